@@ -3,7 +3,6 @@
 #include "accounting/voucherlist/FrmSelectSanad.h"
 #include "accounting/chart/FrmAccCode.h"
 #include "accounting/cheques/FrmDaryaftany.h"
-#include "accounting/expenselayouts/ExpenseLayouts.h"
 #include "accounting/notes/FrmAghsat.h"
 #include "accounting/partyreports/FrmAccReport.h"
 #include "accounting/profit/FrmSelectSod.h"
@@ -108,16 +107,6 @@ void registerScreens()
     });
     registry.add(QStringLiteral("FrmRepMaliyat"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
         return new salestax::FrmRepMaliyat(session, parent);
-    });
-    registry.add(QStringLiteral("RptAccHazineh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-        return expenselayouts::openExpenseList(session, mode.toMap(), false, parent);
-    });
-    // The spare expense list, which leaves the classification out.
-    registry.add(QStringLiteral("RptAccSod"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-        return expenselayouts::openExpenseList(session, mode.toMap(), true, parent);
-    });
-    registry.add(QStringLiteral("RepSodSadeh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-        return expenselayouts::openProfitSummary(session, mode.toMap(), parent);
     });
     registry.add(QStringLiteral("frmAccReport"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         const QString key = QStringLiteral("AccReportFormMode");

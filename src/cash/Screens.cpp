@@ -1,4 +1,5 @@
 #include "cash/Screens.h"
+#include "cash/expenselayouts/ExpenseLayouts.h"
 #include "cash/expenses/FrmHazineha.h"
 #include "cash/interdata/frmInterData.h"
 #include "cash/interitem/FrmInterItem.h"
@@ -8,6 +9,21 @@
 #include <QVariantMap>
 
 namespace tarvelo::cash {
+
+void registerLayouts()
+{
+    auto &registry = ui::ScreenRegistry::instance();
+    registry.add(QStringLiteral("RptAccHazineh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return expenselayouts::openExpenseList(session, mode.toMap(), false, parent);
+    });
+    // The spare expense list, which leaves the classification out.
+    registry.add(QStringLiteral("RptAccSod"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return expenselayouts::openExpenseList(session, mode.toMap(), true, parent);
+    });
+    registry.add(QStringLiteral("RepSodSadeh"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        return expenselayouts::openProfitSummary(session, mode.toMap(), parent);
+    });
+}
 
 void registerScreens()
 {

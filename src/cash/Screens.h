@@ -14,5 +14,9 @@ namespace tarvelo::cash {
 //                   OpenerTerminal the form also writes the opener's header
 //                   update when it closes.
 void registerScreens();
+// The expense screen's layouts, by name: "RptAccHazineh" the expense list of
+// the report tab's filter, "RptAccSod" the spare list without the
+// classification, "RepSodSadeh" the monthly profit summary.
+void registerLayouts();
 
 } // namespace tarvelo::cash

@@ -1,4 +1,5 @@
 #include "customers/Screens.h"
+#include "callerid/console/ConsoleRegister.h"
 #include "common/session/Session.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/report/Engine.h"
@@ -65,8 +66,16 @@ QWidget *creditStatement(QWidget *parent, const QVariant &mode, Session &session
 
 } // namespace
 
+void installConsoleRegister()
+{
+    callerid::setConsoleRegisterOpener([](const db::Database &db, QWidget *parent) -> QWidget * {
+        return new frmMoshtari(db, {frmMoshtari::Mode::Console}, nullptr, parent);
+    });
+}
+
 void registerScreens()
 {
+    installConsoleRegister();
     auto &registry = ui::ScreenRegistry::instance();
     registry.add(QStringLiteral("frmMoshtari"), customerForm);
     registry.add(QStringLiteral("FrmBedBes"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {

@@ -25,5 +25,8 @@ namespace tarvelo::customers {
 //                  12 or 13, chkRiz, optional Customer, DateFrom, DateTo}.
 // Also registers the withdrawal receipt layout for the print-route walk.
 void registerScreens();
+// Lets the caller-ID console's button open the register on the console's
+// database (registerScreens() does it too).
+void installConsoleRegister();
 
 } // namespace tarvelo::customers

@@ -1,10 +1,12 @@
 #include "orders/Screens.h"
 
 #include "app/shell/OrderFormChoice.h"
+#include "common/maintenance/remote/RemoteOrderExchange.h"
 #include "common/session/Session.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/canteen/frmTablet600.h"
 #include "orders/classic/FrmSefaresh.h"
+#include "orders/core/HandheldOrder.h"
 #include "orders/dining/FrmSefareshEsayBigSalon.h"
 #include "orders/main/FrmSefareshEsayBig.h"
 #include "orders/simple/FrmSefareshEsay.h"
@@ -45,6 +47,8 @@ void addOrderScreen(const char *name, std::function<Form *(QWidget *parent, cons
 
 void registerScreens()
 {
+    // Orders brought in from the handhelds are priced and saved as every other order.
+    maintenance::setRemoteOrderStore(&storeHandheldOrder);
     // The classic form: 1 takes orders, 2 shows only the order settings.
     addOrderScreen<classic::FrmSefaresh>("frmSefaresh", [](QWidget *parent, const QVariant &mode, Session &session) {
         return new classic::FrmSefaresh(session, orderFormKind(mode), parent);

@@ -1,6 +1,7 @@
 #include "accounting/search/FrmAccSearch.h"
 #include "accounting/books/BooksTexts.h"
 #include "accounting/books/CodeBoxes.h"
+#include "accounting/core/CodeGroupNames.h"
 #include "accounting/core/FiscalYears.h"
 #include "accounting/core/YearTexts.h"
 #include "accounting/search/SearchTexts.h"
@@ -865,10 +866,7 @@ TurnoverPrint FrmAccSearch::turnoverPrint() const
         p.fromRange = (p.byFloating ? texts::kFromFloating : texts::kFromCentre) + az->currentText() + s("  ") + lAz->text();
     if (!ta->currentText().isEmpty())
         p.toRange = (p.byFloating ? texts::kToFloating : texts::kToCentre) + ta->currentText() + s("  ") + lTa->text();
-    // Centres and floating codes are kept for every year alike.
-    const QString sql = p.byFloating ? s("SELECT Joze, DescriptionJoze FROM AccCodeJoze") : s("SELECT Markaz, DescriptionMarkaz FROM AccCodeMarkaz");
-    for (const QSqlRecord &q : m_session.main().rows(sql))
-        p.groupNames.insert(q.value(0).toString(), q.value(1).toString());
+    p.groupNames = p.byFloating ? floatingCodeNames(m_session.main()) : centreNames(m_session.main());
     p.rows = m_turnover;
     return p;
 }
@@ -896,8 +894,7 @@ VoucherLinesPrint FrmAccSearch::voucherLinesPrint() const
     p.byCentre = m_foundRequest.kind == SearchKind::Centre;
     p.lineRows = m_found;
     if (p.byCentre)
-        for (const QSqlRecord &q : m_session.main().rows(s("SELECT Markaz, DescriptionMarkaz FROM AccCodeMarkaz")))
-            p.centreNames.insert(q.value(0).toString(), q.value(1).toString());
+        p.centreNames = centreNames(m_session.main());
     return p;
 }
 

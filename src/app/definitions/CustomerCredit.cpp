@@ -5,6 +5,8 @@
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/db/Transaction.h"
+#include "customers/core/reader/CustomerByCode.h"
+#include "orders/core/OrderFlags.h"
 
 #include <cmath>
 #include <limits>
@@ -64,10 +66,10 @@ void CustomerCredit::requireWrite() const
 
 std::optional<CustomerName> CustomerCredit::customer(qint64 number) const
 {
-    const auto r = m_db.row(QStringLiteral("SELECT FirstName, LastName FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {number});
-    if (!r)
+    const auto c = customers::customerByCode(m_db, double(number));
+    if (!c)
         return std::nullopt;
-    return CustomerName{r->value(0).toString(), r->value(1).toString()};
+    return CustomerName{c->firstName, c->lastName};
 }
 
 QVector<QSqlRecord> CustomerCredit::deposits(qint64 customer, int year) const
@@ -219,9 +221,7 @@ int CustomerAccount::settle(std::optional<qint64> code, const QVector<ShownOrder
             throw UserRefusal(text::kAccountChanged);
         int settled = 0;
         for (const ShownOrder &o : shown)
-            settled += m_db.execAffected(QStringLiteral("UPDATE Res_tblSefaresh SET CurDaryafti = CurBaghi, CurBaghi = 0, ChkTasvieh = 1 "
-                                                        "WHERE IdSefaresh = ? AND CodeMoshtari = ? AND CurDaryafti = 0"),
-                                         {o.id, *code});
+            settled += orders::settleUnpaidOnAccount(m_db, o.id, *code) ? 1 : 0;
         return settled;
     });
 }

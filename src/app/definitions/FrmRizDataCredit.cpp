@@ -8,6 +8,7 @@
 #include "common/core/Money.h"
 #include "common/serial/SerialPort.h"
 #include "common/session/Session.h"
+#include "common/ui/CardHolderLookup.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -595,32 +596,23 @@ void frmRizData::showReport(int reportMode)
 
 void frmRizData::readerIdentifier(const QString &identifier)
 {
-    // A failure inside a read is not reported: it counts as not recognised.
     if (m_modeNumber == int(ListMode::Wristbands)) {
         if (SSTab1->currentIndex() == TabList)
             txtDesc->setText(identifier);
         return;
     }
-    std::optional<qint64> holder;
-    try {
-        holder = cardHolder(m_session.main(), identifier);
-    } catch (const std::exception &) {
-        holder.reset();
-    }
+    const QString handler = QStringLiteral(" Timer1_Timer ");
+    const auto lookup = [&] { return cardHolder(m_session.main(), identifier); };
     if (m_modeNumber == int(ListMode::CustomerAccount)) {
-        if (!holder) {
-            ui::Messages::refuse(kWristbandUnknown);
-            return;
-        }
-        txtMoch->setText(QString::number(*holder));
-        ui::guarded(QStringLiteral(" Timer1_Timer "), [this] { showAccount(); });
+        ui::lookUpCardHolder(handler, lookup, kWristbandUnknown, [&](qint64 holder) {
+            txtMoch->setText(QString::number(holder));
+            ui::guarded(handler, [this] { showAccount(); });
+        });
     } else if (m_modeNumber == int(ListMode::CreditDeposits)) {
-        if (!holder) {
-            ui::Messages::refuse(kCardUnknown);
-            return;
-        }
-        R_CodeMoshtari->setText(QString::number(*holder));
-        ui::guarded(QStringLiteral(" Timer1_Timer "), [this] { lookUpCustomer(); });
+        ui::lookUpCardHolder(handler, lookup, kCardUnknown, [&](qint64 holder) {
+            R_CodeMoshtari->setText(QString::number(holder));
+            ui::guarded(handler, [this] { lookUpCustomer(); });
+        });
     }
 }
 

@@ -7,6 +7,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/record/RecordController.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -62,6 +63,7 @@ FrmSetting::FrmSetting(Session &session, int mode, QWidget *parent)
     SSTab1->addTab(buildSoftwareTab(), kTabSoftware);
     layout->addWidget(SSTab1);
 
+    bindRecord();
     connect(tlbPeyk, &QToolBar::actionTriggered, this, [this](QAction *a) { press(a->objectName()); });
     connect(Toolbar4, &QToolBar::actionTriggered, this, [this](QAction *a) { press(a->objectName()); });
 
@@ -206,28 +208,59 @@ void FrmSetting::dispatch(const QString &key)
     QAction *a = toolAction(tlbPeyk, key);
     if (!a || !a->isEnabled())
         return;
-    if (m_mode == SoftwareMode) {
-        if (key == kNew)
-            softwareNew();
-        else if (key == kEdit)
-            softwareEdit();
-        else if (key == kUpdate)
-            softwareSave();
-        else if (key == kUndo)
-            softwareUndo();
-        return;
-    }
-    if (key == kNew)
-        warehouseNew();
-    else if (key == kEdit)
-        warehouseEdit();
-    else if (key == kUpdate)
-        warehouseSave();
-    else if (key == kUndo)
-        warehouseUndo();
-    else if (key == kDel)
-        warehouseDelete();
+    static const QMap<QString, ui::RecordAction> actions{{kNew, ui::RecordAction::New},
+                                                         {kEdit, ui::RecordAction::Edit},
+                                                         {kUpdate, ui::RecordAction::Save},
+                                                         {kUndo, ui::RecordAction::Undo},
+                                                         {kDel, ui::RecordAction::Delete}};
+    if (actions.contains(key))
+        m_record->trigger(actions.value(key));
 }
+
+void FrmSetting::bindRecord()
+{
+    m_record = new ui::RecordController(QStringLiteral(" tlbPeyk_ButtonClick "), this);
+    m_record->setQuestionLook(ui::Messages::Kind::Error, true);
+    m_record->setUndoQuestion(kAskUndoOperations);
+    m_record->setDeleteQuestion(kAskDeleteCurrent);
+    const bool software = m_mode == SoftwareMode;
+    ui::RecordController::Handlers h;
+    // The buttons stay those of the form's own toolbar: the software row is
+    // only ever edited, a warehouse year is also added and deleted.
+    h.stateChanged = [this, software](ui::RecordState state) {
+        const bool entering = state == ui::RecordState::New || state == ui::RecordState::Edit;
+        if (entering)
+            enableKeys(tlbPeyk, {kUndo, kUpdate});
+        else if (state == ui::RecordState::BrowseEmpty)
+            enableKeys(tlbPeyk, {kNew});
+        else
+            enableKeys(tlbPeyk, software ? QSet<QString>{kEdit} : QSet<QString>{kDel, kEdit, kNew});
+        lockFields(!entering);
+    };
+    if (software) {
+        h.startNew = [this] { showValues(SoftwareValues::proposals()); };
+        h.startEdit = [this] {
+            m_id = SoftwareSettings::rowId(m_session.main());
+            return true;
+        };
+        h.save = [this] { return softwareSave(); };
+        h.reload = [this] { return softwareUndo(); };
+    } else {
+        h.startNew = [this] {
+            clearWarehouseBoxes();
+            SaleMali->setFocus();
+        };
+        h.startEdit = [] { return true; };
+        h.save = [this] { return warehouseSave(); };
+        h.showsRecordAfterSave = [this] { return !m_rows.isEmpty(); };
+        h.reload = [this] { return warehouseUndo(); };
+        h.remove = [this] { return warehouseDelete(); };
+    }
+    m_record->setHandlers(h);
+}
+
+bool FrmSetting::isNew() const { return m_record->state() == ui::RecordState::New; }
+bool FrmSetting::isEdit() const { return m_record->state() == ui::RecordState::Edit; }
 
 // ---- Software tab ----
 
@@ -237,11 +270,8 @@ void FrmSetting::loadSoftware()
     if (values) {
         m_id = SoftwareSettings::rowId(m_session.main());
         showValues(*values);
-        enableKeys(tlbPeyk, {kEdit});
-    } else {
-        enableKeys(tlbPeyk, {kNew});
     }
-    lockFields(true);
+    m_record->browse(values.has_value());
     SSTab1->setTabEnabled(0, false);
     SSTab1->setCurrentIndex(1);
 }
@@ -274,48 +304,23 @@ SoftwareValues FrmSetting::valuesFromBoxes() const
     return v;
 }
 
-void FrmSetting::softwareNew()
-{
-    m_new = true;
-    m_edit = false;
-    lockFields(false);
-    showValues(SoftwareValues::proposals());
-    enableKeys(tlbPeyk, {kUndo, kUpdate});
-}
-
-void FrmSetting::softwareEdit()
-{
-    m_edit = true;
-    m_new = false;
-    lockFields(false);
-    m_id = SoftwareSettings::rowId(m_session.main());
-    enableKeys(tlbPeyk, {kUndo, kUpdate});
-}
-
-void FrmSetting::softwareSave()
+bool FrmSetting::softwareSave()
 {
     ui::readBox(txt01); // a value that does not read is refused with the focus back in its box
     SoftwareSettings::save(m_session, valuesFromBoxes());
     m_id = SoftwareSettings::rowId(m_session.main());
-    m_new = m_edit = false;
-    enableKeys(tlbPeyk, {kEdit});
-    lockFields(true);
+    return true;
 }
 
-void FrmSetting::softwareUndo()
+bool FrmSetting::softwareUndo()
 {
-    if (!ui::Messages::confirm(kAskUndoOperations))
-        return;
-    if (m_new) {
+    if (isNew()) {
         showValues(SoftwareValues::proposals());
-        enableKeys(tlbPeyk, {kNew});
-    } else {
-        if (const auto values = SoftwareSettings::read(m_session.main()))
-            showValues(*values);
-        enableKeys(tlbPeyk, {kEdit});
+        return false;
     }
-    m_new = m_edit = false;
-    lockFields(true);
+    if (const auto values = SoftwareSettings::read(m_session.main()))
+        showValues(*values);
+    return true;
 }
 
 // ---- Warehouse tab ----
@@ -327,15 +332,13 @@ void FrmSetting::loadWarehouse()
     SaleMali->setCurrentIndex(-1);
     m_rows = WarehouseSettings::list(m_session.main());
     if (m_rows.isEmpty()) {
-        enableKeys(tlbPeyk, {kNew});
         clearWarehouseBoxes();
         GridSetAnbar->setRowCount(0);
     } else {
         m_id = m_rows.first().id;
-        enableKeys(tlbPeyk, {kDel, kEdit, kNew});
         fillWarehouseGrid();
     }
-    lockFields(true);
+    m_record->browse(!m_rows.isEmpty());
     SSTab1->setCurrentIndex(0);
     SSTab1->setTabEnabled(1, false);
 }
@@ -383,45 +386,20 @@ void FrmSetting::clearWarehouseBoxes()
         b->setChecked(false);
 }
 
-void FrmSetting::warehouseBrowse()
-{
-    m_new = m_edit = false;
-    enableKeys(tlbPeyk, m_rows.isEmpty() ? QSet<QString>{kNew} : QSet<QString>{kDel, kEdit, kNew});
-    lockFields(true);
-}
-
 void FrmSetting::warehouseClick(int row)
 {
-    if (m_edit || m_rows.isEmpty() || row < 0 || row >= m_rows.size())
+    if (isEdit() || m_rows.isEmpty() || row < 0 || row >= m_rows.size())
         return;
     m_id = GridSetAnbar->item(row, 0)->data(Qt::UserRole).toLongLong();
     showWarehouseRow(m_id);
 }
 
-void FrmSetting::warehouseNew()
-{
-    m_new = true;
-    m_edit = false;
-    lockFields(false);
-    clearWarehouseBoxes();
-    SaleMali->setFocus();
-    enableKeys(tlbPeyk, {kUndo, kUpdate});
-}
-
-void FrmSetting::warehouseEdit()
-{
-    m_edit = true;
-    m_new = false;
-    lockFields(false);
-    enableKeys(tlbPeyk, {kUndo, kUpdate});
-}
-
-void FrmSetting::warehouseSave()
+bool FrmSetting::warehouseSave()
 {
     if (SaleMali->currentText().isEmpty()) {
         ui::Messages::warning(kMsgYearMissing);
         SaleMali->setFocus();
-        return;
+        return false;
     }
     WarehouseRow row;
     try {
@@ -429,15 +407,16 @@ void FrmSetting::warehouseSave()
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
         SaleMali->setFocus();
-        return;
+        return false;
     }
     row.separateNumbers = NumAsnadTafkik->isChecked();
     row.autoNumber = AutoNumber->isChecked();
     row.autoDate = AutoDate->isChecked();
     row.requireStock = MojodiTrue->isChecked();
     row.pricing = NoeMasraf->currentText();
+    const bool wasNew = isNew();
     try {
-        if (m_new) {
+        if (wasNew) {
             m_id = WarehouseSettings::insert(m_session.main(), row, &m_session.security());
         } else {
             row.id = m_id;
@@ -445,9 +424,8 @@ void FrmSetting::warehouseSave()
         }
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
-        return;
+        return false;
     }
-    const bool wasNew = m_new;
     m_rows = WarehouseSettings::list(m_session.main());
     // A saved edit shows the earliest year; a saved new row shows itself.
     if (!wasNew)
@@ -455,14 +433,12 @@ void FrmSetting::warehouseSave()
     if (m_rows.isEmpty())
         clearWarehouseBoxes();
     fillWarehouseGrid();
-    warehouseBrowse();
+    return true;
 }
 
-void FrmSetting::warehouseUndo()
+bool FrmSetting::warehouseUndo()
 {
-    if (!ui::Messages::confirm(kAskUndoOperations))
-        return;
-    const bool wasEdit = m_edit;
+    const bool wasEdit = isEdit();
     m_rows = WarehouseSettings::list(m_session.main());
     if (m_rows.isEmpty()) {
         clearWarehouseBoxes();
@@ -473,13 +449,11 @@ void FrmSetting::warehouseUndo()
             m_id = m_rows.first().id;
         fillWarehouseGrid();
     }
-    warehouseBrowse();
+    return !m_rows.isEmpty();
 }
 
-void FrmSetting::warehouseDelete()
+bool FrmSetting::warehouseDelete()
 {
-    if (!ui::Messages::confirm(kAskDeleteCurrent))
-        return;
     WarehouseSettings::remove(m_session.main(), m_id);
     m_rows = WarehouseSettings::list(m_session.main());
     if (m_rows.isEmpty()) {
@@ -490,7 +464,7 @@ void FrmSetting::warehouseDelete()
         m_id = m_rows.first().id;
         fillWarehouseGrid();
     }
-    warehouseBrowse();
+    return !m_rows.isEmpty();
 }
 
 } // namespace tarvelo::app::settings

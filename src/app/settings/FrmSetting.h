@@ -18,6 +18,10 @@ namespace tarvelo {
 class Session;
 }
 
+namespace tarvelo::ui {
+class RecordController;
+}
+
 namespace tarvelo::app::settings {
 
 class FrmSetting : public QDialog {
@@ -51,8 +55,8 @@ public:
     QComboBox *NoeMasraf = nullptr;
     QTableWidget *GridSetAnbar = nullptr;
 
-    bool isNew() const { return m_new; }
-    bool isEdit() const { return m_edit; }
+    bool isNew() const;
+    bool isEdit() const;
     qint64 currentId() const { return m_id; }
 
 private:
@@ -60,33 +64,30 @@ private:
     QWidget *buildWarehouseTab();
     void lockFields(bool locked);
     void dispatch(const QString &key);
+    void bindRecord();
 
     // Software tab.
     void loadSoftware();
     void showValues(const SoftwareValues &values);
     SoftwareValues valuesFromBoxes() const;
-    void softwareNew();
-    void softwareEdit();
-    void softwareSave();
-    void softwareUndo();
+    bool softwareSave();
+    // After a confirmed undo: true when a stored row is shown again.
+    bool softwareUndo();
 
     // Warehouse tab.
     void loadWarehouse();
     void fillWarehouseGrid();
     void showWarehouseRow(qint64 id);
     void clearWarehouseBoxes();
-    void warehouseBrowse();
     void warehouseClick(int row);
-    void warehouseNew();
-    void warehouseEdit();
-    void warehouseSave();
-    void warehouseUndo();
-    void warehouseDelete();
+    // Each true when the list has rows afterwards (save: when it succeeded).
+    bool warehouseSave();
+    bool warehouseUndo();
+    bool warehouseDelete();
 
     Session &m_session;
     int m_mode;
-    bool m_new = false;
-    bool m_edit = false;
+    ui::RecordController *m_record = nullptr;
     qint64 m_id = 0;
     QVector<WarehouseRow> m_rows;
     QList<QWidget *> m_fields;

@@ -5,6 +5,7 @@
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
+#include "common/ui/record/RecordController.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -121,6 +122,7 @@ frmWord::frmWord(Session &session, int listCode, PhraseRequest request, QWidget 
     Grid->installEventFilter(this);
     root->addWidget(Grid);
 
+    bindRecord();
     connect(Toolbar7, &QToolBar::actionTriggered, this, [this](QAction *a) { press(a->objectName()); });
     for (QToolBar *exitBar : {Toolbar1, Toolbar2})
         connect(exitBar, &QToolBar::actionTriggered, this, [this](QAction *) { close(); });
@@ -144,12 +146,9 @@ frmWord::frmWord(Session &session, int listCode, PhraseRequest request, QWidget 
         if (!m_list.isEmpty()) {
             m_remembered = m_list.first().id;
             SSTab1->setCurrentIndex(0);
-            toolbarBrowsing();
-        } else {
-            toolbarNoPhrase();
         }
         fillGrid();
-        lock(true);
+        m_record->browse(!m_list.isEmpty());
     });
 }
 
@@ -216,16 +215,47 @@ void frmWord::rsToText()
 
 void frmWord::lock(bool locked) { txtWord->setEnabled(!locked); }
 
-void frmWord::toolbarBrowsing() { enableKeys(Toolbar7, {kDel, kEdit, kNew}); }
-void frmWord::toolbarNoPhrase() { enableKeys(Toolbar7, {kNew}); }
-void frmWord::toolbarEntering(bool withNew)
+void frmWord::bindRecord()
 {
-    enableKeys(Toolbar7, withNew ? QSet<QString>{kUndo, kUpdate, kNew} : QSet<QString>{kUndo, kUpdate});
+    m_record = new ui::RecordController(QStringLiteral(" Toolbar7_ButtonClick "), this);
+    m_record->setQuestionLook(ui::Messages::Kind::Error, false);
+    // The delete reloads the list whatever the answer, so it asks itself.
+    m_record->setAskBeforeDelete(false);
+    ui::RecordController::Handlers h;
+    h.stateChanged = [this](ui::RecordState state) {
+        const bool entering = state == ui::RecordState::New || state == ui::RecordState::Edit;
+        if (entering) {
+            m_record->setUndoQuestion(state == ui::RecordState::New ? kAskUndoNew : kAskUndoChanges);
+            enableKeys(Toolbar7, {kUndo, kUpdate});
+        } else {
+            enableKeys(Toolbar7, state == ui::RecordState::BrowseRows ? QSet<QString>{kDel, kEdit, kNew} : QSet<QString>{kNew});
+        }
+        lock(!entering);
+        if (state == ui::RecordState::Edit) {
+            txtWord->setFocus();
+            txtWord->selectAll();
+        }
+    };
+    h.startNew = [this] { onNew(); };
+    h.save = [this] { return onSave(); };
+    h.reload = [this] { return onUndo(); };
+    h.keepEntryAfterUndo = [this] { return m_record->state() == ui::RecordState::New && m_list.isEmpty(); };
+    h.remove = [this] { return onDelete(); };
+    m_record->setHandlers(h);
+}
+
+frmWord::State frmWord::state() const
+{
+    switch (m_record->state()) {
+    case ui::RecordState::New: return Adding;
+    case ui::RecordState::Edit: return Editing;
+    default: return Browsing;
+    }
 }
 
 void frmWord::onClick(int row)
 {
-    if (m_state != Browsing || row < 0 || row >= Grid->rowCount())
+    if (m_record->isEntering() || row < 0 || row >= Grid->rowCount())
         return;
     m_current = indexOf(Grid->item(row, 0)->data(Qt::UserRole).toLongLong());
     rsToText();
@@ -278,51 +308,39 @@ void frmWord::onShowAll()
 
 void frmWord::press(const QString &key)
 {
-    ui::guarded(QStringLiteral(" Toolbar7_ButtonClick "), [this, key] {
-        if (!isKeyEnabled(Toolbar7, key))
-            return;
-        if (key == kNew)
-            onNew();
-        else if (key == kEdit)
-            onEdit();
-        else if (key == kUpdate)
-            onSave();
-        else if (key == kDel)
-            onDelete();
-        else if (key == kUndo)
-            onUndo();
-    });
+    if (!isKeyEnabled(Toolbar7, key))
+        return;
+    if (key == kNew && m_record->isEntering()) {
+        // A new phrase left open by an undo on the empty list starts afresh.
+        ui::guarded(QStringLiteral(" Toolbar7_ButtonClick "), [this] { onNew(); });
+        return;
+    }
+    static const QMap<QString, ui::RecordAction> actions{{kNew, ui::RecordAction::New},
+                                                         {kEdit, ui::RecordAction::Edit},
+                                                         {kUpdate, ui::RecordAction::Save},
+                                                         {kUndo, ui::RecordAction::Undo},
+                                                         {kDel, ui::RecordAction::Delete}};
+    if (actions.contains(key))
+        m_record->trigger(actions.value(key));
 }
 
 void frmWord::onNew()
 {
     txtWord->clear();
-    m_state = Adding;
-    toolbarEntering();
-    lock(false);
     txtWord->setFocus();
 }
 
-void frmWord::onEdit()
-{
-    m_state = Editing;
-    toolbarEntering();
-    lock(false);
-    txtWord->setFocus();
-    txtWord->selectAll();
-}
-
-void frmWord::onSave()
+bool frmWord::onSave()
 {
     if (txtWord->text().isEmpty()) {
         ui::Messages::refuse(kWordEmpty);
         txtWord->setFocus();
-        return;
+        return false;
     }
-    if (m_state == Editing) {
+    if (m_record->state() == ui::RecordState::Edit) {
         // Nothing current to edit: stop without a message.
         if (m_current < 0)
-            return;
+            return false;
         m_remembered = m_list.at(m_current).id;
         Phrases::update(m_session.main(), m_remembered, txtWord->text());
         m_list[m_current].word = txtWord->text();
@@ -332,18 +350,16 @@ void frmWord::onSave()
         openList([this, code] { return Phrases::listByCreation(m_session.main(), code); });
         m_remembered = id;
     }
-    toolbarBrowsing();
-    m_state = Browsing;
-    lock(true);
     fillGrid();
+    return true;
 }
 
-void frmWord::onDelete()
+bool frmWord::onDelete()
 {
     const bool yes = ui::Messages::question(kAskDeleteRow, false, ui::Messages::Kind::Error);
     if (yes) {
         if (m_current < 0)
-            return;
+            return true;
         Phrases::remove(m_session.main(), m_list.at(m_current).id);
     }
     const int code = m_listCode;
@@ -352,37 +368,25 @@ void frmWord::onDelete()
         txtWord->clear();
     else
         m_current = indexOf(m_remembered);
-    if (m_current >= 0)
-        toolbarBrowsing();
-    else
-        toolbarNoPhrase();
     fillGrid();
+    return m_current >= 0;
 }
 
-void frmWord::onUndo()
+bool frmWord::onUndo()
 {
-    if (m_state == Editing) {
-        if (!ui::Messages::question(kAskUndoChanges, false, ui::Messages::Kind::Error))
-            return;
+    if (m_record->state() == ui::RecordState::Edit) {
         rsToText();
-        toolbarBrowsing();
-        m_state = Browsing;
-        lock(true);
-        txtWord->setFocus();
-        return;
+        return true;
     }
-    if (!ui::Messages::question(kAskUndoNew, false, ui::Messages::Kind::Error))
-        return;
     m_list = m_query ? m_query() : QVector<Phrase>{};
     m_current = m_list.isEmpty() ? -1 : 0;
     if (m_list.isEmpty()) {
-        toolbarEntering(true);
-        return;
+        // Nothing to go back to: the new phrase stays open, New starts it afresh.
+        enableKeys(Toolbar7, {kUndo, kUpdate, kNew});
+        return false;
     }
     rsToText();
-    toolbarBrowsing();
-    m_state = Browsing;
-    lock(true);
+    return true;
 }
 
 } // namespace tarvelo::app::settings

@@ -17,6 +17,10 @@ namespace tarvelo {
 class Session;
 }
 
+namespace tarvelo::ui {
+class RecordController;
+}
+
 namespace tarvelo::app::settings {
 
 class frmWord : public QDialog {
@@ -44,7 +48,7 @@ public:
     QToolBar *Toolbar2 = nullptr;
     QTableWidget *Grid = nullptr;
 
-    State state() const { return m_state; }
+    State state() const;
     qint64 rememberedId() const { return m_remembered; }
     bool hasCurrent() const { return m_current >= 0; }
 
@@ -55,19 +59,17 @@ private:
     void fillGrid();
     void rsToText();
     void lock(bool locked);
-    void toolbarBrowsing();
-    void toolbarNoPhrase();
-    void toolbarEntering(bool withNew = false);
+    void bindRecord();
     int indexOf(qint64 id) const;
 
     void onClick(int row);
     void onSearch();
     void onShowAll();
     void onNew();
-    void onEdit();
-    void onSave();
-    void onDelete();
-    void onUndo();
+    bool onSave();
+    // Each true when a phrase is current afterwards.
+    bool onDelete();
+    bool onUndo();
 
     Session &m_session;
     int m_listCode;
@@ -77,7 +79,7 @@ private:
     QVector<Phrase> m_list;
     int m_current = -1;
     qint64 m_remembered = 0;
-    State m_state = Browsing;
+    ui::RecordController *m_record = nullptr;
 };
 
 } // namespace tarvelo::app::settings

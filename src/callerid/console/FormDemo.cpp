@@ -16,7 +16,7 @@
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/Screens.h"
-#include "customers/console/ConsoleRegister.h"
+#include "callerid/console/ConsoleRegister.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -96,7 +96,7 @@ FormDemo::FormDemo(Session &session, QWidget *parent)
     layout->addWidget(chkView, 1, 0);
     layout->addWidget(GridId, 2, 0, 1, 2);
     layout->addWidget(fraLog, 3, 0, 1, 2);
-    customers::addConsoleRegisterButton(this, m_callerId);
+    addConsoleRegisterButton(this, m_callerId);
     ui::Messages::setTitle(ct::kTitle);
     setupConsoleGrid(GridId);
 

@@ -18,8 +18,8 @@
 #include "common/ui/Screens.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
-#include "customers/callerpanel/LineLamps.h"
-#include "customers/console/ConsoleRegister.h"
+#include "callerid/console/ConsoleRegister.h"
+#include "callerid/console/LineLamps.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -146,7 +146,7 @@ FrmCallerID::FrmCallerID(Session &session, QWidget *parent)
     buttons->addWidget(cmdView);
     buttons->addWidget(cmdDemo);
     layout->addLayout(buttons, 5, 0, 1, 2);
-    cmdAshkhas = customers::addConsoleRegisterButton(this, m_callerId);
+    cmdAshkhas = addConsoleRegisterButton(this, m_callerId);
     ui::Messages::setTitle(ct::kTitle);
     setupConsoleGrid(GridId);
 
@@ -294,11 +294,11 @@ void FrmCallerID::handleBoxEvent(CallSource source, const BoxEvent &e)
             note(ct::kDroppedFrame + e.frame);
             return;
         }
-        const customers::LineLamps lines{Shape, TxtOut};
+        const LineLamps lines{Shape, TxtOut};
         if (lines.showHook(e))
             return;
         SerialCallerIdReader &port = source == CallSource::DeviceTwo ? m_two : m_one;
-        const int index = customers::LineLamps::indexOf(e.line);
+        const int index = LineLamps::indexOf(e.line);
         if (e.kind == BoxEvent::Kind::Call) {
             // Stamped now, as it rings: the log may take it only later.
             const ConsoleCall call = desk().prepare(e.line, e.number, source, Clock::current().now());

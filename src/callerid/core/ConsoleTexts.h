@@ -7,6 +7,7 @@ namespace tarvelo::callerid::console_texts {
 using namespace Qt::StringLiterals;
 
 inline const QString kTitle = u"برنامه مديريت كالر آي دي - گروه تارولو"_s;
+inline const QString kRegisterButton = u"ثبت اشخاص و اشتراك"_s;
 inline const QString kHostRestaurant = u"رستوران"_s;
 inline const QString kHostStore = u"يکپارچه فروشگاهي"_s;
 inline const QString kActive = u"كالر آيدي فعال مي باشد"_s;

@@ -6,6 +6,7 @@
 #include "callerid/console/FrmView.h"
 #include "callerid/console/frmPathData.h"
 #include "callerid/core/ConsoleTexts.h"
+#include "customers/Screens.h"
 #include "common/core/DataFolder.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/Screens.h"
@@ -34,6 +35,7 @@ protected:
     {
         open({db::Role::Main, db::Role::CallerId});
         DataFolder::setPath(dataDir.path());
+        customers::installConsoleRegister();
     }
 
     // The window fits, has a caption, and each named control lies inside it.

@@ -18,6 +18,7 @@
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "customers/core/reader/CustomerByCode.h"
 
 namespace tarvelo::cash {
 
@@ -267,11 +268,10 @@ std::optional<QString> activePartyName(const Session &session, qint64 id)
 
 std::optional<QString> customerName(const Session &session, qint64 subscription)
 {
-    const auto r = session.main().row(s(u"SELECT LastName FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari"),
-                                      {double(subscription)});
-    if (!r)
+    const auto c = customers::customerByCode(session.main(), double(subscription));
+    if (!c)
         return std::nullopt;
-    return r->value(0).toString();
+    return c->lastName;
 }
 
 } // namespace tarvelo::cash

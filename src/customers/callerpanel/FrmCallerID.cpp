@@ -12,7 +12,7 @@
 #include "common/ui/Screens.h"
 #include "common/ui/record/RecordController.h"
 #include "customers/callerpanel/CallerPanelTexts.h"
-#include "customers/callerpanel/LineLamps.h"
+#include "callerid/console/LineLamps.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -287,10 +287,10 @@ void FrmCallerID::setBarringLists(const QStringList &barred, const QStringList &
 
 void FrmCallerID::handleBoxEvent(const BoxEvent &e)
 {
-    const LineLamps lines{Shape, TxtOut};
+    const callerid::LineLamps lines{Shape, TxtOut};
     if (lines.showHook(e))
         return;
-    const int index = LineLamps::indexOf(e.line);
+    const int index = callerid::LineLamps::indexOf(e.line);
     if (e.kind == BoxEvent::Kind::Call) {
         const callerid::NumberRules rules{Text1->text().trimmed(), Text2->text().trimmed(),
                                           int(reader::code(Text3->text(), QString()).value)};

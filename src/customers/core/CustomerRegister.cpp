@@ -347,6 +347,11 @@ qint64 CustomerRegister::save(qint64 id, const QVariantMap &values, const QStrin
     }
 }
 
+void CustomerRegister::storeMobile(qint64 number, const QString &mobile) const
+{
+    m_db.update(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("Mobeil"), mobile}}, QStringLiteral("NumberEshterak = ?"), {number});
+}
+
 std::optional<QString> CustomerRegister::moneyNaming(qint64 number) const
 {
     if (hasOrders(number))

@@ -80,6 +80,9 @@ public:
     // back. Refuses an empty number or last name and a number another customer
     // has. Returns the customer's id.
     qint64 save(qint64 id, const QVariantMap &values, const QString &newPin = {}) const;
+    // The mobile of customer `number` as an order screen took it down
+    // ("09…" digits); nothing happens when no customer has the number.
+    void storeMobile(qint64 number, const QString &mobile) const;
     // Deletes a customer that has neither orders nor credit rows, with his
     // nil year-end carry-over rows.
     void remove(qint64 id) const;

@@ -5,8 +5,6 @@
 namespace tarvelo::customers::txt {
 
 inline const QString kRegisterCaption = QStringLiteral("ثبت مشتري / اشتراک");
-inline const QString kConsoleTitle = QStringLiteral("برنامه مديريت كالر آي دي - گروه تارولو");
-inline const QString kConsoleButton = QStringLiteral("ثبت اشخاص و اشتراك");
 
 inline const QString kTabEntry = QStringLiteral("ورود اطلاعات");
 inline const QString kTabReport = QStringLiteral("گزارشگيري");

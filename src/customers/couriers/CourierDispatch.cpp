@@ -38,9 +38,6 @@ int minutesOf(const QString &time)
     return h * 60 + min;
 }
 
-// An invoice without a courier, on both engines and for rows older than the column.
-const QString kNoCourier = s("(txtNamePayek IS NULL OR txtNamePayek = '')");
-
 } // namespace
 
 QString clockTime() { return Clock::current().now().time().toString(QStringLiteral("HH:mm")); }
@@ -105,11 +102,7 @@ DispatchResult CourierDispatch::dispatch(const Courier &courier, const QString &
         i.total = inv->value(6).toDouble();
         i.remaining = inv->value(7).toDouble();
         const QString now = clockTime();
-        const int changed = d.execAffected(s("UPDATE Res_tblSefaresh SET txtNamePayek = ?, PeykCode = ?, txtTimePeyk = ?, "
-                                             "EndTime = '', Duration = '', TasviyehPeyk = ? WHERE IdSefaresh = ? AND ")
-                                               + kNoCourier,
-                                           {courier.name, courier.code, now, false, i.id});
-        if (changed == 0) {
+        if (!orders::giveCourierIfNone(d, i.id, {courier.code, courier.name}, now, true)) {
             r.outcome = DispatchResult::Outcome::AlreadyAssigned;
             r.assignedTo = d.scalar(s("SELECT txtNamePayek FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {i.id}).toString();
             return r;
@@ -130,17 +123,12 @@ int CourierDispatch::closeOpenTrips(qint64 courierCode, const QString &date) con
 
 int CourierDispatch::recordReturn(qint64 courierCode, const QString &date) const
 {
-    return m_session.main().execAffected(s("UPDATE Res_tblSefaresh SET EndTime = ? WHERE DateSefaresh = ? AND PeykCode = ? "
-                                           "AND (EndTime IS NULL OR EndTime = '')"),
-                                         {clockTime(), date, courierCode});
+    return orders::recordCourierReturn(m_session.main(), date, courierCode, clockTime());
 }
 
 bool CourierDispatch::unassign(qint64 invoiceId) const
 {
-    return m_session.main().execAffected(s("UPDATE Res_tblSefaresh SET txtNamePayek = '', PeykCode = 0, txtTimePeyk = '', "
-                                           "EndTime = '', Duration = '', TasviyehPeyk = ? WHERE IdSefaresh = ?"),
-                                         {false, invoiceId})
-           > 0;
+    return orders::clearCourier(m_session.main(), invoiceId);
 }
 
 void CourierDispatch::removeTrip(qint64 tripId) const
@@ -152,9 +140,7 @@ void CourierDispatch::removeTrip(qint64 tripId) const
             return;
         d.exec(s("DELETE FROM Res_tblPeyk WHERE IdPeyk = ?"), {tripId});
         // The invoice goes back to the desk only while it still carries this trip's courier.
-        d.exec(s("UPDATE Res_tblSefaresh SET txtNamePayek = '', PeykCode = 0, txtTimePeyk = '', EndTime = '', Duration = '', "
-                 "TasviyehPeyk = ? WHERE IdSefaresh = ? AND TasviyehPeyk = 0 AND (PeykCode = ? OR txtNamePayek = ?)"),
-               {false, trip->value(0).toLongLong(), trip->value(1).toLongLong(), trip->value(2).toString()});
+        orders::clearCourierOfTrip(d, trip->value(0).toLongLong(), trip->value(1).toLongLong(), trip->value(2).toString());
     });
 }
 
@@ -168,10 +154,7 @@ int CourierDispatch::assign(const QVector<qint64> &invoiceIds, const Courier &co
     return db::inTransaction(d, [&] {
         int assigned = 0;
         for (qint64 id : invoiceIds)
-            assigned += d.execAffected(s("UPDATE Res_tblSefaresh SET txtNamePayek = ?, TasviyehPeyk = ?, PeykCode = ?, "
-                                         "txtTimePeyk = ? WHERE IdSefaresh = ? AND ")
-                                           + kNoCourier,
-                                       {courier.name, false, courier.code, now, id});
+            assigned += orders::giveCourierIfNone(d, id, {courier.code, courier.name}, now, false) ? 1 : 0;
         return assigned;
     });
 }

@@ -4,6 +4,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/session/Session.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "customers/couriers/CourierDispatch.h"
 #include "customers/couriers/CourierTexts.h"
 
@@ -50,9 +51,8 @@ OpenerInvoice CourierTrips::opener(const QVariantMap &request) const
         take("AddressMoshtari", [&](const QVariant &v) { o.address = v.toString(); });
     } else {
         // The simple and main order forms give the customer's own address.
-        o.address = d.scalar(s("SELECT Address FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY NumberEshterak LIMIT 1"),
-                             {o.customerCode})
-                        .toString();
+        const auto customer = customerByCode(d, o.customerCode);
+        o.address = customer ? customer->address : QString();
         if (o.customerCode == 0)
             o.address.clear();
     }

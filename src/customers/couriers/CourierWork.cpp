@@ -3,6 +3,7 @@
 #include "common/session/Session.h"
 #include "customers/couriers/CourierDispatch.h"
 #include "customers/couriers/CourierTexts.h"
+#include "orders/core/CourierAssignment.h"
 #include "orders/core/Settlement.h"
 
 namespace tarvelo::customers {
@@ -64,7 +65,7 @@ int CourierWork::settle(const QVector<qint64> &invoiceIds) const
             if (!row || row->value(0).toString().isEmpty() || row->value(1).toInt() != 0)
                 continue;
             settlement.settle(id);
-            d.exec(s("UPDATE Res_tblSefaresh SET TasviyehPeyk = ? WHERE IdSefaresh = ?"), {true, id});
+            orders::markCourierSettled(d, id);
             ++settled;
         }
         return settled;

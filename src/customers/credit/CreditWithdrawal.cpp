@@ -4,6 +4,7 @@
 #include "common/core/Secrets.h"
 #include "common/core/AppError.h"
 #include "common/db/Transaction.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "customers/credit/CreditTexts.h"
 
 namespace tarvelo::customers {
@@ -21,13 +22,13 @@ double CreditWithdrawal::balance(qint64 code, int year) const
 
 std::optional<CreditHolder> CreditWithdrawal::lookup(qint64 code, int year) const
 {
-    const auto r = m_db.row(QStringLiteral("SELECT FirstName, LastName, txtPassMoshtari FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {code});
+    const auto r = customerByCode(m_db, double(code));
     if (!r)
         return std::nullopt;
     CreditHolder h;
     h.code = code;
-    h.name = r->value(0).toString() + QLatin1Char(' ') + r->value(1).toString();
-    h.hasPin = !r->value(2).toString().isEmpty();
+    h.name = r->fullName();
+    h.hasPin = !storedPinOf(m_db, double(code)).value_or(QString()).isEmpty();
     h.balance = balance(code, year);
     return h;
 }
@@ -52,13 +53,13 @@ double CreditWithdrawal::withdraw(const WithdrawalRequest &q) const
     // The write lock is taken first, then the balance and the PIN are read.
     db::Transaction t(m_db);
     app::definitions::CustomerCredit::lockOpenYear(m_db, q.year);
-    const auto customer = m_db.row(QStringLiteral("SELECT txtPassMoshtari FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {code});
-    if (!customer)
+    const auto pin = storedPinOf(m_db, double(code));
+    if (!pin)
         throw UserRefusal(txt::kUnknownSubscriber);
     const double available = balance(code, q.year);
     if (amount > available)
         throw UserRefusal(txt::kCreditShortfall);
-    const QString stored = customer->value(0).toString();
+    const QString &stored = *pin;
     if (stored.isEmpty() || !secretMatches(stored, q.pin))
         throw UserRefusal(txt::kPinWrong);
     m_db.insert(QStringLiteral("Res_tblEtebarKasr"), {{QStringLiteral("R_CodeMoshtari"), code},
@@ -75,9 +76,7 @@ void CreditWithdrawal::changePin(const QString &code, const QString &current, co
 {
     if (code.trimmed().isEmpty())
         throw UserRefusal(txt::kPinChangeCodeMissing);
-    const auto customer = m_db.row(QStringLiteral("SELECT txtPassMoshtari FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
-                                   {reader::code(code, kCustomerCodeBox).orRefuse()});
-    const QString stored = customer ? customer->value(0).toString() : QString();
+    const QString stored = storedPinOf(m_db, double(reader::code(code, kCustomerCodeBox).orRefuse())).value_or(QString());
     if (stored.isEmpty() || !secretMatches(stored, current))
         throw UserRefusal(txt::kCurrentPinWrong);
     if (newPin != repeat)

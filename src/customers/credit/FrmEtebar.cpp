@@ -6,6 +6,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/serial/SerialPort.h"
+#include "common/ui/CardHolderLookup.h"
 #include "common/ui/CardReaderSwitch.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -526,18 +527,12 @@ void FrmEtebar::pickCustomer()
 
 void FrmEtebar::cardRead(const QString &identifier)
 {
-    std::optional<qint64> holder;
-    try {
-        holder = CreditLedger(m_session.main()).cardHolder(identifier);
-    } catch (const std::exception &) {
-        holder.reset(); // a failed lookup counts as an unknown card
-    }
-    if (!holder) {
-        ui::Messages::refuse(t::kCardUnknown);
-        return;
-    }
-    R_CodeMoshtari->setText(QString::number(*holder));
-    ui::guarded(ui::kBlankLabel, [this] { lookupTyped(); });
+    ui::lookUpCardHolder(
+        ui::kBlankLabel, [&] { return CreditLedger(m_session.main()).cardHolder(identifier); }, t::kCardUnknown,
+        [this](qint64 holder) {
+            R_CodeMoshtari->setText(QString::number(holder));
+            ui::guarded(ui::kBlankLabel, [this] { lookupTyped(); });
+        });
 }
 
 void FrmEtebar::switchReader(bool on)

@@ -8,6 +8,7 @@
 #include "common/core/AppError.h"
 #include "common/report/Output.h"
 #include "common/serial/SerialPort.h"
+#include "common/ui/CardHolderLookup.h"
 #include "common/ui/CardReaderSwitch.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -190,18 +191,12 @@ void FrmEtebarSabt::lookup()
 
 void FrmEtebarSabt::cardRead(const QString &identifier)
 {
-    std::optional<qint64> holder;
-    try {
-        holder = CreditLedger(m_session.main()).cardHolder(identifier);
-    } catch (const std::exception &) {
-        holder.reset(); // a failed lookup counts as an unknown card
-    }
-    if (!holder) {
-        ui::Messages::refuse(t::kCardUnknown);
-        return;
-    }
-    txtCode->setText(QString::number(*holder));
-    ui::guarded(ui::kBlankLabel, [this] { lookup(); });
+    ui::lookUpCardHolder(
+        ui::kBlankLabel, [&] { return CreditLedger(m_session.main()).cardHolder(identifier); }, t::kCardUnknown,
+        [this](qint64 holder) {
+            txtCode->setText(QString::number(holder));
+            ui::guarded(ui::kBlankLabel, [this] { lookup(); });
+        });
 }
 
 void FrmEtebarSabt::withdraw()

@@ -357,4 +357,37 @@ TEST_F(CreditScreensTest, StatementButtonsPassTheirModeAndChoices)
     EXPECT_EQ(viewer.shown[0].text(s(u"txtTotalDeposit")), s(u"100"));
 }
 
+// A card lookup the database fails is an error box, not "unknown card", and
+// fills nothing; the same card reads again once the database answers.
+TEST_F(CreditScreensTest, CardLookupFailureReachesTheErrorBox)
+{
+    FrmEtebar deposits(session);
+    FrmEtebarSabt withdrawals(session, nullptr, false);
+    struct Screen {
+        const char *name;
+        std::function<void(const QString &)> read;
+        std::function<QString()> code;
+    };
+    const Screen screens[] = {
+        {"FrmEtebar", [&](const QString &id) { deposits.cardRead(id); }, [&] { return deposits.R_CodeMoshtari->text(); }},
+        {"FrmEtebarSabt", [&](const QString &id) { withdrawals.cardRead(id); }, [&] { return withdrawals.txtCode->text(); }},
+    };
+    const QString broken = s(u"ALTER TABLE Res_tblMoshtari RENAME COLUMN txtNumberKart TO txtNumberKartGone");
+    const QString mended = s(u"ALTER TABLE Res_tblMoshtari RENAME COLUMN txtNumberKartGone TO txtNumberKart");
+    for (const Screen &screen : screens) {
+        SCOPED_TRACE(screen.name);
+        mainDb().exec(broken);
+        messages.clear();
+        screen.read(s(u"CARD7"));
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.shown().last().kind, ui::Messages::Kind::Error);
+        EXPECT_NE(messages.lastText(), txt::credit::kCardUnknown);
+        EXPECT_FALSE(messages.lastText().trimmed().isEmpty());
+        EXPECT_TRUE(screen.code().isEmpty());
+        mainDb().exec(mended);
+        screen.read(s(u"CARD7"));
+        EXPECT_EQ(screen.code(), s(u"7"));
+    }
+}
+
 } // namespace

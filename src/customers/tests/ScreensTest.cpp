@@ -1,7 +1,8 @@
 #include "common/testing/TestDatabase.h"
 #include "common/ui/ScreenRegistry.h"
 #include "customers/Screens.h"
-#include "customers/console/ConsoleRegister.h"
+#include "callerid/console/ConsoleRegister.h"
+#include "callerid/core/ConsoleTexts.h"
 #include "customers/core/CustomerRegister.h"
 #include "customers/core/CustomerTexts.h"
 #include "customers/register/frmMoshtari.h"
@@ -62,8 +63,8 @@ TEST_F(CustomerScreensTest, ConsoleButtonOpensOneRegisterOnTheConsolesDatabase)
     open({db::Role::CallerId});
     const QString title = ui::Messages::title();
     QMainWindow window;
-    QPushButton *button = addConsoleRegisterButton(&window, database(db::Role::CallerId));
-    EXPECT_EQ(button->text(), txt::kConsoleButton);
+    QPushButton *button = callerid::addConsoleRegisterButton(&window, database(db::Role::CallerId));
+    EXPECT_EQ(button->text(), callerid::console_texts::kRegisterButton);
     button->click();
     button->click();
     const auto forms = window.findChildren<frmMoshtari *>();
@@ -73,7 +74,7 @@ TEST_F(CustomerScreensTest, ConsoleButtonOpensOneRegisterOnTheConsolesDatabase)
     EXPECT_FALSE(forms[0]->cmdSelectB->isEnabled());
     EXPECT_FALSE(forms[0]->cmdType->isEnabled());
     forms[0]->close();
-    EXPECT_EQ(ui::Messages::title(), txt::kConsoleTitle);
+    EXPECT_EQ(ui::Messages::title(), callerid::console_texts::kTitle);
     ui::Messages::setTitle(title);
 }
 

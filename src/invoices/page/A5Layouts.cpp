@@ -1,4 +1,5 @@
 #include "invoices/page/A5Layouts.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "invoices/fill/RollTexts.h"
 
 #include "customers/core/CustomerBalance.h"
@@ -251,12 +252,10 @@ void RptFactorA5V1::dataInitialize()
     const QSqlRecord o = requireOrder();
     putOrderIdentity(o);
     // A null customer code reads as no customer: the staff boxes stay empty.
-    const std::optional<QSqlRecord> staff =
-        db().row(QStringLiteral("SELECT Fax, Email, site FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
-                 {o.value(s("CodeMoshtari")).toDouble()});
-    put(s("lblOnvan"), staff ? col(*staff, "Fax") : QString());
-    put(s("lblMostakhdem"), staff ? col(*staff, "Email") : QString());
-    put(s("lblKarmandi"), staff ? col(*staff, "site") : QString());
+    const auto staff = customers::customerByCode(db(), o.value(s("CodeMoshtari")).toDouble());
+    put(s("lblOnvan"), staff ? staff->staffTitle : QString());
+    put(s("lblMostakhdem"), staff ? staff->staffEmployer : QString());
+    put(s("lblKarmandi"), staff ? staff->staffNumber : QString());
     put(s("lblAddress1"), fill::customerAddress(o, false));
     put(s("lblKarbar"), session().cashBox);
     putAmount(s("lblSefaresh"), o, "CurSefaresh");

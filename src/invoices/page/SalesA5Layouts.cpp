@@ -1,4 +1,5 @@
 #include "invoices/page/SalesA5Layouts.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "invoices/fill/RollTexts.h"
 
 #include "common/text/AmountWords.h"
@@ -104,9 +105,8 @@ void RptFactorA5VF::dataInitialize()
     put(s("lblDate"), col(o, "DateSefaresh"));
     if (classic) {
         // The classic form names the buyer from the register and prints its order taker.
-        const std::optional<QSqlRecord> buyer =
-            db().row(QStringLiteral("SELECT FirstName, LastName FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {code});
-        put(s("lblMoshtari"), buyer ? col(*buyer, "FirstName") + QLatin1Char(' ') + col(*buyer, "LastName") : QString());
+        const auto buyer = customers::customerByCode(db(), code);
+        put(s("lblMoshtari"), buyer ? buyer->fullName() : QString());
         put(s("lblKarbar"), col(o, "SefareshGirandeh"));
     } else {
         put(s("lblMoshtari"), col(o, "NameMoshtari"));

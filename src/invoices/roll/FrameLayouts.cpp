@@ -1,4 +1,5 @@
 #include "invoices/roll/FrameLayouts.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "invoices/fill/RollTexts.h"
 #include "invoices/roll/RollLayouts.h"
 
@@ -440,10 +441,8 @@ void RptFactorHotNoCur::dataInitialize()
     put(s("lblMahal"), context().workGroupName);
     put(s("lblNafar"), col(o, "TedadNafarServise"));
     if (switches().showInterests) {
-        const QString interests =
-            db().scalar(QStringLiteral("SELECT Alaghemandi FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
-                        {o.value(s("CodeMoshtari")).toDouble()})
-                .toString();
+        const auto customer = customers::customerByCode(db(), o.value(s("CodeMoshtari")).toDouble());
+        const QString interests = customer ? customer->interests : QString();
         if (!interests.isEmpty()) {
             put(s("lblAlagheh"), interests);
             section(s("GroupFooter1")).visible = true;

@@ -1,4 +1,5 @@
 #include "invoices/roll/RollLayouts.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "invoices/fill/RollTexts.h"
 #include "invoices/roll/Designs.h"
 
@@ -259,12 +260,10 @@ void RptFactorHot8Big2::dataInitialize()
     useRoutePrinter();
     const QSqlRecord o = requireOrder();
     putOrderIdentity(o);
-    const std::optional<QSqlRecord> customer =
-        db().row(QStringLiteral("SELECT Fax, Email, site FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
-                 {o.value(QStringLiteral("CodeMoshtari")).toDouble()});
-    put(QStringLiteral("lblOnvan"), customer ? col(*customer, "Fax") : QString());
-    put(QStringLiteral("lblMostakhdem"), customer ? col(*customer, "Email") : QString());
-    put(QStringLiteral("lblKarmandi"), customer ? col(*customer, "site") : QString());
+    const auto customer = customers::customerByCode(db(), o.value(QStringLiteral("CodeMoshtari")).toDouble());
+    put(QStringLiteral("lblOnvan"), customer ? customer->staffTitle : QString());
+    put(QStringLiteral("lblMostakhdem"), customer ? customer->staffEmployer : QString());
+    put(QStringLiteral("lblKarmandi"), customer ? customer->staffNumber : QString());
     put(QStringLiteral("lblAddress1"), fill::customerAddress(o, true));
     put(QStringLiteral("lblKarbar"), session().cashBox);
     putAmount(QStringLiteral("lblTotal"), o, "CurSefaresh");
@@ -317,10 +316,8 @@ void RptFactorHotNoCurNB::dataInitialize()
     put(QStringLiteral("lblMahal"), context().workGroupName);
     put(QStringLiteral("lblNafar"), col(o, "TedadNafarServise"));
     if (switches().showInterests) {
-        const QVariant interests =
-            db().scalar(QStringLiteral("SELECT Alaghemandi FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
-                        {o.value(QStringLiteral("CodeMoshtari")).toDouble()});
-        put(QStringLiteral("lblAlagheh"), interests.toString());
+        const auto buyer = customers::customerByCode(db(), o.value(QStringLiteral("CodeMoshtari")).toDouble());
+        put(QStringLiteral("lblAlagheh"), buyer ? buyer->interests : QString());
     }
     section(QStringLiteral("ReportHeader")).visible = job().correction;
     const QVector<QVariantMap> lines = ticketLines();

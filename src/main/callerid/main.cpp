@@ -7,6 +7,7 @@
 #include "common/ui/Messages.h"
 #include "common/ui/QtTranslation.h"
 #include "common/ui/Screens.h"
+#include "customers/Screens.h"
 #include "main/callerid/ConsoleDatabase.h"
 #include "schema/AllSchemas.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    customers::installConsoleRegister();
     callerid::FrmCallerID window(session);
     ui::fitToDesktop(&window);
     window.show();

@@ -24,6 +24,7 @@ void registerProgramScreens(Session &session)
     app::settings::registerScreens();
     app::definitions::registerScreens();
     cash::registerScreens();
+    cash::registerLayouts();
     customers::registerScreens();
     menu::registerScreens();
     accounting::registerScreens();

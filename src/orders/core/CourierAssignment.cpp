@@ -63,6 +63,44 @@ QString openTripCourier(const db::Database &main, const QString &date, qint64 nu
     return trip ? trip->value(0).toString() : QString();
 }
 
+bool giveCourierIfNone(const db::Database &main, qint64 invoiceId, const Courier &courier, const QString &time, bool freshTrip)
+{
+    // An invoice without a courier, on both engines and for rows older than the column.
+    const QString sql = freshTrip
+        ? s("UPDATE Res_tblSefaresh SET txtNamePayek = ?, PeykCode = ?, txtTimePeyk = ?, EndTime = '', Duration = '', "
+            "TasviyehPeyk = ? WHERE IdSefaresh = ? AND (txtNamePayek IS NULL OR txtNamePayek = '')")
+        : s("UPDATE Res_tblSefaresh SET txtNamePayek = ?, PeykCode = ?, txtTimePeyk = ?, "
+            "TasviyehPeyk = ? WHERE IdSefaresh = ? AND (txtNamePayek IS NULL OR txtNamePayek = '')");
+    return main.execAffected(sql, {courier.name, courier.code, time, false, invoiceId}) > 0;
+}
+
+int recordCourierReturn(const db::Database &main, const QString &date, qint64 courierCode, const QString &time)
+{
+    return main.execAffected(s("UPDATE Res_tblSefaresh SET EndTime = ? WHERE DateSefaresh = ? AND PeykCode = ? "
+                               "AND (EndTime IS NULL OR EndTime = '')"),
+                             {time, date, courierCode});
+}
+
+bool clearCourier(const db::Database &main, qint64 invoiceId)
+{
+    return main.execAffected(s("UPDATE Res_tblSefaresh SET txtNamePayek = '', PeykCode = 0, txtTimePeyk = '', "
+                               "EndTime = '', Duration = '', TasviyehPeyk = ? WHERE IdSefaresh = ?"),
+                             {false, invoiceId})
+           > 0;
+}
+
+void clearCourierOfTrip(const db::Database &main, qint64 invoiceId, qint64 courierCode, const QString &courierName)
+{
+    main.exec(s("UPDATE Res_tblSefaresh SET txtNamePayek = '', PeykCode = 0, txtTimePeyk = '', EndTime = '', Duration = '', "
+                "TasviyehPeyk = ? WHERE IdSefaresh = ? AND TasviyehPeyk = 0 AND (PeykCode = ? OR txtNamePayek = ?)"),
+              {false, invoiceId, courierCode, courierName});
+}
+
+void markCourierSettled(const db::Database &main, qint64 invoiceId)
+{
+    main.exec(s("UPDATE Res_tblSefaresh SET TasviyehPeyk = ? WHERE IdSefaresh = ?"), {true, invoiceId});
+}
+
 void CourierAssignment::checkRight() const
 {
     m_session.access.require(kSettlementFeature, kSettleLevel, texts::kNoSettleRight);

@@ -29,6 +29,22 @@ qint64 insertOpenTrip(const db::Database &main, qint64 invoiceId, qint64 courier
 // date and number; empty when it has none.
 QString openTripCourier(const db::Database &main, const QString &date, qint64 number);
 
+// The invoice row's courier columns as the courier screens write them, each
+// inside the caller's transaction.
+// Gives the invoice `courier` dispatched at `time` while it has no courier;
+// `freshTrip` also clears the end time and duration of an earlier trip.
+// False when the invoice has a courier already (or is not there).
+bool giveCourierIfNone(const db::Database &main, qint64 invoiceId, const Courier &courier, const QString &time, bool freshTrip);
+// The return time of every invoice of `date` the courier is still out with.
+int recordCourierReturn(const db::Database &main, const QString &date, qint64 courierCode, const QString &time);
+// Takes whatever courier off the invoice; false when there is no such invoice.
+bool clearCourier(const db::Database &main, qint64 invoiceId);
+// Takes the courier off the invoice only while it still carries that courier
+// (by code or name) and he has not settled it.
+void clearCourierOfTrip(const db::Database &main, qint64 invoiceId, qint64 courierCode, const QString &courierName);
+// The courier handed in the invoice's money.
+void markCourierSettled(const db::Database &main, qint64 invoiceId);
+
 class CourierAssignment {
 public:
     explicit CourierAssignment(const Session &session) : m_session(session) {}

@@ -7,6 +7,7 @@
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
+#include "customers/core/CustomerRegister.h"
 #include "customers/sms/SmsQueue.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
@@ -132,8 +133,7 @@ void FrmSefareshEsayBigBiron::saveMobile()
         return;
     // The register keeps a mobile as "09…" digits, so calls and SMS from this mobile find the customer.
     const QString typed = m_contact.mobile()->text();
-    m_session.main().update(s("Res_tblMoshtari"), {{s("Mobeil"), mobileDigits(typed)}}, s("NumberEshterak = ?"),
-                            {code});
+    customers::CustomerRegister(m_session.main()).storeMobile(code, mobileDigits(typed));
 }
 
 void FrmSefareshEsayBigBiron::refillCodeList(int limit)

@@ -5,6 +5,8 @@
 #include "common/db/Database.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "customers/core/reader/CustomerByCode.h"
+#include "orders/core/OrderFlags.h"
 #include "sales/core/SalesList.h"
 #include "sales/core/SalesTexts.h"
 #include "orders/core/Settlement.h"
@@ -389,8 +391,7 @@ ClosingResult CashBoxClosing::finalise(const QVector<qint64> &ids, const QString
     }
 
     // --- the orders and their customers' credit -------------------------------
-    main.exec(QStringLiteral("UPDATE Res_tblSefaresh SET Ghatee = 1, TypeSabt = ? WHERE COALESCE(Ghatee, 0) = 0 AND IdSefaresh") + openIn,
-              QVariantList{txt::kFinal} + openParams);
+    orders::markFinal(main, open, txt::kFinal);
     // What each order left owing - drawn on the customer's credit - lowers,
     // in the list's order, the customer's allotted credit, never below 0; a
     // customer with none is left alone. A card payment (CurEtebari) is money
@@ -403,10 +404,10 @@ ClosingResult CashBoxClosing::finalise(const QVector<qint64> &ids, const QString
             charges[qint64(r.value(1).toDouble())].append(part);
     }
     for (auto it = charges.cbegin(); it != charges.cend(); ++it) {
-        const auto c = main.row(QStringLiteral("SELECT EtebarTakhsisi FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {it.key()});
+        const auto c = customers::customerByCode(main, double(it.key()));
         if (!c)
             continue;
-        double credit = c->value(0).toDouble();
+        double credit = c->allottedCredit;
         if (credit <= 0)
             continue;
         for (double part : it.value())

@@ -5,6 +5,7 @@
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "orders/core/InvoiceNumbering.h"
+#include "orders/core/OrderFlags.h"
 #include "orders/core/OrderStore.h"
 #include "sales/core/SalesTexts.h"
 
@@ -87,7 +88,7 @@ int InvoiceCleanup::renumber(const QString &day, const QString &customerCode) co
     const QVector<CleanupRow> rows = list(day, QString());
     qint64 next = s->startNumber;
     for (const CleanupRow &r : rows)
-        main.exec(QStringLiteral("UPDATE Res_tblSefaresh SET NumberSefaresh = ? WHERE IdSefaresh = ?"), {++next, r.id});
+        orders::renumberInvoice(main, r.id, ++next);
     t.commit();
     return int(rows.size());
 }

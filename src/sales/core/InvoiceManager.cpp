@@ -3,6 +3,7 @@
 #include "common/core/AppError.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "orders/core/OrderStore.h"
 #include "orders/core/OrderTexts.h"
 #include "sales/core/SalesTexts.h"
@@ -91,10 +92,10 @@ orders::InvoiceMoney InvoiceManager::closeSplit(qint64 invoiceId, const QString 
 
 std::optional<CustomerFlags> InvoiceManager::customerFlags(qint64 customerCode) const
 {
-    const auto row = m_session.main().row(s("SELECT chkAccDaftari, chkCur FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {customerCode});
-    if (!row)
+    const auto c = customers::customerByCode(m_session.main(), double(customerCode));
+    if (!c)
         return std::nullopt;
-    return CustomerFlags{row->value(0).toInt() != 0, row->value(1).toInt() != 0};
+    return CustomerFlags{c->onAccount, c->contractPrices};
 }
 
 QVector<orders::OrderLine> InvoiceManager::lines(qint64 invoiceId) const

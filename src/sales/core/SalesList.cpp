@@ -3,6 +3,7 @@
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
 #include "common/session/Session.h"
+#include "customers/core/reader/CustomerByCode.h"
 
 #include <algorithm>
 
@@ -169,12 +170,10 @@ std::optional<CustomerMatch> SalesList::customerByCode(const QString &code) cons
     const reader::CodeReading c = reader::code(code, QString());
     if (!c.ok() || c.empty)
         return std::nullopt;
-    const auto r = m_session.main().row(
-        QStringLiteral("SELECT NumberEshterak, LastName FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari"),
-        {c.value});
+    const auto r = customers::customerByCode(m_session.main(), double(c.value));
     if (!r)
         return std::nullopt;
-    return CustomerMatch{r->value(0).toLongLong(), r->value(1).toString()};
+    return CustomerMatch{qint64(r->number), r->lastName};
 }
 
 std::optional<CustomerMatch> SalesList::customerByName(const QString &name) const

@@ -8,7 +8,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Messages.h"
-#include "sales/core/ExcelExport.h"
+#include "sales/form/WorkbookDialogs.h"
 #include "sales/core/SalesTexts.h"
 #include "sales/layouts/SalesLayouts.h"
 

@@ -13,6 +13,7 @@
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
 #include "sales/core/ExcelExport.h"
+#include "sales/form/WorkbookDialogs.h"
 #include "sales/core/SalesList.h"
 #include "sales/core/SalesTexts.h"
 #include "sales/core/StaffMealTable.h"

@@ -6,7 +6,7 @@
 #include "common/report/Engine.h"
 #include "common/report/Format.h"
 #include "common/session/Session.h"
-#include "sales/core/ExcelExport.h"
+#include "sales/form/WorkbookDialogs.h"
 #include "sales/core/SalesList.h"
 #include "sales/core/SalesTexts.h"
 

@@ -5,6 +5,7 @@
 #include "common/report/FileDialogs.h"
 #include "common/report/Format.h"
 #include "sales/core/ExcelExport.h"
+#include "sales/form/WorkbookDialogs.h"
 #include "sales/core/SalesList.h"
 #include "sales/core/SalesStatistics.h"
 #include "sales/core/SalesSummary.h"

@@ -200,4 +200,23 @@ QVector<Requirement> requirementsOfContracts(const db::Database &main, const QVe
                           contractIds);
 }
 
+QStringList productionCategories(const db::Database &main)
+{
+    QStringList out;
+    for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT TypeMenu FROM Res_tblTypeMenu ORDER BY OlaviyatDaste, TypeMenu")))
+        out << r.value(0).toString();
+    return out;
+}
+
+QVector<QSqlRecord> productionDishes(const db::Database &main, const QString &text, const QString &category)
+{
+    QString sql = QStringLiteral("SELECT CodeGhaza, NameGhaza FROM Res_tblGhaza WHERE NameGhaza LIKE ?");
+    QVariantList params{QStringLiteral("%") + text + QStringLiteral("%")};
+    if (!category.isEmpty()) {
+        sql += QStringLiteral(" AND DasteGhaza = ?");
+        params << category;
+    }
+    return main.rows(sql + QStringLiteral(" ORDER BY CodeGhaza"), params);
+}
+
 } // namespace tarvelo::stock

@@ -4,6 +4,7 @@
 
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <optional>
@@ -79,5 +80,11 @@ QVector<QSqlRecord> contractsOfRange(const db::Database &main, const QString &fr
 // What the chosen contracts' menu lines consume, as for production orders;
 // a dish no longer in the menu adds nothing.
 QVector<Requirement> requirementsOfContracts(const db::Database &main, const QVector<qint64> &contractIds);
+
+// The production screen's pick lists: the menu categories by priority, and
+// the dishes whose name contains `text` (of `category` when one is chosen):
+// CodeGhaza, NameGhaza by code.
+QStringList productionCategories(const db::Database &main);
+QVector<QSqlRecord> productionDishes(const db::Database &main, const QString &text, const QString &category);
 
 } // namespace tarvelo::stock

@@ -148,8 +148,7 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
 
     ui::guarded(QStringLiteral(" Form_Load "), [this] {
         txtDateDay->setText(m_session.workingDate);
-        for (const QSqlRecord &r : m_session.main().rows(QStringLiteral("SELECT TypeMenu FROM Res_tblTypeMenu ORDER BY OlaviyatDaste, TypeMenu")))
-            cmbGhazaDasteh->addItem(r.value(0).toString());
+        cmbGhazaDasteh->addItems(productionCategories(m_session.main()));
         cmbGhazaDasteh->setCurrentIndex(-1);
         resetLines();
         loadDay(false);
@@ -288,13 +287,7 @@ void frmTolid::reject()
 void frmTolid::fillPickList()
 {
     ui::guarded(QStringLiteral("  "), [this] {
-        QString sql = QStringLiteral("SELECT CodeGhaza, NameGhaza FROM Res_tblGhaza WHERE NameGhaza LIKE ?");
-        QVariantList params{QStringLiteral("%") + txtSearch->text() + QStringLiteral("%")};
-        if (!cmbGhazaDasteh->currentText().isEmpty()) {
-            sql += QStringLiteral(" AND DasteGhaza = ?");
-            params << cmbGhazaDasteh->currentText();
-        }
-        const auto rows = m_session.main().rows(sql + QStringLiteral(" ORDER BY CodeGhaza"), params);
+        const auto rows = productionDishes(m_session.main(), txtSearch->text(), cmbGhazaDasteh->currentText());
         if (rows.isEmpty()) {
             ui::Messages::warning(u(u"انتخاب مربوطه فاقد ركورد مي باشد"));
             GridView->hide();

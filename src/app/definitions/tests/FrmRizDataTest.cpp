@@ -980,3 +980,28 @@ TEST_F(FrmRizDataTest, CreditWritesNeedTheRegistersSaveLevel)
     }
     EXPECT_EQ(mainDb().scalar(rows).toString(), QStringLiteral("1/500000"));
 }
+
+// A wristband or card lookup the database fails is an error box, not
+// "unknown", in both modes that look one up.
+TEST_F(FrmRizDataTest, CardLookupFailureReachesTheErrorBox)
+{
+    mainDb().insert(QStringLiteral("ComMaqdar"), {{QStringLiteral("CodeMaqdar"), 7}, {QStringLiteral("NameMeqdar"), QStringLiteral("AB12")}, {QStringLiteral("CodeTafkik"), 1}});
+    RizDataContext ctx;
+    ctx.registerCustomer = [] { return QStringList{QStringLiteral("1"), {}, {}}; };
+    auto account = screen(ListMode::CustomerAccount);
+    auto credit = screen(ListMode::CreditDeposits, ctx);
+    credit->chkMabna->blockSignals(true);
+    credit->chkMabna->setChecked(true);
+    mainDb().exec(QStringLiteral("ALTER TABLE ComMaqdar RENAME COLUMN NameMeqdar TO NameMeqdarGone"));
+    const std::pair<frmRizData *, QLineEdit *> cases[] = {{account.get(), account->txtMoch}, {credit.get(), credit->R_CodeMoshtari}};
+    for (const auto &[form, code] : cases) {
+        messages.clear();
+        code->clear();
+        form->readerIdentifier(QStringLiteral("AB12"));
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.shown().last().kind, ui::Messages::Kind::Error);
+        EXPECT_NE(messages.lastText(), text::kWristbandUnknown);
+        EXPECT_NE(messages.lastText(), text::kCardUnknown);
+        EXPECT_TRUE(code->text().isEmpty());
+    }
+}

@@ -1,9 +1,7 @@
 #include "common/maintenance/remote/RemoteOrderExchange.h"
 #include "common/core/AppError.h"
-#include "common/core/Clock.h"
 #include "common/core/DataFolder.h"
 #include "common/core/Digits.h"
-#include "common/db/Transaction.h"
 #include "common/maintenance/Texts.h"
 #include "common/maintenance/remote/Cp1256.h"
 
@@ -30,14 +28,15 @@ KitchenTicketPrinter &printerSlot()
 
 QAtomicInt g_claims;
 
-// Rounds to whole rials, an exact half to the even neighbour.
-double roundRials(double v) { return std::nearbyint(v); }
+RemoteOrderStore &orderStoreSlot()
+{
+    static RemoteOrderStore store;
+    return store;
+}
 
 struct OrderLine {
     qint64 code = 0;
     double count = 0;
-    QString name;
-    double price = 0;
 };
 
 // Lines end with CR LF or CR alone; a line feed alone ends nothing.
@@ -73,6 +72,7 @@ const QString RemoteOrderExchange::kMenuFile = QStringLiteral("ListGhaza.txt");
 const QString RemoteOrderExchange::kMarkerFile = QStringLiteral("Pocket.txt");
 
 void setKitchenTicketPrinter(KitchenTicketPrinter printer) { printerSlot() = std::move(printer); }
+void setRemoteOrderStore(RemoteOrderStore store) { orderStoreSlot() = std::move(store); }
 const KitchenTicketPrinter &kitchenTicketPrinter() { return printerSlot(); }
 
 RemoteOrderExchange::RemoteOrderExchange(const Session &session) : m_session(session) {}
@@ -123,31 +123,6 @@ void RemoteOrderExchange::exportMenu(const QString &folder) const
     if (!marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw AppError(errors::BadFileName, QStringLiteral("%1: %2").arg(kMarkerFile, marker.errorString()));
     marker.close();
-}
-
-qint64 RemoteOrderExchange::nextOrderNumber(const QString &period, qint64 startNumber) const
-{
-    const db::Database &db = m_session.main();
-    const QString today = m_session.workingDate;
-    const QString year = today.left(4);
-    QString where;
-    QVariantList params;
-    if (period == texts::PeriodDaily) {
-        where = QStringLiteral("DateSefaresh = ?");
-        params = {today};
-    } else if (period == texts::PeriodMonthly) {
-        const QString month = today.mid(5, 2);
-        where = QStringLiteral("DateSefaresh >= ? AND DateSefaresh <= ?");
-        params = {year + QLatin1Char('/') + month + QStringLiteral("/01"), year + QLatin1Char('/') + month + QStringLiteral("/31")};
-    } else if (period == texts::PeriodYearly) {
-        where = QStringLiteral("DateSefaresh >= ? AND DateSefaresh <= ?");
-        params = {year + QStringLiteral("/01/01"), year + QStringLiteral("/12/30")};
-    }
-    const qint64 next = db::nextNumber(db, QStringLiteral("Res_tblSefaresh"), QStringLiteral("NumberSefaresh"), where, params, 1);
-    const int considered = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblSefaresh") + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
-                                     params)
-                               .toInt();
-    return considered == 0 ? startNumber : next;
 }
 
 QString RemoteOrderExchange::claimedName(const QString &name, qint64 pid, int serial)
@@ -243,22 +218,18 @@ RemoteOrderExchange::ImportResult RemoteOrderExchange::importNext(const QString 
             }
             std::optional<QSqlRecord> food;
             if (codeOk && countOk && item.count > 0 && std::isfinite(item.count))
-                food = db.row(QStringLiteral("SELECT NameGhaza, MablaghGhaza FROM Res_tblGhaza WHERE CodeGhaza = ?"), {item.code});
+                food = db.row(QStringLiteral("SELECT CodeGhaza FROM Res_tblGhaza WHERE CodeGhaza = ?"), {item.code});
             if (!food) {
                 moveAside(folder, claimed, original);
                 result.status = Status::Refused;
                 result.error = texts::OrderFileRefused.arg(original).arg(i + 1).arg(lines[i]);
                 return result;
             }
-            item.name = food->value(0).toString();
-            item.price = food->value(1).toDouble();
             items << item;
         }
 
         // The importing user's order settings, and the cash box of this workstation.
-        const auto settings = db.row(
-            QStringLiteral("SELECT SetDorehNum, SetServies, chkMaliyat, txtDarsadMaliyat FROM Res_tblSefareshSet WHERE R_Code = ?"),
-            {m_session.userCode});
+        const auto settings = db.row(QStringLiteral("SELECT R_Code FROM Res_tblSefareshSet WHERE R_Code = ?"), {m_session.userCode});
         if (!settings)
             throw AppError(errors::NoCurrentRecord, texts::NoOrderSettings);
         const QVariant cashBox = m_session.security().scalar(QStringLiteral("SELECT NumSandogh FROM Res_tblSandogh WHERE NameSandogh = ?"),
@@ -266,73 +237,17 @@ RemoteOrderExchange::ImportResult RemoteOrderExchange::importNext(const QString 
         if (!cashBox.isValid())
             throw AppError(errors::NoCurrentRecord, texts::NoCashBoxNamed.arg(m_session.cashBox));
 
-        result.orderId = db::inTransaction(db, [&] {
-            const QString period = settings->value(0).toString();
-            const QVariant startNumber = db.scalar(QStringLiteral("SELECT SetStartNum FROM Res_tblSefareshSet WHERE R_Name = ?"),
-                                                   {m_session.userName});
-            const qint64 number = nextOrderNumber(period, startNumber.isValid() ? startNumber.toLongLong() : -1);
-            if (number < 0)
-                throw AppError(errors::NoCurrentRecord, texts::NoOrderSettings);
-            const QString inHall = texts::InHall;
-            const qint64 id = db.insert(
-                QStringLiteral("Res_tblSefaresh"),
-                {{QStringLiteral("NumSandogh"), cashBox},
-                 {QStringLiteral("NumberSefaresh"), number},
-                 {QStringLiteral("ZamanSefaresh"), QString()},
-                 {QStringLiteral("TimeSabtSefaresh"), Clock::current().now().toString(QStringLiteral("HH:mm:ss"))},
-                 {QStringLiteral("DateSefaresh"), m_session.workingDate},
-                 {QStringLiteral("CodeMoshtari"), 1},
-                 {QStringLiteral("NameMoshtari"), inHall},
-                 {QStringLiteral("DescSefaresh"), QString()},
-                 {QStringLiteral("CodeMahaleSefaresh"), QString()},
-                 {QStringLiteral("DescMahaleSefaresh"), QString()},
-                 {QStringLiteral("NumberMiz"), result.tableNumber},
-                 {QStringLiteral("TedadNafarServise"), 0},
-                 {QStringLiteral("MahalServ"), inHall},
-                 {QStringLiteral("CodeSefareshGir"), m_session.userCode},
-                 {QStringLiteral("SefareshGirandeh"), m_session.userName},
-                 {QStringLiteral("CurSefaresh"), 0.0},
-                 {QStringLiteral("CurServies"), 0.0},
-                 {QStringLiteral("CurHamle"), 0.0},
-                 {QStringLiteral("CurPakage"), 0.0},
-                 {QStringLiteral("CurTakhfif"), 0.0},
-                 {QStringLiteral("CurSayer"), 0.0},
-                 {QStringLiteral("txtDescSayer"), QString()},
-                 {QStringLiteral("CurTotal"), 0.0},
-                 {QStringLiteral("CurDaryafti"), 0.0},
-                 {QStringLiteral("CurBaghi"), 0.0},
-                 {QStringLiteral("CurEtebari"), 0.0},
-                 {QStringLiteral("SaleMali"), m_session.fiscalYear.toInt()},
-                 {QStringLiteral("TypeSabt"), texts::Temporary},
-                 {QStringLiteral("3Maliyat"), 0.0},
-                 {QStringLiteral("AddressMoshtari"), QString()}},
-                QStringLiteral("IdSefaresh"));
-            double items_total = 0;
-            int row = 0;
-            for (const OrderLine &item : items) {
-                const double amount = item.count * item.price;
-                items_total += roundRials(amount);
-                db.insert(QStringLiteral("Res_tblSefareshSub"), {{QStringLiteral("R_Sefaresh"), id},
-                                                                 {QStringLiteral("RadifSefaresh"), ++row},
-                                                                 {QStringLiteral("R_CodeGhaza"), item.code},
-                                                                 {QStringLiteral("NameGhaza"), item.name},
-                                                                 {QStringLiteral("TedadSefaresh"), item.count},
-                                                                 {QStringLiteral("MablaghVahesd"), item.price},
-                                                                 {QStringLiteral("MablaghCol"), amount},
-                                                                 {QStringLiteral("VahedSefaresh"), QString()},
-                                                                 {QStringLiteral("NumMiz"), QString()},
-                                                                 {QStringLiteral("NumSandali"), QString()},
-                                                                 {QStringLiteral("DescSefareshSub"), QString()}});
-            }
-            const double service = roundRials(items_total * settings->value(1).toDouble() / 100.0);
-            const double tax = settings->value(2).toInt() != 0 ? roundRials((items_total + service) * settings->value(3).toDouble() / 100.0) : 0.0;
-            const double payable = items_total + service + tax;
-            db.exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurSefaresh = ?, CurServies = ?, CurTotal = ?, CurBaghi = ?, %1 = ? "
-                                   "WHERE IdSefaresh = ?")
-                        .arg(db::quoteIdent(QStringLiteral("3Maliyat"))),
-                    {items_total, service, payable, payable, tax, id});
-            return id;
-        });
+        if (!orderStoreSlot())
+            throw AppError(errors::General, texts::NoOrderStore);
+        QVector<std::pair<qint64, double>> order;
+        for (const OrderLine &item : items)
+            order.push_back({item.code, item.count});
+        try {
+            result.orderId = orderStoreSlot()(m_session, result.tableNumber, order);
+        } catch (const UserRefusal &refusal) {
+            // The file is kept for the next try, the reason shown as an error of the import.
+            throw AppError(errors::General, refusal.text());
+        }
     } catch (...) {
         // Nothing was stored: the file goes back for the next try.
         QFile::rename(claimed, DataFolder::childPath(folder, original));

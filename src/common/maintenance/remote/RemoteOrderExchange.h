@@ -2,7 +2,9 @@
 #include "common/session/Session.h"
 
 #include <QString>
+#include <QVector>
 #include <functional>
+#include <utility>
 
 namespace tarvelo::maintenance {
 
@@ -22,6 +24,12 @@ using KitchenTicketPrinter = std::function<void(const KitchenTicketRequest &)>;
 // The invoices area installs the roll kitchen-ticket layout here.
 void setKitchenTicketPrinter(KitchenTicketPrinter printer);
 const KitchenTicketPrinter &kitchenTicketPrinter();
+
+// Stores an imported order: the order core prices and saves it, for the table
+// and the "code-count" lines of the file, and returns its IdSefaresh. A
+// refusal leaves nothing stored. The order screens install it.
+using RemoteOrderStore = std::function<qint64(const Session &, const QString &table, const QVector<std::pair<qint64, double>> &lines)>;
+void setRemoteOrderStore(RemoteOrderStore store);
 
 // The exchange with the handheld order takers through one shared folder: the
 // menu goes out as "ListGhaza.txt" (and the marker "Pocket.txt"), each order
@@ -53,7 +61,7 @@ public:
         bool printed = false;
     };
     // Imports the first waiting order file of `folder`: claims it by renaming
-    // it (the new name carries this computer and process), checks every line, stores the order in one transaction, deletes the
+    // it (the new name carries this computer and process), checks every line, has the order core store the order, deletes the
     // file, then prints the kitchen ticket on `printer`. A file with a bad
     // line is renamed "<name>.bad" and never read again. A database failure
     // puts the file back for the next try and throws.
@@ -66,10 +74,6 @@ public:
     QStringList recoverClaims(const QString &folder) const;
     // The name an order file takes while process `pid` of this computer works on it.
     static QString claimedName(const QString &name, qint64 pid, int serial);
-
-    // The order number for a new order under the user's numbering period
-    // (only inside the write transaction).
-    qint64 nextOrderNumber(const QString &period, qint64 startNumber) const;
 
 private:
     const Session &m_session;

@@ -8,6 +8,7 @@
 #include "common/print/Printers.h"
 #include "common/report/FileDialogs.h"
 #include "common/testing/TestDatabase.h"
+#include "orders/core/HandheldOrder.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -51,8 +52,13 @@ protected:
         mainDb().insert(u"Res_tblSefareshSet"_s, {{u"R_Code"_s, session.userCode}, {u"R_Name"_s, session.userName},
                                                   {u"SetDorehNum"_s, u"هفتگي"_s}, {u"SetStartNum"_s, 1}});
         setKitchenTicketPrinter([this](const KitchenTicketRequest &r) { tickets << r; });
+        setRemoteOrderStore(&orders::storeHandheldOrder);
     }
-    void TearDown() override { setKitchenTicketPrinter({}); }
+    void TearDown() override
+    {
+        setKitchenTicketPrinter({});
+        setRemoteOrderStore({});
+    }
     void writeOrder(const QString &name, const QByteArray &bytes)
     {
         QDir().mkpath(folder);

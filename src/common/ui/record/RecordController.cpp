@@ -272,6 +272,8 @@ void RecordController::triggerUndo()
         if (m_askUndo && !ask(m_undoQuestion))
             return;
         const bool rows = m_h.reload ? m_h.reload() : m_state == RecordState::Edit;
+        if (m_h.keepEntryAfterUndo && m_h.keepEntryAfterUndo())
+            return;
         browse(rows);
     });
 }

@@ -68,6 +68,8 @@ public:
         std::function<bool()> save;            // false: stays in New or Edit
         std::function<bool()> showsRecordAfterSave; // unset: the saved record stays shown
         std::function<bool()> reload;          // after a confirmed undo; true when the list has rows
+        // After reload: true when the entry stays open instead (nothing to go back to).
+        std::function<bool()> keepEntryAfterUndo;
         std::function<bool()> canDelete;       // guard before the delete question
         std::function<bool()> remove;          // deletes and re-reads; true when rows are left
         std::function<void()> print;

@@ -6,19 +6,19 @@
 
 class QWidget;
 
-namespace tarvelo::accounting::expenselayouts {
+namespace tarvelo::cash::expenselayouts {
 
 // The expense list of the expenses screen's report tab: the rows its filter
 // selects, numbered, with their total. With `ignoreCategory` it is the spare
 // second list, which leaves the classification out of the selection.
 class RptAccHazineh : public report::Report {
 public:
-    RptAccHazineh(const Session &session, cash::ExpenseReportFilter filter, bool ignoreCategory = false);
+    RptAccHazineh(const Session &session, ExpenseReportFilter filter, bool ignoreCategory = false);
     void dataInitialize() override;
 
 private:
     const Session &m_session;
-    cash::ExpenseReportFilter m_filter;
+    ExpenseReportFilter m_filter;
     int m_rank = 0;
 };
 
@@ -37,4 +37,4 @@ private:
 QWidget *openExpenseList(Session &session, const QVariantMap &filter, bool ignoreCategory, QWidget *parent);
 QWidget *openProfitSummary(Session &session, const QVariantMap &amounts, QWidget *parent);
 
-} // namespace tarvelo::accounting::expenselayouts
+} // namespace tarvelo::cash::expenselayouts

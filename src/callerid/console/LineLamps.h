@@ -9,7 +9,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 
-namespace tarvelo::customers {
+namespace tarvelo::callerid {
 
 // The eight line lamps and dialled-number boxes that the caller-ID panel and
 // the caller-ID console both show: a lamp is green while its line is on-hook
@@ -29,4 +29,4 @@ struct LineLamps {
     static int indexOf(const QString &line);
 };
 
-} // namespace tarvelo::customers
+} // namespace tarvelo::callerid

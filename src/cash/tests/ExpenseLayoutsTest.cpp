@@ -1,10 +1,10 @@
-#include "accounting/expenselayouts/ExpenseLayouts.h"
+#include "cash/expenselayouts/ExpenseLayouts.h"
 #include "common/testing/Paper.h"
 #include "common/report/Engine.h"
 #include "common/testing/TestDatabase.h"
 
 using namespace tarvelo;
-using namespace tarvelo::accounting::expenselayouts;
+using namespace tarvelo::cash::expenselayouts;
 
 namespace {
 

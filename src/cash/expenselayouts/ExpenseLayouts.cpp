@@ -1,10 +1,10 @@
-#include "accounting/expenselayouts/ExpenseLayouts.h"
+#include "cash/expenselayouts/ExpenseLayouts.h"
 
 #include "common/report/Engine.h"
 #include "common/report/PreviewWindow.h"
 #include "common/session/Session.h"
 
-namespace tarvelo::accounting::expenselayouts {
+namespace tarvelo::cash::expenselayouts {
 
 namespace {
 
@@ -124,4 +124,4 @@ QWidget *openProfitSummary(Session &session, const QVariantMap &amounts, QWidget
     return previewOf(std::make_unique<RepSodSadeh>(session, six), parent);
 }
 
-} // namespace tarvelo::accounting::expenselayouts
+} // namespace tarvelo::cash::expenselayouts

@@ -1,4 +1,4 @@
-#include "customers/callerpanel/LineLamps.h"
+#include "callerid/console/LineLamps.h"
 #include "callerid/core/Barring.h"
 
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QPalette>
 
-namespace tarvelo::customers {
+namespace tarvelo::callerid {
 
 namespace {
 void paint(QLabel *label, const QColor &colour)
@@ -61,4 +61,4 @@ bool LineLamps::addDialled(int line, const QString &digit, const QListWidget *ba
     return true;
 }
 
-} // namespace tarvelo::customers
+} // namespace tarvelo::callerid

@@ -5,20 +5,24 @@
 #include "common/maintenance/remote/RemoteOrderExchange.h"
 #include "common/maintenance/schema/UpgradeSteps.h"
 #include "common/testing/TestDatabase.h"
+#include "orders/core/HandheldOrder.h"
+#include "orders/core/OrderStore.h"
 
 #include <QDir>
 #include <QFile>
 
 using namespace tarvelo;
-using namespace tarvelo::maintenance;
+using tarvelo::maintenance::KitchenTicketRequest;
+using tarvelo::maintenance::RemoteOrderExchange;
+namespace mtexts = tarvelo::maintenance::texts;
 using namespace Qt::StringLiterals;
-using Status = RemoteOrderExchange::Status;
+using RemoteStatus = RemoteOrderExchange::Status;
 
 class RemoteOrderExchangeTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override
     {
-        registerMigrations();
+        maintenance::registerMigrations();
         open({db::Role::Main, db::Role::Security, db::Role::Path});
         folder = dataDir.path() + u"/exchange"_s;
         QDir().mkpath(folder);
@@ -27,9 +31,14 @@ protected:
         addFood(5, u"كباب"_s, 40000, u"Kabab"_s);
         addFood(7, u"دوغ"_s, 20000, {});
         addSettings(u"روزانه"_s, 10, false, 0, 500);
-        setKitchenTicketPrinter([this](const KitchenTicketRequest &r) { tickets << r; });
+        maintenance::setKitchenTicketPrinter([this](const KitchenTicketRequest &r) { tickets << r; });
+        maintenance::setRemoteOrderStore(&orders::storeHandheldOrder);
     }
-    void TearDown() override { setKitchenTicketPrinter({}); }
+    void TearDown() override
+    {
+        maintenance::setKitchenTicketPrinter({});
+        maintenance::setRemoteOrderStore({});
+    }
 
     void addFood(int code, const QString &name, double price, const QVariant &english, bool hidden = false)
     {
@@ -68,7 +77,7 @@ TEST_F(RemoteOrderExchangeTest, MenuFileListsTheOfferedItemsInCodeOrderAndKeepsW
 
     QFile menu(folder + u"/ListGhaza.txt"_s);
     ASSERT_TRUE(menu.open(QIODevice::ReadOnly));
-    EXPECT_EQ(menu.readAll(), QByteArray("3,\"Tea, \"hot\"\"\r\n4,\"") + encodeCp1256(u"سالاد"_s)
+    EXPECT_EQ(menu.readAll(), QByteArray("3,\"Tea, \"hot\"\"\r\n4,\"") + maintenance::encodeCp1256(u"سالاد"_s)
                                   + QByteArray("\"\r\n5,\"Kabab\"\r\n7,#NULL#\r\n"));
     EXPECT_EQ(QFileInfo(folder + u"/Pocket.txt"_s).size(), 0);
     EXPECT_TRUE(QFile::exists(folder + u"/N12.txt"_s));
@@ -84,7 +93,7 @@ TEST_F(RemoteOrderExchangeTest, OrderFileBecomesAnUnsettledDineInOrderAndItsTick
     addSettings(u"روزانه"_s, 10, true, 9, 500);
     writeOrder(u"N12.txt"_s, "5-2\r\n7-1\r\n");
     const auto r = importNext();
-    ASSERT_EQ(r.status, Status::Imported) << r.error.toStdString();
+    ASSERT_EQ(r.status, RemoteStatus::Imported) << r.error.toStdString();
     EXPECT_FALSE(QFile::exists(folder + u"/N12.txt"_s));
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
 
@@ -94,8 +103,8 @@ TEST_F(RemoteOrderExchangeTest, OrderFileBecomesAnUnsettledDineInOrderAndItsTick
     EXPECT_EQ(h->value(u"NumSandogh"_s).toInt(), 2);
     EXPECT_EQ(h->value(u"NumberSefaresh"_s).toInt(), 500);
     EXPECT_EQ(h->value(u"CodeMoshtari"_s).toInt(), 1);
-    EXPECT_EQ(h->value(u"NameMoshtari"_s).toString(), texts::InHall);
-    EXPECT_EQ(h->value(u"TypeSabt"_s).toString(), texts::Temporary);
+    EXPECT_EQ(h->value(u"NameMoshtari"_s).toString(), mtexts::InHall);
+    EXPECT_EQ(h->value(u"TypeSabt"_s).toString(), mtexts::Temporary);
     EXPECT_EQ(h->value(u"DateSefaresh"_s).toString(), session.workingDate);
     EXPECT_EQ(h->value(u"CurSefaresh"_s).toDouble(), 100000);
     EXPECT_EQ(h->value(u"CurServies"_s).toDouble(), 10000);
@@ -120,41 +129,76 @@ TEST_F(RemoteOrderExchangeTest, OrderFileBecomesAnUnsettledDineInOrderAndItsTick
     EXPECT_TRUE(tickets[0].printedFromSave);
     EXPECT_EQ(tickets[0].printSource, 3);
 
-    EXPECT_EQ(importNext().status, Status::NoFile);
+    EXPECT_EQ(importNext().status, RemoteStatus::NoFile);
 }
 
-TEST_F(RemoteOrderExchangeTest, LineAmountsRoundHalfToEvenInTheTotalOnly)
+// An imported order is priced by the order core: its stored header and lines
+// are those the main order form stores for the same lines of the default
+// customer (half rials, packaging, service and tax included).
+TEST_F(RemoteOrderExchangeTest, ImportedOrderIsPricedAsTheMainFormPricesTheSameOrder)
 {
     addFood(11, u"الف"_s, 2.5, {});
     addFood(12, u"ب"_s, 3.5, {});
-    addSettings(u"روزانه"_s, 0, false, 0, 1);
-    writeOrder(u"n4.TXT"_s, "11-1\r12-1");
-    const auto r = importNext();
-    ASSERT_EQ(r.status, Status::Imported);
-    EXPECT_EQ(mainDb().scalar(u"SELECT CurSefaresh FROM Res_tblSefaresh"_s).toDouble(), 6);
-    EXPECT_EQ(mainDb().scalar(u"SELECT SUM(MablaghCol) FROM Res_tblSefareshSub"_s).toDouble(), 6.0);
-    EXPECT_EQ(mainDb().scalar(u"SELECT MAX(MablaghCol) FROM Res_tblSefareshSub"_s).toDouble(), 3.5);
+    mainDb().exec(u"UPDATE Res_tblGhaza SET chkBasteBandi = 1, MablaghBaste = 3000 WHERE CodeGhaza = 5"_s);
+    addSettings(u"روزانه"_s, 10, true, 9, 1);
+    writeOrder(u"N4.txt"_s, "11-1\r\n12-1\r\n5-2\r\n");
+    const auto imported = importNext();
+    ASSERT_EQ(imported.status, RemoteStatus::Imported) << imported.error.toStdString();
+
+    orders::OrderRecord keyed;
+    keyed.header.date = session.workingDate;
+    keyed.header.subscriptionCode = u"1"_s;
+    keyed.header.customerName = mtexts::InHall;
+    keyed.header.table = u"4"_s;
+    struct Keyed { int code; QString name; double quantity; };
+    for (const Keyed &k : {Keyed{11, u"الف"_s, 1}, Keyed{12, u"ب"_s, 1}, Keyed{5, u"كباب"_s, 2}}) {
+        orders::OrderLine l;
+        l.code = k.code;
+        l.name = k.name; // as the screen shows it
+        l.quantity = k.quantity;
+        keyed.lines << l;
+    }
+    keyed.typed = orders::TypedEntry{};
+    const qint64 keyedId = orders::OrderStore(session, orders::ScreenPolicy::mainForm()).insert(keyed, false).id;
+
+    const QString header = u"SELECT CurSefaresh, CurServies, CurHamle, CurPakage, CurTakhfif, CurSayer, %1, CurTotal, "
+                           "CurDaryafti, CurEtebari, CurBaghi, ChkTasvieh, CodeMoshtari FROM Res_tblSefaresh WHERE IdSefaresh = ?"_s
+                               .arg(db::quoteIdent(u"3Maliyat"_s));
+    const auto a = mainDb().row(header, {imported.orderId});
+    const auto b = mainDb().row(header, {keyedId});
+    ASSERT_TRUE(a && b);
+    EXPECT_GT(a->value(3).toDouble(), 0); // the packaging the old import left out
+    for (int i = 0; i < a->count(); ++i)
+        EXPECT_EQ(a->value(i).toDouble(), b->value(i).toDouble()) << a->fieldName(i).toStdString();
+
+    const QString lines = u"SELECT R_CodeGhaza, NameGhaza, TedadSefaresh, MablaghVahesd, MablaghCol, ValNoeCur "
+                          "FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh"_s;
+    const auto la = mainDb().rows(lines, {imported.orderId});
+    const auto lb = mainDb().rows(lines, {keyedId});
+    ASSERT_EQ(la.size(), 3);
+    ASSERT_EQ(la.size(), lb.size());
+    for (int r = 0; r < la.size(); ++r)
+        for (int i = 0; i < la[r].count(); ++i)
+            EXPECT_EQ(la[r].value(i).toString(), lb[r].value(i).toString()) << r << ' ' << la[r].fieldName(i).toStdString();
 }
 
+// The import numbers its orders as every order screen does: the user's
+// numbering period, its first order taking the start number.
 TEST_F(RemoteOrderExchangeTest, OrderNumberFollowsTheUsersNumberingPeriod)
 {
-    // Existing orders: up to 41 today on another cash box, 90 earlier this month, 120 last year.
-    auto order = [&](int number, const QString &date) {
-        mainDb().insert(u"Res_tblSefaresh"_s, {{u"NumberSefaresh"_s, number}, {u"DateSefaresh"_s, date}, {u"NumSandogh"_s, 9}});
-    };
-    order(41, u"1403/01/01"_s);
-    order(90, u"1403/01/01"_s.replace(u"01/01"_s, u"01/05"_s));
-    order(120, u"1402/12/29"_s);
-    struct Case { QString period; int expected; };
-    const Case cases[] = {{u"روزانه"_s, 42}, {u"ماهيانه"_s, 91}, {u"ساليانه"_s, 91}, {u"هفتگي"_s, 121}, {u"other"_s, 121}};
     session.workingDate = u"1403/01/01"_s;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.period.toStdString());
-        const qint64 n = db::inTransaction(mainDb(), [&] { return RemoteOrderExchange(session).nextOrderNumber(c.period, 500); });
-        EXPECT_EQ(n, c.expected);
-    }
+    mainDb().insert(u"Res_tblSefaresh"_s, {{u"NumberSefaresh"_s, 41}, {u"DateSefaresh"_s, u"1403/01/01"_s}, {u"NumSandogh"_s, 9}});
+    mainDb().insert(u"Res_tblSefaresh"_s, {{u"NumberSefaresh"_s, 120}, {u"DateSefaresh"_s, u"1402/12/29"_s}, {u"NumSandogh"_s, 9}});
+    writeOrder(u"N1.txt"_s, "5-1\r\n");
+    const auto today = importNext();
+    ASSERT_EQ(today.status, RemoteStatus::Imported) << today.error.toStdString();
+    EXPECT_EQ(mainDb().scalar(u"SELECT NumberSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"_s, {today.orderId}).toInt(), 42);
+
     session.workingDate = u"1403/02/01"_s;
-    EXPECT_EQ(db::inTransaction(mainDb(), [&] { return RemoteOrderExchange(session).nextOrderNumber(u"روزانه"_s, 500); }), 500);
+    writeOrder(u"N2.txt"_s, "5-1\r\n");
+    const auto later = importNext();
+    ASSERT_EQ(later.status, RemoteStatus::Imported) << later.error.toStdString();
+    EXPECT_EQ(mainDb().scalar(u"SELECT NumberSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"_s, {later.orderId}).toInt(), 500);
 }
 
 TEST_F(RemoteOrderExchangeTest, BadFileIsSetAsideWithoutStoringAnything)
@@ -166,13 +210,13 @@ TEST_F(RemoteOrderExchangeTest, BadFileIsSetAsideWithoutStoringAnything)
         const QString name = u"N%1.txt"_s.arg(++i);
         writeOrder(name, content);
         const auto r = importNext();
-        EXPECT_EQ(r.status, Status::Refused);
+        EXPECT_EQ(r.status, RemoteStatus::Refused);
         EXPECT_TRUE(r.error.startsWith(u"فايل سفارش %1 پذيرفته نشد"_s.arg(name))) << r.error.toStdString();
         EXPECT_EQ(orders(), 0);
         EXPECT_FALSE(QFile::exists(folder + u"/"_s + name));
         EXPECT_TRUE(QFile::exists(folder + u"/"_s + name + u".bad"_s));
     }
-    EXPECT_EQ(importNext().status, Status::NoFile);
+    EXPECT_EQ(importNext().status, RemoteStatus::NoFile);
     EXPECT_TRUE(tickets.isEmpty());
 }
 
@@ -182,21 +226,21 @@ TEST_F(RemoteOrderExchangeTest, BadFileIsSetAsideWithoutStoringAnything)
 TEST_F(RemoteOrderExchangeTest, EmptyFileWaitsAndDoesNotBecomeAnOrder)
 {
     writeOrder(u"N12.txt"_s, "");
-    EXPECT_EQ(importNext().status, Status::NoFile);
+    EXPECT_EQ(importNext().status, RemoteStatus::NoFile);
     EXPECT_EQ(orders(), 0);
     EXPECT_TRUE(QFile::exists(folder + u"/N12.txt"_s));
 
     writeOrder(u"N3.txt"_s, "5-1\r\n"); // after N12 by name
     const auto r = importNext();
-    EXPECT_EQ(r.status, Status::Imported);
+    EXPECT_EQ(r.status, RemoteStatus::Imported);
     EXPECT_EQ(r.tableNumber, u"3"_s);
-    EXPECT_EQ(importNext().status, Status::NoFile);
+    EXPECT_EQ(importNext().status, RemoteStatus::NoFile);
     EXPECT_EQ(orders(), 1);
     EXPECT_TRUE(QFile::exists(folder + u"/N12.txt"_s));
 
     writeOrder(u"N12.txt"_s, "7-2\r\n");
     const auto late = importNext();
-    EXPECT_EQ(late.status, Status::Imported);
+    EXPECT_EQ(late.status, RemoteStatus::Imported);
     EXPECT_EQ(late.tableNumber, u"12"_s);
     EXPECT_EQ(mainDb().scalar(u"SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"_s, {late.orderId}).toInt(), 1);
     EXPECT_FALSE(QFile::exists(folder + u"/N12.txt"_s));
@@ -205,7 +249,7 @@ TEST_F(RemoteOrderExchangeTest, EmptyFileWaitsAndDoesNotBecomeAnOrder)
 TEST_F(RemoteOrderExchangeTest, NamesThatDoNotStayInsideTheFolderAreNeverTaken)
 {
     writeOrder(u"N\\..\\x.txt"_s, "5-1\r\n");
-    EXPECT_EQ(importNext().status, Status::NoFile);
+    EXPECT_EQ(importNext().status, RemoteStatus::NoFile);
     EXPECT_EQ(orders(), 0);
 }
 
@@ -218,12 +262,21 @@ TEST_F(RemoteOrderExchangeTest, DatabaseFailurePutsTheFileBackAndStoresNothing)
     EXPECT_TRUE(QFile::exists(folder + u"/N8.txt"_s));
 }
 
+TEST_F(RemoteOrderExchangeTest, WithoutTheOrderCoreTheFileWaits)
+{
+    maintenance::setRemoteOrderStore({});
+    writeOrder(u"N8.txt"_s, "5-1\r\n");
+    EXPECT_THROW(importNext(), AppError);
+    EXPECT_EQ(orders(), 0);
+    EXPECT_TRUE(QFile::exists(folder + u"/N8.txt"_s));
+}
+
 TEST_F(RemoteOrderExchangeTest, TicketFailureKeepsTheOrder)
 {
-    setKitchenTicketPrinter([](const KitchenTicketRequest &) { throw AppError(482, u"Printer error"_s); });
+    maintenance::setKitchenTicketPrinter([](const KitchenTicketRequest &) { throw AppError(482, u"Printer error"_s); });
     writeOrder(u"N8.txt"_s, "5-1\r\n");
     const auto r = importNext();
-    EXPECT_EQ(r.status, Status::Imported);
+    EXPECT_EQ(r.status, RemoteStatus::Imported);
     EXPECT_FALSE(r.printed);
     EXPECT_EQ(r.error, u"Printer error"_s);
     EXPECT_EQ(orders(), 1);

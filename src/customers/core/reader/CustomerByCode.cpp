@@ -1,0 +1,43 @@
+#include "customers/core/reader/CustomerByCode.h"
+
+#include <QSqlRecord>
+
+namespace tarvelo::customers {
+
+std::optional<CustomerByCode> customerByCode(const db::Database &db, double code)
+{
+    const auto r = db.row(QStringLiteral("SELECT IdMoshtari, NumberEshterak, FirstName, LastName, Address, Mobeil, Alaghemandi, "
+                                         "EtebarTakhsisi, Raked, chkCur, chkAccDaftari, ChkKart, Fax, Email, site "
+                                         "FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari"),
+                          {code});
+    if (!r)
+        return std::nullopt;
+    CustomerByCode c;
+    c.id = r->value(0).toLongLong();
+    c.number = r->value(1).toDouble();
+    c.firstName = r->value(2).toString();
+    c.lastName = r->value(3).toString();
+    c.address = r->value(4).toString();
+    c.mobile = r->value(5).toString();
+    c.interests = r->value(6).toString();
+    c.allottedCredit = r->value(7).toDouble();
+    c.inactive = r->value(8).toInt() != 0;
+    c.contractPrices = r->value(9).toInt() != 0;
+    c.onAccount = r->value(10).toInt() != 0;
+    c.cardHolder = r->value(11).toInt() != 0;
+    c.staffTitle = r->value(12).toString();
+    c.staffEmployer = r->value(13).toString();
+    c.staffNumber = r->value(14).toString();
+    return c;
+}
+
+std::optional<QString> storedPinOf(const db::Database &db, double code)
+{
+    const auto r = db.row(QStringLiteral("SELECT txtPassMoshtari FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari"),
+                          {code});
+    if (!r)
+        return std::nullopt;
+    return r->value(0).toString();
+}
+
+} // namespace tarvelo::customers

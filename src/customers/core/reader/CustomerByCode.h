@@ -1,0 +1,43 @@
+#pragma once
+// "The customer by code": the one reader of a customer row by its
+// subscription number, for every area that names a customer by it (orders,
+// invoices, cash, sales, the definitions). Below the areas that read it: it
+// needs only the database.
+#include "common/db/Database.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace tarvelo::customers {
+
+struct CustomerByCode {
+    qint64 id = 0;            // IdMoshtari
+    double number = 0;        // NumberEshterak
+    QString firstName;        // FirstName
+    QString lastName;         // LastName
+    QString address;          // Address
+    QString mobile;           // Mobeil
+    QString interests;        // Alaghemandi
+    double allottedCredit = 0; // EtebarTakhsisi
+    bool inactive = false;    // Raked
+    bool contractPrices = false; // chkCur
+    bool onAccount = false;   // chkAccDaftari
+    bool cardHolder = false;  // ChkKart
+    // The staff boxes of the invoices: title, employer and staff number.
+    QString staffTitle;       // Fax
+    QString staffEmployer;    // Email
+    QString staffNumber;      // site
+
+    // First and last name with one blank between, as the invoices print it.
+    QString fullName() const { return firstName + QLatin1Char(' ') + lastName; }
+};
+
+// The customer whose subscription number is `code`, or nothing.
+std::optional<CustomerByCode> customerByCode(const db::Database &db, double code);
+
+// The stored hash of the customer's card PIN (empty when none is set), or
+// nothing when no customer has the number. Only the PIN checks read it.
+std::optional<QString> storedPinOf(const db::Database &db, double code);
+
+} // namespace tarvelo::customers

@@ -1,0 +1,35 @@
+#include "orders/core/OrderFlags.h"
+
+#include <QStringList>
+
+namespace tarvelo::orders {
+
+void renumberInvoice(const db::Database &main, qint64 invoiceId, qint64 number)
+{
+    main.exec(QStringLiteral("UPDATE Res_tblSefaresh SET NumberSefaresh = ? WHERE IdSefaresh = ?"), {number, invoiceId});
+}
+
+void markFinal(const db::Database &main, const QVector<qint64> &invoiceIds, const QString &finalText)
+{
+    if (invoiceIds.isEmpty())
+        return;
+    QVariantList params{finalText};
+    QStringList marks;
+    for (qint64 id : invoiceIds) {
+        params << id;
+        marks << QStringLiteral("?");
+    }
+    main.exec(QStringLiteral("UPDATE Res_tblSefaresh SET Ghatee = 1, TypeSabt = ? WHERE COALESCE(Ghatee, 0) = 0 AND IdSefaresh IN (")
+                  + marks.join(u',') + u')',
+              params);
+}
+
+bool settleUnpaidOnAccount(const db::Database &main, qint64 invoiceId, qint64 customerCode)
+{
+    return main.execAffected(QStringLiteral("UPDATE Res_tblSefaresh SET CurDaryafti = CurBaghi, CurBaghi = 0, ChkTasvieh = 1 "
+                                            "WHERE IdSefaresh = ? AND CodeMoshtari = ? AND CurDaryafti = 0"),
+                             {invoiceId, customerCode})
+           > 0;
+}
+
+} // namespace tarvelo::orders
