@@ -16,6 +16,7 @@
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
 #include "common/db/DbError.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -125,6 +126,11 @@ std::optional<QSqlRecord> Expenses::byId(qint64 id) const
     return m_session.main().row(s(u"SELECT * FROM Res_tblHazineh WHERE IdHazineh = ?"), {id});
 }
 
+QByteArray Expenses::stampOf(qint64 id) const
+{
+    return db::rowStamp(m_session.main(), s(u"SELECT * FROM Res_tblHazineh WHERE IdHazineh = ?"), {id});
+}
+
 std::optional<ExpenseRefusal> Expenses::validate(const ExpenseEntry &e) const
 {
     using Field = ExpenseRefusal::Field;
@@ -208,7 +214,7 @@ ExpenseResult Expenses::add(const ExpenseEntry &typed) const
     });
 }
 
-ExpenseResult Expenses::update(qint64 id, const ExpenseEntry &typed) const
+ExpenseResult Expenses::update(qint64 id, const ExpenseEntry &typed, const QByteArray &loaded) const
 {
     m_session.access.require(kExpenseFeature, 4);
     if (const auto refusal = validate(typed))
@@ -220,9 +226,11 @@ ExpenseResult Expenses::update(qint64 id, const ExpenseEntry &typed) const
     ExpenseResult r;
     r.id = id;
     db::inTransaction(db, [&] {
+        db::lockTable(db, s(u"Res_tblHazineh"));
         const auto stored = byId(id);
         if (!stored)
             throw UserRefusal(expensetxt::kExpenseGone);
+        db::refuseIfChanged(db, loaded, s(u"SELECT * FROM Res_tblHazineh WHERE IdHazineh = ?"), {id});
         db.update(s(u"Res_tblHazineh"), typedColumns(e), s(u"IdHazineh = ?"), {id});
         // The withdrawal is the expense's own ledger row: it follows every edit.
         UpdateSandoqMovement(db, stored->value(s(u"R_ID_Sandoq")).toLongLong(),
@@ -237,16 +245,18 @@ ExpenseResult Expenses::update(qint64 id, const ExpenseEntry &typed) const
     return r;
 }
 
-ExpenseResult Expenses::remove(qint64 id) const
+ExpenseResult Expenses::remove(qint64 id, const QByteArray &loaded) const
 {
     m_session.access.require(kExpenseFeature, 5);
     const db::Database &db = m_session.main();
     ExpenseResult r;
     r.id = id;
     db::inTransaction(db, [&] {
+        db::lockTable(db, s(u"Res_tblHazineh"));
         const auto stored = byId(id);
         if (!stored)
             throw UserRefusal(expensetxt::kExpenseGone);
+        db::refuseIfChanged(db, loaded, s(u"SELECT * FROM Res_tblHazineh WHERE IdHazineh = ?"), {id});
         DeleteSandoqRow(db, stored->value(s(u"R_ID_Sandoq")).toLongLong());
         db.exec(s(u"DELETE FROM Res_tblHazineh WHERE IdHazineh = ?"), {id});
         r.note = voucherNote(*stored, expensetxt::kVoucherStaysOnDelete);
