@@ -129,7 +129,9 @@ void FrmMenuNew::bindRecord()
         return true;
     };
     h.save = [this] {
-        const auto out = MenuService(m_session).save(fromFields(), itemState() == State::Edit ? m_currentId : 0, Editor::Register);
+        const bool edit = itemState() == State::Edit;
+        const auto out = MenuService(m_session).save(fromFields(), edit ? m_currentId : 0, Editor::Register,
+                                                     edit ? m_stamp : QByteArray());
         if (!out.saved()) {
             const Refusal &r = *out.refusal;
             showRefusal(r);
@@ -152,9 +154,15 @@ void FrmMenuNew::bindRecord()
         m_currentId = 0;
         return GridGhaza->rowCount() > 0;
     };
+    // Another workstation changed the item: it is shown as stored now.
+    h.showStored = [this] {
+        FillGridGhaza();
+        showItem(m_currentId);
+        return GridGhaza->rowCount() > 0;
+    };
     h.canDelete = [this] { return m_currentId != 0; };
     h.remove = [this] {
-        if (auto refusal = MenuService(m_session).remove(m_currentId)) {
+        if (auto refusal = MenuService(m_session).remove(m_currentId, m_stamp)) {
             ui::Messages::warning(refusal->text);
             return true;
         }
@@ -444,14 +452,10 @@ void FrmMenuNew::GridGhaza_Click(int row)
     ui::guarded(s(" GridGhaza_Click "), [&] {
         if (m_record->isEntering() || row < 0 || row >= GridGhaza->rowCount())
             return;
-        const auto item = MenuService(m_session).load(ui::gridValue(GridGhaza, row, s("IdGhaza")).toLongLong());
-        if (!item) {
-            ClearObjectGhaza();
+        if (!showItem(ui::gridValue(GridGhaza, row, s("IdGhaza")).toLongLong())) {
             ui::Messages::refuse(texts::kNoRecord);
             return;
         }
-        m_currentId = item->id;
-        RsToTextGhaza(*item);
         m_record->browse(true);
         lblName->setText(texts::kChosenItem + s(" : ") + ui::gridValue(GridGhaza, row, s("NameGhaza")).toString());
         // An open panel with no line in hand follows the chosen item.
@@ -462,6 +466,23 @@ void FrmMenuNew::GridGhaza_Click(int row)
             lineButtons(m_recipeItem != 0, false, false, false, false);
         }
     });
+}
+
+bool FrmMenuNew::showItem(qint64 id)
+{
+    const MenuService menu(m_session);
+    // Stamped before it is read: the save checks the item against it.
+    const QByteArray stamp = menu.stampOf(id);
+    const auto item = menu.load(id);
+    if (!item) {
+        ClearObjectGhaza();
+        m_currentId = 0;
+        return false;
+    }
+    m_currentId = item->id;
+    m_stamp = stamp;
+    RsToTextGhaza(*item);
+    return true;
 }
 
 void FrmMenuNew::RsToTextGhaza(const MenuItem &m)

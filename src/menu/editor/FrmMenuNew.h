@@ -98,6 +98,8 @@ private:
     void build();
     void loadLists();
     void RsToTextGhaza(const MenuItem &m);
+    // Reads item `id` as stored, stamped first, and shows it; false when it is gone.
+    bool showItem(qint64 id);
     void ClearObjectGhaza();
     void bindRecord();
     void fitHeight(int twips);
@@ -117,6 +119,7 @@ private:
     ui::RecordController *m_record = nullptr;
     LineState m_lineState = LineState::Idle;
     qint64 m_currentId = 0;   // the item shown, which Edit changes
+    QByteArray m_stamp;       // that item as read, for the write's check
     qint64 m_recipeItem = 0;  // the item whose lines the recipe grid shows
     qint64 m_currentLine = 0; // the line shown in the line editor
     bool m_expanded = false;

@@ -370,6 +370,12 @@ void FoodTab::RsToTextGhaza()
 {
     if (m_row < 0 || m_row >= m_items.size())
         return;
+    // The row as stored now, stamped first: the save checks the item against it.
+    const MenuService menu(m_session);
+    const qint64 id = m_items[m_row].value(s("IdGhaza")).toLongLong();
+    m_stamp = menu.stampOf(id);
+    if (const auto stored = menu.row(id))
+        m_items[m_row] = *stored;
     const MenuItem m = MenuItem::fromRecord(m_items[m_row]);
     ClearObjectGhaza();
     showItemFields(*this, m);
@@ -501,9 +507,18 @@ void FoodTab::wireItemRecord()
         browseOrEmpty();
         return !m_items.isEmpty();
     };
+    // Another workstation changed the item: the list and the item as stored now.
+    h.showStored = [this] {
+        if (m_row >= 0)
+            m_currentId = m_items[m_row].value(s("IdGhaza")).toLongLong();
+        openList(MenuService(m_session).allByCode());
+        setFlags(false, false);
+        browseOrEmpty();
+        return !m_items.isEmpty();
+    };
     h.canDelete = [this] { return m_row >= 0; };
     h.remove = [this] {
-        if (auto refusal = MenuService(m_session).remove(m_items[m_row].value(s("IdGhaza")).toLongLong())) {
+        if (auto refusal = MenuService(m_session).remove(m_items[m_row].value(s("IdGhaza")).toLongLong(), m_stamp)) {
             ui::Messages::warning(refusal->text);
             return true;
         }
@@ -537,7 +552,7 @@ bool FoodTab::saveItem()
     if (txtGhazaCode->text().trimmed().isEmpty())
         item.code = 0;
     const qint64 edited = m_edit && m_row >= 0 ? m_items[m_row].value(s("IdGhaza")).toLongLong() : 0;
-    const auto out = MenuService(m_session).save(item, edited, Editor::Older);
+    const auto out = MenuService(m_session).save(item, edited, Editor::Older, edited ? m_stamp : QByteArray());
     if (!out.saved()) {
         showRefusal(*out.refusal);
         if (out.refusal->focus == Refusal::Field::Code)

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTest>
+#include "common/db/DbTexts.h"
 #include "common/ui/record/RecordController.h"
 
 using namespace tarvelo;
@@ -134,6 +135,49 @@ TEST_F(MenuScreensTest, EditSavesTheEditedItemWhateverRowIsClickedMeanwhile)
     EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 2);
     f.CmdDel_Click();
     EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 1);
+}
+
+// Two workstations show the same item; the one opened first neither writes
+// its older price back over the other's save nor deletes it, and then shows
+// the stored item.
+TEST_F(MenuScreensTest, AnOlderRegisterNeverWritesOverAnotherWorkstationsSave)
+{
+    const qint64 a = addItem(1, s("سوپ"), s("پيش غذا"), 150000);
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmMenuNew first(session), second(other);
+    first.GridGhaza_Click(rowOf(first.GridGhaza, "IdGhaza", a));
+    second.GridGhaza_Click(rowOf(second.GridGhaza, "IdGhaza", a));
+    const auto price = [&] { return mainDb().scalar(s("SELECT MablaghGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {a}).toDouble(); };
+    const auto name = [&] { return mainDb().scalar(s("SELECT NameGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {a}).toString(); };
+
+    second.cmdEdit_Click();
+    second.txtGhazaMablagh->setText(s("999,999,999"));
+    second.cmdSabt_Click();
+    ASSERT_EQ(price(), 999999999.0) << messages.lastText().toStdString();
+
+    first.cmdEdit_Click();
+    first.txtGhazaName->setText(s("سوپ جو"));
+    first.cmdSabt_Click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(price(), 999999999.0);
+    EXPECT_EQ(name(), s("سوپ"));
+    EXPECT_EQ(first.itemState(), FrmMenuNew::State::Viewing);
+    EXPECT_EQ(first.txtGhazaMablagh->text().remove(u',').remove(u'٬'), s("999999999"));
+    EXPECT_EQ(first.txtGhazaName->text(), s("سوپ"));
+    first.cmdEdit_Click();
+    first.txtGhazaName->setText(s("سوپ جو"));
+    first.cmdSabt_Click();
+    EXPECT_EQ(name(), s("سوپ جو"));
+    EXPECT_EQ(price(), 999999999.0);
+
+    second.GridGhaza_Click(rowOf(second.GridGhaza, "IdGhaza", a));
+    messages.answerNext(true);
+    mainDb().exec(s("UPDATE Res_tblGhaza SET MablaghGhaza = 160000 WHERE IdGhaza = ?"), {a}); // a third desk
+    second.CmdDel_Click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 1);
+    EXPECT_EQ(second.txtGhazaMablagh->text().remove(u',').remove(u'٬'), s("160000"));
 }
 
 TEST_F(MenuScreensTest, RecipeLinesAreStoredUnderTheItemTheGridShows)
