@@ -126,10 +126,16 @@ std::optional<QSqlRecord> Expenses::byId(qint64 id) const
     return m_session.main().row(s(u"SELECT * FROM Res_tblHazineh WHERE IdHazineh = ?"), {id});
 }
 
-QByteArray Expenses::stampOf(qint64 id) const
-{
-    return db::rowStamp(m_session.main(), s(u"SELECT * FROM Res_tblHazineh WHERE IdHazineh = ?"), {id});
-}
+namespace {
+// What an edit writes or follows (its ledger row and voucher): the marker a
+// later entry clears on the user's rows is left out, so it refuses nothing.
+const QString kStampedExpense = QStringLiteral(
+    "SELECT txtHazinehDate, txtHazinehCur, txtHazinehDesc, cmbHazinehGroup, CodeGroupH, cmbHazinehCalc, CodeHazinehCalc, "
+    "cmbHazinehTaraf, CodeHazinehTaraf, cmbTypePardakht, CodeTypePardakht, txtDateAlarm, cmbDasteBandi, txtCodeTalar, "
+    "txtNameTalar, R_ID_Sandoq, ChkSodorAccSanad, NumberAccSanad FROM Res_tblHazineh WHERE IdHazineh = ?");
+} // namespace
+
+QByteArray Expenses::stampOf(qint64 id) const { return db::rowStamp(m_session.main(), kStampedExpense, {id}); }
 
 std::optional<ExpenseRefusal> Expenses::validate(const ExpenseEntry &e) const
 {
@@ -230,7 +236,7 @@ ExpenseResult Expenses::update(qint64 id, const ExpenseEntry &typed, const QByte
         const auto stored = byId(id);
         if (!stored)
             throw UserRefusal(expensetxt::kExpenseGone);
-        db::refuseIfChanged(db, loaded, s(u"SELECT * FROM Res_tblHazineh WHERE IdHazineh = ?"), {id});
+        db::refuseIfChanged(db, loaded, kStampedExpense, {id});
         db.update(s(u"Res_tblHazineh"), typedColumns(e), s(u"IdHazineh = ?"), {id});
         // The withdrawal is the expense's own ledger row: it follows every edit.
         UpdateSandoqMovement(db, stored->value(s(u"R_ID_Sandoq")).toLongLong(),
@@ -256,7 +262,7 @@ ExpenseResult Expenses::remove(qint64 id, const QByteArray &loaded) const
         const auto stored = byId(id);
         if (!stored)
             throw UserRefusal(expensetxt::kExpenseGone);
-        db::refuseIfChanged(db, loaded, s(u"SELECT * FROM Res_tblHazineh WHERE IdHazineh = ?"), {id});
+        db::refuseIfChanged(db, loaded, kStampedExpense, {id});
         DeleteSandoqRow(db, stored->value(s(u"R_ID_Sandoq")).toLongLong());
         db.exec(s(u"DELETE FROM Res_tblHazineh WHERE IdHazineh = ?"), {id});
         r.note = voucherNote(*stored, expensetxt::kVoucherStaysOnDelete);

@@ -195,12 +195,20 @@ TEST_F(ExpenseScreenTest, AnOlderEntryTabNeverWritesOverAnotherWorkstationsEdit)
     here->tlbRize->press(u8s("Update"));
     EXPECT_EQ(expense(id).value(u8s("txtHazinehDesc")).toString(), u8s("نان و پنير"));
     EXPECT_EQ(expense(id).value(u8s("txtHazinehCur")).toDouble(), 999999999.0);
+    // A new expense entered elsewhere by the same login only clears its
+    // last-entry marker on this one: no refusal for that.
+    const qint64 later = Expenses(other).add(entry(u8s("1403/03/11"), u8s("1000"))).id;
+    here->tlbRize->press(u8s("Edit"));
+    here->txtHazinehDesc->setPlainText(u8s("نان و پنير تازه"));
+    here->tlbRize->press(u8s("Update"));
+    EXPECT_EQ(expense(id).value(u8s("txtHazinehDesc")).toString(), u8s("نان و پنير تازه")) << messages.lastText().toStdString();
+    Expenses(other).remove(later);
 
     // The other workstation has not seen that save: its delete is refused.
     there->tlbRize->press(u8s("Del"));
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblHazineh")), 1);
-    EXPECT_EQ(there->txtHazinehDesc->toPlainText(), u8s("نان و پنير"));
+    EXPECT_EQ(there->txtHazinehDesc->toPlainText(), u8s("نان و پنير تازه"));
     there->tlbRize->press(u8s("Del"));
     EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblHazineh")), 0);
 }
