@@ -167,6 +167,7 @@ private:
 
     QVector<cash::Person> m_people;
     int m_perRow = -1;
+    QByteArray m_perStamp; // the shown person as read, for the write's check
 };
 
 } // namespace tarvelo::cash

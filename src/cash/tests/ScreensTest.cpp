@@ -4,6 +4,7 @@
 #include "cash/core/CashBoxes.h"
 #include "cash/core/Ledger.h"
 #include "cash/core/Personnel.h"
+#include "common/db/DbTexts.h"
 #include "cash/core/SandoqInsert.h"
 #include "cash/core/Texts.h"
 #include "cash/interdata/RptAccVariz.h"
@@ -275,6 +276,47 @@ TEST_F(CashScreensTest, PersonnelTabSavesAtTheEndRefusesReferencedAndPrintsTheCo
     messages.answerNext(true);
     form.tlbPer->press(QStringLiteral("Del"));
     EXPECT_EQ(Personnel(session).all().size(), 1);
+}
+
+// The personnel tab opened first on one workstation neither writes its older
+// row over another workstation's save nor deletes him; it shows him as stored.
+TEST_F(CashScreensTest, AnOlderPersonnelTabNeverWritesOverAnotherWorkstationsSave)
+{
+    Person p;
+    p.codeText = QStringLiteral("12");
+    p.lastName = QStringLiteral("ياوري");
+    p.dateStart = QStringLiteral("1400/01/01");
+    p.position = txt::kSematCourier;
+    const qint64 id = Personnel(session).add(p);
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    frmInterData here(session, frmInterData::ModePersonnel), there(other, frmInterData::ModePersonnel);
+    const auto stored = [&] { return *Personnel(session).byId(id); };
+
+    there.tlbPer->press(QStringLiteral("Edit"));
+    there.txtMobile->setText(QStringLiteral("09121234567"));
+    there.tlbPer->press(QStringLiteral("Update"));
+    ASSERT_EQ(stored().mobile, QStringLiteral("09121234567")) << messages.lastText().toStdString();
+
+    here.tlbPer->press(QStringLiteral("Edit"));
+    here.txtPerName->setText(QStringLiteral("حسن"));
+    here.tlbPer->press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(stored().mobile, QStringLiteral("09121234567"));
+    EXPECT_TRUE(stored().firstName.isEmpty());
+    EXPECT_FALSE(here.editFlag());
+    EXPECT_EQ(here.txtMobile->text(), QStringLiteral("09121234567"));
+    here.tlbPer->press(QStringLiteral("Edit"));
+    here.txtPerName->setText(QStringLiteral("حسن"));
+    here.tlbPer->press(QStringLiteral("Update"));
+    EXPECT_EQ(stored().firstName, QStringLiteral("حسن"));
+    EXPECT_EQ(stored().mobile, QStringLiteral("09121234567"));
+
+    messages.answerNext(true);
+    there.tlbPer->press(QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(Personnel(session).all().size(), 1);
+    EXPECT_EQ(there.txtPerName->text(), QStringLiteral("حسن"));
 }
 
 void typeText(QWidget *w, const QString &text);
