@@ -243,6 +243,44 @@ TEST_F(StockScreensTest, AnOlderDocumentScreenNeverWritesOverAnotherWorkstations
     EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {id}), 0);
 }
 
+// The goods register opened first on one workstation neither writes its
+// older row over another workstation's save nor deletes the item.
+TEST_F(StockScreensTest, AnOlderGoodsRegisterNeverWritesOverAnotherWorkstationsSave)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    frmAnbarKala here(session, frmAnbarKala::Register), there(other, frmAnbarKala::Register);
+    ASSERT_EQ(here.currentId(), there.currentId());
+    const qint64 id = here.currentId();
+    const auto column = [&](const char16_t *name) {
+        return mainDb().scalar(s(u"SELECT ") + s(name) + s(u" FROM Res_tblKala WHERE idKala = ?"), {id});
+    };
+
+    there.tlbInfo->press(QStringLiteral("Edit"));
+    there.txtTajdidSefaresh->setText(QStringLiteral("25"));
+    there.tlbInfo->press(QStringLiteral("Update"));
+    ASSERT_EQ(column(u"txtTajdidSefaresh").toDouble(), 25) << messages.lastText().toStdString();
+
+    here.tlbInfo->press(QStringLiteral("Edit"));
+    here.txtNameKala->setText(s(u"آرد سفيد"));
+    here.tlbInfo->press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(column(u"txtTajdidSefaresh").toDouble(), 25);
+    EXPECT_EQ(column(u"txtNameKala").toString(), s(u"كالا 1"));
+    EXPECT_EQ(here.txtTajdidSefaresh->text(), QStringLiteral("25"));
+    here.tlbInfo->press(QStringLiteral("Edit"));
+    here.txtNameKala->setText(s(u"آرد سفيد"));
+    here.tlbInfo->press(QStringLiteral("Update"));
+    EXPECT_EQ(column(u"txtNameKala").toString(), s(u"آرد سفيد"));
+    EXPECT_EQ(column(u"txtTajdidSefaresh").toDouble(), 25);
+
+    messages.answerNext(true);
+    there.tlbInfo->press(QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblKala WHERE idKala = ?"), {id}), 1);
+    EXPECT_EQ(there.txtNameKala->text(), s(u"آرد سفيد"));
+}
+
 TEST_F(StockScreensTest, AccountingButtonTellsTheNumberingOfTheYear)
 {
     settings(false, false, false);
