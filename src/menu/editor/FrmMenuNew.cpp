@@ -1,4 +1,6 @@
 #include "menu/editor/FrmMenuNew.h"
+#include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
@@ -625,7 +627,25 @@ void FrmMenuNew::FillGridSubGhaza()
 void FrmMenuNew::RsToTextSubGhaza(int row)
 {
     m_currentLine = ui::gridValue(GridSubGhaza, row, s("IdGhazaSub")).toLongLong();
-    m_linePanel->show([&](const char *f) { return ui::gridValue(GridSubGhaza, row, s(f)); });
+    // The line as stored now, stamped first: the save checks it against this.
+    const RecipeService recipes(m_session);
+    m_lineStamp = recipes.stampOf(m_currentLine);
+    const std::optional<QSqlRecord> stored = recipes.line(m_currentLine);
+    m_linePanel->show([&](const char *f) { return stored ? stored->value(s(f)) : ui::gridValue(GridSubGhaza, row, s(f)); });
+}
+
+void FrmMenuNew::showStoredLine()
+{
+    const qint64 shown = m_currentLine;
+    FillGridSubGhaza();
+    m_currentLine = 0;
+    ClearObjectSubGhaza();
+    for (int r = 0; r < GridSubGhaza->rowCount(); ++r)
+        if (ui::gridValue(GridSubGhaza, r, s("IdGhazaSub")).toLongLong() == shown)
+            RsToTextSubGhaza(r);
+    m_lineState = LineState::Idle;
+    LockObjectSubGhaza(false);
+    lineButtons(true, m_currentLine != 0, false, false, m_currentLine != 0);
 }
 
 void FrmMenuNew::GridSubGhaza_Click(int row)
@@ -669,7 +689,16 @@ void FrmMenuNew::cmdRSabt_Click()
     ui::guarded(s(" cmdRSabt_Click "), [&] {
         if (m_lineState == LineState::Idle)
             return;
-        const auto out = RecipeService(m_session).save(m_recipeItem, m_lineState == LineState::Edit ? m_currentLine : 0, m_linePanel->line());
+        const bool edit = m_lineState == LineState::Edit;
+        RecipeOutcome out;
+        try {
+            out = RecipeService(m_session).save(m_recipeItem, edit ? m_currentLine : 0, m_linePanel->line(),
+                                                edit ? m_lineStamp : QByteArray());
+        } catch (const UserRefusal &r) {
+            if (r.text() == db::texts::kChangedElsewhere)
+                showStoredLine();
+            throw;
+        }
         if (!out.saved()) {
             m_linePanel->refuse(out);
             return;
@@ -705,7 +734,13 @@ void FrmMenuNew::cmdRDel_Click()
     ui::guarded(s(" cmdRDel_Click "), [&] {
         if (m_currentLine == 0 || !ui::Messages::confirm(texts::kAskDelete))
             return;
-        RecipeService(m_session).remove(m_currentLine);
+        try {
+            RecipeService(m_session).remove(m_currentLine, m_lineStamp);
+        } catch (const UserRefusal &r) {
+            if (r.text() == db::texts::kChangedElsewhere)
+                showStoredLine();
+            throw;
+        }
         m_currentLine = 0;
         ClearObjectSubGhaza();
         const auto rows = RecipeService(m_session).lines(m_recipeItem);

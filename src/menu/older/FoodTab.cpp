@@ -665,6 +665,12 @@ void FoodTab::RsToTextSubGhaza()
 {
     if (m_line < 0 || m_line >= m_lines.size())
         throw AppError(errors::NoCurrentRecord, texts::kNoRecord);
+    // The line as stored now, stamped first: the save checks it against this.
+    const RecipeService recipes(m_session);
+    const qint64 id = m_lines[m_line].value(s("IdGhazaSub")).toLongLong();
+    m_lineStamp = recipes.stampOf(id);
+    if (const auto stored = recipes.line(id))
+        m_lines[m_line] = *stored;
     const QSqlRecord &r = m_lines[m_line];
     m_linePanel->show([&](const char *f) { return r.value(s(f)); });
 }
@@ -705,7 +711,7 @@ void FoodTab::wireRecipeRecord()
     };
     h.save = [this] {
         const qint64 lineId = m_edit && m_line >= 0 ? m_lines[m_line].value(s("IdGhazaSub")).toLongLong() : 0;
-        const auto out = RecipeService(m_session).save(m_recipeItem, lineId, m_linePanel->line());
+        const auto out = RecipeService(m_session).save(m_recipeItem, lineId, m_linePanel->line(), lineId ? m_lineStamp : QByteArray());
         if (!out.saved()) {
             m_linePanel->refuse(out);
             return false;
@@ -723,9 +729,15 @@ void FoodTab::wireRecipeRecord()
         RsToTextSubGhaza();
         return true;
     };
+    // Another workstation changed the line: the recipe as stored now.
+    h.showStored = [this] {
+        setFlags(false, false);
+        loadRecipe(m_line >= 0 ? m_lines[m_line].value(s("IdGhazaSub")).toLongLong() : 0);
+        return !m_lines.isEmpty();
+    };
     h.canDelete = [this] { return m_line >= 0; };
     h.remove = [this] {
-        RecipeService(m_session).remove(m_lines[m_line].value(s("IdGhazaSub")).toLongLong());
+        RecipeService(m_session).remove(m_lines[m_line].value(s("IdGhazaSub")).toLongLong(), m_lineStamp);
         m_lines = RecipeService(m_session).lines(m_recipeItem);
         ui::fillGrid(GridSubGhaza, recipeLineColumns(), m_lines);
         if (m_lines.isEmpty()) {

@@ -117,6 +117,7 @@ private:
     int m_row = -1;              // its current row
     qint64 m_currentId = 0;      // CurrentIdGhaza
     QByteArray m_stamp;          // the shown item as read, for the write's check
+    QByteArray m_lineStamp;      // the shown recipe line as read, likewise
     QVector<QSqlRecord> m_lines; // rsSubGhaza
     int m_line = -1;
     qint64 m_recipeItem = 0;     // the item whose lines m_lines holds

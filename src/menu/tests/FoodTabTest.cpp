@@ -243,6 +243,31 @@ TEST_F(FoodTabTest, SearchHidesTheGridWithoutHitsAndNothingHappensWhileEditing)
     EXPECT_EQ(t.txtGhazaName->text(), s("كباب"));
 }
 
+// The older editor's recipe tab, opened first, does not write its older line
+// back over the quantity another workstation saved.
+TEST_F(FoodTabTest, AnOlderRecipeTabNeverWritesOverAnotherWorkstationsLine)
+{
+    addItem(5, s("كباب"));
+    addLine(5, s("12"), s("گوشت"), 0.25);
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FoodTab here(session), there(other);
+    here.SSTab1_Click(1);
+    there.SSTab1_Click(1);
+    const auto quantity = [&] { return mainDb().scalar(s("SELECT MeghdarMadeh FROM Res_tblGhazaSub")).toDouble(); };
+    there.tlbSubGhaza_ButtonClick(s("Edit"));
+    there.MeghdarMadeh->setText(s("0.3"));
+    there.tlbSubGhaza_ButtonClick(s("Update"));
+    ASSERT_EQ(quantity(), 0.3) << messages.lastText().toStdString();
+
+    here.tlbSubGhaza_ButtonClick(s("Edit"));
+    here.tlbSubGhaza_ButtonClick(s("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(quantity(), 0.3);
+    EXPECT_EQ(here.MeghdarMadeh->text(), s("0.3"));
+    EXPECT_TRUE(here.SSTab1->isTabEnabled(0)) << "out of the entry";
+}
+
 TEST_F(FoodTabTest, RecipeToolbarKeepsTheMenuTabLockedWhileALineIsEntered)
 {
     addItem(5, s("كباب"));

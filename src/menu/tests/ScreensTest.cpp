@@ -180,6 +180,52 @@ TEST_F(MenuScreensTest, AnOlderRegisterNeverWritesOverAnotherWorkstationsSave)
     EXPECT_EQ(second.txtGhazaMablagh->text().remove(u',').remove(u'٬'), s("160000"));
 }
 
+// A recipe line shown first on one workstation is not written back over the
+// quantity another workstation saved, nor deleted behind it.
+TEST_F(MenuScreensTest, AnOlderRecipePanelNeverWritesOverAnotherWorkstationsLine)
+{
+    const qint64 b = addItem(2, s("كباب"), s("غذاي اصلي"));
+    mainDb().insert(s("Res_tblGhazaSub"), {{s("R_Ghaza"), 2}, {s("CodeMadeh"), s("12")}, {s("NameMadeh"), s("گوشت")},
+                                           {s("MeghdarMadeh"), 0.25}, {s("VahedMeghdar"), s("كيلو")},
+                                           {s("NameAnbar"), s("انبار مركزي")}, {s("R_IdAnbar"), 1}});
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmMenuNew here(session), there(other);
+    for (FrmMenuNew *f : {&here, &there}) {
+        f->GridGhaza_Click(rowOf(f->GridGhaza, "IdGhaza", b));
+        f->cmdMavad_Click();
+        f->GridSubGhaza_Click(0);
+    }
+    const auto quantity = [&] { return mainDb().scalar(s("SELECT MeghdarMadeh FROM Res_tblGhazaSub")).toDouble(); };
+
+    there.cmdREdit_Click();
+    there.MeghdarMadeh->setText(s("0.3"));
+    there.cmdRSabt_Click();
+    ASSERT_EQ(quantity(), 0.3) << messages.lastText().toStdString();
+
+    here.cmdREdit_Click();
+    here.NameMadeh->setCurrentText(s("گوشت گوسفندي"));
+    here.cmdRSabt_Click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(quantity(), 0.3);
+    EXPECT_EQ(here.lineState(), FrmMenuNew::LineState::Idle);
+    EXPECT_EQ(here.MeghdarMadeh->text(), s("0.3"));
+    here.cmdREdit_Click();
+    here.cmdRSabt_Click();
+    EXPECT_EQ(quantity(), 0.3);
+    EXPECT_EQ(here.lineState(), FrmMenuNew::LineState::Idle) << messages.lastText().toStdString();
+
+    there.cmdREdit_Click();
+    there.MeghdarMadeh->setText(s("0.5"));
+    there.cmdRSabt_Click();
+    ASSERT_EQ(quantity(), 0.5);
+    messages.answerNext(true);
+    here.cmdRDel_Click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhazaSub")).toInt(), 1);
+    EXPECT_EQ(here.MeghdarMadeh->text(), s("0.5"));
+}
+
 TEST_F(MenuScreensTest, RecipeLinesAreStoredUnderTheItemTheGridShows)
 {
     const qint64 a = addItem(1, s("سوپ"), s("پيش غذا"));
