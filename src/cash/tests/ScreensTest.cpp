@@ -319,6 +319,47 @@ TEST_F(CashScreensTest, AnOlderPersonnelTabNeverWritesOverAnotherWorkstationsSav
     EXPECT_EQ(there.txtPerName->text(), QStringLiteral("حسن"));
 }
 
+// The cash-box tab opened first on one workstation does not write its older
+// accounting codes back over another workstation's save, nor delete the box.
+TEST_F(CashScreensTest, AnOlderCashBoxTabNeverWritesOverAnotherWorkstationsSave)
+{
+    const db::Database &security = database(db::Role::Security);
+    security.exec(QStringLiteral("DELETE FROM Res_tblSandogh"));
+    const qint64 id = CashBoxes(session).add({QStringLiteral("7"), QStringLiteral("بار")});
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    other.connections.set(db::Role::Security, openAnother(db::Role::Security));
+    frmInterData here(session, frmInterData::ModeCashBoxes), there(other, frmInterData::ModeCashBoxes);
+    const auto column = [&](const char *name) {
+        return security.scalar(QStringLiteral("SELECT %1 FROM Res_tblSandogh WHERE IDSandogh = ?").arg(QLatin1String(name)), {id});
+    };
+
+    there.tlbInfo->press(QStringLiteral("Edit"));
+    there.txtCodeColS->setText(QStringLiteral("101"));
+    there.tlbInfo->press(QStringLiteral("Update"));
+    ASSERT_EQ(column("txtCodeColS").toString(), QStringLiteral("101")) << messages.lastText().toStdString();
+
+    here.tlbInfo->press(QStringLiteral("Edit"));
+    here.txtSandogName->setText(QStringLiteral("بار سالن"));
+    here.tlbInfo->press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(column("txtCodeColS").toString(), QStringLiteral("101"));
+    EXPECT_EQ(column("NameSandogh").toString(), QStringLiteral("بار"));
+    EXPECT_FALSE(here.editFlag());
+    EXPECT_EQ(here.txtCodeColS->text(), QStringLiteral("101"));
+    here.tlbInfo->press(QStringLiteral("Edit"));
+    here.txtSandogName->setText(QStringLiteral("بار سالن"));
+    here.tlbInfo->press(QStringLiteral("Update"));
+    EXPECT_EQ(column("NameSandogh").toString(), QStringLiteral("بار سالن"));
+    EXPECT_EQ(column("txtCodeColS").toString(), QStringLiteral("101"));
+
+    messages.answerNext(true);
+    there.tlbInfo->press(QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(security.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblSandogh")).toInt(), 1);
+    EXPECT_EQ(there.txtSandogName->text(), QStringLiteral("بار سالن"));
+}
+
 void typeText(QWidget *w, const QString &text);
 
 TEST_F(CashScreensTest, EveryRecordPartLocksOutsideEntryAndUndoesToBrowse)
