@@ -184,6 +184,7 @@ private:
 
     QVector<QSqlRecord> m_deposits;
     qint64 m_currentDeposit = 0;
+    QByteArray m_depositStamp; // the shown deposit as read, for the write's check
     QVector<ShownOrder> m_shownOrders; // the account as the cashier was shown it
     qint64 m_depositCustomer = 0;
     ui::RecordController *m_deposit;

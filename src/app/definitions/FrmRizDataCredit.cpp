@@ -2,6 +2,7 @@
 // credit deposits and the credit report, and what a card read hands over.
 #include "app/definitions/DefinitionTexts.h"
 #include "app/definitions/FrmRizData.h"
+#include "common/db/DbTexts.h"
 #include "common/calendar/CalendarTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
@@ -380,9 +381,13 @@ void frmRizData::buildCreditTab(QWidget *tab)
     h.save = [this] {
         const bool editing = m_deposit->state() == RecordState::Edit;
         try {
-            m_currentDeposit = CustomerCredit(m_session.main(), &m_session.access).saveDeposit(editing ? m_currentDeposit : 0, R_CodeMoshtari->text(), CodeVariz->text(),
-                                                                    DateVariz->text(), CurVariz->text(), m_year);
+            m_currentDeposit = CustomerCredit(m_session.main(), &m_session.access)
+                                   .saveDeposit(editing ? m_currentDeposit : 0, R_CodeMoshtari->text(), CodeVariz->text(),
+                                                DateVariz->text(), CurVariz->text(), m_year, definitionDepositTexts(),
+                                                editing ? m_depositStamp : QByteArray());
         } catch (const UserRefusal &r) {
+            if (r.text() == db::texts::kChangedElsewhere)
+                throw; // the controller shows the stored row
             ui::Messages::warning(r.text());
             const QString &why = r.text();
             QLineEdit *box = CurVariz;
@@ -400,8 +405,13 @@ void frmRizData::buildCreditTab(QWidget *tab)
     };
     h.reload = [this] { return reloadDeposits(m_deposit->state() == RecordState::Edit); };
     h.remove = [this] {
-        CustomerCredit(m_session.main(), &m_session.access).removeDeposit(m_currentDeposit);
+        CustomerCredit(m_session.main(), &m_session.access).removeDeposit(m_currentDeposit, m_depositStamp);
         return reloadDeposits(false);
+    };
+    // Another workstation changed the deposit: the customer's deposits as stored now.
+    h.showStored = [this] {
+        R_CodeMoshtari->setText(QString::number(m_depositCustomer)); // not a customer typed over meanwhile
+        return reloadDeposits(true);
     };
     h.stateChanged = [this](RecordState s) { cmdRepDateYadAz->setEnabled(s == RecordState::New); };
     m_deposit->setHandlers(h);
@@ -444,8 +454,13 @@ bool frmRizData::reloadDeposits(bool keepCurrent)
     return true;
 }
 
-void frmRizData::showDeposit(const QSqlRecord &row)
+void frmRizData::showDeposit(const QSqlRecord &listed)
 {
+    // The row as stored now, stamped first: an edit or delete checks it against this.
+    const CustomerCredit credit(m_session.main());
+    m_depositStamp = credit.depositStamp(listed.value(QStringLiteral("IDVariz")).toLongLong());
+    const std::optional<QSqlRecord> stored = credit.deposit(listed.value(QStringLiteral("IDVariz")).toLongLong());
+    const QSqlRecord &row = stored ? *stored : listed;
     R_CodeMoshtari->setText(plain(row.value(QStringLiteral("R_CodeMoshtari"))));
     CodeVariz->setText(plain(row.value(QStringLiteral("CodeVariz"))));
     DateVariz->setText(row.value(QStringLiteral("DateVariz")).toString());

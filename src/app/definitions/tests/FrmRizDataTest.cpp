@@ -1,5 +1,6 @@
 #include "app/definitions/DefinitionTexts.h"
 #include "app/definitions/FrmRizData.h"
+#include "common/db/DbTexts.h"
 #include "common/core/Reader.h"
 #include "app/definitions/CustomerCredit.h"
 #include "common/calendar/CalendarTexts.h"
@@ -699,6 +700,47 @@ TEST_F(FrmRizDataTest, DepositEditAndDeleteRightAfterOpening)
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblEtebar")).toInt(), 0);
     EXPECT_EQ(enabled(s->Toolbar1), QStringLiteral("00001"));
     EXPECT_EQ(s->lblTotalCur->text(), QStringLiteral("0"));
+}
+
+// A deposit shown first on one workstation is not written back over the
+// amount another workstation corrected, nor deleted behind it.
+TEST_F(FrmRizDataTest, AnOlderCreditTabNeverWritesOverAnotherWorkstationsDeposit)
+{
+    mainDb().insert(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("NumberEshterak"), 3}, {QStringLiteral("LastName"), QStringLiteral("رضايي")}});
+    mainDb().insert(QStringLiteral("Res_tblEtebar"), {{QStringLiteral("R_CodeMoshtari"), 3}, {QStringLiteral("DateVariz"), QStringLiteral("1403/01/05")},
+                                                      {QStringLiteral("CurVariz"), 100000}, {QStringLiteral("SaleMali"), 1403}});
+    RizDataContext ctx;
+    ctx.registerCustomer = [] { return QStringList{QStringLiteral("3"), {}, {}}; };
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    auto here = screen(ListMode::CreditDeposits, ctx);
+    frmRizData there(other, int(ListMode::CreditDeposits), nullptr, ctx);
+    const auto amount = [&] { return mainDb().scalar(QStringLiteral("SELECT CurVariz FROM Res_tblEtebar")).toDouble(); };
+    here->GridEtebar->cellClicked(0, 2);
+    there.GridEtebar->cellClicked(0, 2);
+
+    press(there.Toolbar1, "Edit");
+    type(there.CurVariz, QStringLiteral("999999999"));
+    press(there.Toolbar1, "Update");
+    ASSERT_EQ(amount(), 999999999.0) << messages.lastText().toStdString();
+
+    press(here->Toolbar1, "Edit");
+    type(here->CodeVariz, QStringLiteral("12"));
+    press(here->Toolbar1, "Update");
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(amount(), 999999999.0);
+    EXPECT_EQ(here->CurVariz->text().remove(u','), QStringLiteral("999999999"));
+    EXPECT_EQ(enabled(here->Toolbar1), QStringLiteral("10011")) << "out of the entry";
+    press(here->Toolbar1, "Edit");
+    type(here->CodeVariz, QStringLiteral("12"));
+    press(here->Toolbar1, "Update");
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT CodeVariz FROM Res_tblEtebar")).toInt(), 12);
+    EXPECT_EQ(amount(), 999999999.0);
+
+    press(there.Toolbar1, "Del");
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblEtebar")).toInt(), 1);
+    EXPECT_EQ(there.CodeVariz->text(), QStringLiteral("12"));
 }
 
 TEST_F(FrmRizDataTest, EnterMovesThroughTheBoxesTheModeShows)
