@@ -152,8 +152,12 @@ void frmRizData::buildPricesTab(QWidget *tab)
     h.save = [this] {
         const bool editing = m_price->state() == RecordState::Edit;
         try {
-            m_currentPrice = PlacePrices(m_session, m_desc->accessFeature).save(editing ? m_currentPrice : 0, m_pricePlace, DescCur->currentText(), CurMahal->text());
+            m_currentPrice = PlacePrices(m_session, m_desc->accessFeature)
+                                 .save(editing ? m_currentPrice : 0, m_pricePlace, DescCur->currentText(), CurMahal->text(),
+                                       editing ? m_priceStamp : QByteArray());
         } catch (const UserRefusal &r) {
+            if (r.text() == db::texts::kChangedElsewhere)
+                throw; // the controller shows the stored line
             ui::Messages::warning(r.text());
             (r.text() == kNeedPriceDesc ? static_cast<QWidget *>(DescCur) : CurMahal)->setFocus();
             return false;
@@ -163,9 +167,11 @@ void frmRizData::buildPricesTab(QWidget *tab)
     };
     h.reload = [this] { return reloadPrices(m_price->state() == RecordState::Edit); };
     h.remove = [this] {
-        PlacePrices(m_session, m_desc->accessFeature).remove(m_currentPrice);
+        PlacePrices(m_session, m_desc->accessFeature).remove(m_currentPrice, m_priceStamp);
         return reloadPrices(false);
     };
+    // Another workstation changed the line: the place's lines as stored now.
+    h.showStored = [this] { return reloadPrices(true); };
     h.stateChanged = [this](RecordState) { cmdGoBack->setEnabled(!m_price->isEntering()); };
     m_price->setHandlers(h);
 }
@@ -216,8 +222,14 @@ bool frmRizData::reloadPrices(bool keepCurrent)
     return true;
 }
 
-void frmRizData::showPrice(const QSqlRecord &row)
+void frmRizData::showPrice(const QSqlRecord &listed)
 {
+    // The line as stored now, stamped first: an edit or delete checks it against this.
+    const PlacePrices prices(m_session, m_desc->accessFeature);
+    const qint64 id = listed.value(QStringLiteral("IdCurMahal")).toLongLong();
+    m_priceStamp = prices.stampOf(id);
+    const std::optional<QSqlRecord> stored = prices.line(id);
+    const QSqlRecord &row = stored ? *stored : listed;
     DescCur->setCurrentIndex(DescCur->findText(row.value(QStringLiteral("DescCur")).toString()));
     CurMahal->setText(plain(row.value(QStringLiteral("CurMahal"))));
     m_currentPrice = row.value(QStringLiteral("IdCurMahal")).toLongLong();

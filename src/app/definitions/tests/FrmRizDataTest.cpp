@@ -770,6 +770,45 @@ TEST_F(FrmRizDataTest, EnterMovesThroughTheBoxesTheModeShows)
     }
 }
 
+// A place's price line shown first on one workstation is not written back
+// over the price another workstation changed, nor deleted behind it.
+TEST_F(FrmRizDataTest, AnOlderPricesTabNeverWritesOverAnotherWorkstationsPrice)
+{
+    addPlace(4, QStringLiteral("ويلا"));
+    mainDb().insert(QStringLiteral("Res_tblMahalCur"), {{QStringLiteral("R_CodeMahal"), 4}, {QStringLiteral("DescCur"), text::kGuestStaff}, {QStringLiteral("CurMahal"), 1000}});
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    auto here = screen(ListMode::Places);
+    frmRizData there(other, int(ListMode::Places), nullptr, {});
+    for (frmRizData *f : {here.get(), &there}) {
+        f->show();
+        f->cmdCur->click();
+        ASSERT_EQ(f->GridCur->rowCount(), 1);
+    }
+    const auto price = [&] { return mainDb().scalar(QStringLiteral("SELECT CurMahal FROM Res_tblMahalCur")).toDouble(); };
+    press(there.tlbCur, "Edit");
+    type(there.CurMahal, QStringLiteral("999999999"));
+    press(there.tlbCur, "Update");
+    ASSERT_EQ(price(), 999999999.0) << messages.lastText().toStdString();
+
+    press(here->tlbCur, "Edit");
+    here->DescCur->setCurrentText(text::kGuestWalkIn);
+    press(here->tlbCur, "Update");
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(price(), 999999999.0);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT DescCur FROM Res_tblMahalCur")).toString(), text::kGuestStaff);
+    EXPECT_EQ(here->CurMahal->text().remove(u','), QStringLiteral("999999999"));
+    EXPECT_EQ(enabled(here->tlbCur), QStringLiteral("10011")) << "out of the entry";
+
+    press(here->tlbCur, "Edit");
+    type(here->CurMahal, QStringLiteral("5000"));
+    press(here->tlbCur, "Update");
+    ASSERT_EQ(price(), 5000.0);
+    press(there.tlbCur, "Del");
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalCur"), 1);
+}
+
 // Place prices are written with the places' edit right: a view-level user
 // sees the lines but neither adds, changes nor deletes one.
 TEST_F(FrmRizDataTest, PlacePricesNeedTheEditLevelOfThePlaces)
