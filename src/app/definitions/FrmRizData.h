@@ -180,6 +180,7 @@ private:
     QVector<QSqlRecord> m_prices;
     qint64 m_currentPrice = 0;
     QByteArray m_priceStamp; // the shown price line as read, for the write's check
+    QByteArray m_rowStamp;   // the shown list row as read, likewise
     qint64 m_pricePlace = 0;
     ui::RecordController *m_price;
 

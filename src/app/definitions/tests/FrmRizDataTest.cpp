@@ -770,6 +770,41 @@ TEST_F(FrmRizDataTest, EnterMovesThroughTheBoxesTheModeShows)
     }
 }
 
+// A definition row shown first on one workstation is not written back over
+// another workstation's rename, nor deleted behind it.
+TEST_F(FrmRizDataTest, AnOlderListNeverWritesOverAnotherWorkstationsRow)
+{
+    addPlace(4, QStringLiteral("ويلا"));
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    auto here = screen(ListMode::Places);
+    frmRizData there(other, int(ListMode::Places), nullptr, {});
+    ASSERT_EQ(here->txtDesc->text(), QStringLiteral("ويلا"));
+    ASSERT_EQ(there.txtDesc->text(), QStringLiteral("ويلا"));
+    const auto name = [&] { return mainDb().scalar(QStringLiteral("SELECT MahalSefaresh FROM Res_tblMahalSefaresh")).toString(); };
+    press(there.tlbRize, "Edit");
+    type(there.txtDesc, QStringLiteral("ويلاي كنار استخر"));
+    press(there.tlbRize, "Update");
+    ASSERT_EQ(name(), QStringLiteral("ويلاي كنار استخر")) << messages.lastText().toStdString();
+
+    press(here->tlbRize, "Edit");
+    type(here->txtDesc, QStringLiteral("ويلا ۲"));
+    press(here->tlbRize, "Update");
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(name(), QStringLiteral("ويلاي كنار استخر"));
+    EXPECT_EQ(here->txtDesc->text(), QStringLiteral("ويلاي كنار استخر"));
+    EXPECT_TRUE(here->txtDesc->isReadOnly()) << "out of the entry";
+
+    press(here->tlbRize, "Edit");
+    type(here->txtDesc, QStringLiteral("ويلا ۲"));
+    press(here->tlbRize, "Update");
+    ASSERT_EQ(name(), QStringLiteral("ويلا ۲"));
+    messages.answerNext(true);
+    press(there.tlbRize, "Del");
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalSefaresh"), 1);
+}
+
 // A place's price line shown first on one workstation is not written back
 // over the price another workstation changed, nor deleted behind it.
 TEST_F(FrmRizDataTest, AnOlderPricesTabNeverWritesOverAnotherWorkstationsPrice)
