@@ -236,17 +236,8 @@ void frmRizData::buildListTab(QWidget *tab)
     };
     h.reload = [this] {
         const bool wasEdit = m_list->state() == RecordState::Edit;
-        m_rows = m_lists->rows(true);
-        fillGridRiz();
-        if (m_rows.isEmpty()) {
-            clearBoxes();
-            m_currentId = 0;
-            return false;
-        }
         const bool codeLists = m_desc->duplicateCode; // places, tables, halls
-        if (!(wasEdit && codeLists && showId(m_currentId)))
-            showRow(m_rows.first());
-        return true;
+        return rereadList(wasEdit && codeLists);
     };
     h.canDelete = [this] {
         if (auto refusal = m_lists->deleteRefusal(shownValues())) {
@@ -256,29 +247,10 @@ void frmRizData::buildListTab(QWidget *tab)
         return true;
     };
     // Another workstation changed the row: the list and the row as stored now.
-    h.showStored = [this] {
-        m_rows = m_lists->rows(true);
-        fillGridRiz();
-        if (m_rows.isEmpty()) {
-            clearBoxes();
-            m_currentId = 0;
-            return false;
-        }
-        if (!showId(m_currentId))
-            showRow(m_rows.first());
-        return true;
-    };
+    h.showStored = [this] { return rereadList(true); };
     h.remove = [this] {
         m_lists->remove(m_currentId, m_rowStamp);
-        m_rows = m_lists->rows(true);
-        fillGridRiz();
-        if (m_rows.isEmpty()) {
-            clearBoxes();
-            m_currentId = 0;
-            return false;
-        }
-        showRow(m_rows.first());
-        return true;
+        return rereadList(false);
     };
     h.stateChanged = [this](RecordState) { listStateChanged(); };
     m_list->setHandlers(h);
@@ -391,6 +363,20 @@ void frmRizData::showRow(const QSqlRecord &listed)
             Grid->selectRow(r);
             break;
         }
+}
+
+bool frmRizData::rereadList(bool keepCurrent)
+{
+    m_rows = m_lists->rows(true);
+    fillGridRiz();
+    if (m_rows.isEmpty()) {
+        clearBoxes();
+        m_currentId = 0;
+        return false;
+    }
+    if (!(keepCurrent && showId(m_currentId)))
+        showRow(m_rows.first());
+    return true;
 }
 
 bool frmRizData::showId(qint64 id)

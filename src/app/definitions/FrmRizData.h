@@ -135,6 +135,8 @@ private:
     void fillGridRiz();
     void showRow(const QSqlRecord &row);
     void clearBoxes();
+    // Reads the list again; shows the current row when `keepCurrent` and it is still there, else the first.
+    bool rereadList(bool keepCurrent);
     bool showId(qint64 id);
     void gridClicked(int row);
     void gridDoubleClicked(int row);

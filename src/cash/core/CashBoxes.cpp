@@ -135,6 +135,17 @@ const QString kStampedBox = QStringLiteral(
 
 QByteArray CashBoxes::stampOf(qint64 id) const { return db::rowStamp(m_session.security(), kStampedBox, {id}); }
 
+CashBox CashBoxes::changeable(qint64 id, const QByteArray &loaded) const
+{
+    const db::Database &d = m_session.security();
+    db::lockTable(d, QStringLiteral("Res_tblSandogh"));
+    const auto stored = byId(id);
+    if (!stored)
+        throw AppError(errors::NoCurrentRecord, QStringLiteral("The cash box no longer exists."));
+    db::refuseIfChanged(d, loaded, kStampedBox, {id});
+    return *stored;
+}
+
 void CashBoxes::update(qint64 id, const CashBoxEntry &e, const QByteArray &loaded) const
 {
     requireEdit(m_session);
@@ -144,13 +155,9 @@ void CashBoxes::update(qint64 id, const CashBoxEntry &e, const QByteArray &loade
     const qint64 number = qint64(reader::amount(e.numberText, numberField()).orRefuse());
     const db::Database &d = m_session.security();
     db::inTransaction(d, [&] {
-        db::lockTable(d, QStringLiteral("Res_tblSandogh"));
-        const auto stored = byId(id);
-        if (!stored)
-            throw AppError(errors::NoCurrentRecord, QStringLiteral("The cash box no longer exists."));
-        db::refuseIfChanged(d, loaded, kStampedBox, {id});
+        const CashBox stored = changeable(id, loaded);
         // Orders find their cash box by number: a number in use stays as it is.
-        if (number != stored->number && numberOnOrders(stored->number))
+        if (number != stored.number && numberOnOrders(stored.number))
             throw UserRefusal(QStringLiteral("براي صندوق انتخاب شده سفارش ثبت شده است و كد آن قابل تغيير نيست"));
         db::ColumnValues values = valuesOf(e);
         values.prepend({QStringLiteral("NumSandogh"), number});
@@ -163,12 +170,7 @@ void CashBoxes::remove(qint64 id, const QByteArray &loaded) const
     requireEdit(m_session);
     const db::Database &d = m_session.security();
     db::inTransaction(d, [&] {
-        db::lockTable(d, QStringLiteral("Res_tblSandogh"));
-        const auto stored = byId(id);
-        if (!stored)
-            throw AppError(errors::NoCurrentRecord, QStringLiteral("The cash box no longer exists."));
-        db::refuseIfChanged(d, loaded, kStampedBox, {id});
-        if (numberOnOrders(stored->number))
+        if (numberOnOrders(changeable(id, loaded).number))
             throw UserRefusal(txt::kMsgSandoghHasOrders);
         d.exec(QStringLiteral("DELETE FROM Res_tblSandogh WHERE IDSandogh = ?"), {id});
     });

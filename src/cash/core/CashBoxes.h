@@ -62,6 +62,10 @@ public:
     QByteArray stampOf(qint64 id) const;
 
 private:
+    // Inside the write: the stored cash box under the register's lock, refused
+    // when gone or no longer as `loaded`.
+    CashBox changeable(qint64 id, const QByteArray &loaded) const;
+
     const Session &m_session;
 };
 
