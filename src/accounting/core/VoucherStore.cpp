@@ -6,6 +6,8 @@
 #include "common/core/Clock.h"
 #include "common/core/Money.h"
 #include "common/db/DbError.h"
+#include "common/db/DbTexts.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -124,6 +126,13 @@ std::optional<Refusal> checkLines(const QVector<VoucherLine> &lines)
     return std::nullopt;
 }
 
+// What a voucher's stamp covers: its header and its lines, every column.
+QVector<db::StampedRead> voucherReads(int year, int number)
+{
+    return {{s("SELECT * FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {year, number}},
+            {s("SELECT * FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ? ORDER BY NumberRadif, IdSanad"), {year, number}}};
+}
+
 struct Neighbour {
     int number = 0;
     QString date;
@@ -149,6 +158,8 @@ std::optional<Voucher> VoucherStore::load(int number) const
         v.lines << lineFrom(r);
     return v;
 }
+
+QByteArray VoucherStore::stampOf(int number) const { return db::rowStamp(m_db, voucherReads(m_year, number)); }
 
 QHash<int, QVector<VoucherLine>> VoucherStore::linesBetween(int from, int to) const
 {
@@ -340,6 +351,12 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
                 stop = Refusal{texts::kFinalNotEdited};
             else if (const auto holder = locks.holder(request.loadedNumber); !holder || !locks.heldBy(*holder, writer.name))
                 stop = Refusal{texts::kLockLost};
+            // The lock may have been freed and taken again meanwhile: the lines
+            // are written only over the voucher the editor loaded.
+            else if (!request.loadedStamp.isEmpty() && stampOf(request.loadedNumber) != request.loadedStamp) {
+                stop = Refusal{db::texts::kChangedElsewhere};
+                result.changedElsewhere = true;
+            }
         }
         bool shift = false;
         if (!stop) {
@@ -487,6 +504,7 @@ OpenResult VoucherStore::openForEditor(const OpenRequest &request, const QString
             heldByOther = true;
         }
     }
+    const QByteArray stamp = request.finalVoucher ? QByteArray() : stampOf(request.number);
     const std::optional<Voucher> voucher = request.finalVoucher ? loadFinal(request.number) : load(request.number);
     if (!voucher) {
         result.refusal = texts::kVoucherMissing;
@@ -495,6 +513,7 @@ OpenResult VoucherStore::openForEditor(const OpenRequest &request, const QString
     if (request.leftNumber)
         locks.release(*request.leftNumber, user);
     result.voucher = *voucher;
+    result.stamp = stamp;
     result.loaded = true;
     if (!request.finalVoucher && request.mode != OpenMode::View && !heldByOther &&
         voucher->header.kind == texts::kTemporary)

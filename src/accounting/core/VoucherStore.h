@@ -4,6 +4,7 @@
 #include "accounting/core/VoucherLocks.h"
 #include "common/session/AccessLevels.h"
 
+#include <QByteArray>
 #include <QSqlRecord>
 
 #include <QHash>
@@ -64,6 +65,9 @@ struct SaveRequest {
     bool keepEditing = false;
     // The date of the voucher met at the last number clash of this editor.
     QString clashDate;
+    // Edit: the stamp of the voucher as the editor loaded it (stampOf); a
+    // save over a voucher changed since is refused. Empty: not checked.
+    QByteArray loadedStamp;
 };
 
 struct SaveResult {
@@ -76,6 +80,7 @@ struct SaveResult {
     Focus focus = Focus::None;
     QVector<HeldVoucher> heldOpen; // a shift refused because these are held
     QString clashDate;              // the clash date to keep
+    bool changedElsewhere = false;  // refused: the editor shows the stored voucher again
 };
 
 enum class OpenMode { Edit, View, Delete };
@@ -91,6 +96,7 @@ struct OpenResult {
     bool loaded = false;
     bool locked = false; // the user holds the voucher's lock
     Voucher voucher;
+    QByteArray stamp; // what the save checks the voucher against
     QString refusal;
 };
 
@@ -106,6 +112,9 @@ public:
 
     int year() const { return m_year; }
     std::optional<Voucher> load(int number) const;
+    // The stamp of temporary voucher `number`, header and lines: taken before
+    // the voucher is read, so a change in between refuses the save.
+    QByteArray stampOf(int number) const;
     std::optional<Voucher> loadFinal(int finalNumber) const;
     // The lines of the vouchers numbered `from` to `to`, by voucher number,
     // each voucher's in the order load() gives them.

@@ -7,6 +7,7 @@
 #include "common/core/Money.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -344,7 +345,13 @@ Loan LoanService::fromEntry(const LoanEntry &e)
     return l;
 }
 
-qint64 LoanService::save(qint64 number, const LoanEntry &entry) const
+namespace {
+const QString kLoanRow = QStringLiteral("SELECT * FROM tblAghsat WHERE ValDorehGhest = ?");
+} // namespace
+
+QByteArray LoanService::stampOf(qint64 number) const { return db::rowStamp(m_session.main(), kLoanRow, {number}); }
+
+qint64 LoanService::save(qint64 number, const LoanEntry &entry, const QByteArray &loaded) const
 {
     // The screen opens without a right of its own; its writes need one.
     core::requireAccountingWrite(m_session.access);
@@ -352,7 +359,8 @@ qint64 LoanService::save(qint64 number, const LoanEntry &entry) const
         throw UserRefusal(refusal);
     Loan loan = fromEntry(entry);
     const db::Database &main = m_session.main();
-    db::Transaction tx(main);
+    // Under the loans' lock: the new number and the check of an edit hold until the commit.
+    db::Transaction tx(main, QStringLiteral("tblAghsat"));
     if (number == 0) {
         // Closed loans count too; taken inside the write so two workstations
         // cannot both take one number.
@@ -366,6 +374,7 @@ qint64 LoanService::save(qint64 number, const LoanEntry &entry) const
         const auto before = this->loan(number);
         if (!before)
             throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
+        db::refuseIfChanged(main, loaded, kLoanRow, {number});
         loan.number = number;
         // The instalment box still shows the old plan's own figure: a
         // changed plan gets its own again.
@@ -414,12 +423,13 @@ QVector<ReportedInstalment> LoanService::report(ReceiptFilter filter) const
     return out;
 }
 
-void LoanService::remove(qint64 number) const
+void LoanService::remove(qint64 number, const QByteArray &loaded) const
 {
     // The screen opens without a right of its own; its writes need one.
     core::requireAccountingWrite(m_session.access);
     const db::Database &main = m_session.main();
-    db::Transaction tx(main);
+    db::Transaction tx(main, QStringLiteral("tblAghsat"));
+    db::refuseIfChanged(main, loaded, kLoanRow, {number});
     main.exec(QStringLiteral("DELETE FROM tblAghsatSub WHERE R_IDAghsat = ?"), {number});
     main.exec(QStringLiteral("DELETE FROM tblAghsat WHERE ValDorehGhest = ?"), {number});
     tx.commit();

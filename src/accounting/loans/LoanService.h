@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include "common/core/Reader.h"
 
 #include <QString>
@@ -121,9 +122,13 @@ public:
     // A new loan (number 0): numbered and stored with its schedule in one
     // transaction. An edit rewrites the loan and, when its plan changed,
     // its schedule. Returns the loan number.
-    qint64 save(qint64 number, const LoanEntry &entry) const;
-    // The loan goes with its instalments.
-    void remove(qint64 number) const;
+    // `loaded` is stampOf(number) when the screen read the loan: a loan
+    // another workstation changed since is refused (empty: not compared).
+    qint64 save(qint64 number, const LoanEntry &entry, const QByteArray &loaded = {}) const;
+    // The loan goes with its instalments; refused as save is.
+    void remove(qint64 number, const QByteArray &loaded = {}) const;
+    // The stamp of the stored loan, taken before a screen reads it.
+    QByteArray stampOf(qint64 number) const;
 
     // Marks an instalment received on `date` (typed; normalised), which
     // lowers what is owed. Refuses an impossible date, an instalment

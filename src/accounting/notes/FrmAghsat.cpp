@@ -9,6 +9,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/core/Reader.h"
+#include "common/db/DbTexts.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/InputFilters.h"
@@ -827,6 +828,10 @@ void FrmAghsat::showLoan(int row)
         return;
     m_loanRow = row;
     GridAsnad->selectRow(row);
+    // Read again as it is shown, stamped first: the save checks it against this.
+    m_loanStamp = m_loans.stampOf(m_loanList[row].number);
+    if (const auto stored = m_loans.loan(m_loanList[row].number))
+        m_loanList[row] = *stored;
     const loans::Loan &l = m_loanList[row];
     cmbTypeVam->setCurrentText(l.kind);
     txtDateGhest->setText(l.documentDate);
@@ -943,6 +948,15 @@ void FrmAghsat::cmdCalc_Click()
     fraCalc->setVisible(true);
 }
 
+void FrmAghsat::showStoredLoanWhenChangedElsewhere(const QString &refusal, qint64 number)
+{
+    if (refusal != db::texts::kChangedElsewhere)
+        return;
+    fraCalc->setVisible(false);
+    setLoanMode(Mode::Browse);
+    loadLoans(number);
+}
+
 void FrmAghsat::runLoanToolbar(const QString &key)
 {
     if (key == QLatin1String("Exit")) {
@@ -963,7 +977,14 @@ void FrmAghsat::runLoanToolbar(const QString &key)
                 ui::Messages::refuse(refusal);
                 return;
             }
-            const qint64 number = m_loans.save(m_loanMode == Mode::Edit ? m_loanList[m_loanRow].number : 0, e);
+            const qint64 edited = m_loanMode == Mode::Edit ? m_loanList[m_loanRow].number : 0;
+            qint64 number = 0;
+            try {
+                number = m_loans.save(edited, e, edited ? m_loanStamp : QByteArray());
+            } catch (const UserRefusal &r) {
+                showStoredLoanWhenChangedElsewhere(r.text(), edited);
+                throw;
+            }
             fraCalc->setVisible(false);
             setLoanMode(Mode::Browse);
             loadLoans(number);
@@ -976,7 +997,13 @@ void FrmAghsat::runLoanToolbar(const QString &key)
         } else if (key == QLatin1String("Del") && m_loanRow >= 0) {
             if (!ui::Messages::question(s(u"آيا نسبت به حذف ركورد ايجاد شده اطمينان داريد؟")))
                 return;
-            m_loans.remove(m_loanList[m_loanRow].number);
+            const qint64 removed = m_loanList[m_loanRow].number;
+            try {
+                m_loans.remove(removed, m_loanStamp);
+            } catch (const UserRefusal &r) {
+                showStoredLoanWhenChangedElsewhere(r.text(), removed);
+                throw;
+            }
             loadLoans(0);
         }
     });

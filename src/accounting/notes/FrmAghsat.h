@@ -87,6 +87,9 @@ private:
     void reloadNoteTypes();
     void loadLoans(qint64 show);
     void showLoan(int row);
+    // A save or delete refused because another workstation changed the loan:
+    // the entry ends and the loan is shown as stored.
+    void showStoredLoanWhenChangedElsewhere(const QString &refusal, qint64 number);
     void clearLoan();
     void setLoanMode(Mode mode);
     loans::LoanEntry loanEntry() const;
@@ -101,6 +104,7 @@ private:
     QVector<loans::Loan> m_loanList;
     QVector<loans::Instalment> m_instalments; // of the loan shown, as listed
     int m_loanRow = -1;
+    QByteArray m_loanStamp; // the shown loan as read, for the save's check
 };
 
 } // namespace tarvelo::accounting::notes

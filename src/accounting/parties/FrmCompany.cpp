@@ -1,4 +1,5 @@
 #include "accounting/parties/FrmCompany.h"
+#include "common/db/DbTexts.h"
 #include "accounting/parties/PartyTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/Twips.h"
@@ -384,6 +385,13 @@ void FrmCompany::FillGrid(const QVector<Party> &rows)
 
 void FrmCompany::RsToText()
 {
+    if (m_current >= 0 && m_current < m_browse.size()) {
+        // The party as stored now, stamped first: the save checks it against this.
+        const PartyService parties(m_session);
+        m_stamp = parties.stampOf(m_browse[m_current].id);
+        if (const auto stored = parties.byId(m_browse[m_current].id))
+            m_browse[m_current] = *stored;
+    }
     const auto party = currentParty();
     if (!party)
         return;
@@ -531,7 +539,12 @@ void FrmCompany::doSave()
     if (m_editing) {
         if (const auto p = currentParty()) {
             m_currentId = p->id;
-            parties.update(p->id, entry);
+            try {
+                parties.update(p->id, entry, m_stamp);
+            } catch (const UserRefusal &r) {
+                showStoredWhenChangedElsewhere(r.text());
+                throw;
+            }
         }
         m_browse = parties.active(personsTab());
     } else if (m_adding) {
@@ -547,6 +560,14 @@ void FrmCompany::doSave()
     }
     setState(State::Browse);
     FillGrid(personsTab() ? parties.active(true) : parties.active(false));
+}
+
+void FrmCompany::showStoredWhenChangedElsewhere(const QString &refusal)
+{
+    if (refusal != db::texts::kChangedElsewhere)
+        return;
+    setState(State::Browse);
+    FillGrid(PartyService(m_session).active(personsTab())); // shows the party as stored again
 }
 
 void FrmCompany::doUndo()
@@ -582,8 +603,14 @@ void FrmCompany::doDelete()
         ui::Messages::refuse(refusal);
         return;
     }
-    if (ui::Messages::question(txt::kDeleteAsk, false))
-        parties.remove(party->id);
+    if (ui::Messages::question(txt::kDeleteAsk, false)) {
+        try {
+            parties.remove(party->id, m_stamp);
+        } catch (const UserRefusal &r) {
+            showStoredWhenChangedElsewhere(r.text());
+            throw;
+        }
+    }
     m_browse = parties.activeById(personsTab());
     if (m_browse.isEmpty()) {
         FillGrid({});

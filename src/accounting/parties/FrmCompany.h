@@ -70,6 +70,8 @@ private:
     void doEdit();
     void doSave();
     void doUndo();
+    // A save or delete refused because another workstation changed the party: it is shown as stored.
+    void showStoredWhenChangedElsewhere(const QString &refusal);
     void doDelete();
     void step(int delta);
     PartyEntry entryFromBoxes() const;
@@ -82,6 +84,7 @@ private:
     QVector<Party> m_browse; // all active parties of the kind
     int m_current = -1;
     qint64 m_currentId = 0;
+    QByteArray m_stamp; // the shown party as read, for the write's check
 };
 
 } // namespace tarvelo::accounting::parties

@@ -6,6 +6,7 @@
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
 #include "common/core/Reader.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -221,7 +222,20 @@ qint64 PartyService::add(PartyEntry entry, bool floatingCode) const
     return id;
 }
 
-void PartyService::update(qint64 id, PartyEntry entry) const
+namespace {
+// The columns the register writes (valuesOf), read back in one statement.
+QString stampedParty()
+{
+    QStringList columns;
+    for (const auto &v : valuesOf(Party{}))
+        columns << v.first;
+    return s("SELECT ") + columns.join(s(", ")) + s(" FROM Res_Company WHERE IdCompany = ?");
+}
+} // namespace
+
+QByteArray PartyService::stampOf(qint64 id) const { return db::rowStamp(m_session.main(), stampedParty(), {id}); }
+
+void PartyService::update(qint64 id, PartyEntry entry, const QByteArray &loaded) const
 {
     m_session.access.require(kPartyFeature, 4);
     if (const QString refusal = validate(entry); !refusal.isEmpty())
@@ -234,7 +248,12 @@ void PartyService::update(qint64 id, PartyEntry entry) const
         params << v.second;
     }
     params << id;
-    m_session.main().exec(s("UPDATE Res_Company SET ") + sets.join(s(", ")) + s(" WHERE IdCompany = ?"), params);
+    const db::Database &db = m_session.main();
+    db::Transaction tx(db);
+    db::lockTable(db, s("Res_Company"));
+    db::refuseIfChanged(db, loaded, stampedParty(), {id});
+    db.exec(s("UPDATE Res_Company SET ") + sets.join(s(", ")) + s(" WHERE IdCompany = ?"), params);
+    tx.commit();
 }
 
 QString PartyService::deletionRefusal(qint64 id) const
@@ -253,15 +272,18 @@ QString PartyService::deletionRefusal(qint64 id) const
     return {};
 }
 
-void PartyService::remove(qint64 id) const
+void PartyService::remove(qint64 id, const QByteArray &loaded) const
 {
     m_session.access.require(kPartyFeature, 5);
     // The screen asks only after these guards; they run again here, inside
     // the delete, since another workstation may have used the party since.
     const db::Database &db = m_session.main();
     db::Transaction tx(db);
+    db::lockTable(db, s("Res_Company"));
     if (const QString refusal = deletionRefusal(id); !refusal.isEmpty())
         throw UserRefusal(refusal);
+    if (byId(id))
+        db::refuseIfChanged(db, loaded, stampedParty(), {id});
     db.exec(s("DELETE FROM Res_Company WHERE IdCompany = ?"), {id});
     tx.commit();
 }

@@ -9,6 +9,7 @@
 #include "app/shell/ScreenPresenter.h"
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
+#include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/ScreenRegistry.h"
 
@@ -282,6 +283,60 @@ TEST_F(ChequeNoteScreensTest, LoansModeSavesAScheduleAndTheTrialFillsItsPanels)
     ASSERT_EQ(screen.GridAghsat->rowCount(), 12);
     EXPECT_EQ(screen.GridAghsat->item(1, 0)->text(), QStringLiteral("1390/07/30"));
     EXPECT_FALSE(screen.fraCalc->isVisibleTo(&screen));
+}
+
+// Two workstations show the same loan; the one opened first neither rewrites
+// nor deletes it over the other's save, and then shows the stored loan.
+TEST_F(ChequeNoteScreensTest, AnOlderLoanScreenNeverWritesOverAnotherWorkstationsSave)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    notes::FrmAghsat first(session, 1);
+    first.runLoanToolbar(QStringLiteral("New"));
+    first.cmbTypeVam->setCurrentText(loans::texts::kReceived);
+    first.txtTarafHesab->setText(QStringLiteral(u"رستوران"));
+    first.txtBaghimandeh->setText(QStringLiteral("1000000"));
+    first.TedadAghsat->setText(QStringLiteral("10"));
+    first.optVamGh->setChecked(true);
+    first.txtDateAvalin->setText(QStringLiteral("1390/06/31"));
+    first.cmbMabna->setCurrentText(loans::texts::kMonthly);
+    first.runLoanToolbar(QStringLiteral("Update"));
+    ASSERT_EQ(first.GridAsnad->rowCount(), 1);
+    const qint64 number = mainDb().scalar(QStringLiteral("SELECT ValDorehGhest FROM tblAghsat")).toLongLong();
+    auto stored = [&] { return loans::LoanService(session).loan(number); };
+
+    notes::FrmAghsat second(other, 1);
+    ASSERT_EQ(second.GridAsnad->rowCount(), 1);
+    second.runLoanToolbar(QStringLiteral("Edit"));
+    second.txtTarafHesab->setText(QStringLiteral(u"بانك ملي شعبه مركزي"));
+    second.runLoanToolbar(QStringLiteral("Update"));
+    ASSERT_EQ(stored()->party, QStringLiteral(u"بانك ملي شعبه مركزي"));
+
+    first.runLoanToolbar(QStringLiteral("Edit"));
+    first.FlagEndAghsat->setChecked(true);
+    first.runLoanToolbar(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(stored()->party, QStringLiteral(u"بانك ملي شعبه مركزي"));
+    EXPECT_FALSE(stored()->closed);
+    EXPECT_EQ(first.loanMode(), notes::FrmAghsat::Mode::Browse);
+    EXPECT_EQ(first.txtTarafHesab->text(), QStringLiteral(u"بانك ملي شعبه مركزي"));
+    EXPECT_FALSE(first.FlagEndAghsat->isChecked());
+    // Shown again, its own edit goes through.
+    first.runLoanToolbar(QStringLiteral("Edit"));
+    first.TedadAghsat->setText(QStringLiteral("5"));
+    first.runLoanToolbar(QStringLiteral("Update"));
+    EXPECT_EQ(stored()->count, 5);
+    EXPECT_EQ(stored()->party, QStringLiteral(u"بانك ملي شعبه مركزي"));
+
+    // The other workstation has not seen that: its delete is refused.
+    messages.answerNext(true);
+    second.runLoanToolbar(QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_TRUE(stored());
+    EXPECT_EQ(second.TedadAghsat->text(), QStringLiteral("5"));
+    messages.answerNext(true);
+    second.runLoanToolbar(QStringLiteral("Del"));
+    EXPECT_FALSE(stored());
 }
 
 // The rate box as a Persian user types it ("۲/۵" is 2.5), or pasted with

@@ -1,6 +1,7 @@
 #include "common/calendar/DateCheck.h"
 #include "common/core/Reader.h"
 #include "accounting/Screens.h"
+#include "common/db/DbTexts.h"
 #include "common/testing/Paper.h"
 #include "accounting/chart/ChartTexts.h"
 #include "accounting/chart/FormTexts.h"
@@ -293,6 +294,47 @@ TEST_F(ScreensTest, PartyRegisterPicksAndOffersTheFloatingCode)
     ASSERT_TRUE(plain.currentParty());
     EXPECT_FALSE(plain.currentParty()->inactive);
     EXPECT_EQ(plain.GridAshkhas->rowCount(), 1);
+}
+
+// The party register opened first on one workstation does not write its
+// older credit limit back over another workstation's save, nor delete it.
+TEST_F(ScreensTest, AnOlderPartyRegisterNeverWritesOverAnotherWorkstationsSave)
+{
+    registerScreens();
+    parties::PartyEntry e;
+    e.party.person = true;
+    e.party.lastName = QStringLiteral(u"رضايي");
+    const qint64 id = parties::PartyService(session).add(e, false);
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    parties::FrmCompany here(session, 0), there(other, 0);
+    ASSERT_EQ(here.currentParty()->id, id);
+    const auto stored = [&] { return *parties::PartyService(session).byId(id); };
+
+    there.runToolbar(QStringLiteral("Edit"));
+    there.txtEtebarOut->setText(QStringLiteral("5,000,000"));
+    there.runToolbar(QStringLiteral("Update"));
+    ASSERT_EQ(stored().creditOut, 5000000.0) << messages.lastText().toStdString();
+
+    here.runToolbar(QStringLiteral("Edit"));
+    here.txtAshkhasFName->setText(QStringLiteral(u"علي"));
+    here.runToolbar(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(stored().creditOut, 5000000.0);
+    EXPECT_TRUE(stored().firstName.isEmpty());
+    EXPECT_EQ(here.state(), parties::FrmCompany::State::Browse);
+    EXPECT_EQ(here.txtEtebarOut->text(), QStringLiteral("5000000"));
+    here.runToolbar(QStringLiteral("Edit"));
+    here.txtAshkhasFName->setText(QStringLiteral(u"علي"));
+    here.runToolbar(QStringLiteral("Update"));
+    EXPECT_EQ(stored().firstName, QStringLiteral(u"علي"));
+    EXPECT_EQ(stored().creditOut, 5000000.0);
+
+    messages.answerNext(true);
+    there.runToolbar(QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM Res_Company"), 1);
+    EXPECT_EQ(there.txtAshkhasFName->text(), QStringLiteral(u"علي"));
 }
 
 TEST_F(ScreensTest, PartyDeleteRefusesBeforeItAsksAndBirthDateIsCheckedAtTheSave)

@@ -1,3 +1,4 @@
+#include "common/db/DbTexts.h"
 #include "accounting/Screens.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/VoucherLocks.h"
@@ -341,6 +342,63 @@ TEST_F(VoucherEditorTest, EditingAStoredVoucherHoldsItsLockUntilTheSave)
     EXPECT_TRUE(messages.contains(s("تغييرات سند شماره  1  ثبت شد"))) << messages.lastText().toStdString();
     EXPECT_EQ(store().load(1)->lines[0].debit, 250);
     EXPECT_FALSE(core::VoucherLocks(mainDb(), 1403).holder(1)) << "the save released the lock";
+}
+
+// The editor was opened before another workstation saved the voucher (its
+// lock freed and taken again meanwhile): the save is refused and the editor
+// shows what is stored now.
+TEST_F(VoucherEditorTest, AnOlderEditorShowsTheStoredVoucherInsteadOfWritingOverIt)
+{
+    saveVoucherOne();
+    auto form = open(EditorOpening::Mode::Edit, 1);
+    ASSERT_EQ(form->shownNumber(), 1);
+    form->cmdEdit->click();
+    ASSERT_TRUE(form->editing());
+
+    core::VoucherLocks(mainDb(), 1403).releaseAny(1);
+    const db::Database other = openAnother(db::Role::Main);
+    const core::VoucherStore there(other, 1403);
+    const core::Writer otherWriter{s("ديگري"), 8, session.workingDate, session.access};
+    core::OpenRequest o;
+    o.number = 1;
+    o.mode = core::OpenMode::Edit;
+    const core::OpenResult theirs = there.openForEditor(o, otherWriter.name, [](const QString &) { return true; });
+    ASSERT_TRUE(theirs.locked);
+    core::SaveRequest changed;
+    changed.mode = core::SaveMode::Edit;
+    changed.voucher = theirs.voucher;
+    changed.voucher.lines[0].debit = 700;
+    changed.voucher.lines[1].credit = 700;
+    changed.numberTyped = true;
+    changed.loadedNumber = 1;
+    changed.editStartDate = theirs.voucher.header.date;
+    changed.loadedStamp = theirs.stamp;
+    ASSERT_TRUE(there.save(changed, otherWriter, [](const QString &) { return true; }).saved);
+    ASSERT_TRUE(core::VoucherLocks(mainDb(), 1403).take(1, session.userName));
+
+    form->setCurrentCell(0, ColDebit);
+    typeCell(*form, s("250"));
+    typeCell(*form, QString());
+    typeCell(*form, s("1"));
+    form->setCurrentCell(1, ColCredit);
+    typeCell(*form, s("250"));
+    typeCell(*form, s("1"));
+    form->cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(store().load(1)->lines[0].debit, 700);
+    EXPECT_EQ(store().load(1)->lines[1].credit, 700);
+    EXPECT_FALSE(form->editing());
+    ASSERT_EQ(form->workingLines().size(), 2);
+    EXPECT_EQ(form->workingLines()[0].debit, 700) << "the editor shows the stored voucher";
+
+    // Edited again from what it shows, the save goes through.
+    form->cmdEdit->click();
+    ASSERT_TRUE(form->editing());
+    form->txtDescSanad->setText(s("بعد از خواندن دوباره"));
+    form->cmdSabt->click();
+    EXPECT_TRUE(messages.contains(s("تغييرات سند شماره  1  ثبت شد"))) << messages.lastText().toStdString();
+    EXPECT_EQ(store().load(1)->header.description, s("بعد از خواندن دوباره"));
+    EXPECT_EQ(store().load(1)->lines[0].debit, 700);
 }
 
 TEST_F(VoucherEditorTest, TheSameUserOnTwoWorkstationsIsKeptApart)

@@ -597,6 +597,7 @@ void FrmSanad::NewSanad()
     m_removed.clear();
     m_entry = {};
     m_number = 0;
+    m_stamp.clear();
     m_locked = false;
     FillGridSanad({});
     txtNumberSanad->clear();
@@ -1393,6 +1394,12 @@ void FrmSanad::cmdUndo_Click()
     }
     if (m_mode != Mode::Edit || !Messages::question(texts::kUndoEditAsk, false))
         return;
+    showStored();
+}
+
+void FrmSanad::showStored()
+{
+    m_stamp = m_editing_service.store().stampOf(m_number);
     const std::optional<core::Voucher> stored = m_editing_service.store().load(m_number);
     m_editing = false;
     cmdSabt->hide();
@@ -1432,6 +1439,8 @@ bool FrmSanad::saveVoucher()
     request.loadedNumber = m_number;
     request.editStartDate = m_editStartDate;
     request.clashDate = m_clashDate;
+    if (m_mode == Mode::Edit)
+        request.loadedStamp = m_stamp;
     const bool isNew = m_mode == Mode::New;
     request.keepEditing = isNew ? !chkNewClose->isChecked() : !chkEditClose->isChecked();
     const SaveResult result = m_editing_service.save(request, [](const QString &q) { return Messages::question(q, false); });
@@ -1439,6 +1448,11 @@ bool FrmSanad::saveVoucher()
     if (!result.saved) {
         if (!result.refusal.isEmpty())
             Messages::refuse(result.refusal);
+        if (result.changedElsewhere) {
+            // What another workstation stored is shown; what was typed here is dropped.
+            showStored();
+            return false;
+        }
         if (!result.heldOpen.isEmpty() && ui::ScreenRegistry::instance().has(s("FrmSanadClose"))) {
             QVariantMap mode{{s("LookOnly"), true}};
             if (QWidget *w = ui::ScreenRegistry::instance().create(s("FrmSanadClose"), m_session, this, mode)) {
@@ -1478,6 +1492,7 @@ bool FrmSanad::saveVoucher()
     m_number = result.number;
     m_locked = true;
     Form_Load();
+    m_stamp = m_editing_service.store().stampOf(result.number);
     if (const auto stored = m_editing_service.store().load(result.number))
         ShowSanad(*stored);
     return true;
@@ -1608,6 +1623,7 @@ bool FrmSanad::loadVoucher(int number, std::optional<int> leftNumber)
         m_locked = false;
     m_number = number;
     m_locked = result.locked;
+    m_stamp = result.stamp;
     Form_Load();
     ShowSanad(result.voucher);
     return true;

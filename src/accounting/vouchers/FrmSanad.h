@@ -159,6 +159,8 @@ private:
     void openPicker();
     bool loadVoucher(int number, std::optional<int> leftNumber);
     void releaseShown();
+    // Leaves editing and shows the voucher as stored now.
+    void showStored();
     bool saveVoucher();
     void setButtons();
     void startLine(int row);
@@ -178,6 +180,7 @@ private:
     bool m_locked = false;   // this user holds the shown voucher's lock
     bool m_openRefused = false;
     int m_number = 0;        // the voucher shown (CurrentSanadNumber)
+    QByteArray m_stamp;      // the shown voucher as it was loaded, for the save's check
     QString m_editStartDate;
     QString m_clashDate;
     // The working copy: what each grid row last wrote (nullopt: never written).

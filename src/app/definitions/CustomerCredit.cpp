@@ -4,6 +4,7 @@
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "customers/core/reader/CustomerByCode.h"
 #include "orders/core/OrderFlags.h"
@@ -79,8 +80,17 @@ QVector<QSqlRecord> CustomerCredit::deposits(qint64 customer, int year) const
                      {customer, year});
 }
 
+namespace {
+const QString kDepositRow = QStringLiteral(
+    "SELECT IDVariz, R_CodeMoshtari, CodeVariz, DateVariz, CurVariz, SaleMali FROM Res_tblEtebar WHERE IDVariz = ?");
+} // namespace
+
+std::optional<QSqlRecord> CustomerCredit::deposit(qint64 id) const { return m_db.row(kDepositRow, {id}); }
+
+QByteArray CustomerCredit::depositStamp(qint64 id) const { return db::rowStamp(m_db, kDepositRow, {id}); }
+
 qint64 CustomerCredit::saveDeposit(qint64 id, const QString &customer, const QString &receipt, const QString &date,
-                                   const QString &amount, int year, const DepositTexts &texts) const
+                                   const QString &amount, int year, const DepositTexts &texts, const QByteArray &loaded) const
 {
     requireWrite();
     if (customer.trimmed().isEmpty())
@@ -123,12 +133,13 @@ qint64 CustomerCredit::saveDeposit(qint64 id, const QString &customer, const QSt
         if (!old)
             throw UserRefusal(text::kDepositGone);
         lockOpenYear(m_db, old->value(0).toInt());
+        db::refuseIfChanged(m_db, loaded, kDepositRow, {id});
         m_db.update(QStringLiteral("Res_tblEtebar"), values, QStringLiteral("IDVariz = ?"), {id});
         return id;
     });
 }
 
-void CustomerCredit::removeDeposit(qint64 id) const
+void CustomerCredit::removeDeposit(qint64 id, const QByteArray &loaded) const
 {
     requireWrite();
     if (id == 0)
@@ -138,6 +149,7 @@ void CustomerCredit::removeDeposit(qint64 id) const
         if (!row)
             return;
         lockOpenYear(m_db, row->value(0).toInt());
+        db::refuseIfChanged(m_db, loaded, kDepositRow, {id});
         m_db.exec(QStringLiteral("DELETE FROM Res_tblEtebar WHERE IDVariz = ?"), {id});
     });
 }

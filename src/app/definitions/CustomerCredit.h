@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include "common/db/Database.h"
 #include "common/session/AccessLevels.h"
 
@@ -67,9 +68,15 @@ public:
     // (stored "yyyy/mm/dd"), the amount a number other than 0 (a negative
     // one corrects) within what the column keeps, and the receipt number
     // empty (0) or a whole number other than 9999, which marks a carry-over.
+    // An edit or delete with `loaded` (depositStamp(id) when the screen read
+    // the row) is refused when another workstation changed the row since.
     qint64 saveDeposit(qint64 id, const QString &customer, const QString &receipt, const QString &date,
-                       const QString &amount, int year, const DepositTexts &texts = definitionDepositTexts()) const;
-    void removeDeposit(qint64 id) const;
+                       const QString &amount, int year, const DepositTexts &texts = definitionDepositTexts(),
+                       const QByteArray &loaded = {}) const;
+    void removeDeposit(qint64 id, const QByteArray &loaded = {}) const;
+    // One deposit row as deposits() lists it (nullopt: gone), and the stamp a screen keeps of it.
+    std::optional<QSqlRecord> deposit(qint64 id) const;
+    QByteArray depositStamp(qint64 id) const;
 
     // Every customer of the register with a deposit in the year, by code.
     QVector<CreditBalance> balances(int year) const;

@@ -5,6 +5,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/db/DbError.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/serial/SerialPort.h"
 #include "common/session/Session.h"
@@ -75,7 +76,28 @@ std::optional<QString> DefinitionLists::deleteRefusal(const DefinitionValues &sh
     return std::nullopt;
 }
 
-SaveResult DefinitionLists::save(qint64 id, const DefinitionValues &v, std::optional<qint64> codeAtEditStart) const
+QString DefinitionLists::stampedRow() const
+{
+    const ModeDescriptor &d = *m_mode;
+    QStringList columns;
+    for (const QString &c : {d.codeColumn, d.nameColumn, d.thirdColumn})
+        if (!c.isEmpty())
+            columns << c;
+    if (d.accountCodes)
+        columns += warehouseCodeColumns();
+    columns += d.extraWrites;
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(columns.join(QStringLiteral(", ")), d.table, d.key);
+}
+
+std::optional<QSqlRecord> DefinitionLists::stored(qint64 id) const
+{
+    return m_db.row(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(m_mode->table, m_mode->key), {id});
+}
+
+QByteArray DefinitionLists::stampOf(qint64 id) const { return db::rowStamp(m_db, stampedRow(), {id}); }
+
+SaveResult DefinitionLists::save(qint64 id, const DefinitionValues &v, std::optional<qint64> codeAtEditStart,
+                                 const QByteArray &loaded) const
 {
     requireAccess(security::level::Edit);
     const ModeDescriptor &d = *m_mode;
@@ -124,6 +146,9 @@ SaveResult DefinitionLists::save(qint64 id, const DefinitionValues &v, std::opti
     const SaveResult duplicate{0, text::kDuplicateCode, d.duplicateCode ? SaveResult::Focus::Code : SaveResult::Focus::Name};
     try {
         return db::inTransaction(m_db, [&]() -> SaveResult {
+            db::lockTable(m_db, d.table);
+            if (id != 0 && stored(id))
+                db::refuseIfChanged(m_db, loaded, stampedRow(), {id});
             const bool codeChanged = id == 0 || !codeAtEditStart || *codeAtEditStart != code.value_or(0);
             if (d.duplicateCode && codeChanged) {
                 const QVariant n = m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND %3 <> ?")
@@ -160,16 +185,18 @@ SaveResult DefinitionLists::save(qint64 id, const DefinitionValues &v, std::opti
     }
 }
 
-void DefinitionLists::remove(qint64 id) const
+void DefinitionLists::remove(qint64 id, const QByteArray &loaded) const
 {
     requireAccess(security::level::Full);
     const ModeDescriptor &d = *m_mode;
     db::inTransaction(m_db, [&] {
+        db::lockTable(m_db, d.table);
         // The in-use check belongs to the delete itself: the screen's earlier
         // question may be stale, and other callers ask nothing.
         const auto row = m_db.row(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(d.table, d.key), {id});
         if (!row)
             return;
+        db::refuseIfChanged(m_db, loaded, stampedRow(), {id});
         DefinitionValues stored;
         stored.name = row->value(d.nameColumn).toString();
         stored.code = d.codeColumn.isEmpty() ? QString() : row->value(d.codeColumn).toString();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include "app/definitions/DefinitionModes.h"
 #include "common/db/Database.h"
 
@@ -50,16 +51,25 @@ public:
     // Saves a new row (id 0) or the row `id`. `codeAtEditStart` is the code
     // the row had when Edit began. One transaction: the duplicate test, the
     // rename guards and the write.
-    SaveResult save(qint64 id, const DefinitionValues &values, std::optional<qint64> codeAtEditStart = {}) const;
+    // `loaded`, stampOf(id) when the screen read the row: a row another
+    // workstation changed since is refused with UserRefusal (an empty stamp
+    // is not compared).
+    SaveResult save(qint64 id, const DefinitionValues &values, std::optional<qint64> codeAtEditStart = {},
+                    const QByteArray &loaded = {}) const;
     // Deletes the row unless something still names it (UserRefusal with the
-    // list's delete message), checked inside the delete's transaction.
-    void remove(qint64 id) const;
+    // list's delete message), checked inside the delete's transaction; refused as save is.
+    void remove(qint64 id, const QByteArray &loaded = {}) const;
+    // One stored row, all columns (nullopt: gone), and the stamp of what a save writes of it.
+    std::optional<QSqlRecord> stored(qint64 id) const;
+    QByteArray stampOf(qint64 id) const;
 
     // The code box read as a code the way the save reads it: nullopt when
     // empty or no code ("12abc", "-3").
     static std::optional<qint64> number(const QString &text);
 
 private:
+    // The columns a save writes, for the stamp.
+    QString stampedRow() const;
     bool inUse(const UseGuard &guard, const DefinitionValues &shown) const;
     // Writes need the edit level (4), deletes full access (5).
     void requireAccess(int minimum) const;

@@ -217,7 +217,7 @@ void frmRizData::buildListTab(QWidget *tab)
     h.save = [this] {
         const bool editing = m_list->state() == RecordState::Edit;
         const SaveResult r = m_lists->save(editing ? m_currentId : 0, shownValues(),
-                                           editing ? m_codeAtEditStart : std::nullopt);
+                                           editing ? m_codeAtEditStart : std::nullopt, editing ? m_rowStamp : QByteArray());
         if (!r.ok()) {
             ui::Messages::warning(r.refusal);
             QLineEdit *box = r.focus == SaveResult::Focus::Third ? txtTedad
@@ -234,17 +234,8 @@ void frmRizData::buildListTab(QWidget *tab)
     };
     h.reload = [this] {
         const bool wasEdit = m_list->state() == RecordState::Edit;
-        m_rows = m_lists->rows(true);
-        fillGridRiz();
-        if (m_rows.isEmpty()) {
-            clearBoxes();
-            m_currentId = 0;
-            return false;
-        }
         const bool codeLists = m_desc->duplicateCode; // places, tables, halls
-        if (!(wasEdit && codeLists && showId(m_currentId)))
-            showRow(m_rows.first());
-        return true;
+        return rereadList(wasEdit && codeLists);
     };
     h.canDelete = [this] {
         if (auto refusal = m_lists->deleteRefusal(shownValues())) {
@@ -253,17 +244,11 @@ void frmRizData::buildListTab(QWidget *tab)
         }
         return true;
     };
+    // Another workstation changed the row: the list and the row as stored now.
+    h.showStored = [this] { return rereadList(true); };
     h.remove = [this] {
-        m_lists->remove(m_currentId);
-        m_rows = m_lists->rows(true);
-        fillGridRiz();
-        if (m_rows.isEmpty()) {
-            clearBoxes();
-            m_currentId = 0;
-            return false;
-        }
-        showRow(m_rows.first());
-        return true;
+        m_lists->remove(m_currentId, m_rowStamp);
+        return rereadList(false);
     };
     h.stateChanged = [this](RecordState) { listStateChanged(); };
     m_list->setHandlers(h);
@@ -353,8 +338,13 @@ void frmRizData::fillGridRiz()
     ui::fillGrid(Grid, m_desc->grid, m_rows);
 }
 
-void frmRizData::showRow(const QSqlRecord &row)
+void frmRizData::showRow(const QSqlRecord &listed)
 {
+    // The row as stored now, stamped first: the save checks it against this.
+    const qint64 id = listed.value(m_desc->key).toLongLong();
+    m_rowStamp = m_lists->stampOf(id);
+    const std::optional<QSqlRecord> stored = m_lists->stored(id);
+    const QSqlRecord &row = stored ? *stored : listed;
     auto text = [&](const QString &col) { return col.isEmpty() ? QString() : row.value(col).toString(); };
     txtCode->setText(text(m_desc->codeColumn));
     txtDesc->setText(text(m_desc->nameColumn));
@@ -371,6 +361,20 @@ void frmRizData::showRow(const QSqlRecord &row)
             Grid->selectRow(r);
             break;
         }
+}
+
+bool frmRizData::rereadList(bool keepCurrent)
+{
+    m_rows = m_lists->rows(true);
+    fillGridRiz();
+    if (m_rows.isEmpty()) {
+        clearBoxes();
+        m_currentId = 0;
+        return false;
+    }
+    if (!(keepCurrent && showId(m_currentId)))
+        showRow(m_rows.first());
+    return true;
 }
 
 bool frmRizData::showId(qint64 id)

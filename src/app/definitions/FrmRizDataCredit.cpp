@@ -2,6 +2,7 @@
 // credit deposits and the credit report, and what a card read hands over.
 #include "app/definitions/DefinitionTexts.h"
 #include "app/definitions/FrmRizData.h"
+#include "common/db/DbTexts.h"
 #include "common/calendar/CalendarTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
@@ -151,8 +152,12 @@ void frmRizData::buildPricesTab(QWidget *tab)
     h.save = [this] {
         const bool editing = m_price->state() == RecordState::Edit;
         try {
-            m_currentPrice = PlacePrices(m_session, m_desc->accessFeature).save(editing ? m_currentPrice : 0, m_pricePlace, DescCur->currentText(), CurMahal->text());
+            m_currentPrice = PlacePrices(m_session, m_desc->accessFeature)
+                                 .save(editing ? m_currentPrice : 0, m_pricePlace, DescCur->currentText(), CurMahal->text(),
+                                       editing ? m_priceStamp : QByteArray());
         } catch (const UserRefusal &r) {
+            if (r.text() == db::texts::kChangedElsewhere)
+                throw; // the controller shows the stored line
             ui::Messages::warning(r.text());
             (r.text() == kNeedPriceDesc ? static_cast<QWidget *>(DescCur) : CurMahal)->setFocus();
             return false;
@@ -162,9 +167,11 @@ void frmRizData::buildPricesTab(QWidget *tab)
     };
     h.reload = [this] { return reloadPrices(m_price->state() == RecordState::Edit); };
     h.remove = [this] {
-        PlacePrices(m_session, m_desc->accessFeature).remove(m_currentPrice);
+        PlacePrices(m_session, m_desc->accessFeature).remove(m_currentPrice, m_priceStamp);
         return reloadPrices(false);
     };
+    // Another workstation changed the line: the place's lines as stored now.
+    h.showStored = [this] { return reloadPrices(true); };
     h.stateChanged = [this](RecordState) { cmdGoBack->setEnabled(!m_price->isEntering()); };
     m_price->setHandlers(h);
 }
@@ -215,8 +222,14 @@ bool frmRizData::reloadPrices(bool keepCurrent)
     return true;
 }
 
-void frmRizData::showPrice(const QSqlRecord &row)
+void frmRizData::showPrice(const QSqlRecord &listed)
 {
+    // The line as stored now, stamped first: an edit or delete checks it against this.
+    const PlacePrices prices(m_session, m_desc->accessFeature);
+    const qint64 id = listed.value(QStringLiteral("IdCurMahal")).toLongLong();
+    m_priceStamp = prices.stampOf(id);
+    const std::optional<QSqlRecord> stored = prices.line(id);
+    const QSqlRecord &row = stored ? *stored : listed;
     DescCur->setCurrentIndex(DescCur->findText(row.value(QStringLiteral("DescCur")).toString()));
     CurMahal->setText(plain(row.value(QStringLiteral("CurMahal"))));
     m_currentPrice = row.value(QStringLiteral("IdCurMahal")).toLongLong();
@@ -379,9 +392,13 @@ void frmRizData::buildCreditTab(QWidget *tab)
     h.save = [this] {
         const bool editing = m_deposit->state() == RecordState::Edit;
         try {
-            m_currentDeposit = CustomerCredit(m_session.main(), &m_session.access).saveDeposit(editing ? m_currentDeposit : 0, R_CodeMoshtari->text(), CodeVariz->text(),
-                                                                    DateVariz->text(), CurVariz->text(), m_year);
+            m_currentDeposit = CustomerCredit(m_session.main(), &m_session.access)
+                                   .saveDeposit(editing ? m_currentDeposit : 0, R_CodeMoshtari->text(), CodeVariz->text(),
+                                                DateVariz->text(), CurVariz->text(), m_year, definitionDepositTexts(),
+                                                editing ? m_depositStamp : QByteArray());
         } catch (const UserRefusal &r) {
+            if (r.text() == db::texts::kChangedElsewhere)
+                throw; // the controller shows the stored row
             ui::Messages::warning(r.text());
             const QString &why = r.text();
             QLineEdit *box = CurVariz;
@@ -399,8 +416,13 @@ void frmRizData::buildCreditTab(QWidget *tab)
     };
     h.reload = [this] { return reloadDeposits(m_deposit->state() == RecordState::Edit); };
     h.remove = [this] {
-        CustomerCredit(m_session.main(), &m_session.access).removeDeposit(m_currentDeposit);
+        CustomerCredit(m_session.main(), &m_session.access).removeDeposit(m_currentDeposit, m_depositStamp);
         return reloadDeposits(false);
+    };
+    // Another workstation changed the deposit: the customer's deposits as stored now.
+    h.showStored = [this] {
+        R_CodeMoshtari->setText(QString::number(m_depositCustomer)); // not a customer typed over meanwhile
+        return reloadDeposits(true);
     };
     h.stateChanged = [this](RecordState s) { cmdRepDateYadAz->setEnabled(s == RecordState::New); };
     m_deposit->setHandlers(h);
@@ -443,8 +465,13 @@ bool frmRizData::reloadDeposits(bool keepCurrent)
     return true;
 }
 
-void frmRizData::showDeposit(const QSqlRecord &row)
+void frmRizData::showDeposit(const QSqlRecord &listed)
 {
+    // The row as stored now, stamped first: an edit or delete checks it against this.
+    const CustomerCredit credit(m_session.main());
+    m_depositStamp = credit.depositStamp(listed.value(QStringLiteral("IDVariz")).toLongLong());
+    const std::optional<QSqlRecord> stored = credit.deposit(listed.value(QStringLiteral("IDVariz")).toLongLong());
+    const QSqlRecord &row = stored ? *stored : listed;
     R_CodeMoshtari->setText(plain(row.value(QStringLiteral("R_CodeMoshtari"))));
     CodeVariz->setText(plain(row.value(QStringLiteral("CodeVariz"))));
     DateVariz->setText(row.value(QStringLiteral("DateVariz")).toString());

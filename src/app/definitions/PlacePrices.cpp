@@ -2,6 +2,8 @@
 #include "app/definitions/DefinitionTexts.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
+#include "common/db/RowStamp.h"
+#include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "app/security/Features.h"
 
@@ -27,7 +29,15 @@ QVector<QSqlRecord> PlacePrices::lines(qint64 placeCode) const
                      {placeCode});
 }
 
-qint64 PlacePrices::save(qint64 id, qint64 placeCode, const QString &category, const QString &price) const
+namespace {
+const QString kLine = QStringLiteral("SELECT IdCurMahal, R_CodeMahal, DescCur, CurMahal FROM Res_tblMahalCur WHERE IdCurMahal = ?");
+} // namespace
+
+std::optional<QSqlRecord> PlacePrices::line(qint64 id) const { return m_db.row(kLine, {id}); }
+
+QByteArray PlacePrices::stampOf(qint64 id) const { return db::rowStamp(m_db, kLine, {id}); }
+
+qint64 PlacePrices::save(qint64 id, qint64 placeCode, const QString &category, const QString &price, const QByteArray &loaded) const
 {
     requireWrite();
     if (category.isEmpty())
@@ -41,15 +51,25 @@ qint64 PlacePrices::save(qint64 id, qint64 placeCode, const QString &category, c
         return m_db.insert(QStringLiteral("Res_tblMahalCur"),
                            {{QStringLiteral("R_CodeMahal"), placeCode}, {QStringLiteral("DescCur"), category}, {QStringLiteral("CurMahal"), amount}},
                            QStringLiteral("IdCurMahal"));
-    m_db.exec(QStringLiteral("UPDATE Res_tblMahalCur SET R_CodeMahal = ?, DescCur = ?, CurMahal = ? WHERE IdCurMahal = ?"),
-              {placeCode, category, amount, id});
+    db::inTransaction(m_db, [&] {
+        db::lockTable(m_db, QStringLiteral("Res_tblMahalCur"));
+        if (line(id))
+            db::refuseIfChanged(m_db, loaded, kLine, {id});
+        m_db.exec(QStringLiteral("UPDATE Res_tblMahalCur SET R_CodeMahal = ?, DescCur = ?, CurMahal = ? WHERE IdCurMahal = ?"),
+                  {placeCode, category, amount, id});
+    });
     return id;
 }
 
-void PlacePrices::remove(qint64 id) const
+void PlacePrices::remove(qint64 id, const QByteArray &loaded) const
 {
     requireWrite();
-    m_db.exec(QStringLiteral("DELETE FROM Res_tblMahalCur WHERE IdCurMahal = ?"), {id});
+    db::inTransaction(m_db, [&] {
+        db::lockTable(m_db, QStringLiteral("Res_tblMahalCur"));
+        if (line(id))
+            db::refuseIfChanged(m_db, loaded, kLine, {id});
+        m_db.exec(QStringLiteral("DELETE FROM Res_tblMahalCur WHERE IdCurMahal = ?"), {id});
+    });
 }
 
 } // namespace tarvelo::app::definitions

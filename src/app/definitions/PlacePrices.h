@@ -1,6 +1,7 @@
 #pragma once
 #include "common/db/Database.h"
 
+#include <QByteArray>
 #include <QSqlRecord>
 #include <QStringList>
 
@@ -25,8 +26,13 @@ public:
     // Saves a new line (id 0) or line `id`; throws UserRefusal when the
     // user may not write, the category is missing or the price is not a
     // whole number of rials of at least 0. Returns the line's identity.
-    qint64 save(qint64 id, qint64 placeCode, const QString &category, const QString &price) const;
-    void remove(qint64 id) const;
+    // `loaded`, stampOf(id) when the screen read the line: a line another
+    // workstation changed since is refused (an empty stamp is not compared).
+    qint64 save(qint64 id, qint64 placeCode, const QString &category, const QString &price, const QByteArray &loaded = {}) const;
+    void remove(qint64 id, const QByteArray &loaded = {}) const;
+    // One stored line as lines() gives it (nullopt: gone), and its stamp.
+    std::optional<QSqlRecord> line(qint64 id) const;
+    QByteArray stampOf(qint64 id) const;
 
 private:
     void requireWrite() const;

@@ -7,6 +7,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -131,33 +132,54 @@ qint64 CashBoxes::add(const CashBoxEntry &e) const
     return db::inTransaction(d, [&] { return d.insert(QStringLiteral("Res_tblSandogh"), storedValues(values), QStringLiteral("IDSandogh")); });
 }
 
-void CashBoxes::update(qint64 id, const CashBoxEntry &e) const
+namespace {
+// The columns the screen writes, its number included.
+const QString kStampedBox = QStringLiteral(
+    "SELECT NumSandogh, NameSandogh, DateStart, SandoghRaked, txtCodeColS, txtCodeMoeenS, txtCodeTafsiliS, txtCodeSh, "
+    "txtCodeMarkazS FROM Res_tblSandogh WHERE IDSandogh = ?");
+} // namespace
+
+QByteArray CashBoxes::stampOf(qint64 id) const { return db::rowStamp(m_session.security(), kStampedBox, {id}); }
+
+CashBox CashBoxes::changeable(qint64 id, const QByteArray &loaded) const
+{
+    const db::Database &d = m_session.security();
+    db::lockTable(d, QStringLiteral("Res_tblSandogh"));
+    const auto stored = byId(id);
+    if (!stored)
+        throw AppError(errors::NoCurrentRecord, QStringLiteral("The cash box no longer exists."));
+    db::refuseIfChanged(d, loaded, kStampedBox, {id});
+    return *stored;
+}
+
+void CashBoxes::update(qint64 id, const CashBoxEntry &e, const QByteArray &loaded) const
 {
     requireEdit(m_session);
     const QString message = validate(e);
     if (!message.isEmpty())
         throw UserRefusal(message);
     const qint64 number = qint64(reader::amount(e.numberText, numberField()).orRefuse());
-    const auto stored = byId(id);
-    if (!stored)
-        throw AppError(errors::NoCurrentRecord, QStringLiteral("The cash box no longer exists."));
-    // Orders find their cash box by number: a number in use stays as it is.
-    if (number != stored->number && numberOnOrders(stored->number))
-        throw UserRefusal(QStringLiteral("براي صندوق انتخاب شده سفارش ثبت شده است و كد آن قابل تغيير نيست"));
-    db::ColumnValues values = valuesOf(e);
-    values.prepend({QStringLiteral("NumSandogh"), number});
-    m_session.security().update(QStringLiteral("Res_tblSandogh"), storedValues(values), QStringLiteral("IDSandogh = ?"), {id});
+    const db::Database &d = m_session.security();
+    db::inTransaction(d, [&] {
+        const CashBox stored = changeable(id, loaded);
+        // Orders find their cash box by number: a number in use stays as it is.
+        if (number != stored.number && numberOnOrders(stored.number))
+            throw UserRefusal(QStringLiteral("براي صندوق انتخاب شده سفارش ثبت شده است و كد آن قابل تغيير نيست"));
+        db::ColumnValues values = valuesOf(e);
+        values.prepend({QStringLiteral("NumSandogh"), number});
+        d.update(QStringLiteral("Res_tblSandogh"), storedValues(values), QStringLiteral("IDSandogh = ?"), {id});
+    });
 }
 
-void CashBoxes::remove(qint64 id) const
+void CashBoxes::remove(qint64 id, const QByteArray &loaded) const
 {
     requireEdit(m_session);
-    const auto stored = byId(id);
-    if (!stored)
-        throw AppError(errors::NoCurrentRecord, QStringLiteral("The cash box no longer exists."));
-    if (numberOnOrders(stored->number))
-        throw UserRefusal(txt::kMsgSandoghHasOrders);
-    m_session.security().exec(QStringLiteral("DELETE FROM Res_tblSandogh WHERE IDSandogh = ?"), {id});
+    const db::Database &d = m_session.security();
+    db::inTransaction(d, [&] {
+        if (numberOnOrders(changeable(id, loaded).number))
+            throw UserRefusal(txt::kMsgSandoghHasOrders);
+        d.exec(QStringLiteral("DELETE FROM Res_tblSandogh WHERE IDSandogh = ?"), {id});
+    });
 }
 
 } // namespace tarvelo::cash

@@ -16,6 +16,7 @@
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
 #include "common/db/DbError.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "customers/core/reader/CustomerByCode.h"
@@ -126,6 +127,17 @@ std::optional<QSqlRecord> Expenses::byId(qint64 id) const
     return m_session.main().row(s(u"SELECT * FROM Res_tblHazineh WHERE IdHazineh = ?"), {id});
 }
 
+namespace {
+// What an edit writes or follows (its ledger row and voucher): the marker a
+// later entry clears on the user's rows is left out, so it refuses nothing.
+const QString kStampedExpense = QStringLiteral(
+    "SELECT txtHazinehDate, txtHazinehCur, txtHazinehDesc, cmbHazinehGroup, CodeGroupH, cmbHazinehCalc, CodeHazinehCalc, "
+    "cmbHazinehTaraf, CodeHazinehTaraf, cmbTypePardakht, CodeTypePardakht, txtDateAlarm, cmbDasteBandi, txtCodeTalar, "
+    "txtNameTalar, R_ID_Sandoq, ChkSodorAccSanad, NumberAccSanad FROM Res_tblHazineh WHERE IdHazineh = ?");
+} // namespace
+
+QByteArray Expenses::stampOf(qint64 id) const { return db::rowStamp(m_session.main(), kStampedExpense, {id}); }
+
 std::optional<ExpenseRefusal> Expenses::validate(const ExpenseEntry &e) const
 {
     using Field = ExpenseRefusal::Field;
@@ -209,7 +221,7 @@ ExpenseResult Expenses::add(const ExpenseEntry &typed) const
     });
 }
 
-ExpenseResult Expenses::update(qint64 id, const ExpenseEntry &typed) const
+ExpenseResult Expenses::update(qint64 id, const ExpenseEntry &typed, const QByteArray &loaded) const
 {
     m_session.access.require(kExpenseFeature, 4);
     if (const auto refusal = validate(typed))
@@ -221,9 +233,11 @@ ExpenseResult Expenses::update(qint64 id, const ExpenseEntry &typed) const
     ExpenseResult r;
     r.id = id;
     db::inTransaction(db, [&] {
+        db::lockTable(db, s(u"Res_tblHazineh"));
         const auto stored = byId(id);
         if (!stored)
             throw UserRefusal(expensetxt::kExpenseGone);
+        db::refuseIfChanged(db, loaded, kStampedExpense, {id});
         db.update(s(u"Res_tblHazineh"), typedColumns(e), s(u"IdHazineh = ?"), {id});
         // The withdrawal is the expense's own ledger row: it follows every edit.
         UpdateSandoqMovement(db, stored->value(s(u"R_ID_Sandoq")).toLongLong(),
@@ -238,16 +252,18 @@ ExpenseResult Expenses::update(qint64 id, const ExpenseEntry &typed) const
     return r;
 }
 
-ExpenseResult Expenses::remove(qint64 id) const
+ExpenseResult Expenses::remove(qint64 id, const QByteArray &loaded) const
 {
     m_session.access.require(kExpenseFeature, 5);
     const db::Database &db = m_session.main();
     ExpenseResult r;
     r.id = id;
     db::inTransaction(db, [&] {
+        db::lockTable(db, s(u"Res_tblHazineh"));
         const auto stored = byId(id);
         if (!stored)
             throw UserRefusal(expensetxt::kExpenseGone);
+        db::refuseIfChanged(db, loaded, kStampedExpense, {id});
         DeleteSandoqRow(db, stored->value(s(u"R_ID_Sandoq")).toLongLong());
         db.exec(s(u"DELETE FROM Res_tblHazineh WHERE IdHazineh = ?"), {id});
         r.note = voucherNote(*stored, expensetxt::kVoucherStaysOnDelete);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
@@ -85,9 +86,13 @@ public:
     ExpenseResult add(const ExpenseEntry &entry) const;
     // The typed columns of an expense and the amount of its withdrawal;
     // its user, links and voucher stay.
-    ExpenseResult update(qint64 id, const ExpenseEntry &entry) const;
-    // The expense and its withdrawal; its voucher stays.
-    ExpenseResult remove(qint64 id) const;
+    // `loaded` is stampOf(id) when the screen read it: an expense another
+    // workstation changed since is refused (an empty stamp is not compared).
+    ExpenseResult update(qint64 id, const ExpenseEntry &entry, const QByteArray &loaded = {}) const;
+    // The expense and its withdrawal; its voucher stays. Refused as update is.
+    ExpenseResult remove(qint64 id, const QByteArray &loaded = {}) const;
+    // The stamp of the stored expense, taken before a screen reads it.
+    QByteArray stampOf(qint64 id) const;
 
 private:
     Session &m_session;

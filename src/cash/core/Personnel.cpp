@@ -7,6 +7,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -206,7 +207,16 @@ qint64 Personnel::add(const Person &p) const
     });
 }
 
-void Personnel::update(qint64 id, const Person &p) const
+namespace {
+// The columns the register writes (valuesOf).
+const QString kStampedPerson = QStringLiteral(
+    "SELECT CodePer, FirstNamePer, LastNamePer, FatherNamePer, MahalPer, IdShenasnameh, DateStart, Semat, AddressPer, TelPer, "
+    "IsRakesd, txtMobile FROM Res_tblPersonel WHERE IdPer = ?");
+} // namespace
+
+QByteArray Personnel::stampOf(qint64 id) const { return db::rowStamp(m_session.main(), kStampedPerson, {id}); }
+
+void Personnel::update(qint64 id, const Person &p, const QByteArray &loaded) const
 {
     requireEdit(m_session);
     const QString message = validate(p);
@@ -215,6 +225,9 @@ void Personnel::update(qint64 id, const Person &p) const
     const db::ColumnValues values = valuesOf(p);
     const db::Database &d = m_session.main();
     db::inTransaction(d, [&] {
+        db::lockTable(d, QStringLiteral("Res_tblPersonel"));
+        if (byId(id))
+            db::refuseIfChanged(d, loaded, kStampedPerson, {id});
         refuseSharedCard(d, id, p);
         const int changed = d.update(QStringLiteral("Res_tblPersonel"), storedValues(values), QStringLiteral("IdPer = ?"), {id});
         if (changed == 0)
@@ -236,14 +249,18 @@ QString Personnel::removalRefusal(qint64 id) const
     return QString();
 }
 
-void Personnel::remove(qint64 id) const
+void Personnel::remove(qint64 id, const QByteArray &loaded) const
 {
     requireEdit(m_session);
     const db::Database &d = m_session.main();
-    const QString refusal = removalRefusal(id);
-    if (!refusal.isEmpty())
-        throw UserRefusal(refusal);
-    d.exec(QStringLiteral("DELETE FROM Res_tblPersonel WHERE IdPer = ?"), {id});
+    db::inTransaction(d, [&] {
+        db::lockTable(d, QStringLiteral("Res_tblPersonel"));
+        const QString refusal = removalRefusal(id);
+        if (!refusal.isEmpty())
+            throw UserRefusal(refusal);
+        db::refuseIfChanged(d, loaded, kStampedPerson, {id});
+        d.exec(QStringLiteral("DELETE FROM Res_tblPersonel WHERE IdPer = ?"), {id});
+    });
 }
 
 } // namespace tarvelo::cash

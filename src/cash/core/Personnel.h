@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QSqlRecord>
 #include <QString>
 #include <QVector>
@@ -47,12 +48,16 @@ public:
     // Both refuse (UserRefusal) a person whose card code (barcodeCardCode)
     // another person's card already carries, so a scan finds one person.
     qint64 add(const Person &p) const;
-    void update(qint64 id, const Person &p) const;
+    // `loaded`, stampOf(id) when the screen read the person: one another
+    // workstation changed since is refused (an empty stamp is not compared).
+    void update(qint64 id, const Person &p, const QByteArray &loaded = {}) const;
     // The message that refuses deleting the person, or an empty text: order
     // settings or courier trips still carry the person's code.
     QString removalRefusal(qint64 id) const;
-    // Refused (with that message) while such rows exist.
-    void remove(qint64 id) const;
+    // Refused (with that message) while such rows exist, and as update is.
+    void remove(qint64 id, const QByteArray &loaded = {}) const;
+    // The stamp of what the register writes of person `id`, taken before a screen reads him.
+    QByteArray stampOf(qint64 id) const;
 
 private:
     const Session &m_session;

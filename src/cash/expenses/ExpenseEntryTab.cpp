@@ -295,12 +295,26 @@ void ExpenseEntryTab::wireRecord()
         if (m_enteringNew || !byIdInList(m_current))
             m_current = m_list.rows.first().value(s(u"IdHazineh")).toLongLong();
         fillGrid();
-        if (const auto r = Expenses(m_session).byId(m_current))
-            showExpense(*r);
+        showCurrent();
+        return true;
+    };
+    // Another workstation changed the expense: the list and the expense as stored.
+    h.showStored = [this] {
+        reloadList();
+        if (m_list.rows.isEmpty()) {
+            GridHazineh->hide();
+            clearFields();
+            m_current = 0;
+            return false;
+        }
+        if (!Expenses(m_session).byId(m_current))
+            m_current = m_list.rows.first().value(s(u"IdHazineh")).toLongLong();
+        fillGrid();
+        showCurrent();
         return true;
     };
     h.remove = [this] {
-        const ExpenseResult out = Expenses(m_session).remove(m_current);
+        const ExpenseResult out = Expenses(m_session).remove(m_current, m_stamp);
         if (!out.note.isEmpty())
             ui::Messages::info(out.note);
         reloadList();
@@ -313,7 +327,7 @@ void ExpenseEntryTab::wireRecord()
             return false;
         }
         m_current = m_list.rows.first().value(s(u"IdHazineh")).toLongLong();
-        showExpense(m_list.rows.first());
+        showCurrent();
         fillGrid();
         return true;
     };
@@ -348,7 +362,7 @@ void ExpenseEntryTab::load()
         return;
     }
     m_current = m_list.rows.first().value(s(u"IdHazineh")).toLongLong();
-    showExpense(m_list.rows.first());
+    showCurrent();
     fillGrid();
     m_record->browse(true);
 }
@@ -390,6 +404,16 @@ void ExpenseEntryTab::clearFields()
     txtHazinehDesc->clear();
     for (QComboBox *c : {cmbHazinehGroup, cmbHazinehCalc, cmbTypePardakht, cmbDasteBandi, NameSandoq})
         c->setCurrentIndex(-1);
+}
+
+void ExpenseEntryTab::showCurrent()
+{
+    const Expenses expenses(m_session);
+    m_stamp = expenses.stampOf(m_current);
+    if (const auto r = expenses.byId(m_current))
+        showExpense(*r);
+    else
+        clearFields();
 }
 
 void ExpenseEntryTab::showExpense(const QSqlRecord &r)
@@ -448,7 +472,7 @@ bool ExpenseEntryTab::save()
         return false;
     }
     const bool isNew = m_record->state() == ui::RecordState::New;
-    const ExpenseResult out = isNew ? expenses.add(e) : expenses.update(m_current, e);
+    const ExpenseResult out = isNew ? expenses.add(e) : expenses.update(m_current, e, m_stamp);
     m_current = out.id;
     // Messages come once everything is written.
     if (!out.voucherMessage.isEmpty()) {
@@ -468,8 +492,7 @@ bool ExpenseEntryTab::save()
         fillGrid();
     }
     // The saved expense stays shown, even when it falls outside the range.
-    if (const auto r = expenses.byId(m_current))
-        showExpense(*r);
+    showCurrent();
     return true;
 }
 
@@ -498,7 +521,7 @@ void ExpenseEntryTab::search(const QString &key)
         return;
     }
     m_current = m_list.rows.first().value(s(u"IdHazineh")).toLongLong();
-    showExpense(m_list.rows.first());
+    showCurrent();
     fillGrid();
     m_record->browse(true);
 }
@@ -511,7 +534,7 @@ void ExpenseEntryTab::showGridRow(int row)
     for (const QSqlRecord &r : m_list.rows) {
         if (r.value(s(u"IdHazineh")).toLongLong() == id) {
             m_current = id;
-            showExpense(r);
+            showCurrent();
             return;
         }
     }

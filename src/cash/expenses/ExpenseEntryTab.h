@@ -76,6 +76,8 @@ private:
     void fillGrid();
     void clearFields();
     void showExpense(const QSqlRecord &row);
+    // The current expense as stored now, stamped before it is read.
+    void showCurrent();
     ExpenseEntry entry() const;
     bool save();
     void categoriesChanged();
@@ -85,6 +87,7 @@ private:
     FieldKeys *m_keys = nullptr;
     ExpenseList m_list;
     qint64 m_current = 0;
+    QByteArray m_stamp; // the current expense as shown, for the write's check
     bool m_enteringNew = false;
 };
 

@@ -167,6 +167,8 @@ private:
 
     QVector<cash::Person> m_people;
     int m_perRow = -1;
+    QByteArray m_perStamp; // the shown person as read, for the write's check
+    QByteArray m_boxStamp; // the shown cash box as read, likewise
 };
 
 } // namespace tarvelo::cash

@@ -148,6 +148,11 @@ void frmInterData::SetGridPerHeader()
 
 void frmInterData::RsToTextPer()
 {
+    // The person as stored now, stamped first: the save checks him against it.
+    const cash::Personnel staff(m_session);
+    m_perStamp = staff.stampOf(m_people.at(m_perRow).id);
+    if (const auto stored = staff.byId(m_people.at(m_perRow).id))
+        m_people[m_perRow] = *stored;
     const cash::Person &p = m_people.at(m_perRow);
     txtPerCode->setText(p.codeText);
     txtPerName->setText(p.firstName);
@@ -249,6 +254,18 @@ void frmInterData::wirePersonnelRecord()
         return false;
     };
     h.remove = [this] { return removePerson(); };
+    // Another workstation changed the person: the list and the person as stored now.
+    h.showStored = [this] {
+        const qint64 keep = m_perRow >= 0 ? m_people[m_perRow].id : 0;
+        readPersonnelSet();
+        for (int i = 0; i < m_people.size(); ++i)
+            if (m_people[i].id == keep)
+                m_perRow = i;
+        m_new = false;
+        m_edit = false;
+        SetGridPerHeader();
+        return !m_people.isEmpty();
+    };
     h.move = [this](int step) { movePerson(step); };
     m_perRecord->setHandlers(std::move(h));
 }
@@ -273,7 +290,7 @@ bool frmInterData::savePerson()
         m_people << *staff.byId(id);
         m_perRow = int(m_people.size()) - 1;
     } else if (m_edit && m_perRow >= 0) {
-        staff.update(m_people[m_perRow].id, p);
+        staff.update(m_people[m_perRow].id, p, m_perStamp);
         m_people[m_perRow] = *staff.byId(m_people[m_perRow].id);
     }
     m_new = false;
@@ -284,7 +301,7 @@ bool frmInterData::savePerson()
 
 bool frmInterData::removePerson()
 {
-    cash::Personnel(m_session).remove(m_people[m_perRow].id);
+    cash::Personnel(m_session).remove(m_people[m_perRow].id, m_perStamp);
     readPersonnelSet();
     SetGridPerHeader();
     return !m_people.isEmpty();

@@ -166,6 +166,11 @@ void frmInterData::RsToTextSandogh()
 {
     if (m_boxRow < 0 || m_boxRow >= m_boxes.size())
         throw AppError(errors::NoCurrentRecord, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+    // The cash box as stored now, stamped first: the save checks it against this.
+    const cash::CashBoxes boxes(m_session);
+    m_boxStamp = boxes.stampOf(m_boxes[m_boxRow].id);
+    if (const auto stored = boxes.byId(m_boxes[m_boxRow].id))
+        m_boxes[m_boxRow] = *stored;
     const cash::CashBox &c = m_boxes[m_boxRow];
     txtSandoghNum->setText(QString::number(c.number));
     txtSandogName->setText(c.name);
@@ -239,6 +244,14 @@ void frmInterData::wireSandoghRecord()
         return true;
     };
     h.remove = [this] { return removeSandogh(); };
+    // Another workstation changed the cash box: the list and the box as stored now.
+    h.showStored = [this] {
+        readSandoghSet();
+        m_new = false;
+        m_edit = false;
+        SetGridSandoghHeader();
+        return !m_boxes.isEmpty();
+    };
     h.move = [this](int step) { moveSandogh(step); };
     h.stateChanged = [this](ui::RecordState state) {
         if (state != ui::RecordState::New && state != ui::RecordState::Edit)
@@ -275,7 +288,7 @@ bool frmInterData::saveSandogh()
     if (m_new)
         m_currentSandogh = service.add(entry);
     else if (m_edit)
-        service.update(m_currentSandogh, entry);
+        service.update(m_currentSandogh, entry, m_boxStamp);
     readSandoghSet();
     m_new = false;
     m_edit = false;
@@ -285,7 +298,7 @@ bool frmInterData::saveSandogh()
 
 bool frmInterData::removeSandogh()
 {
-    cash::CashBoxes(m_session).remove(m_currentSandogh);
+    cash::CashBoxes(m_session).remove(m_currentSandogh, m_boxStamp);
     readSandoghSet();
     if (m_boxes.isEmpty()) {
         ClearObjectSandogh();

@@ -10,6 +10,8 @@
 #include "cash/core/Texts.h"
 #include "cash/tests/ExpenseFixture.h"
 #include "cash/ui/Pickers.h"
+#include "cash/core/Expenses.h"
+#include "common/db/DbTexts.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/record/RecordController.h"
 
@@ -154,6 +156,61 @@ TEST_F(ExpenseScreenTest, EntryTabEntersEditsAndDeletesThroughTheToolbar)
     EXPECT_TRUE(tab->GridHazineh->isHidden());
     EXPECT_EQ(tab->lblHazinehSum->text(), QString());
     EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblVariz")), 0);
+}
+
+// Two workstations show the same expense; the one opened first neither
+// rewrites nor deletes it over the other's edit, and then shows what is stored.
+TEST_F(ExpenseScreenTest, AnOlderEntryTabNeverWritesOverAnotherWorkstationsEdit)
+{
+    setSwitch(false);
+    const qint64 id = Expenses(session).add(entry(u8s("1403/03/10"), u8s("45000"))).id;
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const auto first = open(1);
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(u8s("FrmHazineha"), other, nullptr,
+                                                                     QVariantMap{{u8s("HazinehaFormMode"), 1}}));
+    auto *second = qobject_cast<FrmHazineha *>(w.get());
+    ASSERT_TRUE(second);
+    ExpenseEntryTab *here = first->entry, *there = second->entry;
+    ASSERT_EQ(here->currentId(), id);
+    ASSERT_EQ(there->currentId(), id);
+
+    there->tlbRize->press(u8s("Edit"));
+    there->txtHazinehCur->setText(u8s("999,999,999"));
+    there->tlbRize->press(u8s("Update"));
+    ASSERT_EQ(expense(id).value(u8s("txtHazinehCur")).toDouble(), 999999999.0) << messages.lastText().toStdString();
+
+    here->tlbRize->press(u8s("Edit"));
+    here->txtHazinehDesc->setPlainText(u8s("نان و پنير"));
+    here->tlbRize->press(u8s("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(expense(id).value(u8s("txtHazinehCur")).toDouble(), 999999999.0);
+    EXPECT_EQ(expense(id).value(u8s("txtHazinehDesc")).toString(), u8s("خريد نان 'تازه'"));
+    EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblVariz WHERE txtCurBardasht = 999999999")), 1);
+    // It shows the stored expense, out of the entry; an edit from there is saved.
+    EXPECT_EQ(here->record()->state(), RecordState::BrowseRows);
+    EXPECT_EQ(here->txtHazinehCur->text(), u8s("999999999"));
+    here->tlbRize->press(u8s("Edit"));
+    here->txtHazinehDesc->setPlainText(u8s("نان و پنير"));
+    here->tlbRize->press(u8s("Update"));
+    EXPECT_EQ(expense(id).value(u8s("txtHazinehDesc")).toString(), u8s("نان و پنير"));
+    EXPECT_EQ(expense(id).value(u8s("txtHazinehCur")).toDouble(), 999999999.0);
+    // A new expense entered elsewhere by the same login only clears its
+    // last-entry marker on this one: no refusal for that.
+    const qint64 later = Expenses(other).add(entry(u8s("1403/03/11"), u8s("1000"))).id;
+    here->tlbRize->press(u8s("Edit"));
+    here->txtHazinehDesc->setPlainText(u8s("نان و پنير تازه"));
+    here->tlbRize->press(u8s("Update"));
+    EXPECT_EQ(expense(id).value(u8s("txtHazinehDesc")).toString(), u8s("نان و پنير تازه")) << messages.lastText().toStdString();
+    Expenses(other).remove(later);
+
+    // The other workstation has not seen that save: its delete is refused.
+    there->tlbRize->press(u8s("Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblHazineh")), 1);
+    EXPECT_EQ(there->txtHazinehDesc->toPlainText(), u8s("نان و پنير تازه"));
+    there->tlbRize->press(u8s("Del"));
+    EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblHazineh")), 0);
 }
 
 TEST_F(ExpenseScreenTest, ViewLevelUserBrowsesButCannotSave)

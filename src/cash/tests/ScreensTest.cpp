@@ -6,6 +6,7 @@
 #include "cash/core/CashBoxes.h"
 #include "cash/core/Ledger.h"
 #include "cash/core/Personnel.h"
+#include "common/db/DbTexts.h"
 #include "cash/core/SandoqInsert.h"
 #include "cash/core/Texts.h"
 #include "cash/interdata/RptAccVariz.h"
@@ -347,6 +348,88 @@ TEST_F(CashScreensTest, PersonnelTabSavesAtTheEndRefusesReferencedAndPrintsTheCo
     messages.answerNext(true);
     form.tlbPer->press(QStringLiteral("Del"));
     EXPECT_EQ(Personnel(session).all().size(), 1);
+}
+
+// The personnel tab opened first on one workstation neither writes its older
+// row over another workstation's save nor deletes him; it shows him as stored.
+TEST_F(CashScreensTest, AnOlderPersonnelTabNeverWritesOverAnotherWorkstationsSave)
+{
+    Person p;
+    p.codeText = QStringLiteral("12");
+    p.lastName = QStringLiteral("ياوري");
+    p.dateStart = QStringLiteral("1400/01/01");
+    p.position = txt::kSematCourier;
+    const qint64 id = Personnel(session).add(p);
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    frmInterData here(session, frmInterData::ModePersonnel), there(other, frmInterData::ModePersonnel);
+    const auto stored = [&] { return *Personnel(session).byId(id); };
+
+    there.tlbPer->press(QStringLiteral("Edit"));
+    there.txtMobile->setText(QStringLiteral("09121234567"));
+    there.tlbPer->press(QStringLiteral("Update"));
+    ASSERT_EQ(stored().mobile, QStringLiteral("09121234567")) << messages.lastText().toStdString();
+
+    here.tlbPer->press(QStringLiteral("Edit"));
+    here.txtPerName->setText(QStringLiteral("حسن"));
+    here.tlbPer->press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(stored().mobile, QStringLiteral("09121234567"));
+    EXPECT_TRUE(stored().firstName.isEmpty());
+    EXPECT_FALSE(here.editFlag());
+    EXPECT_EQ(here.txtMobile->text(), QStringLiteral("09121234567"));
+    here.tlbPer->press(QStringLiteral("Edit"));
+    here.txtPerName->setText(QStringLiteral("حسن"));
+    here.tlbPer->press(QStringLiteral("Update"));
+    EXPECT_EQ(stored().firstName, QStringLiteral("حسن"));
+    EXPECT_EQ(stored().mobile, QStringLiteral("09121234567"));
+
+    messages.answerNext(true);
+    there.tlbPer->press(QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(Personnel(session).all().size(), 1);
+    EXPECT_EQ(there.txtPerName->text(), QStringLiteral("حسن"));
+}
+
+// The cash-box tab opened first on one workstation does not write its older
+// accounting codes back over another workstation's save, nor delete the box.
+TEST_F(CashScreensTest, AnOlderCashBoxTabNeverWritesOverAnotherWorkstationsSave)
+{
+    const db::Database &security = database(db::Role::Security);
+    security.exec(QStringLiteral("DELETE FROM Res_tblSandogh"));
+    const qint64 id = CashBoxes(session).add({QStringLiteral("7"), QStringLiteral("بار")});
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    other.connections.set(db::Role::Security, openAnother(db::Role::Security));
+    frmInterData here(session, frmInterData::ModeCashBoxes), there(other, frmInterData::ModeCashBoxes);
+    const auto column = [&](const char *name) {
+        return security.scalar(QStringLiteral("SELECT %1 FROM Res_tblSandogh WHERE IDSandogh = ?").arg(QLatin1String(name)), {id});
+    };
+
+    there.tlbInfo->press(QStringLiteral("Edit"));
+    there.txtCodeColS->setText(QStringLiteral("101"));
+    there.tlbInfo->press(QStringLiteral("Update"));
+    ASSERT_EQ(column("txtCodeColS").toString(), QStringLiteral("101")) << messages.lastText().toStdString();
+
+    here.tlbInfo->press(QStringLiteral("Edit"));
+    here.txtSandogName->setText(QStringLiteral("بار سالن"));
+    here.tlbInfo->press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(column("txtCodeColS").toString(), QStringLiteral("101"));
+    EXPECT_EQ(column("NameSandogh").toString(), QStringLiteral("بار"));
+    EXPECT_FALSE(here.editFlag());
+    EXPECT_EQ(here.txtCodeColS->text(), QStringLiteral("101"));
+    here.tlbInfo->press(QStringLiteral("Edit"));
+    here.txtSandogName->setText(QStringLiteral("بار سالن"));
+    here.tlbInfo->press(QStringLiteral("Update"));
+    EXPECT_EQ(column("NameSandogh").toString(), QStringLiteral("بار سالن"));
+    EXPECT_EQ(column("txtCodeColS").toString(), QStringLiteral("101"));
+
+    messages.answerNext(true);
+    there.tlbInfo->press(QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(security.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblSandogh")).toInt(), 1);
+    EXPECT_EQ(there.txtSandogName->text(), QStringLiteral("بار سالن"));
 }
 
 void typeText(QWidget *w, const QString &text);

@@ -6,6 +6,8 @@
 #include "common/core/Digits.h"
 #include "common/core/PhoneDigits.h"
 #include "common/db/DbError.h"
+#include "common/db/DbTexts.h"
+#include "common/db/RowStamp.h"
 #include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
 #include "customers/core/CustomerTexts.h"
@@ -289,7 +291,26 @@ std::optional<double> CustomerRegister::numberOf(const QString &typed)
     return double(code.value);
 }
 
-qint64 CustomerRegister::save(qint64 id, const QVariantMap &values, const QString &newPin) const
+QByteArray CustomerRegister::stampOf(qint64 id) const
+{
+    return db::rowStamp(m_db, QStringLiteral("SELECT ") + editableColumns().join(QStringLiteral(", "))
+                                  + QStringLiteral(" FROM Res_tblMoshtari WHERE IdMoshtari = ?"),
+                        {id});
+}
+
+void CustomerRegister::refuseIfChangedSince(qint64 id, const QByteArray &loaded) const
+{
+    if (loaded.isEmpty())
+        return;
+    // His row is held (a write that changes nothing) before it is compared,
+    // so no other save comes between the check and this one.
+    db::lockForRowWrites(m_db, kTable);
+    m_db.exec(QStringLiteral("UPDATE Res_tblMoshtari SET NumberEshterak = NumberEshterak WHERE IdMoshtari = ?"), {id});
+    if (byId(id) && stampOf(id) != loaded)
+        throw UserRefusal(db::texts::kChangedElsewhere);
+}
+
+qint64 CustomerRegister::save(qint64 id, const QVariantMap &values, const QString &newPin, const QByteArray &loaded) const
 {
     if (m_access)
         m_access->require(kFeature, kSaveLevel);
@@ -327,6 +348,8 @@ qint64 CustomerRegister::save(qint64 id, const QVariantMap &values, const QStrin
                           {qint64(*number), was, CustomerCredit::kCarriedReceipt});
             }
         }
+        // After the credit tables, in the order the delete takes them.
+        refuseIfChangedSince(id, loaded);
         QStringList sets;
         QVariantList params;
         for (const auto &[column, value] : columns) {
@@ -377,13 +400,14 @@ std::optional<QString> CustomerRegister::moneyNaming(qint64 number) const
     return std::nullopt;
 }
 
-void CustomerRegister::remove(qint64 id) const
+void CustomerRegister::remove(qint64 id, const QByteArray &loaded) const
 {
     if (m_access)
         m_access->require(kFeature, kDeleteLevel);
     db::Transaction t(m_db);
     // Taken before the check, so no deposit or withdrawal comes in between.
     lockCredit();
+    refuseIfChangedSince(id, loaded);
     const auto customer = byId(id);
     if (!customer)
         throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));

@@ -3,6 +3,7 @@
 #include "common/db/TextMatch.h"
 #include "common/session/AccessLevels.h"
 
+#include <QByteArray>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariantMap>
@@ -79,13 +80,18 @@ public:
     // A non-empty `newPin` replaces the stored PIN hash; the PIN is never read
     // back. Refuses an empty number or last name and a number another customer
     // has. Returns the customer's id.
-    qint64 save(qint64 id, const QVariantMap &values, const QString &newPin = {}) const;
+    // `loaded`, stampOf(id) when the screen read him: a customer another
+    // workstation (or the cash-box closing's credit) changed since is refused
+    // (an empty stamp is not compared).
+    qint64 save(qint64 id, const QVariantMap &values, const QString &newPin = {}, const QByteArray &loaded = {}) const;
     // The mobile of customer `number` as an order screen took it down
     // ("09…" digits); nothing happens when no customer has the number.
     void storeMobile(qint64 number, const QString &mobile) const;
     // Deletes a customer that has neither orders nor credit rows, with his
-    // nil year-end carry-over rows.
-    void remove(qint64 id) const;
+    // nil year-end carry-over rows; refused as save is.
+    void remove(qint64 id, const QByteArray &loaded = {}) const;
+    // The stamp of what the register writes of customer `id`, taken before a screen reads him.
+    QByteArray stampOf(qint64 id) const;
     // Why number `number` must stay with its customer (orders, credit,
     // open entries, receipts name it): the delete's refusal; nullopt when nothing does.
     std::optional<QString> moneyNaming(qint64 number) const;
@@ -96,6 +102,8 @@ public:
 private:
     // The credit tables, in the order every credit writer takes them.
     void lockCredit() const;
+    // Inside the write: refuses when customer `id` is no longer as `loaded`.
+    void refuseIfChangedSince(qint64 id, const QByteArray &loaded) const;
     QVector<QSqlRecord> where(const QString &condition, const QVariantList &params, const QString &order) const;
     // Rows whose `column` holds `text`, as the searches match it.
     db::ContainsSearch contains(const QString &column, const QString &text) const;

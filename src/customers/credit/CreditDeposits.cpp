@@ -20,18 +20,19 @@ void CreditDeposits::requireWrite() const
 }
 
 qint64 CreditDeposits::saveDeposit(qint64 id, const QString &customer, const QString &receipt, const QString &date,
-                                   const QString &amount, int year) const
+                                   const QString &amount, int year, const QByteArray &loaded) const
 {
     requireWrite();
     // The definitions form records deposits too: one set of rules, this screen's words.
     return CustomerCredit(m_db).saveDeposit(id, customer, receipt, date, amount, year,
-                                            {txt::credit::kNeedCustomer, txt::credit::kNeedCustomer, txt::credit::kNeedDate, txt::credit::kNeedAmount});
+                                            {txt::credit::kNeedCustomer, txt::credit::kNeedCustomer, txt::credit::kNeedDate, txt::credit::kNeedAmount},
+                                            loaded);
 }
 
-void CreditDeposits::removeDeposit(qint64 id) const
+void CreditDeposits::removeDeposit(qint64 id, const QByteArray &loaded) const
 {
     requireWrite();
-    CustomerCredit(m_db).removeDeposit(id);
+    CustomerCredit(m_db).removeDeposit(id, loaded);
 }
 
 void CreditDeposits::removeWithdrawal(qint64 id) const

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include "common/db/Database.h"
 #include "common/session/AccessLevels.h"
 
@@ -19,9 +20,10 @@ public:
     // Saves a new deposit (id 0) or deposit `id` of the year through the
     // one deposit writer (CustomerCredit::saveDeposit and its rules), with
     // this screen's warnings for a missing customer, date or amount.
+    // `loaded` as CustomerCredit::saveDeposit takes it.
     qint64 saveDeposit(qint64 id, const QString &customer, const QString &receipt, const QString &date,
-                       const QString &amount, int year) const;
-    void removeDeposit(qint64 id) const;
+                       const QString &amount, int year, const QByteArray &loaded = {}) const;
+    void removeDeposit(qint64 id, const QByteArray &loaded = {}) const;
     void removeWithdrawal(qint64 id) const;
 
     // Carries every customer's balance of `year` (deposits minus

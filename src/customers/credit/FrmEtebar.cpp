@@ -5,6 +5,7 @@
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
+#include "common/db/DbTexts.h"
 #include "common/serial/SerialPort.h"
 #include "common/ui/CardHolderLookup.h"
 #include "common/ui/CardReaderSwitch.h"
@@ -412,11 +413,14 @@ void FrmEtebar::save()
     if (m_state == State::Browse)
         return;
     try {
+        const bool isNew = m_state == State::New;
         m_currentId = CreditDeposits(m_session.main(), &m_session.access)
-                          .saveDeposit(m_state == State::New ? 0 : m_currentId, R_CodeMoshtari->text(), CodeVariz->text(),
-                                       DateVariz->text(), CurVariz->text(), year());
+                          .saveDeposit(isNew ? 0 : m_currentId, R_CodeMoshtari->text(), CodeVariz->text(), DateVariz->text(),
+                                       CurVariz->text(), year(), isNew ? QByteArray() : m_depositStamp);
     } catch (const UserRefusal &r) {
         ui::Messages::refuse(r.text());
+        if (r.text() == db::texts::kChangedElsewhere)
+            showStoredDeposit();
         return;
     }
     m_currentIsDeposit = true;
@@ -435,6 +439,8 @@ void FrmEtebar::creditRowClicked(int row)
         return;
     if (optVariz->isChecked()) {
         const qint64 id = ui::gridValue(GridEtebar, row, s(u"IDVariz")).toLongLong();
+        // Stamped before it is read: an edit or delete checks the row against this.
+        m_depositStamp = app::definitions::CustomerCredit(m_session.main()).depositStamp(id);
         const auto deposit = m_ledger.deposit(id);
         if (!deposit)
             return;
@@ -459,6 +465,17 @@ void FrmEtebar::creditRowClicked(int row)
     fraRep->hide();
 }
 
+void FrmEtebar::showStoredDeposit()
+{
+    const qint64 shown = m_currentId;
+    m_state = State::Browse;
+    lockEntry(true);
+    fillCredits();
+    for (int r = 0; r < GridEtebar->rowCount(); ++r)
+        if (ui::gridValue(GridEtebar, r, s(u"IDVariz")).toLongLong() == shown)
+            creditRowClicked(r);
+}
+
 void FrmEtebar::switchView()
 {
     GridEtebar->setRowCount(0);
@@ -477,7 +494,14 @@ void FrmEtebar::remove()
         return;
     const CreditDeposits writes(m_session.main(), &m_session.access);
     if (m_currentIsDeposit) {
-        writes.removeDeposit(m_currentId);
+        try {
+            writes.removeDeposit(m_currentId, m_depositStamp);
+        } catch (const UserRefusal &r) {
+            ui::Messages::refuse(r.text());
+            if (r.text() == db::texts::kChangedElsewhere)
+                showStoredDeposit();
+            return;
+        }
         clearEntry();
         cmdUndo->setEnabled(false);
         browseButtons(false, false);

@@ -75,6 +75,8 @@ public:
     void fillCustomers();
     void customerClicked(int row);
     void creditRowClicked(int row);
+    // After a write refused as changed elsewhere: the list, and the deposit as stored.
+    void showStoredDeposit();
     // The lookup of leaving the code box with a text (also after a pick or a card).
     void lookupTyped();
     void startNew();
@@ -110,6 +112,7 @@ private:
     qint64 m_customer = 0;
     qint64 m_currentId = 0;
     bool m_currentIsDeposit = true;
+    QByteArray m_depositStamp; // the deposit shown, as read
 };
 
 } // namespace tarvelo::customers

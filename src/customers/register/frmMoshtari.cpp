@@ -410,8 +410,16 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
         m_reloadAfterSave = 0;
         return !m_rows.isEmpty();
     };
+    // Another workstation changed him: the list and the customer as stored now.
+    h.showStored = [this] {
+        const qint64 keep = m_shownId;
+        fillGrids(m_query());
+        m_reloadAfterSave = 0;
+        showRow(rowOf(keep));
+        return !m_rows.isEmpty();
+    };
     h.remove = [this] {
-        m_register.remove(m_shownId);
+        m_register.remove(m_shownId, m_stamp);
         fillGrids(m_query());
         m_reloadAfterSave = 0;
         return !m_rows.isEmpty();
@@ -603,9 +611,13 @@ void frmMoshtari::showRow(int row)
             showRecord(r);
 }
 
-void frmMoshtari::showRecord(const QSqlRecord &r)
+void frmMoshtari::showRecord(const QSqlRecord &listed)
 {
-    m_shownId = r.value(QStringLiteral("IdMoshtari")).toLongLong();
+    m_shownId = listed.value(QStringLiteral("IdMoshtari")).toLongLong();
+    // The customer as stored now, stamped first: the save checks him against it.
+    m_stamp = m_register.stampOf(m_shownId);
+    const std::optional<QSqlRecord> stored = m_register.byId(m_shownId);
+    const QSqlRecord &r = stored ? *stored : listed;
     for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it) {
         const QVariant v = r.value(it.key());
         const QSignalBlocker block(it.value());
@@ -661,8 +673,9 @@ bool frmMoshtari::saveRecord()
         txtLastName->setFocus();
         return false;
     }
-    const qint64 id = m_register.save(m_record->state() == ui::RecordState::New ? 0 : m_shownId, typedValues(),
-                                      txtPassMoshtari ? txtPassMoshtari->text() : QString());
+    const bool isNew = m_record->state() == ui::RecordState::New;
+    const qint64 id = m_register.save(isNew ? 0 : m_shownId, typedValues(), txtPassMoshtari ? txtPassMoshtari->text() : QString(),
+                                      isNew ? QByteArray() : m_stamp);
     // Handed back only once the customer is really stored.
     m_savedCode = reader::code(txtCodeEshterak->text(), QString()).value;
     setProperty("CallerCustomerCode", *m_savedCode);

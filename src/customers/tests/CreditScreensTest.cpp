@@ -1,5 +1,6 @@
 #include "app/settings/PrintRoutes.h"
 #include "app/settings/SettingsTexts.h"
+#include "common/db/DbTexts.h"
 #include "common/print/Printers.h"
 #include "common/report/Output.h"
 #include "common/testing/TestDatabase.h"
@@ -253,6 +254,44 @@ TEST_F(CreditScreensTest, DepositsEnteredSavedAndDeletedAsTheCurrentRow)
     f.remove();
     EXPECT_EQ(mainDb().scalar(s(u"SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE R_CodeMoshtari = 8")).toDouble(), -25);
     EXPECT_EQ(count(s(u"Res_tblEtebarKasr")), 1);
+}
+
+// The credit screen opened first on one workstation does not write its older
+// deposit back over the amount another workstation corrected, nor delete it.
+TEST_F(CreditScreensTest, AnOlderCreditScreenNeverWritesOverAnotherWorkstationsDeposit)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmEtebar here(session), there(other);
+    for (FrmEtebar *f : {&here, &there}) {
+        f->customerClicked(0); // customer 7 and his deposit of 100
+        ASSERT_EQ(f->GridEtebar->rowCount(), 1);
+        f->creditRowClicked(0);
+    }
+    const auto amount = [&] { return mainDb().scalar(s(u"SELECT CurVariz FROM Res_tblEtebar WHERE R_CodeMoshtari = 7")).toDouble(); };
+    there.startEdit();
+    there.CurVariz->setText(s(u"999999999"));
+    there.save();
+    ASSERT_EQ(amount(), 999999999.0) << messages.lastText().toStdString();
+
+    here.startEdit();
+    here.CodeVariz->setText(s(u"12"));
+    here.save();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(amount(), 999999999.0);
+    EXPECT_EQ(here.CurVariz->text(), s(u"999999999"));
+    EXPECT_FALSE(here.cmdSabt->isEnabled()) << "out of the entry";
+    here.startEdit();
+    here.CodeVariz->setText(s(u"12"));
+    here.save();
+    EXPECT_EQ(mainDb().scalar(s(u"SELECT CodeVariz FROM Res_tblEtebar WHERE R_CodeMoshtari = 7")).toInt(), 12);
+    EXPECT_EQ(amount(), 999999999.0);
+
+    messages.answerNext(true);
+    there.remove();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(count(s(u"Res_tblEtebar")), 1);
+    EXPECT_EQ(there.CodeVariz->text(), s(u"12"));
 }
 
 TEST_F(CreditScreensTest, WithdrawalsListedAndDeletedOneByOne)

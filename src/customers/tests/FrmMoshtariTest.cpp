@@ -1,3 +1,4 @@
+#include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/record/RecordTextData.h"
 #include "customers/core/CustomerTexts.h"
@@ -159,6 +160,55 @@ TEST_F(FrmMoshtariTest, DeleteAfterTheQuestionAndTheLastRowLeavesOnlyNew)
     EXPECT_TRUE(enabled(*f, "New"));
     EXPECT_FALSE(enabled(*f, "Del"));
     EXPECT_TRUE(f->txtLastName->text().isEmpty());
+}
+
+// A register opened first on one workstation never writes its older row
+// over another workstation's save, nor over the credit the cash-box closing
+// gave him; after the refusal it shows him as stored.
+TEST_F(FrmMoshtariTest, AnOlderRegisterNeverWritesOverAnotherWorkstationsSave)
+{
+    add(5, s(u"رضايي"), s(u"علي"));
+    const db::Database otherDb = openAnother(db::Role::Main);
+    frmMoshtari::Options o;
+    o.today = session.workingDate;
+    o.session = &session;
+    auto first = form();
+    frmMoshtari second(otherDb, o, &session.access);
+    const auto stored = [&] { return *CustomerRegister(mainDb()).byNumber(5); };
+
+    second.triggerKey(s(u"Edit"));
+    second.txtLastName->setText(s(u"رضايي نژاد"));
+    second.triggerKey(s(u"Update"));
+    ASSERT_EQ(stored().value(s(u"LastName")).toString(), s(u"رضايي نژاد")) << messages.lastText().toStdString();
+
+    first->triggerKey(s(u"Edit"));
+    first->txtName->setText(s(u"علي اصغر"));
+    first->triggerKey(s(u"Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(stored().value(s(u"LastName")).toString(), s(u"رضايي نژاد"));
+    EXPECT_EQ(stored().value(s(u"FirstName")).toString(), s(u"علي"));
+    EXPECT_FALSE(first->record().isEntering());
+    EXPECT_EQ(first->txtLastName->text(), s(u"رضايي نژاد"));
+
+    // The closing gives him credit meanwhile: that too is not written over.
+    first->triggerKey(s(u"Edit"));
+    otherDb.exec(s(u"UPDATE Res_tblMoshtari SET EtebarTakhsisi = ? WHERE NumberEshterak = 5"), {2500000});
+    first->txtName->setText(s(u"علي اصغر"));
+    first->triggerKey(s(u"Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(stored().value(s(u"EtebarTakhsisi")).toDouble(), 2500000.0);
+    first->triggerKey(s(u"Edit"));
+    first->txtName->setText(s(u"علي اصغر"));
+    first->triggerKey(s(u"Update"));
+    EXPECT_EQ(stored().value(s(u"FirstName")).toString(), s(u"علي اصغر"));
+    EXPECT_EQ(stored().value(s(u"EtebarTakhsisi")).toDouble(), 2500000.0);
+
+    // The other workstation has not seen that save: its delete is refused.
+    messages.answerNext(true);
+    second.triggerKey(s(u"Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_TRUE(CustomerRegister(mainDb()).byNumber(5));
+    EXPECT_EQ(second.txtName->text(), s(u"علي اصغر"));
 }
 
 TEST_F(FrmMoshtariTest, PickerHandsBackNumberAndLastName)

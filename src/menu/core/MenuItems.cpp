@@ -3,6 +3,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/db/DbError.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "menu/core/MenuTexts.h"
@@ -200,7 +201,17 @@ qint64 MenuService::nextPriority(const QString &category) const
     return v.isNull() ? 1 : v.toLongLong() + 1;
 }
 
-SaveOutcome MenuService::save(MenuItem item, qint64 editedId, Editor editor) const
+std::optional<QSqlRecord> MenuService::row(qint64 id) const
+{
+    return m_db.row(s("SELECT * FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
+}
+
+QByteArray MenuService::stampOf(qint64 id) const
+{
+    return db::rowStamp(m_db, s("SELECT * FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
+}
+
+SaveOutcome MenuService::save(MenuItem item, qint64 editedId, Editor editor, const QByteArray &loaded) const
 {
     m_session.access.require(kMenuFeature, kMenuEditLevel, texts::kNoAccess);
     SaveOutcome out;
@@ -239,6 +250,9 @@ SaveOutcome MenuService::save(MenuItem item, qint64 editedId, Editor editor) con
 
     try {
         return db::inTransaction(m_db, [&]() -> SaveOutcome {
+            db::lockTable(m_db, s("Res_tblGhaza"));
+            if (!isNew && m_db.scalar(s("SELECT 1 FROM Res_tblGhaza WHERE IdGhaza = ?"), {editedId}).isValid())
+                db::refuseIfChanged(m_db, loaded, s("SELECT * FROM Res_tblGhaza WHERE IdGhaza = ?"), {editedId});
             if (!item.shortcut.isEmpty()) {
                 const auto holder = m_db.row(s("SELECT IdGhaza, NameGhaza FROM Res_tblGhaza WHERE NameMenu = ? ORDER BY IdGhaza"),
                                              {item.shortcut});
@@ -305,14 +319,16 @@ SaveOutcome MenuService::save(MenuItem item, qint64 editedId, Editor editor) con
     }
 }
 
-std::optional<Refusal> MenuService::remove(qint64 id) const
+std::optional<Refusal> MenuService::remove(qint64 id, const QByteArray &loaded) const
 {
     m_session.access.require(kMenuFeature, kMenuDeleteLevel, texts::kNoAccess);
     std::optional<Refusal> refusal;
     db::inTransaction(m_db, [&] {
+        db::lockTable(m_db, s("Res_tblGhaza"));
         const QVariant c = m_db.scalar(s("SELECT CodeGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
         if (!c.isValid())
             throw AppError(errors::NoCurrentRecord, texts::kNoRecord);
+        db::refuseIfChanged(m_db, loaded, s("SELECT * FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
         const qint64 code = c.toLongLong();
         if (m_db.tableExists(s("Res_tblSefareshSub"))
             && m_db.scalar(s("SELECT 1 FROM Res_tblSefareshSub WHERE R_CodeGhaza = ? LIMIT 1"), {code}).isValid()) {

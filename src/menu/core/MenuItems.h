@@ -4,6 +4,7 @@
 #include "common/core/Reader.h"
 #include "common/db/Database.h"
 
+#include <QByteArray>
 #include <QSqlRecord>
 #include <QString>
 #include <QVector>
@@ -108,6 +109,8 @@ public:
     // of one category when `category` is given, by name.
     QVector<QSqlRecord> search(const QString &name, const std::optional<QString> &category = std::nullopt) const;
     std::optional<MenuItem> load(qint64 id) const;
+    // The stored row of item `id`, every column (the older editor's list row).
+    std::optional<QSqlRecord> row(qint64 id) const;
 
     // Proposals shown on screen; the save allocates again inside its transaction.
     qint64 proposeCode() const;
@@ -119,11 +122,17 @@ public:
     // use. In the register a priority of 0 takes the next free one of the
     // item's category; the older editor stores it as typed.
     // When an edit changes the code, the item's recipe lines follow it.
-    SaveOutcome save(MenuItem item, qint64 editedId, Editor editor) const;
+    // `loaded`, stampOf(editedId) when the screen read the item: an item
+    // another workstation changed since is refused, throwing UserRefusal
+    // (an empty stamp is not compared).
+    SaveOutcome save(MenuItem item, qint64 editedId, Editor editor, const QByteArray &loaded = {}) const;
 
     // Refuses while order lines or hall menu lines use the item's code;
     // otherwise deletes the item with its recipe lines in one transaction.
-    std::optional<Refusal> remove(qint64 id) const;
+    // Refused as save is when the item changed since `loaded`.
+    std::optional<Refusal> remove(qint64 id, const QByteArray &loaded = {}) const;
+    // The stamp of the stored item, taken before a screen reads it.
+    QByteArray stampOf(qint64 id) const;
 
     QStringList categories() const;  // by OlaviyatDaste, then TypeMenu
     QStringList printGroups() const; // as stored

@@ -4,6 +4,8 @@
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
+#include "common/db/DbTexts.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "menu/core/MenuTexts.h"
@@ -32,7 +34,20 @@ QVector<QSqlRecord> RecipeService::lines(qint64 itemCode) const
                      {itemCode});
 }
 
-RecipeOutcome RecipeService::save(qint64 itemCode, qint64 lineId, const RecipeLine &line) const
+namespace {
+// What a save writes of a line, and the item it belongs to.
+const QString kStampedLine = QStringLiteral(
+    "SELECT R_Ghaza, CodeMadeh, NameMadeh, MeghdarMadeh, VahedMeghdar, NameAnbar, R_IdAnbar FROM Res_tblGhazaSub WHERE IdGhazaSub = ?");
+} // namespace
+
+std::optional<QSqlRecord> RecipeService::line(qint64 lineId) const
+{
+    return m_db.row(s("SELECT * FROM Res_tblGhazaSub WHERE IdGhazaSub = ?"), {lineId});
+}
+
+QByteArray RecipeService::stampOf(qint64 lineId) const { return db::rowStamp(m_db, kStampedLine, {lineId}); }
+
+RecipeOutcome RecipeService::save(qint64 itemCode, qint64 lineId, const RecipeLine &line, const QByteArray &loaded) const
 {
     m_session.access.require(kMenuFeature, kMenuEditLevel, texts::kNoAccess);
     RecipeOutcome out;
@@ -55,6 +70,9 @@ RecipeOutcome RecipeService::save(qint64 itemCode, qint64 lineId, const RecipeLi
     const double quantity = read.value;
 
     return db::inTransaction(m_db, [&]() -> RecipeOutcome {
+        db::lockTable(m_db, s("Res_tblGhazaSub"));
+        if (lineId != 0 && this->line(lineId))
+            db::refuseIfChanged(m_db, loaded, kStampedLine, {lineId});
         const QVariant warehouseId = m_db.scalar(s("SELECT IdAnbar FROM Res_tblAnbarName WHERE AnbarName = ?"), {line.warehouse});
         if (!warehouseId.isValid())
             return refuse(texts::kWarehouseWrong, F::Warehouse, true);
@@ -76,10 +94,15 @@ RecipeOutcome RecipeService::save(qint64 itemCode, qint64 lineId, const RecipeLi
     });
 }
 
-void RecipeService::remove(qint64 lineId) const
+void RecipeService::remove(qint64 lineId, const QByteArray &loaded) const
 {
     m_session.access.require(kMenuFeature, kMenuDeleteLevel, texts::kNoAccess);
-    m_db.exec(s("DELETE FROM Res_tblGhazaSub WHERE IdGhazaSub = ?"), {lineId});
+    db::inTransaction(m_db, [&] {
+        db::lockTable(m_db, s("Res_tblGhazaSub"));
+        if (line(lineId))
+            db::refuseIfChanged(m_db, loaded, kStampedLine, {lineId});
+        m_db.exec(s("DELETE FROM Res_tblGhazaSub WHERE IdGhazaSub = ?"), {lineId});
+    });
 }
 
 std::optional<Refusal> RecipeService::replaceIngredient(const QString &oldCode, const QString &newCode, const QString &newName,

@@ -1,6 +1,7 @@
 // Recipe lines of a menu item (Res_tblGhazaSub) and the replacement of one
 // ingredient in every recipe. No widgets.
 #pragma once
+#include <QByteArray>
 #include "menu/core/MenuItems.h"
 
 namespace tarvelo::menu {
@@ -31,8 +32,14 @@ public:
     // one line: `lineId` 0 inserts it under `itemCode`, else updates that
     // line, which keeps its item. A quantity that is not a number is refused,
     // and so is a line for an item that does not exist or a line gone since.
-    RecipeOutcome save(qint64 itemCode, qint64 lineId, const RecipeLine &line) const;
-    void remove(qint64 lineId) const;
+    // `loaded`, stampOf(lineId) when the screen read the line: a line another
+    // workstation changed since is refused, throwing UserRefusal (an empty
+    // stamp is not compared).
+    RecipeOutcome save(qint64 itemCode, qint64 lineId, const RecipeLine &line, const QByteArray &loaded = {}) const;
+    void remove(qint64 lineId, const QByteArray &loaded = {}) const;
+    // One stored line, all columns (nullopt: gone), and the stamp of what a save writes of it.
+    std::optional<QSqlRecord> line(qint64 lineId) const;
+    QByteArray stampOf(qint64 lineId) const;
 
     // Replaces goods `oldCode` by `newCode` in every recipe: name and
     // quantity (replaced, not scaled) and the unit, which follows the

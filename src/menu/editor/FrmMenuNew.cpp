@@ -1,4 +1,6 @@
 #include "menu/editor/FrmMenuNew.h"
+#include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 
 #include "common/ui/FileDialog.h"
 #include "common/core/Digits.h"
@@ -130,7 +132,9 @@ void FrmMenuNew::bindRecord()
         return true;
     };
     h.save = [this] {
-        const auto out = MenuService(m_session).save(fromFields(), itemState() == State::Edit ? m_currentId : 0, Editor::Register);
+        const bool edit = itemState() == State::Edit;
+        const auto out = MenuService(m_session).save(fromFields(), edit ? m_currentId : 0, Editor::Register,
+                                                     edit ? m_stamp : QByteArray());
         if (!out.saved()) {
             const Refusal &r = *out.refusal;
             showRefusal(r);
@@ -153,9 +157,15 @@ void FrmMenuNew::bindRecord()
         m_currentId = 0;
         return GridGhaza->rowCount() > 0;
     };
+    // Another workstation changed the item: it is shown as stored now.
+    h.showStored = [this] {
+        FillGridGhaza();
+        showItem(m_currentId);
+        return GridGhaza->rowCount() > 0;
+    };
     h.canDelete = [this] { return m_currentId != 0; };
     h.remove = [this] {
-        if (auto refusal = MenuService(m_session).remove(m_currentId)) {
+        if (auto refusal = MenuService(m_session).remove(m_currentId, m_stamp)) {
             ui::Messages::warning(refusal->text);
             return true;
         }
@@ -445,14 +455,10 @@ void FrmMenuNew::GridGhaza_Click(int row)
     ui::guarded(s(" GridGhaza_Click "), [&] {
         if (m_record->isEntering() || row < 0 || row >= GridGhaza->rowCount())
             return;
-        const auto item = MenuService(m_session).load(ui::gridValue(GridGhaza, row, s("IdGhaza")).toLongLong());
-        if (!item) {
-            ClearObjectGhaza();
+        if (!showItem(ui::gridValue(GridGhaza, row, s("IdGhaza")).toLongLong())) {
             ui::Messages::refuse(texts::kNoRecord);
             return;
         }
-        m_currentId = item->id;
-        RsToTextGhaza(*item);
         m_record->browse(true);
         lblName->setText(texts::kChosenItem + s(" : ") + ui::gridValue(GridGhaza, row, s("NameGhaza")).toString());
         // An open panel with no line in hand follows the chosen item.
@@ -463,6 +469,23 @@ void FrmMenuNew::GridGhaza_Click(int row)
             lineButtons(m_recipeItem != 0, false, false, false, false);
         }
     });
+}
+
+bool FrmMenuNew::showItem(qint64 id)
+{
+    const MenuService menu(m_session);
+    // Stamped before it is read: the save checks the item against it.
+    const QByteArray stamp = menu.stampOf(id);
+    const auto item = menu.load(id);
+    if (!item) {
+        ClearObjectGhaza();
+        m_currentId = 0;
+        return false;
+    }
+    m_currentId = item->id;
+    m_stamp = stamp;
+    RsToTextGhaza(*item);
+    return true;
 }
 
 void FrmMenuNew::RsToTextGhaza(const MenuItem &m)
@@ -602,7 +625,25 @@ void FrmMenuNew::FillGridSubGhaza()
 void FrmMenuNew::RsToTextSubGhaza(int row)
 {
     m_currentLine = ui::gridValue(GridSubGhaza, row, s("IdGhazaSub")).toLongLong();
-    m_linePanel->show([&](const char *f) { return ui::gridValue(GridSubGhaza, row, s(f)); });
+    // The line as stored now, stamped first: the save checks it against this.
+    const RecipeService recipes(m_session);
+    m_lineStamp = recipes.stampOf(m_currentLine);
+    const std::optional<QSqlRecord> stored = recipes.line(m_currentLine);
+    m_linePanel->show([&](const char *f) { return stored ? stored->value(s(f)) : ui::gridValue(GridSubGhaza, row, s(f)); });
+}
+
+void FrmMenuNew::showStoredLine()
+{
+    const qint64 shown = m_currentLine;
+    FillGridSubGhaza();
+    m_currentLine = 0;
+    ClearObjectSubGhaza();
+    for (int r = 0; r < GridSubGhaza->rowCount(); ++r)
+        if (ui::gridValue(GridSubGhaza, r, s("IdGhazaSub")).toLongLong() == shown)
+            RsToTextSubGhaza(r);
+    m_lineState = LineState::Idle;
+    LockObjectSubGhaza(false);
+    lineButtons(true, m_currentLine != 0, false, false, m_currentLine != 0);
 }
 
 void FrmMenuNew::GridSubGhaza_Click(int row)
@@ -646,7 +687,16 @@ void FrmMenuNew::cmdRSabt_Click()
     ui::guarded(s(" cmdRSabt_Click "), [&] {
         if (m_lineState == LineState::Idle)
             return;
-        const auto out = RecipeService(m_session).save(m_recipeItem, m_lineState == LineState::Edit ? m_currentLine : 0, m_linePanel->line());
+        const bool edit = m_lineState == LineState::Edit;
+        RecipeOutcome out;
+        try {
+            out = RecipeService(m_session).save(m_recipeItem, edit ? m_currentLine : 0, m_linePanel->line(),
+                                                edit ? m_lineStamp : QByteArray());
+        } catch (const UserRefusal &r) {
+            if (r.text() == db::texts::kChangedElsewhere)
+                showStoredLine();
+            throw;
+        }
         if (!out.saved()) {
             m_linePanel->refuse(out);
             return;
@@ -682,7 +732,13 @@ void FrmMenuNew::cmdRDel_Click()
     ui::guarded(s(" cmdRDel_Click "), [&] {
         if (m_currentLine == 0 || !ui::Messages::confirm(texts::kAskDelete))
             return;
-        RecipeService(m_session).remove(m_currentLine);
+        try {
+            RecipeService(m_session).remove(m_currentLine, m_lineStamp);
+        } catch (const UserRefusal &r) {
+            if (r.text() == db::texts::kChangedElsewhere)
+                showStoredLine();
+            throw;
+        }
         m_currentLine = 0;
         ClearObjectSubGhaza();
         const auto rows = RecipeService(m_session).lines(m_recipeItem);

@@ -98,6 +98,10 @@ private:
     void build();
     void loadLists();
     void RsToTextGhaza(const MenuItem &m);
+    // Reads item `id` as stored, stamped first, and shows it; false when it is gone.
+    bool showItem(qint64 id);
+    // After a line write refused as changed elsewhere: the item's lines as stored, the line shown again.
+    void showStoredLine();
     void ClearObjectGhaza();
     void bindRecord();
     void fitHeight(int twips);
@@ -117,6 +121,8 @@ private:
     ui::RecordController *m_record = nullptr;
     LineState m_lineState = LineState::Idle;
     qint64 m_currentId = 0;   // the item shown, which Edit changes
+    QByteArray m_stamp;       // that item as read, for the write's check
+    QByteArray m_lineStamp;   // the recipe line shown, as read
     qint64 m_recipeItem = 0;  // the item whose lines the recipe grid shows
     qint64 m_currentLine = 0; // the line shown in the line editor
     bool m_expanded = false;

@@ -371,6 +371,12 @@ void FoodTab::RsToTextGhaza()
 {
     if (m_row < 0 || m_row >= m_items.size())
         return;
+    // The row as stored now, stamped first: the save checks the item against it.
+    const MenuService menu(m_session);
+    const qint64 id = m_items[m_row].value(s("IdGhaza")).toLongLong();
+    m_stamp = menu.stampOf(id);
+    if (const auto stored = menu.row(id))
+        m_items[m_row] = *stored;
     const MenuItem m = MenuItem::fromRecord(m_items[m_row]);
     ClearObjectGhaza();
     showItemFields(*this, m);
@@ -502,9 +508,18 @@ void FoodTab::wireItemRecord()
         browseOrEmpty();
         return !m_items.isEmpty();
     };
+    // Another workstation changed the item: the list and the item as stored now.
+    h.showStored = [this] {
+        if (m_row >= 0)
+            m_currentId = m_items[m_row].value(s("IdGhaza")).toLongLong();
+        openList(MenuService(m_session).allByCode());
+        setFlags(false, false);
+        browseOrEmpty();
+        return !m_items.isEmpty();
+    };
     h.canDelete = [this] { return m_row >= 0; };
     h.remove = [this] {
-        if (auto refusal = MenuService(m_session).remove(m_items[m_row].value(s("IdGhaza")).toLongLong())) {
+        if (auto refusal = MenuService(m_session).remove(m_items[m_row].value(s("IdGhaza")).toLongLong(), m_stamp)) {
             ui::Messages::warning(refusal->text);
             return true;
         }
@@ -538,7 +553,7 @@ bool FoodTab::saveItem()
     if (txtGhazaCode->text().trimmed().isEmpty())
         item.code = 0;
     const qint64 edited = m_edit && m_row >= 0 ? m_items[m_row].value(s("IdGhaza")).toLongLong() : 0;
-    const auto out = MenuService(m_session).save(item, edited, Editor::Older);
+    const auto out = MenuService(m_session).save(item, edited, Editor::Older, edited ? m_stamp : QByteArray());
     if (!out.saved()) {
         showRefusal(*out.refusal);
         if (out.refusal->focus == Refusal::Field::Code)
@@ -651,6 +666,12 @@ void FoodTab::RsToTextSubGhaza()
 {
     if (m_line < 0 || m_line >= m_lines.size())
         throw AppError(errors::NoCurrentRecord, texts::kNoRecord);
+    // The line as stored now, stamped first: the save checks it against this.
+    const RecipeService recipes(m_session);
+    const qint64 id = m_lines[m_line].value(s("IdGhazaSub")).toLongLong();
+    m_lineStamp = recipes.stampOf(id);
+    if (const auto stored = recipes.line(id))
+        m_lines[m_line] = *stored;
     const QSqlRecord &r = m_lines[m_line];
     m_linePanel->show([&](const char *f) { return r.value(s(f)); });
 }
@@ -691,7 +712,7 @@ void FoodTab::wireRecipeRecord()
     };
     h.save = [this] {
         const qint64 lineId = m_edit && m_line >= 0 ? m_lines[m_line].value(s("IdGhazaSub")).toLongLong() : 0;
-        const auto out = RecipeService(m_session).save(m_recipeItem, lineId, m_linePanel->line());
+        const auto out = RecipeService(m_session).save(m_recipeItem, lineId, m_linePanel->line(), lineId ? m_lineStamp : QByteArray());
         if (!out.saved()) {
             m_linePanel->refuse(out);
             return false;
@@ -709,9 +730,15 @@ void FoodTab::wireRecipeRecord()
         RsToTextSubGhaza();
         return true;
     };
+    // Another workstation changed the line: the recipe as stored now.
+    h.showStored = [this] {
+        setFlags(false, false);
+        loadRecipe(m_line >= 0 ? m_lines[m_line].value(s("IdGhazaSub")).toLongLong() : 0);
+        return !m_lines.isEmpty();
+    };
     h.canDelete = [this] { return m_line >= 0; };
     h.remove = [this] {
-        RecipeService(m_session).remove(m_lines[m_line].value(s("IdGhazaSub")).toLongLong());
+        RecipeService(m_session).remove(m_lines[m_line].value(s("IdGhazaSub")).toLongLong(), m_lineStamp);
         m_lines = RecipeService(m_session).lines(m_recipeItem);
         ui::fillGrid(GridSubGhaza, recipeLineColumns(), m_lines);
         if (m_lines.isEmpty()) {

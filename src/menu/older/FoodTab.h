@@ -116,6 +116,8 @@ private:
     QVector<QSqlRecord> m_items; // rsGhaza
     int m_row = -1;              // its current row
     qint64 m_currentId = 0;      // CurrentIdGhaza
+    QByteArray m_stamp;          // the shown item as read, for the write's check
+    QByteArray m_lineStamp;      // the shown recipe line as read, likewise
     QVector<QSqlRecord> m_lines; // rsSubGhaza
     int m_line = -1;
     qint64 m_recipeItem = 0;     // the item whose lines m_lines holds

@@ -1,5 +1,6 @@
 #include "common/ui/NumberBoxes.h"
 #include "common/report/Output.h"
+#include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/Grid.h"
 #include "common/ui/ScreenRegistry.h"
@@ -187,6 +188,44 @@ TEST_F(FoodTabTest, UndoReturnsToTheCurrentFoodAndDeletingTheLastLeavesEmpty)
     EXPECT_EQ(t.GridGhaza->rowCount(), 0);
 }
 
+// The older editor, opened first on one workstation, neither writes its
+// older price back over another workstation's save nor deletes it.
+TEST_F(FoodTabTest, AnOlderFoodTabNeverWritesOverAnotherWorkstationsSave)
+{
+    const qint64 a = addItem(1, s("سوپ"));
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FoodTab first(session), second(other);
+    first.GridGhaza_Click(0);
+    second.GridGhaza_Click(0);
+    const auto price = [&] { return mainDb().scalar(s("SELECT MablaghGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {a}).toDouble(); };
+    const auto name = [&] { return mainDb().scalar(s("SELECT NameGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {a}).toString(); };
+
+    second.tlbGhaza_ButtonClick(s("Edit"));
+    second.txtGhazaMablagh->setText(s("999999999"));
+    second.tlbGhaza_ButtonClick(s("Update"));
+    ASSERT_EQ(price(), 999999999.0) << messages.lastText().toStdString();
+
+    first.tlbGhaza_ButtonClick(s("Edit"));
+    first.txtGhazaName->setText(s("سوپ جو"));
+    first.tlbGhaza_ButtonClick(s("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(price(), 999999999.0);
+    EXPECT_EQ(name(), s("سوپ"));
+    EXPECT_TRUE(ui::RecordController::looksLocked(first.txtGhazaName)) << "out of the entry";
+    EXPECT_EQ(first.txtGhazaMablagh->text().remove(u',').remove(u'٬'), s("999999999"));
+    first.tlbGhaza_ButtonClick(s("Edit"));
+    first.txtGhazaName->setText(s("سوپ جو"));
+    first.tlbGhaza_ButtonClick(s("Update"));
+    EXPECT_EQ(name(), s("سوپ جو"));
+    EXPECT_EQ(price(), 999999999.0);
+
+    second.tlbGhaza_ButtonClick(s("Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 1);
+    EXPECT_EQ(second.txtGhazaName->text(), s("سوپ جو"));
+}
+
 TEST_F(FoodTabTest, SearchHidesTheGridWithoutHitsAndNothingHappensWhileEditing)
 {
     addItem(1, s("سوپ جو"));
@@ -224,6 +263,31 @@ TEST_F(FoodTabTest, ANegativeRecipeQuantityIsKeptAsTypedAndRefused)
     t.tlbSubGhaza_ButtonClick(s("Update"));
     EXPECT_EQ(messages.lastText(), reader::texts::negative(QStringLiteral("مقدار")));
     EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhazaSub WHERE R_Ghaza = 5")).toInt(), 1);
+}
+
+// The older editor's recipe tab, opened first, does not write its older line
+// back over the quantity another workstation saved.
+TEST_F(FoodTabTest, AnOlderRecipeTabNeverWritesOverAnotherWorkstationsLine)
+{
+    addItem(5, s("كباب"));
+    addLine(5, s("12"), s("گوشت"), 0.25);
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FoodTab here(session), there(other);
+    here.SSTab1_Click(1);
+    there.SSTab1_Click(1);
+    const auto quantity = [&] { return mainDb().scalar(s("SELECT MeghdarMadeh FROM Res_tblGhazaSub")).toDouble(); };
+    there.tlbSubGhaza_ButtonClick(s("Edit"));
+    there.MeghdarMadeh->setText(s("0.3"));
+    there.tlbSubGhaza_ButtonClick(s("Update"));
+    ASSERT_EQ(quantity(), 0.3) << messages.lastText().toStdString();
+
+    here.tlbSubGhaza_ButtonClick(s("Edit"));
+    here.tlbSubGhaza_ButtonClick(s("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(quantity(), 0.3);
+    EXPECT_EQ(here.MeghdarMadeh->text(), s("0.3"));
+    EXPECT_TRUE(here.SSTab1->isTabEnabled(0)) << "out of the entry";
 }
 
 TEST_F(FoodTabTest, RecipeToolbarKeepsTheMenuTabLockedWhileALineIsEntered)

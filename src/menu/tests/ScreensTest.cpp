@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTest>
+#include "common/db/DbTexts.h"
 #include "common/ui/record/RecordController.h"
 
 using namespace tarvelo;
@@ -134,6 +135,95 @@ TEST_F(MenuScreensTest, EditSavesTheEditedItemWhateverRowIsClickedMeanwhile)
     EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 2);
     f.CmdDel_Click();
     EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 1);
+}
+
+// Two workstations show the same item; the one opened first neither writes
+// its older price back over the other's save nor deletes it, and then shows
+// the stored item.
+TEST_F(MenuScreensTest, AnOlderRegisterNeverWritesOverAnotherWorkstationsSave)
+{
+    const qint64 a = addItem(1, s("سوپ"), s("پيش غذا"), 150000);
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmMenuNew first(session), second(other);
+    first.GridGhaza_Click(rowOf(first.GridGhaza, "IdGhaza", a));
+    second.GridGhaza_Click(rowOf(second.GridGhaza, "IdGhaza", a));
+    const auto price = [&] { return mainDb().scalar(s("SELECT MablaghGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {a}).toDouble(); };
+    const auto name = [&] { return mainDb().scalar(s("SELECT NameGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {a}).toString(); };
+
+    second.cmdEdit_Click();
+    second.txtGhazaMablagh->setText(s("999,999,999"));
+    second.cmdSabt_Click();
+    ASSERT_EQ(price(), 999999999.0) << messages.lastText().toStdString();
+
+    first.cmdEdit_Click();
+    first.txtGhazaName->setText(s("سوپ جو"));
+    first.cmdSabt_Click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(price(), 999999999.0);
+    EXPECT_EQ(name(), s("سوپ"));
+    EXPECT_EQ(first.itemState(), FrmMenuNew::State::Viewing);
+    EXPECT_EQ(first.txtGhazaMablagh->text().remove(u',').remove(u'٬'), s("999999999"));
+    EXPECT_EQ(first.txtGhazaName->text(), s("سوپ"));
+    first.cmdEdit_Click();
+    first.txtGhazaName->setText(s("سوپ جو"));
+    first.cmdSabt_Click();
+    EXPECT_EQ(name(), s("سوپ جو"));
+    EXPECT_EQ(price(), 999999999.0);
+
+    second.GridGhaza_Click(rowOf(second.GridGhaza, "IdGhaza", a));
+    messages.answerNext(true);
+    mainDb().exec(s("UPDATE Res_tblGhaza SET MablaghGhaza = 160000 WHERE IdGhaza = ?"), {a}); // a third desk
+    second.CmdDel_Click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 1);
+    EXPECT_EQ(second.txtGhazaMablagh->text().remove(u',').remove(u'٬'), s("160000"));
+}
+
+// A recipe line shown first on one workstation is not written back over the
+// quantity another workstation saved, nor deleted behind it.
+TEST_F(MenuScreensTest, AnOlderRecipePanelNeverWritesOverAnotherWorkstationsLine)
+{
+    const qint64 b = addItem(2, s("كباب"), s("غذاي اصلي"));
+    mainDb().insert(s("Res_tblGhazaSub"), {{s("R_Ghaza"), 2}, {s("CodeMadeh"), s("12")}, {s("NameMadeh"), s("گوشت")},
+                                           {s("MeghdarMadeh"), 0.25}, {s("VahedMeghdar"), s("كيلو")},
+                                           {s("NameAnbar"), s("انبار مركزي")}, {s("R_IdAnbar"), 1}});
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmMenuNew here(session), there(other);
+    for (FrmMenuNew *f : {&here, &there}) {
+        f->GridGhaza_Click(rowOf(f->GridGhaza, "IdGhaza", b));
+        f->cmdMavad_Click();
+        f->GridSubGhaza_Click(0);
+    }
+    const auto quantity = [&] { return mainDb().scalar(s("SELECT MeghdarMadeh FROM Res_tblGhazaSub")).toDouble(); };
+
+    there.cmdREdit_Click();
+    there.MeghdarMadeh->setText(s("0.3"));
+    there.cmdRSabt_Click();
+    ASSERT_EQ(quantity(), 0.3) << messages.lastText().toStdString();
+
+    here.cmdREdit_Click();
+    here.NameMadeh->setCurrentText(s("گوشت گوسفندي"));
+    here.cmdRSabt_Click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(quantity(), 0.3);
+    EXPECT_EQ(here.lineState(), FrmMenuNew::LineState::Idle);
+    EXPECT_EQ(here.MeghdarMadeh->text(), s("0.3"));
+    here.cmdREdit_Click();
+    here.cmdRSabt_Click();
+    EXPECT_EQ(quantity(), 0.3);
+    EXPECT_EQ(here.lineState(), FrmMenuNew::LineState::Idle) << messages.lastText().toStdString();
+
+    there.cmdREdit_Click();
+    there.MeghdarMadeh->setText(s("0.5"));
+    there.cmdRSabt_Click();
+    ASSERT_EQ(quantity(), 0.5);
+    messages.answerNext(true);
+    here.cmdRDel_Click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhazaSub")).toInt(), 1);
+    EXPECT_EQ(here.MeghdarMadeh->text(), s("0.5"));
 }
 
 TEST_F(MenuScreensTest, RecipeLinesAreStoredUnderTheItemTheGridShows)

@@ -5,6 +5,7 @@
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
 #include "common/db/TextMatch.h"
+#include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "stock/core/StockTexts.h"
@@ -176,7 +177,7 @@ DocumentHeader DocumentService::header(const DocumentEntry &e) const
     return h;
 }
 
-qint64 DocumentService::write(const DocumentEntry &e, qint64 id)
+qint64 DocumentService::write(const DocumentEntry &e, qint64 id, const QByteArray &loaded)
 {
     m_session.access.require(feature(e.kind), 4);
     const db::Database &main = m_session.main();
@@ -184,6 +185,10 @@ qint64 DocumentService::write(const DocumentEntry &e, qint64 id)
         // Checked again under the writers' lock: the stock and the number
         // may have moved since the form checked them.
         db::lockTable(main, QStringLiteral("Res_tblAnbarSanad"));
+        // A document changed elsewhere is refused before its checks: they
+        // would speak of figures this screen never showed.
+        if (id > 0 && !loaded.isEmpty() && StockDocuments::stored(main, id) && StockDocuments::stamp(main, id) != loaded)
+            throw UserRefusal(db::texts::kChangedElsewhere);
         if (const auto problem = check(e, id))
             throw UserRefusal(problem->message);
         DocumentHeader h = header(e);
@@ -194,8 +199,9 @@ qint64 DocumentService::write(const DocumentEntry &e, qint64 id)
             // Under AutoDate the date stays as shown on an edit.
             h.date = e.date.isEmpty() ? h.date : e.date;
             if (!warehouseSettings(main, h.fiscalYear).stockNeeded)
-                return StockDocuments::replace(main, id, h, lines);
-            return keepingStockOfPurchase(main, id, lines, h.date, [&] { return StockDocuments::replace(main, id, h, lines); });
+                return StockDocuments::replace(main, id, h, lines, loaded);
+            return keepingStockOfPurchase(main, id, lines, h.date,
+                                          [&] { return StockDocuments::replace(main, id, h, lines, loaded); });
         }
         return StockDocuments::insert(main, h, lines);
     });
@@ -298,22 +304,24 @@ double DocumentService::stockAt(qint64 code, const QString &date) const
     return roundHalfEven(stockOf(m_session.main(), {code}, {upTo, std::nullopt}).value(code), 3);
 }
 
-qint64 DocumentService::save(const DocumentEntry &entry) { return write(entry, 0); }
+qint64 DocumentService::save(const DocumentEntry &entry) { return write(entry, 0, {}); }
 
-qint64 DocumentService::replace(qint64 id, const DocumentEntry &entry) { return write(entry, id); }
+qint64 DocumentService::replace(qint64 id, const DocumentEntry &entry, const QByteArray &loaded) { return write(entry, id, loaded); }
 
-void DocumentService::remove(qint64 id, DocumentKind kind)
+QByteArray DocumentService::stampOf(qint64 id) const { return StockDocuments::stamp(m_session.main(), id); }
+
+void DocumentService::remove(qint64 id, DocumentKind kind, const QByteArray &loaded)
 {
     m_session.access.require(feature(kind), 5);
     const db::Database &main = m_session.main();
     db::inTransaction(main, [&] {
         db::lockTable(main, QStringLiteral("Res_tblAnbarSanad"));
         if (!warehouseSettings(main, m_session.fiscalYear.toInt()).stockNeeded) {
-            StockDocuments::remove(main, id);
+            StockDocuments::remove(main, id, loaded);
             return;
         }
         keepingStockOfPurchase(main, id, {}, QString(), [&] {
-            StockDocuments::remove(main, id);
+            StockDocuments::remove(main, id, loaded);
             return 0;
         });
     });

@@ -72,10 +72,13 @@ public:
     // Saves a new document; returns its number. Refuses (UserRefusal) a user
     // below level 4 and any failed check.
     qint64 save(const DocumentEntry &entry);
-    // Replaces the stored document `id` (not when final or deleted meanwhile).
-    qint64 replace(qint64 id, const DocumentEntry &entry);
-    // Deletes the stored document `id`; needs level 5.
-    void remove(qint64 id, DocumentKind kind);
+    // Replaces the stored document `id` (not when final or deleted meanwhile,
+    // nor when changed since the screen read it: `loaded` is stampOf then).
+    qint64 replace(qint64 id, const DocumentEntry &entry, const QByteArray &loaded = {});
+    // Deletes the stored document `id`; needs level 5. Refused as replace is.
+    void remove(qint64 id, DocumentKind kind, const QByteArray &loaded = {});
+    // What a screen keeps of the document it shows, read before it.
+    QByteArray stampOf(qint64 id) const;
 
     // The year's documents of `kind` in number order (headers only).
     QVector<QSqlRecord> documents(DocumentKind kind) const;
@@ -99,7 +102,7 @@ public:
 
 private:
     DocumentHeader header(const DocumentEntry &entry) const;
-    qint64 write(const DocumentEntry &entry, qint64 id);
+    qint64 write(const DocumentEntry &entry, qint64 id, const QByteArray &loaded);
 
     Session &m_session;
 };

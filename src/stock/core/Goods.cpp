@@ -2,6 +2,7 @@
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "stock/core/StockTexts.h"
@@ -100,12 +101,24 @@ std::optional<GoodsProblem> GoodsService::check(const GoodsEntry &e, qint64 id) 
     return std::nullopt;
 }
 
-qint64 GoodsService::save(const GoodsEntry &e, qint64 id)
+namespace {
+// The columns the register writes.
+const QString kStampedGoods = QStringLiteral(
+    "SELECT txtCodeKala, txtNameKala, cmbVahedAsli, cmbTypeKala, txtTajdidSefaresh, chkKalaRaked FROM Res_tblKala WHERE idKala = ?");
+} // namespace
+
+std::optional<QSqlRecord> GoodsService::stored(qint64 id) const { return m_session.main().row(kStampedGoods, {id}); }
+
+QByteArray GoodsService::stampOf(qint64 id) const { return db::rowStamp(m_session.main(), kStampedGoods, {id}); }
+
+qint64 GoodsService::save(const GoodsEntry &e, qint64 id, const QByteArray &loaded)
 {
     m_session.access.require(kFeature, 4);
     const db::Database &main = m_session.main();
     return db::inTransaction(main, [&]() -> qint64 {
         db::lockTable(main, QStringLiteral("Res_tblKala"));
+        if (id != 0 && stored(id))
+            db::refuseIfChanged(main, loaded, kStampedGoods, {id});
         if (const auto problem = check(e, id))
             throw UserRefusal(problem->message);
         const qint64 code = reader::code(e.code, kCodeBox).orRefuse();
@@ -129,7 +142,7 @@ qint64 GoodsService::save(const GoodsEntry &e, qint64 id)
     });
 }
 
-void GoodsService::remove(qint64 id)
+void GoodsService::remove(qint64 id, const QByteArray &loaded)
 {
     m_session.access.require(kFeature, 5);
     const db::Database &main = m_session.main();
@@ -138,6 +151,7 @@ void GoodsService::remove(qint64 id)
         const auto stored = main.row(QStringLiteral("SELECT txtCodeKala FROM Res_tblKala WHERE idKala = ?"), {id});
         if (!stored)
             return;
+        db::refuseIfChanged(main, loaded, kStampedGoods, {id});
         const qint64 code = stored->value(0).toLongLong();
         if (codeInDocuments(main, code))
             throw UserRefusal(texts::goodsInUse());

@@ -1,5 +1,6 @@
 #pragma once
 // The goods register: records, codes and the checks of their save and delete.
+#include <QByteArray>
 #include "common/db/Database.h"
 
 #include <QSqlRecord>
@@ -46,9 +47,15 @@ public:
     // Inserts (id 0) or updates; returns the identity. Needs level 4 of
     // feature 12; a code change of an item that lines, recipes or menu
     // items name is refused.
-    qint64 save(const GoodsEntry &entry, qint64 id);
-    // Deletes the item; needs level 5; refused while anything names its code.
-    void remove(qint64 id);
+    // `loaded`, stampOf(id) when the screen read the item: one another
+    // workstation changed since is refused (an empty stamp is not compared).
+    qint64 save(const GoodsEntry &entry, qint64 id, const QByteArray &loaded = {});
+    // Deletes the item; needs level 5; refused while anything names its code,
+    // and as save is.
+    void remove(qint64 id, const QByteArray &loaded = {});
+    // What the register writes of item `id`, as stored (nullopt: gone), and its stamp.
+    std::optional<QSqlRecord> stored(qint64 id) const;
+    QByteArray stampOf(qint64 id) const;
 
 private:
     Session &m_session;

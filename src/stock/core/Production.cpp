@@ -3,6 +3,8 @@
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/db/DbTexts.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "stock/core/CodeChunks.h"
@@ -92,7 +94,14 @@ std::optional<ProductionProblem> ProductionOrders::check(const ProductionOrder &
     return std::nullopt;
 }
 
-qint64 ProductionOrders::save(const ProductionOrder &o, const QString &shownDay, qint64 number)
+QByteArray ProductionOrders::stampOf(qint64 number) const
+{
+    return db::rowStamp(m_session.main(),
+                        {{QStringLiteral("SELECT * FROM Res_tblTolid WHERE NumTolid = ?"), {number}},
+                         {QStringLiteral("SELECT * FROM Res_tblTolidSub WHERE R_Num_Tolid = ? ORDER BY IdSubTolid"), {number}}});
+}
+
+qint64 ProductionOrders::save(const ProductionOrder &o, const QString &shownDay, qint64 number, const QByteArray &loaded)
 {
     if (const auto problem = check(o, shownDay))
         throw UserRefusal(problem->message);
@@ -114,6 +123,10 @@ qint64 ProductionOrders::save(const ProductionOrder &o, const QString &shownDay,
             main.insert(QStringLiteral("Res_tblTolid"), values, QStringLiteral("IdTolid"));
         } else {
             db::lockTable(main, QStringLiteral("Res_tblTolid"));
+            // Gone is told as gone (below); changed since the form read it is refused.
+            if (!loaded.isEmpty() && main.row(QStringLiteral("SELECT 1 FROM Res_tblTolid WHERE NumTolid = ?"), {number})
+                && stampOf(number) != loaded)
+                throw UserRefusal(db::texts::kChangedElsewhere);
             if (main.update(QStringLiteral("Res_tblTolid"), header, QStringLiteral("NumTolid = ?"), {number}) == 0)
                 throw UserRefusal(texts::documentGone());
             main.exec(QStringLiteral("DELETE FROM Res_tblTolidSub WHERE R_Num_Tolid = ?"), {number});
@@ -135,9 +148,12 @@ qint64 ProductionOrders::save(const ProductionOrder &o, const QString &shownDay,
     });
 }
 
-void ProductionOrders::remove(qint64 number)
+void ProductionOrders::remove(qint64 number, const QByteArray &loaded)
 {
     db::inTransaction(m_session.main(), [&] {
+        db::lockTable(m_session.main(), QStringLiteral("Res_tblTolid"));
+        if (!loaded.isEmpty() && stampOf(number) != loaded)
+            throw UserRefusal(db::texts::kChangedElsewhere);
         m_session.main().exec(QStringLiteral("DELETE FROM Res_tblTolidSub WHERE R_Num_Tolid = ?"), {number});
         m_session.main().exec(QStringLiteral("DELETE FROM Res_tblTolid WHERE NumTolid = ?"), {number});
     });

@@ -1,5 +1,6 @@
 #pragma once
 // Production orders of a day and the raw materials that chosen orders need.
+#include <QByteArray>
 #include "common/db/Database.h"
 
 #include <QSqlRecord>
@@ -53,8 +54,12 @@ public:
     std::optional<ProductionProblem> check(const ProductionOrder &order, const QString &shownDay) const;
     // Saves a new order (number 0) under the next number over the whole
     // table, or rewrites order `number`; one transaction. Returns the number.
-    qint64 save(const ProductionOrder &order, const QString &shownDay, qint64 number);
-    void remove(qint64 number);
+    // `loaded` is stampOf(number) when the form read the order: an order
+    // another workstation changed since is refused (empty: not compared).
+    qint64 save(const ProductionOrder &order, const QString &shownDay, qint64 number, const QByteArray &loaded = {});
+    void remove(qint64 number, const QByteArray &loaded = {});
+    // The stamp of stored order `number`, header and lines, taken before a form reads it.
+    QByteArray stampOf(qint64 number) const;
 
 private:
     Session &m_session;

@@ -1,5 +1,7 @@
 #include "stock/core/StockDocuments.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "stock/core/CodeChunks.h"
 #include "stock/core/StockTexts.h"
@@ -97,14 +99,17 @@ void deleteLines(const db::Database &main, const StoredHeader &s)
               {s.number, s.fiscalYear});
 }
 
-// The stored state a replace or delete starts from, read again under the lock.
-StoredHeader changeable(const db::Database &main, qint64 id)
+// The stored state a replace or delete starts from, read again under the
+// lock: never one another workstation changed since the screen read it.
+StoredHeader changeable(const db::Database &main, qint64 id, const QByteArray &loaded)
 {
     requireTransaction(main);
     db::lockTable(main, QStringLiteral("Res_tblAnbarSanad"));
     const auto s = StockDocuments::stored(main, id);
     if (!s)
         throw UserRefusal(texts::documentGone());
+    if (!loaded.isEmpty() && StockDocuments::stamp(main, id) != loaded)
+        throw UserRefusal(db::texts::kChangedElsewhere);
     if (s->final)
         throw UserRefusal(texts::documentIsFinal());
     return *s;
@@ -153,9 +158,20 @@ QVector<DocumentLine> StockDocuments::lines(const db::Database &main, int year, 
     return out;
 }
 
-qint64 StockDocuments::replace(const db::Database &main, qint64 id, const DocumentHeader &h, const QVector<DocumentLine> &lines)
+QByteArray StockDocuments::stamp(const db::Database &main, qint64 id)
 {
-    const StoredHeader s = changeable(main, id);
+    QVector<db::StampedRead> reads{{QStringLiteral("SELECT * FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {id}}};
+    if (const auto s = stored(main, id))
+        reads.append({QStringLiteral("SELECT * FROM Res_tblAnbarSanadSub WHERE R_NumberSanad = ? AND ") + kindWhere(s->kind)
+                          + QStringLiteral(" ORDER BY Radif, IdSanadSub"),
+                      {s->number, s->fiscalYear}});
+    return db::rowStamp(main, reads);
+}
+
+qint64 StockDocuments::replace(const db::Database &main, qint64 id, const DocumentHeader &h, const QVector<DocumentLine> &lines,
+                               const QByteArray &loaded)
+{
+    const StoredHeader s = changeable(main, id, loaded);
     DocumentHeader kept = h;
     kept.kind = s.kind;
     kept.fiscalYear = s.fiscalYear;
@@ -177,9 +193,9 @@ qint64 StockDocuments::replace(const db::Database &main, qint64 id, const Docume
     return number;
 }
 
-void StockDocuments::remove(const db::Database &main, qint64 id)
+void StockDocuments::remove(const db::Database &main, qint64 id, const QByteArray &loaded)
 {
-    const StoredHeader s = changeable(main, id);
+    const StoredHeader s = changeable(main, id, loaded);
     deleteLines(main, s);
     main.exec(QStringLiteral("DELETE FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {id});
 }

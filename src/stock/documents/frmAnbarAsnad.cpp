@@ -7,6 +7,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
+#include "common/db/DbTexts.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -350,15 +351,7 @@ void frmAnbarAsnad::buttonClick(const QString &key)
         } else if (key == QStringLiteral("Undo")) {
             if (!ui::Messages::question(texts::undoQuestion()))
                 return;
-            if (m_shownId && DocumentService(m_session).document(m_shownId)) {
-                showDocument();
-                setState(State::View);
-            } else {
-                m_shownId = 0;
-                resetLines();
-                clearHeader();
-                setState(State::Empty);
-            }
+            showStoredOrEmpty();
         } else if (key == QStringLiteral("Del")) {
             if (txtTypeSabt->text() == texts::final()) {
                 ui::Messages::refuse(texts::documentIsFinal());
@@ -366,7 +359,13 @@ void frmAnbarAsnad::buttonClick(const QString &key)
             }
             if (!ui::Messages::question(texts::deleteQuestion()))
                 return;
-            DocumentService(m_session).remove(m_shownId, m_kind);
+            try {
+                DocumentService(m_session).remove(m_shownId, m_kind, m_shownStamp);
+            } catch (const UserRefusal &r) {
+                if (r.text() == db::texts::kChangedElsewhere)
+                    showStoredOrEmpty();
+                throw;
+            }
             const auto rest = DocumentService(m_session).documents(m_kind);
             if (rest.isEmpty()) {
                 m_shownId = 0;
@@ -408,7 +407,15 @@ bool frmAnbarAsnad::save()
         }
         return false;
     }
-    const qint64 number = editedId ? service.replace(editedId, e) : service.save(e);
+    qint64 number = 0;
+    try {
+        number = editedId ? service.replace(editedId, e, m_shownStamp) : service.save(e);
+    } catch (const UserRefusal &r) {
+        // Another workstation's save stays: this screen shows it instead of what was typed.
+        if (editedId && r.text() == db::texts::kChangedElsewhere)
+            showStoredOrEmpty();
+        throw;
+    }
     const auto saved = m_session.main().scalar(QStringLiteral("SELECT IdSanad FROM Res_tblAnbarSanad WHERE SaleMali = ? AND ")
                                                    + kindColumn(m_kind) + QStringLiteral(" = 1 AND txtNumberSanad = ?"),
                                                {m_session.fiscalYear.toInt(), number});
@@ -432,9 +439,25 @@ void frmAnbarAsnad::openDocument(qint64 id)
     SSTab1->setCurrentIndex(0);
 }
 
+void frmAnbarAsnad::showStoredOrEmpty()
+{
+    if (m_shownId && DocumentService(m_session).document(m_shownId)) {
+        showDocument();
+        setState(State::View);
+    } else {
+        m_shownId = 0;
+        m_shownStamp.clear();
+        resetLines();
+        clearHeader();
+        setState(State::Empty);
+    }
+}
+
 void frmAnbarAsnad::showDocument()
 {
     DocumentService service(m_session);
+    // Stamped before it is read: a change in between refuses the next write.
+    m_shownStamp = service.stampOf(m_shownId);
     const auto h = service.document(m_shownId);
     if (!h)
         throw UserRefusal(texts::documentGone());

@@ -59,6 +59,8 @@ private:
     void resetLines();
     void ensureEmptyLastRow();
     void showDocument();
+    // After Undo or a refused write: the shown document as stored, or none.
+    void showStoredOrEmpty();
     void fillList();
     void listButtonClick(const QString &key);
     void openListRow();
@@ -77,6 +79,7 @@ private:
     DocumentKind m_shownKind;
     State m_state = State::Empty;
     qint64 m_shownId = 0;
+    QByteArray m_shownStamp; // the shown document as read, for the write's check
     bool m_settingsFound = false;
     bool m_filling = false;
 };

@@ -178,7 +178,7 @@ void frmAnbarKala::bindRecord()
                 w->setFocus();
             return false;
         }
-        m_currentId = service.save(e, id);
+        m_currentId = service.save(e, id, id ? m_stamp : QByteArray());
         reload();
         return true;
     };
@@ -186,8 +186,10 @@ void frmAnbarKala::bindRecord()
     h.canDelete = [this] {
         return m_currentId != 0;
     };
+    // Another workstation changed the item: the list and the item as stored now.
+    h.showStored = [this] { return reload(); };
     h.remove = [this] {
-        GoodsService(m_session).remove(m_currentId);
+        GoodsService(m_session).remove(m_currentId, m_stamp);
         m_currentId = 0;
         return reload();
     };
@@ -247,8 +249,14 @@ bool frmAnbarKala::reload()
 
 void frmAnbarKala::showRow(int row)
 {
-    auto value = [&](const char *field) { return ui::gridValue(GridKala, row, QString::fromLatin1(field)); };
-    m_currentId = value("idKala").toLongLong();
+    m_currentId = ui::gridValue(GridKala, row, QStringLiteral("idKala")).toLongLong();
+    // The item as stored now, stamped first: the save checks it against this.
+    const GoodsService service(m_session);
+    m_stamp = service.stampOf(m_currentId);
+    const std::optional<QSqlRecord> stored = service.stored(m_currentId);
+    auto value = [&](const char *field) {
+        return stored ? stored->value(QString::fromLatin1(field)) : ui::gridValue(GridKala, row, QString::fromLatin1(field));
+    };
     txtCodeKala->setText(value("txtCodeKala").toString());
     txtNameKala->setText(value("txtNameKala").toString());
     cmbVahedAsli->setCurrentText(value("cmbVahedAsli").toString());

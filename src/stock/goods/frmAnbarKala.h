@@ -56,6 +56,7 @@ private:
     Session &m_session;
     ui::RecordController *m_record = nullptr;
     qint64 m_currentId = 0;
+    QByteArray m_stamp; // the shown item as read, for the write's check
 };
 
 } // namespace tarvelo::stock

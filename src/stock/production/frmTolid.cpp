@@ -1,5 +1,7 @@
 #include "stock/production/frmTolid.h"
+#include "common/core/AppError.h"
 #include "common/core/Reader.h"
+#include "common/db/DbTexts.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
@@ -218,6 +220,8 @@ void frmTolid::loadDay(bool keepCurrent)
 
 void frmTolid::showOrder()
 {
+    // Stamped before it is read: the save checks the order against it.
+    m_stamp = ProductionOrders(m_session).stampOf(m_current);
     for (const QSqlRecord &r : ProductionOrders(m_session).ofDay(txtDateDay->text())) {
         if (r.value(0).toLongLong() != m_current)
             continue;
@@ -261,7 +265,16 @@ void frmTolid::buttonClick(const QString &key)
                     w->setFocus();
                 return;
             }
-            m_current = orders.save(o, txtDateDay->text(), m_mode == Mode::Edit ? m_current : 0);
+            const bool edit = m_mode == Mode::Edit;
+            try {
+                m_current = orders.save(o, txtDateDay->text(), edit ? m_current : 0, edit ? m_stamp : QByteArray());
+            } catch (const UserRefusal &r) {
+                if (edit && r.text() == db::texts::kChangedElsewhere) {
+                    FraList->hide();
+                    loadDay(true); // the order as another workstation stored it
+                }
+                throw;
+            }
             FraList->hide();
             loadDay(true);
         } else if (key == QStringLiteral("Undo")) {
@@ -271,7 +284,13 @@ void frmTolid::buttonClick(const QString &key)
         } else if (key == QStringLiteral("Del")) {
             if (!ui::Messages::question(texts::deleteQuestion()))
                 return;
-            ProductionOrders(m_session).remove(m_current);
+            try {
+                ProductionOrders(m_session).remove(m_current, m_stamp);
+            } catch (const UserRefusal &r) {
+                if (r.text() == db::texts::kChangedElsewhere)
+                    loadDay(true);
+                throw;
+            }
             loadDay(false);
         }
     });

@@ -50,6 +50,7 @@ private:
     Session &m_session;
     Mode m_mode = Mode::Browse;
     qint64 m_current = 0;
+    QByteArray m_stamp; // the shown order as read, for the write's check
 };
 
 } // namespace tarvelo::stock

@@ -1,3 +1,4 @@
+#include "common/db/DbTexts.h"
 #include "common/ui/ScreenRegistry.h"
 #include "stock/Screens.h"
 #include "stock/core/StockTexts.h"
@@ -77,6 +78,57 @@ TEST_F(ProductionScreensTest, AnOrderIsEnteredPlannedAndCosted)
     EXPECT_EQ(messages.lastText(), s(u"هيچ فروشي در ماه انتخابي ثبت نگرديده است"));
     cost->showDetail(0);
     EXPECT_EQ(cost->GridSubMaster->item(0, 2)->text(), QStringLiteral("1,000"));
+}
+
+// Two workstations show the same production order; the one opened first
+// neither rewrites its lines nor deletes it over the other's save.
+TEST_F(ProductionScreensTest, AnOlderOrderFormNeverWritesOverAnotherWorkstationsSave)
+{
+    auto first = open<frmTolid>("frmTolid");
+    ASSERT_TRUE(first);
+    first->press(QStringLiteral("New"));
+    first->cmdDateTolid->click();
+    first->ShiftTolid->setCurrentIndex(1);
+    first->cmdAddGhaza->click();
+    first->GridView->setCurrentCell(0, 0);
+    first->txtNumber->setText(QStringLiteral("8"));
+    first->cmdAddItem->click();
+    first->press(QStringLiteral("Update"));
+    ASSERT_EQ(first->current(), 1);
+    const auto quantity = [&] { return mainDb().scalar(s(u"SELECT TedadTolid FROM Res_tblTolidSub WHERE R_Num_Tolid = 1")).toDouble(); };
+
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    std::unique_ptr<frmTolid> second(qobject_cast<frmTolid *>(ui::ScreenRegistry::instance().create(QStringLiteral("frmTolid"), other)));
+    ASSERT_TRUE(second);
+    ASSERT_EQ(second->current(), 1);
+    second->press(QStringLiteral("Edit"));
+    second->GridSub->item(0, 2)->setText(QStringLiteral("12"));
+    second->press(QStringLiteral("Update"));
+    ASSERT_EQ(quantity(), 12) << messages.lastText().toStdString();
+
+    first->press(QStringLiteral("Edit"));
+    first->DescTolid->setText(s(u"براي مراسم"));
+    first->press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(quantity(), 12);
+    EXPECT_EQ(mainDb().scalar(s(u"SELECT DescTolid FROM Res_tblTolid WHERE NumTolid = 1")).toString(), QString());
+    EXPECT_EQ(first->mode(), frmTolid::Mode::Browse);
+    EXPECT_EQ(first->GridSub->item(0, 2)->text(), QStringLiteral("12"));
+    first->press(QStringLiteral("Edit"));
+    first->DescTolid->setText(s(u"براي مراسم"));
+    first->press(QStringLiteral("Update"));
+    EXPECT_EQ(mainDb().scalar(s(u"SELECT DescTolid FROM Res_tblTolid WHERE NumTolid = 1")).toString(), s(u"براي مراسم"));
+    EXPECT_EQ(quantity(), 12);
+
+    messages.answerNext(true);
+    second->press(QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblTolid")), 1);
+    EXPECT_EQ(second->DescTolid->text(), s(u"براي مراسم"));
+    messages.answerNext(true);
+    second->press(QStringLiteral("Del"));
+    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblTolid")), 0);
 }
 
 TEST_F(ProductionScreensTest, TheOrderFormFitsTheSmallestScreenWithItsPickListOpenAndBrowsingLocksEveryBox)

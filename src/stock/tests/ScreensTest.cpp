@@ -1,3 +1,4 @@
+#include "common/db/DbTexts.h"
 #include "common/report/Output.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Messages.h"
@@ -176,6 +177,108 @@ TEST_F(StockScreensTest, GoodsDocumentsFinalisingAndPricingThroughTheScreens)
     EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE Kharid = 1")), 0);
     EXPECT_EQ(purchase->state(), frmAnbarAsnad::State::Empty);
     EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Masraf = 1")), 1);
+}
+
+// Two workstations show the same purchase; the one opened first neither
+// rewrites nor deletes it over the other's save, and shows what is stored.
+TEST_F(StockScreensTest, AnOlderDocumentScreenNeverWritesOverAnotherWorkstationsSave)
+{
+    settings(false, false, false);
+    const qint64 id = stored(DocumentKind::Purchase, s(u"1403/02/01"), {{1, 2, 1000}, {2, 1, 500}});
+    mainDb().exec(s(u"UPDATE Res_tblAnbarSanad SET cmbAnbarName = ?, txtCodeAmel = ?, txtAmelSanad = ? WHERE IdSanad = ?"),
+                  {s(u"انبار مركزي"), party, s(u"شركت نان"), id});
+    for (int code : {1, 2})
+        mainDb().exec(s(u"UPDATE Res_tblAnbarSanadSub SET DescKala = ?, VahedKala = ? WHERE CodeKala = ?"),
+                      {s(u"كالا ") + QString::number(code), s(u"كيلو"), code});
+    Session other = session;
+    other.userName = QStringLiteral("reza");
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    frmAnbarAsnad first(session, DocumentKind::Purchase), second(other, DocumentKind::Purchase);
+    first.openDocument(id);
+    second.openDocument(id);
+
+    // There: goods 1 becomes 5 kilos and goods 3 is added.
+    second.press(QStringLiteral("Edit"));
+    ASSERT_EQ(second.state(), frmAnbarAsnad::State::Edit);
+    second.GridSanad->item(0, 4)->setText(QStringLiteral("5"));
+    if (second.GridSanad->rowCount() < 3)
+        second.GridSanad->setRowCount(3);
+    second.GridSanad->setItem(2, 1, new QTableWidgetItem(QStringLiteral("3")));
+    second.GridSanad->setItem(2, 4, new QTableWidgetItem(QStringLiteral("4")));
+    second.GridSanad->setItem(2, 5, new QTableWidgetItem(QStringLiteral("250")));
+    second.press(QStringLiteral("Update"));
+    ASSERT_EQ(messages.lastText(), texts::saved(1)) << messages.lastText().toStdString();
+    const auto storedLines = [&] { return StockDocuments::lines(mainDb(), 1403, DocumentKind::Purchase, 1); };
+    ASSERT_EQ(storedLines().size(), 3);
+
+    // Here: the older screen changes goods 2's price and saves.
+    first.press(QStringLiteral("Edit"));
+    first.GridSanad->item(1, 5)->setText(QStringLiteral("600"));
+    first.press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    ASSERT_EQ(storedLines().size(), 3);
+    EXPECT_EQ(storedLines()[0].quantity, 5);
+    EXPECT_EQ(storedLines()[1].unitPrice, 500);
+    EXPECT_EQ(storedLines()[2].goodsCode, 3);
+    // It shows the stored document now, and an edit from it is saved.
+    EXPECT_EQ(first.state(), frmAnbarAsnad::State::View);
+    EXPECT_EQ(first.GridSanad->item(0, 4)->text(), QStringLiteral("5"));
+    EXPECT_EQ(first.GridSanad->item(2, 1)->text(), QStringLiteral("3"));
+    first.press(QStringLiteral("Edit"));
+    first.GridSanad->item(1, 5)->setText(QStringLiteral("600"));
+    first.press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), texts::saved(1));
+    ASSERT_EQ(storedLines().size(), 3);
+    EXPECT_EQ(storedLines()[1].unitPrice, 600);
+    EXPECT_EQ(storedLines()[0].quantity, 5);
+
+    // A delete from the screen that has not seen the last save is refused too.
+    messages.answerNext(true);
+    second.press(QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {id}), 1);
+    EXPECT_EQ(second.GridSanad->item(1, 5)->text(), QStringLiteral("600"));
+    messages.answerNext(true);
+    second.press(QStringLiteral("Del"));
+    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {id}), 0);
+}
+
+// The goods register opened first on one workstation neither writes its
+// older row over another workstation's save nor deletes the item.
+TEST_F(StockScreensTest, AnOlderGoodsRegisterNeverWritesOverAnotherWorkstationsSave)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    frmAnbarKala here(session, frmAnbarKala::Register), there(other, frmAnbarKala::Register);
+    ASSERT_EQ(here.currentId(), there.currentId());
+    const qint64 id = here.currentId();
+    const auto column = [&](const char16_t *name) {
+        return mainDb().scalar(s(u"SELECT ") + s(name) + s(u" FROM Res_tblKala WHERE idKala = ?"), {id});
+    };
+
+    there.tlbInfo->press(QStringLiteral("Edit"));
+    there.txtTajdidSefaresh->setText(QStringLiteral("25"));
+    there.tlbInfo->press(QStringLiteral("Update"));
+    ASSERT_EQ(column(u"txtTajdidSefaresh").toDouble(), 25) << messages.lastText().toStdString();
+
+    here.tlbInfo->press(QStringLiteral("Edit"));
+    here.txtNameKala->setText(s(u"آرد سفيد"));
+    here.tlbInfo->press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(column(u"txtTajdidSefaresh").toDouble(), 25);
+    EXPECT_EQ(column(u"txtNameKala").toString(), s(u"كالا 1"));
+    EXPECT_EQ(here.txtTajdidSefaresh->text(), QStringLiteral("25"));
+    here.tlbInfo->press(QStringLiteral("Edit"));
+    here.txtNameKala->setText(s(u"آرد سفيد"));
+    here.tlbInfo->press(QStringLiteral("Update"));
+    EXPECT_EQ(column(u"txtNameKala").toString(), s(u"آرد سفيد"));
+    EXPECT_EQ(column(u"txtTajdidSefaresh").toDouble(), 25);
+
+    messages.answerNext(true);
+    there.tlbInfo->press(QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblKala WHERE idKala = ?"), {id}), 1);
+    EXPECT_EQ(there.txtNameKala->text(), s(u"آرد سفيد"));
 }
 
 TEST_F(StockScreensTest, AccountingButtonTellsTheNumberingOfTheYear)

@@ -1,6 +1,7 @@
 #include "accounting/core/VoucherLocks.h"
 #include "accounting/core/VoucherNumbering.h"
 #include "accounting/core/tests/VoucherFixture.h"
+#include "common/db/DbTexts.h"
 #include "common/core/AppError.h"
 
 #include <cmath>
@@ -279,6 +280,8 @@ protected:
         o.mode = OpenMode::Edit;
         const OpenResult r = store().openForEditor(o, writer.name, [](const QString &) { return true; });
         EXPECT_TRUE(r.loaded && r.locked);
+        EXPECT_FALSE(r.stamp.isEmpty());
+        loadedStamp = r.stamp;
         return r.voucher;
     }
     SaveRequest editRequest(const Voucher &v)
@@ -289,9 +292,69 @@ protected:
         r.numberTyped = true;
         r.loadedNumber = v.header.number;
         r.editStartDate = v.header.date;
+        r.loadedStamp = loadedStamp;
         return r;
     }
+    QByteArray loadedStamp;
 };
+
+// Another workstation's save lands between this editor's read of the voucher
+// and its lock (the open reads first, then takes the lock the other save has
+// just released; or the held-open list freed it meanwhile): the lock alone
+// would let the older lines be written back over it.
+TEST_F(VoucherEditTest, AnEditorOpenedBeforeAnotherWorkstationsSaveNeverWritesOverIt)
+{
+    EXPECT_TRUE(save(newRequest(voucher({line("101", 100, 0), line("201", 0, 60), line("201", 0, 40)}))).saved);
+    const db::Database other = openAnother(db::Role::Main);
+    const VoucherStore there(other, kYear);
+    const Writer otherWriter{s("ديگري"), 8, session.workingDate, session.access};
+    OpenRequest o;
+    o.number = 1;
+    o.mode = OpenMode::Edit;
+    const OpenResult theirs = there.openForEditor(o, otherWriter.name, [](const QString &) { return true; });
+    ASSERT_TRUE(theirs.locked);
+
+    // Here: the stamp and the read of the open, before its lock.
+    loadedStamp = store().stampOf(1);
+    const Voucher mine = *store().load(1);
+    // There: 60 + 40 becomes one line of 100 and a new description.
+    SaveRequest changed;
+    changed.mode = SaveMode::Edit;
+    changed.voucher = theirs.voucher;
+    changed.voucher.removedLineIds = {changed.voucher.lines[2].id};
+    changed.voucher.lines.removeAt(2);
+    changed.voucher.lines[1].credit = 100;
+    changed.voucher.header.description = s("اصلاح ديگري");
+    changed.numberTyped = true;
+    changed.loadedNumber = 1;
+    changed.editStartDate = theirs.voucher.header.date;
+    changed.loadedStamp = theirs.stamp;
+    ASSERT_TRUE(there.save(changed, otherWriter, [](const QString &) { return true; }).saved);
+    ASSERT_TRUE(VoucherLocks(mainDb(), kYear).take(1, writer.name));
+
+    Voucher v = mine;
+    v.lines[0].debit = 90;
+    v.lines[1].credit = 50;
+    const SaveResult r = save(editRequest(v));
+    EXPECT_FALSE(r.saved);
+    EXPECT_EQ(r.refusal, db::texts::kChangedElsewhere);
+    EXPECT_TRUE(r.changedElsewhere);
+    const Voucher stored = *there.load(1);
+    ASSERT_EQ(stored.lines.size(), 2);
+    EXPECT_EQ(stored.lines[0].debit, 100);
+    EXPECT_EQ(stored.lines[1].credit, 100);
+    EXPECT_EQ(stored.header.description, s("اصلاح ديگري"));
+    EXPECT_EQ(VoucherLocks(mainDb(), kYear).holder(1)->user, writer.name) << "the editor keeps its lock to read it again";
+
+    // Read again, its edit is saved.
+    loadedStamp = store().stampOf(1);
+    Voucher again = *store().load(1);
+    again.header.description = s("خواندن دوباره");
+    const SaveResult out = save(editRequest(again));
+    ASSERT_TRUE(out.saved) << out.refusal.toStdString();
+    EXPECT_EQ(there.load(1)->header.description, s("خواندن دوباره"));
+    EXPECT_EQ(there.load(1)->lines.size(), 2);
+}
 
 TEST_F(VoucherEditTest, AnEditRewritesLinesRemovesTheRemovedAndReleasesTheLock)
 {

@@ -1,6 +1,7 @@
 #include "common/ui/NumberBoxes.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "app/definitions/FrmRizData.h"
+#include "common/db/DbTexts.h"
 #include "common/core/Reader.h"
 #include "app/definitions/CustomerCredit.h"
 #include "common/calendar/CalendarTexts.h"
@@ -732,6 +733,47 @@ TEST_F(FrmRizDataTest, DepositEditAndDeleteRightAfterOpening)
     EXPECT_EQ(s->lblTotalCur->text(), QStringLiteral("0"));
 }
 
+// A deposit shown first on one workstation is not written back over the
+// amount another workstation corrected, nor deleted behind it.
+TEST_F(FrmRizDataTest, AnOlderCreditTabNeverWritesOverAnotherWorkstationsDeposit)
+{
+    mainDb().insert(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("NumberEshterak"), 3}, {QStringLiteral("LastName"), QStringLiteral("رضايي")}});
+    mainDb().insert(QStringLiteral("Res_tblEtebar"), {{QStringLiteral("R_CodeMoshtari"), 3}, {QStringLiteral("DateVariz"), QStringLiteral("1403/01/05")},
+                                                      {QStringLiteral("CurVariz"), 100000}, {QStringLiteral("SaleMali"), 1403}});
+    RizDataContext ctx;
+    ctx.registerCustomer = [] { return QStringList{QStringLiteral("3"), {}, {}}; };
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    auto here = screen(ListMode::CreditDeposits, ctx);
+    frmRizData there(other, int(ListMode::CreditDeposits), nullptr, ctx);
+    const auto amount = [&] { return mainDb().scalar(QStringLiteral("SELECT CurVariz FROM Res_tblEtebar")).toDouble(); };
+    here->GridEtebar->cellClicked(0, 2);
+    there.GridEtebar->cellClicked(0, 2);
+
+    press(there.Toolbar1, "Edit");
+    type(there.CurVariz, QStringLiteral("999999999"));
+    press(there.Toolbar1, "Update");
+    ASSERT_EQ(amount(), 999999999.0) << messages.lastText().toStdString();
+
+    press(here->Toolbar1, "Edit");
+    type(here->CodeVariz, QStringLiteral("12"));
+    press(here->Toolbar1, "Update");
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(amount(), 999999999.0);
+    EXPECT_EQ(here->CurVariz->text().remove(u','), QStringLiteral("999999999"));
+    EXPECT_EQ(enabled(here->Toolbar1), QStringLiteral("10011")) << "out of the entry";
+    press(here->Toolbar1, "Edit");
+    type(here->CodeVariz, QStringLiteral("12"));
+    press(here->Toolbar1, "Update");
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT CodeVariz FROM Res_tblEtebar")).toInt(), 12);
+    EXPECT_EQ(amount(), 999999999.0);
+
+    press(there.Toolbar1, "Del");
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblEtebar")).toInt(), 1);
+    EXPECT_EQ(there.CodeVariz->text(), QStringLiteral("12"));
+}
+
 TEST_F(FrmRizDataTest, EnterMovesThroughTheBoxesTheModeShows)
 {
     struct Case {
@@ -757,6 +799,80 @@ TEST_F(FrmRizDataTest, EnterMovesThroughTheBoxesTheModeShows)
         QWidget *expected = c.to ? s->findChild<QLineEdit *>(QString::fromLatin1(c.to)) : from;
         EXPECT_EQ(QApplication::focusWidget(), expected) << int(c.mode) << c.from;
     }
+}
+
+// A definition row shown first on one workstation is not written back over
+// another workstation's rename, nor deleted behind it.
+TEST_F(FrmRizDataTest, AnOlderListNeverWritesOverAnotherWorkstationsRow)
+{
+    addPlace(4, QStringLiteral("ويلا"));
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    auto here = screen(ListMode::Places);
+    frmRizData there(other, int(ListMode::Places), nullptr, {});
+    ASSERT_EQ(here->txtDesc->text(), QStringLiteral("ويلا"));
+    ASSERT_EQ(there.txtDesc->text(), QStringLiteral("ويلا"));
+    const auto name = [&] { return mainDb().scalar(QStringLiteral("SELECT MahalSefaresh FROM Res_tblMahalSefaresh")).toString(); };
+    press(there.tlbRize, "Edit");
+    type(there.txtDesc, QStringLiteral("ويلاي كنار استخر"));
+    press(there.tlbRize, "Update");
+    ASSERT_EQ(name(), QStringLiteral("ويلاي كنار استخر")) << messages.lastText().toStdString();
+
+    press(here->tlbRize, "Edit");
+    type(here->txtDesc, QStringLiteral("ويلا ۲"));
+    press(here->tlbRize, "Update");
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(name(), QStringLiteral("ويلاي كنار استخر"));
+    EXPECT_EQ(here->txtDesc->text(), QStringLiteral("ويلاي كنار استخر"));
+    EXPECT_TRUE(here->txtDesc->isReadOnly()) << "out of the entry";
+
+    press(here->tlbRize, "Edit");
+    type(here->txtDesc, QStringLiteral("ويلا ۲"));
+    press(here->tlbRize, "Update");
+    ASSERT_EQ(name(), QStringLiteral("ويلا ۲"));
+    messages.answerNext(true);
+    press(there.tlbRize, "Del");
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalSefaresh"), 1);
+}
+
+// A place's price line shown first on one workstation is not written back
+// over the price another workstation changed, nor deleted behind it.
+TEST_F(FrmRizDataTest, AnOlderPricesTabNeverWritesOverAnotherWorkstationsPrice)
+{
+    addPlace(4, QStringLiteral("ويلا"));
+    mainDb().insert(QStringLiteral("Res_tblMahalCur"), {{QStringLiteral("R_CodeMahal"), 4}, {QStringLiteral("DescCur"), text::kGuestStaff}, {QStringLiteral("CurMahal"), 1000}});
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    auto here = screen(ListMode::Places);
+    frmRizData there(other, int(ListMode::Places), nullptr, {});
+    for (frmRizData *f : {here.get(), &there}) {
+        f->show();
+        f->cmdCur->click();
+        ASSERT_EQ(f->GridCur->rowCount(), 1);
+    }
+    const auto price = [&] { return mainDb().scalar(QStringLiteral("SELECT CurMahal FROM Res_tblMahalCur")).toDouble(); };
+    press(there.tlbCur, "Edit");
+    type(there.CurMahal, QStringLiteral("999999999"));
+    press(there.tlbCur, "Update");
+    ASSERT_EQ(price(), 999999999.0) << messages.lastText().toStdString();
+
+    press(here->tlbCur, "Edit");
+    here->DescCur->setCurrentText(text::kGuestWalkIn);
+    press(here->tlbCur, "Update");
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(price(), 999999999.0);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT DescCur FROM Res_tblMahalCur")).toString(), text::kGuestStaff);
+    EXPECT_EQ(here->CurMahal->text().remove(u','), QStringLiteral("999999999"));
+    EXPECT_EQ(enabled(here->tlbCur), QStringLiteral("10011")) << "out of the entry";
+
+    press(here->tlbCur, "Edit");
+    type(here->CurMahal, QStringLiteral("5000"));
+    press(here->tlbCur, "Update");
+    ASSERT_EQ(price(), 5000.0);
+    press(there.tlbCur, "Del");
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalCur"), 1);
 }
 
 // Place prices are written with the places' edit right: a view-level user

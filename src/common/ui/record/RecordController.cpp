@@ -1,4 +1,6 @@
 #include "common/ui/record/RecordController.h"
+#include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/record/RecordTextData.h"
@@ -247,7 +249,7 @@ void RecordController::triggerSave()
     if (!isEntering())
         return;
     guarded(m_label, [&] {
-        if (m_h.save && !m_h.save())
+        if (m_h.save && !storedWhenChangedElsewhere(m_h.save))
             return;
         const bool shown = !m_h.showsRecordAfterSave || m_h.showsRecordAfterSave();
         setState(shown ? RecordState::BrowseRows : RecordState::BrowseEmpty);
@@ -257,6 +259,17 @@ void RecordController::triggerSave()
                 m_h.startNew();
         }
     });
+}
+
+bool RecordController::storedWhenChangedElsewhere(const std::function<bool()> &write)
+{
+    try {
+        return write();
+    } catch (const UserRefusal &refusal) {
+        if (m_h.showStored && refusal.text() == db::texts::kChangedElsewhere)
+            browse(m_h.showStored());
+        throw;
+    }
 }
 
 bool RecordController::ask(const QString &question) const
@@ -287,7 +300,7 @@ void RecordController::triggerDelete()
             return;
         if (m_askDelete && !ask(m_deleteQuestion))
             return;
-        const bool rows = m_h.remove ? m_h.remove() : false;
+        const bool rows = m_h.remove ? storedWhenChangedElsewhere(m_h.remove) : false;
         browse(rows);
     });
 }

@@ -76,6 +76,9 @@ public:
         std::function<void(int step)> move;    // Previous (-1) or Next (+1) while browsing rows
         std::function<void()> exit;
         std::function<void(RecordState)> stateChanged; // screen-specific enabling
+        // A save or delete refused because another workstation changed the
+        // record since it was shown: show it as stored; true when rows are left.
+        std::function<bool()> showStored;
     };
 
     explicit RecordController(const QString &guardLabel, QObject *parent = nullptr);
@@ -129,6 +132,9 @@ private:
     void enable(RecordAction action, bool on);
 
     bool ask(const QString &question) const;
+    // Runs a save or delete; when another workstation changed the record it
+    // shows the stored one (leaving the entry) before the refusal is told.
+    bool storedWhenChangedElsewhere(const std::function<bool()> &write);
 
     QString m_label;
     Handlers m_h;

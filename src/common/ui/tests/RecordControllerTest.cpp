@@ -1,4 +1,5 @@
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/ui/Messages.h"
 #include "common/ui/record/RecordController.h"
 
@@ -25,6 +26,7 @@ struct MiniScreen {
     bool refuseEdit = false;
     bool refuseDelete = false;
     bool failSave = false;
+    QString refusal; // a save or delete refused with this text
 
     MiniScreen()
     {
@@ -34,6 +36,8 @@ struct MiniScreen {
         h.startNew = [this] { box->clear(); };
         h.startEdit = [this] { return !refuseEdit; };
         h.save = [this] {
+            if (!refusal.isEmpty())
+                throw UserRefusal(refusal);
             if (failSave)
                 throw AppError(3022, QStringLiteral("duplicate"));
             if (box->text().isEmpty()) {
@@ -58,7 +62,13 @@ struct MiniScreen {
                 Messages::warning(QStringLiteral("in use"));
             return !refuseDelete;
         };
+        h.showStored = [this] {
+            box->setText(rows.at(shown));
+            return true;
+        };
         h.remove = [this] {
+            if (!refusal.isEmpty())
+                throw UserRefusal(refusal);
             rows.removeAt(shown);
             shown = rows.isEmpty() ? -1 : 0;
             box->setText(shown < 0 ? QString() : rows.at(shown));
@@ -151,6 +161,33 @@ TEST(RecordPattern, RefusedOrFailedStepsKeepTheStateTheyStartedFrom)
     EXPECT_EQ(msgs.lastText(), QStringLiteral("3022 tlbRize_ButtonClick duplicate"));
     EXPECT_FALSE(s.box->isReadOnly());
     EXPECT_EQ(s.box->text(), QStringLiteral("b"));
+}
+
+// A save or delete refused because another workstation changed the record
+// leaves the entry and shows the stored record; any other refusal keeps the entry.
+TEST(RecordPattern, AWriteRefusedAsChangedElsewhereShowsTheStoredRecord)
+{
+    ScriptedMessages msgs;
+    MiniScreen s;
+    s.rows = {QStringLiteral("stored")};
+    s.shown = 0;
+    s.controller.browse(true);
+    for (const QString &refusal : {QStringLiteral("other refusal"), db::texts::kChangedElsewhere}) {
+        SCOPED_TRACE(refusal.toStdString());
+        s.refusal = refusal;
+        if (s.controller.state() != RecordState::Edit)
+            s.press("Edit");
+        s.box->setText(QStringLiteral("typed"));
+        s.press("Update");
+        EXPECT_EQ(msgs.lastText(), refusal);
+        const bool stale = refusal == db::texts::kChangedElsewhere;
+        EXPECT_EQ(s.controller.state(), stale ? RecordState::BrowseRows : RecordState::Edit);
+        EXPECT_EQ(s.box->text(), stale ? QStringLiteral("stored") : QStringLiteral("typed"));
+    }
+    s.press("Del");
+    EXPECT_EQ(msgs.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(s.rows.size(), 1);
+    EXPECT_EQ(s.controller.state(), RecordState::BrowseRows);
 }
 
 TEST(RecordPattern, UndoAndDeleteAskFirstAndCancelChangesNothing)
