@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <memory>
 
@@ -147,10 +148,13 @@ QString longestFigure(const QLineEdit *e)
         const bool amount = std::any_of(amountWords.cbegin(), amountWords.cend(), [&](const QString &w) { return field->name.contains(w); });
         if (!bounded && !amount)
             return {};
-        QString text = formatAmount(std::min(field->most, 999999999.0));
-        if (field->decimals > 0)
-            text += QLatin1Char('.') + QString(field->decimals, QLatin1Char('9'));
-        return text;
+        // The longest value the field takes: with places, the largest whole
+        // part below its bound followed by nines ("99.99" of a percent).
+        const double most = std::min(field->most, 999999999.0);
+        if (field->decimals == 0)
+            return formatAmount(most);
+        return formatAmount(std::floor(most - std::pow(10.0, -field->decimals))) + QLatin1Char('.')
+            + QString(field->decimals, QLatin1Char('9'));
     }
     if (ui::isReadingBox(e) && e->objectName().contains(QLatin1String("date"), Qt::CaseInsensitive))
         return QStringLiteral("1403/12/29");

@@ -13,6 +13,8 @@
 #include "orders/tests/FormInput.h"
 #include "orders/tests/OrderFormFixture.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QRegularExpression>
@@ -153,6 +155,13 @@ protected:
             return QStringLiteral("1403/12/29");
         if (n.contains(QLatin1String("time")))
             return QStringLiteral("23:59");
+        // A box whose field is bounded (a percent) holds no more than its bound.
+        if (const reader::Field *field = ui::readerField(e); field && field->most < 124999995) {
+            if (field->decimals == 0)
+                return QString::number(qint64(field->most));
+            return QString::number(qint64(std::floor(field->most - std::pow(10.0, -field->decimals)))) + QLatin1Char('.')
+                + QString(field->decimals, QLatin1Char('9'));
+        }
         return QStringLiteral("124,999,995");
     }
     // What of `f` a cashier cannot read or reach.

@@ -477,7 +477,7 @@ QWidget *FrmSefareshEsayBig::buildTotals()
         ui::keepFigureWhole(figure);
     // A percent is a few digits: its box leaves the room to the amounts.
     for (QLineEdit *percent : {txtTakhfif, txtSayerAdd}) {
-        ui::keepFigureWhole(percent, s("100"));
+        ui::keepFigureWhole(percent, s("99.99"));
         percent->setMaximumWidth(percent->minimumWidth());
     }
     for (QLabel *l : {lblDescMaliyat, lblBaghi, Label18}) {
