@@ -1,6 +1,8 @@
 #include "cash/core/PaymentSplit.h"
 #include "cash/core/Texts.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
+#include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/Screens.h"
@@ -474,6 +476,90 @@ TEST_F(InvoiceManagerTest, MultiPartReceiptRecomputesTheInvoiceFromItsParts)
     EXPECT_DOUBLE_EQ(money("CurBaghi", id1), 0);
     EXPECT_EQ(money("ChkTasvieh", id1), 1);
     EXPECT_TRUE(listed(form).isEmpty()); // the unsettled-only list lost it
+}
+
+// Workstation B's manager lists invoice 1 owing 39,785; workstation A then
+// adds a line (75,755) or takes part of it in cash. B's settle, card payment
+// and split would act on figures B never showed: each is refused in Persian,
+// nothing is written, and the list then shows the invoice as stored, which
+// B's next click acts on.
+TEST_F(InvoiceManagerTest, AnInvoiceChangedOnAnotherWorkstationAfterTheListShowedItIsRefused)
+{
+    Session a;
+    a.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    a.userCode = session.userCode;
+    a.access = session.access;
+    const db::Database &other = a.main();
+    static bool splitOpened = false;
+    ui::ScreenRegistry::instance().add(u("FrmInterItem"), [](QWidget *parent, const QVariant &, Session &) -> QWidget * {
+        splitOpened = true;
+        auto *d = new QDialog(parent);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    const auto addLine = [&] {
+        db::Transaction t(other);
+        other.insert(u("Res_tblSefareshSub"), {{u("R_Sefaresh"), id1}, {u("RadifSefaresh"), 2}, {u("R_CodeGhaza"), 6}, {u("NameGhaza"), u("جوجه")},
+                                              {u("TedadSefaresh"), 1}, {u("MablaghVahesd"), 35970}, {u("MablaghCol"), 35970}});
+        other.exec(u("UPDATE Res_tblSefaresh SET CurSefaresh = 75755, CurTotal = 75755, CurBaghi = 75755 WHERE IdSefaresh = ?"), {id1});
+        t.commit();
+    };
+    const auto takeCash = [&] {
+        cash::PaymentSplit(a).add({id1, 1, u("1403/05/15"), 39785, 39785}, cash::txt::kKindCash, QString(), 20000);
+    };
+    const auto settle = [](FrmViewFactor &f) { f.cmdTasviyeh1->click(); };
+    const auto card = [](FrmViewFactor &f) {
+        f.cmbEtebari->setCurrentIndex(f.cmbEtebari->findText(u("پوز ملت")));
+        f.cmdEtebari->click();
+    };
+    const auto split = [](FrmViewFactor &f) { f.cmdNoeDaryaftCur->click(); };
+    const struct {
+        const char *what;
+        std::function<void()> onA;
+        std::function<void(FrmViewFactor &)> onB;
+        double payable, remaining; // as A left it
+        bool split;
+    } cases[] = {
+        {"a line added, then settled", addLine, settle, 75755, 75755, false},
+        {"a line added, then paid by card", addLine, card, 75755, 75755, false},
+        {"a line added, then split", addLine, split, 75755, 75755, true},
+        {"cash taken, then settled", takeCash, settle, 39785, 19785, false},
+        {"cash taken, then paid by card", takeCash, card, 39785, 19785, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        mainDb().exec(u("DELETE FROM Res_tblPozFact"));
+        mainDb().exec(u("DELETE FROM Res_tblSefareshSub"));
+        mainDb().exec(u("UPDATE Res_tblSefaresh SET CurSefaresh = 39785, CurTotal = 39785, CurDaryafti = 0, CurEtebari = 0, "
+                        "CurBaghi = 39785, ChkTasvieh = 0, ChkEtebari = 0 WHERE IdSefaresh = ?"),
+                      {id1});
+        FrmViewFactor form(session);
+        ASSERT_EQ(listed(form), (QList<qint64>{1}));
+        EXPECT_EQ(form.GridViewFactor->item(0, FrmViewFactor::ColRemaining)->text(), u("39785"));
+        c.onA();
+        messages.clear();
+        splitOpened = false;
+        c.onB(form);
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_FALSE(splitOpened);
+        EXPECT_DOUBLE_EQ(money("CurTotal", id1), c.payable);
+        EXPECT_DOUBLE_EQ(money("CurBaghi", id1), c.remaining);
+        EXPECT_EQ(money("ChkTasvieh", id1), 0);
+        // The list shows what is stored now, and that is what B acts on next.
+        ASSERT_EQ(listed(form), (QList<qint64>{1}));
+        EXPECT_EQ(form.GridViewFactor->currentRow(), 0);
+        EXPECT_EQ(form.GridViewFactor->item(0, FrmViewFactor::ColAmount)->text(), orders::plainNumber(c.payable));
+        EXPECT_EQ(form.GridViewFactor->item(0, FrmViewFactor::ColRemaining)->text(), orders::plainNumber(c.remaining));
+        messages.clear();
+        c.onB(form);
+        EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+        if (c.split) {
+            EXPECT_TRUE(splitOpened);
+        } else {
+            EXPECT_DOUBLE_EQ(money("CurBaghi", id1), 0);
+            EXPECT_DOUBLE_EQ(money("CurDaryafti", id1) + money("CurEtebari", id1), c.payable);
+        }
+    }
 }
 
 } // namespace
