@@ -255,6 +255,32 @@ TEST_F(SettlementTest, AnInvoiceChangedOnAnotherWorkstationIsNeitherSettledNorSp
 
 // A line rewritten with the same item, quantity and amount but another
 // stored column (its price tier) is a change the edit must not undo.
+// What was shown speaks for its own invoice only: the load of one invoice,
+// or a list's money that matches another's, does not pay another.
+TEST_F(SettlementTest, WhatWasShownOfOneInvoiceDoesNotPayAnother)
+{
+    const qint64 first = invoice(39785), second = invoice(75755);
+    const StoredOrder firstShown = *OrderStore(session).load(first);
+    const InvoiceMoney firstMoney = Settlement(session).money(first);
+    const std::function<void()> actions[] = {
+        [&] { Settlement(session).settle(second, firstShown); },
+        [&] { Settlement(session).payByCard(second, u("ملت"), firstShown); },
+        [&] { Settlement(session).settle(second, firstMoney); },
+        [&] { Settlement(session).payByCard(second, u("ملت"), firstMoney); },
+        [&] { Settlement(session).checkUnchanged(second, firstMoney); },
+    };
+    for (const auto &action : actions) {
+        try {
+            action();
+            ADD_FAILURE() << "paid an invoice with what another showed";
+        } catch (const UserRefusal &r) {
+            EXPECT_EQ(r.text(), db::texts::kChangedElsewhere);
+        }
+    }
+    EXPECT_EQ(Settlement(session).money(second).remaining, 75755);
+    EXPECT_TRUE(rows(second).isEmpty());
+}
+
 TEST_F(SettlementTest, AnEditFromAnOlderLoadIsRefusedWhenOnlyALineColumnChanged)
 {
     Session a;
