@@ -446,7 +446,8 @@ void FrmViewFactor::settleOrUndo()
         ui::Messages::warning(ot::kNothingToSettle);
         return;
     }
-    // The stored state decides; the caption only says what it will be.
+    // The row as shown decides, and the store refuses it when the invoice
+    // changed since; the caption only says what it will be.
     const InvoiceManager manager(m_session);
     const qint64 id = row->id;
     const orders::InvoiceMoney shown = shownMoney(*row);
