@@ -52,19 +52,20 @@ QVector<QSqlRecord> CourierWork::openOfPeriod(const QString &from, const QString
                                  {false, from, to});
 }
 
-int CourierWork::settle(const QVector<qint64> &invoiceIds) const
+int CourierWork::settle(const QVector<QSqlRecord> &shown) const
 {
     m_session.access.require(kCourierFeature, kCourierEditLevel, t::kNoRight);
     const db::Database &d = m_session.main();
     const orders::Settlement settlement(m_session);
     return db::inTransaction(d, [&] {
         int settled = 0;
-        for (qint64 id : invoiceIds) {
+        for (const QSqlRecord &listed : shown) {
+            const qint64 id = listed.value(s("IdSefaresh")).toLongLong();
             // Checked again here: another workstation may have settled or unassigned it since the search.
             const auto row = d.row(s("SELECT txtNamePayek, TasviyehPeyk FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
             if (!row || row->value(0).toString().isEmpty() || row->value(1).toInt() != 0)
                 continue;
-            settlement.settle(id);
+            settlement.settle(id, orders::moneyOf(listed));
             orders::markCourierSettled(d, id);
             ++settled;
         }

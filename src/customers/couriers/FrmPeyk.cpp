@@ -1,4 +1,5 @@
 #include "customers/couriers/FrmPeyk.h"
+#include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/core/Reader.h"
 #include "common/report/Output.h"
@@ -651,6 +652,7 @@ void FrmPeyk::search()
 {
     const CourierFilter f = filter();
     m_lastSettled = f.settled;
+    m_lastOpenOfPeriod = false;
     showWork(m_work.search(f));
 }
 
@@ -660,7 +662,16 @@ void FrmPeyk::clearFilter()
     chkViewTasviyeh->setChecked(false);
     filterChanged();
     m_lastSettled = false;
+    m_lastOpenOfPeriod = true;
     showWork(m_work.openOfPeriod(txtDateAz->text().trimmed(), txtDateTa->text().trimmed()));
+}
+
+void FrmPeyk::relist()
+{
+    if (m_lastOpenOfPeriod)
+        showWork(m_work.openOfPeriod(txtDateAz->text().trimmed(), txtDateTa->text().trimmed()));
+    else
+        search();
 }
 
 void FrmPeyk::filterChanged()
@@ -686,7 +697,16 @@ void FrmPeyk::settle()
     }
     if (!ui::Messages::question(t::kSettleQuestion, true))
         return;
-    const int settled = m_work.settle(m_lastSearch);
+    int settled = 0;
+    try {
+        settled = m_work.settle(m_lastRows);
+    } catch (const UserRefusal &r) {
+        // Another workstation changed a listed invoice: the list shows what
+        // is stored now, and nothing was settled.
+        ui::Messages::refuse(r.text());
+        relist();
+        return;
+    }
     cmbNamePeyk->setCurrentIndex(0);
     GroupWork->setCurrentIndex(0);
     GridPeykRep->setRowCount(0);

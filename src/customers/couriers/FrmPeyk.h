@@ -103,6 +103,8 @@ public:
     // Courier work.
     void search();
     void clearFilter();
+    // The last listing read again (after a refused settlement).
+    void relist();
     void settle();
     void printReport();
     void filterChanged();
@@ -155,6 +157,7 @@ private:
     QVector<qint64> m_lastSearch;
     QVector<QSqlRecord> m_lastRows;
     bool m_lastSettled = false;
+    bool m_lastOpenOfPeriod = false; // the last listing was the open courier work of the period
     std::optional<Courier> m_heldCourier;
 };
 

@@ -1,4 +1,5 @@
 #include "common/core/Reader.h"
+#include "common/db/DbTexts.h"
 #include "common/report/Output.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/Grid.h"
@@ -336,6 +337,44 @@ TEST_F(CourierScreensTest, GroupAssignmentAndTheBarcodeTab)
     FrmPeyk refused(session, {{QStringLiteral("PeykFormMode"), 4}});
     refused.actGroupFilter->trigger();
     EXPECT_EQ(messages.lastText(), t::kNoRight);
+}
+
+// Workstation B's courier work lists two invoices, 3,000 in all; workstation
+// A then adds a dish to one. B's settlement would book what the courier was
+// never asked for: refused in Persian, nothing settled, and the list shows
+// the invoices as stored; settled then, that is what is booked.
+TEST_F(CourierScreensTest, WorkTabRefusesToSettleAnInvoiceChangedSinceItWasListed)
+{
+    const qint64 a = invoice(1, 1000), b = invoice(2, 2000);
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET txtNamePayek = ? WHERE IdSefaresh IN (?, ?)"), {s(u"احمدي"), a, b});
+    session.access.setLevel(kCourierFeature, 4);
+    session.access.setLevel(orders::kSettlementFeature, 4);
+    FrmPeyk form(session, {{QStringLiteral("PeykFormMode"), 2}});
+    form.actFilter->trigger();
+    ASSERT_EQ(form.GridPeykRep->rowCount(), 2);
+    EXPECT_EQ(form.lblSumCur->text(), QStringLiteral("3,000"));
+
+    const db::Database other = openAnother(db::Role::Main);
+    other.exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurTotal = 2500, CurBaghi = 2500 WHERE IdSefaresh = ?"), {b});
+    const auto column = [&](const char *name, qint64 id) {
+        return mainDb().scalar(QStringLiteral("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(QLatin1String(name)), {id}).toDouble();
+    };
+    messages.answerNext(true);
+    form.cmdTasviyeh->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    for (qint64 id : {a, b}) {
+        EXPECT_EQ(column("TasviyehPeyk", id), 0);
+        EXPECT_EQ(column("CurDaryafti", id), 0);
+    }
+    EXPECT_EQ(form.GridPeykRep->rowCount(), 2);
+    EXPECT_EQ(form.lblSumCur->text(), QStringLiteral("3,500"));
+
+    messages.clear();
+    messages.answerNext(true);
+    form.cmdTasviyeh->click();
+    EXPECT_EQ(column("CurDaryafti", b), 2500);
+    EXPECT_EQ(column("TasviyehPeyk", b), 1);
+    EXPECT_EQ(column("TasviyehPeyk", a), 1);
 }
 
 } // namespace

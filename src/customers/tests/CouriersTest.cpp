@@ -55,6 +55,14 @@ protected:
     {
         return mainDb().scalar(QStringLiteral("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(QLatin1String(column)), {id});
     }
+    // The invoices' rows as a search lists them now.
+    QVector<QSqlRecord> listed(std::initializer_list<qint64> ids)
+    {
+        QVector<QSqlRecord> rows;
+        for (qint64 id : ids)
+            rows << *mainDb().row(QStringLiteral("SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+        return rows;
+    }
     qint64 tripCount() { return mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblPeyk")).toLongLong(); }
     void at(const char *time) { clock.set(QDateTime(QDate(2024, 3, 20), QTime::fromString(QLatin1String(time), QStringLiteral("HH:mm")))); }
 
@@ -304,7 +312,7 @@ TEST_F(CouriersTest, SettlementPaysWhatCourierInvoicesOweAndKeepsCardParts)
 
     session.access.setLevel(kCourierFeature, 2);
     EXPECT_THROW(work.search(f), UserRefusal);
-    EXPECT_THROW(work.settle({card}), UserRefusal);
+    EXPECT_THROW(work.settle(listed({card})), UserRefusal);
     // The view level searches; settling needs the edit level of the courier
     // right, and of settlement, since each invoice is settled too.
     struct Levels {
@@ -315,14 +323,14 @@ TEST_F(CouriersTest, SettlementPaysWhatCourierInvoicesOweAndKeepsCardParts)
         session.access.setLevel(kCourierFeature, l.courier);
         session.access.setLevel(orders::kSettlementFeature, l.settlement);
         EXPECT_EQ(work.search(f).size(), 1);
-        EXPECT_THROW(work.settle({card, plain}), UserRefusal);
+        EXPECT_THROW(work.settle(listed({card, plain})), UserRefusal);
         EXPECT_EQ(col(card, "ChkTasvieh").toInt(), 0);
         EXPECT_EQ(col(plain, "TasviyehPeyk").toInt(), 0);
     }
     session.access.setLevel(kCourierFeature, 4);
     session.access.setLevel(orders::kSettlementFeature, 4);
 
-    EXPECT_EQ(work.settle({card, plain, noCourier}), 2);
+    EXPECT_EQ(work.settle(listed({card, plain, noCourier})), 2);
     EXPECT_EQ(col(card, "CurEtebari").toDouble(), 300);
     EXPECT_EQ(col(card, "CurDaryafti").toDouble(), 700);
     EXPECT_EQ(col(card, "CurBaghi").toDouble(), 0);
@@ -331,7 +339,7 @@ TEST_F(CouriersTest, SettlementPaysWhatCourierInvoicesOweAndKeepsCardParts)
     EXPECT_EQ(col(plain, "CurDaryafti").toDouble(), 500);
     EXPECT_EQ(col(noCourier, "ChkTasvieh").toInt(), 0);
     EXPECT_EQ(col(otherCourier, "TasviyehPeyk").toInt(), 0);
-    EXPECT_EQ(work.settle({card}), 0); // settled once
+    EXPECT_EQ(work.settle(listed({card})), 0); // settled once
 
     CourierFilter settled;
     settled.settled = true;

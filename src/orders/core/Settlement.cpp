@@ -2,11 +2,13 @@
 
 #include "cash/core/PaymentSplit.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
 #include "orders/core/InvoiceRowLock.h"
 #include "orders/core/OrderTexts.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvelo::orders {
 
@@ -103,20 +105,43 @@ InvoiceMoney Settlement::money(qint64 invoiceId) const
     return readForWrite(m_session.main(), invoiceId, Final::MayReceive).money;
 }
 
-void Settlement::checkUnchanged(const StoredOrder &loaded) const
+InvoiceMoney moneyOf(const QSqlRecord &header)
 {
-    const db::Database &main = m_session.main();
-    db::inTransaction(main, [&] { refuseChangedSince(main, loaded); });
+    return {header.value(s("CurTotal")).toDouble(), header.value(s("CurDaryafti")).toDouble(), header.value(s("CurEtebari")).toDouble(),
+            header.value(s("CurBaghi")).toDouble(), header.value(s("ChkTasvieh")).toInt() != 0};
 }
 
-InvoiceMoney Settlement::settle(qint64 invoiceId, const StoredOrder *loaded) const
+void ShownInvoice::refuseChanged(const db::Database &main, qint64 invoiceId, const InvoiceMoney &now) const
+{
+    if (m_order) {
+        if (m_order->record.header.id != invoiceId)
+            throw UserRefusal(db::texts::kChangedElsewhere);
+        refuseChangedSince(main, *m_order);
+        return;
+    }
+    // Stored amounts are whole rials.
+    const auto differs = [](double a, double b) { return std::abs(a - b) >= 1; };
+    if (differs(now.payable, m_money.payable) || differs(now.cash, m_money.cash) || differs(now.card, m_money.card)
+        || differs(now.remaining, m_money.remaining) || now.settled != m_money.settled)
+        throw UserRefusal(db::texts::kChangedElsewhere);
+}
+
+void Settlement::checkUnchanged(qint64 invoiceId, const ShownInvoice &shown) const
+{
+    const db::Database &main = m_session.main();
+    db::inTransaction(main, [&] {
+        const Stored st = readForWrite(main, invoiceId, Final::MayReceive);
+        shown.refuseChanged(main, invoiceId, st.money);
+    });
+}
+
+InvoiceMoney Settlement::settle(qint64 invoiceId, const ShownInvoice &shown) const
 {
     checkRight();
     const db::Database &main = m_session.main();
     return db::inTransaction(main, [&] {
         const Stored st = readForWrite(main, invoiceId, Final::MayReceive);
-        if (loaded)
-            refuseChangedSince(main, *loaded);
+        shown.refuseChanged(main, invoiceId, st.money);
         InvoiceMoney m = st.money;
         if (m.remaining <= 0)
             return m; // nothing owed: nothing is received
@@ -133,14 +158,13 @@ InvoiceMoney Settlement::settle(qint64 invoiceId, const StoredOrder *loaded) con
     });
 }
 
-InvoiceMoney Settlement::unsettle(qint64 invoiceId, const StoredOrder *loaded) const
+InvoiceMoney Settlement::unsettle(qint64 invoiceId, const ShownInvoice &shown) const
 {
     checkRight();
     const db::Database &main = m_session.main();
     return db::inTransaction(main, [&] {
         InvoiceMoney m = readForWrite(main, invoiceId).money;
-        if (loaded)
-            refuseChangedSince(main, *loaded);
+        shown.refuseChanged(main, invoiceId, m);
         m.cash = m.card = 0;
         m.remaining = m.payable;
         m.settled = m.remaining == 0;
@@ -150,7 +174,7 @@ InvoiceMoney Settlement::unsettle(qint64 invoiceId, const StoredOrder *loaded) c
     });
 }
 
-InvoiceMoney Settlement::payByCard(qint64 invoiceId, const QString &terminal, const StoredOrder *loaded) const
+InvoiceMoney Settlement::payByCard(qint64 invoiceId, const QString &terminal, const ShownInvoice &shown) const
 {
     checkRight();
     if (terminal.trimmed().isEmpty())
@@ -158,8 +182,7 @@ InvoiceMoney Settlement::payByCard(qint64 invoiceId, const QString &terminal, co
     const db::Database &main = m_session.main();
     return db::inTransaction(main, [&] {
         const Stored st = readForWrite(main, invoiceId, Final::MayReceive);
-        if (loaded)
-            refuseChangedSince(main, *loaded);
+        shown.refuseChanged(main, invoiceId, st.money);
         // A card payment of nothing would only move the terminal's name.
         if (st.money.remaining <= 0)
             throw UserRefusal(texts::kAlreadySettled);

@@ -11,6 +11,8 @@
 
 #include <QVector>
 
+#include <optional>
+
 namespace tarvelo::orders {
 
 // Feature of the access rights that guards settlement.
@@ -39,22 +41,44 @@ struct PaymentPart {
 // what it owes (settle, card, split), never give back what it received.
 InvoiceMoney moneyForWrite(const db::Database &main, qint64 invoiceId, const QString &gone, bool finalMayReceive = false);
 
-// Each action given the invoice as the screen loaded it (`loaded`) refuses
-// in Persian, inside its transaction, when the invoice changed since: it
-// never pays an amount the screen did not show.
+// The money of an invoice header as a screen read it (a row of
+// Res_tblSefaresh with its money columns).
+InvoiceMoney moneyOf(const QSqlRecord &header);
+
+// The invoice as the screen acting on it showed it: the whole invoice an
+// order form loaded, or the money a list showed on its row. Passed to an
+// action only; it copies what it is given.
+class ShownInvoice {
+public:
+    ShownInvoice(const StoredOrder &order) : m_order(order) {}
+    ShownInvoice(const InvoiceMoney &money) : m_money(money) {}
+
+    // Inside the write transaction, with the header locked and `now` its
+    // money read under the lock: refuses in Persian when the invoice
+    // `invoiceId` differs from what was shown.
+    void refuseChanged(const db::Database &main, qint64 invoiceId, const InvoiceMoney &now) const;
+
+private:
+    std::optional<StoredOrder> m_order;
+    InvoiceMoney m_money;
+};
+
+// Each action is given the invoice as its screen showed it and refuses in
+// Persian, inside its transaction, when the invoice changed since: it never
+// pays an amount the screen did not show.
 class Settlement {
 public:
     explicit Settlement(const Session &session) : m_session(session) {}
 
     // Pays in cash what the invoice still owes; earlier parts stay. A final
     // invoice may be settled too: its day closed for edits, not for money.
-    InvoiceMoney settle(qint64 invoiceId, const StoredOrder *loaded = nullptr) const;
+    InvoiceMoney settle(qint64 invoiceId, const ShownInvoice &shown) const;
     // Nothing received any more: the parts and their split rows go. Refused
     // for a final invoice.
-    InvoiceMoney unsettle(qint64 invoiceId, const StoredOrder *loaded = nullptr) const;
+    InvoiceMoney unsettle(qint64 invoiceId, const ShownInvoice &shown) const;
     // Pays on `terminal` what the invoice still owes; earlier parts stay.
     // Refused when nothing is owed.
-    InvoiceMoney payByCard(qint64 invoiceId, const QString &terminal, const StoredOrder *loaded = nullptr) const;
+    InvoiceMoney payByCard(qint64 invoiceId, const QString &terminal, const ShownInvoice &shown) const;
 
     // After the payment split of the invoice closed: its header once more
     // from the split rows, with the terminal picked on the order screen.
@@ -62,9 +86,9 @@ public:
     // Refuses a user who may not settle (UserRefusal); the split checks it
     // before it opens.
     void checkRight() const;
-    // Refuses when the invoice changed since `loaded` read it; the split
-    // checks it before it opens.
-    void checkUnchanged(const StoredOrder &loaded) const;
+    // Refuses when the invoice changed since it was shown; the split checks
+    // it before it opens.
+    void checkUnchanged(qint64 invoiceId, const ShownInvoice &shown) const;
 
     InvoiceMoney money(qint64 invoiceId) const;
 

@@ -142,9 +142,9 @@ void FrmSefareshEsayBig::settleChosen()
     const StoredOrder shown = *m_shown;
     bool failed = false;
     if (caption == texts::kCapSettle)
-        failed = refused([&] { settlement.settle(id, &shown); });
+        failed = refused([&] { settlement.settle(id, shown); });
     else if (caption == texts::kCapNoSettle)
-        failed = refused([&] { settlement.unsettle(id, &shown); });
+        failed = refused([&] { settlement.unsettle(id, shown); });
     m_saveAsSettled = false;
     if (!failed)
         afterPayment(id);
@@ -165,7 +165,7 @@ void FrmSefareshEsayBig::payChosenByCard()
     }
     const qint64 id = m_shown->record.header.id;
     const StoredOrder shown = *m_shown;
-    if (refused([&] { Settlement(m_session).payByCard(id, cmbEtebari->currentText(), &shown); })) {
+    if (refused([&] { Settlement(m_session).payByCard(id, cmbEtebari->currentText(), shown); })) {
         showStoredAfterRefusal(id);
         return;
     }
@@ -185,7 +185,7 @@ void FrmSefareshEsayBig::splitChosen()
     const StoredOrder o = *m_shown;
     const qint64 id = o.record.header.id;
     // The split pays the invoice this window shows, or none.
-    if (refused([&] { settlement.checkUnchanged(o); })) {
+    if (refused([&] { settlement.checkUnchanged(id, o); })) {
         showStoredAfterRefusal(id);
         return;
     }

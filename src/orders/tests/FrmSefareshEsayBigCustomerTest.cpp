@@ -294,7 +294,7 @@ TEST_F(OrderFormCustomerTest, InvoiceTabListsPicksAndFilters)
     auto f = form();
     const qint64 first = saveOrder(*f, u("40"));
     const qint64 second = saveOrder(*f, u("41"));
-    Settlement(session).settle(first);
+    Settlement(session).settle(first, Settlement(session).money(first));
     auto *list = f->invoiceList();
     auto *grid = child<QTableWidget>(f.get(), "GridViewFactor");
     EXPECT_EQ(grid->rowCount(), 0); // not filled when the form opens

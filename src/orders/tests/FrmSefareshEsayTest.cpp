@@ -335,9 +335,9 @@ TEST_F(FrmSefareshEsayTest, ViewLevelNeitherTakesOrdersNorEditsDeletesOrSettles)
          },
          [&] { OrderStore(session).remove(loaded); }},
         {"settle", kSettlementFeature, 3, texts::kNoSettleRight, [&] { key(f.get(), Qt::Key_F10); },
-         [&] { Settlement(session).settle(id); }},
+         [&] { Settlement(session).settle(id, Settlement(session).money(id)); }},
         {"card", kSettlementFeature, 3, texts::kNoSettleRight, [] {},
-         [&] { Settlement(session).payByCard(id, u("ملت")); }},
+         [&] { Settlement(session).payByCard(id, u("ملت"), Settlement(session).money(id)); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -175,19 +175,22 @@ int CashBoxClosing::settleOpen(const OpenOrders &asked) const
     QVariantList params;
     for (qint64 id : asked.ids)
         params << id;
-    QHash<qint64, double> owedNow;
-    for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT IdSefaresh, CurBaghi FROM Res_tblSefaresh WHERE COALESCE(ChkTasvieh, 0) = 0 "
-                                                        "AND IdSefaresh IN (")
+    QHash<qint64, orders::InvoiceMoney> moneyNow;
+    for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT IdSefaresh, CurTotal, CurDaryafti, CurEtebari, CurBaghi, ChkTasvieh "
+                                                        "FROM Res_tblSefaresh WHERE COALESCE(ChkTasvieh, 0) = 0 AND IdSefaresh IN (")
                                              + marks(asked.ids.size()) + u')',
                                          params))
-        owedNow.insert(r.value(0).toLongLong(), r.value(1).toDouble());
+        moneyNow.insert(r.value(0).toLongLong(), {r.value(1).toDouble(), r.value(2).toDouble(), r.value(3).toDouble(),
+                                                  r.value(4).toDouble(), r.value(5).toInt() != 0});
     for (qsizetype i = 0; i < asked.ids.size(); ++i) {
-        const auto now = owedNow.constFind(asked.ids[i]);
-        if (now == owedNow.cend() || *now != asked.owedEach[i])
+        const auto now = moneyNow.constFind(asked.ids[i]);
+        if (now == moneyNow.cend() || now->remaining != asked.owedEach[i])
             throw UserRefusal(txt::kSettleChanged);
     }
+    // Each order still owes what the question named, under the lock taken
+    // above: its money as read there is what the cashier agreed to settle.
     for (qint64 id : asked.ids)
-        settlement.settle(id);
+        settlement.settle(id, moneyNow.value(id));
     t.commit();
     return int(asked.ids.size());
 }

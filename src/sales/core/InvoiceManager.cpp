@@ -47,42 +47,44 @@ orders::InvoiceMoney InvoiceManager::stored(qint64 invoiceId, bool toReceive) co
     return orders::moneyForWrite(m_session.main(), invoiceId, orders::texts::kInvoiceNotFound, toReceive);
 }
 
-orders::InvoiceMoney InvoiceManager::settle(qint64 invoiceId) const
+orders::InvoiceMoney InvoiceManager::settle(qint64 invoiceId, const orders::InvoiceMoney &shown) const
 {
     checkSettleRight();
     return db::inTransaction(m_session.main(), [&] {
         if (stored(invoiceId, true).remaining <= 0)
             throw UserRefusal(txt::kVfAlreadySettled);
-        return orders::Settlement(m_session).settle(invoiceId);
+        return orders::Settlement(m_session).settle(invoiceId, shown);
     });
 }
 
-orders::InvoiceMoney InvoiceManager::unsettle(qint64 invoiceId) const
+orders::InvoiceMoney InvoiceManager::unsettle(qint64 invoiceId, const orders::InvoiceMoney &shown) const
 {
     checkSettleRight();
     return db::inTransaction(m_session.main(), [&] {
         if (stored(invoiceId).remaining > 0)
             throw UserRefusal(txt::kVfNotSettled);
-        return orders::Settlement(m_session).unsettle(invoiceId);
+        return orders::Settlement(m_session).unsettle(invoiceId, shown);
     });
 }
 
-orders::InvoiceMoney InvoiceManager::payByCard(qint64 invoiceId, const QString &terminal) const
+orders::InvoiceMoney InvoiceManager::payByCard(qint64 invoiceId, const QString &terminal, const orders::InvoiceMoney &shown) const
 {
     if (terminal.trimmed().isEmpty())
         throw UserRefusal(orders::texts::kPickTerminal);
     return db::inTransaction(m_session.main(), [&] {
         if (stored(invoiceId, true).remaining <= 0)
             throw UserRefusal(txt::kVfAlreadySettled);
-        return orders::Settlement(m_session).payByCard(invoiceId, terminal);
+        return orders::Settlement(m_session).payByCard(invoiceId, terminal, shown);
     });
 }
 
-void InvoiceManager::checkSplit(qint64 invoiceId) const
+void InvoiceManager::checkSplit(qint64 invoiceId, const orders::InvoiceMoney &shown) const
 {
-    orders::Settlement(m_session).checkRight();
+    const orders::Settlement settlement(m_session);
+    settlement.checkRight();
     if (stored(invoiceId, true).remaining <= 0)
         throw UserRefusal(txt::kVfAlreadySettled);
+    settlement.checkUnchanged(invoiceId, shown);
 }
 
 orders::InvoiceMoney InvoiceManager::closeSplit(qint64 invoiceId, const QString &terminal) const

@@ -2,8 +2,9 @@
 // The invoice manager's actions on one stored invoice: settling it in cash
 // or undoing that, paying it on a card terminal or in parts, and what its
 // opener learns of the picked invoice's customer (the courier goes through
-// the order core's CourierAssignment). Every action
-// judges the invoice as stored under its key, never as a list showed it, and
+// the order core's CourierAssignment). Every action is given the money the
+// list showed on the invoice's row and refuses when the invoice as stored
+// under its key differs from it (another workstation changed it meanwhile);
 // the money rules are the order core's Settlement.
 #include "orders/core/CourierAssignment.h"
 #include "orders/core/OrderRecord.h"
@@ -42,12 +43,13 @@ public:
     // Cash settlement of an invoice that still owes, and its undoing for one
     // that owes nothing; the other way round is refused. Both need the
     // settlement right at edit level.
-    orders::InvoiceMoney settle(qint64 invoiceId) const;
-    orders::InvoiceMoney unsettle(qint64 invoiceId) const;
+    orders::InvoiceMoney settle(qint64 invoiceId, const orders::InvoiceMoney &shown) const;
+    orders::InvoiceMoney unsettle(qint64 invoiceId, const orders::InvoiceMoney &shown) const;
     // What the invoice still owes, paid on `terminal`.
-    orders::InvoiceMoney payByCard(qint64 invoiceId, const QString &terminal) const;
-    // Before the payment split opens: refused for an invoice that owes nothing.
-    void checkSplit(qint64 invoiceId) const;
+    orders::InvoiceMoney payByCard(qint64 invoiceId, const QString &terminal, const orders::InvoiceMoney &shown) const;
+    // Before the payment split opens: refused for an invoice that owes
+    // nothing or no longer holds what was shown.
+    void checkSplit(qint64 invoiceId, const orders::InvoiceMoney &shown) const;
     // After it closed: the header from the parts entered.
     orders::InvoiceMoney closeSplit(qint64 invoiceId, const QString &terminal) const;
 

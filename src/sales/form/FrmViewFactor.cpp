@@ -50,6 +50,12 @@ const QString kShowSalesTotal = QStringLiteral("chkViewSum");
 // Widths in twips; the address and mobile columns only while they are asked for.
 constexpr int kTwips[FrmViewFactor::ColumnCount] = {450, 0, 900, 1200, 1000, 0, 2200, 4000, 1400, 1200, 1200, 2000, 1000, 1000, 1200};
 
+// The money the list showed on `row`: what an action on it may pay.
+orders::InvoiceMoney shownMoney(const InvoiceListRow &row)
+{
+    return {row.payable, row.cash, row.card, row.remaining, row.settled};
+}
+
 } // namespace
 
 FrmViewFactor::FrmViewFactor(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
@@ -396,7 +402,10 @@ void FrmViewFactor::payByCard()
         ui::Messages::warning(ot::kNothingToSettle);
         return;
     }
-    InvoiceManager(m_session).payByCard(row->id, cmbEtebari->currentText());
+    const qint64 id = row->id;
+    const orders::InvoiceMoney shown = shownMoney(*row);
+    if (refusedShowingStored(id, [&] { InvoiceManager(m_session).payByCard(id, cmbEtebari->currentText(), shown); }))
+        return;
     fillGridViewFactor();
     cmbEtebari->setCurrentIndex(-1);
 }
@@ -410,7 +419,8 @@ void FrmViewFactor::splitPayment()
     }
     const InvoiceListRow invoice = *row;
     InvoiceManager manager(m_session);
-    manager.checkSplit(invoice.id);
+    if (refusedShowingStored(invoice.id, [&] { manager.checkSplit(invoice.id, shownMoney(invoice)); }))
+        return;
     select(invoice.id);
     const QVariantMap mode{{QStringLiteral("InterItemFormMode"), 2},
                            {QStringLiteral("SelectedFactorId"), invoice.id},
@@ -436,13 +446,34 @@ void FrmViewFactor::settleOrUndo()
         ui::Messages::warning(ot::kNothingToSettle);
         return;
     }
-    // The stored state decides; the caption only says what it will be.
-    InvoiceManager manager(m_session);
-    if (row->owes())
-        manager.settle(row->id);
-    else
-        manager.unsettle(row->id);
+    // The row as shown decides, and the store refuses it when the invoice
+    // changed since; the caption only says what it will be.
+    const InvoiceManager manager(m_session);
+    const qint64 id = row->id;
+    const orders::InvoiceMoney shown = shownMoney(*row);
+    const bool owes = row->owes();
+    if (refusedShowingStored(id, [&] { owes ? manager.settle(id, shown) : manager.unsettle(id, shown); }))
+        return;
     fillGridViewFactor();
+}
+
+bool FrmViewFactor::refusedShowingStored(qint64 id, const std::function<void()> &action)
+{
+    try {
+        action();
+        return false;
+    } catch (const UserRefusal &r) {
+        ui::Messages::warning(r.text());
+    }
+    // What another workstation stored meanwhile is what the list shows
+    // next, on the same invoice where it is still listed.
+    fillGridViewFactor();
+    for (int r = 0; r < m_rows.size(); ++r)
+        if (m_rows[r].id == id) {
+            GridViewFactor->setCurrentCell(r, ColNumber);
+            break;
+        }
+    return true;
 }
 
 void FrmViewFactor::showDetail()

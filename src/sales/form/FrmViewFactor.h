@@ -11,6 +11,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -74,6 +76,9 @@ private:
     // The settle button and the receipt buttons follow the current row.
     void followCurrentRow();
     void select(qint64 id);
+    // Runs an action on invoice `id`; refused, the user is told and the
+    // list shows the invoices as stored now. True when refused.
+    bool refusedShowingStored(qint64 id, const std::function<void()> &action);
 
     Session &m_session;
     QVector<orders::InvoiceListRow> m_rows;

@@ -1,6 +1,8 @@
 #include "cash/core/PaymentSplit.h"
 #include "cash/core/Texts.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
+#include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/Screens.h"
@@ -78,6 +80,8 @@ protected:
     {
         return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(QLatin1String(column)), {id}).toDouble();
     }
+    // The invoice's money as a list just read it.
+    orders::InvoiceMoney shown(qint64 id) const { return orders::Settlement(session).money(id); }
     int splitRows(qint64 id) const
     {
         return mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}).toInt();
@@ -213,26 +217,26 @@ TEST_F(InvoiceManagerTest, SettlingAddsTheRemainderAndUndoingNeedsASettledInvoic
 {
     mainDb().exec(u("UPDATE Res_tblSefaresh SET CurDaryafti = 4000, CurBaghi = 6000 WHERE IdSefaresh = ?"), {id1});
     InvoiceManager manager(session);
-    const orders::InvoiceMoney settled = manager.settle(id1);
+    const orders::InvoiceMoney settled = manager.settle(id1, shown(id1));
     EXPECT_DOUBLE_EQ(settled.cash, 10000); // the earlier 4,000 stays received
     EXPECT_DOUBLE_EQ(money("CurDaryafti", id1), 10000);
     EXPECT_DOUBLE_EQ(money("CurBaghi", id1), 0);
     EXPECT_EQ(money("ChkTasvieh", id1), 1);
     try {
-        manager.settle(id1);
+        manager.settle(id1, shown(id1));
         ADD_FAILURE() << "a settled invoice was settled again";
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), txt::kVfAlreadySettled);
     }
 
     mainDb().insert(u("Res_tblPozFact"), {{u("R_IdFact"), id2}, {u("TypeDaryaft"), ot::kKindCard}, {u("Mablagh"), 20000}});
-    manager.unsettle(id2);
+    manager.unsettle(id2, shown(id2));
     EXPECT_DOUBLE_EQ(money("CurBaghi", id2), 20000);
     EXPECT_DOUBLE_EQ(money("CurDaryafti", id2) + money("CurEtebari", id2), 0);
     EXPECT_EQ(money("ChkTasvieh", id2), 0);
     EXPECT_EQ(splitRows(id2), 0);
     try {
-        manager.unsettle(id3);
+        manager.unsettle(id3, shown(id3));
         ADD_FAILURE() << "an open invoice was undone";
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), txt::kVfNotSettled);
@@ -247,7 +251,7 @@ TEST_F(InvoiceManagerTest, AFinalInvoiceReceivesWhatItOwesAndIsNeverUndone)
     mainDb().exec(u("UPDATE Res_tblSefaresh SET Ghatee = 1 WHERE IdSefaresh = ?"), {id2});
     const InvoiceManager manager(session);
     const orders::Settlement core(session);
-    for (const auto &undo : {std::function<void()>([&] { manager.unsettle(id2); }), std::function<void()>([&] { core.unsettle(id2); })}) {
+    for (const auto &undo : {std::function<void()>([&] { manager.unsettle(id2, shown(id2)); }), std::function<void()>([&] { core.unsettle(id2, shown(id2)); })}) {
         try {
             undo();
             ADD_FAILURE() << "a final invoice was unsettled";
@@ -262,17 +266,17 @@ TEST_F(InvoiceManagerTest, AFinalInvoiceReceivesWhatItOwesAndIsNeverUndone)
         const char *what;
         std::function<void(qint64)> pay;
     } routes[] = {
-        {"manager settles", [&](qint64 id) { manager.settle(id); }},
-        {"manager pays by card", [&](qint64 id) { manager.payByCard(id, u("پوز ملت")); }},
+        {"manager settles", [&](qint64 id) { manager.settle(id, shown(id)); }},
+        {"manager pays by card", [&](qint64 id) { manager.payByCard(id, u("پوز ملت"), shown(id)); }},
         {"manager splits",
          [&](qint64 id) {
-             manager.checkSplit(id);
+             manager.checkSplit(id, shown(id));
              cash::PaymentSplit(session).add({id, 20, u("1403/05/14"), 7000}, cash::txt::kKindCash, QString(), 3000);
              cash::PaymentSplit(session).add({id, 20, u("1403/05/14"), 7000}, cash::txt::kKindCard, u("پوز ملت"), 4000);
              manager.closeSplit(id, u("پوز ملت"));
          }},
-        {"core settles", [&](qint64 id) { core.settle(id); }},
-        {"core pays by card", [&](qint64 id) { core.payByCard(id, u("پوز ملت")); }},
+        {"core settles", [&](qint64 id) { core.settle(id, shown(id)); }},
+        {"core pays by card", [&](qint64 id) { core.payByCard(id, u("پوز ملت"), shown(id)); }},
         {"core closes a split",
          [&](qint64 id) {
              cash::PaymentSplit(session).add({id, 20, u("1403/05/14"), 7000}, cash::txt::kKindCard, u("پوز ملت"), 7000);
@@ -289,9 +293,9 @@ TEST_F(InvoiceManagerTest, AFinalInvoiceReceivesWhatItOwesAndIsNeverUndone)
         EXPECT_DOUBLE_EQ(money("CurDaryafti", id) + money("CurEtebari", id), 10000);
         EXPECT_EQ(money("Ghatee", id), 1);
         // Nothing is owed any more: no route takes more.
-        EXPECT_THROW(manager.payByCard(id, u("پوز ملت")), UserRefusal);
-        EXPECT_THROW(core.payByCard(id, u("پوز ملت")), UserRefusal);
-        EXPECT_THROW(manager.checkSplit(id), UserRefusal);
+        EXPECT_THROW(manager.payByCard(id, u("پوز ملت"), shown(id)), UserRefusal);
+        EXPECT_THROW(core.payByCard(id, u("پوز ملت"), shown(id)), UserRefusal);
+        EXPECT_THROW(manager.checkSplit(id, shown(id)), UserRefusal);
         EXPECT_THROW(cash::PaymentSplit(session).add({id, number, u("1403/05/14"), 0}, cash::txt::kKindCash, QString(), 1), UserRefusal);
         EXPECT_DOUBLE_EQ(money("CurDaryafti", id) + money("CurEtebari", id), 10000);
     }
@@ -303,7 +307,7 @@ TEST_F(InvoiceManagerTest, ViewLevelMayNotSettleOrUndo)
         SCOPED_TRACE(level);
         session.access.setLevel(orders::kSettlementFeature, level);
         InvoiceManager manager(session);
-        for (const auto &act : {std::function<void()>([&] { manager.settle(id1); }), std::function<void()>([&] { manager.unsettle(id2); })}) {
+        for (const auto &act : {std::function<void()>([&] { manager.settle(id1, shown(id1)); }), std::function<void()>([&] { manager.unsettle(id2, shown(id2)); })}) {
             try {
                 act();
                 ADD_FAILURE() << "settled at level " << level;
@@ -315,19 +319,19 @@ TEST_F(InvoiceManagerTest, ViewLevelMayNotSettleOrUndo)
         EXPECT_DOUBLE_EQ(money("CurBaghi", id2), 0);
     }
     session.access.setLevel(orders::kSettlementFeature, 5);
-    EXPECT_NO_THROW(InvoiceManager(session).settle(id1));
+    EXPECT_NO_THROW(InvoiceManager(session).settle(id1, shown(id1)));
 }
 
 TEST_F(InvoiceManagerTest, CardReceiptPaysWhatIsOwedOnTheTerminal)
 {
     InvoiceManager manager(session);
-    EXPECT_THROW(manager.payByCard(id1, QString()), UserRefusal);
-    const orders::InvoiceMoney m = manager.payByCard(id1, u("پوز ملت"));
+    EXPECT_THROW(manager.payByCard(id1, QString(), shown(id1)), UserRefusal);
+    const orders::InvoiceMoney m = manager.payByCard(id1, u("پوز ملت"), shown(id1));
     EXPECT_DOUBLE_EQ(m.card, 10000);
     EXPECT_DOUBLE_EQ(money("CurBaghi", id1), 0);
     EXPECT_EQ(mainDb().scalar(u("SELECT ZamanSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id1}).toString(), u("پوز ملت"));
     try {
-        manager.payByCard(id2, u("پوز ملت"));
+        manager.payByCard(id2, u("پوز ملت"), shown(id2));
         ADD_FAILURE() << "a settled invoice was paid again";
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), txt::kVfAlreadySettled);
@@ -472,6 +476,90 @@ TEST_F(InvoiceManagerTest, MultiPartReceiptRecomputesTheInvoiceFromItsParts)
     EXPECT_DOUBLE_EQ(money("CurBaghi", id1), 0);
     EXPECT_EQ(money("ChkTasvieh", id1), 1);
     EXPECT_TRUE(listed(form).isEmpty()); // the unsettled-only list lost it
+}
+
+// Workstation B's manager lists invoice 1 owing 39,785; workstation A then
+// adds a line (75,755) or takes part of it in cash. B's settle, card payment
+// and split would act on figures B never showed: each is refused in Persian,
+// nothing is written, and the list then shows the invoice as stored, which
+// B's next click acts on.
+TEST_F(InvoiceManagerTest, AnInvoiceChangedOnAnotherWorkstationAfterTheListShowedItIsRefused)
+{
+    Session a;
+    a.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    a.userCode = session.userCode;
+    a.access = session.access;
+    const db::Database &other = a.main();
+    static bool splitOpened = false;
+    ui::ScreenRegistry::instance().add(u("FrmInterItem"), [](QWidget *parent, const QVariant &, Session &) -> QWidget * {
+        splitOpened = true;
+        auto *d = new QDialog(parent);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    const auto addLine = [&] {
+        db::Transaction t(other);
+        other.insert(u("Res_tblSefareshSub"), {{u("R_Sefaresh"), id1}, {u("RadifSefaresh"), 2}, {u("R_CodeGhaza"), 6}, {u("NameGhaza"), u("جوجه")},
+                                              {u("TedadSefaresh"), 1}, {u("MablaghVahesd"), 35970}, {u("MablaghCol"), 35970}});
+        other.exec(u("UPDATE Res_tblSefaresh SET CurSefaresh = 75755, CurTotal = 75755, CurBaghi = 75755 WHERE IdSefaresh = ?"), {id1});
+        t.commit();
+    };
+    const auto takeCash = [&] {
+        cash::PaymentSplit(a).add({id1, 1, u("1403/05/15"), 39785, 39785}, cash::txt::kKindCash, QString(), 20000);
+    };
+    const auto settle = [](FrmViewFactor &f) { f.cmdTasviyeh1->click(); };
+    const auto card = [](FrmViewFactor &f) {
+        f.cmbEtebari->setCurrentIndex(f.cmbEtebari->findText(u("پوز ملت")));
+        f.cmdEtebari->click();
+    };
+    const auto split = [](FrmViewFactor &f) { f.cmdNoeDaryaftCur->click(); };
+    const struct {
+        const char *what;
+        std::function<void()> onA;
+        std::function<void(FrmViewFactor &)> onB;
+        double payable, remaining; // as A left it
+        bool split;
+    } cases[] = {
+        {"a line added, then settled", addLine, settle, 75755, 75755, false},
+        {"a line added, then paid by card", addLine, card, 75755, 75755, false},
+        {"a line added, then split", addLine, split, 75755, 75755, true},
+        {"cash taken, then settled", takeCash, settle, 39785, 19785, false},
+        {"cash taken, then paid by card", takeCash, card, 39785, 19785, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        mainDb().exec(u("DELETE FROM Res_tblPozFact"));
+        mainDb().exec(u("DELETE FROM Res_tblSefareshSub"));
+        mainDb().exec(u("UPDATE Res_tblSefaresh SET CurSefaresh = 39785, CurTotal = 39785, CurDaryafti = 0, CurEtebari = 0, "
+                        "CurBaghi = 39785, ChkTasvieh = 0, ChkEtebari = 0 WHERE IdSefaresh = ?"),
+                      {id1});
+        FrmViewFactor form(session);
+        ASSERT_EQ(listed(form), (QList<qint64>{1}));
+        EXPECT_EQ(form.GridViewFactor->item(0, FrmViewFactor::ColRemaining)->text(), u("39785"));
+        c.onA();
+        messages.clear();
+        splitOpened = false;
+        c.onB(form);
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_FALSE(splitOpened);
+        EXPECT_DOUBLE_EQ(money("CurTotal", id1), c.payable);
+        EXPECT_DOUBLE_EQ(money("CurBaghi", id1), c.remaining);
+        EXPECT_EQ(money("ChkTasvieh", id1), 0);
+        // The list shows what is stored now, and that is what B acts on next.
+        ASSERT_EQ(listed(form), (QList<qint64>{1}));
+        EXPECT_EQ(form.GridViewFactor->currentRow(), 0);
+        EXPECT_EQ(form.GridViewFactor->item(0, FrmViewFactor::ColAmount)->text(), orders::plainNumber(c.payable));
+        EXPECT_EQ(form.GridViewFactor->item(0, FrmViewFactor::ColRemaining)->text(), orders::plainNumber(c.remaining));
+        messages.clear();
+        c.onB(form);
+        EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+        if (c.split) {
+            EXPECT_TRUE(splitOpened);
+        } else {
+            EXPECT_DOUBLE_EQ(money("CurBaghi", id1), 0);
+            EXPECT_DOUBLE_EQ(money("CurDaryafti", id1) + money("CurEtebari", id1), c.payable);
+        }
+    }
 }
 
 } // namespace

@@ -64,7 +64,7 @@ struct Workstation {
                 l.name = r.header.customerName;
             try {
                 const SaveResult saved = store.insert(r, false);
-                settlement.payByCard(saved.id, u("پوز 1"));
+                settlement.payByCard(saved.id, u("پوز 1"), settlement.money(saved.id));
             } catch (const db::DbError &e) {
                 ++shown;
                 std::printf("\nSHOWN:%s | %s\n", e.userText().toUtf8().constData(), e.description().toUtf8().constData());

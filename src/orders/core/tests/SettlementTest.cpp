@@ -64,7 +64,7 @@ TEST_F(SettlementTest, SettleAndCardPayWhatRemainsAndKeepEarlierParts)
 {
     const qint64 id = invoice(100000);
     splitRow(id, texts::kKindCash, 60000); // an incomplete split
-    const InvoiceMoney card = Settlement(session).payByCard(id, u("ملت"));
+    const InvoiceMoney card = Settlement(session).payByCard(id, u("ملت"), Settlement(session).money(id));
     EXPECT_EQ(card.cash, 60000);
     EXPECT_EQ(card.card, 40000);
     EXPECT_EQ(card.remaining, 0);
@@ -73,11 +73,11 @@ TEST_F(SettlementTest, SettleAndCardPayWhatRemainsAndKeepEarlierParts)
 
     const qint64 other = invoice(90000);
     mainDb().update(u("Res_tblSefaresh"), {{u("CurDaryafti"), 30000}, {u("CurBaghi"), 60000}}, u("IdSefaresh = ?"), {other});
-    const InvoiceMoney cash = Settlement(session).settle(other);
+    const InvoiceMoney cash = Settlement(session).settle(other, Settlement(session).money(other));
     EXPECT_EQ(cash.cash, 90000);
     EXPECT_TRUE(cash.settled);
 
-    const InvoiceMoney undone = Settlement(session).unsettle(id);
+    const InvoiceMoney undone = Settlement(session).unsettle(id, Settlement(session).money(id));
     EXPECT_EQ(undone.remaining, 100000);
     EXPECT_FALSE(undone.settled);
     EXPECT_TRUE(rows(id).isEmpty());
@@ -87,15 +87,15 @@ TEST_F(SettlementTest, SettleAndCardPayWhatRemainsAndKeepEarlierParts)
 TEST_F(SettlementTest, RefusalsWriteNothing)
 {
     const qint64 id = invoice(50000);
-    EXPECT_THROW(Settlement(session).payByCard(id, u("  ")), UserRefusal);
+    EXPECT_THROW(Settlement(session).payByCard(id, u("  "), Settlement(session).money(id)), UserRefusal);
     // No right, and the view level that opens the screen only to look.
     for (int level : {2, 3}) {
         SCOPED_TRACE(level);
         session.access.setLevel(kSettlementFeature, level);
         const std::function<void()> actions[] = {
-            [&] { Settlement(session).settle(id); },
-            [&] { Settlement(session).unsettle(id); },
-            [&] { Settlement(session).payByCard(id, u("ملت")); },
+            [&] { Settlement(session).settle(id, Settlement(session).money(id)); },
+            [&] { Settlement(session).unsettle(id, Settlement(session).money(id)); },
+            [&] { Settlement(session).payByCard(id, u("ملت"), Settlement(session).money(id)); },
             [&] { Settlement(session).closeSplit(id, u("ملت")); },
         };
         for (const auto &action : actions) {
@@ -113,8 +113,8 @@ TEST_F(SettlementTest, RefusalsWriteNothing)
     for (int level : {4, AccessLevels::kFull}) {
         SCOPED_TRACE(level);
         session.access.setLevel(kSettlementFeature, level);
-        EXPECT_TRUE(Settlement(session).settle(id).settled);
-        EXPECT_FALSE(Settlement(session).unsettle(id).settled);
+        EXPECT_TRUE(Settlement(session).settle(id, Settlement(session).money(id)).settled);
+        EXPECT_FALSE(Settlement(session).unsettle(id, Settlement(session).money(id)).settled);
     }
 }
 
@@ -195,13 +195,13 @@ TEST_F(SettlementTest, MoneyAddsUpOverRandomSequences)
                 Settlement(session).closeSplit(id, u("ملت"));
                 break;
             }
-            case 0: Settlement(session).settle(id); break;
-            case 1: Settlement(session).unsettle(id); break;
+            case 0: Settlement(session).settle(id, Settlement(session).money(id)); break;
+            case 1: Settlement(session).unsettle(id, Settlement(session).money(id)); break;
             case 2:
                 if (Settlement(session).money(id).remaining > 0)
-                    Settlement(session).payByCard(id, u("ملت"));
+                    Settlement(session).payByCard(id, u("ملت"), Settlement(session).money(id));
                 else
-                    EXPECT_THROW(Settlement(session).payByCard(id, u("ملت")), UserRefusal);
+                    EXPECT_THROW(Settlement(session).payByCard(id, u("ملت"), Settlement(session).money(id)), UserRefusal);
                 break;
             case 3: splitRow(id, texts::kKindCash, 5000 * random.bounded(1, 30)); break;
             default: splitRow(id, texts::kKindCard, 5000 * random.bounded(1, 30)); break;
@@ -226,9 +226,9 @@ TEST_F(SettlementTest, AnInvoiceChangedOnAnotherWorkstationIsNeitherSettledNorSp
     OrderStore(a).update(*OrderStore(a).load(id), more, false, false);
 
     const std::function<void()> actions[] = {
-        [&] { Settlement(session).settle(id, &shownOnB); },
-        [&] { Settlement(session).payByCard(id, u("ملت"), &shownOnB); },
-        [&] { Settlement(session).checkUnchanged(shownOnB); },
+        [&] { Settlement(session).settle(id, shownOnB); },
+        [&] { Settlement(session).payByCard(id, u("ملت"), shownOnB); },
+        [&] { Settlement(session).checkUnchanged(id, shownOnB); },
     };
     for (const auto &action : actions) {
         try {
@@ -247,14 +247,40 @@ TEST_F(SettlementTest, AnInvoiceChangedOnAnotherWorkstationIsNeitherSettledNorSp
 
     // Loaded again, B settles what it now shows.
     const StoredOrder fresh = *OrderStore(session).load(id);
-    EXPECT_EQ(Settlement(session).settle(id, &fresh).cash, 75755);
+    EXPECT_EQ(Settlement(session).settle(id, fresh).cash, 75755);
     // And an undo of that settlement from the older load is refused too.
-    EXPECT_THROW(Settlement(session).unsettle(id, &fresh), UserRefusal);
+    EXPECT_THROW(Settlement(session).unsettle(id, fresh), UserRefusal);
     EXPECT_TRUE(Settlement(session).money(id).settled);
 }
 
 // A line rewritten with the same item, quantity and amount but another
 // stored column (its price tier) is a change the edit must not undo.
+// What was shown speaks for its own invoice only: the load of one invoice,
+// or a list's money that matches another's, does not pay another.
+TEST_F(SettlementTest, WhatWasShownOfOneInvoiceDoesNotPayAnother)
+{
+    const qint64 first = invoice(39785), second = invoice(75755);
+    const StoredOrder firstShown = *OrderStore(session).load(first);
+    const InvoiceMoney firstMoney = Settlement(session).money(first);
+    const std::function<void()> actions[] = {
+        [&] { Settlement(session).settle(second, firstShown); },
+        [&] { Settlement(session).payByCard(second, u("ملت"), firstShown); },
+        [&] { Settlement(session).settle(second, firstMoney); },
+        [&] { Settlement(session).payByCard(second, u("ملت"), firstMoney); },
+        [&] { Settlement(session).checkUnchanged(second, firstMoney); },
+    };
+    for (const auto &action : actions) {
+        try {
+            action();
+            ADD_FAILURE() << "paid an invoice with what another showed";
+        } catch (const UserRefusal &r) {
+            EXPECT_EQ(r.text(), db::texts::kChangedElsewhere);
+        }
+    }
+    EXPECT_EQ(Settlement(session).money(second).remaining, 75755);
+    EXPECT_TRUE(rows(second).isEmpty());
+}
+
 TEST_F(SettlementTest, AnEditFromAnOlderLoadIsRefusedWhenOnlyALineColumnChanged)
 {
     Session a;
