@@ -49,6 +49,9 @@ struct Workstation {
                 l.name = name;
             r.header.customerName = name;
             store.insert(r, false);
+            // A till pauses between two orders; a loop that never does can
+            // starve the other writer of SQLite's lock on a loaded machine.
+            QThread::msleep(1);
         }
     }
     // A till's round: an order saved, then paid by card, as a cashier does
