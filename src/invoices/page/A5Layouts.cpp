@@ -198,15 +198,7 @@ void RptFactorA5VS::dataInitialize()
     putOrderIdentity(o);
     put(s("lblAddress1"), fill::customerAddress(o, false));
     put(s("lblKarbar"), session().cashBox);
-    putAmount(s("lblSefaresh"), o, "CurSefaresh");
-    putAmount(s("lblTotal"), o, "CurTotal");
-    putAmount(s("lblTakhfif"), o, "CurTakhfif");
-    putAmount(s("lblCol"), o, "CurTotal");
-    putAmount(s("lblMaliyat"), o, "3Maliyat");
-    putAmount(s("lblHamle"), o, "CurHamle");
-    putAmount(s("lblPakage"), o, "CurPakage");
-    putAmount(s("lblService"), o, "CurServies");
-    putAmount(s("lblSayer"), o, "CurSayer");
+    putA5Amounts(o);
     put(s("lblServ"), context().workGroupName);
     setLines(fill::orderLines(db(), job().orderId));
     if (const std::optional<QSqlRecord> shop = fill::shopRow(db()))
@@ -258,15 +250,7 @@ void RptFactorA5V1::dataInitialize()
     put(s("lblKarmandi"), staff ? staff->staffNumber : QString());
     put(s("lblAddress1"), fill::customerAddress(o, false));
     put(s("lblKarbar"), session().cashBox);
-    putAmount(s("lblSefaresh"), o, "CurSefaresh");
-    putAmount(s("lblTotal"), o, "CurTotal");
-    putAmount(s("lblTakhfif"), o, "CurTakhfif");
-    putAmount(s("lblCol"), o, "CurTotal");
-    putAmount(s("lblMaliyat"), o, "3Maliyat");
-    putAmount(s("lblHamle"), o, "CurHamle");
-    putAmount(s("lblPakage"), o, "CurPakage");
-    putAmount(s("lblService"), o, "CurServies");
-    putAmount(s("lblSayer"), o, "CurSayer");
+    putA5Amounts(o);
     put(s("lblMahal"), context().workGroupName);
     fill::loadLogo(control(s("imgArm")));
     setLines(fill::orderLines(db(), job().orderId));

@@ -142,6 +142,17 @@ void InvoiceLayout::putAmount(const QString &name, const QString &text, double a
     control(name).value = amount;
 }
 
+void InvoiceLayout::putA5Amounts(const QSqlRecord &o)
+{
+    const std::pair<const char16_t *, const char *> boxes[] = {
+        {u"lblSefaresh", "CurSefaresh"}, {u"lblTotal", "CurTotal"},   {u"lblTakhfif", "CurTakhfif"},
+        {u"lblCol", "CurTotal"},         {u"lblMaliyat", "3Maliyat"}, {u"lblHamle", "CurHamle"},
+        {u"lblPakage", "CurPakage"},     {u"lblService", "CurServies"}, {u"lblSayer", "CurSayer"},
+    };
+    for (const auto &[box, column] : boxes)
+        putAmount(QString::fromUtf16(box), o, column);
+}
+
 void InvoiceLayout::useRoutePrinter()
 {
     setPrinterName(m_context.printerName);

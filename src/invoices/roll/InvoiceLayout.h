@@ -46,6 +46,8 @@ protected:
     // preview gets it as a number.
     void putAmount(const QString &control, const QSqlRecord &row, const char *column);
     void putAmount(const QString &control, const QString &text, double amount);
+    // The A5 invoices' amount boxes (order, total, discount, tax, charges) from `order`.
+    void putA5Amounts(const QSqlRecord &order);
     // The route's printer and its left and top margins.
     void useRoutePrinter();
     // The saved order; an order that is not stored ends the fill and prints
