@@ -782,14 +782,16 @@ void FrmAghsat::loadLoans(qint64 show)
         const QStringList cells = {l.kind,
                                    l.party,
                                    l.basis,
-                                   QString::number(l.entrance, 'f', 0),
+                                   ui::figureCell(l.entrance),
                                    // What the instalments are, not the plan's figure.
-                                   QString::number(loans::regularInstalment(m_loans.instalments(l.number)), 'f', 0),
+                                   ui::figureCell(loans::regularInstalment(m_loans.instalments(l.number))),
                                    QString::number(l.count),
                                    l.firstDate};
         for (int c = 0; c < cells.size(); ++c)
             GridAsnad->setItem(i, c, ui::readOnlyCell(cells[c]));
     }
+    ui::fitColumns(GridAsnad, QVector<int>(GridAsnad->columnCount(), 0));
+    ui::keepColumnsInView(GridAsnad);
     int row = m_loanList.isEmpty() ? -1 : 0;
     for (int i = 0; i < m_loanList.size(); ++i)
         if (m_loanList[i].number == show)

@@ -20,7 +20,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTableView>
 #include <QAbstractButton>
 #include <QPointer>
 #include <QRegularExpression>
@@ -180,6 +182,24 @@ QStringList narrowBoxes(QWidget *w, const QString &name)
     return out;
 }
 
+// The grids of `w` in view whose columns run past their own width: a list a
+// user would have to scroll sideways to read.
+QStringList sidewaysGrids(QWidget *w, const QString &name)
+{
+    QStringList out;
+    for (QTableView *grid : w->findChildren<QTableView *>()) {
+        // The production price list: seven price headings, each a sentence, wider than any desktop.
+        if (grid->objectName() == QLatin1String("GridMaster") && name.startsWith(QLatin1String("FrmGheaymat ")))
+            continue;
+        if (!grid->isVisibleTo(w) || !grid->model() || grid->model()->rowCount() == 0 || grid->viewport()->width() <= 0)
+            continue;
+        const int needed = grid->horizontalHeader()->length();
+        if (needed > grid->viewport()->width() + 1)
+            out << QStringLiteral("%1: %2 needs %3 px in %4").arg(name, grid->objectName()).arg(needed).arg(grid->viewport()->width());
+    }
+    return out;
+}
+
 TEST_F(LongValuesWalkTest, EveryScreenShowsEachFigureWhole)
 {
     ASSERT_GT(filled, 100);
@@ -192,7 +212,7 @@ TEST_F(LongValuesWalkTest, EveryScreenShowsEachFigureWhole)
     closer.start(50);
     const auto all = tests::everyOpening();
     ASSERT_GT(all.size(), 100);
-    QStringList faults, narrow;
+    QStringList faults, narrow, sideways;
     int opened = 0;
     for (const auto &[form, mode] : all) {
         const QString name = form + QLatin1Char(' ') + mode.toString();
@@ -214,6 +234,7 @@ TEST_F(LongValuesWalkTest, EveryScreenShowsEachFigureWhole)
             continue;
         faults << exponents(w, name);
         narrow << narrowBoxes(w, name);
+        sideways << sidewaysGrids(w, name);
         for (QTabWidget *tabs : w->findChildren<QTabWidget *>()) {
             for (int i = 0; w && i < tabs->count(); ++i) {
                 if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
@@ -223,6 +244,7 @@ TEST_F(LongValuesWalkTest, EveryScreenShowsEachFigureWhole)
                 if (w) {
                     faults << exponents(w, name + QStringLiteral(" page ") + tabs->tabText(i));
                     narrow << narrowBoxes(w, name + QStringLiteral(" page ") + tabs->tabText(i));
+                    sideways << sidewaysGrids(w, name + QStringLiteral(" page ") + tabs->tabText(i));
                 }
             }
         }
@@ -236,6 +258,8 @@ TEST_F(LongValuesWalkTest, EveryScreenShowsEachFigureWhole)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     narrow.removeDuplicates();
     EXPECT_TRUE(narrow.isEmpty()) << narrow.join(QLatin1Char('\n')).toStdString();
+    sideways.removeDuplicates();
+    EXPECT_TRUE(sideways.isEmpty()) << sideways.join(QLatin1Char('\n')).toStdString();
     std::cout << opened << " screens opened over " << filled << " filled tables" << std::endl;
 }
 
