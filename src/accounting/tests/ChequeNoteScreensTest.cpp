@@ -452,9 +452,9 @@ TEST_F(ChequeNoteScreensTest, LoansRecordReceiptsListThemByTheTicksAnnounceThemA
     screen.cmdErsalToAlarm->click();
     EXPECT_EQ(messages.lastText(), loans::texts::kAlarmsSentStart + QStringLiteral("3") + loans::texts::kAlarmsSentEnd);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tblNote WHERE chkInCheck = 1")).toInt(), 5);
-    // The list's "each instalment" is what the instalments are.
+    // The list's "each instalment" is what the instalments are, grouped as every shown amount.
     ASSERT_EQ(screen.GridAsnad->rowCount(), 2);
-    EXPECT_EQ(screen.GridAsnad->item(1, 4)->text(), QStringLiteral("333333"));
+    EXPECT_EQ(screen.GridAsnad->item(1, 4)->text(), QStringLiteral("333,333"));
 }
 
 TEST_F(ChequeNoteScreensTest, ANoteWithAPasswordIsDeletedOnlyWithItsPassword)
