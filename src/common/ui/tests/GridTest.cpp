@@ -72,10 +72,11 @@ TEST(Grid, TextColumnsGiveWaySoFiguresStayWholeWithoutASidewaysScroll)
     QWidget window;
     auto *grid = new QTableWidget(&window);
     const QString name = QStringLiteral("رستوران سنتي و بين المللي Grand Persian Palace شعبه مركزي تهران");
-    setupGrid(grid, {{QStringLiteral("Name"), QStringLiteral("نام"), 600},
-                     {QStringLiteral("CurTotal"), QStringLiteral("مبلغ"), 600, figureCell},
-                     {QStringLiteral("Desc"), QStringLiteral("شرح"), 600},
-                     {QStringLiteral("DateDay"), QStringLiteral("تاريخ"), 600}});
+    const QVector<GridColumn> columns{{QStringLiteral("Name"), QStringLiteral("نام"), 600},
+                                      {QStringLiteral("CurTotal"), QStringLiteral("مبلغ"), 600, figureCell},
+                                      {QStringLiteral("Desc"), QStringLiteral("شرح"), 600},
+                                      {QStringLiteral("DateDay"), QStringLiteral("تاريخ"), 600}};
+    setupGrid(grid, columns);
     QVector<QSqlRecord> rows;
     for (int i = 0; i < 3; ++i) {
         QSqlRecord rec;
@@ -89,11 +90,7 @@ TEST(Grid, TextColumnsGiveWaySoFiguresStayWholeWithoutASidewaysScroll)
         }
         rows << rec;
     }
-    fillGrid(grid, {{QStringLiteral("Name"), QStringLiteral("نام"), 600},
-                    {QStringLiteral("CurTotal"), QStringLiteral("مبلغ"), 600, figureCell},
-                    {QStringLiteral("Desc"), QStringLiteral("شرح"), 600},
-                    {QStringLiteral("DateDay"), QStringLiteral("تاريخ"), 600}},
-             rows);
+    fillGrid(grid, columns, rows);
     const QFontMetrics fm = grid->fontMetrics();
     const int nameWidth = grid->columnWidth(0);
     ASSERT_GT(nameWidth, fm.horizontalAdvance(name)); // fitted to the name while there is no room to measure
