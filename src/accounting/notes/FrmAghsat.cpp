@@ -731,7 +731,7 @@ void FrmAghsat::showInstalments(qint64 loanNumber)
     for (int i = 0; i < m_instalments.size(); ++i) {
         const loans::Instalment &in = m_instalments[i];
         GridAghsat->setItem(i, 0, ui::readOnlyCell(in.dueDate));
-        GridAghsat->setItem(i, 1, ui::readOnlyCell(QString::number(in.amount, 'f', 0)));
+        GridAghsat->setItem(i, 1, ui::readOnlyCell(ui::figureCell(in.amount)));
         GridAghsat->setItem(i, 2, ui::readOnlyCell(in.description));
         GridAghsat->setItem(i, 3, ui::readOnlyCell(in.receivedDate));
     }

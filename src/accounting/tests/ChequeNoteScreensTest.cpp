@@ -396,7 +396,7 @@ TEST_F(ChequeNoteScreensTest, LoansRecordReceiptsListThemByTheTicksAnnounceThemA
     screen.chkNahamgon->setChecked(true);
     screen.runLoanToolbar(QStringLiteral("Update"));
     ASSERT_EQ(screen.GridAghsat->rowCount(), 3);
-    EXPECT_EQ(screen.GridAghsat->item(0, 1)->text(), QStringLiteral("333334")) << "the remainder on the first, as ticked";
+    EXPECT_EQ(screen.GridAghsat->item(0, 1)->text(), QStringLiteral("333,334")) << "the remainder on the first, as ticked";
     EXPECT_EQ(screen.GridAghsat->item(0, 0)->text(), QStringLiteral("1390/01/05"));
     EXPECT_EQ(screen.lblOwed->text(), QStringLiteral("1,000,000"));
 
@@ -448,7 +448,7 @@ TEST_F(ChequeNoteScreensTest, LoansRecordReceiptsListThemByTheTicksAnnounceThemA
     typeLoan();
     screen.runLoanToolbar(QStringLiteral("Update"));
     ASSERT_EQ(screen.GridAghsat->rowCount(), 3);
-    EXPECT_EQ(screen.GridAghsat->item(2, 1)->text(), QStringLiteral("333334")) << "the remainder on the last";
+    EXPECT_EQ(screen.GridAghsat->item(2, 1)->text(), QStringLiteral("333,334")) << "the remainder on the last";
     screen.cmdErsalToAlarm->click();
     EXPECT_EQ(messages.lastText(), loans::texts::kAlarmsSentStart + QStringLiteral("3") + loans::texts::kAlarmsSentEnd);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tblNote WHERE chkInCheck = 1")).toInt(), 5);
