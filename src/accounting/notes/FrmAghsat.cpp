@@ -750,7 +750,7 @@ void FrmAghsat::showInstalments(qint64 loanNumber)
     for (int i = 0; i < m_instalments.size(); ++i) {
         const loans::Instalment &in = m_instalments[i];
         GridAghsat->setItem(i, 0, ui::readOnlyCell(in.dueDate));
-        GridAghsat->setItem(i, 1, ui::readOnlyCell(QString::number(in.amount, 'f', 0)));
+        GridAghsat->setItem(i, 1, ui::readOnlyCell(ui::figureCell(in.amount)));
         GridAghsat->setItem(i, 2, ui::readOnlyCell(in.description));
         GridAghsat->setItem(i, 3, ui::readOnlyCell(in.receivedDate));
     }
@@ -801,14 +801,16 @@ void FrmAghsat::loadLoans(qint64 show)
         const QStringList cells = {l.kind,
                                    l.party,
                                    l.basis,
-                                   QString::number(l.entrance, 'f', 0),
+                                   ui::figureCell(l.entrance),
                                    // What the instalments are, not the plan's figure.
-                                   QString::number(loans::regularInstalment(m_loans.instalments(l.number)), 'f', 0),
+                                   ui::figureCell(loans::regularInstalment(m_loans.instalments(l.number))),
                                    QString::number(l.count),
                                    l.firstDate};
         for (int c = 0; c < cells.size(); ++c)
             GridAsnad->setItem(i, c, ui::readOnlyCell(cells[c]));
     }
+    ui::fitColumns(GridAsnad, QVector<int>(GridAsnad->columnCount(), 0));
+    ui::keepColumnsInView(GridAsnad);
     int row = m_loanList.isEmpty() ? -1 : 0;
     for (int i = 0; i < m_loanList.size(); ++i)
         if (m_loanList[i].number == show)

@@ -451,7 +451,7 @@ TEST_F(ChequeNoteScreensTest, LoansRecordReceiptsListThemByTheTicksAnnounceThemA
     screen.chkNahamgon->setChecked(true);
     screen.runLoanToolbar(QStringLiteral("Update"));
     ASSERT_EQ(screen.GridAghsat->rowCount(), 3);
-    EXPECT_EQ(screen.GridAghsat->item(0, 1)->text(), QStringLiteral("333334")) << "the remainder on the first, as ticked";
+    EXPECT_EQ(screen.GridAghsat->item(0, 1)->text(), QStringLiteral("333,334")) << "the remainder on the first, as ticked";
     EXPECT_EQ(screen.GridAghsat->item(0, 0)->text(), QStringLiteral("1390/01/05"));
     EXPECT_EQ(screen.lblOwed->text(), QStringLiteral("1,000,000"));
 
@@ -503,13 +503,13 @@ TEST_F(ChequeNoteScreensTest, LoansRecordReceiptsListThemByTheTicksAnnounceThemA
     typeLoan();
     screen.runLoanToolbar(QStringLiteral("Update"));
     ASSERT_EQ(screen.GridAghsat->rowCount(), 3);
-    EXPECT_EQ(screen.GridAghsat->item(2, 1)->text(), QStringLiteral("333334")) << "the remainder on the last";
+    EXPECT_EQ(screen.GridAghsat->item(2, 1)->text(), QStringLiteral("333,334")) << "the remainder on the last";
     screen.cmdErsalToAlarm->click();
     EXPECT_EQ(messages.lastText(), loans::texts::kAlarmsSentStart + QStringLiteral("3") + loans::texts::kAlarmsSentEnd);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tblNote WHERE chkInCheck = 1")).toInt(), 5);
-    // The list's "each instalment" is what the instalments are.
+    // The list's "each instalment" is what the instalments are, grouped as every shown amount.
     ASSERT_EQ(screen.GridAsnad->rowCount(), 2);
-    EXPECT_EQ(screen.GridAsnad->item(1, 4)->text(), QStringLiteral("333333"));
+    EXPECT_EQ(screen.GridAsnad->item(1, 4)->text(), QStringLiteral("333,333"));
 }
 
 TEST_F(ChequeNoteScreensTest, ANoteWithAPasswordIsDeletedOnlyWithItsPassword)

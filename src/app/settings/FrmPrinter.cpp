@@ -327,6 +327,7 @@ void FrmPrinter::fillGrid()
                 current = r;
     }
     m_id = m_routes.at(current).id;
+    ui::keepColumnsInView(GridPrinter);
     GridPrinter->selectRow(current);
     showRoute(m_routes.at(current));
 }

@@ -2,7 +2,11 @@
 #include "common/core/Money.h"
 #include "common/core/Twips.h"
 
+#include <QEvent>
+#include <QHash>
 #include <QHeaderView>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSizePolicy>
 #include <QSqlField>
@@ -24,8 +28,121 @@ int pixels(const QTableView *grid, int twips)
 
 int baseWidth(const QTableView *grid, const GridColumn &column) { return pixels(grid, column.twips); }
 
+// A column every shown cell of which is a figure (an amount, a count, a date,
+// a time): it keeps its whole width when the grid has too little room.
+bool figureColumn(const QTableView *grid, int column)
+{
+    static const QRegularExpression figure(QStringLiteral("^[-+]?[0-9\u0660-\u0669\u06F0-\u06F9,\u066C.\u066B/:%\\s]+$"));
+    const QAbstractItemModel *m = grid->model();
+    bool seen = false;
+    for (int r = 0, rows = std::min(m->rowCount(), 200); r < rows; ++r) {
+        const QString text = m->data(m->index(r, column)).toString().trimmed();
+        if (text.isEmpty())
+            continue;
+        if (!figure.match(text).hasMatch())
+            return false;
+        seen = true;
+    }
+    return seen;
+}
+
+// Keeps a list readable without a sideways scroll where its columns are wider
+// than the grid: the widest text columns (names, descriptions) give way, down
+// to their heading, and show their text elided; the figure columns keep their
+// whole width. Each column gets its own width back once there is room.
+class GiveWay : public QObject {
+public:
+    explicit GiveWay(QTableView *grid) : QObject(grid), m_grid(grid) { grid->viewport()->installEventFilter(this); }
+
+    void apply()
+    {
+        QHeaderView *header = m_grid->horizontalHeader();
+        const QAbstractItemModel *m = m_grid->model();
+        if (!m || m_busy)
+            return;
+        m_busy = true;
+        // The widths the columns were given, before any gave way.
+        for (auto it = m_narrowed.cbegin(); it != m_narrowed.cend(); ++it)
+            if (it.key() < header->count() && header->sectionSize(it.key()) == it.value().second)
+                m_grid->setColumnWidth(it.key(), it.value().first);
+        m_narrowed.clear();
+        const int room = m_grid->viewport()->width();
+        struct Text {
+            int column, own, least;
+        };
+        QVector<Text> texts;
+        int figures = 0, total = 0, widest = 0;
+        for (int c = 0; c < m->columnCount() && c < header->count(); ++c) {
+            if (m_grid->isColumnHidden(c))
+                continue;
+            const int own = header->sectionSize(c);
+            total += own;
+            if (figureColumn(m_grid, c)) {
+                figures += own;
+            } else {
+                texts.push_back({c, own, std::min(own, header->sectionSizeHint(c))});
+                widest = std::max(widest, own);
+            }
+        }
+        // Only a grid in view knows its room: one still being built keeps its widths.
+        if (m_grid->isVisible() && room > 0 && total > room && !texts.isEmpty()) {
+            // The widest text columns narrow to one common width, as far as the room asks.
+            const int forTexts = room - figures;
+            const auto needed = [&](int level) {
+                int sum = 0;
+                for (const Text &t : texts)
+                    sum += std::max(t.least, std::min(t.own, level));
+                return sum;
+            };
+            int lo = 0, hi = widest;
+            while (lo < hi) {
+                const int mid = (lo + hi + 1) / 2;
+                if (needed(mid) <= forTexts)
+                    lo = mid;
+                else
+                    hi = mid - 1;
+            }
+            for (const Text &t : texts) {
+                const int width = std::max(t.least, std::min(t.own, lo));
+                if (width < t.own) {
+                    m_grid->setColumnWidth(t.column, width);
+                    m_narrowed.insert(t.column, {t.own, header->sectionSize(t.column)});
+                }
+            }
+        }
+        m_busy = false;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize && watched == m_grid->viewport())
+            apply();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableView *m_grid;
+    QHash<int, QPair<int, int>> m_narrowed; // column: its own width, the width it gave way to
+    bool m_busy = false;
+};
+
+constexpr const char *kGiveWay = "tarveloGiveWay";
+
+GiveWay *giveWayOf(QTableView *grid)
+{
+    if (auto *g = dynamic_cast<GiveWay *>(grid->property(kGiveWay).value<QObject *>()))
+        return g;
+    auto *g = new GiveWay(grid);
+    grid->setProperty(kGiveWay, QVariant::fromValue<QObject *>(g));
+    return g;
+}
+
+void giveWay(QTableView *grid) { giveWayOf(grid)->apply(); }
+
 void styleGrid(QTableView *grid)
 {
+    giveWayOf(grid);
     grid->setLayoutDirection(Qt::RightToLeft);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -110,6 +227,7 @@ void fitColumns(QTableView *grid, const QVector<int> &twips)
         const int content = std::max(static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(i), header->sectionSizeHint(i));
         grid->setColumnWidth(i, std::max(pixels(grid, twips.at(i)), content));
     }
+    giveWay(grid);
 }
 
 void fitColumnTo(QTableView *grid, int column, int twips, const QStringList &widest)
@@ -120,6 +238,7 @@ void fitColumnTo(QTableView *grid, int column, int twips, const QStringList &wid
     for (const QString &text : widest)
         width = std::max(width, grid->fontMetrics().horizontalAdvance(text) + margin);
     grid->setColumnWidth(column, width);
+    giveWay(grid);
 }
 
 int gridWidth(const QTableWidget *grid)

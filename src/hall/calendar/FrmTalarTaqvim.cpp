@@ -247,6 +247,8 @@ void FrmTalarTaqvim::fillDays(const QVector<CalendarDay> &days)
         if (d.dayName == kFriday)
             GridMaster->item(row, ColDay)->setBackground(QColor(255, 224, 192));
     }
+    // The row numbers grow with the days listed: the list keeps every column in view.
+    GridMaster->setMinimumWidth(ui::gridWidth(GridMaster) + GridMaster->verticalHeader()->sizeHint().width());
     GridMaster->show();
 }
 

@@ -65,6 +65,14 @@ bool WorkCalendar::createYear(int year) const
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1, last = calendar::jalaliMonthLength(year, month); day <= last; ++day) {
                 const QString date = dateText(year, month, day);
+                // A day already stored without this year (older data) joins the year
+                // with its marks, as a day of a new year: not the working day.
+                if (db.scalar(s("SELECT 1 FROM Tal_Taqvim WHERE DateDay = ?"), {date}).isValid()) {
+                    db.update(s("Tal_Taqvim"),
+                              {{s("DayName"), calendar::JalaliWeekdayName(date)}, {s("SaleMali"), year}, {s("chkRozColse"), 0}},
+                              s("DateDay = ?"), {date});
+                    continue;
+                }
                 db.insert(s("Tal_Taqvim"), {{s("DayName"), calendar::JalaliWeekdayName(date)},
                                             {s("DateDay"), date},
                                             {s("AyamKhas"), 0},

@@ -130,6 +130,31 @@ TEST_F(CalendarTest, OpeningAsksForTheYearUntilYesAndListsFromTheComputersDate)
     EXPECT_FALSE(screen.cmdQarardad->isVisibleTo(&screen));
 }
 
+// A day of the year already stored without its year (kept from older data, or
+// filed under another year number): opening the calendar makes the year with
+// that day in it instead of failing on the day's second row.
+TEST_F(CalendarTest, OpeningMakesTheYearAroundADayAlreadyStored)
+{
+    mainDb().insert(QStringLiteral("Tal_Taqvim"), {{QStringLiteral("DateDay"), QStringLiteral("1403/01/05")},
+                                                   {QStringLiteral("AyamKhas"), 1},
+                                                   {QStringLiteral("DescAyam"), QStringLiteral("جشن")},
+                                                   {QStringLiteral("SaleMali"), 0},
+                                                   {QStringLiteral("chkRozColse"), 1}});
+    clock.set(QDateTime(QDate(2024, 3, 20), QTime(9, 0))); // 1403/01/01
+    FrmTalarTaqvim screen(session, FrmTalarTaqvim::Ordinary);
+    EXPECT_EQ(messages.texts(), QStringList({texts::kAskCreateYear, texts::kYearCreated}));
+    EXPECT_EQ(daysOf(1403), 366);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Tal_Taqvim")).toInt(), 366);
+    const auto kept = mainDb().row(QStringLiteral("SELECT AyamKhas, DescAyam, chkRozColse, DayName FROM Tal_Taqvim WHERE DateDay = '1403/01/05'"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->value(0).toInt(), 1);
+    EXPECT_EQ(kept->value(1).toString(), QStringLiteral("جشن"));
+    EXPECT_EQ(kept->value(2).toInt(), 0); // a new year has no working day yet
+    EXPECT_EQ(kept->value(3).toString(), QStringLiteral("يکشنبه"));
+    EXPECT_EQ(screen.GridMaster->rowCount(), 366);
+    EXPECT_EQ(screen.GridMaster->item(4, 2)->text(), QStringLiteral("1403/01/05"));
+}
+
 TEST_F(CalendarTest, F3MarksTheWorkingDayInEitherViewAndF2EditsASpecialDay)
 {
     WorkCalendar(session).createYear(1403);

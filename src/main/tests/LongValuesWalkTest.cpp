@@ -6,6 +6,9 @@
 #include "app/shell/Commands.h"
 #include "app/shell/ScreenPresenter.h"
 #include "common/db/Schema.h"
+#include "common/report/Output.h"
+#include "common/report/PaperCheck.h"
+#include "common/report/PreviewWindow.h"
 #include "common/core/Money.h"
 #include "common/core/Reader.h"
 #include "common/ui/InputFilters.h"
@@ -18,7 +21,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTableView>
+#include <QAbstractButton>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStyle>
@@ -181,6 +187,24 @@ QStringList narrowBoxes(QWidget *w, const QString &name)
     return out;
 }
 
+// The grids of `w` in view whose columns run past their own width: a list a
+// user would have to scroll sideways to read.
+QStringList sidewaysGrids(QWidget *w, const QString &name)
+{
+    QStringList out;
+    for (QTableView *grid : w->findChildren<QTableView *>()) {
+        // The production price list: seven price headings, each a sentence, wider than any desktop.
+        if (grid->objectName() == QLatin1String("GridMaster") && name.startsWith(QLatin1String("FrmGheaymat ")))
+            continue;
+        if (!grid->isVisibleTo(w) || !grid->model() || grid->model()->rowCount() == 0 || grid->viewport()->width() <= 0)
+            continue;
+        const int needed = grid->horizontalHeader()->length();
+        if (needed > grid->viewport()->width() + 1)
+            out << QStringLiteral("%1: %2 needs %3 px in %4").arg(name, grid->objectName()).arg(needed).arg(grid->viewport()->width());
+    }
+    return out;
+}
+
 TEST_F(LongValuesWalkTest, EveryScreenShowsEachFigureWhole)
 {
     ASSERT_GT(filled, 100);
@@ -193,7 +217,7 @@ TEST_F(LongValuesWalkTest, EveryScreenShowsEachFigureWhole)
     closer.start(50);
     const auto all = tests::everyOpening();
     ASSERT_GT(all.size(), 100);
-    QStringList faults, narrow;
+    QStringList faults, narrow, sideways;
     int opened = 0;
     for (const auto &[form, mode] : all) {
         const QString name = form + QLatin1Char(' ') + mode.toString();
@@ -215,6 +239,7 @@ TEST_F(LongValuesWalkTest, EveryScreenShowsEachFigureWhole)
             continue;
         faults << exponents(w, name);
         narrow << narrowBoxes(w, name);
+        sideways << sidewaysGrids(w, name);
         for (QTabWidget *tabs : w->findChildren<QTabWidget *>()) {
             for (int i = 0; w && i < tabs->count(); ++i) {
                 if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
@@ -224,6 +249,7 @@ TEST_F(LongValuesWalkTest, EveryScreenShowsEachFigureWhole)
                 if (w) {
                     faults << exponents(w, name + QStringLiteral(" page ") + tabs->tabText(i));
                     narrow << narrowBoxes(w, name + QStringLiteral(" page ") + tabs->tabText(i));
+                    sideways << sidewaysGrids(w, name + QStringLiteral(" page ") + tabs->tabText(i));
                 }
             }
         }
@@ -237,7 +263,96 @@ TEST_F(LongValuesWalkTest, EveryScreenShowsEachFigureWhole)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     narrow.removeDuplicates();
     EXPECT_TRUE(narrow.isEmpty()) << narrow.join(QLatin1Char('\n')).toStdString();
+    sideways.removeDuplicates();
+    EXPECT_TRUE(sideways.isEmpty()) << sideways.join(QLatin1Char('\n')).toStdString();
     std::cout << opened << " screens opened over " << filled << " filled tables" << std::endl;
+}
+
+// Every printout the program registers, laid out over the same rows with
+// 999,999,999 in every amount and forty rows in every table: each reads on
+// paper whole, an amount never cut, nothing printed over anything else.
+TEST_F(LongValuesWalkTest, EveryPrintoutReadsWholeOnPaper)
+{
+    for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId})
+        for (int row = 3; row < 40; ++row)
+            fillEveryTable(database(role), role, 999999999, row);
+    // A count is a real count and a postal code or telephone is digits: a
+    // hall of 1,500 guests, not 999,999,999 of them, nor a name as its code.
+    for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId})
+        for (const db::Table &table : db::SchemaRegistry::instance().tables(role))
+            for (const db::Column &c : table.columns) {
+                const QString lower = c.name.toLower();
+                QVariant real;
+                if (c.type == db::ColumnType::Double && lower.startsWith(QLatin1String("tedad")))
+                    real = 1500;
+                else if (c.type == db::ColumnType::Text && (lower.contains(QLatin1String("posti")) || lower.startsWith(QLatin1String("tel"))))
+                    real = QStringLiteral("1234567890").left(c.length > 0 ? c.length : 10);
+                if (real.isValid())
+                    database(role).exec(QStringLiteral("UPDATE %1 SET %2 = ?").arg(table.name, c.name), {real});
+            }
+    app::shell::RecordingPresenter presenter;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget *m = QApplication::activeModalWidget())
+            m->close();
+    });
+    closer.start(50);
+    QStringList faults;
+    int read = 0;
+    for (const auto &[form, mode] : tests::everyOpening()) {
+        std::unique_ptr<QWidget> owned;
+        try {
+            owned.reset(ui::ScreenRegistry::instance().create(form, session, nullptr, mode));
+        } catch (const std::exception &) {
+            continue;
+        }
+        if (!owned)
+            continue;
+        const QString name = form + QLatin1Char(' ') + mode.toString();
+        QVector<report::Document> documents;
+        if (auto *preview = qobject_cast<report::PreviewWindow *>(owned.get())) {
+            documents << preview->document();
+        } else {
+            // A screen's own print buttons, pressed over what it lists on opening.
+            report::RecordingViewer viewer;
+            report::PrintRecorder printer;
+            owned->setAttribute(Qt::WA_DeleteOnClose, false);
+            QPointer<QWidget> w = owned.get();
+            ui::fitToDesktop(w);
+            w->show();
+            QApplication::processEvents();
+            QList<QPointer<QAbstractButton>> buttons;
+            for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+                buttons << b;
+            for (const QPointer<QAbstractButton> &b : buttons) {
+                if (!b)
+                    continue;
+                const bool print = (b->objectName().contains(QLatin1String("Print"), Qt::CaseInsensitive)
+                                    && !b->objectName().contains(QLatin1String("SetPrinter"), Qt::CaseInsensitive))
+                                   || b->text().contains(QStringLiteral("چاپ"));
+                if (w && print && b->isVisibleTo(w) && b->isEnabled())
+                    b->click();
+                QApplication::processEvents();
+                if (!w)
+                    break;
+            }
+            documents << viewer.shown;
+            for (const auto &p : printer.printed)
+                documents << p.document;
+            if (w)
+                w->hide();
+        }
+        for (const report::Document &d : documents) {
+            ++read;
+            for (const QString &fault : report::readPaper(d, {report::Spacing::Glyphs}))
+                faults << name + QStringLiteral(": ") + (d.title.isEmpty() ? QString() : d.title + QStringLiteral(": ")) + fault;
+        }
+    }
+    closer.stop();
+    faults.removeDuplicates();
+    EXPECT_GT(read, 10);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    std::cout << read << " printouts read" << std::endl;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "orders/main/InvoiceListPanel.h"
 
 #include "common/core/Twips.h"
+#include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
@@ -181,11 +182,9 @@ void InvoiceListPanel::showRows()
         if (row.owes())
             GridViewFactor->item(r, ColMark)->setBackground(kOwing);
     }
-    // A column is never narrower than its values (a date shows whole).
-    for (int c = 0; c < ColumnCount; ++c) {
-        GridViewFactor->resizeColumnToContents(c);
-        GridViewFactor->setColumnWidth(c, std::max(twipsToPixels(kTwips[c], logicalDpiX()), GridViewFactor->columnWidth(c)));
-    }
+    // A column is never narrower than its values (a date shows whole); the
+    // names give way when the list is wider than its room.
+    ui::fitColumns(GridViewFactor, QVector<int>(std::begin(kTwips), std::end(kTwips)));
     GridViewFactor->clearSelection();
     GridViewFactor->setCurrentCell(-1, -1);
     m_showing = false;

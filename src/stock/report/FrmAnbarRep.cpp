@@ -46,12 +46,14 @@ void setHeaders(QTableWidget *g, const QStringList &headers)
 
 // Every column as wide as its heading and values, but `stretching`, which
 // takes what is left: the numbers stay whole and the list fits its window.
-void fitToValues(QTableWidget *g, int stretching)
+// Figures as wide as their values; the text columns share what room is left.
+void fitToValues(QTableWidget *g, std::initializer_list<int> stretching)
 {
     QHeaderView *h = g->horizontalHeader();
     h->setStretchLastSection(false);
     for (int c = 0; c < g->columnCount(); ++c)
-        h->setSectionResizeMode(c, c == stretching ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+        h->setSectionResizeMode(c, std::find(stretching.begin(), stretching.end(), c) != stretching.end() ? QHeaderView::Stretch
+                                                                                                       : QHeaderView::ResizeToContents);
 }
 
 void setRow(QTableWidget *g, int row, const QStringList &values)
@@ -132,7 +134,7 @@ FrmAnbarRep::FrmAnbarRep(Session &session, int mode, QWidget *parent) : QWidget(
 void FrmAnbarRep::fillList(int filter, const QString &value, bool roundSums)
 {
     setHeaders(GridKala, {u(u"رديف"), u(u"كد كالا"), u(u"شرح كالا"), u(u"واحد كالا"), u(u"وارده"), u(u"صادره"), u(u"موجودي")});
-    fitToValues(GridKala, 2);
+    fitToValues(GridKala, {2, 3});
     const auto rows = stockList(m_session.main(), GoodsFilter(filter), value);
     for (int r = 0; r < rows.size(); ++r) {
         const StockRow &s = rows[r];
@@ -173,7 +175,7 @@ void FrmAnbarRep::showCard(int row)
         const qint64 code = GridKala->item(row, 1)->text().toLongLong(); // the list's cell, a stored code
         const auto rows = goodsCard(m_session.main(), code, m_session.fiscalYear.toInt());
         setHeaders(GridKalaSub, {u(u"رديف"), u(u"نوع سند"), u(u"تاريخ"), u(u"شماره سند"), u(u"وارده"), u(u"صادره"), u(u"موجودي")});
-        fitToValues(GridKalaSub, 1);
+        fitToValues(GridKalaSub, {1});
         lblCodeKala->setText(QString::number(code));
         lblDescKala->setText(GridKala->item(row, 2) ? GridKala->item(row, 2)->text() : QString());
         for (int r = 0; r < rows.size(); ++r) {

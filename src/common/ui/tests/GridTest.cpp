@@ -2,6 +2,8 @@
 // grouped by the one formatter, any other number with all its digits.
 #include "common/ui/Grid.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QTableWidget>
@@ -58,3 +60,57 @@ TEST(Grid, FiguresShowWholeInEveryColumn)
     fillGrid(&grid, columns, {record(QVariant(QMetaType(QMetaType::Double)), QString())});
     EXPECT_EQ(grid.item(0, 0)->text(), QString());
 }
+
+namespace {
+
+// A list wider than its window: the long text columns give way (their text
+// elided, their heading whole) and no sideways scroll is needed, while every
+// figure column keeps the width its figure needs; with room again each column
+// gets its own width back.
+TEST(Grid, TextColumnsGiveWaySoFiguresStayWholeWithoutASidewaysScroll)
+{
+    QWidget window;
+    auto *grid = new QTableWidget(&window);
+    const QString name = QStringLiteral("رستوران سنتي و بين المللي Grand Persian Palace شعبه مركزي تهران");
+    const QVector<GridColumn> columns{{QStringLiteral("Name"), QStringLiteral("نام"), 600},
+                                      {QStringLiteral("CurTotal"), QStringLiteral("مبلغ"), 600, figureCell},
+                                      {QStringLiteral("Desc"), QStringLiteral("شرح"), 600},
+                                      {QStringLiteral("DateDay"), QStringLiteral("تاريخ"), 600}};
+    setupGrid(grid, columns);
+    QVector<QSqlRecord> rows;
+    for (int i = 0; i < 3; ++i) {
+        QSqlRecord rec;
+        for (const auto &[field, value] : {std::pair{QStringLiteral("Name"), QVariant(name)},
+                                           std::pair{QStringLiteral("CurTotal"), QVariant(999999999.0)},
+                                           std::pair{QStringLiteral("Desc"), QVariant(name.left(30))},
+                                           std::pair{QStringLiteral("DateDay"), QVariant(QStringLiteral("1403/12/29"))}}) {
+            QSqlField f(field, value.metaType());
+            f.setValue(value);
+            rec.append(f);
+        }
+        rows << rec;
+    }
+    fillGrid(grid, columns, rows);
+    const QFontMetrics fm = grid->fontMetrics();
+    const int nameWidth = grid->columnWidth(0);
+    ASSERT_GT(nameWidth, fm.horizontalAdvance(name)); // fitted to the name while there is no room to measure
+    for (const int width : {320, 420}) {
+        SCOPED_TRACE(width);
+        window.resize(width, 300);
+        grid->setGeometry(0, 0, width, 300);
+        window.show();
+        QApplication::processEvents();
+        EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width() + 1);
+        EXPECT_GE(grid->columnWidth(1), fm.horizontalAdvance(QStringLiteral("999,999,999")));
+        EXPECT_GE(grid->columnWidth(3), fm.horizontalAdvance(QStringLiteral("1403/12/29")));
+        for (int c : {0, 2})
+            EXPECT_GE(grid->columnWidth(c), grid->horizontalHeader()->sectionSizeHint(c)) << c;
+        EXPECT_LT(grid->columnWidth(0), nameWidth);
+    }
+    grid->setGeometry(0, 0, 1000, 300);
+    window.resize(1000, 300);
+    QApplication::processEvents();
+    EXPECT_GE(grid->columnWidth(0), nameWidth);
+}
+
+} // namespace
