@@ -5,6 +5,7 @@
 #include "app/security/SecurityTexts.h"
 #include "app/security/UserService.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/core/Twips.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
@@ -688,6 +689,10 @@ void frmUserAccess::loadTree(int code, const QString &loginName)
 {
     lblUser->setText(texts::kTreeCaptionPrefix + loginName);
     m_treeUser = code;
+    // The ticks stamped first (a user without a tree gets it before): the save checks them against this.
+    if (!AccessTree::hasRows(m_session.security(), code))
+        AccessTree::copyTemplate(m_session.security(), code);
+    m_treeStamp = AccessTree::stampOf(m_session.security(), code);
     const QVector<TreeNode> nodes = AccessTree::load(m_session.security(), code);
     m_filling = true;
     TreeView1->clear();
@@ -759,7 +764,16 @@ void frmUserAccess::cmdSaveAccess_Click()
     QVector<QPair<int, bool>> ticks;
     for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
         ticks.append({(*it)->data(0, kKeyRole).toString().mid(1).toInt(), (*it)->checkState(0) == Qt::Checked});
-    AccessTree::saveTicks(m_session.security(), m_session.access, m_treeUser, ticks);
+    try {
+        AccessTree::saveTicks(m_session.security(), m_session.access, m_treeUser, ticks, m_treeStamp);
+    } catch (const UserRefusal &r) {
+        // Another workstation saved this user's ticks: the tree as stored now.
+        if (r.text() == db::texts::kChangedElsewhere)
+            if (const auto u = UserService::find(m_session.security(), m_treeUser))
+                loadTree(u->code, u->loginName);
+        throw;
+    }
+    m_treeStamp = AccessTree::stampOf(m_session.security(), m_treeUser);
     cmdSaveAccess->setEnabled(false);
 }
 

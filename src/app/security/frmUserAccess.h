@@ -120,6 +120,7 @@ private:
     int m_treeUser = 0;
     QByteArray m_userStamp;  // the shown user as read, for the write's check
     QByteArray m_groupStamp; // the shown group as read, likewise
+    QByteArray m_treeStamp;  // the shown ticks as read, likewise
     bool m_applyingRules = false;
     bool m_filling = false;
 };

@@ -303,6 +303,45 @@ TEST_F(Screens, SavedTicksBecomeTheLevelsOfTheNextLogin)
     EXPECT_EQ(f.TreeView1->topLevelItem(0)->checkState(0), Qt::Unchecked);
 }
 
+// An access tab that read a user's ticks before another workstation saved
+// them does not write its older ticks back (a right taken away elsewhere
+// would be given again, one given taken away).
+TEST_F(Screens, AnOlderAccessTabNeverWritesOverAnotherWorkstationsTicks)
+{
+    Session other = session;
+    other.connections.set(db::Role::Security, openAnother(db::Role::Security));
+    frmUserAccess here(session);
+    frmUserAccess there(other);
+    for (frmUserAccess *f : {&here, &there}) {
+        f->SSTab1->setCurrentIndex(1);
+        ASSERT_EQ(f->treeUser(), me);
+    }
+    const auto level = [&](int feature) { return AccessRights::load(sec(), me).level(feature); };
+
+    there.node(100 + feature::Orders * 10)->setCheckState(0, Qt::Checked);
+    messages.answerNext(true);
+    there.cmdSaveAccess->click();
+    ASSERT_EQ(level(feature::Orders), 5) << messages.lastText().toStdString();
+
+    here.node(100 + feature::Settings * 10)->setCheckState(0, Qt::Checked);
+    messages.answerNext(true);
+    here.cmdSaveAccess->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(level(feature::Orders), 5);
+    EXPECT_EQ(level(feature::Settings), 0);
+    EXPECT_EQ(here.node(100 + feature::Orders * 10)->checkState(0), Qt::Checked);
+    EXPECT_EQ(here.node(100 + feature::Settings * 10)->checkState(0), Qt::Unchecked);
+    EXPECT_FALSE(here.cmdSaveAccess->isEnabled());
+    // Shown as stored, the same tab saves, and saves again after its own save.
+    for (int feature : {feature::Settings, feature::Administration}) {
+        here.node(100 + feature * 10)->setCheckState(0, Qt::Checked);
+        messages.answerNext(true);
+        here.cmdSaveAccess->click();
+        EXPECT_EQ(level(feature), 5) << feature;
+    }
+    EXPECT_EQ(level(feature::Orders), 5);
+}
+
 TEST_F(Screens, BuildCodingRewritesThePathsOfTheTemplate)
 {
     sec().exec(QStringLiteral("UPDATE MasterSub SET CodPath = ?"), {QStringLiteral("x")});
