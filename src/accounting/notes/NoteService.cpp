@@ -27,6 +27,17 @@ const QString kStampedNote = QStringLiteral(
     "SELECT TypeNote, DateNote, TitrNote, NoteDesc, ChkAlarm, DateAlarm, HourAlarm, DarajeAlarm, chkPass, PassAlarm, "
     "RakedNote, ChkWindows, chkInCheck FROM tblNote WHERE IdNote = ?");
 
+// Inside a write of note `id`, under the notes' lock: refuses a note changed
+// since `loaded`, and one whose password was not given.
+void refuseChangedOrLocked(const db::Database &main, qint64 id, const QByteArray &loaded, const QString &givenPassword)
+{
+    db::lockTable(main, QStringLiteral("tblNote"));
+    db::refuseIfChanged(main, loaded, kStampedNote, {id});
+    const QString stored = main.scalar(QStringLiteral("SELECT PassAlarm FROM tblNote WHERE IdNote = ?"), {id}).toString();
+    if (!stored.isEmpty() && !secretMatches(stored, givenPassword))
+        throw UserRefusal(texts::kWrongPassword);
+}
+
 Note toNote(const QSqlRecord &r)
 {
     Note n;
@@ -202,11 +213,7 @@ void NoteService::update(qint64 id, const NoteEntry &entry, const QString &given
         v << qMakePair(QStringLiteral("PassAlarm"), QVariant(hashSecret(e.password)));
     const db::Database &main = m_session.main();
     db::inTransaction(main, [&] {
-        db::lockTable(main, QStringLiteral("tblNote"));
-        db::refuseIfChanged(main, loaded, kStampedNote, {id});
-        const QString stored = main.scalar(QStringLiteral("SELECT PassAlarm FROM tblNote WHERE IdNote = ?"), {id}).toString();
-        if (!stored.isEmpty() && !secretMatches(stored, givenPassword))
-            throw UserRefusal(texts::kWrongPassword);
+        refuseChangedOrLocked(main, id, loaded, givenPassword);
         main.update(QStringLiteral("tblNote"), v, QStringLiteral("IdNote = ?"), {id});
     });
 }
@@ -217,11 +224,7 @@ void NoteService::remove(qint64 id, const QString &givenPassword, const QByteArr
     core::requireAccountingWrite(m_session.access);
     const db::Database &main = m_session.main();
     db::inTransaction(main, [&] {
-        db::lockTable(main, QStringLiteral("tblNote"));
-        db::refuseIfChanged(main, loaded, kStampedNote, {id});
-        const QString stored = main.scalar(QStringLiteral("SELECT PassAlarm FROM tblNote WHERE IdNote = ?"), {id}).toString();
-        if (!stored.isEmpty() && !secretMatches(stored, givenPassword))
-            throw UserRefusal(texts::kWrongPassword);
+        refuseChangedOrLocked(main, id, loaded, givenPassword);
         main.exec(QStringLiteral("DELETE FROM tblNote WHERE IdNote = ?"), {id});
     });
 }
