@@ -1,6 +1,7 @@
 #include "accounting/core/Signatures.h"
 #include "accounting/core/CoreTexts.h"
 #include "common/db/DbError.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/AccessLevels.h"
 
@@ -59,10 +60,19 @@ SignatureBlock Signatures::read(int type) const
     return b;
 }
 
-void Signatures::save(int type, const SignatureBlock &block, const AccessLevels &access) const
+namespace {
+const QString kStampedKind = QStringLiteral("SELECT Title1, Emza1, Title2, Emza2, Title3, Emza3, Title4, Emza4 FROM ComEmza "
+                                            "WHERE Application = ? AND Type = ?");
+} // namespace
+
+QByteArray Signatures::stampOf(int type) const { return db::rowStamp(m_db, kStampedKind, {kApplication, type}); }
+
+void Signatures::save(int type, const SignatureBlock &block, const AccessLevels &access, const QByteArray &loaded) const
 {
     access.require(kSignatureFeature, 4, texts::kNoEmzaRight);
     db::inTransaction(m_db, [&] {
+        db::lockTable(m_db, s("ComEmza"));
+        db::refuseIfChanged(m_db, loaded, kStampedKind, {kApplication, type});
         read(type); // makes the row when the kind has none
         m_db.update(s("ComEmza"), textValues(block), s("Application = ? AND Type = ?"), {kApplication, type});
     });

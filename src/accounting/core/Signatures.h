@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -28,7 +29,11 @@ public:
     // The kind's row; a kind without one gets its default row stored first.
     SignatureBlock read(int type) const;
     // Stores the kind's texts (an empty box as a single blank). Needs feature 21 at level 4.
-    void save(int type, const SignatureBlock &block, const AccessLevels &access) const;
+    // `loaded`, stampOf(type) when the screen read the kind: texts another
+    // workstation changed since are refused (an empty stamp is not compared).
+    void save(int type, const SignatureBlock &block, const AccessLevels &access, const QByteArray &loaded = {}) const;
+    // The stamp of the kind's texts, taken before the screen reads them.
+    QByteArray stampOf(int type) const;
 
 private:
     const db::Database &m_db;

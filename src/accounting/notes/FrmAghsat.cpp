@@ -352,10 +352,13 @@ void FrmAghsat::loadNotes(qint64 show)
 
 void FrmAghsat::showNote(qint64 id)
 {
+    // Stamped first: the save checks the note as stored then against this.
+    const QByteArray stamp = m_notes.stampOf(id);
     const auto n = m_notes.note(id);
     if (!n)
         return;
     m_noteId = id;
+    m_noteStamp = stamp;
     m_unlockedWith.clear();
     TypeNote->setCurrentText(n->type);
     TitrNote->setText(n->title);
@@ -441,10 +444,16 @@ void FrmAghsat::runNoteToolbar(const QString &key)
                 return;
             }
             qint64 id = m_noteId;
-            if (adding)
-                id = m_notes.add(e);
-            else
-                m_notes.update(m_noteId, e, m_unlockedWith);
+            try {
+                if (adding)
+                    id = m_notes.add(e);
+                else
+                    m_notes.update(m_noteId, e, m_unlockedWith, m_noteStamp);
+            } catch (const UserRefusal &r) {
+                if (!adding)
+                    showStoredNoteWhenChangedElsewhere(r.text(), m_noteId);
+                throw;
+            }
             setNoteMode(Mode::Browse);
             loadNotes(id);
         } else if (key == QLatin1String("Undo") && m_noteMode != Mode::Browse) {
@@ -466,7 +475,12 @@ void FrmAghsat::runNoteToolbar(const QString &key)
             }
             if (!ui::Messages::question(s(u"آيا نسبت به حذف ركورد ايجاد شده اطمينان داريد؟")))
                 return;
-            m_notes.remove(m_noteId, given);
+            try {
+                m_notes.remove(m_noteId, given, m_noteStamp);
+            } catch (const UserRefusal &r) {
+                showStoredNoteWhenChangedElsewhere(r.text(), m_noteId);
+                throw;
+            }
             loadNotes(0);
         }
     });
@@ -957,6 +971,14 @@ void FrmAghsat::showStoredLoanWhenChangedElsewhere(const QString &refusal, qint6
     fraCalc->setVisible(false);
     setLoanMode(Mode::Browse);
     loadLoans(number);
+}
+
+void FrmAghsat::showStoredNoteWhenChangedElsewhere(const QString &refusal, qint64 id)
+{
+    if (refusal != db::texts::kChangedElsewhere)
+        return;
+    setNoteMode(Mode::Browse);
+    loadNotes(id);
 }
 
 void FrmAghsat::runLoanToolbar(const QString &key)

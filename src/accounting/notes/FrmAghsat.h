@@ -90,6 +90,7 @@ private:
     // A save or delete refused because another workstation changed the loan:
     // the entry ends and the loan is shown as stored.
     void showStoredLoanWhenChangedElsewhere(const QString &refusal, qint64 number);
+    void showStoredNoteWhenChangedElsewhere(const QString &refusal, qint64 id);
     void clearLoan();
     void setLoanMode(Mode mode);
     loans::LoanEntry loanEntry() const;
@@ -101,6 +102,7 @@ private:
     QVector<Note> m_working;
     qint64 m_noteId = 0;
     QString m_unlockedWith; // the password given for the note shown
+    QByteArray m_noteStamp; // the shown note as read, for the write's check
     QVector<loans::Loan> m_loanList;
     QVector<loans::Instalment> m_instalments; // of the loan shown, as listed
     int m_loanRow = -1;

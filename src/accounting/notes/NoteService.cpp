@@ -8,6 +8,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/core/Secrets.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -20,6 +21,22 @@ namespace {
 const QString kColumns = QStringLiteral(
     "IdNote, TypeNote, DateNote, TitrNote, NoteDesc, ChkAlarm, DateAlarm, HourAlarm, DarajeAlarm, chkPass, PassAlarm, "
     "RakedNote, ChkWindows, chkInCheck");
+
+// What the notes screen writes of a note, its password's hash included.
+const QString kStampedNote = QStringLiteral(
+    "SELECT TypeNote, DateNote, TitrNote, NoteDesc, ChkAlarm, DateAlarm, HourAlarm, DarajeAlarm, chkPass, PassAlarm, "
+    "RakedNote, ChkWindows, chkInCheck FROM tblNote WHERE IdNote = ?");
+
+// Inside a write of note `id`, under the notes' lock: refuses a note changed
+// since `loaded`, and one whose password was not given.
+void refuseChangedOrLocked(const db::Database &main, qint64 id, const QByteArray &loaded, const QString &givenPassword)
+{
+    db::lockTable(main, QStringLiteral("tblNote"));
+    db::refuseIfChanged(main, loaded, kStampedNote, {id});
+    const QString stored = main.scalar(QStringLiteral("SELECT PassAlarm FROM tblNote WHERE IdNote = ?"), {id}).toString();
+    if (!stored.isEmpty() && !secretMatches(stored, givenPassword))
+        throw UserRefusal(texts::kWrongPassword);
+}
 
 Note toNote(const QSqlRecord &r)
 {
@@ -179,7 +196,9 @@ qint64 NoteService::add(const NoteEntry &entry) const
     return m_session.main().insert(QStringLiteral("tblNote"), v, QStringLiteral("IdNote"));
 }
 
-void NoteService::update(qint64 id, const NoteEntry &entry, const QString &givenPassword) const
+QByteArray NoteService::stampOf(qint64 id) const { return db::rowStamp(m_session.main(), kStampedNote, {id}); }
+
+void NoteService::update(qint64 id, const NoteEntry &entry, const QString &givenPassword, const QByteArray &loaded) const
 {
     // The screen opens without a right of its own; its writes need one.
     core::requireAccountingWrite(m_session.access);
@@ -187,25 +206,27 @@ void NoteService::update(qint64 id, const NoteEntry &entry, const QString &given
     e.note.id = id;
     if (const QString refusal = validate(e, false); !refusal.isEmpty())
         throw UserRefusal(refusal);
-    const QString stored = m_session.main().scalar(QStringLiteral("SELECT PassAlarm FROM tblNote WHERE IdNote = ?"), {id}).toString();
-    if (!stored.isEmpty() && !secretMatches(stored, givenPassword))
-        throw UserRefusal(texts::kWrongPassword);
     db::ColumnValues v = values(e);
     if (!e.note.hasPassword)
         v << qMakePair(QStringLiteral("PassAlarm"), QVariant(QString()));
     else if (!e.password.isEmpty())
         v << qMakePair(QStringLiteral("PassAlarm"), QVariant(hashSecret(e.password)));
-    m_session.main().update(QStringLiteral("tblNote"), v, QStringLiteral("IdNote = ?"), {id});
+    const db::Database &main = m_session.main();
+    db::inTransaction(main, [&] {
+        refuseChangedOrLocked(main, id, loaded, givenPassword);
+        main.update(QStringLiteral("tblNote"), v, QStringLiteral("IdNote = ?"), {id});
+    });
 }
 
-void NoteService::remove(qint64 id, const QString &givenPassword) const
+void NoteService::remove(qint64 id, const QString &givenPassword, const QByteArray &loaded) const
 {
     // The screen opens without a right of its own; its writes need one.
     core::requireAccountingWrite(m_session.access);
-    const QString stored = m_session.main().scalar(QStringLiteral("SELECT PassAlarm FROM tblNote WHERE IdNote = ?"), {id}).toString();
-    if (!stored.isEmpty() && !secretMatches(stored, givenPassword))
-        throw UserRefusal(texts::kWrongPassword);
-    m_session.main().exec(QStringLiteral("DELETE FROM tblNote WHERE IdNote = ?"), {id});
+    const db::Database &main = m_session.main();
+    db::inTransaction(main, [&] {
+        refuseChangedOrLocked(main, id, loaded, givenPassword);
+        main.exec(QStringLiteral("DELETE FROM tblNote WHERE IdNote = ?"), {id});
+    });
 }
 
 int NoteService::announceInstalments(const QVector<loans::Instalment> &instalments, const QString &today) const

@@ -239,6 +239,50 @@ TEST_F(ChequeNoteScreensTest, NotesModeAddsAndArchives)
     EXPECT_EQ(screen.GridNote->rowCount(), 1);
 }
 
+// The notes screen opened first on one workstation neither writes its older
+// note back over another workstation's save (a note taken off the board would
+// be on it again) nor deletes a note changed since it showed it.
+TEST_F(ChequeNoteScreensTest, AnOlderNotesScreenNeverWritesOverAnotherWorkstationsSave)
+{
+    notes::NoteEntry e;
+    e.note.type = QStringLiteral(u"خريد");
+    e.note.title = QStringLiteral(u"تماس با تامين كننده");
+    e.note.text = QStringLiteral(u"سفارش گوشت");
+    e.note.board = true;
+    const qint64 id = notes::NoteService(session).add(e);
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    notes::FrmAghsat here(session, 2), there(other, 2);
+    const auto stored = [&] { return *notes::NoteService(session).note(id); };
+
+    there.runNoteToolbar(QStringLiteral("Edit"));
+    there.NoteDesc->setPlainText(QStringLiteral(u"سفارش گوشت داده شد؛ فاكتور 999,999,999 ريال"));
+    there.chkInCheck->setChecked(false);
+    there.runNoteToolbar(QStringLiteral("Update"));
+    ASSERT_FALSE(stored().board) << messages.lastText().toStdString();
+
+    here.runNoteToolbar(QStringLiteral("Edit"));
+    here.TitrNote->setText(QStringLiteral(u"تماس با تامين كننده گوشت و مرغ سالن غذاخوري"));
+    here.runNoteToolbar(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_FALSE(stored().board);
+    EXPECT_EQ(stored().title, QStringLiteral(u"تماس با تامين كننده"));
+    EXPECT_EQ(here.noteMode(), notes::FrmAghsat::Mode::Browse);
+    EXPECT_FALSE(here.chkInCheck->isChecked());
+    EXPECT_EQ(here.NoteDesc->toPlainText(), stored().text);
+    here.runNoteToolbar(QStringLiteral("Edit"));
+    here.TitrNote->setText(QStringLiteral(u"تماس با تامين كننده گوشت و مرغ سالن غذاخوري"));
+    here.runNoteToolbar(QStringLiteral("Update"));
+    EXPECT_EQ(stored().title, QStringLiteral(u"تماس با تامين كننده گوشت و مرغ سالن غذاخوري"));
+    EXPECT_FALSE(stored().board);
+
+    messages.answerNext(true);
+    there.runNoteToolbar(QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_TRUE(notes::NoteService(session).note(id));
+    EXPECT_EQ(there.TitrNote->text(), stored().title);
+}
+
 TEST_F(ChequeNoteScreensTest, TheMenuCommandsOpenTheNotesAndTheLoansMode)
 {
     registerScreens();

@@ -471,6 +471,37 @@ TEST_F(VoucherEditorTest, SettingsFormStoresWhatTheYearAllows)
     EXPECT_EQ(count("SELECT SandNaghes FROM AccSetting WHERE YearWork = 1403"), 1);
 }
 
+// The signatures form opened first on one workstation does not write its
+// older texts of a kind back over another workstation's save.
+TEST_F(VoucherEditorTest, AnOlderSignatureFormNeverWritesOverAnotherWorkstationsSave)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmEmzaAcc here(session), there(other);
+    const auto stored = [&](const char *column) {
+        return mainDb().scalar(s("SELECT %1 FROM ComEmza WHERE Application = 'Account' AND Type = 1").arg(QLatin1String(column))).toString();
+    };
+    there.cmdEdit->click();
+    there.txtEmza1->setText(s("محمدرضا شريفي نژاد مدير مالي و اداري شعبه مركزي"));
+    there.cmdSabt->click();
+    ASSERT_EQ(stored("Emza1"), s("محمدرضا شريفي نژاد مدير مالي و اداري شعبه مركزي")) << messages.lastText().toStdString();
+
+    here.cmdEdit->click();
+    here.txtDesc2->setText(s("حسابدار"));
+    here.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(stored("Emza1"), s("محمدرضا شريفي نژاد مدير مالي و اداري شعبه مركزي"));
+    EXPECT_NE(stored("Title2"), s("حسابدار"));
+    EXPECT_EQ(here.txtEmza1->text(), stored("Emza1"));
+    EXPECT_FALSE(here.txtDesc2->isEnabled());
+    EXPECT_FALSE(here.cmdSabt->isEnabled());
+    here.cmdEdit->click();
+    here.txtDesc2->setText(s("حسابدار"));
+    here.cmdSabt->click();
+    EXPECT_EQ(stored("Title2"), s("حسابدار"));
+    EXPECT_EQ(stored("Emza1"), s("محمدرضا شريفي نژاد مدير مالي و اداري شعبه مركزي"));
+}
+
 TEST_F(VoucherEditorTest, SignatureFormEditsAKindAndEnterSkipsTheFirstName)
 {
     FrmEmzaAcc form(session);

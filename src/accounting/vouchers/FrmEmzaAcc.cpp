@@ -2,6 +2,8 @@
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/Signatures.h"
 #include "accounting/vouchers/VoucherTexts.h"
+#include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 #include "common/ui/NamedWidgets.h"
@@ -80,7 +82,10 @@ FrmEmzaAcc::FrmEmzaAcc(const Session &session, QWidget *parent) : QDialog(parent
 void FrmEmzaAcc::showKind(int tabIndex)
 {
     m_type = tabIndex + 1;
-    const core::SignatureBlock b = core::Signatures(m_session.main(), m_session.fiscalYear.toInt()).read(m_type);
+    const core::Signatures signatures(m_session.main(), m_session.fiscalYear.toInt());
+    signatures.read(m_type); // stores the kind's default texts when it has none
+    m_stamp = signatures.stampOf(m_type);
+    const core::SignatureBlock b = signatures.read(m_type);
     QLineEdit *titles[] = {txtDesc1, txtDesc2, txtDesc3, txtDesc4};
     QLineEdit *names[] = {txtEmza1, txtEmza2, txtEmza3, txtEmza4};
     for (int i = 0; i < 4; ++i) {
@@ -109,7 +114,17 @@ void FrmEmzaAcc::cmdSabt_Click()
     core::SignatureBlock b;
     b.titles = {txtDesc1->text(), txtDesc2->text(), txtDesc3->text(), txtDesc4->text()};
     b.names = {txtEmza1->text(), txtEmza2->text(), txtEmza3->text(), txtEmza4->text()};
-    core::Signatures(m_session.main(), m_session.fiscalYear.toInt()).save(m_type, b, m_session.access);
+    try {
+        core::Signatures(m_session.main(), m_session.fiscalYear.toInt()).save(m_type, b, m_session.access, m_stamp);
+    } catch (const UserRefusal &r) {
+        // Another workstation changed the kind: its texts as stored now.
+        if (r.text() == db::texts::kChangedElsewhere) {
+            cmdSabt->setEnabled(false);
+            cmdEdit->setEnabled(true);
+            showKind(m_type - 1);
+        }
+        throw;
+    }
     cmdSabt->setEnabled(false);
     cmdEdit->setEnabled(true);
     lockBoxes(true);

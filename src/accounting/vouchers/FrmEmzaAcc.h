@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QDialog>
 
 class QLineEdit;
@@ -34,6 +35,7 @@ private:
 
     const Session &m_session;
     int m_type = 1;
+    QByteArray m_stamp; // the shown kind's texts as read, for the save's check
 };
 
 } // namespace tarvelo::accounting::vouchers

@@ -2,6 +2,7 @@
 #include "app/definitions/DefinitionTexts.h"
 #include "app/definitions/TableGroups.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -230,9 +231,12 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
         };
         h.save = [this] {
             try {
-                m_groupId = TableGroups(m_session).saveGroup(m_group->state() == RecordState::New ? 0 : m_groupId,
-                                                            CodeGroupMiz->text(), DescGroupMiz->text());
+                const bool editing = m_group->state() == RecordState::Edit;
+                m_groupId = TableGroups(m_session).saveGroup(editing ? m_groupId : 0, CodeGroupMiz->text(), DescGroupMiz->text(),
+                                                            editing ? m_groupStamp : QByteArray());
             } catch (const UserRefusal &r) {
+                if (r.text() == db::texts::kChangedElsewhere)
+                    throw; // the controller shows the group as stored
                 ui::Messages::warning(r.text());
                 return false;
             }
@@ -243,13 +247,17 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
             if (!ui::Messages::question(kDeleteGroupQuestion, false))
                 return true;
             try {
-                TableGroups(m_session).removeGroup(m_groupId);
+                TableGroups(m_session).removeGroup(m_groupId, m_groupStamp);
             } catch (const UserRefusal &r) {
+                if (r.text() == db::texts::kChangedElsewhere)
+                    throw;
                 ui::Messages::refuse(r.text());
                 return true;
             }
             return reloadGroups();
         };
+        // Another workstation changed the group: the list and the group as stored now.
+        h.showStored = [this] { return reloadGroups(); };
         h.stateChanged = [this](RecordState s) { cmdCode->setEnabled(s == RecordState::New); };
         m_group->setHandlers(h);
     }
@@ -276,10 +284,14 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
                 // What is still in a count box is read there, and refused with the focus back in it.
                 ui::readBox(NumSandali);
                 ui::readBox(ZamanMin->lineEdit(), TableGroups::countField(kLabelTime));
-                m_tableId = TableGroups(m_session).saveTable(m_table->state() == RecordState::New ? 0 : m_tableId,
+                const bool editing = m_table->state() == RecordState::Edit;
+                m_tableId = TableGroups(m_session).saveTable(editing ? m_tableId : 0,
                                                             {NumberMiz->text(), DescMiz->text(), NumSandali->text(),
-                                                             DasteMiz->currentText(), ZamanMin->currentText()});
+                                                             DasteMiz->currentText(), ZamanMin->currentText()},
+                                                            editing ? m_tableStamp : QByteArray());
             } catch (const UserRefusal &r) {
+                if (r.text() == db::texts::kChangedElsewhere)
+                    throw; // the controller shows the table as stored
                 ui::Messages::warning(r.text());
                 if (r.text() == kTableCodeNotANumber)
                     NumberMiz->setFocus();
@@ -292,13 +304,16 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
             if (!ui::Messages::question(kDeleteTableQuestion, false))
                 return true;
             try {
-                TableGroups(m_session).removeTable(m_tableId);
+                TableGroups(m_session).removeTable(m_tableId, m_tableStamp);
             } catch (const UserRefusal &r) {
+                if (r.text() == db::texts::kChangedElsewhere)
+                    throw;
                 ui::Messages::refuse(r.text());
                 return true;
             }
             return reloadTables();
         };
+        h.showStored = [this] { return reloadTables(); };
         h.stateChanged = [this](RecordState s) { cmdCodeMiz->setEnabled(s == RecordState::New || s == RecordState::Edit); };
         m_table->setHandlers(h);
     }
@@ -412,8 +427,14 @@ bool FrmMizManage::reloadTables()
     return true;
 }
 
-void FrmMizManage::showGroup(const QSqlRecord &r)
+void FrmMizManage::showGroup(const QSqlRecord &listed)
 {
+    // The group as stored now, stamped first: the save checks it against this.
+    const TableGroups store(m_session);
+    const qint64 id = listed.value(QStringLiteral("IdGroupMIz")).toLongLong();
+    m_groupStamp = store.groupStamp(id);
+    const std::optional<QSqlRecord> stored = store.group(id);
+    const QSqlRecord &r = stored ? *stored : listed;
     CodeGroupMiz->setText(r.value(QStringLiteral("CodeGroupMiz")).toString());
     DescGroupMiz->setText(r.value(QStringLiteral("DescGroupMiz")).toString());
     m_groupId = r.value(QStringLiteral("IdGroupMIz")).toLongLong();
@@ -422,8 +443,13 @@ void FrmMizManage::showGroup(const QSqlRecord &r)
             GridGroup->selectRow(row);
 }
 
-void FrmMizManage::showTable(const QSqlRecord &r)
+void FrmMizManage::showTable(const QSqlRecord &listed)
 {
+    const TableGroups store(m_session);
+    const qint64 id = listed.value(QStringLiteral("IdMiz")).toLongLong();
+    m_tableStamp = store.tableStamp(id);
+    const std::optional<QSqlRecord> stored = store.table(id);
+    const QSqlRecord &r = stored ? *stored : listed;
     NumberMiz->setText(r.value(QStringLiteral("NumberMiz")).toString());
     DescMiz->setText(r.value(QStringLiteral("DescMiz")).toString());
     NumSandali->setText(r.value(QStringLiteral("NumSandali")).toString());

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QSqlRecord>
 #include <QVector>
 #include <QWidget>
@@ -67,6 +68,7 @@ private:
     Session &m_session;
     QVector<QSqlRecord> m_groups, m_tables;
     qint64 m_groupId = 0, m_tableId = 0;
+    QByteArray m_groupStamp, m_tableStamp; // the shown group and table as read, for the write's check
     ui::RecordController *m_group;
     ui::RecordController *m_table;
 };

@@ -6,6 +6,7 @@
 #include "common/core/Digits.h"
 #include "common/core/Reader.h"
 #include "common/db/DbError.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -38,6 +39,13 @@ reader::Field TableGroups::countField(const QString &name)
     return field;
 }
 
+namespace {
+// What the screen shows and writes of a group and of a table.
+const QString kStampedGroup = QStringLiteral("SELECT CodeGroupMiz, DescGroupMiz FROM Res_tblMizGroup WHERE IdGroupMIz = ?");
+const QString kStampedTable =
+    QStringLiteral("SELECT NumberMiz, DescMiz, NumSandali, DasteMiz, ZamanMin FROM Res_tblMiz WHERE IdMiz = ?");
+} // namespace
+
 TableGroups::TableGroups(const Session &session) : m_session(session), m_db(session.main()) {}
 
 void TableGroups::requireAccess(int minimum) const
@@ -56,7 +64,21 @@ qint64 TableGroups::nextGroupCode() const
     return db::inTransaction(m_db, [&] { return db::nextNumber(m_db, QStringLiteral("Res_tblMizGroup"), QStringLiteral("CodeGroupMiz")); });
 }
 
-qint64 TableGroups::saveGroup(qint64 id, const QString &code, const QString &name) const
+std::optional<QSqlRecord> TableGroups::group(qint64 id) const
+{
+    return m_db.row(QStringLiteral("SELECT IdGroupMIz, CodeGroupMiz, DescGroupMiz FROM Res_tblMizGroup WHERE IdGroupMIz = ?"), {id});
+}
+
+QByteArray TableGroups::groupStamp(qint64 id) const { return db::rowStamp(m_db, kStampedGroup, {id}); }
+
+std::optional<QSqlRecord> TableGroups::table(qint64 id) const
+{
+    return m_db.row(QStringLiteral("SELECT * FROM Res_tblMiz WHERE IdMiz = ?"), {id});
+}
+
+QByteArray TableGroups::tableStamp(qint64 id) const { return db::rowStamp(m_db, kStampedTable, {id}); }
+
+qint64 TableGroups::saveGroup(qint64 id, const QString &code, const QString &name, const QByteArray &loaded) const
 {
     requireAccess(security::level::Edit);
     if (code.trimmed().isEmpty())
@@ -68,6 +90,8 @@ qint64 TableGroups::saveGroup(qint64 id, const QString &code, const QString &nam
         if (id == 0)
             return m_db.insert(QStringLiteral("Res_tblMizGroup"),
                                {{QStringLiteral("CodeGroupMiz"), c}, {QStringLiteral("DescGroupMiz"), name}}, QStringLiteral("IdGroupMIz"));
+        db::lockTable(m_db, QStringLiteral("Res_tblMizGroup"));
+        db::refuseIfChanged(m_db, loaded, kStampedGroup, {id});
         // Tables name their group by its name: a rename would leave them under no group.
         const QString old = m_db.scalar(QStringLiteral("SELECT DescGroupMiz FROM Res_tblMizGroup WHERE IdGroupMIz = ?"), {id}).toString();
         if (old != name && m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz WHERE DasteMiz = ?"), {old}).toLongLong() > 0)
@@ -77,10 +101,12 @@ qint64 TableGroups::saveGroup(qint64 id, const QString &code, const QString &nam
     });
 }
 
-void TableGroups::removeGroup(qint64 id) const
+void TableGroups::removeGroup(qint64 id, const QByteArray &loaded) const
 {
     requireAccess(security::level::Full);
     db::inTransaction(m_db, [&] {
+        db::lockTable(m_db, QStringLiteral("Res_tblMizGroup"));
+        db::refuseIfChanged(m_db, loaded, kStampedGroup, {id});
         const QString name = m_db.scalar(QStringLiteral("SELECT DescGroupMiz FROM Res_tblMizGroup WHERE IdGroupMIz = ?"), {id}).toString();
         if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz WHERE DasteMiz = ?"), {name}).toLongLong() > 0)
             throw UserRefusal(text::kGroupInUse);
@@ -104,7 +130,7 @@ qint64 TableGroups::nextTableNumber() const
     return db::inTransaction(m_db, [&] { return db::nextNumber(m_db, QStringLiteral("Res_tblMiz"), QStringLiteral("NumberMiz")); });
 }
 
-qint64 TableGroups::saveTable(qint64 id, const TableValues &v) const
+qint64 TableGroups::saveTable(qint64 id, const TableValues &v, const QByteArray &loaded) const
 {
     requireAccess(security::level::Edit);
     if (v.number.trimmed().isEmpty())
@@ -121,6 +147,10 @@ qint64 TableGroups::saveTable(qint64 id, const TableValues &v) const
                                    {QStringLiteral("ZamanMin"), count(v.minutes, text::kLabelTime)}};
     try {
         return db::inTransaction(m_db, [&] {
+            if (id != 0) {
+                db::lockTable(m_db, QStringLiteral("Res_tblMiz"));
+                db::refuseIfChanged(m_db, loaded, kStampedTable, {id});
+            }
             // Orders name a table by its number, so two tables never share one.
             if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz WHERE NumberMiz = ? AND IdMiz <> ?"), {number, id}).toLongLong() > 0)
                 throw UserRefusal(text::kDuplicateCode);
@@ -137,10 +167,12 @@ qint64 TableGroups::saveTable(qint64 id, const TableValues &v) const
     }
 }
 
-void TableGroups::removeTable(qint64 id) const
+void TableGroups::removeTable(qint64 id, const QByteArray &loaded) const
 {
     requireAccess(security::level::Full);
     db::inTransaction(m_db, [&] {
+        db::lockTable(m_db, QStringLiteral("Res_tblMiz"));
+        db::refuseIfChanged(m_db, loaded, kStampedTable, {id});
         const QVariant number = m_db.scalar(QStringLiteral("SELECT NumberMiz FROM Res_tblMiz WHERE IdMiz = ?"), {id});
         if (number.isValid() && !number.isNull()
             && m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblSefaresh WHERE NumberMiz = ?"), {number.toString()}).toLongLong() > 0)

@@ -1,6 +1,7 @@
 #include "app/security/AccessTree.h"
 #include "app/security/Features.h"
 #include "app/security/SecurityTexts.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 
 namespace tarvelo::app::security {
@@ -67,11 +68,23 @@ QVector<TreeNode> AccessTree::load(const db::Database &security, int userCode)
     return out;
 }
 
+namespace {
+const QString kStampedTicks = QStringLiteral(
+    "SELECT KeySub, TypeSelect FROM UserMasterSub WHERE R_UserMaster = ? AND CodeSoftWare = ? ORDER BY KeySub");
+} // namespace
+
+QByteArray AccessTree::stampOf(const db::Database &security, int userCode)
+{
+    return db::rowStamp(security, kStampedTicks, {userCode, kSoftwareCode});
+}
+
 void AccessTree::saveTicks(const db::Database &security, const AccessLevels &access, int userCode,
-                           const QVector<QPair<int, bool>> &ticks)
+                           const QVector<QPair<int, bool>> &ticks, const QByteArray &loaded)
 {
     access.require(feature::Administration, level::Edit, texts::kRefuseEditRecords);
     db::inTransaction(security, [&] {
+        db::lockTable(security, QStringLiteral("UserMasterSub"));
+        db::refuseIfChanged(security, loaded, kStampedTicks, {userCode, kSoftwareCode});
         for (const auto &[key, ticked] : ticks)
             security.exec(QStringLiteral("UPDATE UserMasterSub SET TypeSelect = ? WHERE R_UserMaster = ? AND CodeSoftWare = ? AND KeySub = ?"),
                           {ticked ? 1 : 0, userCode, kSoftwareCode, key});

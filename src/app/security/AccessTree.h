@@ -4,6 +4,7 @@
 #include "common/db/Database.h"
 #include "common/session/AccessLevels.h"
 
+#include <QByteArray>
 #include <QPair>
 #include <QString>
 #include <QVector>
@@ -29,9 +30,13 @@ public:
     // Copies the template entries of this program to the user, nothing ticked.
     static void copyTemplate(const db::Database &security, int userCode);
     // Stores the ticks (key, ticked) of the user's rows, all or nothing;
-    // needs the edit level of the administration feature.
+    // needs the edit level of the administration feature. `loaded`,
+    // stampOf(userCode) when the tab read the tree: ticks another workstation
+    // saved since are refused (an empty stamp is not compared).
     static void saveTicks(const db::Database &security, const AccessLevels &access, int userCode,
-                          const QVector<QPair<int, bool>> &ticks);
+                          const QVector<QPair<int, bool>> &ticks, const QByteArray &loaded = {});
+    // The stamp of the user's ticks, taken before the tab reads them.
+    static QByteArray stampOf(const db::Database &security, int userCode);
     // Rewrites CodPath of every template row, of every program: "A" + key,
     // followed by "A" + parent key when the entry has a parent.
     static void buildCoding(const db::Database &security, const AccessLevels &access);

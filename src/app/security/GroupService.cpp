@@ -2,9 +2,16 @@
 #include "app/security/Features.h"
 #include "app/security/SecurityTexts.h"
 #include "common/core/AppError.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 
 namespace tarvelo::app::security {
+
+namespace {
+const QString kStampedGroup = QStringLiteral("SELECT GroupName FROM tbl_Group WHERE GroupCode = ?");
+} // namespace
+
+QByteArray GroupService::stampOf(const db::Database &security, int code) { return db::rowStamp(security, kStampedGroup, {code}); }
 
 QVector<GroupRecord> GroupService::list(const db::Database &security)
 {
@@ -25,12 +32,16 @@ std::optional<GroupRecord> GroupService::find(const db::Database &security, int 
 }
 
 int GroupService::save(const db::Database &security, const AccessLevels &access, const QString &name,
-                       std::optional<int> code)
+                       std::optional<int> code, const QByteArray &loaded)
 {
     access.require(feature::Administration, level::Edit, texts::kRefuseEditRecords);
     if (name.isEmpty())
         throw UserRefusal(texts::kMsgNoGroupName);
     return db::inTransaction(security, [&]() -> int {
+        if (code) {
+            db::lockTable(security, QStringLiteral("tbl_Group"));
+            db::refuseIfChanged(security, loaded, kStampedGroup, {*code});
+        }
         const int other = security.scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_Group WHERE GroupName = ? AND GroupCode <> ?"),
                                           {name, code.value_or(0)})
                               .toInt();
@@ -44,10 +55,14 @@ int GroupService::save(const db::Database &security, const AccessLevels &access,
     });
 }
 
-void GroupService::remove(const db::Database &security, const AccessLevels &access, int code)
+void GroupService::remove(const db::Database &security, const AccessLevels &access, int code, const QByteArray &loaded)
 {
     access.require(feature::Administration, level::Full, texts::kRefuseDeleteRecords);
-    security.exec(QStringLiteral("DELETE FROM tbl_Group WHERE GroupCode = ?"), {code});
+    db::inTransaction(security, [&] {
+        db::lockTable(security, QStringLiteral("tbl_Group"));
+        db::refuseIfChanged(security, loaded, kStampedGroup, {code});
+        security.exec(QStringLiteral("DELETE FROM tbl_Group WHERE GroupCode = ?"), {code});
+    });
 }
 
 } // namespace tarvelo::app::security

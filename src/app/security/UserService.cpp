@@ -7,6 +7,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/db/DbError.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 
 namespace tarvelo::app::security {
@@ -15,6 +16,12 @@ namespace {
 
 const QString kUserColumns = QStringLiteral(
     "MasterID, UserNameMaster, R_CompanyId, UserNameSecu, GroupNameSecu, R_GroupCode, UserOff, UserNoChangePas, UserAdminSecu");
+
+// What the users screen shows and writes of a user, the password's hash too:
+// a new password set elsewhere is not written over either.
+const QString kStampedUser = QStringLiteral(
+    "SELECT UserNameMaster, R_CompanyId, UserNameSecu, GroupNameSecu, R_GroupCode, UserOff, UserNoChangePas, "
+    "UserAdminSecu, PasswordSecu FROM UserMaster WHERE MasterID = ?");
 
 // Shown when a login name is already another user's.
 const QString kMsgLoginNameTaken = QStringLiteral("این نام کاربری قبلاً برای کاربر دیگری تعریف شده است");
@@ -206,10 +213,14 @@ std::optional<Problem> UserService::validate(const db::Database &security, const
 }
 
 int UserService::save(const db::Database &security, const AccessLevels &access, const UserInput &input,
-                      std::optional<int> editing, const QString &currentUserName)
+                      std::optional<int> editing, const QString &currentUserName, const QByteArray &loaded)
 {
     access.require(feature::Administration, level::Edit, texts::kRefuseEditRecords);
     return refuseTakenName([&] { return db::inTransaction(security, [&]() -> int {
+        if (editing) {
+            db::lockTable(security, QStringLiteral("UserMaster"));
+            db::refuseIfChanged(security, loaded, kStampedUser, {*editing});
+        }
         if (const auto p = validate(security, input, editing, currentUserName))
             throw UserRefusal(p->message);
         const int groupCode = *groupCodeByName(security, input.groupName);
@@ -237,10 +248,14 @@ int UserService::save(const db::Database &security, const AccessLevels &access, 
     }); });
 }
 
-void UserService::remove(const db::Database &security, const AccessLevels &access, int code)
+QByteArray UserService::stampOf(const db::Database &security, int code) { return db::rowStamp(security, kStampedUser, {code}); }
+
+void UserService::remove(const db::Database &security, const AccessLevels &access, int code, const QByteArray &loaded)
 {
     access.require(feature::Administration, level::Full, texts::kRefuseDeleteRecords);
     db::inTransaction(security, [&] {
+        db::lockTable(security, QStringLiteral("UserMaster"));
+        db::refuseIfChanged(security, loaded, kStampedUser, {code});
         const auto user = find(security, code);
         if (!user)
             return;

@@ -4,6 +4,7 @@
 #include "common/db/Database.h"
 #include "common/session/AccessLevels.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 
@@ -92,10 +93,15 @@ public:
                                            std::optional<int> editing, const QString &currentUserName);
     // Saves after `validate` (refusing with its message) and the edit-level
     // check of the administration feature. Returns the user's code.
+    // `loaded`, stampOf(editing) when the screen read the user: one another
+    // workstation changed since is refused (an empty stamp is not compared).
     static int save(const db::Database &security, const AccessLevels &access, const UserInput &input,
-                    std::optional<int> editing, const QString &currentUserName);
-    // Deletes the user and his access tree; the reserved login is refused.
-    static void remove(const db::Database &security, const AccessLevels &access, int code);
+                    std::optional<int> editing, const QString &currentUserName, const QByteArray &loaded = {});
+    // Deletes the user and his access tree; the reserved login is refused,
+    // and a user changed since `loaded` as save does.
+    static void remove(const db::Database &security, const AccessLevels &access, int code, const QByteArray &loaded = {});
+    // The stamp of the user row as a screen shows and writes it, taken before it reads it.
+    static QByteArray stampOf(const db::Database &security, int code);
 
     // The own-password form's save checks, in its order, plus the rules of
     // login names (reserved, unique) for a new name.

@@ -5,6 +5,7 @@
 #include "app/security/SecurityTexts.h"
 #include "app/security/UserService.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/core/Twips.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
@@ -314,7 +315,7 @@ void frmUserAccess::wireUsers()
         return true;
     };
     h.remove = [this] {
-        UserService::remove(m_session.security(), m_session.access, m_currentUser);
+        UserService::remove(m_session.security(), m_session.access, m_currentUser, m_userStamp);
         if (readUsers()) {
             showFirstUser();
             return true;
@@ -323,6 +324,7 @@ void frmUserAccess::wireUsers()
         ClearTextMaster();
         return false;
     };
+    h.showStored = [this] { return showStoredUser(); };
     h.stateChanged = [this](ui::RecordState) {
         const bool entering = m_users->isEntering();
         cmdAccess->setEnabled(!entering);
@@ -400,6 +402,8 @@ void frmUserAccess::showFirstUser()
 
 void frmUserAccess::RsToTextMaster(int code)
 {
+    // Stamped first: the save checks the user as stored then against this.
+    m_userStamp = UserService::stampOf(m_session.security(), code);
     const auto u = UserService::find(m_session.security(), code);
     if (!u)
         throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
@@ -419,6 +423,24 @@ void frmUserAccess::RsToTextMaster(int code)
     for (int r = 0; r < GridList->rowCount(); ++r)
         if (GridList->item(r, 0)->data(kCodeRole).toInt() == code)
             GridList->selectRow(r);
+}
+
+// Another workstation changed the shown user: the list and him as stored now
+// (the first user when he was deleted).
+bool frmUserAccess::showStoredUser()
+{
+    const int code = m_currentUser;
+    m_currentUser = 0;
+    m_userStamp.clear();
+    if (!readUsers()) {
+        ClearTextMaster();
+        return false;
+    }
+    if (UserService::find(m_session.security(), code))
+        RsToTextMaster(code);
+    else
+        showFirstUser();
+    return m_currentUser != 0;
 }
 
 void frmUserAccess::ClearTextMaster()
@@ -458,7 +480,7 @@ bool frmUserAccess::saveUser()
             w->setFocus();
         return false;
     }
-    const int code = UserService::save(m_session.security(), s.access, in, editing, s.userName);
+    const int code = UserService::save(m_session.security(), s.access, in, editing, s.userName, editing ? m_userStamp : QByteArray());
     readUsers();
     RsToTextMaster(code);
     return true;
@@ -552,12 +574,13 @@ void frmUserAccess::wireGroups()
         return true;
     };
     h.remove = [this] {
-        GroupService::remove(m_session.security(), m_session.access, m_currentGroup);
+        GroupService::remove(m_session.security(), m_session.access, m_currentGroup, m_groupStamp);
         if (readGroups())
             return true;
         txtGroup->clear();
         return false;
     };
+    h.showStored = [this] { return showStoredGroup(); };
     m_groups->setHandlers(h);
 }
 
@@ -582,11 +605,23 @@ bool frmUserAccess::readGroups()
 
 void frmUserAccess::showGroup(int code)
 {
+    m_groupStamp = GroupService::stampOf(m_session.security(), code);
     const auto g = GroupService::find(m_session.security(), code);
     if (!g)
         throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
     m_currentGroup = g->code;
     txtGroup->setText(g->name);
+}
+
+// Another workstation renamed or deleted the shown group: the list and the
+// group as stored now.
+bool frmUserAccess::showStoredGroup()
+{
+    const int code = m_currentGroup;
+    const bool any = readGroups();
+    if (any && GroupService::find(m_session.security(), code))
+        showGroup(code);
+    return any;
 }
 
 bool frmUserAccess::saveGroup()
@@ -600,7 +635,7 @@ bool frmUserAccess::saveGroup()
     const std::optional<int> editing = m_groups->state() == ui::RecordState::Edit ? std::optional<int>(m_currentGroup) : std::nullopt;
     int code = 0;
     try {
-        code = GroupService::save(m_session.security(), m_session.access, name, editing);
+        code = GroupService::save(m_session.security(), m_session.access, name, editing, editing ? m_groupStamp : QByteArray());
     } catch (const UserRefusal &r) {
         if (r.text() != texts::kMsgGroupExists)
             throw;
@@ -654,6 +689,10 @@ void frmUserAccess::loadTree(int code, const QString &loginName)
 {
     lblUser->setText(texts::kTreeCaptionPrefix + loginName);
     m_treeUser = code;
+    // The ticks stamped first (a user without a tree gets it before): the save checks them against this.
+    if (!AccessTree::hasRows(m_session.security(), code))
+        AccessTree::copyTemplate(m_session.security(), code);
+    m_treeStamp = AccessTree::stampOf(m_session.security(), code);
     const QVector<TreeNode> nodes = AccessTree::load(m_session.security(), code);
     m_filling = true;
     TreeView1->clear();
@@ -725,7 +764,16 @@ void frmUserAccess::cmdSaveAccess_Click()
     QVector<QPair<int, bool>> ticks;
     for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
         ticks.append({(*it)->data(0, kKeyRole).toString().mid(1).toInt(), (*it)->checkState(0) == Qt::Checked});
-    AccessTree::saveTicks(m_session.security(), m_session.access, m_treeUser, ticks);
+    try {
+        AccessTree::saveTicks(m_session.security(), m_session.access, m_treeUser, ticks, m_treeStamp);
+    } catch (const UserRefusal &r) {
+        // Another workstation saved this user's ticks: the tree as stored now.
+        if (r.text() == db::texts::kChangedElsewhere)
+            if (const auto u = UserService::find(m_session.security(), m_treeUser))
+                loadTree(u->code, u->loginName);
+        throw;
+    }
+    m_treeStamp = AccessTree::stampOf(m_session.security(), m_treeUser);
     cmdSaveAccess->setEnabled(false);
 }
 

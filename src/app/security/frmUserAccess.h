@@ -95,6 +95,8 @@ private:
     void showFirstUser();
     bool readGroups();
     void showGroup(int code);
+    bool showStoredUser();
+    bool showStoredGroup();
     void setAccessTabEnabled();
     bool saveUser();
     bool saveGroup();
@@ -116,6 +118,9 @@ private:
     int m_currentUser = 0;
     int m_currentGroup = 0;
     int m_treeUser = 0;
+    QByteArray m_userStamp;  // the shown user as read, for the write's check
+    QByteArray m_groupStamp; // the shown group as read, likewise
+    QByteArray m_treeStamp;  // the shown ticks as read, likewise
     bool m_applyingRules = false;
     bool m_filling = false;
 };

@@ -1,6 +1,7 @@
 #include "cash/core/CardTerminals.h"
 #include "cash/core/StoredText.h"
 #include "common/core/AppError.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -42,15 +43,39 @@ qint64 CardTerminals::add(const QString &name) const
     });
 }
 
-void CardTerminals::rename(qint64 id, const QString &name) const
+namespace {
+const QString kStampedTerminal = QStringLiteral("SELECT NamePoz FROM Res_tblPoz WHERE IDPoz = ?");
+} // namespace
+
+std::optional<CardTerminal> CardTerminals::byId(qint64 id) const
 {
-    if (m_session.main().execAffected(QStringLiteral("UPDATE Res_tblPoz SET NamePoz = ? WHERE IDPoz = ?"), storedParams({name, id})) == 0)
-        throw AppError(errors::NoCurrentRecord, QStringLiteral("The card terminal no longer exists."));
+    const auto r = m_session.main().row(QStringLiteral("SELECT IDPoz, NamePoz FROM Res_tblPoz WHERE IDPoz = ?"), {id});
+    if (!r)
+        return std::nullopt;
+    return CardTerminal{r->value(0).toLongLong(), r->value(1).toString()};
 }
 
-void CardTerminals::remove(qint64 id) const
+QByteArray CardTerminals::stampOf(qint64 id) const { return db::rowStamp(m_session.main(), kStampedTerminal, {id}); }
+
+void CardTerminals::rename(qint64 id, const QString &name, const QByteArray &loaded) const
 {
-    m_session.main().exec(QStringLiteral("DELETE FROM Res_tblPoz WHERE IDPoz = ?"), {id});
+    const db::Database &d = m_session.main();
+    db::inTransaction(d, [&] {
+        db::lockTable(d, QStringLiteral("Res_tblPoz"));
+        db::refuseIfChanged(d, loaded, kStampedTerminal, {id});
+        if (d.execAffected(QStringLiteral("UPDATE Res_tblPoz SET NamePoz = ? WHERE IDPoz = ?"), storedParams({name, id})) == 0)
+            throw AppError(errors::NoCurrentRecord, QStringLiteral("The card terminal no longer exists."));
+    });
+}
+
+void CardTerminals::remove(qint64 id, const QByteArray &loaded) const
+{
+    const db::Database &d = m_session.main();
+    db::inTransaction(d, [&] {
+        db::lockTable(d, QStringLiteral("Res_tblPoz"));
+        db::refuseIfChanged(d, loaded, kStampedTerminal, {id});
+        d.exec(QStringLiteral("DELETE FROM Res_tblPoz WHERE IDPoz = ?"), {id});
+    });
 }
 
 } // namespace tarvelo::cash

@@ -1,7 +1,10 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <optional>
 
 namespace tarvelo {
 class Session;
@@ -25,9 +28,15 @@ public:
     // Every name in stored order, as the order screens fill their terminal box.
     QStringList namesInStoredOrder() const;
 
+    std::optional<CardTerminal> byId(qint64 id) const;
+
     qint64 add(const QString &name) const;
-    void rename(qint64 id, const QString &name) const;
-    void remove(qint64 id) const;
+    // `loaded`, stampOf(id) when the screen read the terminal: one another
+    // workstation renamed or deleted since is refused (empty: not compared).
+    void rename(qint64 id, const QString &name, const QByteArray &loaded = {}) const;
+    void remove(qint64 id, const QByteArray &loaded = {}) const;
+    // The stamp of the terminal as the register shows it, taken before it reads it.
+    QByteArray stampOf(qint64 id) const;
 
 private:
     const Session &m_session;

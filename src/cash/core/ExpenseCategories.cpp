@@ -4,6 +4,7 @@
 #include "cash/core/StoredText.h"
 #include "common/core/AppError.h"
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -36,6 +37,9 @@ QVector<QPair<QString, QVariant>> columnsOf(const ExpenseCategory &c)
                          {s(u"MarkazDaste"), c.markaz},
                          {s(u"NoeHazineh"), c.kind}});
 }
+
+const QString kStampedCategory = QStringLiteral(
+    "SELECT DescDaste, CodeColDaste, CodeMoeenDaste, CodeTafsiliDaste, MarkazDaste, NoeHazineh FROM Res_tblHazinehDesc WHERE idDasteAcc = ?");
 
 bool usedByExpenses(const db::Database &db, const QString &description)
 {
@@ -92,12 +96,15 @@ qint64 ExpenseCategories::add(const ExpenseCategory &c) const
     });
 }
 
-void ExpenseCategories::update(qint64 id, const ExpenseCategory &c) const
+QByteArray ExpenseCategories::stampOf(qint64 id) const { return db::rowStamp(m_session.main(), kStampedCategory, {id}); }
+
+void ExpenseCategories::update(qint64 id, const ExpenseCategory &c, const QByteArray &loaded) const
 {
     m_session.access.require(kExpenseFeature, 4);
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
         db::lockTable(db, s(u"Res_tblHazinehDesc"));
+        db::refuseIfChanged(db, loaded, kStampedCategory, {id});
         const auto stored = byId(id);
         if (!stored)
             throw UserRefusal(expensetxt::kRowGone);
@@ -108,11 +115,13 @@ void ExpenseCategories::update(qint64 id, const ExpenseCategory &c) const
     });
 }
 
-void ExpenseCategories::remove(qint64 id) const
+void ExpenseCategories::remove(qint64 id, const QByteArray &loaded) const
 {
     m_session.access.require(kExpenseFeature, 5);
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
+        db::lockTable(db, s(u"Res_tblHazinehDesc"));
+        db::refuseIfChanged(db, loaded, kStampedCategory, {id});
         const auto stored = byId(id);
         if (!stored)
             return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 
@@ -36,8 +37,12 @@ public:
 
     // Returns the new identity. Throws UserRefusal.
     qint64 add(const ExpenseCategory &category) const;
-    void update(qint64 id, const ExpenseCategory &category) const;
-    void remove(qint64 id) const;
+    // `loaded`, stampOf(id) when the screen read the category: one another
+    // workstation changed since is refused (an empty stamp is not compared).
+    void update(qint64 id, const ExpenseCategory &category, const QByteArray &loaded = {}) const;
+    void remove(qint64 id, const QByteArray &loaded = {}) const;
+    // The stamp of what the frame writes of category `id`, taken before it reads it.
+    QByteArray stampOf(qint64 id) const;
 
 private:
     void checkSavable(const ExpenseCategory &category, qint64 ownId) const;

@@ -3,6 +3,7 @@
 #include "cash/core/StoredText.h"
 #include "common/core/AppError.h"
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -35,6 +36,9 @@ QVector<QPair<QString, QVariant>> columnsOf(const VoucherCodingRow &c)
                          {s(u"txtCodeMarkazS"), c.markaz},
                          {s(u"cmbNoe"), c.side}});
 }
+
+const QString kStampedRow = QStringLiteral("SELECT cmbNameSanad, txtCodeTafsiliS, txtCodeMoeenS, txtCodeColS, txtCodeMarkazS, cmbNoe "
+                                           "FROM Res_tblHazinehSanad WHERE IdAccSanad = ?");
 } // namespace
 
 QStringList codingVoucherNames() { return {expensetxt::kVoucherPurchase, expensetxt::kVoucherConsumption}; }
@@ -79,19 +83,31 @@ qint64 VoucherCoding::add(const VoucherCodingRow &c) const
     return m_session.main().insert(s(u"Res_tblHazinehSanad"), columnsOf(c), s(u"IdAccSanad"));
 }
 
-void VoucherCoding::update(qint64 id, const VoucherCodingRow &c) const
+QByteArray VoucherCoding::stampOf(qint64 id) const { return db::rowStamp(m_session.main(), kStampedRow, {id}); }
+
+void VoucherCoding::update(qint64 id, const VoucherCodingRow &c, const QByteArray &loaded) const
 {
     m_session.access.require(kExpenseReportFeature, 4);
     if (const auto r = validate(c))
         throw UserRefusal(r->text);
-    if (m_session.main().update(s(u"Res_tblHazinehSanad"), columnsOf(c), s(u"IdAccSanad = ?"), {id}) == 0)
-        throw UserRefusal(expensetxt::kRowGone);
+    const db::Database &db = m_session.main();
+    db::inTransaction(db, [&] {
+        db::lockTable(db, s(u"Res_tblHazinehSanad"));
+        db::refuseIfChanged(db, loaded, kStampedRow, {id});
+        if (db.update(s(u"Res_tblHazinehSanad"), columnsOf(c), s(u"IdAccSanad = ?"), {id}) == 0)
+            throw UserRefusal(expensetxt::kRowGone);
+    });
 }
 
-void VoucherCoding::remove(qint64 id) const
+void VoucherCoding::remove(qint64 id, const QByteArray &loaded) const
 {
     m_session.access.require(kExpenseReportFeature, 5);
-    m_session.main().exec(s(u"DELETE FROM Res_tblHazinehSanad WHERE IdAccSanad = ?"), {id});
+    const db::Database &db = m_session.main();
+    db::inTransaction(db, [&] {
+        db::lockTable(db, s(u"Res_tblHazinehSanad"));
+        db::refuseIfChanged(db, loaded, kStampedRow, {id});
+        db.exec(s(u"DELETE FROM Res_tblHazinehSanad WHERE IdAccSanad = ?"), {id});
+    });
 }
 
 } // namespace tarvelo::cash

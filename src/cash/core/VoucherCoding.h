@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -45,8 +46,12 @@ public:
     static std::optional<Refusal> validate(const VoucherCodingRow &row);
 
     qint64 add(const VoucherCodingRow &row) const;
-    void update(qint64 id, const VoucherCodingRow &row) const;
-    void remove(qint64 id) const;
+    // `loaded`, stampOf(id) when the tab read the row: one another
+    // workstation changed since is refused (an empty stamp is not compared).
+    void update(qint64 id, const VoucherCodingRow &row, const QByteArray &loaded = {}) const;
+    void remove(qint64 id, const QByteArray &loaded = {}) const;
+    // The stamp of what the tab writes of row `id`, taken before it reads it.
+    QByteArray stampOf(qint64 id) const;
 
 private:
     const Session &m_session;

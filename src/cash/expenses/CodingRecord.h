@@ -2,11 +2,13 @@
 #include "common/ui/Grid.h"
 #include "common/ui/record/RecordController.h"
 
+#include <QByteArray>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVector>
 
+#include <algorithm>
 #include <functional>
 
 namespace tarvelo {
@@ -18,7 +20,8 @@ namespace tarvelo::cash {
 // The record work of a coding list edited through a record toolbar (the
 // expense categories, the voucher coding): the rows read back after each
 // change, the row on show and the grid. `Rows` is the table's service, made
-// from the session: all(), byId(), add(), update() and remove().
+// from the session: all(), byId(), stampOf(), add(), update() and remove();
+// an update or delete carries the stamp of the row as it was shown.
 template <typename Row, typename Rows>
 class CodingRecord {
 public:
@@ -60,11 +63,10 @@ public:
             if (m_enteringNew)
                 m_current = rows.add(row);
             else
-                rows.update(m_current, row);
+                rows.update(m_current, row, m_stamp);
             reload();
             fill();
-            if (const auto saved = rows.byId(m_current))
-                m_screen.showRow(*saved);
+            show(m_current);
             return true;
         };
         h.reload = [this] {
@@ -78,13 +80,27 @@ public:
             if (m_enteringNew)
                 m_current = m_list.first().id;
             fill();
-            if (const auto row = Rows(m_session).byId(m_current))
-                m_screen.showRow(*row);
+            show(m_current);
             return true;
         };
         h.remove = [this] {
-            Rows(m_session).remove(m_current);
+            Rows(m_session).remove(m_current, m_stamp);
             return showFirst();
+        };
+        // Another workstation changed the row: the list and the row as stored now.
+        h.showStored = [this] {
+            m_enteringNew = false;
+            if (!reload()) {
+                m_screen.grid->hide();
+                m_screen.clearFields();
+                m_current = 0;
+                return false;
+            }
+            if (std::none_of(m_list.cbegin(), m_list.cend(), [this](const Row &r) { return r.id == m_current; }))
+                m_current = m_list.first().id;
+            fill();
+            show(m_current);
+            return true;
         };
         return h;
     }
@@ -100,7 +116,7 @@ public:
             return false;
         }
         m_current = m_list.first().id;
-        m_screen.showRow(m_list.first());
+        show(m_current);
         fill();
         return true;
     }
@@ -116,13 +132,22 @@ public:
         for (const Row &r : m_list) {
             if (r.id == id) {
                 m_current = id;
-                m_screen.showRow(r);
+                show(id);
                 return;
             }
         }
     }
 
 private:
+    // The row as stored now, stamped first: its save checks it against this.
+    void show(qint64 id)
+    {
+        const Rows rows(m_session);
+        m_stamp = rows.stampOf(id);
+        if (const auto row = rows.byId(id))
+            m_screen.showRow(*row);
+    }
+
     bool reload()
     {
         m_list = Rows(m_session).all();
@@ -148,6 +173,7 @@ private:
     Screen m_screen;
     QVector<Row> m_list;
     qint64 m_current = 0;
+    QByteArray m_stamp; // the row on show as read
     bool m_enteringNew = false;
 };
 

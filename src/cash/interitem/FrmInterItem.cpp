@@ -5,6 +5,7 @@
 #include "cash/ui/GridRows.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/db/DbTexts.h"
 #include "common/ui/InputFilters.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace tarvelo::cash {
 
@@ -214,9 +217,16 @@ void FrmInterItem::FillGrid()
 
 void FrmInterItem::showCurrent()
 {
-    for (const Row &r : m_rows) {
+    for (Row &r : m_rows) {
         if (r.id != m_current)
             continue;
+        if (m_mode == Terminals) {
+            // The terminal as stored now, stamped first: the save checks it against this.
+            const CardTerminals terminals(m_session);
+            m_terminalStamp = terminals.stampOf(r.id);
+            if (const auto stored = terminals.byId(r.id))
+                r.name = stored->name;
+        }
         if (m_mode == Split) {
             txtItem->setText(plainAmount(r.amount));
             cmbType->setCurrentIndex(cmbType->findText(r.kind));
@@ -313,10 +323,16 @@ void FrmInterItem::cmdSave_Click()
             m_totals = split.edit(m_invoice, m_current, kind, terminal, amount);
     } else {
         CardTerminals terminals(m_session);
-        if (m_new)
-            m_current = terminals.add(txtItem->text());
-        else if (m_edit)
-            terminals.rename(m_current, txtItem->text());
+        try {
+            if (m_new)
+                m_current = terminals.add(txtItem->text());
+            else if (m_edit)
+                terminals.rename(m_current, txtItem->text(), m_terminalStamp);
+        } catch (const UserRefusal &r) {
+            if (r.text() == db::texts::kChangedElsewhere)
+                showStoredTerminals();
+            throw;
+        }
     }
     readList();
     setBrowse();
@@ -350,14 +366,45 @@ void FrmInterItem::cmdUndo_Click()
     m_edit = false;
 }
 
+// Another workstation renamed or deleted the shown terminal: the register as
+// stored now, on the same terminal while it is there.
+void FrmInterItem::showStoredTerminals()
+{
+    m_new = false;
+    m_edit = false;
+    lockBoxes(true);
+    readList();
+    if (m_rows.isEmpty()) {
+        m_current = 0;
+        cmdNew->setEnabled(true);
+        for (QPushButton *b : {cmdEdit, cmdSave, cmdUndo, cmdDel})
+            b->setEnabled(false);
+        clearBoxes();
+        const QSignalBlocker block(GridItem);
+        GridItem->setRowCount(0);
+        return;
+    }
+    if (std::none_of(m_rows.cbegin(), m_rows.cend(), [this](const Row &r) { return r.id == m_current; }))
+        m_current = m_rows.first().id;
+    setBrowse();
+    FillGrid();
+}
+
 void FrmInterItem::cmdDel_Click()
 {
     if (!ui::Messages::question(txt::kAskDeleteItem, false))
         return;
-    if (m_mode == Split)
+    if (m_mode == Split) {
         m_totals = PaymentSplit(m_session).remove(m_invoice, m_current);
-    else
-        CardTerminals(m_session).remove(m_current);
+    } else {
+        try {
+            CardTerminals(m_session).remove(m_current, m_terminalStamp);
+        } catch (const UserRefusal &r) {
+            if (r.text() == db::texts::kChangedElsewhere)
+                showStoredTerminals();
+            throw;
+        }
+    }
     readList();
     if (m_rows.isEmpty()) {
         cmdNew->setEnabled(true);

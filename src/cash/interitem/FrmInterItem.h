@@ -53,6 +53,7 @@ private:
     void clearBoxes();
     void setBrowse();
     void setEditing();
+    void showStoredTerminals();
 
     void cmdNew_Click();
     void cmdEdit_Click();
@@ -69,6 +70,7 @@ private:
     bool m_edit = false;
     qint64 m_current = 0;
     qint64 m_beforeEntry = 0;
+    QByteArray m_terminalStamp; // the shown terminal as read, for the write's check
     struct Row {
         qint64 id;
         QString name;     // terminal name (both modes)

@@ -302,6 +302,72 @@ TEST_F(ExpenseScreenTest, CategoryFrameSavesRefusesAndRefillsTheCategoryBox)
     EXPECT_EQ(tab->cmbDasteBandi->currentText(), QString());
 }
 
+// The category frame and the voucher-coding tab opened first on one
+// workstation neither write their older accounts back over another
+// workstation's save nor delete a row changed since they showed it.
+TEST_F(ExpenseScreenTest, AnOlderCategoryOrCodingRowNeverWritesOverAnotherWorkstationsSave)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const auto openOn = [](Session &s, int mode) {
+        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(u8s("FrmHazineha"), s, nullptr,
+                                                                         QVariantMap{{u8s("HazinehaFormMode"), mode}}));
+        return std::unique_ptr<FrmHazineha>(qobject_cast<FrmHazineha *>(w.release()));
+    };
+    const qint64 food = mainDb().scalar(u8s("SELECT idDasteAcc FROM Res_tblHazinehDesc")).toLongLong();
+    const auto category = [&](const char *column) {
+        return mainDb().scalar(u8s("SELECT %1 FROM Res_tblHazinehDesc WHERE idDasteAcc = ?").arg(QLatin1String(column)), {food}).toString();
+    };
+    const auto first = openOn(session, 1), second = openOn(other, 1);
+    first->entry->cmdDaste_Click();
+    second->entry->cmdDaste_Click();
+    CategoryFrame *here = first->entry->FraDaste, *there = second->entry->FraDaste;
+
+    there->tlbDesc->press(u8s("Edit"));
+    there->pickCode(24);
+    there->tlbDesc->press(u8s("Update"));
+    ASSERT_EQ(category("CodeColDaste"), u8s("24")) << messages.lastText().toStdString();
+    here->tlbDesc->press(u8s("Edit"));
+    here->NoeHazineh->setCurrentIndex(2);
+    here->tlbDesc->press(u8s("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(category("CodeColDaste"), u8s("24"));
+    EXPECT_TRUE(category("NoeHazineh").isEmpty());
+    EXPECT_EQ(here->record()->state(), RecordState::BrowseRows);
+    EXPECT_EQ(here->CodeColDaste->text(), u8s("24"));
+    here->tlbDesc->press(u8s("Edit"));
+    here->NoeHazineh->setCurrentIndex(2);
+    here->tlbDesc->press(u8s("Update"));
+    EXPECT_EQ(category("NoeHazineh"), expensetxt::kFixedOverhead);
+    EXPECT_EQ(category("CodeColDaste"), u8s("24"));
+    there->tlbDesc->press(u8s("Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblHazinehDesc")), 1);
+    EXPECT_EQ(there->NoeHazineh->currentText(), expensetxt::kFixedOverhead);
+
+    const qint64 row = VoucherCoding(session).add({0, codingVoucherNames().first(), codingSides().first(), u8s("101"), u8s("0001")});
+    const auto firstCoding = openOn(session, 4), secondCoding = openOn(other, 4);
+    VoucherCodingTab *mine = firstCoding->coding, *theirs = secondCoding->coding;
+    theirs->tblSanad->press(u8s("Edit"));
+    theirs->pickCode(35);
+    theirs->tblSanad->press(u8s("Update"));
+    ASSERT_EQ(VoucherCoding(session).byId(row)->moeen, u8s("35")) << messages.lastText().toStdString();
+    mine->tblSanad->press(u8s("Edit"));
+    mine->cmbNoe->setCurrentIndex(1);
+    mine->tblSanad->press(u8s("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(VoucherCoding(session).byId(row)->moeen, u8s("35"));
+    EXPECT_EQ(VoucherCoding(session).byId(row)->side, codingSides().first());
+    EXPECT_EQ(mine->record()->state(), RecordState::BrowseRows);
+    mine->tblSanad->press(u8s("Edit"));
+    mine->cmbNoe->setCurrentIndex(1);
+    mine->tblSanad->press(u8s("Update"));
+    EXPECT_EQ(VoucherCoding(session).byId(row)->side, codingSides().at(1));
+    theirs->tblSanad->press(u8s("Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_TRUE(VoucherCoding(session).byId(row));
+}
+
 TEST_F(ExpenseScreenTest, ProfitAndLossComputesAndCodingTabKeepsItsRows)
 {
     const auto pl = open(3);

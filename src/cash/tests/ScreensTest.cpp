@@ -3,6 +3,7 @@
 #include "common/calendar/DateCheck.h"
 #include "common/core/Reader.h"
 #include "cash/core/PaymentSplit.h"
+#include "cash/core/CardTerminals.h"
 #include "cash/core/CashBoxes.h"
 #include "cash/core/Ledger.h"
 #include "cash/core/Personnel.h"
@@ -689,6 +690,42 @@ TEST_F(CashScreensTest, TerminalRegisterAndSplitThroughTheRegistry)
     EXPECT_EQ(h->value("CurBaghi").toDouble(), 0);
     EXPECT_EQ(h->value("ChkTasvieh").toInt(), 1);
     EXPECT_EQ(h->value("ZamanSefaresh").toString(), QStringLiteral("ملت"));
+}
+
+// The terminal register opened first on one workstation neither renames a
+// terminal back over another workstation's rename nor deletes it.
+TEST_F(CashScreensTest, AnOlderTerminalRegisterNeverWritesOverAnotherWorkstationsSave)
+{
+    mainDb().exec(QStringLiteral("DELETE FROM Res_tblPoz"));
+    const qint64 id = CardTerminals(session).add(QStringLiteral("ملت"));
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmInterItem here(session, FrmInterItem::Terminals), there(other, FrmInterItem::Terminals);
+    const auto name = [&] { return mainDb().scalar(QStringLiteral("SELECT NamePoz FROM Res_tblPoz WHERE IDPoz = ?"), {id}).toString(); };
+
+    there.cmdEdit->click();
+    there.txtItem->setText(QStringLiteral("ملت شعبه مركزي"));
+    there.cmdSave->click();
+    ASSERT_EQ(name(), QStringLiteral("ملت شعبه مركزي")) << messages.lastText().toStdString();
+
+    here.cmdEdit->click();
+    here.txtItem->setText(QStringLiteral("ملت ۲"));
+    here.cmdSave->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(name(), QStringLiteral("ملت شعبه مركزي"));
+    EXPECT_FALSE(here.editFlag());
+    EXPECT_FALSE(here.cmdSave->isEnabled());
+    EXPECT_EQ(here.txtItem->text(), QStringLiteral("ملت شعبه مركزي"));
+    here.cmdEdit->click();
+    here.txtItem->setText(QStringLiteral("ملت ۲"));
+    here.cmdSave->click();
+    EXPECT_EQ(name(), QStringLiteral("ملت ۲"));
+
+    messages.answerNext(true);
+    there.cmdDel->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(name(), QStringLiteral("ملت ۲"));
+    EXPECT_EQ(there.txtItem->text(), QStringLiteral("ملت ۲"));
 }
 
 // An invoice whose cash was typed at the order screen opens its split with

@@ -3,6 +3,8 @@
 #include "cash/core/Personnel.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
+#include "common/db/RowStamp.h"
+#include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "customers/core/reader/CustomerByCode.h"
 #include "customers/couriers/CourierDispatch.h"
@@ -97,7 +99,14 @@ QString CourierTrips::missing(const TripEntry &e)
     return {};
 }
 
-SavedTrip CourierTrips::save(const TripEntry &e, const OpenerInvoice &o) const
+namespace {
+const QString kStampedTrip = QStringLiteral("SELECT R_PerCode, PerName, StartTime, EndTime, Duration, NumSefaresh, Mablagh, "
+                                            "MablaghDaryafti, Mandeh, Tasviyeh FROM Res_tblPeyk WHERE IdPeyk = ?");
+} // namespace
+
+QByteArray CourierTrips::stampOf(qint64 id) const { return db::rowStamp(m_session.main(), kStampedTrip, {id}); }
+
+SavedTrip CourierTrips::save(const TripEntry &e, const OpenerInvoice &o, const QByteArray &loaded) const
 {
     if (const QString refusal = missing(e); !refusal.isEmpty())
         throw UserRefusal(refusal);
@@ -133,14 +142,23 @@ SavedTrip CourierTrips::save(const TripEntry &e, const OpenerInvoice &o) const
         return saved;
     }
     // An edited trip keeps its own invoice and customer, whatever form is open.
-    d.update(s("Res_tblPeyk"), values, s("IdPeyk = ?"), {e.id});
+    db::inTransaction(d, [&] {
+        db::lockTable(d, s("Res_tblPeyk"));
+        db::refuseIfChanged(d, loaded, kStampedTrip, {e.id});
+        d.update(s("Res_tblPeyk"), values, s("IdPeyk = ?"), {e.id});
+    });
     saved.id = e.id;
     return saved;
 }
 
-void CourierTrips::remove(qint64 id) const
+void CourierTrips::remove(qint64 id, const QByteArray &loaded) const
 {
-    m_session.main().exec(s("DELETE FROM Res_tblPeyk WHERE IdPeyk = ?"), {id});
+    const db::Database &d = m_session.main();
+    db::inTransaction(d, [&] {
+        db::lockTable(d, s("Res_tblPeyk"));
+        db::refuseIfChanged(d, loaded, kStampedTrip, {id});
+        d.exec(s("DELETE FROM Res_tblPeyk WHERE IdPeyk = ?"), {id});
+    });
 }
 
 QVector<QSqlRecord> CourierTrips::invoicesWithoutCourier(const QString &date) const

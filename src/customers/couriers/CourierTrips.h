@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
@@ -65,8 +66,12 @@ public:
     static QString missing(const TripEntry &entry);
     // A new trip of the opener's invoice, or the changes of trip `entry.id`,
     // which keeps its own invoice and customer.
-    SavedTrip save(const TripEntry &entry, const OpenerInvoice &opener) const;
-    void remove(qint64 id) const;
+    // `loaded`, stampOf(entry.id) when the form read the trip: one another
+    // workstation changed or settled since is refused (empty: not compared).
+    SavedTrip save(const TripEntry &entry, const OpenerInvoice &opener, const QByteArray &loaded = {}) const;
+    void remove(qint64 id, const QByteArray &loaded = {}) const;
+    // The stamp of what the form writes of trip `id`, its settlement too, taken before it reads it.
+    QByteArray stampOf(qint64 id) const;
 
     // The invoices of `date` without a courier, in stored order. Needs the courier right.
     QVector<QSqlRecord> invoicesWithoutCourier(const QString &date) const;

@@ -2,6 +2,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/core/Reader.h"
+#include "common/db/DbTexts.h"
 #include "common/report/Output.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
@@ -440,9 +441,13 @@ void FrmPeyk::clearText()
     cmbName->setCurrentIndex(-1);
 }
 
-void FrmPeyk::rsToText(const QSqlRecord &trip)
+void FrmPeyk::rsToText(const QSqlRecord &listed)
 {
-    m_current = trip.value(s("IdPeyk")).toLongLong();
+    // The trip as stored now, stamped first: the save checks it against this.
+    m_current = listed.value(s("IdPeyk")).toLongLong();
+    m_tripStamp = m_trips.stampOf(m_current);
+    const std::optional<QSqlRecord> stored = m_trips.trip(m_current);
+    const QSqlRecord &trip = stored ? *stored : listed;
     cmbName->setCurrentIndex(cmbName->findText(trip.value(s("PerName")).toString()));
     cmbNumSefaresh->setCurrentIndex(cmbNumSefaresh->findText(QString::number(trip.value(s("NumSefaresh")).toLongLong())));
     txtDate->setText(trip.value(s("DateReyk")).toString());
@@ -511,7 +516,14 @@ void FrmPeyk::updateTrip()
             cmdStart->setFocus();
         return;
     }
-    const SavedTrip saved = m_trips.save(e, m_opener);
+    SavedTrip saved;
+    try {
+        saved = m_trips.save(e, m_opener, m_editTrip ? m_tripStamp : QByteArray());
+    } catch (const UserRefusal &r) {
+        if (r.text() == db::texts::kChangedElsewhere)
+            showStoredTrip();
+        throw;
+    }
     reloadTrips();
     fillGrid();
     if (const auto trip = m_trips.trip(saved.id))
@@ -550,7 +562,13 @@ void FrmPeyk::deleteTrip()
 {
     if (m_current == 0 || !ui::Messages::question(t::kDeleteQuestion, false))
         return;
-    m_trips.remove(m_current);
+    try {
+        m_trips.remove(m_current, m_tripStamp);
+    } catch (const UserRefusal &r) {
+        if (r.text() == db::texts::kChangedElsewhere)
+            showStoredTrip();
+        throw;
+    }
     m_current = 0;
     reloadTrips();
     fillGrid();
@@ -561,6 +579,22 @@ void FrmPeyk::deleteTrip()
     }
     setTripState(TripState::Browse);
     rsToText(m_rows.first());
+}
+
+void FrmPeyk::showStoredTrip()
+{
+    m_newTrip = m_editTrip = false;
+    reloadTrips();
+    fillGrid();
+    const auto trip = m_trips.trip(m_current);
+    if (trip)
+        rsToText(*trip);
+    else if (!m_rows.isEmpty())
+        rsToText(m_rows.first());
+    else
+        clearText();
+    setTripState(m_rows.isEmpty() ? TripState::Empty : TripState::Browse);
+    lockEntry(true);
 }
 
 void FrmPeyk::gridClicked(int row)

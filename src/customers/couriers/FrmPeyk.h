@@ -136,6 +136,9 @@ private:
     void fillFromOpener();
     void clearText();
     void rsToText(const QSqlRecord &trip);
+    // After a refusal because another workstation changed the trip: the
+    // list and the trip as stored now.
+    void showStoredTrip();
     void reloadTrips();
     void fillGrid();
     void showWork(const QVector<QSqlRecord> &rows);
@@ -153,6 +156,7 @@ private:
     bool m_newTrip = false;
     bool m_editTrip = false;
     qint64 m_current = 0;
+    QByteArray m_tripStamp; // the shown trip as read, for the write's check
     QVector<QSqlRecord> m_rows;
     QVector<qint64> m_lastSearch;
     QVector<QSqlRecord> m_lastRows;

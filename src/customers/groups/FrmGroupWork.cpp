@@ -1,6 +1,7 @@
 #include "customers/groups/FrmGroupWork.h"
 #include "common/session/Session.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -163,10 +164,13 @@ void FrmGroupWork::gridClicked(int row)
     const QVariant id = ui::gridValue(GridGroup, row, QStringLiteral("IdGroup"));
     if (id.isNull() || !id.isValid())
         return;
+    // Stamped first: the save checks the group as stored then against this.
+    const QByteArray stamp = m_groups.stampOf(id.toLongLong());
     const auto group = m_groups.find(id.toLongLong());
     if (!group)
         return;
     m_current = group->id;
+    m_stamp = stamp;
     showGroup(*group);
     setState(State::Shown);
 }
@@ -204,9 +208,11 @@ void FrmGroupWork::save()
     g.defaultCustomer = CodeEshterak->text();
     g.customerName = lblEshterak->text();
     try {
-        m_groups.save(g);
+        m_groups.save(g, g.id ? m_stamp : QByteArray());
     } catch (const UserRefusal &r) {
         ui::Messages::refuse(r.text());
+        if (r.text() == db::texts::kChangedElsewhere)
+            showStored();
         return;
     }
     fillGrid();
@@ -235,14 +241,31 @@ void FrmGroupWork::remove()
     if (!ui::Messages::question(t::kDeleteQuestion, false))
         return;
     try {
-        m_groups.remove(m_current);
+        m_groups.remove(m_current, m_stamp);
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
+        if (r.text() == db::texts::kChangedElsewhere)
+            showStored();
         return;
     }
     clearFields();
     enableFields(false);
     fillGrid();
+    setState(State::Idle);
+}
+
+void FrmGroupWork::showStored()
+{
+    fillGrid();
+    enableFields(false);
+    const QByteArray stamp = m_groups.stampOf(m_current);
+    if (const auto group = m_groups.find(m_current)) {
+        m_stamp = stamp;
+        showGroup(*group);
+        setState(State::Shown);
+        return;
+    }
+    clearFields();
     setState(State::Idle);
 }
 

@@ -54,11 +54,15 @@ private:
     void clearFields();
     void enableFields(bool on);
     void showGroup(const WorkGroup &group);
+    // After a refusal because another workstation changed the group: the
+    // list and the group as stored now.
+    void showStored();
 
     WorkGroups m_groups;
     Picker m_picker;
     State m_state = State::Idle;
     qint64 m_current = 0;
+    QByteArray m_stamp; // the shown group as read, for the write's check
 };
 
 } // namespace tarvelo::customers

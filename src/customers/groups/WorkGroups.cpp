@@ -2,6 +2,7 @@
 #include "app/definitions/DefinitionTexts.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "customers/groups/GroupTexts.h"
 
@@ -9,7 +10,12 @@ namespace tarvelo::customers {
 
 namespace {
 QString s(const char16_t *t) { return QString::fromUtf16(t); }
+// The columns the register writes.
+const QString kStampedGroup = QStringLiteral("SELECT GroupName, chkMaliyat, chkService, txtDarsad, chkNoEshterak, CodeEshterak, "
+                                             "lblEshterak FROM Res_GroupWork WHERE IdGroup = ?");
 } // namespace
+
+QByteArray WorkGroups::stampOf(qint64 id) const { return db::rowStamp(m_db, kStampedGroup, {id}); }
 
 QVector<QSqlRecord> WorkGroups::all() const
 {
@@ -45,7 +51,7 @@ bool WorkGroups::inUse(const QString &name) const
     return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_Printer WHERE GroupWork = ?"), {name}).toLongLong() > 0;
 }
 
-qint64 WorkGroups::save(const WorkGroup &g) const
+qint64 WorkGroups::save(const WorkGroup &g, const QByteArray &loaded) const
 {
     if (g.name.isEmpty())
         throw UserRefusal(txt::groups::kNeedGroupName);
@@ -67,6 +73,8 @@ qint64 WorkGroups::save(const WorkGroup &g) const
     return db::inTransaction(m_db, [&]() -> qint64 {
         if (g.id == 0)
             return m_db.insert(s(u"Res_GroupWork"), values, s(u"IdGroup"));
+        db::lockTable(m_db, s(u"Res_GroupWork"));
+        db::refuseIfChanged(m_db, loaded, kStampedGroup, {g.id});
         // A route may have taken the group's name since the edit began.
         const QString stored = m_db.scalar(QStringLiteral("SELECT GroupName FROM Res_GroupWork WHERE IdGroup = ?"), {g.id}).toString();
         if (stored != g.name && inUse(stored))
@@ -79,9 +87,11 @@ qint64 WorkGroups::save(const WorkGroup &g) const
     });
 }
 
-void WorkGroups::remove(qint64 id) const
+void WorkGroups::remove(qint64 id, const QByteArray &loaded) const
 {
     db::inTransaction(m_db, [&] {
+        db::lockTable(m_db, s(u"Res_GroupWork"));
+        db::refuseIfChanged(m_db, loaded, kStampedGroup, {id});
         const QString name = m_db.scalar(QStringLiteral("SELECT GroupName FROM Res_GroupWork WHERE IdGroup = ?"), {id}).toString();
         if (inUse(name))
             throw UserRefusal(txt::groups::kGroupInUseDelete);

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/db/Database.h"
 
+#include <QByteArray>
 #include <QSqlRecord>
 #include <QString>
 #include <QVector>
@@ -34,9 +35,13 @@ public:
     // True while a print route names the group.
     bool inUse(const QString &name) const;
     // Saves a new group (id 0) or group `id`; returns its id. Refuses an
-    // empty name, and a new name for a group a route uses.
-    qint64 save(const WorkGroup &group) const;
-    void remove(qint64 id) const;
+    // empty name, and a new name for a group a route uses. `loaded`,
+    // stampOf(id) when the screen read the group: one another workstation
+    // changed since is refused (an empty stamp is not compared).
+    qint64 save(const WorkGroup &group, const QByteArray &loaded = {}) const;
+    void remove(qint64 id, const QByteArray &loaded = {}) const;
+    // The stamp of what the register writes of group `id`, taken before it reads it.
+    QByteArray stampOf(qint64 id) const;
 
 private:
     db::Database m_db;

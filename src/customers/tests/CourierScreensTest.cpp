@@ -205,6 +205,61 @@ TEST_F(CourierScreensTest, TripsFormFromTheMainOrderFormStartsATripOfItsInvoice)
     EXPECT_EQ(form.GridPeyk->rowCount(), 1);
 }
 
+// The trips form opened first on one workstation neither writes its older
+// trip back over another workstation's save (the money the courier brought
+// back would be lost) nor deletes a trip changed since it showed it.
+TEST_F(CourierScreensTest, AnOlderTripsFormNeverWritesOverAnotherWorkstationsSave)
+{
+    const qint64 id = invoice(5, 999999999);
+    const qint64 trip = mainDb().insert(QStringLiteral("Res_tblPeyk"), {{QStringLiteral("PerName"), s(u"رضايي")},
+                                                                        {QStringLiteral("R_PerCode"), 12},
+                                                                        {QStringLiteral("DateReyk"), kToday},
+                                                                        {QStringLiteral("NumSefaresh"), 5},
+                                                                        {QStringLiteral("StartTime"), QStringLiteral("09:00")},
+                                                                        {QStringLiteral("Mablagh"), 999999999.0},
+                                                                        {QStringLiteral("R_IdSefaresh"), id},
+                                                                        {QStringLiteral("Tasviyeh"), false}},
+                                         QStringLiteral("IdPeyk"));
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const QVariantMap request{{QStringLiteral("PeykFormMode"), 6}, {QStringLiteral("IdSefaresh"), id}};
+    FrmPeyk here(session, request), there(other, request);
+    for (FrmPeyk *f : {&here, &there}) {
+        f->chkNoCloseForm->setChecked(true);
+        f->optR_All->click();
+        ASSERT_EQ(f->cmbName->currentText(), s(u"رضايي"));
+    }
+    const auto stored = [&](const char *column) {
+        return mainDb().scalar(QStringLiteral("SELECT %1 FROM Res_tblPeyk WHERE IdPeyk = ?").arg(QLatin1String(column)), {trip});
+    };
+
+    there.actEdit->trigger();
+    there.lblMablagh->click();
+    there.actUpdate->trigger();
+    ASSERT_EQ(stored("MablaghDaryafti").toDouble(), 999999999.0) << messages.lastText().toStdString();
+
+    here.actEdit->trigger();
+    here.cmbName->setCurrentIndex(here.cmbName->findText(s(u"احمدي")));
+    here.actUpdate->trigger();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(stored("MablaghDaryafti").toDouble(), 999999999.0);
+    EXPECT_EQ(stored("PerName").toString(), s(u"رضايي"));
+    EXPECT_FALSE(here.actUpdate->isEnabled());
+    EXPECT_FALSE(here.cmbName->isEnabled());
+    EXPECT_EQ(here.txtDaryafti->text(), QStringLiteral("999,999,999"));
+    here.actEdit->trigger();
+    here.cmbName->setCurrentIndex(here.cmbName->findText(s(u"احمدي")));
+    here.actUpdate->trigger();
+    EXPECT_EQ(stored("PerName").toString(), s(u"احمدي"));
+    EXPECT_EQ(stored("MablaghDaryafti").toDouble(), 999999999.0);
+
+    messages.answerNext(true);
+    there.actDel->trigger();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblPeyk")).toInt(), 1);
+    EXPECT_EQ(there.cmbName->currentText(), s(u"احمدي"));
+}
+
 // The main window's commands pass the mode alone, as a bare value.
 TEST_F(CourierScreensTest, OpenedByNameWithTheModeAloneShowsThatModesTab)
 {

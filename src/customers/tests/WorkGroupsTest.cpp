@@ -1,6 +1,7 @@
 #include "app/definitions/DefinitionTexts.h"
 #include "app/settings/PrintRoutes.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/Grid.h"
 #include "customers/groups/FrmGroupWork.h"
@@ -124,6 +125,55 @@ TEST_F(WorkGroupsTest, NewRenameDeleteAndThePicker)
     f.remove();
     EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_GroupWork WHERE IdGroup = ?"), {free}).toInt(), 0);
     EXPECT_EQ(f.GridGroup->rowCount(), 2);
+}
+
+// The register opened first on one workstation neither writes its older
+// settings back over another workstation's save (a service charge switched
+// on would be off again) nor deletes a group changed since it showed it.
+TEST_F(WorkGroupsTest, AnOlderRegisterNeverWritesOverAnotherWorkstationsSave)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const auto none = [] { return std::optional<PickedCustomer>(); };
+    FrmGroupWork here(session, nullptr, none), there(other, nullptr, none);
+    here.gridClicked(rowOf(here.GridGroup, free));
+    there.gridClicked(rowOf(there.GridGroup, free));
+    const auto stored = [&] { return *WorkGroups(mainDb()).find(free); };
+
+    there.startEdit();
+    there.chkService->setChecked(true);
+    there.txtDarsad->setText(s(u"12"));
+    there.save();
+    ASSERT_TRUE(stored().serviceCharge) << messages.lastText().toStdString();
+
+    here.startEdit();
+    here.GroupName->setText(s(u"بيرون بر و پيك"));
+    here.save();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(stored().name, s(u"بيرون بر"));
+    EXPECT_TRUE(stored().serviceCharge);
+    EXPECT_EQ(stored().percent, s(u"12"));
+    EXPECT_FALSE(here.cmdSabt->isEnabled());
+    EXPECT_TRUE(here.chkService->isChecked());
+    EXPECT_EQ(here.txtDarsad->text(), s(u"12"));
+    here.startEdit();
+    here.GroupName->setText(s(u"بيرون بر و پيك"));
+    here.save();
+    EXPECT_EQ(stored().name, s(u"بيرون بر و پيك"));
+    EXPECT_TRUE(stored().serviceCharge);
+
+    // A save ends with no group shown: each shows it again, and one saves first.
+    there.gridClicked(rowOf(there.GridGroup, free));
+    here.gridClicked(rowOf(here.GridGroup, free));
+    here.startEdit();
+    here.chkMaliyat->setChecked(true);
+    here.save();
+    ASSERT_TRUE(stored().tax);
+    messages.answerNext(true);
+    there.remove();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_TRUE(WorkGroups(mainDb()).find(free));
+    EXPECT_TRUE(there.chkMaliyat->isChecked());
 }
 
 } // namespace

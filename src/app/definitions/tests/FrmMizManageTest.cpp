@@ -5,6 +5,7 @@
 #include "app/definitions/FrmRizData.h"
 #include "app/definitions/TableGroups.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/Grid.h"
 #include "common/ui/ScreenRegistry.h"
@@ -160,6 +161,81 @@ TEST_F(FrmMizManageTest, TablePanelSavesTablesWithTheirGroupAndTime)
     f.cmdDelM->click();
     EXPECT_EQ(messages.lastText(), text::kPlaceInUseDelete);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz")).toInt(), 2);
+}
+
+// Both panels opened first on one workstation neither write their older
+// table or group back over another workstation's save nor delete one changed
+// since they showed it.
+TEST_F(FrmMizManageTest, AnOlderScreenNeverWritesOverAnotherWorkstationsSave)
+{
+    group(1, QStringLiteral("سالن"));
+    const qint64 terrace = group(2, QStringLiteral("تراس"));
+    const qint64 seven = table(7, QStringLiteral("ميز هفت"), QStringLiteral("سالن"));
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmMizManage here(session), there(other);
+    for (FrmMizManage *f : {&here, &there}) {
+        f->cmdMizNew->click();
+        ASSERT_EQ(f->NumberMiz->text(), QStringLiteral("7"));
+    }
+    const auto stored = [&](const char *column) {
+        return mainDb().scalar(QStringLiteral("SELECT %1 FROM Res_tblMiz WHERE IdMiz = ?").arg(QLatin1String(column)), {seven}).toString();
+    };
+
+    there.cmdEditM->click();
+    there.NumSandali->setText(QStringLiteral("8"));
+    there.cmdSabtM->click();
+    ASSERT_EQ(stored("NumSandali"), QStringLiteral("8")) << messages.lastText().toStdString();
+
+    here.cmdEditM->click();
+    here.DescMiz->setText(QStringLiteral("ميز هفت كنار پنجره"));
+    here.cmdSabtM->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(stored("DescMiz"), QStringLiteral("ميز هفت"));
+    EXPECT_EQ(stored("NumSandali"), QStringLiteral("8"));
+    EXPECT_FALSE(here.cmdSabtM->isEnabled());
+    EXPECT_EQ(here.NumSandali->text(), QStringLiteral("8"));
+    here.cmdEditM->click();
+    here.DescMiz->setText(QStringLiteral("ميز هفت كنار پنجره"));
+    here.cmdSabtM->click();
+    EXPECT_EQ(stored("DescMiz"), QStringLiteral("ميز هفت كنار پنجره"));
+    EXPECT_EQ(stored("NumSandali"), QStringLiteral("8"));
+
+    messages.answerNext(true);
+    there.cmdDelM->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz")).toInt(), 1);
+    EXPECT_EQ(there.DescMiz->text(), QStringLiteral("ميز هفت كنار پنجره"));
+
+    // The group panel, on a group no table carries.
+    for (FrmMizManage *f : {&here, &there}) {
+        f->cmdGroup->click();
+        f->GridGroup->cellClicked(1, 0);
+        ASSERT_EQ(f->DescGroupMiz->text(), QStringLiteral("تراس"));
+    }
+    const auto storedGroup = [&] {
+        return *mainDb().row(QStringLiteral("SELECT CodeGroupMiz, DescGroupMiz FROM Res_tblMizGroup WHERE IdGroupMIz = ?"), {terrace});
+    };
+    there.cmdEdit->click();
+    there.CodeGroupMiz->setText(QStringLiteral("9"));
+    there.cmdSabt->click();
+    ASSERT_EQ(storedGroup().value("CodeGroupMiz").toInt(), 9) << messages.lastText().toStdString();
+    here.cmdEdit->click();
+    here.DescGroupMiz->setText(QStringLiteral("حياط"));
+    here.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(storedGroup().value("CodeGroupMiz").toInt(), 9);
+    EXPECT_EQ(storedGroup().value("DescGroupMiz").toString(), QStringLiteral("تراس"));
+    EXPECT_EQ(here.CodeGroupMiz->text(), QStringLiteral("9"));
+    EXPECT_FALSE(here.cmdSabt->isEnabled());
+    here.cmdEdit->click();
+    here.DescGroupMiz->setText(QStringLiteral("حياط"));
+    here.cmdSabt->click();
+    EXPECT_EQ(storedGroup().value("DescGroupMiz").toString(), QStringLiteral("حياط"));
+    messages.answerNext(true);
+    there.CmdDel->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMizGroup")).toInt(), 2);
 }
 
 // A typo in a number box is refused in Persian, with nothing stored and the

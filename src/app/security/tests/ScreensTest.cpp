@@ -9,6 +9,7 @@
 #include "app/security/frmPassChange.h"
 #include "app/security/frmUserAccess.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/ui/ScreenRegistry.h"
 
 #include <QAbstractItemView>
@@ -302,6 +303,45 @@ TEST_F(Screens, SavedTicksBecomeTheLevelsOfTheNextLogin)
     EXPECT_EQ(f.TreeView1->topLevelItem(0)->checkState(0), Qt::Unchecked);
 }
 
+// An access tab that read a user's ticks before another workstation saved
+// them does not write its older ticks back (a right taken away elsewhere
+// would be given again, one given taken away).
+TEST_F(Screens, AnOlderAccessTabNeverWritesOverAnotherWorkstationsTicks)
+{
+    Session other = session;
+    other.connections.set(db::Role::Security, openAnother(db::Role::Security));
+    frmUserAccess here(session);
+    frmUserAccess there(other);
+    for (frmUserAccess *f : {&here, &there}) {
+        f->SSTab1->setCurrentIndex(1);
+        ASSERT_EQ(f->treeUser(), me);
+    }
+    const auto level = [&](int feature) { return AccessRights::load(sec(), me).level(feature); };
+
+    there.node(100 + feature::Orders * 10)->setCheckState(0, Qt::Checked);
+    messages.answerNext(true);
+    there.cmdSaveAccess->click();
+    ASSERT_EQ(level(feature::Orders), 5) << messages.lastText().toStdString();
+
+    here.node(100 + feature::Settings * 10)->setCheckState(0, Qt::Checked);
+    messages.answerNext(true);
+    here.cmdSaveAccess->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(level(feature::Orders), 5);
+    EXPECT_EQ(level(feature::Settings), 0);
+    EXPECT_EQ(here.node(100 + feature::Orders * 10)->checkState(0), Qt::Checked);
+    EXPECT_EQ(here.node(100 + feature::Settings * 10)->checkState(0), Qt::Unchecked);
+    EXPECT_FALSE(here.cmdSaveAccess->isEnabled());
+    // Shown as stored, the same tab saves, and saves again after its own save.
+    for (int feature : {feature::Settings, feature::Administration}) {
+        here.node(100 + feature * 10)->setCheckState(0, Qt::Checked);
+        messages.answerNext(true);
+        here.cmdSaveAccess->click();
+        EXPECT_EQ(level(feature), 5) << feature;
+    }
+    EXPECT_EQ(level(feature::Orders), 5);
+}
+
 TEST_F(Screens, BuildCodingRewritesThePathsOfTheTemplate)
 {
     sec().exec(QStringLiteral("UPDATE MasterSub SET CodPath = ?"), {QStringLiteral("x")});
@@ -578,6 +618,94 @@ TEST_F(Screens, UndoAndDeleteOfUsers)
     EXPECT_FALSE(UserService::find(sec(), reza));
     EXPECT_EQ(f.GridList->rowCount(), 2);
     EXPECT_EQ(f.currentUser(), me);
+}
+
+// The users screen opened first on one workstation does not write its older
+// user back over another workstation's save (a user switched off would be on
+// again), nor delete a user changed since it was shown.
+TEST_F(Screens, AnOlderUsersScreenNeverWritesOverAnotherWorkstationsSave)
+{
+    const int reza = addUser(QStringLiteral("reza"), QStringLiteral("Old1"));
+    Session other = session;
+    other.connections.set(db::Role::Security, openAnother(db::Role::Security));
+    frmUserAccess here(session);
+    frmUserAccess there(other);
+    here.GridList->cellClicked(1, 2);
+    there.GridList->cellClicked(1, 2);
+    ASSERT_EQ(here.currentUser(), reza);
+    ASSERT_EQ(there.currentUser(), reza);
+
+    trigger(there.Toolbar7, QStringLiteral("Edit"));
+    there.chkUserOff->setChecked(true);
+    there.txtPasword->setText(QStringLiteral("New2"));
+    there.txtPaswordV->setText(QStringLiteral("New2"));
+    trigger(there.Toolbar7, QStringLiteral("Update"));
+    ASSERT_TRUE(UserService::find(sec(), reza)->off) << messages.lastText().toStdString();
+
+    const QString longName = QStringLiteral("رضا محمدي فراهاني نژاد از صندوق سالن بزرگ غربي");
+    trigger(here.Toolbar7, QStringLiteral("Edit"));
+    here.txtName->setText(here.txtName->text() + QStringLiteral(" دوم"));
+    here.txtPasword->setText(QStringLiteral("Mine3"));
+    here.txtPaswordV->setText(QStringLiteral("Mine3"));
+    trigger(here.Toolbar7, QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_TRUE(UserService::find(sec(), reza)->off);
+    EXPECT_EQ(UserService::find(sec(), reza)->fullName, QStringLiteral("شخص reza"));
+    EXPECT_EQ(UserService::checkLogin(sec(), QStringLiteral("reza"), QStringLiteral("New2")).result, LoginResult::Disabled);
+    EXPECT_EQ(here.users().state(), ui::RecordState::BrowseRows);
+    EXPECT_EQ(here.currentUser(), reza);
+    EXPECT_TRUE(here.chkUserOff->isChecked());
+
+    // Shown again as stored, the same screen saves.
+    trigger(here.Toolbar7, QStringLiteral("Edit"));
+    here.txtName->setText(longName);
+    trigger(here.Toolbar7, QStringLiteral("Update"));
+    EXPECT_EQ(UserService::find(sec(), reza)->fullName, longName);
+    EXPECT_TRUE(UserService::find(sec(), reza)->off);
+
+    messages.answerNext(true);
+    trigger(there.Toolbar7, QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_TRUE(UserService::find(sec(), reza));
+    EXPECT_EQ(there.txtName->text(), longName);
+}
+
+// Likewise the groups tab: an older one neither renames a group back nor
+// deletes one renamed since it was shown.
+TEST_F(Screens, AnOlderGroupsTabNeverWritesOverAnotherWorkstationsSave)
+{
+    Session other = session;
+    other.connections.set(db::Role::Security, openAnother(db::Role::Security));
+    frmUserAccess here(session);
+    frmUserAccess there(other);
+    for (frmUserAccess *f : {&here, &there}) {
+        trigger(f->Toolbar7, QStringLiteral("Edit"));
+        f->cmdGroup->click();
+        ASSERT_EQ(f->txtGroup->text(), group);
+    }
+
+    trigger(there.tlbGroup, QStringLiteral("Edit"));
+    there.txtGroup->setText(QStringLiteral("گارسون"));
+    trigger(there.tlbGroup, QStringLiteral("Update"));
+    ASSERT_EQ(GroupService::find(sec(), groupCode)->name, QStringLiteral("گارسون")) << messages.lastText().toStdString();
+
+    trigger(here.tlbGroup, QStringLiteral("Edit"));
+    here.txtGroup->setText(QStringLiteral("صندوقدار سالن"));
+    trigger(here.tlbGroup, QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(GroupService::find(sec(), groupCode)->name, QStringLiteral("گارسون"));
+    EXPECT_EQ(here.groups().state(), ui::RecordState::BrowseRows);
+    EXPECT_EQ(here.txtGroup->text(), QStringLiteral("گارسون"));
+    trigger(here.tlbGroup, QStringLiteral("Edit"));
+    here.txtGroup->setText(QStringLiteral("صندوقدار سالن"));
+    trigger(here.tlbGroup, QStringLiteral("Update"));
+    EXPECT_EQ(GroupService::find(sec(), groupCode)->name, QStringLiteral("صندوقدار سالن"));
+
+    messages.answerNext(true);
+    trigger(there.tlbGroup, QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_TRUE(GroupService::find(sec(), groupCode));
+    EXPECT_EQ(there.txtGroup->text(), QStringLiteral("صندوقدار سالن"));
 }
 
 // A stand-in for the persons register: picks a person into the two boxes.
