@@ -50,7 +50,7 @@ void registerScreens()
         if (mode.typeId() != QMetaType::QVariantMap)
             return new FrmInterItem(session, mode.isValid() ? mode.toInt() : FrmInterItem::Terminals, {}, parent);
         const QVariantMap m = mode.toMap();
-        const SplitInvoice invoice{m.value(QStringLiteral("SelectedFactorId")).toLongLong(),
+        const orders::SplitInvoice invoice{m.value(QStringLiteral("SelectedFactorId")).toLongLong(),
                                    m.value(QStringLiteral("SplitInvoiceNumber")).toLongLong(),
                                    m.value(QStringLiteral("SplitInvoiceDate")).toString(),
                                    m.value(QStringLiteral("SplitInvoiceAmount")).toDouble(),

@@ -42,7 +42,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 }
 } // namespace
 
-FrmInterItem::FrmInterItem(Session &session, int mode, const SplitInvoice &invoice, QWidget *parent)
+FrmInterItem::FrmInterItem(Session &session, int mode, const orders::SplitInvoice &invoice, QWidget *parent)
     : QDialog(parent), m_session(session), m_mode(mode), m_invoice(invoice)
 {
     setObjectName(QStringLiteral("FrmInterItem"));
@@ -112,7 +112,7 @@ FrmInterItem::FrmInterItem(Session &session, int mode, const SplitInvoice &invoi
     connect(this, &QDialog::finished, this, [this] {
         if (m_mode == Split && m_closeWrite)
             ui::guarded(ui::kBlankLabel, [&] {
-                m_totals = PaymentSplit(m_session).closeSplit(m_invoice, m_openerTerminal, m_onlyWhenReceived);
+                m_totals = orders::PaymentSplit(m_session).closeSplit(m_invoice, m_openerTerminal, m_onlyWhenReceived);
             });
     });
     ui::guarded(QStringLiteral(" Form_Load "), [&] { load(); });
@@ -144,7 +144,7 @@ void FrmInterItem::load()
         lblItem->setText(txt::kLblAmountReceived);
         // The box takes an amount here, a terminal's name otherwise.
         ui::amountBox(txtItem, reader::Field{txt::kLblAmountReceived});
-        PaymentSplit service(m_session);
+        orders::PaymentSplit service(m_session);
         // What is to be settled is the invoice's payable amount, whatever
         // part of it the opener still showed as open.
         lblCurFact->setText(plainAmount(service.payable(m_invoice)));
@@ -170,7 +170,7 @@ void FrmInterItem::readList()
     m_rows.clear();
     if (m_mode == Split) {
         // An invoice with cash or card already received lists that money.
-        for (const PaymentRow &r : PaymentSplit(m_session).listed(m_invoice.id))
+        for (const orders::PaymentRow &r : orders::PaymentSplit(m_session).listed(m_invoice.id))
             m_rows << Row{r.id, r.terminal, r.kind, r.amount};
     } else {
         for (const CardTerminal &t : CardTerminals(m_session).byName())
@@ -181,7 +181,7 @@ void FrmInterItem::readList()
 namespace {
 // What is still owed, or, when the rows paid more (rows kept from before
 // parts were capped), the change to hand back with its minus sign.
-QString remainingText(const SplitTotals &t)
+QString remainingText(const orders::SplitTotals &t)
 {
     return hashComma(t.change > 0 ? -t.change : t.remaining);
 }
@@ -204,7 +204,7 @@ void FrmInterItem::FillGrid()
         selectId(GridItem, m_current);
     }
     if (m_mode == Split) {
-        m_totals = PaymentSplit(m_session).totals(m_invoice);
+        m_totals = orders::PaymentSplit(m_session).totals(m_invoice);
         m_totalsShown = true;
         lblSumDaryaft->setText(plainAmount(m_totals.entered));
         lblCurBaghi->setText(remainingText(m_totals));
@@ -300,13 +300,13 @@ void FrmInterItem::cmdSave_Click()
     if (m_mode == Split) {
         const QString kind = cmbType->currentText();
         const QString terminal = cmbPoz->currentText();
-        const QString message = PaymentSplit::validate(kind, terminal);
+        const QString message = orders::PaymentSplit::validate(kind, terminal);
         if (!message.isEmpty()) {
             ui::Messages::warning(message);
             return;
         }
         const double amount = ui::readBox(txtItem);
-        PaymentSplit split(m_session);
+        orders::PaymentSplit split(m_session);
         if (m_new)
             m_totals = split.add(m_invoice, kind, terminal, amount, &m_current);
         else if (m_edit)
@@ -355,7 +355,7 @@ void FrmInterItem::cmdDel_Click()
     if (!ui::Messages::question(txt::kAskDeleteItem, false))
         return;
     if (m_mode == Split)
-        m_totals = PaymentSplit(m_session).remove(m_invoice, m_current);
+        m_totals = orders::PaymentSplit(m_session).remove(m_invoice, m_current);
     else
         CardTerminals(m_session).remove(m_current);
     readList();

@@ -2,7 +2,7 @@
 #include "cash/Screens.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/Reader.h"
-#include "cash/core/PaymentSplit.h"
+#include "orders/core/PaymentSplit.h"
 #include "cash/core/CashBoxes.h"
 #include "cash/core/Ledger.h"
 #include "cash/core/Personnel.h"
@@ -910,8 +910,8 @@ TEST_F(CashScreensTest, PaymentSplitPartIsRefusedOrStoredAsShown)
         EXPECT_EQ(header("CurDaryafti", id) + header("CurBaghi", id), 573635.0);
     }
     // The service below the box reads the same way, whoever calls it.
-    PaymentSplit split(session);
-    const SplitInvoice invoice{id, 5, QStringLiteral("1403/01/05"), 573635};
+    orders::PaymentSplit split(session);
+    const orders::SplitInvoice invoice{id, 5, QStringLiteral("1403/01/05"), 573635};
     for (double bad : {0.5, -10000.0, 1e15})
         EXPECT_THROW(split.add(invoice, txt::kKindCash, QString(), bad), UserRefusal) << bad;
 }
