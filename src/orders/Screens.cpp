@@ -1,12 +1,14 @@
 #include "orders/Screens.h"
 
 #include "app/shell/OrderFormChoice.h"
+#include "common/maintenance/managedata/DataDeletion.h"
 #include "common/maintenance/remote/RemoteOrderExchange.h"
 #include "common/session/Session.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/canteen/frmTablet600.h"
 #include "orders/classic/FrmSefaresh.h"
 #include "orders/core/HandheldOrder.h"
+#include "orders/core/YearOrders.h"
 #include "orders/dining/FrmSefareshEsayBigSalon.h"
 #include "orders/main/FrmSefareshEsayBig.h"
 #include "orders/simple/FrmSefareshEsay.h"
@@ -49,6 +51,8 @@ void registerScreens()
 {
     // Orders brought in from the handhelds are priced and saved as every other order.
     maintenance::setRemoteOrderStore(&storeHandheldOrder);
+    // A past year's orders are deleted by the order core, the order row's one writer.
+    maintenance::setYearOrdersDeleter(&deleteOrdersOfYear);
     // The classic form: 1 takes orders, 2 shows only the order settings.
     addOrderScreen<classic::FrmSefaresh>("frmSefaresh", [](QWidget *parent, const QVariant &mode, Session &session) {
         return new classic::FrmSefaresh(session, orderFormKind(mode), parent);
