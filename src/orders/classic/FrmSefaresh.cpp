@@ -18,6 +18,7 @@
 #include "orders/core/OrderSettingsTexts.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/print/PrintDispatch.h"
+#include "customers/core/reader/CustomerByCode.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -959,11 +960,10 @@ void FrmSefaresh::lookUpCustomerByCode(bool fromList)
         cmbSabtCode->setFocus();
         return;
     }
-    const auto names = m_session.main().row(s("SELECT FirstName, LastName, EtebarTakhsisi FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
-                                            {typedCode(code).value_or(0)});
-    QString name = names ? names->value(1).toString() : found->name;
+    const auto names = customers::customerByCode(m_session.main(), double(typedCode(code).value_or(0)));
+    QString name = names ? names->lastName : found->name;
     if (!fromList && name.isEmpty() && names)
-        name = names->value(0).toString();
+        name = names->firstName;
     if (fromList || !name.isEmpty())
         cmbSabtName->setEditText(name);
     lblSabtAddress->setText(found->address);
@@ -972,7 +972,7 @@ void FrmSefaresh::lookUpCustomerByCode(bool fromList)
     else if (fromList)
         txtSabtHamle->setText(s("0"));
     m_pricedFor = QString::number(found->code);
-    txtEtebar->setText(names ? formatGrouped(names->value(2).toDouble()) : QString());
+    txtEtebar->setText(names ? formatGrouped(names->allottedCredit) : QString());
 }
 
 void FrmSefaresh::lookUpCustomerByName()
@@ -988,8 +988,8 @@ void FrmSefaresh::lookUpCustomerByName()
     if (const auto found = CustomerLookup(m_session).find(typedCode(code).value_or(0), m_session.workingDate))
         lblSabtAddress->setText(found->address);
     m_pricedFor = code;
-    const QVariant credit = m_session.main().scalar(s("SELECT EtebarTakhsisi FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {r->value(0)});
-    txtEtebar->setText(formatGrouped(credit.toDouble()));
+    const auto credit = customers::customerByCode(m_session.main(), r->value(0).toDouble());
+    txtEtebar->setText(formatGrouped(credit ? credit->allottedCredit : 0));
 }
 
 void FrmSefaresh::lookUpPlace()
