@@ -9,6 +9,8 @@
 #include "orders/classic/FrmSefaresh.h"
 #include "orders/core/HandheldOrder.h"
 #include "orders/core/YearOrders.h"
+#include "orders/couriers/FrmPeyk.h"
+#include "orders/couriers/FrmPeykBarCodeNew.h"
 #include "orders/dining/FrmSefareshEsayBigSalon.h"
 #include "orders/main/FrmSefareshEsayBig.h"
 #include "orders/simple/FrmSefareshEsay.h"
@@ -79,6 +81,17 @@ void registerScreens()
     });
     addOrderScreen<FrmSefareshEsayBig>("FrmSefareshEsayBig", [](QWidget *parent, const QVariant &mode, Session &session) {
         return new FrmSefareshEsayBig(session, orderFormKind(mode), parent);
+    });
+    // The courier screens write the invoice's courier and settle it through the order core.
+    ui::ScreenRegistry::instance().add(QStringLiteral("frmPeyk"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        // The main window's commands give the mode alone; the order forms a request with their invoice.
+        QVariantMap request = mode.toMap();
+        if (request.isEmpty() && mode.isValid())
+            request.insert(QStringLiteral("PeykFormMode"), mode.toInt());
+        return new couriers::FrmPeyk(session, request, parent);
+    });
+    ui::ScreenRegistry::instance().add(QStringLiteral("FrmPeykBarCodeNew"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new couriers::FrmPeykBarCodeNew(session, parent);
     });
 }
 

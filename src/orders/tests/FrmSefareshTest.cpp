@@ -18,7 +18,7 @@
 #include "common/ui/record/RecordController.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/Screens.h"
-#include "customers/couriers/FrmPeyk.h"
+#include "orders/couriers/FrmPeyk.h"
 #include "customers/register/frmMoshtari.h"
 #include "invoices/fill/InvoiceJob.h"
 #include "orders/classic/ClassicKeys.h"
@@ -894,7 +894,7 @@ TEST_F(FrmSefareshTest, CustomerPickerAndRegisterFillTheCustomerBoxes)
 TEST_F(FrmSefareshTest, CourierTripsOpenOnTheShownOrderWithWhatTheCustomerPays)
 {
     ui::ScreenRegistry::instance().add(u("frmPeyk"), [](QWidget *parent, const QVariant &mode, Session &s) -> QWidget * {
-        return new customers::FrmPeyk(s, mode.toMap(), parent);
+        return new couriers::FrmPeyk(s, mode.toMap(), parent);
     });
     ClassicHeader h = header();
     h.code = u("21");
@@ -913,7 +913,7 @@ TEST_F(FrmSefareshTest, CourierTripsOpenOnTheShownOrderWithWhatTheCustomerPays)
     f.chooseListRow(0, false);
     QString date, number, customer, amount;
     whenModal(&opened, [&](QWidget *w) {
-        auto *trips = qobject_cast<customers::FrmPeyk *>(w);
+        auto *trips = qobject_cast<couriers::FrmPeyk *>(w);
         ASSERT_TRUE(trips);
         EXPECT_EQ(trips->mode(), 1);
         date = trips->txtDate->text();

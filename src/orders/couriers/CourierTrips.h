@@ -11,7 +11,7 @@ namespace tarvelo {
 class Session;
 }
 
-namespace tarvelo::customers {
+namespace tarvelo::orders::couriers {
 
 // Which order form opened the trips form for its invoice, and what the
 // trips take from that invoice.
@@ -75,4 +75,4 @@ private:
     const Session &m_session;
 };
 
-} // namespace tarvelo::customers
+} // namespace tarvelo::orders::couriers
