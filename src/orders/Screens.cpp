@@ -13,6 +13,7 @@
 #include "orders/couriers/FrmPeykBarCodeNew.h"
 #include "orders/dining/FrmSefareshEsayBigSalon.h"
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "orders/payment/FrmInterItem.h"
 #include "orders/simple/FrmSefareshEsay.h"
 #include "orders/tablet/FrmTablet600New.h"
 #include "orders/takeaway/FrmSefareshEsayBigBiron.h"
@@ -81,6 +82,22 @@ void registerScreens()
     });
     addOrderScreen<FrmSefareshEsayBig>("FrmSefareshEsayBig", [](QWidget *parent, const QVariant &mode, Session &session) {
         return new FrmSefareshEsayBig(session, orderFormKind(mode), parent);
+    });
+    // Card terminals and the payment split of one invoice; the split writes the invoice's money through the order core.
+    ui::ScreenRegistry::instance().add(QStringLiteral("FrmInterItem"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        if (mode.typeId() != QMetaType::QVariantMap)
+            return new payment::FrmInterItem(session, mode.isValid() ? mode.toInt() : payment::FrmInterItem::Terminals, {}, parent);
+        const QVariantMap m = mode.toMap();
+        const SplitInvoice invoice{m.value(QStringLiteral("SelectedFactorId")).toLongLong(),
+                                   m.value(QStringLiteral("SplitInvoiceNumber")).toLongLong(),
+                                   m.value(QStringLiteral("SplitInvoiceDate")).toString(),
+                                   m.value(QStringLiteral("SplitInvoiceAmount")).toDouble(),
+                                   m.value(QStringLiteral("SplitInvoicePayable"), -1).toDouble()};
+        auto *form = new payment::FrmInterItem(session, m.value(QStringLiteral("InterItemFormMode"), 1).toInt(), invoice, parent);
+        if (m.contains(QStringLiteral("OpenerTerminal")))
+            form->setCloseWrite(m.value(QStringLiteral("OpenerTerminal")).toString(),
+                                m.value(QStringLiteral("OnlyWhenReceived")).toBool());
+        return form;
     });
     // The courier screens write the invoice's courier and settle it through the order core.
     ui::ScreenRegistry::instance().add(QStringLiteral("frmPeyk"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {

@@ -9,7 +9,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace tarvelo::cash {
+namespace tarvelo::orders::payment {
 
 // One small record form in two modes: the card-terminal register (mode 1)
 // and the payment split of one invoice (mode 2).
@@ -19,7 +19,7 @@ public:
     enum Mode { Terminals = 1, Split = 2 };
 
     // `invoice` is what the opener hands over in split mode.
-    FrmInterItem(Session &session, int mode, const orders::SplitInvoice &invoice = {}, QWidget *parent = nullptr);
+    FrmInterItem(Session &session, int mode, const SplitInvoice &invoice = {}, QWidget *parent = nullptr);
 
     // The opener's write after the split closes: the header once more from
     // the stored rows, with the terminal picked in the opener's own box
@@ -39,7 +39,7 @@ public:
     bool editFlag() const { return m_edit; }
     qint64 currentRow() const { return m_current; }
     // Totals of the split after its last change (split mode).
-    const orders::SplitTotals &totals() const { return m_totals; }
+    const SplitTotals &totals() const { return m_totals; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -64,7 +64,7 @@ private:
 
     Session &m_session;
     int m_mode;
-    orders::SplitInvoice m_invoice;
+    SplitInvoice m_invoice;
     bool m_new = false;
     bool m_edit = false;
     qint64 m_current = 0;
@@ -76,11 +76,11 @@ private:
         double amount = 0;
     };
     QVector<Row> m_rows;
-    orders::SplitTotals m_totals;
+    SplitTotals m_totals;
     bool m_totalsShown = false;
     bool m_closeWrite = false;
     QString m_openerTerminal;
     bool m_onlyWhenReceived = false;
 };
 
-} // namespace tarvelo::cash
+} // namespace tarvelo::orders::payment

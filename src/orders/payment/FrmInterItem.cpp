@@ -1,4 +1,4 @@
-#include "cash/interitem/FrmInterItem.h"
+#include "orders/payment/FrmInterItem.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/CardTerminals.h"
 #include "cash/core/Texts.h"
@@ -20,9 +20,18 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
-namespace tarvelo::cash {
+namespace tarvelo::orders::payment {
 
 namespace {
+// The card terminals and the screen's captions are the cash area's.
+namespace txt = cash::txt;
+using cash::CardTerminal;
+using cash::CardTerminals;
+using cash::hashComma;
+using cash::plainAmount;
+using cash::rowId;
+using cash::selectId;
+
 QLabel *label(QWidget *parent, const char *name, const QString &caption, bool panel = false)
 {
     auto *l = new QLabel(caption, parent);
@@ -42,7 +51,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 }
 } // namespace
 
-FrmInterItem::FrmInterItem(Session &session, int mode, const orders::SplitInvoice &invoice, QWidget *parent)
+FrmInterItem::FrmInterItem(Session &session, int mode, const SplitInvoice &invoice, QWidget *parent)
     : QDialog(parent), m_session(session), m_mode(mode), m_invoice(invoice)
 {
     setObjectName(QStringLiteral("FrmInterItem"));
@@ -112,7 +121,7 @@ FrmInterItem::FrmInterItem(Session &session, int mode, const orders::SplitInvoic
     connect(this, &QDialog::finished, this, [this] {
         if (m_mode == Split && m_closeWrite)
             ui::guarded(ui::kBlankLabel, [&] {
-                m_totals = orders::PaymentSplit(m_session).closeSplit(m_invoice, m_openerTerminal, m_onlyWhenReceived);
+                m_totals = PaymentSplit(m_session).closeSplit(m_invoice, m_openerTerminal, m_onlyWhenReceived);
             });
     });
     ui::guarded(QStringLiteral(" Form_Load "), [&] { load(); });
@@ -144,7 +153,7 @@ void FrmInterItem::load()
         lblItem->setText(txt::kLblAmountReceived);
         // The box takes an amount here, a terminal's name otherwise.
         ui::amountBox(txtItem, reader::Field{txt::kLblAmountReceived});
-        orders::PaymentSplit service(m_session);
+        PaymentSplit service(m_session);
         // What is to be settled is the invoice's payable amount, whatever
         // part of it the opener still showed as open.
         lblCurFact->setText(plainAmount(service.payable(m_invoice)));
@@ -170,7 +179,7 @@ void FrmInterItem::readList()
     m_rows.clear();
     if (m_mode == Split) {
         // An invoice with cash or card already received lists that money.
-        for (const orders::PaymentRow &r : orders::PaymentSplit(m_session).listed(m_invoice.id))
+        for (const PaymentRow &r : PaymentSplit(m_session).listed(m_invoice.id))
             m_rows << Row{r.id, r.terminal, r.kind, r.amount};
     } else {
         for (const CardTerminal &t : CardTerminals(m_session).byName())
@@ -181,7 +190,7 @@ void FrmInterItem::readList()
 namespace {
 // What is still owed, or, when the rows paid more (rows kept from before
 // parts were capped), the change to hand back with its minus sign.
-QString remainingText(const orders::SplitTotals &t)
+QString remainingText(const SplitTotals &t)
 {
     return hashComma(t.change > 0 ? -t.change : t.remaining);
 }
@@ -200,11 +209,11 @@ void FrmInterItem::FillGrid()
     }
     {
         const QSignalBlocker block(GridItem);
-        fillRows(GridItem, cells, ids);
+        cash::fillRows(GridItem, cells, ids);
         selectId(GridItem, m_current);
     }
     if (m_mode == Split) {
-        m_totals = orders::PaymentSplit(m_session).totals(m_invoice);
+        m_totals = PaymentSplit(m_session).totals(m_invoice);
         m_totalsShown = true;
         lblSumDaryaft->setText(plainAmount(m_totals.entered));
         lblCurBaghi->setText(remainingText(m_totals));
@@ -300,13 +309,13 @@ void FrmInterItem::cmdSave_Click()
     if (m_mode == Split) {
         const QString kind = cmbType->currentText();
         const QString terminal = cmbPoz->currentText();
-        const QString message = orders::PaymentSplit::validate(kind, terminal);
+        const QString message = PaymentSplit::validate(kind, terminal);
         if (!message.isEmpty()) {
             ui::Messages::warning(message);
             return;
         }
         const double amount = ui::readBox(txtItem);
-        orders::PaymentSplit split(m_session);
+        PaymentSplit split(m_session);
         if (m_new)
             m_totals = split.add(m_invoice, kind, terminal, amount, &m_current);
         else if (m_edit)
@@ -355,7 +364,7 @@ void FrmInterItem::cmdDel_Click()
     if (!ui::Messages::question(txt::kAskDeleteItem, false))
         return;
     if (m_mode == Split)
-        m_totals = orders::PaymentSplit(m_session).remove(m_invoice, m_current);
+        m_totals = PaymentSplit(m_session).remove(m_invoice, m_current);
     else
         CardTerminals(m_session).remove(m_current);
     readList();
@@ -401,4 +410,4 @@ void FrmInterItem::cmbType_Click()
     }
 }
 
-} // namespace tarvelo::cash
+} // namespace tarvelo::orders::payment
