@@ -13,6 +13,7 @@
 #include "orders/classic/FrmSelect.h"
 #include "orders/classic/OrderSettingsTab.h"
 #include "orders/core/CustomerLookup.h"
+#include "orders/core/OrderChoiceLists.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderPricing.h"
 #include "orders/core/OrderSettingsTexts.h"
@@ -479,13 +480,11 @@ void FrmSefaresh::forward(QWidget *w, KeyZone zone, bool lettersArmed)
 
 void FrmSefaresh::fillCustomerLists()
 {
-    const db::Database &main = m_session.main();
+    const OrderChoiceLists lists(m_session.main());
     cmbSabtCode->clear();
     cmbSabtName->clear();
-    for (const QSqlRecord &r : main.rows(s("SELECT NumberEshterak, LastName FROM Res_tblMoshtari WHERE Raked = 0 ORDER BY NumberEshterak")))
-        cmbSabtCode->addItem(plainNumber(r.value(0).toDouble()));
-    for (const QSqlRecord &r : main.rows(s("SELECT LastName FROM Res_tblMoshtari WHERE Raked = 0")))
-        cmbSabtName->addItem(r.value(0).toString());
+    cmbSabtCode->addItems(lists.activeCustomerCodes());
+    cmbSabtName->addItems(lists.activeCustomerNames());
     cmbSabtCode->setCurrentIndex(-1);
     cmbSabtName->setCurrentIndex(-1);
 }
@@ -493,16 +492,14 @@ void FrmSefaresh::fillCustomerLists()
 void FrmSefaresh::fillPlaceList()
 {
     cmbSabtCodeMahal->clear();
-    for (const QSqlRecord &r : m_session.main().rows(s("SELECT CodeMahal FROM Res_tblMahalSefaresh ORDER BY CodeMahal")))
-        cmbSabtCodeMahal->addItem(plainNumber(r.value(0).toDouble()));
+    cmbSabtCodeMahal->addItems(OrderChoiceLists(m_session.main()).placeCodes());
     cmbSabtCodeMahal->setCurrentIndex(-1);
 }
 
 void FrmSefaresh::fillTableList()
 {
     cmbSabtNumMiz->clear();
-    for (const QSqlRecord &r : m_session.main().rows(s("SELECT NumberMiz FROM Res_tblMiz ORDER BY NumberMiz")))
-        cmbSabtNumMiz->addItem(plainNumber(r.value(0).toDouble()));
+    cmbSabtNumMiz->addItems(OrderChoiceLists(m_session.main()).tableNumbers());
     cmbSabtNumMiz->setCurrentIndex(-1);
 }
 
@@ -512,9 +509,7 @@ void FrmSefaresh::fillCombos()
     fillCustomerLists();
     fillPlaceList();
     fillTableList();
-    QStringList places;
-    for (const QSqlRecord &r : main.rows(s("SELECT MahalServ FROM Res_tblMahalServ")))
-        places << r.value(0).toString();
+    const QStringList places = OrderChoiceLists(main).servingPlaces();
     cmbSabtServ->clear();
     cmbSabtServ->addItems(places);
     m_settingsTab->setServingPlaces(places);
