@@ -2,7 +2,6 @@
 #include "cash/expenselayouts/ExpenseLayouts.h"
 #include "cash/expenses/FrmHazineha.h"
 #include "cash/interdata/frmInterData.h"
-#include "cash/interitem/FrmInterItem.h"
 #include "cash/ledger/frmSandoq.h"
 #include "common/ui/ScreenRegistry.h"
 
@@ -46,21 +45,6 @@ void registerScreens()
         return new FrmHazineha(session, m, parent);
     });
     registry.add(QStringLiteral("frmSandoq"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * { return new frmSandoq(session, parent); });
-    registry.add(QStringLiteral("FrmInterItem"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-        if (mode.typeId() != QMetaType::QVariantMap)
-            return new FrmInterItem(session, mode.isValid() ? mode.toInt() : FrmInterItem::Terminals, {}, parent);
-        const QVariantMap m = mode.toMap();
-        const SplitInvoice invoice{m.value(QStringLiteral("SelectedFactorId")).toLongLong(),
-                                   m.value(QStringLiteral("SplitInvoiceNumber")).toLongLong(),
-                                   m.value(QStringLiteral("SplitInvoiceDate")).toString(),
-                                   m.value(QStringLiteral("SplitInvoiceAmount")).toDouble(),
-                                   m.value(QStringLiteral("SplitInvoicePayable"), -1).toDouble()};
-        auto *form = new FrmInterItem(session, m.value(QStringLiteral("InterItemFormMode"), 1).toInt(), invoice, parent);
-        if (m.contains(QStringLiteral("OpenerTerminal")))
-            form->setCloseWrite(m.value(QStringLiteral("OpenerTerminal")).toString(),
-                                m.value(QStringLiteral("OnlyWhenReceived")).toBool());
-        return form;
-    });
 }
 
 } // namespace tarvelo::cash

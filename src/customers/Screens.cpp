@@ -5,8 +5,6 @@
 #include "common/report/Engine.h"
 #include "common/report/PreviewWindow.h"
 #include "customers/callerpanel/FrmCallerID.h"
-#include "customers/couriers/FrmPeyk.h"
-#include "customers/couriers/FrmPeykBarCodeNew.h"
 #include "customers/credit/FrmEtebar.h"
 #include "customers/credit/FrmEtebarSabt.h"
 #include "customers/entries/FrmBedBes.h"
@@ -101,16 +99,6 @@ void registerScreens()
         return new FrmGroupWork(session, parent);
     });
     registry.add(QStringLiteral("FrmCallerID"), openCallerPanel);
-    registry.add(QStringLiteral("frmPeyk"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-        // The main window's commands give the mode alone; the order forms a request with their invoice.
-        QVariantMap request = mode.toMap();
-        if (request.isEmpty() && mode.isValid())
-            request.insert(QStringLiteral("PeykFormMode"), mode.toInt());
-        return new FrmPeyk(session, request, parent);
-    });
-    registry.add(QStringLiteral("FrmPeykBarCodeNew"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
-        return new FrmPeykBarCodeNew(session, parent);
-    });
     registerCreditLayouts();
 }
 

@@ -1,14 +1,19 @@
 #include "orders/Screens.h"
 
 #include "app/shell/OrderFormChoice.h"
+#include "common/maintenance/managedata/DataDeletion.h"
 #include "common/maintenance/remote/RemoteOrderExchange.h"
 #include "common/session/Session.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/canteen/frmTablet600.h"
 #include "orders/classic/FrmSefaresh.h"
 #include "orders/core/HandheldOrder.h"
+#include "orders/core/YearOrders.h"
+#include "orders/couriers/FrmPeyk.h"
+#include "orders/couriers/FrmPeykBarCodeNew.h"
 #include "orders/dining/FrmSefareshEsayBigSalon.h"
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "orders/payment/FrmInterItem.h"
 #include "orders/simple/FrmSefareshEsay.h"
 #include "orders/tablet/FrmTablet600New.h"
 #include "orders/takeaway/FrmSefareshEsayBigBiron.h"
@@ -49,6 +54,8 @@ void registerScreens()
 {
     // Orders brought in from the handhelds are priced and saved as every other order.
     maintenance::setRemoteOrderStore(&storeHandheldOrder);
+    // A past year's orders are deleted by the order core, the order row's one writer.
+    maintenance::setYearOrdersDeleter(&deleteOrdersOfYear);
     // The classic form: 1 takes orders, 2 shows only the order settings.
     addOrderScreen<classic::FrmSefaresh>("frmSefaresh", [](QWidget *parent, const QVariant &mode, Session &session) {
         return new classic::FrmSefaresh(session, orderFormKind(mode), parent);
@@ -75,6 +82,33 @@ void registerScreens()
     });
     addOrderScreen<FrmSefareshEsayBig>("FrmSefareshEsayBig", [](QWidget *parent, const QVariant &mode, Session &session) {
         return new FrmSefareshEsayBig(session, orderFormKind(mode), parent);
+    });
+    // Card terminals and the payment split of one invoice; the split writes the invoice's money through the order core.
+    ui::ScreenRegistry::instance().add(QStringLiteral("FrmInterItem"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        if (mode.typeId() != QMetaType::QVariantMap)
+            return new payment::FrmInterItem(session, mode.isValid() ? mode.toInt() : payment::FrmInterItem::Terminals, {}, parent);
+        const QVariantMap m = mode.toMap();
+        const SplitInvoice invoice{m.value(QStringLiteral("SelectedFactorId")).toLongLong(),
+                                   m.value(QStringLiteral("SplitInvoiceNumber")).toLongLong(),
+                                   m.value(QStringLiteral("SplitInvoiceDate")).toString(),
+                                   m.value(QStringLiteral("SplitInvoiceAmount")).toDouble(),
+                                   m.value(QStringLiteral("SplitInvoicePayable"), -1).toDouble()};
+        auto *form = new payment::FrmInterItem(session, m.value(QStringLiteral("InterItemFormMode"), 1).toInt(), invoice, parent);
+        if (m.contains(QStringLiteral("OpenerTerminal")))
+            form->setCloseWrite(m.value(QStringLiteral("OpenerTerminal")).toString(),
+                                m.value(QStringLiteral("OnlyWhenReceived")).toBool());
+        return form;
+    });
+    // The courier screens write the invoice's courier and settle it through the order core.
+    ui::ScreenRegistry::instance().add(QStringLiteral("frmPeyk"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        // The main window's commands give the mode alone; the order forms a request with their invoice.
+        QVariantMap request = mode.toMap();
+        if (request.isEmpty() && mode.isValid())
+            request.insert(QStringLiteral("PeykFormMode"), mode.toInt());
+        return new couriers::FrmPeyk(session, request, parent);
+    });
+    ui::ScreenRegistry::instance().add(QStringLiteral("FrmPeykBarCodeNew"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+        return new couriers::FrmPeykBarCodeNew(session, parent);
     });
 }
 

@@ -2,8 +2,6 @@
 #include "cash/Screens.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/Reader.h"
-#include "cash/core/PaymentSplit.h"
-#include "cash/core/CardTerminals.h"
 #include "cash/core/CashBoxes.h"
 #include "cash/core/Ledger.h"
 #include "cash/core/Personnel.h"
@@ -12,7 +10,6 @@
 #include "cash/core/Texts.h"
 #include "cash/interdata/RptAccVariz.h"
 #include "cash/interdata/frmInterData.h"
-#include "cash/interitem/FrmInterItem.h"
 #include "cash/ledger/frmSandoq.h"
 #include "cash/ui/Pickers.h"
 #include "common/ui/Screens.h"
@@ -626,189 +623,6 @@ TEST_F(CashScreensTest, LedgerScreenAtViewLevelListsButRefusesEntriesAndDeletion
     EXPECT_EQ(form.GridSandoq->rowCount(), 1);
 }
 
-TEST_F(CashScreensTest, TerminalRegisterAndSplitThroughTheRegistry)
-{
-    registerScreens();
-    mainDb().exec(QStringLiteral("DELETE FROM Res_tblPoz"));
-    {
-        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), session, nullptr, 1));
-        auto *form = qobject_cast<FrmInterItem *>(w.get());
-        ASSERT_TRUE(form);
-        EXPECT_TRUE(form->cmdNew->isEnabled());
-        EXPECT_FALSE(form->cmdEdit->isEnabled());
-        EXPECT_TRUE(form->cmbType->isHidden());
-        form->cmdNew->click();
-        form->txtItem->setText(QStringLiteral("ملت"));
-        form->cmdSave->click();
-        EXPECT_EQ(form->GridItem->rowCount(), 1);
-        EXPECT_EQ(form->txtItem->text(), QStringLiteral("ملت"));
-    }
-
-    const qint64 id = mainDb().insert(QStringLiteral("Res_tblSefaresh"),
-                                      {{QStringLiteral("NumberSefaresh"), 5}, {QStringLiteral("CurTotal"), 500000.0},
-                                       {QStringLiteral("CurBaghi"), 500000.0}},
-                                      QStringLiteral("IdSefaresh"));
-    const QVariantMap mode{{QStringLiteral("InterItemFormMode"), 2},       {QStringLiteral("SelectedFactorId"), id},
-                           {QStringLiteral("SplitInvoiceNumber"), 5},      {QStringLiteral("SplitInvoiceDate"), QStringLiteral("1403/01/05")},
-                           {QStringLiteral("SplitInvoiceAmount"), 500000}, {QStringLiteral("OpenerTerminal"), QStringLiteral("ملت")}};
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), session, nullptr, mode));
-    auto *form = qobject_cast<FrmInterItem *>(w.get());
-    ASSERT_TRUE(form);
-    EXPECT_EQ(form->lblItem->text(), txt::kLblAmountReceived);
-    EXPECT_EQ(form->lblCurFact->text(), QStringLiteral("500000"));
-    form->cmdNew->click();
-    EXPECT_TRUE(form->txtItem->text().isEmpty()); // nothing shown yet to propose
-    form->txtItem->setText(QStringLiteral("350000"));
-    form->cmdSave->click();
-    EXPECT_EQ(messages.lastText(), txt::kMsgPickPayKind);
-    form->cmbType->setCurrentIndex(1);
-    form->cmdSave->click();
-    EXPECT_EQ(messages.lastText(), txt::kMsgPickPoz);
-    form->cmbType->setCurrentIndex(0);
-    form->cmdSave->click();
-    EXPECT_EQ(form->lblCurBaghi->text(), QStringLiteral("150,000"));
-    form->cmdNew->click();
-    EXPECT_EQ(form->txtItem->text(), QStringLiteral("150000"));
-    form->cmbType->setCurrentIndex(1);
-    form->cmbPoz->setCurrentIndex(form->cmbPoz->findText(QStringLiteral("ملت")));
-    form->cmdSave->click();
-    EXPECT_TRUE(form->lblCurBaghi->text().isEmpty());
-    // Nothing is owed any more: a further part is refused, in Persian, and not stored.
-    form->cmdNew->click();
-    form->txtItem->setText(QStringLiteral("20000"));
-    form->cmbType->setCurrentIndex(1);
-    form->cmbPoz->setCurrentIndex(form->cmbPoz->findText(QStringLiteral("ملت")));
-    form->cmdSave->click();
-    EXPECT_TRUE(messages.lastText().startsWith(txt::kMsgPartAboveOwed)) << messages.lastText().toStdString();
-    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}).toInt(), 2);
-    EXPECT_TRUE(form->cmdSave->isEnabled()); // the typed part stays to be corrected
-    form->close();
-    form->done(QDialog::Rejected);
-    const auto h = mainDb().row(QStringLiteral("SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
-    EXPECT_EQ(h->value("CurDaryafti").toDouble(), 350000);
-    EXPECT_EQ(h->value("CurEtebari").toDouble(), 150000);
-    EXPECT_EQ(h->value("CurBaghi").toDouble(), 0);
-    EXPECT_EQ(h->value("ChkTasvieh").toInt(), 1);
-    EXPECT_EQ(h->value("ZamanSefaresh").toString(), QStringLiteral("ملت"));
-}
-
-// The terminal register opened first on one workstation neither renames a
-// terminal back over another workstation's rename nor deletes it.
-TEST_F(CashScreensTest, AnOlderTerminalRegisterNeverWritesOverAnotherWorkstationsSave)
-{
-    mainDb().exec(QStringLiteral("DELETE FROM Res_tblPoz"));
-    const qint64 id = CardTerminals(session).add(QStringLiteral("ملت"));
-    Session other = session;
-    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
-    FrmInterItem here(session, FrmInterItem::Terminals), there(other, FrmInterItem::Terminals);
-    const auto name = [&] { return mainDb().scalar(QStringLiteral("SELECT NamePoz FROM Res_tblPoz WHERE IDPoz = ?"), {id}).toString(); };
-
-    there.cmdEdit->click();
-    there.txtItem->setText(QStringLiteral("ملت شعبه مركزي"));
-    there.cmdSave->click();
-    ASSERT_EQ(name(), QStringLiteral("ملت شعبه مركزي")) << messages.lastText().toStdString();
-
-    here.cmdEdit->click();
-    here.txtItem->setText(QStringLiteral("ملت ۲"));
-    here.cmdSave->click();
-    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
-    EXPECT_EQ(name(), QStringLiteral("ملت شعبه مركزي"));
-    EXPECT_FALSE(here.editFlag());
-    EXPECT_FALSE(here.cmdSave->isEnabled());
-    EXPECT_EQ(here.txtItem->text(), QStringLiteral("ملت شعبه مركزي"));
-    here.cmdEdit->click();
-    here.txtItem->setText(QStringLiteral("ملت ۲"));
-    here.cmdSave->click();
-    EXPECT_EQ(name(), QStringLiteral("ملت ۲"));
-
-    messages.answerNext(true);
-    there.cmdDel->click();
-    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
-    EXPECT_EQ(name(), QStringLiteral("ملت ۲"));
-    EXPECT_EQ(there.txtItem->text(), QStringLiteral("ملت ۲"));
-}
-
-// An invoice whose cash was typed at the order screen opens its split with
-// that money listed; the first part added keeps it beside the new part.
-TEST_F(CashScreensTest, SplitOfAnInvoiceWithCashAlreadyReceivedListsWhatWasReceived)
-{
-    registerScreens();
-    const qint64 id = mainDb().insert(QStringLiteral("Res_tblSefaresh"),
-                                      {{QStringLiteral("NumberSefaresh"), 7}, {QStringLiteral("CurTotal"), 100000.0},
-                                       {QStringLiteral("CurDaryafti"), 30000.0}, {QStringLiteral("CurBaghi"), 70000.0}},
-                                      QStringLiteral("IdSefaresh"));
-    const QVariantMap mode{{QStringLiteral("InterItemFormMode"), 2},      {QStringLiteral("SelectedFactorId"), id},
-                           {QStringLiteral("SplitInvoiceNumber"), 7},     {QStringLiteral("SplitInvoiceDate"), QStringLiteral("1403/01/05")},
-                           {QStringLiteral("SplitInvoiceAmount"), 70000}, {QStringLiteral("SplitInvoicePayable"), 100000}};
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), session, nullptr, mode));
-    auto *form = qobject_cast<FrmInterItem *>(w.get());
-    ASSERT_TRUE(form);
-    ASSERT_EQ(form->GridItem->rowCount(), 1);
-    EXPECT_EQ(form->GridItem->item(0, 1)->text(), txt::kKindCash);
-    EXPECT_EQ(form->GridItem->item(0, 3)->text(), QStringLiteral("30000"));
-    EXPECT_EQ(form->lblSumDaryaft->text(), QStringLiteral("30000"));
-    EXPECT_EQ(form->lblCurBaghi->text(), QStringLiteral("70,000"));
-    EXPECT_FALSE(form->cmdEdit->isEnabled());
-    EXPECT_FALSE(form->cmdDel->isEnabled());
-    form->cmdNew->click();
-    EXPECT_EQ(form->txtItem->text(), QStringLiteral("70000"));
-    form->cmbType->setCurrentIndex(0);
-    form->cmdSave->click();
-    EXPECT_EQ(form->GridItem->rowCount(), 2);
-    EXPECT_TRUE(form->cmdEdit->isEnabled());
-    const auto h = mainDb().row(QStringLiteral("SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
-    EXPECT_EQ(h->value("CurDaryafti").toDouble(), 100000);
-    EXPECT_EQ(h->value("CurBaghi").toDouble(), 0);
-    EXPECT_EQ(h->value("ChkTasvieh").toInt(), 1);
-}
-
-// The split refuses a part once another workstation changed the invoice's
-// payable since the opener showed it.
-TEST_F(CashScreensTest, SplitRefusesAPartAfterAnotherWorkstationChangedThePayable)
-{
-    registerScreens();
-    const qint64 id = mainDb().insert(QStringLiteral("Res_tblSefaresh"),
-                                      {{QStringLiteral("NumberSefaresh"), 8}, {QStringLiteral("CurTotal"), 39785.0},
-                                       {QStringLiteral("CurBaghi"), 39785.0}},
-                                      QStringLiteral("IdSefaresh"));
-    const QVariantMap mode{{QStringLiteral("InterItemFormMode"), 2},      {QStringLiteral("SelectedFactorId"), id},
-                           {QStringLiteral("SplitInvoiceNumber"), 8},     {QStringLiteral("SplitInvoiceDate"), QStringLiteral("1403/01/05")},
-                           {QStringLiteral("SplitInvoiceAmount"), 39785}, {QStringLiteral("SplitInvoicePayable"), 39785}};
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), session, nullptr, mode));
-    auto *form = qobject_cast<FrmInterItem *>(w.get());
-    ASSERT_TRUE(form);
-    openAnother(db::Role::Main).update(QStringLiteral("Res_tblSefaresh"), {{QStringLiteral("CurTotal"), 75755.0}, {QStringLiteral("CurBaghi"), 75755.0}},
-                                       QStringLiteral("IdSefaresh = ?"), {id});
-    form->cmdNew->click();
-    form->txtItem->setText(QStringLiteral("39785"));
-    form->cmbType->setCurrentIndex(0);
-    form->cmdSave->click();
-    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
-    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}).toInt(), 0);
-    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT CurDaryafti FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(), 0);
-}
-
-// Rows that paid more than the invoice (kept from before parts were
-// capped) show the change to hand back as a negative remainder.
-TEST_F(CashScreensTest, SplitShowsTheChangeOfAnOverpaidInvoice)
-{
-    registerScreens();
-    const qint64 id = mainDb().insert(QStringLiteral("Res_tblSefaresh"),
-                                      {{QStringLiteral("NumberSefaresh"), 6}, {QStringLiteral("CurTotal"), 100000.0},
-                                       {QStringLiteral("CurDaryafti"), 100000.0}, {QStringLiteral("CurBaghi"), 0.0}},
-                                      QStringLiteral("IdSefaresh"));
-    mainDb().insert(QStringLiteral("Res_tblPozFact"), {{QStringLiteral("R_IdFact"), id}, {QStringLiteral("TypeDaryaft"), txt::kKindCash},
-                                                       {QStringLiteral("Mablagh"), 120000.0}});
-    const QVariantMap mode{{QStringLiteral("InterItemFormMode"), 2}, {QStringLiteral("SelectedFactorId"), id},
-                           {QStringLiteral("SplitInvoiceNumber"), 6}, {QStringLiteral("SplitInvoiceDate"), QStringLiteral("1403/01/05")},
-                           {QStringLiteral("SplitInvoiceAmount"), 0}};
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), session, nullptr, mode));
-    auto *form = qobject_cast<FrmInterItem *>(w.get());
-    ASSERT_TRUE(form);
-    EXPECT_EQ(form->lblSumDaryaft->text(), QStringLiteral("120000"));
-    EXPECT_EQ(form->lblCurBaghi->text(), QStringLiteral("-20,000"));
-}
-
 // Types any text, Persian letters and digits included.
 void typeText(QWidget *w, const QString &text)
 {
@@ -885,72 +699,6 @@ TEST_F(CashScreensTest, LedgerAmountIsStoredAsTypedOrRefusedNamingTheBox)
     typeText(form.txtCurVariz, QStringLiteral("5000o"));
     EXPECT_EQ(form.txtCurVariz->text(), QStringLiteral("5000"));
     EXPECT_EQ(ui::lastRefusedKey(form.txtCurVariz), ui::texts::refusedKey(box, QStringLiteral("o")));
-}
-
-// What a hurried cashier types into the number boxes: each text is refused
-// in Persian naming the box, or stored as the screen shows it.
-// The payment split: "12abc", "0.5" and "-10000" never become a part of 12,
-// half a rial or a negative; "100.000" and Persian digits are the amount
-// they show.
-TEST_F(CashScreensTest, PaymentSplitPartIsRefusedOrStoredAsShown)
-{
-    const qint64 id = mainDb().insert(QStringLiteral("Res_tblSefaresh"),
-                                      {{QStringLiteral("NumberSefaresh"), 5}, {QStringLiteral("CurTotal"), 573635.0},
-                                       {QStringLiteral("CurBaghi"), 573635.0}},
-                                      QStringLiteral("IdSefaresh"));
-    const QVariantMap mode{{QStringLiteral("InterItemFormMode"), 2},       {QStringLiteral("SelectedFactorId"), id},
-                           {QStringLiteral("SplitInvoiceNumber"), 5},      {QStringLiteral("SplitInvoiceDate"), QStringLiteral("1403/01/05")},
-                           {QStringLiteral("SplitInvoiceAmount"), 573635}};
-    registerScreens();
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), session, nullptr, mode));
-    auto *form = qobject_cast<FrmInterItem *>(w.get());
-    ASSERT_TRUE(form);
-    form->show();
-    const struct {
-        const char16_t *typed;
-        bool byKeys;     // typed key by key, else left in the box as pasted text
-        double stored;   // 0: refused
-    } cases[] = {
-        {u"12abc", false, 0}, {u"0.5", false, 0},      {u"-10000", false, 0}, {u"abc", false, 0},
-        {u"", false, 0},      {u"1000000000000000", false, 0},
-        {u"12abc", true, 12}, // the letters never reach the box: it shows 12
-        {u"100.000", true, 100000}, {u"۲۰۰٬۰۰۰", true, 200000}, {u"٣٠٠٠", true, 3000},
-    };
-    const auto header = [this](const char *column, qint64 invoice) {
-        return mainDb().scalar(QStringLiteral("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(QString::fromLatin1(column)), {invoice}).toDouble();
-    };
-    double received = 0;
-    for (const auto &c : cases) {
-        const QString text = QString::fromUtf16(c.typed);
-        SCOPED_TRACE(text.toStdString());
-        messages.clear();
-        form->cmdNew->click();
-        form->cmbType->setCurrentIndex(0);
-        if (c.byKeys) {
-            form->txtItem->clear();
-            typeText(form->txtItem, text);
-        } else {
-            form->txtItem->setText(text);
-        }
-        const QString shown = form->txtItem->text();
-        form->cmdSave->click();
-        if (c.stored == 0) {
-            EXPECT_TRUE(persianRefusal(messages.lastText(), txt::kLblAmountReceived)) << messages.lastText().toStdString();
-            form->cmdUndo->click();
-            messages.clear();
-        } else {
-            EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
-            EXPECT_EQ(reader::amount(shown, {txt::kLblAmountReceived}).value, c.stored);
-            received += c.stored;
-        }
-        EXPECT_EQ(header("CurDaryafti", id), received);
-        EXPECT_EQ(header("CurDaryafti", id) + header("CurBaghi", id), 573635.0);
-    }
-    // The service below the box reads the same way, whoever calls it.
-    PaymentSplit split(session);
-    const SplitInvoice invoice{id, 5, QStringLiteral("1403/01/05"), 573635};
-    for (double bad : {0.5, -10000.0, 1e15})
-        EXPECT_THROW(split.add(invoice, txt::kKindCash, QString(), bad), UserRefusal) << bad;
 }
 
 // The cash-box number, the personnel code and the personnel date: a text

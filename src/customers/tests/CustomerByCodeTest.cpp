@@ -23,6 +23,11 @@ TEST_F(CustomerByCodeTest, ReadsTheRowOfTheNumberAskedFor)
                                    {QStringLiteral("LastName"), longName},
                                    {QStringLiteral("Address"), QString::fromUtf16(u"خيابان يكم")},
                                    {QStringLiteral("Mobeil"), QStringLiteral("09120000001")},
+                                   {QStringLiteral("TelMahal"), QStringLiteral("02188776655")},
+                                   {QStringLiteral("CodeMelli"), QStringLiteral("0012345678")},
+                                   {QStringLiteral("TypeMoshtari"), QStringLiteral("2")},
+                                   {QStringLiteral("txtHazinehPeyk"), QStringLiteral("999999999")},
+                                   {QStringLiteral("Takafol"), QStringLiteral("3")},
                                    {QStringLiteral("Alaghemandi"), QString::fromUtf16(u"كباب")},
                                    {QStringLiteral("EtebarTakhsisi"), QStringLiteral("500000")},
                                    {QStringLiteral("chkCur"), true},
@@ -42,6 +47,11 @@ TEST_F(CustomerByCodeTest, ReadsTheRowOfTheNumberAskedFor)
     EXPECT_EQ(c->fullName(), QString::fromUtf16(u"سارا ") + longName);
     EXPECT_EQ(c->address, QString::fromUtf16(u"خيابان يكم"));
     EXPECT_EQ(c->mobile, QStringLiteral("09120000001"));
+    EXPECT_EQ(c->phone, QStringLiteral("02188776655"));
+    EXPECT_EQ(c->nationalCode, QStringLiteral("0012345678"));
+    EXPECT_EQ(c->type, QStringLiteral("2"));
+    EXPECT_EQ(c->deliveryCharge, 999999999);
+    EXPECT_EQ(c->takafol, 3);
     EXPECT_EQ(c->interests, QString::fromUtf16(u"كباب"));
     EXPECT_EQ(c->allottedCredit, 500000);
     EXPECT_TRUE(c->contractPrices);
@@ -59,6 +69,8 @@ TEST_F(CustomerByCodeTest, ReadsTheRowOfTheNumberAskedFor)
     EXPECT_EQ(customers::storedPinOf(mainDb(), 8), QString());
 
     EXPECT_EQ(customers::customerByCode(mainDb(), 8)->lastName, QStringLiteral("other"));
+    // A staff allowance never set is none, not zero: the staff meal refuses it.
+    EXPECT_FALSE(customers::customerByCode(mainDb(), 8)->takafol.has_value());
     EXPECT_FALSE(customers::customerByCode(mainDb(), 9).has_value());
     EXPECT_FALSE(customers::storedPinOf(mainDb(), 9).has_value());
 }

@@ -11,6 +11,7 @@
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "customers/core/reader/CustomerByCode.h"
 
 namespace tarvelo::hall {
 
@@ -579,11 +580,10 @@ std::optional<PackagePrices> ContractService::packagePrices(const QString &name)
 
 QString ContractService::partyName(double customerCode, const QString &picked) const
 {
-    const auto row =
-        m_session.main().row(s("SELECT FirstName, LastName FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {customerCode});
+    const auto row = customers::customerByCode(m_session.main(), customerCode);
     if (!row)
         return picked;
-    const QString name = (row->value(0).toString().trimmed() + QLatin1Char(' ') + row->value(1).toString().trimmed()).trimmed();
+    const QString name = (row->firstName.trimmed() + QLatin1Char(' ') + row->lastName.trimmed()).trimmed();
     return name.isEmpty() ? picked : name;
 }
 

@@ -13,6 +13,7 @@
 #include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "customers/core/reader/CustomerByCode.h"
 
 #include <QVariantMap>
 
@@ -186,10 +187,10 @@ std::optional<QString> GuestHouseService::customerName(const QString &code) cons
     const reader::CodeReading typed = reader::code(code, QString());
     if (!typed.ok() || typed.empty)
         return std::nullopt;
-    const auto r = m_session.main().row(u("SELECT LastName, FirstName FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {typed.value});
+    const auto r = customers::customerByCode(m_session.main(), double(typed.value));
     if (!r)
         return std::nullopt;
-    return r->value(0).toString() + u(" ") + r->value(1).toString();
+    return r->lastName + u(" ") + r->firstName;
 }
 
 std::optional<QString> GuestHouseService::placeName(const QString &code) const

@@ -5,6 +5,7 @@
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
 #include "common/report/Format.h"
+#include "customers/core/reader/CustomerByCode.h"
 
 #include <QSqlRecord>
 
@@ -44,13 +45,12 @@ ContractSources ContractSources::read(const db::Database &db, const ContractPrin
     // A lookup: a party box with no code in it finds no customer.
     const reader::CodeReading party = reader::code(print.box(u("R_CodeTaraf")), QString());
     if (party.ok() && !party.empty) {
-        if (const auto c = db.row(u("SELECT Address, TelMahal, Mobeil, CodeMelli FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
-                                  {double(party.value)})) {
+        if (const auto c = customers::customerByCode(db, double(party.value))) {
             s.hasCustomer = true;
-            s.customerAddress = textOf(*c, "Address");
-            s.customerPhone = textOf(*c, "TelMahal");
-            s.customerMobile = textOf(*c, "Mobeil");
-            s.customerNationalCode = textOf(*c, "CodeMelli");
+            s.customerAddress = c->address;
+            s.customerPhone = c->phone;
+            s.customerMobile = c->mobile;
+            s.customerNationalCode = c->nationalCode;
         }
     }
     for (const QSqlRecord &r : db.rows(u("SELECT NameKala, DarasadKala FROM Tal_QarardadSubMenu WHERE R_IdGhardad = ? ORDER BY Radif, IdMenuSub"),

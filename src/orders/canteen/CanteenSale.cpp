@@ -10,6 +10,7 @@
 #include "orders/core/OrderTotals.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/core/SaveRefusals.h"
+#include "customers/core/reader/CustomerByCode.h"
 
 #include <QSqlRecord>
 
@@ -33,15 +34,13 @@ CanteenLookup CanteenSale::lookup(qint64 code, const QString &invoiceDate) const
 {
     const db::Database &main = m_session.main();
     CanteenLookup out;
-    const auto row = main.row(s("SELECT NumberEshterak, LastName, TypeMoshtari, chkCur, ChkKart FROM Res_tblMoshtari "
-                                "WHERE NumberEshterak = ? ORDER BY IdMoshtari"),
-                              {code});
+    const auto row = customers::customerByCode(main, double(code));
     if (!row)
         return out;
     // The once-a-day rule as the save judges it, so the two cannot differ.
     const ScreenPolicy policy = ScreenPolicy::canteen();
     if (policy.onceADayCard != OnceADayCard::Off
-        && CustomerLookup::boughtToday(main, creditControl(), policy.onceADayScope, row->value(4).toInt() != 0, code,
+        && CustomerLookup::boughtToday(main, creditControl(), policy.onceADayScope, row->cardHolder, code,
                                        invoiceDate)) {
         out.outcome = CanteenLookup::Outcome::BoughtToday;
         return out;
@@ -49,9 +48,9 @@ CanteenLookup CanteenSale::lookup(qint64 code, const QString &invoiceDate) const
     out.outcome = CanteenLookup::Outcome::Found;
     CanteenCustomer &c = out.customer;
     c.code = code;
-    c.name = row->isNull(1) ? QString() : row->value(1).toString();
-    c.group = row->isNull(2) ? QString() : row->value(2).toString();
-    c.ownPrice = !row->isNull(3) && row->value(3).toInt() != 0;
+    c.name = row->lastName;
+    c.group = row->type;
+    c.ownPrice = row->contractPrices;
     if (creditControl() && c.ownPrice)
         c.creditLeft = CustomerLookup::creditLeft(main, code, m_session.fiscalYear.toInt());
     return out;
@@ -130,15 +129,13 @@ SaveResult CanteenSale::save(const CanteenOrder &order) const
     // screen showed for a customer looked up before counts for nothing.
     const ScreenPolicy policy = ScreenPolicy::canteen();
     const db::Database &main = m_session.main();
-    const auto customer = main.row(s("SELECT TypeMoshtari, chkCur FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari"),
-                                   {readSubscriptionCode(order.subscriptionCode)});
+    const auto customer = customers::customerByCode(main, double(readSubscriptionCode(order.subscriptionCode)));
     if (!customer)
         throw UserRefusal(texts::kUnknownSubscription);
     const MenuSnapshot menu = MenuLookup(main).currentRows({order.line.code});
     if (!menu.find(order.line.code))
         throw UserRefusal(texts::kInvoiceLinesNotFound);
-    const TotalsResult totals = priced(main, order.line, menu, order.subscriptionCode, customer->value(1).toInt() != 0,
-                                       customer->isNull(0) ? QString() : customer->value(0).toString());
+    const TotalsResult totals = priced(main, order.line, menu, order.subscriptionCode, customer->contractPrices, customer->type);
     record.lines = totals.lines;
     record.amounts = totals.amounts;
     if (order.shownPayable)

@@ -13,11 +13,13 @@
 #include "orders/classic/FrmSelect.h"
 #include "orders/classic/OrderSettingsTab.h"
 #include "orders/core/CustomerLookup.h"
+#include "orders/core/OrderChoiceLists.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderPricing.h"
 #include "orders/core/OrderSettingsTexts.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/print/PrintDispatch.h"
+#include "customers/core/reader/CustomerByCode.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -478,13 +480,11 @@ void FrmSefaresh::forward(QWidget *w, KeyZone zone, bool lettersArmed)
 
 void FrmSefaresh::fillCustomerLists()
 {
-    const db::Database &main = m_session.main();
+    const OrderChoiceLists lists(m_session.main());
     cmbSabtCode->clear();
     cmbSabtName->clear();
-    for (const QSqlRecord &r : main.rows(s("SELECT NumberEshterak, LastName FROM Res_tblMoshtari WHERE Raked = 0 ORDER BY NumberEshterak")))
-        cmbSabtCode->addItem(plainNumber(r.value(0).toDouble()));
-    for (const QSqlRecord &r : main.rows(s("SELECT LastName FROM Res_tblMoshtari WHERE Raked = 0")))
-        cmbSabtName->addItem(r.value(0).toString());
+    cmbSabtCode->addItems(lists.activeCustomerCodes());
+    cmbSabtName->addItems(lists.activeCustomerNames());
     cmbSabtCode->setCurrentIndex(-1);
     cmbSabtName->setCurrentIndex(-1);
 }
@@ -492,16 +492,14 @@ void FrmSefaresh::fillCustomerLists()
 void FrmSefaresh::fillPlaceList()
 {
     cmbSabtCodeMahal->clear();
-    for (const QSqlRecord &r : m_session.main().rows(s("SELECT CodeMahal FROM Res_tblMahalSefaresh ORDER BY CodeMahal")))
-        cmbSabtCodeMahal->addItem(plainNumber(r.value(0).toDouble()));
+    cmbSabtCodeMahal->addItems(OrderChoiceLists(m_session.main()).placeCodes());
     cmbSabtCodeMahal->setCurrentIndex(-1);
 }
 
 void FrmSefaresh::fillTableList()
 {
     cmbSabtNumMiz->clear();
-    for (const QSqlRecord &r : m_session.main().rows(s("SELECT NumberMiz FROM Res_tblMiz ORDER BY NumberMiz")))
-        cmbSabtNumMiz->addItem(plainNumber(r.value(0).toDouble()));
+    cmbSabtNumMiz->addItems(OrderChoiceLists(m_session.main()).tableNumbers());
     cmbSabtNumMiz->setCurrentIndex(-1);
 }
 
@@ -511,9 +509,7 @@ void FrmSefaresh::fillCombos()
     fillCustomerLists();
     fillPlaceList();
     fillTableList();
-    QStringList places;
-    for (const QSqlRecord &r : main.rows(s("SELECT MahalServ FROM Res_tblMahalServ")))
-        places << r.value(0).toString();
+    const QStringList places = OrderChoiceLists(main).servingPlaces();
     cmbSabtServ->clear();
     cmbSabtServ->addItems(places);
     m_settingsTab->setServingPlaces(places);
@@ -959,11 +955,10 @@ void FrmSefaresh::lookUpCustomerByCode(bool fromList)
         cmbSabtCode->setFocus();
         return;
     }
-    const auto names = m_session.main().row(s("SELECT FirstName, LastName, EtebarTakhsisi FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
-                                            {typedCode(code).value_or(0)});
-    QString name = names ? names->value(1).toString() : found->name;
+    const auto names = customers::customerByCode(m_session.main(), double(typedCode(code).value_or(0)));
+    QString name = names ? names->lastName : found->name;
     if (!fromList && name.isEmpty() && names)
-        name = names->value(0).toString();
+        name = names->firstName;
     if (fromList || !name.isEmpty())
         cmbSabtName->setEditText(name);
     lblSabtAddress->setText(found->address);
@@ -972,7 +967,7 @@ void FrmSefaresh::lookUpCustomerByCode(bool fromList)
     else if (fromList)
         txtSabtHamle->setText(s("0"));
     m_pricedFor = QString::number(found->code);
-    txtEtebar->setText(names ? formatGrouped(names->value(2).toDouble()) : QString());
+    txtEtebar->setText(names ? formatGrouped(names->allottedCredit) : QString());
 }
 
 void FrmSefaresh::lookUpCustomerByName()
@@ -988,8 +983,8 @@ void FrmSefaresh::lookUpCustomerByName()
     if (const auto found = CustomerLookup(m_session).find(typedCode(code).value_or(0), m_session.workingDate))
         lblSabtAddress->setText(found->address);
     m_pricedFor = code;
-    const QVariant credit = m_session.main().scalar(s("SELECT EtebarTakhsisi FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {r->value(0)});
-    txtEtebar->setText(formatGrouped(credit.toDouble()));
+    const auto credit = customers::customerByCode(m_session.main(), r->value(0).toDouble());
+    txtEtebar->setText(formatGrouped(credit ? credit->allottedCredit : 0));
 }
 
 void FrmSefaresh::lookUpPlace()

@@ -1,6 +1,7 @@
 #include "orders/core/ContractPrices.h"
 
 #include "orders/core/OrderNumbers.h"
+#include "customers/core/reader/CustomerByCode.h"
 
 #include <QSqlRecord>
 
@@ -42,8 +43,8 @@ CustomerPrices customerPrices(const db::Database &main, const QString &subscript
     const auto code = codeOf(subscriptionCode);
     if (!code)
         return out;
-    const auto row = main.row(QStringLiteral("SELECT chkCur FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {*code});
-    out.ownPrice = row && row->value(0).toInt() != 0;
+    const auto row = customers::customerByCode(main, double(*code));
+    out.ownPrice = row && row->contractPrices;
     if (out.ownPrice)
         out.contract = loadContractPrices(main, subscriptionCode);
     return out;

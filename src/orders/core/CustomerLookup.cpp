@@ -4,6 +4,7 @@
 #include "common/core/AppError.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderTexts.h"
+#include "customers/core/reader/CustomerByCode.h"
 
 #include <QSqlRecord>
 
@@ -41,25 +42,22 @@ std::optional<FoundCustomer> CustomerLookup::find(qint64 code, const QString &or
                                                   qint64 exceptOrderId) const
 {
     const db::Database &main = m_session.main();
-    const auto row = main.row(s("SELECT LastName, Address, TelMahal, txtHazinehPeyk, chkCur, chkAccDaftari, Takafol, ChkKart, Mobeil "
-                                "FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
-                              {code});
+    const auto row = customers::customerByCode(main, double(code));
     if (!row)
         return std::nullopt;
     FoundCustomer c;
     c.code = code;
-    c.name = row->value(0).toString();
-    const QString address = row->value(1).toString();
+    c.name = row->lastName;
+    const QString &address = row->address;
     if (!address.isEmpty())
-        c.address = m_session.settings.flag(s("opt03")) ? address : address + texts::kPhoneLabel + row->value(2).toString();
-    c.deliveryCharge = row->value(3).toDouble();
-    c.mobile = row->value(8).toString();
-    c.ownPrice = row->value(4).toInt() != 0;
-    c.bookAccount = row->value(5).toInt() != 0;
-    if (!row->value(6).isNull())
-        c.takafol = row->value(6).toInt();
+        c.address = m_session.settings.flag(s("opt03")) ? address : address + texts::kPhoneLabel + row->phone;
+    c.deliveryCharge = row->deliveryCharge;
+    c.mobile = row->mobile;
+    c.ownPrice = row->contractPrices;
+    c.bookAccount = row->onAccount;
+    c.takafol = row->takafol;
     const bool checkCredit = m_session.settings.flag(s("chk16"));
-    c.boughtToday = boughtToday(main, checkCredit, scope, row->value(7).toInt() != 0, code, orderDate, exceptOrderId);
+    c.boughtToday = boughtToday(main, checkCredit, scope, row->cardHolder, code, orderDate, exceptOrderId);
     if (checkCredit && c.ownPrice) {
         c.creditLeft = creditLeft(main, code, m_session.fiscalYear.toInt());
     }

@@ -15,6 +15,7 @@
 #include "orders/core/OrderPricing.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/core/Settlement.h"
+#include "customers/core/reader/CustomerByCode.h"
 
 #include <QSqlField>
 
@@ -229,7 +230,7 @@ bool OrderStore::checkCustomer(const db::Database &main, const OrderRecord &reco
     const qint64 code = subscriptionNumber(record.header.subscriptionCode);
     const qint64 editedId = edited ? edited->value(s("IdSefaresh")).toLongLong() : 0;
     const bool samePurchase = edited && qint64(edited->value(s("CodeMoshtari")).toDouble()) == code;
-    const auto row = main.row(s("SELECT chkCur, ChkKart FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {code});
+    const auto row = customers::customerByCode(main, double(code));
     if (!row) {
         if (policy.customerMustExist)
             throw UserRefusal(texts::kUnknownSubscription);
@@ -237,11 +238,11 @@ bool OrderStore::checkCustomer(const db::Database &main, const OrderRecord &reco
     }
     const bool creditControl = m_session.settings.flag(s("chk16"));
     if (policy.onceADayCard != OnceADayCard::Off && !samePurchase
-        && CustomerLookup::boughtToday(main, creditControl, policy.onceADayScope, row->value(1).toInt() != 0, code,
+        && CustomerLookup::boughtToday(main, creditControl, policy.onceADayScope, row->cardHolder, code,
                                        record.header.date, editedId)
         && (policy.onceADayCard == OnceADayCard::Refuse || secondPurchaseAgreedFor != code))
         throw UserRefusal(texts::kBoughtToday);
-    const bool creditCustomer = row->value(0).toInt() != 0;
+    const bool creditCustomer = row->contractPrices;
     if (policy.creditAtSave == CreditAtSave::NotChecked || !creditControl || !creditCustomer)
         return settled;
     // The credit tables as a carry-over or a deposit leaves them: one running

@@ -1,6 +1,6 @@
 #include "orders/core/Settlement.h"
 
-#include "cash/core/PaymentSplit.h"
+#include "orders/core/PaymentSplit.h"
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
@@ -82,10 +82,10 @@ InvoiceMoney moneyForWrite(const db::Database &main, qint64 invoiceId, const QSt
 
 InvoiceMoney Settlement::fromParts(double payable, const QVector<PaymentPart> &parts)
 {
-    QVector<cash::PaymentRow> rows;
+    QVector<orders::PaymentRow> rows;
     for (const PaymentPart &p : parts)
-        rows << cash::PaymentRow{0, p.kind == texts::kKindCash ? texts::kKindCash : texts::kKindCard, QString(), p.amount};
-    const cash::SplitTotals t = cash::PaymentSplit::compute(payable, rows);
+        rows << orders::PaymentRow{0, p.kind == texts::kKindCash ? texts::kKindCash : texts::kKindCard, QString(), p.amount};
+    const orders::SplitTotals t = orders::PaymentSplit::compute(payable, rows);
     InvoiceMoney m;
     m.payable = t.payable;
     m.cash = t.cash;
@@ -204,7 +204,7 @@ InvoiceMoney Settlement::closeSplit(qint64 invoiceId, const QString &terminal) c
 {
     checkRight();
     const Stored st = readForWrite(m_session.main(), invoiceId, Final::MayReceive);
-    cash::PaymentSplit(m_session).closeSplit({invoiceId, st.number, st.date, st.money.payable}, terminal, false);
+    orders::PaymentSplit(m_session).closeSplit({invoiceId, st.number, st.date, st.money.payable}, terminal, false);
     return money(invoiceId);
 }
 

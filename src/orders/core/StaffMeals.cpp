@@ -9,6 +9,7 @@
 #include "orders/core/OrderTexts.h"
 #include "orders/core/OrderTotals.h"
 #include "orders/core/Settlement.h"
+#include "customers/core/reader/CustomerByCode.h"
 
 #include <QSqlRecord>
 
@@ -132,15 +133,15 @@ OrderRecord StaffMeals::calculate(qint64 invoiceId, bool withoutCard, const Stor
         if (header->value(2).toDouble() > 0 || header->value(3).toDouble() > 0)
             throw UserRefusal(texts::kStaffMealPaid);
         const qint64 customer = header->value(0).toLongLong();
-        const auto takafol = main.row(s("SELECT Takafol FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {customer});
+        const auto takafol = customers::customerByCode(main, double(customer));
         if (!takafol)
             throw UserRefusal(texts::kUnknownSubscription);
-        if (takafol->value(0).isNull())
+        if (!takafol->takafol)
             throw UserRefusal(texts::kStaffMealNoTakafol);
 
         const auto loaded = store.load(invoiceId);
         before = loaded->record.lines;
-        split = splitStaffMeal(before, menu, StaffAllowances::of(takafol->value(0).toInt(), withoutCard));
+        split = splitStaffMeal(before, menu, StaffAllowances::of(*takafol->takafol, withoutCard));
 
         // The totals of the new lines at the prices the split gave them.
         TotalsInput in;

@@ -3,7 +3,7 @@
 #include "common/ui/CardReaderSwitch.h"
 #include "common/testing/PtyPair.h"
 #include "common/ui/ScreenRegistry.h"
-#include "customers/couriers/FrmPeyk.h"
+#include "orders/couriers/FrmPeyk.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/core/Settlement.h"
@@ -380,7 +380,7 @@ TEST_F(OrderFormCustomerTest, CourierIsAssignedToThePickedRowAndRemovedAgain)
 TEST_F(OrderFormCustomerTest, CourierTripsOpenOnTheShownInvoice)
 {
     ui::ScreenRegistry::instance().add(u("frmPeyk"), [](QWidget *parent, const QVariant &mode, Session &s) -> QWidget * {
-        return new customers::FrmPeyk(s, mode.toMap(), parent);
+        return new couriers::FrmPeyk(s, mode.toMap(), parent);
     });
     auto f = form();
     const qint64 id = saveOrder(*f, u("40"));
@@ -390,7 +390,7 @@ TEST_F(OrderFormCustomerTest, CourierTripsOpenOnTheShownInvoice)
     QString date, number, customer, amount;
     bool opened = false;
     QTimer::singleShot(0, [&] {
-        auto *trips = qobject_cast<customers::FrmPeyk *>(QApplication::activeModalWidget());
+        auto *trips = qobject_cast<couriers::FrmPeyk *>(QApplication::activeModalWidget());
         if (!trips)
             return;
         opened = true;

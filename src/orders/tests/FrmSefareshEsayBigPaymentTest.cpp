@@ -1,5 +1,5 @@
 #include "common/core/AppError.h"
-#include "cash/core/PaymentSplit.h"
+#include "orders/core/PaymentSplit.h"
 #include "common/db/DbTexts.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/core/OrderNumbers.h"
@@ -36,7 +36,7 @@ public:
     SplitStandIn(Session &session, const QVariantMap &mode) : m_session(session), m_mode(mode) {}
     int exec() override
     {
-        const cash::SplitInvoice invoice{m_mode.value(u("SelectedFactorId")).toLongLong(),
+        const orders::SplitInvoice invoice{m_mode.value(u("SelectedFactorId")).toLongLong(),
                                          m_mode.value(u("SplitInvoiceNumber")).toLongLong(),
                                          m_mode.value(u("SplitInvoiceDate")).toString(),
                                          m_mode.value(u("SplitInvoiceAmount")).toDouble(),
@@ -46,7 +46,7 @@ public:
         refused = 0;
         for (const auto &p : parts) {
             try {
-                cash::PaymentSplit(m_session).add(invoice, p.first, u("ملت"), p.second);
+                orders::PaymentSplit(m_session).add(invoice, p.first, u("ملت"), p.second);
             } catch (const UserRefusal &) {
                 ++refused;
             }

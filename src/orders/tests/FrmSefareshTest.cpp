@@ -10,7 +10,7 @@
 #include "app/shell/HelpTopics.h"
 #include "app/shell/CommandRunner.h"
 #include "app/shell/ShellTexts.h"
-#include "cash/core/PaymentSplit.h"
+#include "orders/core/PaymentSplit.h"
 #include "orders/Screens.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/core/AppError.h"
@@ -18,7 +18,7 @@
 #include "common/ui/record/RecordController.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/Screens.h"
-#include "customers/couriers/FrmPeyk.h"
+#include "orders/couriers/FrmPeyk.h"
 #include "customers/register/frmMoshtari.h"
 #include "invoices/fill/InvoiceJob.h"
 #include "orders/classic/ClassicKeys.h"
@@ -894,7 +894,7 @@ TEST_F(FrmSefareshTest, CustomerPickerAndRegisterFillTheCustomerBoxes)
 TEST_F(FrmSefareshTest, CourierTripsOpenOnTheShownOrderWithWhatTheCustomerPays)
 {
     ui::ScreenRegistry::instance().add(u("frmPeyk"), [](QWidget *parent, const QVariant &mode, Session &s) -> QWidget * {
-        return new customers::FrmPeyk(s, mode.toMap(), parent);
+        return new couriers::FrmPeyk(s, mode.toMap(), parent);
     });
     ClassicHeader h = header();
     h.code = u("21");
@@ -913,7 +913,7 @@ TEST_F(FrmSefareshTest, CourierTripsOpenOnTheShownOrderWithWhatTheCustomerPays)
     f.chooseListRow(0, false);
     QString date, number, customer, amount;
     whenModal(&opened, [&](QWidget *w) {
-        auto *trips = qobject_cast<customers::FrmPeyk *>(w);
+        auto *trips = qobject_cast<couriers::FrmPeyk *>(w);
         ASSERT_TRUE(trips);
         EXPECT_EQ(trips->mode(), 1);
         date = trips->txtDate->text();
@@ -1250,8 +1250,8 @@ TEST_F(FrmSefareshTest, TypedReceiptsOfASplitInvoiceKeepItsRowsEqualToTheHeader)
     // The second workstation takes 150,000 in cash through the split.
     Session other;
     otherWorkstation(other);
-    const cash::SplitInvoice invoice{id, qint64(col(id, "NumberSefaresh")), session.workingDate, 0};
-    cash::PaymentSplit(other).add(invoice, ot::kKindCash, QString(), 150000);
+    const orders::SplitInvoice invoice{id, qint64(col(id, "NumberSefaresh")), session.workingDate, 0};
+    orders::PaymentSplit(other).add(invoice, ot::kKindCash, QString(), 150000);
     ASSERT_EQ(col(id, "CurDaryafti"), 150000);
     const auto rows = [&](const QString &kind) {
         return mainDb().scalar(u("SELECT COALESCE(SUM(Mablagh), 0) FROM Res_tblPozFact WHERE R_IdFact = ? AND TypeDaryaft = ?"),
@@ -1281,7 +1281,7 @@ TEST_F(FrmSefareshTest, TypedReceiptsOfASplitInvoiceKeepItsRowsEqualToTheHeader)
     }
 
     // A card part on a terminal, then the rest typed as card on the form.
-    cash::PaymentSplit(other).add(invoice, ot::kKindCard, u("ملت"), 10000);
+    orders::PaymentSplit(other).add(invoice, ot::kKindCard, u("ملت"), 10000);
     f.action(u("Edit"))->trigger();
     ASSERT_TRUE(f.isEntering()) << messages.lastText().toStdString();
     child<QLineEdit>(&f, "txtSabtDaryafti")->setText(u("150000"));

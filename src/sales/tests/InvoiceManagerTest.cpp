@@ -1,4 +1,4 @@
-#include "cash/core/PaymentSplit.h"
+#include "orders/core/PaymentSplit.h"
 #include "cash/core/Texts.h"
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
@@ -271,15 +271,15 @@ TEST_F(InvoiceManagerTest, AFinalInvoiceReceivesWhatItOwesAndIsNeverUndone)
         {"manager splits",
          [&](qint64 id) {
              manager.checkSplit(id, shown(id));
-             cash::PaymentSplit(session).add({id, 20, u("1403/05/14"), 7000}, cash::txt::kKindCash, QString(), 3000);
-             cash::PaymentSplit(session).add({id, 20, u("1403/05/14"), 7000}, cash::txt::kKindCard, u("پوز ملت"), 4000);
+             orders::PaymentSplit(session).add({id, 20, u("1403/05/14"), 7000}, cash::txt::kKindCash, QString(), 3000);
+             orders::PaymentSplit(session).add({id, 20, u("1403/05/14"), 7000}, cash::txt::kKindCard, u("پوز ملت"), 4000);
              manager.closeSplit(id, u("پوز ملت"));
          }},
         {"core settles", [&](qint64 id) { core.settle(id, shown(id)); }},
         {"core pays by card", [&](qint64 id) { core.payByCard(id, u("پوز ملت"), shown(id)); }},
         {"core closes a split",
          [&](qint64 id) {
-             cash::PaymentSplit(session).add({id, 20, u("1403/05/14"), 7000}, cash::txt::kKindCard, u("پوز ملت"), 7000);
+             orders::PaymentSplit(session).add({id, 20, u("1403/05/14"), 7000}, cash::txt::kKindCard, u("پوز ملت"), 7000);
              core.closeSplit(id, u("پوز ملت"));
          }},
     };
@@ -296,7 +296,7 @@ TEST_F(InvoiceManagerTest, AFinalInvoiceReceivesWhatItOwesAndIsNeverUndone)
         EXPECT_THROW(manager.payByCard(id, u("پوز ملت"), shown(id)), UserRefusal);
         EXPECT_THROW(core.payByCard(id, u("پوز ملت"), shown(id)), UserRefusal);
         EXPECT_THROW(manager.checkSplit(id, shown(id)), UserRefusal);
-        EXPECT_THROW(cash::PaymentSplit(session).add({id, number, u("1403/05/14"), 0}, cash::txt::kKindCash, QString(), 1), UserRefusal);
+        EXPECT_THROW(orders::PaymentSplit(session).add({id, number, u("1403/05/14"), 0}, cash::txt::kKindCash, QString(), 1), UserRefusal);
         EXPECT_DOUBLE_EQ(money("CurDaryafti", id) + money("CurEtebari", id), 10000);
     }
 }
@@ -505,7 +505,7 @@ TEST_F(InvoiceManagerTest, AnInvoiceChangedOnAnotherWorkstationAfterTheListShowe
         t.commit();
     };
     const auto takeCash = [&] {
-        cash::PaymentSplit(a).add({id1, 1, u("1403/05/15"), 39785, 39785}, cash::txt::kKindCash, QString(), 20000);
+        orders::PaymentSplit(a).add({id1, 1, u("1403/05/15"), 39785, 39785}, cash::txt::kKindCash, QString(), 20000);
     };
     const auto settle = [](FrmViewFactor &f) { f.cmdTasviyeh1->click(); };
     const auto card = [](FrmViewFactor &f) {

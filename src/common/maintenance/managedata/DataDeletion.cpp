@@ -1,5 +1,9 @@
 #include "common/maintenance/managedata/DataDeletion.h"
+#include "common/core/AppError.h"
 #include "common/db/Transaction.h"
+#include "common/maintenance/Texts.h"
+
+#include <utility>
 
 namespace tarvelo::maintenance {
 
@@ -7,7 +11,15 @@ namespace {
 constexpr int kFeatureManageData = 23;
 // The screen opens at view level; emptying tables is a delete.
 constexpr int kDeleteLevel = 5;
+
+YearOrdersDeleter &yearOrdersDeleterSlot()
+{
+    static YearOrdersDeleter deleter;
+    return deleter;
+}
 } // namespace
+
+void setYearOrdersDeleter(YearOrdersDeleter deleter) { yearOrdersDeleterSlot() = std::move(deleter); }
 
 DataDeletion::DataDeletion(const Session &session) : m_session(session) {}
 
@@ -73,18 +85,9 @@ int DataDeletion::emptyTables(const QStringList &tables) const
 
 int DataDeletion::deleteYear(int year) const
 {
-    const db::Database &db = m_session.main();
-    const QString ofYear = QStringLiteral("(SELECT IdSefaresh FROM Res_tblSefaresh WHERE SaleMali = ?)");
-    int deleted = 0;
-    // What hangs on the year's orders goes with them.
-    const QVector<QPair<QString, QString>> dependents{{QStringLiteral("Res_tblSefareshSub"), QStringLiteral("R_Sefaresh")},
-                                                      {QStringLiteral("Res_tblPozFact"), QStringLiteral("R_IdFact")},
-                                                      {QStringLiteral("Res_tblPeyk"), QStringLiteral("R_IdSefaresh")}};
-    for (const auto &[table, column] : dependents)
-        if (db.tableExists(table) && db.columnExists(table, column))
-            deleted += db.execAffected(QStringLiteral("DELETE FROM %1 WHERE %2 IN %3").arg(table, column, ofYear), {year});
-    deleted += db.execAffected(QStringLiteral("DELETE FROM Res_tblSefaresh WHERE SaleMali = ?"), {year});
-    return deleted;
+    if (!yearOrdersDeleterSlot())
+        throw AppError(errors::General, texts::NoYearOrdersDeleter);
+    return yearOrdersDeleterSlot()(m_session.main(), year);
 }
 
 void DataDeletion::requireRight() const { m_session.access.require(kFeatureManageData, kDeleteLevel); }

@@ -3,11 +3,19 @@
 
 #include <QSet>
 #include <QStringList>
+#include <functional>
 
 namespace tarvelo::maintenance {
 
 // The sections the data-deletion screen can empty, in the order they run.
 enum class DeletionOption { Res01, Res02, Res03, Res04, Res05, Res06, Res07, Res10, Res11, DelYear };
+
+// Deletes the orders of one fiscal year with their lines, card payments and
+// courier trips inside the caller's transaction and returns the rows deleted:
+// the order core does it, as the order row's one writer. The order screens
+// install it.
+using YearOrdersDeleter = std::function<int(const db::Database &main, int year)>;
+void setYearOrdersDeleter(YearOrdersDeleter deleter);
 
 // Empties whole sections of the main database and deletes the orders of one
 // fiscal year. Each option is one transaction: all of it or none of it.

@@ -5,6 +5,7 @@
 #include "common/maintenance/managedata/FrmManageData.h"
 #include "common/maintenance/schema/UpgradeSteps.h"
 #include "common/testing/TestDatabase.h"
+#include "orders/core/YearOrders.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -19,6 +20,8 @@ class DataDeletionTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override
     {
+        // As the order screens install it in the program.
+        setYearOrdersDeleter(&orders::deleteOrdersOfYear);
         registerMigrations();
         open({db::Role::Main, db::Role::Security});
         for (int y : {1393, 1394})
@@ -37,6 +40,7 @@ protected:
         mainDb().insert(u"Res_Printer"_s, {{u"txtNameRep"_s, u"a"_s}});
         mainDb().insert(u"Res_tblMiz"_s, {});
     }
+    void TearDown() override { setYearOrdersDeleter({}); }
     int count(const QString &table) const { return mainDb().scalar(u"SELECT COUNT(*) FROM "_s + table).toInt(); }
     int countWhere(const QString &table, const QString &where) const
     {
@@ -53,6 +57,21 @@ TEST_F(DataDeletionTest, YearDeletionTakesTheOrdersWithTheirLinesPaymentsAndTrip
     EXPECT_EQ(count(u"Res_tblPozFact"_s), 1);
     EXPECT_EQ(count(u"Res_tblPeyk"_s), 1);
     EXPECT_EQ(DataDeletion(session).run({DeletionOption::DelYear}, 0), 0);
+}
+
+// Without the order core (a program that never registered the order
+// screens) a year's orders are refused, never deleted by hand.
+TEST_F(DataDeletionTest, AYearIsNotDeletedWithoutTheOrderCore)
+{
+    setYearOrdersDeleter({});
+    try {
+        DataDeletion(session).run({DeletionOption::DelYear}, 1394);
+        ADD_FAILURE() << "the year was deleted";
+    } catch (const AppError &e) {
+        EXPECT_EQ(e.description(), texts::NoYearOrdersDeleter);
+    }
+    EXPECT_EQ(count(u"Res_tblSefaresh"_s), 3);
+    EXPECT_EQ(count(u"Res_tblSefareshSub"_s), 6);
 }
 
 TEST_F(DataDeletionTest, OptionsOfSeveralFramesRunTogether)

@@ -7,7 +7,8 @@ namespace tarvelo::customers {
 std::optional<CustomerByCode> customerByCode(const db::Database &db, double code)
 {
     const auto r = db.row(QStringLiteral("SELECT IdMoshtari, NumberEshterak, FirstName, LastName, Address, Mobeil, Alaghemandi, "
-                                         "EtebarTakhsisi, Raked, chkCur, chkAccDaftari, ChkKart, Fax, Email, site "
+                                         "EtebarTakhsisi, Raked, chkCur, chkAccDaftari, ChkKart, Fax, Email, site, "
+                                         "TelMahal, CodeMelli, TypeMoshtari, txtHazinehPeyk, Takafol "
                                          "FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari"),
                           {code});
     if (!r)
@@ -28,6 +29,12 @@ std::optional<CustomerByCode> customerByCode(const db::Database &db, double code
     c.staffTitle = r->value(12).toString();
     c.staffEmployer = r->value(13).toString();
     c.staffNumber = r->value(14).toString();
+    c.phone = r->value(15).toString();
+    c.nationalCode = r->value(16).toString();
+    c.type = r->value(17).toString();
+    c.deliveryCharge = r->value(18).toDouble();
+    if (!r->value(19).isNull())
+        c.takafol = r->value(19).toInt();
     return c;
 }
 

@@ -17,9 +17,14 @@ struct CustomerByCode {
     QString firstName;        // FirstName
     QString lastName;         // LastName
     QString address;          // Address
+    QString phone;            // TelMahal
     QString mobile;           // Mobeil
+    QString nationalCode;     // CodeMelli
+    QString type;             // TypeMoshtari: the price column of the menu he buys at
     QString interests;        // Alaghemandi
     double allottedCredit = 0; // EtebarTakhsisi
+    double deliveryCharge = 0; // txtHazinehPeyk
+    std::optional<int> takafol; // Takafol: the staff meal allowance; none when not set
     bool inactive = false;    // Raked
     bool contractPrices = false; // chkCur
     bool onAccount = false;   // chkAccDaftari

@@ -2,7 +2,7 @@
 
 #include "common/core/AppError.h"
 #include "orders/core/Settlement.h"
-#include "cash/core/PaymentSplit.h"
+#include "orders/core/PaymentSplit.h"
 #include "common/db/DbTexts.h"
 
 #include <QRandomGenerator>
@@ -145,10 +145,10 @@ TEST_F(SettlementTest, SplitThroughTheCashAreaKeepsEarlierMoneyAndNeverOwesBelow
         if (c.paidBefore > 0)
             mainDb().update(u("Res_tblSefaresh"), {{u("CurDaryafti"), c.paidBefore}, {u("CurBaghi"), 100000 - c.paidBefore}},
                             u("IdSefaresh = ?"), {id});
-        const cash::SplitInvoice split{id, 1, u("1403/01/01"), 100000};
+        const orders::SplitInvoice split{id, 1, u("1403/01/01"), 100000};
         for (const Part &p : c.parts) {
             try {
-                cash::PaymentSplit(session).add(split, u(p.kind), u("ملت"), p.amount);
+                orders::PaymentSplit(session).add(split, u(p.kind), u("ملت"), p.amount);
             } catch (const UserRefusal &) {
             }
         }
@@ -185,7 +185,7 @@ TEST_F(SettlementTest, MoneyAddsUpOverRandomSequences)
                 const double part = 5000 * random.bounded(1, 30);
                 const double owed = Settlement(session).money(id).remaining;
                 const auto add = [&] {
-                    cash::PaymentSplit(session).add({id, 1, u("1403/01/01"), payable},
+                    orders::PaymentSplit(session).add({id, 1, u("1403/01/01"), payable},
                                                     cashPart ? texts::kKindCash : texts::kKindCard, u("ملت"), part);
                 };
                 if (part > owed)
@@ -238,8 +238,8 @@ TEST_F(SettlementTest, AnInvoiceChangedOnAnotherWorkstationIsNeitherSettledNorSp
             EXPECT_EQ(r.text(), db::texts::kChangedElsewhere);
         }
     }
-    cash::SplitInvoice split{id, shownOnB.record.header.number, shownOnB.record.header.date, 39785, 39785};
-    EXPECT_THROW(cash::PaymentSplit(session).add(split, texts::kKindCash, QString(), 39785), UserRefusal);
+    orders::SplitInvoice split{id, shownOnB.record.header.number, shownOnB.record.header.date, 39785, 39785};
+    EXPECT_THROW(orders::PaymentSplit(session).add(split, texts::kKindCash, QString(), 39785), UserRefusal);
     const InvoiceMoney m = Settlement(session).money(id);
     EXPECT_EQ(m.cash, 0);
     EXPECT_EQ(m.remaining, 75755);

@@ -1,11 +1,11 @@
-#include "customers/couriers/FrmPeykBarCodeNew.h"
+#include "orders/couriers/FrmPeykBarCodeNew.h"
 #include "common/core/Reader.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
-#include "customers/couriers/CourierTexts.h"
+#include "orders/couriers/CourierTexts.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -17,9 +17,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace tarvelo::customers {
+namespace tarvelo::orders::couriers {
 
-namespace t = txt::couriers;
+namespace t = txt;
 
 namespace {
 QVector<ui::GridColumn> listColumns()
@@ -246,4 +246,4 @@ void FrmPeykBarCodeNew::unassign()
     fillGridPeykBar();
 }
 
-} // namespace tarvelo::customers
+} // namespace tarvelo::orders::couriers

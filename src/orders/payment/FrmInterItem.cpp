@@ -1,4 +1,4 @@
-#include "cash/interitem/FrmInterItem.h"
+#include "orders/payment/FrmInterItem.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/CardTerminals.h"
 #include "cash/core/Texts.h"
@@ -23,9 +23,18 @@
 
 #include <algorithm>
 
-namespace tarvelo::cash {
+namespace tarvelo::orders::payment {
 
 namespace {
+// The card terminals and the screen's captions are the cash area's.
+namespace txt = cash::txt;
+using cash::CardTerminal;
+using cash::CardTerminals;
+using cash::hashComma;
+using cash::plainAmount;
+using cash::rowId;
+using cash::selectId;
+
 QLabel *label(QWidget *parent, const char *name, const QString &caption, bool panel = false)
 {
     auto *l = new QLabel(caption, parent);
@@ -203,7 +212,7 @@ void FrmInterItem::FillGrid()
     }
     {
         const QSignalBlocker block(GridItem);
-        fillRows(GridItem, cells, ids);
+        cash::fillRows(GridItem, cells, ids);
         selectId(GridItem, m_current);
     }
     if (m_mode == Split) {
@@ -448,4 +457,4 @@ void FrmInterItem::cmbType_Click()
     }
 }
 
-} // namespace tarvelo::cash
+} // namespace tarvelo::orders::payment

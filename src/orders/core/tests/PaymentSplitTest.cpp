@@ -1,10 +1,11 @@
-#include "cash/core/PaymentSplit.h"
+#include "orders/core/PaymentSplit.h"
 #include "cash/core/Texts.h"
 #include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
 
 using namespace tarvelo;
-using namespace tarvelo::cash;
+using namespace tarvelo::orders;
+namespace txt = tarvelo::cash::txt;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "customers/couriers/FrmPeyk.h"
+#include "orders/couriers/FrmPeyk.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/core/Reader.h"
@@ -9,8 +9,8 @@
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
-#include "customers/couriers/CourierReports.h"
-#include "customers/couriers/CourierTexts.h"
+#include "orders/couriers/CourierReports.h"
+#include "orders/couriers/CourierTexts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,9 +27,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace tarvelo::customers {
+namespace tarvelo::orders::couriers {
 
-namespace t = txt::couriers;
+namespace t = txt;
 
 namespace {
 
@@ -927,4 +927,4 @@ void FrmPeyk::removeScannedTrip()
     fillGridBar();
 }
 
-} // namespace tarvelo::customers
+} // namespace tarvelo::orders::couriers

@@ -1,4 +1,4 @@
-#include "customers/couriers/CourierDispatch.h"
+#include "orders/couriers/CourierDispatch.h"
 #include "common/core/Reader.h"
 #include "cash/core/Personnel.h"
 #include "common/core/AppError.h"
@@ -6,15 +6,15 @@
 #include "common/core/Money.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
-#include "customers/couriers/CourierTexts.h"
+#include "orders/couriers/CourierTexts.h"
 #include "customers/sms/SmsQueue.h"
 #include "orders/core/CourierAssignment.h"
 
 #include <QRegularExpression>
 
-namespace tarvelo::customers {
+namespace tarvelo::orders::couriers {
 
-namespace t = txt::couriers;
+namespace t = txt;
 
 namespace {
 
@@ -184,10 +184,10 @@ bool CourierDispatch::queueDispatchSms(const DispatchedInvoice &invoice) const
     const SettingsCache &settings = m_session.settings;
     if (!settings.flag(s("chkOnSMS")) || !settings.flag(s("chkEzam")) || invoice.mobile.trimmed().isEmpty())
         return false;
-    SmsQueue(SmsQueue::database(m_session))
-        .append({{invoice.mobile, dispatchSmsText(invoice.total, settings.text(s("txtEzam")))}}, SmsQueue::kCourier,
+    customers::SmsQueue(customers::SmsQueue::database(m_session))
+        .append({{invoice.mobile, dispatchSmsText(invoice.total, settings.text(s("txtEzam")))}}, customers::SmsQueue::kCourier,
                 m_session.userName, m_session.workingDate);
     return true;
 }
 
-} // namespace tarvelo::customers
+} // namespace tarvelo::orders::couriers

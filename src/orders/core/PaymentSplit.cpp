@@ -1,4 +1,4 @@
-#include "cash/core/PaymentSplit.h"
+#include "orders/core/PaymentSplit.h"
 #include "cash/core/Amounts.h"
 #include "common/core/Reader.h"
 #include "cash/core/Texts.h"
@@ -11,9 +11,15 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tarvelo::cash {
+namespace tarvelo::orders {
 
 namespace {
+// The split's kinds, captions and refusals are the cash screens' own.
+namespace txt = cash::txt;
+using cash::hashComma;
+using cash::storedParams;
+using cash::storedValues;
+
 QVector<PaymentRow> readRows(const db::Database &d, qint64 invoiceId)
 {
     QVector<PaymentRow> out;
@@ -257,4 +263,4 @@ SplitTotals PaymentSplit::closeSplit(const SplitInvoice &invoice, const QString 
     });
 }
 
-} // namespace tarvelo::cash
+} // namespace tarvelo::orders

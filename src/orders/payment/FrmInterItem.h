@@ -1,5 +1,5 @@
 #pragma once
-#include "cash/core/PaymentSplit.h"
+#include "orders/core/PaymentSplit.h"
 
 #include <QDialog>
 
@@ -9,7 +9,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace tarvelo::cash {
+namespace tarvelo::orders::payment {
 
 // One small record form in two modes: the card-terminal register (mode 1)
 // and the payment split of one invoice (mode 2).
@@ -85,4 +85,4 @@ private:
     bool m_onlyWhenReceived = false;
 };
 
-} // namespace tarvelo::cash
+} // namespace tarvelo::orders::payment

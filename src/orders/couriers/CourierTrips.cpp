@@ -1,4 +1,4 @@
-#include "customers/couriers/CourierTrips.h"
+#include "orders/couriers/CourierTrips.h"
 #include "common/core/Reader.h"
 #include "cash/core/Personnel.h"
 #include "common/core/AppError.h"
@@ -7,14 +7,14 @@
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "customers/core/reader/CustomerByCode.h"
-#include "customers/couriers/CourierDispatch.h"
-#include "customers/couriers/CourierTexts.h"
+#include "orders/couriers/CourierDispatch.h"
+#include "orders/couriers/CourierTexts.h"
 
 #include <cmath>
 
-namespace tarvelo::customers {
+namespace tarvelo::orders::couriers {
 
-namespace t = txt::couriers;
+namespace t = txt;
 
 namespace {
 QString s(const char *text) { return QString::fromLatin1(text); }
@@ -53,7 +53,7 @@ OpenerInvoice CourierTrips::opener(const QVariantMap &request) const
         take("AddressMoshtari", [&](const QVariant &v) { o.address = v.toString(); });
     } else {
         // The simple and main order forms give the customer's own address.
-        const auto customer = customerByCode(d, o.customerCode);
+        const auto customer = customers::customerByCode(d, o.customerCode);
         o.address = customer ? customer->address : QString();
         if (o.customerCode == 0)
             o.address.clear();
@@ -170,4 +170,4 @@ QVector<QSqlRecord> CourierTrips::invoicesWithoutCourier(const QString &date) co
                                  {date});
 }
 
-} // namespace tarvelo::customers
+} // namespace tarvelo::orders::couriers

@@ -4,10 +4,10 @@
 #include "common/testing/TestDatabase.h"
 #include "common/ui/Grid.h"
 #include "common/ui/ScreenRegistry.h"
-#include "customers/Screens.h"
-#include "customers/couriers/CourierTexts.h"
-#include "customers/couriers/FrmPeyk.h"
-#include "customers/couriers/FrmPeykBarCodeNew.h"
+#include "orders/Screens.h"
+#include "orders/couriers/CourierTexts.h"
+#include "orders/couriers/FrmPeyk.h"
+#include "orders/couriers/FrmPeykBarCodeNew.h"
 #include "orders/core/Settlement.h"
 
 #include <QAction>
@@ -24,8 +24,8 @@
 #include <memory>
 
 using namespace tarvelo;
-using namespace tarvelo::customers;
-namespace t = tarvelo::customers::txt::couriers;
+using namespace tarvelo::orders::couriers;
+namespace t = tarvelo::orders::couriers::txt;
 
 namespace {
 
@@ -263,7 +263,7 @@ TEST_F(CourierScreensTest, AnOlderTripsFormNeverWritesOverAnotherWorkstationsSav
 // The main window's commands pass the mode alone, as a bare value.
 TEST_F(CourierScreensTest, OpenedByNameWithTheModeAloneShowsThatModesTab)
 {
-    customers::registerScreens();
+    orders::registerScreens();
     const struct {
         int mode, tab;
     } cases[] = {{2, 1}, {4, 2}, {5, 3}};

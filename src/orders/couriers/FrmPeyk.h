@@ -1,7 +1,7 @@
 #pragma once
-#include "customers/couriers/CourierDispatch.h"
-#include "customers/couriers/CourierTrips.h"
-#include "customers/couriers/CourierWork.h"
+#include "orders/couriers/CourierDispatch.h"
+#include "orders/couriers/CourierTrips.h"
+#include "orders/couriers/CourierWork.h"
 
 #include <QDialog>
 #include <QVariantMap>
@@ -23,7 +23,7 @@ namespace tarvelo {
 class Session;
 }
 
-namespace tarvelo::customers {
+namespace tarvelo::orders::couriers {
 
 // The courier trips form. The open request's PeykFormMode picks the tab:
 // 1, 3, 6 the trips of the opener's invoice (with IdSefaresh and what the
@@ -165,4 +165,4 @@ private:
     std::optional<Courier> m_heldCourier;
 };
 
-} // namespace tarvelo::customers
+} // namespace tarvelo::orders::couriers

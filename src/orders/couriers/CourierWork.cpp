@@ -1,14 +1,14 @@
-#include "customers/couriers/CourierWork.h"
+#include "orders/couriers/CourierWork.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
-#include "customers/couriers/CourierDispatch.h"
-#include "customers/couriers/CourierTexts.h"
+#include "orders/couriers/CourierDispatch.h"
+#include "orders/couriers/CourierTexts.h"
 #include "orders/core/CourierAssignment.h"
 #include "orders/core/Settlement.h"
 
-namespace tarvelo::customers {
+namespace tarvelo::orders::couriers {
 
-namespace t = txt::couriers;
+namespace t = txt;
 
 namespace {
 QString s(const char *text) { return QString::fromLatin1(text); }
@@ -81,4 +81,4 @@ double CourierWork::total(const QVector<QSqlRecord> &rows)
     return sum;
 }
 
-} // namespace tarvelo::customers
+} // namespace tarvelo::orders::couriers

@@ -9,7 +9,7 @@ namespace tarvelo {
 class Session;
 }
 
-namespace tarvelo::customers {
+namespace tarvelo::orders::couriers {
 
 // Feature of the access rights that guards the courier report, settlement
 // and the group assignment.
@@ -105,4 +105,4 @@ private:
     const Session &m_session;
 };
 
-} // namespace tarvelo::customers
+} // namespace tarvelo::orders::couriers

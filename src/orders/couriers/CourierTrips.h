@@ -12,7 +12,7 @@ namespace tarvelo {
 class Session;
 }
 
-namespace tarvelo::customers {
+namespace tarvelo::orders::couriers {
 
 // Which order form opened the trips form for its invoice, and what the
 // trips take from that invoice.
@@ -80,4 +80,4 @@ private:
     const Session &m_session;
 };
 
-} // namespace tarvelo::customers
+} // namespace tarvelo::orders::couriers

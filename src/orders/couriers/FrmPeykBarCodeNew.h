@@ -1,5 +1,5 @@
 #pragma once
-#include "customers/couriers/CourierDispatch.h"
+#include "orders/couriers/CourierDispatch.h"
 
 #include <QDialog>
 
@@ -16,7 +16,7 @@ namespace tarvelo {
 class Session;
 }
 
-namespace tarvelo::customers {
+namespace tarvelo::orders::couriers {
 
 // The dispatch desk: a courier's barcode, then the numbers of the invoices
 // the courier takes out; "999999" then a courier's barcode records that
@@ -65,4 +65,4 @@ private:
     std::optional<Courier> m_courier;
 };
 
-} // namespace tarvelo::customers
+} // namespace tarvelo::orders::couriers

@@ -9,7 +9,7 @@ class Database;
 }
 } // namespace tarvelo
 
-namespace tarvelo::cash {
+namespace tarvelo::orders {
 
 // The invoice handed to the split by its opener.
 struct SplitInvoice {
@@ -95,4 +95,4 @@ private:
     const Session &m_session;
 };
 
-} // namespace tarvelo::cash
+} // namespace tarvelo::orders

@@ -1,17 +1,17 @@
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
 #include "common/testing/TestDatabase.h"
-#include "customers/couriers/CourierDispatch.h"
-#include "customers/couriers/CourierTexts.h"
-#include "customers/couriers/CourierTrips.h"
-#include "customers/couriers/CourierWork.h"
+#include "orders/couriers/CourierDispatch.h"
+#include "orders/couriers/CourierTexts.h"
+#include "orders/couriers/CourierTrips.h"
+#include "orders/couriers/CourierWork.h"
 #include "customers/sms/SmsQueue.h"
 #include "orders/core/CourierAssignment.h"
 #include "orders/core/Settlement.h"
 
 using namespace tarvelo;
-using namespace tarvelo::customers;
-namespace t = tarvelo::customers::txt::couriers;
+using namespace tarvelo::orders::couriers;
+namespace t = tarvelo::orders::couriers::txt;
 
 namespace {
 
@@ -197,7 +197,7 @@ TEST_F(CouriersTest, GroupAssignmentNeedsTheCourierRightAndSkipsInvoicesTakenMea
 TEST_F(CouriersTest, DispatchMessageFollowsTheSmsSwitches)
 {
     const db::Database &sms = database(db::Role::Sms);
-    const auto queued = [&] { return SmsQueue(sms).list(SmsQueue::Filter::All); };
+    const auto queued = [&] { return customers::SmsQueue(sms).list(customers::SmsQueue::Filter::All); };
     DispatchedInvoice inv;
     inv.mobile = QStringLiteral("09120000000");
     inv.total = 125000;

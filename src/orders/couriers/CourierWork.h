@@ -8,7 +8,7 @@ namespace tarvelo {
 class Session;
 }
 
-namespace tarvelo::customers {
+namespace tarvelo::orders::couriers {
 
 // The courier work tab's filter, read afresh by each search.
 struct CourierFilter {
@@ -44,4 +44,4 @@ private:
     const Session &m_session;
 };
 
-} // namespace tarvelo::customers
+} // namespace tarvelo::orders::couriers

@@ -2,7 +2,7 @@
 #include <QString>
 
 // Texts of the courier trips form, the barcode dispatch window and the courier work reports.
-namespace tarvelo::customers::txt::couriers {
+namespace tarvelo::orders::couriers::txt {
 
 inline const QString kTripsCaption = QStringLiteral("كاركرد پيك ");
 inline const QString kTabTrips = QStringLiteral("ثبت كاركرد");
@@ -108,4 +108,4 @@ inline const QString kNoRight = QStringLiteral("گزينه انتخابي برا
 inline const QString kFinalInvoice = QStringLiteral("فاكتور انتخاب شده قطعي مي باشد؛ امكان تغيير آن وجود ندارد");
 inline const QString kCourierPosition = QStringLiteral("پيك موتوري");
 
-} // namespace tarvelo::customers::txt::couriers
+} // namespace tarvelo::orders::couriers::txt

@@ -1,10 +1,10 @@
-#include "customers/couriers/CourierReports.h"
-#include "customers/couriers/CourierTexts.h"
+#include "orders/couriers/CourierReports.h"
+#include "orders/couriers/CourierTexts.h"
 
-namespace tarvelo::customers {
+namespace tarvelo::orders::couriers {
 
 using namespace report;
-namespace t = txt::couriers;
+namespace t = txt;
 
 namespace {
 
@@ -153,4 +153,4 @@ void RptPeyk::dataInitialize()
     setRows(m_in.rows);
 }
 
-} // namespace tarvelo::customers
+} // namespace tarvelo::orders::couriers

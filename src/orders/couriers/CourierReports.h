@@ -4,7 +4,7 @@
 #include <QSqlRecord>
 #include <QVector>
 
-namespace tarvelo::customers {
+namespace tarvelo::orders::couriers {
 
 // What the courier work layouts print: the invoices of a search, by courier.
 struct CourierReportInput {
@@ -36,4 +36,4 @@ private:
     int m_row = 0;
 };
 
-} // namespace tarvelo::customers
+} // namespace tarvelo::orders::couriers

@@ -1,13 +1,13 @@
 #include "common/report/Engine.h"
 #include "common/testing/Paper.h"
 #include "common/testing/TestDatabase.h"
-#include "customers/couriers/CourierReports.h"
-#include "customers/couriers/CourierTexts.h"
-#include "customers/couriers/CourierWork.h"
+#include "orders/couriers/CourierReports.h"
+#include "orders/couriers/CourierTexts.h"
+#include "orders/couriers/CourierWork.h"
 
 using namespace tarvelo;
-using namespace tarvelo::customers;
-namespace t = tarvelo::customers::txt::couriers;
+using namespace tarvelo::orders::couriers;
+namespace t = tarvelo::orders::couriers::txt;
 
 namespace {
 
