@@ -1378,16 +1378,6 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
-        // The terminal is picked from its list, and only for a saved invoice.
-        if (w == cmbEtebari) {
-            if (isEntering())
-                ui::Messages::refuse(texts::kCardAfterSave);
-            else if (key->key() == Qt::Key_F7)
-                ui::guarded(ui::kBlankLabel, [this] { splitChosen(); });
-            else if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12)
-                runKey(key->key());
-            return true;
-        }
         // Function keys run the form's commands from any box (a combo box
         // would otherwise open its list on F4); F6 and F7 belong to the boxes.
         if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12 && key->key() != Qt::Key_F6 && key->key() != Qt::Key_F7) {

@@ -43,6 +43,7 @@ namespace tarvelo::orders {
 
 class CardReaderPort;
 class InvoiceListPanel;
+class InvoicePaymentBar;
 
 class FrmSefareshEsayBig : public QWidget {
     Q_OBJECT
@@ -293,10 +294,7 @@ protected:
     QPushButton *cmdDel = nullptr;
     QPushButton *cmdPrint = nullptr;
     QPushButton *cmdTasviyeh = nullptr;
-    QPushButton *cmdTasviyeh1 = nullptr;
-    QComboBox *cmbEtebari = nullptr;
-    QPushButton *cmdEtebari = nullptr;
-    QPushButton *cmdNoeDaryaftCur = nullptr;
+    InvoicePaymentBar *m_payment = nullptr;
     QPushButton *cmdNewForm = nullptr;
     QPushButton *cmdOSK = nullptr;
     callerid::FraCaller *FraCaller = nullptr;

@@ -3,6 +3,8 @@
 // live in the order core (OrderStore, OrderFormController); this file shows
 // their results.
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "orders/main/InvoiceListPanel.h"
+#include "orders/main/InvoicePaymentBar.h"
 
 #include "app/shell/FrmHelp.h"
 #include "common/core/AppError.h"
@@ -32,6 +34,8 @@
 #include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QFrame>
+#include <QVBoxLayout>
 
 namespace tarvelo::orders {
 
@@ -587,6 +591,75 @@ void FrmSefareshEsayBig::refreshStock()
         }
         fitItemGrid(grid);
     }
+}
+
+// ---------------------------------------------------------------- invoice tab
+
+QWidget *FrmSefareshEsayBig::buildInvoiceTab()
+{
+    auto *tab = new QWidget(this);
+    auto *column = new QVBoxLayout(tab);
+    // The invoice list, with the payment bar under it.
+    auto *list = new QFrame(tab);
+    list->setObjectName(QStringLiteral("FraViewFactor"));
+    auto *inFrame = new QVBoxLayout(list);
+    inFrame->setContentsMargins(0, 0, 0, 0);
+    inFrame->addWidget(buildInvoiceList());
+    column->addWidget(list, 1);
+    // A payment made here shows in the list at once.
+    connect(this, &FrmSefareshEsayBig::invoiceMoneyChanged, this,
+            [this] { ui::guarded(ui::kBlankLabel, [this] { m_invoiceList->refill(); }); });
+
+    m_payment = new InvoicePaymentBar(m_session, tab);
+    m_payment->shownInvoice = [this]() -> const std::optional<StoredOrder> & { return m_shown; };
+    m_payment->entering = [this] { return isEntering(); };
+    m_payment->runKey = [this](int qtKey) { runKey(qtKey); };
+    m_payment->settledHere = [this] { m_saveAsSettled = false; };
+    m_payment->paid = [this](qint64 id) { afterPayment(id); };
+    m_payment->refusedAsChanged = [this](qint64 id) { showStoredAfterRefusal(id); };
+    column->addWidget(m_payment);
+    ui::guarded(ui::kBlankLabel, [this] { m_payment->fillTerminals(); });
+    showPaymentState();
+    return tab;
+}
+
+void FrmSefareshEsayBig::showPaymentState()
+{
+    m_payment->showState(m_shown);
+}
+
+void FrmSefareshEsayBig::settleChosen()
+{
+    m_payment->settle();
+}
+
+void FrmSefareshEsayBig::payChosenByCard()
+{
+    m_payment->payByCard();
+}
+
+void FrmSefareshEsayBig::splitChosen()
+{
+    m_payment->split();
+}
+
+void FrmSefareshEsayBig::afterPayment(qint64 invoiceId)
+{
+    // An order being entered keeps its boxes; otherwise the invoice is shown as stored now.
+    if (!isEntering())
+        loadInvoice(invoiceId);
+    else
+        showPaymentState();
+    emit invoiceMoneyChanged(invoiceId);
+}
+
+void FrmSefareshEsayBig::showStoredAfterRefusal(qint64 invoiceId)
+{
+    // What another workstation stored meanwhile is what this window shows
+    // next; an order being entered keeps its boxes.
+    if (!isEntering())
+        loadInvoice(invoiceId);
+    emit invoiceMoneyChanged(invoiceId);
 }
 
 } // namespace tarvelo::orders
