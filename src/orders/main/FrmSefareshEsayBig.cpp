@@ -1,4 +1,5 @@
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "orders/main/OrderTotalsPanel.h"
 
 #include "common/ui/Screens.h"
 #include "common/ui/Guard.h"
@@ -418,75 +419,31 @@ QWidget *FrmSefareshEsayBig::buildHeader()
 
 QWidget *FrmSefareshEsayBig::buildTotals()
 {
-    auto *frame = new QFrame(this);
-    auto *g = new QGridLayout(frame);
-    auto box = [&](const char *name) {
-        QLineEdit *b = ui::namedLineEdit(frame, s(name));
-        b->setText(s("0"));
-        b->installEventFilter(this);
+    m_totals = new OrderTotalsPanel(this, this);
+    m_totals->dropTax = [this] { dropTaxOnce(); };
+    m_totals->receivedOpened = [this] { boxEntered(txtDaryafti); };
+    OrderTotalsPanel &t = *m_totals;
+    txtTakhfif = t.txtTakhfif;
+    txtSabtTakhfif = t.txtSabtTakhfif;
+    txtSayerAdd = t.txtSayerAdd;
+    CurSayer = t.CurSayer;
+    txtSabtHamle = t.txtSabtHamle;
+    CurPakage = t.CurPakage;
+    CurServies = t.CurServies;
+    txtSabtBaghi = t.txtSabtBaghi;
+    lblSabtMablaghCol = t.lblSabtMablaghCol;
+    lblMaliyat = t.lblMaliyat;
+    lblDescMaliyat = t.lblDescMaliyat;
+    lblRound = t.lblRound;
+    lblBaghi = t.lblBaghi;
+    Label18 = t.Label18;
+    lblFactorBefor = t.lblFactorBefor;
+    lblEtebar = t.lblEtebar;
+    FraDaryaft = t.FraDaryaft;
+    txtDaryafti = t.txtDaryafti;
+    lblBazPardakht = t.lblBazPardakht;
+    for (QLineEdit *b : t.boxes())
         m_entryFields << b;
-        return b;
-    };
-    txtTakhfif = box("txtTakhfif");
-    txtSabtTakhfif = box("txtSabtTakhfif");
-    txtSayerAdd = box("txtSayerAdd");
-    CurSayer = box("CurSayer");
-    txtSabtHamle = box("txtSabtHamle");
-    CurPakage = box("CurPakage");
-    CurServies = box("CurServies");
-    txtSabtBaghi = box("txtSabtBaghi");
-    txtSabtBaghi->setReadOnly(true);
-    // The charges are read by the shared reader, as typed and at the save.
-    const auto charge = [](QLineEdit *b, const QString &name) {
-        reader::Field f{name.trimmed()};
-        f.required = false;
-        f.negative = true; // refused naming the box by the form's own check
-        ui::amountBox(b, f);
-    };
-    const auto percent = [](QLineEdit *b, const QString &name) {
-        reader::Field f{name};
-        f.required = false;
-        f.decimals = 2;
-        f.most = 100;
-        ui::quantityBox(b, f);
-    };
-    percent(txtTakhfif, texts::kCapDiscountPercent);
-    charge(txtSabtTakhfif, texts::kCapDiscount);
-    percent(txtSayerAdd, texts::kCapOtherPercent);
-    charge(CurSayer, texts::kCapOther);
-    charge(txtSabtHamle, texts::kCapDelivery);
-    charge(CurPakage, texts::kCapPackaging);
-    charge(CurServies, texts::kCapService);
-    {
-        QPalette p = txtSabtBaghi->palette();
-        p.setColor(QPalette::Text, QColor(128, 0, 0));
-        txtSabtBaghi->setPalette(p);
-    }
-    lblSabtMablaghCol = ui::namedLabel(frame, s("lblSabtMablaghCol"), QString());
-    lblMaliyat = ui::namedLabel(frame, s("lblMaliyat"), QString());
-    lblDescMaliyat = ui::namedLabel(frame, s("lblDescMaliyat"), texts::kCapTax);
-    lblRound = ui::namedLabel(frame, s("lblRound"), QString());
-    lblRound->hide();
-    lblBaghi = ui::namedLabel(frame, s("lblBaghi"), texts::kCapPayable);
-    Label18 = ui::namedLabel(frame, s("Label18"), texts::kCapPrevious);
-    lblFactorBefor = ui::namedLabel(frame, s("lblFactorBefor"), QString());
-    lblEtebar = ui::namedLabel(frame, s("lblEtebar"), QString());
-    // Every figure of the totals reads whole at the largest amount.
-    for (QWidget *figure : std::initializer_list<QWidget *>{txtSabtTakhfif, CurSayer, txtSabtHamle, CurPakage, CurServies, txtSabtBaghi,
-                                                            lblSabtMablaghCol, lblMaliyat, lblFactorBefor, lblEtebar})
-        ui::keepFigureWhole(figure);
-    // A percent is a few digits: its box leaves the room to the amounts.
-    for (QLineEdit *percent : {txtTakhfif, txtSayerAdd}) {
-        ui::keepFigureWhole(percent, s("99.99"));
-        percent->setMaximumWidth(percent->minimumWidth());
-    }
-    for (QLabel *l : {lblDescMaliyat, lblBaghi, Label18}) {
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, QColor(0, 0, 255));
-        l->setPalette(p);
-        l->setCursor(Qt::PointingHandCursor);
-        l->installEventFilter(this);
-    }
 
     using R = AmountBox::Recalc;
     m_amountBoxes = {
@@ -497,51 +454,7 @@ QWidget *FrmSefareshEsayBig::buildTotals()
     };
     connect(txtTakhfif, &QLineEdit::textChanged, this, [this] { ui::guarded(ui::kBlankLabel, [this] { percentChanged(true); }); });
     connect(txtSayerAdd, &QLineEdit::textChanged, this, [this] { ui::guarded(ui::kBlankLabel, [this] { percentChanged(false); }); });
-
-    // Each caption stands beside the amount it names; a percent box has its "%".
-    const auto captioned = [&](int row, const QString &caption, QLineEdit *amount) {
-        auto *label = new QLabel(caption, frame);
-        label->setBuddy(amount);
-        g->addWidget(label, row, 2);
-        g->addWidget(amount, row, 3);
-    };
-    g->addWidget(txtTakhfif, 0, 0);
-    g->addWidget(new QLabel(s("%"), frame), 0, 1);
-    captioned(0, texts::kCapDiscount, txtSabtTakhfif);
-    g->addWidget(txtSayerAdd, 1, 0);
-    g->addWidget(new QLabel(s("%"), frame), 1, 1);
-    captioned(1, texts::kCapOther, CurSayer);
-    captioned(2, texts::kCapDelivery, txtSabtHamle);
-    captioned(3, texts::kCapPackaging, CurPakage);
-    // Five rows of figures, so the payable stays in view on a 768-pixel
-    // screen; the rounding note stands under the percents.
-    g->addWidget(lblRound, 2, 0, 3, 2);
-    g->addWidget(new QLabel(texts::kCapTotal, frame), 0, 4);
-    g->addWidget(lblSabtMablaghCol, 0, 5);
-    g->addWidget(new QLabel(texts::kCapService, frame), 1, 4);
-    g->addWidget(CurServies, 1, 5);
-    g->addWidget(lblBaghi, 2, 4);
-    g->addWidget(txtSabtBaghi, 2, 5);
-    g->addWidget(Label18, 3, 4);
-    g->addWidget(lblFactorBefor, 3, 5);
-    // The credit and the tax under the charges: beside the percents they
-    // made a third column of figures, too wide for a 1024-pixel screen.
-    g->addWidget(new QLabel(texts::kCapCredit, frame), 4, 2);
-    g->addWidget(lblEtebar, 4, 3);
-    g->addWidget(lblDescMaliyat, 4, 4);
-    g->addWidget(lblMaliyat, 4, 5);
-
-    FraDaryaft = new QFrame(frame);
-    FraDaryaft->setObjectName(s("FraDaryaft"));
-    auto *fl = new QHBoxLayout(FraDaryaft);
-    txtDaryafti = ui::namedLineEdit(FraDaryaft, s("txtDaryafti"));
-    txtDaryafti->installEventFilter(this);
-    lblBazPardakht = ui::namedLabel(FraDaryaft, s("lblBazPardakht"), QString());
-    fl->addWidget(txtDaryafti);
-    fl->addWidget(lblBazPardakht);
-    FraDaryaft->hide();
-    g->addWidget(FraDaryaft, 5, 0, 1, 6);
-    return frame;
+    return m_totals;
 }
 
 QWidget *FrmSefareshEsayBig::buildGridTab()
@@ -945,7 +858,7 @@ void FrmSefareshEsayBig::pressEnter()
     if (m_keypadTarget == SubscriptionCode)
         lookUpCustomer();
     if (m_keypadTarget == AmountReceived)
-        computeChange();
+        m_totals->computeChange();
 }
 
 // ---------------------------------------------------------------- lines
@@ -1263,35 +1176,6 @@ void FrmSefareshEsayBig::dropTaxOnce()
     m_draft.settings.applyTax = m_userApplyTax;
 }
 
-void FrmSefareshEsayBig::toggleReceivedPanel(int basis)
-{
-    if (FraDaryaft->isHidden()) {
-        m_changeBasis = basis;
-        FraDaryaft->show();
-        txtDaryafti->setFocus();
-        boxEntered(txtDaryafti);
-        return;
-    }
-    m_changeBasis = 0;
-    txtDaryafti->clear();
-    if (basis == 1) {
-        lblBazPardakht->clear();
-        FraDaryaft->hide();
-    }
-}
-
-void FrmSefareshEsayBig::computeChange()
-{
-    double against = 0;
-    if (m_changeBasis == 1)
-        against = readNumber(txtSabtBaghi->text());
-    else if (m_changeBasis == 2)
-        against = readNumber(lblFactorBefor->text());
-    else
-        return;
-    lblBazPardakht->setText(formatGrouped(readNumber(txtDaryafti->text()) - roundHalfEven(against)));
-}
-
 // ---------------------------------------------------------------- focus
 
 void FrmSefareshEsayBig::boxEntered(QWidget *box)
@@ -1367,14 +1251,6 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
         // that showed it would run again and warn twice.
         if (ui::leavesTheBox(event))
             ui::guarded(s(" "), [&] { boxLeft(w); });
-        break;
-    case QEvent::MouseButtonPress:
-        if (w == lblDescMaliyat)
-            ui::guarded(s(" "), [this] { dropTaxOnce(); });
-        else if (w == lblBaghi)
-            ui::guarded(s(" "), [this] { toggleReceivedPanel(1); });
-        else if (w == Label18)
-            ui::guarded(s(" "), [this] { toggleReceivedPanel(2); });
         break;
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -1452,7 +1328,7 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
             showLines();
             return true;
         } else if (w == txtDaryafti && enter) {
-            ui::guarded(s(" "), [this] { computeChange(); });
+            ui::guarded(s(" "), [this] { m_totals->computeChange(); });
             return true;
         } else if (enter) {
             for (const AmountBox &a : m_amountBoxes)

@@ -44,6 +44,7 @@ namespace tarvelo::orders {
 class CardReaderPort;
 class InvoiceListPanel;
 class InvoicePaymentBar;
+class OrderTotalsPanel;
 
 class FrmSefareshEsayBig : public QWidget {
     Q_OBJECT
@@ -225,8 +226,6 @@ protected:
     void amountBoxLeft(const AmountBox &a);
     void percentChanged(bool discount);
     void dropTaxOnce();
-    void toggleReceivedPanel(int basis);
-    void computeChange();
 
     Session &m_session;
     int m_orderFormKind = 0;
@@ -235,7 +234,6 @@ protected:
     bool m_editMode = false;
     int m_keypadTarget = NoTarget;
     bool m_keypadAppend = false;
-    int m_changeBasis = 0;
     bool m_recalculating = false;
     bool m_categoriesNoted = false;
     int m_categoryCount = 0;
@@ -272,6 +270,7 @@ protected:
     // The totals block, moved from the order's column (m_totalsColumn while
     // it is there) to the tabs' column as the form is built.
     QWidget *m_totalsFrame = nullptr;
+    OrderTotalsPanel *m_totals = nullptr;
     QVBoxLayout *m_totalsColumn = nullptr;
     QVBoxLayout *m_tabsColumn = nullptr;
     void totalsBesideTheTabs();
@@ -318,6 +317,7 @@ protected:
     QGridLayout *m_headerGrid = nullptr;
     QComboBox *DescSefaresh = nullptr;
     QCheckBox *chkCurV = nullptr;
+    // The totals panel's boxes and figures, as the form and its screens use them.
     QLabel *lblSabtMablaghCol = nullptr;
     QLabel *lblMaliyat = nullptr;
     QLabel *lblDescMaliyat = nullptr;
