@@ -1,5 +1,6 @@
 #include "orders/main/FrmSefareshEsayBig.h"
 #include "orders/main/OrderTotalsPanel.h"
+#include "orders/main/OrderDevicesPanel.h"
 
 #include "common/ui/Screens.h"
 #include "common/ui/Guard.h"
@@ -159,7 +160,13 @@ void FrmSefareshEsayBig::buildUi()
 {
     auto *root = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
-    left->addWidget(buildCallerFrame());
+    m_devices = new OrderDevicesPanel(m_session, this);
+    FraCaller = m_devices->callerFrame();
+    m_devices->takeCall = [this](const callerid::ListedCall &call) { takeCall(call); };
+    m_devices->registerCaller = [this](const QString &number, qint64 knownCode) { registerCaller(number, knownCode); };
+    m_devices->orderOpen = [this] { return isEntering(); };
+    m_devices->swiped = [this](const QString &id) { cardSwiped(id); };
+    left->addWidget(m_devices);
     left->addWidget(buildHeader());
 
     GridMaster = new QTableWidget(1, 7, this);

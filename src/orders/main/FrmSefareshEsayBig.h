@@ -41,10 +41,10 @@ struct ListedCall;
 
 namespace tarvelo::orders {
 
-class CardReaderPort;
 class InvoiceListPanel;
 class InvoicePaymentBar;
 class OrderTotalsPanel;
+class OrderDevicesPanel;
 
 class FrmSefareshEsayBig : public QWidget {
     Q_OBJECT
@@ -194,10 +194,7 @@ protected:
     // After a payment refused: the invoice as stored now.
     void showStoredAfterRefusal(qint64 invoiceId);
     void prepareWindow();
-    void startCallerId();
-    QWidget *buildCallerFrame();
     void prepareStaffGuestControls();
-    void pageGridsByWheel();
     bool closeIfScratchOutdated();
     void writeDefaults();
 
@@ -296,7 +293,8 @@ protected:
     InvoicePaymentBar *m_payment = nullptr;
     QPushButton *cmdNewForm = nullptr;
     QPushButton *cmdOSK = nullptr;
-    callerid::FraCaller *FraCaller = nullptr;
+    OrderDevicesPanel *m_devices = nullptr;
+    callerid::FraCaller *FraCaller = nullptr; // the devices panel's call list
     QCheckBox *chkNoPrint = nullptr;
     QCheckBox *chkSaveCur = nullptr;
     QLabel *lblSabtNumSefaresh = nullptr;
@@ -343,7 +341,6 @@ protected:
 
     // The customer side and the invoice tab (FrmSefareshEsayBigCustomer.cpp).
     QLayout *buildCustomerButtons(QWidget *frame);
-    void startCardReader();
     void clearCustomerState();
     void showCustomerOfInvoice(const StoredOrder &o);
     bool mayPickInvoice();
@@ -351,7 +348,6 @@ protected:
     // What is kept of the customer looked up last, for the boxes and the save.
     OrderCustomerState m_customer;
     InvoiceListPanel *m_invoiceList = nullptr;
-    CardReaderPort *m_cardReader = nullptr;
     QPushButton *cmdSabtCode = nullptr;
     QPushButton *cmdSabtMoshtarek = nullptr;
     QPushButton *cmdBedBes = nullptr;

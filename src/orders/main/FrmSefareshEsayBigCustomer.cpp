@@ -5,10 +5,8 @@
 // InvoiceList, CourierAssignment, StaffMeals); this file shows their results.
 #include "orders/main/FrmSefareshEsayBig.h"
 
-#include "callerid/core/CallerIdSettings.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
-#include "common/ui/CardReaderSwitch.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -21,7 +19,9 @@
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/core/StaffMeals.h"
-#include "orders/main/CardReaderPort.h"
+#include "callerid/calllist/FraCaller.h"
+#include "callerid/core/CallList.h"
+#include "orders/main/OrderDevicesPanel.h"
 #include "orders/main/CourierBox.h"
 #include "orders/main/InvoiceListPanel.h"
 
@@ -202,22 +202,6 @@ QWidget *FrmSefareshEsayBig::buildInvoiceList()
             ui::guarded(s(" SSTab1_Click "), [this] { m_invoiceList->refill(); });
     });
     return m_invoiceList;
-}
-
-void FrmSefareshEsayBig::startCardReader()
-{
-    if (m_draft.policy().cardReaderOnlyWhenPortNamed) {
-        if (!serial::isPortNamed(1))
-            return;
-    } else if (!m_session.settings.flag(s("chk13")) && !m_session.settings.flag(s("chk15"))) {
-        return;
-    }
-    m_cardReader = new CardReaderPort(this);
-    m_cardReader->orderOpen = [this] { return isEntering(); };
-    m_cardReader->swiped = [this](const QString &id) { ui::guarded(s(" Timer2_Timer "), [this, &id] { cardSwiped(id); }); };
-    // The caller-ID box's port is never taken; a reader that cannot be
-    // opened is reported once per run, and the form works without it.
-    ui::startReaderQuietly(1, callerid::callerIdUsesPort(m_session.main(), 1), [this] { m_cardReader->open(); });
 }
 
 // ---------------------------------------------------------------- customer
@@ -418,6 +402,61 @@ void FrmSefareshEsayBig::showCustomerOfInvoice(const StoredOrder &o)
     }
     m_customer.bookAccount = row->value(1).toInt() != 0;
     m_draft.customerOwnPrice = row->value(2).toInt() != 0;
+}
+
+// ---------------------------------------------------------------- calls
+
+void FrmSefareshEsayBig::takeCall(const callerid::ListedCall &call)
+{
+    switch (callerid::takeCallAction(m_newMode, readNumber(cmbSabtCode->currentText()), m_draft.hasItems())) {
+    case callerid::TakeCallAction::OpenAnotherForm:
+        // The simple form has one order window: the call waits in the list.
+        if (m_draft.policy().busyCallWarns) {
+            ui::Messages::warning(texts::kOrderInProgress);
+            return;
+        }
+        // The call waits in the list for the new window.
+        openNewForm();
+        return;
+    case callerid::TakeCallAction::Ignore:
+        return;
+    case callerid::TakeCallAction::StartNewAndTake:
+        newOrder();
+        break;
+    case callerid::TakeCallAction::TakeHere:
+        break;
+    }
+    if (call.recognised()) {
+        cmbSabtCode->setEditText(call.code);
+        lookUpCustomer();
+    } else {
+        cmbSabtCode->setEditText(s("1"));
+        lookUpCustomer();
+        txtAddress->setText(callerid::addressWithCaller(txtAddress->text(), call.number));
+    }
+    FraCaller->callTaken();
+}
+
+void FrmSefareshEsayBig::registerCaller(const QString &number, qint64)
+{
+    const QVariantMap mode{{s("CustomerPickMode"), 0},
+                           {s("CustomerFormCaller"), 10},
+                           {s("IncomingTelNumber"), number},
+                           {s("CallerCustomerCode"), 0}};
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s("frmMoshtari"), m_session, this, mode));
+    auto *dialog = qobject_cast<QDialog *>(w.get());
+    if (!dialog) {
+        ui::Messages::info(ui::kNotAvailable);
+        return;
+    }
+    dialog->exec();
+    const qint64 code = w->property("CallerCustomerCode").toLongLong();
+    if (code <= 0)
+        return;
+    if (!isEntering())
+        newOrder();
+    cmbSabtCode->setEditText(QString::number(code));
+    lookUpCustomer();
 }
 
 // ---------------------------------------------------------------- invoice tab

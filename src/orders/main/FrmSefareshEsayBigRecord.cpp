@@ -5,6 +5,8 @@
 #include "orders/main/FrmSefareshEsayBig.h"
 #include "orders/main/InvoiceListPanel.h"
 #include "orders/main/InvoicePaymentBar.h"
+#include "orders/main/OrderDevicesPanel.h"
+#include "callerid/calllist/FraCaller.h"
 
 #include "app/shell/FrmHelp.h"
 #include "common/core/AppError.h"
@@ -43,6 +45,9 @@ namespace {
 
 QString s(const char *t) { return QString::fromLatin1(t); }
 
+// The staff-guest prices switch, by its Res_tblSetSoft column.
+const QString kStaffGuestPrices = QStringLiteral("chk21");
+
 constexpr int kHelpTopic = 220;
 constexpr int kWrongYearHelpTopic = 4;
 
@@ -62,6 +67,30 @@ bool refusedWith(F &&work)
 } // namespace
 
 // ---------------------------------------------------------------- opening and closing
+
+bool FrmSefareshEsayBig::closeIfScratchOutdated()
+{
+    if (!m_session.connections.has(db::Role::Scratch) || !OrderFormStartup(m_session).scratchOutdated())
+        return false;
+    m_ready = false;
+    if (!m_draft.policy().endProgramOnOutdatedScratch) {
+        ui::Messages::info(texts::kScratchOutdated);
+        return true;
+    }
+    // Made by an older version: the next login makes it afresh.
+    OrderFormStartup::discardScratch(m_session);
+    ui::Messages::info(texts::kScratchOutdated);
+    QCoreApplication::exit(0);
+    return true;
+}
+
+void FrmSefareshEsayBig::prepareStaffGuestControls()
+{
+    const bool staffGuest = m_session.settings.flag(kStaffGuestPrices);
+    NoKart->setVisible(staffGuest);
+    cmdOSK->setEnabled(!staffGuest);
+    cmdKarmandi->setVisible(staffGuest);
+}
 
 void FrmSefareshEsayBig::prepareWindow()
 {
@@ -96,10 +125,11 @@ void FrmSefareshEsayBig::prepareWindow()
         refreshStock();
     }
     lblDate->setText(m_session.workingDate);
-    startCallerId();
-    startCardReader();
+    if (m_devices->startCallerId(lblDate->text(), GridMaster))
+        cmdNewForm->show();
+    m_devices->startCardReader(m_draft.policy().cardReaderOnlyWhenPortNamed);
     prepareStaffGuestControls();
-    pageGridsByWheel();
+    m_devices->pageByWheel(QList<QTableWidget *>{GridMaster, GridGhaza, FraCaller->GridId} << QList<QTableWidget *>(GridDaste.begin(), GridDaste.end()));
 }
 
 void FrmSefareshEsayBig::writeDefaults()
