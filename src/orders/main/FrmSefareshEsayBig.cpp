@@ -420,7 +420,7 @@ QWidget *FrmSefareshEsayBig::buildHeader()
     // The price switch and the customer buttons share the last line.
     const int last = (row + 1) / 2;
     g->addWidget(chkCurV, last, 0, 1, 2);
-    g->addLayout(buildCustomerButtons(frame), last, 2, 1, 2);
+    g->addWidget(buildCustomerButtons(frame), last, 2, 1, 2);
     return frame;
 }
 

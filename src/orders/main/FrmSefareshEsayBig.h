@@ -45,6 +45,7 @@ class InvoiceListPanel;
 class InvoicePaymentBar;
 class OrderTotalsPanel;
 class OrderDevicesPanel;
+class OrderCustomerPanel;
 
 class FrmSefareshEsayBig : public QWidget {
     Q_OBJECT
@@ -86,9 +87,9 @@ public:
     virtual void openCustomerRegister(); // F9
     void cardSwiped(const QString &identifier);
     void runStaffMeals();                // the staff-meal button
-    void setKeepCallerAddress(bool keep) { m_customer.keepCallerAddress = keep; }
+    void setKeepCallerAddress(bool keep);
     InvoiceListPanel *invoiceList() const { return m_invoiceList; }
-    const OrderCustomerState &customerState() const { return m_customer; }
+    const OrderCustomerState &customerState() const;
 
     const OrderFormController &controller() const { return m_controller; }
     // The invoice this window shows, as it was loaded or saved.
@@ -340,20 +341,15 @@ protected:
     QList<QWidget *> m_entryFields;
 
     // The customer side and the invoice tab (FrmSefareshEsayBigCustomer.cpp).
-    QLayout *buildCustomerButtons(QWidget *frame);
+    QWidget *buildCustomerButtons(QWidget *frame);
     void clearCustomerState();
     void showCustomerOfInvoice(const StoredOrder &o);
     bool mayPickInvoice();
     void listFoundNothing();
-    // What is kept of the customer looked up last, for the boxes and the save.
-    OrderCustomerState m_customer;
+    // The customer row, with what is kept of the customer looked up last.
+    OrderCustomerPanel *m_customerPanel = nullptr;
     InvoiceListPanel *m_invoiceList = nullptr;
-    QPushButton *cmdSabtCode = nullptr;
-    QPushButton *cmdSabtMoshtarek = nullptr;
-    QPushButton *cmdBedBes = nullptr;
-    QPushButton *NoKart = nullptr;
     QPushButton *cmdKarmandi = nullptr;
-    QLabel *lblHamrah = nullptr;
 };
 
 } // namespace tarvelo::orders

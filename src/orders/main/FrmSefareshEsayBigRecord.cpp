@@ -6,6 +6,7 @@
 #include "orders/main/InvoiceListPanel.h"
 #include "orders/main/InvoicePaymentBar.h"
 #include "orders/main/OrderDevicesPanel.h"
+#include "orders/main/OrderCustomerPanel.h"
 #include "callerid/calllist/FraCaller.h"
 
 #include "app/shell/FrmHelp.h"
@@ -87,7 +88,7 @@ bool FrmSefareshEsayBig::closeIfScratchOutdated()
 void FrmSefareshEsayBig::prepareStaffGuestControls()
 {
     const bool staffGuest = m_session.settings.flag(kStaffGuestPrices);
-    NoKart->setVisible(staffGuest);
+    m_customerPanel->NoKart->setVisible(staffGuest);
     cmdOSK->setEnabled(!staffGuest);
     cmdKarmandi->setVisible(staffGuest);
 }
@@ -393,7 +394,7 @@ OrderHeader FrmSefareshEsayBig::headerFromBoxes() const
     h.address = txtAddress->text();
     h.note = DescSefaresh->currentText();
     h.servingPlace = cmbSetPrinterPaper->currentText();
-    h.withoutCard = NoKart->isChecked();
+    h.withoutCard = m_customerPanel->NoKart->isChecked();
     return h;
 }
 
@@ -401,7 +402,7 @@ void FrmSefareshEsayBig::showCurrentPrices()
 {
     m_menu->refresh();
     if (m_draft.customerOwnPrice)
-        m_draft.contractPrices = loadContractPrices(m_session.main(), m_customer.pricedFor);
+        m_draft.contractPrices = loadContractPrices(m_session.main(), m_customerPanel->state.pricedFor);
     recalculate();
 }
 
@@ -476,12 +477,12 @@ void FrmSefareshEsayBig::saveOrder()
         ui::readBox(TedadNafarServise->lineEdit());
         OrderRecord record = m_draft.record(headerFromBoxes());
         // The store refuses figures other than those on screen.
-        record.shown = ShownFigures{m_customer.pricedFor, m_draft.totals().amounts.payable};
+        record.shown = ShownFigures{m_customerPanel->state.pricedFor, m_draft.totals().amounts.payable};
         // Credit, once a day and the open entries are judged inside the save,
         // from the stored rows: the credit label only shows what was looked up.
         OrderStore store(m_session, m_draft.policy());
-        store.secondPurchaseAgreedFor = m_customer.cardQuestionFor;
-        store.openEntries = m_customer.pending.ids;
+        store.secondPurchaseAgreedFor = m_customerPanel->state.cardQuestionFor;
+        store.openEntries = m_customerPanel->state.pending.ids;
         QString refusal;
         if (refusedWith([&] {
                 try {
