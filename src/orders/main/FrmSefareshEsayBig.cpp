@@ -1,6 +1,8 @@
 #include "orders/main/FrmSefareshEsayBig.h"
 #include "orders/main/OrderTotalsPanel.h"
 #include "orders/main/OrderDevicesPanel.h"
+#include "orders/main/BoxColours.h"
+#include "orders/main/TouchMenuPanel.h"
 
 #include "common/ui/Screens.h"
 #include "common/ui/Guard.h"
@@ -40,29 +42,8 @@ namespace tarvelo::orders {
 namespace {
 
 QString s(const char *t) { return QString::fromLatin1(t); }
-QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 const QColor kFocusColour(255, 255, 192);
-
-// The colour each category button owns and gives its items.
-const QColor kCategoryColours[12] = {
-    {192, 255, 255}, {192, 255, 192}, {255, 255, 192}, {255, 224, 192}, {255, 192, 192}, {192, 192, 255},
-    {255, 192, 255}, {255, 255, 128}, {255, 192, 128}, {255, 128, 128}, {255, 128, 255}, {128, 255, 128},
-};
-
-void setBackground(QWidget *w, const QColor &colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, colour);
-    p.setColor(QPalette::Button, colour);
-    w->setAutoFillBackground(true);
-    w->setPalette(p);
-}
-
-void resetBackground(QWidget *w)
-{
-    w->setPalette(QPalette());
-}
 
 // Shows and hides a header caption with its box, so a screen that hides a
 // box it does not use leaves no caption standing alone.
@@ -553,71 +534,14 @@ QWidget *FrmSefareshEsayBig::buildGridTab()
 
 QWidget *FrmSefareshEsayBig::buildTouchTab()
 {
-    auto *page = new QFrame(this);
-    page->setObjectName(s("FraTach"));
-    auto *g = new QGridLayout(page);
-    for (int k = 0; k < 12; ++k) {
-        cmdDaste[k] = ui::namedButton(page, s("cmdDaste") + two(k + 1), QString());
-        cmdDaste[k]->setFocusPolicy(Qt::NoFocus);
-        // A long category name never widens the page past the window.
-        cmdDaste[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        cmdDaste[k]->setMinimumSize(40, ui::kTouchTarget);
-        setBackground(cmdDaste[k], kCategoryColours[k]);
-        connect(cmdDaste[k], &QPushButton::clicked, this,
-                [this, k] { ui::guarded(ui::kBlankLabel, [this, k] { pressCategory(k + 1); }); });
-        g->addWidget(cmdDaste[k], k / 6, k % 6);
-    }
-    auto *items = new QGridLayout;
-    for (int k = 0; k < 32; ++k) {
-        cmdKala[k] = ui::namedButton(page, s("cmdKala") + two(k + 1), QString());
-        cmdKala[k]->setFocusPolicy(Qt::NoFocus);
-        // The column shares the page; a name too long for it wraps (itemCaption).
-        cmdKala[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        cmdKala[k]->setMinimumSize(80, ui::kTouchTarget);
-        QFont f(s("Tahoma"), 9);
-        f.setBold(true);
-        cmdKala[k]->setFont(f);
-        cmdKala[k]->hide();
-        txtKala[k] = ui::namedLineEdit(page, s("txtKala") + two(k + 1));
-        txtKala[k]->hide();
-        connect(cmdKala[k], &QPushButton::clicked, this, [this, k] { pressItem(k + 1); });
-        if (k < 24)
-            items->addWidget(cmdKala[k], k / 3, k % 3);
-        else
-            items->addWidget(cmdKala[k], 8 + (k - 24) / 2, (k - 24) % 2);
-    }
-    // The keypad fills the left column beside the last eight item buttons.
-    auto *keypad = new QGridLayout;
-    const int layout[4][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {0, -1, -2}};
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 3; ++c) {
-            const int d = layout[r][c];
-            QPushButton *key = nullptr;
-            if (d >= 0) {
-                key = cmdAdad[d] = ui::namedButton(page, s("cmdAdad%1").arg(d), QString::number(d));
-                connect(key, &QPushButton::clicked, this, [this, d] { pressDigit(d); });
-            } else if (d == -1) {
-                key = cmdAdadE = ui::namedButton(page, s("cmdAdadE"), s("."));
-                connect(key, &QPushButton::clicked, this, [this] { pressPoint(); });
-            } else {
-                key = cmdEnter = ui::namedButton(page, s("cmdEnter"), s("Enter"));
-                connect(key, &QPushButton::clicked, this,
-                        [this] { ui::guarded(ui::kBlankLabel, [this] { pressEnter(); }); });
-            }
-            // The key does not take the focus: the box being edited is left
-            // explicitly before the key acts (leaveFocusedBox).
-            key->setFocusPolicy(Qt::NoFocus);
-            key->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-            key->setMinimumSize(ui::kTouchTarget, ui::kTouchTarget); // a finger wide as well as high
-            m_entryFields << key;
-            keypad->addWidget(key, r, c);
-        }
-    items->addLayout(keypad, 8, 2, 4, 1);
-    g->addLayout(items, 2, 0, 1, 6);
-    // The spare height stays below the buttons: the keypad keys stay together
-    // while the item buttons are hidden.
-    g->setRowStretch(3, 1);
-    return page;
+    m_touchMenu = new TouchMenuPanel(this);
+    m_touchMenu->categoryPressed = [this](int slot) { pressCategory(slot); };
+    m_touchMenu->itemPressed = [this](int slot) { pressItem(slot); };
+    m_touchMenu->digitPressed = [this](int digit) { pressDigit(digit); };
+    m_touchMenu->pointPressed = [this] { pressPoint(); };
+    m_touchMenu->enterPressed = [this] { pressEnter(); };
+    m_entryFields << m_touchMenu->keys();
+    return m_touchMenu;
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -626,13 +550,7 @@ void FrmSefareshEsayBig::loadCategories()
 {
     const QVector<MenuCategory> categories = m_menu->categories();
     m_categoryCount = int(categories.size());
-    for (int k = 0; k < 12 && k < categories.size(); ++k) {
-        cmdDaste[k]->setText(categories[k].name);
-        m_categoryIds[k] = categories[k].id;
-    }
-    // A button without a category keeps its place and colour but offers nothing to press.
-    for (int k = 0; k < 12; ++k)
-        cmdDaste[k]->setEnabled(k < categories.size());
+    m_touchMenu->showCategories(categories);
     for (QComboBox *c : cmbDaste) {
         c->clear();
         c->addItem(QString()); // empty: every item of the menu
@@ -750,58 +668,21 @@ void FrmSefareshEsayBig::newOrder()
 
 // ---------------------------------------------------------------- touch menu
 
-namespace {
-
-// The name as an item button shows it: whole on one line when it fits the
-// button, else broken at the blank nearest its middle onto two lines.
-QString itemCaption(const QPushButton *button, const QString &name)
-{
-    const int room = std::max(button->width(), button->minimumWidth()) - 12;
-    if (button->fontMetrics().horizontalAdvance(name) <= room)
-        return name;
-    int best = -1;
-    for (int i = 0; i < name.size(); ++i)
-        if (name[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - int(name.size()) / 2) < std::abs(best - int(name.size()) / 2)))
-            best = i;
-    if (best < 0)
-        return name;
-    return name.left(best) + QLatin1Char('\n') + name.mid(best + 1);
-}
-
-} // namespace
-
-void FrmSefareshEsayBig::clearItemButtons()
-{
-    for (int k = 0; k < 32; ++k) {
-        cmdKala[k]->hide();
-        cmdKala[k]->setText(QString());
-        txtKala[k]->clear();
-        resetBackground(cmdKala[k]);
-    }
-}
-
 void FrmSefareshEsayBig::pressCategory(int slot)
 {
-    const int k = slot - 1;
     // The caption follows a rename made since the window opened.
-    if (m_categoryIds[k])
-        if (const auto current = m_menu->categoryName(m_categoryIds[k]))
-            cmdDaste[k]->setText(*current);
-    QVector<MenuItemRow> items = m_menu->categoryItems(cmdDaste[k]->text());
+    if (const qint64 id = m_touchMenu->categoryId(slot))
+        if (const auto current = m_menu->categoryName(id))
+            m_touchMenu->renameCategory(slot, *current);
+    QVector<MenuItemRow> items = m_menu->categoryItems(m_touchMenu->categoryName(slot));
     if (m_draft.policy().touchItemsByCode)
         std::stable_sort(items.begin(), items.end(), [](const MenuItemRow &a, const MenuItemRow &b) { return a.code < b.code; });
     if (items.isEmpty()) {
         ui::Messages::warning(texts::kEmptyCategory);
         return;
     }
-    clearItemButtons();
-    const int shown = std::min(m_draft.policy().touchItemButtons, int(cmdKala.size()));
-    for (int i = 0; i < items.size() && i < shown; ++i) {
-        cmdKala[i]->setText(itemCaption(cmdKala[i], items[i].name));
-        txtKala[i]->setText(QString::number(items[i].code));
-        setBackground(cmdKala[i], kCategoryColours[k]);
-        cmdKala[i]->show();
-    }
+    const int shown = std::min(m_draft.policy().touchItemButtons, TouchMenuPanel::kItemButtons);
+    m_touchMenu->showItems(slot, items, shown);
     // Nothing is hidden silently: the grid tab lists every item.
     if (items.size() > shown)
         ui::Messages::info(texts::kItemsNotShown.arg(items.size() - shown));
@@ -818,7 +699,7 @@ void FrmSefareshEsayBig::pressItem(int slot)
         ui::Messages::refuse(texts::kSubscriptionFirst);
         return;
     }
-    const auto code = itemCode(txtKala[slot - 1]->text());
+    const auto code = itemCode(m_touchMenu->itemCode(slot));
     if (!code)
         return; // only codes written by the category press reach here
     addItemToOrder(*code);

@@ -46,6 +46,7 @@ class InvoicePaymentBar;
 class OrderTotalsPanel;
 class OrderDevicesPanel;
 class OrderCustomerPanel;
+class TouchMenuPanel;
 
 class FrmSefareshEsayBig : public QWidget {
     Q_OBJECT
@@ -155,6 +156,8 @@ protected:
     // The caption of a form that keeps its own whatever the customer; empty:
     // the order form's caption with the customer's name.
     QString m_ownCaption;
+    // The touch tab: its category and item buttons and its keypad.
+    TouchMenuPanel *touchMenu() const { return m_touchMenu; }
     // The once-a-day question of a code the save finds not yet asked about;
     // false when the user answered no.
     bool secondPurchaseAnswered();
@@ -183,7 +186,6 @@ protected:
     void loadOrderSettings();
     void loadCategories();
     void fillCategoryPanel(int panel);
-    void clearItemButtons();
     void setEntryLocked(bool locked);
     void clearOrderFields();
     void applyState();
@@ -269,6 +271,7 @@ protected:
     // it is there) to the tabs' column as the form is built.
     QWidget *m_totalsFrame = nullptr;
     OrderTotalsPanel *m_totals = nullptr;
+    TouchMenuPanel *m_touchMenu = nullptr;
     QVBoxLayout *m_totalsColumn = nullptr;
     QVBoxLayout *m_tabsColumn = nullptr;
     void totalsBesideTheTabs();
@@ -276,13 +279,6 @@ protected:
     // when it is shown.
     static constexpr int kPriceColumn = 2;
     static constexpr int kStockColumn = 3;
-    std::array<QPushButton *, 12> cmdDaste{};
-    std::array<qint64, 12> m_categoryIds{};
-    std::array<QPushButton *, 32> cmdKala{};
-    std::array<QLineEdit *, 32> txtKala{};
-    std::array<QPushButton *, 10> cmdAdad{};
-    QPushButton *cmdAdadE = nullptr;
-    QPushButton *cmdEnter = nullptr;
     QPushButton *cmdNew = nullptr;
     QPushButton *cmdEdit = nullptr;
     QPushButton *cmdSabt = nullptr;
