@@ -3,6 +3,7 @@
 #include "orders/main/OrderDevicesPanel.h"
 #include "orders/main/BoxColours.h"
 #include "orders/main/TouchMenuPanel.h"
+#include "orders/main/MenuListsPanel.h"
 
 #include "common/ui/Screens.h"
 #include "common/ui/Guard.h"
@@ -450,49 +451,18 @@ QWidget *FrmSefareshEsayBig::buildGridTab()
     auto *page = new QFrame(this);
     page->setObjectName(s("SSFrame1"));
     auto *v = new QVBoxLayout(page);
-    // Panel 1 fills the right-hand column; panels 2 and 3 share the left one,
-    // so each list is half the tab wide and an item's name reads whole.
-    auto *panels = new QHBoxLayout;
-    auto *left = new QVBoxLayout;
-    const QColor colours[3] = {{255, 255, 192}, {255, 224, 192}, {192, 255, 192}};
-    for (int i = 0; i < 3; ++i) {
-        auto *col = new QVBoxLayout;
-        cmbDaste[i] = new QComboBox(page);
-        cmbDaste[i]->setObjectName(s("cmbDaste%1").arg(i + 1));
-        // Code, name and price: the price stands in the list, where a finger
-        // reads it, not in a tip that only a hovering mouse brings up.
-        GridDaste[i] = new QTableWidget(0, 3, page);
-        GridDaste[i]->setObjectName(s("GridDaste%1").arg(i + 1));
-        GridDaste[i]->setHorizontalHeaderLabels({QStringLiteral("كد"), texts::kHeadName, texts::kHeadPrice});
-        GridDaste[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        GridDaste[i]->verticalHeader()->hide();
-        // The name takes what the narrow panel leaves after the code and the price.
-        GridDaste[i]->horizontalHeader()->setMinimumSectionSize(24);
-        GridDaste[i]->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-        // A wrapped name keeps every line as the panel's width changes.
-        connect(GridDaste[i]->horizontalHeader(), &QHeaderView::sectionResized, GridDaste[i],
-                [grid = GridDaste[i]] { QMetaObject::invokeMethod(grid, &QTableView::resizeRowsToContents, Qt::QueuedConnection); });
-        setBackground(GridDaste[i], colours[i]);
-        connect(cmbDaste[i], &QComboBox::activated, this,
-                [this, i] { ui::guarded(ui::kBlankLabel, [this, i] { fillCategoryPanel(i); }); });
-        connect(GridDaste[i], &QTableWidget::cellPressed, this, [this, i](int r, int) {
-            ui::guarded(ui::kBlankLabel, [this, i, r] {
-                if (!isEntering() && !m_draft.policy().gridPressStartsOrder)
-                    return;
-                if (auto code = itemCode(GridDaste[i]->item(r, 0)->text()))
-                    addItemToOrder(*code);
-            });
-        });
-        col->addWidget(cmbDaste[i]);
-        col->addWidget(GridDaste[i], 1);
-        if (i == 0)
-            panels->addLayout(col, 1);
-        else
-            left->addLayout(col, i == 1 ? 5 : 3);
-    }
-    panels->addLayout(left, 1);
-    m_itemPanels = panels;
-    v->addLayout(panels, 1);
+    m_menuLists = new MenuListsPanel(*m_menu, page);
+    m_menuLists->refilled = [this] {
+        if (m_showStock)
+            refreshStock();
+    };
+    m_menuLists->itemPressed = [this](const QString &codeText) {
+        if (!isEntering() && !m_draft.policy().gridPressStartsOrder)
+            return;
+        if (auto code = itemCode(codeText))
+            addItemToOrder(*code);
+    };
+    v->addWidget(m_menuLists, 1);
 
     auto *entry = new QHBoxLayout;
     txtCode = ui::namedLineEdit(page, s("txtCode"));
@@ -551,59 +521,12 @@ void FrmSefareshEsayBig::loadCategories()
     const QVector<MenuCategory> categories = m_menu->categories();
     m_categoryCount = int(categories.size());
     m_touchMenu->showCategories(categories);
-    for (QComboBox *c : cmbDaste) {
-        c->clear();
-        c->addItem(QString()); // empty: every item of the menu
-        for (const MenuCategory &cat : categories)
-            c->addItem(cat.name);
-    }
-    for (int i = 0; i < 3; ++i)
-        fillCategoryPanel(i);
-}
-
-void FrmSefareshEsayBig::fillCategoryPanel(int panel)
-{
-    const QString category = cmbDaste[panel]->currentText();
-    const QVector<MenuItemRow> rows = category.isEmpty() ? m_menu->visibleItemsByName() : m_menu->categoryItems(category);
-    QTableWidget *grid = GridDaste[panel];
-    grid->setRowCount(int(rows.size()));
-    for (int r = 0; r < rows.size(); ++r) {
-        grid->setItem(r, 0, new QTableWidgetItem(QString::number(rows[r].code)));
-        grid->setItem(r, 1, new QTableWidgetItem(rows[r].name));
-        grid->setItem(r, kPriceColumn, new QTableWidgetItem(formatGroupedZero(rows[r].salePrice)));
-    }
-    // A refilled panel shows its remaining quantities at once, not blank cells.
-    if (m_showStock)
-        refreshStock();
-    fitItemGrid(grid);
+    m_menuLists->showCategories(categories);
 }
 
 void FrmSefareshEsayBig::keepOneItemPanel()
 {
-    for (int i = 1; i < int(cmbDaste.size()); ++i) {
-        cmbDaste[i]->hide();
-        GridDaste[i]->hide();
-    }
-    // The one list takes the whole tab, so its names read whole.
-    m_itemPanels->setStretch(1, 0);
-}
-
-void FrmSefareshEsayBig::fitItemGrid(QTableWidget *grid)
-{
-    // The code, price and remaining columns are as wide as what they hold
-    // (an amount is never cut); the name takes the rest and wraps.
-    const QFontMetrics fm = grid->fontMetrics();
-    for (int c = 0; c < grid->columnCount(); ++c) {
-        if (c == 1)
-            continue;
-        int width = grid->horizontalHeaderItem(c) ? fm.horizontalAdvance(grid->horizontalHeaderItem(c)->text()) : 0;
-        for (int r = 0; r < grid->rowCount(); ++r)
-            if (const QTableWidgetItem *cell = grid->item(r, c))
-                width = std::max(width, fm.horizontalAdvance(cell->text()));
-        grid->setColumnWidth(c, width + 12);
-    }
-    grid->setWordWrap(true);
-    grid->resizeRowsToContents();
+    m_menuLists->keepOne();
 }
 
 void FrmSefareshEsayBig::setEntryLocked(bool locked)

@@ -47,6 +47,7 @@ class OrderTotalsPanel;
 class OrderDevicesPanel;
 class OrderCustomerPanel;
 class TouchMenuPanel;
+class MenuListsPanel;
 
 class FrmSefareshEsayBig : public QWidget {
     Q_OBJECT
@@ -185,7 +186,6 @@ protected:
     QWidget *buildTouchTab();
     void loadOrderSettings();
     void loadCategories();
-    void fillCategoryPanel(int panel);
     void setEntryLocked(bool locked);
     void clearOrderFields();
     void applyState();
@@ -212,8 +212,6 @@ protected:
     void removeCurrentLine();
     void typeIntoTarget(const QString &digit);
     void openItemSearch();
-    // Fits an item grid's columns to what they hold, the name taking the rest.
-    void fitItemGrid(QTableWidget *grid);
     // Shows only the first item grid of the grid tab, across its width.
     void keepOneItemPanel();
     void searchItems(const QString &fragment);
@@ -264,21 +262,15 @@ protected:
     QFrame *FraGhaza = nullptr;
     QTableWidget *GridGhaza = nullptr;
     QLineEdit *txtSearchGhaza = nullptr;
-    std::array<QComboBox *, 3> cmbDaste{};
-    std::array<QTableWidget *, 3> GridDaste{};
-    QHBoxLayout *m_itemPanels = nullptr;
     // The totals block, moved from the order's column (m_totalsColumn while
     // it is there) to the tabs' column as the form is built.
     QWidget *m_totalsFrame = nullptr;
     OrderTotalsPanel *m_totals = nullptr;
     TouchMenuPanel *m_touchMenu = nullptr;
+    MenuListsPanel *m_menuLists = nullptr;
     QVBoxLayout *m_totalsColumn = nullptr;
     QVBoxLayout *m_tabsColumn = nullptr;
     void totalsBesideTheTabs();
-    // Columns of the item grids: code, name, price, and the stock remaining
-    // when it is shown.
-    static constexpr int kPriceColumn = 2;
-    static constexpr int kStockColumn = 3;
     QPushButton *cmdNew = nullptr;
     QPushButton *cmdEdit = nullptr;
     QPushButton *cmdSabt = nullptr;

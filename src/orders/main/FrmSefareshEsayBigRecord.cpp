@@ -7,6 +7,7 @@
 #include "orders/main/InvoicePaymentBar.h"
 #include "orders/main/OrderDevicesPanel.h"
 #include "orders/main/OrderCustomerPanel.h"
+#include "orders/main/MenuListsPanel.h"
 #include "callerid/calllist/FraCaller.h"
 
 #include "app/shell/FrmHelp.h"
@@ -111,18 +112,15 @@ void FrmSefareshEsayBig::prepareWindow()
             const QString saved[3] = {d->category1, d->category2, d->category3};
             for (int i = 0; i < 3; ++i)
                 if (!saved[i].isEmpty()) {
-                    cmbDaste[i]->setCurrentText(saved[i]);
-                    fillCategoryPanel(i);
+                    m_menuLists->cmbDaste[i]->setCurrentText(saved[i]);
+                    m_menuLists->fill(i);
                 }
             cmbSetPrinterPaper->setEditText(d->workGroup);
         }
     }
     m_showStock = m_orderFormKind == 4 && m_session.settings.flag(s("chk01"));
     if (m_showStock) {
-        for (QTableWidget *g : GridDaste) {
-            g->setColumnCount(kStockColumn + 1);
-            g->setHorizontalHeaderItem(kStockColumn, new QTableWidgetItem(texts::kHeadRemaining));
-        }
+        m_menuLists->addStockColumn();
         refreshStock();
     }
     lblDate->setText(m_session.workingDate);
@@ -130,7 +128,7 @@ void FrmSefareshEsayBig::prepareWindow()
         cmdNewForm->show();
     m_devices->startCardReader(m_draft.policy().cardReaderOnlyWhenPortNamed);
     prepareStaffGuestControls();
-    m_devices->pageByWheel(QList<QTableWidget *>{GridMaster, GridGhaza, FraCaller->GridId} << QList<QTableWidget *>(GridDaste.begin(), GridDaste.end()));
+    m_devices->pageByWheel(QList<QTableWidget *>{GridMaster, GridGhaza, FraCaller->GridId} << QList<QTableWidget *>(m_menuLists->GridDaste.begin(), m_menuLists->GridDaste.end()));
 }
 
 void FrmSefareshEsayBig::writeDefaults()
@@ -138,7 +136,7 @@ void FrmSefareshEsayBig::writeDefaults()
     if (!m_ready || !m_session.connections.has(db::Role::Scratch))
         return;
     OrderFormStartup(m_session).writeDefaults(
-        {cmbDaste[0]->currentText(), cmbDaste[1]->currentText(), cmbDaste[2]->currentText(), cmbSetPrinterPaper->currentText()});
+        {m_menuLists->cmbDaste[0]->currentText(), m_menuLists->cmbDaste[1]->currentText(), m_menuLists->cmbDaste[2]->currentText(), cmbSetPrinterPaper->currentText()});
 }
 
 void FrmSefareshEsayBig::closeEvent(QCloseEvent *event)
@@ -602,8 +600,8 @@ void FrmSefareshEsayBig::deleteInvoice()
 
 void FrmSefareshEsayBig::refreshStock()
 {
-    for (QTableWidget *grid : GridDaste) {
-        if (grid->columnCount() <= kStockColumn)
+    for (QTableWidget *grid : m_menuLists->GridDaste) {
+        if (grid->columnCount() <= MenuListsPanel::kStockColumn)
             continue;
         QVector<qint32> codes;
         for (int r = 0; r < grid->rowCount(); ++r)
@@ -615,12 +613,12 @@ void FrmSefareshEsayBig::refreshStock()
             const auto code = grid->item(r, 0) ? itemCode(grid->item(r, 0)->text()) : std::nullopt;
             if (!code || !left.contains(*code))
                 continue;
-            QTableWidgetItem *cell = grid->item(r, kStockColumn);
+            QTableWidgetItem *cell = grid->item(r, MenuListsPanel::kStockColumn);
             if (!cell)
-                grid->setItem(r, kStockColumn, cell = new QTableWidgetItem);
+                grid->setItem(r, MenuListsPanel::kStockColumn, cell = new QTableWidgetItem);
             cell->setText(StockRemaining::text(left.value(*code)));
         }
-        fitItemGrid(grid);
+        MenuListsPanel::fit(grid);
     }
 }
 
