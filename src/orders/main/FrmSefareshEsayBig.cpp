@@ -4,6 +4,7 @@
 #include "orders/main/BoxColours.h"
 #include "orders/main/TouchMenuPanel.h"
 #include "orders/main/MenuListsPanel.h"
+#include "orders/main/ItemSearchPanel.h"
 
 #include "common/ui/Screens.h"
 #include "common/ui/Guard.h"
@@ -478,27 +479,16 @@ QWidget *FrmSefareshEsayBig::buildGridTab()
     v->addLayout(entry);
 
     // The name search that Ctrl in the code box opens.
-    FraGhaza = new QFrame(page);
-    FraGhaza->setObjectName(s("FraGhaza"));
-    auto *sv = new QVBoxLayout(FraGhaza);
-    GridGhaza = new QTableWidget(0, 2, FraGhaza);
-    GridGhaza->setObjectName(s("GridGhaza"));
-    GridGhaza->setHorizontalHeaderLabels({QStringLiteral("كد"), texts::kHeadName});
-    GridGhaza->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridGhaza->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridGhaza->verticalHeader()->hide();
-    GridGhaza->installEventFilter(this);
-    txtSearchGhaza = ui::namedLineEdit(FraGhaza, s("txtSearchGhaza"));
-    txtSearchGhaza->installEventFilter(this);
-    connect(txtSearchGhaza, &QLineEdit::textChanged, this,
-            [this](const QString &t) { ui::guarded(ui::kBlankLabel, [&] { searchItems(t); }); });
-    auto *close = ui::namedButton(FraGhaza, s("cmdCloseGhaza"), s("X"));
-    connect(close, &QPushButton::clicked, FraGhaza, &QWidget::hide);
-    sv->addWidget(GridGhaza);
-    sv->addWidget(txtSearchGhaza);
-    sv->addWidget(close);
-    FraGhaza->hide();
-    v->addWidget(FraGhaza);
+    m_itemSearch = new ItemSearchPanel(*m_menu, this, page);
+    m_itemSearch->picked = [this](const QString &code, const QString &name) {
+        txtCode->setText(code);
+        txtName->setText(name);
+        txtTedad->setFocus();
+    };
+    FraGhaza = m_itemSearch;
+    GridGhaza = m_itemSearch->GridGhaza;
+    txtSearchGhaza = m_itemSearch->txtSearchGhaza;
+    v->addWidget(m_itemSearch);
     return page;
 }
 
@@ -897,41 +887,6 @@ void FrmSefareshEsayBig::quantityEntered(bool scanned)
     txtCode->setFocus();
 }
 
-void FrmSefareshEsayBig::openItemSearch()
-{
-    searchItems(txtSearchGhaza->text());
-    FraGhaza->show();
-    txtSearchGhaza->setFocus();
-}
-
-void FrmSefareshEsayBig::searchItems(const QString &fragment)
-{
-    const QVector<MenuItemRow> rows = m_menu->visibleItemsByName(fragment);
-    if (rows.isEmpty()) {
-        GridGhaza->hide();
-        return;
-    }
-    GridGhaza->setRowCount(int(rows.size()));
-    for (int r = 0; r < rows.size(); ++r) {
-        GridGhaza->setItem(r, 0, new QTableWidgetItem(QString::number(rows[r].code)));
-        GridGhaza->setItem(r, 1, new QTableWidgetItem(rows[r].name));
-    }
-    GridGhaza->setCurrentCell(0, 1);
-    GridGhaza->show();
-}
-
-void FrmSefareshEsayBig::pickSearchedItem()
-{
-    const int row = GridGhaza->currentRow();
-    if (row < 0)
-        return;
-    txtCode->setText(GridGhaza->item(row, 0)->text());
-    txtName->setText(GridGhaza->item(row, 1)->text());
-    txtTedad->setFocus();
-    txtSearchGhaza->clear();
-    FraGhaza->hide();
-}
-
 // ---------------------------------------------------------------- amounts
 
 void FrmSefareshEsayBig::percentChanged(bool discount)
@@ -1080,7 +1035,7 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
             if (key->key() == Qt::Key_Control) {
-                ui::guarded(ui::kBlankLabel, [this] { openItemSearch(); });
+                ui::guarded(ui::kBlankLabel, [this] { m_itemSearch->open(); });
                 return true;
             }
             if (key->key() == Qt::Key_F6) {
@@ -1112,7 +1067,7 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
             ui::guarded(ui::kBlankLabel, [this] { removeCurrentLine(); });
             return true;
         } else if (w == GridGhaza && enter) {
-            ui::guarded(ui::kBlankLabel, [this] { pickSearchedItem(); });
+            ui::guarded(ui::kBlankLabel, [this] { m_itemSearch->pickCurrent(); });
             return true;
         } else if (w == txtSearchGhaza && key->key() == Qt::Key_Up) {
             if (!GridGhaza->isHidden())

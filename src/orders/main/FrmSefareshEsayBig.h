@@ -48,6 +48,7 @@ class OrderDevicesPanel;
 class OrderCustomerPanel;
 class TouchMenuPanel;
 class MenuListsPanel;
+class ItemSearchPanel;
 
 class FrmSefareshEsayBig : public QWidget {
     Q_OBJECT
@@ -211,11 +212,8 @@ protected:
     void gridPressed(int row, int column);
     void removeCurrentLine();
     void typeIntoTarget(const QString &digit);
-    void openItemSearch();
     // Shows only the first item grid of the grid tab, across its width.
     void keepOneItemPanel();
-    void searchItems(const QString &fragment);
-    void pickSearchedItem();
 
     // Focus handling of the boxes the keypad depends on.
     void boxEntered(QWidget *box);
@@ -268,6 +266,7 @@ protected:
     OrderTotalsPanel *m_totals = nullptr;
     TouchMenuPanel *m_touchMenu = nullptr;
     MenuListsPanel *m_menuLists = nullptr;
+    ItemSearchPanel *m_itemSearch = nullptr;
     QVBoxLayout *m_totalsColumn = nullptr;
     QVBoxLayout *m_tabsColumn = nullptr;
     void totalsBesideTheTabs();
