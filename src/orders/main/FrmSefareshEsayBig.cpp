@@ -1,4 +1,10 @@
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "orders/main/OrderTotalsPanel.h"
+#include "orders/main/OrderDevicesPanel.h"
+#include "orders/main/BoxColours.h"
+#include "orders/main/TouchMenuPanel.h"
+#include "orders/main/MenuListsPanel.h"
+#include "orders/main/ItemSearchPanel.h"
 
 #include "common/ui/Screens.h"
 #include "common/ui/Guard.h"
@@ -38,29 +44,8 @@ namespace tarvelo::orders {
 namespace {
 
 QString s(const char *t) { return QString::fromLatin1(t); }
-QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 const QColor kFocusColour(255, 255, 192);
-
-// The colour each category button owns and gives its items.
-const QColor kCategoryColours[12] = {
-    {192, 255, 255}, {192, 255, 192}, {255, 255, 192}, {255, 224, 192}, {255, 192, 192}, {192, 192, 255},
-    {255, 192, 255}, {255, 255, 128}, {255, 192, 128}, {255, 128, 128}, {255, 128, 255}, {128, 255, 128},
-};
-
-void setBackground(QWidget *w, const QColor &colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, colour);
-    p.setColor(QPalette::Button, colour);
-    w->setAutoFillBackground(true);
-    w->setPalette(p);
-}
-
-void resetBackground(QWidget *w)
-{
-    w->setPalette(QPalette());
-}
 
 // Shows and hides a header caption with its box, so a screen that hides a
 // box it does not use leaves no caption standing alone.
@@ -158,7 +143,13 @@ void FrmSefareshEsayBig::buildUi()
 {
     auto *root = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
-    left->addWidget(buildCallerFrame());
+    m_devices = new OrderDevicesPanel(m_session, this);
+    FraCaller = m_devices->callerFrame();
+    m_devices->takeCall = [this](const callerid::ListedCall &call) { takeCall(call); };
+    m_devices->registerCaller = [this](const QString &number, qint64 knownCode) { registerCaller(number, knownCode); };
+    m_devices->orderOpen = [this] { return isEntering(); };
+    m_devices->swiped = [this](const QString &id) { cardSwiped(id); };
+    left->addWidget(m_devices);
     left->addWidget(buildHeader());
 
     GridMaster = new QTableWidget(1, 7, this);
@@ -412,81 +403,37 @@ QWidget *FrmSefareshEsayBig::buildHeader()
     // The price switch and the customer buttons share the last line.
     const int last = (row + 1) / 2;
     g->addWidget(chkCurV, last, 0, 1, 2);
-    g->addLayout(buildCustomerButtons(frame), last, 2, 1, 2);
+    g->addWidget(buildCustomerButtons(frame), last, 2, 1, 2);
     return frame;
 }
 
 QWidget *FrmSefareshEsayBig::buildTotals()
 {
-    auto *frame = new QFrame(this);
-    auto *g = new QGridLayout(frame);
-    auto box = [&](const char *name) {
-        QLineEdit *b = ui::namedLineEdit(frame, s(name));
-        b->setText(s("0"));
-        b->installEventFilter(this);
+    m_totals = new OrderTotalsPanel(this, this);
+    m_totals->dropTax = [this] { dropTaxOnce(); };
+    m_totals->receivedOpened = [this] { boxEntered(txtDaryafti); };
+    OrderTotalsPanel &t = *m_totals;
+    txtTakhfif = t.txtTakhfif;
+    txtSabtTakhfif = t.txtSabtTakhfif;
+    txtSayerAdd = t.txtSayerAdd;
+    CurSayer = t.CurSayer;
+    txtSabtHamle = t.txtSabtHamle;
+    CurPakage = t.CurPakage;
+    CurServies = t.CurServies;
+    txtSabtBaghi = t.txtSabtBaghi;
+    lblSabtMablaghCol = t.lblSabtMablaghCol;
+    lblMaliyat = t.lblMaliyat;
+    lblDescMaliyat = t.lblDescMaliyat;
+    lblRound = t.lblRound;
+    lblBaghi = t.lblBaghi;
+    Label18 = t.Label18;
+    lblFactorBefor = t.lblFactorBefor;
+    lblEtebar = t.lblEtebar;
+    FraDaryaft = t.FraDaryaft;
+    txtDaryafti = t.txtDaryafti;
+    lblBazPardakht = t.lblBazPardakht;
+    for (QLineEdit *b : t.boxes())
         m_entryFields << b;
-        return b;
-    };
-    txtTakhfif = box("txtTakhfif");
-    txtSabtTakhfif = box("txtSabtTakhfif");
-    txtSayerAdd = box("txtSayerAdd");
-    CurSayer = box("CurSayer");
-    txtSabtHamle = box("txtSabtHamle");
-    CurPakage = box("CurPakage");
-    CurServies = box("CurServies");
-    txtSabtBaghi = box("txtSabtBaghi");
-    txtSabtBaghi->setReadOnly(true);
-    // The charges are read by the shared reader, as typed and at the save.
-    const auto charge = [](QLineEdit *b, const QString &name) {
-        reader::Field f{name.trimmed()};
-        f.required = false;
-        f.negative = true; // refused naming the box by the form's own check
-        ui::amountBox(b, f);
-    };
-    const auto percent = [](QLineEdit *b, const QString &name) {
-        reader::Field f{name};
-        f.required = false;
-        f.decimals = 2;
-        f.most = 100;
-        ui::quantityBox(b, f);
-    };
-    percent(txtTakhfif, texts::kCapDiscountPercent);
-    charge(txtSabtTakhfif, texts::kCapDiscount);
-    percent(txtSayerAdd, texts::kCapOtherPercent);
-    charge(CurSayer, texts::kCapOther);
-    charge(txtSabtHamle, texts::kCapDelivery);
-    charge(CurPakage, texts::kCapPackaging);
-    charge(CurServies, texts::kCapService);
-    {
-        QPalette p = txtSabtBaghi->palette();
-        p.setColor(QPalette::Text, QColor(128, 0, 0));
-        txtSabtBaghi->setPalette(p);
-    }
-    lblSabtMablaghCol = ui::namedLabel(frame, s("lblSabtMablaghCol"), QString());
-    lblMaliyat = ui::namedLabel(frame, s("lblMaliyat"), QString());
-    lblDescMaliyat = ui::namedLabel(frame, s("lblDescMaliyat"), texts::kCapTax);
-    lblRound = ui::namedLabel(frame, s("lblRound"), QString());
-    lblRound->hide();
-    lblBaghi = ui::namedLabel(frame, s("lblBaghi"), texts::kCapPayable);
-    Label18 = ui::namedLabel(frame, s("Label18"), texts::kCapPrevious);
-    lblFactorBefor = ui::namedLabel(frame, s("lblFactorBefor"), QString());
-    lblEtebar = ui::namedLabel(frame, s("lblEtebar"), QString());
-    // Every figure of the totals reads whole at the largest amount.
-    for (QWidget *figure : std::initializer_list<QWidget *>{txtSabtTakhfif, CurSayer, txtSabtHamle, CurPakage, CurServies, txtSabtBaghi,
-                                                            lblSabtMablaghCol, lblMaliyat, lblFactorBefor, lblEtebar})
-        ui::keepFigureWhole(figure);
-    // A percent is a few digits: its box leaves the room to the amounts.
-    for (QLineEdit *percent : {txtTakhfif, txtSayerAdd}) {
-        ui::keepFigureWhole(percent, s("99.99"));
-        percent->setMaximumWidth(percent->minimumWidth());
-    }
-    for (QLabel *l : {lblDescMaliyat, lblBaghi, Label18}) {
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, QColor(0, 0, 255));
-        l->setPalette(p);
-        l->setCursor(Qt::PointingHandCursor);
-        l->installEventFilter(this);
-    }
 
     using R = AmountBox::Recalc;
     m_amountBoxes = {
@@ -497,51 +444,7 @@ QWidget *FrmSefareshEsayBig::buildTotals()
     };
     connect(txtTakhfif, &QLineEdit::textChanged, this, [this] { ui::guarded(ui::kBlankLabel, [this] { percentChanged(true); }); });
     connect(txtSayerAdd, &QLineEdit::textChanged, this, [this] { ui::guarded(ui::kBlankLabel, [this] { percentChanged(false); }); });
-
-    // Each caption stands beside the amount it names; a percent box has its "%".
-    const auto captioned = [&](int row, const QString &caption, QLineEdit *amount) {
-        auto *label = new QLabel(caption, frame);
-        label->setBuddy(amount);
-        g->addWidget(label, row, 2);
-        g->addWidget(amount, row, 3);
-    };
-    g->addWidget(txtTakhfif, 0, 0);
-    g->addWidget(new QLabel(s("%"), frame), 0, 1);
-    captioned(0, texts::kCapDiscount, txtSabtTakhfif);
-    g->addWidget(txtSayerAdd, 1, 0);
-    g->addWidget(new QLabel(s("%"), frame), 1, 1);
-    captioned(1, texts::kCapOther, CurSayer);
-    captioned(2, texts::kCapDelivery, txtSabtHamle);
-    captioned(3, texts::kCapPackaging, CurPakage);
-    // Five rows of figures, so the payable stays in view on a 768-pixel
-    // screen; the rounding note stands under the percents.
-    g->addWidget(lblRound, 2, 0, 3, 2);
-    g->addWidget(new QLabel(texts::kCapTotal, frame), 0, 4);
-    g->addWidget(lblSabtMablaghCol, 0, 5);
-    g->addWidget(new QLabel(texts::kCapService, frame), 1, 4);
-    g->addWidget(CurServies, 1, 5);
-    g->addWidget(lblBaghi, 2, 4);
-    g->addWidget(txtSabtBaghi, 2, 5);
-    g->addWidget(Label18, 3, 4);
-    g->addWidget(lblFactorBefor, 3, 5);
-    // The credit and the tax under the charges: beside the percents they
-    // made a third column of figures, too wide for a 1024-pixel screen.
-    g->addWidget(new QLabel(texts::kCapCredit, frame), 4, 2);
-    g->addWidget(lblEtebar, 4, 3);
-    g->addWidget(lblDescMaliyat, 4, 4);
-    g->addWidget(lblMaliyat, 4, 5);
-
-    FraDaryaft = new QFrame(frame);
-    FraDaryaft->setObjectName(s("FraDaryaft"));
-    auto *fl = new QHBoxLayout(FraDaryaft);
-    txtDaryafti = ui::namedLineEdit(FraDaryaft, s("txtDaryafti"));
-    txtDaryafti->installEventFilter(this);
-    lblBazPardakht = ui::namedLabel(FraDaryaft, s("lblBazPardakht"), QString());
-    fl->addWidget(txtDaryafti);
-    fl->addWidget(lblBazPardakht);
-    FraDaryaft->hide();
-    g->addWidget(FraDaryaft, 5, 0, 1, 6);
-    return frame;
+    return m_totals;
 }
 
 QWidget *FrmSefareshEsayBig::buildGridTab()
@@ -549,49 +452,18 @@ QWidget *FrmSefareshEsayBig::buildGridTab()
     auto *page = new QFrame(this);
     page->setObjectName(s("SSFrame1"));
     auto *v = new QVBoxLayout(page);
-    // Panel 1 fills the right-hand column; panels 2 and 3 share the left one,
-    // so each list is half the tab wide and an item's name reads whole.
-    auto *panels = new QHBoxLayout;
-    auto *left = new QVBoxLayout;
-    const QColor colours[3] = {{255, 255, 192}, {255, 224, 192}, {192, 255, 192}};
-    for (int i = 0; i < 3; ++i) {
-        auto *col = new QVBoxLayout;
-        cmbDaste[i] = new QComboBox(page);
-        cmbDaste[i]->setObjectName(s("cmbDaste%1").arg(i + 1));
-        // Code, name and price: the price stands in the list, where a finger
-        // reads it, not in a tip that only a hovering mouse brings up.
-        GridDaste[i] = new QTableWidget(0, 3, page);
-        GridDaste[i]->setObjectName(s("GridDaste%1").arg(i + 1));
-        GridDaste[i]->setHorizontalHeaderLabels({QStringLiteral("كد"), texts::kHeadName, texts::kHeadPrice});
-        GridDaste[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        GridDaste[i]->verticalHeader()->hide();
-        // The name takes what the narrow panel leaves after the code and the price.
-        GridDaste[i]->horizontalHeader()->setMinimumSectionSize(24);
-        GridDaste[i]->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-        // A wrapped name keeps every line as the panel's width changes.
-        connect(GridDaste[i]->horizontalHeader(), &QHeaderView::sectionResized, GridDaste[i],
-                [grid = GridDaste[i]] { QMetaObject::invokeMethod(grid, &QTableView::resizeRowsToContents, Qt::QueuedConnection); });
-        setBackground(GridDaste[i], colours[i]);
-        connect(cmbDaste[i], &QComboBox::activated, this,
-                [this, i] { ui::guarded(ui::kBlankLabel, [this, i] { fillCategoryPanel(i); }); });
-        connect(GridDaste[i], &QTableWidget::cellPressed, this, [this, i](int r, int) {
-            ui::guarded(ui::kBlankLabel, [this, i, r] {
-                if (!isEntering() && !m_draft.policy().gridPressStartsOrder)
-                    return;
-                if (auto code = itemCode(GridDaste[i]->item(r, 0)->text()))
-                    addItemToOrder(*code);
-            });
-        });
-        col->addWidget(cmbDaste[i]);
-        col->addWidget(GridDaste[i], 1);
-        if (i == 0)
-            panels->addLayout(col, 1);
-        else
-            left->addLayout(col, i == 1 ? 5 : 3);
-    }
-    panels->addLayout(left, 1);
-    m_itemPanels = panels;
-    v->addLayout(panels, 1);
+    m_menuLists = new MenuListsPanel(*m_menu, page);
+    m_menuLists->refilled = [this] {
+        if (m_showStock)
+            refreshStock();
+    };
+    m_menuLists->itemPressed = [this](const QString &codeText) {
+        if (!isEntering() && !m_draft.policy().gridPressStartsOrder)
+            return;
+        if (auto code = itemCode(codeText))
+            addItemToOrder(*code);
+    };
+    v->addWidget(m_menuLists, 1);
 
     auto *entry = new QHBoxLayout;
     txtCode = ui::namedLineEdit(page, s("txtCode"));
@@ -607,97 +479,29 @@ QWidget *FrmSefareshEsayBig::buildGridTab()
     v->addLayout(entry);
 
     // The name search that Ctrl in the code box opens.
-    FraGhaza = new QFrame(page);
-    FraGhaza->setObjectName(s("FraGhaza"));
-    auto *sv = new QVBoxLayout(FraGhaza);
-    GridGhaza = new QTableWidget(0, 2, FraGhaza);
-    GridGhaza->setObjectName(s("GridGhaza"));
-    GridGhaza->setHorizontalHeaderLabels({QStringLiteral("كد"), texts::kHeadName});
-    GridGhaza->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridGhaza->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridGhaza->verticalHeader()->hide();
-    GridGhaza->installEventFilter(this);
-    txtSearchGhaza = ui::namedLineEdit(FraGhaza, s("txtSearchGhaza"));
-    txtSearchGhaza->installEventFilter(this);
-    connect(txtSearchGhaza, &QLineEdit::textChanged, this,
-            [this](const QString &t) { ui::guarded(ui::kBlankLabel, [&] { searchItems(t); }); });
-    auto *close = ui::namedButton(FraGhaza, s("cmdCloseGhaza"), s("X"));
-    connect(close, &QPushButton::clicked, FraGhaza, &QWidget::hide);
-    sv->addWidget(GridGhaza);
-    sv->addWidget(txtSearchGhaza);
-    sv->addWidget(close);
-    FraGhaza->hide();
-    v->addWidget(FraGhaza);
+    m_itemSearch = new ItemSearchPanel(*m_menu, this, page);
+    m_itemSearch->picked = [this](const QString &code, const QString &name) {
+        txtCode->setText(code);
+        txtName->setText(name);
+        txtTedad->setFocus();
+    };
+    FraGhaza = m_itemSearch;
+    GridGhaza = m_itemSearch->GridGhaza;
+    txtSearchGhaza = m_itemSearch->txtSearchGhaza;
+    v->addWidget(m_itemSearch);
     return page;
 }
 
 QWidget *FrmSefareshEsayBig::buildTouchTab()
 {
-    auto *page = new QFrame(this);
-    page->setObjectName(s("FraTach"));
-    auto *g = new QGridLayout(page);
-    for (int k = 0; k < 12; ++k) {
-        cmdDaste[k] = ui::namedButton(page, s("cmdDaste") + two(k + 1), QString());
-        cmdDaste[k]->setFocusPolicy(Qt::NoFocus);
-        // A long category name never widens the page past the window.
-        cmdDaste[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        cmdDaste[k]->setMinimumSize(40, ui::kTouchTarget);
-        setBackground(cmdDaste[k], kCategoryColours[k]);
-        connect(cmdDaste[k], &QPushButton::clicked, this,
-                [this, k] { ui::guarded(ui::kBlankLabel, [this, k] { pressCategory(k + 1); }); });
-        g->addWidget(cmdDaste[k], k / 6, k % 6);
-    }
-    auto *items = new QGridLayout;
-    for (int k = 0; k < 32; ++k) {
-        cmdKala[k] = ui::namedButton(page, s("cmdKala") + two(k + 1), QString());
-        cmdKala[k]->setFocusPolicy(Qt::NoFocus);
-        // The column shares the page; a name too long for it wraps (itemCaption).
-        cmdKala[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        cmdKala[k]->setMinimumSize(80, ui::kTouchTarget);
-        QFont f(s("Tahoma"), 9);
-        f.setBold(true);
-        cmdKala[k]->setFont(f);
-        cmdKala[k]->hide();
-        txtKala[k] = ui::namedLineEdit(page, s("txtKala") + two(k + 1));
-        txtKala[k]->hide();
-        connect(cmdKala[k], &QPushButton::clicked, this, [this, k] { pressItem(k + 1); });
-        if (k < 24)
-            items->addWidget(cmdKala[k], k / 3, k % 3);
-        else
-            items->addWidget(cmdKala[k], 8 + (k - 24) / 2, (k - 24) % 2);
-    }
-    // The keypad fills the left column beside the last eight item buttons.
-    auto *keypad = new QGridLayout;
-    const int layout[4][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {0, -1, -2}};
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 3; ++c) {
-            const int d = layout[r][c];
-            QPushButton *key = nullptr;
-            if (d >= 0) {
-                key = cmdAdad[d] = ui::namedButton(page, s("cmdAdad%1").arg(d), QString::number(d));
-                connect(key, &QPushButton::clicked, this, [this, d] { pressDigit(d); });
-            } else if (d == -1) {
-                key = cmdAdadE = ui::namedButton(page, s("cmdAdadE"), s("."));
-                connect(key, &QPushButton::clicked, this, [this] { pressPoint(); });
-            } else {
-                key = cmdEnter = ui::namedButton(page, s("cmdEnter"), s("Enter"));
-                connect(key, &QPushButton::clicked, this,
-                        [this] { ui::guarded(ui::kBlankLabel, [this] { pressEnter(); }); });
-            }
-            // The key does not take the focus: the box being edited is left
-            // explicitly before the key acts (leaveFocusedBox).
-            key->setFocusPolicy(Qt::NoFocus);
-            key->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-            key->setMinimumSize(ui::kTouchTarget, ui::kTouchTarget); // a finger wide as well as high
-            m_entryFields << key;
-            keypad->addWidget(key, r, c);
-        }
-    items->addLayout(keypad, 8, 2, 4, 1);
-    g->addLayout(items, 2, 0, 1, 6);
-    // The spare height stays below the buttons: the keypad keys stay together
-    // while the item buttons are hidden.
-    g->setRowStretch(3, 1);
-    return page;
+    m_touchMenu = new TouchMenuPanel(this);
+    m_touchMenu->categoryPressed = [this](int slot) { pressCategory(slot); };
+    m_touchMenu->itemPressed = [this](int slot) { pressItem(slot); };
+    m_touchMenu->digitPressed = [this](int digit) { pressDigit(digit); };
+    m_touchMenu->pointPressed = [this] { pressPoint(); };
+    m_touchMenu->enterPressed = [this] { pressEnter(); };
+    m_entryFields << m_touchMenu->keys();
+    return m_touchMenu;
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -706,66 +510,13 @@ void FrmSefareshEsayBig::loadCategories()
 {
     const QVector<MenuCategory> categories = m_menu->categories();
     m_categoryCount = int(categories.size());
-    for (int k = 0; k < 12 && k < categories.size(); ++k) {
-        cmdDaste[k]->setText(categories[k].name);
-        m_categoryIds[k] = categories[k].id;
-    }
-    // A button without a category keeps its place and colour but offers nothing to press.
-    for (int k = 0; k < 12; ++k)
-        cmdDaste[k]->setEnabled(k < categories.size());
-    for (QComboBox *c : cmbDaste) {
-        c->clear();
-        c->addItem(QString()); // empty: every item of the menu
-        for (const MenuCategory &cat : categories)
-            c->addItem(cat.name);
-    }
-    for (int i = 0; i < 3; ++i)
-        fillCategoryPanel(i);
-}
-
-void FrmSefareshEsayBig::fillCategoryPanel(int panel)
-{
-    const QString category = cmbDaste[panel]->currentText();
-    const QVector<MenuItemRow> rows = category.isEmpty() ? m_menu->visibleItemsByName() : m_menu->categoryItems(category);
-    QTableWidget *grid = GridDaste[panel];
-    grid->setRowCount(int(rows.size()));
-    for (int r = 0; r < rows.size(); ++r) {
-        grid->setItem(r, 0, new QTableWidgetItem(QString::number(rows[r].code)));
-        grid->setItem(r, 1, new QTableWidgetItem(rows[r].name));
-        grid->setItem(r, kPriceColumn, new QTableWidgetItem(formatGroupedZero(rows[r].salePrice)));
-    }
-    // A refilled panel shows its remaining quantities at once, not blank cells.
-    if (m_showStock)
-        refreshStock();
-    fitItemGrid(grid);
+    m_touchMenu->showCategories(categories);
+    m_menuLists->showCategories(categories);
 }
 
 void FrmSefareshEsayBig::keepOneItemPanel()
 {
-    for (int i = 1; i < int(cmbDaste.size()); ++i) {
-        cmbDaste[i]->hide();
-        GridDaste[i]->hide();
-    }
-    // The one list takes the whole tab, so its names read whole.
-    m_itemPanels->setStretch(1, 0);
-}
-
-void FrmSefareshEsayBig::fitItemGrid(QTableWidget *grid)
-{
-    // The code, price and remaining columns are as wide as what they hold
-    // (an amount is never cut); the name takes the rest and wraps.
-    const QFontMetrics fm = grid->fontMetrics();
-    for (int c = 0; c < grid->columnCount(); ++c) {
-        if (c == 1)
-            continue;
-        int width = grid->horizontalHeaderItem(c) ? fm.horizontalAdvance(grid->horizontalHeaderItem(c)->text()) : 0;
-        for (int r = 0; r < grid->rowCount(); ++r)
-            if (const QTableWidgetItem *cell = grid->item(r, c))
-                width = std::max(width, fm.horizontalAdvance(cell->text()));
-        grid->setColumnWidth(c, width + 12);
-    }
-    grid->setWordWrap(true);
-    grid->resizeRowsToContents();
+    m_menuLists->keepOne();
 }
 
 void FrmSefareshEsayBig::setEntryLocked(bool locked)
@@ -830,58 +581,21 @@ void FrmSefareshEsayBig::newOrder()
 
 // ---------------------------------------------------------------- touch menu
 
-namespace {
-
-// The name as an item button shows it: whole on one line when it fits the
-// button, else broken at the blank nearest its middle onto two lines.
-QString itemCaption(const QPushButton *button, const QString &name)
-{
-    const int room = std::max(button->width(), button->minimumWidth()) - 12;
-    if (button->fontMetrics().horizontalAdvance(name) <= room)
-        return name;
-    int best = -1;
-    for (int i = 0; i < name.size(); ++i)
-        if (name[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - int(name.size()) / 2) < std::abs(best - int(name.size()) / 2)))
-            best = i;
-    if (best < 0)
-        return name;
-    return name.left(best) + QLatin1Char('\n') + name.mid(best + 1);
-}
-
-} // namespace
-
-void FrmSefareshEsayBig::clearItemButtons()
-{
-    for (int k = 0; k < 32; ++k) {
-        cmdKala[k]->hide();
-        cmdKala[k]->setText(QString());
-        txtKala[k]->clear();
-        resetBackground(cmdKala[k]);
-    }
-}
-
 void FrmSefareshEsayBig::pressCategory(int slot)
 {
-    const int k = slot - 1;
     // The caption follows a rename made since the window opened.
-    if (m_categoryIds[k])
-        if (const auto current = m_menu->categoryName(m_categoryIds[k]))
-            cmdDaste[k]->setText(*current);
-    QVector<MenuItemRow> items = m_menu->categoryItems(cmdDaste[k]->text());
+    if (const qint64 id = m_touchMenu->categoryId(slot))
+        if (const auto current = m_menu->categoryName(id))
+            m_touchMenu->renameCategory(slot, *current);
+    QVector<MenuItemRow> items = m_menu->categoryItems(m_touchMenu->categoryName(slot));
     if (m_draft.policy().touchItemsByCode)
         std::stable_sort(items.begin(), items.end(), [](const MenuItemRow &a, const MenuItemRow &b) { return a.code < b.code; });
     if (items.isEmpty()) {
         ui::Messages::warning(texts::kEmptyCategory);
         return;
     }
-    clearItemButtons();
-    const int shown = std::min(m_draft.policy().touchItemButtons, int(cmdKala.size()));
-    for (int i = 0; i < items.size() && i < shown; ++i) {
-        cmdKala[i]->setText(itemCaption(cmdKala[i], items[i].name));
-        txtKala[i]->setText(QString::number(items[i].code));
-        setBackground(cmdKala[i], kCategoryColours[k]);
-        cmdKala[i]->show();
-    }
+    const int shown = std::min(m_draft.policy().touchItemButtons, TouchMenuPanel::kItemButtons);
+    m_touchMenu->showItems(slot, items, shown);
     // Nothing is hidden silently: the grid tab lists every item.
     if (items.size() > shown)
         ui::Messages::info(texts::kItemsNotShown.arg(items.size() - shown));
@@ -898,7 +612,7 @@ void FrmSefareshEsayBig::pressItem(int slot)
         ui::Messages::refuse(texts::kSubscriptionFirst);
         return;
     }
-    const auto code = itemCode(txtKala[slot - 1]->text());
+    const auto code = itemCode(m_touchMenu->itemCode(slot));
     if (!code)
         return; // only codes written by the category press reach here
     addItemToOrder(*code);
@@ -945,7 +659,7 @@ void FrmSefareshEsayBig::pressEnter()
     if (m_keypadTarget == SubscriptionCode)
         lookUpCustomer();
     if (m_keypadTarget == AmountReceived)
-        computeChange();
+        m_totals->computeChange();
 }
 
 // ---------------------------------------------------------------- lines
@@ -1173,41 +887,6 @@ void FrmSefareshEsayBig::quantityEntered(bool scanned)
     txtCode->setFocus();
 }
 
-void FrmSefareshEsayBig::openItemSearch()
-{
-    searchItems(txtSearchGhaza->text());
-    FraGhaza->show();
-    txtSearchGhaza->setFocus();
-}
-
-void FrmSefareshEsayBig::searchItems(const QString &fragment)
-{
-    const QVector<MenuItemRow> rows = m_menu->visibleItemsByName(fragment);
-    if (rows.isEmpty()) {
-        GridGhaza->hide();
-        return;
-    }
-    GridGhaza->setRowCount(int(rows.size()));
-    for (int r = 0; r < rows.size(); ++r) {
-        GridGhaza->setItem(r, 0, new QTableWidgetItem(QString::number(rows[r].code)));
-        GridGhaza->setItem(r, 1, new QTableWidgetItem(rows[r].name));
-    }
-    GridGhaza->setCurrentCell(0, 1);
-    GridGhaza->show();
-}
-
-void FrmSefareshEsayBig::pickSearchedItem()
-{
-    const int row = GridGhaza->currentRow();
-    if (row < 0)
-        return;
-    txtCode->setText(GridGhaza->item(row, 0)->text());
-    txtName->setText(GridGhaza->item(row, 1)->text());
-    txtTedad->setFocus();
-    txtSearchGhaza->clear();
-    FraGhaza->hide();
-}
-
 // ---------------------------------------------------------------- amounts
 
 void FrmSefareshEsayBig::percentChanged(bool discount)
@@ -1261,35 +940,6 @@ void FrmSefareshEsayBig::dropTaxOnce()
     recalculate();
     lblMaliyat->setText(QString());
     m_draft.settings.applyTax = m_userApplyTax;
-}
-
-void FrmSefareshEsayBig::toggleReceivedPanel(int basis)
-{
-    if (FraDaryaft->isHidden()) {
-        m_changeBasis = basis;
-        FraDaryaft->show();
-        txtDaryafti->setFocus();
-        boxEntered(txtDaryafti);
-        return;
-    }
-    m_changeBasis = 0;
-    txtDaryafti->clear();
-    if (basis == 1) {
-        lblBazPardakht->clear();
-        FraDaryaft->hide();
-    }
-}
-
-void FrmSefareshEsayBig::computeChange()
-{
-    double against = 0;
-    if (m_changeBasis == 1)
-        against = readNumber(txtSabtBaghi->text());
-    else if (m_changeBasis == 2)
-        against = readNumber(lblFactorBefor->text());
-    else
-        return;
-    lblBazPardakht->setText(formatGrouped(readNumber(txtDaryafti->text()) - roundHalfEven(against)));
 }
 
 // ---------------------------------------------------------------- focus
@@ -1368,26 +1018,8 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
         if (ui::leavesTheBox(event))
             ui::guarded(s(" "), [&] { boxLeft(w); });
         break;
-    case QEvent::MouseButtonPress:
-        if (w == lblDescMaliyat)
-            ui::guarded(s(" "), [this] { dropTaxOnce(); });
-        else if (w == lblBaghi)
-            ui::guarded(s(" "), [this] { toggleReceivedPanel(1); });
-        else if (w == Label18)
-            ui::guarded(s(" "), [this] { toggleReceivedPanel(2); });
-        break;
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
-        // The terminal is picked from its list, and only for a saved invoice.
-        if (w == cmbEtebari) {
-            if (isEntering())
-                ui::Messages::refuse(texts::kCardAfterSave);
-            else if (key->key() == Qt::Key_F7)
-                ui::guarded(ui::kBlankLabel, [this] { splitChosen(); });
-            else if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12)
-                runKey(key->key());
-            return true;
-        }
         // Function keys run the form's commands from any box (a combo box
         // would otherwise open its list on F4); F6 and F7 belong to the boxes.
         if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12 && key->key() != Qt::Key_F6 && key->key() != Qt::Key_F7) {
@@ -1403,7 +1035,7 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
             if (key->key() == Qt::Key_Control) {
-                ui::guarded(ui::kBlankLabel, [this] { openItemSearch(); });
+                ui::guarded(ui::kBlankLabel, [this] { m_itemSearch->open(); });
                 return true;
             }
             if (key->key() == Qt::Key_F6) {
@@ -1435,7 +1067,7 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
             ui::guarded(ui::kBlankLabel, [this] { removeCurrentLine(); });
             return true;
         } else if (w == GridGhaza && enter) {
-            ui::guarded(ui::kBlankLabel, [this] { pickSearchedItem(); });
+            ui::guarded(ui::kBlankLabel, [this] { m_itemSearch->pickCurrent(); });
             return true;
         } else if (w == txtSearchGhaza && key->key() == Qt::Key_Up) {
             if (!GridGhaza->isHidden())
@@ -1462,7 +1094,7 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
             showLines();
             return true;
         } else if (w == txtDaryafti && enter) {
-            ui::guarded(s(" "), [this] { computeChange(); });
+            ui::guarded(s(" "), [this] { m_totals->computeChange(); });
             return true;
         } else if (enter) {
             for (const AmountBox &a : m_amountBoxes)

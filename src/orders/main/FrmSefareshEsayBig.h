@@ -41,8 +41,14 @@ struct ListedCall;
 
 namespace tarvelo::orders {
 
-class CardReaderPort;
 class InvoiceListPanel;
+class InvoicePaymentBar;
+class OrderTotalsPanel;
+class OrderDevicesPanel;
+class OrderCustomerPanel;
+class TouchMenuPanel;
+class MenuListsPanel;
+class ItemSearchPanel;
 
 class FrmSefareshEsayBig : public QWidget {
     Q_OBJECT
@@ -84,9 +90,9 @@ public:
     virtual void openCustomerRegister(); // F9
     void cardSwiped(const QString &identifier);
     void runStaffMeals();                // the staff-meal button
-    void setKeepCallerAddress(bool keep) { m_customer.keepCallerAddress = keep; }
+    void setKeepCallerAddress(bool keep);
     InvoiceListPanel *invoiceList() const { return m_invoiceList; }
-    const OrderCustomerState &customerState() const { return m_customer; }
+    const OrderCustomerState &customerState() const;
 
     const OrderFormController &controller() const { return m_controller; }
     // The invoice this window shows, as it was loaded or saved.
@@ -152,6 +158,8 @@ protected:
     // The caption of a form that keeps its own whatever the customer; empty:
     // the order form's caption with the customer's name.
     QString m_ownCaption;
+    // The touch tab: its category and item buttons and its keypad.
+    TouchMenuPanel *touchMenu() const { return m_touchMenu; }
     // The once-a-day question of a code the save finds not yet asked about;
     // false when the user answered no.
     bool secondPurchaseAnswered();
@@ -179,8 +187,6 @@ protected:
     QWidget *buildTouchTab();
     void loadOrderSettings();
     void loadCategories();
-    void fillCategoryPanel(int panel);
-    void clearItemButtons();
     void setEntryLocked(bool locked);
     void clearOrderFields();
     void applyState();
@@ -192,10 +198,7 @@ protected:
     // After a payment refused: the invoice as stored now.
     void showStoredAfterRefusal(qint64 invoiceId);
     void prepareWindow();
-    void startCallerId();
-    QWidget *buildCallerFrame();
     void prepareStaffGuestControls();
-    void pageGridsByWheel();
     bool closeIfScratchOutdated();
     void writeDefaults();
 
@@ -209,13 +212,8 @@ protected:
     void gridPressed(int row, int column);
     void removeCurrentLine();
     void typeIntoTarget(const QString &digit);
-    void openItemSearch();
-    // Fits an item grid's columns to what they hold, the name taking the rest.
-    void fitItemGrid(QTableWidget *grid);
     // Shows only the first item grid of the grid tab, across its width.
     void keepOneItemPanel();
-    void searchItems(const QString &fragment);
-    void pickSearchedItem();
 
     // Focus handling of the boxes the keypad depends on.
     void boxEntered(QWidget *box);
@@ -224,8 +222,6 @@ protected:
     void amountBoxLeft(const AmountBox &a);
     void percentChanged(bool discount);
     void dropTaxOnce();
-    void toggleReceivedPanel(int basis);
-    void computeChange();
 
     Session &m_session;
     int m_orderFormKind = 0;
@@ -234,7 +230,6 @@ protected:
     bool m_editMode = false;
     int m_keypadTarget = NoTarget;
     bool m_keypadAppend = false;
-    int m_changeBasis = 0;
     bool m_recalculating = false;
     bool m_categoriesNoted = false;
     int m_categoryCount = 0;
@@ -265,26 +260,16 @@ protected:
     QFrame *FraGhaza = nullptr;
     QTableWidget *GridGhaza = nullptr;
     QLineEdit *txtSearchGhaza = nullptr;
-    std::array<QComboBox *, 3> cmbDaste{};
-    std::array<QTableWidget *, 3> GridDaste{};
-    QHBoxLayout *m_itemPanels = nullptr;
     // The totals block, moved from the order's column (m_totalsColumn while
     // it is there) to the tabs' column as the form is built.
     QWidget *m_totalsFrame = nullptr;
+    OrderTotalsPanel *m_totals = nullptr;
+    TouchMenuPanel *m_touchMenu = nullptr;
+    MenuListsPanel *m_menuLists = nullptr;
+    ItemSearchPanel *m_itemSearch = nullptr;
     QVBoxLayout *m_totalsColumn = nullptr;
     QVBoxLayout *m_tabsColumn = nullptr;
     void totalsBesideTheTabs();
-    // Columns of the item grids: code, name, price, and the stock remaining
-    // when it is shown.
-    static constexpr int kPriceColumn = 2;
-    static constexpr int kStockColumn = 3;
-    std::array<QPushButton *, 12> cmdDaste{};
-    std::array<qint64, 12> m_categoryIds{};
-    std::array<QPushButton *, 32> cmdKala{};
-    std::array<QLineEdit *, 32> txtKala{};
-    std::array<QPushButton *, 10> cmdAdad{};
-    QPushButton *cmdAdadE = nullptr;
-    QPushButton *cmdEnter = nullptr;
     QPushButton *cmdNew = nullptr;
     QPushButton *cmdEdit = nullptr;
     QPushButton *cmdSabt = nullptr;
@@ -293,13 +278,11 @@ protected:
     QPushButton *cmdDel = nullptr;
     QPushButton *cmdPrint = nullptr;
     QPushButton *cmdTasviyeh = nullptr;
-    QPushButton *cmdTasviyeh1 = nullptr;
-    QComboBox *cmbEtebari = nullptr;
-    QPushButton *cmdEtebari = nullptr;
-    QPushButton *cmdNoeDaryaftCur = nullptr;
+    InvoicePaymentBar *m_payment = nullptr;
     QPushButton *cmdNewForm = nullptr;
     QPushButton *cmdOSK = nullptr;
-    callerid::FraCaller *FraCaller = nullptr;
+    OrderDevicesPanel *m_devices = nullptr;
+    callerid::FraCaller *FraCaller = nullptr; // the devices panel's call list
     QCheckBox *chkNoPrint = nullptr;
     QCheckBox *chkSaveCur = nullptr;
     QLabel *lblSabtNumSefaresh = nullptr;
@@ -320,6 +303,7 @@ protected:
     QGridLayout *m_headerGrid = nullptr;
     QComboBox *DescSefaresh = nullptr;
     QCheckBox *chkCurV = nullptr;
+    // The totals panel's boxes and figures, as the form and its screens use them.
     QLabel *lblSabtMablaghCol = nullptr;
     QLabel *lblMaliyat = nullptr;
     QLabel *lblDescMaliyat = nullptr;
@@ -344,22 +328,15 @@ protected:
     QList<QWidget *> m_entryFields;
 
     // The customer side and the invoice tab (FrmSefareshEsayBigCustomer.cpp).
-    QLayout *buildCustomerButtons(QWidget *frame);
-    void startCardReader();
+    QWidget *buildCustomerButtons(QWidget *frame);
     void clearCustomerState();
     void showCustomerOfInvoice(const StoredOrder &o);
     bool mayPickInvoice();
     void listFoundNothing();
-    // What is kept of the customer looked up last, for the boxes and the save.
-    OrderCustomerState m_customer;
+    // The customer row, with what is kept of the customer looked up last.
+    OrderCustomerPanel *m_customerPanel = nullptr;
     InvoiceListPanel *m_invoiceList = nullptr;
-    CardReaderPort *m_cardReader = nullptr;
-    QPushButton *cmdSabtCode = nullptr;
-    QPushButton *cmdSabtMoshtarek = nullptr;
-    QPushButton *cmdBedBes = nullptr;
-    QPushButton *NoKart = nullptr;
     QPushButton *cmdKarmandi = nullptr;
-    QLabel *lblHamrah = nullptr;
 };
 
 } // namespace tarvelo::orders

@@ -5,10 +5,8 @@
 // InvoiceList, CourierAssignment, StaffMeals); this file shows their results.
 #include "orders/main/FrmSefareshEsayBig.h"
 
-#include "callerid/core/CallerIdSettings.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
-#include "common/ui/CardReaderSwitch.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -21,7 +19,10 @@
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/core/StaffMeals.h"
-#include "orders/main/CardReaderPort.h"
+#include "callerid/calllist/FraCaller.h"
+#include "callerid/core/CallList.h"
+#include "orders/main/OrderDevicesPanel.h"
+#include "orders/main/OrderCustomerPanel.h"
 #include "orders/main/CourierBox.h"
 #include "orders/main/InvoiceListPanel.h"
 
@@ -86,65 +87,19 @@ private:
     std::function<void()> m_run;
 };
 
-void colourNoCard(QPushButton *b)
-{
-    QPalette p = b->palette();
-    p.setColor(QPalette::Button, b->isChecked() ? QColor(255, 192, 255) : QColor(192, 255, 192));
-    b->setAutoFillBackground(true);
-    b->setPalette(p);
-}
-
-// A screen of another area, opened by name: modal when it is a dialog.
-void openScreen(Session &session, const QString &name, QWidget *parent, const QVariant &mode, bool modal)
-{
-    QWidget *form = ui::ScreenRegistry::instance().create(name, session, parent, mode);
-    if (!form) {
-        ui::Messages::info(ui::kNotAvailable);
-        return;
-    }
-    auto *dialog = qobject_cast<QDialog *>(form);
-    if (dialog && modal) {
-        dialog->exec();
-        delete dialog;
-        return;
-    }
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    if (modal)
-        form->setWindowModality(Qt::ApplicationModal);
-    form->show();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- building
 
-QLayout *FrmSefareshEsayBig::buildCustomerButtons(QWidget *frame)
+QWidget *FrmSefareshEsayBig::buildCustomerButtons(QWidget *frame)
 {
-    auto *row = new QHBoxLayout;
-    cmdSabtCode = ui::namedButton(frame, s("cmdSabtCode"), s("..."));
-    cmdSabtMoshtarek = ui::namedButton(frame, s("cmdSabtMoshtarek"), texts::kCapRegisterCustomer);
-    cmdBedBes = ui::namedButton(frame, s("cmdBedBes"), texts::kCapDebitCredit);
-    lblHamrah = ui::namedLabel(frame, s("lblHamrah"), QString());
-    NoKart = ui::namedButton(frame, s("NoKart"), texts::kCapNoCard);
-    NoKart->setCheckable(true);
-    NoKart->setVisible(m_session.settings.flag(s("chk21")));
-    m_entryFields << cmdSabtCode;
-    for (QWidget *w : std::initializer_list<QWidget *>{cmdSabtCode, cmdSabtMoshtarek, cmdBedBes, lblHamrah, NoKart})
-        row->addWidget(w);
-    row->addStretch();
-
-    connect(cmdSabtCode, &QPushButton::clicked, this, [this] {
-        ui::guarded(s(" cmdSabtCode_Click "), [this] {
-            pickCustomer();
-            cmbSabtCode->setFocus();
-        });
-    });
-    connect(cmdSabtMoshtarek, &QPushButton::clicked, this,
-            [this] { ui::guarded(s(" cmdSabtMoshtarek_Click "), [this] { openCustomerRegister(); }); });
-    connect(cmdBedBes, &QPushButton::clicked, this,
-            [this] { ui::guarded(s(" cmdBedBes_Click "), [this] { openScreen(m_session, s("FrmBedBes"), this, {}, false); }); });
-    ui::requireScreen(cmdBedBes, s("FrmBedBes"));
-    connect(NoKart, &QPushButton::clicked, this, [this] { colourNoCard(NoKart); });
+    m_customerPanel = new OrderCustomerPanel(m_session, frame);
+    m_customerPanel->pick = [this] {
+        pickCustomer();
+        cmbSabtCode->setFocus();
+    };
+    m_customerPanel->openRegister = [this] { openCustomerRegister(); };
+    m_entryFields << m_customerPanel->cmdSabtCode;
 
     // The code box lists the active customers; a pick looks the customer up.
     cmbSabtCode->setInsertPolicy(QComboBox::NoInsert);
@@ -171,7 +126,7 @@ QLayout *FrmSefareshEsayBig::buildCustomerButtons(QWidget *frame)
         if (m_ownCaption.isEmpty())
             setWindowTitle(name.isEmpty() ? texts::kOrderFormCaption : texts::kOrderFormCaption + s("--") + name);
     });
-    return row;
+    return m_customerPanel;
 }
 
 QWidget *FrmSefareshEsayBig::buildInvoiceList()
@@ -204,23 +159,17 @@ QWidget *FrmSefareshEsayBig::buildInvoiceList()
     return m_invoiceList;
 }
 
-void FrmSefareshEsayBig::startCardReader()
+// ---------------------------------------------------------------- customer
+
+void FrmSefareshEsayBig::setKeepCallerAddress(bool keep)
 {
-    if (m_draft.policy().cardReaderOnlyWhenPortNamed) {
-        if (!serial::isPortNamed(1))
-            return;
-    } else if (!m_session.settings.flag(s("chk13")) && !m_session.settings.flag(s("chk15"))) {
-        return;
-    }
-    m_cardReader = new CardReaderPort(this);
-    m_cardReader->orderOpen = [this] { return isEntering(); };
-    m_cardReader->swiped = [this](const QString &id) { ui::guarded(s(" Timer2_Timer "), [this, &id] { cardSwiped(id); }); };
-    // The caller-ID box's port is never taken; a reader that cannot be
-    // opened is reported once per run, and the form works without it.
-    ui::startReaderQuietly(1, callerid::callerIdUsesPort(m_session.main(), 1), [this] { m_cardReader->open(); });
+    m_customerPanel->state.keepCallerAddress = keep;
 }
 
-// ---------------------------------------------------------------- customer
+const OrderCustomerState &FrmSefareshEsayBig::customerState() const
+{
+    return m_customerPanel->state;
+}
 
 void FrmSefareshEsayBig::lookUpCustomer()
 {
@@ -234,7 +183,7 @@ void FrmSefareshEsayBig::lookUpCustomer()
         // earlier customer filled in stays.
         cmbSabtCode->setEditText(s("0"));
         cmbSabtName->setEditText(texts::kNoSubscription);
-        m_customer.pricedFor = s("0");
+        m_customerPanel->state.pricedFor = s("0");
         recalculate();
         return;
     }
@@ -246,7 +195,7 @@ void FrmSefareshEsayBig::lookUpCustomer()
     if (!found && typedCode(typed).has_value() && typedCode(typed) == 0) {
         // Code 0 is the walk-in customer of an invoice without a subscription:
         // nothing to look up and nothing wrong.
-        m_customer.pricedFor = s("0");
+        m_customerPanel->state.pricedFor = s("0");
         recalculate();
         return;
     }
@@ -258,11 +207,11 @@ void FrmSefareshEsayBig::lookUpCustomer()
         cmbSabtCode->setFocus();
         return;
     }
-    if (found->boughtToday && m_customer.cardQuestionFor != found->code) {
-        m_customer.cardQuestionFor = found->code;
+    if (found->boughtToday && m_customerPanel->state.cardQuestionFor != found->code) {
+        m_customerPanel->state.cardQuestionFor = found->code;
         if (!ui::Messages::question(texts::kAskSecondPurchase)) {
             // Refused, the entry is over: the next code gets its own question.
-            m_customer.cardQuestionFor = -1;
+            m_customerPanel->state.cardQuestionFor = -1;
             cmbSabtCode->setEditText(QString());
             forgetCustomer();
             return;
@@ -271,27 +220,25 @@ void FrmSefareshEsayBig::lookUpCustomer()
     cmbSabtName->setEditText(found->name);
     if (!found->address.isEmpty())
         txtAddress->setText(found->address);
-    else if (!m_customer.keepCallerAddress)
+    else if (!m_customerPanel->state.keepCallerAddress)
         txtAddress->clear();
     txtSabtHamle->setText(found->deliveryCharge > 0 ? plainNumber(found->deliveryCharge) : s("0"));
     m_draft.customerOwnPrice = found->ownPrice;
     if (found->ownPrice)
         m_draft.contractPrices = loadContractPrices(m_session.main(), QString::number(found->code));
-    if (found->takafol) {
-        m_customer.takafol = *found->takafol;
-        lblHamrah->setText(QString::number(*found->takafol));
-    }
-    m_customer.bookAccount = found->bookAccount;
+    if (found->takafol)
+        m_customerPanel->showTakafol(*found->takafol);
+    m_customerPanel->state.bookAccount = found->bookAccount;
     lblEtebar->setText(plainNumber(found->creditLeft));
     // The boxes carry this customer's open entries, in place of any earlier
     // customer's; they become paid when the order is saved.
     const PendingEntries next = PendingEntries::of(found->openEntries);
     const BoxAmounts boxes =
-        replaceEntries({readNumber(CurSayer->text()), readNumber(txtSabtTakhfif->text())}, m_customer.pending, next);
+        replaceEntries({readNumber(CurSayer->text()), readNumber(txtSabtTakhfif->text())}, m_customerPanel->state.pending, next);
     CurSayer->setText(plainNumber(boxes.other));
     txtSabtTakhfif->setText(plainNumber(boxes.discount));
-    m_customer.pending = next;
-    m_customer.pricedFor = QString::number(found->code);
+    m_customerPanel->state.pending = next;
+    m_customerPanel->state.pricedFor = QString::number(found->code);
     customerFound(*found);
     recalculate();
 }
@@ -300,13 +247,13 @@ bool FrmSefareshEsayBig::customerLookedUpForSave()
 {
     const auto typed = typedCode(cmbSabtCode->currentText());
     // A text that is no code is refused by the save in its own words.
-    if (!typed || *typed == typedCode(m_customer.pricedFor).value_or(0))
+    if (!typed || *typed == typedCode(m_customerPanel->state.pricedFor).value_or(0))
         return true;
-    if (typedCode(m_customer.pricedFor).value_or(0) == 0 && !m_draft.policy().customerMustExist
+    if (typedCode(m_customerPanel->state.pricedFor).value_or(0) == 0 && !m_draft.policy().customerMustExist
         && !CustomerLookup(m_session).find(*typed, lblDate->text(), m_draft.policy().onceADayScope)) {
         // A code no customer holds, where none is needed: the boxes hold
         // what was typed, nothing of another customer.
-        m_customer.pricedFor = QString::number(*typed);
+        m_customerPanel->state.pricedFor = QString::number(*typed);
         return true;
     }
     // A code typed over without Enter: its customer is looked up now, as
@@ -315,7 +262,7 @@ bool FrmSefareshEsayBig::customerLookedUpForSave()
     const QString shownBefore = txtSabtBaghi->text();
     lookUpCustomer();
     // Unknown, or the second purchase declined: nothing is saved.
-    if (typedCode(cmbSabtCode->currentText()).value_or(-1) != *typed || typedCode(m_customer.pricedFor).value_or(-1) != *typed)
+    if (typedCode(cmbSabtCode->currentText()).value_or(-1) != *typed || typedCode(m_customerPanel->state.pricedFor).value_or(-1) != *typed)
         return false;
     if (txtSabtBaghi->text() != shownBefore) {
         ui::Messages::warning(texts::kRepricedForCode);
@@ -328,15 +275,15 @@ void FrmSefareshEsayBig::forgetCustomer()
 {
     // What the lookup of the customer before filled in goes with him.
     cmbSabtName->setEditText(QString());
-    if (!m_customer.keepCallerAddress)
+    if (!m_customerPanel->state.keepCallerAddress)
         txtAddress->clear();
     txtSabtHamle->setText(s("0"));
     const BoxAmounts boxes =
-        replaceEntries({readNumber(CurSayer->text()), readNumber(txtSabtTakhfif->text())}, m_customer.pending, PendingEntries{});
+        replaceEntries({readNumber(CurSayer->text()), readNumber(txtSabtTakhfif->text())}, m_customerPanel->state.pending, PendingEntries{});
     CurSayer->setText(plainNumber(boxes.other));
     txtSabtTakhfif->setText(plainNumber(boxes.discount));
-    m_customer.pending = {};
-    m_customer.pricedFor.clear();
+    m_customerPanel->state.pending = {};
+    m_customerPanel->state.pricedFor.clear();
     customerForgotten();
     recalculate();
 }
@@ -348,7 +295,7 @@ bool FrmSefareshEsayBig::secondPurchaseAnswered()
     if (m_draft.policy().onceADayCard != OnceADayCard::Ask)
         return true;
     const QString typed = cmbSabtCode->currentText();
-    if (!typedCode(typed).has_value() || typedCode(typed).value_or(0) <= 0 || m_customer.cardQuestionFor == typedCode(typed).value_or(0))
+    if (!typedCode(typed).has_value() || typedCode(typed).value_or(0) <= 0 || m_customerPanel->state.cardQuestionFor == typedCode(typed).value_or(0))
         return true;
     const auto found = CustomerLookup(m_session).find(typedCode(typed).value_or(0), lblDate->text(), m_draft.policy().onceADayScope,
                                                       m_controller.isEdit() && m_shown ? m_shown->record.header.id : 0);
@@ -358,7 +305,7 @@ bool FrmSefareshEsayBig::secondPurchaseAnswered()
         cmbSabtCode->setFocus();
         return false;
     }
-    m_customer.cardQuestionFor = found->code;
+    m_customerPanel->state.cardQuestionFor = found->code;
     return true;
 }
 
@@ -371,7 +318,7 @@ void FrmSefareshEsayBig::pickCustomer()
 
 void FrmSefareshEsayBig::openCustomerRegister()
 {
-    openScreen(m_session, s("frmMoshtari"), this, {}, true);
+    OrderCustomerPanel::openScreen(m_session, s("frmMoshtari"), this, true);
 }
 
 void FrmSefareshEsayBig::cardSwiped(const QString &identifier)
@@ -380,7 +327,7 @@ void FrmSefareshEsayBig::cardSwiped(const QString &identifier)
     if (!code) {
         ui::Messages::refuse(texts::kCardNotRecognised);
         // The card is nobody's: the customer of the card before is not served.
-        if (isEntering() && typedCode(m_customer.pricedFor).value_or(0) != 0) {
+        if (isEntering() && typedCode(m_customerPanel->state.pricedFor).value_or(0) != 0) {
             cmbSabtCode->setEditText(QString());
             forgetCustomer();
         }
@@ -393,31 +340,69 @@ void FrmSefareshEsayBig::cardSwiped(const QString &identifier)
 
 void FrmSefareshEsayBig::clearCustomerState()
 {
-    m_customer.pending = {};
-    m_customer.pricedFor.clear();
+    m_customerPanel->clear();
     lblEtebar->clear();
-    m_customer.cardQuestionFor = -1;
-    NoKart->setChecked(false);
-    colourNoCard(NoKart);
 }
 
 void FrmSefareshEsayBig::showCustomerOfInvoice(const StoredOrder &o)
 {
-    m_customer.pending = {};
-    m_customer.pricedFor = o.record.header.subscriptionCode;
-    NoKart->setChecked(o.record.header.withoutCard);
-    colourNoCard(NoKart);
-    const auto row = m_session.main().row(s("SELECT Takafol, chkAccDaftari, chkCur FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
-                                          // the stored invoice's code, as the store wrote it
-                                          {o.record.header.subscriptionCode.toDouble()});
-    if (!row)
+    if (const std::optional<bool> ownPrice = m_customerPanel->showInvoiceCustomer(o))
+        m_draft.customerOwnPrice = *ownPrice;
+}
+
+// ---------------------------------------------------------------- calls
+
+void FrmSefareshEsayBig::takeCall(const callerid::ListedCall &call)
+{
+    switch (callerid::takeCallAction(m_newMode, readNumber(cmbSabtCode->currentText()), m_draft.hasItems())) {
+    case callerid::TakeCallAction::OpenAnotherForm:
+        // The simple form has one order window: the call waits in the list.
+        if (m_draft.policy().busyCallWarns) {
+            ui::Messages::warning(texts::kOrderInProgress);
+            return;
+        }
+        // The call waits in the list for the new window.
+        openNewForm();
         return;
-    if (!row->value(0).isNull()) {
-        m_customer.takafol = row->value(0).toInt();
-        lblHamrah->setText(QString::number(m_customer.takafol));
+    case callerid::TakeCallAction::Ignore:
+        return;
+    case callerid::TakeCallAction::StartNewAndTake:
+        newOrder();
+        break;
+    case callerid::TakeCallAction::TakeHere:
+        break;
     }
-    m_customer.bookAccount = row->value(1).toInt() != 0;
-    m_draft.customerOwnPrice = row->value(2).toInt() != 0;
+    if (call.recognised()) {
+        cmbSabtCode->setEditText(call.code);
+        lookUpCustomer();
+    } else {
+        cmbSabtCode->setEditText(s("1"));
+        lookUpCustomer();
+        txtAddress->setText(callerid::addressWithCaller(txtAddress->text(), call.number));
+    }
+    FraCaller->callTaken();
+}
+
+void FrmSefareshEsayBig::registerCaller(const QString &number, qint64)
+{
+    const QVariantMap mode{{s("CustomerPickMode"), 0},
+                           {s("CustomerFormCaller"), 10},
+                           {s("IncomingTelNumber"), number},
+                           {s("CallerCustomerCode"), 0}};
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s("frmMoshtari"), m_session, this, mode));
+    auto *dialog = qobject_cast<QDialog *>(w.get());
+    if (!dialog) {
+        ui::Messages::info(ui::kNotAvailable);
+        return;
+    }
+    dialog->exec();
+    const qint64 code = w->property("CallerCustomerCode").toLongLong();
+    if (code <= 0)
+        return;
+    if (!isEntering())
+        newOrder();
+    cmbSabtCode->setEditText(QString::number(code));
+    lookUpCustomer();
 }
 
 // ---------------------------------------------------------------- invoice tab
@@ -468,7 +453,7 @@ void FrmSefareshEsayBig::runStaffMeals()
     }
     const qint64 id = m_shown->record.header.id;
     try {
-        StaffMeals(m_session).calculate(id, NoKart->isChecked(), &*m_shown);
+        StaffMeals(m_session).calculate(id, m_customerPanel->withoutCard(), &*m_shown);
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
         // Changed elsewhere: the invoice is shown as stored now.

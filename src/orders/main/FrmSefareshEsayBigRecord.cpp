@@ -3,6 +3,12 @@
 // live in the order core (OrderStore, OrderFormController); this file shows
 // their results.
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "orders/main/InvoiceListPanel.h"
+#include "orders/main/InvoicePaymentBar.h"
+#include "orders/main/OrderDevicesPanel.h"
+#include "orders/main/OrderCustomerPanel.h"
+#include "orders/main/MenuListsPanel.h"
+#include "callerid/calllist/FraCaller.h"
 
 #include "app/shell/FrmHelp.h"
 #include "common/core/AppError.h"
@@ -32,12 +38,17 @@
 #include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QFrame>
+#include <QVBoxLayout>
 
 namespace tarvelo::orders {
 
 namespace {
 
 QString s(const char *t) { return QString::fromLatin1(t); }
+
+// The staff-guest prices switch, by its Res_tblSetSoft column.
+const QString kStaffGuestPrices = QStringLiteral("chk21");
 
 constexpr int kHelpTopic = 220;
 constexpr int kWrongYearHelpTopic = 4;
@@ -59,6 +70,30 @@ bool refusedWith(F &&work)
 
 // ---------------------------------------------------------------- opening and closing
 
+bool FrmSefareshEsayBig::closeIfScratchOutdated()
+{
+    if (!m_session.connections.has(db::Role::Scratch) || !OrderFormStartup(m_session).scratchOutdated())
+        return false;
+    m_ready = false;
+    if (!m_draft.policy().endProgramOnOutdatedScratch) {
+        ui::Messages::info(texts::kScratchOutdated);
+        return true;
+    }
+    // Made by an older version: the next login makes it afresh.
+    OrderFormStartup::discardScratch(m_session);
+    ui::Messages::info(texts::kScratchOutdated);
+    QCoreApplication::exit(0);
+    return true;
+}
+
+void FrmSefareshEsayBig::prepareStaffGuestControls()
+{
+    const bool staffGuest = m_session.settings.flag(kStaffGuestPrices);
+    m_customerPanel->NoKart->setVisible(staffGuest);
+    cmdOSK->setEnabled(!staffGuest);
+    cmdKarmandi->setVisible(staffGuest);
+}
+
 void FrmSefareshEsayBig::prepareWindow()
 {
     setWindowTitle(texts::kFormCaption);
@@ -77,25 +112,23 @@ void FrmSefareshEsayBig::prepareWindow()
             const QString saved[3] = {d->category1, d->category2, d->category3};
             for (int i = 0; i < 3; ++i)
                 if (!saved[i].isEmpty()) {
-                    cmbDaste[i]->setCurrentText(saved[i]);
-                    fillCategoryPanel(i);
+                    m_menuLists->cmbDaste[i]->setCurrentText(saved[i]);
+                    m_menuLists->fill(i);
                 }
             cmbSetPrinterPaper->setEditText(d->workGroup);
         }
     }
     m_showStock = m_orderFormKind == 4 && m_session.settings.flag(s("chk01"));
     if (m_showStock) {
-        for (QTableWidget *g : GridDaste) {
-            g->setColumnCount(kStockColumn + 1);
-            g->setHorizontalHeaderItem(kStockColumn, new QTableWidgetItem(texts::kHeadRemaining));
-        }
+        m_menuLists->addStockColumn();
         refreshStock();
     }
     lblDate->setText(m_session.workingDate);
-    startCallerId();
-    startCardReader();
+    if (m_devices->startCallerId(lblDate->text(), GridMaster))
+        cmdNewForm->show();
+    m_devices->startCardReader(m_draft.policy().cardReaderOnlyWhenPortNamed);
     prepareStaffGuestControls();
-    pageGridsByWheel();
+    m_devices->pageByWheel(QList<QTableWidget *>{GridMaster, GridGhaza, FraCaller->GridId} << QList<QTableWidget *>(m_menuLists->GridDaste.begin(), m_menuLists->GridDaste.end()));
 }
 
 void FrmSefareshEsayBig::writeDefaults()
@@ -103,7 +136,7 @@ void FrmSefareshEsayBig::writeDefaults()
     if (!m_ready || !m_session.connections.has(db::Role::Scratch))
         return;
     OrderFormStartup(m_session).writeDefaults(
-        {cmbDaste[0]->currentText(), cmbDaste[1]->currentText(), cmbDaste[2]->currentText(), cmbSetPrinterPaper->currentText()});
+        {m_menuLists->cmbDaste[0]->currentText(), m_menuLists->cmbDaste[1]->currentText(), m_menuLists->cmbDaste[2]->currentText(), cmbSetPrinterPaper->currentText()});
 }
 
 void FrmSefareshEsayBig::closeEvent(QCloseEvent *event)
@@ -359,7 +392,7 @@ OrderHeader FrmSefareshEsayBig::headerFromBoxes() const
     h.address = txtAddress->text();
     h.note = DescSefaresh->currentText();
     h.servingPlace = cmbSetPrinterPaper->currentText();
-    h.withoutCard = NoKart->isChecked();
+    h.withoutCard = m_customerPanel->NoKart->isChecked();
     return h;
 }
 
@@ -367,7 +400,7 @@ void FrmSefareshEsayBig::showCurrentPrices()
 {
     m_menu->refresh();
     if (m_draft.customerOwnPrice)
-        m_draft.contractPrices = loadContractPrices(m_session.main(), m_customer.pricedFor);
+        m_draft.contractPrices = loadContractPrices(m_session.main(), m_customerPanel->state.pricedFor);
     recalculate();
 }
 
@@ -442,12 +475,12 @@ void FrmSefareshEsayBig::saveOrder()
         ui::readBox(TedadNafarServise->lineEdit());
         OrderRecord record = m_draft.record(headerFromBoxes());
         // The store refuses figures other than those on screen.
-        record.shown = ShownFigures{m_customer.pricedFor, m_draft.totals().amounts.payable};
+        record.shown = ShownFigures{m_customerPanel->state.pricedFor, m_draft.totals().amounts.payable};
         // Credit, once a day and the open entries are judged inside the save,
         // from the stored rows: the credit label only shows what was looked up.
         OrderStore store(m_session, m_draft.policy());
-        store.secondPurchaseAgreedFor = m_customer.cardQuestionFor;
-        store.openEntries = m_customer.pending.ids;
+        store.secondPurchaseAgreedFor = m_customerPanel->state.cardQuestionFor;
+        store.openEntries = m_customerPanel->state.pending.ids;
         QString refusal;
         if (refusedWith([&] {
                 try {
@@ -567,8 +600,8 @@ void FrmSefareshEsayBig::deleteInvoice()
 
 void FrmSefareshEsayBig::refreshStock()
 {
-    for (QTableWidget *grid : GridDaste) {
-        if (grid->columnCount() <= kStockColumn)
+    for (QTableWidget *grid : m_menuLists->GridDaste) {
+        if (grid->columnCount() <= MenuListsPanel::kStockColumn)
             continue;
         QVector<qint32> codes;
         for (int r = 0; r < grid->rowCount(); ++r)
@@ -580,13 +613,82 @@ void FrmSefareshEsayBig::refreshStock()
             const auto code = grid->item(r, 0) ? itemCode(grid->item(r, 0)->text()) : std::nullopt;
             if (!code || !left.contains(*code))
                 continue;
-            QTableWidgetItem *cell = grid->item(r, kStockColumn);
+            QTableWidgetItem *cell = grid->item(r, MenuListsPanel::kStockColumn);
             if (!cell)
-                grid->setItem(r, kStockColumn, cell = new QTableWidgetItem);
+                grid->setItem(r, MenuListsPanel::kStockColumn, cell = new QTableWidgetItem);
             cell->setText(StockRemaining::text(left.value(*code)));
         }
-        fitItemGrid(grid);
+        MenuListsPanel::fit(grid);
     }
+}
+
+// ---------------------------------------------------------------- invoice tab
+
+QWidget *FrmSefareshEsayBig::buildInvoiceTab()
+{
+    auto *tab = new QWidget(this);
+    auto *column = new QVBoxLayout(tab);
+    // The invoice list, with the payment bar under it.
+    auto *list = new QFrame(tab);
+    list->setObjectName(QStringLiteral("FraViewFactor"));
+    auto *inFrame = new QVBoxLayout(list);
+    inFrame->setContentsMargins(0, 0, 0, 0);
+    inFrame->addWidget(buildInvoiceList());
+    column->addWidget(list, 1);
+    // A payment made here shows in the list at once.
+    connect(this, &FrmSefareshEsayBig::invoiceMoneyChanged, this,
+            [this] { ui::guarded(ui::kBlankLabel, [this] { m_invoiceList->refill(); }); });
+
+    m_payment = new InvoicePaymentBar(m_session, tab);
+    m_payment->shownInvoice = [this]() -> const std::optional<StoredOrder> & { return m_shown; };
+    m_payment->entering = [this] { return isEntering(); };
+    m_payment->runKey = [this](int qtKey) { runKey(qtKey); };
+    m_payment->settledHere = [this] { m_saveAsSettled = false; };
+    m_payment->paid = [this](qint64 id) { afterPayment(id); };
+    m_payment->refusedAsChanged = [this](qint64 id) { showStoredAfterRefusal(id); };
+    column->addWidget(m_payment);
+    ui::guarded(ui::kBlankLabel, [this] { m_payment->fillTerminals(); });
+    showPaymentState();
+    return tab;
+}
+
+void FrmSefareshEsayBig::showPaymentState()
+{
+    m_payment->showState(m_shown);
+}
+
+void FrmSefareshEsayBig::settleChosen()
+{
+    m_payment->settle();
+}
+
+void FrmSefareshEsayBig::payChosenByCard()
+{
+    m_payment->payByCard();
+}
+
+void FrmSefareshEsayBig::splitChosen()
+{
+    m_payment->split();
+}
+
+void FrmSefareshEsayBig::afterPayment(qint64 invoiceId)
+{
+    // An order being entered keeps its boxes; otherwise the invoice is shown as stored now.
+    if (!isEntering())
+        loadInvoice(invoiceId);
+    else
+        showPaymentState();
+    emit invoiceMoneyChanged(invoiceId);
+}
+
+void FrmSefareshEsayBig::showStoredAfterRefusal(qint64 invoiceId)
+{
+    // What another workstation stored meanwhile is what this window shows
+    // next; an order being entered keeps its boxes.
+    if (!isEntering())
+        loadInvoice(invoiceId);
+    emit invoiceMoneyChanged(invoiceId);
 }
 
 } // namespace tarvelo::orders

@@ -2,6 +2,7 @@
 
 #include "app/settings/PrintRoutes.h"
 #include "common/ui/Messages.h"
+#include "orders/main/TouchMenuPanel.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -51,8 +52,8 @@ FrmSefareshEsay::FrmSefareshEsay(Session &session, int orderFormKind, QWidget *p
     if (!isReady())
         return;
     buildServingPlace();
-    for (int k = kTouchCategories; k < int(cmdDaste.size()); ++k)
-        cmdDaste[k]->hide();
+    for (int k = kTouchCategories; k < int(touchMenu()->cmdDaste.size()); ++k)
+        touchMenu()->cmdDaste[k]->hide();
     // A further window beside this one would be the main form, not this one.
     cmdNewForm->hide();
     TedadNafarServise->hide();

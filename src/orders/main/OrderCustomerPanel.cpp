@@ -1,0 +1,116 @@
+#include "orders/main/OrderCustomerPanel.h"
+
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
+#include "common/ui/ScreenRegistry.h"
+#include "orders/core/OrderTexts.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlRecord>
+
+namespace tarvelo::orders {
+
+namespace {
+
+// The staff-guest prices switch, by its Res_tblSetSoft column: it offers the no-card toggle.
+const QString kStaffGuestSwitch = QStringLiteral("chk21");
+
+} // namespace
+
+OrderCustomerPanel::OrderCustomerPanel(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    cmdSabtCode = ui::namedButton(this, QStringLiteral("cmdSabtCode"), QStringLiteral("..."));
+    cmdSabtMoshtarek = ui::namedButton(this, QStringLiteral("cmdSabtMoshtarek"), texts::kCapRegisterCustomer);
+    cmdBedBes = ui::namedButton(this, QStringLiteral("cmdBedBes"), texts::kCapDebitCredit);
+    lblHamrah = ui::namedLabel(this, QStringLiteral("lblHamrah"), QString());
+    NoKart = ui::namedButton(this, QStringLiteral("NoKart"), texts::kCapNoCard);
+    NoKart->setCheckable(true);
+    NoKart->setVisible(m_session.settings.flag(kStaffGuestSwitch));
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdSabtCode, cmdSabtMoshtarek, cmdBedBes, lblHamrah, NoKart})
+        row->addWidget(w);
+    row->addStretch();
+
+    connect(cmdSabtCode, &QPushButton::clicked, this,
+            [this] { ui::guarded(QStringLiteral(" cmdSabtCode_Click "), [this] { pick(); }); });
+    connect(cmdSabtMoshtarek, &QPushButton::clicked, this,
+            [this] { ui::guarded(QStringLiteral(" cmdSabtMoshtarek_Click "), [this] { openRegister(); }); });
+    connect(cmdBedBes, &QPushButton::clicked, this, [this] {
+        ui::guarded(QStringLiteral(" cmdBedBes_Click "),
+                    [this] { openScreen(m_session, QStringLiteral("FrmBedBes"), window(), false); });
+    });
+    ui::requireScreen(cmdBedBes, QStringLiteral("FrmBedBes"));
+    connect(NoKart, &QPushButton::clicked, this, [this] { colourNoCard(); });
+}
+
+void OrderCustomerPanel::openScreen(Session &session, const QString &name, QWidget *parent, bool modal)
+{
+    QWidget *form = ui::ScreenRegistry::instance().create(name, session, parent, {});
+    if (!form) {
+        ui::Messages::info(ui::kNotAvailable);
+        return;
+    }
+    auto *dialog = qobject_cast<QDialog *>(form);
+    if (dialog && modal) {
+        dialog->exec();
+        delete dialog;
+        return;
+    }
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    if (modal)
+        form->setWindowModality(Qt::ApplicationModal);
+    form->show();
+}
+
+void OrderCustomerPanel::colourNoCard()
+{
+    QPalette p = NoKart->palette();
+    p.setColor(QPalette::Button, NoKart->isChecked() ? QColor(255, 192, 255) : QColor(192, 255, 192));
+    NoKart->setAutoFillBackground(true);
+    NoKart->setPalette(p);
+}
+
+void OrderCustomerPanel::clear()
+{
+    state.pending = {};
+    state.pricedFor.clear();
+    state.cardQuestionFor = -1;
+    NoKart->setChecked(false);
+    colourNoCard();
+}
+
+std::optional<bool> OrderCustomerPanel::showInvoiceCustomer(const StoredOrder &o)
+{
+    state.pending = {};
+    state.pricedFor = o.record.header.subscriptionCode;
+    NoKart->setChecked(o.record.header.withoutCard);
+    colourNoCard();
+    const auto row = m_session.main().row(
+        QStringLiteral("SELECT Takafol, chkAccDaftari, chkCur FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
+        // the stored invoice's code, as the store wrote it
+        {o.record.header.subscriptionCode.toDouble()});
+    if (!row)
+        return std::nullopt;
+    if (!row->value(0).isNull())
+        showTakafol(row->value(0).toInt());
+    state.bookAccount = row->value(1).toInt() != 0;
+    return row->value(2).toInt() != 0;
+}
+
+void OrderCustomerPanel::showTakafol(int takafol)
+{
+    state.takafol = takafol;
+    lblHamrah->setText(QString::number(takafol));
+}
+
+bool OrderCustomerPanel::withoutCard() const
+{
+    return NoKart->isChecked();
+}
+
+} // namespace tarvelo::orders

@@ -1,0 +1,183 @@
+#include "orders/main/OrderTotalsPanel.h"
+
+#include "common/core/Numbers.h"
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/NamedWidgets.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/ui/Screens.h"
+#include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderTexts.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tarvelo::orders {
+
+OrderTotalsPanel::OrderTotalsPanel(QObject *boxWatcher, QWidget *parent) : QFrame(parent)
+{
+    auto *g = new QGridLayout(this);
+    auto box = [&](const QString &name) {
+        QLineEdit *b = ui::namedLineEdit(this, name);
+        b->setText(QStringLiteral("0"));
+        b->installEventFilter(boxWatcher);
+        return b;
+    };
+    txtTakhfif = box(QStringLiteral("txtTakhfif"));
+    txtSabtTakhfif = box(QStringLiteral("txtSabtTakhfif"));
+    txtSayerAdd = box(QStringLiteral("txtSayerAdd"));
+    CurSayer = box(QStringLiteral("CurSayer"));
+    txtSabtHamle = box(QStringLiteral("txtSabtHamle"));
+    CurPakage = box(QStringLiteral("CurPakage"));
+    CurServies = box(QStringLiteral("CurServies"));
+    txtSabtBaghi = box(QStringLiteral("txtSabtBaghi"));
+    txtSabtBaghi->setReadOnly(true);
+    // The charges are read by the shared reader, as typed and at the save.
+    const auto charge = [](QLineEdit *b, const QString &name) {
+        reader::Field f{name.trimmed()};
+        f.required = false;
+        f.negative = true; // refused naming the box by the form's own check
+        ui::amountBox(b, f);
+    };
+    const auto percent = [](QLineEdit *b, const QString &name) {
+        reader::Field f{name};
+        f.required = false;
+        f.decimals = 2;
+        f.most = 100;
+        ui::quantityBox(b, f);
+    };
+    percent(txtTakhfif, texts::kCapDiscountPercent);
+    charge(txtSabtTakhfif, texts::kCapDiscount);
+    percent(txtSayerAdd, texts::kCapOtherPercent);
+    charge(CurSayer, texts::kCapOther);
+    charge(txtSabtHamle, texts::kCapDelivery);
+    charge(CurPakage, texts::kCapPackaging);
+    charge(CurServies, texts::kCapService);
+    {
+        QPalette p = txtSabtBaghi->palette();
+        p.setColor(QPalette::Text, QColor(128, 0, 0));
+        txtSabtBaghi->setPalette(p);
+    }
+    lblSabtMablaghCol = ui::namedLabel(this, QStringLiteral("lblSabtMablaghCol"), QString());
+    lblMaliyat = ui::namedLabel(this, QStringLiteral("lblMaliyat"), QString());
+    lblDescMaliyat = ui::namedLabel(this, QStringLiteral("lblDescMaliyat"), texts::kCapTax);
+    lblRound = ui::namedLabel(this, QStringLiteral("lblRound"), QString());
+    lblRound->hide();
+    lblBaghi = ui::namedLabel(this, QStringLiteral("lblBaghi"), texts::kCapPayable);
+    Label18 = ui::namedLabel(this, QStringLiteral("Label18"), texts::kCapPrevious);
+    lblFactorBefor = ui::namedLabel(this, QStringLiteral("lblFactorBefor"), QString());
+    lblEtebar = ui::namedLabel(this, QStringLiteral("lblEtebar"), QString());
+    // Every figure of the totals reads whole at the largest amount.
+    for (QWidget *figure : std::initializer_list<QWidget *>{txtSabtTakhfif, CurSayer, txtSabtHamle, CurPakage, CurServies, txtSabtBaghi,
+                                                            lblSabtMablaghCol, lblMaliyat, lblFactorBefor, lblEtebar})
+        ui::keepFigureWhole(figure);
+    // A percent is a few digits: its box leaves the room to the amounts.
+    for (QLineEdit *percentBox : {txtTakhfif, txtSayerAdd}) {
+        ui::keepFigureWhole(percentBox, QStringLiteral("99.99"));
+        percentBox->setMaximumWidth(percentBox->minimumWidth());
+    }
+    for (QLabel *l : {lblDescMaliyat, lblBaghi, Label18}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        l->setPalette(p);
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+    }
+
+    // Each caption stands beside the amount it names; a percent box has its "%".
+    const auto captioned = [&](int row, const QString &caption, QLineEdit *amount) {
+        auto *label = new QLabel(caption, this);
+        label->setBuddy(amount);
+        g->addWidget(label, row, 2);
+        g->addWidget(amount, row, 3);
+    };
+    g->addWidget(txtTakhfif, 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("%"), this), 0, 1);
+    captioned(0, texts::kCapDiscount, txtSabtTakhfif);
+    g->addWidget(txtSayerAdd, 1, 0);
+    g->addWidget(new QLabel(QStringLiteral("%"), this), 1, 1);
+    captioned(1, texts::kCapOther, CurSayer);
+    captioned(2, texts::kCapDelivery, txtSabtHamle);
+    captioned(3, texts::kCapPackaging, CurPakage);
+    // Five rows of figures, so the payable stays in view on a 768-pixel
+    // screen; the rounding note stands under the percents.
+    g->addWidget(lblRound, 2, 0, 3, 2);
+    g->addWidget(new QLabel(texts::kCapTotal, this), 0, 4);
+    g->addWidget(lblSabtMablaghCol, 0, 5);
+    g->addWidget(new QLabel(texts::kCapService, this), 1, 4);
+    g->addWidget(CurServies, 1, 5);
+    g->addWidget(lblBaghi, 2, 4);
+    g->addWidget(txtSabtBaghi, 2, 5);
+    g->addWidget(Label18, 3, 4);
+    g->addWidget(lblFactorBefor, 3, 5);
+    // The credit and the tax under the charges: beside the percents they
+    // made a third column of figures, too wide for a 1024-pixel screen.
+    g->addWidget(new QLabel(texts::kCapCredit, this), 4, 2);
+    g->addWidget(lblEtebar, 4, 3);
+    g->addWidget(lblDescMaliyat, 4, 4);
+    g->addWidget(lblMaliyat, 4, 5);
+
+    FraDaryaft = new QFrame(this);
+    FraDaryaft->setObjectName(QStringLiteral("FraDaryaft"));
+    auto *fl = new QHBoxLayout(FraDaryaft);
+    txtDaryafti = ui::namedLineEdit(FraDaryaft, QStringLiteral("txtDaryafti"));
+    txtDaryafti->installEventFilter(boxWatcher);
+    lblBazPardakht = ui::namedLabel(FraDaryaft, QStringLiteral("lblBazPardakht"), QString());
+    fl->addWidget(txtDaryafti);
+    fl->addWidget(lblBazPardakht);
+    FraDaryaft->hide();
+    g->addWidget(FraDaryaft, 5, 0, 1, 6);
+}
+
+QList<QLineEdit *> OrderTotalsPanel::boxes() const
+{
+    return {txtTakhfif, txtSabtTakhfif, txtSayerAdd, CurSayer, txtSabtHamle, CurPakage, CurServies, txtSabtBaghi};
+}
+
+bool OrderTotalsPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonPress)
+        return QFrame::eventFilter(watched, event);
+    const QString blank = QStringLiteral(" ");
+    if (watched == lblDescMaliyat)
+        ui::guarded(blank, [this] { dropTax(); });
+    else if (watched == lblBaghi)
+        ui::guarded(blank, [this] { toggleReceived(1); });
+    else if (watched == Label18)
+        ui::guarded(blank, [this] { toggleReceived(2); });
+    return false;
+}
+
+void OrderTotalsPanel::toggleReceived(int basis)
+{
+    if (FraDaryaft->isHidden()) {
+        m_changeBasis = basis;
+        FraDaryaft->show();
+        txtDaryafti->setFocus();
+        receivedOpened();
+        return;
+    }
+    m_changeBasis = 0;
+    txtDaryafti->clear();
+    if (basis == 1) {
+        lblBazPardakht->clear();
+        FraDaryaft->hide();
+    }
+}
+
+void OrderTotalsPanel::computeChange()
+{
+    double against = 0;
+    if (m_changeBasis == 1)
+        against = readNumber(txtSabtBaghi->text());
+    else if (m_changeBasis == 2)
+        against = readNumber(lblFactorBefor->text());
+    else
+        return;
+    lblBazPardakht->setText(formatGrouped(readNumber(txtDaryafti->text()) - roundHalfEven(against)));
+}
+
+} // namespace tarvelo::orders

@@ -1,0 +1,169 @@
+#include "orders/main/TouchMenuPanel.h"
+
+#include "common/ui/Guard.h"
+#include "common/ui/NamedWidgets.h"
+#include "common/ui/Touch.h"
+#include "orders/main/BoxColours.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tarvelo::orders {
+
+namespace {
+
+QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+// The colour each category button owns and gives its items.
+const QColor kCategoryColours[12] = {
+    {192, 255, 255}, {192, 255, 192}, {255, 255, 192}, {255, 224, 192}, {255, 192, 192}, {192, 192, 255},
+    {255, 192, 255}, {255, 255, 128}, {255, 192, 128}, {255, 128, 128}, {255, 128, 255}, {128, 255, 128},
+};
+
+// The name as an item button shows it: whole on one line when it fits the
+// button, else broken at the blank nearest its middle onto two lines.
+QString itemCaption(const QPushButton *button, const QString &name)
+{
+    const int room = std::max(button->width(), button->minimumWidth()) - 12;
+    if (button->fontMetrics().horizontalAdvance(name) <= room)
+        return name;
+    int best = -1;
+    for (int i = 0; i < name.size(); ++i)
+        if (name[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - int(name.size()) / 2) < std::abs(best - int(name.size()) / 2)))
+            best = i;
+    if (best < 0)
+        return name;
+    return name.left(best) + QLatin1Char('\n') + name.mid(best + 1);
+}
+
+} // namespace
+
+TouchMenuPanel::TouchMenuPanel(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("FraTach"));
+    auto *g = new QGridLayout(this);
+    for (int k = 0; k < 12; ++k) {
+        cmdDaste[k] = ui::namedButton(this, QStringLiteral("cmdDaste") + two(k + 1), QString());
+        cmdDaste[k]->setFocusPolicy(Qt::NoFocus);
+        // A long category name never widens the page past the window.
+        cmdDaste[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        cmdDaste[k]->setMinimumSize(40, ui::kTouchTarget);
+        setBackground(cmdDaste[k], kCategoryColours[k]);
+        connect(cmdDaste[k], &QPushButton::clicked, this,
+                [this, k] { ui::guarded(ui::kBlankLabel, [this, k] { categoryPressed(k + 1); }); });
+        g->addWidget(cmdDaste[k], k / 6, k % 6);
+    }
+    auto *items = new QGridLayout;
+    for (int k = 0; k < kItemButtons; ++k) {
+        cmdKala[k] = ui::namedButton(this, QStringLiteral("cmdKala") + two(k + 1), QString());
+        cmdKala[k]->setFocusPolicy(Qt::NoFocus);
+        // The column shares the page; a name too long for it wraps (itemCaption).
+        cmdKala[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        cmdKala[k]->setMinimumSize(80, ui::kTouchTarget);
+        QFont f(QStringLiteral("Tahoma"), 9);
+        f.setBold(true);
+        cmdKala[k]->setFont(f);
+        cmdKala[k]->hide();
+        txtKala[k] = ui::namedLineEdit(this, QStringLiteral("txtKala") + two(k + 1));
+        txtKala[k]->hide();
+        connect(cmdKala[k], &QPushButton::clicked, this, [this, k] { itemPressed(k + 1); });
+        if (k < 24)
+            items->addWidget(cmdKala[k], k / 3, k % 3);
+        else
+            items->addWidget(cmdKala[k], 8 + (k - 24) / 2, (k - 24) % 2);
+    }
+    // The keypad fills the left column beside the last eight item buttons.
+    auto *keypad = new QGridLayout;
+    const int layout[4][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {0, -1, -2}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const int d = layout[r][c];
+            QPushButton *key = nullptr;
+            if (d >= 0) {
+                key = cmdAdad[d] = ui::namedButton(this, QStringLiteral("cmdAdad%1").arg(d), QString::number(d));
+                connect(key, &QPushButton::clicked, this, [this, d] { digitPressed(d); });
+            } else if (d == -1) {
+                key = cmdAdadE = ui::namedButton(this, QStringLiteral("cmdAdadE"), QStringLiteral("."));
+                connect(key, &QPushButton::clicked, this, [this] { pointPressed(); });
+            } else {
+                key = cmdEnter = ui::namedButton(this, QStringLiteral("cmdEnter"), QStringLiteral("Enter"));
+                connect(key, &QPushButton::clicked, this,
+                        [this] { ui::guarded(ui::kBlankLabel, [this] { enterPressed(); }); });
+            }
+            // The key does not take the focus: the box being edited is left
+            // explicitly before the key acts (leaveFocusedBox).
+            key->setFocusPolicy(Qt::NoFocus);
+            key->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            key->setMinimumSize(ui::kTouchTarget, ui::kTouchTarget); // a finger wide as well as high
+            keypad->addWidget(key, r, c);
+        }
+    items->addLayout(keypad, 8, 2, 4, 1);
+    g->addLayout(items, 2, 0, 1, 6);
+    // The spare height stays below the buttons: the keypad keys stay together
+    // while the item buttons are hidden.
+    g->setRowStretch(3, 1);
+}
+
+QList<QWidget *> TouchMenuPanel::keys() const
+{
+    // In the order the keypad lays them out, as the entry lock took them.
+    QList<QWidget *> out;
+    for (int d : {7, 8, 9, 4, 5, 6, 1, 2, 3, 0})
+        out << cmdAdad[d];
+    out << cmdAdadE << cmdEnter;
+    return out;
+}
+
+void TouchMenuPanel::showCategories(const QVector<MenuCategory> &categories)
+{
+    for (int k = 0; k < 12 && k < categories.size(); ++k) {
+        cmdDaste[k]->setText(categories[k].name);
+        m_categoryIds[k] = categories[k].id;
+    }
+    // A button without a category keeps its place and colour but offers nothing to press.
+    for (int k = 0; k < 12; ++k)
+        cmdDaste[k]->setEnabled(k < categories.size());
+}
+
+void TouchMenuPanel::renameCategory(int slot, const QString &name)
+{
+    cmdDaste[slot - 1]->setText(name);
+}
+
+QString TouchMenuPanel::categoryName(int slot) const
+{
+    return cmdDaste[slot - 1]->text();
+}
+
+void TouchMenuPanel::clearItems()
+{
+    for (int k = 0; k < kItemButtons; ++k) {
+        cmdKala[k]->hide();
+        cmdKala[k]->setText(QString());
+        txtKala[k]->clear();
+        resetBackground(cmdKala[k]);
+    }
+}
+
+void TouchMenuPanel::showItems(int slot, const QVector<MenuItemRow> &items, int most)
+{
+    clearItems();
+    const int shown = std::min(most, kItemButtons);
+    for (int i = 0; i < items.size() && i < shown; ++i) {
+        cmdKala[i]->setText(itemCaption(cmdKala[i], items[i].name));
+        txtKala[i]->setText(QString::number(items[i].code));
+        setBackground(cmdKala[i], kCategoryColours[slot - 1]);
+        cmdKala[i]->show();
+    }
+}
+
+QString TouchMenuPanel::itemCode(int slot) const
+{
+    return txtKala[slot - 1]->text();
+}
+
+} // namespace tarvelo::orders
