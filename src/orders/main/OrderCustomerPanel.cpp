@@ -1,5 +1,7 @@
 #include "orders/main/OrderCustomerPanel.h"
 
+#include "customers/core/reader/CustomerByCode.h"
+
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
@@ -90,16 +92,14 @@ std::optional<bool> OrderCustomerPanel::showInvoiceCustomer(const StoredOrder &o
     state.pricedFor = o.record.header.subscriptionCode;
     NoKart->setChecked(o.record.header.withoutCard);
     colourNoCard();
-    const auto row = m_session.main().row(
-        QStringLiteral("SELECT Takafol, chkAccDaftari, chkCur FROM Res_tblMoshtari WHERE NumberEshterak = ?"),
-        // the stored invoice's code, as the store wrote it
-        {o.record.header.subscriptionCode.toDouble()});
-    if (!row)
+    // the stored invoice's code, as the store wrote it
+    const auto customer = customers::customerByCode(m_session.main(), o.record.header.subscriptionCode.toDouble());
+    if (!customer)
         return std::nullopt;
-    if (!row->value(0).isNull())
-        showTakafol(row->value(0).toInt());
-    state.bookAccount = row->value(1).toInt() != 0;
-    return row->value(2).toInt() != 0;
+    if (customer->takafol)
+        showTakafol(*customer->takafol);
+    state.bookAccount = customer->onAccount;
+    return customer->contractPrices;
 }
 
 void OrderCustomerPanel::showTakafol(int takafol)
