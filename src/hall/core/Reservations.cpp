@@ -116,7 +116,7 @@ qint64 ReservationService::save(Reservation &r, const QString &viewDate) const
     if (const ReservationCheck check = validate(r, viewDate))
         throw UserRefusal(check.text);
     // The day's list and the kitchen's report select by the stored date.
-    r.date = checks::date(r.date);
+    r.date = checks::date(r.date, texts::kReservationDateBox);
     checks::number(r.customerCode, texts::kCustomerCodeBox);
     for (const ReservationLine &l : r.lines)
         if (!l.name.isEmpty())

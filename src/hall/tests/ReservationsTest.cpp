@@ -111,8 +111,9 @@ TEST_F(ReservationsTest, RefusalsComeInOrderAndWriteNothing)
         {[](Reservation &r) { r.hour = s("ab:cd"); }, "1403/02/10", "فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد"},
         {[](Reservation &r) { r.lines = {{0, {}, 0, {}}}; }, "1403/02/10", "هيچ غذايي براي توليد انتخاب نشده است"},
         // What the boxes never let through: the service refuses it itself.
-        {[](Reservation &r) { r.date = s("1403/13/45"); }, "1403/13/45", "فرمت تاريخ وارد شده اشتباه مي\u200Cباشد"},
-        {[](Reservation &r) { r.date = s("abc"); }, "abc", "فرمت تاريخ وارد شده اشتباه مي\u200Cباشد"},
+        {[](Reservation &r) { r.date = s("1403/13/45"); }, "1403/13/45", "تاريخ رزرو وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"},
+        {[](Reservation &r) { r.date = s("1405/13/40"); }, "1405/13/40", "تاريخ رزرو وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"},
+        {[](Reservation &r) { r.date = s("abc"); }, "abc", "تاريخ رزرو وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"},
         {[](Reservation &r) { r.lines[1].count = -3; }, "1403/02/10", "تعداد غذا وارد شده صحيح نمي باشد"},
         {[](Reservation &r) { r.lines[0].count = 0; }, "1403/02/10", "تعداد غذا وارد شده صحيح نمي باشد"},
     };
