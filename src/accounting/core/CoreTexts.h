@@ -29,6 +29,8 @@ inline const QString kNoDate = QStringLiteral(u"تاريخ سند وارد نش�
 inline const QString kAmountNotANumber = QStringLiteral(u"مبلغ وارد شده عدد نمي باشد");
 inline const QString kBadDate = QStringLiteral(u"تاريخ وارد شده معتبر نمي باشد");
 inline const QString kAmountTooLarge = QStringLiteral(u"مبلغ وارد شده بيش از حد مجاز است");
+// ours: the voucher's date box as its refusals name it.
+inline const QString kVoucherDateBox = QStringLiteral(u"تاريخ سند");
 inline const QString kBadVoucherDate = QStringLiteral(u"تاريخ سند معتبر نميباشد");
 inline const QString kClosingNumberReserved = QStringLiteral(u"شماره 999999 مخصوص سند اختتاميه است و براي سند ديگري به كار نمي رود");
 inline const QString kNoNumberStart = QStringLiteral(u"شماره سند وارد نشده است، آخرين شماره سند موجود ");
