@@ -31,14 +31,14 @@ QString dateRefusal(const QString &text, QString *stored, const QString &emptyRe
 
 QString rangeDatesRefusal(QString &from, QString &to)
 {
-    for (QString *end : {&from, &to}) {
+    for (const auto &[end, name] : {std::pair{&from, texts::kFromDateBox}, std::pair{&to, texts::kToDateBox}}) {
         if (end->trimmed().isEmpty()) {
             end->clear();
             continue;
         }
         const QString date = calendar::normalisedJalali(*end);
         if (date.isEmpty())
-            return texts::kBadDate;
+            return calendar::badDateRefusal(name);
         *end = date;
     }
     return {};

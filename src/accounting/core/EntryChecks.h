@@ -15,7 +15,7 @@ QString dateRefusal(const QString &text, QString *stored, const QString &emptyRe
 
 // The two ends of a report's date range, each put in its stored form in
 // place ("1403/1/20" is 1403/01/20) so that the range compares as text; an
-// empty end stays empty. The refusal when a typed end is no date.
+// empty end stays empty. The refusal, naming the end, when a typed end is no date.
 QString rangeDatesRefusal(QString &from, QString &to);
 
 } // namespace tarvelo::accounting::core
