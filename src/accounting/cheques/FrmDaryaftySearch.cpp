@@ -212,7 +212,7 @@ bool FrmDaryaftySearch::eventFilter(QObject *watched, QEvent *event)
     if (box == txtDateDTa || box == txtTaDate) {
         // The end of a range: an accepted date schedules the search.
         if (!box->text().isEmpty()) {
-            const QString checked = calendar::CheckJalaliDate(box->text());
+            const QString checked = calendar::checkDateBox(box);
             if (checked.isEmpty()) {
                 box->setFocus();
                 box->selectAll();
