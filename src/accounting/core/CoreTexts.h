@@ -168,6 +168,8 @@ inline const QString kPostEarlierNumberEnd = QStringLiteral(u" هنوز قطعي
 inline const QString kPostEarlierDateEnd = QStringLiteral(u" داراي تاريخي كوچكتر از تاريخ اولين سند انتخابي شما ميباشد، ادامه كار امكانپذير نميباشد");
 inline const QString kPostNoDescription = QStringLiteral(u"شرح براي سند قطعي تعيين نشده است");
 inline const QString kPostNoDate = QStringLiteral(u"تاريخ براي سند قطعي تعيين نشده است");
+// ours: the final date box, named by its frame.
+inline const QString kFinalDateBox = QStringLiteral(u"تاريخ سند قطعي");
 inline const QString kPostDateYear = QStringLiteral(u"تاريخ سند قطعي بايد مرتبط با سال مالي برنامه باشد");
 inline const QString kPostDateBeforeFinal = QStringLiteral(u"تاريخ انتخاب شده از تاريخ آخرين سند قطعي شده كوچكتر ميباشد");
 inline const QString kPostNatureMissing = QStringLiteral(u" ابتدا ماهيت كدينگ برنامه را تكميل نمائيد، سپس نسبت به قطعي كردن اسناد اقدام نمائيد");
