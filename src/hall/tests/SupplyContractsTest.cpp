@@ -134,6 +134,31 @@ TEST_F(SupplyContractsTest, RefusalsInOrderWriteNothing)
     EXPECT_EQ(service.lines(typed.number).size(), 2);
 }
 
+// A wrong day in either date box is refused naming the box when it is left
+// and again at the save; nothing is stored.
+TEST_F(SupplyContractsTest, AWrongDateIsRefusedNamingItsBoxInTheBoxAndAtTheSave)
+{
+    FrmGharardadNew form(session);
+    form.cmdNew->click();
+    form.cmdDateTolid->click();
+    form.cmdTaDateGharardad->click();
+    const std::pair<QLineEdit *, const char *> boxes[] = {{form.AzDateGharardad, "از تاريخ"}, {form.TaDateGharardad, "تا تاريخ"}};
+    for (const auto &[box, name] : boxes) {
+        SCOPED_TRACE(name);
+        const QString good = box->text(), refusal = s(name) + s(" وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد");
+        box->clear();
+        box->insert(s("1405/13/40"));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
+        EXPECT_EQ(messages.lastText(), refusal);
+        box->setText(s("1405/13/40"));
+        form.cmdSave->click();
+        EXPECT_EQ(messages.lastText(), refusal);
+        box->setText(good);
+    }
+    EXPECT_EQ(count(s("Res_tblGharardad")), 0);
+}
+
 TEST_F(SupplyContractsTest, FormRecordsAContractAsAUserDoes)
 {
     // A price whose shortest text is an exponent ("9e+05").
