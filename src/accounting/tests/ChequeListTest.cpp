@@ -251,6 +251,16 @@ TEST_F(ChequeListTest, SearchScreenChecksRangesAndPrintsItsSelectionWithStateTot
     search.txtDateDAz->clear();
     search.optAll->click();
     EXPECT_EQ(search.Grid->rowCount(), 6);
+    // A wrong end is refused at Enter naming its range and end.
+    const std::pair<QLineEdit *, const char16_t *> ends[] = {{search.txtDateDTa, u"تاريخ دريافت تا"}, {search.txtTaDate, u"تاريخ وصول تا"}};
+    for (const auto &[box, name] : ends) {
+        box->setFocus();
+        box->setText(QStringLiteral("1405/13/40"));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(messages.lastText(), calendar::badDateRefusal(QString::fromUtf16(name)));
+        EXPECT_EQ(search.Grid->rowCount(), 6);
+        box->clear();
+    }
 
     search.cmdPrintDaryaft->click();
     ASSERT_EQ(viewer.shown.size(), 1);
