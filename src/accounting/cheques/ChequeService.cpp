@@ -183,10 +183,10 @@ std::optional<ReceivedCheque> ChequeService::receivable(qint64 id) const
 
 QString ChequeService::validate(const ReceivedEntry &e)
 {
-    if (const QString bad = core::dateRefusal(e.cheque.dateDue, nullptr, texts::kNoDate); !bad.isEmpty())
+    if (const QString bad = core::dateRefusal(e.cheque.dateDue, nullptr, texts::kNoDate, texts::kLblDateVosol); !bad.isEmpty())
         return bad;
     if (!e.cheque.dateReceived.trimmed().isEmpty())
-        if (const QString bad = core::dateRefusal(e.cheque.dateReceived, nullptr, texts::kNoDate); !bad.isEmpty())
+        if (const QString bad = core::dateRefusal(e.cheque.dateReceived, nullptr, texts::kNoDate, texts::kLblDate); !bad.isEmpty())
             return bad;
     if (const QString bad = core::amountRefusal(e.amountText, nullptr, texts::kNoAmount); !bad.isEmpty())
         return bad;
@@ -283,7 +283,7 @@ std::optional<IssuedCheque> ChequeService::issuedCheque(qint64 id) const
 
 QString ChequeService::validate(const IssuedEntry &e)
 {
-    if (const QString bad = core::dateRefusal(e.cheque.datePaid, nullptr, texts::kNoDate); !bad.isEmpty())
+    if (const QString bad = core::dateRefusal(e.cheque.datePaid, nullptr, texts::kNoDate, texts::kLblPayDate); !bad.isEmpty())
         return bad;
     return core::amountRefusal(e.amountText, nullptr, texts::kNoAmount);
 }

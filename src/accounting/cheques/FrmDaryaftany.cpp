@@ -710,7 +710,7 @@ void FrmDaryaftany::buildSearchPanel(QWidget *frame, QVBoxLayout *)
     calendar::attachDateCheck(txtSearchTaDate, true);
     connect(txtSearchDate, &QLineEdit::editingFinished, this, [this] {
         if (searchKind() == ListSearch::Date && !txtSearchDate->text().isEmpty()) {
-            const QString checked = calendar::CheckJalaliDate(txtSearchDate->text());
+            const QString checked = calendar::checkDateBox(txtSearchDate);
             if (checked.isEmpty()) {
                 txtSearchDate->setFocus();
                 txtSearchDate->selectAll();
@@ -931,7 +931,7 @@ bool FrmDaryaftany::eventFilter(QObject *watched, QEvent *event)
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (watched == txtSearchTaDate && enter) {
         if (!txtSearchTaDate->text().isEmpty()) {
-            const QString checked = calendar::CheckJalaliDate(txtSearchTaDate->text());
+            const QString checked = calendar::checkDateBox(txtSearchTaDate);
             if (checked.isEmpty()) {
                 txtSearchTaDate->setFocus();
                 txtSearchTaDate->selectAll();

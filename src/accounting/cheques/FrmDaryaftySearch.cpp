@@ -72,6 +72,10 @@ FrmDaryaftySearch::FrmDaryaftySearch(Session &session, QWidget *parent) : QDialo
         g->addWidget(from, r, 2);
         g->addWidget(new QLabel(texts::kTo, frame), r, 3);
         g->addWidget(to, r, 4);
+        // Named by their row as well as their end: "از" alone would say neither range.
+        const QString range = QString(caption).remove(QLatin1Char(':')).trimmed();
+        calendar::dateBox(from, range + QLatin1Char(' ') + texts::kFrom);
+        calendar::dateBox(to, range + QLatin1Char(' ') + texts::kTo);
     };
     row(1, texts::kReceiptDates, txtDateDAz, txtDateDTa);
     row(2, texts::kDueDates, txtDate, txtTaDate);
@@ -212,7 +216,7 @@ bool FrmDaryaftySearch::eventFilter(QObject *watched, QEvent *event)
     if (box == txtDateDTa || box == txtTaDate) {
         // The end of a range: an accepted date schedules the search.
         if (!box->text().isEmpty()) {
-            const QString checked = calendar::CheckJalaliDate(box->text());
+            const QString checked = calendar::checkDateBox(box);
             if (checked.isEmpty()) {
                 box->setFocus();
                 box->selectAll();

@@ -29,6 +29,11 @@ inline const QString kNoDate = QStringLiteral(u"تاريخ سند وارد نش�
 inline const QString kAmountNotANumber = QStringLiteral(u"مبلغ وارد شده عدد نمي باشد");
 inline const QString kBadDate = QStringLiteral(u"تاريخ وارد شده معتبر نمي باشد");
 inline const QString kAmountTooLarge = QStringLiteral(u"مبلغ وارد شده بيش از حد مجاز است");
+// ours: a report's range boxes, as every range screen captions them.
+inline const QString kFromDateBox = QStringLiteral(u"از تاريخ");
+inline const QString kToDateBox = QStringLiteral(u"تا تاريخ");
+// ours: the voucher's date box as its refusals name it.
+inline const QString kVoucherDateBox = QStringLiteral(u"تاريخ سند");
 inline const QString kBadVoucherDate = QStringLiteral(u"تاريخ سند معتبر نميباشد");
 inline const QString kClosingNumberReserved = QStringLiteral(u"شماره 999999 مخصوص سند اختتاميه است و براي سند ديگري به كار نمي رود");
 inline const QString kNoNumberStart = QStringLiteral(u"شماره سند وارد نشده است، آخرين شماره سند موجود ");
@@ -163,6 +168,8 @@ inline const QString kPostEarlierNumberEnd = QStringLiteral(u" هنوز قطعي
 inline const QString kPostEarlierDateEnd = QStringLiteral(u" داراي تاريخي كوچكتر از تاريخ اولين سند انتخابي شما ميباشد، ادامه كار امكانپذير نميباشد");
 inline const QString kPostNoDescription = QStringLiteral(u"شرح براي سند قطعي تعيين نشده است");
 inline const QString kPostNoDate = QStringLiteral(u"تاريخ براي سند قطعي تعيين نشده است");
+// ours: the final date box, named by its frame.
+inline const QString kFinalDateBox = QStringLiteral(u"تاريخ سند قطعي");
 inline const QString kPostDateYear = QStringLiteral(u"تاريخ سند قطعي بايد مرتبط با سال مالي برنامه باشد");
 inline const QString kPostDateBeforeFinal = QStringLiteral(u"تاريخ انتخاب شده از تاريخ آخرين سند قطعي شده كوچكتر ميباشد");
 inline const QString kPostNatureMissing = QStringLiteral(u" ابتدا ماهيت كدينگ برنامه را تكميل نمائيد، سپس نسبت به قطعي كردن اسناد اقدام نمائيد");

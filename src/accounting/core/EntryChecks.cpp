@@ -1,6 +1,7 @@
 #include "accounting/core/EntryChecks.h"
 #include "accounting/core/CoreTexts.h"
 
+#include "common/calendar/DateCheck.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/Money.h"
 
@@ -18,26 +19,26 @@ QString amountRefusal(const QString &text, double *value, const QString &emptyRe
     return texts::kAmountNotANumber;
 }
 
-QString dateRefusal(const QString &text, QString *stored, const QString &emptyRefusal)
+QString dateRefusal(const QString &text, QString *stored, const QString &emptyRefusal, const QString &name)
 {
     const QString date = calendar::normalisedJalali(text);
     if (stored)
         *stored = date;
     if (text.trimmed().isEmpty())
         return emptyRefusal;
-    return date.isEmpty() ? texts::kBadDate : QString();
+    return date.isEmpty() ? calendar::badDateRefusal(name) : QString();
 }
 
 QString rangeDatesRefusal(QString &from, QString &to)
 {
-    for (QString *end : {&from, &to}) {
+    for (const auto &[end, name] : {std::pair{&from, texts::kFromDateBox}, std::pair{&to, texts::kToDateBox}}) {
         if (end->trimmed().isEmpty()) {
             end->clear();
             continue;
         }
         const QString date = calendar::normalisedJalali(*end);
         if (date.isEmpty())
-            return texts::kBadDate;
+            return calendar::badDateRefusal(name);
         *end = date;
     }
     return {};

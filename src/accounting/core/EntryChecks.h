@@ -10,11 +10,12 @@ namespace tarvelo::accounting::core {
 // An empty box is refused unless `emptyIsZero`.
 QString amountRefusal(const QString &text, double *value, const QString &emptyRefusal, bool emptyIsZero = false);
 // A typed date; `stored` gets its "yyyy/mm/dd" form ("1403/2/5" is 1403/02/05).
-QString dateRefusal(const QString &text, QString *stored, const QString &emptyRefusal);
+// A wrong one is refused naming its box, `name`.
+QString dateRefusal(const QString &text, QString *stored, const QString &emptyRefusal, const QString &name);
 
 // The two ends of a report's date range, each put in its stored form in
 // place ("1403/1/20" is 1403/01/20) so that the range compares as text; an
-// empty end stays empty. The refusal when a typed end is no date.
+// empty end stays empty. The refusal, naming the end, when a typed end is no date.
 QString rangeDatesRefusal(QString &from, QString &to);
 
 } // namespace tarvelo::accounting::core

@@ -2,6 +2,8 @@
 #include "accounting/core/Balances.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/VoucherLocks.h"
+#include "common/calendar/DateCheck.h"
+#include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/db/DbError.h"
 #include "common/db/Statements.h"
@@ -71,9 +73,13 @@ std::optional<QString> Posting::check(const PostingRequest &r, const QList<int> 
     if (r.finalDate) {
         if (r.finalDate->trimmed().isEmpty())
             return kPostNoDate;
-        if (r.finalDate->left(4) != QString::number(m_year))
+        // A wrong day is refused, not stored as typed.
+        const QString finalDate = calendar::normalisedJalali(*r.finalDate);
+        if (finalDate.isEmpty())
+            return calendar::badDateRefusal(kFinalDateBox);
+        if (finalDate.left(4) != QString::number(m_year))
             return kPostDateYear;
-        if (!lastFinal.isEmpty() && *r.finalDate < lastFinal)
+        if (!lastFinal.isEmpty() && finalDate < lastFinal)
             return kPostDateBeforeFinal;
     } else if (!lastFinal.isEmpty() && firstDate < lastFinal) {
         return kPostDateBeforeFinal;
@@ -138,7 +144,7 @@ void Posting::postOne(int number, const PostingRequest &r, const QString &stamp,
         const QVariant highest = head.value(s("HighestFinal"));
         finalNumber = highest.isNull() ? 1 : std::max(1, highest.toInt() + 1);
     }
-    const QString date = r.finalDate ? *r.finalDate : head.value(s("HeadDate")).toString();
+    const QString date = r.finalDate ? calendar::normalisedJalali(*r.finalDate) : head.value(s("HeadDate")).toString();
     const QString description = r.finalDescription ? *r.finalDescription : head.value(s("HeadDescription")).toString();
     finish(number, finalNumber, date, description, stamp, balances, balanceRows);
     if (m_afterBalances)

@@ -1,7 +1,7 @@
 #include "accounting/core/VoucherNumbering.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/Voucher.h"
-#include "common/calendar/CalendarTexts.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
 #include "common/db/Database.h"
@@ -34,7 +34,7 @@ int nextDailyNumber(const db::Database &db, int year, const QString &date)
 {
     const int prefix = dayPrefix(date);
     if (prefix == 0)
-        throw UserRefusal(calendar::texts::kBadDateFormat);
+        throw UserRefusal(calendar::badDateRefusal(texts::kVoucherDateBox));
     const int first = prefix * 1000 + 1;
     const int last = prefix * 1000 + 999;
     const QVariant highest = db.scalar(QStringLiteral("SELECT MAX(NumberSanad) FROM AccMaster WHERE YearWork = ? AND DateSanad = ? "

@@ -522,8 +522,8 @@ YearEndResult YearEnd::checkConversion(const QString &numberText, const QString 
         return refused(yt::kConvertNumberInvalid, Focus::Number);
     // The voucher takes a real date of its year, stored in its ten-letter form.
     QString stored;
-    if (!dateRefusal(date, &stored, yt::kConvertNoDate).isEmpty())
-        return refused(texts::kBadDate, Focus::Date);
+    if (const QString bad = dateRefusal(date, &stored, yt::kConvertNoDate, yt::kLabelDateShort); !bad.isEmpty())
+        return refused(bad, Focus::Date);
     if (stored.left(4) != QString::number(m_year))
         return refused(texts::kYearMismatch, Focus::Date);
     YearEndResult ok;
@@ -540,7 +540,7 @@ YearEndResult YearEnd::convertOpening(const QString &numberText, const QString &
         return entries;
     const int number = *wholeNumber(numberText);
     QString date;
-    dateRefusal(dateText, &date, yt::kConvertNoDate);
+    dateRefusal(dateText, &date, yt::kConvertNoDate, yt::kLabelDateShort);
     try {
         db::inTransaction(m_main, [&] {
             db::lockTable(m_main, s("AccGhateeMaster"));

@@ -300,10 +300,10 @@ QString LoanService::validate(const LoanEntry &e)
     if (count == 0 && each == 0)
         return texts::kNoCountOrAmount;
     // Every other number and date it stores.
-    if (const QString bad = core::dateRefusal(e.firstDate, nullptr, texts::kNoStart); !bad.isEmpty())
+    if (const QString bad = core::dateRefusal(e.firstDate, nullptr, texts::kNoStart, texts::kLblFirst); !bad.isEmpty())
         return bad;
     if (!e.documentDate.trimmed().isEmpty())
-        if (const QString bad = core::dateRefusal(e.documentDate, nullptr, {}); !bad.isEmpty())
+        if (const QString bad = core::dateRefusal(e.documentDate, nullptr, {}, texts::kLblDate); !bad.isEmpty())
             return bad;
     for (const QString *amount : {&e.totalText, &e.entranceText})
         if (const QString bad = core::amountRefusal(*amount, nullptr, {}, true); !bad.isEmpty())
@@ -394,7 +394,7 @@ void LoanService::receive(qint64 instalmentId, const QString &typedDate) const
     // The screen opens without a right of its own; its writes need one.
     core::requireAccountingWrite(m_session.access);
     QString date;
-    if (const QString bad = core::dateRefusal(typedDate, &date, texts::kNoReceiptDate); !bad.isEmpty())
+    if (const QString bad = core::dateRefusal(typedDate, &date, texts::kNoReceiptDate, texts::kLblReceiptDate); !bad.isEmpty())
         throw UserRefusal(bad);
     if (instalmentId == 0)
         throw UserRefusal(texts::kNoInstalment);

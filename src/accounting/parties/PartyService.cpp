@@ -1,6 +1,5 @@
 #include "accounting/parties/PartyService.h"
 #include "accounting/parties/PartyTexts.h"
-#include "common/calendar/CalendarTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
@@ -87,11 +86,7 @@ Party withCredits(PartyEntry entry)
     };
     entry.party.creditOut = credit(entry.creditOutText, txt::kCreditOut);
     entry.party.creditIn = credit(entry.creditInText, txt::kCreditIn);
-    if (const QString typed = entry.party.birthDate.trimmed(); !typed.isEmpty()) {
-        entry.party.birthDate = calendar::storedJalaliDate(toAsciiDigits(typed));
-        if (entry.party.birthDate.isEmpty())
-            throw UserRefusal(calendar::texts::kBadDateFormat);
-    }
+    entry.party.birthDate = calendar::readDate(entry.party.birthDate, txt::kBirthDate, false).orRefuse();
     return entry.party;
 }
 

@@ -1,4 +1,5 @@
 #include "accounting/posting/FrmSelectGhatee.h"
+#include "accounting/core/CoreTexts.h"
 #include "accounting/core/VoucherStore.h"
 #include "accounting/posting/FrmProgressBar.h"
 #include "accounting/posting/PostingTexts.h"
@@ -173,7 +174,8 @@ void FrmSelectGhatee::buildChoiceTab(QWidget *page)
     for (QComboBox *c : {cmbAzNumber, cmbTaNumber})
         ui::chooseFromListOnly(c);
     for (QLineEdit *e : {txtAzDate, txtTaDate, txtDateGhatee}) {
-        calendar::dateBox(e);
+        // The final date has no label of its own, only its frame.
+        calendar::dateBox(e, e == txtDateGhatee ? core::texts::kFinalDateBox : QString());
         calendar::attachDateCheck(e);
     }
     // The same three exclusive groups as the frames.

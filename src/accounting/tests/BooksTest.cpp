@@ -24,6 +24,7 @@
 #include "accounting/core/Reversal.h"
 #include "accounting/core/tests/VoucherFixture.h"
 #include "accounting/testsupport/RandomVouchers.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/session/AccessLevels.h"
 
@@ -148,8 +149,9 @@ TEST(ReportRangeTest, TheCheckRefusesEmptyAndReversedEndsOfTheChosenKindOnly)
         {RangeBy::Date, "1402/05/01", "1402/05/01", {}, F::None},
         {RangeBy::Date, "", "1402/05/01", texts::kDatesMissing, F::From},
         {RangeBy::Date, "1402/05/01", "", texts::kDatesMissing, F::To},
-        {RangeBy::Date, "1402/13/01", "1402/12/01", core::texts::kBadDate, F::From},
-        {RangeBy::Date, "1402/01/01", "1402/12/30", core::texts::kBadDate, F::To}, // 1402 is not a leap year
+        {RangeBy::Date, "1402/13/01", "1402/12/01", calendar::badDateRefusal(core::texts::kFromDateBox), F::From},
+        {RangeBy::Date, "1402/01/01", "1405/13/40", calendar::badDateRefusal(core::texts::kToDateBox), F::To},
+        {RangeBy::Date, "1402/01/01", "1402/12/30", calendar::badDateRefusal(core::texts::kToDateBox), F::To}, // 1402 is not a leap year
         {RangeBy::Date, "1402/1/20", "1402/10/01", {}, F::None},
     };
     for (const Case &c : cases) {
@@ -1007,7 +1009,7 @@ TEST_F(BooksTest, TurnoverSumsPerAccountOfTheYearWithHeadingsAndRefusals)
         {[](TurnoverRequest &q) { q.col = {{}, u("101")}; }, turnover::texts::kBadRange},
         {[](TurnoverRequest &q) { q.markaz = {}; q.groupByCentre = true; }, turnover::texts::kNeedCentre},
         {[](TurnoverRequest &q) { q.markaz = {}; q.fromDate = u("1403/01/01"); }, turnover::texts::kBadDate},
-        {[](TurnoverRequest &q) { q.markaz = {}; q.fromDate = u("1403/13/01"); q.toDate = u("1403/12/01"); }, core::texts::kBadDate},
+        {[](TurnoverRequest &q) { q.markaz = {}; q.fromDate = u("1403/13/01"); q.toDate = u("1403/12/01"); }, calendar::badDateRefusal(core::texts::kFromDateBox)},
         {[](TurnoverRequest &q) { q.markaz = {}; q.col = {u("900"), {}}; }, turnover::texts::kNothingFound},
     };
     for (const Case &c : cases) {

@@ -4,7 +4,7 @@
 #include "accounting/cheques/ChequeTexts.h"
 #include "accounting/cheques/FrmDaryaftany.h"
 #include "accounting/cheques/FrmDaryaftySearch.h"
-#include "common/calendar/CalendarTexts.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/Reader.h"
 #include "common/report/Engine.h"
 #include "common/archive/Zip.h"
@@ -217,7 +217,7 @@ TEST_F(ChequeListTest, ListPanelSearchesByKindAndPrintsWhatTheGridShows)
     EXPECT_EQ(column(screen.Grid, 1).size(), 3);
     QTest::keyClicks(screen.txtSearchTaDate, QStringLiteral("1399/13/01"));
     QTest::keyClick(screen.txtSearchTaDate, Qt::Key_Return);
-    EXPECT_EQ(messages.lastText(), calendar::texts::kBadDateFormat);
+    EXPECT_EQ(messages.lastText(), calendar::badDateRefusal(texts::kSearchToDate));
     EXPECT_EQ(column(screen.Grid, 1).size(), 3);
     screen.txtSearchTaDate->setText(QStringLiteral("1399/01/31"));
     QTest::keyClick(screen.txtSearchTaDate, Qt::Key_Return);
@@ -251,6 +251,16 @@ TEST_F(ChequeListTest, SearchScreenChecksRangesAndPrintsItsSelectionWithStateTot
     search.txtDateDAz->clear();
     search.optAll->click();
     EXPECT_EQ(search.Grid->rowCount(), 6);
+    // A wrong end is refused at Enter naming its range and end.
+    const std::pair<QLineEdit *, const char16_t *> ends[] = {{search.txtDateDTa, u"تاريخ دريافت تا"}, {search.txtTaDate, u"تاريخ وصول تا"}};
+    for (const auto &[box, name] : ends) {
+        box->setFocus();
+        box->setText(QStringLiteral("1405/13/40"));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(messages.lastText(), calendar::badDateRefusal(QString::fromUtf16(name)));
+        EXPECT_EQ(search.Grid->rowCount(), 6);
+        box->clear();
+    }
 
     search.cmdPrintDaryaft->click();
     ASSERT_EQ(viewer.shown.size(), 1);

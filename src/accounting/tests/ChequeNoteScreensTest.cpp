@@ -7,6 +7,7 @@
 #include "accounting/notes/FrmAghsat.h"
 #include "accounting/notes/NoteTexts.h"
 #include "app/shell/ScreenPresenter.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
 #include "common/db/DbTexts.h"
@@ -512,7 +513,7 @@ TEST_F(ChequeNoteScreensTest, LoansRecordReceiptsListThemByTheTicksAnnounceThemA
     // A receipt needs a real date; the chosen instalment is then received.
     screen.txtDateVosol->setText(QStringLiteral("1390/13/01"));
     screen.cmdVosol->click();
-    EXPECT_EQ(messages.lastText(), core::texts::kBadDate);
+    EXPECT_EQ(messages.lastText(), calendar::badDateRefusal(loans::texts::kLblReceiptDate));
     screen.txtDateVosol->setText(QStringLiteral("1390/2/7"));
     screen.GridAghsat->setCurrentCell(1, 0); // the user clicks the second instalment
     screen.cmdVosol->click();

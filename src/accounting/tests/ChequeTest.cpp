@@ -2,6 +2,7 @@
 #include "accounting/cheques/ChequeService.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/cheques/ChequeTexts.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
 
@@ -122,6 +123,8 @@ TEST_F(ChequeServiceTest, SaveChecksDateAmountAndPairsInOrder)
 // and store dates and amounts in their one form.
 TEST_F(ChequeServiceTest, BothSidesRefuseBadAmountsAndDatesAndStoreTheirNormalForm)
 {
+    // A wrong date is refused naming its box: the due date here, the payment date there.
+    const QString badDue = calendar::badDateRefusal(texts::kLblDateVosol), badPaid = calendar::badDateRefusal(texts::kLblPayDate);
     struct Case {
         QString amount, date, expected; // expected empty: stored
         double stored;
@@ -131,8 +134,9 @@ TEST_F(ChequeServiceTest, BothSidesRefuseBadAmountsAndDatesAndStoreTheirNormalFo
         {QStringLiteral("-500"), QStringLiteral("1403/02/05"), ct::kNegativeAmount, 0, ""},
         {QStringLiteral("100000000000000000000"), QStringLiteral("1403/02/05"), ct::kAmountTooLarge, 0, ""},
         {QStringLiteral(""), QStringLiteral("1403/02/05"), texts::kNoAmount, 0, ""},
-        {QStringLiteral("500"), QStringLiteral("1403/13/01"), ct::kBadDate, 0, ""},
-        {QStringLiteral("500"), QStringLiteral("not a date"), ct::kBadDate, 0, ""},
+        {QStringLiteral("500"), QStringLiteral("1403/13/01"), badDue, 0, ""},
+        {QStringLiteral("500"), QStringLiteral("1405/13/40"), badDue, 0, ""},
+        {QStringLiteral("500"), QStringLiteral("not a date"), badDue, 0, ""},
         {QStringLiteral("500"), QStringLiteral(""), texts::kNoDate, 0, ""},
         {QStringLiteral("۱۲,۵۰۰"), QStringLiteral("1403/2/5"), {}, 12500, "1403/02/05"},
     };
@@ -142,7 +146,8 @@ TEST_F(ChequeServiceTest, BothSidesRefuseBadAmountsAndDatesAndStoreTheirNormalFo
         IssuedEntry e;
         e.cheque.datePaid = c.date;
         e.amountText = c.amount;
-        EXPECT_EQ(refusal([&] { issuedId = service().saveIssued(e); }), c.expected) << c.amount.toStdString() << c.date.toStdString();
+        EXPECT_EQ(refusal([&] { issuedId = service().saveIssued(e); }), c.expected == badDue ? badPaid : c.expected)
+            << c.amount.toStdString() << c.date.toStdString();
         if (!c.expected.isEmpty())
             continue;
         EXPECT_EQ(service().receivable(receivedId)->amount, c.stored);
@@ -150,6 +155,9 @@ TEST_F(ChequeServiceTest, BothSidesRefuseBadAmountsAndDatesAndStoreTheirNormalFo
         EXPECT_EQ(service().issuedCheque(issuedId)->amount, c.stored);
         EXPECT_EQ(service().issuedCheque(issuedId)->datePaid, QString::fromLatin1(c.storedDate));
     }
+    ReceivedEntry wrongReceipt = received(QStringLiteral("1403/02/05"), QStringLiteral("500"));
+    wrongReceipt.cheque.dateReceived = QStringLiteral("1405/13/40");
+    EXPECT_EQ(refusal([&] { service().saveReceivable(wrongReceipt); }), calendar::badDateRefusal(texts::kLblDate));
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_Daryaftany")).toInt(), 1);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_Pardakhti")).toInt(), 1);
 }

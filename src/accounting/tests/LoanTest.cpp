@@ -2,6 +2,7 @@
 #include "accounting/loans/LoanTexts.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/notes/NoteService.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
 #include "common/testing/TestDatabase.h"
@@ -125,12 +126,13 @@ TEST_F(LoanServiceTest, TheServiceRefusesOrNormalisesEveryNumberAndDateItStores)
         {"count", QStringLiteral("abc"), texts::kBadCount},
         {"count", QStringLiteral("100000000000000000000"), texts::kBadCount},
         {"count", QStringLiteral("2.5"), texts::kBadCount},
-        {"first", QStringLiteral("1403/13/01"), ct::kBadDate},
-        {"first", QStringLiteral("1403/12/31"), ct::kBadDate},
-        {"first", QStringLiteral("abc"), ct::kBadDate},
+        {"first", QStringLiteral("1403/13/01"), calendar::badDateRefusal(texts::kLblFirst)},
+        {"first", QStringLiteral("1405/13/40"), calendar::badDateRefusal(texts::kLblFirst)},
+        {"first", QStringLiteral("1403/12/31"), calendar::badDateRefusal(texts::kLblFirst)},
+        {"first", QStringLiteral("abc"), calendar::badDateRefusal(texts::kLblFirst)},
         {"first", QString(), texts::kNoStart},
         {"first", QStringLiteral("1403/2/5"), {}},
-        {"document", QStringLiteral("1403/13/01"), ct::kBadDate},
+        {"document", QStringLiteral("1403/13/01"), calendar::badDateRefusal(texts::kLblDate)},
         {"document", QStringLiteral("۱۴۰۳/۲/۵"), {}},
         {"rate", QStringLiteral("abc"), reader::texts::notANumber(texts::kLblRate)},
     };
@@ -207,7 +209,7 @@ TEST_F(LoanServiceTest, AReceiptLowersWhatIsOwedAndAnEditRebuildsOnlyTheUnpaid)
         }
         return {};
     };
-    EXPECT_EQ(receiving(rows[0].id, QStringLiteral("1390/13/01")), ct::kBadDate);
+    EXPECT_EQ(receiving(rows[0].id, QStringLiteral("1390/13/01")), calendar::badDateRefusal(texts::kLblReceiptDate));
     EXPECT_EQ(receiving(rows[0].id, QString()), texts::kNoReceiptDate);
     EXPECT_EQ(receiving(rows[0].id, QStringLiteral("1390/11/2")), QString());
     EXPECT_EQ(receiving(rows[0].id, QStringLiteral("1390/11/03")), texts::kAlreadyReceived);

@@ -3,6 +3,7 @@
 #include "accounting/profit/ProfitService.h"
 #include "accounting/profit/ProfitTexts.h"
 #include "common/core/Reader.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
 #include "common/session/AccessLevels.h"
@@ -128,8 +129,8 @@ TEST_F(ProfitTest, RefusalsWriteNothing)
     } cases[] = {
         {dates(QString(), QStringLiteral("1402/01/01")), texts::kBadDates},
         {dates(QStringLiteral("1402/02/01"), QStringLiteral("1402/01/01")), texts::kDatesOrder},
-        {dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30")), tarvelo::accounting::core::texts::kBadDate}, // 1402 is not a leap year
-        {dates(QStringLiteral("1402/13/01"), QStringLiteral("1402/12/01")), tarvelo::accounting::core::texts::kBadDate},
+        {dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30")), tarvelo::calendar::badDateRefusal(tarvelo::accounting::core::texts::kToDateBox)}, // 1402 is not a leap year
+        {dates(QStringLiteral("1402/13/01"), QStringLiteral("1402/12/01")), tarvelo::calendar::badDateRefusal(tarvelo::accounting::core::texts::kFromDateBox)},
         {numbers, texts::kNumbersOrder}, // compared as numbers
         {typo, tarvelo::reader::texts::badCode(texts::kLblFromNumber)}, // not read as 1
     };

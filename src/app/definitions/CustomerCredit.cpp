@@ -1,6 +1,5 @@
 #include "app/definitions/CustomerCredit.h"
 #include "app/definitions/DefinitionTexts.h"
-#include "common/calendar/CalendarTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
@@ -104,7 +103,7 @@ qint64 CustomerCredit::saveDeposit(qint64 id, const QString &customer, const QSt
         throw UserRefusal(texts.unknownCustomer);
     const QString day = calendar::storedJalaliDate(date);
     if (day.isEmpty())
-        throw UserRefusal(calendar::texts::kBadDateFormat);
+        throw UserRefusal(calendar::badDateRefusal(text::kLabelReceiptDate));
     const auto cur = typedNumber(amount, true, false);
     if (!cur)
         throw UserRefusal(text::kBadDepositAmount);

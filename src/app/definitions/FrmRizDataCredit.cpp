@@ -3,7 +3,6 @@
 #include "app/definitions/DefinitionTexts.h"
 #include "app/definitions/FrmRizData.h"
 #include "common/db/DbTexts.h"
-#include "common/calendar/CalendarTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
@@ -406,7 +405,7 @@ void frmRizData::buildCreditTab(QWidget *tab)
                 box = R_CodeMoshtari;
             else if (why == kReceiptReserved || why == kBadReceiptNo)
                 box = CodeVariz;
-            else if (why == kNeedDepositDate || why == calendar::texts::kBadDateFormat)
+            else if (why == kNeedDepositDate || why == calendar::badDateRefusal(kLabelReceiptDate))
                 box = DateVariz;
             box->setFocus();
             return false;

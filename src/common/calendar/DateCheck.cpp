@@ -219,6 +219,18 @@ void dateBox(QLineEdit *box, const QString &name, bool required)
     ui::readingBox(box, name, {}, [required](const QString &text, const QString &n) { return readDate(text, n, required).refusal; });
 }
 
+QString checkDateBox(const QLineEdit *box)
+{
+    const DateReading r = readDate(box->text(), ui::boxName(box));
+    g_lastValid = r.ok();
+    if (!r.ok()) {
+        ui::Messages::refuse(r.refusal);
+        return {};
+    }
+    g_lastText = r.stored;
+    return r.stored;
+}
+
 QString readDateBox(QLineEdit *box, bool required)
 {
     const DateReading r = readDate(box->text(), ui::boxName(box), required);

@@ -38,6 +38,9 @@ QString CheckedDateText();
 // A date box: the shared reading box (ui/NumberBoxes) reading its text with
 // readDate. `name` is how its refusals name it; empty: its caption.
 void dateBox(QLineEdit *box, const QString &name = {}, bool required = false);
+// The date in a box where a screen acts on it (Enter, a step key): its stored
+// form, or empty once the refusal naming the box has been shown.
+QString checkDateBox(const QLineEdit *box);
 // The stored form of the date in the box ("" for an empty box that may be
 // empty), or a UserRefusal naming the box with the focus back in it.
 QString readDateBox(QLineEdit *box, bool required = true);

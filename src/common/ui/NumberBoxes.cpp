@@ -142,8 +142,35 @@ QString cleanCaption(QString caption)
     return caption.trimmed();
 }
 
-// The label beside the box in its layout: a form's label, or the label just
-// before it in its row.
+// The label before the item at `at` of a layout: a form's label, or the
+// label just before it in its row.
+QString captionBefore(QLayout *layout, int at)
+{
+    if (auto *form = qobject_cast<QFormLayout *>(layout)) {
+        int row = 0;
+        QFormLayout::ItemRole role;
+        form->getItemPosition(at, &row, &role);
+        if (row >= 0 && role == QFormLayout::FieldRole)
+            if (QLayoutItem *item = form->itemAt(row, QFormLayout::LabelRole))
+                if (auto *label = qobject_cast<QLabel *>(item->widget()))
+                    return label->text();
+    } else if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+        int row, column, rows, columns;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        for (int c = column - 1; c >= 0; --c)
+            if (QLayoutItem *item = grid->itemAtPosition(row, c))
+                if (auto *label = qobject_cast<QLabel *>(item->widget()))
+                    return label->text();
+    } else {
+        for (int i = at - 1; i >= 0; --i)
+            if (QLayoutItem *item = layout->itemAt(i); item && item->widget())
+                if (auto *label = qobject_cast<QLabel *>(item->widget()))
+                    return label->text();
+    }
+    return {};
+}
+
+// The label beside the box in its layout.
 QString layoutCaption(const QWidget *box)
 {
     const QWidget *w = box;
@@ -159,22 +186,13 @@ QString layoutCaption(const QWidget *box)
         const int at = layout->indexOf(const_cast<QWidget *>(w));
         if (at < 0)
             continue;
-        if (auto *form = qobject_cast<QFormLayout *>(layout)) {
-            if (auto *label = qobject_cast<QLabel *>(form->labelForField(const_cast<QWidget *>(w))))
-                return label->text();
-        } else if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
-            int row, column, rows, columns;
-            grid->getItemPosition(at, &row, &column, &rows, &columns);
-            for (int c = column - 1; c >= 0; --c)
-                if (QLayoutItem *item = grid->itemAtPosition(row, c))
-                    if (auto *label = qobject_cast<QLabel *>(item->widget()))
-                        return label->text();
-        } else {
-            for (int i = at - 1; i >= 0; --i)
-                if (QLayoutItem *item = layout->itemAt(i); item && item->widget())
-                    if (auto *label = qobject_cast<QLabel *>(item->widget()))
-                        return label->text();
-        }
+        if (const QString c = captionBefore(layout, at); !c.isEmpty())
+            return c;
+        // A box paired with its button in a row of their own: the row's caption.
+        if (auto *outer = qobject_cast<QLayout *>(layout->parent()))
+            for (int i = 0; i < outer->count(); ++i)
+                if (outer->itemAt(i)->layout() == layout)
+                    return captionBefore(outer, i);
         if (layout->parent() == parent)
             break;
     }

@@ -1,5 +1,5 @@
 #include "app/definitions/CustomerCredit.h"
-#include "common/calendar/CalendarTexts.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
 #include "customers/core/CustomerRegister.h"
@@ -89,8 +89,8 @@ TEST_F(CreditDepositsTest, BothDepositWritersRefuseTheSameInputs)
             {"a code the register lacks", u"55", u"1", u"1403/02/01", u"10", w.texts.unknownCustomer},
             {"a code that is no number", u"1x", u"1", u"1403/02/01", u"10", w.texts.unknownCustomer},
             {"no date", u"1", u"1", u"", u"10", w.texts.needDate},
-            {"month 13, day 40", u"1", u"1", u"1405/13/40", u"10", calendar::texts::kBadDateFormat},
-            {"Esfand 30 of a common year", u"1", u"1", u"1404/12/30", u"10", calendar::texts::kBadDateFormat},
+            {"month 13, day 40", u"1", u"1", u"1405/13/40", u"10", calendar::badDateRefusal(dt::kLabelReceiptDate)},
+            {"Esfand 30 of a common year", u"1", u"1", u"1404/12/30", u"10", calendar::badDateRefusal(dt::kLabelReceiptDate)},
             {"no amount", u"1", u"1", u"1403/02/01", u"", w.texts.needAmount},
             {"a nil amount", u"1", u"1", u"1403/02/01", u"0", w.texts.needAmount},
             {"an amount that is no number", u"1", u"1", u"1403/02/01", u"10abc", dt::kBadDepositAmount},

@@ -1,5 +1,6 @@
 #include "hall/accounting/frmTalaAcc.h"
 #include "hall/core/HallTexts.h"
+#include "accounting/core/CoreTexts.h"
 #include "hall/core/TimeSlots.h"
 
 #include "common/calendar/DateCheck.h"
@@ -75,7 +76,7 @@ frmTalaAcc::frmTalaAcc(Session &session, int mode, QWidget *parent) : QWidget(pa
     for (QLabel *l : {lblnumGh, lblNameTaraf})
         l->setFrameShape(QFrame::Panel);
     txtNumberSanadAcc = named(new ui::CodeEdit(QString(), postingTab), "txtNumberSanadAcc");
-    txtDateSanadAcc = named(new calendar::DateEdit(QString(), postingTab), "txtDateSanadAcc");
+    txtDateSanadAcc = named(new calendar::DateEdit(accounting::core::texts::kVoucherDateBox, postingTab), "txtDateSanadAcc");
     txtDescSanadAcc = named(new QLineEdit(postingTab), "txtDescSanadAcc");
     calendar::attachDateCheck(txtDateSanadAcc);
     cmbParty = named(new QComboBox(postingTab), "cmbParty");

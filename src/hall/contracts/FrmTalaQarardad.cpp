@@ -202,8 +202,9 @@ void FrmTalaQarardad::buildEntryTab(QWidget *tab)
     for (QLineEdit *e : {MablaqInter, MablaqSrevice, MablaqSayer, MablaqPazirayee, MablaghPishbini, MablaqTakhfif, MablaqTakhfifPer,
                          MablaqTakhfifCo, MablaqCol, Maliyat3, MablaqGhbelP, MablaqPish, MablaghMarjoee, MablaqMandeh})
         amountInput(e);
-    calendar::dateBox(DateEmza);
-    calendar::dateBox(DateQar);
+    // The run date's caption is a button, so both are named as their refusals say them.
+    calendar::dateBox(DateEmza, texts::kSignDateBox);
+    calendar::dateBox(DateQar, texts::kRunDateBox);
     for (QLineEdit *e : {TimeAz, TimeTa})
         ui::timeBox(e);
     optVaze1 = named(new QRadioButton(u("قرارداد در انتظار"), SSFrame6), "optVaze1");

@@ -8,6 +8,7 @@
 #include "accounting/core/Voucher.h"
 #include "accounting/core/VoucherNumbering.h"
 #include "accounting/core/VoucherStore.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
@@ -175,9 +176,10 @@ int ContractPosting::post(const PostingRequest &request) const
     const QString numberText = request.numberText.trimmed();
     if (!settings.dailyNumbers && numberText.isEmpty())
         throw UserRefusal(texts::kPostNoNumber);
-    const QString date = request.date.trimmed();
-    if (date.isEmpty())
+    if (request.date.trimmed().isEmpty())
         throw UserRefusal(texts::kPostNoDate);
+    // Stored whole, as the day's numbers are counted by the stored date.
+    const QString date = calendar::readDate(request.date, acc::texts::kVoucherDateBox).orRefuse();
     if (request.description.trimmed().isEmpty())
         throw UserRefusal(texts::kPostNoDescription);
     const HallAccountCodes codes = HallAccountCodeStore(m_session).load();

@@ -384,8 +384,8 @@ qint64 ContractService::save(ContractRecord &record, const std::function<bool(co
     if (const ContractCheck check = validate(record))
         throw UserRefusal(check.text);
     // The clash check and the lists compare these as stored texts.
-    record.signDate = checks::date(record.signDate);
-    record.runDate = checks::date(record.runDate);
+    record.signDate = checks::date(record.signDate, texts::kSignDateBox);
+    record.runDate = checks::date(record.runDate, texts::kRunDateBox);
     record.timeFrom = checks::optionalTime(record.timeFrom, texts::kTimeFrom);
     record.timeTo = checks::optionalTime(record.timeTo, texts::kTimeTo);
     checkNumbers(record);

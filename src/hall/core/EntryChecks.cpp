@@ -1,6 +1,5 @@
 #include "hall/core/EntryChecks.h"
 
-#include "common/calendar/CalendarTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
@@ -12,13 +11,7 @@ namespace tarvelo::hall::checks {
 
 QString wrong(const QString &what) { return what + QStringLiteral(" وارد شده صحيح نمي باشد"); }
 
-QString date(const QString &text)
-{
-    const QString stored = calendar::storedJalaliDate(text.trimmed());
-    if (stored.isEmpty())
-        throw UserRefusal(calendar::texts::kBadDateFormat);
-    return stored;
-}
+QString date(const QString &text, const QString &what) { return calendar::readDate(text, what).orRefuse(); }
 
 QString optionalTime(const QString &text, const QString &what)
 {

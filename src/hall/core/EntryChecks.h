@@ -7,8 +7,8 @@
 namespace tarvelo::hall::checks {
 
 // A real Jalali date in its stored form "yyyy/mm/dd" ("1403/3/16" is
-// "1403/03/16"); anything else is refused with the date-format message.
-QString date(const QString &text);
+// "1403/03/16"); anything else, an empty text too, is refused naming `what`.
+QString date(const QString &text, const QString &what);
 // "HH:MM" of a day (24:00 its end; "9:30" and "0930" are "09:30"), or empty.
 QString optionalTime(const QString &text, const QString &what);
 

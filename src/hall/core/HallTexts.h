@@ -20,6 +20,7 @@ inline const QString kPortionMissing = QStringLiteral("تعداد تعيين ن�
 // ours: a reservation's entries named in its refusals.
 inline const QString kDishCountBox = QStringLiteral("تعداد غذا");
 inline const QString kCustomerCodeBox = QStringLiteral("كد مشتري");
+inline const QString kReservationDateBox = QStringLiteral("تاريخ رزرو");
 // ours: a package line needs a dish.
 inline const QString kPackageLineNoDish = QStringLiteral("غذاي رديف انتخاب نشده است");
 
@@ -88,6 +89,8 @@ inline const QString kMenuNotPriced =
 inline const QString kReceiptInVoucherStart = QStringLiteral("اين مبلغ در سند حسابداري شماره ");
 inline const QString kReceiptInVoucherEnd = QStringLiteral(" قرارداد منظور شده است و قابل اصلاح يا حذف نمي باشد");
 // ours: the entries a contract's save checks, named in its refusals.
+inline const QString kSignDateBox = QStringLiteral("تاريخ قرارداد");
+inline const QString kRunDateBox = QStringLiteral("تاريخ اجرا");
 inline const QString kTimeFrom = QStringLiteral("ساعت شروع");
 inline const QString kTimeTo = QStringLiteral("ساعت پايان");
 inline const QString kNumberBox = QStringLiteral("شماره قرارداد");
@@ -127,8 +130,9 @@ inline const QString kReceiptAmountMissing = QStringLiteral("مبلغ را تع�
 inline const QString kReceiptNameMissing = QStringLiteral("نام مشتري را تعيين نماييد");
 inline const QString kAskDeleteReceipt = QStringLiteral("آيا از حذف رکورد انتخابي اطمينان داريد");
 inline const QString kCash = QStringLiteral("نقد");
-// ours: the receipt's amount named in its refusals.
+// ours: the receipt's amount and date named in their refusals.
 inline const QString kReceiptAmountBox = QStringLiteral("مبلغ دريافتي");
+inline const QString kReceiptDateBox = QStringLiteral("تاريخ دريافت");
 
 // --- hall accounting -------------------------------------------------------------
 inline const QString kAccountingCaption = QStringLiteral("مديريت حسابداري در تالار");

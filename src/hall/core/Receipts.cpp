@@ -76,7 +76,7 @@ qint64 ContractReceipts::save(Receipt &receipt) const
     const db::Database &db = m_session.main();
     Receipt r = receipt;
     // The cash box is dated and summed from these.
-    r.date = checks::date(r.date);
+    r.date = checks::date(r.date, texts::kReceiptDateBox);
     checks::positive(r.amount, texts::kReceiptAmountBox);
     checks::number(r.partyCode, texts::kPartyCodeBox);
     r.userName = m_session.userName;

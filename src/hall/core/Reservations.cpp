@@ -95,6 +95,9 @@ ReservationCheck ReservationService::validate(const Reservation &r, const QStrin
 {
     // "1403/3/16" and "1403/03/16" are one day.
     const QString date = calendar::storedJalaliDate(r.date), shown = calendar::storedJalaliDate(viewDate);
+    // A wrong day is said as such, whatever day is shown.
+    if (!r.date.trimmed().isEmpty() && date.isEmpty())
+        return {ReservationField::Date, calendar::badDateRefusal(texts::kReservationDateBox)};
     if ((date.isEmpty() ? r.date : date) != (shown.isEmpty() ? viewDate : shown))
         return {ReservationField::ViewDate, u("تاريخ توليد و تاريخ نمايش توليدات بايد يکسان انتخاب شود")};
     if (r.date.isEmpty())
@@ -116,7 +119,7 @@ qint64 ReservationService::save(Reservation &r, const QString &viewDate) const
     if (const ReservationCheck check = validate(r, viewDate))
         throw UserRefusal(check.text);
     // The day's list and the kitchen's report select by the stored date.
-    r.date = checks::date(r.date);
+    r.date = checks::date(r.date, texts::kReservationDateBox);
     checks::number(r.customerCode, texts::kCustomerCodeBox);
     for (const ReservationLine &l : r.lines)
         if (!l.name.isEmpty())

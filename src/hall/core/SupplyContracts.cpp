@@ -1,6 +1,5 @@
 #include "hall/core/SupplyContracts.h"
 
-#include "common/calendar/CalendarTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
@@ -21,6 +20,9 @@ QString text(const QSqlRecord &r, const char *column) { return r.value(QString::
 const QString kNotANumber = QStringLiteral("تعداد و قيمت هر رديف بايد عدد باشد");
 // ours: a contract ends on or after the day it starts.
 const QString kEndBeforeStart = QStringLiteral("تاريخ پايان قرارداد نمي تواند قبل از تاريخ شروع آن باشد");
+// ours: the date boxes as their captions name them.
+const QString kFromBox = QStringLiteral("از تاريخ");
+const QString kToBox = QStringLiteral("تا تاريخ");
 // A contract's header as stored.
 SupplyContract fromRow(const QSqlRecord &r)
 {
@@ -92,9 +94,9 @@ SupplyCheck SupplyContractService::validate(const SupplyContract &c)
         return {SupplyField::To, u("تاريخ پايان قرارداد مورد نظر را تعيين نماييد")};
     const QString from = calendar::storedJalaliDate(c.from), to = calendar::storedJalaliDate(c.to);
     if (from.isEmpty())
-        return {SupplyField::From, calendar::texts::kBadDateFormat};
+        return {SupplyField::From, calendar::badDateRefusal(kFromBox)};
     if (to.isEmpty())
-        return {SupplyField::To, calendar::texts::kBadDateFormat};
+        return {SupplyField::To, calendar::badDateRefusal(kToBox)};
     if (from > to)
         return {SupplyField::To, kEndBeforeStart};
     if (c.number == 0 && c.closed)

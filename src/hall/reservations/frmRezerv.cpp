@@ -1,4 +1,5 @@
 #include "hall/reservations/frmRezerv.h"
+#include "common/calendar/DateCheck.h"
 #include "hall/common/ShownRecord.h"
 #include "hall/common/CaptionRow.h"
 #include "hall/core/HallTexts.h"
@@ -101,6 +102,7 @@ frmRezerv::frmRezerv(Session &session, QWidget *parent) : LineEntryScreen("frmRe
         txtDateDay->selectAll();
     });
     stampWorkingDate(cmdDateTolid, DateTolid, m_session);
+    calendar::attachDateCheck(DateTolid);
     stampTime(cmdHourTahvil, HourTahvil);
     onListClick([this](int row) { chooseReservation(row); });
     onClick(cmdAddGhaza, [this] { toggleFoodList(); });

@@ -1,4 +1,5 @@
 #include "hall/supply/FrmGharardadNew.h"
+#include "common/calendar/DateCheck.h"
 #include "hall/common/ShownRecord.h"
 #include "hall/common/CaptionRow.h"
 #include "hall/core/HallTexts.h"
@@ -136,6 +137,8 @@ FrmGharardadNew::FrmGharardadNew(Session &session, QWidget *parent)
     onClick(cmdNameMoshtar, [this] { pickCustomer(); });
     stampWorkingDate(cmdDateTolid, AzDateGharardad, m_session);
     stampWorkingDate(cmdTaDateGharardad, TaDateGharardad, m_session);
+    for (QLineEdit *box : {AzDateGharardad, TaDateGharardad})
+        calendar::attachDateCheck(box);
     stampTime(cmdHourTahvil, HourTahvil);
     onListClick([this](int row) { chooseContract(row); });
     onClick(cmdAddGhaza, [this] { toggleFoodList(); });

@@ -17,6 +17,7 @@
 #include "common/core/Reader.h"
 #include "common/db/DbTexts.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/calendar/DateCheck.h"
 #include "common/ui/Screens.h"
 #include "common/ui/record/RecordController.h"
 
@@ -291,6 +292,32 @@ TEST_F(ContractFormTest, SaveChecksComeInOrderAndAViewerCannotSave)
     session.access.setLevel(kContractFeature, 4);
     form.pressToolbar(s("Update"));
     EXPECT_EQ(stored(), 1);
+}
+
+// A wrong date is refused naming its box when the box is left and again when
+// it is still in the box at the save; a day typed short is stored whole.
+TEST_F(ContractFormTest, AWrongDateIsRefusedNamingItsBoxInTheBoxAndAtTheSave)
+{
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    typeContract(form);
+    const std::pair<QLineEdit *, QString> boxes[] = {{form.DateEmza, texts::kSignDateBox}, {form.DateQar, texts::kRunDateBox}};
+    for (const auto &[box, name] : boxes) {
+        SCOPED_TRACE(name.toStdString());
+        const QString good = box->text();
+        for (const char *bad : {"1405/13/40", "1405/12/30"}) {
+            leave(box, s(bad));
+            EXPECT_EQ(messages.lastText(), calendar::badDateRefusal(name)) << bad;
+            box->setText(s(bad));
+            form.pressToolbar(s("Update"));
+            EXPECT_EQ(messages.lastText(), calendar::badDateRefusal(name)) << bad;
+            EXPECT_EQ(stored(), 0);
+        }
+        box->setText(good);
+    }
+    form.DateQar->setText(s("1403/3/5"));
+    form.pressToolbar(s("Update"));
+    ASSERT_EQ(stored(), 1);
+    EXPECT_EQ(mainDb().scalar(s("SELECT DateQar FROM Tal_Qarardad")).toString(), s("1403/03/05"));
 }
 
 TEST_F(ContractFormTest, UndoShowsTheStoredContractAndDeleteNeedsLevelFive)

@@ -4,7 +4,7 @@
 #include "hall/core/ServiceCatalogue.h"
 #include "hall/tests/HallTestBase.h"
 
-#include "common/calendar/CalendarTexts.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
 #include "common/db/Schema.h"
@@ -342,15 +342,17 @@ TEST_F(ContractsTest, ABookingPastMidnightHoldsTheHallIntoTheNextDate)
 TEST_F(ContractsTest, SaveRefusesImpossibleDatesTimesAndNegativeNumbers)
 {
     ContractService contracts(session);
-    const QString badDate = calendar::texts::kBadDateFormat;
+    const QString badSign = calendar::badDateRefusal(texts::kSignDateBox), badRun = calendar::badDateRefusal(texts::kRunDateBox);
     struct Case {
         const char *what;
         std::function<void(ContractRecord &)> change;
         QString refusal;
     } cases[] = {
-        {"signing date 1403/13/45", [](ContractRecord &c) { c.signDate = QStringLiteral("1403/13/45"); }, badDate},
-        {"run date abc", [](ContractRecord &c) { c.runDate = QStringLiteral("abc"); }, badDate},
-        {"Esfand 30 of a common year", [](ContractRecord &c) { c.runDate = QStringLiteral("1405/12/30"); }, badDate},
+        {"signing date 1403/13/45", [](ContractRecord &c) { c.signDate = QStringLiteral("1403/13/45"); }, badSign},
+        {"signing date 1405/13/40", [](ContractRecord &c) { c.signDate = QStringLiteral("1405/13/40"); }, badSign},
+        {"run date abc", [](ContractRecord &c) { c.runDate = QStringLiteral("abc"); }, badRun},
+        {"run date 1405/13/40", [](ContractRecord &c) { c.runDate = QStringLiteral("1405/13/40"); }, badRun},
+        {"Esfand 30 of a common year", [](ContractRecord &c) { c.runDate = QStringLiteral("1405/12/30"); }, badRun},
         {"start 25:00", [](ContractRecord &c) { c.timeFrom = QStringLiteral("25:00"); }, checks::wrong(texts::kTimeFrom)},
         {"end 19:7x", [](ContractRecord &c) { c.timeTo = QStringLiteral("19:7x"); }, checks::wrong(texts::kTimeTo)},
         {"-3 guests", [](ContractRecord &c) { c.guests = -3; }, checks::wrong(texts::kGuestsBox)},

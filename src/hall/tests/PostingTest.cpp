@@ -8,6 +8,7 @@
 
 #include "accounting/core/AccountingSettings.h"
 #include "accounting/core/CoreTexts.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 
 using namespace tarvelo;
@@ -193,6 +194,8 @@ TEST_F(PostingTest, RefusalsComeInOrderAndWriteNothing)
         {"no contract chosen", [](PostingRequest &r) { r.contractId = 0; r.numberText.clear(); }, texts::kPostNoContract},
         {"no number (manual)", [](PostingRequest &r) { r.numberText = s("  "); }, texts::kPostNoNumber},
         {"no date", [](PostingRequest &r) { r.date.clear(); }, texts::kPostNoDate},
+        {"month 13, day 40", [](PostingRequest &r) { r.date = s("1403/13/40"); }, calendar::badDateRefusal(acc::texts::kVoucherDateBox)},
+        {"Esfand 30 of a common year", [](PostingRequest &r) { r.date = s("1405/12/30"); }, calendar::badDateRefusal(acc::texts::kVoucherDateBox)},
         {"no description", [](PostingRequest &r) { r.description = s(" "); }, texts::kPostNoDescription},
         {"party not registered", [](PostingRequest &r) { r.partyId = 9999; }, texts::kPostNoParty},
         {"no party chosen", [](PostingRequest &r) { r.partyId = 0; }, texts::kPostNoParty},
@@ -342,8 +345,12 @@ TEST_F(PostingTest, DailyNumbersComeFromTheVoucherDate)
     EXPECT_EQ(ContractPosting(session).post(r), 105001);
     const ContractRecord second = contract(0);
     PostingRequest r2 = request(second, QString());
-    r2.date = s("1403/01/05");
+    r2.date = s("1403/1/5"); // typed short, the same day: the day's next number
     EXPECT_EQ(ContractPosting(session).post(r2), 105002);
+    EXPECT_EQ(mainDb().scalar(s("SELECT DateSanad FROM AccMaster WHERE NumberSanad = 105002")).toString(), s("1403/01/05"));
+    PostingRequest bad = request(contract(0), QString());
+    bad.date = s("1403/13/40");
+    EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(bad); }), calendar::badDateRefusal(acc::texts::kVoucherDateBox));
 }
 
 TEST_F(PostingTest, CodesSplitByTheirLength)

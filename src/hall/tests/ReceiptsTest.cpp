@@ -6,7 +6,7 @@
 #include "hall/tests/HallTestBase.h"
 
 #include "cash/core/Texts.h"
-#include "common/calendar/CalendarTexts.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 
 #include <QRandomGenerator>
@@ -146,7 +146,7 @@ TEST_F(ReceiptsTest, TheServiceRefusesBadAmountsAndDatesItself)
 {
     ContractReceipts receipts(session);
     session.access.setLevel(kContractFeature, 3);
-    const QString badDate = calendar::texts::kBadDateFormat, badAmount = checks::wrong(texts::kReceiptAmountBox);
+    const QString badDate = calendar::badDateRefusal(texts::kReceiptDateBox), badAmount = checks::wrong(texts::kReceiptAmountBox);
     struct Case {
         const char *what;
         std::function<void(Receipt &)> change;
@@ -158,6 +158,7 @@ TEST_F(ReceiptsTest, TheServiceRefusesBadAmountsAndDatesItself)
         {"not a number", [](Receipt &r) { r.amount = std::nan(""); }, badAmount},
         {"1403/13/45", [](Receipt &r) { r.date = QStringLiteral("1403/13/45"); }, badDate},
         {"abc", [](Receipt &r) { r.date = QStringLiteral("abc"); }, badDate},
+        {"1405/13/40", [](Receipt &r) { r.date = QStringLiteral("1405/13/40"); }, badDate},
         {"Esfand 30 of a common year", [](Receipt &r) { r.date = QStringLiteral("1405/12/30"); }, badDate},
     };
     for (const Case &c : cases) {

@@ -111,8 +111,9 @@ TEST_F(ReservationsTest, RefusalsComeInOrderAndWriteNothing)
         {[](Reservation &r) { r.hour = s("ab:cd"); }, "1403/02/10", "فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد"},
         {[](Reservation &r) { r.lines = {{0, {}, 0, {}}}; }, "1403/02/10", "هيچ غذايي براي توليد انتخاب نشده است"},
         // What the boxes never let through: the service refuses it itself.
-        {[](Reservation &r) { r.date = s("1403/13/45"); }, "1403/13/45", "فرمت تاريخ وارد شده اشتباه مي\u200Cباشد"},
-        {[](Reservation &r) { r.date = s("abc"); }, "abc", "فرمت تاريخ وارد شده اشتباه مي\u200Cباشد"},
+        {[](Reservation &r) { r.date = s("1403/13/45"); }, "1403/13/45", "تاريخ رزرو وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"},
+        {[](Reservation &r) { r.date = s("1405/13/40"); }, "1403/02/10", "تاريخ رزرو وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"},
+        {[](Reservation &r) { r.date = s("abc"); }, "abc", "تاريخ رزرو وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"},
         {[](Reservation &r) { r.lines[1].count = -3; }, "1403/02/10", "تعداد غذا وارد شده صحيح نمي باشد"},
         {[](Reservation &r) { r.lines[0].count = 0; }, "1403/02/10", "تعداد غذا وارد شده صحيح نمي باشد"},
     };
@@ -184,6 +185,24 @@ TEST_F(ReservationsTest, ScreenRecordsAReservationOfTheDayAsAUserDoes)
 
 // A save refused for the view date, the dish list open over that box: the
 // box is shown again with the focus in it, so the cashier sees what to mend.
+// A wrong day in the reservation's date box is refused naming the box when it
+// is left and again at the save; nothing is stored.
+TEST_F(ReservationsTest, AWrongDateIsRefusedNamingItsBoxInTheBoxAndAtTheSave)
+{
+    frmRezerv form(session);
+    form.cmdNew->click();
+    form.DateTolid->clear();
+    form.DateTolid->insert(s("1405/13/40"));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(form.DateTolid, &out);
+    const QString refusal = s("تاريخ رزرو وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد");
+    EXPECT_EQ(messages.lastText(), refusal);
+    form.DateTolid->setText(s("1405/13/40"));
+    form.cmdSave->click();
+    EXPECT_EQ(messages.lastText(), refusal);
+    EXPECT_EQ(count(s("Res_tblRezerv")), 0);
+}
+
 TEST_F(ReservationsTest, ARefusedViewDateShowsItsBoxFromUnderTheDishList)
 {
     mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("چلو كباب")}, {s("MablaghGhaza"), 250000}});

@@ -96,9 +96,11 @@ TEST_F(SupplyContractsTest, RefusalsInOrderWriteNothing)
     const std::pair<std::function<void(SupplyContract &)>, const char *> cases[] = {
         {[](SupplyContract &c) { c.from.clear(); }, "تاريخ شروع قرارداد مورد نظر را تعيين نماييد"},
         {[](SupplyContract &c) { c.to.clear(); }, "تاريخ پايان قرارداد مورد نظر را تعيين نماييد"},
-        {[](SupplyContract &c) { c.from = s("abcd"); }, "فرمت تاريخ وارد شده اشتباه مي\u200Cباشد"},
-        {[](SupplyContract &c) { c.to = s("9999/99/99"); }, "فرمت تاريخ وارد شده اشتباه مي\u200Cباشد"},
-        {[](SupplyContract &c) { c.to = s("1404/12/30"); }, "فرمت تاريخ وارد شده اشتباه مي\u200Cباشد"}, // 1404 is no leap year
+        // A wrong date is refused naming its box.
+        {[](SupplyContract &c) { c.from = s("abcd"); }, "از تاريخ وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"},
+        {[](SupplyContract &c) { c.from = s("1405/13/40"); }, "از تاريخ وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"},
+        {[](SupplyContract &c) { c.to = s("9999/99/99"); }, "تا تاريخ وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"},
+        {[](SupplyContract &c) { c.to = s("1404/12/30"); }, "تا تاريخ وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"}, // 1404 is no leap year
         {[](SupplyContract &c) { c.from = s("1403/06/01"), c.to = s("1403/05/31"); }, "تاريخ پايان قرارداد نمي تواند قبل از تاريخ شروع آن باشد"},
         {[](SupplyContract &c) { c.closed = true; }, "قرارداد جديد نبايد تيک مربوط به گزينه قرارداد خاتمه يافته را داشته باشد"},
         {[](SupplyContract &c) { c.name.clear(); }, "شرکت و يا نوع مشتري مورد نظر را تعيين نماييد"},
@@ -123,11 +125,38 @@ TEST_F(SupplyContractsTest, RefusalsInOrderWriteNothing)
     typed.customerCode = 0;
     typed.customerType = s("اداري");
     typed.hour = s("24:59");
+    typed.from = s("1403/9/5"); // stored whole, so the lists sort and compare it
     EXPECT_NO_THROW(service.save(typed));
+    EXPECT_EQ(service.load(typed.number)->from, s("1403/09/05"));
     // An edited contract emptied of its dishes is refused like a new one, and keeps its lines.
     typed.lines = {{0, {}, {}, {}, {}, {}, {}}};
     EXPECT_EQ(refusalOf([&] { service.save(typed); }), s("هيچ غذايي براي قرارداد انتخاب نشده است"));
     EXPECT_EQ(service.lines(typed.number).size(), 2);
+}
+
+// A wrong day in either date box is refused naming the box when it is left
+// and again at the save; nothing is stored.
+TEST_F(SupplyContractsTest, AWrongDateIsRefusedNamingItsBoxInTheBoxAndAtTheSave)
+{
+    FrmGharardadNew form(session);
+    form.cmdNew->click();
+    form.cmdDateTolid->click();
+    form.cmdTaDateGharardad->click();
+    const std::pair<QLineEdit *, const char *> boxes[] = {{form.AzDateGharardad, "از تاريخ"}, {form.TaDateGharardad, "تا تاريخ"}};
+    for (const auto &[box, name] : boxes) {
+        SCOPED_TRACE(name);
+        const QString good = box->text(), refusal = s(name) + s(" وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد");
+        box->clear();
+        box->insert(s("1405/13/40"));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
+        EXPECT_EQ(messages.lastText(), refusal);
+        box->setText(s("1405/13/40"));
+        form.cmdSave->click();
+        EXPECT_EQ(messages.lastText(), refusal);
+        box->setText(good);
+    }
+    EXPECT_EQ(count(s("Res_tblGharardad")), 0);
 }
 
 TEST_F(SupplyContractsTest, FormRecordsAContractAsAUserDoes)

@@ -499,7 +499,7 @@ void FrmViewFactor::stepDate(int key)
     if (text.isEmpty())
         return;
     if (text.size() < 10) {
-        text = calendar::CheckJalaliDate(text);
+        text = calendar::checkDateBox(txtDate);
         if (text.isEmpty())
             return;
     }

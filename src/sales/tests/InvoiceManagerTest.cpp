@@ -1,5 +1,6 @@
 #include "orders/core/PaymentSplit.h"
 #include "cash/core/Texts.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
@@ -206,6 +207,11 @@ TEST_F(InvoiceManagerTest, DateBoxStepsWithinTheFiscalYear)
         QTest::keyClick(form.txtDate, Qt::Key(c.key));
         EXPECT_EQ(form.txtDate->text(), u(c.to));
     }
+    // A wrong day typed short is refused naming the box and stays as typed.
+    form.txtDate->setText(u("1402/13/4"));
+    QTest::keyClick(form.txtDate, Qt::Key_Up);
+    EXPECT_EQ(messages.lastText(), calendar::badDateRefusal(txt::kVfDate));
+    EXPECT_EQ(form.txtDate->text(), u("1402/13/4"));
     form.txtDate->clear();
     QTest::keyClick(form.txtDate, Qt::Key_Up);
     EXPECT_TRUE(form.txtDate->text().isEmpty());

@@ -2,6 +2,7 @@
 #include "accounting/core/Reversal.h"
 #include "accounting/core/VoucherLocks.h"
 #include "accounting/core/tests/VoucherFixture.h"
+#include "common/calendar/DateCheck.h"
 
 #include <QMap>
 #include <QRandomGenerator>
@@ -129,6 +130,30 @@ TEST_F(PostingTest, APostedVoucherCarriesItsFinalHeaderAndMarks)
         EXPECT_EQ(held.first().number, 99);
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = ? AND (FlagGhatee <> 1 OR R_NumberGhatee <> R_NumberSanad)", {kYear}), 0);
+}
+
+// A final date of the run is a real day, stored whole; a wrong one posts nothing.
+TEST_F(PostingTest, TheRunsFinalDateIsARealDayStoredWhole)
+{
+    saved({line("101", 100, 0), line("201", 0, 100)});
+    const std::pair<const char *, QString> refused[] = {
+        {"1403/13/40", calendar::badDateRefusal(texts::kFinalDateBox)},
+        {"1403/12/31", calendar::badDateRefusal(texts::kFinalDateBox)},
+        {"abc", calendar::badDateRefusal(texts::kFinalDateBox)},
+        {" ", texts::kPostNoDate},
+    };
+    PostingRequest r;
+    r.fromNumber = r.toNumber = 1;
+    for (const auto &[typed, refusal] : refused) {
+        r.finalDate = s(typed);
+        const PostingOutcome out = Posting(mainDb(), kYear, writer).run(r);
+        EXPECT_FALSE(out.done) << typed;
+        EXPECT_EQ(out.message, refusal) << typed;
+    }
+    EXPECT_TRUE(store().finalNumbers().isEmpty());
+    r.finalDate = s("1403/3/1");
+    ASSERT_TRUE(Posting(mainDb(), kYear, writer).run(r).done);
+    EXPECT_EQ(mainDb().scalar(s("SELECT DateSanadGhatee FROM AccGhateeMaster")).toString(), s("1403/03/01"));
 }
 
 TEST_F(PostingTest, ARefusedVoucherLeavesNothingOfItselfAndLetsTheRestGo)

@@ -1,6 +1,7 @@
 #include "accounting/core/Reversal.h"
 #include "accounting/core/YearTexts.h"
 #include "accounting/core/tests/YearFixture.h"
+#include "common/calendar/DateCheck.h"
 #include "common/db/Transaction.h"
 
 #include <atomic>
@@ -283,8 +284,8 @@ TEST_F(YearEndTest, AnOpeningIsRemovedOrConvertedOnlyWhileItIsTheYearsOnlyFinalV
                    {"5x", "1404/01/02", yt::kConvertNumberInvalid},
                    {"0", "1404/01/02", yt::kConvertNumberInvalid},
                    {"58", "1403/01/02", texts::kYearMismatch},
-                   {"58", "1404/13/45", texts::kBadDate},
-                   {"58", "1404/abc", texts::kBadDate},
+                   {"58", "1404/13/45", calendar::badDateRefusal(yt::kLabelDateShort)},
+                   {"58", "1404/abc", calendar::badDateRefusal(yt::kLabelDateShort)},
                    {"1", "1404/01/02", yt::kConvertNumberTaken}};
     for (const auto &e : entries)
         EXPECT_EQ(firstText(next.convertOpening(s(e.number), s(e.date))), e.text) << e.number << " " << e.date;

@@ -4,7 +4,7 @@
 #include "common/db/DbTexts.h"
 #include "common/core/Reader.h"
 #include "app/definitions/CustomerCredit.h"
-#include "common/calendar/CalendarTexts.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/serial/SerialPort.h"
@@ -483,7 +483,7 @@ TEST_F(FrmRizDataTest, TheRegistersCreditTabRefusesWhatTheCreditScreenRefuses)
         {"a receipt that is no number", QStringLiteral("15"), QStringLiteral("12ab"), QStringLiteral("1403/02/10"), QStringLiteral("500000"),
          text::kBadReceiptNo, s->CodeVariz},
         {"month 13, day 40", QStringLiteral("15"), QStringLiteral("1"), QStringLiteral("1405/13/40"), QStringLiteral("500000"),
-         calendar::texts::kBadDateFormat, s->DateVariz},
+         calendar::badDateRefusal(text::kLabelReceiptDate), s->DateVariz},
         {"an amount that is no number", QStringLiteral("15"), QStringLiteral("1"), QStringLiteral("1403/02/10"), QStringLiteral("500abc"),
          text::kBadDepositAmount, s->CurVariz},
         {"a nil amount", QStringLiteral("15"), QStringLiteral("1"), QStringLiteral("1403/02/10"), QStringLiteral("0"), text::kNeedAmount,

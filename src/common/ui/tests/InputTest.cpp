@@ -16,7 +16,10 @@
 #include <QTest>
 #include <QApplication>
 #include <QClipboard>
+#include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -143,6 +146,34 @@ TEST(NumberBoxes, APasteIsReadWholeAndTheSignReachesTheStatusLine)
     } catch (const tarvelo::UserRefusal &e) {
         EXPECT_EQ(e.text(), reader::texts::fraction(name));
     }
+}
+
+// A box laid out with its button in a row of their own is named by the
+// caption of that row, in a form and in a grid alike.
+TEST(NumberBoxes, ABoxBesideItsButtonIsNamedByItsRowsCaption)
+{
+    QWidget window;
+    auto *outer = new QVBoxLayout(&window);
+    auto *form = new QFormLayout;
+    auto *grid = new QGridLayout;
+    outer->addLayout(form);
+    outer->addLayout(grid);
+    const auto paired = [&window](QLineEdit *box) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(box);
+        row->addWidget(new QPushButton(QStringLiteral("..."), &window));
+        return row;
+    };
+    auto *inForm = new QLineEdit(&window), *inGrid = new QLineEdit(&window), *alone = new QLineEdit(&window);
+    form->addRow(QStringLiteral("تاريخ فيش"), paired(inForm));
+    grid->addWidget(new QLabel(QStringLiteral("تاريخ هزينه:"), &window), 0, 0);
+    grid->addLayout(paired(inGrid), 0, 1);
+    grid->addLayout(paired(alone), 1, 1);
+    for (QLineEdit *box : {inForm, inGrid, alone})
+        codeBox(box);
+    EXPECT_EQ(boxName(inForm), QStringLiteral("تاريخ فيش"));
+    EXPECT_EQ(boxName(inGrid), QStringLiteral("تاريخ هزينه"));
+    EXPECT_EQ(boxName(alone), QStringLiteral("مقدار")); // no caption: the plain word
 }
 
 TEST(InputFilters, EditingAndNavigationKeysPassPrintableOutsidersAreRefused)
