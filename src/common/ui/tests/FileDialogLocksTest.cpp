@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#include <dirent.h>
 #include <unistd.h>
 
 #include <set>
@@ -29,28 +29,40 @@ using namespace tarvelo;
 namespace {
 
 // This process's POSIX locks on the files of `folder`: (inode, start, end, kind).
+// Read per descriptor from /proc/self/fdinfo, each a snapshot taken at once:
+// /proc/locks lists every process's locks and is read a page at a time, so
+// while other processes take and drop locks a line of ours can fall between
+// two reads and look lost. Reading fdinfo opens none of the files themselves.
 using Lock = std::tuple<quint64, QString, QString, QString>;
 std::set<Lock> locksOn(const QString &folder)
 {
-    std::set<quint64> inodes;
-    for (const QFileInfo &f : QDir(folder).entryInfoList(QDir::Files)) {
-        struct stat st{};
-        if (::stat(QFile::encodeName(f.absoluteFilePath()).constData(), &st) == 0)
-            inodes.insert(quint64(st.st_ino));
+    const QString inside = QDir(folder).canonicalPath() + QLatin1Char('/');
+    std::vector<QString> descriptors;
+    if (DIR *fds = ::opendir("/proc/self/fd")) {
+        while (const dirent *e = ::readdir(fds))
+            if (e->d_name[0] != '.')
+                descriptors.push_back(QString::fromLatin1(e->d_name));
+        ::closedir(fds);
     }
     std::set<Lock> out;
-    QFile locks(QStringLiteral("/proc/locks"));
-    if (!locks.open(QIODevice::ReadOnly))
-        return out;
     const QString pid = QString::number(::getpid());
-    for (const QByteArray &raw : locks.readAll().split('\n')) {
-        // "1: POSIX  ADVISORY  READ 4242 fe:00:1234 128 128"
-        const QStringList f = QString::fromLatin1(raw).simplified().split(QLatin1Char(' '));
-        if (f.size() < 8 || f[1] != QLatin1String("POSIX") || f[4] != pid)
+    for (const QString &fd : descriptors) {
+        char target[4096];
+        const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + fd.toLatin1()).constData(), target, sizeof target - 1);
+        if (n <= 0 || !QFile::decodeName(QByteArray(target, int(n))).startsWith(inside))
             continue;
-        const quint64 inode = f[5].section(QLatin1Char(':'), 2).toULongLong();
-        if (inodes.count(inode))
-            out.insert({inode, f[6], f[7], f[3]});
+        QFile info(QStringLiteral("/proc/self/fdinfo/") + fd);
+        if (!info.open(QIODevice::ReadOnly))
+            continue; // closed meanwhile
+        for (const QByteArray &raw : info.readAll().split('\n')) {
+            // "lock:\t1: POSIX  ADVISORY  READ 4242 fe:00:1234 128 128"
+            if (!raw.startsWith("lock:"))
+                continue;
+            const QStringList f = QString::fromLatin1(raw.mid(5)).simplified().split(QLatin1Char(' '));
+            if (f.size() < 8 || f[1] != QLatin1String("POSIX") || f[4] != pid)
+                continue;
+            out.insert({f[5].section(QLatin1Char(':'), 2).toULongLong(), f[6], f[7], f[3]});
+        }
     }
     return out;
 }
