@@ -39,6 +39,14 @@ report::Place clearOfTheState(report::Place place)
     return place;
 }
 
+// The payer keeps a blank from the kind of receipt on its left: a long name
+// set to that edge reads on as one name with the kind ("... بازرگاني چك").
+report::Place clearOfTheKind(report::Place place)
+{
+    place.left += 2 * report::kFigureGap;
+    return place;
+}
+
 // The heading block both printouts share: restaurant, report date, page counter and title.
 void heading(report::Section &h, int width, const QString &title)
 {
@@ -140,7 +148,7 @@ RptDaryaftany::RptDaryaftany(const Session &session, ReceivableQuery query, bool
                    {"Field3", "MablaghDaryaftany", span(e, 3, 3, 0), true},
                    {"Field6", "BabatPardakhtkonnadeh", span(e, 4, 4, 0)},
                    {"Field9", "NumberTel", span(e, 5, 5, 0)},
-                   {"Field4", "NamePardakhtKonandeh", clearOfTheState(span(e, 1, 2, kLine))},
+                   {"Field4", "NamePardakhtKonandeh", clearOfTheKind(clearOfTheState(span(e, 1, 2, kLine)))},
                    {"Field5", "NoeDaryaft", span(e, 3, 3, kLine)},
                    {"Field7", "BankVarizi", span(e, 4, 4, kLine)},
                    {"Field11", "Tozihat", span(e, 5, 5, kLine)}});

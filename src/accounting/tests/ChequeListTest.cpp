@@ -322,7 +322,7 @@ TEST_F(ChequeListTest, SearchScreenChecksRangesAndPrintsItsSelectionWithStateTot
 TEST_F(ChequeListTest, ReceivedListReadsWithLongRealValues)
 {
     session.restaurantName = QStringLiteral("رستوران سنتي Grand Persian Palace شعبه مركزيه");
-    const QString payer = QStringLiteral("شركت بازرگاني پارس Trading و شركا تهران");
+    const QString payer = QStringLiteral("شركت بازرگاني Golden Trade ايرانيان پارس");
     const QString bank = QStringLiteral("بانك ملت شعبه مركزي خيابان وليعصر تهرا");
     for (int state = 0; state < 3; ++state)
         mainDb().insert(QStringLiteral("tbl_Daryaftany"),
@@ -351,6 +351,18 @@ TEST_F(ChequeListTest, ReceivedListReadsWithLongRealValues)
                 ink = ink.united(g);
             EXPECT_LE(ink.right() + report::kFigureGap, stateOfRow->rect.left()) << beside << " row " << i;
         }
+    // A long payer keeps a blank from the kind of receipt beside it, or the two read as one name.
+    const auto inkOf = [](const report::Item &item) {
+        QRectF ink;
+        for (const QRectF &g : report::glyphRects(item))
+            ink = ink.united(g);
+        return ink;
+    };
+    for (int i = 0; const report::Item *payerCell = d.item(QStringLiteral("Field4"), i); ++i) {
+        const report::Item *kind = d.item(QStringLiteral("Field5"), i);
+        ASSERT_TRUE(kind);
+        EXPECT_LE(inkOf(*kind).right() + report::kFigureGap, inkOf(*payerCell).left()) << "row " << i;
+    }
 }
 
 TEST_F(ChequeListTest, PayableFilterAndPrintoutByDateAndPayee)

@@ -323,7 +323,8 @@ RepTalarQararList::RepTalarQararList(const Session &session, ContractListFilter 
         const auto value = [&](const char *column, int top, int height, const QString &name, bool sum, int footerTop) {
             const QString col = QString::fromLatin1(column);
             const report::Place place{left, right, top, height};
-            const QString format = amountColumns.contains(col) || col == u("=") ? u("#,##0") : QString();
+            // The guest count is a figure too and reads grouped as the amounts do.
+            const QString format = amountColumns.contains(col) || col == u("=") || col == u("Tedad") ? u("#,##0") : QString();
             if (col == u("#"))
                 d.expression(name, [](const report::RowView &row) { return row.index() + 1; }, place).setBorder().setAlign(Align::Center);
             else

@@ -483,13 +483,15 @@ TEST_F(PrintoutsTest, MenuPrintoutListsTheContractsLinesOrThePackagesDishes)
 TEST_F(PrintoutsTest, ContractListsPrintTheRowsTheTabListsForTheSameFilter)
 {
     mainDb().exec(s("DELETE FROM Tal_Qarardad"));
-    const auto add = [this](int number, const char *date, const char *sign, int status, double deposit, double received, double remaining) {
+    const auto add = [this](int number, const char *date, const char *sign, int status, double deposit, double received, double remaining,
+                            double guests = 0) {
         mainDb().insert(s("Tal_Qarardad"), {{s("NumQar"), number}, {s("DateQar"), s(date)}, {s("DateEmza"), s(sign)}, {s("TarafQar"), s("طرف")},
+                                            {s("Tedad"), guests},
                                             {s("VazeyatQaradad"), status}, {s("MablaqPish"), deposit}, {s("MablaghDaryafti"), received},
                                             {s("MablaqMandeh"), remaining}, {s("MablaqSayer"), 1000}, {s("chkPishF"), 0}});
     };
-    add(2, "1403/03/10", "1403/01/05", 1, 100, 200, 50);
-    add(1, "1403/03/10", "1403/02/20", 1, 10, 20, 5);
+    add(2, "1403/03/10", "1403/01/05", 1, 100, 200, 50, 1200);
+    add(1, "1403/03/10", "1403/02/20", 1, 10, 20, 5, 45);
     add(3, "1403/01/01", "1403/01/01", 1, 1, 2, 3);
     add(4, "1403/04/01", "1403/01/01", 2, 1000, 1000, 1000); // another status
     ContractListFilter filter;
@@ -508,6 +510,10 @@ TEST_F(PrintoutsTest, ContractListsPrintTheRowsTheTabListsForTheSameFilter)
         const QString received = full ? s("fld13") : s("fld11");
         EXPECT_EQ(doc.texts(received), (QStringList{s("30"), s("300")}));
         EXPECT_EQ(doc.text(received + s("Sum")), s("330"));
+        if (full) { // the guest count reads grouped as the amounts beside it
+            EXPECT_EQ(doc.texts(s("fld7")), (QStringList{s("45"), s("1,200")}));
+            EXPECT_EQ(doc.text(s("fld7Sum")), s("1,245"));
+        }
         // The heading over the end time reads as two words.
         const QStringList headings = doc.pageTexts(0);
         EXPECT_TRUE(headings.contains(s("تا ساعت")));

@@ -1,4 +1,5 @@
 #include "stock/printouts/RptAnbarKardeks.h"
+#include "common/core/Money.h"
 #include "common/report/Output.h"
 #include "common/session/Session.h"
 #include "stock/core/StockReport.h"
@@ -12,8 +13,9 @@ namespace tarvelo::stock::printouts {
 namespace {
 QString s(const char16_t *text) { return QString::fromUtf16(text); }
 
-// Quantities print as counted: fractions of a unit matter in a store.
-QString quantity(double value) { return QString::number(value, 'g', 15); }
+// Quantities print grouped as every shown figure, their fraction kept:
+// fractions of a unit matter in a store.
+QString quantity(double value) { return formatAmount(value); }
 } // namespace
 
 RptAnbarKardeks::RptAnbarKardeks(const Session &session) : m_session(session)

@@ -75,6 +75,16 @@ TEST_F(StockPrintoutsTest, StockPrintoutListsEveryActiveGoodsWithItsBalance)
     EXPECT_EQ(doc.texts(QStringLiteral("lblDate")), QStringList{s(u"1403/05/01")});
 }
 
+TEST_F(StockPrintoutsTest, StockPrintoutGroupsLargeQuantitiesAndKeepsTheirFraction)
+{
+    stored(DocumentKind::Purchase, s(u"1403/01/01"), {{1, 999999999, 0}, {2, 1234.5, 0}});
+    RptAnbarKardeks printout(session);
+    const report::Document doc = report::run(printout);
+    tarvelo::fixture::expectReadsOnPaper(doc);
+    EXPECT_EQ(doc.texts(QStringLiteral("txtKharid")), (QStringList{"999,999,999", "1,234.5", "0"}));
+    EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), (QStringList{"999,999,999", "1,234.5", "0"}));
+}
+
 TEST_F(StockPrintoutsTest, GoodsListsFilterSortAndSearch)
 {
     goods(10, s(u"شكر"), false, s(u"گرم"));
