@@ -5,6 +5,7 @@
 #include "orders/main/TouchMenuPanel.h"
 #include "orders/main/MenuListsPanel.h"
 #include "orders/main/ItemSearchPanel.h"
+#include "orders/main/OrderLinesPanel.h"
 
 #include "common/ui/Screens.h"
 #include "common/ui/Guard.h"
@@ -71,9 +72,6 @@ public:
 private:
     QLabel *m_caption;
 };
-
-// Grid columns of the order lines.
-enum Column { ColHidden = 0, ColCode = 1, ColName = 2, ColQuantity = 3, ColPrice = 4, ColAmount = 5, ColNote = 6 };
 
 } // namespace
 
@@ -152,73 +150,25 @@ void FrmSefareshEsayBig::buildUi()
     left->addWidget(m_devices);
     left->addWidget(buildHeader());
 
-    GridMaster = new QTableWidget(1, 7, this);
-    GridMaster->setObjectName(s("GridMaster"));
-    GridMaster->setHorizontalHeaderLabels({QString(), texts::kHeadCode, texts::kHeadName, texts::kHeadQuantity,
-                                           texts::kHeadPrice, texts::kHeadAmount, texts::kHeadNote});
-    for (int c : {ColHidden, ColCode, ColPrice})
-        GridMaster->setColumnHidden(c, true);
-    GridMaster->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridMaster->verticalHeader()->hide();
-    // The dish name takes the width the numbers leave, so long names read whole;
-    // the quantity and amount are as wide as their widest value.
-    QHeaderView *heading = GridMaster->horizontalHeader();
-    heading->setSectionResizeMode(ColName, QHeaderView::Stretch);
-    for (int c : {ColQuantity, ColAmount})
-        heading->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    ui::keepRowsInView(GridMaster); // the order's lines readable on a 768-pixel screen
-    connect(GridMaster, &QTableWidget::cellPressed, this,
-            [this](int r, int c) { ui::guarded(ui::kBlankLabel, [&] { gridPressed(r, c); }); });
-    txtGrid = ui::namedLineEdit(GridMaster->viewport(), s("txtGrid"));
-    txtGrid->hide();
-    txtGrid->setText(s("0"));
-    txtGrid->installEventFilter(this);
+    m_lines = new OrderLinesPanel(this, this);
+    GridMaster = m_lines->GridMaster;
+    txtGrid = m_lines->txtGrid;
+    DescSefareshSub = m_lines->DescSefareshSub;
+    cmdPlus = m_lines->cmdPlus;
+    cmdMin = m_lines->cmdMin;
+    cmdDelItem = m_lines->cmdDelItem;
+    m_entryFields << cmdPlus << cmdMin << cmdDelItem;
     connect(txtGrid, &QLineEdit::textEdited, this, &FrmSefareshEsayBig::quantityEdited);
-    DescSefareshSub = ui::namedLineEdit(GridMaster->viewport(), s("DescSefareshSub"));
-    DescSefareshSub->hide();
-    DescSefareshSub->installEventFilter(this);
-    // The line buttons stand beside the lines, not below them: the totals
-    // keep their place in view on a 768-pixel screen.
-    auto *linesRow = new QHBoxLayout;
-    linesRow->addWidget(GridMaster, 1);
-    left->addLayout(linesRow, 1);
-
-    auto *lineButtons = new QVBoxLayout;
-    cmdPlus = ui::namedButton(this, s("cmdPlus"), texts::kCapPlus);
-    cmdMin = ui::namedButton(this, s("cmdMin"), texts::kCapMin);
-    cmdDelItem = ui::namedButton(this, s("cmdDelItem"), texts::kCapDelItem);
-    for (QPushButton *b : {cmdPlus, cmdMin, cmdDelItem}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        lineButtons->addWidget(b);
-        m_entryFields << b;
-    }
-    connect(cmdPlus, &QPushButton::clicked, this, [this] {
-        ui::guarded(ui::kBlankLabel, [this] {
-            leaveFocusedBox();
-            if (m_keypadTarget == LineQuantity) {
-                txtGrid->setText(plainNumber(readNumber(txtGrid->text()) + 1));
-                quantityEdited(txtGrid->text());
-            }
-        });
-    });
-    connect(cmdMin, &QPushButton::clicked, this, [this] {
-        ui::guarded(ui::kBlankLabel, [this] {
-            leaveFocusedBox();
-            if (m_keypadTarget == LineQuantity && readNumber(txtGrid->text()) > 1) {
-                txtGrid->setText(plainNumber(readNumber(txtGrid->text()) - 1));
-                quantityEdited(txtGrid->text());
-            }
-        });
-    });
-    connect(cmdDelItem, &QPushButton::clicked, this, [this] {
-        ui::guarded(ui::kBlankLabel, [this] {
-            removeCurrentLine();
-            DescSefareshSub->hide();
-        });
-    });
-    GridMaster->installEventFilter(this);
-    lineButtons->addStretch();
-    linesRow->addLayout(lineButtons);
+    m_lines->cellPressed = [this](int r, int c) { gridPressed(r, c); };
+    m_lines->removeLine = [this] { removeCurrentLine(); };
+    m_lines->stepQuantity = [this](int delta) {
+        leaveFocusedBox();
+        if (m_keypadTarget == LineQuantity && (delta > 0 || readNumber(txtGrid->text()) > 1)) {
+            txtGrid->setText(plainNumber(readNumber(txtGrid->text()) + delta));
+            quantityEdited(txtGrid->text());
+        }
+    };
+    left->addWidget(m_lines, 1);
     left->addLayout(buildCommands());
     m_totalsFrame = buildTotals();
     m_totalsColumn = left;
@@ -544,10 +494,7 @@ void FrmSefareshEsayBig::clearOrderFields()
 void FrmSefareshEsayBig::newOrder()
 {
     m_draft.clear();
-    m_currentRow = -1;
-    txtGrid->hide();
-    txtGrid->setText(s("0"));
-    DescSefareshSub->hide();
+    m_lines->reset();
     // The previous invoice's payable, for the change of the next payment.
     lblFactorBefor->setText(txtSabtBaghi->text());
     cmdTasviyeh->setText(texts::kCapSettle);
@@ -689,55 +636,27 @@ bool FrmSefareshEsayBig::addItemToOrder(qint32 code)
 
 void FrmSefareshEsayBig::showLines()
 {
-    const QVector<OrderLine> &lines = m_draft.lines();
-    GridMaster->setRowCount(int(lines.size()));
-    for (int r = 0; r < lines.size(); ++r) {
-        const OrderLine &l = lines[r];
-        const QString texts[7] = {QString(),
-                                  l.isEmpty() ? QString() : QString::number(l.code),
-                                  l.name,
-                                  l.isEmpty() ? QString() : plainNumber(l.quantity),
-                                  l.isEmpty() ? QString() : plainNumber(l.unitPrice),
-                                  plainNumber(l.amount),
-                                  l.note};
-        for (int c = 0; c < 7; ++c) {
-            QTableWidgetItem *cell = GridMaster->item(r, c);
-            if (!cell)
-                GridMaster->setItem(r, c, cell = new QTableWidgetItem);
-            if (cell->text() != texts[c])
-                cell->setText(texts[c]);
-        }
-    }
+    m_lines->showLines(m_draft.lines());
 }
 
 void FrmSefareshEsayBig::openQuantityEditor(int row)
 {
-    m_currentRow = row;
-    m_currentColumn = ColQuantity;
-    GridMaster->setCurrentCell(row, ColQuantity);
-    DescSefareshSub->setText(m_draft.lines()[row].note);
-    DescSefareshSub->hide();
-    txtGrid->setGeometry(GridMaster->visualRect(GridMaster->model()->index(row, ColQuantity)).adjusted(-2, -2, 2, 2));
-    txtGrid->setText(plainNumber(m_draft.lines()[row].quantity));
-    txtGrid->show();
-    txtGrid->raise();
-    txtGrid->setFocus();
-    txtGrid->selectAll();
+    m_lines->openQuantityEditor(row, m_draft.lines()[row]);
     boxEntered(txtGrid);
 }
 
 void FrmSefareshEsayBig::quantityEdited(const QString &text)
 {
-    if (m_currentColumn != ColQuantity || m_currentRow < 0 || m_currentRow >= m_draft.lines().size())
+    if (!m_lines->editingQuantity() || m_lines->currentRow() < 0 || m_lines->currentRow() >= m_draft.lines().size())
         return;
     // What the save would refuse is refused as it is typed: the line and the
     // payable never show a negative or impossible quantity.
     if (const auto refusal = refuseTypedQuantity(readNumber(text))) {
         ui::Messages::refuse(*refusal);
-        txtGrid->setText(plainNumber(m_draft.lines()[m_currentRow].quantity));
+        txtGrid->setText(plainNumber(m_draft.lines()[m_lines->currentRow()].quantity));
         return;
     }
-    m_draft.setQuantity(m_currentRow, text);
+    m_draft.setQuantity(m_lines->currentRow(), text);
     recalculate();
 }
 
@@ -745,15 +664,9 @@ void FrmSefareshEsayBig::gridPressed(int row, int column)
 {
     if (!isEntering() || row < 0)
         return;
-    m_currentRow = row;
-    if (column == ColNote) {
-        m_currentColumn = ColNote;
-        txtGrid->hide();
-        DescSefareshSub->setGeometry(GridMaster->visualRect(GridMaster->model()->index(row, ColNote)));
-        DescSefareshSub->setText(m_draft.lines()[row].note);
-        DescSefareshSub->show();
-        DescSefareshSub->setFocus();
-        DescSefareshSub->selectAll();
+    m_lines->setCurrentRow(row);
+    if (column == OrderLinesPanel::ColNote) {
+        m_lines->openNoteEditor(row, m_draft.lines()[row].note);
         return;
     }
     openQuantityEditor(row);
@@ -765,11 +678,11 @@ void FrmSefareshEsayBig::removeCurrentLine()
         ui::Messages::warning(texts::kNotEditing);
         return;
     }
-    const int row = m_currentRow >= 0 ? m_currentRow : GridMaster->currentRow();
+    const int row = m_lines->currentRow() >= 0 ? m_lines->currentRow() : GridMaster->currentRow();
     txtGrid->hide();
     if (row >= 0) {
         m_draft.removeLine(row);
-        m_currentRow = -1;
+        m_lines->setCurrentRow(-1);
         showLines();
     }
     recalculate();
@@ -969,12 +882,12 @@ void FrmSefareshEsayBig::boxLeft(QWidget *box)
     m_focusedBox = nullptr;
     if (box == txtGrid) {
         m_keypadTarget = LineQuantity;
-        if (m_currentColumn == ColQuantity)
+        if (m_lines->editingQuantity())
             quantityEdited(txtGrid->text());
         return;
     }
     if (box == DescSefareshSub) {
-        m_draft.setNote(m_currentRow, DescSefareshSub->text());
+        m_draft.setNote(m_lines->currentRow(), DescSefareshSub->text());
         showLines();
         return;
     }
@@ -1081,7 +994,7 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
             return true;
         } else if (w == txtGrid && enter) {
             ui::guarded(ui::kBlankLabel, [this] {
-                if (m_currentColumn == ColQuantity) {
+                if (m_lines->editingQuantity()) {
                     quantityEdited(txtGrid->text());
                     m_keypadAppend = false;
                 }
@@ -1089,7 +1002,7 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
             });
             return true;
         } else if (w == DescSefareshSub && enter) {
-            m_draft.setNote(m_currentRow, DescSefareshSub->text());
+            m_draft.setNote(m_lines->currentRow(), DescSefareshSub->text());
             DescSefareshSub->hide();
             showLines();
             return true;

@@ -49,6 +49,7 @@ class OrderCustomerPanel;
 class TouchMenuPanel;
 class MenuListsPanel;
 class ItemSearchPanel;
+class OrderLinesPanel;
 
 class FrmSefareshEsayBig : public QWidget {
     Q_OBJECT
@@ -233,8 +234,6 @@ protected:
     bool m_recalculating = false;
     bool m_categoriesNoted = false;
     int m_categoryCount = 0;
-    int m_currentRow = -1;
-    int m_currentColumn = 3;
     QWidget *m_focusedBox = nullptr;
 
     std::unique_ptr<MenuLookup> m_menu;
@@ -267,6 +266,7 @@ protected:
     TouchMenuPanel *m_touchMenu = nullptr;
     MenuListsPanel *m_menuLists = nullptr;
     ItemSearchPanel *m_itemSearch = nullptr;
+    OrderLinesPanel *m_lines = nullptr; // the order lines, their editors and buttons
     QVBoxLayout *m_totalsColumn = nullptr;
     QVBoxLayout *m_tabsColumn = nullptr;
     void totalsBesideTheTabs();
