@@ -6,6 +6,7 @@
 #include "orders/main/MenuListsPanel.h"
 #include "orders/main/ItemSearchPanel.h"
 #include "orders/main/OrderLinesPanel.h"
+#include "orders/main/OrderHeaderPanel.h"
 
 #include "common/ui/Screens.h"
 #include "common/ui/Guard.h"
@@ -47,31 +48,6 @@ namespace {
 QString s(const char *t) { return QString::fromLatin1(t); }
 
 const QColor kFocusColour(255, 255, 192);
-
-// Shows and hides a header caption with its box, so a screen that hides a
-// box it does not use leaves no caption standing alone.
-class CaptionFollowsBox : public QObject {
-public:
-    CaptionFollowsBox(QLabel *caption, QWidget *box)
-        : QObject(caption)
-        , m_caption(caption)
-    {
-        caption->setBuddy(box);
-        box->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::HideToParent)
-            m_caption->hide();
-        else if (event->type() == QEvent::ShowToParent)
-            m_caption->show();
-        return false;
-    }
-
-private:
-    QLabel *m_caption;
-};
 
 } // namespace
 
@@ -281,80 +257,21 @@ QLayout *FrmSefareshEsayBig::buildCommands()
 
 QWidget *FrmSefareshEsayBig::buildHeader()
 {
-    auto *frame = new QFrame(this);
-    auto *g = new QGridLayout(frame);
-    m_headerGrid = g;
-    auto combo = [&](const char *name, bool editable) {
-        auto *c = new QComboBox(frame);
-        c->setObjectName(s(name));
-        c->setEditable(editable);
-        c->installEventFilter(this);
-        m_entryFields << c;
-        return c;
-    };
-    cmbSabtCode = combo("cmbSabtCode", true);
-    {
-        reader::Field code{QStringLiteral("كد اشتراك")};
-        code.required = false;
-        ui::amountBox(cmbSabtCode->lineEdit(), code);
-    }
-    cmbSabtCode->lineEdit()->installEventFilter(this);
-    cmbSabtName = combo("cmbSabtName", true);
-    cmbSabtNumMiz = combo("cmbSabtNumMiz", false);
-    ui::guarded(ui::kBlankLabel, [this] {
-        for (const QSqlRecord &r : m_session.main().rows(
-                 s("SELECT DescMiz FROM Res_tblMiz ORDER BY %1").arg(m_session.main().persianOrder(s("DescMiz")))))
-            cmbSabtNumMiz->addItem(r.value(0).toString());
-    });
-    cmbZamanSefaresh = combo("cmbZamanSefaresh", false);
-    cmbZamanSefaresh->addItems({texts::kMealBreakfast, texts::kMealLunch, texts::kMealAfternoon, texts::kMealDinner,
-                                texts::kMealIftar, texts::kMealSahar});
-    cmbPager = combo("cmbPager", true);
-    cmbPager->addItems({texts::kMealBreakfast, texts::kMealLunch, texts::kMealAfternoon, texts::kMealDinner});
-    TedadNafarServise = combo("TedadNafarServise", true);
-    for (int i = 1; i <= 20; ++i)
-        TedadNafarServise->addItem(QString::number(i));
-    ui::amountBox(TedadNafarServise->lineEdit(), personsField());
-    txtAddress = ui::namedLineEdit(frame, s("txtAddress"));
-    txtAddress->installEventFilter(this);
-    m_entryFields << txtAddress;
-    DescSefaresh = combo("DescSefaresh", true);
-    ui::guarded(ui::kBlankLabel, [this] {
-        for (const QSqlRecord &r : m_session.main().rows(
-                 s("SELECT Word FROM tbl_Word WHERE UserCode = ? ORDER BY %1").arg(m_session.main().persianOrder(s("Word"))),
-                 {1}))
-            DescSefaresh->addItem(r.value(0).toString());
-    });
-    chkCurV = ui::namedCheckBox(frame, s("chkCurV"), texts::kCapSpecialPrice);
-
-    int row = 0;
-    auto add = [&](const QString &caption, QWidget *w) {
-        auto *label = new QLabel(caption, frame);
-        new CaptionFollowsBox(label, w);
-        g->addWidget(label, row / 2, (row % 2) * 2);
-        g->addWidget(w, row / 2, (row % 2) * 2 + 1);
-        ++row;
-    };
-    add(QStringLiteral("كد اشتراك"), cmbSabtCode);
-    add(texts::kCapCustomer, cmbSabtName);
-    if (m_draft.policy().tableAndPersons)
-        add(texts::kCapTable, cmbSabtNumMiz);
-    add(texts::kCapMeal, cmbZamanSefaresh);
-    add(texts::kCapPager, cmbPager);
-    if (m_draft.policy().tableAndPersons)
-        add(texts::kCapPersons, TedadNafarServise);
-    else {
-        // An order to take away has neither.
-        cmbSabtNumMiz->hide();
-        TedadNafarServise->hide();
-    }
-    add(texts::kCapAddress, txtAddress);
-    add(texts::kHeadNote, DescSefaresh);
-    // The price switch and the customer buttons share the last line.
-    const int last = (row + 1) / 2;
-    g->addWidget(chkCurV, last, 0, 1, 2);
-    g->addWidget(buildCustomerButtons(frame), last, 2, 1, 2);
-    return frame;
+    m_header = new OrderHeaderPanel(m_session, this, m_draft.policy().tableAndPersons, this);
+    OrderHeaderPanel &h = *m_header;
+    m_headerGrid = h.grid;
+    cmbSabtCode = h.cmbSabtCode;
+    cmbSabtName = h.cmbSabtName;
+    cmbSabtNumMiz = h.cmbSabtNumMiz;
+    cmbZamanSefaresh = h.cmbZamanSefaresh;
+    cmbPager = h.cmbPager;
+    TedadNafarServise = h.TedadNafarServise;
+    txtAddress = h.txtAddress;
+    DescSefaresh = h.DescSefaresh;
+    chkCurV = h.chkCurV;
+    m_entryFields << h.entryFields();
+    h.addLastLine(buildCustomerButtons(m_header));
+    return m_header;
 }
 
 QWidget *FrmSefareshEsayBig::buildTotals()

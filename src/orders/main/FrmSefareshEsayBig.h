@@ -50,6 +50,7 @@ class TouchMenuPanel;
 class MenuListsPanel;
 class ItemSearchPanel;
 class OrderLinesPanel;
+class OrderHeaderPanel;
 
 class FrmSefareshEsayBig : public QWidget {
     Q_OBJECT
@@ -300,6 +301,8 @@ protected:
     QComboBox *cmbPager = nullptr;
     QComboBox *TedadNafarServise = nullptr;
     QLineEdit *txtAddress = nullptr;
+    // The header panel and its layout, below which a screen adds its own boxes.
+    OrderHeaderPanel *m_header = nullptr;
     QGridLayout *m_headerGrid = nullptr;
     QComboBox *DescSefaresh = nullptr;
     QCheckBox *chkCurV = nullptr;
