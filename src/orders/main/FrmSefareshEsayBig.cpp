@@ -7,6 +7,7 @@
 #include "orders/main/ItemSearchPanel.h"
 #include "orders/main/OrderLinesPanel.h"
 #include "orders/main/OrderHeaderPanel.h"
+#include "orders/main/OrderCommandBar.h"
 
 #include "common/ui/Screens.h"
 #include "common/ui/Guard.h"
@@ -145,7 +146,7 @@ void FrmSefareshEsayBig::buildUi()
         }
     };
     left->addWidget(m_lines, 1);
-    left->addLayout(buildCommands());
+    left->addWidget(buildCommands());
     m_totalsFrame = buildTotals();
     m_totalsColumn = left;
     left->addWidget(m_totalsFrame);
@@ -175,84 +176,40 @@ void FrmSefareshEsayBig::totalsBesideTheTabs()
     m_totalsColumn = nullptr;
 }
 
-QLayout *FrmSefareshEsayBig::buildCommands()
+QWidget *FrmSefareshEsayBig::buildCommands()
 {
-    auto *bar = new QGridLayout;
-    auto command = [&](QPushButton *&b, const char *name, const QString &caption, void (FrmSefareshEsayBig::*run)()) {
-        b = ui::namedButton(this, s(name), caption);
+    m_commands = new OrderCommandBar(m_session, this, this);
+    OrderCommandBar &c = *m_commands;
+    const std::initializer_list<std::pair<QPushButton *, void (FrmSefareshEsayBig::*)()>> commands = {
+        {c.cmdNew, &FrmSefareshEsayBig::newOrder},           {c.cmdEdit, &FrmSefareshEsayBig::editInvoice},
+        {c.cmdSabt, &FrmSefareshEsayBig::saveOrder},         {c.cmdUndo, &FrmSefareshEsayBig::undo},
+        {c.cmdDel, &FrmSefareshEsayBig::deleteInvoice},      {c.cmdTasviyeh, &FrmSefareshEsayBig::toggleSettleOnSave},
+        {c.cmdEslahi, &FrmSefareshEsayBig::correctionSave},
+    };
+    for (const auto &[b, run] : commands)
         connect(b, &QPushButton::clicked, this, [this, run] { ui::guarded(ui::kBlankLabel, [this, run] { (this->*run)(); }); });
-        return b;
-    };
-    // Six to a row: eight across made the form wider than a 1024-pixel screen.
-    constexpr int kAcross = 6;
-    int cell = 0;
-    const auto place = [&](QWidget *w) {
-        bar->addWidget(w, cell / kAcross, cell % kAcross);
-        ++cell;
-    };
-    for (QPushButton *b : {command(cmdNew, "cmdNew", texts::kCapNew, &FrmSefareshEsayBig::newOrder),
-                           command(cmdEdit, "cmdEdit", texts::kCapEdit, &FrmSefareshEsayBig::editInvoice),
-                           command(cmdSabt, "cmdSabt", texts::kCapSave, &FrmSefareshEsayBig::saveOrder),
-                           command(cmdUndo, "cmdUndo", texts::kCapUndo, &FrmSefareshEsayBig::undo),
-                           command(cmdDel, "cmdDel", texts::kCapDelete, &FrmSefareshEsayBig::deleteInvoice),
-                           command(cmdTasviyeh, "cmdTasviyeh", texts::kCapSettle, &FrmSefareshEsayBig::toggleSettleOnSave),
-                           command(cmdEslahi, "cmdEslahi", texts::kCapCorrection, &FrmSefareshEsayBig::correctionSave)})
-        place(b);
+    connect(c.cmdPrint, &QPushButton::clicked, this, [this] { runKey(Qt::Key_F12); });
+    connect(c.cmdNewForm, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { openNewForm(); }); });
+    c.workGroupPressed = [this](int slot) { pressWorkGroup(slot); };
+    cmdNew = c.cmdNew;
+    cmdEdit = c.cmdEdit;
+    cmdSabt = c.cmdSabt;
+    cmdUndo = c.cmdUndo;
+    cmdDel = c.cmdDel;
+    cmdTasviyeh = c.cmdTasviyeh;
+    cmdEslahi = c.cmdEslahi;
+    cmdPrint = c.cmdPrint;
     m_entryFields << cmdTasviyeh;
-    cmdPrint = ui::namedButton(this, s("cmdPrint"), texts::kCapPrint);
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { runKey(Qt::Key_F12); });
-    place(cmdPrint);
-
-    lblSabtNumSefaresh = ui::namedLabel(this, s("lblSabtNumSefaresh"), QString());
-    lblDate = ui::namedLabel(this, s("lblDate"), m_session.workingDate);
-    txtVarNumRecSefaresh = ui::namedLineEdit(this, s("txtVarNumRecSefaresh"));
-    txtVarNumRecSefaresh->hide();
-    // The work group is picked from its list or by a work-group button; no
-    // typed character reaches it, and its function keys act on the form.
-    cmbSetPrinterPaper = new QComboBox(this);
-    cmbSetPrinterPaper->setObjectName(s("cmbSetPrinterPaper"));
-    cmbSetPrinterPaper->setEditable(true);
-    cmbSetPrinterPaper->lineEdit()->setReadOnly(true);
-    cmbSetPrinterPaper->installEventFilter(this);
-    cmbSetPrinterPaper->lineEdit()->installEventFilter(this);
-    chkNoPrint = ui::namedCheckBox(this, s("chkNoPrint"), texts::kCapNoPrint);
-    chkSaveCur = ui::namedCheckBox(this, s("chkSaveCur"), texts::kCapKeepPercents);
-    cmdNewForm = ui::namedButton(this, s("cmdNewForm"), texts::kCapNewForm);
-    cmdNewForm->setToolTip(texts::kTipNewForm);
-    cmdNewForm->hide();
-    connect(cmdNewForm, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { openNewForm(); }); });
-    cmdOSK = ui::namedButton(this, s("cmdOSK"), texts::kCapOsk);
-    cmdOSK->setToolTip(texts::kTipOsk);
-    connect(cmdOSK, &QPushButton::clicked, this, [] {
-        ui::guarded(ui::kBlankLabel, [] {
-            QString program;
-            if (!OrderFormStartup::startOnScreenKeyboard(&program))
-                ui::Messages::warning(texts::kOskNotStarted.arg(program));
-        });
-    });
-    auto *cmdSetting = ui::namedButton(this, s("cmdSetting"), texts::kCapSetting);
-    connect(cmdSetting, &QPushButton::clicked, this, [this] {
-        ui::guarded(ui::kBlankLabel, [this] {
-            // The settings form keeps its own access check; nothing here is re-read.
-            if (!app::settings::FrmSetting::mayOpen(m_session, app::settings::FrmSetting::SoftwareMode))
-                return;
-            app::settings::FrmSetting f(m_session, app::settings::FrmSetting::SoftwareMode, this);
-            f.exec();
-        });
-    });
-    cmdSetting->setEnabled(app::settings::FrmSetting::mayOpen(m_session, app::settings::FrmSetting::SoftwareMode));
-    for (QWidget *w : std::initializer_list<QWidget *>{lblSabtNumSefaresh, lblDate, cmbSetPrinterPaper, chkNoPrint, chkSaveCur,
-                                                        cmdNewForm, cmdOSK, cmdSetting})
-        place(w);
-    const int groupRow = (cell + kAcross - 1) / kAcross;
-    for (int i = 0; i < int(cmdGroup.size()); ++i) {
-        cmdGroup[i] = ui::namedButton(this, s("cmdGroup%1").arg(i + 1), QString());
-        cmdGroup[i]->setFocusPolicy(Qt::NoFocus);
-        connect(cmdGroup[i], &QPushButton::clicked, this,
-                [this, i] { ui::guarded(ui::kBlankLabel, [this, i] { pressWorkGroup(i + 1); }); });
-        bar->addWidget(cmdGroup[i], groupRow, i);
-    }
-    return bar;
+    lblSabtNumSefaresh = c.lblSabtNumSefaresh;
+    lblDate = c.lblDate;
+    txtVarNumRecSefaresh = c.txtVarNumRecSefaresh;
+    cmbSetPrinterPaper = c.cmbSetPrinterPaper;
+    chkNoPrint = c.chkNoPrint;
+    chkSaveCur = c.chkSaveCur;
+    cmdNewForm = c.cmdNewForm;
+    cmdOSK = c.cmdOSK;
+    cmdGroup = c.cmdGroup;
+    return m_commands;
 }
 
 QWidget *FrmSefareshEsayBig::buildHeader()

@@ -51,6 +51,7 @@ class MenuListsPanel;
 class ItemSearchPanel;
 class OrderLinesPanel;
 class OrderHeaderPanel;
+class OrderCommandBar;
 
 class FrmSefareshEsayBig : public QWidget {
     Q_OBJECT
@@ -183,7 +184,7 @@ protected:
 
     void buildUi();
     QWidget *buildHeader();
-    QLayout *buildCommands();
+    QWidget *buildCommands();
     QWidget *buildTotals();
     QWidget *buildGridTab();
     QWidget *buildTouchTab();
@@ -303,6 +304,7 @@ protected:
     QLineEdit *txtAddress = nullptr;
     // The header panel and its layout, below which a screen adds its own boxes.
     OrderHeaderPanel *m_header = nullptr;
+    OrderCommandBar *m_commands = nullptr;
     QGridLayout *m_headerGrid = nullptr;
     QComboBox *DescSefaresh = nullptr;
     QCheckBox *chkCurV = nullptr;
