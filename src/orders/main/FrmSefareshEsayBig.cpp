@@ -8,6 +8,7 @@
 #include "orders/main/OrderLinesPanel.h"
 #include "orders/main/OrderHeaderPanel.h"
 #include "orders/main/OrderCommandBar.h"
+#include "orders/main/ItemCodeEntry.h"
 
 #include "common/ui/Screens.h"
 #include "common/ui/Guard.h"
@@ -289,26 +290,21 @@ QWidget *FrmSefareshEsayBig::buildGridTab()
     };
     v->addWidget(m_menuLists, 1);
 
-    auto *entry = new QHBoxLayout;
-    txtCode = ui::namedLineEdit(page, s("txtCode"));
-    txtCode->installEventFilter(this);
-    txtName = ui::namedLineEdit(page, s("txtName"));
-    txtName->setReadOnly(true);
-    txtTedad = ui::namedLineEdit(page, s("txtTedad"));
-    txtTedad->installEventFilter(this);
+    m_itemEntry = new ItemCodeEntry(m_session, *m_menu, this, page);
+    m_itemEntry->addItem = [this](qint32 code) { return addItemToOrder(code); };
+    m_itemEntry->setLineQuantity = [this](double quantity) {
+        txtGrid->setText(plainNumber(quantity));
+        quantityEdited(txtGrid->text());
+    };
+    txtCode = m_itemEntry->txtCode;
+    txtName = m_itemEntry->txtName;
+    txtTedad = m_itemEntry->txtTedad;
     m_entryFields << txtCode << txtTedad;
-    entry->addWidget(txtCode);
-    entry->addWidget(txtName, 3);
-    entry->addWidget(txtTedad);
-    v->addLayout(entry);
+    v->addWidget(m_itemEntry);
 
     // The name search that Ctrl in the code box opens.
     m_itemSearch = new ItemSearchPanel(*m_menu, this, page);
-    m_itemSearch->picked = [this](const QString &code, const QString &name) {
-        txtCode->setText(code);
-        txtName->setText(name);
-        txtTedad->setFocus();
-    };
+    m_itemSearch->picked = [this](const QString &code, const QString &name) { m_itemEntry->itemPicked(code, name); };
     FraGhaza = m_itemSearch;
     GridGhaza = m_itemSearch->GridGhaza;
     txtSearchGhaza = m_itemSearch->txtSearchGhaza;
@@ -612,68 +608,6 @@ void FrmSefareshEsayBig::recalculate()
     m_recalculating = false;
 }
 
-// ---------------------------------------------------------------- code entry
-
-void FrmSefareshEsayBig::codeEntered()
-{
-    if (txtCode->text().isEmpty())
-        return;
-    const bool barcode = m_session.settings.flag(s("chk14"));
-    const MenuItemRow *item = nullptr;
-    if (barcode)
-        item = m_menu->byCodeOrBarcode(txtCode->text());
-    else if (const auto code = itemCode(txtCode->text()))
-        item = m_menu->visibleItem(*code);
-    if (!item) {
-        ui::Messages::info(texts::kWrongCode);
-        txtName->clear();
-        txtCode->setFocus();
-        txtCode->selectAll();
-        return;
-    }
-    txtCode->setText(QString::number(item->code));
-    txtName->setText(item->name);
-    if (barcode) {
-        txtTedad->setText(s("1"));
-        quantityEntered(true);
-    } else {
-        txtTedad->setFocus();
-        txtTedad->selectAll();
-    }
-}
-
-void FrmSefareshEsayBig::quantityEntered(bool scanned)
-{
-    if (txtCode->text().isEmpty()) {
-        txtCode->setFocus();
-        return;
-    }
-    const double quantity = readNumber(txtTedad->text());
-    if (!(quantity > 0)) {
-        ui::Messages::warning(texts::kWrongQuantity);
-        return;
-    }
-    const auto code = itemCode(txtCode->text());
-    if (!code || !m_menu->visibleItem(*code)) {
-        ui::Messages::info(texts::kWrongCode);
-        txtCode->setFocus();
-        txtCode->selectAll();
-        return;
-    }
-    if (!addItemToOrder(*code))
-        return;
-    // The typed quantity becomes the line's quantity, as the number it reads;
-    // a scan adds its one unit (a quantity typed after the name search counts).
-    if (!scanned) {
-        txtGrid->setText(plainNumber(quantity));
-        quantityEdited(txtGrid->text());
-    }
-    txtCode->clear();
-    txtName->clear();
-    txtTedad->clear();
-    txtCode->setFocus();
-}
-
 // ---------------------------------------------------------------- amounts
 
 void FrmSefareshEsayBig::percentChanged(bool discount)
@@ -818,7 +752,7 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (w == txtCode) {
             if (enter) {
-                ui::guarded(ui::kBlankLabel, [this] { codeEntered(); });
+                ui::guarded(ui::kBlankLabel, [this] { m_itemEntry->codeEntered(); });
                 return true;
             }
             if (key->key() == Qt::Key_Control) {
@@ -833,7 +767,7 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
                 ui::guarded(ui::kBlankLabel, [&] {
                     if (const MenuItemRow *item = m_menu->byShortcut(QString(QChar(key->key())))) {
                         txtCode->setText(QString::number(item->code));
-                        codeEntered();
+                        m_itemEntry->codeEntered();
                     }
                 });
                 return true;
@@ -864,7 +798,7 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
             txtCode->setFocus();
             return true;
         } else if (w == txtTedad && enter) {
-            ui::guarded(s(" "), [this] { quantityEntered(); });
+            ui::guarded(s(" "), [this] { m_itemEntry->quantityEntered(); });
             return true;
         } else if (w == txtGrid && enter) {
             ui::guarded(ui::kBlankLabel, [this] {

@@ -52,6 +52,7 @@ class ItemSearchPanel;
 class OrderLinesPanel;
 class OrderHeaderPanel;
 class OrderCommandBar;
+class ItemCodeEntry;
 
 class FrmSefareshEsayBig : public QWidget {
     Q_OBJECT
@@ -209,9 +210,6 @@ protected:
     const MenuSnapshot &menuForRecalc();
     void openQuantityEditor(int row);
     void quantityEdited(const QString &text);
-    void codeEntered();
-    // `scanned`: the code came from the barcode reader, which adds one unit a scan.
-    void quantityEntered(bool scanned = false);
     void gridPressed(int row, int column);
     void removeCurrentLine();
     void typeIntoTarget(const QString &digit);
@@ -305,6 +303,7 @@ protected:
     // The header panel and its layout, below which a screen adds its own boxes.
     OrderHeaderPanel *m_header = nullptr;
     OrderCommandBar *m_commands = nullptr;
+    ItemCodeEntry *m_itemEntry = nullptr;
     QGridLayout *m_headerGrid = nullptr;
     QComboBox *DescSefaresh = nullptr;
     QCheckBox *chkCurV = nullptr;
