@@ -329,7 +329,6 @@ QWidget *FrmSefareshEsayBig::buildTouchTab()
 void FrmSefareshEsayBig::loadCategories()
 {
     const QVector<MenuCategory> categories = m_menu->categories();
-    m_categoryCount = int(categories.size());
     m_touchMenu->showCategories(categories);
     m_menuLists->showCategories(categories);
 }
@@ -347,15 +346,8 @@ void FrmSefareshEsayBig::setEntryLocked(bool locked)
 
 void FrmSefareshEsayBig::clearOrderFields()
 {
-    for (QComboBox *c : {cmbSabtCode, cmbSabtName, cmbPager, TedadNafarServise, DescSefaresh})
-        c->setEditText(QString());
-    cmbSabtNumMiz->setCurrentIndex(-1);
-    cmbZamanSefaresh->setCurrentIndex(-1);
-    txtAddress->clear();
-    for (QLineEdit *b : {txtTakhfif, txtSabtTakhfif, txtSayerAdd, CurSayer, txtSabtHamle, CurPakage, CurServies, txtSabtBaghi})
-        b->setText(s("0"));
-    lblSabtMablaghCol->clear();
-    lblMaliyat->clear();
+    m_header->clear();
+    m_totals->clearAmounts();
     lblSabtNumSefaresh->clear();
     clearCustomerState();
     orderFieldsCleared();
@@ -400,26 +392,7 @@ void FrmSefareshEsayBig::newOrder()
 
 void FrmSefareshEsayBig::pressCategory(int slot)
 {
-    // The caption follows a rename made since the window opened.
-    if (const qint64 id = m_touchMenu->categoryId(slot))
-        if (const auto current = m_menu->categoryName(id))
-            m_touchMenu->renameCategory(slot, *current);
-    QVector<MenuItemRow> items = m_menu->categoryItems(m_touchMenu->categoryName(slot));
-    if (m_draft.policy().touchItemsByCode)
-        std::stable_sort(items.begin(), items.end(), [](const MenuItemRow &a, const MenuItemRow &b) { return a.code < b.code; });
-    if (items.isEmpty()) {
-        ui::Messages::warning(texts::kEmptyCategory);
-        return;
-    }
-    const int shown = std::min(m_draft.policy().touchItemButtons, TouchMenuPanel::kItemButtons);
-    m_touchMenu->showItems(slot, items, shown);
-    // Nothing is hidden silently: the grid tab lists every item.
-    if (items.size() > shown)
-        ui::Messages::info(texts::kItemsNotShown.arg(items.size() - shown));
-    if (m_categoryCount > 12 && !m_categoriesNoted) {
-        m_categoriesNoted = true;
-        ui::Messages::info(texts::kCategoriesNotShown.arg(m_categoryCount - 12));
-    }
+    m_touchMenu->openCategory(slot, *m_menu, m_draft.policy().touchItemsByCode, m_draft.policy().touchItemButtons);
 }
 
 void FrmSefareshEsayBig::pressItem(int slot)
@@ -582,26 +555,10 @@ void FrmSefareshEsayBig::recalculate()
                 m_menu->item(l.code);
         m_draft.pricing.subscriptionCode = cmbSabtCode->currentText();
         m_draft.pricing.specialPriceBase = chkCurV->isChecked();
-        TypedAmounts &t = m_draft.typed;
-        t.discountPercent = readNumber(txtTakhfif->text());
-        t.discount = readNumber(txtSabtTakhfif->text());
-        t.otherPercent = readNumber(txtSayerAdd->text());
-        t.other = readNumber(CurSayer->text());
-        t.delivery = readNumber(txtSabtHamle->text());
-        t.service = readNumber(CurServies->text());
+        m_totals->readTyped(m_draft.typed);
         const TotalsResult &r = m_draft.recalculate(menuForRecalc());
         showLines();
-        const OrderAmounts &a = r.amounts;
-        lblSabtMablaghCol->setText(formatGrouped(a.linesTotal));
-        // The totals give these in whole rials, as they are stored, a
-        // percent's share included.
-        CurPakage->setText(plainNumber(a.packaging));
-        CurSayer->setText(plainNumber(a.other));
-        txtSabtTakhfif->setText(plainNumber(a.discount));
-        CurServies->setText(formatGrouped(a.service));
-        if (m_draft.settings.applyTax)
-            lblMaliyat->setText(formatGrouped(a.tax));
-        txtSabtBaghi->setText(formatGrouped(a.payable));
+        m_totals->showAmounts(r.amounts, m_draft.settings.applyTax);
         if (const auto notice = discountNotice(r))
             ui::Messages::refuse(*notice);
     });

@@ -232,8 +232,6 @@ protected:
     int m_keypadTarget = NoTarget;
     bool m_keypadAppend = false;
     bool m_recalculating = false;
-    bool m_categoriesNoted = false;
-    int m_categoryCount = 0;
     QWidget *m_focusedBox = nullptr;
 
     std::unique_ptr<MenuLookup> m_menu;

@@ -126,4 +126,13 @@ void OrderHeaderPanel::addLastLine(QWidget *buttons)
     grid->addWidget(buttons, last, 2, 1, 2);
 }
 
+void OrderHeaderPanel::clear()
+{
+    for (QComboBox *c : {cmbSabtCode, cmbSabtName, cmbPager, TedadNafarServise, DescSefaresh})
+        c->setEditText(QString());
+    cmbSabtNumMiz->setCurrentIndex(-1);
+    cmbZamanSefaresh->setCurrentIndex(-1);
+    txtAddress->clear();
+}
+
 } // namespace tarvelo::orders

@@ -26,6 +26,8 @@ public:
     QList<QWidget *> entryFields() const;
     // The price switch and `buttons` share the line below the boxes.
     void addLastLine(QWidget *buttons);
+    // Every box empty, no table or meal chosen.
+    void clear();
 
     QGridLayout *grid = nullptr;
     QComboBox *cmbSabtCode = nullptr;
