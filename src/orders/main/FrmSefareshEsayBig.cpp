@@ -5,6 +5,10 @@
 #include "orders/main/TouchMenuPanel.h"
 #include "orders/main/MenuListsPanel.h"
 #include "orders/main/ItemSearchPanel.h"
+#include "orders/main/OrderLinesPanel.h"
+#include "orders/main/OrderHeaderPanel.h"
+#include "orders/main/OrderCommandBar.h"
+#include "orders/main/ItemCodeEntry.h"
 
 #include "common/ui/Screens.h"
 #include "common/ui/Guard.h"
@@ -46,34 +50,6 @@ namespace {
 QString s(const char *t) { return QString::fromLatin1(t); }
 
 const QColor kFocusColour(255, 255, 192);
-
-// Shows and hides a header caption with its box, so a screen that hides a
-// box it does not use leaves no caption standing alone.
-class CaptionFollowsBox : public QObject {
-public:
-    CaptionFollowsBox(QLabel *caption, QWidget *box)
-        : QObject(caption)
-        , m_caption(caption)
-    {
-        caption->setBuddy(box);
-        box->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::HideToParent)
-            m_caption->hide();
-        else if (event->type() == QEvent::ShowToParent)
-            m_caption->show();
-        return false;
-    }
-
-private:
-    QLabel *m_caption;
-};
-
-// Grid columns of the order lines.
-enum Column { ColHidden = 0, ColCode = 1, ColName = 2, ColQuantity = 3, ColPrice = 4, ColAmount = 5, ColNote = 6 };
 
 } // namespace
 
@@ -152,74 +128,26 @@ void FrmSefareshEsayBig::buildUi()
     left->addWidget(m_devices);
     left->addWidget(buildHeader());
 
-    GridMaster = new QTableWidget(1, 7, this);
-    GridMaster->setObjectName(s("GridMaster"));
-    GridMaster->setHorizontalHeaderLabels({QString(), texts::kHeadCode, texts::kHeadName, texts::kHeadQuantity,
-                                           texts::kHeadPrice, texts::kHeadAmount, texts::kHeadNote});
-    for (int c : {ColHidden, ColCode, ColPrice})
-        GridMaster->setColumnHidden(c, true);
-    GridMaster->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridMaster->verticalHeader()->hide();
-    // The dish name takes the width the numbers leave, so long names read whole;
-    // the quantity and amount are as wide as their widest value.
-    QHeaderView *heading = GridMaster->horizontalHeader();
-    heading->setSectionResizeMode(ColName, QHeaderView::Stretch);
-    for (int c : {ColQuantity, ColAmount})
-        heading->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    ui::keepRowsInView(GridMaster); // the order's lines readable on a 768-pixel screen
-    connect(GridMaster, &QTableWidget::cellPressed, this,
-            [this](int r, int c) { ui::guarded(ui::kBlankLabel, [&] { gridPressed(r, c); }); });
-    txtGrid = ui::namedLineEdit(GridMaster->viewport(), s("txtGrid"));
-    txtGrid->hide();
-    txtGrid->setText(s("0"));
-    txtGrid->installEventFilter(this);
+    m_lines = new OrderLinesPanel(this, this);
+    GridMaster = m_lines->GridMaster;
+    txtGrid = m_lines->txtGrid;
+    DescSefareshSub = m_lines->DescSefareshSub;
+    cmdPlus = m_lines->cmdPlus;
+    cmdMin = m_lines->cmdMin;
+    cmdDelItem = m_lines->cmdDelItem;
+    m_entryFields << cmdPlus << cmdMin << cmdDelItem;
     connect(txtGrid, &QLineEdit::textEdited, this, &FrmSefareshEsayBig::quantityEdited);
-    DescSefareshSub = ui::namedLineEdit(GridMaster->viewport(), s("DescSefareshSub"));
-    DescSefareshSub->hide();
-    DescSefareshSub->installEventFilter(this);
-    // The line buttons stand beside the lines, not below them: the totals
-    // keep their place in view on a 768-pixel screen.
-    auto *linesRow = new QHBoxLayout;
-    linesRow->addWidget(GridMaster, 1);
-    left->addLayout(linesRow, 1);
-
-    auto *lineButtons = new QVBoxLayout;
-    cmdPlus = ui::namedButton(this, s("cmdPlus"), texts::kCapPlus);
-    cmdMin = ui::namedButton(this, s("cmdMin"), texts::kCapMin);
-    cmdDelItem = ui::namedButton(this, s("cmdDelItem"), texts::kCapDelItem);
-    for (QPushButton *b : {cmdPlus, cmdMin, cmdDelItem}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        lineButtons->addWidget(b);
-        m_entryFields << b;
-    }
-    connect(cmdPlus, &QPushButton::clicked, this, [this] {
-        ui::guarded(ui::kBlankLabel, [this] {
-            leaveFocusedBox();
-            if (m_keypadTarget == LineQuantity) {
-                txtGrid->setText(plainNumber(readNumber(txtGrid->text()) + 1));
-                quantityEdited(txtGrid->text());
-            }
-        });
-    });
-    connect(cmdMin, &QPushButton::clicked, this, [this] {
-        ui::guarded(ui::kBlankLabel, [this] {
-            leaveFocusedBox();
-            if (m_keypadTarget == LineQuantity && readNumber(txtGrid->text()) > 1) {
-                txtGrid->setText(plainNumber(readNumber(txtGrid->text()) - 1));
-                quantityEdited(txtGrid->text());
-            }
-        });
-    });
-    connect(cmdDelItem, &QPushButton::clicked, this, [this] {
-        ui::guarded(ui::kBlankLabel, [this] {
-            removeCurrentLine();
-            DescSefareshSub->hide();
-        });
-    });
-    GridMaster->installEventFilter(this);
-    lineButtons->addStretch();
-    linesRow->addLayout(lineButtons);
-    left->addLayout(buildCommands());
+    m_lines->cellPressed = [this](int r, int c) { gridPressed(r, c); };
+    m_lines->removeLine = [this] { removeCurrentLine(); };
+    m_lines->stepQuantity = [this](int delta) {
+        leaveFocusedBox();
+        if (m_keypadTarget == LineQuantity && (delta > 0 || readNumber(txtGrid->text()) > 1)) {
+            txtGrid->setText(plainNumber(readNumber(txtGrid->text()) + delta));
+            quantityEdited(txtGrid->text());
+        }
+    };
+    left->addWidget(m_lines, 1);
+    left->addWidget(buildCommands());
     m_totalsFrame = buildTotals();
     m_totalsColumn = left;
     left->addWidget(m_totalsFrame);
@@ -249,162 +177,59 @@ void FrmSefareshEsayBig::totalsBesideTheTabs()
     m_totalsColumn = nullptr;
 }
 
-QLayout *FrmSefareshEsayBig::buildCommands()
+QWidget *FrmSefareshEsayBig::buildCommands()
 {
-    auto *bar = new QGridLayout;
-    auto command = [&](QPushButton *&b, const char *name, const QString &caption, void (FrmSefareshEsayBig::*run)()) {
-        b = ui::namedButton(this, s(name), caption);
+    m_commands = new OrderCommandBar(m_session, this, this);
+    OrderCommandBar &c = *m_commands;
+    const std::initializer_list<std::pair<QPushButton *, void (FrmSefareshEsayBig::*)()>> commands = {
+        {c.cmdNew, &FrmSefareshEsayBig::newOrder},           {c.cmdEdit, &FrmSefareshEsayBig::editInvoice},
+        {c.cmdSabt, &FrmSefareshEsayBig::saveOrder},         {c.cmdUndo, &FrmSefareshEsayBig::undo},
+        {c.cmdDel, &FrmSefareshEsayBig::deleteInvoice},      {c.cmdTasviyeh, &FrmSefareshEsayBig::toggleSettleOnSave},
+        {c.cmdEslahi, &FrmSefareshEsayBig::correctionSave},
+    };
+    for (const auto &[b, run] : commands)
         connect(b, &QPushButton::clicked, this, [this, run] { ui::guarded(ui::kBlankLabel, [this, run] { (this->*run)(); }); });
-        return b;
-    };
-    // Six to a row: eight across made the form wider than a 1024-pixel screen.
-    constexpr int kAcross = 6;
-    int cell = 0;
-    const auto place = [&](QWidget *w) {
-        bar->addWidget(w, cell / kAcross, cell % kAcross);
-        ++cell;
-    };
-    for (QPushButton *b : {command(cmdNew, "cmdNew", texts::kCapNew, &FrmSefareshEsayBig::newOrder),
-                           command(cmdEdit, "cmdEdit", texts::kCapEdit, &FrmSefareshEsayBig::editInvoice),
-                           command(cmdSabt, "cmdSabt", texts::kCapSave, &FrmSefareshEsayBig::saveOrder),
-                           command(cmdUndo, "cmdUndo", texts::kCapUndo, &FrmSefareshEsayBig::undo),
-                           command(cmdDel, "cmdDel", texts::kCapDelete, &FrmSefareshEsayBig::deleteInvoice),
-                           command(cmdTasviyeh, "cmdTasviyeh", texts::kCapSettle, &FrmSefareshEsayBig::toggleSettleOnSave),
-                           command(cmdEslahi, "cmdEslahi", texts::kCapCorrection, &FrmSefareshEsayBig::correctionSave)})
-        place(b);
+    connect(c.cmdPrint, &QPushButton::clicked, this, [this] { runKey(Qt::Key_F12); });
+    connect(c.cmdNewForm, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { openNewForm(); }); });
+    c.workGroupPressed = [this](int slot) { pressWorkGroup(slot); };
+    cmdNew = c.cmdNew;
+    cmdEdit = c.cmdEdit;
+    cmdSabt = c.cmdSabt;
+    cmdUndo = c.cmdUndo;
+    cmdDel = c.cmdDel;
+    cmdTasviyeh = c.cmdTasviyeh;
+    cmdEslahi = c.cmdEslahi;
+    cmdPrint = c.cmdPrint;
     m_entryFields << cmdTasviyeh;
-    cmdPrint = ui::namedButton(this, s("cmdPrint"), texts::kCapPrint);
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { runKey(Qt::Key_F12); });
-    place(cmdPrint);
-
-    lblSabtNumSefaresh = ui::namedLabel(this, s("lblSabtNumSefaresh"), QString());
-    lblDate = ui::namedLabel(this, s("lblDate"), m_session.workingDate);
-    txtVarNumRecSefaresh = ui::namedLineEdit(this, s("txtVarNumRecSefaresh"));
-    txtVarNumRecSefaresh->hide();
-    // The work group is picked from its list or by a work-group button; no
-    // typed character reaches it, and its function keys act on the form.
-    cmbSetPrinterPaper = new QComboBox(this);
-    cmbSetPrinterPaper->setObjectName(s("cmbSetPrinterPaper"));
-    cmbSetPrinterPaper->setEditable(true);
-    cmbSetPrinterPaper->lineEdit()->setReadOnly(true);
-    cmbSetPrinterPaper->installEventFilter(this);
-    cmbSetPrinterPaper->lineEdit()->installEventFilter(this);
-    chkNoPrint = ui::namedCheckBox(this, s("chkNoPrint"), texts::kCapNoPrint);
-    chkSaveCur = ui::namedCheckBox(this, s("chkSaveCur"), texts::kCapKeepPercents);
-    cmdNewForm = ui::namedButton(this, s("cmdNewForm"), texts::kCapNewForm);
-    cmdNewForm->setToolTip(texts::kTipNewForm);
-    cmdNewForm->hide();
-    connect(cmdNewForm, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { openNewForm(); }); });
-    cmdOSK = ui::namedButton(this, s("cmdOSK"), texts::kCapOsk);
-    cmdOSK->setToolTip(texts::kTipOsk);
-    connect(cmdOSK, &QPushButton::clicked, this, [] {
-        ui::guarded(ui::kBlankLabel, [] {
-            QString program;
-            if (!OrderFormStartup::startOnScreenKeyboard(&program))
-                ui::Messages::warning(texts::kOskNotStarted.arg(program));
-        });
-    });
-    auto *cmdSetting = ui::namedButton(this, s("cmdSetting"), texts::kCapSetting);
-    connect(cmdSetting, &QPushButton::clicked, this, [this] {
-        ui::guarded(ui::kBlankLabel, [this] {
-            // The settings form keeps its own access check; nothing here is re-read.
-            if (!app::settings::FrmSetting::mayOpen(m_session, app::settings::FrmSetting::SoftwareMode))
-                return;
-            app::settings::FrmSetting f(m_session, app::settings::FrmSetting::SoftwareMode, this);
-            f.exec();
-        });
-    });
-    cmdSetting->setEnabled(app::settings::FrmSetting::mayOpen(m_session, app::settings::FrmSetting::SoftwareMode));
-    for (QWidget *w : std::initializer_list<QWidget *>{lblSabtNumSefaresh, lblDate, cmbSetPrinterPaper, chkNoPrint, chkSaveCur,
-                                                        cmdNewForm, cmdOSK, cmdSetting})
-        place(w);
-    const int groupRow = (cell + kAcross - 1) / kAcross;
-    for (int i = 0; i < int(cmdGroup.size()); ++i) {
-        cmdGroup[i] = ui::namedButton(this, s("cmdGroup%1").arg(i + 1), QString());
-        cmdGroup[i]->setFocusPolicy(Qt::NoFocus);
-        connect(cmdGroup[i], &QPushButton::clicked, this,
-                [this, i] { ui::guarded(ui::kBlankLabel, [this, i] { pressWorkGroup(i + 1); }); });
-        bar->addWidget(cmdGroup[i], groupRow, i);
-    }
-    return bar;
+    lblSabtNumSefaresh = c.lblSabtNumSefaresh;
+    lblDate = c.lblDate;
+    txtVarNumRecSefaresh = c.txtVarNumRecSefaresh;
+    cmbSetPrinterPaper = c.cmbSetPrinterPaper;
+    chkNoPrint = c.chkNoPrint;
+    chkSaveCur = c.chkSaveCur;
+    cmdNewForm = c.cmdNewForm;
+    cmdOSK = c.cmdOSK;
+    cmdGroup = c.cmdGroup;
+    return m_commands;
 }
 
 QWidget *FrmSefareshEsayBig::buildHeader()
 {
-    auto *frame = new QFrame(this);
-    auto *g = new QGridLayout(frame);
-    m_headerGrid = g;
-    auto combo = [&](const char *name, bool editable) {
-        auto *c = new QComboBox(frame);
-        c->setObjectName(s(name));
-        c->setEditable(editable);
-        c->installEventFilter(this);
-        m_entryFields << c;
-        return c;
-    };
-    cmbSabtCode = combo("cmbSabtCode", true);
-    {
-        reader::Field code{QStringLiteral("كد اشتراك")};
-        code.required = false;
-        ui::amountBox(cmbSabtCode->lineEdit(), code);
-    }
-    cmbSabtCode->lineEdit()->installEventFilter(this);
-    cmbSabtName = combo("cmbSabtName", true);
-    cmbSabtNumMiz = combo("cmbSabtNumMiz", false);
-    ui::guarded(ui::kBlankLabel, [this] {
-        for (const QSqlRecord &r : m_session.main().rows(
-                 s("SELECT DescMiz FROM Res_tblMiz ORDER BY %1").arg(m_session.main().persianOrder(s("DescMiz")))))
-            cmbSabtNumMiz->addItem(r.value(0).toString());
-    });
-    cmbZamanSefaresh = combo("cmbZamanSefaresh", false);
-    cmbZamanSefaresh->addItems({texts::kMealBreakfast, texts::kMealLunch, texts::kMealAfternoon, texts::kMealDinner,
-                                texts::kMealIftar, texts::kMealSahar});
-    cmbPager = combo("cmbPager", true);
-    cmbPager->addItems({texts::kMealBreakfast, texts::kMealLunch, texts::kMealAfternoon, texts::kMealDinner});
-    TedadNafarServise = combo("TedadNafarServise", true);
-    for (int i = 1; i <= 20; ++i)
-        TedadNafarServise->addItem(QString::number(i));
-    ui::amountBox(TedadNafarServise->lineEdit(), personsField());
-    txtAddress = ui::namedLineEdit(frame, s("txtAddress"));
-    txtAddress->installEventFilter(this);
-    m_entryFields << txtAddress;
-    DescSefaresh = combo("DescSefaresh", true);
-    ui::guarded(ui::kBlankLabel, [this] {
-        for (const QSqlRecord &r : m_session.main().rows(
-                 s("SELECT Word FROM tbl_Word WHERE UserCode = ? ORDER BY %1").arg(m_session.main().persianOrder(s("Word"))),
-                 {1}))
-            DescSefaresh->addItem(r.value(0).toString());
-    });
-    chkCurV = ui::namedCheckBox(frame, s("chkCurV"), texts::kCapSpecialPrice);
-
-    int row = 0;
-    auto add = [&](const QString &caption, QWidget *w) {
-        auto *label = new QLabel(caption, frame);
-        new CaptionFollowsBox(label, w);
-        g->addWidget(label, row / 2, (row % 2) * 2);
-        g->addWidget(w, row / 2, (row % 2) * 2 + 1);
-        ++row;
-    };
-    add(QStringLiteral("كد اشتراك"), cmbSabtCode);
-    add(texts::kCapCustomer, cmbSabtName);
-    if (m_draft.policy().tableAndPersons)
-        add(texts::kCapTable, cmbSabtNumMiz);
-    add(texts::kCapMeal, cmbZamanSefaresh);
-    add(texts::kCapPager, cmbPager);
-    if (m_draft.policy().tableAndPersons)
-        add(texts::kCapPersons, TedadNafarServise);
-    else {
-        // An order to take away has neither.
-        cmbSabtNumMiz->hide();
-        TedadNafarServise->hide();
-    }
-    add(texts::kCapAddress, txtAddress);
-    add(texts::kHeadNote, DescSefaresh);
-    // The price switch and the customer buttons share the last line.
-    const int last = (row + 1) / 2;
-    g->addWidget(chkCurV, last, 0, 1, 2);
-    g->addWidget(buildCustomerButtons(frame), last, 2, 1, 2);
-    return frame;
+    m_header = new OrderHeaderPanel(m_session, this, m_draft.policy().tableAndPersons, this);
+    OrderHeaderPanel &h = *m_header;
+    m_headerGrid = h.grid;
+    cmbSabtCode = h.cmbSabtCode;
+    cmbSabtName = h.cmbSabtName;
+    cmbSabtNumMiz = h.cmbSabtNumMiz;
+    cmbZamanSefaresh = h.cmbZamanSefaresh;
+    cmbPager = h.cmbPager;
+    TedadNafarServise = h.TedadNafarServise;
+    txtAddress = h.txtAddress;
+    DescSefaresh = h.DescSefaresh;
+    chkCurV = h.chkCurV;
+    m_entryFields << h.entryFields();
+    h.addLastLine(buildCustomerButtons(m_header));
+    return m_header;
 }
 
 QWidget *FrmSefareshEsayBig::buildTotals()
@@ -465,26 +290,21 @@ QWidget *FrmSefareshEsayBig::buildGridTab()
     };
     v->addWidget(m_menuLists, 1);
 
-    auto *entry = new QHBoxLayout;
-    txtCode = ui::namedLineEdit(page, s("txtCode"));
-    txtCode->installEventFilter(this);
-    txtName = ui::namedLineEdit(page, s("txtName"));
-    txtName->setReadOnly(true);
-    txtTedad = ui::namedLineEdit(page, s("txtTedad"));
-    txtTedad->installEventFilter(this);
+    m_itemEntry = new ItemCodeEntry(m_session, *m_menu, this, page);
+    m_itemEntry->addItem = [this](qint32 code) { return addItemToOrder(code); };
+    m_itemEntry->setLineQuantity = [this](double quantity) {
+        txtGrid->setText(plainNumber(quantity));
+        quantityEdited(txtGrid->text());
+    };
+    txtCode = m_itemEntry->txtCode;
+    txtName = m_itemEntry->txtName;
+    txtTedad = m_itemEntry->txtTedad;
     m_entryFields << txtCode << txtTedad;
-    entry->addWidget(txtCode);
-    entry->addWidget(txtName, 3);
-    entry->addWidget(txtTedad);
-    v->addLayout(entry);
+    v->addWidget(m_itemEntry);
 
     // The name search that Ctrl in the code box opens.
     m_itemSearch = new ItemSearchPanel(*m_menu, this, page);
-    m_itemSearch->picked = [this](const QString &code, const QString &name) {
-        txtCode->setText(code);
-        txtName->setText(name);
-        txtTedad->setFocus();
-    };
+    m_itemSearch->picked = [this](const QString &code, const QString &name) { m_itemEntry->itemPicked(code, name); };
     FraGhaza = m_itemSearch;
     GridGhaza = m_itemSearch->GridGhaza;
     txtSearchGhaza = m_itemSearch->txtSearchGhaza;
@@ -509,7 +329,6 @@ QWidget *FrmSefareshEsayBig::buildTouchTab()
 void FrmSefareshEsayBig::loadCategories()
 {
     const QVector<MenuCategory> categories = m_menu->categories();
-    m_categoryCount = int(categories.size());
     m_touchMenu->showCategories(categories);
     m_menuLists->showCategories(categories);
 }
@@ -527,15 +346,8 @@ void FrmSefareshEsayBig::setEntryLocked(bool locked)
 
 void FrmSefareshEsayBig::clearOrderFields()
 {
-    for (QComboBox *c : {cmbSabtCode, cmbSabtName, cmbPager, TedadNafarServise, DescSefaresh})
-        c->setEditText(QString());
-    cmbSabtNumMiz->setCurrentIndex(-1);
-    cmbZamanSefaresh->setCurrentIndex(-1);
-    txtAddress->clear();
-    for (QLineEdit *b : {txtTakhfif, txtSabtTakhfif, txtSayerAdd, CurSayer, txtSabtHamle, CurPakage, CurServies, txtSabtBaghi})
-        b->setText(s("0"));
-    lblSabtMablaghCol->clear();
-    lblMaliyat->clear();
+    m_header->clear();
+    m_totals->clearAmounts();
     lblSabtNumSefaresh->clear();
     clearCustomerState();
     orderFieldsCleared();
@@ -544,10 +356,7 @@ void FrmSefareshEsayBig::clearOrderFields()
 void FrmSefareshEsayBig::newOrder()
 {
     m_draft.clear();
-    m_currentRow = -1;
-    txtGrid->hide();
-    txtGrid->setText(s("0"));
-    DescSefareshSub->hide();
+    m_lines->reset();
     // The previous invoice's payable, for the change of the next payment.
     lblFactorBefor->setText(txtSabtBaghi->text());
     cmdTasviyeh->setText(texts::kCapSettle);
@@ -583,26 +392,7 @@ void FrmSefareshEsayBig::newOrder()
 
 void FrmSefareshEsayBig::pressCategory(int slot)
 {
-    // The caption follows a rename made since the window opened.
-    if (const qint64 id = m_touchMenu->categoryId(slot))
-        if (const auto current = m_menu->categoryName(id))
-            m_touchMenu->renameCategory(slot, *current);
-    QVector<MenuItemRow> items = m_menu->categoryItems(m_touchMenu->categoryName(slot));
-    if (m_draft.policy().touchItemsByCode)
-        std::stable_sort(items.begin(), items.end(), [](const MenuItemRow &a, const MenuItemRow &b) { return a.code < b.code; });
-    if (items.isEmpty()) {
-        ui::Messages::warning(texts::kEmptyCategory);
-        return;
-    }
-    const int shown = std::min(m_draft.policy().touchItemButtons, TouchMenuPanel::kItemButtons);
-    m_touchMenu->showItems(slot, items, shown);
-    // Nothing is hidden silently: the grid tab lists every item.
-    if (items.size() > shown)
-        ui::Messages::info(texts::kItemsNotShown.arg(items.size() - shown));
-    if (m_categoryCount > 12 && !m_categoriesNoted) {
-        m_categoriesNoted = true;
-        ui::Messages::info(texts::kCategoriesNotShown.arg(m_categoryCount - 12));
-    }
+    m_touchMenu->openCategory(slot, *m_menu, m_draft.policy().touchItemsByCode, m_draft.policy().touchItemButtons);
 }
 
 void FrmSefareshEsayBig::pressItem(int slot)
@@ -689,55 +479,27 @@ bool FrmSefareshEsayBig::addItemToOrder(qint32 code)
 
 void FrmSefareshEsayBig::showLines()
 {
-    const QVector<OrderLine> &lines = m_draft.lines();
-    GridMaster->setRowCount(int(lines.size()));
-    for (int r = 0; r < lines.size(); ++r) {
-        const OrderLine &l = lines[r];
-        const QString texts[7] = {QString(),
-                                  l.isEmpty() ? QString() : QString::number(l.code),
-                                  l.name,
-                                  l.isEmpty() ? QString() : plainNumber(l.quantity),
-                                  l.isEmpty() ? QString() : plainNumber(l.unitPrice),
-                                  plainNumber(l.amount),
-                                  l.note};
-        for (int c = 0; c < 7; ++c) {
-            QTableWidgetItem *cell = GridMaster->item(r, c);
-            if (!cell)
-                GridMaster->setItem(r, c, cell = new QTableWidgetItem);
-            if (cell->text() != texts[c])
-                cell->setText(texts[c]);
-        }
-    }
+    m_lines->showLines(m_draft.lines());
 }
 
 void FrmSefareshEsayBig::openQuantityEditor(int row)
 {
-    m_currentRow = row;
-    m_currentColumn = ColQuantity;
-    GridMaster->setCurrentCell(row, ColQuantity);
-    DescSefareshSub->setText(m_draft.lines()[row].note);
-    DescSefareshSub->hide();
-    txtGrid->setGeometry(GridMaster->visualRect(GridMaster->model()->index(row, ColQuantity)).adjusted(-2, -2, 2, 2));
-    txtGrid->setText(plainNumber(m_draft.lines()[row].quantity));
-    txtGrid->show();
-    txtGrid->raise();
-    txtGrid->setFocus();
-    txtGrid->selectAll();
+    m_lines->openQuantityEditor(row, m_draft.lines()[row]);
     boxEntered(txtGrid);
 }
 
 void FrmSefareshEsayBig::quantityEdited(const QString &text)
 {
-    if (m_currentColumn != ColQuantity || m_currentRow < 0 || m_currentRow >= m_draft.lines().size())
+    if (!m_lines->editingQuantity() || m_lines->currentRow() < 0 || m_lines->currentRow() >= m_draft.lines().size())
         return;
     // What the save would refuse is refused as it is typed: the line and the
     // payable never show a negative or impossible quantity.
     if (const auto refusal = refuseTypedQuantity(readNumber(text))) {
         ui::Messages::refuse(*refusal);
-        txtGrid->setText(plainNumber(m_draft.lines()[m_currentRow].quantity));
+        txtGrid->setText(plainNumber(m_draft.lines()[m_lines->currentRow()].quantity));
         return;
     }
-    m_draft.setQuantity(m_currentRow, text);
+    m_draft.setQuantity(m_lines->currentRow(), text);
     recalculate();
 }
 
@@ -745,15 +507,9 @@ void FrmSefareshEsayBig::gridPressed(int row, int column)
 {
     if (!isEntering() || row < 0)
         return;
-    m_currentRow = row;
-    if (column == ColNote) {
-        m_currentColumn = ColNote;
-        txtGrid->hide();
-        DescSefareshSub->setGeometry(GridMaster->visualRect(GridMaster->model()->index(row, ColNote)));
-        DescSefareshSub->setText(m_draft.lines()[row].note);
-        DescSefareshSub->show();
-        DescSefareshSub->setFocus();
-        DescSefareshSub->selectAll();
+    m_lines->setCurrentRow(row);
+    if (column == OrderLinesPanel::ColNote) {
+        m_lines->openNoteEditor(row, m_draft.lines()[row].note);
         return;
     }
     openQuantityEditor(row);
@@ -765,11 +521,11 @@ void FrmSefareshEsayBig::removeCurrentLine()
         ui::Messages::warning(texts::kNotEditing);
         return;
     }
-    const int row = m_currentRow >= 0 ? m_currentRow : GridMaster->currentRow();
+    const int row = m_lines->currentRow() >= 0 ? m_lines->currentRow() : GridMaster->currentRow();
     txtGrid->hide();
     if (row >= 0) {
         m_draft.removeLine(row);
-        m_currentRow = -1;
+        m_lines->setCurrentRow(-1);
         showLines();
     }
     recalculate();
@@ -799,92 +555,14 @@ void FrmSefareshEsayBig::recalculate()
                 m_menu->item(l.code);
         m_draft.pricing.subscriptionCode = cmbSabtCode->currentText();
         m_draft.pricing.specialPriceBase = chkCurV->isChecked();
-        TypedAmounts &t = m_draft.typed;
-        t.discountPercent = readNumber(txtTakhfif->text());
-        t.discount = readNumber(txtSabtTakhfif->text());
-        t.otherPercent = readNumber(txtSayerAdd->text());
-        t.other = readNumber(CurSayer->text());
-        t.delivery = readNumber(txtSabtHamle->text());
-        t.service = readNumber(CurServies->text());
+        m_totals->readTyped(m_draft.typed);
         const TotalsResult &r = m_draft.recalculate(menuForRecalc());
         showLines();
-        const OrderAmounts &a = r.amounts;
-        lblSabtMablaghCol->setText(formatGrouped(a.linesTotal));
-        // The totals give these in whole rials, as they are stored, a
-        // percent's share included.
-        CurPakage->setText(plainNumber(a.packaging));
-        CurSayer->setText(plainNumber(a.other));
-        txtSabtTakhfif->setText(plainNumber(a.discount));
-        CurServies->setText(formatGrouped(a.service));
-        if (m_draft.settings.applyTax)
-            lblMaliyat->setText(formatGrouped(a.tax));
-        txtSabtBaghi->setText(formatGrouped(a.payable));
+        m_totals->showAmounts(r.amounts, m_draft.settings.applyTax);
         if (const auto notice = discountNotice(r))
             ui::Messages::refuse(*notice);
     });
     m_recalculating = false;
-}
-
-// ---------------------------------------------------------------- code entry
-
-void FrmSefareshEsayBig::codeEntered()
-{
-    if (txtCode->text().isEmpty())
-        return;
-    const bool barcode = m_session.settings.flag(s("chk14"));
-    const MenuItemRow *item = nullptr;
-    if (barcode)
-        item = m_menu->byCodeOrBarcode(txtCode->text());
-    else if (const auto code = itemCode(txtCode->text()))
-        item = m_menu->visibleItem(*code);
-    if (!item) {
-        ui::Messages::info(texts::kWrongCode);
-        txtName->clear();
-        txtCode->setFocus();
-        txtCode->selectAll();
-        return;
-    }
-    txtCode->setText(QString::number(item->code));
-    txtName->setText(item->name);
-    if (barcode) {
-        txtTedad->setText(s("1"));
-        quantityEntered(true);
-    } else {
-        txtTedad->setFocus();
-        txtTedad->selectAll();
-    }
-}
-
-void FrmSefareshEsayBig::quantityEntered(bool scanned)
-{
-    if (txtCode->text().isEmpty()) {
-        txtCode->setFocus();
-        return;
-    }
-    const double quantity = readNumber(txtTedad->text());
-    if (!(quantity > 0)) {
-        ui::Messages::warning(texts::kWrongQuantity);
-        return;
-    }
-    const auto code = itemCode(txtCode->text());
-    if (!code || !m_menu->visibleItem(*code)) {
-        ui::Messages::info(texts::kWrongCode);
-        txtCode->setFocus();
-        txtCode->selectAll();
-        return;
-    }
-    if (!addItemToOrder(*code))
-        return;
-    // The typed quantity becomes the line's quantity, as the number it reads;
-    // a scan adds its one unit (a quantity typed after the name search counts).
-    if (!scanned) {
-        txtGrid->setText(plainNumber(quantity));
-        quantityEdited(txtGrid->text());
-    }
-    txtCode->clear();
-    txtName->clear();
-    txtTedad->clear();
-    txtCode->setFocus();
 }
 
 // ---------------------------------------------------------------- amounts
@@ -969,12 +647,12 @@ void FrmSefareshEsayBig::boxLeft(QWidget *box)
     m_focusedBox = nullptr;
     if (box == txtGrid) {
         m_keypadTarget = LineQuantity;
-        if (m_currentColumn == ColQuantity)
+        if (m_lines->editingQuantity())
             quantityEdited(txtGrid->text());
         return;
     }
     if (box == DescSefareshSub) {
-        m_draft.setNote(m_currentRow, DescSefareshSub->text());
+        m_draft.setNote(m_lines->currentRow(), DescSefareshSub->text());
         showLines();
         return;
     }
@@ -1031,7 +709,7 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (w == txtCode) {
             if (enter) {
-                ui::guarded(ui::kBlankLabel, [this] { codeEntered(); });
+                ui::guarded(ui::kBlankLabel, [this] { m_itemEntry->codeEntered(); });
                 return true;
             }
             if (key->key() == Qt::Key_Control) {
@@ -1046,7 +724,7 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
                 ui::guarded(ui::kBlankLabel, [&] {
                     if (const MenuItemRow *item = m_menu->byShortcut(QString(QChar(key->key())))) {
                         txtCode->setText(QString::number(item->code));
-                        codeEntered();
+                        m_itemEntry->codeEntered();
                     }
                 });
                 return true;
@@ -1077,11 +755,11 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
             txtCode->setFocus();
             return true;
         } else if (w == txtTedad && enter) {
-            ui::guarded(s(" "), [this] { quantityEntered(); });
+            ui::guarded(s(" "), [this] { m_itemEntry->quantityEntered(); });
             return true;
         } else if (w == txtGrid && enter) {
             ui::guarded(ui::kBlankLabel, [this] {
-                if (m_currentColumn == ColQuantity) {
+                if (m_lines->editingQuantity()) {
                     quantityEdited(txtGrid->text());
                     m_keypadAppend = false;
                 }
@@ -1089,7 +767,7 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
             });
             return true;
         } else if (w == DescSefareshSub && enter) {
-            m_draft.setNote(m_currentRow, DescSefareshSub->text());
+            m_draft.setNote(m_lines->currentRow(), DescSefareshSub->text());
             DescSefareshSub->hide();
             showLines();
             return true;

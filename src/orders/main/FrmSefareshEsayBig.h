@@ -49,6 +49,10 @@ class OrderCustomerPanel;
 class TouchMenuPanel;
 class MenuListsPanel;
 class ItemSearchPanel;
+class OrderLinesPanel;
+class OrderHeaderPanel;
+class OrderCommandBar;
+class ItemCodeEntry;
 
 class FrmSefareshEsayBig : public QWidget {
     Q_OBJECT
@@ -181,7 +185,7 @@ protected:
 
     void buildUi();
     QWidget *buildHeader();
-    QLayout *buildCommands();
+    QWidget *buildCommands();
     QWidget *buildTotals();
     QWidget *buildGridTab();
     QWidget *buildTouchTab();
@@ -206,9 +210,6 @@ protected:
     const MenuSnapshot &menuForRecalc();
     void openQuantityEditor(int row);
     void quantityEdited(const QString &text);
-    void codeEntered();
-    // `scanned`: the code came from the barcode reader, which adds one unit a scan.
-    void quantityEntered(bool scanned = false);
     void gridPressed(int row, int column);
     void removeCurrentLine();
     void typeIntoTarget(const QString &digit);
@@ -231,10 +232,6 @@ protected:
     int m_keypadTarget = NoTarget;
     bool m_keypadAppend = false;
     bool m_recalculating = false;
-    bool m_categoriesNoted = false;
-    int m_categoryCount = 0;
-    int m_currentRow = -1;
-    int m_currentColumn = 3;
     QWidget *m_focusedBox = nullptr;
 
     std::unique_ptr<MenuLookup> m_menu;
@@ -267,6 +264,7 @@ protected:
     TouchMenuPanel *m_touchMenu = nullptr;
     MenuListsPanel *m_menuLists = nullptr;
     ItemSearchPanel *m_itemSearch = nullptr;
+    OrderLinesPanel *m_lines = nullptr; // the order lines, their editors and buttons
     QVBoxLayout *m_totalsColumn = nullptr;
     QVBoxLayout *m_tabsColumn = nullptr;
     void totalsBesideTheTabs();
@@ -300,6 +298,10 @@ protected:
     QComboBox *cmbPager = nullptr;
     QComboBox *TedadNafarServise = nullptr;
     QLineEdit *txtAddress = nullptr;
+    // The header panel and its layout, below which a screen adds its own boxes.
+    OrderHeaderPanel *m_header = nullptr;
+    OrderCommandBar *m_commands = nullptr;
+    ItemCodeEntry *m_itemEntry = nullptr;
     QGridLayout *m_headerGrid = nullptr;
     QComboBox *DescSefaresh = nullptr;
     QCheckBox *chkCurV = nullptr;

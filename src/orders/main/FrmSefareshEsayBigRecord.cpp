@@ -8,6 +8,7 @@
 #include "orders/main/OrderDevicesPanel.h"
 #include "orders/main/OrderCustomerPanel.h"
 #include "orders/main/MenuListsPanel.h"
+#include "orders/main/OrderLinesPanel.h"
 #include "callerid/calllist/FraCaller.h"
 
 #include "app/shell/FrmHelp.h"
@@ -296,9 +297,8 @@ void FrmSefareshEsayBig::loadInvoice(qint64 id)
     m_draft.typed.other = o->record.amounts.other;
     m_draft.typed.delivery = o->record.amounts.delivery;
     m_draft.typed.service = o->record.amounts.service;
-    m_currentRow = -1;
-    txtGrid->hide();
-    DescSefareshSub->hide();
+    m_lines->setCurrentRow(-1);
+    m_lines->hideEditors();
     showLines();
     m_controller.loaded();
     applyState();

@@ -180,4 +180,36 @@ void OrderTotalsPanel::computeChange()
     lblBazPardakht->setText(formatGrouped(readNumber(txtDaryafti->text()) - roundHalfEven(against)));
 }
 
+void OrderTotalsPanel::readTyped(TypedAmounts &t) const
+{
+    t.discountPercent = readNumber(txtTakhfif->text());
+    t.discount = readNumber(txtSabtTakhfif->text());
+    t.otherPercent = readNumber(txtSayerAdd->text());
+    t.other = readNumber(CurSayer->text());
+    t.delivery = readNumber(txtSabtHamle->text());
+    t.service = readNumber(CurServies->text());
+}
+
+void OrderTotalsPanel::showAmounts(const OrderAmounts &a, bool withTax)
+{
+    lblSabtMablaghCol->setText(formatGrouped(a.linesTotal));
+    // The totals give these in whole rials, as they are stored, a
+    // percent's share included.
+    CurPakage->setText(plainNumber(a.packaging));
+    CurSayer->setText(plainNumber(a.other));
+    txtSabtTakhfif->setText(plainNumber(a.discount));
+    CurServies->setText(formatGrouped(a.service));
+    if (withTax)
+        lblMaliyat->setText(formatGrouped(a.tax));
+    txtSabtBaghi->setText(formatGrouped(a.payable));
+}
+
+void OrderTotalsPanel::clearAmounts()
+{
+    for (QLineEdit *b : {txtTakhfif, txtSabtTakhfif, txtSayerAdd, CurSayer, txtSabtHamle, CurPakage, CurServies, txtSabtBaghi})
+        b->setText(QStringLiteral("0"));
+    lblSabtMablaghCol->clear();
+    lblMaliyat->clear();
+}
+
 } // namespace tarvelo::orders

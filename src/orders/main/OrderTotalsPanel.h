@@ -3,6 +3,8 @@
 // total, tax, payable, previous invoice and credit figures, and the received
 // amount with the change it gives. The form's focus handling watches the
 // boxes; the panel answers clicks on its captions and works out the change.
+#include "orders/core/OrderRecord.h"
+
 #include <QFrame>
 
 #include <functional>
@@ -31,6 +33,13 @@ public:
     void toggleReceived(int basis);
     // The change of the amount received, against what the box was opened for.
     void computeChange();
+
+    // The percents and amounts the user typed, into the order's typed amounts.
+    void readTyped(TypedAmounts &typed) const;
+    // The totals worked out; the tax only when the order bears it.
+    void showAmounts(const OrderAmounts &a, bool withTax);
+    // Every box back to 0, the total and tax figures empty.
+    void clearAmounts();
 
     QLineEdit *txtTakhfif = nullptr;
     QLineEdit *txtSabtTakhfif = nullptr;

@@ -1,9 +1,11 @@
 #include "orders/main/TouchMenuPanel.h"
 
 #include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/Touch.h"
 #include "orders/main/BoxColours.h"
+#include "orders/core/OrderTexts.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -120,6 +122,7 @@ QList<QWidget *> TouchMenuPanel::keys() const
 
 void TouchMenuPanel::showCategories(const QVector<MenuCategory> &categories)
 {
+    m_categoryCount = int(categories.size());
     for (int k = 0; k < 12 && k < categories.size(); ++k) {
         cmdDaste[k]->setText(categories[k].name);
         m_categoryIds[k] = categories[k].id;
@@ -164,6 +167,30 @@ void TouchMenuPanel::showItems(int slot, const QVector<MenuItemRow> &items, int 
 QString TouchMenuPanel::itemCode(int slot) const
 {
     return txtKala[slot - 1]->text();
+}
+
+void TouchMenuPanel::openCategory(int slot, MenuLookup &menu, bool byCode, int most)
+{
+    // The caption follows a rename made since the window opened.
+    if (const qint64 id = categoryId(slot))
+        if (const auto current = menu.categoryName(id))
+            renameCategory(slot, *current);
+    QVector<MenuItemRow> items = menu.categoryItems(categoryName(slot));
+    if (byCode)
+        std::stable_sort(items.begin(), items.end(), [](const MenuItemRow &a, const MenuItemRow &b) { return a.code < b.code; });
+    if (items.isEmpty()) {
+        ui::Messages::warning(texts::kEmptyCategory);
+        return;
+    }
+    const int shown = std::min(most, kItemButtons);
+    showItems(slot, items, shown);
+    // Nothing is hidden silently: the grid tab lists every item.
+    if (items.size() > shown)
+        ui::Messages::info(texts::kItemsNotShown.arg(items.size() - shown));
+    if (m_categoryCount > 12 && !m_categoriesNoted) {
+        m_categoriesNoted = true;
+        ui::Messages::info(texts::kCategoriesNotShown.arg(m_categoryCount - 12));
+    }
 }
 
 } // namespace tarvelo::orders

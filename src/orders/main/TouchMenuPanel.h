@@ -30,6 +30,9 @@ public:
     // The first `most` items on the buttons, in the category button's colour.
     void showItems(int slot, const QVector<MenuItemRow> &items, int most);
     void clearItems();
+    // A category button pressed: its items from `menu` (by code when
+    // `byCode`) on the first `most` buttons; what does not fit is said once.
+    void openCategory(int slot, MenuLookup &menu, bool byCode, int most);
     // The code an item button (1..32) carries.
     QString itemCode(int slot) const;
     static constexpr int kItemButtons = 32;
@@ -52,6 +55,8 @@ public:
 
 private:
     std::array<qint64, 12> m_categoryIds{};
+    int m_categoryCount = 0;
+    bool m_categoriesNoted = false; // the categories without a button were named
 };
 
 } // namespace tarvelo::orders

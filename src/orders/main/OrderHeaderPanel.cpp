@@ -1,0 +1,138 @@
+#include "orders/main/OrderHeaderPanel.h"
+
+#include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/NamedWidgets.h"
+#include "common/ui/NumberBoxes.h"
+#include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderTexts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlRecord>
+
+namespace tarvelo::orders {
+
+namespace {
+
+// Shows and hides a header caption with its box, so a screen that hides a
+// box it does not use leaves no caption standing alone.
+class CaptionFollowsBox : public QObject {
+public:
+    CaptionFollowsBox(QLabel *caption, QWidget *box)
+        : QObject(caption)
+        , m_caption(caption)
+    {
+        caption->setBuddy(box);
+        box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::HideToParent)
+            m_caption->hide();
+        else if (event->type() == QEvent::ShowToParent)
+            m_caption->show();
+        return false;
+    }
+
+private:
+    QLabel *m_caption;
+};
+
+} // namespace
+
+OrderHeaderPanel::OrderHeaderPanel(Session &session, QObject *boxWatcher, bool tableAndPersons, QWidget *parent)
+    : QFrame(parent)
+{
+    grid = new QGridLayout(this);
+    auto combo = [&](const QString &name, bool editable) {
+        auto *c = new QComboBox(this);
+        c->setObjectName(name);
+        c->setEditable(editable);
+        c->installEventFilter(boxWatcher);
+        return c;
+    };
+    cmbSabtCode = combo(QStringLiteral("cmbSabtCode"), true);
+    {
+        reader::Field code{QStringLiteral("كد اشتراك")};
+        code.required = false;
+        ui::amountBox(cmbSabtCode->lineEdit(), code);
+    }
+    cmbSabtCode->lineEdit()->installEventFilter(boxWatcher);
+    cmbSabtName = combo(QStringLiteral("cmbSabtName"), true);
+    cmbSabtNumMiz = combo(QStringLiteral("cmbSabtNumMiz"), false);
+    ui::guarded(ui::kBlankLabel, [&] {
+        for (const QSqlRecord &r : session.main().rows(QStringLiteral("SELECT DescMiz FROM Res_tblMiz ORDER BY %1")
+                                                           .arg(session.main().persianOrder(QStringLiteral("DescMiz")))))
+            cmbSabtNumMiz->addItem(r.value(0).toString());
+    });
+    cmbZamanSefaresh = combo(QStringLiteral("cmbZamanSefaresh"), false);
+    cmbZamanSefaresh->addItems({texts::kMealBreakfast, texts::kMealLunch, texts::kMealAfternoon, texts::kMealDinner,
+                                texts::kMealIftar, texts::kMealSahar});
+    cmbPager = combo(QStringLiteral("cmbPager"), true);
+    cmbPager->addItems({texts::kMealBreakfast, texts::kMealLunch, texts::kMealAfternoon, texts::kMealDinner});
+    TedadNafarServise = combo(QStringLiteral("TedadNafarServise"), true);
+    for (int i = 1; i <= 20; ++i)
+        TedadNafarServise->addItem(QString::number(i));
+    ui::amountBox(TedadNafarServise->lineEdit(), personsField());
+    txtAddress = ui::namedLineEdit(this, QStringLiteral("txtAddress"));
+    txtAddress->installEventFilter(boxWatcher);
+    DescSefaresh = combo(QStringLiteral("DescSefaresh"), true);
+    ui::guarded(ui::kBlankLabel, [&] {
+        for (const QSqlRecord &r : session.main().rows(QStringLiteral("SELECT Word FROM tbl_Word WHERE UserCode = ? ORDER BY %1")
+                                                           .arg(session.main().persianOrder(QStringLiteral("Word"))),
+                                                       {1}))
+            DescSefaresh->addItem(r.value(0).toString());
+    });
+    chkCurV = ui::namedCheckBox(this, QStringLiteral("chkCurV"), texts::kCapSpecialPrice);
+
+    auto add = [&](const QString &caption, QWidget *w) {
+        auto *label = new QLabel(caption, this);
+        new CaptionFollowsBox(label, w);
+        grid->addWidget(label, m_boxes / 2, (m_boxes % 2) * 2);
+        grid->addWidget(w, m_boxes / 2, (m_boxes % 2) * 2 + 1);
+        ++m_boxes;
+    };
+    add(QStringLiteral("كد اشتراك"), cmbSabtCode);
+    add(texts::kCapCustomer, cmbSabtName);
+    if (tableAndPersons)
+        add(texts::kCapTable, cmbSabtNumMiz);
+    add(texts::kCapMeal, cmbZamanSefaresh);
+    add(texts::kCapPager, cmbPager);
+    if (tableAndPersons)
+        add(texts::kCapPersons, TedadNafarServise);
+    else {
+        cmbSabtNumMiz->hide();
+        TedadNafarServise->hide();
+    }
+    add(texts::kCapAddress, txtAddress);
+    add(texts::kHeadNote, DescSefaresh);
+}
+
+QList<QWidget *> OrderHeaderPanel::entryFields() const
+{
+    return {cmbSabtCode, cmbSabtName, cmbSabtNumMiz, cmbZamanSefaresh, cmbPager, TedadNafarServise, txtAddress, DescSefaresh};
+}
+
+void OrderHeaderPanel::addLastLine(QWidget *buttons)
+{
+    const int last = (m_boxes + 1) / 2;
+    grid->addWidget(chkCurV, last, 0, 1, 2);
+    grid->addWidget(buttons, last, 2, 1, 2);
+}
+
+void OrderHeaderPanel::clear()
+{
+    for (QComboBox *c : {cmbSabtCode, cmbSabtName, cmbPager, TedadNafarServise, DescSefaresh})
+        c->setEditText(QString());
+    cmbSabtNumMiz->setCurrentIndex(-1);
+    cmbZamanSefaresh->setCurrentIndex(-1);
+    txtAddress->clear();
+}
+
+} // namespace tarvelo::orders

@@ -1,0 +1,150 @@
+#include "orders/main/OrderLinesPanel.h"
+
+#include "common/ui/Grid.h"
+#include "common/ui/Guard.h"
+#include "common/ui/NamedWidgets.h"
+#include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderTexts.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tarvelo::orders {
+
+OrderLinesPanel::OrderLinesPanel(QObject *boxWatcher, QWidget *parent)
+    : QWidget(parent)
+{
+    GridMaster = new QTableWidget(1, 7, this);
+    GridMaster->setObjectName(QStringLiteral("GridMaster"));
+    GridMaster->setHorizontalHeaderLabels({QString(), texts::kHeadCode, texts::kHeadName, texts::kHeadQuantity,
+                                           texts::kHeadPrice, texts::kHeadAmount, texts::kHeadNote});
+    for (int c : {ColHidden, ColCode, ColPrice})
+        GridMaster->setColumnHidden(c, true);
+    GridMaster->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridMaster->verticalHeader()->hide();
+    // The dish name takes the width the numbers leave, so long names read whole;
+    // the quantity and amount are as wide as their widest value.
+    QHeaderView *heading = GridMaster->horizontalHeader();
+    heading->setSectionResizeMode(ColName, QHeaderView::Stretch);
+    for (int c : {ColQuantity, ColAmount})
+        heading->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    ui::keepRowsInView(GridMaster); // the order's lines readable on a 768-pixel screen
+    connect(GridMaster, &QTableWidget::cellPressed, this, [this](int r, int c) {
+        ui::guarded(ui::kBlankLabel, [&] {
+            if (cellPressed)
+                cellPressed(r, c);
+        });
+    });
+    txtGrid = ui::namedLineEdit(GridMaster->viewport(), QStringLiteral("txtGrid"));
+    txtGrid->hide();
+    txtGrid->setText(QStringLiteral("0"));
+    txtGrid->installEventFilter(boxWatcher);
+    DescSefareshSub = ui::namedLineEdit(GridMaster->viewport(), QStringLiteral("DescSefareshSub"));
+    DescSefareshSub->hide();
+    DescSefareshSub->installEventFilter(boxWatcher);
+
+    // The line buttons stand beside the lines, not below them: the totals
+    // keep their place in view on a 768-pixel screen.
+    auto *linesRow = new QHBoxLayout(this);
+    linesRow->setContentsMargins(0, 0, 0, 0);
+    linesRow->addWidget(GridMaster, 1);
+    auto *lineButtons = new QVBoxLayout;
+    cmdPlus = ui::namedButton(this, QStringLiteral("cmdPlus"), texts::kCapPlus);
+    cmdMin = ui::namedButton(this, QStringLiteral("cmdMin"), texts::kCapMin);
+    cmdDelItem = ui::namedButton(this, QStringLiteral("cmdDelItem"), texts::kCapDelItem);
+    for (QPushButton *b : {cmdPlus, cmdMin, cmdDelItem}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        lineButtons->addWidget(b);
+    }
+    connect(cmdPlus, &QPushButton::clicked, this, [this] {
+        ui::guarded(ui::kBlankLabel, [this] {
+            if (stepQuantity)
+                stepQuantity(1);
+        });
+    });
+    connect(cmdMin, &QPushButton::clicked, this, [this] {
+        ui::guarded(ui::kBlankLabel, [this] {
+            if (stepQuantity)
+                stepQuantity(-1);
+        });
+    });
+    connect(cmdDelItem, &QPushButton::clicked, this, [this] {
+        ui::guarded(ui::kBlankLabel, [this] {
+            if (removeLine)
+                removeLine();
+            DescSefareshSub->hide();
+        });
+    });
+    GridMaster->installEventFilter(boxWatcher);
+    lineButtons->addStretch();
+    linesRow->addLayout(lineButtons);
+}
+
+void OrderLinesPanel::showLines(const QVector<OrderLine> &lines)
+{
+    GridMaster->setRowCount(int(lines.size()));
+    for (int r = 0; r < lines.size(); ++r) {
+        const OrderLine &l = lines[r];
+        const QString cells[7] = {QString(),
+                                  l.isEmpty() ? QString() : QString::number(l.code),
+                                  l.name,
+                                  l.isEmpty() ? QString() : plainNumber(l.quantity),
+                                  l.isEmpty() ? QString() : plainNumber(l.unitPrice),
+                                  plainNumber(l.amount),
+                                  l.note};
+        for (int c = 0; c < 7; ++c) {
+            QTableWidgetItem *cell = GridMaster->item(r, c);
+            if (!cell)
+                GridMaster->setItem(r, c, cell = new QTableWidgetItem);
+            if (cell->text() != cells[c])
+                cell->setText(cells[c]);
+        }
+    }
+}
+
+void OrderLinesPanel::openQuantityEditor(int row, const OrderLine &line)
+{
+    m_currentRow = row;
+    m_currentColumn = ColQuantity;
+    GridMaster->setCurrentCell(row, ColQuantity);
+    DescSefareshSub->setText(line.note);
+    DescSefareshSub->hide();
+    txtGrid->setGeometry(GridMaster->visualRect(GridMaster->model()->index(row, ColQuantity)).adjusted(-2, -2, 2, 2));
+    txtGrid->setText(plainNumber(line.quantity));
+    txtGrid->show();
+    txtGrid->raise();
+    txtGrid->setFocus();
+    txtGrid->selectAll();
+}
+
+void OrderLinesPanel::openNoteEditor(int row, const QString &note)
+{
+    m_currentRow = row;
+    m_currentColumn = ColNote;
+    txtGrid->hide();
+    DescSefareshSub->setGeometry(GridMaster->visualRect(GridMaster->model()->index(row, ColNote)));
+    DescSefareshSub->setText(note);
+    DescSefareshSub->show();
+    DescSefareshSub->setFocus();
+    DescSefareshSub->selectAll();
+}
+
+void OrderLinesPanel::hideEditors()
+{
+    txtGrid->hide();
+    DescSefareshSub->hide();
+}
+
+void OrderLinesPanel::reset()
+{
+    m_currentRow = -1;
+    txtGrid->hide();
+    txtGrid->setText(QStringLiteral("0"));
+    DescSefareshSub->hide();
+}
+
+} // namespace tarvelo::orders
