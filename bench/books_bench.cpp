@@ -17,6 +17,7 @@
 #include "common/db/Transaction.h"
 #include "common/report/Engine.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "schema/AllSchemas.h"
 
 #include <QApplication>
@@ -35,7 +36,6 @@ constexpr int kYears = 2, kVouchersPerYear = 250000, kFinalEvery = 10;
 constexpr int kCols = 20, kMoeens = 5, kTafsilis = 10, kCentres = 20, kFloating = 50;
 constexpr int kFirstYear = 1402;
 
-QString s(const char *t) { return QString::fromLatin1(t); }
 QString code(int n, int width) { return QString::number(n).rightJustified(width, QLatin1Char('0')); }
 QString dayOf(int year, int i)
 {
@@ -47,30 +47,30 @@ void chart(const db::Database &d, int year)
 {
     for (int c = 1; c <= kCols; ++c) {
         const QString col = code(100 + c, 3);
-        d.insert(s("AccCodeCol"), {{s("Col"), col}, {s("DescriptionCol"), QStringLiteral(u"حساب %1").arg(col)}, {s("YearWork"), year}});
+        d.insert(lit(u"AccCodeCol"), {{lit(u"Col"), col}, {lit(u"DescriptionCol"), QStringLiteral(u"حساب %1").arg(col)}, {lit(u"YearWork"), year}});
         for (int m = 1; m <= kMoeens; ++m) {
-            d.insert(s("AccCodeMoeen"), {{s("R_Col"), col}, {s("Moeen"), code(m, 4)}, {s("DescriptionMoeen"), QStringLiteral(u"معين %1").arg(m)},
-                                         {s("YearWork"), year}});
+            d.insert(lit(u"AccCodeMoeen"), {{lit(u"R_Col"), col}, {lit(u"Moeen"), code(m, 4)}, {lit(u"DescriptionMoeen"), QStringLiteral(u"معين %1").arg(m)},
+                                         {lit(u"YearWork"), year}});
             for (int t = 1; t <= kTafsilis; ++t)
-                d.insert(s("AccCodeTafsili"), {{s("R_Col"), col}, {s("R_Moeen"), code(m, 4)}, {s("Tafsili"), code(t, 6)},
-                                               {s("DescriptionTafsili"), QStringLiteral(u"تفصيلي %1").arg(t)}, {s("YearWork"), year}});
+                d.insert(lit(u"AccCodeTafsili"), {{lit(u"R_Col"), col}, {lit(u"R_Moeen"), code(m, 4)}, {lit(u"Tafsili"), code(t, 6)},
+                                               {lit(u"DescriptionTafsili"), QStringLiteral(u"تفصيلي %1").arg(t)}, {lit(u"YearWork"), year}});
         }
     }
     // Cost centres are shared by the years.
     if (year == kFirstYear)
         for (int c = 1; c <= kCentres; ++c)
-            d.insert(s("AccCodeMarkaz"), {{s("Markaz"), code(c, 6)}, {s("DescriptionMarkaz"), QStringLiteral(u"مركز %1").arg(c)}});
+            d.insert(lit(u"AccCodeMarkaz"), {{lit(u"Markaz"), code(c, 6)}, {lit(u"DescriptionMarkaz"), QStringLiteral(u"مركز %1").arg(c)}});
 }
 
 void generate(const db::Database &d)
 {
     db::Transaction t(d);
     QSqlQuery header(d.qt()), line(d.qt()), final(d.qt());
-    header.prepare(s("INSERT INTO AccMaster (YearWork, NumberSanad, DateSanad, DescriptionSanad, NumberGhatee) VALUES (?, ?, ?, ?, ?)"));
-    final.prepare(s("INSERT INTO AccGhateeMaster (YearWork, NumberSanadGhatee, DateSanadGhatee, DescriptionSanadGhatee) VALUES (?, ?, ?, ?)"));
-    line.prepare(s("INSERT INTO AccSubMaster (YearWork, R_NumberSanad, NumberRadif, CodeColSanad, CodeMoeenSanad, CodeTafsiliSanad, "
-                   "CodeMarkazSanad, Etf, DescRadif, Bedehkar, Bestankar, DateAsnad, R_NumberGhatee, FlagGhatee, TypeData) "
-                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    header.prepare(lit(u"INSERT INTO AccMaster (YearWork, NumberSanad, DateSanad, DescriptionSanad, NumberGhatee) VALUES (?, ?, ?, ?, ?)"));
+    final.prepare(lit(u"INSERT INTO AccGhateeMaster (YearWork, NumberSanadGhatee, DateSanadGhatee, DescriptionSanadGhatee) VALUES (?, ?, ?, ?)"));
+    line.prepare(lit(u"INSERT INTO AccSubMaster (YearWork, R_NumberSanad, NumberRadif, CodeColSanad, CodeMoeenSanad, CodeTafsiliSanad, "
+                      u"CodeMarkazSanad, Etf, DescRadif, Bedehkar, Bestankar, DateAsnad, R_NumberGhatee, FlagGhatee, TypeData) "
+                      u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (int y = 0; y < kYears; ++y) {
         const int year = kFirstYear + y;
         chart(d, year);
@@ -104,7 +104,7 @@ void generate(const db::Database &d)
         }
     }
     t.commit();
-    d.exec(s("ANALYZE"));
+    d.exec(lit(u"ANALYZE"));
 }
 
 struct Fixture {
@@ -113,7 +113,7 @@ struct Fixture {
     Fixture()
     {
         session.fiscalYear = QString::number(kFirstYear + 1);
-        session.userName = s("admin");
+        session.userName = lit(u"admin");
         session.access = AccessLevels::all(AccessLevels::kFull);
         store.open(session, {db::Role::Main});
         generate(session.main());
@@ -131,8 +131,8 @@ books::ReportRange wholeYear(int year)
     r.year = year;
     r.kind = books::VoucherKind::Both;
     r.by = books::RangeBy::Date;
-    r.from = QString::number(year) + s("/01/01");
-    r.to = QString::number(year) + s("/12/30");
+    r.from = QString::number(year) + lit(u"/01/01");
+    r.to = QString::number(year) + lit(u"/12/30");
     return r;
 }
 
@@ -165,18 +165,18 @@ books::BookRequest bookRequest(int which)
     case 0:
     case 1:
         request.ledgerLevel = books::Level::Moeen;
-        request.range.col = {s("105"), {}};
-        request.range.moeen = {s("0002"), {}};
+        request.range.col = {lit(u"105"), {}};
+        request.range.moeen = {lit(u"0002"), {}};
         if (which == 1)
-            request.range.from = QString::number(fx.year()) + s("/07/01");
+            request.range.from = QString::number(fx.year()) + lit(u"/07/01");
         break;
     case 2:
-        request.range.col = {s("105"), {}};
+        request.range.col = {lit(u"105"), {}};
         request.range.kind = books::VoucherKind::Final;
         break;
     case 3:
-        request.range.from = QString::number(fx.year()) + s("/03/01");
-        request.range.to = QString::number(fx.year()) + s("/03/30");
+        request.range.from = QString::number(fx.year()) + lit(u"/03/01");
+        request.range.to = QString::number(fx.year()) + lit(u"/03/30");
         break;
     case 4:
         request.range.kind = books::VoucherKind::Final;
@@ -249,8 +249,8 @@ void BM_LedgerOfOneAccount(benchmark::State &state)
 {
     Fixture &fx = Fixture::get();
     books::ReportRange r = wholeYear(fx.year());
-    r.col = {s("105"), {}};
-    r.moeen = {s("0002"), {}};
+    r.col = {lit(u"105"), {}};
+    r.moeen = {lit(u"0002"), {}};
     for (auto _ : state)
         benchmark::DoNotOptimize(books::Books(fx.session.main()).ledger(r).rows.size());
 }
@@ -273,7 +273,7 @@ void BM_Turnover(benchmark::State &state)
     r.year = fx.year();
     r.level = books::Level(state.range(0));
     if (r.level != books::Level::Col)
-        r.col = {s("107"), {}};
+        r.col = {lit(u"107"), {}};
     for (auto _ : state)
         benchmark::DoNotOptimize(turnover::Turnover(fx.session.main()).run(r).rows.size());
 }
@@ -283,7 +283,7 @@ void BM_VoucherSearch(benchmark::State &state)
 {
     Fixture &fx = Fixture::get();
     const search::SearchKind kind = search::SearchKind(state.range(0));
-    const QString text = kind == search::SearchKind::Amount ? s("5000") : kind == search::SearchKind::Centre ? s("000007") : QStringLiteral(u"نقدي");
+    const QString text = kind == search::SearchKind::Amount ? lit(u"5000") : kind == search::SearchKind::Centre ? lit(u"000007") : QStringLiteral(u"نقدي");
     for (auto _ : state)
         benchmark::DoNotOptimize(search::VoucherSearch(fx.session.main()).search({fx.year(), kind, books::VoucherKind::Both, text}).rows.size());
 }
@@ -295,7 +295,7 @@ void BM_DrillDownOfOneAccount(benchmark::State &state)
     Fixture &fx = Fixture::get();
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            search::VoucherSearch(fx.session.main()).drill({fx.year(), books::VoucherKind::Both, s("103"), s("0004"), s("000006")}).rows.size());
+            search::VoucherSearch(fx.session.main()).drill({fx.year(), books::VoucherKind::Both, lit(u"103"), lit(u"0004"), lit(u"000006")}).rows.size());
 }
 BENCHMARK(BM_DrillDownOfOneAccount)->Unit(benchmark::kMillisecond);
 

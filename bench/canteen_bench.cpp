@@ -5,6 +5,7 @@
 #include "common/db/Database.h"
 #include "common/db/Schema.h"
 #include "common/db/Transaction.h"
+#include "common/text/Literal.h"
 #include "orders/core/CustomerLookup.h"
 #include "schema/AllSchemas.h"
 
@@ -19,8 +20,6 @@ using namespace tarvelo::orders;
 
 namespace {
 
-QString s(const char *t) { return QString::fromUtf8(t); }
-
 constexpr int kOrders = 300000;
 constexpr int kCustomers = 5000;
 constexpr int kFiscalYear = 1403;
@@ -28,14 +27,14 @@ constexpr int kFiscalYear = 1403;
 QString dayOf(int i)
 {
     const int day = i % 360;
-    return s("1403/%1/%2").arg(day / 30 + 1, 2, 10, QLatin1Char('0')).arg(day % 30 + 1, 2, 10, QLatin1Char('0'));
+    return lit(u"1403/%1/%2").arg(day / 30 + 1, 2, 10, QLatin1Char('0')).arg(day % 30 + 1, 2, 10, QLatin1Char('0'));
 }
 
 void generate(const db::Database &d)
 {
     db::Transaction t(d);
     QSqlQuery deposit(d.qt());
-    deposit.prepare(s("INSERT INTO Res_tblEtebar (R_CodeMoshtari, CurVariz, SaleMali) VALUES (?, ?, ?)"));
+    deposit.prepare(lit(u"INSERT INTO Res_tblEtebar (R_CodeMoshtari, CurVariz, SaleMali) VALUES (?, ?, ?)"));
     for (int c = 1; c <= kCustomers; ++c)
         for (int k = 0; k < 4; ++k) {
             for (const QVariant &v : QVariantList{c, 5000000.0, kFiscalYear})
@@ -43,8 +42,8 @@ void generate(const db::Database &d)
             deposit.exec();
         }
     QSqlQuery header(d.qt());
-    header.prepare(s("INSERT INTO Res_tblSefaresh (NumberSefaresh, DateSefaresh, CodeMoshtari, SaleMali, CurDaryafti) "
-                     "VALUES (?, ?, ?, ?, ?)"));
+    header.prepare(lit(u"INSERT INTO Res_tblSefaresh (NumberSefaresh, DateSefaresh, CodeMoshtari, SaleMali, CurDaryafti) "
+                        u"VALUES (?, ?, ?, ?, ?)"));
     for (int o = 0; o < kOrders; ++o) {
         // Every customer buys once a day on the first sixty days of the year.
         for (const QVariant &v : QVariantList{o % 800 + 1, dayOf(o / kCustomers), o % kCustomers + 1, kFiscalYear, 120000.0})
@@ -66,7 +65,7 @@ struct Data {
         generate(d);
         main = &d;
         // A failed insert would leave a check over empty tables.
-        const int orders = d.scalar(s("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt();
+        const int orders = d.scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")).toInt();
         if (orders != kOrders)
             qFatal("generated data incomplete: %d orders", orders);
     }

@@ -3,6 +3,7 @@
 // invoices and for the whole year. Target: the day's list under 100 ms.
 #include "common/db/Schema.h"
 #include "common/db/Transaction.h"
+#include "common/text/Literal.h"
 #include "orders/core/InvoiceList.h"
 #include "schema/AllSchemas.h"
 
@@ -16,8 +17,6 @@ using namespace tarvelo;
 using namespace tarvelo::orders;
 
 namespace {
-
-QString s(const char *t) { return QString::fromUtf8(t); }
 
 constexpr int kOrders = 300000;
 constexpr int kBusyDay = 2000;
@@ -36,13 +35,13 @@ struct Year {
         db::Database &main = session.connections.open(db::Role::Main, dir.filePath(db::defaultFileName(db::Role::Main)));
         db::SchemaRegistry::instance().prepare(main);
         session.userCode = 1;
-        session.fiscalYear = s("1403");
-        session.workingDate = s("1403/05/15");
-        main.insert(s("Res_tblSefareshSet"), {{s("R_Code"), 1}, {s("SetDorehNum"), s("روزانه")}, {s("SetStartNum"), 1}});
+        session.fiscalYear = lit(u"1403");
+        session.workingDate = lit(u"1403/05/15");
+        main.insert(lit(u"Res_tblSefareshSet"), {{lit(u"R_Code"), 1}, {lit(u"SetDorehNum"), lit(u"روزانه")}, {lit(u"SetStartNum"), 1}});
         db::inTransaction(main, [&] {
             QSqlQuery q(main.qt());
-            q.prepare(s("INSERT INTO Res_tblSefaresh (NumberSefaresh, DateSefaresh, SaleMali, NameMoshtari, CurTotal, CurDaryafti, "
-                        "CurBaghi, CodeSefareshGir) VALUES (?, ?, 1403, ?, ?, ?, ?, ?)"));
+            q.prepare(lit(u"INSERT INTO Res_tblSefaresh (NumberSefaresh, DateSefaresh, SaleMali, NameMoshtari, CurTotal, CurDaryafti, "
+                           u"CurBaghi, CodeSefareshGir) VALUES (?, ?, 1403, ?, ?, ?, ?, ?)"));
             const int others = kOrders - kBusyDay;
             for (int i = 0; i < kOrders; ++i) {
                 const bool busy = i >= others;
@@ -50,7 +49,7 @@ struct Year {
                 const bool paid = i % 3 != 0;
                 q.addBindValue(busy ? i - others + 1 : i % 800 + 1);
                 q.addBindValue(date);
-                q.addBindValue(s("مشتري %1").arg(i % 5000));
+                q.addBindValue(lit(u"مشتري %1").arg(i % 5000));
                 q.addBindValue(125000.0);
                 q.addBindValue(paid ? 125000.0 : 0.0);
                 q.addBindValue(paid ? 0.0 : 125000.0);
@@ -94,7 +93,7 @@ void BM_BusyDayByName(benchmark::State &state)
     InvoiceListFilter f;
     f.settled = SettledChoice::All;
     f.kind = InvoiceFilterKind::CustomerName;
-    f.text = s("مشتري 31");
+    f.text = lit(u"مشتري 31");
     listFor(state, f);
 }
 

@@ -2,6 +2,7 @@
 // OrderStore, against raw sqlite3 running the same statements on the same
 // files, both with WAL and synchronous=FULL. Target: ratio <= 1.5.
 #include "common/db/Schema.h"
+#include "common/text/Literal.h"
 #include "orders/core/OrderStore.h"
 #include "schema/AllSchemas.h"
 
@@ -20,17 +21,15 @@ using namespace tarvelo::orders;
 
 namespace {
 
-QString s(const char *t) { return QString::fromUtf8(t); }
-
 OrderRecord tenLines(int firstQuantity)
 {
     OrderRecord r;
-    r.header.date = s("1403/05/01");
-    r.header.subscriptionCode = s("0");
-    r.header.customerName = s("بدون اشتراک");
+    r.header.date = lit(u"1403/05/01");
+    r.header.subscriptionCode = lit(u"0");
+    r.header.customerName = lit(u"بدون اشتراک");
     for (int i = 1; i <= 10; ++i) {
         const double q = i == 1 ? firstQuantity : 2;
-        r.lines << OrderLine{i, s("چلو کباب %1").arg(i), q, 125000, q * 125000, QString(), 1};
+        r.lines << OrderLine{i, lit(u"چلو کباب %1").arg(i), q, 125000, q * 125000, QString(), 1};
         r.amounts.linesTotal += q * 125000;
     }
     r.amounts.payable = r.amounts.linesTotal;
@@ -49,13 +48,13 @@ struct Files {
             db::SchemaRegistry::instance().prepare(d);
         }
         session.userCode = 1;
-        session.userName = s("مدير");
-        session.cashBox = s("صندوق اصلي");
-        session.fiscalYear = s("1403");
+        session.userName = lit(u"مدير");
+        session.cashBox = lit(u"صندوق اصلي");
+        session.fiscalYear = lit(u"1403");
         session.access = AccessLevels::all(AccessLevels::kFull);
-        session.security().exec(s("DELETE FROM Res_tblSandogh"));
-        session.security().insert(s("Res_tblSandogh"), {{s("NumSandogh"), 1}, {s("NameSandogh"), session.cashBox}});
-        session.main().insert(s("Res_tblSefareshSet"), {{s("R_Code"), 1}, {s("SetDorehNum"), s("روزانه")}, {s("SetStartNum"), 1}});
+        session.security().exec(lit(u"DELETE FROM Res_tblSandogh"));
+        session.security().insert(lit(u"Res_tblSandogh"), {{lit(u"NumSandogh"), 1}, {lit(u"NameSandogh"), session.cashBox}});
+        session.main().insert(lit(u"Res_tblSefareshSet"), {{lit(u"R_Code"), 1}, {lit(u"SetDorehNum"), lit(u"روزانه")}, {lit(u"SetStartNum"), 1}});
         orderId = OrderStore(session).insert(tenLines(2), false).id;
     }
 };
@@ -124,14 +123,14 @@ void BM_RawSqliteEditSave(benchmark::State &state)
     Files f;
     const qint64 id = f.orderId;
     f.session.connections.closeAll();
-    sqlite3 *main = openRaw(f.dir.filePath(s("Restaurant.db")));
-    sqlite3 *security = openRaw(f.dir.filePath(s("Security.db")));
-    sqlite3 *log = openRaw(f.dir.filePath(s("log.db")));
-    const QString name = s("مدير");
+    sqlite3 *main = openRaw(f.dir.filePath(lit(u"Restaurant.db")));
+    sqlite3 *security = openRaw(f.dir.filePath(lit(u"Security.db")));
+    sqlite3 *log = openRaw(f.dir.filePath(lit(u"log.db")));
+    const QString name = lit(u"مدير");
     int quantity = 2;
     for (auto _ : state) {
         quantity = quantity == 2 ? 3 : 2;
-        run(security, "SELECT NumSandogh FROM Res_tblSandogh WHERE NameSandogh = ?", {s("صندوق اصلي")});
+        run(security, "SELECT NumSandogh FROM Res_tblSandogh WHERE NameSandogh = ?", {lit(u"صندوق اصلي")});
         check(sqlite3_exec(main, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), main);
         run(main, "SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?", {id});
         // The stored lines with their items' kinds and placements, and the customer the rules judge.
@@ -144,14 +143,14 @@ void BM_RawSqliteEditSave(benchmark::State &state)
                   "CurSayer = ?, CurServies = ?, CurHamle = ?, CurPakage = ?, CurTakhfif = ?, CurTotal = ?, CurDaryafti = ?, "
                   "CurBaghi = ?, ChkTasvieh = ?, \"3Maliyat\" = ?, AddressMoshtari = ?, DescSefaresh = ?, FaghedeKart = ?, "
                   "TedadNafarServise = ? WHERE IdSefaresh = ?",
-            {0.0, s("بدون اشتراک"), s(""), s(""), total, 0.0, 0.0, 0.0, 0.0, 0.0, total, 0.0, total, 0, 0.0, s(""), s(""), 0, 0.0, id});
+            {0.0, lit(u"بدون اشتراک"), lit(u""), lit(u""), total, 0.0, 0.0, 0.0, 0.0, 0.0, total, 0.0, total, 0, 0.0, lit(u""), lit(u""), 0, 0.0, id});
         run(main, "DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?", {id});
         for (int i = 1; i <= 10; ++i) {
             const double q = i == 1 ? quantity : 2;
             run(main, "INSERT INTO Res_tblSefareshSub (R_Sefaresh, RadifSefaresh, R_CodeGhaza, NameGhaza, TedadSefaresh, "
                       "MablaghVahesd, MablaghCol, VahedSefaresh, NumMiz, NumSandali, DescSefareshSub, ValNoeCur) "
                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                {id, i, i, s("چلو کباب %1").arg(i), q, 125000.0, q * 125000, s(""), s(""), s(""), s(""), 1});
+                {id, i, i, lit(u"چلو کباب %1").arg(i), q, 125000.0, q * 125000, lit(u""), lit(u""), lit(u""), lit(u""), 1});
         }
         check(sqlite3_exec(log, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), log);
         run(log, "INSERT INTO Res_tblSefaresh (NumSandogh, NumberSefaresh, ZamanSefaresh, TimeSabtSefaresh, DateSefaresh, "
@@ -159,12 +158,12 @@ void BM_RawSqliteEditSave(benchmark::State &state)
                  "MahalServ, CodeSefareshGir, SefareshGirandeh, CurSefaresh, CurServies, CurHamle, CurPakage, CurTakhfif, CurSayer, "
                  "txtDescSayer, CurTotal, CurDaryafti, CurBaghi, CurEtebari, SaleMali, TypeSabt, \"3Maliyat\", AddressMoshtari) "
                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {1, 1, s(""), s("10:00:00"), s("1403/05/01"), 0.0, s("بدون اشتراک"), s(""), s(""), s(""), s(""), 0.0, s(""), 1, name,
-             total, 0.0, 0.0, 0.0, 0.0, 0.0, s(""), total, 0.0, total, 0.0, 1403, s("موقت"), 0.0, s("")});
+            {1, 1, lit(u""), lit(u"10:00:00"), lit(u"1403/05/01"), 0.0, lit(u"بدون اشتراک"), lit(u""), lit(u""), lit(u""), lit(u""), 0.0, lit(u""), 1, name,
+             total, 0.0, 0.0, 0.0, 0.0, 0.0, lit(u""), total, 0.0, total, 0.0, 1403, lit(u"موقت"), 0.0, lit(u"")});
         const sqlite3_int64 entry = sqlite3_last_insert_rowid(log);
         run(log, "INSERT INTO Res_tblSefareshSub (R_Sefaresh, RadifSefaresh, R_CodeGhaza, NameGhaza, TedadSefaresh, MablaghVahesd, "
                  "MablaghCol, VahedSefaresh, NumMiz, NumSandali, DescSefareshSub) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {qint64(entry), 1, 1, s("چلو کباب 1"), 2.0, 125000.0, 250000.0, s(""), s(""), s(""), s(" تعداد")});
+            {qint64(entry), 1, 1, lit(u"چلو کباب 1"), 2.0, 125000.0, 250000.0, lit(u""), lit(u""), lit(u""), lit(u" تعداد")});
         check(sqlite3_exec(log, "COMMIT", nullptr, nullptr, nullptr), log);
         check(sqlite3_exec(main, "COMMIT", nullptr, nullptr, nullptr), main);
     }

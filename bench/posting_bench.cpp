@@ -8,6 +8,7 @@
 #include "common/db/Database.h"
 #include "common/db/Schema.h"
 #include "common/db/Transaction.h"
+#include "common/text/Literal.h"
 #include "schema/AllSchemas.h"
 
 #include <QCoreApplication>
@@ -27,13 +28,11 @@ constexpr int kYear = 1403;
 constexpr int kVouchers = 1000;
 constexpr int kBalanceRows = 5000;
 
-QString u(const char *text) { return QString::fromUtf8(text); }
-
 struct Fixture {
     QTemporaryDir dir;
     db::Database main;
     // A manager with every right: posting needs the accounting write level.
-    Writer writer{u("مدير"), 1, u("1403/02/10"), AccessLevels::all(AccessLevels::kFull)};
+    Writer writer{lit(u"مدير"), 1, lit(u"1403/02/10"), AccessLevels::all(AccessLevels::kFull)};
 
     Fixture()
     {
@@ -44,8 +43,8 @@ struct Fixture {
         db::SchemaRegistry::instance().prepare(main);
         db::inTransaction(main, [&] {
             for (const auto &[col, mandeh] : {std::pair{"101", "بدهكار"}, std::pair{"201", "بستانكار"}})
-                main.insert(u("AccCodeCol"), {{u("Col"), u(col)}, {u("DescriptionCol"), u("حساب ") + u(col)}, {u("Mandeh"), u(mandeh)},
-                                              {u("Mahiyat"), u("دائمي")}, {u("YearWork"), kYear}});
+                main.insert(lit(u"AccCodeCol"), {{lit(u"Col"), QString::fromUtf8(col)}, {lit(u"DescriptionCol"), lit(u"حساب ") + QString::fromUtf8(col)}, {lit(u"Mandeh"), QString::fromUtf8(mandeh)},
+                                              {lit(u"Mahiyat"), lit(u"دائمي")}, {lit(u"YearWork"), kYear}});
         });
     }
 
@@ -54,40 +53,40 @@ struct Fixture {
     {
         db::inTransaction(main, [&] {
             for (const char *table : {"AccSubMaster", "AccMaster", "AccGhateeMaster", "AccBedAndBesMaster"})
-                main.exec(u("DELETE FROM ") + u(table) + u(" WHERE YearWork = ?"), {kYear});
+                main.exec(lit(u"DELETE FROM ") + QString::fromUtf8(table) + lit(u" WHERE YearWork = ?"), {kYear});
             for (int i = 0; i < kBalanceRows; ++i)
-                main.insert(u("AccBedAndBesMaster"), {{u("CodeColForBedAndBes"), u("101")},
-                                                      {u("CodeMoeenForBedAndBes"), u("0002")},
-                                                      {u("CodeTafsiliForBedAndBes"), QString::number(100000 + i)},
-                                                      {u("CodeJozeForBedAndBes"), u("")},
-                                                      {u("Markaz"), u("")},
-                                                      {u("MahiyatBedAndBes"), 1},
-                                                      {u("MablaghBedAndBes"), 1000000.0},
-                                                      {u("MahiyatCode"), u("دائمي")},
-                                                      {u("MahiyatMablagh"), 1},
-                                                      {u("YearWork"), kYear}});
+                main.insert(lit(u"AccBedAndBesMaster"), {{lit(u"CodeColForBedAndBes"), lit(u"101")},
+                                                      {lit(u"CodeMoeenForBedAndBes"), lit(u"0002")},
+                                                      {lit(u"CodeTafsiliForBedAndBes"), QString::number(100000 + i)},
+                                                      {lit(u"CodeJozeForBedAndBes"), lit(u"")},
+                                                      {lit(u"Markaz"), lit(u"")},
+                                                      {lit(u"MahiyatBedAndBes"), 1},
+                                                      {lit(u"MablaghBedAndBes"), 1000000.0},
+                                                      {lit(u"MahiyatCode"), lit(u"دائمي")},
+                                                      {lit(u"MahiyatMablagh"), 1},
+                                                      {lit(u"YearWork"), kYear}});
             QRandomGenerator random(5);
             const VoucherStore store(main, kYear);
             for (int n = 1; n <= kVouchers; ++n) {
                 Voucher v;
                 v.header.number = n;
-                v.header.date = u("1403/02/10");
-                v.header.description = u("سند");
+                v.header.date = lit(u"1403/02/10");
+                v.header.description = lit(u"سند");
                 v.header.type = TypeNormal;
                 double total = 0;
                 for (int i = 0; i < 9; ++i) {
                     VoucherLine l;
-                    l.col = u("101");
-                    l.moeen = u("0002");
+                    l.col = lit(u"101");
+                    l.moeen = lit(u"0002");
                     l.tafsili = QString::number(100000 + random.bounded(kBalanceRows));
                     l.debit = double(1 + random.bounded(1000));
                     total += l.debit;
                     v.lines << l;
                 }
                 VoucherLine last;
-                last.col = u("201");
-                last.moeen = u("0001");
-                last.tafsili = u("000000");
+                last.col = lit(u"201");
+                last.moeen = lit(u"0001");
+                last.tafsili = lit(u"000000");
                 last.credit = total;
                 v.lines << last;
                 store.insertVoucher(v, writer);
@@ -96,7 +95,7 @@ struct Fixture {
         // A running server's autovacuum keeps statistics of tables this size;
         // without them the planner guesses, and the figure would measure the guess.
         if (main.engine() == db::Engine::Postgres)
-            main.exec(u("ANALYZE AccMaster, AccSubMaster, AccBedAndBesMaster, AccGhateeMaster, AccOpenSanad"));
+            main.exec(lit(u"ANALYZE AccMaster, AccSubMaster, AccBedAndBesMaster, AccGhateeMaster, AccOpenSanad"));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "common/db/Database.h"
 #include "common/db/Schema.h"
 #include "common/db/Transaction.h"
+#include "common/text/Literal.h"
 #include "orders/core/StockRemaining.h"
 #include "schema/AllSchemas.h"
 
@@ -22,33 +23,31 @@ using namespace tarvelo::orders;
 
 namespace {
 
-QString s(const char *t) { return QString::fromUtf8(t); }
-
 constexpr int kItems = 90;      // three grids of 30
 constexpr int kGoods = 300;
 constexpr int kWarehouseDocs = 1500, kDocLines = 10;
 constexpr int kOrders = 40000, kOrderLines = 3;
 constexpr int kFiscalYear = 1403;
-const QString kToday = s("1403/12/20");
+const QString kToday = lit(u"1403/12/20");
 
 QString dayOf(int i)
 {
     const int day = i % 360;
-    return s("1403/%1/%2").arg(day / 30 + 1, 2, 10, QLatin1Char('0')).arg(day % 30 + 1, 2, 10, QLatin1Char('0'));
+    return lit(u"1403/%1/%2").arg(day / 30 + 1, 2, 10, QLatin1Char('0')).arg(day % 30 + 1, 2, 10, QLatin1Char('0'));
 }
 
 void generate(const db::Database &d)
 {
     db::Transaction t(d);
     for (int c = 1; c <= kItems; ++c)
-        d.insert(s("Res_tblGhaza"), {{s("CodeGhaza"), c},
-                                     {s("NameGhaza"), s("غذا %1").arg(c)},
-                                     {s("MablaghGhaza"), 100000},
-                                     {s("ChkInAnbar"), c % 2},
-                                     {s("CodeKalaInAnbar"), c % 2 ? c : 0}});
+        d.insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), c},
+                                     {lit(u"NameGhaza"), lit(u"غذا %1").arg(c)},
+                                     {lit(u"MablaghGhaza"), 100000},
+                                     {lit(u"ChkInAnbar"), c % 2},
+                                     {lit(u"CodeKalaInAnbar"), c % 2 ? c : 0}});
     QSqlQuery doc(d.qt());
-    doc.prepare(s("INSERT INTO Res_tblAnbarSanadSub (R_NumberSanad, DateSanad, Radif, CodeKala, Meghdar, Kharid, Masraf, SaleMali) "
-                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    doc.prepare(lit(u"INSERT INTO Res_tblAnbarSanadSub (R_NumberSanad, DateSanad, Radif, CodeKala, Meghdar, Kharid, Masraf, SaleMali) "
+                     u"VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     for (int n = 0; n < kWarehouseDocs; ++n)
         for (int r = 0; r < kDocLines; ++r) {
             const bool purchase = n % 3 == 0;
@@ -58,7 +57,7 @@ void generate(const db::Database &d)
             doc.exec();
         }
     QSqlQuery made(d.qt());
-    made.prepare(s("INSERT INTO Res_tblTolidSub (DateTolid, CodeGhaza, TedadTolid, SaleMali) VALUES (?, ?, ?, ?)"));
+    made.prepare(lit(u"INSERT INTO Res_tblTolidSub (DateTolid, CodeGhaza, TedadTolid, SaleMali) VALUES (?, ?, ?, ?)"));
     for (int i = 0; i < 360; ++i)
         for (int c = 2; c <= kItems; c += 2) {
             for (const QVariant &v : QVariantList{dayOf(i), c, 20.0, kFiscalYear})
@@ -66,9 +65,9 @@ void generate(const db::Database &d)
             made.exec();
         }
     QSqlQuery header(d.qt());
-    header.prepare(s("INSERT INTO Res_tblSefaresh (IdSefaresh, NumberSefaresh, DateSefaresh, SaleMali, Ghatee) VALUES (?, ?, ?, ?, ?)"));
+    header.prepare(lit(u"INSERT INTO Res_tblSefaresh (IdSefaresh, NumberSefaresh, DateSefaresh, SaleMali, Ghatee) VALUES (?, ?, ?, ?, ?)"));
     QSqlQuery line(d.qt());
-    line.prepare(s("INSERT INTO Res_tblSefareshSub (R_Sefaresh, RadifSefaresh, R_CodeGhaza, TedadSefaresh) VALUES (?, ?, ?, ?)"));
+    line.prepare(lit(u"INSERT INTO Res_tblSefareshSub (R_Sefaresh, RadifSefaresh, R_CodeGhaza, TedadSefaresh) VALUES (?, ?, ?, ?)"));
     for (int o = 1; o <= kOrders; ++o) {
         for (const QVariant &v : QVariantList{o, o, dayOf(o / 110), kFiscalYear, o % 5 == 0 ? 0 : 1})
             header.addBindValue(v);
@@ -96,12 +95,12 @@ struct Data {
         db::SchemaRegistry::instance().prepare(d);
         generate(d);
         if (d.engine() == db::Engine::Postgres)
-            d.exec(s("ANALYZE"));
+            d.exec(lit(u"ANALYZE"));
         main = &d;
         // A failed insert would leave a pass over empty tables.
-        const int lines = d.scalar(s("SELECT COUNT(*) FROM Res_tblSefareshSub")).toInt();
-        const int docs = d.scalar(s("SELECT COUNT(*) FROM Res_tblAnbarSanadSub")).toInt();
-        const int made = d.scalar(s("SELECT COUNT(*) FROM Res_tblTolidSub")).toInt();
+        const int lines = d.scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub")).toInt();
+        const int docs = d.scalar(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub")).toInt();
+        const int made = d.scalar(lit(u"SELECT COUNT(*) FROM Res_tblTolidSub")).toInt();
         if (lines != kOrders * kOrderLines || docs != kWarehouseDocs * kDocLines || made == 0)
             qFatal("generated data incomplete: %d lines, %d documents, %d production rows", lines, docs, made);
     }
@@ -132,7 +131,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     if (data && data->main->engine() == db::Engine::Postgres)
-        data->main->exec(s("DROP SCHEMA %1 CASCADE").arg(db::quoteIdent(data->main->schema())));
+        data->main->exec(lit(u"DROP SCHEMA %1 CASCADE").arg(db::quoteIdent(data->main->schema())));
     delete data;
     benchmark::Shutdown();
     return 0;

@@ -1,4 +1,5 @@
 #include "accounting/KeyedToolbar.h"
+#include "common/text/Literal.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -6,7 +7,6 @@
 namespace tarvelo::accounting {
 
 namespace {
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
 const QString kExit = QStringLiteral("Exit");
 } // namespace
 
@@ -31,8 +31,8 @@ QToolBar *keyedToolbar(QWidget *parent, const char *name, const QVector<KeyedBut
 
 QVector<KeyedButton> recordButtons()
 {
-    return {{"Del", s(u"حذف"), s(u"حذف")},       {"Undo", s(u"لغو"), s(u"لغو تغييرات")}, {"Update", s(u"ثبت"), s(u"ثبت")},
-            {"Edit", s(u"ويرايش"), QString()}, {"New", s(u"جديد"), s(u"جديد")},         {"Exit", s(u"خروج"), s(u"خروج")}};
+    return {{"Del", lit(u"حذف"), lit(u"حذف")},       {"Undo", lit(u"لغو"), lit(u"لغو تغييرات")}, {"Update", lit(u"ثبت"), lit(u"ثبت")},
+            {"Edit", lit(u"ويرايش"), QString()}, {"New", lit(u"جديد"), lit(u"جديد")},         {"Exit", lit(u"خروج"), lit(u"خروج")}};
 }
 
 void enableKeys(QToolBar *bar, const QStringList &on)

@@ -1,5 +1,6 @@
 #include "menu/Screens.h"
 
+#include "common/text/Literal.h"
 #include "common/ui/FileDialog.h"
 #include "app/definitions/FrmRizData.h"
 #include "app/definitions/GoodsPicker.h"
@@ -20,8 +21,6 @@ namespace tarvelo::menu {
 
 namespace {
 
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 // The goods picker as the menu screens ask for it: modal, by request code.
 std::optional<QStringList> pickGoods(Session &session, int request, QWidget *asker)
 {
@@ -35,7 +34,7 @@ std::optional<QStringList> pickGoods(Session &session, int request, QWidget *ask
 void showDefinitions(Session &session, int mode, QWidget *parent)
 {
     if (mode < 0) {
-        if (QWidget *w = ui::ScreenRegistry::instance().create(s("frmAnbarKala"), session, parent)) {
+        if (QWidget *w = ui::ScreenRegistry::instance().create(lit(u"frmAnbarKala"), session, parent)) {
             w->setAttribute(Qt::WA_DeleteOnClose);
             if (auto *d = qobject_cast<QDialog *>(w))
                 d->exec();
@@ -49,7 +48,7 @@ void showDefinitions(Session &session, int mode, QWidget *parent)
 // The program folder of the old system is the data folder.
 QString choosePicture(const Session &session, QWidget *parent)
 {
-    const QString chosen = report::FileDialogs::current().openFileName(parent, {}, session.dataFolder, s("Image File (*.jpg)"));
+    const QString chosen = report::FileDialogs::current().openFileName(parent, {}, session.dataFolder, lit(u"Image File (*.jpg)"));
     return ui::refuseDatabaseFile(chosen) ? QString() : chosen;
 }
 
@@ -64,7 +63,7 @@ void wireSeams(Form *form, Session &session)
 MenuListFilter filterFrom(const QVariant &mode)
 {
     const QVariantMap m = mode.toMap();
-    return {m.value(s("txtSearchMenu")).toString(), m.value(s("cmdSearchDaste")).toString()};
+    return {m.value(lit(u"txtSearchMenu")).toString(), m.value(lit(u"cmdSearchDaste")).toString()};
 }
 
 } // namespace
@@ -72,29 +71,29 @@ MenuListFilter filterFrom(const QVariant &mode)
 void registerScreens()
 {
     auto &registry = ui::ScreenRegistry::instance();
-    registry.add(s("FrmMenuNew"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+    registry.add(lit(u"FrmMenuNew"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
         auto *form = new FrmMenuNew(session, parent);
         wireSeams(form, session);
         return form;
     });
-    registry.add(s("FrmDateGhaza"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+    registry.add(lit(u"FrmDateGhaza"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
         return new FrmDateGhaza(session, parent);
     });
-    registry.add(s("frmInterData.FoodTab"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
+    registry.add(lit(u"frmInterData.FoodTab"), [](QWidget *parent, const QVariant &, Session &session) -> QWidget * {
         auto *tab = new FoodTab(session, parent);
         wireSeams(tab, session);
         return tab;
     });
     // The price lists on their own, e.g. from a command: mode carries the filters
     // ("txtSearchMenu", "cmdSearchDaste") and for RptMenu "MenuPrintMode" (1 or 2).
-    registry.add(s("RptMenu"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
-        const int asked = mode.typeId() == QMetaType::QVariantMap ? mode.toMap().value(s("MenuPrintMode"), 1).toInt() : mode.toInt();
+    registry.add(lit(u"RptMenu"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+        const int asked = mode.typeId() == QMetaType::QVariantMap ? mode.toMap().value(lit(u"MenuPrintMode"), 1).toInt() : mode.toInt();
         const auto printMode = asked == 2 ? MenuPrintMode::ItemsWithRecipes : MenuPrintMode::Items;
         auto *preview = new report::PreviewWindow(std::make_unique<RptMenu>(session, printMode, filterFrom(mode)), parent);
         preview->setWindowTitle(texts::kPrintMenu);
         return preview;
     });
-    registry.add(s("RptMenuA4"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
+    registry.add(lit(u"RptMenuA4"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         auto *preview = new report::PreviewWindow(std::make_unique<RptMenuA4>(session, filterFrom(mode)), parent);
         preview->setWindowTitle(texts::kPrintMenuA4);
         return preview;

@@ -1,14 +1,13 @@
 #include "accounting/books/BookLayouts.h"
 #include "accounting/books/BooksTexts.h"
 #include "common/report/Format.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::accounting::books {
 
 using namespace report;
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 constexpr int kWidth = 11409;
 const QColor kHeading(0xE0, 0xE0, 0xE0);
 
@@ -20,29 +19,29 @@ Place at(Edges e, int top, int height) { return {e.left, e.right, top, height}; 
 // The common top of every book: restaurant, report date, page counter, title.
 void titleLines(Section &ph, const BookHeading &h)
 {
-    ph.label(s("lblCompany"), {71, kWidth, 0, 354}, h.company).setFont(FontSpec::title(10)).setAlign(Align::Center);
-    ph.label(s("Label58"), {10134, 11339, 0, 354}, texts::kReportDate).setAlign(Align::Left);
-    ph.label(s("txtDateRep"), {8929, 10134, 0, 354}, h.reportDate);
-    ph.label(s("Label46"), {1913, 2551, 0, 354}, texts::kPage);
-    ph.pageNumber(s("Field33"), {1276, 1843, 0, 354}).setAlign(Align::Center);
-    ph.label(s("Label45"), {780, 1205, 0, 354}, texts::kOf).setAlign(Align::Center);
-    ph.pageCount(s("Field32"), {142, 709, 0, 354}).setAlign(Align::Center);
-    ph.label(s("lblSubCompany"), {71, kWidth, 354, 354}).setAlign(Align::Center);
-    ph.label(s("lblDescSanad"), {71, kWidth, 709, 283}, h.title).setFont(FontSpec::title(10)).setAlign(Align::Center);
+    ph.label(lit(u"lblCompany"), {71, kWidth, 0, 354}, h.company).setFont(FontSpec::title(10)).setAlign(Align::Center);
+    ph.label(lit(u"Label58"), {10134, 11339, 0, 354}, texts::kReportDate).setAlign(Align::Left);
+    ph.label(lit(u"txtDateRep"), {8929, 10134, 0, 354}, h.reportDate);
+    ph.label(lit(u"Label46"), {1913, 2551, 0, 354}, texts::kPage);
+    ph.pageNumber(lit(u"Field33"), {1276, 1843, 0, 354}).setAlign(Align::Center);
+    ph.label(lit(u"Label45"), {780, 1205, 0, 354}, texts::kOf).setAlign(Align::Center);
+    ph.pageCount(lit(u"Field32"), {142, 709, 0, 354}).setAlign(Align::Center);
+    ph.label(lit(u"lblSubCompany"), {71, kWidth, 354, 354}).setAlign(Align::Center);
+    ph.label(lit(u"lblDescSanad"), {71, kWidth, 709, 283}, h.title).setFont(FontSpec::title(10)).setAlign(Align::Center);
 }
 
 void signatureLines(Section &pf, const Signatures &sig)
 {
-    pf.line(s("LineFoot"), {0, 0}, {double(kWidth), 0});
+    pf.line(lit(u"LineFoot"), {0, 0}, {double(kWidth), 0});
     const int places[] = {8929, 6094, 3260, 425};
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
-        pf.label(s("lblTitle") + n, {places[i], places[i] + 1843, 213, 283}, sig.titles[i]).setAlign(Align::Center);
-        pf.label(s("lblEmza") + n, {places[i], places[i] + 1843, 496, 284}, sig.names[i]).setAlign(Align::Center);
+        pf.label(lit(u"lblTitle") + n, {places[i], places[i] + 1843, 213, 283}, sig.titles[i]).setAlign(Align::Center);
+        pf.label(lit(u"lblEmza") + n, {places[i], places[i] + 1843, 496, 284}, sig.names[i]).setAlign(Align::Center);
     }
 }
 
-QString money(double v, const char *pattern) { return formatNumber(v, s(pattern)); }
+QString money(double v, const char *pattern) { return formatNumber(v, QString::fromLatin1(pattern)); }
 
 // A footer total: its text, and its value for the spreadsheet (a zero too).
 void putTotal(Control &total, double v, const char *pattern)
@@ -75,7 +74,7 @@ Section &bookPage(Report &report, const BookHeading &h, int pageHeaderHeight)
 // A line across the page under the title: the period, the numbers.
 void centredLine(Section &ph, const char *name, int top, int height, const QString &text)
 {
-    ph.label(s(name), {71, kWidth, top, height}, text).setAlign(Align::Center);
+    ph.label(QString::fromLatin1(name), {71, kWidth, top, height}, text).setAlign(Align::Center);
 }
 
 struct ColumnHeading {
@@ -87,7 +86,7 @@ struct ColumnHeading {
 void columnHeadings(Section &ph, std::initializer_list<ColumnHeading> headings)
 {
     for (const ColumnHeading &h : headings)
-        ph.label(s(h.name), h.place, h.text).setAlign(Align::Center).setBorder();
+        ph.label(QString::fromLatin1(h.name), h.place, h.text).setAlign(Align::Center).setBorder();
 }
 } // namespace
 
@@ -113,16 +112,16 @@ RepDaftar::RepDaftar(const LedgerResult &ledger, const BookHeading &heading) : m
     Section &ph = bookPage(*this, heading, 3420);
     centredLine(ph, "lblD", 992, 213, heading.period);
     centredLine(ph, "lblNumberSanad", 1205, 283, heading.numbers);
-    ph.label(s("Label62"), {9500, kWidth, 1488, 354}, texts::kAccountTitle);
-    ph.label(s("txtDecCol"), {2000, 9500, 1488, 354}, heading.fromNames);
-    ph.label(s("Label63"), {9500, kWidth, 1843, 354}, texts::kAccountCode);
-    ph.label(s("txtCodeFrom"), {6500, 9500, 1843, 354}, heading.fromCodes);
-    ph.label(s("txtMarkazAz"), {71, 6500, 1843, 354}, heading.fromCentreFloating);
-    ph.label(s("Label66"), {9500, kWidth, 2268, 354}, texts::kToAccountCode);
-    ph.label(s("txtCodeTo"), {6500, 9500, 2268, 354}, heading.toCodes);
-    ph.label(s("txtMarkazTa"), {71, 6500, 2268, 354}, heading.toCentreFloating);
-    ph.label(s("Label67"), {9500, kWidth, 2622, 354}, texts::kToAccountTitle);
-    ph.label(s("txtDecColTa"), {2000, 9500, 2622, 354}, heading.toNames);
+    ph.label(lit(u"Label62"), {9500, kWidth, 1488, 354}, texts::kAccountTitle);
+    ph.label(lit(u"txtDecCol"), {2000, 9500, 1488, 354}, heading.fromNames);
+    ph.label(lit(u"Label63"), {9500, kWidth, 1843, 354}, texts::kAccountCode);
+    ph.label(lit(u"txtCodeFrom"), {6500, 9500, 1843, 354}, heading.fromCodes);
+    ph.label(lit(u"txtMarkazAz"), {71, 6500, 1843, 354}, heading.fromCentreFloating);
+    ph.label(lit(u"Label66"), {9500, kWidth, 2268, 354}, texts::kToAccountCode);
+    ph.label(lit(u"txtCodeTo"), {6500, 9500, 2268, 354}, heading.toCodes);
+    ph.label(lit(u"txtMarkazTa"), {71, 6500, 2268, 354}, heading.toCentreFloating);
+    ph.label(lit(u"Label67"), {9500, kWidth, 2622, 354}, texts::kToAccountTitle);
+    ph.label(lit(u"txtDecColTa"), {2000, 9500, 2622, 354}, heading.toNames);
     columnHeadings(ph, {{"Label47", at(kLNumber, 2976, 426), texts::kHeadJournalNumber},
                         {"Label48", at(kLDate, 2976, 426), texts::kHeadDate},
                         {"Label49", at(kLDesc, 2976, 426), texts::kHeadDescription},
@@ -131,67 +130,67 @@ RepDaftar::RepDaftar(const LedgerResult &ledger, const BookHeading &heading) : m
                         {"Label52", at(kLBalance, 2976, 426), texts::kHeadBalance},
                         {"Label53", at(kLSide, 2976, 426), texts::kHeadSide}});
 
-    Section &bf = group(s("GroupHeader1"), 425, s("GroupFooter1"), 0).header;
-    bf.label(s("Label64"), at(kLDesc, 0, 425), texts::kBroughtForward);
-    bf.label(s("lblBedBefor"), at(kLDebit, 0, 425));
-    bf.label(s("lblBesBefor"), at(kLCredit, 0, 425));
-    bf.label(s("lblMandehBefor"), at(kLBalance, 0, 425));
-    bf.label(s("lblTashBefor"), at(kLSide, 0, 425)).setAlign(Align::Center);
+    Section &bf = group(lit(u"GroupHeader1"), 425, lit(u"GroupFooter1"), 0).header;
+    bf.label(lit(u"Label64"), at(kLDesc, 0, 425), texts::kBroughtForward);
+    bf.label(lit(u"lblBedBefor"), at(kLDebit, 0, 425));
+    bf.label(lit(u"lblBesBefor"), at(kLCredit, 0, 425));
+    bf.label(lit(u"lblMandehBefor"), at(kLBalance, 0, 425));
+    bf.label(lit(u"lblTashBefor"), at(kLSide, 0, 425)).setAlign(Align::Center);
 
     Section &d = detail(495);
-    d.field(s("txtSanadNumber"), s("Number"), at(kLNumber, 0, 495)).setAlign(Align::Center).setBorder();
-    d.field(s("txtDateSanad"), s("Date"), at(kLDate, 0, 495)).setAlign(Align::Center).setBorder();
-    d.field(s("txtDescSanad"), s("Description"), at(kLDesc, 0, 495)).setBorder();
-    d.field(s("txtBedehkar"), s("Debit"), at(kLDebit, 0, 495), s("#,#")).setBorder();
-    d.field(s("txtBestankar"), s("Credit"), at(kLCredit, 0, 495), s("#,#")).setBorder();
-    d.field(s("txtBaghi"), s("Balance"), at(kLBalance, 0, 495), s("#,##0")).setBorder();
-    d.field(s("lblTashkhis"), s("Side"), at(kLSide, 0, 495)).setAlign(Align::Center).setBorder();
+    d.field(lit(u"txtSanadNumber"), lit(u"Number"), at(kLNumber, 0, 495)).setAlign(Align::Center).setBorder();
+    d.field(lit(u"txtDateSanad"), lit(u"Date"), at(kLDate, 0, 495)).setAlign(Align::Center).setBorder();
+    d.field(lit(u"txtDescSanad"), lit(u"Description"), at(kLDesc, 0, 495)).setBorder();
+    d.field(lit(u"txtBedehkar"), lit(u"Debit"), at(kLDebit, 0, 495), lit(u"#,#")).setBorder();
+    d.field(lit(u"txtBestankar"), lit(u"Credit"), at(kLCredit, 0, 495), lit(u"#,#")).setBorder();
+    d.field(lit(u"txtBaghi"), lit(u"Balance"), at(kLBalance, 0, 495), lit(u"#,##0")).setBorder();
+    d.field(lit(u"lblTashkhis"), lit(u"Side"), at(kLSide, 0, 495)).setAlign(Align::Center).setBorder();
 
     signatureLines(pageFooter(825), heading.signatures);
     Section &rf = reportFooter(720);
-    rf.label(s("Label71"), at(kLDesc, 0, 354), texts::kPeriodTotal).setAlign(Align::Center);
-    rf.label(s("txtSubTotalBed"), at(kLDebit, 0, 354));
-    rf.label(s("txtSubTotalBes"), at(kLCredit, 0, 354));
-    rf.label(s("txtSubBaghi"), at(kLBalance, 0, 354));
-    rf.label(s("lblTashkhisSum"), at(kLSide, 0, 354)).setAlign(Align::Center);
-    rf.label(s("Label73"), at(kLDesc, 354, 354), texts::kGrandTotal).setAlign(Align::Center);
-    rf.label(s("SumTotalBed"), at(kLDebit, 354, 354));
-    rf.label(s("SumTotalBes"), at(kLCredit, 354, 354));
-    rf.label(s("SumTotalMandeh"), at(kLBalance, 354, 354));
-    rf.label(s("SumTashkhis"), at(kLSide, 354, 354)).setAlign(Align::Center);
+    rf.label(lit(u"Label71"), at(kLDesc, 0, 354), texts::kPeriodTotal).setAlign(Align::Center);
+    rf.label(lit(u"txtSubTotalBed"), at(kLDebit, 0, 354));
+    rf.label(lit(u"txtSubTotalBes"), at(kLCredit, 0, 354));
+    rf.label(lit(u"txtSubBaghi"), at(kLBalance, 0, 354));
+    rf.label(lit(u"lblTashkhisSum"), at(kLSide, 0, 354)).setAlign(Align::Center);
+    rf.label(lit(u"Label73"), at(kLDesc, 354, 354), texts::kGrandTotal).setAlign(Align::Center);
+    rf.label(lit(u"SumTotalBed"), at(kLDebit, 354, 354));
+    rf.label(lit(u"SumTotalBes"), at(kLCredit, 354, 354));
+    rf.label(lit(u"SumTotalMandeh"), at(kLBalance, 354, 354));
+    rf.label(lit(u"SumTashkhis"), at(kLSide, 354, 354)).setAlign(Align::Center);
 }
 
 void RepDaftar::dataInitialize()
 {
-    auto rows = std::make_shared<MemorySource>(QStringList{s("Number"), s("Date"), s("Description"), s("Debit"), s("Credit"), s("Balance"), s("Side")});
+    auto rows = std::make_shared<MemorySource>(QStringList{lit(u"Number"), lit(u"Date"), lit(u"Description"), lit(u"Debit"), lit(u"Credit"), lit(u"Balance"), lit(u"Side")});
     for (const LedgerRow &r : m_ledger.rows)
         rows->append({numberCell(r.number), r.headerDate.right(5), r.description, r.debitRow ? QVariant(r.debit) : QVariant(),
                       r.debitRow ? QVariant() : QVariant(r.credit),
                       r.running.side.isEmpty() ? 0.0 : r.running.amount, r.running.side});
     setData(rows);
 
-    Section &bf = section(s("GroupHeader1"));
+    Section &bf = section(lit(u"GroupHeader1"));
     bf.visible = m_ledger.broughtForward.has_value();
     if (m_ledger.broughtForward) {
         const Amounts &b = *m_ledger.broughtForward;
-        control(s("lblBedBefor")).text = money(b.debit, "#,###");
-        control(s("lblBesBefor")).text = money(b.credit, "#,###");
+        control(lit(u"lblBedBefor")).text = money(b.debit, "#,###");
+        control(lit(u"lblBesBefor")).text = money(b.credit, "#,###");
         const Balance bal = b.balance();
-        control(s("lblMandehBefor")).text = bal.side.isEmpty() ? s("0") : money(bal.amount, "#,###");
-        control(s("lblTashBefor")).text = bal.side;
+        control(lit(u"lblMandehBefor")).text = bal.side.isEmpty() ? lit(u"0") : money(bal.amount, "#,###");
+        control(lit(u"lblTashBefor")).text = bal.side;
     }
     const Amounts &p = m_ledger.period;
-    putTotal(control(s("txtSubTotalBed")), p.debit, "###,#0");
-    putTotal(control(s("txtSubTotalBes")), p.credit, "###,#0");
+    putTotal(control(lit(u"txtSubTotalBed")), p.debit, "###,#0");
+    putTotal(control(lit(u"txtSubTotalBes")), p.credit, "###,#0");
     const Balance pb = p.balance();
-    control(s("txtSubBaghi")).text = pb.side.isEmpty() ? s("0") : money(pb.amount, "###,#0");
-    control(s("lblTashkhisSum")).text = pb.side;
+    control(lit(u"txtSubBaghi")).text = pb.side.isEmpty() ? lit(u"0") : money(pb.amount, "###,#0");
+    control(lit(u"lblTashkhisSum")).text = pb.side;
     const Amounts t = m_ledger.total();
-    control(s("SumTotalBed")).text = money(t.debit, "#,###");
-    control(s("SumTotalBes")).text = money(t.credit, "#,###");
+    control(lit(u"SumTotalBed")).text = money(t.debit, "#,###");
+    control(lit(u"SumTotalBes")).text = money(t.credit, "#,###");
     const Balance tb = t.balance();
-    control(s("SumTotalMandeh")).text = tb.side.isEmpty() ? s("0") : money(tb.amount, "###,#0");
-    control(s("SumTashkhis")).text = tb.side;
+    control(lit(u"SumTotalMandeh")).text = tb.side.isEmpty() ? lit(u"0") : money(tb.amount, "###,#0");
+    control(lit(u"SumTashkhis")).text = tb.side;
 }
 
 // ---------------------------------------------------------------- journal
@@ -214,22 +213,22 @@ RepDayDaftarNew::RepDayDaftarNew(const db::Database &db, JournalQuery query, con
                         {"Label59", at(kJDebit, 1701, 425), texts::kHeadDebit},
                         {"Label60", at(kJCredit, 1701, 425), texts::kHeadCredit}});
 
-    Group voucher = group(s("GroupHeader1"), 465, s("GroupFooter1"), 465, s("Voucher"));
+    Group voucher = group(lit(u"GroupHeader1"), 465, lit(u"GroupFooter1"), 465, lit(u"Voucher"));
     voucher.header.repeatOnEachPage = true; // a voucher run onto the next page keeps its number and date there
-    voucher.header.field(s("txtSanadNumber"), s("Number"), at(kJNumber, 0, 465)).setAlign(Align::Center).setBorder();
-    voucher.header.field(s("txtDateSanad"), s("Date"), at(kJDate, 0, 465)).setAlign(Align::Center).setBorder();
-    voucher.footer.field(s("txtDescSanad"), s("VoucherDescription"), at(kJDesc, 0, 465)).setBorder();
+    voucher.header.field(lit(u"txtSanadNumber"), lit(u"Number"), at(kJNumber, 0, 465)).setAlign(Align::Center).setBorder();
+    voucher.header.field(lit(u"txtDateSanad"), lit(u"Date"), at(kJDate, 0, 465)).setAlign(Align::Center).setBorder();
+    voucher.footer.field(lit(u"txtDescSanad"), lit(u"VoucherDescription"), at(kJDesc, 0, 465)).setBorder();
 
     Section &d = detail(480);
-    d.field(s("txtCodeCol"), s("Col"), at(kJAccount, 0, 480)).setAlign(Align::Center).setBorder();
-    d.field(s("txtDecCol"), s("ColName"), at(kJDesc, 0, 480)).setBorder();
-    d.field(s("txtBedehkar"), s("Debit"), at(kJDebit, 0, 480), s("###,#")).setBorder();
-    d.field(s("txtBestankar"), s("Credit"), at(kJCredit, 0, 480), s("###,#")).setBorder();
+    d.field(lit(u"txtCodeCol"), lit(u"Col"), at(kJAccount, 0, 480)).setAlign(Align::Center).setBorder();
+    d.field(lit(u"txtDecCol"), lit(u"ColName"), at(kJDesc, 0, 480)).setBorder();
+    d.field(lit(u"txtBedehkar"), lit(u"Debit"), at(kJDebit, 0, 480), lit(u"###,#")).setBorder();
+    d.field(lit(u"txtBestankar"), lit(u"Credit"), at(kJCredit, 0, 480), lit(u"###,#")).setBorder();
 
     signatureLines(pageFooter(855), heading.signatures);
     Section &rf = reportFooter(420);
-    rf.label(s("txtSubTotalBed"), at(kJDebit, 0, 354));
-    rf.label(s("txtSubTotalBes"), at(kJCredit, 0, 354));
+    rf.label(lit(u"txtSubTotalBed"), at(kJDebit, 0, 354));
+    rf.label(lit(u"txtSubTotalBes"), at(kJCredit, 0, 354));
 }
 
 // The journal query's rows as the layout prints them, made one after another
@@ -238,8 +237,8 @@ class JournalSource : public StreamedSource {
 public:
     explicit JournalSource(std::shared_ptr<DataSource> rows) : m_rows(std::move(rows)), m_queryColumns(m_rows->columns())
     {
-        setColumns({s("Voucher"), s("Number"), s("Date"), s("VoucherDescription"), s("Col"), s("ColName"), s("Debit"),
-                    s("Credit")});
+        setColumns({lit(u"Voucher"), lit(u"Number"), lit(u"Date"), lit(u"VoucherDescription"), lit(u"Col"), lit(u"ColName"), lit(u"Debit"),
+                    lit(u"Credit")});
     }
     // The book's totals once its last row was made.
     const Amounts &total() const { return m_maker.sums().total; }
@@ -271,9 +270,9 @@ void RepDayDaftarNew::dataInitialize()
     m_rows = std::make_shared<JournalSource>(cursorSource(m_db, m_query.sql, m_query.params));
     setData(m_rows);
     // Printed after the last row, when every row has entered the totals.
-    section(s("ReportFooter")).onFormat = [this](Section &) {
-        putTotal(control(s("txtSubTotalBed")), m_rows->total().debit, "#,##0");
-        putTotal(control(s("txtSubTotalBes")), m_rows->total().credit, "#,##0");
+    section(lit(u"ReportFooter")).onFormat = [this](Section &) {
+        putTotal(control(lit(u"txtSubTotalBed")), m_rows->total().debit, "#,##0");
+        putTotal(control(lit(u"txtSubTotalBes")), m_rows->total().credit, "#,##0");
     };
 }
 
@@ -287,7 +286,7 @@ const Edges kTRank{10630, 11409}, kTCode{9000, 10630}, kTDesc{5600, 9000}, kTDeb
 RepTestTaraz::RepTestTaraz(const TrialBalance &trial, const BookHeading &heading) : m_trial(trial), m_heading(heading)
 {
     Section &ph = bookPage(*this, heading, 2268);
-    control(s("lblDescSanad")).name = s("lblNameRep");
+    control(lit(u"lblDescSanad")).name = lit(u"lblNameRep");
     centredLine(ph, "lblDorehRep", 1000, 283, heading.period);
     centredLine(ph, "lblNumberSanad", 1283, 283, heading.numbers);
     columnHeadings(ph, {{"Label52", at(kTRank, 1600, 668), texts::kHeadRank},
@@ -301,16 +300,16 @@ RepTestTaraz::RepTestTaraz(const TrialBalance &trial, const BookHeading &heading
                         {"Label60", at(kTBalCredit, 1934, 334), texts::kHeadCredit}});
 
     Section &d = detail(360);
-    d.field(s("lblRank"), s("Rank"), at(kTRank, 0, 360)).setAlign(Align::Center).setBorder();
-    d.field(s("txtCode"), s("Code"), at(kTCode, 0, 360)).setAlign(Align::Center).setBorder();
-    d.field(s("txtDec"), s("Name"), at(kTDesc, 0, 360)).setBorder();
-    d.field(s("txtBedehkar"), s("Debit"), at(kTDebit, 0, 360), s("#,##0")).setBorder();
-    d.field(s("txtBestankar"), s("Credit"), at(kTCredit, 0, 360), s("#,##0")).setBorder();
-    d.field(s("txtMandehBed"), s("BalanceDebit"), at(kTBalDebit, 0, 360), s("#,##0")).setBorder();
-    d.field(s("txtMandehBes"), s("BalanceCredit"), at(kTBalCredit, 0, 360), s("#,##0")).setBorder();
+    d.field(lit(u"lblRank"), lit(u"Rank"), at(kTRank, 0, 360)).setAlign(Align::Center).setBorder();
+    d.field(lit(u"txtCode"), lit(u"Code"), at(kTCode, 0, 360)).setAlign(Align::Center).setBorder();
+    d.field(lit(u"txtDec"), lit(u"Name"), at(kTDesc, 0, 360)).setBorder();
+    d.field(lit(u"txtBedehkar"), lit(u"Debit"), at(kTDebit, 0, 360), lit(u"#,##0")).setBorder();
+    d.field(lit(u"txtBestankar"), lit(u"Credit"), at(kTCredit, 0, 360), lit(u"#,##0")).setBorder();
+    d.field(lit(u"txtMandehBed"), lit(u"BalanceDebit"), at(kTBalDebit, 0, 360), lit(u"#,##0")).setBorder();
+    d.field(lit(u"txtMandehBes"), lit(u"BalanceCredit"), at(kTBalCredit, 0, 360), lit(u"#,##0")).setBorder();
     d.onFormat = [this](Section &section) {
         // Headings of the levels above the chosen one stand out.
-        const bool heading = value(s("Counted")).toInt() == 0;
+        const bool heading = value(lit(u"Counted")).toInt() == 0;
         for (const auto &c : section.controls()) {
             c->opaque = heading;
             c->backColor = heading ? kHeading : QColor(Qt::white);
@@ -319,16 +318,16 @@ RepTestTaraz::RepTestTaraz(const TrialBalance &trial, const BookHeading &heading
 
     signatureLines(pageFooter(855), heading.signatures);
     Section &rf = reportFooter(420);
-    rf.label(s("txtSubTotalBed"), at(kTDebit, 0, 354));
-    rf.label(s("txtSubTotalBes"), at(kTCredit, 0, 354));
-    rf.label(s("txtSubTotalMandehBed"), at(kTBalDebit, 0, 354));
-    rf.label(s("txtSubTotalMandehBes"), at(kTBalCredit, 0, 354));
+    rf.label(lit(u"txtSubTotalBed"), at(kTDebit, 0, 354));
+    rf.label(lit(u"txtSubTotalBes"), at(kTCredit, 0, 354));
+    rf.label(lit(u"txtSubTotalMandehBed"), at(kTBalDebit, 0, 354));
+    rf.label(lit(u"txtSubTotalMandehBes"), at(kTBalCredit, 0, 354));
 }
 
 void RepTestTaraz::dataInitialize()
 {
-    auto rows = std::make_shared<MemorySource>(QStringList{s("Rank"), s("Code"), s("Name"), s("Debit"), s("Credit"), s("BalanceDebit"),
-                                                           s("BalanceCredit"), s("Counted")});
+    auto rows = std::make_shared<MemorySource>(QStringList{lit(u"Rank"), lit(u"Code"), lit(u"Name"), lit(u"Debit"), lit(u"Credit"), lit(u"BalanceDebit"),
+                                                           lit(u"BalanceCredit"), lit(u"Counted")});
     for (const TrialRow &r : m_trial.rows) {
         if (!r.visible)
             continue;
@@ -340,10 +339,10 @@ void RepTestTaraz::dataInitialize()
                       r.counted ? 1 : 0});
     }
     setData(rows);
-    putTotal(control(s("txtSubTotalBed")), m_trial.total.debit, "#,##0");
-    putTotal(control(s("txtSubTotalBes")), m_trial.total.credit, "#,##0");
-    putTotal(control(s("txtSubTotalMandehBed")), m_trial.debitBalances, "#,##0");
-    putTotal(control(s("txtSubTotalMandehBes")), m_trial.creditBalances, "#,##0");
+    putTotal(control(lit(u"txtSubTotalBed")), m_trial.total.debit, "#,##0");
+    putTotal(control(lit(u"txtSubTotalBes")), m_trial.total.credit, "#,##0");
+    putTotal(control(lit(u"txtSubTotalMandehBed")), m_trial.debitBalances, "#,##0");
+    putTotal(control(lit(u"txtSubTotalMandehBes")), m_trial.creditBalances, "#,##0");
 }
 
 } // namespace tarvelo::accounting::books

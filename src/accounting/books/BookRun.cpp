@@ -7,8 +7,6 @@
 namespace tarvelo::accounting::books {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 QString joined(const QStringList &parts)
 {
     QStringList kept;

@@ -4,6 +4,7 @@
 #include "common/db/Database.h"
 #include "common/db/DbError.h"
 #include "common/session/AccessLevels.h"
+#include "common/text/Literal.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -12,19 +13,17 @@
 namespace tarvelo::accounting::books {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 // Amounts are whole rials; sums come back from the engines as doubles.
 double amount(const QVariant &v) { return v.isNull() ? 0.0 : v.toDouble(); }
 
 QString ledgerOrder(const ReportRange &range)
 {
-    const QString rest = s(", l.TypeData DESC, l.CodeColSanad, l.CodeMoeenSanad, l.CodeTafsiliSanad, l.NumberRadif, l.IdSanad");
+    const QString rest = lit(u", l.TypeData DESC, l.CodeColSanad, l.CodeMoeenSanad, l.CodeTafsiliSanad, l.NumberRadif, l.IdSanad");
     if (range.by == RangeBy::Number && range.kind == VoucherKind::Final)
-        return s("l.R_NumberGhatee") + rest;
+        return lit(u"l.R_NumberGhatee") + rest;
     if (range.by == RangeBy::Number && range.kind == VoucherKind::Temporary)
-        return s("l.R_NumberSanad") + rest;
-    return s("l.DateAsnad") + rest;
+        return lit(u"l.R_NumberSanad") + rest;
+    return lit(u"l.DateAsnad") + rest;
 }
 } // namespace
 
@@ -65,25 +64,25 @@ Books::Books(const db::Database &db) : m_db(db) {}
 LedgerResult Books::ledger(const ReportRange &range, const LedgerOptions &options) const
 {
     LedgerResult result;
-    const SqlCondition where = lineCondition(range, AllParts, s("l"));
+    const SqlCondition where = lineCondition(range, AllParts, lit(u"l"));
     QVariantList params{range.year, range.year};
     params += where.params;
     // Each line finds its own header: the final one once posted, the
     // temporary one before.
     const auto rows = m_db.rows(
-        s("SELECT l.R_NumberSanad, l.R_NumberGhatee, l.FlagGhatee, l.TypeData, l.Bedehkar, l.Bestankar, l.DescRadif, l.Etf, "
-          "l.CodeColSanad, l.CodeMoeenSanad, l.CodeTafsiliSanad, h.DateSanad, g.DateSanadGhatee "
-          "FROM AccSubMaster l "
-          "LEFT JOIN AccMaster h ON h.YearWork = ? AND h.NumberSanad = l.R_NumberSanad "
-          "LEFT JOIN AccGhateeMaster g ON g.YearWork = ? AND g.NumberSanadGhatee = l.R_NumberGhatee AND l.FlagGhatee = 1 "
-          "WHERE ") + where.sql + s(" ORDER BY ") + ledgerOrder(range),
+        lit(u"SELECT l.R_NumberSanad, l.R_NumberGhatee, l.FlagGhatee, l.TypeData, l.Bedehkar, l.Bestankar, l.DescRadif, l.Etf, "
+             u"l.CodeColSanad, l.CodeMoeenSanad, l.CodeTafsiliSanad, h.DateSanad, g.DateSanadGhatee "
+             u"FROM AccSubMaster l "
+             u"LEFT JOIN AccMaster h ON h.YearWork = ? AND h.NumberSanad = l.R_NumberSanad "
+             u"LEFT JOIN AccGhateeMaster g ON g.YearWork = ? AND g.NumberSanadGhatee = l.R_NumberGhatee AND l.FlagGhatee = 1 "
+             u"WHERE ") + where.sql + lit(u" ORDER BY ") + ledgerOrder(range),
         params);
     if (range.by == RangeBy::Date && range.from > range.yearStart()) {
         const SqlCondition before = lineCondition(range, AllParts & ~DatePart);
         QVariantList p = before.params;
         p << range.yearStart() << range.from;
-        const auto sums = m_db.row(s("SELECT SUM(Bedehkar), SUM(Bestankar) FROM AccSubMaster WHERE ") + before.sql +
-                                       s(" AND DateAsnad >= ? AND DateAsnad < ?"),
+        const auto sums = m_db.row(lit(u"SELECT SUM(Bedehkar), SUM(Bestankar) FROM AccSubMaster WHERE ") + before.sql +
+                                       lit(u" AND DateAsnad >= ? AND DateAsnad < ?"),
                                    p);
         result.broughtForward = Amounts{sums ? amount(sums->value(0)) : 0.0, sums ? amount(sums->value(1)) : 0.0};
     }
@@ -99,7 +98,7 @@ LedgerResult Books::ledger(const ReportRange &range, const LedgerOptions &option
         if (options.description)
             row.description = *options.description;
         else if (options.appendEtf)
-            row.description = r.value(6).toString() + s("  ") + r.value(7).toString();
+            row.description = r.value(6).toString() + lit(u"  ") + r.value(7).toString();
         else
             row.description = r.value(6).toString();
         row.debitRow = r.value(3).toInt() != 0;
@@ -140,30 +139,30 @@ JournalQuery Books::journalQuery(const ReportRange &range) const
     ReportRange r = journalRange(range);
     const SqlCondition where = lineCondition(r);
     const bool finalOnly = r.kind == VoucherKind::Final;
-    const QString voucherKey = finalOnly ? s("R_NumberGhatee") : s("R_NumberSanad, FlagGhatee, R_NumberGhatee");
-    const QString temporaryNumber = finalOnly ? s("0") : s("R_NumberSanad");
-    const QString finalFlag = finalOnly ? s("1") : s("FlagGhatee");
+    const QString voucherKey = finalOnly ? lit(u"R_NumberGhatee") : lit(u"R_NumberSanad, FlagGhatee, R_NumberGhatee");
+    const QString temporaryNumber = finalOnly ? lit(u"0") : lit(u"R_NumberSanad");
+    const QString finalFlag = finalOnly ? lit(u"1") : lit(u"FlagGhatee");
     QString order;
     if (r.by == RangeBy::Number)
-        order = finalOnly ? s("g.R_NumberGhatee") : s("g.R_NumberSanad");
+        order = finalOnly ? lit(u"g.R_NumberGhatee") : lit(u"g.R_NumberSanad");
     else
-        order = finalOnly ? s("g.DateAsnad, g.R_NumberGhatee") : s("g.DateAsnad, g.R_NumberGhatee, g.R_NumberSanad");
+        order = finalOnly ? lit(u"g.DateAsnad, g.R_NumberGhatee") : lit(u"g.DateAsnad, g.R_NumberGhatee, g.R_NumberSanad");
     QVariantList params = where.params;
     // Final vouchers print their final headers only: the temporary ones are not read.
     if (!finalOnly)
         params << r.year;
     params << r.year << r.year;
-    return {s("SELECT g.TemporaryNumber, g.R_NumberGhatee, g.Final, g.TypeData, g.CodeColSanad, g.Debit, g.Credit, ") +
-                (finalOnly ? s("NULL AS DateSanad, NULL AS DescriptionSanad, ") : s("h.DateSanad, h.DescriptionSanad, ")) +
-                s("f.DateSanadGhatee, f.DescriptionSanadGhatee, c.DescriptionCol "
-                  "FROM (SELECT ") + temporaryNumber + s(" AS TemporaryNumber, R_NumberGhatee, ") + finalFlag +
-                s(" AS Final, TypeData, CodeColSanad, MIN(DateAsnad) AS DateAsnad, SUM(Bedehkar) AS Debit, SUM(Bestankar) AS Credit "
-                  "FROM AccSubMaster WHERE ") + where.sql + s(" GROUP BY ") + voucherKey + s(", TypeData, CodeColSanad) g ") +
-                (finalOnly ? QString() : s("LEFT JOIN AccMaster h ON h.YearWork = ? AND h.NumberSanad = g.TemporaryNumber ")) +
-                s("LEFT JOIN AccGhateeMaster f ON f.YearWork = ? AND f.NumberSanadGhatee = g.R_NumberGhatee "
-                  "LEFT JOIN AccCodeCol c ON c.YearWork = ? AND c.Col = g.CodeColSanad "
-                  "ORDER BY ") + order.replace(s("g.R_NumberSanad"), s("g.TemporaryNumber")) +
-                s(", g.TemporaryNumber, g.R_NumberGhatee, g.TypeData DESC, g.CodeColSanad"),
+    return {lit(u"SELECT g.TemporaryNumber, g.R_NumberGhatee, g.Final, g.TypeData, g.CodeColSanad, g.Debit, g.Credit, ") +
+                (finalOnly ? lit(u"NULL AS DateSanad, NULL AS DescriptionSanad, ") : lit(u"h.DateSanad, h.DescriptionSanad, ")) +
+                lit(u"f.DateSanadGhatee, f.DescriptionSanadGhatee, c.DescriptionCol "
+                     u"FROM (SELECT ") + temporaryNumber + lit(u" AS TemporaryNumber, R_NumberGhatee, ") + finalFlag +
+                lit(u" AS Final, TypeData, CodeColSanad, MIN(DateAsnad) AS DateAsnad, SUM(Bedehkar) AS Debit, SUM(Bestankar) AS Credit "
+                     u"FROM AccSubMaster WHERE ") + where.sql + lit(u" GROUP BY ") + voucherKey + lit(u", TypeData, CodeColSanad) g ") +
+                (finalOnly ? QString() : lit(u"LEFT JOIN AccMaster h ON h.YearWork = ? AND h.NumberSanad = g.TemporaryNumber ")) +
+                lit(u"LEFT JOIN AccGhateeMaster f ON f.YearWork = ? AND f.NumberSanadGhatee = g.R_NumberGhatee "
+                     u"LEFT JOIN AccCodeCol c ON c.YearWork = ? AND c.Col = g.CodeColSanad "
+                     u"ORDER BY ") + order.replace(lit(u"g.R_NumberSanad"), lit(u"g.TemporaryNumber")) +
+                lit(u", g.TemporaryNumber, g.R_NumberGhatee, g.TypeData DESC, g.CodeColSanad"),
             params};
 }
 
@@ -171,7 +170,7 @@ bool Books::journalHasRows(const ReportRange &range) const
 {
     // Every selected line makes or joins a row of the grouped query.
     const SqlCondition where = lineCondition(journalRange(range));
-    return m_db.row(s("SELECT 1 FROM AccSubMaster WHERE ") + where.sql + s(" LIMIT 1"), where.params).has_value();
+    return m_db.row(lit(u"SELECT 1 FROM AccSubMaster WHERE ") + where.sql + lit(u" LIMIT 1"), where.params).has_value();
 }
 
 JournalRow JournalRows::next(const std::function<QVariant(int)> &column)
@@ -228,13 +227,13 @@ TrialBalance Books::trialBalance(const ReportRange &range, const TrialOptions &o
 {
     ReportRange r = range;
     r.joze = CodeRange{};
-    SqlCondition where = lineCondition(r, AllParts & ~DatePart, s("l"));
+    SqlCondition where = lineCondition(r, AllParts & ~DatePart, lit(u"l"));
     // SQLite reads the year's lines through the account index, in the order
     // they are grouped and with the date and amounts in it: knowing nothing of
     // the dates' spread, its planner would rather take the date index, which
     // visits every line and sorts them. PostgreSQL's statistics choose well.
     if (r.by == RangeBy::Date)
-        where.add(m_db.engine() == db::Engine::Sqlite ? s("(l.DateAsnad || '') BETWEEN ? AND ?") : s("l.DateAsnad BETWEEN ? AND ?"),
+        where.add(m_db.engine() == db::Engine::Sqlite ? lit(u"(l.DateAsnad || '') BETWEEN ? AND ?") : lit(u"l.DateAsnad BETWEEN ? AND ?"),
                   {r.from, r.to});
     const int depth = options.level == Level::Col ? 1 : options.level == Level::Moeen ? 2 : 3;
 
@@ -260,14 +259,14 @@ TrialBalance Books::trialBalance(const ReportRange &range, const TrialOptions &o
     QString names, joins;
     QVariantList params = where.params;
     for (int level = 0; level < depth; ++level) {
-        names += s(nameColumns[level]);
-        joins += s(chartJoins[level]);
+        names += QString::fromLatin1(nameColumns[level]);
+        joins += QString::fromLatin1(chartJoins[level]);
         params << range.year;
     }
-    const QString grouped = s("(SELECT ") + s(sumColumns[chosenLevel]) +
-                            s(", SUM(l.Bedehkar) AS D, SUM(l.Bestankar) AS K FROM AccSubMaster l WHERE ") + where.sql + s(" GROUP BY ") +
-                            s(groups[chosenLevel]) + s(") g");
-    const auto rows = m_db.rows(s("SELECT g.C, g.M, g.T, g.D, g.K") + names + s(" FROM ") + grouped + joins + s(" ORDER BY g.C, g.M, g.T"), params);
+    const QString grouped = lit(u"(SELECT ") + QString::fromLatin1(sumColumns[chosenLevel]) +
+                            lit(u", SUM(l.Bedehkar) AS D, SUM(l.Bestankar) AS K FROM AccSubMaster l WHERE ") + where.sql + lit(u" GROUP BY ") +
+                            QString::fromLatin1(groups[chosenLevel]) + lit(u") g");
+    const auto rows = m_db.rows(lit(u"SELECT g.C, g.M, g.T, g.D, g.K") + names + lit(u" FROM ") + grouped + joins + lit(u" ORDER BY g.C, g.M, g.T"), params);
     for (const QSqlRecord &q : rows) {
         const QString codes[] = {q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
         const double debit = amount(q.value(3)), credit = amount(q.value(4));
@@ -303,9 +302,9 @@ TrialBalance Books::trialBalance(const ReportRange &range, const TrialOptions &o
         const bool empty = row.amounts.debit == 0 && row.amounts.credit == 0;
         if (level == 0)
             row.rank = ++rank;
-        if (level == 1 && options.hideEmptyMoeen && row.moeen == s("0000") && empty)
+        if (level == 1 && options.hideEmptyMoeen && row.moeen == lit(u"0000") && empty)
             row.visible = false;
-        if (level == 2 && options.hideEmptyTafsili && row.tafsili == s("000000") && empty)
+        if (level == 2 && options.hideEmptyTafsili && row.tafsili == lit(u"000000") && empty)
             row.visible = false;
         if (chosen && options.hideZeroBalance && row.amounts.debit == row.amounts.credit)
             row.visible = false;
@@ -322,7 +321,7 @@ TrialBalance Books::trialBalance(const ReportRange &range, const TrialOptions &o
     QString lastCol, lastMoeen;
     for (const QString &key : order) {
         const QStringList codes = key.split(QLatin1Char('|'));
-        const QString colKey = codes[0] + s("||");
+        const QString colKey = codes[0] + lit(u"||");
         const QString moeenKey = codes[0] + QLatin1Char('|') + codes[1] + QLatin1Char('|');
         if (depth > 1 && codes[0] != lastCol) {
             addRow(0, colKey);
@@ -342,22 +341,22 @@ QPair<QString, QString> Books::numberRangeDates(const ReportRange &range) const
     if (range.by != RangeBy::Number || range.kind == VoucherKind::Both)
         return {};
     const bool final = range.kind == VoucherKind::Final;
-    const QString number = final ? s("R_NumberGhatee") : s("R_NumberSanad");
+    const QString number = final ? lit(u"R_NumberGhatee") : lit(u"R_NumberSanad");
     const SqlCondition where = lineCondition(range, YearPart | KindPart | NumberPart);
-    const auto ends = m_db.row(s("SELECT MIN(") + number + s("), MAX(") + number + s(") FROM AccSubMaster WHERE ") + where.sql, where.params);
+    const auto ends = m_db.row(lit(u"SELECT MIN(") + number + lit(u"), MAX(") + number + lit(u") FROM AccSubMaster WHERE ") + where.sql, where.params);
     if (!ends || ends->value(0).isNull())
         return {};
-    const QString header = final ? s("SELECT DateSanadGhatee FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?")
-                                 : s("SELECT DateSanad FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?");
+    const QString header = final ? lit(u"SELECT DateSanadGhatee FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?")
+                                 : lit(u"SELECT DateSanad FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?");
     return {m_db.scalar(header, {range.year, ends->value(0)}).toString(), m_db.scalar(header, {range.year, ends->value(1)}).toString()};
 }
 
 Signatures Books::signatures(const QString &userName, int type) const
 {
     Signatures sig;
-    const auto row = m_db.row(s("SELECT Title1, Title2, Title3, Title4, Emza2, Emza3, Emza4 FROM ComEmza "
-                                "WHERE Application = ? AND Type = ? ORDER BY YearWork DESC"),
-                              {s("Account"), type});
+    const auto row = m_db.row(lit(u"SELECT Title1, Title2, Title3, Title4, Emza2, Emza3, Emza4 FROM ComEmza "
+                                   u"WHERE Application = ? AND Type = ? ORDER BY YearWork DESC"),
+                              {lit(u"Account"), type});
     if (!row)
         return sig;
     sig.found = true;

@@ -1,5 +1,6 @@
 #include "accounting/books/CodeBoxes.h"
 #include "accounting/books/BooksTexts.h"
+#include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -17,8 +18,6 @@ namespace tarvelo::accounting::books {
 namespace {
 const char *const kKindProperty = "codeKind";
 
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 QComboBox *codeBoxOf(QObject *watched)
 {
     auto *box = qobject_cast<QComboBox *>(watched);
@@ -32,7 +31,7 @@ QComboBox *codeBoxOf(QObject *watched)
 QComboBox *makeCodeBox(QWidget *parent, const char *name, CodeKind kind, QObject *eventFilter)
 {
     auto *box = new QComboBox(parent);
-    box->setObjectName(s(name));
+    box->setObjectName(QString::fromLatin1(name));
     box->setProperty(kKindProperty, int(kind));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
@@ -52,22 +51,22 @@ bool routeCodeBoxEvent(QObject *watched, QEvent *event, const CodeBoxActions &ac
     QComboBox *box = codeBoxOf(watched);
     if (!box)
         return false;
-    const QString name = s(" ") + box->objectName();
+    const QString name = lit(u" ") + box->objectName();
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_F7) {
-            ui::guarded(name + s("_KeyDown "), [&] { actions.pick(box); });
+            ui::guarded(name + lit(u"_KeyDown "), [&] { actions.pick(box); });
             return true;
         }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ui::guarded(name + s("_KeyPress "), [&] { actions.enter(box); });
+            ui::guarded(name + lit(u"_KeyPress "), [&] { actions.enter(box); });
             return true;
         }
     }
     // Leaving the box, not a message box over the window taking the focus a
     // while: the refusal of a code would otherwise call itself up again.
     if (ui::leavesTheBox(event) && ui::typedBox(watched) == box)
-        ui::guarded(name + s("_LostFocus "), [&] { actions.leave(box); });
+        ui::guarded(name + lit(u"_LostFocus "), [&] { actions.leave(box); });
     return false;
 }
 
@@ -89,8 +88,8 @@ bool parentCodesChosen(CodeKind kind, QComboBox *col, QComboBox *moeen)
 std::optional<QString> pickCode(Session &session, QWidget *parent, int requestCode, const QString &col, const QString &moeen)
 {
     std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(
-        s("FrmViewCode"), session, parent,
-        QVariantMap{{s("RequestCode"), requestCode}, {s("ParentColCode"), col}, {s("ParentMoeenCode"), moeen}}));
+        lit(u"FrmViewCode"), session, parent,
+        QVariantMap{{lit(u"RequestCode"), requestCode}, {lit(u"ParentColCode"), col}, {lit(u"ParentMoeenCode"), moeen}}));
     if (auto *dialog = qobject_cast<QDialog *>(w.get()); dialog && dialog->exec() == QDialog::Accepted)
         return dialog->property("pickedCode").toString();
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include "common/report/Output.h"
 #include "common/report/Spool.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "common/ui/FileDialog.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -30,12 +31,10 @@
 namespace tarvelo::accounting::books {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 template <typename W>
 W *named(W *w, const char *name)
 {
-    w->setObjectName(s(name));
+    w->setObjectName(QString::fromLatin1(name));
     return w;
 }
 } // namespace
@@ -47,7 +46,7 @@ FrmSelectRep::FrmSelectRep(Session &session, int requestCode, bool journal, Open
       m_opener(opener),
       m_lists(session.main(), session.fiscalYear.toInt())
 {
-    setObjectName(s("FrmSelectRep"));
+    setObjectName(lit(u"FrmSelectRep"));
     setLayoutDirection(Qt::RightToLeft);
     build();
 
@@ -281,8 +280,8 @@ void FrmSelectRep::build()
     connect(SSRibbonDaftarCol, &QToolButton::clicked, this, [this] { chooseLevel(Level::Col); });
     connect(SSRibbonDaftarMoeen, &QToolButton::clicked, this, [this] { chooseLevel(Level::Moeen); });
     connect(SSRibbonDaftarTafsili, &QToolButton::clicked, this, [this] { chooseLevel(Level::Tafsili); });
-    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdSabt_Click "), [this] { cmdSabt_Click(); }); });
-    connect(cmdExport, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdExport_Click "), [this] { cmdExport_Click(); }); });
+    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdSabt_Click "), [this] { cmdSabt_Click(); }); });
+    connect(cmdExport, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdExport_Click "), [this] { cmdExport_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -320,13 +319,13 @@ void FrmSelectRep::chooseRangeBy(RangeBy by)
     if (numbers && optBoth->isChecked())
         chooseKind(VoucherKind::Temporary);
     optBoth->setEnabled(!numbers);
-    for (QWidget *w : QList<QWidget *>{txtAzDate, txtTaDate, findChild<QLabel *>(s("Label1")), findChild<QLabel *>(s("Label2"))})
+    for (QWidget *w : QList<QWidget *>{txtAzDate, txtTaDate, findChild<QLabel *>(lit(u"Label1")), findChild<QLabel *>(lit(u"Label2"))})
         w->setEnabled(!numbers);
     cmbAzNumber->setEnabled(numbers);
     cmbTaNumber->setEnabled(numbers);
     if (!numbers) {
         if (txtAzDate->text().isEmpty())
-            txtAzDate->setText(m_session.fiscalYear + s("/01/01"));
+            txtAzDate->setText(m_session.fiscalYear + lit(u"/01/01"));
         if (txtTaDate->text().isEmpty())
             txtTaDate->setText(calendar::jalaliYearEnd(m_session.fiscalYear.toInt()));
     }
@@ -390,7 +389,7 @@ bool FrmSelectRep::checkCodeBox(QComboBox *box)
         box->setFocus();
         return false;
     }
-    const QString sep = s(" -- ");
+    const QString sep = lit(u" -- ");
     if (box == cmbCol) {
         m_descCol = found.name;
         lblDescCode->setText(m_descCol);
@@ -434,10 +433,10 @@ bool FrmSelectRep::checkCodeBox(QComboBox *box)
 
 void FrmSelectRep::openPicker(QComboBox *box)
 {
-    static const QHash<QString, int> requests{{s("cmbCol"), 40},      {s("cmbMoeen"), 41},    {s("cmbTafsili"), 42},
-                                              {s("cmbColTa"), 43},    {s("cmbMoeenTa"), 44},  {s("cmbTafsiliTa"), 45},
-                                              {s("cmbMarkazAz"), 47}, {s("cmbMarkazTa"), 48}, {s("cmbShAz"), 206},
-                                              {s("cmbShTa"), 207}};
+    static const QHash<QString, int> requests{{lit(u"cmbCol"), 40},      {lit(u"cmbMoeen"), 41},    {lit(u"cmbTafsili"), 42},
+                                              {lit(u"cmbColTa"), 43},    {lit(u"cmbMoeenTa"), 44},  {lit(u"cmbTafsiliTa"), 45},
+                                              {lit(u"cmbMarkazAz"), 47}, {lit(u"cmbMarkazTa"), 48}, {lit(u"cmbShAz"), 206},
+                                              {lit(u"cmbShTa"), 207}};
     if (!parentCodesChosen(codeKindOf(box), cmbCol, cmbMoeen))
         return;
     if (const auto picked = pickCode(m_session, this, requests.value(box->objectName()), cmbCol->currentText(), cmbMoeen->currentText()))
@@ -550,7 +549,7 @@ void FrmSelectRep::cmdExport_Click()
     report::PageSpool pages(stream);
     if (pages.cancelled())
         return;
-    const QString file = ui::saveFileName(this, windowTitle(), s("EXLExport.xlsx"), s("Excel (*.xlsx)"));
+    const QString file = ui::saveFileName(this, windowTitle(), lit(u"EXLExport.xlsx"), lit(u"Excel (*.xlsx)"));
     if (file.isEmpty())
         return;
     report::exportXlsx(pages, file);

@@ -1,12 +1,11 @@
 #include "accounting/books/RangeLists.h"
 #include "accounting/books/BooksTexts.h"
 #include "common/db/Database.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::accounting::books {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 QStringList column(const QVector<QSqlRecord> &rows)
 {
     QStringList out;
@@ -32,9 +31,9 @@ QList<int> RangeLists::voucherNumbers(VoucherKind kind) const
     QList<int> out;
     QVector<QSqlRecord> rows;
     if (kind == VoucherKind::Final)
-        rows = m_db.rows(s("SELECT NumberSanadGhatee FROM AccGhateeMaster WHERE YearWork = ? ORDER BY NumberSanadGhatee"), {m_year});
+        rows = m_db.rows(lit(u"SELECT NumberSanadGhatee FROM AccGhateeMaster WHERE YearWork = ? ORDER BY NumberSanadGhatee"), {m_year});
     else if (kind == VoucherKind::Temporary)
-        rows = m_db.rows(s("SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? ORDER BY NumberSanad"),
+        rows = m_db.rows(lit(u"SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? ORDER BY NumberSanad"),
                          {m_year, QStringLiteral(u"موقت")});
     for (const QSqlRecord &r : rows)
         out << r.value(0).toInt();
@@ -43,23 +42,23 @@ QList<int> RangeLists::voucherNumbers(VoucherKind kind) const
 
 QStringList RangeLists::generalCodes() const
 {
-    return column(m_db.rows(s("SELECT Col FROM AccCodeCol WHERE YearWork = ? ORDER BY Col"), {m_year}));
+    return column(m_db.rows(lit(u"SELECT Col FROM AccCodeCol WHERE YearWork = ? ORDER BY Col"), {m_year}));
 }
 
 QStringList RangeLists::subsidiaryCodes(const QString &col) const
 {
-    return column(m_db.rows(s("SELECT Moeen FROM AccCodeMoeen WHERE YearWork = ? AND R_Col = ? ORDER BY Moeen"), {m_year, col}));
+    return column(m_db.rows(lit(u"SELECT Moeen FROM AccCodeMoeen WHERE YearWork = ? AND R_Col = ? ORDER BY Moeen"), {m_year, col}));
 }
 
 QStringList RangeLists::detailCodes(const QString &col, const QString &moeen) const
 {
-    return column(m_db.rows(s("SELECT Tafsili FROM AccCodeTafsili WHERE YearWork = ? AND R_Col = ? AND R_Moeen = ? ORDER BY Tafsili"),
+    return column(m_db.rows(lit(u"SELECT Tafsili FROM AccCodeTafsili WHERE YearWork = ? AND R_Col = ? AND R_Moeen = ? ORDER BY Tafsili"),
                             {m_year, col, moeen}));
 }
 
-QStringList RangeLists::centres() const { return column(m_db.rows(s("SELECT Markaz FROM AccCodeMarkaz ORDER BY Markaz"))); }
+QStringList RangeLists::centres() const { return column(m_db.rows(lit(u"SELECT Markaz FROM AccCodeMarkaz ORDER BY Markaz"))); }
 
-QStringList RangeLists::floatingCodes() const { return column(m_db.rows(s("SELECT Joze FROM AccCodeJoze ORDER BY Joze"))); }
+QStringList RangeLists::floatingCodes() const { return column(m_db.rows(lit(u"SELECT Joze FROM AccCodeJoze ORDER BY Joze"))); }
 
 CodeLookup RangeLists::lookup(CodeKind kind, const QString &typed, const QString &col, const QString &moeen) const
 {
@@ -93,7 +92,7 @@ CodeLookup RangeLists::lookup(CodeKind kind, const QString &typed, const QString
     if (kind == CodeKind::Tafsili)
         params << moeen;
     params << out.code;
-    const auto row = m_db.row(s(rule.sql), params);
+    const auto row = m_db.row(QString::fromLatin1(rule.sql), params);
     if (!row)
         out.refusal = rule.missing;
     else

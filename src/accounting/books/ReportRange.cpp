@@ -3,14 +3,12 @@
 #include "accounting/core/EntryChecks.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/Reader.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::accounting::books {
 
-namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-} // namespace
 
-QString ReportRange::yearStart() const { return QString::number(year) + s("/01/01"); }
+QString ReportRange::yearStart() const { return QString::number(year) + lit(u"/01/01"); }
 
 std::optional<RangeRefusal> checkRange(ReportRange &range)
 {
@@ -50,7 +48,7 @@ void SqlCondition::add(const QString &condition, const QVariantList &values)
     if (condition.isEmpty())
         return;
     if (!sql.isEmpty())
-        sql += s(" AND ");
+        sql += lit(u" AND ");
     sql += condition;
     params += values;
 }
@@ -61,9 +59,9 @@ SqlCondition codeCondition(const QString &column, const CodeRange &range)
 {
     SqlCondition c;
     if (!range.to.isEmpty())
-        c.add(column + s(" BETWEEN ? AND ?"), {range.from, range.to});
+        c.add(column + lit(u" BETWEEN ? AND ?"), {range.from, range.to});
     else if (!range.from.isEmpty())
-        c.add(column + s(" = ?"), {range.from});
+        c.add(column + lit(u" = ?"), {range.from});
     return c;
 }
 
@@ -72,19 +70,19 @@ SqlCondition lineCondition(const ReportRange &range, int parts, const QString &a
     const QString p = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
     SqlCondition c;
     if (parts & YearPart)
-        c.add(p + s("YearWork = ?"), {range.year});
+        c.add(p + lit(u"YearWork = ?"), {range.year});
     if (parts & CodePart) {
-        c.add(codeCondition(p + s("CodeColSanad"), range.col));
-        c.add(codeCondition(p + s("CodeMoeenSanad"), range.moeen));
-        c.add(codeCondition(p + s("CodeTafsiliSanad"), range.tafsili));
-        c.add(codeCondition(p + s("CodeMarkazSanad"), range.markaz));
-        c.add(codeCondition(p + s("Etf"), range.joze));
+        c.add(codeCondition(p + lit(u"CodeColSanad"), range.col));
+        c.add(codeCondition(p + lit(u"CodeMoeenSanad"), range.moeen));
+        c.add(codeCondition(p + lit(u"CodeTafsiliSanad"), range.tafsili));
+        c.add(codeCondition(p + lit(u"CodeMarkazSanad"), range.markaz));
+        c.add(codeCondition(p + lit(u"Etf"), range.joze));
     }
     if (parts & KindPart) {
         if (range.kind == VoucherKind::Final)
-            c.add(p + s("FlagGhatee = 1"));
+            c.add(p + lit(u"FlagGhatee = 1"));
         else if (range.kind == VoucherKind::Temporary)
-            c.add(s("(") + p + s("FlagGhatee = 0 OR ") + p + s("FlagGhatee IS NULL)"));
+            c.add(lit(u"(") + p + lit(u"FlagGhatee = 0 OR ") + p + lit(u"FlagGhatee IS NULL)"));
     }
     if ((parts & NumberPart) && range.by == RangeBy::Number) {
         // A number range always comes with one kind; both kinds have no
@@ -92,14 +90,14 @@ SqlCondition lineCondition(const ReportRange &range, int parts, const QString &a
         // checkRange has refused a range that does not read.
         const QVariantList ends{reader::code(range.from, QString()).value, reader::code(range.to, QString()).value};
         if (range.kind == VoucherKind::Final)
-            c.add(p + s("R_NumberGhatee BETWEEN ? AND ?"), ends);
+            c.add(p + lit(u"R_NumberGhatee BETWEEN ? AND ?"), ends);
         else if (range.kind == VoucherKind::Temporary)
-            c.add(p + s("R_NumberSanad BETWEEN ? AND ?"), ends);
+            c.add(p + lit(u"R_NumberSanad BETWEEN ? AND ?"), ends);
     }
     if ((parts & DatePart) && range.by == RangeBy::Date)
-        c.add(p + s("DateAsnad BETWEEN ? AND ?"), {range.from, range.to});
+        c.add(p + lit(u"DateAsnad BETWEEN ? AND ?"), {range.from, range.to});
     if (c.sql.isEmpty())
-        c.sql = s("1 = 1");
+        c.sql = lit(u"1 = 1");
     return c;
 }
 

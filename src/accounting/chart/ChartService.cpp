@@ -5,14 +5,13 @@
 #include "common/core/AppError.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 
 #include <QSet>
 
 namespace tarvelo::accounting::chart {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 // An empty box is stored as the empty text, never as null.
 QVariant textValue(const QString &t) { return t.isNull() ? QVariant(QStringLiteral("")) : QVariant(t); }
 
@@ -28,25 +27,25 @@ Condition scopeCondition(Level level, const Scope &scope, int year)
     Condition c;
     QStringList parts;
     if (level == Level::Moeen || level == Level::Tafsili) {
-        parts << s("R_Col = ?");
+        parts << lit(u"R_Col = ?");
         c.params << scope.col;
     }
     if (level == Level::Tafsili) {
-        parts << s("R_Moeen = ?");
+        parts << lit(u"R_Moeen = ?");
         c.params << scope.moeen;
     }
     if (info(level).yearly) {
-        parts << s("YearWork = ?");
+        parts << lit(u"YearWork = ?");
         c.params << year;
     }
-    c.sql = parts.join(s(" AND "));
+    c.sql = parts.join(lit(u" AND "));
     return c;
 }
 
 Condition codeCondition(Level level, const QString &code, const Scope &scope, int year)
 {
     Condition c = scopeCondition(level, scope, year);
-    c.sql = c.sql.isEmpty() ? codeColumn(level) + s(" = ?") : c.sql + s(" AND ") + codeColumn(level) + s(" = ?");
+    c.sql = c.sql.isEmpty() ? codeColumn(level) + lit(u" = ?") : c.sql + lit(u" AND ") + codeColumn(level) + lit(u" = ?");
     c.params << code;
     return c;
 }
@@ -57,18 +56,18 @@ Condition totalCondition(Level level, const QString &code, const Scope &scope, i
     Condition c;
     switch (level) {
     case Level::Col:
-        c = {s("Col = ?"), {code}};
+        c = {lit(u"Col = ?"), {code}};
         break;
     case Level::Moeen:
-        c = {s("Col = ? AND Moeen = ?"), {scope.col, code}};
+        c = {lit(u"Col = ? AND Moeen = ?"), {scope.col, code}};
         break;
     case Level::Tafsili:
-        c = {s("Col = ? AND Moeen = ? AND Tafsili = ?"), {scope.col, scope.moeen, code}};
+        c = {lit(u"Col = ? AND Moeen = ? AND Tafsili = ?"), {scope.col, scope.moeen, code}};
         break;
     default:
         return {};
     }
-    c.sql += s(" AND YearWork = ?");
+    c.sql += lit(u" AND YearWork = ?");
     c.params << year;
     return c;
 }
@@ -91,8 +90,8 @@ QString levelWords(Level level, const QString &code, const Scope &scope)
 {
     switch (level) {
     case Level::Col: return txt::kWordsCol + code;
-    case Level::Moeen: return txt::kWordsMoeen + code + s(" ") + scope.col;
-    case Level::Tafsili: return txt::kWordsTafsili + code + s(" ") + scope.moeen + s(" ") + scope.col;
+    case Level::Moeen: return txt::kWordsMoeen + code + lit(u" ") + scope.col;
+    case Level::Tafsili: return txt::kWordsTafsili + code + lit(u" ") + scope.moeen + lit(u" ") + scope.col;
     case Level::Markaz: return txt::kWordsMarkaz + code;
     case Level::Joze: return txt::kWordsJoze + code;
     }
@@ -105,16 +104,16 @@ ChartService::ChartService(const Session &session) : m_session(session), m_year(
 QVector<CodeRecord> ChartService::list(Level level, const Scope &scope, bool byDescription) const
 {
     const Condition c = scopeCondition(level, scope, m_year);
-    QString columns = codeColumn(level) + s(", ") + descriptionColumn(level) + s(", R_IS_OLD");
+    QString columns = codeColumn(level) + lit(u", ") + descriptionColumn(level) + lit(u", R_IS_OLD");
     if (level == Level::Moeen || level == Level::Tafsili)
-        columns += s(", R_Col");
+        columns += lit(u", R_Col");
     if (level == Level::Tafsili)
-        columns += s(", R_Moeen");
-    QString sql = s("SELECT ") + columns + s(" FROM ") + tableOf(level);
+        columns += lit(u", R_Moeen");
+    QString sql = lit(u"SELECT ") + columns + lit(u" FROM ") + tableOf(level);
     if (!c.sql.isEmpty())
-        sql += s(" WHERE ") + c.sql;
-    sql += s(" ORDER BY ")
-           + (byDescription ? m_session.main().persianOrder(descriptionColumn(level)) + s(", ") + codeColumn(level)
+        sql += lit(u" WHERE ") + c.sql;
+    sql += lit(u" ORDER BY ")
+           + (byDescription ? m_session.main().persianOrder(descriptionColumn(level)) + lit(u", ") + codeColumn(level)
                             : codeColumn(level));
     QVector<CodeRecord> out;
     for (const QSqlRecord &r : m_session.main().rows(sql, c.params)) {
@@ -135,7 +134,7 @@ QString ChartService::description(Level level, const QString &code, const Scope 
 {
     const Condition c = codeCondition(level, code, scope, m_year);
     return m_session.main()
-        .scalar(s("SELECT ") + descriptionColumn(level) + s(" FROM ") + tableOf(level) + s(" WHERE ") + c.sql, c.params)
+        .scalar(lit(u"SELECT ") + descriptionColumn(level) + lit(u" FROM ") + tableOf(level) + lit(u" WHERE ") + c.sql, c.params)
         .toString();
 }
 
@@ -152,9 +151,9 @@ std::optional<SaveStop> ChartService::savePanel(Level level, const Scope &scope,
     const db::Database &db = m_session.main();
     const Condition inScope = scopeCondition(level, scope, m_year);
     const auto findIn = [&](const QString &column, const QString &value) {
-        const QString where = (inScope.sql.isEmpty() ? QString() : inScope.sql + s(" AND ")) + column + s(" = ?");
-        return db.row(s("SELECT ") + codeColumn(level) + s(", ") + descriptionColumn(level) + s(" FROM ") + tableOf(level)
-                          + s(" WHERE ") + where,
+        const QString where = (inScope.sql.isEmpty() ? QString() : inScope.sql + lit(u" AND ")) + column + lit(u" = ?");
+        return db.row(lit(u"SELECT ") + codeColumn(level) + lit(u", ") + descriptionColumn(level) + lit(u" FROM ") + tableOf(level)
+                          + lit(u" WHERE ") + where,
                       inScope.params + QVariantList{value});
     };
 
@@ -206,12 +205,12 @@ std::optional<SaveStop> ChartService::savePanel(Level level, const Scope &scope,
     const QVariant year = info(level).yearly ? QVariant(m_year) : QVariant();
     QString colDescription = scope.colDescription, moeenDescription = scope.moeenDescription;
     if (level == Level::Moeen || level == Level::Tafsili) {
-        const QVariant d = db.scalar(s("SELECT DescriptionCol FROM AccCodeCol WHERE Col = ? AND YearWork = ?"), {scope.col, m_year});
+        const QVariant d = db.scalar(lit(u"SELECT DescriptionCol FROM AccCodeCol WHERE Col = ? AND YearWork = ?"), {scope.col, m_year});
         if (d.isValid())
             colDescription = d.toString();
     }
     if (level == Level::Tafsili) {
-        const QVariant d = db.scalar(s("SELECT DescriptionMoeen FROM AccCodeMoeen WHERE R_Col = ? AND Moeen = ? AND YearWork = ?"),
+        const QVariant d = db.scalar(lit(u"SELECT DescriptionMoeen FROM AccCodeMoeen WHERE R_Col = ? AND Moeen = ? AND YearWork = ?"),
                                      {scope.col, scope.moeen, m_year});
         if (d.isValid())
             moeenDescription = d.toString();
@@ -221,36 +220,36 @@ std::optional<SaveStop> ChartService::savePanel(Level level, const Scope &scope,
             continue;
         if (row.state == PanelRow::State::Stored) {
             const Condition c = codeCondition(level, row.loadedCode, scope, m_year);
-            db.exec(s("UPDATE ") + tableOf(level) + s(" SET ") + descriptionColumn(level) + s(" = ? WHERE ") + c.sql,
+            db.exec(lit(u"UPDATE ") + tableOf(level) + lit(u" SET ") + descriptionColumn(level) + lit(u" = ? WHERE ") + c.sql,
                     QVariantList{textValue(row.description)} + c.params);
             const Condition t = totalCondition(level, row.loadedCode, scope, m_year);
             if (!t.sql.isEmpty())
-                db.exec(s("UPDATE AccTotalCode SET ") + descriptionColumn(level) + s(" = ? WHERE ") + t.sql,
+                db.exec(lit(u"UPDATE AccTotalCode SET ") + descriptionColumn(level) + lit(u" = ? WHERE ") + t.sql,
                         QVariantList{textValue(row.description)} + t.params);
             continue;
         }
         db::ColumnValues values{{codeColumn(level), row.code}};
         if (level == Level::Moeen || level == Level::Tafsili)
-            values.append({s("R_Col"), scope.col});
+            values.append({lit(u"R_Col"), scope.col});
         if (level == Level::Tafsili)
-            values.append({s("R_Moeen"), scope.moeen});
+            values.append({lit(u"R_Moeen"), scope.moeen});
         values.append({descriptionColumn(level), textValue(row.description)});
-        values.append({s("R_IS_OLD"), 1});
+        values.append({lit(u"R_IS_OLD"), 1});
         if (info(level).yearly)
-            values.append({s("YearWork"), year});
+            values.append({lit(u"YearWork"), year});
         db.insert(tableOf(level), values);
         switch (level) {
         case Level::Col:
-            db.insert(s("AccTotalCode"), {{s("Col"), row.code}, {s("DescriptionCol"), row.description}, {s("YearWork"), year}});
+            db.insert(lit(u"AccTotalCode"), {{lit(u"Col"), row.code}, {lit(u"DescriptionCol"), row.description}, {lit(u"YearWork"), year}});
             break;
         case Level::Moeen:
-            db.insert(s("AccTotalCode"), {{s("Col"), scope.col}, {s("DescriptionCol"), colDescription}, {s("Moeen"), row.code},
-                                          {s("DescriptionMoeen"), row.description}, {s("YearWork"), year}});
+            db.insert(lit(u"AccTotalCode"), {{lit(u"Col"), scope.col}, {lit(u"DescriptionCol"), colDescription}, {lit(u"Moeen"), row.code},
+                                          {lit(u"DescriptionMoeen"), row.description}, {lit(u"YearWork"), year}});
             break;
         case Level::Tafsili:
-            db.insert(s("AccTotalCode"), {{s("Col"), scope.col}, {s("DescriptionCol"), colDescription}, {s("Moeen"), scope.moeen},
-                                          {s("DescriptionMoeen"), moeenDescription}, {s("Tafsili"), row.code},
-                                          {s("DescriptionTafsili"), row.description}, {s("YearWork"), year}});
+            db.insert(lit(u"AccTotalCode"), {{lit(u"Col"), scope.col}, {lit(u"DescriptionCol"), colDescription}, {lit(u"Moeen"), scope.moeen},
+                                          {lit(u"DescriptionMoeen"), moeenDescription}, {lit(u"Tafsili"), row.code},
+                                          {lit(u"DescriptionTafsili"), row.description}, {lit(u"YearWork"), year}});
             break;
         default:
             break;
@@ -264,8 +263,8 @@ QString ChartService::deleteQuestion(Level level, const QString &code, const Sco
 {
     switch (level) {
     case Level::Col: return txt::kDelAskOpen + code + txt::kDelAskColEnd;
-    case Level::Moeen: return txt::kDelAskOpen + code + s(" ") + scope.col + txt::kDelAskMoeenEnd;
-    case Level::Tafsili: return txt::kDelAskOpen + code + s(" ") + scope.moeen + s(" ") + scope.col + txt::kDelAskTafsiliEnd;
+    case Level::Moeen: return txt::kDelAskOpen + code + lit(u" ") + scope.col + txt::kDelAskMoeenEnd;
+    case Level::Tafsili: return txt::kDelAskOpen + code + lit(u" ") + scope.moeen + lit(u" ") + scope.col + txt::kDelAskTafsiliEnd;
     case Level::Markaz: return txt::kDelAskMarkazOpen + code + txt::kDelAskMarkazEnd;
     case Level::Joze: return txt::kDelAskOpen + code + txt::kDelAskJozeEnd;
     }
@@ -281,21 +280,21 @@ void ChartService::remove(Level level, const QString &code, const Scope &scope) 
     const db::Database &db = m_session.main();
     db::Transaction tx(db);
     // Voucher lines of every year protect the code.
-    if (db.tableExists(s("AccSubMaster"))) {
+    if (db.tableExists(lit(u"AccSubMaster"))) {
         QString where;
         QVariantList params;
         switch (level) {
-        case Level::Col: where = s("CodeColSanad = ?"), params = {code}; break;
-        case Level::Moeen: where = s("CodeColSanad = ? AND CodeMoeenSanad = ?"), params = {scope.col, code}; break;
+        case Level::Col: where = lit(u"CodeColSanad = ?"), params = {code}; break;
+        case Level::Moeen: where = lit(u"CodeColSanad = ? AND CodeMoeenSanad = ?"), params = {scope.col, code}; break;
         case Level::Tafsili:
-            where = s("CodeColSanad = ? AND CodeMoeenSanad = ? AND CodeTafsiliSanad = ?"), params = {scope.col, scope.moeen, code};
+            where = lit(u"CodeColSanad = ? AND CodeMoeenSanad = ? AND CodeTafsiliSanad = ?"), params = {scope.col, scope.moeen, code};
             break;
-        case Level::Markaz: where = s("CodeMarkazSanad = ?"), params = {code}; break;
+        case Level::Markaz: where = lit(u"CodeMarkazSanad = ?"), params = {code}; break;
         // Voucher entry keeps a line's floating code in Etf; closing and opening vouchers in CodeJozeSanad.
-        case Level::Joze: where = s("CodeJozeSanad = ? OR Etf = ?"), params = {code, code}; break;
+        case Level::Joze: where = lit(u"CodeJozeSanad = ? OR Etf = ?"), params = {code, code}; break;
         }
-        if (const auto line = db.row(s("SELECT R_NumberSanad, R_NumberGhatee FROM AccSubMaster WHERE ") + where
-                                         + s(" ORDER BY R_NumberSanad"),
+        if (const auto line = db.row(lit(u"SELECT R_NumberSanad, R_NumberGhatee FROM AccSubMaster WHERE ") + where
+                                         + lit(u" ORDER BY R_NumberSanad"),
                                      params)) {
             const QVariant finalNumber = line->value(1);
             // A line not (or no longer) posted has no final number: null or 0.
@@ -306,20 +305,20 @@ void ChartService::remove(Level level, const QString &code, const Scope &scope) 
     }
     // A parent keeps its children: nothing cascades.
     if (level == Level::Col
-        && db.scalar(s("SELECT COUNT(*) FROM AccCodeMoeen WHERE R_Col = ? AND YearWork = ?"), {code, m_year}).toInt() > 0)
+        && db.scalar(lit(u"SELECT COUNT(*) FROM AccCodeMoeen WHERE R_Col = ? AND YearWork = ?"), {code, m_year}).toInt() > 0)
         throw UserRefusal(txt::kChildrenCol);
     if (level == Level::Moeen
-        && db.scalar(s("SELECT COUNT(*) FROM AccCodeTafsili WHERE R_Col = ? AND R_Moeen = ? AND YearWork = ?"),
+        && db.scalar(lit(u"SELECT COUNT(*) FROM AccCodeTafsili WHERE R_Col = ? AND R_Moeen = ? AND YearWork = ?"),
                      {scope.col, code, m_year})
                    .toInt()
                > 0)
         throw UserRefusal(txt::kChildrenMoeen);
 
     const Condition c = codeCondition(level, code, scope, m_year);
-    db.exec(s("DELETE FROM ") + tableOf(level) + s(" WHERE ") + c.sql, c.params);
+    db.exec(lit(u"DELETE FROM ") + tableOf(level) + lit(u" WHERE ") + c.sql, c.params);
     const Condition t = totalCondition(level, code, scope, m_year);
     if (!t.sql.isEmpty())
-        db.exec(s("DELETE FROM AccTotalCode WHERE ") + t.sql, t.params);
+        db.exec(lit(u"DELETE FROM AccTotalCode WHERE ") + t.sql, t.params);
     tx.commit();
 }
 
@@ -332,7 +331,7 @@ QVector<Nature> ChartService::natures() const
 {
     QVector<Nature> out;
     for (const QSqlRecord &r : m_session.main().rows(
-             s("SELECT Col, DescriptionCol, Type, MGroup, Mahiyat, Mandeh FROM AccCodeCol WHERE YearWork = ? ORDER BY Col"), {m_year}))
+             lit(u"SELECT Col, DescriptionCol, Type, MGroup, Mahiyat, Mandeh FROM AccCodeCol WHERE YearWork = ? ORDER BY Col"), {m_year}))
         out << Nature{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(),
                       r.value(3).toString(), r.value(4).toString(), r.value(5).toString()};
     return out;
@@ -341,9 +340,9 @@ QVector<Nature> ChartService::natures() const
 bool ChartService::usedInFinalVouchers(const QString &col) const
 {
     const db::Database &db = m_session.main();
-    if (!db.tableExists(s("AccSubMaster")))
+    if (!db.tableExists(lit(u"AccSubMaster")))
         return false;
-    return db.scalar(s("SELECT COUNT(*) FROM AccSubMaster WHERE CodeColSanad = ? AND R_NumberGhatee <> 0"), {col}).toInt() > 0;
+    return db.scalar(lit(u"SELECT COUNT(*) FROM AccSubMaster WHERE CodeColSanad = ? AND R_NumberGhatee <> 0"), {col}).toInt() > 0;
 }
 
 void ChartService::saveNature(const Nature &nature) const
@@ -358,7 +357,7 @@ void ChartService::saveNature(const Nature &nature) const
     // Checked again here: a posting may have happened since Edit.
     if (usedInFinalVouchers(nature.col))
         throw UserRefusal(txt::kNatureInFinal);
-    db.exec(s("UPDATE AccCodeCol SET Type = ?, MGroup = ?, Mahiyat = ?, Mandeh = ? WHERE Col = ? AND YearWork = ?"),
+    db.exec(lit(u"UPDATE AccCodeCol SET Type = ?, MGroup = ?, Mahiyat = ?, Mandeh = ? WHERE Col = ? AND YearWork = ?"),
             {textValue(nature.type), textValue(nature.group), nature.mahiyat, nature.mandeh, nature.col, m_year});
     tx.commit();
 }

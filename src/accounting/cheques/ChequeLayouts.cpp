@@ -3,12 +3,11 @@
 #include "common/report/DataSource.h"
 #include "common/report/Format.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::accounting::cheques {
 
 namespace {
-
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
 
 const QColor kWhite(255, 255, 255);
 const QColor kLightRed(255, 128, 128);
@@ -51,11 +50,11 @@ report::Place clearOfTheKind(report::Place place)
 void heading(report::Section &h, int width, const QString &title)
 {
     h.label(QStringLiteral("lblCompanyName"), {2400, width - 2800, 0, 360}).setAlign(report::Align::Center).setBold();
-    h.label(QStringLiteral("Label11"), {width - 1300, width, 0, 300}, s(u":تاريخ گزارش"));
+    h.label(QStringLiteral("Label11"), {width - 1300, width, 0, 300}, lit(u":تاريخ گزارش"));
     h.label(QStringLiteral("lblDateRep"), {width - 2700, width - 1300, 0, 300});
-    h.label(QStringLiteral("Label46"), {1800, 2300, 0, 300}, s(u"صفحه"));
+    h.label(QStringLiteral("Label46"), {1800, 2300, 0, 300}, lit(u"صفحه"));
     h.pageNumber(QStringLiteral("Field33"), {1200, 1800, 0, 300});
-    h.label(QStringLiteral("Label45"), {900, 1200, 0, 300}, s(u"از"));
+    h.label(QStringLiteral("Label45"), {900, 1200, 0, 300}, lit(u"از"));
     h.pageCount(QStringLiteral("Field32"), {300, 900, 0, 300});
     h.label(QStringLiteral("Label1"), {0, width, 420, 400}, title).setAlign(report::Align::Center).setBold();
 }
@@ -81,7 +80,7 @@ struct HeadingCell {
 void headingCells(report::Section &h, std::initializer_list<HeadingCell> cells)
 {
     for (const HeadingCell &c : cells)
-        h.label(QLatin1String(c.name), c.place, s(c.text)).setBorder();
+        h.label(QLatin1String(c.name), c.place, QString::fromUtf16(c.text)).setBorder();
 }
 
 struct DataCell {
@@ -103,12 +102,12 @@ struct StateLine {
 };
 void totals(report::Section &f, int width, const char *amountField, std::initializer_list<StateLine> lines)
 {
-    f.label(QStringLiteral("Label9"), {width - 2200, width, 100, kLine}, s(u"جمع كل "));
+    f.label(QStringLiteral("Label9"), {width - 2200, width, 100, kLine}, lit(u"جمع كل "));
     f.summary(QStringLiteral("Field8"), QLatin1String(amountField), report::Summary::Sum, report::SummaryScope::Report,
               {width - 4400, width - 2200, 100, kLine}, kNumber);
     int top = 100 + kLine;
     for (const StateLine &l : lines) {
-        f.label(QLatin1String(l.label), {width - 2200, width, top, kLine}, s(l.caption));
+        f.label(QLatin1String(l.label), {width - 2200, width, top, kLine}, QString::fromUtf16(l.caption));
         f.label(QLatin1String(l.total), {width - 4400, width - 2200, top, kLine});
         top += kLine;
     }
@@ -116,8 +115,8 @@ void totals(report::Section &f, int width, const char *amountField, std::initial
 
 void signatures(report::Section &f, int top)
 {
-    f.label(QStringLiteral("Label48"), {4000, 6500, top, 300}, s(u"امضا تنظيم كننده")).setAlign(report::Align::Center);
-    f.label(QStringLiteral("Label49"), {500, 3000, top, 300}, s(u"امضا مدير مالي")).setAlign(report::Align::Center);
+    f.label(QStringLiteral("Label48"), {4000, 6500, top, 300}, lit(u"امضا تنظيم كننده")).setAlign(report::Align::Center);
+    f.label(QStringLiteral("Label49"), {500, 3000, top, 300}, lit(u"امضا مدير مالي")).setAlign(report::Align::Center);
 }
 
 } // namespace
@@ -129,7 +128,7 @@ RptDaryaftany::RptDaryaftany(const Session &session, ReceivableQuery query, bool
 {
     constexpr int W = 15250; // the two-line rows need a landscape page
     const QVector<int> e = edges(W, {1400, 1300, 1300, 1800, 6250, 3200});
-    report::Section &h = printoutPage(*this, W, s(u"گزارش از اسناد دريافتني"), 700, QPageLayout::Landscape);
+    report::Section &h = printoutPage(*this, W, lit(u"گزارش از اسناد دريافتني"), 700, QPageLayout::Landscape);
     headingCells(h, {{"Label3", span(e, 0, 0, 900, 2 * kLine), u"وضعيت"},
                       {"Label2", span(e, 1, 1, 900), u"تاريخ وصول"},
                       {"Label15", span(e, 2, 2, 900), u"تاريخ دريافت"},
@@ -156,15 +155,15 @@ RptDaryaftany::RptDaryaftany(const Session &session, ReceivableQuery query, bool
         const double amount = value(QStringLiteral("MablaghDaryaftany")).toDouble();
         report::Control &state = control(QStringLiteral("txtVaze"));
         if (value(QStringLiteral("Vosol")).toBool()) {
-            state.setText(s(u"وصول شده")).setOpaque(kWhite);
+            state.setText(lit(u"وصول شده")).setOpaque(kWhite);
             m_collected += amount;
             m_anyCollected = true;
         } else if (value(QStringLiteral("CheckBargashti")).toInt() == 1) {
-            state.setText(s(u"برگشت شده")).setOpaque(kLightRed);
+            state.setText(lit(u"برگشت شده")).setOpaque(kLightRed);
             m_bounced += amount;
             m_anyBounced = true;
         } else {
-            state.setText(s(u"وصول نشده")).setOpaque(kLightGrey);
+            state.setText(lit(u"وصول نشده")).setOpaque(kLightGrey);
             m_outstanding += amount;
             m_anyOutstanding = true;
         }
@@ -214,7 +213,7 @@ RptPardakhtani::RptPardakhtani(const Session &session, PayableQuery query) : m_s
 {
     constexpr int W = 11340;
     const QVector<int> e = edges(W, {1200, 1300, 1700, 3000, 2140, 2000});
-    report::Section &h = printoutPage(*this, W, s(u"گزارش از اسناد پرداختني"), 300);
+    report::Section &h = printoutPage(*this, W, lit(u"گزارش از اسناد پرداختني"), 300);
     headingCells(h, {{"Label3", span(e, 0, 0, 900, 2 * kLine), u"وضعيت"},
                       {"Label2", span(e, 1, 1, 900), u"تاريخ "},
                       {"Label4", span(e, 2, 2, 900), u"مبلغ"},
@@ -237,10 +236,10 @@ RptPardakhtani::RptPardakhtani(const Session &session, PayableQuery query) : m_s
         const double amount = value(QStringLiteral("txtMablaghPar")).toDouble();
         report::Control &state = control(QStringLiteral("txtVaze"));
         if (value(QStringLiteral("chkVosolShod")).toBool()) {
-            state.setText(s(u"پرداخت شده")).setOpaque(kWhite);
+            state.setText(lit(u"پرداخت شده")).setOpaque(kWhite);
             m_paid += amount;
         } else {
-            state.setText(s(u"پرداخت نشده")).setOpaque(kLightGrey);
+            state.setText(lit(u"پرداخت نشده")).setOpaque(kLightGrey);
             m_unpaid += amount;
         }
     };

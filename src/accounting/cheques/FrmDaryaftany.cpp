@@ -13,6 +13,7 @@
 #include "common/core/Reader.h"
 #include "common/report/Output.h"
 #include "common/core/Digits.h"
+#include "common/text/Literal.h"
 #include "common/ui/InputFilters.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
@@ -56,8 +57,6 @@ auto showingStoredWhenStale(Write &&write, Show &&showStored)
         throw;
     }
 }
-
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
 
 std::optional<std::pair<qint64, QString>> pickCustomer(Session &session, QWidget *parent)
 {
@@ -109,9 +108,9 @@ QWidget *FrmDaryaftany::buildReceivable()
     auto *page = new QWidget;
     auto *v = new QVBoxLayout(page);
     Toolbar7 = keyedToolbar(page, "Toolbar7",
-                            {{"Del", s(u"حذف"), s(u"حذف")}, {"Undo", s(u"لغو"), s(u"لغو تغييرات")}, {"First", {}, s(u"ابتدا")},
-                             {"End", {}, s(u"انتها")}, {"Prev", s(u"قبلي"), s(u"قبلي")}, {"Next", s(u"بعدي"), s(u"بعدي")},
-                             {"Update", s(u"ثبت"), s(u"ثبت")}, {"Edit", s(u"ويرايش"), s(u"ويرايش")}, {"New", s(u"ايجاد"), s(u"جديد")},
+                            {{"Del", lit(u"حذف"), lit(u"حذف")}, {"Undo", lit(u"لغو"), lit(u"لغو تغييرات")}, {"First", {}, lit(u"ابتدا")},
+                             {"End", {}, lit(u"انتها")}, {"Prev", lit(u"قبلي"), lit(u"قبلي")}, {"Next", lit(u"بعدي"), lit(u"بعدي")},
+                             {"Update", lit(u"ثبت"), lit(u"ثبت")}, {"Edit", lit(u"ويرايش"), lit(u"ويرايش")}, {"New", lit(u"ايجاد"), lit(u"جديد")},
                              {"Exit", texts::kExit, texts::kExit}},
                             [this](const QString &key) { runToolbar7(key); });
     v->addWidget(Toolbar7);
@@ -246,9 +245,9 @@ QWidget *FrmDaryaftany::buildPayable()
     auto *page = new QWidget;
     auto *v = new QVBoxLayout(page);
     tblPardakhti = keyedToolbar(page, "tblPardakhti",
-                                {{"Del", s(u"حذف"), s(u"حذف")}, {"Undo", s(u"لغو"), s(u"لغو تغييرات")}, {"Prev", s(u"قبلي"), s(u"قبلي")},
-                                 {"Next", s(u"بعدي"), s(u"بعدي")}, {"Update", s(u"ثبت"), s(u"ثبت")},
-                                 {"Edit", s(u"ويرايش"), s(u"ويرايش")}, {"New", s(u"ايجاد"), s(u"جديد")},
+                                {{"Del", lit(u"حذف"), lit(u"حذف")}, {"Undo", lit(u"لغو"), lit(u"لغو تغييرات")}, {"Prev", lit(u"قبلي"), lit(u"قبلي")},
+                                 {"Next", lit(u"بعدي"), lit(u"بعدي")}, {"Update", lit(u"ثبت"), lit(u"ثبت")},
+                                 {"Edit", lit(u"ويرايش"), lit(u"ويرايش")}, {"New", lit(u"ايجاد"), lit(u"جديد")},
                                  {"Exit", texts::kExit, texts::kExit}},
                                 [this](const QString &key) { runPayableToolbar(key); });
     v->addWidget(tblPardakhti);

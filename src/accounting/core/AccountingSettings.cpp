@@ -2,12 +2,11 @@
 #include "accounting/core/CoreTexts.h"
 #include "common/db/Transaction.h"
 #include "common/session/AccessLevels.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::accounting::core {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 struct Column {
     const char *name;
     bool AccountingSettings::*flag;
@@ -32,17 +31,17 @@ AccountingSettingsStore::AccountingSettingsStore(const db::Database &db, int yea
 
 bool AccountingSettingsStore::exists() const
 {
-    return m_db.scalar(s("SELECT COUNT(*) FROM AccSetting WHERE YearWork = ?"), {m_year}).toInt() > 0;
+    return m_db.scalar(lit(u"SELECT COUNT(*) FROM AccSetting WHERE YearWork = ?"), {m_year}).toInt() > 0;
 }
 
 AccountingSettings AccountingSettingsStore::read() const
 {
     AccountingSettings out = AccountingSettings::defaults();
-    const auto row = m_db.row(s("SELECT * FROM AccSetting WHERE YearWork = ?"), {m_year});
+    const auto row = m_db.row(lit(u"SELECT * FROM AccSetting WHERE YearWork = ?"), {m_year});
     if (!row)
         return out;
     for (const Column &c : kColumns)
-        out.*c.flag = row->value(s(c.name)).toInt() != 0;
+        out.*c.flag = row->value(QString::fromLatin1(c.name)).toInt() != 0;
     return out;
 }
 
@@ -50,13 +49,13 @@ SettingsSaveResult AccountingSettingsStore::save(const AccountingSettings &wante
 {
     access.require(kSettingsFeature, 4, texts::kNoSettingsRight);
     return db::inTransaction(m_db, [&] {
-        db::lockTable(m_db, s("AccSetting"));
+        db::lockTable(m_db, lit(u"AccSetting"));
         SettingsSaveResult result;
         result.stored = wanted;
         const AccountingSettings before = read();
         if (wanted.dailyNumbers && !before.dailyNumbers) {
             // Checked here, inside the save: a voucher saved meanwhile counts.
-            const bool hasVouchers = m_db.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ?"), {m_year}).toInt() > 0;
+            const bool hasVouchers = m_db.scalar(lit(u"SELECT COUNT(*) FROM AccMaster WHERE YearWork = ?"), {m_year}).toInt() > 0;
             if (hasVouchers) {
                 result.stored.dailyNumbers = before.dailyNumbers;
                 result.dailyRefused = true;
@@ -67,10 +66,10 @@ SettingsSaveResult AccountingSettingsStore::save(const AccountingSettings &wante
             result.stored.automaticNumber = true;
         db::ColumnValues values;
         for (const Column &c : kColumns)
-            values.push_back({s(c.name), result.stored.*c.flag ? 1 : 0});
-        if (m_db.update(s("AccSetting"), values, s("YearWork = ?"), {m_year}) == 0) {
-            values.push_front({s("YearWork"), m_year});
-            m_db.insert(s("AccSetting"), values);
+            values.push_back({QString::fromLatin1(c.name), result.stored.*c.flag ? 1 : 0});
+        if (m_db.update(lit(u"AccSetting"), values, lit(u"YearWork = ?"), {m_year}) == 0) {
+            values.push_front({lit(u"YearWork"), m_year});
+            m_db.insert(lit(u"AccSetting"), values);
         }
         return result;
     });
@@ -81,10 +80,10 @@ void AccountingSettingsStore::seedFrom(int from) const
     if (exists())
         return;
     const AccountingSettings source = AccountingSettingsStore(m_db, from).read();
-    db::ColumnValues values{{s("YearWork"), m_year}};
+    db::ColumnValues values{{lit(u"YearWork"), m_year}};
     for (const Column &c : kColumns)
-        values.push_back({s(c.name), source.*c.flag ? 1 : 0});
-    m_db.insert(s("AccSetting"), values);
+        values.push_back({QString::fromLatin1(c.name), source.*c.flag ? 1 : 0});
+    m_db.insert(lit(u"AccSetting"), values);
 }
 
 } // namespace tarvelo::accounting::core

@@ -2,6 +2,7 @@
 #include "accounting/core/CoreTexts.h"
 #include "common/core/AppError.h"
 #include "common/db/Database.h"
+#include "common/text/Literal.h"
 
 #include <QHash>
 
@@ -13,8 +14,6 @@
 namespace tarvelo::accounting::core {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 // What one voucher does to one key.
 struct KeyChange {
     BalanceKey key;
@@ -82,7 +81,7 @@ BalanceKey BalanceKey::of(const VoucherLine &line)
     k.col = code(line.col);
     k.moeen = code(line.moeen);
     k.tafsili = code(line.tafsili);
-    if (k.tafsili == s("000000"))
+    if (k.tafsili == lit(u"000000"))
         k.tafsili = QString::fromLatin1("");
     k.joze = code(line.etf);
     k.markaz = code(line.markaz);
@@ -111,44 +110,44 @@ QString Balances::joinedRowColumns()
 {
     QString out;
     for (int i = 0; i < 5; ++i)
-        out += s(kJoinedKeys[i]) + s(" AS ") + s(kJoinedKeyNames[i]) + s(", ");
-    return out + s("b.IdBedAndBes AS JoinedRowId, b.MahiyatBedAndBes AS JoinedKind, b.MablaghBedAndBes AS JoinedAmount, "
-                   "b.MahiyatMablagh AS JoinedSide, b.MahiyatCode AS JoinedNature");
+        out += QString::fromLatin1(kJoinedKeys[i]) + lit(u" AS ") + QString::fromLatin1(kJoinedKeyNames[i]) + lit(u", ");
+    return out + lit(u"b.IdBedAndBes AS JoinedRowId, b.MahiyatBedAndBes AS JoinedKind, b.MablaghBedAndBes AS JoinedAmount, "
+                      u"b.MahiyatMablagh AS JoinedSide, b.MahiyatCode AS JoinedNature");
 }
 
 QString Balances::joinedRowJoin()
 {
-    QString out = s("LEFT JOIN AccBedAndBesMaster b ON b.YearWork = l.YearWork");
+    QString out = lit(u"LEFT JOIN AccBedAndBesMaster b ON b.YearWork = l.YearWork");
     for (int i = 0; i < 5; ++i)
-        out += s(" AND b.") + s(kRowKeyColumns[i]) + s(" = ") + s(kJoinedKeys[i]);
+        out += lit(u" AND b.") + QString::fromLatin1(kRowKeyColumns[i]) + lit(u" = ") + QString::fromLatin1(kJoinedKeys[i]);
     return out;
 }
 
 void Balances::noteJoinedRow(const QSqlRecord &r, const VoucherLine &line, KnownRows &known)
 {
     const BalanceKey key = BalanceKey::of(line);
-    const BalanceKey joined{r.value(s(kJoinedKeyNames[0])).toString(), r.value(s(kJoinedKeyNames[1])).toString(),
-                            r.value(s(kJoinedKeyNames[2])).toString(), r.value(s(kJoinedKeyNames[3])).toString(),
-                            r.value(s(kJoinedKeyNames[4])).toString()};
+    const BalanceKey joined{r.value(QString::fromLatin1(kJoinedKeyNames[0])).toString(), r.value(QString::fromLatin1(kJoinedKeyNames[1])).toString(),
+                            r.value(QString::fromLatin1(kJoinedKeyNames[2])).toString(), r.value(QString::fromLatin1(kJoinedKeyNames[3])).toString(),
+                            r.value(QString::fromLatin1(kJoinedKeyNames[4])).toString()};
     if (joined != key)
         return;
-    if (r.value(s("JoinedRowId")).isNull()) {
+    if (r.value(lit(u"JoinedRowId")).isNull()) {
         known.insert(key.text(), std::nullopt);
         return;
     }
     BalanceRow row;
     row.key = key;
-    row.kind = r.value(s("JoinedKind")).toInt();
-    row.amount = r.value(s("JoinedAmount")).toDouble();
-    row.side = r.value(s("JoinedSide")).toInt();
-    row.nature = r.value(s("JoinedNature")).toString();
+    row.kind = r.value(lit(u"JoinedKind")).toInt();
+    row.amount = r.value(lit(u"JoinedAmount")).toDouble();
+    row.side = r.value(lit(u"JoinedSide")).toInt();
+    row.nature = r.value(lit(u"JoinedNature")).toString();
     known.insert(key.text(), row);
 }
 
 Balances::ChartEntry Balances::chartEntry(const QString &col) const
 {
     if (!m_chartRead) {
-        for (const QSqlRecord &r : m_db.rows(s("SELECT Col, Mandeh, Mahiyat FROM AccCodeCol WHERE YearWork = ?"), {m_year}))
+        for (const QSqlRecord &r : m_db.rows(lit(u"SELECT Col, Mandeh, Mahiyat FROM AccCodeCol WHERE YearWork = ?"), {m_year}))
             m_chart.insert(r.value(0).toString(), {true, r.value(1).toString().trimmed(), r.value(2).toString()});
         m_chartRead = true;
     }
@@ -156,7 +155,7 @@ Balances::ChartEntry Balances::chartEntry(const QString &col) const
         return *it;
     // An account added since the chart was read.
     ChartEntry e;
-    if (const auto r = m_db.row(s("SELECT Mandeh, Mahiyat FROM AccCodeCol WHERE YearWork = ? AND Col = ?"), {m_year, col})) {
+    if (const auto r = m_db.row(lit(u"SELECT Mandeh, Mahiyat FROM AccCodeCol WHERE YearWork = ? AND Col = ?"), {m_year, col})) {
         e = {true, r->value(0).toString().trimmed(), r->value(1).toString()};
         m_chart.insert(col, e);
     }
@@ -174,13 +173,13 @@ QHash<QString, BalanceRow> Balances::stored(const QVector<BalanceKey> &keys) con
         QVariantList params;
         for (int i = first; i < first + count; ++i) {
             const BalanceKey &k = keys[i];
-            lookups << s("SELECT ") + s(kKeyColumns) +
-                           s(", MahiyatBedAndBes, MablaghBedAndBes, MahiyatMablagh, MahiyatCode FROM AccBedAndBesMaster WHERE YearWork = ? "
-                             "AND CodeColForBedAndBes = ? AND CodeMoeenForBedAndBes = ? AND CodeTafsiliForBedAndBes = ? "
-                             "AND CodeJozeForBedAndBes = ? AND Markaz = ?");
+            lookups << lit(u"SELECT ") + QString::fromLatin1(kKeyColumns) +
+                           lit(u", MahiyatBedAndBes, MablaghBedAndBes, MahiyatMablagh, MahiyatCode FROM AccBedAndBesMaster WHERE YearWork = ? "
+                                u"AND CodeColForBedAndBes = ? AND CodeMoeenForBedAndBes = ? AND CodeTafsiliForBedAndBes = ? "
+                                u"AND CodeJozeForBedAndBes = ? AND Markaz = ?");
             params << m_year << k.col << k.moeen << k.tafsili << k.joze << k.markaz;
         }
-        const QString sql = lookups.join(s(" UNION ALL "));
+        const QString sql = lookups.join(lit(u" UNION ALL "));
         for (const QSqlRecord &r : m_db.rows(sql, params)) {
             BalanceRow row;
             row.key = keyOf(r);
@@ -202,13 +201,13 @@ QPair<QString, QVariantList> upsertOf(const QVector<BalanceRow> &rows, int first
     QVariantList params;
     for (int i = first; i < first + count; ++i) {
         const BalanceRow &r = rows[i];
-        marks << s("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        marks << lit(u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         params << r.key.col << r.key.moeen << r.key.tafsili << r.key.joze << r.key.markaz << r.kind << r.amount << r.nature << r.side << year;
     }
-    return {s("INSERT INTO AccBedAndBesMaster (") + s(kKeyColumns) +
-                s(", MahiyatBedAndBes, MablaghBedAndBes, MahiyatCode, MahiyatMablagh, YearWork) VALUES ") + marks.join(s(", ")) +
-                s(" ON CONFLICT (YearWork, ") + s(kKeyColumns) +
-                s(") DO UPDATE SET MablaghBedAndBes = excluded.MablaghBedAndBes, MahiyatMablagh = excluded.MahiyatMablagh"),
+    return {lit(u"INSERT INTO AccBedAndBesMaster (") + QString::fromLatin1(kKeyColumns) +
+                lit(u", MahiyatBedAndBes, MablaghBedAndBes, MahiyatCode, MahiyatMablagh, YearWork) VALUES ") + marks.join(lit(u", ")) +
+                lit(u" ON CONFLICT (YearWork, ") + QString::fromLatin1(kKeyColumns) +
+                lit(u") DO UPDATE SET MablaghBedAndBes = excluded.MablaghBedAndBes, MahiyatMablagh = excluded.MahiyatMablagh"),
             params};
 }
 } // namespace
@@ -308,17 +307,17 @@ void Balances::takeBack(const QVector<VoucherLine> &lines, const QString &missin
 QVector<BalanceRow> Balances::rows() const
 {
     QVector<BalanceRow> out;
-    for (const QSqlRecord &r : m_db.rows(s("SELECT * FROM AccBedAndBesMaster WHERE YearWork = ? ORDER BY CodeColForBedAndBes, "
-                                           "CodeMoeenForBedAndBes, CodeTafsiliForBedAndBes, CodeJozeForBedAndBes, Markaz"),
+    for (const QSqlRecord &r : m_db.rows(lit(u"SELECT * FROM AccBedAndBesMaster WHERE YearWork = ? ORDER BY CodeColForBedAndBes, "
+                                              u"CodeMoeenForBedAndBes, CodeTafsiliForBedAndBes, CodeJozeForBedAndBes, Markaz"),
                                          {m_year})) {
         BalanceRow row;
-        row.key = {r.value(s("CodeColForBedAndBes")).toString(), r.value(s("CodeMoeenForBedAndBes")).toString(),
-                   r.value(s("CodeTafsiliForBedAndBes")).toString(), r.value(s("CodeJozeForBedAndBes")).toString(),
-                   r.value(s("Markaz")).toString()};
-        row.kind = r.value(s("MahiyatBedAndBes")).toInt();
-        row.amount = r.value(s("MablaghBedAndBes")).toDouble();
-        row.side = r.value(s("MahiyatMablagh")).toInt();
-        row.nature = r.value(s("MahiyatCode")).toString();
+        row.key = {r.value(lit(u"CodeColForBedAndBes")).toString(), r.value(lit(u"CodeMoeenForBedAndBes")).toString(),
+                   r.value(lit(u"CodeTafsiliForBedAndBes")).toString(), r.value(lit(u"CodeJozeForBedAndBes")).toString(),
+                   r.value(lit(u"Markaz")).toString()};
+        row.kind = r.value(lit(u"MahiyatBedAndBes")).toInt();
+        row.amount = r.value(lit(u"MablaghBedAndBes")).toDouble();
+        row.side = r.value(lit(u"MahiyatMablagh")).toInt();
+        row.nature = r.value(lit(u"MahiyatCode")).toString();
         out << row;
     }
     return out;

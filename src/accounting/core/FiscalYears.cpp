@@ -7,11 +7,11 @@
 #include "accounting/schema/ChartYears.h"
 #include "common/core/AppError.h"
 #include "common/db/Transaction.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::accounting::core {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
 namespace yt = texts::years;
 
 using Focus = YearRefusal::Focus;
@@ -36,14 +36,14 @@ FiscalYears::FiscalYears(const db::Database &main, const db::Database &security,
 
 bool FiscalYears::hasOpening(int year) const
 {
-    return m_main.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NumberSanad = ? AND NoeSabt = ?"),
+    return m_main.scalar(lit(u"SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NumberSanad = ? AND NoeSabt = ?"),
                          {year, kOpeningNumber, texts::kFinal})
                .toInt() > 0;
 }
 
 bool FiscalYears::hasClosing(int year) const
 {
-    return m_main.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NumberSanad = ? AND NoeSabt = ?"),
+    return m_main.scalar(lit(u"SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NumberSanad = ? AND NoeSabt = ?"),
                          {year, kClosingNumber, texts::kFinal})
                .toInt() > 0;
 }
@@ -51,7 +51,7 @@ bool FiscalYears::hasClosing(int year) const
 QVector<FiscalYear> FiscalYears::list() const
 {
     QVector<FiscalYear> out;
-    for (const QSqlRecord &r : m_security.rows(s("SELECT YearAccount, StartDate, EndDate FROM tblYearAccRes ORDER BY YearAccount"))) {
+    for (const QSqlRecord &r : m_security.rows(lit(u"SELECT YearAccount, StartDate, EndDate FROM tblYearAccRes ORDER BY YearAccount"))) {
         FiscalYear y;
         y.year = r.value(0).toInt();
         y.startDate = r.value(1).toString();
@@ -65,7 +65,7 @@ QVector<FiscalYear> FiscalYears::list() const
 
 bool FiscalYears::registered(int year) const
 {
-    return m_security.scalar(s("SELECT COUNT(*) FROM tblYearAccRes WHERE YearAccount = ?"), {year}).toInt() > 0;
+    return m_security.scalar(lit(u"SELECT COUNT(*) FROM tblYearAccRes WHERE YearAccount = ?"), {year}).toInt() > 0;
 }
 
 std::optional<YearRefusal> FiscalYears::checkNew(const YearEntry &e, bool managerText) const
@@ -87,10 +87,10 @@ std::optional<YearRefusal> FiscalYears::checkNew(const YearEntry &e, bool manage
 
 int FiscalYears::sourceYearFor(int year) const
 {
-    const QVariant below = m_main.scalar(s("SELECT MAX(YearWork) FROM AccCodeCol WHERE YearWork < ?"), {year});
+    const QVariant below = m_main.scalar(lit(u"SELECT MAX(YearWork) FROM AccCodeCol WHERE YearWork < ?"), {year});
     if (!below.isNull() && below.toInt() != 0)
         return below.toInt();
-    const QVariant any = m_main.scalar(s("SELECT MAX(YearWork) FROM AccCodeCol WHERE YearWork <> ?"), {year});
+    const QVariant any = m_main.scalar(lit(u"SELECT MAX(YearWork) FROM AccCodeCol WHERE YearWork <> ?"), {year});
     return any.isNull() ? 0 : any.toInt();
 }
 
@@ -118,11 +118,11 @@ int FiscalYears::copyUsedChart(int from, int to) const
     for (const Rule &rule : rules) {
         const QString table = QString::fromLatin1(rule.table);
         const QString columns = QString::fromLatin1(rule.columns);
-        QString selected = s("s.") + columns;
-        selected.replace(s(", "), s(", s."));
-        const QString sql = s("INSERT INTO %1 (%2, YearWork) SELECT %3, ? FROM %1 s WHERE s.YearWork = ? "
-                              "AND EXISTS (SELECT 1 FROM AccSubMaster l WHERE l.YearWork = ? AND %4) "
-                              "AND NOT EXISTS (SELECT 1 FROM %1 t WHERE t.YearWork = ? AND %5)")
+        QString selected = lit(u"s.") + columns;
+        selected.replace(lit(u", "), lit(u", s."));
+        const QString sql = lit(u"INSERT INTO %1 (%2, YearWork) SELECT %3, ? FROM %1 s WHERE s.YearWork = ? "
+                                 u"AND EXISTS (SELECT 1 FROM AccSubMaster l WHERE l.YearWork = ? AND %4) "
+                                 u"AND NOT EXISTS (SELECT 1 FROM %1 t WHERE t.YearWork = ? AND %5)")
                                 .arg(table, columns, selected, QString::fromLatin1(rule.usedBy), QString::fromLatin1(rule.sameKey));
         copied += m_main.execAffected(sql, {to, from, from, to});
     }
@@ -146,11 +146,11 @@ void FiscalYears::create(const YearEntry &entry, ChartCarry carry) const
         else if (source != 0 && carry == ChartCarry::Used)
             copyUsedChart(source, year);
     });
-    m_security.insert(s("tblYearAccRes"), {{s("YearAccount"), year},
-                                           {s("StartDate"), entry.startDate.trimmed()},
-                                           {s("EndDate"), entry.endDate.trimmed()},
-                                           {s("StartAcc"), 0},
-                                           {s("EndAcc"), 0}});
+    m_security.insert(lit(u"tblYearAccRes"), {{lit(u"YearAccount"), year},
+                                           {lit(u"StartDate"), entry.startDate.trimmed()},
+                                           {lit(u"EndDate"), entry.endDate.trimmed()},
+                                           {lit(u"StartAcc"), 0},
+                                           {lit(u"EndAcc"), 0}});
 }
 
 std::optional<QString> FiscalYears::checkRemove(int year) const
@@ -163,12 +163,12 @@ std::optional<QString> FiscalYears::checkRemove(int year) const
         return yt::kYearHasClosing;
     for (const YearUse &use : kYearUses) {
         const QString table = QString::fromLatin1(use.table);
-        if (m_main.tableExists(table) && m_main.columnExists(table, s("SaleMali")) &&
-            m_main.scalar(s("SELECT COUNT(*) FROM ") + table + s(" WHERE SaleMali = ?"), {year}).toInt() > 0)
+        if (m_main.tableExists(table) && m_main.columnExists(table, lit(u"SaleMali")) &&
+            m_main.scalar(lit(u"SELECT COUNT(*) FROM ") + table + lit(u" WHERE SaleMali = ?"), {year}).toInt() > 0)
             return *use.refusal;
     }
     // Its vouchers would be left without a year to open them in.
-    if (m_main.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ?"), {year}).toInt() > 0)
+    if (m_main.scalar(lit(u"SELECT COUNT(*) FROM AccMaster WHERE YearWork = ?"), {year}).toInt() > 0)
         return yt::kYearHasVouchers;
     return std::nullopt;
 }
@@ -178,7 +178,7 @@ void FiscalYears::remove(int year) const
     requireAccountingWrite(m_access);
     if (const auto refusal = checkRemove(year))
         throw UserRefusal(*refusal);
-    m_security.exec(s("DELETE FROM tblYearAccRes WHERE YearAccount = ?"), {year});
+    m_security.exec(lit(u"DELETE FROM tblYearAccRes WHERE YearAccount = ?"), {year});
 }
 
 std::optional<QString> FiscalYears::checkRemoveWithVouchers(int year) const
@@ -189,37 +189,37 @@ std::optional<QString> FiscalYears::checkRemoveWithVouchers(int year) const
         return yt::kYearHasOpening;
     if (hasClosing(year))
         return yt::kYearHasClosing;
-    if (m_main.scalar(s("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ?"), {year}).toInt() > 0)
+    if (m_main.scalar(lit(u"SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ?"), {year}).toInt() > 0)
         return yt::kYearHasFinal;
     return std::nullopt;
 }
 
 int FiscalYears::temporaryCount(int year) const
 {
-    return m_main.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ?"), {year}).toInt();
+    return m_main.scalar(lit(u"SELECT COUNT(*) FROM AccMaster WHERE YearWork = ?"), {year}).toInt();
 }
 
 void FiscalYears::removeWithVouchers(int year) const
 {
     requireAccountingWrite(m_access);
     db::inTransaction(m_main, [&] {
-        db::lockTable(m_main, s("AccGhateeMaster"));
+        db::lockTable(m_main, lit(u"AccGhateeMaster"));
         // Checked again inside: a posting may have finished meanwhile.
         if (const auto refusal = checkRemoveWithVouchers(year))
             throw UserRefusal(*refusal);
-        m_main.exec(s("DELETE FROM AccSubMaster WHERE YearWork = ?"), {year});
-        m_main.exec(s("DELETE FROM AccMaster WHERE YearWork = ?"), {year});
-        m_main.exec(s("DELETE FROM AccOpenSanad WHERE YearOpen = ?"), {QString::number(year)});
+        m_main.exec(lit(u"DELETE FROM AccSubMaster WHERE YearWork = ?"), {year});
+        m_main.exec(lit(u"DELETE FROM AccMaster WHERE YearWork = ?"), {year});
+        m_main.exec(lit(u"DELETE FROM AccOpenSanad WHERE YearOpen = ?"), {QString::number(year)});
     });
-    m_security.exec(s("DELETE FROM tblYearAccRes WHERE YearAccount = ?"), {year});
+    m_security.exec(lit(u"DELETE FROM tblYearAccRes WHERE YearAccount = ?"), {year});
 }
 
 void FiscalYears::setFlags(int year, std::optional<bool> opened, std::optional<bool> closed) const
 {
     if (opened)
-        m_security.exec(s("UPDATE tblYearAccRes SET StartAcc = ? WHERE YearAccount = ?"), {*opened ? 1 : 0, year});
+        m_security.exec(lit(u"UPDATE tblYearAccRes SET StartAcc = ? WHERE YearAccount = ?"), {*opened ? 1 : 0, year});
     if (closed)
-        m_security.exec(s("UPDATE tblYearAccRes SET EndAcc = ? WHERE YearAccount = ?"), {*closed ? 1 : 0, year});
+        m_security.exec(lit(u"UPDATE tblYearAccRes SET EndAcc = ? WHERE YearAccount = ?"), {*closed ? 1 : 0, year});
 }
 
 } // namespace tarvelo::accounting::core

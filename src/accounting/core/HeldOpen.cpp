@@ -1,19 +1,17 @@
 #include "accounting/core/HeldOpen.h"
 #include "common/db/Database.h"
 #include "common/session/AccessLevels.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::accounting::core {
 
-namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-} // namespace
 
 HeldOpen::HeldOpen(const db::Database &db) : m_db(db) {}
 
 QVector<HeldMark> HeldOpen::all() const
 {
     QVector<HeldMark> out;
-    for (const QSqlRecord &r : m_db.rows(s("SELECT YearOpen, NumberSanadOpen, UserNameOpen FROM AccOpenSanad ORDER BY YearOpen, NumberSanadOpen")))
+    for (const QSqlRecord &r : m_db.rows(lit(u"SELECT YearOpen, NumberSanadOpen, UserNameOpen FROM AccOpenSanad ORDER BY YearOpen, NumberSanadOpen")))
         out << HeldMark{r.value(0).toString(), r.value(1).toInt(), r.value(2).toString()};
     return out;
 }
@@ -23,13 +21,13 @@ bool HeldOpen::mayRelease(const AccessLevels &access) { return access.allows(kFe
 void HeldOpen::releaseVoucher(const QString &year, int number, const AccessLevels &access) const
 {
     access.require(kFeature, kReleaseLevel);
-    m_db.exec(s("DELETE FROM AccOpenSanad WHERE YearOpen = ? AND NumberSanadOpen = ?"), {year, number});
+    m_db.exec(lit(u"DELETE FROM AccOpenSanad WHERE YearOpen = ? AND NumberSanadOpen = ?"), {year, number});
 }
 
 void HeldOpen::releaseYear(const QString &year, const AccessLevels &access) const
 {
     access.require(kFeature, kReleaseLevel);
-    m_db.exec(s("DELETE FROM AccOpenSanad WHERE YearOpen = ?"), {year});
+    m_db.exec(lit(u"DELETE FROM AccOpenSanad WHERE YearOpen = ?"), {year});
 }
 
 } // namespace tarvelo::accounting::core

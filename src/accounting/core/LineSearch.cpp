@@ -5,24 +5,24 @@
 #include "common/core/Reader.h"
 #include "common/db/Database.h"
 #include "common/db/TextMatch.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::accounting::core {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
 using Kind = LineSearchRequest::Kind;
 using Subject = LineFilter::Subject;
 
 QString orderBy(Kind kind, int order)
 {
-    const QString number = kind == Kind::Temporary ? s("R_NumberSanad") : kind == Kind::Final ? s("R_NumberGhatee")
-                                                                                              : s("FlagGhatee DESC, R_NumberGhatee, R_NumberSanad");
-    const QString coding = s("CodeColSanad, CodeMoeenSanad, CodeTafsiliSanad");
+    const QString number = kind == Kind::Temporary ? lit(u"R_NumberSanad") : kind == Kind::Final ? lit(u"R_NumberGhatee")
+                                                                                              : lit(u"FlagGhatee DESC, R_NumberGhatee, R_NumberSanad");
+    const QString coding = lit(u"CodeColSanad, CodeMoeenSanad, CodeTafsiliSanad");
     switch (order) {
-    case 2: return number + s(", ") + coding;
-    case 3: return s("NumberRadif, ") + number;
-    case 4: return coding + s(", ") + number;
-    default: return number + s(", NumberRadif");
+    case 2: return number + lit(u", ") + coding;
+    case 3: return lit(u"NumberRadif, ") + number;
+    case 4: return coding + lit(u", ") + number;
+    default: return number + lit(u", NumberRadif");
     }
 }
 
@@ -93,32 +93,32 @@ LineSearchResult LineSearch::run(const LineSearchRequest &request) const
             return refuse(texts::kBadDateRange, Field::From);
     }
 
-    QString where = s("YearWork = ?");
+    QString where = lit(u"YearWork = ?");
     QVariantList params{m_year};
     if (byNumber) {
-        where += request.kind == Kind::Temporary ? s(" AND R_NumberSanad BETWEEN ? AND ?") : s(" AND R_NumberGhatee BETWEEN ? AND ?");
+        where += request.kind == Kind::Temporary ? lit(u" AND R_NumberSanad BETWEEN ? AND ?") : lit(u" AND R_NumberGhatee BETWEEN ? AND ?");
         params << reader::code(from, QString()).value << reader::code(to, QString()).value;
     } else {
-        where += s(" AND DateAsnad BETWEEN ? AND ?");
+        where += lit(u" AND DateAsnad BETWEEN ? AND ?");
         params << from << to;
     }
     if (request.kind == Kind::Temporary)
-        where += s(" AND FlagGhatee = 0");
+        where += lit(u" AND FlagGhatee = 0");
     else if (request.kind == Kind::Final)
-        where += s(" AND FlagGhatee = 1");
+        where += lit(u" AND FlagGhatee = 1");
     if (request.filter && !request.filter->text.isEmpty()) {
         switch (request.filter->subject) {
-        case Subject::CodingNames: where += s(" AND ") + db::containsCondition(s("DecCodeing")); break;
-        case Subject::RowDescription: where += s(" AND ") + db::containsCondition(s("DescRadif")); break;
-        case Subject::Reference: where += s(" AND ") + db::containsCondition(s("Etf")); break;
-        case Subject::CostCentreName: where += s(" AND ") + db::containsCondition(s("DescMarkaz")); break;
-        case Subject::GeneralCode: where += s(" AND CodeColSanad = ?"); break;
-        case Subject::CostCentreCode: where += s(" AND CodeMarkazSanad = ?"); break;
+        case Subject::CodingNames: where += lit(u" AND ") + db::containsCondition(lit(u"DecCodeing")); break;
+        case Subject::RowDescription: where += lit(u" AND ") + db::containsCondition(lit(u"DescRadif")); break;
+        case Subject::Reference: where += lit(u" AND ") + db::containsCondition(lit(u"Etf")); break;
+        case Subject::CostCentreName: where += lit(u" AND ") + db::containsCondition(lit(u"DescMarkaz")); break;
+        case Subject::GeneralCode: where += lit(u" AND CodeColSanad = ?"); break;
+        case Subject::CostCentreCode: where += lit(u" AND CodeMarkazSanad = ?"); break;
         }
         const bool exact = request.filter->subject == Subject::GeneralCode || request.filter->subject == Subject::CostCentreCode;
         params << (exact ? request.filter->text : db::containsPattern(request.filter->text));
     }
-    const auto rows = m_db.rows(s("SELECT * FROM AccSubMaster WHERE ") + where + s(" ORDER BY ") + orderBy(request.kind, request.order), params);
+    const auto rows = m_db.rows(lit(u"SELECT * FROM AccSubMaster WHERE ") + where + lit(u" ORDER BY ") + orderBy(request.kind, request.order), params);
     if (rows.isEmpty())
         return refuse(texts::kNothingFound, Field::None);
 
@@ -126,9 +126,9 @@ LineSearchResult LineSearch::run(const LineSearchRequest &request) const
     int band = 1;
     for (const QSqlRecord &r : rows) {
         FoundLine l;
-        l.final = r.value(s("FlagGhatee")).toInt() != 0;
-        l.temporaryNumber = r.value(s("R_NumberSanad")).toString();
-        l.finalNumber = r.value(s("R_NumberGhatee")).toString();
+        l.final = r.value(lit(u"FlagGhatee")).toInt() != 0;
+        l.temporaryNumber = r.value(lit(u"R_NumberSanad")).toString();
+        l.finalNumber = r.value(lit(u"R_NumberGhatee")).toString();
         // Bands change with the temporary voucher, compared before any cell is emptied.
         if (l.temporaryNumber != lastTemporary) {
             lastTemporary = l.temporaryNumber;
@@ -137,25 +137,25 @@ LineSearchResult LineSearch::run(const LineSearchRequest &request) const
         l.band = band;
         if (l.final) {
             l.marker = QStringLiteral(u"ق");
-            if (l.temporaryNumber == s("-1") || l.temporaryNumber == s("0"))
+            if (l.temporaryNumber == lit(u"-1") || l.temporaryNumber == lit(u"0"))
                 l.temporaryNumber.clear();
         } else {
             l.marker = QStringLiteral(u"م");
             l.finalNumber.clear();
         }
-        l.row = r.value(s("NumberRadif")).toInt();
-        l.tafsili = r.value(s("CodeTafsiliSanad")).toString();
-        l.moeen = r.value(s("CodeMoeenSanad")).toString();
-        l.col = r.value(s("CodeColSanad")).toString();
-        l.decCodeing = r.value(s("DecCodeing")).toString();
-        l.descRadif = r.value(s("DescRadif")).toString();
-        l.etf = r.value(s("Etf")).toString();
-        l.debit = r.value(s("Bedehkar")).toDouble();
-        l.credit = r.value(s("Bestankar")).toDouble();
-        l.markaz = r.value(s("CodeMarkazSanad")).toString();
-        l.descMarkaz = r.value(s("DescMarkaz")).toString();
-        l.id = r.value(s("IdSanad")).toLongLong();
-        l.date = r.value(s("DateAsnad")).toString();
+        l.row = r.value(lit(u"NumberRadif")).toInt();
+        l.tafsili = r.value(lit(u"CodeTafsiliSanad")).toString();
+        l.moeen = r.value(lit(u"CodeMoeenSanad")).toString();
+        l.col = r.value(lit(u"CodeColSanad")).toString();
+        l.decCodeing = r.value(lit(u"DecCodeing")).toString();
+        l.descRadif = r.value(lit(u"DescRadif")).toString();
+        l.etf = r.value(lit(u"Etf")).toString();
+        l.debit = r.value(lit(u"Bedehkar")).toDouble();
+        l.credit = r.value(lit(u"Bestankar")).toDouble();
+        l.markaz = r.value(lit(u"CodeMarkazSanad")).toString();
+        l.descMarkaz = r.value(lit(u"DescMarkaz")).toString();
+        l.id = r.value(lit(u"IdSanad")).toLongLong();
+        l.date = r.value(lit(u"DateAsnad")).toString();
         result.lines << l;
     }
     return result;

@@ -8,6 +8,7 @@
 #include "common/db/DbError.h"
 #include "common/db/Statements.h"
 #include "common/db/Transaction.h"
+#include "common/text/Literal.h"
 
 #include <QHash>
 
@@ -16,7 +17,6 @@
 namespace tarvelo::accounting::core {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
 }
 
 Posting::Posting(const db::Database &db, int year, const Writer &writer) : m_db(db), m_year(year), m_writer(writer) {}
@@ -24,8 +24,8 @@ Posting::Posting(const db::Database &db, int year, const Writer &writer) : m_db(
 QList<int> Posting::chosen(const PostingRequest &r) const
 {
     QList<int> out;
-    const QString sql = r.byNumber ? s("SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? AND NumberSanad BETWEEN ? AND ? ORDER BY NumberSanad")
-                                   : s("SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? AND DateSanad BETWEEN ? AND ? ORDER BY NumberSanad");
+    const QString sql = r.byNumber ? lit(u"SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? AND NumberSanad BETWEEN ? AND ? ORDER BY NumberSanad")
+                                   : lit(u"SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? AND DateSanad BETWEEN ? AND ? ORDER BY NumberSanad");
     const QVariantList params = r.byNumber ? QVariantList{m_year, texts::kTemporary, r.fromNumber, r.toNumber}
                                            : QVariantList{m_year, texts::kTemporary, r.fromDate, r.toDate};
     for (const QSqlRecord &row : m_db.rows(sql, params))
@@ -56,20 +56,20 @@ std::optional<QString> Posting::check(const PostingRequest &r, const QList<int> 
     for (int n : numbers)
         if (const auto held = holders.constFind(n); held != holders.cend())
             return kFinalTakenStart + QString::number(n) + kPostHeldBy + *held + kPostHeldEnd;
-    const auto earlier = m_db.row(s("SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? AND NumberSanad < ? "
-                                    "AND NumberSanad <> ? ORDER BY NumberSanad LIMIT 1"),
+    const auto earlier = m_db.row(lit(u"SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? AND NumberSanad < ? "
+                                       u"AND NumberSanad <> ? ORDER BY NumberSanad LIMIT 1"),
                                   {m_year, kTemporary, numbers.first(), kOpeningNumber});
     if (earlier)
         return kFinalTakenStart + earlier->value(0).toString() + kPostEarlierNumberEnd;
     const QString firstDate = store.load(numbers.first())->header.date;
-    const auto earlierDate = m_db.row(s("SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? AND DateSanad < ? "
-                                        "ORDER BY DateSanad, NumberSanad LIMIT 1"),
+    const auto earlierDate = m_db.row(lit(u"SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? AND DateSanad < ? "
+                                           u"ORDER BY DateSanad, NumberSanad LIMIT 1"),
                                       {m_year, kTemporary, firstDate});
     if (earlierDate)
         return kFinalTakenStart + earlierDate->value(0).toString() + kPostEarlierDateEnd;
     if (r.finalDescription && r.finalDescription->trimmed().isEmpty())
         return kPostNoDescription;
-    const QString lastFinal = m_db.scalar(s("SELECT MAX(DateSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toString();
+    const QString lastFinal = m_db.scalar(lit(u"SELECT MAX(DateSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toString();
     if (r.finalDate) {
         if (r.finalDate->trimmed().isEmpty())
             return kPostNoDate;
@@ -84,14 +84,14 @@ std::optional<QString> Posting::check(const PostingRequest &r, const QList<int> 
     } else if (!lastFinal.isEmpty() && firstDate < lastFinal) {
         return kPostDateBeforeFinal;
     }
-    if (m_db.scalar(s("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = ? AND (Mahiyat IS NULL OR Mahiyat = '')"), {m_year}).toInt() > 0)
+    if (m_db.scalar(lit(u"SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = ? AND (Mahiyat IS NULL OR Mahiyat = '')"), {m_year}).toInt() > 0)
         return kPostNatureMissing;
     return std::nullopt;
 }
 
 void Posting::postOne(int number, const PostingRequest &r, const QString &stamp, const Balances &balances) const
 {
-    db::Transaction tx(m_db, s("AccGhateeMaster"));
+    db::Transaction tx(m_db, lit(u"AccGhateeMaster"));
     // Held from here to the commit, which lets it go with the posted voucher.
     const VoucherLocks locks(m_db, m_year);
     if (!locks.take(number, m_writer.name)) {
@@ -108,26 +108,26 @@ void Posting::postOne(int number, const PostingRequest &r, const QString &stamp,
     // headers are locked from here to the commit), and the lines, each
     // with its key's stored balance row.
     const QVector<QSqlRecord> read = m_db.rows(
-        s("SELECT m.NoeSabt AS HeadKind, m.DateSanad AS HeadDate, m.DescriptionSanad AS HeadDescription, "
-          "o.NumberSanadOpen AS HeldNumber, o.UserNameOpen AS HeldBy, "
-          "(SELECT MAX(NumberSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?) AS HighestFinal, ") +
-            VoucherStore::lineColumns(s("l")) + s(", ") + Balances::joinedRowColumns() +
-            s(" FROM AccMaster m LEFT JOIN AccOpenSanad o ON o.YearOpen = ? AND o.NumberSanadOpen = m.NumberSanad "
-              "LEFT JOIN AccSubMaster l ON l.YearWork = m.YearWork AND l.R_NumberSanad = m.NumberSanad ") +
-            Balances::joinedRowJoin() + s(" WHERE m.YearWork = ? AND m.NumberSanad = ? ORDER BY l.NumberRadif, l.IdSanad"),
+        lit(u"SELECT m.NoeSabt AS HeadKind, m.DateSanad AS HeadDate, m.DescriptionSanad AS HeadDescription, "
+             u"o.NumberSanadOpen AS HeldNumber, o.UserNameOpen AS HeldBy, "
+             u"(SELECT MAX(NumberSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?) AS HighestFinal, ") +
+            VoucherStore::lineColumns(lit(u"l")) + lit(u", ") + Balances::joinedRowColumns() +
+            lit(u" FROM AccMaster m LEFT JOIN AccOpenSanad o ON o.YearOpen = ? AND o.NumberSanadOpen = m.NumberSanad "
+                 u"LEFT JOIN AccSubMaster l ON l.YearWork = m.YearWork AND l.R_NumberSanad = m.NumberSanad ") +
+            Balances::joinedRowJoin() + lit(u" WHERE m.YearWork = ? AND m.NumberSanad = ? ORDER BY l.NumberRadif, l.IdSanad"),
         {m_year, QString::number(m_year), m_year, number});
-    if (read.isEmpty() || read.first().value(s("HeadKind")).toString() != texts::kTemporary)
+    if (read.isEmpty() || read.first().value(lit(u"HeadKind")).toString() != texts::kTemporary)
         throw UserRefusal(texts::kVoucherMissing);
     // A voucher left under the closing number by an older program would close the year.
     if (number == kClosingNumber)
         throw UserRefusal(texts::kClosingNumberReserved);
     const QSqlRecord &head = read.first();
-    if (head.value(s("HeldNumber")).isNull() || head.value(s("HeldBy")).toString() != m_writer.name)
+    if (head.value(lit(u"HeldNumber")).isNull() || head.value(lit(u"HeldBy")).toString() != m_writer.name)
         throw UserRefusal(texts::kLockLost);
     Voucher v;
     Balances::KnownRows known;
     for (const QSqlRecord &r : read) {
-        if (r.value(s("IdSanad")).isNull())
+        if (r.value(lit(u"IdSanad")).isNull())
             continue; // a voucher without lines
         v.lines << VoucherStore::lineFrom(r);
         Balances::noteJoinedRow(r, v.lines.last(), known);
@@ -138,14 +138,14 @@ void Posting::postOne(int number, const PostingRequest &r, const QString &stamp,
     const QVector<BalanceRow> balanceRows = balances.plan(v.lines, number, known);
     int finalNumber = number;
     if (r.keepNumber) {
-        if (m_db.scalar(s("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {m_year, number}).toInt() > 0)
+        if (m_db.scalar(lit(u"SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {m_year, number}).toInt() > 0)
             throw UserRefusal(texts::kFinalNumberTaken);
     } else {
-        const QVariant highest = head.value(s("HighestFinal"));
+        const QVariant highest = head.value(lit(u"HighestFinal"));
         finalNumber = highest.isNull() ? 1 : std::max(1, highest.toInt() + 1);
     }
-    const QString date = r.finalDate ? calendar::normalisedJalali(*r.finalDate) : head.value(s("HeadDate")).toString();
-    const QString description = r.finalDescription ? *r.finalDescription : head.value(s("HeadDescription")).toString();
+    const QString date = r.finalDate ? calendar::normalisedJalali(*r.finalDate) : head.value(lit(u"HeadDate")).toString();
+    const QString description = r.finalDescription ? *r.finalDescription : head.value(lit(u"HeadDescription")).toString();
     finish(number, finalNumber, date, description, stamp, balances, balanceRows);
     if (m_afterBalances)
         m_afterBalances(number);
@@ -158,21 +158,21 @@ void Posting::finish(int number, int finalNumber, const QString &date, const QSt
     // Each write with a name for the one-statement form below.
     QVector<QPair<QString, db::Statement>> writes;
     if (const auto balanceWrite = balances.writeStatement(balanceRows))
-        writes.append({s("balance_rows"), *balanceWrite});
+        writes.append({lit(u"balance_rows"), *balanceWrite});
     else
         balances.write(balanceRows); // more keys than one statement carries
-    writes.append({s("final_header"), db::insertStatement(s("AccGhateeMaster"), VoucherStore(m_db, m_year).finalHeaderValues(
+    writes.append({lit(u"final_header"), db::insertStatement(lit(u"AccGhateeMaster"), VoucherStore(m_db, m_year).finalHeaderValues(
                                                                                     finalNumber, date, description, m_writer, stamp))});
-    writes.append({s("marked_lines"),
-                   {s("UPDATE AccSubMaster SET R_NumberGhatee = ?, FlagGhatee = 1, DateAsnad = ? WHERE YearWork = ? AND R_NumberSanad = ?"),
+    writes.append({lit(u"marked_lines"),
+                   {lit(u"UPDATE AccSubMaster SET R_NumberGhatee = ?, FlagGhatee = 1, DateAsnad = ? WHERE YearWork = ? AND R_NumberSanad = ?"),
                     {finalNumber, date, m_year, number}}});
-    writes.append({s("marked_voucher"), db::updateStatement(s("AccMaster"),
-                                                            {{s("NoeSabt"), texts::kFinal},
-                                                             {s("DateAndTimeEnd"), stamp},
-                                                             {s("NumberGhatee"), finalNumber},
-                                                             {s("UserEndSanad"), m_writer.name},
-                                                             {s("CodeUserEnd"), m_writer.code}},
-                                                            s("YearWork = ? AND NumberSanad = ?"), {m_year, number})});
+    writes.append({lit(u"marked_voucher"), db::updateStatement(lit(u"AccMaster"),
+                                                            {{lit(u"NoeSabt"), texts::kFinal},
+                                                             {lit(u"DateAndTimeEnd"), stamp},
+                                                             {lit(u"NumberGhatee"), finalNumber},
+                                                             {lit(u"UserEndSanad"), m_writer.name},
+                                                             {lit(u"CodeUserEnd"), m_writer.code}},
+                                                            lit(u"YearWork = ? AND NumberSanad = ?"), {m_year, number})});
     writes.append({{}, VoucherLocks(m_db, m_year).releaseStatement(number, m_writer.name)});
     if (m_db.engine() != db::Engine::Postgres) {
         for (const auto &[name, write] : writes)
@@ -185,11 +185,11 @@ void Posting::finish(int number, int finalNumber, const QString &date, const QSt
     QStringList parts;
     QVariantList values;
     for (int i = 0; i < writes.size() - 1; ++i) {
-        parts << writes[i].first + s(" AS (") + writes[i].second.first + s(")");
+        parts << writes[i].first + lit(u" AS (") + writes[i].second.first + lit(u")");
         values << writes[i].second.second;
     }
     values << writes.last().second.second;
-    m_db.exec(s("WITH ") + parts.join(s(", ")) + s(" ") + writes.last().second.first, values);
+    m_db.exec(lit(u"WITH ") + parts.join(lit(u", ")) + lit(u" ") + writes.last().second.first, values);
 }
 
 PostingOutcome Posting::run(const PostingRequest &request) const

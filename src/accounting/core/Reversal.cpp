@@ -4,18 +4,18 @@
 #include "accounting/core/VoucherStore.h"
 #include "common/core/AppError.h"
 #include "common/db/Transaction.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::accounting::core {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
 }
 
 Reversal::Reversal(const db::Database &db, int year, const AccessLevels &access) : m_db(db), m_year(year), m_access(access) {}
 
 int Reversal::highestFinal() const
 {
-    return m_db.scalar(s("SELECT MAX(NumberSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toInt();
+    return m_db.scalar(lit(u"SELECT MAX(NumberSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toInt();
 }
 
 bool Reversal::hasClosingVoucher() const { return VoucherStore(m_db, m_year).yearClosed(); }
@@ -24,12 +24,12 @@ void Reversal::reverseOne(int finalNumber) const
 {
     db::inTransaction(m_db, [&] {
         // Posting takes the same lock: one of the two runs at a time per database.
-        db::lockTable(m_db, s("AccGhateeMaster"));
+        db::lockTable(m_db, lit(u"AccGhateeMaster"));
         if (hasClosingVoucher())
             throw UserRefusal(texts::kClosingNotReversed);
         if (finalNumber != highestFinal())
             throw UserRefusal(texts::kOnlyLastReversed);
-        const auto header = m_db.row(s("SELECT NumberSanad, DateSanad FROM AccMaster WHERE YearWork = ? AND NumberGhatee = ?"),
+        const auto header = m_db.row(lit(u"SELECT NumberSanad, DateSanad FROM AccMaster WHERE YearWork = ? AND NumberGhatee = ?"),
                                      {m_year, finalNumber});
         if (!header)
             throw UserRefusal(texts::kNoBalanceRow);
@@ -38,11 +38,11 @@ void Reversal::reverseOne(int finalNumber) const
         const QString date = header->value(1).toString();
         const std::optional<Voucher> posted = VoucherStore(m_db, m_year).loadFinal(finalNumber);
         Balances(m_db, m_year).takeBack(posted ? posted->lines : QVector<VoucherLine>{}, texts::kNoBalanceRow);
-        m_db.exec(s("UPDATE AccMaster SET NumberGhatee = 0, NoeSabt = ? WHERE YearWork = ? AND NumberGhatee = ?"),
+        m_db.exec(lit(u"UPDATE AccMaster SET NumberGhatee = 0, NoeSabt = ? WHERE YearWork = ? AND NumberGhatee = ?"),
                   {texts::kTemporary, m_year, finalNumber});
-        m_db.exec(s("UPDATE AccSubMaster SET R_NumberGhatee = 0, FlagGhatee = 0, DateAsnad = ? WHERE YearWork = ? AND R_NumberGhatee = ?"),
+        m_db.exec(lit(u"UPDATE AccSubMaster SET R_NumberGhatee = 0, FlagGhatee = 0, DateAsnad = ? WHERE YearWork = ? AND R_NumberGhatee = ?"),
                   {date, m_year, finalNumber});
-        m_db.exec(s("DELETE FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {m_year, finalNumber});
+        m_db.exec(lit(u"DELETE FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {m_year, finalNumber});
     });
 }
 
@@ -81,8 +81,8 @@ ReversalOutcome Reversal::reverseDownTo(int lowest) const
         return out;
     }
     QList<int> finals;
-    for (const QSqlRecord &r : m_db.rows(s("SELECT NumberSanadGhatee FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee >= ? "
-                                           "ORDER BY NumberSanadGhatee DESC"),
+    for (const QSqlRecord &r : m_db.rows(lit(u"SELECT NumberSanadGhatee FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee >= ? "
+                                              u"ORDER BY NumberSanadGhatee DESC"),
                                          {m_year, lowest}))
         finals << r.value(0).toInt();
     if (finals.isEmpty()) {

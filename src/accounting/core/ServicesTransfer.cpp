@@ -5,6 +5,7 @@
 #include "common/core/AppSettings.h"
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
+#include "common/text/Literal.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,8 +13,6 @@
 namespace tarvelo::accounting::core {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 const char *kHeaderColumns[] = {"DateSanad", "NumberSanad", "DescriptionSanad", "UserNewSanad", "UserModifySanad",
                                 "NoeSabt", "SanadIsMovazeneh", "CodeUser", "CodeUserModify", "DateAndTimeNew",
                                 "DateAndTimeLastModify", "R_IS_OLD", "TypeSanad"};
@@ -25,25 +24,25 @@ const char *kLineColumns[] = {"R_NumberSanad", "CodeColSanad", "CodeMoeenSanad",
 // refuses a second voucher of a number.
 void ensureTables(const db::Database &target)
 {
-    if (!target.tableExists(s("AccMaster")))
-        target.exec(s("CREATE TABLE AccMaster (IdSanad INTEGER PRIMARY KEY AUTOINCREMENT, YearWork INTEGER, NumberSanad INTEGER, "
-                      "DateSanad TEXT, DescriptionSanad TEXT, UserNewSanad TEXT, UserModifySanad TEXT, NoeSabt TEXT, "
-                      "SanadIsMovazeneh INTEGER, CodeUser INTEGER, CodeUserModify INTEGER, DateAndTimeNew TEXT, "
-                      "DateAndTimeLastModify TEXT, R_IS_OLD INTEGER, TypeSanad INTEGER, UNIQUE (YearWork, NumberSanad))"));
-    if (!target.tableExists(s("AccSubMaster")))
-        target.exec(s("CREATE TABLE AccSubMaster (IdSanad INTEGER PRIMARY KEY AUTOINCREMENT, YearWork INTEGER, R_NumberSanad INTEGER, "
-                      "CodeColSanad TEXT, CodeMoeenSanad TEXT, CodeTafsiliSanad TEXT, CodeMarkazSanad TEXT, DecCodeing TEXT, "
-                      "DescRadif TEXT, DescMarkaz TEXT, Bedehkar REAL, Bestankar REAL, R_IS_OLD INTEGER, Etf TEXT, "
-                      "NumberRadif INTEGER, TypeData INTEGER, FlagGhatee INTEGER, DateAsnad TEXT)"));
+    if (!target.tableExists(lit(u"AccMaster")))
+        target.exec(lit(u"CREATE TABLE AccMaster (IdSanad INTEGER PRIMARY KEY AUTOINCREMENT, YearWork INTEGER, NumberSanad INTEGER, "
+                         u"DateSanad TEXT, DescriptionSanad TEXT, UserNewSanad TEXT, UserModifySanad TEXT, NoeSabt TEXT, "
+                         u"SanadIsMovazeneh INTEGER, CodeUser INTEGER, CodeUserModify INTEGER, DateAndTimeNew TEXT, "
+                         u"DateAndTimeLastModify TEXT, R_IS_OLD INTEGER, TypeSanad INTEGER, UNIQUE (YearWork, NumberSanad))"));
+    if (!target.tableExists(lit(u"AccSubMaster")))
+        target.exec(lit(u"CREATE TABLE AccSubMaster (IdSanad INTEGER PRIMARY KEY AUTOINCREMENT, YearWork INTEGER, R_NumberSanad INTEGER, "
+                         u"CodeColSanad TEXT, CodeMoeenSanad TEXT, CodeTafsiliSanad TEXT, CodeMarkazSanad TEXT, DecCodeing TEXT, "
+                         u"DescRadif TEXT, DescMarkaz TEXT, Bedehkar REAL, Bestankar REAL, R_IS_OLD INTEGER, Etf TEXT, "
+                         u"NumberRadif INTEGER, TypeData INTEGER, FlagGhatee INTEGER, DateAsnad TEXT)"));
 }
 } // namespace
 
-QString ServicesTransfer::settingKey() { return s("Accounting/ServicesDatabase"); }
+QString ServicesTransfer::settingKey() { return lit(u"Accounting/ServicesDatabase"); }
 
 QString ServicesTransfer::targetFile(const QString &dataFolder)
 {
     const QString set = AppSettings::value(settingKey()).toString();
-    return set.isEmpty() ? QDir(dataFolder).filePath(s("Radirada.db")) : set;
+    return set.isEmpty() ? QDir(dataFolder).filePath(lit(u"Radirada.db")) : set;
 }
 
 ServicesTransfer::ServicesTransfer(const db::Database &source, int year) : m_source(source), m_year(year) {}
@@ -58,7 +57,7 @@ TransferResult ServicesTransfer::send(const QString &numberText, const QString &
         return result;
     }
     const std::optional<int> number = numbering::typedStoredNumber(typed);
-    const auto header = number ? m_source.row(s("SELECT * FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, *number})
+    const auto header = number ? m_source.row(lit(u"SELECT * FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, *number})
                                : std::nullopt;
     if (!header) {
         result.message = texts::kNumberInvalid;
@@ -73,16 +72,16 @@ TransferResult ServicesTransfer::send(const QString &numberText, const QString &
         db::Transaction tx(target);
         db::ColumnValues head;
         for (const char *c : kHeaderColumns)
-            head.push_back({s(c), header->value(s(c))});
-        head.push_back({s("YearWork"), m_year});
-        target.insert(s("AccMaster"), head);
-        for (const QSqlRecord &line : m_source.rows(s("SELECT * FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ? ORDER BY NumberRadif, IdSanad"),
+            head.push_back({QString::fromLatin1(c), header->value(QString::fromLatin1(c))});
+        head.push_back({lit(u"YearWork"), m_year});
+        target.insert(lit(u"AccMaster"), head);
+        for (const QSqlRecord &line : m_source.rows(lit(u"SELECT * FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ? ORDER BY NumberRadif, IdSanad"),
                                                     {m_year, *number})) {
             db::ColumnValues values;
             for (const char *c : kLineColumns)
-                values.push_back({s(c), line.value(s(c))});
-            values.push_back({s("YearWork"), m_year});
-            target.insert(s("AccSubMaster"), values);
+                values.push_back({QString::fromLatin1(c), line.value(QString::fromLatin1(c))});
+            values.push_back({lit(u"YearWork"), m_year});
+            target.insert(lit(u"AccSubMaster"), values);
         }
         tx.commit();
     } catch (const db::DbError &e) {

@@ -2,6 +2,7 @@
 #include "accounting/core/CoreTexts.h"
 #include "common/db/Database.h"
 #include "common/db/DbError.h"
+#include "common/text/Literal.h"
 
 #include <QUuid>
 
@@ -10,11 +11,9 @@
 namespace tarvelo::accounting::core {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 HeldVoucher heldRow(const QSqlRecord &r)
 {
-    return {r.value(s("NumberSanadOpen")).toInt(), r.value(s("UserNameOpen")).toString(), r.value(s("SessionOpen")).toString()};
+    return {r.value(lit(u"NumberSanadOpen")).toInt(), r.value(lit(u"UserNameOpen")).toString(), r.value(lit(u"SessionOpen")).toString()};
 }
 
 const QString kHolderColumns = QStringLiteral("NumberSanadOpen, UserNameOpen, SessionOpen");
@@ -40,7 +39,7 @@ bool VoucherLocks::heldBy(const HeldVoucher &held, const QString &user) const
 
 std::optional<HeldVoucher> VoucherLocks::holder(int number) const
 {
-    const auto r = m_db.row(s("SELECT ") + kHolderColumns + s(" FROM AccOpenSanad WHERE YearOpen = ? AND NumberSanadOpen = ?"),
+    const auto r = m_db.row(lit(u"SELECT ") + kHolderColumns + lit(u" FROM AccOpenSanad WHERE YearOpen = ? AND NumberSanadOpen = ?"),
                             {m_year, number});
     if (!r)
         return std::nullopt;
@@ -51,8 +50,8 @@ bool VoucherLocks::take(int number, const QString &user) const
 {
     // The common case is settled without an error; the unique key settles a race.
     try {
-        return m_db.execAffected(s("INSERT INTO AccOpenSanad (YearOpen, NumberSanadOpen, UserNameOpen, SessionOpen) SELECT ?, ?, ?, ? "
-                                   "WHERE NOT EXISTS (SELECT 1 FROM AccOpenSanad WHERE YearOpen = ? AND NumberSanadOpen = ?)"),
+        return m_db.execAffected(lit(u"INSERT INTO AccOpenSanad (YearOpen, NumberSanadOpen, UserNameOpen, SessionOpen) SELECT ?, ?, ?, ? "
+                                      u"WHERE NOT EXISTS (SELECT 1 FROM AccOpenSanad WHERE YearOpen = ? AND NumberSanadOpen = ?)"),
                                  {m_year, number, user, m_session, m_year, number}) == 1;
     } catch (const db::DbError &e) {
         if (e.isUniqueViolation())
@@ -69,10 +68,10 @@ bool VoucherLocks::takeAll(const QList<int> &numbers, const QString &user) const
             QStringList marks;
             QVariantList params;
             for (qsizetype i = first; i < std::min(numbers.size(), first + kLocksPerStatement); ++i) {
-                marks << s("(?, ?, ?, ?)");
+                marks << lit(u"(?, ?, ?, ?)");
                 params << m_year << numbers[i] << user << m_session;
             }
-            m_db.exec(s("INSERT INTO AccOpenSanad (YearOpen, NumberSanadOpen, UserNameOpen, SessionOpen) VALUES ") + marks.join(s(", ")),
+            m_db.exec(lit(u"INSERT INTO AccOpenSanad (YearOpen, NumberSanadOpen, UserNameOpen, SessionOpen) VALUES ") + marks.join(lit(u", ")),
                       params);
         }
     } catch (const db::DbError &e) {
@@ -91,21 +90,21 @@ void VoucherLocks::release(int number, const QString &user) const
 
 QPair<QString, QVariantList> VoucherLocks::releaseStatement(int number, const QString &user) const
 {
-    return {s("DELETE FROM AccOpenSanad WHERE YearOpen = ? AND NumberSanadOpen = ? AND UserNameOpen = ? "
-              "AND (SessionOpen = ? OR SessionOpen IS NULL OR SessionOpen = '')"),
+    return {lit(u"DELETE FROM AccOpenSanad WHERE YearOpen = ? AND NumberSanadOpen = ? AND UserNameOpen = ? "
+                 u"AND (SessionOpen = ? OR SessionOpen IS NULL OR SessionOpen = '')"),
             {m_year, number, user, m_session}};
 }
 
 void VoucherLocks::releaseAny(int number) const
 {
-    m_db.exec(s("DELETE FROM AccOpenSanad WHERE YearOpen = ? AND NumberSanadOpen = ?"), {m_year, number});
+    m_db.exec(lit(u"DELETE FROM AccOpenSanad WHERE YearOpen = ? AND NumberSanadOpen = ?"), {m_year, number});
 }
 
 QVector<HeldVoucher> VoucherLocks::heldFrom(int number) const
 {
     QVector<HeldVoucher> out;
-    for (const QSqlRecord &r : m_db.rows(s("SELECT ") + kHolderColumns + s(" FROM AccOpenSanad WHERE YearOpen = ? "
-                                           "AND NumberSanadOpen >= ? ORDER BY NumberSanadOpen"),
+    for (const QSqlRecord &r : m_db.rows(lit(u"SELECT ") + kHolderColumns + lit(u" FROM AccOpenSanad WHERE YearOpen = ? "
+                                              u"AND NumberSanadOpen >= ? ORDER BY NumberSanadOpen"),
                                          {m_year, number}))
         out << heldRow(r);
     return out;
@@ -115,7 +114,7 @@ QVector<HeldVoucher> VoucherLocks::all() const
 {
     QVector<HeldVoucher> out;
     for (const QSqlRecord &r :
-         m_db.rows(s("SELECT ") + kHolderColumns + s(" FROM AccOpenSanad WHERE YearOpen = ? ORDER BY NumberSanadOpen"), {m_year}))
+         m_db.rows(lit(u"SELECT ") + kHolderColumns + lit(u" FROM AccOpenSanad WHERE YearOpen = ? ORDER BY NumberSanadOpen"), {m_year}))
         out << heldRow(r);
     return out;
 }

@@ -9,11 +9,11 @@
 #include "common/core/Reader.h"
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::accounting::core {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
 using Field = MergeResult::Field;
 } // namespace
 
@@ -25,7 +25,7 @@ QVector<NumberedLine> VoucherMerge::rows(int number) const
     const std::optional<Voucher> v = VoucherStore(m_db, m_year).load(number);
     if (!v)
         return out;
-    const auto radif = m_db.rows(s("SELECT NumberRadif FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ? ORDER BY NumberRadif, IdSanad"),
+    const auto radif = m_db.rows(lit(u"SELECT NumberRadif FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ? ORDER BY NumberRadif, IdSanad"),
                                  {m_year, number});
     for (int i = 0; i < v->lines.size() && i < radif.size(); ++i)
         out.push_back({radif[i].value(0).toInt(), v->lines[i]});
@@ -44,7 +44,7 @@ QVector<NumberedLine> VoucherMerge::choose(const QString &numberText, const QStr
     const reader::CodeReading typedNumber = reader::code(typed, QString(), true);
     const int number = int(typedNumber.value);
     const bool temporary = typedNumber.ok() &&
-                           m_db.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? AND NumberSanad = ?"),
+                           m_db.scalar(lit(u"SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? AND NumberSanad = ?"),
                                        {m_year, texts::kTemporary, number})
                                    .toInt() > 0;
     if (!temporary)
@@ -102,16 +102,16 @@ MergeResult VoucherMerge::merge(const MergeRequest &request, const Writer &write
     const VoucherStore store(m_db, m_year);
     try {
         db::Transaction tx(m_db);
-        db::lockTable(m_db, s("AccMaster"));
+        db::lockTable(m_db, lit(u"AccMaster"));
         if (store.yearClosed())
             return refuse(texts::kYearClosed, Field::None);
         if (store.exists(number))
             return refuse(texts::kVoucherNumberStart + QString::number(number) + texts::kExistsEnd, Field::Number);
-        const auto lower = m_db.row(s("SELECT DateSanad FROM AccMaster WHERE YearWork = ? AND NumberSanad < ? ORDER BY NumberSanad DESC LIMIT 1"),
+        const auto lower = m_db.row(lit(u"SELECT DateSanad FROM AccMaster WHERE YearWork = ? AND NumberSanad < ? ORDER BY NumberSanad DESC LIMIT 1"),
                                     {m_year, number});
         if (lower && date < lower->value(0).toString())
             return refuse(texts::kNewDateLowStart + lower->value(0).toString() + texts::kNewDateEnd, Field::Date);
-        const auto higher = m_db.row(s("SELECT DateSanad FROM AccMaster WHERE YearWork = ? AND NumberSanad > ? ORDER BY NumberSanad LIMIT 1"),
+        const auto higher = m_db.row(lit(u"SELECT DateSanad FROM AccMaster WHERE YearWork = ? AND NumberSanad > ? ORDER BY NumberSanad LIMIT 1"),
                                      {m_year, number});
         if (higher && date > higher->value(0).toString())
             return refuse(texts::kNewDateHighStart + higher->value(0).toString() + texts::kNewDateEnd, Field::Date);

@@ -10,6 +10,7 @@
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 
 #include <cmath>
 #include <limits>
@@ -17,8 +18,6 @@
 namespace tarvelo::accounting::core {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 using Focus = SaveResult::Focus;
 
 // A refusal inside the save: the message and where the user corrects it.
@@ -31,22 +30,22 @@ struct Refusal {
 VoucherHeader headerFrom(const QSqlRecord &r)
 {
     VoucherHeader h;
-    h.number = r.value(s("NumberSanad")).toInt();
-    h.date = r.value(s("DateSanad")).toString();
-    h.description = r.value(s("DescriptionSanad")).toString();
-    h.kind = r.value(s("NoeSabt")).toString();
-    h.type = r.value(s("TypeSanad")).toInt();
-    h.balanced = r.value(s("SanadIsMovazeneh")).toInt() != 0;
-    h.userNew = r.value(s("UserNewSanad")).toString();
-    h.userModify = r.value(s("UserModifySanad")).toString();
-    h.userEnd = r.value(s("UserEndSanad")).toString();
-    h.codeUser = r.value(s("CodeUser")).toInt();
-    h.codeUserModify = r.value(s("CodeUserModify")).toInt();
-    h.codeUserEnd = r.value(s("CodeUserEnd")).toInt();
-    h.stampNew = r.value(s("DateAndTimeNew")).toString();
-    h.stampModify = r.value(s("DateAndTimeLastModify")).toString();
-    h.stampEnd = r.value(s("DateAndTimeEnd")).toString();
-    h.finalNumber = r.value(s("NumberGhatee")).toInt();
+    h.number = r.value(lit(u"NumberSanad")).toInt();
+    h.date = r.value(lit(u"DateSanad")).toString();
+    h.description = r.value(lit(u"DescriptionSanad")).toString();
+    h.kind = r.value(lit(u"NoeSabt")).toString();
+    h.type = r.value(lit(u"TypeSanad")).toInt();
+    h.balanced = r.value(lit(u"SanadIsMovazeneh")).toInt() != 0;
+    h.userNew = r.value(lit(u"UserNewSanad")).toString();
+    h.userModify = r.value(lit(u"UserModifySanad")).toString();
+    h.userEnd = r.value(lit(u"UserEndSanad")).toString();
+    h.codeUser = r.value(lit(u"CodeUser")).toInt();
+    h.codeUserModify = r.value(lit(u"CodeUserModify")).toInt();
+    h.codeUserEnd = r.value(lit(u"CodeUserEnd")).toInt();
+    h.stampNew = r.value(lit(u"DateAndTimeNew")).toString();
+    h.stampModify = r.value(lit(u"DateAndTimeLastModify")).toString();
+    h.stampEnd = r.value(lit(u"DateAndTimeEnd")).toString();
+    h.finalNumber = r.value(lit(u"NumberGhatee")).toInt();
     return h;
 }
 
@@ -54,31 +53,31 @@ VoucherHeader headerFrom(const QSqlRecord &r)
 
 QString VoucherStore::lineColumns(const QString &alias)
 {
-    static const QStringList columns{s("IdSanad"),    s("CodeColSanad"), s("CodeMoeenSanad"), s("CodeTafsiliSanad"), s("CodeMarkazSanad"),
-                                     s("Etf"),        s("CodeJozeSanad"), s("DecCodeing"),    s("DescRadif"),        s("DescMarkaz"),
-                                     s("Bedehkar"),   s("Bestankar"),    s("R_NumberGhatee")};
+    static const QStringList columns{lit(u"IdSanad"),    lit(u"CodeColSanad"), lit(u"CodeMoeenSanad"), lit(u"CodeTafsiliSanad"), lit(u"CodeMarkazSanad"),
+                                     lit(u"Etf"),        lit(u"CodeJozeSanad"), lit(u"DecCodeing"),    lit(u"DescRadif"),        lit(u"DescMarkaz"),
+                                     lit(u"Bedehkar"),   lit(u"Bestankar"),    lit(u"R_NumberGhatee")};
     if (alias.isEmpty())
-        return columns.join(s(", "));
+        return columns.join(lit(u", "));
     const QString prefix = alias + QLatin1Char('.');
-    return prefix + columns.join(s(", ") + prefix);
+    return prefix + columns.join(lit(u", ") + prefix);
 }
 
 VoucherLine VoucherStore::lineFrom(const QSqlRecord &r)
 {
     VoucherLine l;
-    l.id = r.value(s("IdSanad")).toLongLong();
-    l.col = r.value(s("CodeColSanad")).toString();
-    l.moeen = r.value(s("CodeMoeenSanad")).toString();
-    l.tafsili = r.value(s("CodeTafsiliSanad")).toString();
-    l.markaz = r.value(s("CodeMarkazSanad")).toString();
-    l.etf = r.value(s("Etf")).toString();
-    l.jozeSanad = r.value(s("CodeJozeSanad")).toString();
-    l.decCodeing = r.value(s("DecCodeing")).toString();
-    l.descRadif = r.value(s("DescRadif")).toString();
-    l.descMarkaz = r.value(s("DescMarkaz")).toString();
-    l.debit = r.value(s("Bedehkar")).toDouble();
-    l.credit = r.value(s("Bestankar")).toDouble();
-    l.finalNumber = r.value(s("R_NumberGhatee")).toInt();
+    l.id = r.value(lit(u"IdSanad")).toLongLong();
+    l.col = r.value(lit(u"CodeColSanad")).toString();
+    l.moeen = r.value(lit(u"CodeMoeenSanad")).toString();
+    l.tafsili = r.value(lit(u"CodeTafsiliSanad")).toString();
+    l.markaz = r.value(lit(u"CodeMarkazSanad")).toString();
+    l.etf = r.value(lit(u"Etf")).toString();
+    l.jozeSanad = r.value(lit(u"CodeJozeSanad")).toString();
+    l.decCodeing = r.value(lit(u"DecCodeing")).toString();
+    l.descRadif = r.value(lit(u"DescRadif")).toString();
+    l.descMarkaz = r.value(lit(u"DescMarkaz")).toString();
+    l.debit = r.value(lit(u"Bedehkar")).toDouble();
+    l.credit = r.value(lit(u"Bestankar")).toDouble();
+    l.finalNumber = r.value(lit(u"R_NumberGhatee")).toInt();
     return l;
 }
 
@@ -87,21 +86,21 @@ namespace {
 // The columns of a stored line; the year and number are the caller's.
 db::ColumnValues lineValues(const VoucherLine &l, int number, int row, const QString &date)
 {
-    return {{s("R_NumberSanad"), number},
-            {s("NumberRadif"), row},
-            {s("CodeColSanad"), l.col},
-            {s("CodeMoeenSanad"), l.moeen},
-            {s("CodeTafsiliSanad"), l.tafsili},
-            {s("CodeMarkazSanad"), l.markaz},
-            {s("Etf"), l.etf},
-            {s("DecCodeing"), l.decCodeing},
-            {s("DescRadif"), l.descRadif},
-            {s("DescMarkaz"), l.markaz.trimmed().isEmpty() ? QString() : l.descMarkaz},
-            {s("Bedehkar"), double(wholeRials(l.debit))},
-            {s("Bestankar"), double(wholeRials(l.credit))},
-            {s("TypeData"), l.isDebit() ? 1 : 0},
-            {s("DateAsnad"), date},
-            {s("R_IS_OLD"), 1}};
+    return {{lit(u"R_NumberSanad"), number},
+            {lit(u"NumberRadif"), row},
+            {lit(u"CodeColSanad"), l.col},
+            {lit(u"CodeMoeenSanad"), l.moeen},
+            {lit(u"CodeTafsiliSanad"), l.tafsili},
+            {lit(u"CodeMarkazSanad"), l.markaz},
+            {lit(u"Etf"), l.etf},
+            {lit(u"DecCodeing"), l.decCodeing},
+            {lit(u"DescRadif"), l.descRadif},
+            {lit(u"DescMarkaz"), l.markaz.trimmed().isEmpty() ? QString() : l.descMarkaz},
+            {lit(u"Bedehkar"), double(wholeRials(l.debit))},
+            {lit(u"Bestankar"), double(wholeRials(l.credit))},
+            {lit(u"TypeData"), l.isDebit() ? 1 : 0},
+            {lit(u"DateAsnad"), date},
+            {lit(u"R_IS_OLD"), 1}};
 }
 
 // One side per line, no negative amount, a general code.
@@ -129,8 +128,8 @@ std::optional<Refusal> checkLines(const QVector<VoucherLine> &lines)
 // What a voucher's stamp covers: its header and its lines, every column.
 QVector<db::StampedRead> voucherReads(int year, int number)
 {
-    return {{s("SELECT * FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {year, number}},
-            {s("SELECT * FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ? ORDER BY NumberRadif, IdSanad"), {year, number}}};
+    return {{lit(u"SELECT * FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {year, number}},
+            {lit(u"SELECT * FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ? ORDER BY NumberRadif, IdSanad"), {year, number}}};
 }
 
 struct Neighbour {
@@ -143,17 +142,17 @@ VoucherStore::VoucherStore(const db::Database &db, int year) : m_db(db), m_year(
 
 QString VoucherStore::stamp(const QString &workingDate)
 {
-    return workingDate + QLatin1Char(' ') + Clock::current().now().toString(s("HH:mm:ss"));
+    return workingDate + QLatin1Char(' ') + Clock::current().now().toString(lit(u"HH:mm:ss"));
 }
 
 std::optional<Voucher> VoucherStore::load(int number) const
 {
-    const auto head = m_db.row(s("SELECT * FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, number});
+    const auto head = m_db.row(lit(u"SELECT * FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, number});
     if (!head)
         return std::nullopt;
     Voucher v;
     v.header = headerFrom(*head);
-    for (const QSqlRecord &r : m_db.rows(s("SELECT * FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ? ORDER BY NumberRadif, IdSanad"),
+    for (const QSqlRecord &r : m_db.rows(lit(u"SELECT * FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ? ORDER BY NumberRadif, IdSanad"),
                                          {m_year, number}))
         v.lines << lineFrom(r);
     return v;
@@ -165,34 +164,34 @@ QHash<int, QVector<VoucherLine>> VoucherStore::linesBetween(int from, int to) co
 {
     QHash<int, QVector<VoucherLine>> out;
     // Only the columns lineFrom reads: a range may hold many thousands of lines.
-    for (const QSqlRecord &r : m_db.rows(s("SELECT R_NumberSanad, ") + lineColumns() +
-                                             s(" FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad BETWEEN ? AND ? "
-                                               "ORDER BY R_NumberSanad, NumberRadif, IdSanad"),
+    for (const QSqlRecord &r : m_db.rows(lit(u"SELECT R_NumberSanad, ") + lineColumns() +
+                                             lit(u" FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad BETWEEN ? AND ? "
+                                                  u"ORDER BY R_NumberSanad, NumberRadif, IdSanad"),
                                          {m_year, from, to}))
-        out[r.value(s("R_NumberSanad")).toInt()] << lineFrom(r);
+        out[r.value(lit(u"R_NumberSanad")).toInt()] << lineFrom(r);
     return out;
 }
 
 std::optional<Voucher> VoucherStore::loadFinal(int finalNumber) const
 {
-    const auto head = m_db.row(s("SELECT * FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {m_year, finalNumber});
+    const auto head = m_db.row(lit(u"SELECT * FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {m_year, finalNumber});
     if (!head)
         return std::nullopt;
     Voucher v;
     v.header.number = finalNumber;
     v.header.finalNumber = finalNumber;
-    v.header.date = head->value(s("DateSanadGhatee")).toString();
-    v.header.description = head->value(s("DescriptionSanadGhatee")).toString();
-    v.header.userNew = head->value(s("UserNewGhatee")).toString();
-    v.header.userModify = head->value(s("UserModifyGhatee")).toString();
+    v.header.date = head->value(lit(u"DateSanadGhatee")).toString();
+    v.header.description = head->value(lit(u"DescriptionSanadGhatee")).toString();
+    v.header.userNew = head->value(lit(u"UserNewGhatee")).toString();
+    v.header.userModify = head->value(lit(u"UserModifyGhatee")).toString();
     v.header.kind = texts::kFinal;
     // The type and the balance come from the temporary voucher it was posted from.
-    if (const auto temp = m_db.row(s("SELECT TypeSanad, SanadIsMovazeneh FROM AccMaster WHERE YearWork = ? AND NumberGhatee = ?"),
+    if (const auto temp = m_db.row(lit(u"SELECT TypeSanad, SanadIsMovazeneh FROM AccMaster WHERE YearWork = ? AND NumberGhatee = ?"),
                                    {m_year, finalNumber})) {
         v.header.type = temp->value(0).toInt();
         v.header.balanced = temp->value(1).toInt() != 0;
     }
-    for (const QSqlRecord &r : m_db.rows(s("SELECT * FROM AccSubMaster WHERE YearWork = ? AND R_NumberGhatee = ? ORDER BY NumberRadif, IdSanad"),
+    for (const QSqlRecord &r : m_db.rows(lit(u"SELECT * FROM AccSubMaster WHERE YearWork = ? AND R_NumberGhatee = ? ORDER BY NumberRadif, IdSanad"),
                                          {m_year, finalNumber}))
         v.lines << lineFrom(r);
     return v;
@@ -200,13 +199,13 @@ std::optional<Voucher> VoucherStore::loadFinal(int finalNumber) const
 
 bool VoucherStore::exists(int number) const
 {
-    return m_db.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, number}).toInt() > 0;
+    return m_db.scalar(lit(u"SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, number}).toInt() > 0;
 }
 
 QList<int> VoucherStore::temporaryNumbers() const
 {
     QList<int> out;
-    for (const QSqlRecord &r : m_db.rows(s("SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? ORDER BY NumberSanad"),
+    for (const QSqlRecord &r : m_db.rows(lit(u"SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? ORDER BY NumberSanad"),
                                          {m_year, texts::kTemporary}))
         out << r.value(0).toInt();
     return out;
@@ -216,14 +215,14 @@ QList<int> VoucherStore::finalNumbers() const
 {
     QList<int> out;
     for (const QSqlRecord &r :
-         m_db.rows(s("SELECT NumberSanadGhatee FROM AccGhateeMaster WHERE YearWork = ? ORDER BY NumberSanadGhatee"), {m_year}))
+         m_db.rows(lit(u"SELECT NumberSanadGhatee FROM AccGhateeMaster WHERE YearWork = ? ORDER BY NumberSanadGhatee"), {m_year}))
         out << r.value(0).toInt();
     return out;
 }
 
 bool VoucherStore::yearClosed() const
 {
-    return m_db.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NumberSanad = ? AND NoeSabt = ?"),
+    return m_db.scalar(lit(u"SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NumberSanad = ? AND NoeSabt = ?"),
                        {m_year, kClosingNumber, texts::kFinal})
                .toInt() > 0;
 }
@@ -265,7 +264,7 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
     if (yearClosed())
         return refuse(texts::kYearClosed, Focus::None);
     if (isNew && typed.type == TypeOpening &&
-        m_db.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND TypeSanad = ?"), {m_year, int(TypeOpening)}).toInt() > 0)
+        m_db.scalar(lit(u"SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND TypeSanad = ?"), {m_year, int(TypeOpening)}).toInt() > 0)
         return refuse(texts::kOpeningExists, Focus::Type);
     if (const auto bad = checkLines(request.voucher.lines))
         return refuse(bad->text, bad->focus);
@@ -334,7 +333,7 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
     // One transaction: everything below is written together or not at all.
     try {
         db::Transaction tx(m_db);
-        db::lockTable(m_db, s("AccMaster"));
+        db::lockTable(m_db, lit(u"AccMaster"));
         const VoucherLocks locks(m_db, m_year);
         std::optional<Refusal> stop;
         if (yearClosed())
@@ -389,18 +388,18 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
         if (!stop && placeChanged) {
             const int self = isNew ? std::numeric_limits<int>::min() : request.loadedNumber;
             const QVariantList base{m_year, kOpeningNumber, kClosingNumber, self};
-            const QString others = s("YearWork = ? AND NumberSanad <> ? AND NumberSanad <> ? AND NumberSanad <> ?");
+            const QString others = lit(u"YearWork = ? AND NumberSanad <> ? AND NumberSanad <> ? AND NumberSanad <> ?");
             auto neighbour = [&](const QString &where, const QVariantList &extra, const QString &order) -> std::optional<Neighbour> {
-                const auto r = m_db.row(s("SELECT NumberSanad, DateSanad FROM AccMaster WHERE ") + others + where + s(" ORDER BY ") + order +
-                                            s(" LIMIT 1"),
+                const auto r = m_db.row(lit(u"SELECT NumberSanad, DateSanad FROM AccMaster WHERE ") + others + where + lit(u" ORDER BY ") + order +
+                                            lit(u" LIMIT 1"),
                                         base + extra);
                 if (!r)
                     return std::nullopt;
                 return Neighbour{r->value(0).toInt(), r->value(1).toString()};
             };
-            const auto last = neighbour({}, {}, s("NumberSanad DESC"));
-            const auto prev = neighbour(s(" AND NumberSanad < ?"), {number}, s("NumberSanad DESC"));
-            const auto next = neighbour(shift ? s(" AND NumberSanad >= ?") : s(" AND NumberSanad > ?"), {number}, s("NumberSanad"));
+            const auto last = neighbour({}, {}, lit(u"NumberSanad DESC"));
+            const auto prev = neighbour(lit(u" AND NumberSanad < ?"), {number}, lit(u"NumberSanad DESC"));
+            const auto next = neighbour(shift ? lit(u" AND NumberSanad >= ?") : lit(u" AND NumberSanad > ?"), {number}, lit(u"NumberSanad"));
             if (last && number > last->number && date < last->date)
                 stop = Refusal{texts::kLastDateStart + last->date + texts::kLastDateEnd, Focus::Date};
             else if (prev && prev->date > date)
@@ -409,7 +408,7 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
                 stop = Refusal{texts::kDateNotBeforeStart + next->date + texts::kDateNotAfterEnd, Focus::Number};
             if (!stop) {
                 const QString lastFinal =
-                    m_db.scalar(s("SELECT MAX(DateSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toString();
+                    m_db.scalar(lit(u"SELECT MAX(DateSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toString();
                 if (!lastFinal.isEmpty() && date < lastFinal)
                     stop = Refusal{texts::kFinalDateStart + lastFinal + texts::kLastDateEnd, Focus::Date};
             }
@@ -422,13 +421,13 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
 
         // Later vouchers move up by one, each with its lines, highest first.
         if (shift) {
-            const auto later = m_db.rows(s("SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NumberSanad >= ? AND NumberSanad <> ? "
-                                           "ORDER BY NumberSanad DESC"),
+            const auto later = m_db.rows(lit(u"SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NumberSanad >= ? AND NumberSanad <> ? "
+                                              u"ORDER BY NumberSanad DESC"),
                                          {m_year, number, kClosingNumber});
             for (const QSqlRecord &r : later) {
                 const int n = r.value(0).toInt();
-                m_db.exec(s("UPDATE AccMaster SET NumberSanad = ? WHERE YearWork = ? AND NumberSanad = ?"), {n + 1, m_year, n});
-                m_db.exec(s("UPDATE AccSubMaster SET R_NumberSanad = ? WHERE YearWork = ? AND R_NumberSanad = ?"), {n + 1, m_year, n});
+                m_db.exec(lit(u"UPDATE AccMaster SET NumberSanad = ? WHERE YearWork = ? AND NumberSanad = ?"), {n + 1, m_year, n});
+                m_db.exec(lit(u"UPDATE AccSubMaster SET R_NumberSanad = ? WHERE YearWork = ? AND R_NumberSanad = ?"), {n + 1, m_year, n});
             }
         }
 
@@ -442,30 +441,30 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
             const int old = request.loadedNumber;
             // Removed lines go first, only lines of this voucher.
             for (qint64 id : request.voucher.removedLineIds)
-                m_db.exec(s("DELETE FROM AccSubMaster WHERE IdSanad = ? AND YearWork = ? AND R_NumberSanad = ?"), {id, m_year, old});
-            m_db.update(s("AccMaster"),
-                        {{s("NumberSanad"), number},
-                         {s("DateSanad"), date},
-                         {s("DescriptionSanad"), typed.description},
-                         {s("TypeSanad"), typed.type},
-                         {s("SanadIsMovazeneh"), balanced ? 1 : 0},
-                         {s("UserModifySanad"), writer.name},
-                         {s("CodeUserModify"), writer.code},
-                         {s("DateAndTimeLastModify"), now},
-                         {s("R_IS_OLD"), 1}},
-                        s("YearWork = ? AND NumberSanad = ?"), {m_year, old});
+                m_db.exec(lit(u"DELETE FROM AccSubMaster WHERE IdSanad = ? AND YearWork = ? AND R_NumberSanad = ?"), {id, m_year, old});
+            m_db.update(lit(u"AccMaster"),
+                        {{lit(u"NumberSanad"), number},
+                         {lit(u"DateSanad"), date},
+                         {lit(u"DescriptionSanad"), typed.description},
+                         {lit(u"TypeSanad"), typed.type},
+                         {lit(u"SanadIsMovazeneh"), balanced ? 1 : 0},
+                         {lit(u"UserModifySanad"), writer.name},
+                         {lit(u"CodeUserModify"), writer.code},
+                         {lit(u"DateAndTimeLastModify"), now},
+                         {lit(u"R_IS_OLD"), 1}},
+                        lit(u"YearWork = ? AND NumberSanad = ?"), {m_year, old});
             if (number != old)
-                m_db.exec(s("UPDATE AccSubMaster SET R_NumberSanad = ? WHERE YearWork = ? AND R_NumberSanad = ?"), {number, m_year, old});
+                m_db.exec(lit(u"UPDATE AccSubMaster SET R_NumberSanad = ? WHERE YearWork = ? AND R_NumberSanad = ?"), {number, m_year, old});
             int row = 0;
             for (const VoucherLine &l : request.voucher.lines) {
                 const db::ColumnValues values = lineValues(l, number, ++row, date);
                 const bool updated =
-                    l.id != 0 && m_db.update(s("AccSubMaster"), values, s("IdSanad = ? AND YearWork = ? AND R_NumberSanad = ?"),
+                    l.id != 0 && m_db.update(lit(u"AccSubMaster"), values, lit(u"IdSanad = ? AND YearWork = ? AND R_NumberSanad = ?"),
                                              {l.id, m_year, number}) == 1;
                 if (!updated) {
                     db::ColumnValues inserted = values;
-                    inserted.push_front({s("YearWork"), m_year});
-                    m_db.insert(s("AccSubMaster"), inserted);
+                    inserted.push_front({lit(u"YearWork"), m_year});
+                    m_db.insert(lit(u"AccSubMaster"), inserted);
                 }
             }
             locks.release(old, writer.name);
@@ -524,7 +523,7 @@ OpenResult VoucherStore::openForEditor(const OpenRequest &request, const QString
 void VoucherStore::deleteTemporary(int number, const QString &user) const
 {
     db::inTransaction(m_db, [&] {
-        const auto kind = m_db.row(s("SELECT NoeSabt FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, number});
+        const auto kind = m_db.row(lit(u"SELECT NoeSabt FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, number});
         if (!kind)
             throw UserRefusal(texts::kVoucherMissing);
         if (kind->value(0).toString() != texts::kTemporary)
@@ -533,8 +532,8 @@ void VoucherStore::deleteTemporary(int number, const QString &user) const
         const auto holder = locks.holder(number);
         if (!holder || !locks.heldBy(*holder, user))
             throw UserRefusal(texts::kNotHeldByUser);
-        m_db.exec(s("DELETE FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ?"), {m_year, number});
-        m_db.exec(s("DELETE FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, number});
+        m_db.exec(lit(u"DELETE FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ?"), {m_year, number});
+        m_db.exec(lit(u"DELETE FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, number});
         locks.release(number, user);
     });
 }
@@ -561,49 +560,49 @@ void VoucherStore::insertVoucher(const Voucher &given, const Writer &writer) con
     }
     const VoucherHeader &h = voucher.header;
     const QString now = stamp(writer.workingDate);
-    m_db.insert(s("AccMaster"), {{s("YearWork"), m_year},
-                                 {s("NumberSanad"), h.number},
-                                 {s("DateSanad"), h.date},
-                                 {s("DescriptionSanad"), h.description},
-                                 {s("NoeSabt"), texts::kTemporary},
-                                 {s("TypeSanad"), h.type},
-                                 {s("SanadIsMovazeneh"), voucher.linesBalance() ? 1 : 0},
-                                 {s("UserNewSanad"), writer.name},
-                                 {s("CodeUser"), writer.code},
-                                 {s("UserModifySanad"), writer.name},
-                                 {s("CodeUserModify"), writer.code},
-                                 {s("DateAndTimeNew"), now},
-                                 {s("DateAndTimeLastModify"), now},
-                                 {s("NumberGhatee"), 0},
-                                 {s("R_IS_OLD"), 1}});
+    m_db.insert(lit(u"AccMaster"), {{lit(u"YearWork"), m_year},
+                                 {lit(u"NumberSanad"), h.number},
+                                 {lit(u"DateSanad"), h.date},
+                                 {lit(u"DescriptionSanad"), h.description},
+                                 {lit(u"NoeSabt"), texts::kTemporary},
+                                 {lit(u"TypeSanad"), h.type},
+                                 {lit(u"SanadIsMovazeneh"), voucher.linesBalance() ? 1 : 0},
+                                 {lit(u"UserNewSanad"), writer.name},
+                                 {lit(u"CodeUser"), writer.code},
+                                 {lit(u"UserModifySanad"), writer.name},
+                                 {lit(u"CodeUserModify"), writer.code},
+                                 {lit(u"DateAndTimeNew"), now},
+                                 {lit(u"DateAndTimeLastModify"), now},
+                                 {lit(u"NumberGhatee"), 0},
+                                 {lit(u"R_IS_OLD"), 1}});
     int row = 0;
     for (const VoucherLine &l : voucher.lines) {
         db::ColumnValues values = lineValues(l, h.number, ++row, h.date);
-        values.push_front({s("YearWork"), m_year});
-        m_db.insert(s("AccSubMaster"), values);
+        values.push_front({lit(u"YearWork"), m_year});
+        m_db.insert(lit(u"AccSubMaster"), values);
     }
 }
 
 void VoucherStore::insertFinalHeader(int finalNumber, const QString &date, const QString &description, const Writer &writer,
                                      const QString &stamp) const
 {
-    m_db.insert(s("AccGhateeMaster"), finalHeaderValues(finalNumber, date, description, writer, stamp));
+    m_db.insert(lit(u"AccGhateeMaster"), finalHeaderValues(finalNumber, date, description, writer, stamp));
 }
 
 db::ColumnValues VoucherStore::finalHeaderValues(int finalNumber, const QString &date, const QString &description, const Writer &writer,
                                                  const QString &stamp) const
 {
-    return {{s("DateSanadGhatee"), date},
-            {s("NumberSanadGhatee"), finalNumber},
-            {s("DescriptionSanadGhatee"), description},
-            {s("UserNewGhatee"), writer.name},
-            {s("UserModifyGhatee"), writer.name},
-            {s("CodeUserGhatee"), writer.code},
-            {s("CodeUserModifyGhatee"), writer.code},
-            {s("DateAndTimeNew"), stamp},
-            {s("DateAndTimeLastModify"), stamp},
-            {s("R_IS_OLD"), 1},
-            {s("YearWork"), m_year}};
+    return {{lit(u"DateSanadGhatee"), date},
+            {lit(u"NumberSanadGhatee"), finalNumber},
+            {lit(u"DescriptionSanadGhatee"), description},
+            {lit(u"UserNewGhatee"), writer.name},
+            {lit(u"UserModifyGhatee"), writer.name},
+            {lit(u"CodeUserGhatee"), writer.code},
+            {lit(u"CodeUserModifyGhatee"), writer.code},
+            {lit(u"DateAndTimeNew"), stamp},
+            {lit(u"DateAndTimeLastModify"), stamp},
+            {lit(u"R_IS_OLD"), 1},
+            {lit(u"YearWork"), m_year}};
 }
 
 } // namespace tarvelo::accounting::core

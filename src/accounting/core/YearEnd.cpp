@@ -8,11 +8,11 @@
 #include "common/core/AppError.h"
 #include "accounting/core/VoucherNumbering.h"
 #include "common/db/Transaction.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::accounting::core {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
 namespace yt = texts::years;
 using Focus = YearEndResult::Focus;
 
@@ -57,18 +57,18 @@ AccountNames namesOf(const db::Database &db, int year, const QString &col, const
     n.code = col;
     std::optional<QSqlRecord> row;
     if (!n.hasMoeen) {
-        row = db.row(s("SELECT DescriptionCol, DescriptionMoeen, DescriptionTafsili FROM AccTotalCode WHERE YearWork = ? AND Col = ? "
-                       "ORDER BY Moeen, Tafsili LIMIT 1"),
+        row = db.row(lit(u"SELECT DescriptionCol, DescriptionMoeen, DescriptionTafsili FROM AccTotalCode WHERE YearWork = ? AND Col = ? "
+                          u"ORDER BY Moeen, Tafsili LIMIT 1"),
                      {year, col});
     } else if (!n.hasTafsili) {
         n.code += QLatin1Char('-') + moeen;
-        row = db.row(s("SELECT DescriptionCol, DescriptionMoeen, DescriptionTafsili FROM AccTotalCode WHERE YearWork = ? AND Col = ? "
-                       "AND Moeen = ? ORDER BY Tafsili LIMIT 1"),
+        row = db.row(lit(u"SELECT DescriptionCol, DescriptionMoeen, DescriptionTafsili FROM AccTotalCode WHERE YearWork = ? AND Col = ? "
+                          u"AND Moeen = ? ORDER BY Tafsili LIMIT 1"),
                      {year, col, moeen});
     } else {
         n.code += QLatin1Char('-') + moeen + QLatin1Char('-') + tafsili;
-        row = db.row(s("SELECT DescriptionCol, DescriptionMoeen, DescriptionTafsili FROM AccTotalCode WHERE YearWork = ? AND Col = ? "
-                       "AND Moeen = ? AND Tafsili = ? LIMIT 1"),
+        row = db.row(lit(u"SELECT DescriptionCol, DescriptionMoeen, DescriptionTafsili FROM AccTotalCode WHERE YearWork = ? AND Col = ? "
+                          u"AND Moeen = ? AND Tafsili = ? LIMIT 1"),
                      {year, col, moeen, tafsili});
     }
     if (!row)
@@ -103,25 +103,25 @@ QString codingText(const AccountNames &n)
 
 db::ColumnValues lineColumns(const VoucherLine &l, int year, int number, int row, int finalNumber, const QString &date)
 {
-    return {{s("YearWork"), year},
-            {s("R_NumberSanad"), number},
-            {s("NumberRadif"), row},
-            {s("CodeColSanad"), l.col},
-            {s("CodeMoeenSanad"), l.moeen},
-            {s("CodeTafsiliSanad"), l.tafsili},
-            {s("CodeMarkazSanad"), l.markaz},
-            {s("CodeJozeSanad"), l.jozeSanad},
-            {s("Etf"), l.etf},
-            {s("DecCodeing"), l.decCodeing},
-            {s("DescRadif"), l.descRadif},
-            {s("DescMarkaz"), l.descMarkaz},
-            {s("Bedehkar"), l.debit},
-            {s("Bestankar"), l.credit},
-            {s("TypeData"), l.debit > 0 ? 1 : 0},
-            {s("R_NumberGhatee"), finalNumber},
-            {s("FlagGhatee"), 1},
-            {s("DateAsnad"), date},
-            {s("R_IS_OLD"), 1}};
+    return {{lit(u"YearWork"), year},
+            {lit(u"R_NumberSanad"), number},
+            {lit(u"NumberRadif"), row},
+            {lit(u"CodeColSanad"), l.col},
+            {lit(u"CodeMoeenSanad"), l.moeen},
+            {lit(u"CodeTafsiliSanad"), l.tafsili},
+            {lit(u"CodeMarkazSanad"), l.markaz},
+            {lit(u"CodeJozeSanad"), l.jozeSanad},
+            {lit(u"Etf"), l.etf},
+            {lit(u"DecCodeing"), l.decCodeing},
+            {lit(u"DescRadif"), l.descRadif},
+            {lit(u"DescMarkaz"), l.descMarkaz},
+            {lit(u"Bedehkar"), l.debit},
+            {lit(u"Bestankar"), l.credit},
+            {lit(u"TypeData"), l.debit > 0 ? 1 : 0},
+            {lit(u"R_NumberGhatee"), finalNumber},
+            {lit(u"FlagGhatee"), 1},
+            {lit(u"DateAsnad"), date},
+            {lit(u"R_IS_OLD"), 1}};
 }
 
 // A real date of the Jalali year `year`, as typed.
@@ -149,13 +149,13 @@ bool YearEnd::mayWrite() const { return m_writer.access.allows(kAccountingFeatur
 
 QString YearEnd::lastFinalDate() const
 {
-    return m_main.scalar(s("SELECT MAX(DateSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toString();
+    return m_main.scalar(lit(u"SELECT MAX(DateSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toString();
 }
 
 QString YearEnd::proposedClosingDate() const
 {
     // 12/28 unless a final voucher is dated later: the check refuses a date before it.
-    const QString usual = QString::number(m_year) + s("/12/28");
+    const QString usual = QString::number(m_year) + lit(u"/12/28");
     const QString lastFinal = lastFinalDate();
     return lastFinal > usual ? lastFinal : usual;
 }
@@ -164,7 +164,7 @@ bool YearEnd::hasClosing(int year) const { return VoucherStore(m_main, year).yea
 
 bool YearEnd::hasOpening(int year) const
 {
-    return m_main.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NumberSanad = ? AND NoeSabt = ?"),
+    return m_main.scalar(lit(u"SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NumberSanad = ? AND NoeSabt = ?"),
                          {year, kOpeningNumber, texts::kFinal})
                .toInt() > 0;
 }
@@ -174,7 +174,7 @@ QVector<YearEnd::ClosingLine> YearEnd::closingLines() const
     // The nature of each account as the chart has it now: a balance row
     // keeps the nature its account had at its first posting.
     QHash<QString, QString> natureOf;
-    for (const QSqlRecord &c : m_main.rows(s("SELECT Col, Mahiyat FROM AccCodeCol WHERE YearWork = ?"), {m_year}))
+    for (const QSqlRecord &c : m_main.rows(lit(u"SELECT Col, Mahiyat FROM AccCodeCol WHERE YearWork = ?"), {m_year}))
         natureOf.insert(c.value(0).toString(), c.value(1).toString().trimmed());
 
     // Accounts of temporary nature must stand at zero: their profit or loss
@@ -244,9 +244,9 @@ YearEndResult YearEnd::close(const ClosingRequest &r) const
     const QString lastFinal = lastFinalDate();
     if (!lastFinal.isEmpty() && date < lastFinal)
         return refused(yt::kClosingDateLowStart + lastFinal + yt::kClosingDateLowEnd, Focus::Date);
-    if (m_main.scalar(s("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = ? AND (Mahiyat IS NULL OR Mahiyat = '')"), {m_year}).toInt() > 0)
+    if (m_main.scalar(lit(u"SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = ? AND (Mahiyat IS NULL OR Mahiyat = '')"), {m_year}).toInt() > 0)
         return refused(yt::kNatureMissing);
-    if (m_main.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NoeSabt = ?"), {m_year, texts::kTemporary}).toInt() > 0)
+    if (m_main.scalar(lit(u"SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NoeSabt = ?"), {m_year, texts::kTemporary}).toInt() > 0)
         return refused(yt::kTemporaryLeft);
 
     const QString stamp = VoucherStore::stamp(m_writer.workingDate);
@@ -255,35 +255,35 @@ YearEndResult YearEnd::close(const ClosingRequest &r) const
             // Everything below is read under the lock that numbers final
             // vouchers: a posting of another workstation is either in the
             // balances read here or waits for this closing.
-            db::lockTable(m_main, s("AccGhateeMaster"));
+            db::lockTable(m_main, lit(u"AccGhateeMaster"));
             if (hasClosing(m_year))
                 throw UserRefusal(yt::kAlreadyClosed);
-            if (m_main.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NoeSabt = ?"), {m_year, texts::kTemporary}).toInt() > 0)
+            if (m_main.scalar(lit(u"SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NoeSabt = ?"), {m_year, texts::kTemporary}).toInt() > 0)
                 throw UserRefusal(yt::kTemporaryLeft);
             const QVector<ClosingLine> lines = closingLines();
             QVector<VoucherLine> voucherLines;
             for (const ClosingLine &l : lines)
                 voucherLines << l.line;
-            const int finalNumber = int(db::nextNumber(m_main, s("AccGhateeMaster"), s("NumberSanadGhatee"), s("YearWork = ?"), {m_year}));
+            const int finalNumber = int(db::nextNumber(m_main, lit(u"AccGhateeMaster"), lit(u"NumberSanadGhatee"), lit(u"YearWork = ?"), {m_year}));
             VoucherStore(m_main, m_year).insertFinalHeader(finalNumber, date, r.description, m_writer, stamp);
-            m_main.insert(s("AccMaster"), {{s("YearWork"), m_year},
-                                           {s("NumberSanad"), kClosingNumber},
-                                           {s("DateSanad"), date},
-                                           {s("DescriptionSanad"), r.description},
-                                           {s("NoeSabt"), texts::kFinal},
-                                           {s("SanadIsMovazeneh"), linesBalance(voucherLines) ? 1 : 0},
-                                           {s("UserNewSanad"), m_writer.name},
-                                           {s("UserModifySanad"), m_writer.name},
-                                           {s("UserEndSanad"), m_writer.name},
-                                           {s("CodeUser"), m_writer.code},
-                                           {s("CodeUserModify"), m_writer.code},
-                                           {s("CodeUserEnd"), m_writer.code},
-                                           {s("DateAndTimeNew"), stamp},
-                                           {s("R_IS_OLD"), 1},
-                                           {s("NumberGhatee"), finalNumber},
-                                           {s("TypeSanad"), int(TypeClosing)}});
+            m_main.insert(lit(u"AccMaster"), {{lit(u"YearWork"), m_year},
+                                           {lit(u"NumberSanad"), kClosingNumber},
+                                           {lit(u"DateSanad"), date},
+                                           {lit(u"DescriptionSanad"), r.description},
+                                           {lit(u"NoeSabt"), texts::kFinal},
+                                           {lit(u"SanadIsMovazeneh"), linesBalance(voucherLines) ? 1 : 0},
+                                           {lit(u"UserNewSanad"), m_writer.name},
+                                           {lit(u"UserModifySanad"), m_writer.name},
+                                           {lit(u"UserEndSanad"), m_writer.name},
+                                           {lit(u"CodeUser"), m_writer.code},
+                                           {lit(u"CodeUserModify"), m_writer.code},
+                                           {lit(u"CodeUserEnd"), m_writer.code},
+                                           {lit(u"DateAndTimeNew"), stamp},
+                                           {lit(u"R_IS_OLD"), 1},
+                                           {lit(u"NumberGhatee"), finalNumber},
+                                           {lit(u"TypeSanad"), int(TypeClosing)}});
             for (const ClosingLine &l : lines)
-                m_main.insert(s("AccSubMaster"), lineColumns(l.line, m_year, kClosingNumber, l.row, finalNumber, date));
+                m_main.insert(lit(u"AccSubMaster"), lineColumns(l.line, m_year, kClosingNumber, l.row, finalNumber, date));
         });
     } catch (const UserRefusal &e) {
         return refused(e.text());
@@ -312,28 +312,28 @@ YearEndResult YearEnd::openAfterClosing(const QString &typedDate, const QString 
         r.messages.last().info = true;
         return r;
     }
-    if (m_main.scalar(s("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ?"), {next}).toInt() > 0)
+    if (m_main.scalar(lit(u"SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ?"), {next}).toInt() > 0)
         return refused(yt::kOpeningFinalStart + nextText + yt::kOpeningFinalEnd, Focus::None, true);
-    if (m_main.scalar(s("SELECT COUNT(*) FROM AccTotalCode WHERE YearWork = ?"), {next}).toInt() == 0)
+    if (m_main.scalar(lit(u"SELECT COUNT(*) FROM AccTotalCode WHERE YearWork = ?"), {next}).toInt() == 0)
         return refused(yt::kYearWord + nextText + yt::kNextNoChartEnd, Focus::None, true);
 
     QVector<VoucherLine> lines;
-    for (const QSqlRecord &c : m_main.rows(s("SELECT * FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ? ORDER BY NumberRadif, IdSanad"),
+    for (const QSqlRecord &c : m_main.rows(lit(u"SELECT * FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ? ORDER BY NumberRadif, IdSanad"),
                                            {m_year, kClosingNumber})) {
         VoucherLine l;
-        l.col = c.value(s("CodeColSanad")).toString();
-        l.moeen = c.value(s("CodeMoeenSanad")).toString();
-        l.tafsili = c.value(s("CodeTafsiliSanad")).toString();
+        l.col = c.value(lit(u"CodeColSanad")).toString();
+        l.moeen = c.value(lit(u"CodeMoeenSanad")).toString();
+        l.tafsili = c.value(lit(u"CodeTafsiliSanad")).toString();
         const AccountNames names = namesOf(m_main, next, l.col, l.moeen, l.tafsili);
         if (!names.found)
             return refused(yt::kCodeWord + names.code + yt::kCodeNotInYearMiddle + nextText + yt::kCodeNotInYearEnd);
-        l.markaz = c.value(s("CodeMarkazSanad")).toString();
-        l.etf = c.value(s("Etf")).toString();
-        l.decCodeing = c.value(s("DecCodeing")).toString();
-        l.descMarkaz = c.value(s("DescMarkaz")).toString();
+        l.markaz = c.value(lit(u"CodeMarkazSanad")).toString();
+        l.etf = c.value(lit(u"Etf")).toString();
+        l.decCodeing = c.value(lit(u"DecCodeing")).toString();
+        l.descMarkaz = c.value(lit(u"DescMarkaz")).toString();
         l.descRadif = (yt::kCarryStart + spokenNames(names) + yt::kFromLastYearEnd).left(kDescRadifWidth);
-        l.debit = c.value(s("Bestankar")).toDouble();
-        l.credit = c.value(s("Bedehkar")).toDouble();
+        l.debit = c.value(lit(u"Bestankar")).toDouble();
+        l.credit = c.value(lit(u"Bedehkar")).toDouble();
         lines << l;
     }
     return writeOpening(next, date, description, lines);
@@ -345,7 +345,7 @@ YearEndResult YearEnd::openCurrent(const QString &date, const QString &descripti
         return refused(AccessLevels::defaultRefusal());
     const int previous = m_year - 1;
     const QString yearText = QString::number(m_year);
-    if (m_main.scalar(s("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toInt() > 0)
+    if (m_main.scalar(lit(u"SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toInt() > 0)
         return refused(yt::kOpeningFinalStart + yearText + yt::kOpeningFinalEnd);
     if (!hasClosing(previous))
         return refused(yt::kYearWord + QString::number(previous) + yt::kNoPreviousClosingEnd);
@@ -353,26 +353,26 @@ YearEndResult YearEnd::openCurrent(const QString &date, const QString &descripti
         return refused(yt::kOpeningDateYear, Focus::Date);
 
     QVector<VoucherLine> lines;
-    for (const QSqlRecord &c : m_main.rows(s("SELECT * FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ? ORDER BY NumberRadif, IdSanad"),
+    for (const QSqlRecord &c : m_main.rows(lit(u"SELECT * FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ? ORDER BY NumberRadif, IdSanad"),
                                            {previous, kClosingNumber})) {
         VoucherLine l;
-        l.col = c.value(s("CodeColSanad")).toString();
-        l.moeen = c.value(s("CodeMoeenSanad")).toString();
-        l.tafsili = c.value(s("CodeTafsiliSanad")).toString();
-        l.markaz = c.value(s("CodeMarkazSanad")).toString();
-        l.jozeSanad = c.value(s("CodeJozeSanad")).toString();
-        l.etf = c.value(s("Etf")).toString();
-        l.decCodeing = c.value(s("DecCodeing")).toString();
-        l.descMarkaz = c.value(s("DescMarkaz")).toString();
+        l.col = c.value(lit(u"CodeColSanad")).toString();
+        l.moeen = c.value(lit(u"CodeMoeenSanad")).toString();
+        l.tafsili = c.value(lit(u"CodeTafsiliSanad")).toString();
+        l.markaz = c.value(lit(u"CodeMarkazSanad")).toString();
+        l.jozeSanad = c.value(lit(u"CodeJozeSanad")).toString();
+        l.etf = c.value(lit(u"Etf")).toString();
+        l.decCodeing = c.value(lit(u"DecCodeing")).toString();
+        l.descMarkaz = c.value(lit(u"DescMarkaz")).toString();
         // The account names sit between the closing line's fixed words.
-        QString names = c.value(s("DescRadif")).toString();
+        QString names = c.value(lit(u"DescRadif")).toString();
         if (names.startsWith(yt::kCarryStart))
             names = names.mid(yt::kCarryStart.size());
         if (names.endsWith(yt::kCarryNextEnd))
             names.chop(yt::kCarryNextEnd.size());
         l.descRadif = (yt::kOpenAccountStart + names.trimmed() + yt::kFromLastYearEnd).left(kDescRadifWidth);
-        l.debit = c.value(s("Bestankar")).toDouble();
-        l.credit = c.value(s("Bedehkar")).toDouble();
+        l.debit = c.value(lit(u"Bestankar")).toDouble();
+        l.credit = c.value(lit(u"Bedehkar")).toDouble();
         lines << l;
     }
     return writeOpening(m_year, calendar::normalisedJalali(date), description, lines);
@@ -383,27 +383,27 @@ YearEndResult YearEnd::writeOpening(int year, const QString &date, const QString
     const QString yearText = QString::number(year);
     try {
         db::inTransaction(m_main, [&] {
-            db::lockTable(m_main, s("AccGhateeMaster"));
-            if (m_main.scalar(s("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ?"), {year}).toInt() > 0)
+            db::lockTable(m_main, lit(u"AccGhateeMaster"));
+            if (m_main.scalar(lit(u"SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ?"), {year}).toInt() > 0)
                 throw UserRefusal(yt::kOpeningFinalStart + yearText + yt::kOpeningFinalEnd);
-            if (m_main.scalar(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {year, kOpeningNumber}).toInt() > 0)
+            if (m_main.scalar(lit(u"SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {year, kOpeningNumber}).toInt() > 0)
                 throw UserRefusal(yt::kYearWord + yearText + yt::kNextOpenedEnd);
             const QString stamp = VoucherStore::stamp(m_writer.workingDate);
             VoucherStore(m_main, year).insertFinalHeader(kOpeningFinalNumber, date, description, m_writer, stamp);
-            m_main.insert(s("AccMaster"), {{s("YearWork"), year},
-                                           {s("NumberSanad"), kOpeningNumber},
-                                           {s("DateSanad"), date},
-                                           {s("DescriptionSanad"), description},
-                                           {s("NoeSabt"), texts::kFinal},
-                                           {s("SanadIsMovazeneh"), linesBalance(lines) ? 1 : 0},
-                                           {s("R_IS_OLD"), 1},
-                                           {s("NumberGhatee"), kOpeningFinalNumber},
-                                           {s("TypeSanad"), int(TypeOpening)}});
+            m_main.insert(lit(u"AccMaster"), {{lit(u"YearWork"), year},
+                                           {lit(u"NumberSanad"), kOpeningNumber},
+                                           {lit(u"DateSanad"), date},
+                                           {lit(u"DescriptionSanad"), description},
+                                           {lit(u"NoeSabt"), texts::kFinal},
+                                           {lit(u"SanadIsMovazeneh"), linesBalance(lines) ? 1 : 0},
+                                           {lit(u"R_IS_OLD"), 1},
+                                           {lit(u"NumberGhatee"), kOpeningFinalNumber},
+                                           {lit(u"TypeSanad"), int(TypeOpening)}});
             for (int i = 0; i < lines.size(); ++i)
-                m_main.insert(s("AccSubMaster"), lineColumns(lines[i], year, kOpeningNumber, i + 1, kOpeningFinalNumber, date));
+                m_main.insert(lit(u"AccSubMaster"), lineColumns(lines[i], year, kOpeningNumber, i + 1, kOpeningFinalNumber, date));
             // A year without final vouchers has no balances of its own: they
             // start from the opening lines.
-            m_main.exec(s("DELETE FROM AccBedAndBesMaster WHERE YearWork = ?"), {year});
+            m_main.exec(lit(u"DELETE FROM AccBedAndBesMaster WHERE YearWork = ?"), {year});
             Balances(m_main, year).apply(lines, kOpeningNumber);
         });
     } catch (const UserRefusal &e) {
@@ -415,12 +415,12 @@ YearEndResult YearEnd::writeOpening(int year, const QString &date, const QString
 
 QString YearEnd::finalCountRefusal(int year, const QString &start, const QString &end) const
 {
-    const auto opening = m_main.row(s("SELECT NumberGhatee FROM AccMaster WHERE YearWork = ? AND NumberSanad = ? AND NoeSabt = ?"),
+    const auto opening = m_main.row(lit(u"SELECT NumberGhatee FROM AccMaster WHERE YearWork = ? AND NumberSanad = ? AND NoeSabt = ?"),
                                     {year, kOpeningNumber, texts::kFinal});
     if (!opening)
         return yt::kNoOpeningStart + QString::number(year) + yt::kNotFoundEnd;
     // Only the year's own opening voucher may be final: any other final row refuses.
-    if (m_main.scalar(s("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee <> ?"),
+    if (m_main.scalar(lit(u"SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee <> ?"),
                       {year, opening->value(0).toInt()})
             .toInt() > 0)
         return start + QString::number(year) + end;
@@ -432,11 +432,11 @@ namespace {
 // the balances it brought in; the caller made sure it is the year's only final voucher.
 void deleteOpening(const db::Database &db, int year)
 {
-    const int finalNumber = db.scalar(s("SELECT NumberGhatee FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {year, kOpeningNumber}).toInt();
-    db.exec(s("DELETE FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ?"), {year, kOpeningNumber});
-    db.exec(s("DELETE FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {year, kOpeningNumber});
-    db.exec(s("DELETE FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {year, finalNumber});
-    db.exec(s("DELETE FROM AccBedAndBesMaster WHERE YearWork = ?"), {year});
+    const int finalNumber = db.scalar(lit(u"SELECT NumberGhatee FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {year, kOpeningNumber}).toInt();
+    db.exec(lit(u"DELETE FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ?"), {year, kOpeningNumber});
+    db.exec(lit(u"DELETE FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {year, kOpeningNumber});
+    db.exec(lit(u"DELETE FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {year, finalNumber});
+    db.exec(lit(u"DELETE FROM AccBedAndBesMaster WHERE YearWork = ?"), {year});
 }
 } // namespace
 
@@ -450,7 +450,7 @@ YearEndResult YearEnd::removeYearEnd(bool closing, bool nextOpening) const
         return {};
     try {
         db::inTransaction(m_main, [&] {
-            db::lockTable(m_main, s("AccGhateeMaster"));
+            db::lockTable(m_main, lit(u"AccGhateeMaster"));
             if (nextOpening) {
                 const QString refusal = finalCountRefusal(next, yt::kDelNextRefusedStart, yt::kDelNextRefusedEnd);
                 if (!refusal.isEmpty())
@@ -458,14 +458,14 @@ YearEndResult YearEnd::removeYearEnd(bool closing, bool nextOpening) const
                 deleteOpening(m_main, next);
             }
             if (closing) {
-                const auto header = m_main.row(s("SELECT NumberGhatee FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"),
+                const auto header = m_main.row(lit(u"SELECT NumberGhatee FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"),
                                                {m_year, kClosingNumber});
                 if (!header)
                     throw UserRefusal(yt::kNoClosingVoucher);
                 // Only the closing voucher's own final row; a voucher posted after it stays.
-                m_main.exec(s("DELETE FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ?"), {m_year, kClosingNumber});
-                m_main.exec(s("DELETE FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, kClosingNumber});
-                m_main.exec(s("DELETE FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {m_year, header->value(0).toInt()});
+                m_main.exec(lit(u"DELETE FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ?"), {m_year, kClosingNumber});
+                m_main.exec(lit(u"DELETE FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, kClosingNumber});
+                m_main.exec(lit(u"DELETE FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {m_year, header->value(0).toInt()});
             }
         });
     } catch (const UserRefusal &e) {
@@ -489,7 +489,7 @@ YearEndResult YearEnd::removeOpening() const
         return refused(AccessLevels::defaultRefusal());
     try {
         db::inTransaction(m_main, [&] {
-            db::lockTable(m_main, s("AccGhateeMaster"));
+            db::lockTable(m_main, lit(u"AccGhateeMaster"));
             const QString refusal = finalCountRefusal(m_year, yt::kDelOpeningRefusedStart, yt::kInThatYearEnd);
             if (!refusal.isEmpty())
                 throw UserRefusal(refusal);
@@ -543,36 +543,36 @@ YearEndResult YearEnd::convertOpening(const QString &numberText, const QString &
     dateRefusal(dateText, &date, yt::kConvertNoDate, yt::kLabelDateShort);
     try {
         db::inTransaction(m_main, [&] {
-            db::lockTable(m_main, s("AccGhateeMaster"));
-            db::lockTable(m_main, s("AccMaster"));
+            db::lockTable(m_main, lit(u"AccGhateeMaster"));
+            db::lockTable(m_main, lit(u"AccMaster"));
             const QString refusal = finalCountRefusal(m_year, yt::kConvertRefusedStart, yt::kInThatYearEnd);
             if (!refusal.isEmpty())
                 throw UserRefusal(refusal);
             if (VoucherStore(m_main, m_year).exists(number))
                 throw UserRefusal(yt::kConvertNumberTaken);
             const int finalNumber =
-                m_main.scalar(s("SELECT NumberGhatee FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, kOpeningNumber}).toInt();
+                m_main.scalar(lit(u"SELECT NumberGhatee FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, kOpeningNumber}).toInt();
             const QString stamp = VoucherStore::stamp(m_writer.workingDate);
-            m_main.exec(s("UPDATE AccSubMaster SET R_NumberGhatee = 0, FlagGhatee = 0, R_NumberSanad = ?, DateAsnad = ? "
-                          "WHERE YearWork = ? AND R_NumberSanad = ?"),
+            m_main.exec(lit(u"UPDATE AccSubMaster SET R_NumberGhatee = 0, FlagGhatee = 0, R_NumberSanad = ?, DateAsnad = ? "
+                             u"WHERE YearWork = ? AND R_NumberSanad = ?"),
                         {number, date, m_year, kOpeningNumber});
-            m_main.update(s("AccMaster"),
-                          {{s("NumberSanad"), number},
-                           {s("DateSanad"), date},
-                           {s("UserNewSanad"), m_writer.name},
-                           {s("UserModifySanad"), m_writer.name},
-                           {s("NoeSabt"), texts::kTemporary},
-                           {s("CodeUser"), m_writer.code},
-                           {s("CodeUserModify"), m_writer.code},
-                           {s("DateAndTimeNew"), stamp},
-                           {s("DateAndTimeLastModify"), stamp},
-                           {s("R_IS_OLD"), 1},
-                           {s("TypeSanad"), int(TypeNormal)},
-                           {s("NumberGhatee"), 0}},
-                          s("YearWork = ? AND NumberSanad = ?"), {m_year, kOpeningNumber});
-            m_main.exec(s("DELETE FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {m_year, finalNumber});
+            m_main.update(lit(u"AccMaster"),
+                          {{lit(u"NumberSanad"), number},
+                           {lit(u"DateSanad"), date},
+                           {lit(u"UserNewSanad"), m_writer.name},
+                           {lit(u"UserModifySanad"), m_writer.name},
+                           {lit(u"NoeSabt"), texts::kTemporary},
+                           {lit(u"CodeUser"), m_writer.code},
+                           {lit(u"CodeUserModify"), m_writer.code},
+                           {lit(u"DateAndTimeNew"), stamp},
+                           {lit(u"DateAndTimeLastModify"), stamp},
+                           {lit(u"R_IS_OLD"), 1},
+                           {lit(u"TypeSanad"), int(TypeNormal)},
+                           {lit(u"NumberGhatee"), 0}},
+                          lit(u"YearWork = ? AND NumberSanad = ?"), {m_year, kOpeningNumber});
+            m_main.exec(lit(u"DELETE FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {m_year, finalNumber});
             // With no final voucher left the year has no balances; posting brings them back.
-            m_main.exec(s("DELETE FROM AccBedAndBesMaster WHERE YearWork = ?"), {m_year});
+            m_main.exec(lit(u"DELETE FROM AccBedAndBesMaster WHERE YearWork = ?"), {m_year});
         });
     } catch (const UserRefusal &e) {
         YearEndResult r = refused(e.text());
@@ -586,7 +586,7 @@ YearEndResult YearEnd::convertOpening(const QString &numberText, const QString &
 
 int YearEnd::nextFreeNumber() const
 {
-    const QVariant highest = m_main.scalar(s("SELECT MAX(NumberSanad) FROM AccMaster WHERE YearWork = ? AND NumberSanad <> ?"),
+    const QVariant highest = m_main.scalar(lit(u"SELECT MAX(NumberSanad) FROM AccMaster WHERE YearWork = ? AND NumberSanad <> ?"),
                                            {m_year, kClosingNumber});
     const int next = highest.isNull() ? 1 : highest.toInt() + 1;
     return next <= 0 ? 1 : next;
@@ -595,8 +595,8 @@ int YearEnd::nextFreeNumber() const
 QStringList YearEnd::codesMissingInNextYear() const
 {
     QStringList missing;
-    for (const QSqlRecord &r : m_main.rows(s("SELECT DISTINCT CodeColForBedAndBes, CodeMoeenForBedAndBes, CodeTafsiliForBedAndBes "
-                                             "FROM AccBedAndBesMaster WHERE YearWork = ? ORDER BY 1, 2, 3"),
+    for (const QSqlRecord &r : m_main.rows(lit(u"SELECT DISTINCT CodeColForBedAndBes, CodeMoeenForBedAndBes, CodeTafsiliForBedAndBes "
+                                                u"FROM AccBedAndBesMaster WHERE YearWork = ? ORDER BY 1, 2, 3"),
                                            {m_year})) {
         const AccountNames n = namesOf(m_main, m_year + 1, r.value(0).toString(), r.value(1).toString(), r.value(2).toString());
         if (!n.found && !missing.contains(n.code))

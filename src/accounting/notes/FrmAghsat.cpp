@@ -11,6 +11,7 @@
 #include "common/core/Reader.h"
 #include "common/db/DbTexts.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "common/ui/Grid.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Guard.h"
@@ -46,8 +47,6 @@ namespace tarvelo::accounting::notes {
 
 namespace {
 
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
-
 QColor levelColour(int level)
 {
     switch (level) {
@@ -67,7 +66,7 @@ FrmAghsat::FrmAghsat(Session &session, int mode, QWidget *parent)
     askPassword = [this](const QString &prompt) { return QInputDialog::getText(this, ui::Messages::title(), prompt, QLineEdit::Password); };
     setObjectName(QStringLiteral("FrmAghsat"));
     setLayoutDirection(Qt::RightToLeft);
-    setWindowTitle(s(u"اقساط - وام"));
+    setWindowTitle(lit(u"اقساط - وام"));
     auto *layout = new QVBoxLayout(this);
     SSTab1 = ui::named(new QTabWidget(this), "SSTab1");
     SSTab1->addTab(buildLoans(), loans::texts::kTabLoans);
@@ -457,8 +456,8 @@ void FrmAghsat::runNoteToolbar(const QString &key)
             setNoteMode(Mode::Browse);
             loadNotes(id);
         } else if (key == QLatin1String("Undo") && m_noteMode != Mode::Browse) {
-            if (!ui::Messages::question(m_noteMode == Mode::Edit ? s(u"آيا نسبت به لغو تغييرات انجام شده اطمينان داريد؟")
-                                                                 : s(u"آيا نسبت به لغو ركورد ايجاد شده اطمينان داريد؟")))
+            if (!ui::Messages::question(m_noteMode == Mode::Edit ? lit(u"آيا نسبت به لغو تغييرات انجام شده اطمينان داريد؟")
+                                                                 : lit(u"آيا نسبت به لغو ركورد ايجاد شده اطمينان داريد؟")))
                 return;
             setNoteMode(Mode::Browse);
             loadNotes(m_noteId);
@@ -473,7 +472,7 @@ void FrmAghsat::runNoteToolbar(const QString &key)
                     return;
                 }
             }
-            if (!ui::Messages::question(s(u"آيا نسبت به حذف ركورد ايجاد شده اطمينان داريد؟")))
+            if (!ui::Messages::question(lit(u"آيا نسبت به حذف ركورد ايجاد شده اطمينان داريد؟")))
                 return;
             try {
                 m_notes.remove(m_noteId, given, m_noteStamp);
@@ -1013,13 +1012,13 @@ void FrmAghsat::runLoanToolbar(const QString &key)
             setLoanMode(Mode::Browse);
             loadLoans(number);
         } else if (key == QLatin1String("Undo") && m_loanMode != Mode::Browse) {
-            if (!ui::Messages::question(m_loanMode == Mode::Edit ? s(u"آيا نسبت به لغو تغييرات انجام شده اطمينان داريد؟")
-                                                                 : s(u"آيا نسبت به لغو ركورد ايجاد شده اطمينان داريد؟")))
+            if (!ui::Messages::question(m_loanMode == Mode::Edit ? lit(u"آيا نسبت به لغو تغييرات انجام شده اطمينان داريد؟")
+                                                                 : lit(u"آيا نسبت به لغو ركورد ايجاد شده اطمينان داريد؟")))
                 return;
             setLoanMode(Mode::Browse);
             loadLoans(m_loanRow >= 0 ? m_loanList[m_loanRow].number : 0);
         } else if (key == QLatin1String("Del") && m_loanRow >= 0) {
-            if (!ui::Messages::question(s(u"آيا نسبت به حذف ركورد ايجاد شده اطمينان داريد؟")))
+            if (!ui::Messages::question(lit(u"آيا نسبت به حذف ركورد ايجاد شده اطمينان داريد؟")))
                 return;
             const qint64 removed = m_loanList[m_loanRow].number;
             try {

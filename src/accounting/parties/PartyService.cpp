@@ -8,12 +8,11 @@
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::accounting::parties {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 // An empty box is stored as the empty text, never as null.
 QVariant t(const QString &text) { return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text); }
 
@@ -42,35 +41,35 @@ Party fromRecord(const QSqlRecord &r)
 
 db::ColumnValues valuesOf(const Party &p)
 {
-    return {{s("Title"), t(p.title)},
-            {s("CompanyName"), t(p.companyName)},
-            {s("TypeCompany"), t(p.typeCompany)},
-            {s("CodeEkhtesadi"), t(p.economicCode)},
-            {s("ExclsiveName"), t(p.latinTitle)},
-            {s("TitleE"), t(p.latinName)},
-            {s("CompanyNameE"), t(p.shortName)},
-            {s("Address"), t(p.address)},
-            {s("CodePost"), t(p.postCode)},
-            {s("PostBox"), t(p.postBox)},
-            {s("Telphon"), t(p.phone)},
-            {s("Mobeil"), t(p.mobile)},
-            {s("Fax"), t(p.fax)},
-            {s("Modem"), t(p.modem)},
-            {s("Email"), t(p.email)},
-            {s("AddressE"), t(p.webSite)},
-            {s("CodeHesabdari"), t(p.floatingCode)},
-            {s("DescCodeHesabdari"), t(p.floatingDescription)},
-            {s("SaghfeEtebarOut"), p.creditOut},
-            {s("SaghfeEtebarIn"), p.creditIn},
-            {s("FirstName"), t(p.firstName)},
-            {s("LastName"), t(p.lastName)},
-            {s("FatherName"), t(p.fatherName)},
-            {s("IDNumber"), t(p.idNumber)},
-            {s("CodeMelli"), t(p.nationalCode)},
-            {s("BirthDate"), t(p.birthDate)},
-            {s("Gender"), t(p.gender)},
-            {s("FlagAshkhas"), p.person ? 1 : 0},
-            {s("FlagRaked"), p.inactive ? 1 : 0}};
+    return {{lit(u"Title"), t(p.title)},
+            {lit(u"CompanyName"), t(p.companyName)},
+            {lit(u"TypeCompany"), t(p.typeCompany)},
+            {lit(u"CodeEkhtesadi"), t(p.economicCode)},
+            {lit(u"ExclsiveName"), t(p.latinTitle)},
+            {lit(u"TitleE"), t(p.latinName)},
+            {lit(u"CompanyNameE"), t(p.shortName)},
+            {lit(u"Address"), t(p.address)},
+            {lit(u"CodePost"), t(p.postCode)},
+            {lit(u"PostBox"), t(p.postBox)},
+            {lit(u"Telphon"), t(p.phone)},
+            {lit(u"Mobeil"), t(p.mobile)},
+            {lit(u"Fax"), t(p.fax)},
+            {lit(u"Modem"), t(p.modem)},
+            {lit(u"Email"), t(p.email)},
+            {lit(u"AddressE"), t(p.webSite)},
+            {lit(u"CodeHesabdari"), t(p.floatingCode)},
+            {lit(u"DescCodeHesabdari"), t(p.floatingDescription)},
+            {lit(u"SaghfeEtebarOut"), p.creditOut},
+            {lit(u"SaghfeEtebarIn"), p.creditIn},
+            {lit(u"FirstName"), t(p.firstName)},
+            {lit(u"LastName"), t(p.lastName)},
+            {lit(u"FatherName"), t(p.fatherName)},
+            {lit(u"IDNumber"), t(p.idNumber)},
+            {lit(u"CodeMelli"), t(p.nationalCode)},
+            {lit(u"BirthDate"), t(p.birthDate)},
+            {lit(u"Gender"), t(p.gender)},
+            {lit(u"FlagAshkhas"), p.person ? 1 : 0},
+            {lit(u"FlagRaked"), p.inactive ? 1 : 0}};
 }
 
 // The party as stored: credits read as numbers, a birth date as a real
@@ -93,7 +92,7 @@ Party withCredits(PartyEntry entry)
 QString literalPattern(const QString &typed)
 {
     QString p = foldPersianLetters(typed);
-    p.replace(QLatin1Char('\\'), s("\\\\")).replace(QLatin1Char('%'), s("\\%")).replace(QLatin1Char('_'), s("\\_"));
+    p.replace(QLatin1Char('\\'), lit(u"\\\\")).replace(QLatin1Char('%'), lit(u"\\%")).replace(QLatin1Char('_'), lit(u"\\_"));
     return QLatin1Char('%') + p + QLatin1Char('%');
 }
 
@@ -114,8 +113,8 @@ QVector<Party> PartyService::active(bool persons) const
 {
     const db::Database &db = m_session.main();
     QVector<Party> out;
-    for (const QSqlRecord &r : db.rows(kColumns + s(" WHERE FlagAshkhas = ? AND FlagRaked = 0 ORDER BY ")
-                                           + db.persianOrder(persons ? s("LastName") : s("CompanyName")) + s(", IdCompany"),
+    for (const QSqlRecord &r : db.rows(kColumns + lit(u" WHERE FlagAshkhas = ? AND FlagRaked = 0 ORDER BY ")
+                                           + db.persianOrder(persons ? lit(u"LastName") : lit(u"CompanyName")) + lit(u", IdCompany"),
                                        {persons ? 1 : 0}))
         out << fromRecord(r);
     return out;
@@ -124,7 +123,7 @@ QVector<Party> PartyService::active(bool persons) const
 QVector<Party> PartyService::activeById(bool persons) const
 {
     QVector<Party> out;
-    for (const QSqlRecord &r : m_session.main().rows(kColumns + s(" WHERE FlagAshkhas = ? AND FlagRaked = 0 ORDER BY IdCompany"),
+    for (const QSqlRecord &r : m_session.main().rows(kColumns + lit(u" WHERE FlagAshkhas = ? AND FlagRaked = 0 ORDER BY IdCompany"),
                                                      {persons ? 1 : 0}))
         out << fromRecord(r);
     return out;
@@ -135,18 +134,18 @@ QVector<Party> PartyService::filterPersons(const PersonFilter &filter) const
     static const char *filterColumns[] = {"Gender", "IDNumber", "Title", "CodeMelli", "FirstName", "LastName"};
     static const char *sortColumns[] = {"Gender", "Title", "FirstName", "LastName"};
     const db::Database &db = m_session.main();
-    QString sql = kColumns + s(" WHERE FlagAshkhas = 1 AND FlagRaked = 0");
+    QString sql = kColumns + lit(u" WHERE FlagAshkhas = 1 AND FlagRaked = 0");
     QVariantList params;
     if (!filter.text.isEmpty()) {
         const int column = int(txt::kFilterColumns.indexOf(filter.column));
         if (column < 0)
             throw UserRefusal(txt::kNoFilterColumn);
-        sql += s(" AND ") + foldedLike(s(filterColumns[column]));
+        sql += lit(u" AND ") + foldedLike(QString::fromLatin1(filterColumns[column]));
         params << literalPattern(filter.text);
     }
     const int sort = int(txt::kSortColumns.indexOf(filter.sort));
     if (sort >= 0)
-        sql += s(" ORDER BY ") + db.persianOrder(s(sortColumns[sort])) + s(", IdCompany");
+        sql += lit(u" ORDER BY ") + db.persianOrder(QString::fromLatin1(sortColumns[sort])) + lit(u", IdCompany");
     QVector<Party> out;
     for (const QSqlRecord &r : db.rows(sql, params))
         out << fromRecord(r);
@@ -157,8 +156,8 @@ QVector<Party> PartyService::searchInstitutions(const QString &text) const
 {
     const db::Database &db = m_session.main();
     QVector<Party> out;
-    for (const QSqlRecord &r : db.rows(kColumns + s(" WHERE FlagAshkhas = 0 AND FlagRaked = 0 AND ") + foldedLike(s("CompanyName"))
-                                           + s(" ORDER BY ") + db.persianOrder(s("CompanyName")) + s(", IdCompany"),
+    for (const QSqlRecord &r : db.rows(kColumns + lit(u" WHERE FlagAshkhas = 0 AND FlagRaked = 0 AND ") + foldedLike(lit(u"CompanyName"))
+                                           + lit(u" ORDER BY ") + db.persianOrder(lit(u"CompanyName")) + lit(u", IdCompany"),
                                        {literalPattern(text)}))
         out << fromRecord(r);
     return out;
@@ -166,7 +165,7 @@ QVector<Party> PartyService::searchInstitutions(const QString &text) const
 
 std::optional<Party> PartyService::byId(qint64 id) const
 {
-    if (const auto r = m_session.main().row(kColumns + s(" WHERE IdCompany = ?"), {id}))
+    if (const auto r = m_session.main().row(kColumns + lit(u" WHERE IdCompany = ?"), {id}))
         return fromRecord(*r);
     return std::nullopt;
 }
@@ -200,7 +199,7 @@ qint64 PartyService::add(PartyEntry entry, bool floatingCode) const
     if (floatingCode) {
         // Taken inside the party's own save: no orphan code after a failed
         // insert, and two workstations never share one.
-        const qint64 next = db::nextNumber(db, s("AccCodeJoze"), s("Joze"));
+        const qint64 next = db::nextNumber(db, lit(u"AccCodeJoze"), lit(u"Joze"));
         if (next > 999999)
             throw UserRefusal(txt::kNoFloatingCodeLeft);
         party.floatingCode = QString::number(next).rightJustified(6, QLatin1Char('0'));
@@ -209,10 +208,10 @@ qint64 PartyService::add(PartyEntry entry, bool floatingCode) const
             party.floatingDescription = party.firstName + QLatin1Char(' ') + party.lastName;
         if (!party.companyName.isEmpty())
             party.floatingDescription = party.companyName;
-        db.insert(s("AccCodeJoze"),
-                  {{s("Joze"), party.floatingCode}, {s("DescriptionJoze"), party.floatingDescription}, {s("R_IS_OLD"), 1}});
+        db.insert(lit(u"AccCodeJoze"),
+                  {{lit(u"Joze"), party.floatingCode}, {lit(u"DescriptionJoze"), party.floatingDescription}, {lit(u"R_IS_OLD"), 1}});
     }
-    const qint64 id = db.insert(s("Res_Company"), valuesOf(party), s("IdCompany"));
+    const qint64 id = db.insert(lit(u"Res_Company"), valuesOf(party), lit(u"IdCompany"));
     tx.commit();
     return id;
 }
@@ -224,7 +223,7 @@ QString stampedParty()
     QStringList columns;
     for (const auto &v : valuesOf(Party{}))
         columns << v.first;
-    return s("SELECT ") + columns.join(s(", ")) + s(" FROM Res_Company WHERE IdCompany = ?");
+    return lit(u"SELECT ") + columns.join(lit(u", ")) + lit(u" FROM Res_Company WHERE IdCompany = ?");
 }
 } // namespace
 
@@ -239,15 +238,15 @@ void PartyService::update(qint64 id, PartyEntry entry, const QByteArray &loaded)
     QStringList sets;
     QVariantList params;
     for (const auto &v : values) {
-        sets << v.first + s(" = ?");
+        sets << v.first + lit(u" = ?");
         params << v.second;
     }
     params << id;
     const db::Database &db = m_session.main();
     db::Transaction tx(db);
-    db::lockTable(db, s("Res_Company"));
+    db::lockTable(db, lit(u"Res_Company"));
     db::refuseIfChanged(db, loaded, stampedParty(), {id});
-    db.exec(s("UPDATE Res_Company SET ") + sets.join(s(", ")) + s(" WHERE IdCompany = ?"), params);
+    db.exec(lit(u"UPDATE Res_Company SET ") + sets.join(lit(u", ")) + lit(u" WHERE IdCompany = ?"), params);
     tx.commit();
 }
 
@@ -257,12 +256,12 @@ QString PartyService::deletionRefusal(qint64 id) const
         return AccessLevels::defaultRefusal();
     // The user link lives in the security database.
     if (m_session.connections.has(db::Role::Security)
-        && m_session.security().scalar(s("SELECT COUNT(*) FROM UserMaster WHERE R_CompanyId = ?"), {id}).toInt() > 0)
+        && m_session.security().scalar(lit(u"SELECT COUNT(*) FROM UserMaster WHERE R_CompanyId = ?"), {id}).toInt() > 0)
         return txt::kUsedByUser;
     const db::Database &db = m_session.main();
-    if (db.scalar(s("SELECT COUNT(*) FROM Res_tblHazineh WHERE CodeHazinehTaraf = ?"), {id}).toInt() > 0)
+    if (db.scalar(lit(u"SELECT COUNT(*) FROM Res_tblHazineh WHERE CodeHazinehTaraf = ?"), {id}).toInt() > 0)
         return txt::kUsedByExpense;
-    if (db.scalar(s("SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE txtCodeAmel = ?"), {id}).toInt() > 0)
+    if (db.scalar(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE txtCodeAmel = ?"), {id}).toInt() > 0)
         return txt::kUsedByWarehouse;
     return {};
 }
@@ -274,20 +273,20 @@ void PartyService::remove(qint64 id, const QByteArray &loaded) const
     // the delete, since another workstation may have used the party since.
     const db::Database &db = m_session.main();
     db::Transaction tx(db);
-    db::lockTable(db, s("Res_Company"));
+    db::lockTable(db, lit(u"Res_Company"));
     if (const QString refusal = deletionRefusal(id); !refusal.isEmpty())
         throw UserRefusal(refusal);
     if (byId(id))
         db::refuseIfChanged(db, loaded, stampedParty(), {id});
-    db.exec(s("DELETE FROM Res_Company WHERE IdCompany = ?"), {id});
+    db.exec(lit(u"DELETE FROM Res_Company WHERE IdCompany = ?"), {id});
     tx.commit();
 }
 
 std::optional<PartyRef> lookupActiveParty(const Session &session, qint64 id)
 {
     const auto r = session.main().row(
-        s("SELECT IdCompany, FlagAshkhas, CompanyName, FirstName, LastName, CodeHesabdari FROM Res_Company "
-          "WHERE IdCompany = ? AND FlagRaked = 0"),
+        lit(u"SELECT IdCompany, FlagAshkhas, CompanyName, FirstName, LastName, CodeHesabdari FROM Res_Company "
+             u"WHERE IdCompany = ? AND FlagRaked = 0"),
         {id});
     if (!r)
         return std::nullopt;

@@ -3,12 +3,11 @@
 #include "common/report/DataSource.h"
 #include "common/report/Format.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::accounting::partyreports {
 
 namespace {
-
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
 
 constexpr int kWidth = 11197;
 constexpr int kHeadTop = 1550, kHeadHeight = 330, kLine = 330;
@@ -21,7 +20,7 @@ PartyLayout::PartyLayout(const Session &session, const QVector<Column> &columns)
 {
     setPage(QPageSize::A4);
     setMargins(500, 500, 500, 500);
-    setCaption(s(u"گزارش طرف حسابها در يك نگاه"));
+    setCaption(lit(u"گزارش طرف حسابها در يك نگاه"));
     int right = kWidth;
     for (const Column &c : columns) {
         m_places.insert(QLatin1String(c.name), {right - c.width, right, 0, 0});
@@ -31,23 +30,23 @@ PartyLayout::PartyLayout(const Session &session, const QVector<Column> &columns)
     report::Section &h = pageHeader(kHeadTop + kHeadHeight + 40);
     h.box(QStringLiteral("Shape1"), {0, kWidth, 0, 800});
     h.label(QStringLiteral("lblCompanyName"), {0, kWidth, 40, 360}).setAlign(report::Align::Center).setBold();
-    h.label(QStringLiteral("Label5"), {1500, 2000, 40, 300}, s(u"صفحه"));
+    h.label(QStringLiteral("Label5"), {1500, 2000, 40, 300}, lit(u"صفحه"));
     h.pageNumber(QStringLiteral("Field4"), {1000, 1500, 40, 300});
-    h.label(QStringLiteral("Label6"), {700, 1000, 40, 300}, s(u"از"));
+    h.label(QStringLiteral("Label6"), {700, 1000, 40, 300}, lit(u"از"));
     h.pageCount(QStringLiteral("Field5"), {200, 700, 40, 300});
-    h.label(QStringLiteral("Label7"), {kWidth - 1300, kWidth - 100, 40, 300}, s(u":تاريخ گزارش"));
+    h.label(QStringLiteral("Label7"), {kWidth - 1300, kWidth - 100, 40, 300}, lit(u":تاريخ گزارش"));
     h.label(QStringLiteral("lblDateRep"), {kWidth - 2600, kWidth - 1300, 40, 300});
-    h.label(QStringLiteral("Label13"), {0, kWidth, 420, 360}, s(u"گزارش طرف حسابها در يك نگاه")).setAlign(report::Align::Center).setBold();
-    h.label(QStringLiteral("lblDesc"), {0, kWidth, 850, 330}, s(u"بدهكاران و بستانكاران")).setAlign(report::Align::Center);
+    h.label(QStringLiteral("Label13"), {0, kWidth, 420, 360}, lit(u"گزارش طرف حسابها در يك نگاه")).setAlign(report::Align::Center).setBold();
+    h.label(QStringLiteral("lblDesc"), {0, kWidth, 850, 330}, lit(u"بدهكاران و بستانكاران")).setAlign(report::Align::Center);
     int i = 0;
     for (const Column &c : columns)
-        h.label(QStringLiteral("Head%1").arg(++i), columnPlace(QLatin1String(c.name), kHeadTop, kHeadHeight), s(c.head))
+        h.label(QStringLiteral("Head%1").arg(++i), columnPlace(QLatin1String(c.name), kHeadTop, kHeadHeight), QString::fromUtf16(c.head))
             .setBorder();
 
     // Sums carried to the foot of each page; the designer's box under the
     // balance column stays empty.
     report::Section &pf = pageFooter(400);
-    pf.label(QStringLiteral("Label14"), columnPlace(QStringLiteral("txtDesc"), 0, kLine), s(u"جمع صفحه"));
+    pf.label(QStringLiteral("Label14"), columnPlace(QStringLiteral("txtDesc"), 0, kLine), lit(u"جمع صفحه"));
     pf.label(QStringLiteral("Field11"), columnPlace(QStringLiteral("Field9"), 0, kLine));
     pf.label(QStringLiteral("Field12"), columnPlace(QStringLiteral("Field10"), 0, kLine));
     pf.label(QStringLiteral("Field18"), columnPlace(QStringLiteral("txtMande"), 0, kLine));
@@ -59,7 +58,7 @@ PartyLayout::PartyLayout(const Session &session, const QVector<Column> &columns)
     };
 
     report::Section &f = reportFooter(450);
-    f.label(QStringLiteral("Label15"), columnPlace(QStringLiteral("txtDesc"), 60, kLine), s(u"جمع كل"));
+    f.label(QStringLiteral("Label15"), columnPlace(QStringLiteral("txtDesc"), 60, kLine), lit(u"جمع كل"));
     f.label(QStringLiteral("txtSumBed"), columnPlace(QStringLiteral("Field9"), 60, kLine));
     f.label(QStringLiteral("txtSumBes"), columnPlace(QStringLiteral("Field10"), 60, kLine));
     f.label(QStringLiteral("txtSumMandeh"), columnPlace(QStringLiteral("txtMande"), 60, kLine));
@@ -116,9 +115,9 @@ QString PartyLayout::balanceText(double debit, double credit)
 QString PartyLayout::sideText(double debit, double credit)
 {
     if (debit > credit)
-        return s(u"بد");
+        return lit(u"بد");
     if (credit > debit)
-        return s(u"بس");
+        return lit(u"بس");
     return {};
 }
 
@@ -160,7 +159,7 @@ void RptAcc::dataInitialize()
 {
     fillHeading();
     if (m_filter.debtors != m_filter.creditors)
-        control(QStringLiteral("lblDesc")).text = m_filter.debtors ? s(u"فقط بدهكاران") : s(u"فقط بستانكاران");
+        control(QStringLiteral("lblDesc")).text = m_filter.debtors ? lit(u"فقط بدهكاران") : lit(u"فقط بستانكاران");
     auto rows = std::make_shared<report::MemorySource>(
         QStringList{QStringLiteral("Etf"), QStringLiteral("Name"), QStringLiteral("SumOfBedehkar"), QStringLiteral("SumOfBestankar")});
     for (const PartyBalance &b : PartyBalances(m_session).list(m_filter))

@@ -3,12 +3,11 @@
 #include "common/core/Digits.h"
 #include "common/db/TextMatch.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::accounting::picker {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 bool inAny(int code, std::initializer_list<int> codes) { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
 
 } // namespace
@@ -40,33 +39,33 @@ PickerPreset presetFor(int r)
 
 QVariantMap PickedCode::toMap() const
 {
-    return {{s("level"), int(level)},
-            {s("code"), code},
-            {s("description"), description},
-            {s("col"), col},
-            {s("colDescription"), colDescription},
-            {s("moeen"), moeen},
-            {s("moeenDescription"), moeenDescription},
-            {s("tafsili"), tafsili},
-            {s("tafsiliDescription"), tafsiliDescription},
-            {s("joinedCode"), joinedCode},
-            {s("joinedDescription"), joinedDescription}};
+    return {{lit(u"level"), int(level)},
+            {lit(u"code"), code},
+            {lit(u"description"), description},
+            {lit(u"col"), col},
+            {lit(u"colDescription"), colDescription},
+            {lit(u"moeen"), moeen},
+            {lit(u"moeenDescription"), moeenDescription},
+            {lit(u"tafsili"), tafsili},
+            {lit(u"tafsiliDescription"), tafsiliDescription},
+            {lit(u"joinedCode"), joinedCode},
+            {lit(u"joinedDescription"), joinedDescription}};
 }
 
 PickedCode PickedCode::fromMap(const QVariantMap &m)
 {
     PickedCode p;
-    p.level = PickLevel(m.value(s("level")).toInt());
-    p.code = m.value(s("code")).toString();
-    p.description = m.value(s("description")).toString();
-    p.col = m.value(s("col")).toString();
-    p.colDescription = m.value(s("colDescription")).toString();
-    p.moeen = m.value(s("moeen")).toString();
-    p.moeenDescription = m.value(s("moeenDescription")).toString();
-    p.tafsili = m.value(s("tafsili")).toString();
-    p.tafsiliDescription = m.value(s("tafsiliDescription")).toString();
-    p.joinedCode = m.value(s("joinedCode")).toString();
-    p.joinedDescription = m.value(s("joinedDescription")).toString();
+    p.level = PickLevel(m.value(lit(u"level")).toInt());
+    p.code = m.value(lit(u"code")).toString();
+    p.description = m.value(lit(u"description")).toString();
+    p.col = m.value(lit(u"col")).toString();
+    p.colDescription = m.value(lit(u"colDescription")).toString();
+    p.moeen = m.value(lit(u"moeen")).toString();
+    p.moeenDescription = m.value(lit(u"moeenDescription")).toString();
+    p.tafsili = m.value(lit(u"tafsili")).toString();
+    p.tafsiliDescription = m.value(lit(u"tafsiliDescription")).toString();
+    p.joinedCode = m.value(lit(u"joinedCode")).toString();
+    p.joinedDescription = m.value(lit(u"joinedDescription")).toString();
     return p;
 }
 
@@ -109,7 +108,7 @@ QVector<PickRow> CodePickerQuery::list(PickLevel level, const PickSearch &search
     QStringList where;
     QVariantList params;
     const auto contains = [&](const char *codeColumn, const char *descColumn, const QString &box) {
-        where << db::containsCondition(s(search.byCode ? codeColumn : descColumn));
+        where << db::containsCondition(QString::fromLatin1(search.byCode ? codeColumn : descColumn));
         params << db::containsPattern(box);
     };
     QString select, from, order;
@@ -118,49 +117,49 @@ QVector<PickRow> CodePickerQuery::list(PickLevel level, const PickSearch &search
     case L::Moeen:
     case L::Tafsili: {
         const char *code = level == L::Col ? "Col" : level == L::Moeen ? "Moeen" : "Tafsili";
-        const QString desc = s("Description") + s(code);
-        select = s(code) + s(", ") + desc;
-        from = s("AccCode") + s(code);
-        where << s("YearWork = ?");
+        const QString desc = lit(u"Description") + QString::fromLatin1(code);
+        select = QString::fromLatin1(code) + lit(u", ") + desc;
+        from = lit(u"AccCode") + QString::fromLatin1(code);
+        where << lit(u"YearWork = ?");
         params << year;
         if (level != L::Col) {
-            where << s("R_Col = ?");
+            where << lit(u"R_Col = ?");
             params << parentCol;
         }
         if (level == L::Tafsili) {
-            where << s("R_Moeen = ?");
+            where << lit(u"R_Moeen = ?");
             params << parentMoeen;
         }
         const QString &box = !search.byCode ? search.description
                              : level == L::Col ? search.col
                              : level == L::Moeen ? search.moeen
                                                  : search.tafsili;
-        where << db::containsCondition(search.byCode ? s(code) : desc);
+        where << db::containsCondition(search.byCode ? QString::fromLatin1(code) : desc);
         params << db::containsPattern(box);
-        order = search.byCode ? s(code) : db.persianOrder(desc);
+        order = search.byCode ? QString::fromLatin1(code) : db.persianOrder(desc);
         break;
     }
     case L::Joze:
     case L::Markaz: {
         const char *code = level == L::Joze ? "Joze" : "Markaz";
-        const QString desc = s("Description") + s(code);
-        select = s(code) + s(", ") + desc;
-        from = s("AccCode") + s(code);
-        where << db::containsCondition(search.byCode ? s(code) : desc);
+        const QString desc = lit(u"Description") + QString::fromLatin1(code);
+        select = QString::fromLatin1(code) + lit(u", ") + desc;
+        from = lit(u"AccCode") + QString::fromLatin1(code);
+        where << db::containsCondition(search.byCode ? QString::fromLatin1(code) : desc);
         params << db::containsPattern(search.byCode ? search.col : search.description);
-        order = search.byCode ? s(code) : db.persianOrder(desc);
+        order = search.byCode ? QString::fromLatin1(code) : db.persianOrder(desc);
         break;
     }
     case L::ColMoeen:
     case L::ColMoeenTafsili: {
         const bool detail = level == L::ColMoeenTafsili;
-        select = detail ? s("Col, DescriptionCol, Moeen, DescriptionMoeen, Tafsili, DescriptionTafsili")
-                        : s("Col, DescriptionCol, Moeen, DescriptionMoeen");
-        from = s("AccTotalCode");
-        where << s("YearWork = ?") << s("Moeen IS NOT NULL");
+        select = detail ? lit(u"Col, DescriptionCol, Moeen, DescriptionMoeen, Tafsili, DescriptionTafsili")
+                        : lit(u"Col, DescriptionCol, Moeen, DescriptionMoeen");
+        from = lit(u"AccTotalCode");
+        where << lit(u"YearWork = ?") << lit(u"Moeen IS NOT NULL");
         params << year;
         if (detail)
-            where << s("Tafsili IS NOT NULL");
+            where << lit(u"Tafsili IS NOT NULL");
         if (!search.col.isEmpty())
             contains("Col", "DescriptionCol", search.col);
         if (!search.moeen.isEmpty())
@@ -168,21 +167,21 @@ QVector<PickRow> CodePickerQuery::list(PickLevel level, const PickSearch &search
         if (detail && !search.tafsili.isEmpty())
             contains("Tafsili", "DescriptionTafsili", search.tafsili);
         if (search.byCode)
-            order = detail ? s("Col, Moeen, Tafsili") : s("Col, Moeen");
+            order = detail ? lit(u"Col, Moeen, Tafsili") : lit(u"Col, Moeen");
         else {
-            order = db.persianOrder(s("DescriptionCol")) + s(", ") + db.persianOrder(s("DescriptionMoeen"));
+            order = db.persianOrder(lit(u"DescriptionCol")) + lit(u", ") + db.persianOrder(lit(u"DescriptionMoeen"));
             if (detail)
-                order += s(", ") + db.persianOrder(s("DescriptionTafsili"));
+                order += lit(u", ") + db.persianOrder(lit(u"DescriptionTafsili"));
         }
         // One row per account: the subsidiary list would repeat for every detail row.
-        order = s(" GROUP BY ") + select + s(" ORDER BY ") + order;
+        order = lit(u" GROUP BY ") + select + lit(u" ORDER BY ") + order;
         break;
     }
     case L::None:
         return {};
     }
-    QString sql = s("SELECT ") + select + s(" FROM ") + from + s(" WHERE ") + where.join(s(" AND "));
-    sql += isCombined(level) ? order : s(" ORDER BY ") + order;
+    QString sql = lit(u"SELECT ") + select + lit(u" FROM ") + from + lit(u" WHERE ") + where.join(lit(u" AND "));
+    sql += isCombined(level) ? order : lit(u" ORDER BY ") + order;
     QVector<PickRow> out;
     for (const QSqlRecord &r : db.rows(sql, params)) {
         PickRow row;

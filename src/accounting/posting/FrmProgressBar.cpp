@@ -1,6 +1,7 @@
 #include "accounting/posting/FrmProgressBar.h"
 #include "accounting/posting/PostingTexts.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
@@ -15,19 +16,16 @@ namespace tarvelo::accounting::posting {
 
 using ui::Messages;
 
-namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-} // namespace
 
 FrmProgressBar::FrmProgressBar(const Session &session, const core::PostingRequest &request, QWidget *parent)
     : QDialog(parent), m_session(session), m_request(request)
 {
-    setObjectName(s("FrmProgressBar"));
+    setObjectName(lit(u"FrmProgressBar"));
     setWindowTitle(texts::kProgressCaption);
     setLayoutDirection(Qt::RightToLeft);
     auto *v = new QVBoxLayout(this);
-    SSPanel1 = ui::namedLabel(this, s("SSPanel1"), texts::kPleaseWait);
-    lblDescP = ui::namedLabel(this, s("lblDescP"), {});
+    SSPanel1 = ui::namedLabel(this, lit(u"SSPanel1"), texts::kPleaseWait);
+    lblDescP = ui::namedLabel(this, lit(u"lblDescP"), {});
     DPB = ui::named(new QProgressBar(this), "DPB");
     DPB->setRange(0, 100);
     DPB->setValue(0);
@@ -42,7 +40,7 @@ void FrmProgressBar::showEvent(QShowEvent *event)
         return;
     m_started = true;
     QTimer::singleShot(600, this, [this] {
-        ui::guarded(s(" Timer1_Timer "), [&] { run(); });
+        ui::guarded(lit(u" Timer1_Timer "), [&] { run(); });
         accept();
     });
 }

@@ -2,6 +2,7 @@
 #include "accounting/core/HeldOpen.h"
 #include "accounting/posting/PostingTexts.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
@@ -18,18 +19,16 @@ namespace tarvelo::accounting::posting {
 using ui::Messages;
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 QVector<ui::GridColumn> columns()
 {
-    return {{s("YearOpen"), {}, 0}, {s("NumberSanadOpen"), texts::kHeadHeldNumber, 1000}, {s("UserNameOpen"), texts::kHeadHolder, 3000}};
+    return {{lit(u"YearOpen"), {}, 0}, {lit(u"NumberSanadOpen"), texts::kHeadHeldNumber, 1000}, {lit(u"UserNameOpen"), texts::kHeadHolder, 3000}};
 }
 } // namespace
 
 FrmSanadClose::FrmSanadClose(const Session &session, bool closeOneOffered, QWidget *parent)
     : QDialog(parent), m_session(session), m_closeOneOffered(closeOneOffered)
 {
-    setObjectName(s("FrmSanadClose"));
+    setObjectName(lit(u"FrmSanadClose"));
     setWindowTitle(texts::kHeldTab);
     setLayoutDirection(Qt::RightToLeft);
     auto *outer = new QVBoxLayout(this);
@@ -42,17 +41,17 @@ FrmSanadClose::FrmSanadClose(const Session &session, bool closeOneOffered, QWidg
     ui::setupGrid(DataGrid, columns());
     v->addWidget(DataGrid);
     auto *buttons = new QHBoxLayout;
-    cmdCloseSanad = ui::namedButton(page, s("cmdCloseSanad"), texts::kCloseOne);
-    cmdCloseAll = ui::namedButton(page, s("cmdCloseAll"), texts::kCloseAll);
-    cmdCancel = ui::namedButton(page, s("cmdCancel"), texts::kBack);
+    cmdCloseSanad = ui::namedButton(page, lit(u"cmdCloseSanad"), texts::kCloseOne);
+    cmdCloseAll = ui::namedButton(page, lit(u"cmdCloseAll"), texts::kCloseAll);
+    cmdCancel = ui::namedButton(page, lit(u"cmdCancel"), texts::kBack);
     for (QPushButton *b : {cmdCloseSanad, cmdCloseAll, cmdCancel})
         buttons->addWidget(b);
     v->addLayout(buttons);
 
-    connect(cmdCloseSanad, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdCloseSanad_Click "), [&] { cmdCloseSanad_Click(); }); });
-    connect(cmdCloseAll, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdCloseAll_Click "), [&] { cmdCloseAll_Click(); }); });
+    connect(cmdCloseSanad, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdCloseSanad_Click "), [&] { cmdCloseSanad_Click(); }); });
+    connect(cmdCloseAll, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdCloseAll_Click "), [&] { cmdCloseAll_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    ui::guarded(s(" Form_Load "), [&] { FillGrid(); });
+    ui::guarded(lit(u" Form_Load "), [&] { FillGrid(); });
 }
 
 void FrmSanadClose::FillGrid()

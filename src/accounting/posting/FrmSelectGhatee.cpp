@@ -5,6 +5,7 @@
 #include "accounting/posting/PostingTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -31,18 +32,16 @@ namespace tarvelo::accounting::posting {
 using ui::Messages;
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 const QColor kUnbalanced(255, 255, 128);
 constexpr int kViewFeature = 8;
 
 QVector<ui::GridColumn> listColumns(const QString &userHeading)
 {
-    return {{s("blank"), {}, 300},
-            {s("date"), texts::kHeadDate, 900},
-            {s("number"), texts::kHeadNumber, 800},
-            {s("description"), texts::kHeadDesc, 2500},
-            {s("user"), userHeading, 1000}};
+    return {{lit(u"blank"), {}, 300},
+            {lit(u"date"), texts::kHeadDate, 900},
+            {lit(u"number"), texts::kHeadNumber, 800},
+            {lit(u"description"), texts::kHeadDesc, 2500},
+            {lit(u"user"), userHeading, 1000}};
 }
 
 QRadioButton *radio(QWidget *parent, const char *name, const QString &caption)
@@ -53,7 +52,7 @@ QRadioButton *radio(QWidget *parent, const char *name, const QString &caption)
 
 FrmSelectGhatee::FrmSelectGhatee(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
 {
-    setObjectName(s("FrmSelectGhatee"));
+    setObjectName(lit(u"FrmSelectGhatee"));
     setWindowTitle(texts::kCaption);
     setLayoutDirection(Qt::RightToLeft);
     auto *outer = new QVBoxLayout(this);
@@ -68,7 +67,7 @@ FrmSelectGhatee::FrmSelectGhatee(Session &session, QWidget *parent) : QDialog(pa
     auto *sv = new QVBoxLayout(selected);
     GridSelected = ui::named(new QTableWidget(selected), "GridSelected");
     ui::setupGrid(GridSelected, listColumns(texts::kHeadMaker));
-    Label6 = ui::namedLabel(selected, s("Label6"), texts::kUnbalancedLegend);
+    Label6 = ui::namedLabel(selected, lit(u"Label6"), texts::kUnbalancedLegend);
     Label6->setAutoFillBackground(true);
     QPalette legend = Label6->palette();
     legend.setColor(QPalette::Window, kUnbalanced);
@@ -84,11 +83,11 @@ FrmSelectGhatee::FrmSelectGhatee(Session &session, QWidget *parent) : QDialog(pa
     fv->addWidget(GridGhatee);
     SSTab1->addTab(finals, texts::kTabFinal);
 
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { ui::guarded(s(" SSTab1_Click "), [&] { SSTab1_Click(tab); }); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { ui::guarded(lit(u" SSTab1_Click "), [&] { SSTab1_Click(tab); }); });
     connect(GridSelected, &QTableWidget::cellDoubleClicked, this,
-            [this] { ui::guarded(s(" GridSelected_DblClick "), [&] { GridSelected_DblClick(); }); });
+            [this] { ui::guarded(lit(u" GridSelected_DblClick "), [&] { GridSelected_DblClick(); }); });
 
-    ui::guarded(s(" Form_Load "), [&] {
+    ui::guarded(lit(u" Form_Load "), [&] {
         optDate->setChecked(true);
         optDate_Click();
         optDescGhatee->setChecked(true);
@@ -122,8 +121,8 @@ void FrmSelectGhatee::buildChoiceTab(QWidget *page)
 
     FrDate = ui::named(new QGroupBox(texts::kDateFrame, page), "FrDate");
     auto *dv = new QGridLayout(FrDate);
-    txtAzDate = ui::namedLineEdit(FrDate, s("txtAzDate"));
-    txtTaDate = ui::namedLineEdit(FrDate, s("txtTaDate"));
+    txtAzDate = ui::namedLineEdit(FrDate, lit(u"txtAzDate"));
+    txtTaDate = ui::namedLineEdit(FrDate, lit(u"txtTaDate"));
     dv->addWidget(new QLabel(texts::kFromDate, FrDate), 0, 0);
     dv->addWidget(txtAzDate, 0, 1);
     dv->addWidget(new QLabel(texts::kToDate, FrDate), 1, 0);
@@ -135,7 +134,7 @@ void FrmSelectGhatee::buildChoiceTab(QWidget *page)
     optType1 = radio(types, "optType1", texts::kKindEach);
     optType2 = radio(types, "optType2", texts::kKindDay);
     optType3 = radio(types, "optType3", texts::kKindAll);
-    chkNumGhateeIsMovghat = ui::namedCheckBox(types, s("chkNumGhateeIsMovghat"), texts::kKeepNumber);
+    chkNumGhateeIsMovghat = ui::namedCheckBox(types, lit(u"chkNumGhateeIsMovghat"), texts::kKeepNumber);
     for (QWidget *w : std::initializer_list<QWidget *>{optType1, optType2, optType3, chkNumGhateeIsMovghat})
         tv->addWidget(w);
     optType1->setChecked(true);
@@ -148,7 +147,7 @@ void FrmSelectGhatee::buildChoiceTab(QWidget *page)
     auto *dtv = new QVBoxLayout(dates);
     optDate1 = radio(dates, "optDate1", texts::kDateOwn);
     optDate2 = radio(dates, "optDate2", texts::kDateChosen);
-    txtDateGhatee = ui::namedLineEdit(dates, s("txtDateGhatee"));
+    txtDateGhatee = ui::namedLineEdit(dates, lit(u"txtDateGhatee"));
     for (QWidget *w : std::initializer_list<QWidget *>{optDate1, optDate2, txtDateGhatee})
         dtv->addWidget(w);
     optDate1->setChecked(true);
@@ -158,15 +157,15 @@ void FrmSelectGhatee::buildChoiceTab(QWidget *page)
     auto *dsv = new QVBoxLayout(descs);
     optDescGhatee = radio(descs, "optDescGhatee", texts::kDescOwn);
     optDescSelectGhatee = radio(descs, "optDescSelectGhatee", texts::kDescChosen);
-    lblDesc = ui::namedLabel(descs, s("lblDesc"), texts::kDescLabel);
-    txtDescGhatee = ui::namedLineEdit(descs, s("txtDescGhatee"));
+    lblDesc = ui::namedLabel(descs, lit(u"lblDesc"), texts::kDescLabel);
+    txtDescGhatee = ui::namedLineEdit(descs, lit(u"txtDescGhatee"));
     for (QWidget *w : std::initializer_list<QWidget *>{optDescGhatee, optDescSelectGhatee, lblDesc, txtDescGhatee})
         dsv->addWidget(w);
     g->addWidget(descs, 1, 2);
 
     auto *buttons = new QHBoxLayout;
-    cmdSabt = ui::namedButton(page, s("cmdSabt"), texts::kConfirm);
-    cmdCancel = ui::namedButton(page, s("cmdCancel"), texts::kBack);
+    cmdSabt = ui::namedButton(page, lit(u"cmdSabt"), texts::kConfirm);
+    cmdCancel = ui::namedButton(page, lit(u"cmdCancel"), texts::kBack);
     buttons->addWidget(cmdSabt);
     buttons->addWidget(cmdCancel);
     g->addLayout(buttons, 2, 0, 1, 3);
@@ -180,7 +179,7 @@ void FrmSelectGhatee::buildChoiceTab(QWidget *page)
     }
     // The same three exclusive groups as the frames.
     auto guardClick = [this](QRadioButton *b, const char *name, void (FrmSelectGhatee::*handler)()) {
-        connect(b, &QRadioButton::clicked, this, [this, name, handler] { ui::guarded(s(name), [&] { (this->*handler)(); }); });
+        connect(b, &QRadioButton::clicked, this, [this, name, handler] { ui::guarded(QString::fromLatin1(name), [&] { (this->*handler)(); }); });
     };
     guardClick(optDate, " optDate_Click ", &FrmSelectGhatee::optDate_Click);
     guardClick(optNumber, " optNumber_Click ", &FrmSelectGhatee::optNumber_Click);
@@ -189,7 +188,7 @@ void FrmSelectGhatee::buildChoiceTab(QWidget *page)
     guardClick(optDate2, " optDate2_Click ", &FrmSelectGhatee::optDate2_Click);
     guardClick(optDescGhatee, " optDescGhatee_Click ", &FrmSelectGhatee::optDescGhatee_Click);
     guardClick(optDescSelectGhatee, " optDescSelectGhatee_Click ", &FrmSelectGhatee::optDescSelectGhatee_Click);
-    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdSabt_Click "), [&] { cmdSabt_Click(); }); });
+    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdSabt_Click "), [&] { cmdSabt_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -335,8 +334,8 @@ void FrmSelectGhatee::GridSelected_DblClick()
         return;
     // Read-only: the editor asks when someone holds the voucher and takes no lock.
     // The number is the read-only cell showList() wrote.
-    const QVariantMap mode{{s("IsViewMode"), 1}, {s("RequestCode"), 11}, {s("CurrentSanadNumber"), GridSelected->item(row, 2)->text().toInt()}};
-    if (QWidget *w = ui::ScreenRegistry::instance().create(s("frmSanad"), m_session, this, mode)) {
+    const QVariantMap mode{{lit(u"IsViewMode"), 1}, {lit(u"RequestCode"), 11}, {lit(u"CurrentSanadNumber"), GridSelected->item(row, 2)->text().toInt()}};
+    if (QWidget *w = ui::ScreenRegistry::instance().create(lit(u"frmSanad"), m_session, this, mode)) {
         if (auto *d = qobject_cast<QDialog *>(w))
             d->exec();
         delete w;

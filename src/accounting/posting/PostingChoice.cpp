@@ -6,12 +6,10 @@
 #include "accounting/posting/PostingTexts.h"
 #include "common/core/Reader.h"
 #include "common/db/Database.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::accounting::posting {
 
-namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-} // namespace
 
 core::PostingRequest PostingChoice::request() const
 {
@@ -69,13 +67,13 @@ std::optional<RangeRefusal> checkRange(const PostingChoice &c)
 QVector<ListedVoucher> temporaryInRange(const db::Database &db, int year, const PostingChoice &choice)
 {
     const core::PostingRequest r = choice.request();
-    const QString where = r.byNumber ? s("NumberSanad BETWEEN ? AND ?") : s("DateSanad BETWEEN ? AND ?");
+    const QString where = r.byNumber ? lit(u"NumberSanad BETWEEN ? AND ?") : lit(u"DateSanad BETWEEN ? AND ?");
     const QVariantList params = r.byNumber ? QVariantList{year, core::texts::kTemporary, r.fromNumber, r.toNumber}
                                            : QVariantList{year, core::texts::kTemporary, r.fromDate, r.toDate};
     const core::VoucherStore store(db, year);
     QVector<ListedVoucher> out;
-    for (const QSqlRecord &row : db.rows(s("SELECT NumberSanad, DateSanad, DescriptionSanad, UserModifySanad FROM AccMaster "
-                                           "WHERE YearWork = ? AND NoeSabt = ? AND ") + where + s(" ORDER BY NumberSanad"),
+    for (const QSqlRecord &row : db.rows(lit(u"SELECT NumberSanad, DateSanad, DescriptionSanad, UserModifySanad FROM AccMaster "
+                                              u"WHERE YearWork = ? AND NoeSabt = ? AND ") + where + lit(u" ORDER BY NumberSanad"),
                                          params)) {
         ListedVoucher v{row.value(1).toString(), row.value(0).toInt(), row.value(2).toString(), row.value(3).toString(), true};
         // The stored flag is not trusted: the lines say whether it balances.
@@ -89,8 +87,8 @@ QVector<ListedVoucher> temporaryInRange(const db::Database &db, int year, const 
 QVector<ListedVoucher> finalVouchers(const db::Database &db, int year)
 {
     QVector<ListedVoucher> out;
-    for (const QSqlRecord &row : db.rows(s("SELECT NumberSanadGhatee, DateSanadGhatee, DescriptionSanadGhatee, UserModifyGhatee "
-                                           "FROM AccGhateeMaster WHERE YearWork = ? ORDER BY NumberSanadGhatee"),
+    for (const QSqlRecord &row : db.rows(lit(u"SELECT NumberSanadGhatee, DateSanadGhatee, DescriptionSanadGhatee, UserModifyGhatee "
+                                              u"FROM AccGhateeMaster WHERE YearWork = ? ORDER BY NumberSanadGhatee"),
                                          {year}))
         out << ListedVoucher{row.value(1).toString(), row.value(0).toInt(), row.value(2).toString(), row.value(3).toString(), true};
     return out;

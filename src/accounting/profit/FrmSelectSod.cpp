@@ -9,6 +9,7 @@
 #include "common/core/Clock.h"
 #include "common/report/Output.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -33,9 +34,6 @@
 
 namespace tarvelo::accounting::profit {
 
-namespace {
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
-} // namespace
 
 FrmSelectSod::FrmSelectSod(Session &session, QWidget *parent) : QDialog(parent), m_session(session), m_service(session)
 {
@@ -116,11 +114,11 @@ QWidget *FrmSelectSod::buildRange()
 void FrmSelectSod::kindChosen()
 {
     if (optBoth->isChecked()) {
-        SSFrame3->setTitle(s(u" بر اساس اسناد موقت و قطعي"));
+        SSFrame3->setTitle(lit(u" بر اساس اسناد موقت و قطعي"));
         optNumber->setEnabled(false);
         return;
     }
-    SSFrame3->setTitle(optGhatee->isChecked() ? s(u" بر اساس اسناد قطعي") : s(u" بر اساس اسناد موقت"));
+    SSFrame3->setTitle(optGhatee->isChecked() ? lit(u" بر اساس اسناد قطعي") : lit(u" بر اساس اسناد موقت"));
     optNumber->setEnabled(true);
     const QStringList numbers = m_service.voucherNumbers(optGhatee->isChecked() ? VoucherKind::Final : VoucherKind::Temporary);
     cmbAzNumber->clear();
@@ -192,11 +190,11 @@ QWidget *FrmSelectSod::buildDefinition()
     auto *page = new QWidget;
     auto *v = new QVBoxLayout(page);
     Toolbar7 = keyedToolbar(page, "Toolbar7",
-                            {{"Del", s(u"حذف"), s(u"حذف")},
-                             {"Undo", s(u"لغو"), s(u"لغو تغييرات")},
-                             {"Update", s(u"ثبت"), s(u"ثبت")},
-                             {"Edit", s(u"ويرايش"), s(u"ويرايش")},
-                             {"New", s(u"ايجاد"), s(u"جديد")}},
+                            {{"Del", lit(u"حذف"), lit(u"حذف")},
+                             {"Undo", lit(u"لغو"), lit(u"لغو تغييرات")},
+                             {"Update", lit(u"ثبت"), lit(u"ثبت")},
+                             {"Edit", lit(u"ويرايش"), lit(u"ويرايش")},
+                             {"New", lit(u"ايجاد"), lit(u"جديد")}},
                             [this](const QString &key) { runToolbar(key); });
     v->addWidget(Toolbar7);
     auto *frame = new QGroupBox(page);

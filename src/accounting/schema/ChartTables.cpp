@@ -4,17 +4,16 @@
 #include "accounting/schema/ChartYears.h"
 #include "common/db/Schema.h"
 #include "common/db/Transaction.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::schema {
 
 namespace {
-const QString s(const char *t) { return QString::fromLatin1(t); }
-
 // An older database kept the chart without years: every registered year gets
 // its own copy of those rows, which then go.
 void spreadYearlessChart(const db::Database &db)
 {
-    if (!db.tableExists(s("AccCodeCol")) || !db.tableExists(s("AccTotalCode")))
+    if (!db.tableExists(lit(u"AccCodeCol")) || !db.tableExists(lit(u"AccTotalCode")))
         return; // created later by the upgrade, already per year
     const QList<int> years = chartYearSource() ? chartYearSource()() : QList<int>{};
     if (years.isEmpty())
@@ -22,7 +21,7 @@ void spreadYearlessChart(const db::Database &db)
     for (int year : years)
         copyChartRows(db, QVariant(), year);
     for (const char *table : {"AccCodeTafsili", "AccCodeMoeen", "AccCodeCol", "AccTotalCode"})
-        db.exec(s("DELETE FROM ") + s(table) + s(" WHERE YearWork IS NULL"));
+        db.exec(lit(u"DELETE FROM ") + QString::fromLatin1(table) + lit(u" WHERE YearWork IS NULL"));
 }
 } // namespace
 
@@ -31,61 +30,61 @@ void declare_chart_tables(db::SchemaRegistry &r)
     {
         db::Table t;
         t.role = db::Role::Main;
-        t.name = s("AccCodeCol");
-        t.text(s("Col"), 3).notNull()
-            .text(s("DescriptionCol"), 255)
-            .yesNo(s("R_IS_OLD"))
-            .text(s("Type"), 50)
-            .text(s("MGroup"), 50)
-            .text(s("Mahiyat"), 50)
-            .text(s("Mandeh"), 50)
-            .integer(s("YearWork"))
-            .unique(s("UX_AccCodeCol_Year"), {s("YearWork"), s("Col")});
+        t.name = lit(u"AccCodeCol");
+        t.text(lit(u"Col"), 3).notNull()
+            .text(lit(u"DescriptionCol"), 255)
+            .yesNo(lit(u"R_IS_OLD"))
+            .text(lit(u"Type"), 50)
+            .text(lit(u"MGroup"), 50)
+            .text(lit(u"Mahiyat"), 50)
+            .text(lit(u"Mandeh"), 50)
+            .integer(lit(u"YearWork"))
+            .unique(lit(u"UX_AccCodeCol_Year"), {lit(u"YearWork"), lit(u"Col")});
         r.addTable(t);
     }
     {
         db::Table t;
         t.role = db::Role::Main;
-        t.name = s("AccCodeMoeen");
-        t.text(s("Moeen"), 4).notNull()
-            .text(s("R_Col"), 3).notNull()
-            .text(s("DescriptionMoeen"), 255)
-            .yesNo(s("R_IS_OLD"))
-            .integer(s("YearWork"))
-            .unique(s("UX_AccCodeMoeen_Year"), {s("YearWork"), s("R_Col"), s("Moeen")});
+        t.name = lit(u"AccCodeMoeen");
+        t.text(lit(u"Moeen"), 4).notNull()
+            .text(lit(u"R_Col"), 3).notNull()
+            .text(lit(u"DescriptionMoeen"), 255)
+            .yesNo(lit(u"R_IS_OLD"))
+            .integer(lit(u"YearWork"))
+            .unique(lit(u"UX_AccCodeMoeen_Year"), {lit(u"YearWork"), lit(u"R_Col"), lit(u"Moeen")});
         r.addTable(t);
     }
     {
         db::Table t;
         t.role = db::Role::Main;
-        t.name = s("AccCodeTafsili");
-        t.text(s("Tafsili"), 6).notNull()
-            .text(s("R_Moeen"), 4).notNull()
-            .text(s("R_Col"), 3).notNull()
-            .text(s("DescriptionTafsili"), 255)
-            .yesNo(s("R_IS_OLD"))
-            .integer(s("YearWork"))
-            .unique(s("UX_AccCodeTafsili_Year"), {s("YearWork"), s("R_Col"), s("R_Moeen"), s("Tafsili")});
+        t.name = lit(u"AccCodeTafsili");
+        t.text(lit(u"Tafsili"), 6).notNull()
+            .text(lit(u"R_Moeen"), 4).notNull()
+            .text(lit(u"R_Col"), 3).notNull()
+            .text(lit(u"DescriptionTafsili"), 255)
+            .yesNo(lit(u"R_IS_OLD"))
+            .integer(lit(u"YearWork"))
+            .unique(lit(u"UX_AccCodeTafsili_Year"), {lit(u"YearWork"), lit(u"R_Col"), lit(u"R_Moeen"), lit(u"Tafsili")});
         r.addTable(t);
     }
     {
         db::Table t;
         t.role = db::Role::Main;
-        t.name = s("AccCodeMarkaz");
-        t.text(s("Markaz"), 6).notNull()
-            .text(s("DescriptionMarkaz"), 255)
-            .yesNo(s("R_IS_OLD"))
-            .unique(s("UX_AccCodeMarkaz"), {s("Markaz")});
+        t.name = lit(u"AccCodeMarkaz");
+        t.text(lit(u"Markaz"), 6).notNull()
+            .text(lit(u"DescriptionMarkaz"), 255)
+            .yesNo(lit(u"R_IS_OLD"))
+            .unique(lit(u"UX_AccCodeMarkaz"), {lit(u"Markaz")});
         r.addTable(t);
     }
     {
         db::Table t;
         t.role = db::Role::Main;
-        t.name = s("AccCodeJoze");
-        t.text(s("Joze"), 6).notNull()
-            .text(s("DescriptionJoze"), 255)
-            .yesNo(s("R_IS_OLD"))
-            .unique(s("UX_AccCodeJoze"), {s("Joze")});
+        t.name = lit(u"AccCodeJoze");
+        t.text(lit(u"Joze"), 6).notNull()
+            .text(lit(u"DescriptionJoze"), 255)
+            .yesNo(lit(u"R_IS_OLD"))
+            .unique(lit(u"UX_AccCodeJoze"), {lit(u"Joze")});
         r.addTable(t);
     }
     {
@@ -93,18 +92,18 @@ void declare_chart_tables(db::SchemaRegistry &r)
         // kind does not fill stay null (the printout and picker rely on it).
         db::Table t;
         t.role = db::Role::Main;
-        t.name = s("AccTotalCode");
-        t.text(s("Col"), 3)
-            .text(s("DescriptionCol"), 255)
-            .text(s("Moeen"), 4)
-            .text(s("DescriptionMoeen"), 255)
-            .text(s("Tafsili"), 6)
-            .text(s("DescriptionTafsili"), 255)
-            .integer(s("YearWork"))
-            .index(s("IX_AccTotalCode_Year"), {s("YearWork"), s("Col"), s("Moeen"), s("Tafsili")});
+        t.name = lit(u"AccTotalCode");
+        t.text(lit(u"Col"), 3)
+            .text(lit(u"DescriptionCol"), 255)
+            .text(lit(u"Moeen"), 4)
+            .text(lit(u"DescriptionMoeen"), 255)
+            .text(lit(u"Tafsili"), 6)
+            .text(lit(u"DescriptionTafsili"), 255)
+            .integer(lit(u"YearWork"))
+            .index(lit(u"IX_AccTotalCode_Year"), {lit(u"YearWork"), lit(u"Col"), lit(u"Moeen"), lit(u"Tafsili")});
         r.addTable(t);
     }
-    r.addMigration({db::Role::Main, s("accounting"), 1, s("chart rows per fiscal year"), &spreadYearlessChart});
+    r.addMigration({db::Role::Main, lit(u"accounting"), 1, lit(u"chart rows per fiscal year"), &spreadYearlessChart});
 }
 
 } // namespace tarvelo::schema

@@ -3,6 +3,7 @@
 // the profit-and-loss definition and its group names.
 #include "common/db/Database.h"
 #include "common/db/Schema.h"
+#include "common/text/Literal.h"
 
 #include <iterator>
 
@@ -10,13 +11,11 @@ namespace tarvelo::schema {
 
 namespace {
 
-QString s(const char *ascii) { return QString::fromLatin1(ascii); }
-
 db::Table mainTable(const char *name)
 {
     db::Table t;
     t.role = db::Role::Main;
-    t.name = s(name);
+    t.name = QString::fromLatin1(name);
     return t;
 }
 
@@ -33,7 +32,7 @@ constexpr TypeList kProfitGroups{"tblSodeType", "IdSodeType", "TypeSode"};
 db::Table typeListTable(const TypeList &list)
 {
     db::Table t = mainTable(list.table);
-    t.identity(s(list.key)).text(s(list.name), 255);
+    t.identity(QString::fromLatin1(list.key)).text(QString::fromLatin1(list.name), 255);
     return t;
 }
 
@@ -43,16 +42,16 @@ db::Table typeListTable(const TypeList &list)
 void keyTypeLists(const db::Database &d)
 {
     for (const TypeList &list : {kNoteTypes, kProfitGroups}) {
-        const QString table = s(list.table);
-        const QString name = s(list.name);
-        if (!d.tableExists(table) || d.columnExists(table, s(list.key)))
+        const QString table = QString::fromLatin1(list.table);
+        const QString name = QString::fromLatin1(list.name);
+        if (!d.tableExists(table) || d.columnExists(table, QString::fromLatin1(list.key)))
             continue;
-        const QString unkeyed = table + s("_unkeyed");
-        d.exec(s("ALTER TABLE %1 RENAME TO %2").arg(table, unkeyed));
+        const QString unkeyed = table + lit(u"_unkeyed");
+        d.exec(lit(u"ALTER TABLE %1 RENAME TO %2").arg(table, unkeyed));
         for (const QString &sql : db::createTableStatements(d.engine(), typeListTable(list)))
             d.exec(sql);
-        d.exec(s("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY %2").arg(table, name, unkeyed));
-        d.exec(s("DROP TABLE %1").arg(unkeyed));
+        d.exec(lit(u"INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY %2").arg(table, name, unkeyed));
+        d.exec(lit(u"DROP TABLE %1").arg(unkeyed));
     }
 }
 
@@ -167,13 +166,13 @@ const db::Column kInstalmentColumns[] = {
 
 void addLoanColumns(const db::Database &d)
 {
-    db::addMissingColumns(d, s("tblAghsat"), QVector<db::Column>(std::begin(kLoanColumns), std::end(kLoanColumns)));
-    db::addMissingColumns(d, s("tblAghsatSub"), QVector<db::Column>(std::begin(kInstalmentColumns), std::end(kInstalmentColumns)));
+    db::addMissingColumns(d, lit(u"tblAghsat"), QVector<db::Column>(std::begin(kLoanColumns), std::end(kLoanColumns)));
+    db::addMissingColumns(d, lit(u"tblAghsatSub"), QVector<db::Column>(std::begin(kInstalmentColumns), std::end(kInstalmentColumns)));
 }
 
 void addNoteInstalment(const db::Database &d)
 {
-    db::addMissingColumns(d, s("tblNote"), {db::Column{QStringLiteral("R_IDAghsatSub"), db::ColumnType::Integer, 0, true, QVariant(0)}});
+    db::addMissingColumns(d, lit(u"tblNote"), {db::Column{QStringLiteral("R_IDAghsatSub"), db::ColumnType::Integer, 0, true, QVariant(0)}});
 }
 
 void declareProfitDefinition(db::SchemaRegistry &r)
@@ -210,9 +209,9 @@ void declare_cheque_note_loan_tables(db::SchemaRegistry &r)
     declareNotes(r);
     declareLoans(r);
     declareProfitDefinition(r);
-    r.addMigration({db::Role::Main, s("accounting-types"), 1, s("group name lists: identity key"), &keyTypeLists});
-    r.addMigration({db::Role::Main, s("accounting-loans"), 1, s("loans: remainder tick, instalment receipts"), &addLoanColumns});
-    r.addMigration({db::Role::Main, s("accounting-notes"), 1, s("reminders: the instalment announced"), &addNoteInstalment});
+    r.addMigration({db::Role::Main, lit(u"accounting-types"), 1, lit(u"group name lists: identity key"), &keyTypeLists});
+    r.addMigration({db::Role::Main, lit(u"accounting-loans"), 1, lit(u"loans: remainder tick, instalment receipts"), &addLoanColumns});
+    r.addMigration({db::Role::Main, lit(u"accounting-notes"), 1, lit(u"reminders: the instalment announced"), &addNoteInstalment});
 }
 
 } // namespace tarvelo::schema

@@ -3,19 +3,18 @@
 // year-end flags are kept for display; whether a year is opened or closed is
 // read from its vouchers.
 #include "common/db/Schema.h"
+#include "common/text/Literal.h"
 
 #include <iterator>
 
 namespace tarvelo::schema {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 const db::Column kLaterColumns[] = {
-    {s("StartAcc"), db::ColumnType::YesNo, 0, true, 0},
-    {s("EndAcc"), db::ColumnType::YesNo, 0, true, 0},
-    {s("StartDate"), db::ColumnType::Text, 10, false, {}},
-    {s("EndDate"), db::ColumnType::Text, 10, false, {}},
+    {lit(u"StartAcc"), db::ColumnType::YesNo, 0, true, 0},
+    {lit(u"EndAcc"), db::ColumnType::YesNo, 0, true, 0},
+    {lit(u"StartDate"), db::ColumnType::Text, 10, false, {}},
+    {lit(u"EndDate"), db::ColumnType::Text, 10, false, {}},
 };
 } // namespace
 
@@ -23,18 +22,18 @@ void declare_tblYearAccRes(db::SchemaRegistry &r)
 {
     db::Table t;
     t.role = db::Role::Security;
-    t.name = s("tblYearAccRes");
-    t.integer(s("YearAccount")).notNull().unique(s("UX_tblYearAccRes_Year"), {s("YearAccount")});
-    t.yesNo(s("StartAcc")).yesNo(s("EndAcc")).text(s("StartDate"), 10).text(s("EndDate"), 10);
+    t.name = lit(u"tblYearAccRes");
+    t.integer(lit(u"YearAccount")).notNull().unique(lit(u"UX_tblYearAccRes_Year"), {lit(u"YearAccount")});
+    t.yesNo(lit(u"StartAcc")).yesNo(lit(u"EndAcc")).text(lit(u"StartDate"), 10).text(lit(u"EndDate"), 10);
     r.addTable(t);
 
     db::Migration m;
     m.role = db::Role::Security;
-    m.area = s("accounting-years");
+    m.area = lit(u"accounting-years");
     m.number = 1;
-    m.name = s("tblYearAccRes: year-end flags and dates");
+    m.name = lit(u"tblYearAccRes: year-end flags and dates");
     m.apply = [](const db::Database &d) {
-        db::addMissingColumns(d, s("tblYearAccRes"), QVector<db::Column>(std::begin(kLaterColumns), std::end(kLaterColumns)));
+        db::addMissingColumns(d, lit(u"tblYearAccRes"), QVector<db::Column>(std::begin(kLaterColumns), std::end(kLaterColumns)));
     };
     r.addMigration(m);
 }

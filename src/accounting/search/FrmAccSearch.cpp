@@ -14,6 +14,7 @@
 #include "common/report/Format.h"
 #include "common/report/Output.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Grid.h"
 #include "common/ui/InputFilters.h"
@@ -51,19 +52,16 @@ using books::Level;
 using ui::Messages;
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-QString u(const char16_t *t) { return QString::fromUtf16(t); }
-
 template <typename W>
 W *named(W *w, const char *name)
 {
-    w->setObjectName(s(name));
+    w->setObjectName(QString::fromLatin1(name));
     return w;
 }
 
 const QColor kFinalRow(255, 192, 128);
 
-QString amountText(double v) { return report::formatNumber(v, s("#,##0")); }
+QString amountText(double v) { return report::formatNumber(v, lit(u"#,##0")); }
 
 void setHeaders(QTableWidget *grid, const QStringList &headers)
 {
@@ -99,11 +97,11 @@ QTableWidget *makeGrid(QWidget *parent, const char *name)
 QHBoxLayout *buttonRow(QWidget *page, const std::array<QPushButton **, 3> &buttons, const std::array<const char *, 3> &names)
 {
     auto *row = new QHBoxLayout;
-    *buttons[0] = named(new QPushButton(u(u"چاپ "), page), names[0]);
-    *buttons[1] = named(new QPushButton(u(u"     تاييد"), page), names[1]);
-    (*buttons[1])->setToolTip(u(u"تاييد"));
-    *buttons[2] = named(new QPushButton(u(u"     انصراف"), page), names[2]);
-    (*buttons[2])->setToolTip(u(u"انصراف/بازگشت"));
+    *buttons[0] = named(new QPushButton(lit(u"چاپ "), page), names[0]);
+    *buttons[1] = named(new QPushButton(lit(u"     تاييد"), page), names[1]);
+    (*buttons[1])->setToolTip(lit(u"تاييد"));
+    *buttons[2] = named(new QPushButton(lit(u"     انصراف"), page), names[2]);
+    (*buttons[2])->setToolTip(lit(u"انصراف/بازگشت"));
     for (QPushButton **b : buttons)
         row->addWidget(*b);
     return row;
@@ -113,16 +111,16 @@ QHBoxLayout *buttonRow(QWidget *page, const std::array<QPushButton **, 3> &butto
 FrmAccSearch::FrmAccSearch(Session &session, QWidget *parent)
     : QDialog(parent), m_session(session), m_year(session.fiscalYear.toInt())
 {
-    setObjectName(s("FrmAccSearch"));
+    setObjectName(lit(u"FrmAccSearch"));
     setWindowTitle(texts::kCaption);
     setLayoutDirection(Qt::RightToLeft);
     openEditor = [this](const QVariantMap &mode) {
-        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s("frmSanad"), m_session, this, mode));
+        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(lit(u"frmSanad"), m_session, this, mode));
         if (auto *d = qobject_cast<QDialog *>(w.get()))
             d->exec();
     };
     build();
-    ui::guarded(s(" Form_Load "), [this] {
+    ui::guarded(lit(u" Form_Load "), [this] {
         fillCombo();
         for (QPushButton *b : {cmdSabt, cmdPrint, cmdSabtCode, cmdPrintCode})
             b->setEnabled(false);
@@ -146,14 +144,14 @@ void FrmAccSearch::build()
     cmbYearTa = named(new QComboBox(this), "cmbYearTa");
     cmdRefresh = named(new QPushButton(this), "cmdRefresh");
     cmdRefresh->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    optBoth = named(new QRadioButton(u(u"موقت و قطعي"), this), "optBoth");
-    optGhatee = named(new QRadioButton(u(u"قطعي"), this), "optGhatee");
-    optMovaghat = named(new QRadioButton(u(u"موقت"), this), "optMovaghat");
+    optBoth = named(new QRadioButton(lit(u"موقت و قطعي"), this), "optBoth");
+    optGhatee = named(new QRadioButton(lit(u"قطعي"), this), "optGhatee");
+    optMovaghat = named(new QRadioButton(lit(u"موقت"), this), "optMovaghat");
     optBoth->setChecked(true);
-    top->addWidget(new QLabel(u(u"سال مالي"), this));
+    top->addWidget(new QLabel(lit(u"سال مالي"), this));
     top->addWidget(cmbYear);
     top->addWidget(cmdRefresh);
-    top->addWidget(new QLabel(u(u"مقايسه با سال"), this));
+    top->addWidget(new QLabel(lit(u"مقايسه با سال"), this));
     top->addWidget(cmbYearTa);
     auto *kinds = new QGroupBox(this);
     auto *kl = new QHBoxLayout(kinds);
@@ -163,13 +161,13 @@ void FrmAccSearch::build()
     root->addLayout(top);
 
     SSTab1 = named(new QTabWidget(this), "SSTab1");
-    SSTab1->addTab(buildCodesTab(), u(u"بر اساس كدينگ"));
-    SSTab1->addTab(buildVouchersTab(), u(u"بر اساس اسناد"));
+    SSTab1->addTab(buildCodesTab(), lit(u"بر اساس كدينگ"));
+    SSTab1->addTab(buildVouchersTab(), lit(u"بر اساس اسناد"));
     root->addWidget(SSTab1);
 
     SSFrame3 = named(new QGroupBox(this), "SSFrame3");
     auto *busy = new QVBoxLayout(SSFrame3);
-    busy->addWidget(new QLabel(u(u"لطفاً چند لحظه صبر كنيد ..."), SSFrame3));
+    busy->addWidget(new QLabel(lit(u"لطفاً چند لحظه صبر كنيد ..."), SSFrame3));
     ProgressBar = named(new QProgressBar(SSFrame3), "ProgressBar");
     ProgressBar->setRange(0, 100);
     busy->addWidget(ProgressBar);
@@ -186,12 +184,12 @@ void FrmAccSearch::build()
     Timer1->setInterval(400);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
-    connect(cmdRefresh, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdRefresh_Click "), [this] { cmdRefresh_Click(); }); });
+    connect(cmdRefresh, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdRefresh_Click "), [this] { cmdRefresh_Click(); }); });
     for (QRadioButton *r : {optBoth, optGhatee, optMovaghat})
         connect(r, &QRadioButton::clicked, this, [this] { hideResult(true, true); });
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { ui::guarded(s(" SSTab1_Click "), [this] { SSTab1_Click(); }); });
-    connect(GridView, &QTableWidget::cellDoubleClicked, this, [this] { ui::guarded(s(" GridView_DblClick "), [this] { GridView_DblClick(); }); });
-    connect(GridSanad, &QTableWidget::cellDoubleClicked, this, [this] { ui::guarded(s(" GridSanad_DblClick "), [this] { GridSanad_DblClick(); }); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { ui::guarded(lit(u" SSTab1_Click "), [this] { SSTab1_Click(); }); });
+    connect(GridView, &QTableWidget::cellDoubleClicked, this, [this] { ui::guarded(lit(u" GridView_DblClick "), [this] { GridView_DblClick(); }); });
+    connect(GridSanad, &QTableWidget::cellDoubleClicked, this, [this] { ui::guarded(lit(u" GridSanad_DblClick "), [this] { GridSanad_DblClick(); }); });
 }
 
 QWidget *FrmAccSearch::buildCodesTab()
@@ -207,25 +205,25 @@ QWidget *FrmAccSearch::buildCodesTab()
     }
     connect(txtAzDate, &QLineEdit::returnPressed, txtTaDate, qOverload<>(&QWidget::setFocus));
     connect(txtTaDate, &QLineEdit::returnPressed, txtAzDate, qOverload<>(&QWidget::setFocus));
-    period->addWidget(new QLabel(u(u"از تاريخ"), page));
+    period->addWidget(new QLabel(lit(u"از تاريخ"), page));
     period->addWidget(txtAzDate);
-    period->addWidget(new QLabel(u(u"تا تاريخ"), page));
+    period->addWidget(new QLabel(lit(u"تا تاريخ"), page));
     period->addWidget(txtTaDate);
     v->addLayout(period);
 
     auto *options = new QHBoxLayout;
     auto *by = new QGroupBox(page);
     auto *bl = new QHBoxLayout(by);
-    optCode = named(new QRadioButton(u(u"بر اساس كد"), by), "optCode");
-    optDescCode = named(new QRadioButton(u(u"بر اساس شرح"), by), "optDescCode");
+    optCode = named(new QRadioButton(lit(u"بر اساس كد"), by), "optCode");
+    optDescCode = named(new QRadioButton(lit(u"بر اساس شرح"), by), "optDescCode");
     optCode->setChecked(true);
     bl->addWidget(optCode);
     bl->addWidget(optDescCode);
     auto *levels = new QGroupBox(page);
     auto *ll = new QHBoxLayout(levels);
-    optToCol = named(new QRadioButton(u(u"درسطح كل"), levels), "optToCol");
-    optToMoeen = named(new QRadioButton(u(u"درسطح معين"), levels), "optToMoeen");
-    optToTafsili = named(new QRadioButton(u(u"درسطح تفصيلي"), levels), "optToTafsili");
+    optToCol = named(new QRadioButton(lit(u"درسطح كل"), levels), "optToCol");
+    optToMoeen = named(new QRadioButton(lit(u"درسطح معين"), levels), "optToMoeen");
+    optToTafsili = named(new QRadioButton(lit(u"درسطح تفصيلي"), levels), "optToTafsili");
     optToCol->setChecked(true);
     for (QRadioButton *r : {optToCol, optToMoeen, optToTafsili})
         ll->addWidget(r);
@@ -237,9 +235,9 @@ QWidget *FrmAccSearch::buildCodesTab()
     // Codes.
     auto *codes = new QWidget(SSTab2);
     auto *cg = new QGridLayout(codes);
-    lblCol = named(new QLabel(u(u"كد كل"), codes), "lblCol");
-    lblMoeen = named(new QLabel(u(u"كد معين"), codes), "lblMoeen");
-    lblTafsili = named(new QLabel(u(u"كد تفصيلي"), codes), "lblTafsili");
+    lblCol = named(new QLabel(lit(u"كد كل"), codes), "lblCol");
+    lblMoeen = named(new QLabel(lit(u"كد معين"), codes), "lblMoeen");
+    lblTafsili = named(new QLabel(lit(u"كد تفصيلي"), codes), "lblTafsili");
     cmbCol = codeBox(codes, "cmbCol", CodeKind::Col);
     cmbColTa = codeBox(codes, "cmbColTa", CodeKind::Col);
     cmbMoeen = codeBox(codes, "cmbMoeen", CodeKind::Moeen);
@@ -262,9 +260,9 @@ QWidget *FrmAccSearch::buildCodesTab()
     txtSearch = named(new QLineEdit(codes), "txtSearch");
     txtSearch->hide();
     cg->addWidget(txtSearch, 4, 0, 1, 3);
-    cmdSearch = named(new QPushButton(u(u"فيلتر"), codes), "cmdSearch");
+    cmdSearch = named(new QPushButton(lit(u"فيلتر"), codes), "cmdSearch");
     cg->addWidget(cmdSearch, 5, 2);
-    SSTab2->addTab(codes, u(u"كدينگ"));
+    SSTab2->addTab(codes, lit(u"كدينگ"));
     // Cost centres and floating codes: the same shape.
     const auto rangeTab = [this](const QString &title, CodeKind kind, const char *from, const char *to, QComboBox *&az, QComboBox *&ta, QLabel *&lAz,
                                  QLabel *&lTa, const std::array<std::pair<const char *, const char16_t *>, 4> &checks,
@@ -286,30 +284,30 @@ QWidget *FrmAccSearch::buildCodesTab()
             *targets[i] = named(new QCheckBox(QString::fromUtf16(checks[i].second), tab), checks[i].first);
             g->addWidget(*targets[i], 2 + i, 0, 1, 3);
         }
-        button = named(new QPushButton(u(u"فيلتر"), tab), buttonName);
+        button = named(new QPushButton(lit(u"فيلتر"), tab), buttonName);
         g->addWidget(button, 6, 2);
         SSTab2->addTab(tab, title);
     };
-    rangeTab(u(u"مراكز"), CodeKind::Markaz, "cmbMarkazAz", "cmbMarkazTa", cmbMarkazAz, cmbMarkazTa, lblMarkazAz, lblMarkazTa,
+    rangeTab(lit(u"مراكز"), CodeKind::Markaz, "cmbMarkazAz", "cmbMarkazTa", cmbMarkazAz, cmbMarkazTa, lblMarkazAz, lblMarkazTa,
              {{{"chkGroupMarkaz", u"گروه بندي بر اساس مركز"},
                {"chkMarkazNew", u"هر مركز در صفحه جديد"},
                {"chkSumEnd", u"جمع انتهاي گزارش"},
                {"chkCodeMarkaz", u"به ترتيب كد/مركز"}}},
-             {&chkGroupMarkaz, &chkMarkazNew, &chkSumEnd, &chkCodeMarkaz}, cmdSearch1, "cmdSearch1", u(u"از مركز"), u(u"تا مركز"));
-    rangeTab(u(u"شناور"), CodeKind::Joze, "cmbShAz", "cmbShTa", cmbShAz, cmbShTa, lblShAz, lblShTa,
+             {&chkGroupMarkaz, &chkMarkazNew, &chkSumEnd, &chkCodeMarkaz}, cmdSearch1, "cmdSearch1", lit(u"از مركز"), lit(u"تا مركز"));
+    rangeTab(lit(u"شناور"), CodeKind::Joze, "cmbShAz", "cmbShTa", cmbShAz, cmbShTa, lblShAz, lblShTa,
              {{{"chkGroupSh", u"گروه بندي بر اساس شناور"},
                {"chkShNew", u"هر شناور در صفحه جديد"},
                {"chkSumEndSh", u"جمع انتهاي گزارش"},
                {"chkCodeSh", u"به ترتيب كد/شناور"}}},
-             {&chkGroupSh, &chkShNew, &chkSumEndSh, &chkCodeSh}, cmdSearchSh, "cmdSearchSh", u(u"از شناور"), u(u"تا شناور"));
+             {&chkGroupSh, &chkShNew, &chkSumEndSh, &chkCodeSh}, cmdSearchSh, "cmdSearchSh", lit(u"از شناور"), lit(u"تا شناور"));
     auto *settings = new QWidget(SSTab2);
     auto *sl = new QHBoxLayout(settings);
-    chkDateRepOk = named(new QCheckBox(u(u"تاريخ گزارش درج شود"), settings), "chkDateRepOk");
+    chkDateRepOk = named(new QCheckBox(lit(u"تاريخ گزارش درج شود"), settings), "chkDateRepOk");
     chkDateRepOk->setChecked(true);
     txtDateRep = named(new QLineEdit(settings), "txtDateRep");
     sl->addWidget(chkDateRepOk);
     sl->addWidget(txtDateRep);
-    SSTab2->addTab(settings, u(u"تنظيمات گزارش"));
+    SSTab2->addTab(settings, lit(u"تنظيمات گزارش"));
     v->addWidget(SSTab2);
 
     v->addLayout(buttonRow(page, {&cmdPrintCode, &cmdSabtCode, &cmdCancelCode}, {"cmdPrintCode", "cmdSabtCode", "cmdCancelCode"}));
@@ -319,13 +317,13 @@ QWidget *FrmAccSearch::buildCodesTab()
     connect(optToCol, &QRadioButton::clicked, this, [this] { chooseLevel(Level::Col); });
     connect(optToMoeen, &QRadioButton::clicked, this, [this] { chooseLevel(Level::Moeen); });
     connect(optToTafsili, &QRadioButton::clicked, this, [this] { chooseLevel(Level::Tafsili); });
-    connect(cmdSearch, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdSearch_Click "), [this] { cmdSearch_Click(); }); });
-    connect(cmdSearch1, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdSearch1_Click "), [this] { cmdSearch_Click(); }); });
-    connect(cmdSearchSh, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdSearchSh_Click "), [this] { cmdSearchSh_Click(); }); });
-    connect(txtSearch, &QLineEdit::returnPressed, this, [this] { ui::guarded(s(" cmdSearch_Click "), [this] { cmdSearch_Click(); }); });
-    connect(cmdPrintCode, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdPrintCode_Click "), [this] { cmdPrintCode_Click(); }); });
-    connect(cmdSabtCode, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdSabtCode_Click "), [this] { cmdSabtCode_Click(); }); });
-    connect(cmdCancelCode, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdCancelCode_Click "), [this] { cmdCancelCode_Click(); }); });
+    connect(cmdSearch, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdSearch_Click "), [this] { cmdSearch_Click(); }); });
+    connect(cmdSearch1, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdSearch1_Click "), [this] { cmdSearch_Click(); }); });
+    connect(cmdSearchSh, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdSearchSh_Click "), [this] { cmdSearchSh_Click(); }); });
+    connect(txtSearch, &QLineEdit::returnPressed, this, [this] { ui::guarded(lit(u" cmdSearch_Click "), [this] { cmdSearch_Click(); }); });
+    connect(cmdPrintCode, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdPrintCode_Click "), [this] { cmdPrintCode_Click(); }); });
+    connect(cmdSabtCode, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdSabtCode_Click "), [this] { cmdSabtCode_Click(); }); });
+    connect(cmdCancelCode, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdCancelCode_Click "), [this] { cmdCancelCode_Click(); }); });
     connect(chkDateRepOk, &QCheckBox::toggled, this, [this](bool on) { txtDateRep->setText(on ? m_session.workingDate : QString()); });
     return page;
 }
@@ -336,11 +334,11 @@ QWidget *FrmAccSearch::buildVouchersTab()
     auto *v = new QVBoxLayout(page);
     auto *kinds = new QGroupBox(page);
     auto *kl = new QHBoxLayout(kinds);
-    optDescSanad = named(new QRadioButton(u(u"شرح سند"), kinds), "optDescSanad");
-    optItemSanad = named(new QRadioButton(u(u"شرح آيتمهاي سند"), kinds), "optItemSanad");
-    optAtf = named(new QRadioButton(u(u"عطف"), kinds), "optAtf");
-    optBedBes = named(new QRadioButton(u(u"مبلغ بدهكار/بستانكار"), kinds), "optBedBes");
-    optMarkaz = named(new QRadioButton(u(u"مركز هزينه"), kinds), "optMarkaz");
+    optDescSanad = named(new QRadioButton(lit(u"شرح سند"), kinds), "optDescSanad");
+    optItemSanad = named(new QRadioButton(lit(u"شرح آيتمهاي سند"), kinds), "optItemSanad");
+    optAtf = named(new QRadioButton(lit(u"عطف"), kinds), "optAtf");
+    optBedBes = named(new QRadioButton(lit(u"مبلغ بدهكار/بستانكار"), kinds), "optBedBes");
+    optMarkaz = named(new QRadioButton(lit(u"مركز هزينه"), kinds), "optMarkaz");
     optItemSanad->setChecked(true);
     for (QRadioButton *r : {optDescSanad, optItemSanad, optAtf, optBedBes, optMarkaz})
         kl->addWidget(r);
@@ -348,7 +346,7 @@ QWidget *FrmAccSearch::buildVouchersTab()
     auto *line = new QHBoxLayout;
     txtSearchSanad = named(new QLineEdit(page), "txtSearchSanad");
     txtSearchSanad->installEventFilter(this);
-    cmdSearchSanad = named(new QPushButton(u(u"فيلتر"), page), "cmdSearchSanad");
+    cmdSearchSanad = named(new QPushButton(lit(u"فيلتر"), page), "cmdSearchSanad");
     line->addWidget(txtSearchSanad);
     line->addWidget(cmdSearchSanad);
     v->addLayout(line);
@@ -366,11 +364,11 @@ QWidget *FrmAccSearch::buildVouchersTab()
             }
             hideResult(false, true);
         });
-    connect(cmdSearchSanad, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdSearchSanad_Click "), [this] { cmdSearchSanad_Click(); }); });
-    connect(txtSearchSanad, &QLineEdit::returnPressed, this, [this] { ui::guarded(s(" cmdSearchSanad_Click "), [this] { cmdSearchSanad_Click(); }); });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdPrint_Click "), [this] { cmdPrint_Click(); }); });
+    connect(cmdSearchSanad, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdSearchSanad_Click "), [this] { cmdSearchSanad_Click(); }); });
+    connect(txtSearchSanad, &QLineEdit::returnPressed, this, [this] { ui::guarded(lit(u" cmdSearchSanad_Click "), [this] { cmdSearchSanad_Click(); }); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdPrint_Click "), [this] { cmdPrint_Click(); }); });
     // The found voucher opens from the grid; confirm does the same.
-    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(s(" GridView_DblClick "), [this] { GridView_DblClick(); }); });
+    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" GridView_DblClick "), [this] { GridView_DblClick(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     return page;
 }
@@ -491,11 +489,11 @@ void FrmAccSearch::Timer1_Timer()
     Timer1->stop();
     const int mode = m_mode;
     if (mode == 1)
-        ui::guarded(s(" RunCmdSearch "), [this] { runTurnover(); });
+        ui::guarded(lit(u" RunCmdSearch "), [this] { runTurnover(); });
     else if (mode == 2)
-        ui::guarded(s(" RunCmdSearchSanad "), [this] { runVoucherSearch(); });
+        ui::guarded(lit(u" RunCmdSearchSanad "), [this] { runVoucherSearch(); });
     else if (mode == 3)
-        ui::guarded(s(" DblClickGridView "), [this] { runDrillOrOpen(); });
+        ui::guarded(lit(u" DblClickGridView "), [this] { runDrillOrOpen(); });
     finishTask();
 }
 
@@ -605,8 +603,8 @@ void FrmAccSearch::fillTurnoverGrid()
     // The centre or floating code is shown when the search split the
     // accounts by it: without it one account's rows could not be told apart.
     const bool byCentre = std::any_of(m_turnover.cbegin(), m_turnover.cend(), [](const turnover::TurnoverRow &t) { return !t.markaz.isEmpty(); });
-    setHeaders(GridView, {u(u"رديف"), u(u"تفصيلي"), u(u"معين"), u(u"كل"), byCentre ? u(u"مركز") : QString(),
-                          m_turnoverByFloating ? u(u"شناور") : QString(), u(u"شرح كد"), u(u"بدهكار"), u(u"بستانكار"), u(u"مانده")});
+    setHeaders(GridView, {lit(u"رديف"), lit(u"تفصيلي"), lit(u"معين"), lit(u"كل"), byCentre ? lit(u"مركز") : QString(),
+                          m_turnoverByFloating ? lit(u"شناور") : QString(), lit(u"شرح كد"), lit(u"بدهكار"), lit(u"بستانكار"), lit(u"مانده")});
     GridView->setRowCount(int(m_turnover.size()));
     for (int i = 0; i < m_turnover.size(); ++i) {
         const turnover::TurnoverRow &t = m_turnover[i];
@@ -672,11 +670,11 @@ void FrmAccSearch::fillFoundGrid()
 {
     const SearchKind kind = m_foundRequest.kind;
     if (kind == SearchKind::Description)
-        setHeaders(GridView, {u(u"رديف"), u(u"شمارهسند"), u(u"شرح سند"), u(u"تاريخ"), u(u"نوع سند")});
+        setHeaders(GridView, {lit(u"رديف"), lit(u"شمارهسند"), lit(u"شرح سند"), lit(u"تاريخ"), lit(u"نوع سند")});
     else if (kind == SearchKind::LineDescription)
-        setHeaders(GridView, {u(u"رديف"), QString(), u(u"شرح"), u(u"بدهكار"), u(u"بستانكار"), QString()});
+        setHeaders(GridView, {lit(u"رديف"), QString(), lit(u"شرح"), lit(u"بدهكار"), lit(u"بستانكار"), QString()});
     else
-        setHeaders(GridView, {u(u"رديف"), QString(), u(u"شرح"), u(u"عطف"), u(u"بدهكار"), u(u"بستانكار"), QString(), QString()});
+        setHeaders(GridView, {lit(u"رديف"), QString(), lit(u"شرح"), lit(u"عطف"), lit(u"بدهكار"), lit(u"بستانكار"), QString(), QString()});
     GridView->setRowCount(int(m_found.size()));
     for (int i = 0; i < m_found.size(); ++i) {
         const FoundRow &f = m_found[i];
@@ -762,15 +760,15 @@ void FrmAccSearch::runDrillOrOpen()
 
 void FrmAccSearch::fillDrillGrid()
 {
-    setHeaders(GridSanad, {u(u"رديف"), u(u"شمارهسند"), u(u"شرح سند"), u(u"بدهكار"), u(u"بستانكار"), u(u"مانده"), u(u"نوعسند")});
+    setHeaders(GridSanad, {lit(u"رديف"), lit(u"شمارهسند"), lit(u"شرح سند"), lit(u"بدهكار"), lit(u"بستانكار"), lit(u"مانده"), lit(u"نوعسند")});
     GridSanad->setRowCount(int(m_drill.rows.size()));
     for (int i = 0; i < m_drill.rows.size(); ++i) {
         const DrillRow &d = m_drill.rows[i];
         put(GridSanad, i, 0, QString::number(i + 1));
         put(GridSanad, i, 1, QString::number(d.number));
         put(GridSanad, i, 2, d.description);
-        put(GridSanad, i, 3, d.debit > 0 ? amountText(d.debit) : s("0"));
-        put(GridSanad, i, 4, d.credit > 0 ? amountText(d.credit) : s("0"));
+        put(GridSanad, i, 3, d.debit > 0 ? amountText(d.debit) : lit(u"0"));
+        put(GridSanad, i, 4, d.credit > 0 ? amountText(d.credit) : lit(u"0"));
         put(GridSanad, i, 5, sidedAmount(d.balance(), texts::kCreditSide, texts::kDebitSide));
         put(GridSanad, i, 6, d.final ? texts::kFinal : texts::kTemporary);
     }
@@ -801,9 +799,9 @@ void FrmAccSearch::openVoucher(int number, bool final)
         Messages::refuse(texts::kOtherYear);
         return;
     }
-    QVariantMap mode{{s("CurrentSanadNumber"), number}, {s("RequestCode"), final ? 12 : 11}, {s("IsViewMode"), -1}};
+    QVariantMap mode{{lit(u"CurrentSanadNumber"), number}, {lit(u"RequestCode"), final ? 12 : 11}, {lit(u"IsViewMode"), -1}};
     if (final)
-        mode.insert(s("IsFinalVoucherMode"), -1);
+        mode.insert(lit(u"IsFinalVoucherMode"), -1);
     openEditor(mode);
 }
 
@@ -852,20 +850,20 @@ TurnoverPrint FrmAccSearch::turnoverPrint() const
     p.grandTotal = p.byFloating ? chkSumEndSh->isChecked() : chkSumEnd->isChecked();
     p.level = level();
     if (!cmbCol->currentText().isEmpty())
-        p.fromCode = texts::kFromCode + cmbTafsili->currentText() + s("-") + cmbMoeen->currentText() + s("-") + cmbCol->currentText() + s(" ") +
+        p.fromCode = texts::kFromCode + cmbTafsili->currentText() + lit(u"-") + cmbMoeen->currentText() + lit(u"-") + cmbCol->currentText() + lit(u" ") +
                      lblDescCode->text();
     if (!lblDescCodeTa->text().isEmpty()) {
         const QString t = p.level == Level::Tafsili ? cmbTafsiliTa->currentText() : cmbTafsili->currentText();
         const QString m = p.level == Level::Moeen ? cmbMoeenTa->currentText() : cmbMoeen->currentText();
         const QString c = p.level == Level::Col ? cmbColTa->currentText() : cmbCol->currentText();
-        p.toCode = texts::kToCode + t + s("-") + m + s("-") + c + s(" ") + lblDescCodeTa->text();
+        p.toCode = texts::kToCode + t + lit(u"-") + m + lit(u"-") + c + lit(u" ") + lblDescCodeTa->text();
     }
     QComboBox *az = p.byFloating ? cmbShAz : cmbMarkazAz, *ta = p.byFloating ? cmbShTa : cmbMarkazTa;
     QLabel *lAz = p.byFloating ? lblShAz : lblMarkazAz, *lTa = p.byFloating ? lblShTa : lblMarkazTa;
     if (!az->currentText().isEmpty())
-        p.fromRange = (p.byFloating ? texts::kFromFloating : texts::kFromCentre) + az->currentText() + s("  ") + lAz->text();
+        p.fromRange = (p.byFloating ? texts::kFromFloating : texts::kFromCentre) + az->currentText() + lit(u"  ") + lAz->text();
     if (!ta->currentText().isEmpty())
-        p.toRange = (p.byFloating ? texts::kToFloating : texts::kToCentre) + ta->currentText() + s("  ") + lTa->text();
+        p.toRange = (p.byFloating ? texts::kToFloating : texts::kToCentre) + ta->currentText() + lit(u"  ") + lTa->text();
     p.groupNames = p.byFloating ? floatingCodeNames(m_session.main()) : centreNames(m_session.main());
     p.rows = m_turnover;
     return p;
@@ -954,7 +952,7 @@ bool FrmAccSearch::checkCodeBox(QComboBox *box)
         box->setFocus();
         return false;
     }
-    const QString sep = s(" -- ");
+    const QString sep = lit(u" -- ");
     const auto fillBelow = [](std::initializer_list<QComboBox *> boxes, const QStringList &items) {
         for (QComboBox *b : boxes) {
             b->clear();
@@ -989,16 +987,16 @@ bool FrmAccSearch::checkCodeBox(QComboBox *box)
 
 void FrmAccSearch::openPicker(QComboBox *box)
 {
-    static const QHash<QString, int> requests{{s("cmbCol"), 50},      {s("cmbMoeen"), 51},    {s("cmbTafsili"), 52},
-                                              {s("cmbColTa"), 53},    {s("cmbMoeenTa"), 54},  {s("cmbTafsiliTa"), 55},
-                                              {s("cmbMarkazAz"), 57}, {s("cmbMarkazTa"), 58}, {s("txtSearchSanad"), 7}};
+    static const QHash<QString, int> requests{{lit(u"cmbCol"), 50},      {lit(u"cmbMoeen"), 51},    {lit(u"cmbTafsili"), 52},
+                                              {lit(u"cmbColTa"), 53},    {lit(u"cmbMoeenTa"), 54},  {lit(u"cmbTafsiliTa"), 55},
+                                              {lit(u"cmbMarkazAz"), 57}, {lit(u"cmbMarkazTa"), 58}, {lit(u"txtSearchSanad"), 7}};
     const CodeKind kind = box ? books::codeKindOf(box) : CodeKind::Markaz;
     // The picker offers no floating level to this form.
     if (kind == CodeKind::Joze)
         return;
     if (!books::parentCodesChosen(kind, cmbCol, cmbMoeen))
         return;
-    const auto picked = books::pickCode(m_session, this, requests.value(box ? box->objectName() : s("txtSearchSanad")), cmbCol->currentText(),
+    const auto picked = books::pickCode(m_session, this, requests.value(box ? box->objectName() : lit(u"txtSearchSanad")), cmbCol->currentText(),
                                         cmbMoeen->currentText());
     if (!box) {
         if (picked)
@@ -1015,7 +1013,7 @@ void FrmAccSearch::openPicker(QComboBox *box)
 bool FrmAccSearch::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == txtSearchSanad && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F7) {
-        ui::guarded(s(" txtSearchSanad_KeyDown "), [this] { openPicker(nullptr); });
+        ui::guarded(lit(u" txtSearchSanad_KeyDown "), [this] { openPicker(nullptr); });
         return true;
     }
     const books::CodeBoxActions actions{[this](QComboBox *box) { openPicker(box); },

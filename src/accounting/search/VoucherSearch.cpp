@@ -5,6 +5,7 @@
 #include "common/db/Database.h"
 #include "common/db/TextMatch.h"
 #include "common/report/Format.h"
+#include "common/text/Literal.h"
 
 #include <QSqlRecord>
 
@@ -21,23 +22,22 @@ reader::Reading searchedAmount(const QString &text)
     field.required = false;
     return reader::amount(text, field);
 }
-QString s(const char *t) { return QString::fromLatin1(t); }
 
 // Final lines are the posted ones; both marks are set and cleared together.
 void addKind(SqlCondition &where, VoucherKind kind)
 {
     if (kind == VoucherKind::Final)
-        where.add(s("l.FlagGhatee = 1"));
+        where.add(lit(u"l.FlagGhatee = 1"));
     else if (kind == VoucherKind::Temporary)
-        where.add(s("(l.FlagGhatee = 0 OR l.FlagGhatee IS NULL)"));
+        where.add(lit(u"(l.FlagGhatee = 0 OR l.FlagGhatee IS NULL)"));
 }
 } // namespace
 
 QString sidedAmount(double v, const QString &positiveSide, const QString &negativeSide)
 {
     if (v == 0)
-        return s("0");
-    return report::formatNumber(std::abs(v), s("#,##0")) + (v > 0 ? positiveSide : negativeSide);
+        return lit(u"0");
+    return report::formatNumber(std::abs(v), lit(u"#,##0")) + (v > 0 ? positiveSide : negativeSide);
 }
 
 VoucherSearch::VoucherSearch(const db::Database &db) : m_db(db) {}
@@ -70,19 +70,19 @@ QVector<FoundRow> VoucherSearch::byDescription(const SearchRequest &r) const
     QVariantList params;
     const QString pattern = db::containsPattern(r.text);
     if (r.vouchers != VoucherKind::Final) {
-        parts << s("SELECT NumberSanad, DescriptionSanad, DateSanad, 0 AS Final FROM AccMaster WHERE YearWork = ? "
-                   "AND (NumberGhatee = 0 OR NumberGhatee IS NULL) AND ") +
-                     db::containsCondition(s("DescriptionSanad"));
+        parts << lit(u"SELECT NumberSanad, DescriptionSanad, DateSanad, 0 AS Final FROM AccMaster WHERE YearWork = ? "
+                      u"AND (NumberGhatee = 0 OR NumberGhatee IS NULL) AND ") +
+                     db::containsCondition(lit(u"DescriptionSanad"));
         params << r.year << pattern;
     }
     if (r.vouchers != VoucherKind::Temporary) {
-        parts << s("SELECT NumberSanadGhatee, DescriptionSanadGhatee, DateSanadGhatee, 1 AS Final FROM AccGhateeMaster "
-                   "WHERE YearWork = ? AND ") +
-                     db::containsCondition(s("DescriptionSanadGhatee"));
+        parts << lit(u"SELECT NumberSanadGhatee, DescriptionSanadGhatee, DateSanadGhatee, 1 AS Final FROM AccGhateeMaster "
+                      u"WHERE YearWork = ? AND ") +
+                     db::containsCondition(lit(u"DescriptionSanadGhatee"));
         params << r.year << pattern;
     }
     QVector<FoundRow> rows;
-    for (const QSqlRecord &q : m_db.rows(parts.join(s(" UNION ALL ")) + s(" ORDER BY 2, 4, 1"), params)) {
+    for (const QSqlRecord &q : m_db.rows(parts.join(lit(u" UNION ALL ")) + lit(u" ORDER BY 2, 4, 1"), params)) {
         FoundRow row;
         row.number = q.value(0).toInt();
         row.description = q.value(1).toString();
@@ -97,36 +97,36 @@ QVector<FoundRow> VoucherSearch::byDescription(const SearchRequest &r) const
 QVector<FoundRow> VoucherSearch::lines(const SearchRequest &r) const
 {
     SqlCondition where;
-    where.add(s("l.YearWork = ?"), {r.year});
+    where.add(lit(u"l.YearWork = ?"), {r.year});
     addKind(where, r.vouchers);
-    QString order = s("l.DescRadif, l.R_NumberSanad, l.IdSanad");
+    QString order = lit(u"l.DescRadif, l.R_NumberSanad, l.IdSanad");
     switch (r.kind) {
     case SearchKind::LineDescription:
-        where.add(db::containsCondition(s("l.DescRadif")), {db::containsPattern(r.text)});
+        where.add(db::containsCondition(lit(u"l.DescRadif")), {db::containsPattern(r.text)});
         break;
     case SearchKind::Reference:
-        where.add(db::containsCondition(s("l.Etf")), {db::containsPattern(r.text)});
-        order = s("l.Etf, l.R_NumberSanad, l.IdSanad");
+        where.add(db::containsCondition(lit(u"l.Etf")), {db::containsPattern(r.text)});
+        order = lit(u"l.Etf, l.R_NumberSanad, l.IdSanad");
         break;
     case SearchKind::Amount: {
         // search() refused an amount that does not read.
         const double amount = searchedAmount(r.text).value;
-        where.add(s("(l.Bedehkar = ? OR l.Bestankar = ?)"), {amount, amount});
+        where.add(lit(u"(l.Bedehkar = ? OR l.Bestankar = ?)"), {amount, amount});
         break;
     }
     case SearchKind::Centre:
         if (r.text.trimmed().isEmpty())
-            where.add(s("l.CodeMarkazSanad IS NOT NULL AND l.CodeMarkazSanad <> ''"));
+            where.add(lit(u"l.CodeMarkazSanad IS NOT NULL AND l.CodeMarkazSanad <> ''"));
         else
-            where.add(s("l.CodeMarkazSanad = ?"), {r.text.trimmed()});
-        order = r.vouchers == VoucherKind::Both ? s("l.CodeMarkazSanad, l.R_NumberSanad, l.IdSanad") : s("l.R_NumberSanad, l.IdSanad");
+            where.add(lit(u"l.CodeMarkazSanad = ?"), {r.text.trimmed()});
+        order = r.vouchers == VoucherKind::Both ? lit(u"l.CodeMarkazSanad, l.R_NumberSanad, l.IdSanad") : lit(u"l.R_NumberSanad, l.IdSanad");
         break;
     case SearchKind::Description: break;
     }
     QVector<FoundRow> rows;
-    for (const QSqlRecord &q : m_db.rows(s("SELECT l.R_NumberSanad, l.DescRadif, l.Etf, l.Bedehkar, l.Bestankar, l.R_NumberGhatee, "
-                                           "l.CodeMarkazSanad, l.FlagGhatee, l.DateAsnad FROM AccSubMaster l WHERE ") +
-                                             where.sql + s(" ORDER BY ") + order,
+    for (const QSqlRecord &q : m_db.rows(lit(u"SELECT l.R_NumberSanad, l.DescRadif, l.Etf, l.Bedehkar, l.Bestankar, l.R_NumberGhatee, "
+                                              u"l.CodeMarkazSanad, l.FlagGhatee, l.DateAsnad FROM AccSubMaster l WHERE ") +
+                                             where.sql + lit(u" ORDER BY ") + order,
                                          where.params)) {
         FoundRow row;
         row.number = q.value(0).toInt();
@@ -146,19 +146,19 @@ QVector<FoundRow> VoucherSearch::lines(const SearchRequest &r) const
 QString VoucherSearch::caption(const DrillRequest &r) const
 {
     // Names from the same year's chart; the codes stand detail first.
-    const QString col = m_db.scalar(s("SELECT DescriptionCol FROM AccCodeCol WHERE YearWork = ? AND Col = ?"), {r.year, r.col}).toString();
+    const QString col = m_db.scalar(lit(u"SELECT DescriptionCol FROM AccCodeCol WHERE YearWork = ? AND Col = ?"), {r.year, r.col}).toString();
     if (r.moeen.isEmpty())
-        return r.col + s(": ") + col;
+        return r.col + lit(u": ") + col;
     const QString moeen =
-        m_db.scalar(s("SELECT DescriptionMoeen FROM AccCodeMoeen WHERE YearWork = ? AND R_Col = ? AND Moeen = ?"), {r.year, r.col, r.moeen})
+        m_db.scalar(lit(u"SELECT DescriptionMoeen FROM AccCodeMoeen WHERE YearWork = ? AND R_Col = ? AND Moeen = ?"), {r.year, r.col, r.moeen})
             .toString();
     if (r.tafsili.isEmpty())
-        return r.moeen + s("-") + r.col + s(": ") + col + s(" -- ") + moeen;
-    const QString tafsili = m_db.scalar(s("SELECT DescriptionTafsili FROM AccCodeTafsili WHERE YearWork = ? AND R_Col = ? AND R_Moeen = ? "
-                                          "AND Tafsili = ?"),
+        return r.moeen + lit(u"-") + r.col + lit(u": ") + col + lit(u" -- ") + moeen;
+    const QString tafsili = m_db.scalar(lit(u"SELECT DescriptionTafsili FROM AccCodeTafsili WHERE YearWork = ? AND R_Col = ? AND R_Moeen = ? "
+                                             u"AND Tafsili = ?"),
                                         {r.year, r.col, r.moeen, r.tafsili})
                                 .toString();
-    return r.tafsili + s("-") + r.moeen + s("-") + r.col + s(": ") + col + s(" -- ") + moeen + s(" -- ") + tafsili;
+    return r.tafsili + lit(u"-") + r.moeen + lit(u"-") + r.col + lit(u": ") + col + lit(u" -- ") + moeen + lit(u" -- ") + tafsili;
 }
 
 DrillResult VoucherSearch::drill(const DrillRequest &r) const
@@ -166,26 +166,26 @@ DrillResult VoucherSearch::drill(const DrillRequest &r) const
     DrillResult out;
     out.caption = caption(r);
     SqlCondition where;
-    where.add(s("l.YearWork = ?"), {r.year});
-    where.add(s("l.CodeColSanad = ?"), {r.col});
+    where.add(lit(u"l.YearWork = ?"), {r.year});
+    where.add(lit(u"l.CodeColSanad = ?"), {r.col});
     if (!r.moeen.isEmpty())
-        where.add(s("l.CodeMoeenSanad = ?"), {r.moeen});
+        where.add(lit(u"l.CodeMoeenSanad = ?"), {r.moeen});
     if (!r.tafsili.isEmpty())
-        where.add(s("l.CodeTafsiliSanad = ?"), {r.tafsili});
+        where.add(lit(u"l.CodeTafsiliSanad = ?"), {r.tafsili});
     addKind(where, r.vouchers);
     // One grouped query; the descriptions come from the same year's headers
     // of the voucher's own kind.
     const QString sql =
-        s("SELECT g.Number, g.FinalNumber, g.Final, g.Debit, g.Credit, "
-          "CASE WHEN g.Final = 1 THEN f.DescriptionSanadGhatee ELSE m.DescriptionSanad END "
-          "FROM (SELECT l.R_NumberSanad AS Number, COALESCE(l.R_NumberGhatee, 0) AS FinalNumber, "
-          "CASE WHEN l.FlagGhatee = 1 THEN 1 ELSE 0 END AS Final, SUM(l.Bedehkar) AS Debit, SUM(l.Bestankar) AS Credit "
-          "FROM AccSubMaster l WHERE ") +
+        lit(u"SELECT g.Number, g.FinalNumber, g.Final, g.Debit, g.Credit, "
+             u"CASE WHEN g.Final = 1 THEN f.DescriptionSanadGhatee ELSE m.DescriptionSanad END "
+             u"FROM (SELECT l.R_NumberSanad AS Number, COALESCE(l.R_NumberGhatee, 0) AS FinalNumber, "
+             u"CASE WHEN l.FlagGhatee = 1 THEN 1 ELSE 0 END AS Final, SUM(l.Bedehkar) AS Debit, SUM(l.Bestankar) AS Credit "
+             u"FROM AccSubMaster l WHERE ") +
         where.sql +
-        s(" GROUP BY l.R_NumberSanad, COALESCE(l.R_NumberGhatee, 0), CASE WHEN l.FlagGhatee = 1 THEN 1 ELSE 0 END) g "
-          "LEFT JOIN AccMaster m ON m.YearWork = ? AND m.NumberSanad = g.Number "
-          "LEFT JOIN AccGhateeMaster f ON f.YearWork = ? AND f.NumberSanadGhatee = g.FinalNumber "
-          "ORDER BY g.Final DESC, g.Number");
+        lit(u" GROUP BY l.R_NumberSanad, COALESCE(l.R_NumberGhatee, 0), CASE WHEN l.FlagGhatee = 1 THEN 1 ELSE 0 END) g "
+             u"LEFT JOIN AccMaster m ON m.YearWork = ? AND m.NumberSanad = g.Number "
+             u"LEFT JOIN AccGhateeMaster f ON f.YearWork = ? AND f.NumberSanadGhatee = g.FinalNumber "
+             u"ORDER BY g.Final DESC, g.Number");
     QVariantList params = where.params;
     params << r.year << r.year;
     for (const QSqlRecord &q : m_db.rows(sql, params)) {

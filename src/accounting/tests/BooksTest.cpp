@@ -17,6 +17,7 @@
 #include "common/report/Engine.h"
 #include "common/report/Format.h"
 #include "common/report/Output.h"
+#include "common/text/Literal.h"
 #include "common/ui/ScreenRegistry.h"
 #include "accounting/books/BooksTexts.h"
 #include "common/core/Reader.h"
@@ -46,8 +47,6 @@ namespace {
 using core::testing::VoucherFixture;
 using core::VoucherLine;
 
-QString u(const char *t) { return QString::fromUtf8(t); }
-
 // A small textbook year: capital, an expense, two sales (one with a cost
 // centre, one on a second subsidiary account), the first two posted.
 class BooksTest : public VoucherFixture {
@@ -56,33 +55,33 @@ protected:
     {
         VoucherFixture::SetUp();
         registerScreens();
-        account("401", u("بستانكار"));
-        account("501", u("بدهكار"));
+        account("401", lit(u"بستانكار"));
+        account("501", lit(u"بدهكار"));
         for (const char *col : {"101", "201", "301", "401", "501"})
             moeen(col, "0001");
         moeen("101", "0002");
-        mainDb().insert(u("AccCodeTafsili"), {{u("Tafsili"), u("000001")}, {u("R_Col"), u("101")}, {u("R_Moeen"), u("0001")},
-                                              {u("DescriptionTafsili"), u("صندوق")}, {u("YearWork"), kYear}});
+        mainDb().insert(lit(u"AccCodeTafsili"), {{lit(u"Tafsili"), lit(u"000001")}, {lit(u"R_Col"), lit(u"101")}, {lit(u"R_Moeen"), lit(u"0001")},
+                                              {lit(u"DescriptionTafsili"), lit(u"صندوق")}, {lit(u"YearWork"), kYear}});
     }
 
     void moeen(const char *col, const char *code)
     {
-        mainDb().insert(u("AccCodeMoeen"), {{u("Moeen"), u(code)}, {u("R_Col"), u(col)},
-                                            {u("DescriptionMoeen"), u("معين ") + u(col) + u(code)}, {u("YearWork"), kYear}});
+        mainDb().insert(lit(u"AccCodeMoeen"), {{lit(u"Moeen"), QString::fromUtf8(code)}, {lit(u"R_Col"), QString::fromUtf8(col)},
+                                            {lit(u"DescriptionMoeen"), lit(u"معين ") + QString::fromUtf8(col) + QString::fromUtf8(code)}, {lit(u"YearWork"), kYear}});
     }
 
     static VoucherLine at(VoucherLine l, const char *moeenCode, const char *tafsili = "000000")
     {
-        l.moeen = u(moeenCode);
-        l.tafsili = u(tafsili);
+        l.moeen = QString::fromUtf8(moeenCode);
+        l.tafsili = QString::fromUtf8(tafsili);
         return l;
     }
 
     // Written the way the automatic writers do: the next number, the given date.
     void saved(QVector<VoucherLine> lines, const char *date)
     {
-        const int number = mainDb().scalar(u("SELECT COALESCE(MAX(NumberSanad), 0) + 1 FROM AccMaster WHERE YearWork = ?"), {kYear}).toInt();
-        db::inTransaction(mainDb(), [&] { store().insertVoucher(voucher(std::move(lines), u(date), number), writer); });
+        const int number = mainDb().scalar(lit(u"SELECT COALESCE(MAX(NumberSanad), 0) + 1 FROM AccMaster WHERE YearWork = ?"), {kYear}).toInt();
+        db::inTransaction(mainDb(), [&] { store().insertVoucher(voucher(std::move(lines), QString::fromUtf8(date), number), writer); });
     }
 
     void postUpTo(int to)
@@ -98,7 +97,7 @@ protected:
     {
         saved({at(line("101", 1000, 0), "0001", "000001"), line("201", 0, 1000)}, "1403/01/05");
         saved({line("501", 300, 0), at(line("101", 0, 300), "0001", "000001")}, "1403/02/01");
-        saved({line("101", 500, 0, {}, u("000001")), line("401", 0, 500, {}, u("000001"))}, "1403/03/10");
+        saved({line("101", 500, 0, {}, lit(u"000001")), line("401", 0, 500, {}, lit(u"000001"))}, "1403/03/10");
         saved({at(line("101", 200, 0), "0002"), line("401", 0, 200)}, "1403/04/01");
         postUpTo(2);
     }
@@ -111,8 +110,8 @@ protected:
         r.year = kYear;
         r.kind = kind;
         r.by = RangeBy::Date;
-        r.from = u("1403/01/01");
-        r.to = u("1403/12/30");
+        r.from = lit(u"1403/01/01");
+        r.to = lit(u"1403/12/30");
         return r;
     }
 
@@ -157,8 +156,8 @@ TEST(ReportRangeTest, TheCheckRefusesEmptyAndReversedEndsOfTheChosenKindOnly)
     for (const Case &c : cases) {
         ReportRange r;
         r.by = c.by;
-        r.from = u(c.from);
-        r.to = u(c.to);
+        r.from = QString::fromUtf8(c.from);
+        r.to = QString::fromUtf8(c.to);
         const auto refusal = checkRange(r);
         EXPECT_EQ(refusal ? refusal->message : QString(), c.message) << c.from << " " << c.to;
         if (refusal)
@@ -166,12 +165,12 @@ TEST(ReportRangeTest, TheCheckRefusesEmptyAndReversedEndsOfTheChosenKindOnly)
     }
     // A typed date runs in its stored form: as text "1402/1/20" sorts after "1402/10/01".
     ReportRange typed;
-    typed.from = u("۱۴۰۲/۱/۲۰");
-    typed.to = u("1402/12/29");
+    typed.from = lit(u"۱۴۰۲/۱/۲۰");
+    typed.to = lit(u"1402/12/29");
     EXPECT_FALSE(checkRange(typed));
-    EXPECT_EQ(typed.from, u("1402/01/20"));
-    EXPECT_EQ(zeroFill(u("7"), 3), u("007"));
-    EXPECT_EQ(zeroFill(u("12"), 6), u("000012"));
+    EXPECT_EQ(typed.from, lit(u"1402/01/20"));
+    EXPECT_EQ(zeroFill(lit(u"7"), 3), lit(u"007"));
+    EXPECT_EQ(zeroFill(lit(u"12"), 6), lit(u"000012"));
     EXPECT_EQ(zeroFill(QString(), 4), QString());
 }
 
@@ -208,21 +207,21 @@ TEST_F(BooksTest, LedgerRunsOneBalanceOverTheRangeAndEveryLineCounts)
 {
     textbook();
     ReportRange r = wholeYear();
-    r.col = {u("101"), {}};
+    r.col = {lit(u"101"), {}};
     const LedgerResult all = books().ledger(r);
-    EXPECT_EQ(balances(all), (QStringList{u("1000بد"), u("700بد"), u("1200بد"), u("1400بد")}));
+    EXPECT_EQ(balances(all), (QStringList{lit(u"1000بد"), lit(u"700بد"), lit(u"1200بد"), lit(u"1400بد")}));
     EXPECT_EQ(all.period.debit, 1700);
     EXPECT_EQ(all.period.credit, 300);
     EXPECT_FALSE(all.broughtForward) << "from the year's first day nothing is brought forward";
-    EXPECT_EQ(all.rows[0].number, u("1")) << "a posted row shows its final number";
+    EXPECT_EQ(all.rows[0].number, lit(u"1")) << "a posted row shows its final number";
     EXPECT_TRUE(all.rows[0].final);
-    EXPECT_EQ(all.rows[2].number, u("3"));
+    EXPECT_EQ(all.rows[2].number, lit(u"3"));
     EXPECT_FALSE(all.rows[2].final);
-    EXPECT_EQ(all.firstDate, u("1403/01/05"));
-    EXPECT_EQ(all.lastDate, u("1403/04/01"));
+    EXPECT_EQ(all.firstDate, lit(u"1403/01/05"));
+    EXPECT_EQ(all.lastDate, lit(u"1403/04/01"));
 
     // From a later day the earlier days come as brought-forward.
-    r.from = u("1403/02/01");
+    r.from = lit(u"1403/02/01");
     const LedgerResult later = books().ledger(r);
     ASSERT_TRUE(later.broughtForward);
     EXPECT_EQ(later.broughtForward->debit, 1000);
@@ -231,14 +230,14 @@ TEST_F(BooksTest, LedgerRunsOneBalanceOverTheRangeAndEveryLineCounts)
     EXPECT_EQ(later.total().debit, 1700);
     EXPECT_EQ(later.total().balance().amount, 1400);
     // The running balance goes on from the brought-forward: the last row is the grand total.
-    EXPECT_EQ(balances(later), (QStringList{u("700بد"), u("1200بد"), u("1400بد")}));
+    EXPECT_EQ(balances(later), (QStringList{lit(u"700بد"), lit(u"1200بد"), lit(u"1400بد")}));
     // On paper too: the last balance printed is the one beside "جمع كل", the period total stays its own.
     RepDaftar printed(later, BookHeading{});
     const report::Document paper = report::run(printed);
     tarvelo::fixture::expectReadsOnPaper(paper);
-    EXPECT_EQ(paper.texts(u("txtBaghi")).last(), paper.text(u("SumTotalMandeh")));
-    EXPECT_EQ(paper.text(u("SumTotalMandeh")), u("1,400"));
-    EXPECT_EQ(paper.text(u("txtSubBaghi")), u("400"));
+    EXPECT_EQ(paper.texts(lit(u"txtBaghi")).last(), paper.text(lit(u"SumTotalMandeh")));
+    EXPECT_EQ(paper.text(lit(u"SumTotalMandeh")), lit(u"1,400"));
+    EXPECT_EQ(paper.text(lit(u"txtSubBaghi")), lit(u"400"));
 
     // Kinds, and a number range that ignores any dates.
     ReportRange finals = wholeYear(VoucherKind::Final);
@@ -246,8 +245,8 @@ TEST_F(BooksTest, LedgerRunsOneBalanceOverTheRangeAndEveryLineCounts)
     EXPECT_EQ(books().ledger(finals).rows.size(), 2);
     ReportRange numbers = wholeYear(VoucherKind::Temporary);
     numbers.by = RangeBy::Number;
-    numbers.from = u("3");
-    numbers.to = u("4");
+    numbers.from = lit(u"3");
+    numbers.to = lit(u"4");
     numbers.col = r.col;
     const LedgerResult byNumber = books().ledger(numbers);
     EXPECT_EQ(byNumber.rows.size(), 2);
@@ -255,29 +254,29 @@ TEST_F(BooksTest, LedgerRunsOneBalanceOverTheRangeAndEveryLineCounts)
 
     // Centre and subsidiary ranges.
     ReportRange centre = wholeYear();
-    centre.markaz = {u("000001"), {}};
+    centre.markaz = {lit(u"000001"), {}};
     EXPECT_EQ(books().ledger(centre).rows.size(), 2) << "both lines of the voucher with the centre";
     ReportRange sub = wholeYear();
-    sub.col = {u("101"), {}};
-    sub.moeen = {u("0002"), u("0002")};
+    sub.col = {lit(u"101"), {}};
+    sub.moeen = {lit(u"0002"), lit(u"0002")};
     EXPECT_EQ(books().ledger(sub).period.debit, 200);
 }
 
 TEST_F(BooksTest, LedgerBalancesFollowTheRowsAndDescriptionsFollowTheOptions)
 {
-    saved({line("301", 100, 0, u("000009")), line("201", 0, 100)}, "1403/01/10");
+    saved({line("301", 100, 0, lit(u"000009")), line("201", 0, 100)}, "1403/01/10");
     saved({line("301", 50, 0), line("201", 0, 50)}, "1403/01/11");
     saved({line("101", 200, 0), line("301", 0, 200)}, "1403/01/12");
     ReportRange r = wholeYear();
-    r.col = {u("301"), {}};
-    EXPECT_EQ(balances(books().ledger(r)), (QStringList{u("100بد"), u("150بد"), u("50بس")}));
+    r.col = {lit(u"301"), {}};
+    EXPECT_EQ(balances(books().ledger(r)), (QStringList{lit(u"100بد"), lit(u"150بد"), lit(u"50بس")}));
 
     LedgerOptions typed;
-    typed.description = u("طبق اسناد پيوست");
-    EXPECT_EQ(books().ledger(r, typed).rows[1].description, u("طبق اسناد پيوست"));
+    typed.description = lit(u"طبق اسناد پيوست");
+    EXPECT_EQ(books().ledger(r, typed).rows[1].description, lit(u"طبق اسناد پيوست"));
     LedgerOptions etf;
     etf.appendEtf = true;
-    EXPECT_EQ(books().ledger(r, etf).rows[0].description, u("شرح  000009"));
+    EXPECT_EQ(books().ledger(r, etf).rows[0].description, lit(u"شرح  000009"));
 }
 
 TEST_F(BooksTest, JournalSumsEachGeneralAccountPerSideOfEachVoucher)
@@ -291,23 +290,23 @@ TEST_F(BooksTest, JournalSumsEachGeneralAccountPerSideOfEachVoucher)
     ASSERT_GE(j.rows.size(), 2);
     const JournalRow &debit = j.rows[j.rows.size() - 2];
     EXPECT_TRUE(debit.firstOfVoucher);
-    EXPECT_EQ(debit.col, u("101"));
+    EXPECT_EQ(debit.col, lit(u"101"));
     EXPECT_EQ(debit.debit, 100);
     EXPECT_TRUE(debit.debitSide);
-    EXPECT_EQ(debit.date, u("05/01"));
-    EXPECT_EQ(debit.colName, u("حساب 101"));
+    EXPECT_EQ(debit.date, lit(u"05/01"));
+    EXPECT_EQ(debit.colName, lit(u"حساب 101"));
     EXPECT_FALSE(j.rows.last().debitSide);
     EXPECT_EQ(j.rows.size(), 10);
     // A posted voucher carries its final number in the mixed journal.
-    EXPECT_EQ(j.rows[0].number, u("1"));
+    EXPECT_EQ(j.rows[0].number, lit(u"1"));
 
     ReportRange finals = wholeYear(VoucherKind::Final);
     finals.by = RangeBy::Number;
-    finals.from = u("2");
-    finals.to = u("2");
+    finals.from = lit(u"2");
+    finals.to = lit(u"2");
     const JournalResult second = books().journal(finals);
     EXPECT_EQ(second.total.debit, 300);
-    EXPECT_EQ(second.firstDate, u("1403/02/01"));
+    EXPECT_EQ(second.firstDate, lit(u"1403/02/01"));
 }
 
 // The journal's layout reads its rows as the pages need them: its pages
@@ -322,19 +321,19 @@ TEST_F(BooksTest, TheJournalLaidOutAsItReadsPrintsWhatTheWholeJournalHolds)
     postUpTo(60);
     // An imported voucher whose debit lines also carry credits: two rows of
     // it hold both sums, the first showing its debit, the second its credit.
-    mainDb().insert(u("AccMaster"), {{u("YearWork"), kYear}, {u("NumberSanad"), 121}, {u("DateSanad"), u("1403/12/20")},
-                                     {u("DescriptionSanad"), u("وارد شده")}, {u("NoeSabt"), u("موقت")}});
+    mainDb().insert(lit(u"AccMaster"), {{lit(u"YearWork"), kYear}, {lit(u"NumberSanad"), 121}, {lit(u"DateSanad"), lit(u"1403/12/20")},
+                                     {lit(u"DescriptionSanad"), lit(u"وارد شده")}, {lit(u"NoeSabt"), lit(u"موقت")}});
     int radif = 0;
     for (const auto &[col, debit, credit] : {std::tuple{"101", 70.0, 30.0}, std::tuple{"301", 15.0, 5.0}, std::tuple{"201", 0.0, 50.0}})
-        mainDb().insert(u("AccSubMaster"), {{u("YearWork"), kYear}, {u("R_NumberSanad"), 121}, {u("NumberRadif"), ++radif},
-                                            {u("CodeColSanad"), u(col)}, {u("CodeMoeenSanad"), u("0001")}, {u("CodeTafsiliSanad"), u("000000")},
-                                            {u("Bedehkar"), debit}, {u("Bestankar"), credit}, {u("TypeData"), credit == 50.0 ? 0 : 1},
-                                            {u("DateAsnad"), u("1403/12/20")}, {u("FlagGhatee"), 0}});
+        mainDb().insert(lit(u"AccSubMaster"), {{lit(u"YearWork"), kYear}, {lit(u"R_NumberSanad"), 121}, {lit(u"NumberRadif"), ++radif},
+                                            {lit(u"CodeColSanad"), QString::fromUtf8(col)}, {lit(u"CodeMoeenSanad"), lit(u"0001")}, {lit(u"CodeTafsiliSanad"), lit(u"000000")},
+                                            {lit(u"Bedehkar"), debit}, {lit(u"Bestankar"), credit}, {lit(u"TypeData"), credit == 50.0 ? 0 : 1},
+                                            {lit(u"DateAsnad"), lit(u"1403/12/20")}, {lit(u"FlagGhatee"), 0}});
 
     ReportRange numbers = wholeYear(VoucherKind::Temporary);
     numbers.by = RangeBy::Number;
-    numbers.from = u("70");
-    numbers.to = u("121");
+    numbers.from = lit(u"70");
+    numbers.to = lit(u"121");
     for (const ReportRange &range : {wholeYear(), wholeYear(VoucherKind::Final), numbers}) {
         SCOPED_TRACE(int(range.kind));
         const JournalResult whole = books().journal(range);
@@ -344,8 +343,8 @@ TEST_F(BooksTest, TheJournalLaidOutAsItReadsPrintsWhatTheWholeJournalHolds)
                 voucherNumbers << r.number;
             cols << r.col;
             names << r.colName;
-            debits << (r.showDebit ? report::formatNumber(r.debit, u("###,#")) : QString());
-            credits << (r.showCredit ? report::formatNumber(r.credit, u("###,#")) : QString());
+            debits << (r.showDebit ? report::formatNumber(r.debit, lit(u"###,#")) : QString());
+            credits << (r.showCredit ? report::formatNumber(r.credit, lit(u"###,#")) : QString());
         }
 
         BookRequest request;
@@ -356,36 +355,36 @@ TEST_F(BooksTest, TheJournalLaidOutAsItReadsPrintsWhatTheWholeJournalHolds)
         const report::Document d = report::run(*out.layout);
         EXPECT_GT(d.pageCount(), 2);
         // Each voucher's number once, and again atop a page its lines run onto.
-        QStringList printedNumbers = d.texts(u("txtSanadNumber"));
+        QStringList printedNumbers = d.texts(lit(u"txtSanadNumber"));
         printedNumbers.erase(std::unique(printedNumbers.begin(), printedNumbers.end()), printedNumbers.end());
         EXPECT_EQ(printedNumbers, voucherNumbers);
         for (int p = 1; p < d.pageCount(); ++p) {
             double firstLine = 1e12, firstNumber = 1e12;
             for (const report::Item &item : d.pages[p].items) {
-                if (item.control == u("txtCodeCol"))
+                if (item.control == lit(u"txtCodeCol"))
                     firstLine = std::min(firstLine, item.rect.top());
-                if (item.control == u("txtSanadNumber"))
+                if (item.control == lit(u"txtSanadNumber"))
                     firstNumber = std::min(firstNumber, item.rect.top());
             }
             if (firstLine < 1e12)
                 EXPECT_LT(firstNumber, firstLine) << "page " << p + 1 << " starts with lines of a voucher whose number is not there";
         }
-        EXPECT_EQ(d.texts(u("txtCodeCol")), cols);
-        EXPECT_EQ(d.texts(u("txtDecCol")), names);
-        EXPECT_EQ(d.texts(u("txtBedehkar")), debits);
-        EXPECT_EQ(d.texts(u("txtBestankar")), credits);
-        EXPECT_EQ(d.text(u("txtSubTotalBed")), report::formatNumber(whole.total.debit, u("#,##0")));
-        EXPECT_EQ(d.text(u("txtSubTotalBes")), report::formatNumber(whole.total.credit, u("#,##0")));
-        ASSERT_EQ(d.items(u("txtSubTotalBed")).size(), 1);
-        EXPECT_EQ(d.items(u("txtSubTotalBed"))[0]->value.toDouble(), whole.total.debit);
-        EXPECT_EQ(d.texts(u("Field32")).value(0), QString::number(d.pageCount()));
+        EXPECT_EQ(d.texts(lit(u"txtCodeCol")), cols);
+        EXPECT_EQ(d.texts(lit(u"txtDecCol")), names);
+        EXPECT_EQ(d.texts(lit(u"txtBedehkar")), debits);
+        EXPECT_EQ(d.texts(lit(u"txtBestankar")), credits);
+        EXPECT_EQ(d.text(lit(u"txtSubTotalBed")), report::formatNumber(whole.total.debit, lit(u"#,##0")));
+        EXPECT_EQ(d.text(lit(u"txtSubTotalBes")), report::formatNumber(whole.total.credit, lit(u"#,##0")));
+        ASSERT_EQ(d.items(lit(u"txtSubTotalBed")).size(), 1);
+        EXPECT_EQ(d.items(lit(u"txtSubTotalBed"))[0]->value.toDouble(), whole.total.debit);
+        EXPECT_EQ(d.texts(lit(u"Field32")).value(0), QString::number(d.pageCount()));
     }
     EXPECT_TRUE(books().journal(numbers).rows.last().showCredit);
 
     // Saved as a sheet, the signatures stand under the last row, not between
     // the rows of the voucher that ran over the first page.
-    if (mainDb().execAffected(u("UPDATE ComEmza SET Title1 = ? WHERE Application = ? AND Type = 5"), {u("تنظيم كننده"), u("Account")}) == 0)
-        mainDb().insert(u("ComEmza"), {{u("Application"), u("Account")}, {u("Type"), 5}, {u("YearWork"), kYear}, {u("Title1"), u("تنظيم كننده")}});
+    if (mainDb().execAffected(lit(u"UPDATE ComEmza SET Title1 = ? WHERE Application = ? AND Type = 5"), {lit(u"تنظيم كننده"), lit(u"Account")}) == 0)
+        mainDb().insert(lit(u"ComEmza"), {{lit(u"Application"), lit(u"Account")}, {lit(u"Type"), 5}, {lit(u"YearWork"), kYear}, {lit(u"Title1"), lit(u"تنظيم كننده")}});
     BookRequest signedRequest;
     signedRequest.book = Book::Journal;
     signedRequest.range = wholeYear();
@@ -393,19 +392,19 @@ TEST_F(BooksTest, TheJournalLaidOutAsItReadsPrintsWhatTheWholeJournalHolds)
     ASSERT_TRUE(signedBook.layout);
     const report::Document signedJournal = report::run(*signedBook.layout);
     QTemporaryDir dir;
-    const QString file = dir.filePath(u("journal.xlsx"));
+    const QString file = dir.filePath(lit(u"journal.xlsx"));
     report::exportXlsx(signedJournal, file);
-    const QString sheet = QString::fromUtf8(archive::zipEntry(file, u("xl/worksheets/sheet1.xml")));
-    const QString strings = QString::fromUtf8(archive::zipEntry(file, u("xl/sharedStrings.xml")));
-    const qsizetype title = strings.indexOf(u("<t>تنظيم كننده</t>"));
+    const QString sheet = QString::fromUtf8(archive::zipEntry(file, lit(u"xl/worksheets/sheet1.xml")));
+    const QString strings = QString::fromUtf8(archive::zipEntry(file, lit(u"xl/sharedStrings.xml")));
+    const qsizetype title = strings.indexOf(lit(u"<t>تنظيم كننده</t>"));
     ASSERT_GE(title, 0);
-    const int titleIndex = int(strings.left(title).count(u("<si>"))) - 1;
-    const QRegularExpression cell(u("<c r=\"[A-Z]+(\\d+)\"[^>]*><v>([^<]*)</v>"));
+    const int titleIndex = int(strings.left(title).count(lit(u"<si>"))) - 1;
+    const QRegularExpression cell(lit(u"<c r=\"[A-Z]+(\\d+)\"[^>]*><v>([^<]*)</v>"));
     int titleRow = -1, lastRow = -1;
     for (auto m = cell.globalMatch(sheet); m.hasNext();) {
         const auto c = m.next();
         const int rowNumber = c.captured(1).toInt();
-        const bool text = c.captured(0).contains(u("t=\"s\""));
+        const bool text = c.captured(0).contains(lit(u"t=\"s\""));
         if (text && c.captured(2).toInt() == titleIndex)
             titleRow = rowNumber;
         else if (!text) // the voucher numbers, amounts and totals
@@ -416,7 +415,7 @@ TEST_F(BooksTest, TheJournalLaidOutAsItReadsPrintsWhatTheWholeJournalHolds)
 
     // A range without lines is refused before any layout.
     ReportRange empty = wholeYear();
-    empty.from = u("1403/12/25");
+    empty.from = lit(u"1403/12/25");
     BookRequest request;
     request.book = Book::Journal;
     request.range = empty;
@@ -433,16 +432,16 @@ TEST_F(BooksTest, TrialBalanceAtThreeLevelsMatchesTheHandFigures)
     QMap<QString, QPair<double, double>> byCol;
     for (const TrialRow &r : col.rows)
         byCol[r.col] = {r.amounts.debit, r.amounts.credit};
-    EXPECT_EQ(byCol.value(u("101")), qMakePair(1700.0, 300.0));
-    EXPECT_EQ(byCol.value(u("201")), qMakePair(0.0, 1000.0));
-    EXPECT_EQ(byCol.value(u("401")), qMakePair(0.0, 700.0));
-    EXPECT_EQ(byCol.value(u("501")), qMakePair(300.0, 0.0));
+    EXPECT_EQ(byCol.value(lit(u"101")), qMakePair(1700.0, 300.0));
+    EXPECT_EQ(byCol.value(lit(u"201")), qMakePair(0.0, 1000.0));
+    EXPECT_EQ(byCol.value(lit(u"401")), qMakePair(0.0, 700.0));
+    EXPECT_EQ(byCol.value(lit(u"501")), qMakePair(300.0, 0.0));
     EXPECT_EQ(col.total.debit, 2000);
     EXPECT_EQ(col.total.credit, 2000);
     EXPECT_EQ(col.debitBalances, 1700);
     EXPECT_EQ(col.creditBalances, 1700);
     EXPECT_EQ(col.rows[0].rank, 1);
-    EXPECT_EQ(col.rows[0].name, u("حساب 101"));
+    EXPECT_EQ(col.rows[0].name, lit(u"حساب 101"));
 
     o.level = Level::Moeen;
     const TrialBalance moeen = books().trialBalance(wholeYear(), o);
@@ -462,9 +461,9 @@ TEST_F(BooksTest, TrialBalanceAtThreeLevelsMatchesTheHandFigures)
     EXPECT_EQ(tafsili.total.debit, 2000);
     bool sawCashBox = false;
     for (const TrialRow &r : tafsili.rows)
-        if (r.level == Level::Tafsili && r.tafsili == u("000001")) {
+        if (r.level == Level::Tafsili && r.tafsili == lit(u"000001")) {
             sawCashBox = true;
-            EXPECT_EQ(r.name, u("صندوق"));
+            EXPECT_EQ(r.name, lit(u"صندوق"));
             EXPECT_EQ(r.amounts.debit, 1000);
             EXPECT_EQ(r.amounts.credit, 300);
         }
@@ -472,7 +471,7 @@ TEST_F(BooksTest, TrialBalanceAtThreeLevelsMatchesTheHandFigures)
 
     // The centre range limits the totals themselves.
     ReportRange centre = wholeYear();
-    centre.markaz = {u("000001"), {}};
+    centre.markaz = {lit(u"000001"), {}};
     o.level = Level::Col;
     EXPECT_EQ(books().trialBalance(centre, o).total.debit, 500);
 }
@@ -482,7 +481,7 @@ TEST_F(BooksTest, HeadingsOfADeeperLevelCarryTheRowsOfTheLevelAbove)
     textbook();
     saved({at(line("777", 40, 0), "0009", "000003"), at(line("101", 0, 40), "0002", "000002")}, "1403/05/01");
     ReportRange centre = wholeYear();
-    centre.markaz = {u("000001"), {}};
+    centre.markaz = {lit(u"000001"), {}};
     struct Case {
         const char *name;
         ReportRange range;
@@ -493,8 +492,8 @@ TEST_F(BooksTest, HeadingsOfADeeperLevelCarryTheRowsOfTheLevelAbove)
                           {"one centre, detail", centre, Level::Tafsili},
                           {"final only, detail", wholeYear(VoucherKind::Final), Level::Tafsili}};
     auto text = [](const TrialRow &r) {
-        return r.col + u("/") + r.moeen + u("/") + r.tafsili + u(" ") + QString::number(r.amounts.debit) + u(":") +
-               QString::number(r.amounts.credit) + u(" ") + r.name + (r.named ? u("") : u("?"));
+        return r.col + lit(u"/") + r.moeen + lit(u"/") + r.tafsili + lit(u" ") + QString::number(r.amounts.debit) + lit(u":") +
+               QString::number(r.amounts.credit) + lit(u" ") + r.name + (r.named ? lit(u"") : lit(u"?"));
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -519,9 +518,9 @@ TEST_F(BooksTest, HeadingsOfADeeperLevelCarryTheRowsOfTheLevelAbove)
     o.level = Level::Tafsili;
     QStringList unnamed;
     for (const TrialRow &r : books().trialBalance(wholeYear(), o).rows)
-        if (r.col == u("777"))
+        if (r.col == lit(u"777"))
             unnamed << text(r);
-    EXPECT_EQ(unnamed, (QStringList{u("777// 40:0 ?"), u("777/0009/ 40:0 ?"), u("777/0009/000003 40:0 ?")}));
+    EXPECT_EQ(unnamed, (QStringList{lit(u"777// 40:0 ?"), lit(u"777/0009/ 40:0 ?"), lit(u"777/0009/000003 40:0 ?")}));
 }
 
 TEST_F(BooksTest, ZeroRowsHideAndUnnamedAccountsStillCount)
@@ -535,8 +534,8 @@ TEST_F(BooksTest, ZeroRowsHideAndUnnamedAccountsStillCount)
     QStringList shown;
     for (const TrialRow &r : t.rows)
         if (r.visible)
-            shown << r.col + QLatin1Char(':') + QString::number(r.rank) + (r.named ? u("") : u("?"));
-    EXPECT_EQ(shown, (QStringList{u("201:1"), u("777:3?")})) << "301 is level and hidden; its number is skipped";
+            shown << r.col + QLatin1Char(':') + QString::number(r.rank) + (r.named ? lit(u"") : lit(u"?"));
+    EXPECT_EQ(shown, (QStringList{lit(u"201:1"), lit(u"777:3?")})) << "301 is level and hidden; its number is skipped";
     EXPECT_EQ(t.total.debit, 2050);
     EXPECT_EQ(t.total.credit, 2050) << "a level account leaves both sides alike";
 }
@@ -544,18 +543,18 @@ TEST_F(BooksTest, ZeroRowsHideAndUnnamedAccountsStillCount)
 TEST_F(BooksTest, TwoYearsWithEqualNumbersNeverMix)
 {
     textbook();
-    mainDb().insert(u("AccMaster"), {{u("YearWork"), kYear + 1}, {u("NumberSanad"), 1}, {u("DateSanad"), u("1404/01/05")},
-                                     {u("NoeSabt"), u("موقت")}});
-    mainDb().insert(u("AccSubMaster"), {{u("YearWork"), kYear + 1}, {u("R_NumberSanad"), 1}, {u("NumberRadif"), 1},
-                                        {u("CodeColSanad"), u("101")}, {u("CodeMoeenSanad"), u("0001")},
-                                        {u("CodeTafsiliSanad"), u("000000")}, {u("Bedehkar"), 999.0}, {u("Bestankar"), 0.0},
-                                        {u("TypeData"), 1}, {u("DateAsnad"), u("1403/01/05")}, {u("FlagGhatee"), 0}});
+    mainDb().insert(lit(u"AccMaster"), {{lit(u"YearWork"), kYear + 1}, {lit(u"NumberSanad"), 1}, {lit(u"DateSanad"), lit(u"1404/01/05")},
+                                     {lit(u"NoeSabt"), lit(u"موقت")}});
+    mainDb().insert(lit(u"AccSubMaster"), {{lit(u"YearWork"), kYear + 1}, {lit(u"R_NumberSanad"), 1}, {lit(u"NumberRadif"), 1},
+                                        {lit(u"CodeColSanad"), lit(u"101")}, {lit(u"CodeMoeenSanad"), lit(u"0001")},
+                                        {lit(u"CodeTafsiliSanad"), lit(u"000000")}, {lit(u"Bedehkar"), 999.0}, {lit(u"Bestankar"), 0.0},
+                                        {lit(u"TypeData"), 1}, {lit(u"DateAsnad"), lit(u"1403/01/05")}, {lit(u"FlagGhatee"), 0}});
     ReportRange r = wholeYear();
-    r.col = {u("101"), {}};
+    r.col = {lit(u"101"), {}};
     EXPECT_EQ(books().ledger(r).period.debit, 1700);
     ReportRange numbers = wholeYear(VoucherKind::Temporary);
     numbers.by = RangeBy::Number;
-    numbers.from = numbers.to = u("1");
+    numbers.from = numbers.to = lit(u"1");
     EXPECT_EQ(books().journal(numbers).total.debit, 0) << "voucher 1 of this year is posted";
     EXPECT_EQ(books().trialBalance(wholeYear(), {}).total.debit, 2000);
 }
@@ -578,11 +577,11 @@ TEST_F(BooksTest, FinalTrialBalanceEqualsTheYearlyBalancesAfterRandomPostingAndR
     QMap<QString, double> fromBook;
     for (const TrialRow &r : books().trialBalance(wholeYear(VoucherKind::Final), o).rows)
         if (r.counted)
-            fromBook[r.col + r.moeen + (r.tafsili == u("000000") ? QString() : r.tafsili)] += r.amounts.debit - r.amounts.credit;
+            fromBook[r.col + r.moeen + (r.tafsili == lit(u"000000") ? QString() : r.tafsili)] += r.amounts.debit - r.amounts.credit;
     QMap<QString, double> stored;
     for (const QSqlRecord &q : mainDb().rows(
-             u("SELECT CodeColForBedAndBes, CodeMoeenForBedAndBes, CodeTafsiliForBedAndBes, MablaghBedAndBes, MahiyatMablagh "
-               "FROM AccBedAndBesMaster WHERE YearWork = ?"),
+             lit(u"SELECT CodeColForBedAndBes, CodeMoeenForBedAndBes, CodeTafsiliForBedAndBes, MablaghBedAndBes, MahiyatMablagh "
+                  u"FROM AccBedAndBesMaster WHERE YearWork = ?"),
              {kYear}))
         stored[q.value(0).toString() + q.value(1).toString() + q.value(2).toString()] +=
             q.value(4).toInt() == 2 ? -q.value(3).toDouble() : q.value(3).toDouble();
@@ -610,71 +609,71 @@ TEST_F(BooksTest, RangeFormOpensEachBookInAPreviewAndStaysOpen)
 {
     textbook();
     report::RecordingViewer viewer;
-    auto trial = openScreen<FrmSelectRep>("FrmSelectRep", session, {{u("RequestCode"), 14}, {u("IsJournalReport"), 0}});
+    auto trial = openScreen<FrmSelectRep>("FrmSelectRep", session, {{lit(u"RequestCode"), 14}, {lit(u"IsJournalReport"), 0}});
     ASSERT_TRUE(trial);
-    EXPECT_EQ(trial->windowTitle(), u("انتخاب محدوده گزارش"));
-    EXPECT_EQ(trial->txtAzDate->text(), u("1403/01/01"));
-    EXPECT_EQ(trial->txtTaDate->text(), u("1403/12/30"));
+    EXPECT_EQ(trial->windowTitle(), lit(u"انتخاب محدوده گزارش"));
+    EXPECT_EQ(trial->txtAzDate->text(), lit(u"1403/01/01"));
+    EXPECT_EQ(trial->txtTaDate->text(), lit(u"1403/12/30"));
     EXPECT_TRUE(trial->optMovaghat->isChecked());
     EXPECT_FALSE(trial->cmbAzNumber->isEnabled());
     trial->chooseKind(VoucherKind::Both);
     trial->cmdSabt_Click();
     ASSERT_EQ(viewer.shown.size(), 1);
-    EXPECT_EQ(viewer.shown[0].texts(u("txtSubTotalBed")), QStringList{u("2,000")});
-    EXPECT_EQ(viewer.shown[0].texts(u("txtSubTotalBes")), QStringList{u("2,000")});
-    EXPECT_EQ(viewer.shown[0].texts(u("lblNameRep")).value(0), u("تراز آزمايشي در سطح كل") + texts::kIncludesBoth);
+    EXPECT_EQ(viewer.shown[0].texts(lit(u"txtSubTotalBed")), QStringList{lit(u"2,000")});
+    EXPECT_EQ(viewer.shown[0].texts(lit(u"txtSubTotalBes")), QStringList{lit(u"2,000")});
+    EXPECT_EQ(viewer.shown[0].texts(lit(u"lblNameRep")).value(0), lit(u"تراز آزمايشي در سطح كل") + texts::kIncludesBoth);
     // The form keeps its values: a second run right away.
     trial->cmdSabt_Click();
     EXPECT_EQ(viewer.shown.size(), 2);
 
     // A reversed range is refused and opens nothing.
-    trial->txtAzDate->setText(u("1403/05/01"));
-    trial->txtTaDate->setText(u("1403/04/30"));
+    trial->txtAzDate->setText(lit(u"1403/05/01"));
+    trial->txtTaDate->setText(lit(u"1403/04/30"));
     trial->cmdSabt_Click();
     EXPECT_EQ(messages.lastText(), texts::kDatesOrder);
     EXPECT_EQ(viewer.shown.size(), 2);
     // A range with nothing in it says so and opens nothing.
-    trial->txtAzDate->setText(u("1403/10/01"));
-    trial->txtTaDate->setText(u("1403/10/30"));
+    trial->txtAzDate->setText(lit(u"1403/10/01"));
+    trial->txtTaDate->setText(lit(u"1403/10/30"));
     trial->cmdSabt_Click();
     EXPECT_EQ(messages.lastText(), texts::kNoData);
     EXPECT_EQ(viewer.shown.size(), 2);
 
-    auto journal = openScreen<FrmSelectRep>("FrmSelectRep", session, {{u("RequestCode"), 14}, {u("IsJournalReport"), -1}});
+    auto journal = openScreen<FrmSelectRep>("FrmSelectRep", session, {{lit(u"RequestCode"), 14}, {lit(u"IsJournalReport"), -1}});
     ASSERT_TRUE(journal);
-    EXPECT_EQ(journal->windowTitle(), u("انتخاب محدوده گزارش(دفتر روزنامه)"));
+    EXPECT_EQ(journal->windowTitle(), lit(u"انتخاب محدوده گزارش(دفتر روزنامه)"));
     EXPECT_FALSE(journal->optMoeen->isEnabled());
     journal->chooseKind(VoucherKind::Both);
     journal->cmdSabt_Click();
     ASSERT_EQ(viewer.shown.size(), 3);
-    EXPECT_EQ(viewer.shown[2].texts(u("txtSubTotalBed")), QStringList{u("2,000")});
+    EXPECT_EQ(viewer.shown[2].texts(lit(u"txtSubTotalBed")), QStringList{lit(u"2,000")});
 
     // The menu hands a mode of one value over as that value alone.
     std::unique_ptr<FrmSelectRep> ledger(
-        dynamic_cast<FrmSelectRep *>(ui::ScreenRegistry::instance().create(u("FrmSelectRep"), session, nullptr, QVariant(21))));
+        dynamic_cast<FrmSelectRep *>(ui::ScreenRegistry::instance().create(lit(u"FrmSelectRep"), session, nullptr, QVariant(21))));
     ASSERT_TRUE(ledger);
     EXPECT_EQ(ledger->book(), Book::Ledger);
-    EXPECT_EQ(ledger->windowTitle(), u("انتخاب محدوده گزارش(دفاتر)"));
+    EXPECT_EQ(ledger->windowTitle(), lit(u"انتخاب محدوده گزارش(دفاتر)"));
     ledger->chooseKind(VoucherKind::Both);
-    ledger->cmbCol->setEditText(u("101"));
+    ledger->cmbCol->setEditText(lit(u"101"));
     ASSERT_TRUE(ledger->checkCodeBox(ledger->cmbCol));
-    EXPECT_EQ(ledger->lblDescCode->text(), u("حساب 101"));
+    EXPECT_EQ(ledger->lblDescCode->text(), lit(u"حساب 101"));
     ledger->cmdSabt_Click();
     ASSERT_EQ(viewer.shown.size(), 4);
-    EXPECT_EQ(viewer.shown[3].texts(u("txtBaghi")), (QStringList{u("1,000"), u("700"), u("1,200"), u("1,400")}));
-    EXPECT_EQ(viewer.shown[3].texts(u("lblDescSanad")).value(0), texts::kLedgerCol + texts::kIncludesBoth);
+    EXPECT_EQ(viewer.shown[3].texts(lit(u"txtBaghi")), (QStringList{lit(u"1,000"), lit(u"700"), lit(u"1,200"), lit(u"1,400")}));
+    EXPECT_EQ(viewer.shown[3].texts(lit(u"lblDescSanad")).value(0), texts::kLedgerCol + texts::kIncludesBoth);
 
     // A from date typed short runs from that day, not from the year's end.
-    ledger->txtAzDate->setText(u("1403/2/1"));
+    ledger->txtAzDate->setText(lit(u"1403/2/1"));
     ledger->cmdSabt_Click();
     ASSERT_EQ(viewer.shown.size(), 5);
-    EXPECT_EQ(ledger->txtAzDate->text(), u("1403/02/01"));
-    EXPECT_EQ(viewer.shown[4].texts(u("txtBaghi")).size(), 3) << "the lines from 1403/02/01 on";
+    EXPECT_EQ(ledger->txtAzDate->text(), lit(u"1403/02/01"));
+    EXPECT_EQ(viewer.shown[4].texts(lit(u"txtBaghi")).size(), 3) << "the lines from 1403/02/01 on";
 
     // The proposed end of a year that is not a leap year is its real last day.
-    session.fiscalYear = u("1405");
+    session.fiscalYear = lit(u"1405");
     FrmSelectRep later(session, 21, false, Opener::MainWindow);
-    EXPECT_EQ(later.txtTaDate->text(), u("1405/12/29"));
+    EXPECT_EQ(later.txtTaDate->text(), lit(u"1405/12/29"));
 
     // Every book reads as paper: the trial balance's and the journal's columns
     // add up to their totals.
@@ -682,7 +681,7 @@ TEST_F(BooksTest, RangeFormOpensEachBookInAPreviewAndStaysOpen)
         SCOPED_TRACE(i);
         report::PaperRules rules;
         if (i < 3)
-            rules.sums = {{u("txtSubTotalBed"), {u("txtBedehkar")}}};
+            rules.sums = {{lit(u"txtSubTotalBed"), {lit(u"txtBedehkar")}}};
         tarvelo::fixture::expectReadsOnPaper(viewer.shown[i], rules);
     }
 }
@@ -698,7 +697,7 @@ TEST_F(BooksTest, BooksGoToTheSpreadsheetWithNumbersAsNumbers)
     trial.cmdSabt_Click();
     FrmSelectRep ledger(session, 21, false, Opener::MainWindow);
     ledger.chooseKind(VoucherKind::Both);
-    ledger.cmbCol->setEditText(u("101"));
+    ledger.cmbCol->setEditText(lit(u"101"));
     ASSERT_TRUE(ledger.checkCodeBox(ledger.cmbCol));
     ledger.cmdSabt_Click();
     ASSERT_EQ(viewer.shown.size(), 2);
@@ -707,14 +706,14 @@ TEST_F(BooksTest, BooksGoToTheSpreadsheetWithNumbersAsNumbers)
         SCOPED_TRACE(i);
         const QString file = dir.filePath(QStringLiteral("book%1.xlsx").arg(i));
         report::exportXlsx(viewer.shown[i], file);
-        const QString strings = QString::fromUtf8(archive::zipEntry(file, u("xl/sharedStrings.xml")));
+        const QString strings = QString::fromUtf8(archive::zipEntry(file, lit(u"xl/sharedStrings.xml")));
         // No cell holds an amount as text, a zero included.
-        for (const QString &text : QStringList{u("<t>0</t>"), u("<t>1,000</t>"), u("<t>2,000</t>")})
+        for (const QString &text : QStringList{lit(u"<t>0</t>"), lit(u"<t>1,000</t>"), lit(u"<t>2,000</t>")})
             EXPECT_FALSE(strings.contains(text)) << text.toStdString();
-        EXPECT_TRUE(archive::zipEntry(file, u("xl/worksheets/sheet1.xml")).contains("<v>0</v>"));
+        EXPECT_TRUE(archive::zipEntry(file, lit(u"xl/worksheets/sheet1.xml")).contains("<v>0</v>"));
     }
     // The ledger's voucher numbers go as numbers.
-    for (const report::Item *number : viewer.shown[1].items(u("txtSanadNumber")))
+    for (const report::Item *number : viewer.shown[1].items(lit(u"txtSanadNumber")))
         EXPECT_EQ(number->value.typeId(), QMetaType::LongLong) << number->text.toStdString();
 }
 
@@ -722,32 +721,32 @@ TEST_F(BooksTest, CodeBoxesFillZerosAndRefuseUnknownOrLongCodes)
 {
     FrmSelectRep form(session, 21, false, Opener::MainWindow);
     form.chooseLevel(Level::Moeen);
-    form.cmbCol->setEditText(u("7"));
+    form.cmbCol->setEditText(lit(u"7"));
     EXPECT_FALSE(form.checkCodeBox(form.cmbCol));
-    EXPECT_EQ(form.cmbCol->currentText(), u("007"));
+    EXPECT_EQ(form.cmbCol->currentText(), lit(u"007"));
     EXPECT_EQ(messages.lastText(), texts::kColMissing);
-    form.cmbCol->setEditText(u("1011"));
+    form.cmbCol->setEditText(lit(u"1011"));
     EXPECT_FALSE(form.checkCodeBox(form.cmbCol));
     EXPECT_EQ(messages.lastText(), texts::kColTooLong);
-    form.cmbCol->setEditText(u("101"));
+    form.cmbCol->setEditText(lit(u"101"));
     EXPECT_TRUE(form.checkCodeBox(form.cmbCol));
     EXPECT_EQ(form.cmbMoeen->count(), 2) << "the subsidiary codes under 101";
-    form.cmbMoeen->setEditText(u("2"));
+    form.cmbMoeen->setEditText(lit(u"2"));
     EXPECT_TRUE(form.checkCodeBox(form.cmbMoeen));
-    EXPECT_EQ(form.cmbMoeen->currentText(), u("0002"));
-    EXPECT_EQ(form.lblDescCode->text(), u("حساب 101 -- معين 1010002"));
+    EXPECT_EQ(form.cmbMoeen->currentText(), lit(u"0002"));
+    EXPECT_EQ(form.lblDescCode->text(), lit(u"حساب 101 -- معين 1010002"));
     // Only the level's boxes enter the range.
-    form.cmbColTa->setEditText(u("999"));
+    form.cmbColTa->setEditText(lit(u"999"));
     const BookRequest r = form.request();
-    EXPECT_EQ(r.range.col.from, u("101"));
+    EXPECT_EQ(r.range.col.from, lit(u"101"));
     EXPECT_TRUE(r.range.col.to.isEmpty());
-    EXPECT_EQ(r.range.moeen.from, u("0002"));
+    EXPECT_EQ(r.range.moeen.from, lit(u"0002"));
     EXPECT_EQ(r.range.year, kYear);
     // A number range leaves the dates out entirely.
     form.chooseRangeBy(RangeBy::Number);
-    form.cmbAzNumber->setEditText(u("1"));
-    form.cmbTaNumber->setEditText(u("2"));
-    EXPECT_EQ(form.request().range.from, u("1"));
+    form.cmbAzNumber->setEditText(lit(u"1"));
+    form.cmbTaNumber->setEditText(lit(u"2"));
+    EXPECT_EQ(form.request().range.from, lit(u"1"));
 }
 
 // The ledger's heading: from-centre and from-floating code on the code line,
@@ -758,16 +757,16 @@ TEST_F(BooksTest, TheLedgerPrintsEachEndOfTheCentreRangeOnItsOwnLine)
     BookRequest r;
     r.book = Book::Ledger;
     r.range = wholeYear();
-    r.range.markaz = {u("000001"), u("000009")};
-    r.fromCentreName = u("آشپزخانه");
-    r.toCentreName = u("سالن");
+    r.range.markaz = {lit(u"000001"), lit(u"000009")};
+    r.fromCentreName = lit(u"آشپزخانه");
+    r.toCentreName = lit(u"سالن");
     const BookOutcome out = buildBook(session, r);
     ASSERT_TRUE(out.layout) << out.refusal.toStdString();
     const report::Document paper = report::run(*out.layout);
-    const QString from = paper.text(u("txtMarkazAz")), to = paper.text(u("txtMarkazTa"));
-    EXPECT_TRUE(from.startsWith(texts::kFromCentre) && from.contains(u("000001 آشپزخانه"))) << from.toStdString();
+    const QString from = paper.text(lit(u"txtMarkazAz")), to = paper.text(lit(u"txtMarkazTa"));
+    EXPECT_TRUE(from.startsWith(texts::kFromCentre) && from.contains(lit(u"000001 آشپزخانه"))) << from.toStdString();
     EXPECT_FALSE(from.contains(texts::kToCentre)) << from.toStdString();
-    EXPECT_TRUE(to.startsWith(texts::kToCentre) && to.contains(u("000009 سالن"))) << to.toStdString();
+    EXPECT_TRUE(to.startsWith(texts::kToCentre) && to.contains(lit(u"000009 سالن"))) << to.toStdString();
     EXPECT_TRUE(to.contains(texts::kToFloating));
     EXPECT_FALSE(to.contains(texts::kFromCentre));
 }
@@ -789,8 +788,8 @@ TEST_F(BooksTest, VoucherListTotalsSearchAndRights)
     textbook();
     for (int i = 0; i < 10; ++i)
         saved({line("101", 10, 0), line("201", 0, 10)}, "1403/06/01");
-    mainDb().insert(u("AccMaster"), {{u("YearWork"), kYear}, {u("NumberSanad"), 99}, {u("DateSanad"), u("1403/07/01")},
-                                     {u("NoeSabt"), u("موقت")}, {u("DescriptionSanad"), u("بدون_رديف")}});
+    mainDb().insert(lit(u"AccMaster"), {{lit(u"YearWork"), kYear}, {lit(u"NumberSanad"), 99}, {lit(u"DateSanad"), lit(u"1403/07/01")},
+                                     {lit(u"NoeSabt"), lit(u"موقت")}, {lit(u"DescriptionSanad"), lit(u"بدون_رديف")}});
     using namespace voucherlist;
     const VoucherList list(mainDb(), kYear);
     ListQuery q;
@@ -800,13 +799,13 @@ TEST_F(BooksTest, VoucherListTotalsSearchAndRights)
     EXPECT_EQ(all.first().number, 3);
     EXPECT_EQ(*all.first().debit, 500);
     EXPECT_FALSE(all.last().debit) << "a voucher without lines shows no totals";
-    q.text = u("4");
+    q.text = lit(u"4");
     QList<int> found;
     for (const ListedVoucher &v : list.list(q))
         found << v.number;
     EXPECT_EQ(found, (QList<int>{4, 14}));
     q.field = SearchField::Description;
-    q.text = u("_");
+    q.text = lit(u"_");
     EXPECT_EQ(list.list(q).size(), 1) << "'_' is a letter, not a wildcard";
     q.kind = ListKind::Final;
     q.field = SearchField::Number;
@@ -825,7 +824,7 @@ TEST_F(BooksTest, VoucherListScreenOffersOnlyAllowedActionsAndAsksForAChoice)
 {
     textbook();
     session.access.setLevel(16, 3);
-    auto form = openScreen<voucherlist::FrmSelectSanad>("FrmSelectSanad", session, {{u("RequestCode"), 11}});
+    auto form = openScreen<voucherlist::FrmSelectSanad>("FrmSelectSanad", session, {{lit(u"RequestCode"), 11}});
     ASSERT_TRUE(form);
     EXPECT_EQ(form->rowCount(), 2);
     EXPECT_TRUE(form->optEdit->isEnabled());
@@ -833,10 +832,10 @@ TEST_F(BooksTest, VoucherListScreenOffersOnlyAllowedActionsAndAsksForAChoice)
     // A direct print of a range: one job per temporary voucher in it.
     textbookExtra();
     form->chooseKind(voucherlist::ListKind::Temporary);
-    print::FakePrinters printers({u("Office")}, dataDir.path(), u("Office"));
+    print::FakePrinters printers({lit(u"Office")}, dataDir.path(), lit(u"Office"));
     form->chkPrint->setChecked(true);
-    form->cmbAzNumber->setCurrentText(u("1"));
-    form->cmbTaNumber->setCurrentText(u("5"));
+    form->cmbAzNumber->setCurrentText(lit(u"1"));
+    form->cmbTaNumber->setCurrentText(lit(u"5"));
     form->cmdSabt_Click();
     EXPECT_EQ(printers.jobs().size(), 3) << "vouchers 3, 4 and 5; 1 and 2 are final";
     form->cmbAzNumber->setCurrentIndex(-1);
@@ -846,7 +845,7 @@ TEST_F(BooksTest, VoucherListScreenOffersOnlyAllowedActionsAndAsksForAChoice)
     form->GridSelectSanad->setCurrentCell(-1, -1);
     form->cmdSabt_Click();
     EXPECT_EQ(messages.lastText(), voucherlist::texts::kChooseVoucher);
-    form->txtSearch->setText(u("9"));
+    form->txtSearch->setText(lit(u"9"));
     EXPECT_EQ(messages.lastText(), voucherlist::texts::kNothingFound);
     form->chooseKind(voucherlist::ListKind::Final);
     EXPECT_EQ(form->rowCount(), 2);
@@ -859,7 +858,7 @@ TEST_F(BooksTest, VoucherListShowsEveryColumnWithoutScrollingSideways)
 {
     textbook();
     textbookExtra();
-    auto form = openScreen<voucherlist::FrmSelectSanad>("FrmSelectSanad", session, {{u("RequestCode"), 11}});
+    auto form = openScreen<voucherlist::FrmSelectSanad>("FrmSelectSanad", session, {{lit(u"RequestCode"), 11}});
     ASSERT_TRUE(form);
     form->show();
     QTableWidget *grid = form->GridSelectSanad;
@@ -883,22 +882,22 @@ TEST_F(BooksTest, VoucherListShowsEveryColumnWithoutScrollingSideways)
 TEST_F(BooksTest, VoucherListPrintoutPrintsTheListWithShadingTotalsAndRights)
 {
     const auto header = [&](int number, int balanced, const char *creator) {
-        mainDb().insert(u("AccMaster"), {{u("YearWork"), kYear}, {u("NumberSanad"), number}, {u("DateSanad"), u("1403/05/0") + QString::number(number % 10)},
-                                         {u("NoeSabt"), u("موقت")}, {u("DescriptionSanad"), u("سند ") + QString::number(number)},
-                                         {u("SanadIsMovazeneh"), balanced}, {u("UserNewSanad"), u(creator)}, {u("UserModifySanad"), u("رضا")}});
+        mainDb().insert(lit(u"AccMaster"), {{lit(u"YearWork"), kYear}, {lit(u"NumberSanad"), number}, {lit(u"DateSanad"), lit(u"1403/05/0") + QString::number(number % 10)},
+                                         {lit(u"NoeSabt"), lit(u"موقت")}, {lit(u"DescriptionSanad"), lit(u"سند ") + QString::number(number)},
+                                         {lit(u"SanadIsMovazeneh"), balanced}, {lit(u"UserNewSanad"), QString::fromUtf8(creator)}, {lit(u"UserModifySanad"), lit(u"رضا")}});
     };
     header(12, 0, "علي");
     header(13, 1, "مريم");
     header(7, 1, "مريم");
     for (const auto &[debit, credit] : {std::pair{1500000, 0}, std::pair{0, 1000000}})
-        mainDb().insert(u("AccSubMaster"), {{u("YearWork"), kYear}, {u("R_NumberSanad"), 12}, {u("CodeColSanad"), u("101")},
-                                            {u("Bedehkar"), debit}, {u("Bestankar"), credit}});
+        mainDb().insert(lit(u"AccSubMaster"), {{lit(u"YearWork"), kYear}, {lit(u"R_NumberSanad"), 12}, {lit(u"CodeColSanad"), lit(u"101")},
+                                            {lit(u"Bedehkar"), debit}, {lit(u"Bestankar"), credit}});
     using namespace voucherlist;
-    auto form = openScreen<FrmSelectSanad>("FrmSelectSanad", session, {{u("RequestCode"), 11}});
+    auto form = openScreen<FrmSelectSanad>("FrmSelectSanad", session, {{lit(u"RequestCode"), 11}});
     ASSERT_TRUE(form);
     ASSERT_TRUE(form->cmdPrint->isEnabled());
     report::RecordingViewer viewer;
-    form->txtSearch->setText(u("1"));
+    form->txtSearch->setText(lit(u"1"));
     form->chkBedBes->setChecked(true);
     form->chkDateRepOk->setChecked(true);
     form->cmdPrint->click();
@@ -906,17 +905,17 @@ TEST_F(BooksTest, VoucherListPrintoutPrintsTheListWithShadingTotalsAndRights)
     {
         const report::Document &d = viewer.shown.last();
         tarvelo::fixture::expectReadsOnPaper(d);
-        EXPECT_EQ(d.text(u("lblTitle")), voucherlist::texts::kTitleTemporary);
-        EXPECT_EQ(d.text(u("txtDateRep")), session.workingDate);
-        EXPECT_EQ(d.texts(u("txtNumber")), (QStringList{u("12"), u("13")})) << "the number search of the list, 7 left out";
-        EXPECT_EQ(d.texts(u("lblRank")), (QStringList{u("1"), u("2")}));
-        EXPECT_EQ(d.texts(u("txtUserNew")), (QStringList{u("علي"), u("مريم")}));
-        EXPECT_EQ(d.text(u("txtUserModify")), u("رضا"));
-        EXPECT_EQ(d.texts(u("lblBedehkar")), (QStringList{u("1,500,000"), QString()})) << "no lines, no totals";
-        EXPECT_EQ(d.text(u("lblBestankar")), u("1,000,000"));
+        EXPECT_EQ(d.text(lit(u"lblTitle")), voucherlist::texts::kTitleTemporary);
+        EXPECT_EQ(d.text(lit(u"txtDateRep")), session.workingDate);
+        EXPECT_EQ(d.texts(lit(u"txtNumber")), (QStringList{lit(u"12"), lit(u"13")})) << "the number search of the list, 7 left out";
+        EXPECT_EQ(d.texts(lit(u"lblRank")), (QStringList{lit(u"1"), lit(u"2")}));
+        EXPECT_EQ(d.texts(lit(u"txtUserNew")), (QStringList{lit(u"علي"), lit(u"مريم")}));
+        EXPECT_EQ(d.text(lit(u"txtUserModify")), lit(u"رضا"));
+        EXPECT_EQ(d.texts(lit(u"lblBedehkar")), (QStringList{lit(u"1,500,000"), QString()})) << "no lines, no totals";
+        EXPECT_EQ(d.text(lit(u"lblBestankar")), lit(u"1,000,000"));
         for (const char *name : {"txtNumber", "txtDesc", "txtDate", "txtUserNew", "txtUserModify", "lblRank"}) {
-            EXPECT_TRUE(d.item(u(name), 0)->opaque && d.item(u(name), 0)->backColor == QColor(0xE0, 0xE0, 0xE0)) << name;
-            EXPECT_FALSE(d.item(u(name), 1)->opaque) << name << ": the balanced voucher after it stays plain";
+            EXPECT_TRUE(d.item(QString::fromUtf8(name), 0)->opaque && d.item(QString::fromUtf8(name), 0)->backColor == QColor(0xE0, 0xE0, 0xE0)) << name;
+            EXPECT_FALSE(d.item(QString::fromUtf8(name), 1)->opaque) << name << ": the balanced voucher after it stays plain";
         }
     }
     // Only the unbalanced ones: their own title, no shading, no totals once unticked.
@@ -928,20 +927,20 @@ TEST_F(BooksTest, VoucherListPrintoutPrintsTheListWithShadingTotalsAndRights)
     {
         const report::Document &d = viewer.shown.last();
         tarvelo::fixture::expectReadsOnPaper(d);
-        EXPECT_EQ(d.text(u("lblTitle")), voucherlist::texts::kTitleUnbalanced);
-        EXPECT_EQ(d.texts(u("txtNumber")), QStringList{u("12")});
-        EXPECT_FALSE(d.item(u("txtNumber"))->opaque);
-        EXPECT_TRUE(d.text(u("lblBedehkar")).isEmpty());
-        EXPECT_TRUE(d.text(u("txtDateRep")).isEmpty());
+        EXPECT_EQ(d.text(lit(u"lblTitle")), voucherlist::texts::kTitleUnbalanced);
+        EXPECT_EQ(d.texts(lit(u"txtNumber")), QStringList{lit(u"12")});
+        EXPECT_FALSE(d.item(lit(u"txtNumber"))->opaque);
+        EXPECT_TRUE(d.text(lit(u"lblBedehkar")).isEmpty());
+        EXPECT_TRUE(d.text(lit(u"txtDateRep")).isEmpty());
     }
     // The direct-print mode prints the same list.
     form->chkPrint->setChecked(true);
     form->optAll->click();
     form->cmdPrint_Click();
     ASSERT_EQ(viewer.shown.size(), 3);
-    EXPECT_EQ(viewer.shown.last().texts(u("txtNumber")), (QStringList{u("12"), u("13")}));
+    EXPECT_EQ(viewer.shown.last().texts(lit(u"txtNumber")), (QStringList{lit(u"12"), lit(u"13")}));
 
-    form->txtSearch->setText(u("55"));
+    form->txtSearch->setText(lit(u"55"));
     form->cmdPrint_Click();
     EXPECT_EQ(viewer.shown.size(), 3);
     EXPECT_EQ(messages.lastText(), voucherlist::texts::kNoRecords);
@@ -952,11 +951,11 @@ TEST_F(BooksTest, VoucherListPrintoutPrintsTheListWithShadingTotalsAndRights)
     EXPECT_EQ(messages.lastText(), voucherlist::texts::kNoPrintRight);
 
     // A year without temporary vouchers: nothing to print, even after switching to the final list.
-    mainDb().exec(u("DELETE FROM AccMaster"));
-    auto empty = openScreen<FrmSelectSanad>("FrmSelectSanad", session, {{u("RequestCode"), 11}});
+    mainDb().exec(lit(u"DELETE FROM AccMaster"));
+    auto empty = openScreen<FrmSelectSanad>("FrmSelectSanad", session, {{lit(u"RequestCode"), 11}});
     ASSERT_TRUE(empty);
     EXPECT_FALSE(empty->cmdPrint->isEnabled());
-    mainDb().insert(u("AccGhateeMaster"), {{u("YearWork"), kYear}, {u("NumberSanadGhatee"), 1}, {u("DateSanadGhatee"), u("1403/05/01")}});
+    mainDb().insert(lit(u"AccGhateeMaster"), {{lit(u"YearWork"), kYear}, {lit(u"NumberSanadGhatee"), 1}, {lit(u"DateSanadGhatee"), lit(u"1403/05/01")}});
     empty->chooseKind(ListKind::Final);
     EXPECT_EQ(empty->rowCount(), 1);
     EXPECT_FALSE(empty->cmdPrint->isEnabled());
@@ -970,9 +969,9 @@ TEST_F(BooksTest, TurnoverSumsPerAccountOfTheYearWithHeadingsAndRefusals)
 {
     textbook();
     // Another year's line with the same codes never enters.
-    mainDb().insert(u("AccSubMaster"), {{u("YearWork"), kYear + 1}, {u("R_NumberSanad"), 1}, {u("CodeColSanad"), u("101")},
-                                        {u("CodeMoeenSanad"), u("0001")}, {u("CodeTafsiliSanad"), u("000001")},
-                                        {u("Bedehkar"), 999.0}, {u("Bestankar"), 0.0}, {u("TypeData"), 1}, {u("FlagGhatee"), 0}});
+    mainDb().insert(lit(u"AccSubMaster"), {{lit(u"YearWork"), kYear + 1}, {lit(u"R_NumberSanad"), 1}, {lit(u"CodeColSanad"), lit(u"101")},
+                                        {lit(u"CodeMoeenSanad"), lit(u"0001")}, {lit(u"CodeTafsiliSanad"), lit(u"000001")},
+                                        {lit(u"Bedehkar"), 999.0}, {lit(u"Bestankar"), 0.0}, {lit(u"TypeData"), 1}, {lit(u"FlagGhatee"), 0}});
     using namespace turnover;
     const Turnover engine(mainDb());
     TurnoverRequest r;
@@ -980,37 +979,37 @@ TEST_F(BooksTest, TurnoverSumsPerAccountOfTheYearWithHeadingsAndRefusals)
     TurnoverResult general = engine.run(r);
     ASSERT_TRUE(general.refusal.isEmpty());
     ASSERT_EQ(general.rows.size(), 4);
-    EXPECT_EQ(general.rows[0].col, u("101"));
+    EXPECT_EQ(general.rows[0].col, lit(u"101"));
     EXPECT_EQ(general.rows[0].balance(), 1400);
-    EXPECT_EQ(general.rows[0].name, u("حساب 101"));
+    EXPECT_EQ(general.rows[0].name, lit(u"حساب 101"));
 
     r.level = Level::Tafsili;
     const TurnoverResult detail = engine.run(r);
     ASSERT_EQ(detail.rows.size(), 3) << "101 heading, 101/0001 heading, 101/0001/000001";
     EXPECT_TRUE(detail.rows[0].heading);
     EXPECT_TRUE(detail.rows[1].heading);
-    EXPECT_EQ(detail.rows[2].name, u("صندوق"));
+    EXPECT_EQ(detail.rows[2].name, lit(u"صندوق"));
     EXPECT_EQ(detail.rows[2].debit, 1000);
     EXPECT_EQ(detail.rows[2].credit, 300);
 
     r.level = Level::Col;
-    r.markaz = {u("000001"), {}};
+    r.markaz = {lit(u"000001"), {}};
     const TurnoverResult centre = engine.run(r);
     ASSERT_EQ(centre.rows.size(), 2);
-    EXPECT_EQ(centre.rows[0].markaz, u("000001"));
+    EXPECT_EQ(centre.rows[0].markaz, lit(u"000001"));
     EXPECT_EQ(centre.rows[0].debit, 500);
 
     struct Case {
         std::function<void(TurnoverRequest &)> change;
         QString refusal;
     } cases[] = {
-        {[](TurnoverRequest &q) { q.joze = {u("000001"), {}}; }, turnover::texts::kCentreAndFloating},
-        {[](TurnoverRequest &q) { q.markaz = {{}, u("000001")}; }, turnover::texts::kBadCentreRange},
-        {[](TurnoverRequest &q) { q.col = {{}, u("101")}; }, turnover::texts::kBadRange},
+        {[](TurnoverRequest &q) { q.joze = {lit(u"000001"), {}}; }, turnover::texts::kCentreAndFloating},
+        {[](TurnoverRequest &q) { q.markaz = {{}, lit(u"000001")}; }, turnover::texts::kBadCentreRange},
+        {[](TurnoverRequest &q) { q.col = {{}, lit(u"101")}; }, turnover::texts::kBadRange},
         {[](TurnoverRequest &q) { q.markaz = {}; q.groupByCentre = true; }, turnover::texts::kNeedCentre},
-        {[](TurnoverRequest &q) { q.markaz = {}; q.fromDate = u("1403/01/01"); }, turnover::texts::kBadDate},
-        {[](TurnoverRequest &q) { q.markaz = {}; q.fromDate = u("1403/13/01"); q.toDate = u("1403/12/01"); }, calendar::badDateRefusal(core::texts::kFromDateBox)},
-        {[](TurnoverRequest &q) { q.markaz = {}; q.col = {u("900"), {}}; }, turnover::texts::kNothingFound},
+        {[](TurnoverRequest &q) { q.markaz = {}; q.fromDate = lit(u"1403/01/01"); }, turnover::texts::kBadDate},
+        {[](TurnoverRequest &q) { q.markaz = {}; q.fromDate = lit(u"1403/13/01"); q.toDate = lit(u"1403/12/01"); }, calendar::badDateRefusal(core::texts::kFromDateBox)},
+        {[](TurnoverRequest &q) { q.markaz = {}; q.col = {lit(u"900"), {}}; }, turnover::texts::kNothingFound},
     };
     for (const Case &c : cases) {
         TurnoverRequest q = r;
@@ -1021,17 +1020,17 @@ TEST_F(BooksTest, TurnoverSumsPerAccountOfTheYearWithHeadingsAndRefusals)
     // Dates typed short run as the same range written in full.
     TurnoverRequest typed;
     typed.year = kYear;
-    typed.fromDate = u("1403/1/1");
-    typed.toDate = u("1403/12/30");
+    typed.fromDate = lit(u"1403/1/1");
+    typed.toDate = lit(u"1403/12/30");
     EXPECT_EQ(engine.run(typed).rows.size(), 4);
 
     TurnoverRequest names;
     names.year = kYear;
     names.byDescription = true;
-    names.search = u("حساب 4");
+    names.search = lit(u"حساب 4");
     const TurnoverResult found = engine.run(names);
     ASSERT_EQ(found.rows.size(), 1);
-    EXPECT_EQ(found.rows[0].col, u("401"));
+    EXPECT_EQ(found.rows[0].col, lit(u"401"));
     EXPECT_EQ(found.rows[0].credit, 700);
     names.kind = VoucherKind::Final;
     EXPECT_EQ(engine.run(names).refusal, turnover::texts::kNothingFound) << "401 has no final lines";

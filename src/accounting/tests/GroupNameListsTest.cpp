@@ -7,6 +7,7 @@
 #include "app/definitions/FrmRizData.h"
 #include "common/db/Schema.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "common/ui/record/RecordController.h"
 
 #include <QAction>
@@ -26,7 +27,6 @@ using app::definitions::ListMode;
 
 namespace {
 
-QString u(const char16_t *text) { return QString::fromUtf16(text); }
 QString l(const char *ascii) { return QString::fromLatin1(ascii); }
 
 // The two lists of group names and what reads them.
@@ -63,7 +63,7 @@ protected:
 
 TEST_F(GroupNameListsTest, AnUpgradeKeysTheDeliveredListsAndKeepsTheirRows)
 {
-    const QStringList delivered = {u(u"هزينه ها و كسورات"), u(u"درآمدها"), u(u"درآمدها"), u(u"اداري")};
+    const QStringList delivered = {lit(u"هزينه ها و كسورات"), lit(u"درآمدها"), lit(u"درآمدها"), lit(u"اداري")};
     for (const NameList &list : kLists) {
         // The list as the delivered database had it: names only.
         mainDb().exec(l("DROP TABLE %1").arg(l(list.table)));
@@ -96,11 +96,11 @@ TEST_F(GroupNameListsTest, AnUpgradeKeysTheDeliveredListsAndKeepsTheirRows)
         const app::definitions::DefinitionLists edit(session, int(list.mode));
         const qint64 first = mainDb().scalar(l("SELECT MIN(%1) FROM %2").arg(l(list.key), l(list.table))).toLongLong();
         QStringList expected = names(list, list.key);
-        expected[0] = u(u"مالي");
+        expected[0] = lit(u"مالي");
         ASSERT_TRUE(edit.save(first, {{}, expected[0], {}, {}}).ok());
-        const app::definitions::SaveResult added = edit.save(0, {{}, u(u"شخصي"), {}, {}});
+        const app::definitions::SaveResult added = edit.save(0, {{}, lit(u"شخصي"), {}, {}});
         ASSERT_TRUE(added.ok()) << added.refusal.toStdString();
-        expected << u(u"شخصي");
+        expected << lit(u"شخصي");
         EXPECT_EQ(names(list, list.key), expected);
     }
 }
@@ -123,9 +123,9 @@ TEST_F(GroupNameListsTest, TheGroupButtonsOpenTheirListAndTheBoxReadsItAgain)
              f->SSTab1->setCurrentIndex(1);
              return std::unique_ptr<QDialog>(std::move(f));
          },
-         "Toolbar7", "cmdGroup", "cmbGroup", u(u"درآمدها")},
+         "Toolbar7", "cmdGroup", "cmbGroup", lit(u"درآمدها")},
         {"FrmAghsat", kLists[1], [&] { return std::unique_ptr<QDialog>(std::make_unique<notes::FrmAghsat>(session, 2)); }, "Toolbar2",
-         "cmdTypeNote", "TypeNote", u(u"نوع تايپ شده")},
+         "cmdTypeNote", "TypeNote", lit(u"نوع تايپ شده")},
     };
     app::definitions::registerScreens();
     for (const Screen &s : screens) {
@@ -150,15 +150,15 @@ TEST_F(GroupNameListsTest, TheGroupButtonsOpenTheirListAndTheBoxReadsItAgain)
                 return;
             openedMode = list->mode();
             list->tlbRize->press(l("New"));
-            list->txtDesc->setText(u(u"گروه تازه"));
+            list->txtDesc->setText(lit(u"گروه تازه"));
             list->tlbRize->press(l("Update"));
             list->reject();
         });
         button->click();
         EXPECT_EQ(openedMode, int(s.list.mode));
         EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
-        EXPECT_TRUE(s.list.offered(session).contains(u(u"گروه تازه")));
-        EXPECT_GE(box->findText(u(u"گروه تازه")), 0);
+        EXPECT_TRUE(s.list.offered(session).contains(lit(u"گروه تازه")));
+        EXPECT_GE(box->findText(lit(u"گروه تازه")), 0);
         EXPECT_EQ(box->currentText(), s.shown);
     }
 }

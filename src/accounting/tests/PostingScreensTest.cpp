@@ -18,6 +18,7 @@
 #include "accounting/years/FrmYear.h"
 #include "common/core/ProgramExit.h"
 #include "common/report/Engine.h"
+#include "common/text/Literal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,7 +37,6 @@ using namespace tarvelo::accounting;
 
 namespace {
 
-QString s(const char *t) { return QString::fromUtf8(t); }
 namespace pt = posting::texts;
 namespace yt = core::texts::years;
 
@@ -50,25 +50,25 @@ protected:
             const char *col, *name, *mandeh, *nature;
         } accounts[] = {{"101", "صندوق", "بدهكار", "دائمي"}, {"201", "سرمايه", "بستانكار", "دائمي"}, {"401", "فروش", "بستانكار", "موقت"}};
         for (const auto &a : accounts) {
-            mainDb().insert(s("AccCodeCol"), {{s("Col"), s(a.col)}, {s("DescriptionCol"), s(a.name)}, {s("Mandeh"), s(a.mandeh)},
-                                              {s("Mahiyat"), s(a.nature)}, {s("YearWork"), 1403}});
-            mainDb().insert(s("AccCodeMoeen"), {{s("Moeen"), s("0001")}, {s("R_Col"), s(a.col)}, {s("DescriptionMoeen"), s("اصلي")},
-                                                {s("YearWork"), 1403}});
-            mainDb().insert(s("AccTotalCode"), {{s("Col"), s(a.col)}, {s("DescriptionCol"), s(a.name)}, {s("YearWork"), 1403}});
-            mainDb().insert(s("AccTotalCode"), {{s("Col"), s(a.col)}, {s("DescriptionCol"), s(a.name)}, {s("Moeen"), s("0001")},
-                                                {s("DescriptionMoeen"), s("اصلي")}, {s("YearWork"), 1403}});
+            mainDb().insert(lit(u"AccCodeCol"), {{lit(u"Col"), QString::fromUtf8(a.col)}, {lit(u"DescriptionCol"), QString::fromUtf8(a.name)}, {lit(u"Mandeh"), QString::fromUtf8(a.mandeh)},
+                                              {lit(u"Mahiyat"), QString::fromUtf8(a.nature)}, {lit(u"YearWork"), 1403}});
+            mainDb().insert(lit(u"AccCodeMoeen"), {{lit(u"Moeen"), lit(u"0001")}, {lit(u"R_Col"), QString::fromUtf8(a.col)}, {lit(u"DescriptionMoeen"), lit(u"اصلي")},
+                                                {lit(u"YearWork"), 1403}});
+            mainDb().insert(lit(u"AccTotalCode"), {{lit(u"Col"), QString::fromUtf8(a.col)}, {lit(u"DescriptionCol"), QString::fromUtf8(a.name)}, {lit(u"YearWork"), 1403}});
+            mainDb().insert(lit(u"AccTotalCode"), {{lit(u"Col"), QString::fromUtf8(a.col)}, {lit(u"DescriptionCol"), QString::fromUtf8(a.name)}, {lit(u"Moeen"), lit(u"0001")},
+                                                {lit(u"DescriptionMoeen"), lit(u"اصلي")}, {lit(u"YearWork"), 1403}});
         }
-        database(db::Role::Security).insert(s("tblYearAccRes"), {{s("YearAccount"), 1403}});
+        database(db::Role::Security).insert(lit(u"tblYearAccRes"), {{lit(u"YearAccount"), 1403}});
         registerScreens();
     }
 
     static core::VoucherLine line(const char *col, double debit, double credit)
     {
         core::VoucherLine l;
-        l.col = s(col);
-        l.moeen = s("0001");
-        l.tafsili = s("000000");
-        l.descRadif = s("شرح");
+        l.col = QString::fromUtf8(col);
+        l.moeen = lit(u"0001");
+        l.tafsili = lit(u"000000");
+        l.descRadif = lit(u"شرح");
         l.debit = debit;
         l.credit = credit;
         return l;
@@ -76,7 +76,7 @@ protected:
     int saved(QVector<core::VoucherLine> lines)
     {
         core::SaveRequest r;
-        r.voucher.header.description = s("سند");
+        r.voucher.header.description = lit(u"سند");
         r.voucher.header.type = core::TypeNormal;
         r.voucher.lines = std::move(lines);
         const core::SaveResult out = core::VoucherStore(mainDb(), 1403).save(r, core::writerOf(session),
@@ -118,8 +118,8 @@ TEST_F(PostingScreensTest, TheChoiceFormOpensOnADateRangeAndItsOptionsSwitchAsTh
     for (const auto &c : cases) {
         posting::PostingChoice choice;
         choice.byNumber = c.byNumber;
-        (c.byNumber ? choice.fromNumber : choice.fromDate) = s(c.from);
-        (c.byNumber ? choice.toNumber : choice.toDate) = s(c.to);
+        (c.byNumber ? choice.fromNumber : choice.fromDate) = QString::fromUtf8(c.from);
+        (c.byNumber ? choice.toNumber : choice.toDate) = QString::fromUtf8(c.to);
         const auto refusal = posting::checkRange(choice);
         EXPECT_EQ(refusal ? refusal->text : QString(), c.text) << c.from << " " << c.to;
     }
@@ -164,9 +164,9 @@ TEST_F(PostingScreensTest, ConfirmingPostsTheRangeAndTheListsFollow)
 
 TEST_F(PostingScreensTest, TheHeldOpenListReleasesOnlyAtLevelFourAndCloseAllTakesTheWorkingYear)
 {
-    core::VoucherLocks(mainDb(), 1403).take(5, s("علي"));
-    core::VoucherLocks(mainDb(), 1403).take(6, s("رضا"));
-    core::VoucherLocks(mainDb(), 1402).take(5, s("علي"));
+    core::VoucherLocks(mainDb(), 1403).take(5, lit(u"علي"));
+    core::VoucherLocks(mainDb(), 1403).take(6, lit(u"رضا"));
+    core::VoucherLocks(mainDb(), 1402).take(5, lit(u"علي"));
     session.access.setLevel(core::HeldOpen::kFeature, 3);
     {
         posting::FrmSanadClose viewer(session, true);
@@ -180,7 +180,7 @@ TEST_F(PostingScreensTest, TheHeldOpenListReleasesOnlyAtLevelFourAndCloseAllTake
     form.cmdCloseSanad_Click();
     EXPECT_EQ(messages.lastText(), pt::kChooseVoucher);
     int row = 0;
-    while (form.DataGrid->item(row, 2)->text() != s("رضا"))
+    while (form.DataGrid->item(row, 2)->text() != lit(u"رضا"))
         ++row;
     form.DataGrid->setCurrentCell(row, 1);
     messages.answerNext(true);
@@ -189,7 +189,7 @@ TEST_F(PostingScreensTest, TheHeldOpenListReleasesOnlyAtLevelFourAndCloseAllTake
     messages.answerNext(true);
     form.cmdCloseAll_Click();
     ASSERT_EQ(form.DataGrid->rowCount(), 1);
-    EXPECT_EQ(form.DataGrid->item(0, 0)->text(), s("1402"));
+    EXPECT_EQ(form.DataGrid->item(0, 0)->text(), lit(u"1402"));
     EXPECT_TRUE(form.cmdCloseSanad->isHidden());
     EXPECT_FALSE(form.cmdCloseAll->isEnabled());
 
@@ -203,33 +203,33 @@ TEST_F(PostingScreensTest, TheYearScreensCreateAYearAndDeletingTheWorkingYearEnd
     years::FrmYear form(session, false);
     form.cmdSabt_Click();
     EXPECT_EQ(messages.lastText(), yt::kNoYear);
-    form.txtYear->setText(s("1404"));
-    form.txtDateStart->setText(s("1404/01/01"));
+    form.txtYear->setText(lit(u"1404"));
+    form.txtDateStart->setText(lit(u"1404/01/01"));
     messages.answerNext(true);
     form.cmdSabt_Click();
     EXPECT_EQ(messages.lastText(), yt::kNoDates);
-    form.txtDateEnd->setText(s("1404/12/29"));
+    form.txtDateEnd->setText(lit(u"1404/12/29"));
     messages.answerNext(true);
     form.cmdSabt_Click();
-    EXPECT_EQ(messages.lastText(), yt::kCreatedStart + s("1404") + yt::kDoneEnd);
+    EXPECT_EQ(messages.lastText(), yt::kCreatedStart + lit(u"1404") + yt::kDoneEnd);
     ASSERT_EQ(form.GridYear->rowCount(), 2);
-    EXPECT_EQ(form.GridYear->item(1, 1)->text(), s("1404"));
+    EXPECT_EQ(form.GridYear->item(1, 1)->text(), lit(u"1404"));
     EXPECT_EQ(form.GridYear->item(1, 2)->text(), yt::kHasNot);
-    EXPECT_EQ(count(s("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = 1404")), 3);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = 1404")), 3);
     EXPECT_TRUE(form.txtYear->text().isEmpty());
 
     // The manager asks first, then finds the year registered.
     years::FrmYear manager(session, true);
     EXPECT_TRUE(manager.optAll->isChecked());
-    manager.txtYear->setText(s("1404"));
-    manager.txtDateStart->setText(s("1"));
-    manager.txtDateEnd->setText(s("2"));
+    manager.txtYear->setText(lit(u"1404"));
+    manager.txtDateStart->setText(lit(u"1"));
+    manager.txtDateEnd->setText(lit(u"2"));
     messages.answerNext(true);
     manager.cmdSabt_Click();
-    EXPECT_EQ(messages.lastText(), yt::kManagerExistsStart + s("1404") + yt::kManagerExistsEnd);
+    EXPECT_EQ(messages.lastText(), yt::kManagerExistsStart + lit(u"1404") + yt::kManagerExistsEnd);
 
     RecordingExit exit;
-    form.txtYear->setText(s("1403"));
+    form.txtYear->setText(lit(u"1403"));
     messages.answerNext(true);
     form.CmdDelSanad_Click();
     EXPECT_TRUE(exit.requested());
@@ -243,12 +243,12 @@ TEST_F(PostingScreensTest, TheYearEndScreenKeepsToTheChosenJobAndShowsWhatTheVou
     EXPECT_FALSE(form.cmdSabt->isEnabled());
     form.optEnd->setChecked(true);
     form.optEnd_Click();
-    EXPECT_EQ(form.txtDate->text(), s("1403/12/28"));
+    EXPECT_EQ(form.txtDate->text(), lit(u"1403/12/28"));
     EXPECT_EQ(form.txtDesc->text(), yt::kClosingDefaultDesc);
     EXPECT_FALSE(form.SSTab1->isTabEnabled(1));
     form.chkStart->setChecked(true);
     form.chkStart_Click();
-    EXPECT_EQ(form.txtDateStart->text(), s("1404/01/01")) << "the new year's first day, not a day of the year closed";
+    EXPECT_EQ(form.txtDateStart->text(), lit(u"1404/01/01")) << "the new year's first day, not a day of the year closed";
     form.optStart->setChecked(true);
     form.optStart_Click();
     EXPECT_EQ(form.txtDate->text(), session.workingDate);
@@ -276,7 +276,7 @@ TEST_F(PostingScreensTest, TheYearEndScreenKeepsToTheChosenJobAndShowsWhatTheVou
     EXPECT_EQ(removal.CmdDelStart->text(), yt::kConvert);
     EXPECT_FALSE(removal.txtNumber->isHidden());
     removal.cmdAutoSanadNumber_Click();
-    EXPECT_EQ(removal.txtNumber->text(), s("2"));
+    EXPECT_EQ(removal.txtNumber->text(), lit(u"2"));
     removal.chkDelStart->setChecked(true);
     removal.removalChecks_Click(removal.chkDelStart);
     EXPECT_FALSE(removal.chkTabdil->isChecked());
@@ -350,13 +350,13 @@ TEST_F(PostingScreensTest, TheYearEndScreenOffersAClosingDateItsCheckAccepts)
     const int number = saved({line("101", 100, 0), line("201", 0, 100)});
     core::PostingRequest p;
     p.fromNumber = p.toNumber = number;
-    p.finalDate = s("1403/12/29");
+    p.finalDate = lit(u"1403/12/29");
     ASSERT_TRUE(core::Posting(mainDb(), 1403, core::writerOf(session)).run(p).done);
     years::FrmStartAndEnd form(session);
     form.show();
     form.optEnd->setChecked(true);
     form.optEnd_Click();
-    EXPECT_EQ(form.txtDate->text(), s("1403/12/29"));
+    EXPECT_EQ(form.txtDate->text(), lit(u"1403/12/29"));
 }
 
 // A year's round as a new user goes through it, screen by screen: the next
@@ -365,11 +365,11 @@ TEST_F(PostingScreensTest, TheYearEndScreenOffersAClosingDateItsCheckAccepts)
 TEST_F(PostingScreensTest, AYearIsCreatedPostedClosedAndTheNextOpenedThroughTheScreens)
 {
     years::FrmYear register_(session, false);
-    register_.txtYear->setText(s("1404"));
-    register_.txtDateStart->setText(s("1404/01/01"));
-    register_.txtDateEnd->setText(s("1404/12/29"));
+    register_.txtYear->setText(lit(u"1404"));
+    register_.txtDateStart->setText(lit(u"1404/01/01"));
+    register_.txtDateEnd->setText(lit(u"1404/12/29"));
     register_.cmdSabt_Click();
-    ASSERT_EQ(messages.lastText(), yt::kCreatedStart + s("1404") + yt::kDoneEnd);
+    ASSERT_EQ(messages.lastText(), yt::kCreatedStart + lit(u"1404") + yt::kDoneEnd);
 
     saved({line("101", 500, 0), line("401", 0, 500)});
     saved({line("401", 500, 0), line("201", 0, 500)}); // the year's profit to capital
@@ -391,7 +391,7 @@ TEST_F(PostingScreensTest, AYearIsCreatedPostedClosedAndTheNextOpenedThroughTheS
     yearEnd.optEnd_Click();
     yearEnd.chkStart->setChecked(true);
     yearEnd.chkStart_Click();
-    yearEnd.txtDateStart->setText(s("1404/01/01"));
+    yearEnd.txtDateStart->setText(lit(u"1404/01/01"));
     messages.clear();
     yearEnd.cmdSabt_Click();
     for (const auto &shown : messages.shown())
@@ -400,47 +400,47 @@ TEST_F(PostingScreensTest, AYearIsCreatedPostedClosedAndTheNextOpenedThroughTheS
     // The closing carries the two permanent balances; the opening puts them
     // back in the next year, on its own balance rows.
     EXPECT_TRUE(core::VoucherStore(mainDb(), 1403).yearClosed());
-    EXPECT_EQ(count(s("SELECT COUNT(*) FROM AccMaster WHERE YearWork = 1404 AND TypeSanad = 5")), 1);
-    EXPECT_EQ(count(s("SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1404 AND CodeColSanad = '101' AND Bedehkar = 500")), 1);
-    EXPECT_EQ(count(s("SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1404 AND CodeColSanad = '201' AND Bestankar = 500")), 1);
-    EXPECT_EQ(count(s("SELECT COUNT(*) FROM AccBedAndBesMaster WHERE YearWork = 1404 AND MablaghBedAndBes = 500")), 2);
-    EXPECT_EQ(count(s("SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1403 AND R_NumberSanad = 999999")), 2);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM AccMaster WHERE YearWork = 1404 AND TypeSanad = 5")), 1);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1404 AND CodeColSanad = '101' AND Bedehkar = 500")), 1);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1404 AND CodeColSanad = '201' AND Bestankar = 500")), 1);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM AccBedAndBesMaster WHERE YearWork = 1404 AND MablaghBedAndBes = 500")), 2);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1403 AND R_NumberSanad = 999999")), 2);
 }
 
 TEST_F(PostingScreensTest, TheVoucherPrintoutGroupsByAccountAndPrintsCompactlyForTwoLinesOfOneAccount)
 {
-    session.restaurantName = s("رستوران");
+    session.restaurantName = lit(u"رستوران");
     saved({line("101", 1200, 0), line("201", 0, 700), line("201", 0, 500)});
     saved({line("101", 80, 0), line("101", 0, 80)});
-    mainDb().exec(s("UPDATE AccSubMaster SET CodeTafsiliSanad = '000000'"));
+    mainDb().exec(lit(u"UPDATE AccSubMaster SET CodeTafsiliSanad = '000000'"));
 
     vouchers::VoucherPrintRequest r;
     r.number = 1;
-    r.date = s("1403/01/01");
-    r.description = s("شرح سند");
-    r.reportDate = s("1403/01/02");
+    r.date = lit(u"1403/01/01");
+    r.description = lit(u"شرح سند");
+    r.reportDate = lit(u"1403/01/02");
     vouchers::RepSanadRozaneh first(session, r);
     const report::Document d = report::run(first);
     tarvelo::fixture::expectReadsOnPaper(d);
-    EXPECT_EQ(d.texts(s("Label1")), QStringList{vouchers::printout::kTitleTemporary});
-    EXPECT_EQ(d.texts(s("lblCompany")), QStringList{s("رستوران")});
-    EXPECT_EQ(d.texts(s("lblRank")), (QStringList{s("1"), s("2")}));
-    EXPECT_EQ(d.texts(s("txtDecCol")), (QStringList{s("صندوق"), s("سرمايه")}));
-    EXPECT_EQ(d.texts(s("txtBedehkar")), (QStringList{s("1,200"), QString()}));
-    EXPECT_EQ(d.texts(s("txtBestankar")), (QStringList{QString(), s("1,200")}));
-    EXPECT_EQ(d.texts(s("txtDescTafsili")).first(), s("اصلي")) << "a line without a detail code shows its subsidiary's name";
-    EXPECT_TRUE(d.texts(s("txtCodeTafsiliSanad")).first().isEmpty());
-    EXPECT_EQ(d.texts(s("txtSumBed")), QStringList{s("1,200")});
-    EXPECT_EQ(d.texts(s("lblEmza1")).first(), session.userName);
-    EXPECT_FALSE(d.printed(s("GroupHeader3")) || d.printed(s("lblRank1")));
+    EXPECT_EQ(d.texts(lit(u"Label1")), QStringList{vouchers::printout::kTitleTemporary});
+    EXPECT_EQ(d.texts(lit(u"lblCompany")), QStringList{lit(u"رستوران")});
+    EXPECT_EQ(d.texts(lit(u"lblRank")), (QStringList{lit(u"1"), lit(u"2")}));
+    EXPECT_EQ(d.texts(lit(u"txtDecCol")), (QStringList{lit(u"صندوق"), lit(u"سرمايه")}));
+    EXPECT_EQ(d.texts(lit(u"txtBedehkar")), (QStringList{lit(u"1,200"), QString()}));
+    EXPECT_EQ(d.texts(lit(u"txtBestankar")), (QStringList{QString(), lit(u"1,200")}));
+    EXPECT_EQ(d.texts(lit(u"txtDescTafsili")).first(), lit(u"اصلي")) << "a line without a detail code shows its subsidiary's name";
+    EXPECT_TRUE(d.texts(lit(u"txtCodeTafsiliSanad")).first().isEmpty());
+    EXPECT_EQ(d.texts(lit(u"txtSumBed")), QStringList{lit(u"1,200")});
+    EXPECT_EQ(d.texts(lit(u"lblEmza1")).first(), session.userName);
+    EXPECT_FALSE(d.printed(lit(u"GroupHeader3")) || d.printed(lit(u"lblRank1")));
 
     r.number = 2;
     vouchers::RepSanadRozaneh compact(session, r);
     const report::Document c = report::run(compact);
     tarvelo::fixture::expectReadsOnPaper(c);
-    EXPECT_EQ(c.texts(s("lblRank1")), (QStringList{s("1"), s("2")}));
-    EXPECT_EQ(c.texts(s("txtBedehkar3")), (QStringList{s("80"), QString()}));
-    EXPECT_FALSE(c.printed(s("lblRank")));
+    EXPECT_EQ(c.texts(lit(u"lblRank1")), (QStringList{lit(u"1"), lit(u"2")}));
+    EXPECT_EQ(c.texts(lit(u"txtBedehkar3")), (QStringList{lit(u"80"), QString()}));
+    EXPECT_FALSE(c.printed(lit(u"lblRank")));
 
     r.number = 9;
     vouchers::RepSanadRozaneh none(session, r);

@@ -12,6 +12,7 @@
 #include "common/report/Document.h"
 #include "common/report/Engine.h"
 #include "common/report/Output.h"
+#include "common/text/Literal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,8 +34,6 @@ namespace {
 using core::VoucherLine;
 using core::testing::VoucherFixture;
 
-QString u(const char *t) { return QString::fromUtf8(t); }
-
 // Three vouchers of the year (the second posted as final 1, its description
 // holding an apostrophe), and one of the next year with the same number and amounts.
 class SearchTest : public VoucherFixture {
@@ -45,31 +44,31 @@ protected:
         open({db::Role::Security});
         registerScreens();
         for (int y : {kYear, kYear + 1})
-            database(db::Role::Security).insert(u("tblYearAccRes"), {{u("YearAccount"), y}});
-        mainDb().insert(u("AccCodeMoeen"), {{u("Moeen"), u("0001")}, {u("R_Col"), u("101")}, {u("DescriptionMoeen"), u("صندوق")},
-                                            {u("YearWork"), kYear}});
-        mainDb().insert(u("AccCodeMarkaz"), {{u("Markaz"), u("000001")}, {u("DescriptionMarkaz"), u("آشپزخانه")}});
-        VoucherLine paid = line("101", 100, 0, u("F-12"), u("000001"));
-        paid.descRadif = u("پرداخت نقدي");
+            database(db::Role::Security).insert(lit(u"tblYearAccRes"), {{lit(u"YearAccount"), y}});
+        mainDb().insert(lit(u"AccCodeMoeen"), {{lit(u"Moeen"), lit(u"0001")}, {lit(u"R_Col"), lit(u"101")}, {lit(u"DescriptionMoeen"), lit(u"صندوق")},
+                                            {lit(u"YearWork"), kYear}});
+        mainDb().insert(lit(u"AccCodeMarkaz"), {{lit(u"Markaz"), lit(u"000001")}, {lit(u"DescriptionMarkaz"), lit(u"آشپزخانه")}});
+        VoucherLine paid = line("101", 100, 0, lit(u"F-12"), lit(u"000001"));
+        paid.descRadif = lit(u"پرداخت نقدي");
         VoucherLine more = line("101", 50, 0);
-        more.descRadif = u("كرايه");
-        saved({paid, more, line("101", 0, 30), line("201", 0, 120)}, "1403/02/01", u("خريد كالا"));
-        saved({line("101", 300, 0), line("201", 0, 300)}, "1403/02/05", u("فروش 'ويژه'"));
+        more.descRadif = lit(u"كرايه");
+        saved({paid, more, line("101", 0, 30), line("201", 0, 120)}, "1403/02/01", lit(u"خريد كالا"));
+        saved({line("101", 300, 0), line("201", 0, 300)}, "1403/02/05", lit(u"فروش 'ويژه'"));
         post(2, 1);
-        saved({line("101", 0, 40), line("301", 40, 0)}, "1403/03/01", u("برگشت"));
+        saved({line("101", 0, 40), line("301", 40, 0)}, "1403/03/01", lit(u"برگشت"));
         // Another year: the same voucher number, the same amounts.
-        mainDb().insert(u("AccMaster"), {{u("YearWork"), kYear + 1}, {u("NumberSanad"), 1}, {u("DateSanad"), u("1404/01/05")},
-                                         {u("DescriptionSanad"), u("خريد كالا")}});
-        mainDb().insert(u("AccSubMaster"), {{u("YearWork"), kYear + 1}, {u("R_NumberSanad"), 1}, {u("CodeColSanad"), u("101")},
-                                            {u("CodeMoeenSanad"), u("0001")}, {u("CodeTafsiliSanad"), u("000000")},
-                                            {u("CodeMarkazSanad"), u("000001")}, {u("DescRadif"), u("پرداخت نقدي")},
-                                            {u("Bedehkar"), 100.0}, {u("Bestankar"), 0.0}, {u("FlagGhatee"), 0}});
+        mainDb().insert(lit(u"AccMaster"), {{lit(u"YearWork"), kYear + 1}, {lit(u"NumberSanad"), 1}, {lit(u"DateSanad"), lit(u"1404/01/05")},
+                                         {lit(u"DescriptionSanad"), lit(u"خريد كالا")}});
+        mainDb().insert(lit(u"AccSubMaster"), {{lit(u"YearWork"), kYear + 1}, {lit(u"R_NumberSanad"), 1}, {lit(u"CodeColSanad"), lit(u"101")},
+                                            {lit(u"CodeMoeenSanad"), lit(u"0001")}, {lit(u"CodeTafsiliSanad"), lit(u"000000")},
+                                            {lit(u"CodeMarkazSanad"), lit(u"000001")}, {lit(u"DescRadif"), lit(u"پرداخت نقدي")},
+                                            {lit(u"Bedehkar"), 100.0}, {lit(u"Bestankar"), 0.0}, {lit(u"FlagGhatee"), 0}});
     }
 
     void saved(QVector<VoucherLine> lines, const char *date, const QString &description)
     {
-        const int number = mainDb().scalar(u("SELECT COALESCE(MAX(NumberSanad), 0) + 1 FROM AccMaster WHERE YearWork = ?"), {kYear}).toInt();
-        core::Voucher v = voucher(std::move(lines), u(date), number);
+        const int number = mainDb().scalar(lit(u"SELECT COALESCE(MAX(NumberSanad), 0) + 1 FROM AccMaster WHERE YearWork = ?"), {kYear}).toInt();
+        core::Voucher v = voucher(std::move(lines), QString::fromUtf8(date), number);
         v.header.description = description;
         db::inTransaction(mainDb(), [&] { store().insertVoucher(v, writer); });
     }
@@ -84,7 +83,7 @@ QStringList foundNumbers(const QVector<FoundRow> &rows)
 {
     QStringList out;
     for (const FoundRow &r : rows)
-        out << QString::number(r.number) + (r.final ? u("F") : QString());
+        out << QString::number(r.number) + (r.final ? lit(u"F") : QString());
     return out;
 }
 
@@ -116,7 +115,7 @@ TEST_F(SearchTest, EachSearchKindReadsTheChosenVoucherKindOfTheYearOnly)
         {SearchKind::Description, VoucherKind::Temporary, "%", {}, texts::kNothingFound},
     };
     for (const Case &c : cases) {
-        const SearchResult r = find(c.kind, c.vouchers, u(c.text));
+        const SearchResult r = find(c.kind, c.vouchers, QString::fromUtf8(c.text));
         SCOPED_TRACE(std::string(c.text) + " kind " + std::to_string(int(c.kind)) + "/" + std::to_string(int(c.vouchers)));
         EXPECT_EQ(r.refusal, c.refusal);
         if (c.kind == SearchKind::LineDescription && c.found.size() > 1)
@@ -127,9 +126,9 @@ TEST_F(SearchTest, EachSearchKindReadsTheChosenVoucherKindOfTheYearOnly)
     // The final voucher found by its description carries its final number.
     const SearchResult finals = find(SearchKind::Description, VoucherKind::Final, {});
     ASSERT_EQ(finals.rows.size(), 1);
-    EXPECT_EQ(finals.rows[0].description, u("فروش 'ويژه'"));
+    EXPECT_EQ(finals.rows[0].description, lit(u"فروش 'ويژه'"));
     EXPECT_EQ(finals.rows[0].finalNumber, 1);
-    EXPECT_EQ(foundNumbers(find(SearchKind::Amount, VoucherKind::Both, u("100"), kYear + 1).rows), QStringList{u("1")});
+    EXPECT_EQ(foundNumbers(find(SearchKind::Amount, VoucherKind::Both, lit(u"100"), kYear + 1).rows), QStringList{lit(u"1")});
 }
 
 TEST_F(SearchTest, DrillDownGroupsTheAccountsLinesPerVoucherWithTheirTrueKind)
@@ -148,19 +147,19 @@ TEST_F(SearchTest, DrillDownGroupsTheAccountsLinesPerVoucherWithTheirTrueKind)
         {"0001", VoucherKind::Both, {"2 F 300 0", "1 T 150 30", "3 T 0 40"}},
     };
     for (const Case &c : cases) {
-        const DrillResult d = search.drill({kYear, c.kind, u("101"), u(c.moeen), {}});
+        const DrillResult d = search.drill({kYear, c.kind, lit(u"101"), QString::fromUtf8(c.moeen), {}});
         QStringList rows;
         for (const DrillRow &r : d.rows)
-            rows << QString::number(r.number) + (r.final ? u(" F ") : u(" T ")) + QString::number(r.debit) + u(" ") + QString::number(r.credit);
+            rows << QString::number(r.number) + (r.final ? lit(u" F ") : lit(u" T ")) + QString::number(r.debit) + lit(u" ") + QString::number(r.credit);
         EXPECT_EQ(rows, c.rows) << c.moeen << int(c.kind);
     }
-    const DrillResult general = search.drill({kYear, VoucherKind::Both, u("101"), {}, {}});
-    EXPECT_EQ(general.caption, u("101: حساب 101"));
-    EXPECT_EQ(general.rows[0].description, u("فروش 'ويژه'")) << "the final voucher's own description";
+    const DrillResult general = search.drill({kYear, VoucherKind::Both, lit(u"101"), {}, {}});
+    EXPECT_EQ(general.caption, lit(u"101: حساب 101"));
+    EXPECT_EQ(general.rows[0].description, lit(u"فروش 'ويژه'")) << "the final voucher's own description";
     EXPECT_EQ(general.rows[1].balance(), -120);
-    EXPECT_EQ(sidedAmount(general.rows[1].balance(), texts::kCreditSide, texts::kDebitSide), u("120 بد "));
-    EXPECT_EQ(sidedAmount(0, texts::kCreditSide, texts::kDebitSide), u("0"));
-    EXPECT_EQ(search.drill({kYear, VoucherKind::Both, u("101"), u("0001"), {}}).caption, u("0001-101: حساب 101 -- صندوق"));
+    EXPECT_EQ(sidedAmount(general.rows[1].balance(), texts::kCreditSide, texts::kDebitSide), lit(u"120 بد "));
+    EXPECT_EQ(sidedAmount(0, texts::kCreditSide, texts::kDebitSide), lit(u"0"));
+    EXPECT_EQ(search.drill({kYear, VoucherKind::Both, lit(u"101"), lit(u"0001"), {}}).caption, lit(u"0001-101: حساب 101 -- صندوق"));
 
     // The drilled vouchers add up to the account's turnover row.
     turnover::TurnoverRequest t;
@@ -191,7 +190,7 @@ protected:
 
 TEST_F(SearchFormTest, TurnoverDrillDownOpenAndBack)
 {
-    EXPECT_EQ(form->cmbYear->currentText(), u("1403"));
+    EXPECT_EQ(form->cmbYear->currentText(), lit(u"1403"));
     EXPECT_FALSE(form->cmdPrintCode->isEnabled());
     form->cmdSearch_Click();
     EXPECT_TRUE(form->Timer1->isActive()) << "the work waits for the tick";
@@ -200,14 +199,14 @@ TEST_F(SearchFormTest, TurnoverDrillDownOpenAndBack)
     EXPECT_FALSE(form->Timer1->isActive());
     EXPECT_TRUE(form->SSFrame3->isHidden());
     ASSERT_EQ(form->GridView->rowCount(), 3);
-    EXPECT_EQ(form->GridView->item(0, 3)->text(), u("101"));
-    EXPECT_EQ(form->GridView->item(0, 9)->text(), u("380 بد "));
+    EXPECT_EQ(form->GridView->item(0, 3)->text(), lit(u"101"));
+    EXPECT_EQ(form->GridView->item(0, 9)->text(), lit(u"380 بد "));
     EXPECT_TRUE(form->cmdPrintCode->isEnabled());
 
     form->cmdPrintCode_Click();
     ASSERT_EQ(viewer.shown.size(), 1);
-    EXPECT_EQ(viewer.shown[0].texts(u("Field3")), (QStringList{u("101"), u("201"), u("301")}));
-    EXPECT_EQ(viewer.shown[0].texts(u("lblTashkhis")), (QStringList{u("بد"), u("بس"), u("بد")}));
+    EXPECT_EQ(viewer.shown[0].texts(lit(u"Field3")), (QStringList{lit(u"101"), lit(u"201"), lit(u"301")}));
+    EXPECT_EQ(viewer.shown[0].texts(lit(u"lblTashkhis")), (QStringList{lit(u"بد"), lit(u"بس"), lit(u"بد")}));
 
     form->GridView->setCurrentCell(0, 6);
     form->GridView_DblClick();
@@ -216,22 +215,22 @@ TEST_F(SearchFormTest, TurnoverDrillDownOpenAndBack)
     EXPECT_TRUE(form->GridView->isHidden());
     ASSERT_EQ(form->GridSanad->rowCount(), 3);
     EXPECT_EQ(form->GridSanad->item(0, 6)->text(), texts::kFinal);
-    EXPECT_EQ(form->GridSanad->item(1, 5)->text(), u("120 بد "));
-    EXPECT_EQ(form->lblDescCode->text(), u("101: حساب 101"));
+    EXPECT_EQ(form->GridSanad->item(1, 5)->text(), lit(u"120 بد "));
+    EXPECT_EQ(form->lblDescCode->text(), lit(u"101: حساب 101"));
 
     form->GridSanad->setCurrentCell(1, 2);
     form->cmdSabtCode_Click();
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0].value(u("CurrentSanadNumber")).toInt(), 1);
-    EXPECT_EQ(opened[0].value(u("RequestCode")).toInt(), 11);
-    EXPECT_EQ(opened[0].value(u("IsViewMode")).toInt(), -1);
+    EXPECT_EQ(opened[0].value(lit(u"CurrentSanadNumber")).toInt(), 1);
+    EXPECT_EQ(opened[0].value(lit(u"RequestCode")).toInt(), 11);
+    EXPECT_EQ(opened[0].value(lit(u"IsViewMode")).toInt(), -1);
 
     form->cmdPrintCode_Click();
     ASSERT_EQ(viewer.shown.size(), 2);
-    EXPECT_EQ(viewer.shown[1].texts(u("Field1")), (QStringList{u("2"), u("1"), u("3")}));
-    EXPECT_EQ(viewer.shown[1].texts(u("txtSumTotalMandeh")), QStringList{u("380")});
-    EXPECT_EQ(viewer.shown[1].texts(u("txtTashkishF")), QStringList{u("بد")});
-    EXPECT_EQ(viewer.shown[1].texts(u("lblDescCode")).value(0), u("101: حساب 101"));
+    EXPECT_EQ(viewer.shown[1].texts(lit(u"Field1")), (QStringList{lit(u"2"), lit(u"1"), lit(u"3")}));
+    EXPECT_EQ(viewer.shown[1].texts(lit(u"txtSumTotalMandeh")), QStringList{lit(u"380")});
+    EXPECT_EQ(viewer.shown[1].texts(lit(u"txtTashkishF")), QStringList{lit(u"بد")});
+    EXPECT_EQ(viewer.shown[1].texts(lit(u"lblDescCode")).value(0), lit(u"101: حساب 101"));
 
     form->cmdCancelCode_Click();
     EXPECT_FALSE(form->GridView->isHidden());
@@ -244,8 +243,8 @@ TEST_F(SearchFormTest, TurnoverDrillDownOpenAndBack)
 // amounts at the far side included, without a scroll bar.
 TEST_F(SearchFormTest, TheTurnoverGridShowsEachCentresRowAndItsAmountsInView)
 {
-    mainDb().insert(u("AccCodeMarkaz"), {{u("Markaz"), u("000002")}, {u("DescriptionMarkaz"), u("سالن")}});
-    saved({line("101", 70, 0, {}, u("000002")), line("201", 0, 70, {}, u("000002"))}, "1403/03/05", u("هزينه سالن"));
+    mainDb().insert(lit(u"AccCodeMarkaz"), {{lit(u"Markaz"), lit(u"000002")}, {lit(u"DescriptionMarkaz"), lit(u"سالن")}});
+    saved({line("101", 70, 0, {}, lit(u"000002")), line("201", 0, 70, {}, lit(u"000002"))}, "1403/03/05", lit(u"هزينه سالن"));
     auto allInView = [](QTableWidget *grid) {
         EXPECT_GE(grid->minimumWidth(), grid->horizontalHeader()->length()) << grid->objectName().toStdString();
     };
@@ -257,27 +256,27 @@ TEST_F(SearchFormTest, TheTurnoverGridShowsEachCentresRowAndItsAmountsInView)
         EXPECT_FALSE(form->GridView->isColumnHidden(c));
     allInView(form->GridView);
 
-    form->cmbMarkazAz->setEditText(u("000001"));
-    form->cmbMarkazTa->setEditText(u("000002"));
+    form->cmbMarkazAz->setEditText(lit(u"000001"));
+    form->cmbMarkazTa->setEditText(lit(u"000002"));
     form->cmdSearch_Click();
     tick();
     ASSERT_EQ(form->GridView->rowCount(), 3);
     EXPECT_FALSE(form->GridView->isColumnHidden(4));
-    EXPECT_EQ(form->GridView->horizontalHeaderItem(4)->text(), u("مركز"));
+    EXPECT_EQ(form->GridView->horizontalHeaderItem(4)->text(), lit(u"مركز"));
     QStringList rows;
     for (int r = 0; r < form->GridView->rowCount(); ++r)
-        rows << form->GridView->item(r, 3)->text() + u(" ") + form->GridView->item(r, 4)->text() + u(" ") + form->GridView->item(r, 9)->text();
-    EXPECT_EQ(rows, (QStringList{u("101 000001 100 بد "), u("101 000002 70 بد "), u("201 000002 70 بس ")}));
+        rows << form->GridView->item(r, 3)->text() + lit(u" ") + form->GridView->item(r, 4)->text() + lit(u" ") + form->GridView->item(r, 9)->text();
+    EXPECT_EQ(rows, (QStringList{lit(u"101 000001 100 بد "), lit(u"101 000002 70 بد "), lit(u"201 000002 70 بس ")}));
     allInView(form->GridView);
     // At the subsidiary level an account's heading names no centre of its own.
     form->optToMoeen->click();
     form->cmdSearch_Click();
     tick();
     ASSERT_EQ(form->GridView->rowCount(), 5);
-    EXPECT_EQ(form->GridView->item(0, 3)->text(), u("101"));
+    EXPECT_EQ(form->GridView->item(0, 3)->text(), lit(u"101"));
     EXPECT_TRUE(form->GridView->item(0, 4)->text().isEmpty());
-    EXPECT_EQ(form->GridView->item(1, 4)->text(), u("000001"));
-    EXPECT_EQ(form->GridView->item(2, 4)->text(), u("000002"));
+    EXPECT_EQ(form->GridView->item(1, 4)->text(), lit(u"000001"));
+    EXPECT_EQ(form->GridView->item(2, 4)->text(), lit(u"000002"));
     form->optToCol->click();
     form->cmdSearch_Click();
     tick();
@@ -305,7 +304,7 @@ TEST_F(SearchFormTest, TwoRequestsBeforeTheTickRunTheLaterOnce)
     form->cmdSearchSanad_Click();
     tick();
     ASSERT_EQ(form->GridView->rowCount(), 3) << "the voucher search ran, not the turnover";
-    EXPECT_EQ(form->GridView->horizontalHeaderItem(1)->text(), u("شمارهسند"));
+    EXPECT_EQ(form->GridView->horizontalHeaderItem(1)->text(), lit(u"شمارهسند"));
     EXPECT_TRUE(form->cmdPrint->isEnabled());
     tick();
     EXPECT_EQ(messages.count(), 0);
@@ -319,33 +318,33 @@ TEST_F(SearchFormTest, FoundVouchersOpenByTheirOwnKindAndPrintWhatTheGridShows)
     tick();
     ASSERT_EQ(form->GridView->rowCount(), 3);
     // In description order; the final voucher under its final number.
-    EXPECT_EQ(form->GridView->item(2, 1)->text(), u("1"));
+    EXPECT_EQ(form->GridView->item(2, 1)->text(), lit(u"1"));
     EXPECT_EQ(form->GridView->item(2, 4)->text(), texts::kFinal);
     EXPECT_EQ(form->GridView->item(0, 4)->text(), texts::kTemporary);
     form->GridView->setCurrentCell(2, 2);
     form->GridView_DblClick();
     tick();
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0].value(u("RequestCode")).toInt(), 12) << "a final voucher found by its final number opens as final";
-    EXPECT_EQ(opened[0].value(u("CurrentSanadNumber")).toInt(), 1);
+    EXPECT_EQ(opened[0].value(lit(u"RequestCode")).toInt(), 12) << "a final voucher found by its final number opens as final";
+    EXPECT_EQ(opened[0].value(lit(u"CurrentSanadNumber")).toInt(), 1);
     EXPECT_FALSE(form->GridView->isHidden());
 
     // A later edit of the box does not change what prints.
-    form->txtSearchSanad->setText(u("برگشت"));
+    form->txtSearchSanad->setText(lit(u"برگشت"));
     form->cmdPrint_Click();
     ASSERT_EQ(viewer.shown.size(), 1);
-    EXPECT_EQ(viewer.shown[0].texts(u("Field1")).size(), 3);
-    EXPECT_EQ(viewer.shown[0].texts(u("txtSalMali")), QStringList{u("1403")});
+    EXPECT_EQ(viewer.shown[0].texts(lit(u"Field1")).size(), 3);
+    EXPECT_EQ(viewer.shown[0].texts(lit(u"txtSalMali")), QStringList{lit(u"1403")});
 
     // Lines print with their final voucher's number when posted.
     form->optBedBes->click();
-    form->txtSearchSanad->setText(u("300"));
+    form->txtSearchSanad->setText(lit(u"300"));
     form->cmdSearchSanad_Click();
     tick();
     form->cmdPrint_Click();
     ASSERT_EQ(viewer.shown.size(), 2);
-    EXPECT_EQ(viewer.shown[1].texts(u("txtNoe")), (QStringList{texts::kFinal, texts::kFinal}));
-    EXPECT_EQ(viewer.shown[1].texts(u("txtSumTotalBedehkar")), QStringList{u("300")});
+    EXPECT_EQ(viewer.shown[1].texts(lit(u"txtNoe")), (QStringList{texts::kFinal, texts::kFinal}));
+    EXPECT_EQ(viewer.shown[1].texts(lit(u"txtSumTotalBedehkar")), QStringList{lit(u"300")});
 }
 
 // The found-vouchers printout of the description search, for each voucher
@@ -355,15 +354,15 @@ TEST_F(SearchFormTest, TheFoundVouchersPrintoutNamesTheKindAndPrintsEachVoucher)
 {
     form->SSTab1->setCurrentIndex(1);
     form->optDescSanad->click();
-    form->txtDateRep->setText(u("1403/04/01"));
+    form->txtDateRep->setText(lit(u"1403/04/01"));
     struct Case {
         QRadioButton *kind;
         QString phrase;
         QStringList numbers, kinds;
     } cases[] = {
-        {form->optBoth, texts::kKindBoth, {u("3"), u("1"), u("1")}, {texts::kTemporary, texts::kTemporary, texts::kFinal}},
-        {form->optMovaghat, texts::kKindTemporary, {u("3"), u("1")}, {texts::kTemporary, texts::kTemporary}},
-        {form->optGhatee, texts::kKindFinal, {u("1")}, {texts::kFinal}},
+        {form->optBoth, texts::kKindBoth, {lit(u"3"), lit(u"1"), lit(u"1")}, {texts::kTemporary, texts::kTemporary, texts::kFinal}},
+        {form->optMovaghat, texts::kKindTemporary, {lit(u"3"), lit(u"1")}, {texts::kTemporary, texts::kTemporary}},
+        {form->optGhatee, texts::kKindFinal, {lit(u"1")}, {texts::kFinal}},
     };
     for (const Case &c : cases) {
         c.kind->click();
@@ -374,11 +373,11 @@ TEST_F(SearchFormTest, TheFoundVouchersPrintoutNamesTheKindAndPrintsEachVoucher)
         ASSERT_FALSE(viewer.shown.isEmpty());
         const report::Document &d = viewer.shown.last();
         tarvelo::fixture::expectReadsOnPaper(d);
-        EXPECT_EQ(d.texts(u("lblDesc")), QStringList{c.phrase + texts::kRepByDescription}) << c.phrase.toStdString();
-        EXPECT_EQ(d.texts(u("Field1")), c.numbers) << c.phrase.toStdString();
-        EXPECT_EQ(d.texts(u("txtNoe")), c.kinds) << c.phrase.toStdString();
-        EXPECT_EQ(d.texts(u("txtDateRep")), QStringList{u("1403/04/01")});
-        EXPECT_EQ(d.texts(u("txtSalMali")), QStringList{u("1403")});
+        EXPECT_EQ(d.texts(lit(u"lblDesc")), QStringList{c.phrase + texts::kRepByDescription}) << c.phrase.toStdString();
+        EXPECT_EQ(d.texts(lit(u"Field1")), c.numbers) << c.phrase.toStdString();
+        EXPECT_EQ(d.texts(lit(u"txtNoe")), c.kinds) << c.phrase.toStdString();
+        EXPECT_EQ(d.texts(lit(u"txtDateRep")), QStringList{lit(u"1403/04/01")});
+        EXPECT_EQ(d.texts(lit(u"txtSalMali")), QStringList{lit(u"1403")});
     }
 }
 
@@ -393,13 +392,13 @@ TEST_F(SearchFormTest, RefusalsBeforeAndAfterTheTick)
 
     // Centres and floating codes are never filtered together.
     form->SSTab1->setCurrentIndex(0);
-    form->cmbMarkazAz->setEditText(u("000001"));
+    form->cmbMarkazAz->setEditText(lit(u"000001"));
     form->cmdSearchSh_Click();
     EXPECT_TRUE(messages.contains(turnover::texts::kCentreAndFloating));
     EXPECT_FALSE(form->Timer1->isActive());
 
     // Nothing in the range: the message, no grid, no print.
-    form->cmbMarkazAz->setEditText(u("000009"));
+    form->cmbMarkazAz->setEditText(lit(u"000009"));
     form->cmdSearch_Click();
     tick();
     EXPECT_TRUE(form->GridView->isHidden());
@@ -408,7 +407,7 @@ TEST_F(SearchFormTest, RefusalsBeforeAndAfterTheTick)
 
 TEST_F(SearchFormTest, CentreAndFloatingBoxesFillZerosFindTheNameAndHoldABadCode)
 {
-    mainDb().insert(u("AccCodeJoze"), {{u("Joze"), u("000007")}, {u("DescriptionJoze"), u("علي")}});
+    mainDb().insert(lit(u"AccCodeJoze"), {{lit(u"Joze"), lit(u"000007")}, {lit(u"DescriptionJoze"), lit(u"علي")}});
     form->show();
     struct Case {
         const char *box;
@@ -432,7 +431,7 @@ TEST_F(SearchFormTest, CentreAndFloatingBoxesFillZerosFindTheNameAndHoldABadCode
         QTest::keyClicks(box->lineEdit(), QString::fromLatin1(c.typed));
         QTest::keyClick(box->lineEdit(), Qt::Key_Return);
         EXPECT_EQ(box->currentText(), QString::fromLatin1(c.text)) << c.box << " " << c.typed;
-        auto *label = form->findChild<QLabel *>(u("lbl") + QString::fromLatin1(c.box).mid(3));
+        auto *label = form->findChild<QLabel *>(lit(u"lbl") + QString::fromLatin1(c.box).mid(3));
         if (c.shown) {
             EXPECT_EQ(messages.lastText(), QString::fromUtf16(c.shown)) << c.box << " " << c.typed;
             EXPECT_TRUE(box->hasFocus() || !QApplication::focusWidget()) << "a bad code keeps the focus";
@@ -445,10 +444,10 @@ TEST_F(SearchFormTest, CentreAndFloatingBoxesFillZerosFindTheNameAndHoldABadCode
 
 TEST_F(SearchFormTest, TheRefreshReadsTheChosenYearAndOpensNothingOfIt)
 {
-    form->cmbYear->setEditText(u("1399"));
+    form->cmbYear->setEditText(lit(u"1399"));
     form->cmdRefresh_Click();
     EXPECT_EQ(form->year(), kYear) << "an unregistered year is refused";
-    form->cmbYear->setEditText(u("1404"));
+    form->cmbYear->setEditText(lit(u"1404"));
     form->cmdRefresh_Click();
     EXPECT_EQ(form->year(), kYear + 1);
     form->SSTab1->setCurrentIndex(1);
@@ -467,19 +466,19 @@ TEST(SearchLayoutTest, TheTurnoverPrintoutGroupsByCentreWithBalancesPerGroup)
     TurnoverPrint p;
     p.grouped = true;
     p.grandTotal = true;
-    p.groupNames = {{u("000001"), u("آشپزخانه")}, {u("000002"), u("سالن")}};
-    p.rows = {{u("101"), {}, {}, u("000002"), {}, u("صندوق"), false, 50, 80},
-              {u("101"), {}, {}, u("000001"), {}, u("صندوق"), false, 100, 0},
-              {u("201"), {}, {}, u("000001"), {}, u("سرمايه"), false, 0, 40}};
+    p.groupNames = {{lit(u"000001"), lit(u"آشپزخانه")}, {lit(u"000002"), lit(u"سالن")}};
+    p.rows = {{lit(u"101"), {}, {}, lit(u"000002"), {}, lit(u"صندوق"), false, 50, 80},
+              {lit(u"101"), {}, {}, lit(u"000001"), {}, lit(u"صندوق"), false, 100, 0},
+              {lit(u"201"), {}, {}, lit(u"000001"), {}, lit(u"سرمايه"), false, 0, 40}};
     RptSearch layout(p);
     const report::Document d = report::run(layout);
     tarvelo::fixture::expectReadsOnPaper(d);
-    EXPECT_EQ(d.texts(u("lblDescMarkaz")), (QStringList{u("آشپزخانه"), u("سالن")}));
-    EXPECT_EQ(d.texts(u("txtMandehGroup")), (QStringList{u("60"), u("30")}));
-    EXPECT_EQ(d.texts(u("lblTashkhisGroup")), (QStringList{u("بد"), u("بس")}));
-    EXPECT_EQ(d.texts(u("txtMandehTotal")), QStringList{u("30")});
-    EXPECT_EQ(d.texts(u("lblTashkhisSum")), QStringList{u("بد")});
-    EXPECT_TRUE(d.texts(u("lblCodeMarkazAz")).isEmpty()) << "the range lines hide when grouped";
+    EXPECT_EQ(d.texts(lit(u"lblDescMarkaz")), (QStringList{lit(u"آشپزخانه"), lit(u"سالن")}));
+    EXPECT_EQ(d.texts(lit(u"txtMandehGroup")), (QStringList{lit(u"60"), lit(u"30")}));
+    EXPECT_EQ(d.texts(lit(u"lblTashkhisGroup")), (QStringList{lit(u"بد"), lit(u"بس")}));
+    EXPECT_EQ(d.texts(lit(u"txtMandehTotal")), QStringList{lit(u"30")});
+    EXPECT_EQ(d.texts(lit(u"lblTashkhisSum")), QStringList{lit(u"بد")});
+    EXPECT_TRUE(d.texts(lit(u"lblCodeMarkazAz")).isEmpty()) << "the range lines hide when grouped";
 
     TurnoverPrint empty;
     RptSearch none(empty);

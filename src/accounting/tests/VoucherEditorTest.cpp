@@ -13,6 +13,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
 #include "accounting/vouchers/LineEntry.h"
+#include "common/text/Literal.h"
 #include "common/ui/ScreenRegistry.h"
 
 #include <QCheckBox>
@@ -30,8 +31,6 @@ using namespace tarvelo::accounting::vouchers;
 
 namespace {
 
-QString s(const char *t) { return QString::fromUtf8(t); }
-
 // A chart of fiscal year 1403, a cost centre and a floating code.
 class VoucherEditorTest : public fixtures::ChartFixture {
 protected:
@@ -39,14 +38,14 @@ protected:
     {
         ChartFixture::SetUp();
         for (const auto &[col, name] : {std::pair{"101", "صندوق"}, std::pair{"201", "بستانكاران"}}) {
-            mainDb().insert(s("AccCodeCol"), {{s("Col"), s(col)}, {s("DescriptionCol"), s(name)}, {s("YearWork"), 1403}});
-            mainDb().insert(s("AccCodeMoeen"), {{s("Moeen"), s("0001")}, {s("R_Col"), s(col)}, {s("DescriptionMoeen"), s("اصلي")}, {s("YearWork"), 1403}});
-            mainDb().insert(s("AccTotalCode"), {{s("Col"), s(col)}, {s("DescriptionCol"), s(name)}, {s("YearWork"), 1403}});
-            mainDb().insert(s("AccTotalCode"), {{s("Col"), s(col)}, {s("DescriptionCol"), s(name)}, {s("Moeen"), s("0001")},
-                                                {s("DescriptionMoeen"), s("اصلي")}, {s("YearWork"), 1403}});
+            mainDb().insert(lit(u"AccCodeCol"), {{lit(u"Col"), QString::fromUtf8(col)}, {lit(u"DescriptionCol"), QString::fromUtf8(name)}, {lit(u"YearWork"), 1403}});
+            mainDb().insert(lit(u"AccCodeMoeen"), {{lit(u"Moeen"), lit(u"0001")}, {lit(u"R_Col"), QString::fromUtf8(col)}, {lit(u"DescriptionMoeen"), lit(u"اصلي")}, {lit(u"YearWork"), 1403}});
+            mainDb().insert(lit(u"AccTotalCode"), {{lit(u"Col"), QString::fromUtf8(col)}, {lit(u"DescriptionCol"), QString::fromUtf8(name)}, {lit(u"YearWork"), 1403}});
+            mainDb().insert(lit(u"AccTotalCode"), {{lit(u"Col"), QString::fromUtf8(col)}, {lit(u"DescriptionCol"), QString::fromUtf8(name)}, {lit(u"Moeen"), lit(u"0001")},
+                                                {lit(u"DescriptionMoeen"), lit(u"اصلي")}, {lit(u"YearWork"), 1403}});
         }
-        mainDb().insert(s("AccCodeMarkaz"), {{s("Markaz"), s("000001")}, {s("DescriptionMarkaz"), s("آشپزخانه")}});
-        mainDb().insert(s("AccCodeJoze"), {{s("Joze"), s("000007")}, {s("DescriptionJoze"), s("علي")}});
+        mainDb().insert(lit(u"AccCodeMarkaz"), {{lit(u"Markaz"), lit(u"000001")}, {lit(u"DescriptionMarkaz"), lit(u"آشپزخانه")}});
+        mainDb().insert(lit(u"AccCodeJoze"), {{lit(u"Joze"), lit(u"000007")}, {lit(u"DescriptionJoze"), lit(u"علي")}});
     }
 
     core::VoucherStore store() const { return core::VoucherStore(mainDb(), 1403); }
@@ -84,14 +83,14 @@ protected:
         auto form = open();
         typeLine(*form, "101", "100", "");
         typeLine(*form, "201", "", "100");
-        form->txtDescSanad->setText(s("شرح"));
+        form->txtDescSanad->setText(lit(u"شرح"));
         form->cmdSabt->click();
     }
 
     // One line as a user types it, column by column from the general code.
     static void typeLine(FrmSanad &form, const char *col, const char *debit, const char *credit, const char *description = "شرح")
     {
-        for (const QString &text : {s(col), s("1"), QString(), s(description), QString(), s(debit), s(credit), s("1")})
+        for (const QString &text : {QString::fromUtf8(col), lit(u"1"), QString(), QString::fromUtf8(description), QString(), QString::fromUtf8(debit), QString::fromUtf8(credit), lit(u"1")})
             typeCell(form, text);
     }
 };
@@ -101,25 +100,25 @@ TEST_F(VoucherEditorTest, ANewUserTypesABalancedVoucherAndSavesIt)
     auto form = open();
     EXPECT_EQ(form->currentColumn(), ColCol);
     typeLine(*form, "101", "1500", "");
-    EXPECT_EQ(form->cell(0, ColMoeen), s("0001"));
-    EXPECT_EQ(form->cell(0, ColTafsili), s("000000"));
-    EXPECT_EQ(form->cell(0, ColMarkaz), s("000001"));
-    EXPECT_EQ(form->cell(0, ColCredit), s("0"));
+    EXPECT_EQ(form->cell(0, ColMoeen), lit(u"0001"));
+    EXPECT_EQ(form->cell(0, ColTafsili), lit(u"000000"));
+    EXPECT_EQ(form->cell(0, ColMarkaz), lit(u"000001"));
+    EXPECT_EQ(form->cell(0, ColCredit), lit(u"0"));
     EXPECT_EQ(form->currentRow(), 1) << "a finished last row starts the next";
     EXPECT_EQ(form->lblTextBaghi->text(), texts::kRestDebit);
-    EXPECT_EQ(form->lblBaghimandeh->text(), s("1,500"));
+    EXPECT_EQ(form->lblBaghimandeh->text(), lit(u"1,500"));
     typeLine(*form, "201", "", "1500");
     EXPECT_EQ(form->lblTextBaghi->text(), texts::kRest);
     EXPECT_EQ(form->workingLines().size(), 2);
-    form->txtDescSanad->setText(s("خريد روزانه"));
+    form->txtDescSanad->setText(lit(u"خريد روزانه"));
     form->cmdSabt->click();
-    EXPECT_TRUE(messages.contains(s("سند جاري با شماره  1  ثبت شد"))) << messages.lastText().toStdString();
+    EXPECT_TRUE(messages.contains(lit(u"سند جاري با شماره  1  ثبت شد"))) << messages.lastText().toStdString();
     const auto v = store().load(1);
     ASSERT_TRUE(v);
     ASSERT_EQ(v->lines.size(), 2);
-    EXPECT_EQ(v->lines[0].decCodeing, s("  كد كل: صندوق   كد معين: اصلي"));
-    EXPECT_EQ(v->lines[1].markaz, s("000001"));
-    EXPECT_EQ(v->lines[1].descMarkaz, s("آشپزخانه"));
+    EXPECT_EQ(v->lines[0].decCodeing, lit(u"  كد كل: صندوق   كد معين: اصلي"));
+    EXPECT_EQ(v->lines[1].markaz, lit(u"000001"));
+    EXPECT_EQ(v->lines[1].descMarkaz, lit(u"آشپزخانه"));
     EXPECT_EQ(form->mode(), EditorOpening::Mode::New) << "another new voucher follows";
     EXPECT_EQ(form->workingLines().size(), 0);
 }
@@ -128,39 +127,39 @@ TEST_F(VoucherEditorTest, ANewUserTypesABalancedVoucherAndSavesIt)
 // or not at all: a number too large for the box is not read as another one.
 TEST_F(VoucherEditorTest, ATypedVoucherNumberIsStoredAsTypedOrRefused)
 {
-    mainDb().insert(s("AccSetting"), {{s("YearWork"), 1403}, {s("SanadNumber"), 0}, {s("NumMovDaily"), 0}, {s("SanadDate"), 0}});
+    mainDb().insert(lit(u"AccSetting"), {{lit(u"YearWork"), 1403}, {lit(u"SanadNumber"), 0}, {lit(u"NumMovDaily"), 0}, {lit(u"SanadDate"), 0}});
     auto form = open();
     typeLine(*form, "101", "1500", "");
     typeLine(*form, "201", "", "1500");
-    form->txtDescSanad->setText(s("خريد روزانه"));
-    form->txtDateSanad->setText(s("1403/02/10"));
+    form->txtDescSanad->setText(lit(u"خريد روزانه"));
+    form->txtDateSanad->setText(lit(u"1403/02/10"));
     for (const char *typo : {"4294967312", "4294967295", "0", "-7", "16x"}) {
-        form->txtNumberSanad->setText(s(typo));
+        form->txtNumberSanad->setText(QString::fromUtf8(typo));
         form->cmdSabt->click();
         EXPECT_EQ(messages.lastText(), core::texts::kNumberInvalid) << typo;
-        EXPECT_EQ(count(s("SELECT COUNT(*) FROM AccMaster")), 0) << typo;
+        EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM AccMaster")), 0) << typo;
     }
-    form->txtNumberSanad->setText(s("16"));
+    form->txtNumberSanad->setText(lit(u"16"));
     form->cmdSabt->click();
     EXPECT_TRUE(store().load(16)) << messages.lastText().toStdString();
-    EXPECT_EQ(count(s("SELECT COUNT(*) FROM AccMaster")), 1);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM AccMaster")), 1);
 }
 
 TEST_F(VoucherEditorTest, ATypoInAnAmountBoxAndAOneSidedRowAreCaught)
 {
     auto form = open();
-    for (const QString &text : {s("101"), s("1"), QString(), s("شرح"), QString()})
+    for (const QString &text : {lit(u"101"), lit(u"1"), QString(), lit(u"شرح"), QString()})
         typeCell(*form, text);
     QLineEdit *e = form->txtEditSanad();
-    QTest::keyClicks(e, s("15a0,0"));
-    EXPECT_EQ(e->text(), s("1500")) << "letters and separators are not typed into an amount";
-    for (const QChar c : s("۲٣")) // typed one by one, as a Persian keyboard sends them
+    QTest::keyClicks(e, lit(u"15a0,0"));
+    EXPECT_EQ(e->text(), lit(u"1500")) << "letters and separators are not typed into an amount";
+    for (const QChar c : lit(u"۲٣")) // typed one by one, as a Persian keyboard sends them
         QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    EXPECT_EQ(e->text(), s("150023")) << "Persian and Arabic-Indic digits go in as digits";
-    e->setText(s("1500"));
+    EXPECT_EQ(e->text(), lit(u"150023")) << "Persian and Arabic-Indic digits go in as digits";
+    e->setText(lit(u"1500"));
     QTest::keyClick(e, Qt::Key_Return);
-    typeCell(*form, s("200")); // a credit as well
-    typeCell(*form, s("1"));
+    typeCell(*form, lit(u"200")); // a credit as well
+    typeCell(*form, lit(u"1"));
     EXPECT_EQ(messages.lastText(), core::texts::kBothFilled);
     EXPECT_EQ(form->workingLines().size(), 0) << "nothing is written";
     EXPECT_EQ(form->currentColumn(), ColMarkaz);
@@ -190,18 +189,18 @@ TEST(VoucherLineAmountTest, AnAmountCellThatDoesNotReadIsRefusedByItsColumn)
 TEST_F(VoucherEditorTest, CodesAreCheckedWhenTheCellIsCommitted)
 {
     auto form = open();
-    typeCell(*form, s("1010"));
-    EXPECT_EQ(messages.lastText(), s("كد كل نميتواند بيش از 3 كاركتر باشد"));
-    typeCell(*form, s("999"));
-    EXPECT_EQ(messages.lastText(), s("كد مذكور تعريف نشده است"));
+    typeCell(*form, lit(u"1010"));
+    EXPECT_EQ(messages.lastText(), lit(u"كد كل نميتواند بيش از 3 كاركتر باشد"));
+    typeCell(*form, lit(u"999"));
+    EXPECT_EQ(messages.lastText(), lit(u"كد مذكور تعريف نشده است"));
     EXPECT_TRUE(form->cell(0, ColCol).isEmpty()) << "a refused code never reaches the grid";
-    typeCell(*form, s("101"));
-    typeCell(*form, s("7"));
-    EXPECT_EQ(messages.lastText(), s("كد مذكور تعريف نشده است"));
+    typeCell(*form, lit(u"101"));
+    typeCell(*form, lit(u"7"));
+    EXPECT_EQ(messages.lastText(), lit(u"كد مذكور تعريف نشده است"));
     // A code made meanwhile (as through F5) passes at once.
-    mainDb().insert(s("AccCodeMoeen"), {{s("Moeen"), s("0007")}, {s("R_Col"), s("101")}, {s("DescriptionMoeen"), s("تازه")}, {s("YearWork"), 1403}});
-    typeCell(*form, s("7"));
-    EXPECT_EQ(form->cell(0, ColMoeen), s("0007"));
+    mainDb().insert(lit(u"AccCodeMoeen"), {{lit(u"Moeen"), lit(u"0007")}, {lit(u"R_Col"), lit(u"101")}, {lit(u"DescriptionMoeen"), lit(u"تازه")}, {lit(u"YearWork"), 1403}});
+    typeCell(*form, lit(u"7"));
+    EXPECT_EQ(form->cell(0, ColMoeen), lit(u"0007"));
     EXPECT_EQ(form->currentColumn(), ColTafsili);
 }
 
@@ -222,22 +221,22 @@ TEST_F(VoucherEditorTest, FunctionKeysOfTheCellEditor)
     } multipliers[] = {{Qt::ShiftModifier, "15", "1500"}, {Qt::ControlModifier, "15", "15000"}, {Qt::AltModifier, "15", "15000000"}};
     for (const auto &m : multipliers) {
         form->setCurrentCell(1, ColDebit);
-        form->txtEditSanad()->setText(s(m.typed));
+        form->txtEditSanad()->setText(QString::fromUtf8(m.typed));
         QTest::keyClick(form->txtEditSanad(), Qt::Key_0, m.modifier);
-        EXPECT_EQ(form->txtEditSanad()->text(), s(m.result));
+        EXPECT_EQ(form->txtEditSanad()->text(), QString::fromUtf8(m.result));
     }
     // F9 copies the row above into the grid row; F11 swaps its amounts.
     form->setCurrentCell(1, ColCol);
     QTest::keyClick(form->txtEditSanad(), Qt::Key_F9);
-    EXPECT_EQ(form->cell(1, ColCol), s("101"));
+    EXPECT_EQ(form->cell(1, ColCol), lit(u"101"));
     EXPECT_EQ(form->currentColumn(), ColMarkaz);
     form->setCurrentCell(1, ColDebit);
     QTest::keyClick(form->txtEditSanad(), Qt::Key_F11);
-    EXPECT_EQ(form->cell(1, ColCredit), s("1500"));
-    EXPECT_EQ(form->cell(1, ColDebit), s("0"));
+    EXPECT_EQ(form->cell(1, ColCredit), lit(u"1500"));
+    EXPECT_EQ(form->cell(1, ColDebit), lit(u"0"));
     // Finish the copied row; F8 asks (No keeps it), Ctrl+D deletes without asking.
     form->setCurrentCell(1, ColMarkaz);
-    typeCell(*form, s("000001"));
+    typeCell(*form, lit(u"000001"));
     ASSERT_EQ(form->workingLines().size(), 2);
     form->setCurrentCell(1, ColCol);
     messages.answerNext(false);
@@ -253,7 +252,7 @@ TEST_F(VoucherEditorTest, FunctionKeysOfTheCellEditor)
     EXPECT_EQ(form->currentRow(), 0);
     EXPECT_EQ(form->currentColumn(), ColCol);
     EXPECT_TRUE(form->cell(0, ColCol).isEmpty());
-    EXPECT_EQ(form->cell(1, ColCol), s("101"));
+    EXPECT_EQ(form->cell(1, ColCol), lit(u"101"));
     // An arrow on an empty code cell stays.
     QTest::keyClick(form->txtEditSanad(), Qt::Key_Down);
     EXPECT_EQ(messages.lastText(), texts::kNoCode);
@@ -269,14 +268,14 @@ TEST_F(VoucherEditorTest, F7PicksACodeThroughThePickerAndCommitsIt)
         EXPECT_EQ(request, 1);
         picker::PickedCode p;
         p.level = picker::PickLevel::Col;
-        p.code = s("201");
+        p.code = lit(u"201");
         return p;
     };
     QTest::keyClick(form->txtEditSanad(), Qt::Key_F7);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(form->cell(0, ColCol), s("201"));
+    EXPECT_EQ(form->cell(0, ColCol), lit(u"201"));
     EXPECT_EQ(form->currentColumn(), ColMoeen);
-    EXPECT_EQ(form->lblDescCode->text(), s("  كد كل: بستانكاران"));
+    EXPECT_EQ(form->lblDescCode->text(), lit(u"  كد كل: بستانكاران"));
 }
 
 TEST_F(VoucherEditorTest, TheCodingListFollowsTheEditorAndPicksWithEnter)
@@ -288,10 +287,10 @@ TEST_F(VoucherEditorTest, TheCodingListFollowsTheEditorAndPicksWithEnter)
     QTest::keyClick(form->txtEditSanad(), Qt::Key_Down);
     form->GridViewCode->setCurrentCell(1, 0);
     QTest::keyClick(form->GridViewCode, Qt::Key_Return);
-    EXPECT_EQ(form->cell(0, ColCol), s("201"));
+    EXPECT_EQ(form->cell(0, ColCol), lit(u"201"));
     EXPECT_EQ(form->currentColumn(), ColMoeen);
     ASSERT_FALSE(form->GridViewCode->isHidden()) << "the list moves on to the subsidiary codes";
-    EXPECT_EQ(form->GridViewCode->item(0, 0)->text(), s("0001"));
+    EXPECT_EQ(form->GridViewCode->item(0, 0)->text(), lit(u"0001"));
     QTest::keyClick(form->txtEditSanad(), Qt::Key_Escape);
     EXPECT_TRUE(form->GridViewCode->isHidden());
 }
@@ -303,7 +302,7 @@ TEST_F(VoucherEditorTest, AViewLevelUserCannotSaveNorStartFromTheTools)
     auto form = open();
     typeLine(*form, "101", "100", "");
     typeLine(*form, "201", "", "100");
-    form->txtDescSanad->setText(s("شرح"));
+    form->txtDescSanad->setText(lit(u"شرح"));
     form->cmdSabt->click();
     EXPECT_EQ(messages.lastText(), texts::kNoCreate);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster"), 0);
@@ -315,10 +314,10 @@ TEST_F(VoucherEditorTest, EditingAStoredVoucherHoldsItsLockUntilTheSave)
     saveVoucherOne();
     ASSERT_TRUE(store().exists(1));
     // A second workstation holds it: editing is refused with the holder's name.
-    core::VoucherLocks(openAnother(db::Role::Main), 1403).take(1, s("ديگري"));
+    core::VoucherLocks(openAnother(db::Role::Main), 1403).take(1, lit(u"ديگري"));
     {
         auto form = open(EditorOpening::Mode::Edit, 1);
-        EXPECT_EQ(messages.lastText(), s("سند شماره 1 توسط كاربر ديگري در حال ويرايش ميباشد"));
+        EXPECT_EQ(messages.lastText(), lit(u"سند شماره 1 توسط كاربر ديگري در حال ويرايش ميباشد"));
         EXPECT_EQ(form->shownNumber(), 0);
         // No blank editor stays behind the refusal with its commands.
         EXPECT_TRUE(form->openRefused());
@@ -332,14 +331,14 @@ TEST_F(VoucherEditorTest, EditingAStoredVoucherHoldsItsLockUntilTheSave)
     form->cmdEdit->click();
     ASSERT_TRUE(form->editing());
     form->setCurrentCell(0, ColDebit);
-    typeCell(*form, s("250"));
+    typeCell(*form, lit(u"250"));
     typeCell(*form, QString());
-    typeCell(*form, s("1"));
+    typeCell(*form, lit(u"1"));
     form->setCurrentCell(1, ColCredit);
-    typeCell(*form, s("250"));
-    typeCell(*form, s("1"));
+    typeCell(*form, lit(u"250"));
+    typeCell(*form, lit(u"1"));
     form->cmdSabt->click();
-    EXPECT_TRUE(messages.contains(s("تغييرات سند شماره  1  ثبت شد"))) << messages.lastText().toStdString();
+    EXPECT_TRUE(messages.contains(lit(u"تغييرات سند شماره  1  ثبت شد"))) << messages.lastText().toStdString();
     EXPECT_EQ(store().load(1)->lines[0].debit, 250);
     EXPECT_FALSE(core::VoucherLocks(mainDb(), 1403).holder(1)) << "the save released the lock";
 }
@@ -358,7 +357,7 @@ TEST_F(VoucherEditorTest, AnOlderEditorShowsTheStoredVoucherInsteadOfWritingOver
     core::VoucherLocks(mainDb(), 1403).releaseAny(1);
     const db::Database other = openAnother(db::Role::Main);
     const core::VoucherStore there(other, 1403);
-    const core::Writer otherWriter{s("ديگري"), 8, session.workingDate, session.access};
+    const core::Writer otherWriter{lit(u"ديگري"), 8, session.workingDate, session.access};
     core::OpenRequest o;
     o.number = 1;
     o.mode = core::OpenMode::Edit;
@@ -377,12 +376,12 @@ TEST_F(VoucherEditorTest, AnOlderEditorShowsTheStoredVoucherInsteadOfWritingOver
     ASSERT_TRUE(core::VoucherLocks(mainDb(), 1403).take(1, session.userName));
 
     form->setCurrentCell(0, ColDebit);
-    typeCell(*form, s("250"));
+    typeCell(*form, lit(u"250"));
     typeCell(*form, QString());
-    typeCell(*form, s("1"));
+    typeCell(*form, lit(u"1"));
     form->setCurrentCell(1, ColCredit);
-    typeCell(*form, s("250"));
-    typeCell(*form, s("1"));
+    typeCell(*form, lit(u"250"));
+    typeCell(*form, lit(u"1"));
     form->cmdSabt->click();
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_EQ(store().load(1)->lines[0].debit, 700);
@@ -394,10 +393,10 @@ TEST_F(VoucherEditorTest, AnOlderEditorShowsTheStoredVoucherInsteadOfWritingOver
     // Edited again from what it shows, the save goes through.
     form->cmdEdit->click();
     ASSERT_TRUE(form->editing());
-    form->txtDescSanad->setText(s("بعد از خواندن دوباره"));
+    form->txtDescSanad->setText(lit(u"بعد از خواندن دوباره"));
     form->cmdSabt->click();
-    EXPECT_TRUE(messages.contains(s("تغييرات سند شماره  1  ثبت شد"))) << messages.lastText().toStdString();
-    EXPECT_EQ(store().load(1)->header.description, s("بعد از خواندن دوباره"));
+    EXPECT_TRUE(messages.contains(lit(u"تغييرات سند شماره  1  ثبت شد"))) << messages.lastText().toStdString();
+    EXPECT_EQ(store().load(1)->header.description, lit(u"بعد از خواندن دوباره"));
     EXPECT_EQ(store().load(1)->lines[0].debit, 700);
 }
 
@@ -407,11 +406,11 @@ TEST_F(VoucherEditorTest, TheSameUserOnTwoWorkstationsIsKeptApart)
     ASSERT_TRUE(store().exists(1));
     // The same login edits voucher 1 on another workstation.
     const db::Database &other = openAnother(db::Role::Main);
-    const core::VoucherLocks there(other, 1403, s("other-workstation"));
+    const core::VoucherLocks there(other, 1403, lit(u"other-workstation"));
     ASSERT_TRUE(there.take(1, session.userName));
     {
         auto form = open(EditorOpening::Mode::Edit, 1);
-        EXPECT_EQ(messages.lastText(), s("سند شماره 1 توسط كاربر ") + session.userName + s(" در حال ويرايش ميباشد"));
+        EXPECT_EQ(messages.lastText(), lit(u"سند شماره 1 توسط كاربر ") + session.userName + lit(u" در حال ويرايش ميباشد"));
         EXPECT_TRUE(form->openRefused());
     }
     // Looking at it here and leaving it never takes the other workstation's lock away.
@@ -423,7 +422,7 @@ TEST_F(VoucherEditorTest, TheSameUserOnTwoWorkstationsIsKeptApart)
     }
     core::VoucherLocks(mainDb(), 1403).release(1, session.userName);
     ASSERT_TRUE(there.holder(1));
-    EXPECT_EQ(there.holder(1)->session, s("other-workstation"));
+    EXPECT_EQ(there.holder(1)->session, lit(u"other-workstation"));
     EXPECT_FALSE(core::VoucherLocks(mainDb(), 1403).heldBy(*there.holder(1), session.userName));
     EXPECT_TRUE(there.heldBy(*there.holder(1), session.userName));
     // Its own release frees it.
@@ -459,7 +458,7 @@ TEST_F(VoucherEditorTest, SettingsFormStoresWhatTheYearAllows)
         EXPECT_TRUE(form.chkSanadNumber->isChecked()) << "defaults without a row";
     }
     session.access.setLevel(7, 4);
-    mainDb().insert(s("AccMaster"), {{s("YearWork"), 1403}, {s("NumberSanad"), 1}, {s("NoeSabt"), s("موقت")}});
+    mainDb().insert(lit(u"AccMaster"), {{lit(u"YearWork"), 1403}, {lit(u"NumberSanad"), 1}, {lit(u"NoeSabt"), lit(u"موقت")}});
     FrmSettingAcc form(session);
     form.cmdEdit->click();
     form.chkNumMovDaily->click();
@@ -479,27 +478,27 @@ TEST_F(VoucherEditorTest, AnOlderSignatureFormNeverWritesOverAnotherWorkstations
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     FrmEmzaAcc here(session), there(other);
     const auto stored = [&](const char *column) {
-        return mainDb().scalar(s("SELECT %1 FROM ComEmza WHERE Application = 'Account' AND Type = 1").arg(QLatin1String(column))).toString();
+        return mainDb().scalar(lit(u"SELECT %1 FROM ComEmza WHERE Application = 'Account' AND Type = 1").arg(QLatin1String(column))).toString();
     };
     there.cmdEdit->click();
-    there.txtEmza1->setText(s("محمدرضا شريفي نژاد مدير مالي و اداري شعبه مركزي"));
+    there.txtEmza1->setText(lit(u"محمدرضا شريفي نژاد مدير مالي و اداري شعبه مركزي"));
     there.cmdSabt->click();
-    ASSERT_EQ(stored("Emza1"), s("محمدرضا شريفي نژاد مدير مالي و اداري شعبه مركزي")) << messages.lastText().toStdString();
+    ASSERT_EQ(stored("Emza1"), lit(u"محمدرضا شريفي نژاد مدير مالي و اداري شعبه مركزي")) << messages.lastText().toStdString();
 
     here.cmdEdit->click();
-    here.txtDesc2->setText(s("حسابدار"));
+    here.txtDesc2->setText(lit(u"حسابدار"));
     here.cmdSabt->click();
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
-    EXPECT_EQ(stored("Emza1"), s("محمدرضا شريفي نژاد مدير مالي و اداري شعبه مركزي"));
-    EXPECT_NE(stored("Title2"), s("حسابدار"));
+    EXPECT_EQ(stored("Emza1"), lit(u"محمدرضا شريفي نژاد مدير مالي و اداري شعبه مركزي"));
+    EXPECT_NE(stored("Title2"), lit(u"حسابدار"));
     EXPECT_EQ(here.txtEmza1->text(), stored("Emza1"));
     EXPECT_FALSE(here.txtDesc2->isEnabled());
     EXPECT_FALSE(here.cmdSabt->isEnabled());
     here.cmdEdit->click();
-    here.txtDesc2->setText(s("حسابدار"));
+    here.txtDesc2->setText(lit(u"حسابدار"));
     here.cmdSabt->click();
-    EXPECT_EQ(stored("Title2"), s("حسابدار"));
-    EXPECT_EQ(stored("Emza1"), s("محمدرضا شريفي نژاد مدير مالي و اداري شعبه مركزي"));
+    EXPECT_EQ(stored("Title2"), lit(u"حسابدار"));
+    EXPECT_EQ(stored("Emza1"), lit(u"محمدرضا شريفي نژاد مدير مالي و اداري شعبه مركزي"));
 }
 
 TEST_F(VoucherEditorTest, SignatureFormEditsAKindAndEnterSkipsTheFirstName)
@@ -507,11 +506,11 @@ TEST_F(VoucherEditorTest, SignatureFormEditsAKindAndEnterSkipsTheFirstName)
     FrmEmzaAcc form(session);
     EXPECT_EQ(form.txtDesc1->text(), core::texts::kEmzaTitle1Default);
     form.cmdEdit->click();
-    form.txtDesc2->setText(s("حسابدار"));
+    form.txtDesc2->setText(lit(u"حسابدار"));
     form.txtEmza2->clear();
     form.cmdSabt->click();
-    EXPECT_EQ(mainDb().scalar(s("SELECT Title2 FROM ComEmza WHERE Application = 'Account' AND Type = 1")).toString(), s("حسابدار"));
-    EXPECT_EQ(mainDb().scalar(s("SELECT Emza2 FROM ComEmza WHERE Application = 'Account' AND Type = 1")).toString(), s(" "));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT Title2 FROM ComEmza WHERE Application = 'Account' AND Type = 1")).toString(), lit(u"حسابدار"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT Emza2 FROM ComEmza WHERE Application = 'Account' AND Type = 1")).toString(), lit(u" "));
     form.cmdEdit->click();
     form.show();
     form.txtDesc1->setFocus();
@@ -538,26 +537,26 @@ TEST_F(VoucherEditorTest, MergeTabChoosesTwoVouchersAndWritesTheTickedRows)
         auto form = open();
         typeLine(*form, "101", "100", "");
         typeLine(*form, "201", "", "100");
-        form->txtDescSanad->setText(s("شرح"));
+        form->txtDescSanad->setText(lit(u"شرح"));
         form->cmdSabt->click();
     }
     auto form = open();
     OperationsPanel *ops = form->operationsPanel;
     form->TabMaster->setCurrentIndex(2);
     EXPECT_EQ(ops->cmbSelect1->count(), 2);
-    ops->cmbSelect1->setEditText(s("1"));
+    ops->cmbSelect1->setEditText(lit(u"1"));
     ops->cmdView1->click();
-    ops->cmbSelect2->setEditText(s("1"));
+    ops->cmbSelect2->setEditText(lit(u"1"));
     ops->cmdView2->click();
     EXPECT_EQ(messages.lastText(), core::texts::kSameNumberBoth);
-    ops->cmbSelect2->setEditText(s("2"));
+    ops->cmbSelect2->setEditText(lit(u"2"));
     ops->cmdView2->click();
     EXPECT_EQ(ops->cmdView2->text(), core::texts::kDropChoice);
     ops->tickAll(1);
     ops->ChangeList2->item(1, 0)->setCheckState(Qt::Checked);
-    ops->txtNSanad->setText(s("3"));
-    ops->txtDSanad->setText(s("1403/01/01"));
-    ops->txtDesc->setText(s("ادغام"));
+    ops->txtNSanad->setText(lit(u"3"));
+    ops->txtDSanad->setText(lit(u"1403/01/01"));
+    ops->txtDesc->setText(lit(u"ادغام"));
     ops->cmdAmaliyat->click();
     EXPECT_EQ(messages.lastText(), core::texts::kMergeDone);
     EXPECT_EQ(store().load(3)->lines.size(), 3);
@@ -571,14 +570,14 @@ TEST_F(VoucherEditorTest, LineSearchTabListsTheYearsLines)
     auto form = open();
     typeLine(*form, "101", "100", "", "خريد نان");
     typeLine(*form, "201", "", "100", "پرداخت");
-    form->txtDescSanad->setText(s("شرح"));
+    form->txtDescSanad->setText(lit(u"شرح"));
     form->cmdSabt->click();
     LineSearchPanel *search = form->searchPanel;
     search->cmdSearch_Click();
     ASSERT_FALSE(search->GridViewAsnad->isHidden());
     EXPECT_EQ(search->GridViewAsnad->rowCount(), 2);
-    search->cmbFilter->setCurrentText(s("شرح رديف سند"));
-    search->txtFilter->setText(s("نان"));
+    search->cmbFilter->setCurrentText(lit(u"شرح رديف سند"));
+    search->txtFilter->setText(lit(u"نان"));
     search->cmdFilter_Click();
     EXPECT_EQ(search->GridViewAsnad->rowCount(), 1);
     search->cmdUndoFilter_Click();
@@ -589,7 +588,7 @@ TEST_F(VoucherEditorTest, TheVoucherScreensAreRegistered)
 {
     accounting::registerScreens();
     for (const char *name : {"frmSanad", "frmSettingAcc", "FrmEmzaAcc"})
-        EXPECT_TRUE(ui::ScreenRegistry::instance().has(s(name))) << name;
+        EXPECT_TRUE(ui::ScreenRegistry::instance().has(QString::fromUtf8(name))) << name;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "accounting/testsupport/RandomVouchers.h"
 #include "accounting/core/Balances.h"
 #include "common/db/Database.h"
+#include "common/text/Literal.h"
 
 #include <QMap>
 #include <QSet>
@@ -8,15 +9,13 @@
 namespace tarvelo::accounting::testsupport {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 core::VoucherLine makeLine(const QString &col, double debit, double credit, const QString &etf)
 {
     core::VoucherLine l;
     l.col = col;
-    l.moeen = s("0001");
-    l.tafsili = s("000000");
-    l.descRadif = s("random");
+    l.moeen = lit(u"0001");
+    l.tafsili = lit(u"000000");
+    l.descRadif = lit(u"random");
     l.debit = debit;
     l.credit = credit;
     l.etf = etf;
@@ -51,8 +50,8 @@ QVector<core::VoucherLine> randomBalancedLines(QRandomGenerator &random, const R
 QStringList ledgerMismatches(const db::Database &db, int year)
 {
     QMap<QString, double> expected;
-    for (const QSqlRecord &r : db.rows(s("SELECT CodeColSanad, CodeMoeenSanad, CodeTafsiliSanad, Etf, CodeMarkazSanad, Bedehkar, Bestankar "
-                                         "FROM AccSubMaster WHERE YearWork = ? AND FlagGhatee = 1"),
+    for (const QSqlRecord &r : db.rows(lit(u"SELECT CodeColSanad, CodeMoeenSanad, CodeTafsiliSanad, Etf, CodeMarkazSanad, Bedehkar, Bestankar "
+                                            u"FROM AccSubMaster WHERE YearWork = ? AND FlagGhatee = 1"),
                                        {year})) {
         core::VoucherLine l;
         l.col = r.value(0).toString();
@@ -67,15 +66,15 @@ QStringList ledgerMismatches(const db::Database &db, int year)
     for (const core::BalanceRow &row : core::Balances(db, year).rows()) {
         const QString key = row.key.text();
         if (seen.contains(key))
-            out << s("two rows: ") + key;
+            out << lit(u"two rows: ") + key;
         seen.insert(key);
         if (row.signedAmount() != expected.value(key))
-            out << key + s(": balance ") + QString::number(row.signedAmount(), 'f', 0) + s(", lines ") +
+            out << key + lit(u": balance ") + QString::number(row.signedAmount(), 'f', 0) + lit(u", lines ") +
                        QString::number(expected.value(key), 'f', 0);
     }
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         if (it.value() != 0 && !seen.contains(it.key()))
-            out << it.key() + s(": no balance row");
+            out << it.key() + lit(u": no balance row");
     return out;
 }
 

@@ -3,22 +3,21 @@
 #include "accounting/turnover/TurnoverTexts.h"
 #include "common/db/Database.h"
 #include "common/db/TextMatch.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::accounting::turnover {
 
 using books::SqlCondition;
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 bool onlyTo(const CodeRange &r) { return r.from.isEmpty() && !r.to.isEmpty(); }
 
 void addKind(SqlCondition &where, VoucherKind kind, const QString &prefix = {})
 {
     if (kind == VoucherKind::Final)
-        where.add(prefix + s("FlagGhatee = 1"));
+        where.add(prefix + lit(u"FlagGhatee = 1"));
     else if (kind == VoucherKind::Temporary)
-        where.add(s("(") + prefix + s("FlagGhatee = 0 OR ") + prefix + s("FlagGhatee IS NULL)"));
+        where.add(lit(u"(") + prefix + lit(u"FlagGhatee = 0 OR ") + prefix + lit(u"FlagGhatee IS NULL)"));
 }
 } // namespace
 
@@ -69,47 +68,47 @@ TurnoverResult Turnover::byCode(const TurnoverRequest &r) const
     }
 
     SqlCondition where;
-    where.add(s("l.YearWork = ?"), {r.year});
-    where.add(books::codeCondition(s("l.CodeColSanad"), r.col));
-    where.add(books::codeCondition(s("l.CodeMoeenSanad"), r.moeen));
-    where.add(books::codeCondition(s("l.CodeTafsiliSanad"), r.tafsili));
-    where.add(books::codeCondition(s("l.CodeMarkazSanad"), r.markaz));
-    where.add(books::codeCondition(s("l.Etf"), r.joze));
+    where.add(lit(u"l.YearWork = ?"), {r.year});
+    where.add(books::codeCondition(lit(u"l.CodeColSanad"), r.col));
+    where.add(books::codeCondition(lit(u"l.CodeMoeenSanad"), r.moeen));
+    where.add(books::codeCondition(lit(u"l.CodeTafsiliSanad"), r.tafsili));
+    where.add(books::codeCondition(lit(u"l.CodeMarkazSanad"), r.markaz));
+    where.add(books::codeCondition(lit(u"l.Etf"), r.joze));
     if (!r.fromDate.isEmpty())
-        where.add(s("l.DateAsnad BETWEEN ? AND ?"), {r.fromDate, r.toDate});
-    addKind(where, r.kind, s("l."));
+        where.add(lit(u"l.DateAsnad BETWEEN ? AND ?"), {r.fromDate, r.toDate});
+    addKind(where, r.kind, lit(u"l."));
     // Lines booked without a subsidiary or detail account have no row at those levels.
     if (r.level != Level::Col)
-        where.add(s("l.CodeMoeenSanad IS NOT NULL AND l.CodeMoeenSanad <> '0000'"));
+        where.add(lit(u"l.CodeMoeenSanad IS NOT NULL AND l.CodeMoeenSanad <> '0000'"));
     if (r.level == Level::Tafsili)
-        where.add(s("l.CodeTafsiliSanad IS NOT NULL AND l.CodeTafsiliSanad <> '000000'"));
+        where.add(lit(u"l.CodeTafsiliSanad IS NOT NULL AND l.CodeTafsiliSanad <> '000000'"));
 
-    const QString extra = !r.markaz.isEmpty() ? s("l.CodeMarkazSanad") : !r.joze.isEmpty() ? s("l.Etf") : s("''");
-    QString codes = s("l.CodeColSanad");
+    const QString extra = !r.markaz.isEmpty() ? lit(u"l.CodeMarkazSanad") : !r.joze.isEmpty() ? lit(u"l.Etf") : lit(u"''");
+    QString codes = lit(u"l.CodeColSanad");
     if (r.level != Level::Col)
-        codes += s(", l.CodeMoeenSanad");
+        codes += lit(u", l.CodeMoeenSanad");
     if (r.level == Level::Tafsili)
-        codes += s(", l.CodeTafsiliSanad");
-    const QString moeenColumn = r.level != Level::Col ? s("l.CodeMoeenSanad") : s("''");
-    const QString tafsiliColumn = r.level == Level::Tafsili ? s("l.CodeTafsiliSanad") : s("''");
+        codes += lit(u", l.CodeTafsiliSanad");
+    const QString moeenColumn = r.level != Level::Col ? lit(u"l.CodeMoeenSanad") : lit(u"''");
+    const QString tafsiliColumn = r.level == Level::Tafsili ? lit(u"l.CodeTafsiliSanad") : lit(u"''");
     QString group = codes;
-    if (extra != s("''"))
-        group += s(", ") + extra;
-    const auto rows = m_db.rows(s("SELECT l.CodeColSanad, ") + moeenColumn + s(", ") + tafsiliColumn + s(", ") + extra +
-                                    s(", SUM(l.Bedehkar), SUM(l.Bestankar) FROM AccSubMaster l WHERE ") + where.sql + s(" GROUP BY ") + group +
-                                    s(" ORDER BY ") + group,
+    if (extra != lit(u"''"))
+        group += lit(u", ") + extra;
+    const auto rows = m_db.rows(lit(u"SELECT l.CodeColSanad, ") + moeenColumn + lit(u", ") + tafsiliColumn + lit(u", ") + extra +
+                                    lit(u", SUM(l.Bedehkar), SUM(l.Bestankar) FROM AccSubMaster l WHERE ") + where.sql + lit(u" GROUP BY ") + group +
+                                    lit(u" ORDER BY ") + group,
                                 where.params);
 
     // Names from the same year's chart; a missing name is empty.
     QHash<QString, QString> names;
-    for (const QSqlRecord &q : m_db.rows(s("SELECT Col, DescriptionCol FROM AccCodeCol WHERE YearWork = ?"), {r.year}))
+    for (const QSqlRecord &q : m_db.rows(lit(u"SELECT Col, DescriptionCol FROM AccCodeCol WHERE YearWork = ?"), {r.year}))
         names.insert(q.value(0).toString(), q.value(1).toString());
     if (r.level != Level::Col)
-        for (const QSqlRecord &q : m_db.rows(s("SELECT R_Col, Moeen, DescriptionMoeen FROM AccCodeMoeen WHERE YearWork = ?"), {r.year}))
+        for (const QSqlRecord &q : m_db.rows(lit(u"SELECT R_Col, Moeen, DescriptionMoeen FROM AccCodeMoeen WHERE YearWork = ?"), {r.year}))
             names.insert(q.value(0).toString() + QLatin1Char('|') + q.value(1).toString(), q.value(2).toString());
     if (r.level == Level::Tafsili)
         for (const QSqlRecord &q :
-             m_db.rows(s("SELECT R_Col, R_Moeen, Tafsili, DescriptionTafsili FROM AccCodeTafsili WHERE YearWork = ?"), {r.year}))
+             m_db.rows(lit(u"SELECT R_Col, R_Moeen, Tafsili, DescriptionTafsili FROM AccCodeTafsili WHERE YearWork = ?"), {r.year}))
             names.insert(q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() + QLatin1Char('|') + q.value(2).toString(),
                          q.value(3).toString());
 
@@ -150,8 +149,8 @@ TurnoverResult Turnover::byDescription(const TurnoverRequest &r) const
 {
     TurnoverResult out;
     SqlCondition kind;
-    addKind(kind, r.kind, s("l."));
-    const QString kindSql = kind.sql.isEmpty() ? QString() : s(" AND ") + kind.sql;
+    addKind(kind, r.kind, lit(u"l."));
+    const QString kindSql = kind.sql.isEmpty() ? QString() : lit(u" AND ") + kind.sql;
     // One grouped query per level over the accounts whose name contains the text.
     const char *passes[] = {
         "SELECT c.Col, '', '', c.DescriptionCol, SUM(l.Bedehkar), SUM(l.Bestankar) FROM AccCodeCol c JOIN AccSubMaster l "
@@ -165,7 +164,7 @@ TurnoverResult Turnover::byDescription(const TurnoverRequest &r) const
     const char *nameColumns[] = {"c.DescriptionCol", "c.DescriptionMoeen", "c.DescriptionTafsili"};
     const int depth = r.level == Level::Col ? 1 : r.level == Level::Moeen ? 2 : 3;
     for (int level = 0; level < depth; ++level) {
-        const QString condition = s(nameColumns[level]) + s(" IS NOT NULL AND ") + db::containsCondition(s(nameColumns[level]));
+        const QString condition = QString::fromLatin1(nameColumns[level]) + lit(u" IS NOT NULL AND ") + db::containsCondition(QString::fromLatin1(nameColumns[level]));
         for (const QSqlRecord &q : m_db.rows(QString::fromLatin1(passes[level]).arg(kindSql, condition), {r.year, db::containsPattern(r.search)})) {
             TurnoverRow row;
             row.col = q.value(0).toString();

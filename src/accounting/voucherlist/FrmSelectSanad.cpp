@@ -6,6 +6,7 @@
 #include "common/report/Format.h"
 #include "common/report/Output.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -27,12 +28,10 @@
 namespace tarvelo::accounting::voucherlist {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 template <typename W>
 W *named(W *w, const char *name)
 {
-    w->setObjectName(s(name));
+    w->setObjectName(QString::fromLatin1(name));
     return w;
 }
 
@@ -50,7 +49,7 @@ void sizeColumns(QTableWidget *grid, ListKind kind) { ui::fitColumns(grid, kind 
 FrmSelectSanad::FrmSelectSanad(Session &session, int requestCode, QWidget *parent)
     : QDialog(parent), m_session(session), m_list(session.main(), session.fiscalYear.toInt())
 {
-    setObjectName(s("FrmSelectSanad"));
+    setObjectName(lit(u"FrmSelectSanad"));
     setWindowTitle(texts::kCaption);
     setLayoutDirection(Qt::RightToLeft);
     build();
@@ -62,7 +61,7 @@ FrmSelectSanad::FrmSelectSanad(Session &session, int requestCode, QWidget *paren
     optDelete->setEnabled(actionOffered(session.access, Action::Delete));
     (optEdit->isEnabled() ? optEdit : optView)->setChecked(true);
     txtDateRep->setText(session.workingDate);
-    ui::guarded(s(" Form_Load "), [this] { load(); });
+    ui::guarded(lit(u" Form_Load "), [this] { load(); });
 }
 
 void FrmSelectSanad::build()
@@ -104,7 +103,7 @@ void FrmSelectSanad::build()
     side->addWidget(SSFrame4);
     side->addWidget(kinds);
     side->addWidget(actions);
-    lblCountSanad = named(new QLabel(s("0"), this), "lblCountSanad");
+    lblCountSanad = named(new QLabel(lit(u"0"), this), "lblCountSanad");
     auto *count = new QHBoxLayout;
     count->addWidget(named(new QLabel(texts::kCount, this), "Label1"));
     count->addWidget(lblCountSanad);
@@ -160,13 +159,13 @@ void FrmSelectSanad::build()
     for (QPushButton *b : {cmdOpenSanad, cmdPrint, cmdSabt, cmdCancel})
         buttons->addWidget(b);
     root->addLayout(buttons, 2, 0, 1, 2);
-    ui::requireScreen(cmdOpenSanad, s("FrmSanadClose"));
+    ui::requireScreen(cmdOpenSanad, lit(u"FrmSanadClose"));
 
     ui::codeBox(txtSearch);
-    connect(txtSearch, &QLineEdit::textChanged, this, [this] { ui::guarded(s(" txtSearch_Change "), [this] { FilterData(); }); });
+    connect(txtSearch, &QLineEdit::textChanged, this, [this] { ui::guarded(lit(u" txtSearch_Change "), [this] { FilterData(); }); });
     for (QRadioButton *r : {optCode, optDate, optDesc})
         connect(r, &QRadioButton::clicked, this, [this] {
-            ui::guarded(s(" optCode_Click "), [this] {
+            ui::guarded(lit(u" optCode_Click "), [this] {
                 // Only the number search is limited to digits.
                 ui::textBox(txtSearch);
                 txtSearch->clear();
@@ -176,35 +175,35 @@ void FrmSelectSanad::build()
             });
         });
     for (QRadioButton *r : {optAll, optMovazaneh, optNoMovazaneh})
-        connect(r, &QRadioButton::clicked, this, [this] { ui::guarded(s(" optAll_Click "), [this] { FilterData(); }); });
-    connect(chkBedBes, &QCheckBox::clicked, this, [this] { ui::guarded(s(" FillGrid "), [this] { FilterData(); }); });
-    connect(optMovaghat, &QRadioButton::clicked, this, [this] { ui::guarded(s(" optMovaghat_Click "), [this] { chooseKind(ListKind::Temporary); }); });
-    connect(optGhatee, &QRadioButton::clicked, this, [this] { ui::guarded(s(" optGhatee_Click "), [this] { chooseKind(ListKind::Final); }); });
+        connect(r, &QRadioButton::clicked, this, [this] { ui::guarded(lit(u" optAll_Click "), [this] { FilterData(); }); });
+    connect(chkBedBes, &QCheckBox::clicked, this, [this] { ui::guarded(lit(u" FillGrid "), [this] { FilterData(); }); });
+    connect(optMovaghat, &QRadioButton::clicked, this, [this] { ui::guarded(lit(u" optMovaghat_Click "), [this] { chooseKind(ListKind::Temporary); }); });
+    connect(optGhatee, &QRadioButton::clicked, this, [this] { ui::guarded(lit(u" optGhatee_Click "), [this] { chooseKind(ListKind::Final); }); });
     connect(optView, &QRadioButton::clicked, this, [this] { chooseAction(Action::View); });
     connect(optEdit, &QRadioButton::clicked, this, [this] { chooseAction(Action::Edit); });
     connect(optDelete, &QRadioButton::clicked, this, [this] { chooseAction(Action::Delete); });
     connect(chkDateRepOk, &QCheckBox::toggled, this, [this](bool on) { txtDateRep->setText(on ? m_session.workingDate : QString()); });
     connect(chkPrint, &QCheckBox::toggled, this, [this](bool on) {
-        for (QWidget *w : QList<QWidget *>{cmbAzNumber, cmbTaNumber, findChild<QLabel *>(s("lblAz")), findChild<QLabel *>(s("lblTa"))})
+        for (QWidget *w : QList<QWidget *>{cmbAzNumber, cmbTaNumber, findChild<QLabel *>(lit(u"lblAz")), findChild<QLabel *>(lit(u"lblTa"))})
             w->setVisible(on);
     });
-    connect(GridSelectSanad, &QTableWidget::cellDoubleClicked, this, [this] { ui::guarded(s(" GridSelectSanad_DblClick "), [this] { cmdSabt_Click(); }); });
-    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdSabt_Click "), [this] { cmdSabt_Click(); }); });
+    connect(GridSelectSanad, &QTableWidget::cellDoubleClicked, this, [this] { ui::guarded(lit(u" GridSelectSanad_DblClick "), [this] { cmdSabt_Click(); }); });
+    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdSabt_Click "), [this] { cmdSabt_Click(); }); });
     connect(cmdOpenSanad, &QPushButton::clicked, this, [this] {
-        ui::guarded(s(" cmdOpenSanad_Click "), [this] {
+        ui::guarded(lit(u" cmdOpenSanad_Click "), [this] {
             const QString refusal = openVouchersRefusal(m_session.access);
             if (!refusal.isEmpty()) {
                 ui::Messages::refuse(refusal);
                 return;
             }
-            std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s("FrmSanadClose"), m_session, this));
+            std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(lit(u"FrmSanadClose"), m_session, this));
             if (auto *d = qobject_cast<QDialog *>(w.get()))
                 d->exec();
         });
     });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdPrint_Click "), [this] { cmdPrint_Click(); }); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdPrint_Click "), [this] { cmdPrint_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    for (QWidget *w : QList<QWidget *>{cmbAzNumber, cmbTaNumber, findChild<QLabel *>(s("lblAz")), findChild<QLabel *>(s("lblTa"))})
+    for (QWidget *w : QList<QWidget *>{cmbAzNumber, cmbTaNumber, findChild<QLabel *>(lit(u"lblAz")), findChild<QLabel *>(lit(u"lblTa"))})
         w->setVisible(false);
 }
 
@@ -270,8 +269,8 @@ void FrmSelectSanad::fillGrid(const QVector<ListedVoucher> &rows)
         put(ColDescription, v.description);
         put(ColUser, v.user);
         // A voucher without lines has no totals to show.
-        put(ColDebit, v.debit ? report::formatNumber(*v.debit, s("#,###")) : QString());
-        put(ColCredit, v.credit ? report::formatNumber(*v.credit, s("#,###")) : QString());
+        put(ColDebit, v.debit ? report::formatNumber(*v.debit, lit(u"#,###")) : QString());
+        put(ColCredit, v.credit ? report::formatNumber(*v.credit, lit(u"#,###")) : QString());
         put(ColKind, v.balanced ? texts::kBalanced : texts::kUnbalanced);
         if (!v.balanced)
             GridSelectSanad->item(i, ColKind)->setBackground(QColor(255, 192, 128));
@@ -331,18 +330,18 @@ void FrmSelectSanad::printRange()
     for (int number : m_list.numbers(kind())) {
         if (number < from || number > to)
             continue;
-        QVariantMap mode{{s("RequestCode"), kind() == ListKind::Final ? 15 : 10},
-                         {s("CurrentSanadNumber"), number},
-                         {s("DirectToPrinter"), true},
-                         {s("ShowReportDate"), chkDateRepOk->isChecked()},
-                         {s("ReportDate"), txtDateRep->text()},
-                         {s("Signatures"), optEmzaAll->isChecked() ? 0 : optEmzaEnd->isChecked() ? 1 : 2}};
+        QVariantMap mode{{lit(u"RequestCode"), kind() == ListKind::Final ? 15 : 10},
+                         {lit(u"CurrentSanadNumber"), number},
+                         {lit(u"DirectToPrinter"), true},
+                         {lit(u"ShowReportDate"), chkDateRepOk->isChecked()},
+                         {lit(u"ReportDate"), txtDateRep->text()},
+                         {lit(u"Signatures"), optEmzaAll->isChecked() ? 0 : optEmzaEnd->isChecked() ? 1 : 2}};
         for (const ListedVoucher &v : m_rows)
             if (v.number == number) {
-                mode.insert(s("CurrentSanadDate"), v.date);
-                mode.insert(s("CurrentSanadDesc"), v.description);
+                mode.insert(lit(u"CurrentSanadDate"), v.date);
+                mode.insert(lit(u"CurrentSanadDesc"), v.description);
             }
-        delete ui::ScreenRegistry::instance().create(s("RepSanadRozaneh"), m_session, this, mode);
+        delete ui::ScreenRegistry::instance().create(lit(u"RepSanadRozaneh"), m_session, this, mode);
     }
 }
 
@@ -388,16 +387,16 @@ void FrmSelectSanad::cmdSabt_Click()
         ui::Messages::refuse(texts::kChooseVoucher);
         return;
     }
-    QVariantMap mode{{s("CurrentSanadNumber"), number}};
+    QVariantMap mode{{lit(u"CurrentSanadNumber"), number}};
     if (kind() == ListKind::Final) {
         const QString refusal = actionRefusal(m_session.access, Action::View);
         if (!refusal.isEmpty()) {
             ui::Messages::refuse(refusal);
             return;
         }
-        mode.insert(s("RequestCode"), 12);
-        mode.insert(s("IsFinalVoucherMode"), -1);
-        mode.insert(s("IsViewMode"), -1);
+        mode.insert(lit(u"RequestCode"), 12);
+        mode.insert(lit(u"IsFinalVoucherMode"), -1);
+        mode.insert(lit(u"IsViewMode"), -1);
     } else {
         const Action action = optDelete->isChecked() ? Action::Delete : optEdit->isChecked() ? Action::Edit : Action::View;
         const QString refusal = actionRefusal(m_session.access, action);
@@ -405,12 +404,12 @@ void FrmSelectSanad::cmdSabt_Click()
             ui::Messages::refuse(refusal);
             return;
         }
-        mode.insert(s("RequestCode"), 11);
-        mode.insert(action == Action::Edit ? s("IsEditMode") : s("IsViewMode"), -1);
+        mode.insert(lit(u"RequestCode"), 11);
+        mode.insert(action == Action::Edit ? lit(u"IsEditMode") : lit(u"IsViewMode"), -1);
         if (action == Action::Delete)
-            mode.insert(s("IsDeleteMode"), -1);
+            mode.insert(lit(u"IsDeleteMode"), -1);
     }
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s("frmSanad"), m_session, this, mode));
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(lit(u"frmSanad"), m_session, this, mode));
     if (auto *d = qobject_cast<QDialog *>(w.get()))
         d->exec();
     load();

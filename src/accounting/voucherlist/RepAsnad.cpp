@@ -2,14 +2,13 @@
 #include "accounting/voucherlist/PrintTexts.h"
 #include "common/report/DataSource.h"
 #include "common/report/Format.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::accounting::voucherlist {
 
 using namespace report;
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 constexpr int kLeft = 71, kRight = 11268;
 const QColor kUnbalanced(0xE0, 0xE0, 0xE0);
 
@@ -20,7 +19,7 @@ const Edges kRank{10772, 11268}, kNumber{9638, 10772}, kDesc{6165, 9638}, kDate{
     kCredit{71, 1843};
 Place at(Edges e, int top, int height) { return {e.left, e.right, top, height}; }
 
-QString total(const std::optional<double> &v) { return v ? formatNumber(*v, s("#,###")) : QString(); }
+QString total(const std::optional<double> &v) { return v ? formatNumber(*v, lit(u"#,###")) : QString(); }
 } // namespace
 
 QString listTitle(ListKind kind, BalanceFilter balance)
@@ -43,15 +42,15 @@ RepAsnad::RepAsnad(const VoucherListPrint &print) : m_print(print)
     setCaption(title);
     reportHeader(0);
     Section &ph = pageHeader(1665);
-    ph.label(s("lblCompany"), {kLeft, kRight, 0, 354}, print.company).setFont(FontSpec::title(10)).setAlign(Align::Center);
-    ph.label(s("Label58"), {10134, kRight, 0, 354}, texts::kRepReportDate).setAlign(Align::Left);
-    ph.label(s("txtDateRep"), {8929, 10134, 0, 354}, print.reportDate);
-    ph.label(s("Label46"), {1913, 2551, 0, 354}, texts::kRepPage);
-    ph.pageNumber(s("Field33"), {1276, 1843, 0, 354}).setAlign(Align::Center);
-    ph.label(s("Label45"), {780, 1205, 0, 354}, texts::kRepOf).setAlign(Align::Center);
-    ph.pageCount(s("Field32"), {142, 709, 0, 354}).setAlign(Align::Center);
-    ph.label(s("lblSubCompany"), {kLeft, kRight, 354, 354}).setAlign(Align::Center);
-    ph.label(s("lblTitle"), {kLeft, kRight, 709, 354}, title).setFont(FontSpec::title(10)).setAlign(Align::Center);
+    ph.label(lit(u"lblCompany"), {kLeft, kRight, 0, 354}, print.company).setFont(FontSpec::title(10)).setAlign(Align::Center);
+    ph.label(lit(u"Label58"), {10134, kRight, 0, 354}, texts::kRepReportDate).setAlign(Align::Left);
+    ph.label(lit(u"txtDateRep"), {8929, 10134, 0, 354}, print.reportDate);
+    ph.label(lit(u"Label46"), {1913, 2551, 0, 354}, texts::kRepPage);
+    ph.pageNumber(lit(u"Field33"), {1276, 1843, 0, 354}).setAlign(Align::Center);
+    ph.label(lit(u"Label45"), {780, 1205, 0, 354}, texts::kRepOf).setAlign(Align::Center);
+    ph.pageCount(lit(u"Field32"), {142, 709, 0, 354}).setAlign(Align::Center);
+    ph.label(lit(u"lblSubCompany"), {kLeft, kRight, 354, 354}).setAlign(Align::Center);
+    ph.label(lit(u"lblTitle"), {kLeft, kRight, 709, 354}, title).setFont(FontSpec::title(10)).setAlign(Align::Center);
     const struct {
         const char *name;
         Edges edges;
@@ -60,19 +59,19 @@ RepAsnad::RepAsnad(const VoucherListPrint &print) : m_print(print)
                     {"Label61", kDesc, texts::kRepDescription}, {"Label60", kDate, texts::kRepDate},
                     {"Label66", kDebit, texts::kRepDebit},      {"Label67", kCredit, texts::kRepCredit}};
     for (const auto &h : headings)
-        ph.label(s(h.name), at(h.edges, 1140, 525), h.text).setAlign(Align::Center).setBorder();
-    ph.label(s("Label59"), at(kUsers, 1140, 262), texts::kRepCreator).setAlign(Align::Center).setBorder();
-    ph.label(s("Label64"), at(kUsers, 1402, 263), texts::kRepLastEditor).setAlign(Align::Center).setBorder();
+        ph.label(QString::fromLatin1(h.name), at(h.edges, 1140, 525), h.text).setAlign(Align::Center).setBorder();
+    ph.label(lit(u"Label59"), at(kUsers, 1140, 262), texts::kRepCreator).setAlign(Align::Center).setBorder();
+    ph.label(lit(u"Label64"), at(kUsers, 1402, 263), texts::kRepLastEditor).setAlign(Align::Center).setBorder();
 
     Section &d = detail(585);
-    d.label(s("lblRank"), at(kRank, 0, 585)).setAlign(Align::Center).setBorder();
-    d.field(s("txtNumber"), s("Number"), at(kNumber, 0, 585)).setAlign(Align::Center).setBorder();
-    d.field(s("txtDesc"), s("Description"), at(kDesc, 0, 585)).setBorder();
-    d.field(s("txtDate"), s("Date"), at(kDate, 0, 585)).setAlign(Align::Center).setBorder();
-    d.field(s("txtUserNew"), s("Creator"), at(kUsers, 0, 292)).setAlign(Align::Center).setBorder();
-    d.field(s("txtUserModify"), s("LastEditor"), at(kUsers, 292, 293)).setAlign(Align::Center).setBorder();
-    d.field(s("lblBedehkar"), s("Debit"), at(kDebit, 0, 585)).setBorder();
-    d.field(s("lblBestankar"), s("Credit"), at(kCredit, 0, 585)).setBorder();
+    d.label(lit(u"lblRank"), at(kRank, 0, 585)).setAlign(Align::Center).setBorder();
+    d.field(lit(u"txtNumber"), lit(u"Number"), at(kNumber, 0, 585)).setAlign(Align::Center).setBorder();
+    d.field(lit(u"txtDesc"), lit(u"Description"), at(kDesc, 0, 585)).setBorder();
+    d.field(lit(u"txtDate"), lit(u"Date"), at(kDate, 0, 585)).setAlign(Align::Center).setBorder();
+    d.field(lit(u"txtUserNew"), lit(u"Creator"), at(kUsers, 0, 292)).setAlign(Align::Center).setBorder();
+    d.field(lit(u"txtUserModify"), lit(u"LastEditor"), at(kUsers, 292, 293)).setAlign(Align::Center).setBorder();
+    d.field(lit(u"lblBedehkar"), lit(u"Debit"), at(kDebit, 0, 585)).setBorder();
+    d.field(lit(u"lblBestankar"), lit(u"Credit"), at(kCredit, 0, 585)).setBorder();
     pageFooter(0).visible = false;
     reportFooter(0);
 }
@@ -80,7 +79,7 @@ RepAsnad::RepAsnad(const VoucherListPrint &print) : m_print(print)
 void RepAsnad::dataInitialize()
 {
     auto rows = std::make_shared<MemorySource>(
-        QStringList{s("Number"), s("Description"), s("Date"), s("Creator"), s("LastEditor"), s("Debit"), s("Credit"), s("Balanced")});
+        QStringList{lit(u"Number"), lit(u"Description"), lit(u"Date"), lit(u"Creator"), lit(u"LastEditor"), lit(u"Debit"), lit(u"Credit"), lit(u"Balanced")});
     for (const ListedVoucher &v : m_print.vouchers)
         rows->append({v.number, v.description, v.date, v.creator, v.user, m_print.totals ? total(v.debit) : QString(),
                       m_print.totals ? total(v.credit) : QString(), v.balanced});
@@ -88,11 +87,11 @@ void RepAsnad::dataInitialize()
 
     const bool shade = m_print.kind == ListKind::Temporary && m_print.balance == BalanceFilter::All;
     m_line = 0;
-    section(s("Detail")).onFormat = [this, shade](Section &d) {
-        d.find(s("lblRank"))->text = QString::number(++m_line);
-        const bool grey = shade && !value(s("Balanced")).toBool();
+    section(lit(u"Detail")).onFormat = [this, shade](Section &d) {
+        d.find(lit(u"lblRank"))->text = QString::number(++m_line);
+        const bool grey = shade && !value(lit(u"Balanced")).toBool();
         for (const char *name : {"txtNumber", "txtDesc", "txtDate", "txtUserNew", "txtUserModify", "lblRank"}) {
-            Control *c = d.find(s(name));
+            Control *c = d.find(QString::fromLatin1(name));
             c->opaque = grey;
             c->backColor = grey ? kUnbalanced : QColor(Qt::white);
         }

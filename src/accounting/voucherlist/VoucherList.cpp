@@ -5,34 +5,32 @@
 #include "common/db/Database.h"
 #include "common/db/TextMatch.h"
 #include "common/session/AccessLevels.h"
+#include "common/text/Literal.h"
 
 #include <QHash>
 
 namespace tarvelo::accounting::voucherlist {
 
-namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-} // namespace
 
 VoucherList::VoucherList(const db::Database &db, int year) : m_db(db), m_year(year) {}
 
 QVector<ListedVoucher> VoucherList::list(const ListQuery &query) const
 {
     const bool temporary = query.kind == ListKind::Temporary;
-    const QString number = temporary ? s("NumberSanad") : s("NumberSanadGhatee");
-    const QString date = temporary ? s("DateSanad") : s("DateSanadGhatee");
-    const QString description = temporary ? s("DescriptionSanad") : s("DescriptionSanadGhatee");
-    QString sql = temporary ? s("SELECT NumberSanad, DateSanad, DescriptionSanad, UserModifySanad, SanadIsMovazeneh, TypeSanad, UserNewSanad FROM AccMaster "
-                                "WHERE YearWork = ? AND NoeSabt = ?")
-                            : s("SELECT NumberSanadGhatee, DateSanadGhatee, DescriptionSanadGhatee, UserModifyGhatee, 1, 0, UserNewGhatee FROM AccGhateeMaster "
-                                "WHERE YearWork = ?");
+    const QString number = temporary ? lit(u"NumberSanad") : lit(u"NumberSanadGhatee");
+    const QString date = temporary ? lit(u"DateSanad") : lit(u"DateSanadGhatee");
+    const QString description = temporary ? lit(u"DescriptionSanad") : lit(u"DescriptionSanadGhatee");
+    QString sql = temporary ? lit(u"SELECT NumberSanad, DateSanad, DescriptionSanad, UserModifySanad, SanadIsMovazeneh, TypeSanad, UserNewSanad FROM AccMaster "
+                                   u"WHERE YearWork = ? AND NoeSabt = ?")
+                            : lit(u"SELECT NumberSanadGhatee, DateSanadGhatee, DescriptionSanadGhatee, UserModifyGhatee, 1, 0, UserNewGhatee FROM AccGhateeMaster "
+                                   u"WHERE YearWork = ?");
     QVariantList params{m_year};
     if (temporary)
         params << QStringLiteral(u"موقت");
     if (temporary && query.balance == BalanceFilter::Balanced)
-        sql += s(" AND SanadIsMovazeneh = 1");
+        sql += lit(u" AND SanadIsMovazeneh = 1");
     if (temporary && query.balance == BalanceFilter::Unbalanced)
-        sql += s(" AND (SanadIsMovazeneh = 0 OR SanadIsMovazeneh IS NULL)");
+        sql += lit(u" AND (SanadIsMovazeneh = 0 OR SanadIsMovazeneh IS NULL)");
     QString order = number;
     switch (query.field) {
     case SearchField::Number:
@@ -40,27 +38,27 @@ QVector<ListedVoucher> VoucherList::list(const ListQuery &query) const
             // Searched as it is typed: a number that does not read ("12abc") matches nothing.
             const reader::CodeReading typed = reader::code(query.text, QString());
             if (!typed.ok()) {
-                sql += s(" AND 1 = 0");
+                sql += lit(u" AND 1 = 0");
                 break;
             }
-            sql += s(" AND ") + db::digitsText(m_db, number) + s(" LIKE ? ESCAPE '\\'");
+            sql += lit(u" AND ") + db::digitsText(m_db, number) + lit(u" LIKE ? ESCAPE '\\'");
             params << db::containsPattern(QString::number(typed.value));
         }
         break;
     case SearchField::Date:
         // A search by a field lists only the vouchers that hold a value there.
-        sql += s(" AND ") + date + s(" IS NOT NULL AND ") + db::containsCondition(date);
+        sql += lit(u" AND ") + date + lit(u" IS NOT NULL AND ") + db::containsCondition(date);
         params << db::containsPattern(query.text);
-        order = date + s(", ") + number;
+        order = date + lit(u", ") + number;
         break;
     case SearchField::Description:
-        sql += s(" AND ") + description + s(" IS NOT NULL AND ") + db::containsCondition(description);
+        sql += lit(u" AND ") + description + lit(u" IS NOT NULL AND ") + db::containsCondition(description);
         params << db::containsPattern(query.text);
-        order = description + s(", ") + number;
+        order = description + lit(u", ") + number;
         break;
     }
     QVector<ListedVoucher> out;
-    for (const QSqlRecord &r : m_db.rows(sql + s(" ORDER BY ") + order, params)) {
+    for (const QSqlRecord &r : m_db.rows(sql + lit(u" ORDER BY ") + order, params)) {
         ListedVoucher v;
         v.number = r.value(0).toInt();
         v.date = r.value(1).toString();
@@ -72,11 +70,11 @@ QVector<ListedVoucher> VoucherList::list(const ListQuery &query) const
         out << v;
     }
     if (query.totals && !out.isEmpty()) {
-        const QString key = temporary ? s("R_NumberSanad") : s("R_NumberGhatee");
-        const QString kind = temporary ? s("") : s(" AND FlagGhatee = 1");
+        const QString key = temporary ? lit(u"R_NumberSanad") : lit(u"R_NumberGhatee");
+        const QString kind = temporary ? lit(u"") : lit(u" AND FlagGhatee = 1");
         QHash<int, QPair<double, double>> sums;
-        for (const QSqlRecord &r : m_db.rows(s("SELECT ") + key + s(", SUM(Bedehkar), SUM(Bestankar) FROM AccSubMaster WHERE YearWork = ?") + kind +
-                                                 s(" GROUP BY ") + key,
+        for (const QSqlRecord &r : m_db.rows(lit(u"SELECT ") + key + lit(u", SUM(Bedehkar), SUM(Bestankar) FROM AccSubMaster WHERE YearWork = ?") + kind +
+                                                 lit(u" GROUP BY ") + key,
                                              {m_year}))
             sums.insert(r.value(0).toInt(), {r.value(1).toDouble(), r.value(2).toDouble()});
         for (ListedVoucher &v : out)
@@ -92,9 +90,9 @@ QList<int> VoucherList::numbers(ListKind kind) const
 {
     QList<int> out;
     const auto rows = kind == ListKind::Temporary
-                          ? m_db.rows(s("SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? ORDER BY NumberSanad"),
+                          ? m_db.rows(lit(u"SELECT NumberSanad FROM AccMaster WHERE YearWork = ? AND NoeSabt = ? ORDER BY NumberSanad"),
                                       {m_year, QStringLiteral(u"موقت")})
-                          : m_db.rows(s("SELECT NumberSanadGhatee FROM AccGhateeMaster WHERE YearWork = ? ORDER BY NumberSanadGhatee"), {m_year});
+                          : m_db.rows(lit(u"SELECT NumberSanadGhatee FROM AccGhateeMaster WHERE YearWork = ? ORDER BY NumberSanadGhatee"), {m_year});
     for (const QSqlRecord &r : rows)
         out << r.value(0).toInt();
     return out;

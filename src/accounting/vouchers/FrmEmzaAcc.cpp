@@ -5,6 +5,7 @@
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/NamedWidgets.h"
 
@@ -20,18 +21,17 @@
 namespace tarvelo::accounting::vouchers {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
 }
 
 FrmEmzaAcc::FrmEmzaAcc(const Session &session, QWidget *parent) : QDialog(parent), m_session(session)
 {
     using namespace core::texts;
-    setObjectName(s("FrmEmzaAcc"));
+    setObjectName(lit(u"FrmEmzaAcc"));
     setWindowTitle(kEmzaCaption);
     setLayoutDirection(Qt::RightToLeft);
     auto *g = new QGridLayout(this);
     SSTab1 = new QTabBar(this);
-    SSTab1->setObjectName(s("SSTab1"));
+    SSTab1->setObjectName(lit(u"SSTab1"));
     for (const QString &caption : {kEmzaTabTemporary, kEmzaTabFinal, kEmzaTabTrial, kEmzaTabBalances, kEmzaTabBooks})
         SSTab1->addTab(caption);
     g->addWidget(SSTab1, 0, 0, 1, 4);
@@ -41,7 +41,7 @@ FrmEmzaAcc::FrmEmzaAcc(const Session &session, QWidget *parent) : QDialog(parent
     QLineEdit **boxes[] = {&txtDesc1, &txtEmza1, &txtDesc2, &txtEmza2, &txtDesc3, &txtEmza3, &txtDesc4, &txtEmza4};
     for (int i = 0; i < 8; ++i) {
         *boxes[i] = new QLineEdit(this);
-        (*boxes[i])->setObjectName(s(names[i]));
+        (*boxes[i])->setObjectName(QString::fromLatin1(names[i]));
         (*boxes[i])->installEventFilter(this);
         g->addWidget(new QLabel(labels[i], this), 1 + i / 2, (i % 2) * 2);
         g->addWidget(*boxes[i], 1 + i / 2, (i % 2) * 2 + 1);
@@ -57,21 +57,21 @@ FrmEmzaAcc::FrmEmzaAcc(const Session &session, QWidget *parent) : QDialog(parent
     for (QLineEdit **box : boxes)
         ui::keepTextInView(*box, widest);
     cmdEdit = new QPushButton(texts::kEdit, this);
-    cmdEdit->setObjectName(s("cmdEdit"));
+    cmdEdit->setObjectName(lit(u"cmdEdit"));
     cmdSabt = new QPushButton(texts::kSave, this);
-    cmdSabt->setObjectName(s("cmdSabt"));
+    cmdSabt->setObjectName(lit(u"cmdSabt"));
     cmdGoback = new QPushButton(texts::kExit, this);
-    cmdGoback->setObjectName(s("cmdGoback"));
+    cmdGoback->setObjectName(lit(u"cmdGoback"));
     g->addWidget(cmdEdit, 5, 0);
     g->addWidget(cmdSabt, 5, 1);
     g->addWidget(cmdGoback, 5, 2);
 
-    connect(SSTab1, &QTabBar::currentChanged, this, [this](int index) { ui::guarded(s(" SSTab1_Click "), [&] { showKind(index); }); });
-    connect(cmdEdit, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdEdit_Click "), [&] { cmdEdit_Click(); }); });
-    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdSabt_Click "), [&] { cmdSabt_Click(); }); });
+    connect(SSTab1, &QTabBar::currentChanged, this, [this](int index) { ui::guarded(lit(u" SSTab1_Click "), [&] { showKind(index); }); });
+    connect(cmdEdit, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdEdit_Click "), [&] { cmdEdit_Click(); }); });
+    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdSabt_Click "), [&] { cmdSabt_Click(); }); });
     connect(cmdGoback, &QPushButton::clicked, this, &QDialog::reject);
 
-    ui::guarded(s(" Form_Load "), [&] {
+    ui::guarded(lit(u" Form_Load "), [&] {
         showKind(0);
         // Looking is open to all; changing needs the signatures' edit level.
         cmdEdit->setEnabled(m_session.access.allows(21, 4));

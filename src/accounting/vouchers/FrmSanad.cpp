@@ -16,6 +16,7 @@
 #include "common/core/Numbers.h"
 #include "common/core/Reader.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Grid.h"
 #include "common/ui/InputFilters.h"
@@ -44,21 +45,20 @@
 namespace tarvelo::accounting::vouchers {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
 using ui::Messages;
 using core::SaveResult;
 
 QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 {
     auto *b = new QPushButton(caption, parent);
-    b->setObjectName(s(name));
+    b->setObjectName(QString::fromLatin1(name));
     return b;
 }
 
 QCheckBox *check(QWidget *parent, const char *name, const QString &caption, bool ticked = false)
 {
     auto *c = new QCheckBox(caption, parent);
-    c->setObjectName(s(name));
+    c->setObjectName(QString::fromLatin1(name));
     c->setChecked(ticked);
     return c;
 }
@@ -66,14 +66,14 @@ QCheckBox *check(QWidget *parent, const char *name, const QString &caption, bool
 QLabel *label(QWidget *parent, const char *name, const QString &caption = {})
 {
     auto *l = new QLabel(caption, parent);
-    l->setObjectName(s(name));
+    l->setObjectName(QString::fromLatin1(name));
     return l;
 }
 
 QLineEdit *box(QWidget *parent, const char *name)
 {
     auto *e = new QLineEdit(parent);
-    e->setObjectName(s(name));
+    e->setObjectName(QString::fromLatin1(name));
     return e;
 }
 
@@ -90,7 +90,7 @@ public:
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
         auto *e = new QLineEdit(parent);
-        e->setObjectName(s("txtEditSanad"));
+        e->setObjectName(lit(u"txtEditSanad"));
         m_form->m_editor = e;
         QObject::connect(e, &QLineEdit::textChanged, m_form, [this] { m_form->m_textChanged = true; });
         return e;
@@ -132,22 +132,22 @@ private:
 EditorOpening EditorOpening::fromModeMap(const QVariantMap &map)
 {
     EditorOpening o;
-    auto on = [&](const char *key) { return map.value(s(key)).toInt() != 0; };
+    auto on = [&](const char *key) { return map.value(QString::fromLatin1(key)).toInt() != 0; };
     if (on("IsDeleteMode"))
         o.mode = Mode::Delete;
     else if (on("IsViewMode"))
         o.mode = Mode::View;
     else if (on("IsEditMode"))
         o.mode = Mode::Edit;
-    o.finalVoucher = on("IsFinalVoucherMode") || map.value(s("RequestCode")).toInt() == 12;
-    o.number = map.value(s("CurrentSanadNumber")).toInt();
+    o.finalVoucher = on("IsFinalVoucherMode") || map.value(lit(u"RequestCode")).toInt() == 12;
+    o.number = map.value(lit(u"CurrentSanadNumber")).toInt();
     return o;
 }
 
 FrmSanad::FrmSanad(Session &session, const EditorOpening &opening, QWidget *parent)
     : QDialog(parent), m_session(session), m_editing_service(session), m_mode(opening.mode), m_finalVoucher(opening.finalVoucher)
 {
-    setObjectName(s("frmSanad"));
+    setObjectName(lit(u"frmSanad"));
     setWindowTitle(texts::kCaption);
     setLayoutDirection(Qt::RightToLeft);
     pickCode = [this](int request, const QString &col, const QString &moeen) -> std::optional<picker::PickedCode> {
@@ -157,7 +157,7 @@ FrmSanad::FrmSanad(Session &session, const EditorOpening &opening, QWidget *pare
         return dialog.picked();
     };
     buildForm();
-    ui::guarded(s(" Form_Load "), [&] {
+    ui::guarded(lit(u" Form_Load "), [&] {
         if (opening.mode != Mode::New) {
             m_openRefused = true; // stays so when the load throws
             m_openRefused = !loadVoucher(opening.number, std::nullopt);
@@ -185,13 +185,13 @@ void FrmSanad::buildForm()
 {
     auto *outer = new QVBoxLayout(this);
     TabMaster = new QTabWidget(this);
-    TabMaster->setObjectName(s("TabMaster"));
+    TabMaster->setObjectName(lit(u"TabMaster"));
     outer->addWidget(TabMaster);
 
     auto *page = new QWidget(TabMaster);
     auto *v = new QVBoxLayout(page);
     auto *top = new QGroupBox(page);
-    top->setObjectName(s("frmTop"));
+    top->setObjectName(lit(u"frmTop"));
     auto *g = new QGridLayout(top);
     txtNumberSanad = box(top, "txtNumberSanad");
     ui::codeBox(txtNumberSanad);
@@ -201,7 +201,7 @@ void FrmSanad::buildForm()
     txtDescSanad = box(top, "txtDescSanad");
     txtDescSanad->setMaxLength(70);
     cmbTypeSanad = new QComboBox(top);
-    cmbTypeSanad->setObjectName(s("cmbTypeSanad"));
+    cmbTypeSanad->setObjectName(lit(u"cmbTypeSanad"));
     for (const core::TypeItem &i : core::typeItems())
         cmbTypeSanad->addItem(i.caption);
     lblTypeSabt = label(top, "lblTypeSabt");
@@ -230,7 +230,7 @@ void FrmSanad::buildForm()
     v->addWidget(top);
 
     GridSanad = new QTableWidget(0, GridColumnCount, page);
-    GridSanad->setObjectName(s("GridSanad"));
+    GridSanad->setObjectName(lit(u"GridSanad"));
     ui::keepRowsInView(GridSanad);
     GridSanad->setHorizontalHeaderLabels({QString(), texts::kColTafsili, texts::kColMoeen, texts::kColCol, texts::kColDesc,
                                           texts::kColJoze, texts::kColDebit, texts::kColCredit, texts::kColMarkaz, QString()});
@@ -253,7 +253,7 @@ void FrmSanad::buildForm()
     });
 
     SSFrameHelp = new QGroupBox(texts::kHelpCaption, page);
-    SSFrameHelp->setObjectName(s("SSFrameHelp"));
+    SSFrameHelp->setObjectName(lit(u"SSFrameHelp"));
     {
         auto *help = new QGridLayout(SSFrameHelp);
         const std::pair<const char *, QString> keys[] = {
@@ -265,17 +265,17 @@ void FrmSanad::buildForm()
             {"Shift+0", texts::kHelpShift0}, {"Ctrl+0", texts::kHelpCtrl0}, {"Alt+0", texts::kHelpAlt0}};
         int r = 0;
         for (const auto &[key, text] : keys) {
-            help->addWidget(new QLabel(s(key), SSFrameHelp), r, 0);
+            help->addWidget(new QLabel(QString::fromLatin1(key), SSFrameHelp), r, 0);
             help->addWidget(new QLabel(text, SSFrameHelp), r++, 1);
         }
-        auto *closeHelp = button(SSFrameHelp, "cmdCloseHelp", s("X"));
+        auto *closeHelp = button(SSFrameHelp, "cmdCloseHelp", lit(u"X"));
         help->addWidget(closeHelp, r, 0);
         connect(closeHelp, &QPushButton::clicked, SSFrameHelp, &QWidget::hide);
     }
     SSFrameHelp->hide();
     v->addWidget(SSFrameHelp);
     GridViewCode = new QTableWidget(0, 2, page);
-    GridViewCode->setObjectName(s("GridViewCode"));
+    GridViewCode->setObjectName(lit(u"GridViewCode"));
     GridViewCode->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridViewCode->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridViewCode->horizontalHeader()->hide();
@@ -284,11 +284,11 @@ void FrmSanad::buildForm()
     GridViewCode->hide();
     v->addWidget(GridViewCode);
     connect(GridViewCode, &QTableWidget::cellDoubleClicked, this, [this] {
-        ui::guarded(s(" GridViewCode_KeyPress "), [&] { pickFromCodeList(); });
+        ui::guarded(lit(u" GridViewCode_KeyPress "), [&] { pickFromCodeList(); });
     });
 
     auto *bottom = new QGroupBox(page);
-    bottom->setObjectName(s("frmBottom"));
+    bottom->setObjectName(lit(u"frmBottom"));
     auto *b = new QHBoxLayout(bottom);
     lblBedehkar = label(bottom, "lblBedehkar");
     lblBestankar = label(bottom, "lblBestankar");
@@ -338,15 +338,15 @@ void FrmSanad::buildForm()
     TabMaster->addTab(operationsPanel, texts::kTabOperations);
     connect(TabMaster, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 2)
-            ui::guarded(s(" TabMaster_Click "), [&] { operationsPanel->refreshNumbers(); });
+            ui::guarded(lit(u" TabMaster_Click "), [&] { operationsPanel->refreshNumbers(); });
     });
 
     // The printout and the launchers open screens by name; until a screen is
     // built its control stays disabled with the usual tip.
-    ui::requireScreen(cmdPrint, s("RepSanadRozaneh"));
+    ui::requireScreen(cmdPrint, lit(u"RepSanadRozaneh"));
 
     auto wire = [this](QPushButton *b, const char *label, void (FrmSanad::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, label, handler] { ui::guarded(s(label), [&] { (this->*handler)(); }); });
+        connect(b, &QPushButton::clicked, this, [this, label, handler] { ui::guarded(QString::fromLatin1(label), [&] { (this->*handler)(); }); });
     };
     wire(cmdSabt, " cmdSabt_Click ", &FrmSanad::cmdSabt_Click);
     wire(cmdEdit, " cmdEdit_Click ", &FrmSanad::cmdEdit_Click);
@@ -370,7 +370,7 @@ void FrmSanad::buildForm()
     wire(cmdOpenAsnad, " cmdOpenAsnad_Click ", &FrmSanad::cmdOpenAsnad_Click);
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
     connect(cmdHelp, &QPushButton::clicked, SSFrameHelp, &QWidget::show);
-    connect(chkTools, &QCheckBox::clicked, this, [this] { ui::guarded(s(" chkTools_Click "), [&] { chkTools_Click(); }); });
+    connect(chkTools, &QCheckBox::clicked, this, [this] { ui::guarded(lit(u" chkTools_Click "), [&] { chkTools_Click(); }); });
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         chkTools->setChecked(false);
         fraTools->hide();
@@ -398,12 +398,12 @@ void FrmSanad::buildForm()
 void FrmSanad::buildTools(QWidget *parent)
 {
     fraTools = new QGroupBox(texts::kTools, parent);
-    fraTools->setObjectName(s("fraTools"));
+    fraTools->setObjectName(lit(u"fraTools"));
     auto *v = new QVBoxLayout(fraTools);
     SSTab1 = new QTabWidget(fraTools);
-    SSTab1->setObjectName(s("SSTab1"));
+    SSTab1->setObjectName(lit(u"SSTab1"));
     v->addWidget(SSTab1);
-    cmdClose = button(fraTools, "cmdClose", s("X"));
+    cmdClose = button(fraTools, "cmdClose", lit(u"X"));
     v->addWidget(cmdClose);
 
     auto *settings = new QWidget(SSTab1);
@@ -429,7 +429,7 @@ void FrmSanad::buildTools(QWidget *parent)
     g->addWidget(chkEditClose, 3, 0, 1, 4);
     chkRun = check(settings, "chkRun", texts::kRunCheck);
     cmbSanadNumber = new QComboBox(settings);
-    cmbSanadNumber->setObjectName(s("cmbSanadNumber"));
+    cmbSanadNumber->setObjectName(lit(u"cmbSanadNumber"));
     cmbSanadNumber->setEditable(true);
     cmdRun = button(settings, "cmdRun", QStringLiteral(u"»"));
     g->addWidget(chkRun, 4, 0, 1, 2);
@@ -437,7 +437,7 @@ void FrmSanad::buildTools(QWidget *parent)
     g->addWidget(cmdRun, 4, 3);
     chkBargasht = check(settings, "chkBargasht", core::texts::kRangeCaption);
     cmbGhateeNumber = new QComboBox(settings);
-    cmbGhateeNumber->setObjectName(s("cmbGhateeNumber"));
+    cmbGhateeNumber->setObjectName(lit(u"cmbGhateeNumber"));
     cmbGhateeNumber->setEditable(true);
     ui::codeBox(cmbGhateeNumber->lineEdit());
     ui::codeBox(cmbSanadNumber->lineEdit());
@@ -472,9 +472,9 @@ void FrmSanad::buildTools(QWidget *parent)
 
     // Screens of other subsystems open by name; the copy-and-transfer screen
     // belongs to no part of this system.
-    ui::requireScreen(cmdTaraz, s("FrmSelectRep"));
-    ui::requireScreen(cmdDafater, s("FrmSelectRep"));
-    ui::requireScreen(cmdRoznameh, s("FrmSelectRep"));
+    ui::requireScreen(cmdTaraz, lit(u"FrmSelectRep"));
+    ui::requireScreen(cmdDafater, lit(u"FrmSelectRep"));
+    ui::requireScreen(cmdRoznameh, lit(u"FrmSelectRep"));
     const struct {
         QPushButton *button;
         books::Book book;
@@ -485,7 +485,7 @@ void FrmSanad::buildTools(QWidget *parent)
                        {cmdRoznameh, books::Book::Journal, 14, -1, " cmdRoznameh_Click "}};
     for (const auto &b : bookButtons)
         connect(b.button, &QPushButton::clicked, this, [this, b] {
-            ui::guarded(s(b.label), [&] {
+            ui::guarded(QString::fromLatin1(b.label), [&] {
                 try {
                     books::requireBookRight(m_session.access, b.book, books::Opener::Editor);
                 } catch (const UserRefusal &e) {
@@ -493,19 +493,19 @@ void FrmSanad::buildTools(QWidget *parent)
                     return;
                 }
                 std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(
-                    s("FrmSelectRep"), m_session, this,
-                    QVariantMap{{s("RequestCode"), b.requestCode}, {s("IsJournalReport"), b.journal}, {s("Opener"), s("Editor")}}));
+                    lit(u"FrmSelectRep"), m_session, this,
+                    QVariantMap{{lit(u"RequestCode"), b.requestCode}, {lit(u"IsJournalReport"), b.journal}, {lit(u"Opener"), lit(u"Editor")}}));
                 if (auto *d = qobject_cast<QDialog *>(w.get()))
                     d->exec();
             });
         });
-    ui::requireScreen(cmdRepTop, s("FrmAccSearch"));
-    ui::requireScreen(cmdOpenAsnad, s("FrmSanadClose"));
+    ui::requireScreen(cmdRepTop, lit(u"FrmAccSearch"));
+    ui::requireScreen(cmdOpenAsnad, lit(u"FrmSanadClose"));
     cmdCopy->setEnabled(false);
     cmdCopy->setToolTip(ui::kNotAvailable);
     connect(cmdCode, &QPushButton::clicked, this, [this] {
-        ui::guarded(s(" cmdCode_Click "), [&] {
-            if (QWidget *w = ui::ScreenRegistry::instance().create(s("FrmAccCode"), m_session, this)) {
+        ui::guarded(lit(u" cmdCode_Click "), [&] {
+            if (QWidget *w = ui::ScreenRegistry::instance().create(lit(u"FrmAccCode"), m_session, this)) {
                 if (auto *d = qobject_cast<QDialog *>(w))
                     d->exec();
                 delete w;
@@ -642,8 +642,8 @@ void FrmSanad::ShowSanad(const core::Voucher &voucher)
         w.cells[ColCol] = l.col;
         w.cells[ColDescription] = l.descRadif;
         w.cells[ColJoze] = l.etf;
-        w.cells[ColDebit] = l.debit > 0 ? LineEntry::formatAmount(l.debit) : s("0");
-        w.cells[ColCredit] = l.credit > 0 ? LineEntry::formatAmount(l.credit) : s("0");
+        w.cells[ColDebit] = l.debit > 0 ? LineEntry::formatAmount(l.debit) : lit(u"0");
+        w.cells[ColCredit] = l.credit > 0 ? LineEntry::formatAmount(l.credit) : lit(u"0");
         w.cells[ColMarkaz] = l.markaz;
         w.cells[ColId] = QString::number(l.id);
         w.descCode = l.decCodeing;
@@ -681,15 +681,15 @@ void FrmSanad::SumSanad()
     if (debit > credit) {
         lblBaghimandeh->setText(LineEntry::formatAmount(double(debit - credit)));
         lblTextBaghi->setText(texts::kRestDebit);
-        colour = s("color: rgb(0, 128, 0)");
+        colour = lit(u"color: rgb(0, 128, 0)");
     } else if (credit > debit) {
         lblBaghimandeh->setText(LineEntry::formatAmount(double(credit - debit)));
         lblTextBaghi->setText(texts::kRestCredit);
-        colour = s("color: rgb(0, 0, 192)");
+        colour = lit(u"color: rgb(0, 0, 192)");
     } else {
-        lblBaghimandeh->setText(s("0"));
+        lblBaghimandeh->setText(lit(u"0"));
         lblTextBaghi->setText(texts::kRest);
-        colour = s("color: rgb(0, 0, 0)");
+        colour = lit(u"color: rgb(0, 0, 0)");
     }
     lblBaghimandeh->setStyleSheet(colour);
     lblTextBaghi->setStyleSheet(colour);
@@ -827,7 +827,7 @@ bool FrmSanad::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     if (watched == GridViewCode) {
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            ui::guarded(s(" GridViewCode_KeyPress "), [&] { pickFromCodeList(); });
+            ui::guarded(lit(u" GridViewCode_KeyPress "), [&] { pickFromCodeList(); });
             return true;
         }
         if (key->key() == Qt::Key_Escape) {
@@ -839,7 +839,7 @@ bool FrmSanad::eventFilter(QObject *watched, QEvent *event)
         }
         return !key->text().isEmpty(); // no search by typing
     }
-    if (watched->objectName() == s("txtEditSanad")) {
+    if (watched->objectName() == lit(u"txtEditSanad")) {
         bool consumed = false;
         ui::guarded(ui::kBlankLabel, [&] { consumed = editorKey(key->key(), key->modifiers()); });
         if (consumed)
@@ -866,7 +866,7 @@ bool FrmSanad::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (watched == txtNumberSanad && key->key() == Qt::Key_F7) {
-        ui::guarded(s(" txtNumberSanad_KeyDown "), [&] { cmdAutoSanadNumber_Click(); });
+        ui::guarded(lit(u" txtNumberSanad_KeyDown "), [&] { cmdAutoSanadNumber_Click(); });
         return true;
     }
     if (watched == txtDateSanad && enter) {
@@ -875,11 +875,11 @@ bool FrmSanad::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (watched == txtDateSanad && key->key() == Qt::Key_F7) {
-        ui::guarded(s(" txtDateSanad_KeyDown "), [&] { cmdAutoSanadDate_Click(); });
+        ui::guarded(lit(u" txtDateSanad_KeyDown "), [&] { cmdAutoSanadDate_Click(); });
         return true;
     }
     if (watched == txtDescSanad && key->key() == Qt::Key_F12) {
-        ui::guarded(s(" txtDescSanad_KeyDown "), [&] { pickPhrase(txtDescSanad, false); });
+        ui::guarded(lit(u" txtDescSanad_KeyDown "), [&] { pickPhrase(txtDescSanad, false); });
         return true;
     }
     if (watched == txtDescSanad && enter) {
@@ -909,13 +909,13 @@ bool FrmSanad::editorKey(int key, Qt::KeyboardModifiers modifiers)
         GridViewCode->hide();
         return true;
     case Qt::Key_F6:
-        openByName(s("FrmAccSearch"));
+        openByName(lit(u"FrmAccSearch"));
         return true;
     case Qt::Key_F4:
         cmdSabt_Click();
         return true;
     case Qt::Key_F5:
-        if (QWidget *w = ui::ScreenRegistry::instance().create(s("FrmAccCode"), m_session, this)) {
+        if (QWidget *w = ui::ScreenRegistry::instance().create(lit(u"FrmAccCode"), m_session, this)) {
             if (auto *d = qobject_cast<QDialog *>(w))
                 d->exec();
             delete w;
@@ -997,12 +997,12 @@ bool FrmSanad::editorKey(int key, Qt::KeyboardModifiers modifiers)
         if (column == ColCol) {
             RowCells cells = rowCells(row);
             if (cells[ColMoeen].isEmpty()) {
-                GridSanad->item(row, ColMoeen)->setText(s("0000"));
-                m_entry.editMoeen = s("0000");
+                GridSanad->item(row, ColMoeen)->setText(lit(u"0000"));
+                m_entry.editMoeen = lit(u"0000");
             }
             if (cells[ColTafsili].isEmpty()) {
-                GridSanad->item(row, ColTafsili)->setText(s("000000"));
-                m_entry.editTafsili = s("000000");
+                GridSanad->item(row, ColTafsili)->setText(lit(u"000000"));
+                m_entry.editTafsili = lit(u"000000");
             }
             moveTo(row, ColMoeen);
         } else if (column == ColMarkaz) {
@@ -1453,9 +1453,9 @@ bool FrmSanad::saveVoucher()
             showStored();
             return false;
         }
-        if (!result.heldOpen.isEmpty() && ui::ScreenRegistry::instance().has(s("FrmSanadClose"))) {
-            QVariantMap mode{{s("LookOnly"), true}};
-            if (QWidget *w = ui::ScreenRegistry::instance().create(s("FrmSanadClose"), m_session, this, mode)) {
+        if (!result.heldOpen.isEmpty() && ui::ScreenRegistry::instance().has(lit(u"FrmSanadClose"))) {
+            QVariantMap mode{{lit(u"LookOnly"), true}};
+            if (QWidget *w = ui::ScreenRegistry::instance().create(lit(u"FrmSanadClose"), m_session, this, mode)) {
                 if (auto *d = qobject_cast<QDialog *>(w))
                     d->exec();
                 delete w;
@@ -1538,12 +1538,12 @@ void FrmSanad::cmdPrint_Click()
         txtNumberSanad->setFocus();
         return;
     }
-    QVariantMap mode{{s("CurrentSanadNumber"), *number},
-                     {s("CurrentSanadDesc"), txtDescSanad->text()},
-                     {s("CurrentSanadDate"), txtDateSanad->text()},
-                     {s("RequestCode"), m_finalVoucher ? 15 : 10},
-                     {s("DirectToPrinter"), chkSendPrint->isChecked()}};
-    if (QWidget *w = ui::ScreenRegistry::instance().create(s("RepSanadRozaneh"), m_session, this, mode)) {
+    QVariantMap mode{{lit(u"CurrentSanadNumber"), *number},
+                     {lit(u"CurrentSanadDesc"), txtDescSanad->text()},
+                     {lit(u"CurrentSanadDate"), txtDateSanad->text()},
+                     {lit(u"RequestCode"), m_finalVoucher ? 15 : 10},
+                     {lit(u"DirectToPrinter"), chkSendPrint->isChecked()}};
+    if (QWidget *w = ui::ScreenRegistry::instance().create(lit(u"RepSanadRozaneh"), m_session, this, mode)) {
         if (auto *d = qobject_cast<QDialog *>(w))
             d->exec();
         delete w;
@@ -1760,7 +1760,7 @@ void FrmSanad::cmdSetting_Click()
 {
     if (!m_session.access.allows(7, 2))
         throw UserRefusal(core::texts::kNoSettingsRight);
-    if (QWidget *w = ui::ScreenRegistry::instance().create(s("frmSettingAcc"), m_session, this)) {
+    if (QWidget *w = ui::ScreenRegistry::instance().create(lit(u"frmSettingAcc"), m_session, this)) {
         if (auto *d = qobject_cast<QDialog *>(w))
             d->exec();
         delete w;
@@ -1772,7 +1772,7 @@ void FrmSanad::cmdEmza_Click()
 {
     if (!m_session.access.allows(21, 2))
         throw UserRefusal(core::texts::kNoEmzaRight);
-    if (QWidget *w = ui::ScreenRegistry::instance().create(s("FrmEmzaAcc"), m_session, this)) {
+    if (QWidget *w = ui::ScreenRegistry::instance().create(lit(u"FrmEmzaAcc"), m_session, this)) {
         if (auto *d = qobject_cast<QDialog *>(w))
             d->exec();
         delete w;
@@ -1783,7 +1783,7 @@ void FrmSanad::cmdOpenAsnad_Click()
 {
     if (!m_session.access.allows(11, 2))
         throw UserRefusal(QStringLiteral(u"امكان مديريت سندهاي در حال ويرايش براي كاربر جاري وجود ندارد"));
-    if (QWidget *w = ui::ScreenRegistry::instance().create(s("FrmSanadClose"), m_session, this)) {
+    if (QWidget *w = ui::ScreenRegistry::instance().create(lit(u"FrmSanadClose"), m_session, this)) {
         if (auto *d = qobject_cast<QDialog *>(w))
             d->exec();
         delete w;
@@ -1806,7 +1806,7 @@ void FrmSanad::closeEvent(QCloseEvent *event)
         // Yes saves and closes on success; No closes without saving.
         if (answer == 1) {
             bool saved = false;
-            ui::guarded(s(" cmdSabt_Click "), [&] { saved = saveVoucher(); });
+            ui::guarded(lit(u" cmdSabt_Click "), [&] { saved = saveVoucher(); });
             if (!saved) {
                 event->ignore();
                 return;

@@ -2,6 +2,7 @@
 #include "accounting/core/CoreTexts.h"
 #include "accounting/vouchers/VoucherTexts.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 
@@ -13,19 +14,18 @@
 namespace tarvelo::accounting::vouchers {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
 }
 
 FrmSettingAcc::FrmSettingAcc(const Session &session, QWidget *parent) : QDialog(parent), m_session(session)
 {
     using namespace texts;
-    setObjectName(s("frmSettingAcc"));
+    setObjectName(lit(u"frmSettingAcc"));
     setWindowTitle(kSettingsCaption);
     setLayoutDirection(Qt::RightToLeft);
     auto *v = new QVBoxLayout(this);
     auto make = [&](const char *name, const QString &caption) {
         auto *c = new QCheckBox(caption, this);
-        c->setObjectName(s(name));
+        c->setObjectName(QString::fromLatin1(name));
         v->addWidget(c);
         return c;
     };
@@ -43,7 +43,7 @@ FrmSettingAcc::FrmSettingAcc(const Session &session, QWidget *parent) : QDialog(
     auto *buttons = new QHBoxLayout;
     auto button = [&](const char *name, const QString &caption) {
         auto *b = new QPushButton(caption, this);
-        b->setObjectName(s(name));
+        b->setObjectName(QString::fromLatin1(name));
         buttons->addWidget(b);
         return b;
     };
@@ -55,9 +55,9 @@ FrmSettingAcc::FrmSettingAcc(const Session &session, QWidget *parent) : QDialog(
     cmdExit->setToolTip(kExitHint);
     v->addLayout(buttons);
 
-    connect(cmdEdit, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdEdit_Click "), [&] { cmdEdit_Click(); }); });
-    connect(cmdDefault, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdDefault_Click "), [&] { cmdDefault_Click(); }); });
-    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdSabt_Click "), [&] { cmdSabt_Click(); }); });
+    connect(cmdEdit, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdEdit_Click "), [&] { cmdEdit_Click(); }); });
+    connect(cmdDefault, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdDefault_Click "), [&] { cmdDefault_Click(); }); });
+    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdSabt_Click "), [&] { cmdSabt_Click(); }); });
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
     connect(chkNumMovDaily, &QCheckBox::clicked, this, [this](bool on) {
         // Daily numbers are automatic numbers.
@@ -66,7 +66,7 @@ FrmSettingAcc::FrmSettingAcc(const Session &session, QWidget *parent) : QDialog(
         chkSanadNumber->setEnabled(!on);
     });
 
-    ui::guarded(s(" Form_Load "), [&] {
+    ui::guarded(lit(u" Form_Load "), [&] {
         const core::AccountingSettingsStore store(m_session.main(), m_session.fiscalYear.toInt());
         m_stored = store.read();
         RsToText(m_stored);

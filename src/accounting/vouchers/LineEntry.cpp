@@ -4,6 +4,7 @@
 #include "common/core/Numbers.h"
 #include "common/core/Reader.h"
 #include "common/db/Database.h"
+#include "common/text/Literal.h"
 
 #include <QLocale>
 
@@ -12,7 +13,6 @@
 namespace tarvelo::accounting::vouchers {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
 using Outcome = CellCommit::Outcome;
 
 QString padded(const QString &text, int width) { return text.rightJustified(width, QLatin1Char('0')); }
@@ -63,18 +63,18 @@ QString LineEntry::formatAmount(double value)
 
 QString LineEntry::colName(const QString &col) const
 {
-    return m_db.scalar(s("SELECT DescriptionCol FROM AccCodeCol WHERE YearWork = ? AND Col = ?"), {m_year, col}).toString();
+    return m_db.scalar(lit(u"SELECT DescriptionCol FROM AccCodeCol WHERE YearWork = ? AND Col = ?"), {m_year, col}).toString();
 }
 
 QString LineEntry::moeenName(const QString &col, const QString &moeen) const
 {
-    return m_db.scalar(s("SELECT DescriptionMoeen FROM AccCodeMoeen WHERE YearWork = ? AND R_Col = ? AND Moeen = ?"), {m_year, col, moeen})
+    return m_db.scalar(lit(u"SELECT DescriptionMoeen FROM AccCodeMoeen WHERE YearWork = ? AND R_Col = ? AND Moeen = ?"), {m_year, col, moeen})
         .toString();
 }
 
 QString LineEntry::tafsiliName(const QString &col, const QString &moeen, const QString &tafsili) const
 {
-    return m_db.scalar(s("SELECT DescriptionTafsili FROM AccCodeTafsili WHERE YearWork = ? AND R_Col = ? AND R_Moeen = ? AND Tafsili = ?"),
+    return m_db.scalar(lit(u"SELECT DescriptionTafsili FROM AccCodeTafsili WHERE YearWork = ? AND R_Col = ? AND R_Moeen = ? AND Tafsili = ?"),
                        {m_year, col, moeen, tafsili})
         .toString();
 }
@@ -83,14 +83,14 @@ QString LineEntry::markazName(const QString &code) const
 {
     if (code.isEmpty())
         return {};
-    return m_db.scalar(s("SELECT DescriptionMarkaz FROM AccCodeMarkaz WHERE Markaz = ?"), {code}).toString();
+    return m_db.scalar(lit(u"SELECT DescriptionMarkaz FROM AccCodeMarkaz WHERE Markaz = ?"), {code}).toString();
 }
 
 QString LineEntry::jozeName(const QString &code) const
 {
     if (code.isEmpty())
         return {};
-    return m_db.scalar(s("SELECT DescriptionJoze FROM AccCodeJoze WHERE Joze = ?"), {code}).toString();
+    return m_db.scalar(lit(u"SELECT DescriptionJoze FROM AccCodeJoze WHERE Joze = ?"), {code}).toString();
 }
 
 CellCommit LineEntry::commit(int column, const QString &typed, bool changed, RowCells &row, EntryState &state) const
@@ -104,7 +104,7 @@ CellCommit LineEntry::commit(int column, const QString &typed, bool changed, Row
         out.text = text;
         return out;
     };
-    auto lookupExists = [&](const char *sql, const QVariantList &params) { return m_db.scalar(s(sql), params).toInt() > 0; };
+    auto lookupExists = [&](const char *sql, const QVariantList &params) { return m_db.scalar(QString::fromLatin1(sql), params).toInt() > 0; };
 
     switch (column) {
     case ColCol: {
@@ -116,7 +116,7 @@ CellCommit LineEntry::commit(int column, const QString &typed, bool changed, Row
         changed = changed || text != typed;
         state.editCol = text;
         if (changed) {
-            const auto r = m_db.row(s("SELECT DescriptionCol FROM AccCodeCol WHERE YearWork = ? AND Col = ?"), {m_year, text});
+            const auto r = m_db.row(lit(u"SELECT DescriptionCol FROM AccCodeCol WHERE YearWork = ? AND Col = ?"), {m_year, text});
             if (!r)
                 return fail(Outcome::Refusal, kCodeUndefined);
             state.colCaption = kCaptionCol + r->value(0).toString();
@@ -137,9 +137,9 @@ CellCommit LineEntry::commit(int column, const QString &typed, bool changed, Row
         if (state.editCol.isEmpty())
             state.editCol = row[ColCol];
         if (changed) {
-            const auto r = m_db.row(s("SELECT DescriptionMoeen FROM AccCodeMoeen WHERE YearWork = ? AND R_Col = ? AND Moeen = ?"),
+            const auto r = m_db.row(lit(u"SELECT DescriptionMoeen FROM AccCodeMoeen WHERE YearWork = ? AND R_Col = ? AND Moeen = ?"),
                                     {m_year, state.editCol, text});
-            if (!r && text != s("0000"))
+            if (!r && text != lit(u"0000"))
                 return fail(Outcome::Refusal, kCodeUndefined);
             if (r) {
                 state.moeenCaption = kCaptionMoeen + r->value(0).toString();
@@ -165,7 +165,7 @@ CellCommit LineEntry::commit(int column, const QString &typed, bool changed, Row
             const QString name = tafsiliName(state.editCol, state.editMoeen, text);
             const bool found = lookupExists("SELECT COUNT(*) FROM AccCodeTafsili WHERE YearWork = ? AND R_Col = ? AND R_Moeen = ? AND Tafsili = ?",
                                             {m_year, state.editCol, state.editMoeen, text});
-            if (!found && text != s("000000"))
+            if (!found && text != lit(u"000000"))
                 return fail(Outcome::Refusal, kCodeUndefined);
             if (found) {
                 state.tafsiliCaption = kCaptionTafsili + name;
@@ -196,7 +196,7 @@ CellCommit LineEntry::commit(int column, const QString &typed, bool changed, Row
     case ColDebit:
     case ColCredit:
         if (text.isEmpty())
-            text = s("0");
+            text = lit(u"0");
         changed = changed || text != typed;
         break;
     case ColMarkaz:
@@ -261,14 +261,14 @@ QString LineEntry::codeTitles(const RowCells &row) const
     const QString col = row[ColCol], moeen = row[ColMoeen], tafsili = row[ColTafsili];
     if (col.isEmpty())
         return {};
-    QString sql = s("SELECT DescriptionCol, DescriptionMoeen, DescriptionTafsili FROM AccTotalCode WHERE YearWork = ? AND Col = ?");
+    QString sql = lit(u"SELECT DescriptionCol, DescriptionMoeen, DescriptionTafsili FROM AccTotalCode WHERE YearWork = ? AND Col = ?");
     QVariantList params{m_year, col};
-    const bool withMoeen = !moeen.isEmpty() && moeen != s("0000");
-    const bool withTafsili = !tafsili.isEmpty() && tafsili != s("000000");
-    sql += withMoeen ? s(" AND Moeen = ?") : s(" AND Moeen IS NULL");
+    const bool withMoeen = !moeen.isEmpty() && moeen != lit(u"0000");
+    const bool withTafsili = !tafsili.isEmpty() && tafsili != lit(u"000000");
+    sql += withMoeen ? lit(u" AND Moeen = ?") : lit(u" AND Moeen IS NULL");
     if (withMoeen)
         params << moeen;
-    sql += withTafsili ? s(" AND Tafsili = ?") : s(" AND Tafsili IS NULL");
+    sql += withTafsili ? lit(u" AND Tafsili = ?") : lit(u" AND Tafsili IS NULL");
     if (withTafsili)
         params << tafsili;
     const auto r = m_db.row(sql, params);
@@ -289,24 +289,24 @@ QVector<QPair<QString, QString>> LineEntry::codeList(int column, const EntryStat
     QString empty;
     switch (column) {
     case ColCol:
-        rows = m_db.rows(s("SELECT Col, DescriptionCol FROM AccCodeCol WHERE YearWork = ? ORDER BY Col"), {m_year});
+        rows = m_db.rows(lit(u"SELECT Col, DescriptionCol FROM AccCodeCol WHERE YearWork = ? ORDER BY Col"), {m_year});
         break;
     case ColMoeen:
-        rows = m_db.rows(s("SELECT Moeen, DescriptionMoeen FROM AccCodeMoeen WHERE YearWork = ? AND R_Col = ? ORDER BY Moeen"),
+        rows = m_db.rows(lit(u"SELECT Moeen, DescriptionMoeen FROM AccCodeMoeen WHERE YearWork = ? AND R_Col = ? ORDER BY Moeen"),
                          {m_year, state.editCol});
         empty = texts::kListColStart + state.editCol + texts::kListNoMoeenEnd;
         break;
     case ColTafsili:
-        rows = m_db.rows(s("SELECT Tafsili, DescriptionTafsili FROM AccCodeTafsili WHERE YearWork = ? AND R_Col = ? AND R_Moeen = ? "
-                           "ORDER BY Tafsili"),
+        rows = m_db.rows(lit(u"SELECT Tafsili, DescriptionTafsili FROM AccCodeTafsili WHERE YearWork = ? AND R_Col = ? AND R_Moeen = ? "
+                              u"ORDER BY Tafsili"),
                          {m_year, state.editCol, state.editMoeen});
         empty = texts::kListColStart + state.editCol + texts::kListNoTafsiliMiddle + state.editMoeen + texts::kListNoTafsiliEnd;
         break;
     case ColJoze:
-        rows = m_db.rows(s("SELECT Joze, DescriptionJoze FROM AccCodeJoze ORDER BY Joze"));
+        rows = m_db.rows(lit(u"SELECT Joze, DescriptionJoze FROM AccCodeJoze ORDER BY Joze"));
         break;
     case ColMarkaz:
-        rows = m_db.rows(s("SELECT Markaz, DescriptionMarkaz FROM AccCodeMarkaz ORDER BY Markaz"));
+        rows = m_db.rows(lit(u"SELECT Markaz, DescriptionMarkaz FROM AccCodeMarkaz ORDER BY Markaz"));
         break;
     default:
         return out;

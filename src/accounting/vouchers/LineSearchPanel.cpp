@@ -4,6 +4,7 @@
 #include "accounting/vouchers/LineEntry.h"
 #include "common/calendar/DateCheck.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -25,13 +26,12 @@
 namespace tarvelo::accounting::vouchers {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
 using Kind = core::LineSearchRequest::Kind;
 
 QRadioButton *option(QWidget *parent, const char *name, const QString &caption, bool chosen = false)
 {
     auto *r = new QRadioButton(caption, parent);
-    r->setObjectName(s(name));
+    r->setObjectName(QString::fromLatin1(name));
     r->setChecked(chosen);
     return r;
 }
@@ -39,7 +39,7 @@ QRadioButton *option(QWidget *parent, const char *name, const QString &caption, 
 QCheckBox *tick(QWidget *parent, const char *name, const QString &caption, bool ticked)
 {
     auto *c = new QCheckBox(caption, parent);
-    c->setObjectName(s(name));
+    c->setObjectName(QString::fromLatin1(name));
     c->setChecked(ticked);
     return c;
 }
@@ -66,17 +66,17 @@ LineSearchPanel::LineSearchPanel(const Session &session, QWidget *parent) : QWid
     for (QRadioButton *r : {optSort1, optSort2, optSort3, optSort4})
         orders->addButton(r);
     txtAzDate = new QLineEdit(this);
-    txtAzDate->setObjectName(s("txtAzDate"));
+    txtAzDate->setObjectName(lit(u"txtAzDate"));
     txtTaDate = new QLineEdit(this);
-    txtTaDate->setObjectName(s("txtTaDate"));
+    txtTaDate->setObjectName(lit(u"txtTaDate"));
     for (QLineEdit *e : {txtAzDate, txtTaDate}) {
         calendar::dateBox(e);
         calendar::attachDateCheck(e);
     }
     cmbAzNumberAsnad = new QComboBox(this);
-    cmbAzNumberAsnad->setObjectName(s("cmbAzNumberAsnad"));
+    cmbAzNumberAsnad->setObjectName(lit(u"cmbAzNumberAsnad"));
     cmbTaNumberAsnad = new QComboBox(this);
-    cmbTaNumberAsnad->setObjectName(s("cmbTaNumberAsnad"));
+    cmbTaNumberAsnad->setObjectName(lit(u"cmbTaNumberAsnad"));
     for (QComboBox *c : {cmbAzNumberAsnad, cmbTaNumberAsnad}) {
         c->setEditable(true);
         ui::codeBox(c->lineEdit());
@@ -90,7 +90,7 @@ LineSearchPanel::LineSearchPanel(const Session &session, QWidget *parent) : QWid
     chk6 = tick(this, "chk6", QStringLiteral(u"شرح مركز"), false);
     chkColor = tick(this, "chkColor", QStringLiteral(u"تفكيك رنگ اسناد"), true);
     cmdSearch = new QPushButton(QStringLiteral(u"فيلتر"), this);
-    cmdSearch->setObjectName(s("cmdSearch"));
+    cmdSearch->setObjectName(lit(u"cmdSearch"));
     int c = 0;
     for (QWidget *w : std::initializer_list<QWidget *>{optMovaghat, optGhatee, optBoth})
         g->addWidget(w, 0, c++);
@@ -111,7 +111,7 @@ LineSearchPanel::LineSearchPanel(const Session &session, QWidget *parent) : QWid
     v->addLayout(g);
 
     GridViewAsnad = new QTableWidget(0, 19, this);
-    GridViewAsnad->setObjectName(s("GridViewAsnad"));
+    GridViewAsnad->setObjectName(lit(u"GridViewAsnad"));
     GridViewAsnad->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridViewAsnad->setHorizontalHeaderLabels({QString(), QStringLiteral(u"ش.ق"), QStringLiteral(u"ش.م"), QStringLiteral(u"رديف"),
                                               QStringLiteral(u"تفصيلي"), QStringLiteral(u"معين"), QStringLiteral(u"كل"),
@@ -123,19 +123,19 @@ LineSearchPanel::LineSearchPanel(const Session &session, QWidget *parent) : QWid
     v->addWidget(GridViewAsnad, 1);
 
     FramFilter = new QFrame(this);
-    FramFilter->setObjectName(s("FramFilter"));
+    FramFilter->setObjectName(lit(u"FramFilter"));
     auto *f = new QHBoxLayout(FramFilter);
     cmbFilter = new QComboBox(FramFilter);
-    cmbFilter->setObjectName(s("cmbFilter"));
+    cmbFilter->setObjectName(lit(u"cmbFilter"));
     cmbFilter->setEditable(true);
     cmbFilter->addItems(core::LineFilter::captions());
     cmbFilter->setCurrentIndex(-1);
     txtFilter = new QLineEdit(FramFilter);
-    txtFilter->setObjectName(s("txtFilter"));
+    txtFilter->setObjectName(lit(u"txtFilter"));
     cmdFilter = new QPushButton(QStringLiteral(u"✓"), FramFilter);
-    cmdFilter->setObjectName(s("cmdFilter"));
+    cmdFilter->setObjectName(lit(u"cmdFilter"));
     cmdUndoFilter = new QPushButton(QStringLiteral(u"✗"), FramFilter);
-    cmdUndoFilter->setObjectName(s("cmdUndoFilter"));
+    cmdUndoFilter->setObjectName(lit(u"cmdUndoFilter"));
     cmdUndoFilter->hide();
     f->addWidget(new QLabel(QStringLiteral(u"فيلتر براساس"), FramFilter));
     f->addWidget(cmbFilter);
@@ -145,20 +145,20 @@ LineSearchPanel::LineSearchPanel(const Session &session, QWidget *parent) : QWid
     FramFilter->hide();
     v->addWidget(FramFilter);
 
-    connect(cmdSearch, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdSearch_Click "), [&] { cmdSearch_Click(); }); });
-    connect(cmdFilter, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdFilter_Click "), [&] { cmdFilter_Click(); }); });
-    connect(cmdUndoFilter, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdUndoFilter_Click "), [&] { cmdUndoFilter_Click(); }); });
-    connect(optNumber, &QRadioButton::clicked, this, [this] { ui::guarded(s(" optNumber_Click "), [&] { optNumber_Click(); }); });
-    connect(optDate, &QRadioButton::clicked, this, [this] { ui::guarded(s(" optDate_Click "), [&] { optDate_Click(); }); });
+    connect(cmdSearch, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdSearch_Click "), [&] { cmdSearch_Click(); }); });
+    connect(cmdFilter, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdFilter_Click "), [&] { cmdFilter_Click(); }); });
+    connect(cmdUndoFilter, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdUndoFilter_Click "), [&] { cmdUndoFilter_Click(); }); });
+    connect(optNumber, &QRadioButton::clicked, this, [this] { ui::guarded(lit(u" optNumber_Click "), [&] { optNumber_Click(); }); });
+    connect(optDate, &QRadioButton::clicked, this, [this] { ui::guarded(lit(u" optDate_Click "), [&] { optDate_Click(); }); });
     for (QRadioButton *r : {optMovaghat, optGhatee})
         connect(r, &QRadioButton::clicked, this, [this] {
-            ui::guarded(s(" optMovaghat_Click "), [&] {
+            ui::guarded(lit(u" optMovaghat_Click "), [&] {
                 optNumber->isChecked() ? optNumber_Click() : optDate_Click();
                 optNumber->setEnabled(true);
             });
         });
     connect(optBoth, &QRadioButton::clicked, this, [this] {
-        ui::guarded(s(" optBoth_Click "), [&] {
+        ui::guarded(lit(u" optBoth_Click "), [&] {
             optNumber_Click();
             optDate->setChecked(true);
             optDate_Click();
@@ -169,7 +169,7 @@ LineSearchPanel::LineSearchPanel(const Session &session, QWidget *parent) : QWid
 
 void LineSearchPanel::resetRange()
 {
-    txtAzDate->setText(m_session.fiscalYear + s("/01/01"));
+    txtAzDate->setText(m_session.fiscalYear + lit(u"/01/01"));
     txtTaDate->setText(calendar::jalaliYearEnd(m_session.fiscalYear.toInt()));
 }
 
@@ -234,7 +234,7 @@ void LineSearchPanel::cmdSearch_Click()
         const core::FoundLine &l = result.lines[r];
         const QStringList cells{l.marker, l.finalNumber, l.temporaryNumber, QString::number(l.row), l.tafsili, l.moeen, l.col,
                                 l.decCodeing, l.descRadif, l.etf, amount(l.debit), amount(l.credit), l.markaz, l.descMarkaz,
-                                QString::number(l.id), QString(), l.final ? s("1") : s("0"), QString(), l.date};
+                                QString::number(l.id), QString(), l.final ? lit(u"1") : lit(u"0"), QString(), l.date};
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             if (chkColor->isChecked())

@@ -8,6 +8,7 @@
 #include "common/core/Reader.h"
 #include "common/calendar/Jalali.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Grid.h"
 #include "common/ui/InputFilters.h"
@@ -31,13 +32,12 @@
 namespace tarvelo::accounting::vouchers {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
 using core::MergeResult;
 
 template <typename W>
 W *named(W *w, const char *name)
 {
-    w->setObjectName(s(name));
+    w->setObjectName(QString::fromLatin1(name));
     return w;
 }
 
@@ -167,12 +167,12 @@ OperationsPanel::OperationsPanel(const Session &session, QWidget *parent) : QWid
 
     m_first = {cmbSelect1, cmdView1, ChangeList, 0};
     m_second = {cmbSelect2, cmdView2, ChangeList2, 0};
-    connect(cmdView1, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdView1_Click "), [&] { cmdView1_Click(); }); });
-    connect(cmdView2, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdView2_Click "), [&] { cmdView2_Click(); }); });
-    connect(cmdAmaliyat, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdAmaliyat_Click "), [&] { cmdAmaliyat_Click(); }); });
-    connect(cmdErsal, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdErsal_Click "), [&] { cmdErsal_Click(); }); });
+    connect(cmdView1, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdView1_Click "), [&] { cmdView1_Click(); }); });
+    connect(cmdView2, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdView2_Click "), [&] { cmdView2_Click(); }); });
+    connect(cmdAmaliyat, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdAmaliyat_Click "), [&] { cmdAmaliyat_Click(); }); });
+    connect(cmdErsal, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdErsal_Click "), [&] { cmdErsal_Click(); }); });
     connect(cmdNSanad, &QPushButton::clicked, this, [this] {
-        ui::guarded(s(" cmdNSanad_Click "), [&] { txtNSanad->setText(QString::number(core::VoucherMerge(m_session.main(), year()).nextFreeNumber())); });
+        ui::guarded(lit(u" cmdNSanad_Click "), [&] { txtNSanad->setText(QString::number(core::VoucherMerge(m_session.main(), year()).nextFreeNumber())); });
     });
     connect(cmdDSanad, &QPushButton::clicked, this, [this] { txtDSanad->setText(calendar::todayJalali()); });
     connect(ChangeList->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {

@@ -3,6 +3,7 @@
 #include "common/calendar/DateCheck.h"
 #include "common/calendar/Jalali.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -26,7 +27,6 @@ namespace tarvelo::accounting::years {
 using ui::Messages;
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
 namespace yt = core::texts::years;
 using Focus = core::YearEndResult::Focus;
 } // namespace
@@ -34,7 +34,7 @@ using Focus = core::YearEndResult::Focus;
 FrmStartAndEnd::FrmStartAndEnd(const Session &session, QWidget *parent)
     : QDialog(parent), m_session(session), m_year(session.fiscalYear.toInt())
 {
-    setObjectName(s("FrmStartAndEnd"));
+    setObjectName(lit(u"FrmStartAndEnd"));
     setWindowTitle(yt::kYearEndCaption);
     setLayoutDirection(Qt::RightToLeft);
     auto *outer = new QVBoxLayout(this);
@@ -46,8 +46,8 @@ FrmStartAndEnd::FrmStartAndEnd(const Session &session, QWidget *parent)
     SSTab1->addTab(create, yt::kTabCreate);
     SSTab1->addTab(remove, yt::kTabRemove);
     outer->addWidget(SSTab1);
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { ui::guarded(s(" SSTab1_Click "), [&] { SSTab1_Click(tab); }); });
-    ui::guarded(s(" Form_Load "), [&] { load(); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { ui::guarded(lit(u" SSTab1_Click "), [&] { SSTab1_Click(tab); }); });
+    ui::guarded(lit(u" Form_Load "), [&] { load(); });
 }
 
 void FrmStartAndEnd::buildCreateTab(QWidget *page)
@@ -59,13 +59,13 @@ void FrmStartAndEnd::buildCreateTab(QWidget *page)
     options->addWidget(optEnd);
     options->addWidget(optStart);
     v->addLayout(options);
-    lblTitle = ui::namedLabel(page, s("lblTitle"), yt::kTitleDesign);
+    lblTitle = ui::namedLabel(page, lit(u"lblTitle"), yt::kTitleDesign);
     v->addWidget(lblTitle);
 
     auto *frame1 = new QGroupBox(yt::kDateDescFrame, page);
     auto *g1 = new QGridLayout(frame1);
-    txtDate = ui::namedLineEdit(frame1, s("txtDate"));
-    txtDesc = ui::namedLineEdit(frame1, s("txtDesc"));
+    txtDate = ui::namedLineEdit(frame1, lit(u"txtDate"));
+    txtDesc = ui::namedLineEdit(frame1, lit(u"txtDesc"));
     g1->addWidget(new QLabel(yt::kLabelDate, frame1), 0, 0);
     g1->addWidget(txtDate, 0, 1);
     g1->addWidget(new QLabel(yt::kLabelDesc, frame1), 1, 0);
@@ -74,10 +74,10 @@ void FrmStartAndEnd::buildCreateTab(QWidget *page)
 
     auto *frame2 = new QGroupBox(yt::kChoiceFrame, page);
     auto *g2 = new QGridLayout(frame2);
-    chkStart = ui::namedCheckBox(frame2, s("chkStart"), yt::kOpenNext);
-    txtDateStart = ui::namedLineEdit(frame2, s("txtDateStart"));
-    txtDescStart = ui::namedLineEdit(frame2, s("txtDescStart"));
-    cmdBaresiCode = ui::namedButton(frame2, s("cmdBaresiCode"), yt::kCodeCheck);
+    chkStart = ui::namedCheckBox(frame2, lit(u"chkStart"), yt::kOpenNext);
+    txtDateStart = ui::namedLineEdit(frame2, lit(u"txtDateStart"));
+    txtDescStart = ui::namedLineEdit(frame2, lit(u"txtDescStart"));
+    cmdBaresiCode = ui::namedButton(frame2, lit(u"cmdBaresiCode"), yt::kCodeCheck);
     g2->addWidget(chkStart, 0, 0, 1, 2);
     g2->addWidget(new QLabel(yt::kLabelDate, frame2), 1, 0);
     g2->addWidget(txtDateStart, 1, 1);
@@ -92,9 +92,9 @@ void FrmStartAndEnd::buildCreateTab(QWidget *page)
     ProgressBar->hide();
     v->addWidget(ProgressBar);
     auto *buttons = new QHBoxLayout;
-    cmdSabt = ui::namedButton(page, s("cmdSabt"), s("     ") + yt::kCreate);
+    cmdSabt = ui::namedButton(page, lit(u"cmdSabt"), lit(u"     ") + yt::kCreate);
     cmdSabt->setToolTip(yt::kConfirmTip);
-    cmdCancel = ui::namedButton(page, s("cmdCancel"), yt::kBack);
+    cmdCancel = ui::namedButton(page, lit(u"cmdCancel"), yt::kBack);
     buttons->addWidget(cmdSabt);
     buttons->addWidget(cmdCancel);
     v->addLayout(buttons);
@@ -103,11 +103,11 @@ void FrmStartAndEnd::buildCreateTab(QWidget *page)
         calendar::dateBox(e);
         calendar::attachDateCheck(e);
     }
-    connect(optEnd, &QRadioButton::clicked, this, [this] { ui::guarded(s(" optEnd_Click "), [&] { optEnd_Click(); }); });
-    connect(optStart, &QRadioButton::clicked, this, [this] { ui::guarded(s(" optStart_Click "), [&] { optStart_Click(); }); });
-    connect(chkStart, &QCheckBox::clicked, this, [this] { ui::guarded(s(" chkStart_Click "), [&] { chkStart_Click(); }); });
-    connect(cmdBaresiCode, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdBaresiCode_Click "), [&] { cmdBaresiCode_Click(); }); });
-    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdSabt_Click "), [&] { cmdSabt_Click(); }); });
+    connect(optEnd, &QRadioButton::clicked, this, [this] { ui::guarded(lit(u" optEnd_Click "), [&] { optEnd_Click(); }); });
+    connect(optStart, &QRadioButton::clicked, this, [this] { ui::guarded(lit(u" optStart_Click "), [&] { optStart_Click(); }); });
+    connect(chkStart, &QCheckBox::clicked, this, [this] { ui::guarded(lit(u" chkStart_Click "), [&] { chkStart_Click(); }); });
+    connect(cmdBaresiCode, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdBaresiCode_Click "), [&] { cmdBaresiCode_Click(); }); });
+    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdSabt_Click "), [&] { cmdSabt_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -116,18 +116,18 @@ void FrmStartAndEnd::buildRemoveTab(QWidget *page)
     auto *v = new QVBoxLayout(page);
     auto *frame3 = new QGroupBox(yt::kOptOpening, page);
     auto *g3 = new QGridLayout(frame3);
-    lblStart = ui::namedLabel(frame3, s("lblStart"), {});
-    chkDelStart = ui::namedCheckBox(frame3, s("chkDelStart"), yt::kDelOpening);
-    chkTabdil = ui::namedCheckBox(frame3, s("chkTabdil"), yt::kConvertOpening);
-    lblNumber = ui::namedLabel(frame3, s("lblNumber"), yt::kLabelNumber);
-    txtNumber = ui::namedLineEdit(frame3, s("txtNumber"));
-    cmdAutoSanadNumber = ui::namedButton(frame3, s("cmdAutoSanadNumber"), s("..."));
+    lblStart = ui::namedLabel(frame3, lit(u"lblStart"), {});
+    chkDelStart = ui::namedCheckBox(frame3, lit(u"chkDelStart"), yt::kDelOpening);
+    chkTabdil = ui::namedCheckBox(frame3, lit(u"chkTabdil"), yt::kConvertOpening);
+    lblNumber = ui::namedLabel(frame3, lit(u"lblNumber"), yt::kLabelNumber);
+    txtNumber = ui::namedLineEdit(frame3, lit(u"txtNumber"));
+    cmdAutoSanadNumber = ui::namedButton(frame3, lit(u"cmdAutoSanadNumber"), lit(u"..."));
     cmdAutoSanadNumber->setToolTip(yt::kAutoNumberTip);
-    lblDate = ui::namedLabel(frame3, s("lblDate"), yt::kLabelDateShort);
-    txtDateSanad = ui::namedLineEdit(frame3, s("txtDateSanad"));
-    cmdAutoSanadDate = ui::namedButton(frame3, s("cmdAutoSanadDate"), s("..."));
+    lblDate = ui::namedLabel(frame3, lit(u"lblDate"), yt::kLabelDateShort);
+    txtDateSanad = ui::namedLineEdit(frame3, lit(u"txtDateSanad"));
+    cmdAutoSanadDate = ui::namedButton(frame3, lit(u"cmdAutoSanadDate"), lit(u"..."));
     cmdAutoSanadDate->setToolTip(yt::kAutoDateTip);
-    CmdDelStart = ui::namedButton(frame3, s("CmdDelStart"), yt::kDelete);
+    CmdDelStart = ui::namedButton(frame3, lit(u"CmdDelStart"), yt::kDelete);
     g3->addWidget(lblStart, 0, 0, 1, 3);
     g3->addWidget(chkDelStart, 1, 0, 1, 3);
     g3->addWidget(chkTabdil, 2, 0, 1, 3);
@@ -142,10 +142,10 @@ void FrmStartAndEnd::buildRemoveTab(QWidget *page)
 
     auto *frame4 = new QGroupBox(yt::kOptClosing, page);
     auto *g4 = new QVBoxLayout(frame4);
-    lblEnd = ui::namedLabel(frame4, s("lblEnd"), {});
-    chkDelEnd = ui::namedCheckBox(frame4, s("chkDelEnd"), yt::kDelClosing);
-    chkNextStart = ui::namedCheckBox(frame4, s("chkNextStart"), yt::kDelNextOpening);
-    CmdDelEnd = ui::namedButton(frame4, s("CmdDelEnd"), yt::kDelete);
+    lblEnd = ui::namedLabel(frame4, lit(u"lblEnd"), {});
+    chkDelEnd = ui::namedCheckBox(frame4, lit(u"chkDelEnd"), yt::kDelClosing);
+    chkNextStart = ui::namedCheckBox(frame4, lit(u"chkNextStart"), yt::kDelNextOpening);
+    CmdDelEnd = ui::namedButton(frame4, lit(u"CmdDelEnd"), yt::kDelete);
     for (QWidget *w : std::initializer_list<QWidget *>{lblEnd, chkDelEnd, chkNextStart, CmdDelEnd})
         g4->addWidget(w);
     v->addWidget(frame4);
@@ -155,12 +155,12 @@ void FrmStartAndEnd::buildRemoveTab(QWidget *page)
     for (QWidget *w : std::initializer_list<QWidget *>{txtNumber, txtDateSanad, lblNumber, lblDate, cmdAutoSanadNumber, cmdAutoSanadDate})
         w->hide();
     for (QCheckBox *c : {chkDelStart, chkTabdil, chkDelEnd, chkNextStart})
-        connect(c, &QCheckBox::clicked, this, [this, c] { ui::guarded(s(" chk_Click "), [&] { removalChecks_Click(c); }); });
+        connect(c, &QCheckBox::clicked, this, [this, c] { ui::guarded(lit(u" chk_Click "), [&] { removalChecks_Click(c); }); });
     connect(cmdAutoSanadNumber, &QPushButton::clicked, this,
-            [this] { ui::guarded(s(" cmdAutoSanadNumber_Click "), [&] { cmdAutoSanadNumber_Click(); }); });
-    connect(cmdAutoSanadDate, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdAutoSanadDate_Click "), [&] { cmdAutoSanadDate_Click(); }); });
-    connect(CmdDelEnd, &QPushButton::clicked, this, [this] { ui::guarded(s(" CmdDelEnd_Click "), [&] { CmdDelEnd_Click(); }); });
-    connect(CmdDelStart, &QPushButton::clicked, this, [this] { ui::guarded(s(" CmdDelStart_Click "), [&] { CmdDelStart_Click(); }); });
+            [this] { ui::guarded(lit(u" cmdAutoSanadNumber_Click "), [&] { cmdAutoSanadNumber_Click(); }); });
+    connect(cmdAutoSanadDate, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdAutoSanadDate_Click "), [&] { cmdAutoSanadDate_Click(); }); });
+    connect(CmdDelEnd, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" CmdDelEnd_Click "), [&] { CmdDelEnd_Click(); }); });
+    connect(CmdDelStart, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" CmdDelStart_Click "), [&] { CmdDelStart_Click(); }); });
 }
 
 core::YearEnd FrmStartAndEnd::yearEnd() const
@@ -246,7 +246,7 @@ void FrmStartAndEnd::chkStart_Click()
     txtDateStart->setEnabled(on);
     txtDescStart->setEnabled(on);
     // The opening is dated in the new year: its first day.
-    txtDateStart->setText(on ? QString::number(m_year + 1) + s("/01/01") : QString());
+    txtDateStart->setText(on ? QString::number(m_year + 1) + lit(u"/01/01") : QString());
     txtDescStart->setText(on ? yt::kOpeningDefaultDesc : QString());
 }
 

@@ -4,6 +4,7 @@
 #include "common/calendar/DateCheck.h"
 #include "common/core/ProgramExit.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -28,32 +29,31 @@ namespace tarvelo::accounting::years {
 using ui::Messages;
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
 namespace yt = core::texts::years;
 
 QVector<ui::GridColumn> columns(bool manager)
 {
-    return {{s("Id"), {}, 0},
-            {s("YearAccount"), yt::kHeadYear, manager ? 1100 : 1500},
-            {s("StartAcc"), yt::kHeadOpening, manager ? 1200 : 0},
-            {s("EndAcc"), yt::kHeadClosing, manager ? 1200 : 0},
-            {s("StartDate"), yt::kHeadStart, manager ? 1000 : 1500},
-            {s("EndDate"), yt::kHeadEnd, manager ? 1000 : 1500}};
+    return {{lit(u"Id"), {}, 0},
+            {lit(u"YearAccount"), yt::kHeadYear, manager ? 1100 : 1500},
+            {lit(u"StartAcc"), yt::kHeadOpening, manager ? 1200 : 0},
+            {lit(u"EndAcc"), yt::kHeadClosing, manager ? 1200 : 0},
+            {lit(u"StartDate"), yt::kHeadStart, manager ? 1000 : 1500},
+            {lit(u"EndDate"), yt::kHeadEnd, manager ? 1000 : 1500}};
 }
 } // namespace
 
 FrmYear::FrmYear(const Session &session, bool manager, QWidget *parent) : QDialog(parent), m_session(session), m_manager(manager)
 {
-    setObjectName(manager ? s("frmManageYear") : s("frmYear"));
+    setObjectName(manager ? lit(u"frmManageYear") : lit(u"frmYear"));
     setWindowTitle(yt::kRegisterCaption);
     setLayoutDirection(Qt::RightToLeft);
     auto *outer = new QVBoxLayout(this);
 
     auto *entry = new QGroupBox(yt::kNewYearFrame, this);
     auto *g = new QGridLayout(entry);
-    txtYear = ui::namedLineEdit(entry, s("txtYear"));
-    txtDateStart = ui::namedLineEdit(entry, s("txtDateStart"));
-    txtDateEnd = ui::namedLineEdit(entry, s("txtDateEnd"));
+    txtYear = ui::namedLineEdit(entry, lit(u"txtYear"));
+    txtDateStart = ui::namedLineEdit(entry, lit(u"txtDateStart"));
+    txtDateEnd = ui::namedLineEdit(entry, lit(u"txtDateEnd"));
     g->addWidget(new QLabel(yt::kLabelYear, entry), 0, 0);
     g->addWidget(txtYear, 0, 1);
     g->addWidget(new QLabel(yt::kLabelStart, entry), 1, 0);
@@ -86,9 +86,9 @@ FrmYear::FrmYear(const Session &session, bool manager, QWidget *parent) : QDialo
     outer->addWidget(gridFrame);
 
     auto *buttons = new QHBoxLayout;
-    cmdSabt = ui::namedButton(this, s("cmdSabt"), yt::kCreate);
-    CmdDelSanad = ui::namedButton(this, s("CmdDelSanad"), yt::kDelete);
-    cmdCancel = ui::namedButton(this, s("cmdCancel"), yt::kBack);
+    cmdSabt = ui::namedButton(this, lit(u"cmdSabt"), yt::kCreate);
+    CmdDelSanad = ui::namedButton(this, lit(u"CmdDelSanad"), yt::kDelete);
+    cmdCancel = ui::namedButton(this, lit(u"cmdCancel"), yt::kBack);
     for (QPushButton *b : {cmdSabt, CmdDelSanad, cmdCancel})
         buttons->addWidget(b);
     outer->addLayout(buttons);
@@ -100,10 +100,10 @@ FrmYear::FrmYear(const Session &session, bool manager, QWidget *parent) : QDialo
     }
     for (QLineEdit *e : {txtYear, txtDateStart, txtDateEnd})
         e->installEventFilter(this);
-    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdSabt_Click "), [&] { cmdSabt_Click(); }); });
-    connect(CmdDelSanad, &QPushButton::clicked, this, [this] { ui::guarded(s(" CmdDelSanad_Click "), [&] { CmdDelSanad_Click(); }); });
+    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdSabt_Click "), [&] { cmdSabt_Click(); }); });
+    connect(CmdDelSanad, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" CmdDelSanad_Click "), [&] { CmdDelSanad_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    ui::guarded(s(" Form_Load "), [&] { FillGrid(); });
+    ui::guarded(lit(u" Form_Load "), [&] { FillGrid(); });
     // Every column of the years in view, as the list opens.
     GridYear->setMinimumWidth(ui::gridWidth(GridYear));
     txtYear->setFocus();

@@ -15,6 +15,7 @@
 #include "common/testing/PtyPair.h"
 #include "common/testing/TestDatabase.h"
 #include "common/db/Transaction.h"
+#include "common/text/Literal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,8 +38,6 @@ using namespace tarvelo::callerid;
 namespace ct = tarvelo::callerid::console_texts;
 
 namespace {
-
-QString s(const char *t) { return QString::fromUtf8(t); }
 
 class ConsoleTest : public fixture::DatabaseTest {
 protected:
@@ -67,7 +66,7 @@ protected:
     QStringList loggedCalls() const
     {
         QStringList out;
-        for (const QSqlRecord &r : callerDb().rows(s("SELECT R_Line, TelNumber, R_FactorHour FROM Res_CallerIDSave ORDER BY IdSaveCaller")))
+        for (const QSqlRecord &r : callerDb().rows(lit(u"SELECT R_Line, TelNumber, R_FactorHour FROM Res_CallerIDSave ORDER BY IdSaveCaller")))
             out << r.value(0).toString() + QLatin1Char(' ') + r.value(1).toString() + QLatin1Char(' ') + r.value(2).toString();
         return out;
     }
@@ -95,49 +94,49 @@ TEST_F(ConsoleTest, SettingsPanelSavesTheOneRow)
     p->txtTelLong->setCurrentText(QString());
     p->cmdSabt->click();
     EXPECT_EQ(messages.lastText(), ct::kNoTelLong);
-    p->txtTelLong->setCurrentText(s("8"));
+    p->txtTelLong->setCurrentText(lit(u"8"));
     p->cmbCompanyCallerID->setCurrentText(QString());
     p->cmdSabt->click();
     EXPECT_EQ(messages.lastText(), ct::kNoMaker);
-    EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerID")).toInt(), 0);
+    EXPECT_EQ(callerDb().scalar(lit(u"SELECT COUNT(*) FROM Res_CallerID")).toInt(), 0);
 
     // Choosing a maker sets its speed.
     p->cmbCompanyCallerID->setCurrentIndex(1);
     emit p->cmbCompanyCallerID->activated(1);
-    EXPECT_EQ(p->BPS->currentText(), s("1200"));
-    p->Text2->setText(s("021"));
+    EXPECT_EQ(p->BPS->currentText(), lit(u"1200"));
+    p->Text2->setText(lit(u"021"));
     // A typo in a number box is said, not stored as the digits before it.
-    p->Text4->setText(s("1a"));
+    p->Text4->setText(lit(u"1a"));
     p->cmdSabt->click();
-    EXPECT_EQ(messages.lastText(), reader::texts::notANumber(ct::kCaptionDeviceOne + s(" COM Number")));
-    p->Text4->setText(s("1"));
-    p->BPS->setCurrentText(s("1200abc"));
+    EXPECT_EQ(messages.lastText(), reader::texts::notANumber(ct::kCaptionDeviceOne + lit(u" COM Number")));
+    p->Text4->setText(lit(u"1"));
+    p->BPS->setCurrentText(lit(u"1200abc"));
     p->cmdSabt->click();
-    EXPECT_EQ(messages.lastText(), reader::texts::notANumber(s("Bits per second")));
-    EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerID")).toInt(), 0);
-    p->BPS->setCurrentText(s("1200"));
-    p->Text4->setText(s("0")); // no such port
-    p->txtPath->setText(s("C:\\it's here\\Restaurant.db"));
+    EXPECT_EQ(messages.lastText(), reader::texts::notANumber(lit(u"Bits per second")));
+    EXPECT_EQ(callerDb().scalar(lit(u"SELECT COUNT(*) FROM Res_CallerID")).toInt(), 0);
+    p->BPS->setCurrentText(lit(u"1200"));
+    p->Text4->setText(lit(u"0")); // no such port
+    p->txtPath->setText(lit(u"C:\\it's here\\Restaurant.db"));
     p->cmdSabt->click();
-    EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerID")).toInt(), 1);
-    EXPECT_EQ(callerDb().scalar(s("SELECT Text2 FROM Res_CallerID")).toString(), s("021"));
-    EXPECT_EQ(callerDb().scalar(s("SELECT txtPath FROM Res_CallerID")).toString(), s("C:\\it's here\\Restaurant.db"));
+    EXPECT_EQ(callerDb().scalar(lit(u"SELECT COUNT(*) FROM Res_CallerID")).toInt(), 1);
+    EXPECT_EQ(callerDb().scalar(lit(u"SELECT Text2 FROM Res_CallerID")).toString(), lit(u"021"));
+    EXPECT_EQ(callerDb().scalar(lit(u"SELECT txtPath FROM Res_CallerID")).toString(), lit(u"C:\\it's here\\Restaurant.db"));
     EXPECT_FALSE(p->cmdSabt->isEnabled());
     EXPECT_FALSE(p->Text1->isEnabled()); // locked again
     EXPECT_EQ(window.lblVazeyat->text(), ct::kOneInactiveBadPort);
 
     // Edit, then Undo answered yes: the stored values come back.
     p->cmdEdit->click();
-    p->txtTelLong->setCurrentText(s("6"));
+    p->txtTelLong->setCurrentText(lit(u"6"));
     messages.answerNext(true);
     p->cmdUndo->click();
-    EXPECT_EQ(p->txtTelLong->currentText(), s("8"));
+    EXPECT_EQ(p->txtTelLong->currentText(), lit(u"8"));
     // Edit and save: the same row, local digits from the city-number box.
     p->cmdEdit->click();
-    p->txtTelLong->setCurrentText(s("6"));
+    p->txtTelLong->setCurrentText(lit(u"6"));
     p->cmdSabt->click();
-    EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerID")).toInt(), 1);
-    EXPECT_EQ(callerDb().scalar(s("SELECT Text3 FROM Res_CallerID")).toInt(), 6);
+    EXPECT_EQ(callerDb().scalar(lit(u"SELECT COUNT(*) FROM Res_CallerID")).toInt(), 1);
+    EXPECT_EQ(callerDb().scalar(lit(u"SELECT Text3 FROM Res_CallerID")).toInt(), 6);
 
     // Display options: the address ticks the name column too.
     p->cmdEdit->click();
@@ -154,10 +153,10 @@ TEST_F(ConsoleTest, TwoSerialBoxesEachWithItsOwnBufferAndLines)
     ASSERT_TRUE(one.isOpen() && two.isOpen());
     serial::setDeviceForPort(11, one.slave);
     serial::setDeviceForPort(12, two.slave);
-    mainDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 5}, {s("FirstName"), s("Ali")}, {s("LastName"), s("Rad")},
-                                           {s("TelMahal"), s("12345678")}, {s("Address"), s("street 1")}});
-    mainDb().insert(s("Res_tblSefaresh"), {{s("CodeMoshtari"), 5}, {s("SaleMali"), 1403}, {s("DateSefaresh"), s("1403/01/01")},
-                                           {s("CurTotal"), 1234567.6}});
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 5}, {lit(u"FirstName"), lit(u"Ali")}, {lit(u"LastName"), lit(u"Rad")},
+                                           {lit(u"TelMahal"), lit(u"12345678")}, {lit(u"Address"), lit(u"street 1")}});
+    mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), 5}, {lit(u"SaleMali"), 1403}, {lit(u"DateSefaresh"), lit(u"1403/01/01")},
+                                           {lit(u"CurTotal"), 1234567.6}});
     CallerIdSettings settings;
     settings.maker = texts::kMakerSegal;
     settings.bps = 1200;
@@ -183,10 +182,10 @@ TEST_F(ConsoleTest, TwoSerialBoxesEachWithItsOwnBufferAndLines)
     // No host database path: the lookup fails, and the call is logged all the same.
     feed(window.deviceOne(), one, "A212345678B");
     ASSERT_EQ(window.GridId->rowCount(), 1);
-    EXPECT_EQ(cell(window.GridId, 0, 1), s("دو"));
+    EXPECT_EQ(cell(window.GridId, 0, 1), lit(u"دو"));
     EXPECT_FALSE(window.lblSaveStatus->text().isEmpty());
     ASSERT_TRUE(window.callLog().waitUntilStored(5000));
-    EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(), 1);
+    EXPECT_EQ(callerDb().scalar(lit(u"SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(), 1);
 
     // Half a frame on box two and a whole frame on box one: neither spoils the other.
     ASSERT_TRUE(two.send("A2123"));
@@ -195,28 +194,28 @@ TEST_F(ConsoleTest, TwoSerialBoxesEachWithItsOwnBufferAndLines)
     feed(window.deviceOne(), one, "A187654321B");
     feed(window.deviceTwo(), two, "45678B");
     ASSERT_EQ(window.GridId->rowCount(), 3);
-    EXPECT_EQ(cell(window.GridId, 0, 1), s("شش")); // box two's line 2 is shown as 6
-    EXPECT_EQ(cell(window.GridId, 0, 2), s("12345678"));
-    EXPECT_EQ(cell(window.GridId, 1, 2), s("87654321"));
+    EXPECT_EQ(cell(window.GridId, 0, 1), lit(u"شش")); // box two's line 2 is shown as 6
+    EXPECT_EQ(cell(window.GridId, 0, 2), lit(u"12345678"));
+    EXPECT_EQ(cell(window.GridId, 1, 2), lit(u"87654321"));
     ASSERT_TRUE(window.callLog().waitUntilStored(5000));
-    const auto rows = callerDb().rows(s("SELECT R_Line, TelNumber, R_FactorDate FROM Res_CallerIDSave ORDER BY IdSaveCaller"));
+    const auto rows = callerDb().rows(lit(u"SELECT R_Line, TelNumber, R_FactorDate FROM Res_CallerIDSave ORDER BY IdSaveCaller"));
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[1].value(0).toString(), s("1"));
-    EXPECT_EQ(rows[2].value(0).toString(), s("6")); // logged with the line it is shown as
+    EXPECT_EQ(rows[1].value(0).toString(), lit(u"1"));
+    EXPECT_EQ(rows[2].value(0).toString(), lit(u"6")); // logged with the line it is shown as
     EXPECT_EQ(rows[2].value(2).toString(), today());
 
     // Another workstation's order screen sees the console's calls.
     CallLogPoller poller(openAnother(db::Role::CallerId));
     QStringList seen;
     poller.pollOnce([&](const LoggedCall &c) { seen << c.number; });
-    EXPECT_EQ(seen, (QStringList{s("12345678"), s("87654321"), s("12345678")}));
+    EXPECT_EQ(seen, (QStringList{lit(u"12345678"), lit(u"87654321"), lit(u"12345678")}));
 
     // Noise on the line: noted in the console's own list, no row, no box.
     const int boxes = messages.count();
     feed(window.deviceOne(), one, "A9zz+!B");
     EXPECT_EQ(window.GridId->rowCount(), 3);
     ASSERT_TRUE(window.callLog().waitUntilStored(5000));
-    EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(), 3);
+    EXPECT_EQ(callerDb().scalar(lit(u"SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(), 3);
     ASSERT_GT(window.ListStatus->count(), 0);
     EXPECT_TRUE(window.ListStatus->item(window.ListStatus->count() - 1)->text().contains(ct::kDroppedFrame));
     EXPECT_EQ(messages.count(), boxes);
@@ -239,9 +238,9 @@ TEST_F(ConsoleTest, OnlyWholeFramesOnTheLineAreCallsAtTheLinesSpeed)
     one.play(1200, {{"A566000028B", 0}, {"\r\n", 0}});
     one.play(1200, {{"A366000051B", 0}, {"7", 0}});
     ASSERT_TRUE(window.callLog().waitUntilStored(5000));
-    EXPECT_EQ(loggedCalls(), (QStringList{s("4 66000027 10:30:00"), s("5 66000028 10:30:00"), s("3 66000051 10:30:00")}));
+    EXPECT_EQ(loggedCalls(), (QStringList{lit(u"4 66000027 10:30:00"), lit(u"5 66000028 10:30:00"), lit(u"3 66000051 10:30:00")}));
     ASSERT_EQ(window.GridId->rowCount(), 3);
-    EXPECT_EQ(cell(window.GridId, 0, 2), s("66000051"));
+    EXPECT_EQ(cell(window.GridId, 0, 2), lit(u"66000051"));
     // The frames without their start are noted in the console's list.
     int noted = 0;
     for (int i = 0; i < window.ListStatus->count(); ++i)
@@ -249,12 +248,12 @@ TEST_F(ConsoleTest, OnlyWholeFramesOnTheLineAreCallsAtTheLinesSpeed)
     EXPECT_EQ(noted, 2);
 
     window.panel->cmdEdit->click();
-    window.panel->BPS->setCurrentText(s("115200"));
+    window.panel->BPS->setCurrentText(lit(u"115200"));
     window.panel->cmdSabt->click();
     ASSERT_TRUE(window.deviceOne().isPolling());
     one.play(115200, {{"AB3C66000033@ZZAB4C66000034@ZZ", 0}});
     ASSERT_TRUE(window.callLog().waitUntilStored(5000));
-    EXPECT_EQ(loggedCalls().mid(3), (QStringList{s("3 66000033 10:30:00"), s("4 66000034 10:30:00")}));
+    EXPECT_EQ(loggedCalls().mid(3), (QStringList{lit(u"3 66000033 10:30:00"), lit(u"4 66000034 10:30:00")}));
     EXPECT_EQ(window.GridId->rowCount(), 5);
 }
 
@@ -275,10 +274,10 @@ TEST_F(ConsoleTest, CallsWhileTheLogIsLockedWaitAndKeepTheTimeTheyRang)
         ASSERT_TRUE(window.deviceOne().isPolling());
 
         db::Database other = openAnother(db::Role::CallerId);
-        auto hold = std::make_unique<db::Transaction>(other, s("Res_CallerIDSave"));
-        const QStringList times = {s("10:31:00"), s("10:31:20"), s("10:31:40")};
+        auto hold = std::make_unique<db::Transaction>(other, lit(u"Res_CallerIDSave"));
+        const QStringList times = {lit(u"10:31:00"), lit(u"10:31:20"), lit(u"10:31:40")};
         for (int i = 0; i < 3; ++i) {
-            clock.set(QDateTime(clock.today(), QTime::fromString(times[i], s("HH:mm:ss"))));
+            clock.set(QDateTime(clock.today(), QTime::fromString(times[i], lit(u"HH:mm:ss"))));
             one.play(1200, {{"A" + QByteArray::number(i + 1) + QByteArray::number(66000061 + i) + "B", 0}});
             ASSERT_EQ(window.GridId->rowCount(), i + 1);
             EXPECT_EQ(cell(window.GridId, 0, 3), times[i]); // shown as it rang
@@ -291,7 +290,7 @@ TEST_F(ConsoleTest, CallsWhileTheLogIsLockedWaitAndKeepTheTimeTheyRang)
         hold->rollback();
         hold.reset();
         ASSERT_TRUE(window.callLog().waitUntilStored(10000));
-        EXPECT_EQ(loggedCalls(), (QStringList{s("1 66000061 10:31:00"), s("2 66000062 10:31:20"), s("3 66000063 10:31:40")}));
+        EXPECT_EQ(loggedCalls(), (QStringList{lit(u"1 66000061 10:31:00"), lit(u"2 66000062 10:31:20"), lit(u"3 66000063 10:31:40")}));
         EXPECT_TRUE(window.lblSaveStatus->text().isEmpty());
         bool late = false;
         for (int i = 0; i < window.ListStatus->count(); ++i)
@@ -317,7 +316,7 @@ TEST_F(ConsoleTest, CallsWaitingOnALockedLogSurviveTheClose)
     fixture::PtyPair one;
     segalOn(18, one);
     db::Database other = openAnother(db::Role::CallerId);
-    auto hold = std::make_unique<db::Transaction>(other, s("Res_CallerIDSave"));
+    auto hold = std::make_unique<db::Transaction>(other, lit(u"Res_CallerIDSave"));
     {
         FrmCallerID window(session);
         window.startUp();
@@ -340,7 +339,7 @@ TEST_F(ConsoleTest, CallsWaitingOnALockedLogSurviveTheClose)
         FrmCallerID window(session);
         window.startUp();
         ASSERT_TRUE(window.callLog().waitUntilStored(10000));
-        EXPECT_EQ(loggedCalls(), (QStringList{s("1 66000071 10:31:00"), s("2 66000072 10:31:30")}));
+        EXPECT_EQ(loggedCalls(), (QStringList{lit(u"1 66000071 10:31:00"), lit(u"2 66000072 10:31:30")}));
         window.close();
     }
     // Kept once, stored once.
@@ -354,15 +353,15 @@ TEST_F(ConsoleTest, CallsWaitingOnALockedLogSurviveTheClose)
 
 TEST_F(ConsoleTest, CallDeskLooksUpByHostKindAndLogsEveryCall)
 {
-    mainDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 5}, {s("FirstName"), s("Ali")}, {s("LastName"), s("Rad")},
-                                           {s("TelMahal"), s("12345678")}});
-    mainDb().insert(s("Res_tblSefaresh"), {{s("CodeMoshtari"), 5}, {s("SaleMali"), 1403}, {s("DateSefaresh"), s("1403/01/01")},
-                                           {s("CurTotal"), 1234567.6}});
-    mainDb().insert(s("Res_tblSefaresh"), {{s("CodeMoshtari"), 5}, {s("SaleMali"), 1402}, {s("DateSefaresh"), s("1402/05/01")},
-                                           {s("CurTotal"), 99}});
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 5}, {lit(u"FirstName"), lit(u"Ali")}, {lit(u"LastName"), lit(u"Rad")},
+                                           {lit(u"TelMahal"), lit(u"12345678")}});
+    mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), 5}, {lit(u"SaleMali"), 1403}, {lit(u"DateSefaresh"), lit(u"1403/01/01")},
+                                           {lit(u"CurTotal"), 1234567.6}});
+    mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), 5}, {lit(u"SaleMali"), 1402}, {lit(u"DateSefaresh"), lit(u"1402/05/01")},
+                                           {lit(u"CurTotal"), 99}});
     // Looked up and logged, as the console's writer logs it.
     const auto handle = [&](const ConsoleCallDesk &desk, const char *line, const char *number, CallSource source) {
-        const ConsoleCall call = desk.prepare(s(line), s(number), source);
+        const ConsoleCall call = desk.prepare(QString::fromUtf8(line), QString::fromUtf8(number), source);
         logCall(callerDb(), call.row);
         return call;
     };
@@ -371,15 +370,15 @@ TEST_F(ConsoleTest, CallDeskLooksUpByHostKindAndLogsEveryCall)
     restaurant.hostKind = ct::kHostRestaurant;
     const ConsoleCall found = handle(ConsoleCallDesk(callerDb(), mainDb(), restaurant), "1", "12345678", CallSource::DeviceOne);
     ASSERT_TRUE(found.customer);
-    EXPECT_EQ(found.customer->fullName(), s("Ali Rad"));
-    EXPECT_EQ(found.lastPurchase, s("1402/05/01")); // the highest IdSefaresh
+    EXPECT_EQ(found.customer->fullName(), lit(u"Ali Rad"));
+    EXPECT_EQ(found.lastPurchase, lit(u"1402/05/01")); // the highest IdSefaresh
     EXPECT_EQ(found.purchaseSum, 1234568);          // the call's year only, whole rials
     const ConsoleCall unknown = handle(ConsoleCallDesk(callerDb(), mainDb(), restaurant), "1", "99999999", CallSource::DeviceOne);
     EXPECT_FALSE(unknown.customer);
     EXPECT_EQ(unknown.purchaseSum, 0);
-    const auto rows = callerDb().rows(s("SELECT NameMoshtark, CodeEshterak, SumKharid, LastKharid FROM Res_CallerIDSave ORDER BY IdSaveCaller"));
+    const auto rows = callerDb().rows(lit(u"SELECT NameMoshtark, CodeEshterak, SumKharid, LastKharid FROM Res_CallerIDSave ORDER BY IdSaveCaller"));
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].value(0).toString(), s("Ali Rad"));
+    EXPECT_EQ(rows[0].value(0).toString(), lit(u"Ali Rad"));
     EXPECT_EQ(rows[0].value(1).toInt(), 5);
     EXPECT_EQ(rows[0].value(2).toDouble(), 1234568);
     EXPECT_EQ(rows[1].value(0).toString(), QString()); // no earlier caller's name
@@ -387,22 +386,22 @@ TEST_F(ConsoleTest, CallDeskLooksUpByHostKindAndLogsEveryCall)
     EXPECT_EQ(rows[1].value(3).toString(), QString());
 
     // The store program's customers: a company is named by its company name.
-    mainDb().exec(s("CREATE TABLE ComCompany (CodeMoshtari INTEGER, FirstName VARCHAR(50), LastName VARCHAR(50), "
-                    "CompanyName VARCHAR(50), Address VARCHAR(50), Telphon VARCHAR(50), Mobeil VARCHAR(50), FlagAshkhas INTEGER)"));
-    mainDb().exec(s("INSERT INTO ComCompany VALUES (3, 'x', 'y', 'Tarvelo Co', 'a', '22223333', '', 0)"));
+    mainDb().exec(lit(u"CREATE TABLE ComCompany (CodeMoshtari INTEGER, FirstName VARCHAR(50), LastName VARCHAR(50), "
+                       u"CompanyName VARCHAR(50), Address VARCHAR(50), Telphon VARCHAR(50), Mobeil VARCHAR(50), FlagAshkhas INTEGER)"));
+    mainDb().exec(lit(u"INSERT INTO ComCompany VALUES (3, 'x', 'y', 'Tarvelo Co', 'a', '22223333', '', 0)"));
     CallerIdSettings store = restaurant;
     store.hostKind = ct::kHostStore;
     EXPECT_EQ(handle(ConsoleCallDesk(callerDb(), mainDb(), store), "2", "22223333", CallSource::DeviceOne).customer->fullName(),
-              s("Tarvelo Co"));
+              lit(u"Tarvelo Co"));
 
     // Any other kind: the console's own register.
-    callerDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 8}, {s("LastName"), s("Own")}, {s("TelMahal"), s("44445555")}});
+    callerDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 8}, {lit(u"LastName"), lit(u"Own")}, {lit(u"TelMahal"), lit(u"44445555")}});
     CallerIdSettings own = restaurant;
     own.hostKind = ct::kHostLaundry;
     EXPECT_EQ(handle(ConsoleCallDesk(callerDb(), std::nullopt, own), "2", "44445555", CallSource::Library).customer->code, 8);
 
     // A failed insert is reported, not swallowed.
-    callerDb().exec(s("DROP TABLE Res_CallerIDSave"));
+    callerDb().exec(lit(u"DROP TABLE Res_CallerIDSave"));
     EXPECT_THROW(handle(ConsoleCallDesk(callerDb(), mainDb(), restaurant), "1", "12345678", CallSource::DeviceOne), AppError);
 }
 
@@ -423,13 +422,13 @@ TEST_F(ConsoleTest, DialledNumbersOnABarredPrefixCutTheLineOnItsOwnBox)
     EXPECT_EQ(window.List1->count() + window.List2->count(), 0); // empty on every start
     window.deviceOne().pause();
     feed(window.deviceOne(), one, "3:DIALED 0EEE");
-    EXPECT_EQ(window.TxtOut[2]->text(), s("0"));
-    window.setBarringLists({s("09")}, {s("0912")});
+    EXPECT_EQ(window.TxtOut[2]->text(), lit(u"0"));
+    window.setBarringLists({lit(u"09")}, {lit(u"0912")});
     window.deviceOne().pause();
     window.deviceTwo().pause();
 
     feed(window.deviceTwo(), two, "2:HOOKOFFEEE2:DIALED 0EEE2:DIALED 9EEE2:DIALED 1EEE");
-    EXPECT_EQ(window.TxtOut[1]->text(), s("091")); // an allowed number may still come
+    EXPECT_EQ(window.TxtOut[1]->text(), lit(u"091")); // an allowed number may still come
     feed(window.deviceTwo(), two, "2:DIALED 3EEE");
     EXPECT_EQ(window.TxtOut[1]->text(), QString());
     EXPECT_EQ(two.readAll(), QByteArray("\xFCR2ON\xFD"));
@@ -438,7 +437,7 @@ TEST_F(ConsoleTest, DialledNumbersOnABarredPrefixCutTheLineOnItsOwnBox)
     EXPECT_TRUE(one.readAll().isEmpty());
 
     feed(window.deviceOne(), one, "4:HOOKONEEE");
-    EXPECT_EQ(window.Shape[3]->property("lampColour").toString(), s("#00ff00"));
+    EXPECT_EQ(window.Shape[3]->property("lampColour").toString(), lit(u"#00ff00"));
     feed(window.deviceOne(), one, "1:RINGEEE");
     EXPECT_EQ(window.GridId->rowCount(), 0);
 }
@@ -451,7 +450,7 @@ TEST_F(ConsoleTest, LibraryEventsReachTheHiddenLibraryWindow)
     library.resetForTests();
     CallerIdSettings settings;
     settings.maker = texts::kMakerLibraryPanelKeheh; // saved from the library window
-    settings.cityCode = s("021");
+    settings.cityCode = lit(u"021");
     settings.save(callerDb());
     ASSERT_TRUE(library.open(standInPath()));
 
@@ -461,7 +460,7 @@ TEST_F(ConsoleTest, LibraryEventsReachTheHiddenLibraryWindow)
     FormDemo *demo = window.demo();
     EXPECT_FALSE(demo->isVisible());
     EXPECT_EQ(window.lblVazeyat->text(), ct::kActive);
-    EXPECT_TRUE(QDir(dataDir.path()).exists(s("Calls")));
+    EXPECT_TRUE(QDir(dataDir.path()).exists(lit(u"Calls")));
     // The log frame starts hidden and follows its box.
     EXPECT_EQ(demo->chkView->text(), ct::kShowLog);
     EXPECT_FALSE(demo->chkView->isChecked());
@@ -481,14 +480,14 @@ TEST_F(ConsoleTest, LibraryEventsReachTheHiddenLibraryWindow)
     QTRY_COMPARE_WITH_TIMEOUT(demo->ListLog->count(), 4, 2000);
     EXPECT_EQ(demo->GridId->rowCount(), 1);
     ASSERT_TRUE(demo->callLog().waitUntilStored(5000));
-    EXPECT_EQ(cell(demo->GridId, 0, 2), s("12345678")); // the city code is cut
-    EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(), 1);
-    EXPECT_EQ(callerDb().scalar(s("SELECT R_Line FROM Res_CallerIDSave")).toString(), s("2"));
-    EXPECT_TRUE(demo->ListDescription->item(0)->text().endsWith(s("Device Connected")));
+    EXPECT_EQ(cell(demo->GridId, 0, 2), lit(u"12345678")); // the city code is cut
+    EXPECT_EQ(callerDb().scalar(lit(u"SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(), 1);
+    EXPECT_EQ(callerDb().scalar(lit(u"SELECT R_Line FROM Res_CallerIDSave")).toString(), lit(u"2"));
+    EXPECT_TRUE(demo->ListDescription->item(0)->text().endsWith(lit(u"Device Connected")));
     EXPECT_EQ(messages.count(), 0); // the bad event is noted, not shown in a box
     using Count = int (*)();
     EXPECT_EQ(reinterpret_cast<Count>(lib.resolve("StandIn_SaveLine"))(), 3);
-    EXPECT_EQ(demo->GenerateFileName(3), QDir(dataDir.path()).filePath(s("Calls/03-20-2024-10-30-00[3].mp3")));
+    EXPECT_EQ(demo->GenerateFileName(3), QDir(dataDir.path()).filePath(lit(u"Calls/03-20-2024-10-30-00[3].mp3")));
 
     // Closed, the window still takes events.
     demo->close();
@@ -506,11 +505,11 @@ TEST_F(ConsoleTest, LibraryWindowFromItsButtonStartsOnItsOwn)
     const QString configured = device::CallerIdLibrary::configuredFile();
     CallerIdSettings settings;
     settings.maker = texts::kMakerSoren; // no device of the main window
-    settings.cityCode = s("031");
+    settings.cityCode = lit(u"031");
     settings.save(callerDb());
     for (const bool present : {true, false}) {
         library.resetForTests();
-        device::CallerIdLibrary::setConfiguredFile(present ? standInPath() : dataDir.filePath(s("no-library.so")));
+        device::CallerIdLibrary::setConfiguredFile(present ? standInPath() : dataDir.filePath(lit(u"no-library.so")));
         FrmCallerID window(session);
         window.startUp();
         EXPECT_EQ(window.demo(), nullptr);
@@ -518,7 +517,7 @@ TEST_F(ConsoleTest, LibraryWindowFromItsButtonStartsOnItsOwn)
         FormDemo *demo = window.demo();
         ASSERT_NE(demo, nullptr);
         EXPECT_TRUE(demo->isVisible());
-        EXPECT_EQ(demo->panel->Text2->text(), s("031")) << present;
+        EXPECT_EQ(demo->panel->Text2->text(), lit(u"031")) << present;
         EXPECT_EQ(library.isOpen(), present);
         EXPECT_EQ(demo->lblVazeyat->text(), present ? ct::kActive : ct::kOneInactive);
         messages.clear();
@@ -526,9 +525,9 @@ TEST_F(ConsoleTest, LibraryWindowFromItsButtonStartsOnItsOwn)
         demo->ButtonInfo->click();
         ASSERT_EQ(messages.count(), 1);
         if (present)
-            EXPECT_EQ(messages.lastText(), s("Stand-in 1.0"));
+            EXPECT_EQ(messages.lastText(), lit(u"Stand-in 1.0"));
         else
-            EXPECT_FALSE(messages.lastText().contains(QRegularExpression(s("[A-Za-z]")))) << messages.lastText().toStdString();
+            EXPECT_FALSE(messages.lastText().contains(QRegularExpression(lit(u"[A-Za-z]")))) << messages.lastText().toStdString();
         demo->close();
     }
     device::CallerIdLibrary::setConfiguredFile(configured);
@@ -544,11 +543,11 @@ TEST_F(ConsoleTest, BadLibraryEventsShowNoBoxAndCallsKeepTheirTime)
     settings.save(callerDb());
     FormDemo demo(session);
 
-    demo.CIDR_Event(2, s("C") + QString(2046, QLatin1Char('7')) + s(",11271405")); // far too long
-    demo.CIDR_Event(2, s("Cnot a number,11271405"));
-    demo.CIDR_Event(2, s("N12")); // a hook-on without its "D"
+    demo.CIDR_Event(2, lit(u"C") + QString(2046, QLatin1Char('7')) + lit(u",11271405")); // far too long
+    demo.CIDR_Event(2, lit(u"Cnot a number,11271405"));
+    demo.CIDR_Event(2, lit(u"N12")); // a hook-on without its "D"
     EXPECT_EQ(demo.GridId->rowCount(), 0);
-    EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(), 0);
+    EXPECT_EQ(callerDb().scalar(lit(u"SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(), 0);
     ASSERT_EQ(demo.ListDescription->count(), 3);
     EXPECT_TRUE(demo.ListDescription->item(1)->text().contains(ct::kDroppedFrame));
 
@@ -559,22 +558,22 @@ TEST_F(ConsoleTest, BadLibraryEventsShowNoBoxAndCallsKeepTheirTime)
         if (std::exchange(once, true))
             return;
         clock.set(QDateTime(clock.today(), QTime(10, 30, 5)));
-        demo.CIDR_Event(3, s("C87654321,11271405"));
+        demo.CIDR_Event(3, lit(u"C87654321,11271405"));
         clock.set(QDateTime(clock.today(), QTime(10, 30, 23)));
     });
-    demo.CIDR_Event(1, s("C12345678,11271405"));
+    demo.CIDR_Event(1, lit(u"C12345678,11271405"));
     ASSERT_EQ(demo.GridId->rowCount(), 2);
-    EXPECT_EQ(cell(demo.GridId, 0, 3), s("10:30:05"));
+    EXPECT_EQ(cell(demo.GridId, 0, 3), lit(u"10:30:05"));
     ASSERT_TRUE(demo.callLog().waitUntilStored(5000));
-    const auto rows = callerDb().rows(s("SELECT TelNumber, R_FactorHour FROM Res_CallerIDSave ORDER BY IdSaveCaller"));
+    const auto rows = callerDb().rows(lit(u"SELECT TelNumber, R_FactorHour FROM Res_CallerIDSave ORDER BY IdSaveCaller"));
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].value(1).toString(), s("10:30:00"));
-    EXPECT_EQ(rows[1].value(0).toString(), s("87654321"));
-    EXPECT_EQ(rows[1].value(1).toString(), s("10:30:05"));
+    EXPECT_EQ(rows[0].value(1).toString(), lit(u"10:30:00"));
+    EXPECT_EQ(rows[1].value(0).toString(), lit(u"87654321"));
+    EXPECT_EQ(rows[1].value(1).toString(), lit(u"10:30:05"));
 
     // A call the log refuses is on the grid and noted; still no box.
-    callerDb().exec(s("DROP TABLE Res_CallerIDSave"));
-    demo.CIDR_Event(4, s("C44444444,11271405"));
+    callerDb().exec(lit(u"DROP TABLE Res_CallerIDSave"));
+    demo.CIDR_Event(4, lit(u"C44444444,11271405"));
     EXPECT_EQ(demo.GridId->rowCount(), 3);
     QTRY_VERIFY_WITH_TIMEOUT(demo.ListDescription->item(demo.ListDescription->count() - 1)->text().contains(ct::kCallNotSaved), 5000);
     EXPECT_EQ(messages.count(), 0);
@@ -585,20 +584,20 @@ TEST_F(ConsoleTest, CallViewerFollowsTheClockAndNormalisesTypedDates)
     const auto log = [&](const QString &date, const char *hour, const char *number) {
         LoggedCall c;
         c.date = date;
-        c.hour = s(hour);
-        c.line = s("1");
-        c.number = s(number);
+        c.hour = QString::fromUtf8(hour);
+        c.line = lit(u"1");
+        c.number = QString::fromUtf8(number);
         logCall(callerDb(), c);
     };
     log(today(), "09:00:00", "11111111");
     log(today(), "14:00:00", "22222222");
-    log(s("1395/01/05"), "13:59:59", "33333333");
-    log(s("1395/01/05"), "14:00:00", "44444444");
+    log(lit(u"1395/01/05"), "13:59:59", "33333333");
+    log(lit(u"1395/01/05"), "14:00:00", "44444444");
 
     FrmView viewer(callerDb());
     EXPECT_TRUE(viewer.GridView->isVisibleTo(&viewer));
     ASSERT_EQ(viewer.GridView->rowCount(), 2);
-    EXPECT_EQ(viewer.GridView->item(0, 1)->text(), s("22222222")); // newest first
+    EXPECT_EQ(viewer.GridView->item(0, 1)->text(), lit(u"22222222")); // newest first
 
     clock.advanceSeconds(24 * 3600);
     viewer.LoadCallGrid();
@@ -606,31 +605,31 @@ TEST_F(ConsoleTest, CallViewerFollowsTheClockAndNormalisesTypedDates)
     EXPECT_FALSE(viewer.GridView->isVisibleTo(&viewer));
 
     viewer.optSelect->click();
-    viewer.txtDate->setText(s("1395/1/5"));
-    viewer.cmbTime->setCurrentText(s("14:00"));
+    viewer.txtDate->setText(lit(u"1395/1/5"));
+    viewer.cmbTime->setCurrentText(lit(u"14:00"));
     viewer.cmdFilter->click();
     ASSERT_EQ(viewer.GridView->rowCount(), 1);
-    EXPECT_EQ(viewer.GridView->item(0, 1)->text(), s("44444444"));
-    EXPECT_EQ(viewer.txtDate->text(), s("1395/01/05")); // shown in its stored form
+    EXPECT_EQ(viewer.GridView->item(0, 1)->text(), lit(u"44444444"));
+    EXPECT_EQ(viewer.txtDate->text(), lit(u"1395/01/05")); // shown in its stored form
 
     // A date typed with a typo is refused by the box's name, once, and no
     // calls are shown; a timer tick refreshes without repeating it.
     for (const char *typo : {"1395/01/05x", "abc", "1395/13/01", ""}) {
         SCOPED_TRACE(typo);
-        viewer.txtDate->setText(s(typo));
+        viewer.txtDate->setText(QString::fromUtf8(typo));
         messages.clear();
         viewer.cmdFilter->click();
         EXPECT_EQ(messages.count(), 1);
-        EXPECT_EQ(messages.lastText(), calendar::readDate(s(typo), ct::kViewDate).refusal);
+        EXPECT_EQ(messages.lastText(), calendar::readDate(QString::fromUtf8(typo), ct::kViewDate).refusal);
         EXPECT_FALSE(viewer.GridView->isVisibleTo(&viewer));
         EXPECT_TRUE(QMetaObject::invokeMethod(&viewer.Timer1, "timeout", Qt::DirectConnection)); // a tick
         EXPECT_EQ(messages.count(), 1);
     }
-    viewer.txtDate->setText(s("۱۳۹۵/۱/۵"));
+    viewer.txtDate->setText(lit(u"۱۳۹۵/۱/۵"));
     viewer.cmdFilter->click();
     EXPECT_EQ(viewer.GridView->rowCount(), 1);
 
-    callerDb().exec(s("DROP TABLE Res_CallerIDSave"));
+    callerDb().exec(lit(u"DROP TABLE Res_CallerIDSave"));
     messages.clear();
     viewer.LoadCallGrid();
     viewer.LoadCallGrid();
@@ -639,21 +638,21 @@ TEST_F(ConsoleTest, CallViewerFollowsTheClockAndNormalisesTypedDates)
 
 TEST_F(ConsoleTest, PathFormFiltersByHostKind)
 {
-    EXPECT_TRUE(hostDatabaseFilter(ct::kHostRestaurant).contains(s("Restaurant.db")));
-    EXPECT_TRUE(hostDatabaseFilter(ct::kHostStore).contains(s("MorvaneData.db")));
+    EXPECT_TRUE(hostDatabaseFilter(ct::kHostRestaurant).contains(lit(u"Restaurant.db")));
+    EXPECT_TRUE(hostDatabaseFilter(ct::kHostStore).contains(lit(u"MorvaneData.db")));
     EXPECT_EQ(hostDatabaseFilter(ct::kHostCourier), hostDatabaseFilter(ct::kHostLaundry));
-    EXPECT_TRUE(hostDatabaseFilter(ct::kHostLaundry).contains(s("Radirada.db")));
-    EXPECT_TRUE(hostDatabaseFilter(s("x")).isEmpty());
+    EXPECT_TRUE(hostDatabaseFilter(ct::kHostLaundry).contains(lit(u"Radirada.db")));
+    EXPECT_TRUE(hostDatabaseFilter(lit(u"x")).isEmpty());
 
-    frmPathData form(ct::kHostRestaurant, nullptr, s("/old/Restaurant.db"));
-    EXPECT_EQ(form.txtDataBasePath->text(), s("/old/Restaurant.db"));
+    frmPathData form(ct::kHostRestaurant, nullptr, lit(u"/old/Restaurant.db"));
+    EXPECT_EQ(form.txtDataBasePath->text(), lit(u"/old/Restaurant.db"));
     QString asked;
     form.chooseFile = [&](const QString &filter) {
         asked = filter;
         return QString(); // cancelled
     };
     form.cmdPath->click();
-    EXPECT_TRUE(asked.contains(s("Restaurant.db")));
+    EXPECT_TRUE(asked.contains(lit(u"Restaurant.db")));
     EXPECT_EQ(form.chosenPath(), QString());
     EXPECT_EQ(form.result(), QDialog::Accepted);
 }
@@ -665,7 +664,7 @@ TEST_F(ConsoleTest, PathFormOpensOnThePanelsPath)
     FormDemo demo(session);
     for (CallerSettingsPanel *p : {window.panel, demo.panel}) {
         p->cmbSoft->setCurrentText(ct::kHostRestaurant);
-        p->txtPath->setText(s("/data/Restaurant.db"));
+        p->txtPath->setText(lit(u"/data/Restaurant.db"));
         p->cmdPath->setEnabled(true);
         QString shown;
         QTimer::singleShot(0, [&] {
@@ -675,8 +674,8 @@ TEST_F(ConsoleTest, PathFormOpensOnThePanelsPath)
             form->reject(); // closed without a choice: the path stays
         });
         p->cmdPath->click();
-        EXPECT_EQ(shown, s("/data/Restaurant.db"));
-        EXPECT_EQ(p->txtPath->text(), s("/data/Restaurant.db"));
+        EXPECT_EQ(shown, lit(u"/data/Restaurant.db"));
+        EXPECT_EQ(p->txtPath->text(), lit(u"/data/Restaurant.db"));
     }
 }
 
@@ -707,11 +706,11 @@ TEST_F(ConsoleTest, MakerComponentOpensTheDeviceOnSave)
     EXPECT_FALSE(messages.lastText().isEmpty());
     EXPECT_EQ(window.lblVazeyat->text(), ct::kInactive);
 
-    setMakerDeviceFactory([] { return std::make_unique<FakeMakerDevice>(QStringList{s("x"), s("Ok")}); });
+    setMakerDeviceFactory([] { return std::make_unique<FakeMakerDevice>(QStringList{lit(u"x"), lit(u"Ok")}); });
     window.panel->cmdEdit->click();
     window.panel->cmdSabt->click();
     EXPECT_EQ(window.lblVazeyat->text(), ct::kActive);
-    setMakerDeviceFactory([] { return std::make_unique<FakeMakerDevice>(QStringList{s("Ok"), s("busy")}); });
+    setMakerDeviceFactory([] { return std::make_unique<FakeMakerDevice>(QStringList{lit(u"Ok"), lit(u"busy")}); });
     window.panel->cmdEdit->click();
     window.panel->cmdSabt->click();
     EXPECT_EQ(window.lblVazeyat->text(), ct::kInactive); // only the second answer counts

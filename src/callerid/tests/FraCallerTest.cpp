@@ -7,6 +7,7 @@
 #include "common/db/Transaction.h"
 #include "callerid/core/CallLogWriter.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,8 +20,6 @@ using namespace tarvelo::callerid;
 
 namespace {
 
-QString s(const char *t) { return QString::fromUtf8(t); }
-
 class FraCallerTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override { open({db::Role::Main, db::Role::CallerId}); }
@@ -28,7 +27,7 @@ protected:
     QString today() const { return calendar::dateToJalali(clock.today()); }
     void customer(qint64 code, const char *name, const char *tel)
     {
-        mainDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), code}, {s("LastName"), s(name)}, {s("TelMahal"), s(tel)}});
+        mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), code}, {lit(u"LastName"), QString::fromUtf8(name)}, {lit(u"TelMahal"), QString::fromUtf8(tel)}});
     }
     QString cell(const FraCaller &f, int row, int column) const
     {
@@ -38,16 +37,16 @@ protected:
     {
         LoggedCall c;
         c.date = today();
-        c.line = s(line);
-        c.number = s(number);
+        c.line = QString::fromUtf8(line);
+        c.number = QString::fromUtf8(number);
         logCall(callerDb(), c);
     }
 };
 
 TEST_F(FraCallerTest, CentralModeListsEveryNewCallOfTheConsole)
 {
-    session.settings.set(s("chk19"), 1);
-    session.settings.set(s("cmbZamanCaller"), 2);
+    session.settings.set(lit(u"chk19"), 1);
+    session.settings.set(lit(u"cmbZamanCaller"), 2);
     customer(7, "known", "12345678");
     logged("12345678", "1");
     logged("87654321", "9");
@@ -59,18 +58,18 @@ TEST_F(FraCallerTest, CentralModeListsEveryNewCallOfTheConsole)
     EXPECT_TRUE(frame.cmdSetCaller->isHidden());
     frame.pollCallLog();
     ASSERT_EQ(frame.callCount(), 2);
-    EXPECT_EQ(cell(frame, 0, 2), s("87654321")); // newest on top
+    EXPECT_EQ(cell(frame, 0, 2), lit(u"87654321")); // newest on top
     EXPECT_EQ(cell(frame, 0, 1), QString());     // line 9 has no word
-    EXPECT_EQ(cell(frame, 1, 1), s("يك"));
-    EXPECT_EQ(cell(frame, 1, 3), s("7"));
-    EXPECT_EQ(cell(frame, 1, 4), s("known"));
-    EXPECT_EQ(cell(frame, 1, 7), s("0"));
+    EXPECT_EQ(cell(frame, 1, 1), lit(u"يك"));
+    EXPECT_EQ(cell(frame, 1, 3), lit(u"7"));
+    EXPECT_EQ(cell(frame, 1, 4), lit(u"known"));
+    EXPECT_EQ(cell(frame, 1, 7), lit(u"0"));
 
     for (int i = 0; i < 12; ++i)
         logged(QByteArray::number(30000000 + i).constData());
     frame.pollCallLog();
     EXPECT_EQ(frame.callCount(), 14);
-    EXPECT_EQ(cell(frame, 0, 2), s("30000011"));
+    EXPECT_EQ(cell(frame, 0, 2), lit(u"30000011"));
 
     // The reader is refused in central mode.
     frame.cmdCallerID->click();
@@ -79,7 +78,7 @@ TEST_F(FraCallerTest, CentralModeListsEveryNewCallOfTheConsole)
 
     // A failing poll is reported once, not at every tick.
     messages.clear();
-    callerDb().exec(s("DROP TABLE Res_CallerIDSave"));
+    callerDb().exec(lit(u"DROP TABLE Res_CallerIDSave"));
     frame.pollCallLog();
     frame.pollCallLog();
     EXPECT_EQ(messages.count(), 1);
@@ -88,7 +87,7 @@ TEST_F(FraCallerTest, CentralModeListsEveryNewCallOfTheConsole)
 
 TEST_F(FraCallerTest, TakingAndDeletingCalls)
 {
-    session.settings.set(s("chk19"), 1);
+    session.settings.set(lit(u"chk19"), 1);
     CallerIdSettings settings;
     settings.deleteTaken = true;
     settings.save(callerDb());
@@ -105,14 +104,14 @@ TEST_F(FraCallerTest, TakingAndDeletingCalls)
     frame.GridId->setCurrentCell(1, 2);
     frame.cmdSefaresh->click();
     ASSERT_EQ(take.size(), 1);
-    EXPECT_EQ(take.first().first().value<ListedCall>().number, s("22222222"));
+    EXPECT_EQ(take.first().first().value<ListedCall>().number, lit(u"22222222"));
     frame.callTaken(); // the settings say a taken call leaves the list
     EXPECT_EQ(frame.callCount(), 2);
 
     frame.GridId->setCurrentCell(0, 2);
     frame.cmdEshterak->click();
     ASSERT_EQ(enrol.size(), 1);
-    EXPECT_EQ(enrol.first().first().toString(), s("33333333"));
+    EXPECT_EQ(enrol.first().first().toString(), lit(u"33333333"));
 
     messages.answerNext(false);
     frame.cmdDelTamas->click();
@@ -122,14 +121,14 @@ TEST_F(FraCallerTest, TakingAndDeletingCalls)
     EXPECT_EQ(frame.callCount(), 1);
     EXPECT_TRUE(messages.contains(texts::kDeleteCallQuestion));
     // Only the list changed.
-    EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(), 3);
+    EXPECT_EQ(callerDb().scalar(lit(u"SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(), 3);
 }
 
 // The operator picked a caller; another call rings before the order button
 // is pressed: the order still goes to the caller picked.
 TEST_F(FraCallerTest, ANewCallKeepsTheRowTheOperatorPicked)
 {
-    session.settings.set(s("chk19"), 1);
+    session.settings.set(lit(u"chk19"), 1);
     customer(7, "picked", "12345678");
     logged("12345678");
     logged("22222222");
@@ -138,33 +137,33 @@ TEST_F(FraCallerTest, ANewCallKeepsTheRowTheOperatorPicked)
     frame.pollCallLog();
     ASSERT_EQ(frame.callCount(), 2);
     // Until the operator picks, the newest call is the chosen one.
-    EXPECT_EQ(frame.selectedCall()->number, s("22222222"));
+    EXPECT_EQ(frame.selectedCall()->number, lit(u"22222222"));
 
     frame.GridId->setCurrentCell(1, 2);
-    ASSERT_EQ(frame.selectedCall()->number, s("12345678"));
+    ASSERT_EQ(frame.selectedCall()->number, lit(u"12345678"));
     logged("33333333");
     logged("44444444");
     frame.pollCallLog();
     ASSERT_EQ(frame.callCount(), 4);
-    EXPECT_EQ(frame.selectedCall()->number, s("12345678"));
-    EXPECT_EQ(frame.selectedCall()->code, s("7"));
+    EXPECT_EQ(frame.selectedCall()->number, lit(u"12345678"));
+    EXPECT_EQ(frame.selectedCall()->code, lit(u"7"));
     QSignalSpy take(&frame, &FraCaller::takeCallRequested);
     frame.cmdSefaresh->click();
     ASSERT_EQ(take.size(), 1);
-    EXPECT_EQ(take.first().first().value<ListedCall>().name, s("picked"));
+    EXPECT_EQ(take.first().first().value<ListedCall>().name, lit(u"picked"));
 
     // The operator picking the newest row keeps it too.
     frame.GridId->setCurrentCell(0, 2);
     logged("55555555");
     frame.pollCallLog();
-    EXPECT_EQ(frame.selectedCall()->number, s("44444444"));
+    EXPECT_EQ(frame.selectedCall()->number, lit(u"44444444"));
 
     // Once the picked call has left the list, the newest is chosen again.
     messages.answerNext(true);
     frame.cmdDelTamas->click();
     logged("66666666");
     frame.pollCallLog();
-    EXPECT_EQ(frame.selectedCall()->number, s("66666666"));
+    EXPECT_EQ(frame.selectedCall()->number, lit(u"66666666"));
 }
 
 TEST_F(FraCallerTest, OwnBoxIsReadListedAndLoggedInTheMainDatabase)
@@ -185,7 +184,7 @@ TEST_F(FraCallerTest, OwnBoxIsReadListedAndLoggedInTheMainDatabase)
     frame.load();
     ASSERT_TRUE(frame.readerRunning());
     frame.reader()->pause(); // the test polls by itself
-    EXPECT_EQ(frame.Text4->text(), s("7"));
+    EXPECT_EQ(frame.Text4->text(), lit(u"7"));
 
     // Half a frame, the rest, then a quiet poll: one call.
     for (const QByteArray &bytes : {QByteArray("A3123"), QByteArray("45678B"), QByteArray()}) {
@@ -195,16 +194,16 @@ TEST_F(FraCallerTest, OwnBoxIsReadListedAndLoggedInTheMainDatabase)
         frame.reader()->pollOnce();
     }
     ASSERT_EQ(frame.callCount(), 1);
-    EXPECT_EQ(cell(frame, 0, 1), s("سه"));
-    EXPECT_EQ(cell(frame, 0, 4), s("caller"));
+    EXPECT_EQ(cell(frame, 0, 1), lit(u"سه"));
+    EXPECT_EQ(cell(frame, 0, 4), lit(u"caller"));
     ASSERT_TRUE(frame.callLog().waitUntilStored(5000));
-    const auto row = mainDb().row(s("SELECT R_FactorDate, R_FactorHour, R_Line, TelNumber, NameMoshtark FROM Res_CallerIDSave"));
+    const auto row = mainDb().row(lit(u"SELECT R_FactorDate, R_FactorHour, R_Line, TelNumber, NameMoshtark FROM Res_CallerIDSave"));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->value(0).toString(), today());
-    EXPECT_EQ(row->value(1).toString(), s("10:30:00"));
-    EXPECT_EQ(row->value(2).toString(), s("3"));
-    EXPECT_EQ(row->value(3).toString(), s("12345678"));
-    EXPECT_EQ(row->value(4).toString(), s("caller"));
+    EXPECT_EQ(row->value(1).toString(), lit(u"10:30:00"));
+    EXPECT_EQ(row->value(2).toString(), lit(u"3"));
+    EXPECT_EQ(row->value(3).toString(), lit(u"12345678"));
+    EXPECT_EQ(row->value(4).toString(), lit(u"caller"));
 
     // A second click changes nothing: the list keeps its rows.
     frame.cmdCallerID->click();
@@ -229,7 +228,7 @@ TEST_F(FraCallerTest, OwnBoxCallsWaitForALockedLogWithoutHoldingTheScreen)
     settings.port1 = 8;
     settings.saveCalls = true;
     settings.save(mainDb());
-    const auto stored = [&] { return mainDb().scalar(s("SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(); };
+    const auto stored = [&] { return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(); };
     const auto ring = [&](FraCaller &frame, const QByteArray &frameBytes) {
         for (const QByteArray &bytes : {frameBytes, QByteArray()}) {
             if (!bytes.isEmpty())
@@ -246,14 +245,14 @@ TEST_F(FraCallerTest, OwnBoxCallsWaitForALockedLogWithoutHoldingTheScreen)
         frame.load();
         ASSERT_TRUE(frame.readerRunning());
         frame.reader()->pause();
-        hold = std::make_unique<db::Transaction>(other, s("Res_CallerIDSave"));
+        hold = std::make_unique<db::Transaction>(other, lit(u"Res_CallerIDSave"));
         ring(frame, "A366000081B");
         ASSERT_EQ(frame.callCount(), 1); // listed while the log is locked
         hold->rollback();
         hold.reset();
         QTRY_COMPARE_WITH_TIMEOUT(stored(), 1, 10000);
 
-        hold = std::make_unique<db::Transaction>(other, s("Res_CallerIDSave"));
+        hold = std::make_unique<db::Transaction>(other, lit(u"Res_CallerIDSave"));
         ring(frame, "A466000082B");
         ASSERT_EQ(frame.callCount(), 2);
     } // closed with the second call still waiting on the lock
@@ -266,7 +265,7 @@ TEST_F(FraCallerTest, OwnBoxCallsWaitForALockedLogWithoutHoldingTheScreen)
         next.load();
         QTRY_COMPARE_WITH_TIMEOUT(stored(), 2, 10000);
     }
-    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_CallerIDSave WHERE TelNumber = '66000082'")).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_CallerIDSave WHERE TelNumber = '66000082'")).toInt(), 1);
     db::Database::setLockWaitMs(lockWait);
     CallLogWriter::setRetryMs(retry);
 }
@@ -280,7 +279,7 @@ TEST_F(FraCallerTest, ReaderStartRefusals)
         EXPECT_FALSE(frame.cmdCallerID->isEnabled());
         EXPECT_TRUE(frame.isHidden());
     }
-    mainDb().exec(s("DELETE FROM Res_CallerID"));
+    mainDb().exec(lit(u"DELETE FROM Res_CallerID"));
     {
         FraCaller frame(session);
         frame.load();

@@ -7,35 +7,34 @@
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 
 #include <QSqlRecord>
 
 namespace tarvelo::cash {
 
 namespace {
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
-
 ExpenseCategory fromRow(const QSqlRecord &r)
 {
     ExpenseCategory c;
-    c.id = r.value(s(u"idDasteAcc")).toLongLong();
-    c.description = r.value(s(u"DescDaste")).toString();
-    c.kind = r.value(s(u"NoeHazineh")).toString();
-    c.col = r.value(s(u"CodeColDaste")).toString();
-    c.moeen = r.value(s(u"CodeMoeenDaste")).toString();
-    c.tafsili = r.value(s(u"CodeTafsiliDaste")).toString();
-    c.markaz = r.value(s(u"MarkazDaste")).toString();
+    c.id = r.value(lit(u"idDasteAcc")).toLongLong();
+    c.description = r.value(lit(u"DescDaste")).toString();
+    c.kind = r.value(lit(u"NoeHazineh")).toString();
+    c.col = r.value(lit(u"CodeColDaste")).toString();
+    c.moeen = r.value(lit(u"CodeMoeenDaste")).toString();
+    c.tafsili = r.value(lit(u"CodeTafsiliDaste")).toString();
+    c.markaz = r.value(lit(u"MarkazDaste")).toString();
     return c;
 }
 
 QVector<QPair<QString, QVariant>> columnsOf(const ExpenseCategory &c)
 {
-    return storedValues({{s(u"DescDaste"), c.description},
-                         {s(u"CodeColDaste"), c.col},
-                         {s(u"CodeMoeenDaste"), c.moeen},
-                         {s(u"CodeTafsiliDaste"), c.tafsili},
-                         {s(u"MarkazDaste"), c.markaz},
-                         {s(u"NoeHazineh"), c.kind}});
+    return storedValues({{lit(u"DescDaste"), c.description},
+                         {lit(u"CodeColDaste"), c.col},
+                         {lit(u"CodeMoeenDaste"), c.moeen},
+                         {lit(u"CodeTafsiliDaste"), c.tafsili},
+                         {lit(u"MarkazDaste"), c.markaz},
+                         {lit(u"NoeHazineh"), c.kind}});
 }
 
 const QString kStampedCategory = QStringLiteral(
@@ -43,7 +42,7 @@ const QString kStampedCategory = QStringLiteral(
 
 bool usedByExpenses(const db::Database &db, const QString &description)
 {
-    return db.scalar(s(u"SELECT COUNT(*) FROM Res_tblHazineh WHERE cmbDasteBandi = ?"), storedParams({description})).toInt() > 0;
+    return db.scalar(lit(u"SELECT COUNT(*) FROM Res_tblHazineh WHERE cmbDasteBandi = ?"), storedParams({description})).toInt() > 0;
 }
 } // namespace
 
@@ -52,7 +51,7 @@ ExpenseCategories::ExpenseCategories(const Session &session) : m_session(session
 QVector<ExpenseCategory> ExpenseCategories::all() const
 {
     QVector<ExpenseCategory> list;
-    for (const QSqlRecord &r : m_session.main().rows(s(u"SELECT * FROM Res_tblHazinehDesc ORDER BY DescDaste, idDasteAcc")))
+    for (const QSqlRecord &r : m_session.main().rows(lit(u"SELECT * FROM Res_tblHazinehDesc ORDER BY DescDaste, idDasteAcc")))
         list << fromRow(r);
     return list;
 }
@@ -67,7 +66,7 @@ QStringList ExpenseCategories::descriptions() const
 
 std::optional<ExpenseCategory> ExpenseCategories::byId(qint64 id) const
 {
-    const auto r = m_session.main().row(s(u"SELECT * FROM Res_tblHazinehDesc WHERE idDasteAcc = ?"), {id});
+    const auto r = m_session.main().row(lit(u"SELECT * FROM Res_tblHazinehDesc WHERE idDasteAcc = ?"), {id});
     if (!r)
         return std::nullopt;
     return fromRow(*r);
@@ -80,7 +79,7 @@ void ExpenseCategories::checkSavable(const ExpenseCategory &c, qint64 ownId) con
     if (c.description.isEmpty())
         throw UserRefusal(expensetxt::kCategoryDescMissing);
     // Two categories of one text would count their expenses twice.
-    if (m_session.main().scalar(s(u"SELECT COUNT(*) FROM Res_tblHazinehDesc WHERE DescDaste = ? AND idDasteAcc <> ?"),
+    if (m_session.main().scalar(lit(u"SELECT COUNT(*) FROM Res_tblHazinehDesc WHERE DescDaste = ? AND idDasteAcc <> ?"),
                                 storedParams({c.description, ownId})).toInt() > 0)
         throw UserRefusal(expensetxt::kCategoryTaken);
 }
@@ -90,9 +89,9 @@ qint64 ExpenseCategories::add(const ExpenseCategory &c) const
     m_session.access.require(kExpenseFeature, 4);
     const db::Database &db = m_session.main();
     return db::inTransaction(db, [&] {
-        db::lockTable(db, s(u"Res_tblHazinehDesc"));
+        db::lockTable(db, lit(u"Res_tblHazinehDesc"));
         checkSavable(c, 0);
-        return db.insert(s(u"Res_tblHazinehDesc"), columnsOf(c), s(u"idDasteAcc"));
+        return db.insert(lit(u"Res_tblHazinehDesc"), columnsOf(c), lit(u"idDasteAcc"));
     });
 }
 
@@ -103,7 +102,7 @@ void ExpenseCategories::update(qint64 id, const ExpenseCategory &c, const QByteA
     m_session.access.require(kExpenseFeature, 4);
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
-        db::lockTable(db, s(u"Res_tblHazinehDesc"));
+        db::lockTable(db, lit(u"Res_tblHazinehDesc"));
         db::refuseIfChanged(db, loaded, kStampedCategory, {id});
         const auto stored = byId(id);
         if (!stored)
@@ -111,7 +110,7 @@ void ExpenseCategories::update(qint64 id, const ExpenseCategory &c, const QByteA
         checkSavable(c, id);
         if (stored->description != c.description && usedByExpenses(db, stored->description))
             throw UserRefusal(expensetxt::kCategoryUsedRename);
-        db.update(s(u"Res_tblHazinehDesc"), columnsOf(c), s(u"idDasteAcc = ?"), {id});
+        db.update(lit(u"Res_tblHazinehDesc"), columnsOf(c), lit(u"idDasteAcc = ?"), {id});
     });
 }
 
@@ -120,14 +119,14 @@ void ExpenseCategories::remove(qint64 id, const QByteArray &loaded) const
     m_session.access.require(kExpenseFeature, 5);
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
-        db::lockTable(db, s(u"Res_tblHazinehDesc"));
+        db::lockTable(db, lit(u"Res_tblHazinehDesc"));
         db::refuseIfChanged(db, loaded, kStampedCategory, {id});
         const auto stored = byId(id);
         if (!stored)
             return;
         if (usedByExpenses(db, stored->description))
             throw UserRefusal(expensetxt::kCategoryUsedDelete);
-        db.exec(s(u"DELETE FROM Res_tblHazinehDesc WHERE idDasteAcc = ?"), {id});
+        db.exec(lit(u"DELETE FROM Res_tblHazinehDesc WHERE idDasteAcc = ?"), {id});
     });
 }
 

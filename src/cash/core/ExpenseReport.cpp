@@ -5,30 +5,29 @@
 #include "common/core/AppError.h"
 #include "common/db/Database.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::cash {
 
 namespace {
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
-
 QString orderFor(const QString &sort)
 {
     using namespace expensetxt;
-    const QString byDate = s(u"txtHazinehDate, IdHazineh");
+    const QString byDate = lit(u"txtHazinehDate, IdHazineh");
     if (sort == kLblDate)
         return byDate;
     if (sort == kLblGroup)
-        return s(u"cmbHazinehGroup, ") + byDate;
+        return lit(u"cmbHazinehGroup, ") + byDate;
     if (sort == kSortCalc)
-        return s(u"cmbHazinehCalc, ") + byDate;
+        return lit(u"cmbHazinehCalc, ") + byDate;
     if (sort == kLblPayKind)
-        return s(u"cmbTypePardakht, ") + byDate;
+        return lit(u"cmbTypePardakht, ") + byDate;
     if (sort == kLblAlarm)
-        return s(u"txtDateAlarm, IdHazineh");
+        return lit(u"txtDateAlarm, IdHazineh");
     if (sort == kLblParty)
-        return s(u"cmbHazinehTaraf, ") + byDate;
+        return lit(u"cmbHazinehTaraf, ") + byDate;
     if (sort == kLblAmount)
-        return s(u"txtHazinehCur");
+        return lit(u"txtHazinehCur");
     return {};
 }
 
@@ -37,7 +36,7 @@ ExpenseReportResult collect(const db::Database &db, const QString &sql, const QV
     ExpenseReportResult r;
     r.rows = db.rows(sql, storedParams(params));
     for (const QSqlRecord &row : r.rows)
-        r.total += row.value(s(u"txtHazinehCur")).toDouble();
+        r.total += row.value(lit(u"txtHazinehCur")).toDouble();
     return r;
 }
 
@@ -75,33 +74,33 @@ ExpenseReportResult runExpenseReport(const Session &session, const ExpenseReport
     session.access.require(kExpenseReportFeature, 3);
     if (f.from.isEmpty() || f.to.isEmpty())
         throw UserRefusal(expensetxt::kRangeMissing);
-    QString sql = s(u"SELECT * FROM Res_tblHazineh WHERE txtHazinehDate BETWEEN ? AND ?");
+    QString sql = lit(u"SELECT * FROM Res_tblHazineh WHERE txtHazinehDate BETWEEN ? AND ?");
     QVariantList params{f.from, f.to};
     const auto equal = [&](const QString &column, const QString &value) {
         if (value.isEmpty())
             return;
-        sql += s(u" AND ") + column + s(u" = ?");
+        sql += lit(u" AND ") + column + lit(u" = ?");
         params << value;
     };
-    equal(s(u"cmbHazinehGroup"), f.group);
-    equal(s(u"cmbHazinehCalc"), f.period);
-    equal(s(u"cmbTypePardakht"), f.paymentKind);
+    equal(lit(u"cmbHazinehGroup"), f.group);
+    equal(lit(u"cmbHazinehCalc"), f.period);
+    equal(lit(u"cmbTypePardakht"), f.paymentKind);
     if (!f.alarmFrom.isEmpty() && !f.alarmTo.isEmpty()) {
-        sql += s(u" AND txtDateAlarm BETWEEN ? AND ?");
+        sql += lit(u" AND txtDateAlarm BETWEEN ? AND ?");
         params << f.alarmFrom << f.alarmTo;
     }
-    equal(s(u"cmbHazinehTaraf"), f.party);
-    equal(s(u"cmbDasteBandi"), f.category);
+    equal(lit(u"cmbHazinehTaraf"), f.party);
+    equal(lit(u"cmbDasteBandi"), f.category);
     const QString order = orderFor(f.sort);
     if (!order.isEmpty())
-        sql += s(u" ORDER BY ") + order;
+        sql += lit(u" ORDER BY ") + order;
     return collect(session.main(), sql, params);
 }
 
 ExpenseReportResult wholeYearReport(const Session &session, const QString &from, const QString &to)
 {
     session.access.require(kExpenseReportFeature, 3);
-    return collect(session.main(), s(u"SELECT * FROM Res_tblHazineh WHERE txtHazinehDate BETWEEN ? AND ? ORDER BY IdHazineh"),
+    return collect(session.main(), lit(u"SELECT * FROM Res_tblHazineh WHERE txtHazinehDate BETWEEN ? AND ? ORDER BY IdHazineh"),
                    {from, to});
 }
 

@@ -10,14 +10,12 @@
 #include "common/db/Database.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::cash {
 
 namespace acc = accounting::core;
 
-namespace {
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
-} // namespace
 
 ExpenseVoucherDecision planExpenseVoucher(const Session &session, const QString &category)
 {
@@ -29,7 +27,7 @@ ExpenseVoucherDecision planExpenseVoucher(const Session &session, const QString 
         d.refusal = expensetxt::kNoAccountingSettings;
         return d;
     }
-    const auto row = db.row(s(u"SELECT CodeColDaste, CodeMoeenDaste, CodeTafsiliDaste, MarkazDaste FROM Res_tblHazinehDesc "
+    const auto row = db.row(lit(u"SELECT CodeColDaste, CodeMoeenDaste, CodeTafsiliDaste, MarkazDaste FROM Res_tblHazinehDesc "
                               u"WHERE DescDaste = ? ORDER BY idDasteAcc"),
                             {category});
     if (!row) {
@@ -85,7 +83,7 @@ IssuedVoucher expenseVoucherNumber(const db::Database &mainDb, int year, bool da
     v.date = expenseDate;
     if (v.number > 1) {
         const QString highestDate =
-            mainDb.scalar(s(u"SELECT DateSanad FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {year, v.number - 1})
+            mainDb.scalar(lit(u"SELECT DateSanad FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {year, v.number - 1})
                 .toString();
         if (highestDate > expenseDate)
             v.date = highestDate;
@@ -98,7 +96,7 @@ IssuedVoucher issueExpenseVoucher(const db::Database &mainDb, const Session &ses
 {
     const int year = fiscalYearOf(session);
     // Numbers are taken one workstation at a time.
-    db::lockTable(mainDb, s(u"AccMaster"));
+    db::lockTable(mainDb, lit(u"AccMaster"));
     const acc::VoucherStore store(mainDb, year);
     if (store.yearClosed())
         throw UserRefusal(acc::texts::kYearClosed);
@@ -134,7 +132,7 @@ QString followExpenseEdit(const db::Database &mainDb, const Session &session, in
 {
     const int year = fiscalYearOf(session);
     const acc::VoucherStore store(mainDb, year);
-    db::lockTable(mainDb, s(u"AccMaster"));
+    db::lockTable(mainDb, lit(u"AccMaster"));
     const std::optional<acc::Voucher> stored = store.load(number);
     if (!stored)
         return {};

@@ -19,6 +19,7 @@
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "customers/core/reader/CustomerByCode.h"
 
 namespace tarvelo::cash {
@@ -29,8 +30,6 @@ const QString kHallPartyCodeBox = QStringLiteral("كد طرف حساب تالا�
 } // namespace
 
 namespace {
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
-
 int positionIn(const QStringList &list, const QString &text)
 {
     const int i = int(list.indexOf(text));
@@ -53,27 +52,27 @@ void prepareForStore(ExpenseEntry &e)
 // The typed columns an insert and an update both write.
 QVector<QPair<QString, QVariant>> typedColumns(const ExpenseEntry &e)
 {
-    return storedValues({{s(u"txtHazinehDate"), e.date},
-                         {s(u"txtHazinehCur"), parseAmount(e.amountText)},
-                         {s(u"txtHazinehDesc"), e.description},
-                         {s(u"cmbHazinehGroup"), e.group},
-                         {s(u"CodeGroupH"), groupCode(e.group)},
-                         {s(u"cmbHazinehCalc"), e.period},
-                         {s(u"CodeHazinehCalc"), periodCode(e.period)},
-                         {s(u"cmbHazinehTaraf"), e.partyName},
-                         {s(u"CodeHazinehTaraf"), reader::code(e.partyCodeText, kExpensePartyBox).orRefuse()},
-                         {s(u"cmbTypePardakht"), e.paymentKind},
-                         {s(u"CodeTypePardakht"), paymentCode(e.paymentKind)},
-                         {s(u"txtDateAlarm"), e.alarmDate},
-                         {s(u"cmbDasteBandi"), e.category},
-                         {s(u"txtCodeTalar"), reader::code(e.hallPartyCodeText, kHallPartyCodeBox).orRefuse()},
-                         {s(u"txtNameTalar"), e.hallPartyName}});
+    return storedValues({{lit(u"txtHazinehDate"), e.date},
+                         {lit(u"txtHazinehCur"), parseAmount(e.amountText)},
+                         {lit(u"txtHazinehDesc"), e.description},
+                         {lit(u"cmbHazinehGroup"), e.group},
+                         {lit(u"CodeGroupH"), groupCode(e.group)},
+                         {lit(u"cmbHazinehCalc"), e.period},
+                         {lit(u"CodeHazinehCalc"), periodCode(e.period)},
+                         {lit(u"cmbHazinehTaraf"), e.partyName},
+                         {lit(u"CodeHazinehTaraf"), reader::code(e.partyCodeText, kExpensePartyBox).orRefuse()},
+                         {lit(u"cmbTypePardakht"), e.paymentKind},
+                         {lit(u"CodeTypePardakht"), paymentCode(e.paymentKind)},
+                         {lit(u"txtDateAlarm"), e.alarmDate},
+                         {lit(u"cmbDasteBandi"), e.category},
+                         {lit(u"txtCodeTalar"), reader::code(e.hallPartyCodeText, kHallPartyCodeBox).orRefuse()},
+                         {lit(u"txtNameTalar"), e.hallPartyName}});
 }
 
 QString voucherNote(const QSqlRecord &row, const QString &end)
 {
-    const int number = row.value(s(u"NumberAccSanad")).toInt();
-    if (row.value(s(u"ChkSodorAccSanad")).toInt() == 0 || number == 0)
+    const int number = row.value(lit(u"NumberAccSanad")).toInt();
+    if (row.value(lit(u"ChkSodorAccSanad")).toInt() == 0 || number == 0)
         return {};
     return expensetxt::kVoucherStaysStart + QString::number(number) + end;
 }
@@ -114,17 +113,17 @@ ExpenseList Expenses::list(const QString &from, const QString &to) const
 {
     m_session.access.require(kExpenseFeature, 3);
     ExpenseList l;
-    l.rows = m_session.main().rows(s(u"SELECT * FROM Res_tblHazineh WHERE txtHazinehDate BETWEEN ? AND ? "
+    l.rows = m_session.main().rows(lit(u"SELECT * FROM Res_tblHazineh WHERE txtHazinehDate BETWEEN ? AND ? "
                                      u"ORDER BY txtHazinehDate, IdHazineh"),
                                    storedParams({from, to}));
     for (const QSqlRecord &r : l.rows)
-        l.total += r.value(s(u"txtHazinehCur")).toDouble();
+        l.total += r.value(lit(u"txtHazinehCur")).toDouble();
     return l;
 }
 
 std::optional<QSqlRecord> Expenses::byId(qint64 id) const
 {
-    return m_session.main().row(s(u"SELECT * FROM Res_tblHazineh WHERE IdHazineh = ?"), {id});
+    return m_session.main().row(lit(u"SELECT * FROM Res_tblHazineh WHERE IdHazineh = ?"), {id});
 }
 
 namespace {
@@ -185,27 +184,27 @@ ExpenseResult Expenses::add(const ExpenseEntry &typed) const
         r.voucherMessage = voucherRefusal;
         db::Transaction tx(db);
         // The marker names the row this user inserted last.
-        db.exec(s(u"UPDATE Res_tblHazineh SET FindRec = 0 WHERE FindRec = ?"), {m_session.userCode});
+        db.exec(lit(u"UPDATE Res_tblHazineh SET FindRec = 0 WHERE FindRec = ?"), {m_session.userCode});
         auto columns = typedColumns(e);
-        columns += storedValues({{s(u"CodeUser"), m_session.userCode},
-                                 {s(u"NameSandoq"), m_session.cashBox},
-                                 {s(u"NameUser"), m_session.userName},
-                                 {s(u"FindRec"), m_session.userCode},
-                                 {s(u"ChkSodorAccSanad"), 0},
-                                 {s(u"NumberAccSanad"), 0},
-                                 {s(u"R_ID_Sandoq"), 0}});
-        r.id = db.insert(s(u"Res_tblHazineh"), columns, s(u"IdHazineh"));
+        columns += storedValues({{lit(u"CodeUser"), m_session.userCode},
+                                 {lit(u"NameSandoq"), m_session.cashBox},
+                                 {lit(u"NameUser"), m_session.userName},
+                                 {lit(u"FindRec"), m_session.userCode},
+                                 {lit(u"ChkSodorAccSanad"), 0},
+                                 {lit(u"NumberAccSanad"), 0},
+                                 {lit(u"R_ID_Sandoq"), 0}});
+        r.id = db.insert(lit(u"Res_tblHazineh"), columns, lit(u"IdHazineh"));
 
         // Credit and cheque expenses leave the cash box as well.
         const qint64 idCur = InsertSandoqRow(db, m_session,
                                              {e.date, e.description, amount, double(reader::code(e.partyCodeText, kExpensePartyBox).orRefuse()),
                                               e.partyName, true, r.id, txt::kSourceHazineh});
-        db.exec(s(u"UPDATE Res_tblHazineh SET R_ID_Sandoq = ? WHERE IdHazineh = ?"), {idCur, r.id});
+        db.exec(lit(u"UPDATE Res_tblHazineh SET R_ID_Sandoq = ? WHERE IdHazineh = ?"), {idCur, r.id});
 
         if (plan) {
             try {
                 const IssuedVoucher v = issueExpenseVoucher(db, m_session, *plan, e.date, amount, e.description);
-                db.exec(s(u"UPDATE Res_tblHazineh SET ChkSodorAccSanad = 1, NumberAccSanad = ? WHERE IdHazineh = ?"),
+                db.exec(lit(u"UPDATE Res_tblHazineh SET ChkSodorAccSanad = 1, NumberAccSanad = ? WHERE IdHazineh = ?"),
                         {v.number, r.id});
                 r.voucherNumber = v.number;
                 r.voucherDate = v.date;
@@ -233,20 +232,20 @@ ExpenseResult Expenses::update(qint64 id, const ExpenseEntry &typed, const QByte
     ExpenseResult r;
     r.id = id;
     db::inTransaction(db, [&] {
-        db::lockTable(db, s(u"Res_tblHazineh"));
+        db::lockTable(db, lit(u"Res_tblHazineh"));
         const auto stored = byId(id);
         if (!stored)
             throw UserRefusal(expensetxt::kExpenseGone);
         db::refuseIfChanged(db, loaded, kStampedExpense, {id});
-        db.update(s(u"Res_tblHazineh"), typedColumns(e), s(u"IdHazineh = ?"), {id});
+        db.update(lit(u"Res_tblHazineh"), typedColumns(e), lit(u"IdHazineh = ?"), {id});
         // The withdrawal is the expense's own ledger row: it follows every edit.
-        UpdateSandoqMovement(db, stored->value(s(u"R_ID_Sandoq")).toLongLong(),
+        UpdateSandoqMovement(db, stored->value(lit(u"R_ID_Sandoq")).toLongLong(),
                              {e.date, e.description, amount, double(reader::code(e.partyCodeText, kExpensePartyBox).orRefuse()), e.partyName, true, id,
                               txt::kSourceHazineh});
-        const int voucher = stored->value(s(u"NumberAccSanad")).toInt();
-        const bool voucherChanges = stored->value(s(u"txtHazinehCur")).toDouble() != amount ||
-                                    stored->value(s(u"txtHazinehDesc")).toString() != e.description;
-        if (stored->value(s(u"ChkSodorAccSanad")).toInt() != 0 && voucher != 0 && voucherChanges)
+        const int voucher = stored->value(lit(u"NumberAccSanad")).toInt();
+        const bool voucherChanges = stored->value(lit(u"txtHazinehCur")).toDouble() != amount ||
+                                    stored->value(lit(u"txtHazinehDesc")).toString() != e.description;
+        if (stored->value(lit(u"ChkSodorAccSanad")).toInt() != 0 && voucher != 0 && voucherChanges)
             r.note = followExpenseEdit(db, m_session, voucher, amount, e.description);
     });
     return r;
@@ -259,13 +258,13 @@ ExpenseResult Expenses::remove(qint64 id, const QByteArray &loaded) const
     ExpenseResult r;
     r.id = id;
     db::inTransaction(db, [&] {
-        db::lockTable(db, s(u"Res_tblHazineh"));
+        db::lockTable(db, lit(u"Res_tblHazineh"));
         const auto stored = byId(id);
         if (!stored)
             throw UserRefusal(expensetxt::kExpenseGone);
         db::refuseIfChanged(db, loaded, kStampedExpense, {id});
-        DeleteSandoqRow(db, stored->value(s(u"R_ID_Sandoq")).toLongLong());
-        db.exec(s(u"DELETE FROM Res_tblHazineh WHERE IdHazineh = ?"), {id});
+        DeleteSandoqRow(db, stored->value(lit(u"R_ID_Sandoq")).toLongLong());
+        db.exec(lit(u"DELETE FROM Res_tblHazineh WHERE IdHazineh = ?"), {id});
         r.note = voucherNote(*stored, expensetxt::kVoucherStaysOnDelete);
     });
     return r;
@@ -274,7 +273,7 @@ ExpenseResult Expenses::remove(qint64 id, const QByteArray &loaded) const
 std::optional<QString> activePartyName(const Session &session, qint64 id)
 {
     const auto r = session.main().row(
-        s(u"SELECT FlagAshkhas, CompanyName, LastName, FirstName FROM Res_Company WHERE IdCompany = ? AND FlagRaked = 0"), {id});
+        lit(u"SELECT FlagAshkhas, CompanyName, LastName, FirstName FROM Res_Company WHERE IdCompany = ? AND FlagRaked = 0"), {id});
     if (!r)
         return std::nullopt;
     if (r->value(0).toInt() == 0)

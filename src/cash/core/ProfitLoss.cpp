@@ -5,11 +5,11 @@
 #include "common/core/AppError.h"
 #include "common/db/Database.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::cash {
 
 namespace {
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
 constexpr int kGroupProfitLoss = 1;
 constexpr int kGroupNeutral = 3;
 } // namespace
@@ -33,7 +33,7 @@ ProfitLoss computeProfitLoss(const Session &session, const QString &monthName)
 
     ProfitLoss p;
     // Consumption lines of the warehouse documents, read through the shared schema.
-    p.consumed = db.scalar(s(u"SELECT SUM(MablaghCol) FROM Res_tblAnbarSanadSub WHERE DateSanad BETWEEN ? AND ? AND Masraf = 1"),
+    p.consumed = db.scalar(lit(u"SELECT SUM(MablaghCol) FROM Res_tblAnbarSanadSub WHERE DateSanad BETWEEN ? AND ? AND Masraf = 1"),
                            {from, to})
                      .toDouble();
     OverheadRule rule;
@@ -45,7 +45,7 @@ ProfitLoss computeProfitLoss(const Session &session, const QString &monthName)
     rule.yearTo = year + QStringLiteral("/12/31");
     p.variable = overheadOfKind(db, expensetxt::kVariableOverhead, rule);
     p.fixed = overheadOfKind(db, expensetxt::kFixedOverhead, rule);
-    p.sales = db.scalar(s(u"SELECT SUM(CurTotal) FROM Res_tblSefaresh WHERE DateSefaresh BETWEEN ? AND ?"), {from, to}).toDouble();
+    p.sales = db.scalar(lit(u"SELECT SUM(CurTotal) FROM Res_tblSefaresh WHERE DateSefaresh BETWEEN ? AND ?"), {from, to}).toDouble();
     return p;
 }
 

@@ -6,35 +6,34 @@
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 
 #include <QSqlRecord>
 
 namespace tarvelo::cash {
 
 namespace {
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
-
 VoucherCodingRow fromRow(const QSqlRecord &r)
 {
     VoucherCodingRow c;
-    c.id = r.value(s(u"IdAccSanad")).toLongLong();
-    c.voucherName = r.value(s(u"cmbNameSanad")).toString();
-    c.side = r.value(s(u"cmbNoe")).toString();
-    c.col = r.value(s(u"txtCodeColS")).toString();
-    c.moeen = r.value(s(u"txtCodeMoeenS")).toString();
-    c.tafsili = r.value(s(u"txtCodeTafsiliS")).toString();
-    c.markaz = r.value(s(u"txtCodeMarkazS")).toString();
+    c.id = r.value(lit(u"IdAccSanad")).toLongLong();
+    c.voucherName = r.value(lit(u"cmbNameSanad")).toString();
+    c.side = r.value(lit(u"cmbNoe")).toString();
+    c.col = r.value(lit(u"txtCodeColS")).toString();
+    c.moeen = r.value(lit(u"txtCodeMoeenS")).toString();
+    c.tafsili = r.value(lit(u"txtCodeTafsiliS")).toString();
+    c.markaz = r.value(lit(u"txtCodeMarkazS")).toString();
     return c;
 }
 
 QVector<QPair<QString, QVariant>> columnsOf(const VoucherCodingRow &c)
 {
-    return storedValues({{s(u"cmbNameSanad"), c.voucherName},
-                         {s(u"txtCodeTafsiliS"), c.tafsili},
-                         {s(u"txtCodeMoeenS"), c.moeen},
-                         {s(u"txtCodeColS"), c.col},
-                         {s(u"txtCodeMarkazS"), c.markaz},
-                         {s(u"cmbNoe"), c.side}});
+    return storedValues({{lit(u"cmbNameSanad"), c.voucherName},
+                         {lit(u"txtCodeTafsiliS"), c.tafsili},
+                         {lit(u"txtCodeMoeenS"), c.moeen},
+                         {lit(u"txtCodeColS"), c.col},
+                         {lit(u"txtCodeMarkazS"), c.markaz},
+                         {lit(u"cmbNoe"), c.side}});
 }
 
 const QString kStampedRow = QStringLiteral("SELECT cmbNameSanad, txtCodeTafsiliS, txtCodeMoeenS, txtCodeColS, txtCodeMarkazS, cmbNoe "
@@ -49,14 +48,14 @@ VoucherCoding::VoucherCoding(const Session &session) : m_session(session) {}
 QVector<VoucherCodingRow> VoucherCoding::all() const
 {
     QVector<VoucherCodingRow> list;
-    for (const QSqlRecord &r : m_session.main().rows(s(u"SELECT * FROM Res_tblHazinehSanad ORDER BY cmbNameSanad, IdAccSanad")))
+    for (const QSqlRecord &r : m_session.main().rows(lit(u"SELECT * FROM Res_tblHazinehSanad ORDER BY cmbNameSanad, IdAccSanad")))
         list << fromRow(r);
     return list;
 }
 
 std::optional<VoucherCodingRow> VoucherCoding::byId(qint64 id) const
 {
-    const auto r = m_session.main().row(s(u"SELECT * FROM Res_tblHazinehSanad WHERE IdAccSanad = ?"), {id});
+    const auto r = m_session.main().row(lit(u"SELECT * FROM Res_tblHazinehSanad WHERE IdAccSanad = ?"), {id});
     if (!r)
         return std::nullopt;
     return fromRow(*r);
@@ -80,7 +79,7 @@ qint64 VoucherCoding::add(const VoucherCodingRow &c) const
     m_session.access.require(kExpenseReportFeature, 4);
     if (const auto r = validate(c))
         throw UserRefusal(r->text);
-    return m_session.main().insert(s(u"Res_tblHazinehSanad"), columnsOf(c), s(u"IdAccSanad"));
+    return m_session.main().insert(lit(u"Res_tblHazinehSanad"), columnsOf(c), lit(u"IdAccSanad"));
 }
 
 QByteArray VoucherCoding::stampOf(qint64 id) const { return db::rowStamp(m_session.main(), kStampedRow, {id}); }
@@ -92,9 +91,9 @@ void VoucherCoding::update(qint64 id, const VoucherCodingRow &c, const QByteArra
         throw UserRefusal(r->text);
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
-        db::lockTable(db, s(u"Res_tblHazinehSanad"));
+        db::lockTable(db, lit(u"Res_tblHazinehSanad"));
         db::refuseIfChanged(db, loaded, kStampedRow, {id});
-        if (db.update(s(u"Res_tblHazinehSanad"), columnsOf(c), s(u"IdAccSanad = ?"), {id}) == 0)
+        if (db.update(lit(u"Res_tblHazinehSanad"), columnsOf(c), lit(u"IdAccSanad = ?"), {id}) == 0)
             throw UserRefusal(expensetxt::kRowGone);
     });
 }
@@ -104,9 +103,9 @@ void VoucherCoding::remove(qint64 id, const QByteArray &loaded) const
     m_session.access.require(kExpenseReportFeature, 5);
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
-        db::lockTable(db, s(u"Res_tblHazinehSanad"));
+        db::lockTable(db, lit(u"Res_tblHazinehSanad"));
         db::refuseIfChanged(db, loaded, kStampedRow, {id});
-        db.exec(s(u"DELETE FROM Res_tblHazinehSanad WHERE IdAccSanad = ?"), {id});
+        db.exec(lit(u"DELETE FROM Res_tblHazinehSanad WHERE IdAccSanad = ?"), {id});
     });
 }
 

@@ -3,14 +3,10 @@
 #include "common/report/Engine.h"
 #include "common/report/PreviewWindow.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::cash::expenselayouts {
 
-namespace {
-
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
-
-} // namespace
 
 RptAccHazineh::RptAccHazineh(const Session &session, cash::ExpenseReportFilter filter, bool ignoreCategory)
     : m_session(session), m_filter(std::move(filter))
@@ -18,18 +14,18 @@ RptAccHazineh::RptAccHazineh(const Session &session, cash::ExpenseReportFilter f
     if (ignoreCategory)
         m_filter.category.clear();
     setPage(QPageSize::A4);
-    setCaption(s(u"گزارش هزينه ها"));
+    setCaption(lit(u"گزارش هزينه ها"));
     constexpr int W = 11200;
     reportHeader(0);
     report::Section &h = pageHeader(2000);
     h.picture(QStringLiteral("imgArm"), {W - 1347, W, 0, 1346});
     h.label(QStringLiteral("lblName"), {0, W, 0, 400}).setAlign(report::Align::Center).setBold();
-    h.label(QStringLiteral("Label45"), {1400, 2600, 0, 300}, s(u":تاريخ گزارش"));
+    h.label(QStringLiteral("Label45"), {1400, 2600, 0, 300}, lit(u":تاريخ گزارش"));
     h.label(QStringLiteral("lblDate"), {0, 1400, 0, 300});
-    h.label(QStringLiteral("Label44"), {1400, W - 1400, 800, 400}, s(u"گزارش هزينه ها")).setAlign(report::Align::Center).setBold();
+    h.label(QStringLiteral("Label44"), {1400, W - 1400, 800, 400}, lit(u"گزارش هزينه ها")).setAlign(report::Align::Center).setBold();
     // Columns from the right edge with their widths.
     const int widths[] = {496, 3331, 1063, 1276, 2480, 1134, 1417};
-    const QString heads[] = {s(u"رديف"), s(u"شرح هزينه"), s(u"تاريخ"), s(u"نوع هزينه"), s(u"طرف هزينه"), s(u"تاريخ يادآوري"), s(u"مبلغ هزينه")};
+    const QString heads[] = {lit(u"رديف"), lit(u"شرح هزينه"), lit(u"تاريخ"), lit(u"نوع هزينه"), lit(u"طرف هزينه"), lit(u"تاريخ يادآوري"), lit(u"مبلغ هزينه")};
     int edges[8];
     edges[0] = W;
     for (int i = 0; i < 7; ++i)
@@ -47,7 +43,7 @@ RptAccHazineh::RptAccHazineh(const Session &session, cash::ExpenseReportFilter f
     d.onFormat = [this](report::Section &) { control(QStringLiteral("txtCode")).text = QString::number(++m_rank); };
     pageFooter(0);
     report::Section &f = reportFooter(400);
-    f.label(QStringLiteral("Label46"), {edges[6], edges[5], 0, 350}, s(u"جمع كل"));
+    f.label(QStringLiteral("Label46"), {edges[6], edges[5], 0, 350}, lit(u"جمع كل"));
     f.summary(QStringLiteral("Field7"), QStringLiteral("txtHazinehCur"), report::Summary::Sum, report::SummaryScope::Report,
               {edges[7], edges[6], 0, 350}, QStringLiteral("#,##0"));
 }
@@ -66,17 +62,17 @@ RepSodSadeh::RepSodSadeh(const Session &session, QStringList amounts)
     : m_restaurant(session.restaurantName), m_today(session.workingDate), m_amounts(std::move(amounts))
 {
     setPage(QPageSize::A4);
-    setCaption(s(u"گزارش سود و زيان"));
+    setCaption(lit(u"گزارش سود و زيان"));
     constexpr int W = 11200;
     reportHeader(0);
     report::Section &h = pageHeader(4200);
     h.label(QStringLiteral("lblCompany"), {0, W, 0, 400}).setAlign(report::Align::Center).setBold();
     h.label(QStringLiteral("lblSubCompany"), {0, W, 400, 300}).setAlign(report::Align::Center);
-    h.label(QStringLiteral("lblNameRep"), {0, W, 700, 400}, s(u"گزارش سود و زيان")).setAlign(report::Align::Center).setBold();
-    h.label(QStringLiteral("Label58"), {W - 1400, W, 0, 300}, s(u":تاريخ گزارش"));
+    h.label(QStringLiteral("lblNameRep"), {0, W, 700, 400}, lit(u"گزارش سود و زيان")).setAlign(report::Align::Center).setBold();
+    h.label(QStringLiteral("Label58"), {W - 1400, W, 0, 300}, lit(u":تاريخ گزارش"));
     h.label(QStringLiteral("txtDateRep"), {W - 2800, W - 1400, 0, 300});
-    const QString captions[] = {s(u"جمع ريالي کالا مصرفي در انبار"), s(u"جمه هزينه هاي سربار ثابت"), s(u"جمع هزينه هاي سربار متغير"),
-                                s(u"جمع کل هزينه ها"), s(u"جمع ريالي فروش"), s(u"سود و زيان در ماه انتخابي")};
+    const QString captions[] = {lit(u"جمع ريالي کالا مصرفي در انبار"), lit(u"جمه هزينه هاي سربار ثابت"), lit(u"جمع هزينه هاي سربار متغير"),
+                                lit(u"جمع کل هزينه ها"), lit(u"جمع ريالي فروش"), lit(u"سود و زيان در ماه انتخابي")};
     const int right = W - 1000;
     for (int i = 0; i < 6; ++i) {
         const int top = 1400 + i * 450;

@@ -3,6 +3,7 @@
 #include "cash/expenses/FieldKeys.h"
 #include "cash/expenses/CodingRecord.h"
 #include "cash/ui/Pickers.h"
+#include "common/text/Literal.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -27,8 +28,6 @@ namespace tarvelo::cash {
 namespace txt = expensetxt;
 
 namespace {
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
-
 // The account-code picker's request for the general box; the other three follow.
 constexpr int kFirstPickRequest = 24;
 
@@ -36,20 +35,20 @@ constexpr int kFirstPickRequest = 24;
 
 CategoryFrame::CategoryFrame(Session &session, QWidget *parent) : QGroupBox(txt::kCategoryFrame, parent), m_session(session)
 {
-    setObjectName(s(u"FraDaste"));
+    setObjectName(lit(u"FraDaste"));
     auto *g = new QGridLayout(this);
-    cmdClose = ui::namedButton(this, s(u"cmdClose"), s(u"x"));
+    cmdClose = ui::namedButton(this, lit(u"cmdClose"), lit(u"x"));
     g->addWidget(cmdClose, 0, 5, Qt::AlignLeft);
     GridDaste = ui::named(new QTableWidget(this), "GridDaste");
-    ui::setupGrid(GridDaste, {{s(u"idDasteAcc"), QString(), 0},
-                              {s(u"DescDaste"), txt::kLblCategoryDesc, 2500},
-                              {s(u"CodeColDaste"), txt::kHdrCol, 900},
-                              {s(u"CodeMoeenDaste"), txt::kHdrMoeen, 1000},
-                              {s(u"CodeTafsiliDaste"), txt::kHdrTafsili, 1000},
-                              {s(u"MarkazDaste"), txt::kLblMarkaz, 1000}});
+    ui::setupGrid(GridDaste, {{lit(u"idDasteAcc"), QString(), 0},
+                              {lit(u"DescDaste"), txt::kLblCategoryDesc, 2500},
+                              {lit(u"CodeColDaste"), txt::kHdrCol, 900},
+                              {lit(u"CodeMoeenDaste"), txt::kHdrMoeen, 1000},
+                              {lit(u"CodeTafsiliDaste"), txt::kHdrTafsili, 1000},
+                              {lit(u"MarkazDaste"), txt::kLblMarkaz, 1000}});
     g->addWidget(GridDaste, 1, 0, 1, 6);
 
-    DescDaste = ui::namedLineEdit(this, s(u"DescDaste"));
+    DescDaste = ui::namedLineEdit(this, lit(u"DescDaste"));
     NoeHazineh = ui::named(new QComboBox(this), "NoeHazineh");
     NoeHazineh->addItems({QString(), txt::kVariableOverhead, txt::kFixedOverhead});
     m_codes = AccountCodeBoxes::make(this, {u"CodeColDaste", u"CodeMoeenDaste", u"CodeTafsiliDaste", u"MarkazDaste"},
@@ -64,7 +63,7 @@ CategoryFrame::CategoryFrame(Session &session, QWidget *parent) : QGroupBox(txt:
     for (QLineEdit *box : m_codes.boxes)
         ui::codeBox(box);
     tlbDesc = ui::named(new ui::RecordToolbar(ui::RecordToolbar::standardButtons(), this), "tlbDesc");
-    cmdCoding = ui::namedButton(this, s(u"cmdCoding"), txt::kCmdCoding);
+    cmdCoding = ui::namedButton(this, lit(u"cmdCoding"), txt::kCmdCoding);
     g->addWidget(cmdCoding, row, 0);
     g->addWidget(tlbDesc, row, 3, 1, 3, Qt::AlignRight);
 
@@ -82,10 +81,10 @@ CategoryFrame::CategoryFrame(Session &session, QWidget *parent) : QGroupBox(txt:
     connect(GridDaste, &QTableWidget::cellClicked, this, [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); });
     connect(cmdCoding, &QPushButton::clicked, this, [this] {
         ui::guarded(ui::kBlankLabel, [&] {
-            runScreenModal(s(u"FrmAccCode"), m_session, this);
+            runScreenModal(lit(u"FrmAccCode"), m_session, this);
         });
     });
-    cmdCoding->setEnabled(ui::ScreenRegistry::instance().has(s(u"FrmAccCode")));
+    cmdCoding->setEnabled(ui::ScreenRegistry::instance().has(lit(u"FrmAccCode")));
     wireRecord();
 }
 

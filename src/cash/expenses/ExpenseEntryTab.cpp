@@ -11,6 +11,7 @@
 #include "common/calendar/DateCheck.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -38,8 +39,6 @@ namespace tarvelo::cash {
 namespace txt = expensetxt;
 
 namespace {
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
-
 QLabel *panel(QWidget *parent, const char *name)
 {
     auto *l = ui::namedLabel(parent, QString::fromLatin1(name), QString());
@@ -65,7 +64,7 @@ void setListText(QComboBox *box, const QString &text)
 
 ExpenseEntryTab::ExpenseEntryTab(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
 {
-    setObjectName(s(u"TabEntry"));
+    setObjectName(lit(u"TabEntry"));
     build();
     wireRecord();
     wireKeys();
@@ -77,21 +76,21 @@ void ExpenseEntryTab::build()
 
     auto *top = new QHBoxLayout;
     tlbRize = ui::named(new ui::RecordToolbar(ui::RecordToolbar::standardButtons(), this), "tlbRize");
-    cmdChk = ui::namedButton(this, s(u"cmdChk"), txt::kCmdChk);
+    cmdChk = ui::namedButton(this, lit(u"cmdChk"), txt::kCmdChk);
     top->addWidget(tlbRize);
     top->addStretch();
     top->addWidget(cmdChk);
     outer->addLayout(top);
 
     auto *searchRow = new QHBoxLayout;
-    txtFilter1 = ui::namedLineEdit(this, s(u"txtFilter1"));
-    txtFilter2 = ui::namedLineEdit(this, s(u"txtFilter2"));
+    txtFilter1 = ui::namedLineEdit(this, lit(u"txtFilter1"));
+    txtFilter2 = ui::namedLineEdit(this, lit(u"txtFilter2"));
     tblSearch = ui::named(new QToolBar(this), "tblSearch");
     QAction *filter = tblSearch->addAction(txt::kFilter);
-    filter->setObjectName(s(u"Fillter"));
+    filter->setObjectName(lit(u"Fillter"));
     filter->setToolTip(txt::kFilter);
     QAction *undoFilter = tblSearch->addAction(txt::kUndoFilter);
-    undoFilter->setObjectName(s(u"UndoFillter"));
+    undoFilter->setObjectName(lit(u"UndoFillter"));
     undoFilter->setToolTip(txt::kUndoFilter);
     tblSearch->setMinimumWidth(tblSearch->sizeHint().width());
     for (QLineEdit *e : {txtFilter1, txtFilter2})
@@ -118,28 +117,28 @@ void ExpenseEntryTab::build()
 
     SSFrame2 = ui::named(new QGroupBox(this), "SSFrame2");
     auto *g = new QGridLayout(SSFrame2);
-    txtHazinehDate = ui::namedLineEdit(SSFrame2, s(u"txtHazinehDate"));
-    cmdHazinehDate = ui::namedButton(SSFrame2, s(u"cmdHazinehDate"), s(u"..."));
-    txtHazinehCur = ui::namedLineEdit(SSFrame2, s(u"txtHazinehCur"));
+    txtHazinehDate = ui::namedLineEdit(SSFrame2, lit(u"txtHazinehDate"));
+    cmdHazinehDate = ui::namedButton(SSFrame2, lit(u"cmdHazinehDate"), lit(u"..."));
+    txtHazinehCur = ui::namedLineEdit(SSFrame2, lit(u"txtHazinehCur"));
     txtHazinehDesc = ui::named(new QPlainTextEdit(SSFrame2), "txtHazinehDesc");
     txtHazinehDesc->setTabChangesFocus(true);
     txtHazinehDesc->setMaximumHeight(60);
-    cmdHazinehDesc = ui::namedButton(SSFrame2, s(u"cmdHazinehDesc"), s(u"..."));
+    cmdHazinehDesc = ui::namedButton(SSFrame2, lit(u"cmdHazinehDesc"), lit(u"..."));
     cmbHazinehGroup = expenseListBox(SSFrame2, "cmbHazinehGroup", expenseGroups());
     cmbHazinehCalc = expenseListBox(SSFrame2, "cmbHazinehCalc", expensePeriods());
-    txtCodeTaraf = ui::namedLineEdit(SSFrame2, s(u"txtCodeTaraf"));
-    cmdHazinehTaraf = ui::namedButton(SSFrame2, s(u"cmdHazinehTaraf"), s(u"..."));
-    cmbHazinehTaraf = ui::namedLineEdit(SSFrame2, s(u"cmbHazinehTaraf"));
+    txtCodeTaraf = ui::namedLineEdit(SSFrame2, lit(u"txtCodeTaraf"));
+    cmdHazinehTaraf = ui::namedButton(SSFrame2, lit(u"cmdHazinehTaraf"), lit(u"..."));
+    cmbHazinehTaraf = ui::namedLineEdit(SSFrame2, lit(u"cmbHazinehTaraf"));
     cmbTypePardakht = expenseListBox(SSFrame2, "cmbTypePardakht", paymentKinds());
-    txtDateAlarm = ui::namedLineEdit(SSFrame2, s(u"txtDateAlarm"));
-    cmdDateAlarm = ui::namedButton(SSFrame2, s(u"cmdDateAlarm"), s(u"..."));
+    txtDateAlarm = ui::namedLineEdit(SSFrame2, lit(u"txtDateAlarm"));
+    cmdDateAlarm = ui::namedButton(SSFrame2, lit(u"cmdDateAlarm"), lit(u"..."));
     cmbDasteBandi = expenseListBox(SSFrame2, "cmbDasteBandi");
-    cmdDaste = ui::namedButton(SSFrame2, s(u"cmdDaste"), s(u"..."));
+    cmdDaste = ui::namedButton(SSFrame2, lit(u"cmdDaste"), lit(u"..."));
     NameSandoq = expenseListBox(SSFrame2, "NameSandoq");
-    NameUser = ui::namedLineEdit(SSFrame2, s(u"NameUser"));
-    txtCodeTalar = ui::namedLineEdit(SSFrame2, s(u"txtCodeTalar"));
-    cmdTalar = ui::namedButton(SSFrame2, s(u"cmdTalar"), s(u"..."));
-    txtNameTalar = ui::namedLineEdit(SSFrame2, s(u"txtNameTalar"));
+    NameUser = ui::namedLineEdit(SSFrame2, lit(u"NameUser"));
+    txtCodeTalar = ui::namedLineEdit(SSFrame2, lit(u"txtCodeTalar"));
+    cmdTalar = ui::namedButton(SSFrame2, lit(u"cmdTalar"), lit(u"..."));
+    txtNameTalar = ui::namedLineEdit(SSFrame2, lit(u"txtNameTalar"));
     // Display only: written by the pickers, the lookups and the record.
     for (QWidget *w : {static_cast<QWidget *>(cmbHazinehTaraf), static_cast<QWidget *>(NameUser),
                        static_cast<QWidget *>(txtNameTalar), static_cast<QWidget *>(NameSandoq)})
@@ -195,8 +194,8 @@ void ExpenseEntryTab::build()
     for (QLineEdit *e : {txtHazinehDate, txtDateAlarm, txtFilter1, txtFilter2})
         calendar::attachDateCheck(e);
 
-    connect(filter, &QAction::triggered, this, [this] { ui::guarded(ui::kBlankLabel, [&] { search(s(u"Fillter")); }); });
-    connect(undoFilter, &QAction::triggered, this, [this] { ui::guarded(ui::kBlankLabel, [&] { search(s(u"UndoFillter")); }); });
+    connect(filter, &QAction::triggered, this, [this] { ui::guarded(ui::kBlankLabel, [&] { search(lit(u"Fillter")); }); });
+    connect(undoFilter, &QAction::triggered, this, [this] { ui::guarded(ui::kBlankLabel, [&] { search(lit(u"UndoFillter")); }); });
     connect(GridHazineh, &QTableWidget::cellClicked, this, [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); });
     connect(GridHazineh, &QTableWidget::currentCellChanged, this,
             [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); });
@@ -214,7 +213,7 @@ void ExpenseEntryTab::build()
     connect(cmdDaste, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdDaste_Click(); }); });
     connect(cmdChk, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdChk_Click(); }); });
     // The cheques screen belongs to another area; the button waits for it.
-    cmdChk->setEnabled(ui::ScreenRegistry::instance().has(s(u"frmDaryaftany")));
+    cmdChk->setEnabled(ui::ScreenRegistry::instance().has(lit(u"frmDaryaftany")));
 }
 
 void ExpenseEntryTab::wireKeys()
@@ -293,7 +292,7 @@ void ExpenseEntryTab::wireRecord()
             return false;
         }
         if (m_enteringNew || !byIdInList(m_current))
-            m_current = m_list.rows.first().value(s(u"IdHazineh")).toLongLong();
+            m_current = m_list.rows.first().value(lit(u"IdHazineh")).toLongLong();
         fillGrid();
         showCurrent();
         return true;
@@ -308,7 +307,7 @@ void ExpenseEntryTab::wireRecord()
             return false;
         }
         if (!Expenses(m_session).byId(m_current))
-            m_current = m_list.rows.first().value(s(u"IdHazineh")).toLongLong();
+            m_current = m_list.rows.first().value(lit(u"IdHazineh")).toLongLong();
         fillGrid();
         showCurrent();
         return true;
@@ -326,7 +325,7 @@ void ExpenseEntryTab::wireRecord()
             m_current = 0;
             return false;
         }
-        m_current = m_list.rows.first().value(s(u"IdHazineh")).toLongLong();
+        m_current = m_list.rows.first().value(lit(u"IdHazineh")).toLongLong();
         showCurrent();
         fillGrid();
         return true;
@@ -337,7 +336,7 @@ void ExpenseEntryTab::wireRecord()
 bool ExpenseEntryTab::byIdInList(qint64 id) const
 {
     for (const QSqlRecord &r : m_list.rows)
-        if (r.value(s(u"IdHazineh")).toLongLong() == id)
+        if (r.value(lit(u"IdHazineh")).toLongLong() == id)
             return true;
     return false;
 }
@@ -345,8 +344,8 @@ bool ExpenseEntryTab::byIdInList(qint64 id) const
 void ExpenseEntryTab::load()
 {
     const QString year = m_session.fiscalYear;
-    txtFilter1->setText(year + s(u"/01/01"));
-    txtFilter2->setText(year + s(u"/12/29"));
+    txtFilter1->setText(year + lit(u"/01/01"));
+    txtFilter2->setText(year + lit(u"/12/29"));
     cmbDasteBandi->clear();
     cmbDasteBandi->addItems(ExpenseCategories(m_session).descriptions());
     cmbDasteBandi->setCurrentIndex(-1);
@@ -361,7 +360,7 @@ void ExpenseEntryTab::load()
         m_record->browse(false);
         return;
     }
-    m_current = m_list.rows.first().value(s(u"IdHazineh")).toLongLong();
+    m_current = m_list.rows.first().value(lit(u"IdHazineh")).toLongLong();
     showCurrent();
     fillGrid();
     m_record->browse(true);
@@ -381,14 +380,14 @@ void ExpenseEntryTab::fillGrid()
         // A row with a reminder date stands out.
         const QBrush reminder = palette().brush(QPalette::ToolTipBase);
         for (int r = 0; r < m_list.rows.size(); ++r) {
-            if (m_list.rows[r].value(s(u"txtDateAlarm")).toString().isEmpty())
+            if (m_list.rows[r].value(lit(u"txtDateAlarm")).toString().isEmpty())
                 continue;
             for (int c = 1; c < GridHazineh->columnCount(); ++c)
                 if (auto *item = GridHazineh->item(r, c))
                     item->setBackground(reminder);
         }
         for (int r = 0; r < m_list.rows.size(); ++r)
-            if (m_list.rows[r].value(s(u"IdHazineh")).toLongLong() == m_current)
+            if (m_list.rows[r].value(lit(u"IdHazineh")).toLongLong() == m_current)
                 GridHazineh->selectRow(r);
     }
     lblHazinehSum->setText(hashComma(m_list.total));
@@ -419,13 +418,13 @@ void ExpenseEntryTab::showCurrent()
 void ExpenseEntryTab::showExpense(const QSqlRecord &r)
 {
     clearFields();
-    const auto text = [&](const char16_t *column) { return r.value(s(column)).toString(); };
+    const auto text = [&](const char16_t *column) { return r.value(QString::fromUtf16(column)).toString(); };
     const auto number = [&](const char16_t *column) {
-        const QVariant v = r.value(s(column));
+        const QVariant v = r.value(QString::fromUtf16(column));
         return v.isNull() ? QString() : QString::number(v.toLongLong());
     };
     txtHazinehDate->setText(text(u"txtHazinehDate"));
-    txtHazinehCur->setText(plainAmount(r.value(s(u"txtHazinehCur")).toDouble()));
+    txtHazinehCur->setText(plainAmount(r.value(lit(u"txtHazinehCur")).toDouble()));
     txtHazinehDesc->setPlainText(text(u"txtHazinehDesc"));
     setListText(cmbHazinehGroup, text(u"cmbHazinehGroup"));
     setListText(cmbHazinehCalc, text(u"cmbHazinehCalc"));
@@ -498,10 +497,10 @@ bool ExpenseEntryTab::save()
 
 void ExpenseEntryTab::search(const QString &key)
 {
-    if (key == s(u"UndoFillter")) {
-        txtFilter1->setText(m_session.fiscalYear + s(u"/01/01"));
-        txtFilter2->setText(m_session.fiscalYear + s(u"/12/29"));
-    } else if (key != s(u"Fillter")) {
+    if (key == lit(u"UndoFillter")) {
+        txtFilter1->setText(m_session.fiscalYear + lit(u"/01/01"));
+        txtFilter2->setText(m_session.fiscalYear + lit(u"/12/29"));
+    } else if (key != lit(u"Fillter")) {
         return;
     }
     reloadList();
@@ -520,7 +519,7 @@ void ExpenseEntryTab::search(const QString &key)
         m_record->browse(false);
         return;
     }
-    m_current = m_list.rows.first().value(s(u"IdHazineh")).toLongLong();
+    m_current = m_list.rows.first().value(lit(u"IdHazineh")).toLongLong();
     showCurrent();
     fillGrid();
     m_record->browse(true);
@@ -530,9 +529,9 @@ void ExpenseEntryTab::showGridRow(int row)
 {
     if (m_record->isEntering() || row < 0)
         return;
-    const qint64 id = ui::gridValue(GridHazineh, row, s(u"IdHazineh")).toLongLong();
+    const qint64 id = ui::gridValue(GridHazineh, row, lit(u"IdHazineh")).toLongLong();
     for (const QSqlRecord &r : m_list.rows) {
-        if (r.value(s(u"IdHazineh")).toLongLong() == id) {
+        if (r.value(lit(u"IdHazineh")).toLongLong() == id) {
             m_current = id;
             showCurrent();
             return;
@@ -618,7 +617,7 @@ void ExpenseEntryTab::cmdChk_Click()
         ui::Messages::info(txt::kNotAllowed);
         return;
     }
-    runScreenModal(s(u"frmDaryaftany"), m_session, this, QVariant());
+    runScreenModal(lit(u"frmDaryaftany"), m_session, this, QVariant());
 }
 
 } // namespace tarvelo::cash

@@ -10,6 +10,7 @@
 #include "common/calendar/DateCheck.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -35,8 +36,6 @@ namespace tarvelo::cash {
 namespace txt = expensetxt;
 
 namespace {
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
-
 // The printout's layout; until the reports area registers it, printing waits.
 const QString kLayout = QStringLiteral("RptAccHazineh");
 
@@ -44,24 +43,24 @@ const QString kLayout = QStringLiteral("RptAccHazineh");
 
 ExpenseReportTab::ExpenseReportTab(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
 {
-    setObjectName(s(u"TabReport"));
+    setObjectName(lit(u"TabReport"));
     auto *outer = new QVBoxLayout(this);
     auto *frame = ui::named(new QWidget(this), "SSFrame4");
     auto *g = new QGridLayout(frame);
-    txtRepFilter1 = ui::namedLineEdit(frame, s(u"txtRepFilter1"));
-    txtRepFilter2 = ui::namedLineEdit(frame, s(u"txtRepFilter2"));
+    txtRepFilter1 = ui::namedLineEdit(frame, lit(u"txtRepFilter1"));
+    txtRepFilter2 = ui::namedLineEdit(frame, lit(u"txtRepFilter2"));
     cmbDasteBandiRep = expenseListBox(frame, "cmbDasteBandiRep", {});
     cmbRepGroup = expenseListBox(frame, "cmbRepGroup", expenseGroups());
     cmbRepBazeh = expenseListBox(frame, "cmbRepBazeh", expensePeriods());
     cmbRepType = expenseListBox(frame, "cmbRepType", reportPaymentKinds());
-    txtRepDateYadAz = ui::namedLineEdit(frame, s(u"txtRepDateYadAz"));
-    txtRepDateYadTa = ui::namedLineEdit(frame, s(u"txtRepDateYadTa"));
-    cmdRepDateYadAz = ui::namedButton(frame, s(u"cmdRepDateYadAz"), s(u"..."));
-    cmdRepDateYadTa = ui::namedButton(frame, s(u"cmdRepDateYadTa"), s(u"..."));
-    txtRepCodeTaraf = ui::namedLineEdit(frame, s(u"txtRepCodeTaraf"));
-    cmbRepTaraf = ui::namedLineEdit(frame, s(u"cmbRepTaraf"));
+    txtRepDateYadAz = ui::namedLineEdit(frame, lit(u"txtRepDateYadAz"));
+    txtRepDateYadTa = ui::namedLineEdit(frame, lit(u"txtRepDateYadTa"));
+    cmdRepDateYadAz = ui::namedButton(frame, lit(u"cmdRepDateYadAz"), lit(u"..."));
+    cmdRepDateYadTa = ui::namedButton(frame, lit(u"cmdRepDateYadTa"), lit(u"..."));
+    txtRepCodeTaraf = ui::namedLineEdit(frame, lit(u"txtRepCodeTaraf"));
+    cmbRepTaraf = ui::namedLineEdit(frame, lit(u"cmbRepTaraf"));
     cmbRepTaraf->setReadOnly(true);
-    cmdRepTaraf = ui::namedButton(frame, s(u"cmdRepTaraf"), s(u"..."));
+    cmdRepTaraf = ui::namedButton(frame, lit(u"cmdRepTaraf"), lit(u"..."));
     cmbRepSort = expenseListBox(frame, "cmbRepSort", reportSortChoices());
     cmbRepSort->setCurrentIndex(0);
     // Nothing reads the user box: it is shown and left disabled.
@@ -69,10 +68,10 @@ ExpenseReportTab::ExpenseReportTab(Session &session, QWidget *parent) : QWidget(
     NameUserRep->setEnabled(false);
     tlbRepFilter = ui::named(new QToolBar(frame), "tlbRepFilter");
     QAction *doFilter = tlbRepFilter->addAction(txt::kFilter);
-    doFilter->setObjectName(s(u"Fillter"));
+    doFilter->setObjectName(lit(u"Fillter"));
     QAction *undo = tlbRepFilter->addAction(txt::kUndoFilter);
-    undo->setObjectName(s(u"UndoFillter"));
-    cmdRepReport = ui::namedButton(frame, s(u"cmdRepReport"), ui::recordtext::kPrint);
+    undo->setObjectName(lit(u"UndoFillter"));
+    cmdRepReport = ui::namedButton(frame, lit(u"cmdRepReport"), ui::recordtext::kPrint);
 
     int row = 0;
     g->addWidget(new QLabel(txt::kFromDate), row, 0);
@@ -115,8 +114,8 @@ ExpenseReportTab::ExpenseReportTab(Session &session, QWidget *parent) : QWidget(
     ui::setupGrid(GridRepHazineh, expenseGridColumns());
     outer->addWidget(GridRepHazineh, 1);
     auto *totals = new QHBoxLayout;
-    lblRepCur = ui::namedLabel(this, s(u"lblRepCur"), QString());
-    lblRepTedad = ui::namedLabel(this, s(u"lblRepTedad"), QString());
+    lblRepCur = ui::namedLabel(this, lit(u"lblRepCur"), QString());
+    lblRepTedad = ui::namedLabel(this, lit(u"lblRepTedad"), QString());
     for (QLabel *l : {lblRepCur, lblRepTedad}) {
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
@@ -182,8 +181,8 @@ void ExpenseReportTab::load()
     cmbDasteBandiRep->clear();
     cmbDasteBandiRep->addItems(ExpenseCategories(m_session).descriptions());
     cmbDasteBandiRep->setCurrentIndex(-1);
-    txtRepFilter1->setText(m_session.fiscalYear + s(u"/01/01"));
-    txtRepFilter2->setText(m_session.fiscalYear + s(u"/12/30"));
+    txtRepFilter1->setText(m_session.fiscalYear + lit(u"/01/01"));
+    txtRepFilter2->setText(m_session.fiscalYear + lit(u"/12/30"));
     ExpenseReportFilter f;
     f.from = txtRepFilter1->text();
     f.to = txtRepFilter2->text();
@@ -233,8 +232,8 @@ void ExpenseReportTab::filter()
 
 void ExpenseReportTab::undoFilter()
 {
-    txtRepFilter1->setText(m_session.fiscalYear + s(u"/01/01"));
-    txtRepFilter2->setText(m_session.fiscalYear + s(u"/12/30"));
+    txtRepFilter1->setText(m_session.fiscalYear + lit(u"/01/01"));
+    txtRepFilter2->setText(m_session.fiscalYear + lit(u"/12/30"));
     for (QComboBox *c : {cmbRepGroup, cmbRepBazeh, cmbRepType, cmbDasteBandiRep})
         c->setCurrentIndex(-1);
     for (QLineEdit *e : {txtRepDateYadAz, txtRepDateYadTa, cmbRepTaraf, txtRepCodeTaraf})

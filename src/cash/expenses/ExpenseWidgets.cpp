@@ -1,15 +1,13 @@
 #include "cash/expenses/ExpenseWidgets.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/ExpenseTexts.h"
+#include "common/text/Literal.h"
 #include "common/ui/NamedWidgets.h"
 
 #include <QComboBox>
 
 namespace tarvelo::cash {
 
-namespace {
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
-} // namespace
 
 QComboBox *expenseListBox(QWidget *parent, const char *name, const QStringList &items)
 {
@@ -23,12 +21,12 @@ const QVector<ui::GridColumn> &expenseGridColumns()
 {
     namespace txt = expensetxt;
     static const QVector<ui::GridColumn> columns{
-        {s(u"IdHazineh"), QString(), 0},
-        {s(u"txtHazinehDate"), txt::kHdrDate, 900},
-        {s(u"txtHazinehCur"), txt::kHdrAmount, 1100, [](const QVariant &v) { return hashComma(v.toDouble()); }},
-        {s(u"txtHazinehDesc"), txt::kHdrDesc, 3000},
-        {s(u"cmbTypePardakht"), txt::kLblPayKind, 1000},
-        {s(u"txtDateAlarm"), txt::kHdrAlarm, 900},
+        {lit(u"IdHazineh"), QString(), 0},
+        {lit(u"txtHazinehDate"), txt::kHdrDate, 900},
+        {lit(u"txtHazinehCur"), txt::kHdrAmount, 1100, [](const QVariant &v) { return hashComma(v.toDouble()); }},
+        {lit(u"txtHazinehDesc"), txt::kHdrDesc, 3000},
+        {lit(u"cmbTypePardakht"), txt::kLblPayKind, 1000},
+        {lit(u"txtDateAlarm"), txt::kHdrAlarm, 900},
     };
     return columns;
 }

@@ -3,6 +3,7 @@
 #include "cash/core/ExpenseTexts.h"
 #include "cash/ui/Pickers.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
@@ -25,14 +26,13 @@ namespace tarvelo::cash {
 namespace txt = expensetxt;
 
 namespace {
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
 // The printout's layout; until the reports area registers it, printing waits.
 const QString kLayout = QStringLiteral("RepSodSadeh");
 } // namespace
 
 ProfitLossTab::ProfitLossTab(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
 {
-    setObjectName(s(u"TabProfitLoss"));
+    setObjectName(lit(u"TabProfitLoss"));
     auto *g = new QGridLayout(this);
     int row = 0;
     // The options and the range are shown as the screen always had them;
@@ -48,12 +48,12 @@ ProfitLossTab::ProfitLossTab(Session &session, QWidget *parent) : QWidget(parent
     cmbMonth = ui::named(new QComboBox(this), "cmbMonth");
     cmbMonth->addItems(txt::kMonths);
     cmbMonth->setCurrentIndex(-1);
-    cmdSod = ui::namedButton(this, s(u"cmdSod"), txt::kCmdCompute);
+    cmdSod = ui::namedButton(this, lit(u"cmdSod"), txt::kCmdCompute);
     g->addWidget(new QLabel(txt::kLblMonth), row, 0);
     g->addWidget(cmbMonth, row, 1);
     g->addWidget(cmdSod, row++, 2);
-    txtGhDateAz = ui::namedLineEdit(this, s(u"txtGhDateAz"));
-    txtGhDateTa = ui::namedLineEdit(this, s(u"txtGhDateTa"));
+    txtGhDateAz = ui::namedLineEdit(this, lit(u"txtGhDateAz"));
+    txtGhDateTa = ui::namedLineEdit(this, lit(u"txtGhDateTa"));
     txtGhDateAz->setEnabled(false);
     txtGhDateTa->setEnabled(false);
     g->addWidget(new QLabel(txt::kLblRangeFrom), row, 0);
@@ -70,7 +70,7 @@ ProfitLossTab::ProfitLossTab(Session &session, QWidget *parent) : QWidget(parent
         g->addWidget(lbl[i], row, 2);
         g->addWidget(new QLabel(txt::kRial), row++, 3);
     }
-    cmdPrintSod = ui::namedButton(this, s(u"cmdPrintSod"), ui::recordtext::kPrint);
+    cmdPrintSod = ui::namedButton(this, lit(u"cmdPrintSod"), ui::recordtext::kPrint);
     ProgressBar1 = ui::named(new QProgressBar(this), "ProgressBar1");
     ProgressBar1->setEnabled(false);
     g->addWidget(cmdPrintSod, row, 0);

@@ -3,6 +3,7 @@
 #include "cash/expenses/CodingRecord.h"
 #include "cash/expenses/FieldKeys.h"
 #include "cash/ui/Pickers.h"
+#include "common/text/Literal.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
@@ -26,23 +27,22 @@ namespace tarvelo::cash {
 namespace txt = expensetxt;
 
 namespace {
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
 // The account-code picker's request for the general box; the other three follow.
 constexpr int kFirstPickRequest = 34;
 } // namespace
 
 VoucherCodingTab::VoucherCodingTab(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
 {
-    setObjectName(s(u"TabCoding"));
+    setObjectName(lit(u"TabCoding"));
     auto *outer = new QVBoxLayout(this);
     GridAcc = ui::named(new QTableWidget(this), "GridAcc");
-    ui::setupGrid(GridAcc, {{s(u"IdAccSanad"), QString(), 0},
-                            {s(u"cmbNameSanad"), txt::kLblVoucherName, 2200},
-                            {s(u"txtCodeTafsiliS"), txt::kHdrTafsili, 900},
-                            {s(u"txtCodeMoeenS"), txt::kHdrMoeen, 1000},
-                            {s(u"txtCodeColS"), txt::kHdrCol, 1000},
-                            {s(u"txtCodeMarkazS"), txt::kLblMarkaz, 1000},
-                            {s(u"cmbNoe"), txt::kHdrSide, 900}});
+    ui::setupGrid(GridAcc, {{lit(u"IdAccSanad"), QString(), 0},
+                            {lit(u"cmbNameSanad"), txt::kLblVoucherName, 2200},
+                            {lit(u"txtCodeTafsiliS"), txt::kHdrTafsili, 900},
+                            {lit(u"txtCodeMoeenS"), txt::kHdrMoeen, 1000},
+                            {lit(u"txtCodeColS"), txt::kHdrCol, 1000},
+                            {lit(u"txtCodeMarkazS"), txt::kLblMarkaz, 1000},
+                            {lit(u"cmbNoe"), txt::kHdrSide, 900}});
     outer->addWidget(GridAcc, 1);
     tblSanad = ui::named(new ui::RecordToolbar(ui::RecordToolbar::standardButtons(), this), "tblSanad");
     outer->addWidget(tblSanad);
@@ -59,7 +59,7 @@ VoucherCodingTab::VoucherCodingTab(Session &session, QWidget *parent) : QWidget(
                                      {u"cmdColS", u"cmdMoeenS", u"cmdTafsiliS", u"cmdMarkazS"}, kFirstPickRequest);
     std::tie(txtCodeColS, txtCodeMoeenS, txtCodeTafsiliS, txtCodeMarkazS) = std::tuple_cat(m_codes.boxes);
     std::tie(cmdColS, cmdMoeenS, cmdTafsiliS, cmdMarkazS) = std::tuple_cat(m_codes.buttons);
-    cmdCodingS = ui::namedButton(frame, s(u"cmdCodingS"), txt::kCmdCoding);
+    cmdCodingS = ui::namedButton(frame, lit(u"cmdCodingS"), txt::kCmdCoding);
     g->addWidget(new QLabel(txt::kLblVoucherName), 0, 0);
     g->addWidget(cmbNameSanad, 0, 1);
     g->addWidget(new QLabel(txt::kLblSide), 1, 0);
@@ -78,10 +78,10 @@ VoucherCodingTab::VoucherCodingTab(Session &session, QWidget *parent) : QWidget(
     connect(GridAcc, &QTableWidget::cellClicked, this, [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); });
     connect(cmdCodingS, &QPushButton::clicked, this, [this] {
         ui::guarded(ui::kBlankLabel, [&] {
-            runScreenModal(s(u"FrmAccCode"), m_session, this);
+            runScreenModal(lit(u"FrmAccCode"), m_session, this);
         });
     });
-    cmdCodingS->setEnabled(ui::ScreenRegistry::instance().has(s(u"FrmAccCode")));
+    cmdCodingS->setEnabled(ui::ScreenRegistry::instance().has(lit(u"FrmAccCode")));
     wireRecord();
 }
 

@@ -1,13 +1,12 @@
 #include "customers/core/CustomerListExport.h"
 #include "common/core/AppError.h"
 #include "common/export/Xlsx.h"
+#include "common/text/Literal.h"
 #include "customers/core/CustomerTexts.h"
 
 namespace tarvelo::customers {
 
 namespace {
-
-QString s(const char16_t *t) { return QString::fromUtf16(t); }
 
 void writeSheet(xlsx::Workbook &book, const QString &name, const QStringList &columns, const QStringList &headings,
                 const QVector<QSqlRecord> &rows)
@@ -24,7 +23,7 @@ void writeSheet(xlsx::Workbook &book, const QString &name, const QStringList &co
 
 QVector<QSqlRecord> CustomerListExport::printedList() const
 {
-    return m_db.rows(QStringLiteral("SELECT * FROM Res_tblMoshtari ORDER BY ") + m_db.persianOrder(s(u"LastName"))
+    return m_db.rows(QStringLiteral("SELECT * FROM Res_tblMoshtari ORDER BY ") + m_db.persianOrder(lit(u"LastName"))
                      + QStringLiteral(", NumberEshterak"));
 }
 
@@ -42,7 +41,7 @@ void CustomerListExport::write(const QString &file, bool sms, bool full) const
 {
     if (!sms && !full)
         throw UserRefusal(txt::kTickAList);
-    const QStringList columns = {s(u"Mobeil"), s(u"LastName"), s(u"FirstName"), s(u"Address"), s(u"TelMahal")};
+    const QStringList columns = {lit(u"Mobeil"), lit(u"LastName"), lit(u"FirstName"), lit(u"Address"), lit(u"TelMahal")};
     const QStringList headings = {txt::kHeadMobile, txt::kHeadLastName, txt::kHeadFirstName, txt::kHeadAddress, txt::kHeadTel};
     xlsx::Workbook book(file);
     if (sms)
@@ -57,9 +56,9 @@ void CustomerListExport::writePrinted(const QString &file) const
     xlsx::Workbook book(file);
     auto rows = fullList();
     for (QSqlRecord &r : rows)
-        r.setValue(s(u"NumberEshterak"), QString::number(r.value(s(u"NumberEshterak")).toLongLong()));
+        r.setValue(lit(u"NumberEshterak"), QString::number(r.value(lit(u"NumberEshterak")).toLongLong()));
     writeSheet(book, txt::kReportTitle,
-               {s(u"NumberEshterak"), s(u"FirstName"), s(u"LastName"), s(u"Address"), s(u"TelMahal"), s(u"Mobeil")},
+               {lit(u"NumberEshterak"), lit(u"FirstName"), lit(u"LastName"), lit(u"Address"), lit(u"TelMahal"), lit(u"Mobeil")},
                {txt::kBedBesHeadCode, txt::kHeadFirstName, txt::kHeadLastName, txt::kHeadAddress, txt::kHeadTel, txt::kHeadMobile},
                rows);
     book.close();

@@ -10,6 +10,7 @@
 #include "common/db/RowStamp.h"
 #include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
+#include "common/text/Literal.h"
 #include "customers/core/CustomerTexts.h"
 
 #include <algorithm>
@@ -19,8 +20,6 @@ namespace tarvelo::customers {
 using app::definitions::CustomerCredit;
 
 namespace {
-
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
 
 const QString kTable = QStringLiteral("Res_tblMoshtari");
 const QString kSelectAll = QStringLiteral("SELECT * FROM Res_tblMoshtari");
@@ -88,32 +87,32 @@ void CustomerRegister::lockCredit() const
 const QVector<SearchItem> &registerSearchItems()
 {
     static const QVector<SearchItem> items = {
-        {s(u"شماره اشتراک"), s(u"NumberEshterak"), {}}, {s(u"نام خانوادگي"), s(u"LastName"), {}},
-        {s(u"نام"), s(u"FirstName"), {}},                {s(u"آدرس"), s(u"Address"), {}},
-        {s(u"كدسازماني"), s(u"OtherCode"), {}},          {s(u"تلفن"), s(u"TelMahal"), {}},
-        {s(u"موبايل"), s(u"Mobeil"), {}}};
+        {lit(u"شماره اشتراک"), lit(u"NumberEshterak"), {}}, {lit(u"نام خانوادگي"), lit(u"LastName"), {}},
+        {lit(u"نام"), lit(u"FirstName"), {}},                {lit(u"آدرس"), lit(u"Address"), {}},
+        {lit(u"كدسازماني"), lit(u"OtherCode"), {}},          {lit(u"تلفن"), lit(u"TelMahal"), {}},
+        {lit(u"موبايل"), lit(u"Mobeil"), {}}};
     return items;
 }
 
 const QVector<SearchItem> &registerSortItems()
 {
     static const QVector<SearchItem> items = {
-        {s(u"شماره اشتراک"), s(u"NumberEshterak"), {}}, {s(u"نام خانوادگي"), s(u"LastName"), {}},
-        {s(u"نوع مشتري"), s(u"TypeMoshtari"), {}},      {s(u"تاريخ اشتراک"), s(u"DateStart"), {}},
-        {s(u"نام"), s(u"FirstName"), {}},                {s(u"تلفن"), s(u"TelMahal"), {}},
-        {s(u"موبايل"), s(u"Mobeil"), {}}};
+        {lit(u"شماره اشتراک"), lit(u"NumberEshterak"), {}}, {lit(u"نام خانوادگي"), lit(u"LastName"), {}},
+        {lit(u"نوع مشتري"), lit(u"TypeMoshtari"), {}},      {lit(u"تاريخ اشتراک"), lit(u"DateStart"), {}},
+        {lit(u"نام"), lit(u"FirstName"), {}},                {lit(u"تلفن"), lit(u"TelMahal"), {}},
+        {lit(u"موبايل"), lit(u"Mobeil"), {}}};
     return items;
 }
 
 const QVector<SearchItem> &pickerSearchItems()
 {
     static const QVector<SearchItem> items = {
-        {s(u"شماره اشتراک"), s(u"NumberEshterak"), s(u"NumberEshterak")},
-        {s(u"نام خانوادگي"), s(u"LastName"), s(u"LastName")},
-        {s(u"نام"), s(u"FirstName"), s(u"FirstName")},
-        {s(u"آدرس"), s(u"Address"), s(u"LastName")},
-        {s(u"تلفن"), s(u"TelMahal"), s(u"NumberEshterak")},
-        {s(u"كدسازماني"), s(u"OtherCode"), s(u"OtherCode")}};
+        {lit(u"شماره اشتراک"), lit(u"NumberEshterak"), lit(u"NumberEshterak")},
+        {lit(u"نام خانوادگي"), lit(u"LastName"), lit(u"LastName")},
+        {lit(u"نام"), lit(u"FirstName"), lit(u"FirstName")},
+        {lit(u"آدرس"), lit(u"Address"), lit(u"LastName")},
+        {lit(u"تلفن"), lit(u"TelMahal"), lit(u"NumberEshterak")},
+        {lit(u"كدسازماني"), lit(u"OtherCode"), lit(u"OtherCode")}};
     return items;
 }
 
@@ -132,17 +131,17 @@ CustomerRegister::CustomerRegister(const db::Database &db, RegisterKind kind, co
 
 QStringList CustomerRegister::editableColumns() const
 {
-    QStringList columns = {s(u"NumberEshterak"), s(u"DateStart"),  s(u"FirstName"),      s(u"LastName"),
-                           s(u"TelMahal"),       s(u"Mobeil"),     s(u"Address"),        s(u"txtHazinehPeyk"),
-                           s(u"Raked"),          s(u"chkCur"),     s(u"Fax"),            s(u"Email"),
-                           s(u"site"),           s(u"Job"),        s(u"Tahsilat"),       s(u"TelJob"),
-                           s(u"AddressJob"),     s(u"TypeMoshtari"), s(u"EtebarTakhsisi"), s(u"Takafol"),
-                           s(u"txtCodeAcc"),     s(u"CodeMelli"),  s(u"ShomareSh"),      s(u"SerialSh"),
-                           s(u"MahalTavalod"),   s(u"mahalSodor"), s(u"Passport")};
+    QStringList columns = {lit(u"NumberEshterak"), lit(u"DateStart"),  lit(u"FirstName"),      lit(u"LastName"),
+                           lit(u"TelMahal"),       lit(u"Mobeil"),     lit(u"Address"),        lit(u"txtHazinehPeyk"),
+                           lit(u"Raked"),          lit(u"chkCur"),     lit(u"Fax"),            lit(u"Email"),
+                           lit(u"site"),           lit(u"Job"),        lit(u"Tahsilat"),       lit(u"TelJob"),
+                           lit(u"AddressJob"),     lit(u"TypeMoshtari"), lit(u"EtebarTakhsisi"), lit(u"Takafol"),
+                           lit(u"txtCodeAcc"),     lit(u"CodeMelli"),  lit(u"ShomareSh"),      lit(u"SerialSh"),
+                           lit(u"MahalTavalod"),   lit(u"mahalSodor"), lit(u"Passport")};
     if (m_kind == RegisterKind::Console)
-        columns << s(u"OtherCode");
+        columns << lit(u"OtherCode");
     else
-        columns << s(u"Alaghemandi") << s(u"chkAccDaftari") << s(u"ChkKart") << s(u"txtNumberKart");
+        columns << lit(u"Alaghemandi") << lit(u"chkAccDaftari") << lit(u"ChkKart") << lit(u"txtNumberKart");
     return columns;
 }
 
@@ -174,7 +173,7 @@ QVector<QSqlRecord> CustomerRegister::where(const QString &condition, const QVar
 
 QVector<QSqlRecord> CustomerRegister::activeCustomers() const
 {
-    return where(QStringLiteral("Raked = 0"), {}, orderBy(s(u"NumberEshterak")));
+    return where(QStringLiteral("Raked = 0"), {}, orderBy(lit(u"NumberEshterak")));
 }
 
 QVector<QSqlRecord> CustomerRegister::search(const RegisterSearch &search) const
@@ -202,10 +201,10 @@ QVector<QSqlRecord> CustomerRegister::pickerSearch(const QString &itemCaption, c
 QStringList CustomerRegister::hintColumns(HintBox box)
 {
     switch (box) {
-    case HintBox::Number: return {s(u"NumberEshterak"), s(u"FirstName"), s(u"LastName"), s(u"Address")};
-    case HintBox::FirstName: return {s(u"FirstName"), s(u"LastName"), s(u"NumberEshterak")};
+    case HintBox::Number: return {lit(u"NumberEshterak"), lit(u"FirstName"), lit(u"LastName"), lit(u"Address")};
+    case HintBox::FirstName: return {lit(u"FirstName"), lit(u"LastName"), lit(u"NumberEshterak")};
     case HintBox::LastName:
-    case HintBox::Tel: return {s(u"FirstName"), s(u"LastName"), s(u"NumberEshterak"), s(u"TelMahal")};
+    case HintBox::Tel: return {lit(u"FirstName"), lit(u"LastName"), lit(u"NumberEshterak"), lit(u"TelMahal")};
     }
     return {};
 }
@@ -215,17 +214,17 @@ QVector<QSqlRecord> CustomerRegister::duplicateHints(HintBox box, const QString 
     QString column, order;
     switch (box) {
     case HintBox::Number:
-        column = s(u"NumberEshterak");
-        order = QStringLiteral("NumberEshterak, ") + m_db.persianOrder(s(u"LastName"));
+        column = lit(u"NumberEshterak");
+        order = QStringLiteral("NumberEshterak, ") + m_db.persianOrder(lit(u"LastName"));
         break;
     case HintBox::FirstName:
-        column = s(u"FirstName");
-        order = m_db.persianOrder(s(u"FirstName")) + QStringLiteral(", ") + m_db.persianOrder(s(u"LastName"));
+        column = lit(u"FirstName");
+        order = m_db.persianOrder(lit(u"FirstName")) + QStringLiteral(", ") + m_db.persianOrder(lit(u"LastName"));
         break;
     case HintBox::LastName:
     case HintBox::Tel:
-        column = box == HintBox::Tel ? s(u"TelMahal") : s(u"LastName");
-        order = m_db.persianOrder(s(u"LastName")) + QStringLiteral(", ") + m_db.persianOrder(s(u"FirstName"));
+        column = box == HintBox::Tel ? lit(u"TelMahal") : lit(u"LastName");
+        order = m_db.persianOrder(lit(u"LastName")) + QStringLiteral(", ") + m_db.persianOrder(lit(u"FirstName"));
         break;
     }
     const db::ContainsSearch match = contains(column, text);
@@ -314,10 +313,10 @@ qint64 CustomerRegister::save(qint64 id, const QVariantMap &values, const QStrin
 {
     if (m_access)
         m_access->require(kFeature, kSaveLevel);
-    const auto number = numberOf(values.value(s(u"NumberEshterak")).toString());
+    const auto number = numberOf(values.value(lit(u"NumberEshterak")).toString());
     if (!number)
         throw UserRefusal(txt::kNumberMissing);
-    if (values.value(s(u"LastName")).toString().trimmed().isEmpty())
+    if (values.value(lit(u"LastName")).toString().trimmed().isEmpty())
         throw UserRefusal(txt::kLastNameMissing);
 
     db::ColumnValues columns;
@@ -325,16 +324,16 @@ qint64 CustomerRegister::save(qint64 id, const QVariantMap &values, const QStrin
         if (values.contains(column))
             columns.append({column, stored(column, values.value(column))});
     if (m_kind == RegisterKind::Restaurant && !newPin.isEmpty())
-        columns.append({s(u"txtPassMoshtari"), hashSecret(newPin)});
+        columns.append({lit(u"txtPassMoshtari"), hashSecret(newPin)});
 
     try {
         if (id == 0)
-            return m_db.insert(kTable, columns, s(u"IdMoshtari"));
+            return m_db.insert(kTable, columns, lit(u"IdMoshtari"));
         db::Transaction t(m_db);
         // Orders, credit and receipts name the customer by number: a new
         // number would leave them behind for whoever takes the old one.
         if (const auto current = byId(id)) {
-            const qint64 was = current->value(s(u"NumberEshterak")).toLongLong();
+            const qint64 was = current->value(lit(u"NumberEshterak")).toLongLong();
             if (qint64(*number) != was) {
                 lockCredit();
                 if (moneyNaming(was))
@@ -411,7 +410,7 @@ void CustomerRegister::remove(qint64 id, const QByteArray &loaded) const
     const auto customer = byId(id);
     if (!customer)
         throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
-    const qint64 number = customer->value(s(u"NumberEshterak")).toLongLong();
+    const qint64 number = customer->value(lit(u"NumberEshterak")).toLongLong();
     if (const auto refusal = moneyNaming(number))
         throw UserRefusal(*refusal);
     m_db.exec(QStringLiteral("DELETE FROM Res_tblEtebar WHERE R_CodeMoshtari = ? AND ") + kNilCarryOver,

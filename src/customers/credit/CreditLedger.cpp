@@ -2,12 +2,11 @@
 #include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
 #include "common/serial/SerialPort.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::customers {
 
 namespace {
-
-QString s(const char16_t *t) { return QString::fromUtf16(t); }
 
 // Letters typed either way (ي/ی, ك/ک) match alike.
 QString folded(const QString &column)
@@ -31,7 +30,7 @@ QVector<QSqlRecord> CreditLedger::customers(const QString &name, bool cardHolder
     if (cardHoldersOnly)
         sql += QStringLiteral(" AND ChkKart = 1");
     if (!name.isEmpty()) {
-        sql += QStringLiteral(" AND (") + folded(s(u"LastName")) + QStringLiteral(" OR ") + folded(s(u"FirstName")) + QLatin1Char(')');
+        sql += QStringLiteral(" AND (") + folded(lit(u"LastName")) + QStringLiteral(" OR ") + folded(lit(u"FirstName")) + QLatin1Char(')');
         const QString pattern = db::containsPattern(name);
         params << pattern << pattern;
     }
@@ -98,7 +97,7 @@ int CreditLedger::fillStatement(const db::Database &scratch, const StatementOpti
 
     if (o.withDeposits()) {
         QVariantList p;
-        const QString where = limits(s(u"R_CodeMoshtari"), s(u"DateVariz"), p);
+        const QString where = limits(lit(u"R_CodeMoshtari"), lit(u"DateVariz"), p);
         for (const QSqlRecord &r : m_db.rows(QStringLiteral("SELECT t.R_CodeMoshtari, m.LastName, m.FirstName, t.DateVariz, t.CurVariz "
                                                             "FROM Res_tblEtebar t JOIN Res_tblMoshtari m ON m.NumberEshterak = t.R_CodeMoshtari")
                                                  + where + QStringLiteral(" ORDER BY t.IDVariz"),
@@ -107,7 +106,7 @@ int CreditLedger::fillStatement(const db::Database &scratch, const StatementOpti
     }
     if (o.withPurchases() && o.salesSystem()) {
         QVariantList p;
-        const QString where = limits(s(u"CodeMoshtari"), s(u"DateSefaresh"), p);
+        const QString where = limits(lit(u"CodeMoshtari"), lit(u"DateSefaresh"), p);
         // Names from the register; an order without a customer row keeps its own.
         for (const QSqlRecord &r : m_db.rows(QStringLiteral("SELECT t.CodeMoshtari, m.LastName, m.FirstName, t.NameMoshtari, t.DateSefaresh, "
                                                             "t.CurTotal, m.NumberEshterak FROM Res_tblSefaresh t "
@@ -119,7 +118,7 @@ int CreditLedger::fillStatement(const db::Database &scratch, const StatementOpti
         }
     } else if (o.withPurchases()) {
         QVariantList p;
-        const QString where = limits(s(u"R_CodeMoshtari"), s(u"DateKasr"), p);
+        const QString where = limits(lit(u"R_CodeMoshtari"), lit(u"DateKasr"), p);
         for (const QSqlRecord &r : m_db.rows(QStringLiteral("SELECT t.R_CodeMoshtari, m.LastName, m.FirstName, t.DateKasr, t.CurKasr, "
                                                             "m.NumberEshterak FROM Res_tblEtebarKasr t "
                                                             "LEFT JOIN Res_tblMoshtari m ON m.NumberEshterak = t.R_CodeMoshtari")

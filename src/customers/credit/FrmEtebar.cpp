@@ -7,6 +7,7 @@
 #include "common/core/Money.h"
 #include "common/db/DbTexts.h"
 #include "common/serial/SerialPort.h"
+#include "common/text/Literal.h"
 #include "common/ui/CardHolderLookup.h"
 #include "common/ui/CardReaderSwitch.h"
 #include "common/ui/Grid.h"
@@ -39,8 +40,6 @@ namespace t = txt::credit;
 
 namespace {
 
-QString s(const char16_t *v) { return QString::fromUtf16(v); }
-
 template <class W>
 W *named(W *w, const char *name)
 {
@@ -52,27 +51,27 @@ QString amountCell(const QVariant &v) { return formatAmountOrBlank(v.toDouble())
 
 QVector<ui::GridColumn> customerColumns()
 {
-    return {{s(u"NumberEshterak"), t::kHeadCode, 800},
-            {s(u"LastName"), t::kHeadLastName, 1500},
-            {s(u"FirstName"), t::kHeadFirstName, 1000},
-            {s(u"txtNumberKart"), t::kHeadCardNo, 1500}};
+    return {{lit(u"NumberEshterak"), t::kHeadCode, 800},
+            {lit(u"LastName"), t::kHeadLastName, 1500},
+            {lit(u"FirstName"), t::kHeadFirstName, 1000},
+            {lit(u"txtNumberKart"), t::kHeadCardNo, 1500}};
 }
 
 QVector<ui::GridColumn> depositColumns()
 {
-    return {{s(u"IDVariz"), {}, 0},
-            {s(u"R_CodeMoshtari"), {}, 0},
-            {s(u"CodeVariz"), t::kReceiptNo, 2000},
-            {s(u"DateVariz"), t::kHeadDate, 1500},
-            {s(u"CurVariz"), t::kHeadAmount, 2000, amountCell}};
+    return {{lit(u"IDVariz"), {}, 0},
+            {lit(u"R_CodeMoshtari"), {}, 0},
+            {lit(u"CodeVariz"), t::kReceiptNo, 2000},
+            {lit(u"DateVariz"), t::kHeadDate, 1500},
+            {lit(u"CurVariz"), t::kHeadAmount, 2000, amountCell}};
 }
 
 QVector<ui::GridColumn> withdrawalColumns()
 {
-    return {{s(u"IdKasr"), {}, 0},
-            {s(u"DateKasr"), t::kHeadDate, 1500},
-            {s(u"CurKasr"), t::kHeadAmount, 1500, amountCell},
-            {s(u"TypeMahalKasr"), t::kHeadPlace, 3000}};
+    return {{lit(u"IdKasr"), {}, 0},
+            {lit(u"DateKasr"), t::kHeadDate, 1500},
+            {lit(u"CurKasr"), t::kHeadAmount, 1500, amountCell},
+            {lit(u"TypeMahalKasr"), t::kHeadPlace, 3000}};
 }
 
 } // namespace
@@ -82,7 +81,7 @@ FrmEtebar::FrmEtebar(Session &session, QWidget *parent, Picker picker)
 {
     if (!m_picker)
         m_picker = [this] { return pick(m_session, this); };
-    setObjectName(s(u"FrmEtebar"));
+    setObjectName(lit(u"FrmEtebar"));
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(t::kEtebarCaption);
     auto *main = new QHBoxLayout(this);
@@ -311,12 +310,12 @@ void FrmEtebar::customerClicked(int row)
 {
     if (m_state != State::Browse || row < 0 || row >= GridVajed->rowCount())
         return;
-    m_customer = ui::gridValue(GridVajed, row, s(u"NumberEshterak")).toLongLong();
+    m_customer = ui::gridValue(GridVajed, row, lit(u"NumberEshterak")).toLongLong();
     clearEntry();
     lblTotalCur->clear();
     fillCredits();
-    lblNameSelect->setText(ui::gridValue(GridVajed, row, s(u"LastName")).toString() + QLatin1Char(' ')
-                           + ui::gridValue(GridVajed, row, s(u"FirstName")).toString());
+    lblNameSelect->setText(ui::gridValue(GridVajed, row, lit(u"LastName")).toString() + QLatin1Char(' ')
+                           + ui::gridValue(GridVajed, row, lit(u"FirstName")).toString());
     browseButtons(false, false);
     cmdUndo->setEnabled(false);
     fraRep->hide();
@@ -333,7 +332,7 @@ void FrmEtebar::fillCredits(bool zeroTotalShown)
     ui::fillGrid(GridEtebar, deposits ? depositColumns() : withdrawalColumns(), rows);
     double sum = 0;
     for (const QSqlRecord &r : rows)
-        sum += r.value(deposits ? s(u"CurVariz") : s(u"CurKasr")).toDouble();
+        sum += r.value(deposits ? lit(u"CurVariz") : lit(u"CurKasr")).toDouble();
     lblTotalCur->setText(rows.isEmpty() && zeroTotalShown ? QStringLiteral("0") : formatAmountOrBlank(sum));
 }
 
@@ -438,7 +437,7 @@ void FrmEtebar::creditRowClicked(int row)
     if (m_state != State::Browse || row < 0 || row >= GridEtebar->rowCount())
         return;
     if (optVariz->isChecked()) {
-        const qint64 id = ui::gridValue(GridEtebar, row, s(u"IDVariz")).toLongLong();
+        const qint64 id = ui::gridValue(GridEtebar, row, lit(u"IDVariz")).toLongLong();
         // Stamped before it is read: an edit or delete checks the row against this.
         m_depositStamp = app::definitions::CustomerCredit(m_session.main()).depositStamp(id);
         const auto deposit = m_ledger.deposit(id);
@@ -446,19 +445,19 @@ void FrmEtebar::creditRowClicked(int row)
             return;
         m_currentId = id;
         m_currentIsDeposit = true;
-        R_CodeMoshtari->setText(deposit->value(s(u"R_CodeMoshtari")).isNull()
+        R_CodeMoshtari->setText(deposit->value(lit(u"R_CodeMoshtari")).isNull()
                                     ? QString()
-                                    : QString::number(deposit->value(s(u"R_CodeMoshtari")).toLongLong()));
+                                    : QString::number(deposit->value(lit(u"R_CodeMoshtari")).toLongLong()));
         if (!R_CodeMoshtari->text().isEmpty())
             lookupTyped();
-        const QVariant receipt = deposit->value(s(u"CodeVariz"));
+        const QVariant receipt = deposit->value(lit(u"CodeVariz"));
         CodeVariz->setText(receipt.isNull() ? QString() : QString::number(receipt.toLongLong()));
-        DateVariz->setText(deposit->value(s(u"DateVariz")).toString());
-        const QVariant amount = deposit->value(s(u"CurVariz"));
+        DateVariz->setText(deposit->value(lit(u"DateVariz")).toString());
+        const QVariant amount = deposit->value(lit(u"CurVariz"));
         CurVariz->setText(amount.isNull() ? QString() : QString::number(amount.toDouble(), 'f', amount.toDouble() == qint64(amount.toDouble()) ? 0 : 2));
         browseButtons(true, false);
     } else {
-        m_currentId = ui::gridValue(GridEtebar, row, s(u"IdKasr")).toLongLong();
+        m_currentId = ui::gridValue(GridEtebar, row, lit(u"IdKasr")).toLongLong();
         m_currentIsDeposit = false;
         browseButtons(false, true);
     }
@@ -472,7 +471,7 @@ void FrmEtebar::showStoredDeposit()
     lockEntry(true);
     fillCredits();
     for (int r = 0; r < GridEtebar->rowCount(); ++r)
-        if (ui::gridValue(GridEtebar, r, s(u"IDVariz")).toLongLong() == shown)
+        if (ui::gridValue(GridEtebar, r, lit(u"IDVariz")).toLongLong() == shown)
             creditRowClicked(r);
 }
 
@@ -572,7 +571,7 @@ StatementOptions FrmEtebar::statementOptions(int button) const
     o.detail = chkRiz->isChecked();
     if (optCode->isChecked()) {
         const int row = GridVajed->currentRow();
-        o.customer = row >= 0 ? ui::gridValue(GridVajed, row, s(u"NumberEshterak")).toLongLong() : 0;
+        o.customer = row >= 0 ? ui::gridValue(GridVajed, row, lit(u"NumberEshterak")).toLongLong() : 0;
     }
     o.dateFrom = txtDateAz->text();
     o.dateTo = txtDateTa->text();

@@ -4,12 +4,12 @@
 #include "common/core/AppError.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
+#include "common/text/Literal.h"
 #include "customers/groups/GroupTexts.h"
 
 namespace tarvelo::customers {
 
 namespace {
-QString s(const char16_t *t) { return QString::fromUtf16(t); }
 // The columns the register writes.
 const QString kStampedGroup = QStringLiteral("SELECT GroupName, chkMaliyat, chkService, txtDarsad, chkNoEshterak, CodeEshterak, "
                                              "lblEshterak FROM Res_GroupWork WHERE IdGroup = ?");
@@ -63,17 +63,17 @@ qint64 WorkGroups::save(const WorkGroup &g, const QByteArray &loaded) const
     reader::Field customerField{txt::groups::kPercent};
     customerField.required = false;
     const double customer = reader::amount(g.defaultCustomer, customerField).value; // set by the picker only
-    const db::ColumnValues values = {{s(u"GroupName"), g.name},
-                                     {s(u"chkMaliyat"), g.tax},
-                                     {s(u"chkService"), g.serviceCharge},
-                                     {s(u"txtDarsad"), percent},
-                                     {s(u"chkNoEshterak"), g.noSubscription},
-                                     {s(u"CodeEshterak"), customer},
-                                     {s(u"lblEshterak"), g.customerName}};
+    const db::ColumnValues values = {{lit(u"GroupName"), g.name},
+                                     {lit(u"chkMaliyat"), g.tax},
+                                     {lit(u"chkService"), g.serviceCharge},
+                                     {lit(u"txtDarsad"), percent},
+                                     {lit(u"chkNoEshterak"), g.noSubscription},
+                                     {lit(u"CodeEshterak"), customer},
+                                     {lit(u"lblEshterak"), g.customerName}};
     return db::inTransaction(m_db, [&]() -> qint64 {
         if (g.id == 0)
-            return m_db.insert(s(u"Res_GroupWork"), values, s(u"IdGroup"));
-        db::lockTable(m_db, s(u"Res_GroupWork"));
+            return m_db.insert(lit(u"Res_GroupWork"), values, lit(u"IdGroup"));
+        db::lockTable(m_db, lit(u"Res_GroupWork"));
         db::refuseIfChanged(m_db, loaded, kStampedGroup, {g.id});
         // A route may have taken the group's name since the edit began.
         const QString stored = m_db.scalar(QStringLiteral("SELECT GroupName FROM Res_GroupWork WHERE IdGroup = ?"), {g.id}).toString();
@@ -90,7 +90,7 @@ qint64 WorkGroups::save(const WorkGroup &g, const QByteArray &loaded) const
 void WorkGroups::remove(qint64 id, const QByteArray &loaded) const
 {
     db::inTransaction(m_db, [&] {
-        db::lockTable(m_db, s(u"Res_GroupWork"));
+        db::lockTable(m_db, lit(u"Res_GroupWork"));
         db::refuseIfChanged(m_db, loaded, kStampedGroup, {id});
         const QString name = m_db.scalar(QStringLiteral("SELECT GroupName FROM Res_GroupWork WHERE IdGroup = ?"), {id}).toString();
         if (inUse(name))

@@ -1,6 +1,7 @@
 #include "customers/register/frmMoshtari.h"
 #include "common/core/Reader.h"
 #include "callerid/core/CallerIdSettings.h"
+#include "common/text/Literal.h"
 #include "customers/register/RecordGrid.h"
 #include "customers/reports/RepMoshtari.h"
 #include "app/definitions/FrmRizData.h"
@@ -47,28 +48,26 @@ namespace tarvelo::customers {
 
 namespace {
 
-QString s(const char16_t *t) { return QString::fromUtf16(t); }
-
 QString numberText(const QVariant &v) { return v.isNull() ? QString() : QString::number(v.toLongLong()); }
 
 QVector<ui::GridColumn> registerColumns()
 {
-    return {{s(u"IdMoshtari"), {}, 0},
-            {s(u"NumberEshterak"), txt::kHeadNumber, 1000, numberText},
-            {s(u"FirstName"), txt::kHeadFirstName, 1500},
-            {s(u"LastName"), txt::kHeadLastName, 2000},
+    return {{lit(u"IdMoshtari"), {}, 0},
+            {lit(u"NumberEshterak"), txt::kHeadNumber, 1000, numberText},
+            {lit(u"FirstName"), txt::kHeadFirstName, 1500},
+            {lit(u"LastName"), txt::kHeadLastName, 2000},
             // 1400 twips: 1000 cuts an eleven-digit number in the program's font.
-            {s(u"TelMahal"), txt::kHeadTel, 1400},
-            {s(u"Mobeil"), txt::kHeadMobile, 1400},
-            {s(u"Address"), txt::kHeadAddress, 4000},
-            {s(u"txtHazinehPeyk"), txt::kHeadCourier, 1000, ui::figureCell}};
+            {lit(u"TelMahal"), txt::kHeadTel, 1400},
+            {lit(u"Mobeil"), txt::kHeadMobile, 1400},
+            {lit(u"Address"), txt::kHeadAddress, 4000},
+            {lit(u"txtHazinehPeyk"), txt::kHeadCourier, 1000, ui::figureCell}};
 }
 
 QVector<ui::GridColumn> hintColumns(HintBox box)
 {
-    const QHash<QString, QString> heads = {{s(u"NumberEshterak"), txt::kHeadNumber}, {s(u"FirstName"), txt::kHeadFirstName},
-                                           {s(u"LastName"), txt::kHeadLastName},     {s(u"Address"), txt::kHeadAddress},
-                                           {s(u"TelMahal"), txt::kHeadTel}};
+    const QHash<QString, QString> heads = {{lit(u"NumberEshterak"), txt::kHeadNumber}, {lit(u"FirstName"), txt::kHeadFirstName},
+                                           {lit(u"LastName"), txt::kHeadLastName},     {lit(u"Address"), txt::kHeadAddress},
+                                           {lit(u"TelMahal"), txt::kHeadTel}};
     QVector<int> widths;
     switch (box) {
     case HintBox::Number: widths = {1000, 1000, 1400, 1400}; break;
@@ -84,7 +83,7 @@ QVector<ui::GridColumn> hintColumns(HintBox box)
     return columns;
 }
 
-const QStringList kNumberBoxes = {s(u"NumberEshterak"), s(u"txtHazinehPeyk"), s(u"EtebarTakhsisi"), s(u"Takafol")};
+const QStringList kNumberBoxes = {lit(u"NumberEshterak"), lit(u"txtHazinehPeyk"), lit(u"EtebarTakhsisi"), lit(u"Takafol")};
 
 } // namespace
 
@@ -174,16 +173,16 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
 
     using ui::RecordAction;
     using namespace ui::recordtext;
-    auto *toolbar = new ui::RecordToolbar({{RecordAction::Print, s(u"Print"), kPrint, kPrint},
-                                           {RecordAction::Delete, s(u"Del"), kDelete, kDelete},
-                                           {RecordAction::Undo, s(u"Undo"), kUndo, kUndoTip}},
+    auto *toolbar = new ui::RecordToolbar({{RecordAction::Print, lit(u"Print"), kPrint, kPrint},
+                                           {RecordAction::Delete, lit(u"Del"), kDelete, kDelete},
+                                           {RecordAction::Undo, lit(u"Undo"), kUndo, kUndoTip}},
                                           tab);
     tlbInfo = toolbar;
     tlbInfo->setObjectName(QStringLiteral("tlbInfo"));
     tlbInfo->addSeparator();
-    m_prev = tlbInfo->addAction(s(u"قبلي"));
+    m_prev = tlbInfo->addAction(lit(u"قبلي"));
     m_prev->setObjectName(QStringLiteral("Prev"));
-    m_next = tlbInfo->addAction(s(u"بعدي"));
+    m_next = tlbInfo->addAction(lit(u"بعدي"));
     m_next->setObjectName(QStringLiteral("Next"));
     tlbInfo->addSeparator();
     QAction *update = tlbInfo->addAction(kSave);
@@ -248,28 +247,28 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
     cmdEshterak->setObjectName(QStringLiteral("cmdEshterak"));
     cmdEshterak->setToolTip(txt::kAutoNumberTip);
     txtCodeEshterak = static_cast<QLineEdit *>(
-        addBox(basic, f, s(u"NumberEshterak"), s(u"txtCodeEshterak"), s(u"شماره اشتراک"), nullptr, cmdEshterak));
+        addBox(basic, f, lit(u"NumberEshterak"), lit(u"txtCodeEshterak"), lit(u"شماره اشتراک"), nullptr, cmdEshterak));
     cmdDateEsh = new QPushButton(QStringLiteral("..."), basic);
     cmdDateEsh->setObjectName(QStringLiteral("cmdDateEsh"));
     cmdDateEsh->setToolTip(txt::kTodayTip);
-    txtDateEsh = static_cast<QLineEdit *>(addBox(basic, f, s(u"DateStart"), s(u"txtDateEsh"), s(u"تاريخ اشتراک"), nullptr, cmdDateEsh));
+    txtDateEsh = static_cast<QLineEdit *>(addBox(basic, f, lit(u"DateStart"), lit(u"txtDateEsh"), lit(u"تاريخ اشتراک"), nullptr, cmdDateEsh));
     calendar::dateBox(txtDateEsh);
-    txtName = static_cast<QLineEdit *>(addBox(basic, f, s(u"FirstName"), s(u"txtName"), s(u"نام")));
-    txtLastName = static_cast<QLineEdit *>(addBox(basic, f, s(u"LastName"), s(u"txtLastName"), s(u"نام خانوادگي")));
-    txtTel = static_cast<QLineEdit *>(addBox(basic, f, s(u"TelMahal"), s(u"txtTel"), s(u"شماره تلفن")));
-    QWidget *mobile = addBox(basic, f, s(u"Mobeil"), s(u"txtMobeil"), s(u"شماره همراه"));
+    txtName = static_cast<QLineEdit *>(addBox(basic, f, lit(u"FirstName"), lit(u"txtName"), lit(u"نام")));
+    txtLastName = static_cast<QLineEdit *>(addBox(basic, f, lit(u"LastName"), lit(u"txtLastName"), lit(u"نام خانوادگي")));
+    txtTel = static_cast<QLineEdit *>(addBox(basic, f, lit(u"TelMahal"), lit(u"txtTel"), lit(u"شماره تلفن")));
+    QWidget *mobile = addBox(basic, f, lit(u"Mobeil"), lit(u"txtMobeil"), lit(u"شماره همراه"));
     // The boxes stand in columns, so that the customers list above them
     // keeps its rows on a 768-pixel screen.
     auto *f2 = new QFormLayout;
     basicRow->addLayout(f2, 1);
-    QWidget *address = addBox(basic, f2, s(u"Address"), s(u"txtAddress"), s(u"آدرس"));
-    QWidget *interests = console ? nullptr : addBox(basic, f2, s(u"Alaghemandi"), s(u"Alaghemandi"), s(u"علاقمندي ها و خصوصيات"));
-    QWidget *courier = addBox(basic, f2, s(u"txtHazinehPeyk"), s(u"txtHazinehPeyk"), s(u"هزينه پيك"));
-    chkRaked = static_cast<QCheckBox *>(addBox(basic, f2, s(u"Raked"), s(u"chkRaked"), s(u"غير فعال"), new QCheckBox(basic)));
-    addBox(basic, f2, s(u"chkCur"), s(u"chkCur"), s(u"داراي قيمت اختصاصي"), new QCheckBox(basic));
+    QWidget *address = addBox(basic, f2, lit(u"Address"), lit(u"txtAddress"), lit(u"آدرس"));
+    QWidget *interests = console ? nullptr : addBox(basic, f2, lit(u"Alaghemandi"), lit(u"Alaghemandi"), lit(u"علاقمندي ها و خصوصيات"));
+    QWidget *courier = addBox(basic, f2, lit(u"txtHazinehPeyk"), lit(u"txtHazinehPeyk"), lit(u"هزينه پيك"));
+    chkRaked = static_cast<QCheckBox *>(addBox(basic, f2, lit(u"Raked"), lit(u"chkRaked"), lit(u"غير فعال"), new QCheckBox(basic)));
+    addBox(basic, f2, lit(u"chkCur"), lit(u"chkCur"), lit(u"داراي قيمت اختصاصي"), new QCheckBox(basic));
     if (!console) {
-        addBox(basic, f2, s(u"chkAccDaftari"), s(u"chkAccDaftari"), s(u"داراي حساب دفتري"), new QCheckBox(basic));
-        addBox(basic, f2, s(u"ChkKart"), s(u"ChkKart"), s(u"داراي کارت اختصاصي"), new QCheckBox(basic));
+        addBox(basic, f2, lit(u"chkAccDaftari"), lit(u"chkAccDaftari"), lit(u"داراي حساب دفتري"), new QCheckBox(basic));
+        addBox(basic, f2, lit(u"ChkKart"), lit(u"ChkKart"), lit(u"داراي کارت اختصاصي"), new QCheckBox(basic));
     }
     GridCompare = new QTableWidget(basic);
     GridCompare->setObjectName(QStringLiteral("GridCompare"));
@@ -281,42 +280,42 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
     auto *g3 = new QFormLayout;
     for (QFormLayout *column : {g, g2, g3})
         moreRow->addLayout(column, 1);
-    QWidget *fax = addBox(more, g, s(u"Fax"), s(u"txtFax"), s(u"شماره فاکس"));
-    QWidget *email = addBox(more, g, s(u"Email"), s(u"txtEmail"), s(u"ايميل"));
-    QWidget *site = addBox(more, g, s(u"site"), s(u"txtSite"), s(u"تاريخ تولد"));
-    QWidget *job = addBox(more, g, s(u"Job"), s(u"txtJob"), s(u"شغل"));
-    QWidget *study = addBox(more, g, s(u"Tahsilat"), s(u"txtStudy"), s(u"تحصيلات"));
-    QWidget *jobTel = addBox(more, g, s(u"TelJob"), s(u"txtJobTel"), s(u"تلفن محل کار"));
-    QWidget *jobAddress = addBox(more, g, s(u"AddressJob"), s(u"txtAddressJob"), s(u"آدرس محل کار"));
+    QWidget *fax = addBox(more, g, lit(u"Fax"), lit(u"txtFax"), lit(u"شماره فاکس"));
+    QWidget *email = addBox(more, g, lit(u"Email"), lit(u"txtEmail"), lit(u"ايميل"));
+    QWidget *site = addBox(more, g, lit(u"site"), lit(u"txtSite"), lit(u"تاريخ تولد"));
+    QWidget *job = addBox(more, g, lit(u"Job"), lit(u"txtJob"), lit(u"شغل"));
+    QWidget *study = addBox(more, g, lit(u"Tahsilat"), lit(u"txtStudy"), lit(u"تحصيلات"));
+    QWidget *jobTel = addBox(more, g, lit(u"TelJob"), lit(u"txtJobTel"), lit(u"تلفن محل کار"));
+    QWidget *jobAddress = addBox(more, g, lit(u"AddressJob"), lit(u"txtAddressJob"), lit(u"آدرس محل کار"));
     txtType = new QComboBox(more);
     txtType->setEditable(true);
     cmdType = new QPushButton(QStringLiteral("..."), more);
     cmdType->setObjectName(QStringLiteral("cmdType"));
-    addBox(more, g2, s(u"TypeMoshtari"), s(u"txtType"), s(u"نوع مشتري"), txtType, cmdType);
+    addBox(more, g2, lit(u"TypeMoshtari"), lit(u"txtType"), lit(u"نوع مشتري"), txtType, cmdType);
     cmdEtebar = new QPushButton(QStringLiteral("..."), more);
     cmdEtebar->setObjectName(QStringLiteral("cmdEtebar"));
-    QWidget *credit = addBox(more, g2, s(u"EtebarTakhsisi"), s(u"txtEtebar"), s(u"اعتبار تخصيصي"), nullptr, cmdEtebar);
-    QWidget *companions = addBox(more, g2, s(u"Takafol"), s(u"txtHamrah"), s(u"افراد همراه"));
-    QWidget *card = console ? addBox(more, g2, s(u"OtherCode"), s(u"txtCodeCompany"), s(u"كد سازماني"))
-                            : addBox(more, g2, s(u"txtNumberKart"), s(u"txtCodeCompany"), s(u"شماره کارت"));
+    QWidget *credit = addBox(more, g2, lit(u"EtebarTakhsisi"), lit(u"txtEtebar"), lit(u"اعتبار تخصيصي"), nullptr, cmdEtebar);
+    QWidget *companions = addBox(more, g2, lit(u"Takafol"), lit(u"txtHamrah"), lit(u"افراد همراه"));
+    QWidget *card = console ? addBox(more, g2, lit(u"OtherCode"), lit(u"txtCodeCompany"), lit(u"كد سازماني"))
+                            : addBox(more, g2, lit(u"txtNumberKart"), lit(u"txtCodeCompany"), lit(u"شماره کارت"));
     cmdCodeAcc = new QPushButton(QStringLiteral("..."), more);
     cmdCodeAcc->setObjectName(QStringLiteral("cmdCodeAcc"));
-    QWidget *account = addBox(more, g2, s(u"txtCodeAcc"), s(u"txtCodeAcc"), s(u"كد جز شناور"), nullptr, cmdCodeAcc);
-    addBox(more, g2, s(u"CodeMelli"), s(u"CodeMelli"), s(u"كد ملي"));
-    addBox(more, g2, s(u"ShomareSh"), s(u"ShomareSh"), s(u"شماره شناسنامه"));
-    addBox(more, g3, s(u"SerialSh"), s(u"SerialSh"), s(u"سريال شناسنامه"));
-    addBox(more, g3, s(u"MahalTavalod"), s(u"MahalTavalod"), s(u"محل تولد"));
-    addBox(more, g3, s(u"mahalSodor"), s(u"mahalSodor"), s(u"محل صدور"));
-    addBox(more, g3, s(u"Passport"), s(u"Passport"), s(u"شماره پاسپورت"));
+    QWidget *account = addBox(more, g2, lit(u"txtCodeAcc"), lit(u"txtCodeAcc"), lit(u"كد جز شناور"), nullptr, cmdCodeAcc);
+    addBox(more, g2, lit(u"CodeMelli"), lit(u"CodeMelli"), lit(u"كد ملي"));
+    addBox(more, g2, lit(u"ShomareSh"), lit(u"ShomareSh"), lit(u"شماره شناسنامه"));
+    addBox(more, g3, lit(u"SerialSh"), lit(u"SerialSh"), lit(u"سريال شناسنامه"));
+    addBox(more, g3, lit(u"MahalTavalod"), lit(u"MahalTavalod"), lit(u"محل تولد"));
+    addBox(more, g3, lit(u"mahalSodor"), lit(u"mahalSodor"), lit(u"محل صدور"));
+    addBox(more, g3, lit(u"Passport"), lit(u"Passport"), lit(u"شماره پاسپورت"));
     if (!console) {
         // Write-only: a typed PIN replaces the stored hash; nothing is shown back.
         txtPassMoshtari = new QLineEdit(more);
         txtPassMoshtari->setEchoMode(QLineEdit::Password);
         ui::codeBox(txtPassMoshtari);
-        addBox(more, g3, {}, s(u"txtPassMoshtari"), s(u"پاسورد"), txtPassMoshtari);
+        addBox(more, g3, {}, lit(u"txtPassMoshtari"), lit(u"پاسورد"), txtPassMoshtari);
     }
     if (!console) {
-        chkMabna = new QCheckBox(s(u"ثبت اطلاعات کارت"), more);
+        chkMabna = new QCheckBox(lit(u"ثبت اطلاعات کارت"), more);
         chkMabna->setObjectName(QStringLiteral("chkMabna"));
         g3->addRow(chkMabna);
         com = new serial::CardReader(this);
@@ -471,7 +470,7 @@ void frmMoshtari::buildReportTab(QWidget *tab)
         chkSmsAll = new QCheckBox(txt::kChkSmsAll, tab);
         chkSmsAll->setObjectName(QStringLiteral("chkSmsAll"));
         v->addWidget(chkSmsAll);
-        cmdSMS = new QPushButton(s(u"اس ام اس"), tab);
+        cmdSMS = new QPushButton(lit(u"اس ام اس"), tab);
         cmdSMS->setObjectName(QStringLiteral("cmdSMS"));
         txtSmsTestNumber = new QLineEdit(AppSettings::value(kSmsTestNumberSetting).toString(), tab);
         txtSmsTestNumber->setObjectName(QStringLiteral("txtSmsTestNumber"));

@@ -3,6 +3,7 @@
 #include "app/settings/ReportLayoutPrinter.h"
 #include "common/report/Format.h"
 #include "common/report/Output.h"
+#include "common/text/Literal.h"
 #include "customers/credit/CreditScreenTexts.h"
 
 namespace tarvelo::customers {
@@ -13,7 +14,6 @@ namespace t = txt::credit;
 namespace {
 const QString kMoney = QStringLiteral("#,##0");
 const QString kMoneyOrBlank = QStringLiteral("#,#");
-QString s(const char16_t *v) { return QString::fromUtf16(v); }
 } // namespace
 
 // ------------------------------------------------------------ statement
@@ -28,64 +28,64 @@ RepEtebari::RepEtebari(const db::Database &scratch, const StatementOptions &opti
     const int date = w - 2000, deposit = w - 4500, drawn = w - 7000, balance = w - 9500;
 
     Section &ph = pageHeader(1300);
-    ph.label(s(u"lblCompany"), {0, w, 0, 400}).setFont(FontSpec::title(12)).setAlign(Align::Center);
-    ph.label(s(u"lblSubCompany"), {0, w, 400, 350}).setAlign(Align::Center);
-    ph.label(s(u"lblTitle"), {0, w, 750, 400}, t::kCreditReport).setFont(FontSpec::title(12)).setAlign(Align::Center);
-    ph.label(s(u"lblPage"), {1800, 2400, 0, 300}, t::kPage);
-    ph.pageNumber(s(u"fldPage"), {1300, 1800, 0, 300}).setAlign(Align::Center);
-    ph.label(s(u"lblOf"), {1000, 1300, 0, 300}, t::kOf).setAlign(Align::Center);
-    ph.pageCount(s(u"fldPages"), {400, 1000, 0, 300}).setAlign(Align::Center);
-    ph.label(s(u"lblDateCaption"), {w - 1500, w, 0, 300}, t::kReportDateCaption);
-    ph.label(s(u"txtDateRep"), {w - 3000, w - 1500, 0, 300});
+    ph.label(lit(u"lblCompany"), {0, w, 0, 400}).setFont(FontSpec::title(12)).setAlign(Align::Center);
+    ph.label(lit(u"lblSubCompany"), {0, w, 400, 350}).setAlign(Align::Center);
+    ph.label(lit(u"lblTitle"), {0, w, 750, 400}, t::kCreditReport).setFont(FontSpec::title(12)).setAlign(Align::Center);
+    ph.label(lit(u"lblPage"), {1800, 2400, 0, 300}, t::kPage);
+    ph.pageNumber(lit(u"fldPage"), {1300, 1800, 0, 300}).setAlign(Align::Center);
+    ph.label(lit(u"lblOf"), {1000, 1300, 0, 300}, t::kOf).setAlign(Align::Center);
+    ph.pageCount(lit(u"fldPages"), {400, 1000, 0, 300}).setAlign(Align::Center);
+    ph.label(lit(u"lblDateCaption"), {w - 1500, w, 0, 300}, t::kReportDateCaption);
+    ph.label(lit(u"txtDateRep"), {w - 3000, w - 1500, 0, 300});
 
-    auto [gh, gf] = group(s(u"GroupHeader1"), 750, s(u"GroupFooter1"), 400, s(u"txtCodeGroup"));
-    gh.label(s(u"lblRow"), {w - 800, w, 0, 330}, t::kRowCaption).setBold();
-    gh.label(s(u"txtRow"), {w - 1500, w - 800, 0, 330});
-    gh.label(s(u"lblCode"), {w - 2300, w - 1500, 0, 330}, t::kSubscription).setBold();
-    gh.field(s(u"txtCode"), s(u"txtCodeGroup"), {w - 3500, w - 2300, 0, 330});
-    gh.label(s(u"lblName"), {w - 4100, w - 3500, 0, 330}, t::kHeadFirstName).setBold();
-    gh.field(s(u"txtName"), s(u"txtDescRadif"), {w - 9000, w - 4100, 0, 330});
-    gh.label(s(u"lblDate"), {date, w, 380, 330}, t::kHeadDate).setAlign(Align::Center);
-    gh.label(s(u"lblDeposit"), {deposit, date, 380, 330}, t::kDepositCaption).setAlign(Align::Center);
-    gh.label(s(u"lblDrawn"), {drawn, deposit, 380, 330}, t::kDrawCaption).setAlign(Align::Center);
-    gh.label(s(u"lblBalance"), {balance, drawn, 380, 330}, t::kBalanceCaption).setAlign(Align::Center);
-    gh.line(s(u"linHeader"), {double(balance), 730}, {double(w), 730});
+    auto [gh, gf] = group(lit(u"GroupHeader1"), 750, lit(u"GroupFooter1"), 400, lit(u"txtCodeGroup"));
+    gh.label(lit(u"lblRow"), {w - 800, w, 0, 330}, t::kRowCaption).setBold();
+    gh.label(lit(u"txtRow"), {w - 1500, w - 800, 0, 330});
+    gh.label(lit(u"lblCode"), {w - 2300, w - 1500, 0, 330}, t::kSubscription).setBold();
+    gh.field(lit(u"txtCode"), lit(u"txtCodeGroup"), {w - 3500, w - 2300, 0, 330});
+    gh.label(lit(u"lblName"), {w - 4100, w - 3500, 0, 330}, t::kHeadFirstName).setBold();
+    gh.field(lit(u"txtName"), lit(u"txtDescRadif"), {w - 9000, w - 4100, 0, 330});
+    gh.label(lit(u"lblDate"), {date, w, 380, 330}, t::kHeadDate).setAlign(Align::Center);
+    gh.label(lit(u"lblDeposit"), {deposit, date, 380, 330}, t::kDepositCaption).setAlign(Align::Center);
+    gh.label(lit(u"lblDrawn"), {drawn, deposit, 380, 330}, t::kDrawCaption).setAlign(Align::Center);
+    gh.label(lit(u"lblBalance"), {balance, drawn, 380, 330}, t::kBalanceCaption).setAlign(Align::Center);
+    gh.line(lit(u"linHeader"), {double(balance), 730}, {double(w), 730});
     // The row caption numbers the customers 1, 2, 3...; the running sums start anew.
     gh.onFormat = [this](Section &sec) {
-        sec.find(s(u"txtRow"))->text = QString::number(++m_customers);
+        sec.find(lit(u"txtRow"))->text = QString::number(++m_customers);
         m_deposits = m_purchases = 0;
     };
 
     Section &d = detail(300);
-    d.field(s(u"txtDate"), s(u"txtCodeCol"), {date, w, 0, 300}).setAlign(Align::Center);
-    d.field(s(u"txtDeposit"), s(u"CurCodeBes"), {deposit, date, 0, 300}, kMoney);
-    d.field(s(u"txtDrawn"), s(u"CurCodeBed"), {drawn, deposit, 0, 300}, kMoney);
-    d.label(s(u"txtBalance"), {balance, drawn, 0, 300});
+    d.field(lit(u"txtDate"), lit(u"txtCodeCol"), {date, w, 0, 300}).setAlign(Align::Center);
+    d.field(lit(u"txtDeposit"), lit(u"CurCodeBes"), {deposit, date, 0, 300}, kMoney);
+    d.field(lit(u"txtDrawn"), lit(u"CurCodeBed"), {drawn, deposit, 0, 300}, kMoney);
+    d.label(lit(u"txtBalance"), {balance, drawn, 0, 300});
     d.onFormat = [this](Section &sec) {
         QString shown;
         if (m_options.runningBalance()) {
-            m_deposits += value(s(u"CurCodeBes")).toDouble();
-            m_purchases += value(s(u"CurCodeBed")).toDouble();
+            m_deposits += value(lit(u"CurCodeBes")).toDouble();
+            m_purchases += value(lit(u"CurCodeBed")).toDouble();
             shown = formatNumber(m_deposits - m_purchases, kMoneyOrBlank);
         }
-        sec.find(s(u"txtBalance"))->text = shown;
+        sec.find(lit(u"txtBalance"))->text = shown;
     };
 
     const Expression difference = [](const RowView &r) {
-        return QVariant(r.value(s(u"CurCodeBes")).toDouble() - r.value(s(u"CurCodeBed")).toDouble());
+        return QVariant(r.value(lit(u"CurCodeBes")).toDouble() - r.value(lit(u"CurCodeBed")).toDouble());
     };
-    gf.label(s(u"lblCustomerTotal"), {date, w, 40, 330}, t::kCustomerTotal).setBold();
-    gf.summary(s(u"txtSumDeposit"), s(u"CurCodeBes"), Summary::Sum, SummaryScope::Group, {deposit, date, 40, 330}, kMoney);
-    gf.summary(s(u"txtSumDrawn"), s(u"CurCodeBed"), Summary::Sum, SummaryScope::Group, {drawn, deposit, 40, 330}, kMoney);
-    gf.summary(s(u"txtSumBalance"), {}, Summary::Sum, SummaryScope::Group, {balance, drawn, 40, 330}, kMoney)
+    gf.label(lit(u"lblCustomerTotal"), {date, w, 40, 330}, t::kCustomerTotal).setBold();
+    gf.summary(lit(u"txtSumDeposit"), lit(u"CurCodeBes"), Summary::Sum, SummaryScope::Group, {deposit, date, 40, 330}, kMoney);
+    gf.summary(lit(u"txtSumDrawn"), lit(u"CurCodeBed"), Summary::Sum, SummaryScope::Group, {drawn, deposit, 40, 330}, kMoney);
+    gf.summary(lit(u"txtSumBalance"), {}, Summary::Sum, SummaryScope::Group, {balance, drawn, 40, 330}, kMoney)
         .setExpression(difference);
 
     Section &rf = reportFooter(450);
-    rf.line(s(u"linTotal"), {double(balance), 20}, {double(w), 20}, 30);
-    rf.label(s(u"lblGrandTotal"), {date, w, 80, 330}, t::kGrandTotal).setBold();
-    rf.summary(s(u"txtTotalDeposit"), s(u"CurCodeBes"), Summary::Sum, SummaryScope::Report, {deposit, date, 80, 330}, kMoney).setBold();
-    rf.summary(s(u"txtTotalDrawn"), s(u"CurCodeBed"), Summary::Sum, SummaryScope::Report, {drawn, deposit, 80, 330}, kMoney).setBold();
-    rf.summary(s(u"txtTotalBalance"), {}, Summary::Sum, SummaryScope::Report, {balance, drawn, 80, 330}, kMoney)
+    rf.line(lit(u"linTotal"), {double(balance), 20}, {double(w), 20}, 30);
+    rf.label(lit(u"lblGrandTotal"), {date, w, 80, 330}, t::kGrandTotal).setBold();
+    rf.summary(lit(u"txtTotalDeposit"), lit(u"CurCodeBes"), Summary::Sum, SummaryScope::Report, {deposit, date, 80, 330}, kMoney).setBold();
+    rf.summary(lit(u"txtTotalDrawn"), lit(u"CurCodeBed"), Summary::Sum, SummaryScope::Report, {drawn, deposit, 80, 330}, kMoney).setBold();
+    rf.summary(lit(u"txtTotalBalance"), {}, Summary::Sum, SummaryScope::Report, {balance, drawn, 80, 330}, kMoney)
         .setBold()
         .setExpression(difference);
 }
@@ -93,7 +93,7 @@ RepEtebari::RepEtebari(const db::Database &scratch, const StatementOptions &opti
 void RepEtebari::dataInitialize()
 {
     setCaption(t::kStatementTitle);
-    section(s(u"Detail")).visible = m_options.detail;
+    section(lit(u"Detail")).visible = m_options.detail;
     m_customers = 0;
     setRows(CreditLedger::statementRows(m_scratch));
 }
@@ -109,41 +109,41 @@ RepEtebarList::RepEtebarList(const db::Database &main, Request request) : m_main
     const int date = w - 1600, code = w - 2800, name = w - 7300, amount = w - 9300;
 
     Section &ph = pageHeader(1200);
-    ph.label(s(u"lblCompany"), {0, w, 0, 400}).setFont(FontSpec::title(12)).setAlign(Align::Center);
-    ph.label(s(u"lblFrom"), {w - 1200, w, 450, 300}, t::kListFrom);
-    ph.label(s(u"txtFrom"), {w - 2600, w - 1200, 450, 300});
-    ph.label(s(u"lblTo"), {w - 3800, w - 2600, 450, 300}, t::kDateTo);
-    ph.label(s(u"txtTo"), {w - 5200, w - 3800, 450, 300});
-    ph.label(s(u"lblDate"), {date, w, 850, 300}, t::kHeadDate).setAlign(Align::Center);
-    ph.label(s(u"lblCode"), {code, date, 850, 300}, t::kHeadCode).setAlign(Align::Center);
-    ph.label(s(u"lblName"), {name, code, 850, 300}, t::kListName).setAlign(Align::Center);
-    ph.label(s(u"lblAmount"), {amount, name, 850, 300}, t::kHeadAmount).setAlign(Align::Center);
-    ph.line(s(u"linHead"), {double(amount), 1180}, {double(w), 1180});
+    ph.label(lit(u"lblCompany"), {0, w, 0, 400}).setFont(FontSpec::title(12)).setAlign(Align::Center);
+    ph.label(lit(u"lblFrom"), {w - 1200, w, 450, 300}, t::kListFrom);
+    ph.label(lit(u"txtFrom"), {w - 2600, w - 1200, 450, 300});
+    ph.label(lit(u"lblTo"), {w - 3800, w - 2600, 450, 300}, t::kDateTo);
+    ph.label(lit(u"txtTo"), {w - 5200, w - 3800, 450, 300});
+    ph.label(lit(u"lblDate"), {date, w, 850, 300}, t::kHeadDate).setAlign(Align::Center);
+    ph.label(lit(u"lblCode"), {code, date, 850, 300}, t::kHeadCode).setAlign(Align::Center);
+    ph.label(lit(u"lblName"), {name, code, 850, 300}, t::kListName).setAlign(Align::Center);
+    ph.label(lit(u"lblAmount"), {amount, name, 850, 300}, t::kHeadAmount).setAlign(Align::Center);
+    ph.line(lit(u"linHead"), {double(amount), 1180}, {double(w), 1180});
 
-    auto [gh, gf] = group(s(u"GroupHeader1"), 350, s(u"GroupFooter1"), 400, s(u"TypeMahalKasr"));
-    gh.field(s(u"txtPlace"), s(u"TypeMahalKasr"), {name, w, 20, 320}).setBold();
+    auto [gh, gf] = group(lit(u"GroupHeader1"), 350, lit(u"GroupFooter1"), 400, lit(u"TypeMahalKasr"));
+    gh.field(lit(u"txtPlace"), lit(u"TypeMahalKasr"), {name, w, 20, 320}).setBold();
 
     Section &d = detail(300);
-    d.field(s(u"txtDateKasr"), s(u"DateKasr"), {date, w, 0, 300}).setAlign(Align::Center);
-    d.field(s(u"txtCode"), s(u"R_CodeMoshtari"), {code, date, 0, 300}).setAlign(Align::Center);
-    d.field(s(u"txtName"), s(u"CustomerName"), {name, code, 0, 300});
-    d.field(s(u"txtCurKasr"), s(u"CurKasr"), {amount, name, 0, 300}, kMoney);
+    d.field(lit(u"txtDateKasr"), lit(u"DateKasr"), {date, w, 0, 300}).setAlign(Align::Center);
+    d.field(lit(u"txtCode"), lit(u"R_CodeMoshtari"), {code, date, 0, 300}).setAlign(Align::Center);
+    d.field(lit(u"txtName"), lit(u"CustomerName"), {name, code, 0, 300});
+    d.field(lit(u"txtCurKasr"), lit(u"CurKasr"), {amount, name, 0, 300}, kMoney);
 
-    gf.label(s(u"lblPlaceTotal"), {name, code, 40, 330}, t::kPlaceTotal).setBold();
-    gf.summary(s(u"txtPlaceTotal"), s(u"CurKasr"), Summary::Sum, SummaryScope::Group, {amount, name, 40, 330}, kMoney);
+    gf.label(lit(u"lblPlaceTotal"), {name, code, 40, 330}, t::kPlaceTotal).setBold();
+    gf.summary(lit(u"txtPlaceTotal"), lit(u"CurKasr"), Summary::Sum, SummaryScope::Group, {amount, name, 40, 330}, kMoney);
 
     Section &rf = reportFooter(450);
-    rf.line(s(u"linTotal"), {double(amount), 20}, {double(w), 20}, 30);
-    rf.label(s(u"lblTotal"), {name, code, 80, 330}, t::kPlacesTotal).setBold();
-    rf.summary(s(u"txtTotal"), s(u"CurKasr"), Summary::Sum, SummaryScope::Report, {amount, name, 80, 330}, kMoney).setBold();
+    rf.line(lit(u"linTotal"), {double(amount), 20}, {double(w), 20}, 30);
+    rf.label(lit(u"lblTotal"), {name, code, 80, 330}, t::kPlacesTotal).setBold();
+    rf.summary(lit(u"txtTotal"), lit(u"CurKasr"), Summary::Sum, SummaryScope::Report, {amount, name, 80, 330}, kMoney).setBold();
 }
 
 void RepEtebarList::dataInitialize()
 {
-    control(s(u"lblCompany")).text = m_request.restaurant;
-    control(s(u"txtFrom")).text = m_request.from;
-    control(s(u"txtTo")).text = m_request.to;
-    section(s(u"Detail")).visible = !m_request.totalsOnly;
+    control(lit(u"lblCompany")).text = m_request.restaurant;
+    control(lit(u"txtFrom")).text = m_request.from;
+    control(lit(u"txtTo")).text = m_request.to;
+    section(lit(u"Detail")).visible = !m_request.totalsOnly;
     setRows(CreditLedger(m_main).withdrawalList(m_request.from, m_request.to, m_request.year));
 }
 
@@ -158,8 +158,8 @@ RepKasrEtebar::RepKasrEtebar(const QVariantMap &job, const QString &printer, int
     setCaption(t::kWithdrawalReport);
     const int w = 3898, caption = w - 900;
     Section &h = reportHeader(2500);
-    h.label(s(u"lblCompany"), {0, w, 0, 450}).setFont(FontSpec::title(12)).setAlign(Align::Center);
-    h.label(s(u"lblPlace"), {0, w, 450, 350}).setAlign(Align::Center);
+    h.label(lit(u"lblCompany"), {0, w, 0, 450}).setFont(FontSpec::title(12)).setAlign(Align::Center);
+    h.label(lit(u"lblPlace"), {0, w, 450, 350}).setAlign(Align::Center);
     const struct {
         const char16_t *caption;
         const char16_t *field;
@@ -171,21 +171,21 @@ RepKasrEtebar::RepKasrEtebar(const QVariantMap &job, const QString &printer, int
                  {u"lblBalance", u"txtBalance", t::kReceiptBalance}};
     int top = 850;
     for (const auto &l : lines) {
-        h.label(s(l.caption), {caption, w, top, 320}, l.text);
-        h.label(s(l.field), {0, caption, top, 320});
+        h.label(QString::fromUtf16(l.caption), {caption, w, top, 320}, l.text);
+        h.label(QString::fromUtf16(l.field), {0, caption, top, 320});
         top += 330;
     }
 }
 
 void RepKasrEtebar::dataInitialize()
 {
-    control(s(u"lblCompany")).text = m_job.value(kRestaurant).toString();
-    control(s(u"lblPlace")).text = m_job.value(kPlace).toString();
-    control(s(u"txtName")).text = m_job.value(kName).toString();
-    control(s(u"txtDate")).text = m_job.value(kDate).toString();
-    control(s(u"txtAmount")).text = formatNumber(m_job.value(kAmount).toDouble(), kMoneyOrBlank);
-    control(s(u"txtUser")).text = m_job.value(kUser).toString();
-    control(s(u"txtBalance")).text = formatNumber(m_job.value(kBalance).toDouble(), kMoneyOrBlank);
+    control(lit(u"lblCompany")).text = m_job.value(kRestaurant).toString();
+    control(lit(u"lblPlace")).text = m_job.value(kPlace).toString();
+    control(lit(u"txtName")).text = m_job.value(kName).toString();
+    control(lit(u"txtDate")).text = m_job.value(kDate).toString();
+    control(lit(u"txtAmount")).text = formatNumber(m_job.value(kAmount).toDouble(), kMoneyOrBlank);
+    control(lit(u"txtUser")).text = m_job.value(kUser).toString();
+    control(lit(u"txtBalance")).text = formatNumber(m_job.value(kBalance).toDouble(), kMoneyOrBlank);
 }
 
 void showStatement(const db::Database &main, const db::Database &scratch, const StatementOptions &options, QWidget *parent)

@@ -1,5 +1,6 @@
 #include "customers/reports/RepMoshtari.h"
 #include "common/report/Output.h"
+#include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "customers/core/CustomerListExport.h"
 #include "customers/core/CustomerTexts.h"
@@ -12,9 +13,6 @@ namespace tarvelo::customers {
 
 using namespace report;
 
-namespace {
-QString s(const char16_t *v) { return QString::fromUtf16(v); }
-} // namespace
 
 RepMoshtari::RepMoshtari(const db::Database &db, QString restaurant, QString today)
     : m_db(db), m_restaurant(std::move(restaurant)), m_today(std::move(today))
@@ -41,29 +39,29 @@ RepMoshtari::RepMoshtari(const db::Database &db, QString restaurant, QString tod
                               {u"Label52", u"Field39", u"Mobeil", 1417, txt::credit::kListHeadMobile}};
 
     Section &ph = pageHeader(1900);
-    ph.label(s(u"lblCompany"), {0, w, 0, 450}).setFont(FontSpec::title(14)).setAlign(Align::Center);
-    ph.label(s(u"lblSubCompany"), {0, w, 450, 400}).setAlign(Align::Center);
-    ph.label(s(u"lblNameRep"), {0, w, 850, 450}, txt::kReportTitle).setFont(FontSpec::title(12)).setAlign(Align::Center);
-    ph.label(s(u"Label46"), {1900, 2500, 0, 300}, txt::credit::kPage);
-    ph.pageNumber(s(u"Field33"), {1400, 1900, 0, 300}).setAlign(Align::Center);
-    ph.label(s(u"Label45"), {1100, 1400, 0, 300}, txt::credit::kOf).setAlign(Align::Center);
-    ph.pageCount(s(u"Field32"), {500, 1100, 0, 300}).setAlign(Align::Center);
-    ph.label(s(u"Label58"), {w - 1500, w, 0, 300}, txt::credit::kReportDateCaption);
-    ph.label(s(u"txtDateRep"), {w - 3000, w - 1500, 0, 300});
+    ph.label(lit(u"lblCompany"), {0, w, 0, 450}).setFont(FontSpec::title(14)).setAlign(Align::Center);
+    ph.label(lit(u"lblSubCompany"), {0, w, 450, 400}).setAlign(Align::Center);
+    ph.label(lit(u"lblNameRep"), {0, w, 850, 450}, txt::kReportTitle).setFont(FontSpec::title(12)).setAlign(Align::Center);
+    ph.label(lit(u"Label46"), {1900, 2500, 0, 300}, txt::credit::kPage);
+    ph.pageNumber(lit(u"Field33"), {1400, 1900, 0, 300}).setAlign(Align::Center);
+    ph.label(lit(u"Label45"), {1100, 1400, 0, 300}, txt::credit::kOf).setAlign(Align::Center);
+    ph.pageCount(lit(u"Field32"), {500, 1100, 0, 300}).setAlign(Align::Center);
+    ph.label(lit(u"Label58"), {w - 1500, w, 0, 300}, txt::credit::kReportDateCaption);
+    ph.label(lit(u"txtDateRep"), {w - 3000, w - 1500, 0, 300});
 
     Section &d = detail(567);
     int right = w;
     for (const Column &c : columns) {
-        ph.label(s(c.header), {right - c.width, right, 1450, 400}, c.caption).setAlign(Align::Center).setBorder();
-        d.field(s(c.field), s(c.column), {right - c.width, right, 0, 567}).setBorder();
+        ph.label(QString::fromUtf16(c.header), {right - c.width, right, 1450, 400}, c.caption).setAlign(Align::Center).setBorder();
+        d.field(QString::fromUtf16(c.field), QString::fromUtf16(c.column), {right - c.width, right, 0, 567}).setBorder();
         right -= c.width;
     }
 }
 
 void RepMoshtari::dataInitialize()
 {
-    control(s(u"lblCompany")).text = m_restaurant;
-    control(s(u"txtDateRep")).text = m_today;
+    control(lit(u"lblCompany")).text = m_restaurant;
+    control(lit(u"txtDateRep")).text = m_today;
     setRows(CustomerListExport(m_db).printedList());
 }
 
@@ -72,12 +70,12 @@ void showCustomerList(const db::Database &db, const QString &restaurant, const Q
 {
     RepMoshtari list(db, restaurant, today);
     const QVector<PreviewButton> buttons = {
-        {s(u"Close"), txt::credit::kExit,
+        {lit(u"Close"), txt::credit::kExit,
          [] {
              if (auto *preview = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
                  preview->reject();
          }},
-        {s(u"Font"), txt::kToExcel,
+        {lit(u"Font"), txt::kToExcel,
          [exportLists] { ui::guarded(QStringLiteral(" ActiveReport_ToolbarClick "), [&] { exportLists(); }); }},
     };
     preview(list, buttons, parent);

@@ -4,6 +4,7 @@
 #include "common/serial/SerialPort.h"
 #include "common/testing/PtyPair.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/Screens.h"
 #include "common/ui/record/RecordController.h"
@@ -32,8 +33,6 @@ using callerid::CallerIdSettings;
 
 namespace {
 
-QString s(const char *t) { return QString::fromUtf8(t); }
-
 TEST(CallerPanelRules, MakerPicksGrammarAndSpeed)
 {
     const struct {
@@ -45,23 +44,23 @@ TEST(CallerPanelRules, MakerPicksGrammarAndSpeed)
         {pt::kMakerCaspian, BoxKind::Caspian, "115200,n,8,1"},
         {pt::kMakerDanzheh, BoxKind::Danzheh, "57600,n,8,1"},
         {pt::kMakerAria, BoxKind::Caspian, "9600,n,8,1"},
-        {s("شرکت كاسپين"), BoxKind::Caspian, "9600,n,8,1"}, // keheh: not the maker's text
+        {lit(u"شرکت كاسپين"), BoxKind::Caspian, "9600,n,8,1"}, // keheh: not the maker's text
         {QString(), BoxKind::Caspian, "9600,n,8,1"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(panelLine(c.maker).kind, c.kind) << c.maker.toStdString();
-        EXPECT_EQ(panelLine(c.maker).portSettings(), s(c.port)) << c.maker.toStdString();
+        EXPECT_EQ(panelLine(c.maker).portSettings(), QString::fromUtf8(c.port)) << c.maker.toStdString();
     }
-    EXPECT_EQ(panelLineWord(s("4")), pt::kLineWords.at(3));
+    EXPECT_EQ(panelLineWord(lit(u"4")), pt::kLineWords.at(3));
     for (const char *line : {"5", "8", "0", "x", ""})
-        EXPECT_EQ(panelLineWord(s(line)), QString()) << line;
+        EXPECT_EQ(panelLineWord(QString::fromUtf8(line)), QString()) << line;
 }
 
 TEST(CallerPanelRules, HandOverRefusalsInTheirOrder)
 {
     PanelCall customer;
-    customer.code = s("12");
-    customer.name = s("caller");
+    customer.code = lit(u"12");
+    customer.name = lit(u"caller");
     const PanelCall stranger;
     const struct {
         PanelCall call;
@@ -71,8 +70,8 @@ TEST(CallerPanelRules, HandOverRefusalsInTheirOrder)
         {stranger, {true, {}, {}}, HandOver::NotSubscriber},
         {stranger, {false, {}, {}}, HandOver::NotSubscriber},     // checked before the form's state
         {customer, {false, {}, {}}, HandOver::OrderFormNotNew},
-        {customer, {true, s("1"), {}}, HandOver::OrderFormBusy},
-        {customer, {true, {}, s("someone")}, HandOver::OrderFormBusy},
+        {customer, {true, lit(u"1"), {}}, HandOver::OrderFormBusy},
+        {customer, {true, {}, lit(u"someone")}, HandOver::OrderFormBusy},
         {customer, {true, {}, {}}, HandOver::Allowed},
     };
     for (const auto &c : cases)
@@ -95,8 +94,8 @@ protected:
     }
     void customer(qint64 code, const char *first, const char *last, const char *tel)
     {
-        mainDb().insert(s("Res_tblMoshtari"),
-                        {{s("NumberEshterak"), code}, {s("FirstName"), s(first)}, {s("LastName"), s(last)}, {s("TelMahal"), s(tel)}});
+        mainDb().insert(lit(u"Res_tblMoshtari"),
+                        {{lit(u"NumberEshterak"), code}, {lit(u"FirstName"), QString::fromUtf8(first)}, {lit(u"LastName"), QString::fromUtf8(last)}, {lit(u"TelMahal"), QString::fromUtf8(tel)}});
     }
     void settings(int port, const QString &maker, bool deleteTaken = false)
     {
@@ -122,11 +121,11 @@ protected:
     static BoxEvent call(const char *line, const char *number)
     {
         BoxEvent e;
-        e.line = s(line);
-        e.number = s(number);
+        e.line = QString::fromUtf8(line);
+        e.number = QString::fromUtf8(number);
         return e;
     }
-    int rows() const { return mainDb().scalar(s("SELECT COUNT(*) FROM Res_CallerID")).toInt(); }
+    int rows() const { return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_CallerID")).toInt(); }
 };
 
 TEST_F(CallerPanelTest, ListModeReadsTheBoxOnAPseudoTerminal)
@@ -150,9 +149,9 @@ TEST_F(CallerPanelTest, ListModeReadsTheBoxOnAPseudoTerminal)
     poll(panel, pty, "0024 EEE");
     ASSERT_EQ(panel.callCount(), 1);
     EXPECT_EQ(cell(panel, 0, 1), pt::kLineWords.at(3));
-    EXPECT_EQ(cell(panel, 0, 2), s("66000024"));
-    EXPECT_EQ(cell(panel, 0, 3), s("5"));
-    EXPECT_EQ(cell(panel, 0, 4), s("caller"));
+    EXPECT_EQ(cell(panel, 0, 2), lit(u"66000024"));
+    EXPECT_EQ(cell(panel, 0, 3), lit(u"5"));
+    EXPECT_EQ(cell(panel, 0, 4), lit(u"caller"));
     EXPECT_EQ(panel.GridId->currentRow(), 1); // the empty row waits for the next call
 
     // Two frames at once, and a short tail kept for the next read; the user's
@@ -161,26 +160,26 @@ TEST_F(CallerPanelTest, ListModeReadsTheBoxOnAPseudoTerminal)
     poll(panel, pty, "6:CallerID 09121234567 EEE1:RINGEEE2:HO");
     poll(panel, pty, "OKONEEE");
     ASSERT_EQ(panel.callCount(), 2);
-    EXPECT_EQ(cell(panel, 0, 2), s("66000024"));
+    EXPECT_EQ(cell(panel, 0, 2), lit(u"66000024"));
     EXPECT_EQ(cell(panel, 1, 1), QString()); // line 6 has no word
-    EXPECT_EQ(cell(panel, 1, 2), s("09121234567"));
+    EXPECT_EQ(cell(panel, 1, 2), lit(u"09121234567"));
     EXPECT_EQ(cell(panel, 1, 3), QString()); // no customer
-    EXPECT_EQ(panel.Shape[1]->property("lampColour").toString(), s("#00ff00"));
+    EXPECT_EQ(panel.Shape[1]->property("lampColour").toString(), lit(u"#00ff00"));
     poll(panel, pty, "2:HOOKOFFEEE");
-    EXPECT_EQ(panel.Shape[1]->property("lampColour").toString(), s("#ffffff"));
+    EXPECT_EQ(panel.Shape[1]->property("lampColour").toString(), lit(u"#ffffff"));
 
     // Barring: 0 barred, 02166000024 allowed.
-    panel.setBarringLists({s("0")}, {s("02166000024")});
+    panel.setBarringLists({lit(u"0")}, {lit(u"02166000024")});
     panel.relayReleaseMs = 50;
     QByteArray allowed;
     for (const char digit : QByteArray("02166000024"))
         allowed += "2:DIALED " + QByteArray(1, digit) + "EEE";
     poll(panel, pty, allowed);
-    EXPECT_EQ(panel.TxtOut[1]->text(), s("02166000024"));
+    EXPECT_EQ(panel.TxtOut[1]->text(), lit(u"02166000024"));
     EXPECT_TRUE(pty.readAll().isEmpty());
     poll(panel, pty, "2:HOOKONEEE3:DIALED 6EEE3:DIALED 6EEE");
     EXPECT_EQ(panel.TxtOut[1]->text(), QString());
-    EXPECT_EQ(panel.TxtOut[2]->text(), s("66")); // a local number never meets "0"
+    EXPECT_EQ(panel.TxtOut[2]->text(), lit(u"66")); // a local number never meets "0"
     poll(panel, pty, "2:DIALED 0EEE2:DIALED 9EEE");
     EXPECT_EQ(panel.TxtOut[1]->text(), QString()); // cut at the 9
     QByteArray written = pty.readAll();
@@ -208,8 +207,8 @@ TEST_F(CallerPanelTest, SettingsRowShippedCheckedAndSavedAsNumbers)
     const auto shipped = CallerIdSettings::load(mainDb());
     EXPECT_FALSE(shipped->haveCallerId);
     EXPECT_EQ(shipped->maker, pt::kMakerCaspian);
-    EXPECT_EQ(shipped->countryCode, s("98"));
-    EXPECT_EQ(shipped->cityCode, s("21"));
+    EXPECT_EQ(shipped->countryCode, lit(u"98"));
+    EXPECT_EQ(shipped->cityCode, lit(u"21"));
     EXPECT_EQ(shipped->port1, 1);
 
     FrmCallerID panel(session, FrmCallerID::Mode::Settings);
@@ -218,19 +217,19 @@ TEST_F(CallerPanelTest, SettingsRowShippedCheckedAndSavedAsNumbers)
     EXPECT_FALSE(panel.tabs->isTabVisible(0));
     EXPECT_EQ(panel.cmbCompanyCallerID->currentText(), pt::kMakerCaspian);
     EXPECT_TRUE(ui::RecordController::looksLocked(panel.Text2)); // locked while viewing
-    const auto enabled = [&](const char *key) { return panel.tlbInfo->byKey(s(key))->isEnabled(); };
+    const auto enabled = [&](const char *key) { return panel.tlbInfo->byKey(QString::fromUtf8(key))->isEnabled(); };
     EXPECT_FALSE(enabled("New")); // one row: no second
     EXPECT_FALSE(enabled("Print"));
     EXPECT_TRUE(enabled("Edit"));
 
     // A view-level user may open the settings but not change them.
     session.access.setLevel(9, 3);
-    panel.tlbInfo->press(s("Edit"));
-    panel.Text2->setText(s("031"));
-    panel.tlbInfo->press(s("Update"));
+    panel.tlbInfo->press(lit(u"Edit"));
+    panel.Text2->setText(lit(u"031"));
+    panel.tlbInfo->press(lit(u"Update"));
     EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
     EXPECT_TRUE(enabled("Update")); // still editing
-    EXPECT_EQ(CallerIdSettings::load(mainDb())->cityCode, s("21"));
+    EXPECT_EQ(CallerIdSettings::load(mainDb())->cityCode, lit(u"21"));
 
     session.access.setLevel(9, 4);
     const struct {
@@ -253,63 +252,63 @@ TEST_F(CallerPanelTest, SettingsRowShippedCheckedAndSavedAsNumbers)
         messages.clear();
         panel.txtTelLong->setCurrentIndex(c.telLong);
         panel.cmbCompanyCallerID->setCurrentIndex(c.maker);
-        panel.Text1->setText(s(c.text1));
-        panel.Text2->setText(s(c.text2));
-        panel.Text4->setText(s(c.text4));
-        panel.tlbInfo->press(s("Update"));
+        panel.Text1->setText(QString::fromUtf8(c.text1));
+        panel.Text2->setText(QString::fromUtf8(c.text2));
+        panel.Text4->setText(QString::fromUtf8(c.text4));
+        panel.tlbInfo->press(lit(u"Update"));
         EXPECT_EQ(messages.lastText(), c.message);
     }
     ASSERT_EQ(rows(), 1);
     const auto saved = CallerIdSettings::load(mainDb());
-    EXPECT_EQ(saved->countryCode, s("98"));
-    EXPECT_EQ(saved->cityCode, s("21"));
+    EXPECT_EQ(saved->countryCode, lit(u"98"));
+    EXPECT_EQ(saved->cityCode, lit(u"21"));
     EXPECT_EQ(saved->port1, 0); // the empty box
     // The service reads the boxes again: a caller that skips the panel is refused the same way.
-    PanelSettingsInput typo{false, false, false, false, s("8"), pt::kMakerAria, s("98"), s("21"), s("8"), s("1x")};
+    PanelSettingsInput typo{false, false, false, false, lit(u"8"), pt::kMakerAria, lit(u"98"), lit(u"21"), lit(u"8"), lit(u"1x")};
     EXPECT_THROW(savePanelSettings(mainDb(), session.access, *saved, typo), UserRefusal);
-    typo.port = s("1");
-    typo.telLong = s("8x");
+    typo.port = lit(u"1");
+    typo.telLong = lit(u"8x");
     EXPECT_THROW(savePanelSettings(mainDb(), session.access, *saved, typo), UserRefusal);
     EXPECT_EQ(CallerIdSettings::load(mainDb())->port1, 0);
     EXPECT_EQ(saved->telLong, 8);
     EXPECT_EQ(saved->maker, pt::kMakerAria);
-    EXPECT_EQ(panel.Text2->text(), s("21")); // the panel shows the row as read again
+    EXPECT_EQ(panel.Text2->text(), lit(u"21")); // the panel shows the row as read again
     EXPECT_FALSE(enabled("Update"));
 
     // Undo after Edit returns to the row; a refused question keeps the typing.
-    panel.tlbInfo->press(s("Edit"));
-    panel.Text3->setText(s("7"));
+    panel.tlbInfo->press(lit(u"Edit"));
+    panel.Text3->setText(lit(u"7"));
     messages.answerNext(false);
-    panel.tlbInfo->press(s("Undo"));
-    EXPECT_EQ(panel.Text3->text(), s("7"));
+    panel.tlbInfo->press(lit(u"Undo"));
+    EXPECT_EQ(panel.Text3->text(), lit(u"7"));
     messages.answerNext(true);
-    panel.tlbInfo->press(s("Undo"));
-    EXPECT_EQ(panel.Text3->text(), s("8"));
+    panel.tlbInfo->press(lit(u"Undo"));
+    EXPECT_EQ(panel.Text3->text(), lit(u"8"));
 }
 
 TEST_F(CallerPanelTest, WithoutTheRowListModeClosesAndSettingsModeStartsNew)
 {
-    mainDb().exec(s("DELETE FROM Res_CallerID"));
-    QPointer<QWidget> list = openCallerPanel(nullptr, QVariantMap{{s("CallerIdFormMode"), 1}}, session);
+    mainDb().exec(lit(u"DELETE FROM Res_CallerID"));
+    QPointer<QWidget> list = openCallerPanel(nullptr, QVariantMap{{lit(u"CallerIdFormMode"), 1}}, session);
     EXPECT_EQ(messages.lastText(), callerid::texts::kNoSettings);
     QTRY_VERIFY(list.isNull()); // closed as soon as it is shown
 
     FrmCallerID panel(session, FrmCallerID::Mode::Settings);
     ASSERT_TRUE(panel.load());
-    EXPECT_TRUE(panel.tlbInfo->byKey(s("Update"))->isEnabled());
+    EXPECT_TRUE(panel.tlbInfo->byKey(lit(u"Update"))->isEnabled());
     EXPECT_EQ(panel.cmbCompanyCallerID->currentIndex(), -1);
     panel.txtTelLong->setCurrentIndex(4);
     panel.cmbCompanyCallerID->setCurrentIndex(2);
-    panel.Text1->setText(s("98"));
-    panel.Text2->setText(s("21"));
-    panel.Text3->setText(s("8"));
-    panel.Text4->setText(s("2"));
+    panel.Text1->setText(lit(u"98"));
+    panel.Text2->setText(lit(u"21"));
+    panel.Text3->setText(lit(u"8"));
+    panel.Text4->setText(lit(u"2"));
     panel.ChkHaveCallerID->setChecked(true);
-    panel.tlbInfo->press(s("Update"));
+    panel.tlbInfo->press(lit(u"Update"));
     ASSERT_EQ(rows(), 1);
     EXPECT_TRUE(CallerIdSettings::load(mainDb())->haveCallerId);
     EXPECT_EQ(CallerIdSettings::load(mainDb())->maker, pt::kMakerSegal);
-    EXPECT_FALSE(panel.tlbInfo->byKey(s("New"))->isEnabled());
+    EXPECT_FALSE(panel.tlbInfo->byKey(lit(u"New"))->isEnabled());
 }
 
 // The classic order form as the hand-over sees it.
@@ -319,10 +318,10 @@ public:
     {
         auto *layout = new QVBoxLayout(this);
         code = new QComboBox(this);
-        code->setObjectName(s("cmbSabtCode"));
+        code->setObjectName(lit(u"cmbSabtCode"));
         code->setEditable(true);
         name = new QLineEdit(this);
-        name->setObjectName(s("cmbSabtName"));
+        name->setObjectName(lit(u"cmbSabtName"));
         layout->addWidget(code);
         layout->addWidget(name);
     }
@@ -335,8 +334,8 @@ public:
 // and keeps the call.
 TEST_F(CallerPanelTest, HandOverToAnOrderFormThatDeclinedToOpenKeepsTheCall)
 {
-    const QString declined = s("no menu yet");
-    ui::ScreenRegistry::instance().add(s("frmSefaresh"), [&](QWidget *, const QVariant &, Session &) -> QWidget * {
+    const QString declined = lit(u"no menu yet");
+    ui::ScreenRegistry::instance().add(lit(u"frmSefaresh"), [&](QWidget *, const QVariant &, Session &) -> QWidget * {
         ui::Messages::warning(declined);
         return nullptr;
     });
@@ -357,7 +356,7 @@ TEST_F(CallerPanelTest, HandOverFillsTheOrderFormOrSaysWhyNot)
 {
     QPointer<FakeOrderForm> form;
     QVariant formMode;
-    ui::ScreenRegistry::instance().add(s("frmSefaresh"), [&](QWidget *, const QVariant &mode, Session &) -> QWidget * {
+    ui::ScreenRegistry::instance().add(lit(u"frmSefaresh"), [&](QWidget *, const QVariant &mode, Session &) -> QWidget * {
         formMode = mode;
         form = new FakeOrderForm;
         return form;
@@ -369,7 +368,7 @@ TEST_F(CallerPanelTest, HandOverFillsTheOrderFormOrSaysWhyNot)
     panel.handleBoxEvent(call("1", "66000024"));
     panel.handleBoxEvent(call("2", "09120000000"));
     ASSERT_EQ(panel.callCount(), 2);
-    EXPECT_EQ(cell(panel, 0, 4), s("Ali Rezaei"));
+    EXPECT_EQ(cell(panel, 0, 4), lit(u"Ali Rezaei"));
     // A call that rings while a caller is picked leaves the pick where it is.
     panel.GridId->setCurrentCell(0, 2);
     panel.handleBoxEvent(call("3", "09130000000"));
@@ -387,22 +386,22 @@ TEST_F(CallerPanelTest, HandOverFillsTheOrderFormOrSaysWhyNot)
     panel.cmdSefaresh->click();
     EXPECT_EQ(messages.lastText(), pt::kNotSubscriber);
     ASSERT_FALSE(form.isNull()); // the form is shown all the same
-    EXPECT_EQ(formMode.toMap().value(s("OrderFormKind")).toInt(), 1);
+    EXPECT_EQ(formMode.toMap().value(lit(u"OrderFormKind")).toInt(), 1);
 
     form->code->setEnabled(false); // not taking an order
     panel.GridId->setCurrentCell(0, 2);
     panel.cmdSefaresh->click();
     EXPECT_EQ(messages.lastText(), pt::kOrderFormNotNew + QLatin1Char('\r') + pt::kOrderFormNewFirst);
     form->code->setEnabled(true);
-    form->name->setText(s("someone"));
+    form->name->setText(lit(u"someone"));
     panel.cmdSefaresh->click();
     EXPECT_EQ(messages.lastText(), pt::kOrderFormBusy);
     form->name->clear();
     messages.clear();
     panel.cmdSefaresh->click();
     EXPECT_EQ(messages.count(), 0);
-    EXPECT_EQ(form->code->currentText(), s("12"));
-    EXPECT_EQ(form->name->text(), s("Ali Rezaei"));
+    EXPECT_EQ(form->code->currentText(), lit(u"12"));
+    EXPECT_EQ(form->name->text(), lit(u"Ali Rezaei"));
     EXPECT_EQ(panel.GridId->item(0, 1)->background().color(), QColor(255, 0, 0)); // kept, marked
     EXPECT_EQ(panel.callCount(), 3);
     delete form;
@@ -415,7 +414,7 @@ TEST_F(CallerPanelTest, HandOverFillsTheOrderFormOrSaysWhyNot)
     removing.GridId->setCurrentCell(0, 2);
     removing.cmdSefaresh->click();
     ASSERT_FALSE(form.isNull());
-    EXPECT_EQ(form->code->currentText(), s("12"));
+    EXPECT_EQ(form->code->currentText(), lit(u"12"));
     EXPECT_EQ(removing.callCount(), 0);
     delete form;
 

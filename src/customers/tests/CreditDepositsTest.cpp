@@ -2,6 +2,7 @@
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "customers/core/CustomerRegister.h"
 #include "customers/credit/CreditDeposits.h"
 #include "customers/credit/CreditLedger.h"
@@ -25,33 +26,31 @@ using app::definitions::CustomerCredit;
 
 namespace {
 
-QString s(const char16_t *t) { return QString::fromUtf16(t); }
-
 class CreditDepositsTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Security});
         for (int code : {1, 2, 3})
-            CustomerRegister(mainDb()).save(0, {{s(u"NumberEshterak"), QString::number(code)}, {s(u"LastName"), s(u"الف")},
-                                                {s(u"Raked"), code == 3}});
+            CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), QString::number(code)}, {lit(u"LastName"), lit(u"الف")},
+                                                {lit(u"Raked"), code == 3}});
     }
     double carried(qint64 code)
     {
-        return mainDb().scalar(s(u"SELECT CurVariz FROM Res_tblEtebar WHERE R_CodeMoshtari = ? AND SaleMali = 1404 AND CodeVariz = 9999"), {code}).toDouble();
+        return mainDb().scalar(lit(u"SELECT CurVariz FROM Res_tblEtebar WHERE R_CodeMoshtari = ? AND SaleMali = 1404 AND CodeVariz = 9999"), {code}).toDouble();
     }
 };
 
 TEST_F(CreditDepositsTest, TypedReceipt9999AndViewLevelAreRefused)
 {
     CreditDeposits deposits(mainDb(), &session.access);
-    EXPECT_EQ(refusal([&] { deposits.saveDeposit(0, s(u"1"), s(u"9999"), s(u"1403/01/01"), s(u"10"), 1403); }), txt::kReceiptReserved);
-    const qint64 id = deposits.saveDeposit(0, s(u"1"), s(u"12"), s(u"1403/01/01"), s(u"10"), 1403);
-    EXPECT_EQ(refusal([&] { deposits.saveDeposit(id, s(u"1"), s(u"9999"), s(u"1403/01/01"), s(u"10"), 1403); }), txt::kReceiptReserved);
+    EXPECT_EQ(refusal([&] { deposits.saveDeposit(0, lit(u"1"), lit(u"9999"), lit(u"1403/01/01"), lit(u"10"), 1403); }), txt::kReceiptReserved);
+    const qint64 id = deposits.saveDeposit(0, lit(u"1"), lit(u"12"), lit(u"1403/01/01"), lit(u"10"), 1403);
+    EXPECT_EQ(refusal([&] { deposits.saveDeposit(id, lit(u"1"), lit(u"9999"), lit(u"1403/01/01"), lit(u"10"), 1403); }), txt::kReceiptReserved);
     session.access.setLevel(CreditDeposits::kFeature, 3);
-    EXPECT_FALSE(refusal([&] { deposits.saveDeposit(0, s(u"1"), s(u"13"), s(u"1403/01/01"), s(u"10"), 1403); }).isEmpty());
+    EXPECT_FALSE(refusal([&] { deposits.saveDeposit(0, lit(u"1"), lit(u"13"), lit(u"1403/01/01"), lit(u"10"), 1403); }).isEmpty());
     EXPECT_FALSE(refusal([&] { deposits.carryOver(1403); }).isEmpty());
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblEtebar")).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblEtebar")).toInt(), 1);
 }
 
 // Both deposit writers, the credit screen's and the register's credit tab,
@@ -78,8 +77,8 @@ TEST_F(CreditDepositsTest, BothDepositWritersRefuseTheSameInputs)
     };
     for (const Writer &w : writers) {
         SCOPED_TRACE(w.name);
-        mainDb().exec(s(u"DELETE FROM Res_tblEtebar"));
-        const qint64 id = w.save(0, s(u"1"), s(u"12"), s(u"1403/1/5"), s(u"۱۰٬۰۰۰"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblEtebar"));
+        const qint64 id = w.save(0, lit(u"1"), lit(u"12"), lit(u"1403/1/5"), lit(u"۱۰٬۰۰۰"));
         const struct Case {
             const char *what;
             const char16_t *customer, *receipt, *date, *amount;
@@ -102,42 +101,42 @@ TEST_F(CreditDepositsTest, BothDepositWritersRefuseTheSameInputs)
         for (const Case &c : cases) {
             SCOPED_TRACE(c.what);
             for (const qint64 target : {qint64(0), id})
-                EXPECT_EQ(refusal([&] { w.save(target, s(c.customer), s(c.receipt), s(c.date), s(c.amount)); }), c.refusal);
+                EXPECT_EQ(refusal([&] { w.save(target, QString::fromUtf16(c.customer), QString::fromUtf16(c.receipt), QString::fromUtf16(c.date), QString::fromUtf16(c.amount)); }), c.refusal);
         }
-        const auto row = mainDb().row(s(u"SELECT COUNT(*), MAX(DateVariz), MAX(CurVariz), MAX(CodeVariz) FROM Res_tblEtebar"));
+        const auto row = mainDb().row(lit(u"SELECT COUNT(*), MAX(DateVariz), MAX(CurVariz), MAX(CodeVariz) FROM Res_tblEtebar"));
         EXPECT_EQ(row->value(0).toInt(), 1);
-        EXPECT_EQ(row->value(1).toString(), s(u"1403/01/05"));
+        EXPECT_EQ(row->value(1).toString(), lit(u"1403/01/05"));
         EXPECT_EQ(row->value(2).toDouble(), 10000);
         EXPECT_EQ(row->value(3).toInt(), 12);
         EXPECT_FALSE(CustomerCredit::yearCarried(mainDb(), 1402));
         // A negative amount corrects; an empty receipt is 0.
-        w.save(id, s(u"2"), QString(), s(u"1403/02/01"), s(u"-25"));
-        EXPECT_EQ(mainDb().scalar(s(u"SELECT CurVariz FROM Res_tblEtebar WHERE R_CodeMoshtari = 2")).toDouble(), -25);
+        w.save(id, lit(u"2"), QString(), lit(u"1403/02/01"), lit(u"-25"));
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurVariz FROM Res_tblEtebar WHERE R_CodeMoshtari = 2")).toDouble(), -25);
         // A deposit another workstation deleted is not "saved".
-        mainDb().exec(s(u"DELETE FROM Res_tblEtebar"));
-        EXPECT_EQ(refusal([&] { w.save(id, s(u"1"), s(u"12"), s(u"1403/02/01"), s(u"10")); }), dt::kDepositGone);
-        EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblEtebar")).toInt(), 0);
+        mainDb().exec(lit(u"DELETE FROM Res_tblEtebar"));
+        EXPECT_EQ(refusal([&] { w.save(id, lit(u"1"), lit(u"12"), lit(u"1403/02/01"), lit(u"10")); }), dt::kDepositGone);
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblEtebar")).toInt(), 0);
     }
 }
 
 TEST_F(CreditDepositsTest, CarryOverMovesDepositsLessWithdrawalsOnceForEveryCustomer)
 {
     CreditDeposits deposits(mainDb());
-    deposits.saveDeposit(0, s(u"1"), s(u"1"), s(u"1403/02/01"), s(u"100"), 1403);
-    deposits.saveDeposit(0, s(u"1"), s(u"2"), s(u"1402/02/01"), s(u"500"), 1402); // another year
-    deposits.saveDeposit(0, s(u"2"), s(u"3"), s(u"1403/02/01"), s(u"10"), 1403);
-    mainDb().insert(s(u"Res_tblEtebarKasr"), {{s(u"R_CodeMoshtari"), 1}, {s(u"CurKasr"), 30}, {s(u"SaleMali"), 1403}});
-    mainDb().insert(s(u"Res_tblEtebarKasr"), {{s(u"R_CodeMoshtari"), 2}, {s(u"CurKasr"), 25}, {s(u"SaleMali"), 1403}});
+    deposits.saveDeposit(0, lit(u"1"), lit(u"1"), lit(u"1403/02/01"), lit(u"100"), 1403);
+    deposits.saveDeposit(0, lit(u"1"), lit(u"2"), lit(u"1402/02/01"), lit(u"500"), 1402); // another year
+    deposits.saveDeposit(0, lit(u"2"), lit(u"3"), lit(u"1403/02/01"), lit(u"10"), 1403);
+    mainDb().insert(lit(u"Res_tblEtebarKasr"), {{lit(u"R_CodeMoshtari"), 1}, {lit(u"CurKasr"), 30}, {lit(u"SaleMali"), 1403}});
+    mainDb().insert(lit(u"Res_tblEtebarKasr"), {{lit(u"R_CodeMoshtari"), 2}, {lit(u"CurKasr"), 25}, {lit(u"SaleMali"), 1403}});
     EXPECT_EQ(deposits.carryOver(1403), 3);
     EXPECT_EQ(carried(1), 70);
     EXPECT_EQ(carried(2), -15);
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE R_CodeMoshtari = 3 AND SaleMali = 1404")).toInt(), 1);
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT DateVariz FROM Res_tblEtebar WHERE SaleMali = 1404 AND R_CodeMoshtari = 1")).toString(), s(u"1404/01/01"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE R_CodeMoshtari = 3 AND SaleMali = 1404")).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT DateVariz FROM Res_tblEtebar WHERE SaleMali = 1404 AND R_CodeMoshtari = 1")).toString(), lit(u"1404/01/01"));
     // A second run, from here or from the definitions form, is refused.
     CreditDeposits other(openAnother(db::Role::Main));
     EXPECT_FALSE(refusal([&] { other.carryOver(1403); }).isEmpty());
     EXPECT_FALSE(refusal([&] { app::definitions::CustomerCredit(mainDb()).carryOver(1403); }).isEmpty());
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE SaleMali = 1404")).toInt(), 3);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE SaleMali = 1404")).toInt(), 3);
 }
 
 // An inactive customer's prepaid credit is his after the year end: it is
@@ -145,7 +144,7 @@ TEST_F(CreditDepositsTest, CarryOverMovesDepositsLessWithdrawalsOnceForEveryCust
 // has money in the year it shows. A code the register lost keeps its money too.
 TEST_F(CreditDepositsTest, AnInactiveCustomersCreditIsCarriedListedAndSpent)
 {
-    mainDb().exec(s(u"UPDATE Res_tblMoshtari SET txtPassMoshtari = ? WHERE NumberEshterak = 3"), {hashSecret(s(u"1234"))});
+    mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET txtPassMoshtari = ? WHERE NumberEshterak = 3"), {hashSecret(lit(u"1234"))});
     CreditDeposits deposits(mainDb());
     const CreditLedger ledger(mainDb());
     const auto listed = [&](int year) {
@@ -155,18 +154,18 @@ TEST_F(CreditDepositsTest, AnInactiveCustomersCreditIsCarriedListedAndSpent)
         return codes;
     };
     EXPECT_EQ(listed(1403), (QList<qint64>{1, 2})); // nothing of his in the year
-    mainDb().insert(s(u"Res_tblEtebar"), {{s(u"R_CodeMoshtari"), 3}, {s(u"CodeVariz"), 7}, {s(u"DateVariz"), s(u"1403/02/01")},
-                                          {s(u"CurVariz"), 100000}, {s(u"SaleMali"), 1403}});
-    mainDb().insert(s(u"Res_tblEtebar"), {{s(u"R_CodeMoshtari"), 40}, {s(u"CodeVariz"), 8}, {s(u"DateVariz"), s(u"1403/02/01")},
-                                          {s(u"CurVariz"), 5000}, {s(u"SaleMali"), 1403}});
+    mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 3}, {lit(u"CodeVariz"), 7}, {lit(u"DateVariz"), lit(u"1403/02/01")},
+                                          {lit(u"CurVariz"), 100000}, {lit(u"SaleMali"), 1403}});
+    mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 40}, {lit(u"CodeVariz"), 8}, {lit(u"DateVariz"), lit(u"1403/02/01")},
+                                          {lit(u"CurVariz"), 5000}, {lit(u"SaleMali"), 1403}});
     EXPECT_EQ(listed(1403), (QList<qint64>{1, 2, 3}));
-    EXPECT_EQ(ledger.customers(s(u"الف"), false, 1403).size(), 3);
+    EXPECT_EQ(ledger.customers(lit(u"الف"), false, 1403).size(), 3);
 
     EXPECT_EQ(deposits.carryOver(1403), 4);
     EXPECT_EQ(carried(3), 100000);
     EXPECT_EQ(carried(40), 5000);
     EXPECT_EQ(listed(1404), (QList<qint64>{1, 2, 3}));
-    WithdrawalRequest spend{s(u"3"), s(u"100000"), txt::kPlaceShop, s(u"1234"), s(u"صندوقدار"), s(u"1404/01/05"), 1404};
+    WithdrawalRequest spend{lit(u"3"), lit(u"100000"), txt::kPlaceShop, lit(u"1234"), lit(u"صندوقدار"), lit(u"1404/01/05"), 1404};
     EXPECT_EQ(CreditWithdrawal(mainDb()).withdraw(spend), 0);
     // Spent: the new year's list no longer shows him.
     EXPECT_EQ(listed(1404), (QList<qint64>{1, 2}));
@@ -175,7 +174,7 @@ TEST_F(CreditDepositsTest, AnInactiveCustomersCreditIsCarriedListedAndSpent)
 TEST_F(CreditDepositsTest, TheDefinitionsCarryOverBlocksThisOne)
 {
     CreditDeposits deposits(mainDb());
-    deposits.saveDeposit(0, s(u"1"), s(u"1"), s(u"1403/02/01"), s(u"100"), 1403);
+    deposits.saveDeposit(0, lit(u"1"), lit(u"1"), lit(u"1403/02/01"), lit(u"100"), 1403);
     app::definitions::CustomerCredit(mainDb()).carryOver(1403);
     EXPECT_FALSE(refusal([&] { deposits.carryOver(1403); }).isEmpty());
 }
@@ -185,7 +184,7 @@ constexpr int kOldYear = 1405;
 
 WithdrawalRequest draw(const QString &amount, int year)
 {
-    return {s(u"1"), amount, txt::kPlaceShop, s(u"1234"), s(u"صندوقدار"), QString::number(year) + s(u"/06/01"), year};
+    return {lit(u"1"), amount, txt::kPlaceShop, lit(u"1234"), lit(u"صندوقدار"), QString::number(year) + lit(u"/06/01"), year};
 }
 
 // Credit carried into the next year is spent there only: the old year keeps
@@ -195,17 +194,17 @@ protected:
     void SetUp() override
     {
         CreditDepositsTest::SetUp();
-        mainDb().exec(s(u"UPDATE Res_tblMoshtari SET txtPassMoshtari = ? WHERE NumberEshterak = 1"), {hashSecret(s(u"1234"))});
-        m_deposit = CustomerCredit(mainDb()).saveDeposit(0, s(u"1"), s(u"5"), s(u"1405/02/01"), s(u"50000"), kOldYear);
+        mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET txtPassMoshtari = ? WHERE NumberEshterak = 1"), {hashSecret(lit(u"1234"))});
+        m_deposit = CustomerCredit(mainDb()).saveDeposit(0, lit(u"1"), lit(u"5"), lit(u"1405/02/01"), lit(u"50000"), kOldYear);
     }
-    double sum(const char16_t *sql) { return mainDb().scalar(s(sql)).toDouble(); }
+    double sum(const char16_t *sql) { return mainDb().scalar(QString::fromUtf16(sql)).toDouble(); }
     qint64 m_deposit = 0;
 };
 
 TEST_F(CreditYearTest, ACarriedYearTakesNoWithdrawalOrDepositFromAnyWorkstation)
 {
-    const qint64 drawn = mainDb().insert(s(u"Res_tblEtebarKasr"), {{s(u"R_CodeMoshtari"), 1}, {s(u"CurKasr"), 1000}, {s(u"SaleMali"), kOldYear}},
-                                         s(u"IdKasr"));
+    const qint64 drawn = mainDb().insert(lit(u"Res_tblEtebarKasr"), {{lit(u"R_CodeMoshtari"), 1}, {lit(u"CurKasr"), 1000}, {lit(u"SaleMali"), kOldYear}},
+                                         lit(u"IdKasr"));
     EXPECT_EQ(CreditDeposits(mainDb(), &session.access).carryOver(kOldYear), 3); // every customer
     EXPECT_EQ(sum(u"SELECT CurVariz FROM Res_tblEtebar WHERE SaleMali = 1406 AND R_CodeMoshtari = 1"), 49000);
 
@@ -216,11 +215,11 @@ TEST_F(CreditYearTest, ACarriedYearTakesNoWithdrawalOrDepositFromAnyWorkstation)
         const char *what;
         std::function<void()> write;
     } cases[] = {
-        {"withdrawal", [&] { CreditWithdrawal(other).withdraw(draw(s(u"49000"), kOldYear)); }},
-        {"deposit from the credit screen", [&] { CreditDeposits(other).saveDeposit(0, s(u"1"), s(u"6"), s(u"1405/12/01"), s(u"10"), kOldYear); }},
-        {"deposit from the definitions", [&] { CustomerCredit(other).saveDeposit(0, s(u"1"), s(u"6"), s(u"1405/12/01"), s(u"10"), kOldYear); }},
-        {"deposit edited", [&] { CustomerCredit(other).saveDeposit(m_deposit, s(u"1"), s(u"5"), s(u"1405/02/01"), s(u"90000"), kOldYear); }},
-        {"deposit moved out of the year", [&] { CustomerCredit(other).saveDeposit(m_deposit, s(u"1"), s(u"5"), s(u"1406/02/01"), s(u"50000"), 1406); }},
+        {"withdrawal", [&] { CreditWithdrawal(other).withdraw(draw(lit(u"49000"), kOldYear)); }},
+        {"deposit from the credit screen", [&] { CreditDeposits(other).saveDeposit(0, lit(u"1"), lit(u"6"), lit(u"1405/12/01"), lit(u"10"), kOldYear); }},
+        {"deposit from the definitions", [&] { CustomerCredit(other).saveDeposit(0, lit(u"1"), lit(u"6"), lit(u"1405/12/01"), lit(u"10"), kOldYear); }},
+        {"deposit edited", [&] { CustomerCredit(other).saveDeposit(m_deposit, lit(u"1"), lit(u"5"), lit(u"1405/02/01"), lit(u"90000"), kOldYear); }},
+        {"deposit moved out of the year", [&] { CustomerCredit(other).saveDeposit(m_deposit, lit(u"1"), lit(u"5"), lit(u"1406/02/01"), lit(u"50000"), 1406); }},
         {"deposit deleted", [&] { CustomerCredit(other).removeDeposit(m_deposit); }},
         {"withdrawal deleted", [&] { CreditDeposits(other).removeWithdrawal(drawn); }},
     };
@@ -232,13 +231,13 @@ TEST_F(CreditYearTest, ACarriedYearTakesNoWithdrawalOrDepositFromAnyWorkstation)
     EXPECT_EQ(sum(u"SELECT SUM(CurKasr) FROM Res_tblEtebarKasr"), 1000);
 
     // The carried money is spent in the new year, once.
-    CreditWithdrawal(other).withdraw(draw(s(u"49000"), 1406));
-    EXPECT_EQ(refusal([&] { CreditWithdrawal(mainDb()).withdraw(draw(s(u"1"), 1406)); }), txt::kCreditShortfall);
+    CreditWithdrawal(other).withdraw(draw(lit(u"49000"), 1406));
+    EXPECT_EQ(refusal([&] { CreditWithdrawal(mainDb()).withdraw(draw(lit(u"1"), 1406)); }), txt::kCreditShortfall);
 
     // Deleting the carried rows reopens the old year.
-    for (const QSqlRecord &r : mainDb().rows(s(u"SELECT IDVariz FROM Res_tblEtebar WHERE CodeVariz = 9999")))
+    for (const QSqlRecord &r : mainDb().rows(lit(u"SELECT IDVariz FROM Res_tblEtebar WHERE CodeVariz = 9999")))
         CustomerCredit(other).removeDeposit(r.value(0).toLongLong());
-    EXPECT_TRUE(refusal([&] { CreditWithdrawal(other).withdraw(draw(s(u"100"), kOldYear)); }).isEmpty());
+    EXPECT_TRUE(refusal([&] { CreditWithdrawal(other).withdraw(draw(lit(u"100"), kOldYear)); }).isEmpty());
 }
 
 // A second process draws from the old year's credit while this one carries
@@ -251,15 +250,15 @@ TEST_F(CreditYearTest, ACarryOverAndAnotherProcesssWithdrawalsNeverSpendTheSameM
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kWorkerVariable), dataDir.path() + QLatin1Char(';') + schemaPrefix);
     worker->setProcessEnvironment(env);
-    worker->start(QCoreApplication::applicationFilePath(), {s(u"--gtest_filter=CreditWorkstation.Run")});
+    worker->start(QCoreApplication::applicationFilePath(), {lit(u"--gtest_filter=CreditWorkstation.Run")});
     ASSERT_TRUE(worker->waitForStarted());
     // Carry over once the other process is drawing.
-    while (mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblEtebarKasr")).toInt() < 3 && worker->state() == QProcess::Running)
+    while (mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblEtebarKasr")).toInt() < 3 && worker->state() == QProcess::Running)
         QThread::msleep(5);
     CreditDeposits(mainDb()).carryOver(kOldYear);
     ASSERT_TRUE(worker->waitForFinished(120000));
     const QString out = QString::fromUtf8(worker->readAllStandardOutput());
-    const qsizetype at = out.indexOf(s(u"OUTCOME:"));
+    const qsizetype at = out.indexOf(lit(u"OUTCOME:"));
     ASSERT_GE(at, 0) << out.toStdString();
     EXPECT_EQ(out.mid(at + 8).section(QLatin1Char('\n'), 0, 0), app::definitions::text::kYearCarried.arg(kOldYear));
 
@@ -282,7 +281,7 @@ TEST(CreditWorkstation, Run)
     const CreditWithdrawal credit(main);
     QString outcome;
     for (int i = 0; i < 5000 && outcome.isEmpty(); ++i) {
-        outcome = fixture::DatabaseTest::refusal([&] { credit.withdraw(draw(s(u"10"), kOldYear)); });
+        outcome = fixture::DatabaseTest::refusal([&] { credit.withdraw(draw(lit(u"10"), kOldYear)); });
         QThread::msleep(10); // a till, not a tight loop: others get their turn at the lock
     }
     std::printf("\nOUTCOME:%s\n", outcome.toUtf8().constData());

@@ -4,6 +4,7 @@
 #include "common/print/Printers.h"
 #include "common/report/Output.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "customers/core/CustomerRegister.h"
 #include "customers/credit/CreditScreenTexts.h"
 #include "customers/credit/CreditTexts.h"
@@ -26,29 +27,27 @@ using namespace tarvelo::customers;
 
 namespace {
 
-QString s(const char16_t *t) { return QString::fromUtf16(t); }
-
 class CreditScreensTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Security, db::Role::Scratch});
-        session.fiscalYear = s(u"1403");
-        session.workingDate = s(u"1403/02/02");
-        session.userName = s(u"admin");
-        session.restaurantName = s(u"رستوران");
-        CustomerRegister(mainDb()).save(0, {{s(u"NumberEshterak"), s(u"7")}, {s(u"FirstName"), s(u"علي")}, {s(u"LastName"), s(u"رضايي")},
-                                            {s(u"ChkKart"), true}, {s(u"txtNumberKart"), s(u"CARD7")}},
-                                        s(u"0123"));
-        CustomerRegister(mainDb()).save(0, {{s(u"NumberEshterak"), s(u"8")}, {s(u"FirstName"), s(u"مريم")}, {s(u"LastName"), s(u"احمدي")}});
-        CustomerRegister(mainDb()).save(0, {{s(u"NumberEshterak"), s(u"9")}, {s(u"LastName"), s(u"غيرفعال")}, {s(u"Raked"), true}});
+        session.fiscalYear = lit(u"1403");
+        session.workingDate = lit(u"1403/02/02");
+        session.userName = lit(u"admin");
+        session.restaurantName = lit(u"رستوران");
+        CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"رضايي")},
+                                            {lit(u"ChkKart"), true}, {lit(u"txtNumberKart"), lit(u"CARD7")}},
+                                        lit(u"0123"));
+        CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), lit(u"8")}, {lit(u"FirstName"), lit(u"مريم")}, {lit(u"LastName"), lit(u"احمدي")}});
+        CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), lit(u"9")}, {lit(u"LastName"), lit(u"غيرفعال")}, {lit(u"Raked"), true}});
         deposit(7, 100);
     }
     qint64 deposit(qint64 code, double amount, int year = 1403)
     {
-        return mainDb().insert(s(u"Res_tblEtebar"), {{s(u"R_CodeMoshtari"), code}, {s(u"CodeVariz"), 1}, {s(u"DateVariz"), s(u"1403/01/01")},
-                                                     {s(u"CurVariz"), amount}, {s(u"SaleMali"), year}},
-                               s(u"IDVariz"));
+        return mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), code}, {lit(u"CodeVariz"), 1}, {lit(u"DateVariz"), lit(u"1403/01/01")},
+                                                     {lit(u"CurVariz"), amount}, {lit(u"SaleMali"), year}},
+                               lit(u"IDVariz"));
     }
     int count(const QString &table) { return mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
     void receiptRoute(const QString &printer, int copies)
@@ -71,63 +70,63 @@ protected:
 
 TEST_F(CreditScreensTest, WithdrawalRecordsPrintsTheRoutesCopiesAndClears)
 {
-    print::FakePrinters printers({s(u"Cashier")}, dataDir.path());
+    print::FakePrinters printers({lit(u"Cashier")}, dataDir.path());
     report::PrintRecorder recorder;
     registerCreditLayouts();
-    receiptRoute(s(u"Cashier"), 2);
+    receiptRoute(lit(u"Cashier"), 2);
     FrmEtebarSabt f(session, nullptr, false);
-    fill(f, s(u"7"), s(u"060"), s(u"0123"));
-    EXPECT_EQ(f.lblName->text(), s(u"علي رضايي"));
-    EXPECT_EQ(f.lblMandeh->text(), s(u"100"));
+    fill(f, lit(u"7"), lit(u"060"), lit(u"0123"));
+    EXPECT_EQ(f.lblName->text(), lit(u"علي رضايي"));
+    EXPECT_EQ(f.lblMandeh->text(), lit(u"100"));
     f.TypeMahalKasr->setCurrentIndex(1);
     f.withdraw();
-    EXPECT_EQ(count(s(u"Res_tblEtebarKasr")), 1);
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT CurKasr FROM Res_tblEtebarKasr")).toDouble(), 60);
+    EXPECT_EQ(count(lit(u"Res_tblEtebarKasr")), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurKasr FROM Res_tblEtebarKasr")).toDouble(), 60);
     ASSERT_EQ(recorder.printed.size(), 2);
-    EXPECT_EQ(recorder.printed[0].printer, s(u"Cashier"));
-    EXPECT_EQ(recorder.printed[1].document.text(s(u"txtAmount")), s(u"60"));
-    EXPECT_EQ(recorder.printed[1].document.text(s(u"txtBalance")), s(u"40"));
-    EXPECT_EQ(recorder.printed[1].document.text(s(u"lblPlace")), txt::kPlaceClothes);
+    EXPECT_EQ(recorder.printed[0].printer, lit(u"Cashier"));
+    EXPECT_EQ(recorder.printed[1].document.text(lit(u"txtAmount")), lit(u"60"));
+    EXPECT_EQ(recorder.printed[1].document.text(lit(u"txtBalance")), lit(u"40"));
+    EXPECT_EQ(recorder.printed[1].document.text(lit(u"lblPlace")), txt::kPlaceClothes);
     EXPECT_TRUE(f.txtCode->text().isEmpty());
     EXPECT_TRUE(f.lblName->text().isEmpty());
     EXPECT_EQ(f.TypeMahalKasr->currentText(), txt::kPlaceClothes); // the place stays
 
     // The balance is short now; a wrong PIN is refused.
-    fill(f, s(u"7"), s(u"41"), s(u"0123"));
+    fill(f, lit(u"7"), lit(u"41"), lit(u"0123"));
     f.withdraw();
     EXPECT_EQ(messages.lastText(), txt::kCreditShortfall);
-    fill(f, s(u"7"), s(u"40"), s(u"123"));
+    fill(f, lit(u"7"), lit(u"40"), lit(u"123"));
     f.withdraw();
     EXPECT_EQ(messages.lastText(), txt::kPinWrong);
-    EXPECT_EQ(count(s(u"Res_tblEtebarKasr")), 1);
+    EXPECT_EQ(count(lit(u"Res_tblEtebarKasr")), 1);
 }
 
 TEST_F(CreditScreensTest, WithdrawalWithoutRouteOrWithoutReceipt)
 {
     report::PrintRecorder recorder;
     FrmEtebarSabt f(session, nullptr, false);
-    fill(f, s(u"7"), s(u"10"), s(u"0123"));
+    fill(f, lit(u"7"), lit(u"10"), lit(u"0123"));
     f.withdraw();
     EXPECT_EQ(messages.lastText(), app::settings::texts::kMsgNoRoutes);
-    EXPECT_EQ(count(s(u"Res_tblEtebarKasr")), 1);
+    EXPECT_EQ(count(lit(u"Res_tblEtebarKasr")), 1);
 
     messages.clear();
     f.chkPrint->setChecked(true);
-    fill(f, s(u"7"), s(u"10"), s(u"0123"));
+    fill(f, lit(u"7"), lit(u"10"), lit(u"0123"));
     f.withdraw();
     EXPECT_EQ(messages.count(), 0);
-    EXPECT_EQ(count(s(u"Res_tblEtebarKasr")), 2);
+    EXPECT_EQ(count(lit(u"Res_tblEtebarKasr")), 2);
     EXPECT_TRUE(recorder.printed.isEmpty());
 }
 
 TEST_F(CreditScreensTest, WithdrawalLookupAndCard)
 {
     FrmEtebarSabt f(session, nullptr, false);
-    f.txtCode->setText(s(u"7"));
+    f.txtCode->setText(lit(u"7"));
     f.lookup();
-    f.txtCur->setText(s(u"5"));
+    f.txtCur->setText(lit(u"5"));
     f.TypeMahalKasr->setCurrentIndex(2);
-    f.txtCode->setText(s(u"55"));
+    f.txtCode->setText(lit(u"55"));
     f.lookup();
     EXPECT_EQ(messages.lastText(), txt::kUnknownSubscriber);
     EXPECT_TRUE(f.txtCode->text().isEmpty());
@@ -135,10 +134,10 @@ TEST_F(CreditScreensTest, WithdrawalLookupAndCard)
     EXPECT_TRUE(f.lblName->text().isEmpty());
     EXPECT_EQ(f.TypeMahalKasr->currentText(), txt::kPlaceShop);
 
-    f.cardRead(s(u"CARD7"));
-    EXPECT_EQ(f.txtCode->text(), s(u"7"));
-    EXPECT_EQ(f.lblMandeh->text(), s(u"100"));
-    f.cardRead(s(u"NOPE"));
+    f.cardRead(lit(u"CARD7"));
+    EXPECT_EQ(f.txtCode->text(), lit(u"7"));
+    EXPECT_EQ(f.lblMandeh->text(), lit(u"100"));
+    f.cardRead(lit(u"NOPE"));
     EXPECT_EQ(messages.lastText(), txt::credit::kCardUnknown);
 }
 
@@ -147,37 +146,37 @@ TEST_F(CreditScreensTest, PinChangeNeedsTheCurrentPinAndAMatchingRepeat)
     FrmEtebarSabt f(session, nullptr, false);
     f.savePin();
     EXPECT_EQ(messages.lastText(), txt::kPinChangeCodeMissing);
-    f.txtCode->setText(s(u"7"));
+    f.txtCode->setText(lit(u"7"));
     f.lookup();
-    f.txtPassCurrent->setText(s(u"0123"));
-    f.txtPassNew->setText(s(u"0042"));
-    f.txtPassNewV->setText(s(u"042"));
+    f.txtPassCurrent->setText(lit(u"0123"));
+    f.txtPassNew->setText(lit(u"0042"));
+    f.txtPassNewV->setText(lit(u"042"));
     f.savePin();
     EXPECT_EQ(messages.lastText(), txt::kNewPinMismatch);
     EXPECT_TRUE(f.txtPassNew->text().isEmpty());
-    f.txtPassNew->setText(s(u"0042"));
-    f.txtPassNewV->setText(s(u"0042"));
+    f.txtPassNew->setText(lit(u"0042"));
+    f.txtPassNewV->setText(lit(u"0042"));
     f.savePin();
     EXPECT_EQ(messages.lastText(), txt::kNewPinSaved);
     f.chkPrint->setChecked(true);
-    fill(f, s(u"7"), s(u"10"), s(u"0042"));
+    fill(f, lit(u"7"), lit(u"10"), lit(u"0042"));
     f.withdraw();
-    EXPECT_EQ(count(s(u"Res_tblEtebarKasr")), 1);
+    EXPECT_EQ(count(lit(u"Res_tblEtebarKasr")), 1);
 }
 
 TEST_F(CreditScreensTest, WithdrawalListOpensWithTheFramesDates)
 {
     report::RecordingViewer viewer;
-    mainDb().insert(s(u"Res_tblEtebarKasr"), {{s(u"R_CodeMoshtari"), 7}, {s(u"CurKasr"), 5}, {s(u"DateKasr"), s(u"1403/02/02")},
-                                              {s(u"TypeMahalKasr"), txt::kPlaceShop}, {s(u"SaleMali"), 1403}});
+    mainDb().insert(lit(u"Res_tblEtebarKasr"), {{lit(u"R_CodeMoshtari"), 7}, {lit(u"CurKasr"), 5}, {lit(u"DateKasr"), lit(u"1403/02/02")},
+                                              {lit(u"TypeMahalKasr"), txt::kPlaceShop}, {lit(u"SaleMali"), 1403}});
     FrmEtebarSabt f(session, nullptr, false);
     f.cmdRep->click();
-    EXPECT_EQ(f.txtDateRep->text(), s(u"1403/02/02"));
+    EXPECT_EQ(f.txtDateRep->text(), lit(u"1403/02/02"));
     f.cmdAll->click();
     f.cmdTafkik->click();
     ASSERT_EQ(viewer.shown.size(), 2);
-    EXPECT_FALSE(viewer.shown[0].printed(s(u"txtCurKasr")));
-    EXPECT_EQ(viewer.shown[1].text(s(u"txtCurKasr")), s(u"5"));
+    EXPECT_FALSE(viewer.shown[0].printed(lit(u"txtCurKasr")));
+    EXPECT_EQ(viewer.shown[1].text(lit(u"txtCurKasr")), lit(u"5"));
 }
 
 // ------------------------------------------------------------- FrmEtebar
@@ -193,25 +192,25 @@ QStringList column(const QTableWidget *grid, const QString &field)
 TEST_F(CreditScreensTest, DepositsEnteredSavedAndDeletedAsTheCurrentRow)
 {
     FrmEtebar f(session, nullptr, [] { return std::optional<PickedCustomer>(); });
-    EXPECT_EQ(column(f.GridVajed, s(u"NumberEshterak")), (QStringList{s(u"7"), s(u"8")})); // inactive left out
+    EXPECT_EQ(column(f.GridVajed, lit(u"NumberEshterak")), (QStringList{lit(u"7"), lit(u"8")})); // inactive left out
     EXPECT_TRUE(f.cmdNew->isEnabled());
     EXPECT_FALSE(f.cmdEdit->isEnabled());
 
     f.customerClicked(1); // customer 8: no deposits
     EXPECT_EQ(f.GridEtebar->rowCount(), 0);
-    EXPECT_EQ(f.lblNameSelect->text(), s(u"احمدي مريم"));
+    EXPECT_EQ(f.lblNameSelect->text(), lit(u"احمدي مريم"));
 
     f.startNew();
-    EXPECT_EQ(f.DateVariz->text(), s(u"1403/02/02"));
+    EXPECT_EQ(f.DateVariz->text(), lit(u"1403/02/02"));
     EXPECT_FALSE(f.GridVajed->isEnabled());
     struct Case {
         QString code, amount, date;
         QString message;
     } refusals[] = {
-        {QString(), s(u"10"), s(u"1403/02/02"), txt::credit::kNeedCustomer},
-        {s(u"55"), s(u"10"), s(u"1403/02/02"), txt::credit::kNeedCustomer},
-        {s(u"8"), s(u"10"), QString(), txt::credit::kNeedDate},
-        {s(u"8"), s(u"0"), s(u"1403/02/02"), txt::credit::kNeedAmount},
+        {QString(), lit(u"10"), lit(u"1403/02/02"), txt::credit::kNeedCustomer},
+        {lit(u"55"), lit(u"10"), lit(u"1403/02/02"), txt::credit::kNeedCustomer},
+        {lit(u"8"), lit(u"10"), QString(), txt::credit::kNeedDate},
+        {lit(u"8"), lit(u"0"), lit(u"1403/02/02"), txt::credit::kNeedAmount},
     };
     for (const Case &c : refusals) {
         f.R_CodeMoshtari->setText(c.code);
@@ -221,16 +220,16 @@ TEST_F(CreditScreensTest, DepositsEnteredSavedAndDeletedAsTheCurrentRow)
         EXPECT_EQ(messages.lastText(), c.message) << c.code.toStdString();
         EXPECT_TRUE(f.cmdSabt->isEnabled()) << "a refused save stays in New";
     }
-    f.R_CodeMoshtari->setText(s(u"8"));
+    f.R_CodeMoshtari->setText(lit(u"8"));
     f.lookupTyped();
-    EXPECT_EQ(f.lblName->text(), s(u"مريم احمدي"));
-    EXPECT_EQ(f.lblTotalCur->text(), s(u"0"));
+    EXPECT_EQ(f.lblName->text(), lit(u"مريم احمدي"));
+    EXPECT_EQ(f.lblTotalCur->text(), lit(u"0"));
     f.CodeVariz->clear();
-    f.DateVariz->setText(s(u"1403/02/02"));
-    f.CurVariz->setText(s(u"-25"));
+    f.DateVariz->setText(lit(u"1403/02/02"));
+    f.CurVariz->setText(lit(u"-25"));
     f.save();
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT CodeVariz FROM Res_tblEtebar WHERE R_CodeMoshtari = 8")).toInt(), 0);
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT CurVariz FROM Res_tblEtebar WHERE R_CodeMoshtari = 8")).toDouble(), -25);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CodeVariz FROM Res_tblEtebar WHERE R_CodeMoshtari = 8")).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurVariz FROM Res_tblEtebar WHERE R_CodeMoshtari = 8")).toDouble(), -25);
     EXPECT_EQ(f.GridEtebar->rowCount(), 1);
     EXPECT_TRUE(f.cmdEdit->isEnabled());
     EXPECT_TRUE(f.cmdDel->isEnabled());
@@ -242,18 +241,18 @@ TEST_F(CreditScreensTest, DepositsEnteredSavedAndDeletedAsTheCurrentRow)
 
     // A deposit saved while withdrawals are listed stays the current row:
     // Delete removes it, never a withdrawal of the same identity number.
-    mainDb().insert(s(u"Res_tblEtebarKasr"), {{s(u"R_CodeMoshtari"), 8}, {s(u"CurKasr"), 5}, {s(u"DateKasr"), s(u"1403/02/02")},
-                                              {s(u"SaleMali"), 1403}});
+    mainDb().insert(lit(u"Res_tblEtebarKasr"), {{lit(u"R_CodeMoshtari"), 8}, {lit(u"CurKasr"), 5}, {lit(u"DateKasr"), lit(u"1403/02/02")},
+                                              {lit(u"SaleMali"), 1403}});
     f.startNew();
-    f.R_CodeMoshtari->setText(s(u"8"));
+    f.R_CodeMoshtari->setText(lit(u"8"));
     f.lookupTyped();
-    f.CurVariz->setText(s(u"30"));
+    f.CurVariz->setText(lit(u"30"));
     f.save();
     EXPECT_EQ(f.GridEtebar->rowCount(), 1); // the withdrawal
     ASSERT_TRUE(f.cmdDel->isEnabled());
     f.remove();
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE R_CodeMoshtari = 8")).toDouble(), -25);
-    EXPECT_EQ(count(s(u"Res_tblEtebarKasr")), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE R_CodeMoshtari = 8")).toDouble(), -25);
+    EXPECT_EQ(count(lit(u"Res_tblEtebarKasr")), 1);
 }
 
 // The credit screen opened first on one workstation does not write its older
@@ -268,101 +267,101 @@ TEST_F(CreditScreensTest, AnOlderCreditScreenNeverWritesOverAnotherWorkstationsD
         ASSERT_EQ(f->GridEtebar->rowCount(), 1);
         f->creditRowClicked(0);
     }
-    const auto amount = [&] { return mainDb().scalar(s(u"SELECT CurVariz FROM Res_tblEtebar WHERE R_CodeMoshtari = 7")).toDouble(); };
+    const auto amount = [&] { return mainDb().scalar(lit(u"SELECT CurVariz FROM Res_tblEtebar WHERE R_CodeMoshtari = 7")).toDouble(); };
     there.startEdit();
-    there.CurVariz->setText(s(u"999999999"));
+    there.CurVariz->setText(lit(u"999999999"));
     there.save();
     ASSERT_EQ(amount(), 999999999.0) << messages.lastText().toStdString();
 
     here.startEdit();
-    here.CodeVariz->setText(s(u"12"));
+    here.CodeVariz->setText(lit(u"12"));
     here.save();
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_EQ(amount(), 999999999.0);
-    EXPECT_EQ(here.CurVariz->text(), s(u"999999999"));
+    EXPECT_EQ(here.CurVariz->text(), lit(u"999999999"));
     EXPECT_FALSE(here.cmdSabt->isEnabled()) << "out of the entry";
     here.startEdit();
-    here.CodeVariz->setText(s(u"12"));
+    here.CodeVariz->setText(lit(u"12"));
     here.save();
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT CodeVariz FROM Res_tblEtebar WHERE R_CodeMoshtari = 7")).toInt(), 12);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CodeVariz FROM Res_tblEtebar WHERE R_CodeMoshtari = 7")).toInt(), 12);
     EXPECT_EQ(amount(), 999999999.0);
 
     messages.answerNext(true);
     there.remove();
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
-    EXPECT_EQ(count(s(u"Res_tblEtebar")), 1);
-    EXPECT_EQ(there.CodeVariz->text(), s(u"12"));
+    EXPECT_EQ(count(lit(u"Res_tblEtebar")), 1);
+    EXPECT_EQ(there.CodeVariz->text(), lit(u"12"));
 }
 
 TEST_F(CreditScreensTest, WithdrawalsListedAndDeletedOneByOne)
 {
     for (double amount : {5.0, 7.0})
-        mainDb().insert(s(u"Res_tblEtebarKasr"), {{s(u"R_CodeMoshtari"), 7}, {s(u"CurKasr"), amount}, {s(u"DateKasr"), s(u"1403/02/02")},
-                                                  {s(u"TypeMahalKasr"), txt::kPlaceShop}, {s(u"SaleMali"), 1403}});
+        mainDb().insert(lit(u"Res_tblEtebarKasr"), {{lit(u"R_CodeMoshtari"), 7}, {lit(u"CurKasr"), amount}, {lit(u"DateKasr"), lit(u"1403/02/02")},
+                                                  {lit(u"TypeMahalKasr"), txt::kPlaceShop}, {lit(u"SaleMali"), 1403}});
     FrmEtebar f(session);
     f.optKasr->setChecked(true);
     f.customerClicked(0);
     EXPECT_EQ(f.GridEtebar->rowCount(), 2);
-    EXPECT_EQ(f.lblTotalCur->text(), s(u"12"));
+    EXPECT_EQ(f.lblTotalCur->text(), lit(u"12"));
     f.creditRowClicked(0);
     EXPECT_TRUE(f.cmdDel->isEnabled());
     EXPECT_FALSE(f.cmdEdit->isEnabled());
     messages.answerNext(false);
     f.remove();
-    EXPECT_EQ(count(s(u"Res_tblEtebarKasr")), 2);
+    EXPECT_EQ(count(lit(u"Res_tblEtebarKasr")), 2);
     f.remove();
-    EXPECT_EQ(count(s(u"Res_tblEtebarKasr")), 1);
+    EXPECT_EQ(count(lit(u"Res_tblEtebarKasr")), 1);
     EXPECT_EQ(f.GridEtebar->rowCount(), 1);
-    EXPECT_EQ(count(s(u"Res_tblEtebar")), 1);
+    EXPECT_EQ(count(lit(u"Res_tblEtebar")), 1);
 
     f.optVariz->setChecked(true);
     f.customerClicked(0);
     f.creditRowClicked(0);
-    EXPECT_EQ(f.CurVariz->text(), s(u"100"));
-    EXPECT_EQ(f.lblName->text(), s(u"علي رضايي"));
+    EXPECT_EQ(f.CurVariz->text(), lit(u"100"));
+    EXPECT_EQ(f.lblName->text(), lit(u"علي رضايي"));
     f.startEdit();
-    f.CurVariz->setText(s(u"150"));
+    f.CurVariz->setText(lit(u"150"));
     f.save();
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT CurVariz FROM Res_tblEtebar")).toDouble(), 150);
-    EXPECT_EQ(count(s(u"Res_tblEtebar")), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurVariz FROM Res_tblEtebar")).toDouble(), 150);
+    EXPECT_EQ(count(lit(u"Res_tblEtebar")), 1);
 
     // View level: the service refuses the write.
     session.access.setLevel(2, 3);
     f.startEdit();
-    f.CurVariz->setText(s(u"10"));
+    f.CurVariz->setText(lit(u"10"));
     f.save();
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT CurVariz FROM Res_tblEtebar")).toDouble(), 150);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurVariz FROM Res_tblEtebar")).toDouble(), 150);
 }
 
 TEST_F(CreditScreensTest, CustomerFilterCardAndCarryOver)
 {
     FrmEtebar f(session);
     f.fillCustomers();
-    EXPECT_EQ(column(f.GridVajed, s(u"NumberEshterak")), (QStringList{s(u"7"), s(u"8")}));
+    EXPECT_EQ(column(f.GridVajed, lit(u"NumberEshterak")), (QStringList{lit(u"7"), lit(u"8")}));
     // An inactive customer is listed while he has money in the year.
     deposit(9, 500);
     f.fillCustomers();
-    EXPECT_EQ(column(f.GridVajed, s(u"NumberEshterak")), (QStringList{s(u"7"), s(u"8"), s(u"9")}));
-    f.txtName->setText(s(u"رضاي")); // ي typed: ی in storage matches alike
+    EXPECT_EQ(column(f.GridVajed, lit(u"NumberEshterak")), (QStringList{lit(u"7"), lit(u"8"), lit(u"9")}));
+    f.txtName->setText(lit(u"رضاي")); // ي typed: ی in storage matches alike
     f.fillCustomers();
-    EXPECT_EQ(column(f.GridVajed, s(u"NumberEshterak")), QStringList{s(u"7")});
+    EXPECT_EQ(column(f.GridVajed, lit(u"NumberEshterak")), QStringList{lit(u"7")});
     f.txtName->clear();
     f.optVajed->setChecked(true);
     f.fillCustomers();
-    EXPECT_EQ(column(f.GridVajed, s(u"NumberEshterak")), QStringList{s(u"7")});
+    EXPECT_EQ(column(f.GridVajed, lit(u"NumberEshterak")), QStringList{lit(u"7")});
 
-    f.cardRead(s(u"CARD7"));
-    EXPECT_EQ(f.R_CodeMoshtari->text(), s(u"7"));
+    f.cardRead(lit(u"CARD7"));
+    EXPECT_EQ(f.R_CodeMoshtari->text(), lit(u"7"));
     EXPECT_EQ(f.currentCustomer(), 7);
     EXPECT_EQ(f.GridEtebar->rowCount(), 1);
 
     messages.answerNext(false);
     f.carryOver();
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE SaleMali = 1404")).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE SaleMali = 1404")).toInt(), 0);
     f.carryOver();
-    EXPECT_EQ(messages.lastText(), txt::credit::kCarryOkPrefix + s(u"1404") + txt::credit::kCarryOkSuffix);
+    EXPECT_EQ(messages.lastText(), txt::credit::kCarryOkPrefix + lit(u"1404") + txt::credit::kCarryOkSuffix);
     // Every customer, inactive ones too, not only the filtered list.
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE SaleMali = 1404")).toInt(), 3);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE SaleMali = 1404")).toInt(), 3);
     f.carryOver();
     EXPECT_EQ(messages.lastText(), txt::credit::kCarryDone);
 }
@@ -384,16 +383,16 @@ TEST_F(CreditScreensTest, StatementButtonsPassTheirModeAndChoices)
     }
     f.optCode->setChecked(true);
     f.chkRiz->setChecked(true);
-    f.txtDateAz->setText(s(u"1403/01/01"));
+    f.txtDateAz->setText(lit(u"1403/01/01"));
     const StatementOptions o = f.statementOptions(1);
     EXPECT_EQ(o.customer, std::optional<qint64>(7));
     EXPECT_TRUE(o.detail);
-    EXPECT_EQ(o.dateFrom, s(u"1403/01/01"));
+    EXPECT_EQ(o.dateFrom, lit(u"1403/01/01"));
     EXPECT_EQ(o.year, 1403);
-    f.txtDateTa->setText(s(u"1403/12/29"));
+    f.txtDateTa->setText(lit(u"1403/12/29"));
     f.cmdVariz->click();
     ASSERT_EQ(viewer.shown.size(), 1);
-    EXPECT_EQ(viewer.shown[0].text(s(u"txtTotalDeposit")), s(u"100"));
+    EXPECT_EQ(viewer.shown[0].text(lit(u"txtTotalDeposit")), lit(u"100"));
 }
 
 // A card lookup the database fails is an error box, not "unknown card", and
@@ -411,21 +410,21 @@ TEST_F(CreditScreensTest, CardLookupFailureReachesTheErrorBox)
         {"FrmEtebar", [&](const QString &id) { deposits.cardRead(id); }, [&] { return deposits.R_CodeMoshtari->text(); }},
         {"FrmEtebarSabt", [&](const QString &id) { withdrawals.cardRead(id); }, [&] { return withdrawals.txtCode->text(); }},
     };
-    const QString broken = s(u"ALTER TABLE Res_tblMoshtari RENAME COLUMN txtNumberKart TO txtNumberKartGone");
-    const QString mended = s(u"ALTER TABLE Res_tblMoshtari RENAME COLUMN txtNumberKartGone TO txtNumberKart");
+    const QString broken = lit(u"ALTER TABLE Res_tblMoshtari RENAME COLUMN txtNumberKart TO txtNumberKartGone");
+    const QString mended = lit(u"ALTER TABLE Res_tblMoshtari RENAME COLUMN txtNumberKartGone TO txtNumberKart");
     for (const Screen &screen : screens) {
         SCOPED_TRACE(screen.name);
         mainDb().exec(broken);
         messages.clear();
-        screen.read(s(u"CARD7"));
+        screen.read(lit(u"CARD7"));
         ASSERT_EQ(messages.count(), 1);
         EXPECT_EQ(messages.shown().last().kind, ui::Messages::Kind::Error);
         EXPECT_NE(messages.lastText(), txt::credit::kCardUnknown);
         EXPECT_FALSE(messages.lastText().trimmed().isEmpty());
         EXPECT_TRUE(screen.code().isEmpty());
         mainDb().exec(mended);
-        screen.read(s(u"CARD7"));
-        EXPECT_EQ(screen.code(), s(u"7"));
+        screen.read(lit(u"CARD7"));
+        EXPECT_EQ(screen.code(), lit(u"7"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "customers/core/CustomerRegister.h"
 #include "customers/credit/CreditTexts.h"
 #include "customers/credit/CreditWithdrawal.h"
@@ -9,26 +10,24 @@ using namespace tarvelo::customers;
 
 namespace {
 
-QString s(const char16_t *t) { return QString::fromUtf16(t); }
-
 class CreditWithdrawalTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Security});
-        CustomerRegister(mainDb()).save(0, {{s(u"NumberEshterak"), s(u"7")}, {s(u"FirstName"), s(u"علي")}, {s(u"LastName"), s(u"رضايي")}}, s(u"0123"));
-        CustomerRegister(mainDb()).save(0, {{s(u"NumberEshterak"), s(u"8")}, {s(u"LastName"), s(u"بي رمز")}});
+        CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"رضايي")}}, lit(u"0123"));
+        CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), lit(u"8")}, {lit(u"LastName"), lit(u"بي رمز")}});
         deposit(7, 1403, 100);
         deposit(7, 1402, 1000); // another year
         deposit(8, 1403, 100);
     }
     void deposit(qint64 code, int year, double amount)
     {
-        mainDb().insert(s(u"Res_tblEtebar"), {{s(u"R_CodeMoshtari"), code}, {s(u"CurVariz"), amount}, {s(u"SaleMali"), year}});
+        mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), code}, {lit(u"CurVariz"), amount}, {lit(u"SaleMali"), year}});
     }
     static WithdrawalRequest request(const QString &code, const QString &amount, const QString &pin)
     {
-        return {code, amount, txt::kPlaceShop, pin, s(u"user"), s(u"1403/02/02"), 1403};
+        return {code, amount, txt::kPlaceShop, pin, lit(u"user"), lit(u"1403/02/02"), 1403};
     }
 };
 
@@ -37,7 +36,7 @@ TEST_F(CreditWithdrawalTest, ChecksRunInOrderAndTheWholeBalanceCanBeDrawn)
     CreditWithdrawal w(mainDb());
     const auto holder = w.lookup(7, 1403);
     ASSERT_TRUE(holder);
-    EXPECT_EQ(holder->name, s(u"علي رضايي"));
+    EXPECT_EQ(holder->name, lit(u"علي رضايي"));
     EXPECT_EQ(holder->balance, 100);
     EXPECT_FALSE(w.lookup(99, 1403));
 
@@ -45,26 +44,26 @@ TEST_F(CreditWithdrawalTest, ChecksRunInOrderAndTheWholeBalanceCanBeDrawn)
         WithdrawalRequest q;
         QString expected;
     } cases[] = {
-        {request({}, s(u"10"), s(u"0123")), txt::kCodeMissing},
-        {request(s(u"7"), s(u"000"), s(u"0123")), txt::kPurchaseMissing},
-        {{s(u"7"), s(u"10"), QString(), s(u"0123"), {}, {}, 1403}, txt::kPlaceMissing},
-        {request(s(u"7"), s(u"10"), {}), txt::kPinMissing},
-        {request(s(u"7"), s(u"101"), s(u"0123")), txt::kCreditShortfall},
-        {request(s(u"7"), s(u"10"), s(u"123")), txt::kPinWrong}, // leading zero kept
-        {request(s(u"8"), s(u"10"), s(u"0")), txt::kPinWrong},   // no PIN, no withdrawal
-        {request(s(u"99"), s(u"10"), s(u"0")), txt::kUnknownSubscriber},
+        {request({}, lit(u"10"), lit(u"0123")), txt::kCodeMissing},
+        {request(lit(u"7"), lit(u"000"), lit(u"0123")), txt::kPurchaseMissing},
+        {{lit(u"7"), lit(u"10"), QString(), lit(u"0123"), {}, {}, 1403}, txt::kPlaceMissing},
+        {request(lit(u"7"), lit(u"10"), {}), txt::kPinMissing},
+        {request(lit(u"7"), lit(u"101"), lit(u"0123")), txt::kCreditShortfall},
+        {request(lit(u"7"), lit(u"10"), lit(u"123")), txt::kPinWrong}, // leading zero kept
+        {request(lit(u"8"), lit(u"10"), lit(u"0")), txt::kPinWrong},   // no PIN, no withdrawal
+        {request(lit(u"99"), lit(u"10"), lit(u"0")), txt::kUnknownSubscriber},
     };
     for (const Case &c : cases)
         EXPECT_EQ(refusal([&] { w.withdraw(c.q); }), c.expected) << c.expected.toStdString();
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblEtebarKasr")).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblEtebarKasr")).toInt(), 0);
 
-    EXPECT_EQ(w.withdraw(request(s(u"7"), s(u"0100"), s(u"0123"))), 0);
-    const auto row = mainDb().row(s(u"SELECT CurKasr, DateKasr, UserKasr, TypeMahalKasr, SaleMali FROM Res_tblEtebarKasr"));
+    EXPECT_EQ(w.withdraw(request(lit(u"7"), lit(u"0100"), lit(u"0123"))), 0);
+    const auto row = mainDb().row(lit(u"SELECT CurKasr, DateKasr, UserKasr, TypeMahalKasr, SaleMali FROM Res_tblEtebarKasr"));
     EXPECT_EQ(row->value(0).toDouble(), 100);
-    EXPECT_EQ(row->value(1).toString(), s(u"1403/02/02"));
+    EXPECT_EQ(row->value(1).toString(), lit(u"1403/02/02"));
     EXPECT_EQ(row->value(3).toString(), txt::kPlaceShop);
     EXPECT_EQ(w.balance(7, 1403), 0);
-    EXPECT_EQ(refusal([&] { w.withdraw(request(s(u"7"), s(u"1"), s(u"0123"))); }), txt::kCreditShortfall);
+    EXPECT_EQ(refusal([&] { w.withdraw(request(lit(u"7"), lit(u"1"), lit(u"0123"))); }), txt::kCreditShortfall);
 }
 
 TEST_F(CreditWithdrawalTest, TwoWorkstationsDrawingSixtyOfAHundredGiveOneSuccess)
@@ -77,7 +76,7 @@ TEST_F(CreditWithdrawalTest, TwoWorkstationsDrawingSixtyOfAHundredGiveOneSuccess
     int successes = 0;
     QStringList refusals;
     for (const CreditWithdrawal *w : {&first, &second}) {
-        const QString r = refusal([&] { w->withdraw(request(s(u"7"), s(u"60"), s(u"0123"))); });
+        const QString r = refusal([&] { w->withdraw(request(lit(u"7"), lit(u"60"), lit(u"0123"))); });
         if (r.isEmpty())
             ++successes;
         else
@@ -91,15 +90,15 @@ TEST_F(CreditWithdrawalTest, TwoWorkstationsDrawingSixtyOfAHundredGiveOneSuccess
 TEST_F(CreditWithdrawalTest, PinChangeNeedsTheCurrentPinAndANonEmptyRepeatedOne)
 {
     CreditWithdrawal w(mainDb());
-    EXPECT_EQ(refusal([&] { w.changePin({}, s(u"0123"), s(u"1"), s(u"1")); }), txt::kPinChangeCodeMissing);
-    EXPECT_EQ(refusal([&] { w.changePin(s(u"7"), s(u"123"), s(u"1"), s(u"1")); }), txt::kCurrentPinWrong);
-    EXPECT_EQ(refusal([&] { w.changePin(s(u"7"), s(u"0123"), s(u"1"), s(u"2")); }), txt::kNewPinMismatch);
-    EXPECT_EQ(refusal([&] { w.changePin(s(u"7"), s(u"0123"), {}, {}); }), txt::kPinMissing);
+    EXPECT_EQ(refusal([&] { w.changePin({}, lit(u"0123"), lit(u"1"), lit(u"1")); }), txt::kPinChangeCodeMissing);
+    EXPECT_EQ(refusal([&] { w.changePin(lit(u"7"), lit(u"123"), lit(u"1"), lit(u"1")); }), txt::kCurrentPinWrong);
+    EXPECT_EQ(refusal([&] { w.changePin(lit(u"7"), lit(u"0123"), lit(u"1"), lit(u"2")); }), txt::kNewPinMismatch);
+    EXPECT_EQ(refusal([&] { w.changePin(lit(u"7"), lit(u"0123"), {}, {}); }), txt::kPinMissing);
     // A customer without a PIN gets none here: the empty current PIN never matches.
-    EXPECT_EQ(refusal([&] { w.changePin(s(u"8"), {}, s(u"5"), s(u"5")); }), txt::kCurrentPinWrong);
-    w.changePin(s(u"7"), s(u"0123"), s(u"0042"), s(u"0042"));
-    EXPECT_EQ(refusal([&] { w.withdraw(request(s(u"7"), s(u"10"), s(u"42"))); }), txt::kPinWrong);
-    EXPECT_EQ(w.withdraw(request(s(u"7"), s(u"10"), s(u"0042"))), 90);
+    EXPECT_EQ(refusal([&] { w.changePin(lit(u"8"), {}, lit(u"5"), lit(u"5")); }), txt::kCurrentPinWrong);
+    w.changePin(lit(u"7"), lit(u"0123"), lit(u"0042"), lit(u"0042"));
+    EXPECT_EQ(refusal([&] { w.withdraw(request(lit(u"7"), lit(u"10"), lit(u"42"))); }), txt::kPinWrong);
+    EXPECT_EQ(w.withdraw(request(lit(u"7"), lit(u"10"), lit(u"0042"))), 90);
 }
 
 } // namespace

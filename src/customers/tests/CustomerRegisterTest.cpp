@@ -4,6 +4,7 @@
 #include "common/db/Schema.h"
 #include "common/db/TextMatch.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "customers/core/CustomerRegister.h"
 #include "customers/core/CustomerTexts.h"
 #include "customers/credit/CreditDeposits.h"
@@ -14,8 +15,6 @@ using namespace tarvelo::customers;
 
 namespace {
 
-QString s(const char16_t *t) { return QString::fromUtf16(t); }
-
 class CustomerRegisterTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override { open({db::Role::Main, db::Role::Security}); }
@@ -23,17 +22,17 @@ protected:
     qint64 add(double number, const QString &last, const QString &first = {}, bool inactive = false,
                const QString &tel = {})
     {
-        return CustomerRegister(mainDb()).save(0, {{s(u"NumberEshterak"), QString::number(number, 'f', 0)},
-                                                   {s(u"LastName"), last},
-                                                   {s(u"FirstName"), first},
-                                                   {s(u"TelMahal"), tel},
-                                                   {s(u"Raked"), inactive}});
+        return CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), QString::number(number, 'f', 0)},
+                                                   {lit(u"LastName"), last},
+                                                   {lit(u"FirstName"), first},
+                                                   {lit(u"TelMahal"), tel},
+                                                   {lit(u"Raked"), inactive}});
     }
     QStringList lastNames(const QVector<QSqlRecord> &rows)
     {
         QStringList out;
         for (const auto &r : rows)
-            out << r.value(s(u"LastName")).toString();
+            out << r.value(lit(u"LastName")).toString();
         return out;
     }
 };
@@ -46,38 +45,38 @@ TEST_F(CustomerRegisterTest, NextNumberCountsInactiveCustomersAndSkipsTheDefault
     CustomerRegister reg(mainDb());
     EXPECT_EQ(reg.nextNumber(), 2);
     EXPECT_EQ(CustomerRegister(mainDb(), RegisterKind::Console).nextNumber(), 1);
-    add(57, s(u"رضايي"), {}, true);
-    add(3, s(u"احمدي"));
+    add(57, lit(u"رضايي"), {}, true);
+    add(3, lit(u"احمدي"));
     EXPECT_EQ(reg.nextNumber(), 58);
-    EXPECT_EQ(lastNames(reg.activeCustomers()), QStringList{s(u"احمدي")});
+    EXPECT_EQ(lastNames(reg.activeCustomers()), QStringList{lit(u"احمدي")});
 }
 
 TEST_F(CustomerRegisterTest, SaveRefusesMissingNumberOrLastNameAndTakenNumbers)
 {
     CustomerRegister reg(mainDb());
-    EXPECT_EQ(refusal([&] { reg.save(0, {{s(u"NumberEshterak"), QString()}, {s(u"LastName"), s(u"الف")}}); }), txt::kNumberMissing);
-    EXPECT_EQ(refusal([&] { reg.save(0, {{s(u"NumberEshterak"), s(u"12")}, {s(u"LastName"), s(u"  ")}}); }), txt::kLastNameMissing);
-    const qint64 a = add(12, s(u"الف"));
-    const qint64 b = add(13, s(u"ب"));
-    EXPECT_EQ(refusal([&] { add(12, s(u"ج")); }), txt::kDuplicateNumber);
+    EXPECT_EQ(refusal([&] { reg.save(0, {{lit(u"NumberEshterak"), QString()}, {lit(u"LastName"), lit(u"الف")}}); }), txt::kNumberMissing);
+    EXPECT_EQ(refusal([&] { reg.save(0, {{lit(u"NumberEshterak"), lit(u"12")}, {lit(u"LastName"), lit(u"  ")}}); }), txt::kLastNameMissing);
+    const qint64 a = add(12, lit(u"الف"));
+    const qint64 b = add(13, lit(u"ب"));
+    EXPECT_EQ(refusal([&] { add(12, lit(u"ج")); }), txt::kDuplicateNumber);
     // An edit onto another customer's number is refused the same way and changes nothing.
-    EXPECT_EQ(refusal([&] { reg.save(b, {{s(u"NumberEshterak"), s(u"12")}, {s(u"LastName"), s(u"ب")}}); }), txt::kDuplicateNumber);
-    EXPECT_EQ(reg.byId(b)->value(s(u"NumberEshterak")).toDouble(), 13);
-    EXPECT_EQ(reg.byId(a)->value(s(u"LastName")).toString(), s(u"الف"));
+    EXPECT_EQ(refusal([&] { reg.save(b, {{lit(u"NumberEshterak"), lit(u"12")}, {lit(u"LastName"), lit(u"ب")}}); }), txt::kDuplicateNumber);
+    EXPECT_EQ(reg.byId(b)->value(lit(u"NumberEshterak")).toDouble(), 13);
+    EXPECT_EQ(reg.byId(a)->value(lit(u"LastName")).toString(), lit(u"الف"));
     // A telephone number as subscription number drops its leading zero.
-    const qint64 tel = add(0, s(u"د"));
-    reg.save(tel, {{s(u"NumberEshterak"), s(u"09121234567")}, {s(u"LastName"), s(u"د")}});
-    EXPECT_EQ(reg.byId(tel)->value(s(u"NumberEshterak")).toLongLong(), 9121234567LL);
+    const qint64 tel = add(0, lit(u"د"));
+    reg.save(tel, {{lit(u"NumberEshterak"), lit(u"09121234567")}, {lit(u"LastName"), lit(u"د")}});
+    EXPECT_EQ(reg.byId(tel)->value(lit(u"NumberEshterak")).toLongLong(), 9121234567LL);
 }
 
 TEST_F(CustomerRegisterTest, WritesNeedTheCustomerFeatureLevels)
 {
     session.access.setLevel(CustomerRegister::kFeature, 3);
     CustomerRegister viewer(mainDb(), RegisterKind::Restaurant, &session.access);
-    EXPECT_FALSE(refusal([&] { viewer.save(0, {{s(u"NumberEshterak"), s(u"1")}, {s(u"LastName"), s(u"الف")}}); }).isEmpty());
+    EXPECT_FALSE(refusal([&] { viewer.save(0, {{lit(u"NumberEshterak"), lit(u"1")}, {lit(u"LastName"), lit(u"الف")}}); }).isEmpty());
     EXPECT_TRUE(viewer.activeCustomers().isEmpty());
     session.access.setLevel(CustomerRegister::kFeature, 4);
-    const qint64 id = viewer.save(0, {{s(u"NumberEshterak"), s(u"1")}, {s(u"LastName"), s(u"الف")}});
+    const qint64 id = viewer.save(0, {{lit(u"NumberEshterak"), lit(u"1")}, {lit(u"LastName"), lit(u"الف")}});
     EXPECT_FALSE(refusal([&] { viewer.remove(id); }).isEmpty());
     session.access.setLevel(CustomerRegister::kFeature, 5);
     viewer.remove(id);
@@ -87,34 +86,34 @@ TEST_F(CustomerRegisterTest, WritesNeedTheCustomerFeatureLevels)
 TEST_F(CustomerRegisterTest, PinIsStoredHashedWithLeadingZerosAndNeverReadBack)
 {
     CustomerRegister reg(mainDb());
-    const qint64 id = reg.save(0, {{s(u"NumberEshterak"), s(u"5")}, {s(u"LastName"), s(u"الف")}}, s(u"0123"));
-    const QString stored = reg.byId(id)->value(s(u"txtPassMoshtari")).toString();
-    EXPECT_NE(stored, s(u"0123"));
-    EXPECT_TRUE(secretMatches(stored, s(u"0123")));
-    EXPECT_FALSE(secretMatches(stored, s(u"123")));
+    const qint64 id = reg.save(0, {{lit(u"NumberEshterak"), lit(u"5")}, {lit(u"LastName"), lit(u"الف")}}, lit(u"0123"));
+    const QString stored = reg.byId(id)->value(lit(u"txtPassMoshtari")).toString();
+    EXPECT_NE(stored, lit(u"0123"));
+    EXPECT_TRUE(secretMatches(stored, lit(u"0123")));
+    EXPECT_FALSE(secretMatches(stored, lit(u"123")));
     // Saving with the PIN box empty keeps the PIN.
-    reg.save(id, {{s(u"NumberEshterak"), s(u"5")}, {s(u"LastName"), s(u"ب")}});
-    EXPECT_EQ(reg.byId(id)->value(s(u"txtPassMoshtari")).toString(), stored);
+    reg.save(id, {{lit(u"NumberEshterak"), lit(u"5")}, {lit(u"LastName"), lit(u"ب")}});
+    EXPECT_EQ(reg.byId(id)->value(lit(u"txtPassMoshtari")).toString(), stored);
 }
 
 TEST_F(CustomerRegisterTest, DeleteRefusesCustomersWithOrdersOrCreditAndIsWhole)
 {
     CustomerRegister reg(mainDb());
-    const qint64 withOrder = add(1, s(u"الف"));
-    const qint64 withDeposit = add(2, s(u"ب"));
-    const qint64 withDraw = add(3, s(u"ج"));
-    const qint64 plain = add(4, s(u"د"));
-    mainDb().insert(s(u"Res_tblSefaresh"), {{s(u"CodeMoshtari"), 1}});
-    mainDb().insert(s(u"Res_tblEtebar"), {{s(u"R_CodeMoshtari"), 2}, {s(u"CurVariz"), 100}, {s(u"SaleMali"), 1403}});
-    mainDb().insert(s(u"Res_tblEtebarKasr"), {{s(u"R_CodeMoshtari"), 3}, {s(u"CurKasr"), 10}});
+    const qint64 withOrder = add(1, lit(u"الف"));
+    const qint64 withDeposit = add(2, lit(u"ب"));
+    const qint64 withDraw = add(3, lit(u"ج"));
+    const qint64 plain = add(4, lit(u"د"));
+    mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), 1}});
+    mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 2}, {lit(u"CurVariz"), 100}, {lit(u"SaleMali"), 1403}});
+    mainDb().insert(lit(u"Res_tblEtebarKasr"), {{lit(u"R_CodeMoshtari"), 3}, {lit(u"CurKasr"), 10}});
     EXPECT_TRUE(reg.hasOrders(1));
     EXPECT_FALSE(reg.hasOrders(2));
     EXPECT_EQ(refusal([&] { reg.remove(withOrder); }), txt::kHasOrders);
     EXPECT_EQ(refusal([&] { reg.remove(withDeposit); }), txt::kHasCredit);
     EXPECT_EQ(refusal([&] { reg.remove(withDraw); }), txt::kHasCredit);
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblEtebar")).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblEtebar")).toInt(), 1);
     reg.remove(plain);
-    EXPECT_EQ(lastNames(reg.activeCustomers()), (QStringList{s(u"الف"), s(u"ب"), s(u"ج")}));
+    EXPECT_EQ(lastNames(reg.activeCustomers()), (QStringList{lit(u"الف"), lit(u"ب"), lit(u"ج")}));
 }
 
 // Open entries and cash-box receipts carry the customer's number: his
@@ -123,18 +122,18 @@ TEST_F(CustomerRegisterTest, DeleteRefusesCustomersWithOrdersOrCreditAndIsWhole)
 TEST_F(CustomerRegisterTest, DeleteRefusesOpenEntriesAndReceiptsAndNumbersSkipTheirCodes)
 {
     CustomerRegister reg(mainDb());
-    const qint64 withEntry = add(5, s(u"ه"));
-    const qint64 withReceipt = add(6, s(u"و"));
-    const qint64 entry = mainDb().insert(s(u"Res_tblBedBes"), {{s(u"txtR_CodeMoshtari"), 5}, {s(u"txtCurFactor"), 120000}, {s(u"OptNoe"), 1}},
-                                         s(u"IDBedBes"));
-    mainDb().insert(s(u"Res_tblVariz"), {{s(u"txtCodeTaraf"), 6}, {s(u"txtCurVariz"), 50000}, {s(u"DelItem"), 0}});
+    const qint64 withEntry = add(5, lit(u"ه"));
+    const qint64 withReceipt = add(6, lit(u"و"));
+    const qint64 entry = mainDb().insert(lit(u"Res_tblBedBes"), {{lit(u"txtR_CodeMoshtari"), 5}, {lit(u"txtCurFactor"), 120000}, {lit(u"OptNoe"), 1}},
+                                         lit(u"IDBedBes"));
+    mainDb().insert(lit(u"Res_tblVariz"), {{lit(u"txtCodeTaraf"), 6}, {lit(u"txtCurVariz"), 50000}, {lit(u"DelItem"), 0}});
     EXPECT_EQ(refusal([&] { reg.remove(withEntry); }), txt::kHasOpenEntries);
     EXPECT_EQ(refusal([&] { reg.remove(withReceipt); }), txt::kHasReceipts);
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblMoshtari")).toInt(), 2);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblMoshtari")).toInt(), 2);
 
     // Once the entry is paid, he may go; his number is not handed out again.
-    mainDb().update(s(u"Res_tblBedBes"), {{s(u"chkPardakhtShod"), 1}}, s(u"IDBedBes = ?"), {entry});
-    mainDb().insert(s(u"Res_tblBedBes"), {{s(u"txtR_CodeMoshtari"), 9}, {s(u"txtCurFactor"), 1000}, {s(u"OptNoe"), 2}});
+    mainDb().update(lit(u"Res_tblBedBes"), {{lit(u"chkPardakhtShod"), 1}}, lit(u"IDBedBes = ?"), {entry});
+    mainDb().insert(lit(u"Res_tblBedBes"), {{lit(u"txtR_CodeMoshtari"), 9}, {lit(u"txtCurFactor"), 1000}, {lit(u"OptNoe"), 2}});
     reg.remove(withEntry);
     EXPECT_EQ(reg.nextNumber(), 10);
 }
@@ -151,47 +150,47 @@ TEST_F(CustomerRegisterTest, RenumberingIsRefusedWhileMoneyNamesTheCustomer)
         db::ColumnValues more;
     } cases[] = {
         {"order", "Res_tblSefaresh", "CodeMoshtari", {}},
-        {"deposit", "Res_tblEtebar", "R_CodeMoshtari", {{s(u"CurVariz"), 1000000}, {s(u"SaleMali"), 1403}}},
-        {"withdrawal", "Res_tblEtebarKasr", "R_CodeMoshtari", {{s(u"CurKasr"), 10}, {s(u"SaleMali"), 1403}}},
-        {"open entry", "Res_tblBedBes", "txtR_CodeMoshtari", {{s(u"txtCurFactor"), 1000}, {s(u"OptNoe"), 1}, {s(u"chkPardakhtShod"), 0}}},
-        {"receipt", "Res_tblVariz", "txtCodeTaraf", {{s(u"txtCurVariz"), 5000}, {s(u"DelItem"), 0}}},
+        {"deposit", "Res_tblEtebar", "R_CodeMoshtari", {{lit(u"CurVariz"), 1000000}, {lit(u"SaleMali"), 1403}}},
+        {"withdrawal", "Res_tblEtebarKasr", "R_CodeMoshtari", {{lit(u"CurKasr"), 10}, {lit(u"SaleMali"), 1403}}},
+        {"open entry", "Res_tblBedBes", "txtR_CodeMoshtari", {{lit(u"txtCurFactor"), 1000}, {lit(u"OptNoe"), 1}, {lit(u"chkPardakhtShod"), 0}}},
+        {"receipt", "Res_tblVariz", "txtCodeTaraf", {{lit(u"txtCurVariz"), 5000}, {lit(u"DelItem"), 0}}},
     };
     CustomerRegister reg(mainDb(), RegisterKind::Restaurant, &session.access);
     const db::Database second = openAnother(db::Role::Main);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const qint64 id = add(3, s(u"الف"));
+        const qint64 id = add(3, lit(u"الف"));
         db::ColumnValues row = c.more;
         row.append({QString::fromLatin1(c.column), 3});
         second.insert(QString::fromLatin1(c.table), row);
-        EXPECT_EQ(refusal([&] { reg.save(id, {{s(u"NumberEshterak"), s(u"30")}, {s(u"LastName"), s(u"الف")}}); }), txt::kRenumberRefused);
-        EXPECT_EQ(mainDb().scalar(s(u"SELECT NumberEshterak FROM Res_tblMoshtari WHERE IdMoshtari = ?"), {id}).toInt(), 3);
+        EXPECT_EQ(refusal([&] { reg.save(id, {{lit(u"NumberEshterak"), lit(u"30")}, {lit(u"LastName"), lit(u"الف")}}); }), txt::kRenumberRefused);
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT NumberEshterak FROM Res_tblMoshtari WHERE IdMoshtari = ?"), {id}).toInt(), 3);
         // Other changes of the same customer still save.
-        EXPECT_NO_THROW(reg.save(id, {{s(u"NumberEshterak"), s(u"3")}, {s(u"LastName"), s(u"ب")}}));
+        EXPECT_NO_THROW(reg.save(id, {{lit(u"NumberEshterak"), lit(u"3")}, {lit(u"LastName"), lit(u"ب")}}));
         EXPECT_GE(reg.nextNumber(), 4);
         second.exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(c.table)));
-        mainDb().exec(s(u"DELETE FROM Res_tblMoshtari"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblMoshtari"));
     }
     // Nor onto a number whose rows a deleted customer left: they would be his.
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string("onto a code with its ") + c.what);
-        const qint64 id = add(3, s(u"الف"));
+        const qint64 id = add(3, lit(u"الف"));
         db::ColumnValues row = c.more;
         row.append({QString::fromLatin1(c.column), 30});
         second.insert(QString::fromLatin1(c.table), row);
-        EXPECT_EQ(refusal([&] { reg.save(id, {{s(u"NumberEshterak"), s(u"30")}, {s(u"LastName"), s(u"الف")}}); }),
+        EXPECT_EQ(refusal([&] { reg.save(id, {{lit(u"NumberEshterak"), lit(u"30")}, {lit(u"LastName"), lit(u"الف")}}); }),
                   txt::kRenumberOntoUsedCode);
-        EXPECT_EQ(mainDb().scalar(s(u"SELECT NumberEshterak FROM Res_tblMoshtari WHERE IdMoshtari = ?"), {id}).toInt(), 3);
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT NumberEshterak FROM Res_tblMoshtari WHERE IdMoshtari = ?"), {id}).toInt(), 3);
         second.exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(c.table)));
-        mainDb().exec(s(u"DELETE FROM Res_tblMoshtari"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblMoshtari"));
     }
-    const qint64 id = add(3, s(u"الف"));
-    reg.save(id, {{s(u"NumberEshterak"), s(u"30")}, {s(u"LastName"), s(u"الف")}});
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT NumberEshterak FROM Res_tblMoshtari WHERE IdMoshtari = ?"), {id}).toInt(), 30);
+    const qint64 id = add(3, lit(u"الف"));
+    reg.save(id, {{lit(u"NumberEshterak"), lit(u"30")}, {lit(u"LastName"), lit(u"الف")}});
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT NumberEshterak FROM Res_tblMoshtari WHERE IdMoshtari = ?"), {id}).toInt(), 30);
 
     // A deposit left by a deleted customer keeps its number from being handed out.
-    mainDb().insert(s(u"Res_tblEtebar"), {{s(u"R_CodeMoshtari"), 41}, {s(u"CurVariz"), 10}, {s(u"SaleMali"), 1403}});
-    mainDb().insert(s(u"Res_tblEtebarKasr"), {{s(u"R_CodeMoshtari"), 45}, {s(u"CurKasr"), 10}, {s(u"SaleMali"), 1403}});
+    mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 41}, {lit(u"CurVariz"), 10}, {lit(u"SaleMali"), 1403}});
+    mainDb().insert(lit(u"Res_tblEtebarKasr"), {{lit(u"R_CodeMoshtari"), 45}, {lit(u"CurKasr"), 10}, {lit(u"SaleMali"), 1403}});
     EXPECT_EQ(reg.nextNumber(), 46);
 }
 
@@ -201,19 +200,19 @@ TEST_F(CustomerRegisterTest, RenumberingIsRefusedWhileMoneyNamesTheCustomer)
 TEST_F(CustomerRegisterTest, NilYearEndCarryOversNameNoMoney)
 {
     CustomerRegister reg(mainDb(), RegisterKind::Restaurant, &session.access);
-    const qint64 renumbered = add(1, s(u"الف")), deleted = add(2, s(u"ب")), withMoney = add(3, s(u"ج"));
-    CreditDeposits(mainDb()).saveDeposit(0, s(u"3"), s(u"1"), s(u"1402/05/01"), s(u"100000"), 1402);
+    const qint64 renumbered = add(1, lit(u"الف")), deleted = add(2, lit(u"ب")), withMoney = add(3, lit(u"ج"));
+    CreditDeposits(mainDb()).saveDeposit(0, lit(u"3"), lit(u"1"), lit(u"1402/05/01"), lit(u"100000"), 1402);
     CreditDeposits(mainDb()).carryOver(1402);
     CreditDeposits(mainDb()).carryOver(1403);
     const auto rowsOf = [&](int code) {
-        return mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE R_CodeMoshtari = ?"), {code}).toInt();
+        return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE R_CodeMoshtari = ?"), {code}).toInt();
     };
     ASSERT_EQ(rowsOf(1), 2);
     ASSERT_EQ(rowsOf(2), 2);
 
     EXPECT_EQ(reg.moneyNaming(1), std::nullopt);
-    reg.save(renumbered, {{s(u"NumberEshterak"), s(u"10")}, {s(u"LastName"), s(u"الف")}});
-    EXPECT_EQ(reg.byId(renumbered)->value(s(u"NumberEshterak")).toInt(), 10);
+    reg.save(renumbered, {{lit(u"NumberEshterak"), lit(u"10")}, {lit(u"LastName"), lit(u"الف")}});
+    EXPECT_EQ(reg.byId(renumbered)->value(lit(u"NumberEshterak")).toInt(), 10);
     EXPECT_EQ(rowsOf(1), 0);
     EXPECT_EQ(rowsOf(10), 2);
 
@@ -222,7 +221,7 @@ TEST_F(CustomerRegisterTest, NilYearEndCarryOversNameNoMoney)
     EXPECT_EQ(rowsOf(2), 0);
 
     EXPECT_EQ(refusal([&] { reg.remove(withMoney); }), txt::kHasCredit);
-    EXPECT_EQ(refusal([&] { reg.save(withMoney, {{s(u"NumberEshterak"), s(u"30")}, {s(u"LastName"), s(u"ج")}}); }),
+    EXPECT_EQ(refusal([&] { reg.save(withMoney, {{lit(u"NumberEshterak"), lit(u"30")}, {lit(u"LastName"), lit(u"ج")}}); }),
               txt::kRenumberRefused);
     EXPECT_EQ(rowsOf(3), 3);
     // The years stay carried: the others' markers remain.
@@ -233,33 +232,33 @@ TEST_F(CustomerRegisterTest, NilYearEndCarryOversNameNoMoney)
 TEST_F(CustomerRegisterTest, SearchesMatchLiterallyWithBothLetterForms)
 {
     CustomerRegister reg(mainDb());
-    add(10, s(u"علي's"), s(u"كاظم"));
-    add(11, s(u"علی"), s(u"کاظم"), false, s(u"0912"));
-    add(12, s(u"50%_off"), {}, true);
-    add(13, s(u"500off"));
-    add(110, s(u"بابايي"));
+    add(10, lit(u"علي's"), lit(u"كاظم"));
+    add(11, lit(u"علی"), lit(u"کاظم"), false, lit(u"0912"));
+    add(12, lit(u"50%_off"), {}, true);
+    add(13, lit(u"500off"));
+    add(110, lit(u"بابايي"));
     struct Case {
         QString item, text;
         bool inactive;
         QStringList expected;
     } cases[] = {
-        {s(u"نام خانوادگي"), s(u"علي"), false, {s(u"علي's"), s(u"علی")}},      // ي and ی alike
-        {s(u"نام"), s(u"کاظم"), false, {s(u"علي's"), s(u"علی")}},              // ك and ک alike
-        {s(u"نام خانوادگي"), s(u"'"), false, {s(u"علي's")}},                   // a quote is plain text
-        {s(u"نام خانوادگي"), s(u"0%"), false, {}},                              // % is literal
-        {s(u"نام خانوادگي"), s(u"0%_"), true, {s(u"50%_off")}},                 // inactive only
-        {s(u"شماره اشتراک"), s(u"11"), false, {s(u"علی"), s(u"بابايي")}},      // digits of the number
-        {s(u"تلفن"), QString(), false, {s(u"علی")}},                             // empty text: no null values
-        {s(u"not an item"), s(u"zzz"), false, {s(u"علي's"), s(u"علی"), s(u"500off"), s(u"بابايي")}},
+        {lit(u"نام خانوادگي"), lit(u"علي"), false, {lit(u"علي's"), lit(u"علی")}},      // ي and ی alike
+        {lit(u"نام"), lit(u"کاظم"), false, {lit(u"علي's"), lit(u"علی")}},              // ك and ک alike
+        {lit(u"نام خانوادگي"), lit(u"'"), false, {lit(u"علي's")}},                   // a quote is plain text
+        {lit(u"نام خانوادگي"), lit(u"0%"), false, {}},                              // % is literal
+        {lit(u"نام خانوادگي"), lit(u"0%_"), true, {lit(u"50%_off")}},                 // inactive only
+        {lit(u"شماره اشتراک"), lit(u"11"), false, {lit(u"علی"), lit(u"بابايي")}},      // digits of the number
+        {lit(u"تلفن"), QString(), false, {lit(u"علی")}},                             // empty text: no null values
+        {lit(u"not an item"), lit(u"zzz"), false, {lit(u"علي's"), lit(u"علی"), lit(u"500off"), lit(u"بابايي")}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(lastNames(reg.search({c.item, c.text, s(u"شماره اشتراک"), c.inactive})), c.expected) << c.item.toStdString() << c.text.toStdString();
+        EXPECT_EQ(lastNames(reg.search({c.item, c.text, lit(u"شماره اشتراک"), c.inactive})), c.expected) << c.item.toStdString() << c.text.toStdString();
 
     // The picker lists active customers only, ordered by the item's order.
-    EXPECT_EQ(lastNames(reg.pickerSearch(s(u"نام خانوادگي"), s(u"off"))), QStringList{s(u"500off")});
-    EXPECT_EQ(reg.pickerSearch(s(u"none"), {}).size(), 5);
+    EXPECT_EQ(lastNames(reg.pickerSearch(lit(u"نام خانوادگي"), lit(u"off"))), QStringList{lit(u"500off")});
+    EXPECT_EQ(reg.pickerSearch(lit(u"none"), {}).size(), 5);
     // The hints include inactive customers and show only their own columns.
-    const auto hints = reg.duplicateHints(HintBox::LastName, s(u"off"));
+    const auto hints = reg.duplicateHints(HintBox::LastName, lit(u"off"));
     ASSERT_EQ(hints.size(), 2);
     EXPECT_EQ(hints[0].count(), 4);
 }
@@ -282,25 +281,25 @@ TEST_F(CustomerRegisterTest, SearchesFindTheCustomersTheLikeFormFound)
         {1200, u"رضايي", u"کاظم", u"a\\b", u"0912", u"09120000012", u"ك-12", true},
         {21, u"رضایی21", u"يك", u"كوچه ي", u"021", nullptr, nullptr, false},
     };
-    const auto text = [](const char16_t *t) { return t ? QVariant(s(t)) : QVariant(QMetaType(QMetaType::QString)); };
+    const auto text = [](const char16_t *t) { return t ? QVariant(QString::fromUtf16(t)) : QVariant(QMetaType(QMetaType::QString)); };
     for (const auto &c : customers)
-        mainDb().insert(s(u"Res_tblMoshtari"),
-                        {{s(u"NumberEshterak"), c.number}, {s(u"LastName"), text(c.last)}, {s(u"FirstName"), text(c.first)},
-                         {s(u"Address"), text(c.address)}, {s(u"TelMahal"), text(c.tel)}, {s(u"Mobeil"), text(c.mobile)},
-                         {s(u"OtherCode"), text(c.code)}, {s(u"Raked"), c.inactive ? 1 : 0}});
-    const QString typed[] = {s(u"كريمي"), s(u"کریمی"), s(u"ي"), s(u"ی"), s(u"ك"), s(u"ک"), s(u"12"), s(u"۱۲"), s(u"karimi"),
-                             s(u"%"), s(u"_"), s(u"\\"), QString(), s(u"0912 1"), s(u"۰۲۱"), s(u"org"), s(u"كاظم")};
+        mainDb().insert(lit(u"Res_tblMoshtari"),
+                        {{lit(u"NumberEshterak"), c.number}, {lit(u"LastName"), text(c.last)}, {lit(u"FirstName"), text(c.first)},
+                         {lit(u"Address"), text(c.address)}, {lit(u"TelMahal"), text(c.tel)}, {lit(u"Mobeil"), text(c.mobile)},
+                         {lit(u"OtherCode"), text(c.code)}, {lit(u"Raked"), c.inactive ? 1 : 0}});
+    const QString typed[] = {lit(u"كريمي"), lit(u"کریمی"), lit(u"ي"), lit(u"ی"), lit(u"ك"), lit(u"ک"), lit(u"12"), lit(u"۱۲"), lit(u"karimi"),
+                             lit(u"%"), lit(u"_"), lit(u"\\"), QString(), lit(u"0912 1"), lit(u"۰۲۱"), lit(u"org"), lit(u"كاظم")};
 
     // The statements as they were, the typed text bound as a LIKE pattern.
     const auto before = [&](const QString &column, const QString &t, const QString &conditionHead, const QString &order) {
         QString pattern = t;
-        if (column == s(u"TelMahal") || column == s(u"Mobeil"))
+        if (column == lit(u"TelMahal") || column == lit(u"Mobeil"))
             if (const auto digits = phoneDigits(t); digits && !digits->isEmpty())
                 pattern = *digits;
-        const QString value = column == s(u"NumberEshterak") ? s(u"CAST(CAST(NumberEshterak AS BIGINT) AS VARCHAR(40))") : column;
+        const QString value = column == lit(u"NumberEshterak") ? lit(u"CAST(CAST(NumberEshterak AS BIGINT) AS VARCHAR(40))") : column;
         QList<qint64> ids;
-        for (const QSqlRecord &r : mainDb().rows(s(u"SELECT IdMoshtari FROM Res_tblMoshtari WHERE ") + conditionHead
-                                                     + s(u"REPLACE(REPLACE(%1, 'ي', 'ی'), 'ك', 'ک') LIKE ? ESCAPE '\\'").arg(value)
+        for (const QSqlRecord &r : mainDb().rows(lit(u"SELECT IdMoshtari FROM Res_tblMoshtari WHERE ") + conditionHead
+                                                     + lit(u"REPLACE(REPLACE(%1, 'ي', 'ی'), 'ك', 'ک') LIKE ? ESCAPE '\\'").arg(value)
                                                      + order,
                                                  {db::containsPattern(pattern)}))
             ids << r.value(0).toLongLong();
@@ -309,7 +308,7 @@ TEST_F(CustomerRegisterTest, SearchesFindTheCustomersTheLikeFormFound)
     const auto ids = [](const QVector<QSqlRecord> &rows) {
         QList<qint64> out;
         for (const auto &r : rows)
-            out << r.value(s(u"IdMoshtari")).toLongLong();
+            out << r.value(lit(u"IdMoshtari")).toLongLong();
         return out;
     };
 
@@ -318,23 +317,23 @@ TEST_F(CustomerRegisterTest, SearchesFindTheCustomersTheLikeFormFound)
     for (const QString &t : typed) {
         for (const SearchItem &item : registerSearchItems()) {
             for (const bool inactive : {false, true}) {
-                const auto now = ids(reg.search({item.caption, t, s(u"شماره اشتراک"), inactive}));
-                EXPECT_EQ(now, before(item.column, t, inactive ? s(u"Raked = 1 AND ") : s(u"Raked = 0 AND "),
-                                      s(u" ORDER BY NumberEshterak")))
+                const auto now = ids(reg.search({item.caption, t, lit(u"شماره اشتراک"), inactive}));
+                EXPECT_EQ(now, before(item.column, t, inactive ? lit(u"Raked = 1 AND ") : lit(u"Raked = 0 AND "),
+                                      lit(u" ORDER BY NumberEshterak")))
                     << item.column.toStdString() << " / " << t.toStdString() << (inactive ? " inactive" : "");
                 found += now.size();
             }
         }
         for (const SearchItem &item : pickerSearchItems()) {
-            const QString order = item.order == s(u"NumberEshterak") ? s(u" ORDER BY NumberEshterak")
-                                                                      : s(u" ORDER BY ") + mainDb().persianOrder(item.order);
-            EXPECT_EQ(ids(reg.pickerSearch(item.caption, t)), before(item.column, t, s(u"Raked = 0 AND "), order))
+            const QString order = item.order == lit(u"NumberEshterak") ? lit(u" ORDER BY NumberEshterak")
+                                                                      : lit(u" ORDER BY ") + mainDb().persianOrder(item.order);
+            EXPECT_EQ(ids(reg.pickerSearch(item.caption, t)), before(item.column, t, lit(u"Raked = 0 AND "), order))
                 << "picker " << item.column.toStdString() << " / " << t.toStdString();
         }
         const QString lastThenFirst =
-            s(u" ORDER BY ") + mainDb().persianOrder(s(u"LastName")) + s(u", ") + mainDb().persianOrder(s(u"FirstName"));
-        EXPECT_EQ(reg.duplicateHints(HintBox::LastName, t).size(), before(s(u"LastName"), t, {}, lastThenFirst).size());
-        EXPECT_EQ(reg.duplicateHints(HintBox::Tel, t).size(), before(s(u"TelMahal"), t, {}, lastThenFirst).size());
+            lit(u" ORDER BY ") + mainDb().persianOrder(lit(u"LastName")) + lit(u", ") + mainDb().persianOrder(lit(u"FirstName"));
+        EXPECT_EQ(reg.duplicateHints(HintBox::LastName, t).size(), before(lit(u"LastName"), t, {}, lastThenFirst).size());
+        EXPECT_EQ(reg.duplicateHints(HintBox::Tel, t).size(), before(lit(u"TelMahal"), t, {}, lastThenFirst).size());
     }
     EXPECT_GT(found, 50) << "the searches find something";
 }
@@ -343,15 +342,15 @@ TEST_F(CustomerRegisterTest, SearchesFindTheCustomersTheLikeFormFound)
 TEST_F(CustomerRegisterTest, PhonesAreStoredAsDigitsAndTextIsRefused)
 {
     CustomerRegister reg(mainDb());
-    const qint64 id = reg.save(0, {{s(u"NumberEshterak"), s(u"1")},
-                                   {s(u"LastName"), s(u"الف")},
-                                   {s(u"TelMahal"), s(u"021-6600 0025")},
-                                   {s(u"Mobeil"), s(u"+98 ۹۱۲ ۱۲۳ ۴۵۶۸")},
-                                   {s(u"TelJob"), s(u"021-1 ext 2")}});
+    const qint64 id = reg.save(0, {{lit(u"NumberEshterak"), lit(u"1")},
+                                   {lit(u"LastName"), lit(u"الف")},
+                                   {lit(u"TelMahal"), lit(u"021-6600 0025")},
+                                   {lit(u"Mobeil"), lit(u"+98 ۹۱۲ ۱۲۳ ۴۵۶۸")},
+                                   {lit(u"TelJob"), lit(u"021-1 ext 2")}});
     auto row = reg.byId(id);
-    EXPECT_EQ(row->value(s(u"TelMahal")).toString(), s(u"02166000025"));
-    EXPECT_EQ(row->value(s(u"Mobeil")).toString(), s(u"09121234568"));
-    EXPECT_EQ(row->value(s(u"TelJob")).toString(), s(u"021-1 ext 2")); // not a box calls are matched on
+    EXPECT_EQ(row->value(lit(u"TelMahal")).toString(), lit(u"02166000025"));
+    EXPECT_EQ(row->value(lit(u"Mobeil")).toString(), lit(u"09121234568"));
+    EXPECT_EQ(row->value(lit(u"TelJob")).toString(), lit(u"021-1 ext 2")); // not a box calls are matched on
 
     const struct {
         const char16_t *column, *typed;
@@ -360,14 +359,14 @@ TEST_F(CustomerRegisterTest, PhonesAreStoredAsDigitsAndTextIsRefused)
                {u"Mobeil", u"0912abc", txt::kBadMobile},
                {u"Mobeil", u"091212345678901234567", txt::kBadMobile}}; // 21 digits
     for (const auto &b : bad)
-        EXPECT_EQ(refusal([&] { reg.save(id, {{s(u"NumberEshterak"), s(u"1")}, {s(u"LastName"), s(u"الف")}, {s(b.column), s(b.typed)}}); }),
+        EXPECT_EQ(refusal([&] { reg.save(id, {{lit(u"NumberEshterak"), lit(u"1")}, {lit(u"LastName"), lit(u"الف")}, {QString::fromUtf16(b.column), QString::fromUtf16(b.typed)}}); }),
                   b.refusal)
-            << s(b.typed).toStdString();
-    EXPECT_EQ(reg.byId(id)->value(s(u"TelMahal")).toString(), s(u"02166000025")); // nothing written
+            << QString::fromUtf16(b.typed).toStdString();
+    EXPECT_EQ(reg.byId(id)->value(lit(u"TelMahal")).toString(), lit(u"02166000025")); // nothing written
 
     // A phone search looks for the digits of what was typed.
-    EXPECT_EQ(lastNames(reg.search({s(u"تلفن"), s(u"6600 00"), s(u"شماره اشتراک"), false})), QStringList{s(u"الف")});
-    EXPECT_EQ(reg.duplicateHints(HintBox::Tel, s(u"۶۶۰۰")).size(), 1);
+    EXPECT_EQ(lastNames(reg.search({lit(u"تلفن"), lit(u"6600 00"), lit(u"شماره اشتراک"), false})), QStringList{lit(u"الف")});
+    EXPECT_EQ(reg.duplicateHints(HintBox::Tel, lit(u"۶۶۰۰")).size(), 1);
 }
 
 // Phones an older register stored as typed are rewritten to digits, in the
@@ -381,19 +380,19 @@ TEST_F(CustomerRegisterTest, UpgradeRewritesStoredPhonesAsDigits)
     } registers[] = {{db::Role::Main, 1}, {db::Role::CallerId, 2}};
     for (const auto &r : registers) {
         const db::Database &d = database(r.role);
-        d.insert(s(u"Res_tblMoshtari"), {{s(u"NumberEshterak"), 1}, {s(u"LastName"), s(u"a")}, {s(u"TelMahal"), s(u"021-66000025")},
-                                         {s(u"Mobeil"), s(u"۰۹۱۲ ۱۲۳ ۴۵۶۸")}});
-        d.insert(s(u"Res_tblMoshtari"), {{s(u"NumberEshterak"), 2}, {s(u"LastName"), s(u"b")}, {s(u"TelMahal"), s(u"66000026 داخلی 3")}});
-        d.insert(s(u"Res_tblMoshtari"), {{s(u"NumberEshterak"), 3}, {s(u"LastName"), s(u"c")}, {s(u"TelMahal"), s(u"66000027")}});
-        d.exec(s(u"DELETE FROM SchemaVersion WHERE Area = 'customers' AND Number = ?"), {r.migration});
+        d.insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 1}, {lit(u"LastName"), lit(u"a")}, {lit(u"TelMahal"), lit(u"021-66000025")},
+                                         {lit(u"Mobeil"), lit(u"۰۹۱۲ ۱۲۳ ۴۵۶۸")}});
+        d.insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 2}, {lit(u"LastName"), lit(u"b")}, {lit(u"TelMahal"), lit(u"66000026 داخلی 3")}});
+        d.insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 3}, {lit(u"LastName"), lit(u"c")}, {lit(u"TelMahal"), lit(u"66000027")}});
+        d.exec(lit(u"DELETE FROM SchemaVersion WHERE Area = 'customers' AND Number = ?"), {r.migration});
         db::SchemaRegistry::instance().upgrade(d);
-        const auto rows = d.rows(s(u"SELECT TelMahal, Mobeil FROM Res_tblMoshtari ORDER BY NumberEshterak"));
+        const auto rows = d.rows(lit(u"SELECT TelMahal, Mobeil FROM Res_tblMoshtari ORDER BY NumberEshterak"));
         ASSERT_EQ(rows.size(), 3);
-        EXPECT_EQ(rows[0].value(0).toString(), s(u"02166000025"));
-        EXPECT_EQ(rows[0].value(1).toString(), s(u"09121234568"));
-        EXPECT_EQ(rows[1].value(0).toString(), s(u"66000026 داخلی 3"));
+        EXPECT_EQ(rows[0].value(0).toString(), lit(u"02166000025"));
+        EXPECT_EQ(rows[0].value(1).toString(), lit(u"09121234568"));
+        EXPECT_EQ(rows[1].value(0).toString(), lit(u"66000026 داخلی 3"));
         EXPECT_TRUE(rows[1].value(1).isNull());
-        EXPECT_EQ(rows[2].value(0).toString(), s(u"66000027"));
+        EXPECT_EQ(rows[2].value(0).toString(), lit(u"66000027"));
     }
 }
 
@@ -401,15 +400,15 @@ TEST_F(CustomerRegisterTest, ConsoleRegisterKeepsItsOwnCustomers)
 {
     open({db::Role::CallerId});
     CustomerRegister console(database(db::Role::CallerId), RegisterKind::Console);
-    const qint64 id = console.save(0, {{s(u"NumberEshterak"), s(u"1")},
-                                       {s(u"LastName"), s(u"الف")},
-                                       {s(u"OtherCode"), s(u"ORG-7")},
-                                       {s(u"txtNumberKart"), s(u"999")}},
-                                   s(u"1111"));
+    const qint64 id = console.save(0, {{lit(u"NumberEshterak"), lit(u"1")},
+                                       {lit(u"LastName"), lit(u"الف")},
+                                       {lit(u"OtherCode"), lit(u"ORG-7")},
+                                       {lit(u"txtNumberKart"), lit(u"999")}},
+                                   lit(u"1111"));
     const auto row = console.byId(id);
-    EXPECT_EQ(row->value(s(u"OtherCode")).toString(), s(u"ORG-7"));
-    EXPECT_EQ(row->value(s(u"txtNumberKart")).toString(), QString());
-    EXPECT_TRUE(row->value(s(u"txtPassMoshtari")).toString().isEmpty());
+    EXPECT_EQ(row->value(lit(u"OtherCode")).toString(), lit(u"ORG-7"));
+    EXPECT_EQ(row->value(lit(u"txtNumberKart")).toString(), QString());
+    EXPECT_TRUE(row->value(lit(u"txtPassMoshtari")).toString().isEmpty());
     EXPECT_TRUE(CustomerRegister(mainDb()).activeCustomers().isEmpty());
     console.remove(id);
     EXPECT_TRUE(console.activeCustomers().isEmpty());

@@ -1,5 +1,6 @@
 #include "common/testing/TestDatabase.h"
 #include "common/core/Reader.h"
+#include "common/text/Literal.h"
 #include "common/ui/Screens.h"
 #include "common/ui/record/RecordTextData.h"
 #include "customers/core/CustomerRegister.h"
@@ -18,15 +19,13 @@ using namespace tarvelo::customers;
 
 namespace {
 
-QString s(const char16_t *t) { return QString::fromUtf16(t); }
-
 class FrmBedBesTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Security});
-        session.workingDate = s(u"1403/03/03");
-        CustomerRegister(mainDb()).save(0, {{s(u"NumberEshterak"), s(u"7")}, {s(u"LastName"), s(u"رضايي")}});
+        session.workingDate = lit(u"1403/03/03");
+        CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"LastName"), lit(u"رضايي")}});
     }
     std::unique_ptr<FrmBedBes> form()
     {
@@ -35,7 +34,7 @@ protected:
             return picked;
         });
     }
-    std::optional<PickedCustomer> picked = PickedCustomer{7, s(u"رضايي")};
+    std::optional<PickedCustomer> picked = PickedCustomer{7, lit(u"رضايي")};
     int picks = 0;
 };
 
@@ -48,23 +47,23 @@ TEST_F(FrmBedBesTest, NewEntryPicksTheCustomerAndSavesItOpen)
     EXPECT_FALSE(f->cmdSabt->isEnabled());
     f->cmdNew->click();
     EXPECT_EQ(picks, 1);
-    EXPECT_EQ(f->txtDateFactor->text(), s(u"1403/03/03"));
-    EXPECT_EQ(f->txtR_CodeMoshtari->text(), s(u"7"));
-    f->txtCurFactor->setText(s(u"abc"));
+    EXPECT_EQ(f->txtDateFactor->text(), lit(u"1403/03/03"));
+    EXPECT_EQ(f->txtR_CodeMoshtari->text(), lit(u"7"));
+    f->txtCurFactor->setText(lit(u"abc"));
     f->cmdSabt->click();
-    EXPECT_EQ(messages.lastText(), reader::texts::notANumber(s(u"مبلغ")));
-    f->txtCurFactor->setText(s(u"25000"));
+    EXPECT_EQ(messages.lastText(), reader::texts::notANumber(lit(u"مبلغ")));
+    f->txtCurFactor->setText(lit(u"25000"));
     f->optBes->setChecked(true);
     f->cmdSabt->click();
     const auto rows = DebitCreditEntries(mainDb()).open();
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows[0].value(s(u"OptNoe")).toInt(), 2);
-    EXPECT_EQ(rows[0].value(s(u"txtR_NameMoshtari")).toString(), s(u"رضايي"));
+    EXPECT_EQ(rows[0].value(lit(u"OptNoe")).toInt(), 2);
+    EXPECT_EQ(rows[0].value(lit(u"txtR_NameMoshtari")).toString(), lit(u"رضايي"));
 
     auto again = form();
     ASSERT_EQ(again->GridView->rowCount(), 1);
     EXPECT_EQ(again->GridView->item(0, 5)->text(), txt::kCreditShort);
-    EXPECT_EQ(again->GridView->item(0, 4)->text(), s(u"25,000"));
+    EXPECT_EQ(again->GridView->item(0, 4)->text(), lit(u"25,000"));
 }
 
 TEST_F(FrmBedBesTest, PickerClosedGivesCodeZeroWhichNamesNoCustomer)
@@ -72,8 +71,8 @@ TEST_F(FrmBedBesTest, PickerClosedGivesCodeZeroWhichNamesNoCustomer)
     picked.reset();
     auto f = form();
     f->cmdNew->click();
-    EXPECT_EQ(f->txtR_CodeMoshtari->text(), s(u"0"));
-    f->txtCurFactor->setText(s(u"10"));
+    EXPECT_EQ(f->txtR_CodeMoshtari->text(), lit(u"0"));
+    f->txtCurFactor->setText(lit(u"10"));
     f->cmdSabt->click();
     EXPECT_EQ(messages.lastText(), txt::kPickCustomerFirst);
     EXPECT_TRUE(DebitCreditEntries(mainDb()).open().isEmpty());
@@ -82,16 +81,16 @@ TEST_F(FrmBedBesTest, PickerClosedGivesCodeZeroWhichNamesNoCustomer)
 TEST_F(FrmBedBesTest, EditChangesTheShownEntryAndDeleteAsksFirst)
 {
     DebitCreditEntries entries(mainDb());
-    entries.save({0, s(u"7"), s(u"الف"), s(u"1403/01/01"), {}, s(u"10"), DebitCreditEntry::Debit});
-    const qint64 second = entries.save({0, s(u"7"), s(u"ب"), s(u"1403/01/02"), {}, s(u"20"), DebitCreditEntry::Debit});
+    entries.save({0, lit(u"7"), lit(u"الف"), lit(u"1403/01/01"), {}, lit(u"10"), DebitCreditEntry::Debit});
+    const qint64 second = entries.save({0, lit(u"7"), lit(u"ب"), lit(u"1403/01/02"), {}, lit(u"20"), DebitCreditEntry::Debit});
     auto f = form();
     f->GridView->setCurrentCell(1, 1);
     EXPECT_EQ(f->shownEntry(), second);
     f->cmdEdit->click();
-    f->txtCurFactor->setText(s(u"35"));
+    f->txtCurFactor->setText(lit(u"35"));
     f->cmdSabt->click();
-    EXPECT_EQ(DebitCreditEntries::fromRecord(entries.open()[1]).amount, s(u"35"));
-    EXPECT_EQ(DebitCreditEntries::fromRecord(entries.open()[0]).amount, s(u"10"));
+    EXPECT_EQ(DebitCreditEntries::fromRecord(entries.open()[1]).amount, lit(u"35"));
+    EXPECT_EQ(DebitCreditEntries::fromRecord(entries.open()[0]).amount, lit(u"10"));
 
     auto g = form();
     g->GridView->setCurrentCell(1, 1);
@@ -109,7 +108,7 @@ TEST_F(FrmBedBesTest, EditChangesTheShownEntryAndDeleteAsksFirst)
 // (the last two) among them, and no sideways scrolling.
 TEST_F(FrmBedBesTest, OpensWithEveryColumnOfTheEntriesInView)
 {
-    DebitCreditEntries(mainDb()).save({0, s(u"7"), s(u"الف"), s(u"1403/01/01"), {}, s(u"125000000"), DebitCreditEntry::Credit});
+    DebitCreditEntries(mainDb()).save({0, lit(u"7"), lit(u"الف"), lit(u"1403/01/01"), {}, lit(u"125000000"), DebitCreditEntry::Credit});
     auto f = form();
     ui::fitToDesktop(f.get());
     f->show();

@@ -1,5 +1,6 @@
 #include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "common/ui/record/RecordTextData.h"
 #include "customers/core/CustomerTexts.h"
 #include "customers/register/frmMoshtari.h"
@@ -20,19 +21,17 @@ using namespace tarvelo::customers;
 
 namespace {
 
-QString s(const char16_t *t) { return QString::fromUtf16(t); }
-
 class FrmMoshtariTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Security});
-        session.workingDate = s(u"1403/01/15");
+        session.workingDate = lit(u"1403/01/15");
     }
     void add(qint64 number, const QString &last, const QString &first = {}, bool inactive = false)
     {
-        CustomerRegister(mainDb()).save(0, {{s(u"NumberEshterak"), QString::number(number)}, {s(u"LastName"), last},
-                                            {s(u"FirstName"), first}, {s(u"Raked"), inactive}});
+        CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), QString::number(number)}, {lit(u"LastName"), last},
+                                            {lit(u"FirstName"), first}, {lit(u"Raked"), inactive}});
     }
     std::unique_ptr<frmMoshtari> form(frmMoshtari::Options o = {})
     {
@@ -59,9 +58,9 @@ TEST_F(FrmMoshtariTest, EmptyRegisterOffersOnlyNewWhichPassesOverTheDefaultCusto
     EXPECT_TRUE(enabled(*f, "New"));
     for (const char *key : {"Edit", "Update", "Undo", "Del", "Next", "Prev"})
         EXPECT_FALSE(enabled(*f, key)) << key;
-    f->triggerKey(s(u"New"));
-    EXPECT_EQ(f->txtCodeEshterak->text(), s(u"2"));
-    EXPECT_EQ(f->txtDateEsh->text(), s(u"1403/01/15"));
+    f->triggerKey(lit(u"New"));
+    EXPECT_EQ(f->txtCodeEshterak->text(), lit(u"2"));
+    EXPECT_EQ(f->txtDateEsh->text(), lit(u"1403/01/15"));
     EXPECT_TRUE(enabled(*f, "Update"));
     EXPECT_FALSE(enabled(*f, "New"));
 }
@@ -69,50 +68,50 @@ TEST_F(FrmMoshtariTest, EmptyRegisterOffersOnlyNewWhichPassesOverTheDefaultCusto
 TEST_F(FrmMoshtariTest, SaveWarnsAboutMissingNumberOrNameAndStaysEditing)
 {
     auto f = form();
-    f->triggerKey(s(u"New"));
+    f->triggerKey(lit(u"New"));
     f->txtCodeEshterak->clear();
-    f->triggerKey(s(u"Update"));
+    f->triggerKey(lit(u"Update"));
     EXPECT_EQ(messages.lastText(), txt::kNumberMissing);
-    f->txtCodeEshterak->setText(s(u"9"));
-    f->triggerKey(s(u"Update"));
+    f->txtCodeEshterak->setText(lit(u"9"));
+    f->triggerKey(lit(u"Update"));
     EXPECT_EQ(messages.lastText(), txt::kLastNameMissing);
     EXPECT_TRUE(f->record().isEntering());
     EXPECT_TRUE(CustomerRegister(mainDb()).activeCustomers().isEmpty());
 
-    f->txtLastName->setText(s(u"رضايي"));
-    f->triggerKey(s(u"Update"));
+    f->txtLastName->setText(lit(u"رضايي"));
+    f->triggerKey(lit(u"Update"));
     EXPECT_FALSE(f->record().isEntering());
     EXPECT_EQ(f->GridInfo->rowCount(), 1);
-    EXPECT_EQ(f->lblCount->text(), txt::kCountPrefix + s(u"1") + txt::kCountSuffix);
+    EXPECT_EQ(f->lblCount->text(), txt::kCountPrefix + lit(u"1") + txt::kCountSuffix);
     EXPECT_EQ(f->savedCode(), 9);
 }
 
 TEST_F(FrmMoshtariTest, DuplicateNumberKeepsTheTypedValuesInEditing)
 {
-    add(5, s(u"الف"));
+    add(5, lit(u"الف"));
     auto f = form();
-    f->triggerKey(s(u"New"));
-    f->txtCodeEshterak->setText(s(u"5"));
-    f->txtLastName->setText(s(u"ب"));
-    f->triggerKey(s(u"Update"));
+    f->triggerKey(lit(u"New"));
+    f->txtCodeEshterak->setText(lit(u"5"));
+    f->txtLastName->setText(lit(u"ب"));
+    f->triggerKey(lit(u"Update"));
     EXPECT_EQ(messages.lastText(), txt::kDuplicateNumber);
     EXPECT_TRUE(f->record().isEntering());
-    EXPECT_EQ(f->txtLastName->text(), s(u"ب"));
+    EXPECT_EQ(f->txtLastName->text(), lit(u"ب"));
     EXPECT_FALSE(f->savedCode());
 }
 
 TEST_F(FrmMoshtariTest, SearchWhileEditingLeavesThePendingRecordAlone)
 {
-    add(1, s(u"الف"));
-    add(2, s(u"ب"));
+    add(1, lit(u"الف"));
+    add(2, lit(u"ب"));
     auto f = form();
-    f->triggerKey(s(u"New"));
-    f->txtLastName->setText(s(u"جديد"));
-    f->txtSearch->setText(s(u"ب"));
+    f->triggerKey(lit(u"New"));
+    f->txtLastName->setText(lit(u"جديد"));
+    f->txtSearch->setText(lit(u"ب"));
     EXPECT_EQ(f->GridInfo->rowCount(), 1);
     EXPECT_TRUE(f->record().isEntering());
-    EXPECT_EQ(f->txtLastName->text(), s(u"جديد"));
-    EXPECT_EQ(f->txtCodeEshterak->text(), s(u"3"));
+    EXPECT_EQ(f->txtLastName->text(), lit(u"جديد"));
+    EXPECT_EQ(f->txtCodeEshterak->text(), lit(u"3"));
     // Closing with it pending asks the Undo question; No keeps the form.
     f->show();
     messages.answerNext(false);
@@ -123,39 +122,39 @@ TEST_F(FrmMoshtariTest, SearchWhileEditingLeavesThePendingRecordAlone)
 
 TEST_F(FrmMoshtariTest, BrowseMovesAndEditLocksTheNumberOfACustomerWithOrders)
 {
-    add(1, s(u"الف"));
-    add(2, s(u"ب"));
-    mainDb().insert(s(u"Res_tblSefaresh"), {{s(u"CodeMoshtari"), 2}});
+    add(1, lit(u"الف"));
+    add(2, lit(u"ب"));
+    mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), 2}});
     auto f = form();
-    EXPECT_EQ(f->txtLastName->text(), s(u"الف"));
-    f->triggerKey(s(u"Prev"));
-    EXPECT_EQ(f->txtLastName->text(), s(u"الف"));
-    f->triggerKey(s(u"Next"));
-    f->triggerKey(s(u"Next"));
-    EXPECT_EQ(f->txtLastName->text(), s(u"ب"));
-    f->triggerKey(s(u"Edit"));
+    EXPECT_EQ(f->txtLastName->text(), lit(u"الف"));
+    f->triggerKey(lit(u"Prev"));
+    EXPECT_EQ(f->txtLastName->text(), lit(u"الف"));
+    f->triggerKey(lit(u"Next"));
+    f->triggerKey(lit(u"Next"));
+    EXPECT_EQ(f->txtLastName->text(), lit(u"ب"));
+    f->triggerKey(lit(u"Edit"));
     EXPECT_FALSE(f->txtCodeEshterak->isEnabled());
     EXPECT_FALSE(f->cmdEshterak->isEnabled());
     // A click on the grid while editing does not move the record.
     f->GridInfo->setCurrentCell(0, 1);
-    EXPECT_EQ(f->txtLastName->text(), s(u"ب"));
+    EXPECT_EQ(f->txtLastName->text(), lit(u"ب"));
     messages.answerNext(true);
-    f->triggerKey(s(u"Undo"));
+    f->triggerKey(lit(u"Undo"));
     EXPECT_FALSE(f->record().isEntering());
-    EXPECT_EQ(f->txtLastName->text(), s(u"الف"));
-    f->triggerKey(s(u"Edit"));
+    EXPECT_EQ(f->txtLastName->text(), lit(u"الف"));
+    f->triggerKey(lit(u"Edit"));
     EXPECT_TRUE(f->txtCodeEshterak->isEnabled());
 }
 
 TEST_F(FrmMoshtariTest, DeleteAfterTheQuestionAndTheLastRowLeavesOnlyNew)
 {
-    add(1, s(u"الف"));
+    add(1, lit(u"الف"));
     auto f = form();
     messages.answerNext(false);
-    f->triggerKey(s(u"Del"));
+    f->triggerKey(lit(u"Del"));
     EXPECT_EQ(f->GridInfo->rowCount(), 1);
     messages.answerNext(true);
-    f->triggerKey(s(u"Del"));
+    f->triggerKey(lit(u"Del"));
     EXPECT_EQ(f->GridInfo->rowCount(), 0);
     EXPECT_TRUE(enabled(*f, "New"));
     EXPECT_FALSE(enabled(*f, "Del"));
@@ -167,7 +166,7 @@ TEST_F(FrmMoshtariTest, DeleteAfterTheQuestionAndTheLastRowLeavesOnlyNew)
 // gave him; after the refusal it shows him as stored.
 TEST_F(FrmMoshtariTest, AnOlderRegisterNeverWritesOverAnotherWorkstationsSave)
 {
-    add(5, s(u"رضايي"), s(u"علي"));
+    add(5, lit(u"رضايي"), lit(u"علي"));
     const db::Database otherDb = openAnother(db::Role::Main);
     frmMoshtari::Options o;
     o.today = session.workingDate;
@@ -176,54 +175,54 @@ TEST_F(FrmMoshtariTest, AnOlderRegisterNeverWritesOverAnotherWorkstationsSave)
     frmMoshtari second(otherDb, o, &session.access);
     const auto stored = [&] { return *CustomerRegister(mainDb()).byNumber(5); };
 
-    second.triggerKey(s(u"Edit"));
-    second.txtLastName->setText(s(u"رضايي نژاد"));
-    second.triggerKey(s(u"Update"));
-    ASSERT_EQ(stored().value(s(u"LastName")).toString(), s(u"رضايي نژاد")) << messages.lastText().toStdString();
+    second.triggerKey(lit(u"Edit"));
+    second.txtLastName->setText(lit(u"رضايي نژاد"));
+    second.triggerKey(lit(u"Update"));
+    ASSERT_EQ(stored().value(lit(u"LastName")).toString(), lit(u"رضايي نژاد")) << messages.lastText().toStdString();
 
-    first->triggerKey(s(u"Edit"));
-    first->txtName->setText(s(u"علي اصغر"));
-    first->triggerKey(s(u"Update"));
+    first->triggerKey(lit(u"Edit"));
+    first->txtName->setText(lit(u"علي اصغر"));
+    first->triggerKey(lit(u"Update"));
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
-    EXPECT_EQ(stored().value(s(u"LastName")).toString(), s(u"رضايي نژاد"));
-    EXPECT_EQ(stored().value(s(u"FirstName")).toString(), s(u"علي"));
+    EXPECT_EQ(stored().value(lit(u"LastName")).toString(), lit(u"رضايي نژاد"));
+    EXPECT_EQ(stored().value(lit(u"FirstName")).toString(), lit(u"علي"));
     EXPECT_FALSE(first->record().isEntering());
-    EXPECT_EQ(first->txtLastName->text(), s(u"رضايي نژاد"));
+    EXPECT_EQ(first->txtLastName->text(), lit(u"رضايي نژاد"));
 
     // The closing gives him credit meanwhile: that too is not written over.
-    first->triggerKey(s(u"Edit"));
-    otherDb.exec(s(u"UPDATE Res_tblMoshtari SET EtebarTakhsisi = ? WHERE NumberEshterak = 5"), {2500000});
-    first->txtName->setText(s(u"علي اصغر"));
-    first->triggerKey(s(u"Update"));
+    first->triggerKey(lit(u"Edit"));
+    otherDb.exec(lit(u"UPDATE Res_tblMoshtari SET EtebarTakhsisi = ? WHERE NumberEshterak = 5"), {2500000});
+    first->txtName->setText(lit(u"علي اصغر"));
+    first->triggerKey(lit(u"Update"));
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
-    EXPECT_EQ(stored().value(s(u"EtebarTakhsisi")).toDouble(), 2500000.0);
-    first->triggerKey(s(u"Edit"));
-    first->txtName->setText(s(u"علي اصغر"));
-    first->triggerKey(s(u"Update"));
-    EXPECT_EQ(stored().value(s(u"FirstName")).toString(), s(u"علي اصغر"));
-    EXPECT_EQ(stored().value(s(u"EtebarTakhsisi")).toDouble(), 2500000.0);
+    EXPECT_EQ(stored().value(lit(u"EtebarTakhsisi")).toDouble(), 2500000.0);
+    first->triggerKey(lit(u"Edit"));
+    first->txtName->setText(lit(u"علي اصغر"));
+    first->triggerKey(lit(u"Update"));
+    EXPECT_EQ(stored().value(lit(u"FirstName")).toString(), lit(u"علي اصغر"));
+    EXPECT_EQ(stored().value(lit(u"EtebarTakhsisi")).toDouble(), 2500000.0);
 
     // The other workstation has not seen that save: its delete is refused.
     messages.answerNext(true);
-    second.triggerKey(s(u"Del"));
+    second.triggerKey(lit(u"Del"));
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_TRUE(CustomerRegister(mainDb()).byNumber(5));
-    EXPECT_EQ(second.txtName->text(), s(u"علي اصغر"));
+    EXPECT_EQ(second.txtName->text(), lit(u"علي اصغر"));
 }
 
 TEST_F(FrmMoshtariTest, PickerHandsBackNumberAndLastName)
 {
-    add(1, s(u"الف"), s(u"علي"));
-    add(2, s(u"بهرامي"), s(u"رضا"));
-    add(3, s(u"بهمني"), {}, true);
+    add(1, lit(u"الف"), lit(u"علي"));
+    add(2, lit(u"بهرامي"), lit(u"رضا"));
+    add(3, lit(u"بهمني"), {}, true);
     auto f = form({frmMoshtari::Mode::Picker});
     EXPECT_EQ(f->SSTab1->currentIndex(), 1);
-    f->txtSelectSearch->setText(s(u"به"));
+    f->txtSelectSearch->setText(lit(u"به"));
     ASSERT_EQ(f->GridSearch->rowCount(), 1);
     f->GridSearch->setCurrentCell(0, 1);
     QTest::keyClick(f->GridSearch, Qt::Key_Return);
     EXPECT_EQ(f->pickedCode(), 2);
-    EXPECT_EQ(f->pickedName(), s(u"بهرامي"));
+    EXPECT_EQ(f->pickedName(), lit(u"بهرامي"));
     EXPECT_EQ(f->result(), QDialog::Accepted);
 
     auto closed = form({frmMoshtari::Mode::Picker});
@@ -233,49 +232,49 @@ TEST_F(FrmMoshtariTest, PickerHandsBackNumberAndLastName)
 
 TEST_F(FrmMoshtariTest, CallInStartsANewCustomerOrEditsTheKnownOne)
 {
-    add(120, s(u"الف"));
-    mainDb().insert(s(u"Res_tblSefaresh"), {{s(u"CodeMoshtari"), 120}});
-    auto known = form({frmMoshtari::Mode::CallIn, s(u"0211234"), 120});
+    add(120, lit(u"الف"));
+    mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), 120}});
+    auto known = form({frmMoshtari::Mode::CallIn, lit(u"0211234"), 120});
     EXPECT_EQ(known->record().state(), ui::RecordState::Edit);
-    EXPECT_EQ(known->txtCodeEshterak->text(), s(u"120"));
+    EXPECT_EQ(known->txtCodeEshterak->text(), lit(u"120"));
     EXPECT_FALSE(known->txtCodeEshterak->isEnabled());
     // Stopped by the last-name warning: nothing is handed back.
     known->txtLastName->clear();
-    known->triggerKey(s(u"Update"));
+    known->triggerKey(lit(u"Update"));
     EXPECT_FALSE(known->savedCode());
 
-    auto fresh = form({frmMoshtari::Mode::CallIn, s(u"09121234567"), 0, true});
+    auto fresh = form({frmMoshtari::Mode::CallIn, lit(u"09121234567"), 0, true});
     EXPECT_EQ(fresh->record().state(), ui::RecordState::New);
-    EXPECT_EQ(fresh->txtTel->text(), s(u"09121234567"));
-    EXPECT_EQ(fresh->txtDateEsh->text(), s(u"1403/01/15"));
-    fresh->txtLastName->setText(s(u"تماس"));
-    fresh->triggerKey(s(u"Update"));
+    EXPECT_EQ(fresh->txtTel->text(), lit(u"09121234567"));
+    EXPECT_EQ(fresh->txtDateEsh->text(), lit(u"1403/01/15"));
+    fresh->txtLastName->setText(lit(u"تماس"));
+    fresh->triggerKey(lit(u"Update"));
     EXPECT_EQ(fresh->savedCode(), 9121234567LL);
     EXPECT_TRUE(CustomerRegister(mainDb()).byNumber(9121234567.0));
 }
 
 TEST_F(FrmMoshtariTest, EntryRulesAndDuplicateHints)
 {
-    add(15, s(u"كاظمي"));
+    add(15, lit(u"كاظمي"));
     auto f = form();
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    f->triggerKey(s(u"New"));
+    f->triggerKey(lit(u"New"));
     f->txtCodeEshterak->clear();
     f->txtCodeEshterak->setFocus();
-    QTest::keyClicks(f->txtCodeEshterak, s(u"1a5"));
-    EXPECT_EQ(f->txtCodeEshterak->text(), s(u"15"));
+    QTest::keyClicks(f->txtCodeEshterak, lit(u"1a5"));
+    EXPECT_EQ(f->txtCodeEshterak->text(), lit(u"15"));
     EXPECT_TRUE(f->GridCompare->isVisible());
     EXPECT_EQ(f->GridCompare->rowCount(), 1);
     QTest::keyClick(f->txtCodeEshterak, Qt::Key_F7);
-    EXPECT_EQ(f->txtCodeEshterak->text(), s(u"16"));
+    EXPECT_EQ(f->txtCodeEshterak->text(), lit(u"16"));
     QTest::keyClick(f->txtCodeEshterak, Qt::Key_Return);
     EXPECT_TRUE(f->txtDateEsh->hasFocus());
     EXPECT_FALSE(f->GridCompare->isVisible());
-    f->txtLastName->setText(s(u"کاظ")); // Persian letters find the Arabic-lettered name
+    f->txtLastName->setText(lit(u"کاظ")); // Persian letters find the Arabic-lettered name
     EXPECT_EQ(f->GridCompare->rowCount(), 1);
     EXPECT_EQ(f->GridCompare->horizontalHeaderItem(1)->text(), txt::kHeadLastName);
-    auto *jobAddress = f->findChild<QLineEdit *>(s(u"txtAddressJob"));
+    auto *jobAddress = f->findChild<QLineEdit *>(lit(u"txtAddressJob"));
     jobAddress->setFocus();
     QTest::keyClick(jobAddress, Qt::Key_Return);
     EXPECT_TRUE(f->txtType->hasFocus() || f->txtType->lineEdit()->hasFocus());
@@ -284,17 +283,17 @@ TEST_F(FrmMoshtariTest, EntryRulesAndDuplicateHints)
 TEST_F(FrmMoshtariTest, PinBoxIsWriteOnly)
 {
     auto f = form();
-    f->triggerKey(s(u"New"));
-    f->txtLastName->setText(s(u"الف"));
-    f->txtPassMoshtari->setText(s(u"0123"));
+    f->triggerKey(lit(u"New"));
+    f->txtLastName->setText(lit(u"الف"));
+    f->txtPassMoshtari->setText(lit(u"0123"));
     const int number = f->txtCodeEshterak->text().toInt();
-    f->triggerKey(s(u"Update"));
+    f->triggerKey(lit(u"Update"));
     EXPECT_TRUE(f->txtPassMoshtari->text().isEmpty());
     const auto saved = CustomerRegister(mainDb()).byNumber(number);
     ASSERT_TRUE(saved.has_value());
-    const QString stored = saved->value(s(u"txtPassMoshtari")).toString();
+    const QString stored = saved->value(lit(u"txtPassMoshtari")).toString();
     EXPECT_FALSE(stored.isEmpty());
-    EXPECT_NE(stored, s(u"0123"));
+    EXPECT_NE(stored, lit(u"0123"));
 }
 
 TEST_F(FrmMoshtariTest, ConsoleBuildHasNoCallInAndWritesTheOrganisationCode)
@@ -303,17 +302,17 @@ TEST_F(FrmMoshtariTest, ConsoleBuildHasNoCallInAndWritesTheOrganisationCode)
     frmMoshtari f(database(db::Role::CallerId), {frmMoshtari::Mode::Console});
     EXPECT_EQ(f.windowTitle(), txt::kRegisterCaption);
     EXPECT_EQ(f.txtPassMoshtari, nullptr);
-    EXPECT_EQ(f.boxFor(s(u"Alaghemandi")), nullptr);
-    f.triggerKey(s(u"New"));
+    EXPECT_EQ(f.boxFor(lit(u"Alaghemandi")), nullptr);
+    f.triggerKey(lit(u"New"));
     EXPECT_TRUE(f.txtCodeEshterak->text().isEmpty());
     EXPECT_TRUE(f.txtDateEsh->text().isEmpty());
-    f.triggerKey(s(u"Update"));
+    f.triggerKey(lit(u"Update"));
     EXPECT_EQ(messages.lastText(), txt::kNumberMissing);
-    f.txtCodeEshterak->setText(s(u"4"));
-    f.txtLastName->setText(s(u"الف"));
-    static_cast<QLineEdit *>(f.boxFor(s(u"OtherCode")))->setText(s(u"ORG"));
-    f.triggerKey(s(u"Update"));
-    EXPECT_EQ(CustomerRegister(database(db::Role::CallerId), RegisterKind::Console).byNumber(4)->value(s(u"OtherCode")).toString(), s(u"ORG"));
+    f.txtCodeEshterak->setText(lit(u"4"));
+    f.txtLastName->setText(lit(u"الف"));
+    static_cast<QLineEdit *>(f.boxFor(lit(u"OtherCode")))->setText(lit(u"ORG"));
+    f.triggerKey(lit(u"Update"));
+    EXPECT_EQ(CustomerRegister(database(db::Role::CallerId), RegisterKind::Console).byNumber(4)->value(lit(u"OtherCode")).toString(), lit(u"ORG"));
     EXPECT_TRUE(CustomerRegister(mainDb()).activeCustomers().isEmpty());
 }
 
@@ -334,9 +333,9 @@ TEST_F(FrmMoshtariTest, CardReaderFillsTheCardNumberOnlyWhileEntering)
     ASSERT_EQ(grantpt(master), 0);
     ASSERT_EQ(unlockpt(master), 0);
     serial::setDeviceForPort(1, QString::fromLocal8Bit(ptsname(master)));
-    add(1, s(u"الف"));
+    add(1, lit(u"الف"));
     auto f = form();
-    auto *card = static_cast<QLineEdit *>(f->boxFor(s(u"txtNumberKart")));
+    auto *card = static_cast<QLineEdit *>(f->boxFor(lit(u"txtNumberKart")));
     f->chkMabna->setChecked(true);
     ASSERT_TRUE(f->com->isOpen());
     const auto swipe = [&](const char *bytes) {
@@ -346,14 +345,14 @@ TEST_F(FrmMoshtariTest, CardReaderFillsTheCardNumberOnlyWhileEntering)
     };
     swipe("1234\r");
     EXPECT_TRUE(card->text().isEmpty()); // browse: the customer shown is not changed
-    f->triggerKey(s(u"Edit"));
+    f->triggerKey(lit(u"Edit"));
     swipe("0099");
     swipe("88\r"); // a number split over two polls is read whole
-    EXPECT_EQ(card->text(), s(u"009988"));
+    EXPECT_EQ(card->text(), lit(u"009988"));
     f->chkMabna->setChecked(false);
     EXPECT_FALSE(f->com->isOpen());
 
-    serial::setDeviceForPort(1, s(u"/nonexistent/ttyX"));
+    serial::setDeviceForPort(1, lit(u"/nonexistent/ttyX"));
     f->chkMabna->setChecked(true);
     EXPECT_TRUE(f->chkMabna->isChecked());
     EXPECT_FALSE(f->com->isPolling());
@@ -389,7 +388,7 @@ TEST_F(FrmMoshtariTest, SmsTestGoesToATypedMobileOrNowhere)
         auto f = form();
         ASSERT_NE(f->txtSmsTestNumber, nullptr);
         f->txtSmsTestNumber->clear();
-        const QString typed = s(c.typed);
+        const QString typed = QString::fromUtf16(c.typed);
         bool ascii = true;
         for (const QChar ch : typed)
             ascii = ascii && ch.unicode() < 128;
@@ -400,7 +399,7 @@ TEST_F(FrmMoshtariTest, SmsTestGoesToATypedMobileOrNowhere)
         messages.clear();
         f->cmdSMS->click();
         const QByteArray sent = modem.readAll();
-        const std::string label = s(c.typed).toStdString();
+        const std::string label = QString::fromUtf16(c.typed).toStdString();
         if (*c.recipient == 0) {
             EXPECT_EQ(messages.texts(), QStringList{txt::kSmsTestNeedsNumber}) << label;
             EXPECT_TRUE(sent.isEmpty()) << label;
@@ -424,7 +423,7 @@ namespace {
 
 TEST_F(FrmMoshtariTest, ExcelExportAsksForWhatToTickThenWritesAndOffersToOpen)
 {
-    add(1, s(u"الف"));
+    add(1, lit(u"الف"));
     report::ScriptedFileDialogs dialogs;
     xlsx::RecordingOpener opener;
     auto f = form();
@@ -437,7 +436,7 @@ TEST_F(FrmMoshtariTest, ExcelExportAsksForWhatToTickThenWritesAndOffersToOpen)
     f->cmdExcel->click(); // cancelled dialog: nothing written, nothing said
     EXPECT_EQ(messages.count(), 1);
 
-    const QString file = dataDir.filePath(s(u"list.xlsx"));
+    const QString file = dataDir.filePath(lit(u"list.xlsx"));
     dialogs.answerNext(file);
     messages.answerNext(false);
     f->cmdExcel->click();

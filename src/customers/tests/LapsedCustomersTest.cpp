@@ -1,6 +1,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "common/ui/Grid.h"
 #include "customers/core/CustomerRegister.h"
 #include "customers/sms/FrmMoshtariSMS.h"
@@ -18,32 +19,30 @@ using namespace tarvelo::customers;
 
 namespace {
 
-QString s(const char16_t *t) { return QString::fromUtf16(t); }
-
 class LapsedCustomersTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Sms, db::Role::Scratch});
-        session.workingDate = s(u"1403/02/02");
-        session.userName = s(u"admin");
+        session.workingDate = lit(u"1403/02/02");
+        session.userName = lit(u"admin");
         const struct {
             int code;
             const char16_t *mobile;
             bool inactive;
             QStringList dates;
         } people[] = {
-            {1, u"09120000001", false, {s(u"1403/01/03")}},                   // on the cutoff: listed
-            {2, u"09120000002", false, {s(u"1403/01/04")}},                   // a day later: not
-            {3, u"09120000003", false, {s(u"1402/12/01"), s(u"1403/02/01")}}, // before and after: not
-            {4, u"", false, {s(u"1402/12/01")}},                              // no mobile: never
-            {5, u"09120000005", true, {s(u"1402/11/01")}},                    // inactive: listed all the same
+            {1, u"09120000001", false, {lit(u"1403/01/03")}},                   // on the cutoff: listed
+            {2, u"09120000002", false, {lit(u"1403/01/04")}},                   // a day later: not
+            {3, u"09120000003", false, {lit(u"1402/12/01"), lit(u"1403/02/01")}}, // before and after: not
+            {4, u"", false, {lit(u"1402/12/01")}},                              // no mobile: never
+            {5, u"09120000005", true, {lit(u"1402/11/01")}},                    // inactive: listed all the same
         };
         for (const auto &p : people) {
-            CustomerRegister(mainDb()).save(0, {{s(u"NumberEshterak"), QString::number(p.code)}, {s(u"FirstName"), s(u"ع'")},
-                                                {s(u"LastName"), s(u"x")}, {s(u"Mobeil"), s(p.mobile)}, {s(u"Raked"), p.inactive}});
+            CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), QString::number(p.code)}, {lit(u"FirstName"), lit(u"ع'")},
+                                                {lit(u"LastName"), lit(u"x")}, {lit(u"Mobeil"), QString::fromUtf16(p.mobile)}, {lit(u"Raked"), p.inactive}});
             for (const QString &d : p.dates)
-                mainDb().insert(s(u"Res_tblSefaresh"), {{s(u"CodeMoshtari"), p.code}, {s(u"DateSefaresh"), d}, {s(u"SaleMali"), 1403}});
+                mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), p.code}, {lit(u"DateSefaresh"), d}, {lit(u"SaleMali"), 1403}});
         }
     }
     static QStringList codes(const QVector<QSqlRecord> &rows)
@@ -57,15 +56,15 @@ protected:
 
 TEST_F(LapsedCustomersTest, TheCutoffDayCountsAndLaterOrdersDoNot)
 {
-    EXPECT_EQ(LapsedCustomers::cutoff(s(u"1403/02/02"), s(u"30")), s(u"1403/01/03"));
-    EXPECT_THROW(LapsedCustomers::cutoff(s(u"1403/02/02"), s(u"30روز")), UserRefusal);
-    EXPECT_EQ(LapsedCustomers::cutoff(s(u"1403/02/02"), QString()), s(u"1403/02/02"));
+    EXPECT_EQ(LapsedCustomers::cutoff(lit(u"1403/02/02"), lit(u"30")), lit(u"1403/01/03"));
+    EXPECT_THROW(LapsedCustomers::cutoff(lit(u"1403/02/02"), lit(u"30روز")), UserRefusal);
+    EXPECT_EQ(LapsedCustomers::cutoff(lit(u"1403/02/02"), QString()), lit(u"1403/02/02"));
     LapsedCustomers lapsed(mainDb(), database(db::Role::Scratch));
-    EXPECT_EQ(codes(lapsed.find(s(u"1403/02/02"), s(u"30"))), (QStringList{s(u"1"), s(u"5")}));
+    EXPECT_EQ(codes(lapsed.find(lit(u"1403/02/02"), lit(u"30"))), (QStringList{lit(u"1"), lit(u"5")}));
     // Again on the same workstation: the work tables are reused, the list is the same.
-    EXPECT_EQ(codes(lapsed.find(s(u"1403/02/02"), s(u"30"))), (QStringList{s(u"1"), s(u"5")}));
+    EXPECT_EQ(codes(lapsed.find(lit(u"1403/02/02"), lit(u"30"))), (QStringList{lit(u"1"), lit(u"5")}));
     // No days: every customer whose orders are all on or before today.
-    EXPECT_EQ(codes(lapsed.find(s(u"1403/02/02"), QString())), (QStringList{s(u"1"), s(u"2"), s(u"3"), s(u"5")}));
+    EXPECT_EQ(codes(lapsed.find(lit(u"1403/02/02"), QString())), (QStringList{lit(u"1"), lit(u"2"), lit(u"3"), lit(u"5")}));
 }
 
 // The days box as a hurried user fills it: a count that does not read is
@@ -110,15 +109,15 @@ TEST_F(LapsedCustomersTest, TheDaysBoxReadsThroughTheSharedReader)
 
 TEST_F(LapsedCustomersTest, ScreenListsAndQueuesTheText)
 {
-    session.settings.set(s(u"txtDayNoService"), s(u"30"));
-    session.settings.set(s(u"txtPayamNoSrvice"), s(u"دلمان تنگ شده"));
+    session.settings.set(lit(u"txtDayNoService"), lit(u"30"));
+    session.settings.set(lit(u"txtPayamNoSrvice"), lit(u"دلمان تنگ شده"));
     FrmMoshtariSMS f(session);
-    EXPECT_EQ(f.txtDay->text(), s(u"30"));
+    EXPECT_EQ(f.txtDay->text(), lit(u"30"));
     f.sendGroup(); // no list yet: nothing queued
     EXPECT_EQ(SmsQueue(database(db::Role::Sms)).list(SmsQueue::Filter::All).size(), 0);
     f.showList();
     EXPECT_EQ(f.GridView->rowCount(), 2);
-    f.txtDay->setText(s(u"9999"));
+    f.txtDay->setText(lit(u"9999"));
     f.showList();
     EXPECT_EQ(messages.lastText(), txt::sms::kNoRecords);
     EXPECT_EQ(f.GridView->rowCount(), 2); // the previous list stays
@@ -126,11 +125,11 @@ TEST_F(LapsedCustomersTest, ScreenListsAndQueuesTheText)
     f.txtDesc->clear();
     f.sendGroup();
     EXPECT_EQ(messages.lastText(), txt::sms::kNeedText);
-    f.txtDesc->setPlainText(s(u"دلمان تنگ شده"));
+    f.txtDesc->setPlainText(lit(u"دلمان تنگ شده"));
     f.sendGroup();
     const auto rows = SmsQueue(database(db::Role::Sms)).list(SmsQueue::Filter::All);
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].value(s(u"SoftWareName")).toString(), SmsQueue::kRestaurant);
+    EXPECT_EQ(rows[0].value(lit(u"SoftWareName")).toString(), SmsQueue::kRestaurant);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "common/ui/ScreenRegistry.h"
 #include "customers/Screens.h"
 #include "callerid/console/ConsoleRegister.h"
@@ -16,8 +17,6 @@ using namespace tarvelo::customers;
 
 namespace {
 
-QString s(const char16_t *t) { return QString::fromUtf16(t); }
-
 class CustomerScreensTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override
@@ -30,7 +29,7 @@ protected:
 // Other areas open the form by name and read its result back.
 TEST_F(CustomerScreensTest, FormByNameTakesItsModeFromTheCallersValues)
 {
-    CustomerRegister(mainDb()).save(0, {{s(u"NumberEshterak"), s(u"120")}, {s(u"LastName"), s(u"الف")}});
+    CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), lit(u"120")}, {lit(u"LastName"), lit(u"الف")}});
     auto &registry = ui::ScreenRegistry::instance();
     struct Case {
         QVariant mode;
@@ -38,24 +37,24 @@ TEST_F(CustomerScreensTest, FormByNameTakesItsModeFromTheCallersValues)
     } cases[] = {
         {0, frmMoshtari::Mode::Register},
         {-1, frmMoshtari::Mode::Picker},
-        {QVariantMap{{s(u"CustomerPickMode"), -1}}, frmMoshtari::Mode::Picker},
-        {QVariantMap{{s(u"CustomerFormCaller"), 10}, {s(u"IncomingTelNumber"), s(u"021")}, {s(u"CallerCustomerCode"), 120}},
+        {QVariantMap{{lit(u"CustomerPickMode"), -1}}, frmMoshtari::Mode::Picker},
+        {QVariantMap{{lit(u"CustomerFormCaller"), 10}, {lit(u"IncomingTelNumber"), lit(u"021")}, {lit(u"CallerCustomerCode"), 120}},
          frmMoshtari::Mode::CallIn},
-        {QVariantMap{{s(u"CustomerFormCaller"), 11}, {s(u"IncomingTelNumber"), s(u"021")}}, frmMoshtari::Mode::Register},
+        {QVariantMap{{lit(u"CustomerFormCaller"), 11}, {lit(u"IncomingTelNumber"), lit(u"021")}}, frmMoshtari::Mode::Register},
     };
     for (const Case &c : cases) {
-        std::unique_ptr<QWidget> w(registry.create(s(u"frmMoshtari"), session, nullptr, c.mode));
+        std::unique_ptr<QWidget> w(registry.create(lit(u"frmMoshtari"), session, nullptr, c.mode));
         auto *f = qobject_cast<frmMoshtari *>(w.get());
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->mode(), c.expected) << c.mode.toString().toStdString();
     }
-    std::unique_ptr<QWidget> picker(registry.create(s(u"frmMoshtari"), session, nullptr, -1));
+    std::unique_ptr<QWidget> picker(registry.create(lit(u"frmMoshtari"), session, nullptr, -1));
     auto *f = static_cast<frmMoshtari *>(picker.get());
     f->GridSearch->setCurrentCell(0, 1);
     f->selectPicked();
     EXPECT_EQ(picker->property("PickedCustomerCode").toLongLong(), 120);
-    EXPECT_EQ(picker->property("PickedCustomerName").toString(), s(u"الف"));
-    EXPECT_TRUE(registry.has(s(u"FrmBedBes")));
+    EXPECT_EQ(picker->property("PickedCustomerName").toString(), lit(u"الف"));
+    EXPECT_TRUE(registry.has(lit(u"FrmBedBes")));
 }
 
 TEST_F(CustomerScreensTest, ConsoleButtonOpensOneRegisterOnTheConsolesDatabase)

@@ -1,14 +1,13 @@
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "customers/sms/SmsQueue.h"
 
 using namespace tarvelo;
 using namespace tarvelo::customers;
 
 namespace {
-
-QString s(const char16_t *t) { return QString::fromUtf16(t); }
 
 class SmsQueueTest : public fixture::DatabaseTest {
 protected:
@@ -19,41 +18,41 @@ protected:
 TEST_F(SmsQueueTest, ABatchIsQueuedWholeAndStoredAsTyped)
 {
     const QString longText = QString(300, QChar(u'س')) + QStringLiteral("\r'\"line");
-    SmsQueue(sms()).append({{s(u"09121111111"), longText}, {s(u"09121111111"), s(u"دوم")}}, SmsQueue::kGroupSms, s(u"admin"),
-                           s(u"1403/02/02"));
+    SmsQueue(sms()).append({{lit(u"09121111111"), longText}, {lit(u"09121111111"), lit(u"دوم")}}, SmsQueue::kGroupSms, lit(u"admin"),
+                           lit(u"1403/02/02"));
     const auto rows = SmsQueue(sms()).list(SmsQueue::Filter::All);
     ASSERT_EQ(rows.size(), 2); // a number listed twice gives two rows
     const auto first = rows[1]; // same second: newest identity first
-    EXPECT_EQ(first.value(s(u"DescSMS")).toString(), longText);
-    EXPECT_EQ(first.value(s(u"DateSend")).toString(), s(u"1403/02/02"));
-    EXPECT_EQ(first.value(s(u"TimeSend")).toString(), s(u"10:30:00"));
-    EXPECT_EQ(first.value(s(u"SoftWareName")).toString(), s(u"خشکشويي"));
-    EXPECT_EQ(first.value(s(u"UserForSMS")).toString(), s(u"admin"));
-    EXPECT_FALSE(first.value(s(u"FlagSend")).toBool());
+    EXPECT_EQ(first.value(lit(u"DescSMS")).toString(), longText);
+    EXPECT_EQ(first.value(lit(u"DateSend")).toString(), lit(u"1403/02/02"));
+    EXPECT_EQ(first.value(lit(u"TimeSend")).toString(), lit(u"10:30:00"));
+    EXPECT_EQ(first.value(lit(u"SoftWareName")).toString(), lit(u"خشکشويي"));
+    EXPECT_EQ(first.value(lit(u"UserForSMS")).toString(), lit(u"admin"));
+    EXPECT_FALSE(first.value(lit(u"FlagSend")).toBool());
 
     // A failure inside the batch queues nothing of it: here its second row breaks an index.
-    sms().exec(s(u"CREATE UNIQUE INDEX sms_test_once ON tbl_SMS_One (NumberSMS, DescSMS)"));
-    EXPECT_ANY_THROW(SmsQueue(sms()).append({{s(u"7"), s(u"a")}, {s(u"7"), s(u"a")}}, SmsQueue::kOrder, s(u"u"), s(u"1403/02/02")));
-    EXPECT_EQ(sms().scalar(s(u"SELECT COUNT(*) FROM tbl_SMS_One WHERE NumberSMS = '7'")).toInt(), 0);
+    sms().exec(lit(u"CREATE UNIQUE INDEX sms_test_once ON tbl_SMS_One (NumberSMS, DescSMS)"));
+    EXPECT_ANY_THROW(SmsQueue(sms()).append({{lit(u"7"), lit(u"a")}, {lit(u"7"), lit(u"a")}}, SmsQueue::kOrder, lit(u"u"), lit(u"1403/02/02")));
+    EXPECT_EQ(sms().scalar(lit(u"SELECT COUNT(*) FROM tbl_SMS_One WHERE NumberSMS = '7'")).toInt(), 0);
 }
 
 TEST_F(SmsQueueTest, TheViewerFiltersWhatTheSenderMarked)
 {
     SmsQueue q(sms());
-    q.append({{s(u"1"), s(u"a")}}, SmsQueue::kOrder, s(u"u"), s(u"1403/02/01"));
-    q.append({{s(u"2"), s(u"b")}, {s(u"3"), s(u"c")}}, SmsQueue::kCourier, s(u"u"), s(u"1403/02/02"));
+    q.append({{lit(u"1"), lit(u"a")}}, SmsQueue::kOrder, lit(u"u"), lit(u"1403/02/01"));
+    q.append({{lit(u"2"), lit(u"b")}, {lit(u"3"), lit(u"c")}}, SmsQueue::kCourier, lit(u"u"), lit(u"1403/02/02"));
     // A stand-in for the sender marks one row.
-    sms().exec(s(u"UPDATE tbl_SMS_One SET FlagSend = ?, SendTime = '10:31:00' WHERE NumberSMS = '2'"), {true});
+    sms().exec(lit(u"UPDATE tbl_SMS_One SET FlagSend = ?, SendTime = '10:31:00' WHERE NumberSMS = '2'"), {true});
     const auto numbers = [](const QVector<QSqlRecord> &rows) {
         QStringList out;
         for (const auto &r : rows)
-            out << r.value(s(u"NumberSMS")).toString();
+            out << r.value(lit(u"NumberSMS")).toString();
         return out;
     };
-    EXPECT_EQ(numbers(q.list(SmsQueue::Filter::Sent)), QStringList{s(u"2")});
-    EXPECT_EQ(numbers(q.list(SmsQueue::Filter::NotSent)), (QStringList{s(u"3"), s(u"1")}));
-    EXPECT_EQ(numbers(q.list(SmsQueue::Filter::All, s(u"1403/02/01"))), QStringList{s(u"1")});
-    q.remove(q.list(SmsQueue::Filter::Sent).first().value(s(u"IdSmsSend")).toLongLong());
+    EXPECT_EQ(numbers(q.list(SmsQueue::Filter::Sent)), QStringList{lit(u"2")});
+    EXPECT_EQ(numbers(q.list(SmsQueue::Filter::NotSent)), (QStringList{lit(u"3"), lit(u"1")}));
+    EXPECT_EQ(numbers(q.list(SmsQueue::Filter::All, lit(u"1403/02/01"))), QStringList{lit(u"1")});
+    q.remove(q.list(SmsQueue::Filter::Sent).first().value(lit(u"IdSmsSend")).toLongLong());
     EXPECT_EQ(q.list(SmsQueue::Filter::All).size(), 2);
 }
 
@@ -79,26 +78,26 @@ QStringList numbersShown(const QTableWidget *grid)
 TEST_F(SmsQueueTest, ViewerListsUnsentFirstAndDeletesWithoutAQuestion)
 {
     SmsQueue q(sms());
-    q.append({{s(u"1"), s(u"a")}}, SmsQueue::kOrder, s(u"u"), s(u"1403/02/01"));
+    q.append({{lit(u"1"), lit(u"a")}}, SmsQueue::kOrder, lit(u"u"), lit(u"1403/02/01"));
     clock.set(QDateTime(QDate(2024, 3, 20), QTime(11, 0, 0)));
-    q.append({{s(u"2"), s(u"b")}}, SmsQueue::kOrder, s(u"u"), s(u"1403/02/01"));
-    q.append({{s(u"3"), s(u"c")}}, SmsQueue::kOrder, s(u"u"), s(u"1403/02/02"));
-    sms().exec(s(u"UPDATE tbl_SMS_One SET FlagSend = ? WHERE NumberSMS = '3'"), {true});
+    q.append({{lit(u"2"), lit(u"b")}}, SmsQueue::kOrder, lit(u"u"), lit(u"1403/02/01"));
+    q.append({{lit(u"3"), lit(u"c")}}, SmsQueue::kOrder, lit(u"u"), lit(u"1403/02/02"));
+    sms().exec(lit(u"UPDATE tbl_SMS_One SET FlagSend = ? WHERE NumberSMS = '3'"), {true});
 
     FrmSmsView f(session);
-    EXPECT_EQ(numbersShown(f.GridSms), (QStringList{s(u"2"), s(u"1")}));
-    f.txtDate->setText(s(u"1403/2/1")); // another form than stored: no row
+    EXPECT_EQ(numbersShown(f.GridSms), (QStringList{lit(u"2"), lit(u"1")}));
+    f.txtDate->setText(lit(u"1403/2/1")); // another form than stored: no row
     f.fillSmsGrid();
     EXPECT_EQ(f.GridSms->rowCount(), 0);
     f.removeCurrent(); // nothing listed: nothing deleted
     f.txtDate->clear();
     f.optSmsAll->setChecked(true);
     f.fillSmsGrid();
-    EXPECT_EQ(numbersShown(f.GridSms), (QStringList{s(u"3"), s(u"2"), s(u"1")}));
+    EXPECT_EQ(numbersShown(f.GridSms), (QStringList{lit(u"3"), lit(u"2"), lit(u"1")}));
     f.GridSms->setCurrentCell(1, 1);
     f.removeCurrent();
     EXPECT_EQ(messages.count(), 0);
-    EXPECT_EQ(numbersShown(f.GridSms), (QStringList{s(u"3"), s(u"1")}));
+    EXPECT_EQ(numbersShown(f.GridSms), (QStringList{lit(u"3"), lit(u"1")}));
 }
 
 } // namespace
@@ -119,33 +118,33 @@ TEST_F(SmsQueueTest, GroupSmsListsOnlyMobileNumbersAndQueuesOneRowEach)
     } people[] = {{u"1", u"09121111111", false}, {u"2", u"9121111111", false}, {u"3", u"08121111111", false},
                   {u"4", u"09122222222", true},  {u"5", u"", false},           {u"6", u"09123333333", false}};
     for (const auto &p : people)
-        CustomerRegister(mainDb()).save(0, {{s(u"NumberEshterak"), s(p.number)}, {s(u"LastName"), s(u"x")}, {s(u"Mobeil"), s(p.mobile)},
-                                            {s(u"Raked"), p.inactive}});
+        CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), QString::fromUtf16(p.number)}, {lit(u"LastName"), lit(u"x")}, {lit(u"Mobeil"), QString::fromUtf16(p.mobile)},
+                                            {lit(u"Raked"), p.inactive}});
     GroupSms group(mainDb());
-    EXPECT_EQ(group.customerMobiles(), (QStringList{s(u"09121111111"), s(u"09123333333")}));
+    EXPECT_EQ(group.customerMobiles(), (QStringList{lit(u"09121111111"), lit(u"09123333333")}));
     // The last invalid number is dropped too.
-    EXPECT_EQ(GroupSms::mobilesOnly({s(u"09121111111"), s(u"0912")}), QStringList{s(u"09121111111")});
+    EXPECT_EQ(GroupSms::mobilesOnly({lit(u"09121111111"), lit(u"0912")}), QStringList{lit(u"09121111111")});
 
     for (const char16_t *m : {u"09124444444", u"09124444444", u"123"})
-        mainDb().insert(s(u"Res_tblSefaresh"), {{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"txtMobile"), s(m)}, {s(u"SaleMali"), 1403}});
-    EXPECT_EQ(group.buyersOf(s(u"1403/02/02")), (QStringList{s(u"09124444444"), s(u"09124444444")}));
-    EXPECT_TRUE(group.buyersOf(s(u"1403/02/03")).isEmpty());
+        mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"txtMobile"), QString::fromUtf16(m)}, {lit(u"SaleMali"), 1403}});
+    EXPECT_EQ(group.buyersOf(lit(u"1403/02/02")), (QStringList{lit(u"09124444444"), lit(u"09124444444")}));
+    EXPECT_TRUE(group.buyersOf(lit(u"1403/02/03")).isEmpty());
 
     const auto refusal = [&](const QStringList &numbers, const QString &text) {
         try {
-            GroupSms::send(sms(), numbers, text, s(u"admin"), s(u"1403/02/02"));
+            GroupSms::send(sms(), numbers, text, lit(u"admin"), lit(u"1403/02/02"));
         } catch (const UserRefusal &r) {
             return r.text();
         }
         return QString();
     };
-    EXPECT_EQ(refusal({s(u"09121111111")}, QString()), txt::sms::kNeedText);
-    EXPECT_EQ(refusal({}, s(u"سلام")), txt::sms::kNoNumber);
+    EXPECT_EQ(refusal({lit(u"09121111111")}, QString()), txt::sms::kNeedText);
+    EXPECT_EQ(refusal({}, lit(u"سلام")), txt::sms::kNoNumber);
     EXPECT_EQ(SmsQueue(sms()).list(SmsQueue::Filter::All).size(), 0);
-    EXPECT_EQ(refusal(group.buyersOf(s(u"1403/02/02")), s(u"سلام")), QString());
+    EXPECT_EQ(refusal(group.buyersOf(lit(u"1403/02/02")), lit(u"سلام")), QString());
     const auto rows = SmsQueue(sms()).list(SmsQueue::Filter::All);
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].value(s(u"SoftWareName")).toString(), SmsQueue::kGroupSms);
+    EXPECT_EQ(rows[0].value(lit(u"SoftWareName")).toString(), SmsQueue::kGroupSms);
 }
 
 // A mobile typed with the country code is kept as "09…", and every way a
@@ -168,23 +167,23 @@ TEST_F(SmsQueueTest, AMobileWithTheCountryCodeIsKeptAndTextedAs09)
     int number = 1;
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
-        const qint64 id = CustomerRegister(mainDb()).save(0, {{s(u"NumberEshterak"), QString::number(number++)}, {s(u"LastName"), s(u"x")},
-                                                              {s(u"Mobeil"), s(c.typed)}});
-        EXPECT_EQ(mainDb().scalar(s(u"SELECT Mobeil FROM Res_tblMoshtari WHERE IdMoshtari = ?"), {id}).toString(), s(c.stored));
+        const qint64 id = CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), QString::number(number++)}, {lit(u"LastName"), lit(u"x")},
+                                                              {lit(u"Mobeil"), QString::fromUtf16(c.typed)}});
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT Mobeil FROM Res_tblMoshtari WHERE IdMoshtari = ?"), {id}).toString(), QString::fromUtf16(c.stored));
     }
-    mainDb().exec(s(u"DELETE FROM Res_tblMoshtari WHERE NumberEshterak > 1"));
+    mainDb().exec(lit(u"DELETE FROM Res_tblMoshtari WHERE NumberEshterak > 1"));
     // A row stored the old way, and an order's mobile typed with the code.
-    mainDb().insert(s(u"Res_tblMoshtari"), {{s(u"NumberEshterak"), 2}, {s(u"LastName"), s(u"y")}, {s(u"Mobeil"), s(u"00989126667788")}, {s(u"Raked"), 0}});
-    mainDb().insert(s(u"Res_tblSefaresh"), {{s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"txtMobile"), s(u"+989127778899")}, {s(u"SaleMali"), 1403}});
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 2}, {lit(u"LastName"), lit(u"y")}, {lit(u"Mobeil"), lit(u"00989126667788")}, {lit(u"Raked"), 0}});
+    mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"txtMobile"), lit(u"+989127778899")}, {lit(u"SaleMali"), 1403}});
     GroupSms group(mainDb());
-    EXPECT_EQ(group.customerMobiles(), (QStringList{s(u"09125556677"), s(u"09126667788")}));
-    EXPECT_EQ(group.buyersOf(s(u"1403/02/02")), QStringList{s(u"09127778899")});
-    LapsedCustomers::send(sms(), {s(u"00989126667788")}, s(u"سلام"), s(u"admin"), s(u"1403/02/02"));
-    SmsQueue(sms()).append({{s(u"+98 912 999 0000"), s(u"سفارش")}}, SmsQueue::kOrder, s(u"admin"), s(u"1403/02/02"));
+    EXPECT_EQ(group.customerMobiles(), (QStringList{lit(u"09125556677"), lit(u"09126667788")}));
+    EXPECT_EQ(group.buyersOf(lit(u"1403/02/02")), QStringList{lit(u"09127778899")});
+    LapsedCustomers::send(sms(), {lit(u"00989126667788")}, lit(u"سلام"), lit(u"admin"), lit(u"1403/02/02"));
+    SmsQueue(sms()).append({{lit(u"+98 912 999 0000"), lit(u"سفارش")}}, SmsQueue::kOrder, lit(u"admin"), lit(u"1403/02/02"));
     QStringList queued;
-    for (const QSqlRecord &r : sms().rows(s(u"SELECT NumberSMS FROM tbl_SMS_One ORDER BY IdSmsSend")))
+    for (const QSqlRecord &r : sms().rows(lit(u"SELECT NumberSMS FROM tbl_SMS_One ORDER BY IdSmsSend")))
         queued << r.value(0).toString();
-    EXPECT_EQ(queued, (QStringList{s(u"09126667788"), s(u"09129990000")}));
+    EXPECT_EQ(queued, (QStringList{lit(u"09126667788"), lit(u"09129990000")}));
 }
 
 } // namespace

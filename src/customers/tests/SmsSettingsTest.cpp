@@ -1,6 +1,7 @@
 #include "common/core/AppError.h"
 #include "common/report/FileDialogs.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "customers/sms/FrmSms.h"
 #include "customers/sms/SmsQueue.h"
 #include "customers/sms/SmsSettings.h"
@@ -19,88 +20,86 @@ using namespace tarvelo::customers;
 
 namespace {
 
-QString s(const char16_t *t) { return QString::fromUtf16(t); }
-
 class SmsSettingsTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Sms});
-        session.userName = s(u"admin");
-        session.workingDate = s(u"1403/02/02");
-        mainDb().exec(s(u"DELETE FROM tbl_SetSMS"));
+        session.userName = lit(u"admin");
+        session.workingDate = lit(u"1403/02/02");
+        mainDb().exec(lit(u"DELETE FROM tbl_SetSMS"));
     }
-    QLineEdit *box(FrmSms &f, const char16_t *column) { return qobject_cast<QLineEdit *>(f.field(s(column))); }
+    QLineEdit *box(FrmSms &f, const char16_t *column) { return qobject_cast<QLineEdit *>(f.field(QString::fromUtf16(column))); }
 };
 
 TEST_F(SmsSettingsTest, FirstOpeningCreatesTheRowAndSaveRefreshesTheCache)
 {
     FrmSms f(session);
     EXPECT_EQ(messages.count(), 0);
-    const auto row = mainDb().row(s(u"SELECT * FROM tbl_SetSMS"));
+    const auto row = mainDb().row(lit(u"SELECT * FROM tbl_SetSMS"));
     ASSERT_TRUE(row);
-    EXPECT_FALSE(row->value(s(u"chkOnSMS")).toBool()); // off until a panel is set
-    EXPECT_FALSE(row->value(s(u"chkCur")).toBool());
-    EXPECT_EQ(row->value(s(u"txtDayNoService")).toString(), s(u"30"));
-    EXPECT_EQ(row->value(s(u"txtHourAz")).toString(), s(u"08:00"));
-    EXPECT_TRUE(row->value(s(u"AddressDataBase")).toString().isEmpty());
-    EXPECT_EQ(box(f, u"txtHourTa")->text(), s(u"20:00"));
+    EXPECT_FALSE(row->value(lit(u"chkOnSMS")).toBool()); // off until a panel is set
+    EXPECT_FALSE(row->value(lit(u"chkCur")).toBool());
+    EXPECT_EQ(row->value(lit(u"txtDayNoService")).toString(), lit(u"30"));
+    EXPECT_EQ(row->value(lit(u"txtHourAz")).toString(), lit(u"08:00"));
+    EXPECT_TRUE(row->value(lit(u"AddressDataBase")).toString().isEmpty());
+    EXPECT_EQ(box(f, u"txtHourTa")->text(), lit(u"20:00"));
     EXPECT_FALSE(box(f, u"txtHourTa")->isEnabled());
     EXPECT_EQ(box(f, u"txtSet2")->echoMode(), QLineEdit::Password);
 
     f.cmdEdit->click();
-    box(f, u"txtDayNoService")->setText(s(u"1.5"));
-    box(f, u"txtSet2")->setText(s(u"0012"));
+    box(f, u"txtDayNoService")->setText(lit(u"1.5"));
+    box(f, u"txtSet2")->setText(lit(u"0012"));
     f.save();
     EXPECT_EQ(messages.lastText(), txt::sms::kDaysNotWhole);
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT txtDayNoService FROM tbl_SetSMS")).toString(), s(u"30"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtDayNoService FROM tbl_SetSMS")).toString(), lit(u"30"));
     EXPECT_TRUE(f.cmdSabt->isEnabled());
 
     // A negative day count or an hour no clock shows is refused in Persian, naming the box.
-    box(f, u"txtDayNoService")->setText(s(u"-3"));
+    box(f, u"txtDayNoService")->setText(lit(u"-3"));
     f.save();
-    EXPECT_TRUE(messages.lastText().contains(s(u"منفي"))) << messages.lastText().toStdString();
-    box(f, u"txtDayNoService")->setText(s(u"15"));
-    box(f, u"txtHourAz")->setText(s(u"25:99"));
+    EXPECT_TRUE(messages.lastText().contains(lit(u"منفي"))) << messages.lastText().toStdString();
+    box(f, u"txtDayNoService")->setText(lit(u"15"));
+    box(f, u"txtHourAz")->setText(lit(u"25:99"));
     f.save();
-    EXPECT_TRUE(messages.lastText().startsWith(s(u"بازه زماني ارسال پيامک از ساعت"))) << messages.lastText().toStdString();
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT txtHourAz FROM tbl_SetSMS")).toString(), s(u"08:00"));
-    box(f, u"txtHourAz")->setText(s(u"۹:۳۰"));
+    EXPECT_TRUE(messages.lastText().startsWith(lit(u"بازه زماني ارسال پيامک از ساعت"))) << messages.lastText().toStdString();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtHourAz FROM tbl_SetSMS")).toString(), lit(u"08:00"));
+    box(f, u"txtHourAz")->setText(lit(u"۹:۳۰"));
 
-    box(f, u"txtDayNoService")->setText(s(u"15"));
-    qobject_cast<QCheckBox *>(f.field(s(u"chkOnSMS")))->setChecked(false);
+    box(f, u"txtDayNoService")->setText(lit(u"15"));
+    qobject_cast<QCheckBox *>(f.field(lit(u"chkOnSMS")))->setChecked(false);
     f.save();
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT txtDayNoService FROM tbl_SetSMS")).toString(), s(u"15"));
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT txtSet2 FROM tbl_SetSMS")).toString(), s(u"0012")); // the sender presents it as typed
-    EXPECT_EQ(session.settings.text(s(u"txtDayNoService")), s(u"15"));
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT txtHourAz FROM tbl_SetSMS")).toString(), s(u"09:30"));
-    EXPECT_FALSE(session.settings.flag(s(u"chkOnSMS")));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtDayNoService FROM tbl_SetSMS")).toString(), lit(u"15"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtSet2 FROM tbl_SetSMS")).toString(), lit(u"0012")); // the sender presents it as typed
+    EXPECT_EQ(session.settings.text(lit(u"txtDayNoService")), lit(u"15"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtHourAz FROM tbl_SetSMS")).toString(), lit(u"09:30"));
+    EXPECT_FALSE(session.settings.flag(lit(u"chkOnSMS")));
     EXPECT_FALSE(f.cmdSabt->isEnabled());
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM tbl_SetSMS")).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM tbl_SetSMS")).toInt(), 1);
 }
 
 TEST_F(SmsSettingsTest, SendingStaysOffUntilAPanelIsSet)
 {
     FrmSms f(session);
-    auto *on = qobject_cast<QCheckBox *>(f.field(s(u"chkOnSMS")));
+    auto *on = qobject_cast<QCheckBox *>(f.field(lit(u"chkOnSMS")));
     f.cmdEdit->click();
     on->setChecked(true);
     f.save();
     EXPECT_EQ(messages.lastText(), txt::sms::kNoPanel);
-    EXPECT_FALSE(mainDb().scalar(s(u"SELECT chkOnSMS FROM tbl_SetSMS")).toBool());
-    EXPECT_FALSE(session.settings.flag(s(u"chkOnSMS")));
+    EXPECT_FALSE(mainDb().scalar(lit(u"SELECT chkOnSMS FROM tbl_SetSMS")).toBool());
+    EXPECT_FALSE(session.settings.flag(lit(u"chkOnSMS")));
 
-    box(f, u"txtSet3")->setText(s(u"https://panel.example/send"));
+    box(f, u"txtSet3")->setText(lit(u"https://panel.example/send"));
     f.save();
-    EXPECT_TRUE(mainDb().scalar(s(u"SELECT chkOnSMS FROM tbl_SetSMS")).toBool());
-    EXPECT_TRUE(session.settings.flag(s(u"chkOnSMS")));
+    EXPECT_TRUE(mainDb().scalar(lit(u"SELECT chkOnSMS FROM tbl_SetSMS")).toBool());
+    EXPECT_TRUE(session.settings.flag(lit(u"chkOnSMS")));
 }
 
 // A queue that is missing, or a file that is not the queue, answers in
 // Persian; what was queued before stays.
 TEST_F(SmsSettingsTest, QueueFailuresAreRefusedInPersian)
 {
-    SmsQueue(database(db::Role::Sms)).append({{s(u"09121111111"), s(u"kept")}}, SmsQueue::kGroupSms, s(u"admin"), s(u"1403/02/02"));
+    SmsQueue(database(db::Role::Sms)).append({{lit(u"09121111111"), lit(u"kept")}}, SmsQueue::kGroupSms, lit(u"admin"), lit(u"1403/02/02"));
     const auto refusal = [](const std::function<void()> &work) {
         try {
             work();
@@ -110,7 +109,7 @@ TEST_F(SmsSettingsTest, QueueFailuresAreRefusedInPersian)
         return QString();
     };
     const SmsQueue notTheQueue(mainDb()); // a wrong path: a database without the queue table
-    EXPECT_EQ(refusal([&] { notTheQueue.append({{s(u"0912"), s(u"x")}, {s(u"0913"), s(u"y")}}, SmsQueue::kGroupSms, {}, {}); }),
+    EXPECT_EQ(refusal([&] { notTheQueue.append({{lit(u"0912"), lit(u"x")}, {lit(u"0913"), lit(u"y")}}, SmsQueue::kGroupSms, {}, {}); }),
               txt::sms::kQueueFailed);
     EXPECT_EQ(refusal([&] { notTheQueue.list(SmsQueue::Filter::All); }), txt::sms::kQueueFailed);
     EXPECT_EQ(SmsQueue(database(db::Role::Sms)).list(SmsQueue::Filter::All).size(), 1);
@@ -120,8 +119,8 @@ TEST_F(SmsSettingsTest, QueueFailuresAreRefusedInPersian)
     EXPECT_EQ(refusal([&] { SmsQueue::database(session); }), txt::sms::kQueueNotOpen);
     FrmSms f(session);
     f.chkList->click();
-    f.txtPayamGroup->setPlainText(s(u"hello"));
-    f.txtNumberM->setText(s(u"09121234567"));
+    f.txtPayamGroup->setPlainText(lit(u"hello"));
+    f.txtNumberM->setText(lit(u"09121234567"));
     QTest::keyClick(f.txtNumberM, Qt::Key_Return);
     messages.answerNext(true);
     f.cmdSendGroup->click();
@@ -133,12 +132,12 @@ TEST_F(SmsSettingsTest, ACancelledChooserKeepsThePath)
     report::ScriptedFileDialogs dialogs;
     FrmSms f(session);
     f.cmdEdit->click();
-    box(f, u"AddressDataBase")->setText(s(u"/data/Sms.db"));
+    box(f, u"AddressDataBase")->setText(lit(u"/data/Sms.db"));
     f.choosePath(); // cancelled
-    EXPECT_EQ(box(f, u"AddressDataBase")->text(), s(u"/data/Sms.db"));
-    dialogs.answerNext(s(u"/other/Sms.db"));
+    EXPECT_EQ(box(f, u"AddressDataBase")->text(), lit(u"/data/Sms.db"));
+    dialogs.answerNext(lit(u"/other/Sms.db"));
     f.choosePath();
-    EXPECT_EQ(box(f, u"AddressDataBase")->text(), s(u"/other/Sms.db"));
+    EXPECT_EQ(box(f, u"AddressDataBase")->text(), lit(u"/other/Sms.db"));
 }
 
 TEST_F(SmsSettingsTest, TypedNumbersAreCheckedAndTheGroupIsQueuedAfterTheQuestion)
@@ -146,16 +145,16 @@ TEST_F(SmsSettingsTest, TypedNumbersAreCheckedAndTheGroupIsQueuedAfterTheQuestio
     FrmSms f(session);
     f.chkList->click();
     for (const char16_t *typed : {u"0912111111", u"09121111111", u"08121111111", u"09121111111"}) {
-        f.txtNumberM->setText(s(typed));
+        f.txtNumberM->setText(QString::fromUtf16(typed));
         QTest::keyClick(f.txtNumberM, Qt::Key_Return);
     }
-    EXPECT_EQ(f.numbers(), (QStringList{s(u"09121111111"), s(u"09121111111")}));
+    EXPECT_EQ(f.numbers(), (QStringList{lit(u"09121111111"), lit(u"09121111111")}));
     EXPECT_EQ(messages.count(), 2);
     EXPECT_EQ(messages.lastText(), txt::sms::kBadMobile);
 
     f.sendGroup();
     EXPECT_EQ(messages.lastText(), txt::sms::kNeedText);
-    f.txtPayamGroup->setPlainText(s(u"سلام\nخداحافظ"));
+    f.txtPayamGroup->setPlainText(lit(u"سلام\nخداحافظ"));
     messages.answerNext(false);
     f.sendGroup();
     EXPECT_EQ(SmsQueue(database(db::Role::Sms)).list(SmsQueue::Filter::All).size(), 0);
@@ -163,8 +162,8 @@ TEST_F(SmsSettingsTest, TypedNumbersAreCheckedAndTheGroupIsQueuedAfterTheQuestio
     EXPECT_EQ(messages.lastText(), txt::sms::kGroupSent);
     const auto rows = SmsQueue(database(db::Role::Sms)).list(SmsQueue::Filter::All);
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].value(s(u"DescSMS")).toString(), s(u"سلام\nخداحافظ"));
-    EXPECT_EQ(rows[0].value(s(u"UserForSMS")).toString(), s(u"admin"));
+    EXPECT_EQ(rows[0].value(lit(u"DescSMS")).toString(), lit(u"سلام\nخداحافظ"));
+    EXPECT_EQ(rows[0].value(lit(u"UserForSMS")).toString(), lit(u"admin"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "common/ui/Grid.h"
 #include "customers/groups/FrmGroupWork.h"
 #include "customers/groups/GroupTexts.h"
@@ -19,39 +20,37 @@ using namespace tarvelo::customers;
 
 namespace {
 
-QString s(const char16_t *t) { return QString::fromUtf16(t); }
-
 class WorkGroupsTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Security});
-        mainDb().exec(s(u"DELETE FROM Res_GroupWork"));
-        used = mainDb().insert(s(u"Res_GroupWork"), {{s(u"GroupName"), s(u"سالن")}}, s(u"IdGroup"));
-        free = mainDb().insert(s(u"Res_GroupWork"), {{s(u"GroupName"), s(u"بيرون بر")}}, s(u"IdGroup"));
+        mainDb().exec(lit(u"DELETE FROM Res_GroupWork"));
+        used = mainDb().insert(lit(u"Res_GroupWork"), {{lit(u"GroupName"), lit(u"سالن")}}, lit(u"IdGroup"));
+        free = mainDb().insert(lit(u"Res_GroupWork"), {{lit(u"GroupName"), lit(u"بيرون بر")}}, lit(u"IdGroup"));
         app::settings::PrintRoute r;
         r.layoutName = app::settings::creditReceiptName();
-        r.workGroup = s(u"سالن");
+        r.workGroup = lit(u"سالن");
         app::settings::PrintRoutes::insert(mainDb(), r);
     }
     int rowOf(const QTableWidget *grid, qint64 id)
     {
         for (int r = 0; r < grid->rowCount(); ++r)
-            if (ui::gridValue(grid, r, s(u"IdGroup")).toLongLong() == id)
+            if (ui::gridValue(grid, r, lit(u"IdGroup")).toLongLong() == id)
                 return r;
         return -1;
     }
-    QString name(qint64 id) { return mainDb().scalar(s(u"SELECT GroupName FROM Res_GroupWork WHERE IdGroup = ?"), {id}).toString(); }
+    QString name(qint64 id) { return mainDb().scalar(lit(u"SELECT GroupName FROM Res_GroupWork WHERE IdGroup = ?"), {id}).toString(); }
     qint64 used = 0;
     qint64 free = 0;
 };
 
 TEST_F(WorkGroupsTest, AGroupInUseKeepsItsNameButItsSettingsChange)
 {
-    FrmGroupWork f(session, nullptr, [] { return std::optional<PickedCustomer>(PickedCustomer{12, s(u"رضايي")}); });
+    FrmGroupWork f(session, nullptr, [] { return std::optional<PickedCustomer>(PickedCustomer{12, lit(u"رضايي")}); });
     f.gridClicked(rowOf(f.GridGroup, used));
-    EXPECT_EQ(f.GroupName->text(), s(u"سالن"));
-    EXPECT_EQ(f.txtDarsad->text(), s(u"0")); // no settings stored: shown cleared
+    EXPECT_EQ(f.GroupName->text(), lit(u"سالن"));
+    EXPECT_EQ(f.txtDarsad->text(), lit(u"0")); // no settings stored: shown cleared
     f.startEdit();
     EXPECT_FALSE(f.GroupName->isEnabled());
     f.chkService->setChecked(true);
@@ -62,27 +61,27 @@ TEST_F(WorkGroupsTest, AGroupInUseKeepsItsNameButItsSettingsChange)
         f.txtDarsad->setText(QString::fromUtf16(bad));
         f.save();
         EXPECT_TRUE(messages.lastText().startsWith(txt::groups::kPercent)) << messages.lastText().toStdString();
-        EXPECT_EQ(mainDb().scalar(s(u"SELECT COALESCE(txtDarsad, 0) FROM Res_GroupWork WHERE IdGroup = ?"), {used}).toDouble(), 0);
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT COALESCE(txtDarsad, 0) FROM Res_GroupWork WHERE IdGroup = ?"), {used}).toDouble(), 0);
     }
-    f.txtDarsad->setText(s(u"۹"));
+    f.txtDarsad->setText(lit(u"۹"));
     f.save();
     const auto g = WorkGroups(mainDb()).find(used);
     ASSERT_TRUE(g);
     EXPECT_TRUE(g->serviceCharge);
-    EXPECT_EQ(g->percent, s(u"9"));
-    EXPECT_EQ(g->defaultCustomer, s(u"12"));
-    EXPECT_EQ(g->customerName, s(u"رضايي"));
+    EXPECT_EQ(g->percent, lit(u"9"));
+    EXPECT_EQ(g->defaultCustomer, lit(u"12"));
+    EXPECT_EQ(g->customerName, lit(u"رضايي"));
 
     // Deletion is refused with the warning, before any question.
     f.gridClicked(rowOf(f.GridGroup, used));
     f.remove();
     EXPECT_EQ(messages.lastText(), txt::groups::kGroupInUseDelete);
     EXPECT_EQ(messages.shown().last().kind, ui::Messages::Kind::Warning);
-    EXPECT_EQ(name(used), s(u"سالن"));
+    EXPECT_EQ(name(used), lit(u"سالن"));
 
     // A rename that reaches the service anyway (a route took the name since) is refused there.
     WorkGroup renamed = *g;
-    renamed.name = s(u"ديگر");
+    renamed.name = lit(u"ديگر");
     try {
         WorkGroups(mainDb()).save(renamed);
         ADD_FAILURE() << "renamed a group in use";
@@ -101,11 +100,11 @@ TEST_F(WorkGroupsTest, NewRenameDeleteAndThePicker)
     f.save();
     EXPECT_EQ(messages.lastText(), txt::groups::kNeedGroupName);
     EXPECT_TRUE(f.cmdSabt->isEnabled());
-    f.GroupName->setText(s(u"سالن")); // two groups may share a name
-    f.CodeEshterak->setText(s(u"5"));
-    f.lblEshterak->setText(s(u"x"));
+    f.GroupName->setText(lit(u"سالن")); // two groups may share a name
+    f.CodeEshterak->setText(lit(u"5"));
+    f.lblEshterak->setText(lit(u"x"));
     f.pickCustomer(); // closed without a choice: 0 and no name
-    EXPECT_EQ(f.CodeEshterak->text(), s(u"0"));
+    EXPECT_EQ(f.CodeEshterak->text(), lit(u"0"));
     EXPECT_TRUE(f.lblEshterak->text().isEmpty());
     f.save();
     EXPECT_EQ(f.GridGroup->rowCount(), 3);
@@ -114,16 +113,16 @@ TEST_F(WorkGroupsTest, NewRenameDeleteAndThePicker)
     f.gridClicked(rowOf(f.GridGroup, free));
     f.startEdit();
     EXPECT_TRUE(f.GroupName->isEnabled());
-    f.GroupName->setText(s(u"پيک"));
+    f.GroupName->setText(lit(u"پيک"));
     f.save();
-    EXPECT_EQ(name(free), s(u"پيک"));
+    EXPECT_EQ(name(free), lit(u"پيک"));
 
     f.gridClicked(rowOf(f.GridGroup, free));
     messages.answerNext(false);
     f.remove();
-    EXPECT_EQ(name(free), s(u"پيک"));
+    EXPECT_EQ(name(free), lit(u"پيک"));
     f.remove();
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_GroupWork WHERE IdGroup = ?"), {free}).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_GroupWork WHERE IdGroup = ?"), {free}).toInt(), 0);
     EXPECT_EQ(f.GridGroup->rowCount(), 2);
 }
 
@@ -142,24 +141,24 @@ TEST_F(WorkGroupsTest, AnOlderRegisterNeverWritesOverAnotherWorkstationsSave)
 
     there.startEdit();
     there.chkService->setChecked(true);
-    there.txtDarsad->setText(s(u"12"));
+    there.txtDarsad->setText(lit(u"12"));
     there.save();
     ASSERT_TRUE(stored().serviceCharge) << messages.lastText().toStdString();
 
     here.startEdit();
-    here.GroupName->setText(s(u"بيرون بر و پيك"));
+    here.GroupName->setText(lit(u"بيرون بر و پيك"));
     here.save();
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
-    EXPECT_EQ(stored().name, s(u"بيرون بر"));
+    EXPECT_EQ(stored().name, lit(u"بيرون بر"));
     EXPECT_TRUE(stored().serviceCharge);
-    EXPECT_EQ(stored().percent, s(u"12"));
+    EXPECT_EQ(stored().percent, lit(u"12"));
     EXPECT_FALSE(here.cmdSabt->isEnabled());
     EXPECT_TRUE(here.chkService->isChecked());
-    EXPECT_EQ(here.txtDarsad->text(), s(u"12"));
+    EXPECT_EQ(here.txtDarsad->text(), lit(u"12"));
     here.startEdit();
-    here.GroupName->setText(s(u"بيرون بر و پيك"));
+    here.GroupName->setText(lit(u"بيرون بر و پيك"));
     here.save();
-    EXPECT_EQ(stored().name, s(u"بيرون بر و پيك"));
+    EXPECT_EQ(stored().name, lit(u"بيرون بر و پيك"));
     EXPECT_TRUE(stored().serviceCharge);
 
     // A save ends with no group shown: each shows it again, and one saves first.

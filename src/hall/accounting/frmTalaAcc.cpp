@@ -1,4 +1,5 @@
 #include "hall/accounting/frmTalaAcc.h"
+#include "common/text/Literal.h"
 #include "hall/core/HallTexts.h"
 #include "accounting/core/CoreTexts.h"
 #include "hall/core/TimeSlots.h"
@@ -28,7 +29,6 @@ namespace tarvelo::hall {
 namespace {
 using ui::named;
 const QString kBlank = ui::kBlankLabel;
-QString u(const char *text) { return QString::fromUtf8(text); }
 
 frmTalaAcc::SlotPicker &installedPicker()
 {
@@ -48,22 +48,22 @@ void frmTalaAcc::setSlotPicker(SlotPicker picker) { installedPicker() = std::mov
 
 frmTalaAcc::frmTalaAcc(Session &session, int mode, QWidget *parent) : QWidget(parent), m_session(session), m_posting(session)
 {
-    setObjectName(u("frmTalaAcc"));
+    setObjectName(lit(u"frmTalaAcc"));
     setAttribute(Qt::WA_DeleteOnClose);
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(texts::kAccountingCaption);
     SSTab1 = named(new QTabWidget(this), "SSTab1");
     auto *postingTab = new QWidget(SSTab1);
     auto *codesTab = new QWidget(SSTab1);
-    SSTab1->addTab(postingTab, u("صدور سند حسابداري"));
-    SSTab1->addTab(codesTab, u("تنظيمات حسابداري تالار"));
+    SSTab1->addTab(postingTab, lit(u"صدور سند حسابداري"));
+    SSTab1->addTab(codesTab, lit(u"تنظيمات حسابداري تالار"));
     (new QVBoxLayout(this))->addWidget(SSTab1);
 
     // Posting.
     GridAccSanad = named(new QTableWidget(postingTab), "GridAccSanad");
     ui::keepRowsInView(GridAccSanad);
     GridAccSanad->setColumnCount(6);
-    GridAccSanad->setHorizontalHeaderLabels({QString(), u("شماره"), u("تاريخ"), u("طرف قرارداد"), u("نام تالار"), u("ش س حسابداري")});
+    GridAccSanad->setHorizontalHeaderLabels({QString(), lit(u"شماره"), lit(u"تاريخ"), lit(u"طرف قرارداد"), lit(u"نام تالار"), lit(u"ش س حسابداري")});
     GridAccSanad->setColumnHidden(0, true);
     GridAccSanad->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridAccSanad->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -81,23 +81,23 @@ frmTalaAcc::frmTalaAcc(Session &session, int mode, QWidget *parent) : QWidget(pa
     calendar::attachDateCheck(txtDateSanadAcc);
     cmbParty = named(new QComboBox(postingTab), "cmbParty");
     ui::chooseFromListOnly(cmbParty);
-    cmdSodorAccNumber = named(new QPushButton(u("..."), postingTab), "cmdSodorAccNumber");
-    cmdSodorAccDate = named(new QPushButton(u("..."), postingTab), "cmdSodorAccDate");
-    cmdAccRefresh = named(new QPushButton(u("بررسي وضعيت حسابداري"), postingTab), "cmdAccRefresh");
-    cmdSodorSanad = named(new QPushButton(u("صدور سند حسابداري"), postingTab), "cmdSodorSanad");
+    cmdSodorAccNumber = named(new QPushButton(lit(u"..."), postingTab), "cmdSodorAccNumber");
+    cmdSodorAccDate = named(new QPushButton(lit(u"..."), postingTab), "cmdSodorAccDate");
+    cmdAccRefresh = named(new QPushButton(lit(u"بررسي وضعيت حسابداري"), postingTab), "cmdAccRefresh");
+    cmdSodorSanad = named(new QPushButton(lit(u"صدور سند حسابداري"), postingTab), "cmdSodorSanad");
     cmdSodorSanad->setEnabled(false); // until a contract is prepared
     auto *p = new QGridLayout;
     p->addWidget(lblnumGh, 0, 0);
     p->addWidget(lblNameTaraf, 0, 1, 1, 2);
     p->addWidget(new QLabel(texts::kPostingPartyCaption, postingTab), 1, 0);
     p->addWidget(cmbParty, 1, 1, 1, 2);
-    p->addWidget(new QLabel(u(":شماره سند"), postingTab), 2, 0);
+    p->addWidget(new QLabel(lit(u":شماره سند"), postingTab), 2, 0);
     p->addWidget(txtNumberSanadAcc, 2, 1);
     p->addWidget(cmdSodorAccNumber, 2, 2);
-    p->addWidget(new QLabel(u(":تاريخ سند"), postingTab), 3, 0);
+    p->addWidget(new QLabel(lit(u":تاريخ سند"), postingTab), 3, 0);
     p->addWidget(txtDateSanadAcc, 3, 1);
     p->addWidget(cmdSodorAccDate, 3, 2);
-    p->addWidget(new QLabel(u(":شرح سند"), postingTab), 4, 0);
+    p->addWidget(new QLabel(lit(u":شرح سند"), postingTab), 4, 0);
     p->addWidget(txtDescSanadAcc, 4, 1, 1, 2);
     p->addWidget(lblNumberSanadAcc, 5, 0, 1, 3);
     p->addWidget(lblDescNum, 6, 0, 1, 3);
@@ -113,19 +113,19 @@ frmTalaAcc::frmTalaAcc(Session &session, int mode, QWidget *parent) : QWidget(pa
     auto *g = new QGridLayout;
     for (int i = 0; i < 12; ++i) {
         const int n = i + 1;
-        Label[i] = new QPushButton(u(kSlotCaptions[i]), codesTab);
-        Label[i]->setObjectName(u("Label") + QString::number(n));
+        Label[i] = new QPushButton(QString::fromUtf8(kSlotCaptions[i]), codesTab);
+        Label[i]->setObjectName(lit(u"Label") + QString::number(n));
         Label[i]->setFlat(true);
         txt[i] = new QLineEdit(codesTab);
-        txt[i]->setObjectName(u("txt") + two(n));
+        txt[i]->setObjectName(lit(u"txt") + two(n));
         txt[i]->setReadOnly(true); // filled by the picker only
         lbl[i] = new QLabel(codesTab);
-        lbl[i]->setObjectName(u("lbl") + two(n));
+        lbl[i]->setObjectName(lit(u"lbl") + two(n));
         lbl[i]->setFrameShape(QFrame::Panel);
         lbl[i]->setMinimumWidth(260);
-        cmd[i] = new QPushButton(u("..."), codesTab);
+        cmd[i] = new QPushButton(lit(u"..."), codesTab);
         cmd[i]->setFixedWidth(28);
-        cmd[i]->setObjectName(u("cmd") + QString::number(n));
+        cmd[i]->setObjectName(lit(u"cmd") + QString::number(n));
         g->addWidget(Label[i], i, 0);
         g->addWidget(txt[i], i, 1);
         g->addWidget(cmd[i], i, 2);
@@ -133,9 +133,9 @@ frmTalaAcc::frmTalaAcc(Session &session, int mode, QWidget *parent) : QWidget(pa
         connect(cmd[i], &QPushButton::clicked, this, [this, n] { ui::guarded(kBlank, [this, n] { pickSlot(n); }); });
         connect(Label[i], &QPushButton::clicked, this, [this, n] { ui::guarded(kBlank, [this, n] { clearSlot(n); }); });
     }
-    cmdEdit = named(new QPushButton(u("ويرايش"), codesTab), "cmdEdit");
-    cmdSave = named(new QPushButton(u("ثبت"), codesTab), "cmdSave");
-    cmdUndo = named(new QPushButton(u("لغو"), codesTab), "cmdUndo");
+    cmdEdit = named(new QPushButton(lit(u"ويرايش"), codesTab), "cmdEdit");
+    cmdSave = named(new QPushButton(lit(u"ثبت"), codesTab), "cmdSave");
+    cmdUndo = named(new QPushButton(lit(u"لغو"), codesTab), "cmdUndo");
     g->setColumnStretch(3, 1);
     auto *codeButtons = new QHBoxLayout;
     for (QPushButton *b : {cmdEdit, cmdSave, cmdUndo})
@@ -148,15 +148,15 @@ frmTalaAcc::frmTalaAcc(Session &session, int mode, QWidget *parent) : QWidget(pa
         connect(b, &QPushButton::clicked, this, [label, handler] { ui::guarded(label, handler); });
     };
     click(cmdAccRefresh, kBlank, [this] { prepare(); });
-    click(cmdSodorAccNumber, u(" cmdSodorAccNumber_Click "), [this] { proposeNumber(); });
-    click(cmdSodorAccDate, u(" cmdDateFactor_Click "), [this] {
+    click(cmdSodorAccNumber, lit(u" cmdSodorAccNumber_Click "), [this] { proposeNumber(); });
+    click(cmdSodorAccDate, lit(u" cmdDateFactor_Click "), [this] {
         txtDateSanadAcc->setText(m_session.workingDate);
         if (txtDateSanadAcc->isEnabled()) {
             txtDateSanadAcc->setFocus();
             txtDateSanadAcc->selectAll();
         }
     });
-    click(cmdSodorSanad, u(" cmdDateFactor_Click "), [this] { post(); });
+    click(cmdSodorSanad, lit(u" cmdDateFactor_Click "), [this] { post(); });
     click(cmdEdit, kBlank, [this] { editCodes(); });
     click(cmdSave, kBlank, [this] { saveCodes(); });
     click(cmdUndo, kBlank, [this] { undoCodes(); });
@@ -310,7 +310,7 @@ void frmTalaAcc::slotButtons(bool on)
 void frmTalaAcc::loadCodes()
 {
     const bool stored =
-        m_session.main().scalar(u("SELECT 1 FROM Tal_AccCode WHERE SaleMaliAcc = ?"), {m_session.fiscalYear.toInt()}).isValid();
+        m_session.main().scalar(lit(u"SELECT 1 FROM Tal_AccCode WHERE SaleMaliAcc = ?"), {m_session.fiscalYear.toInt()}).isValid();
     m_editing = false;
     m_firstEntry = !stored;
     if (!stored) {

@@ -1,4 +1,5 @@
 #include "hall/contracts/FrmTalaQarardad.h"
+#include "common/text/Literal.h"
 #include "hall/common/ShownRecord.h"
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
@@ -50,9 +51,7 @@ namespace {
 using ui::named;
 const QString kBlank = ui::kBlankLabel;
 
-QString u(const char *text) { return QString::fromUtf8(text); }
-
-const QStringList kCeremonyKinds{u("عروسي"), u("جشن عقد كنان"), u("ختم"), u("وليمه"), u("حنا بندان"), u("عقد و عروسي")};
+const QStringList kCeremonyKinds{lit(u"عروسي"), lit(u"جشن عقد كنان"), lit(u"ختم"), lit(u"وليمه"), lit(u"حنا بندان"), lit(u"عقد و عروسي")};
 
 QString plain(double v) { return QString::number(v, 'f', 0); }
 
@@ -102,23 +101,23 @@ static QString listLayout(const QString &kind)
 
 QVector<QPair<QString, QStringList>> FrmTalaQarardad::printFormats()
 {
-    return {{u("قرارداد مراسم - استاندارد"), {u("RepTalarQarar1")}},
-            {u("فاكتور فروش خدمات"), {u("RepTalarQarar2")}},
-            {u("قرارداد مراسم سفارشي 1"), {u("RepTalarQarar3")}},
-            {u("قرارداد مراسم سفارشي 2"), {u("RepTalarQarar4")}},
-            {u("پيش قرارداد مراسم سفارشي 2"), {u("RepTalarQarar5")}},
-            {u("پيش فاكتور مراسم سفارشي 3"), {u("RepTalarQarar6")}},
-            {u("قرارداد مراسم سفارشي 3"), {u("RepTalarQarar7")}},
-            {u("قرارداد مراسم سفارشي 4"), {u("RepTalarQarar8_1"), u("RepTalarQarar8")}},
-            {u("قرارداد مراسم سفارشي 2-1"), {u("RepTalarQarar4_1")}},
-            {u("قرارداد مراسم سفارشي 5"), {u("RepTalarQarar9")}},
-            {u("قرارداد مراسم سفارشي 6"), {u("RepTalarQarar10")}}};
+    return {{lit(u"قرارداد مراسم - استاندارد"), {lit(u"RepTalarQarar1")}},
+            {lit(u"فاكتور فروش خدمات"), {lit(u"RepTalarQarar2")}},
+            {lit(u"قرارداد مراسم سفارشي 1"), {lit(u"RepTalarQarar3")}},
+            {lit(u"قرارداد مراسم سفارشي 2"), {lit(u"RepTalarQarar4")}},
+            {lit(u"پيش قرارداد مراسم سفارشي 2"), {lit(u"RepTalarQarar5")}},
+            {lit(u"پيش فاكتور مراسم سفارشي 3"), {lit(u"RepTalarQarar6")}},
+            {lit(u"قرارداد مراسم سفارشي 3"), {lit(u"RepTalarQarar7")}},
+            {lit(u"قرارداد مراسم سفارشي 4"), {lit(u"RepTalarQarar8_1"), lit(u"RepTalarQarar8")}},
+            {lit(u"قرارداد مراسم سفارشي 2-1"), {lit(u"RepTalarQarar4_1")}},
+            {lit(u"قرارداد مراسم سفارشي 5"), {lit(u"RepTalarQarar9")}},
+            {lit(u"قرارداد مراسم سفارشي 6"), {lit(u"RepTalarQarar10")}}};
 }
 
 FrmTalaQarardad::FrmTalaQarardad(Session &session, int mode, qint64 contractId, QWidget *parent)
     : QWidget(parent), m_session(session), m_contracts(session), m_menuLines(session), m_slots(session)
 {
-    setObjectName(u("FrmTalaQarardad"));
+    setObjectName(lit(u"FrmTalaQarardad"));
     setAttribute(Qt::WA_DeleteOnClose);
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(texts::kContractCaption);
@@ -127,8 +126,8 @@ FrmTalaQarardad::FrmTalaQarardad(Session &session, int mode, qint64 contractId, 
     auto *list = new QWidget(SSTab1);
     buildEntryTab(entry);
     buildListTab(list);
-    SSTab1->addTab(entry, u("ايجاد قرارداد"));
-    SSTab1->addTab(list, u("مديريت قراردادها"));
+    SSTab1->addTab(entry, lit(u"ايجاد قرارداد"));
+    SSTab1->addTab(list, lit(u"مديريت قراردادها"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
     // The time-slot panel opens over the form's far side (placeTimeSlots),
@@ -207,29 +206,29 @@ void FrmTalaQarardad::buildEntryTab(QWidget *tab)
     calendar::dateBox(DateQar, texts::kRunDateBox);
     for (QLineEdit *e : {TimeAz, TimeTa})
         ui::timeBox(e);
-    optVaze1 = named(new QRadioButton(u("قرارداد در انتظار"), SSFrame6), "optVaze1");
-    optVaze2 = named(new QRadioButton(u("قرارداد انجام شد"), SSFrame6), "optVaze2");
-    optVaze3 = named(new QRadioButton(u("قرارداد فسخ گرديد"), SSFrame6), "optVaze3");
+    optVaze1 = named(new QRadioButton(lit(u"قرارداد در انتظار"), SSFrame6), "optVaze1");
+    optVaze2 = named(new QRadioButton(lit(u"قرارداد انجام شد"), SSFrame6), "optVaze2");
+    optVaze3 = named(new QRadioButton(lit(u"قرارداد فسخ گرديد"), SSFrame6), "optVaze3");
     auto *status = named(new QGroupBox(SSFrame6), "SSFrame2");
     auto *statusLayout = new QHBoxLayout(status);
     for (QRadioButton *o : {optVaze1, optVaze2, optVaze3})
         statusLayout->addWidget(o);
-    chkPishF = named(new QCheckBox(u("پيش قرارداد"), SSFrame6), "chkPishF");
-    chkEslahiyeh = named(new QCheckBox(u("اصلاحيه قرارداد"), SSFrame6), "chkEslahiyeh");
-    chkMaliyat3Calc = named(new QCheckBox(u("محاسبه ماليات بر ارزش افزوده"), SSFrame6), "chkMaliyat3Calc");
+    chkPishF = named(new QCheckBox(lit(u"پيش قرارداد"), SSFrame6), "chkPishF");
+    chkEslahiyeh = named(new QCheckBox(lit(u"اصلاحيه قرارداد"), SSFrame6), "chkEslahiyeh");
+    chkMaliyat3Calc = named(new QCheckBox(lit(u"محاسبه ماليات بر ارزش افزوده"), SSFrame6), "chkMaliyat3Calc");
     tlbQarar = new ui::RecordToolbar(ui::RecordToolbar::standardButtons(), SSFrame6);
-    tlbQarar->setObjectName(u("tlbQarar"));
-    tlbQarar->byKey(u("Undo"))->setToolTip(u("لغو تغييرات"));
-    cmdNum = button("cmdNum", u("..."));
-    cmdDateEmza = button("cmdDateEmza", u("..."));
-    cmdDate = button("cmdDate", u("..."));
-    cmdDateView = button("cmdDateView", u("تاريخ  اجرا"));
-    cmdHourAz = button("cmdHourAz", u("..."));
-    cmdHourTa = button("cmdHourTa", u("..."));
-    cmdName = button("cmdName", u("..."));
-    cmdTimeMarasem = button("cmdTimeMarasem", u("..."));
-    cmdRadirada = button("cmdRadirada", u("ثبت خدمات/هزينه"));
-    cmdMabalegh = button("cmdMabalegh", u("مبالغ دريافتي"));
+    tlbQarar->setObjectName(lit(u"tlbQarar"));
+    tlbQarar->byKey(lit(u"Undo"))->setToolTip(lit(u"لغو تغييرات"));
+    cmdNum = button("cmdNum", lit(u"..."));
+    cmdDateEmza = button("cmdDateEmza", lit(u"..."));
+    cmdDate = button("cmdDate", lit(u"..."));
+    cmdDateView = button("cmdDateView", lit(u"تاريخ  اجرا"));
+    cmdHourAz = button("cmdHourAz", lit(u"..."));
+    cmdHourTa = button("cmdHourTa", lit(u"..."));
+    cmdName = button("cmdName", lit(u"..."));
+    cmdTimeMarasem = button("cmdTimeMarasem", lit(u"..."));
+    cmdRadirada = button("cmdRadirada", lit(u"ثبت خدمات/هزينه"));
+    cmdMabalegh = button("cmdMabalegh", lit(u"مبالغ دريافتي"));
 
     for (QPushButton *b : {cmdNum, cmdDateEmza, cmdDate, cmdHourAz, cmdHourTa, cmdName, cmdTimeMarasem})
         b->setFixedWidth(28);
@@ -247,25 +246,25 @@ void FrmTalaQarardad::buildEntryTab(QWidget *tab)
         ++row;
     };
     auto text = [this](const QString &caption) { return new QLabel(caption, SSFrame6); };
-    line(text(u("شماره")), NumQar, cmdNum);
-    line(text(u("تاريخ قرارداد")), DateEmza, cmdDateEmza);
+    line(text(lit(u"شماره")), NumQar, cmdNum);
+    line(text(lit(u"تاريخ قرارداد")), DateEmza, cmdDateEmza);
     line(cmdDateView, DateQar, cmdDate);
     line(new QLabel(SSFrame6), lblRoze);
-    line(text(u("نام منو")), SelectMenu);
-    line(text(u("به صرف")), NameMarasem, cmdTimeMarasem);
-    line(text(u("از ساعت")), TimeAz, cmdHourAz);
-    line(text(u("تا ساعت")), TimeTa, cmdHourTa);
-    line(text(u("نام تالار")), NameTalar);
-    line(text(u("نوع مراسم")), NoeMarasem);
-    line(text(u("طرف مقابل")), TarafQar, cmdName);
-    line(text(u("تعداد نفرات")), Tedad);
-    line(text(u("توضيحات")), DescQar);
+    line(text(lit(u"نام منو")), SelectMenu);
+    line(text(lit(u"به صرف")), NameMarasem, cmdTimeMarasem);
+    line(text(lit(u"از ساعت")), TimeAz, cmdHourAz);
+    line(text(lit(u"تا ساعت")), TimeTa, cmdHourTa);
+    line(text(lit(u"نام تالار")), NameTalar);
+    line(text(lit(u"نوع مراسم")), NoeMarasem);
+    line(text(lit(u"طرف مقابل")), TarafQar, cmdName);
+    line(text(lit(u"تعداد نفرات")), Tedad);
+    line(text(lit(u"توضيحات")), DescQar);
     g->addWidget(R_CodeTaraf, row, base);
     const int bookingRows = row;
     row = 0;
     base = 3;
-    line(text(u("مبلغ ورودي")), MablaqInter);
-    line(text(u("هزينه منوي انتخابي")), MablaqSrevice);
+    line(text(lit(u"مبلغ ورودي")), MablaqInter);
+    line(text(lit(u"هزينه منوي انتخابي")), MablaqSrevice);
     line(cmdRadirada, MablaqSayer);
     // A percent box carries its "%", so it reads as the rate beside its amount.
     auto percent = [this](QLineEdit *box) {
@@ -275,34 +274,34 @@ void FrmTalaQarardad::buildEntryTab(QWidget *tab)
         h->setSpacing(2);
         box->setParent(holder);
         h->addWidget(box);
-        h->addWidget(new QLabel(u("%"), holder));
+        h->addWidget(new QLabel(lit(u"%"), holder));
         return holder;
     };
-    line(text(u("هزينه سرويس")), MablaqPazirayee, percent(DarsadService));
-    line(text(u("پيش بيني تفاوت قيمت")), MablaghPishbini, percent(DarsadPishbini));
-    line(text(u("تخفيف مشتري")), MablaqTakhfif);
-    line(text(u("تخفيف پرسنلي")), MablaqTakhfifPer);
-    line(text(u("تخفيف سازماني")), MablaqTakhfifCo);
-    line(text(u("مبلغ كل قرارداد")), MablaqCol);
-    line(text(u("ماليات برارزش افزوده")), Maliyat3);
-    line(text(u("مبلغ قابل پرداخت")), MablaqGhbelP);
-    line(text(u("بيعانه")), MablaqPish);
+    line(text(lit(u"هزينه سرويس")), MablaqPazirayee, percent(DarsadService));
+    line(text(lit(u"پيش بيني تفاوت قيمت")), MablaghPishbini, percent(DarsadPishbini));
+    line(text(lit(u"تخفيف مشتري")), MablaqTakhfif);
+    line(text(lit(u"تخفيف پرسنلي")), MablaqTakhfifPer);
+    line(text(lit(u"تخفيف سازماني")), MablaqTakhfifCo);
+    line(text(lit(u"مبلغ كل قرارداد")), MablaqCol);
+    line(text(lit(u"ماليات برارزش افزوده")), Maliyat3);
+    line(text(lit(u"مبلغ قابل پرداخت")), MablaqGhbelP);
+    line(text(lit(u"بيعانه")), MablaqPish);
     line(cmdMabalegh, MablaghDaryafti);
-    line(text(u("مبلغ مرجوعي")), MablaghMarjoee);
-    line(text(u("مانده")), MablaqMandeh);
+    line(text(lit(u"مبلغ مرجوعي")), MablaghMarjoee);
+    line(text(lit(u"مانده")), MablaqMandeh);
     row = std::max(row, bookingRows + 1);
     g->addWidget(status, row++, 0, 1, 6);
     g->addWidget(chkPishF, row, 0, 1, 2);
     g->addWidget(chkEslahiyeh, row, 2, 1, 2);
     g->addWidget(chkMaliyat3Calc, row++, 4, 1, 2);
     g->addWidget(tlbQarar, row++, 0, 1, 6);
-    g->addWidget(text(u("متن قرارداد")), row, 0);
+    g->addWidget(text(lit(u"متن قرارداد")), row, 0);
     g->addWidget(MatneQar, row++, 1, 1, 5);
     g->setVerticalSpacing(3);
 
     // Menu lines.
-    SSFrame5 = named(new QGroupBox(u("مشخصات منوي انتخابي"), tab), "SSFrame5");
-    GridMenu = grid(SSFrame5, "GridMenu", {u(""), u("نام"), u("تعداد"), u("درصد"), u("توضيحات")});
+    SSFrame5 = named(new QGroupBox(lit(u"مشخصات منوي انتخابي"), tab), "SSFrame5");
+    GridMenu = grid(SSFrame5, "GridMenu", {lit(u""), lit(u"نام"), lit(u"تعداد"), lit(u"درصد"), lit(u"توضيحات")});
     ui::keepRowsInView(GridMenu);
     GridMenu->setColumnHidden(0, true);
     // The old widths (twips) leave the remarks, stretching last, room in the frame.
@@ -332,30 +331,30 @@ void FrmTalaQarardad::buildEntryTab(QWidget *tab)
         b->setCursor(Qt::PointingHandCursor);
         return b;
     };
-    cmdNew = menuButton("cmdNew", u("ايجاد"));
-    cmdEdit = menuButton("cmdEdit", u("ويرايش"));
-    cmdSabt = menuButton("cmdSabt", u("ثبت"));
-    cmdUndo = menuButton("cmdUndo", u("لغو"));
-    CmdDel = menuButton("CmdDel", u("حذف"));
-    cmdInsertMenu = menuButton("cmdInsertMenu", u(">>"));
-    cmdViewMenu = menuButton("cmdViewMenu", u("نمايش منوي انتخابي"));
-    cmdMenu = menuButton("cmdMenu", u("چاپ منوي انتخابي"));
+    cmdNew = menuButton("cmdNew", lit(u"ايجاد"));
+    cmdEdit = menuButton("cmdEdit", lit(u"ويرايش"));
+    cmdSabt = menuButton("cmdSabt", lit(u"ثبت"));
+    cmdUndo = menuButton("cmdUndo", lit(u"لغو"));
+    CmdDel = menuButton("CmdDel", lit(u"حذف"));
+    cmdInsertMenu = menuButton("cmdInsertMenu", lit(u">>"));
+    cmdViewMenu = menuButton("cmdViewMenu", lit(u"نمايش منوي انتخابي"));
+    cmdMenu = menuButton("cmdMenu", lit(u"چاپ منوي انتخابي"));
     FraMenu = named(new QGroupBox(SSFrame5), "FraMenu");
     txtSearchSelectMenu = named(new QLineEdit(FraMenu), "txtSearchSelectMenu");
-    GridSelectMenu = grid(FraMenu, "GridSelectMenu", {u("کد"), u("نام")});
-    cmdSelect = named(new QPushButton(u("انتخاب"), FraMenu), "cmdSelect");
+    GridSelectMenu = grid(FraMenu, "GridSelectMenu", {lit(u"کد"), lit(u"نام")});
+    cmdSelect = named(new QPushButton(lit(u"انتخاب"), FraMenu), "cmdSelect");
     auto *pick = new QVBoxLayout(FraMenu);
     pick->addWidget(txtSearchSelectMenu);
     pick->addWidget(GridSelectMenu);
     pick->addWidget(cmdSelect);
     FraMenu->setVisible(false);
     auto *lineBoxes = new QGridLayout;
-    lineBoxes->addWidget(new QLabel(u("نام غذا"), SSFrame5), 0, 0);
+    lineBoxes->addWidget(new QLabel(lit(u"نام غذا"), SSFrame5), 0, 0);
     lineBoxes->addWidget(txtName, 0, 1);
     lineBoxes->addWidget(cmdInsertMenu, 0, 2);
-    lineBoxes->addWidget(new QLabel(u("تعداد"), SSFrame5), 1, 0);
+    lineBoxes->addWidget(new QLabel(lit(u"تعداد"), SSFrame5), 1, 0);
     lineBoxes->addWidget(txtTedad, 1, 1);
-    lineBoxes->addWidget(new QLabel(u("درصد"), SSFrame5), 2, 0);
+    lineBoxes->addWidget(new QLabel(lit(u"درصد"), SSFrame5), 2, 0);
     lineBoxes->addWidget(txtDarsad, 2, 1);
     auto *lineButtons = new QGridLayout;
     int at = 0;
@@ -377,11 +376,11 @@ void FrmTalaQarardad::buildEntryTab(QWidget *tab)
         cmbFormat->addItem(format.first);
     cmbFormat->setCurrentIndex(-1);
     ui::chooseFromListOnly(cmbFormat);
-    chkNoCur = named(new QCheckBox(u("چاپ بدون مبلغ"), tab), "chkNoCur");
-    cmdPrintQarar = named(new QPushButton(u("چاپ قرارداد"), tab), "cmdPrintQarar");
-    cmdTaghvim = named(new QPushButton(u("تقويم سالانه"), tab), "cmdTaghvim");
+    chkNoCur = named(new QCheckBox(lit(u"چاپ بدون مبلغ"), tab), "chkNoCur");
+    cmdPrintQarar = named(new QPushButton(lit(u"چاپ قرارداد"), tab), "cmdPrintQarar");
+    cmdTaghvim = named(new QPushButton(lit(u"تقويم سالانه"), tab), "cmdTaghvim");
     auto *printing = new QGridLayout;
-    printing->addWidget(new QLabel(u("فرمت قرارداد"), tab), 0, 0);
+    printing->addWidget(new QLabel(lit(u"فرمت قرارداد"), tab), 0, 0);
     printing->addWidget(cmbFormat, 0, 1);
     printing->addWidget(chkNoCur, 1, 0);
     printing->addWidget(cmdPrintQarar, 1, 1);
@@ -389,16 +388,16 @@ void FrmTalaQarardad::buildEntryTab(QWidget *tab)
 
     // Day bookings.
     FraDateView = named(new QGroupBox(tab), "FraDateView");
-    GridDateView = grid(FraDateView, "GridDateView", {u("ساعت"), u("طرف قرارداد"), u("تالار"), u("نوع")});
-    cmdClose = named(new QPushButton(u("X"), FraDateView), "cmdClose");
+    GridDateView = grid(FraDateView, "GridDateView", {lit(u"ساعت"), lit(u"طرف قرارداد"), lit(u"تالار"), lit(u"نوع")});
+    cmdClose = named(new QPushButton(lit(u"X"), FraDateView), "cmdClose");
     auto *bookings = new QVBoxLayout(FraDateView);
     bookings->addWidget(cmdClose, 0, Qt::AlignLeft);
     bookings->addWidget(GridDateView);
     FraDateView->setVisible(false);
 
     // Time slots, outside the tabs.
-    FraTime = named(new QGroupBox(u("تعريف زمان مراسم"), this), "FraTime");
-    GridTime = grid(FraTime, "GridTime", {u(""), u("زمان"), u("شروع"), u("پايان")});
+    FraTime = named(new QGroupBox(lit(u"تعريف زمان مراسم"), this), "FraTime");
+    GridTime = grid(FraTime, "GridTime", {lit(u""), lit(u"زمان"), lit(u"شروع"), lit(u"پايان")});
     GridTime->setColumnHidden(0, true);
     NameZaman = named(new QLineEdit(FraTime), "NameZaman");
     TimeStart = named(new QLineEdit(FraTime), "TimeStart");
@@ -409,19 +408,19 @@ void FrmTalaQarardad::buildEntryTab(QWidget *tab)
         b->setCursor(Qt::PointingHandCursor);
         return b;
     };
-    cmdNewT = slotButton("cmdNewT", u("ايجاد"), u("ايجاد رکورد جديد"));
-    cmdEditT = slotButton("cmdEditT", u("ويرايش"), u("ويرايش رکورد"));
-    cmdSabtT = slotButton("cmdSabtT", u("ثبت"), u("ثبت رکورد"));
-    cmdDelT = slotButton("cmdDelT", u("حذف"), u("حذف رکورد جاري"));
-    cmdCloseT = slotButton("cmdCloseT", u("X"), QString());
+    cmdNewT = slotButton("cmdNewT", lit(u"ايجاد"), lit(u"ايجاد رکورد جديد"));
+    cmdEditT = slotButton("cmdEditT", lit(u"ويرايش"), lit(u"ويرايش رکورد"));
+    cmdSabtT = slotButton("cmdSabtT", lit(u"ثبت"), lit(u"ثبت رکورد"));
+    cmdDelT = slotButton("cmdDelT", lit(u"حذف"), lit(u"حذف رکورد جاري"));
+    cmdCloseT = slotButton("cmdCloseT", lit(u"X"), QString());
     auto *slotRows = new QGridLayout(FraTime);
     slotRows->addWidget(cmdCloseT, 0, 3);
     slotRows->addWidget(GridTime, 1, 0, 1, 4);
-    slotRows->addWidget(new QLabel(u("به صرف"), FraTime), 2, 0);
+    slotRows->addWidget(new QLabel(lit(u"به صرف"), FraTime), 2, 0);
     slotRows->addWidget(NameZaman, 2, 1);
-    slotRows->addWidget(new QLabel(u("زمان شروع"), FraTime), 3, 0);
+    slotRows->addWidget(new QLabel(lit(u"زمان شروع"), FraTime), 3, 0);
     slotRows->addWidget(TimeStart, 3, 1);
-    slotRows->addWidget(new QLabel(u("زمان پايان"), FraTime), 4, 0);
+    slotRows->addWidget(new QLabel(lit(u"زمان پايان"), FraTime), 4, 0);
     slotRows->addWidget(TimeEnd, 4, 1);
     auto *slotButtons = new QHBoxLayout;
     for (QPushButton *b : {cmdNewT, cmdEditT, cmdSabtT, cmdDelT})
@@ -453,7 +452,7 @@ void FrmTalaQarardad::buildListTab(QWidget *tab)
     txtTarraf = edit("txtTarraf");
     calendar::dateBox(txtDateAz);
     calendar::dateBox(txtDateTa);
-    cmdTaraf = named(new QPushButton(u("..."), tab), "cmdTaraf");
+    cmdTaraf = named(new QPushButton(lit(u"..."), tab), "cmdTaraf");
     cmdTaraf->setFixedWidth(28);
     auto combo = [tab](const char *name) {
         auto *c = named(new QComboBox(tab), name);
@@ -465,21 +464,21 @@ void FrmTalaQarardad::buildListTab(QWidget *tab)
     cmbMarasem = combo("cmbMarasem");
     cmbMarasem->addItems(kCeremonyKinds);
     cmbSarfe = combo("cmbSarfe");
-    cmbSarfe->addItems({u("ناهار"), u("عصرانه"), u("شام")});
+    cmbSarfe->addItems({lit(u"ناهار"), lit(u"عصرانه"), lit(u"شام")});
     for (QComboBox *c : {cmbMarasem, cmbSarfe}) {
         c->insertItem(0, QString());
         c->setCurrentIndex(0);
     }
     cmbRepGh = combo("cmbRepGh");
-    cmbRepGh->addItems({u("خلاصه"), u("كامل")});
+    cmbRepGh->addItems({lit(u"خلاصه"), lit(u"كامل")});
     auto option = [tab](const char *name, const QString &caption) { return named(new QRadioButton(caption, tab), name); };
-    opt1 = option("opt1", u("قرارداد در انتظار"));
-    opt2 = option("opt2", u("قرارداد انجام شد"));
-    opt3 = option("opt3", u("قرارداد فسخ گرديد"));
-    opt4 = option("opt4", u("همه"));
-    optPQ = option("optPQ", u("پيش قرارداد"));
-    optQ = option("optQ", u("قرارداد"));
-    optAll = option("optAll", u("همه"));
+    opt1 = option("opt1", lit(u"قرارداد در انتظار"));
+    opt2 = option("opt2", lit(u"قرارداد انجام شد"));
+    opt3 = option("opt3", lit(u"قرارداد فسخ گرديد"));
+    opt4 = option("opt4", lit(u"همه"));
+    optPQ = option("optPQ", lit(u"پيش قرارداد"));
+    optQ = option("optQ", lit(u"قرارداد"));
+    optAll = option("optAll", lit(u"همه"));
     auto *statusGroup = new QButtonGroup(tab);
     for (QRadioButton *o : {opt1, opt2, opt3, opt4})
         statusGroup->addButton(o);
@@ -488,38 +487,38 @@ void FrmTalaQarardad::buildListTab(QWidget *tab)
         kindGroup->addButton(o);
     opt1->setChecked(true);
     optAll->setChecked(true);
-    chkVadieh = named(new QCheckBox(u("مبلغ بيعانه محاسبه نشود"), tab), "chkVadieh");
-    cmdPrintRep = named(new QPushButton(u("چاپ گزارش"), tab), "cmdPrintRep");
+    chkVadieh = named(new QCheckBox(lit(u"مبلغ بيعانه محاسبه نشود"), tab), "chkVadieh");
+    cmdPrintRep = named(new QPushButton(lit(u"چاپ گزارش"), tab), "cmdPrintRep");
     tblGhFilter = named(new QToolBar(tab), "tblGhFilter");
-    QAction *filter = tblGhFilter->addAction(u("فيلتر"));
-    filter->setObjectName(u("Fillter"));
-    QAction *undoFilter = tblGhFilter->addAction(u("حذف فيلتر"));
-    undoFilter->setObjectName(u("UndoFillter"));
-    GridView = grid(tab, "GridView", {u(""), u("شماره"), u("تاريخ"), u("از ساعت"), u("تا ساعت"), u("طرف قرارداد"), u("نام تالار"),
-                                      u("نام منو"), u("تعداد"), u("نوع")});
+    QAction *filter = tblGhFilter->addAction(lit(u"فيلتر"));
+    filter->setObjectName(lit(u"Fillter"));
+    QAction *undoFilter = tblGhFilter->addAction(lit(u"حذف فيلتر"));
+    undoFilter->setObjectName(lit(u"UndoFillter"));
+    GridView = grid(tab, "GridView", {lit(u""), lit(u"شماره"), lit(u"تاريخ"), lit(u"از ساعت"), lit(u"تا ساعت"), lit(u"طرف قرارداد"), lit(u"نام تالار"),
+                                      lit(u"نام منو"), lit(u"تعداد"), lit(u"نوع")});
     GridView->setColumnHidden(0, true);
     GridView->setVisible(false);
 
     auto *f = new QGridLayout;
     int row = 0;
-    f->addWidget(new QLabel(u("از تاريخ اجرا"), tab), row, 0);
+    f->addWidget(new QLabel(lit(u"از تاريخ اجرا"), tab), row, 0);
     f->addWidget(txtDateAz, row, 1);
-    f->addWidget(new QLabel(u("تا تاريخ"), tab), row, 2);
+    f->addWidget(new QLabel(lit(u"تا تاريخ"), tab), row, 2);
     f->addWidget(txtDateTa, row++, 3);
-    f->addWidget(new QLabel(u("از تاريخ قرارداد"), tab), row, 0);
+    f->addWidget(new QLabel(lit(u"از تاريخ قرارداد"), tab), row, 0);
     f->addWidget(txtDateEmzaAz, row, 1);
-    f->addWidget(new QLabel(u("تا تاريخ"), tab), row, 2);
+    f->addWidget(new QLabel(lit(u"تا تاريخ"), tab), row, 2);
     f->addWidget(txtDateEmzaTa, row++, 3);
-    f->addWidget(new QLabel(u("طرف مقابل"), tab), row, 0);
+    f->addWidget(new QLabel(lit(u"طرف مقابل"), tab), row, 0);
     f->addWidget(txtTarraf, row, 1, 1, 2);
     f->addWidget(cmdTaraf, row++, 3);
-    f->addWidget(new QLabel(u("نام تالار"), tab), row, 0);
+    f->addWidget(new QLabel(lit(u"نام تالار"), tab), row, 0);
     f->addWidget(cmdTalar, row, 1);
-    f->addWidget(new QLabel(u("نام منو"), tab), row, 2);
+    f->addWidget(new QLabel(lit(u"نام منو"), tab), row, 2);
     f->addWidget(cmbMenu, row++, 3);
-    f->addWidget(new QLabel(u("نوع مراسم"), tab), row, 0);
+    f->addWidget(new QLabel(lit(u"نوع مراسم"), tab), row, 0);
     f->addWidget(cmbMarasem, row, 1);
-    f->addWidget(new QLabel(u("به صرف"), tab), row, 2);
+    f->addWidget(new QLabel(lit(u"به صرف"), tab), row, 2);
     f->addWidget(cmbSarfe, row++, 3);
     auto *statusRow = new QHBoxLayout;
     for (QRadioButton *o : {opt1, opt2, opt3, opt4})
@@ -540,7 +539,7 @@ void FrmTalaQarardad::buildListTab(QWidget *tab)
 
 void FrmTalaQarardad::wire()
 {
-    for (const QString key : {u("New"), u("Edit"), u("Update"), u("Undo"), u("Del")})
+    for (const QString key : {lit(u"New"), lit(u"Edit"), lit(u"Update"), lit(u"Undo"), lit(u"Del")})
         connect(tlbQarar->byKey(key), &QAction::triggered, this, [this, key] { pressToolbar(key); });
     auto click = [this](QPushButton *b, std::function<void()> handler) {
         connect(b, &QPushButton::clicked, this, [handler] { ui::guarded(kBlank, handler); });
@@ -552,15 +551,15 @@ void FrmTalaQarardad::wire()
         DateEmza->selectAll();
     });
     connect(cmdDate, &QPushButton::clicked, this, [this] {
-        ui::guarded(u(" cmdAutoSanadDate_Click "), [this] {
+        ui::guarded(lit(u" cmdAutoSanadDate_Click "), [this] {
             DateQar->setText(m_session.workingDate);
             DateQar->setFocus();
             DateQar->selectAll();
             setWeekday();
         });
     });
-    click(cmdHourAz, [this] { TimeAz->setText(u("19:30")); });
-    click(cmdHourTa, [this] { TimeTa->setText(u("21:30")); });
+    click(cmdHourAz, [this] { TimeAz->setText(lit(u"19:30")); });
+    click(cmdHourTa, [this] { TimeTa->setText(lit(u"21:30")); });
     click(cmdName, [this] { pickParty(); });
     click(cmdTaraf, [this] { pickListParty(); });
     click(cmdDateView, [this] { showDayBookings(); });
@@ -579,7 +578,7 @@ void FrmTalaQarardad::wire()
     click(cmdInsertMenu, [this] { openPickList(); });
     click(cmdSelect, [this] { selectDish(GridSelectMenu->currentRow()); });
     click(cmdTimeMarasem, [this] { openTimeSlots(); });
-    ui::requireScreen(cmdMenu, u("RepTalarMenu"));
+    ui::requireScreen(cmdMenu, lit(u"RepTalarMenu"));
     connect(cmbFormat, &QComboBox::currentTextChanged, this, [this](const QString &format) {
         QStringList layouts;
         for (const auto &f : printFormats())
@@ -595,9 +594,9 @@ void FrmTalaQarardad::wire()
     click(cmdDelT, [this] { deleteTimeSlot(); });
     click(cmdCloseT, [this] { closeTimeSlots(); });
     connect(cmdMenu, &QPushButton::clicked, this, [this] {
-        ui::guarded(u(" cmdCancel_Click "), [this] {
-            app::shell::ScreenPresenter::current().open(u("RepTalarMenu"), m_session,
-                                                        QVariantMap{{u("CurrentHallContractId"), m_openId}, {u("SelectMenu"), SelectMenu->currentText()}},
+        ui::guarded(lit(u" cmdCancel_Click "), [this] {
+            app::shell::ScreenPresenter::current().open(lit(u"RepTalarMenu"), m_session,
+                                                        QVariantMap{{lit(u"CurrentHallContractId"), m_openId}, {lit(u"SelectMenu"), SelectMenu->currentText()}},
                                                         app::shell::Show::Modal, {}, this);
         });
     });
@@ -607,7 +606,7 @@ void FrmTalaQarardad::wire()
     connect(GridView, &QTableWidget::cellDoubleClicked, this, [this](int row) { ui::guarded(kBlank, [this, row] { openListed(row); }); });
     for (QAction *a : tblGhFilter->actions())
         connect(a, &QAction::triggered, this, [this, a] {
-            ui::guarded(u(" Toolbar1_ButtonClick "), [this, a] { filterButton(a->objectName()); });
+            ui::guarded(lit(u" Toolbar1_ButtonClick "), [this, a] { filterButton(a->objectName()); });
         });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 1)
@@ -664,14 +663,14 @@ void FrmTalaQarardad::wire()
 void FrmTalaQarardad::load(int mode, qint64 contractId)
 {
     const QString year = m_session.fiscalYear;
-    txtDateAz->setText(year + u("/01/01"));
-    txtDateEmzaAz->setText(year + u("/01/01"));
+    txtDateAz->setText(year + lit(u"/01/01"));
+    txtDateEmzaAz->setText(year + lit(u"/01/01"));
     // The year's last day: Esfand has 30 days only in a leap year.
     const QString yearEnd = calendar::jalaliYearEnd(year.toInt());
     txtDateTa->setText(yearEnd);
     txtDateEmzaTa->setText(yearEnd);
-    const auto halls = m_session.main().rows(u("SELECT MahalSefaresh FROM Tal_TalarName ORDER BY MahalSefaresh"));
-    const auto menus = m_session.main().rows(u("SELECT NameMenu FROM Tal_Menu ORDER BY NameMenu"));
+    const auto halls = m_session.main().rows(lit(u"SELECT MahalSefaresh FROM Tal_TalarName ORDER BY MahalSefaresh"));
+    const auto menus = m_session.main().rows(lit(u"SELECT NameMenu FROM Tal_Menu ORDER BY NameMenu"));
     for (QComboBox *c : {NameTalar, cmdTalar}) {
         c->addItem(QString());
         for (const QSqlRecord &r : halls)
@@ -722,11 +721,11 @@ void FrmTalaQarardad::fillSlotNames()
 void FrmTalaQarardad::setToolbar(ToolbarState state)
 {
     m_state = state;
-    tlbQarar->byKey(u("Del"))->setEnabled(state == ToolbarState::Showing);
-    tlbQarar->byKey(u("Undo"))->setEnabled(state == ToolbarState::Editing);
-    tlbQarar->byKey(u("Update"))->setEnabled(state == ToolbarState::Editing);
-    tlbQarar->byKey(u("Edit"))->setEnabled(state == ToolbarState::Showing);
-    tlbQarar->byKey(u("New"))->setEnabled(state != ToolbarState::Editing);
+    tlbQarar->byKey(lit(u"Del"))->setEnabled(state == ToolbarState::Showing);
+    tlbQarar->byKey(lit(u"Undo"))->setEnabled(state == ToolbarState::Editing);
+    tlbQarar->byKey(lit(u"Update"))->setEnabled(state == ToolbarState::Editing);
+    tlbQarar->byKey(lit(u"Edit"))->setEnabled(state == ToolbarState::Showing);
+    tlbQarar->byKey(lit(u"New"))->setEnabled(state != ToolbarState::Editing);
     SSTab1->setTabEnabled(1, state != ToolbarState::Editing);
 }
 
@@ -770,7 +769,7 @@ void FrmTalaQarardad::clearFields()
         c->setCurrentIndex(-1);
         c->setEditText(QString());
     }
-    MablaghDaryafti->setText(u("0"));
+    MablaghDaryafti->setText(lit(u"0"));
     optVaze1->setChecked(true);
     chkEslahiyeh->setChecked(false);
     chkPishF->setChecked(false);
@@ -920,8 +919,8 @@ void FrmTalaQarardad::priceGuests()
             MablaqSrevice->setText(plain(menuAmountForGuests(*prices, guests, parseAmount(MablaqSrevice->text()))));
             MablaqInter->setText(plain(prices->entrance));
         } else {
-            MablaqSrevice->setText(u("0"));
-            MablaqInter->setText(u("0"));
+            MablaqSrevice->setText(lit(u"0"));
+            MablaqInter->setText(lit(u"0"));
         }
     }
     calcContractAmounts();
@@ -939,16 +938,16 @@ void FrmTalaQarardad::chooseSlot(const QString &name)
 
 void FrmTalaQarardad::pressToolbar(const QString &key)
 {
-    ui::guarded(u(" Toolbar1_ButtonClick "), [&] {
-        if (key == u("New"))
+    ui::guarded(lit(u" Toolbar1_ButtonClick "), [&] {
+        if (key == lit(u"New"))
             newContract();
-        else if (key == u("Edit"))
+        else if (key == lit(u"Edit"))
             editContract();
-        else if (key == u("Update"))
+        else if (key == lit(u"Update"))
             saveContract();
-        else if (key == u("Undo"))
+        else if (key == lit(u"Undo"))
             undoContract();
-        else if (key == u("Del"))
+        else if (key == lit(u"Del"))
             deleteContract();
     });
 }
@@ -1072,7 +1071,7 @@ void FrmTalaQarardad::proposeNumber() { NumQar->setText(QString::number(m_contra
 void FrmTalaQarardad::pickParty()
 {
     const auto picked = cash::pickCustomer(m_session, this);
-    R_CodeTaraf->setText(picked ? plain(picked->code) : u("0"));
+    R_CodeTaraf->setText(picked ? plain(picked->code) : lit(u"0"));
     TarafQar->setText(picked ? m_contracts.partyName(picked->code, picked->name) : QString());
     Tedad->setFocus();
 }
@@ -1080,7 +1079,7 @@ void FrmTalaQarardad::pickParty()
 void FrmTalaQarardad::pickListParty()
 {
     const auto picked = cash::pickCustomer(m_session, this);
-    R_Tarafe->setText(picked ? plain(picked->code) : u("0"));
+    R_Tarafe->setText(picked ? plain(picked->code) : lit(u"0"));
     txtTarraf->setText(picked ? m_contracts.partyName(picked->code, picked->name) : QString());
     cmdTalar->setFocus();
 }
@@ -1097,7 +1096,7 @@ void FrmTalaQarardad::showDayBookings()
         GridDateView->setItem(i, 0, ui::readOnlyCell(rows[i].value(0).toString()));
         GridDateView->setItem(i, 1, ui::readOnlyCell(rows[i].value(1).toString()));
         GridDateView->setItem(i, 2, ui::readOnlyCell(rows[i].value(2).toString()));
-        GridDateView->setItem(i, 3, ui::readOnlyCell(rows[i].value(3).toInt() != 0 ? u("پ ق") : u("ق")));
+        GridDateView->setItem(i, 3, ui::readOnlyCell(rows[i].value(3).toInt() != 0 ? lit(u"پ ق") : lit(u"ق")));
     }
     FraDateView->setVisible(true);
 }
@@ -1108,8 +1107,8 @@ void FrmTalaQarardad::openServices()
         ui::Messages::warning(texts::kServicesNeedNumber);
         return;
     }
-    app::shell::ScreenPresenter::current().open(u("FrmTalaRadirada"), m_session,
-                                                {{u("HallServicesFormMode"), 2}, {u("CurrentHallContractId"), m_openId}},
+    app::shell::ScreenPresenter::current().open(lit(u"FrmTalaRadirada"), m_session,
+                                                {{lit(u"HallServicesFormMode"), 2}, {lit(u"CurrentHallContractId"), m_openId}},
                                                 app::shell::Show::Modal, {}, this);
     // Each service change stored the contract's amounts with it.
     reloadShown();
@@ -1121,12 +1120,12 @@ void FrmTalaQarardad::openReceipts()
         ui::Messages::refuse(texts::kReceiptsNeedParty);
         return;
     }
-    app::shell::ScreenPresenter::current().open(u("FrmTalarCur"), m_session,
-                                                {{u("CurrentHallContractId"), m_openId},
-                                                 {u("HallPaymentPartyCode"), std::round(R_CodeTaraf->text().toDouble())}, // written by the picker
-                                                 {u("HallPaymentPartyName"), TarafQar->text()},
-                                                 {u("NumQar"), NumQar->text()},
-                                                 {u("DateQar"), DateQar->text()}},
+    app::shell::ScreenPresenter::current().open(lit(u"FrmTalarCur"), m_session,
+                                                {{lit(u"CurrentHallContractId"), m_openId},
+                                                 {lit(u"HallPaymentPartyCode"), std::round(R_CodeTaraf->text().toDouble())}, // written by the picker
+                                                 {lit(u"HallPaymentPartyName"), TarafQar->text()},
+                                                 {lit(u"NumQar"), NumQar->text()},
+                                                 {lit(u"DateQar"), DateQar->text()}},
                                                 app::shell::Show::Modal, {}, this);
     // Each receipt stored the received and remaining amounts with it.
     reloadShown();
@@ -1141,12 +1140,12 @@ QVariantMap FrmTalaQarardad::printValue() const
             v.insert(e->objectName(), e->text());
     for (QComboBox *c : {SelectMenu, NameMarasem, NameTalar, NoeMarasem})
         v.insert(c->objectName(), c->currentText());
-    v.insert(u("DescQar"), DescQar->toPlainText());
-    v.insert(u("lblRoze"), lblRoze->text());
-    v.insert(u("VazeyatQaradad"), optVaze1->isChecked() ? 1 : optVaze2->isChecked() ? 2 : optVaze3->isChecked() ? 3 : 0);
-    v.insert(u("chkNoCur"), chkNoCur->isChecked());
-    v.insert(u("HallPrintIsPreContract"), chkPishF->isChecked());
-    v.insert(u("CurrentHallContractId"), m_newMode ? 0 : m_openId);
+    v.insert(lit(u"DescQar"), DescQar->toPlainText());
+    v.insert(lit(u"lblRoze"), lblRoze->text());
+    v.insert(lit(u"VazeyatQaradad"), optVaze1->isChecked() ? 1 : optVaze2->isChecked() ? 2 : optVaze3->isChecked() ? 3 : 0);
+    v.insert(lit(u"chkNoCur"), chkNoCur->isChecked());
+    v.insert(lit(u"HallPrintIsPreContract"), chkPishF->isChecked());
+    v.insert(lit(u"CurrentHallContractId"), m_newMode ? 0 : m_openId);
     return v;
 }
 
@@ -1182,8 +1181,8 @@ void FrmTalaQarardad::printList()
 
 void FrmTalaQarardad::openCalendar()
 {
-    app::shell::ModeGlobals::set(u("CalendarMode"), 0);
-    app::shell::ScreenPresenter::current().open(u("FrmTalarTaqvim"), m_session, {{u("CalendarMode"), 0}}, app::shell::Show::Modeless, {},
+    app::shell::ModeGlobals::set(lit(u"CalendarMode"), 0);
+    app::shell::ScreenPresenter::current().open(lit(u"FrmTalarTaqvim"), m_session, {{lit(u"CalendarMode"), 0}}, app::shell::Show::Modeless, {},
                                                 this);
 }
 
@@ -1246,7 +1245,7 @@ void FrmTalaQarardad::selectDish(int row)
         return;
     txtName->setText(cell(GridSelectMenu, row, 1));
     txtCode->setText(cell(GridSelectMenu, row, 0));
-    txtDarsad->setText(u("100"));
+    txtDarsad->setText(lit(u"100"));
     FraMenu->setVisible(false);
 }
 
@@ -1512,7 +1511,7 @@ void FrmTalaQarardad::fillContractList()
     for (int i = 0; i < m_rows.size(); ++i) {
         const ContractRecord &c = m_rows[i];
         const QStringList values{QString::number(c.id), QString::number(c.number), c.runDate, c.timeFrom, c.timeTo, c.party, c.hall, c.menu,
-                                 plain(c.guests), c.preContract ? u("پ قرارداد") : u("قرارداد")};
+                                 plain(c.guests), c.preContract ? lit(u"پ قرارداد") : lit(u"قرارداد")};
         for (int column = 0; column < values.size(); ++column)
             GridView->setItem(i, column, ui::readOnlyCell(values[column]));
     }
@@ -1542,7 +1541,7 @@ ContractFilter FrmTalaQarardad::listFilter() const
 
 void FrmTalaQarardad::filterButton(const QString &key)
 {
-    if (key != u("Fillter"))
+    if (key != lit(u"Fillter"))
         return;
     if (txtDateAz->text().isEmpty() || txtDateTa->text().isEmpty()) {
         ui::Messages::warning(texts::kFilterDatesMissing);

@@ -1,4 +1,5 @@
 #include "hall/core/ContractMenuLines.h"
+#include "common/text/Literal.h"
 #include "hall/core/ContractAmounts.h"
 #include "hall/core/Contracts.h"
 #include "hall/core/HallTexts.h"
@@ -15,20 +16,18 @@
 namespace tarvelo::hall {
 
 namespace {
-QString s(const char *text) { return QString::fromLatin1(text); }
-
 MenuLine lineFrom(const QSqlRecord &r)
 {
     MenuLine x;
-    x.id = r.value(s("IdMenuSub")).toLongLong();
-    x.contractId = r.value(s("R_IdGhardad")).toLongLong();
-    x.row = r.value(s("Radif")).toInt();
-    x.dishCode = r.value(s("CodeKala")).toLongLong();
-    x.dishName = r.value(s("NameKala")).toString();
-    x.unitPrice = r.value(s("MablaghVahed")).toDouble();
-    x.count = r.value(s("TedadVahed")).toDouble();
-    x.percent = r.value(s("DarasadKala")).toDouble();
-    x.description = r.value(s("DescRadif")).toString();
+    x.id = r.value(lit(u"IdMenuSub")).toLongLong();
+    x.contractId = r.value(lit(u"R_IdGhardad")).toLongLong();
+    x.row = r.value(lit(u"Radif")).toInt();
+    x.dishCode = r.value(lit(u"CodeKala")).toLongLong();
+    x.dishName = r.value(lit(u"NameKala")).toString();
+    x.unitPrice = r.value(lit(u"MablaghVahed")).toDouble();
+    x.count = r.value(lit(u"TedadVahed")).toDouble();
+    x.percent = r.value(lit(u"DarasadKala")).toDouble();
+    x.description = r.value(lit(u"DescRadif")).toString();
     return x;
 }
 
@@ -41,7 +40,7 @@ QVector<MenuLine> ContractMenuLines::lines(qint64 contractId) const
 {
     QVector<MenuLine> out;
     for (const QSqlRecord &r : m_session.main().rows(
-             s("SELECT * FROM Tal_QarardadSubMenu WHERE R_IdGhardad = ? ORDER BY Radif, IdMenuSub"), {contractId}))
+             lit(u"SELECT * FROM Tal_QarardadSubMenu WHERE R_IdGhardad = ? ORDER BY Radif, IdMenuSub"), {contractId}))
         out.push_back(lineFrom(r));
     return out;
 }
@@ -59,29 +58,29 @@ QVector<MenuLine> ContractMenuLines::show(qint64 contractId, const QString &pack
     if (numberText.trimmed().isEmpty() || contractId <= 0)
         throw UserRefusal(texts::kSaveContractFirst);
     const db::Database &db = m_session.main();
-    if (db.scalar(s("SELECT 1 FROM Tal_QarardadSubMenu WHERE R_IdGhardad = ? LIMIT 1"), {contractId}).isValid())
+    if (db.scalar(lit(u"SELECT 1 FROM Tal_QarardadSubMenu WHERE R_IdGhardad = ? LIMIT 1"), {contractId}).isValid())
         return lines(contractId);
     db::inTransaction(db, [&] {
-        db::lockTable(db, s("Tal_QarardadSubMenu"));
-        if (db.scalar(s("SELECT 1 FROM Tal_QarardadSubMenu WHERE R_IdGhardad = ? LIMIT 1"), {contractId}).isValid())
+        db::lockTable(db, lit(u"Tal_QarardadSubMenu"));
+        if (db.scalar(lit(u"SELECT 1 FROM Tal_QarardadSubMenu WHERE R_IdGhardad = ? LIMIT 1"), {contractId}).isValid())
             return; // another workstation copied it first
-        const auto dishes = db.rows(s("SELECT s.CodeGhaza, s.NameGhaza, s.TedadTolid, m.MablaghHarNafar FROM Tal_Menu m "
-                                      "INNER JOIN Tal_MenuSub s ON m.IdMenu = s.R_Num_Tolid WHERE m.NameMenu = ? "
-                                      "ORDER BY m.IdMenu, s.IdSubTolid"),
+        const auto dishes = db.rows(lit(u"SELECT s.CodeGhaza, s.NameGhaza, s.TedadTolid, m.MablaghHarNafar FROM Tal_Menu m "
+                                         u"INNER JOIN Tal_MenuSub s ON m.IdMenu = s.R_Num_Tolid WHERE m.NameMenu = ? "
+                                         u"ORDER BY m.IdMenu, s.IdSubTolid"),
                                     {packageName});
         int row = 0;
         for (const QSqlRecord &d : dishes) {
             const double percent = d.value(2).toDouble();
-            db.insert(s("Tal_QarardadSubMenu"), {{s("R_IdGhardad"), contractId},
-                                                 {s("Radif"), ++row},
-                                                 {s("CodeKala"), d.value(0)},
-                                                 {s("NameKala"), d.value(1)},
-                                                 {s("MablaghVahed"), d.value(3).toDouble()},
-                                                 {s("TedadVahed"), portionsFor(percent, guests)},
-                                                 {s("DarasadKala"), percent},
-                                                 {s("MalaghCol"), 0},
-                                                 {s("DescRadif"), QString()},
-                                                 {s("MablaghSum"), 0}});
+            db.insert(lit(u"Tal_QarardadSubMenu"), {{lit(u"R_IdGhardad"), contractId},
+                                                 {lit(u"Radif"), ++row},
+                                                 {lit(u"CodeKala"), d.value(0)},
+                                                 {lit(u"NameKala"), d.value(1)},
+                                                 {lit(u"MablaghVahed"), d.value(3).toDouble()},
+                                                 {lit(u"TedadVahed"), portionsFor(percent, guests)},
+                                                 {lit(u"DarasadKala"), percent},
+                                                 {lit(u"MalaghCol"), 0},
+                                                 {lit(u"DescRadif"), QString()},
+                                                 {lit(u"MablaghSum"), 0}});
         }
     });
     return lines(contractId);
@@ -91,7 +90,7 @@ QVector<Dish> ContractMenuLines::pickList() const
 {
     QVector<Dish> out;
     for (const QSqlRecord &r :
-         m_session.main().rows(s("SELECT CodeGhaza, NameGhaza FROM Res_tblGhaza WHERE NamayeshMenu = 0 ORDER BY CodeGhaza")))
+         m_session.main().rows(lit(u"SELECT CodeGhaza, NameGhaza FROM Res_tblGhaza WHERE NamayeshMenu = 0 ORDER BY CodeGhaza")))
         out.push_back({r.value(0).toLongLong(), r.value(1).toString()});
     return out;
 }
@@ -123,29 +122,29 @@ MenuLine ContractMenuLines::save(MenuLine line, const QString &countText, const 
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
         if (line.id > 0) {
-            db::lockTable(db, s("Tal_QarardadSubMenu"));
+            db::lockTable(db, lit(u"Tal_QarardadSubMenu"));
             if (db.row(kLineRow, {line.id}))
                 db::refuseIfChanged(db, line.loadedStamp, kLineRow, {line.id});
-            if (db.update(s("Tal_QarardadSubMenu"),
-                          {{s("CodeKala"), line.dishCode}, {s("NameKala"), line.dishName},
-                           {s("TedadVahed"), line.count}, {s("DarasadKala"), line.percent}},
-                          s("IdMenuSub = ?"), {line.id})
+            if (db.update(lit(u"Tal_QarardadSubMenu"),
+                          {{lit(u"CodeKala"), line.dishCode}, {lit(u"NameKala"), line.dishName},
+                           {lit(u"TedadVahed"), line.count}, {lit(u"DarasadKala"), line.percent}},
+                          lit(u"IdMenuSub = ?"), {line.id})
                 == 0)
                 throw UserRefusal(texts::kNoLineToEdit);
         } else {
-            db::lockTable(db, s("Tal_QarardadSubMenu"));
-            line.row = int(db::nextNumber(db, s("Tal_QarardadSubMenu"), s("Radif"), s("R_IdGhardad = ?"), {line.contractId}));
-            line.id = db.insert(s("Tal_QarardadSubMenu"), {{s("R_IdGhardad"), line.contractId},
-                                                           {s("Radif"), line.row},
-                                                           {s("CodeKala"), line.dishCode},
-                                                           {s("NameKala"), line.dishName},
-                                                           {s("MablaghVahed"), 0},
-                                                           {s("TedadVahed"), line.count},
-                                                           {s("DarasadKala"), line.percent},
-                                                           {s("MalaghCol"), 0},
-                                                           {s("DescRadif"), QString()},
-                                                           {s("MablaghSum"), 0}},
-                                s("IdMenuSub"));
+            db::lockTable(db, lit(u"Tal_QarardadSubMenu"));
+            line.row = int(db::nextNumber(db, lit(u"Tal_QarardadSubMenu"), lit(u"Radif"), lit(u"R_IdGhardad = ?"), {line.contractId}));
+            line.id = db.insert(lit(u"Tal_QarardadSubMenu"), {{lit(u"R_IdGhardad"), line.contractId},
+                                                           {lit(u"Radif"), line.row},
+                                                           {lit(u"CodeKala"), line.dishCode},
+                                                           {lit(u"NameKala"), line.dishName},
+                                                           {lit(u"MablaghVahed"), 0},
+                                                           {lit(u"TedadVahed"), line.count},
+                                                           {lit(u"DarasadKala"), line.percent},
+                                                           {lit(u"MalaghCol"), 0},
+                                                           {lit(u"DescRadif"), QString()},
+                                                           {lit(u"MablaghSum"), 0}},
+                                lit(u"IdMenuSub"));
         }
         line.loadedStamp = db::rowStamp(db, kLineRow, {line.id});
     });
@@ -157,10 +156,10 @@ void ContractMenuLines::remove(qint64 id, const QByteArray &loadedStamp) const
     m_session.access.require(kContractFeature, 5, texts::kNoDeleteRight);
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
-        db::lockTable(db, s("Tal_QarardadSubMenu"));
+        db::lockTable(db, lit(u"Tal_QarardadSubMenu"));
         if (db.row(kLineRow, {id})) // one deleted meanwhile is gone either way
             db::refuseIfChanged(db, loadedStamp, kLineRow, {id});
-        db.exec(s("DELETE FROM Tal_QarardadSubMenu WHERE IdMenuSub = ?"), {id});
+        db.exec(lit(u"DELETE FROM Tal_QarardadSubMenu WHERE IdMenuSub = ?"), {id});
     });
 }
 

@@ -1,5 +1,6 @@
 #include "hall/core/ContractPosting.h"
 #include "common/core/Reader.h"
+#include "common/text/Literal.h"
 #include "hall/core/HallTexts.h"
 #include "hall/core/TimeSlots.h"
 
@@ -20,8 +21,6 @@ namespace tarvelo::hall {
 namespace acc = accounting::core;
 
 namespace {
-
-QString s(const char *text) { return QString::fromLatin1(text); }
 
 // The slots the posting writes on (1-based), and the one it only requires.
 constexpr int kDepositSlot = 7, kIncomeSlot = 9, kCashSlot = 10, kNotesSlot = 11, kReceivableSlot = 12;
@@ -58,14 +57,14 @@ ContractPosting::SplitCode slotCode(const HallAccountCodes &codes, int slot)
 void checkPlace(const db::Database &db, int year, int number, const QString &date)
 {
     const QVariantList base{year, acc::kOpeningNumber, acc::kClosingNumber, number};
-    const QString others = s("YearWork = ? AND NumberSanad <> ? AND NumberSanad <> ? AND ");
-    const auto prev = db.row(s("SELECT NumberSanad, DateSanad FROM AccMaster WHERE ") + others +
-                                 s("NumberSanad < ? ORDER BY NumberSanad DESC LIMIT 1"),
+    const QString others = lit(u"YearWork = ? AND NumberSanad <> ? AND NumberSanad <> ? AND ");
+    const auto prev = db.row(lit(u"SELECT NumberSanad, DateSanad FROM AccMaster WHERE ") + others +
+                                 lit(u"NumberSanad < ? ORDER BY NumberSanad DESC LIMIT 1"),
                              base);
     if (prev && prev->value(1).toString() > date)
         throw UserRefusal(acc::texts::kDateNotBeforeStart + prev->value(1).toString() + acc::texts::kDateNotBeforeEnd);
-    const auto next = db.row(s("SELECT NumberSanad, DateSanad FROM AccMaster WHERE ") + others +
-                                 s("NumberSanad > ? ORDER BY NumberSanad LIMIT 1"),
+    const auto next = db.row(lit(u"SELECT NumberSanad, DateSanad FROM AccMaster WHERE ") + others +
+                                 lit(u"NumberSanad > ? ORDER BY NumberSanad LIMIT 1"),
                              base);
     if (next && next->value(1).toString() < date)
         throw UserRefusal(acc::texts::kDateNotBeforeStart + next->value(1).toString() + acc::texts::kDateNotAfterEnd);
@@ -81,9 +80,9 @@ std::optional<ContractPosting::SplitCode> ContractPosting::splitCode(const QStri
         return std::nullopt;
     switch (code.size()) {
     case 3:
-        return SplitCode{code, s("0000"), s("000000")};
+        return SplitCode{code, lit(u"0000"), lit(u"000000")};
     case 7:
-        return SplitCode{code.left(3), code.mid(3, 4), s("000000")};
+        return SplitCode{code.left(3), code.mid(3, 4), lit(u"000000")};
     case 13:
         return SplitCode{code.left(3), code.mid(3, 4), code.mid(7, 6)};
     default:
@@ -94,7 +93,7 @@ std::optional<ContractPosting::SplitCode> ContractPosting::splitCode(const QStri
 QVector<ContractRecord> ContractPosting::unposted() const
 {
     QVector<ContractRecord> out;
-    const auto rows = m_session.main().rows(s("SELECT IDQarardad FROM Tal_Qarardad WHERE ChkSodorAccSanad = 0 ORDER BY DateQar, NumQar"));
+    const auto rows = m_session.main().rows(lit(u"SELECT IDQarardad FROM Tal_Qarardad WHERE ChkSodorAccSanad = 0 ORDER BY DateQar, NumQar"));
     const ContractService contracts(m_session);
     for (const QSqlRecord &r : rows)
         if (const auto c = contracts.load(r.value(0).toLongLong()))
@@ -120,7 +119,7 @@ PostingSetup ContractPosting::prepare(const ContractRecord &contract) const
         setup.notice = texts::kSequentialNumbering;
         setup.proposedNumber = acc::numbering::nextNumber(db, year);
         if (setup.proposedNumber > 1) {
-            setup.proposedDate = db.scalar(s("SELECT DateSanad FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"),
+            setup.proposedDate = db.scalar(lit(u"SELECT DateSanad FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"),
                                            {year, setup.proposedNumber - 1})
                                      .toString();
         }
@@ -141,8 +140,8 @@ QVector<PostingParty> ContractPosting::parties() const
 {
     QVector<PostingParty> out;
     const auto rows = m_session.main().rows(
-        s("SELECT IdCompany, FlagAshkhas, CompanyName, FirstName, LastName, CodeHesabdari FROM Res_Company WHERE FlagRaked = 0 "
-          "ORDER BY IdCompany"));
+        lit(u"SELECT IdCompany, FlagAshkhas, CompanyName, FirstName, LastName, CodeHesabdari FROM Res_Company WHERE FlagRaked = 0 "
+             u"ORDER BY IdCompany"));
     for (const QSqlRecord &r : rows) {
         const bool person = r.value(1).toInt() != 0;
         const QString name = person ? r.value(3).toString() + QLatin1Char(' ') + r.value(4).toString() : r.value(2).toString();
@@ -188,7 +187,7 @@ int ContractPosting::post(const PostingRequest &request) const
             throw UserRefusal(texts::kPostSlotsMissing);
     const SplitCode income = slotCode(codes, kIncomeSlot), cash = slotCode(codes, kCashSlot),
                     receivable = slotCode(codes, kReceivableSlot);
-    const auto party = db.row(s("SELECT CodeHesabdari FROM Res_Company WHERE IdCompany = ?"), {request.partyId});
+    const auto party = db.row(lit(u"SELECT CodeHesabdari FROM Res_Company WHERE IdCompany = ?"), {request.partyId});
     if (request.partyId <= 0 || !party)
         throw UserRefusal(texts::kPostNoParty);
     const QString floating = party->value(0).toString().trimmed();
@@ -205,7 +204,7 @@ int ContractPosting::post(const PostingRequest &request) const
         // voucher written from them is stored. Contracts first, as every
         // writer of a contract takes them, then the vouchers.
         const ContractRecord contract = ContractService::lockForWrite(db, request.contractId, false);
-        db::lockTable(db, s("AccMaster"));
+        db::lockTable(db, lit(u"AccMaster"));
         if (contract.posted)
             throw UserRefusal(texts::kAlreadyPosted);
         if (contract.status == Cancelled)
@@ -243,7 +242,7 @@ int ContractPosting::post(const PostingRequest &request) const
         acc::VoucherLine cashLine = lineOn(cash, received, 0);
         cashLine.etf = floating;
         acc::VoucherLine incomeLine = lineOn(income, 0, contract.amounts.payable);
-        incomeLine.markaz = db.scalar(s("SELECT CodeMarkaz FROM Tal_TalarName WHERE MahalSefaresh = ? ORDER BY idMahalSefaresh"),
+        incomeLine.markaz = db.scalar(lit(u"SELECT CodeMarkaz FROM Tal_TalarName WHERE MahalSefaresh = ? ORDER BY idMahalSefaresh"),
                                       {contract.hall})
                                 .toString();
         for (acc::VoucherLine *l : {&cashLine, &incomeLine})
@@ -263,7 +262,7 @@ int ContractPosting::post(const PostingRequest &request) const
             v.lines.push_back(rest);
         }
         store.insertVoucher(v, writer);
-        db.update(s("Tal_Qarardad"), {{s("ChkSodorAccSanad"), 1}, {s("NumberAccSanad"), number}}, s("IDQarardad = ?"),
+        db.update(lit(u"Tal_Qarardad"), {{lit(u"ChkSodorAccSanad"), 1}, {lit(u"NumberAccSanad"), number}}, lit(u"IDQarardad = ?"),
                   {request.contractId});
         return number;
     });

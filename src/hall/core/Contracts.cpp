@@ -1,4 +1,5 @@
 #include "hall/core/Contracts.h"
+#include "common/text/Literal.h"
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
 #include "hall/core/StampedLoad.h"
@@ -17,93 +18,91 @@ namespace tarvelo::hall {
 
 namespace {
 
-QString s(const char *text) { return QString::fromLatin1(text); }
-
 ContractRecord fromRow(const QSqlRecord &r)
 {
     ContractRecord c;
-    c.id = r.value(s("IDQarardad")).toLongLong();
-    c.number = r.value(s("NumQar")).toLongLong();
-    c.signDate = r.value(s("DateEmza")).toString();
-    c.runDate = r.value(s("DateQar")).toString();
-    c.timeFrom = r.value(s("TimeAz")).toString();
-    c.timeTo = r.value(s("TimeTa")).toString();
-    c.party = r.value(s("TarafQar")).toString();
-    c.partyCode = r.value(s("R_CodeTaraf")).toDouble();
-    c.hall = r.value(s("NameTalar")).toString();
-    c.menu = r.value(s("SelectMenu")).toString();
-    c.ceremonyType = r.value(s("NoeMarasem")).toString();
-    c.slotName = r.value(s("NameMarasem")).toString();
-    c.guests = r.value(s("Tedad")).toDouble();
-    c.entrance = r.value(s("MablaqInter")).toDouble();
-    c.menuAmount = r.value(s("MablaqSrevice")).toDouble();
-    c.servicePercent = r.value(s("DarsadService")).toDouble();
-    c.serviceCharge = r.value(s("MablaqPazirayee")).toDouble();
-    c.forecastPercent = r.value(s("DarsadPishbini")).toDouble();
-    c.forecast = r.value(s("MablaghPishbini")).toDouble();
-    c.customerDiscount = r.value(s("MablaqTakhfif")).toDouble();
-    c.staffDiscount = r.value(s("MablaqTakhfifPer")).toDouble();
-    c.organisationDiscount = r.value(s("MablaqTakhfifCo")).toDouble();
-    c.refund = r.value(s("MablaghMarjoee")).toDouble();
-    c.deposit = r.value(s("MablaqPish")).toDouble();
-    c.amounts.servicesTotal = r.value(s("MablaqSayer")).toDouble();
+    c.id = r.value(lit(u"IDQarardad")).toLongLong();
+    c.number = r.value(lit(u"NumQar")).toLongLong();
+    c.signDate = r.value(lit(u"DateEmza")).toString();
+    c.runDate = r.value(lit(u"DateQar")).toString();
+    c.timeFrom = r.value(lit(u"TimeAz")).toString();
+    c.timeTo = r.value(lit(u"TimeTa")).toString();
+    c.party = r.value(lit(u"TarafQar")).toString();
+    c.partyCode = r.value(lit(u"R_CodeTaraf")).toDouble();
+    c.hall = r.value(lit(u"NameTalar")).toString();
+    c.menu = r.value(lit(u"SelectMenu")).toString();
+    c.ceremonyType = r.value(lit(u"NoeMarasem")).toString();
+    c.slotName = r.value(lit(u"NameMarasem")).toString();
+    c.guests = r.value(lit(u"Tedad")).toDouble();
+    c.entrance = r.value(lit(u"MablaqInter")).toDouble();
+    c.menuAmount = r.value(lit(u"MablaqSrevice")).toDouble();
+    c.servicePercent = r.value(lit(u"DarsadService")).toDouble();
+    c.serviceCharge = r.value(lit(u"MablaqPazirayee")).toDouble();
+    c.forecastPercent = r.value(lit(u"DarsadPishbini")).toDouble();
+    c.forecast = r.value(lit(u"MablaghPishbini")).toDouble();
+    c.customerDiscount = r.value(lit(u"MablaqTakhfif")).toDouble();
+    c.staffDiscount = r.value(lit(u"MablaqTakhfifPer")).toDouble();
+    c.organisationDiscount = r.value(lit(u"MablaqTakhfifCo")).toDouble();
+    c.refund = r.value(lit(u"MablaghMarjoee")).toDouble();
+    c.deposit = r.value(lit(u"MablaqPish")).toDouble();
+    c.amounts.servicesTotal = r.value(lit(u"MablaqSayer")).toDouble();
     c.amounts.serviceCharge = c.serviceCharge;
     c.amounts.forecast = c.forecast;
-    c.amounts.total = r.value(s("MablaqCol")).toDouble();
-    c.amounts.vat = r.value(s("Maliyat3")).toDouble();
-    c.amounts.payable = r.value(s("MablaqGhbelP")).toDouble();
-    c.amounts.remaining = r.value(s("MablaqMandeh")).toDouble();
-    if (const QVariant percent = r.value(s("DarsadMaliyat")); !percent.isNull())
+    c.amounts.total = r.value(lit(u"MablaqCol")).toDouble();
+    c.amounts.vat = r.value(lit(u"Maliyat3")).toDouble();
+    c.amounts.payable = r.value(lit(u"MablaqGhbelP")).toDouble();
+    c.amounts.remaining = r.value(lit(u"MablaqMandeh")).toDouble();
+    if (const QVariant percent = r.value(lit(u"DarsadMaliyat")); !percent.isNull())
         c.vatPercent = percent.toDouble();
     c.chargeVat = c.vatPercent ? *c.vatPercent > 0 : c.amounts.vat > 0;
-    c.received = r.value(s("MablaghDaryafti")).toDouble();
-    c.remarks = r.value(s("DescQar")).toString();
-    c.text = r.value(s("MatneQar")).toString();
-    c.status = r.value(s("VazeyatQaradad")).toInt();
-    c.preContract = r.value(s("chkPishF")).toInt() != 0;
-    c.amendment = r.value(s("chkEslahiyeh")).toInt() != 0;
-    c.posted = r.value(s("ChkSodorAccSanad")).toInt() != 0;
-    c.voucherNumber = r.value(s("NumberAccSanad")).toDouble();
+    c.received = r.value(lit(u"MablaghDaryafti")).toDouble();
+    c.remarks = r.value(lit(u"DescQar")).toString();
+    c.text = r.value(lit(u"MatneQar")).toString();
+    c.status = r.value(lit(u"VazeyatQaradad")).toInt();
+    c.preContract = r.value(lit(u"chkPishF")).toInt() != 0;
+    c.amendment = r.value(lit(u"chkEslahiyeh")).toInt() != 0;
+    c.posted = r.value(lit(u"ChkSodorAccSanad")).toInt() != 0;
+    c.voucherNumber = r.value(lit(u"NumberAccSanad")).toDouble();
     return c;
 }
 
 // The columns a save writes from the record (amounts as computed).
 db::ColumnValues columnsOf(const ContractRecord &c)
 {
-    return {{s("NumQar"), c.number},
-            {s("DateEmza"), c.signDate},
-            {s("DateQar"), c.runDate},
-            {s("TimeAz"), c.timeFrom},
-            {s("TimeTa"), c.timeTo},
-            {s("TarafQar"), c.party},
-            {s("R_CodeTaraf"), c.partyCode},
-            {s("NameTalar"), c.hall},
-            {s("SelectMenu"), c.menu},
-            {s("NoeMarasem"), c.ceremonyType},
-            {s("NameMarasem"), c.slotName},
-            {s("Tedad"), c.guests},
-            {s("MablaqInter"), c.entrance},
-            {s("MablaqSrevice"), c.menuAmount},
-            {s("MablaqSayer"), c.amounts.servicesTotal},
-            {s("DarsadService"), c.servicePercent},
-            {s("MablaqPazirayee"), c.amounts.serviceCharge},
-            {s("DarsadPishbini"), c.forecastPercent},
-            {s("MablaghPishbini"), c.amounts.forecast},
-            {s("MablaqTakhfif"), c.customerDiscount},
-            {s("MablaqTakhfifPer"), c.staffDiscount},
-            {s("MablaqTakhfifCo"), c.organisationDiscount},
-            {s("MablaqCol"), c.amounts.total},
-            {s("Maliyat3"), c.amounts.vat},
-            {s("MablaqGhbelP"), c.amounts.payable},
-            {s("MablaqPish"), c.deposit},
-            {s("MablaghDaryafti"), c.received},
-            {s("MablaghMarjoee"), c.refund},
-            {s("MablaqMandeh"), c.amounts.remaining},
-            {s("DescQar"), c.remarks},
-            {s("MatneQar"), c.text},
-            {s("VazeyatQaradad"), c.status},
-            {s("chkPishF"), c.preContract ? 1 : 0},
-            {s("chkEslahiyeh"), c.amendment ? 1 : 0}};
+    return {{lit(u"NumQar"), c.number},
+            {lit(u"DateEmza"), c.signDate},
+            {lit(u"DateQar"), c.runDate},
+            {lit(u"TimeAz"), c.timeFrom},
+            {lit(u"TimeTa"), c.timeTo},
+            {lit(u"TarafQar"), c.party},
+            {lit(u"R_CodeTaraf"), c.partyCode},
+            {lit(u"NameTalar"), c.hall},
+            {lit(u"SelectMenu"), c.menu},
+            {lit(u"NoeMarasem"), c.ceremonyType},
+            {lit(u"NameMarasem"), c.slotName},
+            {lit(u"Tedad"), c.guests},
+            {lit(u"MablaqInter"), c.entrance},
+            {lit(u"MablaqSrevice"), c.menuAmount},
+            {lit(u"MablaqSayer"), c.amounts.servicesTotal},
+            {lit(u"DarsadService"), c.servicePercent},
+            {lit(u"MablaqPazirayee"), c.amounts.serviceCharge},
+            {lit(u"DarsadPishbini"), c.forecastPercent},
+            {lit(u"MablaghPishbini"), c.amounts.forecast},
+            {lit(u"MablaqTakhfif"), c.customerDiscount},
+            {lit(u"MablaqTakhfifPer"), c.staffDiscount},
+            {lit(u"MablaqTakhfifCo"), c.organisationDiscount},
+            {lit(u"MablaqCol"), c.amounts.total},
+            {lit(u"Maliyat3"), c.amounts.vat},
+            {lit(u"MablaqGhbelP"), c.amounts.payable},
+            {lit(u"MablaqPish"), c.deposit},
+            {lit(u"MablaghDaryafti"), c.received},
+            {lit(u"MablaghMarjoee"), c.refund},
+            {lit(u"MablaqMandeh"), c.amounts.remaining},
+            {lit(u"DescQar"), c.remarks},
+            {lit(u"MatneQar"), c.text},
+            {lit(u"VazeyatQaradad"), c.status},
+            {lit(u"chkPishF"), c.preContract ? 1 : 0},
+            {lit(u"chkEslahiyeh"), c.amendment ? 1 : 0}};
 }
 
 // What a contract's screen loaded: its row, every column of it, so a change
@@ -126,17 +125,17 @@ UserRefusal noOrderSettings()
 
 QString stampNow(const Session &session)
 {
-    return session.workingDate + s(" - ") + Clock::current().now().time().toString(s("HH:mm"));
+    return session.workingDate + lit(u" - ") + Clock::current().now().time().toString(lit(u"HH:mm"));
 }
 
 AmountSettings readAmountSettings(const db::Database &db, int userCode)
 {
     AmountSettings a;
-    if (const auto row = db.row(s("SELECT txtDarsadMaliyat FROM Res_tblSefareshSet WHERE R_Code = ?"), {userCode})) {
+    if (const auto row = db.row(lit(u"SELECT txtDarsadMaliyat FROM Res_tblSefareshSet WHERE R_Code = ?"), {userCode})) {
         a.hasOrderSettings = true;
         a.vatPercent = row->value(0).toDouble();
     }
-    if (const auto row = db.row(s("SELECT chk23, chk26 FROM Res_tblSetSoft"))) {
+    if (const auto row = db.row(lit(u"SELECT chk23, chk26 FROM Res_tblSetSoft"))) {
         a.serviceOutsideVat = row->value(0).toInt() != 0;
         a.discountAfterVat = row->value(1).toInt() != 0;
     }
@@ -150,10 +149,10 @@ QVector<ServiceLineAmount> storedServiceAmounts(const db::Database &db, qint64 c
         return lines;
     // Lines whose service left the catalogue count in no total. A line keeps
     // the ticks its service had when it was stored.
-    const auto rows = db.rows(s("SELECT k.MablaqKhColQar, COALESCE(k.ShameleServiceKhQar, r.ShameleService), "
-                                "COALESCE(k.ShameleMaliatKhQar, r.ShameleMaliat) FROM Tal_QararKh k "
-                                "INNER JOIN Tal_Radirada r ON r.CodeRadirada = k.CodeKhQar "
-                                "INNER JOIN Tal_Qarardad q ON q.IDQarardad = k.R_Qar WHERE k.R_Qar = ?"),
+    const auto rows = db.rows(lit(u"SELECT k.MablaqKhColQar, COALESCE(k.ShameleServiceKhQar, r.ShameleService), "
+                                   u"COALESCE(k.ShameleMaliatKhQar, r.ShameleMaliat) FROM Tal_QararKh k "
+                                   u"INNER JOIN Tal_Radirada r ON r.CodeRadirada = k.CodeKhQar "
+                                   u"INNER JOIN Tal_Qarardad q ON q.IDQarardad = k.R_Qar WHERE k.R_Qar = ?"),
                               {contractId});
     for (const QSqlRecord &r : rows)
         lines.push_back({r.value(0).toDouble(), r.value(1).toInt() != 0, r.value(2).toInt() != 0});
@@ -164,7 +163,7 @@ double storedReceived(const db::Database &db, qint64 contractId)
 {
     if (contractId <= 0)
         return 0;
-    return db.scalar(s("SELECT SUM(CurTalar) FROM Tal_CurQTalar WHERE R_ID_QTalar = ?"), {contractId}).toDouble();
+    return db.scalar(lit(u"SELECT SUM(CurTalar) FROM Tal_CurQTalar WHERE R_ID_QTalar = ?"), {contractId}).toDouble();
 }
 
 ContractAmountInputs amountInputs(const ContractRecord &c, const QVector<ServiceLineAmount> &services, double received,
@@ -200,12 +199,12 @@ std::optional<ContractRecord> ContractService::load(qint64 id) const
 
 QVector<ContractRecord> ContractService::list(const ContractFilter &f) const
 {
-    QString sql = s("SELECT * FROM Tal_Qarardad WHERE 1 = 1");
+    QString sql = lit(u"SELECT * FROM Tal_Qarardad WHERE 1 = 1");
     QVariantList params;
     auto add = [&](bool when, const char *condition, const QVariant &value) {
         if (!when)
             return;
-        sql += s(" AND ") + s(condition);
+        sql += lit(u" AND ") + QString::fromLatin1(condition);
         params << value;
     };
     add(!f.runFrom.isEmpty(), "DateQar >= ?", f.runFrom);
@@ -219,7 +218,7 @@ QVector<ContractRecord> ContractService::list(const ContractFilter &f) const
     add(!f.slotName.isEmpty(), "NameMarasem = ?", f.slotName);
     add(f.status >= 1 && f.status <= 3, "VazeyatQaradad = ?", f.status);
     add(f.kind == 1 || f.kind == 2, "chkPishF = ?", f.kind == 1 ? 1 : 0);
-    sql += s(" ORDER BY DateQar, NumQar");
+    sql += lit(u" ORDER BY DateQar, NumQar");
     QVector<ContractRecord> out;
     for (const QSqlRecord &r : m_session.main().rows(sql, params))
         out.push_back(fromRow(r));
@@ -293,9 +292,9 @@ QVector<SlotClash> slotClashes(const db::Database &db, const ContractRecord &c)
     const QDate day = calendar::jalaliTextToDate(c.runDate);
     const QString before = day.isValid() ? calendar::dateToJalali(day.addDays(-1)) : c.runDate;
     const QString after = day.isValid() ? calendar::dateToJalali(day.addDays(1)) : c.runDate;
-    for (const QSqlRecord &r : db.rows(s("SELECT IDQarardad, NumQar, TarafQar, TimeAz, TimeTa, NameMarasem, DateQar FROM Tal_Qarardad "
-                                         "WHERE NameTalar = ? AND DateQar IN (?, ?, ?) AND VazeyatQaradad = 1 AND IDQarardad <> ? "
-                                         "ORDER BY DateQar, IDQarardad"),
+    for (const QSqlRecord &r : db.rows(lit(u"SELECT IDQarardad, NumQar, TarafQar, TimeAz, TimeTa, NameMarasem, DateQar FROM Tal_Qarardad "
+                                            u"WHERE NameTalar = ? AND DateQar IN (?, ?, ?) AND VazeyatQaradad = 1 AND IDQarardad <> ? "
+                                            u"ORDER BY DateQar, IDQarardad"),
                                        {c.hall, before, c.runDate, after, c.id})) {
         const QString date = r.value(6).toString();
         const int daysAfter = date == c.runDate ? 0 : date == after ? 1 : -1;
@@ -401,7 +400,7 @@ qint64 ContractService::save(ContractRecord &record, const std::function<bool(co
     }
     ContractRecord c = record;
     db::inTransaction(db, [&] {
-        db::lockTable(db, s("Tal_Qarardad"));
+        db::lockTable(db, lit(u"Tal_Qarardad"));
         std::optional<ContractRecord> stored;
         if (c.id > 0) {
             stored = load(c.id);
@@ -417,8 +416,8 @@ qint64 ContractService::save(ContractRecord &record, const std::function<bool(co
         if (!unconfirmed.isEmpty())
             throw slotTaken(unconfirmed);
         if (c.number <= 0) {
-            c.number = db::nextNumber(db, s("Tal_Qarardad"), s("NumQar"), s("chkPishF = ?"), {c.preContract ? 1 : 0});
-        } else if (db.scalar(s("SELECT 1 FROM Tal_Qarardad WHERE chkPishF = ? AND NumQar = ? AND IDQarardad <> ?"),
+            c.number = db::nextNumber(db, lit(u"Tal_Qarardad"), lit(u"NumQar"), lit(u"chkPishF = ?"), {c.preContract ? 1 : 0});
+        } else if (db.scalar(lit(u"SELECT 1 FROM Tal_Qarardad WHERE chkPishF = ? AND NumQar = ? AND IDQarardad <> ?"),
                              {c.preContract ? 1 : 0, c.number, c.id})
                        .isValid()) {
             throw UserRefusal(texts::kNumberTaken);
@@ -451,14 +450,14 @@ qint64 ContractService::save(ContractRecord &record, const std::function<bool(co
         c.forecast = c.amounts.forecast;
         db::ColumnValues values = columnsOf(c);
         if (c.vatPercent)
-            values << qMakePair(s("DarsadMaliyat"), QVariant(*c.vatPercent));
+            values << qMakePair(lit(u"DarsadMaliyat"), QVariant(*c.vatPercent));
         const QString stamp = stampNow(m_session);
-        values << qMakePair(s("UserEditQ"), QVariant(m_session.userName)) << qMakePair(s("EditDateTime"), QVariant(stamp));
+        values << qMakePair(lit(u"UserEditQ"), QVariant(m_session.userName)) << qMakePair(lit(u"EditDateTime"), QVariant(stamp));
         if (c.id > 0) {
-            db.update(s("Tal_Qarardad"), values, s("IDQarardad = ?"), {c.id});
+            db.update(lit(u"Tal_Qarardad"), values, lit(u"IDQarardad = ?"), {c.id});
         } else {
-            values << qMakePair(s("UserNewQ"), QVariant(m_session.userName)) << qMakePair(s("NewDateTimeQ"), QVariant(stamp));
-            c.id = db.insert(s("Tal_Qarardad"), values, s("IDQarardad"));
+            values << qMakePair(lit(u"UserNewQ"), QVariant(m_session.userName)) << qMakePair(lit(u"NewDateTimeQ"), QVariant(stamp));
+            c.id = db.insert(lit(u"Tal_Qarardad"), values, lit(u"IDQarardad"));
         }
         if (stored) {
             c.posted = stored->posted;
@@ -472,8 +471,8 @@ qint64 ContractService::save(ContractRecord &record, const std::function<bool(co
 
 ContractRecord ContractService::lockForWrite(const db::Database &db, qint64 id, bool forPricing)
 {
-    db::lockTable(db, s("Tal_Qarardad"));
-    const auto row = db.row(s("SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
+    db::lockTable(db, lit(u"Tal_Qarardad"));
+    const auto row = db.row(lit(u"SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
     if (!row)
         throw UserRefusal(texts::kContractGone);
     ContractRecord c = fromRow(*row);
@@ -510,30 +509,30 @@ void ContractService::repriceStored(const db::Database &db, const ContractRecord
     c.amounts = computeContractAmounts(amountInputs(c, storedServiceAmounts(db, c.id), c.received, settings));
     if (c.amounts.payable < 0)
         throw UserRefusal(texts::kNegativePayable);
-    db.update(s("Tal_Qarardad"),
-              {{s("MablaqSayer"), c.amounts.servicesTotal},
-               {s("MablaqPazirayee"), c.amounts.serviceCharge},
-               {s("MablaghPishbini"), c.amounts.forecast},
-               {s("MablaqCol"), c.amounts.total},
-               {s("Maliyat3"), c.amounts.vat},
-               {s("MablaqGhbelP"), c.amounts.payable},
-               {s("MablaghDaryafti"), c.received},
-               {s("MablaqMandeh"), c.amounts.remaining},
-               {s("DarsadMaliyat"), c.chargeVat ? settings.vatPercent : 0}},
-              s("IDQarardad = ?"), {c.id});
+    db.update(lit(u"Tal_Qarardad"),
+              {{lit(u"MablaqSayer"), c.amounts.servicesTotal},
+               {lit(u"MablaqPazirayee"), c.amounts.serviceCharge},
+               {lit(u"MablaghPishbini"), c.amounts.forecast},
+               {lit(u"MablaqCol"), c.amounts.total},
+               {lit(u"Maliyat3"), c.amounts.vat},
+               {lit(u"MablaqGhbelP"), c.amounts.payable},
+               {lit(u"MablaghDaryafti"), c.received},
+               {lit(u"MablaqMandeh"), c.amounts.remaining},
+               {lit(u"DarsadMaliyat"), c.chargeVat ? settings.vatPercent : 0}},
+              lit(u"IDQarardad = ?"), {c.id});
 }
 
 void ContractService::storeReceived(const db::Database &db, qint64 id)
 {
-    if (const auto row = db.row(s("SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?"), {id}))
+    if (const auto row = db.row(lit(u"SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?"), {id}))
         storeReceived(db, fromRow(*row));
 }
 
 void ContractService::storeReceived(const db::Database &db, const ContractRecord &locked)
 {
     const double received = storedReceived(db, locked.id);
-    db.update(s("Tal_Qarardad"), {{s("MablaghDaryafti"), received}, {s("MablaqMandeh"), remainingOf(locked, received)}},
-              s("IDQarardad = ?"), {locked.id});
+    db.update(lit(u"Tal_Qarardad"), {{lit(u"MablaghDaryafti"), received}, {lit(u"MablaqMandeh"), remainingOf(locked, received)}},
+              lit(u"IDQarardad = ?"), {locked.id});
 }
 
 void ContractService::remove(qint64 id, const QByteArray &loadedStamp) const
@@ -541,38 +540,38 @@ void ContractService::remove(qint64 id, const QByteArray &loadedStamp) const
     m_session.access.require(kContractFeature, 5, texts::kNoDeleteRight);
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
-        db::lockTable(db, s("Tal_Qarardad"));
-        const auto row = db.row(s("SELECT ChkSodorAccSanad FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
+        db::lockTable(db, lit(u"Tal_Qarardad"));
+        const auto row = db.row(lit(u"SELECT ChkSodorAccSanad FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
         if (!row)
             throw UserRefusal(texts::kContractGone);
         refuseIfContractChanged(db, id, loadedStamp);
         if (row->value(0).toInt() != 0)
             throw UserRefusal(texts::kDeleteHasVoucher);
-        if (db.scalar(s("SELECT 1 FROM Tal_CurQTalar WHERE R_ID_QTalar = ? LIMIT 1"), {id}).isValid())
+        if (db.scalar(lit(u"SELECT 1 FROM Tal_CurQTalar WHERE R_ID_QTalar = ? LIMIT 1"), {id}).isValid())
             throw UserRefusal(texts::kDeleteHasReceipts);
-        db.exec(s("DELETE FROM Tal_QararKh WHERE R_Qar = ?"), {id});
-        db.exec(s("DELETE FROM Tal_QarardadSubMenu WHERE R_IdGhardad = ?"), {id});
-        db.exec(s("DELETE FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
+        db.exec(lit(u"DELETE FROM Tal_QararKh WHERE R_Qar = ?"), {id});
+        db.exec(lit(u"DELETE FROM Tal_QarardadSubMenu WHERE R_IdGhardad = ?"), {id});
+        db.exec(lit(u"DELETE FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
     });
 }
 
 qint64 ContractService::proposeNumber(bool preContract) const
 {
-    const QVariant max = m_session.main().scalar(s("SELECT MAX(NumQar) FROM Tal_Qarardad WHERE chkPishF = ?"), {preContract ? 1 : 0});
+    const QVariant max = m_session.main().scalar(lit(u"SELECT MAX(NumQar) FROM Tal_Qarardad WHERE chkPishF = ?"), {preContract ? 1 : 0});
     return max.isNull() || !max.isValid() ? 1 : max.toLongLong() + 1;
 }
 
 QVector<QSqlRecord> ContractService::dayBookings(const QString &date) const
 {
-    return m_session.main().rows(s("SELECT TimeAz, TarafQar, NameTalar, chkPishF FROM Tal_Qarardad "
-                                   "WHERE DateQar = ? AND VazeyatQaradad = 1 ORDER BY TimeAz"),
+    return m_session.main().rows(lit(u"SELECT TimeAz, TarafQar, NameTalar, chkPishF FROM Tal_Qarardad "
+                                      u"WHERE DateQar = ? AND VazeyatQaradad = 1 ORDER BY TimeAz"),
                                  {date});
 }
 
 std::optional<PackagePrices> ContractService::packagePrices(const QString &name) const
 {
     const auto row = m_session.main().row(
-        s("SELECT MablaghHarNafar, MablaghCol, Tedad, MablaghVorodi FROM Tal_Menu WHERE NameMenu = ? ORDER BY IdMenu"), {name});
+        lit(u"SELECT MablaghHarNafar, MablaghCol, Tedad, MablaghVorodi FROM Tal_Menu WHERE NameMenu = ? ORDER BY IdMenu"), {name});
     if (!row)
         return std::nullopt;
     return PackagePrices{row->value(0).toDouble(), row->value(1).toDouble(), row->value(2).toDouble(), row->value(3).toDouble()};
@@ -589,7 +588,7 @@ QString ContractService::partyName(double customerCode, const QString &picked) c
 
 std::optional<bool> ContractService::vatByDefault() const
 {
-    const auto row = m_session.main().row(s("SELECT chkMaliyat FROM Res_tblSefareshSet WHERE R_Code = ?"), {m_session.userCode});
+    const auto row = m_session.main().row(lit(u"SELECT chkMaliyat FROM Res_tblSefareshSet WHERE R_Code = ?"), {m_session.userCode});
     if (!row)
         return std::nullopt;
     return row->value(0).toInt() != 0;

@@ -1,5 +1,6 @@
 #include "hall/core/GuestHouse.h"
 #include "common/core/Reader.h"
+#include "common/text/Literal.h"
 #include "hall/core/GuestTexts.h"
 #include "hall/core/StampedLoad.h"
 
@@ -23,8 +24,6 @@ namespace tarvelo::hall {
 namespace t = guesttexts;
 
 namespace {
-QString u(const char *text) { return QString::fromUtf8(text); }
-
 // Every character a digit (Persian and Arabic-Indic ones too), at least one.
 bool isCount(const QString &text)
 {
@@ -60,17 +59,17 @@ struct Where {
         parts << condition;
         params << value;
     }
-    QString text() const { return parts.isEmpty() ? QString() : u(" WHERE ") + parts.join(u(" AND ")); }
+    QString text() const { return parts.isEmpty() ? QString() : lit(u" WHERE ") + parts.join(lit(u" AND ")); }
 };
 
 // Columns of one register as its list and report use them.
 struct Register {
     QString table, id, code, name, date, place, kind, settled;
 };
-const Register kStays{u("Res_tblGuest"), u("IdGuest"), u("txtCode"), u("txtName"), u("txtDateInter"), u("cmbMahal"), u("cmbTypeEghamat"),
-                      u("chkTasviyeh")};
-const Register kCharges{u("Res_tblGuestHaz"), u("IdHazGuest"), u("txtHCode"), u("txtHName"), u("txtHDate"), u("cmbHMahal"), u("cmbHType"),
-                        u("chkHTasviyeh")};
+const Register kStays{lit(u"Res_tblGuest"), lit(u"IdGuest"), lit(u"txtCode"), lit(u"txtName"), lit(u"txtDateInter"), lit(u"cmbMahal"), lit(u"cmbTypeEghamat"),
+                      lit(u"chkTasviyeh")};
+const Register kCharges{lit(u"Res_tblGuestHaz"), lit(u"IdHazGuest"), lit(u"txtHCode"), lit(u"txtHName"), lit(u"txtHDate"), lit(u"cmbHMahal"), lit(u"cmbHType"),
+                        lit(u"chkHTasviyeh")};
 
 // The list condition of a tab: working year, settled state, date range, field condition.
 Where listWhere(const Register &reg, const GuestListFilter &f, const QString &year, const QStringList &fields,
@@ -78,21 +77,21 @@ Where listWhere(const Register &reg, const GuestListFilter &f, const QString &ye
 {
     Where w;
     if (f.settled || !openOfEveryYear)
-        w.add(u("SaleMali = ?"), year.toInt());
-    w.add(reg.settled + u(" = ?"), f.settled ? 1 : 0);
+        w.add(lit(u"SaleMali = ?"), year.toInt());
+    w.add(reg.settled + lit(u" = ?"), f.settled ? 1 : 0);
     if (!f.from.isEmpty() && !f.to.isEmpty()) {
-        w.parts << reg.date + u(" >= ? AND ") + reg.date + u(" <= ?");
+        w.parts << reg.date + lit(u" >= ? AND ") + reg.date + lit(u" <= ?");
         w.params << f.from << f.to;
     }
     if (!f.value.isEmpty()) {
         if (f.field == fields.value(0)) // place code
-            w.add(reg.place + u(" = ?"), codeNumber(f.value));
+            w.add(reg.place + lit(u" = ?"), codeNumber(f.value));
         else if (f.field == kindField)
             w.add(db::containsCondition(reg.kind), db::containsPattern(f.value));
         else if (f.field == fields.value(2)) // name
             w.add(db::containsCondition(reg.name), db::containsPattern(f.value));
         else if (f.field == fields.value(3)) // subscription number
-            w.add(reg.code + u(" = ?"), codeNumber(f.value));
+            w.add(reg.code + lit(u" = ?"), codeNumber(f.value));
     }
     return w;
 }
@@ -111,57 +110,57 @@ QString plain(const QVariant &v)
 GuestStay stayOf(const QSqlRecord &r)
 {
     GuestStay s;
-    s.id = r.value(u("IdGuest")).toLongLong();
-    s.code = plain(r.value(u("txtCode")));
-    s.name = r.value(u("txtName")).toString();
-    s.dateIn = r.value(u("txtDateInter")).toString();
-    s.dateOut = r.value(u("txtDateExit")).toString();
-    s.nights = r.value(u("txtShab")).toString();
-    s.companions = plain(r.value(u("txtHamrah")));
-    s.settled = r.value(u("chkTasviyeh")).toInt() != 0;
-    s.placeName = r.value(u("txtCodeMahal")).toString();
-    s.place = plain(r.value(u("cmbMahal")));
-    s.kind = r.value(u("cmbTypeEghamat")).toString();
+    s.id = r.value(lit(u"IdGuest")).toLongLong();
+    s.code = plain(r.value(lit(u"txtCode")));
+    s.name = r.value(lit(u"txtName")).toString();
+    s.dateIn = r.value(lit(u"txtDateInter")).toString();
+    s.dateOut = r.value(lit(u"txtDateExit")).toString();
+    s.nights = r.value(lit(u"txtShab")).toString();
+    s.companions = plain(r.value(lit(u"txtHamrah")));
+    s.settled = r.value(lit(u"chkTasviyeh")).toInt() != 0;
+    s.placeName = r.value(lit(u"txtCodeMahal")).toString();
+    s.place = plain(r.value(lit(u"cmbMahal")));
+    s.kind = r.value(lit(u"cmbTypeEghamat")).toString();
     return s;
 }
 
 GuestCharge chargeOf(const QSqlRecord &r)
 {
     GuestCharge c;
-    c.id = r.value(u("IdHazGuest")).toLongLong();
-    c.code = plain(r.value(u("txtHCode")));
-    c.name = r.value(u("txtHName")).toString();
-    c.date = r.value(u("txtHDate")).toString();
-    c.amount = plain(r.value(u("txtHCur")));
-    c.description = r.value(u("txtHDesc")).toString();
-    c.kind = r.value(u("cmbHType")).toString();
-    c.place = plain(r.value(u("cmbHMahal")));
-    c.placeName = r.value(u("txtHCodeMahal")).toString();
-    c.settled = r.value(u("chkHTasviyeh")).toInt() != 0;
+    c.id = r.value(lit(u"IdHazGuest")).toLongLong();
+    c.code = plain(r.value(lit(u"txtHCode")));
+    c.name = r.value(lit(u"txtHName")).toString();
+    c.date = r.value(lit(u"txtHDate")).toString();
+    c.amount = plain(r.value(lit(u"txtHCur")));
+    c.description = r.value(lit(u"txtHDesc")).toString();
+    c.kind = r.value(lit(u"cmbHType")).toString();
+    c.place = plain(r.value(lit(u"cmbHMahal")));
+    c.placeName = r.value(lit(u"txtHCodeMahal")).toString();
+    c.settled = r.value(lit(u"chkHTasviyeh")).toInt() != 0;
     return c;
 }
 } // namespace
 
 QVariant GuestReportFilter::toValue() const
 {
-    return QVariantMap{{u("Charges"), charges}, {u("From"), from},   {u("To"), to},     {u("Code"), code},
-                       {u("CodeName"), codeName}, {u("Place"), place}, {u("Kind"), kind}, {u("Settled"), int(settled)},
-                       {u("Sort"), sort}};
+    return QVariantMap{{lit(u"Charges"), charges}, {lit(u"From"), from},   {lit(u"To"), to},     {lit(u"Code"), code},
+                       {lit(u"CodeName"), codeName}, {lit(u"Place"), place}, {lit(u"Kind"), kind}, {lit(u"Settled"), int(settled)},
+                       {lit(u"Sort"), sort}};
 }
 
 GuestReportFilter GuestReportFilter::fromValue(const QVariant &value)
 {
     const QVariantMap m = value.toMap();
     GuestReportFilter f;
-    f.charges = m.value(u("Charges")).toBool();
-    f.from = m.value(u("From")).toString();
-    f.to = m.value(u("To")).toString();
-    f.code = m.value(u("Code")).toString();
-    f.codeName = m.value(u("CodeName")).toString();
-    f.place = m.value(u("Place")).toString();
-    f.kind = m.value(u("Kind")).toString();
-    f.settled = Settled(m.value(u("Settled")).toInt());
-    f.sort = m.value(u("Sort")).toString();
+    f.charges = m.value(lit(u"Charges")).toBool();
+    f.from = m.value(lit(u"From")).toString();
+    f.to = m.value(lit(u"To")).toString();
+    f.code = m.value(lit(u"Code")).toString();
+    f.codeName = m.value(lit(u"CodeName")).toString();
+    f.place = m.value(lit(u"Place")).toString();
+    f.kind = m.value(lit(u"Kind")).toString();
+    f.settled = Settled(m.value(lit(u"Settled")).toInt());
+    f.sort = m.value(lit(u"Sort")).toString();
     return f;
 }
 
@@ -190,7 +189,7 @@ std::optional<QString> GuestHouseService::customerName(const QString &code) cons
     const auto r = customers::customerByCode(m_session.main(), double(typed.value));
     if (!r)
         return std::nullopt;
-    return r->lastName + u(" ") + r->firstName;
+    return r->lastName + lit(u" ") + r->firstName;
 }
 
 std::optional<QString> GuestHouseService::placeName(const QString &code) const
@@ -198,7 +197,7 @@ std::optional<QString> GuestHouseService::placeName(const QString &code) const
     const reader::CodeReading typed = reader::code(code, QString());
     if (!typed.ok() || typed.empty)
         return std::nullopt;
-    const auto r = m_session.main().row(u("SELECT MahalSefaresh FROM Res_tblMahalSefaresh WHERE CodeMahal = ?"), {typed.value});
+    const auto r = m_session.main().row(lit(u"SELECT MahalSefaresh FROM Res_tblMahalSefaresh WHERE CodeMahal = ?"), {typed.value});
     if (!r)
         return std::nullopt;
     return r->value(0).toString();
@@ -207,7 +206,7 @@ std::optional<QString> GuestHouseService::placeName(const QString &code) const
 QStringList GuestHouseService::placeCodes() const
 {
     QStringList out;
-    for (const QSqlRecord &r : m_session.main().rows(u("SELECT CodeMahal FROM Res_tblMahalSefaresh ORDER BY CodeMahal")))
+    for (const QSqlRecord &r : m_session.main().rows(lit(u"SELECT CodeMahal FROM Res_tblMahalSefaresh ORDER BY CodeMahal")))
         out << plain(r.value(0));
     return out;
 }
@@ -217,16 +216,16 @@ QVector<GuestStay> GuestHouseService::stays(const GuestListFilter &filter) const
     const Where w = listWhere(kStays, filter, m_session.fiscalYear, stayFilterFields(), t::kStayKind, true);
     QString order;
     if (filter.standardOrder) {
-        order = u("txtDateInter, ") + m_session.main().persianOrder(u("txtName"));
+        order = lit(u"txtDateInter, ") + m_session.main().persianOrder(lit(u"txtName"));
     } else {
-        const QStringList columns{u("txtDateInter"), u("txtDateExit"), u("txtCode"), m_session.main().persianOrder(u("txtName")),
-                                  u("cmbTypeEghamat"), u("txtHamrah"), u("txtShab"), u("cmbMahal")};
+        const QStringList columns{lit(u"txtDateInter"), lit(u"txtDateExit"), lit(u"txtCode"), m_session.main().persianOrder(lit(u"txtName")),
+                                  lit(u"cmbTypeEghamat"), lit(u"txtHamrah"), lit(u"txtShab"), lit(u"cmbMahal")};
         order = columns.value(staySorts().indexOf(filter.sort));
     }
     // The identity keeps equal keys in the order they were entered on both engines.
-    order = (order.isEmpty() ? QString() : order + u(", ")) + u("IdGuest");
+    order = (order.isEmpty() ? QString() : order + lit(u", ")) + lit(u"IdGuest");
     QVector<GuestStay> out;
-    for (const QSqlRecord &r : m_session.main().rows(u("SELECT * FROM Res_tblGuest") + w.text() + u(" ORDER BY ") + order, w.params))
+    for (const QSqlRecord &r : m_session.main().rows(lit(u"SELECT * FROM Res_tblGuest") + w.text() + lit(u" ORDER BY ") + order, w.params))
         out << stayOf(r);
     return out;
 }
@@ -267,12 +266,12 @@ namespace {
 // exit date runs on. A stay leaving on the day another arrives does not meet it.
 QVector<GuestStay> overlappingStays(const db::Database &db, const GuestStay &s, double place)
 {
-    const QString far = u("9999/99/99");
+    const QString far = lit(u"9999/99/99");
     const QString out = s.dateOut.isEmpty() ? far : s.dateOut;
     QVector<GuestStay> found;
-    for (const QSqlRecord &r : db.rows(u("SELECT * FROM Res_tblGuest WHERE cmbMahal = ? AND chkTasviyeh = 0 AND IdGuest <> ? "
-                                         "AND txtDateInter < ? AND (COALESCE(txtDateExit, '') = '' OR txtDateExit > ?) "
-                                         "ORDER BY IdGuest"),
+    for (const QSqlRecord &r : db.rows(lit(u"SELECT * FROM Res_tblGuest WHERE cmbMahal = ? AND chkTasviyeh = 0 AND IdGuest <> ? "
+                                            u"AND txtDateInter < ? AND (COALESCE(txtDateExit, '') = '' OR txtDateExit > ?) "
+                                            u"ORDER BY IdGuest"),
                                        {place, s.id, out, s.dateIn}))
         found << stayOf(r);
     return found;
@@ -306,17 +305,17 @@ qint64 GuestHouseService::saveStay(GuestStay &typed, const std::function<bool(co
         s.dateOut = calendar::storedJalaliDate(s.dateOut);
     const double place = codeNumber(s.place);
     const db::Database &db = m_session.main();
-    db::ColumnValues row{{u("txtCode"), codeNumber(s.code)},
-                         {u("txtName"), s.name},
-                         {u("txtDateInter"), s.dateIn},
-                         {u("txtDateExit"), s.dateOut},
-                         {u("txtShab"), toAsciiDigits(s.nights.trimmed())},
-                         {u("txtHamrah"), reader::amount(s.companions, reader::Field{u("تعداد همراه"), false}).orRefuse()},
-                         {u("chkTasviyeh"), s.settled ? 1 : 0},
-                         {u("txtCodeMahal"), s.placeName},
-                         {u("cmbMahal"), place},
-                         {u("UserEdit"), m_session.userName},
-                         {u("cmbTypeEghamat"), s.kind}};
+    db::ColumnValues row{{lit(u"txtCode"), codeNumber(s.code)},
+                         {lit(u"txtName"), s.name},
+                         {lit(u"txtDateInter"), s.dateIn},
+                         {lit(u"txtDateExit"), s.dateOut},
+                         {lit(u"txtShab"), toAsciiDigits(s.nights.trimmed())},
+                         {lit(u"txtHamrah"), reader::amount(s.companions, reader::Field{lit(u"تعداد همراه"), false}).orRefuse()},
+                         {lit(u"chkTasviyeh"), s.settled ? 1 : 0},
+                         {lit(u"txtCodeMahal"), s.placeName},
+                         {lit(u"cmbMahal"), place},
+                         {lit(u"UserEdit"), m_session.userName},
+                         {lit(u"cmbTypeEghamat"), s.kind}};
     // Asked before the transaction, so no lock waits on the user; the yes
     // covers the stays named and no others.
     QVector<qint64> confirmed;
@@ -330,7 +329,7 @@ qint64 GuestHouseService::saveStay(GuestStay &typed, const std::function<bool(co
         }
     }
     db::inTransaction(db, [&] {
-        db::lockTable(db, u("Res_tblGuest"));
+        db::lockTable(db, lit(u"Res_tblGuest"));
         if (s.id != 0) {
             if (!db.row(kStayRow, {s.id}))
                 throw UserRefusal(t::kDeletedMeanwhile);
@@ -342,9 +341,9 @@ qint64 GuestHouseService::saveStay(GuestStay &typed, const std::function<bool(co
                     throw UserRefusal(overlapText(other, t::kPlaceTakenRefused));
         if (s.id == 0) {
             // A stay belongs to the year it was entered in; checking out later keeps it there.
-            row << qMakePair(u("UserNew"), QVariant(m_session.userName)) << qMakePair(u("SaleMali"), QVariant(m_session.fiscalYear.toInt()));
-            s.id = db.insert(u("Res_tblGuest"), row, u("IdGuest"));
-        } else if (db.update(u("Res_tblGuest"), row, u("IdGuest = ?"), {s.id}) == 0) {
+            row << qMakePair(lit(u"UserNew"), QVariant(m_session.userName)) << qMakePair(lit(u"SaleMali"), QVariant(m_session.fiscalYear.toInt()));
+            s.id = db.insert(lit(u"Res_tblGuest"), row, lit(u"IdGuest"));
+        } else if (db.update(lit(u"Res_tblGuest"), row, lit(u"IdGuest = ?"), {s.id}) == 0) {
             throw UserRefusal(t::kDeletedMeanwhile);
         }
         s.loadedStamp = db::rowStamp(db, kStayRow, {s.id});
@@ -358,11 +357,11 @@ void GuestHouseService::removeStay(qint64 id, const QByteArray &loadedStamp) con
     // A stay's companions are personal data of that stay: they go with it.
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
-        db::lockTable(db, u("Res_tblGuest"));
+        db::lockTable(db, lit(u"Res_tblGuest"));
         if (db.row(kStayRow, {id})) // one deleted meanwhile is gone either way
             db::refuseIfChanged(db, loadedStamp, kStayRow, {id});
-        db.exec(u("DELETE FROM Res_tblGuestHamrah WHERE R_IdGuest = ?"), {id});
-        db.exec(u("DELETE FROM Res_tblGuest WHERE IdGuest = ?"), {id});
+        db.exec(lit(u"DELETE FROM Res_tblGuestHamrah WHERE R_IdGuest = ?"), {id});
+        db.exec(lit(u"DELETE FROM Res_tblGuest WHERE IdGuest = ?"), {id});
     });
 }
 
@@ -371,15 +370,15 @@ QVector<GuestCharge> GuestHouseService::charges(const GuestListFilter &filter) c
     const Where w = listWhere(kCharges, filter, m_session.fiscalYear, chargeFilterFields(), t::kChargeKind);
     QString order;
     if (filter.standardOrder) {
-        order = u("txtHDate, ") + m_session.main().persianOrder(u("txtHName"));
+        order = lit(u"txtHDate, ") + m_session.main().persianOrder(lit(u"txtHName"));
     } else {
-        const QStringList columns{u("txtHDate"),  u("txtHCur"),   u("txtHCode"), m_session.main().persianOrder(u("txtHName")),
-                                  u("cmbHType"), u("cmbHMahal")};
+        const QStringList columns{lit(u"txtHDate"),  lit(u"txtHCur"),   lit(u"txtHCode"), m_session.main().persianOrder(lit(u"txtHName")),
+                                  lit(u"cmbHType"), lit(u"cmbHMahal")};
         order = columns.value(chargeSorts().indexOf(filter.sort));
     }
-    order = (order.isEmpty() ? QString() : order + u(", ")) + u("IdHazGuest");
+    order = (order.isEmpty() ? QString() : order + lit(u", ")) + lit(u"IdHazGuest");
     QVector<GuestCharge> out;
-    for (const QSqlRecord &r : m_session.main().rows(u("SELECT * FROM Res_tblGuestHaz") + w.text() + u(" ORDER BY ") + order, w.params))
+    for (const QSqlRecord &r : m_session.main().rows(lit(u"SELECT * FROM Res_tblGuestHaz") + w.text() + lit(u" ORDER BY ") + order, w.params))
         out << chargeOf(r);
     return out;
 }
@@ -416,26 +415,26 @@ qint64 GuestHouseService::saveCharge(GuestCharge &c) const
 {
     if (const GuestCheck check = validate(c))
         throw UserRefusal(check.text);
-    const db::ColumnValues row{{u("txtHCode"), codeNumber(c.code)},
-                               {u("txtHName"), c.name},
-                               {u("txtHDate"), calendar::storedJalaliDate(c.date)},
-                               {u("txtHDesc"), c.description},
-                               {u("txtHCur"), *chargeAmount(c.amount)}, // validate() has read it
-                               {u("cmbHType"), c.kind},
-                               {u("cmbHMahal"), codeNumber(c.place)},
-                               {u("chkHTasviyeh"), c.settled ? 1 : 0},
-                               {u("txtHCodeMahal"), c.placeName},
-                               {u("UserNew"), m_session.userName},
-                               {u("UserEdit"), m_session.userName},
-                               {u("SaleMali"), m_session.fiscalYear.toInt()}};
+    const db::ColumnValues row{{lit(u"txtHCode"), codeNumber(c.code)},
+                               {lit(u"txtHName"), c.name},
+                               {lit(u"txtHDate"), calendar::storedJalaliDate(c.date)},
+                               {lit(u"txtHDesc"), c.description},
+                               {lit(u"txtHCur"), *chargeAmount(c.amount)}, // validate() has read it
+                               {lit(u"cmbHType"), c.kind},
+                               {lit(u"cmbHMahal"), codeNumber(c.place)},
+                               {lit(u"chkHTasviyeh"), c.settled ? 1 : 0},
+                               {lit(u"txtHCodeMahal"), c.placeName},
+                               {lit(u"UserNew"), m_session.userName},
+                               {lit(u"UserEdit"), m_session.userName},
+                               {lit(u"SaleMali"), m_session.fiscalYear.toInt()}};
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
-        db::lockTable(db, u("Res_tblGuestHaz"));
+        db::lockTable(db, lit(u"Res_tblGuestHaz"));
         if (c.id != 0 && db.row(kChargeRow, {c.id})) // one deleted meanwhile is said by the update
             db::refuseIfChanged(db, c.loadedStamp, kChargeRow, {c.id});
         if (c.id == 0)
-            c.id = db.insert(u("Res_tblGuestHaz"), row, u("IdHazGuest"));
-        else if (db.update(u("Res_tblGuestHaz"), row, u("IdHazGuest = ?"), {c.id}) == 0)
+            c.id = db.insert(lit(u"Res_tblGuestHaz"), row, lit(u"IdHazGuest"));
+        else if (db.update(lit(u"Res_tblGuestHaz"), row, lit(u"IdHazGuest = ?"), {c.id}) == 0)
             throw UserRefusal(t::kDeletedMeanwhile);
         c.loadedStamp = db::rowStamp(db, kChargeRow, {c.id});
     });
@@ -446,10 +445,10 @@ void GuestHouseService::removeCharge(qint64 id, const QByteArray &loadedStamp) c
 {
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
-        db::lockTable(db, u("Res_tblGuestHaz"));
+        db::lockTable(db, lit(u"Res_tblGuestHaz"));
         if (db.row(kChargeRow, {id})) // one deleted meanwhile is gone either way
             db::refuseIfChanged(db, loadedStamp, kChargeRow, {id});
-        db.exec(u("DELETE FROM Res_tblGuestHaz WHERE IdHazGuest = ?"), {id});
+        db.exec(lit(u"DELETE FROM Res_tblGuestHaz WHERE IdHazGuest = ?"), {id});
     });
 }
 
@@ -457,9 +456,9 @@ QVector<GuestCompanion> GuestHouseService::companions(qint64 stayId) const
 {
     QVector<GuestCompanion> out;
     const db::Database &db = m_session.main();
-    for (const QSqlRecord &r : db.rows(u("SELECT idHamrah, NameHamrah, CodeMelliHamrah, ShomareShHamrah, DateTavalodHamrah, NesbatHamrah, "
-                                         "DescHamrah FROM Res_tblGuestHamrah WHERE R_IdGuest = ? ORDER BY ")
-                                           + db.persianOrder(u("NameHamrah")) + u(", idHamrah"),
+    for (const QSqlRecord &r : db.rows(lit(u"SELECT idHamrah, NameHamrah, CodeMelliHamrah, ShomareShHamrah, DateTavalodHamrah, NesbatHamrah, "
+                                            u"DescHamrah FROM Res_tblGuestHamrah WHERE R_IdGuest = ? ORDER BY ")
+                                           + db.persianOrder(lit(u"NameHamrah")) + lit(u", idHamrah"),
                                        {stayId}))
         out << GuestCompanion{r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString(),
                               r.value(4).toString(), r.value(5).toString(), r.value(6).toString()};
@@ -485,7 +484,7 @@ std::optional<GuestCompanion> GuestHouseService::loadCompanion(qint64 id) const
 {
     return loadStamped<GuestCompanion>(m_session.main(), kCompanionRow, id, [](const QSqlRecord &r) {
         const auto text = [&](const char *column) { return r.value(QString::fromLatin1(column)).toString(); };
-        return GuestCompanion{r.value(u("idHamrah")).toLongLong(), text("NameHamrah"), text("CodeMelliHamrah"), text("ShomareShHamrah"),
+        return GuestCompanion{r.value(lit(u"idHamrah")).toLongLong(), text("NameHamrah"), text("CodeMelliHamrah"), text("ShomareShHamrah"),
                               text("DateTavalodHamrah"), text("NesbatHamrah"), text("DescHamrah")};
     });
 }
@@ -494,21 +493,21 @@ qint64 GuestHouseService::saveCompanion(qint64 stayId, GuestCompanion &c) const
 {
     if (const GuestCheck check = validate(c))
         throw UserRefusal(check.text);
-    const db::ColumnValues row{{u("R_IdGuest"), stayId},
-                               {u("NameHamrah"), c.name},
-                               {u("CodeMelliHamrah"), c.nationalCode},
-                               {u("ShomareShHamrah"), c.birthCertificate},
-                               {u("DateTavalodHamrah"), c.birthDate},
-                               {u("NesbatHamrah"), c.relation},
-                               {u("DescHamrah"), c.notes}};
+    const db::ColumnValues row{{lit(u"R_IdGuest"), stayId},
+                               {lit(u"NameHamrah"), c.name},
+                               {lit(u"CodeMelliHamrah"), c.nationalCode},
+                               {lit(u"ShomareShHamrah"), c.birthCertificate},
+                               {lit(u"DateTavalodHamrah"), c.birthDate},
+                               {lit(u"NesbatHamrah"), c.relation},
+                               {lit(u"DescHamrah"), c.notes}};
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
-        db::lockTable(db, u("Res_tblGuestHamrah"));
+        db::lockTable(db, lit(u"Res_tblGuestHamrah"));
         if (c.id != 0 && db.row(kCompanionRow, {c.id})) // one deleted meanwhile is said by the update
             db::refuseIfChanged(db, c.loadedStamp, kCompanionRow, {c.id});
         if (c.id == 0)
-            c.id = db.insert(u("Res_tblGuestHamrah"), row, u("idHamrah"));
-        else if (db.update(u("Res_tblGuestHamrah"), row, u("idHamrah = ?"), {c.id}) == 0)
+            c.id = db.insert(lit(u"Res_tblGuestHamrah"), row, lit(u"idHamrah"));
+        else if (db.update(lit(u"Res_tblGuestHamrah"), row, lit(u"idHamrah = ?"), {c.id}) == 0)
             throw UserRefusal(t::kDeletedMeanwhile);
         c.loadedStamp = db::rowStamp(db, kCompanionRow, {c.id});
     });
@@ -519,10 +518,10 @@ void GuestHouseService::removeCompanion(qint64 id, const QByteArray &loadedStamp
 {
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
-        db::lockTable(db, u("Res_tblGuestHamrah"));
+        db::lockTable(db, lit(u"Res_tblGuestHamrah"));
         if (db.row(kCompanionRow, {id})) // one deleted meanwhile is gone either way
             db::refuseIfChanged(db, loadedStamp, kCompanionRow, {id});
-        db.exec(u("DELETE FROM Res_tblGuestHamrah WHERE idHamrah = ?"), {id});
+        db.exec(lit(u"DELETE FROM Res_tblGuestHamrah WHERE idHamrah = ?"), {id});
     });
 }
 
@@ -531,22 +530,22 @@ QVector<QSqlRecord> GuestHouseService::report(const GuestReportFilter &f) const
     const Register &reg = f.charges ? kCharges : kStays;
     Where w;
     if (!f.from.isEmpty() && !f.to.isEmpty()) {
-        w.parts << reg.date + u(" >= ? AND ") + reg.date + u(" <= ?");
+        w.parts << reg.date + lit(u" >= ? AND ") + reg.date + lit(u" <= ?");
         w.params << f.from << f.to;
     }
     if (!f.code.trimmed().isEmpty())
-        w.add(reg.code + u(" = ?"), codeNumber(f.code));
+        w.add(reg.code + lit(u" = ?"), codeNumber(f.code));
     if (!f.place.trimmed().isEmpty())
-        w.add(reg.place + u(" = ?"), codeNumber(f.place));
+        w.add(reg.place + lit(u" = ?"), codeNumber(f.place));
     if (!f.kind.isEmpty())
-        w.add(reg.kind + u(" = ?"), f.kind);
+        w.add(reg.kind + lit(u" = ?"), f.kind);
     if (f.settled != GuestReportFilter::Settled::All)
-        w.add(reg.settled + u(" = ?"), f.settled == GuestReportFilter::Settled::Settled ? 1 : 0);
+        w.add(reg.settled + lit(u" = ?"), f.settled == GuestReportFilter::Settled::Settled ? 1 : 0);
     // Settled is stored as 1, so "settled first" sorts descending.
-    const QStringList orders{reg.date + u(", ") + reg.place, reg.code, m_session.main().persianOrder(reg.name), reg.place, reg.settled + u(" DESC"), reg.settled};
+    const QStringList orders{reg.date + lit(u", ") + reg.place, reg.code, m_session.main().persianOrder(reg.name), reg.place, reg.settled + lit(u" DESC"), reg.settled};
     QString order = orders.value(reportSorts().indexOf(f.sort));
-    order = (order.isEmpty() ? QString() : order + u(", ")) + reg.id;
-    return m_session.main().rows(u("SELECT * FROM ") + reg.table + w.text() + u(" ORDER BY ") + order, w.params);
+    order = (order.isEmpty() ? QString() : order + lit(u", ")) + reg.id;
+    return m_session.main().rows(lit(u"SELECT * FROM ") + reg.table + w.text() + lit(u" ORDER BY ") + order, w.params);
 }
 
 } // namespace tarvelo::hall

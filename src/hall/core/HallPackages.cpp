@@ -1,4 +1,5 @@
 #include "hall/core/HallPackages.h"
+#include "common/text/Literal.h"
 #include "hall/core/HallTexts.h"
 
 #include "common/core/AppError.h"
@@ -12,13 +13,11 @@
 namespace tarvelo::hall {
 
 namespace {
-QString s(const char *text) { return QString::fromLatin1(text); }
-
 // A package and its lines, every column, as one stamp.
 QVector<db::StampedRead> stampReads(qint64 id)
 {
-    return {{s("SELECT * FROM Tal_Menu WHERE IdMenu = ?"), {id}},
-            {s("SELECT * FROM Tal_MenuSub WHERE R_Num_Tolid = ? ORDER BY IdSubTolid"), {id}}};
+    return {{lit(u"SELECT * FROM Tal_Menu WHERE IdMenu = ?"), {id}},
+            {lit(u"SELECT * FROM Tal_MenuSub WHERE R_Num_Tolid = ? ORDER BY IdSubTolid"), {id}}};
 }
 } // namespace
 
@@ -58,9 +57,9 @@ HallPackages::HallPackages(const Session &session) : m_session(session) {}
 QVector<HallPackages::Entry> HallPackages::list(bool byId) const
 {
     const db::Database &db = m_session.main();
-    const QString order = byId ? s("IdMenu") : db.persianOrder(s("NameMenu"));
+    const QString order = byId ? lit(u"IdMenu") : db.persianOrder(lit(u"NameMenu"));
     QVector<Entry> out;
-    for (const QSqlRecord &r : db.rows(s("SELECT IdMenu, NameMenu, NameTalar FROM Tal_Menu ORDER BY ") + order))
+    for (const QSqlRecord &r : db.rows(lit(u"SELECT IdMenu, NameMenu, NameTalar FROM Tal_Menu ORDER BY ") + order))
         out.push_back({r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString()});
     return out;
 }
@@ -77,22 +76,22 @@ std::optional<HallPackage> HallPackages::load(qint64 id) const
 {
     const db::Database &db = m_session.main();
     const QByteArray stamp = db::rowStamp(db, stampReads(id));
-    const auto row = db.row(s("SELECT * FROM Tal_Menu WHERE IdMenu = ?"), {id});
+    const auto row = db.row(lit(u"SELECT * FROM Tal_Menu WHERE IdMenu = ?"), {id});
     if (!row)
         return std::nullopt;
     HallPackage p;
     p.id = id;
-    p.number = row->value(s("NumMenu")).toLongLong();
-    p.name = row->value(s("NameMenu")).toString();
-    p.hall = row->value(s("NameTalar")).toString();
-    const auto text = [&](const char *column) { return QString::number(row->value(s(column)).toDouble(), 'f', 0); };
+    p.number = row->value(lit(u"NumMenu")).toLongLong();
+    p.name = row->value(lit(u"NameMenu")).toString();
+    p.hall = row->value(lit(u"NameTalar")).toString();
+    const auto text = [&](const char *column) { return QString::number(row->value(QString::fromLatin1(column)).toDouble(), 'f', 0); };
     p.perPersonText = text("MablaghHarNafar");
     p.forGroupText = text("MablaghCol");
     p.groupSizeText = text("Tedad");
     p.entranceText = text("MablaghVorodi");
     for (const QSqlRecord &r :
-         db.rows(s("SELECT CodeGhaza, NameGhaza, TedadTolid, DescTolid FROM Tal_MenuSub WHERE R_Num_Tolid = ? "
-                   "ORDER BY CodeGhaza, IdSubTolid"),
+         db.rows(lit(u"SELECT CodeGhaza, NameGhaza, TedadTolid, DescTolid FROM Tal_MenuSub WHERE R_Num_Tolid = ? "
+                      u"ORDER BY CodeGhaza, IdSubTolid"),
                  {id}))
         p.lines.push_back({r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toDouble(), r.value(3).toString()});
     p.loadedStamp = stamp;
@@ -103,7 +102,7 @@ std::optional<double> HallPackages::estimate(const QVector<PackageLine> &lines) 
 {
     double sum = 0;
     for (const PackageLine &line : lines) {
-        const QVariant price = m_session.main().scalar(s("SELECT MablaghGhaza FROM Res_tblGhaza WHERE CodeGhaza = ?"), {line.dishCode});
+        const QVariant price = m_session.main().scalar(lit(u"SELECT MablaghGhaza FROM Res_tblGhaza WHERE CodeGhaza = ?"), {line.dishCode});
         if (!price.isValid())
             return std::nullopt;
         sum += line.percent == 100 ? price.toDouble() : roundRials(line.percent * price.toDouble() / 100.0);
@@ -133,25 +132,25 @@ qint64 HallPackages::save(HallPackage &package) const
     HallPackage p = package;
     const PackagePrices prices = p.prices();
     db::inTransaction(db, [&] {
-        const db::ColumnValues values{{s("NameMenu"), p.name},
-                                      {s("NameTalar"), p.hall},
-                                      {s("MablaghHarNafar"), prices.perPerson},
-                                      {s("MablaghCol"), prices.forGroup},
-                                      {s("Tedad"), prices.groupSize},
-                                      {s("MablaghVorodi"), prices.entrance}};
-        db::lockTable(db, s("Tal_Menu"));
+        const db::ColumnValues values{{lit(u"NameMenu"), p.name},
+                                      {lit(u"NameTalar"), p.hall},
+                                      {lit(u"MablaghHarNafar"), prices.perPerson},
+                                      {lit(u"MablaghCol"), prices.forGroup},
+                                      {lit(u"Tedad"), prices.groupSize},
+                                      {lit(u"MablaghVorodi"), prices.entrance}};
+        db::lockTable(db, lit(u"Tal_Menu"));
         if (p.id > 0) {
             // A package deleted meanwhile is said as such by the update below.
-            if (db.scalar(s("SELECT 1 FROM Tal_Menu WHERE IdMenu = ?"), {p.id}).isValid())
+            if (db.scalar(lit(u"SELECT 1 FROM Tal_Menu WHERE IdMenu = ?"), {p.id}).isValid())
                 db::refuseIfChanged(db, p.loadedStamp, stampReads(p.id));
-            if (db.update(s("Tal_Menu"), values, s("IdMenu = ?"), {p.id}) == 0)
+            if (db.update(lit(u"Tal_Menu"), values, lit(u"IdMenu = ?"), {p.id}) == 0)
                 throw UserRefusal(texts::kContractGone);
-            db.exec(s("DELETE FROM Tal_MenuSub WHERE R_Num_Tolid = ?"), {p.id});
+            db.exec(lit(u"DELETE FROM Tal_MenuSub WHERE R_Num_Tolid = ?"), {p.id});
         } else {
-            p.number = db::nextNumber(db, s("Tal_Menu"), s("NumMenu"));
+            p.number = db::nextNumber(db, lit(u"Tal_Menu"), lit(u"NumMenu"));
             db::ColumnValues withNumber = values;
-            withNumber.prepend({s("NumMenu"), p.number});
-            p.id = db.insert(s("Tal_Menu"), withNumber, s("IdMenu"));
+            withNumber.prepend({lit(u"NumMenu"), p.number});
+            p.id = db.insert(lit(u"Tal_Menu"), withNumber, lit(u"IdMenu"));
         }
         // A trailing empty line of the grid is not a dish.
         QVector<PackageLine> kept;
@@ -160,11 +159,11 @@ qint64 HallPackages::save(HallPackage &package) const
                 kept << line;
         p.lines = kept;
         for (const PackageLine &line : p.lines)
-            db.insert(s("Tal_MenuSub"), {{s("R_Num_Tolid"), p.id},
-                                         {s("CodeGhaza"), line.dishCode},
-                                         {s("NameGhaza"), line.dishName},
-                                         {s("TedadTolid"), line.percent},
-                                         {s("DescTolid"), line.note}});
+            db.insert(lit(u"Tal_MenuSub"), {{lit(u"R_Num_Tolid"), p.id},
+                                         {lit(u"CodeGhaza"), line.dishCode},
+                                         {lit(u"NameGhaza"), line.dishName},
+                                         {lit(u"TedadTolid"), line.percent},
+                                         {lit(u"DescTolid"), line.note}});
         p.loadedStamp = db::rowStamp(db, stampReads(p.id));
     });
     package = p;
@@ -175,11 +174,11 @@ void HallPackages::remove(qint64 id, const QByteArray &loadedStamp) const
 {
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
-        db::lockTable(db, s("Tal_Menu"));
-        if (db.scalar(s("SELECT 1 FROM Tal_Menu WHERE IdMenu = ?"), {id}).isValid()) // gone either way
+        db::lockTable(db, lit(u"Tal_Menu"));
+        if (db.scalar(lit(u"SELECT 1 FROM Tal_Menu WHERE IdMenu = ?"), {id}).isValid()) // gone either way
             db::refuseIfChanged(db, loadedStamp, stampReads(id));
-        db.exec(s("DELETE FROM Tal_MenuSub WHERE R_Num_Tolid = ?"), {id});
-        db.exec(s("DELETE FROM Tal_Menu WHERE IdMenu = ?"), {id});
+        db.exec(lit(u"DELETE FROM Tal_MenuSub WHERE R_Num_Tolid = ?"), {id});
+        db.exec(lit(u"DELETE FROM Tal_Menu WHERE IdMenu = ?"), {id});
     });
 }
 

@@ -1,4 +1,5 @@
 #include "hall/core/Receipts.h"
+#include "common/text/Literal.h"
 #include "hall/core/Contracts.h"
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
@@ -13,29 +14,27 @@
 namespace tarvelo::hall {
 
 namespace {
-QString s(const char *text) { return QString::fromLatin1(text); }
-
 Receipt fromRow(const QSqlRecord &r)
 {
     Receipt x;
-    x.id = r.value(s("IdCurTalar")).toLongLong();
-    x.contractId = r.value(s("R_ID_QTalar")).toLongLong();
-    x.partyCode = r.value(s("CodeMoshtari")).toDouble();
-    x.partyName = r.value(s("NameMoshtari")).toString();
-    x.date = r.value(s("DateCurTalar")).toString();
-    x.amount = r.value(s("CurTalar")).toDouble();
-    x.kind = r.value(s("TypeDaryaft")).toString();
-    x.description = r.value(s("DescDaryaft")).toString();
-    x.userName = r.value(s("UserName")).toString();
-    x.stamp = r.value(s("NewDateTimeQ")).toString();
-    x.cashRowId = r.value(s("R_ID_Sandoq")).toLongLong();
+    x.id = r.value(lit(u"IdCurTalar")).toLongLong();
+    x.contractId = r.value(lit(u"R_ID_QTalar")).toLongLong();
+    x.partyCode = r.value(lit(u"CodeMoshtari")).toDouble();
+    x.partyName = r.value(lit(u"NameMoshtari")).toString();
+    x.date = r.value(lit(u"DateCurTalar")).toString();
+    x.amount = r.value(lit(u"CurTalar")).toDouble();
+    x.kind = r.value(lit(u"TypeDaryaft")).toString();
+    x.description = r.value(lit(u"DescDaryaft")).toString();
+    x.userName = r.value(lit(u"UserName")).toString();
+    x.stamp = r.value(lit(u"NewDateTimeQ")).toString();
+    x.cashRowId = r.value(lit(u"R_ID_Sandoq")).toLongLong();
     return x;
 }
 // The contract's voucher, once posted, debits the cash with what its receipts
 // had brought in: none of them may change or go behind it.
 void refuseIfCounted(const db::Database &db, qint64 contractId)
 {
-    const auto row = db.row(s("SELECT ChkSodorAccSanad, NumberAccSanad FROM Tal_Qarardad WHERE IDQarardad = ?"), {contractId});
+    const auto row = db.row(lit(u"SELECT ChkSodorAccSanad, NumberAccSanad FROM Tal_Qarardad WHERE IDQarardad = ?"), {contractId});
     if (row && row->value(0).toInt() != 0)
         throw UserRefusal(texts::kReceiptInVoucherStart + QString::number(qint64(row->value(1).toDouble()))
                           + texts::kReceiptInVoucherEnd);
@@ -48,7 +47,7 @@ QVector<Receipt> ContractReceipts::list(qint64 contractId) const
 {
     QVector<Receipt> out;
     for (const QSqlRecord &r : m_session.main().rows(
-             s("SELECT * FROM Tal_CurQTalar WHERE R_ID_QTalar = ? ORDER BY DateCurTalar, IdCurTalar"), {contractId}))
+             lit(u"SELECT * FROM Tal_CurQTalar WHERE R_ID_QTalar = ? ORDER BY DateCurTalar, IdCurTalar"), {contractId}))
         out.push_back(fromRow(r));
     return out;
 }
@@ -87,14 +86,14 @@ qint64 ContractReceipts::save(Receipt &receipt) const
         if (r.id == 0)
             contract = ContractService::lockForWrite(db, r.contractId, false);
         else
-            db::lockTable(db, s("Tal_Qarardad"));
-        const db::ColumnValues values{{s("R_ID_QTalar"), r.contractId}, {s("CodeMoshtari"), r.partyCode},
-                                      {s("NameMoshtari"), r.partyName},  {s("DateCurTalar"), r.date},
-                                      {s("CurTalar"), r.amount},         {s("TypeDaryaft"), r.kind},
-                                      {s("DescDaryaft"), r.description}, {s("UserName"), r.userName},
-                                      {s("NewDateTimeQ"), r.stamp}};
+            db::lockTable(db, lit(u"Tal_Qarardad"));
+        const db::ColumnValues values{{lit(u"R_ID_QTalar"), r.contractId}, {lit(u"CodeMoshtari"), r.partyCode},
+                                      {lit(u"NameMoshtari"), r.partyName},  {lit(u"DateCurTalar"), r.date},
+                                      {lit(u"CurTalar"), r.amount},         {lit(u"TypeDaryaft"), r.kind},
+                                      {lit(u"DescDaryaft"), r.description}, {lit(u"UserName"), r.userName},
+                                      {lit(u"NewDateTimeQ"), r.stamp}};
         if (r.id == 0) {
-            r.id = db.insert(s("Tal_CurQTalar"), values, s("IdCurTalar"));
+            r.id = db.insert(lit(u"Tal_CurQTalar"), values, lit(u"IdCurTalar"));
             cash::SandoqMovement deposit;
             deposit.date = r.date;
             deposit.description = r.description;
@@ -104,15 +103,15 @@ qint64 ContractReceipts::save(Receipt &receipt) const
             deposit.sourceId = r.id;
             deposit.sourceText = cash::txt::kSourceTalar;
             r.cashRowId = cash::InsertSandoqRow(db, m_session, deposit);
-            db.update(s("Tal_CurQTalar"), {{s("R_ID_Sandoq"), r.cashRowId}}, s("IdCurTalar = ?"), {r.id});
+            db.update(lit(u"Tal_CurQTalar"), {{lit(u"R_ID_Sandoq"), r.cashRowId}}, lit(u"IdCurTalar = ?"), {r.id});
         } else {
-            const auto stored = db.row(s("SELECT R_ID_Sandoq, R_ID_QTalar FROM Tal_CurQTalar WHERE IdCurTalar = ?"), {r.id});
+            const auto stored = db.row(lit(u"SELECT R_ID_Sandoq, R_ID_QTalar FROM Tal_CurQTalar WHERE IdCurTalar = ?"), {r.id});
             if (!stored)
                 throw UserRefusal(texts::kContractGone);
             r.cashRowId = stored->value(0).toLongLong();
             r.contractId = stored->value(1).toLongLong(); // a receipt stays on its contract
             refuseIfCounted(db, r.contractId);
-            db.update(s("Tal_CurQTalar"), values.mid(1), s("IdCurTalar = ?"), {r.id});
+            db.update(lit(u"Tal_CurQTalar"), values.mid(1), lit(u"IdCurTalar = ?"), {r.id});
             // The deposit follows the amount; its date and party stay as first written.
             if (r.cashRowId > 0)
                 cash::UpdateSandoqAmount(db, r.cashRowId, r.amount);
@@ -131,14 +130,14 @@ void ContractReceipts::remove(qint64 id) const
     m_session.access.require(kContractFeature, 5, texts::kNoDeleteRight);
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
-        db::lockTable(db, s("Tal_Qarardad"));
-        const auto stored = db.row(s("SELECT R_ID_Sandoq, R_ID_QTalar FROM Tal_CurQTalar WHERE IdCurTalar = ?"), {id});
+        db::lockTable(db, lit(u"Tal_Qarardad"));
+        const auto stored = db.row(lit(u"SELECT R_ID_Sandoq, R_ID_QTalar FROM Tal_CurQTalar WHERE IdCurTalar = ?"), {id});
         if (!stored)
             return;
         refuseIfCounted(db, stored->value(1).toLongLong());
         if (const qint64 cashRow = stored->value(0).toLongLong(); cashRow > 0)
             cash::DeleteSandoqRow(db, cashRow);
-        db.exec(s("DELETE FROM Tal_CurQTalar WHERE IdCurTalar = ?"), {id});
+        db.exec(lit(u"DELETE FROM Tal_CurQTalar WHERE IdCurTalar = ?"), {id});
         ContractService::storeReceived(db, stored->value(1).toLongLong());
     });
 }

@@ -1,4 +1,5 @@
 #include "hall/core/Reservations.h"
+#include "common/text/Literal.h"
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
 
@@ -15,8 +16,6 @@
 namespace tarvelo::hall {
 
 namespace {
-QString u(const char *text) { return QString::fromUtf8(text); }
-
 bool twoDigits(const QString &part, int max)
 {
     const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
@@ -45,8 +44,8 @@ Reservation fromRow(const QSqlRecord &r)
 // A reservation's header and lines, every column, as one stamp.
 QVector<db::StampedRead> stampReads(qint64 number)
 {
-    return {{u("SELECT * FROM Res_tblRezerv WHERE NumTolid = ?"), {number}},
-            {u("SELECT * FROM Res_tblRezervSub WHERE R_Num_Tolid = ? ORDER BY IdSubTolid"), {number}}};
+    return {{lit(u"SELECT * FROM Res_tblRezerv WHERE NumTolid = ?"), {number}},
+            {lit(u"SELECT * FROM Res_tblRezervSub WHERE R_Num_Tolid = ? ORDER BY IdSubTolid"), {number}}};
 }
 } // namespace
 
@@ -58,12 +57,12 @@ bool validDeliveryHour(const QString &text)
 
 ReservationService::ReservationService(const Session &session) : m_session(session) {}
 
-QStringList ReservationService::mealTimes() { return {u("صبحانه"), u("نهار"), u("عصرانه"), u("شام"), u("سحري")}; }
+QStringList ReservationService::mealTimes() { return {lit(u"صبحانه"), lit(u"نهار"), lit(u"عصرانه"), lit(u"شام"), lit(u"سحري")}; }
 
 QVector<Reservation> ReservationService::day(const QString &date) const
 {
     QVector<Reservation> out;
-    for (const QSqlRecord &r : m_session.main().rows(kHeaderColumns + u("WHERE DateTolid = ? ORDER BY NumTolid"), {date}))
+    for (const QSqlRecord &r : m_session.main().rows(kHeaderColumns + lit(u"WHERE DateTolid = ? ORDER BY NumTolid"), {date}))
         out << fromRow(r);
     return out;
 }
@@ -72,7 +71,7 @@ std::optional<Reservation> ReservationService::load(qint64 number) const
 {
     const db::Database &db = m_session.main();
     const QByteArray stamp = db::rowStamp(db, stampReads(number));
-    const auto row = db.row(kHeaderColumns + u("WHERE NumTolid = ?"), {number});
+    const auto row = db.row(kHeaderColumns + lit(u"WHERE NumTolid = ?"), {number});
     if (!row)
         return std::nullopt;
     Reservation r = fromRow(*row);
@@ -85,7 +84,7 @@ QVector<ReservationLine> ReservationService::lines(qint64 number) const
 {
     QVector<ReservationLine> out;
     for (const QSqlRecord &r : m_session.main().rows(
-             u("SELECT CodeGhaza, NameGhaza, TedadTolid, DescTolid FROM Res_tblRezervSub WHERE R_Num_Tolid = ? ORDER BY CodeGhaza, IdSubTolid"),
+             lit(u"SELECT CodeGhaza, NameGhaza, TedadTolid, DescTolid FROM Res_tblRezervSub WHERE R_Num_Tolid = ? ORDER BY CodeGhaza, IdSubTolid"),
              {number}))
         out << ReservationLine{r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toDouble(), r.value(3).toString()};
     return out;
@@ -99,18 +98,18 @@ ReservationCheck ReservationService::validate(const Reservation &r, const QStrin
     if (!r.date.trimmed().isEmpty() && date.isEmpty())
         return {ReservationField::Date, calendar::badDateRefusal(texts::kReservationDateBox)};
     if ((date.isEmpty() ? r.date : date) != (shown.isEmpty() ? viewDate : shown))
-        return {ReservationField::ViewDate, u("تاريخ توليد و تاريخ نمايش توليدات بايد يکسان انتخاب شود")};
+        return {ReservationField::ViewDate, lit(u"تاريخ توليد و تاريخ نمايش توليدات بايد يکسان انتخاب شود")};
     if (r.date.isEmpty())
-        return {ReservationField::Date, u("تاريخ توليد مورد نظر را تعيين نماييد")};
+        return {ReservationField::Date, lit(u"تاريخ توليد مورد نظر را تعيين نماييد")};
     if (r.shift.isEmpty())
-        return {ReservationField::Shift, u("شيفت توليد مورد نظر را تعيين نماييد")};
+        return {ReservationField::Shift, lit(u"شيفت توليد مورد نظر را تعيين نماييد")};
     if (!r.hour.isEmpty() && !validDeliveryHour(r.hour))
-        return {ReservationField::Hour, u("فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد")};
+        return {ReservationField::Hour, lit(u"فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد")};
     bool anyDish = false;
     for (const ReservationLine &l : r.lines)
         anyDish = anyDish || !l.name.isEmpty();
     if (!anyDish)
-        return {ReservationField::Lines, u("هيچ غذايي براي توليد انتخاب نشده است")};
+        return {ReservationField::Lines, lit(u"هيچ غذايي براي توليد انتخاب نشده است")};
     return {};
 }
 
@@ -127,31 +126,31 @@ qint64 ReservationService::save(Reservation &r, const QString &viewDate) const
     const db::Database &db = m_session.main();
     const int year = m_session.fiscalYear.toInt();
     db::inTransaction(db, [&] {
-        db::lockTable(db, u("Res_tblRezerv"));
+        db::lockTable(db, lit(u"Res_tblRezerv"));
         // A reservation deleted meanwhile is said as such by the update below.
-        if (r.number != 0 && db.scalar(u("SELECT 1 FROM Res_tblRezerv WHERE NumTolid = ?"), {r.number}).isValid())
+        if (r.number != 0 && db.scalar(lit(u"SELECT 1 FROM Res_tblRezerv WHERE NumTolid = ?"), {r.number}).isValid())
             db::refuseIfChanged(db, r.loadedStamp, stampReads(r.number));
-        const db::ColumnValues header{{u("DateTolid"), r.date},         {u("DescTolid"), r.description}, {u("ShiftTolid"), r.shift},
-                                      {u("NameMoshtar"), r.name},       {u("CodeMoshtari"), r.customerCode},
-                                      {u("HourTahvil"), r.hour}};
+        const db::ColumnValues header{{lit(u"DateTolid"), r.date},         {lit(u"DescTolid"), r.description}, {lit(u"ShiftTolid"), r.shift},
+                                      {lit(u"NameMoshtar"), r.name},       {lit(u"CodeMoshtari"), r.customerCode},
+                                      {lit(u"HourTahvil"), r.hour}};
         if (r.number == 0) {
             // Numbered inside the transaction, over every fiscal year, so two workstations never share one.
-            r.number = db::nextNumber(db, u("Res_tblRezerv"), u("NumTolid"));
+            r.number = db::nextNumber(db, lit(u"Res_tblRezerv"), lit(u"NumTolid"));
             db::ColumnValues row = header;
-            row << qMakePair(u("NumTolid"), QVariant(r.number)) << qMakePair(u("SaleMali"), QVariant(year));
-            db.insert(u("Res_tblRezerv"), row);
+            row << qMakePair(lit(u"NumTolid"), QVariant(r.number)) << qMakePair(lit(u"SaleMali"), QVariant(year));
+            db.insert(lit(u"Res_tblRezerv"), row);
             r.year = year;
         } else {
-            if (db.update(u("Res_tblRezerv"), header, u("NumTolid = ?"), {r.number}) == 0)
-                throw UserRefusal(u("رزرو مورد نظر توسط كاربر ديگري حذف شده است")); // ours: deleted meanwhile
-            db.exec(u("DELETE FROM Res_tblRezervSub WHERE R_Num_Tolid = ?"), {r.number});
+            if (db.update(lit(u"Res_tblRezerv"), header, lit(u"NumTolid = ?"), {r.number}) == 0)
+                throw UserRefusal(lit(u"رزرو مورد نظر توسط كاربر ديگري حذف شده است")); // ours: deleted meanwhile
+            db.exec(lit(u"DELETE FROM Res_tblRezervSub WHERE R_Num_Tolid = ?"), {r.number});
         }
         for (const ReservationLine &l : r.lines) {
             if (l.name.isEmpty())
                 continue;
-            db.insert(u("Res_tblRezervSub"), {{u("R_Num_Tolid"), r.number}, {u("CodeGhaza"), l.code}, {u("NameGhaza"), l.name},
-                                              {u("TedadTolid"), l.count}, {u("DescTolid"), l.note}, {u("DateTolid"), r.date},
-                                              {u("SaleMali"), year}});
+            db.insert(lit(u"Res_tblRezervSub"), {{lit(u"R_Num_Tolid"), r.number}, {lit(u"CodeGhaza"), l.code}, {lit(u"NameGhaza"), l.name},
+                                              {lit(u"TedadTolid"), l.count}, {lit(u"DescTolid"), l.note}, {lit(u"DateTolid"), r.date},
+                                              {lit(u"SaleMali"), year}});
         }
         r.loadedStamp = db::rowStamp(db, stampReads(r.number));
     });
@@ -162,11 +161,11 @@ void ReservationService::remove(qint64 number, const QByteArray &loadedStamp) co
 {
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
-        db::lockTable(db, u("Res_tblRezerv"));
-        if (db.scalar(u("SELECT 1 FROM Res_tblRezerv WHERE NumTolid = ?"), {number}).isValid()) // gone either way
+        db::lockTable(db, lit(u"Res_tblRezerv"));
+        if (db.scalar(lit(u"SELECT 1 FROM Res_tblRezerv WHERE NumTolid = ?"), {number}).isValid()) // gone either way
             db::refuseIfChanged(db, loadedStamp, stampReads(number));
-        db.exec(u("DELETE FROM Res_tblRezervSub WHERE R_Num_Tolid = ?"), {number});
-        db.exec(u("DELETE FROM Res_tblRezerv WHERE NumTolid = ?"), {number});
+        db.exec(lit(u"DELETE FROM Res_tblRezervSub WHERE R_Num_Tolid = ?"), {number});
+        db.exec(lit(u"DELETE FROM Res_tblRezerv WHERE NumTolid = ?"), {number});
     });
 }
 

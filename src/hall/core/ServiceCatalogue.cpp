@@ -1,4 +1,5 @@
 #include "hall/core/ServiceCatalogue.h"
+#include "common/text/Literal.h"
 #include "hall/core/Contracts.h"
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
@@ -13,34 +14,32 @@
 namespace tarvelo::hall {
 
 namespace {
-QString s(const char *text) { return QString::fromLatin1(text); }
-
 HallService serviceFrom(const QSqlRecord &r)
 {
     HallService x;
-    x.id = r.value(s("IdRadirada")).toLongLong();
-    x.code = r.value(s("CodeRadirada")).toLongLong();
-    x.name = r.value(s("NameKhQar")).toString();
-    x.price = r.value(s("MablaqRadirada")).toDouble();
-    x.inactive = r.value(s("RakedKh")).toInt() != 0;
-    x.inServiceBase = r.value(s("ShameleService")).toInt() != 0;
-    x.vatable = r.value(s("ShameleMaliat")).toInt() != 0;
-    x.accountCode = r.value(s("txtCode")).toString();
-    x.accountCaption = r.value(s("lblCode")).toString();
+    x.id = r.value(lit(u"IdRadirada")).toLongLong();
+    x.code = r.value(lit(u"CodeRadirada")).toLongLong();
+    x.name = r.value(lit(u"NameKhQar")).toString();
+    x.price = r.value(lit(u"MablaqRadirada")).toDouble();
+    x.inactive = r.value(lit(u"RakedKh")).toInt() != 0;
+    x.inServiceBase = r.value(lit(u"ShameleService")).toInt() != 0;
+    x.vatable = r.value(lit(u"ShameleMaliat")).toInt() != 0;
+    x.accountCode = r.value(lit(u"txtCode")).toString();
+    x.accountCaption = r.value(lit(u"lblCode")).toString();
     return x;
 }
 
 ContractServiceLine lineFrom(const QSqlRecord &r)
 {
     ContractServiceLine x;
-    x.id = r.value(s("IDQarKh")).toLongLong();
-    x.contractId = r.value(s("R_Qar")).toLongLong();
-    x.code = r.value(s("CodeKhQar")).toLongLong();
-    x.name = r.value(s("NameKhQarSub")).toString();
-    x.count = r.value(s("TedadKhQar")).toDouble();
-    x.unitPrice = r.value(s("MablaqKhQar")).toDouble();
-    x.total = r.value(s("MablaqKhColQar")).toDouble();
-    x.description = r.value(s("DescKhQar")).toString();
+    x.id = r.value(lit(u"IDQarKh")).toLongLong();
+    x.contractId = r.value(lit(u"R_Qar")).toLongLong();
+    x.code = r.value(lit(u"CodeKhQar")).toLongLong();
+    x.name = r.value(lit(u"NameKhQarSub")).toString();
+    x.count = r.value(lit(u"TedadKhQar")).toDouble();
+    x.unitPrice = r.value(lit(u"MablaqKhQar")).toDouble();
+    x.total = r.value(lit(u"MablaqKhColQar")).toDouble();
+    x.description = r.value(lit(u"DescKhQar")).toString();
     return x;
 }
 } // namespace
@@ -50,8 +49,8 @@ ServiceCatalogue::ServiceCatalogue(const Session &session) : m_session(session) 
 QVector<HallService> ServiceCatalogue::list(Order order) const
 {
     QVector<HallService> out;
-    const QString sql = order == Order::ByCode ? s("SELECT * FROM Tal_Radirada ORDER BY CodeRadirada")
-                                               : s("SELECT * FROM Tal_Radirada ORDER BY IdRadirada");
+    const QString sql = order == Order::ByCode ? lit(u"SELECT * FROM Tal_Radirada ORDER BY CodeRadirada")
+                                               : lit(u"SELECT * FROM Tal_Radirada ORDER BY IdRadirada");
     for (const QSqlRecord &r : m_session.main().rows(sql))
         out.push_back(serviceFrom(r));
     return out;
@@ -68,7 +67,7 @@ std::optional<HallService> ServiceCatalogue::find(qint64 id) const
 
 qint64 ServiceCatalogue::proposeCode() const
 {
-    const QVariant max = m_session.main().scalar(s("SELECT MAX(CodeRadirada) FROM Tal_Radirada"));
+    const QVariant max = m_session.main().scalar(lit(u"SELECT MAX(CodeRadirada) FROM Tal_Radirada"));
     return max.isNull() || !max.isValid() ? 1 : max.toLongLong() + 1;
 }
 
@@ -90,24 +89,24 @@ qint64 ServiceCatalogue::save(HallService &service) const
     const db::Database &db = m_session.main();
     HallService x = service;
     db::inTransaction(db, [&] {
-        db::lockTable(db, s("Tal_Radirada"));
-        if (db.scalar(s("SELECT 1 FROM Tal_Radirada WHERE CodeRadirada = ? AND IdRadirada <> ?"), {x.code, x.id}).isValid())
+        db::lockTable(db, lit(u"Tal_Radirada"));
+        if (db.scalar(lit(u"SELECT 1 FROM Tal_Radirada WHERE CodeRadirada = ? AND IdRadirada <> ?"), {x.code, x.id}).isValid())
             throw UserRefusal(texts::kServiceCodeTaken);
-        const db::ColumnValues values{{s("CodeRadirada"), x.code},          {s("NameKhQar"), x.name},
-                                      {s("MablaqRadirada"), x.price},       {s("RakedKh"), x.inactive ? 1 : 0},
-                                      {s("ShameleService"), x.inServiceBase ? 1 : 0}, {s("txtCode"), x.accountCode},
-                                      {s("lblCode"), x.accountCaption},     {s("ShameleMaliat"), x.vatable ? 1 : 0}};
+        const db::ColumnValues values{{lit(u"CodeRadirada"), x.code},          {lit(u"NameKhQar"), x.name},
+                                      {lit(u"MablaqRadirada"), x.price},       {lit(u"RakedKh"), x.inactive ? 1 : 0},
+                                      {lit(u"ShameleService"), x.inServiceBase ? 1 : 0}, {lit(u"txtCode"), x.accountCode},
+                                      {lit(u"lblCode"), x.accountCaption},     {lit(u"ShameleMaliat"), x.vatable ? 1 : 0}};
         if (x.id > 0) {
-            const QVariant oldCode = db.scalar(s("SELECT CodeRadirada FROM Tal_Radirada WHERE IdRadirada = ?"), {x.id});
+            const QVariant oldCode = db.scalar(lit(u"SELECT CodeRadirada FROM Tal_Radirada WHERE IdRadirada = ?"), {x.id});
             if (!oldCode.isValid())
                 throw UserRefusal(texts::kContractGone);
             db::refuseIfChanged(db, x.loadedStamp, kServiceRow, {x.id});
             if (oldCode.toLongLong() != x.code
-                && db.scalar(s("SELECT 1 FROM Tal_QararKh WHERE CodeKhQar = ? LIMIT 1"), {oldCode}).isValid())
+                && db.scalar(lit(u"SELECT 1 FROM Tal_QararKh WHERE CodeKhQar = ? LIMIT 1"), {oldCode}).isValid())
                 throw UserRefusal(texts::kServiceCodeInUse);
-            db.update(s("Tal_Radirada"), values, s("IdRadirada = ?"), {x.id});
+            db.update(lit(u"Tal_Radirada"), values, lit(u"IdRadirada = ?"), {x.id});
         } else {
-            x.id = db.insert(s("Tal_Radirada"), values, s("IdRadirada"));
+            x.id = db.insert(lit(u"Tal_Radirada"), values, lit(u"IdRadirada"));
         }
         x.loadedStamp = db::rowStamp(db, kServiceRow, {x.id});
     });
@@ -119,14 +118,14 @@ void ServiceCatalogue::remove(qint64 id, const QByteArray &loadedStamp) const
 {
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
-        db::lockTable(db, s("Tal_QararKh"));
-        const QVariant code = db.scalar(s("SELECT CodeRadirada FROM Tal_Radirada WHERE IdRadirada = ?"), {id});
+        db::lockTable(db, lit(u"Tal_QararKh"));
+        const QVariant code = db.scalar(lit(u"SELECT CodeRadirada FROM Tal_Radirada WHERE IdRadirada = ?"), {id});
         if (!code.isValid())
             return;
         db::refuseIfChanged(db, loadedStamp, kServiceRow, {id});
-        if (db.scalar(s("SELECT 1 FROM Tal_QararKh WHERE CodeKhQar = ? LIMIT 1"), {code}).isValid())
+        if (db.scalar(lit(u"SELECT 1 FROM Tal_QararKh WHERE CodeKhQar = ? LIMIT 1"), {code}).isValid())
             throw UserRefusal(texts::kServiceCodeInUse);
-        db.exec(s("DELETE FROM Tal_Radirada WHERE IdRadirada = ?"), {id});
+        db.exec(lit(u"DELETE FROM Tal_Radirada WHERE IdRadirada = ?"), {id});
     });
 }
 
@@ -145,7 +144,7 @@ QVector<ContractServiceLine> ContractServices::list(qint64 contractId) const
 {
     QVector<ContractServiceLine> out;
     for (const QSqlRecord &r :
-         m_session.main().rows(s("SELECT * FROM Tal_QararKh WHERE R_Qar = ? ORDER BY CodeKhQar, IDQarKh"), {contractId}))
+         m_session.main().rows(lit(u"SELECT * FROM Tal_QararKh WHERE R_Qar = ? ORDER BY CodeKhQar, IDQarKh"), {contractId}))
         out.push_back(lineFrom(r));
     return out;
 }
@@ -176,12 +175,12 @@ qint64 ContractServices::save(ContractServiceLine &line) const
     const db::Database &db = m_session.main();
     ContractServiceLine x = line;
     db::inTransaction(db, [&] {
-        db::ColumnValues values{{s("CodeKhQar"), x.code},       {s("NameKhQarSub"), x.name},
-                                {s("TedadKhQar"), x.count},     {s("MablaqKhQar"), x.unitPrice},
-                                {s("MablaqKhColQar"), x.total}, {s("DescKhQar"), x.description}};
+        db::ColumnValues values{{lit(u"CodeKhQar"), x.code},       {lit(u"NameKhQarSub"), x.name},
+                                {lit(u"TedadKhQar"), x.count},     {lit(u"MablaqKhQar"), x.unitPrice},
+                                {lit(u"MablaqKhColQar"), x.total}, {lit(u"DescKhQar"), x.description}};
         bool newService = x.id <= 0;
         if (x.id > 0) {
-            const auto stored = db.row(s("SELECT R_Qar, CodeKhQar FROM Tal_QararKh WHERE IDQarKh = ?"), {x.id});
+            const auto stored = db.row(lit(u"SELECT R_Qar, CodeKhQar FROM Tal_QararKh WHERE IDQarKh = ?"), {x.id});
             if (!stored)
                 throw UserRefusal(texts::kContractGone);
             x.contractId = stored->value(0).toLongLong();
@@ -190,9 +189,9 @@ qint64 ContractServices::save(ContractServiceLine &line) const
         // Like its name and price, a line keeps the ticks its service had
         // when it was sold: a later change in the catalogue leaves it alone.
         if (newService) {
-            const auto ticks = db.row(s("SELECT ShameleService, ShameleMaliat FROM Tal_Radirada WHERE CodeRadirada = ?"), {x.code});
-            values << qMakePair(s("ShameleServiceKhQar"), ticks ? ticks->value(0) : QVariant(QMetaType(QMetaType::Int)))
-                   << qMakePair(s("ShameleMaliatKhQar"), ticks ? ticks->value(1) : QVariant(QMetaType(QMetaType::Int)));
+            const auto ticks = db.row(lit(u"SELECT ShameleService, ShameleMaliat FROM Tal_Radirada WHERE CodeRadirada = ?"), {x.code});
+            values << qMakePair(lit(u"ShameleServiceKhQar"), ticks ? ticks->value(0) : QVariant(QMetaType(QMetaType::Int)))
+                   << qMakePair(lit(u"ShameleMaliatKhQar"), ticks ? ticks->value(1) : QVariant(QMetaType(QMetaType::Int)));
         }
         // The percent is the contract's, taken before its services change.
         const ContractRecord contract = ContractService::lockForWrite(db, x.contractId, true);
@@ -201,11 +200,11 @@ qint64 ContractServices::save(ContractServiceLine &line) const
         AmountSettings settings = readAmountSettings(db, 0);
         settings.vatPercent = ContractService::signedVatPercent(db, contract, settings);
         if (x.id > 0) {
-            db.update(s("Tal_QararKh"), values, s("IDQarKh = ?"), {x.id});
+            db.update(lit(u"Tal_QararKh"), values, lit(u"IDQarKh = ?"), {x.id});
         } else {
             db::ColumnValues withContract = values;
-            withContract.prepend({s("R_Qar"), x.contractId});
-            x.id = db.insert(s("Tal_QararKh"), withContract, s("IDQarKh"));
+            withContract.prepend({lit(u"R_Qar"), x.contractId});
+            x.id = db.insert(lit(u"Tal_QararKh"), withContract, lit(u"IDQarKh"));
         }
         ContractService::repriceStored(db, contract, settings);
         x.loadedStamp = db::rowStamp(db, kLineRow, {x.id});
@@ -218,14 +217,14 @@ void ContractServices::remove(qint64 id, const QByteArray &loadedStamp) const
 {
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
-        const QVariant contract = db.scalar(s("SELECT R_Qar FROM Tal_QararKh WHERE IDQarKh = ?"), {id});
+        const QVariant contract = db.scalar(lit(u"SELECT R_Qar FROM Tal_QararKh WHERE IDQarKh = ?"), {id});
         if (!contract.isValid())
             return;
         const ContractRecord stored = ContractService::lockForWrite(db, contract.toLongLong(), true);
         db::refuseIfChanged(db, loadedStamp, kLineRow, {id});
         AmountSettings settings = readAmountSettings(db, 0);
         settings.vatPercent = ContractService::signedVatPercent(db, stored, settings);
-        db.exec(s("DELETE FROM Tal_QararKh WHERE IDQarKh = ?"), {id});
+        db.exec(lit(u"DELETE FROM Tal_QararKh WHERE IDQarKh = ?"), {id});
         ContractService::repriceStored(db, stored, settings);
     });
 }

@@ -7,6 +7,7 @@
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "hall/core/Reservations.h"
 
 #include <QSqlRecord>
@@ -14,7 +15,6 @@
 namespace tarvelo::hall {
 
 namespace {
-QString u(const char *text) { return QString::fromUtf8(text); }
 QString text(const QSqlRecord &r, const char *column) { return r.value(QString::fromLatin1(column)).toString(); }
 // ours: a count or price that is not a number.
 const QString kNotANumber = QStringLiteral("تعداد و قيمت هر رديف بايد عدد باشد");
@@ -27,25 +27,25 @@ const QString kToBox = QStringLiteral("تا تاريخ");
 SupplyContract fromRow(const QSqlRecord &r)
 {
     SupplyContract c;
-    c.number = r.value(u("NumGharardad")).toLongLong();
+    c.number = r.value(lit(u"NumGharardad")).toLongLong();
     c.from = text(r, "AzDateGharardad");
     c.to = text(r, "TaDateGharardad");
     c.description = text(r, "DescGharardad");
     c.shift = text(r, "ShiftGharardad");
     c.name = text(r, "NameMoshtar");
-    c.customerCode = r.value(u("CodeMoshtari")).toDouble();
+    c.customerCode = r.value(lit(u"CodeMoshtari")).toDouble();
     c.hour = text(r, "HourTahvil");
-    c.closed = r.value(u("chkEndGh")).toInt() != 0;
+    c.closed = r.value(lit(u"chkEndGh")).toInt() != 0;
     c.customerType = text(r, "cmbType");
-    c.year = r.value(u("SaleMali")).toInt();
+    c.year = r.value(lit(u"SaleMali")).toInt();
     return c;
 }
 
 // A contract's header and lines, every column, as one stamp.
 QVector<db::StampedRead> stampReads(qint64 number)
 {
-    return {{u("SELECT * FROM Res_tblGharardad WHERE NumGharardad = ?"), {number}},
-            {u("SELECT * FROM Res_tblGharardadSub WHERE R_Num_Gharardad = ? ORDER BY IdSubGharardad"), {number}}};
+    return {{lit(u"SELECT * FROM Res_tblGharardad WHERE NumGharardad = ?"), {number}},
+            {lit(u"SELECT * FROM Res_tblGharardadSub WHERE R_Num_Gharardad = ? ORDER BY IdSubGharardad"), {number}}};
 }
 } // namespace
 
@@ -57,7 +57,7 @@ QVector<SupplyContract> SupplyContractService::running() const
 {
     QVector<SupplyContract> out;
     for (const QSqlRecord &r :
-         m_session.main().rows(u("SELECT * FROM Res_tblGharardad WHERE COALESCE(chkEndGh, 0) = 0 ORDER BY AzDateGharardad, NumGharardad")))
+         m_session.main().rows(lit(u"SELECT * FROM Res_tblGharardad WHERE COALESCE(chkEndGh, 0) = 0 ORDER BY AzDateGharardad, NumGharardad")))
         out << fromRow(r);
     return out;
 }
@@ -66,9 +66,9 @@ QVector<SupplyLine> SupplyContractService::lines(qint64 number) const
 {
     QVector<SupplyLine> out;
     for (const QSqlRecord &r : m_session.main().rows(
-             u("SELECT * FROM Res_tblGharardadSub WHERE R_Num_Gharardad = ? ORDER BY CodeGhaza, IdSubGharardad"), {number}))
-        out << SupplyLine{r.value(u("CodeGhaza")).toLongLong(), text(r, "NameGhaza"),      QString::number(r.value(u("TedadGhaza")).toDouble(), 'g', 15),
-                          formatAmount(r.value(u("GheymatGhaza")).toDouble()), text(r, "ShiftHarGhaza"), text(r, "RozeHafteh"),
+             lit(u"SELECT * FROM Res_tblGharardadSub WHERE R_Num_Gharardad = ? ORDER BY CodeGhaza, IdSubGharardad"), {number}))
+        out << SupplyLine{r.value(lit(u"CodeGhaza")).toLongLong(), text(r, "NameGhaza"),      QString::number(r.value(lit(u"TedadGhaza")).toDouble(), 'g', 15),
+                          formatAmount(r.value(lit(u"GheymatGhaza")).toDouble()), text(r, "ShiftHarGhaza"), text(r, "RozeHafteh"),
                           text(r, "DescRadif")};
     return out;
 }
@@ -77,7 +77,7 @@ std::optional<SupplyContract> SupplyContractService::load(qint64 number) const
 {
     const db::Database &db = m_session.main();
     const QByteArray stamp = db::rowStamp(db, stampReads(number));
-    const auto row = db.row(u("SELECT * FROM Res_tblGharardad WHERE NumGharardad = ?"), {number});
+    const auto row = db.row(lit(u"SELECT * FROM Res_tblGharardad WHERE NumGharardad = ?"), {number});
     if (!row)
         return std::nullopt;
     SupplyContract c = fromRow(*row);
@@ -89,9 +89,9 @@ std::optional<SupplyContract> SupplyContractService::load(qint64 number) const
 SupplyCheck SupplyContractService::validate(const SupplyContract &c)
 {
     if (c.from.isEmpty())
-        return {SupplyField::From, u("تاريخ شروع قرارداد مورد نظر را تعيين نماييد")};
+        return {SupplyField::From, lit(u"تاريخ شروع قرارداد مورد نظر را تعيين نماييد")};
     if (c.to.isEmpty())
-        return {SupplyField::To, u("تاريخ پايان قرارداد مورد نظر را تعيين نماييد")};
+        return {SupplyField::To, lit(u"تاريخ پايان قرارداد مورد نظر را تعيين نماييد")};
     const QString from = calendar::storedJalaliDate(c.from), to = calendar::storedJalaliDate(c.to);
     if (from.isEmpty())
         return {SupplyField::From, calendar::badDateRefusal(kFromBox)};
@@ -100,11 +100,11 @@ SupplyCheck SupplyContractService::validate(const SupplyContract &c)
     if (from > to)
         return {SupplyField::To, kEndBeforeStart};
     if (c.number == 0 && c.closed)
-        return {SupplyField::Closed, u("قرارداد جديد نبايد تيک مربوط به گزينه قرارداد خاتمه يافته را داشته باشد")};
+        return {SupplyField::Closed, lit(u"قرارداد جديد نبايد تيک مربوط به گزينه قرارداد خاتمه يافته را داشته باشد")};
     if (c.name.isEmpty() && c.customerType.isEmpty())
-        return {SupplyField::Name, u("شرکت و يا نوع مشتري مورد نظر را تعيين نماييد")};
+        return {SupplyField::Name, lit(u"شرکت و يا نوع مشتري مورد نظر را تعيين نماييد")};
     if (!c.hour.isEmpty() && !validDeliveryHour(c.hour))
-        return {SupplyField::Hour, u("فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد")};
+        return {SupplyField::Hour, lit(u"فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد")};
     bool anyDish = false;
     for (const SupplyLine &l : c.lines) {
         if (l.name.isEmpty())
@@ -120,7 +120,7 @@ SupplyCheck SupplyContractService::validate(const SupplyContract &c)
     }
     // An edited contract left without dishes is refused like a new one.
     if (!anyDish)
-        return {SupplyField::Lines, u("هيچ غذايي براي قرارداد انتخاب نشده است")};
+        return {SupplyField::Lines, lit(u"هيچ غذايي براي قرارداد انتخاب نشده است")};
     return {};
 }
 
@@ -131,34 +131,34 @@ qint64 SupplyContractService::save(SupplyContract &c) const
     const db::Database &db = m_session.main();
     const int year = m_session.fiscalYear.toInt();
     db::inTransaction(db, [&] {
-        db::lockTable(db, u("Res_tblGharardad"));
+        db::lockTable(db, lit(u"Res_tblGharardad"));
         // A contract deleted meanwhile is said as such by the update below.
-        if (c.number != 0 && db.scalar(u("SELECT 1 FROM Res_tblGharardad WHERE NumGharardad = ?"), {c.number}).isValid())
+        if (c.number != 0 && db.scalar(lit(u"SELECT 1 FROM Res_tblGharardad WHERE NumGharardad = ?"), {c.number}).isValid())
             db::refuseIfChanged(db, c.loadedStamp, stampReads(c.number));
         c.from = calendar::storedJalaliDate(c.from);
         c.to = calendar::storedJalaliDate(c.to);
-        db::ColumnValues header{{u("AzDateGharardad"), c.from}, {u("TaDateGharardad"), c.to},   {u("DescGharardad"), c.description},
-                                {u("ShiftGharardad"), c.shift}, {u("NameMoshtar"), c.name},     {u("CodeMoshtari"), c.customerCode},
-                                {u("HourTahvil"), c.hour},      {u("cmbType"), c.customerType}};
+        db::ColumnValues header{{lit(u"AzDateGharardad"), c.from}, {lit(u"TaDateGharardad"), c.to},   {lit(u"DescGharardad"), c.description},
+                                {lit(u"ShiftGharardad"), c.shift}, {lit(u"NameMoshtar"), c.name},     {lit(u"CodeMoshtari"), c.customerCode},
+                                {lit(u"HourTahvil"), c.hour},      {lit(u"cmbType"), c.customerType}};
         if (c.number == 0) {
-            c.number = db::nextNumber(db, u("Res_tblGharardad"), u("NumGharardad"));
-            header << qMakePair(u("NumGharardad"), QVariant(c.number)) << qMakePair(u("SaleMali"), QVariant(year))
-                   << qMakePair(u("chkEndGh"), QVariant(0));
-            db.insert(u("Res_tblGharardad"), header);
+            c.number = db::nextNumber(db, lit(u"Res_tblGharardad"), lit(u"NumGharardad"));
+            header << qMakePair(lit(u"NumGharardad"), QVariant(c.number)) << qMakePair(lit(u"SaleMali"), QVariant(year))
+                   << qMakePair(lit(u"chkEndGh"), QVariant(0));
+            db.insert(lit(u"Res_tblGharardad"), header);
             c.year = year;
         } else {
-            header << qMakePair(u("chkEndGh"), QVariant(c.closed ? 1 : 0));
-            if (db.update(u("Res_tblGharardad"), header, u("NumGharardad = ?"), {c.number}) == 0)
-                throw UserRefusal(u("قرارداد مورد نظر توسط كاربر ديگري حذف شده است")); // ours: deleted meanwhile
-            db.exec(u("DELETE FROM Res_tblGharardadSub WHERE R_Num_Gharardad = ?"), {c.number});
+            header << qMakePair(lit(u"chkEndGh"), QVariant(c.closed ? 1 : 0));
+            if (db.update(lit(u"Res_tblGharardad"), header, lit(u"NumGharardad = ?"), {c.number}) == 0)
+                throw UserRefusal(lit(u"قرارداد مورد نظر توسط كاربر ديگري حذف شده است")); // ours: deleted meanwhile
+            db.exec(lit(u"DELETE FROM Res_tblGharardadSub WHERE R_Num_Gharardad = ?"), {c.number});
         }
         for (const SupplyLine &l : c.lines) {
             if (l.name.isEmpty())
                 continue;
-            db.insert(u("Res_tblGharardadSub"), {{u("R_Num_Gharardad"), c.number}, {u("CodeGhaza"), l.code}, {u("NameGhaza"), l.name},
-                                                 {u("TedadGhaza"), parseAmount(l.count)}, {u("GheymatGhaza"), parseAmount(l.price)},
-                                                 {u("ShiftHarGhaza"), l.meal}, {u("RozeHafteh"), l.weekday}, {u("DescRadif"), l.note},
-                                                 {u("SaleMali"), year}});
+            db.insert(lit(u"Res_tblGharardadSub"), {{lit(u"R_Num_Gharardad"), c.number}, {lit(u"CodeGhaza"), l.code}, {lit(u"NameGhaza"), l.name},
+                                                 {lit(u"TedadGhaza"), parseAmount(l.count)}, {lit(u"GheymatGhaza"), parseAmount(l.price)},
+                                                 {lit(u"ShiftHarGhaza"), l.meal}, {lit(u"RozeHafteh"), l.weekday}, {lit(u"DescRadif"), l.note},
+                                                 {lit(u"SaleMali"), year}});
         }
         c.loadedStamp = db::rowStamp(db, stampReads(c.number));
     });
@@ -169,11 +169,11 @@ void SupplyContractService::remove(qint64 number, const QByteArray &loadedStamp)
 {
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
-        db::lockTable(db, u("Res_tblGharardad"));
-        if (db.scalar(u("SELECT 1 FROM Res_tblGharardad WHERE NumGharardad = ?"), {number}).isValid()) // gone either way
+        db::lockTable(db, lit(u"Res_tblGharardad"));
+        if (db.scalar(lit(u"SELECT 1 FROM Res_tblGharardad WHERE NumGharardad = ?"), {number}).isValid()) // gone either way
             db::refuseIfChanged(db, loadedStamp, stampReads(number));
-        db.exec(u("DELETE FROM Res_tblGharardadSub WHERE R_Num_Gharardad = ?"), {number});
-        db.exec(u("DELETE FROM Res_tblGharardad WHERE NumGharardad = ?"), {number});
+        db.exec(lit(u"DELETE FROM Res_tblGharardadSub WHERE R_Num_Gharardad = ?"), {number});
+        db.exec(lit(u"DELETE FROM Res_tblGharardad WHERE NumGharardad = ?"), {number});
     });
 }
 

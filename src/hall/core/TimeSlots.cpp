@@ -1,4 +1,5 @@
 #include "hall/core/TimeSlots.h"
+#include "common/text/Literal.h"
 #include "hall/core/HallTexts.h"
 
 #include "common/core/AppError.h"
@@ -10,8 +11,7 @@
 namespace tarvelo::hall {
 
 namespace {
-QString s(const char *text) { return QString::fromLatin1(text); }
-QString slotColumn(const char *prefix, int slot) { return QStringLiteral("%1%2").arg(s(prefix)).arg(slot, 2, 10, QLatin1Char('0')); }
+QString slotColumn(const char *prefix, int slot) { return QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(slot, 2, 10, QLatin1Char('0')); }
 } // namespace
 
 TimeSlots::TimeSlots(const Session &session) : m_session(session) {}
@@ -19,7 +19,7 @@ TimeSlots::TimeSlots(const Session &session) : m_session(session) {}
 QVector<TimeSlot> TimeSlots::list() const
 {
     QVector<TimeSlot> out;
-    for (const QSqlRecord &r : m_session.main().rows(s("SELECT idZaman, NameZaman, TimeStart, TimeEnd FROM Tal_ZamanMarasem ORDER BY idZaman")))
+    for (const QSqlRecord &r : m_session.main().rows(lit(u"SELECT idZaman, NameZaman, TimeStart, TimeEnd FROM Tal_ZamanMarasem ORDER BY idZaman")))
         out.push_back({r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString()});
     return out;
 }
@@ -28,7 +28,7 @@ QStringList TimeSlots::names() const
 {
     const db::Database &db = m_session.main();
     QStringList out;
-    for (const QSqlRecord &r : db.rows(s("SELECT NameZaman FROM Tal_ZamanMarasem ORDER BY ") + db.persianOrder(s("NameZaman"))))
+    for (const QSqlRecord &r : db.rows(lit(u"SELECT NameZaman FROM Tal_ZamanMarasem ORDER BY ") + db.persianOrder(lit(u"NameZaman"))))
         out << r.value(0).toString();
     return out;
 }
@@ -36,7 +36,7 @@ QStringList TimeSlots::names() const
 std::optional<TimeSlot> TimeSlots::byName(const QString &name) const
 {
     const auto r = m_session.main().row(
-        s("SELECT idZaman, NameZaman, TimeStart, TimeEnd FROM Tal_ZamanMarasem WHERE NameZaman = ? ORDER BY idZaman"), {name});
+        lit(u"SELECT idZaman, NameZaman, TimeStart, TimeEnd FROM Tal_ZamanMarasem WHERE NameZaman = ? ORDER BY idZaman"), {name});
     if (!r)
         return std::nullopt;
     return TimeSlot{r->value(0).toLongLong(), r->value(1).toString(), r->value(2).toString(), r->value(3).toString()};
@@ -55,22 +55,22 @@ qint64 TimeSlots::save(TimeSlot &slot) const
 {
     if (const QString refusal = validate(slot); !refusal.isEmpty())
         throw UserRefusal(refusal);
-    const db::ColumnValues values{{s("NameZaman"), slot.name}, {s("TimeStart"), slot.start}, {s("TimeEnd"), slot.end}};
+    const db::ColumnValues values{{lit(u"NameZaman"), slot.name}, {lit(u"TimeStart"), slot.start}, {lit(u"TimeEnd"), slot.end}};
     if (slot.id > 0)
-        m_session.main().update(s("Tal_ZamanMarasem"), values, s("idZaman = ?"), {slot.id});
+        m_session.main().update(lit(u"Tal_ZamanMarasem"), values, lit(u"idZaman = ?"), {slot.id});
     else
-        slot.id = m_session.main().insert(s("Tal_ZamanMarasem"), values, s("idZaman"));
+        slot.id = m_session.main().insert(lit(u"Tal_ZamanMarasem"), values, lit(u"idZaman"));
     return slot.id;
 }
 
-void TimeSlots::remove(qint64 id) const { m_session.main().exec(s("DELETE FROM Tal_ZamanMarasem WHERE idZaman = ?"), {id}); }
+void TimeSlots::remove(qint64 id) const { m_session.main().exec(lit(u"DELETE FROM Tal_ZamanMarasem WHERE idZaman = ?"), {id}); }
 
 HallAccountCodeStore::HallAccountCodeStore(const Session &session) : m_session(session) {}
 
 HallAccountCodes HallAccountCodeStore::load() const
 {
     HallAccountCodes codes;
-    const auto row = m_session.main().row(s("SELECT * FROM Tal_AccCode WHERE SaleMaliAcc = ?"), {m_session.fiscalYear.toInt()});
+    const auto row = m_session.main().row(lit(u"SELECT * FROM Tal_AccCode WHERE SaleMaliAcc = ?"), {m_session.fiscalYear.toInt()});
     if (!row)
         return codes;
     for (int slot = 1; slot <= 12; ++slot) {
@@ -92,10 +92,10 @@ void HallAccountCodeStore::save(const HallAccountCodes &codes) const
     for (int slot = 1; slot <= 12; ++slot)
         values << qMakePair(slotColumn("lbl", slot), QVariant(codes.captions[slot - 1]));
     db::inTransaction(db, [&] {
-        db::lockTable(db, s("Tal_AccCode"));
-        if (db.update(s("Tal_AccCode"), values, s("SaleMaliAcc = ?"), {year}) == 0) {
-            values << qMakePair(s("SaleMaliAcc"), QVariant(year));
-            db.insert(s("Tal_AccCode"), values, s("IdAccCode"));
+        db::lockTable(db, lit(u"Tal_AccCode"));
+        if (db.update(lit(u"Tal_AccCode"), values, lit(u"SaleMaliAcc = ?"), {year}) == 0) {
+            values << qMakePair(lit(u"SaleMaliAcc"), QVariant(year));
+            db.insert(lit(u"Tal_AccCode"), values, lit(u"IdAccCode"));
         }
     });
 }

@@ -1,4 +1,5 @@
 #include "hall/core/WorkCalendar.h"
+#include "common/text/Literal.h"
 #include "hall/core/HallTexts.h"
 
 #include "common/calendar/Jalali.h"
@@ -10,18 +11,16 @@
 namespace tarvelo::hall {
 
 namespace {
-QString s(const char *text) { return QString::fromLatin1(text); }
-
 CalendarDay dayFrom(const QSqlRecord &r)
 {
     CalendarDay d;
-    d.id = r.value(s("IDTaqvim")).toLongLong();
-    d.dayName = r.value(s("DayName")).toString();
-    d.date = r.value(s("DateDay")).toString();
-    d.special = r.value(s("AyamKhas")).toInt() != 0;
-    d.occasion = r.value(s("DescAyam")).toString();
-    d.year = r.value(s("SaleMali")).toInt();
-    d.working = r.value(s("chkRozColse")).toInt() != 0;
+    d.id = r.value(lit(u"IDTaqvim")).toLongLong();
+    d.dayName = r.value(lit(u"DayName")).toString();
+    d.date = r.value(lit(u"DateDay")).toString();
+    d.special = r.value(lit(u"AyamKhas")).toInt() != 0;
+    d.occasion = r.value(lit(u"DescAyam")).toString();
+    d.year = r.value(lit(u"SaleMali")).toInt();
+    d.working = r.value(lit(u"chkRozColse")).toInt() != 0;
     return d;
 }
 
@@ -45,40 +44,40 @@ QStringList WorkCalendar::monthNames()
 QVector<int> WorkCalendar::years() const
 {
     QVector<int> out;
-    for (const QSqlRecord &r : m_session.security().rows(s("SELECT YearAccount FROM tblYearAccRes ORDER BY YearAccount")))
+    for (const QSqlRecord &r : m_session.security().rows(lit(u"SELECT YearAccount FROM tblYearAccRes ORDER BY YearAccount")))
         out << r.value(0).toInt();
     return out;
 }
 
 bool WorkCalendar::hasYear(int year) const
 {
-    return m_session.main().scalar(s("SELECT 1 FROM Tal_Taqvim WHERE SaleMali = ? LIMIT 1"), {year}).isValid();
+    return m_session.main().scalar(lit(u"SELECT 1 FROM Tal_Taqvim WHERE SaleMali = ? LIMIT 1"), {year}).isValid();
 }
 
 bool WorkCalendar::createYear(int year) const
 {
     const db::Database &db = m_session.main();
     return db::inTransaction(db, [&] {
-        db::lockTable(db, s("Tal_Taqvim"));
-        if (db.scalar(s("SELECT 1 FROM Tal_Taqvim WHERE SaleMali = ? LIMIT 1"), {year}).isValid())
+        db::lockTable(db, lit(u"Tal_Taqvim"));
+        if (db.scalar(lit(u"SELECT 1 FROM Tal_Taqvim WHERE SaleMali = ? LIMIT 1"), {year}).isValid())
             return false;
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1, last = calendar::jalaliMonthLength(year, month); day <= last; ++day) {
                 const QString date = dateText(year, month, day);
                 // A day already stored without this year (older data) joins the year
                 // with its marks, as a day of a new year: not the working day.
-                if (db.scalar(s("SELECT 1 FROM Tal_Taqvim WHERE DateDay = ?"), {date}).isValid()) {
-                    db.update(s("Tal_Taqvim"),
-                              {{s("DayName"), calendar::JalaliWeekdayName(date)}, {s("SaleMali"), year}, {s("chkRozColse"), 0}},
-                              s("DateDay = ?"), {date});
+                if (db.scalar(lit(u"SELECT 1 FROM Tal_Taqvim WHERE DateDay = ?"), {date}).isValid()) {
+                    db.update(lit(u"Tal_Taqvim"),
+                              {{lit(u"DayName"), calendar::JalaliWeekdayName(date)}, {lit(u"SaleMali"), year}, {lit(u"chkRozColse"), 0}},
+                              lit(u"DateDay = ?"), {date});
                     continue;
                 }
-                db.insert(s("Tal_Taqvim"), {{s("DayName"), calendar::JalaliWeekdayName(date)},
-                                            {s("DateDay"), date},
-                                            {s("AyamKhas"), 0},
-                                            {s("DescAyam"), QString()},
-                                            {s("SaleMali"), year},
-                                            {s("chkRozColse"), 0}});
+                db.insert(lit(u"Tal_Taqvim"), {{lit(u"DayName"), calendar::JalaliWeekdayName(date)},
+                                            {lit(u"DateDay"), date},
+                                            {lit(u"AyamKhas"), 0},
+                                            {lit(u"DescAyam"), QString()},
+                                            {lit(u"SaleMali"), year},
+                                            {lit(u"chkRozColse"), 0}});
             }
         }
         return true;
@@ -89,7 +88,7 @@ QVector<CalendarDay> WorkCalendar::daysFrom(int year, const QString &fromDate) c
 {
     QVector<CalendarDay> out;
     for (const QSqlRecord &r : m_session.main().rows(
-             s("SELECT ") + s(kColumns) + s(" FROM Tal_Taqvim WHERE SaleMali = ? AND DateDay >= ? ORDER BY DateDay"),
+             lit(u"SELECT ") + QString::fromLatin1(kColumns) + lit(u" FROM Tal_Taqvim WHERE SaleMali = ? AND DateDay >= ? ORDER BY DateDay"),
              {year, fromDate}))
         out << dayFrom(r);
     return out;
@@ -97,18 +96,18 @@ QVector<CalendarDay> WorkCalendar::daysFrom(int year, const QString &fromDate) c
 
 QVector<CalendarDay> WorkCalendar::days(int year, int month, Show show) const
 {
-    QString sql = s("SELECT ") + s(kColumns) + s(" FROM Tal_Taqvim t WHERE SaleMali = ?");
+    QString sql = lit(u"SELECT ") + QString::fromLatin1(kColumns) + lit(u" FROM Tal_Taqvim t WHERE SaleMali = ?");
     QVariantList params{year};
     if (month >= 1 && month <= 12) {
-        sql += s(" AND DateDay >= ? AND DateDay <= ?");
+        sql += lit(u" AND DateDay >= ? AND DateDay <= ?");
         params << dateText(year, month, 1) << dateText(year, month, 31);
     }
     // A contract of any year or kind on the date counts as a ceremony.
     if (show == Show::WithCeremony)
-        sql += s(" AND EXISTS (SELECT 1 FROM Tal_Qarardad q WHERE q.DateQar = t.DateDay)");
+        sql += lit(u" AND EXISTS (SELECT 1 FROM Tal_Qarardad q WHERE q.DateQar = t.DateDay)");
     else if (show == Show::WithoutCeremony)
-        sql += s(" AND NOT EXISTS (SELECT 1 FROM Tal_Qarardad q WHERE q.DateQar = t.DateDay)");
-    sql += s(" ORDER BY DateDay");
+        sql += lit(u" AND NOT EXISTS (SELECT 1 FROM Tal_Qarardad q WHERE q.DateQar = t.DateDay)");
+    sql += lit(u" ORDER BY DateDay");
     QVector<CalendarDay> out;
     for (const QSqlRecord &r : m_session.main().rows(sql, params))
         out << dayFrom(r);
@@ -119,7 +118,7 @@ QVector<DayContract> WorkCalendar::contractsOn(const QString &date) const
 {
     QVector<DayContract> out;
     for (const QSqlRecord &r : m_session.main().rows(
-             s("SELECT IDQarardad, TimeAz, TimeTa, TarafQar, NameTalar FROM Tal_Qarardad WHERE DateQar = ? ORDER BY TimeAz, IDQarardad"),
+             lit(u"SELECT IDQarardad, TimeAz, TimeTa, TarafQar, NameTalar FROM Tal_Qarardad WHERE DateQar = ? ORDER BY TimeAz, IDQarardad"),
              {date}))
         out.push_back({r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString(),
                        r.value(4).toString()});
@@ -128,7 +127,7 @@ QVector<DayContract> WorkCalendar::contractsOn(const QString &date) const
 
 void WorkCalendar::setSpecialDay(qint64 dayId, bool special, const QString &occasion) const
 {
-    m_session.main().update(s("Tal_Taqvim"), {{s("AyamKhas"), special ? 1 : 0}, {s("DescAyam"), occasion}}, s("IDTaqvim = ?"),
+    m_session.main().update(lit(u"Tal_Taqvim"), {{lit(u"AyamKhas"), special ? 1 : 0}, {lit(u"DescAyam"), occasion}}, lit(u"IDTaqvim = ?"),
                             {dayId});
 }
 
@@ -138,18 +137,18 @@ void WorkCalendar::setWorkingDay(qint64 dayId) const
     const int year = m_session.fiscalYear.toInt();
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
-        db::lockTable(db, s("Tal_Taqvim"));
-        const QVariant dayYear = db.scalar(s("SELECT SaleMali FROM Tal_Taqvim WHERE IDTaqvim = ?"), {dayId});
+        db::lockTable(db, lit(u"Tal_Taqvim"));
+        const QVariant dayYear = db.scalar(lit(u"SELECT SaleMali FROM Tal_Taqvim WHERE IDTaqvim = ?"), {dayId});
         if (!dayYear.isValid() || dayYear.toInt() != year)
             throw UserRefusal(texts::kWorkingDayOutsideYear);
-        db.exec(s("UPDATE Tal_Taqvim SET chkRozColse = 0 WHERE SaleMali = ? AND chkRozColse <> 0"), {year});
-        db.exec(s("UPDATE Tal_Taqvim SET chkRozColse = 1 WHERE IDTaqvim = ?"), {dayId});
+        db.exec(lit(u"UPDATE Tal_Taqvim SET chkRozColse = 0 WHERE SaleMali = ? AND chkRozColse <> 0"), {year});
+        db.exec(lit(u"UPDATE Tal_Taqvim SET chkRozColse = 1 WHERE IDTaqvim = ?"), {dayId});
     });
 }
 
 QString WorkCalendar::workingDay(int year) const
 {
-    return m_session.main().scalar(s("SELECT DateDay FROM Tal_Taqvim WHERE SaleMali = ? AND chkRozColse = 1"), {year}).toString();
+    return m_session.main().scalar(lit(u"SELECT DateDay FROM Tal_Taqvim WHERE SaleMali = ? AND chkRozColse = 1"), {year}).toString();
 }
 
 } // namespace tarvelo::hall

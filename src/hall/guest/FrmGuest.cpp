@@ -1,5 +1,6 @@
 #include "hall/guest/FrmGuest.h"
 #include "common/calendar/Jalali.h"
+#include "common/text/Literal.h"
 #include "hall/common/CaptionRow.h"
 #include "hall/common/ShownRecord.h"
 #include "hall/core/GuestTexts.h"
@@ -39,7 +40,6 @@ namespace t = guesttexts;
 
 namespace {
 using ui::named;
-QString u(const char *text) { return QString::fromUtf8(text); }
 
 QLineEdit *box(QWidget *parent, const char *name) { return named(new QLineEdit(parent), name); }
 QPushButton *button(QWidget *parent, const char *name, const QString &caption)
@@ -115,36 +115,36 @@ QString money(const QString &amount)
     return QLocale(QLocale::English).toString(parseAmount(amount), 'f', 0);
 }
 
-const QVector<ui::GridColumn> kStayColumns{{u("IdGuest"), {}, 0},       {u("txtName"), t::kFullName, 2500},  {u("txtDateInter"), t::kIn, 1000},
-                                           {u("txtDateExit"), t::kOut, 1000}, {u("txtShab"), t::kStayLength, 1000},
-                                           {u("txtHamrah"), t::kCompanionCount, 1000}, {u("cmbMahal"), t::kStayPlace, 1500}};
-const QVector<ui::GridColumn> kChargeColumns{{u("IdHazGuest"), {}, 0},    {u("txtHName"), t::kFullName, 2500}, {u("txtHDate"), t::kDate, 900},
-                                             {u("txtHCur"), t::kAmount, 1000, ui::figureCell}, {u("txtHDesc"), t::kChargeDesc, 2900},
-                                             {u("cmbHType"), t::kChargeKind, 900}};
+const QVector<ui::GridColumn> kStayColumns{{lit(u"IdGuest"), {}, 0},       {lit(u"txtName"), t::kFullName, 2500},  {lit(u"txtDateInter"), t::kIn, 1000},
+                                           {lit(u"txtDateExit"), t::kOut, 1000}, {lit(u"txtShab"), t::kStayLength, 1000},
+                                           {lit(u"txtHamrah"), t::kCompanionCount, 1000}, {lit(u"cmbMahal"), t::kStayPlace, 1500}};
+const QVector<ui::GridColumn> kChargeColumns{{lit(u"IdHazGuest"), {}, 0},    {lit(u"txtHName"), t::kFullName, 2500}, {lit(u"txtHDate"), t::kDate, 900},
+                                             {lit(u"txtHCur"), t::kAmount, 1000, ui::figureCell}, {lit(u"txtHDesc"), t::kChargeDesc, 2900},
+                                             {lit(u"cmbHType"), t::kChargeKind, 900}};
 QString numberText(const QVariant &v) { return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15); }
 const QVector<ui::GridColumn> kStayReportColumns{
-    {u("IdGuest"), {}, 0},
-    {u("txtCode"), t::kSubscription, 900, numberText},
-    {u("txtName"), t::kFullName, 2200},
-    {u("txtDateInter"), t::kDateIn, 1000},
-    {u("txtDateExit"), t::kDateOut, 1000},
-    {u("txtHamrah"), t::kCompanion, 900, numberText},
-    {u("cmbMahal"), t::kPlaceShort, 800, numberText},
-    {u("cmbTypeEghamat"), t::kStayKind, 1200}};
+    {lit(u"IdGuest"), {}, 0},
+    {lit(u"txtCode"), t::kSubscription, 900, numberText},
+    {lit(u"txtName"), t::kFullName, 2200},
+    {lit(u"txtDateInter"), t::kDateIn, 1000},
+    {lit(u"txtDateExit"), t::kDateOut, 1000},
+    {lit(u"txtHamrah"), t::kCompanion, 900, numberText},
+    {lit(u"cmbMahal"), t::kPlaceShort, 800, numberText},
+    {lit(u"cmbTypeEghamat"), t::kStayKind, 1200}};
 const QVector<ui::GridColumn> kChargeReportColumns{
-    {u("IdHazGuest"), {}, 0},
-    {u("txtHCode"), t::kSubscription, 900, numberText},
-    {u("txtHName"), t::kFullName, 2200},
-    {u("txtHDate"), t::kDate, 1000},
-    {u("txtHCur"), t::kAmount, 1000, [](const QVariant &v) { return money(v.toString()); }},
-    {u("txtHDesc"), t::kChargeDesc, 2500},
-    {u("cmbHType"), t::kChargeKind, 900},
-    {u("cmbHMahal"), t::kPlaceShort, 800, numberText}};
+    {lit(u"IdHazGuest"), {}, 0},
+    {lit(u"txtHCode"), t::kSubscription, 900, numberText},
+    {lit(u"txtHName"), t::kFullName, 2200},
+    {lit(u"txtHDate"), t::kDate, 1000},
+    {lit(u"txtHCur"), t::kAmount, 1000, [](const QVariant &v) { return money(v.toString()); }},
+    {lit(u"txtHDesc"), t::kChargeDesc, 2500},
+    {lit(u"cmbHType"), t::kChargeKind, 900},
+    {lit(u"cmbHMahal"), t::kPlaceShort, 800, numberText}};
 } // namespace
 
 FrmGuest::FrmGuest(Session &session, int mode, QWidget *parent) : QDialog(parent), m_session(session), m_service(session), m_mode(mode)
 {
-    setObjectName(u("FrmGuest"));
+    setObjectName(lit(u"FrmGuest"));
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(t::kGuestCaption);
     SSTab1 = named(new QTabWidget(this), "SSTab1");
@@ -162,7 +162,7 @@ FrmGuest::FrmGuest(Session &session, int mode, QWidget *parent) : QDialog(parent
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
     keyManners();
-    ui::guarded(u(" Form_Load "), [this] { load(); });
+    ui::guarded(lit(u" Form_Load "), [this] { load(); });
 }
 
 void FrmGuest::buildStaysPage(QWidget *page)
@@ -175,12 +175,12 @@ void FrmGuest::buildStaysPage(QWidget *page)
     txtFilter = box(page, "txtFilter");
     txtFilter1 = box(page, "txtFilter1");
     txtFilter2 = box(page, "txtFilter2");
-    cmdRepDateAz = button(page, "cmdRepDateAz", u("..."));
-    cmdRepDateTa = button(page, "cmdRepDateTa", u("..."));
-    chkRepTasviyeh = ui::namedCheckBox(page, u("chkRepTasviyeh"), t::kSettledOnes);
+    cmdRepDateAz = button(page, "cmdRepDateAz", lit(u"..."));
+    cmdRepDateTa = button(page, "cmdRepDateTa", lit(u"..."));
+    chkRepTasviyeh = ui::namedCheckBox(page, lit(u"chkRepTasviyeh"), t::kSettledOnes);
     cmdFillter = button(page, "Fillter", t::kFilter);
     cmdUndoFillter = button(page, "UndoFillter", t::kRemoveFilter);
-    lblRecCount = ui::namedLabel(page, u("lblRecCount"), {});
+    lblRecCount = ui::namedLabel(page, lit(u"lblRecCount"), {});
     auto *filter = new QGridLayout;
     filter->addWidget(new QLabel(t::kSortBy), 0, 0);
     filter->addWidget(cmbSort, 0, 1);
@@ -208,11 +208,11 @@ void FrmGuest::buildStaysPage(QWidget *page)
     txtCodeMahal = box(page, "txtCodeMahal");
     cmbTypeEghamat = combo(page, "cmbTypeEghamat", GuestHouseService::stayKinds(), true);
     cmbMahal = combo(page, "cmbMahal", {}, true);
-    chkTasviyeh = ui::namedCheckBox(page, u("chkTasviyeh"), t::kSettledBox);
-    cmdSelectName = button(page, "cmdSelectName", u("..."));
-    cmdDateInter = button(page, "cmdDateInter", u("..."));
-    cmdDateExit = button(page, "cmdDateExit", u("..."));
-    cmdMahal = button(page, "cmdMahal", u("..."));
+    chkTasviyeh = ui::namedCheckBox(page, lit(u"chkTasviyeh"), t::kSettledBox);
+    cmdSelectName = button(page, "cmdSelectName", lit(u"..."));
+    cmdDateInter = button(page, "cmdDateInter", lit(u"..."));
+    cmdDateExit = button(page, "cmdDateExit", lit(u"..."));
+    cmdMahal = button(page, "cmdMahal", lit(u"..."));
     cmdHamrah = button(page, "cmdHamrah", t::kCompanionsButton);
     auto *panel = new QGridLayout;
     captionRow(panel, 0, t::kCodeAndName, txtCode, cmdSelectName, txtName);
@@ -274,7 +274,7 @@ void FrmGuest::buildStaysPage(QWidget *page)
     onClick(cmdSelectName, [this] { pickCustomer(txtCode, txtName, txtDateInter); });
     onClick(cmdMahal, [this] { pickPlace(cmbMahal, txtCodeMahal, true); });
     onClick(cmdHamrah, [this] { openCompanions(); });
-    onClick(cmdAshkhas, [this] { cash::runScreenModal(u("frmMoshtari"), m_session, this); });
+    onClick(cmdAshkhas, [this] { cash::runScreenModal(lit(u"frmMoshtari"), m_session, this); });
     onClick(cmdRepGuest, [this] { switchMode(3); });
     connect(GridGuest, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded(ui::kBlankLabel, [this, r] { chooseStay(r); }); });
     ui::onLeavingBox(txtCode, [this] {
@@ -292,14 +292,14 @@ void FrmGuest::buildChargesPage(QWidget *page)
     txtFilterHaz = box(page, "txtFilterHaz");
     txtFilterHaz1 = box(page, "txtFilterHaz1");
     txtFilterHaz2 = box(page, "txtFilterHaz2");
-    cmdRepDateAzHaz = button(page, "cmdRepDateAzHaz", u("..."));
-    cmdRepDateTaHaz = button(page, "cmdRepDateTaHaz", u("..."));
-    chkHRepTasviyeh = ui::namedCheckBox(page, u("chkHRepTasviyeh"), t::kSettledOnes);
+    cmdRepDateAzHaz = button(page, "cmdRepDateAzHaz", lit(u"..."));
+    cmdRepDateTaHaz = button(page, "cmdRepDateTaHaz", lit(u"..."));
+    chkHRepTasviyeh = ui::namedCheckBox(page, lit(u"chkHRepTasviyeh"), t::kSettledOnes);
     cmbSortHaz = combo(page, "cmbSortHaz", GuestHouseService::chargeSorts(), true);
     cmbSortHaz->setCurrentIndex(0);
     cmdFillterHaz = button(page, "FillterHaz", t::kFilter);
     cmdUndoFillterHaz = button(page, "UndoFillterHaz", t::kRemoveFilter);
-    lblCountH = ui::namedLabel(page, u("lblCountH"), {});
+    lblCountH = ui::namedLabel(page, lit(u"lblCountH"), {});
     auto *filter = new QGridLayout;
     filter->addWidget(new QLabel(t::kFrom), 0, 0);
     filter->addWidget(txtFilterHaz1, 0, 1);
@@ -327,10 +327,10 @@ void FrmGuest::buildChargesPage(QWidget *page)
     txtHCodeMahal = box(page, "txtHCodeMahal");
     cmbHType = combo(page, "cmbHType", GuestHouseService::chargeKinds(), false);
     cmbHMahal = combo(page, "cmbHMahal", {}, false);
-    chkHTasviyeh = ui::namedCheckBox(page, u("chkHTasviyeh"), t::kSettledBox);
-    cmdHName = button(page, "cmdHName", u("..."));
-    cmdHDate = button(page, "cmdHDate", u("..."));
-    cmdHMahal = button(page, "cmdHMahal", u("..."));
+    chkHTasviyeh = ui::namedCheckBox(page, lit(u"chkHTasviyeh"), t::kSettledBox);
+    cmdHName = button(page, "cmdHName", lit(u"..."));
+    cmdHDate = button(page, "cmdHDate", lit(u"..."));
+    cmdHMahal = button(page, "cmdHMahal", lit(u"..."));
     auto *panel = new QGridLayout;
     captionRow(panel, 0, t::kCodeAndLastName, txtHCode, cmdHName, txtHName);
     captionRow(panel, 1, t::kChargeDate, txtHDate, cmdHDate);
@@ -423,9 +423,9 @@ void FrmGuest::buildReportPage(QWidget *page)
     txtMahalRep->setReadOnly(true);
     cmdRepFillter = button(page, "RepFillter", t::kFilter);
     cmdRepUndoFillter = button(page, "RepUndoFillter", t::kRemoveFilter);
-    cmdPrint = button(page, "cmdPrint", u("چاپ"));
+    cmdPrint = button(page, "cmdPrint", lit(u"چاپ"));
     cmdGoBack = button(page, "cmdGoBack", t::kGoBack);
-    lblRecRep = ui::namedLabel(page, u("lblRecRep"), {});
+    lblRecRep = ui::namedLabel(page, lit(u"lblRecRep"), {});
     for (QLineEdit *b : {txtDateAzRep, txtDateTaRep})
         calendar::dateBox(b), calendar::attachDateCheck(b);
     ui::codeBox(txtCodeRep);
@@ -500,9 +500,9 @@ void FrmGuest::buildSettlementPage(QWidget *page)
     auto *sort = combo(page, "cmbSortT", {t::kDate, t::kSubscription, t::kLastName, t::kPlace, t::kSettled, t::kUnsettled}, true);
     sort->setCurrentIndex(0);
     g->addWidget(sort, 3, 1);
-    g->addWidget(ui::namedCheckBox(page, u("chkNoCurSobh"), t::kNoBreakfast), 4, 0);
-    g->addWidget(ui::namedCheckBox(page, u("chkNoCurNahar"), t::kNoLunch), 4, 1);
-    g->addWidget(ui::namedCheckBox(page, u("chkNoCurSham"), t::kNoDinner), 4, 2);
+    g->addWidget(ui::namedCheckBox(page, lit(u"chkNoCurSobh"), t::kNoBreakfast), 4, 0);
+    g->addWidget(ui::namedCheckBox(page, lit(u"chkNoCurNahar"), t::kNoLunch), 4, 1);
+    g->addWidget(ui::namedCheckBox(page, lit(u"chkNoCurSham"), t::kNoDinner), 4, 2);
     v->addLayout(g);
     ChangeList = named(new QTreeWidget(page), "ChangeList");
     ChangeList->setHeaderLabels({t::kAmount, t::kChargeDesc, t::kDate, t::kRow});
@@ -579,7 +579,7 @@ void FrmGuest::load()
         cmbTypeRep->clear();
         cmbTypeRep->addItems(m_mode == 3 ? GuestHouseService::stayKinds() : GuestHouseService::chargeKinds());
         cmbTypeRep->setCurrentIndex(-1);
-        txtDateAzRep->setText(m_session.fiscalYear + u("/01/01"));
+        txtDateAzRep->setText(m_session.fiscalYear + lit(u"/01/01"));
         txtDateTaRep->setText(calendar::jalaliYearEnd(m_session.fiscalYear.toInt()));
         SSTab1->setCurrentIndex(2);
     }
@@ -1127,7 +1127,7 @@ void FrmGuest::reportFilter(bool remove)
 void FrmGuest::printReport()
 {
     // The printout reads the boxes as they stand now, not the grid.
-    const QString layout = m_mode == 4 ? u("RptGuestHazineh") : u("RptGuest");
+    const QString layout = m_mode == 4 ? lit(u"RptGuestHazineh") : lit(u"RptGuest");
     cash::runScreenModal(layout, m_session, this, reportBoxes().toValue());
 }
 

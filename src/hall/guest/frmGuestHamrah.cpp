@@ -1,4 +1,5 @@
 #include "hall/guest/frmGuestHamrah.h"
+#include "common/text/Literal.h"
 #include "hall/common/ShownRecord.h"
 #include "hall/core/GuestTexts.h"
 
@@ -22,15 +23,14 @@ namespace t = guesttexts;
 
 namespace {
 using ui::named;
-QString u(const char *text) { return QString::fromUtf8(text); }
-const QVector<ui::GridColumn> kColumns{{u("idHamrah"), {}, 0}, {u("NameHamrah"), t::kFullName, 3500}, {u("CodeMelliHamrah"), t::kNationalCode, 1200},
-                                       {u("NesbatHamrah"), t::kRelationShort, 2500}};
+const QVector<ui::GridColumn> kColumns{{lit(u"idHamrah"), {}, 0}, {lit(u"NameHamrah"), t::kFullName, 3500}, {lit(u"CodeMelliHamrah"), t::kNationalCode, 1200},
+                                       {lit(u"NesbatHamrah"), t::kRelationShort, 2500}};
 } // namespace
 
 frmGuestHamrah::frmGuestHamrah(Session &session, qint64 stayId, QWidget *parent)
     : QDialog(parent), m_service(session), m_stayId(stayId)
 {
-    setObjectName(u("frmGuestHamrah"));
+    setObjectName(lit(u"frmGuestHamrah"));
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(t::kCompanionsCaption);
     R_IdGuest = named(new QLineEdit(QString::number(stayId), this), "R_IdGuest");
@@ -44,11 +44,11 @@ frmGuestHamrah::frmGuestHamrah(Session &session, qint64 stayId, QWidget *parent)
     DescHamrah->setMaximumHeight(80);
     GridHamrah = named(new QTableWidget(this), "GridHamrah");
     ui::setupGrid(GridHamrah, kColumns);
-    cmdDel = ui::namedButton(this, u("Del"), t::kDel);
-    cmdUndo = ui::namedButton(this, u("Undo"), t::kUndo);
-    cmdUpdate = ui::namedButton(this, u("Update"), t::kUpdate);
-    cmdEdit = ui::namedButton(this, u("Edit"), t::kEdit);
-    cmdNew = ui::namedButton(this, u("New"), t::kNew);
+    cmdDel = ui::namedButton(this, lit(u"Del"), t::kDel);
+    cmdUndo = ui::namedButton(this, lit(u"Undo"), t::kUndo);
+    cmdUpdate = ui::namedButton(this, lit(u"Update"), t::kUpdate);
+    cmdEdit = ui::namedButton(this, lit(u"Edit"), t::kEdit);
+    cmdNew = ui::namedButton(this, lit(u"New"), t::kNew);
     cmdUndo->setToolTip(t::kUndoTip);
     auto *bar = new QHBoxLayout;
     for (QPushButton *b : {cmdDel, cmdUndo, cmdUpdate, cmdEdit, cmdNew}) {

@@ -1,5 +1,6 @@
 #include "hall/reservations/frmRezerv.h"
 #include "common/calendar/DateCheck.h"
+#include "common/text/Literal.h"
 #include "hall/common/ShownRecord.h"
 #include "hall/common/CaptionRow.h"
 #include "hall/core/HallTexts.h"
@@ -28,11 +29,10 @@ namespace tarvelo::hall {
 
 namespace {
 using ui::named;
-QString u(const char *text) { return QString::fromUtf8(text); }
 QString plainNumber(double v) { return QString::number(v, 'g', 15); }
 } // namespace
 
-frmRezerv::frmRezerv(Session &session, QWidget *parent) : LineEntryScreen("frmRezerv", u("ثبت رزرو"), parent), m_session(session), m_service(session)
+frmRezerv::frmRezerv(Session &session, QWidget *parent) : LineEntryScreen("frmRezerv", lit(u"ثبت رزرو"), parent), m_session(session), m_service(session)
 {
     DateTolid = named(new QLineEdit(this), "DateTolid");
     DescTolid = named(new QLineEdit(this), "DescTolid");
@@ -41,38 +41,38 @@ frmRezerv::frmRezerv(Session &session, QWidget *parent) : LineEntryScreen("frmRe
     ShiftTolid->setCurrentIndex(-1);
     ui::chooseFromListOnly(ShiftTolid);
     NameMoshtar = named(new QLineEdit(this), "NameMoshtar");
-    CodeMoshtari = named(new QLineEdit(u("0"), this), "CodeMoshtari");
+    CodeMoshtari = named(new QLineEdit(lit(u"0"), this), "CodeMoshtari");
     CodeMoshtari->setReadOnly(true);
     CodeMoshtari->hide(); // the picked customer's number, kept for the save
     HourTahvil = named(new QLineEdit(this), "HourTahvil");
     txtDateDay = named(new QLineEdit(this), "txtDateDay");
     ui::keepTextInView(txtDateDay, kWidestDate);
-    cmdDateTolid = named(new QPushButton(u("..."), this), "cmdDateTolid");
-    cmdNameMoshtar = named(new QPushButton(u("..."), this), "cmdNameMoshtar");
-    cmdHourTahvil = named(new QPushButton(u("..."), this), "cmdHourTahvil");
-    cmdAddGhaza = named(new QPushButton(u("نمايش ليست غذا"), this), "cmdAddGhaza");
-    cmdViewDate = named(new QPushButton(u("..."), this), "cmdViewDate");
-    cmdRefresh = named(new QPushButton(u("بروزرساني"), this), "cmdRefresh");
+    cmdDateTolid = named(new QPushButton(lit(u"..."), this), "cmdDateTolid");
+    cmdNameMoshtar = named(new QPushButton(lit(u"..."), this), "cmdNameMoshtar");
+    cmdHourTahvil = named(new QPushButton(lit(u"..."), this), "cmdHourTahvil");
+    cmdAddGhaza = named(new QPushButton(lit(u"نمايش ليست غذا"), this), "cmdAddGhaza");
+    cmdViewDate = named(new QPushButton(lit(u"..."), this), "cmdViewDate");
+    cmdRefresh = named(new QPushButton(lit(u"بروزرساني"), this), "cmdRefresh");
     makeRecordButtons();
     for (QPushButton *b : {cmdDel, cmdSave, cmdEdit, cmdNew})
         b->setToolTip(b->text());
-    makeGrids({QString(), u("تاريخ"), u("شرح"), u("شيفت"), u("محل/شخص")}, {u("کد غذا"), u("نام غذا"), u("تعداد"), u("شرح")});
+    makeGrids({QString(), lit(u"تاريخ"), lit(u"شرح"), lit(u"شيفت"), lit(u"محل/شخص")}, {lit(u"کد غذا"), lit(u"نام غذا"), lit(u"تعداد"), lit(u"شرح")});
     makeFoodList(session.main());
-    FraList->setLineCaptions(u("تعداد رزرو"), u("شرح رزرو"));
+    FraList->setLineCaptions(lit(u"تعداد رزرو"), lit(u"شرح رزرو"));
     setEntryWidgets({DateTolid, DescTolid, ShiftTolid, NameMoshtar, HourTahvil, cmdDateTolid, cmdNameMoshtar, cmdHourTahvil, cmdAddGhaza});
 
     auto *toolbar = recordButtonRow();
     toolbar->addStretch();
     auto *fields = new QGridLayout;
-    captionRow(fields, 0, u("تاريخ رزرو"), DateTolid, cmdDateTolid);
-    captionRow(fields, 1, u("شرح رزرو"), DescTolid);
-    captionRow(fields, 2, u("زمان رزرو"), ShiftTolid);
-    captionRow(fields, 3, u("محل/شخص رزرو کننده"), NameMoshtar, cmdNameMoshtar);
-    captionRow(fields, 4, u("ساعت رزرو"), HourTahvil, cmdHourTahvil);
-    fields->addWidget(named(new QLabel(u("HH:MM - 08:13"), this), "SSPanel1"), 4, 3);
+    captionRow(fields, 0, lit(u"تاريخ رزرو"), DateTolid, cmdDateTolid);
+    captionRow(fields, 1, lit(u"شرح رزرو"), DescTolid);
+    captionRow(fields, 2, lit(u"زمان رزرو"), ShiftTolid);
+    captionRow(fields, 3, lit(u"محل/شخص رزرو کننده"), NameMoshtar, cmdNameMoshtar);
+    captionRow(fields, 4, lit(u"ساعت رزرو"), HourTahvil, cmdHourTahvil);
+    fields->addWidget(named(new QLabel(lit(u"HH:MM - 08:13"), this), "SSPanel1"), 4, 3);
     fields->addWidget(cmdAddGhaza, 5, 1);
     auto *dayBar = new QHBoxLayout;
-    dayBar->addWidget(new QLabel(u("نمايش رزرو تاريخ:")));
+    dayBar->addWidget(new QLabel(lit(u"نمايش رزرو تاريخ:")));
     dayBar->addWidget(txtDateDay);
     dayBar->addWidget(cmdViewDate);
     dayBar->addWidget(cmdRefresh);
@@ -129,7 +129,7 @@ void frmRezerv::clearFields()
     for (QLineEdit *e : {DateTolid, DescTolid, NameMoshtar, HourTahvil})
         e->clear();
     ShiftTolid->setCurrentIndex(-1);
-    CodeMoshtari->setText(u("0"));
+    CodeMoshtari->setText(lit(u"0"));
 }
 
 void frmRezerv::show(const Reservation &listed)
@@ -250,7 +250,7 @@ void frmRezerv::pickCustomer()
     const auto picked = cash::pickCustomer(m_session, this);
     if (!picked || picked->code == 0) {
         NameMoshtar->clear();
-        CodeMoshtari->setText(u("0"));
+        CodeMoshtari->setText(lit(u"0"));
         return;
     }
     CodeMoshtari->setText(QString::number(qint64(picked->code)));

@@ -1,5 +1,6 @@
 #include "hall/supply/FrmGharardadNew.h"
 #include "common/calendar/DateCheck.h"
+#include "common/text/Literal.h"
 #include "hall/common/ShownRecord.h"
 #include "hall/common/CaptionRow.h"
 #include "hall/core/HallTexts.h"
@@ -33,7 +34,6 @@ namespace tarvelo::hall {
 
 namespace {
 using ui::named;
-QString u(const char *text) { return QString::fromUtf8(text); }
 
 // The columns of a list from `first` on: each at its old width in twips,
 // never narrower than its heading or the widest of its values. The
@@ -64,14 +64,14 @@ QStringList items(const QComboBox *list)
 } // namespace
 
 FrmGharardadNew::FrmGharardadNew(Session &session, QWidget *parent)
-    : LineEntryScreen("FrmGharardadNew", u("مديريت قراردادها"), parent), m_session(session), m_service(session)
+    : LineEntryScreen("FrmGharardadNew", lit(u"مديريت قراردادها"), parent), m_session(session), m_service(session)
 {
     AzDateGharardad = named(new QLineEdit(this), "AzDateGharardad");
     TaDateGharardad = named(new QLineEdit(this), "TaDateGharardad");
     DescGharardad = named(new QLineEdit(this), "DescGharardad");
     HourTahvil = named(new QLineEdit(this), "HourTahvil");
     NameMoshtar = named(new QLineEdit(this), "NameMoshtar");
-    CodeMoshtari = named(new QLineEdit(u("0"), this), "CodeMoshtari");
+    CodeMoshtari = named(new QLineEdit(lit(u"0"), this), "CodeMoshtari");
     CodeMoshtari->hide();
     ShiftGharardad = named(new QComboBox(this), "ShiftGharardad");
     ShiftGharardad->addItem(QString());
@@ -79,24 +79,24 @@ FrmGharardadNew::FrmGharardadNew(Session &session, QWidget *parent)
     ui::chooseFromListOnly(ShiftGharardad);
     cmbType = named(new QComboBox(this), "cmbType");
     cmbType->setEditable(true);
-    chkEndGh = named(new QCheckBox(u("قرارداد خاتمه يافت"), this), "chkEndGh");
-    cmdDateTolid = named(new QPushButton(u("..."), this), "cmdDateTolid");
-    cmdTaDateGharardad = named(new QPushButton(u("..."), this), "cmdTaDateGharardad");
-    cmdHourTahvil = named(new QPushButton(u("..."), this), "cmdHourTahvil");
-    cmdNameMoshtar = named(new QPushButton(u("..."), this), "cmdNameMoshtar");
-    cmdAddGhaza = named(new QPushButton(u("نمايش ليست غذا"), this), "cmdAddGhaza");
+    chkEndGh = named(new QCheckBox(lit(u"قرارداد خاتمه يافت"), this), "chkEndGh");
+    cmdDateTolid = named(new QPushButton(lit(u"..."), this), "cmdDateTolid");
+    cmdTaDateGharardad = named(new QPushButton(lit(u"..."), this), "cmdTaDateGharardad");
+    cmdHourTahvil = named(new QPushButton(lit(u"..."), this), "cmdHourTahvil");
+    cmdNameMoshtar = named(new QPushButton(lit(u"..."), this), "cmdNameMoshtar");
+    cmdAddGhaza = named(new QPushButton(lit(u"نمايش ليست غذا"), this), "cmdAddGhaza");
     makeRecordButtons();
     for (QPushButton *b : {cmdDel, cmdSave, cmdEdit, cmdNew})
         b->setToolTip(b->text());
-    makeGrids({QString(), u("از تاريخ"), u("تا تاريخ"), u("نام/شركت"), u("نوع مشتري")},
-              {u("کد غذا"), u("نام غذا"), u("تعداد"), u("قيمت"), u("شيفت"), u("روز"), u("شرح")});
+    makeGrids({QString(), lit(u"از تاريخ"), lit(u"تا تاريخ"), lit(u"نام/شركت"), lit(u"نوع مشتري")},
+              {lit(u"کد غذا"), lit(u"نام غذا"), lit(u"تعداد"), lit(u"قيمت"), lit(u"شيفت"), lit(u"روز"), lit(u"شرح")});
     makeFoodList(session.main());
     FraList->addContractLineBoxes();
-    FraList->setLineCaptions(u("تعداد"), u("شرح "));
+    FraList->setLineCaptions(lit(u"تعداد"), lit(u"شرح "));
     txtCur = FraList->txtCur;
     ShiftHarGhaza = FraList->ShiftHarGhaza;
     cmbRoz = FraList->cmbRoz;
-    const QString date = u("1403/01/01"), amount = u("000,000,000");
+    const QString date = lit(u"1403/01/01"), amount = lit(u"000,000,000");
     sizeColumns(GridTolid, 1, {{1100, {date}}, {1100, {date}}, {2000, {}}, {1200, {}}}, {3});
     // The remarks ask for no more than their heading: they stretch with the dish name.
     sizeColumns(GridSub, 0,
@@ -107,13 +107,13 @@ FrmGharardadNew::FrmGharardadNew(Session &session, QWidget *parent)
     auto *toolbar = recordButtonRow();
     toolbar->addStretch();
     auto *fields = new QGridLayout;
-    captionRow(fields, 0, u("از تاريخ"), AzDateGharardad, cmdDateTolid);
-    captionRow(fields, 1, u("تا تاريخ"), TaDateGharardad, cmdTaDateGharardad);
-    captionRow(fields, 2, u("شرح "), DescGharardad);
-    captionRow(fields, 3, u("شيفت "), ShiftGharardad);
-    captionRow(fields, 4, u("ساعت"), HourTahvil, cmdHourTahvil);
-    captionRow(fields, 5, u("شرکت"), NameMoshtar, cmdNameMoshtar);
-    captionRow(fields, 6, u("نوع"), cmbType);
+    captionRow(fields, 0, lit(u"از تاريخ"), AzDateGharardad, cmdDateTolid);
+    captionRow(fields, 1, lit(u"تا تاريخ"), TaDateGharardad, cmdTaDateGharardad);
+    captionRow(fields, 2, lit(u"شرح "), DescGharardad);
+    captionRow(fields, 3, lit(u"شيفت "), ShiftGharardad);
+    captionRow(fields, 4, lit(u"ساعت"), HourTahvil, cmdHourTahvil);
+    captionRow(fields, 5, lit(u"شرکت"), NameMoshtar, cmdNameMoshtar);
+    captionRow(fields, 6, lit(u"نوع"), cmbType);
     fields->addWidget(chkEndGh, 7, 1);
     fields->addWidget(cmdAddGhaza, 8, 1);
     auto *right = new QVBoxLayout;
@@ -154,7 +154,7 @@ FrmGharardadNew::FrmGharardadNew(Session &session, QWidget *parent)
     ui::enterMovesNext(this);
 
     ui::guarded(two, [this] {
-        for (const QSqlRecord &r : m_session.main().rows(u("SELECT TypeMenu FROM Res_tblMoshtariType")))
+        for (const QSqlRecord &r : m_session.main().rows(lit(u"SELECT TypeMenu FROM Res_tblMoshtariType")))
             cmbType->addItem(r.value(0).toString());
         cmbType->setCurrentIndex(-1);
         reload();
@@ -167,7 +167,7 @@ void FrmGharardadNew::clearFields()
         e->clear();
     ShiftGharardad->setCurrentIndex(0);
     cmbType->setCurrentText(QString());
-    CodeMoshtari->setText(u("0"));
+    CodeMoshtari->setText(lit(u"0"));
     chkEndGh->setChecked(false);
 }
 
@@ -279,10 +279,10 @@ void FrmGharardadNew::deleteContract()
 
 void FrmGharardadNew::addDish(qint64 code, const QString &name, const QString &countText, const QString &note)
 {
-    reader::Field price{u("قيمت")};
+    reader::Field price{lit(u"قيمت")};
     price.required = false;
     if (reader::amount(txtCur->text(), price).orRefuse() == 0) {
-        ui::Messages::warning(u("قيمت تعيين نشده است"));
+        ui::Messages::warning(lit(u"قيمت تعيين نشده است"));
         txtCur->setFocus();
         return;
     }
@@ -294,7 +294,7 @@ void FrmGharardadNew::pickCustomer()
     const auto picked = cash::pickCustomer(m_session, this);
     if (!picked || picked->code == 0) {
         NameMoshtar->clear();
-        CodeMoshtari->setText(u("0"));
+        CodeMoshtari->setText(lit(u"0"));
     } else {
         CodeMoshtari->setText(QString::number(qint64(picked->code)));
         NameMoshtar->setText(picked->name);

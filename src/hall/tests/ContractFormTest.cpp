@@ -1,4 +1,5 @@
 #include "hall/Screens.h"
+#include "common/text/Literal.h"
 #include "hall/accounting/frmTalaAcc.h"
 #include "hall/contracts/FrmTalaQarardad.h"
 #include "hall/core/ContractPosting.h"
@@ -40,8 +41,6 @@ using namespace tarvelo::hall;
 
 namespace {
 
-QString s(const char *t) { return QString::fromUtf8(t); }
-
 // Runs `whileOpen` on each screen the form opens, as the user would while it is up.
 class DrivingPresenter : public app::shell::RecordingPresenter {
 public:
@@ -62,9 +61,9 @@ protected:
     {
         HallTest::SetUp();
         hall::registerScreens();
-        mainDb().insert(s("Tal_TalarName"), {{s("MahalSefaresh"), s("تالار يك")}, {s("CodeMarkaz"), s("0012")}});
-        mainDb().insert(s("Tal_Menu"), {{s("NameMenu"), s("منوي طلايي")}, {s("MablaghHarNafar"), 150000}, {s("MablaghVorodi"), 200000}});
-        cash::setCustomerPicker([](QWidget *) { return cash::PickedCustomer{12, s("علي رضايي")}; });
+        mainDb().insert(lit(u"Tal_TalarName"), {{lit(u"MahalSefaresh"), lit(u"تالار يك")}, {lit(u"CodeMarkaz"), lit(u"0012")}});
+        mainDb().insert(lit(u"Tal_Menu"), {{lit(u"NameMenu"), lit(u"منوي طلايي")}, {lit(u"MablaghHarNafar"), 150000}, {lit(u"MablaghVorodi"), 200000}});
+        cash::setCustomerPicker([](QWidget *) { return cash::PickedCustomer{12, lit(u"علي رضايي")}; });
     }
     void TearDown() override
     {
@@ -87,22 +86,22 @@ protected:
     // A new contract typed as a user does, up to the save.
     void typeContract(FrmTalaQarardad &form)
     {
-        form.pressToolbar(s("New"));
+        form.pressToolbar(lit(u"New"));
         form.cmdDateEmza->click();
-        form.DateQar->setText(s("1403/03/15"));
-        choose(form.SelectMenu, s("منوي طلايي"));
-        choose(form.NameTalar, s("تالار يك"));
+        form.DateQar->setText(lit(u"1403/03/15"));
+        choose(form.SelectMenu, lit(u"منوي طلايي"));
+        choose(form.NameTalar, lit(u"تالار يك"));
         form.cmdName->click();
-        leave(form.Tedad, s("۱۲۰")); // Persian digits, as typed on a Persian keyboard
+        leave(form.Tedad, lit(u"۱۲۰")); // Persian digits, as typed on a Persian keyboard
     }
-    int stored() const { return count(s("Tal_Qarardad")); }
+    int stored() const { return count(lit(u"Tal_Qarardad")); }
     // Sequential voucher numbers, the hall's account slots and the party's entry.
     void accountingSetup()
     {
         accounting::core::AccountingSettingsStore(mainDb(), 1403).save(accounting::core::AccountingSettings::defaults(), session.access);
         hallAccountCodes();
-        mainDb().insert(s("Res_Company"), {{s("FlagAshkhas"), 1}, {s("FirstName"), s("علي")}, {s("LastName"), s("رضايي")},
-                                           {s("CodeHesabdari"), s("000077")}, {s("FlagRaked"), 0}});
+        mainDb().insert(lit(u"Res_Company"), {{lit(u"FlagAshkhas"), 1}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"رضايي")},
+                                           {lit(u"CodeHesabdari"), lit(u"000077")}, {lit(u"FlagRaked"), 0}});
     }
 };
 
@@ -110,14 +109,14 @@ TEST_F(ContractFormTest, OpensEmptyWithOnlyNewAndTheYearsRanges)
 {
     FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
     EXPECT_EQ(form.toolbarState(), FrmTalaQarardad::ToolbarState::Empty);
-    EXPECT_TRUE(form.tlbQarar->byKey(s("New"))->isEnabled());
+    EXPECT_TRUE(form.tlbQarar->byKey(lit(u"New"))->isEnabled());
     for (const char *key : {"Edit", "Update", "Undo", "Del"})
-        EXPECT_FALSE(form.tlbQarar->byKey(s(key))->isEnabled()) << key;
+        EXPECT_FALSE(form.tlbQarar->byKey(QString::fromUtf8(key))->isEnabled()) << key;
     EXPECT_EQ(form.SSTab1->currentIndex(), 0);
-    EXPECT_EQ(form.txtDateAz->text(), s("1403/01/01"));
-    EXPECT_EQ(form.txtDateEmzaTa->text(), s("1403/12/30"));
+    EXPECT_EQ(form.txtDateAz->text(), lit(u"1403/01/01"));
+    EXPECT_EQ(form.txtDateEmzaTa->text(), lit(u"1403/12/30"));
     EXPECT_TRUE(form.chkMaliyat3Calc->isChecked()); // the user's order settings charge VAT
-    EXPECT_EQ(form.MablaghDaryafti->text(), s("0"));
+    EXPECT_EQ(form.MablaghDaryafti->text(), lit(u"0"));
     EXPECT_FALSE(form.cmdRadirada->isEnabled());
     EXPECT_FALSE(form.NumQar->isEnabled());
     // The halls and packages of both tabs are the same lists.
@@ -131,7 +130,7 @@ TEST_F(ContractFormTest, OpensEmptyWithOnlyNewAndTheYearsRanges)
         EXPECT_LE(least.height(), 728) << w->objectName().toStdString();
     }
 
-    mainDb().exec(s("DELETE FROM Res_tblSefareshSet"));
+    mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSet"));
     FrmTalaQarardad without(session, FrmTalaQarardad::OpenEmpty);
     EXPECT_EQ(messages.lastText(), texts::kNoOrderSettings1 + QLatin1Char('\r') + texts::kNoOrderSettings2);
     EXPECT_EQ(without.toolbarState(), FrmTalaQarardad::ToolbarState::Empty);
@@ -145,21 +144,21 @@ TEST_F(ContractFormTest, AContractIsPricedSavedPaidTwiceReopenedAndPosted)
     FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
     typeContract(form);
     EXPECT_EQ(form.openContractId(), 0);
-    EXPECT_EQ(form.MablaqSrevice->text(), s("18,000,000")); // 150,000 a person
-    EXPECT_EQ(form.MablaqInter->text(), s("200,000"));
-    EXPECT_EQ(form.MablaqCol->text(), s("18,200,000"));
-    EXPECT_EQ(form.Maliyat3->text(), s("1,638,000"));
-    EXPECT_EQ(form.MablaqGhbelP->text(), s("19,838,000"));
-    leave(form.MablaqPish, s("1000000"));
-    EXPECT_EQ(form.MablaqMandeh->text(), s("18,838,000"));
-    form.DescQar->setPlainText(s("سالن 'ب'"));
-    form.pressToolbar(s("Update"));
+    EXPECT_EQ(form.MablaqSrevice->text(), lit(u"18,000,000")); // 150,000 a person
+    EXPECT_EQ(form.MablaqInter->text(), lit(u"200,000"));
+    EXPECT_EQ(form.MablaqCol->text(), lit(u"18,200,000"));
+    EXPECT_EQ(form.Maliyat3->text(), lit(u"1,638,000"));
+    EXPECT_EQ(form.MablaqGhbelP->text(), lit(u"19,838,000"));
+    leave(form.MablaqPish, lit(u"1000000"));
+    EXPECT_EQ(form.MablaqMandeh->text(), lit(u"18,838,000"));
+    form.DescQar->setPlainText(lit(u"سالن 'ب'"));
+    form.pressToolbar(lit(u"Update"));
 
     ASSERT_EQ(stored(), 1);
     const qint64 id = form.openContractId();
     ASSERT_GT(id, 0);
     EXPECT_EQ(form.toolbarState(), FrmTalaQarardad::ToolbarState::Showing);
-    EXPECT_EQ(form.NumQar->text(), s("1")); // an empty number takes the next of its kind
+    EXPECT_EQ(form.NumQar->text(), lit(u"1")); // an empty number takes the next of its kind
     EXPECT_TRUE(form.cmdRadirada->isEnabled());
     EXPECT_TRUE(form.cmdMabalegh->isEnabled());
     EXPECT_FALSE(form.NumQar->isEnabled());
@@ -167,31 +166,31 @@ TEST_F(ContractFormTest, AContractIsPricedSavedPaidTwiceReopenedAndPosted)
     EXPECT_EQ(saved.guests, 120);
     EXPECT_EQ(saved.amounts.payable, 19838000);
     EXPECT_EQ(saved.partyCode, 12);
-    EXPECT_EQ(saved.remarks, s("سالن 'ب'"));
+    EXPECT_EQ(saved.remarks, lit(u"سالن 'ب'"));
 
     // Two amounts received on the receipts form, as the user enters them there.
     presenter.whileOpen = [](const QString &name, QWidget *screen) {
-        if (name != s("FrmTalarCur"))
+        if (name != lit(u"FrmTalarCur"))
             return;
         auto *receipts = qobject_cast<FrmTalarCur *>(screen);
         ASSERT_NE(receipts, nullptr);
         for (const char *amount : {"2000000", "3000000"}) {
             receipts->cmdNew->click();
-            receipts->CurTalar->setText(s(amount));
+            receipts->CurTalar->setText(QString::fromUtf8(amount));
             receipts->cmdSabt->click();
         }
     };
     form.cmdMabalegh->click();
-    EXPECT_EQ(presenter.forms().last(), s("FrmTalarCur"));
-    EXPECT_EQ(presenter.opened().last().mode.value(s("HallPaymentPartyName")).toString(), s("علي رضايي"));
-    EXPECT_EQ(form.MablaghDaryafti->text(), s("5,000,000"));
-    EXPECT_EQ(form.MablaqMandeh->text(), s("13,838,000"));
+    EXPECT_EQ(presenter.forms().last(), lit(u"FrmTalarCur"));
+    EXPECT_EQ(presenter.opened().last().mode.value(lit(u"HallPaymentPartyName")).toString(), lit(u"علي رضايي"));
+    EXPECT_EQ(form.MablaghDaryafti->text(), lit(u"5,000,000"));
+    EXPECT_EQ(form.MablaqMandeh->text(), lit(u"13,838,000"));
 
     // Opened again from the calendar's day list.
     FrmTalaQarardad again(session, FrmTalaQarardad::OpenContract, id);
     EXPECT_EQ(again.toolbarState(), FrmTalaQarardad::ToolbarState::Showing);
-    EXPECT_EQ(again.TarafQar->text(), s("علي رضايي"));
-    EXPECT_EQ(again.MablaqGhbelP->text(), s("19,838,000"));
+    EXPECT_EQ(again.TarafQar->text(), lit(u"علي رضايي"));
+    EXPECT_EQ(again.MablaqGhbelP->text(), lit(u"19,838,000"));
     EXPECT_EQ(again.lblRoze->text().isEmpty(), false);
     EXPECT_TRUE(again.chkMaliyat3Calc->isChecked());
     EXPECT_FALSE(again.cmdRadirada->isEnabled()); // as the calendar opens it
@@ -201,19 +200,19 @@ TEST_F(ContractFormTest, AContractIsPricedSavedPaidTwiceReopenedAndPosted)
     frmTalaAcc accounting(session, 1);
     ASSERT_EQ(accounting.GridAccSanad->rowCount(), 1);
     accounting.chooseContract(0);
-    EXPECT_EQ(accounting.lblNameTaraf->text(), s("علي رضايي"));
-    EXPECT_EQ(accounting.cmbParty->currentText(), s("علي رضايي")); // proposed by name
+    EXPECT_EQ(accounting.lblNameTaraf->text(), lit(u"علي رضايي"));
+    EXPECT_EQ(accounting.cmbParty->currentText(), lit(u"علي رضايي")); // proposed by name
     accounting.cmdAccRefresh->click();
-    EXPECT_EQ(accounting.txtNumberSanadAcc->text(), s("1"));
-    EXPECT_EQ(accounting.txtDescSanadAcc->text(), s("صدور سند اتوماتيك قرارداد شماره 1 به نام علي رضايي"));
+    EXPECT_EQ(accounting.txtNumberSanadAcc->text(), lit(u"1"));
+    EXPECT_EQ(accounting.txtDescSanadAcc->text(), lit(u"صدور سند اتوماتيك قرارداد شماره 1 به نام علي رضايي"));
     EXPECT_FALSE(accounting.cmdSodorAccDate->isEnabled()); // the year dates its vouchers itself
     accounting.cmdSodorSanad->click();
     EXPECT_EQ(messages.lastText(), texts::kPostNoDate);
-    accounting.txtDateSanadAcc->setText(s("1403/03/15"));
+    accounting.txtDateSanadAcc->setText(lit(u"1403/03/15"));
     accounting.cmdSodorSanad->click();
-    EXPECT_EQ(messages.lastText(), texts::kPostedStart + s("1") + texts::kPostedEnd);
+    EXPECT_EQ(messages.lastText(), texts::kPostedStart + lit(u"1") + texts::kPostedEnd);
     EXPECT_FALSE(accounting.cmdSodorSanad->isEnabled());
-    const auto sums = mainDb().row(s("SELECT SUM(Bedehkar), SUM(Bestankar), COUNT(*) FROM AccSubMaster WHERE YearWork = 1403"));
+    const auto sums = mainDb().row(lit(u"SELECT SUM(Bedehkar), SUM(Bestankar), COUNT(*) FROM AccSubMaster WHERE YearWork = 1403"));
     EXPECT_EQ(sums->value(0).toDouble(), 19838000);
     EXPECT_EQ(sums->value(1).toDouble(), 19838000);
     EXPECT_EQ(sums->value(2).toInt(), 4); // cash, income, deposit, what remains
@@ -225,72 +224,72 @@ TEST_F(ContractFormTest, AContractIsPricedSavedPaidTwiceReopenedAndPosted)
 // range ends on the year's real last day; a typo in an amount box is said.
 TEST_F(ContractFormTest, ThePartyIsNamedWholeTheListEndsOnARealDayAndATypoIsSaid)
 {
-    mainDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 12}, {s("FirstName"), s("علي")}, {s("LastName"), s("رضايي")}});
-    cash::setCustomerPicker([](QWidget *) { return cash::PickedCustomer{12, s("رضايي")}; });
-    session.fiscalYear = s("1405"); // not a leap year
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 12}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"رضايي")}});
+    cash::setCustomerPicker([](QWidget *) { return cash::PickedCustomer{12, lit(u"رضايي")}; });
+    session.fiscalYear = lit(u"1405"); // not a leap year
     FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
-    EXPECT_EQ(form.txtDateTa->text(), s("1405/12/29"));
-    EXPECT_EQ(form.txtDateEmzaTa->text(), s("1405/12/29"));
-    session.fiscalYear = s("1403");
+    EXPECT_EQ(form.txtDateTa->text(), lit(u"1405/12/29"));
+    EXPECT_EQ(form.txtDateEmzaTa->text(), lit(u"1405/12/29"));
+    session.fiscalYear = lit(u"1403");
     form.cmdTaraf->click(); // the list's party filter
-    EXPECT_EQ(form.txtTarraf->text(), s("علي رضايي"));
+    EXPECT_EQ(form.txtTarraf->text(), lit(u"علي رضايي"));
     typeContract(form);
-    EXPECT_EQ(form.TarafQar->text(), s("علي رضايي"));
+    EXPECT_EQ(form.TarafQar->text(), lit(u"علي رضايي"));
 
-    form.MablaqPish->setText(s("1000000abc")); // pasted past the key filter
+    form.MablaqPish->setText(lit(u"1000000abc")); // pasted past the key filter
     messages.clear();
-    form.pressToolbar(s("Update"));
+    form.pressToolbar(lit(u"Update"));
     EXPECT_EQ(stored(), 0);
     EXPECT_EQ(messages.lastText(), checks::wrong(texts::kDepositBox));
-    form.MablaqPish->setText(s("1,000,000"));
+    form.MablaqPish->setText(lit(u"1,000,000"));
     // A contract number with a letter was saved as the digits before it.
     const QString number = form.NumQar->text();
-    form.NumQar->setText(s("12abc"));
-    form.pressToolbar(s("Update"));
+    form.NumQar->setText(lit(u"12abc"));
+    form.pressToolbar(lit(u"Update"));
     EXPECT_EQ(stored(), 0);
     EXPECT_EQ(messages.lastText(), reader::texts::badCode(texts::kNumberBox));
     form.NumQar->setText(number);
-    form.pressToolbar(s("Update"));
+    form.pressToolbar(lit(u"Update"));
     ASSERT_EQ(stored(), 1);
     const ContractRecord saved = *ContractService(session).load(form.openContractId());
-    EXPECT_EQ(saved.party, s("علي رضايي"));
+    EXPECT_EQ(saved.party, lit(u"علي رضايي"));
     EXPECT_EQ(saved.deposit, 1000000);
     accountingSetup();
     const ContractPosting posting(session);
     const auto proposed = ContractPosting::proposedParty(posting.parties(), saved.party);
     ASSERT_TRUE(proposed.has_value());
-    EXPECT_EQ(mainDb().scalar(s("SELECT LastName FROM Res_Company WHERE IdCompany = ?"), {*proposed}).toString(), s("رضايي"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT LastName FROM Res_Company WHERE IdCompany = ?"), {*proposed}).toString(), lit(u"رضايي"));
 }
 
 TEST_F(ContractFormTest, SaveChecksComeInOrderAndAViewerCannotSave)
 {
     FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
-    form.pressToolbar(s("New"));
-    form.pressToolbar(s("Update"));
+    form.pressToolbar(lit(u"New"));
+    form.pressToolbar(lit(u"Update"));
     EXPECT_EQ(messages.lastText(), texts::kSignDateMissing);
     form.cmdDateEmza->click();
-    form.DateQar->setText(s("1403/03/15"));
-    form.pressToolbar(s("Update"));
+    form.DateQar->setText(lit(u"1403/03/15"));
+    form.pressToolbar(lit(u"Update"));
     EXPECT_EQ(messages.lastText(), texts::kPartyMissing);
     form.cmdName->click();
-    form.pressToolbar(s("Update"));
+    form.pressToolbar(lit(u"Update"));
     EXPECT_EQ(messages.lastText(), texts::kHallMissing);
-    choose(form.NameTalar, s("تالار يك"));
-    form.pressToolbar(s("Update"));
+    choose(form.NameTalar, lit(u"تالار يك"));
+    form.pressToolbar(lit(u"Update"));
     EXPECT_EQ(messages.lastText(), texts::kMenuMissing);
     EXPECT_EQ(form.toolbarState(), FrmTalaQarardad::ToolbarState::Editing);
     EXPECT_EQ(stored(), 0);
 
     // View level 3 types a whole contract and is told at the save.
     session.access.setLevel(kContractFeature, 3);
-    choose(form.SelectMenu, s("منوي طلايي"));
-    form.pressToolbar(s("Update"));
+    choose(form.SelectMenu, lit(u"منوي طلايي"));
+    form.pressToolbar(lit(u"Update"));
     EXPECT_EQ(messages.lastText(), texts::kNoEditRight);
     EXPECT_EQ(messages.shown().last().kind, ui::Messages::Kind::Information);
     EXPECT_EQ(stored(), 0);
     EXPECT_EQ(form.toolbarState(), FrmTalaQarardad::ToolbarState::Editing);
     session.access.setLevel(kContractFeature, 4);
-    form.pressToolbar(s("Update"));
+    form.pressToolbar(lit(u"Update"));
     EXPECT_EQ(stored(), 1);
 }
 
@@ -305,48 +304,48 @@ TEST_F(ContractFormTest, AWrongDateIsRefusedNamingItsBoxInTheBoxAndAtTheSave)
         SCOPED_TRACE(name.toStdString());
         const QString good = box->text();
         for (const char *bad : {"1405/13/40", "1405/12/30"}) {
-            leave(box, s(bad));
+            leave(box, QString::fromUtf8(bad));
             EXPECT_EQ(messages.lastText(), calendar::badDateRefusal(name)) << bad;
-            box->setText(s(bad));
-            form.pressToolbar(s("Update"));
+            box->setText(QString::fromUtf8(bad));
+            form.pressToolbar(lit(u"Update"));
             EXPECT_EQ(messages.lastText(), calendar::badDateRefusal(name)) << bad;
             EXPECT_EQ(stored(), 0);
         }
         box->setText(good);
     }
-    form.DateQar->setText(s("1403/3/5"));
-    form.pressToolbar(s("Update"));
+    form.DateQar->setText(lit(u"1403/3/5"));
+    form.pressToolbar(lit(u"Update"));
     ASSERT_EQ(stored(), 1);
-    EXPECT_EQ(mainDb().scalar(s("SELECT DateQar FROM Tal_Qarardad")).toString(), s("1403/03/05"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT DateQar FROM Tal_Qarardad")).toString(), lit(u"1403/03/05"));
 }
 
 TEST_F(ContractFormTest, UndoShowsTheStoredContractAndDeleteNeedsLevelFive)
 {
     FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
     typeContract(form);
-    form.pressToolbar(s("Update"));
+    form.pressToolbar(lit(u"Update"));
     const qint64 id = form.openContractId();
-    form.pressToolbar(s("Edit"));
+    form.pressToolbar(lit(u"Edit"));
     EXPECT_FALSE(form.SSTab1->isTabEnabled(1));
-    leave(form.Tedad, s("50"));
+    leave(form.Tedad, lit(u"50"));
     messages.answerNext(false); // Cancel keeps what was typed
-    form.pressToolbar(s("Undo"));
-    EXPECT_EQ(form.Tedad->text(), s("50"));
+    form.pressToolbar(lit(u"Undo"));
+    EXPECT_EQ(form.Tedad->text(), lit(u"50"));
     EXPECT_EQ(form.toolbarState(), FrmTalaQarardad::ToolbarState::Editing);
     messages.answerNext(true);
-    form.pressToolbar(s("Undo"));
-    EXPECT_EQ(form.Tedad->text(), s("120"));
-    EXPECT_EQ(form.MablaqSrevice->text(), s("18,000,000"));
+    form.pressToolbar(lit(u"Undo"));
+    EXPECT_EQ(form.Tedad->text(), lit(u"120"));
+    EXPECT_EQ(form.MablaqSrevice->text(), lit(u"18,000,000"));
     EXPECT_EQ(form.toolbarState(), FrmTalaQarardad::ToolbarState::Showing);
     EXPECT_TRUE(form.SSTab1->isTabEnabled(1));
 
     session.access.setLevel(kContractFeature, 4);
-    form.pressToolbar(s("Del"));
+    form.pressToolbar(lit(u"Del"));
     EXPECT_EQ(messages.lastText(), texts::kNoDeleteRight);
     EXPECT_EQ(stored(), 1);
     session.access.setLevel(kContractFeature, 5);
     messages.answerNext(true);
-    form.pressToolbar(s("Del"));
+    form.pressToolbar(lit(u"Del"));
     EXPECT_EQ(stored(), 0);
     EXPECT_EQ(form.toolbarState(), FrmTalaQarardad::ToolbarState::Empty);
     EXPECT_TRUE(form.NumQar->text().isEmpty());
@@ -358,13 +357,13 @@ TEST_F(ContractFormTest, ANewContractAfterAnotherHasNoServicesOfItsOwnYet)
     ServiceCatalogue catalogue(session);
     HallService service;
     service.code = 1;
-    service.name = s("گل آرايي");
+    service.name = lit(u"گل آرايي");
     service.price = 500000;
     service.inServiceBase = true;
     catalogue.save(service);
     FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
     typeContract(form);
-    form.pressToolbar(s("Update"));
+    form.pressToolbar(lit(u"Update"));
     ContractServiceLine line;
     line.contractId = form.openContractId();
     line.code = 1;
@@ -374,42 +373,42 @@ TEST_F(ContractFormTest, ANewContractAfterAnotherHasNoServicesOfItsOwnYet)
     line.total = 500000;
     ContractServices(session).save(line);
     FrmTalaQarardad shown(session, FrmTalaQarardad::OpenContract, form.openContractId());
-    EXPECT_EQ(shown.MablaqSayer->text(), s("500,000"));
-    shown.pressToolbar(s("New"));
+    EXPECT_EQ(shown.MablaqSayer->text(), lit(u"500,000"));
+    shown.pressToolbar(lit(u"New"));
     EXPECT_EQ(shown.openContractId(), 0);
-    leave(shown.MablaqInter, s("100"));
+    leave(shown.MablaqInter, lit(u"100"));
     EXPECT_TRUE(shown.MablaqSayer->text().isEmpty()); // 0 shows as an empty box
 }
 
 TEST_F(ContractFormTest, MenuLinesTimeSlotsAndTheListWorkFromTheForm)
 {
-    mainDb().insert(s("Tal_MenuSub"), {{s("R_Num_Tolid"), mainDb().scalar(s("SELECT MAX(IdMenu) FROM Tal_Menu"))},
-                                       {s("CodeGhaza"), 5}, {s("NameGhaza"), s("چلو كباب")}, {s("TedadTolid"), 50}});
+    mainDb().insert(lit(u"Tal_MenuSub"), {{lit(u"R_Num_Tolid"), mainDb().scalar(lit(u"SELECT MAX(IdMenu) FROM Tal_Menu"))},
+                                       {lit(u"CodeGhaza"), 5}, {lit(u"NameGhaza"), lit(u"چلو كباب")}, {lit(u"TedadTolid"), 50}});
     FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
     typeContract(form);
     // A slot defined in the panel is chosen at once and fills the times.
     form.cmdTimeMarasem->click();
     EXPECT_FALSE(form.SSFrame6->isEnabled());
     form.cmdNewT->click();
-    form.NameZaman->setText(s("شام"));
-    form.TimeStart->setText(s("19:30"));
+    form.NameZaman->setText(lit(u"شام"));
+    form.TimeStart->setText(lit(u"19:30"));
     form.cmdSabtT->click();
     EXPECT_EQ(messages.lastText(), texts::kSlotTimeMissing);
-    form.TimeEnd->setText(s("21:30"));
+    form.TimeEnd->setText(lit(u"21:30"));
     form.cmdSabtT->click();
     EXPECT_EQ(form.GridTime->rowCount(), 1);
     form.cmdCloseT->click();
     EXPECT_TRUE(form.SSFrame6->isEnabled());
-    choose(form.NameMarasem, s("شام"));
+    choose(form.NameMarasem, lit(u"شام"));
     form.chooseSlot(form.NameMarasem->currentText());
-    EXPECT_EQ(form.TimeAz->text(), s("19:30"));
-    EXPECT_EQ(form.TimeTa->text(), s("21:30"));
-    form.pressToolbar(s("Update"));
+    EXPECT_EQ(form.TimeAz->text(), lit(u"19:30"));
+    EXPECT_EQ(form.TimeTa->text(), lit(u"21:30"));
+    form.pressToolbar(lit(u"Update"));
 
     // The package's dish is copied once: 50 % of 120 guests.
     form.cmdViewMenu->click();
     ASSERT_EQ(form.GridMenu->rowCount(), 1);
-    EXPECT_EQ(form.GridMenu->item(0, 2)->text(), s("60"));
+    EXPECT_EQ(form.GridMenu->item(0, 2)->text(), lit(u"60"));
     form.chooseMenuLine(0);
     session.access.setLevel(kContractFeature, 3);
     form.cmdEdit->click();
@@ -417,36 +416,36 @@ TEST_F(ContractFormTest, MenuLinesTimeSlotsAndTheListWorkFromTheForm)
     session.access.setLevel(kContractFeature, 5);
     form.cmdEdit->click();
     form.txtDarsad->clear();
-    form.txtTedad->setText(s("30"));
+    form.txtTedad->setText(lit(u"30"));
     form.cmdSabt->click();
-    EXPECT_EQ(form.GridMenu->item(0, 2)->text(), s("30"));
-    EXPECT_EQ(form.GridMenu->item(0, 3)->text(), s("25"));
+    EXPECT_EQ(form.GridMenu->item(0, 2)->text(), lit(u"30"));
+    EXPECT_EQ(form.GridMenu->item(0, 3)->text(), lit(u"25"));
 
     // The list tab finds it with the opening filters and opens it on a double click.
     form.SSTab1->setCurrentIndex(1);
     ASSERT_EQ(form.GridView->rowCount(), 1);
-    EXPECT_EQ(form.GridView->item(0, 9)->text(), s("قرارداد"));
+    EXPECT_EQ(form.GridView->item(0, 9)->text(), lit(u"قرارداد"));
     form.optPQ->setChecked(true);
     form.tblGhFilter->actions().first()->trigger();
     EXPECT_FALSE(form.GridView->isVisibleTo(&form));
     EXPECT_FALSE(form.cmdPrintRep->isEnabled());
     form.optAll->setChecked(true);
-    form.txtDateAz->setText(s("1403/06/01"));
-    form.txtDateTa->setText(s("1403/05/01"));
+    form.txtDateAz->setText(lit(u"1403/06/01"));
+    form.txtDateTa->setText(lit(u"1403/05/01"));
     form.tblGhFilter->actions().first()->trigger();
     EXPECT_EQ(messages.lastText(), texts::kFilterRangeWrong);
-    form.txtDateAz->setText(s("1403/01/01"));
-    form.txtDateTa->setText(s("1403/12/30"));
+    form.txtDateAz->setText(lit(u"1403/01/01"));
+    form.txtDateTa->setText(lit(u"1403/12/30"));
     form.tblGhFilter->actions().first()->trigger();
     ASSERT_EQ(form.GridView->rowCount(), 1);
-    form.pressToolbar(s("New"));
+    form.pressToolbar(lit(u"New"));
     form.SSTab1->setCurrentIndex(0);
     messages.answerNext(true);
-    form.pressToolbar(s("Undo"));
+    form.pressToolbar(lit(u"Undo"));
     form.openListed(0);
     EXPECT_EQ(form.SSTab1->currentIndex(), 0);
     EXPECT_EQ(form.toolbarState(), FrmTalaQarardad::ToolbarState::Showing);
-    EXPECT_EQ(form.NameMarasem->currentText(), s("شام"));
+    EXPECT_EQ(form.NameMarasem->currentText(), lit(u"شام"));
     EXPECT_TRUE(form.cmdMabalegh->isEnabled());
 }
 
@@ -472,16 +471,16 @@ TEST_F(ContractFormTest, TheTimeSlotPanelOpensInsideTheFormOnA1024Screen)
 // جديد after a contract whose menu line was chosen leaves the line's boxes empty.
 TEST_F(ContractFormTest, ANewContractStartsWithEmptyMenuLineBoxes)
 {
-    mainDb().insert(s("Tal_MenuSub"), {{s("R_Num_Tolid"), mainDb().scalar(s("SELECT MAX(IdMenu) FROM Tal_Menu"))},
-                                       {s("CodeGhaza"), 5}, {s("NameGhaza"), s("چلو كباب")}, {s("TedadTolid"), 50}});
+    mainDb().insert(lit(u"Tal_MenuSub"), {{lit(u"R_Num_Tolid"), mainDb().scalar(lit(u"SELECT MAX(IdMenu) FROM Tal_Menu"))},
+                                       {lit(u"CodeGhaza"), 5}, {lit(u"NameGhaza"), lit(u"چلو كباب")}, {lit(u"TedadTolid"), 50}});
     FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
     typeContract(form);
-    form.pressToolbar(s("Update"));
+    form.pressToolbar(lit(u"Update"));
     form.cmdViewMenu->click();
     ASSERT_EQ(form.GridMenu->rowCount(), 1);
     form.chooseMenuLine(0);
     ASSERT_FALSE(form.txtName->text().isEmpty());
-    form.pressToolbar(s("New"));
+    form.pressToolbar(lit(u"New"));
     for (QLineEdit *box : {form.txtName, form.txtTedad, form.txtDarsad, form.txtCode, form.txtId})
         EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString() << ": " << box->text().toStdString();
 }
@@ -491,16 +490,16 @@ TEST_F(ContractFormTest, PrintingNeedsAFormatAndHandsTheBoxesAsShown)
     DrivingPresenter presenter;
     FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
     typeContract(form);
-    form.pressToolbar(s("Update"));
+    form.pressToolbar(lit(u"Update"));
     form.cmdPrintQarar->click();
     EXPECT_EQ(messages.lastText(), texts::kFormatMissing);
     EXPECT_TRUE(presenter.opened().isEmpty());
     EXPECT_EQ(FrmTalaQarardad::printFormats().size(), 11);
     // Format 4 opens its attached sheet and, on top, the contract, neither waiting.
-    choose(form.cmbFormat, s("قرارداد مراسم سفارشي 4"));
+    choose(form.cmbFormat, lit(u"قرارداد مراسم سفارشي 4"));
     ASSERT_TRUE(form.cmdPrintQarar->isEnabled());
     form.cmdPrintQarar->click();
-    ASSERT_EQ(presenter.forms(), (QStringList{s("RepTalarQarar8_1"), s("RepTalarQarar8")}));
+    ASSERT_EQ(presenter.forms(), (QStringList{lit(u"RepTalarQarar8_1"), lit(u"RepTalarQarar8")}));
     EXPECT_EQ(presenter.opened()[0].show, app::shell::Show::Modeless);
     EXPECT_EQ(presenter.opened()[1].show, app::shell::Show::Modeless);
     EXPECT_TRUE(form.cmdMenu->isEnabled());
@@ -511,17 +510,17 @@ TEST_F(ContractFormTest, PrintingNeedsAFormatAndHandsTheBoxesAsShown)
         EXPECT_TRUE(form.cmdPrintQarar->isEnabled()) << format.first.toStdString();
     }
     presenter.clear();
-    choose(form.cmbFormat, s("قرارداد مراسم - استاندارد"));
+    choose(form.cmbFormat, lit(u"قرارداد مراسم - استاندارد"));
     ASSERT_TRUE(form.cmdPrintQarar->isEnabled());
     form.chkPishF->setChecked(false);
     form.cmdPrintQarar->click();
-    ASSERT_EQ(presenter.forms(), QStringList{s("RepTalarQarar1")});
+    ASSERT_EQ(presenter.forms(), QStringList{lit(u"RepTalarQarar1")});
     const QVariantMap printed = presenter.opened().last().mode;
-    EXPECT_EQ(printed.value(s("TarafQar")).toString(), s("علي رضايي"));
-    EXPECT_EQ(printed.value(s("MablaqSrevice")).toString(), s("18,000,000"));
-    EXPECT_EQ(printed.value(s("NameTalar")).toString(), s("تالار يك"));
-    EXPECT_EQ(printed.value(s("CurrentHallContractId")).toLongLong(), form.openContractId());
-    EXPECT_FALSE(printed.value(s("HallPrintIsPreContract")).toBool());
+    EXPECT_EQ(printed.value(lit(u"TarafQar")).toString(), lit(u"علي رضايي"));
+    EXPECT_EQ(printed.value(lit(u"MablaqSrevice")).toString(), lit(u"18,000,000"));
+    EXPECT_EQ(printed.value(lit(u"NameTalar")).toString(), lit(u"تالار يك"));
+    EXPECT_EQ(printed.value(lit(u"CurrentHallContractId")).toLongLong(), form.openContractId());
+    EXPECT_FALSE(printed.value(lit(u"HallPrintIsPreContract")).toBool());
 }
 
 } // namespace
@@ -535,43 +534,43 @@ TEST_F(ContractFormTest, AnOlderScreensSaveIsRefusedAndTheScreenShowsWhatIsStore
 {
     FrmTalaQarardad first(session, FrmTalaQarardad::OpenEmpty);
     typeContract(first);
-    first.pressToolbar(s("Update"));
+    first.pressToolbar(lit(u"Update"));
     const qint64 id = first.openContractId();
     FrmTalaQarardad a(session, FrmTalaQarardad::OpenContract, id);
 
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     FrmTalaQarardad b(other, FrmTalaQarardad::OpenContract, id);
-    b.pressToolbar(s("Edit"));
-    leave(b.Tedad, s("200"));
-    b.pressToolbar(s("Update"));
+    b.pressToolbar(lit(u"Edit"));
+    leave(b.Tedad, lit(u"200"));
+    b.pressToolbar(lit(u"Update"));
     const ContractRecord atB = *ContractService(session).load(id);
     ASSERT_EQ(atB.guests, 200);
     ASSERT_EQ(atB.menuAmount, 30000000);
 
-    a.pressToolbar(s("Edit"));
-    a.DescQar->setPlainText(s("ميز عقد كنار پنجره"));
-    a.pressToolbar(s("Update"));
+    a.pressToolbar(lit(u"Edit"));
+    a.DescQar->setPlainText(lit(u"ميز عقد كنار پنجره"));
+    a.pressToolbar(lit(u"Update"));
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_EQ(a.toolbarState(), FrmTalaQarardad::ToolbarState::Showing);
     EXPECT_FALSE(a.Tedad->isEnabled());
-    EXPECT_EQ(a.Tedad->text(), s("200"));
-    EXPECT_EQ(a.MablaqSrevice->text(), s("30,000,000"));
+    EXPECT_EQ(a.Tedad->text(), lit(u"200"));
+    EXPECT_EQ(a.MablaqSrevice->text(), lit(u"30,000,000"));
     EXPECT_EQ(a.MablaqGhbelP->text(), formatAmount(atB.amounts.payable));
     EXPECT_TRUE(a.DescQar->toPlainText().isEmpty());
     EXPECT_EQ(ContractService(session).load(id)->guests, 200);
 
     // Shown as stored, A's save goes through; B's screen is the older one now.
-    a.pressToolbar(s("Edit"));
-    a.DescQar->setPlainText(s("ميز عقد كنار پنجره"));
-    a.pressToolbar(s("Update"));
-    EXPECT_EQ(ContractService(session).load(id)->remarks, s("ميز عقد كنار پنجره"));
+    a.pressToolbar(lit(u"Edit"));
+    a.DescQar->setPlainText(lit(u"ميز عقد كنار پنجره"));
+    a.pressToolbar(lit(u"Update"));
+    EXPECT_EQ(ContractService(session).load(id)->remarks, lit(u"ميز عقد كنار پنجره"));
     EXPECT_EQ(ContractService(session).load(id)->guests, 200);
     messages.answerNext(true);
-    b.pressToolbar(s("Del"));
+    b.pressToolbar(lit(u"Del"));
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_EQ(stored(), 1);
-    EXPECT_EQ(b.DescQar->toPlainText(), s("ميز عقد كنار پنجره"));
+    EXPECT_EQ(b.DescQar->toPlainText(), lit(u"ميز عقد كنار پنجره"));
     EXPECT_EQ(b.toolbarState(), FrmTalaQarardad::ToolbarState::Showing);
 }
 
@@ -579,39 +578,39 @@ TEST_F(ContractFormTest, AnOlderScreensSaveIsRefusedAndTheScreenShowsWhatIsStore
 // package changed on a stored contract brings its own cost.
 TEST_F(ContractFormTest, APackageChosenAfterTheGuestCountIsPricedForThem)
 {
-    mainDb().insert(s("Tal_Menu"), {{s("NameMenu"), s("منوي نقره اي")}, {s("MablaghHarNafar"), 100000}, {s("MablaghVorodi"), 50000}});
+    mainDb().insert(lit(u"Tal_Menu"), {{lit(u"NameMenu"), lit(u"منوي نقره اي")}, {lit(u"MablaghHarNafar"), 100000}, {lit(u"MablaghVorodi"), 50000}});
     FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
-    form.pressToolbar(s("New"));
+    form.pressToolbar(lit(u"New"));
     form.cmdDateEmza->click();
-    form.DateQar->setText(s("1403/03/15"));
-    choose(form.NameTalar, s("تالار يك"));
+    form.DateQar->setText(lit(u"1403/03/15"));
+    choose(form.NameTalar, lit(u"تالار يك"));
     form.cmdName->click();
-    leave(form.Tedad, s("100"));
+    leave(form.Tedad, lit(u"100"));
     EXPECT_EQ(parseAmount(form.MablaqSrevice->text()), 0);
     // Chosen from the keyboard, as from the list.
     form.SelectMenu->setFocus();
-    while (form.SelectMenu->currentText() != s("منوي طلايي") && form.SelectMenu->currentIndex() + 1 < form.SelectMenu->count())
+    while (form.SelectMenu->currentText() != lit(u"منوي طلايي") && form.SelectMenu->currentIndex() + 1 < form.SelectMenu->count())
         QTest::keyClick(form.SelectMenu, Qt::Key_Down);
-    ASSERT_EQ(form.SelectMenu->currentText(), s("منوي طلايي"));
-    EXPECT_EQ(form.MablaqSrevice->text(), s("15,000,000"));
-    EXPECT_EQ(form.MablaqGhbelP->text(), s("16,568,000")); // 15,200,000 and 9 %
-    form.pressToolbar(s("Update"));
+    ASSERT_EQ(form.SelectMenu->currentText(), lit(u"منوي طلايي"));
+    EXPECT_EQ(form.MablaqSrevice->text(), lit(u"15,000,000"));
+    EXPECT_EQ(form.MablaqGhbelP->text(), lit(u"16,568,000")); // 15,200,000 and 9 %
+    form.pressToolbar(lit(u"Update"));
     const qint64 id = form.openContractId();
     ASSERT_GT(id, 0);
     EXPECT_EQ(ContractService(session).load(id)->amounts.payable, 16568000);
 
-    form.pressToolbar(s("Edit"));
+    form.pressToolbar(lit(u"Edit"));
     form.SelectMenu->setFocus();
-    while (form.SelectMenu->currentText() != s("منوي نقره اي") && form.SelectMenu->currentIndex() > 0)
+    while (form.SelectMenu->currentText() != lit(u"منوي نقره اي") && form.SelectMenu->currentIndex() > 0)
         QTest::keyClick(form.SelectMenu, Qt::Key_Up);
-    while (form.SelectMenu->currentText() != s("منوي نقره اي") && form.SelectMenu->currentIndex() + 1 < form.SelectMenu->count())
+    while (form.SelectMenu->currentText() != lit(u"منوي نقره اي") && form.SelectMenu->currentIndex() + 1 < form.SelectMenu->count())
         QTest::keyClick(form.SelectMenu, Qt::Key_Down);
-    ASSERT_EQ(form.SelectMenu->currentText(), s("منوي نقره اي"));
-    EXPECT_EQ(form.MablaqSrevice->text(), s("10,000,000"));
-    EXPECT_EQ(form.MablaqInter->text(), s("50,000"));
-    form.pressToolbar(s("Update"));
+    ASSERT_EQ(form.SelectMenu->currentText(), lit(u"منوي نقره اي"));
+    EXPECT_EQ(form.MablaqSrevice->text(), lit(u"10,000,000"));
+    EXPECT_EQ(form.MablaqInter->text(), lit(u"50,000"));
+    form.pressToolbar(lit(u"Update"));
     const ContractRecord stored = *ContractService(session).load(id);
-    EXPECT_EQ(stored.menu, s("منوي نقره اي"));
+    EXPECT_EQ(stored.menu, lit(u"منوي نقره اي"));
     EXPECT_EQ(stored.menuAmount, 10000000);
     EXPECT_EQ(stored.amounts.payable, 10954500); // 10,050,000 and 9 %
 }

@@ -1,6 +1,7 @@
 #include "hall/core/GuestHouse.h"
 #include "common/calendar/DateCheck.h"
 #include "common/testing/Paper.h"
+#include "common/text/Literal.h"
 #include "hall/core/GuestTexts.h"
 #include "hall/printouts/GuestLayouts.h"
 #include "hall/tests/HallTestBase.h"
@@ -19,28 +20,26 @@ namespace t = tarvelo::hall::guesttexts;
 
 namespace {
 
-QString s(const char *text) { return QString::fromUtf8(text); }
-
 class GuestHouseTest : public tests::HallTest {
 protected:
     void SetUp() override
     {
         HallTest::SetUp();
-        mainDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 101}, {s("FirstName"), s("علي")}, {s("LastName"), s("كريمي")}});
-        mainDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 102}, {s("FirstName"), s("مريم")}, {s("LastName"), s("احمدی")}});
+        mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 101}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"كريمي")}});
+        mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 102}, {lit(u"FirstName"), lit(u"مريم")}, {lit(u"LastName"), lit(u"احمدی")}});
         for (const auto &[code, name] : {std::pair{7, "اتاق هفت"}, std::pair{9, "سوئيت نه"}})
-            mainDb().insert(s("Res_tblMahalSefaresh"), {{s("CodeMahal"), code}, {s("MahalSefaresh"), s(name)}});
+            mainDb().insert(lit(u"Res_tblMahalSefaresh"), {{lit(u"CodeMahal"), code}, {lit(u"MahalSefaresh"), QString::fromUtf8(name)}});
     }
     GuestStay stay(const char *code, const char *name, const char *dateIn, const char *place = "7", bool settled = false) const
     {
         GuestStay g;
-        g.code = s(code);
-        g.name = s(name);
-        g.dateIn = s(dateIn);
-        g.nights = s("2");
-        g.companions = s("1");
-        g.place = s(place);
-        g.placeName = s("اتاق هفت");
+        g.code = QString::fromUtf8(code);
+        g.name = QString::fromUtf8(name);
+        g.dateIn = QString::fromUtf8(dateIn);
+        g.nights = lit(u"2");
+        g.companions = lit(u"1");
+        g.place = QString::fromUtf8(place);
+        g.placeName = lit(u"اتاق هفت");
         g.kind = GuestHouseService::stayKinds().front();
         g.settled = settled;
         return g;
@@ -48,13 +47,13 @@ protected:
     GuestCharge charge(const char *date, const char *amount, const char *code = "101", const char *place = "7", bool settled = false) const
     {
         GuestCharge c;
-        c.code = s(code);
-        c.name = s("كريمي علي");
-        c.date = s(date);
-        c.amount = s(amount);
-        c.description = s("مینی بار");
+        c.code = QString::fromUtf8(code);
+        c.name = lit(u"كريمي علي");
+        c.date = QString::fromUtf8(date);
+        c.amount = QString::fromUtf8(amount);
+        c.description = lit(u"مینی بار");
         c.kind = GuestHouseService::chargeKinds().front();
-        c.place = s(place);
+        c.place = QString::fromUtf8(place);
         c.settled = settled;
         return c;
     }
@@ -92,13 +91,13 @@ TEST_F(GuestHouseTest, StaySaveRefusesEachMissingBoxInOrder)
         {[](GuestStay &g) { g.place.clear(); }, GuestField::Place, t::kPlaceMissing},
         {[](GuestStay &g) { g.kind.clear(); }, GuestField::Kind, t::kStayKindMissing},
         // What the boxes never let through.
-        {[](GuestStay &g) { g.nights = s("abc"); }, GuestField::Nights, t::kNotANumber},
-        {[](GuestStay &g) { g.nights = s("-3"); }, GuestField::Nights, t::kNotANumber},
-        {[](GuestStay &g) { g.companions = s("abc"); }, GuestField::Companions, t::kNotANumber},
-        {[](GuestStay &g) { g.companions = s("-3"); }, GuestField::Companions, t::kNotANumber},
-        {[](GuestStay &g) { g.dateIn = s("1403/13/45"); }, GuestField::DateIn, calendar::badDateRefusal(t::kDateIn)},
+        {[](GuestStay &g) { g.nights = lit(u"abc"); }, GuestField::Nights, t::kNotANumber},
+        {[](GuestStay &g) { g.nights = lit(u"-3"); }, GuestField::Nights, t::kNotANumber},
+        {[](GuestStay &g) { g.companions = lit(u"abc"); }, GuestField::Companions, t::kNotANumber},
+        {[](GuestStay &g) { g.companions = lit(u"-3"); }, GuestField::Companions, t::kNotANumber},
+        {[](GuestStay &g) { g.dateIn = lit(u"1403/13/45"); }, GuestField::DateIn, calendar::badDateRefusal(t::kDateIn)},
         // An exit on or after the entry, and no companions, are fine.
-        {[](GuestStay &g) { g.dateOut = s("1403/02/10"); g.companions.clear(); }, GuestField::None, {}},
+        {[](GuestStay &g) { g.dateOut = lit(u"1403/02/10"); g.companions.clear(); }, GuestField::None, {}},
     };
     GuestHouseService service(session);
     for (const Case &c : cases) {
@@ -107,9 +106,9 @@ TEST_F(GuestHouseTest, StaySaveRefusesEachMissingBoxInOrder)
         const GuestCheck check = GuestHouseService::validate(g);
         EXPECT_EQ(check.field, c.field) << c.text.toStdString();
         EXPECT_EQ(check.text, c.text);
-        const int before = count(s("Res_tblGuest"));
+        const int before = count(lit(u"Res_tblGuest"));
         EXPECT_EQ(refusalOf([&] { service.saveStay(g); }), c.text);
-        EXPECT_EQ(count(s("Res_tblGuest")), before + (c.field == GuestField::None ? 1 : 0));
+        EXPECT_EQ(count(lit(u"Res_tblGuest")), before + (c.field == GuestField::None ? 1 : 0));
     }
 }
 
@@ -118,24 +117,24 @@ TEST_F(GuestHouseTest, StaySaveTakesItsIdentityAndEditKeepsItsYear)
     GuestHouseService service(session);
     GuestStay first = stay("101", "كريمي علي", "1403/02/10");
     GuestStay second = stay("102", "احمدی مريم", "1403/02/11", "9");
-    second.companions = s("۳");
+    second.companions = lit(u"۳");
     const qint64 a = service.saveStay(first);
     const qint64 b = service.saveStay(second);
     EXPECT_NE(a, b);
-    EXPECT_EQ(mainDb().scalar(s("SELECT txtName FROM Res_tblGuest WHERE IdGuest = ?"), {b}).toString(), s("احمدی مريم"));
-    EXPECT_EQ(mainDb().scalar(s("SELECT txtHamrah FROM Res_tblGuest WHERE IdGuest = ?"), {b}).toDouble(), 3);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtName FROM Res_tblGuest WHERE IdGuest = ?"), {b}).toString(), lit(u"احمدی مريم"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtHamrah FROM Res_tblGuest WHERE IdGuest = ?"), {b}).toDouble(), 3);
 
-    session.userName = s("كاربر دوم");
-    session.fiscalYear = s("1404");
-    first.nights = s("5");
+    session.userName = lit(u"كاربر دوم");
+    session.fiscalYear = lit(u"1404");
+    first.nights = lit(u"5");
     service.saveStay(first, shareAnyway);
-    const auto row = mainDb().row(s("SELECT UserNew, UserEdit, SaleMali, txtShab FROM Res_tblGuest WHERE IdGuest = ?"), {a});
+    const auto row = mainDb().row(lit(u"SELECT UserNew, UserEdit, SaleMali, txtShab FROM Res_tblGuest WHERE IdGuest = ?"), {a});
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->value(0).toString(), s("مدير"));
-    EXPECT_EQ(row->value(1).toString(), s("كاربر دوم"));
+    EXPECT_EQ(row->value(0).toString(), lit(u"مدير"));
+    EXPECT_EQ(row->value(1).toString(), lit(u"كاربر دوم"));
     EXPECT_EQ(row->value(2).toInt(), 1403); // the stay stays in the year it began in
-    EXPECT_EQ(row->value(3).toString(), s("5"));
-    EXPECT_EQ(count(s("Res_tblGuest")), 2);
+    EXPECT_EQ(row->value(3).toString(), lit(u"5"));
+    EXPECT_EQ(count(lit(u"Res_tblGuest")), 2);
 
     // A subscription number with letters is refused with a message, not a database error.
     GuestStay typo = stay("1O1", "كريمي علي", "1403/02/12");
@@ -153,18 +152,18 @@ TEST_F(GuestHouseTest, DeletingAStayTakesOnlyItsOwnCompanions)
     service.saveStay(first, shareAnyway);
     service.saveStay(second, shareAnyway);
     for (const char *name : {"زهرا", "بهرام"}) {
-        GuestCompanion c{0, s(name), s("0012345678"), {}, {}, s("همسر"), {}};
+        GuestCompanion c{0, QString::fromUtf8(name), lit(u"0012345678"), {}, {}, lit(u"همسر"), {}};
         service.saveCompanion(first.id, c);
     }
-    GuestCompanion other{0, s("سارا"), s("0098765432"), {}, {}, s("دختر"), {}};
+    GuestCompanion other{0, lit(u"سارا"), lit(u"0098765432"), {}, {}, lit(u"دختر"), {}};
     service.saveCompanion(second.id, other);
     ASSERT_EQ(service.companions(first.id).size(), 2);
 
     service.removeStay(first.id);
-    EXPECT_EQ(count(s("Res_tblGuest")), 1);
+    EXPECT_EQ(count(lit(u"Res_tblGuest")), 1);
     EXPECT_TRUE(service.companions(first.id).isEmpty());
     ASSERT_EQ(service.companions(second.id).size(), 1);
-    EXPECT_EQ(service.companions(second.id).front().name, s("سارا"));
+    EXPECT_EQ(service.companions(second.id).front().name, lit(u"سارا"));
 }
 
 TEST_F(GuestHouseTest, CompanionsAreCheckedListedByNameAndKeptAsTyped)
@@ -173,31 +172,31 @@ TEST_F(GuestHouseTest, CompanionsAreCheckedListedByNameAndKeptAsTyped)
     GuestStay g = stay("101", "كريمي علي", "1403/02/10");
     service.saveStay(g, shareAnyway);
     const std::pair<GuestCompanion, QString> cases[] = {
-        {{0, {}, s("1"), {}, {}, s("همسر"), {}}, t::kNameMissing},
-        {{0, s("زهرا"), {}, {}, {}, s("همسر"), {}}, t::kNationalCodeMissing},
-        {{0, s("زهرا"), s("1"), {}, {}, {}, {}}, t::kRelationMissing},
-        {{0, s(" "), s(" "), {}, {}, s(" "), {}}, {}}, // blanks are not empty
+        {{0, {}, lit(u"1"), {}, {}, lit(u"همسر"), {}}, t::kNameMissing},
+        {{0, lit(u"زهرا"), {}, {}, {}, lit(u"همسر"), {}}, t::kNationalCodeMissing},
+        {{0, lit(u"زهرا"), lit(u"1"), {}, {}, {}, {}}, t::kRelationMissing},
+        {{0, lit(u" "), lit(u" "), {}, {}, lit(u" "), {}}, {}}, // blanks are not empty
     };
     for (auto [c, text] : cases)
         EXPECT_EQ(refusalOf([&] { service.saveCompanion(g.id, c); }), text);
     service.removeCompanion(service.companions(g.id).front().id);
 
-    GuestCompanion b{0, s("بهرام"), s("ab12"), s("12"), s("سیزده"), s("پسر"), s("یادداشت")};
-    GuestCompanion z{0, s("زهرا"), s("0012345678"), {}, {}, s("همسر"), {}};
-    GuestCompanion a{0, s("آرش"), s("0011111111"), {}, {}, s("برادر"), {}};
+    GuestCompanion b{0, lit(u"بهرام"), lit(u"ab12"), lit(u"12"), lit(u"سیزده"), lit(u"پسر"), lit(u"یادداشت")};
+    GuestCompanion z{0, lit(u"زهرا"), lit(u"0012345678"), {}, {}, lit(u"همسر"), {}};
+    GuestCompanion a{0, lit(u"آرش"), lit(u"0011111111"), {}, {}, lit(u"برادر"), {}};
     for (GuestCompanion *c : {&z, &b, &a})
         service.saveCompanion(g.id, *c);
     const QVector<GuestCompanion> list = service.companions(g.id);
     ASSERT_EQ(list.size(), 3);
-    EXPECT_EQ(list[0].name, s("آرش"));
-    EXPECT_EQ(list[1].name, s("بهرام"));
-    EXPECT_EQ(list[1].nationalCode, s("ab12"));
-    EXPECT_EQ(list[1].birthDate, s("سیزده"));
+    EXPECT_EQ(list[0].name, lit(u"آرش"));
+    EXPECT_EQ(list[1].name, lit(u"بهرام"));
+    EXPECT_EQ(list[1].nationalCode, lit(u"ab12"));
+    EXPECT_EQ(list[1].birthDate, lit(u"سیزده"));
     EXPECT_EQ(list[2].id, z.id);
 
-    z.relation = s("مادر");
+    z.relation = lit(u"مادر");
     service.saveCompanion(g.id, z);
-    EXPECT_EQ(service.companions(g.id)[2].relation, s("مادر"));
+    EXPECT_EQ(service.companions(g.id)[2].relation, lit(u"مادر"));
 }
 
 TEST_F(GuestHouseTest, StayListFiltersAndOrders)
@@ -208,12 +207,12 @@ TEST_F(GuestHouseTest, StayListFiltersAndOrders)
     b.kind = GuestHouseService::stayKinds()[2];
     GuestStay c = stay("101", "كريمي علي", "1403/01/05", "9", true);
     GuestStay lastYear = stay("101", "كريمي علي", "1402/12/28", "9");
-    lastYear.dateOut = s("1403/01/02");
+    lastYear.dateOut = lit(u"1403/01/02");
     for (GuestStay *g : {&a, &b, &c})
         service.saveStay(*g, shareAnyway);
-    session.fiscalYear = s("1402");
+    session.fiscalYear = lit(u"1402");
     service.saveStay(lastYear, shareAnyway);
-    session.fiscalYear = s("1403");
+    session.fiscalYear = lit(u"1403");
 
     const QStringList fields = GuestHouseService::stayFilterFields();
     struct Case {
@@ -224,15 +223,15 @@ TEST_F(GuestHouseTest, StayListFiltersAndOrders)
     const Case cases[] = {
         {"nothing: every unsettled stay, an earlier year's too, by entry date", {false, {}, {}, {}, {}, t::kDateIn}, {lastYear.id, a.id, b.id}},
         {"settled: the year's", {true, {}, {}, {}, {}, t::kDateIn}, {c.id}},
-        {"range, both ends included", {false, s("1403/02/10"), s("1403/03/01"), {}, {}, t::kDateIn}, {a.id, b.id}},
-        {"range reversed lists none", {false, s("1403/03/01"), s("1403/02/10"), {}, {}, t::kDateIn}, {}},
-        {"one date alone restricts nothing", {false, s("1403/03/01"), {}, {}, {}, t::kDateIn}, {lastYear.id, a.id, b.id}},
-        {"place as a number", {false, {}, {}, fields[0], s("9"), t::kDateIn}, {lastYear.id, b.id}},
-        {"kind contains", {false, {}, {}, fields[1], s("ويژه"), t::kDateIn}, {b.id}},
-        {"name contains, first name too, ي/ی and ك/ک alike", {false, {}, {}, fields[2], s("کریمی"), t::kDateIn}, {lastYear.id, a.id}},
-        {"name contains a wildcard taken literally", {false, {}, {}, fields[2], s("%"), t::kDateIn}, {}},
-        {"subscription number", {false, {}, {}, fields[3], s("102"), t::kDateIn}, {b.id}},
-        {"value without a field restricts nothing", {false, {}, {}, {}, s("102"), t::kDateIn}, {lastYear.id, a.id, b.id}},
+        {"range, both ends included", {false, lit(u"1403/02/10"), lit(u"1403/03/01"), {}, {}, t::kDateIn}, {a.id, b.id}},
+        {"range reversed lists none", {false, lit(u"1403/03/01"), lit(u"1403/02/10"), {}, {}, t::kDateIn}, {}},
+        {"one date alone restricts nothing", {false, lit(u"1403/03/01"), {}, {}, {}, t::kDateIn}, {lastYear.id, a.id, b.id}},
+        {"place as a number", {false, {}, {}, fields[0], lit(u"9"), t::kDateIn}, {lastYear.id, b.id}},
+        {"kind contains", {false, {}, {}, fields[1], lit(u"ويژه"), t::kDateIn}, {b.id}},
+        {"name contains, first name too, ي/ی and ك/ک alike", {false, {}, {}, fields[2], lit(u"کریمی"), t::kDateIn}, {lastYear.id, a.id}},
+        {"name contains a wildcard taken literally", {false, {}, {}, fields[2], lit(u"%"), t::kDateIn}, {}},
+        {"subscription number", {false, {}, {}, fields[3], lit(u"102"), t::kDateIn}, {b.id}},
+        {"value without a field restricts nothing", {false, {}, {}, {}, lit(u"102"), t::kDateIn}, {lastYear.id, a.id, b.id}},
         {"order by name", {false, {}, {}, {}, {}, t::kLastName}, {b.id, a.id, lastYear.id}},
         {"order by place", {false, {}, {}, {}, {}, t::kPlaceOfStay}, {a.id, b.id, lastYear.id}},
     };
@@ -244,7 +243,7 @@ TEST_F(GuestHouseTest, StayListFiltersAndOrders)
     }
     // A code filter that is not a number is a message, not a database error.
     for (const QString &field : {fields[0], fields[3]})
-        EXPECT_EQ(refusalOf([&] { service.stays({false, {}, {}, field, s("abc"), {}}); }), t::kNotANumber);
+        EXPECT_EQ(refusalOf([&] { service.stays({false, {}, {}, field, lit(u"abc"), {}}); }), t::kNotANumber);
 }
 
 TEST_F(GuestHouseTest, ChargeSaveChecksYearFirstAndReadsAmountsWhole)
@@ -272,7 +271,7 @@ TEST_F(GuestHouseTest, ChargeSaveChecksYearFirstAndReadsAmountsWhole)
         EXPECT_EQ(check.field, c.field) << c.text.toStdString();
         EXPECT_EQ(check.text, c.text);
     }
-    EXPECT_EQ(count(s("Res_tblGuestHaz")), 0);
+    EXPECT_EQ(count(lit(u"Res_tblGuestHaz")), 0);
 
     const std::pair<const char *, double> amounts[] = {{"1,500,000", 1500000}, {"۲۵۰۰", 2500}, {"1.500.000", 1500000}};
     for (const auto &[typed, stored] : amounts) {
@@ -280,7 +279,7 @@ TEST_F(GuestHouseTest, ChargeSaveChecksYearFirstAndReadsAmountsWhole)
         c.kind.clear(); // kind and description may stay empty
         c.description.clear();
         service.saveCharge(c);
-        EXPECT_EQ(mainDb().scalar(s("SELECT txtHCur FROM Res_tblGuestHaz WHERE IdHazGuest = ?"), {c.id}).toDouble(), stored) << typed;
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtHCur FROM Res_tblGuestHaz WHERE IdHazGuest = ?"), {c.id}).toDouble(), stored) << typed;
     }
     // What is no amount, or no date, is refused by the service, not stored as 0.
     const std::tuple<const char *, const char *, GuestField, QString> bad[] = {
@@ -297,7 +296,7 @@ TEST_F(GuestHouseTest, ChargeSaveChecksYearFirstAndReadsAmountsWhole)
         EXPECT_EQ(service.validate(c).field, field) << amount;
         EXPECT_EQ(refusalOf([&] { service.saveCharge(c); }), text) << amount;
     }
-    EXPECT_EQ(count(s("Res_tblGuestHaz")), 3);
+    EXPECT_EQ(count(lit(u"Res_tblGuestHaz")), 3);
 }
 
 TEST_F(GuestHouseTest, StayDatesAreRealAndAPlaceIsSharedOnlyWhenTheUserSaysSo)
@@ -310,26 +309,26 @@ TEST_F(GuestHouseTest, StayDatesAreRealAndAPlaceIsSharedOnlyWhenTheUserSaysSo)
     };
     for (const auto &[in, out, field, text] : bad) {
         GuestStay g = stay("101", "كريمي علي", in);
-        g.dateOut = s(out);
+        g.dateOut = QString::fromUtf8(out);
         EXPECT_EQ(GuestHouseService::validate(g).field, field) << in << " " << out;
         EXPECT_EQ(refusalOf([&] { service.saveStay(g); }), text) << in << " " << out;
     }
-    EXPECT_EQ(count(s("Res_tblGuest")), 0);
+    EXPECT_EQ(count(lit(u"Res_tblGuest")), 0);
 
     GuestStay first = stay("101", "كريمي علي", "1403/2/10"); // stored in its normal form
     service.saveStay(first);
-    EXPECT_EQ(first.dateIn, s("1403/02/10"));
+    EXPECT_EQ(first.dateIn, lit(u"1403/02/10"));
     QVector<qint64> asked;
     GuestStay second = stay("102", "احمدی مريم", "1403/02/12");
     EXPECT_EQ(service.saveStay(second, [&](const GuestStay &other) { asked << other.id; return false; }), 0);
     EXPECT_EQ(asked, QVector<qint64>{first.id});
-    EXPECT_EQ(refusalOf([&] { service.saveStay(second); }), t::kPlaceTakenStart + first.name + t::kPlaceTakenFrom + s("1403/02/10") +
+    EXPECT_EQ(refusalOf([&] { service.saveStay(second); }), t::kPlaceTakenStart + first.name + t::kPlaceTakenFrom + lit(u"1403/02/10") +
                                                                t::kPlaceTakenRefused);
-    EXPECT_EQ(count(s("Res_tblGuest")), 1);
+    EXPECT_EQ(count(lit(u"Res_tblGuest")), 1);
     EXPECT_GT(service.saveStay(second, [&](const GuestStay &other) { asked << other.id; return true; }), 0);
     // Leaving on the day the other arrives, another place, or a settled stay asks nothing.
     GuestStay before = stay("102", "احمدی مريم", "1403/02/01");
-    before.dateOut = s("1403/02/10");
+    before.dateOut = lit(u"1403/02/10");
     GuestStay elsewhere = stay("101", "كريمي علي", "1403/02/12", "9");
     GuestStay done = stay("101", "كريمي علي", "1403/02/11", "7", true);
     for (GuestStay *g : {&before, &elsewhere, &done})
@@ -342,16 +341,16 @@ TEST_F(GuestHouseTest, StayDatesAreRealAndAPlaceIsSharedOnlyWhenTheUserSaysSo)
     elsewhere.settled = true;
     service.saveStay(elsewhere);
     service.saveStay(overYearEnd);
-    session.fiscalYear = s("1404");
+    session.fiscalYear = lit(u"1404");
     QVector<qint64> open;
     for (const GuestStay &g : service.stays({false, {}, {}, {}, {}, t::kDateIn}))
         open << g.id;
     EXPECT_TRUE(open.contains(overYearEnd.id));
-    overYearEnd.dateOut = s("1404/01/03");
+    overYearEnd.dateOut = lit(u"1404/01/03");
     overYearEnd.settled = true;
     service.saveStay(overYearEnd);
-    EXPECT_EQ(mainDb().scalar(s("SELECT SaleMali FROM Res_tblGuest WHERE IdGuest = ?"), {overYearEnd.id}).toInt(), 1403);
-    EXPECT_EQ(mainDb().scalar(s("SELECT chkTasviyeh FROM Res_tblGuest WHERE IdGuest = ?"), {overYearEnd.id}).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT SaleMali FROM Res_tblGuest WHERE IdGuest = ?"), {overYearEnd.id}).toInt(), 1403);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT chkTasviyeh FROM Res_tblGuest WHERE IdGuest = ?"), {overYearEnd.id}).toInt(), 1);
 }
 
 TEST_F(GuestHouseTest, ChargeListFiltersAndOrders)
@@ -359,7 +358,7 @@ TEST_F(GuestHouseTest, ChargeListFiltersAndOrders)
     GuestHouseService service(session);
     GuestCharge a = charge("1403/02/10", "5000", "101", "7");
     GuestCharge b = charge("1403/02/01", "9000", "102", "9");
-    b.name = s("احمدی مريم");
+    b.name = lit(u"احمدی مريم");
     b.kind = GuestHouseService::chargeKinds()[1];
     GuestCharge c = charge("1403/02/05", "100", "101", "7", true);
     for (GuestCharge *x : {&a, &b, &c})
@@ -374,12 +373,12 @@ TEST_F(GuestHouseTest, ChargeListFiltersAndOrders)
         {{false, {}, {}, {}, {}, sorts[0]}, {b.id, a.id}},
         {{false, {}, {}, {}, {}, sorts[1]}, {a.id, b.id}},
         {{true, {}, {}, {}, {}, sorts[0]}, {c.id}},
-        {{false, s("1403/02/02"), s("1403/02/10"), {}, {}, sorts[0]}, {a.id}},
-        {{false, {}, {}, fields[1], s("خسارت"), sorts[0]}, {b.id}},
-        {{false, {}, {}, fields[2], s("o'"), sorts[0]}, {}},
-        {{false, {}, {}, fields[3], s("101"), sorts[0]}, {a.id}},
-        {{false, {}, {}, fields[0], s("9"), sorts[0]}, {b.id}},
-        {{false, {}, {}, {}, {}, s("چیز دیگر")}, {a.id, b.id}},
+        {{false, lit(u"1403/02/02"), lit(u"1403/02/10"), {}, {}, sorts[0]}, {a.id}},
+        {{false, {}, {}, fields[1], lit(u"خسارت"), sorts[0]}, {b.id}},
+        {{false, {}, {}, fields[2], lit(u"o'"), sorts[0]}, {}},
+        {{false, {}, {}, fields[3], lit(u"101"), sorts[0]}, {a.id}},
+        {{false, {}, {}, fields[0], lit(u"9"), sorts[0]}, {b.id}},
+        {{false, {}, {}, {}, {}, lit(u"چیز دیگر")}, {a.id, b.id}},
         {{false, {}, {}, {}, {}, {}, true}, {b.id, a.id}},
     };
     for (const Case &k : cases) {
@@ -388,7 +387,7 @@ TEST_F(GuestHouseTest, ChargeListFiltersAndOrders)
             ids << g.id;
         EXPECT_EQ(ids, k.ids) << k.filter.field.toStdString() << " " << k.filter.sort.toStdString();
     }
-    EXPECT_EQ(refusalOf([&] { service.charges({false, {}, {}, fields[3], s("x1"), {}}); }), t::kNotANumber);
+    EXPECT_EQ(refusalOf([&] { service.charges({false, {}, {}, fields[3], lit(u"x1"), {}}); }), t::kNotANumber);
 }
 
 TEST_F(GuestHouseTest, ReportSelectsAndSortsByTheBoxes)
@@ -408,50 +407,50 @@ TEST_F(GuestHouseTest, ReportSelectsAndSortsByTheBoxes)
         QVector<qint64> ids;
     };
     const Case cases[] = {
-        {"year by date then place", {false, s("1403/01/01"), s("1403/12/30"), {}, {}, {}, {}, S::All, sorts[0]}, {b.id, a.id, c.id}},
-        {"unsettled", {false, s("1403/01/01"), s("1403/12/30"), {}, {}, {}, {}, S::Unsettled, sorts[0]}, {a.id, c.id}},
-        {"settled", {false, s("1403/01/01"), s("1403/12/30"), {}, {}, {}, {}, S::Settled, sorts[0]}, {b.id}},
-        {"settled first", {false, s("1403/01/01"), s("1403/12/30"), {}, {}, {}, {}, S::All, sorts[4]}, {b.id, a.id, c.id}},
-        {"unsettled first", {false, s("1403/01/01"), s("1403/12/30"), {}, {}, {}, {}, S::All, sorts[5]}, {a.id, c.id, b.id}},
-        {"code and place", {false, s("1403/01/01"), s("1403/12/30"), s("101"), {}, s("7"), {}, S::All, sorts[0]}, {c.id}},
-        {"kind", {false, s("1403/01/01"), s("1403/12/30"), {}, {}, {}, s("كاركنان"), S::All, sorts[0]}, {}},
-        {"no complete range: every year", {false, s("1403/01/01"), {}, {}, {}, {}, {}, S::All, sorts[0]}, {old.id, b.id, a.id, c.id}},
+        {"year by date then place", {false, lit(u"1403/01/01"), lit(u"1403/12/30"), {}, {}, {}, {}, S::All, sorts[0]}, {b.id, a.id, c.id}},
+        {"unsettled", {false, lit(u"1403/01/01"), lit(u"1403/12/30"), {}, {}, {}, {}, S::Unsettled, sorts[0]}, {a.id, c.id}},
+        {"settled", {false, lit(u"1403/01/01"), lit(u"1403/12/30"), {}, {}, {}, {}, S::Settled, sorts[0]}, {b.id}},
+        {"settled first", {false, lit(u"1403/01/01"), lit(u"1403/12/30"), {}, {}, {}, {}, S::All, sorts[4]}, {b.id, a.id, c.id}},
+        {"unsettled first", {false, lit(u"1403/01/01"), lit(u"1403/12/30"), {}, {}, {}, {}, S::All, sorts[5]}, {a.id, c.id, b.id}},
+        {"code and place", {false, lit(u"1403/01/01"), lit(u"1403/12/30"), lit(u"101"), {}, lit(u"7"), {}, S::All, sorts[0]}, {c.id}},
+        {"kind", {false, lit(u"1403/01/01"), lit(u"1403/12/30"), {}, {}, {}, lit(u"كاركنان"), S::All, sorts[0]}, {}},
+        {"no complete range: every year", {false, lit(u"1403/01/01"), {}, {}, {}, {}, {}, S::All, sorts[0]}, {old.id, b.id, a.id, c.id}},
     };
     for (const Case &k : cases) {
         QVector<qint64> ids;
         for (const QSqlRecord &r : service.report(k.filter))
-            ids << r.value(s("IdGuest")).toLongLong();
+            ids << r.value(lit(u"IdGuest")).toLongLong();
         EXPECT_EQ(ids, k.ids) << k.label;
     }
-    EXPECT_EQ(refusalOf([&] { service.report({false, {}, {}, s("۱۰۱x"), {}, s("z"), {}, S::All, {}}); }), t::kNotANumber);
+    EXPECT_EQ(refusalOf([&] { service.report({false, {}, {}, lit(u"۱۰۱x"), {}, lit(u"z"), {}, S::All, {}}); }), t::kNotANumber);
 }
 
 TEST_F(GuestHouseTest, PrintoutsPrintTheTabRowsWithTheirHeaderAndTotal)
 {
     GuestHouseService service(session);
-    session.restaurantName = s("رستوران نمونه");
+    session.restaurantName = lit(u"رستوران نمونه");
     GuestCharge a = charge("1403/02/10", "1,500,000", "101", "7");
     GuestCharge b = charge("1403/02/01", "250000", "101", "9", true);
     GuestCharge other = charge("1403/02/03", "999", "102", "9");
     for (GuestCharge *x : {&a, &b, &other})
         service.saveCharge(*x);
-    GuestReportFilter f{true, s("1403/01/01"), s("1403/12/30"), s("101"), s("كريمي علي"), {}, {}, GuestReportFilter::Settled::All,
+    GuestReportFilter f{true, lit(u"1403/01/01"), lit(u"1403/12/30"), lit(u"101"), lit(u"كريمي علي"), {}, {}, GuestReportFilter::Settled::All,
                         GuestHouseService::reportSorts()[0]};
     GuestReportLayout charges(session, GuestReportFilter::fromValue(f.toValue()));
     const report::Document doc = report::run(charges);
     tarvelo::fixture::expectReadsOnPaper(doc);
-    EXPECT_EQ(doc.texts(s("txtCode")), (QStringList{s("1"), s("2")}));
-    EXPECT_EQ(doc.texts(s("Field2")), (QStringList{s("1403/02/01"), s("1403/02/10")}));
-    EXPECT_EQ(doc.texts(s("txtCur")), (QStringList{s("250,000"), s("1,500,000")}));
-    EXPECT_EQ(doc.texts(s("txtSum")), QStringList{s("1,750,000")});
-    EXPECT_EQ(doc.texts(s("lblCodeM")).value(0), s("101"));
-    EXPECT_EQ(doc.texts(s("lblNameM")).value(0), s("كريمي علي"));
-    EXPECT_EQ(doc.texts(s("chkAll")).value(0), GuestReportLayout::checkMark(true, t::kAllBox));
-    EXPECT_EQ(doc.texts(s("chkNoT")).value(0), GuestReportLayout::checkMark(false, t::kUnsettledOnes));
-    EXPECT_EQ(doc.texts(s("lblSort")).value(0), GuestHouseService::reportSorts()[0]);
+    EXPECT_EQ(doc.texts(lit(u"txtCode")), (QStringList{lit(u"1"), lit(u"2")}));
+    EXPECT_EQ(doc.texts(lit(u"Field2")), (QStringList{lit(u"1403/02/01"), lit(u"1403/02/10")}));
+    EXPECT_EQ(doc.texts(lit(u"txtCur")), (QStringList{lit(u"250,000"), lit(u"1,500,000")}));
+    EXPECT_EQ(doc.texts(lit(u"txtSum")), QStringList{lit(u"1,750,000")});
+    EXPECT_EQ(doc.texts(lit(u"lblCodeM")).value(0), lit(u"101"));
+    EXPECT_EQ(doc.texts(lit(u"lblNameM")).value(0), lit(u"كريمي علي"));
+    EXPECT_EQ(doc.texts(lit(u"chkAll")).value(0), GuestReportLayout::checkMark(true, t::kAllBox));
+    EXPECT_EQ(doc.texts(lit(u"chkNoT")).value(0), GuestReportLayout::checkMark(false, t::kUnsettledOnes));
+    EXPECT_EQ(doc.texts(lit(u"lblSort")).value(0), GuestHouseService::reportSorts()[0]);
     // Read as paper: the name's descenders inside its box, the lines adding up to the total.
     report::PaperRules rules;
-    rules.sums = {{s("txtSum"), {s("txtCur")}}};
+    rules.sums = {{lit(u"txtSum"), {lit(u"txtCur")}}};
     for (const QString &fault : report::readPaper(doc, rules))
         ADD_FAILURE() << fault.toStdString();
 
@@ -463,16 +462,16 @@ TEST_F(GuestHouseTest, PrintoutsPrintTheTabRowsWithTheirHeaderAndTotal)
     GuestReportLayout stays(session, sf);
     const report::Document sd = report::run(stays);
     tarvelo::fixture::expectReadsOnPaper(sd);
-    EXPECT_EQ(sd.texts(s("txtKharid")), QStringList{s("كريمي علي")});
-    EXPECT_EQ(sd.texts(s("Field4")), QStringList{t::kUnsettled}); // the status column says what the stay is
+    EXPECT_EQ(sd.texts(lit(u"txtKharid")), QStringList{lit(u"كريمي علي")});
+    EXPECT_EQ(sd.texts(lit(u"Field4")), QStringList{t::kUnsettled}); // the status column says what the stay is
     GuestReportFilter every = sf;
     every.settled = GuestReportFilter::Settled::All;
     GuestReportLayout all(session, every);
-    EXPECT_EQ(report::run(all).texts(s("Field4")), (QStringList{t::kUnsettled, t::kSettled}));
-    EXPECT_EQ(sd.texts(s("txtCode")), QStringList{s("1")});
-    EXPECT_EQ(sd.texts(s("chkNoT")).value(0), GuestReportLayout::checkMark(true, t::kUnsettledOnes));
-    EXPECT_EQ(sd.texts(s("chkAll")).value(0), GuestReportLayout::checkMark(false, t::kAllBox));
-    EXPECT_EQ(sd.texts(s("txtDateAz")).value(0), QString());
+    EXPECT_EQ(report::run(all).texts(lit(u"Field4")), (QStringList{t::kUnsettled, t::kSettled}));
+    EXPECT_EQ(sd.texts(lit(u"txtCode")), QStringList{lit(u"1")});
+    EXPECT_EQ(sd.texts(lit(u"chkNoT")).value(0), GuestReportLayout::checkMark(true, t::kUnsettledOnes));
+    EXPECT_EQ(sd.texts(lit(u"chkAll")).value(0), GuestReportLayout::checkMark(false, t::kAllBox));
+    EXPECT_EQ(sd.texts(lit(u"txtDateAz")).value(0), QString());
     for (const QString &fault : report::readPaper(sd))
         ADD_FAILURE() << fault.toStdString();
 }
@@ -484,10 +483,10 @@ TEST_F(GuestHouseTest, NameOrdersFollowThePersianAlphabet)
         GuestStay g = stay("101", name, "1403/02/10");
         service.saveStay(g, shareAnyway);
         GuestCharge c = charge("1403/02/10", "1000");
-        c.name = s(name);
+        c.name = QString::fromUtf8(name);
         service.saveCharge(c);
     }
-    const QStringList expected{s("بهرام"), s("پرويز"), s("تينا")}; // پ comes between ب and ت
+    const QStringList expected{lit(u"بهرام"), lit(u"پرويز"), lit(u"تينا")}; // پ comes between ب and ت
     EXPECT_EQ(names(service.stays({false, {}, {}, {}, {}, t::kLastName})), expected);
     EXPECT_EQ(names(service.stays({false, {}, {}, {}, {}, {}, true})), expected);
     QStringList charged;
@@ -496,7 +495,7 @@ TEST_F(GuestHouseTest, NameOrdersFollowThePersianAlphabet)
     EXPECT_EQ(charged, expected);
     QStringList reported;
     for (const QSqlRecord &r : service.report({true, {}, {}, {}, {}, {}, {}, GuestReportFilter::Settled::All, t::kLastName}))
-        reported << r.value(s("txtHName")).toString();
+        reported << r.value(lit(u"txtHName")).toString();
     EXPECT_EQ(reported, expected);
 }
 

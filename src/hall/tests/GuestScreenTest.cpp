@@ -1,4 +1,5 @@
 #include "hall/Screens.h"
+#include "common/text/Literal.h"
 #include "hall/core/GuestTexts.h"
 #include "hall/guest/FrmGuest.h"
 #include "hall/guest/frmGuestHamrah.h"
@@ -28,15 +29,13 @@ namespace t = tarvelo::hall::guesttexts;
 
 namespace {
 
-QString s(const char *text) { return QString::fromUtf8(text); }
-
 class GuestScreenTest : public tests::HallTest {
 protected:
     void SetUp() override
     {
         HallTest::SetUp();
-        mainDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 101}, {s("FirstName"), s("علي")}, {s("LastName"), s("كريمي")}});
-        mainDb().insert(s("Res_tblMahalSefaresh"), {{s("CodeMahal"), 7}, {s("MahalSefaresh"), s("اتاق هفت")}});
+        mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 101}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"كريمي")}});
+        mainDb().insert(lit(u"Res_tblMahalSefaresh"), {{lit(u"CodeMahal"), 7}, {lit(u"MahalSefaresh"), lit(u"اتاق هفت")}});
         cash::setCustomerPicker([](QWidget *) { return cash::PickedCustomer{101, {}}; });
     }
     void TearDown() override
@@ -62,17 +61,17 @@ TEST_F(GuestScreenTest, StayIsEnteredWithItsCompanionAsAUserDoes)
     EXPECT_FALSE(form.SSTab1->isTabEnabled(2));
     EXPECT_FALSE(form.txtName->isEnabled());
     form.cmdSelectName->click();
-    EXPECT_EQ(form.txtCode->text(), s("101"));
-    EXPECT_EQ(form.txtName->text(), s("كريمي علي"));
+    EXPECT_EQ(form.txtCode->text(), lit(u"101"));
+    EXPECT_EQ(form.txtName->text(), lit(u"كريمي علي"));
     form.cmdDateInter->click();
     EXPECT_EQ(form.txtDateInter->text(), session.workingDate);
     form.tlbCur.Update->click();
     EXPECT_EQ(messages.lastText(), t::kNightsMissing);
     EXPECT_TRUE(form.entering());
-    form.txtShab->setText(s("3"));
+    form.txtShab->setText(lit(u"3"));
     form.cmbMahal->setCurrentIndex(0);
     emit form.cmbMahal->activated(0);
-    EXPECT_EQ(form.txtCodeMahal->text(), s("اتاق هفت"));
+    EXPECT_EQ(form.txtCodeMahal->text(), lit(u"اتاق هفت"));
     form.cmbTypeEghamat->setCurrentIndex(0);
     form.tlbCur.Update->click();
     EXPECT_FALSE(form.entering());
@@ -83,21 +82,21 @@ TEST_F(GuestScreenTest, StayIsEnteredWithItsCompanionAsAUserDoes)
             EXPECT_GE(form.GridGuest->columnWidth(column),
                       form.GridGuest->fontMetrics().horizontalAdvance(form.GridGuest->item(0, column)->text()) + 6)
                 << column;
-    EXPECT_EQ(form.lblRecCount->text(), s("1"));
+    EXPECT_EQ(form.lblRecCount->text(), lit(u"1"));
     EXPECT_TRUE(form.tlbCur.Del->isEnabled());
     EXPECT_TRUE(form.cmdHamrah->isEnabled());
     const qint64 stayId = form.currentEntryId();
-    EXPECT_EQ(mainDb().scalar(s("SELECT IdGuest FROM Res_tblGuest")).toLongLong(), stayId);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT IdGuest FROM Res_tblGuest")).toLongLong(), stayId);
 
     frmGuestHamrah companions(session, stayId);
     EXPECT_FALSE(companions.cmdDel->isEnabled());
     EXPECT_FALSE(companions.NameHamrah->isEnabled());
     companions.cmdNew->click();
-    companions.NameHamrah->setText(s("زهرا كريمي"));
+    companions.NameHamrah->setText(lit(u"زهرا كريمي"));
     companions.cmdUpdate->click();
     EXPECT_EQ(messages.lastText(), t::kNationalCodeMissing);
-    companions.CodeMelliHamrah->setText(s("0012345678"));
-    companions.NesbatHamrah->setText(s("همسر"));
+    companions.CodeMelliHamrah->setText(lit(u"0012345678"));
+    companions.NesbatHamrah->setText(lit(u"همسر"));
     companions.cmdUpdate->click();
     EXPECT_EQ(companions.mode(), frmGuestHamrah::Mode::Browse);
     ASSERT_EQ(companions.GridHamrah->rowCount(), 1);
@@ -106,8 +105,8 @@ TEST_F(GuestScreenTest, StayIsEnteredWithItsCompanionAsAUserDoes)
     // Deleting the stay takes its companion with it.
     messages.answerNext(true);
     form.tlbCur.Del->click();
-    EXPECT_EQ(count(s("Res_tblGuest")), 0);
-    EXPECT_EQ(count(s("Res_tblGuestHamrah")), 0);
+    EXPECT_EQ(count(lit(u"Res_tblGuest")), 0);
+    EXPECT_EQ(count(lit(u"Res_tblGuestHamrah")), 0);
     EXPECT_EQ(form.GridGuest->rowCount(), 0);
     EXPECT_FALSE(form.tlbCur.Del->isEnabled());
     form.cmdHamrah->click(); // no stay shown: the main guest comes first
@@ -124,7 +123,7 @@ TEST_F(GuestScreenTest, ChargeIsEnteredAndReportedAsAUserDoes)
         QFocusEvent out(QEvent::FocusOut, why);
         QApplication::sendEvent(box, &out);
     };
-    form.txtHCode->setText(s("999"));
+    form.txtHCode->setText(lit(u"999"));
     leave(form.txtHCode);
     EXPECT_EQ(messages.lastText(), t::kCodeNotFound);
     // The refusal's message box over the window takes the focus a while: the
@@ -132,40 +131,40 @@ TEST_F(GuestScreenTest, ChargeIsEnteredAndReportedAsAUserDoes)
     const int shown = int(messages.texts().size());
     leave(form.txtHCode, Qt::ActiveWindowFocusReason);
     EXPECT_EQ(int(messages.texts().size()), shown);
-    form.txtHCode->setText(s("101"));
+    form.txtHCode->setText(lit(u"101"));
     leave(form.txtHCode);
-    EXPECT_EQ(form.txtHName->text(), s("كريمي علي"));
+    EXPECT_EQ(form.txtHName->text(), lit(u"كريمي علي"));
     // Enter in the code box looks the number up as well.
     form.txtHName->clear();
     messages.clear();
     QTest::keyClick(form.txtHCode, Qt::Key_Return);
-    EXPECT_EQ(form.txtHName->text(), s("كريمي علي"));
-    form.txtHCode->setText(s("998"));
+    EXPECT_EQ(form.txtHName->text(), lit(u"كريمي علي"));
+    form.txtHCode->setText(lit(u"998"));
     QTest::keyClick(form.txtHCode, Qt::Key_Return);
     EXPECT_EQ(messages.lastText(), t::kCodeNotFound);
-    form.txtHCode->setText(s("101"));
-    form.txtHDate->setText(s("1402/12/01"));
-    form.txtHCur->setText(s("1,500,000"));
-    form.cmbHMahal->setCurrentText(s("7"));
+    form.txtHCode->setText(lit(u"101"));
+    form.txtHDate->setText(lit(u"1402/12/01"));
+    form.txtHCur->setText(lit(u"1,500,000"));
+    form.cmbHMahal->setCurrentText(lit(u"7"));
     form.tlbHazineh.Update->click();
     EXPECT_EQ(messages.lastText(), t::kChargeYearMismatch);
     form.cmdHDate->click();
     form.tlbHazineh.Update->click();
     ASSERT_EQ(form.GridHazineh->rowCount(), 1);
-    EXPECT_EQ(form.GridHazineh->item(0, 3)->text(), s("1,500,000"));
-    EXPECT_EQ(mainDb().scalar(s("SELECT txtHCur FROM Res_tblGuestHaz")).toDouble(), 1500000);
+    EXPECT_EQ(form.GridHazineh->item(0, 3)->text(), lit(u"1,500,000"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtHCur FROM Res_tblGuestHaz")).toDouble(), 1500000);
     // Browsing shows the amount grouped (it showed "1500000"), and an edit saved
     // without touching it stores the same figure.
     form.GridHazineh->setCurrentCell(0, 0);
     Q_EMIT form.GridHazineh->cellClicked(0, 0);
-    EXPECT_EQ(form.txtHCur->text(), s("1,500,000"));
+    EXPECT_EQ(form.txtHCur->text(), lit(u"1,500,000"));
     form.tlbHazineh.Edit->click();
     form.tlbHazineh.Update->click();
-    EXPECT_EQ(mainDb().scalar(s("SELECT txtHCur FROM Res_tblGuestHaz")).toDouble(), 1500000);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtHCur FROM Res_tblGuestHaz")).toDouble(), 1500000);
 
     // A code filter with letters is a message; the list stays as it was.
     form.cmbFilterHaz->setCurrentIndex(3);
-    form.txtFilterHaz->setText(s("ab"));
+    form.txtFilterHaz->setText(lit(u"ab"));
     form.cmdFillterHaz->click();
     EXPECT_EQ(messages.lastText(), t::kNotANumber);
     EXPECT_EQ(form.GridHazineh->rowCount(), 1);
@@ -176,16 +175,16 @@ TEST_F(GuestScreenTest, ChargeIsEnteredAndReportedAsAUserDoes)
     EXPECT_FALSE(form.SSTab1->isTabVisible(1));
     EXPECT_EQ(form.SSTab1->tabText(2), t::kChargeReportPage);
     EXPECT_EQ(form.cmbTypeRep->count(), 2);
-    EXPECT_EQ(form.txtDateAzRep->text(), s("1403/01/01"));
-    EXPECT_EQ(form.txtDateTaRep->text(), s("1403/12/30"));
-    EXPECT_EQ(form.lblRecRep->text(), s("1"));
+    EXPECT_EQ(form.txtDateAzRep->text(), lit(u"1403/01/01"));
+    EXPECT_EQ(form.txtDateTaRep->text(), lit(u"1403/12/30"));
+    EXPECT_EQ(form.lblRecRep->text(), lit(u"1"));
     EXPECT_FALSE(form.cmdPrint->isHidden());
     form.txtDateTaRep->clear();
     messages.clear();
     form.cmdRepFillter->click();
     EXPECT_EQ(messages.lastText(), t::kNeedDateRange);
     form.optRaked->setChecked(true);
-    form.txtDateTaRep->setText(s("1403/12/30"));
+    form.txtDateTaRep->setText(lit(u"1403/12/30"));
     form.cmdRepFillter->click();
     EXPECT_EQ(messages.lastText(), t::kNoRows);
     EXPECT_TRUE(form.cmdPrint->isHidden());
@@ -193,7 +192,7 @@ TEST_F(GuestScreenTest, ChargeIsEnteredAndReportedAsAUserDoes)
     // The printout opens by name with the boxes' values.
     hall::registerScreens();
     form.optAll->setChecked(true);
-    std::unique_ptr<QWidget> preview(ui::ScreenRegistry::instance().create(s("RptGuestHazineh"), session, nullptr, form.reportBoxes().toValue()));
+    std::unique_ptr<QWidget> preview(ui::ScreenRegistry::instance().create(lit(u"RptGuestHazineh"), session, nullptr, form.reportBoxes().toValue()));
     ASSERT_TRUE(preview);
 
     form.cmdGoBack->click();
@@ -223,32 +222,32 @@ TEST_F(GuestScreenTest, AChargeAmountIsStoredAsShownOrRefused)
         SCOPED_TRACE(typed.toStdString());
         messages.clear();
         form.tlbHazineh.New->click();
-        form.txtHCode->setText(s("101"));
+        form.txtHCode->setText(lit(u"101"));
         form.cmdHDate->click();
-        form.cmbHMahal->setCurrentText(s("7"));
+        form.cmbHMahal->setCurrentText(lit(u"7"));
         form.txtHCur->setText(typed); // left in the box as pasted
         form.tlbHazineh.Update->click();
         if (!c.refusal.isEmpty()) {
             EXPECT_EQ(messages.lastText(), c.refusal);
-            EXPECT_EQ(count(s("Res_tblGuestHaz")), stored);
+            EXPECT_EQ(count(lit(u"Res_tblGuestHaz")), stored);
             messages.answerNext(true);
             form.tlbHazineh.Undo->click();
             continue;
         }
         ++stored;
-        ASSERT_EQ(count(s("Res_tblGuestHaz")), stored) << messages.lastText().toStdString();
-        EXPECT_EQ(mainDb().scalar(s("SELECT txtHCur FROM Res_tblGuestHaz ORDER BY IdHazGuest DESC")).toDouble(), c.stored);
+        ASSERT_EQ(count(lit(u"Res_tblGuestHaz")), stored) << messages.lastText().toStdString();
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtHCur FROM Res_tblGuestHaz ORDER BY IdHazGuest DESC")).toDouble(), c.stored);
         bool listed = false;
         for (int r = 0; r < form.GridHazineh->rowCount(); ++r)
-            listed = listed || form.GridHazineh->item(r, 3)->text() == s(c.shown);
+            listed = listed || form.GridHazineh->item(r, 3)->text() == QString::fromUtf8(c.shown);
         EXPECT_TRUE(listed);
     }
     // Typed key by key, the box keeps only what an amount may hold.
     form.tlbHazineh.New->click();
     form.txtHCur->clear();
-    for (const QChar ch : s("۱۲ab٣"))
+    for (const QChar ch : lit(u"۱۲ab٣"))
         QTest::sendKeyEvent(QTest::Click, form.txtHCur, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    EXPECT_EQ(form.txtHCur->text(), s("123"));
+    EXPECT_EQ(form.txtHCur->text(), lit(u"123"));
 }
 
 TEST_F(GuestScreenTest, CommandsOpenTheScreenInTheirMode)
@@ -256,7 +255,7 @@ TEST_F(GuestScreenTest, CommandsOpenTheScreenInTheirMode)
     hall::registerScreens();
     const std::pair<int, int> modes[] = {{1, 0}, {2, 1}, {3, 2}, {4, 2}, {5, 3}};
     for (const auto &[mode, page] : modes) {
-        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s("FrmGuest"), session, nullptr, QVariantMap{{s("GuestFormMode"), mode}}));
+        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(lit(u"FrmGuest"), session, nullptr, QVariantMap{{lit(u"GuestFormMode"), mode}}));
         auto *form = dynamic_cast<FrmGuest *>(w.get());
         ASSERT_TRUE(form) << mode;
         for (int i = 0; i < 4; ++i)
@@ -273,16 +272,16 @@ TEST_F(GuestScreenTest, ReportsOpenOnTheYearsRealLastDay)
     hall::registerScreens();
     const struct {
         QString year, last;
-    } cases[] = {{s("1403"), s("1403/12/30")}, {s("1405"), s("1405/12/29")}};
+    } cases[] = {{lit(u"1403"), lit(u"1403/12/30")}, {lit(u"1405"), lit(u"1405/12/29")}};
     for (const auto &c : cases) {
         session.fiscalYear = c.year;
         for (int mode : {3, 4}) {
             SCOPED_TRACE((c.year + QLatin1Char(' ') + QString::number(mode)).toStdString());
             std::unique_ptr<QWidget> w(
-                ui::ScreenRegistry::instance().create(s("FrmGuest"), session, nullptr, QVariantMap{{s("GuestFormMode"), mode}}));
+                ui::ScreenRegistry::instance().create(lit(u"FrmGuest"), session, nullptr, QVariantMap{{lit(u"GuestFormMode"), mode}}));
             auto *form = dynamic_cast<FrmGuest *>(w.get());
             ASSERT_TRUE(form);
-            EXPECT_EQ(form->txtDateAzRep->text(), c.year + s("/01/01"));
+            EXPECT_EQ(form->txtDateAzRep->text(), c.year + lit(u"/01/01"));
             EXPECT_EQ(form->txtDateTaRep->text(), c.last);
         }
     }
@@ -295,8 +294,8 @@ TEST_F(GuestScreenTest, EachModeOpensWholeWithItsDateBoxesWideEnoughForADate)
     hall::registerScreens();
     for (int mode : {1, 2, 3, 4}) {
         SCOPED_TRACE(mode);
-        const QVariantMap opening{{s("GuestFormMode"), mode}};
-        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s("FrmGuest"), session, nullptr, opening));
+        const QVariantMap opening{{lit(u"GuestFormMode"), mode}};
+        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(lit(u"FrmGuest"), session, nullptr, opening));
         auto *form = dynamic_cast<FrmGuest *>(w.get());
         ASSERT_TRUE(form);
         form->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -309,17 +308,17 @@ TEST_F(GuestScreenTest, EachModeOpensWholeWithItsDateBoxesWideEnoughForADate)
         if (mode == 2)
             dates = {form->txtHDate, form->txtFilterHaz, form->txtFilterHaz1, form->txtFilterHaz2};
         // Its record buttons read right to left: New at the right, Delete at the left.
-        for (QPushButton *newButton : form->findChildren<QPushButton *>(s("New"))) {
+        for (QPushButton *newButton : form->findChildren<QPushButton *>(lit(u"New"))) {
             if (!newButton->isVisible())
                 continue;
-            auto *del = newButton->parentWidget()->findChild<QPushButton *>(s("Del"), Qt::FindDirectChildrenOnly);
+            auto *del = newButton->parentWidget()->findChild<QPushButton *>(lit(u"Del"), Qt::FindDirectChildrenOnly);
             ASSERT_TRUE(del);
             EXPECT_GT(newButton->mapTo(form, QPoint()).x(), del->mapTo(form, QPoint()).x());
         }
         for (QLineEdit *box : dates) {
             ASSERT_TRUE(box->isVisible()) << box->objectName().toStdString();
             // The frame and the inner margins of a line edit take a few pixels of its width.
-            EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(s("1403/01/01")) + 8) << box->objectName().toStdString();
+            EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(lit(u"1403/01/01")) + 8) << box->objectName().toStdString();
         }
         form->hide();
     }
@@ -335,12 +334,12 @@ namespace {
 TEST_F(GuestScreenTest, AnOlderScreenDoesNotUndoACheckOut)
 {
     GuestStay g;
-    g.code = s("101");
-    g.name = s("كريمي علي");
-    g.dateIn = s("1403/02/10");
-    g.nights = s("2");
-    g.place = s("7");
-    g.placeName = s("اتاق هفت");
+    g.code = lit(u"101");
+    g.name = lit(u"كريمي علي");
+    g.dateIn = lit(u"1403/02/10");
+    g.nights = lit(u"2");
+    g.place = lit(u"7");
+    g.placeName = lit(u"اتاق هفت");
     g.kind = GuestHouseService::stayKinds().front();
     const qint64 id = GuestHouseService(session).saveStay(g);
     FrmGuest a(session, 1);
@@ -350,20 +349,20 @@ TEST_F(GuestScreenTest, AnOlderScreenDoesNotUndoACheckOut)
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     FrmGuest b(other, 1);
     b.tlbCur.Edit->click();
-    b.txtDateExit->setText(s("1403/02/12"));
+    b.txtDateExit->setText(lit(u"1403/02/12"));
     b.chkTasviyeh->setChecked(true);
     b.tlbCur.Update->click();
     ASSERT_FALSE(b.entering()) << messages.lastText().toStdString();
     ASSERT_TRUE(GuestHouseService(session).loadStay(id)->settled);
 
     a.tlbCur.Edit->click();
-    a.txtHamrah->setText(s("2"));
+    a.txtHamrah->setText(lit(u"2"));
     a.tlbCur.Update->click();
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_FALSE(a.entering());
     const GuestStay stored = *GuestHouseService(session).loadStay(id);
     EXPECT_TRUE(stored.settled);
-    EXPECT_EQ(stored.dateOut, s("1403/02/12"));
+    EXPECT_EQ(stored.dateOut, lit(u"1403/02/12"));
     EXPECT_EQ(stored.companions, QString::number(0));
     // The open stays are listed: the one checked out is not among them.
     EXPECT_EQ(a.GridGuest->rowCount(), 0);

@@ -1,4 +1,5 @@
 #include "hall/core/ContractPosting.h"
+#include "common/text/Literal.h"
 #include "hall/core/Contracts.h"
 #include "hall/core/HallTexts.h"
 #include "hall/core/Receipts.h"
@@ -17,8 +18,6 @@ namespace acc = tarvelo::accounting::core;
 
 namespace {
 
-QString s(const char *t) { return QString::fromUtf8(t); }
-
 // A year with accounting settings, the hall's account codes, a hall with a
 // cost centre and the party's companies-and-persons entry.
 class PostingTest : public tests::HallTest {
@@ -28,16 +27,16 @@ protected:
         HallTest::SetUp();
         numbering(false, true);
         HallAccountCodes codes;
-        codes.codes[6] = s("2050001");           // deposits
-        codes.codes[8] = s("4010001");           // contract total: general and subsidiary
-        codes.codes[9] = s("1010002000123");     // cash and bank: down to the detail
-        codes.codes[10] = s("1030001");
-        codes.codes[11] = s("1040001");
+        codes.codes[6] = lit(u"2050001");           // deposits
+        codes.codes[8] = lit(u"4010001");           // contract total: general and subsidiary
+        codes.codes[9] = lit(u"1010002000123");     // cash and bank: down to the detail
+        codes.codes[10] = lit(u"1030001");
+        codes.codes[11] = lit(u"1040001");
         HallAccountCodeStore(session).save(codes);
-        mainDb().insert(s("Tal_TalarName"), {{s("MahalSefaresh"), s("تالار يك")}, {s("CodeMarkaz"), s("0012")}});
-        partyId = mainDb().insert(s("Res_Company"), {{s("FlagAshkhas"), 1}, {s("FirstName"), s("علي")}, {s("LastName"), s("رضايي")},
-                                                     {s("CodeHesabdari"), s("000077")}, {s("FlagRaked"), 0}},
-                                  s("IdCompany"));
+        mainDb().insert(lit(u"Tal_TalarName"), {{lit(u"MahalSefaresh"), lit(u"تالار يك")}, {lit(u"CodeMarkaz"), lit(u"0012")}});
+        partyId = mainDb().insert(lit(u"Res_Company"), {{lit(u"FlagAshkhas"), 1}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"رضايي")},
+                                                     {lit(u"CodeHesabdari"), lit(u"000077")}, {lit(u"FlagRaked"), 0}},
+                                  lit(u"IdCompany"));
     }
     void numbering(bool daily, bool sequential)
     {
@@ -47,15 +46,15 @@ protected:
         acc::AccountingSettingsStore(mainDb(), 1403).save(a, session.access);
     }
     // A contract payable 1,090,000 (1,000,000 and 9 % tax) with `deposit` and receipts.
-    ContractRecord contract(double deposit, QVector<double> receipts = {}, QString hall = s("تالار يك"))
+    ContractRecord contract(double deposit, QVector<double> receipts = {}, QString hall = lit(u"تالار يك"))
     {
         ContractRecord c;
-        c.signDate = s("1403/02/01");
-        c.runDate = s("1403/03/15");
-        c.party = s("علي رضايي");
+        c.signDate = lit(u"1403/02/01");
+        c.runDate = lit(u"1403/03/15");
+        c.party = lit(u"علي رضايي");
         c.partyCode = 12;
         c.hall = hall;
-        c.menu = s("منوي طلايي");
+        c.menu = lit(u"منوي طلايي");
         c.menuAmount = 1000000;
         c.chargeVat = true;
         c.deposit = deposit;
@@ -65,15 +64,15 @@ protected:
             r.contractId = c.id;
             r.partyCode = 12;
             r.partyName = c.party;
-            r.date = s("1403/02/20");
+            r.date = lit(u"1403/02/20");
             r.amount = amount;
             ContractReceipts(session).save(r);
         }
         return *ContractService(session).load(c.id);
     }
-    PostingRequest request(const ContractRecord &c, const QString &number = s("1")) const
+    PostingRequest request(const ContractRecord &c, const QString &number = lit(u"1")) const
     {
-        return {c.id, partyId, number, s("1403/03/15"), s("صدور سند اتوماتيك قرارداد")};
+        return {c.id, partyId, number, lit(u"1403/03/15"), lit(u"صدور سند اتوماتيك قرارداد")};
     }
     QString refusalOf(const std::function<void()> &work) const
     {
@@ -93,8 +92,8 @@ protected:
     {
         QVector<Row> out;
         for (const QSqlRecord &r :
-             mainDb().rows(s("SELECT CodeColSanad, CodeMoeenSanad, CodeTafsiliSanad, Etf, CodeMarkazSanad, Bedehkar, Bestankar, "
-                             "NumberRadif FROM AccSubMaster WHERE YearWork = 1403 AND R_NumberSanad = ? ORDER BY NumberRadif"),
+             mainDb().rows(lit(u"SELECT CodeColSanad, CodeMoeenSanad, CodeTafsiliSanad, Etf, CodeMarkazSanad, Bedehkar, Bestankar, "
+                                u"NumberRadif FROM AccSubMaster WHERE YearWork = 1403 AND R_NumberSanad = ? ORDER BY NumberRadif"),
                            {voucher}))
             out.push_back({r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString(),
                            r.value(4).toString(), r.value(5).toDouble(), r.value(6).toDouble(), r.value(7).toInt()});
@@ -121,21 +120,21 @@ TEST_F(PostingTest, TheVoucherBalancesWhateverWasPaidAndCountsTheDepositOnce)
     for (const Case &k : cases) {
         const ContractRecord c = contract(k.deposit, k.receipts);
         ASSERT_EQ(c.amounts.payable, 1090000) << k.name;
-        const int number = ContractPosting(session).post(request(c, s("0")));
+        const int number = ContractPosting(session).post(request(c, lit(u"0")));
         EXPECT_EQ(number, ++expectedNumber) << k.name; // sequential numbering of the year
         const QVector<Row> r = rows(number);
         ASSERT_EQ(r.size(), 2 + (k.deposit > 0 ? 1 : 0) + (k.rest ? 1 : 0)) << k.name;
         // Cash and bank, down to the detail, on the party's floating code:
         // what the receipts brought into the cash box.
         EXPECT_EQ(r[0].number, 1);
-        EXPECT_EQ(r[0].col + r[0].moeen + r[0].tafsili, s("1010002000123"));
+        EXPECT_EQ(r[0].col + r[0].moeen + r[0].tafsili, lit(u"1010002000123"));
         EXPECT_EQ(r[0].debit, k.cash) << k.name;
-        EXPECT_EQ(r[0].etf, s("000077"));
+        EXPECT_EQ(r[0].etf, lit(u"000077"));
         // The contract total under the hall's cost centre.
         EXPECT_EQ(r[1].number, 2);
-        EXPECT_EQ(r[1].col + r[1].moeen + r[1].tafsili, s("4010001000000"));
+        EXPECT_EQ(r[1].col + r[1].moeen + r[1].tafsili, lit(u"4010001000000"));
         EXPECT_EQ(r[1].credit, 1090000);
-        EXPECT_EQ(r[1].markaz, s("0012"));
+        EXPECT_EQ(r[1].markaz, lit(u"0012"));
         EXPECT_TRUE(r[1].etf.isEmpty());
         double debit = 0, credit = 0;
         for (const Row &row : r) {
@@ -146,26 +145,26 @@ TEST_F(PostingTest, TheVoucherBalancesWhateverWasPaidAndCountsTheDepositOnce)
         int next = 2;
         if (k.deposit > 0) {
             // The deposit, which never passed through the cash box, on its own account.
-            EXPECT_EQ(r[next].col + r[next].moeen, s("2050001"));
+            EXPECT_EQ(r[next].col + r[next].moeen, lit(u"2050001"));
             EXPECT_EQ(r[next].debit, k.deposit) << k.name;
-            EXPECT_EQ(r[next].etf, s("000077"));
+            EXPECT_EQ(r[next].etf, lit(u"000077"));
             ++next;
         }
         if (k.rest) {
             EXPECT_EQ(r[next].number, next + 1);
-            EXPECT_EQ(r[next].col + r[next].moeen, s("1040001"));
+            EXPECT_EQ(r[next].col + r[next].moeen, lit(u"1040001"));
             EXPECT_EQ(r[next].debit, k.rest->first) << k.name;
             EXPECT_EQ(r[next].credit, k.rest->second) << k.name;
-            EXPECT_EQ(r[next].etf, s("000077"));
+            EXPECT_EQ(r[next].etf, lit(u"000077"));
         }
-        const auto head = mainDb().row(s("SELECT TypeSanad, NoeSabt, SanadIsMovazeneh, DateSanad, DescriptionSanad, UserNewSanad "
-                                         "FROM AccMaster WHERE YearWork = 1403 AND NumberSanad = ?"),
+        const auto head = mainDb().row(lit(u"SELECT TypeSanad, NoeSabt, SanadIsMovazeneh, DateSanad, DescriptionSanad, UserNewSanad "
+                                            u"FROM AccMaster WHERE YearWork = 1403 AND NumberSanad = ?"),
                                        {number});
         ASSERT_TRUE(head) << k.name;
         EXPECT_EQ(head->value(0).toInt(), 8);
         EXPECT_EQ(head->value(1).toString(), acc::texts::kTemporary);
         EXPECT_EQ(head->value(2).toInt(), 1);
-        EXPECT_EQ(head->value(3).toString(), s("1403/03/15"));
+        EXPECT_EQ(head->value(3).toString(), lit(u"1403/03/15"));
         EXPECT_EQ(head->value(5).toString(), session.userName);
         const ContractRecord marked = *ContractService(session).load(c.id);
         EXPECT_TRUE(marked.posted) << k.name;
@@ -176,7 +175,7 @@ TEST_F(PostingTest, TheVoucherBalancesWhateverWasPaidAndCountsTheDepositOnce)
 
 TEST_F(PostingTest, AHallWithoutACostCentreRowPostsWithAnEmptyOne)
 {
-    const ContractRecord c = contract(0, {}, s("تالار دو"));
+    const ContractRecord c = contract(0, {}, lit(u"تالار دو"));
     const int number = ContractPosting(session).post(request(c));
     EXPECT_TRUE(rows(number)[1].markaz.isEmpty());
 }
@@ -184,23 +183,23 @@ TEST_F(PostingTest, AHallWithoutACostCentreRowPostsWithAnEmptyOne)
 TEST_F(PostingTest, RefusalsComeInOrderAndWriteNothing)
 {
     const ContractRecord c = contract(100000);
-    mainDb().insert(s("Res_Company"), {{s("FlagAshkhas"), 0}, {s("CompanyName"), s("بي كد")}, {s("FlagRaked"), 0}});
-    const qint64 noFloating = mainDb().scalar(s("SELECT MAX(IdCompany) FROM Res_Company")).toLongLong();
+    mainDb().insert(lit(u"Res_Company"), {{lit(u"FlagAshkhas"), 0}, {lit(u"CompanyName"), lit(u"بي كد")}, {lit(u"FlagRaked"), 0}});
+    const qint64 noFloating = mainDb().scalar(lit(u"SELECT MAX(IdCompany) FROM Res_Company")).toLongLong();
     struct Case {
         const char *name;
         std::function<void(PostingRequest &)> change;
         QString refusal;
     } cases[] = {
         {"no contract chosen", [](PostingRequest &r) { r.contractId = 0; r.numberText.clear(); }, texts::kPostNoContract},
-        {"no number (manual)", [](PostingRequest &r) { r.numberText = s("  "); }, texts::kPostNoNumber},
+        {"no number (manual)", [](PostingRequest &r) { r.numberText = lit(u"  "); }, texts::kPostNoNumber},
         {"no date", [](PostingRequest &r) { r.date.clear(); }, texts::kPostNoDate},
-        {"month 13, day 40", [](PostingRequest &r) { r.date = s("1403/13/40"); }, calendar::badDateRefusal(acc::texts::kVoucherDateBox)},
-        {"Esfand 30 of a common year", [](PostingRequest &r) { r.date = s("1405/12/30"); }, calendar::badDateRefusal(acc::texts::kVoucherDateBox)},
-        {"no description", [](PostingRequest &r) { r.description = s(" "); }, texts::kPostNoDescription},
+        {"month 13, day 40", [](PostingRequest &r) { r.date = lit(u"1403/13/40"); }, calendar::badDateRefusal(acc::texts::kVoucherDateBox)},
+        {"Esfand 30 of a common year", [](PostingRequest &r) { r.date = lit(u"1405/12/30"); }, calendar::badDateRefusal(acc::texts::kVoucherDateBox)},
+        {"no description", [](PostingRequest &r) { r.description = lit(u" "); }, texts::kPostNoDescription},
         {"party not registered", [](PostingRequest &r) { r.partyId = 9999; }, texts::kPostNoParty},
         {"no party chosen", [](PostingRequest &r) { r.partyId = 0; }, texts::kPostNoParty},
         {"party without floating code", [&](PostingRequest &r) { r.partyId = noFloating; }, texts::kPostNoFloatingCode},
-        {"date of another year", [](PostingRequest &r) { r.date = s("1402/12/29"); }, acc::texts::kYearMismatch},
+        {"date of another year", [](PostingRequest &r) { r.date = lit(u"1402/12/29"); }, acc::texts::kYearMismatch},
     };
     numbering(false, false);
     for (const Case &k : cases) {
@@ -218,21 +217,21 @@ TEST_F(PostingTest, RefusalsComeInOrderAndWriteNothing)
         codes.codes[slot - 1] = kept;
         HallAccountCodeStore(session).save(codes);
     }
-    EXPECT_EQ(count(s("AccMaster")), 0);
-    EXPECT_EQ(count(s("AccSubMaster")), 0);
+    EXPECT_EQ(count(lit(u"AccMaster")), 0);
+    EXPECT_EQ(count(lit(u"AccSubMaster")), 0);
     EXPECT_FALSE(ContractService(session).load(c.id)->posted);
 
     // A manual number already taken in the year is refused inside the posting.
-    const int first = ContractPosting(session).post(request(c, s("5")));
+    const int first = ContractPosting(session).post(request(c, lit(u"5")));
     EXPECT_EQ(first, 5);
     const ContractRecord other = contract(0);
-    EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(request(other, s("5"))); }), acc::texts::kNumberTaken);
+    EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(request(other, lit(u"5"))); }), acc::texts::kNumberTaken);
     // A date before the voucher numbered below is refused.
-    PostingRequest early = request(other, s("6"));
-    early.date = s("1403/03/01");
+    PostingRequest early = request(other, lit(u"6"));
+    early.date = lit(u"1403/03/01");
     EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(early); }),
-              acc::texts::kDateNotBeforeStart + s("1403/03/15") + acc::texts::kDateNotBeforeEnd);
-    EXPECT_EQ(count(s("AccMaster")), 1);
+              acc::texts::kDateNotBeforeStart + lit(u"1403/03/15") + acc::texts::kDateNotBeforeEnd);
+    EXPECT_EQ(count(lit(u"AccMaster")), 1);
 }
 
 TEST_F(PostingTest, AContractIsPostedOnceEvenFromTwoWorkstations)
@@ -243,8 +242,8 @@ TEST_F(PostingTest, AContractIsPostedOnceEvenFromTwoWorkstations)
     EXPECT_EQ(ContractPosting(session).post(request(c)), 1);
     // The other workstation still lists it, and posts from its stale list.
     EXPECT_EQ(refusalOf([&] { ContractPosting(other).post(request(c)); }), texts::kAlreadyPosted);
-    EXPECT_EQ(count(s("AccMaster")), 1);
-    EXPECT_EQ(count(s("AccSubMaster")), 4);
+    EXPECT_EQ(count(lit(u"AccMaster")), 1);
+    EXPECT_EQ(count(lit(u"AccSubMaster")), 4);
 }
 
 TEST_F(PostingTest, APostedContractKeepsItsPriceAndStateAndACancelledOneIsNotPosted)
@@ -279,11 +278,11 @@ TEST_F(PostingTest, APostedContractKeepsItsPriceAndStateAndACancelledOneIsNotPos
 
     // Its texts may change; the amounts stay as posted, whatever the user's percent.
     ContractRecord remarks = c;
-    remarks.remarks = s("سالن بالا");
+    remarks.remarks = lit(u"سالن بالا");
     remarks.status = Performed;
     ContractService(session).save(remarks);
     ContractRecord stored = *ContractService(session).load(c.id);
-    EXPECT_EQ(stored.remarks, s("سالن بالا"));
+    EXPECT_EQ(stored.remarks, lit(u"سالن بالا"));
     EXPECT_EQ(stored.amounts.payable, 1090000);
     EXPECT_EQ(stored.amounts.vat, 90000);
     EXPECT_TRUE(stored.posted);
@@ -293,7 +292,7 @@ TEST_F(PostingTest, APostedContractKeepsItsPriceAndStateAndACancelledOneIsNotPos
     ContractRecord cancelled = contract(0);
     cancelled.status = Cancelled;
     ContractService(session).save(cancelled);
-    EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(request(cancelled, s("2"))); }), texts::kPostCancelled);
+    EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(request(cancelled, lit(u"2"))); }), texts::kPostCancelled);
     EXPECT_FALSE(ContractService(session).load(cancelled.id)->posted);
 
     // A deposit needs the deposit account set; a contract without one does not.
@@ -301,9 +300,9 @@ TEST_F(PostingTest, APostedContractKeepsItsPriceAndStateAndACancelledOneIsNotPos
     codes.codes[6].clear();
     HallAccountCodeStore(session).save(codes);
     const ContractRecord withDeposit = contract(50000), without = contract(0);
-    EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(request(withDeposit, s("3"))); }), texts::kPostSlotsMissing);
-    EXPECT_NO_THROW(ContractPosting(session).post(request(without, s("3"))));
-    EXPECT_EQ(count(s("AccMaster")), 2);
+    EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(request(withDeposit, lit(u"3"))); }), texts::kPostSlotsMissing);
+    EXPECT_NO_THROW(ContractPosting(session).post(request(without, lit(u"3"))));
+    EXPECT_EQ(count(lit(u"AccMaster")), 2);
 }
 
 TEST_F(PostingTest, PrepareFollowsTheYearsNumbering)
@@ -315,12 +314,12 @@ TEST_F(PostingTest, PrepareFollowsTheYearsNumbering)
     EXPECT_EQ(sequential.notice, texts::kSequentialNumbering);
     EXPECT_EQ(sequential.proposedNumber, 1);
     EXPECT_TRUE(sequential.proposedDate.isEmpty()); // no voucher yet: the date box stays
-    EXPECT_EQ(sequential.description, texts::kPostingDescriptionStart + s("1") + texts::kPostingDescriptionName + c.party);
+    EXPECT_EQ(sequential.description, texts::kPostingDescriptionStart + lit(u"1") + texts::kPostingDescriptionName + c.party);
     posting.post(request(c));
     const ContractRecord next = contract(0);
     sequential = posting.prepare(next);
     EXPECT_EQ(sequential.proposedNumber, 2);
-    EXPECT_EQ(sequential.proposedDate, s("1403/03/15"));
+    EXPECT_EQ(sequential.proposedDate, lit(u"1403/03/15"));
 
     numbering(false, false);
     const PostingSetup manual = posting.prepare(next);
@@ -328,9 +327,9 @@ TEST_F(PostingTest, PrepareFollowsTheYearsNumbering)
     EXPECT_TRUE(manual.numberButton);
     EXPECT_EQ(posting.proposeNumber(), 2);
 
-    mainDb().exec(s("DELETE FROM AccSetting"));
+    mainDb().exec(lit(u"DELETE FROM AccSetting"));
     EXPECT_EQ(refusalOf([&] { posting.prepare(next); }), texts::kNoAccountingSettings);
-    EXPECT_EQ(refusalOf([&] { posting.post(request(next, s("2"))); }), texts::kNoAccountingSettings);
+    EXPECT_EQ(refusalOf([&] { posting.post(request(next, lit(u"2"))); }), texts::kNoAccountingSettings);
 }
 
 TEST_F(PostingTest, DailyNumbersComeFromTheVoucherDate)
@@ -341,15 +340,15 @@ TEST_F(PostingTest, DailyNumbersComeFromTheVoucherDate)
     EXPECT_EQ(daily.numbering, PostingSetup::Numbering::Daily);
     EXPECT_FALSE(daily.dateButton);
     PostingRequest r = request(c, QString()); // the number box stays empty
-    r.date = s("1403/01/05");
+    r.date = lit(u"1403/01/05");
     EXPECT_EQ(ContractPosting(session).post(r), 105001);
     const ContractRecord second = contract(0);
     PostingRequest r2 = request(second, QString());
-    r2.date = s("1403/1/5"); // typed short, the same day: the day's next number
+    r2.date = lit(u"1403/1/5"); // typed short, the same day: the day's next number
     EXPECT_EQ(ContractPosting(session).post(r2), 105002);
-    EXPECT_EQ(mainDb().scalar(s("SELECT DateSanad FROM AccMaster WHERE NumberSanad = 105002")).toString(), s("1403/01/05"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT DateSanad FROM AccMaster WHERE NumberSanad = 105002")).toString(), lit(u"1403/01/05"));
     PostingRequest bad = request(contract(0), QString());
-    bad.date = s("1403/13/40");
+    bad.date = lit(u"1403/13/40");
     EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(bad); }), calendar::badDateRefusal(acc::texts::kVoucherDateBox));
 }
 
@@ -359,26 +358,26 @@ TEST_F(PostingTest, CodesSplitByTheirLength)
         const char *code;
         std::optional<QString> parts;
     } cases[] = {
-        {"401", s("401|0000|000000")},
-        {"4010001", s("401|0001|000000")},
-        {"4010001000123", s("401|0001|000123")},
+        {"401", lit(u"401|0000|000000")},
+        {"4010001", lit(u"401|0001|000000")},
+        {"4010001000123", lit(u"401|0001|000123")},
         {"40100", std::nullopt},
         {"401000a", std::nullopt},
         {"", std::nullopt},
     };
     for (const Case &k : cases) {
-        const auto split = ContractPosting::splitCode(s(k.code));
+        const auto split = ContractPosting::splitCode(QString::fromUtf8(k.code));
         ASSERT_EQ(split.has_value(), k.parts.has_value()) << k.code;
         if (split)
-            EXPECT_EQ(split->col + s("|") + split->moeen + s("|") + split->tafsili, *k.parts) << k.code;
+            EXPECT_EQ(split->col + lit(u"|") + split->moeen + lit(u"|") + split->tafsili, *k.parts) << k.code;
     }
 }
 
 TEST_F(PostingTest, ThePartyIsProposedByName)
 {
     const QVector<PostingParty> parties = ContractPosting(session).parties();
-    EXPECT_EQ(ContractPosting::proposedParty(parties, s(" علي  رضايي ")), partyId);
-    EXPECT_FALSE(ContractPosting::proposedParty(parties, s("ناشناس")));
+    EXPECT_EQ(ContractPosting::proposedParty(parties, lit(u" علي  رضايي ")), partyId);
+    EXPECT_FALSE(ContractPosting::proposedParty(parties, lit(u"ناشناس")));
     EXPECT_FALSE(ContractPosting::proposedParty(parties, QString()));
 }
 
@@ -406,7 +405,7 @@ TEST_F(PostingTest, AReceiptCountedInAPostedVoucherIsNeitherCorrectedNorDeleted)
     EXPECT_EQ(refusalOf([&] { atOther.save(corrected); }), counted);
     EXPECT_EQ(refusalOf([&] { atOther.remove(before[0].id); }), counted);
     EXPECT_EQ(ContractReceipts(session).list(c.id)[0].amount, 600000);
-    EXPECT_EQ(mainDb().scalar(s("SELECT txtCurVariz FROM Res_tblVariz WHERE IdCur = ?"), {before[0].cashRowId}).toDouble(), 600000);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtCurVariz FROM Res_tblVariz WHERE IdCur = ?"), {before[0].cashRowId}).toDouble(), 600000);
     EXPECT_EQ(ContractService(session).load(c.id)->received, 600000);
     EXPECT_EQ(rows(number)[0].debit, 600000);
 
@@ -414,7 +413,7 @@ TEST_F(PostingTest, AReceiptCountedInAPostedVoucherIsNeitherCorrectedNorDeleted)
     later.contractId = c.id;
     later.partyCode = 12;
     later.partyName = c.party;
-    later.date = s("1403/03/20");
+    later.date = lit(u"1403/03/20");
     later.amount = 490000;
     EXPECT_GT(atOther.save(later), 0);
     EXPECT_EQ(ContractService(session).load(c.id)->received, 1090000);

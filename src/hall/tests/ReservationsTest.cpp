@@ -1,5 +1,6 @@
 #include "hall/Screens.h"
 #include "common/testing/Paper.h"
+#include "common/text/Literal.h"
 #include "hall/core/Reservations.h"
 #include "hall/printouts/ReservationReport.h"
 #include "hall/reservations/frmRezerv.h"
@@ -26,18 +27,16 @@ using namespace tarvelo::hall;
 
 namespace {
 
-QString s(const char *t) { return QString::fromUtf8(t); }
-
 class ReservationsTest : public tests::HallTest {
 protected:
     Reservation draft(const char *date = "1403/02/10") const
     {
         Reservation r;
-        r.date = s(date);
-        r.shift = s("نهار");
-        r.name = s("دفتر مركزي");
-        r.hour = s("12:30");
-        r.lines = {{5, s("چلو كباب"), 10, s("بدون پياز")}, {3, s("جوجه"), 4, {}}};
+        r.date = QString::fromUtf8(date);
+        r.shift = lit(u"نهار");
+        r.name = lit(u"دفتر مركزي");
+        r.hour = lit(u"12:30");
+        r.lines = {{5, lit(u"چلو كباب"), 10, lit(u"بدون پياز")}, {3, lit(u"جوجه"), 4, {}}};
         return r;
     }
     static QString refusalOf(const std::function<void()> &f)
@@ -56,44 +55,44 @@ TEST_F(ReservationsTest, DeliveryHourCheck)
     const std::pair<const char *, bool> cases[] = {{"24:00", true}, {"08:13", true}, {"00:59", true}, {"24:60", false}, {"25:00", false},
                                                    {"8:30", false},  {"08-30", false}, {"ab:cd", false}, {"08:1x", false}, {"۰۸:۱۳", false}};
     for (const auto &[text, valid] : cases)
-        EXPECT_EQ(validDeliveryHour(s(text)), valid) << text;
+        EXPECT_EQ(validDeliveryHour(QString::fromUtf8(text)), valid) << text;
 }
 
 TEST_F(ReservationsTest, SaveStoresHeaderAndLinesUnderOneNewNumberAndDeleteTakesBoth)
 {
     ReservationService service(session);
     Reservation first = draft();
-    EXPECT_EQ(service.save(first, s("1403/02/10")), 1);
+    EXPECT_EQ(service.save(first, lit(u"1403/02/10")), 1);
     // Numbers run over every fiscal year.
-    mainDb().exec(s("UPDATE Res_tblRezerv SET NumTolid = 40, SaleMali = 1402"));
-    mainDb().exec(s("UPDATE Res_tblRezervSub SET R_Num_Tolid = 40"));
+    mainDb().exec(lit(u"UPDATE Res_tblRezerv SET NumTolid = 40, SaleMali = 1402"));
+    mainDb().exec(lit(u"UPDATE Res_tblRezervSub SET R_Num_Tolid = 40"));
     Reservation second = draft();
-    second.description = s("it's an apostrophe");
-    EXPECT_EQ(service.save(second, s("1403/02/10")), 41);
-    const auto day = service.day(s("1403/02/10"));
+    second.description = lit(u"it's an apostrophe");
+    EXPECT_EQ(service.save(second, lit(u"1403/02/10")), 41);
+    const auto day = service.day(lit(u"1403/02/10"));
     ASSERT_EQ(day.size(), 2);
-    EXPECT_EQ(day[1].description, s("it's an apostrophe"));
+    EXPECT_EQ(day[1].description, lit(u"it's an apostrophe"));
     EXPECT_EQ(day[1].year, 1403);
     const auto lines = service.lines(41);
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0].name, s("جوجه")); // by dish code
-    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblRezervSub WHERE DateTolid = '1403/02/10'")).toInt(), 4);
+    EXPECT_EQ(lines[0].name, lit(u"جوجه")); // by dish code
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblRezervSub WHERE DateTolid = '1403/02/10'")).toInt(), 4);
 
     // An edit rewrites the lines and keeps the number and the header's year.
-    session.fiscalYear = s("1404");
+    session.fiscalYear = lit(u"1404");
     Reservation edited = day[0];
-    edited.lines = {{9, s("ماهي"), 2, {}}};
-    service.save(edited, s("1403/02/10"));
+    edited.lines = {{9, lit(u"ماهي"), 2, {}}};
+    service.save(edited, lit(u"1403/02/10"));
     EXPECT_EQ(service.lines(40).size(), 1);
-    EXPECT_EQ(mainDb().scalar(s("SELECT SaleMali FROM Res_tblRezerv WHERE NumTolid = 40")).toInt(), 1402);
-    EXPECT_EQ(mainDb().scalar(s("SELECT SaleMali FROM Res_tblRezervSub WHERE R_Num_Tolid = 40")).toInt(), 1404);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT SaleMali FROM Res_tblRezerv WHERE NumTolid = 40")).toInt(), 1402);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT SaleMali FROM Res_tblRezervSub WHERE R_Num_Tolid = 40")).toInt(), 1404);
 
     service.remove(41);
-    EXPECT_EQ(count(s("Res_tblRezerv")), 1);
-    EXPECT_EQ(count(s("Res_tblRezervSub")), 1);
+    EXPECT_EQ(count(lit(u"Res_tblRezerv")), 1);
+    EXPECT_EQ(count(lit(u"Res_tblRezervSub")), 1);
     // The highest number freed goes to the next one.
     Reservation third = draft();
-    EXPECT_EQ(service.save(third, s("1403/02/10")), 41);
+    EXPECT_EQ(service.save(third, lit(u"1403/02/10")), 41);
 }
 
 TEST_F(ReservationsTest, RefusalsComeInOrderAndWriteNothing)
@@ -108,27 +107,27 @@ TEST_F(ReservationsTest, RefusalsComeInOrderAndWriteNothing)
         {[](Reservation &) {}, "1403/02/11", "تاريخ توليد و تاريخ نمايش توليدات بايد يکسان انتخاب شود"},
         {[](Reservation &r) { r.date.clear(); }, "", "تاريخ توليد مورد نظر را تعيين نماييد"},
         {[](Reservation &r) { r.shift.clear(); }, "1403/02/10", "شيفت توليد مورد نظر را تعيين نماييد"},
-        {[](Reservation &r) { r.hour = s("ab:cd"); }, "1403/02/10", "فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد"},
+        {[](Reservation &r) { r.hour = lit(u"ab:cd"); }, "1403/02/10", "فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد"},
         {[](Reservation &r) { r.lines = {{0, {}, 0, {}}}; }, "1403/02/10", "هيچ غذايي براي توليد انتخاب نشده است"},
         // What the boxes never let through: the service refuses it itself.
-        {[](Reservation &r) { r.date = s("1403/13/45"); }, "1403/13/45", "تاريخ رزرو وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"},
-        {[](Reservation &r) { r.date = s("1405/13/40"); }, "1403/02/10", "تاريخ رزرو وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"},
-        {[](Reservation &r) { r.date = s("abc"); }, "abc", "تاريخ رزرو وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"},
+        {[](Reservation &r) { r.date = lit(u"1403/13/45"); }, "1403/13/45", "تاريخ رزرو وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"},
+        {[](Reservation &r) { r.date = lit(u"1405/13/40"); }, "1403/02/10", "تاريخ رزرو وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"},
+        {[](Reservation &r) { r.date = lit(u"abc"); }, "abc", "تاريخ رزرو وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"},
         {[](Reservation &r) { r.lines[1].count = -3; }, "1403/02/10", "تعداد غذا وارد شده صحيح نمي باشد"},
         {[](Reservation &r) { r.lines[0].count = 0; }, "1403/02/10", "تعداد غذا وارد شده صحيح نمي باشد"},
     };
     for (const Case &c : cases) {
         Reservation r = draft();
         c.change(r);
-        EXPECT_EQ(refusalOf([&] { service.save(r, s(c.view)); }), s(c.text));
+        EXPECT_EQ(refusalOf([&] { service.save(r, QString::fromUtf8(c.view)); }), QString::fromUtf8(c.text));
     }
-    EXPECT_EQ(count(s("Res_tblRezerv")), 0);
-    EXPECT_EQ(count(s("Res_tblRezervSub")), 0);
+    EXPECT_EQ(count(lit(u"Res_tblRezerv")), 0);
+    EXPECT_EQ(count(lit(u"Res_tblRezervSub")), 0);
     // A day typed short is the day shown, and is stored whole.
     Reservation r = draft("1403/2/10");
-    service.save(r, s("1403/02/10"));
-    EXPECT_EQ(mainDb().scalar(s("SELECT DateTolid FROM Res_tblRezerv")).toString(), s("1403/02/10"));
-    EXPECT_EQ(service.day(s("1403/02/10")).size(), 1);
+    service.save(r, lit(u"1403/02/10"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT DateTolid FROM Res_tblRezerv")).toString(), lit(u"1403/02/10"));
+    EXPECT_EQ(service.day(lit(u"1403/02/10")).size(), 1);
 }
 
 TEST_F(ReservationsTest, TwoWorkstationsGetTwoNumbers)
@@ -136,15 +135,15 @@ TEST_F(ReservationsTest, TwoWorkstationsGetTwoNumbers)
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     Reservation here = draft(), there = draft();
-    ReservationService(session).save(here, s("1403/02/10"));
-    ReservationService(other).save(there, s("1403/02/10"));
+    ReservationService(session).save(here, lit(u"1403/02/10"));
+    ReservationService(other).save(there, lit(u"1403/02/10"));
     EXPECT_NE(here.number, there.number);
 }
 
 TEST_F(ReservationsTest, ScreenRecordsAReservationOfTheDayAsAUserDoes)
 {
-    mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("چلو كباب")}, {s("MablaghGhaza"), 250000}});
-    cash::setCustomerPicker([](QWidget *) { return cash::PickedCustomer{12, s("شركت نمونه")}; });
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 5}, {lit(u"NameGhaza"), lit(u"چلو كباب")}, {lit(u"MablaghGhaza"), 250000}});
+    cash::setCustomerPicker([](QWidget *) { return cash::PickedCustomer{12, lit(u"شركت نمونه")}; });
     frmRezerv form(session);
     // The shared dish panel names its boxes as this screen does.
     EXPECT_EQ(form.FraList->lblNumber->text(), QStringLiteral("تعداد رزرو"));
@@ -156,19 +155,19 @@ TEST_F(ReservationsTest, ScreenRecordsAReservationOfTheDayAsAUserDoes)
     form.cmdDateTolid->click();
     form.ShiftTolid->setCurrentIndex(1);
     form.cmdNameMoshtar->click();
-    EXPECT_EQ(form.CodeMoshtari->text(), s("12"));
-    form.HourTahvil->setText(s("8:30"));
+    EXPECT_EQ(form.CodeMoshtari->text(), lit(u"12"));
+    form.HourTahvil->setText(lit(u"8:30"));
     form.cmdSave->click();
-    EXPECT_EQ(messages.lastText(), s("فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد"));
-    form.HourTahvil->setText(s("08:30"));
+    EXPECT_EQ(messages.lastText(), lit(u"فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد"));
+    form.HourTahvil->setText(lit(u"08:30"));
     form.cmdSave->click();
-    EXPECT_EQ(messages.lastText(), s("هيچ غذايي براي توليد انتخاب نشده است"));
+    EXPECT_EQ(messages.lastText(), lit(u"هيچ غذايي براي توليد انتخاب نشده است"));
     EXPECT_EQ(form.mode(), frmRezerv::Mode::New);
     form.cmdAddGhaza->click();
     ASSERT_GE(form.FraList->GridView->rowCount(), 1);
     form.FraList->GridView->setCurrentCell(0, 1);
     emit form.FraList->GridView->cellClicked(0, 1);
-    form.FraList->txtNumber->setText(s("7"));
+    form.FraList->txtNumber->setText(lit(u"7"));
     form.FraList->cmdAddItem->click();
     ASSERT_EQ(form.GridSub->rowCount(), 1);
     form.cmdSave->click();
@@ -178,7 +177,7 @@ TEST_F(ReservationsTest, ScreenRecordsAReservationOfTheDayAsAUserDoes)
     EXPECT_EQ(ReservationService(session).lines(1).value(0).count, 7);
     messages.answerNext(true);
     form.cmdDel->click();
-    EXPECT_EQ(count(s("Res_tblRezerv")), 0);
+    EXPECT_EQ(count(lit(u"Res_tblRezerv")), 0);
     EXPECT_FALSE(form.cmdDel->isEnabled());
     cash::setCustomerPicker({});
 }
@@ -192,20 +191,20 @@ TEST_F(ReservationsTest, AWrongDateIsRefusedNamingItsBoxInTheBoxAndAtTheSave)
     frmRezerv form(session);
     form.cmdNew->click();
     form.DateTolid->clear();
-    form.DateTolid->insert(s("1405/13/40"));
+    form.DateTolid->insert(lit(u"1405/13/40"));
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(form.DateTolid, &out);
-    const QString refusal = s("تاريخ رزرو وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد");
+    const QString refusal = lit(u"تاريخ رزرو وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد");
     EXPECT_EQ(messages.lastText(), refusal);
-    form.DateTolid->setText(s("1405/13/40"));
+    form.DateTolid->setText(lit(u"1405/13/40"));
     form.cmdSave->click();
     EXPECT_EQ(messages.lastText(), refusal);
-    EXPECT_EQ(count(s("Res_tblRezerv")), 0);
+    EXPECT_EQ(count(lit(u"Res_tblRezerv")), 0);
 }
 
 TEST_F(ReservationsTest, ARefusedViewDateShowsItsBoxFromUnderTheDishList)
 {
-    mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("چلو كباب")}, {s("MablaghGhaza"), 250000}});
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 5}, {lit(u"NameGhaza"), lit(u"چلو كباب")}, {lit(u"MablaghGhaza"), 250000}});
     frmRezerv form(session);
     form.QWidget::show();
     form.activateWindow();
@@ -215,9 +214,9 @@ TEST_F(ReservationsTest, ARefusedViewDateShowsItsBoxFromUnderTheDishList)
     form.ShiftTolid->setCurrentIndex(1);
     form.cmdAddGhaza->click();
     ASSERT_TRUE(form.FraList->isVisible());
-    form.txtDateDay->setText(s("1403/01/01")); // another day than the reservation's
+    form.txtDateDay->setText(lit(u"1403/01/01")); // another day than the reservation's
     form.cmdSave->click();
-    EXPECT_EQ(messages.lastText(), s("تاريخ توليد و تاريخ نمايش توليدات بايد يکسان انتخاب شود"));
+    EXPECT_EQ(messages.lastText(), lit(u"تاريخ توليد و تاريخ نمايش توليدات بايد يکسان انتخاب شود"));
     EXPECT_TRUE(form.txtDateDay->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), form.txtDateDay);
 }
@@ -227,10 +226,10 @@ protected:
     void SetUp() override
     {
         ReservationsTest::SetUp();
-        mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 1}, {s("NameGhaza"), s("كباب")}, {s("MablaghGhaza"), 100}});
-        mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 2}, {s("NameGhaza"), s("جوجه")}, {s("MablaghGhaza"), 50}});
-        mainDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 12}, {s("LastName"), s("الف")}, {s("TypeMoshtari"), s("اداري")}});
-        mainDb().insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), 13}, {s("LastName"), s("ب")}, {s("TypeMoshtari"), s("اداري")}});
+        mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 1}, {lit(u"NameGhaza"), lit(u"كباب")}, {lit(u"MablaghGhaza"), 100}});
+        mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 2}, {lit(u"NameGhaza"), lit(u"جوجه")}, {lit(u"MablaghGhaza"), 50}});
+        mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 12}, {lit(u"LastName"), lit(u"الف")}, {lit(u"TypeMoshtari"), lit(u"اداري")}});
+        mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 13}, {lit(u"LastName"), lit(u"ب")}, {lit(u"TypeMoshtari"), lit(u"اداري")}});
         add(12, "الف", "1403/02/10", {{1, 2}, {2, 4}});
         add(13, "ب", "1403/02/10", {{1, 3}});
         add(0, "رهگذر", "1403/02/10", {{1, 1}});
@@ -239,18 +238,18 @@ protected:
     void add(double customer, const char *name, const char *date, std::initializer_list<std::pair<int, double>> lines)
     {
         Reservation r;
-        r.date = s(date);
-        r.shift = s("شام");
-        r.name = s(name);
+        r.date = QString::fromUtf8(date);
+        r.shift = lit(u"شام");
+        r.name = QString::fromUtf8(name);
         r.customerCode = customer;
         for (const auto &[code, count] : lines)
-            r.lines << ReservationLine{code, code == 1 ? s("كباب") : s("جوجه"), count, {}};
+            r.lines << ReservationLine{code, code == 1 ? lit(u"كباب") : lit(u"جوجه"), count, {}};
         ReservationService(session).save(r, r.date);
     }
     report::Document run(const char *grouping, const char *customer = "", const char *type = "", const char *sort = "تاريخ - نام کالا")
     {
-        RepNewRezerv01 layout(mainDb(), s("رستوران"), session.workingDate,
-                              {s("1403/02/01"), s("1403/02/15"), s(customer), s(type), s(grouping), s(sort)});
+        RepNewRezerv01 layout(mainDb(), lit(u"رستوران"), session.workingDate,
+                              {lit(u"1403/02/01"), lit(u"1403/02/15"), QString::fromUtf8(customer), QString::fromUtf8(type), QString::fromUtf8(grouping), QString::fromUtf8(sort)});
         return report::run(layout);
     }
 };
@@ -267,49 +266,49 @@ TEST_F(ReservationReportTest, EveryGroupingPricesFromTheMenuWithKnownSums)
     };
     const Case cases[] = {
         // كباب 2+3+1 at 100, جوجه 4 at 50
-        {"براساس کالاي رزرو شده", {s("جوجه"), s("كباب")}, {s("4"), s("6")}, "800", "10", 0},
+        {"براساس کالاي رزرو شده", {lit(u"جوجه"), lit(u"كباب")}, {lit(u"4"), lit(u"6")}, "800", "10", 0},
         // the walk-in (code 0) drops out of the type groupings
-        {"براساس نوع مشتري", {s("جوجه"), s("كباب")}, {s("4"), s("5")}, "700", "9", 1},
-        {"براساس نوع و نام مشتري", {s("جوجه"), s("كباب"), s("كباب")}, {s("4"), s("2"), s("3")}, "700", "9", 1},
-        {"براساس مشتري", {s("كباب"), s("جوجه"), s("كباب"), s("كباب")}, {s("1"), s("4"), s("2"), s("3")}, "800", "10", 3},
+        {"براساس نوع مشتري", {lit(u"جوجه"), lit(u"كباب")}, {lit(u"4"), lit(u"5")}, "700", "9", 1},
+        {"براساس نوع و نام مشتري", {lit(u"جوجه"), lit(u"كباب"), lit(u"كباب")}, {lit(u"4"), lit(u"2"), lit(u"3")}, "700", "9", 1},
+        {"براساس مشتري", {lit(u"كباب"), lit(u"جوجه"), lit(u"كباب"), lit(u"كباب")}, {lit(u"1"), lit(u"4"), lit(u"2"), lit(u"3")}, "800", "10", 3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.grouping);
         const auto doc = run(c.grouping);
-        EXPECT_EQ(doc.title, s("گزارش رزرويها "));
-        EXPECT_EQ(doc.texts(s("Field35")), c.dishes);
-        EXPECT_EQ(doc.texts(s("Field43")), c.counts);
-        EXPECT_EQ(doc.text(s("txtTotalCol")), s(c.total));
-        EXPECT_EQ(doc.text(s("Field41")), s(c.quantity));
-        EXPECT_EQ(doc.texts(s("txtTotalGroup")).size(), c.groups);
+        EXPECT_EQ(doc.title, lit(u"گزارش رزرويها "));
+        EXPECT_EQ(doc.texts(lit(u"Field35")), c.dishes);
+        EXPECT_EQ(doc.texts(lit(u"Field43")), c.counts);
+        EXPECT_EQ(doc.text(lit(u"txtTotalCol")), QString::fromUtf8(c.total));
+        EXPECT_EQ(doc.text(lit(u"Field41")), QString::fromUtf8(c.quantity));
+        EXPECT_EQ(doc.texts(lit(u"txtTotalGroup")).size(), c.groups);
     }
     // Customer and type conditions hold in every grouping.
     for (const char *grouping : {"براساس کالاي رزرو شده", "براساس مشتري", "براساس نوع مشتري"}) {
         SCOPED_TRACE(grouping);
-        EXPECT_EQ(run(grouping, "۱۳").text(s("Field41")), s("3"));
+        EXPECT_EQ(run(grouping, "۱۳").text(lit(u"Field41")), lit(u"3"));
         // A code with a typo is refused, not read as customer 13.
         EXPECT_THROW(run(grouping, "13ab"), UserRefusal);
-        EXPECT_EQ(run(grouping, "", "اداري").text(s("Field41")), s("9"));
-        EXPECT_EQ(run(grouping, "", "خانگي").texts(s("Field35")), QStringList());
+        EXPECT_EQ(run(grouping, "", "اداري").text(lit(u"Field41")), lit(u"9"));
+        EXPECT_EQ(run(grouping, "", "خانگي").texts(lit(u"Field35")), QStringList());
     }
     // Descending counts within a date.
-    EXPECT_EQ(run("براساس کالاي رزرو شده", "", "", "تاريخ - تعداد نزولي").texts(s("Field43")), (QStringList{s("6"), s("4")}));
+    EXPECT_EQ(run("براساس کالاي رزرو شده", "", "", "تاريخ - تعداد نزولي").texts(lit(u"Field43")), (QStringList{lit(u"6"), lit(u"4")}));
 }
 
 // Every grouping read as paper with a hall name that fills the title's line
 // and a price of millions: the price grouped, the lines adding up to the total.
 TEST_F(ReservationReportTest, EveryGroupingReadsWholeAndAddsUp)
 {
-    mainDb().exec(s("UPDATE Res_tblGhaza SET MablaghGhaza = 4850000 WHERE CodeGhaza = 1"));
+    mainDb().exec(lit(u"UPDATE Res_tblGhaza SET MablaghGhaza = 4850000 WHERE CodeGhaza = 1"));
     for (const char *grouping : {"براساس کالاي رزرو شده", "براساس نوع مشتري", "براساس نوع و نام مشتري", "براساس مشتري"}) {
         SCOPED_TRACE(grouping);
-        RepNewRezerv01 layout(mainDb(), s("تالار پذيرايي و رستوران بزرگ باغ گلستان شعبه مركزي شهر"), session.workingDate,
-                              {s("1403/02/01"), s("1403/02/15"), QString(), QString(), s(grouping), s("تاريخ - نام کالا")});
+        RepNewRezerv01 layout(mainDb(), lit(u"تالار پذيرايي و رستوران بزرگ باغ گلستان شعبه مركزي شهر"), session.workingDate,
+                              {lit(u"1403/02/01"), lit(u"1403/02/15"), QString(), QString(), QString::fromUtf8(grouping), lit(u"تاريخ - نام کالا")});
         const report::Document doc = report::run(layout);
         tarvelo::fixture::expectReadsOnPaper(doc);
-        EXPECT_TRUE(doc.texts(s("Field46")).contains(s("4,850,000")));
+        EXPECT_TRUE(doc.texts(lit(u"Field46")).contains(lit(u"4,850,000")));
         report::PaperRules rules;
-        rules.sums = {{s("txtTotalCol"), {s("txtTotal")}}};
+        rules.sums = {{lit(u"txtTotalCol"), {lit(u"txtTotal")}}};
         for (const QString &fault : report::readPaper(doc, rules))
             ADD_FAILURE() << fault.toStdString();
     }
@@ -318,13 +317,13 @@ TEST_F(ReservationReportTest, EveryGroupingReadsWholeAndAddsUp)
 TEST_F(ReservationReportTest, OpensByNameWithTheChoosersValues)
 {
     hall::registerScreens();
-    const QVariantMap boxes{{s("DateFrom"), s("1403/02/01")}, {s("DateTo"), s("1403/02/15")}, {s("CustomerCode"), QString()},
-                            {s("CustomerType"), QString()},   {s("Grouping"), s("براساس مشتري")}, {s("Sort"), s("تاريخ - نام کالا")}};
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s("RepNewRezerv01"), session, nullptr, boxes));
+    const QVariantMap boxes{{lit(u"DateFrom"), lit(u"1403/02/01")}, {lit(u"DateTo"), lit(u"1403/02/15")}, {lit(u"CustomerCode"), QString()},
+                            {lit(u"CustomerType"), QString()},   {lit(u"Grouping"), lit(u"براساس مشتري")}, {lit(u"Sort"), lit(u"تاريخ - نام کالا")}};
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(lit(u"RepNewRezerv01"), session, nullptr, boxes));
     auto *preview = qobject_cast<report::PreviewWindow *>(w.get());
     ASSERT_TRUE(preview);
-    EXPECT_EQ(preview->document().text(s("Field41")), s("10"));
-    EXPECT_EQ(preview->document().text(s("lblNameMoshtari")), s("نام مشتري"));
+    EXPECT_EQ(preview->document().text(lit(u"Field41")), lit(u"10"));
+    EXPECT_EQ(preview->document().text(lit(u"lblNameMoshtari")), lit(u"نام مشتري"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "hall/core/SupplyContracts.h"
+#include "common/text/Literal.h"
 #include "hall/reservations/frmRezerv.h"
 #include "hall/supply/FrmGharardadNew.h"
 #include "hall/tests/HallTestBase.h"
@@ -25,8 +26,6 @@ using namespace tarvelo::hall;
 
 namespace {
 
-QString s(const char *t) { return QString::fromUtf8(t); }
-
 // The pick panel, its list, its boxes and its add button lie inside the
 // form's window, shown.
 void expectInsideWindow(const QWidget &form, const menu::FoodPickPanel &panel)
@@ -46,11 +45,11 @@ protected:
     SupplyContract draft() const
     {
         SupplyContract c;
-        c.from = s("1403/01/01");
-        c.to = s("1403/12/29");
-        c.name = s("شركت نمونه");
+        c.from = lit(u"1403/01/01");
+        c.to = lit(u"1403/12/29");
+        c.name = lit(u"شركت نمونه");
         c.customerCode = 17;
-        c.lines = {{5, s("چلو كباب"), s("10"), s("1,500,000"), s("نهار"), s("شنبه"), {}}, {3, s("جوجه"), s("4"), s("900000"), {}, {}, {}}};
+        c.lines = {{5, lit(u"چلو كباب"), lit(u"10"), lit(u"1,500,000"), lit(u"نهار"), lit(u"شنبه"), {}}, {3, lit(u"جوجه"), lit(u"4"), lit(u"900000"), {}, {}, {}}};
         return c;
     }
     static QString refusalOf(const std::function<void()> &f)
@@ -71,8 +70,8 @@ TEST_F(SupplyContractsTest, SaveNumbersInsideTheTransactionAndRewritesLines)
     EXPECT_EQ(service.save(a), 1);
     const auto lines = service.lines(1);
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0].name, s("جوجه"));
-    EXPECT_EQ(lines[1].price, s("1,500,000")); // the grouped text reads whole, and shows grouped
+    EXPECT_EQ(lines[0].name, lit(u"جوجه"));
+    EXPECT_EQ(lines[1].price, lit(u"1,500,000")); // the grouped text reads whole, and shows grouped
     // Two workstations get two numbers.
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
@@ -82,12 +81,12 @@ TEST_F(SupplyContractsTest, SaveNumbersInsideTheTransactionAndRewritesLines)
     EXPECT_NE(b.number, c.number);
     // An edit that closes the contract takes it off the running list; its lines are rewritten.
     a.closed = true;
-    a.lines = {{9, s("ماهي"), s("1"), s("50"), {}, {}, {}}};
+    a.lines = {{9, lit(u"ماهي"), lit(u"1"), lit(u"50"), {}, {}, {}}};
     service.save(a);
     EXPECT_EQ(service.lines(1).size(), 1);
     EXPECT_EQ(service.running().size(), 2);
     service.remove(c.number);
-    EXPECT_EQ(count(s("Res_tblGharardadSub")), 3);
+    EXPECT_EQ(count(lit(u"Res_tblGharardadSub")), 3);
 }
 
 TEST_F(SupplyContractsTest, RefusalsInOrderWriteNothing)
@@ -97,40 +96,40 @@ TEST_F(SupplyContractsTest, RefusalsInOrderWriteNothing)
         {[](SupplyContract &c) { c.from.clear(); }, "تاريخ شروع قرارداد مورد نظر را تعيين نماييد"},
         {[](SupplyContract &c) { c.to.clear(); }, "تاريخ پايان قرارداد مورد نظر را تعيين نماييد"},
         // A wrong date is refused naming its box.
-        {[](SupplyContract &c) { c.from = s("abcd"); }, "از تاريخ وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"},
-        {[](SupplyContract &c) { c.from = s("1405/13/40"); }, "از تاريخ وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"},
-        {[](SupplyContract &c) { c.to = s("9999/99/99"); }, "تا تاريخ وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"},
-        {[](SupplyContract &c) { c.to = s("1404/12/30"); }, "تا تاريخ وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"}, // 1404 is no leap year
-        {[](SupplyContract &c) { c.from = s("1403/06/01"), c.to = s("1403/05/31"); }, "تاريخ پايان قرارداد نمي تواند قبل از تاريخ شروع آن باشد"},
+        {[](SupplyContract &c) { c.from = lit(u"abcd"); }, "از تاريخ وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"},
+        {[](SupplyContract &c) { c.from = lit(u"1405/13/40"); }, "از تاريخ وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"},
+        {[](SupplyContract &c) { c.to = lit(u"9999/99/99"); }, "تا تاريخ وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"},
+        {[](SupplyContract &c) { c.to = lit(u"1404/12/30"); }, "تا تاريخ وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد"}, // 1404 is no leap year
+        {[](SupplyContract &c) { c.from = lit(u"1403/06/01"), c.to = lit(u"1403/05/31"); }, "تاريخ پايان قرارداد نمي تواند قبل از تاريخ شروع آن باشد"},
         {[](SupplyContract &c) { c.closed = true; }, "قرارداد جديد نبايد تيک مربوط به گزينه قرارداد خاتمه يافته را داشته باشد"},
         {[](SupplyContract &c) { c.name.clear(); }, "شرکت و يا نوع مشتري مورد نظر را تعيين نماييد"},
-        {[](SupplyContract &c) { c.hour = s("12:60"); }, "فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد"},
-        {[](SupplyContract &c) { c.lines[0].price = s("abc"); }, "تعداد و قيمت هر رديف بايد عدد باشد"},
+        {[](SupplyContract &c) { c.hour = lit(u"12:60"); }, "فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد"},
+        {[](SupplyContract &c) { c.lines[0].price = lit(u"abc"); }, "تعداد و قيمت هر رديف بايد عدد باشد"},
         // Digits before a typo are no number either, nor is a sign.
-        {[](SupplyContract &c) { c.lines[0].count = s("12ab"); }, "تعداد و قيمت هر رديف بايد عدد باشد"},
-        {[](SupplyContract &c) { c.lines[1].price = s("250000abc"); }, "تعداد و قيمت هر رديف بايد عدد باشد"},
-        {[](SupplyContract &c) { c.lines[1].price = s("-250000"); }, "تعداد و قيمت هر رديف بايد عدد باشد"},
-        {[](SupplyContract &c) { c.lines[1].count = s("9e+05"); }, "تعداد و قيمت هر رديف بايد عدد باشد"},
+        {[](SupplyContract &c) { c.lines[0].count = lit(u"12ab"); }, "تعداد و قيمت هر رديف بايد عدد باشد"},
+        {[](SupplyContract &c) { c.lines[1].price = lit(u"250000abc"); }, "تعداد و قيمت هر رديف بايد عدد باشد"},
+        {[](SupplyContract &c) { c.lines[1].price = lit(u"-250000"); }, "تعداد و قيمت هر رديف بايد عدد باشد"},
+        {[](SupplyContract &c) { c.lines[1].count = lit(u"9e+05"); }, "تعداد و قيمت هر رديف بايد عدد باشد"},
         {[](SupplyContract &c) { c.lines.clear(); }, "هيچ غذايي براي قرارداد انتخاب نشده است"},
     };
     for (const auto &[change, text] : cases) {
         SupplyContract c = draft();
         change(c);
-        EXPECT_EQ(refusalOf([&] { service.save(c); }), s(text));
+        EXPECT_EQ(refusalOf([&] { service.save(c); }), QString::fromUtf8(text));
     }
-    EXPECT_EQ(count(s("Res_tblGharardad")), 0);
+    EXPECT_EQ(count(lit(u"Res_tblGharardad")), 0);
     // A type alone will do, and 24:59 is an hour.
     SupplyContract typed = draft();
     typed.name.clear();
     typed.customerCode = 0;
-    typed.customerType = s("اداري");
-    typed.hour = s("24:59");
-    typed.from = s("1403/9/5"); // stored whole, so the lists sort and compare it
+    typed.customerType = lit(u"اداري");
+    typed.hour = lit(u"24:59");
+    typed.from = lit(u"1403/9/5"); // stored whole, so the lists sort and compare it
     EXPECT_NO_THROW(service.save(typed));
-    EXPECT_EQ(service.load(typed.number)->from, s("1403/09/05"));
+    EXPECT_EQ(service.load(typed.number)->from, lit(u"1403/09/05"));
     // An edited contract emptied of its dishes is refused like a new one, and keeps its lines.
     typed.lines = {{0, {}, {}, {}, {}, {}, {}}};
-    EXPECT_EQ(refusalOf([&] { service.save(typed); }), s("هيچ غذايي براي قرارداد انتخاب نشده است"));
+    EXPECT_EQ(refusalOf([&] { service.save(typed); }), lit(u"هيچ غذايي براي قرارداد انتخاب نشده است"));
     EXPECT_EQ(service.lines(typed.number).size(), 2);
 }
 
@@ -145,25 +144,25 @@ TEST_F(SupplyContractsTest, AWrongDateIsRefusedNamingItsBoxInTheBoxAndAtTheSave)
     const std::pair<QLineEdit *, const char *> boxes[] = {{form.AzDateGharardad, "از تاريخ"}, {form.TaDateGharardad, "تا تاريخ"}};
     for (const auto &[box, name] : boxes) {
         SCOPED_TRACE(name);
-        const QString good = box->text(), refusal = s(name) + s(" وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد");
+        const QString good = box->text(), refusal = QString::fromUtf8(name) + lit(u" وارد شده تاريخ صحيح (سال/ماه/روز) نمي باشد");
         box->clear();
-        box->insert(s("1405/13/40"));
+        box->insert(lit(u"1405/13/40"));
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(box, &out);
         EXPECT_EQ(messages.lastText(), refusal);
-        box->setText(s("1405/13/40"));
+        box->setText(lit(u"1405/13/40"));
         form.cmdSave->click();
         EXPECT_EQ(messages.lastText(), refusal);
         box->setText(good);
     }
-    EXPECT_EQ(count(s("Res_tblGharardad")), 0);
+    EXPECT_EQ(count(lit(u"Res_tblGharardad")), 0);
 }
 
 TEST_F(SupplyContractsTest, FormRecordsAContractAsAUserDoes)
 {
     // A price whose shortest text is an exponent ("9e+05").
-    mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("جوجه كباب")}, {s("MablaghGhaza"), 900000}});
-    cash::setCustomerPicker([](QWidget *) { return cash::PickedCustomer{17, s("شركت نمونه")}; });
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 5}, {lit(u"NameGhaza"), lit(u"جوجه كباب")}, {lit(u"MablaghGhaza"), 900000}});
+    cash::setCustomerPicker([](QWidget *) { return cash::PickedCustomer{17, lit(u"شركت نمونه")}; });
     FrmGharardadNew form(session);
     EXPECT_EQ(form.FraList->lblNumber->text(), QStringLiteral("تعداد"));
     EXPECT_TRUE(form.cmdNew->isEnabled());
@@ -172,22 +171,22 @@ TEST_F(SupplyContractsTest, FormRecordsAContractAsAUserDoes)
     form.cmdDateTolid->click();
     form.cmdTaDateGharardad->click();
     form.cmdNameMoshtar->click();
-    EXPECT_EQ(form.CodeMoshtari->text(), s("17"));
+    EXPECT_EQ(form.CodeMoshtari->text(), lit(u"17"));
     form.cmdAddGhaza->click();
     ASSERT_GE(form.FraList->GridView->rowCount(), 1);
     form.FraList->GridView->setCurrentCell(0, 1);
     emit form.FraList->GridView->cellClicked(0, 1);
-    EXPECT_EQ(form.FraList->GridView->item(0, 2)->text(), s("900,000"));
-    EXPECT_EQ(form.txtCur->text(), s("900,000"));
+    EXPECT_EQ(form.FraList->GridView->item(0, 2)->text(), lit(u"900,000"));
+    EXPECT_EQ(form.txtCur->text(), lit(u"900,000"));
     form.txtCur->clear();
     form.FraList->cmdAddItem->click();
-    EXPECT_EQ(messages.lastText(), s("قيمت تعيين نشده است"));
+    EXPECT_EQ(messages.lastText(), lit(u"قيمت تعيين نشده است"));
     // A typo in the price is said, not added as the digits before it.
-    form.txtCur->setText(s("12abc"));
+    form.txtCur->setText(lit(u"12abc"));
     form.FraList->cmdAddItem->click();
-    EXPECT_EQ(messages.lastText(), reader::texts::notANumber(s("قيمت")));
+    EXPECT_EQ(messages.lastText(), reader::texts::notANumber(lit(u"قيمت")));
     EXPECT_EQ(form.GridSub->rowCount(), 0);
-    form.txtCur->setText(s("200000"));
+    form.txtCur->setText(lit(u"200000"));
     form.FraList->cmdAddItem->click();
     ASSERT_EQ(form.GridSub->rowCount(), 1);
     // The offered price taken as it stands.
@@ -197,8 +196,8 @@ TEST_F(SupplyContractsTest, FormRecordsAContractAsAUserDoes)
     form.cmdSave->click();
     EXPECT_FALSE(form.editing());
     EXPECT_EQ(form.shownNumber(), 1);
-    EXPECT_EQ(mainDb().scalar(s("SELECT SUM(GheymatGhaza) FROM Res_tblGharardadSub")).toDouble(), 200000 + 900000);
-    EXPECT_EQ(mainDb().scalar(s("SELECT CodeMoshtari FROM Res_tblGharardad")).toInt(), 17);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT SUM(GheymatGhaza) FROM Res_tblGharardadSub")).toDouble(), 200000 + 900000);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CodeMoshtari FROM Res_tblGharardad")).toInt(), 17);
     cash::setCustomerPicker({});
 }
 
@@ -206,7 +205,7 @@ TEST_F(SupplyContractsTest, FormRecordsAContractAsAUserDoes)
 // food list, on a 1024x768 screen.
 TEST_F(SupplyContractsTest, ListsShowEveryColumnBesideTheFoodListOnASmallScreen)
 {
-    mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("جوجه كباب")}, {s("MablaghGhaza"), 900000}});
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 5}, {lit(u"NameGhaza"), lit(u"جوجه كباب")}, {lit(u"MablaghGhaza"), 900000}});
     FrmGharardadNew form(session);
     ui::fitToDesktop(&form);
     form.QWidget::show(); // the form's own show() shows a contract
@@ -232,7 +231,7 @@ TEST_F(SupplyContractsTest, ListsShowEveryColumnBesideTheFoodListOnASmallScreen)
 // The reservation screen's pick list, too, is reached without scrolling.
 TEST_F(SupplyContractsTest, TheReservationPickListStaysInsideTheWindowOnASmallScreen)
 {
-    mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("جوجه كباب")}, {s("MablaghGhaza"), 900000}});
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 5}, {lit(u"NameGhaza"), lit(u"جوجه كباب")}, {lit(u"MablaghGhaza"), 900000}});
     frmRezerv form(session);
     ui::fitToDesktop(&form);
     form.QWidget::show();
@@ -262,26 +261,26 @@ TEST_F(SupplyContractsTest, PickListPricesShowAndCarryAsWholeRials)
     const std::pair<double, const char *> prices[] = {{200000, "200,000"}, {900000, "900,000"}, {2000000, "2,000,000"}, {1250000, "1,250,000"}};
     int code = 1;
     for (const auto &[price, shown] : prices)
-        mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), code++}, {s("NameGhaza"), s(shown)}, {s("MablaghGhaza"), price}});
+        mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), code++}, {lit(u"NameGhaza"), QString::fromUtf8(shown)}, {lit(u"MablaghGhaza"), price}});
     FrmGharardadNew form(session);
     form.cmdNew->click();
     form.cmdAddGhaza->click();
     ASSERT_EQ(form.FraList->GridView->rowCount(), 4);
     for (int row = 0; row < 4; ++row) {
         SCOPED_TRACE(prices[row].second);
-        EXPECT_EQ(form.FraList->GridView->item(row, 2)->text(), s(prices[row].second));
+        EXPECT_EQ(form.FraList->GridView->item(row, 2)->text(), QString::fromUtf8(prices[row].second));
         form.FraList->GridView->setCurrentCell(row, 1);
         emit form.FraList->GridView->cellClicked(row, 1);
-        EXPECT_EQ(form.txtCur->text(), s(prices[row].second));
+        EXPECT_EQ(form.txtCur->text(), QString::fromUtf8(prices[row].second));
         form.FraList->cmdAddItem->click();
     }
     form.cmdDateTolid->click();
     form.cmdTaDateGharardad->click();
-    form.NameMoshtar->setText(s("شركت نمونه"));
+    form.NameMoshtar->setText(lit(u"شركت نمونه"));
     form.cmdSave->click();
     ASSERT_FALSE(form.editing()) << messages.lastText().toStdString();
     QVector<double> stored;
-    for (const QSqlRecord &r : mainDb().rows(s("SELECT GheymatGhaza FROM Res_tblGharardadSub ORDER BY CodeGhaza")))
+    for (const QSqlRecord &r : mainDb().rows(lit(u"SELECT GheymatGhaza FROM Res_tblGharardadSub ORDER BY CodeGhaza")))
         stored << r.value(0).toDouble();
     EXPECT_EQ(stored, (QVector<double>{200000, 900000, 2000000, 1250000}));
 }
@@ -290,20 +289,20 @@ TEST_F(SupplyContractsTest, PickListSearchFoldsLettersAndTakesWildcardsLiterally
 {
     const std::pair<int, const char *> dishes[] = {{5, "چلو كباب"}, {6, "كباب برگ"}, {7, "سالاد_فصل"}, {8, "سوپ"}};
     for (const auto &[code, name] : dishes)
-        mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), code}, {s("NameGhaza"), s(name)}, {s("MablaghGhaza"), code * 1000}});
+        mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), code}, {lit(u"NameGhaza"), QString::fromUtf8(name)}, {lit(u"MablaghGhaza"), code * 1000}});
     FrmGharardadNew form(session);
     form.cmdNew->click();
     form.cmdAddGhaza->click();
     const std::pair<const char *, QStringList> cases[] = {
-        {"کباب", {s("5"), s("6")}}, // Persian ک finds the stored Arabic ك
-        {"كباب", {s("5"), s("6")}},
-        {"_", {s("7")}},             // a wildcard character is matched as typed
+        {"کباب", {lit(u"5"), lit(u"6")}}, // Persian ک finds the stored Arabic ك
+        {"كباب", {lit(u"5"), lit(u"6")}},
+        {"_", {lit(u"7")}},             // a wildcard character is matched as typed
         {"%", {}},
-        {"", {s("5"), s("6"), s("7"), s("8")}},
+        {"", {lit(u"5"), lit(u"6"), lit(u"7"), lit(u"8")}},
     };
     for (const auto &[typed, codes] : cases) {
         messages.clear();
-        form.FraList->txtSearch->setText(s(typed));
+        form.FraList->txtSearch->setText(QString::fromUtf8(typed));
         QStringList shown;
         if (!form.FraList->GridView->isHidden())
             for (int r = 0; r < form.FraList->GridView->rowCount(); ++r)
@@ -334,14 +333,14 @@ TEST_F(SupplyContractsTest, AnOlderScreensSaveIsRefusedAndShowsTheLineAnotherDes
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     FrmGharardadNew b(other);
     b.cmdEdit->click();
-    b.txtCur->setText(s("150,000"));
-    b.addDish(7, s("ماست"), s("10"), {});
+    b.txtCur->setText(lit(u"150,000"));
+    b.addDish(7, lit(u"ماست"), lit(u"10"), {});
     b.cmdSave->click();
     ASSERT_FALSE(b.editing()) << messages.lastText().toStdString();
     ASSERT_EQ(SupplyContractService(session).lines(c.number).size(), 3);
 
     a.cmdEdit->click();
-    a.DescGharardad->setText(s("تحويل درب شركت"));
+    a.DescGharardad->setText(lit(u"تحويل درب شركت"));
     a.cmdSave->click();
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_FALSE(a.editing());
@@ -351,17 +350,17 @@ TEST_F(SupplyContractsTest, AnOlderScreensSaveIsRefusedAndShowsTheLineAnotherDes
 
     // As shown now, A's save keeps B's line.
     a.cmdEdit->click();
-    a.DescGharardad->setText(s("تحويل درب شركت"));
+    a.DescGharardad->setText(lit(u"تحويل درب شركت"));
     a.cmdSave->click();
     EXPECT_FALSE(a.editing());
     EXPECT_EQ(SupplyContractService(session).lines(c.number).size(), 3);
-    EXPECT_EQ(SupplyContractService(session).load(c.number)->description, s("تحويل درب شركت"));
+    EXPECT_EQ(SupplyContractService(session).load(c.number)->description, lit(u"تحويل درب شركت"));
     // B's screen is the older one now: its delete is refused.
     messages.answerNext(true);
     b.cmdDel->click();
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_TRUE(SupplyContractService(session).load(c.number));
-    EXPECT_EQ(b.DescGharardad->text(), s("تحويل درب شركت"));
+    EXPECT_EQ(b.DescGharardad->text(), lit(u"تحويل درب شركت"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "invoices/page/PageLayouts.h"
+#include "common/text/Literal.h"
 #include "invoices/fill/RollTexts.h"
 
 
@@ -8,7 +9,6 @@ namespace {
 
 const QColor kGrey(0xE0, 0xE0, 0xE0);
 
-QString s(const char *latin) { return QString::fromLatin1(latin); }
 QString col(const QSqlRecord &r, const char *column) { return fill::plain(r, QString::fromLatin1(column)); }
 
 // A sheet of `size` whose print width is the design's, from the route's left
@@ -32,78 +32,78 @@ RptFactorA6::RptFactorA6(const Session &session, const app::settings::PrintConte
     setCaption(QStringLiteral("فاكتور فروش"));
     reportHeader(0);
     report::Section &h = pageHeader(2445);
-    h.picture(s("imgArm"), {71, 780, 0, 709});
-    h.label(s("lblName"), {780, w, 0, 425}).setFont(report::FontSpec::title(12)).setAlign(report::Align::Center);
-    h.label(s("Label16"), {3685, w, 496, 354}, QStringLiteral(":شماره فاكتور"));
-    h.label(s("lblNumFact"), {2268, 3685, 496, 354});
-    h.label(s("lblTime"), {1134, 2268, 496, 354});
-    h.label(s("lblDate"), {71, 1134, 496, 354});
-    h.label(s("Label19"), {4252, w, 850, 354}, QStringLiteral(":مشتري"));
-    h.label(s("lblMoshtari"), {2126, 4252, 850, 354});
-    h.label(s("Label32"), {1134, 2126, 850, 354}, QStringLiteral(":كد اشتراك"));
-    h.label(s("lblCodeMoshtari"), {71, 1134, 850, 354});
-    h.label(s("lblAddress1"), {71, w, 1205, 354});
-    h.label(s("lblDesc"), {71, w, 1559, 354});
-    h.label(s("Label17"), {0, 0, 0, 0}, QStringLiteral(":شماره ميز")).setVisible(false);
-    h.label(s("lblMize"), {0, 0, 0, 0}).setVisible(false);
-    h.label(s("Label6"), {2480, 2480 + 2551, 1984, 354}, QStringLiteral("نام كالا")).setOpaque(kGrey);
-    h.label(s("Label33"), {1559, 1559 + 921, 1984, 354}, QStringLiteral("في")).setOpaque(kGrey);
-    h.label(s("Label34"), {921, 921 + 638, 1984, 354}, QStringLiteral("تعداد")).setOpaque(kGrey);
-    h.label(s("Label35"), {71, 71 + 850, 1984, 354}, QStringLiteral("قيمت")).setOpaque(kGrey);
+    h.picture(lit(u"imgArm"), {71, 780, 0, 709});
+    h.label(lit(u"lblName"), {780, w, 0, 425}).setFont(report::FontSpec::title(12)).setAlign(report::Align::Center);
+    h.label(lit(u"Label16"), {3685, w, 496, 354}, QStringLiteral(":شماره فاكتور"));
+    h.label(lit(u"lblNumFact"), {2268, 3685, 496, 354});
+    h.label(lit(u"lblTime"), {1134, 2268, 496, 354});
+    h.label(lit(u"lblDate"), {71, 1134, 496, 354});
+    h.label(lit(u"Label19"), {4252, w, 850, 354}, QStringLiteral(":مشتري"));
+    h.label(lit(u"lblMoshtari"), {2126, 4252, 850, 354});
+    h.label(lit(u"Label32"), {1134, 2126, 850, 354}, QStringLiteral(":كد اشتراك"));
+    h.label(lit(u"lblCodeMoshtari"), {71, 1134, 850, 354});
+    h.label(lit(u"lblAddress1"), {71, w, 1205, 354});
+    h.label(lit(u"lblDesc"), {71, w, 1559, 354});
+    h.label(lit(u"Label17"), {0, 0, 0, 0}, QStringLiteral(":شماره ميز")).setVisible(false);
+    h.label(lit(u"lblMize"), {0, 0, 0, 0}).setVisible(false);
+    h.label(lit(u"Label6"), {2480, 2480 + 2551, 1984, 354}, QStringLiteral("نام كالا")).setOpaque(kGrey);
+    h.label(lit(u"Label33"), {1559, 1559 + 921, 1984, 354}, QStringLiteral("في")).setOpaque(kGrey);
+    h.label(lit(u"Label34"), {921, 921 + 638, 1984, 354}, QStringLiteral("تعداد")).setOpaque(kGrey);
+    h.label(lit(u"Label35"), {71, 71 + 850, 1984, 354}, QStringLiteral("قيمت")).setOpaque(kGrey);
     report::Section &d = detail(425);
-    d.field(s("txtName"), s("NameGhaza"), {2480 + report::kFigureGap, 2480 + 2551, 0, 425}).setCanGrow(); // a blank from the price
-    d.field(s("txtCurVahed"), s("MablaghVahesd"), {1417, 1417 + 1063, 0, 425}, s("#,##0"));
-    d.field(s("txtTedad"), s("TedadSefaresh"), {992, 992 + 425, 0, 425});
-    d.field(s("txtCurCol"), s("MablaghCol"), {71, 71 + 921, 0, 425}, s("#,##0"));
+    d.field(lit(u"txtName"), lit(u"NameGhaza"), {2480 + report::kFigureGap, 2480 + 2551, 0, 425}).setCanGrow(); // a blank from the price
+    d.field(lit(u"txtCurVahed"), lit(u"MablaghVahesd"), {1417, 1417 + 1063, 0, 425}, lit(u"#,##0"));
+    d.field(lit(u"txtTedad"), lit(u"TedadSefaresh"), {992, 992 + 425, 0, 425});
+    d.field(lit(u"txtCurCol"), lit(u"MablaghCol"), {71, 71 + 921, 0, 425}, lit(u"#,##0"));
     pageFooter(0);
     report::Section &f = reportFooter(2445);
-    f.line(s("Line1"), {71, 30}, {double(w), 30});
-    f.label(s("Label20"), {4252, w, 71, 354}, QStringLiteral("صندوق"));
-    f.label(s("lblKarbar"), {2835, 4252, 71, 354});
-    f.label(s("Label28"), {1701, 2835, 71, 354}, QStringLiteral(":مبلغ کل"));
-    f.label(s("lblTotal"), {71, 1701, 71, 354});
-    f.label(s("Label31"), {4252, w, 425, 354}, QStringLiteral("تعداد نفرات"));
-    f.label(s("lblNafar"), {2835, 4252, 425, 354});
-    f.label(s("Label30"), {1701, 2835, 425, 354}, QStringLiteral(":تخفيف"));
-    f.label(s("lblTakhfif"), {71, 1701, 425, 354});
-    f.label(s("lblMahal"), {2835, w, 780, 354}, QStringLiteral("محل سرو")).setOpaque(kGrey);
-    f.label(s("Label15"), {1701, 2835, 780, 354}, QStringLiteral(":قابل پرداخت")).setOpaque(kGrey);
-    f.label(s("lblCol"), {71, 1701, 780, 354}).setOpaque(kGrey).setBold();
-    f.label(s("lblSh01"), {71, w, 1205, 354}).setAlign(report::Align::Center);
-    f.label(s("lblSh02"), {71, w, 1559, 354}).setAlign(report::Align::Center);
-    f.label(s("lblAddress2"), {71, w, 1913, 425}).setAlign(report::Align::Center);
-    f.line(s("Line2"), {71, 2400}, {double(w), 2400});
+    f.line(lit(u"Line1"), {71, 30}, {double(w), 30});
+    f.label(lit(u"Label20"), {4252, w, 71, 354}, QStringLiteral("صندوق"));
+    f.label(lit(u"lblKarbar"), {2835, 4252, 71, 354});
+    f.label(lit(u"Label28"), {1701, 2835, 71, 354}, QStringLiteral(":مبلغ کل"));
+    f.label(lit(u"lblTotal"), {71, 1701, 71, 354});
+    f.label(lit(u"Label31"), {4252, w, 425, 354}, QStringLiteral("تعداد نفرات"));
+    f.label(lit(u"lblNafar"), {2835, 4252, 425, 354});
+    f.label(lit(u"Label30"), {1701, 2835, 425, 354}, QStringLiteral(":تخفيف"));
+    f.label(lit(u"lblTakhfif"), {71, 1701, 425, 354});
+    f.label(lit(u"lblMahal"), {2835, w, 780, 354}, QStringLiteral("محل سرو")).setOpaque(kGrey);
+    f.label(lit(u"Label15"), {1701, 2835, 780, 354}, QStringLiteral(":قابل پرداخت")).setOpaque(kGrey);
+    f.label(lit(u"lblCol"), {71, 1701, 780, 354}).setOpaque(kGrey).setBold();
+    f.label(lit(u"lblSh01"), {71, w, 1205, 354}).setAlign(report::Align::Center);
+    f.label(lit(u"lblSh02"), {71, w, 1559, 354}).setAlign(report::Align::Center);
+    f.label(lit(u"lblAddress2"), {71, w, 1913, 425}).setAlign(report::Align::Center);
+    f.line(lit(u"Line2"), {71, 2400}, {double(w), 2400});
 }
 
 void RptFactorA6::dataInitialize()
 {
-    put(s("lblName"), session().restaurantName);
+    put(lit(u"lblName"), session().restaurantName);
     setPrinterName(context().printerName);
     const QSqlRecord o = requireOrder();
     putOrderIdentity(o);
-    put(s("lblAddress1"), fill::customerAddress(o, true));
-    put(s("lblKarbar"), session().cashBox);
-    putAmount(s("lblTotal"), o, "CurSefaresh");
-    putAmount(s("lblTakhfif"), o, "CurTakhfif");
-    putAmount(s("lblCol"), o, "CurTotal");
-    put(s("lblDesc"), col(o, "DescSefaresh"));
-    put(s("lblMahal"), context().workGroupName);
+    put(lit(u"lblAddress1"), fill::customerAddress(o, true));
+    put(lit(u"lblKarbar"), session().cashBox);
+    putAmount(lit(u"lblTotal"), o, "CurSefaresh");
+    putAmount(lit(u"lblTakhfif"), o, "CurTakhfif");
+    putAmount(lit(u"lblCol"), o, "CurTotal");
+    put(lit(u"lblDesc"), col(o, "DescSefaresh"));
+    put(lit(u"lblMahal"), context().workGroupName);
     // The design's persons box: the order's number of persons.
-    put(s("lblNafar"), col(o, "TedadNafarServise"));
+    put(lit(u"lblNafar"), col(o, "TedadNafarServise"));
     // The design shows the items amount and the discount only: every other
     // part of the payable gets a row above it.
-    addChargeRows(section(s("ReportFooter")), 780, 71, 2835, o,
+    addChargeRows(section(lit(u"ReportFooter")), 780, 71, 2835, o,
                   kOtherCharges);
-    fill::loadLogo(control(s("imgArm")));
+    fill::loadLogo(control(lit(u"imgArm")));
     setLines(fill::orderLines(db(), job().orderId));
     if (const std::optional<QSqlRecord> shop = fill::shopRow(db())) {
         for (const auto &[label, column] : {std::pair{"lblSh01", "Payam1"}, std::pair{"lblSh02", "Payam2"}}) {
-            report::Control &m = control(s(label));
+            report::Control &m = control(QString::fromLatin1(label));
             m.text = col(*shop, column);
             if (!m.text.isEmpty())
                 m.setOpaque(kGrey);
         }
-        put(s("lblAddress2"), fill::shopAddress(*shop));
+        put(lit(u"lblAddress2"), fill::shopAddress(*shop));
     }
 }
 
@@ -118,27 +118,27 @@ RptFactorA5H::RptFactorA5H(const Session &session, const app::settings::PrintCon
     report::Section &h = reportHeader(2500);
     const auto pair = [&](report::Section &sec, const char *capR, const char *valR, const char *capL, const char *valL,
                           const QString &text, int top) {
-        sec.label(s(capR), {9921, 11055, top, 354}, text);
-        sec.label(s(valR), {5669, 9921, top, 354});
-        sec.label(s(capL), {4323, 5457, top, 354}, text);
-        sec.label(s(valL), {71, 4323, top, 354});
+        sec.label(QString::fromLatin1(capR), {9921, 11055, top, 354}, text);
+        sec.label(QString::fromLatin1(valR), {5669, 9921, top, 354});
+        sec.label(QString::fromLatin1(capL), {4323, 5457, top, 354}, text);
+        sec.label(QString::fromLatin1(valL), {71, 4323, top, 354});
     };
-    h.picture(s("imgArm"), {9921, 11055, 0, 709});
-    h.picture(s("imgArm1"), {4323, 5457, 0, 709});
-    h.label(s("lblName1"), {5669, 9921, 0, 425}).setFont(report::FontSpec::title(12)).setAlign(report::Align::Center);
-    h.label(s("lblName"), {71, 4323, 0, 425}).setFont(report::FontSpec::title(12)).setAlign(report::Align::Center);
-    h.label(s("Label65"), {8504, 9921, 425, 283}, QStringLiteral("رسيد صندوق")).setAlign(report::Align::Center);
-    h.label(s("Label64"), {2906, 4323, 425, 283}, QStringLiteral("رسيد مشتري")).setAlign(report::Align::Center);
-    h.label(s("lblDate1"), {5669, 7087, 425, 283});
-    h.label(s("lblTime1"), {7087, 8504, 425, 283});
-    h.label(s("lblDate"), {71, 1488, 425, 283});
-    h.label(s("lblTime"), {1488, 2906, 425, 283});
+    h.picture(lit(u"imgArm"), {9921, 11055, 0, 709});
+    h.picture(lit(u"imgArm1"), {4323, 5457, 0, 709});
+    h.label(lit(u"lblName1"), {5669, 9921, 0, 425}).setFont(report::FontSpec::title(12)).setAlign(report::Align::Center);
+    h.label(lit(u"lblName"), {71, 4323, 0, 425}).setFont(report::FontSpec::title(12)).setAlign(report::Align::Center);
+    h.label(lit(u"Label65"), {8504, 9921, 425, 283}, QStringLiteral("رسيد صندوق")).setAlign(report::Align::Center);
+    h.label(lit(u"Label64"), {2906, 4323, 425, 283}, QStringLiteral("رسيد مشتري")).setAlign(report::Align::Center);
+    h.label(lit(u"lblDate1"), {5669, 7087, 425, 283});
+    h.label(lit(u"lblTime1"), {7087, 8504, 425, 283});
+    h.label(lit(u"lblDate"), {71, 1488, 425, 283});
+    h.label(lit(u"lblTime"), {1488, 2906, 425, 283});
     pair(h, "Label16", "lblNumFact", "Label61", "lblNumFact1", QStringLiteral(":شماره"), 709);
     pair(h, "Label17", "lblMize", "Label62", "lblMize1", QStringLiteral(":ميز"), 709 + 354);
     pair(h, "Label19", "lblMoshtari", "Label57", "lblMoshtari1", QStringLiteral(":مشتري"), 709 + 708);
     pair(h, "Label70", "lblCodeM1", "Label72", "lblCodeM", QStringLiteral(":كد اشتراك"), 709 + 1062);
-    h.label(s("lblAddress11"), {5669, 11055, 2125, 354});
-    h.label(s("lblAddress1"), {71, 5457, 2125, 354});
+    h.label(lit(u"lblAddress11"), {5669, 11055, 2125, 354});
+    h.label(lit(u"lblAddress1"), {71, 5457, 2125, 354});
     report::Section &p = pageHeader(450);
     struct Column {
         const char *headR, *headL, *fieldR, *fieldL, *column, *format;
@@ -155,29 +155,29 @@ RptFactorA5H::RptFactorA5H(const Session &session, const app::settings::PrintCon
     report::Section &d = detail(400);
     for (const Column &c : columns) {
         const QString caption = QString::fromUtf16(c.caption);
-        p.label(s(c.headR), {c.leftR, c.leftR + c.widthR, 71, 354}, caption).setOpaque(kGrey).setBorder();
-        p.label(s(c.headL), {c.leftL, c.leftL + c.widthL, 71, 354}, caption).setOpaque(kGrey).setBorder();
+        p.label(QString::fromLatin1(c.headR), {c.leftR, c.leftR + c.widthR, 71, 354}, caption).setOpaque(kGrey).setBorder();
+        p.label(QString::fromLatin1(c.headL), {c.leftL, c.leftL + c.widthL, 71, 354}, caption).setOpaque(kGrey).setBorder();
         // A long name wraps and its row grows, in both halves alike.
         const bool name = QLatin1String(c.column) == QLatin1String("NameGhaza");
         // A wrapped name keeps a blank from the quantity beside it.
         const int gap = name ? report::kFigureGap : 0;
-        d.field(s(c.fieldR), s(c.column), {c.leftR + gap, c.leftR + c.widthR, 0, 380}, s(c.format)).setCanGrow(name);
-        d.field(s(c.fieldL), s(c.column), {c.leftL + gap, c.leftL + c.widthL, 0, 380}, s(c.format)).setCanGrow(name);
+        d.field(QString::fromLatin1(c.fieldR), QString::fromLatin1(c.column), {c.leftR + gap, c.leftR + c.widthR, 0, 380}, QString::fromLatin1(c.format)).setCanGrow(name);
+        d.field(QString::fromLatin1(c.fieldL), QString::fromLatin1(c.column), {c.leftL + gap, c.leftL + c.widthL, 0, 380}, QString::fromLatin1(c.format)).setCanGrow(name);
     }
     pageFooter(0);
     // The amounts in two columns per half: the parts on the right, the totals
     // and the tax on the left; every part of the payable prints.
     report::Section &f = reportFooter(2600);
-    f.line(s("Line1"), {5669, 30}, {11055, 30});
-    f.line(s("Line2"), {71, 30}, {5457, 30});
+    f.line(lit(u"Line1"), {5669, 30}, {11055, 30});
+    f.line(lit(u"Line2"), {71, 30}, {5457, 30});
     const auto amount = [&](const char *capR, const char *valR, const char *capL, const char *valL, const QString &text,
                             int column, int row) {
         const int top = 71 + row * 354;
         const int shift = column == 0 ? 0 : 2693; // the right half's right column, then its left one
-        f.label(s(capR), {9921 - shift, 11055 - shift, top, 354}, text);
-        f.label(s(valR), {8362 - shift, 9921 - shift, top, 354});
-        f.label(s(capL), {4323 - shift, 5457 - shift, top, 354}, text);
-        f.label(s(valL), {2764 - shift, 4323 - shift, top, 354});
+        f.label(QString::fromLatin1(capR), {9921 - shift, 11055 - shift, top, 354}, text);
+        f.label(QString::fromLatin1(valR), {8362 - shift, 9921 - shift, top, 354});
+        f.label(QString::fromLatin1(capL), {4323 - shift, 5457 - shift, top, 354}, text);
+        f.label(QString::fromLatin1(valL), {2764 - shift, 4323 - shift, top, 354});
     };
     amount("Label41", "lblSefaresh1", "Label12", "lblSefaresh", QStringLiteral(":مبلغ سفارش"), 0, 0);
     amount("Label39", "lblService1", "Label22", "lblService", QStringLiteral(":مبلغ سرويس"), 0, 1);
@@ -189,27 +189,27 @@ RptFactorA5H::RptFactorA5H(const Session &session, const app::settings::PrintCon
     amount("Label54", "lblMaliyat1", "Label55", "lblMaliyat", QStringLiteral(":ماليات"), 1, 2);
     amount("Label43", "lblCol1", "Label15", "lblCol", QStringLiteral(":قابل پرداخت"), 1, 3);
     // The description of the other charges stands under the payable.
-    f.label(s("lblDescSayer1"), {5669, 8362, 71 + 4 * 354, 354});
-    f.label(s("lblDescSayer"), {71, 2764, 71 + 4 * 354, 354});
+    f.label(lit(u"lblDescSayer1"), {5669, 8362, 71 + 4 * 354, 354});
+    f.label(lit(u"lblDescSayer"), {71, 2764, 71 + 4 * 354, 354});
     const int people = 71 + 5 * 354;
-    f.label(s("Label20"), {9921, 11055, people, 354}, QStringLiteral("صندوق"));
-    f.label(s("lblKarbar"), {8362, 9921, people, 354});
-    f.label(s("Label32"), {7087, 8362, people, 354}, QStringLiteral("محل سرو"));
-    f.label(s("lblServ"), {5669, 7087, people, 354});
-    f.label(s("lblAddress21"), {5669, 11055, people + 354, 354});
-    f.label(s("lblAddress2"), {71, 5457, people + 354, 354});
+    f.label(lit(u"Label20"), {9921, 11055, people, 354}, QStringLiteral("صندوق"));
+    f.label(lit(u"lblKarbar"), {8362, 9921, people, 354});
+    f.label(lit(u"Label32"), {7087, 8362, people, 354}, QStringLiteral("محل سرو"));
+    f.label(lit(u"lblServ"), {5669, 7087, people, 354});
+    f.label(lit(u"lblAddress21"), {5669, 11055, people + 354, 354});
+    f.label(lit(u"lblAddress2"), {71, 5457, people + 354, 354});
 }
 
 void RptFactorA5H::dataInitialize()
 {
     // Both halves carry the title and the logo: the design has the boxes.
-    put(s("lblName"), session().restaurantName);
-    put(s("lblName1"), session().restaurantName);
+    put(lit(u"lblName"), session().restaurantName);
+    put(lit(u"lblName1"), session().restaurantName);
     setPrinterName(context().printerName);
     const QSqlRecord o = requireOrder();
     const auto both = [&](const char *a, const char *b, const QString &text) {
-        put(s(a), text);
-        put(s(b), text);
+        put(QString::fromLatin1(a), text);
+        put(QString::fromLatin1(b), text);
     };
     both("lblNumFact", "lblNumFact1", col(o, "NumberSefaresh"));
     both("lblMize", "lblMize1", col(o, "NumberMiz"));
@@ -218,13 +218,13 @@ void RptFactorA5H::dataInitialize()
     if (col(o, "AddressMoshtari").isEmpty()) {
         both("lblAddress1", "lblAddress11", kWordAddress);
     } else {
-        put(s("lblAddress1"), fill::customerAddress(o, false));
-        put(s("lblAddress11"), col(o, "AddressMoshtari"));
+        put(lit(u"lblAddress1"), fill::customerAddress(o, false));
+        put(lit(u"lblAddress11"), col(o, "AddressMoshtari"));
     }
-    both("lblTime", "lblTime1", fill::hoursMinutes(o.value(s("TimeSabtSefaresh"))));
+    both("lblTime", "lblTime1", fill::hoursMinutes(o.value(lit(u"TimeSabtSefaresh"))));
     both("lblDate", "lblDate1", col(o, "DateSefaresh"));
-    put(s("lblServ"), col(o, "MahalServ"));
-    put(s("lblKarbar"), session().userName);
+    put(lit(u"lblServ"), col(o, "MahalServ"));
+    put(lit(u"lblKarbar"), session().userName);
     both("lblSefaresh", "lblSefaresh1", col(o, "CurSefaresh"));
     both("lblTotal", "lblTotal1", col(o, "CurSefaresh"));
     both("lblTakhfif", "lblTakhfif1", col(o, "CurTakhfif"));
@@ -235,8 +235,8 @@ void RptFactorA5H::dataInitialize()
     both("lblDescSayer", "lblDescSayer1", col(o, "txtDescSayer"));
     both("lblPakage", "lblPakage1", col(o, "CurPakage"));
     both("lblMaliyat", "lblMaliyat1", col(o, "3Maliyat"));
-    fill::loadLogo(control(s("imgArm")));
-    fill::loadLogo(control(s("imgArm1")));
+    fill::loadLogo(control(lit(u"imgArm")));
+    fill::loadLogo(control(lit(u"imgArm1")));
     setLines(fill::orderLines(db(), job().orderId));
     if (const std::optional<QSqlRecord> shop = fill::shopRow(db()))
         both("lblAddress2", "lblAddress21", col(*shop, "txtAddress") + kPhone + col(*shop, "TelAdd"));

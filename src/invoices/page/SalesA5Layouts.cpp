@@ -1,4 +1,5 @@
 #include "invoices/page/SalesA5Layouts.h"
+#include "common/text/Literal.h"
 #include "customers/core/reader/CustomerByCode.h"
 #include "invoices/fill/RollTexts.h"
 
@@ -15,7 +16,6 @@ constexpr int kWidth = 7365;
 constexpr int kFooter = 3345; // letterhead paper's designed report footer
 const QColor kGrey(0xE0, 0xE0, 0xE0);
 
-QString s(const char *latin) { return QString::fromLatin1(latin); }
 QString col(const QSqlRecord &r, const char *column) { return fill::plain(r, QString::fromLatin1(column)); }
 
 } // namespace
@@ -32,12 +32,12 @@ RptFactorA5VF::RptFactorA5VF(const Session &session, const app::settings::PrintC
     report::Section &head = letterhead ? pageHeader(1725) : reportHeader(2190);
     const int top = letterhead ? 0 : 709;
     if (!letterhead) {
-        head.picture(s("imgArm"), {6237, kWidth, 0, 709});
-        head.label(s("lblName"), {1134, 6237, 0, 567}).setFont(report::FontSpec::title(16)).setAlign(report::Align::Center);
+        head.picture(lit(u"imgArm"), {6237, kWidth, 0, 709});
+        head.label(lit(u"lblName"), {1134, 6237, 0, 567}).setFont(report::FontSpec::title(16)).setAlign(report::Align::Center);
     }
     const auto pair = [&](const char *cap, const QString &text, const char *value, int left, int right, int row) {
-        head.label(s(cap), {right - 1417, right, top + row * 425, 425}, text);
-        head.label(s(value), {left, right - 1417, top + row * 425, 425});
+        head.label(QString::fromLatin1(cap), {right - 1417, right, top + row * 425, 425}, text);
+        head.label(QString::fromLatin1(value), {left, right - 1417, top + row * 425, 425});
     };
     pair("Label19", QStringLiteral(":كدخريدار"), "lblCodeMoshtari", 3685, kWidth, 0);
     pair("Label37", QStringLiteral(":نام خريدار"), "lblMoshtari", 3685, kWidth, 1);
@@ -58,36 +58,36 @@ RptFactorA5VF::RptFactorA5VF(const Session &session, const app::settings::PrintC
                         {"Label9", "txtCurCol", "MablaghCol", "#,##0", u"مبلغ کل", 0, 1276}};
     report::Section &d = detail(570);
     for (const Col &c : cols) {
-        headings.label(s(c.heading), {c.left, c.right, headingTop, 354}, QString::fromUtf16(c.caption)).setOpaque(kGrey).setBorder();
-        d.field(s(c.field), s(c.column), {c.left, c.right, 0, 540}, s(c.format)).setBorder().setCanGrow();
+        headings.label(QString::fromLatin1(c.heading), {c.left, c.right, headingTop, 354}, QString::fromUtf16(c.caption)).setOpaque(kGrey).setBorder();
+        d.field(QString::fromLatin1(c.field), QString::fromLatin1(c.column), {c.left, c.right, 0, 540}, QString::fromLatin1(c.format)).setBorder().setCanGrow();
     }
     pageFooter(0);
     report::Section &f = reportFooter(letterhead ? kFooter : 3825);
-    f.line(s("Line1"), {0, 30}, {double(kWidth), 30});
+    f.line(lit(u"Line1"), {0, 30}, {double(kWidth), 30});
     const auto amount = [&](const char *cap, const QString &text, const char *value, int row) {
-        f.label(s(cap), {5102, kWidth, 71 + row * 425, 425}, text);
-        f.label(s(value), {0, 5102, 71 + row * 425, 425});
+        f.label(QString::fromLatin1(cap), {5102, kWidth, 71 + row * 425, 425}, text);
+        f.label(QString::fromLatin1(value), {0, 5102, 71 + row * 425, 425});
     };
     amount("Label28", QStringLiteral(":مبلغ کل"), "lblTotal", 0);
     amount("Label30", QStringLiteral(":تخفيف"), "lblTakhfif", 1);
     amount("Label15", QStringLiteral(":قابل پرداخت"), "lblCol", 2);
     amount("Label43", QStringLiteral(":به حروف"), "lblStrCur", 3);
-    f.label(s("Label40"), {5102, kWidth, 1771, 425}, letterhead ? QStringLiteral(":فروش") : QStringLiteral(":خريد"));
-    f.label(s("lblTypeKharid"), {3685, 5102, 1771, 425});
-    f.label(s("Label20"), {2551, 3685, 1771, 425}, QStringLiteral("کاربر"));
-    f.label(s("lblKarbar"), {0, 2551, 1771, 425});
-    f.label(s("Label33"), {4535, kWidth, 2268, 425}, QStringLiteral("امضا فروشنده"));
-    f.label(s("Label38"), {0, 2835, 2268, 425}, QStringLiteral("امضا خريدار"));
+    f.label(lit(u"Label40"), {5102, kWidth, 1771, 425}, letterhead ? QStringLiteral(":فروش") : QStringLiteral(":خريد"));
+    f.label(lit(u"lblTypeKharid"), {3685, 5102, 1771, 425});
+    f.label(lit(u"Label20"), {2551, 3685, 1771, 425}, QStringLiteral("کاربر"));
+    f.label(lit(u"lblKarbar"), {0, 2551, 1771, 425});
+    f.label(lit(u"Label33"), {4535, kWidth, 2268, 425}, QStringLiteral("امضا فروشنده"));
+    f.label(lit(u"Label38"), {0, 2835, 2268, 425}, QStringLiteral("امضا خريدار"));
     if (letterhead) {
-        f.label(s("lblSh02"), {0, kWidth, 2764, 283}).setAlign(report::Align::Center);
-        f.label(s("lblDesc"), {0, kWidth, 3047, 283});
+        f.label(lit(u"lblSh02"), {0, kWidth, 2764, 283}).setAlign(report::Align::Center);
+        f.label(lit(u"lblDesc"), {0, kWidth, 3047, 283});
     } else {
-        f.label(s("lblSh01"), {0, kWidth, 2764, 283}).setAlign(report::Align::Center);
-        f.label(s("lblM1"), {3402, kWidth, 2764, 283}, kBalanceLine).setVisible(false);
-        f.label(s("lblMCur"), {1701, 3402, 2764, 283}).setVisible(false);
-        f.label(s("lblM2"), {0, 1701, 2764, 283}, kBalanceIs).setVisible(false);
-        f.label(s("lblSh02"), {0, kWidth, 3100, 283}).setAlign(report::Align::Center);
-        f.label(s("lblAddress2"), {0, kWidth, 3430, 354}).setAlign(report::Align::Center);
+        f.label(lit(u"lblSh01"), {0, kWidth, 2764, 283}).setAlign(report::Align::Center);
+        f.label(lit(u"lblM1"), {3402, kWidth, 2764, 283}, kBalanceLine).setVisible(false);
+        f.label(lit(u"lblMCur"), {1701, 3402, 2764, 283}).setVisible(false);
+        f.label(lit(u"lblM2"), {0, 1701, 2764, 283}, kBalanceIs).setVisible(false);
+        f.label(lit(u"lblSh02"), {0, kWidth, 3100, 283}).setAlign(report::Align::Center);
+        f.label(lit(u"lblAddress2"), {0, kWidth, 3430, 354}).setAlign(report::Align::Center);
     }
 }
 
@@ -95,62 +95,62 @@ void RptFactorA5VF::dataInitialize()
 {
     const bool classic = job().printSource == kClassicSource;
     if (!m_letterhead)
-        put(s("lblName"), session().restaurantName);
+        put(lit(u"lblName"), session().restaurantName);
     setPrinterName(context().printerName);
     const QSqlRecord o = requireOrder();
-    const double code = o.value(s("CodeMoshtari")).toDouble();
-    put(s("lblNumFact"), col(o, "NumberSefaresh"));
-    put(s("lblCodeMoshtari"), col(o, "CodeMoshtari"));
-    put(s("lblAddress1"), col(o, "AddressMoshtari"));
-    put(s("lblDate"), col(o, "DateSefaresh"));
+    const double code = o.value(lit(u"CodeMoshtari")).toDouble();
+    put(lit(u"lblNumFact"), col(o, "NumberSefaresh"));
+    put(lit(u"lblCodeMoshtari"), col(o, "CodeMoshtari"));
+    put(lit(u"lblAddress1"), col(o, "AddressMoshtari"));
+    put(lit(u"lblDate"), col(o, "DateSefaresh"));
     if (classic) {
         // The classic form names the buyer from the register and prints its order taker.
         const auto buyer = customers::customerByCode(db(), code);
-        put(s("lblMoshtari"), buyer ? buyer->fullName() : QString());
-        put(s("lblKarbar"), col(o, "SefareshGirandeh"));
+        put(lit(u"lblMoshtari"), buyer ? buyer->fullName() : QString());
+        put(lit(u"lblKarbar"), col(o, "SefareshGirandeh"));
     } else {
-        put(s("lblMoshtari"), col(o, "NameMoshtari"));
-        put(s("lblKarbar"), session().userName);
+        put(lit(u"lblMoshtari"), col(o, "NameMoshtari"));
+        put(lit(u"lblKarbar"), session().userName);
     }
     // Printed equals stored: the payable and its words are the saved total.
-    const double payable = o.value(s("CurTotal")).toDouble();
-    putAmount(s("lblTotal"), o, "CurSefaresh");
-    putAmount(s("lblTakhfif"), o, "CurTakhfif");
-    put(s("lblCol"), fill::grouped(payable));
-    put(s("lblTypeKharid"), o.value(s("CurBaghi")).toDouble() > 0 ? QStringLiteral("غيرنقدي") : QStringLiteral("نقدي"));
-    put(s("lblStrCur"), text::amountInWordsWithRial(payable));
+    const double payable = o.value(lit(u"CurTotal")).toDouble();
+    putAmount(lit(u"lblTotal"), o, "CurSefaresh");
+    putAmount(lit(u"lblTakhfif"), o, "CurTakhfif");
+    put(lit(u"lblCol"), fill::grouped(payable));
+    put(lit(u"lblTypeKharid"), o.value(lit(u"CurBaghi")).toDouble() > 0 ? QStringLiteral("غيرنقدي") : QStringLiteral("نقدي"));
+    put(lit(u"lblStrCur"), text::amountInWordsWithRial(payable));
     // The design shows the items amount and the discount only: every other
     // part of the payable gets a row above it.
-    addChargeRows(section(s("ReportFooter")), 71 + 2 * 425, 0, kWidth, o,
+    addChargeRows(section(lit(u"ReportFooter")), 71 + 2 * 425, 0, kWidth, o,
                   kOtherCharges, kWidth - 5102,
                   425);
     setLines(fill::orderLines(db(), job().orderId));
 
     const std::optional<QSqlRecord> shop = fill::shopRow(db());
     const auto message = [&](const char *label, const char *column) {
-        report::Control &m = control(s(label));
+        report::Control &m = control(QString::fromLatin1(label));
         m.text = col(*shop, column);
         if (!m.text.isEmpty())
             m.setOpaque(kGrey);
     };
     if (m_letterhead) {
         if (classic) {
-            put(s("lblDesc"), QStringLiteral("توضيحات - ") + col(o, "DescSefaresh"));
+            put(lit(u"lblDesc"), QStringLiteral("توضيحات - ") + col(o, "DescSefaresh"));
             // The user's letterhead gaps, in centimetres.
             const std::optional<QSqlRecord> set = db().row(
                 QStringLiteral("SELECT txtSetTop, txtSetBottom FROM Res_tblSefareshSet WHERE R_Code = ?"), {session().userCode});
             const double topGap = set ? set->value(0).toDouble() : 0;
             const double bottomGap = set ? set->value(1).toDouble() : 0;
-            section(s("ReportHeader")).height = int(std::lround(topGap * 567));
-            section(s("ReportFooter")).height += int(std::lround(bottomGap * 567)); // below any charge rows
+            section(lit(u"ReportHeader")).height = int(std::lround(topGap * 567));
+            section(lit(u"ReportFooter")).height += int(std::lround(bottomGap * 567)); // below any charge rows
         } else if (shop) {
             message("lblSh02", "Payam2");
         }
         return;
     }
-    report::Control &logo = control(s("imgArm"));
+    report::Control &logo = control(lit(u"imgArm"));
     if (classic)
-        logo.loadDataFolderPicture(s("logo.bmp")); // the classic form's print tries the bitmap only
+        logo.loadDataFolderPicture(lit(u"logo.bmp")); // the classic form's print tries the bitmap only
     else
         fill::loadLogo(logo);
     if (shop) {
@@ -158,21 +158,21 @@ void RptFactorA5VF::dataInitialize()
             message("lblSh01", "Payam1");
             message("lblSh02", "Payam2");
         }
-        put(s("lblAddress2"), col(*shop, "txtAddress") + kPhone + col(*shop, "TelAdd"));
+        put(lit(u"lblAddress2"), col(*shop, "txtAddress") + kPhone + col(*shop, "TelAdd"));
     }
     if (switches().customerDebt) {
         customers::CustomerBalance book(db());
         const qint64 customer = qint64(code);
         if (customer != 0 && book.bookAccount(customer)) {
-            control(s("lblSh01")).visible = false;
+            control(lit(u"lblSh01")).visible = false;
             for (const char *c : {"lblM1", "lblMCur", "lblM2"})
-                control(s(c)).visible = true;
+                control(QString::fromLatin1(c)).visible = true;
             const double balance = book.balance(customer, session().fiscalYear.toInt());
-            put(s("lblMCur"), balance == 0 ? QStringLiteral("0") : fill::grouped(std::fabs(balance)));
+            put(lit(u"lblMCur"), balance == 0 ? QStringLiteral("0") : fill::grouped(std::fabs(balance)));
             if (balance > 0)
-                put(s("lblM2"), kBalanceOwes);
+                put(lit(u"lblM2"), kBalanceOwes);
             else if (balance < 0)
-                put(s("lblM2"), kBalanceCredit);
+                put(lit(u"lblM2"), kBalanceCredit);
         }
     }
 }

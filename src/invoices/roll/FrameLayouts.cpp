@@ -1,4 +1,5 @@
 #include "invoices/roll/FrameLayouts.h"
+#include "common/text/Literal.h"
 #include "customers/core/reader/CustomerByCode.h"
 #include "invoices/fill/RollTexts.h"
 #include "invoices/roll/RollLayouts.h"
@@ -15,7 +16,6 @@ const QColor kGrey(0xE0, 0xE0, 0xE0);
 using report::kFigureGap;
 
 QString col(const QSqlRecord &r, const char *column) { return fill::plain(r, QString::fromLatin1(column)); }
-QString s(const char *latin) { return QString::fromLatin1(latin); }
 
 void message(report::Control *label, const QString &text)
 {
@@ -30,34 +30,34 @@ void message(report::Control *label, const QString &text)
 // subscription, customer, table, address, and the note on a row of its own.
 void basicHead(report::Section &h, int width)
 {
-    h.label(s("lblName"), {71, width, 0, 425}).setFont(report::FontSpec::fromRoute(s("Times New Roman"), 12, s("Bold")));
-    h.picture(s("imgArm"), {width - 992, width, 425, 709});
-    h.label(s("Label16"), {2268, width - 992, 496, 425}, QStringLiteral(":شماره"));
-    h.label(s("lblNumFact"), {1134, 2268, 496, 425}).setFont(report::FontSpec::title(12));
-    h.label(s("lblDate"), {71, 1134, 496, 283});
-    h.label(s("lblTime"), {71, 1134, 780, 283});
-    h.label(s("Label32"), {3260, width, 1134, 354}, QStringLiteral(":اشتراک"));
-    h.label(s("lblCodeMoshtari"), {2268, 3260, 1134, 354});
-    h.label(s("Label19"), {1630, 2268, 1134, 354}, QStringLiteral(":مشتري"));
-    h.label(s("lblMoshtari"), {71, 1630, 1134, 354});
-    h.label(s("Label17"), {3260, width, 1488, 354}, QStringLiteral(":ميز"));
-    h.label(s("lblMize"), {71, 3260, 1488, 354});
-    h.label(s("lblAddress1"), {71, width, 1843, 354});
-    h.label(s("lblDesc"), {71, width, 2197, 354});
+    h.label(lit(u"lblName"), {71, width, 0, 425}).setFont(report::FontSpec::fromRoute(lit(u"Times New Roman"), 12, lit(u"Bold")));
+    h.picture(lit(u"imgArm"), {width - 992, width, 425, 709});
+    h.label(lit(u"Label16"), {2268, width - 992, 496, 425}, QStringLiteral(":شماره"));
+    h.label(lit(u"lblNumFact"), {1134, 2268, 496, 425}).setFont(report::FontSpec::title(12));
+    h.label(lit(u"lblDate"), {71, 1134, 496, 283});
+    h.label(lit(u"lblTime"), {71, 1134, 780, 283});
+    h.label(lit(u"Label32"), {3260, width, 1134, 354}, QStringLiteral(":اشتراک"));
+    h.label(lit(u"lblCodeMoshtari"), {2268, 3260, 1134, 354});
+    h.label(lit(u"Label19"), {1630, 2268, 1134, 354}, QStringLiteral(":مشتري"));
+    h.label(lit(u"lblMoshtari"), {71, 1630, 1134, 354});
+    h.label(lit(u"Label17"), {3260, width, 1488, 354}, QStringLiteral(":ميز"));
+    h.label(lit(u"lblMize"), {71, 3260, 1488, 354});
+    h.label(lit(u"lblAddress1"), {71, width, 1843, 354});
+    h.label(lit(u"lblDesc"), {71, width, 2197, 354});
 }
 
 // The footer of the basic invoice.
 void basicFooter(report::Section &f, int width, int barcodeTop, int barcodeHeight, int ruleAt, int message2Top,
                  int message2Height)
 {
-    f.line(s("Line1"), {71, 0}, {double(width), 0});
+    f.line(lit(u"Line1"), {71, 0}, {double(width), 0});
     const int mid = width / 2;
     const auto row = [&](int top, const char *capR, const char *valR, const char *capL, const char *valL,
                          const QString &textR, const QString &textL) {
-        f.label(s(capR), {width - 709, width, top, 354}, textR).setOpaque(kGrey);
-        f.label(s(valR), {mid, width - 709, top, 354});
-        f.label(s(capL), {mid - 709, mid, top, 354}, textL).setOpaque(kGrey);
-        f.label(s(valL), {71, mid - 709, top, 354});
+        f.label(QString::fromLatin1(capR), {width - 709, width, top, 354}, textR).setOpaque(kGrey);
+        f.label(QString::fromLatin1(valR), {mid, width - 709, top, 354});
+        f.label(QString::fromLatin1(capL), {mid - 709, mid, top, 354}, textL).setOpaque(kGrey);
+        f.label(QString::fromLatin1(valL), {71, mid - 709, top, 354});
     };
     row(71, "Label20", "lblKarbar", "Label28", "lblTotal", QStringLiteral("صندوق"), QStringLiteral(":مبلغ کل"));
     // The service charge takes the row the design left empty beside "تعداد".
@@ -65,38 +65,38 @@ void basicFooter(report::Section &f, int width, int barcodeTop, int barcodeHeigh
     row(780, "Label39", "lblMaliyat", "Label34", "lblHamle", QStringLiteral(":ماليات"), QStringLiteral(":حمل"));
     row(1134, "Label42", "lblBaste", "Label41", "lblSayer", QStringLiteral("بسته بندي"), QStringLiteral(":ساير"));
     // The payable gets the widest box of the footer: nothing of it is cut.
-    f.label(s("lblMahal"), {2835, width, 1488, 425}, QStringLiteral("محل سرو"));
-    f.label(s("Label15"), {1984, 2835, 1488, 425}, QStringLiteral(":قابل پرداخت")).setOpaque(kGrey);
-    f.label(s("lblCol"), {71, 1984, 1488, 425}).setOpaque(kGrey).setFont(report::FontSpec::title(11.5));
-    f.label(s("lblAddress2"), {71, width, 1984, 425}).setAlign(report::Align::Center);
-    f.label(s("lblSh01"), {71, width, 2480, 425}).setAlign(report::Align::Center);
-    f.label(s("lblSh02"), {71, width, message2Top, message2Height}).setAlign(report::Align::Center);
-    f.line(s("Line2"), {71, double(ruleAt)}, {double(width), double(ruleAt)});
-    f.barcode(s("Barcode1"), {71, width, barcodeTop, barcodeHeight});
+    f.label(lit(u"lblMahal"), {2835, width, 1488, 425}, QStringLiteral("محل سرو"));
+    f.label(lit(u"Label15"), {1984, 2835, 1488, 425}, QStringLiteral(":قابل پرداخت")).setOpaque(kGrey);
+    f.label(lit(u"lblCol"), {71, 1984, 1488, 425}).setOpaque(kGrey).setFont(report::FontSpec::title(11.5));
+    f.label(lit(u"lblAddress2"), {71, width, 1984, 425}).setAlign(report::Align::Center);
+    f.label(lit(u"lblSh01"), {71, width, 2480, 425}).setAlign(report::Align::Center);
+    f.label(lit(u"lblSh02"), {71, width, message2Top, message2Height}).setAlign(report::Align::Center);
+    f.line(lit(u"Line2"), {71, double(ruleAt)}, {double(width), double(ruleAt)});
+    f.barcode(lit(u"Barcode1"), {71, width, barcodeTop, barcodeHeight});
 }
 
 // The head and footer of the large invoices (unit price column, every charge
 // on its own line).
 void largeHead(report::Section &h, int width)
 {
-    h.label(s("lblName"), {0, width, 0, 780}).setFont(report::FontSpec::title(14));
-    h.picture(s("imgArm"), {1205, 2835, 780, 1346});
-    h.label(s("Label16"), {2835, width, 850, 354}, QStringLiteral(":شماره فاكتور"));
-    h.label(s("lblNumFact"), {2835, width, 1205, 850}).setFont(report::FontSpec::title(16));
-    h.label(s("Label32"), {71, 1134, 850, 354}, QStringLiteral(":كد اشتراك"));
-    h.label(s("lblCodeMoshtari"), {71, 1134, 1205, 850});
-    h.label(s("lblTime"), {2835, width, 2197, 354});
-    h.label(s("Label17"), {2409, 2835, 2197, 354}, QStringLiteral(":ميز"));
-    h.label(s("lblMize"), {1134, 2409, 2197, 354});
-    h.label(s("lblDate"), {71, 1134, 2197, 354});
-    h.label(s("Label19"), {3047, width, 2622, 354}, QStringLiteral(":مشتري"));
-    h.label(s("lblMoshtari"), {71, 3047, 2622, 354});
-    h.label(s("lblAddress1"), {71, width, 3047, 567});
-    h.label(s("lblDesc"), {71, width, 3614, 354});
-    h.label(s("Label6"), {2055, width, h.height - 425, 355}, QStringLiteral("نام كالا")).setOpaque(kGrey);
-    h.label(s("Label33"), {1488, 2055, h.height - 425, 355}, QStringLiteral("في")).setOpaque(kGrey);
-    h.label(s("Label34"), {921, 1488, h.height - 425, 355}, QStringLiteral("تعداد")).setOpaque(kGrey);
-    h.label(s("Label35"), {71, 921, h.height - 425, 355}, QStringLiteral("قيمت")).setOpaque(kGrey);
+    h.label(lit(u"lblName"), {0, width, 0, 780}).setFont(report::FontSpec::title(14));
+    h.picture(lit(u"imgArm"), {1205, 2835, 780, 1346});
+    h.label(lit(u"Label16"), {2835, width, 850, 354}, QStringLiteral(":شماره فاكتور"));
+    h.label(lit(u"lblNumFact"), {2835, width, 1205, 850}).setFont(report::FontSpec::title(16));
+    h.label(lit(u"Label32"), {71, 1134, 850, 354}, QStringLiteral(":كد اشتراك"));
+    h.label(lit(u"lblCodeMoshtari"), {71, 1134, 1205, 850});
+    h.label(lit(u"lblTime"), {2835, width, 2197, 354});
+    h.label(lit(u"Label17"), {2409, 2835, 2197, 354}, QStringLiteral(":ميز"));
+    h.label(lit(u"lblMize"), {1134, 2409, 2197, 354});
+    h.label(lit(u"lblDate"), {71, 1134, 2197, 354});
+    h.label(lit(u"Label19"), {3047, width, 2622, 354}, QStringLiteral(":مشتري"));
+    h.label(lit(u"lblMoshtari"), {71, 3047, 2622, 354});
+    h.label(lit(u"lblAddress1"), {71, width, 3047, 567});
+    h.label(lit(u"lblDesc"), {71, width, 3614, 354});
+    h.label(lit(u"Label6"), {2055, width, h.height - 425, 355}, QStringLiteral("نام كالا")).setOpaque(kGrey);
+    h.label(lit(u"Label33"), {1488, 2055, h.height - 425, 355}, QStringLiteral("في")).setOpaque(kGrey);
+    h.label(lit(u"Label34"), {921, 1488, h.height - 425, 355}, QStringLiteral("تعداد")).setOpaque(kGrey);
+    h.label(lit(u"Label35"), {71, 921, h.height - 425, 355}, QStringLiteral("قيمت")).setOpaque(kGrey);
 }
 
 void largeDetail(report::Section &d, int width)
@@ -104,19 +104,19 @@ void largeDetail(report::Section &d, int width)
     // Each figure keeps a blank from its neighbour at whatever size it is set:
     // "1" beside "1,500,000" never reads "11,500,000", nor a wrapped name's
     // last word and the price "زرشك150,000".
-    d.field(s("txtName"), s("NameGhaza"), {2126 + kFigureGap, width, 0, 400}).setCanGrow();
-    d.field(s("txtCurVahed"), s("MablaghVahesd"), {1417 + kFigureGap, 2126, 0, 400}, s("#,##0"));
-    d.field(s("txtTedad"), s("TedadSefaresh"), {1063 + kFigureGap, 1417, 0, 400});
-    d.field(s("txtCurCol"), s("MablaghCol"), {71, 1063, 0, 400}, s("#,##0"));
+    d.field(lit(u"txtName"), lit(u"NameGhaza"), {2126 + kFigureGap, width, 0, 400}).setCanGrow();
+    d.field(lit(u"txtCurVahed"), lit(u"MablaghVahesd"), {1417 + kFigureGap, 2126, 0, 400}, lit(u"#,##0"));
+    d.field(lit(u"txtTedad"), lit(u"TedadSefaresh"), {1063 + kFigureGap, 1417, 0, 400});
+    d.field(lit(u"txtCurCol"), lit(u"MablaghCol"), {71, 1063, 0, 400}, lit(u"#,##0"));
 }
 
 void largeFooter(report::Section &f, int width, int ruleAt, int barcodeTop)
 {
-    f.line(s("Line3"), {71, 71}, {double(width), 71});
+    f.line(lit(u"Line3"), {71, 71}, {double(width), 71});
     const auto pair = [&](const char *cap, const QString &text, const char *value, int left, int right, int top) {
         const int capWidth = 709;
-        f.label(s(cap), {right - capWidth, right, top, 354}, text).setOpaque(kGrey);
-        f.label(s(value), {left, right - capWidth, top, 354});
+        f.label(QString::fromLatin1(cap), {right - capWidth, right, top, 354}, text).setOpaque(kGrey);
+        f.label(QString::fromLatin1(value), {left, right - capWidth, top, 354});
     };
     pair("Label41", QStringLiteral("سرويس"), "CurServies", 2126, width, 142);
     pair("Label28", QStringLiteral(":مبلغ کل"), "lblTotal", 71, 2126, 142);
@@ -124,19 +124,19 @@ void largeFooter(report::Section &f, int width, int ruleAt, int barcodeTop)
     pair("Label30", QStringLiteral(":تخفيف"), "lblTakhfif", 71, 2126, 496);
     pair("Label39", QStringLiteral(":ارزش افزوده"), "lblMaliyat", 2126, width, 850);
     pair("Label37", QStringLiteral(":حمل"), "lblHamle", 71, 2126, 850);
-    f.label(s("Label42"), {2835, width, 1205, 354}, QStringLiteral("بسته بندي")).setOpaque(kGrey);
-    f.label(s("lblBaste"), {2835, width, 1559, 354});
-    f.label(s("Label15"), {1630, 2835, 1346, 567}, QStringLiteral("قابل پرداخت")).setOpaque(kGrey);
-    report::Control &payable = f.label(s("lblCol"), {142, 1559, 1346, 497});
+    f.label(lit(u"Label42"), {2835, width, 1205, 354}, QStringLiteral("بسته بندي")).setOpaque(kGrey);
+    f.label(lit(u"lblBaste"), {2835, width, 1559, 354});
+    f.label(lit(u"Label15"), {1630, 2835, 1346, 567}, QStringLiteral("قابل پرداخت")).setOpaque(kGrey);
+    report::Control &payable = f.label(lit(u"lblCol"), {142, 1559, 1346, 497});
     payable.setOpaque(Qt::black);
     payable.foreColor = Qt::white;
-    f.label(s("lblMahal"), {2835, width, 1913, 354}).setOpaque(kGrey);
-    f.label(s("lblKarbar"), {1630, 2835, 1913, 354});
-    f.label(s("lblSh01"), {71, width, 2268, 567});
-    f.label(s("lblSh02"), {71, width, 2906, 567});
-    f.label(s("lblAddress2"), {71, width, 3543, 638});
-    f.line(s("Line2"), {0, double(ruleAt)}, {double(width), double(ruleAt)});
-    f.barcode(s("Barcode1"), {142, width - 71, barcodeTop, 567});
+    f.label(lit(u"lblMahal"), {2835, width, 1913, 354}).setOpaque(kGrey);
+    f.label(lit(u"lblKarbar"), {1630, 2835, 1913, 354});
+    f.label(lit(u"lblSh01"), {71, width, 2268, 567});
+    f.label(lit(u"lblSh02"), {71, width, 2906, 567});
+    f.label(lit(u"lblAddress2"), {71, width, 3543, 638});
+    f.line(lit(u"Line2"), {0, double(ruleAt)}, {double(width), double(ruleAt)});
+    f.barcode(lit(u"Barcode1"), {142, width - 71, barcodeTop, 567});
 }
 
 } // namespace
@@ -155,61 +155,61 @@ void FrameInvoice::putAmountIf(const QString &name, const QSqlRecord &row, const
 
 void FrameInvoice::dataInitialize()
 {
-    put(s("lblName"), fill::title(session().restaurantName, job().printedFromSave));
+    put(lit(u"lblName"), fill::title(session().restaurantName, job().printedFromSave));
     useRoutePrinter();
     const QSqlRecord o = requireOrder();
-    putIf(s("lblNumFact"), col(o, "NumberSefaresh"));
-    putIf(s("lblMize"), col(o, "NumberMiz"));
-    putIf(s("lblMoshtari"), col(o, "NameMoshtari"));
-    putIf(s("lblCodeMoshtari"), col(o, "CodeMoshtari"));
-    putIf(s("lblAddress1"), fill::customerAddress(o, true));
-    putIf(s("lblTime"), fill::hoursMinutes(o.value(s("TimeSabtSefaresh"))));
-    putIf(s("lblDate"), col(o, "DateSefaresh"));
-    putIf(s("lblKarbar"), session().cashBox);
-    putAmountIf(s("lblTotal"), o, "CurSefaresh");
-    putAmountIf(s("lblTakhfif"), o, "CurTakhfif");
-    putAmountIf(s("lblHamle"), o, "CurHamle");
-    putAmountIf(s("lblCol"), o, "CurTotal");
-    putAmountIf(s("lblMaliyat"), o, "3Maliyat");
+    putIf(lit(u"lblNumFact"), col(o, "NumberSefaresh"));
+    putIf(lit(u"lblMize"), col(o, "NumberMiz"));
+    putIf(lit(u"lblMoshtari"), col(o, "NameMoshtari"));
+    putIf(lit(u"lblCodeMoshtari"), col(o, "CodeMoshtari"));
+    putIf(lit(u"lblAddress1"), fill::customerAddress(o, true));
+    putIf(lit(u"lblTime"), fill::hoursMinutes(o.value(lit(u"TimeSabtSefaresh"))));
+    putIf(lit(u"lblDate"), col(o, "DateSefaresh"));
+    putIf(lit(u"lblKarbar"), session().cashBox);
+    putAmountIf(lit(u"lblTotal"), o, "CurSefaresh");
+    putAmountIf(lit(u"lblTakhfif"), o, "CurTakhfif");
+    putAmountIf(lit(u"lblHamle"), o, "CurHamle");
+    putAmountIf(lit(u"lblCol"), o, "CurTotal");
+    putAmountIf(lit(u"lblMaliyat"), o, "3Maliyat");
     putAmountIf(m_serviceBox, o, "CurServies");
-    putIf(s("lblDesc"), col(o, "DescSefaresh"));
-    putIf(s("lblMahal"), context().workGroupName);
+    putIf(lit(u"lblDesc"), col(o, "DescSefaresh"));
+    putIf(lit(u"lblMahal"), context().workGroupName);
     putAmountIf(m_otherCharges, o, "CurSayer");
-    putAmountIf(s("lblBaste"), o, "CurPakage");
-    if (report::Control *logo = findControl(s("imgArm")))
+    putAmountIf(lit(u"lblBaste"), o, "CurPakage");
+    if (report::Control *logo = findControl(lit(u"imgArm")))
         fill::loadLogo(*logo);
     setLines(fill::orderLines(db(), job().orderId));
 
     if (std::optional<QSqlRecord> shop = fill::shopRow(db())) {
-        message(findControl(s("lblSh01")), col(*shop, "Payam1"));
-        message(findControl(s("lblSh02")),
+        message(findControl(lit(u"lblSh01")), col(*shop, "Payam1"));
+        message(findControl(lit(u"lblSh02")),
                 fill::secondMessage(db(), switches(), SecondMessage::SayingOneLine, col(*shop, "Payam2")));
-        putIf(s("lblAddress2"), fill::shopAddress(*shop));
+        putIf(lit(u"lblAddress2"), fill::shopAddress(*shop));
     }
     if (m_balanceLine && switches().customerDebt) {
         // The balance of the printed order's own customer, this order included.
-        const qint64 customer = qint64(o.value(s("CodeMoshtari")).toDouble());
+        const qint64 customer = qint64(o.value(lit(u"CodeMoshtari")).toDouble());
         customers::CustomerBalance book(db());
         if (customer != 0 && book.bookAccount(customer)) {
-            control(s("lblSh01")).visible = false;
+            control(lit(u"lblSh01")).visible = false;
             for (const char *c : {"lblM1", "lblMCur", "lblM2"})
-                control(s(c)).visible = true;
+                control(QString::fromLatin1(c)).visible = true;
             const double balance = book.balance(customer, session().fiscalYear.toInt());
             if (balance > 0) {
-                put(s("lblMCur"), fill::grouped(balance));
-                put(s("lblM2"), kBalanceOwes);
+                put(lit(u"lblMCur"), fill::grouped(balance));
+                put(lit(u"lblM2"), kBalanceOwes);
             } else if (balance < 0) {
-                put(s("lblMCur"), fill::grouped(std::fabs(balance)));
-                put(s("lblM2"), kBalanceCredit);
+                put(lit(u"lblMCur"), fill::grouped(std::fabs(balance)));
+                put(lit(u"lblM2"), kBalanceCredit);
             } else {
-                put(s("lblMCur"), QStringLiteral("0"));
+                put(lit(u"lblMCur"), QStringLiteral("0"));
             }
         }
     }
     afterLines(o);
     if (m_footerWithoutBarcode > 0 && !switches().courierBarcode)
-        section(s("ReportFooter")).height = m_footerWithoutBarcode;
-    putIf(s("Barcode1"), col(o, "NumberSefaresh"));
+        section(lit(u"ReportFooter")).height = m_footerWithoutBarcode;
+    putIf(lit(u"Barcode1"), col(o, "NumberSefaresh"));
 }
 
 // --- basic, in three designs --------------------------------------------------------
@@ -227,23 +227,23 @@ RptFactorHot::RptFactorHot(const Session &session, const app::settings::PrintCon
     const int headings = h.height - 354;
     report::Section &d = detail(360);
     if (design == Design::WithoutCode) {
-        h.label(s("Label6"), {1630, 3827, headings, 354}, QStringLiteral("نام کالا")).setOpaque(kGrey);
-        h.label(s("Label7"), {1134, 1630, headings, 354}, QStringLiteral("تعداد")).setOpaque(kGrey);
-        d.field(s("txtName"), s("NameGhaza"), {1630 + kFigureGap, 3827, 0, 360}).setCanGrow(); // a blank from the quantity
-        d.field(s("txtTedad"), s("TedadSefaresh"), {1134, 1630, 0, 360});
+        h.label(lit(u"Label6"), {1630, 3827, headings, 354}, QStringLiteral("نام کالا")).setOpaque(kGrey);
+        h.label(lit(u"Label7"), {1134, 1630, headings, 354}, QStringLiteral("تعداد")).setOpaque(kGrey);
+        d.field(lit(u"txtName"), lit(u"NameGhaza"), {1630 + kFigureGap, 3827, 0, 360}).setCanGrow(); // a blank from the quantity
+        d.field(lit(u"txtTedad"), lit(u"TedadSefaresh"), {1134, 1630, 0, 360});
     } else {
         const int right = standard ? 3827 - 284 : 3827;
         if (standard) {
-            h.label(s("lblCode"), {right, 3827, headings, 354}).setOpaque(kGrey);
-            d.field(s("txtCode"), s("R_CodeGhaza"), {right, 3827, 0, 360});
+            h.label(lit(u"lblCode"), {right, 3827, headings, 354}).setOpaque(kGrey);
+            d.field(lit(u"txtCode"), lit(u"R_CodeGhaza"), {right, 3827, 0, 360});
         }
-        h.label(s("Label7"), {right - 496, right, headings, 354}, QStringLiteral("تعداد")).setOpaque(kGrey);
-        h.label(s("Label6"), {1134, right - 496, headings, 354}, QStringLiteral("نام کالا")).setOpaque(kGrey);
-        d.field(s("txtTedad"), s("TedadSefaresh"), {right - 496, right, 0, 360}).setAlign(report::Align::Center);
-        d.field(s("txtName"), s("NameGhaza"), {1134 + kFigureGap, right - 496, 0, 360}).setCanGrow(); // a blank from the amount
+        h.label(lit(u"Label7"), {right - 496, right, headings, 354}, QStringLiteral("تعداد")).setOpaque(kGrey);
+        h.label(lit(u"Label6"), {1134, right - 496, headings, 354}, QStringLiteral("نام کالا")).setOpaque(kGrey);
+        d.field(lit(u"txtTedad"), lit(u"TedadSefaresh"), {right - 496, right, 0, 360}).setAlign(report::Align::Center);
+        d.field(lit(u"txtName"), lit(u"NameGhaza"), {1134 + kFigureGap, right - 496, 0, 360}).setCanGrow(); // a blank from the amount
     }
-    h.label(s("Label9"), {71, 1134, headings, 354}, QStringLiteral("مبلغ کل")).setOpaque(kGrey);
-    d.field(s("txtCurCol"), s("MablaghCol"), {71, 1134, 0, 360}, s("#,##0"));
+    h.label(lit(u"Label9"), {71, 1134, headings, 354}, QStringLiteral("مبلغ کل")).setOpaque(kGrey);
+    d.field(lit(u"txtCurCol"), lit(u"MablaghCol"), {71, 1134, 0, 360}, lit(u"#,##0"));
     pageFooter(0);
     switch (design) {
     case Design::StandardFont:
@@ -275,13 +275,13 @@ RptFactorHot8Big::RptFactorHot8Big(const Session &session, const app::settings::
     pageFooter(0);
     report::Section &f = reportFooter(5220);
     largeFooter(f, width, 4394, 4535);
-    f.label(s("lblUser"), {71, 1630, 1913, 354}).setVisible(false);
+    f.label(lit(u"lblUser"), {71, 1630, 1913, 354}).setVisible(false);
     // The balance line shares the band of the first message.
-    f.label(s("lblM1"), {1984, width, 2268, 567}, kBalanceLine).setVisible(false);
-    f.label(s("lblMCur"), {1134, 1984, 2268, 567}).setVisible(false);
-    f.label(s("lblM2"), {71, 1134 - kFigureGap, 2268, 567}, kBalanceIs).setVisible(false); // a blank from the balance
-    m_otherCharges = s("lblNafar");
-    m_serviceBox = s("CurServies");
+    f.label(lit(u"lblM1"), {1984, width, 2268, 567}, kBalanceLine).setVisible(false);
+    f.label(lit(u"lblMCur"), {1134, 1984, 2268, 567}).setVisible(false);
+    f.label(lit(u"lblM2"), {71, 1134 - kFigureGap, 2268, 567}, kBalanceIs).setVisible(false); // a blank from the balance
+    m_otherCharges = lit(u"lblNafar");
+    m_serviceBox = lit(u"CurServies");
     m_balanceLine = true;
     m_footerWithoutBarcode = 4365;
 }
@@ -295,26 +295,26 @@ RptFactorHot8BigE::RptFactorHot8BigE(const Session &session, const app::settings
     reportHeader(0);
     report::Section &h = pageHeader(4215);
     largeHead(h, width);
-    h.find(s("lblDesc"))->visible = false;
+    h.find(lit(u"lblDesc"))->visible = false;
     report::Section &d = detail(780);
     largeDetail(d, width);
     // A long name wraps; the Latin name's row under it moves down.
-    report::Control &latin = d.label(s("txtNameE"), {1417, 3756, 400, 380});
-    latin.font = report::FontSpec::fromRoute(s("Calibri"), 12, s("Bold"));
-    d.field(s("txtItemCode"), s("R_CodeGhaza"), {0, 0, 0, 0}).setVisible(false);
+    report::Control &latin = d.label(lit(u"txtNameE"), {1417, 3756, 400, 380});
+    latin.font = report::FontSpec::fromRoute(lit(u"Calibri"), 12, lit(u"Bold"));
+    d.field(lit(u"txtItemCode"), lit(u"R_CodeGhaza"), {0, 0, 0, 0}).setVisible(false);
     d.onFormat = [this](report::Section &band) {
-        const qint64 code = band.find(s("txtItemCode"))->value.toLongLong();
-        band.find(s("txtNameE"))->text = m_latin.value(code); // an item off the menu leaves the row empty
+        const qint64 code = band.find(lit(u"txtItemCode"))->value.toLongLong();
+        band.find(lit(u"txtNameE"))->text = m_latin.value(code); // an item off the menu leaves the row empty
     };
     pageFooter(0);
     report::Section &f = reportFooter(4980);
     largeFooter(f, width, 4252, 4323);
-    f.find(s("lblMahal"))->visible = false;
-    f.find(s("lblKarbar"))->visible = false;
-    f.label(s("Label44"), {1630, width, 4890, 354}, QStringLiteral("نام كاربر")).setVisible(false);
-    f.label(s("lblUser"), {71, 1630, 4890, 354}).setVisible(false);
-    m_otherCharges = s("lblNafar");
-    m_serviceBox = s("CurServies");
+    f.find(lit(u"lblMahal"))->visible = false;
+    f.find(lit(u"lblKarbar"))->visible = false;
+    f.label(lit(u"Label44"), {1630, width, 4890, 354}, QStringLiteral("نام كاربر")).setVisible(false);
+    f.label(lit(u"lblUser"), {71, 1630, 4890, 354}).setVisible(false);
+    m_otherCharges = lit(u"lblNafar");
+    m_serviceBox = lit(u"CurServies");
     m_footerWithoutBarcode = 4265;
 }
 
@@ -328,47 +328,47 @@ RptFactorHot8BigSade::RptFactorHot8BigSade(const Session &session, const app::se
     setCaption(QStringLiteral("فاكتور فروش"));
     reportHeader(0);
     report::Section &h = pageHeader(3189);
-    h.picture(s("imgArm"), {1205, 2835, 0, 1134});
-    h.label(s("lblName"), {0, width, 1134, 567}).setFont(report::FontSpec::title(14));
-    h.label(s("Label16"), {2835, width, 1701, 354}, QStringLiteral(":شماره فاكتور"));
-    h.label(s("lblNumFact"), {1630, 2835, 1701, 354});
-    h.label(s("lblDate"), {71, 1630, 1701, 354});
-    h.label(s("Label19"), {3189, width, 2055, 354}, QStringLiteral(":نام"));
-    h.label(s("lblMoshtari"), {1630, 3189, 2055, 354});
-    h.label(s("lblTime"), {71, 1630, 2055, 354});
-    h.label(s("Label32"), {3189, width, 2409, 354}, QStringLiteral(":كد"));
-    h.label(s("lblCodeMoshtari"), {1630, 3189, 2409, 354});
+    h.picture(lit(u"imgArm"), {1205, 2835, 0, 1134});
+    h.label(lit(u"lblName"), {0, width, 1134, 567}).setFont(report::FontSpec::title(14));
+    h.label(lit(u"Label16"), {2835, width, 1701, 354}, QStringLiteral(":شماره فاكتور"));
+    h.label(lit(u"lblNumFact"), {1630, 2835, 1701, 354});
+    h.label(lit(u"lblDate"), {71, 1630, 1701, 354});
+    h.label(lit(u"Label19"), {3189, width, 2055, 354}, QStringLiteral(":نام"));
+    h.label(lit(u"lblMoshtari"), {1630, 3189, 2055, 354});
+    h.label(lit(u"lblTime"), {71, 1630, 2055, 354});
+    h.label(lit(u"Label32"), {3189, width, 2409, 354}, QStringLiteral(":كد"));
+    h.label(lit(u"lblCodeMoshtari"), {1630, 3189, 2409, 354});
     // The column heads on a row of their own, under the code.
-    h.label(s("Label6"), {2126, width, 2835, 354}, QStringLiteral("شرح"));
+    h.label(lit(u"Label6"), {2126, width, 2835, 354}, QStringLiteral("شرح"));
     report::Section &d = detail(400);
-    h.label(s("Label34"), {1630, 2126, 2835, 354}, QStringLiteral("تعداد"));
-    h.label(s("Label33"), {921, 1630, 2835, 354}, QStringLiteral("في"));
-    h.label(s("Label35"), {71, 921, 2835, 354}, QStringLiteral("قيمت"));
-    d.field(s("txtName"), s("NameGhaza"), {2126 + kFigureGap, width, 0, 400}).setCanGrow();
-    d.field(s("txtTedad"), s("TedadSefaresh"), {1630 + kFigureGap, 2126, 0, 400});
-    d.field(s("txtCurVahed"), s("MablaghVahesd"), {921 + kFigureGap, 1630, 0, 400}, s("#,##0"));
-    d.field(s("txtCurCol"), s("MablaghCol"), {71, 921, 0, 400}, s("#,##0"));
+    h.label(lit(u"Label34"), {1630, 2126, 2835, 354}, QStringLiteral("تعداد"));
+    h.label(lit(u"Label33"), {921, 1630, 2835, 354}, QStringLiteral("في"));
+    h.label(lit(u"Label35"), {71, 921, 2835, 354}, QStringLiteral("قيمت"));
+    d.field(lit(u"txtName"), lit(u"NameGhaza"), {2126 + kFigureGap, width, 0, 400}).setCanGrow();
+    d.field(lit(u"txtTedad"), lit(u"TedadSefaresh"), {1630 + kFigureGap, 2126, 0, 400});
+    d.field(lit(u"txtCurVahed"), lit(u"MablaghVahesd"), {921 + kFigureGap, 1630, 0, 400}, lit(u"#,##0"));
+    d.field(lit(u"txtCurCol"), lit(u"MablaghCol"), {71, 921, 0, 400}, lit(u"#,##0"));
     pageFooter(0);
     report::Section &f = reportFooter(2835);
-    f.line(s("Line1"), {71, 71}, {double(width), 71});
-    f.label(s("Label28"), {2126, width, 142, 354}, QStringLiteral(":مبلغ کل"));
-    f.label(s("lblTotal"), {71, 2126, 142, 354});
-    f.label(s("Label30"), {2126, width, 496, 354}, QStringLiteral(":تخفيف"));
-    f.label(s("lblTakhfif"), {71, 2126, 496, 354});
-    f.label(s("Label15"), {2126, width, 850, 425}, QStringLiteral("قابل پرداخت")).setOpaque(Qt::black).foreColor = Qt::white;
-    report::Control &payable = f.label(s("lblCol"), {71, 2126, 850, 425});
+    f.line(lit(u"Line1"), {71, 71}, {double(width), 71});
+    f.label(lit(u"Label28"), {2126, width, 142, 354}, QStringLiteral(":مبلغ کل"));
+    f.label(lit(u"lblTotal"), {71, 2126, 142, 354});
+    f.label(lit(u"Label30"), {2126, width, 496, 354}, QStringLiteral(":تخفيف"));
+    f.label(lit(u"lblTakhfif"), {71, 2126, 496, 354});
+    f.label(lit(u"Label15"), {2126, width, 850, 425}, QStringLiteral("قابل پرداخت")).setOpaque(Qt::black).foreColor = Qt::white;
+    report::Control &payable = f.label(lit(u"lblCol"), {71, 2126, 850, 425});
     payable.setOpaque(Qt::black);
     payable.foreColor = Qt::white;
-    f.label(s("lblSh01"), {71, width, 1346, 425});
-    f.label(s("lblSh02"), {71, width, 1772, 425});
-    f.label(s("lblAddress2"), {71, width, 2197, 567});
+    f.label(lit(u"lblSh01"), {71, width, 1346, 425});
+    f.label(lit(u"lblSh02"), {71, width, 1772, 425});
+    f.label(lit(u"lblAddress2"), {71, width, 2197, 567});
 }
 
 void RptFactorHot8BigSade::afterLines(const QSqlRecord &order)
 {
     // The plain design has boxes for the items and the discount only: every
     // other part of the payable gets a row above it.
-    addChargeRows(section(s("ReportFooter")), 850, 71, 3898, order,
+    addChargeRows(section(lit(u"ReportFooter")), 850, 71, 3898, order,
                   kOtherCharges, 1772);
 }
 
@@ -380,54 +380,54 @@ RptFactorHotNoCur::RptFactorHotNoCur(const Session &session, const app::settings
     const int width = 3827;
     setRoll(width);
     report::Section &banner = reportHeader(765);
-    banner.label(s("Label25"), {0, width, 0, 709}, kCorrectionBanner).setFont(report::FontSpec::title(20.5));
+    banner.label(lit(u"Label25"), {0, width, 0, 709}, kCorrectionBanner).setFont(report::FontSpec::title(20.5));
     report::Section &h = pageHeader(2692);
-    h.label(s("lblName"), {71, width, 0, 425});
-    h.label(s("Label16"), {3189, width, 425, 425}, QStringLiteral(":شماره"));
-    h.label(s("lblNumFact"), {1984, 3189, 425, 425}).setFont(report::FontSpec::title(14.5));
-    h.label(s("lblDate"), {71, 1134, 425, 283});
-    h.label(s("lblTime"), {71, 1134, 709, 283});
-    h.label(s("Label17"), {3189, width, 850, 354}, QStringLiteral(":ميز"));
-    h.label(s("lblMize"), {1984, 3189, 850, 354});
-    h.label(s("Label23"), {1559, 1984, 850, 354}, QStringLiteral(":نفرات"));
-    h.label(s("lblNafar"), {1134, 1559, 850, 354}); // beside its caption, clear of the time and the customer
-    h.label(s("Label19"), {3189, width, 1205, 354}, QStringLiteral(":مشتري"));
-    h.label(s("lblMoshtari"), {71, 3189, 1205, 354});
-    h.label(s("Label22"), {3189, width, 1559, 354}, QStringLiteral(":كداشتراك"));
-    h.label(s("lblCodeMoshtari"), {1984, 3189, 1559, 354});
-    h.label(s("lblAddress1"), {71, 1984, 1559, 354});
-    h.label(s("lblMahal"), {71, width, 1630, 425}, QStringLiteral("محل سرو")).setOpaque(kGrey).setBold();
+    h.label(lit(u"lblName"), {71, width, 0, 425});
+    h.label(lit(u"Label16"), {3189, width, 425, 425}, QStringLiteral(":شماره"));
+    h.label(lit(u"lblNumFact"), {1984, 3189, 425, 425}).setFont(report::FontSpec::title(14.5));
+    h.label(lit(u"lblDate"), {71, 1134, 425, 283});
+    h.label(lit(u"lblTime"), {71, 1134, 709, 283});
+    h.label(lit(u"Label17"), {3189, width, 850, 354}, QStringLiteral(":ميز"));
+    h.label(lit(u"lblMize"), {1984, 3189, 850, 354});
+    h.label(lit(u"Label23"), {1559, 1984, 850, 354}, QStringLiteral(":نفرات"));
+    h.label(lit(u"lblNafar"), {1134, 1559, 850, 354}); // beside its caption, clear of the time and the customer
+    h.label(lit(u"Label19"), {3189, width, 1205, 354}, QStringLiteral(":مشتري"));
+    h.label(lit(u"lblMoshtari"), {71, 3189, 1205, 354});
+    h.label(lit(u"Label22"), {3189, width, 1559, 354}, QStringLiteral(":كداشتراك"));
+    h.label(lit(u"lblCodeMoshtari"), {1984, 3189, 1559, 354});
+    h.label(lit(u"lblAddress1"), {71, 1984, 1559, 354});
+    h.label(lit(u"lblMahal"), {71, width, 1630, 425}, QStringLiteral("محل سرو")).setOpaque(kGrey).setBold();
     // The column heads under the serve place's band.
-    h.label(s("lblCode"), {3402, width, 2338, 354}, QStringLiteral("کد")).setOpaque(kGrey);
-    h.label(s("Label6"), {709, 3402, 2338, 354}, QStringLiteral("نام کالا")).setOpaque(kGrey);
-    h.label(s("Label7"), {71, 709, 2338, 354}, QStringLiteral("تعداد")).setOpaque(kGrey);
-    h.find(s("lblMahal"))->place = {71, width, 1913, 425};
-    group(s("GroupHeader1"), 0, s("GroupFooter1"), 850);
-    section(s("GroupFooter1")).label(s("lblAlagheh"), {71, width, 71, 709});
-    section(s("GroupFooter1")).visible = false;
+    h.label(lit(u"lblCode"), {3402, width, 2338, 354}, QStringLiteral("کد")).setOpaque(kGrey);
+    h.label(lit(u"Label6"), {709, 3402, 2338, 354}, QStringLiteral("نام کالا")).setOpaque(kGrey);
+    h.label(lit(u"Label7"), {71, 709, 2338, 354}, QStringLiteral("تعداد")).setOpaque(kGrey);
+    h.find(lit(u"lblMahal"))->place = {71, width, 1913, 425};
+    group(lit(u"GroupHeader1"), 0, lit(u"GroupFooter1"), 850);
+    section(lit(u"GroupFooter1")).label(lit(u"lblAlagheh"), {71, width, 71, 709});
+    section(lit(u"GroupFooter1")).visible = false;
     report::Section &d = detail(585);
-    d.field(s("txtCode"), s("R_CodeGhaza"), {3402, width, 0, 567});
-    d.label(s("txtName"), {709 + kFigureGap, 3402, 0, 567}).setCanGrow(); // a blank from the quantity when it wraps
-    d.field(s("txtTedad"), s("TedadSefaresh"), {71, 709, 0, 567});
+    d.field(lit(u"txtCode"), lit(u"R_CodeGhaza"), {3402, width, 0, 567});
+    d.label(lit(u"txtName"), {709 + kFigureGap, 3402, 0, 567}).setCanGrow(); // a blank from the quantity when it wraps
+    d.field(lit(u"txtTedad"), lit(u"TedadSefaresh"), {71, 709, 0, 567});
     nameWithNote(d);
     pageFooter(0);
     report::Section &f = reportFooter(2126);
-    f.label(s("Label20"), {2268, width, 142, 354}, QStringLiteral("صندوق"));
-    f.label(s("lblKarbar"), {2268, width, 496, 354});
-    f.label(s("lblDesc"), {71, 2197, 142, 709});
-    report::Control &total = f.label(s("lblCol"), {71, 2197, 850, 567});
+    f.label(lit(u"Label20"), {2268, width, 142, 354}, QStringLiteral("صندوق"));
+    f.label(lit(u"lblKarbar"), {2268, width, 496, 354});
+    f.label(lit(u"lblDesc"), {71, 2197, 142, 709});
+    report::Control &total = f.label(lit(u"lblCol"), {71, 2197, 850, 567});
     total.setOpaque(Qt::black).setFont(report::FontSpec::title(12));
     total.foreColor = Qt::white;
-    f.label(s("lblServ"), {2268, width, 850, 567});
-    f.barcode(s("Barcode1"), {71, width, 1488, 567});
+    f.label(lit(u"lblServ"), {2268, width, 850, 567});
+    f.barcode(lit(u"Barcode1"), {71, width, 1488, 567});
 }
 
 void RptFactorHotNoCur::dataInitialize()
 {
-    put(s("lblName"), fill::title(session().restaurantName, job().printedFromSave));
+    put(lit(u"lblName"), fill::title(session().restaurantName, job().printedFromSave));
     useRoutePrinter();
     if (switches().kitchenNoAmounts)
-        control(s("lblCol")).visible = false;
+        control(lit(u"lblCol")).visible = false;
     const std::optional<QSqlRecord> found = fill::order(db(), job().orderId);
     if (!found) {
         cancel(); // a ticket for an order that is not stored prints nothing, silently
@@ -435,27 +435,27 @@ void RptFactorHotNoCur::dataInitialize()
     }
     const QSqlRecord &o = *found;
     putOrderIdentity(o);
-    put(s("lblKarbar"), session().cashBox);
-    put(s("lblDesc"), col(o, "DescSefaresh"));
-    put(s("lblCol"), fill::grouped(o.value(s("CurTotal")).toDouble()));
-    put(s("lblMahal"), context().workGroupName);
-    put(s("lblNafar"), col(o, "TedadNafarServise"));
+    put(lit(u"lblKarbar"), session().cashBox);
+    put(lit(u"lblDesc"), col(o, "DescSefaresh"));
+    put(lit(u"lblCol"), fill::grouped(o.value(lit(u"CurTotal")).toDouble()));
+    put(lit(u"lblMahal"), context().workGroupName);
+    put(lit(u"lblNafar"), col(o, "TedadNafarServise"));
     if (switches().showInterests) {
-        const auto customer = customers::customerByCode(db(), o.value(s("CodeMoshtari")).toDouble());
+        const auto customer = customers::customerByCode(db(), o.value(lit(u"CodeMoshtari")).toDouble());
         const QString interests = customer ? customer->interests : QString();
         if (!interests.isEmpty()) {
-            put(s("lblAlagheh"), interests);
-            section(s("GroupFooter1")).visible = true;
+            put(lit(u"lblAlagheh"), interests);
+            section(lit(u"GroupFooter1")).visible = true;
         }
     }
-    section(s("ReportHeader")).visible = job().correction;
+    section(lit(u"ReportHeader")).visible = job().correction;
     const QVector<QVariantMap> lines = ticketLines();
     if (lines.isEmpty()) {
         cancel();
         return;
     }
     setLines(lines);
-    put(s("Barcode1"), col(o, "NumberSefaresh"));
+    put(lit(u"Barcode1"), col(o, "NumberSefaresh"));
 }
 
 // --- receipt stub -----------------------------------------------------------------------
@@ -467,39 +467,39 @@ RptFacTahFish::RptFacTahFish(const Session &session, const app::settings::PrintC
     // Places given as left, top, width, height.
     const auto at = [](int left, int top, int width, int height) { return report::Place{left, left + width, top, height}; };
     report::Section &h = reportHeader(1935);
-    h.label(s("lblName"), at(283, 0, 3402, 354)).setFont(report::FontSpec::title(10));
-    h.label(s("Label16"), at(2835, 354, 850, 496), QStringLiteral(":فاكتور")).setFont(report::FontSpec::title(10));
-    h.label(s("lblNumFact"), at(1630, 354, 1205, 496)).setFont(report::FontSpec::title(12));
-    h.label(s("lblDate"), at(283, 354, 1347, 496)).setFont(report::FontSpec::title(8.5));
-    h.label(s("Label32"), at(2835, 850, 850, 496), QStringLiteral(":اشتراک")).setFont(report::FontSpec::title(10));
-    h.label(s("lblCodeMoshtari"), at(1630, 850, 1205, 496)).setFont(report::FontSpec::title(10));
-    h.label(s("lblMahal"), at(283, 850, 1347, 496), QStringLiteral("محل سرو")).setOpaque(kGrey).setBold();
-    h.label(s("Label15"), at(2339, 1346, 1346, 567), QStringLiteral(":قابل پرداخت")).setOpaque(kGrey).setBold();
-    h.label(s("lblCol"), at(283, 1346, 2056, 567)).setFont(report::FontSpec::title(14.5));
+    h.label(lit(u"lblName"), at(283, 0, 3402, 354)).setFont(report::FontSpec::title(10));
+    h.label(lit(u"Label16"), at(2835, 354, 850, 496), QStringLiteral(":فاكتور")).setFont(report::FontSpec::title(10));
+    h.label(lit(u"lblNumFact"), at(1630, 354, 1205, 496)).setFont(report::FontSpec::title(12));
+    h.label(lit(u"lblDate"), at(283, 354, 1347, 496)).setFont(report::FontSpec::title(8.5));
+    h.label(lit(u"Label32"), at(2835, 850, 850, 496), QStringLiteral(":اشتراک")).setFont(report::FontSpec::title(10));
+    h.label(lit(u"lblCodeMoshtari"), at(1630, 850, 1205, 496)).setFont(report::FontSpec::title(10));
+    h.label(lit(u"lblMahal"), at(283, 850, 1347, 496), QStringLiteral("محل سرو")).setOpaque(kGrey).setBold();
+    h.label(lit(u"Label15"), at(2339, 1346, 1346, 567), QStringLiteral(":قابل پرداخت")).setOpaque(kGrey).setBold();
+    h.label(lit(u"lblCol"), at(283, 1346, 2056, 567)).setFont(report::FontSpec::title(14.5));
     pageHeader(0);
     report::Section &d = detail(354);
-    d.field(s("txtCode"), s("R_CodeGhaza"), at(3685, 0, 284, 354)).setFontSize(7);
-    d.field(s("txtName"), s("NameGhaza"), at(1630 + kFigureGap, 0, 2055 - kFigureGap, 354)).setFontSize(8.5).setCanGrow(); // a long name wraps, a blank from the quantity
-    d.field(s("txtTedad"), s("TedadSefaresh"), at(1134, 0, 496, 354)).setFontSize(8.5);
-    d.field(s("txtCurCol"), s("MablaghCol"), at(71, 0, 1063, 354), s("#,##0")).setFontSize(8.5);
+    d.field(lit(u"txtCode"), lit(u"R_CodeGhaza"), at(3685, 0, 284, 354)).setFontSize(7);
+    d.field(lit(u"txtName"), lit(u"NameGhaza"), at(1630 + kFigureGap, 0, 2055 - kFigureGap, 354)).setFontSize(8.5).setCanGrow(); // a long name wraps, a blank from the quantity
+    d.field(lit(u"txtTedad"), lit(u"TedadSefaresh"), at(1134, 0, 496, 354)).setFontSize(8.5);
+    d.field(lit(u"txtCurCol"), lit(u"MablaghCol"), at(71, 0, 1063, 354), lit(u"#,##0")).setFontSize(8.5);
     pageFooter(0);
     reportFooter(0);
 }
 
 void RptFacTahFish::dataInitialize()
 {
-    put(s("lblName"), session().restaurantName);
+    put(lit(u"lblName"), session().restaurantName);
     useRoutePrinter();
     const std::optional<QSqlRecord> found = fill::order(db(), job().orderId);
     if (!found) {
         cancel(); // nothing to print for an order that is not stored; the stub stays silent
         return;
     }
-    put(s("lblNumFact"), col(*found, "NumberSefaresh"));
-    put(s("lblCodeMoshtari"), col(*found, "CodeMoshtari"));
-    put(s("lblDate"), col(*found, "DateSefaresh"));
-    putAmount(s("lblCol"), *found, "CurTotal");
-    put(s("lblMahal"), context().workGroupName);
+    put(lit(u"lblNumFact"), col(*found, "NumberSefaresh"));
+    put(lit(u"lblCodeMoshtari"), col(*found, "CodeMoshtari"));
+    put(lit(u"lblDate"), col(*found, "DateSefaresh"));
+    putAmount(lit(u"lblCol"), *found, "CurTotal");
+    put(lit(u"lblMahal"), context().workGroupName);
     setLines(fill::orderLines(db(), job().orderId));
 }
 

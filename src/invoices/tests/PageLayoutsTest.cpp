@@ -4,6 +4,7 @@
 #include "common/print/Printers.h"
 #include "common/report/Output.h"
 #include "common/report/PaperCheck.h"
+#include "common/text/Literal.h"
 #include "invoices/fill/RollFill.h"
 #include "invoices/fill/RollTexts.h"
 #include "common/text/AmountWords.h"
@@ -19,7 +20,7 @@ protected:
     void manyLines(int count)
     {
         for (int row = 4; row <= count; ++row)
-            line(orderId, row, 102, s(u"برنج"), 1, 1000, QString());
+            line(orderId, row, 102, lit(u"برنج"), 1, 1000, QString());
     }
 };
 
@@ -34,7 +35,7 @@ TEST_F(PageLayoutsTest, A5InvoicesPrintTheStoredPayableAndPlainHeaderAmounts)
                   (QStringList{QStringLiteral("90,000"), QStringLiteral("1,250,000"), QStringLiteral("0")}));
         EXPECT_EQ(d.texts(QStringLiteral("txtCurVahed")),
                   (QStringList{QStringLiteral("45,000"), QStringLiteral("1,250,000"), QStringLiteral("0")}));
-        EXPECT_EQ(d.text(QStringLiteral("lblAddress1")), s(u"كوچه دوم") + (QStringLiteral(" - ") + report::ltrRun(QStringLiteral("0912"))));
+        EXPECT_EQ(d.text(QStringLiteral("lblAddress1")), lit(u"كوچه دوم") + (QStringLiteral(" - ") + report::ltrRun(QStringLiteral("0912"))));
     }
     // The full layout's other charges and the plain one's delivery charge.
     EXPECT_EQ(run(QStringLiteral("RptFactorA5V")).text(QStringLiteral("lblHamle")), QStringLiteral("3000"));
@@ -44,9 +45,9 @@ TEST_F(PageLayoutsTest, A5InvoicesPrintTheStoredPayableAndPlainHeaderAmounts)
 TEST_F(PageLayoutsTest, A5CopyCaptionIsTheRoutesDescription)
 {
     app::settings::PrintContext c = context();
-    c.description = s(u"نسخه مشتري");
+    c.description = lit(u"نسخه مشتري");
     report::Document d = run(QStringLiteral("RptFactorA5V"), c);
-    EXPECT_EQ(d.text(QStringLiteral("Nosakh1")), s(u"نسخه مشتري"));
+    EXPECT_EQ(d.text(QStringLiteral("Nosakh1")), lit(u"نسخه مشتري"));
     EXPECT_FALSE(d.printed(QStringLiteral("Nosakh2")));
     c.description.clear();
     EXPECT_EQ(run(QStringLiteral("RptFactorA5V"), c).text(QStringLiteral("Nosakh1")), QString());
@@ -70,7 +71,7 @@ TEST_F(PageLayoutsTest, A5PagingRepeatsWhatEachLayoutRepeats)
 TEST_F(PageLayoutsTest, A5FullLayoutPrintsTheBalanceLineAndMessages)
 {
     report::Document d = run(QStringLiteral("RptFactorA5V"));
-    EXPECT_EQ(d.text(QStringLiteral("lblSh01")), s(u"خوش آمديد"));
+    EXPECT_EQ(d.text(QStringLiteral("lblSh01")), lit(u"خوش آمديد"));
     EXPECT_EQ(d.text(QStringLiteral("lblKarbar")), session.userName);
     EXPECT_EQ(run(QStringLiteral("RptFactorA5VS")).text(QStringLiteral("lblKarbar")), session.cashBox);
     setSwitch("chkAccTaraf", true);
@@ -100,11 +101,11 @@ TEST_F(PageLayoutsTest, TheA5RouteNameFollowsTheUsersSecondLayoutSetting)
     r.printerName = QStringLiteral("Office");
     r.copies = 1;
     r.userCode = session.userCode;
-    r.workGroup = s(u"سالن");
+    r.workGroup = lit(u"سالن");
     app::settings::PrintRoutes::insert(mainDb(), r);
     app::settings::PrintWalkRequest request;
     request.userCode = session.userCode;
-    request.workGroup = s(u"سالن");
+    request.workGroup = lit(u"سالن");
     request.layouts = app::settings::layoutsFor(app::settings::PrintScreen::OrderForms);
     InvoiceJob job;
     job.orderId = orderId;
@@ -163,7 +164,7 @@ TEST_F(PageLayoutsTest, EveryPageLayoutPagesAsDesigned)
 TEST_F(PageLayoutsTest, OfficeA5PrintsTheStaffBoxes)
 {
     report::Document d = run(QStringLiteral("RptFactorA5V1"));
-    EXPECT_EQ(d.text(QStringLiteral("lblOnvan")), s(u"دفتر مركزي"));
+    EXPECT_EQ(d.text(QStringLiteral("lblOnvan")), lit(u"دفتر مركزي"));
     EXPECT_EQ(d.text(QStringLiteral("lblMostakhdem")), QStringLiteral("E-42"));
     EXPECT_EQ(d.text(QStringLiteral("lblKarmandi")), QStringLiteral("S-9"));
     EXPECT_EQ(d.text(QStringLiteral("lblHamle")), QStringLiteral("5000"));
@@ -171,7 +172,7 @@ TEST_F(PageLayoutsTest, OfficeA5PrintsTheStaffBoxes)
     mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET CodeMoshtari = NULL WHERE IdSefaresh = ?"), {orderId});
     d = run(QStringLiteral("RptFactorA5V1"));
     EXPECT_EQ(d.text(QStringLiteral("lblOnvan")), QString());
-    EXPECT_EQ(d.text(QStringLiteral("lblSh02")), s(u"سپاس"));
+    EXPECT_EQ(d.text(QStringLiteral("lblSh02")), lit(u"سپاس"));
 }
 
 TEST_F(PageLayoutsTest, TwoColumnA5PrintsEachLineInBothHalves)
@@ -184,8 +185,8 @@ TEST_F(PageLayoutsTest, TwoColumnA5PrintsEachLineInBothHalves)
         EXPECT_EQ(d.item(QStringLiteral("txtName"), i)->rect.top(), d.item(QStringLiteral("Field2"), i)->rect.top());
     EXPECT_EQ(d.text(QStringLiteral("lblName")), session.restaurantName);
     EXPECT_EQ(d.text(QStringLiteral("lblName1")), session.restaurantName);
-    EXPECT_EQ(d.text(QStringLiteral("lblAddress1")), s(u"كوچه دوم") + (QStringLiteral(" - ") + report::ltrRun(QStringLiteral("0912"))));
-    EXPECT_EQ(d.text(QStringLiteral("lblAddress11")), s(u"كوچه دوم"));
+    EXPECT_EQ(d.text(QStringLiteral("lblAddress1")), lit(u"كوچه دوم") + (QStringLiteral(" - ") + report::ltrRun(QStringLiteral("0912"))));
+    EXPECT_EQ(d.text(QStringLiteral("lblAddress11")), lit(u"كوچه دوم"));
     EXPECT_EQ(d.text(QStringLiteral("lblTotal")), QStringLiteral("12345678")); // the order amount again
     EXPECT_EQ(d.text(QStringLiteral("lblKarbar")), session.userName);
     EXPECT_EQ(d.pages.first().size.width(), 11906); // A5 across its long side
@@ -232,7 +233,7 @@ protected:
     {
         mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurSefaresh = ?, CurTakhfif = ?, CurTotal = ?, "
                                      "CurBaghi = ?, SefareshGirandeh = ? WHERE IdSefaresh = ?"),
-                      {total, discount, total - discount, unpaid, s(u"حسن"), orderId});
+                      {total, discount, total - discount, unpaid, lit(u"حسن"), orderId});
     }
     app::settings::PrintContext from(int source) const
     {
@@ -246,7 +247,7 @@ protected:
 
 TEST_F(SalesA5Test, PayableAndItsWordsAreTheStoredTotalFromEitherSource)
 {
-    mainDb().exec(QStringLiteral("UPDATE Res_tblMoshtari SET FirstName = ?"), {s(u"رضا")});
+    mainDb().exec(QStringLiteral("UPDATE Res_tblMoshtari SET FirstName = ?"), {lit(u"رضا")});
     for (int source : {1, 2}) {
         for (const char *layout : {"RptFactorA5VF", "RptFactorA5VFS"}) {
             SCOPED_TRACE(std::string(layout) + " source " + std::to_string(source));
@@ -258,8 +259,8 @@ TEST_F(SalesA5Test, PayableAndItsWordsAreTheStoredTotalFromEitherSource)
             EXPECT_TRUE(d.text(QStringLiteral("lblStrCur")).endsWith(QStringLiteral(" ريال")));
             EXPECT_EQ(d.text(QStringLiteral("lblTypeKharid")), QStringLiteral("نقدي"));
             EXPECT_EQ(d.texts(QStringLiteral("txtCurCol")).size(), 3);
-            EXPECT_EQ(d.text(QStringLiteral("lblMoshtari")), source == 1 ? s(u"رضا") + QLatin1Char(' ') + s(u"اداره") : s(u"علي"));
-            EXPECT_EQ(d.text(QStringLiteral("lblKarbar")), source == 1 ? s(u"حسن") : session.userName);
+            EXPECT_EQ(d.text(QStringLiteral("lblMoshtari")), source == 1 ? lit(u"رضا") + QLatin1Char(' ') + lit(u"اداره") : lit(u"علي"));
+            EXPECT_EQ(d.text(QStringLiteral("lblKarbar")), source == 1 ? lit(u"حسن") : session.userName);
             amounts(150000, 10000, 25000);
             EXPECT_EQ(run(QString::fromLatin1(layout), from(source)).text(QStringLiteral("lblTypeKharid")),
                       QStringLiteral("غيرنقدي"));
@@ -281,11 +282,11 @@ TEST_F(SalesA5Test, LetterheadGapsComeFromTheUsersOrderSettings)
     EXPECT_EQ(d.bandsOf(QStringLiteral("ReportHeader"))[0]->height, 2268);
     // The designed footer, a row for each of the order's five charges, and the gap.
     EXPECT_EQ(d.bandsOf(QStringLiteral("ReportFooter"))[0]->height, 3345 + 5 * 425 + 1134);
-    EXPECT_EQ(d.text(QStringLiteral("lblDesc")), QStringLiteral("توضيحات - ") + s(u"تند"));
+    EXPECT_EQ(d.text(QStringLiteral("lblDesc")), QStringLiteral("توضيحات - ") + lit(u"تند"));
     // From the simple form the designed heights stay.
     d = run(QStringLiteral("RptFactorA5VFS"), from(2));
     EXPECT_EQ(d.bandsOf(QStringLiteral("ReportHeader"))[0]->height, 480);
-    EXPECT_EQ(d.text(QStringLiteral("lblSh02")), s(u"سپاس"));
+    EXPECT_EQ(d.text(QStringLiteral("lblSh02")), lit(u"سپاس"));
 }
 
 TEST_F(SalesA5Test, TheSalesRouteNameReachesTheClassicAndSimpleScreens)
@@ -296,11 +297,11 @@ TEST_F(SalesA5Test, TheSalesRouteNameReachesTheClassicAndSimpleScreens)
     r.layoutName = QStringLiteral("فاكتور فروش A5");
     r.printerName = QStringLiteral("Office");
     r.userCode = session.userCode;
-    r.workGroup = s(u"سالن");
+    r.workGroup = lit(u"سالن");
     app::settings::PrintRoutes::insert(mainDb(), r);
     app::settings::PrintWalkRequest request;
     request.userCode = session.userCode;
-    request.workGroup = s(u"سالن");
+    request.workGroup = lit(u"سالن");
     request.job = from(1).job;
     app::settings::ReportLayoutPrinter output;
     for (auto screen : {app::settings::PrintScreen::Classic, app::settings::PrintScreen::Simple,

@@ -8,6 +8,7 @@
 #include "common/report/Document.h"
 #include "common/report/Output.h"
 #include "common/report/PaperCheck.h"
+#include "common/text/Literal.h"
 
 #include <QMap>
 #include <QSet>
@@ -73,13 +74,13 @@ const PaperParts kParts[] = {
 // starting `from` letters into the words (another first word, another break).
 QString letters(int count, int from = 0)
 {
-    QString words = s(u"چلوكباب برگ مخصوص با گوجه و ريحان تازه نان سنگك داغ ويژه سرآشپز زرشك ");
+    QString words = lit(u"چلوكباب برگ مخصوص با گوجه و ريحان تازه نان سنگك داغ ويژه سرآشپز زرشك ");
     words = words.mid(from % words.size()) + words.left(from % words.size());
     QString out;
     while (out.size() < count)
         out += words;
     out.truncate(count);
-    return out.trimmed().leftJustified(count, s(u"ه").at(0));
+    return out.trimmed().leftJustified(count, lit(u"ه").at(0));
 }
 
 // An order as a person checks its paper: every charge non-zero, no two of
@@ -101,10 +102,10 @@ const Fixture kFixtures[] = {
 // What the captions call each charge of the fixture.
 QVector<report::PaperRules::Named> named(const Fixture &f)
 {
-    return {{{s(u"مبلغ کل"), s(u"مبلغ سفارش")}, f.items()}, {{s(u"تخفيف")}, f.discount},
-            {{s(u"سرويس")}, f.service},                   {{s(u"ساير")}, f.other},
-            {{s(u"ماليات"), s(u"ارزش افزوده")}, f.tax},   {{s(u"حمل")}, f.delivery},
-            {{s(u"بسته بندي")}, f.packaging},              {{s(u"قابل پرداخت"), s(u"پرداختي"), s(u"مبلغ کل")}, f.payable}};
+    return {{{lit(u"مبلغ کل"), lit(u"مبلغ سفارش")}, f.items()}, {{lit(u"تخفيف")}, f.discount},
+            {{lit(u"سرويس")}, f.service},                   {{lit(u"ساير")}, f.other},
+            {{lit(u"ماليات"), lit(u"ارزش افزوده")}, f.tax},   {{lit(u"حمل")}, f.delivery},
+            {{lit(u"بسته بندي")}, f.packaging},              {{lit(u"قابل پرداخت"), lit(u"پرداختي"), lit(u"مبلغ کل")}, f.payable}};
 }
 
 const QString kRestaurantName = QStringLiteral("رستوران سنتي Grand Persian Palace شعبه مركزيه");
@@ -252,7 +253,7 @@ TEST_F(PaperTest, TheCheckRejectsWhatAPersonCannotRead)
              for (report::Page &page : d.pages)
                  for (report::Item &item : page.items)
                      if (item.control == QLatin1String("lblAddress2"))
-                         item.text = s(u"خيابان اول تلفن: ") + QStringLiteral("021 88001122");
+                         item.text = lit(u"خيابان اول تلفن: ") + QStringLiteral("021 88001122");
          },
          "reads reversed"},
     };
@@ -303,7 +304,7 @@ TEST_F(PaperTest, KitchenTicketsPrintTheOrdersLinesOfTheirStation)
         return c;
     };
     for (const char *ticket : {"RptFactorHotNoCur", "RptFactorHotNoCurNB", "RptFactorHotNoCurS"})
-        for (const QString &group : {QString(), s(u"آشپزخانه"), s(u"بار")}) {
+        for (const QString &group : {QString(), lit(u"آشپزخانه"), lit(u"بار")}) {
             SCOPED_TRACE(std::string(ticket) + " " + group.toStdString());
             report::PaperRules rules;
             rules.lines = {wanted(group)};
@@ -313,7 +314,7 @@ TEST_F(PaperTest, KitchenTicketsPrintTheOrdersLinesOfTheirStation)
         }
 
     // A ticket whose detail drops a line is caught, naming the line.
-    std::unique_ptr<report::Report> r = app::settings::LayoutRegistry::find(QStringLiteral("RptFactorHotNoCurNB"))(routeOf(s(u"آشپزخانه")));
+    std::unique_ptr<report::Report> r = app::settings::LayoutRegistry::find(QStringLiteral("RptFactorHotNoCurNB"))(routeOf(lit(u"آشپزخانه")));
     report::Section &detail = r->section(QStringLiteral("Detail"));
     const auto format = detail.onFormat;
     detail.onFormat = [format](report::Section &band) {
@@ -321,7 +322,7 @@ TEST_F(PaperTest, KitchenTicketsPrintTheOrdersLinesOfTheirStation)
         band.visible = band.find(QStringLiteral("txtTedad"))->value.toDouble() != 12; // the dozen's line goes missing
     };
     report::PaperRules rules;
-    rules.lines = {wanted(s(u"آشپزخانه"))};
+    rules.lines = {wanted(lit(u"آشپزخانه"))};
     const QStringList faults = report::readPaper(report::run(*r), rules);
     ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
     EXPECT_TRUE(faults.first().startsWith(QStringLiteral("a line left out: "))) << faults.first().toStdString();

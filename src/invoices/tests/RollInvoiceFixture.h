@@ -6,12 +6,11 @@
 #include "app/settings/ReportLayoutPrinter.h"
 #include "common/report/Engine.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "invoices/Layouts.h"
 #include "invoices/fill/InvoiceJob.h"
 
 namespace tarvelo::invoices::testing {
-
-inline QString s(const char16_t *t) { return QString::fromUtf16(t); }
 
 class RollInvoiceTest : public fixture::DatabaseTest {
 protected:
@@ -21,23 +20,23 @@ protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Security});
-        session.restaurantName = s(u"رستوران نمونه");
-        session.cashBox = s(u"صندوق يك");
-        session.userName = s(u"مدير");
+        session.restaurantName = lit(u"رستوران نمونه");
+        session.cashBox = lit(u"صندوق يك");
+        session.userName = lit(u"مدير");
         session.fiscalYear = QStringLiteral("1403");
         registerLayouts(session);
 
-        menuItem(101, s(u"كباب"), s(u"آشپزخانه"), QStringLiteral("Kebab"));
-        menuItem(102, s(u"برنج"), s(u"آشپزخانه"), QVariant());
-        menuItem(201, s(u"چاي"), s(u"بار"), QStringLiteral("Tea"));
+        menuItem(101, lit(u"كباب"), lit(u"آشپزخانه"), QStringLiteral("Kebab"));
+        menuItem(102, lit(u"برنج"), lit(u"آشپزخانه"), QVariant());
+        menuItem(201, lit(u"چاي"), lit(u"بار"), QStringLiteral("Tea"));
         mainDb().insert(QStringLiteral("Res_tblMoshtari"),
-                        {{QStringLiteral("NumberEshterak"), customer}, {QStringLiteral("LastName"), s(u"اداره")},
-                         {QStringLiteral("chkAccDaftari"), 1}, {QStringLiteral("Fax"), s(u"دفتر مركزي")},
+                        {{QStringLiteral("NumberEshterak"), customer}, {QStringLiteral("LastName"), lit(u"اداره")},
+                         {QStringLiteral("chkAccDaftari"), 1}, {QStringLiteral("Fax"), lit(u"دفتر مركزي")},
                          {QStringLiteral("Email"), QStringLiteral("E-42")}, {QStringLiteral("site"), QStringLiteral("S-9")},
-                         {QStringLiteral("Alaghemandi"), s(u"بدون پياز")}});
+                         {QStringLiteral("Alaghemandi"), lit(u"بدون پياز")}});
         mainDb().insert(QStringLiteral("Res_Address"),
-                        {{QStringLiteral("txtAddress"), s(u"خيابان اول")}, {QStringLiteral("TelAdd"), QStringLiteral("021-555")},
-                         {QStringLiteral("Payam1"), s(u"خوش آمديد")}, {QStringLiteral("Payam2"), s(u"سپاس")}});
+                        {{QStringLiteral("txtAddress"), lit(u"خيابان اول")}, {QStringLiteral("TelAdd"), QStringLiteral("021-555")},
+                         {QStringLiteral("Payam1"), lit(u"خوش آمديد")}, {QStringLiteral("Payam2"), lit(u"سپاس")}});
         orderId = saveOrder(customer);
     }
 
@@ -55,18 +54,18 @@ protected:
             QStringLiteral("Res_tblSefaresh"),
             {{QStringLiteral("NumberSefaresh"), number}, {QStringLiteral("DateSefaresh"), QStringLiteral("1403/05/10")},
              {QStringLiteral("TimeSabtSefaresh"), QStringLiteral("13:45:20")}, {QStringLiteral("SaleMali"), 1403},
-             {QStringLiteral("CodeMoshtari"), customerCode}, {QStringLiteral("NameMoshtari"), s(u"علي")},
-             {QStringLiteral("AddressMoshtari"), s(u"كوچه دوم")}, {QStringLiteral("txtMobile"), QStringLiteral("0912")},
+             {QStringLiteral("CodeMoshtari"), customerCode}, {QStringLiteral("NameMoshtari"), lit(u"علي")},
+             {QStringLiteral("AddressMoshtari"), lit(u"كوچه دوم")}, {QStringLiteral("txtMobile"), QStringLiteral("0912")},
              {QStringLiteral("NumberMiz"), QStringLiteral("5")}, {QStringLiteral("TedadNafarServise"), 3},
-             {QStringLiteral("DescSefaresh"), s(u"تند")}, {QStringLiteral("CurSefaresh"), 12345678},
+             {QStringLiteral("DescSefaresh"), lit(u"تند")}, {QStringLiteral("CurSefaresh"), 12345678},
              {QStringLiteral("CurTakhfif"), 10000}, {QStringLiteral("CurServies"), 12000}, {QStringLiteral("CurHamle"), 5000},
              {QStringLiteral("CurSayer"), 3000}, {QStringLiteral("CurPakage"), 2000}, {QStringLiteral("3Maliyat"), 9000},
              {QStringLiteral("CurTotal"), 12366678}, {QStringLiteral("CurDaryafti"), 120000},
              {QStringLiteral("CurBaghi"), 12246678}},
             QStringLiteral("IdSefaresh"));
-        line(id, 3, 201, s(u"چاي"), 1, 0, QString());
-        line(id, 1, 101, s(u"كباب"), 2, 45000, s(u"بدون نمك"));
-        line(id, 2, 102, s(u"برنج"), 1, 1250000, QString());
+        line(id, 3, 201, lit(u"چاي"), 1, 0, QString());
+        line(id, 1, 101, lit(u"كباب"), 2, 45000, lit(u"بدون نمك"));
+        line(id, 2, 102, lit(u"برنج"), 1, 1250000, QString());
         return id;
     }
 
@@ -85,7 +84,7 @@ protected:
         c.printerName = QStringLiteral("Roll");
         c.leftMargin = 120;
         c.topMargin = 60;
-        c.workGroupName = s(u"سالن");
+        c.workGroupName = lit(u"سالن");
         InvoiceJob job;
         job.orderId = orderId;
         job.printedFromSave = printedFromSave;
@@ -108,7 +107,7 @@ protected:
         r.layoutName = app::settings::adjustableLayoutName();
         r.printerName = QStringLiteral("Roll");
         r.userCode = session.userCode;
-        r.workGroup = s(u"سالن");
+        r.workGroup = lit(u"سالن");
         r.leftMargin = 120;
         r.topMargin = 60;
         r.titleFont = {QStringLiteral("Tahoma"), 12, QStringLiteral("Bold")};

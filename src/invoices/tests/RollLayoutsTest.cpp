@@ -4,6 +4,7 @@
 #include "app/settings/InvoiceTexts.h"
 #include "common/archive/Zip.h"
 #include "common/report/Output.h"
+#include "common/text/Literal.h"
 #include "invoices/fill/RollFill.h"
 #include "invoices/fill/RollTexts.h"
 
@@ -70,8 +71,8 @@ TEST_F(RollLayoutsTest, EveryLayoutPrintsTheStoredOrderInItsFormats)
         // Lines in line order, whatever order they were stored in.
         const QStringList names = d.texts(QStringLiteral("txtName"));
         ASSERT_EQ(names.size(), 3);
-        EXPECT_TRUE(names[0].startsWith(s(u"كباب")));
-        EXPECT_TRUE(names[2].startsWith(s(u"چاي")));
+        EXPECT_TRUE(names[0].startsWith(lit(u"كباب")));
+        EXPECT_TRUE(names[2].startsWith(lit(u"چاي")));
         // Printed from the save: no reprint mark anywhere.
         EXPECT_FALSE(d.pageTexts(0).join(QLatin1Char('|')).contains(kReprint));
     }
@@ -198,24 +199,24 @@ TEST_F(RollLayoutsTest, NullColumnsPrintAsEmptyTextAndTheFillGoesOn)
 TEST_F(RollLayoutsTest, ShopBlockMessagesAndSayings)
 {
     report::Document d = run(QStringLiteral("RptFactorHot"));
-    EXPECT_EQ(d.text(QStringLiteral("lblSh01")), s(u"خوش آمديد"));
+    EXPECT_EQ(d.text(QStringLiteral("lblSh01")), lit(u"خوش آمديد"));
     EXPECT_TRUE(d.item(QStringLiteral("lblSh01"))->opaque);
-    EXPECT_EQ(d.text(QStringLiteral("lblSh02")), s(u"سپاس"));
-    EXPECT_EQ(d.text(QStringLiteral("lblAddress2")), s(u"خيابان اول") + kPhone + QStringLiteral("021-555"));
+    EXPECT_EQ(d.text(QStringLiteral("lblSh02")), lit(u"سپاس"));
+    EXPECT_EQ(d.text(QStringLiteral("lblAddress2")), lit(u"خيابان اول") + kPhone + QStringLiteral("021-555"));
 
     // Sayings on with an empty table: the shop's own message, and the rest still prints.
     setSwitch("chk11", true);
     d = run(QStringLiteral("RptFactorHot"));
-    EXPECT_EQ(d.text(QStringLiteral("lblSh02")), s(u"سپاس"));
-    EXPECT_EQ(d.text(QStringLiteral("lblAddress2")), s(u"خيابان اول") + kPhone + QStringLiteral("021-555"));
+    EXPECT_EQ(d.text(QStringLiteral("lblSh02")), lit(u"سپاس"));
+    EXPECT_EQ(d.text(QStringLiteral("lblAddress2")), lit(u"خيابان اول") + kPhone + QStringLiteral("021-555"));
 
     app::settings::InvoiceTexts::insert(mainDb(), app::settings::InvoiceTextKind::Sayings,
-                                        {{QStringLiteral("Jomleh"), s(u"دانش توانايي است")},
-                                         {QStringLiteral("NameGoyandeh"), s(u"فردوسي")}});
+                                        {{QStringLiteral("Jomleh"), lit(u"دانش توانايي است")},
+                                         {QStringLiteral("NameGoyandeh"), lit(u"فردوسي")}});
     EXPECT_EQ(run(QStringLiteral("RptFactorHotNB")).text(QStringLiteral("lblSh02")),
-              s(u"دانش توانايي است") + QStringLiteral("  ") + s(u"فردوسي"));
+              lit(u"دانش توانايي است") + QStringLiteral("  ") + lit(u"فردوسي"));
     // The office invoice keeps its own message whatever the switches say.
-    EXPECT_EQ(run(QStringLiteral("RptFactorHot8Big2")).text(QStringLiteral("lblSh02")), s(u"سپاس"));
+    EXPECT_EQ(run(QStringLiteral("RptFactorHot8Big2")).text(QStringLiteral("lblSh02")), lit(u"سپاس"));
 
     // No shop row: the messages and the address print empty.
     mainDb().exec(QStringLiteral("DELETE FROM Res_Address"));
@@ -244,18 +245,18 @@ TEST_F(RollLayoutsTest, AdjustableLayoutTakesItsLookFromTheRoute)
     EXPECT_EQ(d.texts(QStringLiteral("txtName")).size(), 3);
 
     c.routeId = adjustableRoute([](PrintRoute &r) {
-        r.lineUnderName = s(u"شعبه دو");
+        r.lineUnderName = lit(u"شعبه دو");
         r.titleFont = {QStringLiteral("Tahoma"), 14, QStringLiteral("Bold")};
         r.itemFont = {QStringLiteral("Tahoma"), 9, QStringLiteral("bold")};
     });
     d = run(QStringLiteral("RptFactorHot8Big1"), c);
-    EXPECT_EQ(d.text(QStringLiteral("lblDescName")), s(u"شعبه دو"));
+    EXPECT_EQ(d.text(QStringLiteral("lblDescName")), lit(u"شعبه دو"));
     EXPECT_EQ(d.item(QStringLiteral("lblName"))->font.pointSize, 14);
     EXPECT_TRUE(d.item(QStringLiteral("lblName"))->font.bold);
     EXPECT_EQ(d.item(QStringLiteral("lblDescName"))->font.pointSize, 12);
     EXPECT_FALSE(d.item(QStringLiteral("txtName"))->font.bold); // only "Bold" is bold
     EXPECT_EQ(d.text(QStringLiteral("lblKarbar")), session.userName);
-    EXPECT_EQ(d.text(QStringLiteral("lblMahal")), s(u"سالن"));
+    EXPECT_EQ(d.text(QStringLiteral("lblMahal")), lit(u"سالن"));
     EXPECT_EQ(d.text(QStringLiteral("lblTime")), QStringLiteral("13:45"));
 
     // A route that is not stored: an error, nothing printed.
@@ -268,16 +269,16 @@ TEST_F(RollLayoutsTest, AdjustableMessageTwoIsASayingOrAVerse)
     PrintContext c = context();
     c.routeId = adjustableRoute();
     app::settings::InvoiceTexts::insert(mainDb(), app::settings::InvoiceTextKind::Verses,
-                                        {{QStringLiteral("NameShaer"), s(u"حافظ")}, {QStringLiteral("txtMesre1"), s(u"يك")},
-                                         {QStringLiteral("txtMesre2"), s(u"دو")}, {QStringLiteral("txtMesre4"), s(u"چهار")}});
+                                        {{QStringLiteral("NameShaer"), lit(u"حافظ")}, {QStringLiteral("txtMesre1"), lit(u"يك")},
+                                         {QStringLiteral("txtMesre2"), lit(u"دو")}, {QStringLiteral("txtMesre4"), lit(u"چهار")}});
     setSwitch("chk10", true);
     EXPECT_EQ(run(QStringLiteral("RptFactorHot8Big1"), c).text(QStringLiteral("lblSh02")),
-              s(u"حافظ") + QChar(13) + s(u"يك") + QChar(13) + s(u"دو") + QChar(13) + s(u"چهار"));
+              lit(u"حافظ") + QChar(13) + lit(u"يك") + QChar(13) + lit(u"دو") + QChar(13) + lit(u"چهار"));
     app::settings::InvoiceTexts::insert(mainDb(), app::settings::InvoiceTextKind::Sayings,
-                                        {{QStringLiteral("Jomleh"), s(u"سخن")}, {QStringLiteral("NameGoyandeh"), s(u"سعدي")}});
+                                        {{QStringLiteral("Jomleh"), lit(u"سخن")}, {QStringLiteral("NameGoyandeh"), lit(u"سعدي")}});
     setSwitch("chk11", true); // sayings win over verses
     EXPECT_EQ(run(QStringLiteral("RptFactorHot8Big1"), c).text(QStringLiteral("lblSh02")),
-              s(u"سعدي") + QChar(13) + s(u"سخن"));
+              lit(u"سعدي") + QChar(13) + lit(u"سخن"));
 }
 
 TEST_F(RollLayoutsTest, LargeInvoicePrintsTheBalanceOfItsOwnCustomer)
@@ -306,7 +307,7 @@ TEST_F(RollLayoutsTest, LargeInvoicePrintsTheBalanceOfItsOwnCustomer)
     mainDb().exec(QStringLiteral("UPDATE Res_tblMoshtari SET chkAccDaftari = 0"));
     d = run(QStringLiteral("RptFactorHot8Big"));
     EXPECT_FALSE(d.printed(QStringLiteral("lblM1")));
-    EXPECT_EQ(d.text(QStringLiteral("lblSh01")), s(u"خوش آمديد"));
+    EXPECT_EQ(d.text(QStringLiteral("lblSh01")), lit(u"خوش آمديد"));
     // The Latin invoice never prints one.
     mainDb().exec(QStringLiteral("UPDATE Res_tblMoshtari SET chkAccDaftari = 1"));
     EXPECT_FALSE(run(QStringLiteral("RptFactorHot8BigE")).printed(QStringLiteral("lblM1")));
@@ -344,7 +345,7 @@ TEST_F(RollLayoutsTest, CreditInvoicePrintsTheCreditLeft)
 TEST_F(RollLayoutsTest, OfficeInvoicePrintsTheStaffFields)
 {
     report::Document d = run(QStringLiteral("RptFactorHot8Big2"));
-    EXPECT_EQ(d.text(QStringLiteral("lblOnvan")), s(u"دفتر مركزي"));
+    EXPECT_EQ(d.text(QStringLiteral("lblOnvan")), lit(u"دفتر مركزي"));
     EXPECT_EQ(d.text(QStringLiteral("lblMostakhdem")), QStringLiteral("E-42"));
     EXPECT_EQ(d.text(QStringLiteral("lblKarmandi")), QStringLiteral("S-9"));
     EXPECT_EQ(d.texts(QStringLiteral("txtCurVahed")),

@@ -3,6 +3,7 @@
 #include "common/maintenance/remote/RemoteOrderExchange.h"
 #include "common/print/Printers.h"
 #include "common/report/Output.h"
+#include "common/text/Literal.h"
 #include "invoices/fill/RollTexts.h"
 
 using namespace tarvelo;
@@ -40,7 +41,7 @@ protected:
         r.printerName = printer;
         r.copies = copies;
         r.userCode = session.userCode;
-        r.workGroup = s(u"سالن");
+        r.workGroup = lit(u"سالن");
         r.byPrintGroup = !group.isEmpty();
         r.printGroup = group;
         return PrintRoutes::insert(mainDb(), r);
@@ -61,16 +62,16 @@ TEST_F(RollRoutesTest, GroupRoutesPrintTheirOwnLines)
         const char16_t *group;
         QStringList names; // in line order
     };
-    const QString kebab = s(u"كباب") + QLatin1Char(' ') + s(u"بدون نمك");
+    const QString kebab = lit(u"كباب") + QLatin1Char(' ') + lit(u"بدون نمك");
     const Case cases[] = {
-        {"RptFactorHotNoCurNB", u"آشپزخانه", {kebab, s(u"برنج")}},
-        {"RptFactorHotNoCurNB", u"بار", {s(u"چاي")}},
-        {"RptFactorHotNoCurNB", u"", {kebab, s(u"برنج"), s(u"چاي")}},
-        {"RptFactorHotNoCurS", u"بار", {s(u"چاي")}},
-        {"RptFactorHotNoCur", u"آشپزخانه", {kebab, s(u"برنج")}},
-        {"RptFactorHotNB", u"بار", {s(u"چاي")}},
+        {"RptFactorHotNoCurNB", u"آشپزخانه", {kebab, lit(u"برنج")}},
+        {"RptFactorHotNoCurNB", u"بار", {lit(u"چاي")}},
+        {"RptFactorHotNoCurNB", u"", {kebab, lit(u"برنج"), lit(u"چاي")}},
+        {"RptFactorHotNoCurS", u"بار", {lit(u"چاي")}},
+        {"RptFactorHotNoCur", u"آشپزخانه", {kebab, lit(u"برنج")}},
+        {"RptFactorHotNB", u"بار", {lit(u"چاي")}},
         // The other invoices print every line whatever the route's group.
-        {"RptFactorHot", u"بار", {s(u"كباب"), s(u"برنج"), s(u"چاي")}},
+        {"RptFactorHot", u"بار", {lit(u"كباب"), lit(u"برنج"), lit(u"چاي")}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.layout) + " " + QString::fromUtf16(c.group).toStdString());
@@ -78,36 +79,36 @@ TEST_F(RollRoutesTest, GroupRoutesPrintTheirOwnLines)
         EXPECT_EQ(d.texts(QStringLiteral("txtName")), c.names);
     }
     // The frameless invoice keeps the whole order's amounts on a group route.
-    EXPECT_EQ(run(QStringLiteral("RptFactorHotNB"), groupRoute(s(u"بار"))).text(QStringLiteral("lblCol")),
+    EXPECT_EQ(run(QStringLiteral("RptFactorHotNB"), groupRoute(lit(u"بار"))).text(QStringLiteral("lblCol")),
               QStringLiteral("12366678"));
     // A station with no dish in the order gets no ticket and no message.
     for (const char *ticket : {"RptFactorHotNoCur", "RptFactorHotNoCurNB", "RptFactorHotNoCurS"})
-        EXPECT_TRUE(run(QString::fromLatin1(ticket), groupRoute(s(u"قنادي"))).cancelled) << ticket;
+        EXPECT_TRUE(run(QString::fromLatin1(ticket), groupRoute(lit(u"قنادي"))).cancelled) << ticket;
     // An item no longer on the menu reaches every station rather than none.
     mainDb().exec(QStringLiteral("DELETE FROM Res_tblGhaza WHERE CodeGhaza = 201"));
-    EXPECT_EQ(run(QStringLiteral("RptFactorHotNoCurNB"), groupRoute(s(u"قنادي"))).texts(QStringLiteral("txtName")),
-              QStringList{s(u"چاي")});
+    EXPECT_EQ(run(QStringLiteral("RptFactorHotNoCurNB"), groupRoute(lit(u"قنادي"))).texts(QStringLiteral("txtName")),
+              QStringList{lit(u"چاي")});
     // An item moved to another group follows the current menu.
-    mainDb().exec(QStringLiteral("UPDATE Res_tblGhaza SET VahedGhaza = ? WHERE CodeGhaza = 102"), {s(u"بار")});
-    EXPECT_EQ(run(QStringLiteral("RptFactorHotNoCurNB"), groupRoute(s(u"بار"))).texts(QStringLiteral("txtName")),
-              (QStringList{s(u"برنج"), s(u"چاي")}));
+    mainDb().exec(QStringLiteral("UPDATE Res_tblGhaza SET VahedGhaza = ? WHERE CodeGhaza = 102"), {lit(u"بار")});
+    EXPECT_EQ(run(QStringLiteral("RptFactorHotNoCurNB"), groupRoute(lit(u"بار"))).texts(QStringLiteral("txtName")),
+              (QStringList{lit(u"برنج"), lit(u"چاي")}));
 }
 
 TEST_F(RollRoutesTest, ACorrectionPrintsOnlyThisOrdersChangedLines)
 {
     const qint64 other = saveOrder(customer, 1300);
     // Two order windows' buffers reach the job; only this order's lines print.
-    const QVector<QVariantMap> buffer{changed(orderId, 201, s(u"چاي"), 2, s(u"(تعداد قبلي 1)")),
-                                      changed(other, 101, s(u"كباب"), 1, s(u"اضافه شده")),
-                                      changed(orderId, 101, s(u"كباب"), 0, s(u"حذف شده"))};
+    const QVector<QVariantMap> buffer{changed(orderId, 201, lit(u"چاي"), 2, lit(u"(تعداد قبلي 1)")),
+                                      changed(other, 101, lit(u"كباب"), 1, lit(u"اضافه شده")),
+                                      changed(orderId, 101, lit(u"كباب"), 0, lit(u"حذف شده"))};
     report::Document d = run(QStringLiteral("RptFactorHotNoCurNB"), groupRoute(QString(), true, buffer));
     EXPECT_EQ(d.text(QStringLiteral("Label25")), kCorrectionBanner);
     EXPECT_EQ(d.texts(QStringLiteral("txtName")),
-              (QStringList{s(u"چاي") + QLatin1Char(' ') + s(u"(تعداد قبلي 1)"), s(u"كباب") + QLatin1Char(' ') + s(u"حذف شده")}));
+              (QStringList{lit(u"چاي") + QLatin1Char(' ') + lit(u"(تعداد قبلي 1)"), lit(u"كباب") + QLatin1Char(' ') + lit(u"حذف شده")}));
     // Per station: the kitchen sees the removed kebab only; a station without a change prints nothing.
-    d = run(QStringLiteral("RptFactorHotNoCur"), groupRoute(s(u"آشپزخانه"), true, buffer));
-    EXPECT_EQ(d.texts(QStringLiteral("txtName")), QStringList{s(u"كباب") + QLatin1Char(' ') + s(u"حذف شده")});
-    EXPECT_TRUE(run(QStringLiteral("RptFactorHotNoCurS"), groupRoute(s(u"قنادي"), true, buffer)).cancelled);
+    d = run(QStringLiteral("RptFactorHotNoCur"), groupRoute(lit(u"آشپزخانه"), true, buffer));
+    EXPECT_EQ(d.texts(QStringLiteral("txtName")), QStringList{lit(u"كباب") + QLatin1Char(' ') + lit(u"حذف شده")});
+    EXPECT_TRUE(run(QStringLiteral("RptFactorHotNoCurS"), groupRoute(lit(u"قنادي"), true, buffer)).cancelled);
     // A correction with no changed line prints nothing at all.
     EXPECT_TRUE(run(QStringLiteral("RptFactorHotNoCurNB"), groupRoute(QString(), true, {})).cancelled);
     // Outside a correction no banner, also on a reprint.
@@ -123,8 +124,8 @@ TEST_F(RollRoutesTest, KitchenTicketsShowInterestsAndHideTotals)
     setSwitch("chk20", true);
     setSwitch("chk22", true);
     d = run(QStringLiteral("RptFactorHotNoCurNB"));
-    EXPECT_EQ(d.text(QStringLiteral("lblAlagheh")), s(u"بدون پياز"));
-    EXPECT_EQ(run(QStringLiteral("RptFactorHotNoCur")).text(QStringLiteral("lblAlagheh")), s(u"بدون پياز"));
+    EXPECT_EQ(d.text(QStringLiteral("lblAlagheh")), lit(u"بدون پياز"));
+    EXPECT_EQ(run(QStringLiteral("RptFactorHotNoCur")).text(QStringLiteral("lblAlagheh")), lit(u"بدون پياز"));
     EXPECT_FALSE(run(QStringLiteral("RptFactorHotNoCurS")).printed(QStringLiteral("lblAlagheh")));
     EXPECT_FALSE(run(QStringLiteral("RptFactorHotNoCurS")).printed(QStringLiteral("lblCol")));
     EXPECT_FALSE(run(QStringLiteral("RptFactorHotNoCur")).printed(QStringLiteral("lblCol")));
@@ -138,16 +139,16 @@ TEST_F(RollRoutesTest, RoutesPrintTheirCopiesForAViewLevelUser)
                                  dataDir.path());
     report::PrintRecorder recorder;
     route(nameOf(QStringLiteral("RptFactorHot")), QStringLiteral("Cashier"), 2);
-    route(nameOf(QStringLiteral("RptFactorHotNoCurNB")), QStringLiteral("Kitchen"), 1, s(u"آشپزخانه"));
-    route(nameOf(QStringLiteral("RptFactorHotNoCurNB")), QStringLiteral("Bar"), 1, s(u"بار"));
-    route(nameOf(QStringLiteral("RptFactorHotNoCurS")), QStringLiteral("Bar"), 3, s(u"قنادي")); // nothing of that group
+    route(nameOf(QStringLiteral("RptFactorHotNoCurNB")), QStringLiteral("Kitchen"), 1, lit(u"آشپزخانه"));
+    route(nameOf(QStringLiteral("RptFactorHotNoCurNB")), QStringLiteral("Bar"), 1, lit(u"بار"));
+    route(nameOf(QStringLiteral("RptFactorHotNoCurS")), QStringLiteral("Bar"), 3, lit(u"قنادي")); // nothing of that group
     route(nameOf(QStringLiteral("RptFacTahFish")), QStringLiteral("Cashier"), 1);
     mainDb().insert(QStringLiteral("Res_tblSefareshSet"), {{QStringLiteral("R_Code"), session.userCode},
                                                            {QStringLiteral("SetPriviewFactor"), 0},
                                                            {QStringLiteral("chkSetFactor"), 0}});
     app::settings::PrintWalkRequest request;
     request.userCode = session.userCode;
-    request.workGroup = s(u"سالن");
+    request.workGroup = lit(u"سالن");
     request.layouts = app::settings::layoutsFor(app::settings::PrintScreen::OrderForms);
     InvoiceJob job;
     job.orderId = orderId;
@@ -161,7 +162,7 @@ TEST_F(RollRoutesTest, RoutesPrintTheirCopiesForAViewLevelUser)
         printed << p.printer + QLatin1Char(':') + p.document.text(QStringLiteral("lblNumFact"));
     EXPECT_EQ(printed, (QStringList{QStringLiteral("Cashier:1234"), QStringLiteral("Cashier:1234"),
                                     QStringLiteral("Kitchen:1234"), QStringLiteral("Bar:1234"), QStringLiteral("Cashier:1234")}));
-    EXPECT_EQ(recorder.printed[3].document.texts(QStringLiteral("txtName")), QStringList{s(u"چاي")});
+    EXPECT_EQ(recorder.printed[3].document.texts(QStringLiteral("txtName")), QStringList{lit(u"چاي")});
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 

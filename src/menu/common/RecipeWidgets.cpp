@@ -1,5 +1,6 @@
 #include "menu/common/RecipeWidgets.h"
 
+#include "common/text/Literal.h"
 #include "menu/common/EditorFields.h"
 
 #include "common/ui/Grid.h"
@@ -15,20 +16,17 @@
 
 namespace tarvelo::menu {
 
-namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-} // namespace
 
 const QVector<ui::GridColumn> &recipeLineColumns()
 {
-    static const QVector<ui::GridColumn> c{{s("IdGhazaSub"), {}, 0},
-                                           {s("R_Ghaza"), {}, 0},
-                                           {s("CodeMadeh"), texts::kIngredientCode, 1000},
-                                           {s("NameMadeh"), texts::kIngredientName, 2000},
-                                           {s("MeghdarMadeh"), texts::kQuantity, 1000, [](const QVariant &v) { return quantityText(v); }},
-                                           {s("VahedMeghdar"), texts::kUnit, 1500},
-                                           {s("NameAnbar"), {}, 0},
-                                           {s("R_IdAnbar"), {}, 0}};
+    static const QVector<ui::GridColumn> c{{lit(u"IdGhazaSub"), {}, 0},
+                                           {lit(u"R_Ghaza"), {}, 0},
+                                           {lit(u"CodeMadeh"), texts::kIngredientCode, 1000},
+                                           {lit(u"NameMadeh"), texts::kIngredientName, 2000},
+                                           {lit(u"MeghdarMadeh"), texts::kQuantity, 1000, [](const QVariant &v) { return quantityText(v); }},
+                                           {lit(u"VahedMeghdar"), texts::kUnit, 1500},
+                                           {lit(u"NameAnbar"), {}, 0},
+                                           {lit(u"R_IdAnbar"), {}, 0}};
     return c;
 }
 
@@ -47,7 +45,7 @@ RecipeLinePanel::RecipeLinePanel(const Options &options, QWidget *parent) : QFra
     txtCodeMadeh = named(new QLineEdit(this), "txtCodeMadeh");
     txtCodeMadeh->setReadOnly(true);
     NameMadeh = named(new QComboBox(this), "NameMadeh");
-    cmdName = named(new QPushButton(s("..."), this), "cmdName");
+    cmdName = named(new QPushButton(lit(u"..."), this), "cmdName");
     MeghdarMadeh = named(new QLineEdit(this), "MeghdarMadeh");
     VahedMeghdar = named(new QComboBox(this), "VahedMeghdar");
     NameAnbar = named(new QComboBox(this), "NameAnbar");
@@ -81,7 +79,7 @@ void RecipeLinePanel::clear()
     NameMadeh->clear();
     MeghdarMadeh->clear();
     VahedMeghdar->clear();
-    R_IdAnbar->setText(s("0"));
+    R_IdAnbar->setText(lit(u"0"));
 }
 
 void RecipeLinePanel::show(const std::function<QVariant(const char *field)> &field)
@@ -104,7 +102,7 @@ void RecipeLinePanel::setEditing(bool on)
 
 void RecipeLinePanel::pickIngredient(const GoodsPicker &pick, QWidget *asker)
 {
-    ui::guarded(s(" cmdName_Click "), [&] {
+    ui::guarded(lit(u" cmdName_Click "), [&] {
         QStringList picked{QString(), QString(), QString()};
         if (pick)
             if (auto p = pick(106, asker))
@@ -141,16 +139,16 @@ void RecipeLinePanel::refuse(const RecipeOutcome &out)
 IngredientSwapFrame::IngredientSwapFrame(const Session &session, const GoodsPicker *pick, QWidget *asker, QWidget *parent)
     : QFrame(parent), m_session(session), m_pick(pick), m_asker(asker)
 {
-    setObjectName(s("fraChange"));
+    setObjectName(lit(u"fraChange"));
     auto *ch = new QGridLayout(this);
     txtCodeB = named(new QLineEdit(this), "txtCodeB");
     txtCodeB->setReadOnly(true);
     DescCodeB = named(new QComboBox(this), "DescCodeB");
-    cmdCodeB = named(new QPushButton(s("..."), this), "cmdCodeB");
+    cmdCodeB = named(new QPushButton(lit(u"..."), this), "cmdCodeB");
     txtCodeNew = named(new QLineEdit(this), "txtCodeNew");
     txtCodeNew->setReadOnly(true);
     DescCodeNew = named(new QComboBox(this), "DescCodeNew");
-    cmdCodeNew = named(new QPushButton(s("..."), this), "cmdCodeNew");
+    cmdCodeNew = named(new QPushButton(lit(u"..."), this), "cmdCodeNew");
     txtMeghdarN = named(new QLineEdit(this), "txtMeghdarN");
     cmdCalc = named(new QPushButton(texts::kApplyChanges, this), "cmdCalc");
     ch->addWidget(new QLabel(texts::kReplaceOldLabel, this), 0, 0);
@@ -175,7 +173,7 @@ IngredientSwapFrame::IngredientSwapFrame(const Session &session, const GoodsPick
 
 void IngredientSwapFrame::toggle()
 {
-    ui::guarded(s(" cmdChange_Click "), [this] {
+    ui::guarded(lit(u" cmdChange_Click "), [this] {
         // Tracked apart from visibility: a frame inside a hidden window is never "visible".
         if (m_open) {
             m_open = false;
@@ -193,7 +191,7 @@ void IngredientSwapFrame::toggle()
 
 void IngredientSwapFrame::apply()
 {
-    ui::guarded(s(" cmdCalc_Click "), [this] {
+    ui::guarded(lit(u" cmdCalc_Click "), [this] {
         if (auto refusal = RecipeService(m_session).replaceIngredient(txtCodeB->text(), txtCodeNew->text(), DescCodeNew->currentText(),
                                                                       txtMeghdarN->text())) {
             ui::Messages::refuse(refusal->text);
@@ -208,12 +206,12 @@ void IngredientSwapFrame::apply()
 // into, so each holds the one name picked.
 void IngredientSwapFrame::pickOld()
 {
-    ui::guarded(s(" cmdCodeB_Click "), [this] { pick(108, txtCodeB, DescCodeB); });
+    ui::guarded(lit(u" cmdCodeB_Click "), [this] { pick(108, txtCodeB, DescCodeB); });
 }
 
 void IngredientSwapFrame::pickNew()
 {
-    ui::guarded(s(" cmdCodeNew_Click "), [this] { pick(109, txtCodeNew, DescCodeNew); });
+    ui::guarded(lit(u" cmdCodeNew_Click "), [this] { pick(109, txtCodeNew, DescCodeNew); });
 }
 
 void IngredientSwapFrame::pick(int request, QLineEdit *code, QComboBox *name)

@@ -5,24 +5,22 @@
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "menu/core/MenuTexts.h"
 
 namespace tarvelo::menu {
 
-namespace {
-QString s(const char *text) { return QString::fromLatin1(text); }
-} // namespace
 
 DailyMenuService::DailyMenuService(const Session &session) : m_session(session), m_db(session.main()) {}
 
 QVector<QSqlRecord> DailyMenuService::items() const
 {
-    return m_db.rows(s("SELECT * FROM Res_tblGhaza WHERE COALESCE(NamayeshMenu, 0) = 0 ORDER BY CodeGhaza"));
+    return m_db.rows(lit(u"SELECT * FROM Res_tblGhaza WHERE COALESCE(NamayeshMenu, 0) = 0 ORDER BY CodeGhaza"));
 }
 
 QVector<QSqlRecord> DailyMenuService::rows() const
 {
-    return m_db.rows(s("SELECT * FROM Res_tblGhazaDate ORDER BY txtDateGhaza, idDateGhaza"));
+    return m_db.rows(lit(u"SELECT * FROM Res_tblGhazaDate ORDER BY txtDateGhaza, idDateGhaza"));
 }
 
 std::optional<Refusal> DailyMenuService::save(const DailyRow &row, qint64 rowId, qint64 *savedId) const
@@ -36,14 +34,14 @@ std::optional<Refusal> DailyMenuService::save(const DailyRow &row, qint64 rowId,
     if (date.isEmpty())
         return Refusal{calendar::badDateRefusal(texts::kDate)};
     if (rowId == 0) {
-        const qint64 id = m_db.insert(s("Res_tblGhazaDate"),
-                                      {{s("txtDateGhaza"), date}, {s("lblCode"), row.code}, {s("lblName"), row.name}},
-                                      s("idDateGhaza"));
+        const qint64 id = m_db.insert(lit(u"Res_tblGhazaDate"),
+                                      {{lit(u"txtDateGhaza"), date}, {lit(u"lblCode"), row.code}, {lit(u"lblName"), row.name}},
+                                      lit(u"idDateGhaza"));
         if (savedId)
             *savedId = id;
         return std::nullopt;
     }
-    const int n = m_db.execAffected(s("UPDATE Res_tblGhazaDate SET txtDateGhaza = ?, lblCode = ?, lblName = ? WHERE idDateGhaza = ?"),
+    const int n = m_db.execAffected(lit(u"UPDATE Res_tblGhazaDate SET txtDateGhaza = ?, lblCode = ?, lblName = ? WHERE idDateGhaza = ?"),
                                     {date, row.code, row.name, rowId});
     if (n == 0)
         throw AppError(errors::NoCurrentRecord, texts::kNoRecord);

@@ -6,6 +6,7 @@
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "menu/core/MenuTexts.h"
 
 #include <QRegularExpression>
@@ -14,18 +15,16 @@ namespace tarvelo::menu {
 
 namespace {
 
-QString s(const char *text) { return QString::fromLatin1(text); }
-
 bool flag(const QVariant &v) { return !v.isNull() && v.toLongLong() != 0; }
 
 // Order by is never outside input: one of a fixed set.
 QString orderClause(const db::Database &db, ItemFilter::Sort sort)
 {
     switch (sort) {
-    case ItemFilter::Sort::Priority: return s(" ORDER BY OlaviyatGhaza");
+    case ItemFilter::Sort::Priority: return lit(u" ORDER BY OlaviyatGhaza");
     case ItemFilter::Sort::CategoryPriority:
-        return s(" ORDER BY ") + db.persianOrder(s("DasteGhaza")) + s(", OlaviyatGhaza");
-    case ItemFilter::Sort::Name: return s(" ORDER BY ") + db.persianOrder(s("NameGhaza"));
+        return lit(u" ORDER BY ") + db.persianOrder(lit(u"DasteGhaza")) + lit(u", OlaviyatGhaza");
+    case ItemFilter::Sort::Name: return lit(u" ORDER BY ") + db.persianOrder(lit(u"NameGhaza"));
     case ItemFilter::Sort::None: break;
     }
     return {};
@@ -40,7 +39,7 @@ QVector<QSqlRecord> whereNameContains(const QVector<QSqlRecord> &rows, const QSt
     const QString wanted = foldPersianLetters(name);
     QVector<QSqlRecord> out;
     for (const QSqlRecord &r : rows)
-        if (foldPersianLetters(r.value(s("NameGhaza")).toString()).contains(wanted))
+        if (foldPersianLetters(r.value(lit(u"NameGhaza")).toString()).contains(wanted))
             out << r;
     return out;
 }
@@ -50,28 +49,28 @@ QVector<QSqlRecord> whereNameContains(const QVector<QSqlRecord> &rows, const QSt
 MenuItem MenuItem::fromRecord(const QSqlRecord &r)
 {
     MenuItem m;
-    m.id = r.value(s("IdGhaza")).toLongLong();
-    m.code = r.value(s("CodeGhaza")).toLongLong();
-    m.name = r.value(s("NameGhaza")).toString();
-    m.barcode = r.value(s("ZamanServ")).toString();
-    m.printGroup = r.value(s("VahedGhaza")).toString();
-    m.category = r.value(s("DasteGhaza")).toString();
-    m.price1 = r.value(s("MablaghGhaza")).toDouble();
-    m.price2 = r.value(s("MablaghGhaza2")).toDouble();
-    m.price3 = r.value(s("txtGhazaMablagh3")).toDouble();
-    m.price4 = r.value(s("txtGhazaMablagh4")).toDouble();
-    m.hidden = flag(r.value(s("NamayeshMenu")));
-    m.shortcut = r.value(s("NameMenu")).toString();
-    m.bought = flag(r.value(s("ChkInAnbar")));
-    m.goodsCode = r.value(s("CodeKalaInAnbar")).toLongLong();
-    m.noDiscount = flag(r.value(s("chkNoTakhfif")));
-    m.whereSold = r.value(s("ResTalar")).toInt();
-    m.photoPath = r.value(s("PathPhoto")).toString();
-    m.packaging = flag(r.value(s("chkBasteBandi")));
-    m.packagingCost = r.value(s("MablaghBaste")).toDouble();
-    m.englishName = r.value(s("NameEn")).toString();
-    m.priority = r.value(s("OlaviyatGhaza")).toLongLong();
-    m.costPrice = r.value(s("CurTamam")).toDouble();
+    m.id = r.value(lit(u"IdGhaza")).toLongLong();
+    m.code = r.value(lit(u"CodeGhaza")).toLongLong();
+    m.name = r.value(lit(u"NameGhaza")).toString();
+    m.barcode = r.value(lit(u"ZamanServ")).toString();
+    m.printGroup = r.value(lit(u"VahedGhaza")).toString();
+    m.category = r.value(lit(u"DasteGhaza")).toString();
+    m.price1 = r.value(lit(u"MablaghGhaza")).toDouble();
+    m.price2 = r.value(lit(u"MablaghGhaza2")).toDouble();
+    m.price3 = r.value(lit(u"txtGhazaMablagh3")).toDouble();
+    m.price4 = r.value(lit(u"txtGhazaMablagh4")).toDouble();
+    m.hidden = flag(r.value(lit(u"NamayeshMenu")));
+    m.shortcut = r.value(lit(u"NameMenu")).toString();
+    m.bought = flag(r.value(lit(u"ChkInAnbar")));
+    m.goodsCode = r.value(lit(u"CodeKalaInAnbar")).toLongLong();
+    m.noDiscount = flag(r.value(lit(u"chkNoTakhfif")));
+    m.whereSold = r.value(lit(u"ResTalar")).toInt();
+    m.photoPath = r.value(lit(u"PathPhoto")).toString();
+    m.packaging = flag(r.value(lit(u"chkBasteBandi")));
+    m.packagingCost = r.value(lit(u"MablaghBaste")).toDouble();
+    m.englishName = r.value(lit(u"NameEn")).toString();
+    m.priority = r.value(lit(u"OlaviyatGhaza")).toLongLong();
+    m.costPrice = r.value(lit(u"CurTamam")).toDouble();
     return m;
 }
 
@@ -101,7 +100,7 @@ QString quantityText(const QVariant &stored)
     if (stored.isNull())
         return {};
     return QString::number(std::round(stored.toDouble() * 10000.0) / 10000.0, 'f', 4)
-        .remove(QRegularExpression(s("\\.?0+$")));
+        .remove(QRegularExpression(lit(u"\\.?0+$")));
 }
 
 ItemFilter::Sort ItemFilter::sortFromText(const QString &text)
@@ -153,11 +152,11 @@ MenuService::MenuService(const Session &session) : m_session(session), m_db(sess
 
 QVector<QSqlRecord> MenuService::list(const ItemFilter &filter) const
 {
-    QString sql = s("SELECT IdGhaza, DasteGhaza, OlaviyatGhaza, NameGhaza, MablaghGhaza, CurTamam FROM Res_tblGhaza "
-                    "WHERE COALESCE(NamayeshMenu, 0) = ?");
+    QString sql = lit(u"SELECT IdGhaza, DasteGhaza, OlaviyatGhaza, NameGhaza, MablaghGhaza, CurTamam FROM Res_tblGhaza "
+                       u"WHERE COALESCE(NamayeshMenu, 0) = ?");
     QVariantList params{filter.inactive ? 1 : 0};
     if (!filter.category.isEmpty()) {
-        sql += s(" AND DasteGhaza = ?");
+        sql += lit(u" AND DasteGhaza = ?");
         params << filter.category;
     }
     sql += orderClause(m_db, filter.sort);
@@ -166,15 +165,15 @@ QVector<QSqlRecord> MenuService::list(const ItemFilter &filter) const
 
 QVector<QSqlRecord> MenuService::allByCode() const
 {
-    return m_db.rows(s("SELECT * FROM Res_tblGhaza ORDER BY CodeGhaza"));
+    return m_db.rows(lit(u"SELECT * FROM Res_tblGhaza ORDER BY CodeGhaza"));
 }
 
 QVector<QSqlRecord> MenuService::search(const QString &name, const std::optional<QString> &category) const
 {
-    QString sql = s("SELECT * FROM Res_tblGhaza WHERE COALESCE(NamayeshMenu, 0) = 0");
+    QString sql = lit(u"SELECT * FROM Res_tblGhaza WHERE COALESCE(NamayeshMenu, 0) = 0");
     QVariantList params;
     if (category) {
-        sql += s(" AND DasteGhaza = ?");
+        sql += lit(u" AND DasteGhaza = ?");
         params << *category;
     }
     sql += orderClause(m_db, ItemFilter::Sort::Name);
@@ -183,7 +182,7 @@ QVector<QSqlRecord> MenuService::search(const QString &name, const std::optional
 
 std::optional<MenuItem> MenuService::load(qint64 id) const
 {
-    const auto r = m_db.row(s("SELECT * FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
+    const auto r = m_db.row(lit(u"SELECT * FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
     if (!r)
         return std::nullopt;
     return MenuItem::fromRecord(*r);
@@ -191,24 +190,24 @@ std::optional<MenuItem> MenuService::load(qint64 id) const
 
 qint64 MenuService::proposeCode() const
 {
-    const QVariant v = m_db.scalar(s("SELECT MAX(CodeGhaza) FROM Res_tblGhaza"));
+    const QVariant v = m_db.scalar(lit(u"SELECT MAX(CodeGhaza) FROM Res_tblGhaza"));
     return v.isNull() ? 1 : v.toLongLong() + 1;
 }
 
 qint64 MenuService::nextPriority(const QString &category) const
 {
-    const QVariant v = m_db.scalar(s("SELECT MAX(OlaviyatGhaza) FROM Res_tblGhaza WHERE DasteGhaza = ?"), {category});
+    const QVariant v = m_db.scalar(lit(u"SELECT MAX(OlaviyatGhaza) FROM Res_tblGhaza WHERE DasteGhaza = ?"), {category});
     return v.isNull() ? 1 : v.toLongLong() + 1;
 }
 
 std::optional<QSqlRecord> MenuService::row(qint64 id) const
 {
-    return m_db.row(s("SELECT * FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
+    return m_db.row(lit(u"SELECT * FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
 }
 
 QByteArray MenuService::stampOf(qint64 id) const
 {
-    return db::rowStamp(m_db, s("SELECT * FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
+    return db::rowStamp(m_db, lit(u"SELECT * FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
 }
 
 SaveOutcome MenuService::save(MenuItem item, qint64 editedId, Editor editor, const QByteArray &loaded) const
@@ -250,63 +249,63 @@ SaveOutcome MenuService::save(MenuItem item, qint64 editedId, Editor editor, con
 
     try {
         return db::inTransaction(m_db, [&]() -> SaveOutcome {
-            db::lockTable(m_db, s("Res_tblGhaza"));
-            if (!isNew && m_db.scalar(s("SELECT 1 FROM Res_tblGhaza WHERE IdGhaza = ?"), {editedId}).isValid())
-                db::refuseIfChanged(m_db, loaded, s("SELECT * FROM Res_tblGhaza WHERE IdGhaza = ?"), {editedId});
+            db::lockTable(m_db, lit(u"Res_tblGhaza"));
+            if (!isNew && m_db.scalar(lit(u"SELECT 1 FROM Res_tblGhaza WHERE IdGhaza = ?"), {editedId}).isValid())
+                db::refuseIfChanged(m_db, loaded, lit(u"SELECT * FROM Res_tblGhaza WHERE IdGhaza = ?"), {editedId});
             if (!item.shortcut.isEmpty()) {
-                const auto holder = m_db.row(s("SELECT IdGhaza, NameGhaza FROM Res_tblGhaza WHERE NameMenu = ? ORDER BY IdGhaza"),
+                const auto holder = m_db.row(lit(u"SELECT IdGhaza, NameGhaza FROM Res_tblGhaza WHERE NameMenu = ? ORDER BY IdGhaza"),
                                              {item.shortcut});
-                if (holder && (isNew || holder->value(s("IdGhaza")).toLongLong() != editedId))
-                    return refuse({texts::kShortcutUsedA + holder->value(s("NameGhaza")).toString() + texts::kShortcutUsedB,
+                if (holder && (isNew || holder->value(lit(u"IdGhaza")).toLongLong() != editedId))
+                    return refuse({texts::kShortcutUsedA + holder->value(lit(u"NameGhaza")).toString() + texts::kShortcutUsedB,
                                    Refusal::Field::Shortcut});
             }
             std::optional<qint64> oldCode;
             if (!isNew) {
-                const QVariant c = m_db.scalar(s("SELECT CodeGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {editedId});
+                const QVariant c = m_db.scalar(lit(u"SELECT CodeGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {editedId});
                 if (!c.isValid())
                     throw AppError(errors::NoCurrentRecord, texts::kNoRecord);
                 oldCode = c.toLongLong();
                 if (editor == Editor::Register)
                     item.code = *oldCode; // the register never changes a code
             } else if (editor == Editor::Register) {
-                item.code = db::nextNumber(m_db, s("Res_tblGhaza"), s("CodeGhaza"));
+                item.code = db::nextNumber(m_db, lit(u"Res_tblGhaza"), lit(u"CodeGhaza"));
             }
             // The older editor stores the priority as typed, 0 included.
             if (item.priority <= 0 && editor == Editor::Register)
-                item.priority = db::nextNumber(m_db, s("Res_tblGhaza"), s("OlaviyatGhaza"), s("DasteGhaza = ?"), {item.category});
+                item.priority = db::nextNumber(m_db, lit(u"Res_tblGhaza"), lit(u"OlaviyatGhaza"), lit(u"DasteGhaza = ?"), {item.category});
 
-            db::ColumnValues v{{s("CodeGhaza"), item.code},
-                               {s("NameGhaza"), item.name},
-                               {s("ZamanServ"), item.barcode},
-                               {s("VahedGhaza"), item.printGroup},
-                               {s("DasteGhaza"), item.category},
-                               {s("MablaghGhaza"), item.price1},
-                               {s("MablaghGhaza2"), item.price2},
-                               {s("NamayeshMenu"), item.hidden ? 1 : 0},
-                               {s("NameMenu"), item.shortcut},
-                               {s("ChkInAnbar"), item.bought ? 1 : 0},
-                               {s("CodeKalaInAnbar"), item.goodsCode},
-                               {s("chkNoTakhfif"), item.noDiscount ? 1 : 0},
-                               {s("ResTalar"), item.whereSold},
-                               {s("PathPhoto"), item.photoPath},
-                               {s("chkBasteBandi"), item.packaging ? 1 : 0},
-                               {s("MablaghBaste"), item.packagingCost},
-                               {s("NameEn"), item.englishName},
-                               {s("OlaviyatGhaza"), item.priority},
-                               {s("txtGhazaMablagh3"), item.price3},
-                               {s("txtGhazaMablagh4"), item.price4}};
+            db::ColumnValues v{{lit(u"CodeGhaza"), item.code},
+                               {lit(u"NameGhaza"), item.name},
+                               {lit(u"ZamanServ"), item.barcode},
+                               {lit(u"VahedGhaza"), item.printGroup},
+                               {lit(u"DasteGhaza"), item.category},
+                               {lit(u"MablaghGhaza"), item.price1},
+                               {lit(u"MablaghGhaza2"), item.price2},
+                               {lit(u"NamayeshMenu"), item.hidden ? 1 : 0},
+                               {lit(u"NameMenu"), item.shortcut},
+                               {lit(u"ChkInAnbar"), item.bought ? 1 : 0},
+                               {lit(u"CodeKalaInAnbar"), item.goodsCode},
+                               {lit(u"chkNoTakhfif"), item.noDiscount ? 1 : 0},
+                               {lit(u"ResTalar"), item.whereSold},
+                               {lit(u"PathPhoto"), item.photoPath},
+                               {lit(u"chkBasteBandi"), item.packaging ? 1 : 0},
+                               {lit(u"MablaghBaste"), item.packagingCost},
+                               {lit(u"NameEn"), item.englishName},
+                               {lit(u"OlaviyatGhaza"), item.priority},
+                               {lit(u"txtGhazaMablagh3"), item.price3},
+                               {lit(u"txtGhazaMablagh4"), item.price4}};
             if (editor == Editor::Register)
-                v.append({s("CurTamam"), item.costPrice});
+                v.append({lit(u"CurTamam"), item.costPrice});
 
             SaveOutcome ok;
             if (isNew) {
-                ok.id = m_db.insert(s("Res_tblGhaza"), v, s("IdGhaza"));
+                ok.id = m_db.insert(lit(u"Res_tblGhaza"), v, lit(u"IdGhaza"));
             } else {
-                m_db.update(s("Res_tblGhaza"), v, s("IdGhaza = ?"), {editedId});
+                m_db.update(lit(u"Res_tblGhaza"), v, lit(u"IdGhaza = ?"), {editedId});
                 ok.id = editedId;
                 // A recipe belongs to its item: a changed code takes the lines along.
                 if (oldCode && *oldCode != item.code)
-                    m_db.exec(s("UPDATE Res_tblGhazaSub SET R_Ghaza = ? WHERE R_Ghaza = ?"), {item.code, *oldCode});
+                    m_db.exec(lit(u"UPDATE Res_tblGhazaSub SET R_Ghaza = ? WHERE R_Ghaza = ?"), {item.code, *oldCode});
             }
             ok.code = item.code;
             ok.priority = item.priority;
@@ -324,24 +323,24 @@ std::optional<Refusal> MenuService::remove(qint64 id, const QByteArray &loaded) 
     m_session.access.require(kMenuFeature, kMenuDeleteLevel, texts::kNoAccess);
     std::optional<Refusal> refusal;
     db::inTransaction(m_db, [&] {
-        db::lockTable(m_db, s("Res_tblGhaza"));
-        const QVariant c = m_db.scalar(s("SELECT CodeGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
+        db::lockTable(m_db, lit(u"Res_tblGhaza"));
+        const QVariant c = m_db.scalar(lit(u"SELECT CodeGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
         if (!c.isValid())
             throw AppError(errors::NoCurrentRecord, texts::kNoRecord);
-        db::refuseIfChanged(m_db, loaded, s("SELECT * FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
+        db::refuseIfChanged(m_db, loaded, lit(u"SELECT * FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
         const qint64 code = c.toLongLong();
-        if (m_db.tableExists(s("Res_tblSefareshSub"))
-            && m_db.scalar(s("SELECT 1 FROM Res_tblSefareshSub WHERE R_CodeGhaza = ? LIMIT 1"), {code}).isValid()) {
+        if (m_db.tableExists(lit(u"Res_tblSefareshSub"))
+            && m_db.scalar(lit(u"SELECT 1 FROM Res_tblSefareshSub WHERE R_CodeGhaza = ? LIMIT 1"), {code}).isValid()) {
             refusal = Refusal{texts::kUsedInOrders};
             return;
         }
-        if (m_db.tableExists(s("Tal_MenuSub"))
-            && m_db.scalar(s("SELECT 1 FROM Tal_MenuSub WHERE CodeGhaza = ? LIMIT 1"), {code}).isValid()) {
+        if (m_db.tableExists(lit(u"Tal_MenuSub"))
+            && m_db.scalar(lit(u"SELECT 1 FROM Tal_MenuSub WHERE CodeGhaza = ? LIMIT 1"), {code}).isValid()) {
             refusal = Refusal{texts::kUsedInHallMenu};
             return;
         }
-        m_db.exec(s("DELETE FROM Res_tblGhazaSub WHERE R_Ghaza = ?"), {code});
-        m_db.exec(s("DELETE FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
+        m_db.exec(lit(u"DELETE FROM Res_tblGhazaSub WHERE R_Ghaza = ?"), {code});
+        m_db.exec(lit(u"DELETE FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
     });
     return refusal;
 }
@@ -349,7 +348,7 @@ std::optional<Refusal> MenuService::remove(qint64 id, const QByteArray &loaded) 
 QStringList MenuService::categories() const
 {
     QStringList out;
-    for (const auto &r : m_db.rows(s("SELECT TypeMenu FROM Res_tblTypeMenu ORDER BY OlaviyatDaste, ") + m_db.persianOrder(s("TypeMenu"))))
+    for (const auto &r : m_db.rows(lit(u"SELECT TypeMenu FROM Res_tblTypeMenu ORDER BY OlaviyatDaste, ") + m_db.persianOrder(lit(u"TypeMenu"))))
         out << r.value(0).toString();
     return out;
 }
@@ -357,7 +356,7 @@ QStringList MenuService::categories() const
 QStringList MenuService::printGroups() const
 {
     QStringList out;
-    for (const auto &r : m_db.rows(s("SELECT VahedServ FROM Res_tblVahedServ")))
+    for (const auto &r : m_db.rows(lit(u"SELECT VahedServ FROM Res_tblVahedServ")))
         out << r.value(0).toString();
     return out;
 }
@@ -365,7 +364,7 @@ QStringList MenuService::printGroups() const
 QStringList MenuService::warehouses() const
 {
     QStringList out;
-    for (const auto &r : m_db.rows(s("SELECT AnbarName FROM Res_tblAnbarName ORDER BY ") + m_db.persianOrder(s("AnbarName"))))
+    for (const auto &r : m_db.rows(lit(u"SELECT AnbarName FROM Res_tblAnbarName ORDER BY ") + m_db.persianOrder(lit(u"AnbarName"))))
         out << r.value(0).toString();
     return out;
 }

@@ -8,6 +8,7 @@
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "menu/core/MenuTexts.h"
 
 namespace tarvelo::menu {
@@ -21,16 +22,15 @@ reader::Field recipeQuantity(bool negative)
     f.negative = negative;
     return f;
 }
-QString s(const char *text) { return QString::fromLatin1(text); }
 } // namespace
 
 RecipeService::RecipeService(const Session &session) : m_session(session), m_db(session.main()) {}
 
 QVector<QSqlRecord> RecipeService::lines(qint64 itemCode) const
 {
-    return m_db.rows(s("SELECT IdGhazaSub, R_Ghaza, CodeMadeh, NameMadeh, MeghdarMadeh, VahedMeghdar, NameAnbar, R_IdAnbar "
-                       "FROM Res_tblGhazaSub WHERE R_Ghaza = ? ORDER BY ")
-                         + m_db.persianOrder(s("NameMadeh")) + s(", IdGhazaSub"),
+    return m_db.rows(lit(u"SELECT IdGhazaSub, R_Ghaza, CodeMadeh, NameMadeh, MeghdarMadeh, VahedMeghdar, NameAnbar, R_IdAnbar "
+                          u"FROM Res_tblGhazaSub WHERE R_Ghaza = ? ORDER BY ")
+                         + m_db.persianOrder(lit(u"NameMadeh")) + lit(u", IdGhazaSub"),
                      {itemCode});
 }
 
@@ -42,7 +42,7 @@ const QString kStampedLine = QStringLiteral(
 
 std::optional<QSqlRecord> RecipeService::line(qint64 lineId) const
 {
-    return m_db.row(s("SELECT * FROM Res_tblGhazaSub WHERE IdGhazaSub = ?"), {lineId});
+    return m_db.row(lit(u"SELECT * FROM Res_tblGhazaSub WHERE IdGhazaSub = ?"), {lineId});
 }
 
 QByteArray RecipeService::stampOf(qint64 lineId) const { return db::rowStamp(m_db, kStampedLine, {lineId}); }
@@ -70,23 +70,23 @@ RecipeOutcome RecipeService::save(qint64 itemCode, qint64 lineId, const RecipeLi
     const double quantity = read.value;
 
     return db::inTransaction(m_db, [&]() -> RecipeOutcome {
-        db::lockTable(m_db, s("Res_tblGhazaSub"));
+        db::lockTable(m_db, lit(u"Res_tblGhazaSub"));
         if (lineId != 0 && this->line(lineId))
             db::refuseIfChanged(m_db, loaded, kStampedLine, {lineId});
-        const QVariant warehouseId = m_db.scalar(s("SELECT IdAnbar FROM Res_tblAnbarName WHERE AnbarName = ?"), {line.warehouse});
+        const QVariant warehouseId = m_db.scalar(lit(u"SELECT IdAnbar FROM Res_tblAnbarName WHERE AnbarName = ?"), {line.warehouse});
         if (!warehouseId.isValid())
             return refuse(texts::kWarehouseWrong, F::Warehouse, true);
-        db::ColumnValues v{{s("CodeMadeh"), line.goodsCode},   {s("NameMadeh"), line.goodsName},
-                           {s("MeghdarMadeh"), quantity},      {s("VahedMeghdar"), line.unit},
-                           {s("NameAnbar"), line.warehouse},   {s("R_IdAnbar"), warehouseId.toLongLong()}};
+        db::ColumnValues v{{lit(u"CodeMadeh"), line.goodsCode},   {lit(u"NameMadeh"), line.goodsName},
+                           {lit(u"MeghdarMadeh"), quantity},      {lit(u"VahedMeghdar"), line.unit},
+                           {lit(u"NameAnbar"), line.warehouse},   {lit(u"R_IdAnbar"), warehouseId.toLongLong()}};
         if (lineId == 0) {
             // A line under a deleted item's code would pass to the next item given that code.
-            if (!m_db.row(s("SELECT 1 FROM Res_tblGhaza WHERE CodeGhaza = ?"), {itemCode}))
+            if (!m_db.row(lit(u"SELECT 1 FROM Res_tblGhaza WHERE CodeGhaza = ?"), {itemCode}))
                 return refuse(texts::kNoRecord, F::None, true);
-            v.prepend({s("R_Ghaza"), itemCode});
-            out.lineId = m_db.insert(s("Res_tblGhazaSub"), v, s("IdGhazaSub"));
+            v.prepend({lit(u"R_Ghaza"), itemCode});
+            out.lineId = m_db.insert(lit(u"Res_tblGhazaSub"), v, lit(u"IdGhazaSub"));
         } else {
-            if (m_db.update(s("Res_tblGhazaSub"), v, s("IdGhazaSub = ?"), {lineId}) == 0)
+            if (m_db.update(lit(u"Res_tblGhazaSub"), v, lit(u"IdGhazaSub = ?"), {lineId}) == 0)
                 return refuse(texts::kNoRecord, F::None, true);
             out.lineId = lineId;
         }
@@ -98,10 +98,10 @@ void RecipeService::remove(qint64 lineId, const QByteArray &loaded) const
 {
     m_session.access.require(kMenuFeature, kMenuDeleteLevel, texts::kNoAccess);
     db::inTransaction(m_db, [&] {
-        db::lockTable(m_db, s("Res_tblGhazaSub"));
+        db::lockTable(m_db, lit(u"Res_tblGhazaSub"));
         if (line(lineId))
             db::refuseIfChanged(m_db, loaded, kStampedLine, {lineId});
-        m_db.exec(s("DELETE FROM Res_tblGhazaSub WHERE IdGhazaSub = ?"), {lineId});
+        m_db.exec(lit(u"DELETE FROM Res_tblGhazaSub WHERE IdGhazaSub = ?"), {lineId});
     });
 }
 
@@ -124,17 +124,17 @@ std::optional<Refusal> RecipeService::replaceIngredient(const QString &oldCode, 
         bool isCode = false;
         const qint64 code = toAsciiDigits(newCode).toLongLong(&isCode);
         std::optional<QSqlRecord> goods;
-        if (isCode && m_db.tableExists(s("Res_tblKala")))
-            goods = m_db.row(s("SELECT cmbVahedAsli, txtNameKala FROM Res_tblKala WHERE txtCodeKala = ?"), {code});
+        if (isCode && m_db.tableExists(lit(u"Res_tblKala")))
+            goods = m_db.row(lit(u"SELECT cmbVahedAsli, txtNameKala FROM Res_tblKala WHERE txtCodeKala = ?"), {code});
         int n = 0;
         if (goods)
             // The goods' own name, as a recipe line picked from the register gets it.
-            n = m_db.execAffected(s("UPDATE Res_tblGhazaSub SET CodeMadeh = ?, NameMadeh = ?, MeghdarMadeh = ?, VahedMeghdar = ? "
-                                    "WHERE CodeMadeh = ?"),
+            n = m_db.execAffected(lit(u"UPDATE Res_tblGhazaSub SET CodeMadeh = ?, NameMadeh = ?, MeghdarMadeh = ?, VahedMeghdar = ? "
+                                       u"WHERE CodeMadeh = ?"),
                                   {newCode, goods->value(1).toString().isEmpty() ? newName : goods->value(1).toString(), quantity,
                                    goods->value(0).toString(), oldCode});
         else
-            n = m_db.execAffected(s("UPDATE Res_tblGhazaSub SET CodeMadeh = ?, NameMadeh = ?, MeghdarMadeh = ? WHERE CodeMadeh = ?"),
+            n = m_db.execAffected(lit(u"UPDATE Res_tblGhazaSub SET CodeMadeh = ?, NameMadeh = ?, MeghdarMadeh = ? WHERE CodeMadeh = ?"),
                                   {newCode, newName, quantity, oldCode});
         if (changed)
             *changed = n;

@@ -1,6 +1,7 @@
 #include "menu/daily/FrmDateGhaza.h"
 #include "common/calendar/DateCheck.h"
 
+#include "common/text/Literal.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -18,33 +19,31 @@
 namespace tarvelo::menu {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 const QVector<ui::GridColumn> &itemColumns()
 {
-    static const QVector<ui::GridColumn> c{{s("CodeGhaza"), texts::kCode, 500},
-                                           {s("NameGhaza"), texts::kName, 2500},
-                                           {s("DasteGhaza"), texts::kCategory, 1100}};
+    static const QVector<ui::GridColumn> c{{lit(u"CodeGhaza"), texts::kCode, 500},
+                                           {lit(u"NameGhaza"), texts::kName, 2500},
+                                           {lit(u"DasteGhaza"), texts::kCategory, 1100}};
     return c;
 }
 const QVector<ui::GridColumn> &dateColumns()
 {
-    static const QVector<ui::GridColumn> c{{s("idDateGhaza"), {}, 0},
-                                           {s("txtDateGhaza"), texts::kDate, 1000},
-                                           {s("lblCode"), texts::kCodeArabic, 800},
-                                           {s("lblName"), texts::kName, 2000}};
+    static const QVector<ui::GridColumn> c{{lit(u"idDateGhaza"), {}, 0},
+                                           {lit(u"txtDateGhaza"), texts::kDate, 1000},
+                                           {lit(u"lblCode"), texts::kCodeArabic, 800},
+                                           {lit(u"lblName"), texts::kName, 2000}};
     return c;
 }
 } // namespace
 
 FrmDateGhaza::FrmDateGhaza(const Session &session, QWidget *parent) : QDialog(parent), m_session(session)
 {
-    setObjectName(s("FrmDateGhaza"));
+    setObjectName(lit(u"FrmDateGhaza"));
     setWindowTitle(texts::kDailyCaption);
     setLayoutDirection(Qt::RightToLeft);
     auto *grid = new QGridLayout(this);
     auto make = [this](auto *w, const char *name) {
-        w->setObjectName(s(name));
+        w->setObjectName(QString::fromLatin1(name));
         return w;
     };
     GridGhaza = make(new QTableWidget(this), "GridGhaza");
@@ -53,7 +52,7 @@ FrmDateGhaza::FrmDateGhaza(const Session &session, QWidget *parent) : QDialog(pa
     lblName = make(new QLabel(this), "lblName");
     txtDateGhaza = make(new calendar::DateEdit(QString(), this), "txtDateGhaza");
     txtTedad = make(new ui::QuantityEdit(reader::Field{QString(), true, false, 3}, this), "txtTedad");
-    cmdDateGhaza = make(new QPushButton(s("..."), this), "cmdDateGhaza");
+    cmdDateGhaza = make(new QPushButton(lit(u"..."), this), "cmdDateGhaza");
     cmdNew = make(new QPushButton(texts::kNew, this), "cmdNew");
     cmdEdit = make(new QPushButton(texts::kEdit, this), "cmdEdit");
     cmdSave = make(new QPushButton(texts::kSave, this), "cmdSave");
@@ -82,13 +81,13 @@ FrmDateGhaza::FrmDateGhaza(const Session &session, QWidget *parent) : QDialog(pa
 
     ui::setupGrid(GridGhaza, itemColumns());
     ui::setupGrid(GridData, dateColumns());
-    ui::guarded(s(" Form_Load "), [this] {
+    ui::guarded(lit(u" Form_Load "), [this] {
         DailyMenuService svc(m_session);
         ui::fillGrid(GridGhaza, itemColumns(), svc.items());
         const auto rows = svc.rows();
         m_record->browse(!rows.isEmpty());
         if (!rows.isEmpty()) {
-            m_shownId = rows.first().value(s("idDateGhaza")).toLongLong();
+            m_shownId = rows.first().value(lit(u"idDateGhaza")).toLongLong();
             FillGrid();
         }
     });
@@ -101,7 +100,7 @@ bool FrmDateGhaza::isEdit() const { return m_record->state() == ui::RecordState:
 // Undo and Delete have no step of their own here; they only follow the state.
 void FrmDateGhaza::bindRecord()
 {
-    m_record = new ui::RecordController(s(" cmdSave_Click "), this);
+    m_record = new ui::RecordController(lit(u" cmdSave_Click "), this);
     m_record->bind(ui::RecordAction::New, cmdNew);
     m_record->bind(ui::RecordAction::Edit, cmdEdit);
     m_record->bind(ui::RecordAction::Save, cmdSave);
@@ -133,7 +132,7 @@ void FrmDateGhaza::FillGrid()
     const auto rows = DailyMenuService(m_session).rows();
     ui::fillGrid(GridData, dateColumns(), rows);
     for (int r = 0; r < GridData->rowCount(); ++r)
-        if (ui::gridValue(GridData, r, s("idDateGhaza")).toLongLong() == m_shownId) {
+        if (ui::gridValue(GridData, r, lit(u"idDateGhaza")).toLongLong() == m_shownId) {
             GridData->selectRow(r);
             showRow(r);
             return;
@@ -142,10 +141,10 @@ void FrmDateGhaza::FillGrid()
 
 void FrmDateGhaza::showRow(int row)
 {
-    m_shownId = ui::gridValue(GridData, row, s("idDateGhaza")).toLongLong();
-    lblCode->setText(ui::gridValue(GridData, row, s("lblCode")).toString());
-    lblName->setText(ui::gridValue(GridData, row, s("lblName")).toString());
-    txtDateGhaza->setText(ui::gridValue(GridData, row, s("txtDateGhaza")).toString());
+    m_shownId = ui::gridValue(GridData, row, lit(u"idDateGhaza")).toLongLong();
+    lblCode->setText(ui::gridValue(GridData, row, lit(u"lblCode")).toString());
+    lblName->setText(ui::gridValue(GridData, row, lit(u"lblName")).toString());
+    txtDateGhaza->setText(ui::gridValue(GridData, row, lit(u"txtDateGhaza")).toString());
 }
 
 void FrmDateGhaza::clearShown()
@@ -157,18 +156,18 @@ void FrmDateGhaza::clearShown()
 
 void FrmDateGhaza::GridGhaza_Click(int row)
 {
-    ui::guarded(s(" GridGhaza_Click "), [&] {
+    ui::guarded(lit(u" GridGhaza_Click "), [&] {
         if (!m_record->isEntering() || row < 0 || row >= GridGhaza->rowCount())
             return;
-        lblCode->setText(ui::gridValue(GridGhaza, row, s("CodeGhaza")).toString());
-        lblName->setText(ui::gridValue(GridGhaza, row, s("NameGhaza")).toString());
+        lblCode->setText(ui::gridValue(GridGhaza, row, lit(u"CodeGhaza")).toString());
+        lblName->setText(ui::gridValue(GridGhaza, row, lit(u"NameGhaza")).toString());
     });
 }
 
 // Choosing a stored row while browsing shows it, so Edit knows which row it changes.
 void FrmDateGhaza::GridData_Click(int row)
 {
-    ui::guarded(s(" GridData_Click "), [&] {
+    ui::guarded(lit(u" GridData_Click "), [&] {
         if (m_record->isEntering() || row < 0 || row >= GridData->rowCount())
             return;
         showRow(row);

@@ -2,6 +2,7 @@
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
 
+#include "common/text/Literal.h"
 #include "common/ui/FileDialog.h"
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
@@ -37,21 +38,20 @@
 namespace tarvelo::menu {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
 constexpr int kTwipsClosed = 7000;
 constexpr int kTwipsOpen = 10500;
 
-QString num(const QVariant &v) { return v.isNull() ? s("0") : QString::number(v.toDouble(), 'f', -1).remove(QRegularExpression(s("\\.0+$"))); }
+QString num(const QVariant &v) { return v.isNull() ? lit(u"0") : QString::number(v.toDouble(), 'f', -1).remove(QRegularExpression(lit(u"\\.0+$"))); }
 
 const QVector<ui::GridColumn> &itemColumns()
 {
     static const auto money = [](const QVariant &v) { return formatAmountOrBlank(v.toDouble()); };
-    static const QVector<ui::GridColumn> c{{s("IdGhaza"), {}, 0},
-                                           {s("DasteGhaza"), texts::kCategory, 1800},
-                                           {s("OlaviyatGhaza"), texts::kPriorityShort, 500},
-                                           {s("NameGhaza"), texts::kSortName, 2800},
-                                           {s("MablaghGhaza"), texts::kSalePrice, 1200, money},
-                                           {s("CurTamam"), texts::kCostShort, 1200, money}};
+    static const QVector<ui::GridColumn> c{{lit(u"IdGhaza"), {}, 0},
+                                           {lit(u"DasteGhaza"), texts::kCategory, 1800},
+                                           {lit(u"OlaviyatGhaza"), texts::kPriorityShort, 500},
+                                           {lit(u"NameGhaza"), texts::kSortName, 2800},
+                                           {lit(u"MablaghGhaza"), texts::kSalePrice, 1200, money},
+                                           {lit(u"CurTamam"), texts::kCostShort, 1200, money}};
     return c;
 }
 
@@ -59,14 +59,14 @@ const QVector<ui::GridColumn> &itemColumns()
 
 FrmMenuNew::FrmMenuNew(const Session &session, QWidget *parent) : QDialog(parent), m_session(session)
 {
-    setObjectName(s("FrmMenuNew"));
+    setObjectName(lit(u"FrmMenuNew"));
     setWindowTitle(texts::kMenuFormCaption);
     setLayoutDirection(Qt::RightToLeft);
     setModal(false);
     build();
     bindRecord();
     fitHeight(kTwipsClosed);
-    ui::guarded(s(" Form_Load "), [this] {
+    ui::guarded(lit(u" Form_Load "), [this] {
         loadLists();
         FillGridGhaza();
         m_record->browse(false);
@@ -78,7 +78,7 @@ void FrmMenuNew::fitHeight(int twips)
     // The old heights, but tall enough for the list and the item's boxes (and
     // the recipe panel once open), and never taller than the screen the form is on.
     int h = twipsToPixels(twips, logicalDpiY());
-    if (const auto *scroll = findChild<QScrollArea *>(s("scrollForm")); scroll && scroll->widget())
+    if (const auto *scroll = findChild<QScrollArea *>(lit(u"scrollForm")); scroll && scroll->widget())
         h = std::max(h, scroll->widget()->sizeHint().height());
     h = std::min(h, ui::desktopRoom(this).height());
     resize(width(), h);
@@ -95,7 +95,7 @@ FrmMenuNew::State FrmMenuNew::itemState() const
 
 void FrmMenuNew::bindRecord()
 {
-    m_record = new ui::RecordController(s(" cmdSabt_Click "), this);
+    m_record = new ui::RecordController(lit(u" cmdSabt_Click "), this);
     m_record->setQuestionLook(ui::Messages::Kind::Error, true);
     m_record->bind(ui::RecordAction::New, cmdNew);
     m_record->bind(ui::RecordAction::Edit, cmdEdit);
@@ -143,7 +143,7 @@ void FrmMenuNew::bindRecord()
             return false;
         }
         if (!ChkInAnbar->isChecked())
-            CodeKalaInAnbar->setText(s("0"));
+            CodeKalaInAnbar->setText(lit(u"0"));
         m_currentId = 0;
         FillGridGhaza();
         ClearObjectGhaza();
@@ -235,17 +235,17 @@ void FrmMenuNew::build()
     auto *rec = new QGridLayout;
     txtGhazaCode = make.line("txtGhazaCode");
     txtGhazaCode->setVisible(false);
-    cmdAddNum = make.button("cmdAddNum", s("..."));
+    cmdAddNum = make.button("cmdAddNum", lit(u"..."));
     cmdAddNum->setVisible(false);
-    cmdOlaviyat = make.button("cmdOlaviyat", s("..."));
+    cmdOlaviyat = make.button("cmdOlaviyat", lit(u"..."));
     cmdOlaviyat->setVisible(false);
     txtGhazaName = make.line("txtGhazaName");
     cmbGhazaDasteh = make.combo("cmbGhazaDasteh");
-    cmdGhazaDasteh = make.button("cmdGhazaDasteh", s("..."));
+    cmdGhazaDasteh = make.button("cmdGhazaDasteh", lit(u"..."));
     cmbGhazaVahed = make.combo("cmbGhazaVahed");
-    cmdGhazaVahed = make.button("cmdGhazaVahed", s("..."));
+    cmdGhazaVahed = make.button("cmdGhazaVahed", lit(u"..."));
     cmbGhazaZaman = make.combo("cmbGhazaZaman", true);
-    cmdGhazaZaman = make.button("cmdGhazaZaman", s("..."));
+    cmdGhazaZaman = make.button("cmdGhazaZaman", lit(u"..."));
     txtGhazaMablagh = make.line("txtGhazaMablagh");
     FraCur = named(new QFrame(this), "FraCur");
     auto *cur = new QGridLayout(FraCur);
@@ -265,7 +265,7 @@ void FrmMenuNew::build()
     CodeKalaInAnbar = make.line("CodeKalaInAnbar");
     CodeKalaInAnbar->setReadOnly(true);
     CodeKalaInAnbar->setEnabled(false);
-    cmdCodeAnbar = make.button("cmdCodeAnbar", s("..."));
+    cmdCodeAnbar = make.button("cmdCodeAnbar", lit(u"..."));
     chkNoTakhfif = make.check("chkNoTakhfif", texts::kNoDiscount);
     ResTalar = make.combo("ResTalar");
     fillWhereSold(ResTalar);
@@ -366,10 +366,10 @@ void FrmMenuNew::build()
         w->installEventFilter(this);
     ui::SetHandCursor(QList<QWidget *>{cmdFilter, cmdMavad, cmdPhoto});
 
-    connect(cmdFilter, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdFilter_Click "), [this] { FillGridGhaza(); }); });
-    connect(chkRepRaked, &QCheckBox::toggled, this, [this] { ui::guarded(s(" chkRepRaked_Click "), [this] { FillGridGhaza(); }); });
-    connect(cmbFilterDasteh, &QComboBox::activated, this, [this] { ui::guarded(s(" cmbFilterDasteh_Click "), [this] { FillGridGhaza(); }); });
-    connect(cmbSort, &QComboBox::activated, this, [this] { ui::guarded(s(" cmbSort_Click "), [this] { FillGridGhaza(); }); });
+    connect(cmdFilter, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdFilter_Click "), [this] { FillGridGhaza(); }); });
+    connect(chkRepRaked, &QCheckBox::toggled, this, [this] { ui::guarded(lit(u" chkRepRaked_Click "), [this] { FillGridGhaza(); }); });
+    connect(cmbFilterDasteh, &QComboBox::activated, this, [this] { ui::guarded(lit(u" cmbFilterDasteh_Click "), [this] { FillGridGhaza(); }); });
+    connect(cmbSort, &QComboBox::activated, this, [this] { ui::guarded(lit(u" cmbSort_Click "), [this] { FillGridGhaza(); }); });
     connect(GridGhaza, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) { GridGhaza_Click(row); });
     connect(GridGhaza, &QTableWidget::cellClicked, this, [this](int row, int) { GridGhaza_Click(row); });
     connect(cmbGhazaDasteh, &QComboBox::activated, this, [this] { cmbGhazaDasteh_Click(); });
@@ -391,7 +391,7 @@ void FrmMenuNew::build()
     connect(cmdGhazaVahed, &QPushButton::clicked, this, &FrmMenuNew::cmdGhazaVahed_Click);
     connect(cmdPhoto, &QPushButton::clicked, this, &FrmMenuNew::cmdPhoto_Click);
     connectGoodsRegister(cmdKalaNew, &showDefinitions);
-    ui::requireScreen(cmdKalaNew, s("frmAnbarKala"));
+    ui::requireScreen(cmdKalaNew, lit(u"frmAnbarKala"));
 }
 
 bool FrmMenuNew::eventFilter(QObject *watched, QEvent *event)
@@ -423,7 +423,7 @@ bool FrmMenuNew::eventFilter(QObject *watched, QEvent *event)
             if (r.next)
                 r.next->setFocus();
             else
-                ui::guarded(s(" KeyPress "), [this] { FillGridGhaza(); });
+                ui::guarded(lit(u" KeyPress "), [this] { FillGridGhaza(); });
             return true;
         }
         // Number boxes: their input filter refuses what is not a digit.
@@ -452,15 +452,15 @@ void FrmMenuNew::FillGridGhaza()
 
 void FrmMenuNew::GridGhaza_Click(int row)
 {
-    ui::guarded(s(" GridGhaza_Click "), [&] {
+    ui::guarded(lit(u" GridGhaza_Click "), [&] {
         if (m_record->isEntering() || row < 0 || row >= GridGhaza->rowCount())
             return;
-        if (!showItem(ui::gridValue(GridGhaza, row, s("IdGhaza")).toLongLong())) {
+        if (!showItem(ui::gridValue(GridGhaza, row, lit(u"IdGhaza")).toLongLong())) {
             ui::Messages::refuse(texts::kNoRecord);
             return;
         }
         m_record->browse(true);
-        lblName->setText(texts::kChosenItem + s(" : ") + ui::gridValue(GridGhaza, row, s("NameGhaza")).toString());
+        lblName->setText(texts::kChosenItem + lit(u" : ") + ui::gridValue(GridGhaza, row, lit(u"NameGhaza")).toString());
         // An open panel with no line in hand follows the chosen item.
         if (m_expanded && m_lineState == LineState::Idle) {
             ClearObjectSubGhaza();
@@ -526,14 +526,14 @@ void FrmMenuNew::ClearObjectGhaza()
     cmbShort->setCurrentIndex(-1);
     imgPhoto->setPixmap(QPixmap());
     for (auto *b : {txtGhazaMablagh3, txtGhazaMablagh4, MablaghBaste, CodeKalaInAnbar})
-        b->setText(s("0"));
+        b->setText(lit(u"0"));
     for (auto *c : {chkBasteBandi, ChkInAnbar, chkGhazaRaked, chkNoTakhfif, chkNoMaliyat})
         c->setChecked(false);
 }
 
 void FrmMenuNew::cmbGhazaDasteh_Click()
 {
-    ui::guarded(s(" cmbGhazaDasteh_Click "), [&] {
+    ui::guarded(lit(u" cmbGhazaDasteh_Click "), [&] {
         if (m_record->isEntering())
             OlaviyatGhaza->setText(QString::number(MenuService(m_session).nextPriority(cmbGhazaDasteh->currentText())));
         else
@@ -591,7 +591,7 @@ void FrmMenuNew::ClearObjectSubGhaza() { m_linePanel->clear(); }
 
 void FrmMenuNew::cmdMavad_Click()
 {
-    ui::guarded(s(" cmdMavad_Click "), [&] {
+    ui::guarded(lit(u" cmdMavad_Click "), [&] {
         if (m_expanded) {
             m_expanded = false;
             SSFrame2->setVisible(false);
@@ -601,7 +601,7 @@ void FrmMenuNew::cmdMavad_Click()
         m_expanded = true;
         SSFrame2->setVisible(true);
         fitHeight(kTwipsOpen);
-        if (auto *scroll = findChild<QScrollArea *>(s("scrollForm")))
+        if (auto *scroll = findChild<QScrollArea *>(lit(u"scrollForm")))
             scroll->ensureWidgetVisible(SSFrame2);
         m_lineState = LineState::Idle;
         ClearObjectSubGhaza();
@@ -624,12 +624,12 @@ void FrmMenuNew::FillGridSubGhaza()
 
 void FrmMenuNew::RsToTextSubGhaza(int row)
 {
-    m_currentLine = ui::gridValue(GridSubGhaza, row, s("IdGhazaSub")).toLongLong();
+    m_currentLine = ui::gridValue(GridSubGhaza, row, lit(u"IdGhazaSub")).toLongLong();
     // The line as stored now, stamped first: the save checks it against this.
     const RecipeService recipes(m_session);
     m_lineStamp = recipes.stampOf(m_currentLine);
     const std::optional<QSqlRecord> stored = recipes.line(m_currentLine);
-    m_linePanel->show([&](const char *f) { return stored ? stored->value(s(f)) : ui::gridValue(GridSubGhaza, row, s(f)); });
+    m_linePanel->show([&](const char *f) { return stored ? stored->value(QString::fromLatin1(f)) : ui::gridValue(GridSubGhaza, row, QString::fromLatin1(f)); });
 }
 
 void FrmMenuNew::showStoredLine()
@@ -639,7 +639,7 @@ void FrmMenuNew::showStoredLine()
     m_currentLine = 0;
     ClearObjectSubGhaza();
     for (int r = 0; r < GridSubGhaza->rowCount(); ++r)
-        if (ui::gridValue(GridSubGhaza, r, s("IdGhazaSub")).toLongLong() == shown)
+        if (ui::gridValue(GridSubGhaza, r, lit(u"IdGhazaSub")).toLongLong() == shown)
             RsToTextSubGhaza(r);
     m_lineState = LineState::Idle;
     LockObjectSubGhaza(false);
@@ -648,9 +648,9 @@ void FrmMenuNew::showStoredLine()
 
 void FrmMenuNew::GridSubGhaza_Click(int row)
 {
-    ui::guarded(s(" GridSubGhaza_Click "), [&] {
+    ui::guarded(lit(u" GridSubGhaza_Click "), [&] {
         if (m_lineState != LineState::Idle || row < 0 || row >= GridSubGhaza->rowCount()
-            || !ui::gridValue(GridSubGhaza, row, s("IdGhazaSub")).isValid())
+            || !ui::gridValue(GridSubGhaza, row, lit(u"IdGhazaSub")).isValid())
             return;
         RsToTextSubGhaza(row);
         lineButtons(true, true, false, false, true);
@@ -659,7 +659,7 @@ void FrmMenuNew::GridSubGhaza_Click(int row)
 
 void FrmMenuNew::cmdRNew_Click()
 {
-    ui::guarded(s(" cmdRNew_Click "), [&] {
+    ui::guarded(lit(u" cmdRNew_Click "), [&] {
         if (m_recipeItem == 0)
             return;
         LockObjectSubGhaza(true);
@@ -672,7 +672,7 @@ void FrmMenuNew::cmdRNew_Click()
 
 void FrmMenuNew::cmdREdit_Click()
 {
-    ui::guarded(s(" cmdREdit_Click "), [&] {
+    ui::guarded(lit(u" cmdREdit_Click "), [&] {
         if (m_currentLine == 0)
             return;
         m_lineState = LineState::Edit;
@@ -684,7 +684,7 @@ void FrmMenuNew::cmdREdit_Click()
 
 void FrmMenuNew::cmdRSabt_Click()
 {
-    ui::guarded(s(" cmdRSabt_Click "), [&] {
+    ui::guarded(lit(u" cmdRSabt_Click "), [&] {
         if (m_lineState == LineState::Idle)
             return;
         const bool edit = m_lineState == LineState::Edit;
@@ -706,7 +706,7 @@ void FrmMenuNew::cmdRSabt_Click()
         const auto rows = RecipeService(m_session).lines(item);
         ui::fillGrid(GridSubGhaza, recipeLineColumns(), rows);
         for (int r = 0; r < GridSubGhaza->rowCount(); ++r)
-            if (ui::gridValue(GridSubGhaza, r, s("IdGhazaSub")).toLongLong() == shown)
+            if (ui::gridValue(GridSubGhaza, r, lit(u"IdGhazaSub")).toLongLong() == shown)
                 RsToTextSubGhaza(r);
         m_lineState = LineState::Idle;
         lineButtons(true, false, false, false, false);
@@ -716,7 +716,7 @@ void FrmMenuNew::cmdRSabt_Click()
 
 void FrmMenuNew::cmdRUndo_Click()
 {
-    ui::guarded(s(" cmdRUndo_Click "), [&] {
+    ui::guarded(lit(u" cmdRUndo_Click "), [&] {
         if (!ui::Messages::confirm(texts::kAskUndo))
             return;
         LockObjectSubGhaza(false);
@@ -729,7 +729,7 @@ void FrmMenuNew::cmdRUndo_Click()
 
 void FrmMenuNew::cmdRDel_Click()
 {
-    ui::guarded(s(" cmdRDel_Click "), [&] {
+    ui::guarded(lit(u" cmdRDel_Click "), [&] {
         if (m_currentLine == 0 || !ui::Messages::confirm(texts::kAskDelete))
             return;
         try {
@@ -757,7 +757,7 @@ void FrmMenuNew::cmdName_Click() { m_linePanel->pickIngredient(pickGoods, this);
 
 void FrmMenuNew::cmdCodeAnbar_Click()
 {
-    ui::guarded(s(" cmdCodeAnbar_Click "), [&] {
+    ui::guarded(lit(u" cmdCodeAnbar_Click "), [&] {
         if (pickGoods)
             pickGoods(110, this);
     });
@@ -769,7 +769,7 @@ void FrmMenuNew::cmdCodeNew_Click() { m_swap->pickNew(); }
 
 void FrmMenuNew::cmdGhazaDasteh_Click()
 {
-    ui::guarded(s(" cmdGhazaDasteh_Click "), [&] {
+    ui::guarded(lit(u" cmdGhazaDasteh_Click "), [&] {
         const QStringList cats = redefineList(cmbGhazaDasteh, showDefinitions, 4, [this] { return MenuService(m_session).categories(); });
         refillEmpty(cmbFilterDasteh, cats);
     });
@@ -777,14 +777,14 @@ void FrmMenuNew::cmdGhazaDasteh_Click()
 
 void FrmMenuNew::cmdGhazaVahed_Click()
 {
-    ui::guarded(s(" cmdGhazaVahed_Click "), [&] {
+    ui::guarded(lit(u" cmdGhazaVahed_Click "), [&] {
         redefineList(cmbGhazaVahed, showDefinitions, 5, [this] { return MenuService(m_session).printGroups(); });
     });
 }
 
 void FrmMenuNew::cmdPhoto_Click()
 {
-    ui::guarded(s(" cmdPhoto_Click "), [&] {
+    ui::guarded(lit(u" cmdPhoto_Click "), [&] {
         const QString chosen = choosePictureFile ? choosePictureFile() : QString();
         // A cancelled choice keeps the picture the item had.
         if (chosen.isEmpty())

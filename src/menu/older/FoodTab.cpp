@@ -1,5 +1,6 @@
 #include "menu/older/FoodTab.h"
 
+#include "common/text/Literal.h"
 #include "common/ui/FileDialog.h"
 #include "app/settings/SoftwareSettings.h"
 #include "common/core/AppError.h"
@@ -38,25 +39,23 @@
 namespace tarvelo::menu {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 const QVector<ui::GridColumn> &itemColumns()
 {
-    static const QVector<ui::GridColumn> c{{s("IdGhaza"), {}, 0},
-                                           {s("CodeGhaza"), texts::kCode, 500},
-                                           {s("NameGhaza"), texts::kName, 3300},
-                                           {s("VahedGhaza"), texts::kPrintGroup, 1000},
-                                           {s("DasteGhaza"), texts::kCategory, 1200},
-                                           {s("MablaghGhaza"), texts::kSalePrice, 900, ui::figureCell},
-                                           {s("NameMenu"), texts::kShortcutShort, 500},
-                                           {s("OlaviyatGhaza"), texts::kPriorityShort, 500}};
+    static const QVector<ui::GridColumn> c{{lit(u"IdGhaza"), {}, 0},
+                                           {lit(u"CodeGhaza"), texts::kCode, 500},
+                                           {lit(u"NameGhaza"), texts::kName, 3300},
+                                           {lit(u"VahedGhaza"), texts::kPrintGroup, 1000},
+                                           {lit(u"DasteGhaza"), texts::kCategory, 1200},
+                                           {lit(u"MablaghGhaza"), texts::kSalePrice, 900, ui::figureCell},
+                                           {lit(u"NameMenu"), texts::kShortcutShort, 500},
+                                           {lit(u"OlaviyatGhaza"), texts::kPriorityShort, 500}};
     return c;
 }
 
 QToolBar *recordToolbar(QWidget *parent, const char *name)
 {
     auto *bar = new QToolBar(parent);
-    bar->setObjectName(s(name));
+    bar->setObjectName(QString::fromLatin1(name));
     struct B {
         const char *key;
         QString caption, tip;
@@ -73,8 +72,8 @@ QToolBar *recordToolbar(QWidget *parent, const char *name)
             continue;
         }
         QAction *a = bar->addAction(b.caption);
-        a->setObjectName(s(b.key));
-        a->setData(s(b.key));
+        a->setObjectName(QString::fromLatin1(b.key));
+        a->setData(QString::fromLatin1(b.key));
         a->setToolTip(b.tip);
     }
     return bar;
@@ -83,16 +82,16 @@ QToolBar *recordToolbar(QWidget *parent, const char *name)
 
 FoodTab::FoodTab(const Session &session, QWidget *parent) : QWidget(parent), m_session(session)
 {
-    setObjectName(s("FoodTab"));
+    setObjectName(lit(u"FoodTab"));
     setLayoutDirection(Qt::RightToLeft);
     build();
     wireItemRecord();
     wireRecipeRecord();
-    ui::guarded(s(" Form_Load "), [this] {
+    ui::guarded(lit(u" Form_Load "), [this] {
         FillCombosGhaza();
         openList(MenuService(m_session).allByCode());
         if (!m_items.isEmpty())
-            m_currentId = m_items.first().value(s("IdGhaza")).toLongLong();
+            m_currentId = m_items.first().value(lit(u"IdGhaza")).toLongLong();
         browseOrEmpty();
     });
 }
@@ -109,7 +108,7 @@ void FoodTab::build()
 {
     auto *root = new QVBoxLayout(this);
     SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(s("SSTab1"));
+    SSTab1->setObjectName(lit(u"SSTab1"));
     root->addWidget(SSTab1);
     auto *menuPage = new QWidget;
     auto *recipePage = new QWidget;
@@ -123,10 +122,10 @@ void FoodTab::build()
     for (auto [key, caption] : {std::pair{"MenuRep", texts::kPrintMenu}, std::pair{"MenuSub", texts::kPrintMenuRecipe},
                                 std::pair{"MenuRepA4", texts::kPrintMenuA4}}) {
         QAction *a = printMenu->addAction(caption);
-        a->setObjectName(s(key));
-        a->setData(s(key));
+        a->setObjectName(QString::fromLatin1(key));
+        a->setData(QString::fromLatin1(key));
     }
-    button(tlbGhaza, s("Print"))->setMenu(printMenu);
+    button(tlbGhaza, lit(u"Print"))->setMenu(printMenu);
     connect(printMenu, &QMenu::triggered, this, [this](QAction *a) { tlbGhaza_ButtonMenuClick(a->data().toString()); });
     m->addWidget(tlbGhaza, 0, 0, 1, 7);
     const ControlMaker make{menuPage};
@@ -137,14 +136,14 @@ void FoodTab::build()
     m->addWidget(new QLabel(texts::kCategory, menuPage), 1, 2);
     m->addWidget(cmdSearchDaste, 1, 3);
     txtGhazaCode = make.line("txtGhazaCode");
-    cmdAddNum = make.button("cmdAddNum", s("..."));
+    cmdAddNum = make.button("cmdAddNum", lit(u"..."));
     txtGhazaName = make.line("txtGhazaName");
     NameEn = make.line("NameEn");
     cmbGhazaZaman = make.combo("cmbGhazaZaman", true);
     cmbGhazaVahed = make.combo("cmbGhazaVahed");
-    cmdGhazaVahed = make.button("cmdGhazaVahed", s("..."));
+    cmdGhazaVahed = make.button("cmdGhazaVahed", lit(u"..."));
     cmbGhazaDasteh = make.combo("cmbGhazaDasteh");
-    cmdGhazaDasteh = make.button("cmdGhazaDasteh", s("..."));
+    cmdGhazaDasteh = make.button("cmdGhazaDasteh", lit(u"..."));
     ResTalar = make.combo("ResTalar");
     fillWhereSold(ResTalar);
     txtGhazaMablagh = make.line("txtGhazaMablagh");
@@ -153,7 +152,7 @@ void FoodTab::build()
     auto *cur = new QGridLayout(FraCur);
     txtGhazaMablagh3 = named(new QLineEdit(FraCur), "txtGhazaMablagh3");
     txtGhazaMablagh4 = named(new QLineEdit(FraCur), "txtGhazaMablagh4");
-    cmdClose1 = named(new QPushButton(s("x"), FraCur), "cmdClose1");
+    cmdClose1 = named(new QPushButton(lit(u"x"), FraCur), "cmdClose1");
     // The third and fourth prices always read in rials.
     cur->addWidget(new QLabel(texts::kPrice3, FraCur), 0, 0);
     cur->addWidget(txtGhazaMablagh3, 0, 1);
@@ -171,7 +170,7 @@ void FoodTab::build()
     MablaghBaste = make.line("MablaghBaste");
     ChkInAnbar = make.check("ChkInAnbar", texts::kBought);
     CodeKalaInAnbar = make.line("CodeKalaInAnbar");
-    cmdCodeAnbar = make.button("cmdCodeAnbar", s("..."));
+    cmdCodeAnbar = make.button("cmdCodeAnbar", lit(u"..."));
     OlaviyatGhaza = make.line("OlaviyatGhaza");
     PathPhoto = make.line("PathPhoto");
     PathPhoto->setReadOnly(true);
@@ -187,7 +186,7 @@ void FoodTab::build()
     for (QLabel *&label : Label11)
         label = new QLabel(unit, menuPage);
     for (int i = 0; i < 3; ++i)
-        Label11[i]->setObjectName(s("Label11_%1").arg(i));
+        Label11[i]->setObjectName(lit(u"Label11_%1").arg(i));
     // The item's boxes in two columns beside its picture, so that the item
     // list below keeps its rows on a 768-pixel screen.
     LabelledRows rows{m, menuPage, 2};
@@ -232,7 +231,7 @@ void FoodTab::build()
     ui::setupGrid(GridSubGhaza, recipeLineColumns());
     // The warehouse is chosen from the list only.
     m_linePanel = new RecipeLinePanel({texts::kQuantityPerUnitLabel, texts::kUnitOfUseLabel, false}, recipePage);
-    m_linePanel->setObjectName(s("Frame1"));
+    m_linePanel->setObjectName(lit(u"Frame1"));
     cmdKalaNew = named(new QPushButton(texts::kDefineGoods, m_linePanel), "cmdKalaNew");
     cmdChange = named(new QPushButton(texts::kReplaceButton, m_linePanel), "cmdChange");
     p->addWidget(tlbSubGhaza, 0, 0, 1, 5);
@@ -263,23 +262,23 @@ void FoodTab::build()
     connect(cmdCodeAnbar, &QPushButton::clicked, this, &FoodTab::cmdCodeAnbar_Click);
     connect(cmdClose1, &QPushButton::clicked, this, [this] { FraCur->setVisible(false); });
     connect(ChkInAnbar, &QCheckBox::toggled, this, [this](bool on) {
-        ui::guarded(s(" ChkInAnbar_Click "), [&] {
+        ui::guarded(lit(u" ChkInAnbar_Click "), [&] {
             cmdCodeAnbar->setEnabled(on && (m_new || m_edit));
             CodeKalaInAnbar->setEnabled(false);
         });
     });
     connect(cmdGhazaDasteh, &QPushButton::clicked, this, [this] {
-        ui::guarded(s(" cmdGhazaDasteh_Click "), [this] {
+        ui::guarded(lit(u" cmdGhazaDasteh_Click "), [this] {
             redefineList(cmbGhazaDasteh, showDefinitions, 4, [this] { return MenuService(m_session).categories(); });
         });
     });
     connect(cmdGhazaVahed, &QPushButton::clicked, this, [this] {
-        ui::guarded(s(" cmdGhazaVahed_Click "), [this] {
+        ui::guarded(lit(u" cmdGhazaVahed_Click "), [this] {
             redefineList(cmbGhazaVahed, showDefinitions, 5, [this] { return MenuService(m_session).printGroups(); });
         });
     });
     connect(cmdPhoto, &QPushButton::clicked, this, [this] {
-        ui::guarded(s(" cmdPhoto_Click "), [this] {
+        ui::guarded(lit(u" cmdPhoto_Click "), [this] {
             // Here a dialog closed without a file removes the picture.
             const QString chosen = choosePictureFile ? choosePictureFile() : QString();
             PathPhoto->setText(chosen);
@@ -287,7 +286,7 @@ void FoodTab::build()
         });
     });
     connectGoodsRegister(cmdKalaNew, &showDefinitions);
-    ui::requireScreen(cmdKalaNew, s("frmAnbarKala"));
+    ui::requireScreen(cmdKalaNew, lit(u"frmAnbarKala"));
 }
 
 bool FoodTab::eventFilter(QObject *watched, QEvent *event)
@@ -311,14 +310,14 @@ bool FoodTab::eventFilter(QObject *watched, QEvent *event)
         QWidget *next;
         QString allowed; // empty: every character
     };
-    const QString digits = s("0123456789");
+    const QString digits = lit(u"0123456789");
     const Rule rules[] = {
         {txtGhazaCode, txtGhazaName, digits},        {txtGhazaName, NameEn, {}},
         {txtGhazaMablagh, txtGhazaMablagh2, digits}, {txtGhazaMablagh2, cmbShort, digits},
         {txtGhazaMablagh3, txtGhazaMablagh4, digits}, {txtGhazaMablagh4, cmbShort, digits},
-        {MeghdarMadeh, NameAnbar, s("0123456789.")},  {NameAnbar, MeghdarMadeh, s("-")},
+        {MeghdarMadeh, NameAnbar, lit(u"0123456789.")},  {NameAnbar, MeghdarMadeh, lit(u"-")},
         {MablaghBaste, ChkInAnbar, digits},           {NameEn, cmbGhazaZaman, {}},
-        {ResTalar, txtGhazaMablagh, s("-")},          {cmdSearchDaste, nullptr, s("-")},
+        {ResTalar, txtGhazaMablagh, lit(u"-")},          {cmdSearchDaste, nullptr, lit(u"-")},
         {cmbGhazaZaman, cmbGhazaVahed, {}},
         {cmbGhazaVahed, cmbGhazaDasteh, {}},          {cmbGhazaDasteh, ResTalar, {}},
         {cmbShort, chkGhazaRaked, {}},                {chkGhazaRaked, chkNoTakhfif, {}},
@@ -337,7 +336,7 @@ bool FoodTab::eventFilter(QObject *watched, QEvent *event)
         }
         // "-" marks a box that takes no typing at all; number boxes leave the
         // refusing to their input filter, so editing keys and Tab work.
-        return r.allowed == s("-");
+        return r.allowed == lit(u"-");
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -359,7 +358,7 @@ void FoodTab::SetGridGhazaHeader()
     GridGhaza->setVisible(true);
     m_row = m_items.isEmpty() ? -1 : 0;
     for (int i = 0; i < m_items.size(); ++i)
-        if (m_items[i].value(s("IdGhaza")).toLongLong() == m_currentId)
+        if (m_items[i].value(lit(u"IdGhaza")).toLongLong() == m_currentId)
             m_row = i;
     if (m_row >= 0) {
         GridGhaza->selectRow(m_row);
@@ -373,7 +372,7 @@ void FoodTab::RsToTextGhaza()
         return;
     // The row as stored now, stamped first: the save checks the item against it.
     const MenuService menu(m_session);
-    const qint64 id = m_items[m_row].value(s("IdGhaza")).toLongLong();
+    const qint64 id = m_items[m_row].value(lit(u"IdGhaza")).toLongLong();
     m_stamp = menu.stampOf(id);
     if (const auto stored = menu.row(id))
         m_items[m_row] = *stored;
@@ -384,7 +383,7 @@ void FoodTab::RsToTextGhaza()
     cmbGhazaVahed->setCurrentIndex(cmbGhazaVahed->findText(m.printGroup));
     cmbGhazaDasteh->setCurrentIndex(cmbGhazaDasteh->findText(m.category));
     // This editor shows any other stored value as "both".
-    const QString where = whereSoldText(m_items[m_row].value(s("ResTalar")));
+    const QString where = whereSoldText(m_items[m_row].value(lit(u"ResTalar")));
     ResTalar->setCurrentText(where.isEmpty() ? texts::kBoth : where);
     {
         const QSignalBlocker b(ChkInAnbar);
@@ -403,7 +402,7 @@ void FoodTab::ClearObjectGhaza()
     ResTalar->setCurrentIndex(-1);
     cmbShort->setCurrentIndex(-1);
     for (auto *b : {CodeKalaInAnbar, MablaghBaste, OlaviyatGhaza, txtGhazaMablagh3, txtGhazaMablagh4})
-        b->setText(s("0"));
+        b->setText(lit(u"0"));
     const QSignalBlocker block(ChkInAnbar);
     for (auto *c : {chkGhazaRaked, chkNoTakhfif, chkBasteBandi, ChkInAnbar})
         c->setChecked(false);
@@ -447,7 +446,7 @@ MenuItem FoodTab::fromFields() const
 
 void FoodTab::cmdAddNum_Click()
 {
-    ui::guarded(s(" cmdAddNum_Click "), [this] {
+    ui::guarded(lit(u" cmdAddNum_Click "), [this] {
         txtGhazaCode->setText(QString::number(MenuService(m_session).proposeCode()));
         txtGhazaCode->setFocus();
         txtGhazaCode->selectAll();
@@ -478,7 +477,7 @@ void bindKeys(ui::RecordController *record, QToolBar *bar, bool withPrint)
 
 void FoodTab::wireItemRecord()
 {
-    m_itemRecord = new ui::RecordController(s(" tlbGhaza_ButtonClick "), this);
+    m_itemRecord = new ui::RecordController(lit(u" tlbGhaza_ButtonClick "), this);
     m_itemRecord->setQuestionLook(ui::Messages::Kind::Error, true);
     bindKeys(m_itemRecord, tlbGhaza, true);
     m_itemRecord->setUndoQuestion(texts::kAskUndo);
@@ -511,7 +510,7 @@ void FoodTab::wireItemRecord()
     // Another workstation changed the item: the list and the item as stored now.
     h.showStored = [this] {
         if (m_row >= 0)
-            m_currentId = m_items[m_row].value(s("IdGhaza")).toLongLong();
+            m_currentId = m_items[m_row].value(lit(u"IdGhaza")).toLongLong();
         openList(MenuService(m_session).allByCode());
         setFlags(false, false);
         browseOrEmpty();
@@ -519,13 +518,13 @@ void FoodTab::wireItemRecord()
     };
     h.canDelete = [this] { return m_row >= 0; };
     h.remove = [this] {
-        if (auto refusal = MenuService(m_session).remove(m_items[m_row].value(s("IdGhaza")).toLongLong(), m_stamp)) {
+        if (auto refusal = MenuService(m_session).remove(m_items[m_row].value(lit(u"IdGhaza")).toLongLong(), m_stamp)) {
             ui::Messages::warning(refusal->text);
             return true;
         }
         openList(MenuService(m_session).allByCode());
         if (!m_items.isEmpty())
-            m_currentId = m_items.first().value(s("IdGhaza")).toLongLong();
+            m_currentId = m_items.first().value(lit(u"IdGhaza")).toLongLong();
         browseOrEmpty();
         return !m_items.isEmpty();
     };
@@ -552,7 +551,7 @@ bool FoodTab::saveItem()
     MenuItem item = fromFields();
     if (txtGhazaCode->text().trimmed().isEmpty())
         item.code = 0;
-    const qint64 edited = m_edit && m_row >= 0 ? m_items[m_row].value(s("IdGhaza")).toLongLong() : 0;
+    const qint64 edited = m_edit && m_row >= 0 ? m_items[m_row].value(lit(u"IdGhaza")).toLongLong() : 0;
     const auto out = MenuService(m_session).save(item, edited, Editor::Older, edited ? m_stamp : QByteArray());
     if (!out.saved()) {
         showRefusal(*out.refusal);
@@ -571,20 +570,20 @@ bool FoodTab::saveItem()
 
 void FoodTab::tlbGhaza_ButtonClick(const QString &key)
 {
-    if (QAction *a = button(tlbGhaza, key); a && a->isEnabled() && key != s("Print"))
+    if (QAction *a = button(tlbGhaza, key); a && a->isEnabled() && key != lit(u"Print"))
         a->trigger();
 }
 
 void FoodTab::tlbGhaza_ButtonMenuClick(const QString &key)
 {
-    ui::guarded(s(" tlbGhaza_ButtonMenuClick "), [&] {
+    ui::guarded(lit(u" tlbGhaza_ButtonMenuClick "), [&] {
         showMenuList(m_session, key, {txtSearchMenu->text(), cmdSearchDaste->currentText()}, this);
     });
 }
 
 void FoodTab::txtSearchMenu_Change()
 {
-    ui::guarded(s(" txtSearchMenu_Change "), [this] {
+    ui::guarded(lit(u" txtSearchMenu_Change "), [this] {
         if (m_new || m_edit)
             return;
         openList(MenuService(m_session).search(txtSearchMenu->text()));
@@ -594,14 +593,14 @@ void FoodTab::txtSearchMenu_Change()
             return;
         }
         m_itemRecord->browse(true);
-        m_currentId = m_items.first().value(s("IdGhaza")).toLongLong();
+        m_currentId = m_items.first().value(lit(u"IdGhaza")).toLongLong();
         SetGridGhazaHeader();
     });
 }
 
 void FoodTab::cmdSearchDaste_Click()
 {
-    ui::guarded(s(" cmdSearchDaste_Click "), [this] {
+    ui::guarded(lit(u" cmdSearchDaste_Click "), [this] {
         if (m_new || m_edit)
             return;
         openList(MenuService(m_session).search(txtSearchMenu->text(), cmdSearchDaste->currentText()));
@@ -611,18 +610,18 @@ void FoodTab::cmdSearchDaste_Click()
             return;
         }
         m_itemRecord->browse(true);
-        m_currentId = m_items.first().value(s("IdGhaza")).toLongLong();
+        m_currentId = m_items.first().value(lit(u"IdGhaza")).toLongLong();
         SetGridGhazaHeader();
     });
 }
 
 void FoodTab::GridGhaza_Click(int row)
 {
-    ui::guarded(s(" GridGhaza_Click "), [&] {
+    ui::guarded(lit(u" GridGhaza_Click "), [&] {
         if (m_new || m_edit || row < 0 || row >= m_items.size())
             return;
         m_row = row;
-        m_currentId = m_items[row].value(s("IdGhaza")).toLongLong();
+        m_currentId = m_items[row].value(lit(u"IdGhaza")).toLongLong();
         RsToTextGhaza();
     });
 }
@@ -631,10 +630,10 @@ void FoodTab::GridGhaza_Click(int row)
 
 void FoodTab::SSTab1_Click(int index)
 {
-    ui::guarded(s(" SSTab1_Click "), [&] {
+    ui::guarded(lit(u" SSTab1_Click "), [&] {
         if (index != 1 || !SSTab1->isTabEnabled(1))
             return;
-        lblNameGhaza->setText(txtGhazaName->text() + s(" "));
+        lblNameGhaza->setText(txtGhazaName->text() + lit(u" "));
         m_recipeRecord->dropEntry(false);
         loadRecipe(0);
     });
@@ -656,7 +655,7 @@ void FoodTab::loadRecipe(qint64 showLine)
     }
     m_line = 0;
     for (int i = 0; i < m_lines.size(); ++i)
-        if (m_lines[i].value(s("IdGhazaSub")).toLongLong() == showLine)
+        if (m_lines[i].value(lit(u"IdGhazaSub")).toLongLong() == showLine)
             m_line = i;
     RsToTextSubGhaza();
     m_recipeRecord->browse(true);
@@ -668,19 +667,19 @@ void FoodTab::RsToTextSubGhaza()
         throw AppError(errors::NoCurrentRecord, texts::kNoRecord);
     // The line as stored now, stamped first: the save checks it against this.
     const RecipeService recipes(m_session);
-    const qint64 id = m_lines[m_line].value(s("IdGhazaSub")).toLongLong();
+    const qint64 id = m_lines[m_line].value(lit(u"IdGhazaSub")).toLongLong();
     m_lineStamp = recipes.stampOf(id);
     if (const auto stored = recipes.line(id))
         m_lines[m_line] = *stored;
     const QSqlRecord &r = m_lines[m_line];
-    m_linePanel->show([&](const char *f) { return r.value(s(f)); });
+    m_linePanel->show([&](const char *f) { return r.value(QString::fromLatin1(f)); });
 }
 
 void FoodTab::ClearObjectSubGhaza() { m_linePanel->clear(); }
 
 void FoodTab::GridSubGhaza_Click(int row)
 {
-    ui::guarded(s(" GridSubGhaza_Click "), [&] {
+    ui::guarded(lit(u" GridSubGhaza_Click "), [&] {
         if (m_new || m_edit || m_lines.isEmpty() || row < 0 || row >= m_lines.size())
             return;
         m_line = row;
@@ -690,11 +689,11 @@ void FoodTab::GridSubGhaza_Click(int row)
 
 void FoodTab::wireRecipeRecord()
 {
-    m_recipeRecord = new ui::RecordController(s(" tlbSubGhaza_ButtonClick "), this);
+    m_recipeRecord = new ui::RecordController(lit(u" tlbSubGhaza_ButtonClick "), this);
     m_recipeRecord->setQuestionLook(ui::Messages::Kind::Error, true);
     bindKeys(m_recipeRecord, tlbSubGhaza, false);
     // The recipe lines have no printout.
-    button(tlbSubGhaza, s("Print"))->setEnabled(false);
+    button(tlbSubGhaza, lit(u"Print"))->setEnabled(false);
     m_recipeRecord->setUndoQuestion(texts::kAskUndo);
     m_recipeRecord->setDeleteQuestion(texts::kAskDelete);
     ui::RecordController::Handlers h;
@@ -711,7 +710,7 @@ void FoodTab::wireRecipeRecord()
         return true;
     };
     h.save = [this] {
-        const qint64 lineId = m_edit && m_line >= 0 ? m_lines[m_line].value(s("IdGhazaSub")).toLongLong() : 0;
+        const qint64 lineId = m_edit && m_line >= 0 ? m_lines[m_line].value(lit(u"IdGhazaSub")).toLongLong() : 0;
         const auto out = RecipeService(m_session).save(m_recipeItem, lineId, m_linePanel->line(), lineId ? m_lineStamp : QByteArray());
         if (!out.saved()) {
             m_linePanel->refuse(out);
@@ -733,12 +732,12 @@ void FoodTab::wireRecipeRecord()
     // Another workstation changed the line: the recipe as stored now.
     h.showStored = [this] {
         setFlags(false, false);
-        loadRecipe(m_line >= 0 ? m_lines[m_line].value(s("IdGhazaSub")).toLongLong() : 0);
+        loadRecipe(m_line >= 0 ? m_lines[m_line].value(lit(u"IdGhazaSub")).toLongLong() : 0);
         return !m_lines.isEmpty();
     };
     h.canDelete = [this] { return m_line >= 0; };
     h.remove = [this] {
-        RecipeService(m_session).remove(m_lines[m_line].value(s("IdGhazaSub")).toLongLong(), m_lineStamp);
+        RecipeService(m_session).remove(m_lines[m_line].value(lit(u"IdGhazaSub")).toLongLong(), m_lineStamp);
         m_lines = RecipeService(m_session).lines(m_recipeItem);
         ui::fillGrid(GridSubGhaza, recipeLineColumns(), m_lines);
         if (m_lines.isEmpty()) {
@@ -782,7 +781,7 @@ void FoodTab::cmdCalc_Click() { m_swap->apply(); }
 
 void FoodTab::cmdCodeAnbar_Click()
 {
-    ui::guarded(s(" cmdCodeAnbar_Click "), [this] {
+    ui::guarded(lit(u" cmdCodeAnbar_Click "), [this] {
         if (pickGoods)
             pickGoods(107, this);
     });

@@ -1,6 +1,7 @@
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "menu/core/MenuItems.h"
 #include "menu/core/MenuTexts.h"
 #include "menu/core/Recipes.h"
@@ -13,8 +14,6 @@ using namespace tarvelo::menu;
 
 namespace {
 
-QString s(const char *t) { return QString::fromUtf8(t); }
-
 class MenuItemsTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override { open({db::Role::Main}); }
@@ -22,17 +21,17 @@ protected:
     qint64 addRow(qint64 code, const QString &name, const QString &category, qint64 priority = 0, bool hidden = false,
                   const QString &shortcut = {})
     {
-        return mainDb().insert(s("Res_tblGhaza"),
-                               {{s("CodeGhaza"), code}, {s("NameGhaza"), name}, {s("DasteGhaza"), category},
-                                {s("OlaviyatGhaza"), priority}, {s("NamayeshMenu"), hidden ? 1 : 0}, {s("NameMenu"), shortcut}},
-                               s("IdGhaza"));
+        return mainDb().insert(lit(u"Res_tblGhaza"),
+                               {{lit(u"CodeGhaza"), code}, {lit(u"NameGhaza"), name}, {lit(u"DasteGhaza"), category},
+                                {lit(u"OlaviyatGhaza"), priority}, {lit(u"NamayeshMenu"), hidden ? 1 : 0}, {lit(u"NameMenu"), shortcut}},
+                               lit(u"IdGhaza"));
     }
     void recipeLine(qint64 itemCode, const QString &goods)
     {
-        mainDb().insert(s("Res_tblGhazaSub"), {{s("R_Ghaza"), itemCode}, {s("CodeMadeh"), goods}, {s("NameMadeh"), goods},
-                                                {s("MeghdarMadeh"), 1.0}});
+        mainDb().insert(lit(u"Res_tblGhazaSub"), {{lit(u"R_Ghaza"), itemCode}, {lit(u"CodeMadeh"), goods}, {lit(u"NameMadeh"), goods},
+                                                {lit(u"MeghdarMadeh"), 1.0}});
     }
-    MenuItem item(const QString &name, const QString &category = s("پيش غذا"))
+    MenuItem item(const QString &name, const QString &category = lit(u"پيش غذا"))
     {
         MenuItem m;
         m.name = name;
@@ -46,23 +45,23 @@ protected:
 TEST_F(MenuItemsTest, NewItemsTakeCodeAndPriorityInsideTheSave)
 {
     // Empty table: code 1 and priority 1.
-    auto first = svc().save(item(s("سوپ")), 0, Editor::Register);
+    auto first = svc().save(item(lit(u"سوپ")), 0, Editor::Register);
     ASSERT_TRUE(first.saved());
     EXPECT_EQ(first.code, 1);
     EXPECT_EQ(first.priority, 1);
 
     // Codes run over the whole table, priorities per category.
-    addRow(41, s("كباب"), s("غذاي اصلي"), 5);
-    addRow(7, s("جوجه"), s("غذاي اصلي"), 9);
-    auto next = svc().save(item(s("برگ"), s("غذاي اصلي")), 0, Editor::Register);
+    addRow(41, lit(u"كباب"), lit(u"غذاي اصلي"), 5);
+    addRow(7, lit(u"جوجه"), lit(u"غذاي اصلي"), 9);
+    auto next = svc().save(item(lit(u"برگ"), lit(u"غذاي اصلي")), 0, Editor::Register);
     ASSERT_TRUE(next.saved());
     EXPECT_EQ(next.code, 42);
     EXPECT_EQ(next.priority, 10);
     EXPECT_EQ(svc().proposeCode(), 43);
-    EXPECT_EQ(svc().nextPriority(s("غذاي اصلي")), 11);
+    EXPECT_EQ(svc().nextPriority(lit(u"غذاي اصلي")), 11);
 
     // A code shown earlier (two workstations pressed New together) is not what is stored.
-    MenuItem stale = item(s("ماست"));
+    MenuItem stale = item(lit(u"ماست"));
     stale.code = 42;
     auto third = svc().save(stale, 0, Editor::Register);
     ASSERT_TRUE(third.saved());
@@ -72,11 +71,11 @@ TEST_F(MenuItemsTest, NewItemsTakeCodeAndPriorityInsideTheSave)
 
 TEST_F(MenuItemsTest, TheDatabaseRefusesASecondRowWithACodeInUse)
 {
-    addRow(5, s("سالاد"), s("پيش غذا"));
-    EXPECT_THROW(addRow(5, s("دوغ"), s("نوشيدني")), db::DbError);
+    addRow(5, lit(u"سالاد"), lit(u"پيش غذا"));
+    EXPECT_THROW(addRow(5, lit(u"دوغ"), lit(u"نوشيدني")), db::DbError);
 
     // The older editor takes a typed code and reports the refusal, writing nothing.
-    MenuItem typed = item(s("دوغ"));
+    MenuItem typed = item(lit(u"دوغ"));
     typed.code = 5;
     auto out = svc().save(typed, 0, Editor::Older);
     ASSERT_FALSE(out.saved());
@@ -87,7 +86,7 @@ TEST_F(MenuItemsTest, TheDatabaseRefusesASecondRowWithACodeInUse)
 
 TEST_F(MenuItemsTest, SaveRefusals)
 {
-    addRow(1, s("چاي"), s("نوشيدني"), 1, false, s("C"));
+    addRow(1, lit(u"چاي"), lit(u"نوشيدني"), 1, false, lit(u"C"));
     struct Case {
         const char *what;
         MenuItem m;
@@ -96,14 +95,14 @@ TEST_F(MenuItemsTest, SaveRefusals)
         QString text;
     };
     MenuItem noName = item({});
-    MenuItem taken = item(s("قهوه"));
-    taken.shortcut = s("C");
-    MenuItem bought = item(s("نوشابه"));
+    MenuItem taken = item(lit(u"قهوه"));
+    taken.shortcut = lit(u"C");
+    MenuItem bought = item(lit(u"نوشابه"));
     bought.bought = true;
-    MenuItem noCode = item(s("آب"));
+    MenuItem noCode = item(lit(u"آب"));
     const QVector<Case> cases{
         {"name missing", noName, 0, Editor::Register, texts::kNameMissing},
-        {"letter of another item", taken, 0, Editor::Register, texts::kShortcutUsedA + s("چاي") + texts::kShortcutUsedB},
+        {"letter of another item", taken, 0, Editor::Register, texts::kShortcutUsedA + lit(u"چاي") + texts::kShortcutUsedB},
         {"bought without goods", bought, 0, Editor::Register, texts::kBoughtWithoutGoods},
         {"older editor without code", noCode, 0, Editor::Older, texts::kMenuCodeMissing},
     };
@@ -117,12 +116,12 @@ TEST_F(MenuItemsTest, SaveRefusals)
 
 TEST_F(MenuItemsTest, EditKeepsOwnLetterRewritesOnlyTheEditedRowAndKeepsCostPriceForTheOlderEditor)
 {
-    const qint64 a = addRow(1, s("چاي"), s("نوشيدني"), 1, false, s("C"));
-    const qint64 b = addRow(2, s("قهوه"), s("نوشيدني"), 2, false, s("K"));
-    mainDb().exec(s("UPDATE Res_tblGhaza SET CurTamam = 900 WHERE IdGhaza = ?"), {a});
+    const qint64 a = addRow(1, lit(u"چاي"), lit(u"نوشيدني"), 1, false, lit(u"C"));
+    const qint64 b = addRow(2, lit(u"قهوه"), lit(u"نوشيدني"), 2, false, lit(u"K"));
+    mainDb().exec(lit(u"UPDATE Res_tblGhaza SET CurTamam = 900 WHERE IdGhaza = ?"), {a});
 
     MenuItem edited = *svc().load(a);
-    edited.name = s("چاي \"سبز\"");
+    edited.name = lit(u"چاي \"سبز\"");
     edited.costPrice = 1;
     edited.bought = false;
     edited.goodsCode = 77; // unticked: stored as 0
@@ -130,17 +129,17 @@ TEST_F(MenuItemsTest, EditKeepsOwnLetterRewritesOnlyTheEditedRowAndKeepsCostPric
     auto ok = svc().save(edited, a, Editor::Older);
     ASSERT_TRUE(ok.saved());
     auto back = *svc().load(a);
-    EXPECT_EQ(back.name, s("چاي \"سبز\""));
-    EXPECT_EQ(back.shortcut, s("C"));
+    EXPECT_EQ(back.name, lit(u"چاي \"سبز\""));
+    EXPECT_EQ(back.shortcut, lit(u"C"));
     EXPECT_EQ(back.goodsCode, 0);
     EXPECT_EQ(back.whereSold, 3);
     EXPECT_EQ(back.costPrice, 900); // the older editor leaves the cost price alone
-    EXPECT_EQ(svc().load(b)->name, s("قهوه"));
+    EXPECT_EQ(svc().load(b)->name, lit(u"قهوه"));
 
-    edited.shortcut = s("K");
+    edited.shortcut = lit(u"K");
     auto refused = svc().save(edited, a, Editor::Register);
     ASSERT_FALSE(refused.saved());
-    EXPECT_EQ(refused.refusal->text, texts::kShortcutUsedA + s("قهوه") + texts::kShortcutUsedB);
+    EXPECT_EQ(refused.refusal->text, texts::kShortcutUsedA + lit(u"قهوه") + texts::kShortcutUsedB);
 
     // The register writes the cost price and keeps the stored code.
     edited.shortcut.clear();
@@ -153,9 +152,9 @@ TEST_F(MenuItemsTest, EditKeepsOwnLetterRewritesOnlyTheEditedRowAndKeepsCostPric
 
 TEST_F(MenuItemsTest, ARecipeFollowsItsItem)
 {
-    const qint64 a = addRow(3, s("كباب"), s("غذاي اصلي"));
-    recipeLine(3, s("12"));
-    recipeLine(3, s("14"));
+    const qint64 a = addRow(3, lit(u"كباب"), lit(u"غذاي اصلي"));
+    recipeLine(3, lit(u"12"));
+    recipeLine(3, lit(u"14"));
 
     // A changed code in the older editor takes the recipe along.
     MenuItem m = *svc().load(a);
@@ -165,20 +164,20 @@ TEST_F(MenuItemsTest, ARecipeFollowsItsItem)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhazaSub WHERE R_Ghaza = 3"), 0);
 
     // Deleting the item deletes its lines, so a later item with the code starts empty.
-    const qint64 kept = mainDb().scalar(s("SELECT MIN(IdGhazaSub) FROM Res_tblGhazaSub")).toLongLong();
+    const qint64 kept = mainDb().scalar(lit(u"SELECT MIN(IdGhazaSub) FROM Res_tblGhazaSub")).toLongLong();
     EXPECT_FALSE(svc().remove(a));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhazaSub"), 0);
     // A panel still showing the deleted item can neither add nor change its lines.
-    mainDb().insert(s("Res_tblAnbarName"), {{s("AnbarName"), s("انبار مركزي")}});
-    const RecipeLine late{s("12"), s("برنج"), s("1"), s("كيلو"), s("انبار مركزي")};
+    mainDb().insert(lit(u"Res_tblAnbarName"), {{lit(u"AnbarName"), lit(u"انبار مركزي")}});
+    const RecipeLine late{lit(u"12"), lit(u"برنج"), lit(u"1"), lit(u"كيلو"), lit(u"انبار مركزي")};
     for (const qint64 lineId : {qint64(0), kept}) {
         const RecipeOutcome out = RecipeService(session).save(30, lineId, late);
         ASSERT_FALSE(out.saved()) << lineId;
         EXPECT_EQ(out.refusal->text, texts::kNoRecord);
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhazaSub"), 0);
-    MenuItem again = item(s("جديد"));
+    MenuItem again = item(lit(u"جديد"));
     again.code = 30;
     ASSERT_TRUE(svc().save(again, 0, Editor::Older).saved());
     EXPECT_TRUE(RecipeService(session).lines(30).isEmpty());
@@ -187,8 +186,8 @@ TEST_F(MenuItemsTest, ARecipeFollowsItsItem)
 TEST_F(MenuItemsTest, DeleteIsRefusedWhileOrderOrHallMenuLinesUseTheItem)
 {
     // The hall menu lines belong to the hall area; a stand-in table is enough here.
-    if (!mainDb().tableExists(s("Tal_MenuSub")))
-        mainDb().exec(s("CREATE TABLE Tal_MenuSub (CodeGhaza INTEGER)"));
+    if (!mainDb().tableExists(lit(u"Tal_MenuSub")))
+        mainDb().exec(lit(u"CREATE TABLE Tal_MenuSub (CodeGhaza INTEGER)"));
     struct Case {
         const char *table;
         const char *column;
@@ -196,32 +195,32 @@ TEST_F(MenuItemsTest, DeleteIsRefusedWhileOrderOrHallMenuLinesUseTheItem)
     };
     for (const Case &c : {Case{"Res_tblSefareshSub", "R_CodeGhaza", texts::kUsedInOrders},
                           Case{"Tal_MenuSub", "CodeGhaza", texts::kUsedInHallMenu}}) {
-        mainDb().exec(s("DELETE FROM Res_tblGhaza"));
-        mainDb().exec(s("DELETE FROM Res_tblGhazaSub"));
-        const qint64 a = addRow(8, s("پيتزا"), s("فست فود"));
-        recipeLine(8, s("12"));
-        mainDb().exec(s("INSERT INTO %1 (%2) VALUES (8)").arg(QString::fromLatin1(c.table), QString::fromLatin1(c.column)));
+        mainDb().exec(lit(u"DELETE FROM Res_tblGhaza"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblGhazaSub"));
+        const qint64 a = addRow(8, lit(u"پيتزا"), lit(u"فست فود"));
+        recipeLine(8, lit(u"12"));
+        mainDb().exec(lit(u"INSERT INTO %1 (%2) VALUES (8)").arg(QString::fromLatin1(c.table), QString::fromLatin1(c.column)));
         auto refusal = svc().remove(a);
         ASSERT_TRUE(refusal) << c.table;
         EXPECT_EQ(refusal->text, c.text) << c.table;
         EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza"), 1) << c.table;
         EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhazaSub"), 1) << c.table;
-        mainDb().exec(s("DELETE FROM %1").arg(QString::fromLatin1(c.table)));
+        mainDb().exec(lit(u"DELETE FROM %1").arg(QString::fromLatin1(c.table)));
     }
 }
 
 TEST_F(MenuItemsTest, ChangesNeedTheEditLevelAndDeletesFullAccess)
 {
     // The menu opens at view level (3): that user may look, not change.
-    mainDb().insert(s("Res_tblAnbarName"), {{s("AnbarName"), s("انبار مركزي")}});
-    mainDb().insert(s("Res_tblKala"), {{s("txtCodeKala"), 20}, {s("txtNameKala"), s("برنج هاشمي")}, {s("cmbVahedAsli"), s("گرم")}});
+    mainDb().insert(lit(u"Res_tblAnbarName"), {{lit(u"AnbarName"), lit(u"انبار مركزي")}});
+    mainDb().insert(lit(u"Res_tblKala"), {{lit(u"txtCodeKala"), 20}, {lit(u"txtNameKala"), lit(u"برنج هاشمي")}, {lit(u"cmbVahedAsli"), lit(u"گرم")}});
     int serial = 0;
-    auto newItem = [&] { return addRow(100 + ++serial, s("غذا %1").arg(serial), s("پيش غذا")); };
+    auto newItem = [&] { return addRow(100 + ++serial, lit(u"غذا %1").arg(serial), lit(u"پيش غذا")); };
     auto newLine = [&] {
         const qint64 id = newItem();
-        const qint64 code = mainDb().scalar(s("SELECT CodeGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {id}).toLongLong();
-        recipeLine(code, s("12"));
-        return mainDb().scalar(s("SELECT MAX(IdGhazaSub) FROM Res_tblGhazaSub")).toLongLong();
+        const qint64 code = mainDb().scalar(lit(u"SELECT CodeGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {id}).toLongLong();
+        recipeLine(code, lit(u"12"));
+        return mainDb().scalar(lit(u"SELECT MAX(IdGhazaSub) FROM Res_tblGhazaSub")).toLongLong();
     };
     struct Op {
         const char *what;
@@ -229,19 +228,19 @@ TEST_F(MenuItemsTest, ChangesNeedTheEditLevelAndDeletesFullAccess)
         std::function<void()> run;
     };
     const Op ops[] = {
-        {"save item", 4, [&] { EXPECT_TRUE(svc().save(item(s("سوپ %1").arg(++serial)), 0, Editor::Register).saved()); }},
+        {"save item", 4, [&] { EXPECT_TRUE(svc().save(item(lit(u"سوپ %1").arg(++serial)), 0, Editor::Register).saved()); }},
         {"delete item", 5, [&] { EXPECT_FALSE(svc().remove(newItem())); }},
         {"save recipe line", 4,
          [&] {
              const qint64 id = newItem();
-             const qint64 code = mainDb().scalar(s("SELECT CodeGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {id}).toLongLong();
-             EXPECT_TRUE(RecipeService(session).save(code, 0, {s("12"), s("برنج"), s("1"), s("كيلو"), s("انبار مركزي")}).saved());
+             const qint64 code = mainDb().scalar(lit(u"SELECT CodeGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {id}).toLongLong();
+             EXPECT_TRUE(RecipeService(session).save(code, 0, {lit(u"12"), lit(u"برنج"), lit(u"1"), lit(u"كيلو"), lit(u"انبار مركزي")}).saved());
          }},
         {"delete recipe line", 5, [&] { RecipeService(session).remove(newLine()); }},
         {"swap ingredient", 4,
          [&] {
              newLine();
-             EXPECT_FALSE(RecipeService(session).replaceIngredient(s("12"), s("20"), s("برنج هاشمي"), s("2")));
+             EXPECT_FALSE(RecipeService(session).replaceIngredient(lit(u"12"), lit(u"20"), lit(u"برنج هاشمي"), lit(u"2")));
          }},
     };
     for (const Op &op : ops) {
@@ -255,39 +254,39 @@ TEST_F(MenuItemsTest, ChangesNeedTheEditLevelAndDeletesFullAccess)
         }
     }
     // Refused writes left nothing behind: one item saved, one swap, the rest made by the test.
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza WHERE NameGhaza LIKE ?", {s("سوپ%")}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza WHERE NameGhaza LIKE ?", {lit(u"سوپ%")}), 1);
 }
 
 TEST_F(MenuItemsTest, ListFiltersAndOrders)
 {
-    addRow(1, s("سوپ جو"), s("پيش غذا"), 2);
-    addRow(2, s("سالاد \"فصل\""), s("پيش غذا"), 1);
-    addRow(3, s("كباب"), s("غذاي اصلي"), 1);
-    addRow(4, s("كباب كهنه"), s("غذاي اصلي"), 3, true);
+    addRow(1, lit(u"سوپ جو"), lit(u"پيش غذا"), 2);
+    addRow(2, lit(u"سالاد \"فصل\""), lit(u"پيش غذا"), 1);
+    addRow(3, lit(u"كباب"), lit(u"غذاي اصلي"), 1);
+    addRow(4, lit(u"كباب كهنه"), lit(u"غذاي اصلي"), 3, true);
     auto ids = [](const QVector<QSqlRecord> &rows) {
         QStringList out;
         for (const auto &r : rows)
-            out << r.value(s("NameGhaza")).toString();
+            out << r.value(lit(u"NameGhaza")).toString();
         return out;
     };
     ItemFilter f;
     f.sort = ItemFilter::Sort::Priority;
     EXPECT_EQ(ids(svc().list(f)).mid(0, 2).size(), 2);
-    EXPECT_EQ(svc().list(f).last().value(s("OlaviyatGhaza")).toInt(), 2); // categories mixed, by priority
-    f.category = s("پيش غذا");
-    EXPECT_EQ(ids(svc().list(f)), (QStringList{s("سالاد \"فصل\""), s("سوپ جو")}));
+    EXPECT_EQ(svc().list(f).last().value(lit(u"OlaviyatGhaza")).toInt(), 2); // categories mixed, by priority
+    f.category = lit(u"پيش غذا");
+    EXPECT_EQ(ids(svc().list(f)), (QStringList{lit(u"سالاد \"فصل\""), lit(u"سوپ جو")}));
     f.category.clear();
-    f.name = s("\"فصل");
-    EXPECT_EQ(ids(svc().list(f)), QStringList{s("سالاد \"فصل\"")});
-    f.name = s("%");
+    f.name = lit(u"\"فصل");
+    EXPECT_EQ(ids(svc().list(f)), QStringList{lit(u"سالاد \"فصل\"")});
+    f.name = lit(u"%");
     EXPECT_TRUE(svc().list(f).isEmpty());
-    f.name = s("کباب"); // Persian kaf finds the Arabic one
-    EXPECT_EQ(ids(svc().list(f)), QStringList{s("كباب")});
+    f.name = lit(u"کباب"); // Persian kaf finds the Arabic one
+    EXPECT_EQ(ids(svc().list(f)), QStringList{lit(u"كباب")});
     f.inactive = true;
-    EXPECT_EQ(ids(svc().list(f)), QStringList{s("كباب كهنه")});
+    EXPECT_EQ(ids(svc().list(f)), QStringList{lit(u"كباب كهنه")});
 
     EXPECT_EQ(ids(svc().search({})).size(), 3);
-    EXPECT_EQ(ids(svc().search(s("سوپ"), s("غذاي اصلي"))), QStringList{});
+    EXPECT_EQ(ids(svc().search(lit(u"سوپ"), lit(u"غذاي اصلي"))), QStringList{});
 }
 
 TEST(MenuValues, TextsAndNumbers)
@@ -299,9 +298,9 @@ TEST(MenuValues, TextsAndNumbers)
     EXPECT_EQ(whereSoldText(0), QString());
     EXPECT_EQ(whereSoldText(QVariant()), QString());
     EXPECT_EQ(whereSoldText(2), texts::kHall);
-    EXPECT_EQ(quantityText(0.123456), s("0.1235"));
-    EXPECT_EQ(quantityText(2.0), s("2"));
-    EXPECT_EQ(quantityText(10.5), s("10.5"));
+    EXPECT_EQ(quantityText(0.123456), lit(u"0.1235"));
+    EXPECT_EQ(quantityText(2.0), lit(u"2"));
+    EXPECT_EQ(quantityText(10.5), lit(u"10.5"));
 }
 
 // The save checks the numbers it is handed as the boxes read them: a caller
@@ -328,7 +327,7 @@ TEST_F(MenuItemsTest, TheSaveRefusesNumbersNoBoxWouldHaveRead)
              m.goodsCode = -4; }, Editor::Register, reader::texts::badCode(texts::kGoodsCode)},
     };
     for (const auto &c : cases) {
-        MenuItem m = item(s("كباب"));
+        MenuItem m = item(lit(u"كباب"));
         m.code = 9;
         c.set(m);
         const SaveOutcome out = svc().save(m, 0, c.editor);
@@ -338,12 +337,12 @@ TEST_F(MenuItemsTest, TheSaveRefusesNumbersNoBoxWouldHaveRead)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza"), 0);
 
     // The older editor leaves the cost price alone, whatever it is handed.
-    MenuItem older = item(s("كباب"));
+    MenuItem older = item(lit(u"كباب"));
     older.code = 9;
     older.costPrice = 0.5;
     older.price1 = 1500000;
     EXPECT_TRUE(svc().save(older, 0, Editor::Older).saved());
-    EXPECT_EQ(mainDb().scalar(s("SELECT MablaghGhaza FROM Res_tblGhaza WHERE CodeGhaza = 9")).toDouble(), 1500000);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaghGhaza FROM Res_tblGhaza WHERE CodeGhaza = 9")).toDouble(), 1500000);
 }
 
 } // namespace

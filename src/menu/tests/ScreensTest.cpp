@@ -1,4 +1,5 @@
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Screens.h"
 #include "menu/core/MenuTexts.h"
@@ -26,24 +27,22 @@ using tarvelo::menu::menutest::typeKeys;
 
 namespace {
 
-QString s(const char *t) { return QString::fromUtf8(t); }
-
 class MenuScreensTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override
     {
         open({db::Role::Main});
-        for (auto [name, order] : {std::pair{s("غذاي اصلي"), 2}, std::pair{s("پيش غذا"), 1}})
-            mainDb().insert(s("Res_tblTypeMenu"), {{s("TypeMenu"), name}, {s("OlaviyatDaste"), order}});
-        mainDb().insert(s("Res_tblVahedServ"), {{s("VahedServ"), s("آشپزخانه")}});
-        mainDb().insert(s("Res_tblAnbarName"), {{s("AnbarName"), s("انبار مركزي")}});
+        for (auto [name, order] : {std::pair{lit(u"غذاي اصلي"), 2}, std::pair{lit(u"پيش غذا"), 1}})
+            mainDb().insert(lit(u"Res_tblTypeMenu"), {{lit(u"TypeMenu"), name}, {lit(u"OlaviyatDaste"), order}});
+        mainDb().insert(lit(u"Res_tblVahedServ"), {{lit(u"VahedServ"), lit(u"آشپزخانه")}});
+        mainDb().insert(lit(u"Res_tblAnbarName"), {{lit(u"AnbarName"), lit(u"انبار مركزي")}});
     }
     qint64 addItem(qint64 code, const QString &name, const QString &cat, double price = 0, bool hidden = false)
     {
-        return mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), code}, {s("NameGhaza"), name}, {s("DasteGhaza"), cat},
-                                                    {s("MablaghGhaza"), price}, {s("OlaviyatGhaza"), code},
-                                                    {s("NamayeshMenu"), hidden ? 1 : 0}, {s("ResTalar"), 1}},
-                               s("IdGhaza"));
+        return mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), code}, {lit(u"NameGhaza"), name}, {lit(u"DasteGhaza"), cat},
+                                                    {lit(u"MablaghGhaza"), price}, {lit(u"OlaviyatGhaza"), code},
+                                                    {lit(u"NamayeshMenu"), hidden ? 1 : 0}, {lit(u"ResTalar"), 1}},
+                               lit(u"IdGhaza"));
     }
     int rowOf(QTableWidget *grid, const char *field, const QVariant &value)
     {
@@ -57,12 +56,12 @@ protected:
 
 TEST_F(MenuScreensTest, OpeningListsAndShowsAnItem)
 {
-    const qint64 a = addItem(1, s("سوپ"), s("پيش غذا"), 0);
-    addItem(2, s("كباب"), s("غذاي اصلي"), 250000);
-    addItem(3, s("كهنه"), s("غذاي اصلي"), 1, true);
+    const qint64 a = addItem(1, lit(u"سوپ"), lit(u"پيش غذا"), 0);
+    addItem(2, lit(u"كباب"), lit(u"غذاي اصلي"), 250000);
+    addItem(3, lit(u"كهنه"), lit(u"غذاي اصلي"), 1, true);
     FrmMenuNew f(session);
     EXPECT_EQ(f.windowTitle(), texts::kMenuFormCaption);
-    EXPECT_EQ(f.cmbGhazaDasteh->itemText(0), s("پيش غذا")); // categories by their order
+    EXPECT_EQ(f.cmbGhazaDasteh->itemText(0), lit(u"پيش غذا")); // categories by their order
     ASSERT_EQ(f.GridGhaza->rowCount(), 2);
     EXPECT_TRUE(f.cmdNew->isEnabled());
     EXPECT_FALSE(f.cmdEdit->isEnabled());
@@ -71,70 +70,70 @@ TEST_F(MenuScreensTest, OpeningListsAndShowsAnItem)
     const int r = rowOf(f.GridGhaza, "IdGhaza", a);
     EXPECT_EQ(cell(f.GridGhaza, r, 4), QString()); // a price of 0 shows blank in the list
     f.GridGhaza_Click(r);
-    EXPECT_EQ(f.txtGhazaName->text(), s("سوپ"));
-    EXPECT_EQ(f.txtGhazaMablagh->text(), s("0"));
+    EXPECT_EQ(f.txtGhazaName->text(), lit(u"سوپ"));
+    EXPECT_EQ(f.txtGhazaMablagh->text(), lit(u"0"));
     EXPECT_EQ(f.ResTalar->currentText(), texts::kRestaurant);
     EXPECT_TRUE(f.cmdEdit->isEnabled());
     EXPECT_TRUE(f.CmdDel->isEnabled());
-    EXPECT_EQ(f.lblName->text(), texts::kChosenItem + s(" : ") + s("سوپ"));
+    EXPECT_EQ(f.lblName->text(), texts::kChosenItem + lit(u" : ") + lit(u"سوپ"));
 
     f.chkRepRaked->setChecked(true);
     ASSERT_EQ(f.GridGhaza->rowCount(), 1);
-    EXPECT_EQ(ui::gridValue(f.GridGhaza, 0, s("NameGhaza")).toString(), s("كهنه"));
+    EXPECT_EQ(ui::gridValue(f.GridGhaza, 0, lit(u"NameGhaza")).toString(), lit(u"كهنه"));
 }
 
 TEST_F(MenuScreensTest, NewNeedsACategoryAndSaveStoresWithAFreshCode)
 {
-    addItem(41, s("كباب"), s("غذاي اصلي"));
+    addItem(41, lit(u"كباب"), lit(u"غذاي اصلي"));
     FrmMenuNew f(session);
     f.cmdNew_Click();
     EXPECT_EQ(messages.lastText(), texts::kChooseCategoryFirst);
     EXPECT_EQ(f.itemState(), FrmMenuNew::State::Viewing);
 
-    f.cmbGhazaDasteh->setCurrentText(s("غذاي اصلي"));
+    f.cmbGhazaDasteh->setCurrentText(lit(u"غذاي اصلي"));
     f.cmdNew_Click();
     ASSERT_EQ(f.itemState(), FrmMenuNew::State::New);
-    EXPECT_EQ(f.txtGhazaCode->text(), s("42"));
-    EXPECT_EQ(f.OlaviyatGhaza->text(), s("42"));
+    EXPECT_EQ(f.txtGhazaCode->text(), lit(u"42"));
+    EXPECT_EQ(f.OlaviyatGhaza->text(), lit(u"42"));
     f.cmdSabt_Click();
     EXPECT_EQ(messages.lastText(), texts::kNameMissing);
     EXPECT_EQ(f.itemState(), FrmMenuNew::State::New);
 
     // Another workstation takes 42 meanwhile: the save still stores a free code.
-    addItem(42, s("جوجه"), s("غذاي اصلي"));
-    f.txtGhazaName->setText(s("برگ"));
-    QTest::keyClicks(f.txtGhazaMablagh, s("12a0"));
-    EXPECT_EQ(f.txtGhazaMablagh->text(), s("120"));
+    addItem(42, lit(u"جوجه"), lit(u"غذاي اصلي"));
+    f.txtGhazaName->setText(lit(u"برگ"));
+    QTest::keyClicks(f.txtGhazaMablagh, lit(u"12a0"));
+    EXPECT_EQ(f.txtGhazaMablagh->text(), lit(u"120"));
     f.cmdSabt_Click();
     EXPECT_EQ(f.itemState(), FrmMenuNew::State::Viewing);
-    EXPECT_EQ(mainDb().scalar(s("SELECT CodeGhaza FROM Res_tblGhaza WHERE NameGhaza = ?"), {s("برگ")}).toInt(), 43);
-    EXPECT_EQ(mainDb().scalar(s("SELECT ResTalar FROM Res_tblGhaza WHERE NameGhaza = ?"), {s("برگ")}).toInt(), 3);
-    EXPECT_EQ(mainDb().scalar(s("SELECT MablaghGhaza FROM Res_tblGhaza WHERE NameGhaza = ?"), {s("برگ")}).toDouble(), 120);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CodeGhaza FROM Res_tblGhaza WHERE NameGhaza = ?"), {lit(u"برگ")}).toInt(), 43);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT ResTalar FROM Res_tblGhaza WHERE NameGhaza = ?"), {lit(u"برگ")}).toInt(), 3);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaghGhaza FROM Res_tblGhaza WHERE NameGhaza = ?"), {lit(u"برگ")}).toDouble(), 120);
     EXPECT_FALSE(f.cmdSabt->isEnabled());
     EXPECT_EQ(f.GridGhaza->rowCount(), 3);
 }
 
 TEST_F(MenuScreensTest, EditSavesTheEditedItemWhateverRowIsClickedMeanwhile)
 {
-    const qint64 a = addItem(1, s("سوپ"), s("پيش غذا"));
-    const qint64 b = addItem(2, s("كباب"), s("غذاي اصلي"));
+    const qint64 a = addItem(1, lit(u"سوپ"), lit(u"پيش غذا"));
+    const qint64 b = addItem(2, lit(u"كباب"), lit(u"غذاي اصلي"));
     FrmMenuNew f(session);
     f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", a));
     f.cmdEdit_Click();
-    f.txtGhazaName->setText(s("سوپ جو"));
+    f.txtGhazaName->setText(lit(u"سوپ جو"));
     f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", b)); // ignored while editing
-    EXPECT_EQ(f.txtGhazaName->text(), s("سوپ جو"));
+    EXPECT_EQ(f.txtGhazaName->text(), lit(u"سوپ جو"));
     f.cmdSabt_Click();
-    EXPECT_EQ(mainDb().scalar(s("SELECT NameGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {a}).toString(), s("سوپ جو"));
-    EXPECT_EQ(mainDb().scalar(s("SELECT NameGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {b}).toString(), s("كباب"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT NameGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {a}).toString(), lit(u"سوپ جو"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT NameGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {b}).toString(), lit(u"كباب"));
 
     // Delete asks first; Cancel keeps the item.
     f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", b));
     messages.answerNext(false);
     f.CmdDel_Click();
-    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 2);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 2);
     f.CmdDel_Click();
-    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 1);
 }
 
 // Two workstations show the same item; the one opened first neither writes
@@ -142,52 +141,52 @@ TEST_F(MenuScreensTest, EditSavesTheEditedItemWhateverRowIsClickedMeanwhile)
 // the stored item.
 TEST_F(MenuScreensTest, AnOlderRegisterNeverWritesOverAnotherWorkstationsSave)
 {
-    const qint64 a = addItem(1, s("سوپ"), s("پيش غذا"), 150000);
+    const qint64 a = addItem(1, lit(u"سوپ"), lit(u"پيش غذا"), 150000);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     FrmMenuNew first(session), second(other);
     first.GridGhaza_Click(rowOf(first.GridGhaza, "IdGhaza", a));
     second.GridGhaza_Click(rowOf(second.GridGhaza, "IdGhaza", a));
-    const auto price = [&] { return mainDb().scalar(s("SELECT MablaghGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {a}).toDouble(); };
-    const auto name = [&] { return mainDb().scalar(s("SELECT NameGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {a}).toString(); };
+    const auto price = [&] { return mainDb().scalar(lit(u"SELECT MablaghGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {a}).toDouble(); };
+    const auto name = [&] { return mainDb().scalar(lit(u"SELECT NameGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {a}).toString(); };
 
     second.cmdEdit_Click();
-    second.txtGhazaMablagh->setText(s("999,999,999"));
+    second.txtGhazaMablagh->setText(lit(u"999,999,999"));
     second.cmdSabt_Click();
     ASSERT_EQ(price(), 999999999.0) << messages.lastText().toStdString();
 
     first.cmdEdit_Click();
-    first.txtGhazaName->setText(s("سوپ جو"));
+    first.txtGhazaName->setText(lit(u"سوپ جو"));
     first.cmdSabt_Click();
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_EQ(price(), 999999999.0);
-    EXPECT_EQ(name(), s("سوپ"));
+    EXPECT_EQ(name(), lit(u"سوپ"));
     EXPECT_EQ(first.itemState(), FrmMenuNew::State::Viewing);
-    EXPECT_EQ(first.txtGhazaMablagh->text().remove(u',').remove(u'٬'), s("999999999"));
-    EXPECT_EQ(first.txtGhazaName->text(), s("سوپ"));
+    EXPECT_EQ(first.txtGhazaMablagh->text().remove(u',').remove(u'٬'), lit(u"999999999"));
+    EXPECT_EQ(first.txtGhazaName->text(), lit(u"سوپ"));
     first.cmdEdit_Click();
-    first.txtGhazaName->setText(s("سوپ جو"));
+    first.txtGhazaName->setText(lit(u"سوپ جو"));
     first.cmdSabt_Click();
-    EXPECT_EQ(name(), s("سوپ جو"));
+    EXPECT_EQ(name(), lit(u"سوپ جو"));
     EXPECT_EQ(price(), 999999999.0);
 
     second.GridGhaza_Click(rowOf(second.GridGhaza, "IdGhaza", a));
     messages.answerNext(true);
-    mainDb().exec(s("UPDATE Res_tblGhaza SET MablaghGhaza = 160000 WHERE IdGhaza = ?"), {a}); // a third desk
+    mainDb().exec(lit(u"UPDATE Res_tblGhaza SET MablaghGhaza = 160000 WHERE IdGhaza = ?"), {a}); // a third desk
     second.CmdDel_Click();
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
-    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 1);
-    EXPECT_EQ(second.txtGhazaMablagh->text().remove(u',').remove(u'٬'), s("160000"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 1);
+    EXPECT_EQ(second.txtGhazaMablagh->text().remove(u',').remove(u'٬'), lit(u"160000"));
 }
 
 // A recipe line shown first on one workstation is not written back over the
 // quantity another workstation saved, nor deleted behind it.
 TEST_F(MenuScreensTest, AnOlderRecipePanelNeverWritesOverAnotherWorkstationsLine)
 {
-    const qint64 b = addItem(2, s("كباب"), s("غذاي اصلي"));
-    mainDb().insert(s("Res_tblGhazaSub"), {{s("R_Ghaza"), 2}, {s("CodeMadeh"), s("12")}, {s("NameMadeh"), s("گوشت")},
-                                           {s("MeghdarMadeh"), 0.25}, {s("VahedMeghdar"), s("كيلو")},
-                                           {s("NameAnbar"), s("انبار مركزي")}, {s("R_IdAnbar"), 1}});
+    const qint64 b = addItem(2, lit(u"كباب"), lit(u"غذاي اصلي"));
+    mainDb().insert(lit(u"Res_tblGhazaSub"), {{lit(u"R_Ghaza"), 2}, {lit(u"CodeMadeh"), lit(u"12")}, {lit(u"NameMadeh"), lit(u"گوشت")},
+                                           {lit(u"MeghdarMadeh"), 0.25}, {lit(u"VahedMeghdar"), lit(u"كيلو")},
+                                           {lit(u"NameAnbar"), lit(u"انبار مركزي")}, {lit(u"R_IdAnbar"), 1}});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     FrmMenuNew here(session), there(other);
@@ -196,44 +195,44 @@ TEST_F(MenuScreensTest, AnOlderRecipePanelNeverWritesOverAnotherWorkstationsLine
         f->cmdMavad_Click();
         f->GridSubGhaza_Click(0);
     }
-    const auto quantity = [&] { return mainDb().scalar(s("SELECT MeghdarMadeh FROM Res_tblGhazaSub")).toDouble(); };
+    const auto quantity = [&] { return mainDb().scalar(lit(u"SELECT MeghdarMadeh FROM Res_tblGhazaSub")).toDouble(); };
 
     there.cmdREdit_Click();
-    there.MeghdarMadeh->setText(s("0.3"));
+    there.MeghdarMadeh->setText(lit(u"0.3"));
     there.cmdRSabt_Click();
     ASSERT_EQ(quantity(), 0.3) << messages.lastText().toStdString();
 
     here.cmdREdit_Click();
-    here.NameMadeh->setCurrentText(s("گوشت گوسفندي"));
+    here.NameMadeh->setCurrentText(lit(u"گوشت گوسفندي"));
     here.cmdRSabt_Click();
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_EQ(quantity(), 0.3);
     EXPECT_EQ(here.lineState(), FrmMenuNew::LineState::Idle);
-    EXPECT_EQ(here.MeghdarMadeh->text(), s("0.3"));
+    EXPECT_EQ(here.MeghdarMadeh->text(), lit(u"0.3"));
     here.cmdREdit_Click();
     here.cmdRSabt_Click();
     EXPECT_EQ(quantity(), 0.3);
     EXPECT_EQ(here.lineState(), FrmMenuNew::LineState::Idle) << messages.lastText().toStdString();
 
     there.cmdREdit_Click();
-    there.MeghdarMadeh->setText(s("0.5"));
+    there.MeghdarMadeh->setText(lit(u"0.5"));
     there.cmdRSabt_Click();
     ASSERT_EQ(quantity(), 0.5);
     messages.answerNext(true);
     here.cmdRDel_Click();
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
-    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhazaSub")).toInt(), 1);
-    EXPECT_EQ(here.MeghdarMadeh->text(), s("0.5"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGhazaSub")).toInt(), 1);
+    EXPECT_EQ(here.MeghdarMadeh->text(), lit(u"0.5"));
 }
 
 TEST_F(MenuScreensTest, RecipeLinesAreStoredUnderTheItemTheGridShows)
 {
-    const qint64 a = addItem(1, s("سوپ"), s("پيش غذا"));
-    const qint64 b = addItem(2, s("كباب"), s("غذاي اصلي"));
+    const qint64 a = addItem(1, lit(u"سوپ"), lit(u"پيش غذا"));
+    const qint64 b = addItem(2, lit(u"كباب"), lit(u"غذاي اصلي"));
     FrmMenuNew f(session);
     f.pickGoods = [](int request, QWidget *) -> std::optional<QStringList> {
         EXPECT_EQ(request, 106);
-        return QStringList{s("12"), s("گوشت"), s("كيلو")};
+        return QStringList{lit(u"12"), lit(u"گوشت"), lit(u"كيلو")};
     };
     f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", b));
     f.cmdMavad_Click();
@@ -244,24 +243,24 @@ TEST_F(MenuScreensTest, RecipeLinesAreStoredUnderTheItemTheGridShows)
 
     f.cmdRNew_Click();
     f.cmdName_Click();
-    EXPECT_EQ(f.txtCodeMadeh->text(), s("12"));
-    EXPECT_EQ(f.VahedMeghdar->currentText(), s("كيلو"));
-    f.MeghdarMadeh->setText(s("0.123456"));
-    f.NameAnbar->setCurrentText(s("انبار مركزي"));
+    EXPECT_EQ(f.txtCodeMadeh->text(), lit(u"12"));
+    EXPECT_EQ(f.VahedMeghdar->currentText(), lit(u"كيلو"));
+    f.MeghdarMadeh->setText(lit(u"0.123456"));
+    f.NameAnbar->setCurrentText(lit(u"انبار مركزي"));
     // Another item is chosen in the list meanwhile: the line still belongs to كباب.
     f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", a));
     f.cmdRSabt_Click();
     EXPECT_EQ(f.lineState(), FrmMenuNew::LineState::Idle);
-    EXPECT_EQ(mainDb().scalar(s("SELECT R_Ghaza FROM Res_tblGhazaSub")).toInt(), 2);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT R_Ghaza FROM Res_tblGhazaSub")).toInt(), 2);
     ASSERT_EQ(f.GridSubGhaza->rowCount(), 1);
-    EXPECT_EQ(cell(f.GridSubGhaza, 0, 4), s("0.1235"));
-    EXPECT_EQ(f.MeghdarMadeh->text(), s("0.123456"));
+    EXPECT_EQ(cell(f.GridSubGhaza, 0, 4), lit(u"0.1235"));
+    EXPECT_EQ(f.MeghdarMadeh->text(), lit(u"0.123456"));
     EXPECT_FALSE(f.MeghdarMadeh->isEnabled());
 
     // An unknown warehouse keeps the editor in its state.
     f.GridSubGhaza_Click(0);
     f.cmdREdit_Click();
-    f.NameAnbar->setCurrentText(s("انبار فرعي"));
+    f.NameAnbar->setCurrentText(lit(u"انبار فرعي"));
     f.cmdRSabt_Click();
     EXPECT_EQ(messages.lastText(), texts::kWarehouseWrong);
     EXPECT_EQ(f.lineState(), FrmMenuNew::LineState::Edit);
@@ -269,8 +268,8 @@ TEST_F(MenuScreensTest, RecipeLinesAreStoredUnderTheItemTheGridShows)
 
 TEST_F(MenuScreensTest, TheRecipePanelLetsGoOfAnItemThatIsDeletedSavedOrUndone)
 {
-    const qint64 a = addItem(1, s("سوپ"), s("پيش غذا"));
-    const qint64 b = addItem(2, s("كباب"), s("غذاي اصلي"));
+    const qint64 a = addItem(1, lit(u"سوپ"), lit(u"پيش غذا"));
+    const qint64 b = addItem(2, lit(u"كباب"), lit(u"غذاي اصلي"));
     FrmMenuNew f(session);
     auto panelIsShut = [&](const char *after) {
         EXPECT_EQ(f.recipeItemCode(), 0) << after;
@@ -284,7 +283,7 @@ TEST_F(MenuScreensTest, TheRecipePanelLetsGoOfAnItemThatIsDeletedSavedOrUndone)
     f.cmdMavad_Click();
     ASSERT_TRUE(f.cmdRNew->isEnabled());
     f.CmdDel_Click();
-    ASSERT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 1);
+    ASSERT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 1);
     panelIsShut("delete");
 
     // Choosing an item again gives the panel back for that item.
@@ -300,26 +299,26 @@ TEST_F(MenuScreensTest, TheRecipePanelLetsGoOfAnItemThatIsDeletedSavedOrUndone)
     f.cmdEdit_Click();
     f.cmdUndo_Click();
     panelIsShut("undo");
-    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhazaSub")).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGhazaSub")).toInt(), 0);
 }
 
 TEST_F(MenuScreensTest, CategoryPickAndKeys)
 {
-    const qint64 a = addItem(1, s("سوپ"), s("پيش غذا"));
-    addItem(9, s("كباب"), s("غذاي اصلي"));
+    const qint64 a = addItem(1, lit(u"سوپ"), lit(u"پيش غذا"));
+    addItem(9, lit(u"كباب"), lit(u"غذاي اصلي"));
     FrmMenuNew f(session);
     f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", a));
     f.cmdEdit_Click();
-    f.cmbGhazaDasteh->setCurrentText(s("غذاي اصلي"));
+    f.cmbGhazaDasteh->setCurrentText(lit(u"غذاي اصلي"));
     f.cmbGhazaDasteh_Click();
-    EXPECT_EQ(f.OlaviyatGhaza->text(), s("10")); // moves to the end of the new category
-    QTest::keyClicks(f.OlaviyatGhaza, s("x"));
-    EXPECT_EQ(f.OlaviyatGhaza->text(), s("10"));
+    EXPECT_EQ(f.OlaviyatGhaza->text(), lit(u"10")); // moves to the end of the new category
+    QTest::keyClicks(f.OlaviyatGhaza, lit(u"x"));
+    EXPECT_EQ(f.OlaviyatGhaza->text(), lit(u"10"));
     f.cmdSabt_Click();
-    EXPECT_EQ(mainDb().scalar(s("SELECT OlaviyatGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {a}).toInt(), 10);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT OlaviyatGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {a}).toInt(), 10);
 
     // Typing a name filter alone does not refill the list; Enter does.
-    f.txtFilterName->setText(s("سوپ"));
+    f.txtFilterName->setText(lit(u"سوپ"));
     EXPECT_EQ(f.GridGhaza->rowCount(), 2);
     QTest::keyClick(f.txtFilterName, Qt::Key_Return);
     EXPECT_EQ(f.GridGhaza->rowCount(), 1);
@@ -337,7 +336,7 @@ TEST_F(MenuScreensTest, CategoryPickAndKeys)
 
 TEST_F(MenuScreensTest, EveryDetailBoxIsLockedWhileBrowsingAndPricesTakeCorrections)
 {
-    const qint64 a = addItem(1, s("سوپ"), s("پيش غذا"), 5000);
+    const qint64 a = addItem(1, lit(u"سوپ"), lit(u"پيش غذا"), 5000);
     FrmMenuNew f(session);
     f.show();
     f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", a));
@@ -346,7 +345,7 @@ TEST_F(MenuScreensTest, EveryDetailBoxIsLockedWhileBrowsingAndPricesTakeCorrecti
         EXPECT_TRUE(ui::RecordController::looksLocked(w)) << w->objectName().toStdString();
     // Typing into a locked special price changes nothing.
     const QString special = f.txtGhazaMablagh2->text();
-    QTest::keyClicks(f.txtGhazaMablagh2, s("99"));
+    QTest::keyClicks(f.txtGhazaMablagh2, lit(u"99"));
     EXPECT_EQ(f.txtGhazaMablagh2->text(), special);
 
     f.cmdEdit_Click();
@@ -354,16 +353,16 @@ TEST_F(MenuScreensTest, EveryDetailBoxIsLockedWhileBrowsingAndPricesTakeCorrecti
     QApplication::setActiveWindow(&f);
     f.txtGhazaMablagh->setFocus();
     QTest::keyClick(f.txtGhazaMablagh, Qt::Key_End);
-    QTest::keyClicks(f.txtGhazaMablagh, s("7"));
+    QTest::keyClicks(f.txtGhazaMablagh, lit(u"7"));
     QTest::keyClick(f.txtGhazaMablagh, Qt::Key_Backspace); // the typo is taken back
     QTest::keyClick(f.txtGhazaMablagh, Qt::Key_Home);
     QTest::keyClick(f.txtGhazaMablagh, Qt::Key_Delete);
-    typeKeys(f.txtGhazaMablagh, s("۶"));
-    EXPECT_EQ(f.txtGhazaMablagh->text(), s("6000"));
+    typeKeys(f.txtGhazaMablagh, lit(u"۶"));
+    EXPECT_EQ(f.txtGhazaMablagh->text(), lit(u"6000"));
     QTest::keyClick(f.txtGhazaMablagh, Qt::Key_Tab);
-    EXPECT_EQ(f.txtGhazaMablagh->text(), s("6000"));
+    EXPECT_EQ(f.txtGhazaMablagh->text(), lit(u"6000"));
     f.cmdSabt_Click();
-    EXPECT_EQ(mainDb().scalar(s("SELECT MablaghGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {a}).toDouble(), 6000);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaghGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {a}).toDouble(), 6000);
 }
 
 // What a hurried user leaves in each number box of the register when Save
@@ -371,7 +370,7 @@ TEST_F(MenuScreensTest, EveryDetailBoxIsLockedWhileBrowsingAndPricesTakeCorrecti
 // still being entered; or stored as the box shows it.
 TEST_F(MenuScreensTest, NumberBoxesStoreWhatTheyShowOrRefuseNamingTheBox)
 {
-    addItem(1, s("سوپ"), s("پيش غذا"));
+    addItem(1, lit(u"سوپ"), lit(u"پيش غذا"));
     FrmMenuNew f(session);
     f.show();
     const struct {
@@ -391,11 +390,11 @@ TEST_F(MenuScreensTest, NumberBoxesStoreWhatTheyShowOrRefuseNamingTheBox)
             if (text.isEmpty() && b.box == f.OlaviyatGhaza)
                 continue;
             messages.clear();
-            f.cmbGhazaDasteh->setCurrentText(s("پيش غذا"));
+            f.cmbGhazaDasteh->setCurrentText(lit(u"پيش غذا"));
             f.cmdNew_Click();
             ASSERT_EQ(f.itemState(), FrmMenuNew::State::New);
             f.chkBasteBandi->setChecked(true);
-            const QString name = s("غذا %1").arg(saved);
+            const QString name = lit(u"غذا %1").arg(saved);
             f.txtGhazaName->setText(name);
             const QString shown = menutest::putInto(b.box, c);
             f.cmdSabt_Click();
@@ -403,14 +402,14 @@ TEST_F(MenuScreensTest, NumberBoxesStoreWhatTheyShowOrRefuseNamingTheBox)
                 EXPECT_TRUE(messages.lastText().startsWith(b.name)) << messages.lastText().toStdString();
                 EXPECT_EQ(f.itemState(), FrmMenuNew::State::New);
                 EXPECT_EQ(b.box->text(), shown);
-                EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 1 + saved);
+                EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 1 + saved);
                 messages.answerNext(true);
                 f.cmdUndo_Click();
                 continue;
             }
             ++saved;
             EXPECT_EQ(f.itemState(), FrmMenuNew::State::Viewing) << messages.lastText().toStdString();
-            EXPECT_EQ(mainDb().scalar(s("SELECT %1 FROM Res_tblGhaza WHERE NameGhaza = ?").arg(QString::fromLatin1(b.column)), {name}).toDouble(),
+            EXPECT_EQ(mainDb().scalar(lit(u"SELECT %1 FROM Res_tblGhaza WHERE NameGhaza = ?").arg(QString::fromLatin1(b.column)), {name}).toDouble(),
                       c.stored);
         }
 }
@@ -419,7 +418,7 @@ TEST_F(MenuScreensTest, NumberBoxesStoreWhatTheyShowOrRefuseNamingTheBox)
 // the item and its record buttons without scrolling.
 TEST_F(MenuScreensTest, OpensWithTheListAndEveryItemBoxInView)
 {
-    addItem(1, s("سوپ"), s("پيش غذا"));
+    addItem(1, lit(u"سوپ"), lit(u"پيش غذا"));
     FrmMenuNew f(session);
     ui::fitToDesktop(&f);
     f.show();
@@ -436,7 +435,7 @@ TEST_F(MenuScreensTest, OpensWithTheListAndEveryItemBoxInView)
 
 TEST_F(MenuScreensTest, RecipePanelStaysInsideTheFormAt1024x768)
 {
-    const qint64 a = addItem(1, s("سوپ"), s("پيش غذا"));
+    const qint64 a = addItem(1, lit(u"سوپ"), lit(u"پيش غذا"));
     FrmMenuNew f(session);
     f.show();
     const QSize before = f.size();
@@ -452,8 +451,8 @@ TEST_F(MenuScreensTest, RecipePanelStaysInsideTheFormAt1024x768)
 
 TEST_F(MenuScreensTest, DailyMenuTakesAFoodWithOneClickAndPersianDigits)
 {
-    addItem(1, s("سوپ"), s("پيش غذا"));
-    addItem(2, s("كباب"), s("غذاي اصلي"));
+    addItem(1, lit(u"سوپ"), lit(u"پيش غذا"));
+    addItem(2, lit(u"كباب"), lit(u"غذاي اصلي"));
     FrmDateGhaza f(session);
     f.show();
     QApplication::setActiveWindow(&f);
@@ -461,14 +460,14 @@ TEST_F(MenuScreensTest, DailyMenuTakesAFoodWithOneClickAndPersianDigits)
     const int row = rowOf(f.GridGhaza, "CodeGhaza", 2);
     const QRect cell = f.GridGhaza->visualRect(f.GridGhaza->model()->index(row, 1));
     QTest::mouseClick(f.GridGhaza->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    EXPECT_EQ(f.lblCode->text(), s("2"));
+    EXPECT_EQ(f.lblCode->text(), lit(u"2"));
     f.txtDateGhaza->setFocus();
-    typeKeys(f.txtDateGhaza, s("۱۴۰۳/۰۲/۰۵"));
-    typeKeys(f.txtTedad, s("۲۰"));
-    EXPECT_EQ(f.txtDateGhaza->text(), s("1403/02/05"));
-    EXPECT_EQ(f.txtTedad->text(), s("20"));
+    typeKeys(f.txtDateGhaza, lit(u"۱۴۰۳/۰۲/۰۵"));
+    typeKeys(f.txtTedad, lit(u"۲۰"));
+    EXPECT_EQ(f.txtDateGhaza->text(), lit(u"1403/02/05"));
+    EXPECT_EQ(f.txtTedad->text(), lit(u"20"));
     f.cmdSave_Click();
-    EXPECT_EQ(mainDb().scalar(s("SELECT txtDateGhaza FROM Res_tblGhazaDate")).toString(), s("1403/02/05"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtDateGhaza FROM Res_tblGhazaDate")).toString(), lit(u"1403/02/05"));
 }
 
 TEST_F(MenuScreensTest, ReplacementFrameRefusesThenReports)
@@ -477,34 +476,34 @@ TEST_F(MenuScreensTest, ReplacementFrameRefusesThenReports)
     f.cmdChange_Click();
     f.cmdCalc_Click();
     EXPECT_EQ(messages.lastText(), texts::kReplaceNoOld);
-    f.txtCodeB->setText(s("12"));
-    f.txtCodeNew->setText(s("20"));
-    f.txtMeghdarN->setText(s("2"));
+    f.txtCodeB->setText(lit(u"12"));
+    f.txtCodeNew->setText(lit(u"20"));
+    f.txtMeghdarN->setText(lit(u"2"));
     f.cmdCalc_Click();
     EXPECT_EQ(messages.lastText(), texts::kChangesDone);
 }
 
 TEST_F(MenuScreensTest, DailyMenuEditThenSaveRewritesTheShownRow)
 {
-    addItem(1, s("سوپ"), s("پيش غذا"));
-    addItem(2, s("كباب"), s("غذاي اصلي"));
-    addItem(3, s("كهنه"), s("غذاي اصلي"), 0, true);
-    mainDb().insert(s("Res_tblGhazaDate"), {{s("lblCode"), s("1")}, {s("lblName"), s("سوپ")}, {s("txtDateGhaza"), s("1403/02/01")}});
+    addItem(1, lit(u"سوپ"), lit(u"پيش غذا"));
+    addItem(2, lit(u"كباب"), lit(u"غذاي اصلي"));
+    addItem(3, lit(u"كهنه"), lit(u"غذاي اصلي"), 0, true);
+    mainDb().insert(lit(u"Res_tblGhazaDate"), {{lit(u"lblCode"), lit(u"1")}, {lit(u"lblName"), lit(u"سوپ")}, {lit(u"txtDateGhaza"), lit(u"1403/02/01")}});
     FrmDateGhaza f(session);
     EXPECT_EQ(f.GridGhaza->rowCount(), 2); // hidden items are not offered
-    EXPECT_EQ(f.txtDateGhaza->text(), s("1403/02/01"));
+    EXPECT_EQ(f.txtDateGhaza->text(), lit(u"1403/02/01"));
     EXPECT_TRUE(ui::RecordController::looksLocked(f.txtDateGhaza));
     EXPECT_TRUE(ui::RecordController::looksLocked(f.txtTedad));
     f.GridGhaza_Click(1); // ignored before New or Edit
-    EXPECT_EQ(f.lblCode->text(), s("1"));
+    EXPECT_EQ(f.lblCode->text(), lit(u"1"));
 
     f.cmdEdit_Click();
     f.GridGhaza_Click(rowOf(f.GridGhaza, "CodeGhaza", 2));
-    f.txtDateGhaza->setText(s("1403/02/03"));
+    f.txtDateGhaza->setText(lit(u"1403/02/03"));
     f.cmdSave_Click();
-    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhazaDate")).toInt(), 1);
-    EXPECT_EQ(mainDb().scalar(s("SELECT lblName FROM Res_tblGhazaDate")).toString(), s("كباب"));
-    EXPECT_EQ(mainDb().scalar(s("SELECT txtDateGhaza FROM Res_tblGhazaDate")).toString(), s("1403/02/03"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGhazaDate")).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT lblName FROM Res_tblGhazaDate")).toString(), lit(u"كباب"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtDateGhaza FROM Res_tblGhazaDate")).toString(), lit(u"1403/02/03"));
     EXPECT_TRUE(f.isNew());
     EXPECT_TRUE(f.lblCode->text().isEmpty());
 
@@ -513,9 +512,9 @@ TEST_F(MenuScreensTest, DailyMenuEditThenSaveRewritesTheShownRow)
     f.GridGhaza_Click(0);
     f.cmdSave_Click();
     EXPECT_EQ(messages.lastText(), texts::kDateMissing);
-    f.txtDateGhaza->setText(s("1403/02/04"));
+    f.txtDateGhaza->setText(lit(u"1403/02/04"));
     f.cmdSave_Click();
-    EXPECT_EQ(mainDb().scalar(s("SELECT COUNT(*) FROM Res_tblGhazaDate")).toInt(), 2);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGhazaDate")).toInt(), 2);
     EXPECT_EQ(f.GridData->rowCount(), 2);
 }
 
@@ -527,13 +526,13 @@ namespace {
 // next item finds the box a plain list again, taking no typing.
 TEST_F(MenuScreensTest, AnUnknownCategoryIsShownForItsItemOnly)
 {
-    const qint64 odd = addItem(1, s("سوپ"), s("دسته حذف شده"));
-    const qint64 plain = addItem(2, s("كباب"), s("غذاي اصلي"));
+    const qint64 odd = addItem(1, lit(u"سوپ"), lit(u"دسته حذف شده"));
+    const qint64 plain = addItem(2, lit(u"كباب"), lit(u"غذاي اصلي"));
     FrmMenuNew f(session);
     f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", odd));
-    EXPECT_EQ(f.cmbGhazaDasteh->currentText(), s("دسته حذف شده"));
+    EXPECT_EQ(f.cmbGhazaDasteh->currentText(), lit(u"دسته حذف شده"));
     f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", plain));
-    EXPECT_EQ(f.cmbGhazaDasteh->currentText(), s("غذاي اصلي"));
+    EXPECT_EQ(f.cmbGhazaDasteh->currentText(), lit(u"غذاي اصلي"));
     EXPECT_FALSE(f.cmbGhazaDasteh->isEditable());
     EXPECT_FALSE(f.cmbGhazaVahed->isEditable());
 }

@@ -1,6 +1,7 @@
 #include "common/core/DataFolder.h"
 #include "common/report/Engine.h"
 #include "common/report/FileDialogs.h"
+#include "common/text/Literal.h"
 #include "common/ui/FileDialog.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/Grid.h"
@@ -29,16 +30,14 @@ using namespace tarvelo::menu;
 
 namespace {
 
-QString s(const char *t) { return QString::fromUtf8(t); }
-
 class SharedRecipeControlsTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override
     {
         open({db::Role::Main});
         // One item, so the older editor's recipe tab is open to clicks.
-        mainDb().insert(s("Res_tblGhaza"), {{s("CodeGhaza"), 5}, {s("NameGhaza"), s("كباب")}, {s("DasteGhaza"), s("غذاي اصلي")}},
-                        s("IdGhaza"));
+        mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 5}, {lit(u"NameGhaza"), lit(u"كباب")}, {lit(u"DasteGhaza"), lit(u"غذاي اصلي")}},
+                        lit(u"IdGhaza"));
     }
 
     // Both editors, built the same way, so one test body checks each.
@@ -87,7 +86,7 @@ TEST_F(SharedRecipeControlsTest, PickerButtonsAskWithTheirRequestAndTheEditor)
         QList<std::pair<int, QWidget *>> asked;
         *e.pickGoods = [&](int request, QWidget *asker) -> std::optional<QStringList> {
             asked.push_back({request, asker});
-            return QStringList{s("12"), s("گوشت"), s("كيلو")};
+            return QStringList{lit(u"12"), lit(u"گوشت"), lit(u"كيلو")};
         };
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(e.name) + " " + c.button);
@@ -101,9 +100,9 @@ TEST_F(SharedRecipeControlsTest, PickerButtonsAskWithTheirRequestAndTheEditor)
             EXPECT_EQ(asked[0].second, e.form.get());
         }
         // The ingredient pick lands in the line fields.
-        EXPECT_EQ(e.form->findChild<QLineEdit *>(s("txtCodeMadeh"))->text(), s("12"));
-        EXPECT_EQ(e.form->findChild<QComboBox *>(s("NameMadeh"))->currentText(), s("گوشت"));
-        EXPECT_EQ(e.form->findChild<QComboBox *>(s("VahedMeghdar"))->currentText(), s("كيلو"));
+        EXPECT_EQ(e.form->findChild<QLineEdit *>(lit(u"txtCodeMadeh"))->text(), lit(u"12"));
+        EXPECT_EQ(e.form->findChild<QComboBox *>(lit(u"NameMadeh"))->currentText(), lit(u"گوشت"));
+        EXPECT_EQ(e.form->findChild<QComboBox *>(lit(u"VahedMeghdar"))->currentText(), lit(u"كيلو"));
     }
 }
 
@@ -114,7 +113,7 @@ TEST_F(SharedRecipeControlsTest, DefineGoodsOpensTheGoodsRegister)
         SCOPED_TRACE(e.name);
         QList<int> modes;
         *e.showDefinitions = [&](int mode) { modes.push_back(mode); };
-        auto *b = e.form->findChild<QPushButton *>(s("cmdKalaNew"));
+        auto *b = e.form->findChild<QPushButton *>(lit(u"cmdKalaNew"));
         b->setEnabled(true);
         b->click();
         EXPECT_EQ(modes, QList<int>{-1});
@@ -126,14 +125,14 @@ TEST_F(SharedRecipeControlsTest, SwapFrameOpensEmptyAndToggles)
 {
     for (auto &e : editors()) {
         SCOPED_TRACE(e.name);
-        auto *frame = e.form->findChild<QFrame *>(s("fraChange"));
-        auto *qty = e.form->findChild<QLineEdit *>(s("txtMeghdarN"));
-        auto *oldName = e.form->findChild<QComboBox *>(s("DescCodeB"));
+        auto *frame = e.form->findChild<QFrame *>(lit(u"fraChange"));
+        auto *qty = e.form->findChild<QLineEdit *>(lit(u"txtMeghdarN"));
+        auto *oldName = e.form->findChild<QComboBox *>(lit(u"DescCodeB"));
         EXPECT_TRUE(frame->isHidden());
         e.openSwap();
         EXPECT_FALSE(frame->isHidden());
-        qty->setText(s("0.5"));
-        oldName->addItem(s("گوشت"));
+        qty->setText(lit(u"0.5"));
+        oldName->addItem(lit(u"گوشت"));
         e.openSwap();
         EXPECT_TRUE(frame->isHidden());
         e.openSwap();
@@ -149,7 +148,7 @@ TEST_F(SharedRecipeControlsTest, SwapFrameOpensEmptyAndToggles)
 TEST_F(SharedRecipeControlsTest, ThePictureDialogRefusesADatabaseOfTheDataFolder)
 {
     registerScreens();
-    const QString picture = DataFolder::file(s("kabab.jpg"));
+    const QString picture = DataFolder::file(lit(u"kabab.jpg"));
     for (const char *name : {"FrmMenuNew", "frmInterData.FoodTab"}) {
         SCOPED_TRACE(name);
         std::unique_ptr<QWidget> form(ui::ScreenRegistry::instance().create(QString::fromLatin1(name), session));
@@ -160,8 +159,8 @@ TEST_F(SharedRecipeControlsTest, ThePictureDialogRefusesADatabaseOfTheDataFolder
             return static_cast<FoodTab *>(form.get())->choosePictureFile();
         };
         report::ScriptedFileDialogs dialogs;
-        dialogs.answerNext(DataFolder::file(s("Restaurant.db")));
-        dialogs.answerNext(DataFolder::file(s("SetPath.db-wal")));
+        dialogs.answerNext(DataFolder::file(lit(u"Restaurant.db")));
+        dialogs.answerNext(DataFolder::file(lit(u"SetPath.db-wal")));
         dialogs.answerNext(picture);
         messages.clear();
         EXPECT_EQ(choose(), QString());
@@ -178,16 +177,16 @@ TEST_F(SharedRecipeControlsTest, ThePictureDialogRefusesADatabaseOfTheDataFolder
 TEST_F(SharedRecipeControlsTest, TheSwapStoresThePickedNameFromTheRealPicker)
 {
     registerScreens();
-    mainDb().insert(s("Res_tblKala"), {{s("txtCodeKala"), 12}, {s("txtNameKala"), s("گوشت گوسفندي")}, {s("cmbVahedAsli"), s("كيلو")}});
-    mainDb().insert(s("Res_tblKala"), {{s("txtCodeKala"), 30}, {s("txtNameKala"), s("گوشت گوساله")}, {s("cmbVahedAsli"), s("كيلو")}});
+    mainDb().insert(lit(u"Res_tblKala"), {{lit(u"txtCodeKala"), 12}, {lit(u"txtNameKala"), lit(u"گوشت گوسفندي")}, {lit(u"cmbVahedAsli"), lit(u"كيلو")}});
+    mainDb().insert(lit(u"Res_tblKala"), {{lit(u"txtCodeKala"), 30}, {lit(u"txtNameKala"), lit(u"گوشت گوساله")}, {lit(u"cmbVahedAsli"), lit(u"كيلو")}});
     // Chooses the goods of `code` in the picker the button opened, as a double-click does.
     const auto chooseInPicker = [](qint64 code) {
         QTimer::singleShot(0, [code] {
             auto *picker = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             ASSERT_NE(picker, nullptr);
-            auto *grid = picker->findChild<QTableWidget *>(s("Grid"));
+            auto *grid = picker->findChild<QTableWidget *>(lit(u"Grid"));
             for (int row = 0; row < grid->rowCount(); ++row)
-                if (ui::gridValue(grid, row, s("txtCodeKala")).toLongLong() == code) {
+                if (ui::gridValue(grid, row, lit(u"txtCodeKala")).toLongLong() == code) {
                     grid->setCurrentCell(row, 1);
                     emit grid->cellDoubleClicked(row, 1);
                     return;
@@ -197,40 +196,40 @@ TEST_F(SharedRecipeControlsTest, TheSwapStoresThePickedNameFromTheRealPicker)
     };
     for (const char *name : {"FrmMenuNew", "frmInterData.FoodTab"}) {
         SCOPED_TRACE(name);
-        mainDb().exec(s("DELETE FROM Res_tblGhazaSub"));
-        mainDb().insert(s("Res_tblGhazaSub"), {{s("R_Ghaza"), 5}, {s("CodeMadeh"), s("12")}, {s("NameMadeh"), s("گوشت گوسفندي")},
-                                               {s("MeghdarMadeh"), 0.25}, {s("VahedMeghdar"), s("كيلو")}});
+        mainDb().exec(lit(u"DELETE FROM Res_tblGhazaSub"));
+        mainDb().insert(lit(u"Res_tblGhazaSub"), {{lit(u"R_Ghaza"), 5}, {lit(u"CodeMadeh"), lit(u"12")}, {lit(u"NameMadeh"), lit(u"گوشت گوسفندي")},
+                                               {lit(u"MeghdarMadeh"), 0.25}, {lit(u"VahedMeghdar"), lit(u"كيلو")}});
         std::unique_ptr<QWidget> form(ui::ScreenRegistry::instance().create(QString::fromLatin1(name), session));
         ASSERT_NE(form, nullptr);
         form->show();
-        form->findChild<QPushButton *>(s("cmdChange"))->click();
-        auto *oldName = form->findChild<QComboBox *>(s("DescCodeB"));
-        auto *newName = form->findChild<QComboBox *>(s("DescCodeNew"));
+        form->findChild<QPushButton *>(lit(u"cmdChange"))->click();
+        auto *oldName = form->findChild<QComboBox *>(lit(u"DescCodeB"));
+        auto *newName = form->findChild<QComboBox *>(lit(u"DescCodeNew"));
         ASSERT_FALSE(newName->isEditable()) << "the name boxes are not typed into";
         chooseInPicker(12);
-        form->findChild<QPushButton *>(s("cmdCodeB"))->click();
+        form->findChild<QPushButton *>(lit(u"cmdCodeB"))->click();
         chooseInPicker(30);
-        form->findChild<QPushButton *>(s("cmdCodeNew"))->click();
-        EXPECT_EQ(form->findChild<QLineEdit *>(s("txtCodeB"))->text(), s("12"));
-        EXPECT_EQ(oldName->currentText(), s("گوشت گوسفندي"));
-        EXPECT_EQ(form->findChild<QLineEdit *>(s("txtCodeNew"))->text(), s("30"));
-        EXPECT_EQ(newName->currentText(), s("گوشت گوساله"));
+        form->findChild<QPushButton *>(lit(u"cmdCodeNew"))->click();
+        EXPECT_EQ(form->findChild<QLineEdit *>(lit(u"txtCodeB"))->text(), lit(u"12"));
+        EXPECT_EQ(oldName->currentText(), lit(u"گوشت گوسفندي"));
+        EXPECT_EQ(form->findChild<QLineEdit *>(lit(u"txtCodeNew"))->text(), lit(u"30"));
+        EXPECT_EQ(newName->currentText(), lit(u"گوشت گوساله"));
         EXPECT_EQ(newName->count(), 1);
         // A picker closed without a choice leaves the boxes as they were.
         chooseInPicker(-1);
-        form->findChild<QPushButton *>(s("cmdCodeNew"))->click();
-        EXPECT_EQ(newName->currentText(), s("گوشت گوساله"));
+        form->findChild<QPushButton *>(lit(u"cmdCodeNew"))->click();
+        EXPECT_EQ(newName->currentText(), lit(u"گوشت گوساله"));
 
-        form->findChild<QLineEdit *>(s("txtMeghdarN"))->setText(s("0.3"));
-        form->findChild<QPushButton *>(s("cmdCalc"))->click();
+        form->findChild<QLineEdit *>(lit(u"txtMeghdarN"))->setText(lit(u"0.3"));
+        form->findChild<QPushButton *>(lit(u"cmdCalc"))->click();
         EXPECT_EQ(messages.lastText(), texts::kChangesDone);
-        const auto line = mainDb().row(s("SELECT CodeMadeh, NameMadeh, MeghdarMadeh FROM Res_tblGhazaSub"));
+        const auto line = mainDb().row(lit(u"SELECT CodeMadeh, NameMadeh, MeghdarMadeh FROM Res_tblGhazaSub"));
         ASSERT_TRUE(line);
-        EXPECT_EQ(line->value(0).toString(), s("30"));
-        EXPECT_EQ(line->value(1).toString(), s("گوشت گوساله"));
+        EXPECT_EQ(line->value(0).toString(), lit(u"30"));
+        EXPECT_EQ(line->value(1).toString(), lit(u"گوشت گوساله"));
         EXPECT_EQ(line->value(2).toDouble(), 0.3);
         RptMenu list(session, MenuPrintMode::ItemsWithRecipes, {});
-        EXPECT_EQ(report::run(list).texts(s("Field4")), QStringList{s("گوشت گوساله")});
+        EXPECT_EQ(report::run(list).texts(lit(u"Field4")), QStringList{lit(u"گوشت گوساله")});
     }
 }
 

@@ -18,8 +18,6 @@ namespace tarvelo::orders {
 
 namespace {
 
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 // Credit control (SetSoftCheckCredit).
 const QString kCreditControl = QStringLiteral("chk16");
 

@@ -1,4 +1,5 @@
 #include "orders/core/OrderSettings.h"
+#include "common/text/Literal.h"
 #include "orders/canteen/frmTablet600.h"
 
 #include "app/settings/PrintRoutes.h"
@@ -34,7 +35,6 @@ namespace tarvelo::orders {
 
 namespace {
 
-QString s(const char *t) { return QString::fromLatin1(t); }
 QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 const QString kCaption = QStringLiteral("فروش کارتي");
@@ -62,11 +62,11 @@ frmTablet600::frmTablet600(Session &session, QWidget *parent)
     , m_session(session)
     , m_sale(session)
 {
-    setObjectName(s("frmTablet600"));
+    setObjectName(lit(u"frmTablet600"));
     setWindowTitle(kCaption);
     setLayoutDirection(Qt::RightToLeft);
     buildUi();
-    ui::guarded(s(" Form_Activate "), [this] { load(); });
+    ui::guarded(lit(u" Form_Activate "), [this] { load(); });
     // A window of its own, which the presenter leaves as it is: it fits the
     // desktop itself, and stays inside it when what it shows grows.
     if (m_ready)
@@ -78,11 +78,11 @@ void frmTablet600::buildUi()
     auto *root = new QVBoxLayout(this);
     auto *categories = new QHBoxLayout;
     for (int i = 0; i < 12; ++i) {
-        cmdDaste[i] = ui::namedButton(this, s("cmdDaste%1").arg(two(i + 1)), QString());
+        cmdDaste[i] = ui::namedButton(this, lit(u"cmdDaste%1").arg(two(i + 1)), QString());
         cmdDaste[i]->setMinimumSize(72, 72);
         paint(cmdDaste[i], kCategoryColours[i]);
         categories->addWidget(cmdDaste[i]);
-        connect(cmdDaste[i], &QPushButton::clicked, this, [this, i] { ui::guarded(s(" "), [this, i] { pressCategory(i + 1); }); });
+        connect(cmdDaste[i], &QPushButton::clicked, this, [this, i] { ui::guarded(lit(u" "), [this, i] { pressCategory(i + 1); }); });
     }
     root->addLayout(categories);
 
@@ -91,7 +91,7 @@ void frmTablet600::buildUi()
     // every one on a 768-pixel screen.
     auto *items = new QGridLayout;
     for (int k = 0; k < 32; ++k) {
-        cmdKala[k] = ui::namedButton(this, s("cmdKala%1").arg(two(k + 1)), QString());
+        cmdKala[k] = ui::namedButton(this, lit(u"cmdKala%1").arg(two(k + 1)), QString());
         cmdKala[k]->setMinimumHeight(ui::kTouchTarget);
         // A long item name does not widen the window past the desktop and
         // push the order and its save out of it.
@@ -104,12 +104,12 @@ void frmTablet600::buildUi()
 
     auto *left = new QVBoxLayout;
     auto *customer = new QGridLayout;
-    cmbSabtCode = ui::namedLineEdit(this, s("cmbSabtCode"));
-    cmbSabtName = ui::namedLineEdit(this, s("cmbSabtName"));
-    txtType = ui::namedLineEdit(this, s("txtType"));
-    lblEtebar = ui::namedLineEdit(this, s("lblEtebar"));
+    cmbSabtCode = ui::namedLineEdit(this, lit(u"cmbSabtCode"));
+    cmbSabtName = ui::namedLineEdit(this, lit(u"cmbSabtName"));
+    txtType = ui::namedLineEdit(this, lit(u"txtType"));
+    lblEtebar = ui::namedLineEdit(this, lit(u"lblEtebar"));
     lblEtebar->setReadOnly(true);
-    lblMsg = ui::namedLabel(this, s("lblMsg"), QString());
+    lblMsg = ui::namedLabel(this, lit(u"lblMsg"), QString());
     lblMsg->setWordWrap(true);
     customer->addWidget(new QLabel(canteen::kCapCode, this), 0, 0);
     customer->addWidget(cmbSabtCode, 1, 0);
@@ -122,10 +122,10 @@ void frmTablet600::buildUi()
     customer->addWidget(lblMsg, 2, 0, 1, 4);
     left->addLayout(customer);
     // Enter in the code box, as the touch of the box, looks the code up.
-    connect(cmbSabtCode, &QLineEdit::returnPressed, this, [this] { ui::guarded(s(" cmbSabtCode_GotFocus "), [this] { lookUpCustomer(); }); });
+    connect(cmbSabtCode, &QLineEdit::returnPressed, this, [this] { ui::guarded(lit(u" cmbSabtCode_GotFocus "), [this] { lookUpCustomer(); }); });
 
     GridMaster = new QTableWidget(1, 7, this);
-    GridMaster->setObjectName(s("GridMaster"));
+    GridMaster->setObjectName(lit(u"GridMaster"));
     ui::keepRowsInView(GridMaster);
     GridMaster->setHorizontalHeaderLabels({QString(), canteen::kHeadCode, texts::kHeadName, texts::kHeadQuantity,
                                            canteen::kHeadUnitPrice, canteen::kHeadAmount, texts::kHeadNote});
@@ -140,28 +140,28 @@ void frmTablet600::buildUi()
     left->addWidget(GridMaster, 1);
 
     auto *totals = new QHBoxLayout;
-    txtSabtBaghi = ui::namedLabel(this, s("txtSabtBaghi"), QString());
-    cmdSabt = ui::namedButton(this, s("cmdSabt"), canteen::kCapSave);
-    cmdNew = ui::namedButton(this, s("cmdNew"), canteen::kCapNew);
+    txtSabtBaghi = ui::namedLabel(this, lit(u"txtSabtBaghi"), QString());
+    cmdSabt = ui::namedButton(this, lit(u"cmdSabt"), canteen::kCapSave);
+    cmdNew = ui::namedButton(this, lit(u"cmdNew"), canteen::kCapNew);
     for (QPushButton *b : {cmdSabt, cmdNew})
         b->setMinimumHeight(48);
     totals->addWidget(txtSabtBaghi, 1);
     totals->addWidget(cmdSabt);
     totals->addWidget(cmdNew);
     left->addLayout(totals);
-    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(s("  "), [this] { saveOrder(); }); });
-    connect(cmdNew, &QPushButton::clicked, this, [this] { ui::guarded(s("  "), [this] { newOrder(); }); });
+    connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(lit(u"  "), [this] { saveOrder(); }); });
+    connect(cmdNew, &QPushButton::clicked, this, [this] { ui::guarded(lit(u"  "), [this] { newOrder(); }); });
 
     auto *footer = new QGridLayout;
     cmbZamanSefaresh = new QComboBox(this);
-    cmbZamanSefaresh->setObjectName(s("cmbZamanSefaresh"));
+    cmbZamanSefaresh->setObjectName(lit(u"cmbZamanSefaresh"));
     cmbZamanSefaresh->addItems({texts::kMealBreakfast, texts::kMealLunch, texts::kMealAfternoon, texts::kMealDinner,
                                 texts::kMealIftar, texts::kMealSahar});
     cmbZamanSefaresh->setCurrentIndex(-1);
     cmbSetPrinterPaper = new QComboBox(this);
-    cmbSetPrinterPaper->setObjectName(s("cmbSetPrinterPaper"));
-    lblDate = ui::namedLabel(this, s("lblDate"), QString());
-    cmdExit = ui::namedButton(this, s("cmdExit"), QStringLiteral("خروج"));
+    cmbSetPrinterPaper->setObjectName(lit(u"cmbSetPrinterPaper"));
+    lblDate = ui::namedLabel(this, lit(u"lblDate"), QString());
+    cmdExit = ui::namedButton(this, lit(u"cmdExit"), QStringLiteral("خروج"));
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     footer->addWidget(new QLabel(canteen::kCapMealTime, this), 0, 0);
     footer->addWidget(cmbZamanSefaresh, 1, 0);
@@ -182,10 +182,10 @@ void frmTablet600::load()
         return;
     }
     m_ready = true;
-    for (const QSqlRecord &r : m_session.main().rows(s("SELECT CodeGhaza, NameGhaza, MablaghGhaza FROM Res_tblGhaza")))
+    for (const QSqlRecord &r : m_session.main().rows(lit(u"SELECT CodeGhaza, NameGhaza, MablaghGhaza FROM Res_tblGhaza")))
         m_menu.insert(r.value(0).toInt(), {r.value(1).toString(), r.value(2).toDouble()});
-    const auto categories = m_session.main().rows(s("SELECT TypeMenu FROM Res_tblTypeMenu ORDER BY OlaviyatDaste, %1")
-                                                      .arg(m_session.main().persianOrder(s("TypeMenu"))));
+    const auto categories = m_session.main().rows(lit(u"SELECT TypeMenu FROM Res_tblTypeMenu ORDER BY OlaviyatDaste, %1")
+                                                      .arg(m_session.main().persianOrder(lit(u"TypeMenu"))));
     for (int i = 0; i < 12 && i < categories.size(); ++i)
         cmdDaste[i]->setText(categories[i].value(0).toString());
     // A button without a category keeps its place and colour but offers nothing to touch.
@@ -195,10 +195,10 @@ void frmTablet600::load()
     cmbSetPrinterPaper->setCurrentIndex(-1);
     // Card or wristband mode: the reader runs; a card shown while no order
     // is open waits for the next one.
-    if (m_session.settings.flag(s("chk13")) || m_session.settings.flag(s("chk15"))) {
+    if (m_session.settings.flag(lit(u"chk13")) || m_session.settings.flag(lit(u"chk15"))) {
         m_cardReader = new CardReaderPort(this);
         m_cardReader->orderOpen = [this] { return m_orderOpen; };
-        m_cardReader->swiped = [this](const QString &id) { ui::guarded(s(" "), [this, &id] { cardSwiped(id); }); };
+        m_cardReader->swiped = [this](const QString &id) { ui::guarded(lit(u" "), [this, &id] { cardSwiped(id); }); };
         m_cardReader->open();
     }
 }
@@ -222,7 +222,7 @@ void frmTablet600::newOrder()
     openOrder();
     clearCustomer();
     // Nothing of the order before stays on show: its total, its message.
-    txtSabtBaghi->setText(s("0"));
+    txtSabtBaghi->setText(lit(u"0"));
     lblMsg->clear();
 }
 
@@ -231,7 +231,7 @@ void frmTablet600::clearCustomer()
     cmbSabtCode->clear();
     cmbSabtName->clear();
     txtType->clear();
-    lblEtebar->setText(s("0"));
+    lblEtebar->setText(lit(u"0"));
     m_ownPrice = false;
     m_customerCode = -1;
 }
@@ -251,7 +251,7 @@ void frmTablet600::pressCategory(int slot)
     if (slot < 1 || slot > 12)
         return;
     const auto rows = m_session.main().rows(
-        s("SELECT CodeGhaza, NameGhaza FROM Res_tblGhaza WHERE NamayeshMenu = 0 AND DasteGhaza = ? ORDER BY CodeGhaza"),
+        lit(u"SELECT CodeGhaza, NameGhaza FROM Res_tblGhaza WHERE NamayeshMenu = 0 AND DasteGhaza = ? ORDER BY CodeGhaza"),
         {cmdDaste[slot - 1]->text()});
     if (rows.isEmpty()) {
         ui::Messages::warning(canteen::kCategoryEmpty);
@@ -270,7 +270,7 @@ void frmTablet600::pressItem(int slot)
 {
     if (slot < 1 || slot > 32 || m_itemCodes[slot - 1] == 0)
         return;
-    ui::guarded(s("  "), [this, slot] { addItemToOrder(m_itemCodes[slot - 1]); });
+    ui::guarded(lit(u"  "), [this, slot] { addItemToOrder(m_itemCodes[slot - 1]); });
 }
 
 void frmTablet600::addItemToOrder(qint32 code)
@@ -404,7 +404,7 @@ void frmTablet600::saveOrder()
     }
     m_lastSaved = saved.id;
     m_orderOpen = false;
-    txtSabtBaghi->setText(s("0"));
+    txtSabtBaghi->setText(lit(u"0"));
     printSaved(saved.id);
     newOrder();
 }
@@ -418,7 +418,7 @@ void frmTablet600::printSaved(qint64 id)
     PrintDispatch dispatch(m_session, app::settings::layoutsFor(app::settings::PrintScreen::Canteen));
     app::settings::ReportLayoutPrinter engine;
     // A printer that fails is reported; the order stays saved.
-    ui::guarded(s("  "), [&] { dispatch.runAndReport(what, m_printOutput ? *m_printOutput : engine); });
+    ui::guarded(lit(u"  "), [&] { dispatch.runAndReport(what, m_printOutput ? *m_printOutput : engine); });
 }
 
 } // namespace tarvelo::orders

@@ -2,6 +2,7 @@
 
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/text/Literal.h"
 #include "orders/classic/ClassicTexts.h"
 #include "orders/core/OrderTexts.h"
 
@@ -10,7 +11,6 @@
 namespace tarvelo::orders::classic {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
 // The help topic that explains the working date and the fiscal year.
 constexpr int kWrongYearHelpTopic = 4;
 } // namespace
@@ -35,17 +35,17 @@ std::optional<SaveProblem> checkSave(const OrderSettingsRow &settings, const Cla
                                      const QVector<OrderLine> &lines, const QString &orderDate,
                                      const QString &fiscalYear)
 {
-    const QString code = s("cmbSabtCode");
+    const QString code = lit(u"cmbSabtCode");
     // The form's checks in its order, with its messages; the core checks them.
     static const QVector<SaveRule> rules{
         {SaveCheck::CodeBySetting, texts::kCodeRequired, code},
         {SaveCheck::NameBySetting, texts::kNameRequired, code},
-        {SaveCheck::PlaceBySetting, texts::kPlaceRequired, s("cmbSabtCodeMahal")},
-        {SaveCheck::PersonsBySetting, texts::kPersonsRequired, s("txtSabtTedad")},
-        {SaveCheck::MealTimeBySetting, texts::kMealRequired, s("cmbZamanSefaresh")},
+        {SaveCheck::PlaceBySetting, texts::kPlaceRequired, lit(u"cmbSabtCodeMahal")},
+        {SaveCheck::PersonsBySetting, texts::kPersonsRequired, lit(u"txtSabtTedad")},
+        {SaveCheck::MealTimeBySetting, texts::kMealRequired, lit(u"cmbZamanSefaresh")},
         {SaveCheck::CodeOrName, texts::kCodeOrName, code},
-        {SaveCheck::ServingPlace, texts::kServeRequired, s("cmbSabtServ")},
-        {SaveCheck::Lines, orders::texts::kEmptyOrder, s("cmbSabtGridCode")},
+        {SaveCheck::ServingPlace, texts::kServeRequired, lit(u"cmbSabtServ")},
+        {SaveCheck::Lines, orders::texts::kEmptyOrder, lit(u"cmbSabtGridCode")},
         {SaveCheck::FiscalYear, orders::texts::kWrongYear, QString(), kWrongYearHelpTopic},
     };
     SaveFacts f;
@@ -109,9 +109,9 @@ OrderRecord ClassicOrderService::record(const ClassicHeader &h, const QVector<Or
     r.header.servingPlace = h.servingPlace;
     r.header.mealTime = h.mealTime;
     r.header.otherNote = h.otherNote;
-    r.header.extraColumns = {{s("CodeMahaleSefaresh"), h.placeCode},
-                             {s("DescMahaleSefaresh"), h.placeName},
-                             {s("txtDescSayer"), h.otherNote}};
+    r.header.extraColumns = {{lit(u"CodeMahaleSefaresh"), h.placeCode},
+                             {lit(u"DescMahaleSefaresh"), h.placeName},
+                             {lit(u"txtDescSayer"), h.otherNote}};
     r.lines = mergeEqualLines(lines);
     r.amounts = amounts;
     return r;
@@ -123,7 +123,7 @@ SaveResult ClassicOrderService::save(const OrderRecord &record, const ClassicHea
     r.lines = mergeEqualLines(record.lines);
     if (!loaded) {
         // The registration kind is fixed by the first save.
-        r.header.extraColumns.insert(s("TypeSabt"), header.registration.isEmpty() ? orders::texts::kTemporary
+        r.header.extraColumns.insert(lit(u"TypeSabt"), header.registration.isEmpty() ? orders::texts::kTemporary
                                                                                   : header.registration);
         return store().insert(r, false);
     }
@@ -142,20 +142,20 @@ void ClassicOrderService::remove(const StoredOrder &loaded) const
 
 QVector<QSqlRecord> ClassicOrderService::periodOrders(qint64 cashBox, const PeriodScope &scope, bool ascending) const
 {
-    QString sql = s("SELECT * FROM Res_tblSefaresh WHERE NumSandogh = ?");
+    QString sql = lit(u"SELECT * FROM Res_tblSefaresh WHERE NumSandogh = ?");
     QVariantList params{cashBox};
     if (!scope.where.isEmpty()) {
-        sql += s(" AND ") + scope.where;
+        sql += lit(u" AND ") + scope.where;
         params += scope.params;
     }
-    sql += ascending ? s(" ORDER BY NumberSefaresh, IdSefaresh") : s(" ORDER BY NumberSefaresh DESC, IdSefaresh DESC");
+    sql += ascending ? lit(u" ORDER BY NumberSefaresh, IdSefaresh") : lit(u" ORDER BY NumberSefaresh DESC, IdSefaresh DESC");
     return m_session.main().rows(sql, params);
 }
 
 QVector<QSqlRecord> ClassicOrderService::yearOrders(qint64 cashBox) const
 {
     return m_session.main().rows(
-        s("SELECT * FROM Res_tblSefaresh WHERE NumSandogh = ? AND SaleMali = ? ORDER BY DateSefaresh, NumberSefaresh"),
+        lit(u"SELECT * FROM Res_tblSefaresh WHERE NumSandogh = ? AND SaleMali = ? ORDER BY DateSefaresh, NumberSefaresh"),
         {cashBox, m_session.fiscalYear.toInt()}); // the working year, four digits the program holds
 }
 

@@ -5,6 +5,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
 #include "common/core/Numbers.h"
+#include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -47,8 +48,6 @@ namespace tarvelo::orders::classic {
 
 namespace {
 
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 // Letters of a dish name the lines grid shows whole at its narrowest.
 constexpr int kNameLetters = 22;
 
@@ -56,12 +55,12 @@ constexpr int kNameLetters = 22;
 constexpr int kClassicPrintSource = 1;
 
 // Amounts of a stored order: above 0 grouped, else "0".
-QString amountText(double v) { return v > 0 ? formatGrouped(v) : s("0"); }
+QString amountText(double v) { return v > 0 ? formatGrouped(v) : lit(u"0"); }
 
 QLabel *panel(QWidget *parent, const char *name)
 {
     auto *l = new QLabel(parent);
-    l->setObjectName(s(name));
+    l->setObjectName(QString::fromLatin1(name));
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     l->setMinimumWidth(80);
@@ -71,7 +70,7 @@ QLabel *panel(QWidget *parent, const char *name)
 QComboBox *combo(QWidget *parent, const char *name, bool editable = true)
 {
     auto *c = new QComboBox(parent);
-    c->setObjectName(s(name));
+    c->setObjectName(QString::fromLatin1(name));
     c->setEditable(editable);
     c->setInsertPolicy(QComboBox::NoInsert);
     return c;
@@ -80,7 +79,7 @@ QComboBox *combo(QWidget *parent, const char *name, bool editable = true)
 QLineEdit *box(QWidget *parent, const char *name)
 {
     auto *e = new QLineEdit(parent);
-    e->setObjectName(s(name));
+    e->setObjectName(QString::fromLatin1(name));
     return e;
 }
 
@@ -114,18 +113,18 @@ FrmSefaresh::FrmSefaresh(Session &session, int mode, QWidget *parent)
     , m_service(session)
     , m_menu(session.main())
 {
-    setObjectName(s("frmSefaresh"));
+    setObjectName(lit(u"frmSefaresh"));
     setWindowTitle(texts::kCaption);
     setLayoutDirection(Qt::RightToLeft);
     auto *root = new QVBoxLayout(this);
     SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(s("SSTab1"));
+    SSTab1->setObjectName(lit(u"SSTab1"));
     root->addWidget(SSTab1);
     auto *orderTab = new QWidget(this);
     buildOrderTab(orderTab);
     m_settingsTab = new OrderSettingsTab(session, this);
     Timer1 = new QTimer(this);
-    connect(Timer1, &QTimer::timeout, this, [this] { lblTime->setText(Clock::current().now().toString(s("HH:mm"))); });
+    connect(Timer1, &QTimer::timeout, this, [this] { lblTime->setText(Clock::current().now().toString(lit(u"HH:mm"))); });
     Timer1->start(1000);
 
     fillCombos();
@@ -143,7 +142,7 @@ FrmSefaresh::FrmSefaresh(Session &session, int mode, QWidget *parent)
         m_ready = false;
         return;
     }
-    const QVariant box = m_session.security().scalar(s("SELECT NumSandogh FROM Res_tblSandogh WHERE NameSandogh = ?"),
+    const QVariant box = m_session.security().scalar(lit(u"SELECT NumSandogh FROM Res_tblSandogh WHERE NameSandogh = ?"),
                                                      {m_session.cashBox});
     if (!box.isValid() || box.isNull()) {
         ui::Messages::warning(texts::kWrongCashBox);
@@ -165,7 +164,7 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
 
     // Header panels and the order toolbar.
     auto *head = new QGroupBox(tab);
-    head->setObjectName(s("SSFrame2"));
+    head->setObjectName(lit(u"SSFrame2"));
     auto *hl = new QGridLayout(head);
     lblSabtSandogh = panel(head, "lblSabtSandogh");
     lblSefareshGirandeh = panel(head, "lblSefareshGirandeh");
@@ -189,9 +188,9 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
     pair(texts::kCapType, lblSabtType);
     pair(texts::kCapMeal, cmbZamanSefaresh);
     pair(texts::kCapRegTime, lblTimeSabt);
-    cmdCallerID = ui::namedButton(head, s("cmdCallerID"), texts::kCapCallerId);
-    cmdSabtMoshtarek = ui::namedButton(head, s("cmdSabtMoshtarek"), texts::kCapRegisterCustomer);
-    cmdSabtPeyk = ui::namedButton(head, s("cmdSabtPeyk"), texts::kCapCourier);
+    cmdCallerID = ui::namedButton(head, lit(u"cmdCallerID"), texts::kCapCallerId);
+    cmdSabtMoshtarek = ui::namedButton(head, lit(u"cmdSabtMoshtarek"), texts::kCapRegisterCustomer);
+    cmdSabtPeyk = ui::namedButton(head, lit(u"cmdSabtPeyk"), texts::kCapCourier);
     // Enabled only once the caller-ID settings record a box.
     cmdCallerID->setEnabled(false);
     hl->addWidget(cmdCallerID, 2, 0);
@@ -203,12 +202,12 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
     root->addWidget(head);
 
     tblSefaresh = new QToolBar(tab);
-    tblSefaresh->setObjectName(s("tblSefaresh"));
+    tblSefaresh->setObjectName(lit(u"tblSefaresh"));
     const auto add = [&](const char *key, const QString &caption, const QString &tip, void (FrmSefaresh::*slot)()) {
         QAction *a = tblSefaresh->addAction(caption);
-        a->setObjectName(s(key));
+        a->setObjectName(QString::fromLatin1(key));
         a->setToolTip(tip);
-        m_actions.insert(s(key), a);
+        m_actions.insert(QString::fromLatin1(key), a);
         connect(a, &QAction::triggered, this, [this, slot] { ui::guarded(ui::kBlankLabel, [&] { (this->*slot)(); }); });
     };
     add("New", texts::kNew, texts::kNew, &FrmSefaresh::pressNew);
@@ -224,7 +223,7 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
     auto *middle = new QHBoxLayout;
     // Customer, place and table.
     auto *customer = new QGroupBox(texts::kCapCustomerFrame, tab);
-    customer->setObjectName(s("SSFrame1"));
+    customer->setObjectName(lit(u"SSFrame1"));
     auto *cf = new QFormLayout(customer);
     cmbSabtCode = combo(customer, "cmbSabtCode");
     digitsOnly(cmbSabtCode, texts::kCapCode);
@@ -244,11 +243,11 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
     txtVarNumRecSefaresh = box(customer, "txtVarNumRecSefaresh");
     txtVarNumRecSefaresh->hide();
     chkNoPrint = new QCheckBox(texts::kCapNoPrint, customer);
-    chkNoPrint->setObjectName(s("chkNoPrint"));
-    cmdSabtCode = ui::namedButton(customer, s("cmdSabtCode"), QString());
+    chkNoPrint->setObjectName(lit(u"chkNoPrint"));
+    cmdSabtCode = ui::namedButton(customer, lit(u"cmdSabtCode"), QString());
     cmdSabtCode->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    cmdSabtCodeMahal = ui::namedButton(customer, s("cmdSabtCodeMahal"), texts::kCapDefinitions);
-    cmdSabtNumMiz = ui::namedButton(customer, s("cmdSabtNumMiz"), texts::kCapDefinitions);
+    cmdSabtCodeMahal = ui::namedButton(customer, lit(u"cmdSabtCodeMahal"), texts::kCapDefinitions);
+    cmdSabtNumMiz = ui::namedButton(customer, lit(u"cmdSabtNumMiz"), texts::kCapDefinitions);
     const auto withButton = [](QWidget *field, QPushButton *button) {
         auto *row = new QHBoxLayout;
         row->addWidget(field, 1);
@@ -269,17 +268,17 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
     cf->addRow(QString(), lblSabtAddress);
     cf->addRow(chkNoPrint);
     cmdSelect = new QPushButton(texts::kCapPicker, customer);
-    cmdSelect->setObjectName(s("cmdSelect"));
+    cmdSelect->setObjectName(lit(u"cmdSelect"));
     connect(cmdSelect, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { openPicker(); }); });
     cf->addRow(cmdSelect);
     middle->addWidget(customer);
 
     // Order lines; the line editor lies over the current row's cells.
     auto *linesFrame = new QGroupBox(texts::kCapLinesFrame, tab);
-    linesFrame->setObjectName(s("SSFrame3"));
+    linesFrame->setObjectName(lit(u"SSFrame3"));
     auto *lf = new QVBoxLayout(linesFrame);
     GridMasterSub = new QTableWidget(linesFrame);
-    GridMasterSub->setObjectName(s("GridMasterSub"));
+    GridMasterSub->setObjectName(lit(u"GridMasterSub"));
     GridMasterSub->setColumnCount(11);
     GridMasterSub->setHorizontalHeaderLabels(
         {texts::kHeadRow, texts::kHeadCode, texts::kHeadName, texts::kHeadQty, QString(), texts::kHeadAmount});
@@ -323,9 +322,9 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
             GridMasterSub->setColumnWidth(column, width);
             return width;
         };
-        int needed = fit(0, text.horizontalAdvance(s("999")) + margin);
-        needed += fit(1, comboWidth(cmbSabtGridCode, s("99999")));
-        needed += fit(3, comboWidth(cmbSabtGridTedad, s("999.5")));
+        int needed = fit(0, text.horizontalAdvance(lit(u"999")) + margin);
+        needed += fit(1, comboWidth(cmbSabtGridCode, lit(u"99999")));
+        needed += fit(3, comboWidth(cmbSabtGridTedad, lit(u"999.5")));
         needed += fit(5, text.horizontalAdvance(formatGrouped(999999999)) + margin);
         heading->setSectionResizeMode(2, QHeaderView::Stretch);
         needed += comboWidth(cmbSabtGridName, QString(kNameLetters, QChar(0x0647)));
@@ -344,7 +343,7 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
     connect(cmbSabtGridName, qOverload<int>(&QComboBox::activated), this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpItemName(); }); });
     connect(cmbSabtGridTedad, qOverload<int>(&QComboBox::activated), this, [this] { ui::guarded(ui::kBlankLabel, [&] { commitLine(); }); });
     GridPrice = new QTableWidget(2, 2, cells);
-    GridPrice->setObjectName(s("GridPrice"));
+    GridPrice->setObjectName(lit(u"GridPrice"));
     GridPrice->setItem(0, 0, new QTableWidgetItem(texts::kPriceNormal));
     GridPrice->setItem(1, 0, new QTableWidgetItem(texts::kPriceSpecial));
     GridPrice->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -362,7 +361,7 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
 
     // Amounts.
     auto *amounts = new QGroupBox(tab);
-    amounts->setObjectName(s("SSFrame4"));
+    amounts->setObjectName(lit(u"SSFrame4"));
     auto *af = new QFormLayout(amounts);
     lblSabtMablaghSefaresh = panel(amounts, "lblSabtMablaghSefaresh");
     txtSabtServis = box(amounts, "txtSabtServis");
@@ -379,16 +378,16 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
     txtEtebar = panel(amounts, "txtEtebar");
     const auto caption = [&](const char *name, const QString &text) {
         auto *b = new QPushButton(text, amounts);
-        b->setObjectName(s(name));
+        b->setObjectName(QString::fromLatin1(name));
         b->setFlat(true);
         return b;
     };
     lblEtebari = caption("lblEtebari", texts::kCapCredit);
     lblNaghdi = caption("lblNaghdi", texts::kCapCash);
     lblBaghi = caption("lblBaghi", texts::kCapRemaining);
-    connect(lblNaghdi, &QPushButton::clicked, this, [this] { payAllAs(s("txtSabtDaryafti")); });
-    connect(lblEtebari, &QPushButton::clicked, this, [this] { payAllAs(s("txtSabtEtebari")); });
-    connect(lblBaghi, &QPushButton::clicked, this, [this] { payAllAs(s("txtSabtBaghi")); });
+    connect(lblNaghdi, &QPushButton::clicked, this, [this] { payAllAs(lit(u"txtSabtDaryafti")); });
+    connect(lblEtebari, &QPushButton::clicked, this, [this] { payAllAs(lit(u"txtSabtEtebari")); });
+    connect(lblBaghi, &QPushButton::clicked, this, [this] { payAllAs(lit(u"txtSabtBaghi")); });
     af->addRow(texts::kCapOrderAmount, lblSabtMablaghSefaresh);
     af->addRow(texts::kCapService, txtSabtServis);
     af->addRow(texts::kCapDelivery, txtSabtHamle);
@@ -402,8 +401,8 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
     af->addRow(lblNaghdi, txtSabtDaryafti);
     af->addRow(lblBaghi, txtSabtBaghi);
     af->addRow(texts::kCapCreditLeft, txtEtebar);
-    cmdSetPrinter = ui::namedButton(amounts, s("cmdSetPrinter"), texts::kCapPrintRoutes);
-    connect(cmdSetPrinter, &QPushButton::clicked, this, [this] { ui::guarded(s(" "), [&] { openPrintRoutes(); }); });
+    cmdSetPrinter = ui::namedButton(amounts, lit(u"cmdSetPrinter"), texts::kCapPrintRoutes);
+    connect(cmdSetPrinter, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" "), [&] { openPrintRoutes(); }); });
     af->addRow(cmdSetPrinter);
     // The amount boxes: digits only; leaving one recomputes; Enter walks the chain.
     const QVector<QLineEdit *> chain{txtSabtServis,  txtSabtHamle,   txtSabtBastehBandi, CurSayer,    txtDescSayer,
@@ -427,7 +426,7 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
         }
         QLineEdit *next = chain[(i + 1) % chain.size()];
         connect(b, &QLineEdit::returnPressed, next, [next] { next->setFocus(); });
-        connect(b, &QLineEdit::editingFinished, this, [this] { ui::guarded(s(" SumMasterSub "), [&] { if (isEntering()) recalculate(); }); });
+        connect(b, &QLineEdit::editingFinished, this, [this] { ui::guarded(lit(u" SumMasterSub "), [&] { if (isEntering()) recalculate(); }); });
         forward(b, KeyZone::Amounts);
     }
     middle->addWidget(amounts);
@@ -435,10 +434,10 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
 
     // The order lists.
     SSTab2 = new QTabWidget(tab);
-    SSTab2->setObjectName(s("SSTab2"));
+    SSTab2->setObjectName(lit(u"SSTab2"));
     const auto list = [&](const char *name) {
         auto *g = new QTableWidget(SSTab2);
-        g->setObjectName(s(name));
+        g->setObjectName(QString::fromLatin1(name));
         g->setColumnCount(8);
         g->setHorizontalHeaderLabels({QString(), texts::kHeadListNumber, texts::kHeadListDate, texts::kHeadListCode,
                                       texts::kHeadListName, texts::kHeadListTable, texts::kHeadListServe, QString()});
@@ -552,16 +551,16 @@ void FrmSefaresh::enterOrderTaking()
 
 void FrmSefaresh::setToolbar(const char *state)
 {
-    const QString st = s(state);
+    const QString st = QString::fromLatin1(state);
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
         const QString &k = it.key();
         bool on = false;
-        if (st == s("browse"))
-            on = k != s("Update") && k != s("Undo");
-        else if (st == s("entry"))
-            on = k == s("Update") || k == s("Undo");
+        if (st == lit(u"browse"))
+            on = k != lit(u"Update") && k != lit(u"Undo");
+        else if (st == lit(u"entry"))
+            on = k == lit(u"Update") || k == lit(u"Undo");
         else
-            on = k == s("New");
+            on = k == lit(u"New");
         it.value()->setEnabled(on);
     }
 }
@@ -575,13 +574,13 @@ void FrmSefaresh::refreshPeriodList(bool ascending, bool wholeYear)
     for (const QSqlRecord &r : m_periodRows) {
         const int row = GridMaster->rowCount();
         GridMaster->insertRow(row);
-        auto *marker = new QTableWidgetItem(r.value(s("CurBaghi")).toDouble() > 0 ? s("?") : QString());
-        if (r.value(s("CurBaghi")).toDouble() > 0)
+        auto *marker = new QTableWidgetItem(r.value(lit(u"CurBaghi")).toDouble() > 0 ? lit(u"?") : QString());
+        if (r.value(lit(u"CurBaghi")).toDouble() > 0)
             marker->setBackground(QColor(255, 128, 128));
         GridMaster->setItem(row, 0, marker);
         int col = 1;
         for (const char *c : {"NumberSefaresh", "DateSefaresh", "CodeMoshtari", "NameMoshtari", "NumberMiz", "MahalServ", "IdSefaresh"})
-            GridMaster->setItem(row, col++, new QTableWidgetItem(r.value(s(c)).toString()));
+            GridMaster->setItem(row, col++, new QTableWidgetItem(r.value(QString::fromLatin1(c)).toString()));
     }
     GridMaster->setVisible(!m_periodRows.isEmpty());
 }
@@ -595,7 +594,7 @@ void FrmSefaresh::refreshYearList()
         GridMasterTotal->insertRow(row);
         int col = 1;
         for (const char *c : {"NumberSefaresh", "DateSefaresh", "CodeMoshtari", "NameMoshtari", "NumberMiz", "MahalServ", "IdSefaresh"})
-            GridMasterTotal->setItem(row, col++, new QTableWidgetItem(r.value(s(c)).toString()));
+            GridMasterTotal->setItem(row, col++, new QTableWidgetItem(r.value(QString::fromLatin1(c)).toString()));
     }
     GridMasterTotal->setVisible(!m_yearRows.isEmpty());
 }
@@ -622,10 +621,10 @@ void FrmSefaresh::clearOrder()
     lblSabtNumSefaresh->clear();
     lblTimeSabt->clear();
     for (QLabel *l : {lblSabtMablaghSefaresh, lblSabtMablaghCol, txtEtebar})
-        l->setText(s("0"));
+        l->setText(lit(u"0"));
     for (QLineEdit *e : {txtSabtServis, txtSabtHamle, txtSabtBastehBandi, txtSabtTakhfif, txtSabtEtebari, txtSabtDaryafti,
                          txtSabtBaghi, CurSayer, txt3Maliyat})
-        e->setText(s("0"));
+        e->setText(lit(u"0"));
     m_lines = {OrderLine{}};
     m_row = 0;
     m_pricedFor.clear();
@@ -915,7 +914,7 @@ void FrmSefaresh::recalculate()
     txtSabtServis->setText(plainNumber(a.service));
     txt3Maliyat->setText(plainNumber(a.tax));
     lblSabtMablaghCol->setText(formatGrouped(m_totals.grandTotal));
-    txtSabtBaghi->setText(a.remaining > 0 ? formatGrouped(a.remaining) : s("0"));
+    txtSabtBaghi->setText(a.remaining > 0 ? formatGrouped(a.remaining) : lit(u"0"));
     if (const auto notice = discountNotice(m_totals)) {
         txtSabtTakhfif->setText(plainNumber(a.discount));
         ui::Messages::refuse(*notice);
@@ -934,11 +933,11 @@ void FrmSefaresh::payAllAs(const QString &target)
     // What the customer pays is the total less the discount.
     const QString payable = formatGrouped(m_totals.amounts.payable);
     for (QLineEdit *b : {txtSabtDaryafti, txtSabtEtebari, txtSabtBaghi})
-        b->setText(b->objectName() == target ? payable : s("0"));
-    if (target != s("txtSabtBaghi"))
+        b->setText(b->objectName() == target ? payable : lit(u"0"));
+    if (target != lit(u"txtSabtBaghi"))
         recalculate();
     else
-        txtSabtBaghi->setText(payable.isEmpty() ? s("0") : payable);
+        txtSabtBaghi->setText(payable.isEmpty() ? lit(u"0") : payable);
     findChild<QLineEdit *>(target)->setFocus();
 }
 
@@ -965,7 +964,7 @@ void FrmSefaresh::lookUpCustomerByCode(bool fromList)
     if (found->deliveryCharge > 0)
         txtSabtHamle->setText(plainNumber(found->deliveryCharge));
     else if (fromList)
-        txtSabtHamle->setText(s("0"));
+        txtSabtHamle->setText(lit(u"0"));
     m_pricedFor = QString::number(found->code);
     txtEtebar->setText(names ? formatGrouped(names->allottedCredit) : QString());
 }
@@ -975,7 +974,7 @@ void FrmSefaresh::lookUpCustomerByName()
     const QString name = cmbSabtName->currentText();
     if (name.isEmpty())
         return;
-    const auto r = m_session.main().row(s("SELECT NumberEshterak FROM Res_tblMoshtari WHERE LastName = ? OR FirstName = ?"), {name, name});
+    const auto r = m_session.main().row(lit(u"SELECT NumberEshterak FROM Res_tblMoshtari WHERE LastName = ? OR FirstName = ?"), {name, name});
     if (!r)
         return;
     const QString code = plainNumber(r->value(0).toDouble());
@@ -992,7 +991,7 @@ void FrmSefaresh::lookUpPlace()
     const QString code = cmbSabtCodeMahal->currentText().trimmed();
     if (code.isEmpty())
         return;
-    const auto r = m_session.main().row(s("SELECT MahalSefaresh FROM Res_tblMahalSefaresh WHERE CodeMahal = ?"), {typedCode(code).value_or(0)});
+    const auto r = m_session.main().row(lit(u"SELECT MahalSefaresh FROM Res_tblMahalSefaresh WHERE CodeMahal = ?"), {typedCode(code).value_or(0)});
     if (!r) {
         ui::Messages::warning(texts::kUnknownPlace);
         txtSabtNameMahal->clear();
@@ -1007,7 +1006,7 @@ bool FrmSefaresh::checkTable()
     const QString t = cmbSabtNumMiz->currentText().trimmed();
     if (t.isEmpty())
         return true;
-    if (m_session.main().row(s("SELECT 1 FROM Res_tblMiz WHERE NumberMiz = ?"), {typedCode(t).value_or(0)}))
+    if (m_session.main().row(lit(u"SELECT 1 FROM Res_tblMiz WHERE NumberMiz = ?"), {typedCode(t).value_or(0)}))
         return true;
     ui::Messages::warning(texts::kUnknownTable);
     cmbSabtNumMiz->setFocus();
@@ -1042,11 +1041,11 @@ bool FrmSefaresh::eventFilter(QObject *watched, QEvent *event)
     const auto [zone, armed] = m_forwarding.value(watched);
     if (key->key() == Qt::Key_F7 && (watched == txtSabtDaryafti)) {
         txtSabtDaryafti->setText(txtSabtBaghi->text());
-        txtSabtBaghi->setText(s("0"));
+        txtSabtBaghi->setText(lit(u"0"));
     }
     const KeyPress press = keyPressOf(*key, zone, armed);
     bool acted = false;
-    ui::guarded(s(" KeyDownForm "), [&] {
+    ui::guarded(lit(u" KeyDownForm "), [&] {
         const auto actions = dispatchKey(press);
         acted = !actions.isEmpty();
         dispatch(press);
@@ -1279,7 +1278,7 @@ void FrmSefaresh::pressUpdate()
     refreshPeriodList(false, SSTab2->currentIndex() != 0);
     refreshYearList();
     for (int i = 0; i < m_periodRows.size(); ++i)
-        if (m_periodRows[i].value(s("IdSefaresh")).toLongLong() == saved.id)
+        if (m_periodRows[i].value(lit(u"IdSefaresh")).toLongLong() == saved.id)
             m_periodPos = i;
     showOrder(saved.id);
     showEditor(false);
@@ -1304,8 +1303,8 @@ void FrmSefaresh::showOrder(qint64 id, bool fromYearList)
     cmbSabtName->setEditText(h.customerName);
     txtSabtDesc->setText(h.note);
     cmbSabtServ->setEditText(h.servingPlace);
-    cmbSabtCodeMahal->setEditText(row.value(s("CodeMahaleSefaresh")).toString());
-    txtSabtNameMahal->setText(row.value(s("DescMahaleSefaresh")).toString());
+    cmbSabtCodeMahal->setEditText(row.value(lit(u"CodeMahaleSefaresh")).toString());
+    txtSabtNameMahal->setText(row.value(lit(u"DescMahaleSefaresh")).toString());
     cmbSabtNumMiz->setEditText(h.table);
     txtSabtTedad->setText(plainNumber(h.persons));
     lblSabtNumSefaresh->setText(QString::number(h.number));
@@ -1322,14 +1321,14 @@ void FrmSefaresh::showOrder(qint64 id, bool fromYearList)
     CurSayer->setText(amountText(a.other));
     if (!fromYearList)
         txt3Maliyat->setText(amountText(a.tax));
-    txtDescSayer->setText(row.value(s("txtDescSayer")).toString());
+    txtDescSayer->setText(row.value(lit(u"txtDescSayer")).toString());
     lblTimeSabt->setText(h.time);
     cmbZamanSefaresh->setCurrentText(h.mealTime);
     if (const auto found = CustomerLookup(m_session).find(typedCode(h.subscriptionCode).value_or(0), h.date))
         lblSabtAddress->setText(found->address);
     else if (!fromYearList && typedCode(h.subscriptionCode).value_or(0) != 0)
         ui::Messages::refuse(texts::kCustomerRemoved); // an order by name only has no customer row
-    lblSabtType->setText(row.value(s("TypeSabt")).toString());
+    lblSabtType->setText(row.value(lit(u"TypeSabt")).toString());
     txtVarNumRecSefaresh->setText(QString::number(h.id));
     m_pricedFor = h.subscriptionCode;
     m_lines = m_shown->record.lines;
@@ -1349,9 +1348,9 @@ void FrmSefaresh::chooseListRow(int row, bool yearList)
         return;
     if (!yearList)
         m_periodPos = row;
-    showOrder(rows[row].value(s("IdSefaresh")).toLongLong(), yearList);
+    showOrder(rows[row].value(lit(u"IdSefaresh")).toLongLong(), yearList);
     if (yearList)
-        m_actions[s("Print")]->setEnabled(true);
+        m_actions[lit(u"Print")]->setEnabled(true);
 }
 
 void FrmSefaresh::pressNext()
@@ -1359,7 +1358,7 @@ void FrmSefaresh::pressNext()
     if (m_periodRows.isEmpty() || m_periodPos + 1 >= m_periodRows.size())
         return;
     ++m_periodPos;
-    showOrder(m_periodRows[m_periodPos].value(s("IdSefaresh")).toLongLong());
+    showOrder(m_periodRows[m_periodPos].value(lit(u"IdSefaresh")).toLongLong());
 }
 
 void FrmSefaresh::pressPrev()
@@ -1367,7 +1366,7 @@ void FrmSefaresh::pressPrev()
     if (m_periodRows.isEmpty() || m_periodPos <= 0)
         return;
     --m_periodPos;
-    showOrder(m_periodRows[m_periodPos].value(s("IdSefaresh")).toLongLong());
+    showOrder(m_periodRows[m_periodPos].value(lit(u"IdSefaresh")).toLongLong());
 }
 
 void FrmSefaresh::pressUndo()
@@ -1383,7 +1382,7 @@ void FrmSefaresh::pressUndo()
         m_shown.reset();
         setToolbar("empty");
     } else {
-        showOrder(m_periodRows.first().value(s("IdSefaresh")).toLongLong());
+        showOrder(m_periodRows.first().value(lit(u"IdSefaresh")).toLongLong());
         setToolbar("browse");
     }
     lockOrder(true);
@@ -1416,7 +1415,7 @@ void FrmSefaresh::pressDelete()
         setToolbar("empty");
         clearOrder();
     } else {
-        showOrder(m_periodRows.first().value(s("IdSefaresh")).toLongLong());
+        showOrder(m_periodRows.first().value(lit(u"IdSefaresh")).toLongLong());
         setToolbar("browse");
     }
 }

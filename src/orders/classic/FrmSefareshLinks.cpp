@@ -5,6 +5,7 @@
 
 #include "callerid/core/CallerIdSettings.h"
 #include "common/core/Numbers.h"
+#include "common/text/Literal.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/Screens.h"
@@ -26,8 +27,6 @@
 namespace tarvelo::orders::classic {
 
 namespace {
-
-QString s(const char *t) { return QString::fromLatin1(t); }
 
 // Definitions screen modes.
 constexpr int kPlacesMode = 1;
@@ -75,7 +74,7 @@ void FrmSefaresh::pickCustomer(bool fromButton)
 
 void FrmSefaresh::openCustomerRegister()
 {
-    if (!runModal(m_session, s("frmMoshtari"), this))
+    if (!runModal(m_session, lit(u"frmMoshtari"), this))
         return;
     // New or changed customers show in the lists; the order keeps its customer.
     const QString code = cmbSabtCode->currentText();
@@ -88,7 +87,7 @@ void FrmSefaresh::openCustomerRegister()
 void FrmSefaresh::openDefinitions(QComboBox *box, int mode, void (FrmSefaresh::*refill)())
 {
     const QString kept = box->currentText();
-    if (!runModal(m_session, s("frmRizData"), this, mode))
+    if (!runModal(m_session, lit(u"frmRizData"), this, mode))
         return;
     (this->*refill)();
     box->setEditText(kept);
@@ -118,15 +117,15 @@ void FrmSefaresh::openCourier()
     } else if (m_shown) {
         payable = m_shown->record.amounts.payable;
     }
-    const QVariantMap request{{s("PeykFormMode"), kClassicCourierMode},
-                              {s("IdSefaresh"), m_shown && !m_new ? m_shown->record.header.id : 0},
-                              {s("DateSefaresh"), lblDate->text()},
-                              {s("NumberSefaresh"), lblSabtNumSefaresh->text()},
-                              {s("NameMoshtari"), cmbSabtName->currentText()},
-                              {s("CodeMoshtari"), cmbSabtCode->currentText()},
-                              {s("AddressMoshtari"), lblSabtAddress->text()},
-                              {s("Mablagh"), plainNumber(payable)}};
-    runModal(m_session, s("frmPeyk"), this, request);
+    const QVariantMap request{{lit(u"PeykFormMode"), kClassicCourierMode},
+                              {lit(u"IdSefaresh"), m_shown && !m_new ? m_shown->record.header.id : 0},
+                              {lit(u"DateSefaresh"), lblDate->text()},
+                              {lit(u"NumberSefaresh"), lblSabtNumSefaresh->text()},
+                              {lit(u"NameMoshtari"), cmbSabtName->currentText()},
+                              {lit(u"CodeMoshtari"), cmbSabtCode->currentText()},
+                              {lit(u"AddressMoshtari"), lblSabtAddress->text()},
+                              {lit(u"Mablagh"), plainNumber(payable)}};
+    runModal(m_session, lit(u"frmPeyk"), this, request);
 }
 
 void FrmSefaresh::readCallerIdSettings()
@@ -147,7 +146,7 @@ void FrmSefaresh::openCallerPanel()
     // say) holds the port and the waiting calls; a second would find the port
     // taken and stand empty.
     if (!m_callerPanel)
-        m_callerPanel = ui::findOpenScreen(s("FrmCallerID"));
+        m_callerPanel = ui::findOpenScreen(lit(u"FrmCallerID"));
     if (m_callerPanel) {
         if (m_callerPanel->isMinimized())
             m_callerPanel->showNormal();
@@ -165,12 +164,12 @@ void FrmSefaresh::openCallerPanel()
                 modal->raise();
         });
     } else {
-        if (!ui::ScreenRegistry::instance().has(s("FrmCallerID"))) {
+        if (!ui::ScreenRegistry::instance().has(lit(u"FrmCallerID"))) {
             ui::Messages::info(ui::kNotAvailable);
             return;
         }
-        m_callerPanel = ui::ScreenRegistry::instance().create(s("FrmCallerID"), m_session, this,
-                                                             QVariantMap{{s("CallerIdFormMode"), kCallerListMode}});
+        m_callerPanel = ui::ScreenRegistry::instance().create(lit(u"FrmCallerID"), m_session, this,
+                                                             QVariantMap{{lit(u"CallerIdFormMode"), kCallerListMode}});
         if (!m_callerPanel)
             return;
         m_callerPanel->setAttribute(Qt::WA_DeleteOnClose);
@@ -182,7 +181,7 @@ void FrmSefaresh::openCallerPanel()
 
 void FrmSefaresh::openPrintRoutes()
 {
-    runModal(m_session, s("FrmPrinter"), this);
+    runModal(m_session, lit(u"FrmPrinter"), this);
 }
 
 } // namespace tarvelo::orders::classic

@@ -3,6 +3,7 @@
 
 #include "common/core/Numbers.h"
 #include "common/db/TextMatch.h"
+#include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -22,34 +23,31 @@
 
 namespace tarvelo::orders::classic {
 
-namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-} // namespace
 
 FrmSelect::FrmSelect(Session &session, FrmSefaresh *orderForm, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_session(session)
     , m_orderForm(orderForm)
 {
-    setObjectName(s("FrmSelect"));
+    setObjectName(lit(u"FrmSelect"));
     setWindowTitle(texts::kPickerCaption);
     setLayoutDirection(Qt::RightToLeft);
     auto *root = new QVBoxLayout(this);
     auto *filters = new QHBoxLayout;
     cmbGhazaDasteh = new QComboBox(this);
-    cmbGhazaDasteh->setObjectName(s("cmbGhazaDasteh"));
+    cmbGhazaDasteh->setObjectName(lit(u"cmbGhazaDasteh"));
     cmbSort = new QComboBox(this);
-    cmbSort->setObjectName(s("cmbSort"));
+    cmbSort->setObjectName(lit(u"cmbSort"));
     cmbSort->addItems({texts::kSortCode, texts::kHeadName, texts::kSortPriceDown, texts::kSortPriceUp, texts::kSortMenu});
     txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(s("txtSearch"));
+    txtSearch->setObjectName(lit(u"txtSearch"));
     filters->addWidget(cmbGhazaDasteh);
     filters->addWidget(cmbSort);
     filters->addWidget(txtSearch, 1);
     root->addLayout(filters);
 
     GridView = new QTableWidget(this);
-    GridView->setObjectName(s("GridView"));
+    GridView->setObjectName(lit(u"GridView"));
     GridView->setColumnCount(4);
     GridView->setHorizontalHeaderLabels({texts::kSortCode, texts::kHeadName, texts::kHeadNormal, texts::kHeadSpecial});
     GridView->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -59,19 +57,19 @@ FrmSelect::FrmSelect(Session &session, FrmSefaresh *orderForm, QWidget *parent)
 
     auto *choice = new QFormLayout;
     lblCode = new QLabel(this);
-    lblCode->setObjectName(s("lblCode"));
+    lblCode->setObjectName(lit(u"lblCode"));
     lblName = new QLabel(this);
-    lblName->setObjectName(s("lblName"));
+    lblName->setObjectName(lit(u"lblName"));
     lblCur1 = new QPushButton(this);
-    lblCur1->setObjectName(s("lblCur1"));
+    lblCur1->setObjectName(lit(u"lblCur1"));
     lblCur1->setFlat(true);
     lblCur2 = new QPushButton(this);
-    lblCur2->setObjectName(s("lblCur2"));
+    lblCur2->setObjectName(lit(u"lblCur2"));
     lblCur2->setFlat(true);
     txtCur = new QLineEdit(this);
-    txtCur->setObjectName(s("txtCur"));
+    txtCur->setObjectName(lit(u"txtCur"));
     cmbTedad = new QComboBox(this);
-    cmbTedad->setObjectName(s("cmbTedad"));
+    cmbTedad->setObjectName(lit(u"cmbTedad"));
     cmbTedad->setEditable(true);
     {
         reader::Field qty{texts::kHeadQty};
@@ -83,7 +81,7 @@ FrmSelect::FrmSelect(Session &session, FrmSefaresh *orderForm, QWidget *parent)
     for (int i = 1; i <= 20; ++i)
         cmbTedad->addItem(QLatin1Char(' ') + QString::number(i));
     cmdSabt = new QPushButton(texts::kCaption, this);
-    cmdSabt->setObjectName(s("cmdSabt"));
+    cmdSabt->setObjectName(lit(u"cmdSabt"));
     choice->addRow(texts::kSortCode, lblCode);
     choice->addRow(texts::kHeadName, lblName);
     choice->addRow(texts::kHeadNormal, lblCur1);
@@ -111,7 +109,7 @@ FrmSelect::FrmSelect(Session &session, FrmSefaresh *orderForm, QWidget *parent)
     cmbSort->blockSignals(false);
     cmbGhazaDasteh->blockSignals(true);
     cmbGhazaDasteh->addItem(QString()); // an empty choice lists every category
-    for (const QSqlRecord &r : m_session.main().rows(s("SELECT TypeMenu FROM Res_tblTypeMenu ORDER BY OlaviyatDaste")))
+    for (const QSqlRecord &r : m_session.main().rows(lit(u"SELECT TypeMenu FROM Res_tblTypeMenu ORDER BY OlaviyatDaste")))
         cmbGhazaDasteh->addItem(r.value(0).toString());
     cmbGhazaDasteh->setCurrentIndex(0);
     cmbGhazaDasteh->blockSignals(false);
@@ -120,26 +118,26 @@ FrmSelect::FrmSelect(Session &session, FrmSefaresh *orderForm, QWidget *parent)
 
 void FrmSelect::fillList()
 {
-    QString sql = s("SELECT CodeGhaza, NameGhaza, MablaghGhaza, MablaghGhaza2 FROM Res_tblGhaza WHERE ");
+    QString sql = lit(u"SELECT CodeGhaza, NameGhaza, MablaghGhaza, MablaghGhaza2 FROM Res_tblGhaza WHERE ");
     QVariantList params;
     if (!cmbGhazaDasteh->currentText().isEmpty()) {
-        sql += s("DasteGhaza = ? AND ");
+        sql += lit(u"DasteGhaza = ? AND ");
         params << cmbGhazaDasteh->currentText();
     }
-    sql += db::containsCondition(s("NameGhaza")) + s(" AND COALESCE(NamayeshMenu, 0) = 0");
+    sql += db::containsCondition(lit(u"NameGhaza")) + lit(u" AND COALESCE(NamayeshMenu, 0) = 0");
     params << db::containsPattern(txtSearch->text());
     // The order comes from a fixed list, never from typed text.
     const QString sort = cmbSort->currentText();
     if (sort == texts::kSortCode)
-        sql += s(" ORDER BY CodeGhaza");
+        sql += lit(u" ORDER BY CodeGhaza");
     else if (sort == texts::kHeadName)
-        sql += s(" ORDER BY ") + m_session.main().persianOrder(s("NameGhaza"));
+        sql += lit(u" ORDER BY ") + m_session.main().persianOrder(lit(u"NameGhaza"));
     else if (sort == texts::kSortPriceDown)
-        sql += s(" ORDER BY MablaghGhaza DESC");
+        sql += lit(u" ORDER BY MablaghGhaza DESC");
     else if (sort == texts::kSortPriceUp)
-        sql += s(" ORDER BY MablaghGhaza");
+        sql += lit(u" ORDER BY MablaghGhaza");
     else if (sort == texts::kSortMenu)
-        sql += s(" ORDER BY DasteGhaza");
+        sql += lit(u" ORDER BY DasteGhaza");
     const auto rows = m_session.main().rows(sql, params);
     if (rows.isEmpty()) {
         ui::Messages::warning(texts::kPickNoRows);

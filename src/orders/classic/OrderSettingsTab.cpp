@@ -3,6 +3,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/print/Printers.h"
+#include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Grid.h"
 #include "common/ui/InputFilters.h"
@@ -29,13 +30,12 @@
 namespace tarvelo::orders::classic {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
 const QString kSortByName = QStringLiteral("نام غذا براساس حروف الفبا مرتب شود");
 } // namespace
 
 OrderSettingsTab::OrderSettingsTab(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
 {
-    setObjectName(s("SettingsTab"));
+    setObjectName(lit(u"SettingsTab"));
     setLayoutDirection(Qt::RightToLeft);
     build();
     load();
@@ -45,13 +45,13 @@ void OrderSettingsTab::build()
 {
     auto *root = new QVBoxLayout(this);
     tlbInfo = new QToolBar(this);
-    tlbInfo->setObjectName(s("tlbInfo"));
+    tlbInfo->setObjectName(lit(u"tlbInfo"));
     const auto add = [&](const char *key, const QString &caption, const QString &tip, void (OrderSettingsTab::*slot)()) {
         QAction *a = tlbInfo->addAction(caption);
-        a->setObjectName(s(key));
+        a->setObjectName(QString::fromLatin1(key));
         if (!tip.isEmpty())
             a->setToolTip(tip);
-        m_actions.insert(s(key), a);
+        m_actions.insert(QString::fromLatin1(key), a);
         if (slot)
             connect(a, &QAction::triggered, this, [this, slot] { ui::guarded(ui::kBlankLabel, [&] { (this->*slot)(); }); });
     };
@@ -66,7 +66,7 @@ void OrderSettingsTab::build()
 
     auto *top = new QHBoxLayout;
     GridSet = new QTableWidget(this);
-    GridSet->setObjectName(s("GridSet"));
+    GridSet->setObjectName(lit(u"GridSet"));
     ui::keepRowsInView(GridSet);
     GridSet->setColumnCount(2);
     GridSet->setHorizontalHeaderLabels({texts::kHeadCode, texts::kCapSettingsUser});
@@ -79,7 +79,7 @@ void OrderSettingsTab::build()
 
     auto *userBox = new QFormLayout;
     cmbSetCode = new QComboBox(this);
-    cmbSetCode->setObjectName(s("cmbSetCode"));
+    cmbSetCode->setObjectName(lit(u"cmbSetCode"));
     cmbSetCode->setEditable(true);
     {
         reader::Field code{texts::kCapSettingsUser};
@@ -88,14 +88,14 @@ void OrderSettingsTab::build()
         ui::amountBox(cmbSetCode->lineEdit(), code);
     }
     cmdSetName = new QComboBox(this);
-    cmdSetName->setObjectName(s("cmdSetName"));
+    cmdSetName->setObjectName(lit(u"cmdSetName"));
     cmdSetName->setEditable(true);
     // Choosing a user in one list shows the same user in the other.
     connect(cmbSetCode, &QComboBox::activated, this, [this](int i) { cmdSetName->setCurrentIndex(i); });
     connect(cmdSetName, &QComboBox::activated, this, [this](int i) { cmbSetCode->setCurrentIndex(i); });
     connect(cmbSetCode->lineEdit(), &QLineEdit::returnPressed, this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpPersonByCode(); }); });
     connect(cmdSetName->lineEdit(), &QLineEdit::returnPressed, this,
-            [this] { ui::guarded(s(" cmdSetName_KeyPress "), [&] { lookUpPersonByName(); }); });
+            [this] { ui::guarded(lit(u" cmdSetName_KeyPress "), [&] { lookUpPersonByName(); }); });
     userBox->addRow(texts::kCapSettingsUser, cmbSetCode);
     userBox->addRow(QString(), cmdSetName);
     top->addLayout(userBox, 1);
@@ -111,29 +111,29 @@ void OrderSettingsTab::build()
     };
     const auto text = [&](QFormLayout *f, const char *column, const char *name, const QString &caption, bool locks = true) {
         auto *e = new QLineEdit(this);
-        e->setObjectName(s(name));
+        e->setObjectName(QString::fromLatin1(name));
         f->addRow(caption, e);
-        m_texts.insert(s(column), e);
+        m_texts.insert(QString::fromLatin1(column), e);
         if (locks)
             m_lockSet << e;
         return e;
     };
     const auto check = [&](QFormLayout *f, const char *column, const char *name, const QString &caption, bool locks = true) {
         auto *c = new QCheckBox(caption, this);
-        c->setObjectName(s(name));
+        c->setObjectName(QString::fromLatin1(name));
         f->addRow(c);
-        m_checks.insert(s(column), c);
+        m_checks.insert(QString::fromLatin1(column), c);
         if (locks)
             m_lockSet << c;
         return c;
     };
     const auto combo = [&](QFormLayout *f, const char *column, const char *name, const QString &caption, const QStringList &items) {
         auto *c = new QComboBox(this);
-        c->setObjectName(s(name));
+        c->setObjectName(QString::fromLatin1(name));
         c->addItems(items);
         ui::chooseFromListOnly(c);
         f->addRow(caption, c);
-        m_combos.insert(s(column), c);
+        m_combos.insert(QString::fromLatin1(column), c);
         m_lockSet << c;
         return c;
     };
@@ -180,24 +180,24 @@ void OrderSettingsTab::build()
     check(printing, "chkSetFactor", "chkSetFactor", texts::kSetLetterhead);
     // The paper size and the three printer switches store nothing.
     auto *paper = new QComboBox(this);
-    paper->setObjectName(s("cmbSetPrinterPaper"));
+    paper->setObjectName(lit(u"cmbSetPrinterPaper"));
     paper->addItems(texts::kPaperSizes);
-    paper->setCurrentText(s("A5"));
+    paper->setCurrentText(lit(u"A5"));
     ui::chooseFromListOnly(paper);
     printing->addRow(texts::kSetPaper, paper);
     for (const auto &[name, caption] : {std::pair{"chkSetPrintSandogh", texts::kSetPrintCashBox},
                                         std::pair{"chkSetPrintAshpaz", texts::kSetPrintKitchen}}) {
         auto *c = new QCheckBox(caption, this);
-        c->setObjectName(s(name));
+        c->setObjectName(QString::fromLatin1(name));
         printing->addRow(c);
     }
     const auto printerRow = [&](const char *boxName, const char *buttonName, QLineEdit **box, QPushButton **button) {
         *box = new QLineEdit(this);
-        (*box)->setObjectName(s(boxName));
+        (*box)->setObjectName(QString::fromLatin1(boxName));
         *button = new QPushButton(texts::kAddPrinter, this);
-        (*button)->setObjectName(s(buttonName));
+        (*button)->setObjectName(QString::fromLatin1(buttonName));
         QLineEdit *target = *box;
-        connect(*button, &QPushButton::clicked, this, [this, target] { ui::guarded(s(" "), [&] { addPrinterName(target); }); });
+        connect(*button, &QPushButton::clicked, this, [this, target] { ui::guarded(lit(u" "), [&] { addPrinterName(target); }); });
         m_lockSet << *box << *button;
         auto *row = new QHBoxLayout;
         row->addWidget(*box, 1);
@@ -206,15 +206,15 @@ void OrderSettingsTab::build()
     };
     printing->addRow(printerRow("NamePrinterTwo", "cmdAddP2", &NamePrinterTwo, &cmdAddP2));
     auto *third = new QCheckBox(texts::kSetPrintThird, this);
-    third->setObjectName(s("chkPrintManger"));
-    txtIndexPrinter = new QLineEdit(s("0"), this);
-    txtIndexPrinter->setObjectName(s("txtIndexPrinter"));
+    third->setObjectName(lit(u"chkPrintManger"));
+    txtIndexPrinter = new QLineEdit(lit(u"0"), this);
+    txtIndexPrinter->setObjectName(lit(u"txtIndexPrinter"));
     reader::Field index{texts::kSetPrintThird};
     index.required = false;
     ui::amountBox(txtIndexPrinter, index);
     printing->addRow(third, txtIndexPrinter);
     printing->addRow(printerRow("NamePrinterThree", "cmdAddP3", &NamePrinterThree, &cmdAddP3));
-    m_texts.insert(s("NamePrinterThree"), NamePrinterThree);
+    m_texts.insert(lit(u"NamePrinterThree"), NamePrinterThree);
     text(printing, "txtSetTop", "txtSetTop", texts::kSetTop, false);
     text(printing, "txtSetBottom", "txtSetBottom", texts::kSetBottom, false);
     // The number boxes read as the service reads what it stores.
@@ -237,7 +237,7 @@ void OrderSettingsTab::build()
     check(items, "chkCurViewTwo", "chkCurViewTwo", texts::kSetCurTwo, false);
     // One column behind two boxes: they always show the same tick.
     chkSortNameGhaza = new QCheckBox(kSortByName, this);
-    chkSortNameGhaza->setObjectName(s("chkSortNameGhaza"));
+    chkSortNameGhaza->setObjectName(lit(u"chkSortNameGhaza"));
     items->addRow(chkSortNameGhaza);
     connect(curEdit, &QCheckBox::toggled, chkSortNameGhaza, &QCheckBox::setChecked);
     connect(chkSortNameGhaza, &QCheckBox::toggled, curEdit, &QCheckBox::setChecked);
@@ -245,9 +245,9 @@ void OrderSettingsTab::build()
     QFormLayout *shop = frame(texts::kFrameShop, 2, 1);
     const auto headerBox = [&](const char *column, const QString &caption) {
         auto *e = new QLineEdit(this);
-        e->setObjectName(s(column));
+        e->setObjectName(QString::fromLatin1(column));
         shop->addRow(caption, e);
-        m_header.insert(s(column), e);
+        m_header.insert(QString::fromLatin1(column), e);
         m_lockSet << e;
     };
     headerBox("txtMobile", customers::txt::kHeadMobile + QLatin1Char(':'));
@@ -265,10 +265,10 @@ void OrderSettingsTab::load()
 {
     // The users holding the order-taking feature.
     const auto users = m_session.security().rows(
-        s("SELECT UserMaster.MasterID, UserMaster.UserNameSecu FROM UserMaster INNER JOIN UserMasterSub "
-          "ON UserMaster.MasterID = UserMasterSub.R_UserMaster WHERE UserMasterSub.CodeSoftWare = 6 "
-          "AND UserMasterSub.SortAccess = 10 AND UserMasterSub.TypeSelect <> 0 AND UserMasterSub.TypeAccess = 1 "
-          "ORDER BY UserMaster.MasterID"));
+        lit(u"SELECT UserMaster.MasterID, UserMaster.UserNameSecu FROM UserMaster INNER JOIN UserMasterSub "
+             u"ON UserMaster.MasterID = UserMasterSub.R_UserMaster WHERE UserMasterSub.CodeSoftWare = 6 "
+             u"AND UserMasterSub.SortAccess = 10 AND UserMasterSub.TypeSelect <> 0 AND UserMasterSub.TypeAccess = 1 "
+             u"ORDER BY UserMaster.MasterID"));
     GridSet->setRowCount(0);
     // The user pair offers the same users, code beside name.
     cmbSetCode->clear();
@@ -284,22 +284,22 @@ void OrderSettingsTab::load()
     cmbSetCode->setCurrentIndex(-1);
     cmdSetName->setCurrentIndex(-1);
     const InvoiceHeaderBlock h = InvoiceHeaderBlock::read(m_session.main());
-    m_header[s("txtAddress")]->setText(h.address);
-    m_header[s("TelAdd")]->setText(h.phone);
-    m_header[s("Payam1")]->setText(h.message1);
-    m_header[s("Payam2")]->setText(h.message2);
-    m_header[s("NameModir")]->setText(h.owner);
-    m_header[s("CodePosti")]->setText(h.postalCode);
-    m_header[s("CodeEqtesadi")]->setText(h.economicCode);
-    m_header[s("txtMobile")]->setText(h.mobile);
+    m_header[lit(u"txtAddress")]->setText(h.address);
+    m_header[lit(u"TelAdd")]->setText(h.phone);
+    m_header[lit(u"Payam1")]->setText(h.message1);
+    m_header[lit(u"Payam2")]->setText(h.message2);
+    m_header[lit(u"NameModir")]->setText(h.owner);
+    m_header[lit(u"CodePosti")]->setText(h.postalCode);
+    m_header[lit(u"CodeEqtesadi")]->setText(h.economicCode);
+    m_header[lit(u"txtMobile")]->setText(h.mobile);
     m_rows = OrderSettings::all(m_session.main());
     if (!m_rows.isEmpty())
         showRow(m_rows.first());
     lockFields(true);
     setToolbar(false);
     if (m_rows.isEmpty()) {
-        m_actions[s("Edit")]->setEnabled(false);
-        m_actions[s("Print")]->setEnabled(false);
+        m_actions[lit(u"Edit")]->setEnabled(false);
+        m_actions[lit(u"Print")]->setEnabled(false);
     }
 }
 
@@ -318,7 +318,7 @@ void OrderSettingsTab::addPrinterName(QLineEdit *target)
 
 void OrderSettingsTab::setServingPlaces(const QStringList &places)
 {
-    QComboBox *c = m_combos[s("SetServ")];
+    QComboBox *c = m_combos[lit(u"SetServ")];
     const QString keep = c->currentText();
     c->clear();
     c->addItems(places);
@@ -327,7 +327,7 @@ void OrderSettingsTab::setServingPlaces(const QStringList &places)
 
 QString OrderSettingsTab::defaultServingPlace() const
 {
-    return m_combos[s("SetServ")]->currentText();
+    return m_combos[lit(u"SetServ")]->currentText();
 }
 
 void OrderSettingsTab::showUser(int userCode)
@@ -342,7 +342,7 @@ void OrderSettingsTab::showUser(int userCode)
 void OrderSettingsTab::showRow(const OrderSettingsRow &row)
 {
     m_editedCode = row.userCode();
-    cmbSetCode->setEditText(row.value(s("R_Code")).toString());
+    cmbSetCode->setEditText(row.value(lit(u"R_Code")).toString());
     cmdSetName->setEditText(row.userName());
     for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it)
         it.value()->setText(row.value(it.key()).toString());
@@ -379,11 +379,11 @@ void OrderSettingsTab::lockFields(bool locked)
 
 void OrderSettingsTab::setToolbar(bool pending)
 {
-    m_actions[s("New")]->setEnabled(!pending);
-    m_actions[s("Edit")]->setEnabled(!pending);
-    m_actions[s("Print")]->setEnabled(!pending);
-    m_actions[s("Update")]->setEnabled(pending);
-    m_actions[s("Undo")]->setEnabled(pending);
+    m_actions[lit(u"New")]->setEnabled(!pending);
+    m_actions[lit(u"Edit")]->setEnabled(!pending);
+    m_actions[lit(u"Print")]->setEnabled(!pending);
+    m_actions[lit(u"Update")]->setEnabled(pending);
+    m_actions[lit(u"Undo")]->setEnabled(pending);
 }
 
 void OrderSettingsTab::pressNew()
@@ -434,14 +434,14 @@ void OrderSettingsTab::pressUpdate()
         return;
     }
     InvoiceHeaderBlock h;
-    h.address = m_header[s("txtAddress")]->text();
-    h.phone = m_header[s("TelAdd")]->text();
-    h.message1 = m_header[s("Payam1")]->text();
-    h.message2 = m_header[s("Payam2")]->text();
-    h.owner = m_header[s("NameModir")]->text();
-    h.postalCode = m_header[s("CodePosti")]->text();
-    h.economicCode = m_header[s("CodeEqtesadi")]->text();
-    h.mobile = m_header[s("txtMobile")]->text();
+    h.address = m_header[lit(u"txtAddress")]->text();
+    h.phone = m_header[lit(u"TelAdd")]->text();
+    h.message1 = m_header[lit(u"Payam1")]->text();
+    h.message2 = m_header[lit(u"Payam2")]->text();
+    h.owner = m_header[lit(u"NameModir")]->text();
+    h.postalCode = m_header[lit(u"CodePosti")]->text();
+    h.economicCode = m_header[lit(u"CodeEqtesadi")]->text();
+    h.mobile = m_header[lit(u"txtMobile")]->text();
     OrderSettings::save(m_session, m_new ? std::nullopt : m_editedCode, row, h);
     m_rows = OrderSettings::all(m_session.main());
     showUser(row.userCode());
@@ -470,7 +470,7 @@ void OrderSettingsTab::lookUpPersonByCode()
     const QString t = cmbSetCode->currentText();
     if (t.isEmpty())
         return;
-    const auto r = m_session.main().row(s("SELECT LastNamePer FROM Res_tblPersonel WHERE CodePer = ?"), {qint64(ui::readBox(cmbSetCode->lineEdit()))});
+    const auto r = m_session.main().row(lit(u"SELECT LastNamePer FROM Res_tblPersonel WHERE CodePer = ?"), {qint64(ui::readBox(cmbSetCode->lineEdit()))});
     if (!r) {
         ui::Messages::warning(texts::kWrongCashBox);
         cmbSetCode->setFocus();
@@ -485,14 +485,14 @@ void OrderSettingsTab::lookUpPersonByName()
     const QString t = cmdSetName->currentText();
     if (t.isEmpty())
         return;
-    const auto r = m_session.main().row(s("SELECT CodePer FROM Res_tblPersonel WHERE LastNamePer = ?"), {t});
+    const auto r = m_session.main().row(lit(u"SELECT CodePer FROM Res_tblPersonel WHERE LastNamePer = ?"), {t});
     if (!r) {
         ui::Messages::warning(texts::kWrongCashBox);
         cmdSetName->setFocus();
         return;
     }
     cmbSetCode->setEditText(r->value(0).toString());
-    m_texts[s("SetStartNum")]->setFocus();
+    m_texts[lit(u"SetStartNum")]->setFocus();
 }
 
 } // namespace tarvelo::orders::classic

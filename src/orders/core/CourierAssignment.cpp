@@ -3,6 +3,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
 #include "common/db/Transaction.h"
+#include "common/text/Literal.h"
 #include "orders/core/InvoiceRowLock.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderTexts.h"
@@ -14,12 +15,10 @@ namespace tarvelo::orders {
 
 namespace {
 
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 QSqlRecord invoiceForWrite(const db::Database &main, qint64 id)
 {
     const QString sql = forInvoiceWrite(
-        main, s("SELECT txtNamePayek, PeykCode, TasviyehPeyk, DateSefaresh, NumberSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"));
+        main, lit(u"SELECT txtNamePayek, PeykCode, TasviyehPeyk, DateSefaresh, NumberSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"));
     const auto row = main.row(sql, {id});
     if (!row)
         throw UserRefusal(texts::kInvoiceNotFound);
@@ -31,34 +30,34 @@ QSqlRecord invoiceForWrite(const db::Database &main, qint64 id)
 qint64 insertOpenTrip(const db::Database &main, qint64 invoiceId, qint64 courierCode, const QString &courierName,
                       const QString &startTime)
 {
-    const auto inv = main.row(s("SELECT DateSefaresh, NumberSefaresh, CodeMoshtari, NameMoshtari, AddressMoshtari, CurBaghi "
-                                "FROM Res_tblSefaresh WHERE IdSefaresh = ?"),
+    const auto inv = main.row(lit(u"SELECT DateSefaresh, NumberSefaresh, CodeMoshtari, NameMoshtari, AddressMoshtari, CurBaghi "
+                                   u"FROM Res_tblSefaresh WHERE IdSefaresh = ?"),
                               {invoiceId});
     if (!inv)
         throw UserRefusal(texts::kInvoiceNotFound);
     const double owed = inv->value(5).toDouble();
-    return main.insert(s("Res_tblPeyk"), {{s("R_PerCode"), courierCode},
-                                          {s("PerName"), courierName},
-                                          {s("DateReyk"), inv->value(0).toString()},
-                                          {s("StartTime"), startTime},
-                                          {s("EndTime"), QString()},
-                                          {s("Duration"), QString()},
-                                          {s("NumSefaresh"), inv->value(1).toLongLong()},
-                                          {s("CodeMoshtari"), inv->value(2).toDouble()},
-                                          {s("NameMoshtari"), inv->value(3).toString()},
-                                          {s("AddressMoshtari"), inv->value(4).toString()},
-                                          {s("Mablagh"), owed},
-                                          {s("MablaghDaryafti"), 0},
-                                          {s("Mandeh"), owed},
-                                          {s("Tasviyeh"), false},
-                                          {s("R_IdSefaresh"), invoiceId}},
-                       s("IdPeyk"));
+    return main.insert(lit(u"Res_tblPeyk"), {{lit(u"R_PerCode"), courierCode},
+                                          {lit(u"PerName"), courierName},
+                                          {lit(u"DateReyk"), inv->value(0).toString()},
+                                          {lit(u"StartTime"), startTime},
+                                          {lit(u"EndTime"), QString()},
+                                          {lit(u"Duration"), QString()},
+                                          {lit(u"NumSefaresh"), inv->value(1).toLongLong()},
+                                          {lit(u"CodeMoshtari"), inv->value(2).toDouble()},
+                                          {lit(u"NameMoshtari"), inv->value(3).toString()},
+                                          {lit(u"AddressMoshtari"), inv->value(4).toString()},
+                                          {lit(u"Mablagh"), owed},
+                                          {lit(u"MablaghDaryafti"), 0},
+                                          {lit(u"Mandeh"), owed},
+                                          {lit(u"Tasviyeh"), false},
+                                          {lit(u"R_IdSefaresh"), invoiceId}},
+                       lit(u"IdPeyk"));
 }
 
 QString openTripCourier(const db::Database &main, const QString &date, qint64 number)
 {
-    const auto trip = main.row(s("SELECT PerName FROM Res_tblPeyk WHERE Tasviyeh = 0 AND DateReyk = ? AND NumSefaresh = ? "
-                                 "ORDER BY IdPeyk LIMIT 1"),
+    const auto trip = main.row(lit(u"SELECT PerName FROM Res_tblPeyk WHERE Tasviyeh = 0 AND DateReyk = ? AND NumSefaresh = ? "
+                                    u"ORDER BY IdPeyk LIMIT 1"),
                                {date, number});
     return trip ? trip->value(0).toString() : QString();
 }
@@ -67,38 +66,38 @@ bool giveCourierIfNone(const db::Database &main, qint64 invoiceId, const Courier
 {
     // An invoice without a courier, on both engines and for rows older than the column.
     const QString sql = freshTrip
-        ? s("UPDATE Res_tblSefaresh SET txtNamePayek = ?, PeykCode = ?, txtTimePeyk = ?, EndTime = '', Duration = '', "
-            "TasviyehPeyk = ? WHERE IdSefaresh = ? AND (txtNamePayek IS NULL OR txtNamePayek = '')")
-        : s("UPDATE Res_tblSefaresh SET txtNamePayek = ?, PeykCode = ?, txtTimePeyk = ?, "
-            "TasviyehPeyk = ? WHERE IdSefaresh = ? AND (txtNamePayek IS NULL OR txtNamePayek = '')");
+        ? lit(u"UPDATE Res_tblSefaresh SET txtNamePayek = ?, PeykCode = ?, txtTimePeyk = ?, EndTime = '', Duration = '', "
+               u"TasviyehPeyk = ? WHERE IdSefaresh = ? AND (txtNamePayek IS NULL OR txtNamePayek = '')")
+        : lit(u"UPDATE Res_tblSefaresh SET txtNamePayek = ?, PeykCode = ?, txtTimePeyk = ?, "
+               u"TasviyehPeyk = ? WHERE IdSefaresh = ? AND (txtNamePayek IS NULL OR txtNamePayek = '')");
     return main.execAffected(sql, {courier.name, courier.code, time, false, invoiceId}) > 0;
 }
 
 int recordCourierReturn(const db::Database &main, const QString &date, qint64 courierCode, const QString &time)
 {
-    return main.execAffected(s("UPDATE Res_tblSefaresh SET EndTime = ? WHERE DateSefaresh = ? AND PeykCode = ? "
-                               "AND (EndTime IS NULL OR EndTime = '')"),
+    return main.execAffected(lit(u"UPDATE Res_tblSefaresh SET EndTime = ? WHERE DateSefaresh = ? AND PeykCode = ? "
+                                  u"AND (EndTime IS NULL OR EndTime = '')"),
                              {time, date, courierCode});
 }
 
 bool clearCourier(const db::Database &main, qint64 invoiceId)
 {
-    return main.execAffected(s("UPDATE Res_tblSefaresh SET txtNamePayek = '', PeykCode = 0, txtTimePeyk = '', "
-                               "EndTime = '', Duration = '', TasviyehPeyk = ? WHERE IdSefaresh = ?"),
+    return main.execAffected(lit(u"UPDATE Res_tblSefaresh SET txtNamePayek = '', PeykCode = 0, txtTimePeyk = '', "
+                                  u"EndTime = '', Duration = '', TasviyehPeyk = ? WHERE IdSefaresh = ?"),
                              {false, invoiceId})
            > 0;
 }
 
 void clearCourierOfTrip(const db::Database &main, qint64 invoiceId, qint64 courierCode, const QString &courierName)
 {
-    main.exec(s("UPDATE Res_tblSefaresh SET txtNamePayek = '', PeykCode = 0, txtTimePeyk = '', EndTime = '', Duration = '', "
-                "TasviyehPeyk = ? WHERE IdSefaresh = ? AND TasviyehPeyk = 0 AND (PeykCode = ? OR txtNamePayek = ?)"),
+    main.exec(lit(u"UPDATE Res_tblSefaresh SET txtNamePayek = '', PeykCode = 0, txtTimePeyk = '', EndTime = '', Duration = '', "
+                   u"TasviyehPeyk = ? WHERE IdSefaresh = ? AND TasviyehPeyk = 0 AND (PeykCode = ? OR txtNamePayek = ?)"),
               {false, invoiceId, courierCode, courierName});
 }
 
 void markCourierSettled(const db::Database &main, qint64 invoiceId)
 {
-    main.exec(s("UPDATE Res_tblSefaresh SET TasviyehPeyk = ? WHERE IdSefaresh = ?"), {true, invoiceId});
+    main.exec(lit(u"UPDATE Res_tblSefaresh SET TasviyehPeyk = ? WHERE IdSefaresh = ?"), {true, invoiceId});
 }
 
 void CourierAssignment::checkRight() const
@@ -111,7 +110,7 @@ QVector<Courier> CourierAssignment::couriers() const
     const db::Database &main = m_session.main();
     QVector<Courier> out;
     for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT CodePer, LastNamePer FROM Res_tblPersonel WHERE IsRakesd = 0 AND Semat = ? ORDER BY %1, CodePer")
-                                             .arg(main.persianOrder(s("LastNamePer"))),
+                                             .arg(main.persianOrder(lit(u"LastNamePer"))),
                                          {texts::kCourierPost}))
         out << Courier{r.value(0).toLongLong(), r.value(1).toString()};
     return out;
@@ -125,22 +124,22 @@ CourierOnInvoice CourierAssignment::assign(qint64 invoiceId, qint64 courierCode)
         const QSqlRecord invoice = invoiceForWrite(main, invoiceId);
         if (invoice.value(1).toLongLong() > 0)
             throw UserRefusal(texts::kCourierNamed + invoice.value(0).toString() + texts::kCourierAlreadyAssigned);
-        const auto courier = main.row(s("SELECT LastNamePer FROM Res_tblPersonel WHERE CodePer = ? ORDER BY IdPer"), {courierCode});
+        const auto courier = main.row(lit(u"SELECT LastNamePer FROM Res_tblPersonel WHERE CodePer = ? ORDER BY IdPer"), {courierCode});
         if (!courier)
             throw UserRefusal(texts::kCourierUnknown);
-        CourierOnInvoice on{courier->value(0).toString(), Clock::current().now().toString(s("HH:mm"))};
+        CourierOnInvoice on{courier->value(0).toString(), Clock::current().now().toString(lit(u"HH:mm"))};
         // A trip entered on the trips form names the invoice's courier too.
         if (const QString other = openTripCourier(main, invoice.value(3).toString(), invoice.value(4).toLongLong()); !other.isEmpty())
             throw UserRefusal(texts::kCourierNamed + other + texts::kCourierAlreadyAssigned);
         insertOpenTrip(main, invoiceId, courierCode, on.name, on.dispatchTime);
-        main.update(s("Res_tblSefaresh"),
-                    {{s("txtNamePayek"), on.name},
-                     {s("txtTimePeyk"), on.dispatchTime},
-                     {s("EndTime"), QString()},
-                     {s("Duration"), QString()},
-                     {s("TasviyehPeyk"), 0},
-                     {s("PeykCode"), courierCode}},
-                    s("IdSefaresh = ?"), {invoiceId});
+        main.update(lit(u"Res_tblSefaresh"),
+                    {{lit(u"txtNamePayek"), on.name},
+                     {lit(u"txtTimePeyk"), on.dispatchTime},
+                     {lit(u"EndTime"), QString()},
+                     {lit(u"Duration"), QString()},
+                     {lit(u"TasviyehPeyk"), 0},
+                     {lit(u"PeykCode"), courierCode}},
+                    lit(u"IdSefaresh = ?"), {invoiceId});
         return on;
     });
 }
@@ -153,18 +152,18 @@ void CourierAssignment::remove(qint64 invoiceId) const
         const QSqlRecord invoice = invoiceForWrite(main, invoiceId);
         // Settled on the invoice, or on a trip of the courier screens.
         const bool settled = invoice.value(2).toInt() != 0
-            || main.scalar(s("SELECT COUNT(*) FROM Res_tblPeyk WHERE R_IdSefaresh = ? AND Tasviyeh <> 0"), {invoiceId}).toInt() > 0;
+            || main.scalar(lit(u"SELECT COUNT(*) FROM Res_tblPeyk WHERE R_IdSefaresh = ? AND Tasviyeh <> 0"), {invoiceId}).toInt() > 0;
         if (settled)
             throw UserRefusal(texts::kCourierSettledNoRemove);
-        main.exec(s("DELETE FROM Res_tblPeyk WHERE R_IdSefaresh = ? AND Tasviyeh = 0"), {invoiceId});
-        main.update(s("Res_tblSefaresh"),
-                    {{s("txtNamePayek"), QString()},
-                     {s("txtTimePeyk"), QString()},
-                     {s("EndTime"), QString()},
-                     {s("Duration"), QString()},
-                     {s("PeykCode"), 0},
-                     {s("TasviyehPeyk"), 0}},
-                    s("IdSefaresh = ?"), {invoiceId});
+        main.exec(lit(u"DELETE FROM Res_tblPeyk WHERE R_IdSefaresh = ? AND Tasviyeh = 0"), {invoiceId});
+        main.update(lit(u"Res_tblSefaresh"),
+                    {{lit(u"txtNamePayek"), QString()},
+                     {lit(u"txtTimePeyk"), QString()},
+                     {lit(u"EndTime"), QString()},
+                     {lit(u"Duration"), QString()},
+                     {lit(u"PeykCode"), 0},
+                     {lit(u"TasviyehPeyk"), 0}},
+                    lit(u"IdSefaresh = ?"), {invoiceId});
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/db/Transaction.h"
 #include "common/core/AppError.h"
+#include "common/text/Literal.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderTexts.h"
 #include "customers/core/reader/CustomerByCode.h"
@@ -10,11 +11,6 @@
 
 namespace tarvelo::orders {
 
-namespace {
-
-QString s(const char *t) { return QString::fromLatin1(t); }
-
-} // namespace
 
 PendingEntries PendingEntries::of(const QVector<OpenEntry> &entries)
 {
@@ -50,19 +46,19 @@ std::optional<FoundCustomer> CustomerLookup::find(qint64 code, const QString &or
     c.name = row->lastName;
     const QString &address = row->address;
     if (!address.isEmpty())
-        c.address = m_session.settings.flag(s("opt03")) ? address : address + texts::kPhoneLabel + row->phone;
+        c.address = m_session.settings.flag(lit(u"opt03")) ? address : address + texts::kPhoneLabel + row->phone;
     c.deliveryCharge = row->deliveryCharge;
     c.mobile = row->mobile;
     c.ownPrice = row->contractPrices;
     c.bookAccount = row->onAccount;
     c.takafol = row->takafol;
-    const bool checkCredit = m_session.settings.flag(s("chk16"));
+    const bool checkCredit = m_session.settings.flag(lit(u"chk16"));
     c.boughtToday = boughtToday(main, checkCredit, scope, row->cardHolder, code, orderDate, exceptOrderId);
     if (checkCredit && c.ownPrice) {
         c.creditLeft = creditLeft(main, code, m_session.fiscalYear.toInt());
     }
-    for (const QSqlRecord &r : main.rows(s("SELECT IDBedBes, OptNoe, txtCurFactor FROM Res_tblBedBes "
-                                           "WHERE chkPardakhtShod = 0 AND txtR_CodeMoshtari = ? AND OptNoe IN (1, 2) ORDER BY IDBedBes"),
+    for (const QSqlRecord &r : main.rows(lit(u"SELECT IDBedBes, OptNoe, txtCurFactor FROM Res_tblBedBes "
+                                              u"WHERE chkPardakhtShod = 0 AND txtR_CodeMoshtari = ? AND OptNoe IN (1, 2) ORDER BY IDBedBes"),
                                          {code}))
         c.openEntries << OpenEntry{r.value(0).toLongLong(), r.value(1).toInt(), r.value(2).toDouble()};
     return c;
@@ -73,18 +69,18 @@ double CustomerLookup::creditLeft(const db::Database &main, qint64 code, int yea
     // Once the year's balances were carried into the next year (its 9999
     // rows), that money is spent from there: the old year pays nothing more
     // from credit.
-    if (main.scalar(s("SELECT CASE WHEN EXISTS (SELECT 1 FROM Res_tblEtebar WHERE CodeVariz = 9999 AND SaleMali = ?) "
-                      "THEN 1 ELSE 0 END"),
+    if (main.scalar(lit(u"SELECT CASE WHEN EXISTS (SELECT 1 FROM Res_tblEtebar WHERE CodeVariz = 9999 AND SaleMali = ?) "
+                         u"THEN 1 ELSE 0 END"),
                     {year + 1})
             .toInt()
         != 0)
         return 0;
     const double deposits =
-        main.scalar(s("SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE R_CodeMoshtari = ? AND SaleMali = ?"), {code, year}).toDouble();
+        main.scalar(lit(u"SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE R_CodeMoshtari = ? AND SaleMali = ?"), {code, year}).toDouble();
     // "+SaleMali" keeps the year's index out of the plan: the customer's index
     // narrows to that customer's orders, the year's would read the whole year.
-    const double received = main.scalar(s("SELECT SUM(CurDaryafti) FROM Res_tblSefaresh "
-                                          "WHERE +SaleMali = ? AND CodeMoshtari = ? AND IdSefaresh <> ?"),
+    const double received = main.scalar(lit(u"SELECT SUM(CurDaryafti) FROM Res_tblSefaresh "
+                                             u"WHERE +SaleMali = ? AND CodeMoshtari = ? AND IdSefaresh <> ?"),
                                         {year, code, exceptOrderId})
                                 .toDouble();
     return deposits - received;
@@ -93,8 +89,8 @@ double CustomerLookup::creditLeft(const db::Database &main, qint64 code, int yea
 bool CustomerLookup::hasOrderOn(const db::Database &main, qint64 code, const QString &date, qint64 exceptOrderId)
 {
     // EXISTS stops at the first order; the customer-and-date index finds it.
-    return main.scalar(s("SELECT CASE WHEN EXISTS (SELECT 1 FROM Res_tblSefaresh "
-                         "WHERE CodeMoshtari = ? AND DateSefaresh = ? AND IdSefaresh <> ?) THEN 1 ELSE 0 END"),
+    return main.scalar(lit(u"SELECT CASE WHEN EXISTS (SELECT 1 FROM Res_tblSefaresh "
+                            u"WHERE CodeMoshtari = ? AND DateSefaresh = ? AND IdSefaresh <> ?) THEN 1 ELSE 0 END"),
                        {code, date, exceptOrderId})
                .toInt()
         != 0;
@@ -109,8 +105,8 @@ bool CustomerLookup::boughtToday(const db::Database &main, bool creditControl, O
 void CustomerLookup::markPaid(const db::Database &main, const QVector<qint64> &ids, const QString &date)
 {
     for (qint64 id : ids)
-        if (main.update(s("Res_tblBedBes"), {{s("chkPardakhtShod"), 1}, {s("DateFP"), date}},
-                        s("IDBedBes = ? AND chkPardakhtShod = 0"), {id})
+        if (main.update(lit(u"Res_tblBedBes"), {{lit(u"chkPardakhtShod"), 1}, {lit(u"DateFP"), date}},
+                        lit(u"IDBedBes = ? AND chkPardakhtShod = 0"), {id})
             != 1)
             throw UserRefusal(texts::kEntryPaidElsewhere);
 }

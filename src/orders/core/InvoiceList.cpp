@@ -1,4 +1,5 @@
 #include "orders/core/InvoiceList.h"
+#include "common/text/Literal.h"
 #include "orders/core/OrderNumbers.h"
 
 #include "common/core/AppError.h"
@@ -15,17 +16,15 @@ namespace tarvelo::orders {
 
 namespace {
 
-QString s(const char *t) { return QString::fromLatin1(t); }
-
-const QString kColumns = s("SELECT IdSefaresh, NumberSefaresh, DateSefaresh, NameMoshtari, NumberMiz, CurTotal, CurBaghi, "
-                           "CurDaryafti, CurEtebari, txtNamePayek, txtTimePeyk, Ghatee, CodeMoshtari, TimeSabtSefaresh, "
-                           "AddressMoshtari, txtMobile, ChkTasvieh FROM Res_tblSefaresh");
-const QString kNewestFirst = s(" ORDER BY DateSefaresh DESC, NumberSefaresh DESC");
+const QString kColumns = lit(u"SELECT IdSefaresh, NumberSefaresh, DateSefaresh, NameMoshtari, NumberMiz, CurTotal, CurBaghi, "
+                              u"CurDaryafti, CurEtebari, txtNamePayek, txtTimePeyk, Ghatee, CodeMoshtari, TimeSabtSefaresh, "
+                              u"AddressMoshtari, txtMobile, ChkTasvieh FROM Res_tblSefaresh");
+const QString kNewestFirst = lit(u" ORDER BY DateSefaresh DESC, NumberSefaresh DESC");
 
 QString likePattern(const QString &text)
 {
     QString p = foldPersianLetters(text);
-    p.replace(QLatin1Char('\\'), s("\\\\")).replace(QLatin1Char('%'), s("\\%")).replace(QLatin1Char('_'), s("\\_"));
+    p.replace(QLatin1Char('\\'), lit(u"\\\\")).replace(QLatin1Char('%'), lit(u"\\%")).replace(QLatin1Char('_'), lit(u"\\_"));
     return QLatin1Char('%') + p + QLatin1Char('%');
 }
 
@@ -50,23 +49,23 @@ void addTyped(const TypedInvoiceFilter &filter, QStringList &where, QVariantList
         params << likePattern(typed);
         break;
     case InvoiceFilterKind::CustomerCode:
-        where << s("CodeMoshtari = ?");
+        where << lit(u"CodeMoshtari = ?");
         params << typedNumber(typed);
         break;
     case InvoiceFilterKind::InvoiceNumber:
-        where << s("NumberSefaresh = ?");
+        where << lit(u"NumberSefaresh = ?");
         params << qint64(typedNumber(typed));
         break;
     case InvoiceFilterKind::InvoiceDate:
-        where << s("DateSefaresh = ?");
+        where << lit(u"DateSefaresh = ?");
         params << toAsciiDigits(typed);
         break;
     case InvoiceFilterKind::Table:
-        where << s("NumberMiz = ?");
+        where << lit(u"NumberMiz = ?");
         params << filter.text;
         break;
     case InvoiceFilterKind::Courier:
-        where << s("txtNamePayek = ?");
+        where << lit(u"txtNamePayek = ?");
         params << filter.text;
         break;
     }
@@ -103,7 +102,7 @@ std::optional<QVector<InvoiceListRow>> InvoiceList::fill(const InvoiceListFilter
     if (period == NumberPeriod::Monthly || period == NumberPeriod::Yearly)
         day = year + m_session.workingDate.mid(4);
     if (period == NumberPeriod::Daily)
-        order = s(" ORDER BY NumberSefaresh DESC");
+        order = lit(u" ORDER BY NumberSefaresh DESC");
     if (filter.dateBox && period == NumberPeriod::Daily) {
         // The box's own day condition below is the whole period.
         if (filter.dateBox->trimmed().isEmpty())
@@ -117,11 +116,11 @@ std::optional<QVector<InvoiceListRow>> InvoiceList::fill(const InvoiceListFilter
     }
 
     if (filter.settled == SettledChoice::Unsettled)
-        where << s("CurBaghi > 0");
+        where << lit(u"CurBaghi > 0");
     else if (filter.settled == SettledChoice::Settled)
-        where << s("CurBaghi <= 0");
+        where << lit(u"CurBaghi <= 0");
     if (filter.currentUserOnly) {
-        where << s("CodeSefareshGir = ?");
+        where << lit(u"CodeSefareshGir = ?");
         params << m_session.userCode;
     }
     QVector<TypedInvoiceFilter> typed{{filter.kind, filter.text}};
@@ -132,7 +131,7 @@ std::optional<QVector<InvoiceListRow>> InvoiceList::fill(const InvoiceListFilter
         addTyped(f, where, params);
     QString sql = kColumns;
     if (!where.isEmpty())
-        sql += s(" WHERE ") + where.join(s(" AND "));
+        sql += lit(u" WHERE ") + where.join(lit(u" AND "));
     QVector<InvoiceListRow> out;
     for (const QSqlRecord &r : main.rows(sql + order, params)) {
         InvoiceListRow row;

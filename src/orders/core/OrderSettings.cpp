@@ -4,6 +4,7 @@
 #include "common/core/Numbers.h"
 #include "common/db/Schema.h"
 #include "common/db/Transaction.h"
+#include "common/text/Literal.h"
 #include "orders/core/OrderSettingsTexts.h"
 #include "orders/core/OrderTexts.h"
 
@@ -11,10 +12,8 @@ namespace tarvelo::orders {
 
 namespace {
 
-QString s(const char *t) { return QString::fromLatin1(t); }
-
-const QString kTable = s("Res_tblSefareshSet");
-const QString kAddress = s("Res_Address");
+const QString kTable = lit(u"Res_tblSefareshSet");
+const QString kAddress = lit(u"Res_Address");
 
 // Keyed by the declared names: PostgreSQL hands the field names back in
 // lower case.
@@ -46,14 +45,14 @@ db::ColumnValues columnValues(const OrderSettingsRow &row)
 
 } // namespace
 
-int OrderSettingsRow::userCode() const { return value(s("R_Code")).toInt(); }
-QString OrderSettingsRow::userName() const { return value(s("R_Name")).toString(); }
-QString OrderSettingsRow::formKind() const { return value(s("SetNoeSefaresh")).toString(); }
-qint64 OrderSettingsRow::startNumber() const { return value(s("SetStartNum")).toLongLong(); }
-QString OrderSettingsRow::period() const { return value(s("SetDorehNum")).toString(); }
-QString OrderSettingsRow::defaultServingPlace() const { return value(s("SetServ")).toString(); }
-double OrderSettingsRow::servicePercent() const { return value(s("SetServies")).toDouble(); }
-double OrderSettingsRow::taxPercent() const { return value(s("txtDarsadMaliyat")).toDouble(); }
+int OrderSettingsRow::userCode() const { return value(lit(u"R_Code")).toInt(); }
+QString OrderSettingsRow::userName() const { return value(lit(u"R_Name")).toString(); }
+QString OrderSettingsRow::formKind() const { return value(lit(u"SetNoeSefaresh")).toString(); }
+qint64 OrderSettingsRow::startNumber() const { return value(lit(u"SetStartNum")).toLongLong(); }
+QString OrderSettingsRow::period() const { return value(lit(u"SetDorehNum")).toString(); }
+QString OrderSettingsRow::defaultServingPlace() const { return value(lit(u"SetServ")).toString(); }
+double OrderSettingsRow::servicePercent() const { return value(lit(u"SetServies")).toDouble(); }
+double OrderSettingsRow::taxPercent() const { return value(lit(u"txtDarsadMaliyat")).toDouble(); }
 
 OrderSettingsRow OrderSettingsRow::fresh(int userCode, const QString &userName)
 {
@@ -61,25 +60,25 @@ OrderSettingsRow OrderSettingsRow::fresh(int userCode, const QString &userName)
     if (const db::Table *t = db::SchemaRegistry::instance().table(db::Role::Main, kTable))
         for (const db::Column &c : t->columns)
             row.values.insert(c.name, c.defaultValue);
-    row.values[s("R_Code")] = userCode;
-    row.values[s("R_Name")] = userName;
-    row.values[s("SetStartNum")] = 1;
-    row.values[s("SetDorehNum")] = texts::kPeriodDaily;
-    row.values[s("SetServ")] = texts::kDefaultServingPlace;
-    row.values[s("MRight")] = 4;
-    row.values[s("SetServies")] = 10;
-    row.values[s("txtDarsadMaliyat")] = 3;
-    row.values[s("SetPrinterPaper")] = 0;
-    row.values[s("txtSetTop")] = 4;
-    row.values[s("txtSetBottom")] = 2;
+    row.values[lit(u"R_Code")] = userCode;
+    row.values[lit(u"R_Name")] = userName;
+    row.values[lit(u"SetStartNum")] = 1;
+    row.values[lit(u"SetDorehNum")] = texts::kPeriodDaily;
+    row.values[lit(u"SetServ")] = texts::kDefaultServingPlace;
+    row.values[lit(u"MRight")] = 4;
+    row.values[lit(u"SetServies")] = 10;
+    row.values[lit(u"txtDarsadMaliyat")] = 3;
+    row.values[lit(u"SetPrinterPaper")] = 0;
+    row.values[lit(u"txtSetTop")] = 4;
+    row.values[lit(u"txtSetBottom")] = 2;
     return row;
 }
 
 InvoiceHeaderBlock InvoiceHeaderBlock::read(const db::Database &main)
 {
     InvoiceHeaderBlock h;
-    const auto r = main.row(s("SELECT txtAddress, TelAdd, Payam1, Payam2, NameModir, CodePosti, CodeEqtesadi, txtMobile "
-                              "FROM Res_Address ORDER BY IdAddress"));
+    const auto r = main.row(lit(u"SELECT txtAddress, TelAdd, Payam1, Payam2, NameModir, CodePosti, CodeEqtesadi, txtMobile "
+                                 u"FROM Res_Address ORDER BY IdAddress"));
     if (!r)
         return h;
     h.address = r->value(0).toString();
@@ -109,7 +108,7 @@ std::optional<OrderSettingsRow> OrderSettings::forUser(const Session &session, i
 
 std::optional<OrderSettingsRow> OrderSettings::forUser(const db::Database &main, int userCode)
 {
-    const auto r = main.row(s("SELECT * FROM Res_tblSefareshSet WHERE R_Code = ?"), {userCode});
+    const auto r = main.row(lit(u"SELECT * FROM Res_tblSefareshSet WHERE R_Code = ?"), {userCode});
     if (!r)
         return std::nullopt;
     return fromRecord(*r);
@@ -118,7 +117,7 @@ std::optional<OrderSettingsRow> OrderSettings::forUser(const db::Database &main,
 QVector<OrderSettingsRow> OrderSettings::all(const db::Database &main)
 {
     QVector<OrderSettingsRow> out;
-    for (const QSqlRecord &r : main.rows(s("SELECT * FROM Res_tblSefareshSet ORDER BY ") + main.persianOrder(s("R_Name"))))
+    for (const QSqlRecord &r : main.rows(lit(u"SELECT * FROM Res_tblSefareshSet ORDER BY ") + main.persianOrder(lit(u"R_Name"))))
         out << fromRecord(r);
     return out;
 }
@@ -137,13 +136,13 @@ const QVector<QPair<QString, reader::Field>> &OrderSettings::numberFields()
         start.least = 1;
         start.most = 999'999'999;
         return QVector<QPair<QString, reader::Field>>{
-            {s("SetStartNum"), start},
-            {s("MRight"), field(texts::kBoxMRight, 0, 999'999'999)},
-            {s("SetServies"), field(texts::kBoxService, 2, 100)},
-            {s("txtDarsadMaliyat"), field(texts::kBoxTax, 0, 100)},
-            {s("SetPrinterPaper"), field(texts::kBoxDuties, 2, 100)},
-            {s("txtSetTop"), field(texts::kBoxTop, 2, 1000)},
-            {s("txtSetBottom"), field(texts::kBoxBottom, 2, 1000)},
+            {lit(u"SetStartNum"), start},
+            {lit(u"MRight"), field(texts::kBoxMRight, 0, 999'999'999)},
+            {lit(u"SetServies"), field(texts::kBoxService, 2, 100)},
+            {lit(u"txtDarsadMaliyat"), field(texts::kBoxTax, 0, 100)},
+            {lit(u"SetPrinterPaper"), field(texts::kBoxDuties, 2, 100)},
+            {lit(u"txtSetTop"), field(texts::kBoxTop, 2, 1000)},
+            {lit(u"txtSetBottom"), field(texts::kBoxBottom, 2, 1000)},
         };
     }();
     return fields;
@@ -175,12 +174,12 @@ std::optional<SettingsProblem> OrderSettings::check(const OrderSettingsRow &row)
     for (const auto &[column, field] : numberFields()) {
         const reader::Reading r = readColumn(row, column, field);
         if (!r.ok())
-            return SettingsProblem{column == s("SetStartNum") ? texts::kBadStartNum : r.refusal, column};
+            return SettingsProblem{column == lit(u"SetStartNum") ? texts::kBadStartNum : r.refusal, column};
     }
     if (row.period().isEmpty())
-        return SettingsProblem{texts::kBadPeriod, s("SetDorehNum")};
-    if (row.applyTax() && readColumn(row, s("txtDarsadMaliyat"), numberFields().at(3).second).value == 0)
-        return SettingsProblem{texts::kBadTaxPercent, s("txtDarsadMaliyat")};
+        return SettingsProblem{texts::kBadPeriod, lit(u"SetDorehNum")};
+    if (row.applyTax() && readColumn(row, lit(u"txtDarsadMaliyat"), numberFields().at(3).second).value == 0)
+        return SettingsProblem{texts::kBadTaxPercent, lit(u"txtDarsadMaliyat")};
     return std::nullopt;
 }
 
@@ -200,30 +199,30 @@ void OrderSettings::save(const Session &session, std::optional<int> editedCode, 
     // The row belongs to a user of the program, named as his login is; a
     // code or name typed for no one is refused.
     const int code = stored.userCode();
-    const auto user = code > 0 ? session.security().row(s("SELECT UserNameSecu FROM UserMaster WHERE MasterID = ?"), {code})
+    const auto user = code > 0 ? session.security().row(lit(u"SELECT UserNameSecu FROM UserMaster WHERE MasterID = ?"), {code})
                                : std::nullopt;
     if (!user)
         throw UserRefusal(texts::kSettingsUserFirst);
-    stored.values[s("R_Name")] = user->value(0).toString();
+    stored.values[lit(u"R_Name")] = user->value(0).toString();
     const db::Database &main = session.main();
     db::inTransaction(main, [&] {
         db::lockTable(main, kTable);
-        const bool taken = main.row(s("SELECT 1 FROM Res_tblSefareshSet WHERE R_Code = ?"), {code}).has_value();
+        const bool taken = main.row(lit(u"SELECT 1 FROM Res_tblSefareshSet WHERE R_Code = ?"), {code}).has_value();
         const db::ColumnValues values = columnValues(stored);
         if (editedCode) {
             if (code != *editedCode && taken)
                 throw UserRefusal(texts::kUserHasSettings);
-            if (main.update(kTable, values, s("R_Code = ?"), {*editedCode}) == 0)
+            if (main.update(kTable, values, lit(u"R_Code = ?"), {*editedCode}) == 0)
                 main.insert(kTable, values);
         } else {
             if (taken)
                 throw UserRefusal(texts::kUserHasSettings);
             main.insert(kTable, values);
         }
-        const db::ColumnValues block{{s("txtAddress"), header.address},       {s("TelAdd"), header.phone},
-                                     {s("Payam1"), header.message1},          {s("Payam2"), header.message2},
-                                     {s("NameModir"), header.owner},          {s("CodePosti"), header.postalCode},
-                                     {s("CodeEqtesadi"), header.economicCode}, {s("txtMobile"), header.mobile}};
+        const db::ColumnValues block{{lit(u"txtAddress"), header.address},       {lit(u"TelAdd"), header.phone},
+                                     {lit(u"Payam1"), header.message1},          {lit(u"Payam2"), header.message2},
+                                     {lit(u"NameModir"), header.owner},          {lit(u"CodePosti"), header.postalCode},
+                                     {lit(u"CodeEqtesadi"), header.economicCode}, {lit(u"txtMobile"), header.mobile}};
         // A database without the header row would otherwise never keep one.
         if (main.update(kAddress, block) == 0)
             main.insert(kAddress, block);

@@ -6,6 +6,7 @@
 #include "common/db/DbError.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
+#include "common/text/Literal.h"
 #include "orders/core/ContractPrices.h"
 #include "orders/core/CustomerLookup.h"
 #include "orders/core/InvoiceNumbering.h"
@@ -26,12 +27,10 @@ namespace tarvelo::orders {
 
 namespace {
 
-QString s(const char *t) { return QString::fromLatin1(t); }
-
-const QString kHeader = s("Res_tblSefaresh");
-const QString kLines = s("Res_tblSefareshSub");
+const QString kHeader = lit(u"Res_tblSefaresh");
+const QString kLines = lit(u"Res_tblSefareshSub");
 // SetSoftStaffGuestPrices.
-const QString kStaffGuestPrices = s("chk21");
+const QString kStaffGuestPrices = lit(u"chk21");
 
 // The customer's code as typed into the order's code box, read again here.
 qint64 subscriptionNumber(const QString &code) { return readSubscriptionCode(code); }
@@ -39,12 +38,12 @@ qint64 subscriptionNumber(const QString &code) { return readSubscriptionCode(cod
 // The lines as a stamp covers them: every stored column a save writes.
 db::StampedRead linesRead(qint64 id)
 {
-    return {s("SELECT R_CodeGhaza, NameGhaza, TedadSefaresh, MablaghVahesd, MablaghCol, DescSefareshSub, ValNoeCur "
-              "FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub"),
+    return {lit(u"SELECT R_CodeGhaza, NameGhaza, TedadSefaresh, MablaghVahesd, MablaghCol, DescSefareshSub, ValNoeCur "
+                 u"FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub"),
             {id}};
 }
 
-QString nowTime() { return Clock::current().now().toString(s("hh:mm:ss")); }
+QString nowTime() { return Clock::current().now().toString(lit(u"hh:mm:ss")); }
 
 // The money of a header as stored: what was received in cash and by card
 // and what remains add up to the payable amount.
@@ -70,8 +69,8 @@ Money moneyOfEdit(double payable, const QSqlRecord &stored, bool settledOnSave)
 {
     Money m;
     m.total = storedAmount(payable);
-    m.credit = stored.value(s("CurEtebari")).toDouble();
-    m.cash = stored.value(s("CurDaryafti")).toDouble();
+    m.credit = stored.value(lit(u"CurEtebari")).toDouble();
+    m.cash = stored.value(lit(u"CurDaryafti")).toDouble();
     if (m.total < m.cash + m.credit)
         throw UserRefusal(texts::kBelowReceived);
     if (settledOnSave)
@@ -141,7 +140,7 @@ private:
 void followSplitRows(const db::Database &main, qint64 id, const QSqlRecord &header, double total, double cash, double card)
 {
     const QVector<QSqlRecord> rows =
-        main.rows(s("SELECT TypeDaryaft, Mablagh, NamePoz FROM Res_tblPozFact WHERE R_IdFact = ? ORDER BY IdPozFact"), {id});
+        main.rows(lit(u"SELECT TypeDaryaft, Mablagh, NamePoz FROM Res_tblPozFact WHERE R_IdFact = ? ORDER BY IdPozFact"), {id});
     if (rows.isEmpty())
         return;
     QVector<PaymentPart> parts;
@@ -155,12 +154,12 @@ void followSplitRows(const db::Database &main, qint64 id, const QSqlRecord &head
     if (cash < now.cash || card < now.card)
         throw UserRefusal(texts::kBelowSplitRows);
     const auto add = [&](const QString &kind, const QString &poz, double amount) {
-        main.insert(s("Res_tblPozFact"), {{s("R_IdFact"), id},
-                                          {s("R_NumFact"), header.value(s("NumberSefaresh"))},
-                                          {s("DateFact"), header.value(s("DateSefaresh"))},
-                                          {s("TypeDaryaft"), kind},
-                                          {s("NamePoz"), poz},
-                                          {s("Mablagh"), amount}});
+        main.insert(lit(u"Res_tblPozFact"), {{lit(u"R_IdFact"), id},
+                                          {lit(u"R_NumFact"), header.value(lit(u"NumberSefaresh"))},
+                                          {lit(u"DateFact"), header.value(lit(u"DateSefaresh"))},
+                                          {lit(u"TypeDaryaft"), kind},
+                                          {lit(u"NamePoz"), poz},
+                                          {lit(u"Mablagh"), amount}});
     };
     if (card > now.card) {
         if (terminal.isEmpty())
@@ -228,15 +227,15 @@ bool OrderStore::checkCustomer(const db::Database &main, const OrderRecord &reco
                                SaveResult &result) const
 {
     const qint64 code = subscriptionNumber(record.header.subscriptionCode);
-    const qint64 editedId = edited ? edited->value(s("IdSefaresh")).toLongLong() : 0;
-    const bool samePurchase = edited && qint64(edited->value(s("CodeMoshtari")).toDouble()) == code;
+    const qint64 editedId = edited ? edited->value(lit(u"IdSefaresh")).toLongLong() : 0;
+    const bool samePurchase = edited && qint64(edited->value(lit(u"CodeMoshtari")).toDouble()) == code;
     const auto row = customers::customerByCode(main, double(code));
     if (!row) {
         if (policy.customerMustExist)
             throw UserRefusal(texts::kUnknownSubscription);
         return settled;
     }
-    const bool creditControl = m_session.settings.flag(s("chk16"));
+    const bool creditControl = m_session.settings.flag(lit(u"chk16"));
     if (policy.onceADayCard != OnceADayCard::Off && !samePurchase
         && CustomerLookup::boughtToday(main, creditControl, policy.onceADayScope, row->cardHolder, code,
                                        record.header.date, editedId)
@@ -247,7 +246,7 @@ bool OrderStore::checkCustomer(const db::Database &main, const OrderRecord &reco
         return settled;
     // The credit tables as a carry-over or a deposit leaves them: one running
     // meanwhile waits, so a year's credit is not spent while it is carried.
-    db::lockTable(main, s("Res_tblEtebar"));
+    db::lockTable(main, lit(u"Res_tblEtebar"));
     const double left = CustomerLookup::creditLeft(main, code, m_session.fiscalYear.toInt(), editedId);
     const CreditOutcome credit =
         creditAtSave(policy.creditAtSave, creditControl, creditCustomer, left, storedAmount(record.amounts.payable));
@@ -262,7 +261,7 @@ OrderRecord OrderStore::priced(const db::Database &main, const OrderRecord &reco
     if (!record.typed) {
         if (const auto bad = refuseBadNumbers(record))
             throw UserRefusal(*bad);
-        if (const auto bad = refuseUnbalanced(policy.totals, m_session.settings.flag(s("chk05")), typedReceipts, record))
+        if (const auto bad = refuseUnbalanced(policy.totals, m_session.settings.flag(lit(u"chk05")), typedReceipts, record))
             throw UserRefusal(*bad);
         return record;
     }
@@ -331,20 +330,20 @@ OrderStore::LogTarget OrderStore::logTarget() const
 std::optional<StoredOrder> OrderStore::load(qint64 id) const
 {
     const db::Database &main = m_session.main();
-    const auto row = main.row(s("SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+    const auto row = main.row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
     if (!row)
         return std::nullopt;
     StoredOrder o;
     o.row = *row;
-    const auto text = [&](const char *c) { return row->value(s(c)).toString(); };
-    const auto num = [&](const char *c) { return row->value(s(c)).toDouble(); };
-    const auto flag = [&](const char *c) { return row->value(s(c)).toInt() != 0; };
+    const auto text = [&](const char *c) { return row->value(QString::fromLatin1(c)).toString(); };
+    const auto num = [&](const char *c) { return row->value(QString::fromLatin1(c)).toDouble(); };
+    const auto flag = [&](const char *c) { return row->value(QString::fromLatin1(c)).toInt() != 0; };
     OrderHeader &h = o.record.header;
     h.id = id;
-    h.number = row->value(s("NumberSefaresh")).toLongLong();
+    h.number = row->value(lit(u"NumberSefaresh")).toLongLong();
     h.date = text("DateSefaresh");
     h.time = text("TimeSabtSefaresh");
-    h.subscriptionCode = row->value(s("CodeMoshtari")).isNull() ? QString() : plainNumber(num("CodeMoshtari"));
+    h.subscriptionCode = row->value(lit(u"CodeMoshtari")).isNull() ? QString() : plainNumber(num("CodeMoshtari"));
     h.customerName = text("NameMoshtari");
     h.table = text("NumberMiz");
     h.mealTime = text("ZamanSefaresh");
@@ -367,11 +366,11 @@ std::optional<StoredOrder> OrderStore::load(qint64 id) const
     a.cashReceived = num("CurDaryafti");
     a.creditReceived = num("CurEtebari");
     a.remaining = num("CurBaghi");
-    o.cashBoxNumber = row->value(s("NumSandogh")).toLongLong();
+    o.cashBoxNumber = row->value(lit(u"NumSandogh")).toLongLong();
     o.final = flag("Ghatee");
     o.settled = h.settled;
     o.staffMeal = flag("CalcKarmandi");
-    o.courierCode = row->value(s("PeykCode")).toLongLong();
+    o.courierCode = row->value(lit(u"PeykCode")).toLongLong();
     o.courierName = text("txtNamePayek");
     o.record.lines = readLines(id);
     o.linesStamp = db::rowStamp(main, {linesRead(id)});
@@ -393,9 +392,9 @@ QVector<OrderLine> OrderStore::readLines(qint64 id, QVector<LinePlacement> *plac
     // stored price tier is decided from it again when the order is saved.
     // The placement comes in the same read, so a save reads its lines once.
     const auto rows = m_session.main().rows(
-        s("SELECT R_CodeGhaza, NameGhaza, TedadSefaresh, MablaghVahesd, MablaghCol, DescSefareshSub, "
-          "(SELECT MAX(ResTalar) FROM Res_tblGhaza WHERE CodeGhaza = R_CodeGhaza), VahedSefaresh, NumMiz, NumSandali "
-          "FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub"),
+        lit(u"SELECT R_CodeGhaza, NameGhaza, TedadSefaresh, MablaghVahesd, MablaghCol, DescSefareshSub, "
+             u"(SELECT MAX(ResTalar) FROM Res_tblGhaza WHERE CodeGhaza = R_CodeGhaza), VahedSefaresh, NumMiz, NumSandali "
+             u"FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub"),
         {id});
     for (const QSqlRecord &r : rows) {
         const qint32 code = qint32(r.value(0).toLongLong());
@@ -445,24 +444,24 @@ void OrderStore::writeLines(qint64 id, const OrderRecord &record, QVector<LinePl
         if (l.isEmpty())
             continue;
         const LinePlacement *place = placementFor(kept, l.code);
-        main.insert(kLines, {{s("R_Sefaresh"), id},
-                             {s("RadifSefaresh"), i + 1},
-                             {s("R_CodeGhaza"), l.code},
-                             {s("NameGhaza"), l.name},
-                             {s("TedadSefaresh"), l.quantity},
-                             {s("MablaghVahesd"), l.unitPrice},
-                             {s("MablaghCol"), l.amount},
-                             {s("VahedSefaresh"), place ? textOrEmpty(place->printGroup) : QString()},
-                             {s("NumMiz"), place ? textOrEmpty(place->table) : QString()},
-                             {s("NumSandali"), place ? textOrEmpty(place->seat) : QString()},
-                             {s("DescSefareshSub"), l.note},
-                             {s("ValNoeCur"), priceTier(l.saleKind, staffGuest, record.header.subscriptionCode)}});
+        main.insert(kLines, {{lit(u"R_Sefaresh"), id},
+                             {lit(u"RadifSefaresh"), i + 1},
+                             {lit(u"R_CodeGhaza"), l.code},
+                             {lit(u"NameGhaza"), l.name},
+                             {lit(u"TedadSefaresh"), l.quantity},
+                             {lit(u"MablaghVahesd"), l.unitPrice},
+                             {lit(u"MablaghCol"), l.amount},
+                             {lit(u"VahedSefaresh"), place ? textOrEmpty(place->printGroup) : QString()},
+                             {lit(u"NumMiz"), place ? textOrEmpty(place->table) : QString()},
+                             {lit(u"NumSandali"), place ? textOrEmpty(place->seat) : QString()},
+                             {lit(u"DescSefareshSub"), l.note},
+                             {lit(u"ValNoeCur"), priceTier(l.saleKind, staffGuest, record.header.subscriptionCode)}});
     }
 }
 
 qint64 OrderStore::cashBoxNumber() const
 {
-    const QVariant n = m_session.security().scalar(s("SELECT NumSandogh FROM Res_tblSandogh WHERE NameSandogh = ?"), {m_session.cashBox});
+    const QVariant n = m_session.security().scalar(lit(u"SELECT NumSandogh FROM Res_tblSandogh WHERE NameSandogh = ?"), {m_session.cashBox});
     if (!n.isValid() || n.isNull())
         throw UserRefusal(texts::kBadCashBox);
     return n.toLongLong();
@@ -490,51 +489,51 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
         r.number = policy.numbering == Numbering::AlwaysDaily
             ? InvoiceNumbering::next(main, m_session.userCode, h.date, NumberPeriod::Daily)
             : InvoiceNumbering::next(main, m_session.userCode, h.date);
-        step(s("numbered"));
+        step(lit(u"numbered"));
         const bool settled = checkCustomer(main, record, nullptr, settledOnSave, r);
         const Money money = typedReceipts ? moneyOfReceipts(a.payable, a.creditReceived, a.cashReceived)
                                           : moneyOfNew(a.payable, settled);
         // The marker is kept for older readers; the identity comes from the insert.
-        main.update(kHeader, {{s("FindRec"), 0}}, s("FindRec = ?"), {m_session.userCode});
-        db::ColumnValues values{{s("NumSandogh"), cashBox},
-                            {s("NumberSefaresh"), r.number},
-                            {s("ZamanSefaresh"), h.mealTime},
-                            {s("TimeSabtSefaresh"), h.time.isEmpty() ? nowTime() : h.time},
-                            {s("DateSefaresh"), h.date},
-                            {s("CodeMoshtari"), subscriptionNumber(h.subscriptionCode)},
-                            {s("NameMoshtari"), h.customerName},
-                            {s("DescSefaresh"), h.note},
-                            {s("CodeMahaleSefaresh"), QString()},
-                            {s("DescMahaleSefaresh"), QString()},
-                            {s("NumberMiz"), h.table},
-                            {s("TedadNafarServise"), h.persons},
-                            {s("MahalServ"), h.servingPlace},
-                            {s("CodeSefareshGir"), m_session.userCode},
-                            {s("SefareshGirandeh"), m_session.userName},
-                            {s("CurSefaresh"), storedAmount(a.linesTotal)},
-                            {s("CurServies"), storedAmount(a.service)},
-                            {s("CurHamle"), storedAmount(a.delivery)},
-                            {s("CurPakage"), storedAmount(a.packaging)},
-                            {s("CurTakhfif"), storedAmount(a.discount)},
-                            {s("CurSayer"), storedAmount(a.other)},
-                            {s("txtDescSayer"), QString()},
-                            {s("CurTotal"), money.total},
-                            {s("CurDaryafti"), money.cash},
-                            {s("CurBaghi"), money.remaining},
-                            {s("CurEtebari"), money.credit},
-                            {s("SaleMali"), m_session.fiscalYear.toInt()},
-                            {s("TypeSabt"), texts::kTemporary},
-                            {s("3Maliyat"), storedAmount(a.tax)},
-                            {s("AddressMoshtari"), h.address},
-                            {s("FaghedeKart"), h.withoutCard ? 1 : 0},
-                            {s("FindRec"), m_session.userCode},
-                            {s("ChkTasvieh"), money.settled() ? 1 : 0}};
+        main.update(kHeader, {{lit(u"FindRec"), 0}}, lit(u"FindRec = ?"), {m_session.userCode});
+        db::ColumnValues values{{lit(u"NumSandogh"), cashBox},
+                            {lit(u"NumberSefaresh"), r.number},
+                            {lit(u"ZamanSefaresh"), h.mealTime},
+                            {lit(u"TimeSabtSefaresh"), h.time.isEmpty() ? nowTime() : h.time},
+                            {lit(u"DateSefaresh"), h.date},
+                            {lit(u"CodeMoshtari"), subscriptionNumber(h.subscriptionCode)},
+                            {lit(u"NameMoshtari"), h.customerName},
+                            {lit(u"DescSefaresh"), h.note},
+                            {lit(u"CodeMahaleSefaresh"), QString()},
+                            {lit(u"DescMahaleSefaresh"), QString()},
+                            {lit(u"NumberMiz"), h.table},
+                            {lit(u"TedadNafarServise"), h.persons},
+                            {lit(u"MahalServ"), h.servingPlace},
+                            {lit(u"CodeSefareshGir"), m_session.userCode},
+                            {lit(u"SefareshGirandeh"), m_session.userName},
+                            {lit(u"CurSefaresh"), storedAmount(a.linesTotal)},
+                            {lit(u"CurServies"), storedAmount(a.service)},
+                            {lit(u"CurHamle"), storedAmount(a.delivery)},
+                            {lit(u"CurPakage"), storedAmount(a.packaging)},
+                            {lit(u"CurTakhfif"), storedAmount(a.discount)},
+                            {lit(u"CurSayer"), storedAmount(a.other)},
+                            {lit(u"txtDescSayer"), QString()},
+                            {lit(u"CurTotal"), money.total},
+                            {lit(u"CurDaryafti"), money.cash},
+                            {lit(u"CurBaghi"), money.remaining},
+                            {lit(u"CurEtebari"), money.credit},
+                            {lit(u"SaleMali"), m_session.fiscalYear.toInt()},
+                            {lit(u"TypeSabt"), texts::kTemporary},
+                            {lit(u"3Maliyat"), storedAmount(a.tax)},
+                            {lit(u"AddressMoshtari"), h.address},
+                            {lit(u"FaghedeKart"), h.withoutCard ? 1 : 0},
+                            {lit(u"FindRec"), m_session.userCode},
+                            {lit(u"ChkTasvieh"), money.settled() ? 1 : 0}};
         addExtraColumns(values, h);
-        r.id = main.insert(kHeader, values, s("IdSefaresh"));
-        step(s("header"));
+        r.id = main.insert(kHeader, values, lit(u"IdSefaresh"));
+        step(lit(u"header"));
         writeLines(r.id, record);
         CustomerLookup::markPaid(main, openEntries, h.date);
-        step(s("lines"));
+        step(lit(u"lines"));
         return r;
     });
 }
@@ -542,7 +541,7 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
 std::optional<QSqlRecord> OrderStore::readHeaderForWrite(qint64 id) const
 {
     const db::Database &main = m_session.main();
-    const QString sql = forInvoiceWrite(main, s("SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"));
+    const QString sql = forInvoiceWrite(main, lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"));
     return main.row(sql, {id});
 }
 
@@ -551,7 +550,7 @@ void refuseChangedSince(const db::Database &main, const StoredOrder &loaded, con
 {
     for (int i = 0; i < now.count(); ++i) {
         const QString column = now.fieldName(i);
-        if (column.compare(s("FindRec"), Qt::CaseInsensitive) == 0)
+        if (column.compare(lit(u"FindRec"), Qt::CaseInsensitive) == 0)
             continue; // the insert marker moves with every new order of the user
         // Both rows come from the same SELECT *: the column is mostly at the same place.
         const int j = i < loaded.row.count() && loaded.row.fieldName(i) == column ? i : loaded.row.indexOf(column);
@@ -572,12 +571,12 @@ void refuseChangedSince(const db::Database &main, const StoredOrder &loaded, con
 void refuseChangedSince(const db::Database &main, const StoredOrder &loaded)
 {
     const qint64 id = loaded.record.header.id;
-    const auto now = main.row(forInvoiceWrite(main, s("SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?")), {id});
+    const auto now = main.row(forInvoiceWrite(main, lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?")), {id});
     if (!now)
         throw UserRefusal(texts::kChangedElsewhere);
     QVector<OrderLine> lines;
-    for (const QSqlRecord &r : main.rows(s("SELECT R_CodeGhaza, TedadSefaresh, MablaghCol, DescSefareshSub FROM Res_tblSefareshSub "
-                                           "WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub"),
+    for (const QSqlRecord &r : main.rows(lit(u"SELECT R_CodeGhaza, TedadSefaresh, MablaghCol, DescSefareshSub FROM Res_tblSefareshSub "
+                                              u"WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub"),
                                          {id}))
         lines << OrderLine{qint32(r.value(0).toLongLong()), QString(), r.value(1).toDouble(), 0, r.value(2).toDouble(),
                            r.value(3).toString()};
@@ -601,35 +600,35 @@ db::ColumnValues OrderStore::logHeader(const OrderRecord &record, qint64 cashBox
 {
     const OrderHeader &h = record.header;
     const OrderAmounts &a = record.amounts;
-    return {{s("NumSandogh"), cashBox},
-            {s("NumberSefaresh"), number},
-            {s("TimeSabtSefaresh"), nowTime()},
-            {s("DateSefaresh"), date},
-            {s("CodeMoshtari"), subscriptionNumber(h.subscriptionCode)},
-            {s("NameMoshtari"), h.customerName},
-            {s("DescSefaresh"), h.note},
-            {s("CodeMahaleSefaresh"), QString()},
-            {s("DescMahaleSefaresh"), QString()},
-            {s("NumberMiz"), h.table},
-            {s("TedadNafarServise"), h.persons},
-            {s("MahalServ"), h.servingPlace},
-            {s("CodeSefareshGir"), m_session.userCode},
-            {s("SefareshGirandeh"), m_session.userName},
-            {s("CurSefaresh"), storedAmount(a.linesTotal)},
-            {s("CurServies"), storedAmount(a.service)},
-            {s("CurHamle"), storedAmount(a.delivery)},
-            {s("CurPakage"), storedAmount(a.packaging)},
-            {s("CurTakhfif"), storedAmount(a.discount)},
-            {s("CurSayer"), storedAmount(a.other)},
-            {s("txtDescSayer"), QString()},
-            {s("CurTotal"), storedAmount(a.payable)},
-            {s("CurDaryafti"), a.cashReceived},
-            {s("CurBaghi"), a.remaining},
-            {s("CurEtebari"), a.creditReceived},
-            {s("SaleMali"), m_session.fiscalYear.toInt()},
-            {s("TypeSabt"), texts::kTemporary},
-            {s("3Maliyat"), storedAmount(a.tax)},
-            {s("AddressMoshtari"), h.address}};
+    return {{lit(u"NumSandogh"), cashBox},
+            {lit(u"NumberSefaresh"), number},
+            {lit(u"TimeSabtSefaresh"), nowTime()},
+            {lit(u"DateSefaresh"), date},
+            {lit(u"CodeMoshtari"), subscriptionNumber(h.subscriptionCode)},
+            {lit(u"NameMoshtari"), h.customerName},
+            {lit(u"DescSefaresh"), h.note},
+            {lit(u"CodeMahaleSefaresh"), QString()},
+            {lit(u"DescMahaleSefaresh"), QString()},
+            {lit(u"NumberMiz"), h.table},
+            {lit(u"TedadNafarServise"), h.persons},
+            {lit(u"MahalServ"), h.servingPlace},
+            {lit(u"CodeSefareshGir"), m_session.userCode},
+            {lit(u"SefareshGirandeh"), m_session.userName},
+            {lit(u"CurSefaresh"), storedAmount(a.linesTotal)},
+            {lit(u"CurServies"), storedAmount(a.service)},
+            {lit(u"CurHamle"), storedAmount(a.delivery)},
+            {lit(u"CurPakage"), storedAmount(a.packaging)},
+            {lit(u"CurTakhfif"), storedAmount(a.discount)},
+            {lit(u"CurSayer"), storedAmount(a.other)},
+            {lit(u"txtDescSayer"), QString()},
+            {lit(u"CurTotal"), storedAmount(a.payable)},
+            {lit(u"CurDaryafti"), a.cashReceived},
+            {lit(u"CurBaghi"), a.remaining},
+            {lit(u"CurEtebari"), a.creditReceived},
+            {lit(u"SaleMali"), m_session.fiscalYear.toInt()},
+            {lit(u"TypeSabt"), texts::kTemporary},
+            {lit(u"3Maliyat"), storedAmount(a.tax)},
+            {lit(u"AddressMoshtari"), h.address}};
 }
 
 qint64 OrderStore::writeLogEntry(const LogTarget &log, const db::ColumnValues &header, const QVector<ChangedLine> &lines) const
@@ -639,38 +638,38 @@ qint64 OrderStore::writeLogEntry(const LogTarget &log, const db::ColumnValues &h
         QVariantList params;
         for (const auto &[name, value] : values) {
             names << db::quoteIdent(name);
-            marks << s("?");
+            marks << lit(u"?");
             params << value;
         }
-        QString sql = s("INSERT INTO %1%2 (%3) VALUES (%4)")
-                          .arg(log.prefix, db::quoteIdent(table), names.join(s(", ")), marks.join(s(", ")));
+        QString sql = lit(u"INSERT INTO %1%2 (%3) VALUES (%4)")
+                          .arg(log.prefix, db::quoteIdent(table), names.join(lit(u", ")), marks.join(lit(u", ")));
         if (identity.isEmpty()) {
             log.db.exec(sql, params);
             return 0;
         }
         if (log.db.engine() == db::Engine::Postgres) {
-            QSqlQuery q = log.db.exec(sql + s(" RETURNING ") + db::quoteIdent(identity), params);
+            QSqlQuery q = log.db.exec(sql + lit(u" RETURNING ") + db::quoteIdent(identity), params);
             if (!q.next())
-                throw db::DbError(3146, s("The change-log entry returned no identity"));
+                throw db::DbError(3146, lit(u"The change-log entry returned no identity"));
             return q.value(0).toLongLong();
         }
         QSqlQuery q = log.db.exec(sql, params);
         return q.lastInsertId().toLongLong();
     };
-    const qint64 entry = insertInto(kHeader, header, s("IdSefaresh"));
+    const qint64 entry = insertInto(kHeader, header, lit(u"IdSefaresh"));
     for (const ChangedLine &l : lines)
         insertInto(kLines,
-                   {{s("R_Sefaresh"), entry},
-                    {s("RadifSefaresh"), l.row},
-                    {s("R_CodeGhaza"), l.code},
-                    {s("NameGhaza"), l.name},
-                    {s("TedadSefaresh"), l.quantity},
-                    {s("MablaghVahesd"), l.unitPrice},
-                    {s("MablaghCol"), l.amount},
-                    {s("VahedSefaresh"), QString()},
-                    {s("NumMiz"), QString()},
-                    {s("NumSandali"), QString()},
-                    {s("DescSefareshSub"), l.note}},
+                   {{lit(u"R_Sefaresh"), entry},
+                    {lit(u"RadifSefaresh"), l.row},
+                    {lit(u"R_CodeGhaza"), l.code},
+                    {lit(u"NameGhaza"), l.name},
+                    {lit(u"TedadSefaresh"), l.quantity},
+                    {lit(u"MablaghVahesd"), l.unitPrice},
+                    {lit(u"MablaghCol"), l.amount},
+                    {lit(u"VahedSefaresh"), QString()},
+                    {lit(u"NumMiz"), QString()},
+                    {lit(u"NumSandali"), QString()},
+                    {lit(u"DescSefareshSub"), l.note}},
                    {});
     return entry;
 }
@@ -701,8 +700,8 @@ qint64 commitWithLog(db::Transaction &orderTx, const db::Database &logDb, bool s
     }
     const auto takeBack = [&] {
         db::inTransaction(logDb, [&] {
-            logDb.exec(s("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {entry});
-            logDb.exec(s("DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {entry});
+            logDb.exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {entry});
+            logDb.exec(lit(u"DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {entry});
         });
     };
     try {
@@ -767,50 +766,50 @@ SaveResult OrderStore::updateOnce(const StoredOrder &loaded, const OrderRecord &
     const bool settled = checkCustomer(main, record, &*now, settledOnSave, r);
     const Money money = typedReceipts ? moneyOfReceipts(a.payable, a.creditReceived, a.cashReceived)
                                       : moneyOfEdit(a.payable, *now, settled);
-    db::ColumnValues values{{s("CodeMoshtari"), subscriptionNumber(h.subscriptionCode)},
-                 {s("NameMoshtari"), h.customerName},
-                 {s("NumberMiz"), h.table},
-                 {s("MahalServ"), h.servingPlace},
-                 {s("CurSefaresh"), storedAmount(a.linesTotal)},
-                 {s("CurSayer"), storedAmount(a.other)},
-                 {s("CurServies"), storedAmount(a.service)},
-                 {s("CurHamle"), storedAmount(a.delivery)},
-                 {s("CurPakage"), storedAmount(a.packaging)},
-                 {s("CurTakhfif"), storedAmount(a.discount)},
-                 {s("CurTotal"), money.total},
-                 {s("CurDaryafti"), money.cash},
-                 {s("CurBaghi"), money.remaining},
-                 {s("CurEtebari"), money.credit},
-                 {s("ChkTasvieh"), money.settled() ? 1 : 0},
-                 {s("3Maliyat"), storedAmount(a.tax)},
-                 {s("AddressMoshtari"), h.address},
-                 {s("DescSefaresh"), h.note},
-                 {s("FaghedeKart"), h.withoutCard ? 1 : 0},
-                 {s("TedadNafarServise"), h.persons}};
+    db::ColumnValues values{{lit(u"CodeMoshtari"), subscriptionNumber(h.subscriptionCode)},
+                 {lit(u"NameMoshtari"), h.customerName},
+                 {lit(u"NumberMiz"), h.table},
+                 {lit(u"MahalServ"), h.servingPlace},
+                 {lit(u"CurSefaresh"), storedAmount(a.linesTotal)},
+                 {lit(u"CurSayer"), storedAmount(a.other)},
+                 {lit(u"CurServies"), storedAmount(a.service)},
+                 {lit(u"CurHamle"), storedAmount(a.delivery)},
+                 {lit(u"CurPakage"), storedAmount(a.packaging)},
+                 {lit(u"CurTakhfif"), storedAmount(a.discount)},
+                 {lit(u"CurTotal"), money.total},
+                 {lit(u"CurDaryafti"), money.cash},
+                 {lit(u"CurBaghi"), money.remaining},
+                 {lit(u"CurEtebari"), money.credit},
+                 {lit(u"ChkTasvieh"), money.settled() ? 1 : 0},
+                 {lit(u"3Maliyat"), storedAmount(a.tax)},
+                 {lit(u"AddressMoshtari"), h.address},
+                 {lit(u"DescSefaresh"), h.note},
+                 {lit(u"FaghedeKart"), h.withoutCard ? 1 : 0},
+                 {lit(u"TedadNafarServise"), h.persons}};
     addExtraColumns(values, h);
-    main.update(kHeader, values, s("IdSefaresh = ?"), {id});
+    main.update(kHeader, values, lit(u"IdSefaresh = ?"), {id});
     followSplitRows(main, id, *now, money.total, money.cash, money.credit);
-    step(s("header"));
-    main.exec(s("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
+    step(lit(u"header"));
+    main.exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
     writeLines(id, record, placements);
     CustomerLookup::markPaid(main, openEntries, h.date);
-    step(s("lines"));
+    step(lit(u"lines"));
 
     r.id = id;
-    r.number = now->value(s("NumberSefaresh")).toLongLong();
+    r.number = now->value(lit(u"NumberSefaresh")).toLongLong();
     const QVector<ChangedLine> changes = ChangeLog::entryLines(stored, record.lines);
     if (correction)
         r.correction = CorrectionBuffer::lines(stored, record.lines);
     OrderRecord logged = record;
-    logged.header.mealTime = now->value(s("ZamanSefaresh")).toString();
+    logged.header.mealTime = now->value(lit(u"ZamanSefaresh")).toString();
     logged.amounts.cashReceived = money.cash;
     logged.amounts.creditReceived = money.credit;
     logged.amounts.remaining = money.remaining;
-    db::ColumnValues entryHeader = logHeader(logged, cashBox, r.number, now->value(s("DateSefaresh")).toString());
-    entryHeader.insert(2, {s("ZamanSefaresh"), logged.header.mealTime});
+    db::ColumnValues entryHeader = logHeader(logged, cashBox, r.number, now->value(lit(u"DateSefaresh")).toString());
+    entryHeader.insert(2, {lit(u"ZamanSefaresh"), logged.header.mealTime});
     r.logEntryId = commitWithLog(tx, log.db, log.sharesMain, !changes.isEmpty(), [&] {
         const qint64 entry = writeLogEntry(log, entryHeader, changes);
-        step(s("log"));
+        step(lit(u"log"));
         return entry;
     });
     return r;
@@ -829,7 +828,7 @@ void OrderStore::removeOnce(const StoredOrder &loaded) const
     const auto now = readHeaderForWrite(id);
     if (!now)
         throw UserRefusal(texts::kInvoiceNotFound);
-    if (now->value(s("Ghatee")).toInt() != 0)
+    if (now->value(lit(u"Ghatee")).toInt() != 0)
         throw UserRefusal(texts::kFinalNoDelete);
     // A deletion asked for on a screen that shows an older invoice is refused.
     refuseChangedSince(main, loaded, *now, readLines(id));
@@ -839,14 +838,14 @@ void OrderStore::removeOnce(const StoredOrder &loaded) const
     const QVector<ChangedLine> copied = ChangeLog::deletionLines(current->record.lines);
     const db::ColumnValues entryHeader =
         logHeader(current->record, cashBox, current->record.header.number, current->record.header.date);
-    main.exec(s("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
-    main.exec(s("DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
-    step(s("header"));
-    main.exec(s("DELETE FROM Res_tblPeyk WHERE R_IdSefaresh = ?"), {id});
-    main.exec(s("DELETE FROM Res_tblPozFact WHERE R_IdFact = ?"), {id});
+    main.exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
+    main.exec(lit(u"DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+    step(lit(u"header"));
+    main.exec(lit(u"DELETE FROM Res_tblPeyk WHERE R_IdSefaresh = ?"), {id});
+    main.exec(lit(u"DELETE FROM Res_tblPozFact WHERE R_IdFact = ?"), {id});
     commitWithLog(tx, log.db, log.sharesMain, true, [&] {
         const qint64 entry = writeLogEntry(log, entryHeader, copied);
-        step(s("log"));
+        step(lit(u"log"));
         return entry;
     });
 }

@@ -1,5 +1,6 @@
 #include "orders/core/Settlement.h"
 
+#include "common/text/Literal.h"
 #include "orders/core/PaymentSplit.h"
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
@@ -13,8 +14,6 @@
 namespace tarvelo::orders {
 
 namespace {
-
-QString s(const char *t) { return QString::fromLatin1(t); }
 
 struct Stored {
     InvoiceMoney money;
@@ -31,8 +30,8 @@ Stored readForWrite(const db::Database &main, qint64 id, Final final = Final::Re
                     const QString &gone = texts::kNothingToSettle)
 {
     const QString sql = forInvoiceWrite(
-        main, s("SELECT CurTotal, CurDaryafti, CurEtebari, CurBaghi, ChkTasvieh, NumberSefaresh, DateSefaresh, ZamanSefaresh, Ghatee "
-                "FROM Res_tblSefaresh WHERE IdSefaresh = ?"));
+        main, lit(u"SELECT CurTotal, CurDaryafti, CurEtebari, CurBaghi, ChkTasvieh, NumberSefaresh, DateSefaresh, ZamanSefaresh, Ghatee "
+                   u"FROM Res_tblSefaresh WHERE IdSefaresh = ?"));
     const auto row = main.row(sql, {id});
     if (!row)
         throw UserRefusal(gone);
@@ -51,26 +50,26 @@ Stored readForWrite(const db::Database &main, qint64 id, Final final = Final::Re
 QVector<PaymentPart> parts(const db::Database &main, qint64 id)
 {
     QVector<PaymentPart> out;
-    for (const QSqlRecord &r : main.rows(s("SELECT TypeDaryaft, Mablagh FROM Res_tblPozFact WHERE R_IdFact = ? ORDER BY IdPozFact"), {id}))
+    for (const QSqlRecord &r : main.rows(lit(u"SELECT TypeDaryaft, Mablagh FROM Res_tblPozFact WHERE R_IdFact = ? ORDER BY IdPozFact"), {id}))
         out << PaymentPart{r.value(0).toString(), r.value(1).toDouble()};
     return out;
 }
 
 void addPart(const db::Database &main, qint64 id, const Stored &st, const QString &kind, const QString &terminal, double amount)
 {
-    main.insert(s("Res_tblPozFact"), {{s("R_IdFact"), id},
-                                      {s("R_NumFact"), st.number},
-                                      {s("DateFact"), st.date},
-                                      {s("TypeDaryaft"), kind},
-                                      {s("NamePoz"), terminal},
-                                      {s("Mablagh"), amount}});
+    main.insert(lit(u"Res_tblPozFact"), {{lit(u"R_IdFact"), id},
+                                      {lit(u"R_NumFact"), st.number},
+                                      {lit(u"DateFact"), st.date},
+                                      {lit(u"TypeDaryaft"), kind},
+                                      {lit(u"NamePoz"), terminal},
+                                      {lit(u"Mablagh"), amount}});
 }
 
 void writeMoney(const db::Database &main, qint64 id, const InvoiceMoney &m, const db::ColumnValues &more = {})
 {
-    db::ColumnValues v{{s("CurDaryafti"), m.cash}, {s("CurEtebari"), m.card}, {s("CurBaghi"), m.remaining}, {s("ChkTasvieh"), m.settled ? 1 : 0}};
+    db::ColumnValues v{{lit(u"CurDaryafti"), m.cash}, {lit(u"CurEtebari"), m.card}, {lit(u"CurBaghi"), m.remaining}, {lit(u"ChkTasvieh"), m.settled ? 1 : 0}};
     v += more;
-    main.update(s("Res_tblSefaresh"), v, s("IdSefaresh = ?"), {id});
+    main.update(lit(u"Res_tblSefaresh"), v, lit(u"IdSefaresh = ?"), {id});
 }
 
 } // namespace
@@ -107,8 +106,8 @@ InvoiceMoney Settlement::money(qint64 invoiceId) const
 
 InvoiceMoney moneyOf(const QSqlRecord &header)
 {
-    return {header.value(s("CurTotal")).toDouble(), header.value(s("CurDaryafti")).toDouble(), header.value(s("CurEtebari")).toDouble(),
-            header.value(s("CurBaghi")).toDouble(), header.value(s("ChkTasvieh")).toInt() != 0};
+    return {header.value(lit(u"CurTotal")).toDouble(), header.value(lit(u"CurDaryafti")).toDouble(), header.value(lit(u"CurEtebari")).toDouble(),
+            header.value(lit(u"CurBaghi")).toDouble(), header.value(lit(u"ChkTasvieh")).toInt() != 0};
 }
 
 void ShownInvoice::refuseChanged(const db::Database &main, qint64 invoiceId, const InvoiceMoney &now) const
@@ -168,8 +167,8 @@ InvoiceMoney Settlement::unsettle(qint64 invoiceId, const ShownInvoice &shown) c
         m.cash = m.card = 0;
         m.remaining = m.payable;
         m.settled = m.remaining == 0;
-        writeMoney(main, invoiceId, m, {{s("ChkEtebari"), 0}, {s("ZamanSefaresh"), QString()}});
-        main.exec(s("DELETE FROM Res_tblPozFact WHERE R_IdFact = ?"), {invoiceId});
+        writeMoney(main, invoiceId, m, {{lit(u"ChkEtebari"), 0}, {lit(u"ZamanSefaresh"), QString()}});
+        main.exec(lit(u"DELETE FROM Res_tblPozFact WHERE R_IdFact = ?"), {invoiceId});
         return m;
     });
 }
@@ -195,7 +194,7 @@ InvoiceMoney Settlement::payByCard(qint64 invoiceId, const QString &terminal, co
         }
         addPart(main, invoiceId, st, texts::kKindCard, terminal, st.money.remaining);
         const InvoiceMoney m = fromParts(st.money.payable, parts(main, invoiceId));
-        writeMoney(main, invoiceId, m, {{s("ChkEtebari"), 1}, {s("ZamanSefaresh"), terminal}});
+        writeMoney(main, invoiceId, m, {{lit(u"ChkEtebari"), 1}, {lit(u"ZamanSefaresh"), terminal}});
         return m;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "common/core/AppError.h"
 #include "common/db/Transaction.h"
+#include "common/text/Literal.h"
 #include "orders/core/InvoiceRowLock.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderNumbers.h"
@@ -19,8 +20,6 @@ namespace tarvelo::orders {
 
 namespace {
 
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 OrderLine tier(const OrderLine &from, double quantity, double price, int kind)
 {
     return OrderLine{from.code, from.name, quantity, price, quantity * price, from.note, kind};
@@ -30,27 +29,27 @@ void writeScratch(const db::Database &scratch, const QVector<OrderLine> &lines, 
                   const MenuSnapshot &menu)
 {
     db::inTransaction(scratch, [&] {
-        scratch.exec(s("DELETE FROM Res_tblGhazaKarmandi"));
-        scratch.exec(s("DELETE FROM Res_tblGhazaKarmandiEnd"));
+        scratch.exec(lit(u"DELETE FROM Res_tblGhazaKarmandi"));
+        scratch.exec(lit(u"DELETE FROM Res_tblGhazaKarmandiEnd"));
         for (const OrderLine &l : lines)
             if (const MenuItemRow *item = menu.find(l.code))
-                scratch.insert(s("Res_tblGhazaKarmandi"), {{s("OlaviyatGhaza"), item->priority},
-                                                           {s("CodeGhaza"), l.code},
-                                                           {s("NameGhaza"), item->name},
-                                                           {s("TedadSefaresh"), l.quantity},
-                                                           {s("MablaghGhaza"), item->salePrice},
-                                                           {s("MablaghGhaza2"), item->specialPrice},
-                                                           {s("txtGhazaMablagh3"), item->thirdPrice},
-                                                           {s("txtGhazaMablagh4"), 0},
-                                                           {s("DescSefareshSub"), l.note}});
+                scratch.insert(lit(u"Res_tblGhazaKarmandi"), {{lit(u"OlaviyatGhaza"), item->priority},
+                                                           {lit(u"CodeGhaza"), l.code},
+                                                           {lit(u"NameGhaza"), item->name},
+                                                           {lit(u"TedadSefaresh"), l.quantity},
+                                                           {lit(u"MablaghGhaza"), item->salePrice},
+                                                           {lit(u"MablaghGhaza2"), item->specialPrice},
+                                                           {lit(u"txtGhazaMablagh3"), item->thirdPrice},
+                                                           {lit(u"txtGhazaMablagh4"), 0},
+                                                           {lit(u"DescSefareshSub"), l.note}});
         for (const OrderLine &l : split)
-            scratch.insert(s("Res_tblGhazaKarmandiEnd"), {{s("CodeGhaza"), l.code},
-                                                          {s("NameGhaza"), l.name},
-                                                          {s("TedadSefaresh"), l.quantity},
-                                                          {s("MablaghGhaza"), l.unitPrice},
-                                                          {s("MablaghCol"), l.amount},
-                                                          {s("DescSefareshSub"), l.note},
-                                                          {s("ValNoeCur"), l.saleKind}});
+            scratch.insert(lit(u"Res_tblGhazaKarmandiEnd"), {{lit(u"CodeGhaza"), l.code},
+                                                          {lit(u"NameGhaza"), l.name},
+                                                          {lit(u"TedadSefaresh"), l.quantity},
+                                                          {lit(u"MablaghGhaza"), l.unitPrice},
+                                                          {lit(u"MablaghCol"), l.amount},
+                                                          {lit(u"DescSefareshSub"), l.note},
+                                                          {lit(u"ValNoeCur"), l.saleKind}});
     });
 }
 
@@ -119,8 +118,8 @@ OrderRecord StaffMeals::calculate(qint64 invoiceId, bool withoutCard, const Stor
     QVector<OrderLine> before, split;
     OrderRecord result = db::inTransaction(main, [&] {
         const QString sql = forInvoiceWrite(
-            main, s("SELECT CodeMoshtari, CalcKarmandi, CurDaryafti, CurEtebari, CurTakhfif, CurSayer, CurHamle, CurServies, \"3Maliyat\" "
-                    "FROM Res_tblSefaresh WHERE IdSefaresh = ?"));
+            main, lit(u"SELECT CodeMoshtari, CalcKarmandi, CurDaryafti, CurEtebari, CurTakhfif, CurSayer, CurHamle, CurServies, \"3Maliyat\" "
+                       u"FROM Res_tblSefaresh WHERE IdSefaresh = ?"));
         const auto header = main.row(sql, {invoiceId});
         if (!header)
             throw UserRefusal(texts::kStaffMealNoInvoice);
@@ -149,7 +148,7 @@ OrderRecord StaffMeals::calculate(qint64 invoiceId, bool withoutCard, const Stor
         in.menu = &menu;
         in.pricing.subscriptionCode = QString::number(customer);
         in.settings = TotalsSettings::fromCache(m_session.settings);
-        if (const auto user = main.row(s("SELECT chkMaliyat, txtDarsadMaliyat, SetServies FROM Res_tblSefareshSet WHERE R_Code = ?"),
+        if (const auto user = main.row(lit(u"SELECT chkMaliyat, txtDarsadMaliyat, SetServies FROM Res_tblSefareshSet WHERE R_Code = ?"),
                                        {m_session.userCode})) {
             in.settings.applyTax = user->value(0).toInt() != 0;
             in.settings.taxPercent = user->value(1).toDouble();
@@ -165,34 +164,34 @@ OrderRecord StaffMeals::calculate(qint64 invoiceId, bool withoutCard, const Stor
         for (int i = 0; i < split.size(); ++i)
             split[i].amount = totals.lines[i].amount;
 
-        main.exec(s("DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {invoiceId});
+        main.exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {invoiceId});
         for (int i = 0; i < split.size(); ++i) {
             const OrderLine &l = split[i];
-            main.insert(s("Res_tblSefareshSub"), {{s("R_Sefaresh"), invoiceId},
-                                                  {s("RadifSefaresh"), i + 1},
-                                                  {s("R_CodeGhaza"), l.code},
-                                                  {s("NameGhaza"), l.name},
-                                                  {s("TedadSefaresh"), l.quantity},
-                                                  {s("MablaghVahesd"), l.unitPrice},
-                                                  {s("MablaghCol"), l.amount},
-                                                  {s("VahedSefaresh"), QString()},
-                                                  {s("NumMiz"), QString()},
-                                                  {s("NumSandali"), QString()},
-                                                  {s("DescSefareshSub"), l.note},
-                                                  {s("ValNoeCur"), l.saleKind}});
+            main.insert(lit(u"Res_tblSefareshSub"), {{lit(u"R_Sefaresh"), invoiceId},
+                                                  {lit(u"RadifSefaresh"), i + 1},
+                                                  {lit(u"R_CodeGhaza"), l.code},
+                                                  {lit(u"NameGhaza"), l.name},
+                                                  {lit(u"TedadSefaresh"), l.quantity},
+                                                  {lit(u"MablaghVahesd"), l.unitPrice},
+                                                  {lit(u"MablaghCol"), l.amount},
+                                                  {lit(u"VahedSefaresh"), QString()},
+                                                  {lit(u"NumMiz"), QString()},
+                                                  {lit(u"NumSandali"), QString()},
+                                                  {lit(u"DescSefareshSub"), l.note},
+                                                  {lit(u"ValNoeCur"), l.saleKind}});
         }
         const OrderAmounts &t = totals.amounts;
         const double payable = storedAmount(t.payable);
-        main.update(s("Res_tblSefaresh"),
-                    {{s("CurSefaresh"), storedAmount(t.linesTotal)},
-                     {s("CurServies"), storedAmount(t.service)},
-                     {s("CurPakage"), storedAmount(t.packaging)},
-                     {s("3Maliyat"), storedAmount(t.tax)},
-                     {s("CurTotal"), payable},
-                     {s("CurBaghi"), payable},
-                     {s("ChkTasvieh"), payable == 0 ? 1 : 0},
-                     {s("CalcKarmandi"), 1}},
-                    s("IdSefaresh = ?"), {invoiceId});
+        main.update(lit(u"Res_tblSefaresh"),
+                    {{lit(u"CurSefaresh"), storedAmount(t.linesTotal)},
+                     {lit(u"CurServies"), storedAmount(t.service)},
+                     {lit(u"CurPakage"), storedAmount(t.packaging)},
+                     {lit(u"3Maliyat"), storedAmount(t.tax)},
+                     {lit(u"CurTotal"), payable},
+                     {lit(u"CurBaghi"), payable},
+                     {lit(u"ChkTasvieh"), payable == 0 ? 1 : 0},
+                     {lit(u"CalcKarmandi"), 1}},
+                    lit(u"IdSefaresh = ?"), {invoiceId});
         OrderRecord r = loaded->record;
         r.lines = split;
         r.amounts = t;

@@ -1,5 +1,6 @@
 #include "orders/core/StockRemaining.h"
 
+#include "common/text/Literal.h"
 #include "orders/core/OrderNumbers.h"
 
 #include <QSet>
@@ -8,15 +9,13 @@ namespace tarvelo::orders {
 
 namespace {
 
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 // "?, ?, ?" for an IN list of `n` bound values.
 QString marks(qsizetype n)
 {
     QStringList m;
     for (qsizetype i = 0; i < n; ++i)
-        m << s("?");
-    return m.join(s(", "));
+        m << lit(u"?");
+    return m.join(lit(u", "));
 }
 
 QHash<qint64, double> sums(const db::Database &main, const QString &sql, const QVariantList &params)
@@ -36,9 +35,9 @@ struct WarehouseSums {
 WarehouseSums warehouseSums(const db::Database &main, const QVariantList &goods, int fiscalYear)
 {
     WarehouseSums out;
-    const auto rows = main.rows(s("SELECT CodeKala, SUM(CASE WHEN Kharid <> 0 THEN Meghdar END), "
-                                  "SUM(CASE WHEN Masraf <> 0 THEN Meghdar END) FROM Res_tblAnbarSanadSub "
-                                  "WHERE SaleMali = ? AND CodeKala IN (%1) GROUP BY CodeKala")
+    const auto rows = main.rows(lit(u"SELECT CodeKala, SUM(CASE WHEN Kharid <> 0 THEN Meghdar END), "
+                                     u"SUM(CASE WHEN Masraf <> 0 THEN Meghdar END) FROM Res_tblAnbarSanadSub "
+                                     u"WHERE SaleMali = ? AND CodeKala IN (%1) GROUP BY CodeKala")
                                     .arg(marks(goods.size())),
                                 QVariantList{fiscalYear} + goods);
     for (const QSqlRecord &r : rows) {
@@ -70,8 +69,8 @@ QHash<qint32, double> StockRemaining::of(const db::Database &main, const QVector
     };
     QHash<qint32, MenuRow> menu;
     QVariantList goodsParams, kitchenParams;
-    for (const QSqlRecord &r : main.rows(s("SELECT CodeGhaza, ChkInAnbar, CodeKalaInAnbar FROM Res_tblGhaza "
-                                           "WHERE NamayeshMenu = 0 AND CodeGhaza IN (%1)").arg(marks(codeParams.size())),
+    for (const QSqlRecord &r : main.rows(lit(u"SELECT CodeGhaza, ChkInAnbar, CodeKalaInAnbar FROM Res_tblGhaza "
+                                              u"WHERE NamayeshMenu = 0 AND CodeGhaza IN (%1)").arg(marks(codeParams.size())),
                                          codeParams)) {
         MenuRow m{r.value(1).toInt() != 0, r.value(2).toLongLong()};
         const auto code = qint32(r.value(0).toLongLong());
@@ -87,12 +86,12 @@ QHash<qint32, double> StockRemaining::of(const db::Database &main, const QVector
     QHash<qint64, double> produced, soldToday;
     if (!kitchenParams.isEmpty()) {
         const QString in = marks(kitchenParams.size());
-        produced = sums(main, s("SELECT CodeGhaza, SUM(TedadTolid) FROM Res_tblTolidSub WHERE DateTolid = ? AND SaleMali = ? "
-                                "AND CodeGhaza IN (%1) GROUP BY CodeGhaza").arg(in),
+        produced = sums(main, lit(u"SELECT CodeGhaza, SUM(TedadTolid) FROM Res_tblTolidSub WHERE DateTolid = ? AND SaleMali = ? "
+                                   u"AND CodeGhaza IN (%1) GROUP BY CodeGhaza").arg(in),
                         QVariantList{today, fiscalYear} + kitchenParams);
-        soldToday = sums(main, s("SELECT l.R_CodeGhaza, SUM(l.TedadSefaresh) FROM Res_tblSefareshSub l "
-                                 "JOIN Res_tblSefaresh h ON h.IdSefaresh = l.R_Sefaresh "
-                                 "WHERE h.DateSefaresh = ? AND l.R_CodeGhaza IN (%1) GROUP BY l.R_CodeGhaza").arg(in),
+        soldToday = sums(main, lit(u"SELECT l.R_CodeGhaza, SUM(l.TedadSefaresh) FROM Res_tblSefareshSub l "
+                                    u"JOIN Res_tblSefaresh h ON h.IdSefaresh = l.R_Sefaresh "
+                                    u"WHERE h.DateSefaresh = ? AND l.R_CodeGhaza IN (%1) GROUP BY l.R_CodeGhaza").arg(in),
                          QVariantList{today} + kitchenParams);
     }
     WarehouseSums stock;
@@ -103,9 +102,9 @@ QHash<qint32, double> StockRemaining::of(const db::Database &main, const QVector
         // them from the headers' (year, final) index visits each open line
         // once, where a filter on the item made the engine look up every
         // listed item in every open order.
-        openSales = sums(main, s("SELECT l.R_CodeGhaza, SUM(l.TedadSefaresh) FROM Res_tblSefaresh h "
-                                 "JOIN Res_tblSefareshSub l ON l.R_Sefaresh = h.IdSefaresh "
-                                 "WHERE h.SaleMali = ? AND h.Ghatee = 0 GROUP BY l.R_CodeGhaza"),
+        openSales = sums(main, lit(u"SELECT l.R_CodeGhaza, SUM(l.TedadSefaresh) FROM Res_tblSefaresh h "
+                                    u"JOIN Res_tblSefareshSub l ON l.R_Sefaresh = h.IdSefaresh "
+                                    u"WHERE h.SaleMali = ? AND h.Ghatee = 0 GROUP BY l.R_CodeGhaza"),
                          {fiscalYear});
     }
     for (auto it = menu.cbegin(); it != menu.cend(); ++it) {

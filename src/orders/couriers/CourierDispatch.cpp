@@ -6,6 +6,7 @@
 #include "common/core/Money.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "orders/couriers/CourierTexts.h"
 #include "customers/sms/SmsQueue.h"
 #include "orders/core/CourierAssignment.h"
@@ -17,8 +18,6 @@ namespace tarvelo::orders::couriers {
 namespace t = txt;
 
 namespace {
-
-QString s(const char *text) { return QString::fromLatin1(text); }
 
 Courier fromPerson(const cash::Person &p)
 {
@@ -86,9 +85,9 @@ DispatchResult CourierDispatch::dispatch(const Courier &courier, const QString &
                 return r;
             }
         }
-        const auto inv = d.row(s("SELECT IdSefaresh, NumberSefaresh, CodeMoshtari, NameMoshtari, AddressMoshtari, txtMobile, "
-                                 "CurTotal, CurBaghi FROM Res_tblSefaresh WHERE DateSefaresh = ? AND NumberSefaresh = ? "
-                                 "ORDER BY IdSefaresh LIMIT 1"),
+        const auto inv = d.row(lit(u"SELECT IdSefaresh, NumberSefaresh, CodeMoshtari, NameMoshtari, AddressMoshtari, txtMobile, "
+                                    u"CurTotal, CurBaghi FROM Res_tblSefaresh WHERE DateSefaresh = ? AND NumberSefaresh = ? "
+                                    u"ORDER BY IdSefaresh LIMIT 1"),
                                {date, number});
         if (!inv)
             return r;
@@ -104,7 +103,7 @@ DispatchResult CourierDispatch::dispatch(const Courier &courier, const QString &
         const QString now = clockTime();
         if (!orders::giveCourierIfNone(d, i.id, {courier.code, courier.name}, now, true)) {
             r.outcome = DispatchResult::Outcome::AlreadyAssigned;
-            r.assignedTo = d.scalar(s("SELECT txtNamePayek FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {i.id}).toString();
+            r.assignedTo = d.scalar(lit(u"SELECT txtNamePayek FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {i.id}).toString();
             return r;
         }
         if (withTrip)
@@ -116,8 +115,8 @@ DispatchResult CourierDispatch::dispatch(const Courier &courier, const QString &
 
 int CourierDispatch::closeOpenTrips(qint64 courierCode, const QString &date) const
 {
-    return m_session.main().execAffected(s("UPDATE Res_tblPeyk SET EndTime = ? WHERE (EndTime IS NULL OR EndTime = '') "
-                                           "AND DateReyk = ? AND R_PerCode = ?"),
+    return m_session.main().execAffected(lit(u"UPDATE Res_tblPeyk SET EndTime = ? WHERE (EndTime IS NULL OR EndTime = '') "
+                                              u"AND DateReyk = ? AND R_PerCode = ?"),
                                          {clockTime(), date, courierCode});
 }
 
@@ -135,10 +134,10 @@ void CourierDispatch::removeTrip(qint64 tripId) const
 {
     const db::Database &d = m_session.main();
     db::inTransaction(d, [&] {
-        const auto trip = d.row(s("SELECT R_IdSefaresh, R_PerCode, PerName FROM Res_tblPeyk WHERE IdPeyk = ?"), {tripId});
+        const auto trip = d.row(lit(u"SELECT R_IdSefaresh, R_PerCode, PerName FROM Res_tblPeyk WHERE IdPeyk = ?"), {tripId});
         if (!trip)
             return;
-        d.exec(s("DELETE FROM Res_tblPeyk WHERE IdPeyk = ?"), {tripId});
+        d.exec(lit(u"DELETE FROM Res_tblPeyk WHERE IdPeyk = ?"), {tripId});
         // The invoice goes back to the desk only while it still carries this trip's courier.
         orders::clearCourierOfTrip(d, trip->value(0).toLongLong(), trip->value(1).toLongLong(), trip->value(2).toString());
     });
@@ -161,16 +160,16 @@ int CourierDispatch::assign(const QVector<qint64> &invoiceIds, const Courier &co
 
 QVector<QSqlRecord> CourierDispatch::dayInvoices(const QString &date, std::optional<qint64> courierCode) const
 {
-    const QString select = s("SELECT IdSefaresh, txtNamePayek, txtTimePeyk, EndTime, NumberSefaresh, NameMoshtari, CurTotal "
-                             "FROM Res_tblSefaresh WHERE DateSefaresh = ? AND ");
+    const QString select = lit(u"SELECT IdSefaresh, txtNamePayek, txtTimePeyk, EndTime, NumberSefaresh, NameMoshtari, CurTotal "
+                                u"FROM Res_tblSefaresh WHERE DateSefaresh = ? AND ");
     if (courierCode)
-        return m_session.main().rows(select + s("PeykCode = ? ORDER BY NumberSefaresh"), {date, *courierCode});
-    return m_session.main().rows(select + s("PeykCode > 0 ORDER BY NumberSefaresh"), {date});
+        return m_session.main().rows(select + lit(u"PeykCode = ? ORDER BY NumberSefaresh"), {date, *courierCode});
+    return m_session.main().rows(select + lit(u"PeykCode > 0 ORDER BY NumberSefaresh"), {date});
 }
 
 QVector<QSqlRecord> CourierDispatch::dayTrips(const QString &date) const
 {
-    return m_session.main().rows(s("SELECT * FROM Res_tblPeyk WHERE DateReyk = ? ORDER BY IdPeyk"), {date});
+    return m_session.main().rows(lit(u"SELECT * FROM Res_tblPeyk WHERE DateReyk = ? ORDER BY IdPeyk"), {date});
 }
 
 QString CourierDispatch::dispatchSmsText(double total, const QString &courierText)
@@ -182,10 +181,10 @@ QString CourierDispatch::dispatchSmsText(double total, const QString &courierTex
 bool CourierDispatch::queueDispatchSms(const DispatchedInvoice &invoice) const
 {
     const SettingsCache &settings = m_session.settings;
-    if (!settings.flag(s("chkOnSMS")) || !settings.flag(s("chkEzam")) || invoice.mobile.trimmed().isEmpty())
+    if (!settings.flag(lit(u"chkOnSMS")) || !settings.flag(lit(u"chkEzam")) || invoice.mobile.trimmed().isEmpty())
         return false;
     customers::SmsQueue(customers::SmsQueue::database(m_session))
-        .append({{invoice.mobile, dispatchSmsText(invoice.total, settings.text(s("txtEzam")))}}, customers::SmsQueue::kCourier,
+        .append({{invoice.mobile, dispatchSmsText(invoice.total, settings.text(lit(u"txtEzam")))}}, customers::SmsQueue::kCourier,
                 m_session.userName, m_session.workingDate);
     return true;
 }

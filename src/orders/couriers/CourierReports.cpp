@@ -1,4 +1,5 @@
 #include "orders/couriers/CourierReports.h"
+#include "common/text/Literal.h"
 #include "orders/couriers/CourierTexts.h"
 
 namespace tarvelo::orders::couriers {
@@ -8,30 +9,29 @@ namespace t = txt;
 
 namespace {
 
-QString s(const char *text) { return QString::fromLatin1(text); }
 const QString kMoney = QStringLiteral("#,##0");
 const QString kMoneyOrBlank = QStringLiteral("#,#");
 
 // Logo, restaurant name and title, as both layouts head their pages.
 void header(Section &ph, int width)
 {
-    ph.picture(s("imgArm"), {width - 1000, width, 0, 800});
-    ph.label(s("lblName"), {0, width - 1000, 0, 400}).setFont(FontSpec::title(12)).setAlign(Align::Center);
-    ph.label(s("lblTasviyeh"), {0, width - 1000, 400, 350}).setAlign(Align::Center);
-    ph.label(s("lblDate"), {0, 1500, 0, 300});
+    ph.picture(lit(u"imgArm"), {width - 1000, width, 0, 800});
+    ph.label(lit(u"lblName"), {0, width - 1000, 0, 400}).setFont(FontSpec::title(12)).setAlign(Align::Center);
+    ph.label(lit(u"lblTasviyeh"), {0, width - 1000, 400, 350}).setAlign(Align::Center);
+    ph.label(lit(u"lblDate"), {0, 1500, 0, 300});
 }
 
 void fillHeader(Report &r, const CourierReportInput &in)
 {
-    r.control(s("imgArm")).loadDataFolderPicture(QStringLiteral("logo.bmp"));
-    r.control(s("lblName")).text = in.restaurant;
-    r.control(s("lblTasviyeh")).text = in.settled ? t::kReportSettled : t::kReportOpen;
+    r.control(lit(u"imgArm")).loadDataFolderPicture(QStringLiteral("logo.bmp"));
+    r.control(lit(u"lblName")).text = in.restaurant;
+    r.control(lit(u"lblTasviyeh")).text = in.settled ? t::kReportSettled : t::kReportOpen;
 }
 
 // Groups by courier name; an invoice without one belongs to the empty name.
 Expression courierName()
 {
-    return [](const RowView &row) { return QVariant(row.value(s("txtNamePayek")).toString()); };
+    return [](const RowView &row) { return QVariant(row.value(lit(u"txtNamePayek")).toString()); };
 }
 
 } // namespace
@@ -44,47 +44,47 @@ RptPeyk8::RptPeyk8(CourierReportInput input) : m_in(std::move(input))
     const int row = w - 400, c1 = w - 1500, c2 = 1100;
     Section &ph = pageHeader(1500);
     header(ph, w);
-    ph.label(s("lblRow"), {row, w, 850, 300}, t::kRepRow);
-    ph.label(s("lblDateHead"), {c1, row, 850, 300}, t::kDate);
-    ph.label(s("lblCustomer"), {c2, c1, 850, 300}, t::kRepCustomer);
-    ph.label(s("lblDelivery"), {0, c2, 850, 300}, t::kRepDelivery);
-    ph.label(s("lblNumber"), {c1, row, 1150, 300}, t::kRepNumber);
-    ph.label(s("lblAddress"), {c2, c1, 1150, 300}, t::kRepAddress);
-    ph.label(s("lblAmount"), {0, c2, 1150, 300}, t::kOrderAmount);
-    ph.line(s("linHead"), {0, 1480}, {double(w), 1480});
+    ph.label(lit(u"lblRow"), {row, w, 850, 300}, t::kRepRow);
+    ph.label(lit(u"lblDateHead"), {c1, row, 850, 300}, t::kDate);
+    ph.label(lit(u"lblCustomer"), {c2, c1, 850, 300}, t::kRepCustomer);
+    ph.label(lit(u"lblDelivery"), {0, c2, 850, 300}, t::kRepDelivery);
+    ph.label(lit(u"lblNumber"), {c1, row, 1150, 300}, t::kRepNumber);
+    ph.label(lit(u"lblAddress"), {c2, c1, 1150, 300}, t::kRepAddress);
+    ph.label(lit(u"lblAmount"), {0, c2, 1150, 300}, t::kOrderAmount);
+    ph.line(lit(u"linHead"), {0, 1480}, {double(w), 1480});
 
-    auto [gh, gf] = group(s("GroupHeader1"), 350, s("GroupFooter1"), 650);
+    auto [gh, gf] = group(lit(u"GroupHeader1"), 350, lit(u"GroupFooter1"), 650);
     gh.groupExpression = courierName();
-    gh.label(s("lblCourier"), {w - 900, w, 20, 300}, t::kGroupCaption).setBold();
-    gh.field(s("txtNamePayek"), s("txtNamePayek"), {0, w - 900, 20, 300}).setBold();
+    gh.label(lit(u"lblCourier"), {w - 900, w, 20, 300}, t::kGroupCaption).setBold();
+    gh.field(lit(u"txtNamePayek"), lit(u"txtNamePayek"), {0, w - 900, 20, 300}).setBold();
     gh.onFormat = [this](Section &) { m_row = 0; };
 
     Section &d = detail(620);
-    d.label(s("txtRow"), {row, w, 0, 600});
-    d.field(s("txtDate"), s("DateSefaresh"), {c1, row, 0, 300});
-    d.field(s("txtCustomer"), s("NameMoshtari"), {c2, c1, 0, 300});
-    d.field(s("txtDelivery"), s("CurHamle"), {0, c2, 0, 300}, kMoney);
-    d.field(s("txtNumber"), s("NumberSefaresh"), {c1, row, 300, 300});
-    d.field(s("txtAddress"), s("AddressMoshtari"), {c2, c1, 300, 300});
-    d.field(s("txtTotal"), s("CurTotal"), {0, c2, 300, 300}, kMoney);
-    d.onFormat = [this](Section &sec) { sec.find(s("txtRow"))->text = QString::number(++m_row); };
+    d.label(lit(u"txtRow"), {row, w, 0, 600});
+    d.field(lit(u"txtDate"), lit(u"DateSefaresh"), {c1, row, 0, 300});
+    d.field(lit(u"txtCustomer"), lit(u"NameMoshtari"), {c2, c1, 0, 300});
+    d.field(lit(u"txtDelivery"), lit(u"CurHamle"), {0, c2, 0, 300}, kMoney);
+    d.field(lit(u"txtNumber"), lit(u"NumberSefaresh"), {c1, row, 300, 300});
+    d.field(lit(u"txtAddress"), lit(u"AddressMoshtari"), {c2, c1, 300, 300});
+    d.field(lit(u"txtTotal"), lit(u"CurTotal"), {0, c2, 300, 300}, kMoney);
+    d.onFormat = [this](Section &sec) { sec.find(lit(u"txtRow"))->text = QString::number(++m_row); };
 
-    gf.label(s("lblCourierTotal"), {c2, w, 20, 300}, t::kRepCourierTotal).setBold();
-    gf.summary(s("txtCourierDelivery"), s("CurHamle"), Summary::Sum, SummaryScope::Group, {0, c2, 20, 300}, kMoney);
-    gf.summary(s("txtCourierTotal"), s("CurTotal"), Summary::Sum, SummaryScope::Group, {0, c2, 320, 300}, kMoney);
+    gf.label(lit(u"lblCourierTotal"), {c2, w, 20, 300}, t::kRepCourierTotal).setBold();
+    gf.summary(lit(u"txtCourierDelivery"), lit(u"CurHamle"), Summary::Sum, SummaryScope::Group, {0, c2, 20, 300}, kMoney);
+    gf.summary(lit(u"txtCourierTotal"), lit(u"CurTotal"), Summary::Sum, SummaryScope::Group, {0, c2, 320, 300}, kMoney);
 
     Section &rf = reportFooter(700);
-    rf.label(s("lblGrandTotal"), {c2, w, 20, 300}, t::kRepGrandTotal).setBold();
-    rf.summary(s("txtSumDelivery"), s("CurHamle"), Summary::Sum, SummaryScope::Report, {0, c2, 20, 300}, kMoneyOrBlank);
-    rf.summary(s("txtSumTotal"), s("CurTotal"), Summary::Sum, SummaryScope::Report, {0, c2, 320, 300}, kMoney);
-    rf.line(s("linEnd"), {0, 660}, {double(w), 660});
+    rf.label(lit(u"lblGrandTotal"), {c2, w, 20, 300}, t::kRepGrandTotal).setBold();
+    rf.summary(lit(u"txtSumDelivery"), lit(u"CurHamle"), Summary::Sum, SummaryScope::Report, {0, c2, 20, 300}, kMoneyOrBlank);
+    rf.summary(lit(u"txtSumTotal"), lit(u"CurTotal"), Summary::Sum, SummaryScope::Report, {0, c2, 320, 300}, kMoney);
+    rf.line(lit(u"linEnd"), {0, 660}, {double(w), 660});
 }
 
 void RptPeyk8::dataInitialize()
 {
     fillHeader(*this, m_in);
-    setCaption(control(s("lblTasviyeh")).text);
-    section(s("Detail")).visible = !m_in.noDetail;
+    setCaption(control(lit(u"lblTasviyeh")).text);
+    section(lit(u"Detail")).visible = !m_in.noDetail;
     m_row = 0;
     setRows(m_in.rows);
 }
@@ -113,10 +113,10 @@ RptPeyk::RptPeyk(CourierReportInput input) : m_in(std::move(input))
                    {"lblDelivery", "txtDelivery", t::kRepDelivery, "CurHamle", 1300}};
     Section &ph = pageHeader(1300);
     header(ph, w);
-    auto [gh, gf] = group(s("GroupHeader1"), 350, s("GroupFooter1"), 0);
+    auto [gh, gf] = group(lit(u"GroupHeader1"), 350, lit(u"GroupFooter1"), 0);
     gh.groupExpression = courierName();
-    gh.label(s("lblCourier"), {w - 900, w, 20, 300}, t::kGroupCaption).setBold();
-    gh.field(s("txtNamePayek"), s("txtNamePayek"), {w - 4000, w - 900, 20, 300}).setBold();
+    gh.label(lit(u"lblCourier"), {w - 900, w, 20, 300}, t::kGroupCaption).setBold();
+    gh.field(lit(u"txtNamePayek"), lit(u"txtNamePayek"), {w - 4000, w - 900, 20, 300}).setBold();
     gh.onFormat = [this](Section &) { m_row = 0; };
     gf.visible = false;
     Section &d = detail(300);
@@ -124,31 +124,31 @@ RptPeyk::RptPeyk(CourierReportInput input) : m_in(std::move(input))
     int totalLeft = 0, totalRight = 0, deliveryLeft = 0, deliveryRight = 0;
     for (const auto &c : columns) {
         const int left = right - c.width;
-        ph.label(s(c.caption), {left, right, 900, 300}, c.text).setAlign(Align::Center);
+        ph.label(QString::fromLatin1(c.caption), {left, right, 900, 300}, c.text).setAlign(Align::Center);
         if (c.column)
-            d.field(s(c.field), s(c.column), {left, right, 0, 300});
+            d.field(QString::fromLatin1(c.field), QString::fromLatin1(c.column), {left, right, 0, 300});
         else
-            d.label(s(c.field), {left, right, 0, 300});
+            d.label(QString::fromLatin1(c.field), {left, right, 0, 300});
         if (QLatin1String(c.field) == QLatin1String("txtTotal"))
             totalLeft = left, totalRight = right;
         if (QLatin1String(c.field) == QLatin1String("txtDelivery"))
             deliveryLeft = left, deliveryRight = right;
         right = left;
     }
-    ph.line(s("linHead"), {double(right), 1280}, {double(w), 1280});
-    d.onFormat = [this](Section &sec) { sec.find(s("txtRow"))->text = QString::number(++m_row); };
+    ph.line(lit(u"linHead"), {double(right), 1280}, {double(w), 1280});
+    d.onFormat = [this](Section &sec) { sec.find(lit(u"txtRow"))->text = QString::number(++m_row); };
 
     Section &rf = reportFooter(400);
-    rf.label(s("lblGrandTotal"), {totalRight, totalRight + 1500, 40, 300}, t::kRepGrandTotal).setBold();
-    rf.summary(s("txtSumTotal"), s("CurTotal"), Summary::Sum, SummaryScope::Report, {totalLeft, totalRight, 40, 300});
-    rf.summary(s("txtSumDelivery"), s("CurHamle"), Summary::Sum, SummaryScope::Report, {deliveryLeft, deliveryRight, 40, 300},
+    rf.label(lit(u"lblGrandTotal"), {totalRight, totalRight + 1500, 40, 300}, t::kRepGrandTotal).setBold();
+    rf.summary(lit(u"txtSumTotal"), lit(u"CurTotal"), Summary::Sum, SummaryScope::Report, {totalLeft, totalRight, 40, 300});
+    rf.summary(lit(u"txtSumDelivery"), lit(u"CurHamle"), Summary::Sum, SummaryScope::Report, {deliveryLeft, deliveryRight, 40, 300},
                kMoneyOrBlank);
 }
 
 void RptPeyk::dataInitialize()
 {
     fillHeader(*this, m_in);
-    setCaption(control(s("lblTasviyeh")).text);
+    setCaption(control(lit(u"lblTasviyeh")).text);
     m_row = 0;
     setRows(m_in.rows);
 }

@@ -6,6 +6,7 @@
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "customers/core/reader/CustomerByCode.h"
 #include "orders/couriers/CourierDispatch.h"
 #include "orders/couriers/CourierTexts.h"
@@ -16,19 +17,16 @@ namespace tarvelo::orders::couriers {
 
 namespace t = txt;
 
-namespace {
-QString s(const char *text) { return QString::fromLatin1(text); }
-} // namespace
 
 OpenerInvoice CourierTrips::opener(const QVariantMap &request) const
 {
     OpenerInvoice o;
-    o.mode = request.value(s("PeykFormMode")).toInt();
-    o.id = request.value(s("IdSefaresh")).toLongLong();
+    o.mode = request.value(lit(u"PeykFormMode")).toInt();
+    o.id = request.value(lit(u"IdSefaresh")).toLongLong();
     const db::Database &d = m_session.main();
     if (o.id > 0) {
-        if (const auto inv = d.row(s("SELECT DateSefaresh, NumberSefaresh, NameMoshtari, CodeMoshtari, AddressMoshtari, CurTotal, "
-                                     "CurBaghi FROM Res_tblSefaresh WHERE IdSefaresh = ?"),
+        if (const auto inv = d.row(lit(u"SELECT DateSefaresh, NumberSefaresh, NameMoshtari, CodeMoshtari, AddressMoshtari, CurTotal, "
+                                        u"CurBaghi FROM Res_tblSefaresh WHERE IdSefaresh = ?"),
                                    {o.id})) {
             o.date = inv->value(0).toString();
             o.number = inv->value(1).toLongLong();
@@ -39,8 +37,8 @@ OpenerInvoice CourierTrips::opener(const QVariantMap &request) const
         }
     }
     const auto take = [&](const char *key, auto apply) {
-        if (request.contains(s(key)))
-            apply(request.value(s(key)));
+        if (request.contains(QString::fromLatin1(key)))
+            apply(request.value(QString::fromLatin1(key)));
     };
     take("DateSefaresh", [&](const QVariant &v) { o.date = v.toString(); });
     // The opener's invoice number is the one it shows, written by the program.
@@ -65,7 +63,7 @@ QStringList CourierTrips::invoiceNumbers(const QString &date) const
 {
     QStringList out;
     for (const QSqlRecord &r : m_session.main().rows(
-             s("SELECT NumberSefaresh FROM Res_tblSefaresh WHERE DateSefaresh = ? ORDER BY NumberSefaresh"), {date}))
+             lit(u"SELECT NumberSefaresh FROM Res_tblSefaresh WHERE DateSefaresh = ? ORDER BY NumberSefaresh"), {date}))
         out << QString::number(r.value(0).toLongLong());
     return out;
 }
@@ -75,19 +73,19 @@ QVector<QSqlRecord> CourierTrips::trips(View view, const QString &date, qint64 n
     const db::Database &d = m_session.main();
     switch (view) {
     case View::Invoice:
-        return d.rows(s("SELECT * FROM Res_tblPeyk WHERE Tasviyeh = 0 AND DateReyk = ? AND NumSefaresh = ? ORDER BY StartTime, IdPeyk"),
+        return d.rows(lit(u"SELECT * FROM Res_tblPeyk WHERE Tasviyeh = 0 AND DateReyk = ? AND NumSefaresh = ? ORDER BY StartTime, IdPeyk"),
                       {date, number});
     case View::Day:
-        return d.rows(s("SELECT * FROM Res_tblPeyk WHERE Tasviyeh = 0 AND DateReyk = ? ORDER BY StartTime, IdPeyk"), {date});
+        return d.rows(lit(u"SELECT * FROM Res_tblPeyk WHERE Tasviyeh = 0 AND DateReyk = ? ORDER BY StartTime, IdPeyk"), {date});
     case View::All:
         break;
     }
-    return d.rows(s("SELECT * FROM Res_tblPeyk WHERE Tasviyeh = 0 ORDER BY DateReyk, StartTime, IdPeyk"));
+    return d.rows(lit(u"SELECT * FROM Res_tblPeyk WHERE Tasviyeh = 0 ORDER BY DateReyk, StartTime, IdPeyk"));
 }
 
 std::optional<QSqlRecord> CourierTrips::trip(qint64 id) const
 {
-    return m_session.main().row(s("SELECT * FROM Res_tblPeyk WHERE IdPeyk = ?"), {id});
+    return m_session.main().row(lit(u"SELECT * FROM Res_tblPeyk WHERE IdPeyk = ?"), {id});
 }
 
 QString CourierTrips::missing(const TripEntry &e)
@@ -119,33 +117,33 @@ SavedTrip CourierTrips::save(const TripEntry &e, const OpenerInvoice &o, const Q
     const double amount = reader::amount(e.amount, reader::Field{QStringLiteral("مبلغ"), false}).orRefuse();
     const double received = reader::amount(e.received, reader::Field{QStringLiteral("مبلغ دريافتي"), false}).orRefuse();
     const double difference = std::fabs(received - amount);
-    db::ColumnValues values{{s("R_PerCode"), double(person->codeText.toLongLong()) /* the stored code */},
-                            {s("PerName"), e.courierName},
-                            {s("StartTime"), e.start},
-                            {s("EndTime"), e.end},
-                            {s("Duration"), e.duration},
-                            {s("NumSefaresh"), reader::code(e.number, QStringLiteral("شماره فاكتور")).orRefuse()},
-                            {s("Mablagh"), amount},
-                            {s("MablaghDaryafti"), received},
-                            {s("Mandeh"), difference}};
+    db::ColumnValues values{{lit(u"R_PerCode"), double(person->codeText.toLongLong()) /* the stored code */},
+                            {lit(u"PerName"), e.courierName},
+                            {lit(u"StartTime"), e.start},
+                            {lit(u"EndTime"), e.end},
+                            {lit(u"Duration"), e.duration},
+                            {lit(u"NumSefaresh"), reader::code(e.number, QStringLiteral("شماره فاكتور")).orRefuse()},
+                            {lit(u"Mablagh"), amount},
+                            {lit(u"MablaghDaryafti"), received},
+                            {lit(u"Mandeh"), difference}};
     const db::Database &d = m_session.main();
     SavedTrip saved;
     saved.difference = formatAmountOrBlank(difference);
     if (e.id == 0) {
-        values += {{s("DateReyk"), e.date},
-                   {s("CodeMoshtari"), o.customerCode},
-                   {s("NameMoshtari"), o.customer},
-                   {s("AddressMoshtari"), o.address},
-                   {s("Tasviyeh"), false},
-                   {s("R_IdSefaresh"), o.id}};
-        saved.id = d.insert(s("Res_tblPeyk"), values, s("IdPeyk"));
+        values += {{lit(u"DateReyk"), e.date},
+                   {lit(u"CodeMoshtari"), o.customerCode},
+                   {lit(u"NameMoshtari"), o.customer},
+                   {lit(u"AddressMoshtari"), o.address},
+                   {lit(u"Tasviyeh"), false},
+                   {lit(u"R_IdSefaresh"), o.id}};
+        saved.id = d.insert(lit(u"Res_tblPeyk"), values, lit(u"IdPeyk"));
         return saved;
     }
     // An edited trip keeps its own invoice and customer, whatever form is open.
     db::inTransaction(d, [&] {
-        db::lockTable(d, s("Res_tblPeyk"));
+        db::lockTable(d, lit(u"Res_tblPeyk"));
         db::refuseIfChanged(d, loaded, kStampedTrip, {e.id});
-        d.update(s("Res_tblPeyk"), values, s("IdPeyk = ?"), {e.id});
+        d.update(lit(u"Res_tblPeyk"), values, lit(u"IdPeyk = ?"), {e.id});
     });
     saved.id = e.id;
     return saved;
@@ -155,18 +153,18 @@ void CourierTrips::remove(qint64 id, const QByteArray &loaded) const
 {
     const db::Database &d = m_session.main();
     db::inTransaction(d, [&] {
-        db::lockTable(d, s("Res_tblPeyk"));
+        db::lockTable(d, lit(u"Res_tblPeyk"));
         db::refuseIfChanged(d, loaded, kStampedTrip, {id});
-        d.exec(s("DELETE FROM Res_tblPeyk WHERE IdPeyk = ?"), {id});
+        d.exec(lit(u"DELETE FROM Res_tblPeyk WHERE IdPeyk = ?"), {id});
     });
 }
 
 QVector<QSqlRecord> CourierTrips::invoicesWithoutCourier(const QString &date) const
 {
     m_session.access.require(kCourierFeature, kCourierViewLevel, t::kNoRight);
-    return m_session.main().rows(s("SELECT IdSefaresh, NumberSefaresh, DateSefaresh, NameMoshtari, CodeMoshtari, CurBaghi, "
-                                   "AddressMoshtari FROM Res_tblSefaresh WHERE DateSefaresh = ? AND "
-                                   "(txtNamePayek IS NULL OR txtNamePayek = '') ORDER BY IdSefaresh"),
+    return m_session.main().rows(lit(u"SELECT IdSefaresh, NumberSefaresh, DateSefaresh, NameMoshtari, CodeMoshtari, CurBaghi, "
+                                      u"AddressMoshtari FROM Res_tblSefaresh WHERE DateSefaresh = ? AND "
+                                      u"(txtNamePayek IS NULL OR txtNamePayek = '') ORDER BY IdSefaresh"),
                                  {date});
 }
 

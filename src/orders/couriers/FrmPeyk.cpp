@@ -5,6 +5,7 @@
 #include "common/db/DbTexts.h"
 #include "common/report/Output.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
@@ -33,38 +34,36 @@ namespace t = txt;
 
 namespace {
 
-QString s(const char *text) { return QString::fromLatin1(text); }
-
 QString plainAmount(const QVariant &v) { return QString::number(v.toDouble(), 'f', 0); }
 
 QVector<ui::GridColumn> tripColumns()
 {
-    return {{s("IdPeyk"), {}, 0},
-            {s("PerName"), t::kCourierName, 1500},
-            {s("StartTime"), t::kStartTime, 1000},
-            {s("EndTime"), t::kHeadEnd, 1000},
-            {s("NameMoshtari"), t::kCustomerName, 1500}};
+    return {{lit(u"IdPeyk"), {}, 0},
+            {lit(u"PerName"), t::kCourierName, 1500},
+            {lit(u"StartTime"), t::kStartTime, 1000},
+            {lit(u"EndTime"), t::kHeadEnd, 1000},
+            {lit(u"NameMoshtari"), t::kCustomerName, 1500}};
 }
 
 QVector<ui::GridColumn> workColumns()
 {
-    return {{s("IdSefaresh"), {}, 0},
-            {s("DateSefaresh"), t::kDate, 1000},
-            {s("txtTimePeyk"), t::kHeadStart, 600},
-            {s("EndTime"), t::kHeadBack, 600},
-            {s("NumberSefaresh"), t::kHeadInvoice, 800},
-            {s("NameMoshtari"), t::kHeadCustomer, 1600},
-            {s("CurTotal"), t::kHeadAmount, 1100, plainAmount}};
+    return {{lit(u"IdSefaresh"), {}, 0},
+            {lit(u"DateSefaresh"), t::kDate, 1000},
+            {lit(u"txtTimePeyk"), t::kHeadStart, 600},
+            {lit(u"EndTime"), t::kHeadBack, 600},
+            {lit(u"NumberSefaresh"), t::kHeadInvoice, 800},
+            {lit(u"NameMoshtari"), t::kHeadCustomer, 1600},
+            {lit(u"CurTotal"), t::kHeadAmount, 1100, plainAmount}};
 }
 
 QVector<ui::GridColumn> barColumns()
 {
-    return {{s("IdPeyk"), {}, 0},
-            {s("PerName"), t::kCourierName, 1300},
-            {s("StartTime"), t::kHeadGo, 800},
-            {s("NumSefaresh"), t::kHeadInvoiceNo, 800},
-            {s("NameMoshtari"), t::kCustomerName, 1500},
-            {s("Mablagh"), t::kHeadInvoiceAmount, 1500, plainAmount}};
+    return {{lit(u"IdPeyk"), {}, 0},
+            {lit(u"PerName"), t::kCourierName, 1300},
+            {lit(u"StartTime"), t::kHeadGo, 800},
+            {lit(u"NumSefaresh"), t::kHeadInvoiceNo, 800},
+            {lit(u"NameMoshtari"), t::kCustomerName, 1500},
+            {lit(u"Mablagh"), t::kHeadInvoiceAmount, 1500, plainAmount}};
 }
 
 // The group assignment's list: a check box, then these columns.
@@ -96,10 +95,10 @@ QComboBox *choiceBox(QWidget *parent, const char *name)
 FrmPeyk::FrmPeyk(Session &session, const QVariantMap &request, QWidget *parent)
     : QDialog(parent), m_session(session), m_trips(session), m_work(session), m_desk(session)
 {
-    setObjectName(s("frmPeyk"));
+    setObjectName(lit(u"frmPeyk"));
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(t::kTripsCaption);
-    m_mode = request.value(s("PeykFormMode"), 2).toInt();
+    m_mode = request.value(lit(u"PeykFormMode"), 2).toInt();
     auto *v = new QVBoxLayout(this);
     SSTab1 = ui::named(new QTabWidget(this), "SSTab1");
     SSTab1->addTab(buildTripsTab(), t::kTabTrips);
@@ -108,7 +107,7 @@ FrmPeyk::FrmPeyk(Session &session, const QVariantMap &request, QWidget *parent)
     SSTab1->addTab(buildBarcodeTab(), t::kTabBarcode);
     v->addWidget(SSTab1);
 
-    ui::guarded(s(" Form_Load "), [&] {
+    ui::guarded(lit(u" Form_Load "), [&] {
         switch (m_mode) {
         case 1:
         case 3:
@@ -160,15 +159,15 @@ QWidget *FrmPeyk::buildTripsTab()
     txtEndTime = readOnlyBox(page, "txtEndTime");
     txtDuration = readOnlyBox(page, "txtDuration");
     txtMablagh = readOnlyBox(page, "txtMablagh");
-    txtDaryafti = ui::namedLineEdit(page, s("txtDaryafti"));
+    txtDaryafti = ui::namedLineEdit(page, lit(u"txtDaryafti"));
     txtMandeh = readOnlyBox(page, "txtMandeh");
-    lblMablagh = ui::namedButton(page, s("lblMablagh"), t::kReceived);
+    lblMablagh = ui::namedButton(page, lit(u"lblMablagh"), t::kReceived);
     lblMablagh->setFlat(true);
-    lblMoshtariName = ui::namedLabel(page, s("lblMoshtariName"), QString());
-    lblAddress = ui::namedLabel(page, s("lblAddress"), QString());
+    lblMoshtariName = ui::namedLabel(page, lit(u"lblMoshtariName"), QString());
+    lblAddress = ui::namedLabel(page, lit(u"lblAddress"), QString());
     cmbNumSefaresh = choiceBox(page, "cmbNumSefaresh");
-    cmdStart = ui::namedButton(page, s("cmdStart"), t::kStartTime);
-    cmdEnd = ui::namedButton(page, s("cmdEnd"), t::kEndTime);
+    cmdStart = ui::namedButton(page, lit(u"cmdStart"), t::kStartTime);
+    cmdEnd = ui::namedButton(page, lit(u"cmdEnd"), t::kEndTime);
     int row = 0;
     const auto pair = [&](const QString &caption, QWidget *w, int column) {
         g->addWidget(new QLabel(caption, page), row, column * 2);
@@ -194,7 +193,7 @@ QWidget *FrmPeyk::buildTripsTab()
     pair(t::kCustomerName, lblMoshtariName, 0);
     pair(t::kCustomerAddress, lblAddress, 1);
     v->addLayout(g);
-    chkNoCloseForm = ui::namedCheckBox(page, s("chkNoCloseForm"), t::kKeepOpen);
+    chkNoCloseForm = ui::namedCheckBox(page, lit(u"chkNoCloseForm"), t::kKeepOpen);
     v->addWidget(chkNoCloseForm);
     auto *views = new QHBoxLayout;
     optR_Moshtari = ui::named(new QRadioButton(t::kViewCustomer, page), "optR_Moshtari");
@@ -230,8 +229,8 @@ QWidget *FrmPeyk::buildWorkTab()
     auto *page = new QWidget(this);
     auto *v = new QVBoxLayout(page);
     auto *f = new QGridLayout;
-    txtDateAz = ui::namedLineEdit(page, s("txtDateAz"));
-    txtDateTa = ui::namedLineEdit(page, s("txtDateTa"));
+    txtDateAz = ui::namedLineEdit(page, lit(u"txtDateAz"));
+    txtDateTa = ui::namedLineEdit(page, lit(u"txtDateTa"));
     cmbNamePeyk = choiceBox(page, "cmbNamePeyk");
     GroupWork = choiceBox(page, "GroupWork");
     f->addWidget(new QLabel(t::kFromDate, page), 0, 0);
@@ -244,35 +243,35 @@ QWidget *FrmPeyk::buildWorkTab()
     f->addWidget(GroupWork, 1, 3);
     v->addLayout(f);
     auto *checks = new QHBoxLayout;
-    chkViewTasviyeh = ui::namedCheckBox(page, s("chkViewTasviyeh"), t::kViewSettled);
-    chkDetial = ui::namedCheckBox(page, s("chkDetial"), t::kNoDetail);
-    chk8 = ui::namedCheckBox(page, s("chk8"), t::kRoll);
+    chkViewTasviyeh = ui::namedCheckBox(page, lit(u"chkViewTasviyeh"), t::kViewSettled);
+    chkDetial = ui::namedCheckBox(page, lit(u"chkDetial"), t::kNoDetail);
+    chk8 = ui::namedCheckBox(page, lit(u"chk8"), t::kRoll);
     checks->addWidget(chkViewTasviyeh);
     checks->addWidget(chkDetial);
     checks->addWidget(chk8);
     v->addLayout(checks);
     auto *tblSearch = ui::named(new QToolBar(page), "tblSearch");
     actFilter = tblSearch->addAction(t::kFilterTip);
-    actFilter->setObjectName(s("Fillter"));
+    actFilter->setObjectName(lit(u"Fillter"));
     actUndoFilter = tblSearch->addAction(t::kUnfilterTip);
-    actUndoFilter->setObjectName(s("UndoFillter"));
+    actUndoFilter->setObjectName(lit(u"UndoFillter"));
     v->addWidget(tblSearch);
     GridPeykRep = ui::named(new QTableWidget(page), "GridPeykRep");
     ui::setupGrid(GridPeykRep, workColumns());
     v->addWidget(GridPeykRep, 1);
-    lblRepMsg = ui::namedLabel(page, s("lblRepMsg"), QString());
+    lblRepMsg = ui::namedLabel(page, lit(u"lblRepMsg"), QString());
     v->addWidget(lblRepMsg);
     auto *totals = new QHBoxLayout;
-    lblCount = ui::namedLabel(page, s("lblCount"), s("0"));
-    lblSumCur = ui::namedLabel(page, s("lblSumCur"), s("0"));
+    lblCount = ui::namedLabel(page, lit(u"lblCount"), lit(u"0"));
+    lblSumCur = ui::namedLabel(page, lit(u"lblSumCur"), lit(u"0"));
     totals->addWidget(new QLabel(t::kCountCaption, page));
     totals->addWidget(lblCount);
     totals->addWidget(new QLabel(t::kSumCaption, page));
     totals->addWidget(lblSumCur);
     totals->addWidget(new QLabel(t::kRial, page));
     totals->addStretch();
-    cmdRepReport = ui::namedButton(page, s("cmdRepReport"), t::kTabReport);
-    cmdTasviyeh = ui::namedButton(page, s("cmdTasviyeh"), t::kSettle);
+    cmdRepReport = ui::namedButton(page, lit(u"cmdRepReport"), t::kTabReport);
+    cmdTasviyeh = ui::namedButton(page, lit(u"cmdTasviyeh"), t::kSettle);
     totals->addWidget(cmdRepReport);
     totals->addWidget(cmdTasviyeh);
     v->addLayout(totals);
@@ -281,7 +280,7 @@ QWidget *FrmPeyk::buildWorkTab()
     connect(actFilter, &QAction::triggered, this, [this, blank] { ui::guarded(blank, [this] { search(); }); });
     connect(actUndoFilter, &QAction::triggered, this, [this, blank] { ui::guarded(blank, [this] { clearFilter(); }); });
     connect(cmdTasviyeh, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { settle(); }); });
-    connect(cmdRepReport, &QPushButton::clicked, this, [this] { ui::guarded(s(" DataInitialize "), [this] { printReport(); }); });
+    connect(cmdRepReport, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" DataInitialize "), [this] { printReport(); }); });
     connect(chkViewTasviyeh, &QCheckBox::toggled, this, [this] { filterChanged(); });
     connect(cmbNamePeyk, &QComboBox::activated, this, [this] { filterChanged(); });
     return page;
@@ -292,14 +291,14 @@ QWidget *FrmPeyk::buildGroupTab()
     auto *page = new QWidget(this);
     auto *v = new QVBoxLayout(page);
     auto *top = new QHBoxLayout;
-    txtDatePayk = ui::namedLineEdit(page, s("txtDatePayk"));
+    txtDatePayk = ui::namedLineEdit(page, lit(u"txtDatePayk"));
     top->addWidget(new QLabel(t::kDate, page));
     top->addWidget(txtDatePayk);
     auto *toolbar = ui::named(new QToolBar(page), "Toolbar1");
     actGroupFilter = toolbar->addAction(t::kFilterTip);
-    actGroupFilter->setObjectName(s("GroupFillter"));
+    actGroupFilter->setObjectName(lit(u"GroupFillter"));
     actGroupUndoFilter = toolbar->addAction(t::kUnfilterTip);
-    actGroupUndoFilter->setObjectName(s("GroupUndoFillter"));
+    actGroupUndoFilter->setObjectName(lit(u"GroupUndoFillter"));
     top->addWidget(toolbar);
     top->addStretch();
     v->addLayout(top);
@@ -311,7 +310,7 @@ QWidget *FrmPeyk::buildGroupTab()
     v->addWidget(ListView, 1);
     auto *assign = new QHBoxLayout;
     cmbAllNamePayk = choiceBox(page, "cmbAllNamePayk");
-    cmdAllPayk = ui::namedButton(page, s("cmdAllPayk"), t::kAssign);
+    cmdAllPayk = ui::namedButton(page, lit(u"cmdAllPayk"), t::kAssign);
     assign->addWidget(cmbAllNamePayk, 1);
     assign->addWidget(cmdAllPayk);
     v->addLayout(assign);
@@ -338,31 +337,31 @@ QWidget *FrmPeyk::buildBarcodeTab()
     auto *page = new QWidget(this);
     auto *v = new QVBoxLayout(page);
     auto *f = new QFormLayout;
-    txtPeykBar = ui::namedLineEdit(page, s("txtPeykBar"));
+    txtPeykBar = ui::namedLineEdit(page, lit(u"txtPeykBar"));
     f->addRow(t::kBarcodeCaption, txtPeykBar);
     auto *courier = new QHBoxLayout;
     txtCode = readOnlyBox(page, "txtCode");
-    lblNamePayek = ui::namedLabel(page, s("lblNamePayek"), QString());
+    lblNamePayek = ui::namedLabel(page, lit(u"lblNamePayek"), QString());
     courier->addWidget(txtCode);
     courier->addWidget(lblNamePayek, 1);
     f->addRow(t::kCourier, courier);
     auto *invoice = new QHBoxLayout;
     txtFactorBar = readOnlyBox(page, "txtFactorBar");
-    lblFactorBar = ui::namedLabel(page, s("lblFactorBar"), QString());
+    lblFactorBar = ui::namedLabel(page, lit(u"lblFactorBar"), QString());
     invoice->addWidget(txtFactorBar);
     invoice->addWidget(lblFactorBar, 1);
     f->addRow(t::kInvoiceNo, invoice);
     v->addLayout(f);
     auto *status = new QHBoxLayout;
-    lblMsg = ui::namedLabel(page, s("lblMsg"), QString());
-    lblDate = ui::namedLabel(page, s("lblDate"), QString());
+    lblMsg = ui::namedLabel(page, lit(u"lblMsg"), QString());
+    lblDate = ui::namedLabel(page, lit(u"lblDate"), QString());
     status->addWidget(lblMsg, 1);
     status->addWidget(lblDate);
     v->addLayout(status);
     GridPeykBar = ui::named(new QTableWidget(page), "GridPeykBar");
     ui::setupGrid(GridPeykBar, barColumns());
     v->addWidget(GridPeykBar, 1);
-    cmdDel = ui::namedButton(page, s("cmdDel"), t::kDel);
+    cmdDel = ui::namedButton(page, lit(u"cmdDel"), t::kDel);
     v->addWidget(cmdDel, 0, Qt::AlignLeft);
     const QString blank = ui::kBlankLabel;
     connect(txtPeykBar, &QLineEdit::returnPressed, this, [this, blank] { ui::guarded(blank, [this] { scan(); }); });
@@ -444,21 +443,21 @@ void FrmPeyk::clearText()
 void FrmPeyk::rsToText(const QSqlRecord &listed)
 {
     // The trip as stored now, stamped first: the save checks it against this.
-    m_current = listed.value(s("IdPeyk")).toLongLong();
+    m_current = listed.value(lit(u"IdPeyk")).toLongLong();
     m_tripStamp = m_trips.stampOf(m_current);
     const std::optional<QSqlRecord> stored = m_trips.trip(m_current);
     const QSqlRecord &trip = stored ? *stored : listed;
-    cmbName->setCurrentIndex(cmbName->findText(trip.value(s("PerName")).toString()));
-    cmbNumSefaresh->setCurrentIndex(cmbNumSefaresh->findText(QString::number(trip.value(s("NumSefaresh")).toLongLong())));
-    txtDate->setText(trip.value(s("DateReyk")).toString());
-    txtStartTime->setText(trip.value(s("StartTime")).toString());
-    txtEndTime->setText(trip.value(s("EndTime")).toString());
-    txtDuration->setText(trip.value(s("Duration")).toString());
-    txtMablagh->setText(plainAmount(trip.value(s("Mablagh"))));
-    txtDaryafti->setText(formatAmountOrBlank(trip.value(s("MablaghDaryafti")).toDouble()));
-    txtMandeh->setText(formatAmountOrBlank(trip.value(s("Mandeh")).toDouble()));
-    lblMoshtariName->setText(trip.value(s("NameMoshtari")).toString());
-    lblAddress->setText(trip.value(s("AddressMoshtari")).toString());
+    cmbName->setCurrentIndex(cmbName->findText(trip.value(lit(u"PerName")).toString()));
+    cmbNumSefaresh->setCurrentIndex(cmbNumSefaresh->findText(QString::number(trip.value(lit(u"NumSefaresh")).toLongLong())));
+    txtDate->setText(trip.value(lit(u"DateReyk")).toString());
+    txtStartTime->setText(trip.value(lit(u"StartTime")).toString());
+    txtEndTime->setText(trip.value(lit(u"EndTime")).toString());
+    txtDuration->setText(trip.value(lit(u"Duration")).toString());
+    txtMablagh->setText(plainAmount(trip.value(lit(u"Mablagh"))));
+    txtDaryafti->setText(formatAmountOrBlank(trip.value(lit(u"MablaghDaryafti")).toDouble()));
+    txtMandeh->setText(formatAmountOrBlank(trip.value(lit(u"Mandeh")).toDouble()));
+    lblMoshtariName->setText(trip.value(lit(u"NameMoshtari")).toString());
+    lblAddress->setText(trip.value(lit(u"AddressMoshtari")).toString());
 }
 
 CourierTrips::View FrmPeyk::currentView() const
@@ -601,9 +600,9 @@ void FrmPeyk::gridClicked(int row)
 {
     if (m_newTrip || m_editTrip || row < 0)
         return;
-    const qint64 id = ui::gridValue(GridPeyk, row, s("IdPeyk")).toLongLong();
+    const qint64 id = ui::gridValue(GridPeyk, row, lit(u"IdPeyk")).toLongLong();
     for (const QSqlRecord &r : m_rows)
-        if (r.value(s("IdPeyk")).toLongLong() == id) {
+        if (r.value(lit(u"IdPeyk")).toLongLong() == id) {
             rsToText(r);
             return;
         }
@@ -638,7 +637,7 @@ void FrmPeyk::endClicked()
 void FrmPeyk::receivedShortcut()
 {
     txtDaryafti->setText(txtMablagh->text());
-    txtMandeh->setText(s("0"));
+    txtMandeh->setText(lit(u"0"));
 }
 
 // ------------------------------------------------------- courier work tab
@@ -674,7 +673,7 @@ void FrmPeyk::showWork(const QVector<QSqlRecord> &rows)
     m_lastRows = rows;
     m_lastSearch.clear();
     for (const QSqlRecord &r : rows)
-        m_lastSearch << r.value(s("IdSefaresh")).toLongLong();
+        m_lastSearch << r.value(lit(u"IdSefaresh")).toLongLong();
     ui::fillGrid(GridPeykRep, workColumns(), rows);
     lblCount->setText(QString::number(rows.size()));
     lblSumCur->setText(formatAmountOrBlank(CourierWork::total(rows)));
@@ -713,8 +712,8 @@ void FrmPeyk::filterChanged()
     cmdRepReport->hide();
     GridPeykRep->setRowCount(0);
     // The count and total are the grid's: they go with it.
-    lblCount->setText(s("0"));
-    lblSumCur->setText(s("0"));
+    lblCount->setText(lit(u"0"));
+    lblSumCur->setText(lit(u"0"));
     m_lastSearch.clear();
     m_lastRows.clear();
     cmdTasviyeh->setVisible(!chkViewTasviyeh->isChecked());
@@ -744,8 +743,8 @@ void FrmPeyk::settle()
     cmbNamePeyk->setCurrentIndex(0);
     GroupWork->setCurrentIndex(0);
     GridPeykRep->setRowCount(0);
-    lblCount->setText(s("0"));
-    lblSumCur->setText(s("0"));
+    lblCount->setText(lit(u"0"));
+    lblSumCur->setText(lit(u"0"));
     m_lastSearch.clear();
     m_lastRows.clear();
     if (settled == 0)
@@ -802,14 +801,14 @@ void FrmPeyk::listWithoutCourier()
         check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         check->setCheckState(Qt::Unchecked);
         ListView->setItem(n, 0, check);
-        const QStringList cells{QString::number(r.value(s("NumberSefaresh")).toLongLong()),
-                                r.value(s("DateSefaresh")).toString(),
-                                r.value(s("NameMoshtari")).toString(),
-                                r.value(s("CodeMoshtari")).isNull() ? QString() : plainAmount(r.value(s("CodeMoshtari"))),
+        const QStringList cells{QString::number(r.value(lit(u"NumberSefaresh")).toLongLong()),
+                                r.value(lit(u"DateSefaresh")).toString(),
+                                r.value(lit(u"NameMoshtari")).toString(),
+                                r.value(lit(u"CodeMoshtari")).isNull() ? QString() : plainAmount(r.value(lit(u"CodeMoshtari"))),
                                 QString::number(n + 1),
-                                QString::number(r.value(s("IdSefaresh")).toLongLong()),
-                                plainAmount(r.value(s("CurBaghi"))),
-                                r.value(s("AddressMoshtari")).toString()};
+                                QString::number(r.value(lit(u"IdSefaresh")).toLongLong()),
+                                plainAmount(r.value(lit(u"CurBaghi"))),
+                                r.value(lit(u"AddressMoshtari")).toString()};
         for (int c = 0; c < cells.size(); ++c)
             ListView->setItem(n, c + 1, ui::readOnlyCell(cells[c]));
         ++n;
@@ -917,10 +916,10 @@ void FrmPeyk::removeScannedTrip()
     const int row = GridPeykBar->currentRow();
     if (row < 0)
         return;
-    const QVariant id = ui::gridValue(GridPeykBar, row, s("IdPeyk"));
+    const QVariant id = ui::gridValue(GridPeykBar, row, lit(u"IdPeyk"));
     if (!id.isValid() || id.isNull())
         return;
-    const QString number = QString::number(ui::gridValue(GridPeykBar, row, s("NumSefaresh")).toLongLong());
+    const QString number = QString::number(ui::gridValue(GridPeykBar, row, lit(u"NumSefaresh")).toLongLong());
     if (!ui::Messages::question(t::kRemoveTripPrefix + number + t::kRemoveTripSuffix, false))
         return;
     m_desk.removeTrip(id.toLongLong());

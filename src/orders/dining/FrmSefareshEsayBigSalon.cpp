@@ -1,6 +1,7 @@
 #include "orders/dining/FrmSefareshEsayBigSalon.h"
 
 #include "callerid/calllist/FraCaller.h"
+#include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/NamedWidgets.h"
 #include "customers/sms/SmsQueue.h"
@@ -17,8 +18,6 @@
 namespace tarvelo::orders {
 
 namespace {
-
-QString s(const char *t) { return QString::fromLatin1(t); }
 
 const QString kCaption = QStringLiteral("فرم سفارشگيري سالن");
 const QString kCapMobile = QStringLiteral("موبايل");
@@ -43,7 +42,7 @@ FrmSefareshEsayBigSalon::FrmSefareshEsayBigSalon(Session &session, int orderForm
     // The hall takes no calls, and a further window would be the main form.
     callerFrame()->hide();
     cmdNewForm->hide();
-    ui::guarded(s(" Form_Load "), [this] { m_sms = TakeawaySmsSwitches::read(m_session.main()); });
+    ui::guarded(lit(u" Form_Load "), [this] { m_sms = TakeawaySmsSwitches::read(m_session.main()); });
     setEntryLocked(m_controller.entryLocked());
 }
 
@@ -53,7 +52,7 @@ void FrmSefareshEsayBigSalon::buildHallFields()
     m_contact.create(frame);
     QLineEdit *txtMobile = m_contact.mobile();
     QLineEdit *txtNameTwo = m_contact.secondName();
-    cmdViewFactor = ui::namedButton(frame, s("cmdViewFactor"), texts::kCapViewInvoices);
+    cmdViewFactor = ui::namedButton(frame, lit(u"cmdViewFactor"), texts::kCapViewInvoices);
     cmdViewFactor->setCursor(Qt::PointingHandCursor);
     m_entryFields << txtMobile << txtNameTwo;
 
@@ -64,7 +63,7 @@ void FrmSefareshEsayBigSalon::buildHallFields()
     m_headerGrid->addWidget(txtNameTwo, row, 3);
     m_headerGrid->addWidget(cmdViewFactor, row + 1, 0, 1, 2);
     connect(cmdViewFactor, &QPushButton::clicked, this,
-            [this] { ui::guarded(s(" cmdViewFactor_Click "), [this] { openInvoiceManager(); }); });
+            [this] { ui::guarded(lit(u" cmdViewFactor_Click "), [this] { openInvoiceManager(); }); });
 }
 
 OrderHeader FrmSefareshEsayBigSalon::headerFromBoxes() const
@@ -104,7 +103,7 @@ void FrmSefareshEsayBigSalon::orderWritten(const SaveResult &saved, bool wasEdit
     if (!sms.wanted(mobile))
         return;
     // A queue that cannot be written is reported; the order stays saved.
-    ui::guarded(s(" QueueFactorSms "), [&] {
+    ui::guarded(lit(u" QueueFactorSms "), [&] {
         sms.queue(customers::SmsQueue::database(m_session), mobile, saved.number, draft().lines(),
                   txtSabtBaghi->text(), m_session.userName, m_session.workingDate);
     });

@@ -1,4 +1,5 @@
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "common/text/Literal.h"
 #include "orders/main/OrderTotalsPanel.h"
 #include "orders/main/OrderDevicesPanel.h"
 #include "orders/main/BoxColours.h"
@@ -47,8 +48,6 @@ namespace tarvelo::orders {
 
 namespace {
 
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 const QColor kFocusColour(255, 255, 192);
 
 } // namespace
@@ -87,7 +86,7 @@ FrmSefareshEsayBig::FrmSefareshEsayBig(Session &session, int orderFormKind, Scre
         SSTab1->setCurrentIndex(m_orderFormKind == 2 ? 1 : 0);
         loadCategories();
         if (m_draft.settings.roundPayable) {
-            lblRound->setText(m_session.settings.flag(s("chk12")) ? texts::kRoundToman : texts::kRoundRial);
+            lblRound->setText(m_session.settings.flag(lit(u"chk12")) ? texts::kRoundToman : texts::kRoundRial);
             lblRound->show();
         }
         prepareWindow();
@@ -99,7 +98,7 @@ FrmSefareshEsayBig::~FrmSefareshEsayBig() = default;
 void FrmSefareshEsayBig::loadOrderSettings()
 {
     const auto row = m_session.main().row(
-        s("SELECT chkMaliyat, txtDarsadMaliyat, SetServies FROM Res_tblSefareshSet WHERE R_Code = ?"), {m_session.userCode});
+        lit(u"SELECT chkMaliyat, txtDarsadMaliyat, SetServies FROM Res_tblSefareshSet WHERE R_Code = ?"), {m_session.userCode});
     if (!row) {
         ui::Messages::warning(texts::kNoOrderSettings1 + QChar(13) + texts::kNoOrderSettings2);
         m_ready = false;
@@ -153,7 +152,7 @@ void FrmSefareshEsayBig::buildUi()
     left->addWidget(m_totalsFrame);
 
     SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(s("SSTab1"));
+    SSTab1->setObjectName(lit(u"SSTab1"));
     SSTab1->addTab(buildGridTab(), QStringLiteral("جدول اقلام"));
     SSTab1->addTab(buildTouchTab(), QStringLiteral("لمسي"));
     SSTab1->addTab(buildInvoiceTab(), QStringLiteral("فاكتورها"));
@@ -275,7 +274,7 @@ QWidget *FrmSefareshEsayBig::buildTotals()
 QWidget *FrmSefareshEsayBig::buildGridTab()
 {
     auto *page = new QFrame(this);
-    page->setObjectName(s("SSFrame1"));
+    page->setObjectName(lit(u"SSFrame1"));
     auto *v = new QVBoxLayout(page);
     m_menuLists = new MenuListsPanel(*m_menu, page);
     m_menuLists->refilled = [this] {
@@ -438,7 +437,7 @@ void FrmSefareshEsayBig::pressPoint()
 {
     leaveFocusedBox();
     if (m_keypadTarget == LineQuantity && m_keypadAppend) {
-        txtGrid->setText(txtGrid->text() + s("."));
+        txtGrid->setText(txtGrid->text() + lit(u"."));
         quantityEdited(txtGrid->text());
     }
 }
@@ -574,7 +573,7 @@ void FrmSefareshEsayBig::percentChanged(bool discount)
     // The percent applies to its own base inside the totals; without lines
     // there is nothing to take a percent of.
     if (discount && !m_draft.hasItems()) {
-        txtSabtTakhfif->setText(s("0"));
+        txtSabtTakhfif->setText(lit(u"0"));
         return;
     }
     if (!discount && !m_draft.hasItems())
@@ -582,7 +581,7 @@ void FrmSefareshEsayBig::percentChanged(bool discount)
     // The percent writes its amount: cleared to 0 it writes 0, and only
     // then does a typed amount stand.
     if (readNumber((discount ? txtTakhfif : txtSayerAdd)->text()) == 0)
-        (discount ? txtSabtTakhfif : CurSayer)->setText(s("0"));
+        (discount ? txtSabtTakhfif : CurSayer)->setText(lit(u"0"));
     recalculate();
 }
 
@@ -602,7 +601,7 @@ void FrmSefareshEsayBig::amountBoxLeft(const AmountBox &a)
     if (readNumber(a.box->text()) < 0) {
         // Shown in the payable but stored as 0 would break the totals: refuse.
         ui::Messages::refuse(texts::kNegativeAmount);
-        a.box->setText(s("0"));
+        a.box->setText(lit(u"0"));
     }
     recalculate();
 }
@@ -688,13 +687,13 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
         w = cmbSabtCode->lineEdit();
     switch (event->type()) {
     case QEvent::FocusIn:
-        ui::guarded(s(" "), [&] { boxEntered(w); });
+        ui::guarded(lit(u" "), [&] { boxEntered(w); });
         break;
     case QEvent::FocusOut:
         // A warning shown over the form does not leave the box: the lookup
         // that showed it would run again and warn twice.
         if (ui::leavesTheBox(event))
-            ui::guarded(s(" "), [&] { boxLeft(w); });
+            ui::guarded(lit(u" "), [&] { boxLeft(w); });
         break;
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -755,7 +754,7 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
             txtCode->setFocus();
             return true;
         } else if (w == txtTedad && enter) {
-            ui::guarded(s(" "), [this] { m_itemEntry->quantityEntered(); });
+            ui::guarded(lit(u" "), [this] { m_itemEntry->quantityEntered(); });
             return true;
         } else if (w == txtGrid && enter) {
             ui::guarded(ui::kBlankLabel, [this] {
@@ -772,7 +771,7 @@ bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
             showLines();
             return true;
         } else if (w == txtDaryafti && enter) {
-            ui::guarded(s(" "), [this] { m_totals->computeChange(); });
+            ui::guarded(lit(u" "), [this] { m_totals->computeChange(); });
             return true;
         } else if (enter) {
             for (const AmountBox &a : m_amountBoxes)

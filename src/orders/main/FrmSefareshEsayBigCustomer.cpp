@@ -7,6 +7,7 @@
 
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -40,8 +41,6 @@
 namespace tarvelo::orders {
 
 namespace {
-
-QString s(const char *t) { return QString::fromLatin1(t); }
 
 constexpr int kInvoiceTab = 2;
 
@@ -105,26 +104,26 @@ QWidget *FrmSefareshEsayBig::buildCustomerButtons(QWidget *frame)
     cmbSabtCode->setInsertPolicy(QComboBox::NoInsert);
     ui::guarded(ui::kBlankLabel, [this] {
         for (const QSqlRecord &r :
-             m_session.main().rows(s("SELECT NumberEshterak FROM Res_tblMoshtari WHERE Raked = 0 ORDER BY NumberEshterak")))
+             m_session.main().rows(lit(u"SELECT NumberEshterak FROM Res_tblMoshtari WHERE Raked = 0 ORDER BY NumberEshterak")))
             cmbSabtCode->addItem(QString::number(r.value(0).toLongLong()));
     });
     cmbSabtCode->setCurrentIndex(-1);
     connect(cmbSabtCode, &QComboBox::activated, this,
-            [this] { ui::guarded(s(" cmbSabtCode_Click "), [this] { lookUpCustomer(); }); });
+            [this] { ui::guarded(lit(u" cmbSabtCode_Click "), [this] { lookUpCustomer(); }); });
     ui::watchTyping(cmbSabtCode, new CodeBoxKeys(
         cmbSabtCode,
         [this] {
-            ui::guarded(s(" cmbSabtCode_KeyPress "), [this] {
+            ui::guarded(lit(u" cmbSabtCode_KeyPress "), [this] {
                 if (!cmbSabtCode->currentText().isEmpty())
                     lookUpCustomer();
                 txtAddress->setFocus();
             });
         },
-        [this] { ui::guarded(s(" cmbSabtCode_KeyDown "), [this] { pickCustomer(); }); }));
+        [this] { ui::guarded(lit(u" cmbSabtCode_KeyDown "), [this] { pickCustomer(); }); }));
     connect(cmbSabtName, &QComboBox::editTextChanged, this, [this](const QString &name) {
         // A form with a caption of its own (takeaway, dining hall) keeps it.
         if (m_ownCaption.isEmpty())
-            setWindowTitle(name.isEmpty() ? texts::kOrderFormCaption : texts::kOrderFormCaption + s("--") + name);
+            setWindowTitle(name.isEmpty() ? texts::kOrderFormCaption : texts::kOrderFormCaption + lit(u"--") + name);
     });
     return m_customerPanel;
 }
@@ -142,11 +141,11 @@ QWidget *FrmSefareshEsayBig::buildInvoiceList()
     };
     ui::guarded(ui::kBlankLabel, [courier] { courier->fillCouriers(); });
     connect(m_invoiceList->GridViewFactor, &QTableWidget::cellDoubleClicked, this,
-            [this] { ui::guarded(s(" GridViewFactor_DblClick "), [this] { editInvoice(); }); });
+            [this] { ui::guarded(lit(u" GridViewFactor_DblClick "), [this] { editInvoice(); }); });
 
-    cmdKarmandi = ui::namedButton(m_invoiceList, s("cmdKarmandi"), texts::kCapStaffMeals);
+    cmdKarmandi = ui::namedButton(m_invoiceList, lit(u"cmdKarmandi"), texts::kCapStaffMeals);
     connect(cmdKarmandi, &QPushButton::clicked, this,
-            [this] { ui::guarded(s(" cmdKarmandi_Click "), [this] { runStaffMeals(); }); });
+            [this] { ui::guarded(lit(u" cmdKarmandi_Click "), [this] { runStaffMeals(); }); });
     m_invoiceList->actions()->addWidget(cmdKarmandi);
     m_invoiceList->txtFilter->installEventFilter(
         new FocusOutHook(m_invoiceList->txtFilter, [this] { m_keypadTarget = AmountReceived; }));
@@ -154,7 +153,7 @@ QWidget *FrmSefareshEsayBig::buildInvoiceList()
     // Switching to the tab refills the list once.
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == kInvoiceTab)
-            ui::guarded(s(" SSTab1_Click "), [this] { m_invoiceList->refill(); });
+            ui::guarded(lit(u" SSTab1_Click "), [this] { m_invoiceList->refill(); });
     });
     return m_invoiceList;
 }
@@ -181,9 +180,9 @@ void FrmSefareshEsayBig::lookUpCustomer()
     if (m_draft.policy().lookupOnEmptyCode && (typed.trimmed().isEmpty() || typedCode(typed) == 0)) {
         // No customer: the order is one without a subscription; what an
         // earlier customer filled in stays.
-        cmbSabtCode->setEditText(s("0"));
+        cmbSabtCode->setEditText(lit(u"0"));
         cmbSabtName->setEditText(texts::kNoSubscription);
-        m_customerPanel->state.pricedFor = s("0");
+        m_customerPanel->state.pricedFor = lit(u"0");
         recalculate();
         return;
     }
@@ -195,7 +194,7 @@ void FrmSefareshEsayBig::lookUpCustomer()
     if (!found && typedCode(typed).has_value() && typedCode(typed) == 0) {
         // Code 0 is the walk-in customer of an invoice without a subscription:
         // nothing to look up and nothing wrong.
-        m_customerPanel->state.pricedFor = s("0");
+        m_customerPanel->state.pricedFor = lit(u"0");
         recalculate();
         return;
     }
@@ -222,7 +221,7 @@ void FrmSefareshEsayBig::lookUpCustomer()
         txtAddress->setText(found->address);
     else if (!m_customerPanel->state.keepCallerAddress)
         txtAddress->clear();
-    txtSabtHamle->setText(found->deliveryCharge > 0 ? plainNumber(found->deliveryCharge) : s("0"));
+    txtSabtHamle->setText(found->deliveryCharge > 0 ? plainNumber(found->deliveryCharge) : lit(u"0"));
     m_draft.customerOwnPrice = found->ownPrice;
     if (found->ownPrice)
         m_draft.contractPrices = loadContractPrices(m_session.main(), QString::number(found->code));
@@ -277,7 +276,7 @@ void FrmSefareshEsayBig::forgetCustomer()
     cmbSabtName->setEditText(QString());
     if (!m_customerPanel->state.keepCallerAddress)
         txtAddress->clear();
-    txtSabtHamle->setText(s("0"));
+    txtSabtHamle->setText(lit(u"0"));
     const BoxAmounts boxes =
         replaceEntries({readNumber(CurSayer->text()), readNumber(txtSabtTakhfif->text())}, m_customerPanel->state.pending, PendingEntries{});
     CurSayer->setText(plainNumber(boxes.other));
@@ -318,7 +317,7 @@ void FrmSefareshEsayBig::pickCustomer()
 
 void FrmSefareshEsayBig::openCustomerRegister()
 {
-    OrderCustomerPanel::openScreen(m_session, s("frmMoshtari"), this, true);
+    OrderCustomerPanel::openScreen(m_session, lit(u"frmMoshtari"), this, true);
 }
 
 void FrmSefareshEsayBig::cardSwiped(const QString &identifier)
@@ -376,7 +375,7 @@ void FrmSefareshEsayBig::takeCall(const callerid::ListedCall &call)
         cmbSabtCode->setEditText(call.code);
         lookUpCustomer();
     } else {
-        cmbSabtCode->setEditText(s("1"));
+        cmbSabtCode->setEditText(lit(u"1"));
         lookUpCustomer();
         txtAddress->setText(callerid::addressWithCaller(txtAddress->text(), call.number));
     }
@@ -385,11 +384,11 @@ void FrmSefareshEsayBig::takeCall(const callerid::ListedCall &call)
 
 void FrmSefareshEsayBig::registerCaller(const QString &number, qint64)
 {
-    const QVariantMap mode{{s("CustomerPickMode"), 0},
-                           {s("CustomerFormCaller"), 10},
-                           {s("IncomingTelNumber"), number},
-                           {s("CallerCustomerCode"), 0}};
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s("frmMoshtari"), m_session, this, mode));
+    const QVariantMap mode{{lit(u"CustomerPickMode"), 0},
+                           {lit(u"CustomerFormCaller"), 10},
+                           {lit(u"IncomingTelNumber"), number},
+                           {lit(u"CallerCustomerCode"), 0}};
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(lit(u"frmMoshtari"), m_session, this, mode));
     auto *dialog = qobject_cast<QDialog *>(w.get());
     if (!dialog) {
         ui::Messages::info(ui::kNotAvailable);

@@ -3,6 +3,7 @@
 // live in the order core (OrderStore, OrderFormController); this file shows
 // their results.
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "common/text/Literal.h"
 #include "orders/main/InvoiceListPanel.h"
 #include "orders/main/InvoicePaymentBar.h"
 #include "orders/main/OrderDevicesPanel.h"
@@ -45,8 +46,6 @@
 namespace tarvelo::orders {
 
 namespace {
-
-QString s(const char *t) { return QString::fromLatin1(t); }
 
 // The staff-guest prices switch, by its Res_tblSetSoft column.
 const QString kStaffGuestPrices = QStringLiteral("chk21");
@@ -119,7 +118,7 @@ void FrmSefareshEsayBig::prepareWindow()
             cmbSetPrinterPaper->setEditText(d->workGroup);
         }
     }
-    m_showStock = m_orderFormKind == 4 && m_session.settings.flag(s("chk01"));
+    m_showStock = m_orderFormKind == 4 && m_session.settings.flag(lit(u"chk01"));
     if (m_showStock) {
         m_menuLists->addStockColumn();
         refreshStock();
@@ -188,7 +187,7 @@ void FrmSefareshEsayBig::runKey(int qtKey)
     if (qtKey < Qt::Key_F1 || qtKey > Qt::Key_F12)
         return;
     FraDaryaft->hide();
-    ui::guarded(s(" KeyDownForm "), [&] {
+    ui::guarded(lit(u" KeyDownForm "), [&] {
         switch (commandForKey(qtKey)) {
         case FormCommand::Help: app::shell::showHelpTopic(m_session, kHelpTopic, this); break;
         case FormCommand::NewOrder: newOrder(); break;
@@ -252,8 +251,8 @@ void FrmSefareshEsayBig::showInvoice(const StoredOrder &o)
     // the invoice shown before stays on the screen.
     txtVarNumRecSefaresh->setText(QString::number(h.id));
     lblSabtMablaghCol->setText(formatGrouped(a.linesTotal));
-    txtTakhfif->setText(s("0"));
-    txtSayerAdd->setText(s("0"));
+    txtTakhfif->setText(lit(u"0"));
+    txtSayerAdd->setText(lit(u"0"));
     txtSabtTakhfif->setText(plainNumber(a.discount));
     CurSayer->setText(plainNumber(a.other));
     CurServies->setText(plainNumber(a.service));
@@ -306,7 +305,7 @@ void FrmSefareshEsayBig::loadInvoice(qint64 id)
 
 void FrmSefareshEsayBig::openInvoiceManager()
 {
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s("frmViewFactor"), m_session, this, {}));
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(lit(u"frmViewFactor"), m_session, this, {}));
     auto *dialog = qobject_cast<QDialog *>(w.get());
     if (!dialog) {
         ui::Messages::info(ui::kNotAvailable);
@@ -443,19 +442,19 @@ void FrmSefareshEsayBig::saveOrder()
     const bool newAfterSave = settings->newOrderAfterSave();
     SaveResult saved;
     if (isEntering()) {
-        QVector<SaveRule> header{{SaveCheck::MealTimeBySetting, texts::kMealTimeFirst, s("cmbZamanSefaresh")}};
+        QVector<SaveRule> header{{SaveCheck::MealTimeBySetting, texts::kMealTimeFirst, lit(u"cmbZamanSefaresh")}};
         if (m_draft.policy().subscriptionCodeRequired)
-            header << SaveRule{SaveCheck::SubscriptionCode, texts::kSubscriptionCodeFirst, s("cmbSabtCode")};
+            header << SaveRule{SaveCheck::SubscriptionCode, texts::kSubscriptionCodeFirst, lit(u"cmbSabtCode")};
         if (refused(header))
             return;
         if (headerRefused())
             return;
         if (cmbSabtCode->currentText().trimmed().isEmpty()) {
-            cmbSabtCode->setEditText(s("0"));
+            cmbSabtCode->setEditText(lit(u"0"));
             cmbSabtName->setEditText(texts::kNoSubscription);
         }
-        if (m_session.settings.flag(s("chk03")))
-            m_nextCustomerCode = s("1");
+        if (m_session.settings.flag(lit(u"chk03")))
+            m_nextCustomerCode = lit(u"1");
         if (refused({{SaveCheck::Lines, texts::kEmptyOrder},
                      {SaveCheck::FiscalYear, texts::kWrongYear, QString(), kWrongYearHelpTopic}}))
             return;

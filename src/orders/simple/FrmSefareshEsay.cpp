@@ -1,6 +1,7 @@
 #include "orders/simple/FrmSefareshEsay.h"
 
 #include "app/settings/PrintRoutes.h"
+#include "common/text/Literal.h"
 #include "common/ui/Messages.h"
 #include "orders/main/TouchMenuPanel.h"
 
@@ -15,8 +16,6 @@
 namespace tarvelo::orders {
 
 namespace {
-
-QString s(const char *t) { return QString::fromLatin1(t); }
 
 const QString kCapServingPlace = QStringLiteral("محل سرو");
 const QString kCodeFirst = QStringLiteral("كد اشتراك را تعيين نموده و سپس اطلاعات را ثبت نمائيد");
@@ -48,7 +47,7 @@ FrmSefareshEsay::FrmSefareshEsay(Session &session, int orderFormKind, QWidget *p
     : FrmSefareshEsayBig(session, baseKind(orderFormKind), simplePolicy(), parent)
     , m_touch(orderFormKind == kTouchKind)
 {
-    setObjectName(s("FrmSefareshEsay"));
+    setObjectName(lit(u"FrmSefareshEsay"));
     if (!isReady())
         return;
     buildServingPlace();
@@ -65,9 +64,9 @@ void FrmSefareshEsay::buildServingPlace()
 {
     QWidget *frame = m_headerGrid->parentWidget();
     cmbSabtServ = new QComboBox(frame);
-    cmbSabtServ->setObjectName(s("cmbSabtServ"));
+    cmbSabtServ->setObjectName(lit(u"cmbSabtServ"));
     cmbSabtServ->setEditable(true);
-    for (const QSqlRecord &r : m_session.main().rows(s("SELECT MahalServ FROM Res_tblMahalServ ORDER BY IdMahalServ")))
+    for (const QSqlRecord &r : m_session.main().rows(lit(u"SELECT MahalServ FROM Res_tblMahalServ ORDER BY IdMahalServ")))
         cmbSabtServ->addItem(r.value(0).toString());
     cmbSabtServ->setCurrentIndex(-1);
     m_entryFields << cmbSabtServ;

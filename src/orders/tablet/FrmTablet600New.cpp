@@ -3,6 +3,7 @@
 #include "app/settings/ReportLayoutPrinter.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Touch.h"
@@ -36,8 +37,6 @@
 namespace tarvelo::orders::tablet {
 
 namespace {
-
-QString s(const char *t) { return QString::fromLatin1(t); }
 
 // Item list columns: the code is kept hidden for the touch.
 enum ItemColumn { ItemCode, ItemName, ItemPrice, ItemRemaining, ItemColumns };
@@ -82,8 +81,8 @@ FrmTablet600New::FrmTablet600New(Session &session, QWidget *parent)
     , m_orders(session)
     , m_draft(TabletOrders::policy())
 {
-    setObjectName(s("frmTablet600New"));
-    setWindowTitle(s(" "));
+    setObjectName(lit(u"frmTablet600New"));
+    setWindowTitle(lit(u" "));
     setLayoutDirection(Qt::RightToLeft);
     buildUi();
     if (!m_orders.hasOrderSettings()) {
@@ -92,9 +91,9 @@ FrmTablet600New::FrmTablet600New(Session &session, QWidget *parent)
     }
     m_ready = true;
     // The registries are filled by then; a screen no area built leaves its button off.
-    ui::requireScreen(cmdMoshtarek, s("frmMoshtari"));
-    ui::requireScreen(cmdViewFactor, s("frmViewFactor"));
-    ui::guarded(s(" Form_Load "), [this] { loadLists(); });
+    ui::requireScreen(cmdMoshtarek, lit(u"frmMoshtari"));
+    ui::requireScreen(cmdViewFactor, lit(u"frmViewFactor"));
+    ui::guarded(lit(u" Form_Load "), [this] { loadLists(); });
     setHeaderEnabled(false);
     setButtons(true, false, false, false, false);
     showLines();
@@ -110,9 +109,9 @@ void FrmTablet600New::buildUi()
     static const char *const kCategoryColours[12] = {"#c0ffff", "#c0ffc0", "#ffffc0", "#ffe0c0", "#ffc0c0", "#c0c0ff",
                                                      "#ffc0ff", "#ffff80", "#ffc080", "#ff8080", "#ff80ff", "#80ff80"};
     for (int i = 0; i < 12; ++i) {
-        cmdDaste[i] = button({}, QString(s("cmdDaste%1")).arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1().constData());
+        cmdDaste[i] = button({}, QString(lit(u"cmdDaste%1")).arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1().constData());
         cmdDaste[i]->setMinimumHeight(60);
-        cmdDaste[i]->setStyleSheet(s("background:%1").arg(QLatin1String(kCategoryColours[i])));
+        cmdDaste[i]->setStyleSheet(lit(u"background:%1").arg(QLatin1String(kCategoryColours[i])));
         connect(cmdDaste[i], &QPushButton::clicked, this, [this, i] { pressCategory(i + 1); });
         categories->addWidget(cmdDaste[i]);
     }
@@ -129,21 +128,21 @@ void FrmTablet600New::buildUi()
 
     auto *order = new QVBoxLayout;
     auto *header = new QGridLayout;
-    const QString yellow = s("background:#ffffc0");
+    const QString yellow = lit(u"background:#ffffc0");
     cmbSabtCode = new QLineEdit;
-    cmbSabtCode->setObjectName(s("cmbSabtCode"));
+    cmbSabtCode->setObjectName(lit(u"cmbSabtCode"));
     cmbSabtCode->setStyleSheet(yellow);
     {
         reader::Field code{texts::kCapCode};
         code.required = false;
         ui::amountBox(cmbSabtCode, code);
     }
-    cmdMoshtarek = button(s(">>"), "cmdMoshtarek");
+    cmdMoshtarek = button(lit(u">>"), "cmdMoshtarek");
     cmbSabtName = new QLineEdit;
-    cmbSabtName->setObjectName(s("cmbSabtName"));
+    cmbSabtName->setObjectName(lit(u"cmbSabtName"));
     cmbSabtName->setStyleSheet(yellow);
     TedadNafarServise = new QComboBox;
-    TedadNafarServise->setObjectName(s("TedadNafarServise"));
+    TedadNafarServise->setObjectName(lit(u"TedadNafarServise"));
     TedadNafarServise->setEditable(true);
     for (int n = 1; n <= 20; ++n)
         TedadNafarServise->addItem(QString::number(n));
@@ -151,11 +150,11 @@ void FrmTablet600New::buildUi()
     ui::amountBox(TedadNafarServise->lineEdit(), personsField());
     TedadNafarServise->setStyleSheet(yellow);
     cmbSabtNumMiz = new QComboBox;
-    cmbSabtNumMiz->setObjectName(s("cmbSabtNumMiz"));
+    cmbSabtNumMiz->setObjectName(lit(u"cmbSabtNumMiz"));
     cmbSabtNumMiz->setEditable(true);
     cmbSabtNumMiz->setStyleSheet(yellow);
     lblMsg = new QLabel;
-    lblMsg->setObjectName(s("lblMsg"));
+    lblMsg->setObjectName(lit(u"lblMsg"));
     lblMsg->setWordWrap(true);
     header->addWidget(new QLabel(texts::kCapCode), 0, 0);
     header->addWidget(cmbSabtCode, 0, 1);
@@ -173,18 +172,18 @@ void FrmTablet600New::buildUi()
     header->addWidget(GridMiz, 0, 3, 5, 1);
     // The keypad reads left to right, like a telephone's.
     auto *keypadBox = new QWidget;
-    keypadBox->setObjectName(s("SSFrame5"));
+    keypadBox->setObjectName(lit(u"SSFrame5"));
     keypadBox->setLayoutDirection(Qt::LeftToRight);
     auto *keypad = new QGridLayout(keypadBox);
     const int order7[10][2] = {{3, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 0}, {1, 1}, {1, 2}, {0, 0}, {0, 1}, {0, 2}};
     for (int d = 0; d < 10; ++d) {
-        cmdAdad[d] = button(QString::number(d), QString(s("cmdAdad%1")).arg(d).toLatin1().constData());
+        cmdAdad[d] = button(QString::number(d), QString(lit(u"cmdAdad%1")).arg(d).toLatin1().constData());
         cmdAdad[d]->setStyleSheet(yellow);
         connect(cmdAdad[d], &QPushButton::clicked, this, [this, d] { pressDigit(d); });
         keypad->addWidget(cmdAdad[d], order7[d][0], order7[d][1]);
     }
-    cmdAdadE = button(s("."), "cmdAdadE");
-    cmdEnter = button(s("Enter"), "cmdEnter");
+    cmdAdadE = button(lit(u"."), "cmdAdadE");
+    cmdEnter = button(lit(u"Enter"), "cmdEnter");
     connect(cmdAdadE, &QPushButton::clicked, this, &FrmTablet600New::pressPoint);
     connect(cmdEnter, &QPushButton::clicked, this, &FrmTablet600New::pressEnter);
     keypad->addWidget(cmdAdadE, 3, 1);
@@ -207,8 +206,8 @@ void FrmTablet600New::buildUi()
     // and the grid never narrower than its columns: the line total stays in
     // view beside the name at every opening, without a sideways scroll bar.
     ui::fitColumns(GridMaster, kLineTwips);
-    ui::fitColumnTo(GridMaster, ColQuantity, kLineTwips[ColQuantity], {s("9999.99")});
-    ui::fitColumnTo(GridMaster, ColTotal, kLineTwips[ColTotal], {s("9999999999")});
+    ui::fitColumnTo(GridMaster, ColQuantity, kLineTwips[ColQuantity], {lit(u"9999.99")});
+    ui::fitColumnTo(GridMaster, ColTotal, kLineTwips[ColTotal], {lit(u"9999999999")});
     ui::keepColumnsInView(GridMaster);
     // The name takes what the figures leave, never less than its own width.
     GridMaster->horizontalHeader()->setSectionResizeMode(ColName, QHeaderView::Stretch);
@@ -216,8 +215,8 @@ void FrmTablet600New::buildUi()
     GridMaster->installEventFilter(this);
     connect(GridMaster, &QTableWidget::cellPressed, this, &FrmTablet600New::touchLine);
     txtGrid = new QLineEdit(GridMaster->viewport());
-    txtGrid->setObjectName(s("txtGrid"));
-    txtGrid->setStyleSheet(s("background:#ffe1ff"));
+    txtGrid->setObjectName(lit(u"txtGrid"));
+    txtGrid->setStyleSheet(lit(u"background:#ffe1ff"));
     // A quantity is a number: letters never reach the line or the save.
     {
         reader::Field qty{texts::kCapPersons};
@@ -235,9 +234,9 @@ void FrmTablet600New::buildUi()
         txtGrid->hide();
     });
     DescSefareshSub = new QComboBox(GridMaster->viewport());
-    DescSefareshSub->setObjectName(s("DescSefareshSub"));
+    DescSefareshSub->setObjectName(lit(u"DescSefareshSub"));
     DescSefareshSub->setEditable(true);
-    DescSefareshSub->setStyleSheet(s("background:#ffe1ff"));
+    DescSefareshSub->setStyleSheet(lit(u"background:#ffe1ff"));
     DescSefareshSub->hide();
     DescSefareshSub->installEventFilter(this);
     connect(DescSefareshSub, &QComboBox::currentTextChanged, this, [this](const QString &text) {
@@ -262,14 +261,14 @@ void FrmTablet600New::buildUi()
     cmdSabt = button(texts::kCapSave, "cmdSabt");
     cmdEslahi = button(texts::kCapCorrection, "cmdEslahi");
     cmdUndo = button(texts::kCapUndo, "cmdUndo");
-    cmdMin = button(s("-"), "cmdMin");
+    cmdMin = button(lit(u"-"), "cmdMin");
     cmdMin->setToolTip(texts::kTipMinus);
-    cmdDelItem = button(s("X"), "cmdDelItem");
+    cmdDelItem = button(lit(u"X"), "cmdDelItem");
     cmdDelItem->setToolTip(texts::kTipDelete);
-    cmdPlus = button(s("+"), "cmdPlus");
+    cmdPlus = button(lit(u"+"), "cmdPlus");
     cmdPlus->setToolTip(texts::kTipPlus);
     txtSabtBaghi = new QLabel;
-    txtSabtBaghi->setObjectName(s("txtSabtBaghi"));
+    txtSabtBaghi->setObjectName(lit(u"txtSabtBaghi"));
     txtSabtBaghi->setFrameShape(QFrame::Panel);
     txtSabtBaghi->setMinimumWidth(120);
     const auto run = [this](const char *label, void (FrmTablet600New::*command)()) {
@@ -295,21 +294,21 @@ void FrmTablet600New::buildUi()
     for (int i = 0; i < 2; ++i) {
         cmdGroup[i] = button({}, i == 0 ? "cmdGroup1" : "cmdGroup2");
         connect(cmdGroup[i], &QPushButton::clicked, this,
-                [this, i] { ui::guarded(s(" cmdGroup_Click "), [this, i] { pressWorkGroup(i + 1); }); });
+                [this, i] { ui::guarded(lit(u" cmdGroup_Click "), [this, i] { pressWorkGroup(i + 1); }); });
         bottom->addWidget(cmdGroup[i]);
     }
     cmbSetPrinterPaper = new QComboBox;
-    cmbSetPrinterPaper->setObjectName(s("cmbSetPrinterPaper"));
+    cmbSetPrinterPaper->setObjectName(lit(u"cmbSetPrinterPaper"));
     ui::chooseFromListOnly(cmbSetPrinterPaper);
     cmbZamanSefaresh = new QComboBox;
-    cmbZamanSefaresh->setObjectName(s("cmbZamanSefaresh"));
+    cmbZamanSefaresh->setObjectName(lit(u"cmbZamanSefaresh"));
     cmbZamanSefaresh->setEditable(true);
     cmbZamanSefaresh->addItems(texts::kMealTimes);
     cmbZamanSefaresh->setCurrentText({});
     lblDate = new QLabel;
-    lblDate->setObjectName(s("lblDate"));
+    lblDate->setObjectName(lit(u"lblDate"));
     lblSabtNumSefaresh = new QLabel;
-    lblSabtNumSefaresh->setObjectName(s("lblSabtNumSefaresh"));
+    lblSabtNumSefaresh->setObjectName(lit(u"lblSabtNumSefaresh"));
     cmdViewFactor = button(texts::kCapInvoices, "cmdViewFactor");
     connect(cmdViewFactor, &QPushButton::clicked, this, run(" cmdViewFactor_Click ", &FrmTablet600New::openInvoiceManager));
     cmdExit = button({}, "cmdExit");
@@ -338,7 +337,7 @@ void FrmTablet600New::buildUi()
     cmbSabtNumMiz->lineEdit()->installEventFilter(this);
     connect(cmdMoshtarek, &QPushButton::clicked, this, [this] {
         // The register in picker mode hands back the chosen subscription number.
-        QWidget *picker = ui::ScreenRegistry::instance().create(s("frmMoshtari"), m_session, this, QVariantMap{{s("CustomerPickMode"), -1}});
+        QWidget *picker = ui::ScreenRegistry::instance().create(lit(u"frmMoshtari"), m_session, this, QVariantMap{{lit(u"CustomerPickMode"), -1}});
         qint64 code = 0;
         if (auto *dialog = qobject_cast<QDialog *>(picker)) {
             dialog->exec();
@@ -377,7 +376,7 @@ void FrmTablet600New::loadLists()
     if (!remembered.isEmpty())
         cmbSetPrinterPaper->setCurrentIndex(cmbSetPrinterPaper->findText(remembered));
     DescSefareshSub->addItems(m_orders.notePhrases());
-    m_showStock = m_session.settings.flag(s("chk01"));
+    m_showStock = m_session.settings.flag(lit(u"chk01"));
     GridDaste1->setColumnHidden(ItemRemaining, !m_showStock);
     m_draft.settings = TotalsSettings::fromCache(m_session.settings);
 }
@@ -630,7 +629,7 @@ void FrmTablet600New::setHeaderEnabled(bool on)
                        static_cast<QWidget *>(cmbSabtName), static_cast<QWidget *>(TedadNafarServise),
                        static_cast<QWidget *>(cmbSabtNumMiz)})
         w->setEnabled(on);
-    cmdMoshtarek->setEnabled(on && ui::ScreenRegistry::instance().has(s("frmMoshtari")));
+    cmdMoshtarek->setEnabled(on && ui::ScreenRegistry::instance().has(lit(u"frmMoshtari")));
 }
 
 void FrmTablet600New::clearHeader()
@@ -639,14 +638,14 @@ void FrmTablet600New::clearHeader()
     cmbSabtCode->clear();
     cmbSabtName->clear();
     cmbSabtNumMiz->setCurrentText({});
-    TedadNafarServise->setCurrentText(s("0"));
+    TedadNafarServise->setCurrentText(lit(u"0"));
 }
 
 OrderHeader FrmTablet600New::headerFromBoxes() const
 {
     OrderHeader h;
     h.date = lblDate->text();
-    h.time = QTime::currentTime().toString(s("hh:mm:ss"));
+    h.time = QTime::currentTime().toString(lit(u"hh:mm:ss"));
     h.subscriptionCode = cmbSabtCode->text();
     h.customerName = cmbSabtName->text();
     h.table = cmbSabtNumMiz->currentText();
@@ -675,7 +674,7 @@ void FrmTablet600New::newOrder()
     lblDate->setText(m_session.workingDate);
     {
         const QSignalBlocker quiet(txtGrid);
-        txtGrid->setText(s("0"));
+        txtGrid->setText(lit(u"0"));
     }
     txtGrid->hide();
     setHeaderEnabled(true);
@@ -803,7 +802,7 @@ void FrmTablet600New::showInvoice(const StoredOrder &order)
     m_draft.customerOwnPrice = false;
     lblSabtNumSefaresh->setText(QString::number(h.number));
     lblDate->setText(h.date);
-    cmbSabtCode->setText(h.subscriptionCode == s("0") ? QString() : h.subscriptionCode);
+    cmbSabtCode->setText(h.subscriptionCode == lit(u"0") ? QString() : h.subscriptionCode);
     cmbSabtName->setText(h.customerName);
     cmbSabtNumMiz->setCurrentText(h.table);
     TedadNafarServise->setCurrentText(plainNumber(h.persons));
@@ -824,7 +823,7 @@ void FrmTablet600New::correction()
 
 void FrmTablet600New::openInvoiceManager()
 {
-    QWidget *manager = ui::ScreenRegistry::instance().create(s("frmViewFactor"), m_session, this);
+    QWidget *manager = ui::ScreenRegistry::instance().create(lit(u"frmViewFactor"), m_session, this);
     auto *dialog = qobject_cast<QDialog *>(manager);
     if (!dialog) {
         delete manager;

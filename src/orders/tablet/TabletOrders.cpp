@@ -1,4 +1,5 @@
 #include "orders/core/OrderSettings.h"
+#include "common/text/Literal.h"
 #include "orders/tablet/TabletOrders.h"
 #include "orders/core/OrderNumbers.h"
 
@@ -13,8 +14,6 @@
 namespace tarvelo::orders::tablet {
 
 namespace {
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 QStringList column(const QVector<QSqlRecord> &rows)
 {
     QStringList out;
@@ -52,29 +51,29 @@ bool TabletOrders::mealTimeRequired() const
 QStringList TabletOrders::workGroups() const
 {
     return column(m_session.main().rows(
-        s("SELECT DISTINCT p.GroupWork FROM Res_Printer p WHERE p.CodeUser = ? "
-          "AND EXISTS (SELECT 1 FROM Res_GroupWork g WHERE g.GroupName = p.GroupWork) ORDER BY p.GroupWork"),
+        lit(u"SELECT DISTINCT p.GroupWork FROM Res_Printer p WHERE p.CodeUser = ? "
+             u"AND EXISTS (SELECT 1 FROM Res_GroupWork g WHERE g.GroupName = p.GroupWork) ORDER BY p.GroupWork"),
         {m_session.userCode}));
 }
 
 QStringList TabletOrders::categories() const
 {
-    return column(m_session.main().rows(s("SELECT TypeMenu FROM Res_tblTypeMenu ORDER BY OlaviyatDaste, TypeMenu"))).mid(0, 12);
+    return column(m_session.main().rows(lit(u"SELECT TypeMenu FROM Res_tblTypeMenu ORDER BY OlaviyatDaste, TypeMenu"))).mid(0, 12);
 }
 
 QStringList TabletOrders::tables() const
 {
-    return column(m_session.main().rows(s("SELECT DescMiz FROM Res_tblMiz ORDER BY DescMiz")));
+    return column(m_session.main().rows(lit(u"SELECT DescMiz FROM Res_tblMiz ORDER BY DescMiz")));
 }
 
 QStringList TabletOrders::notePhrases() const
 {
-    return column(m_session.main().rows(s("SELECT Word FROM tbl_Word WHERE UserCode = 1 ORDER BY Word")));
+    return column(m_session.main().rows(lit(u"SELECT Word FROM tbl_Word WHERE UserCode = 1 ORDER BY Word")));
 }
 
 QString TabletOrders::rememberedWorkGroup() const
 {
-    const auto row = m_session.scratch().row(s("SELECT cmbSetPrinterPaper FROM SetSefareshEsay WHERE CodeUser = ?"), {m_session.userCode});
+    const auto row = m_session.scratch().row(lit(u"SELECT cmbSetPrinterPaper FROM SetSefareshEsay WHERE CodeUser = ?"), {m_session.userCode});
     return row ? row->value(0).toString() : QString();
 }
 

@@ -3,6 +3,7 @@
 #include "callerid/calllist/FraCaller.h"
 #include "common/core/Numbers.h"
 #include "common/core/PhoneDigits.h"
+#include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
@@ -25,8 +26,6 @@
 namespace tarvelo::orders {
 
 namespace {
-
-QString s(const char *t) { return QString::fromLatin1(t); }
 
 const QString kCaption = QStringLiteral("فرم سفارشگيري بيرون بر");
 const QString kSmsOn = QStringLiteral("پيامک فعال مي باشد");
@@ -59,7 +58,7 @@ FrmSefareshEsayBigBiron::FrmSefareshEsayBigBiron(Session &session, int orderForm
     // Invoices are opened from the invoice manager, not from a tab here.
     SSTab1->removeTab(kInvoiceTab);
     SSTab1->setTabEnabled(orderFormKind == 2 ? kGridTab : kTouchTab, false);
-    ui::guarded(s(" Form_Load "), [this] { prepareSms(); });
+    ui::guarded(lit(u" Form_Load "), [this] { prepareSms(); });
     setEntryLocked(m_controller.entryLocked());
 }
 
@@ -69,9 +68,9 @@ void FrmSefareshEsayBigBiron::buildTakeawayFields()
     m_contact.create(frame);
     QLineEdit *txtMobile = m_contact.mobile();
     QLineEdit *txtNameTwo = m_contact.secondName();
-    cmdSaveMobile = ui::namedButton(frame, s("cmdSaveMobile"), s("+"));
+    cmdSaveMobile = ui::namedButton(frame, lit(u"cmdSaveMobile"), lit(u"+"));
     cmdSaveMobile->setToolTip(kTipSaveMobile);
-    lblSMS = ui::namedButton(frame, s("lblSMS"), kSmsOff);
+    lblSMS = ui::namedButton(frame, lit(u"lblSMS"), kSmsOff);
     lblSMS->setFlat(true);
     lblSMS->setCursor(Qt::PointingHandCursor);
     m_entryFields << txtMobile << txtNameTwo;
@@ -88,15 +87,15 @@ void FrmSefareshEsayBigBiron::buildTakeawayFields()
     m_headerGrid->addWidget(new QLabel(kCapSecondName, frame), row, 2);
     m_headerGrid->addWidget(txtNameTwo, row, 3);
     // Saved invoices are opened from the invoice manager.
-    cmdViewFactor = ui::namedButton(frame, s("cmdViewFactor"), texts::kCapViewInvoices);
+    cmdViewFactor = ui::namedButton(frame, lit(u"cmdViewFactor"), texts::kCapViewInvoices);
     cmdViewFactor->setCursor(Qt::PointingHandCursor);
     m_headerGrid->addWidget(cmdViewFactor, row + 1, 0, 1, 2);
     connect(cmdViewFactor, &QPushButton::clicked, this,
-            [this] { ui::guarded(s(" cmdViewFactor_Click "), [this] { openInvoiceManager(); }); });
+            [this] { ui::guarded(lit(u" cmdViewFactor_Click "), [this] { openInvoiceManager(); }); });
     m_headerGrid->addWidget(lblSMS, row + 1, 2, 1, 2);
 
-    connect(cmdSaveMobile, &QPushButton::clicked, this, [this] { ui::guarded(s(" cmdSaveMobile_Click "), [this] { saveMobile(); }); });
-    connect(lblSMS, &QPushButton::clicked, this, [this] { ui::guarded(s(" lblSMS_Click "), [this] { openSmsQueue(); }); });
+    connect(cmdSaveMobile, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdSaveMobile_Click "), [this] { saveMobile(); }); });
+    connect(lblSMS, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" lblSMS_Click "), [this] { openSmsQueue(); }); });
 }
 
 void FrmSefareshEsayBigBiron::prepareSms()
@@ -110,13 +109,13 @@ void FrmSefareshEsayBigBiron::prepareSms()
     p.setColor(QPalette::Button, QColor(128, 255, 128));
     lblSMS->setAutoFillBackground(true);
     lblSMS->setPalette(p);
-    if (const auto row = m_session.main().row(s("SELECT txtMobile FROM Res_Address ORDER BY IdAddress")))
+    if (const auto row = m_session.main().row(lit(u"SELECT txtMobile FROM Res_Address ORDER BY IdAddress")))
         m_restaurantMobile = row->value(0).toString();
 }
 
 void FrmSefareshEsayBigBiron::openSmsQueue()
 {
-    QWidget *viewer = ui::ScreenRegistry::instance().create(s("FrmSmsView"), m_session, this, {});
+    QWidget *viewer = ui::ScreenRegistry::instance().create(lit(u"FrmSmsView"), m_session, this, {});
     if (!viewer) {
         ui::Messages::info(ui::kNotAvailable);
         return;
@@ -140,7 +139,7 @@ void FrmSefareshEsayBigBiron::refillCodeList(int limit)
 {
     const QString typed = cmbSabtCode->currentText();
     cmbSabtCode->clear();
-    const auto rows = m_session.main().rows(s("SELECT NumberEshterak FROM Res_tblMoshtari WHERE Raked = 0 ORDER BY NumberEshterak"));
+    const auto rows = m_session.main().rows(lit(u"SELECT NumberEshterak FROM Res_tblMoshtari WHERE Raked = 0 ORDER BY NumberEshterak"));
     for (const QSqlRecord &r : rows) {
         if (limit > 0 && cmbSabtCode->count() == limit)
             break;
@@ -160,11 +159,11 @@ void FrmSefareshEsayBigBiron::openCustomerRegister()
 
 void FrmSefareshEsayBigBiron::registerCaller(const QString &number, qint64 knownCode)
 {
-    const QVariantMap mode{{s("CustomerPickMode"), 0},
-                           {s("CustomerFormCaller"), 10},
-                           {s("IncomingTelNumber"), number},
-                           {s("CallerCustomerCode"), knownCode}};
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(s("frmMoshtari"), m_session, this, mode));
+    const QVariantMap mode{{lit(u"CustomerPickMode"), 0},
+                           {lit(u"CustomerFormCaller"), 10},
+                           {lit(u"IncomingTelNumber"), number},
+                           {lit(u"CallerCustomerCode"), knownCode}};
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(lit(u"frmMoshtari"), m_session, this, mode));
     auto *dialog = qobject_cast<QDialog *>(w.get());
     if (!dialog) {
         ui::Messages::info(ui::kNotAvailable);
@@ -227,7 +226,7 @@ void FrmSefareshEsayBigBiron::orderWritten(const SaveResult &saved, bool wasEdit
     order.lines = draft().lines();
     order.payableText = txtSabtBaghi->text();
     // A queue that cannot be written is reported; the order stays saved.
-    ui::guarded(s(" QueueFactorSms "), [&] {
+    ui::guarded(lit(u" QueueFactorSms "), [&] {
         TakeawaySms(m_sms, m_session.restaurantName, m_restaurantMobile)
             .queue(customers::SmsQueue::database(m_session), order, wasEdit, m_session.userName, m_session.workingDate);
     });

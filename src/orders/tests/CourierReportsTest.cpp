@@ -1,6 +1,7 @@
 #include "common/report/Engine.h"
 #include "common/testing/Paper.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "orders/couriers/CourierReports.h"
 #include "orders/couriers/CourierTexts.h"
 #include "orders/couriers/CourierWork.h"
@@ -10,8 +11,6 @@ using namespace tarvelo::orders::couriers;
 namespace t = tarvelo::orders::couriers::txt;
 
 namespace {
-
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
 
 class CourierReportsTest : public fixture::DatabaseTest {
 protected:
@@ -36,15 +35,15 @@ protected:
 
 TEST_F(CourierReportsTest, RollGroupsByCourierWithItsOwnRowNumbersAndTotals)
 {
-    invoice(1, s(u"رضايي"), 1000, 100, QStringLiteral("10:00"));
-    invoice(2, s(u"احمدي"), 2000, 0, QStringLiteral("10:10"));
-    invoice(3, s(u"رضايي"), 3000, 200, QStringLiteral("09:00"));
+    invoice(1, lit(u"رضايي"), 1000, 100, QStringLiteral("10:00"));
+    invoice(2, lit(u"احمدي"), 2000, 0, QStringLiteral("10:10"));
+    invoice(3, lit(u"رضايي"), 3000, 200, QStringLiteral("09:00"));
     invoice(4, QString(), 400, 0, QStringLiteral("")); // no courier: first, under an empty name
     RptPeyk8 roll(searched());
     const report::Document d = report::run(roll);
     tarvelo::fixture::expectReadsOnPaper(d);
     EXPECT_EQ(d.texts(QStringLiteral("lblTasviyeh")), QStringList{t::kReportOpen});
-    EXPECT_EQ(d.texts(QStringLiteral("txtNamePayek")), (QStringList{QString(), s(u"احمدي"), s(u"رضايي")}));
+    EXPECT_EQ(d.texts(QStringLiteral("txtNamePayek")), (QStringList{QString(), lit(u"احمدي"), lit(u"رضايي")}));
     EXPECT_EQ(d.texts(QStringLiteral("txtRow")), (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(d.texts(QStringLiteral("txtNumber")), (QStringList{QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1")}));
     EXPECT_EQ(d.texts(QStringLiteral("txtCourierTotal")), (QStringList{QStringLiteral("400"), QStringLiteral("2,000"), QStringLiteral("4,000")}));
@@ -60,7 +59,7 @@ TEST_F(CourierReportsTest, RollGroupsByCourierWithItsOwnRowNumbersAndTotals)
 
 TEST_F(CourierReportsTest, PageLeavesAZeroDeliverySumBlankAndTheDurationEmpty)
 {
-    invoice(1, s(u"رضايي"), 1000, 0, QStringLiteral("10:00"));
+    invoice(1, lit(u"رضايي"), 1000, 0, QStringLiteral("10:00"));
     auto in = searched();
     in.settled = true;
     RptPeyk page(in);

@@ -2,6 +2,7 @@
 #include "common/db/DbTexts.h"
 #include "common/report/Output.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "common/ui/Grid.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/Screens.h"
@@ -29,7 +30,6 @@ namespace t = tarvelo::orders::couriers::txt;
 
 namespace {
 
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
 const QString kToday = QStringLiteral("1403/01/01");
 
 class CourierScreensTest : public fixture::DatabaseTest {
@@ -37,7 +37,7 @@ protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Security, db::Role::Sms});
-        for (const auto &[code, name, barcode] : {std::tuple{11, s(u"احمدي"), QStringLiteral("B11")}, std::tuple{12, s(u"رضايي"), QStringLiteral("B12")}})
+        for (const auto &[code, name, barcode] : {std::tuple{11, lit(u"احمدي"), QStringLiteral("B11")}, std::tuple{12, lit(u"رضايي"), QStringLiteral("B12")}})
             mainDb().insert(QStringLiteral("Res_tblPersonel"), {{QStringLiteral("CodePer"), code},
                                                                 {QStringLiteral("LastNamePer"), name},
                                                                 {QStringLiteral("Semat"), t::kCourierPosition},
@@ -50,7 +50,7 @@ protected:
     {
         return mainDb().insert(QStringLiteral("Res_tblSefaresh"), {{QStringLiteral("NumberSefaresh"), number},
                                                                    {QStringLiteral("DateSefaresh"), kToday},
-                                                                   {QStringLiteral("NameMoshtari"), s(u"مشتري")},
+                                                                   {QStringLiteral("NameMoshtari"), lit(u"مشتري")},
                                                                    {QStringLiteral("CurTotal"), total},
                                                                    {QStringLiteral("CurBaghi"), total},
                                                                    {QStringLiteral("txtMobile"), mobile}},
@@ -77,17 +77,17 @@ TEST_F(CourierScreensTest, BarcodeDeskDispatchesReturnsAndUnassigns)
     enter(desk.txtPeykBar, QStringLiteral("12"));
     EXPECT_EQ(desk.lblMsg->text(), t::kScanCourierFirst);
     enter(desk.txtPeykBar, QStringLiteral("B11"));
-    EXPECT_EQ(desk.lblNamePayek->text(), s(u"احمدي"));
+    EXPECT_EQ(desk.lblNamePayek->text(), lit(u"احمدي"));
     enter(desk.txtPeykBar, QStringLiteral("0012x")); // leading zeros and letters after the number
     EXPECT_EQ(desk.lblMsg->text(), t::kRecordedPrefix + QStringLiteral("12") + t::kRecordedSuffix);
     EXPECT_EQ(desk.lblFactorBar->text(), QStringLiteral("12"));
     EXPECT_EQ(desk.txtMobileMoshtari->text(), QStringLiteral("0912"));
-    EXPECT_EQ(courierOf(a), s(u"احمدي"));
+    EXPECT_EQ(courierOf(a), lit(u"احمدي"));
     EXPECT_EQ(database(db::Role::Sms).scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_SMS_One")).toInt(), 1);
     EXPECT_EQ(desk.GridPeykBar->rowCount(), 1);
 
     enter(desk.txtPeykBar, QStringLiteral("12")); // the same courier again
-    EXPECT_EQ(desk.lblMsg->text(), t::kAlreadyAssignedPrefix + s(u"احمدي") + t::kAlreadyAssignedSuffix);
+    EXPECT_EQ(desk.lblMsg->text(), t::kAlreadyAssignedPrefix + lit(u"احمدي") + t::kAlreadyAssignedSuffix);
     EXPECT_EQ(desk.txtCode->text(), QStringLiteral("11"));
     enter(desk.txtPeykBar, QStringLiteral("77"));
     EXPECT_EQ(desk.lblMsg->text(), t::kNotIdentified);
@@ -143,7 +143,7 @@ TEST_F(CourierScreensTest, BothBarcodeDesksReadAnInvoiceScanAsALabelOrRefuseIt)
         enter(bar.txtPeykBar, text);
         const int trips = mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblPeyk")).toInt();
         const int dispatched = mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblSefaresh WHERE txtNamePayek <> ''")).toInt();
-        EXPECT_EQ(deskCourier, c.number == 0 ? QString() : s(u"احمدي"));
+        EXPECT_EQ(deskCourier, c.number == 0 ? QString() : lit(u"احمدي"));
         if (c.number == 0) {
             EXPECT_EQ(desk.lblMsg->text(), refusal);
             EXPECT_EQ(bar.lblMsg->text(), refusal);
@@ -164,7 +164,7 @@ TEST_F(CourierScreensTest, BothBarcodeDesksReadAnInvoiceScanAsALabelOrRefuseIt)
 TEST_F(CourierScreensTest, TripsFormFromTheMainOrderFormStartsATripOfItsInvoice)
 {
     const qint64 id = invoice(5, 40000);
-    mainDb().insert(QStringLiteral("Res_tblPeyk"), {{QStringLiteral("PerName"), s(u"رضايي")},
+    mainDb().insert(QStringLiteral("Res_tblPeyk"), {{QStringLiteral("PerName"), lit(u"رضايي")},
                                                     {QStringLiteral("DateReyk"), kToday},
                                                     {QStringLiteral("NumSefaresh"), 5},
                                                     {QStringLiteral("StartTime"), QStringLiteral("09:00")},
@@ -181,7 +181,7 @@ TEST_F(CourierScreensTest, TripsFormFromTheMainOrderFormStartsATripOfItsInvoice)
 
     form.actUpdate->trigger();
     EXPECT_EQ(messages.lastText(), t::kNeedCourier);
-    form.cmbName->setCurrentIndex(form.cmbName->findText(s(u"احمدي")));
+    form.cmbName->setCurrentIndex(form.cmbName->findText(lit(u"احمدي")));
     form.lblMablagh->click();
     EXPECT_EQ(form.txtDaryafti->text(), QStringLiteral("40000"));
     form.chkNoCloseForm->setChecked(true);
@@ -211,7 +211,7 @@ TEST_F(CourierScreensTest, TripsFormFromTheMainOrderFormStartsATripOfItsInvoice)
 TEST_F(CourierScreensTest, AnOlderTripsFormNeverWritesOverAnotherWorkstationsSave)
 {
     const qint64 id = invoice(5, 999999999);
-    const qint64 trip = mainDb().insert(QStringLiteral("Res_tblPeyk"), {{QStringLiteral("PerName"), s(u"رضايي")},
+    const qint64 trip = mainDb().insert(QStringLiteral("Res_tblPeyk"), {{QStringLiteral("PerName"), lit(u"رضايي")},
                                                                         {QStringLiteral("R_PerCode"), 12},
                                                                         {QStringLiteral("DateReyk"), kToday},
                                                                         {QStringLiteral("NumSefaresh"), 5},
@@ -227,7 +227,7 @@ TEST_F(CourierScreensTest, AnOlderTripsFormNeverWritesOverAnotherWorkstationsSav
     for (FrmPeyk *f : {&here, &there}) {
         f->chkNoCloseForm->setChecked(true);
         f->optR_All->click();
-        ASSERT_EQ(f->cmbName->currentText(), s(u"رضايي"));
+        ASSERT_EQ(f->cmbName->currentText(), lit(u"رضايي"));
     }
     const auto stored = [&](const char *column) {
         return mainDb().scalar(QStringLiteral("SELECT %1 FROM Res_tblPeyk WHERE IdPeyk = ?").arg(QLatin1String(column)), {trip});
@@ -239,25 +239,25 @@ TEST_F(CourierScreensTest, AnOlderTripsFormNeverWritesOverAnotherWorkstationsSav
     ASSERT_EQ(stored("MablaghDaryafti").toDouble(), 999999999.0) << messages.lastText().toStdString();
 
     here.actEdit->trigger();
-    here.cmbName->setCurrentIndex(here.cmbName->findText(s(u"احمدي")));
+    here.cmbName->setCurrentIndex(here.cmbName->findText(lit(u"احمدي")));
     here.actUpdate->trigger();
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_EQ(stored("MablaghDaryafti").toDouble(), 999999999.0);
-    EXPECT_EQ(stored("PerName").toString(), s(u"رضايي"));
+    EXPECT_EQ(stored("PerName").toString(), lit(u"رضايي"));
     EXPECT_FALSE(here.actUpdate->isEnabled());
     EXPECT_FALSE(here.cmbName->isEnabled());
     EXPECT_EQ(here.txtDaryafti->text(), QStringLiteral("999,999,999"));
     here.actEdit->trigger();
-    here.cmbName->setCurrentIndex(here.cmbName->findText(s(u"احمدي")));
+    here.cmbName->setCurrentIndex(here.cmbName->findText(lit(u"احمدي")));
     here.actUpdate->trigger();
-    EXPECT_EQ(stored("PerName").toString(), s(u"احمدي"));
+    EXPECT_EQ(stored("PerName").toString(), lit(u"احمدي"));
     EXPECT_EQ(stored("MablaghDaryafti").toDouble(), 999999999.0);
 
     messages.answerNext(true);
     there.actDel->trigger();
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblPeyk")).toInt(), 1);
-    EXPECT_EQ(there.cmbName->currentText(), s(u"احمدي"));
+    EXPECT_EQ(there.cmbName->currentText(), lit(u"احمدي"));
 }
 
 // The main window's commands pass the mode alone, as a bare value.
@@ -281,14 +281,14 @@ TEST_F(CourierScreensTest, OpenedByNameWithTheModeAloneShowsThatModesTab)
 TEST_F(CourierScreensTest, WorkTabSettlesOnlyWhatItsLastSearchListed)
 {
     const qint64 a = invoice(1, 1000), b = invoice(2, 2000);
-    mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET txtNamePayek = ? WHERE IdSefaresh = ?"), {s(u"احمدي"), a});
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET txtNamePayek = ? WHERE IdSefaresh = ?"), {lit(u"احمدي"), a});
     FrmPeyk form(session, {{QStringLiteral("PeykFormMode"), 2}});
     EXPECT_EQ(form.SSTab1->currentIndex(), 1);
     EXPECT_EQ(form.txtDateAz->text(), kToday);
     session.access.setLevel(kCourierFeature, 4);
     form.cmdTasviyeh->click(); // before a search
     EXPECT_EQ(messages.lastText(), t::kNotFound);
-    EXPECT_EQ(courierOf(a), s(u"احمدي"));
+    EXPECT_EQ(courierOf(a), lit(u"احمدي"));
     session.access.setLevel(kCourierFeature, 3);
 
     form.actFilter->trigger();
@@ -358,7 +358,7 @@ TEST_F(CourierScreensTest, GroupAssignmentAndTheBarcodeTab)
     group.actGroupFilter->trigger();
     ASSERT_EQ(group.ListView->rowCount(), 2);
     group.ListView->item(1, 0)->setCheckState(Qt::Checked);
-    group.cmbAllNamePayk->setCurrentIndex(group.cmbAllNamePayk->findText(s(u"رضايي")));
+    group.cmbAllNamePayk->setCurrentIndex(group.cmbAllNamePayk->findText(lit(u"رضايي")));
     group.cmdAllPayk->click();
     // The clerk at view level lists; assigning needs the edit level.
     EXPECT_EQ(messages.lastText(), t::kNoRight);
@@ -368,17 +368,17 @@ TEST_F(CourierScreensTest, GroupAssignmentAndTheBarcodeTab)
     group.cmbAllNamePayk->setCurrentIndex(0);
     group.cmdAllPayk->click();
     EXPECT_EQ(messages.lastText(), t::kNeedGroupCourier);
-    group.cmbAllNamePayk->setCurrentIndex(group.cmbAllNamePayk->findText(s(u"رضايي")));
+    group.cmbAllNamePayk->setCurrentIndex(group.cmbAllNamePayk->findText(lit(u"رضايي")));
     group.cmdAllPayk->click();
     EXPECT_EQ(messages.lastText(), t::kAssigned);
-    EXPECT_EQ(courierOf(b), s(u"رضايي"));
+    EXPECT_EQ(courierOf(b), lit(u"رضايي"));
     EXPECT_EQ(courierOf(a), QString());
 
     FrmPeyk bar(session, {{QStringLiteral("PeykFormMode"), 5}});
     EXPECT_EQ(bar.SSTab1->currentIndex(), 3);
     enter(bar.txtPeykBar, QStringLiteral("B11"));
     enter(bar.txtPeykBar, QStringLiteral("2"));
-    EXPECT_EQ(bar.lblMsg->text(), t::kAlreadyAssignedPrefix + s(u"رضايي") + t::kAlreadyAssignedSuffix);
+    EXPECT_EQ(bar.lblMsg->text(), t::kAlreadyAssignedPrefix + lit(u"رضايي") + t::kAlreadyAssignedSuffix);
     enter(bar.txtPeykBar, QStringLiteral("1"));
     EXPECT_EQ(bar.lblMsg->text(), t::kRecordedPrefix + QStringLiteral("1") + t::kRecordedSuffix);
     ASSERT_EQ(bar.GridPeykBar->rowCount(), 1);
@@ -401,7 +401,7 @@ TEST_F(CourierScreensTest, GroupAssignmentAndTheBarcodeTab)
 TEST_F(CourierScreensTest, WorkTabRefusesToSettleAnInvoiceChangedSinceItWasListed)
 {
     const qint64 a = invoice(1, 1000), b = invoice(2, 2000);
-    mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET txtNamePayek = ? WHERE IdSefaresh IN (?, ?)"), {s(u"احمدي"), a, b});
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET txtNamePayek = ? WHERE IdSefaresh IN (?, ?)"), {lit(u"احمدي"), a, b});
     session.access.setLevel(kCourierFeature, 4);
     session.access.setLevel(orders::kSettlementFeature, 4);
     FrmPeyk form(session, {{QStringLiteral("PeykFormMode"), 2}});

@@ -1,6 +1,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "orders/couriers/CourierDispatch.h"
 #include "orders/couriers/CourierTexts.h"
 #include "orders/couriers/CourierTrips.h"
@@ -15,7 +16,6 @@ namespace t = tarvelo::orders::couriers::txt;
 
 namespace {
 
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
 const QString kToday = QStringLiteral("1403/01/01");
 
 class CouriersTest : public fixture::DatabaseTest {
@@ -23,8 +23,8 @@ protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Security, db::Role::Sms});
-        ali = courier(11, s(u"احمدي"), QStringLiteral("B11"));
-        reza = courier(12, s(u"رضايي"), QStringLiteral("B12"));
+        ali = courier(11, lit(u"احمدي"), QStringLiteral("B11"));
+        reza = courier(12, lit(u"رضايي"), QStringLiteral("B12"));
     }
     Courier courier(qint64 code, const QString &name, const QString &barcode)
     {
@@ -42,8 +42,8 @@ protected:
         return mainDb().insert(QStringLiteral("Res_tblSefaresh"), {{QStringLiteral("NumberSefaresh"), number},
                                                                    {QStringLiteral("DateSefaresh"), date},
                                                                    {QStringLiteral("CodeMoshtari"), 5},
-                                                                   {QStringLiteral("NameMoshtari"), s(u"مشتري")},
-                                                                   {QStringLiteral("AddressMoshtari"), s(u"خيابان")},
+                                                                   {QStringLiteral("NameMoshtari"), lit(u"مشتري")},
+                                                                   {QStringLiteral("AddressMoshtari"), lit(u"خيابان")},
                                                                    {QStringLiteral("CurTotal"), total},
                                                                    {QStringLiteral("CurBaghi"), total},
                                                                    {QStringLiteral("txtNamePayek"), courierName},
@@ -206,7 +206,7 @@ TEST_F(CouriersTest, DispatchMessageFollowsTheSmsSwitches)
     session.settings.set(QStringLiteral("chkEzam"), 0);
     EXPECT_FALSE(desk.queueDispatchSms(inv));
     session.settings.set(QStringLiteral("chkEzam"), 1);
-    session.settings.set(QStringLiteral("txtEzam"), s(u"با تشکر"));
+    session.settings.set(QStringLiteral("txtEzam"), lit(u"با تشکر"));
     DispatchedInvoice noMobile = inv;
     noMobile.mobile.clear();
     EXPECT_FALSE(desk.queueDispatchSms(noMobile));
@@ -216,7 +216,7 @@ TEST_F(CouriersTest, DispatchMessageFollowsTheSmsSwitches)
     auto rows = queued();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].value(QStringLiteral("DescSMS")).toString(),
-              t::kSmsLine1 + QChar(13) + t::kSmsLine2 + QChar(13) + QStringLiteral("125,000") + QChar(13) + s(u"با تشکر"));
+              t::kSmsLine1 + QChar(13) + t::kSmsLine2 + QChar(13) + QStringLiteral("125,000") + QChar(13) + lit(u"با تشکر"));
     EXPECT_EQ(rows[0].value(QStringLiteral("SoftWareName")).toString(), t::kSmsSource);
     EXPECT_EQ(CourierDispatch::dispatchSmsText(0, QStringLiteral("x")),
               t::kSmsLine1 + QChar(13) + t::kSmsLine2 + QChar(13) + QChar(13) + QStringLiteral("x"));
@@ -225,15 +225,15 @@ TEST_F(CouriersTest, DispatchMessageFollowsTheSmsSwitches)
 TEST_F(CouriersTest, TripsKeepWhatWasCollectedAndTheDifferenceWithoutSign)
 {
     const qint64 id = invoice(5, 50000);
-    mainDb().insert(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("NumberEshterak"), 5}, {QStringLiteral("Address"), s(u"کوچه")}});
+    mainDb().insert(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("NumberEshterak"), 5}, {QStringLiteral("Address"), lit(u"کوچه")}});
     CourierTrips trips(session);
     const OpenerInvoice main = trips.opener({{QStringLiteral("PeykFormMode"), 6}, {QStringLiteral("IdSefaresh"), id}});
     EXPECT_EQ(main.number, 5);
-    EXPECT_EQ(main.address, s(u"کوچه")); // the customer's own address
+    EXPECT_EQ(main.address, lit(u"کوچه")); // the customer's own address
     const OpenerInvoice classic = trips.opener({{QStringLiteral("PeykFormMode"), 1},
                                                 {QStringLiteral("IdSefaresh"), id},
                                                 {QStringLiteral("Mablagh"), QStringLiteral("52000")}});
-    EXPECT_EQ(classic.address, s(u"خيابان"));
+    EXPECT_EQ(classic.address, lit(u"خيابان"));
     EXPECT_EQ(classic.amount, QStringLiteral("52000"));
 
     TripEntry e;
@@ -292,7 +292,7 @@ TEST_F(CouriersTest, SettlementPaysWhatCourierInvoicesOweAndKeepsCardParts)
 {
     const qint64 card = invoice(1, 1000, kToday, ali.name);
     mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurEtebari = 300, CurBaghi = 700 WHERE IdSefaresh = ?"), {card});
-    const qint64 plain = invoice(2, 500, QStringLiteral("1403/01/02"), ali.name, {}, s(u"سالن"));
+    const qint64 plain = invoice(2, 500, QStringLiteral("1403/01/02"), ali.name, {}, lit(u"سالن"));
     const qint64 noCourier = invoice(3, 800);
     const qint64 otherCourier = invoice(4, 900, kToday, reza.name);
     CourierWork work(session);
@@ -307,7 +307,7 @@ TEST_F(CouriersTest, SettlementPaysWhatCourierInvoicesOweAndKeepsCardParts)
     EXPECT_EQ(CourierWork::total(found), 1500);
     f.to.clear(); // one empty date box: every date
     EXPECT_EQ(work.search(f).size(), 2);
-    f.group = s(u"سالن");
+    f.group = lit(u"سالن");
     EXPECT_EQ(work.search(f).size(), 1);
 
     session.access.setLevel(kCourierFeature, 2);

@@ -4,6 +4,7 @@
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
+#include "common/text/Literal.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/core/Settlement.h"
@@ -24,8 +25,6 @@ using namespace tarvelo::orders;
 using namespace tarvelo::orders::formtest;
 
 namespace {
-
-QString u(const char *t) { return QString::fromUtf8(t); }
 
 // Stands in for the customer register; `saveAs` above 0 plays a save there.
 class RegisterStandIn : public QDialog {
@@ -50,24 +49,24 @@ class TakeawayEntryTest : public formtest::OrderFormFixture {
 protected:
     void SetUp() override
     {
-        openAsOrderTaker(u("سفارش گير"), true);
-        addDish(1, u("كباب"), 250000);
-        addDish(2, u("جوجه"), 180000);
-        customer(7, u("رضايي"), u("02188776655"));
+        openAsOrderTaker(lit(u"سفارش گير"), true);
+        addDish(1, lit(u"كباب"), 250000);
+        addDish(2, lit(u"جوجه"), 180000);
+        customer(7, lit(u"رضايي"), lit(u"02188776655"));
         RegisterStandIn::opened.clear();
         RegisterStandIn::saveAs = 0;
-        ui::ScreenRegistry::instance().add(u("frmMoshtari"), [](QWidget *, const QVariant &mode, Session &) -> QWidget * {
+        ui::ScreenRegistry::instance().add(lit(u"frmMoshtari"), [](QWidget *, const QVariant &mode, Session &) -> QWidget * {
             return new RegisterStandIn(mode);
         });
     }
     void customer(int number, const QString &name, const QString &tel, bool inactive = false)
     {
-        mainDb().insert(u("Res_tblMoshtari"),
-                        {{u("NumberEshterak"), number}, {u("LastName"), name}, {u("TelMahal"), tel}, {u("Raked"), inactive ? 1 : 0}});
+        mainDb().insert(lit(u"Res_tblMoshtari"),
+                        {{lit(u"NumberEshterak"), number}, {lit(u"LastName"), name}, {lit(u"TelMahal"), tel}, {lit(u"Raked"), inactive ? 1 : 0}});
     }
     void centralMode()
     {
-        session.settings.set(u("chk19"), 1);
+        session.settings.set(lit(u"chk19"), 1);
         callerid::CallerIdSettings settings;
         settings.save(database(db::Role::CallerId));
     }
@@ -75,8 +74,8 @@ protected:
     {
         callerid::LoggedCall c;
         c.date = calendar::dateToJalali(clock.today());
-        c.hour = u("12:00:00");
-        c.line = u("1");
+        c.hour = lit(u"12:00:00");
+        c.line = lit(u"1");
         c.number = number;
         callerid::logCall(database(db::Role::CallerId), c);
     }
@@ -110,14 +109,14 @@ TEST_F(TakeawayEntryTest, F10FlipsSettleOnSaveWhateverTheState)
     EXPECT_EQ(settleCaption(f.get()), texts::kCapSettle);
     f->addItemToOrder(2);
     f->saveOrder();
-    EXPECT_EQ(mainDb().scalar(u("SELECT ChkTasvieh FROM Res_tblSefaresh")).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT ChkTasvieh FROM Res_tblSefaresh")).toInt(), 0);
 
     // A settled save leaves its caption; F10 while idle then turns it back.
     f->newOrder();
     f->addItemToOrder(2);
     key(f.get(), Qt::Key_F10);
     f->saveOrder();
-    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE ChkTasvieh <> 0")).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE ChkTasvieh <> 0")).toInt(), 1);
     EXPECT_EQ(settleCaption(f.get()), texts::kCapNoSettle);
     key(f.get(), Qt::Key_F10);
     EXPECT_EQ(settleCaption(f.get()), texts::kCapSettle);
@@ -132,18 +131,18 @@ TEST_F(TakeawayEntryTest, F10FlipsSettleOnSaveWhateverTheState)
 TEST_F(TakeawayEntryTest, CentralPollBringsTheChosenBatchWithoutPurchaseColumns)
 {
     centralMode();
-    mainDb().insert(u("Res_tblSefaresh"), {{u("CodeMoshtari"), 7}, {u("DateSefaresh"), u("1403/01/01")},
-                                           {u("TimeSabtSefaresh"), u("12:00")}, {u("SaleMali"), 1403}, {u("CurTotal"), 90000}});
-    call(u("02188776655"));
+    mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), 7}, {lit(u"DateSefaresh"), lit(u"1403/01/01")},
+                                           {lit(u"TimeSabtSefaresh"), lit(u"12:00")}, {lit(u"SaleMali"), 1403}, {lit(u"CurTotal"), 90000}});
+    call(lit(u"02188776655"));
     for (int i = 0; i < 24; ++i)
-        call(u("4455%1").arg(1000 + i));
-    call(u("123")); // too short to be a call
+        call(lit(u"4455%1").arg(1000 + i));
+    call(lit(u"123")); // too short to be a call
     auto f = takeaway();
     callerid::FraCaller *calls = f->callerFrame();
     ASSERT_TRUE(calls->centralMode());
     auto *batch = calls->cmdTedadCaller;
     EXPECT_EQ(batch->count(), 3);
-    EXPECT_EQ(batch->itemText(2), u("30"));
+    EXPECT_EQ(batch->itemText(2), lit(u"30"));
 
     struct Step {
         const char *batch;
@@ -151,7 +150,7 @@ TEST_F(TakeawayEntryTest, CentralPollBringsTheChosenBatchWithoutPurchaseColumns)
     };
     // 25 calls: 10, then 10, then the 5 left; none is lost between polls.
     for (const Step &step : {Step{"10", 10}, Step{"10", 20}, Step{"30", 25}, Step{"30", 25}}) {
-        batch->setCurrentText(u(step.batch));
+        batch->setCurrentText(QString::fromUtf8(step.batch));
         calls->pollCallLog();
         EXPECT_EQ(calls->callCount(), step.listed) << step.batch;
     }
@@ -159,9 +158,9 @@ TEST_F(TakeawayEntryTest, CentralPollBringsTheChosenBatchWithoutPurchaseColumns)
     // name but none of the purchase columns.
     QTableWidget *grid = calls->GridId;
     const int last = grid->rowCount() - 1;
-    EXPECT_EQ(grid->item(last, 2)->text(), u("02188776655"));
-    EXPECT_EQ(grid->item(last, 3)->text(), u("7"));
-    EXPECT_EQ(grid->item(last, 4)->text(), u("رضايي"));
+    EXPECT_EQ(grid->item(last, 2)->text(), lit(u"02188776655"));
+    EXPECT_EQ(grid->item(last, 3)->text(), lit(u"7"));
+    EXPECT_EQ(grid->item(last, 4)->text(), lit(u"رضايي"));
     for (int c = 5; c <= 7; ++c)
         EXPECT_TRUE(grid->item(last, c)->text().isEmpty()) << c;
 }
@@ -170,9 +169,9 @@ TEST_F(TakeawayEntryTest, CallInRegisterAttachesAKnownCallerAndFillsTheCodeList)
 {
     centralMode();
     for (int n = 20; n < 35; ++n)
-        customer(n, u("مشترک"), QString());
-    customer(8, u("غير فعال"), QString(), true);
-    call(u("02188776655"));
+        customer(n, lit(u"مشترک"), QString());
+    customer(8, lit(u"غير فعال"), QString(), true);
+    call(lit(u"02188776655"));
     auto f = takeaway();
     EXPECT_TRUE(codeList(f.get()).isEmpty()); // filled by the register only
     callerid::FraCaller *calls = f->callerFrame();
@@ -180,7 +179,7 @@ TEST_F(TakeawayEntryTest, CallInRegisterAttachesAKnownCallerAndFillsTheCodeList)
     // No call chosen: the plain register, nothing attached.
     calls->cmdEshterak->click();
     ASSERT_EQ(RegisterStandIn::opened.size(), 1);
-    EXPECT_TRUE(RegisterStandIn::opened[0].value(u("IncomingTelNumber")).toString().isEmpty());
+    EXPECT_TRUE(RegisterStandIn::opened[0].value(lit(u"IncomingTelNumber")).toString().isEmpty());
     EXPECT_FALSE(f->isEntering());
 
     // A caller already on the register is attached though nothing was saved.
@@ -188,33 +187,33 @@ TEST_F(TakeawayEntryTest, CallInRegisterAttachesAKnownCallerAndFillsTheCodeList)
     calls->GridId->setCurrentCell(0, 2);
     calls->cmdEshterak->click();
     ASSERT_EQ(RegisterStandIn::opened.size(), 2);
-    EXPECT_EQ(RegisterStandIn::opened[1].value(u("IncomingTelNumber")).toString(), u("02188776655"));
-    EXPECT_EQ(RegisterStandIn::opened[1].value(u("CallerCustomerCode")).toLongLong(), 7);
+    EXPECT_EQ(RegisterStandIn::opened[1].value(lit(u"IncomingTelNumber")).toString(), lit(u"02188776655"));
+    EXPECT_EQ(RegisterStandIn::opened[1].value(lit(u"CallerCustomerCode")).toLongLong(), 7);
     EXPECT_TRUE(f->controller().isNew());
-    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), u("7"));
-    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), u("رضايي"));
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), lit(u"7"));
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), lit(u"رضايي"));
     // The call-in list stops at eleven active customers.
     const QStringList afterCall = codeList(f.get());
     ASSERT_EQ(afterCall.size(), 11);
-    EXPECT_EQ(afterCall.first(), u("7"));
-    EXPECT_FALSE(afterCall.contains(u("8")));
+    EXPECT_EQ(afterCall.first(), lit(u"7"));
+    EXPECT_FALSE(afterCall.contains(lit(u"8")));
 
     // F9: the plain register; then every active customer, the typed code kept.
     key(f.get(), Qt::Key_F9);
     ASSERT_EQ(RegisterStandIn::opened.size(), 3);
     EXPECT_EQ(codeList(f.get()).size(), 16);
-    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), u("7"));
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), lit(u"7"));
 }
 
 // Remaining stock on the grid tab: a warehouse item and a kitchen item, before
 // and after a takeaway sale; the touch tab shows none.
 TEST_F(TakeawayEntryTest, GridTabShowsStockRemainingAndASaleLowersIt)
 {
-    session.settings.set(u("chk01"), 1);
-    mainDb().update(u("Res_tblGhaza"), {{u("ChkInAnbar"), 1}, {u("CodeKalaInAnbar"), 500}}, u("CodeGhaza = 2"));
-    mainDb().insert(u("Res_tblAnbarSanadSub"), {{u("CodeKala"), 500}, {u("Meghdar"), 10}, {u("SaleMali"), 1403}, {u("Kharid"), 1}, {u("Masraf"), 0}});
-    mainDb().insert(u("Res_tblAnbarSanadSub"), {{u("CodeKala"), 500}, {u("Meghdar"), 3}, {u("SaleMali"), 1403}, {u("Kharid"), 0}, {u("Masraf"), 1}});
-    mainDb().insert(u("Res_tblTolidSub"), {{u("CodeGhaza"), 1}, {u("TedadTolid"), 1.5}, {u("DateTolid"), session.workingDate}, {u("SaleMali"), 1403}});
+    session.settings.set(lit(u"chk01"), 1);
+    mainDb().update(lit(u"Res_tblGhaza"), {{lit(u"ChkInAnbar"), 1}, {lit(u"CodeKalaInAnbar"), 500}}, lit(u"CodeGhaza = 2"));
+    mainDb().insert(lit(u"Res_tblAnbarSanadSub"), {{lit(u"CodeKala"), 500}, {lit(u"Meghdar"), 10}, {lit(u"SaleMali"), 1403}, {lit(u"Kharid"), 1}, {lit(u"Masraf"), 0}});
+    mainDb().insert(lit(u"Res_tblAnbarSanadSub"), {{lit(u"CodeKala"), 500}, {lit(u"Meghdar"), 3}, {lit(u"SaleMali"), 1403}, {lit(u"Kharid"), 0}, {lit(u"Masraf"), 1}});
+    mainDb().insert(lit(u"Res_tblTolidSub"), {{lit(u"CodeGhaza"), 1}, {lit(u"TedadTolid"), 1.5}, {lit(u"DateTolid"), session.workingDate}, {lit(u"SaleMali"), 1403}});
 
     struct Case {
         int kind;
@@ -238,15 +237,15 @@ TEST_F(TakeawayEntryTest, GridTabShowsStockRemainingAndASaleLowersIt)
         QMap<QString, QString> left;
         for (int r = 0; r < grid->rowCount(); ++r)
             left[grid->item(r, 0)->text()] = grid->item(r, 3) ? grid->item(r, 3)->text() : QString();
-        EXPECT_EQ(left.value(u("1")), u(c.left1)) << c.sold1;
-        EXPECT_EQ(left.value(u("2")), u(c.left2)) << c.sold2;
+        EXPECT_EQ(left.value(lit(u"1")), QString::fromUtf8(c.left1)) << c.sold1;
+        EXPECT_EQ(left.value(lit(u"2")), QString::fromUtf8(c.left2)) << c.sold2;
     }
     auto touch = takeaway(2);
     EXPECT_EQ(child<QTableWidget>(touch.get(), "GridDaste1")->columnCount(), 3); // no remaining column
 
     // At 1024x768 the dish name keeps the width the other columns leave it,
     // and a price of 16,100,000 shows whole.
-    addDish(3, u("چلو كباب كوبيده مخصوص"), 16100000);
+    addDish(3, lit(u"چلو كباب كوبيده مخصوص"), 16100000);
     auto grid = takeaway(4);
     grid->resize(1024, 728);
     grid->show();
@@ -254,7 +253,7 @@ TEST_F(TakeawayEntryTest, GridTabShowsStockRemainingAndASaleLowersIt)
     QApplication::processEvents();
     auto *g = child<QTableWidget>(grid.get(), "GridDaste1");
     if (qEnvironmentVariableIsSet("TARVELO_SCREEN_SHOTS"))
-        grid->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS") + u("/takeaway_stock.png"));
+        grid->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS") + lit(u"/takeaway_stock.png"));
     // Every cell holds its text: the amounts whole, a name on one or two lines.
     const QFontMetrics fm = g->fontMetrics();
     for (int r = 0; r < g->rowCount(); ++r)
@@ -265,14 +264,14 @@ TEST_F(TakeawayEntryTest, GridTabShowsStockRemainingAndASaleLowersIt)
             const int lines = g->rowHeight(r) / fm.height();
             EXPECT_GE(g->columnWidth(c) * std::max(1, c == 1 ? lines : 1), fm.horizontalAdvance(text) + 4) << r << "," << c << " " << text.toStdString();
         }
-    EXPECT_GE(g->columnWidth(1), fm.horizontalAdvance(u("كباب"))) << g->columnWidth(1);
+    EXPECT_GE(g->columnWidth(1), fm.horizontalAdvance(lit(u"كباب"))) << g->columnWidth(1);
 }
 
 // The takeaway grid tab: a press on a dish with no order open does nothing;
 // with barcode orders on, a quantity typed after the name search counts.
 TEST_F(TakeawayEntryTest, GridPressAndTheNameSearch)
 {
-    session.settings.set(u("chk14"), 1);
+    session.settings.set(lit(u"chk14"), 1);
     auto f = takeaway(4);
     auto *grid = child<QTableWidget>(f.get(), "GridDaste1");
     ASSERT_GT(grid->rowCount(), 0);
@@ -285,17 +284,17 @@ TEST_F(TakeawayEntryTest, GridPressAndTheNameSearch)
     EXPECT_TRUE(f->draft().hasItems());
     f->newOrder();
     key(child(f.get(), "txtCode"), Qt::Key_Control); // the name search
-    child(f.get(), "txtSearchGhaza")->setText(u("جوجه"));
+    child(f.get(), "txtSearchGhaza")->setText(lit(u"جوجه"));
     key(child<QTableWidget>(f.get(), "GridGhaza"), Qt::Key_Return);
-    EXPECT_EQ(child(f.get(), "txtName")->text(), u("جوجه"));
+    EXPECT_EQ(child(f.get(), "txtName")->text(), lit(u"جوجه"));
     auto *qty = child(f.get(), "txtTedad");
-    qty->setText(u("3"));
+    qty->setText(lit(u"3"));
     key(qty, Qt::Key_Return);
     ASSERT_EQ(f->draft().lines().size(), 1);
     EXPECT_EQ(f->draft().lines()[0].quantity, 3);
     // A scan still adds one unit a scan.
     auto *code = child(f.get(), "txtCode");
-    code->setText(u("2"));
+    code->setText(lit(u"2"));
     key(code, Qt::Key_Return);
     EXPECT_EQ(f->draft().lines()[0].quantity, 4);
 }
@@ -327,11 +326,11 @@ TEST_F(TakeawayEntryTest, CodeEntry)
     for (const Case &c : cases) {
         messages.clear();
         child(f.get(), "txtName")->clear();
-        code->setText(u(c.typed));
+        code->setText(QString::fromUtf8(c.typed));
         key(code, Qt::Key_Return);
-        EXPECT_EQ(child(f.get(), "txtName")->text(), u(c.name)) << c.typed;
+        EXPECT_EQ(child(f.get(), "txtName")->text(), QString::fromUtf8(c.name)) << c.typed;
         if (!code->text().isEmpty() && c.message != texts::kWrongCode) {
-            qty->setText(u(c.quantity));
+            qty->setText(QString::fromUtf8(c.quantity));
             key(qty, Qt::Key_Return);
         }
         EXPECT_EQ(messages.lastText(), c.message) << c.typed;
@@ -366,12 +365,12 @@ TEST_F(TakeawayEntryTest, AmountBoxes)
         messages.clear();
         auto *box = child(f.get(), c.box);
         enter(box);
-        box->setText(u(c.typed));
+        box->setText(QString::fromUtf8(c.typed));
         leave(box);
         EXPECT_EQ(messages.lastText(), c.message) << c.box << c.typed;
         if (c.shown)
-            EXPECT_EQ(box->text(), u(c.shown)) << c.box << c.typed;
-        EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u(c.payable)) << c.box << c.typed;
+            EXPECT_EQ(box->text(), QString::fromUtf8(c.shown)) << c.box << c.typed;
+        EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), QString::fromUtf8(c.payable)) << c.box << c.typed;
     }
     // What the save says: a refusal is thrown to the command's guard.
     const auto save = [&]() -> QString {
@@ -386,17 +385,17 @@ TEST_F(TakeawayEntryTest, AmountBoxes)
     // "abc" was saved as a discount of 0: the save refuses it naming the box
     // and stores nothing; so it does a fraction and a letter still in the box.
     EXPECT_EQ(save(), tarvelo::reader::texts::notANumber(texts::kCapDiscount));
-    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0);
     for (const char *typed : {"0.5", "5000o"}) {
-        child(f.get(), "txtSabtTakhfif")->setText(u(typed));
+        child(f.get(), "txtSabtTakhfif")->setText(QString::fromUtf8(typed));
         EXPECT_TRUE(save().startsWith(texts::kCapDiscount)) << typed;
-        EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0) << typed;
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0) << typed;
     }
-    child(f.get(), "txtSabtTakhfif")->setText(u("0"));
+    child(f.get(), "txtSabtTakhfif")->setText(lit(u"0"));
     // Saved with the charge and the payable the boxes show.
     f->saveOrder();
-    EXPECT_EQ(mainDb().scalar(u("SELECT CurHamle FROM Res_tblSefaresh")).toDouble(), 20000);
-    EXPECT_EQ(mainDb().scalar(u("SELECT CurBaghi FROM Res_tblSefaresh")).toDouble(), 270000);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurHamle FROM Res_tblSefaresh")).toDouble(), 20000);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurBaghi FROM Res_tblSefaresh")).toDouble(), 270000);
 }
 
 } // namespace

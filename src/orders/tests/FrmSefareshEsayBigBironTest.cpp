@@ -2,6 +2,7 @@
 #include "common/serial/SerialPort.h"
 #include "common/testing/PtyPair.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "common/ui/ScreenRegistry.h"
 #include "customers/sms/SmsQueue.h"
 #include "orders/Screens.h"
@@ -30,8 +31,6 @@ using namespace tarvelo::orders::formtest;
 
 namespace {
 
-QString u(const char *t) { return QString::fromUtf8(t); }
-
 // A cashier at the takeaway counter; each test may open the main order form
 // beside it to show where the two differ.
 class TakeawayFormTest : public fixture::DatabaseTest {
@@ -40,33 +39,33 @@ protected:
     {
         open({db::Role::Main, db::Role::Security, db::Role::Log, db::Role::Scratch, db::Role::Sms});
         session.userCode = 5;
-        session.userName = u("سفارش گير");
-        session.cashBox = u("صندوق اصلي");
-        session.fiscalYear = u("1403");
-        session.workingDate = u("1403/01/01");
-        session.restaurantName = u("رستوران نمونه");
-        database(db::Role::Security).exec(u("DELETE FROM Res_tblSandogh"));
-        database(db::Role::Security).insert(u("Res_tblSandogh"), {{u("NumSandogh"), 2}, {u("NameSandogh"), session.cashBox}});
-        mainDb().insert(u("Res_tblSefareshSet"), {{u("R_Code"), 5}, {u("SetDorehNum"), texts::kPeriodDaily}, {u("SetStartNum"), 100}});
-        mainDb().insert(u("Res_tblTypeMenu"), {{u("TypeMenu"), u("غذا")}, {u("OlaviyatDaste"), 1}});
-        item(1, u("كباب"), 250000);
-        item(2, u("جوجه"), 180000);
+        session.userName = lit(u"سفارش گير");
+        session.cashBox = lit(u"صندوق اصلي");
+        session.fiscalYear = lit(u"1403");
+        session.workingDate = lit(u"1403/01/01");
+        session.restaurantName = lit(u"رستوران نمونه");
+        database(db::Role::Security).exec(lit(u"DELETE FROM Res_tblSandogh"));
+        database(db::Role::Security).insert(lit(u"Res_tblSandogh"), {{lit(u"NumSandogh"), 2}, {lit(u"NameSandogh"), session.cashBox}});
+        mainDb().insert(lit(u"Res_tblSefareshSet"), {{lit(u"R_Code"), 5}, {lit(u"SetDorehNum"), texts::kPeriodDaily}, {lit(u"SetStartNum"), 100}});
+        mainDb().insert(lit(u"Res_tblTypeMenu"), {{lit(u"TypeMenu"), lit(u"غذا")}, {lit(u"OlaviyatDaste"), 1}});
+        item(1, lit(u"كباب"), 250000);
+        item(2, lit(u"جوجه"), 180000);
     }
     void item(int code, const QString &name, double price)
     {
-        mainDb().insert(u("Res_tblGhaza"), {{u("CodeGhaza"), code}, {u("NameGhaza"), name}, {u("DasteGhaza"), u("غذا")},
-                                            {u("MablaghGhaza"), price}, {u("ResTalar"), 1}});
+        mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), code}, {lit(u"NameGhaza"), name}, {lit(u"DasteGhaza"), lit(u"غذا")},
+                                            {lit(u"MablaghGhaza"), price}, {lit(u"ResTalar"), 1}});
     }
     void customer(qint64 code, const QString &last, const QString &mobile, bool card = false, bool credit = false)
     {
-        mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), code}, {u("LastName"), last}, {u("Mobeil"), mobile},
-                                               {u("ChkKart"), card ? 1 : 0}, {u("chkCur"), credit ? 1 : 0}});
+        mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), code}, {lit(u"LastName"), last}, {lit(u"Mobeil"), mobile},
+                                               {lit(u"ChkKart"), card ? 1 : 0}, {lit(u"chkCur"), credit ? 1 : 0}});
     }
     void smsSettings(bool on, bool afterEdit, bool list, bool amount, bool manager)
     {
-        mainDb().exec(u("DELETE FROM tbl_SetSMS"));
-        mainDb().insert(u("tbl_SetSMS"), {{u("chkOnSMS"), on}, {u("chkEdit"), afterEdit}, {u("chkSendService"), list},
-                                          {u("chkCur"), amount}, {u("chkCurModir"), manager}});
+        mainDb().exec(lit(u"DELETE FROM tbl_SetSMS"));
+        mainDb().insert(lit(u"tbl_SetSMS"), {{lit(u"chkOnSMS"), on}, {lit(u"chkEdit"), afterEdit}, {lit(u"chkSendService"), list},
+                                          {lit(u"chkCur"), amount}, {lit(u"chkCurModir"), manager}});
     }
     std::unique_ptr<FrmSefareshEsayBigBiron> takeaway(int kind = 2)
     {
@@ -83,7 +82,7 @@ protected:
     static QString combo(QWidget *f, const char *name) { return child<QComboBox>(f, name)->currentText(); }
     QVariant stored(const char *column, qint64 id)
     {
-        return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(db::quoteIdent(QString::fromLatin1(column))), {id});
+        return mainDb().scalar(lit(u"SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(db::quoteIdent(QString::fromLatin1(column))), {id});
     }
     int questions() const
     {
@@ -92,7 +91,7 @@ protected:
             n += m.kind == ui::Messages::Kind::Question ? 1 : 0;
         return n;
     }
-    int queued() { return database(db::Role::Sms).scalar(u("SELECT COUNT(*) FROM tbl_SMS_One")).toInt(); }
+    int queued() { return database(db::Role::Sms).scalar(lit(u"SELECT COUNT(*) FROM tbl_SMS_One")).toInt(); }
     static qint64 shownId(const FrmSefareshEsayBig &f) { return f.shownInvoice() ? f.shownInvoice()->record.header.id : 0; }
 
     formtest::LayoutRecorder printed;
@@ -102,30 +101,30 @@ TEST_F(TakeawayFormTest, OpensFromTheRegistryWithoutTableOrPersonsOrInvoiceTab)
 {
     smsSettings(false, false, false, false, false);
     registerScreens();
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(u("FrmSefareshEsayBigBiron"), session, nullptr,
-                                                                       QVariantMap{{u("OrderFormKind"), 4}}));
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(lit(u"FrmSefareshEsayBigBiron"), session, nullptr,
+                                                                       QVariantMap{{lit(u"OrderFormKind"), 4}}));
     auto *f = qobject_cast<FrmSefareshEsayBigBiron *>(w.get());
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->windowTitle(), u("فرم سفارشگيري بيرون بر"));
+    EXPECT_EQ(f->windowTitle(), lit(u"فرم سفارشگيري بيرون بر"));
     // A customer's name does not turn it into the main form's caption.
-    child<QComboBox>(f, "cmbSabtName")->setEditText(u("نيكو"));
-    EXPECT_EQ(f->windowTitle(), u("فرم سفارشگيري بيرون بر"));
-    EXPECT_EQ(f->objectName(), u("FrmSefareshEsayBigBiron"));
+    child<QComboBox>(f, "cmbSabtName")->setEditText(lit(u"نيكو"));
+    EXPECT_EQ(f->windowTitle(), lit(u"فرم سفارشگيري بيرون بر"));
+    EXPECT_EQ(f->objectName(), lit(u"FrmSefareshEsayBigBiron"));
     auto *tabs = child<QTabWidget>(f, "SSTab1");
     EXPECT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_FALSE(tabs->isTabEnabled(1)); // opened on the grid layout
     EXPECT_TRUE(child<QComboBox>(f, "cmbSabtNumMiz")->isHidden());
     EXPECT_TRUE(child<QComboBox>(f, "TedadNafarServise")->isHidden());
-    EXPECT_EQ(child<QPushButton>(f, "lblSMS")->text(), u("پيامک فعال نمي باشد"));
+    EXPECT_EQ(child<QPushButton>(f, "lblSMS")->text(), lit(u"پيامک فعال نمي باشد"));
     // Entry fields, its own included, stay locked until an order is opened.
     EXPECT_FALSE(child(f, "txtMobile")->isEnabled());
     f->newOrder();
     EXPECT_TRUE(child(f, "txtMobile")->isEnabled());
 
     // A user without order settings gets no window.
-    mainDb().exec(u("DELETE FROM Res_tblSefareshSet"));
-    EXPECT_EQ(ui::ScreenRegistry::instance().create(u("FrmSefareshEsayBigBiron"), session, nullptr, 2), nullptr);
+    mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSet"));
+    EXPECT_EQ(ui::ScreenRegistry::instance().create(lit(u"FrmSefareshEsayBigBiron"), session, nullptr, 2), nullptr);
 }
 
 // The header of a takeaway order carries the mobile and the second name on
@@ -135,13 +134,13 @@ TEST_F(TakeawayFormTest, MobileAndSecondNameAreWrittenOnInsertAndEdit)
     auto f = takeaway();
     key(f.get(), Qt::Key_F2);
     ASSERT_TRUE(f->addItemToOrder(1));
-    child(f.get(), "txtMobile")->setText(u("09121234567"));
-    child(f.get(), "txtNameTwo")->setText(u("O'Neil")); // stored as typed
+    child(f.get(), "txtMobile")->setText(lit(u"09121234567"));
+    child(f.get(), "txtNameTwo")->setText(lit(u"O'Neil")); // stored as typed
     key(f.get(), Qt::Key_F4);
     const qint64 id = shownId(*f);
     ASSERT_GT(id, 0);
-    EXPECT_EQ(stored("txtMobile", id).toString(), u("09121234567"));
-    EXPECT_EQ(stored("txtNameTwo", id).toString(), u("O'Neil"));
+    EXPECT_EQ(stored("txtMobile", id).toString(), lit(u"09121234567"));
+    EXPECT_EQ(stored("txtNameTwo", id).toString(), lit(u"O'Neil"));
     EXPECT_EQ(stored("NumberMiz", id).toString(), QString());
     EXPECT_EQ(stored("TedadNafarServise", id).toDouble(), 0);
     EXPECT_EQ(stored("NumberSefaresh", id).toLongLong(), 100);
@@ -149,10 +148,10 @@ TEST_F(TakeawayFormTest, MobileAndSecondNameAreWrittenOnInsertAndEdit)
 
     f->editInvoice();
     ASSERT_TRUE(f->controller().isEdit());
-    child(f.get(), "txtMobile")->setText(u("09350000000"));
+    child(f.get(), "txtMobile")->setText(lit(u"09350000000"));
     child(f.get(), "txtNameTwo")->clear();
     f->saveOrder();
-    EXPECT_EQ(stored("txtMobile", id).toString(), u("09350000000"));
+    EXPECT_EQ(stored("txtMobile", id).toString(), lit(u"09350000000"));
     EXPECT_EQ(stored("txtNameTwo", id).toString(), QString());
     EXPECT_FALSE(f->correctionMode());
 }
@@ -164,18 +163,18 @@ TEST_F(TakeawayFormTest, LoadingAnInvoiceWithNullColumnsClearsTheBoxes)
     auto f = takeaway();
     f->newOrder();
     f->addItemToOrder(1);
-    child(f.get(), "txtMobile")->setText(u("0912"));
-    child(f.get(), "txtNameTwo")->setText(u("دوم"));
+    child(f.get(), "txtMobile")->setText(lit(u"0912"));
+    child(f.get(), "txtNameTwo")->setText(lit(u"دوم"));
     f->saveOrder();
     const qint64 first = shownId(*f);
     f->newOrder();
     f->addItemToOrder(2);
     f->saveOrder();
     const qint64 second = shownId(*f);
-    mainDb().exec(u("UPDATE Res_tblSefaresh SET txtMobile = NULL, txtNameTwo = NULL WHERE IdSefaresh = ?"), {second});
+    mainDb().exec(lit(u"UPDATE Res_tblSefaresh SET txtMobile = NULL, txtNameTwo = NULL WHERE IdSefaresh = ?"), {second});
 
     f->loadInvoice(first);
-    EXPECT_EQ(child(f.get(), "txtMobile")->text(), u("0912"));
+    EXPECT_EQ(child(f.get(), "txtMobile")->text(), lit(u"0912"));
     f->loadInvoice(second);
     EXPECT_EQ(child(f.get(), "txtMobile")->text(), QString());
     EXPECT_EQ(child(f.get(), "txtNameTwo")->text(), QString());
@@ -187,7 +186,7 @@ TEST_F(TakeawayFormTest, LoadingAnInvoiceWithNullColumnsClearsTheBoxes)
 TEST_F(TakeawayFormTest, TheInvoiceManagerReopensASavedInvoice)
 {
     static qint64 chosen = 0;
-    ui::ScreenRegistry::instance().add(u("frmViewFactor"), [](QWidget *parent, const QVariant &, Session &) -> QWidget * {
+    ui::ScreenRegistry::instance().add(lit(u"frmViewFactor"), [](QWidget *parent, const QVariant &, Session &) -> QWidget * {
         auto *d = new QDialog(parent);
         d->setProperty("SelectedFactorId", chosen);
         QTimer::singleShot(0, d, &QDialog::accept);
@@ -220,16 +219,16 @@ TEST_F(TakeawayFormTest, TheInvoiceManagerReopensASavedInvoice)
 // without a message, the credit box showing the overdraft.
 TEST_F(TakeawayFormTest, CreditShortIsRefusedOnTheMainFormButSavedOwedHere)
 {
-    session.settings.set(u("chk16"), 1);
-    customer(60, u("اعتباري"), QString(), false, true);
-    mainDb().insert(u("Res_tblEtebar"), {{u("R_CodeMoshtari"), 60}, {u("CurVariz"), 200000}, {u("SaleMali"), 1403}});
+    session.settings.set(lit(u"chk16"), 1);
+    customer(60, lit(u"اعتباري"), QString(), false, true);
+    mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 60}, {lit(u"CurVariz"), 200000}, {lit(u"SaleMali"), 1403}});
 
     auto m = mainForm();
     m->newOrder();
     m->addItemToOrder(1);
-    typeCode(m.get(), u("60"));
+    typeCode(m.get(), lit(u"60"));
     m->saveOrder();
-    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0);
     EXPECT_EQ(messages.lastText(), texts::kNoCredit);
     m.reset();
 
@@ -238,8 +237,8 @@ TEST_F(TakeawayFormTest, CreditShortIsRefusedOnTheMainFormButSavedOwedHere)
     child<QCheckBox>(f.get(), "chkNoPrint")->setChecked(true);
     f->newOrder();
     f->addItemToOrder(1);
-    typeCode(f.get(), u("60"));
-    EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), u("200000"));
+    typeCode(f.get(), lit(u"60"));
+    EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), lit(u"200000"));
     f->toggleSettleOnSave(); // the credit rule overrides the F10 choice
     f->saveOrder();
     const qint64 id = shownId(*f);
@@ -248,22 +247,22 @@ TEST_F(TakeawayFormTest, CreditShortIsRefusedOnTheMainFormButSavedOwedHere)
     EXPECT_EQ(stored("ChkTasvieh", id).toInt(), 0);
     EXPECT_EQ(stored("CurDaryafti", id).toDouble(), 0);
     EXPECT_EQ(stored("CurBaghi", id).toDouble(), 250000);
-    EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), u("-50000"));
+    EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), lit(u"-50000"));
     // The next order's walk-in shows no credit of the customer before.
     f->newOrder();
     EXPECT_TRUE(child<QLabel>(f.get(), "lblEtebar")->text().isEmpty());
     f->addItemToOrder(1);
-    typeCode(f.get(), u("60"));
+    typeCode(f.get(), lit(u"60"));
     EXPECT_FALSE(child<QLabel>(f.get(), "lblEtebar")->text().isEmpty());
-    typeCode(f.get(), u("0"));
+    typeCode(f.get(), lit(u"0"));
     EXPECT_TRUE(child<QLabel>(f.get(), "lblEtebar")->text().isEmpty());
     f->undo();
 
     // Credit that covers the order: paid from it.
-    mainDb().insert(u("Res_tblEtebar"), {{u("R_CodeMoshtari"), 60}, {u("CurVariz"), 500000}, {u("SaleMali"), 1403}});
+    mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 60}, {lit(u"CurVariz"), 500000}, {lit(u"SaleMali"), 1403}});
     f->newOrder();
     f->addItemToOrder(2);
-    typeCode(f.get(), u("60"));
+    typeCode(f.get(), lit(u"60"));
     f->saveOrder();
     const qint64 paid = shownId(*f);
     EXPECT_EQ(stored("ChkTasvieh", paid).toInt(), 1);
@@ -276,67 +275,67 @@ TEST_F(TakeawayFormTest, CreditShortIsRefusedOnTheMainFormButSavedOwedHere)
 // fills the mobile, and the question is asked of every customer.
 TEST_F(TakeawayFormTest, LookupRunsOnAnEmptyCodeFillsTheMobileAndAsksEveryCustomer)
 {
-    session.settings.set(u("chk16"), 1);
-    customer(70, u("رضايي"), u("09127777777"));
-    mainDb().insert(u("Res_tblSefaresh"), {{u("CodeMoshtari"), 70}, {u("DateSefaresh"), session.workingDate}});
+    session.settings.set(lit(u"chk16"), 1);
+    customer(70, lit(u"رضايي"), lit(u"09127777777"));
+    mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), 70}, {lit(u"DateSefaresh"), session.workingDate}});
 
     auto m = mainForm();
     m->newOrder();
-    typeCode(m.get(), u("70"));
+    typeCode(m.get(), lit(u"70"));
     EXPECT_EQ(questions(), 0);
-    EXPECT_EQ(combo(m.get(), "cmbSabtName"), u("رضايي"));
+    EXPECT_EQ(combo(m.get(), "cmbSabtName"), lit(u"رضايي"));
     m.reset();
 
     auto f = takeaway();
     f->newOrder();
     messages.answerNext(true);
-    typeCode(f.get(), u("70"));
+    typeCode(f.get(), lit(u"70"));
     EXPECT_EQ(questions(), 1);
-    EXPECT_EQ(combo(f.get(), "cmbSabtName"), u("رضايي"));
-    EXPECT_EQ(child(f.get(), "txtMobile")->text(), u("09127777777"));
+    EXPECT_EQ(combo(f.get(), "cmbSabtName"), lit(u"رضايي"));
+    EXPECT_EQ(child(f.get(), "txtMobile")->text(), lit(u"09127777777"));
 
     // No customer: "0" and the no-subscription name, nothing said; what the
     // earlier customer filled stays.
-    for (const QString &typed : {QString(), u("0")}) {
+    for (const QString &typed : {QString(), lit(u"0")}) {
         const int before = int(messages.shown().size());
         typeCode(f.get(), typed);
-        EXPECT_EQ(combo(f.get(), "cmbSabtCode"), u("0")) << typed.toStdString();
+        EXPECT_EQ(combo(f.get(), "cmbSabtCode"), lit(u"0")) << typed.toStdString();
         EXPECT_EQ(combo(f.get(), "cmbSabtName"), texts::kNoSubscription);
         EXPECT_EQ(int(messages.shown().size()), before);
-        EXPECT_EQ(child(f.get(), "txtMobile")->text(), u("09127777777"));
+        EXPECT_EQ(child(f.get(), "txtMobile")->text(), lit(u"09127777777"));
     }
     // A code the shared reader refuses is no customer of that number nor the
     // walk-in one's silently: it is refused in Persian.
-    for (const QString &typed : {u("abc"), u("70abc"), u("0.5"), u("-70")}) {
+    for (const QString &typed : {lit(u"abc"), lit(u"70abc"), lit(u"0.5"), lit(u"-70")}) {
         SCOPED_TRACE(typed.toStdString());
         const int before = int(messages.shown().size());
         typeCode(f.get(), typed);
         EXPECT_EQ(int(messages.shown().size()), before + 1);
         EXPECT_EQ(messages.lastText(), texts::kUnknownSubscription);
-        EXPECT_NE(combo(f.get(), "cmbSabtName"), u("رضايي"));
+        EXPECT_NE(combo(f.get(), "cmbSabtName"), lit(u"رضايي"));
     }
 }
 
 TEST_F(TakeawayFormTest, SaveMobileWritesTheRegisterOfTheCodeShownOnly)
 {
-    customer(71, u("نيكو"), QString());
+    customer(71, lit(u"نيكو"), QString());
     auto f = takeaway();
     f->newOrder();
-    typeCode(f.get(), u("71"));
-    child(f.get(), "txtMobile")->setText(u("0915"));
+    typeCode(f.get(), lit(u"71"));
+    child(f.get(), "txtMobile")->setText(lit(u"0915"));
     child<QPushButton>(f.get(), "cmdSaveMobile")->click();
-    EXPECT_EQ(mainDb().scalar(u("SELECT Mobeil FROM Res_tblMoshtari WHERE NumberEshterak = 71")).toString(), u("0915"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT Mobeil FROM Res_tblMoshtari WHERE NumberEshterak = 71")).toString(), lit(u"0915"));
     // With the country code, as the register keeps a mobile: "09…".
     for (const char *typed : {"+98 912 765 4321", "0098 912 765 4321", "۰۹۱۲-۷۶۵-۴۳۲۱"}) {
         SCOPED_TRACE(typed);
-        child(f.get(), "txtMobile")->setText(u(typed));
+        child(f.get(), "txtMobile")->setText(QString::fromUtf8(typed));
         child<QPushButton>(f.get(), "cmdSaveMobile")->click();
-        EXPECT_EQ(mainDb().scalar(u("SELECT Mobeil FROM Res_tblMoshtari WHERE NumberEshterak = 71")).toString(), u("09127654321"));
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT Mobeil FROM Res_tblMoshtari WHERE NumberEshterak = 71")).toString(), lit(u"09127654321"));
     }
     typeCode(f.get(), QString());
-    child(f.get(), "txtMobile")->setText(u("0999"));
+    child(f.get(), "txtMobile")->setText(lit(u"0999"));
     child<QPushButton>(f.get(), "cmdSaveMobile")->click();
-    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblMoshtari WHERE Mobeil = ?"), {u("0999")}).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblMoshtari WHERE Mobeil = ?"), {lit(u"0999")}).toInt(), 0);
 }
 
 // Each run of the totals reads the order's dishes again: a price changed
@@ -349,7 +348,7 @@ TEST_F(TakeawayFormTest, EachRecalculationReadsTheDishesAgain)
     m->newOrder();
     f->addItemToOrder(1);
     m->addItemToOrder(1);
-    mainDb().update(u("Res_tblGhaza"), {{u("MablaghGhaza"), 300000}}, u("CodeGhaza = 1"));
+    mainDb().update(lit(u"Res_tblGhaza"), {{lit(u"MablaghGhaza"), 300000}}, lit(u"CodeGhaza = 1"));
     f->recalculate();
     m->recalculate();
     EXPECT_EQ(f->draft().totals().amounts.linesTotal, 300000);
@@ -368,7 +367,7 @@ TEST_F(TakeawayFormTest, F10TogglesSettlingAndTheSettleButtonIsTheOnlyWay)
     EXPECT_EQ(stored("ChkTasvieh", id).toInt(), 1);
     EXPECT_EQ(stored("CurDaryafti", id).toDouble(), 180000);
     // Idle, F10 settles no invoice: that is the invoice manager's work.
-    mainDb().update(u("Res_tblSefaresh"), {{u("ChkTasvieh"), 0}, {u("CurDaryafti"), 0}, {u("CurBaghi"), 180000}}, u("IdSefaresh = ?"), {id});
+    mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"ChkTasvieh"), 0}, {lit(u"CurDaryafti"), 0}, {lit(u"CurBaghi"), 180000}}, lit(u"IdSefaresh = ?"), {id});
     key(f.get(), Qt::Key_F10);
     EXPECT_EQ(stored("ChkTasvieh", id).toInt(), 0);
 }
@@ -380,7 +379,7 @@ TEST_F(TakeawayFormTest, SharesTheMainFormsRefusalsAndChangeLog)
     f->newOrder();
     f->saveOrder();
     EXPECT_EQ(messages.lastText(), texts::kEmptyOrder);
-    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0);
 
     f->addItemToOrder(1);
     f->saveOrder();
@@ -388,7 +387,7 @@ TEST_F(TakeawayFormTest, SharesTheMainFormsRefusalsAndChangeLog)
     f->editInvoice();
     f->addItemToOrder(1);
     f->saveOrder();
-    EXPECT_EQ(database(db::Role::Log).scalar(u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE DescSefareshSub = ?"), {texts::kLogQuantityUp}).toInt(), 1);
+    EXPECT_EQ(database(db::Role::Log).scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub WHERE DescSefareshSub = ?"), {texts::kLogQuantityUp}).toInt(), 1);
     EXPECT_EQ(stored("CurTotal", id).toDouble(), 500000);
 
     session.access.setLevel(kOrderFeature, 3);
@@ -402,27 +401,27 @@ TEST_F(TakeawayFormTest, SharesTheMainFormsRefusalsAndChangeLog)
 TEST_F(TakeawayFormTest, SavingQueuesTheConfirmationSms)
 {
     smsSettings(true, false, true, true, true);
-    mainDb().insert(u("Res_Address"), {{u("txtMobile"), u("09130000000")}});
+    mainDb().insert(lit(u"Res_Address"), {{lit(u"txtMobile"), lit(u"09130000000")}});
     auto f = takeaway();
-    EXPECT_EQ(child<QPushButton>(f.get(), "lblSMS")->text(), u("پيامک فعال مي باشد"));
+    EXPECT_EQ(child<QPushButton>(f.get(), "lblSMS")->text(), lit(u"پيامک فعال مي باشد"));
     f->newOrder();
     f->addItemToOrder(1);
     f->addItemToOrder(1);
     f->addItemToOrder(2);
-    child(f.get(), "txtMobile")->setText(u("09121111111"));
+    child(f.get(), "txtMobile")->setText(lit(u"09121111111"));
     f->saveOrder();
     ASSERT_GT(shownId(*f), 0);
-    const auto rows = database(db::Role::Sms).rows(u("SELECT NumberSMS, DescSMS, SoftWareName, UserForSMS, DateSend FROM tbl_SMS_One ORDER BY IdSmsSend"));
+    const auto rows = database(db::Role::Sms).rows(lit(u"SELECT NumberSMS, DescSMS, SoftWareName, UserForSMS, DateSend FROM tbl_SMS_One ORDER BY IdSmsSend"));
     ASSERT_EQ(rows.size(), 2);
     const QChar cr(13);
-    EXPECT_EQ(rows[0].value(0).toString(), u("09121111111"));
-    EXPECT_EQ(rows[0].value(1).toString(), u("رستوران نمونه") + cr + u("مشترک گرامي فاکتور شما به شماره 100 به شرح زير ثبت گرديد") + cr
-                                               + u("كباب تعداد: 2") + cr + u("جوجه تعداد: 1") + cr + u(" مبلغ فاکتور شما: 680,000"));
-    EXPECT_EQ(rows[0].value(2).toString(), u("رستوران سفارش"));
+    EXPECT_EQ(rows[0].value(0).toString(), lit(u"09121111111"));
+    EXPECT_EQ(rows[0].value(1).toString(), lit(u"رستوران نمونه") + cr + lit(u"مشترک گرامي فاکتور شما به شماره 100 به شرح زير ثبت گرديد") + cr
+                                               + lit(u"كباب تعداد: 2") + cr + lit(u"جوجه تعداد: 1") + cr + lit(u" مبلغ فاکتور شما: 680,000"));
+    EXPECT_EQ(rows[0].value(2).toString(), lit(u"رستوران سفارش"));
     EXPECT_EQ(rows[0].value(3).toString(), session.userName);
     EXPECT_EQ(rows[0].value(4).toString(), session.workingDate);
-    EXPECT_EQ(rows[1].value(0).toString(), u("09130000000"));
-    EXPECT_EQ(rows[1].value(1).toString(), u(" مبلغ فاکتور شماره 100 :") + cr + u("680,000"));
+    EXPECT_EQ(rows[1].value(0).toString(), lit(u"09130000000"));
+    EXPECT_EQ(rows[1].value(1).toString(), lit(u" مبلغ فاکتور شماره 100 :") + cr + lit(u"680,000"));
 
     // An edit queues nothing while edits are not confirmed.
     f->editInvoice();
@@ -434,11 +433,11 @@ TEST_F(TakeawayFormTest, SavingQueuesTheConfirmationSms)
 TEST_F(TakeawayFormTest, AQueueThatCannotBeWrittenIsReportedAndTheOrderStaysSaved)
 {
     smsSettings(true, false, true, false, false);
-    database(db::Role::Sms).exec(u("DROP TABLE tbl_SMS_One"));
+    database(db::Role::Sms).exec(lit(u"DROP TABLE tbl_SMS_One"));
     auto f = takeaway();
     f->newOrder();
     f->addItemToOrder(1);
-    child(f.get(), "txtMobile")->setText(u("0912"));
+    child(f.get(), "txtMobile")->setText(lit(u"0912"));
     f->saveOrder();
     const qint64 id = shownId(*f);
     ASSERT_GT(id, 0);
@@ -459,15 +458,15 @@ TEST_F(TakeawayFormTest, EditAndDeleteJudgeTheStoredRowReadAfresh)
     f->saveOrder();
     const qint64 id = shownId(*f);
     // Another workstation settles it meanwhile.
-    mainDb().update(u("Res_tblSefaresh"), {{u("ChkTasvieh"), 1}, {u("CurDaryafti"), 250000}, {u("CurBaghi"), 0}}, u("IdSefaresh = ?"), {id});
+    mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"ChkTasvieh"), 1}, {lit(u"CurDaryafti"), 250000}, {lit(u"CurBaghi"), 0}}, lit(u"IdSefaresh = ?"), {id});
     f->editInvoice();
     EXPECT_EQ(messages.lastText(), texts::kSettledNoEdit);
     EXPECT_FALSE(f->controller().isEdit());
-    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("0")); // the screen shows the row as it is now
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"0")); // the screen shows the row as it is now
 
     // And then deletes it: nothing is left to delete, nothing else goes.
-    mainDb().exec(u("DELETE FROM Res_tblSefareshSub"));
-    mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
+    mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
+    mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
     f->deleteInvoice();
     EXPECT_EQ(messages.lastText(), texts::kChooseToDelete);
 }
@@ -480,9 +479,9 @@ TEST_F(TakeawayFormTest, AnEditKeepsThePaymentAndAnUnchangedEditKeepsTheTotal)
     f->addItemToOrder(2);
     f->saveOrder();
     const qint64 id = shownId(*f);
-    mainDb().update(u("Res_tblSefaresh"), {{u("CurDaryafti"), 80000}, {u("CurBaghi"), 100000}}, u("IdSefaresh = ?"), {id});
+    mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"CurDaryafti"), 80000}, {lit(u"CurBaghi"), 100000}}, lit(u"IdSefaresh = ?"), {id});
     f->loadInvoice(id);
-    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("100000"));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"100000"));
     f->editInvoice();
     f->saveOrder();
     EXPECT_EQ(stored("CurTotal", id).toDouble(), 180000);
@@ -495,20 +494,20 @@ TEST_F(TakeawayFormTest, AnEditKeepsThePaymentAndAnUnchangedEditKeepsTheTotal)
 // stays and the program runs on.
 TEST_F(TakeawayFormTest, AnOutdatedScratchDatabaseClosesOnlyTheScreen)
 {
-    database(db::Role::Scratch).exec(u("DROP TABLE SetSefareshEsay"));
-    database(db::Role::Scratch).exec(u("CREATE TABLE SetSefareshEsay (CodeUser INTEGER)"));
+    database(db::Role::Scratch).exec(lit(u"DROP TABLE SetSefareshEsay"));
+    database(db::Role::Scratch).exec(lit(u"CREATE TABLE SetSefareshEsay (CodeUser INTEGER)"));
     auto f = takeaway();
     EXPECT_FALSE(f->isReady());
     EXPECT_EQ(messages.lastText(), texts::kScratchOutdated);
     EXPECT_TRUE(session.connections.has(db::Role::Scratch));
-    EXPECT_TRUE(database(db::Role::Scratch).tableExists(u("SetSefareshEsay")));
+    EXPECT_TRUE(database(db::Role::Scratch).tableExists(lit(u"SetSefareshEsay")));
 }
 
 // The reader starts only when the workstation names its port, whatever the
 // card switches say; a swipe then fills the customer and the mobile.
 TEST_F(TakeawayFormTest, CardReaderRunsOnlyOnANamedPort)
 {
-    session.settings.set(u("chk15"), 1);
+    session.settings.set(lit(u"chk15"), 1);
     const QString before = serial::deviceForPort(1);
     serial::setDeviceForPort(1, QString());
     EXPECT_EQ(takeaway()->findChild<CardReaderPort *>(), nullptr);
@@ -516,17 +515,17 @@ TEST_F(TakeawayFormTest, CardReaderRunsOnlyOnANamedPort)
     fixture::PtyPair pty;
     ASSERT_TRUE(pty.isOpen());
     serial::setDeviceForPort(1, pty.slave);
-    session.settings.set(u("chk15"), 0);
-    customer(41, u("كريمي"), u("0914"));
-    mainDb().insert(u("ComMaqdar"), {{u("CodeMaqdar"), 41}, {u("NameMeqdar"), u("CARD41")}});
+    session.settings.set(lit(u"chk15"), 0);
+    customer(41, lit(u"كريمي"), lit(u"0914"));
+    mainDb().insert(lit(u"ComMaqdar"), {{lit(u"CodeMaqdar"), 41}, {lit(u"NameMeqdar"), lit(u"CARD41")}});
     auto f = takeaway();
     auto *reader = f->findChild<CardReaderPort *>();
     ASSERT_NE(reader, nullptr);
     f->newOrder();
     pty.send("\x02" "CARD41\x03");
     reader->poll();
-    EXPECT_EQ(combo(f.get(), "cmbSabtCode"), u("41"));
-    EXPECT_EQ(child(f.get(), "txtMobile")->text(), u("0914"));
+    EXPECT_EQ(combo(f.get(), "cmbSabtCode"), lit(u"41"));
+    EXPECT_EQ(child(f.get(), "txtMobile")->text(), lit(u"0914"));
     serial::setDeviceForPort(1, before);
 }
 
@@ -540,7 +539,7 @@ TEST_F(TakeawayFormTest, TheSecondOrderWindowIsAMainOrderForm)
     f->openNewForm();
     FrmSefareshEsayBig *other = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w != f.get() && w->objectName() == u("FrmSefareshEsayBig"))
+        if (w != f.get() && w->objectName() == lit(u"FrmSefareshEsayBig"))
             other = qobject_cast<FrmSefareshEsayBig *>(w);
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(qobject_cast<FrmSefareshEsayBigBiron *>(other), nullptr);
@@ -557,8 +556,8 @@ TEST(TakeawaySmsTest, MessagesFollowTheSwitches)
     order.payableText = QStringLiteral("1,000");
     const QChar cr(13);
     EXPECT_EQ(TakeawaySms::customerText(QStringLiteral("R"), order, false),
-              QStringLiteral("R") + cr + u("مشترک گرامي فاکتور شما به شماره 125 به شرح زير ثبت گرديد") + cr + u("A تعداد: 2") + cr
-                  + u("B تعداد: 1"));
+              QStringLiteral("R") + cr + lit(u"مشترک گرامي فاکتور شما به شماره 125 به شرح زير ثبت گرديد") + cr + lit(u"A تعداد: 2") + cr
+                  + lit(u"B تعداد: 1"));
 
     struct Case {
         TakeawaySmsSwitches switches;
@@ -568,17 +567,17 @@ TEST(TakeawaySmsTest, MessagesFollowTheSwitches)
         QStringList numbers;
     };
     const Case cases[] = {
-        {{false, true, true, true, true}, u("m"), u("r"), false, {}},          // SMS off
-        {{true, false, true, true, true}, u("m"), u("r"), true, {}},           // an edit, edits not confirmed
-        {{true, true, true, true, true}, u("m"), u("r"), true, {u("m"), u("r")}},
-        {{true, false, true, false, true}, QString(), u("r"), false, {u("r")}}, // no mobile: the restaurant's only
-        {{true, false, false, false, true}, u("m"), u("r"), false, {u("r")}},   // no order list
-        {{true, false, true, false, true}, u("m"), QString(), false, {u("m")}},  // no restaurant mobile
+        {{false, true, true, true, true}, lit(u"m"), lit(u"r"), false, {}},          // SMS off
+        {{true, false, true, true, true}, lit(u"m"), lit(u"r"), true, {}},           // an edit, edits not confirmed
+        {{true, true, true, true, true}, lit(u"m"), lit(u"r"), true, {lit(u"m"), lit(u"r")}},
+        {{true, false, true, false, true}, QString(), lit(u"r"), false, {lit(u"r")}}, // no mobile: the restaurant's only
+        {{true, false, false, false, true}, lit(u"m"), lit(u"r"), false, {lit(u"r")}},   // no order list
+        {{true, false, true, false, true}, lit(u"m"), QString(), false, {lit(u"m")}},  // no restaurant mobile
     };
     for (const Case &c : cases) {
         order.mobile = c.mobile;
         QStringList numbers;
-        for (const auto &m : TakeawaySms(c.switches, u("R"), c.restaurantMobile).messages(order, c.afterEdit))
+        for (const auto &m : TakeawaySms(c.switches, lit(u"R"), c.restaurantMobile).messages(order, c.afterEdit))
             numbers << m.number;
         EXPECT_EQ(numbers, c.numbers);
     }

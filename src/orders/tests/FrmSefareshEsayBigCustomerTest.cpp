@@ -1,5 +1,6 @@
 #include "callerid/core/CallerIdTexts.h"
 #include "common/serial/SerialPort.h"
+#include "common/text/Literal.h"
 #include "common/ui/CardReaderSwitch.h"
 #include "common/testing/PtyPair.h"
 #include "common/ui/ScreenRegistry.h"
@@ -39,36 +40,34 @@ using namespace tarvelo::orders::formtest;
 
 namespace {
 
-QString u(const char *t) { return QString::fromUtf8(t); }
-
 // An order taker at a cash box with a small menu, customers with open
 // debts and credits, and two couriers.
 class OrderFormCustomerTest : public formtest::OrderFormFixture {
 protected:
     void SetUp() override
     {
-        openAsOrderTaker(u("سفارش گير"));
-        addDish(1, u("كباب"), 100000, {{u("MablaghGhaza2"), 150000}, {u("txtGhazaMablagh3"), 250000}, {u("OlaviyatGhaza"), 1}});
-        customer(40, u("احمدي"), u("خيابان آزادي"), 2);
-        customer(41, u("كريمي"), QString(), 0);
+        openAsOrderTaker(lit(u"سفارش گير"));
+        addDish(1, lit(u"كباب"), 100000, {{lit(u"MablaghGhaza2"), 150000}, {lit(u"txtGhazaMablagh3"), 250000}, {lit(u"OlaviyatGhaza"), 1}});
+        customer(40, lit(u"احمدي"), lit(u"خيابان آزادي"), 2);
+        customer(41, lit(u"كريمي"), QString(), 0);
         entry(40, 1, 20000);
         entry(40, 2, 5000);
         entry(41, 2, 3000);
-        for (auto [code, name] : {std::pair{31, u("موسوي")}, {32, u("نوري")}})
-            mainDb().insert(u("Res_tblPersonel"), {{u("CodePer"), code}, {u("LastNamePer"), name}, {u("Semat"), texts::kCourierPost}});
+        for (auto [code, name] : {std::pair{31, lit(u"موسوي")}, {32, lit(u"نوري")}})
+            mainDb().insert(lit(u"Res_tblPersonel"), {{lit(u"CodePer"), code}, {lit(u"LastNamePer"), name}, {lit(u"Semat"), texts::kCourierPost}});
     }
     void customer(qint64 code, const QString &last, const QString &address, int takafol, bool card = false)
     {
-        mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), code}, {u("LastName"), last}, {u("Address"), address},
-                                               {u("TelMahal"), u("0211")}, {u("Takafol"), takafol}, {u("ChkKart"), card ? 1 : 0}});
+        mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), code}, {lit(u"LastName"), last}, {lit(u"Address"), address},
+                                               {lit(u"TelMahal"), lit(u"0211")}, {lit(u"Takafol"), takafol}, {lit(u"ChkKart"), card ? 1 : 0}});
     }
     void entry(qint64 code, int kind, double amount)
     {
-        mainDb().insert(u("Res_tblBedBes"), {{u("txtR_CodeMoshtari"), code}, {u("OptNoe"), kind}, {u("txtCurFactor"), amount}});
+        mainDb().insert(lit(u"Res_tblBedBes"), {{lit(u"txtR_CodeMoshtari"), code}, {lit(u"OptNoe"), kind}, {lit(u"txtCurFactor"), amount}});
     }
     int openEntries(qint64 code)
     {
-        return mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblBedBes WHERE txtR_CodeMoshtari = ? AND chkPardakhtShod = 0"), {code}).toInt();
+        return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblBedBes WHERE txtR_CodeMoshtari = ? AND chkPardakhtShod = 0"), {code}).toInt();
     }
     std::unique_ptr<FrmSefareshEsayBig> form() { return std::make_unique<FrmSefareshEsayBig>(session, 1); }
     static QString text(QWidget *f, const char *box) { return child(f, box)->text(); }
@@ -97,18 +96,18 @@ TEST_F(OrderFormCustomerTest, OpenEntriesFollowTheCustomerUntilTheSave)
     auto f = form();
     f->newOrder();
     ASSERT_TRUE(f->addItemToOrder(1));
-    child(f.get(), "CurSayer")->setText(u("1000")); // typed by the user
-    typeCode(f.get(), u("40"));
-    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), u("احمدي"));
-    EXPECT_EQ(text(f.get(), "txtAddress"), u("خيابان آزادي تلفن: 0211"));
-    EXPECT_EQ(child<QLabel>(f.get(), "lblHamrah")->text(), u("2"));
-    EXPECT_EQ(text(f.get(), "CurSayer"), u("21000")); // Enter and leaving the box: counted once
-    EXPECT_EQ(text(f.get(), "txtSabtTakhfif"), u("5000"));
+    child(f.get(), "CurSayer")->setText(lit(u"1000")); // typed by the user
+    typeCode(f.get(), lit(u"40"));
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), lit(u"احمدي"));
+    EXPECT_EQ(text(f.get(), "txtAddress"), lit(u"خيابان آزادي تلفن: 0211"));
+    EXPECT_EQ(child<QLabel>(f.get(), "lblHamrah")->text(), lit(u"2"));
+    EXPECT_EQ(text(f.get(), "CurSayer"), lit(u"21000")); // Enter and leaving the box: counted once
+    EXPECT_EQ(text(f.get(), "txtSabtTakhfif"), lit(u"5000"));
     EXPECT_EQ(openEntries(40), 2);
 
-    typeCode(f.get(), u("41"));
-    EXPECT_EQ(text(f.get(), "CurSayer"), u("1000"));
-    EXPECT_EQ(text(f.get(), "txtSabtTakhfif"), u("3000"));
+    typeCode(f.get(), lit(u"41"));
+    EXPECT_EQ(text(f.get(), "CurSayer"), lit(u"1000"));
+    EXPECT_EQ(text(f.get(), "txtSabtTakhfif"), lit(u"3000"));
     EXPECT_EQ(text(f.get(), "txtAddress"), QString());
 
     messages.answerNext(true);
@@ -116,22 +115,22 @@ TEST_F(OrderFormCustomerTest, OpenEntriesFollowTheCustomerUntilTheSave)
     EXPECT_EQ(openEntries(40), 2);
     EXPECT_EQ(openEntries(41), 1);
 
-    const qint64 id = saveOrder(*f, u("40"));
+    const qint64 id = saveOrder(*f, lit(u"40"));
     ASSERT_GT(id, 0);
     EXPECT_EQ(openEntries(40), 0);
     EXPECT_EQ(openEntries(41), 1);
-    EXPECT_EQ(mainDb().scalar(u("SELECT CurSayer FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(), 20000);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurSayer FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(), 20000);
 }
 
 TEST_F(OrderFormCustomerTest, TheOnceADayQuestionComesOncePerEntry)
 {
-    session.settings.set(u("chk16"), 1);
-    customer(50, u("كارتي"), QString(), 0, true);
-    mainDb().insert(u("Res_tblSefaresh"), {{u("CodeMoshtari"), 50}, {u("DateSefaresh"), session.workingDate}});
+    session.settings.set(lit(u"chk16"), 1);
+    customer(50, lit(u"كارتي"), QString(), 0, true);
+    mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), 50}, {lit(u"DateSefaresh"), session.workingDate}});
     auto f = form();
     f->newOrder();
     messages.answerNext(false);
-    typeCode(f.get(), u("50"));
+    typeCode(f.get(), lit(u"50"));
     EXPECT_EQ(questions(), 1);
     EXPECT_EQ(messages.shown().first().text, texts::kAskSecondPurchase);
     EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), QString());
@@ -140,14 +139,14 @@ TEST_F(OrderFormCustomerTest, TheOnceADayQuestionComesOncePerEntry)
     // Asked again for the next entry; Enter and leaving the box ask once,
     // and the customer allowed is not asked again in this order.
     messages.answerNext(true);
-    typeCode(f.get(), u("50"));
+    typeCode(f.get(), lit(u"50"));
     EXPECT_EQ(questions(), 2);
-    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), u("كارتي"));
-    typeCode(f.get(), u("50"));
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), lit(u"كارتي"));
+    typeCode(f.get(), lit(u"50"));
     EXPECT_EQ(questions(), 2);
     messages.answerNext(true);
     f->newOrder(); // the next order asks again
-    typeCode(f.get(), u("50"));
+    typeCode(f.get(), lit(u"50"));
     EXPECT_EQ(questions(), 3);
 }
 
@@ -158,12 +157,12 @@ TEST_F(OrderFormCustomerTest, TheOnceADayQuestionComesOncePerEntry)
 // him, and the next F4 stores exactly that.
 TEST_F(OrderFormCustomerTest, ACodeTypedOverWithoutEnterIsStoredWithItsOwnCustomerAtTheFiguresShown)
 {
-    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 6}, {u("LastName"), u("قراردادي")}, {u("Address"), u("خيابان ششم")},
-                                           {u("txtHazinehPeyk"), 15000}, {u("chkCur"), 1}, {u("Mobeil"), u("09120000006")}});
-    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 5}, {u("LastName"), u("پنجمي")}, {u("Address"), u("كوچه پنجم")},
-                                           {u("txtHazinehPeyk"), 0}, {u("chkCur"), 0}});
-    mainDb().insert(u("Res_tblGharardad"), {{u("NumGharardad"), 9}, {u("CodeMoshtari"), 6}, {u("chkEndGh"), 0}});
-    mainDb().insert(u("Res_tblGharardadSub"), {{u("R_Num_Gharardad"), 9}, {u("CodeGhaza"), 1}, {u("GheymatGhaza"), 80000}});
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 6}, {lit(u"LastName"), lit(u"قراردادي")}, {lit(u"Address"), lit(u"خيابان ششم")},
+                                           {lit(u"txtHazinehPeyk"), 15000}, {lit(u"chkCur"), 1}, {lit(u"Mobeil"), lit(u"09120000006")}});
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 5}, {lit(u"LastName"), lit(u"پنجمي")}, {lit(u"Address"), lit(u"كوچه پنجم")},
+                                           {lit(u"txtHazinehPeyk"), 0}, {lit(u"chkCur"), 0}});
+    mainDb().insert(lit(u"Res_tblGharardad"), {{lit(u"NumGharardad"), 9}, {lit(u"CodeMoshtari"), 6}, {lit(u"chkEndGh"), 0}});
+    mainDb().insert(lit(u"Res_tblGharardadSub"), {{lit(u"R_Num_Gharardad"), 9}, {lit(u"CodeGhaza"), 1}, {lit(u"GheymatGhaza"), 80000}});
     formtest::LayoutRecorder printed;
     struct Case {
         const char *name;
@@ -178,35 +177,35 @@ TEST_F(OrderFormCustomerTest, ACodeTypedOverWithoutEnterIsStoredWithItsOwnCustom
     const auto shownPayable = [](QWidget *f) { return child(f, "txtSabtBaghi")->text().remove(QLatin1Char(',')).toDouble(); };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        mainDb().exec(u("DELETE FROM Res_tblSefareshSub"));
-        mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         auto f = c.open();
         f->setPrintOutput(&printed);
         f->newOrder();
-        typeCode(f.get(), u("6"));
+        typeCode(f.get(), lit(u"6"));
         ASSERT_TRUE(f->addItemToOrder(1));
-        if (auto *place = f->findChild<QComboBox *>(u("cmbSabtServ")))
-            place->setEditText(u("سالن"));
+        if (auto *place = f->findChild<QComboBox *>(lit(u"cmbSabtServ")))
+            place->setEditText(lit(u"سالن"));
         EXPECT_EQ(shownPayable(f.get()), 80000 + 15000);
-        child<QComboBox>(f.get(), "cmbSabtCode")->setEditText(u("5")); // no Enter
+        child<QComboBox>(f.get(), "cmbSabtCode")->setEditText(lit(u"5")); // no Enter
         messages.clear();
         key(f.get(), Qt::Key_F4);
         EXPECT_EQ(messages.lastText(), texts::kRepricedForCode);
-        EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0);
-        EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), u("پنجمي"));
-        EXPECT_TRUE(text(f.get(), "txtAddress").startsWith(u("كوچه پنجم")));
-        EXPECT_EQ(text(f.get(), "txtSabtHamle"), u("0"));
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0);
+        EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), lit(u"پنجمي"));
+        EXPECT_TRUE(text(f.get(), "txtAddress").startsWith(lit(u"كوچه پنجم")));
+        EXPECT_EQ(text(f.get(), "txtSabtHamle"), lit(u"0"));
         EXPECT_EQ(shownPayable(f.get()), 100000);
 
         key(f.get(), Qt::Key_F4);
-        const auto row = mainDb().row(u("SELECT CodeMoshtari, NameMoshtari, AddressMoshtari, CurHamle, CurTotal FROM Res_tblSefaresh"));
-        ASSERT_TRUE(row) << messages.texts().join(u(" | ")).toStdString();
+        const auto row = mainDb().row(lit(u"SELECT CodeMoshtari, NameMoshtari, AddressMoshtari, CurHamle, CurTotal FROM Res_tblSefaresh"));
+        ASSERT_TRUE(row) << messages.texts().join(lit(u" | ")).toStdString();
         EXPECT_EQ(row->value(0).toInt(), 5);
-        EXPECT_EQ(row->value(1).toString(), u("پنجمي"));
-        EXPECT_TRUE(row->value(2).toString().startsWith(u("كوچه پنجم")));
+        EXPECT_EQ(row->value(1).toString(), lit(u"پنجمي"));
+        EXPECT_TRUE(row->value(2).toString().startsWith(lit(u"كوچه پنجم")));
         EXPECT_EQ(row->value(3).toDouble(), 0);
         EXPECT_EQ(row->value(4).toDouble(), 100000);
-        EXPECT_EQ(mainDb().scalar(u("SELECT MablaghVahesd FROM Res_tblSefareshSub")).toDouble(), 100000);
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaghVahesd FROM Res_tblSefareshSub")).toDouble(), 100000);
     }
 }
 
@@ -218,8 +217,8 @@ TEST_F(OrderFormCustomerTest, CardReaderFillsTheCodeOfTheSwipedCard)
     ASSERT_TRUE(pty.isOpen());
     const QString before = serial::deviceForPort(1);
     serial::setDeviceForPort(1, pty.slave);
-    session.settings.set(u("chk15"), 1);
-    mainDb().insert(u("ComMaqdar"), {{u("CodeMaqdar"), 41}, {u("NameMeqdar"), u("CARD41")}});
+    session.settings.set(lit(u"chk15"), 1);
+    mainDb().insert(lit(u"ComMaqdar"), {{lit(u"CodeMaqdar"), 41}, {lit(u"NameMeqdar"), lit(u"CARD41")}});
     auto f = form();
     auto *reader = f->findChild<CardReaderPort *>();
     ASSERT_NE(reader, nullptr);
@@ -232,8 +231,8 @@ TEST_F(OrderFormCustomerTest, CardReaderFillsTheCodeOfTheSwipedCard)
     EXPECT_EQ(messages.count(), 0);
     f->newOrder();
     reader->poll();
-    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), u("41"));
-    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), u("كريمي"));
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), lit(u"41"));
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), lit(u"كريمي"));
     pty.send("\x02" "NOPE\x03");
     reader->poll();
     EXPECT_EQ(messages.lastText(), texts::kCardNotRecognised);
@@ -251,11 +250,11 @@ TEST_F(OrderFormCustomerTest, TheCardReaderLeavesTheCallerIdPortAndReportsOnce)
     ASSERT_TRUE(pty.isOpen());
     const QString before = serial::deviceForPort(1);
     serial::setDeviceForPort(1, pty.slave);
-    session.settings.set(u("chk15"), 1);
+    session.settings.set(lit(u"chk15"), 1);
     // The shipped settings row marks no box installed: it takes no port.
     EXPECT_TRUE(form()->findChild<CardReaderPort *>()->isOpen());
     EXPECT_EQ(messages.count(), 0);
-    mainDb().exec(u("UPDATE Res_CallerID SET ChkHaveCallerID = 1, cmbCompanyCallerID = ?, Text4 = 1"), {callerid::texts::kMakerSegal});
+    mainDb().exec(lit(u"UPDATE Res_CallerID SET ChkHaveCallerID = 1, cmbCompanyCallerID = ?, Text4 = 1"), {callerid::texts::kMakerSegal});
     for (int opening = 0; opening < 2; ++opening) {
         auto f = form();
         auto *reader = f->findChild<CardReaderPort *>();
@@ -263,13 +262,13 @@ TEST_F(OrderFormCustomerTest, TheCardReaderLeavesTheCallerIdPortAndReportsOnce)
         EXPECT_FALSE(reader->isOpen());
     }
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.lastText().contains(u("COM1")));
-    EXPECT_FALSE(messages.lastText().contains(u("Invalid")));
+    EXPECT_TRUE(messages.lastText().contains(lit(u"COM1")));
+    EXPECT_FALSE(messages.lastText().contains(lit(u"Invalid")));
 
     // The box reads port 2 (not mapped here): the reader takes port 1, which
     // will not open either. Each device is told once, as a warning.
-    mainDb().exec(u("UPDATE Res_CallerID SET Text4 = 2"));
-    serial::setDeviceForPort(1, u("/dev/tarvelo-no-such-port"));
+    mainDb().exec(lit(u"UPDATE Res_CallerID SET Text4 = 2"));
+    serial::setDeviceForPort(1, lit(u"/dev/tarvelo-no-such-port"));
     ui::forgetReportedReaders();
     messages.clear();
     for (int opening = 0; opening < 3; ++opening)
@@ -279,10 +278,10 @@ TEST_F(OrderFormCustomerTest, TheCardReaderLeavesTheCallerIdPortAndReportsOnce)
         EXPECT_EQ(m.kind, ui::Messages::Kind::Warning) << m.text.toStdString();
         shown << m.text;
     }
-    ASSERT_EQ(shown.size(), 2) << shown.join(u(" | ")).toStdString();
-    EXPECT_EQ(shown.filter(u("کارت خوان")).size(), 1);
-    EXPECT_FALSE(shown.join(QString()).contains(u("8002")));
-    EXPECT_FALSE(shown.join(QString()).contains(u("Form_Load")));
+    ASSERT_EQ(shown.size(), 2) << shown.join(lit(u" | ")).toStdString();
+    EXPECT_EQ(shown.filter(lit(u"کارت خوان")).size(), 1);
+    EXPECT_FALSE(shown.join(QString()).contains(lit(u"8002")));
+    EXPECT_FALSE(shown.join(QString()).contains(lit(u"Form_Load")));
 
     serial::setDeviceForPort(1, pty.slave);
     EXPECT_TRUE(form()->findChild<CardReaderPort *>()->isOpen());
@@ -292,8 +291,8 @@ TEST_F(OrderFormCustomerTest, TheCardReaderLeavesTheCallerIdPortAndReportsOnce)
 TEST_F(OrderFormCustomerTest, InvoiceTabListsPicksAndFilters)
 {
     auto f = form();
-    const qint64 first = saveOrder(*f, u("40"));
-    const qint64 second = saveOrder(*f, u("41"));
+    const qint64 first = saveOrder(*f, lit(u"40"));
+    const qint64 second = saveOrder(*f, lit(u"41"));
     Settlement(session).settle(first, Settlement(session).money(first));
     auto *list = f->invoiceList();
     auto *grid = child<QTableWidget>(f.get(), "GridViewFactor");
@@ -302,7 +301,7 @@ TEST_F(OrderFormCustomerTest, InvoiceTabListsPicksAndFilters)
     child<QTabWidget>(f.get(), "SSTab1")->setCurrentIndex(2);
     ASSERT_EQ(grid->rowCount(), 1); // unsettled only
     EXPECT_EQ(list->rows()[0].id, second);
-    EXPECT_EQ(grid->item(0, 0)->text(), u("?"));
+    EXPECT_EQ(grid->item(0, 0)->text(), lit(u"?"));
     child<QRadioButton>(f.get(), "optAll")->setChecked(true);
     ASSERT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(grid->item(1, 0)->text(), QString());
@@ -321,12 +320,12 @@ TEST_F(OrderFormCustomerTest, InvoiceTabListsPicksAndFilters)
     f->undo();
 
     auto *filter = child(f.get(), "txtFilter");
-    filter->setText(u("101"));
+    filter->setText(lit(u"101"));
     key(filter, Qt::Key_Return);
     ASSERT_EQ(grid->rowCount(), 1);
     EXPECT_EQ(list->rows()[0].id, second);
     list->pickRow(0);
-    filter->setText(u("999"));
+    filter->setText(lit(u"999"));
     key(filter, Qt::Key_Return);
     EXPECT_TRUE(grid->isHidden());
     EXPECT_FALSE(f->shownInvoice());
@@ -336,7 +335,7 @@ TEST_F(OrderFormCustomerTest, InvoiceTabListsPicksAndFilters)
 TEST_F(OrderFormCustomerTest, CourierIsAssignedToThePickedRowAndRemovedAgain)
 {
     auto f = form();
-    const qint64 id = saveOrder(*f, u("40"));
+    const qint64 id = saveOrder(*f, lit(u"40"));
     child<QTabWidget>(f.get(), "SSTab1")->setCurrentIndex(2);
     auto *list = f->invoiceList();
     list->pickRow(0);
@@ -345,30 +344,30 @@ TEST_F(OrderFormCustomerTest, CourierIsAssignedToThePickedRowAndRemovedAgain)
     couriers->setCurrentIndex(1);
     emit couriers->activated(1);
     auto *grid = child<QTableWidget>(f.get(), "GridViewFactor");
-    EXPECT_EQ(grid->item(0, 7)->text(), u("نوري"));
-    EXPECT_EQ(grid->item(0, 8)->text(), u("10:30"));
-    EXPECT_EQ(mainDb().scalar(u("SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toInt(), 32);
+    EXPECT_EQ(grid->item(0, 7)->text(), lit(u"نوري"));
+    EXPECT_EQ(grid->item(0, 8)->text(), lit(u"10:30"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toInt(), 32);
 
     couriers->setCurrentIndex(0);
     emit couriers->activated(0);
-    EXPECT_EQ(messages.lastText(), texts::kCourierNamed + u("نوري") + texts::kCourierAlreadyAssigned);
-    EXPECT_EQ(couriers->currentText(), u("نوري"));
+    EXPECT_EQ(messages.lastText(), texts::kCourierNamed + lit(u"نوري") + texts::kCourierAlreadyAssigned);
+    EXPECT_EQ(couriers->currentText(), lit(u"نوري"));
 
     // A user at view level of settlement cannot take it off.
     session.access.setLevel(kSettlementFeature, 3);
     messages.answerNext(true);
     child<QPushButton>(f.get(), "cmdDelPayk")->click();
     EXPECT_EQ(messages.lastText(), texts::kNoSettleRight);
-    EXPECT_EQ(mainDb().scalar(u("SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toInt(), 32);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toInt(), 32);
     session.access.setLevel(kSettlementFeature, 4);
     messages.answerNext(true);
     child<QPushButton>(f.get(), "cmdDelPayk")->click();
     EXPECT_EQ(grid->item(0, 7)->text(), QString());
-    EXPECT_EQ(mainDb().scalar(u("SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toInt(), 0);
 
     // The trips screen is another area's: without it the button says so.
     auto *trips = child<QPushButton>(f.get(), "cmdSabtPeyk");
-    if (!ui::ScreenRegistry::instance().has(u("frmPeyk"))) {
+    if (!ui::ScreenRegistry::instance().has(lit(u"frmPeyk"))) {
         EXPECT_FALSE(trips->isEnabled());
         EXPECT_EQ(trips->toolTip(), ui::kNotAvailable);
     }
@@ -379,11 +378,11 @@ TEST_F(OrderFormCustomerTest, CourierIsAssignedToThePickedRowAndRemovedAgain)
 // to that invoice.
 TEST_F(OrderFormCustomerTest, CourierTripsOpenOnTheShownInvoice)
 {
-    ui::ScreenRegistry::instance().add(u("frmPeyk"), [](QWidget *parent, const QVariant &mode, Session &s) -> QWidget * {
+    ui::ScreenRegistry::instance().add(lit(u"frmPeyk"), [](QWidget *parent, const QVariant &mode, Session &s) -> QWidget * {
         return new couriers::FrmPeyk(s, mode.toMap(), parent);
     });
     auto f = form();
-    const qint64 id = saveOrder(*f, u("40"));
+    const qint64 id = saveOrder(*f, lit(u"40"));
     ASSERT_GT(id, 0);
     child<QTabWidget>(f.get(), "SSTab1")->setCurrentIndex(2);
     f->invoiceList()->pickRow(0);
@@ -398,7 +397,7 @@ TEST_F(OrderFormCustomerTest, CourierTripsOpenOnTheShownInvoice)
         number = trips->cmbNumSefaresh->currentText();
         customer = trips->lblMoshtariName->text();
         amount = trips->txtMablagh->text();
-        trips->cmbName->setCurrentIndex(trips->cmbName->findText(u("نوري")));
+        trips->cmbName->setCurrentIndex(trips->cmbName->findText(lit(u"نوري")));
         trips->cmdStart->click();
         trips->actUpdate->trigger();
         if (trips->isVisible())
@@ -409,22 +408,22 @@ TEST_F(OrderFormCustomerTest, CourierTripsOpenOnTheShownInvoice)
     EXPECT_EQ(date, session.workingDate);
     EXPECT_EQ(number, child<QLabel>(f.get(), "lblSabtNumSefaresh")->text());
     EXPECT_FALSE(number.isEmpty());
-    EXPECT_EQ(customer, u("احمدي"));
-    const double owed = mainDb().scalar(u("SELECT CurBaghi FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble();
+    EXPECT_EQ(customer, lit(u"احمدي"));
+    const double owed = mainDb().scalar(lit(u"SELECT CurBaghi FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble();
     EXPECT_GT(owed, 0);
     EXPECT_EQ(amount, QString::number(owed, 'f', 0));
-    const auto trip = mainDb().row(u("SELECT R_IdSefaresh, NumSefaresh, DateReyk, PerName, Mablagh FROM Res_tblPeyk"));
+    const auto trip = mainDb().row(lit(u"SELECT R_IdSefaresh, NumSefaresh, DateReyk, PerName, Mablagh FROM Res_tblPeyk"));
     ASSERT_TRUE(trip);
     EXPECT_EQ(trip->value(0).toLongLong(), id);
     EXPECT_EQ(trip->value(1).toString(), number);
     EXPECT_EQ(trip->value(2).toString(), session.workingDate);
-    EXPECT_EQ(trip->value(3).toString(), u("نوري"));
+    EXPECT_EQ(trip->value(3).toString(), lit(u"نوري"));
     EXPECT_EQ(trip->value(4).toDouble(), owed);
 }
 
 TEST_F(OrderFormCustomerTest, StaffMealsOnTheShownInvoice)
 {
-    session.settings.set(u("chk21"), 1);
+    session.settings.set(lit(u"chk21"), 1);
     auto f = form();
     auto *noCard = child<QPushButton>(f.get(), "NoKart");
     EXPECT_FALSE(noCard->isHidden());
@@ -435,22 +434,22 @@ TEST_F(OrderFormCustomerTest, StaffMealsOnTheShownInvoice)
     child<QPushButton>(f.get(), "cmdKarmandi")->click();
     EXPECT_EQ(messages.lastText(), texts::kStaffMealSaveFirst);
 
-    typeCode(f.get(), u("40"));
+    typeCode(f.get(), lit(u"40"));
     noCard->click(); // came without the card
     f->saveOrder();
     ASSERT_TRUE(f->shownInvoice());
     const qint64 id = f->shownInvoice()->record.header.id;
-    EXPECT_EQ(mainDb().scalar(u("SELECT FaghedeKart FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT FaghedeKart FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toInt(), 1);
     EXPECT_TRUE(noCard->isChecked());
 
     // Without a card and two accompanying persons: 3 portions within the
     // second allowance of 7, at the special price.
     child<QPushButton>(f.get(), "cmdKarmandi")->click();
     EXPECT_EQ(messages.lastText(), texts::kStaffMealFinished);
-    EXPECT_EQ(mainDb().scalar(u("SELECT CurSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(), 450000);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(), 450000);
     // The customer's open debt and credit the order carried stay in its total.
-    EXPECT_EQ(mainDb().scalar(u("SELECT CurTotal FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(), 450000 + 20000 - 5000);
-    EXPECT_EQ(mainDb().scalar(u("SELECT ValNoeCur FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toInt(), 2);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurTotal FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(), 450000 + 20000 - 5000);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT ValNoeCur FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toInt(), 2);
     child<QPushButton>(f.get(), "cmdKarmandi")->click();
     EXPECT_EQ(messages.lastText(), texts::kStaffMealDone);
 

@@ -4,6 +4,7 @@
 #include "callerid/core/CallerIdTexts.h"
 #include "common/serial/SerialPort.h"
 #include "common/testing/PtyPair.h"
+#include "common/text/Literal.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/calendar/Jalali.h"
 #include "orders/core/InvoiceTabTexts.h"
@@ -34,8 +35,6 @@ using namespace tarvelo::orders::formtest;
 
 namespace {
 
-QString u(const char *t) { return QString::fromUtf8(t); }
-
 // Stands in for the customer register: a caller registered in call-in mode
 // comes back as customer 7.
 class RegisterStandIn : public QDialog {
@@ -45,7 +44,7 @@ public:
     int exec() override
     {
         opened << m_mode;
-        if (m_mode.toMap().value(u("CustomerFormCaller")).toInt() == 10)
+        if (m_mode.toMap().value(lit(u"CustomerFormCaller")).toInt() == 10)
             setProperty("CallerCustomerCode", 7);
         return Accepted;
     }
@@ -59,19 +58,19 @@ class FrmSefareshEsayBigDevicesTest : public formtest::OrderFormFixture {
 protected:
     void SetUp() override
     {
-        openAsOrderTaker(u("سفارش گير"), true);
-        addDish(1, u("كباب"), 250000);
-        customer(1, u("عمومي"), QString(), u(""));
-        customer(7, u("رضايي"), u("02188776655"), u("خيابان آزادي"));
+        openAsOrderTaker(lit(u"سفارش گير"), true);
+        addDish(1, lit(u"كباب"), 250000);
+        customer(1, lit(u"عمومي"), QString(), lit(u""));
+        customer(7, lit(u"رضايي"), lit(u"02188776655"), lit(u"خيابان آزادي"));
     }
     void customer(int number, const QString &name, const QString &tel, const QString &address)
     {
-        mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), number}, {u("LastName"), name}, {u("TelMahal"), tel},
-                                               {u("Address"), address}});
+        mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), number}, {lit(u"LastName"), name}, {lit(u"TelMahal"), tel},
+                                               {lit(u"Address"), address}});
     }
     void centralMode(bool deleteTaken)
     {
-        session.settings.set(u("chk19"), 1);
+        session.settings.set(lit(u"chk19"), 1);
         callerid::CallerIdSettings settings;
         settings.deleteTaken = deleteTaken;
         settings.save(database(db::Role::CallerId));
@@ -80,8 +79,8 @@ protected:
     {
         callerid::LoggedCall c;
         c.date = calendar::dateToJalali(clock.today());
-        c.hour = u("12:00:00");
-        c.line = u("1");
+        c.hour = lit(u"12:00:00");
+        c.line = lit(u"1");
         c.number = number;
         callerid::logCall(database(db::Role::CallerId), c);
     }
@@ -93,10 +92,10 @@ protected:
 TEST_F(FrmSefareshEsayBigDevicesTest, ACallOfTheCentralLogBecomesAnOrder)
 {
     centralMode(true);
-    call(u("88776655"));
-    call(u("44556677"));
+    call(lit(u"88776655"));
+    call(lit(u"44556677"));
     auto f = form();
-    EXPECT_TRUE(f->findChild<QPushButton *>(u("cmdNewForm"))->isVisibleTo(f.get()));
+    EXPECT_TRUE(f->findChild<QPushButton *>(lit(u"cmdNewForm"))->isVisibleTo(f.get()));
     callerid::FraCaller *calls = f->callerFrame();
     calls->pollCallLog();
     ASSERT_EQ(calls->callCount(), 2);
@@ -105,15 +104,15 @@ TEST_F(FrmSefareshEsayBigDevicesTest, ACallOfTheCentralLogBecomesAnOrder)
     calls->GridId->setCurrentCell(1, 2);
     calls->cmdSefaresh->click();
     EXPECT_TRUE(f->controller().isNew());
-    EXPECT_EQ(code(f.get()), u("7"));
+    EXPECT_EQ(code(f.get()), lit(u"7"));
     // The lookup writes the customer's address with the customer's phone.
-    EXPECT_EQ(address(f.get()), u("خيابان آزادي") + texts::kPhoneLabel + u("02188776655"));
+    EXPECT_EQ(address(f.get()), lit(u"خيابان آزادي") + texts::kPhoneLabel + lit(u"02188776655"));
     EXPECT_EQ(calls->callCount(), 1); // taken calls leave the list by the settings
 
     // Another customer's order is open: the call waits for a further window.
     calls->GridId->setCurrentCell(0, 2);
     calls->cmdSefaresh->click();
-    EXPECT_EQ(code(f.get()), u("7"));
+    EXPECT_EQ(code(f.get()), lit(u"7"));
     EXPECT_EQ(calls->callCount(), 1);
     QList<FrmSefareshEsayBig *> others;
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -128,14 +127,14 @@ TEST_F(FrmSefareshEsayBigDevicesTest, ACallOfTheCentralLogBecomesAnOrder)
 TEST_F(FrmSefareshEsayBigDevicesTest, AnUnknownCallerGoesIntoTheAddressOfTheDefaultCustomer)
 {
     centralMode(false);
-    call(u("44556677"));
+    call(lit(u"44556677"));
     auto f = form();
     f->callerFrame()->pollCallLog();
     f->newOrder();
     f->callerFrame()->GridId->setCurrentCell(0, 2);
     f->callerFrame()->cmdSefaresh->click();
-    EXPECT_EQ(code(f.get()), u("1"));
-    EXPECT_EQ(address(f.get()), callerid::texts::kCallerAddressLabel + u("44556677"));
+    EXPECT_EQ(code(f.get()), lit(u"1"));
+    EXPECT_EQ(address(f.get()), callerid::texts::kCallerAddressLabel + lit(u"44556677"));
     EXPECT_EQ(f->callerFrame()->callCount(), 1); // kept: the settings keep taken calls
 
     // With a line entered the order is not taken over by a call.
@@ -147,20 +146,20 @@ TEST_F(FrmSefareshEsayBigDevicesTest, AnUnknownCallerGoesIntoTheAddressOfTheDefa
 
 TEST_F(FrmSefareshEsayBigDevicesTest, RegisteringACallerStartsTheOrderOfTheNewCustomerAndF9OpensTheRegister)
 {
-    ui::ScreenRegistry::instance().add(u("frmMoshtari"), [](QWidget *, const QVariant &mode, Session &) -> QWidget * {
+    ui::ScreenRegistry::instance().add(lit(u"frmMoshtari"), [](QWidget *, const QVariant &mode, Session &) -> QWidget * {
         return new RegisterStandIn(mode);
     });
     RegisterStandIn::opened.clear();
     centralMode(false);
-    call(u("88770000"));
+    call(lit(u"88770000"));
     auto f = form();
     f->callerFrame()->pollCallLog();
     f->callerFrame()->GridId->setCurrentCell(0, 2);
     f->callerFrame()->cmdEshterak->click();
     ASSERT_EQ(RegisterStandIn::opened.size(), 1);
-    EXPECT_EQ(RegisterStandIn::opened[0].toMap().value(u("IncomingTelNumber")).toString(), u("88770000"));
+    EXPECT_EQ(RegisterStandIn::opened[0].toMap().value(lit(u"IncomingTelNumber")).toString(), lit(u"88770000"));
     EXPECT_TRUE(f->controller().isNew());
-    EXPECT_EQ(code(f.get()), u("7"));
+    EXPECT_EQ(code(f.get()), lit(u"7"));
 
     QKeyEvent f9(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
     QApplication::sendEvent(f.get(), &f9);
@@ -170,16 +169,16 @@ TEST_F(FrmSefareshEsayBigDevicesTest, RegisteringACallerStartsTheOrderOfTheNewCu
 
 TEST_F(FrmSefareshEsayBigDevicesTest, WithoutACallerIdBoxTheFrameGivesWayAndFurtherWindowsAreOffered)
 {
-    database(db::Role::Main).insert(u("Res_CallerID"), {{u("ChkHaveCallerID"), 0}});
+    database(db::Role::Main).insert(lit(u"Res_CallerID"), {{lit(u"ChkHaveCallerID"), 0}});
     auto f = form();
     EXPECT_TRUE(f->callerFrame()->isHidden());
-    EXPECT_TRUE(f->findChild<QPushButton *>(u("cmdNewForm"))->isVisibleTo(f.get()));
+    EXPECT_TRUE(f->findChild<QPushButton *>(lit(u"cmdNewForm"))->isVisibleTo(f.get()));
 }
 
 TEST_F(FrmSefareshEsayBigDevicesTest, AMissingCardReaderPortIsReportedAndTheFormStillTakesOrders)
 {
-    session.settings.set(u("chk15"), 1);
-    serial::setDeviceForPort(1, u("/nonexistent/tty"));
+    session.settings.set(lit(u"chk15"), 1);
+    serial::setDeviceForPort(1, lit(u"/nonexistent/tty"));
     messages.clear();
     auto g = form();
     EXPECT_TRUE(g->isReady());
@@ -193,7 +192,7 @@ TEST_F(FrmSefareshEsayBigDevicesTest, StaffGuestPricesShowTheirButtonsInPlaceOfT
 {
     for (const bool on : {false, true}) {
         SCOPED_TRACE(on);
-        session.settings.set(u("chk21"), on ? 1 : 0);
+        session.settings.set(lit(u"chk21"), on ? 1 : 0);
         auto f = form();
         EXPECT_EQ(child<QPushButton>(f.get(), "NoKart")->isVisibleTo(f.get()), on);
         // The staff-meal button sits on the invoice tab, not shown until that tab is.
@@ -207,8 +206,8 @@ TEST_F(FrmSefareshEsayBigDevicesTest, AScratchDatabaseOfAnOlderVersionIsDiscarde
     const QString file = database(db::Role::Scratch).location();
     if (database(db::Role::Scratch).engine() != db::Engine::Sqlite)
         GTEST_SKIP() << "the scratch database is a workstation file";
-    database(db::Role::Scratch).exec(u("DROP TABLE SetSefareshEsay"));
-    database(db::Role::Scratch).exec(u("CREATE TABLE SetSefareshEsay (CodeUser INTEGER, cmbDaste1 TEXT)"));
+    database(db::Role::Scratch).exec(lit(u"DROP TABLE SetSefareshEsay"));
+    database(db::Role::Scratch).exec(lit(u"CREATE TABLE SetSefareshEsay (CodeUser INTEGER, cmbDaste1 TEXT)"));
     auto f = form();
     EXPECT_FALSE(f->isReady());
     EXPECT_EQ(messages.lastText(), texts::kScratchOutdated);
@@ -257,10 +256,10 @@ TEST_F(FrmSefareshEsayBigDevicesTest, EnterAndF7TypedIntoTheCodeBoxReachIt)
     auto *box = child<QComboBox>(f.get(), "cmbSabtCode");
     box->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), box);
-    QTest::keyClicks(box, u("7"));
+    QTest::keyClicks(box, lit(u"7"));
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), u("رضايي"));
-    EXPECT_TRUE(address(f.get()).startsWith(u("خيابان آزادي"))) << address(f.get()).toStdString();
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), lit(u"رضايي"));
+    EXPECT_TRUE(address(f.get()).startsWith(lit(u"خيابان آزادي"))) << address(f.get()).toStdString();
     EXPECT_EQ(QApplication::focusWidget(), child(f.get(), "txtAddress"));
 
     box->setFocus();
@@ -272,7 +271,7 @@ TEST_F(FrmSefareshEsayBigDevicesTest, EnterAndF7TypedIntoTheCodeBoxReachIt)
         }
     });
     QTest::keyClick(box, Qt::Key_F7);
-    EXPECT_EQ(opened, u("frmMoshtari"));
+    EXPECT_EQ(opened, lit(u"frmMoshtari"));
 }
 
 // The simple form has one order window: a call taken while a new order with
@@ -280,21 +279,21 @@ TEST_F(FrmSefareshEsayBigDevicesTest, EnterAndF7TypedIntoTheCodeBoxReachIt)
 TEST_F(FrmSefareshEsayBigDevicesTest, TheSimpleFormWarnsOfTheOrderInProgressInsteadOfOpeningAnotherWindow)
 {
     centralMode(true);
-    call(u("88776655"));
-    call(u("44556677"));
+    call(lit(u"88776655"));
+    call(lit(u"44556677"));
     auto f = std::make_unique<FrmSefareshEsay>(session, FrmSefareshEsay::kGridKind);
     callerid::FraCaller *calls = f->callerFrame();
     calls->pollCallLog();
     ASSERT_EQ(calls->callCount(), 2);
     calls->GridId->setCurrentCell(1, 2);
     calls->cmdSefaresh->click();
-    ASSERT_EQ(code(f.get()), u("7"));
+    ASSERT_EQ(code(f.get()), lit(u"7"));
     const int before = int(QApplication::topLevelWidgets().size());
     messages.clear();
     calls->GridId->setCurrentCell(0, 2);
     calls->cmdSefaresh->click();
     EXPECT_EQ(messages.texts(), QStringList({texts::kOrderInProgress}));
-    EXPECT_EQ(code(f.get()), u("7"));
+    EXPECT_EQ(code(f.get()), lit(u"7"));
     EXPECT_EQ(int(QApplication::topLevelWidgets().size()), before);
     for (QWidget *w : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<FrmSefareshEsayBig *>(w) && w != f.get());

@@ -1,4 +1,5 @@
 #include "common/core/AppError.h"
+#include "common/text/Literal.h"
 #include "orders/core/PaymentSplit.h"
 #include "common/db/DbTexts.h"
 #include "common/ui/ScreenRegistry.h"
@@ -24,8 +25,6 @@ using namespace tarvelo::orders::formtest;
 
 namespace {
 
-QString u(const char *t) { return QString::fromUtf8(t); }
-
 // Stands in for the cash area's split dialog: enters its parts as the
 // cashier would and closes.
 class SplitStandIn : public QDialog {
@@ -36,17 +35,17 @@ public:
     SplitStandIn(Session &session, const QVariantMap &mode) : m_session(session), m_mode(mode) {}
     int exec() override
     {
-        const orders::SplitInvoice invoice{m_mode.value(u("SelectedFactorId")).toLongLong(),
-                                         m_mode.value(u("SplitInvoiceNumber")).toLongLong(),
-                                         m_mode.value(u("SplitInvoiceDate")).toString(),
-                                         m_mode.value(u("SplitInvoiceAmount")).toDouble(),
-                                         m_mode.value(u("SplitInvoicePayable"), -1).toDouble()};
+        const orders::SplitInvoice invoice{m_mode.value(lit(u"SelectedFactorId")).toLongLong(),
+                                         m_mode.value(lit(u"SplitInvoiceNumber")).toLongLong(),
+                                         m_mode.value(lit(u"SplitInvoiceDate")).toString(),
+                                         m_mode.value(lit(u"SplitInvoiceAmount")).toDouble(),
+                                         m_mode.value(lit(u"SplitInvoicePayable"), -1).toDouble()};
         openedFor = invoice.id;
         // As the dialog does: a refused part is said and the next one typed.
         refused = 0;
         for (const auto &p : parts) {
             try {
-                orders::PaymentSplit(m_session).add(invoice, p.first, u("ملت"), p.second);
+                orders::PaymentSplit(m_session).add(invoice, p.first, lit(u"ملت"), p.second);
             } catch (const UserRefusal &) {
                 ++refused;
             }
@@ -64,11 +63,11 @@ class FrmSefareshEsayBigPaymentTest : public formtest::OrderFormFixture {
 protected:
     void SetUp() override
     {
-        openAsOrderTaker(u("صندوقدار"));
-        addDish(1, u("كباب"), 250000);
+        openAsOrderTaker(lit(u"صندوقدار"));
+        addDish(1, lit(u"كباب"), 250000);
         for (const char *t : {"ملت", "ملي"})
-            mainDb().insert(u("Res_tblPoz"), {{u("NamePoz"), u(t)}});
-        ui::ScreenRegistry::instance().add(u("FrmInterItem"), [](QWidget *, const QVariant &mode, Session &s) -> QWidget * {
+            mainDb().insert(lit(u"Res_tblPoz"), {{lit(u"NamePoz"), QString::fromUtf8(t)}});
+        ui::ScreenRegistry::instance().add(lit(u"FrmInterItem"), [](QWidget *, const QVariant &mode, Session &s) -> QWidget * {
             return new SplitStandIn(s, mode.toMap());
         });
     }
@@ -95,7 +94,7 @@ protected:
     }
     QString terminalOf(qint64 id)
     {
-        return mainDb().scalar(u("SELECT ZamanSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString();
+        return mainDb().scalar(lit(u"SELECT ZamanSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString();
     }
 };
 
@@ -145,7 +144,7 @@ TEST_F(FrmSefareshEsayBigPaymentTest, ViewLevelMaySaveButNotSettleByAnyWay)
     const Case cases[] = {
         {"F10 on the invoice", [&] { key(f.get(), Qt::Key_F10); }},
         {"card terminal", [&] {
-             child<QComboBox>(f.get(), "cmbEtebari")->setCurrentText(u("ملت"));
+             child<QComboBox>(f.get(), "cmbEtebari")->setCurrentText(lit(u"ملت"));
              child<QPushButton>(f.get(), "cmdEtebari")->click();
          }},
         {"split", [&] { child<QPushButton>(f.get(), "cmdNoeDaryaftCur")->click(); }},
@@ -181,14 +180,14 @@ TEST_F(FrmSefareshEsayBigPaymentTest, CardTerminalPaysWhatRemainsOnThePickedTerm
     EXPECT_EQ(money(id).card, 0);
 
     // Part of it was paid in cash elsewhere; the card pays the rest only.
-    mainDb().update(u("Res_tblSefaresh"), {{u("CurDaryafti"), 50000}, {u("CurBaghi"), 200000}}, u("IdSefaresh = ?"), {id});
+    mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"CurDaryafti"), 50000}, {lit(u"CurBaghi"), 200000}}, lit(u"IdSefaresh = ?"), {id});
     f->loadInvoice(id);
-    terminal->setCurrentText(u("ملي"));
+    terminal->setCurrentText(lit(u"ملي"));
     child<QPushButton>(f.get(), "cmdEtebari")->click();
     EXPECT_EQ(money(id).cash, 50000);
     EXPECT_EQ(money(id).card, 200000);
     EXPECT_EQ(money(id).remaining, 0);
-    EXPECT_EQ(terminalOf(id), u("ملي"));
+    EXPECT_EQ(terminalOf(id), lit(u"ملي"));
     EXPECT_TRUE(terminal->currentText().isEmpty());
 
     // The terminal box takes no typing, and while an order is open it refuses.
@@ -215,7 +214,7 @@ TEST_F(FrmSefareshEsayBigPaymentTest, SplitWritesTheHeaderFromItsPartsWithThisWi
         SCOPED_TRACE(c.name);
         auto f = form();
         const qint64 id = savedOrder(*f);
-        child<QComboBox>(f.get(), "cmbEtebari")->setCurrentText(u("ملت"));
+        child<QComboBox>(f.get(), "cmbEtebari")->setCurrentText(lit(u"ملت"));
         SplitStandIn::parts = c.parts;
         child<QPushButton>(f.get(), "cmdNoeDaryaftCur")->click();
         EXPECT_EQ(SplitStandIn::openedFor, id);
@@ -229,7 +228,7 @@ TEST_F(FrmSefareshEsayBigPaymentTest, SplitWritesTheHeaderFromItsPartsWithThisWi
         EXPECT_EQ(money(id).card, c.card);
         EXPECT_EQ(money(id).remaining, c.remaining);
         EXPECT_EQ(money(id).settled, c.settled);
-        EXPECT_EQ(terminalOf(id), u("ملت"));
+        EXPECT_EQ(terminalOf(id), lit(u"ملت"));
         EXPECT_EQ(child<QPushButton>(f.get(), "cmdTasviyeh1")->text(), c.settled ? texts::kCapNoSettle : texts::kCapSettle);
     }
 }
@@ -239,7 +238,7 @@ TEST_F(FrmSefareshEsayBigPaymentTest, SplitWritesTheHeaderFromItsPartsWithThisWi
 // refused in Persian, nothing is received, and B then shows what is stored.
 TEST_F(FrmSefareshEsayBigPaymentTest, AnInvoiceAnotherWorkstationChangedIsNotPaidAtTheAmountThisWindowShowed)
 {
-    addDish(2, u("دوغ"), 35970);
+    addDish(2, lit(u"دوغ"), 35970);
     Session other;
     otherWorkstation(other);
     auto b = form();
@@ -247,7 +246,7 @@ TEST_F(FrmSefareshEsayBigPaymentTest, AnInvoiceAnotherWorkstationChangedIsNotPai
     const std::function<void()> payments[] = {
         [&] { key(b.get(), Qt::Key_F10); },
         [&] {
-            child<QComboBox>(b.get(), "cmbEtebari")->setCurrentText(u("ملت"));
+            child<QComboBox>(b.get(), "cmbEtebari")->setCurrentText(lit(u"ملت"));
             child<QPushButton>(b.get(), "cmdEtebari")->click();
         },
         [&] {
@@ -282,13 +281,13 @@ TEST_F(FrmSefareshEsayBigPaymentTest, AnInvoiceAnotherWorkstationChangedIsNotPai
 // A split opened on B stops taking parts once A changed the invoice.
 TEST_F(FrmSefareshEsayBigPaymentTest, ASplitOpenWhileAnotherWorkstationChangesTheInvoiceTakesNoPart)
 {
-    addDish(2, u("دوغ"), 35970);
+    addDish(2, lit(u"دوغ"), 35970);
     Session other;
     otherWorkstation(other);
     auto b = form();
     const qint64 id = savedOrder(*b);
     // The stand-in's parts arrive after A's edit.
-    ui::ScreenRegistry::instance().add(u("FrmInterItem"), [&](QWidget *, const QVariant &mode, Session &s) -> QWidget * {
+    ui::ScreenRegistry::instance().add(lit(u"FrmInterItem"), [&](QWidget *, const QVariant &mode, Session &s) -> QWidget * {
         addOnAnotherWorkstation(other, id, 2);
         return new SplitStandIn(s, mode.toMap());
     });

@@ -1,5 +1,6 @@
 #include "app/settings/PrintRoutes.h"
 #include "app/settings/SettingsTexts.h"
+#include "common/text/Literal.h"
 #include "invoices/fill/InvoiceJob.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/main/FrmSefareshEsayBig.h"
@@ -22,8 +23,6 @@ namespace st = tarvelo::app::settings::texts;
 
 namespace {
 
-QString u(const char *t) { return QString::fromUtf8(t); }
-
 // Records what the walk asked the report engine to print.
 class RecordingOutput : public app::settings::LayoutPrinter {
 public:
@@ -38,7 +37,7 @@ public:
     {
         QStringList out;
         for (const Call &c : calls)
-            out << c.layout + u(" @ ") + c.context.printerName;
+            out << c.layout + lit(u" @ ") + c.context.printerName;
         return out;
     }
     QVector<Call> calls;
@@ -49,12 +48,12 @@ class FrmSefareshEsayBigPrintTest : public formtest::OrderFormFixture {
 protected:
     void SetUp() override
     {
-        openAsOrderTaker(u("سفارش گير"));
-        addDish(1, u("كباب"), 250000);
-        for (const QString &g : {u("سالن"), u("بيرون بر")})
-            mainDb().insert(u("Res_GroupWork"), {{u("GroupName"), g}});
+        openAsOrderTaker(lit(u"سفارش گير"));
+        addDish(1, lit(u"كباب"), 250000);
+        for (const QString &g : {lit(u"سالن"), lit(u"بيرون بر")})
+            mainDb().insert(lit(u"Res_GroupWork"), {{lit(u"GroupName"), g}});
     }
-    qint64 route(const QString &layoutName, const QString &printer, const QString &group = u("سالن"), int copies = 1,
+    qint64 route(const QString &layoutName, const QString &printer, const QString &group = lit(u"سالن"), int copies = 1,
                  qint64 user = 5, bool off = false)
     {
         app::settings::PrintRoute r;
@@ -72,8 +71,8 @@ protected:
         f->setPrintOutput(&out);
         return f;
     }
-    static QComboBox *workGroupBox(QWidget *f) { return f->findChild<QComboBox *>(u("cmbSetPrinterPaper")); }
-    static QPushButton *groupButton(QWidget *f, int n) { return f->findChild<QPushButton *>(u("cmdGroup%1").arg(n)); }
+    static QComboBox *workGroupBox(QWidget *f) { return f->findChild<QComboBox *>(lit(u"cmbSetPrinterPaper")); }
+    static QPushButton *groupButton(QWidget *f, int n) { return f->findChild<QPushButton *>(lit(u"cmdGroup%1").arg(n)); }
     // A new order of one item saved with F4; returns its identity.
     qint64 saveOneOrder(FrmSefareshEsayBig &f)
     {
@@ -86,34 +85,34 @@ protected:
 
 TEST_F(FrmSefareshEsayBigPrintTest, DispatchWalksTheUsersRoutesOfTheGroupAndReportsWhatItCannotPrint)
 {
-    route(st::kLayout09, u("counter"));
-    route(st::kLayout20, u("kitchen"), u("سالن"), 2);
-    route(st::kLayout01, u("office"));                         // A4: not an order-screen layout
-    route(st::kLayout20.left(st::kLayout20.size() - 1) + QChar(0x06A9), u("typo")); // Persian kaf: no layout name
-    route(st::kLayout09, u("switched off"), u("سالن"), 1, 5, true);
-    route(st::kLayout09, u("other group"), u("بيرون بر"));
-    route(st::kLayout09, u("other user"), u("سالن"), 1, 6);
+    route(st::kLayout09, lit(u"counter"));
+    route(st::kLayout20, lit(u"kitchen"), lit(u"سالن"), 2);
+    route(st::kLayout01, lit(u"office"));                         // A4: not an order-screen layout
+    route(st::kLayout20.left(st::kLayout20.size() - 1) + QChar(0x06A9), lit(u"typo")); // Persian kaf: no layout name
+    route(st::kLayout09, lit(u"switched off"), lit(u"سالن"), 1, 5, true);
+    route(st::kLayout09, lit(u"other group"), lit(u"بيرون بر"));
+    route(st::kLayout09, lit(u"other user"), lit(u"سالن"), 1, 6);
 
     RecordingOutput out;
     PrintDispatch dispatch(session, PrintDispatch::orderFormLayouts());
     InvoicePrint what;
     what.orderId = 42;
-    what.workGroup = u("سالن");
+    what.workGroup = lit(u"سالن");
     what.correction = true;
-    what.correctionLines = {ChangedLine{1, 7, u("كباب"), 2, 100, 200, u("يادداشت")}};
+    what.correctionLines = {ChangedLine{1, 7, lit(u"كباب"), 2, 100, 200, lit(u"يادداشت")}};
     const PrintOutcome o = dispatch.runAndReport(what, out);
 
-    EXPECT_EQ(out.printers(), QStringList({u("RptFactorHot @ counter"), u("RptFactorHotNoCur @ kitchen"),
-                                           u("RptFactorHotNoCur @ kitchen")}));
+    EXPECT_EQ(out.printers(), QStringList({lit(u"RptFactorHot @ counter"), lit(u"RptFactorHotNoCur @ kitchen"),
+                                           lit(u"RptFactorHotNoCur @ kitchen")}));
     const invoices::InvoiceJob job = out.calls.last().job();
     EXPECT_EQ(job.orderId, 42);
     EXPECT_FALSE(job.printedFromSave);
     EXPECT_TRUE(job.correction);
     EXPECT_EQ(job.printSource, kPrintSourceOrderScreen);
     ASSERT_EQ(job.correctionLines.size(), 1);
-    EXPECT_EQ(job.correctionLines[0].value(u("R_Sefaresh")).toLongLong(), 42);
-    EXPECT_EQ(job.correctionLines[0].value(u("R_CodeGhaza")).toInt(), 7);
-    EXPECT_EQ(job.correctionLines[0].value(u("TedadSefaresh")).toDouble(), 2);
+    EXPECT_EQ(job.correctionLines[0].value(lit(u"R_Sefaresh")).toLongLong(), 42);
+    EXPECT_EQ(job.correctionLines[0].value(lit(u"R_CodeGhaza")).toInt(), 7);
+    EXPECT_EQ(job.correctionLines[0].value(lit(u"TedadSefaresh")).toDouble(), 2);
     // Neither route that printed nothing is passed over in silence.
     EXPECT_EQ(o.notPrintedHere, QStringList({st::kLayout01}));
     EXPECT_TRUE(messages.contains(texts::kLayoutNotPrintedHere + st::kLayout01));
@@ -129,16 +128,16 @@ TEST_F(FrmSefareshEsayBigPrintTest, RefusalsOfTheWalkAreShownAndNothingPrints)
         bool withSettings;
         QString message;
     };
-    route(st::kLayout09, u("counter"));
+    route(st::kLayout09, lit(u"counter"));
     const Case cases[] = {
         {"no work group", QString(), true, st::kMsgNoWorkGroup},
-        {"group without routes of the user", u("بيرون بر"), true, st::kMsgNoRoutes},
-        {"user without order settings", u("سالن"), false, st::kMsgNoOrderSettings},
+        {"group without routes of the user", lit(u"بيرون بر"), true, st::kMsgNoRoutes},
+        {"user without order settings", lit(u"سالن"), false, st::kMsgNoOrderSettings},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         if (!c.withSettings)
-            mainDb().exec(u("DELETE FROM Res_tblSefareshSet"));
+            mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSet"));
         messages.clear();
         RecordingOutput out;
         InvoicePrint what;
@@ -152,12 +151,12 @@ TEST_F(FrmSefareshEsayBigPrintTest, RefusalsOfTheWalkAreShownAndNothingPrints)
 
 TEST_F(FrmSefareshEsayBigPrintTest, EachWindowPrintsItsOwnInvoiceAndTheSavePrintsAsFirstPrint)
 {
-    route(st::kLayout09, u("counter"));
+    route(st::kLayout09, lit(u"counter"));
     RecordingOutput out;
     auto first = form(out);
     auto second = form(out);
     for (auto *f : {first.get(), second.get()})
-        workGroupBox(f)->setEditText(u("سالن"));
+        workGroupBox(f)->setEditText(lit(u"سالن"));
 
     const qint64 a = saveOneOrder(*first);
     const qint64 b = saveOneOrder(*second);
@@ -176,7 +175,7 @@ TEST_F(FrmSefareshEsayBigPrintTest, EachWindowPrintsItsOwnInvoiceAndTheSavePrint
 
     // "No print" saves without printing.
     key(second.get(), Qt::Key_F2);
-    second->findChild<QCheckBox *>(u("chkNoPrint"))->setChecked(true);
+    second->findChild<QCheckBox *>(lit(u"chkNoPrint"))->setChecked(true);
     ASSERT_TRUE(second->addItemToOrder(1));
     out.calls.clear();
     key(second.get(), Qt::Key_F4);
@@ -185,19 +184,19 @@ TEST_F(FrmSefareshEsayBigPrintTest, EachWindowPrintsItsOwnInvoiceAndTheSavePrint
 
 TEST_F(FrmSefareshEsayBigPrintTest, WorkGroupButtonsChooseTheGroupThenSaveOrReprint)
 {
-    route(st::kLayout09, u("counter"), u("سالن"));
-    route(st::kLayout08, u("takeaway"), u("بيرون بر"));
-    route(st::kLayout09, u("orphan group"), u("بدون تعريف")); // no Res_GroupWork row: no button
+    route(st::kLayout09, lit(u"counter"), lit(u"سالن"));
+    route(st::kLayout08, lit(u"takeaway"), lit(u"بيرون بر"));
+    route(st::kLayout09, lit(u"orphan group"), lit(u"بدون تعريف")); // no Res_GroupWork row: no button
     RecordingOutput out;
     auto f = form(out);
     // Alphabetical: "بيرون بر" before "سالن".
-    EXPECT_EQ(groupButton(f.get(), 1)->text(), u("بيرون بر"));
-    EXPECT_EQ(groupButton(f.get(), 2)->text(), u("سالن"));
+    EXPECT_EQ(groupButton(f.get(), 1)->text(), lit(u"بيرون بر"));
+    EXPECT_EQ(groupButton(f.get(), 2)->text(), lit(u"سالن"));
     EXPECT_TRUE(groupButton(f.get(), 3)->text().isEmpty());
     EXPECT_EQ(workGroupBox(f.get())->count(), 2);
 
     // Typing into the box changes nothing; F12 there prints.
-    key(workGroupBox(f.get())->lineEdit(), Qt::Key_A, u("a"));
+    key(workGroupBox(f.get())->lineEdit(), Qt::Key_A, lit(u"a"));
     EXPECT_TRUE(workGroupBox(f.get())->currentText().isEmpty());
 
     // While an order is open the button saves it, printing to its group.
@@ -206,14 +205,14 @@ TEST_F(FrmSefareshEsayBigPrintTest, WorkGroupButtonsChooseTheGroupThenSaveOrRepr
     groupButton(f.get(), 1)->click();
     ASSERT_TRUE(f->shownInvoice().has_value());
     EXPECT_FALSE(f->isEntering());
-    EXPECT_EQ(out.printers(), QStringList({u("RptFactorHot6 @ takeaway")}));
+    EXPECT_EQ(out.printers(), QStringList({lit(u"RptFactorHot6 @ takeaway")}));
     EXPECT_TRUE(out.calls[0].job().printedFromSave);
 
     // While browsing it reprints the invoice shown to the other group.
     out.calls.clear();
     groupButton(f.get(), 2)->click();
-    EXPECT_EQ(workGroupBox(f.get())->currentText(), u("سالن"));
-    EXPECT_EQ(out.printers(), QStringList({u("RptFactorHot @ counter")}));
+    EXPECT_EQ(workGroupBox(f.get())->currentText(), lit(u"سالن"));
+    EXPECT_EQ(out.printers(), QStringList({lit(u"RptFactorHot @ counter")}));
     EXPECT_FALSE(out.calls[0].job().printedFromSave);
 
     // A button without a group empties the box, and the print says why nothing went out.
@@ -229,10 +228,10 @@ TEST_F(FrmSefareshEsayBigPrintTest, WorkGroupButtonsChooseTheGroupThenSaveOrRepr
 
 TEST_F(FrmSefareshEsayBigPrintTest, CorrectionSavePrintsOnlyTheChangedLines)
 {
-    route(st::kLayout20, u("kitchen"));
+    route(st::kLayout20, lit(u"kitchen"));
     RecordingOutput out;
     auto f = form(out);
-    workGroupBox(f.get())->setEditText(u("سالن"));
+    workGroupBox(f.get())->setEditText(lit(u"سالن"));
     const qint64 id = saveOneOrder(*f);
     out.calls.clear();
     key(f.get(), Qt::Key_F3);
@@ -245,7 +244,7 @@ TEST_F(FrmSefareshEsayBigPrintTest, CorrectionSavePrintsOnlyTheChangedLines)
     EXPECT_TRUE(job.correction);
     EXPECT_TRUE(job.printedFromSave);
     ASSERT_EQ(job.correctionLines.size(), 1);
-    EXPECT_EQ(job.correctionLines[0].value(u("TedadSefaresh")).toDouble(), 2);
+    EXPECT_EQ(job.correctionLines[0].value(lit(u"TedadSefaresh")).toDouble(), 2);
 }
 
 } // namespace

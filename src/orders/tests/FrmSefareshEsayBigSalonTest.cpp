@@ -3,6 +3,7 @@
 #include "common/serial/SerialPort.h"
 #include "common/session/AccessLevels.h"
 #include "common/testing/PtyPair.h"
+#include "common/text/Literal.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/Screens.h"
 #include "orders/core/InvoiceTabTexts.h"
@@ -34,24 +35,22 @@ using namespace tarvelo::orders::formtest;
 
 namespace {
 
-QString u(const char *t) { return QString::fromUtf8(t); }
-
 // A cashier of the dining hall with two dishes, two work groups and a
 // customer with open entries from an earlier visit.
 class DiningHallFormTest : public formtest::OrderFormFixture {
 protected:
     void SetUp() override
     {
-        openAsOrderTaker(u("سفارش گير"));
-        session.restaurantName = u("رستوران نمونه");
-        addDish(1, u("كباب"), 250000);
-        addDish(2, u("جوجه"), 180000);
-        customer(1, u("مشتري عمومي"));
-        for (const QString &g : {u("سالن"), u("حياط")}) {
-            mainDb().insert(u("Res_GroupWork"), {{u("GroupName"), g}});
+        openAsOrderTaker(lit(u"سفارش گير"));
+        session.restaurantName = lit(u"رستوران نمونه");
+        addDish(1, lit(u"كباب"), 250000);
+        addDish(2, lit(u"جوجه"), 180000);
+        customer(1, lit(u"مشتري عمومي"));
+        for (const QString &g : {lit(u"سالن"), lit(u"حياط")}) {
+            mainDb().insert(lit(u"Res_GroupWork"), {{lit(u"GroupName"), g}});
             app::settings::PrintRoute r;
-            r.layoutName = u("no such layout");
-            r.printerName = u("fake");
+            r.layoutName = lit(u"no such layout");
+            r.printerName = lit(u"fake");
             r.workGroup = g;
             r.userCode = 5;
             app::settings::PrintRoutes::insert(mainDb(), r);
@@ -59,16 +58,16 @@ protected:
     }
     void customer(qint64 code, const QString &last, const QString &mobile = {}, bool credit = false)
     {
-        mainDb().insert(u("Res_tblMoshtari"),
-                        {{u("NumberEshterak"), code}, {u("LastName"), last}, {u("Mobeil"), mobile}, {u("chkCur"), credit ? 1 : 0}});
+        mainDb().insert(lit(u"Res_tblMoshtari"),
+                        {{lit(u"NumberEshterak"), code}, {lit(u"LastName"), last}, {lit(u"Mobeil"), mobile}, {lit(u"chkCur"), credit ? 1 : 0}});
     }
     void entry(qint64 code, int kind, double amount)
     {
-        mainDb().insert(u("Res_tblBedBes"), {{u("txtR_CodeMoshtari"), code}, {u("OptNoe"), kind}, {u("txtCurFactor"), amount}});
+        mainDb().insert(lit(u"Res_tblBedBes"), {{lit(u"txtR_CodeMoshtari"), code}, {lit(u"OptNoe"), kind}, {lit(u"txtCurFactor"), amount}});
     }
     int openEntries(qint64 code)
     {
-        return mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblBedBes WHERE txtR_CodeMoshtari = ? AND chkPardakhtShod = 0"), {code}).toInt();
+        return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblBedBes WHERE txtR_CodeMoshtari = ? AND chkPardakhtShod = 0"), {code}).toInt();
     }
     std::unique_ptr<FrmSefareshEsayBigSalon> hall()
     {
@@ -77,7 +76,7 @@ protected:
         return f;
     }
     // A new order of the given dishes for customer `code`.
-    void enter(FrmSefareshEsayBigSalon &f, std::initializer_list<int> dishes, const QString &code = u("1"))
+    void enter(FrmSefareshEsayBigSalon &f, std::initializer_list<int> dishes, const QString &code = lit(u"1"))
     {
         f.newOrder();
         for (int d : dishes)
@@ -106,9 +105,9 @@ protected:
     }
     QVariant stored(const char *column, qint64 id)
     {
-        return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(db::quoteIdent(QString::fromLatin1(column))), {id});
+        return mainDb().scalar(lit(u"SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(db::quoteIdent(QString::fromLatin1(column))), {id});
     }
-    int invoices() { return mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(); }
+    int invoices() { return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(); }
     int questions() const
     {
         int n = 0;
@@ -128,11 +127,11 @@ protected:
 TEST_F(DiningHallFormTest, OpensFromTheRegistryWithOneItemGridAndTheCustomerBoxes)
 {
     registerScreens();
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(u("FrmSefareshEsayBigSalon"), session, nullptr, {}));
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(lit(u"FrmSefareshEsayBigSalon"), session, nullptr, {}));
     auto *f = qobject_cast<FrmSefareshEsayBigSalon *>(w.get());
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->windowTitle(), u("فرم سفارشگيري سالن"));
-    EXPECT_EQ(f->objectName(), u("FrmSefareshEsayBigSalon"));
+    EXPECT_EQ(f->windowTitle(), lit(u"فرم سفارشگيري سالن"));
+    EXPECT_EQ(f->objectName(), lit(u"FrmSefareshEsayBigSalon"));
     EXPECT_EQ(child<QTabWidget>(f, "SSTab1")->count(), 2);
     EXPECT_FALSE(child<QComboBox>(f, "cmbDaste1")->isHidden());
     EXPECT_TRUE(child<QComboBox>(f, "cmbDaste2")->isHidden());
@@ -147,32 +146,32 @@ TEST_F(DiningHallFormTest, OpensFromTheRegistryWithOneItemGridAndTheCustomerBoxe
     EXPECT_TRUE(child<QComboBox>(f, "cmbSabtCode")->isEnabled());
     EXPECT_TRUE(child(f, "txtMobile")->isEnabled());
     // Six work-group buttons, the user's groups in name order.
-    EXPECT_EQ(child<QPushButton>(f, "cmdGroup1")->text(), u("حياط"));
-    EXPECT_EQ(child<QPushButton>(f, "cmdGroup2")->text(), u("سالن"));
+    EXPECT_EQ(child<QPushButton>(f, "cmdGroup1")->text(), lit(u"حياط"));
+    EXPECT_EQ(child<QPushButton>(f, "cmdGroup2")->text(), lit(u"سالن"));
     EXPECT_EQ(child<QPushButton>(f, "cmdGroup6")->text(), QString());
     EXPECT_NE(child<QPushButton>(f, "cmdViewFactor"), nullptr);
 
     // A user without order settings gets no window.
-    mainDb().exec(u("DELETE FROM Res_tblSefareshSet"));
-    EXPECT_EQ(ui::ScreenRegistry::instance().create(u("FrmSefareshEsayBigSalon"), session, nullptr, {}), nullptr);
+    mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSet"));
+    EXPECT_EQ(ui::ScreenRegistry::instance().create(lit(u"FrmSefareshEsayBigSalon"), session, nullptr, {}), nullptr);
 }
 
 // The work group pressed is where the order is served; mobile and second
 // name are stored, a table never is.
 TEST_F(DiningHallFormTest, AWorkGroupButtonSavesTheOrderServedThere)
 {
-    customer(7, u("رضايي"), u("09120000007"));
+    customer(7, lit(u"رضايي"), lit(u"09120000007"));
     auto f = hall();
-    enter(*f, {1, 2}, u("7"));
-    EXPECT_EQ(child(f.get(), "txtMobile")->text(), u("09120000007"));
-    child(f.get(), "txtNameTwo")->setText(u("O'Neil"));
+    enter(*f, {1, 2}, lit(u"7"));
+    EXPECT_EQ(child(f.get(), "txtMobile")->text(), lit(u"09120000007"));
+    child(f.get(), "txtNameTwo")->setText(lit(u"O'Neil"));
     f->pressWorkGroup(2);
     const qint64 id = shownId(*f);
     ASSERT_GT(id, 0);
     EXPECT_FALSE(f->isEntering());
-    EXPECT_EQ(stored("MahalServ", id).toString(), u("سالن"));
-    EXPECT_EQ(stored("txtMobile", id).toString(), u("09120000007"));
-    EXPECT_EQ(stored("txtNameTwo", id).toString(), u("O'Neil"));
+    EXPECT_EQ(stored("MahalServ", id).toString(), lit(u"سالن"));
+    EXPECT_EQ(stored("txtMobile", id).toString(), lit(u"09120000007"));
+    EXPECT_EQ(stored("txtNameTwo", id).toString(), lit(u"O'Neil"));
     EXPECT_EQ(stored("NumberMiz", id).toString(), QString());
     EXPECT_EQ(stored("TedadNafarServise", id).toDouble(), 0);
     EXPECT_EQ(stored("CurSefaresh", id).toDouble(), 430000);
@@ -182,7 +181,7 @@ TEST_F(DiningHallFormTest, AWorkGroupButtonSavesTheOrderServedThere)
     f->editInvoice();
     ASSERT_TRUE(f->controller().isEdit());
     f->pressWorkGroup(1);
-    EXPECT_EQ(stored("MahalServ", id).toString(), u("حياط"));
+    EXPECT_EQ(stored("MahalServ", id).toString(), lit(u"حياط"));
     EXPECT_EQ(invoices(), 1);
 }
 
@@ -195,7 +194,7 @@ TEST_F(DiningHallFormTest, AnOrderWithoutSubscriptionCodeIsNotSaved)
     EXPECT_EQ(messages.lastText(), texts::kSubscriptionCodeFirst);
     EXPECT_EQ(invoices(), 0);
     EXPECT_TRUE(f->controller().isNew());
-    typeCode(f.get(), u("1"));
+    typeCode(f.get(), lit(u"1"));
     f->saveOrder();
     EXPECT_EQ(invoices(), 1);
 }
@@ -204,19 +203,19 @@ TEST_F(DiningHallFormTest, AnOrderWithoutSubscriptionCodeIsNotSaved)
 // by the save that carries them; an undone order leaves them open.
 TEST_F(DiningHallFormTest, OpenEntriesArePaidByTheSaveNotByTheLookup)
 {
-    customer(40, u("احمدي"));
+    customer(40, lit(u"احمدي"));
     entry(40, 1, 20000);
     entry(40, 2, 5000);
     auto f = hall();
-    enter(*f, {1}, u("40"));
-    EXPECT_EQ(child(f.get(), "CurSayer")->text(), u("20000"));
-    EXPECT_EQ(child(f.get(), "txtSabtTakhfif")->text(), u("5000"));
+    enter(*f, {1}, lit(u"40"));
+    EXPECT_EQ(child(f.get(), "CurSayer")->text(), lit(u"20000"));
+    EXPECT_EQ(child(f.get(), "txtSabtTakhfif")->text(), lit(u"5000"));
     EXPECT_EQ(openEntries(40), 2);
     messages.answerNext(true);
     f->undo();
     EXPECT_EQ(openEntries(40), 2);
 
-    enter(*f, {1}, u("40"));
+    enter(*f, {1}, lit(u"40"));
     f->saveOrder();
     const qint64 id = shownId(*f);
     ASSERT_GT(id, 0);
@@ -231,16 +230,16 @@ TEST_F(DiningHallFormTest, AFailedSaveLeavesNothingAndTheNextStoresOnce)
 {
     auto f = hall();
     enter(*f, {1, 2});
-    mainDb().exec(u("ALTER TABLE Res_tblSefareshSub RENAME TO Res_tblSefareshSubAway"));
+    mainDb().exec(lit(u"ALTER TABLE Res_tblSefareshSub RENAME TO Res_tblSefareshSubAway"));
     key(f.get(), Qt::Key_F4);
     EXPECT_EQ(lastKind(), ui::Messages::Kind::Error);
     EXPECT_EQ(invoices(), 0);
     EXPECT_TRUE(f->controller().isNew());
 
-    mainDb().exec(u("ALTER TABLE Res_tblSefareshSubAway RENAME TO Res_tblSefareshSub"));
+    mainDb().exec(lit(u"ALTER TABLE Res_tblSefareshSubAway RENAME TO Res_tblSefareshSub"));
     key(f.get(), Qt::Key_F4);
     EXPECT_EQ(invoices(), 1);
-    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefareshSub")).toInt(), 2);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub")).toInt(), 2);
 }
 
 // The settle mark: F10 marks the open order, New starts unmarked whatever
@@ -255,7 +254,7 @@ TEST_F(DiningHallFormTest, SettleMarkAppliesToTheOrderItWasSetFor)
     f->newOrder(); // the marked order is dropped
     EXPECT_EQ(settle->text(), texts::kCapSettle);
     f->addItemToOrder(1);
-    typeCode(f.get(), u("1"));
+    typeCode(f.get(), lit(u"1"));
     f->saveOrder();
     const qint64 unmarked = shownId(*f);
     EXPECT_EQ(stored("ChkTasvieh", unmarked).toInt(), 0);
@@ -310,7 +309,7 @@ TEST_F(DiningHallFormTest, ViewLevelThreeIsRefusedEverySavingCommand)
 // user whose settings charge none.
 TEST_F(DiningHallFormTest, TheTaxCaptionNeverTurnsTaxOn)
 {
-    mainDb().exec(u("UPDATE Res_tblSefareshSet SET chkMaliyat = 0, txtDarsadMaliyat = 9"));
+    mainDb().exec(lit(u"UPDATE Res_tblSefareshSet SET chkMaliyat = 0, txtDarsadMaliyat = 9"));
     auto f = hall();
     enter(*f, {1});
     click(child<QLabel>(f.get(), "lblDescMaliyat"));
@@ -346,9 +345,9 @@ TEST_F(DiningHallFormTest, ChangeIsShownAgainstThePayableEvenWhenItIsZero)
             f->addItemToOrder(d);
         click(child<QLabel>(f.get(), "lblBaghi"));
         ASSERT_FALSE(child<QFrame>(f.get(), "FraDaryaft")->isHidden());
-        received->setText(u(c.received));
+        received->setText(QString::fromUtf8(c.received));
         key(received, Qt::Key_Return);
-        EXPECT_EQ(change->text(), u(c.change));
+        EXPECT_EQ(change->text(), QString::fromUtf8(c.change));
         EXPECT_NE(lastKind(), ui::Messages::Kind::Error);
         click(child<QLabel>(f.get(), "lblBaghi")); // closes the panel
     }
@@ -363,12 +362,12 @@ TEST_F(DiningHallFormTest, EditAndDeleteReadTheStoredInvoiceAfresh)
     const qint64 id = shownId(*f);
     const db::Database other = openAnother(db::Role::Main);
 
-    other.exec(u("UPDATE Res_tblSefaresh SET ChkTasvieh = 1, CurDaryafti = CurTotal, CurBaghi = 0 WHERE IdSefaresh = ?"), {id});
+    other.exec(lit(u"UPDATE Res_tblSefaresh SET ChkTasvieh = 1, CurDaryafti = CurTotal, CurBaghi = 0 WHERE IdSefaresh = ?"), {id});
     f->editInvoice();
     EXPECT_EQ(messages.lastText(), texts::kSettledNoEdit);
     EXPECT_FALSE(f->controller().isEdit());
 
-    other.exec(u("DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+    other.exec(lit(u"DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
     messages.clear();
     f->deleteInvoice();
     EXPECT_EQ(questions(), 0);
@@ -399,7 +398,7 @@ TEST_F(DiningHallFormTest, AHallOrderIsSavedEditedSettledAndDeleted)
     messages.answerNext(true);
     key(f.get(), Qt::Key_F8);
     EXPECT_EQ(invoices(), 0);
-    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefareshSub")).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub")).toInt(), 0);
 }
 
 // Each line stores the price tier of its own dish, whichever dish was touched
@@ -408,8 +407,8 @@ TEST_F(DiningHallFormTest, AHallOrderIsSavedEditedSettledAndDeleted)
 // decides them again the same way.
 TEST_F(DiningHallFormTest, EachLineStoresThePriceTierOfItsOwnDish)
 {
-    addDish(3, u("پلو مجلسي"), 300000, {{u("ResTalar"), 2}, {u("txtGhazaMablagh3"), 200000}});
-    customer(7, u("رضايي"));
+    addDish(3, lit(u"پلو مجلسي"), 300000, {{lit(u"ResTalar"), 2}, {lit(u"txtGhazaMablagh3"), 200000}});
+    customer(7, lit(u"رضايي"));
     struct Case {
         const char *what;
         bool staffGuestPrices;
@@ -420,15 +419,15 @@ TEST_F(DiningHallFormTest, EachLineStoresThePriceTierOfItsOwnDish)
                  {"default customer", true, "1", 3}};
     const auto tiers = [&](qint64 id) {
         QVector<int> out;
-        for (const QSqlRecord &r : mainDb().rows(u("SELECT ValNoeCur FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh"), {id}))
+        for (const QSqlRecord &r : mainDb().rows(lit(u"SELECT ValNoeCur FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh"), {id}))
             out << r.value(0).toInt();
         return out;
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        session.settings.set(u("chk21"), c.staffGuestPrices ? 1 : 0);
+        session.settings.set(lit(u"chk21"), c.staffGuestPrices ? 1 : 0);
         auto f = hall();
-        enter(*f, {3, 1}, u(c.code)); // the restaurant dish last
+        enter(*f, {3, 1}, QString::fromUtf8(c.code)); // the restaurant dish last
         key(f.get(), Qt::Key_F4);
         const qint64 id = shownId(*f);
         ASSERT_GT(id, 0);
@@ -446,34 +445,34 @@ TEST_F(DiningHallFormTest, EachLineStoresThePriceTierOfItsOwnDish)
 // entry, for any customer.
 TEST_F(DiningHallFormTest, ASecondPurchaseThatDayIsAskedOnce)
 {
-    session.settings.set(u("chk16"), 1);
-    customer(50, u("مشتري"));
-    mainDb().insert(u("Res_tblSefaresh"), {{u("CodeMoshtari"), 50}, {u("DateSefaresh"), session.workingDate}});
+    session.settings.set(lit(u"chk16"), 1);
+    customer(50, lit(u"مشتري"));
+    mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), 50}, {lit(u"DateSefaresh"), session.workingDate}});
     auto f = hall();
     f->newOrder();
     messages.answerNext(true);
-    typeCode(f.get(), u("50"));
+    typeCode(f.get(), lit(u"50"));
     EXPECT_EQ(questions(), 1);
     EXPECT_EQ(messages.shown().first().text, texts::kAskSecondPurchase);
-    typeCode(f.get(), u("50"));
+    typeCode(f.get(), lit(u"50"));
     EXPECT_EQ(questions(), 1);
-    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), u("مشتري"));
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), lit(u"مشتري"));
 }
 
 // A code typed and saved with F4 without Enter: the question comes first,
 // alone, and its answer travels into the save; no refuses and saves nothing.
 TEST_F(DiningHallFormTest, ASecondPurchaseTypedWithoutEnterIsAskedBeforeTheSave)
 {
-    session.settings.set(u("chk16"), 1);
-    customer(50, u("مشتري"));
-    mainDb().insert(u("Res_tblSefaresh"), {{u("CodeMoshtari"), 50}, {u("DateSefaresh"), session.workingDate}});
-    const auto stored = [&] { return mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = 50")).toInt(); };
+    session.settings.set(lit(u"chk16"), 1);
+    customer(50, lit(u"مشتري"));
+    mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), 50}, {lit(u"DateSefaresh"), session.workingDate}});
+    const auto stored = [&] { return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = 50")).toInt(); };
     for (bool yes : {false, true}) {
         SCOPED_TRACE(yes);
         auto f = hall();
         f->newOrder();
         ASSERT_TRUE(f->addItemToOrder(1));
-        child<QComboBox>(f.get(), "cmbSabtCode")->setEditText(u("50")); // no Enter
+        child<QComboBox>(f.get(), "cmbSabtCode")->setEditText(lit(u"50")); // no Enter
         messages.clear();
         messages.answerNext(yes);
         key(f.get(), Qt::Key_F4);
@@ -481,7 +480,7 @@ TEST_F(DiningHallFormTest, ASecondPurchaseTypedWithoutEnterIsAskedBeforeTheSave)
         EXPECT_EQ(messages.shown().first().text, texts::kAskSecondPurchase);
         EXPECT_EQ(questions(), 1);
         EXPECT_FALSE(messages.contains(texts::kBoughtToday));
-        EXPECT_EQ(stored(), yes ? 2 : 1) << messages.texts().join(u(" | ")).toStdString();
+        EXPECT_EQ(stored(), yes ? 2 : 1) << messages.texts().join(lit(u" | ")).toStdString();
     }
 }
 
@@ -489,8 +488,8 @@ TEST_F(DiningHallFormTest, ASecondPurchaseTypedWithoutEnterIsAskedBeforeTheSave)
 // the customer meanwhile counts; short of it, the order is saved owed.
 TEST_F(DiningHallFormTest, CreditReadAtSaveDecidesWhetherTheOrderIsPaid)
 {
-    session.settings.set(u("chk16"), 1);
-    customer(60, u("اعتباري"), QString(), true);
+    session.settings.set(lit(u"chk16"), 1);
+    customer(60, lit(u"اعتباري"), QString(), true);
     struct Case {
         const char *what;
         double deposits;
@@ -506,14 +505,14 @@ TEST_F(DiningHallFormTest, CreditReadAtSaveDecidesWhetherTheOrderIsPaid)
     const db::Database other = openAnother(db::Role::Main);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        mainDb().exec(u("DELETE FROM Res_tblEtebar"));
-        mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
-        mainDb().insert(u("Res_tblEtebar"), {{u("R_CodeMoshtari"), 60}, {u("CurVariz"), c.deposits}, {u("SaleMali"), 1403}});
+        mainDb().exec(lit(u"DELETE FROM Res_tblEtebar"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
+        mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 60}, {lit(u"CurVariz"), c.deposits}, {lit(u"SaleMali"), 1403}});
         auto f = hall();
         child<QCheckBox>(f.get(), "chkNoPrint")->setChecked(true);
-        enter(*f, {1}, u("60"));
-        other.insert(u("Res_tblSefaresh"), {{u("CodeMoshtari"), 60}, {u("SaleMali"), 1403}, {u("DateSefaresh"), u("1402/12/01")},
-                                            {u("CurDaryafti"), c.spentElsewhere}});
+        enter(*f, {1}, lit(u"60"));
+        other.insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), 60}, {lit(u"SaleMali"), 1403}, {lit(u"DateSefaresh"), lit(u"1402/12/01")},
+                                            {lit(u"CurDaryafti"), c.spentElsewhere}});
         const int shown = int(messages.shown().size());
         f->saveOrder();
         const qint64 id = shownId(*f);
@@ -521,27 +520,27 @@ TEST_F(DiningHallFormTest, CreditReadAtSaveDecidesWhetherTheOrderIsPaid)
         EXPECT_EQ(int(messages.shown().size()), shown); // never refused, never asked
         EXPECT_EQ(stored("ChkTasvieh", id).toInt(), c.settled ? 1 : 0);
         EXPECT_EQ(stored("CurDaryafti", id).toDouble(), c.settled ? 250000 : 0);
-        EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), u(c.creditShown));
+        EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), QString::fromUtf8(c.creditShown));
     }
 }
 
 // Editing an order paid from credit does not count its own share twice.
 TEST_F(DiningHallFormTest, AnEditedCreditOrderKeepsItsOwnShare)
 {
-    session.settings.set(u("chk16"), 1);
-    customer(60, u("اعتباري"), QString(), true);
-    mainDb().insert(u("Res_tblEtebar"), {{u("R_CodeMoshtari"), 60}, {u("CurVariz"), 250000}, {u("SaleMali"), 1403}});
+    session.settings.set(lit(u"chk16"), 1);
+    customer(60, lit(u"اعتباري"), QString(), true);
+    mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 60}, {lit(u"CurVariz"), 250000}, {lit(u"SaleMali"), 1403}});
     auto f = hall();
-    enter(*f, {1}, u("60"));
+    enter(*f, {1}, lit(u"60"));
     f->saveOrder();
     const qint64 id = shownId(*f);
     ASSERT_EQ(stored("ChkTasvieh", id).toInt(), 1);
     // Settled orders are not edited: reopen it as owed, as the invoice manager would.
-    mainDb().exec(u("UPDATE Res_tblSefaresh SET ChkTasvieh = 0 WHERE IdSefaresh = ?"), {id});
+    mainDb().exec(lit(u"UPDATE Res_tblSefaresh SET ChkTasvieh = 0 WHERE IdSefaresh = ?"), {id});
     f->loadInvoice(id);
     f->editInvoice();
     ASSERT_TRUE(f->controller().isEdit());
-    child(f.get(), "txtNameTwo")->setText(u("ويرايش"));
+    child(f.get(), "txtNameTwo")->setText(lit(u"ويرايش"));
     f->saveOrder();
     EXPECT_EQ(stored("ChkTasvieh", id).toInt(), 1);
     EXPECT_EQ(stored("CurDaryafti", id).toDouble(), 250000);
@@ -552,21 +551,21 @@ TEST_F(DiningHallFormTest, AnEditedCreditOrderKeepsItsOwnShare)
 TEST_F(DiningHallFormTest, ANewOrderIsConfirmedBySms)
 {
     open({db::Role::Sms});
-    mainDb().exec(u("DELETE FROM tbl_SetSMS"));
-    mainDb().insert(u("tbl_SetSMS"), {{u("chkOnSMS"), 1}, {u("chkSendService"), 1}, {u("chkCur"), 1}});
+    mainDb().exec(lit(u"DELETE FROM tbl_SetSMS"));
+    mainDb().insert(lit(u"tbl_SetSMS"), {{lit(u"chkOnSMS"), 1}, {lit(u"chkSendService"), 1}, {lit(u"chkCur"), 1}});
     auto f = hall();
     child<QCheckBox>(f.get(), "chkNoPrint")->setChecked(true);
     enter(*f, {1, 1, 2});
-    child(f.get(), "txtMobile")->setText(u("09121111111"));
+    child(f.get(), "txtMobile")->setText(lit(u"09121111111"));
     f->saveOrder();
-    const auto rows = database(db::Role::Sms).rows(u("SELECT NumberSMS, DescSMS, SoftWareName, UserForSMS, DateSend FROM tbl_SMS_One"));
+    const auto rows = database(db::Role::Sms).rows(lit(u"SELECT NumberSMS, DescSMS, SoftWareName, UserForSMS, DateSend FROM tbl_SMS_One"));
     ASSERT_EQ(rows.size(), 1);
     const QChar cr(13);
-    EXPECT_EQ(rows[0].value(0).toString(), u("09121111111"));
-    EXPECT_EQ(rows[0].value(1).toString(), u("رستوران نمونه") + cr + u("مشترک گرامي فاکتور شما به شماره 100 به شرح زير در رستوران نمونه ثبت گرديد") +
-                                               cr + u("كباب تعداد: 2") + cr + u("جوجه تعداد: 1") + cr + u(" مبلغ فاکتور شما: ") +
-                                               u("680,000")); // as the box shows it
-    EXPECT_EQ(rows[0].value(2).toString(), u("رستوران سفارش"));
+    EXPECT_EQ(rows[0].value(0).toString(), lit(u"09121111111"));
+    EXPECT_EQ(rows[0].value(1).toString(), lit(u"رستوران نمونه") + cr + lit(u"مشترک گرامي فاکتور شما به شماره 100 به شرح زير در رستوران نمونه ثبت گرديد") +
+                                               cr + lit(u"كباب تعداد: 2") + cr + lit(u"جوجه تعداد: 1") + cr + lit(u" مبلغ فاکتور شما: ") +
+                                               lit(u"680,000")); // as the box shows it
+    EXPECT_EQ(rows[0].value(2).toString(), lit(u"رستوران سفارش"));
     EXPECT_EQ(rows[0].value(3).toString(), session.userName);
     EXPECT_EQ(rows[0].value(4).toString(), session.workingDate);
 
@@ -575,11 +574,11 @@ TEST_F(DiningHallFormTest, ANewOrderIsConfirmedBySms)
     f->saveOrder();
     enter(*f, {1}); // no mobile
     f->saveOrder();
-    EXPECT_EQ(database(db::Role::Sms).scalar(u("SELECT COUNT(*) FROM tbl_SMS_One")).toInt(), 1);
+    EXPECT_EQ(database(db::Role::Sms).scalar(lit(u"SELECT COUNT(*) FROM tbl_SMS_One")).toInt(), 1);
 
-    database(db::Role::Sms).exec(u("DROP TABLE tbl_SMS_One"));
+    database(db::Role::Sms).exec(lit(u"DROP TABLE tbl_SMS_One"));
     enter(*f, {2});
-    child(f.get(), "txtMobile")->setText(u("09122222222"));
+    child(f.get(), "txtMobile")->setText(lit(u"09122222222"));
     f->saveOrder();
     EXPECT_EQ(lastKind(), ui::Messages::Kind::Error);
     EXPECT_EQ(invoices(), 3);
@@ -606,13 +605,13 @@ TEST(DiningSmsTest, TextListsEveryStoredLineAndTheAmountBySetting)
 // stays and the program runs on.
 TEST_F(DiningHallFormTest, AnOutdatedScratchDatabaseIsNeverDeleted)
 {
-    database(db::Role::Scratch).exec(u("DROP TABLE SetSefareshEsay"));
-    database(db::Role::Scratch).exec(u("CREATE TABLE SetSefareshEsay (CodeUser INTEGER)"));
+    database(db::Role::Scratch).exec(lit(u"DROP TABLE SetSefareshEsay"));
+    database(db::Role::Scratch).exec(lit(u"CREATE TABLE SetSefareshEsay (CodeUser INTEGER)"));
     auto f = hall();
     EXPECT_FALSE(f->isReady());
     EXPECT_EQ(messages.lastText(), texts::kScratchOutdated);
     EXPECT_TRUE(session.connections.has(db::Role::Scratch));
-    EXPECT_TRUE(database(db::Role::Scratch).tableExists(u("SetSefareshEsay")));
+    EXPECT_TRUE(database(db::Role::Scratch).tableExists(lit(u"SetSefareshEsay")));
 }
 
 // The card reader is armed by the card switches: a swipe fills the customer.
@@ -622,9 +621,9 @@ TEST_F(DiningHallFormTest, TheCardReaderIsArmed)
     ASSERT_TRUE(pty.isOpen());
     const QString before = serial::deviceForPort(1);
     serial::setDeviceForPort(1, pty.slave);
-    session.settings.set(u("chk15"), 1);
-    customer(41, u("كارتي"), u("0912"));
-    mainDb().insert(u("ComMaqdar"), {{u("CodeMaqdar"), 41}, {u("NameMeqdar"), u("CARD41")}});
+    session.settings.set(lit(u"chk15"), 1);
+    customer(41, lit(u"كارتي"), lit(u"0912"));
+    mainDb().insert(lit(u"ComMaqdar"), {{lit(u"CodeMaqdar"), 41}, {lit(u"NameMeqdar"), lit(u"CARD41")}});
     auto f = hall();
     auto *reader = f->findChild<CardReaderPort *>();
     ASSERT_NE(reader, nullptr);
@@ -634,22 +633,22 @@ TEST_F(DiningHallFormTest, TheCardReaderIsArmed)
     reader->poll();
     f->newOrder();
     reader->poll();
-    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), u("41"));
-    EXPECT_EQ(child(f.get(), "txtMobile")->text(), u("0912"));
-    EXPECT_EQ(f->windowTitle(), u("فرم سفارشگيري سالن")); // the hall's own, whoever the customer
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), lit(u"41"));
+    EXPECT_EQ(child(f.get(), "txtMobile")->text(), lit(u"0912"));
+    EXPECT_EQ(f->windowTitle(), lit(u"فرم سفارشگيري سالن")); // the hall's own, whoever the customer
 
     // A card whose code names no customer leaves nothing of the one before.
-    mainDb().insert(u("ComMaqdar"), {{u("CodeMaqdar"), 77}, {u("NameMeqdar"), u("CARD77")}});
+    mainDb().insert(lit(u"ComMaqdar"), {{lit(u"CodeMaqdar"), 77}, {lit(u"NameMeqdar"), lit(u"CARD77")}});
     pty.send("\x02" "CARD77\x03");
     reader->poll();
     EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), QString());
     EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), QString());
     EXPECT_EQ(child(f.get(), "txtMobile")->text(), QString()); // nor his mobile
-    EXPECT_EQ(f->windowTitle(), u("فرم سفارشگيري سالن"));
+    EXPECT_EQ(f->windowTitle(), lit(u"فرم سفارشگيري سالن"));
     // A card no one holds at all: the same.
     pty.send("\x02" "CARD41\x03");
     reader->poll();
-    ASSERT_EQ(child(f.get(), "txtMobile")->text(), u("0912"));
+    ASSERT_EQ(child(f.get(), "txtMobile")->text(), lit(u"0912"));
     pty.send("\x02" "NOPE\x03");
     reader->poll();
     EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), QString());
@@ -687,18 +686,18 @@ TEST_F(DiningHallFormTest, ClosingAnOrderBeingEnteredAsksFirst)
 // customer before: neither his name nor his mobile.
 TEST_F(DiningHallFormTest, TheSecondPurchaseQuestionComesOncePerSaveAndANoLeavesNoCustomerBehind)
 {
-    session.settings.set(u("chk16"), 1);
-    customer(50, u("مشتري"), u("09121111111"));
-    customer(51, u("ديگري"), u("09122222222"));
-    mainDb().insert(u("Res_tblSefaresh"), {{u("CodeMoshtari"), 50}, {u("DateSefaresh"), session.workingDate}});
+    session.settings.set(lit(u"chk16"), 1);
+    customer(50, lit(u"مشتري"), lit(u"09121111111"));
+    customer(51, lit(u"ديگري"), lit(u"09122222222"));
+    mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), 50}, {lit(u"DateSefaresh"), session.workingDate}});
     auto f = hall();
     f->newOrder();
     ASSERT_TRUE(f->addItemToOrder(1));
     messages.answerNext(true);
-    typeCode(f.get(), u("50"));
+    typeCode(f.get(), lit(u"50"));
     key(f.get(), Qt::Key_F4);
-    EXPECT_EQ(questions(), 1) << messages.texts().join(u(" | ")).toStdString();
-    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = 50")).toInt(), 2);
+    EXPECT_EQ(questions(), 1) << messages.texts().join(lit(u" | ")).toStdString();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = 50")).toInt(), 2);
 
     const auto name = [&] { return child<QComboBox>(f.get(), "cmbSabtName")->currentText(); };
     const auto mobile = [&] { return child(f.get(), "txtMobile")->text(); };
@@ -711,12 +710,12 @@ TEST_F(DiningHallFormTest, TheSecondPurchaseQuestionComesOncePerSaveAndANoLeaves
         SCOPED_TRACE(c.name);
         f->newOrder();
         ASSERT_TRUE(f->addItemToOrder(1));
-        typeCode(f.get(), u("51"));
-        ASSERT_EQ(mobile(), u("09122222222"));
+        typeCode(f.get(), lit(u"51"));
+        ASSERT_EQ(mobile(), lit(u"09122222222"));
         messages.clear();
         if (c.asked)
             messages.answerNext(false);
-        typeCode(f.get(), u(c.code));
+        typeCode(f.get(), QString::fromUtf8(c.code));
         EXPECT_EQ(questions(), c.asked ? 1 : 0);
         EXPECT_EQ(name(), QString());
         EXPECT_EQ(mobile(), QString());

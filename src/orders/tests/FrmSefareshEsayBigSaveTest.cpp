@@ -1,4 +1,5 @@
 #include "orders/core/OrderNumbers.h"
+#include "common/text/Literal.h"
 #include "orders/core/OrderTexts.h"
 #include "customers/credit/CreditDeposits.h"
 #include "orders/main/FrmSefareshEsayBig.h"
@@ -21,16 +22,14 @@ using namespace tarvelo::orders::formtest;
 
 namespace {
 
-QString u(const char *t) { return QString::fromUtf8(t); }
-
 // An order taker at a cash box, as the save, edit and delete see one.
 class FrmSefareshEsayBigSaveTest : public formtest::OrderFormFixture {
 protected:
     void SetUp() override
     {
-        openAsOrderTaker(u("سفارش گير"));
-        addDish(1, u("كباب"), 250000);
-        addDish(2, u("جوجه"), 180000);
+        openAsOrderTaker(lit(u"سفارش گير"));
+        addDish(1, lit(u"كباب"), 250000);
+        addDish(2, lit(u"جوجه"), 180000);
     }
     std::unique_ptr<FrmSefareshEsayBig> form(int kind = 2) { return std::make_unique<FrmSefareshEsayBig>(session, kind); }
     static void press(QWidget *f, const char *button) { child<QPushButton>(f, button)->click(); }
@@ -44,31 +43,31 @@ protected:
     }
     double stored(const char *column, qint64 id)
     {
-        return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(db::quoteIdent(QString::fromLatin1(column))), {id}).toDouble();
+        return mainDb().scalar(lit(u"SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(db::quoteIdent(QString::fromLatin1(column))), {id}).toDouble();
     }
-    qint64 lastId() { return mainDb().scalar(u("SELECT MAX(IdSefaresh) FROM Res_tblSefaresh")).toLongLong(); }
+    qint64 lastId() { return mainDb().scalar(lit(u"SELECT MAX(IdSefaresh) FROM Res_tblSefaresh")).toLongLong(); }
 };
 
 TEST_F(FrmSefareshEsayBigSaveTest, NewOrderSavedWithF4ThenEditedAndDeleted)
 {
     auto f = form();
-    EXPECT_EQ(enabled(f.get()), QStringList({u("cmdNew")}));
+    EXPECT_EQ(enabled(f.get()), QStringList({lit(u"cmdNew")}));
     key(f.get(), Qt::Key_F2);
-    EXPECT_EQ(enabled(f.get()), QStringList({u("cmdSabt"), u("cmdEslahi"), u("cmdUndo")}));
+    EXPECT_EQ(enabled(f.get()), QStringList({lit(u"cmdSabt"), lit(u"cmdEslahi"), lit(u"cmdUndo")}));
     ASSERT_TRUE(f->addItemToOrder(1));
     ASSERT_TRUE(f->addItemToOrder(1));
     // Grouped by points, as a hurried cashier types it: "12.000" is 12,000.
-    child(f.get(), "txtSabtHamle")->setText(u("12.000"));
+    child(f.get(), "txtSabtHamle")->setText(lit(u"12.000"));
     key(f.get(), Qt::Key_F4);
 
     const qint64 id = lastId();
     ASSERT_NE(id, 0);
-    EXPECT_EQ(child<QLabel>(f.get(), "lblSabtNumSefaresh")->text(), u("100"));
+    EXPECT_EQ(child<QLabel>(f.get(), "lblSabtNumSefaresh")->text(), lit(u"100"));
     EXPECT_EQ(stored("CurTotal", id), 512000);
     EXPECT_EQ(stored("CurHamle", id), 12000);
     EXPECT_EQ(stored("CodeMoshtari", id), 0);
-    EXPECT_EQ(mainDb().scalar(u("SELECT NameMoshtari FROM Res_tblSefaresh")).toString(), texts::kNoSubscription);
-    EXPECT_EQ(enabled(f.get()), QStringList({u("cmdNew"), u("cmdEdit"), u("cmdDel"), u("cmdPrint")}));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT NameMoshtari FROM Res_tblSefaresh")).toString(), texts::kNoSubscription);
+    EXPECT_EQ(enabled(f.get()), QStringList({lit(u"cmdNew"), lit(u"cmdEdit"), lit(u"cmdDel"), lit(u"cmdPrint")}));
 
     // Edit: one more kebab; the log records the raised quantity.
     press(f.get(), "cmdEdit");
@@ -77,13 +76,13 @@ TEST_F(FrmSefareshEsayBigSaveTest, NewOrderSavedWithF4ThenEditedAndDeleted)
     press(f.get(), "cmdSabt");
     EXPECT_EQ(stored("CurTotal", id), 762000);
     EXPECT_EQ(stored("NumberSefaresh", id), 100);
-    EXPECT_EQ(database(db::Role::Log).scalar(u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE DescSefareshSub = ?"), {texts::kLogQuantityUp}).toInt(), 1);
+    EXPECT_EQ(database(db::Role::Log).scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub WHERE DescSefareshSub = ?"), {texts::kLogQuantityUp}).toInt(), 1);
 
     // F8 with no order open deletes the shown invoice after the question.
     messages.answerNext(true);
     key(f.get(), Qt::Key_F8);
-    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0);
-    EXPECT_EQ(enabled(f.get()), QStringList({u("cmdNew")}));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0);
+    EXPECT_EQ(enabled(f.get()), QStringList({lit(u"cmdNew")}));
 }
 
 TEST_F(FrmSefareshEsayBigSaveTest, LoadedPartlyPaidInvoiceKeepsItsPaymentWhenEdited)
@@ -93,13 +92,13 @@ TEST_F(FrmSefareshEsayBigSaveTest, LoadedPartlyPaidInvoiceKeepsItsPaymentWhenEdi
     f->addItemToOrder(2);
     f->saveOrder();
     const qint64 id = lastId();
-    mainDb().update(u("Res_tblSefaresh"), {{u("CurDaryafti"), 80000}, {u("CurBaghi"), 100000}}, u("IdSefaresh = ?"), {id});
+    mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"CurDaryafti"), 80000}, {lit(u"CurBaghi"), 100000}}, lit(u"IdSefaresh = ?"), {id});
 
     f->loadInvoice(id);
     // The payable box shows what is owed.
-    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("100000"));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"100000"));
     f->editInvoice();
-    child<QComboBox>(f.get(), "DescSefaresh")->setEditText(u("بدون نمک"));
+    child<QComboBox>(f.get(), "DescSefaresh")->setEditText(lit(u"بدون نمک"));
     f->saveOrder();
     EXPECT_EQ(stored("CurTotal", id), 180000);
     EXPECT_EQ(stored("CurDaryafti", id), 80000);
@@ -120,7 +119,7 @@ TEST_F(FrmSefareshEsayBigSaveTest, LevelThreeUserMayNeitherEditNorDelete)
     EXPECT_FALSE(f->controller().isEdit());
     f->deleteInvoice();
     EXPECT_EQ(messages.lastText(), texts::kNoDeleteRight);
-    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 1);
 }
 
 // A discount above the order is cut to what it applies to, the cashier is
@@ -132,11 +131,11 @@ TEST_F(FrmSefareshEsayBigSaveTest, ADiscountAboveTheOrderIsCutAndSaid)
     f->addItemToOrder(2); // 180,000
     auto *discount = child(f.get(), "txtSabtTakhfif");
     enter(discount);
-    discount->setText(u("1,000,000"));
+    discount->setText(lit(u"1,000,000"));
     messages.clear();
     leave(discount);
-    EXPECT_EQ(messages.lastText(), texts::kDiscountCapped.arg(u("180,000")));
-    EXPECT_EQ(discount->text(), u("180000"));
+    EXPECT_EQ(messages.lastText(), texts::kDiscountCapped.arg(lit(u"180,000")));
+    EXPECT_EQ(discount->text(), lit(u"180000"));
     EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), QString()); // 0 shows empty
     f->saveOrder();
     const qint64 id = lastId();
@@ -156,7 +155,7 @@ TEST_F(FrmSefareshEsayBigSaveTest, ANegativeOrHugeQuantityIsRefusedAsTyped)
         SCOPED_TRACE(typed);
         messages.clear();
         editor->selectAll();
-        QTest::keyClicks(editor, u(typed));
+        QTest::keyClicks(editor, QString::fromUtf8(typed));
         EXPECT_FALSE(messages.lastText().isEmpty());
         const double shown = f->draft().lines()[0].quantity;
         EXPECT_GE(shown, 0);
@@ -165,7 +164,7 @@ TEST_F(FrmSefareshEsayBigSaveTest, ANegativeOrHugeQuantityIsRefusedAsTyped)
         EXPECT_GE(f->draft().totals().amounts.payable, 0);
     }
     editor->selectAll();
-    QTest::keyClicks(editor, u("3"));
+    QTest::keyClicks(editor, lit(u"3"));
     EXPECT_EQ(f->draft().lines()[0].quantity, 3);
 }
 
@@ -203,7 +202,7 @@ TEST_F(FrmSefareshEsayBigSaveTest, RefusedCorrectionSaveLeavesCorrectionModeOff)
     f->editInvoice();
     f->addItemToOrder(2);
     // Another workstation settles the invoice meanwhile: the correction save is refused.
-    openAnother(db::Role::Main).update(u("Res_tblSefaresh"), {{u("ChkTasvieh"), 1}}, u("IdSefaresh = ?"), {id});
+    openAnother(db::Role::Main).update(lit(u"Res_tblSefaresh"), {{lit(u"ChkTasvieh"), 1}}, lit(u"IdSefaresh = ?"), {id});
     f->correctionSave();
     EXPECT_EQ(messages.lastText(), texts::kChangedElsewhere);
     EXPECT_FALSE(f->correctionMode());
@@ -211,7 +210,7 @@ TEST_F(FrmSefareshEsayBigSaveTest, RefusedCorrectionSaveLeavesCorrectionModeOff)
     EXPECT_FALSE(f->controller().isEdit());
     ASSERT_TRUE(f->shownInvoice().has_value());
     EXPECT_TRUE(f->shownInvoice()->settled);
-    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toInt(), 1);
 }
 
 TEST_F(FrmSefareshEsayBigSaveTest, LoadingClearsWhatTheStoredInvoiceLeavesEmpty)
@@ -219,16 +218,16 @@ TEST_F(FrmSefareshEsayBigSaveTest, LoadingClearsWhatTheStoredInvoiceLeavesEmpty)
     auto f = form();
     f->newOrder();
     f->addItemToOrder(1);
-    child<QComboBox>(f.get(), "DescSefaresh")->setEditText(u("سريع"));
+    child<QComboBox>(f.get(), "DescSefaresh")->setEditText(lit(u"سريع"));
     f->saveOrder();
     const qint64 first = lastId();
     f->newOrder();
     f->addItemToOrder(2);
     f->saveOrder();
     const qint64 second = lastId();
-    mainDb().exec(u("UPDATE Res_tblSefaresh SET DescSefaresh = NULL WHERE IdSefaresh = ?"), {second});
+    mainDb().exec(lit(u"UPDATE Res_tblSefaresh SET DescSefaresh = NULL WHERE IdSefaresh = ?"), {second});
     f->loadInvoice(first);
-    EXPECT_EQ(child<QComboBox>(f.get(), "DescSefaresh")->currentText(), u("سريع"));
+    EXPECT_EQ(child<QComboBox>(f.get(), "DescSefaresh")->currentText(), lit(u"سريع"));
     f->loadInvoice(second);
     EXPECT_EQ(child<QComboBox>(f.get(), "DescSefaresh")->currentText(), QString());
 }
@@ -249,18 +248,18 @@ TEST_F(FrmSefareshEsayBigSaveTest, ClosingOneWindowLeavesTheOtherWithItsInvoice)
     // Each window deletes the invoice it shows.
     messages.answerNext(true);
     b->deleteInvoice();
-    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {first}).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {first}).toInt(), 1);
     // The window closed last decides the next defaults.
-    EXPECT_EQ(database(db::Role::Scratch).scalar(u("SELECT COUNT(*) FROM SetSefareshEsay WHERE CodeUser = 5")).toInt(), 1);
+    EXPECT_EQ(database(db::Role::Scratch).scalar(lit(u"SELECT COUNT(*) FROM SetSefareshEsay WHERE CodeUser = 5")).toInt(), 1);
 }
 
 TEST_F(FrmSefareshEsayBigSaveTest, StartUpCopiesTheMenuAndCentralCallerIdWithoutSettingsGoesOn)
 {
-    session.settings.set(u("chk19"), 1);
+    session.settings.set(lit(u"chk19"), 1);
     auto f = form();
     EXPECT_TRUE(f->isReady());
     EXPECT_EQ(messages.lastText(), texts::kCallerIdNotSet);
-    EXPECT_EQ(database(db::Role::Scratch).scalar(u("SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 2);
+    EXPECT_EQ(database(db::Role::Scratch).scalar(lit(u"SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 2);
     // The rest of the window was prepared: an order can be taken.
     f->newOrder();
     EXPECT_TRUE(f->addItemToOrder(1));
@@ -268,8 +267,8 @@ TEST_F(FrmSefareshEsayBigSaveTest, StartUpCopiesTheMenuAndCentralCallerIdWithout
 
 TEST_F(FrmSefareshEsayBigSaveTest, GridTabShowsStockRemaining)
 {
-    session.settings.set(u("chk01"), 1);
-    mainDb().insert(u("Res_tblTolidSub"), {{u("CodeGhaza"), 1}, {u("TedadTolid"), 5}, {u("DateTolid"), session.workingDate}, {u("SaleMali"), 1403}});
+    session.settings.set(lit(u"chk01"), 1);
+    mainDb().insert(lit(u"Res_tblTolidSub"), {{lit(u"CodeGhaza"), 1}, {lit(u"TedadTolid"), 5}, {lit(u"DateTolid"), session.workingDate}, {lit(u"SaleMali"), 1403}});
     auto f = form(4);
     auto *grid = child<QTableWidget>(f.get(), "GridDaste1");
     ASSERT_EQ(grid->columnCount(), 4); // code, name, price, remaining
@@ -277,14 +276,14 @@ TEST_F(FrmSefareshEsayBigSaveTest, GridTabShowsStockRemaining)
         for (int r = 0; r < grid->rowCount(); ++r)
             if (grid->item(r, 0)->text() == QString::number(code))
                 return grid->item(r, 3) ? grid->item(r, 3)->text() : QString();
-        return u("?");
+        return lit(u"?");
     };
-    EXPECT_EQ(remainingOf(1), u("5"));
-    EXPECT_EQ(remainingOf(2), u("0"));
+    EXPECT_EQ(remainingOf(1), lit(u"5"));
+    EXPECT_EQ(remainingOf(2), lit(u"0"));
     f->newOrder();
     f->addItemToOrder(1);
     f->saveOrder();
-    EXPECT_EQ(remainingOf(1), u("4"));
+    EXPECT_EQ(remainingOf(1), lit(u"4"));
 }
 
 } // namespace
@@ -300,7 +299,7 @@ TEST_F(FrmSefareshEsayBigSaveTest, FunctionKeysReachTheFormFromAnyBox)
     f->addItemToOrder(2);
     key(child<QComboBox>(f.get(), "cmbSabtName"), Qt::Key_F4);
     EXPECT_FALSE(f->controller().orderOpen());
-    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 1);
 }
 
 // A negative amount still in its box when F4 is pressed is refused naming
@@ -313,24 +312,24 @@ TEST_F(FrmSefareshEsayBigSaveTest, ANegativeAmountLeftInItsBoxAtF4IsRefusedNamin
     } cases[] = {{"txtSabtHamle", texts::kCapDelivery}, {"CurSayer", texts::kCapOther.trimmed()}};
     for (bool takeaway : {false, true}) {
         for (const Case &c : cases) {
-            SCOPED_TRACE((QString::fromLatin1(c.box) + (takeaway ? u(" takeaway") : QString())).toStdString());
+            SCOPED_TRACE((QString::fromLatin1(c.box) + (takeaway ? lit(u" takeaway") : QString())).toStdString());
             std::unique_ptr<FrmSefareshEsayBig> f = takeaway ? std::make_unique<FrmSefareshEsayBigBiron>(session, 2) : form();
             key(f.get(), Qt::Key_F2);
             ASSERT_TRUE(f->addItemToOrder(2));
             messages.clear();
-            child(f.get(), c.box)->setText(u("-10000"));
+            child(f.get(), c.box)->setText(lit(u"-10000"));
             key(f.get(), Qt::Key_F4);
             EXPECT_EQ(messages.lastText(), texts::kNegativeInBox.arg(c.caption));
             EXPECT_EQ(lastId(), 0);
             // Mended in the box, the order is stored with the parts adding up.
-            child(f.get(), c.box)->setText(u("10000"));
+            child(f.get(), c.box)->setText(lit(u"10000"));
             key(f.get(), Qt::Key_F4);
             const qint64 id = lastId();
             ASSERT_NE(id, 0) << messages.lastText().toStdString();
             EXPECT_EQ(stored("CurTotal", id), 190000);
             EXPECT_EQ(stored(c.box == std::string("CurSayer") ? "CurSayer" : "CurHamle", id), 10000);
-            mainDb().exec(u("DELETE FROM Res_tblSefareshSub"));
-            mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
+            mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
+            mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         }
     }
 }
@@ -346,7 +345,7 @@ TEST_F(FrmSefareshEsayBigSaveTest, ACustomerCodeThatIsNoCodeIsRefusedAtF4)
     for (const char *typed : {"0.5", "12abc", "-12", "abc"}) {
         SCOPED_TRACE(typed);
         messages.clear();
-        child<QComboBox>(f.get(), "cmbSabtCode")->setEditText(u(typed));
+        child<QComboBox>(f.get(), "cmbSabtCode")->setEditText(QString::fromUtf8(typed));
         key(f.get(), Qt::Key_F4);
         EXPECT_TRUE(messages.lastText().startsWith(texts::kSubscriptionCodeBox)) << messages.lastText().toStdString();
         EXPECT_EQ(lastId(), 0);
@@ -361,30 +360,30 @@ TEST_F(FrmSefareshEsayBigSaveTest, ACustomerCodeThatIsNoCodeIsRefusedAtF4)
 // credit: the carried money is spent from the new year only.
 TEST_F(FrmSefareshEsayBigSaveTest, ACreditYearCarriedOverElsewherePaysNothingFromCredit)
 {
-    session.settings.set(u("chk16"), 1);
-    addDish(3, u("ماست"), 80000);
-    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 90}, {u("LastName"), u("اعتباري")}, {u("chkCur"), 1}, {u("Raked"), 0}});
-    mainDb().insert(u("Res_tblEtebar"), {{u("R_CodeMoshtari"), 90}, {u("CodeVariz"), 1}, {u("DateVariz"), u("1403/01/01")},
-                                         {u("CurVariz"), 100000}, {u("SaleMali"), 1403}});
+    session.settings.set(lit(u"chk16"), 1);
+    addDish(3, lit(u"ماست"), 80000);
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 90}, {lit(u"LastName"), lit(u"اعتباري")}, {lit(u"chkCur"), 1}, {lit(u"Raked"), 0}});
+    mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 90}, {lit(u"CodeVariz"), 1}, {lit(u"DateVariz"), lit(u"1403/01/01")},
+                                         {lit(u"CurVariz"), 100000}, {lit(u"SaleMali"), 1403}});
     auto f = form();
     key(f.get(), Qt::Key_F2);
     ASSERT_TRUE(f->addItemToOrder(3));
-    typeCode(f.get(), u("90"));
-    EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), u("100000"));
+    typeCode(f.get(), lit(u"90"));
+    EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), lit(u"100000"));
 
     Session other;
     otherWorkstation(other);
     other.access = AccessLevels::all(AccessLevels::kFull);
     customers::CreditDeposits(other.main(), &other.access).carryOver(1403);
-    ASSERT_EQ(mainDb().scalar(u("SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE SaleMali = 1404")).toDouble(), 100000);
+    ASSERT_EQ(mainDb().scalar(lit(u"SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE SaleMali = 1404")).toDouble(), 100000);
 
     messages.clear();
     key(f.get(), Qt::Key_F4);
     EXPECT_EQ(messages.lastText(), texts::kNoCredit);
     EXPECT_EQ(lastId(), 0);
     // Looked up again, the old year shows no credit left.
-    typeCode(f.get(), u("90"));
-    EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), u("0"));
+    typeCode(f.get(), lit(u"90"));
+    EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), lit(u"0"));
 }
 
 // A percent typed and then cleared to 0 writes 0 into its amount, which is
@@ -398,21 +397,21 @@ TEST_F(FrmSefareshEsayBigSaveTest, APercentClearedToZeroClearsItsAmountAndSoDoes
     for (const Case &c : {Case{"txtTakhfif", "txtSabtTakhfif", false}, Case{"txtSayerAdd", "CurSayer", false},
                           Case{"txtSayerAdd", "CurSayer", true}}) {
         SCOPED_TRACE(std::string(c.percent) + (c.takeaway ? " takeaway" : ""));
-        mainDb().exec(u("DELETE FROM Res_tblSefareshSub"));
-        mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         std::unique_ptr<FrmSefareshEsayBig> f = c.takeaway ? std::make_unique<FrmSefareshEsayBigBiron>(session, 2) : form();
         f->newOrder();
         ASSERT_TRUE(f->addItemToOrder(1)); // 250,000
         QLineEdit *percent = child(f.get(), c.percent);
         percent->selectAll();
-        QTest::keyClicks(percent, u("10"));
-        EXPECT_EQ(child(f.get(), c.amount)->text(), u("25000"));
+        QTest::keyClicks(percent, lit(u"10"));
+        EXPECT_EQ(child(f.get(), c.amount)->text(), lit(u"25000"));
         percent->selectAll();
-        QTest::keyClicks(percent, u("0"));
-        EXPECT_EQ(child(f.get(), c.amount)->text(), u("0"));
-        EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("250,000"));
+        QTest::keyClicks(percent, lit(u"0"));
+        EXPECT_EQ(child(f.get(), c.amount)->text(), lit(u"0"));
+        EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"250,000"));
         key(f.get(), Qt::Key_F4);
-        const auto row = mainDb().row(u("SELECT CurTakhfif, CurSayer, CurTotal FROM Res_tblSefaresh"));
+        const auto row = mainDb().row(lit(u"SELECT CurTakhfif, CurSayer, CurTotal FROM Res_tblSefaresh"));
         ASSERT_TRUE(row);
         EXPECT_EQ(row->value(0).toDouble(), 0);
         EXPECT_EQ(row->value(1).toDouble(), 0);
@@ -428,15 +427,15 @@ TEST_F(FrmSefareshEsayBigSaveTest, APriceChangedElsewhereSinceTheOrderWasShownIs
     auto f = form();
     f->newOrder();
     ASSERT_TRUE(f->addItemToOrder(1));
-    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("250,000"));
-    openAnother(db::Role::Main).update(u("Res_tblGhaza"), {{u("MablaghGhaza"), 260000}}, u("CodeGhaza = 1"), {});
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"250,000"));
+    openAnother(db::Role::Main).update(lit(u"Res_tblGhaza"), {{lit(u"MablaghGhaza"), 260000}}, lit(u"CodeGhaza = 1"), {});
     messages.clear();
     key(f.get(), Qt::Key_F4);
     EXPECT_EQ(messages.lastText(), texts::kChangedElsewhere);
-    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0);
-    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("260,000"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0);
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"260,000"));
     key(f.get(), Qt::Key_F4);
-    EXPECT_EQ(mainDb().scalar(u("SELECT CurTotal FROM Res_tblSefaresh")).toDouble(), 260000);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurTotal FROM Res_tblSefaresh")).toDouble(), 260000);
 }
 
 } // namespace

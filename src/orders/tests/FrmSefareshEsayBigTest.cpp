@@ -1,4 +1,5 @@
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/Screens.h"
 #include "orders/core/OrderTexts.h"
@@ -22,7 +23,6 @@ using namespace tarvelo::orders::formtest;
 
 namespace {
 
-QString u(const char *t) { return QString::fromUtf8(t); }
 QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 class FrmSefareshEsayBigTest : public fixture::DatabaseTest {
@@ -32,42 +32,42 @@ protected:
         open({db::Role::Main});
         session.userCode = 5;
         orderSettings(5, false, 0, 0);
-        category(u("غذا"), 1);
-        category(u("نوشيدني"), 2);
-        item(1, u("كباب"), u("غذا"), 250000);
-        item(2, u("جوجه"), u("غذا"), 180000);
-        item(3, u("دوغ"), u("نوشيدني"), 25001, u("6260001"));
+        category(lit(u"غذا"), 1);
+        category(lit(u"نوشيدني"), 2);
+        item(1, lit(u"كباب"), lit(u"غذا"), 250000);
+        item(2, lit(u"جوجه"), lit(u"غذا"), 180000);
+        item(3, lit(u"دوغ"), lit(u"نوشيدني"), 25001, lit(u"6260001"));
     }
 
     void orderSettings(int user, bool tax, int taxPercent, double service)
     {
-        mainDb().insert(u("Res_tblSefareshSet"), {{u("R_Code"), user},
-                                                  {u("chkMaliyat"), tax ? 1 : 0},
-                                                  {u("txtDarsadMaliyat"), taxPercent},
-                                                  {u("SetServies"), service}});
+        mainDb().insert(lit(u"Res_tblSefareshSet"), {{lit(u"R_Code"), user},
+                                                  {lit(u"chkMaliyat"), tax ? 1 : 0},
+                                                  {lit(u"txtDarsadMaliyat"), taxPercent},
+                                                  {lit(u"SetServies"), service}});
     }
     void category(const QString &name, int priority)
     {
-        mainDb().insert(u("Res_tblTypeMenu"), {{u("TypeMenu"), name}, {u("OlaviyatDaste"), priority}});
+        mainDb().insert(lit(u"Res_tblTypeMenu"), {{lit(u"TypeMenu"), name}, {lit(u"OlaviyatDaste"), priority}});
     }
     void item(int code, const QString &name, const QString &cat, double price, const QString &barcode = {},
               bool noDiscount = false, int priority = 0)
     {
-        mainDb().insert(u("Res_tblGhaza"), {{u("CodeGhaza"), code},
-                                            {u("NameGhaza"), name},
-                                            {u("DasteGhaza"), cat},
-                                            {u("MablaghGhaza"), price},
-                                            {u("ZamanServ"), barcode},
-                                            {u("chkNoTakhfif"), noDiscount ? 1 : 0},
-                                            {u("OlaviyatGhaza"), priority},
-                                            {u("ResTalar"), 1}});
+        mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), code},
+                                            {lit(u"NameGhaza"), name},
+                                            {lit(u"DasteGhaza"), cat},
+                                            {lit(u"MablaghGhaza"), price},
+                                            {lit(u"ZamanServ"), barcode},
+                                            {lit(u"chkNoTakhfif"), noDiscount ? 1 : 0},
+                                            {lit(u"OlaviyatGhaza"), priority},
+                                            {lit(u"ResTalar"), 1}});
     }
     void customer(int number, bool ownPrice)
     {
-        mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), number},
-                                               {u("FirstName"), u("علي")},
-                                               {u("LastName"), u("رضايي")},
-                                               {u("chkCur"), ownPrice ? 1 : 0}});
+        mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), number},
+                                               {lit(u"FirstName"), lit(u"علي")},
+                                               {lit(u"LastName"), lit(u"رضايي")},
+                                               {lit(u"chkCur"), ownPrice ? 1 : 0}});
     }
 
     std::unique_ptr<FrmSefareshEsayBig> form(int kind = 2)
@@ -95,55 +95,55 @@ TEST_F(FrmSefareshEsayBigTest, WithoutOrderSettingsTheFormRefusesToOpen)
 TEST_F(FrmSefareshEsayBigTest, OpensFromTheSalesMenuByName)
 {
     registerScreens();
-    ASSERT_TRUE(ui::ScreenRegistry::instance().has(u("FrmSefareshEsayBig")));
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(u("FrmSefareshEsayBig"), session, nullptr, 2));
+    ASSERT_TRUE(ui::ScreenRegistry::instance().has(lit(u"FrmSefareshEsayBig")));
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(lit(u"FrmSefareshEsayBig"), session, nullptr, 2));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(child<QTabWidget>(w.get(), "SSTab1")->currentIndex(), 1);
     session.userCode = 9;
-    EXPECT_EQ(ui::ScreenRegistry::instance().create(u("FrmSefareshEsayBig"), session, nullptr, 2), nullptr);
+    EXPECT_EQ(ui::ScreenRegistry::instance().create(lit(u"FrmSefareshEsayBig"), session, nullptr, 2), nullptr);
 }
 
 TEST_F(FrmSefareshEsayBigTest, CategoryButtonsLayOutTheirItems)
 {
     auto f = form();
-    EXPECT_EQ(button(f.get(), u("cmdDaste01"))->text(), u("غذا"));
-    EXPECT_EQ(button(f.get(), u("cmdDaste02"))->text(), u("نوشيدني"));
-    EXPECT_TRUE(button(f.get(), u("cmdDaste03"))->text().isEmpty());
+    EXPECT_EQ(button(f.get(), lit(u"cmdDaste01"))->text(), lit(u"غذا"));
+    EXPECT_EQ(button(f.get(), lit(u"cmdDaste02"))->text(), lit(u"نوشيدني"));
+    EXPECT_TRUE(button(f.get(), lit(u"cmdDaste03"))->text().isEmpty());
     // A button without a category keeps its place but cannot be pressed.
-    EXPECT_TRUE(button(f.get(), u("cmdDaste02"))->isEnabled());
-    EXPECT_FALSE(button(f.get(), u("cmdDaste03"))->isEnabled());
-    EXPECT_FALSE(button(f.get(), u("cmdDaste03"))->isHidden());
-    EXPECT_TRUE(button(f.get(), u("cmdKala01"))->isHidden());
+    EXPECT_TRUE(button(f.get(), lit(u"cmdDaste02"))->isEnabled());
+    EXPECT_FALSE(button(f.get(), lit(u"cmdDaste03"))->isEnabled());
+    EXPECT_FALSE(button(f.get(), lit(u"cmdDaste03"))->isHidden());
+    EXPECT_TRUE(button(f.get(), lit(u"cmdKala01"))->isHidden());
 
     f->pressCategory(1);
-    EXPECT_EQ(button(f.get(), u("cmdKala01"))->text(), u("كباب"));
-    EXPECT_EQ(button(f.get(), u("cmdKala02"))->text(), u("جوجه"));
-    EXPECT_FALSE(button(f.get(), u("cmdKala02"))->isHidden());
-    EXPECT_TRUE(button(f.get(), u("cmdKala03"))->isHidden());
+    EXPECT_EQ(button(f.get(), lit(u"cmdKala01"))->text(), lit(u"كباب"));
+    EXPECT_EQ(button(f.get(), lit(u"cmdKala02"))->text(), lit(u"جوجه"));
+    EXPECT_FALSE(button(f.get(), lit(u"cmdKala02"))->isHidden());
+    EXPECT_TRUE(button(f.get(), lit(u"cmdKala03"))->isHidden());
 
     // A category with fewer items clears the surplus buttons.
     f->pressCategory(2);
-    EXPECT_EQ(button(f.get(), u("cmdKala01"))->text(), u("دوغ"));
-    EXPECT_TRUE(button(f.get(), u("cmdKala02"))->isHidden());
+    EXPECT_EQ(button(f.get(), lit(u"cmdKala01"))->text(), lit(u"دوغ"));
+    EXPECT_TRUE(button(f.get(), lit(u"cmdKala02"))->isHidden());
     EXPECT_TRUE(child(f.get(), "txtKala02")->text().isEmpty());
 
     // An empty slot: the warning, and the previous items stay.
     messages.clear();
     f->pressCategory(3);
     EXPECT_EQ(messages.lastText(), texts::kEmptyCategory);
-    EXPECT_EQ(button(f.get(), u("cmdKala01"))->text(), u("دوغ"));
+    EXPECT_EQ(button(f.get(), lit(u"cmdKala01"))->text(), lit(u"دوغ"));
 }
 
 TEST_F(FrmSefareshEsayBigTest, NoItemOrCategoryIsHiddenSilently)
 {
     for (int i = 0; i < 40; ++i)
-        item(100 + i, QStringLiteral("i%1").arg(i), u("غذا"), 1000, {}, false, 10 + i);
+        item(100 + i, QStringLiteral("i%1").arg(i), lit(u"غذا"), 1000, {}, false, 10 + i);
     for (int i = 0; i < 12; ++i)
         category(QStringLiteral("c%1").arg(i), 10 + i);
     auto f = form();
     messages.clear();
     f->pressCategory(1);
-    EXPECT_FALSE(button(f.get(), u("cmdKala32"))->isHidden());
+    EXPECT_FALSE(button(f.get(), lit(u"cmdKala32"))->isHidden());
     EXPECT_TRUE(messages.contains(texts::kItemsNotShown.arg(42 - 32)));
     EXPECT_TRUE(messages.contains(texts::kCategoriesNotShown.arg(14 - 12)));
     // The grid tab's list without a category shows every item.
@@ -153,11 +153,11 @@ TEST_F(FrmSefareshEsayBigTest, NoItemOrCategoryIsHiddenSilently)
 TEST_F(FrmSefareshEsayBigTest, CategoryCaptionsFollowARename)
 {
     auto f = form();
-    mainDb().exec(u("UPDATE Res_tblTypeMenu SET TypeMenu = ? WHERE TypeMenu = ?"), {u("غذاي اصلي"), u("غذا")});
-    mainDb().exec(u("UPDATE Res_tblGhaza SET DasteGhaza = ? WHERE DasteGhaza = ?"), {u("غذاي اصلي"), u("غذا")});
+    mainDb().exec(lit(u"UPDATE Res_tblTypeMenu SET TypeMenu = ? WHERE TypeMenu = ?"), {lit(u"غذاي اصلي"), lit(u"غذا")});
+    mainDb().exec(lit(u"UPDATE Res_tblGhaza SET DasteGhaza = ? WHERE DasteGhaza = ?"), {lit(u"غذاي اصلي"), lit(u"غذا")});
     f->pressCategory(1);
-    EXPECT_EQ(button(f.get(), u("cmdDaste01"))->text(), u("غذاي اصلي"));
-    EXPECT_EQ(button(f.get(), u("cmdKala01"))->text(), u("كباب"));
+    EXPECT_EQ(button(f.get(), lit(u"cmdDaste01"))->text(), lit(u"غذاي اصلي"));
+    EXPECT_EQ(button(f.get(), lit(u"cmdKala01"))->text(), lit(u"كباب"));
 }
 
 TEST_F(FrmSefareshEsayBigTest, ItemButtonsAddUnitsAndTheKeypadTypesTheQuantity)
@@ -169,9 +169,9 @@ TEST_F(FrmSefareshEsayBigTest, ItemButtonsAddUnitsAndTheKeypadTypesTheQuantity)
     EXPECT_TRUE(f->isEntering());
     f->pressItem(1);
     f->pressItem(2);
-    EXPECT_EQ(cell(f.get(), 0, 3), u("2"));
-    EXPECT_EQ(cell(f.get(), 1, 2), u("جوجه"));
-    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("680,000"));
+    EXPECT_EQ(cell(f.get(), 0, 3), lit(u"2"));
+    EXPECT_EQ(cell(f.get(), 1, 2), lit(u"جوجه"));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"680,000"));
 
     // The quantity box is open over the last added line: the next digit
     // replaces its quantity, the following ones are appended.
@@ -180,30 +180,30 @@ TEST_F(FrmSefareshEsayBigTest, ItemButtonsAddUnitsAndTheKeypadTypesTheQuantity)
     f->pressDigit(3);
     EXPECT_EQ(f->keypadTarget(), FrmSefareshEsayBig::LineQuantity);
     f->pressDigit(4);
-    EXPECT_EQ(cell(f.get(), 1, 3), u("34"));
+    EXPECT_EQ(cell(f.get(), 1, 3), lit(u"34"));
     f->pressItem(1);
     f->pressDigit(2);
     f->pressPoint();
     f->pressDigit(5);
-    EXPECT_EQ(cell(f.get(), 0, 3), u("2.5"));
-    EXPECT_EQ(cell(f.get(), 0, 5), u("625000"));
+    EXPECT_EQ(cell(f.get(), 0, 3), lit(u"2.5"));
+    EXPECT_EQ(cell(f.get(), 0, 5), lit(u"625000"));
 
     // Plus and minus act on the line quantity.
-    button(f.get(), u("cmdPlus"))->click();
-    EXPECT_EQ(cell(f.get(), 0, 3), u("3.5"));
-    button(f.get(), u("cmdMin"))->click();
-    button(f.get(), u("cmdMin"))->click();
-    EXPECT_EQ(cell(f.get(), 0, 3), u("1.5"));
+    button(f.get(), lit(u"cmdPlus"))->click();
+    EXPECT_EQ(cell(f.get(), 0, 3), lit(u"3.5"));
+    button(f.get(), lit(u"cmdMin"))->click();
+    button(f.get(), lit(u"cmdMin"))->click();
+    EXPECT_EQ(cell(f.get(), 0, 3), lit(u"1.5"));
     // Minus works while the quantity is above 1.
-    button(f.get(), u("cmdMin"))->click();
-    button(f.get(), u("cmdMin"))->click();
-    EXPECT_EQ(cell(f.get(), 0, 3), u("0.5"));
+    button(f.get(), lit(u"cmdMin"))->click();
+    button(f.get(), lit(u"cmdMin"))->click();
+    EXPECT_EQ(cell(f.get(), 0, 3), lit(u"0.5"));
 }
 
 TEST_F(FrmSefareshEsayBigTest, KeypadDoesNothingBeforeABoxWasLeft)
 {
     auto f = form();
-    button(f.get(), u("cmdNew"))->click();
+    button(f.get(), lit(u"cmdNew"))->click();
     f->pressDigit(5);
     f->pressPoint();
     f->pressEnter();
@@ -214,14 +214,14 @@ TEST_F(FrmSefareshEsayBigTest, KeypadDoesNothingBeforeABoxWasLeft)
     enter(pack);
     f->pressDigit(5);
     EXPECT_EQ(f->keypadTarget(), 10);
-    EXPECT_EQ(pack->text(), u("0"));
+    EXPECT_EQ(pack->text(), lit(u"0"));
 }
 
 TEST_F(FrmSefareshEsayBigTest, DedicatedPriceCustomerRefusesPressesOnlyInItsOwnWindow)
 {
     customer(17, true);
-    mainDb().insert(u("Res_tblGharardad"), {{u("NumGharardad"), 1}, {u("CodeMoshtari"), 17}, {u("chkEndGh"), 0}});
-    mainDb().insert(u("Res_tblGharardadSub"), {{u("R_Num_Gharardad"), 1}, {u("CodeGhaza"), 1}, {u("GheymatGhaza"), 200000.0}});
+    mainDb().insert(lit(u"Res_tblGharardad"), {{lit(u"NumGharardad"), 1}, {lit(u"CodeMoshtari"), 17}, {lit(u"chkEndGh"), 0}});
+    mainDb().insert(lit(u"Res_tblGharardadSub"), {{lit(u"R_Num_Gharardad"), 1}, {lit(u"CodeGhaza"), 1}, {lit(u"GheymatGhaza"), 200000.0}});
     auto a = form();
     auto b = form();
     a->pressCategory(1);
@@ -231,10 +231,10 @@ TEST_F(FrmSefareshEsayBigTest, DedicatedPriceCustomerRefusesPressesOnlyInItsOwnW
 
     auto *codeA = child<QComboBox>(a.get(), "cmbSabtCode");
     enter(codeA->lineEdit());
-    codeA->setEditText(u("17"));
+    codeA->setEditText(lit(u"17"));
     a->pressItem(1); // leaving the code box looks the customer up first
-    EXPECT_EQ(cell(a.get(), 0, 4), u("200000"));
-    EXPECT_EQ(child(a.get(), "txtSabtBaghi")->text(), u("200,000"));
+    EXPECT_EQ(cell(a.get(), 0, 4), lit(u"200000"));
+    EXPECT_EQ(child(a.get(), "txtSabtBaghi")->text(), lit(u"200,000"));
 
     // A's code box emptied: A refuses, B is not affected.
     codeA->setEditText(QString());
@@ -243,16 +243,16 @@ TEST_F(FrmSefareshEsayBigTest, DedicatedPriceCustomerRefusesPressesOnlyInItsOwnW
     EXPECT_EQ(messages.lastText(), texts::kSubscriptionFirst);
     EXPECT_TRUE(cell(a.get(), 1, 1).isEmpty());
     b->pressItem(1);
-    EXPECT_EQ(cell(b.get(), 0, 4), u("250000"));
+    EXPECT_EQ(cell(b.get(), 0, 4), lit(u"250000"));
 
     // Keypad state belongs to each window.
     b->pressDigit(4);
-    EXPECT_EQ(cell(b.get(), 0, 3), u("4"));
-    EXPECT_EQ(cell(a.get(), 0, 3), u("1"));
+    EXPECT_EQ(cell(b.get(), 0, 3), lit(u"4"));
+    EXPECT_EQ(cell(a.get(), 0, 3), lit(u"1"));
     EXPECT_TRUE(b->keypadAppend());
     a->pressDigit(7); // A's own append state: the digit replaces A's quantity
-    EXPECT_EQ(cell(a.get(), 0, 3), u("7"));
-    EXPECT_EQ(cell(b.get(), 0, 3), u("4"));
+    EXPECT_EQ(cell(a.get(), 0, 3), lit(u"7"));
+    EXPECT_EQ(cell(b.get(), 0, 3), lit(u"4"));
 }
 
 // An own-price customer served, the next walk-in (empty code box) takes
@@ -260,22 +260,22 @@ TEST_F(FrmSefareshEsayBigTest, DedicatedPriceCustomerRefusesPressesOnlyInItsOwnW
 TEST_F(FrmSefareshEsayBigTest, AfterAnOwnPriceCustomerTheNextWalkInTakesItems)
 {
     customer(6, true);
-    mainDb().insert(u("Res_tblGharardad"), {{u("NumGharardad"), 1}, {u("CodeMoshtari"), 6}, {u("chkEndGh"), 0}});
-    mainDb().insert(u("Res_tblGharardadSub"), {{u("R_Num_Gharardad"), 1}, {u("CodeGhaza"), 1}, {u("GheymatGhaza"), 200000.0}});
+    mainDb().insert(lit(u"Res_tblGharardad"), {{lit(u"NumGharardad"), 1}, {lit(u"CodeMoshtari"), 6}, {lit(u"chkEndGh"), 0}});
+    mainDb().insert(lit(u"Res_tblGharardadSub"), {{lit(u"R_Num_Gharardad"), 1}, {lit(u"CodeGhaza"), 1}, {lit(u"GheymatGhaza"), 200000.0}});
     auto f = form();
     f->pressCategory(1);
     f->newOrder();
     auto *code = child<QComboBox>(f.get(), "cmbSabtCode");
     enter(code->lineEdit());
-    code->setEditText(u("6"));
+    code->setEditText(lit(u"6"));
     f->pressItem(1);
-    EXPECT_EQ(cell(f.get(), 0, 4), u("200000"));
+    EXPECT_EQ(cell(f.get(), 0, 4), lit(u"200000"));
     f->newOrder();
     EXPECT_TRUE(code->currentText().isEmpty());
     messages.clear();
     f->pressItem(1);
     EXPECT_NE(messages.lastText(), texts::kSubscriptionFirst);
-    EXPECT_EQ(cell(f.get(), 0, 4), u("250000"));
+    EXPECT_EQ(cell(f.get(), 0, 4), lit(u"250000"));
 }
 
 TEST_F(FrmSefareshEsayBigTest, KeypadEnterLooksUpTheCustomerAndComputesTheChange)
@@ -287,13 +287,13 @@ TEST_F(FrmSefareshEsayBigTest, KeypadEnterLooksUpTheCustomerAndComputesTheChange
     enter(code->lineEdit());
     f->pressDigit(1); // leaving the empty box: no lookup, the key types the code
     f->pressDigit(2);
-    EXPECT_EQ(code->currentText(), u("12"));
+    EXPECT_EQ(code->currentText(), lit(u"12"));
     f->pressEnter();
     // The order names the customer by the last name alone.
-    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), u("رضايي"));
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), lit(u"رضايي"));
 
     enter(code->lineEdit());
-    code->setEditText(u("99"));
+    code->setEditText(lit(u"99"));
     messages.clear();
     f->pressEnter();
     EXPECT_EQ(messages.lastText(), texts::kUnknownSubscription);
@@ -309,7 +309,7 @@ TEST_F(FrmSefareshEsayBigTest, KeypadEnterLooksUpTheCustomerAndComputesTheChange
     for (int i = 0; i < 5; ++i)
         f->pressDigit(0);
     f->pressEnter();
-    EXPECT_EQ(child<QLabel>(f.get(), "lblBazPardakht")->text(), u("50,000"));
+    EXPECT_EQ(child<QLabel>(f.get(), "lblBazPardakht")->text(), lit(u"50,000"));
 }
 
 TEST_F(FrmSefareshEsayBigTest, CodeAndQuantityEntry)
@@ -318,27 +318,27 @@ TEST_F(FrmSefareshEsayBigTest, CodeAndQuantityEntry)
     f->newOrder();
     auto *code = child(f.get(), "txtCode");
     auto *qty = child(f.get(), "txtTedad");
-    code->setText(u("1"));
+    code->setText(lit(u"1"));
     key(code, Qt::Key_Return);
-    EXPECT_EQ(child(f.get(), "txtName")->text(), u("كباب"));
-    qty->setText(u("۲"));
+    EXPECT_EQ(child(f.get(), "txtName")->text(), lit(u"كباب"));
+    qty->setText(lit(u"۲"));
     key(qty, Qt::Key_Return);
-    EXPECT_EQ(cell(f.get(), 0, 3), u("2"));
+    EXPECT_EQ(cell(f.get(), 0, 3), lit(u"2"));
     EXPECT_TRUE(code->text().isEmpty());
     EXPECT_TRUE(qty->text().isEmpty());
 
     // The typed quantity becomes the line's, not one more.
-    code->setText(u("1"));
+    code->setText(lit(u"1"));
     key(code, Qt::Key_Return);
-    qty->setText(u("5"));
+    qty->setText(lit(u"5"));
     key(qty, Qt::Key_Return);
-    EXPECT_EQ(cell(f.get(), 0, 3), u("5"));
+    EXPECT_EQ(cell(f.get(), 0, 3), lit(u"5"));
 
     // Quantities that are not above 0 are refused.
-    code->setText(u("2"));
+    code->setText(lit(u"2"));
     for (const char *bad : {"0", "-1", "abc", ""}) {
         messages.clear();
-        qty->setText(u(bad));
+        qty->setText(QString::fromUtf8(bad));
         key(qty, Qt::Key_Return);
         EXPECT_EQ(messages.lastText(), texts::kWrongQuantity) << bad;
     }
@@ -347,42 +347,42 @@ TEST_F(FrmSefareshEsayBigTest, CodeAndQuantityEntry)
     // An unknown code, typed or reached without Enter, adds nothing.
     for (const char *bad : {"77", "2147483648"}) {
         messages.clear();
-        code->setText(u(bad));
-        qty->setText(u("1"));
+        code->setText(QString::fromUtf8(bad));
+        qty->setText(lit(u"1"));
         key(qty, Qt::Key_Return);
         EXPECT_EQ(messages.lastText(), texts::kWrongCode) << bad;
     }
     EXPECT_EQ(child<QTableWidget>(f.get(), "GridMaster")->rowCount(), 1);
 
     // An item added to the menu after the form opened is found.
-    item(50, u("سالاد"), u("غذا"), 30000);
-    code->setText(u("50"));
+    item(50, lit(u"سالاد"), lit(u"غذا"), 30000);
+    code->setText(lit(u"50"));
     key(code, Qt::Key_Return);
-    EXPECT_EQ(child(f.get(), "txtName")->text(), u("سالاد"));
+    EXPECT_EQ(child(f.get(), "txtName")->text(), lit(u"سالاد"));
 }
 
 TEST_F(FrmSefareshEsayBigTest, BarcodeEntryAddsOneUnitPerScanAndAnExactCodeWins)
 {
-    session.settings.set(u("chk14"), 1);
-    item(6260, u("آب"), u("نوشيدني"), 10000, u("1"));
+    session.settings.set(lit(u"chk14"), 1);
+    item(6260, lit(u"آب"), lit(u"نوشيدني"), 10000, lit(u"1"));
     auto f = form(4);
     f->newOrder();
     auto *code = child(f.get(), "txtCode");
     for (int i = 0; i < 2; ++i) {
-        code->setText(u("6260001"));
+        code->setText(lit(u"6260001"));
         key(code, Qt::Key_Return);
     }
-    EXPECT_EQ(cell(f.get(), 0, 1), u("3"));
-    EXPECT_EQ(cell(f.get(), 0, 3), u("2"));
+    EXPECT_EQ(cell(f.get(), 0, 1), lit(u"3"));
+    EXPECT_EQ(cell(f.get(), 0, 3), lit(u"2"));
     // "1" is item 1's code and item 6260's barcode: the code wins.
-    code->setText(u("1"));
+    code->setText(lit(u"1"));
     key(code, Qt::Key_Return);
-    EXPECT_EQ(cell(f.get(), 1, 1), u("1"));
+    EXPECT_EQ(cell(f.get(), 1, 1), lit(u"1"));
 }
 
 TEST_F(FrmSefareshEsayBigTest, AmountBoxesAndTheTaxCaption)
 {
-    item(9, u("نان"), u("غذا"), 40000, {}, true);
+    item(9, lit(u"نان"), lit(u"غذا"), 40000, {}, true);
     auto f = form();
     f->pressCategory(1);
     f->pressItem(1);
@@ -391,59 +391,59 @@ TEST_F(FrmSefareshEsayBigTest, AmountBoxesAndTheTaxCaption)
 
     // A negative charge is refused, so the stored parts add up to the payable.
     enter(delivery);
-    delivery->setText(u("-500"));
+    delivery->setText(lit(u"-500"));
     messages.clear();
     leave(delivery);
     EXPECT_EQ(messages.lastText(), texts::kNegativeAmount);
-    EXPECT_EQ(delivery->text(), u("0"));
-    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("250,000"));
+    EXPECT_EQ(delivery->text(), lit(u"0"));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"250,000"));
 
     // A typed amount with separators reads whole.
     enter(discount);
-    discount->setText(u("12,500"));
+    discount->setText(lit(u"12,500"));
     leave(discount);
-    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("237,500"));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"237,500"));
 
     // The tax caption does not turn tax on for a user without tax.
     click(child<QLabel>(f.get(), "lblDescMaliyat"));
     f->pressItem(1);
-    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("487,500"));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"487,500"));
     EXPECT_TRUE(child<QLabel>(f.get(), "lblMaliyat")->text().isEmpty());
 }
 
 TEST_F(FrmSefareshEsayBigTest, DiscountPercentOnlyOnItemsThatTakeOne)
 {
-    item(9, u("نان"), u("غذا"), 40000, {}, true);
+    item(9, lit(u"نان"), lit(u"غذا"), 40000, {}, true);
     auto f = form(4);
     f->newOrder();
     auto *code = child(f.get(), "txtCode");
-    code->setText(u("9"));
+    code->setText(lit(u"9"));
     key(code, Qt::Key_Return);
-    child(f.get(), "txtTedad")->setText(u("1"));
+    child(f.get(), "txtTedad")->setText(lit(u"1"));
     key(child(f.get(), "txtTedad"), Qt::Key_Return);
-    child(f.get(), "txtTakhfif")->setText(u("10"));
-    EXPECT_EQ(child(f.get(), "txtSabtTakhfif")->text(), u("0"));
-    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("40,000"));
+    child(f.get(), "txtTakhfif")->setText(lit(u"10"));
+    EXPECT_EQ(child(f.get(), "txtSabtTakhfif")->text(), lit(u"0"));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"40,000"));
 }
 
 TEST_F(FrmSefareshEsayBigTest, TaxAndServiceFromTheUsersOrderSettings)
 {
-    mainDb().exec(u("UPDATE Res_tblSefareshSet SET chkMaliyat = 1, txtDarsadMaliyat = 9, SetServies = 10 WHERE R_Code = 5"));
-    session.settings.set(u("chk23"), 1); // service outside VAT
-    session.settings.set(u("chk05"), 1); // round the payable
+    mainDb().exec(lit(u"UPDATE Res_tblSefareshSet SET chkMaliyat = 1, txtDarsadMaliyat = 9, SetServies = 10 WHERE R_Code = 5"));
+    session.settings.set(lit(u"chk23"), 1); // service outside VAT
+    session.settings.set(lit(u"chk05"), 1); // round the payable
     auto f = form();
     EXPECT_FALSE(child<QLabel>(f.get(), "lblRound")->isHidden());
     f->pressCategory(1);
     f->pressItem(1);
     // 250,000 + 25,000 service + 9 % of 250,000 = 297,500, cut to 297,000.
-    EXPECT_EQ(child(f.get(), "CurServies")->text(), u("25,000"));
-    EXPECT_EQ(child<QLabel>(f.get(), "lblMaliyat")->text(), u("22,500"));
-    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("297,000"));
+    EXPECT_EQ(child(f.get(), "CurServies")->text(), lit(u"25,000"));
+    EXPECT_EQ(child<QLabel>(f.get(), "lblMaliyat")->text(), lit(u"22,500"));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"297,000"));
     // Dropped once by the caption, back at the next change.
     click(child<QLabel>(f.get(), "lblDescMaliyat"));
-    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("275,000"));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"275,000"));
     f->pressItem(1);
-    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("595,000"));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"595,000"));
 }
 
 TEST_F(FrmSefareshEsayBigTest, NameSearchPicksAnItemForTheQuantityBox)
@@ -456,14 +456,14 @@ TEST_F(FrmSefareshEsayBigTest, NameSearchPicksAnItemForTheQuantityBox)
     auto *list = child<QTableWidget>(f.get(), "GridGhaza");
     EXPECT_FALSE(panel->isHidden());
     EXPECT_EQ(list->rowCount(), 3);
-    child(f.get(), "txtSearchGhaza")->setText(u("جو"));
+    child(f.get(), "txtSearchGhaza")->setText(lit(u"جو"));
     ASSERT_EQ(list->rowCount(), 1);
-    child(f.get(), "txtSearchGhaza")->setText(u("zzz"));
+    child(f.get(), "txtSearchGhaza")->setText(lit(u"zzz"));
     EXPECT_TRUE(list->isHidden());
-    child(f.get(), "txtSearchGhaza")->setText(u("جو"));
+    child(f.get(), "txtSearchGhaza")->setText(lit(u"جو"));
     key(list, Qt::Key_Return);
-    EXPECT_EQ(code->text(), u("2"));
-    EXPECT_EQ(child(f.get(), "txtName")->text(), u("جوجه"));
+    EXPECT_EQ(code->text(), lit(u"2"));
+    EXPECT_EQ(child(f.get(), "txtName")->text(), lit(u"جوجه"));
     EXPECT_TRUE(panel->isHidden());
     EXPECT_TRUE(child(f.get(), "txtSearchGhaza")->text().isEmpty());
 }
@@ -480,8 +480,8 @@ TEST_F(FrmSefareshEsayBigTest, RemovingLines)
     f->pressItem(2);
     key(child(f.get(), "txtGrid"), Qt::Key_F8); // the line being edited
     ASSERT_EQ(grid->rowCount(), 1);
-    EXPECT_EQ(cell(f.get(), 0, 2), u("كباب"));
-    button(f.get(), u("cmdDelItem"))->click();
+    EXPECT_EQ(cell(f.get(), 0, 2), lit(u"كباب"));
+    button(f.get(), lit(u"cmdDelItem"))->click();
     ASSERT_EQ(grid->rowCount(), 1); // the only line is emptied, not removed
     EXPECT_TRUE(cell(f.get(), 0, 1).isEmpty());
     EXPECT_TRUE(child(f.get(), "txtSabtBaghi")->text().isEmpty());
@@ -510,8 +510,8 @@ TEST_F(FrmSefareshEsayBigTest, DiscountCaptionStandsBesideItsAmountInWholeRials)
 
     f->newOrder();
     ASSERT_TRUE(f->addItemToOrder(3)); // 25,001 rials
-    percent->setText(u("10"));
-    EXPECT_EQ(amount->text(), u("2500"));
+    percent->setText(lit(u"10"));
+    EXPECT_EQ(amount->text(), lit(u"2500"));
 }
 
 // An invoice of the walk-in customer (code 0) is edited without being told
@@ -523,7 +523,7 @@ TEST_F(FrmSefareshEsayBigTest, WalkInCodeZeroIsNoUnknownCustomer)
     QApplication::setActiveWindow(f.get());
     f->newOrder();
     auto *code = child<QComboBox>(f.get(), "cmbSabtCode");
-    for (const auto &[typed, warned] : {std::pair{u("0"), false}, std::pair{u("99"), true}}) {
+    for (const auto &[typed, warned] : {std::pair{lit(u"0"), false}, std::pair{lit(u"99"), true}}) {
         SCOPED_TRACE(typed.toStdString());
         messages.clear();
         code->setFocus();
@@ -531,7 +531,7 @@ TEST_F(FrmSefareshEsayBigTest, WalkInCodeZeroIsNoUnknownCustomer)
         QTest::keyClick(code, Qt::Key_Return);
         EXPECT_EQ(messages.lastText() == texts::kUnknownSubscription, warned);
         // Once: the warning taking the focus for a while is no leaving of the box.
-        EXPECT_EQ(messages.count(), warned ? 1 : 0) << messages.texts().join(u("; ")).toStdString();
+        EXPECT_EQ(messages.count(), warned ? 1 : 0) << messages.texts().join(lit(u"; ")).toStdString();
         EXPECT_EQ(code->currentText(), warned ? QString() : typed);
     }
 }
@@ -545,8 +545,8 @@ TEST_F(FrmSefareshEsayBigTest, ItemGridsShowThePrice)
     QMap<QString, QString> priceOf;
     for (int r = 0; r < grid->rowCount(); ++r)
         priceOf[grid->item(r, 1)->text()] = grid->item(r, 2) ? grid->item(r, 2)->text() : QString();
-    EXPECT_EQ(priceOf.value(u("كباب")), u("250,000"));
-    EXPECT_EQ(priceOf.value(u("دوغ")), u("25,001"));
+    EXPECT_EQ(priceOf.value(lit(u"كباب")), lit(u"250,000"));
+    EXPECT_EQ(priceOf.value(lit(u"دوغ")), lit(u"25,001"));
     EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), texts::kHeadPrice);
 }
 
@@ -556,7 +556,7 @@ namespace {
 // the width the quantity and amount leave, and nothing scrolls sideways.
 TEST_F(FrmSefareshEsayBigTest, OrderLinesShowLongNamesAndAmountsWhole)
 {
-    item(7, u("چلوكباب كوبيده مخصوص با برنج ايراني و گوجه"), u("غذا"), 999999999);
+    item(7, lit(u"چلوكباب كوبيده مخصوص با برنج ايراني و گوجه"), lit(u"غذا"), 999999999);
     auto f = form(4);
     f->resize(1024, 768);
     f->show();
@@ -576,9 +576,9 @@ TEST_F(FrmSefareshEsayBigTest, KeypadKeysStayTogether)
     f->resize(1024, 768);
     f->show();
     QApplication::processEvents();
-    auto *seven = button(f.get(), u("cmdAdad7"));
-    auto *four = button(f.get(), u("cmdAdad4"));
-    auto *zero = button(f.get(), u("cmdAdad0"));
+    auto *seven = button(f.get(), lit(u"cmdAdad7"));
+    auto *four = button(f.get(), lit(u"cmdAdad4"));
+    auto *zero = button(f.get(), lit(u"cmdAdad0"));
     ASSERT_TRUE(seven->isVisible());
     EXPECT_LT(four->geometry().top() - seven->geometry().bottom(), seven->height() / 2);
     EXPECT_LT(zero->geometry().bottom() - seven->geometry().top(), 5 * seven->height());

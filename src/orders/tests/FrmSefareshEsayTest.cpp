@@ -9,6 +9,7 @@
 #include "app/settings/SettingsTexts.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/text/Literal.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/Screens.h"
 #include "orders/core/OrderStore.h"
@@ -39,18 +40,16 @@ namespace st = tarvelo::app::settings::texts;
 
 namespace {
 
-QString u(const char *t) { return QString::fromUtf8(t); }
-
 // An order taker on the simple form: a 120,000 kebab and a drink that is
 // packed for 2,000, served in the hall.
 class FrmSefareshEsayTest : public formtest::OrderFormFixture {
 protected:
     void SetUp() override
     {
-        openAsOrderTaker(u("سفارش گير"), true);
-        addDish(1, u("كباب"), 120000);
-        addDish(2, u("نوشابه"), 20000, {{u("chkBasteBandi"), 1}, {u("MablaghBaste"), 2000}, {u("ZamanServ"), u("626001")}});
-        mainDb().insert(u("Res_tblMahalServ"), {{u("MahalServ"), u("سالن")}});
+        openAsOrderTaker(lit(u"سفارش گير"), true);
+        addDish(1, lit(u"كباب"), 120000);
+        addDish(2, lit(u"نوشابه"), 20000, {{lit(u"chkBasteBandi"), 1}, {lit(u"MablaghBaste"), 2000}, {lit(u"ZamanServ"), lit(u"626001")}});
+        mainDb().insert(lit(u"Res_tblMahalServ"), {{lit(u"MahalServ"), lit(u"سالن")}});
     }
     std::unique_ptr<FrmSefareshEsay> form(int kind = FrmSefareshEsay::kGridKind)
     {
@@ -60,7 +59,7 @@ protected:
     }
     void taxAt(int percent)
     {
-        mainDb().update(u("Res_tblSefareshSet"), {{u("chkMaliyat"), 1}, {u("txtDarsadMaliyat"), percent}}, u("R_Code = ?"), {5});
+        mainDb().update(lit(u"Res_tblSefareshSet"), {{lit(u"chkMaliyat"), 1}, {lit(u"txtDarsadMaliyat"), percent}}, lit(u"R_Code = ?"), {5});
     }
     static void header(QWidget *f, const QString &code, const QString &place)
     {
@@ -73,17 +72,17 @@ protected:
         key(&f, Qt::Key_F2);
         for (int code : items)
             EXPECT_TRUE(f.addItemToOrder(code));
-        header(&f, u("1"), u("سالن"));
+        header(&f, lit(u"1"), lit(u"سالن"));
         key(&f, Qt::Key_F4);
         return f.shownInvoice() ? f.shownInvoice()->record.header.id : 0;
     }
     // The work group `group` and one roll route of it for user 5; returns the route.
     app::settings::PrintRoute workGroupRoute(const QString &group)
     {
-        mainDb().insert(u("Res_GroupWork"), {{u("GroupName"), group}});
+        mainDb().insert(lit(u"Res_GroupWork"), {{lit(u"GroupName"), group}});
         app::settings::PrintRoute r;
         r.layoutName = st::kLayout09;
-        r.printerName = u("counter");
+        r.printerName = lit(u"counter");
         r.copies = 1;
         r.workGroup = group;
         r.userCode = 5;
@@ -92,7 +91,7 @@ protected:
     }
     double stored(const char *column, qint64 id)
     {
-        return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(db::quoteIdent(QString::fromLatin1(column))), {id}).toDouble();
+        return mainDb().scalar(lit(u"SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(db::quoteIdent(QString::fromLatin1(column))), {id}).toDouble();
     }
     int count(const QString &sql, const QVariantList &args = {}) { return mainDb().scalar(sql, args).toInt(); }
 
@@ -129,26 +128,26 @@ TEST_F(FrmSefareshEsayTest, DiscountTaxAndRoundingAsTheBoxesShowThem)
 {
     taxAt(9);
     // Packaging is charged to the default customer too, whatever the switch says.
-    session.settings.set(u("chk18"), 1);
+    session.settings.set(lit(u"chk18"), 1);
     {
         auto f = form();
         key(f.get(), Qt::Key_F2);
         f->addItemToOrder(1);
-        child<QComboBox>(f.get(), "cmbSabtCode")->setEditText(u("1"));
-        child(f.get(), "txtTakhfif")->setText(u("10"));
-        EXPECT_EQ(child(f.get(), "txtSabtTakhfif")->text(), u("12000"));
-        EXPECT_EQ(child<QLabel>(f.get(), "lblMaliyat")->text(), u("9,720"));
-        EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("117,720"));
+        child<QComboBox>(f.get(), "cmbSabtCode")->setEditText(lit(u"1"));
+        child(f.get(), "txtTakhfif")->setText(lit(u"10"));
+        EXPECT_EQ(child(f.get(), "txtSabtTakhfif")->text(), lit(u"12000"));
+        EXPECT_EQ(child<QLabel>(f.get(), "lblMaliyat")->text(), lit(u"9,720"));
+        EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"117,720"));
         f->addItemToOrder(2);
-        EXPECT_EQ(child(f.get(), "CurPakage")->text(), u("2000"));
+        EXPECT_EQ(child(f.get(), "CurPakage")->text(), lit(u"2000"));
     }
-    session.settings.set(u("chk05"), 1);
+    session.settings.set(lit(u"chk05"), 1);
     auto f = form();
     key(f.get(), Qt::Key_F2);
     f->addItemToOrder(1);
-    child(f.get(), "txtTakhfif")->setText(u("10"));
-    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), u("117,000"));
-    header(f.get(), u("1"), u("سالن"));
+    child(f.get(), "txtTakhfif")->setText(lit(u"10"));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"117,000"));
+    header(f.get(), lit(u"1"), lit(u"سالن"));
     key(f.get(), Qt::Key_F4);
     const qint64 id = f->shownInvoice()->record.header.id;
     EXPECT_EQ(stored("CurTotal", id), 117000);
@@ -164,8 +163,8 @@ TEST_F(FrmSefareshEsayTest, SalesCommandOpensTheLayoutOfTheUsersFormKind)
     };
     for (const Case c : {Case{FrmSefareshEsay::kTouchKind, 1}, Case{FrmSefareshEsay::kGridKind, 0}}) {
         SCOPED_TRACE(c.kind);
-        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(u("FrmSefareshEsay"), session, nullptr,
-                                                                          QVariantMap{{u("OrderFormKind"), c.kind}}));
+        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(lit(u"FrmSefareshEsay"), session, nullptr,
+                                                                          QVariantMap{{lit(u"OrderFormKind"), c.kind}}));
         auto *f = qobject_cast<FrmSefareshEsay *>(w.get());
         ASSERT_NE(f, nullptr);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -183,7 +182,7 @@ TEST_F(FrmSefareshEsayTest, SalesCommandOpensTheLayoutOfTheUsersFormKind)
         EXPECT_EQ(captions, 1);
         // Ten category buttons; the eleventh and twelfth are not offered.
         EXPECT_FALSE(child<QPushButton>(f, "cmdDaste11")->isVisibleTo(f));
-        EXPECT_EQ(child<QPushButton>(f, "cmdDaste01")->text(), u("غذا"));
+        EXPECT_EQ(child<QPushButton>(f, "cmdDaste01")->text(), lit(u"غذا"));
         f->newOrder();
         f->pressCategory(1);
         f->pressItem(1);
@@ -196,14 +195,14 @@ TEST_F(FrmSefareshEsayTest, SalesCommandOpensTheLayoutOfTheUsersFormKind)
 TEST_F(FrmSefareshEsayTest, TouchPanelShowsTwentySixItemsByCodeAndSaysHowManyMore)
 {
     for (int code = 37; code >= 10; --code)
-        addDish(code, u("غذا %1").arg(code), 1000);
+        addDish(code, lit(u"غذا %1").arg(code), 1000);
     auto f = form(FrmSefareshEsay::kTouchKind);
     f->newOrder();
     f->pressCategory(1);
     EXPECT_TRUE(child<QPushButton>(f.get(), "cmdKala26")->isVisibleTo(f.get()));
     EXPECT_FALSE(child<QPushButton>(f.get(), "cmdKala27")->isVisibleTo(f.get()));
-    EXPECT_EQ(child<QPushButton>(f.get(), "cmdKala03")->text(), u("غذا 10"));
-    EXPECT_EQ(child<QPushButton>(f.get(), "cmdKala26")->text(), u("غذا 33"));
+    EXPECT_EQ(child<QPushButton>(f.get(), "cmdKala03")->text(), lit(u"غذا 10"));
+    EXPECT_EQ(child<QPushButton>(f.get(), "cmdKala26")->text(), lit(u"غذا 33"));
     EXPECT_EQ(messages.lastText(), texts::kItemsNotShown.arg(30 - 26));
 }
 
@@ -216,32 +215,32 @@ TEST_F(FrmSefareshEsayTest, SaveNeedsASubscriptionCodeAndAServingPlace)
         QString refusal;
     };
     const Case cases[] = {
-        {"", "سالن", u("كد اشتراك را تعيين نموده و سپس اطلاعات را ثبت نمائيد")},
-        {"1", "", u("محل سرو را تعيين نموده و سپس اطلاعات را ثبت نمائيد")},
-        {"  ", "", u("كد اشتراك را تعيين نموده و سپس اطلاعات را ثبت نمائيد")},
+        {"", "سالن", lit(u"كد اشتراك را تعيين نموده و سپس اطلاعات را ثبت نمائيد")},
+        {"1", "", lit(u"محل سرو را تعيين نموده و سپس اطلاعات را ثبت نمائيد")},
+        {"  ", "", lit(u"كد اشتراك را تعيين نموده و سپس اطلاعات را ثبت نمائيد")},
     };
     key(f.get(), Qt::Key_F2);
     f->addItemToOrder(1);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
         messages.clear();
-        header(f.get(), u(c.code), u(c.place));
+        header(f.get(), QString::fromUtf8(c.code), QString::fromUtf8(c.place));
         key(f.get(), Qt::Key_F4);
         EXPECT_EQ(messages.lastText(), c.refusal);
-        EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefaresh")), 0);
+        EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), 0);
         EXPECT_TRUE(f->controller().isNew());
     }
-    header(f.get(), u("1"), u("سالن"));
-    child<QComboBox>(f.get(), "cmbSabtNumMiz")->setEditText(u("12"));
-    child(f.get(), "txtAddress")->setText(u("خيابان اول"));
+    header(f.get(), lit(u"1"), lit(u"سالن"));
+    child<QComboBox>(f.get(), "cmbSabtNumMiz")->setEditText(lit(u"12"));
+    child(f.get(), "txtAddress")->setText(lit(u"خيابان اول"));
     key(f.get(), Qt::Key_F4);
-    const auto row = mainDb().row(u("SELECT MahalServ, NumberMiz, AddressMoshtari, CodeMoshtari, NumberSefaresh FROM Res_tblSefaresh"));
+    const auto row = mainDb().row(lit(u"SELECT MahalServ, NumberMiz, AddressMoshtari, CodeMoshtari, NumberSefaresh FROM Res_tblSefaresh"));
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->value(0).toString(), u("سالن"));
-    EXPECT_EQ(row->value(2).toString(), u("خيابان اول"));
+    EXPECT_EQ(row->value(0).toString(), lit(u"سالن"));
+    EXPECT_EQ(row->value(2).toString(), lit(u"خيابان اول"));
     EXPECT_EQ(row->value(3).toInt(), 1);
     EXPECT_EQ(row->value(4).toInt(), 100);
-    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefareshSub")), 1);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub")), 1);
 }
 
 TEST_F(FrmSefareshEsayTest, EditStoresTheNewPackagingAndKeepsWhatWasReceived)
@@ -252,8 +251,8 @@ TEST_F(FrmSefareshEsayTest, EditStoresTheNewPackagingAndKeepsWhatWasReceived)
     EXPECT_EQ(stored("CurPakage", id), 2000);
     EXPECT_EQ(stored("CurTotal", id), 22000);
     // Part paid in cash and part on a card elsewhere.
-    mainDb().update(u("Res_tblSefaresh"), {{u("CurDaryafti"), 10000}, {u("CurEtebari"), 5000}, {u("CurBaghi"), 7000}},
-                    u("IdSefaresh = ?"), {id});
+    mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"CurDaryafti"), 10000}, {lit(u"CurEtebari"), 5000}, {lit(u"CurBaghi"), 7000}},
+                    lit(u"IdSefaresh = ?"), {id});
 
     f->loadInvoice(id);
     key(f.get(), Qt::Key_F3);
@@ -277,7 +276,7 @@ TEST_F(FrmSefareshEsayTest, SettleOnSaveIsAChoiceItsCaptionAlwaysShows)
     auto orderSettledBy = [&](int presses) {
         key(f.get(), Qt::Key_F2);
         EXPECT_TRUE(f->addItemToOrder(1));
-        header(f.get(), u("1"), u("سالن"));
+        header(f.get(), lit(u"1"), lit(u"سالن"));
         for (int i = 0; i < presses; ++i)
             key(f.get(), Qt::Key_F10);
         EXPECT_EQ(settle->text(), presses % 2 ? texts::kCapNoSettle : texts::kCapSettle);
@@ -295,21 +294,21 @@ TEST_F(FrmSefareshEsayTest, DeleteLogsTheInvoiceThenRemovesItWithItsTripsAndCard
 {
     auto f = form();
     const qint64 id = saved(*f, {1, 2});
-    mainDb().insert(u("Res_tblPeyk"), {{u("R_IdSefaresh"), id}});
-    mainDb().insert(u("Res_tblPozFact"), {{u("R_IdFact"), id}, {u("Mablagh"), 100}});
+    mainDb().insert(lit(u"Res_tblPeyk"), {{lit(u"R_IdSefaresh"), id}});
+    mainDb().insert(lit(u"Res_tblPozFact"), {{lit(u"R_IdFact"), id}, {lit(u"Mablagh"), 100}});
     const qint64 other = saved(*f, {1});
 
     f->loadInvoice(id);
     messages.answerNext(true);
     key(f.get(), Qt::Key_F8);
-    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}), 0);
-    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}), 0);
-    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblPeyk")), 0);
-    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblPozFact")), 0);
-    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {other}), 1);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}), 0);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}), 0);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblPeyk")), 0);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblPozFact")), 0);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {other}), 1);
     // The change log holds the deleted invoice and its two lines.
-    EXPECT_EQ(database(db::Role::Log).scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 1);
-    EXPECT_EQ(database(db::Role::Log).scalar(u("SELECT COUNT(*) FROM Res_tblSefareshSub")).toInt(), 2);
+    EXPECT_EQ(database(db::Role::Log).scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 1);
+    EXPECT_EQ(database(db::Role::Log).scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub")).toInt(), 2);
 }
 
 TEST_F(FrmSefareshEsayTest, ViewLevelNeitherTakesOrdersNorEditsDeletesOrSettles)
@@ -337,7 +336,7 @@ TEST_F(FrmSefareshEsayTest, ViewLevelNeitherTakesOrdersNorEditsDeletesOrSettles)
         {"settle", kSettlementFeature, 3, texts::kNoSettleRight, [&] { key(f.get(), Qt::Key_F10); },
          [&] { Settlement(session).settle(id, Settlement(session).money(id)); }},
         {"card", kSettlementFeature, 3, texts::kNoSettleRight, [] {},
-         [&] { Settlement(session).payByCard(id, u("ملت"), Settlement(session).money(id)); }},
+         [&] { Settlement(session).payByCard(id, lit(u"ملت"), Settlement(session).money(id)); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -347,7 +346,7 @@ TEST_F(FrmSefareshEsayTest, ViewLevelNeitherTakesOrdersNorEditsDeletesOrSettles)
         c.onScreen();
         if (c.refusal == texts::kNoEditRight)
             EXPECT_FALSE(f->controller().isEdit());
-        if (QString::fromLatin1(c.name) != u("card"))
+        if (QString::fromLatin1(c.name) != lit(u"card"))
             EXPECT_EQ(messages.lastText(), c.refusal);
         try {
             c.inService();
@@ -355,41 +354,41 @@ TEST_F(FrmSefareshEsayTest, ViewLevelNeitherTakesOrdersNorEditsDeletesOrSettles)
         } catch (const UserRefusal &r) {
             EXPECT_EQ(r.text(), c.refusal);
         }
-        EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}), 1);
+        EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}), 1);
         EXPECT_EQ(stored("CurDaryafti", id), 0);
         EXPECT_EQ(stored("CurEtebari", id), 0);
         session.access.setLevel(c.feature, 5);
     }
     // Level 3 only looks: a new order needs the edit level, at the save.
     session.access.setLevel(kOrderFeature, 3);
-    const int before = count(u("SELECT COUNT(*) FROM Res_tblSefaresh"));
+    const int before = count(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh"));
     messages.clear();
     saved(*f, {2});
     EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
-    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefaresh")), before);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), before);
     session.access.setLevel(kOrderFeature, 4);
     key(f.get(), Qt::Key_F4);
-    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefaresh")), before + 1);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), before + 1);
 }
 
 // Showing a saved invoice shows its serving place in its own box and
 // keeps the work group chosen for printing: F12 prints along that group.
 TEST_F(FrmSefareshEsayTest, ShowingAnInvoiceKeepsTheChosenWorkGroup)
 {
-    workGroupRoute(u("آشپزخانه"));
+    workGroupRoute(lit(u"آشپزخانه"));
     auto f = form();
     auto *group = child<QComboBox>(f.get(), "cmbSetPrinterPaper");
-    group->setEditText(u("آشپزخانه"));
+    group->setEditText(lit(u"آشپزخانه"));
     const qint64 id = saved(*f, {1});
     ASSERT_NE(id, 0);
-    EXPECT_EQ(mainDb().scalar(u("SELECT MahalServ FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString(), u("سالن"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MahalServ FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString(), lit(u"سالن"));
     printed.layouts.clear();
     f->loadInvoice(id);
-    EXPECT_EQ(group->currentText(), u("آشپزخانه"));
-    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtServ")->currentText(), u("سالن"));
+    EXPECT_EQ(group->currentText(), lit(u"آشپزخانه"));
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtServ")->currentText(), lit(u"سالن"));
     messages.clear();
     key(f.get(), Qt::Key_F12);
-    EXPECT_EQ(printed.layouts, QStringList({u("RptFactorHot")}));
+    EXPECT_EQ(printed.layouts, QStringList({lit(u"RptFactorHot")}));
 }
 
 TEST_F(FrmSefareshEsayTest, NewAndLoadReplaceEveryAmountTaxIncluded)
@@ -398,31 +397,31 @@ TEST_F(FrmSefareshEsayTest, NewAndLoadReplaceEveryAmountTaxIncluded)
     auto f = form();
     const qint64 taxed = saved(*f, {1});
     EXPECT_EQ(stored("3Maliyat", taxed), 10800);
-    mainDb().update(u("Res_tblSefareshSet"), {{u("chkMaliyat"), 0}}, u("R_Code = ?"), {5});
+    mainDb().update(lit(u"Res_tblSefareshSet"), {{lit(u"chkMaliyat"), 0}}, lit(u"R_Code = ?"), {5});
     auto g = form();
     const qint64 plain = saved(*g, {2});
-    mainDb().update(u("Res_tblSefaresh"), {{u("AddressMoshtari"), QVariant()}, {u("DescSefaresh"), QVariant()}},
-                    u("IdSefaresh = ?"), {plain});
-    mainDb().update(u("Res_tblSefaresh"), {{u("AddressMoshtari"), u("خيابان اول")}, {u("DescSefaresh"), u("تند")}},
-                    u("IdSefaresh = ?"), {taxed});
+    mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"AddressMoshtari"), QVariant()}, {lit(u"DescSefaresh"), QVariant()}},
+                    lit(u"IdSefaresh = ?"), {plain});
+    mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"AddressMoshtari"), lit(u"خيابان اول")}, {lit(u"DescSefaresh"), lit(u"تند")}},
+                    lit(u"IdSefaresh = ?"), {taxed});
 
     g->loadInvoice(taxed);
-    EXPECT_EQ(child<QLabel>(g.get(), "lblMaliyat")->text(), u("10,800"));
-    EXPECT_EQ(child(g.get(), "txtAddress")->text(), u("خيابان اول"));
+    EXPECT_EQ(child<QLabel>(g.get(), "lblMaliyat")->text(), lit(u"10,800"));
+    EXPECT_EQ(child(g.get(), "txtAddress")->text(), lit(u"خيابان اول"));
     // A Null column shows empty, not what the invoice before left.
     g->loadInvoice(plain);
     EXPECT_EQ(child(g.get(), "txtAddress")->text(), QString());
     EXPECT_EQ(child<QComboBox>(g.get(), "DescSefaresh")->currentText(), QString());
     EXPECT_EQ(child<QLabel>(g.get(), "lblMaliyat")->text(), QString());
-    EXPECT_EQ(child(g.get(), "CurPakage")->text(), u("2000"));
+    EXPECT_EQ(child(g.get(), "CurPakage")->text(), lit(u"2000"));
 
     g->loadInvoice(taxed);
     key(g.get(), Qt::Key_F2);
     EXPECT_EQ(child<QLabel>(g.get(), "lblMaliyat")->text(), QString());
     for (const char *box : {"txtTakhfif", "txtSabtTakhfif", "txtSayerAdd", "CurSayer", "txtSabtHamle", "CurPakage", "CurServies"})
-        EXPECT_EQ(child(g.get(), box)->text(), u("0")) << box;
+        EXPECT_EQ(child(g.get(), box)->text(), lit(u"0")) << box;
     // The serving place stays for the next order.
-    EXPECT_EQ(child<QComboBox>(g.get(), "cmbSabtServ")->currentText(), u("سالن"));
+    EXPECT_EQ(child<QComboBox>(g.get(), "cmbSabtServ")->currentText(), lit(u"سالن"));
 }
 
 TEST_F(FrmSefareshEsayTest, CodeEntryAddsOnlyCheckedItemsAndEachScanOneUnit)
@@ -432,21 +431,21 @@ TEST_F(FrmSefareshEsayTest, CodeEntryAddsOnlyCheckedItemsAndEachScanOneUnit)
     QLineEdit *code = child(f.get(), "txtCode");
     QLineEdit *quantity = child(f.get(), "txtTedad");
     // A wrong code: no half-written line, whether left with Enter or with Tab.
-    code->setText(u("99"));
+    code->setText(lit(u"99"));
     key(code, Qt::Key_Return);
     EXPECT_EQ(messages.lastText(), texts::kWrongCode);
     EXPECT_TRUE(child(f.get(), "txtName")->text().isEmpty());
-    code->setText(u("99"));
-    quantity->setText(u("3"));
+    code->setText(lit(u"99"));
+    quantity->setText(lit(u"3"));
     messages.clear();
     key(quantity, Qt::Key_Return);
     EXPECT_EQ(messages.lastText(), texts::kWrongCode);
     EXPECT_FALSE(f->draft().hasItems());
 
     // With barcodes on, every scan is one more unit.
-    session.settings.set(u("chk14"), 1);
+    session.settings.set(lit(u"chk14"), 1);
     for (int scan = 1; scan <= 3; ++scan) {
-        code->setText(u("626001"));
+        code->setText(lit(u"626001"));
         key(code, Qt::Key_Return);
         ASSERT_EQ(f->draft().lines().value(0).code, 2);
         EXPECT_EQ(f->draft().lines().value(0).quantity, scan);
@@ -455,7 +454,7 @@ TEST_F(FrmSefareshEsayTest, CodeEntryAddsOnlyCheckedItemsAndEachScanOneUnit)
 
 TEST_F(FrmSefareshEsayTest, SavePrintsAlongTheWorkGroupsRoutesUnlessNoPrintIsTicked)
 {
-    app::settings::PrintRoute r = workGroupRoute(u("سالن"));
+    app::settings::PrintRoute r = workGroupRoute(lit(u"سالن"));
     // The simple form prints its own layout set: a name only the main form
     // honours is passed over, one only the simple and classic forms know prints.
     r.layoutName = st::kLayout10;
@@ -464,10 +463,10 @@ TEST_F(FrmSefareshEsayTest, SavePrintsAlongTheWorkGroupsRoutesUnlessNoPrintIsTic
     app::settings::PrintRoutes::insert(mainDb(), r);
 
     auto f = form();
-    child<QComboBox>(f.get(), "cmbSetPrinterPaper")->setEditText(u("سالن"));
+    child<QComboBox>(f.get(), "cmbSetPrinterPaper")->setEditText(lit(u"سالن"));
     const qint64 id = saved(*f, {1});
     ASSERT_NE(id, 0);
-    EXPECT_EQ(printed.layouts, QStringList({u("RptFactorHot"), u("RptFactorA5VF")}));
+    EXPECT_EQ(printed.layouts, QStringList({lit(u"RptFactorHot"), lit(u"RptFactorA5VF")}));
     // The print key reprints the invoice shown.
     key(f.get(), Qt::Key_F12);
     EXPECT_EQ(printed.layouts.size(), 4);
@@ -483,8 +482,8 @@ TEST_F(FrmSefareshEsayTest, AnOutdatedScratchDatabaseIsReportedAndKept)
     if (database(db::Role::Scratch).engine() != db::Engine::Sqlite)
         GTEST_SKIP() << "the scratch database is a workstation file";
     const QString file = database(db::Role::Scratch).location();
-    database(db::Role::Scratch).exec(u("DROP TABLE SetSefareshEsay"));
-    database(db::Role::Scratch).exec(u("CREATE TABLE SetSefareshEsay (CodeUser INTEGER, cmbDaste1 TEXT)"));
+    database(db::Role::Scratch).exec(lit(u"DROP TABLE SetSefareshEsay"));
+    database(db::Role::Scratch).exec(lit(u"CREATE TABLE SetSefareshEsay (CodeUser INTEGER, cmbDaste1 TEXT)"));
     auto f = form();
     EXPECT_FALSE(f->isReady());
     EXPECT_EQ(messages.lastText(), texts::kScratchOutdated);
@@ -494,7 +493,7 @@ TEST_F(FrmSefareshEsayTest, AnOutdatedScratchDatabaseIsReportedAndKept)
 
 TEST_F(FrmSefareshEsayTest, SerialCallerIdKeepsSplitFramesOfBothMakersAndLogsOnlyWhenAsked)
 {
-    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 9}, {u("LastName"), u("رضايي")}, {u("TelMahal"), u("12345678")}});
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 9}, {lit(u"LastName"), lit(u"رضايي")}, {lit(u"TelMahal"), lit(u"12345678")}});
     struct Case {
         QString maker;
         QList<QByteArray> polls;
@@ -506,11 +505,11 @@ TEST_F(FrmSefareshEsayTest, SerialCallerIdKeepsSplitFramesOfBothMakersAndLogsOnl
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.maker.toStdString());
-        mainDb().exec(u("DELETE FROM Res_CallerIDSave"));
+        mainDb().exec(lit(u"DELETE FROM Res_CallerIDSave"));
         fixture::PtyPair pty;
         ASSERT_TRUE(pty.isOpen());
         serial::setDeviceForPort(7, pty.slave);
-        mainDb().exec(u("DELETE FROM Res_CallerID"));
+        mainDb().exec(lit(u"DELETE FROM Res_CallerID"));
         callerid::CallerIdSettings settings;
         settings.haveCallerId = true;
         settings.maker = c.maker;
@@ -531,9 +530,9 @@ TEST_F(FrmSefareshEsayTest, SerialCallerIdKeepsSplitFramesOfBothMakersAndLogsOnl
         ASSERT_EQ(calls->callCount(), 1);
         const auto call = calls->selectedCall();
         ASSERT_TRUE(call);
-        EXPECT_EQ(call->number, u("12345678"));
-        EXPECT_EQ(call->code, u("9"));
-        EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_CallerIDSave")), c.saveCalls ? 1 : 0);
+        EXPECT_EQ(call->number, lit(u"12345678"));
+        EXPECT_EQ(call->code, lit(u"9"));
+        EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_CallerIDSave")), c.saveCalls ? 1 : 0);
         f.reset();
         serial::setDeviceForPort(7, QString());
     }
@@ -558,7 +557,7 @@ TEST_F(FrmSefareshEsayTest, ClosingAnOrderBeingEnteredAsksFirst)
     EXPECT_TRUE(f->controller().isNew());
 
     // Saved and shown again: closing asks nothing.
-    header(f.get(), u("1"), u("سالن"));
+    header(f.get(), lit(u"1"), lit(u"سالن"));
     key(f.get(), Qt::Key_F4);
     ASSERT_TRUE(f->shownInvoice());
     key(f.get(), Qt::Key_F3);
@@ -583,7 +582,7 @@ TEST_F(FrmSefareshEsayTest, WithCardOrdersTheCallerIdButtonSaysTheReaderIsOff)
     fixture::PtyPair pty;
     ASSERT_TRUE(pty.isOpen());
     serial::setDeviceForPort(7, pty.slave);
-    mainDb().exec(u("DELETE FROM Res_CallerID"));
+    mainDb().exec(lit(u"DELETE FROM Res_CallerID"));
     callerid::CallerIdSettings settings;
     settings.haveCallerId = true;
     settings.maker = callerid::texts::kMakerSegal;
@@ -591,7 +590,7 @@ TEST_F(FrmSefareshEsayTest, WithCardOrdersTheCallerIdButtonSaysTheReaderIsOff)
     settings.save(mainDb());
     for (bool cardOrders : {false, true}) {
         SCOPED_TRACE(cardOrders);
-        session.settings.set(u("chk15"), cardOrders ? 1 : 0);
+        session.settings.set(lit(u"chk15"), cardOrders ? 1 : 0);
         auto f = form();
         auto *button = child<QPushButton>(f.get(), "cmdCallerID");
         const bool green = button->autoFillBackground() && button->palette().color(QPalette::Button) == QColor(128, 255, 128);

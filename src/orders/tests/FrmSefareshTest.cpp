@@ -10,6 +10,7 @@
 #include "app/shell/HelpTopics.h"
 #include "app/shell/CommandRunner.h"
 #include "app/shell/ShellTexts.h"
+#include "common/text/Literal.h"
 #include "orders/core/PaymentSplit.h"
 #include "orders/Screens.h"
 #include "app/settings/SettingsTexts.h"
@@ -66,8 +67,6 @@ namespace st = tarvelo::app::settings::texts;
 
 namespace {
 
-QString u(const char *t) { return QString::fromUtf8(t); }
-
 OrderLine line(qint32 code, double qty, double price)
 {
     return OrderLine{code, QStringLiteral("item %1").arg(code), qty, price, qty * price, {}, 1};
@@ -77,31 +76,31 @@ class ClassicTest : public formtest::OrderFormFixture {
 protected:
     void SetUp() override
     {
-        openAsOrderTaker(u("سفارش گير"));
+        openAsOrderTaker(lit(u"سفارش گير"));
         session.access = AccessLevels::all(AccessLevels::kFull);
-        addDish(12, u("كباب"), 50000);
-        addDish(13, u("جوجه"), 30000);
-        addDish(14, u("ماهي"), 40000, {{u("MablaghGhaza2"), 45000}});
+        addDish(12, lit(u"كباب"), 50000);
+        addDish(13, lit(u"جوجه"), 30000);
+        addDish(14, lit(u"ماهي"), 40000, {{lit(u"MablaghGhaza2"), 45000}});
     }
     void setPeriod(const QString &period, qint64 start)
     {
-        mainDb().update(u("Res_tblSefareshSet"), {{u("SetDorehNum"), period}, {u("SetStartNum"), start}}, u("R_Code = ?"), {5});
+        mainDb().update(lit(u"Res_tblSefareshSet"), {{lit(u"SetDorehNum"), period}, {lit(u"SetStartNum"), start}}, lit(u"R_Code = ?"), {5});
     }
     void storedNumber(qint64 number, const QString &date, int cashBox = 9)
     {
-        mainDb().insert(u("Res_tblSefaresh"), {{u("NumberSefaresh"), number}, {u("DateSefaresh"), date}, {u("NumSandogh"), cashBox}});
+        mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"NumberSefaresh"), number}, {lit(u"DateSefaresh"), date}, {lit(u"NumSandogh"), cashBox}});
     }
     ClassicHeader header()
     {
         ClassicHeader h;
-        h.code = u("0");
-        h.name = u("مهمان");
+        h.code = lit(u"0");
+        h.name = lit(u"مهمان");
         h.servingPlace = ot::kDefaultServingPlace;
-        h.placeCode = u("3");
-        h.placeName = u("سالن بالا");
-        h.table = u("7");
-        h.persons = u("4");
-        h.otherNote = u("گل");
+        h.placeCode = lit(u"3");
+        h.placeName = lit(u"سالن بالا");
+        h.table = lit(u"7");
+        h.persons = lit(u"4");
+        h.otherNote = lit(u"گل");
         h.registration = ot::kFinal;
         return h;
     }
@@ -126,11 +125,11 @@ protected:
     }
     double col(qint64 id, const char *c)
     {
-        return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(db::quoteIdent(QString::fromLatin1(c))), {id}).toDouble();
+        return mainDb().scalar(lit(u"SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(db::quoteIdent(QString::fromLatin1(c))), {id}).toDouble();
     }
     QString text(qint64 id, const char *c)
     {
-        return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(QString::fromLatin1(c)), {id}).toString();
+        return mainDb().scalar(lit(u"SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(QString::fromLatin1(c)), {id}).toString();
     }
     qint64 count(const QString &sql, const QVariantList &p = {}) { return mainDb().scalar(sql, p).toLongLong(); }
 };
@@ -148,20 +147,20 @@ TEST_F(ClassicTest, NumberingPeriodTable)
         std::optional<qint64> expected; // nothing: the form takes no orders
     };
     const QVector<Case> cases{
-        {"daily: yesterday's 40 does not count", ot::kPeriodDaily, u("1403/07/15"), {{40, u("1403/07/14")}}, 100, 100},
-        {"daily: today's 40 counts", ot::kPeriodDaily, u("1403/07/15"), {{40, u("1403/07/15")}}, 100, 41},
-        {"monthly: 07/30 is in month 07", ot::kPeriodMonthly, u("1403/07/02"), {{7, u("1403/07/30")}}, 100, 8},
-        {"monthly: 08/01 is not", ot::kPeriodMonthly, u("1403/07/02"), {{7, u("1403/08/01")}}, 100, 100},
-        {"monthly: the working date's month, day 31 included", ot::kPeriodMonthly, u("1403/08/01"), {{7, u("1403/08/31")}, {50, u("1403/07/30")}}, 100, 8},
-        {"yearly: 12/30 is in the year", ot::kPeriodYearly, u("1403/01/05"), {{9, u("1403/12/30")}}, 100, 10},
-        {"yearly: next year's 01/01 is not", ot::kPeriodYearly, u("1403/01/05"), {{9, u("1404/01/01")}}, 100, 100},
-        {"start 500, not 501", ot::kPeriodDaily, u("1403/07/15"), {}, 500, 500},
-        {"weekly: no period, no orders", ot::kPeriodWeekly, u("1403/07/15"), {{3, u("1403/07/15")}}, 100, std::nullopt},
-        {"unknown period text", u("هفته"), u("1403/07/15"), {}, 100, std::nullopt},
+        {"daily: yesterday's 40 does not count", ot::kPeriodDaily, lit(u"1403/07/15"), {{40, lit(u"1403/07/14")}}, 100, 100},
+        {"daily: today's 40 counts", ot::kPeriodDaily, lit(u"1403/07/15"), {{40, lit(u"1403/07/15")}}, 100, 41},
+        {"monthly: 07/30 is in month 07", ot::kPeriodMonthly, lit(u"1403/07/02"), {{7, lit(u"1403/07/30")}}, 100, 8},
+        {"monthly: 08/01 is not", ot::kPeriodMonthly, lit(u"1403/07/02"), {{7, lit(u"1403/08/01")}}, 100, 100},
+        {"monthly: the working date's month, day 31 included", ot::kPeriodMonthly, lit(u"1403/08/01"), {{7, lit(u"1403/08/31")}, {50, lit(u"1403/07/30")}}, 100, 8},
+        {"yearly: 12/30 is in the year", ot::kPeriodYearly, lit(u"1403/01/05"), {{9, lit(u"1403/12/30")}}, 100, 10},
+        {"yearly: next year's 01/01 is not", ot::kPeriodYearly, lit(u"1403/01/05"), {{9, lit(u"1404/01/01")}}, 100, 100},
+        {"start 500, not 501", ot::kPeriodDaily, lit(u"1403/07/15"), {}, 500, 500},
+        {"weekly: no period, no orders", ot::kPeriodWeekly, lit(u"1403/07/15"), {{3, lit(u"1403/07/15")}}, 100, std::nullopt},
+        {"unknown period text", lit(u"هفته"), lit(u"1403/07/15"), {}, 100, std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         for (const auto &[n, d] : c.stored)
             storedNumber(n, d);
         setPeriod(c.period, c.start);
@@ -182,7 +181,7 @@ TEST_F(ClassicTest, ProposedNumberIsAllocatedAgainInTheSave)
     const QVector<OrderLine> lines{line(12, 1, 50000)};
     const SaveResult r = service.save(ClassicOrderService::record(header(), lines, exampleAmounts(lines), session.workingDate), header(), nullptr);
     EXPECT_EQ(r.number, 101);
-    EXPECT_EQ(count(u("SELECT MAX(IdSefaresh) FROM Res_tblSefaresh")), r.id);
+    EXPECT_EQ(count(lit(u"SELECT MAX(IdSefaresh) FROM Res_tblSefaresh")), r.id);
 }
 
 TEST_F(ClassicTest, TwoConnectionsSavingAtOnceGetDistinctNumbersAndTheirOwnLines)
@@ -223,11 +222,11 @@ TEST_F(ClassicTest, TwoConnectionsSavingAtOnceGetDistinctNumbersAndTheirOwnLines
     delete a;
     delete b;
     EXPECT_EQ(failures.load(), 0);
-    EXPECT_EQ(count(u("SELECT COUNT(DISTINCT NumberSefaresh) FROM Res_tblSefaresh")), 2 * kEach);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(DISTINCT NumberSefaresh) FROM Res_tblSefaresh")), 2 * kEach);
     // Every header holds exactly its own line.
-    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefareshSub l JOIN Res_tblSefaresh h ON h.IdSefaresh = l.R_Sefaresh "
-                      "WHERE CAST(h.NameMoshtari AS INTEGER) <> l.R_CodeGhaza")), 0);
-    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefareshSub")), 2 * kEach);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub l JOIN Res_tblSefaresh h ON h.IdSefaresh = l.R_Sefaresh "
+                         u"WHERE CAST(h.NameMoshtari AS INTEGER) <> l.R_CodeGhaza")), 0);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub")), 2 * kEach);
 }
 
 // ------------------------------------------------------------ checks and merge
@@ -245,26 +244,26 @@ TEST_F(ClassicTest, SaveChecksInOrder)
     };
     const QVector<OrderLine> one{line(12, 1, 50000), OrderLine{}};
     const QVector<Case> cases{
-        {"code required", "SetCodeIsSure", [](ClassicHeader &h) { h.code.clear(); }, one, {}, ct::kCodeRequired, u("cmbSabtCode")},
-        {"name required: focus on the code", "SetNameIsSure", [](ClassicHeader &h) { h.name.clear(); }, one, {}, ct::kNameRequired, u("cmbSabtCode")},
-        {"place required", "SetCodeMahalIsSure", [](ClassicHeader &h) { h.placeCode.clear(); }, one, {}, ct::kPlaceRequired, u("cmbSabtCodeMahal")},
-        {"persons required", "SetNafaratIsSure", [](ClassicHeader &h) { h.persons.clear(); }, one, {}, ct::kPersonsRequired, u("txtSabtTedad")},
-        {"meal time required", "SetZamnSefaresh", [](ClassicHeader &h) { h.mealTime.clear(); }, one, {}, ct::kMealRequired, u("cmbZamanSefaresh")},
-        {"code and name empty", nullptr, [](ClassicHeader &h) { h.code.clear(); h.name.clear(); }, one, {}, ct::kCodeOrName, u("cmbSabtCode")},
+        {"code required", "SetCodeIsSure", [](ClassicHeader &h) { h.code.clear(); }, one, {}, ct::kCodeRequired, lit(u"cmbSabtCode")},
+        {"name required: focus on the code", "SetNameIsSure", [](ClassicHeader &h) { h.name.clear(); }, one, {}, ct::kNameRequired, lit(u"cmbSabtCode")},
+        {"place required", "SetCodeMahalIsSure", [](ClassicHeader &h) { h.placeCode.clear(); }, one, {}, ct::kPlaceRequired, lit(u"cmbSabtCodeMahal")},
+        {"persons required", "SetNafaratIsSure", [](ClassicHeader &h) { h.persons.clear(); }, one, {}, ct::kPersonsRequired, lit(u"txtSabtTedad")},
+        {"meal time required", "SetZamnSefaresh", [](ClassicHeader &h) { h.mealTime.clear(); }, one, {}, ct::kMealRequired, lit(u"cmbZamanSefaresh")},
+        {"code and name empty", nullptr, [](ClassicHeader &h) { h.code.clear(); h.name.clear(); }, one, {}, ct::kCodeOrName, lit(u"cmbSabtCode")},
         {"a name without a code passes", nullptr, [](ClassicHeader &h) { h.code.clear(); }, one, {}, {}, {}},
-        {"no serve place", nullptr, [](ClassicHeader &h) { h.servingPlace.clear(); }, one, {}, ct::kServeRequired, u("cmbSabtServ")},
-        {"only the empty row", nullptr, [](ClassicHeader &) {}, {OrderLine{}}, {}, ot::kEmptyOrder, u("cmbSabtGridCode")},
-        {"another year", nullptr, [](ClassicHeader &) {}, one, u("1404/02/10"), ot::kWrongYear, {}},
+        {"no serve place", nullptr, [](ClassicHeader &h) { h.servingPlace.clear(); }, one, {}, ct::kServeRequired, lit(u"cmbSabtServ")},
+        {"only the empty row", nullptr, [](ClassicHeader &) {}, {OrderLine{}}, {}, ot::kEmptyOrder, lit(u"cmbSabtGridCode")},
+        {"another year", nullptr, [](ClassicHeader &) {}, one, lit(u"1404/02/10"), ot::kWrongYear, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        OrderSettingsRow row = OrderSettingsRow::fresh(5, u("x"));
+        OrderSettingsRow row = OrderSettingsRow::fresh(5, lit(u"x"));
         if (c.setting)
             row.values[QString::fromLatin1(c.setting)] = 1;
         ClassicHeader h = header();
         h.mealTime = ot::kMealLunch;
         c.change(h);
-        const auto p = checkSave(row, h, c.lines, c.date.isEmpty() ? u("1403/02/10") : c.date, u("1403"));
+        const auto p = checkSave(row, h, c.lines, c.date.isEmpty() ? lit(u"1403/02/10") : c.date, lit(u"1403"));
         EXPECT_EQ(p ? p->message : QString(), c.message);
         EXPECT_EQ(p ? p->focus : QString(), c.focus);
     }
@@ -286,17 +285,17 @@ TEST_F(ClassicTest, EqualLinesMerge)
 
 TEST_F(ClassicTest, NewOrderStoresTheClassicHeaderAndPayable)
 {
-    session.userName = u("صندوقدار");
+    session.userName = lit(u"صندوقدار");
     const QVector<OrderLine> lines{line(12, 1, 50000), line(13, 1, 30000), OrderLine{}};
     const OrderAmounts a = exampleAmounts(lines);
     const SaveResult r = ClassicOrderService(session).save(ClassicOrderService::record(header(), lines, a, session.workingDate), header(), nullptr);
-    EXPECT_EQ(text(r.id, "SefareshGirandeh"), u("صندوقدار"));
-    EXPECT_EQ(text(r.id, "CodeMahaleSefaresh"), u("3"));
-    EXPECT_EQ(text(r.id, "DescMahaleSefaresh"), u("سالن بالا"));
-    EXPECT_EQ(text(r.id, "NumberMiz"), u("7"));
+    EXPECT_EQ(text(r.id, "SefareshGirandeh"), lit(u"صندوقدار"));
+    EXPECT_EQ(text(r.id, "CodeMahaleSefaresh"), lit(u"3"));
+    EXPECT_EQ(text(r.id, "DescMahaleSefaresh"), lit(u"سالن بالا"));
+    EXPECT_EQ(text(r.id, "NumberMiz"), lit(u"7"));
     EXPECT_EQ(col(r.id, "TedadNafarServise"), 4);
     EXPECT_EQ(text(r.id, "MahalServ"), ot::kDefaultServingPlace);
-    EXPECT_EQ(text(r.id, "txtDescSayer"), u("گل"));
+    EXPECT_EQ(text(r.id, "txtDescSayer"), lit(u"گل"));
     EXPECT_EQ(text(r.id, "TypeSabt"), ot::kFinal);
     // What the customer pays, and how: credit, cash and the rest add up.
     EXPECT_EQ(col(r.id, "CurTotal"), 100000);
@@ -306,7 +305,7 @@ TEST_F(ClassicTest, NewOrderStoresTheClassicHeaderAndPayable)
     EXPECT_EQ(col(r.id, "CurDaryafti"), 50000);
     EXPECT_EQ(col(r.id, "CurBaghi"), 30000);
     EXPECT_EQ(col(r.id, "ChkTasvieh"), 0);
-    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {r.id}), 2);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {r.id}), 2);
 }
 
 TEST_F(ClassicTest, OverpaidOrderStoresChangeNotANegativeRemainder)
@@ -336,22 +335,22 @@ TEST_F(ClassicTest, EditRemovesDroppedAndMergedAwayLinesAndKeepsTheFirstSavesFie
     // Line 13 removed; a second 12 at the same price added.
     h.mealTime = ot::kMealDinner;
     h.registration = ot::kTemporary;
-    h.table = u("9");
+    h.table = lit(u"9");
     const QVector<OrderLine> edited{line(12, 1, 50000), line(12, 2, 50000)};
     a.linesTotal = a.payable = 150000;
     a.remaining = a.payable; // nothing received yet
     service.save(ClassicOrderService::record(h, edited, a, session.workingDate), h, &*loaded);
-    const auto rows = mainDb().rows(u("SELECT R_CodeGhaza, TedadSefaresh, MablaghCol FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {r.id});
+    const auto rows = mainDb().rows(lit(u"SELECT R_CodeGhaza, TedadSefaresh, MablaghCol FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {r.id});
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].value(0).toInt(), 12);
     EXPECT_EQ(rows[0].value(1).toDouble(), 3);
     EXPECT_EQ(rows[0].value(2).toDouble(), 150000);
-    EXPECT_EQ(text(r.id, "NumberMiz"), u("9"));
+    EXPECT_EQ(text(r.id, "NumberMiz"), lit(u"9"));
     EXPECT_EQ(text(r.id, "ZamanSefaresh"), ot::kMealLunch);
     EXPECT_EQ(text(r.id, "TypeSabt"), ot::kFinal);
     EXPECT_EQ(col(r.id, "CurTotal"), 150000);
     // Nothing went to the scratch list of the voucher editor.
-    EXPECT_EQ(database(db::Role::Scratch).scalar(u("SELECT COUNT(*) FROM DelSanadItem")).toLongLong(), 0);
+    EXPECT_EQ(database(db::Role::Scratch).scalar(lit(u"SELECT COUNT(*) FROM DelSanadItem")).toLongLong(), 0);
 }
 
 TEST_F(ClassicTest, EditAndDeleteFollowTheOrderRightsAndGuards)
@@ -380,20 +379,20 @@ TEST_F(ClassicTest, EditAndDeleteFollowTheOrderRightsAndGuards)
             EXPECT_NO_THROW(service.save(changed, header(), &*fresh));
         } else {
             EXPECT_THROW(service.save(changed, header(), &*loaded), UserRefusal);
-            EXPECT_EQ(count(u("SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {r.id}), 1);
+            EXPECT_EQ(count(lit(u"SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {r.id}), 1);
         }
         if (!c.deleteAllowed)
             EXPECT_THROW(service.remove(*service.load(r.id)), UserRefusal);
     }
     // A settled order is not edited.
-    mainDb().update(u("Res_tblSefaresh"), {{u("ChkTasvieh"), 1}}, u("IdSefaresh = ?"), {r.id});
+    mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"ChkTasvieh"), 1}}, lit(u"IdSefaresh = ?"), {r.id});
     const auto settled = service.load(r.id);
     EXPECT_THROW(service.save(ClassicOrderService::record(header(), lines, a, session.workingDate), header(), &*settled), UserRefusal);
     // Deleting keeps a copy in the change log.
-    const auto logged = [&] { return database(db::Role::Log).scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toLongLong(); };
+    const auto logged = [&] { return database(db::Role::Log).scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")).toLongLong(); };
     const qint64 before = logged();
     service.remove(*service.load(r.id));
-    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {r.id}), 0);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {r.id}), 0);
     EXPECT_EQ(logged(), before + 1);
 }
 
@@ -418,11 +417,11 @@ TEST(ClassicKeys, DispatcherTable)
         {"F5 alone", {116, 0, head, false}, {}},
         {"Ctrl+Shift+S", {83, 3, head, false}, {}},
         {"Alt+S", {83, 4, head, false}, {}},
-        {"Ctrl+S in the code box also looks up S", {83, 2, editor, true}, {{A::Save, {}}, {A::HotKey, u("S")}}},
+        {"Ctrl+S in the code box also looks up S", {83, 2, editor, true}, {{A::Save, {}}, {A::HotKey, lit(u"S")}}},
         {"F2 anywhere", {113, 0, none, false}, {{A::NewOrder, {}}}},
-        {"a letter in the item combos", {75, 0, editor, true}, {{A::HotKey, u("K")}}},
+        {"a letter in the item combos", {75, 0, editor, true}, {{A::HotKey, lit(u"K")}}},
         {"a letter in the header", {75, 0, head, false}, {}},
-        {"a letter with Shift still a hot key", {75, 1, editor, true}, {{A::HotKey, u("K")}}},
+        {"a letter with Shift still a hot key", {75, 1, editor, true}, {{A::HotKey, lit(u"K")}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -442,33 +441,33 @@ TEST_F(ClassicTest, SettingsChecksTable)
         QString message;
     };
     const QVector<Case> cases{
-        {u("0"), ot::kPeriodDaily, false, u("3"), ot::kBadStartNum},
-        {u(""), ot::kPeriodDaily, false, u("3"), ot::kBadStartNum},
-        {u("abc"), ot::kPeriodDaily, false, u("3"), ot::kBadStartNum},
+        {lit(u"0"), ot::kPeriodDaily, false, lit(u"3"), ot::kBadStartNum},
+        {lit(u""), ot::kPeriodDaily, false, lit(u"3"), ot::kBadStartNum},
+        {lit(u"abc"), ot::kPeriodDaily, false, lit(u"3"), ot::kBadStartNum},
         // Each number box as the shared reader reads it: a letter or a
         // fraction is refused naming the box, never stored as its digits.
-        {u("12abc"), ot::kPeriodDaily, false, u("3"), ot::kBadStartNum},
-        {u("1.500.000"), ot::kPeriodDaily, false, u("3"), {}},
-        {u("۱۲"), ot::kPeriodDaily, false, u("3"), {}},
-        {u("-10000"), ot::kPeriodDaily, false, u("3"), ot::kBadStartNum},
-        {u("1000000000000000"), ot::kPeriodDaily, false, u("3"), ot::kBadStartNum},
-        {u("1"), ot::kPeriodDaily, true, u("12abc"), reader::texts::notANumber(ot::kBoxTax)},
-        {u("1"), ot::kPeriodDaily, true, u("0.5"), reader::texts::fraction(ot::kBoxTax)},
-        {u("1"), ot::kPeriodDaily, true, u("-9"), reader::texts::negative(ot::kBoxTax)},
-        {u("1"), ot::kPeriodDaily, true, u(""), ot::kBadTaxPercent},
-        {u("1"), ot::kPeriodDaily, true, u("۹"), {}},
-        {u("1"), u(""), false, u("3"), ot::kBadPeriod},
-        {u("1"), ot::kPeriodDaily, true, u("0"), ot::kBadTaxPercent},
-        {u("1"), ot::kPeriodDaily, false, u("0"), {}},
-        {u("1"), ot::kPeriodWeekly, false, u("0"), {}},
+        {lit(u"12abc"), ot::kPeriodDaily, false, lit(u"3"), ot::kBadStartNum},
+        {lit(u"1.500.000"), ot::kPeriodDaily, false, lit(u"3"), {}},
+        {lit(u"۱۲"), ot::kPeriodDaily, false, lit(u"3"), {}},
+        {lit(u"-10000"), ot::kPeriodDaily, false, lit(u"3"), ot::kBadStartNum},
+        {lit(u"1000000000000000"), ot::kPeriodDaily, false, lit(u"3"), ot::kBadStartNum},
+        {lit(u"1"), ot::kPeriodDaily, true, lit(u"12abc"), reader::texts::notANumber(ot::kBoxTax)},
+        {lit(u"1"), ot::kPeriodDaily, true, lit(u"0.5"), reader::texts::fraction(ot::kBoxTax)},
+        {lit(u"1"), ot::kPeriodDaily, true, lit(u"-9"), reader::texts::negative(ot::kBoxTax)},
+        {lit(u"1"), ot::kPeriodDaily, true, lit(u""), ot::kBadTaxPercent},
+        {lit(u"1"), ot::kPeriodDaily, true, lit(u"۹"), {}},
+        {lit(u"1"), lit(u""), false, lit(u"3"), ot::kBadPeriod},
+        {lit(u"1"), ot::kPeriodDaily, true, lit(u"0"), ot::kBadTaxPercent},
+        {lit(u"1"), ot::kPeriodDaily, false, lit(u"0"), {}},
+        {lit(u"1"), ot::kPeriodWeekly, false, lit(u"0"), {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.start.toStdString() + " " + c.percent.toStdString());
-        OrderSettingsRow row = OrderSettingsRow::fresh(8, u("x"));
-        row.values[u("SetStartNum")] = c.start;
-        row.values[u("SetDorehNum")] = c.period;
-        row.values[u("chkMaliyat")] = c.tax ? 1 : 0;
-        row.values[u("txtDarsadMaliyat")] = c.percent;
+        OrderSettingsRow row = OrderSettingsRow::fresh(8, lit(u"x"));
+        row.values[lit(u"SetStartNum")] = c.start;
+        row.values[lit(u"SetDorehNum")] = c.period;
+        row.values[lit(u"chkMaliyat")] = c.tax ? 1 : 0;
+        row.values[lit(u"txtDarsadMaliyat")] = c.percent;
         const auto p = OrderSettings::check(row);
         EXPECT_EQ(p ? p->message : QString(), c.message);
     }
@@ -476,15 +475,15 @@ TEST_F(ClassicTest, SettingsChecksTable)
 
 TEST_F(ClassicTest, SettingsSaveNeedsTheEditLevelAndKeepsOneRowPerUser)
 {
-    database(db::Role::Security).insert(u("UserMaster"), {{u("MasterID"), 8}, {u("UserNameSecu"), u("علي")},
-                                                          {u("UserNameMaster"), u("علي")}, {u("UserNameKey"), u("علي")}});
-    OrderSettingsRow row = OrderSettingsRow::fresh(8, u("علي"));
-    row.values[u("SetStartNum")] = u("12abc");
-    row.values[u("SetServies")] = u("12.5");
+    database(db::Role::Security).insert(lit(u"UserMaster"), {{lit(u"MasterID"), 8}, {lit(u"UserNameSecu"), lit(u"علي")},
+                                                          {lit(u"UserNameMaster"), lit(u"علي")}, {lit(u"UserNameKey"), lit(u"علي")}});
+    OrderSettingsRow row = OrderSettingsRow::fresh(8, lit(u"علي"));
+    row.values[lit(u"SetStartNum")] = lit(u"12abc");
+    row.values[lit(u"SetServies")] = lit(u"12.5");
     InvoiceHeaderBlock h;
-    h.address = u("خيابان اول");
-    h.message1 = u("خوش آمديد");
-    mainDb().exec(u("DELETE FROM Res_Address"));
+    h.address = lit(u"خيابان اول");
+    h.message1 = lit(u"خوش آمديد");
+    mainDb().exec(lit(u"DELETE FROM Res_Address"));
     session.access = AccessLevels::all(3);
     EXPECT_THROW(OrderSettings::save(session, std::nullopt, row, h), UserRefusal);
     EXPECT_FALSE(OrderSettings::forUser(session, 8));
@@ -492,32 +491,32 @@ TEST_F(ClassicTest, SettingsSaveNeedsTheEditLevelAndKeepsOneRowPerUser)
     // A start number with letters is refused, not stored as its digits.
     EXPECT_THROW(OrderSettings::save(session, std::nullopt, row, h), UserRefusal);
     EXPECT_FALSE(OrderSettings::forUser(session, 8));
-    row.values[u("SetStartNum")] = u("1.200");
+    row.values[lit(u"SetStartNum")] = lit(u"1.200");
     OrderSettings::save(session, std::nullopt, row, h);
     const auto stored = OrderSettings::forUser(session, 8);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->startNumber(), 1200);
     EXPECT_DOUBLE_EQ(stored->servicePercent(), 12.5);
-    EXPECT_EQ(stored->userName(), u("علي"));
+    EXPECT_EQ(stored->userName(), lit(u"علي"));
     // The header block is added when the table has no row.
-    EXPECT_EQ(InvoiceHeaderBlock::read(mainDb()).address, u("خيابان اول"));
+    EXPECT_EQ(InvoiceHeaderBlock::read(mainDb()).address, lit(u"خيابان اول"));
     // A second row for the same user is refused, in one piece: the header stays.
-    h.address = u("خيابان دوم");
+    h.address = lit(u"خيابان دوم");
     EXPECT_THROW(OrderSettings::save(session, std::nullopt, row, h), UserRefusal);
-    EXPECT_EQ(InvoiceHeaderBlock::read(mainDb()).address, u("خيابان اول"));
-    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefareshSet WHERE R_Code = 8")), 1);
+    EXPECT_EQ(InvoiceHeaderBlock::read(mainDb()).address, lit(u"خيابان اول"));
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSet WHERE R_Code = 8")), 1);
     // Editing the row keeps one row; readers find it by the code after a
     // rename, and the name stored is the user's login name, not a typed one.
-    database(db::Role::Security).exec(u("UPDATE UserMaster SET UserNameSecu = ? WHERE MasterID = 8"), {u("علي رضا")});
-    row.values[u("R_Name")] = u("تايپ شده");
-    row.values[u("SetDorehNum")] = ot::kPeriodMonthly;
+    database(db::Role::Security).exec(lit(u"UPDATE UserMaster SET UserNameSecu = ? WHERE MasterID = 8"), {lit(u"علي رضا")});
+    row.values[lit(u"R_Name")] = lit(u"تايپ شده");
+    row.values[lit(u"SetDorehNum")] = ot::kPeriodMonthly;
     OrderSettings::save(session, 8, row, h);
     EXPECT_EQ(OrderSettings::forUser(session, 8)->period(), ot::kPeriodMonthly);
-    EXPECT_EQ(OrderSettings::forUser(session, 8)->userName(), u("علي رضا"));
+    EXPECT_EQ(OrderSettings::forUser(session, 8)->userName(), lit(u"علي رضا"));
     // A row for no user (the empty box, a code no user has) is refused.
     for (int code : {0, 99}) {
-        OrderSettingsRow none = OrderSettingsRow::fresh(code, u("x"));
-        none.values[u("SetStartNum")] = u("1");
+        OrderSettingsRow none = OrderSettingsRow::fresh(code, lit(u"x"));
+        none.values[lit(u"SetStartNum")] = lit(u"1");
         try {
             OrderSettings::save(session, std::nullopt, none, h);
             ADD_FAILURE() << "stored settings for user " << code;
@@ -525,10 +524,10 @@ TEST_F(ClassicTest, SettingsSaveNeedsTheEditLevelAndKeepsOneRowPerUser)
             EXPECT_EQ(r.text(), ot::kSettingsUserFirst);
         }
     }
-    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefareshSet WHERE R_Code IN (0, 99)")), 0);
-    EXPECT_EQ(InvoiceHeaderBlock::read(mainDb()).address, u("خيابان دوم"));
-    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefareshSet WHERE R_Code = 8")), 1);
-    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_Address")), 1);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSet WHERE R_Code IN (0, 99)")), 0);
+    EXPECT_EQ(InvoiceHeaderBlock::read(mainDb()).address, lit(u"خيابان دوم"));
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSet WHERE R_Code = 8")), 1);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_Address")), 1);
 }
 
 // ------------------------------------------------------------ the form
@@ -538,11 +537,11 @@ protected:
     void SetUp() override
     {
         ClassicTest::SetUp();
-        mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 21}, {u("LastName"), u("رضايي")}, {u("Address"), u("كوچه گل")},
-                                               {u("TelMahal"), u("123")}, {u("txtHazinehPeyk"), 5000}, {u("EtebarTakhsisi"), 90000}});
-        mainDb().update(u("Res_tblSefareshSet"), {{u("SetServ"), ot::kDefaultServingPlace}, {u("SetServies"), 10}}, u("R_Code = 5"));
+        mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 21}, {lit(u"LastName"), lit(u"رضايي")}, {lit(u"Address"), lit(u"كوچه گل")},
+                                               {lit(u"TelMahal"), lit(u"123")}, {lit(u"txtHazinehPeyk"), 5000}, {lit(u"EtebarTakhsisi"), 90000}});
+        mainDb().update(lit(u"Res_tblSefareshSet"), {{lit(u"SetServ"), ot::kDefaultServingPlace}, {lit(u"SetServies"), 10}}, lit(u"R_Code = 5"));
     }
-    qint64 route(const QString &name, const QString &printer, qint64 user = 5, const QString &group = u("سالن"))
+    qint64 route(const QString &name, const QString &printer, qint64 user = 5, const QString &group = lit(u"سالن"))
     {
         app::settings::PrintRoute r;
         r.layoutName = name;
@@ -573,57 +572,57 @@ protected:
 
 TEST_F(FrmSefareshTest, NewOrderSavedPrintedAndEdited)
 {
-    route(st::kLayout09, u("counter"));
-    route(st::kLayout09, u("bar"), 5, u("بيرون"));
-    route(st::kLayout09, u("other user"), 6);
+    route(st::kLayout09, lit(u"counter"));
+    route(st::kLayout09, lit(u"bar"), 5, lit(u"بيرون"));
+    route(st::kLayout09, lit(u"other user"), 6);
     formtest::LayoutRecorder out;
     FrmSefaresh f(session, 1);
     ASSERT_TRUE(f.isReady());
     f.setPrintOutput(&out);
-    EXPECT_TRUE(f.action(u("New"))->isEnabled());
-    EXPECT_FALSE(f.action(u("Edit"))->isEnabled());
+    EXPECT_TRUE(f.action(lit(u"New"))->isEnabled());
+    EXPECT_FALSE(f.action(lit(u"Edit"))->isEnabled());
 
     key(child<QTableWidget>(&f, "GridMaster"), Qt::Key_F2);
     ASSERT_TRUE(f.isEntering());
-    EXPECT_EQ(child<QLabel>(&f, "lblSabtNumSefaresh")->text(), u("100"));
+    EXPECT_EQ(child<QLabel>(&f, "lblSabtNumSefaresh")->text(), lit(u"100"));
     EXPECT_EQ(child<QComboBox>(&f, "cmbSabtServ")->currentText(), ot::kDefaultServingPlace);
     auto *code = child<QComboBox>(&f, "cmbSabtCode");
-    code->setCurrentIndex(code->findText(u("21")));
+    code->setCurrentIndex(code->findText(lit(u"21")));
     emit code->activated(code->currentIndex()); // chosen from the list
-    EXPECT_EQ(child<QComboBox>(&f, "cmbSabtName")->currentText(), u("رضايي"));
+    EXPECT_EQ(child<QComboBox>(&f, "cmbSabtName")->currentText(), lit(u"رضايي"));
 
-    typeLine(f, u("12"), u("2"));
-    typeLine(f, u("13"), u("1"));
+    typeLine(f, lit(u"12"), lit(u"2"));
+    typeLine(f, lit(u"13"), lit(u"1"));
     ASSERT_EQ(f.lines().size(), 3);
-    EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghSefaresh")->text(), u("130,000"));
+    EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghSefaresh")->text(), lit(u"130,000"));
     // The cash caption copies what the customer pays.
-    child<QLineEdit>(&f, "txtSabtTakhfif")->setText(u("3000"));
+    child<QLineEdit>(&f, "txtSabtTakhfif")->setText(lit(u"3000"));
     f.recalculate();
     child<QPushButton>(&f, "lblNaghdi")->click();
-    EXPECT_EQ(child<QLineEdit>(&f, "txtSabtBaghi")->text(), u("0"));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtSabtBaghi")->text(), lit(u"0"));
 
-    key(child<QComboBox>(&f, "cmbSabtGridCode")->lineEdit(), Qt::Key_S, Qt::ControlModifier, u("s"));
+    key(child<QComboBox>(&f, "cmbSabtGridCode")->lineEdit(), Qt::Key_S, Qt::ControlModifier, lit(u"s"));
     ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
-    const qint64 id = count(u("SELECT MAX(IdSefaresh) FROM Res_tblSefaresh"));
+    const qint64 id = count(lit(u"SELECT MAX(IdSefaresh) FROM Res_tblSefaresh"));
     EXPECT_EQ(col(id, "NumberSefaresh"), 100);
     // 130,000 + 13,000 service + 5,000 courier - 3,000 discount, all in cash.
     EXPECT_EQ(col(id, "CurTotal"), 145000);
     EXPECT_EQ(col(id, "CurDaryafti"), 145000);
     EXPECT_EQ(col(id, "ChkTasvieh"), 1);
-    EXPECT_EQ(out.calls, QStringList({u("RptFactorHot @ counter"), u("RptFactorHot @ bar")}));
+    EXPECT_EQ(out.calls, QStringList({lit(u"RptFactorHot @ counter"), lit(u"RptFactorHot @ bar")}));
     EXPECT_EQ(invoices::InvoiceJob::from(out.jobs.first()).orderId, id);
     EXPECT_EQ(invoices::InvoiceJob::from(out.jobs.first()).printSource, 1);
 
     // A settled order is not edited; an open one is.
     f.pressEdit();
     EXPECT_FALSE(f.isEntering());
-    mainDb().update(u("Res_tblSefaresh"), {{u("ChkTasvieh"), 0}, {u("CurDaryafti"), 0}, {u("CurBaghi"), 145000}}, u("IdSefaresh = ?"), {id});
+    mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"ChkTasvieh"), 0}, {lit(u"CurDaryafti"), 0}, {lit(u"CurBaghi"), 145000}}, lit(u"IdSefaresh = ?"), {id});
     f.pressEdit();
     ASSERT_TRUE(f.isEntering());
-    typeLine(f, u("12"), u("1"));
+    typeLine(f, lit(u"12"), lit(u"1"));
     f.pressUpdate();
     EXPECT_FALSE(f.isEntering());
-    EXPECT_EQ(count(u("SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ? AND R_CodeGhaza = 12"), {id}), 3);
+    EXPECT_EQ(count(lit(u"SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ? AND R_CodeGhaza = 12"), {id}), 3);
 }
 
 // What is still in an amount or persons box at the save is read by the shared
@@ -634,26 +633,26 @@ TEST_F(FrmSefareshTest, ATextStillInItsBoxAtTheSaveIsRefusedNamingTheBox)
     ASSERT_TRUE(f.isReady());
     key(child<QTableWidget>(&f, "GridMaster"), Qt::Key_F2);
     ASSERT_TRUE(f.isEntering());
-    typeLine(f, u("12"), u("2"));
+    typeLine(f, lit(u"12"), lit(u"2"));
     const struct {
         const char *box;
         QString pasted;
         QString refusal;
     } cases[] = {
-        {"txtSabtHamle", u("-10000"), reader::texts::negative(ct::kCapDelivery)},
-        {"CurSayer", u("0.5"), reader::texts::fraction(ct::kCapOther)},
-        {"txtSabtTakhfif", u("12abc"), reader::texts::notANumber(ct::kCapDiscount)},
-        {"txtSabtTedad", u("12abc"), reader::texts::notANumber(ot::kCapPersons)},
+        {"txtSabtHamle", lit(u"-10000"), reader::texts::negative(ct::kCapDelivery)},
+        {"CurSayer", lit(u"0.5"), reader::texts::fraction(ct::kCapOther)},
+        {"txtSabtTakhfif", lit(u"12abc"), reader::texts::notANumber(ct::kCapDiscount)},
+        {"txtSabtTedad", lit(u"12abc"), reader::texts::notANumber(ot::kCapPersons)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.box);
         auto *box = child<QLineEdit>(&f, c.box);
         box->setText(c.pasted); // pasted past the box's key filter
-        key(child<QComboBox>(&f, "cmbSabtGridCode")->lineEdit(), Qt::Key_S, Qt::ControlModifier, u("s"));
+        key(child<QComboBox>(&f, "cmbSabtGridCode")->lineEdit(), Qt::Key_S, Qt::ControlModifier, lit(u"s"));
         EXPECT_TRUE(f.isEntering());
         EXPECT_EQ(messages.lastText(), c.refusal);
-        EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefaresh")), 0);
-        box->setText(u("1.500"));
+        EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), 0);
+        box->setText(lit(u"1.500"));
     }
 }
 
@@ -667,12 +666,12 @@ TEST_F(FrmSefareshTest, LoadedOrderShowsItsStoredAmounts)
     a.remaining = 55000;
     ClassicOrderService(session).save(ClassicOrderService::record(header(), lines, a, session.workingDate), header(), nullptr);
     // The service percent changes afterwards: the stored order still shows its own.
-    mainDb().update(u("Res_tblSefareshSet"), {{u("SetServies"), 20}}, u("R_Code = 5"));
+    mainDb().update(lit(u"Res_tblSefareshSet"), {{lit(u"SetServies"), 20}}, lit(u"R_Code = 5"));
     FrmSefaresh f(session, 1);
     f.chooseListRow(0, false);
-    EXPECT_EQ(child<QLineEdit>(&f, "txtSabtServis")->text(), u("5,000"));
-    EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghCol")->text(), u("55,000"));
-    EXPECT_EQ(child<QLineEdit>(&f, "txtSabtBaghi")->text(), u("55,000"));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtSabtServis")->text(), lit(u"5,000"));
+    EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghCol")->text(), lit(u"55,000"));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtSabtBaghi")->text(), lit(u"55,000"));
 }
 
 TEST_F(FrmSefareshTest, WeeklyPeriodKeepsTheFormLockedAndSettingsModeShowsOnlyTheSettings)
@@ -684,7 +683,7 @@ TEST_F(FrmSefareshTest, WeeklyPeriodKeepsTheFormLockedAndSettingsModeShowsOnlyTh
         key(child<QTableWidget>(&f, "GridMaster"), Qt::Key_F2);
         EXPECT_FALSE(f.isEntering());
     }
-    mainDb().exec(u("DELETE FROM Res_tblGhaza"));
+    mainDb().exec(lit(u"DELETE FROM Res_tblGhaza"));
     FrmSefaresh settings(session, 2);
     EXPECT_TRUE(settings.isReady());
     auto *tabs = child<QTabWidget>(&settings, "SSTab1");
@@ -696,29 +695,29 @@ TEST_F(FrmSefareshTest, PickerWritesOnlyIntoAnOpenOrderWithTheFormsOwnTotals)
 {
     FrmSefaresh f(session, 1);
     f.openPicker();
-    auto *picker = static_cast<FrmSelect *>(f.findChild<QWidget *>(u("FrmSelect")));
+    auto *picker = static_cast<FrmSelect *>(f.findChild<QWidget *>(lit(u"FrmSelect")));
     ASSERT_TRUE(picker);
     auto *grid = child<QTableWidget>(picker, "GridView");
     ASSERT_EQ(grid->rowCount(), 3);
     // Sorted by code at first; the search narrows the list.
-    EXPECT_EQ(grid->item(0, 0)->text(), u("12"));
-    child<QLineEdit>(picker, "txtSearch")->setText(u("جوجه"));
+    EXPECT_EQ(grid->item(0, 0)->text(), lit(u"12"));
+    child<QLineEdit>(picker, "txtSearch")->setText(lit(u"جوجه"));
     ASSERT_EQ(grid->rowCount(), 1);
     picker->chooseRow(0);
     // No order open: nothing is written.
     picker->writePick();
     EXPECT_FALSE(f.lines().first().code);
     f.pressNew();
-    child<QComboBox>(picker, "cmbTedad")->setEditText(u(" 2"));
+    child<QComboBox>(picker, "cmbTedad")->setEditText(lit(u" 2"));
     child<QPushButton>(picker, "lblCur2")->click(); // the special price is empty: 0
-    child<QLineEdit>(picker, "txtCur")->setText(u("35000"));
+    child<QLineEdit>(picker, "txtCur")->setText(lit(u"35000"));
     picker->writePick();
     ASSERT_EQ(f.lines().size(), 2);
     EXPECT_EQ(f.lines()[0].code, 13);
     EXPECT_EQ(f.lines()[0].quantity, 2);
     EXPECT_EQ(f.currentLine(), 1);
     // 70,000 with 10 % service by the form's rule.
-    EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghCol")->text(), u("77,000"));
+    EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghCol")->text(), lit(u"77,000"));
 }
 
 // A price that is not a number above 0 never becomes a line.
@@ -726,20 +725,20 @@ TEST_F(FrmSefareshTest, PickerRefusesAPriceThatIsNotANumberAboveZero)
 {
     FrmSefaresh f(session, 1);
     f.openPicker();
-    auto *picker = static_cast<FrmSelect *>(f.findChild<QWidget *>(u("FrmSelect")));
+    auto *picker = static_cast<FrmSelect *>(f.findChild<QWidget *>(lit(u"FrmSelect")));
     ASSERT_TRUE(picker);
     f.pressNew();
     picker->chooseRow(0);
-    child<QComboBox>(picker, "cmbTedad")->setEditText(u("2"));
+    child<QComboBox>(picker, "cmbTedad")->setEditText(lit(u"2"));
     for (const char *typed : {"-5000", "abc", "12abc", "0", "", "1e5"}) {
         SCOPED_TRACE(typed);
         messages.clear();
-        child<QLineEdit>(picker, "txtCur")->setText(u(typed));
+        child<QLineEdit>(picker, "txtCur")->setText(QString::fromUtf8(typed));
         picker->writePick();
         EXPECT_EQ(messages.lastText(), ct::kWrongPrice);
         EXPECT_FALSE(f.lines().first().code);
     }
-    child<QLineEdit>(picker, "txtCur")->setText(u("۳۵,۰۰۰"));
+    child<QLineEdit>(picker, "txtCur")->setText(lit(u"۳۵,۰۰۰"));
     picker->writePick();
     EXPECT_EQ(f.lines()[0].unitPrice, 35000);
 }
@@ -747,21 +746,21 @@ TEST_F(FrmSefareshTest, PickerRefusesAPriceThatIsNotANumberAboveZero)
 TEST_F(FrmSefareshTest, SalesAndOrderSettingsCommandsOpenTheClassicForm)
 {
     registerScreens();
-    mainDb().update(u("Res_tblSefareshSet"), {{u("SetNoeSefaresh"), app::shell::texts::kKindClassic}}, u("R_Code = 5"));
+    mainDb().update(lit(u"Res_tblSefareshSet"), {{lit(u"SetNoeSefaresh"), app::shell::texts::kKindClassic}}, lit(u"R_Code = 5"));
     app::shell::CommandRunner runner(session);
     const auto openForm = [] {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == u("frmSefaresh") && w->isVisible())
+            if (w->objectName() == lit(u"frmSefaresh") && w->isVisible())
                 return qobject_cast<FrmSefaresh *>(w);
         return static_cast<FrmSefaresh *>(nullptr);
     };
-    runner.run(app::shell::Surface::Menu, u("SabtForosh"));
+    runner.run(app::shell::Surface::Menu, lit(u"SabtForosh"));
     FrmSefaresh *sales = openForm();
     ASSERT_TRUE(sales);
     EXPECT_EQ(child<QTabWidget>(sales, "SSTab1")->tabText(0), ct::kCaption);
     sales->close();
     delete sales;
-    runner.run(app::shell::Surface::ListBar, u("DesignRep"));
+    runner.run(app::shell::Surface::ListBar, lit(u"DesignRep"));
     FrmSefaresh *settings = openForm();
     ASSERT_TRUE(settings);
     EXPECT_EQ(child<QTabWidget>(settings, "SSTab1")->tabText(0), ct::kSettingsTab);
@@ -772,7 +771,7 @@ TEST_F(FrmSefareshTest, ClosingAnOrderWithLinesAsksFirst)
 {
     FrmSefaresh f(session, 1);
     f.pressNew();
-    typeLine(f, u("12"), u("1"));
+    typeLine(f, lit(u"12"), lit(u"1"));
     messages.answerNext(false);
     EXPECT_FALSE(f.close());
     messages.answerNext(true);
@@ -817,8 +816,8 @@ TEST_F(FrmSefareshTest, DefinitionButtonsOpenTheDefinitionsAndRefreshTheirList)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        mainDb().exec(u("DELETE FROM Res_tblMahalSefaresh"));
-        mainDb().exec(u("DELETE FROM Res_tblMiz"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblMahalSefaresh"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblMiz"));
         session.access = AccessLevels::all(AccessLevels::kFull);
         session.access.setLevel(c.feature, c.level);
         FrmSefaresh f(session, 1);
@@ -827,23 +826,23 @@ TEST_F(FrmSefareshTest, DefinitionButtonsOpenTheDefinitionsAndRefreshTheirList)
         f.pressNew();
         ASSERT_TRUE(button->isEnabled());
         auto *box = child<QComboBox>(&f, c.box);
-        box->setEditText(u("5"));
+        box->setEditText(lit(u"5"));
         bool opened = false;
         int mode = 0;
         whenModal(&opened, [&](QWidget *w) {
             auto *screen = qobject_cast<app::definitions::frmRizData *>(w);
             ASSERT_TRUE(screen);
             mode = screen->mode();
-            screen->tlbRize->byKey(u("New"))->trigger();
-            screen->txtCode->setText(u("8"));
-            screen->txtDesc->setText(u("حياط"));
-            screen->tlbRize->byKey(u("Update"))->trigger();
+            screen->tlbRize->byKey(lit(u"New"))->trigger();
+            screen->txtCode->setText(lit(u"8"));
+            screen->txtDesc->setText(lit(u"حياط"));
+            screen->tlbRize->byKey(lit(u"Update"))->trigger();
         });
         button->click();
         ASSERT_TRUE(opened);
         EXPECT_EQ(mode, c.mode);
-        EXPECT_EQ(box->findText(u("8")) >= 0, c.stored);
-        EXPECT_EQ(box->currentText(), u("5")); // what was typed stays
+        EXPECT_EQ(box->findText(lit(u"8")) >= 0, c.stored);
+        EXPECT_EQ(box->currentText(), lit(u"5")); // what was typed stays
         if (!c.stored)
             EXPECT_TRUE(messages.contains(app::definitions::text::kNoAccess));
     }
@@ -865,40 +864,40 @@ TEST_F(FrmSefareshTest, CustomerPickerAndRegisterFillTheCustomerBoxes)
     });
     key(name, Qt::Key_F12);
     ASSERT_TRUE(opened);
-    EXPECT_EQ(code->currentText(), u("21"));
+    EXPECT_EQ(code->currentText(), lit(u"21"));
     // Closed without a choice from the button: the code stays.
     whenModal(&opened, [](QWidget *) {});
     child<QPushButton>(&f, "cmdSabtCode")->click();
     ASSERT_TRUE(opened);
-    EXPECT_EQ(code->currentText(), u("21"));
+    EXPECT_EQ(code->currentText(), lit(u"21"));
 
     // The register adds a customer: the lists show it, the boxes keep the order's customer.
     QVector<QVariant> modes;
-    ui::ScreenRegistry::instance().add(u("frmMoshtari"), [&](QWidget *parent, const QVariant &mode, Session &) -> QWidget * {
+    ui::ScreenRegistry::instance().add(lit(u"frmMoshtari"), [&](QWidget *parent, const QVariant &mode, Session &) -> QWidget * {
         modes << mode;
-        mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 30}, {u("LastName"), u("كريمي")}});
+        mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 30}, {lit(u"LastName"), lit(u"كريمي")}});
         auto *d = new QDialog(parent);
         QTimer::singleShot(0, d, &QDialog::accept);
         return d;
     });
-    name->setEditText(u("رضايي"));
+    name->setEditText(lit(u"رضايي"));
     child<QPushButton>(&f, "cmdSabtMoshtarek")->click();
     ASSERT_EQ(modes.size(), 1);
     EXPECT_FALSE(modes[0].isValid()); // the register itself, not its picker
-    EXPECT_GE(code->findText(u("30")), 0);
-    EXPECT_GE(name->findText(u("كريمي")), 0);
-    EXPECT_EQ(code->currentText(), u("21"));
-    EXPECT_EQ(name->currentText(), u("رضايي"));
+    EXPECT_GE(code->findText(lit(u"30")), 0);
+    EXPECT_GE(name->findText(lit(u"كريمي")), 0);
+    EXPECT_EQ(code->currentText(), lit(u"21"));
+    EXPECT_EQ(name->currentText(), lit(u"رضايي"));
 }
 
 TEST_F(FrmSefareshTest, CourierTripsOpenOnTheShownOrderWithWhatTheCustomerPays)
 {
-    ui::ScreenRegistry::instance().add(u("frmPeyk"), [](QWidget *parent, const QVariant &mode, Session &s) -> QWidget * {
+    ui::ScreenRegistry::instance().add(lit(u"frmPeyk"), [](QWidget *parent, const QVariant &mode, Session &s) -> QWidget * {
         return new couriers::FrmPeyk(s, mode.toMap(), parent);
     });
     ClassicHeader h = header();
-    h.code = u("21");
-    h.name = u("رضايي");
+    h.code = lit(u"21");
+    h.name = lit(u"رضايي");
     OrderAmounts a;
     a.linesTotal = 60000;
     a.discount = 5000;
@@ -925,14 +924,14 @@ TEST_F(FrmSefareshTest, CourierTripsOpenOnTheShownOrderWithWhatTheCustomerPays)
     ASSERT_TRUE(opened);
     EXPECT_EQ(date, session.workingDate);
     EXPECT_EQ(number, child<QLabel>(&f, "lblSabtNumSefaresh")->text());
-    EXPECT_EQ(customer, u("رضايي"));
+    EXPECT_EQ(customer, lit(u"رضايي"));
     EXPECT_EQ(readNumber(amount), 55000);
 }
 
 TEST_F(FrmSefareshTest, CallerIdPanelFollowsTheRecordedBox)
 {
     QVector<QVariant> opened;
-    ui::ScreenRegistry::instance().add(u("FrmCallerID"), [&](QWidget *parent, const QVariant &mode, Session &) -> QWidget * {
+    ui::ScreenRegistry::instance().add(lit(u"FrmCallerID"), [&](QWidget *parent, const QVariant &mode, Session &) -> QWidget * {
         opened << mode;
         return new QDialog(parent);
     });
@@ -944,9 +943,9 @@ TEST_F(FrmSefareshTest, CallerIdPanelFollowsTheRecordedBox)
     const Case cases[]{{"no settings row", std::nullopt, false}, {"no box", 0, false}, {"a box", 1, true}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        mainDb().exec(u("DELETE FROM Res_CallerID"));
+        mainDb().exec(lit(u"DELETE FROM Res_CallerID"));
         if (c.haveCallerId)
-            mainDb().insert(u("Res_CallerID"), {{u("ChkHaveCallerID"), *c.haveCallerId}});
+            mainDb().insert(lit(u"Res_CallerID"), {{lit(u"ChkHaveCallerID"), *c.haveCallerId}});
         opened.clear();
         FrmSefaresh f(session, 1);
         auto *button = child<QPushButton>(&f, "cmdCallerID");
@@ -954,7 +953,7 @@ TEST_F(FrmSefareshTest, CallerIdPanelFollowsTheRecordedBox)
         ASSERT_EQ(opened.size(), c.panel ? 1 : 0);
         if (!c.panel)
             continue;
-        EXPECT_EQ(opened[0].toMap().value(u("CallerIdFormMode")).toInt(), 1);
+        EXPECT_EQ(opened[0].toMap().value(lit(u"CallerIdFormMode")).toInt(), 1);
         // The button brings the open panel back rather than a second one.
         button->click();
         EXPECT_EQ(opened.size(), 1);
@@ -966,16 +965,16 @@ TEST_F(FrmSefareshTest, CallerIdPanelFollowsTheRecordedBox)
 TEST_F(FrmSefareshTest, CallerIdPanelAlreadyOpenIsTheOneBroughtBack)
 {
     int opened = 0;
-    ui::ScreenRegistry::instance().add(u("FrmCallerID"), [&](QWidget *parent, const QVariant &, Session &) -> QWidget * {
+    ui::ScreenRegistry::instance().add(lit(u"FrmCallerID"), [&](QWidget *parent, const QVariant &, Session &) -> QWidget * {
         ++opened;
         auto *panel = new QDialog(parent);
-        panel->setObjectName(u("FrmCallerID"));
+        panel->setObjectName(lit(u"FrmCallerID"));
         return panel;
     });
-    mainDb().exec(u("DELETE FROM Res_CallerID"));
-    mainDb().insert(u("Res_CallerID"), {{u("ChkHaveCallerID"), 1}});
+    mainDb().exec(lit(u"DELETE FROM Res_CallerID"));
+    mainDb().insert(lit(u"Res_CallerID"), {{lit(u"ChkHaveCallerID"), 1}});
     auto mainWindowPanel = std::make_unique<QDialog>();
-    mainWindowPanel->setObjectName(u("FrmCallerID"));
+    mainWindowPanel->setObjectName(lit(u"FrmCallerID"));
     mainWindowPanel->showMinimized();
     {
         FrmSefaresh f(session, 1);
@@ -1008,7 +1007,7 @@ TEST_F(FrmSefareshTest, PrintRouteButtonAndPrinterNames)
         EXPECT_TRUE(routes);
     }
 
-    print::FakePrinters printers({u("counter"), u("kitchen")}, dataDir.path());
+    print::FakePrinters printers({lit(u"counter"), lit(u"kitchen")}, dataDir.path());
     FrmSefaresh f(session, 2);
     OrderSettingsTab *tab = f.settingsTab();
     auto *second = child<QLineEdit>(tab, "NamePrinterTwo");
@@ -1019,67 +1018,67 @@ TEST_F(FrmSefareshTest, PrintRouteButtonAndPrinterNames)
     for (QWidget *w : std::initializer_list<QWidget *>{child<QCheckBox>(tab, "chkSetTypeSabt"), child<QCheckBox>(tab, "chkSetPikIsSure"),
                                                        child<QLineEdit>(tab, "Text1")})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    EXPECT_EQ(index->text(), u("0"));
+    EXPECT_EQ(index->text(), lit(u"0"));
     tab->pressEdit();
     EXPECT_TRUE(child<QCheckBox>(tab, "chkSetTypeSabt")->isEnabled());
     // One list walked by both buttons; past its end nothing changes.
     child<QPushButton>(tab, "cmdAddP2")->click();
     child<QPushButton>(tab, "cmdAddP3")->click();
-    EXPECT_EQ(second->text(), u("counter"));
-    EXPECT_EQ(third->text(), u("kitchen"));
-    EXPECT_EQ(index->text(), u("2"));
+    EXPECT_EQ(second->text(), lit(u"counter"));
+    EXPECT_EQ(third->text(), lit(u"kitchen"));
+    EXPECT_EQ(index->text(), lit(u"2"));
     messages.clear();
     child<QPushButton>(tab, "cmdAddP3")->click();
     EXPECT_EQ(messages.lastText(), ct::kNoMorePrinters);
-    EXPECT_EQ(third->text(), u("kitchen"));
-    EXPECT_EQ(index->text(), u("2"));
+    EXPECT_EQ(third->text(), lit(u"kitchen"));
+    EXPECT_EQ(index->text(), lit(u"2"));
     tab->pressUpdate();
     EXPECT_FALSE(tab->isPending()) << messages.lastText().toStdString();
-    EXPECT_EQ(mainDb().scalar(u("SELECT NamePrinterThree FROM Res_tblSefareshSet WHERE R_Code = 5")).toString(), u("kitchen"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT NamePrinterThree FROM Res_tblSefareshSet WHERE R_Code = 5")).toString(), lit(u"kitchen"));
 }
 
 // The user pair offers the users who take orders; a row for no user is refused.
 TEST_F(FrmSefareshTest, SettingsRowIsForAUserChosenFromTheList)
 {
     const db::Database &security = database(db::Role::Security);
-    security.insert(u("UserMaster"), {{u("MasterID"), 6}, {u("UserNameSecu"), u("دوم")}, {u("UserNameMaster"), u("دوم")}, {u("UserNameKey"), u("دوم")}});
+    security.insert(lit(u"UserMaster"), {{lit(u"MasterID"), 6}, {lit(u"UserNameSecu"), lit(u"دوم")}, {lit(u"UserNameMaster"), lit(u"دوم")}, {lit(u"UserNameKey"), lit(u"دوم")}});
     for (int user : {5, 6})
-        security.insert(u("UserMasterSub"), {{u("KeySub"), 900 + user}, {u("R_UserMaster"), user}, {u("CodeSoftWare"), 6}, {u("SortAccess"), 10},
-                                            {u("TypeSelect"), 1}, {u("TypeAccess"), 1}});
+        security.insert(lit(u"UserMasterSub"), {{lit(u"KeySub"), 900 + user}, {lit(u"R_UserMaster"), user}, {lit(u"CodeSoftWare"), 6}, {lit(u"SortAccess"), 10},
+                                            {lit(u"TypeSelect"), 1}, {lit(u"TypeAccess"), 1}});
     FrmSefaresh f(session, 2);
     OrderSettingsTab *tab = f.settingsTab();
     auto *code = child<QComboBox>(tab, "cmbSetCode");
     auto *name = child<QComboBox>(tab, "cmdSetName");
     tab->pressNew();
-    const int second = code->findText(u("6"));
+    const int second = code->findText(lit(u"6"));
     ASSERT_GE(second, 0);
-    EXPECT_EQ(name->itemText(second), u("دوم"));
-    EXPECT_GE(code->findText(u("5")), 0);
-    child<QLineEdit>(tab, "txtSetStartNum")->setText(u("1"));
-    auto *update = tab->findChild<QAction *>(u("Update"));
+    EXPECT_EQ(name->itemText(second), lit(u"دوم"));
+    EXPECT_GE(code->findText(lit(u"5")), 0);
+    child<QLineEdit>(tab, "txtSetStartNum")->setText(lit(u"1"));
+    auto *update = tab->findChild<QAction *>(lit(u"Update"));
     ASSERT_NE(update, nullptr);
     messages.clear();
     update->trigger();
     EXPECT_EQ(messages.lastText(), ot::kSettingsUserFirst);
     EXPECT_TRUE(tab->isPending());
-    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefareshSet WHERE R_Code = 0")), 0);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSet WHERE R_Code = 0")), 0);
     code->setCurrentIndex(second);
     emit code->activated(second);
-    EXPECT_EQ(name->currentText(), u("دوم"));
+    EXPECT_EQ(name->currentText(), lit(u"دوم"));
     update->trigger();
     EXPECT_FALSE(tab->isPending()) << messages.lastText().toStdString();
-    EXPECT_EQ(mainDb().scalar(u("SELECT R_Name FROM Res_tblSefareshSet WHERE R_Code = 6")).toString(), u("دوم"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT R_Name FROM Res_tblSefareshSet WHERE R_Code = 6")).toString(), lit(u"دوم"));
 }
 
 TEST_F(FrmSefareshTest, OrderOfAnotherYearIsRefusedWithItsHelpTopic)
 {
-    app::shell::HelpTopics::save(mainDb(), {0, 1, u("شروع"), u("ورود به برنامه")});
-    app::shell::HelpTopics::save(mainDb(), {0, 4, u("سال مالي"), u("تاريخ كاري و سال مالي")});
-    session.workingDate = u("1404/01/05");
+    app::shell::HelpTopics::save(mainDb(), {0, 1, lit(u"شروع"), lit(u"ورود به برنامه")});
+    app::shell::HelpTopics::save(mainDb(), {0, 4, lit(u"سال مالي"), lit(u"تاريخ كاري و سال مالي")});
+    session.workingDate = lit(u"1404/01/05");
     FrmSefaresh f(session, 1);
     f.pressNew();
-    child<QComboBox>(&f, "cmbSabtName")->setEditText(u("مهمان"));
-    typeLine(f, u("12"), u("1"));
+    child<QComboBox>(&f, "cmbSabtName")->setEditText(lit(u"مهمان"));
+    typeLine(f, lit(u"12"), lit(u"1"));
     bool opened = false;
     QString topic;
     whenModal(&opened, [&](QWidget *w) {
@@ -1089,9 +1088,9 @@ TEST_F(FrmSefareshTest, OrderOfAnotherYearIsRefusedWithItsHelpTopic)
     f.pressUpdate();
     EXPECT_TRUE(messages.contains(ot::kWrongYear));
     ASSERT_TRUE(opened);
-    EXPECT_EQ(topic, u("تاريخ كاري و سال مالي"));
+    EXPECT_EQ(topic, lit(u"تاريخ كاري و سال مالي"));
     EXPECT_TRUE(f.isEntering());
-    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefaresh")), 0);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), 0);
 }
 
 TEST_F(FrmSefareshTest, LineEditorLiesOverTheCurrentRowAndThePriceChooserBesideIt)
@@ -1101,7 +1100,7 @@ TEST_F(FrmSefareshTest, LineEditorLiesOverTheCurrentRowAndThePriceChooserBesideI
     f.show();
     f.pressNew();
     child<QCheckBox>(&f, "chkNoPrint")->setChecked(true);
-    child<QComboBox>(&f, "cmbSabtName")->setEditText(u("مهمان"));
+    child<QComboBox>(&f, "cmbSabtName")->setEditText(lit(u"مهمان"));
     auto *grid = child<QTableWidget>(&f, "GridMasterSub");
     const auto cell = [&](int row, int column) { return grid->visualRect(grid->model()->index(row, column)); };
     const auto editorOver = [&](int row) {
@@ -1117,11 +1116,11 @@ TEST_F(FrmSefareshTest, LineEditorLiesOverTheCurrentRowAndThePriceChooserBesideI
         EXPECT_TRUE(grid->viewport()->rect().contains(cell(row, 3)));
     };
     editorOver(0);
-    typeLine(f, u("12"), u("1"));
+    typeLine(f, lit(u"12"), lit(u"1"));
     editorOver(1);
 
     // A dish with a special price: the chooser at the quantity cell's height, beside it.
-    typeLine(f, u("14"), u("1"));
+    typeLine(f, lit(u"14"), lit(u"1"));
     auto *chooser = child<QTableWidget>(&f, "GridPrice");
     ASSERT_TRUE(chooser->isVisible());
     EXPECT_EQ(chooser->geometry().top(), cell(1, 3).top());
@@ -1133,7 +1132,7 @@ TEST_F(FrmSefareshTest, LineEditorLiesOverTheCurrentRowAndThePriceChooserBesideI
 
     // Past the rows the grid shows, the editor follows the row in entry.
     for (int i = 0; i < 18; ++i)
-        typeLine(f, u("13"), u("1"));
+        typeLine(f, lit(u"13"), lit(u"1"));
     ASSERT_EQ(f.currentLine(), 20);
     editorOver(20);
     // A click on a line brings the editor to it.
@@ -1180,7 +1179,7 @@ namespace {
 TEST_F(FrmSefareshTest, EveryHeaderPanelHasItsCaption)
 {
     FrmSefaresh f(session, 1);
-    auto *head = f.findChild<QWidget *>(u("SSFrame2"));
+    auto *head = f.findChild<QWidget *>(lit(u"SSFrame2"));
     auto *grid = qobject_cast<QGridLayout *>(head->layout());
     ASSERT_NE(grid, nullptr);
     const struct {
@@ -1205,12 +1204,12 @@ TEST_F(FrmSefareshTest, EveryHeaderPanelHasItsCaption)
 // never scrolls sideways.
 TEST_F(FrmSefareshTest, LinesGridShowsEveryColumnWholeOnA1024PixelScreen)
 {
-    addDish(77777, u("كباب كوبيده مخصوص"), 99999999);
+    addDish(77777, lit(u"كباب كوبيده مخصوص"), 99999999);
     FrmSefaresh f(session, 1);
     ui::fitToDesktop(&f);
     f.show();
     f.pressNew();
-    typeLine(f, u("77777"), u("9"));
+    typeLine(f, lit(u"77777"), lit(u"9"));
     QApplication::processEvents();
     EXPECT_LE(f.frameGeometry().width(), 1024);
     auto *grid = child<QTableWidget>(&f, "GridMasterSub");
@@ -1224,7 +1223,7 @@ TEST_F(FrmSefareshTest, LinesGridShowsEveryColumnWholeOnA1024PixelScreen)
     for (const auto &[name, widest] : {std::pair{"cmbSabtGridCode", "99999"}, std::pair{"cmbSabtGridTedad", "999.5"}}) {
         SCOPED_TRACE(name);
         auto *box = child<QComboBox>(&f, name);
-        EXPECT_GE(box->lineEdit()->width(), box->fontMetrics().horizontalAdvance(u(widest)) + 4);
+        EXPECT_GE(box->lineEdit()->width(), box->fontMetrics().horizontalAdvance(QString::fromUtf8(widest)) + 4);
     }
 }
 
@@ -1238,13 +1237,13 @@ TEST_F(FrmSefareshTest, TypedReceiptsOfASplitInvoiceKeepItsRowsEqualToTheHeader)
     FrmSefaresh f(session, 1);
     f.pressNew();
     auto *code = child<QComboBox>(&f, "cmbSabtCode");
-    code->setCurrentIndex(code->findText(u("21")));
+    code->setCurrentIndex(code->findText(lit(u"21")));
     emit code->activated(code->currentIndex());
-    child<QLineEdit>(&f, "txtSabtHamle")->setText(u("0"));
-    typeLine(f, u("12"), u("3")); // 150,000 and 10 % service: 165,000
-    f.action(u("Update"))->trigger();
+    child<QLineEdit>(&f, "txtSabtHamle")->setText(lit(u"0"));
+    typeLine(f, lit(u"12"), lit(u"3")); // 150,000 and 10 % service: 165,000
+    f.action(lit(u"Update"))->trigger();
     ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
-    const qint64 id = count(u("SELECT MAX(IdSefaresh) FROM Res_tblSefaresh"));
+    const qint64 id = count(lit(u"SELECT MAX(IdSefaresh) FROM Res_tblSefaresh"));
     ASSERT_EQ(col(id, "CurTotal"), 165000);
 
     // The second workstation takes 150,000 in cash through the split.
@@ -1254,7 +1253,7 @@ TEST_F(FrmSefareshTest, TypedReceiptsOfASplitInvoiceKeepItsRowsEqualToTheHeader)
     orders::PaymentSplit(other).add(invoice, ot::kKindCash, QString(), 150000);
     ASSERT_EQ(col(id, "CurDaryafti"), 150000);
     const auto rows = [&](const QString &kind) {
-        return mainDb().scalar(u("SELECT COALESCE(SUM(Mablagh), 0) FROM Res_tblPozFact WHERE R_IdFact = ? AND TypeDaryaft = ?"),
+        return mainDb().scalar(lit(u"SELECT COALESCE(SUM(Mablagh), 0) FROM Res_tblPozFact WHERE R_IdFact = ? AND TypeDaryaft = ?"),
                                {id, kind}).toDouble();
     };
 
@@ -1266,35 +1265,35 @@ TEST_F(FrmSefareshTest, TypedReceiptsOfASplitInvoiceKeepItsRowsEqualToTheHeader)
     for (const Case &c : refused) {
         SCOPED_TRACE(c.cash);
         messages.clear();
-        f.action(u("Edit"))->trigger();
+        f.action(lit(u"Edit"))->trigger();
         ASSERT_TRUE(f.isEntering()) << messages.lastText().toStdString();
-        child<QLineEdit>(&f, "txtSabtDaryafti")->setText(u(c.cash));
-        child<QLineEdit>(&f, "txtSabtEtebari")->setText(u(c.card));
-        f.action(u("Update"))->trigger();
+        child<QLineEdit>(&f, "txtSabtDaryafti")->setText(QString::fromUtf8(c.cash));
+        child<QLineEdit>(&f, "txtSabtEtebari")->setText(QString::fromUtf8(c.card));
+        f.action(lit(u"Update"))->trigger();
         EXPECT_EQ(messages.lastText(), c.refusal);
         EXPECT_EQ(col(id, "CurDaryafti"), 150000);
         EXPECT_EQ(col(id, "CurEtebari"), 0);
         EXPECT_EQ(rows(ot::kKindCash), 150000);
         EXPECT_EQ(rows(ot::kKindCard), 0);
         messages.answerNext(true);
-        f.action(u("Undo"))->trigger();
+        f.action(lit(u"Undo"))->trigger();
     }
 
     // A card part on a terminal, then the rest typed as card on the form.
-    orders::PaymentSplit(other).add(invoice, ot::kKindCard, u("ملت"), 10000);
-    f.action(u("Edit"))->trigger();
+    orders::PaymentSplit(other).add(invoice, ot::kKindCard, lit(u"ملت"), 10000);
+    f.action(lit(u"Edit"))->trigger();
     ASSERT_TRUE(f.isEntering()) << messages.lastText().toStdString();
-    child<QLineEdit>(&f, "txtSabtDaryafti")->setText(u("150000"));
-    child<QLineEdit>(&f, "txtSabtEtebari")->setText(u("15000"));
-    f.action(u("Update"))->trigger();
+    child<QLineEdit>(&f, "txtSabtDaryafti")->setText(lit(u"150000"));
+    child<QLineEdit>(&f, "txtSabtEtebari")->setText(lit(u"15000"));
+    f.action(lit(u"Update"))->trigger();
     ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
     EXPECT_EQ(col(id, "CurEtebari"), 15000);
     EXPECT_EQ(col(id, "CurDaryafti"), 150000);
     EXPECT_EQ(col(id, "ChkTasvieh"), 1);
     EXPECT_EQ(rows(ot::kKindCard), 15000);
     EXPECT_EQ(rows(ot::kKindCash), 150000);
-    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ? AND TypeDaryaft = ? AND NamePoz = ?"),
-                    {id, ot::kKindCard, u("ملت")}),
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ? AND TypeDaryaft = ? AND NamePoz = ?"),
+                    {id, ot::kKindCard, lit(u"ملت")}),
               2);
 }
 
@@ -1304,14 +1303,14 @@ TEST_F(FrmSefareshTest, AQuantityBeyondWhatALineHoldsIsRefusedInItsBox)
 {
     FrmSefaresh f(session, 1);
     f.pressNew();
-    typeLine(f, u("12"), u("1000000000000000"));
+    typeLine(f, lit(u"12"), lit(u"1000000000000000"));
     EXPECT_EQ(messages.lastText(), ot::kAmountTooLarge);
     EXPECT_FALSE(f.lines().first().code);
     EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghSefaresh")->text(), QString());
     EXPECT_TRUE(child<QComboBox>(&f, "cmbSabtGridTedad")->hasFocus() || !f.isVisible());
-    typeLine(f, u("12"), u("2"));
+    typeLine(f, lit(u"12"), lit(u"2"));
     EXPECT_EQ(f.lines().first().quantity, 2);
-    EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghSefaresh")->text(), u("100,000"));
+    EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghSefaresh")->text(), lit(u"100,000"));
 }
 
 // Customer 21 picked (delivery 5,000), then code 22 typed over the box and
@@ -1319,27 +1318,27 @@ TEST_F(FrmSefareshTest, AQuantityBeyondWhatALineHoldsIsRefusedInItsBox)
 // the form fills 22's boxes and payable, and the next save stores them.
 TEST_F(FrmSefareshTest, ACodeTypedOverBeforeLeavingTheBoxIsStoredWithItsOwnCustomer)
 {
-    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 22}, {u("LastName"), u("كاظمي")}, {u("Address"), u("كوچه بيد")}});
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 22}, {lit(u"LastName"), lit(u"كاظمي")}, {lit(u"Address"), lit(u"كوچه بيد")}});
     FrmSefaresh f(session, 1);
     f.pressNew();
     auto *code = child<QComboBox>(&f, "cmbSabtCode");
-    code->setCurrentIndex(code->findText(u("21")));
+    code->setCurrentIndex(code->findText(lit(u"21")));
     emit code->activated(code->currentIndex());
-    typeLine(f, u("12"), u("1"));
-    ASSERT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), u("5000"));
-    code->setEditText(u("22"));
+    typeLine(f, lit(u"12"), lit(u"1"));
+    ASSERT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), lit(u"5000"));
+    code->setEditText(lit(u"22"));
     messages.clear();
-    f.action(u("Update"))->trigger();
+    f.action(lit(u"Update"))->trigger();
     EXPECT_EQ(messages.lastText(), ot::kRepricedForCode);
-    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefaresh")), 0);
-    EXPECT_EQ(child<QComboBox>(&f, "cmbSabtName")->currentText(), u("كاظمي"));
-    EXPECT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), u("0"));
-    f.action(u("Update"))->trigger();
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), 0);
+    EXPECT_EQ(child<QComboBox>(&f, "cmbSabtName")->currentText(), lit(u"كاظمي"));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), lit(u"0"));
+    f.action(lit(u"Update"))->trigger();
     ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
-    const auto row = mainDb().row(u("SELECT CodeMoshtari, NameMoshtari, CurHamle FROM Res_tblSefaresh"));
+    const auto row = mainDb().row(lit(u"SELECT CodeMoshtari, NameMoshtari, CurHamle FROM Res_tblSefaresh"));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->value(0).toInt(), 22);
-    EXPECT_EQ(row->value(1).toString(), u("كاظمي"));
+    EXPECT_EQ(row->value(1).toString(), lit(u"كاظمي"));
     EXPECT_EQ(row->value(2).toDouble(), 0);
 }
 
@@ -1350,25 +1349,25 @@ TEST_F(FrmSefareshTest, AStaleEditIsRefusedAndTheStoredInvoiceShown)
     FrmSefaresh f(session, 1);
     f.pressNew();
     auto *code = child<QComboBox>(&f, "cmbSabtCode");
-    code->setCurrentIndex(code->findText(u("21")));
+    code->setCurrentIndex(code->findText(lit(u"21")));
     emit code->activated(code->currentIndex());
-    typeLine(f, u("12"), u("1"));
-    f.action(u("Update"))->trigger();
+    typeLine(f, lit(u"12"), lit(u"1"));
+    f.action(lit(u"Update"))->trigger();
     ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
-    const qint64 id = count(u("SELECT MAX(IdSefaresh) FROM Res_tblSefaresh"));
-    f.action(u("Edit"))->trigger();
+    const qint64 id = count(lit(u"SELECT MAX(IdSefaresh) FROM Res_tblSefaresh"));
+    f.action(lit(u"Edit"))->trigger();
     ASSERT_TRUE(f.isEntering()) << messages.lastText().toStdString();
     const db::Database other = openAnother(db::Role::Main);
-    other.update(u("Res_tblSefareshSub"), {{u("TedadSefaresh"), 4}, {u("MablaghCol"), 200000}}, u("R_Sefaresh = ?"), {id});
-    other.update(u("Res_tblSefaresh"), {{u("CurSefaresh"), 200000}}, u("IdSefaresh = ?"), {id});
-    typeLine(f, u("13"), u("1"));
+    other.update(lit(u"Res_tblSefareshSub"), {{lit(u"TedadSefaresh"), 4}, {lit(u"MablaghCol"), 200000}}, lit(u"R_Sefaresh = ?"), {id});
+    other.update(lit(u"Res_tblSefaresh"), {{lit(u"CurSefaresh"), 200000}}, lit(u"IdSefaresh = ?"), {id});
+    typeLine(f, lit(u"13"), lit(u"1"));
     messages.clear();
-    f.action(u("Update"))->trigger();
+    f.action(lit(u"Update"))->trigger();
     EXPECT_EQ(messages.lastText(), ot::kChangedElsewhere);
     EXPECT_FALSE(f.isEntering());
-    EXPECT_EQ(count(u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}), 1);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}), 1);
     // The lines total as the other workstation stored it.
-    EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghSefaresh")->text(), u("200,000"));
+    EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghSefaresh")->text(), lit(u"200,000"));
 }
 
 } // namespace

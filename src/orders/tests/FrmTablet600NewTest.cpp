@@ -1,6 +1,7 @@
 #include "common/db/DbTexts.h"
 #include "app/settings/PrintRoutes.h"
 #include "common/core/AppError.h"
+#include "common/text/Literal.h"
 #include "common/ui/Messages.h"
 #include "orders/core/StockRemaining.h"
 #include "orders/core/OrderTexts.h"
@@ -32,23 +33,21 @@ namespace tt = tarvelo::orders::tablet::texts;
 
 namespace {
 
-QString u(const char *t) { return QString::fromUtf8(t); }
-
 // User 5 at cash box 2 in 1403, invoices numbered from 100, two dishes, a
 // customer 12 and a roll route of the work group "سالن".
 class TabletTest : public formtest::OrderFormFixture {
 protected:
     void SetUp() override
     {
-        openAsOrderTaker(u("سفارش گير"));
-        addDish(1, u("كباب"), 250000, {{u("OlaviyatGhaza"), 1}});
-        addDish(2, u("دوغ"), 30000, {{u("OlaviyatGhaza"), 2}});
-        mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 12}, {u("LastName"), u("رضايي")}});
-        mainDb().insert(u("Res_GroupWork"), {{u("GroupName"), u("سالن")}});
+        openAsOrderTaker(lit(u"سفارش گير"));
+        addDish(1, lit(u"كباب"), 250000, {{lit(u"OlaviyatGhaza"), 1}});
+        addDish(2, lit(u"دوغ"), 30000, {{lit(u"OlaviyatGhaza"), 2}});
+        mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 12}, {lit(u"LastName"), lit(u"رضايي")}});
+        mainDb().insert(lit(u"Res_GroupWork"), {{lit(u"GroupName"), lit(u"سالن")}});
         app::settings::PrintRoute r;
-        r.layoutName = u("رولي - حرارتي 7.5 سانتي");
-        r.printerName = u("صندوق");
-        r.workGroup = u("سالن");
+        r.layoutName = lit(u"رولي - حرارتي 7.5 سانتي");
+        r.printerName = lit(u"صندوق");
+        r.workGroup = lit(u"سالن");
         r.userCode = 5;
         app::settings::PrintRoutes::insert(mainDb(), r);
     }
@@ -57,7 +56,7 @@ protected:
     {
         MenuItemRow m;
         m.code = code;
-        m.name = code == 1 ? u("كباب") : u("دوغ");
+        m.name = code == 1 ? lit(u"كباب") : lit(u"دوغ");
         m.salePrice = price;
         return m;
     }
@@ -66,19 +65,19 @@ protected:
     TabletSave order(double quantity = 2) const
     {
         TabletSave s;
-        s.workGroup = u("سالن");
+        s.workGroup = lit(u"سالن");
         s.record.header.date = session.workingDate;
-        s.record.header.subscriptionCode = u("12");
-        s.record.header.mealTime = u("نهار");
-        OrderLine l{1, u("كباب"), quantity, 250000, quantity * 250000, {}, 1};
+        s.record.header.subscriptionCode = lit(u"12");
+        s.record.header.mealTime = lit(u"نهار");
+        OrderLine l{1, lit(u"كباب"), quantity, 250000, quantity * 250000, {}, 1};
         s.record.lines = {l};
         s.record.amounts.linesTotal = s.record.amounts.payable = l.amount;
         return s;
     }
 
     int count(const QString &sql, const QVariantList &params = {}) const { return mainDb().scalar(sql, params).toInt(); }
-    int headers() const { return count(u("SELECT COUNT(*) FROM Res_tblSefaresh")); }
-    int logEntries() const { return database(db::Role::Log).scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(); }
+    int headers() const { return count(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")); }
+    int logEntries() const { return database(db::Role::Log).scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(); }
 };
 
 // ---------------------------------------------------------------- service
@@ -90,7 +89,7 @@ TEST_F(TabletTest, SaveRefusesAnIncompleteOrderInTheScreensOrderAndStoresNothing
         std::function<void(TabletSave &)> change;
         QString message;
     };
-    const auto requireMealTime = [this] { mainDb().exec(u("UPDATE Res_tblSefareshSet SET SetZamnSefaresh = 1")); };
+    const auto requireMealTime = [this] { mainDb().exec(lit(u"UPDATE Res_tblSefareshSet SET SetZamnSefaresh = 1")); };
     const QVector<Case> cases = {
         {"meal time required and empty, before the empty code",
          [&](TabletSave &s) { requireMealTime(); s.record.header.mealTime.clear(); s.record.header.subscriptionCode.clear(); },
@@ -99,16 +98,16 @@ TEST_F(TabletTest, SaveRefusesAnIncompleteOrderInTheScreensOrderAndStoresNothing
         {"no work group", [](TabletSave &s) { s.workGroup.clear(); }, tt::kWorkGroupRequired},
         {"no meal time, not required", [](TabletSave &s) { s.record.header.mealTime.clear(); }, tt::kMealTimeRequired},
         {"only the empty line", [](TabletSave &s) { s.record.lines = {OrderLine{}}; }, tt::kNoLines},
-        {"another fiscal year", [](TabletSave &s) { s.record.header.date = u("1402/12/29"); }, tt::kWrongYear},
-        {"no settings row", [this](TabletSave &) { mainDb().exec(u("DELETE FROM Res_tblSefareshSet")); }, tt::kNoSettings},
-        {"unknown cash box", [this](TabletSave &) { session.cashBox = u("ديگر"); }, u("صندوق تعيين شده معتبر نمي باشد")},
+        {"another fiscal year", [](TabletSave &s) { s.record.header.date = lit(u"1402/12/29"); }, tt::kWrongYear},
+        {"no settings row", [this](TabletSave &) { mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSet")); }, tt::kNoSettings},
+        {"unknown cash box", [this](TabletSave &) { session.cashBox = lit(u"ديگر"); }, lit(u"صندوق تعيين شده معتبر نمي باشد")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        mainDb().exec(u("UPDATE Res_tblSefareshSet SET SetZamnSefaresh = 0"));
-        if (mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefareshSet")).toInt() == 0)
-            mainDb().insert(u("Res_tblSefareshSet"), {{u("R_Code"), 5}, {u("SetStartNum"), 100}});
-        session.cashBox = u("صندوق اصلي");
+        mainDb().exec(lit(u"UPDATE Res_tblSefareshSet SET SetZamnSefaresh = 0"));
+        if (mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSet")).toInt() == 0)
+            mainDb().insert(lit(u"Res_tblSefareshSet"), {{lit(u"R_Code"), 5}, {lit(u"SetStartNum"), 100}});
+        session.cashBox = lit(u"صندوق اصلي");
         TabletSave s = order();
         c.change(s);
         try {
@@ -124,12 +123,12 @@ TEST_F(TabletTest, SaveRefusesAnIncompleteOrderInTheScreensOrderAndStoresNothing
 TEST_F(TabletTest, NewOrdersAreNumberedWithinTheirDayWhateverTheUsersPeriod)
 {
     // The user's own period is yearly; the tablet numbers every day afresh.
-    mainDb().exec(u("UPDATE Res_tblSefareshSet SET SetDorehNum = ?, SetStartNum = 500"), {u("ساليانه")});
-    mainDb().insert(u("Res_tblSefaresh"), {{u("NumberSefaresh"), 900}, {u("DateSefaresh"), u("1403/01/01")}, {u("NumSandogh"), 7}});
+    mainDb().exec(lit(u"UPDATE Res_tblSefareshSet SET SetDorehNum = ?, SetStartNum = 500"), {lit(u"ساليانه")});
+    mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"NumberSefaresh"), 900}, {lit(u"DateSefaresh"), lit(u"1403/01/01")}, {lit(u"NumSandogh"), 7}});
     const TabletOrders orders(session);
     const auto onDay = [&](const char *day) {
         TabletSave s = order();
-        s.record.header.date = u(day);
+        s.record.header.date = QString::fromUtf8(day);
         return orders.save(s).result.number;
     };
     EXPECT_EQ(onDay("1403/01/02"), 500) << "the start number itself, not one past it";
@@ -140,11 +139,11 @@ TEST_F(TabletTest, NewOrdersAreNumberedWithinTheirDayWhateverTheUsersPeriod)
 TEST_F(TabletTest, ANewOrderStoresTheHeaderAsATemporaryUnpaidInvoiceWithItsLines)
 {
     TabletSave s = order(2);
-    s.record.header.subscriptionCode = u("12");
+    s.record.header.subscriptionCode = lit(u"12");
     s.record.lines.prepend(OrderLine{});
     const TabletSaved saved = TabletOrders(session).save(s);
-    const auto row = mainDb().row(u("SELECT CodeMoshtari, CurSefaresh, CurTotal, CurBaghi, CurDaryafti, TypeSabt, NumSandogh, "
-                                    "SefareshGirandeh, ZamanSefaresh, SaleMali FROM Res_tblSefaresh WHERE IdSefaresh = ?"),
+    const auto row = mainDb().row(lit(u"SELECT CodeMoshtari, CurSefaresh, CurTotal, CurBaghi, CurDaryafti, TypeSabt, NumSandogh, "
+                                       u"SefareshGirandeh, ZamanSefaresh, SaleMali FROM Res_tblSefaresh WHERE IdSefaresh = ?"),
                                   {saved.result.id});
     ASSERT_TRUE(row);
     EXPECT_EQ(row->value(0).toInt(), 12);
@@ -152,13 +151,13 @@ TEST_F(TabletTest, ANewOrderStoresTheHeaderAsATemporaryUnpaidInvoiceWithItsLines
     EXPECT_EQ(row->value(2).toDouble(), 500000);
     EXPECT_EQ(row->value(3).toDouble(), 500000);
     EXPECT_EQ(row->value(4).toDouble(), 0);
-    EXPECT_EQ(row->value(5).toString(), u("موقت"));
+    EXPECT_EQ(row->value(5).toString(), lit(u"موقت"));
     EXPECT_EQ(row->value(6).toInt(), 2);
-    EXPECT_EQ(row->value(7).toString(), u("سفارش گير"));
-    EXPECT_EQ(row->value(8).toString(), u("نهار"));
+    EXPECT_EQ(row->value(7).toString(), lit(u"سفارش گير"));
+    EXPECT_EQ(row->value(8).toString(), lit(u"نهار"));
     EXPECT_EQ(row->value(9).toInt(), 1403);
     // The line keeps its grid row: the empty row above it leaves a gap.
-    EXPECT_EQ(mainDb().scalar(u("SELECT RadifSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {saved.result.id}).toInt(), 2);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT RadifSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {saved.result.id}).toInt(), 2);
 }
 
 TEST_F(TabletTest, EditIsRefusedByTheInvoiceAsStoredNowAndByTheUsersLevel)
@@ -172,19 +171,19 @@ TEST_F(TabletTest, EditIsRefusedByTheInvoiceAsStoredNowAndByTheUsersLevel)
         QString message;
     };
     const QVector<Case> cases = {
-        {"view level", {}, 3, id, u("كاربر جاري حق ويرايش ركوردهاي ايجاد شده را ندارد")},
-        {"nothing chosen", {}, 4, 0, u("هيچ فاكتوري براي ويرايش انتخاب نشده است")},
-        {"made final", u("Ghatee = 1"), 5, id, u("فاكتور انتخاب شده قطعي مي باشد؛ امكان ويرايش آن وجود ندارد")},
-        {"settled", u("ChkTasvieh = 1"), 5, id, u("فاكتور انتخاب شده تسويه شده است؛ امكان ويرايش آن وجود ندارد")},
-        {"with a courier", u("txtNamePayek = 'پيك'"), 5, id,
-         u("فاكتور انتخاب شده قبلا به پيك اختصاص داده شده است، ابتدا آنرا از حساب پيك خارج نموده و سپس ويرايش نماييد")},
-        {"staff meal", u("CalcKarmandi = 1"), 5, id, u("فاكتور انتخابي به صورت کارمندي محاسبه شده؛ امكان ويرايش آن وجود ندارد")},
+        {"view level", {}, 3, id, lit(u"كاربر جاري حق ويرايش ركوردهاي ايجاد شده را ندارد")},
+        {"nothing chosen", {}, 4, 0, lit(u"هيچ فاكتوري براي ويرايش انتخاب نشده است")},
+        {"made final", lit(u"Ghatee = 1"), 5, id, lit(u"فاكتور انتخاب شده قطعي مي باشد؛ امكان ويرايش آن وجود ندارد")},
+        {"settled", lit(u"ChkTasvieh = 1"), 5, id, lit(u"فاكتور انتخاب شده تسويه شده است؛ امكان ويرايش آن وجود ندارد")},
+        {"with a courier", lit(u"txtNamePayek = 'پيك'"), 5, id,
+         lit(u"فاكتور انتخاب شده قبلا به پيك اختصاص داده شده است، ابتدا آنرا از حساب پيك خارج نموده و سپس ويرايش نماييد")},
+        {"staff meal", lit(u"CalcKarmandi = 1"), 5, id, lit(u"فاكتور انتخابي به صورت کارمندي محاسبه شده؛ امكان ويرايش آن وجود ندارد")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        mainDb().exec(u("UPDATE Res_tblSefaresh SET Ghatee = 0, ChkTasvieh = 0, txtNamePayek = '', CalcKarmandi = 0"));
+        mainDb().exec(lit(u"UPDATE Res_tblSefaresh SET Ghatee = 0, ChkTasvieh = 0, txtNamePayek = '', CalcKarmandi = 0"));
         if (!c.change.isEmpty())
-            mainDb().exec(u("UPDATE Res_tblSefaresh SET ") + c.change);
+            mainDb().exec(lit(u"UPDATE Res_tblSefaresh SET ") + c.change);
         session.access.setLevel(kOrderFeature, c.level);
         const auto opened = TabletOrders(session).openForEdit(c.invoice);
         ASSERT_TRUE(std::holds_alternative<QString>(opened));
@@ -204,15 +203,15 @@ TEST_F(TabletTest, SavingAnEditUpdatesTheInvoiceWritesTheChangeLogAndRefusesView
 
     session.access.setLevel(kOrderFeature, 3);
     EXPECT_THROW(orders.save(edit), UserRefusal);
-    EXPECT_EQ(mainDb().scalar(u("SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toDouble(), 2);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toDouble(), 2);
 
     session.access.setLevel(kOrderFeature, 4);
     const TabletSaved saved = orders.save(edit);
     EXPECT_TRUE(saved.wasEdit);
     EXPECT_EQ(saved.result.id, id);
     EXPECT_EQ(headers(), 1);
-    EXPECT_EQ(mainDb().scalar(u("SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toDouble(), 3);
-    EXPECT_EQ(mainDb().scalar(u("SELECT CurTotal FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(), 750000);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toDouble(), 3);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurTotal FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(), 750000);
     EXPECT_EQ(logEntries(), 1);
 }
 
@@ -221,11 +220,11 @@ TEST_F(TabletTest, AnEditIsRefusedWhenAnotherWorkstationSettledTheInvoiceMeanwhi
     const TabletOrders orders(session);
     const qint64 id = orders.save(order(2)).result.id;
     const StoredOrder loaded = std::get<StoredOrder>(orders.openForEdit(id));
-    mainDb().exec(u("UPDATE Res_tblSefaresh SET ChkTasvieh = 1, CurDaryafti = CurTotal, CurBaghi = 0"));
+    mainDb().exec(lit(u"UPDATE Res_tblSefaresh SET ChkTasvieh = 1, CurDaryafti = CurTotal, CurBaghi = 0"));
     TabletSave edit = order(5);
     edit.editing = &loaded;
     EXPECT_THROW(orders.save(edit), UserRefusal);
-    EXPECT_EQ(mainDb().scalar(u("SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toDouble(), 2);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toDouble(), 2);
 }
 
 TEST_F(TabletTest, ACorrectionSaveFillsTheWorkstationsCorrectionBuffer)
@@ -234,13 +233,13 @@ TEST_F(TabletTest, ACorrectionSaveFillsTheWorkstationsCorrectionBuffer)
     const qint64 id = orders.save(order(2)).result.id;
     const StoredOrder loaded = std::get<StoredOrder>(orders.openForEdit(id));
     TabletSave edit = order(2);
-    edit.record.lines << OrderLine{2, u("دوغ"), 1, 30000, 30000, {}, 1};
+    edit.record.lines << OrderLine{2, lit(u"دوغ"), 1, 30000, 30000, {}, 1};
     edit.record.amounts.linesTotal = edit.record.amounts.payable = 2 * 250000 + 30000;
     edit.editing = &loaded;
     edit.correction = true;
     const TabletSaved saved = orders.save(edit);
     EXPECT_FALSE(saved.result.correction.isEmpty());
-    const auto buffer = database(db::Role::Scratch).rows(u("SELECT R_Sefaresh, R_CodeGhaza FROM Res_tblSefareshSub"));
+    const auto buffer = database(db::Role::Scratch).rows(lit(u"SELECT R_Sefaresh, R_CodeGhaza FROM Res_tblSefareshSub"));
     ASSERT_EQ(buffer.size(), 1);
     EXPECT_EQ(buffer[0].value(0).toLongLong(), id);
     EXPECT_EQ(buffer[0].value(1).toInt(), 2);
@@ -249,15 +248,15 @@ TEST_F(TabletTest, ACorrectionSaveFillsTheWorkstationsCorrectionBuffer)
 TEST_F(TabletTest, TheCustomerCheckRefusesUnknownCodesAndWithTheSwitchASecondOrderOfTheDay)
 {
     const TabletOrders orders(session);
-    EXPECT_EQ(orders.lookUpCustomer(u("99"), session.workingDate).message, tt::kCodeNotFound);
-    EXPECT_EQ(orders.lookUpCustomer(u("12"), session.workingDate).customer->name, u("رضايي"));
+    EXPECT_EQ(orders.lookUpCustomer(lit(u"99"), session.workingDate).message, tt::kCodeNotFound);
+    EXPECT_EQ(orders.lookUpCustomer(lit(u"12"), session.workingDate).customer->name, lit(u"رضايي"));
     orders.save(order());
-    EXPECT_TRUE(orders.lookUpCustomer(u("12"), session.workingDate).customer);
-    session.settings.set(u("chk16"), 1);
-    const TabletCustomer again = orders.lookUpCustomer(u("12"), session.workingDate);
+    EXPECT_TRUE(orders.lookUpCustomer(lit(u"12"), session.workingDate).customer);
+    session.settings.set(lit(u"chk16"), 1);
+    const TabletCustomer again = orders.lookUpCustomer(lit(u"12"), session.workingDate);
     EXPECT_FALSE(again.customer);
     EXPECT_EQ(again.message, tt::kBoughtToday);
-    EXPECT_TRUE(orders.lookUpCustomer(u("12"), u("1403/01/02")).customer);
+    EXPECT_TRUE(orders.lookUpCustomer(lit(u"12"), lit(u"1403/01/02")).customer);
 }
 
 TEST_F(TabletTest, PrintingWalksTheUsersRoutesOfTheWorkGroupOrSaysWhyNot)
@@ -268,29 +267,29 @@ TEST_F(TabletTest, PrintingWalksTheUsersRoutesOfTheWorkGroupOrSaysWhyNot)
     InvoicePrint what;
     what.orderId = id;
     EXPECT_EQ(orders.print(what, out), tt::kPrintNoWorkGroup);
-    what.workGroup = u("بيرون");
+    what.workGroup = lit(u"بيرون");
     EXPECT_EQ(orders.print(what, out), tt::kPrintNoRoutes);
-    what.workGroup = u("سالن");
+    what.workGroup = lit(u"سالن");
     EXPECT_EQ(orders.print(what, out), QString());
-    EXPECT_EQ(out.calls, QStringList{u("RptFactorHot @ صندوق")});
+    EXPECT_EQ(out.calls, QStringList{lit(u"RptFactorHot @ صندوق")});
 }
 
 TEST_F(TabletTest, TheListsOfTheScreenComeFromTheUsersRoutesAndTheDefinitions)
 {
-    mainDb().insert(u("Res_GroupWork"), {{u("GroupName"), u("بار")}});
+    mainDb().insert(lit(u"Res_GroupWork"), {{lit(u"GroupName"), lit(u"بار")}});
     app::settings::PrintRoute r;
-    r.workGroup = u("حذف شده"); // no work group of that name
+    r.workGroup = lit(u"حذف شده"); // no work group of that name
     r.userCode = 5;
     app::settings::PrintRoutes::insert(mainDb(), r);
-    r.workGroup = u("بار");
+    r.workGroup = lit(u"بار");
     r.userCode = 6; // another user's
     app::settings::PrintRoutes::insert(mainDb(), r);
-    mainDb().insert(u("tbl_Word"), {{u("Word"), u("بي نمک")}, {u("UserCode"), 1}});
-    mainDb().insert(u("tbl_Word"), {{u("Word"), u("تند")}, {u("UserCode"), 2}});
+    mainDb().insert(lit(u"tbl_Word"), {{lit(u"Word"), lit(u"بي نمک")}, {lit(u"UserCode"), 1}});
+    mainDb().insert(lit(u"tbl_Word"), {{lit(u"Word"), lit(u"تند")}, {lit(u"UserCode"), 2}});
     const TabletOrders orders(session);
-    EXPECT_EQ(orders.workGroups(), QStringList{u("سالن")});
-    EXPECT_EQ(orders.notePhrases(), QStringList{u("بي نمک")});
-    EXPECT_EQ(orders.categories(), QStringList{u("غذا")});
+    EXPECT_EQ(orders.workGroups(), QStringList{lit(u"سالن")});
+    EXPECT_EQ(orders.notePhrases(), QStringList{lit(u"بي نمک")});
+    EXPECT_EQ(orders.categories(), QStringList{lit(u"غذا")});
 }
 
 // ---------------------------------------------------------------- screen
@@ -309,7 +308,7 @@ protected:
     void enter(FrmTablet600New &f, const QVector<int> &itemRows)
     {
         f.newOrder();
-        child<QLineEdit>(&f, "cmbSabtCode")->setText(u("12"));
+        child<QLineEdit>(&f, "cmbSabtCode")->setText(lit(u"12"));
         f.pickMealTime(2);
         child<QComboBox>(&f, "cmbSetPrinterPaper")->setCurrentIndex(0);
         f.pressCategory(1);
@@ -322,7 +321,7 @@ protected:
 
 TEST_F(TabletScreenTest, AUserWithoutOrderSettingsIsWarnedAndTheScreenIsNotReady)
 {
-    mainDb().exec(u("DELETE FROM Res_tblSefareshSet"));
+    mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSet"));
     EXPECT_FALSE(screen()->isReady());
     EXPECT_EQ(messages.lastText(), tt::kNoSettings);
 }
@@ -335,14 +334,14 @@ TEST_F(TabletScreenTest, SavedThenEditedTheInvoiceIsStoredTwiceOverAndPrintedEac
     EXPECT_EQ(f->draft().lines().size(), 2);
     EXPECT_EQ(f->draft().lines()[0].quantity, 2);
     auto *grid = child<QTableWidget>(f.get(), "GridMaster");
-    EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), u("تعداد"));
-    EXPECT_EQ(grid->item(0, 1)->text(), u("1"));
-    EXPECT_EQ(grid->item(0, 3)->text(), u("2"));
-    EXPECT_EQ(grid->item(0, 5)->text(), u("500000"));
+    EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), lit(u"تعداد"));
+    EXPECT_EQ(grid->item(0, 1)->text(), lit(u"1"));
+    EXPECT_EQ(grid->item(0, 3)->text(), lit(u"2"));
+    EXPECT_EQ(grid->item(0, 5)->text(), lit(u"500000"));
     f->save();
     ASSERT_EQ(headers(), 1);
     const qint64 id = f->currentInvoiceId();
-    EXPECT_EQ(text(f.get(), "lblSabtNumSefaresh"), u("100"));
+    EXPECT_EQ(text(f.get(), "lblSabtNumSefaresh"), lit(u"100"));
     EXPECT_EQ(out.calls.size(), 1);
     EXPECT_EQ(f->mode(), FrmTablet600New::Mode::New);
 
@@ -355,8 +354,8 @@ TEST_F(TabletScreenTest, SavedThenEditedTheInvoiceIsStoredTwiceOverAndPrintedEac
     f->touchItem(2); // one more ayran
     child<QPushButton>(f.get(), "cmdSabt")->click();
     EXPECT_EQ(headers(), 1);
-    EXPECT_EQ(mainDb().scalar(u("SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ? AND R_CodeGhaza = 2"), {id}).toDouble(), 2);
-    EXPECT_EQ(mainDb().scalar(u("SELECT CurTotal FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(), 560000);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ? AND R_CodeGhaza = 2"), {id}).toDouble(), 2);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurTotal FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(), 560000);
     EXPECT_EQ(logEntries(), 1);
     EXPECT_EQ(out.calls.size(), 2);
 }
@@ -393,14 +392,14 @@ TEST_F(TabletScreenTest, ARefusedSaveSaysWhyInTheMessagePanelAndKeepsTheOrder)
 // the order stays saved.
 TEST_F(TabletScreenTest, ARouteWhosePrinterIsMissingIsSaid)
 {
-    print::FakePrinters printers({u("Kitchen")}, dataDir.path());
+    print::FakePrinters printers({lit(u"Kitchen")}, dataDir.path());
     auto f = std::make_unique<FrmTablet600New>(session); // the real layout printer
     enter(*f, {1});
     messages.clear();
     f->save();
     EXPECT_EQ(headers(), 1);
     EXPECT_TRUE(messages.lastText().startsWith(app::settings::texts::kMsgRoutePrinterMissing))
-        << messages.texts().join(u(" | ")).toStdString();
+        << messages.texts().join(lit(u" | ")).toStdString();
 }
 
 // Closing the screen with a line entered asks first; No keeps the order.
@@ -425,12 +424,12 @@ TEST_F(TabletScreenTest, TheQuantityEditorTakesNumbersOnly)
     auto *editor = child<QLineEdit>(f.get(), "txtGrid");
     // A letter is refused with a sign ("-" stays for the reader to refuse).
     for (const char *typed : {"x", "a", "2"}) {
-        editor->setText(u("3"));
+        editor->setText(lit(u"3"));
         editor->setCursorPosition(1);
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, u(typed));
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(typed));
         QApplication::sendEvent(editor, &press);
         SCOPED_TRACE(typed);
-        EXPECT_EQ(editor->text(), QString::fromUtf8(typed) == u("2") ? u("32") : u("3"));
+        EXPECT_EQ(editor->text(), QString::fromUtf8(typed) == lit(u"2") ? lit(u"32") : lit(u"3"));
     }
     EXPECT_EQ(f->draft().lines()[0].quantity, 32);
 }
@@ -442,18 +441,18 @@ TEST_F(TabletScreenTest, AHugeQuantityIsRefusedAsItIsTyped)
     enter(*f, {1});
     auto *editor = child<QLineEdit>(f.get(), "txtGrid");
     messages.clear();
-    editor->setText(u("1000000000000000"));
+    editor->setText(lit(u"1000000000000000"));
     EXPECT_EQ(messages.lastText(), orders::texts::kAmountTooLarge);
     EXPECT_EQ(f->draft().lines()[0].quantity, 1);
-    EXPECT_EQ(editor->text(), u("1"));
+    EXPECT_EQ(editor->text(), lit(u"1"));
     EXPECT_GE(f->draft().totals().amounts.payable, 0);
-    editor->setText(u("4"));
+    editor->setText(lit(u"4"));
     EXPECT_EQ(f->draft().lines()[0].quantity, 4);
 }
 
 TEST_F(TabletScreenTest, TheRemainingColumnShowsWhatTheStockReckons)
 {
-    session.settings.set(u("chk01"), 1);
+    session.settings.set(lit(u"chk01"), 1);
     auto f = screen();
     enter(*f, {1});
     f->save();
@@ -484,7 +483,7 @@ TEST_F(TabletScreenTest, TheKeypadTypesIntoTheFieldLastLeft)
     f->pressPoint();
     f->pressDigit(5);
     f->pressPoint(); // nor comes twice
-    EXPECT_EQ(editor->text(), u("1.5"));
+    EXPECT_EQ(editor->text(), lit(u"1.5"));
     f->plusOne();
     EXPECT_EQ(f->draft().lines()[0].quantity, 2.5);
     f->minusOne();
@@ -502,8 +501,8 @@ TEST_F(TabletScreenTest, UndoOfANewOrderClearsTheHeaderButKeepsTheMealTime)
     f->undo();
     EXPECT_EQ(f->mode(), FrmTablet600New::Mode::None);
     EXPECT_EQ(child<QLineEdit>(f.get(), "cmbSabtCode")->text(), QString());
-    EXPECT_EQ(child<QComboBox>(f.get(), "TedadNafarServise")->currentText(), u("0"));
-    EXPECT_EQ(child<QComboBox>(f.get(), "cmbZamanSefaresh")->currentText(), u("نهار"));
+    EXPECT_EQ(child<QComboBox>(f.get(), "TedadNafarServise")->currentText(), lit(u"0"));
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbZamanSefaresh")->currentText(), lit(u"نهار"));
     EXPECT_FALSE(f->draft().hasItems());
     f->touchItem(1); // no order open
     EXPECT_FALSE(f->draft().hasItems());
@@ -569,21 +568,21 @@ namespace {
 // edits at the new customer's price.
 TEST_F(TabletScreenTest, TheSavePricesForTheCustomerInTheCodeBoxNotTheOneLookedUpBefore)
 {
-    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 83}, {u("LastName"), u("قراردادي")}, {u("chkCur"), 1}});
-    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 71}, {u("LastName"), u("ديگري")}});
-    mainDb().insert(u("Res_tblGharardad"), {{u("NumGharardad"), 9}, {u("CodeMoshtari"), 83}, {u("chkEndGh"), 0}});
-    mainDb().insert(u("Res_tblGharardadSub"), {{u("R_Num_Gharardad"), 9}, {u("CodeGhaza"), 1}, {u("GheymatGhaza"), 50000}});
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 83}, {lit(u"LastName"), lit(u"قراردادي")}, {lit(u"chkCur"), 1}});
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 71}, {lit(u"LastName"), lit(u"ديگري")}});
+    mainDb().insert(lit(u"Res_tblGharardad"), {{lit(u"NumGharardad"), 9}, {lit(u"CodeMoshtari"), 83}, {lit(u"chkEndGh"), 0}});
+    mainDb().insert(lit(u"Res_tblGharardadSub"), {{lit(u"R_Num_Gharardad"), 9}, {lit(u"CodeGhaza"), 1}, {lit(u"GheymatGhaza"), 50000}});
     auto f = screen();
     f->newOrder();
     auto *code = child<QLineEdit>(f.get(), "cmbSabtCode");
-    code->setText(u("83"));
+    code->setText(lit(u"83"));
     formtest::leave(code);
     f->pickMealTime(2);
     child<QComboBox>(f.get(), "cmbSetPrinterPaper")->setCurrentIndex(0);
     f->pressCategory(1);
     f->touchItem(1);
     EXPECT_EQ(f->draft().lines()[0].unitPrice, 50000);
-    code->setText(u("71")); // typed over, no lookup
+    code->setText(lit(u"71")); // typed over, no lookup
     f->save();
     ASSERT_EQ(headers(), 1) << text(f.get(), "lblMsg").toStdString();
     const qint64 id = f->currentInvoiceId();
@@ -620,16 +619,16 @@ TEST_F(TabletScreenTest, AfterASaveTheHeaderHoldsNoCustomerAndEditShowsTheLinesO
     ASSERT_EQ(headers(), 1);
     EXPECT_EQ(child<QLineEdit>(f.get(), "cmbSabtCode")->text(), QString());
     EXPECT_EQ(child<QLineEdit>(f.get(), "cmbSabtName")->text(), QString());
-    EXPECT_EQ(child<QComboBox>(f.get(), "cmbZamanSefaresh")->currentText(), u("نهار")); // the meal time stays
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbZamanSefaresh")->currentText(), lit(u"نهار")); // the meal time stays
 
     child<QPushButton>(f.get(), "cmdEdit")->click();
     ASSERT_EQ(f->mode(), FrmTablet600New::Mode::Edit);
-    EXPECT_EQ(child<QLineEdit>(f.get(), "cmbSabtCode")->text(), u("12"));
-    EXPECT_EQ(child<QLineEdit>(f.get(), "txtGrid")->text(), u("2"));
+    EXPECT_EQ(child<QLineEdit>(f.get(), "cmbSabtCode")->text(), lit(u"12"));
+    EXPECT_EQ(child<QLineEdit>(f.get(), "txtGrid")->text(), lit(u"2"));
     f->plusOne();
     EXPECT_EQ(f->draft().lines()[0].quantity, 3);
     f->save();
-    EXPECT_EQ(mainDb().scalar(u("SELECT TedadSefaresh FROM Res_tblSefareshSub")).toDouble(), 3);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT TedadSefaresh FROM Res_tblSefareshSub")).toDouble(), 3);
 }
 
 // A price changed on another workstation after the tablet priced the order:
@@ -640,25 +639,25 @@ TEST_F(TabletScreenTest, FiguresChangedElsewhereSinceTheyWereShownAreNotStored)
 {
     auto f = screen();
     enter(*f, {1});
-    openAnother(db::Role::Main).update(u("Res_tblGhaza"), {{u("MablaghGhaza"), 260000}}, u("CodeGhaza = 1"), {});
+    openAnother(db::Role::Main).update(lit(u"Res_tblGhaza"), {{lit(u"MablaghGhaza"), 260000}}, lit(u"CodeGhaza = 1"), {});
     f->save();
     EXPECT_EQ(text(f.get(), "lblMsg"), db::texts::kChangedElsewhere);
     EXPECT_EQ(headers(), 0);
     EXPECT_EQ(f->draft().totals().amounts.payable, 260000);
     f->save();
     ASSERT_EQ(headers(), 1);
-    EXPECT_EQ(mainDb().scalar(u("SELECT CurTotal FROM Res_tblSefaresh")).toDouble(), 260000);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurTotal FROM Res_tblSefaresh")).toDouble(), 260000);
 
     const qint64 id = f->currentInvoiceId();
     child<QPushButton>(f.get(), "cmdEdit")->click();
     ASSERT_EQ(f->mode(), FrmTablet600New::Mode::Edit);
     f->touchItem(2);
-    openAnother(db::Role::Main).update(u("Res_tblSefareshSub"), {{u("TedadSefaresh"), 4}}, u("R_Sefaresh = ?"), {id});
+    openAnother(db::Role::Main).update(lit(u"Res_tblSefareshSub"), {{lit(u"TedadSefaresh"), 4}}, lit(u"R_Sefaresh = ?"), {id});
     f->save();
     EXPECT_EQ(text(f.get(), "lblMsg"), db::texts::kChangedElsewhere);
     EXPECT_EQ(f->mode(), FrmTablet600New::Mode::None);
     EXPECT_EQ(f->draft().lines().value(0).quantity, 4);
-    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toInt(), 1);
 }
 
 } // namespace

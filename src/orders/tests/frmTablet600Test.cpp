@@ -4,6 +4,7 @@
 #include "common/db/Transaction.h"
 #include "common/serial/SerialPort.h"
 #include "common/testing/PtyPair.h"
+#include "common/text/Literal.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/Screens.h"
 #include "orders/canteen/CanteenSale.h"
@@ -32,38 +33,36 @@ using namespace tarvelo::orders::formtest;
 
 namespace {
 
-QString u(const char *t) { return QString::fromUtf8(t); }
-
 // A canteen cashier with a work group, credit control on and three
 // customers: one on credit, one of the fixed-price group, one plain.
 class CanteenTest : public formtest::OrderFormFixture {
 protected:
     void SetUp() override
     {
-        openAsOrderTaker(u("سفارش گير"));
-        session.settings.set(u("chk16"), 1);
-        addDish(1, u("ناهار"), 120000);
-        addDish(2, u("دوغ"), 20000);
-        mainDb().insert(u("Res_GroupWork"), {{u("GroupName"), u("سلف")}});
+        openAsOrderTaker(lit(u"سفارش گير"));
+        session.settings.set(lit(u"chk16"), 1);
+        addDish(1, lit(u"ناهار"), 120000);
+        addDish(2, lit(u"دوغ"), 20000);
+        mainDb().insert(lit(u"Res_GroupWork"), {{lit(u"GroupName"), lit(u"سلف")}});
         app::settings::PrintRoute r;
-        r.layoutName = u("no such layout");
-        r.printerName = u("fake");
-        r.workGroup = u("سلف");
+        r.layoutName = lit(u"no such layout");
+        r.printerName = lit(u"fake");
+        r.workGroup = lit(u"سلف");
         r.userCode = 5;
         app::settings::PrintRoutes::insert(mainDb(), r);
-        customer(60, u("اعتباري"), QString(), true);
-        customer(61, u("نيرو"), canteen::kFixedPriceGroup, false);
-        customer(62, u("ساده"), QString(), false);
+        customer(60, lit(u"اعتباري"), QString(), true);
+        customer(61, lit(u"نيرو"), canteen::kFixedPriceGroup, false);
+        customer(62, lit(u"ساده"), QString(), false);
         deposit(60, 200000);
     }
     void customer(qint64 code, const QString &last, const QString &group, bool credit)
     {
-        mainDb().insert(u("Res_tblMoshtari"),
-                        {{u("NumberEshterak"), code}, {u("LastName"), last}, {u("TypeMoshtari"), group}, {u("chkCur"), credit ? 1 : 0}});
+        mainDb().insert(lit(u"Res_tblMoshtari"),
+                        {{lit(u"NumberEshterak"), code}, {lit(u"LastName"), last}, {lit(u"TypeMoshtari"), group}, {lit(u"chkCur"), credit ? 1 : 0}});
     }
     void deposit(qint64 code, double amount)
     {
-        mainDb().insert(u("Res_tblEtebar"), {{u("R_CodeMoshtari"), code}, {u("CurVariz"), amount}, {u("SaleMali"), 1403}});
+        mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), code}, {lit(u"CurVariz"), amount}, {lit(u"SaleMali"), 1403}});
     }
     std::unique_ptr<frmTablet600> screen()
     {
@@ -84,9 +83,9 @@ protected:
     static QString msg(QWidget *f) { return child<QLabel>(f, "lblMsg")->text(); }
     QVariant stored(const char *column, qint64 id)
     {
-        return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(db::quoteIdent(QString::fromLatin1(column))), {id});
+        return mainDb().scalar(lit(u"SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(db::quoteIdent(QString::fromLatin1(column))), {id});
     }
-    int invoices() { return mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(); }
+    int invoices() { return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(); }
 
     formtest::LayoutRecorder printed;
 };
@@ -94,10 +93,10 @@ protected:
 TEST_F(CanteenTest, OpensFromTheRegistryWithCategoriesAndWorkGroups)
 {
     registerScreens();
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(u("frmTablet600"), session, nullptr, {}));
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(lit(u"frmTablet600"), session, nullptr, {}));
     auto *f = qobject_cast<frmTablet600 *>(w.get());
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(child<QPushButton>(f, "cmdDaste01")->text(), u("غذا"));
+    EXPECT_EQ(child<QPushButton>(f, "cmdDaste01")->text(), lit(u"غذا"));
     EXPECT_EQ(child<QPushButton>(f, "cmdDaste02")->text(), QString());
     // A button left without a category stays in its place but takes no touch.
     EXPECT_TRUE(child<QPushButton>(f, "cmdDaste01")->isEnabled());
@@ -109,19 +108,19 @@ TEST_F(CanteenTest, OpensFromTheRegistryWithCategoriesAndWorkGroups)
     EXPECT_TRUE(child<QPushButton>(f, "cmdKala01")->isHidden());
     f->pressCategory(1);
     EXPECT_FALSE(child<QPushButton>(f, "cmdKala01")->isHidden());
-    EXPECT_EQ(child<QPushButton>(f, "cmdKala02")->text(), u("دوغ"));
+    EXPECT_EQ(child<QPushButton>(f, "cmdKala02")->text(), lit(u"دوغ"));
     EXPECT_TRUE(child<QPushButton>(f, "cmdKala03")->isHidden());
 
-    mainDb().exec(u("DELETE FROM Res_tblSefareshSet"));
-    EXPECT_EQ(ui::ScreenRegistry::instance().create(u("frmTablet600"), session, nullptr, {}), nullptr);
+    mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSet"));
+    EXPECT_EQ(ui::ScreenRegistry::instance().create(lit(u"frmTablet600"), session, nullptr, {}), nullptr);
 }
 
 // One item per invoice, priced when added: contract for own prices, the
 // fixed-price group, else the menu.
 TEST_F(CanteenTest, OneItemPricedWhenAdded)
 {
-    mainDb().insert(u("Res_tblGharardad"), {{u("NumGharardad"), 9}, {u("CodeMoshtari"), 60}, {u("chkEndGh"), 0}});
-    mainDb().insert(u("Res_tblGharardadSub"), {{u("R_Num_Gharardad"), 9}, {u("CodeGhaza"), 1}, {u("GheymatGhaza"), 90000}});
+    mainDb().insert(lit(u"Res_tblGharardad"), {{lit(u"NumGharardad"), 9}, {lit(u"CodeMoshtari"), 60}, {lit(u"chkEndGh"), 0}});
+    mainDb().insert(lit(u"Res_tblGharardadSub"), {{lit(u"R_Num_Gharardad"), 9}, {lit(u"CodeGhaza"), 1}, {lit(u"GheymatGhaza"), 90000}});
     auto f = screen();
     struct Case {
         const char *code;
@@ -130,11 +129,11 @@ TEST_F(CanteenTest, OneItemPricedWhenAdded)
     } cases[] = {{"60", 1, 90000}, {"60", 2, 20000}, {"61", 1, 30000}, {"62", 1, 120000}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
-        sell(*f, u(c.code), c.item);
+        sell(*f, QString::fromUtf8(c.code), c.item);
         auto *grid = child<QTableWidget>(f.get(), "GridMaster");
         ASSERT_NE(grid->item(0, 4), nullptr);
         EXPECT_EQ(grid->item(0, 4)->text().toDouble(), c.price);
-        EXPECT_EQ(grid->item(0, 3)->text(), u("1"));
+        EXPECT_EQ(grid->item(0, 3)->text(), lit(u"1"));
         f->addItemToOrder(2); // a second item is refused
         EXPECT_EQ(msg(f.get()), canteen::kOneItemOnly);
         EXPECT_EQ(grid->item(0, 4)->text().toDouble(), c.price);
@@ -144,10 +143,10 @@ TEST_F(CanteenTest, OneItemPricedWhenAdded)
     f->addItemToOrder(1);
     EXPECT_EQ(msg(f.get()), canteen::kNoCodeFirst);
     // New shows nothing of what was on screen before.
-    sell(*f, u("62"), 1);
+    sell(*f, lit(u"62"), 1);
     f->newOrder();
     EXPECT_EQ(msg(f.get()), QString());
-    EXPECT_EQ(child<QLabel>(f.get(), "txtSabtBaghi")->text(), u("0"));
+    EXPECT_EQ(child<QLabel>(f.get(), "txtSabtBaghi")->text(), lit(u"0"));
 }
 
 // The order is priced for the customer it is saved for: a customer looked
@@ -155,27 +154,27 @@ TEST_F(CanteenTest, OneItemPricedWhenAdded)
 // and a code typed in Persian digits keeps the customer's contract price.
 TEST_F(CanteenTest, TheLineTakesThePriceOfTheCustomerItIsSavedFor)
 {
-    customer(64, u("ديگري"), QString(), false);
-    customer(82, u("قراردادي"), QString(), true);
+    customer(64, lit(u"ديگري"), QString(), false);
+    customer(82, lit(u"قراردادي"), QString(), true);
     deposit(82, 200000);
-    mainDb().insert(u("Res_tblGharardad"), {{u("NumGharardad"), 9}, {u("CodeMoshtari"), 82}, {u("chkEndGh"), 0}});
-    mainDb().insert(u("Res_tblGharardadSub"), {{u("R_Num_Gharardad"), 9}, {u("CodeGhaza"), 1}, {u("GheymatGhaza"), 50000}});
+    mainDb().insert(lit(u"Res_tblGharardad"), {{lit(u"NumGharardad"), 9}, {lit(u"CodeMoshtari"), 82}, {lit(u"chkEndGh"), 0}});
+    mainDb().insert(lit(u"Res_tblGharardadSub"), {{lit(u"R_Num_Gharardad"), 9}, {lit(u"CodeGhaza"), 1}, {lit(u"GheymatGhaza"), 50000}});
     auto f = screen();
     auto *grid = child<QTableWidget>(f.get(), "GridMaster");
-    sell(*f, u("61"), 1); // the fixed-price group: 30,000
+    sell(*f, lit(u"61"), 1); // the fixed-price group: 30,000
     EXPECT_EQ(grid->item(0, 4)->text().toDouble(), 30000);
-    child(f.get(), "cmbSabtCode")->setText(u("64"));
+    child(f.get(), "cmbSabtCode")->setText(lit(u"64"));
     ASSERT_TRUE(f->lookUpCustomer());
     EXPECT_EQ(grid->item(0, 4)->text().toDouble(), 120000);
-    EXPECT_EQ(child<QLabel>(f.get(), "txtSabtBaghi")->text(), u("120,000"));
+    EXPECT_EQ(child<QLabel>(f.get(), "txtSabtBaghi")->text(), lit(u"120,000"));
     f->saveOrder();
     const qint64 first = f->lastSavedId();
     ASSERT_GT(first, 0) << msg(f.get()).toStdString();
     EXPECT_EQ(stored("CodeMoshtari", first).toLongLong(), 64);
     EXPECT_EQ(stored("CurTotal", first).toDouble(), 120000);
-    EXPECT_EQ(mainDb().scalar(u("SELECT MablaghVahesd FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {first}).toDouble(), 120000);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaghVahesd FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {first}).toDouble(), 120000);
 
-    sell(*f, u("۸۲"), 1);
+    sell(*f, lit(u"۸۲"), 1);
     EXPECT_EQ(grid->item(0, 4)->text().toDouble(), 50000);
     f->saveOrder();
     const qint64 second = f->lastSavedId();
@@ -189,12 +188,12 @@ TEST_F(CanteenTest, TheLineTakesThePriceOfTheCustomerItIsSavedFor)
 TEST_F(CanteenTest, TheSaveDoesNotTrustThePriceItIsGiven)
 {
     CanteenOrder order;
-    order.subscriptionCode = u("62");
-    order.customerName = u("ساده");
-    order.mealTime = u("ناهار");
-    order.workGroup = u("سلف");
+    order.subscriptionCode = lit(u"62");
+    order.customerName = lit(u"ساده");
+    order.mealTime = lit(u"ناهار");
+    order.workGroup = lit(u"سلف");
     order.date = session.workingDate;
-    order.line = OrderLine{1, u("ناهار"), 1, 30000, 30000, {}, 0};
+    order.line = OrderLine{1, lit(u"ناهار"), 1, 30000, 30000, {}, 0};
     const SaveResult saved = CanteenSale(session).save(order);
     EXPECT_EQ(stored("CurTotal", saved.id).toDouble(), 120000);
     EXPECT_EQ(stored("CurSefaresh", saved.id).toDouble(), 120000);
@@ -204,19 +203,19 @@ TEST_F(CanteenTest, TheSaveDoesNotTrustThePriceItIsGiven)
 // touched opens the order for the customer already typed.
 TEST_F(CanteenTest, BeforeTheFirstOrderTheTypedCustomerIsKept)
 {
-    mainDb().insert(u("Res_tblSefaresh"), {{u("CodeMoshtari"), 61}, {u("DateSefaresh"), session.workingDate}});
+    mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), 61}, {lit(u"DateSefaresh"), session.workingDate}});
     auto f = screen();
-    child(f.get(), "cmbSabtCode")->setText(u("61"));
+    child(f.get(), "cmbSabtCode")->setText(lit(u"61"));
     f->lookUpCustomer();
     EXPECT_EQ(msg(f.get()), canteen::kBoughtToday);
 
-    child(f.get(), "cmbSabtCode")->setText(u("62"));
+    child(f.get(), "cmbSabtCode")->setText(lit(u"62"));
     f->lookUpCustomer();
-    EXPECT_EQ(child(f.get(), "cmbSabtName")->text(), u("ساده"));
+    EXPECT_EQ(child(f.get(), "cmbSabtName")->text(), lit(u"ساده"));
     f->addItemToOrder(2);
     EXPECT_TRUE(f->orderOpen());
-    EXPECT_EQ(child(f.get(), "cmbSabtCode")->text(), u("62"));
-    EXPECT_EQ(child(f.get(), "cmbSabtName")->text(), u("ساده"));
+    EXPECT_EQ(child(f.get(), "cmbSabtCode")->text(), lit(u"62"));
+    EXPECT_EQ(child(f.get(), "cmbSabtName")->text(), lit(u"ساده"));
     f->saveOrder();
     EXPECT_EQ(stored("CodeMoshtari", f->lastSavedId()).toLongLong(), 62);
 }
@@ -229,33 +228,33 @@ TEST_F(CanteenTest, TheSaleIsForACustomerLookedUpForThisOrder)
 {
     auto f = screen();
     f->newOrder();
-    child(f.get(), "cmbSabtCode")->setText(u("999"));
+    child(f.get(), "cmbSabtCode")->setText(lit(u"999"));
     f->addItemToOrder(1);
     EXPECT_EQ(msg(f.get()), texts::kUnknownSubscription);
     f->saveOrder();
     EXPECT_EQ(invoices(), 0);
 
     f->newOrder();
-    child(f.get(), "cmbSabtCode")->setText(u("60")); // own prices, on credit
+    child(f.get(), "cmbSabtCode")->setText(lit(u"60")); // own prices, on credit
     f->lookUpCustomer();
-    child(f.get(), "cmbSabtCode")->setText(u("62")); // typed over, no Enter
+    child(f.get(), "cmbSabtCode")->setText(lit(u"62")); // typed over, no Enter
     f->addItemToOrder(1);
     f->saveOrder();
     ASSERT_GT(f->lastSavedId(), 0) << msg(f.get()).toStdString();
     EXPECT_EQ(stored("CodeMoshtari", f->lastSavedId()).toLongLong(), 62);
     EXPECT_EQ(stored("CurBaghi", f->lastSavedId()).toDouble(), 120000); // owed, not charged to a credit
 
-    child(f.get(), "cmbSabtCode")->setText(u("۶۱"));
+    child(f.get(), "cmbSabtCode")->setText(lit(u"۶۱"));
     EXPECT_TRUE(f->lookUpCustomer());
-    EXPECT_EQ(child(f.get(), "cmbSabtName")->text(), u("نيرو"));
+    EXPECT_EQ(child(f.get(), "cmbSabtName")->text(), lit(u"نيرو"));
 
     // An existing code typed over the priced one without Enter, then the
     // save: the sale is his, at his price, and not called unknown.
     f->newOrder();
-    child(f.get(), "cmbSabtCode")->setText(u("60"));
+    child(f.get(), "cmbSabtCode")->setText(lit(u"60"));
     f->lookUpCustomer();
     f->addItemToOrder(1);
-    child(f.get(), "cmbSabtCode")->setText(u("61")); // the fixed-price group
+    child(f.get(), "cmbSabtCode")->setText(lit(u"61")); // the fixed-price group
     const qint64 before = f->lastSavedId();
     f->saveOrder();
     EXPECT_NE(msg(f.get()), texts::kUnknownSubscription);
@@ -269,8 +268,8 @@ TEST_F(CanteenTest, TheSaleIsForACustomerLookedUpForThisOrder)
 TEST_F(CanteenTest, SavingChargesCreditAndOpensTheNextOrder)
 {
     auto f = screen();
-    sell(*f, u("60"), 1);
-    EXPECT_EQ(child(f.get(), "lblEtebar")->text(), u("200000"));
+    sell(*f, lit(u"60"), 1);
+    EXPECT_EQ(child(f.get(), "lblEtebar")->text(), lit(u"200000"));
     f->saveOrder();
     const qint64 id = f->lastSavedId();
     ASSERT_GT(id, 0);
@@ -281,7 +280,7 @@ TEST_F(CanteenTest, SavingChargesCreditAndOpensTheNextOrder)
     EXPECT_TRUE(f->orderOpen());
     EXPECT_EQ(child(f.get(), "cmbSabtCode")->text(), QString());
 
-    sell(*f, u("62"), 2); // no own prices: owed
+    sell(*f, lit(u"62"), 2); // no own prices: owed
     f->saveOrder();
     const qint64 owed = f->lastSavedId();
     EXPECT_EQ(stored("NumberSefaresh", owed).toLongLong(), 101);
@@ -293,7 +292,7 @@ TEST_F(CanteenTest, SavingChargesCreditAndOpensTheNextOrder)
     f->newOrder();
     f->saveOrder();
     EXPECT_EQ(msg(f.get()), texts::kSubscriptionCodeFirst);
-    child(f.get(), "cmbSabtCode")->setText(u("61"));
+    child(f.get(), "cmbSabtCode")->setText(lit(u"61"));
     child<QComboBox>(f.get(), "cmbSetPrinterPaper")->setCurrentIndex(-1);
     f->saveOrder();
     EXPECT_EQ(msg(f.get()), canteen::kWorkGroupFirst);
@@ -315,17 +314,17 @@ TEST_F(CanteenTest, TwoWorkstationsPresentingOneCardSellOnce)
     child<QComboBox>(&b, "cmbZamanSefaresh")->setCurrentIndex(1);
     child<QComboBox>(&b, "cmbSetPrinterPaper")->setCurrentIndex(0);
 
-    sell(*a, u("62"), 1); // both pass the lookup
-    sell(b, u("62"), 2);
+    sell(*a, lit(u"62"), 1); // both pass the lookup
+    sell(b, lit(u"62"), 2);
     b.saveOrder();
     ASSERT_GT(b.lastSavedId(), 0);
     a->saveOrder();
     EXPECT_EQ(msg(a.get()), canteen::kBoughtToday);
-    EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = 62")).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = 62")).toInt(), 1);
 
     // The next presentation is refused at lookup; no item can be touched then.
     a->newOrder();
-    child(a.get(), "cmbSabtCode")->setText(u("62"));
+    child(a.get(), "cmbSabtCode")->setText(lit(u"62"));
     a->lookUpCustomer();
     EXPECT_EQ(msg(a.get()), canteen::kBoughtToday);
     EXPECT_EQ(child(a.get(), "cmbSabtCode")->text(), QString());
@@ -344,16 +343,16 @@ TEST_F(CanteenTest, CreditIsRecomputedInsideTheSave)
     } cases[] = {{"equal", 80000, true}, {"one rial short", 80001, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         auto f = screen();
-        sell(*f, u("60"), 1);
-        EXPECT_EQ(child(f.get(), "lblEtebar")->text(), u("200000"));
+        sell(*f, lit(u"60"), 1);
+        EXPECT_EQ(child(f.get(), "lblEtebar")->text(), lit(u"200000"));
         // Another workstation's order of an earlier day spends from the same credit.
-        openAnother(db::Role::Main).insert(u("Res_tblSefaresh"), {{u("CodeMoshtari"), 60}, {u("SaleMali"), 1403},
-                                                                  {u("DateSefaresh"), u("1402/12/29")},
-                                                                  {u("CurDaryafti"), c.spentElsewhere}});
+        openAnother(db::Role::Main).insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), 60}, {lit(u"SaleMali"), 1403},
+                                                                  {lit(u"DateSefaresh"), lit(u"1402/12/29")},
+                                                                  {lit(u"CurDaryafti"), c.spentElsewhere}});
         f->saveOrder();
-        EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE DateSefaresh = ?"), {session.workingDate}).toInt(),
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE DateSefaresh = ?"), {session.workingDate}).toInt(),
                   c.saved ? 1 : 0);
         if (!c.saved)
             EXPECT_EQ(msg(f.get()), texts::kNoCredit);
@@ -367,11 +366,11 @@ TEST_F(CanteenTest, TheSecondSaleWaitsForTheFirstAndIsRefused)
     Session other;
     otherWorkstation(other);
     CanteenOrder order;
-    order.subscriptionCode = u("62");
+    order.subscriptionCode = lit(u"62");
     order.mealTime = texts::kMealLunch;
-    order.workGroup = u("سلف");
+    order.workGroup = lit(u"سلف");
     order.date = session.workingDate;
-    order.line = OrderLine{1, u("ناهار"), 1, 120000, 120000, {}, 0};
+    order.line = OrderLine{1, lit(u"ناهار"), 1, 120000, 120000, {}, 0};
     CanteenSale first(session);
     CanteenSale second(other);
     // The second workstation checked the card before the first committed.
@@ -380,8 +379,8 @@ TEST_F(CanteenTest, TheSecondSaleWaitsForTheFirstAndIsRefused)
     EXPECT_THROW(second.save(order), UserRefusal);
     EXPECT_EQ(invoices(), 1);
 
-    session.settings.set(u("chk16"), 0);
-    other.settings.set(u("chk16"), 0);
+    session.settings.set(lit(u"chk16"), 0);
+    other.settings.set(lit(u"chk16"), 0);
     second.save(order); // without credit control nothing limits the day
     EXPECT_EQ(invoices(), 2);
 }
@@ -402,28 +401,28 @@ TEST_F(CanteenTest, SimultaneousSalesFromTwoWorkstations)
                  {"two sales beyond the credit", "60", 150000, "1403/01/02", texts::kNoCredit}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
-        mainDb().exec(u("DELETE FROM Res_tblSefareshSub"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
         std::latch bothOnTheirWay(2);
         std::array<QString, 2> outcomes;
         const auto workstation = [&](int n) {
             Session own;
             otherWorkstation(own);
             CanteenOrder order;
-            order.subscriptionCode = u(c.code);
-            order.ownPrice = own.main().scalar(u("SELECT chkCur FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {u(c.code)}).toInt() != 0;
+            order.subscriptionCode = QString::fromUtf8(c.code);
+            order.ownPrice = own.main().scalar(lit(u"SELECT chkCur FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {QString::fromUtf8(c.code)}).toInt() != 0;
             order.mealTime = texts::kMealLunch;
-            order.workGroup = u("سلف");
-            order.date = n == 0 ? own.workingDate : u(c.secondDate);
-            order.line = OrderLine{1, u("ناهار"), 1, c.price, c.price, {}, 0};
+            order.workGroup = lit(u"سلف");
+            order.date = n == 0 ? own.workingDate : QString::fromUtf8(c.secondDate);
+            order.line = OrderLine{1, lit(u"ناهار"), 1, c.price, c.price, {}, 0};
             CanteenSale sale(own);
             sale.stepHook = [&](const QString &step) {
-                if (step == u("numbered"))
+                if (step == lit(u"numbered"))
                     bothOnTheirWay.wait();
             };
             bothOnTheirWay.count_down();
             try {
-                outcomes[n] = u("saved %1").arg(sale.save(order).id > 0);
+                outcomes[n] = lit(u"saved %1").arg(sale.save(order).id > 0);
             } catch (const UserRefusal &r) {
                 outcomes[n] = r.text();
             } catch (const std::exception &e) {
@@ -434,10 +433,10 @@ TEST_F(CanteenTest, SimultaneousSalesFromTwoWorkstations)
         first.join();
         second.join();
         const QStringList both{outcomes[0], outcomes[1]};
-        EXPECT_EQ(both.count(u("saved 1")), 1) << both.join(u(" / ")).toStdString();
-        EXPECT_EQ(both.count(c.refusal), 1) << both.join(u(" / ")).toStdString();
+        EXPECT_EQ(both.count(lit(u"saved 1")), 1) << both.join(lit(u" / ")).toStdString();
+        EXPECT_EQ(both.count(c.refusal), 1) << both.join(lit(u" / ")).toStdString();
         EXPECT_EQ(invoices(), 1);
-        EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefareshSub")).toInt(), 1);
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub")).toInt(), 1);
     }
 }
 
@@ -448,8 +447,8 @@ TEST_F(CanteenTest, TheCardReaderFillsTheCustomer)
     ASSERT_TRUE(pty.isOpen());
     const QString before = serial::deviceForPort(1);
     serial::setDeviceForPort(1, pty.slave);
-    session.settings.set(u("chk15"), 1);
-    mainDb().insert(u("ComMaqdar"), {{u("CodeMaqdar"), 62}, {u("NameMeqdar"), u("CARD62")}});
+    session.settings.set(lit(u"chk15"), 1);
+    mainDb().insert(lit(u"ComMaqdar"), {{lit(u"CodeMaqdar"), 62}, {lit(u"NameMeqdar"), lit(u"CARD62")}});
     auto f = screen();
     auto *reader = f->findChild<CardReaderPort *>();
     ASSERT_NE(reader, nullptr);
@@ -458,8 +457,8 @@ TEST_F(CanteenTest, TheCardReaderFillsTheCustomer)
     EXPECT_EQ(child(f.get(), "cmbSabtCode")->text(), QString());
     f->newOrder();
     reader->poll();
-    EXPECT_EQ(child(f.get(), "cmbSabtCode")->text(), u("62"));
-    EXPECT_EQ(child(f.get(), "cmbSabtName")->text(), u("ساده"));
+    EXPECT_EQ(child(f.get(), "cmbSabtCode")->text(), lit(u"62"));
+    EXPECT_EQ(child(f.get(), "cmbSabtName")->text(), lit(u"ساده"));
     serial::setDeviceForPort(1, before);
 }
 
@@ -472,12 +471,12 @@ TEST_F(CanteenTest, OnceADayCheckOverManyOrders)
     const int orders = 5000;
     db::inTransaction(mainDb(), [&] {
         for (int i = 0; i < orders; ++i)
-            mainDb().exec(u("INSERT INTO Res_tblSefaresh (CodeMoshtari, DateSefaresh, SaleMali) VALUES (?, ?, 1403)"),
-                          {1000 + i % 500, i % 2 ? session.workingDate : u("1403/01/%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'))});
+            mainDb().exec(lit(u"INSERT INTO Res_tblSefaresh (CodeMoshtari, DateSefaresh, SaleMali) VALUES (?, ?, 1403)"),
+                          {1000 + i % 500, i % 2 ? session.workingDate : lit(u"1403/01/%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'))});
     });
     CanteenSale sale(session);
     EXPECT_EQ(sale.lookup(62, session.workingDate).outcome, CanteenLookup::Outcome::Found);
-    mainDb().exec(u("INSERT INTO Res_tblSefaresh (CodeMoshtari, DateSefaresh, SaleMali) VALUES (62, ?, 1403)"), {session.workingDate});
+    mainDb().exec(lit(u"INSERT INTO Res_tblSefaresh (CodeMoshtari, DateSefaresh, SaleMali) VALUES (62, ?, 1403)"), {session.workingDate});
     EXPECT_EQ(sale.lookup(62, session.workingDate).outcome, CanteenLookup::Outcome::BoughtToday);
 }
 
@@ -490,7 +489,7 @@ namespace {
 TEST_F(CanteenTest, ItemButtonsAreFingerSizedAndAllOnTheScreen)
 {
     for (int code = 10; code < 42; ++code)
-        mainDb().insert(u("Res_tblGhaza"), {{u("CodeGhaza"), code}, {u("NameGhaza"), u("غذا %1").arg(code)}, {u("DasteGhaza"), u("غذا")}});
+        mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), code}, {lit(u"NameGhaza"), lit(u"غذا %1").arg(code)}, {lit(u"DasteGhaza"), lit(u"غذا")}});
     auto f = screen();
     f->resize(1016, 728);
     f->show();

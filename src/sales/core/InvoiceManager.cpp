@@ -3,6 +3,7 @@
 #include "common/core/AppError.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "customers/core/reader/CustomerByCode.h"
 #include "orders/core/OrderStore.h"
 #include "orders/core/OrderTexts.h"
@@ -14,8 +15,6 @@ namespace tarvelo::sales {
 
 namespace {
 
-QString s(const char *t) { return QString::fromLatin1(t); }
-
 // Saving changes needs the edit level; view level reads the list only.
 constexpr int kEditLevel = 4;
 
@@ -25,9 +24,9 @@ ManagerChoices InvoiceManager::choices() const
 {
     const db::Database &main = m_session.main();
     ManagerChoices c;
-    for (const QSqlRecord &r : main.rows(s("SELECT NamePoz FROM Res_tblPoz ORDER BY IDPoz")))
+    for (const QSqlRecord &r : main.rows(lit(u"SELECT NamePoz FROM Res_tblPoz ORDER BY IDPoz")))
         c.terminals << r.value(0).toString();
-    for (const QSqlRecord &r : main.rows(s("SELECT DescMiz FROM Res_tblMiz ORDER BY %1").arg(main.persianOrder(s("DescMiz")))))
+    for (const QSqlRecord &r : main.rows(lit(u"SELECT DescMiz FROM Res_tblMiz ORDER BY %1").arg(main.persianOrder(lit(u"DescMiz")))))
         c.tables << r.value(0).toString();
     c.couriers = orders::CourierAssignment(m_session).couriers();
     return c;

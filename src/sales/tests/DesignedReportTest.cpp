@@ -1,4 +1,5 @@
 #include "common/core/DataFolder.h"
+#include "common/text/Literal.h"
 #include "common/ui/FileDialog.h"
 #include "common/core/AppError.h"
 #include "common/testing/Paper.h"
@@ -104,12 +105,12 @@ TEST_F(DesignedReportTest, RegisterImportsChecksAndDeletesOnlyTheChosenRow)
     b.close();
 
     DesignedReportRegister reg(mainDb());
-    const qint64 first = reg.importFile(good, s(u"روزانه"));
-    const qint64 second = reg.importFile(good, s(u"روزانه"));   // the same file twice: two rows
-    EXPECT_THROW(reg.importFile(bad, s(u"خراب")), UserRefusal);
+    const qint64 first = reg.importFile(good, lit(u"روزانه"));
+    const qint64 second = reg.importFile(good, lit(u"روزانه"));   // the same file twice: two rows
+    EXPECT_THROW(reg.importFile(bad, lit(u"خراب")), UserRefusal);
     EXPECT_THROW(reg.importFile(good, QString()), UserRefusal);
     try {
-        reg.importFile(QString(), s(u"x"));
+        reg.importFile(QString(), lit(u"x"));
     } catch (const UserRefusal &e) {
         EXPECT_EQ(e.text(), txt::kDesignNeedsPath);
     }
@@ -117,7 +118,7 @@ TEST_F(DesignedReportTest, RegisterImportsChecksAndDeletesOnlyTheChosenRow)
     // PostgreSQL the path database is still a file here).
     for (const char *name : {"SetPath.db", "Restaurant.db", "Restaurant.db-wal"}) {
         try {
-            reg.importFile(DataFolder::file(QString::fromLatin1(name)), s(u"x"));
+            reg.importFile(DataFolder::file(QString::fromLatin1(name)), lit(u"x"));
             ADD_FAILURE() << name;
         } catch (const UserRefusal &e) {
             EXPECT_EQ(e.text(), ui::kDatabaseFileRefused) << name;

@@ -1,5 +1,6 @@
 #include "common/report/FileDialogs.h"
 #include "common/report/Output.h"
+#include "common/text/Literal.h"
 #include "sales/core/SalesTexts.h"
 #include "sales/designed/DesignedScreens.h"
 #include "sales/tests/SalesFixture.h"
@@ -66,7 +67,7 @@ TEST_F(DesignedScreensTest, TheEditorBuildsADocumentThatIsSavedListedViewedAndDe
 {
     report::RecordingViewer viewer;
     frmCrateReport editor(mainDb(), QStringLiteral("R"));
-    editor.txtTitle->setText(s(u"فروش"));
+    editor.txtTitle->setText(lit(u"فروش"));
     editor.cmbDataset->setCurrentText(QStringLiteral("orders"));
     const int number = rowOf(editor.GridColumns, QStringLiteral("NumberSefaresh"));
     const int total = rowOf(editor.GridColumns, QStringLiteral("CurTotal"));
@@ -97,9 +98,9 @@ TEST_F(DesignedScreensTest, TheEditorBuildsADocumentThatIsSavedListedViewedAndDe
     editor.GridConditions->setItem(1, 0, new QTableWidgetItem(QString()));
 
     editor.SSTab1->setCurrentIndex(2);
-    editor.txtNameFarsi->setText(s(u"اول"));
+    editor.txtNameFarsi->setText(lit(u"اول"));
     editor.cmdSaveDesign->click();
-    editor.txtNameFarsi->setText(s(u"دوم"));
+    editor.txtNameFarsi->setText(lit(u"دوم"));
     editor.cmdSaveDesign->click();
     ASSERT_EQ(editor.GridRepPoya->rowCount(), 2);
 
@@ -118,7 +119,7 @@ TEST_F(DesignedScreensTest, TheEditorBuildsADocumentThatIsSavedListedViewedAndDe
     editor.CmdDel->click();
     const auto left = DesignedReportRegister(mainDb()).list();
     ASSERT_EQ(left.size(), 1);
-    EXPECT_EQ(left.first().farsiName, s(u"اول"));
+    EXPECT_EQ(left.first().farsiName, lit(u"اول"));
 }
 
 // The designer reads in Persian, and a design file is registered as the
@@ -151,7 +152,7 @@ TEST_F(DesignedScreensTest, TheDesignerSpeaksPersianAndRegistersTheChosenFile)
     EXPECT_EQ(editor.txtPathAndName->text(), file);
     editor.cmdSabt->click();
     EXPECT_EQ(messages.lastText(), txt::kDesignNeedsName);
-    editor.txtNameFarsi->setText(s(u"روزانه"));
+    editor.txtNameFarsi->setText(lit(u"روزانه"));
     editor.cmdSabt->click();
     ASSERT_EQ(editor.GridRepPoya->rowCount(), 1);
     EXPECT_TRUE(editor.txtPathAndName->text().isEmpty());
@@ -174,7 +175,7 @@ TEST_F(DesignedScreensTest, ATypedColumnWidthIsStoredAsShownOrRefused)
     for (const auto &c : cases) {
         const QString typed = QString::fromUtf16(c.typed);
         frmCrateReport editor(mainDb(), QStringLiteral("R"));
-        editor.txtTitle->setText(s(u"فروش"));
+        editor.txtTitle->setText(lit(u"فروش"));
         editor.cmbDataset->setCurrentText(QStringLiteral("orders"));
         const int number = rowOf(editor.GridColumns, QStringLiteral("NumberSefaresh"));
         ASSERT_GE(number, 0);

@@ -1,5 +1,6 @@
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
+#include "common/text/Literal.h"
 #include "common/ui/Messages.h"
 #include "sales/core/InvoiceCleanup.h"
 #include "sales/core/SalesTexts.h"
@@ -25,23 +26,23 @@ protected:
     {
         SalesTest::SetUp();
         open({db::Role::Log});
-        session.cashBox = s(u"صندوق 1");
+        session.cashBox = lit(u"صندوق 1");
         session.userCode = 4;
-        a = order({{s(u"NumberSefaresh"), 7}, {s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CurTotal"), 1000},
-                   {s(u"ChkVisibleRep"), 1}},
+        a = order({{lit(u"NumberSefaresh"), 7}, {lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"CurTotal"), 1000},
+                   {lit(u"ChkVisibleRep"), 1}},
                   {{101, 1, 1000}});
-        b = order({{s(u"NumberSefaresh"), 5}, {s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CurTotal"), 300}}, {{102, 1, 300}});
-        split(a, 7, s(u"اعتباري"), s(u"پوز ملت"), 1000);
+        b = order({{lit(u"NumberSefaresh"), 5}, {lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"CurTotal"), 300}}, {{102, 1, 300}});
+        split(a, 7, lit(u"اعتباري"), lit(u"پوز ملت"), 1000);
     }
     void numbering(const QString &period, qint64 start)
     {
-        mainDb().exec(s(u"DELETE FROM Res_tblSefareshSet"));
-        mainDb().insert(s(u"Res_tblSefareshSet"), {{s(u"R_Code"), 4}, {s(u"SetDorehNum"), period}, {s(u"SetStartNum"), start}});
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSet"));
+        mainDb().insert(lit(u"Res_tblSefareshSet"), {{lit(u"R_Code"), 4}, {lit(u"SetDorehNum"), period}, {lit(u"SetStartNum"), start}});
     }
     QVector<qint64> numbers()
     {
         QVector<qint64> out;
-        for (const CleanupRow &r : InvoiceCleanup(session).list(s(u"1403/02/02"), QString()))
+        for (const CleanupRow &r : InvoiceCleanup(session).list(lit(u"1403/02/02"), QString()))
             out << r.number;
         return out;
     }
@@ -51,7 +52,7 @@ protected:
 TEST_F(InvoiceCleanupTest, ListsOneDayByNumberWithItsMarksAndSums)
 {
     session.access.setLevel(kInvoiceAdminFeature, 3);
-    const QVector<CleanupRow> rows = InvoiceCleanup(session).list(s(u"1403/02/02"), QString());
+    const QVector<CleanupRow> rows = InvoiceCleanup(session).list(lit(u"1403/02/02"), QString());
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(numbers(), (QVector<qint64>{2, 3, 5, 7}));
     EXPECT_TRUE(rows[3].marked);
@@ -63,10 +64,10 @@ TEST_F(InvoiceCleanupTest, ListsOneDayByNumberWithItsMarksAndSums)
     EXPECT_DOUBLE_EQ(sums.total, 45000 + 70000 + 300 + 1000);
     EXPECT_DOUBLE_EQ(sums.selected, 1000);
     EXPECT_DOUBLE_EQ(sums.remaining, 115300);
-    EXPECT_EQ(InvoiceCleanup(session).list(s(u"1403/02/02"), s(u"۶۰۰")).size(), 1);
+    EXPECT_EQ(InvoiceCleanup(session).list(lit(u"1403/02/02"), lit(u"۶۰۰")).size(), 1);
     // A code with a typo is refused, not read as its leading digits.
     try {
-        InvoiceCleanup(session).list(s(u"1403/02/02"), QStringLiteral("600x"));
+        InvoiceCleanup(session).list(lit(u"1403/02/02"), QStringLiteral("600x"));
         ADD_FAILURE() << "600x";
     } catch (const UserRefusal &e) {
         EXPECT_EQ(e.text(), reader::texts::badCode(txt::kHeadCustomerCode));
@@ -82,10 +83,10 @@ TEST_F(InvoiceCleanupTest, DeletesTheMarkedInvoicesWithEverythingThatNamesThem)
     session.access.setLevel(kInvoiceAdminFeature, 4);
     InvoiceCleanup(session).remove({a, b});
     EXPECT_EQ(numbers(), (QVector<qint64>{2, 3}));
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh IN (?, ?)"), {a, b}).toInt(), 0);
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {a}).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh IN (?, ?)"), {a, b}).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {a}).toInt(), 0);
     // A final invoice is refused, and the whole run with it.
-    const qint64 c = order({{s(u"NumberSefaresh"), 9}, {s(u"DateSefaresh"), s(u"1403/02/02")}}, {{101, 1, 10}});
+    const qint64 c = order({{lit(u"NumberSefaresh"), 9}, {lit(u"DateSefaresh"), lit(u"1403/02/02")}}, {{101, 1, 10}});
     EXPECT_THROW(InvoiceCleanup(session).remove({c, id3}), UserRefusal);
     EXPECT_EQ(numbers(), (QVector<qint64>{2, 3, 9}));
 }
@@ -105,18 +106,18 @@ TEST_F(InvoiceCleanupTest, RenumbersTheWholeDayFromTheStartNumberWhenNumberingDa
     for (const Case &c : cases) {
         numbering(QString::fromUtf8(c.period), 100);
         if (c.refused)
-            EXPECT_THROW(InvoiceCleanup(session).renumber(s(u"1403/02/02"), c.customer), UserRefusal) << c.period;
+            EXPECT_THROW(InvoiceCleanup(session).renumber(lit(u"1403/02/02"), c.customer), UserRefusal) << c.period;
         else
-            InvoiceCleanup(session).renumber(s(u"1403/02/02"), c.customer);
+            InvoiceCleanup(session).renumber(lit(u"1403/02/02"), c.customer);
         EXPECT_EQ(numbers(), c.expected) << c.period;
     }
     // The other days keep their numbers.
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT NumberSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id1}).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT NumberSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id1}).toInt(), 1);
 }
 
 TEST_F(InvoiceCleanupTest, ScreenSumsFollowTheMarksAndDeletesTheMarkedOnes)
 {
-    session.workingDate = s(u"1403/02/02");
+    session.workingDate = lit(u"1403/02/02");
     session.access.setLevel(kInvoiceAdminFeature, 4);
     FrmDelSort form(session);
     ASSERT_EQ(form.GridFactor->rowCount(), 4);
@@ -135,7 +136,7 @@ TEST_F(InvoiceCleanupTest, ScreenSumsFollowTheMarksAndDeletesTheMarkedOnes)
     form.cmdDel->click();
     EXPECT_EQ(messages.lastText(), txt::kCleanupDone);
     EXPECT_EQ(numbers(), (QVector<qint64>{2, 3, 7}));
-    numbering(s(u"روزانه"), 0);
+    numbering(lit(u"روزانه"), 0);
     form.cmdSort->click();
     EXPECT_EQ(numbers(), (QVector<qint64>{1, 2, 3}));
     session.access.setLevel(kInvoiceAdminFeature, 2);

@@ -5,6 +5,7 @@
 #include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/Screens.h"
 #include "orders/core/InvoiceTabTexts.h"
@@ -33,8 +34,6 @@ namespace ot = tarvelo::orders::texts;
 
 namespace {
 
-QString u(const char *t) { return QString::fromUtf8(t); }
-
 // Order taker 7 on 1403/05/15 with settling at edit level. The invoices:
 //   1  05/15  open 10,000    user 7  "علي كريمي" customer 120 (book account)  table "ميز 1"
 //   2  05/15  settled 20,000 user 7
@@ -47,45 +46,45 @@ protected:
     {
         open({db::Role::Main, db::Role::Security, db::Role::Log, db::Role::Scratch});
         session.userCode = 7;
-        session.fiscalYear = u("1403");
-        session.workingDate = u("1403/05/15");
+        session.fiscalYear = lit(u"1403");
+        session.workingDate = lit(u"1403/05/15");
         session.access.setLevel(orders::kSettlementFeature, 4);
         numbering(ot::kPeriodDaily);
         const db::Database &m = mainDb();
-        m.insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 120}, {u("LastName"), u("كريمي")}, {u("chkAccDaftari"), 1}, {u("chkCur"), 0}});
-        for (const auto &[code, name] : {std::pair{31, u("احمدي")}, std::pair{32, u("رضايي")}})
-            m.insert(u("Res_tblPersonel"), {{u("CodePer"), code}, {u("LastNamePer"), name}, {u("IsRakesd"), 0}, {u("Semat"), ot::kCourierPost}});
-        m.insert(u("Res_tblPoz"), {{u("NamePoz"), u("پوز ملت")}});
-        m.insert(u("Res_tblMiz"), {{u("DescMiz"), u("ميز 1")}});
-        id1 = invoice(1, u("1403/05/15"), 10000, 0, 7, {{u("NameMoshtari"), u("علي كريمي")}, {u("CodeMoshtari"), 120}, {u("NumberMiz"), u("ميز 1")}});
-        id2 = invoice(2, u("1403/05/15"), 20000, 20000);
-        id3 = invoice(3, u("1403/05/15"), 30000, 0, 8);
-        id4 = invoice(4, u("1403/05/14"), 40000, 0, 7, {{u("txtNamePayek"), u("احمدي")}, {u("PeykCode"), 31}, {u("txtTimePeyk"), u("09:00")}});
-        id5 = invoice(5, u("1403/04/20"), 50000);
+        m.insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 120}, {lit(u"LastName"), lit(u"كريمي")}, {lit(u"chkAccDaftari"), 1}, {lit(u"chkCur"), 0}});
+        for (const auto &[code, name] : {std::pair{31, lit(u"احمدي")}, std::pair{32, lit(u"رضايي")}})
+            m.insert(lit(u"Res_tblPersonel"), {{lit(u"CodePer"), code}, {lit(u"LastNamePer"), name}, {lit(u"IsRakesd"), 0}, {lit(u"Semat"), ot::kCourierPost}});
+        m.insert(lit(u"Res_tblPoz"), {{lit(u"NamePoz"), lit(u"پوز ملت")}});
+        m.insert(lit(u"Res_tblMiz"), {{lit(u"DescMiz"), lit(u"ميز 1")}});
+        id1 = invoice(1, lit(u"1403/05/15"), 10000, 0, 7, {{lit(u"NameMoshtari"), lit(u"علي كريمي")}, {lit(u"CodeMoshtari"), 120}, {lit(u"NumberMiz"), lit(u"ميز 1")}});
+        id2 = invoice(2, lit(u"1403/05/15"), 20000, 20000);
+        id3 = invoice(3, lit(u"1403/05/15"), 30000, 0, 8);
+        id4 = invoice(4, lit(u"1403/05/14"), 40000, 0, 7, {{lit(u"txtNamePayek"), lit(u"احمدي")}, {lit(u"PeykCode"), 31}, {lit(u"txtTimePeyk"), lit(u"09:00")}});
+        id5 = invoice(5, lit(u"1403/04/20"), 50000);
     }
 
     void numbering(const QString &period)
     {
-        mainDb().exec(u("DELETE FROM Res_tblSefareshSet"));
-        mainDb().insert(u("Res_tblSefareshSet"), {{u("R_Code"), 7}, {u("SetDorehNum"), period}, {u("SetStartNum"), 1}});
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSet"));
+        mainDb().insert(lit(u"Res_tblSefareshSet"), {{lit(u"R_Code"), 7}, {lit(u"SetDorehNum"), period}, {lit(u"SetStartNum"), 1}});
     }
     qint64 invoice(qint64 number, const QString &date, double payable, double paid = 0, int user = 7, db::ColumnValues more = {})
     {
-        db::ColumnValues v{{u("NumberSefaresh"), number}, {u("DateSefaresh"), date},    {u("SaleMali"), 1403},
-                           {u("CurTotal"), payable},      {u("CurDaryafti"), paid},     {u("CurBaghi"), payable - paid},
-                           {u("CurEtebari"), 0},          {u("ChkTasvieh"), payable == paid ? 1 : 0}, {u("CodeSefareshGir"), user}};
+        db::ColumnValues v{{lit(u"NumberSefaresh"), number}, {lit(u"DateSefaresh"), date},    {lit(u"SaleMali"), 1403},
+                           {lit(u"CurTotal"), payable},      {lit(u"CurDaryafti"), paid},     {lit(u"CurBaghi"), payable - paid},
+                           {lit(u"CurEtebari"), 0},          {lit(u"ChkTasvieh"), payable == paid ? 1 : 0}, {lit(u"CodeSefareshGir"), user}};
         v += more;
-        return mainDb().insert(u("Res_tblSefaresh"), v, u("IdSefaresh"));
+        return mainDb().insert(lit(u"Res_tblSefaresh"), v, lit(u"IdSefaresh"));
     }
     double money(const char *column, qint64 id) const
     {
-        return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(QLatin1String(column)), {id}).toDouble();
+        return mainDb().scalar(lit(u"SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(QLatin1String(column)), {id}).toDouble();
     }
     // The invoice's money as a list just read it.
     orders::InvoiceMoney shown(qint64 id) const { return orders::Settlement(session).money(id); }
     int splitRows(qint64 id) const
     {
-        return mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}).toInt();
+        return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}).toInt();
     }
     static QList<qint64> listed(const FrmViewFactor &f)
     {
@@ -120,16 +119,16 @@ TEST_F(InvoiceManagerTest, TheListFollowsThePeriodAndEveryFilter)
         {"settled only", ot::kPeriodDaily, [](FrmViewFactor &f) { f.optT->setChecked(true); }, {2}},
         {"every user", ot::kPeriodDaily, [](FrmViewFactor &f) { f.chkUserOnly->setChecked(false); }, {3, 1}},
         {"daily with the date box emptied", ot::kPeriodDaily, [](FrmViewFactor &f) { f.txtDate->clear(); }, {}},
-        {"daily on another day", ot::kPeriodDaily, [](FrmViewFactor &f) { f.txtDate->setText(u("1403/05/14")); }, {4}},
+        {"daily on another day", ot::kPeriodDaily, [](FrmViewFactor &f) { f.txtDate->setText(lit(u"1403/05/14")); }, {4}},
         {"monthly: the box narrows to its day", ot::kPeriodMonthly, [](FrmViewFactor &) {}, {1}},
         {"monthly with the box emptied", ot::kPeriodMonthly, [](FrmViewFactor &f) { f.txtDate->clear(); }, {1, 4}},
         {"no date basis: the fiscal year", ot::kPeriodDaily, [](FrmViewFactor &f) { f.chkNoMabna->click(); }, {1, 4, 5}},
-        {"courier", ot::kPeriodMonthly, [](FrmViewFactor &f) { f.txtDate->clear(); f.cmbPeyk->setEditText(u("احمدي")); }, {4}},
-        {"table", ot::kPeriodYearly, [](FrmViewFactor &f) { f.txtDate->clear(); f.cmbMiz->setEditText(u("ميز 1")); }, {1}},
-        {"part of a name, either kaf", ot::kPeriodYearly, [](FrmViewFactor &f) { f.txtDate->clear(); f.txtName->setText(u("کریم")); }, {1}},
-        {"a quote in the name is a letter", ot::kPeriodYearly, [](FrmViewFactor &f) { f.txtDate->clear(); f.txtName->setText(u("' OR '1'='1")); }, {}},
-        {"subscription", ot::kPeriodYearly, [](FrmViewFactor &f) { f.txtDate->clear(); f.txtCode->setText(u("120")); }, {1}},
-        {"invoice number", ot::kPeriodYearly, [](FrmViewFactor &f) { f.txtDate->clear(); f.txtNumber->setText(u("5")); }, {5}},
+        {"courier", ot::kPeriodMonthly, [](FrmViewFactor &f) { f.txtDate->clear(); f.cmbPeyk->setEditText(lit(u"احمدي")); }, {4}},
+        {"table", ot::kPeriodYearly, [](FrmViewFactor &f) { f.txtDate->clear(); f.cmbMiz->setEditText(lit(u"ميز 1")); }, {1}},
+        {"part of a name, either kaf", ot::kPeriodYearly, [](FrmViewFactor &f) { f.txtDate->clear(); f.txtName->setText(lit(u"کریم")); }, {1}},
+        {"a quote in the name is a letter", ot::kPeriodYearly, [](FrmViewFactor &f) { f.txtDate->clear(); f.txtName->setText(lit(u"' OR '1'='1")); }, {}},
+        {"subscription", ot::kPeriodYearly, [](FrmViewFactor &f) { f.txtDate->clear(); f.txtCode->setText(lit(u"120")); }, {1}},
+        {"invoice number", ot::kPeriodYearly, [](FrmViewFactor &f) { f.txtDate->clear(); f.txtNumber->setText(lit(u"5")); }, {5}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -144,7 +143,7 @@ TEST_F(InvoiceManagerTest, TheListFollowsThePeriodAndEveryFilter)
 
 TEST_F(InvoiceManagerTest, WithoutOrderSettingsTheUserIsToldAndNothingIsListed)
 {
-    mainDb().exec(u("DELETE FROM Res_tblSefareshSet"));
+    mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSet"));
     FrmViewFactor form(session);
     EXPECT_EQ(messages.lastText(), ot::kNoOrderSettings1 + QChar(13) + ot::kNoOrderSettings2);
     EXPECT_EQ(form.GridViewFactor->rowCount(), 0);
@@ -157,9 +156,9 @@ TEST_F(InvoiceManagerTest, ColumnsSumsAndAddressFollowTheSettings)
     plain.txtDate->clear();
     plain.fillGridViewFactor();
     ASSERT_EQ(listed(plain), (QList<qint64>{1, 4, 5}));
-    EXPECT_EQ(plain.GridViewFactor->item(0, FrmViewFactor::ColRow)->text(), u("1"));
+    EXPECT_EQ(plain.GridViewFactor->item(0, FrmViewFactor::ColRow)->text(), lit(u"1"));
     EXPECT_EQ(plain.GridViewFactor->item(0, FrmViewFactor::ColId)->text().toLongLong(), id1);
-    EXPECT_EQ(plain.GridViewFactor->item(2, FrmViewFactor::ColAmount)->text(), u("50000"));
+    EXPECT_EQ(plain.GridViewFactor->item(2, FrmViewFactor::ColAmount)->text(), lit(u"50000"));
     EXPECT_TRUE(plain.lblCur->text().isEmpty());
     EXPECT_TRUE(plain.GridViewFactor->isColumnHidden(FrmViewFactor::ColId));
     EXPECT_FALSE(plain.GridViewFactor->isColumnHidden(FrmViewFactor::ColAddress));
@@ -176,7 +175,7 @@ TEST_F(InvoiceManagerTest, ColumnsSumsAndAddressFollowTheSettings)
     EXPECT_EQ(plain.GridViewFactor->horizontalScrollBar()->maximum(), 0);
     plain.hide();
 
-    session.settings.set(u("chkViewSum"), 1);
+    session.settings.set(lit(u"chkViewSum"), 1);
     FrmViewFactor sums(session);
     sums.txtDate->clear();
     sums.optAll->setChecked(true);
@@ -189,7 +188,7 @@ TEST_F(InvoiceManagerTest, ColumnsSumsAndAddressFollowTheSettings)
 
 TEST_F(InvoiceManagerTest, DateBoxStepsWithinTheFiscalYear)
 {
-    session.fiscalYear = u("1402");
+    session.fiscalYear = lit(u"1402");
     FrmViewFactor form(session);
     struct Case {
         const char *from;
@@ -203,15 +202,15 @@ TEST_F(InvoiceManagerTest, DateBoxStepsWithinTheFiscalYear)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.from);
-        form.txtDate->setText(u(c.from));
+        form.txtDate->setText(QString::fromUtf8(c.from));
         QTest::keyClick(form.txtDate, Qt::Key(c.key));
-        EXPECT_EQ(form.txtDate->text(), u(c.to));
+        EXPECT_EQ(form.txtDate->text(), QString::fromUtf8(c.to));
     }
     // A wrong day typed short is refused naming the box and stays as typed.
-    form.txtDate->setText(u("1402/13/4"));
+    form.txtDate->setText(lit(u"1402/13/4"));
     QTest::keyClick(form.txtDate, Qt::Key_Up);
     EXPECT_EQ(messages.lastText(), calendar::badDateRefusal(txt::kVfDate));
-    EXPECT_EQ(form.txtDate->text(), u("1402/13/4"));
+    EXPECT_EQ(form.txtDate->text(), lit(u"1402/13/4"));
     form.txtDate->clear();
     QTest::keyClick(form.txtDate, Qt::Key_Up);
     EXPECT_TRUE(form.txtDate->text().isEmpty());
@@ -221,7 +220,7 @@ TEST_F(InvoiceManagerTest, DateBoxStepsWithinTheFiscalYear)
 
 TEST_F(InvoiceManagerTest, SettlingAddsTheRemainderAndUndoingNeedsASettledInvoice)
 {
-    mainDb().exec(u("UPDATE Res_tblSefaresh SET CurDaryafti = 4000, CurBaghi = 6000 WHERE IdSefaresh = ?"), {id1});
+    mainDb().exec(lit(u"UPDATE Res_tblSefaresh SET CurDaryafti = 4000, CurBaghi = 6000 WHERE IdSefaresh = ?"), {id1});
     InvoiceManager manager(session);
     const orders::InvoiceMoney settled = manager.settle(id1, shown(id1));
     EXPECT_DOUBLE_EQ(settled.cash, 10000); // the earlier 4,000 stays received
@@ -235,7 +234,7 @@ TEST_F(InvoiceManagerTest, SettlingAddsTheRemainderAndUndoingNeedsASettledInvoic
         EXPECT_EQ(r.text(), txt::kVfAlreadySettled);
     }
 
-    mainDb().insert(u("Res_tblPozFact"), {{u("R_IdFact"), id2}, {u("TypeDaryaft"), ot::kKindCard}, {u("Mablagh"), 20000}});
+    mainDb().insert(lit(u"Res_tblPozFact"), {{lit(u"R_IdFact"), id2}, {lit(u"TypeDaryaft"), ot::kKindCard}, {lit(u"Mablagh"), 20000}});
     manager.unsettle(id2, shown(id2));
     EXPECT_DOUBLE_EQ(money("CurBaghi", id2), 20000);
     EXPECT_DOUBLE_EQ(money("CurDaryafti", id2) + money("CurEtebari", id2), 0);
@@ -254,7 +253,7 @@ TEST_F(InvoiceManagerTest, SettlingAddsTheRemainderAndUndoingNeedsASettledInvoic
 // route, and nothing more; what it received is never given back.
 TEST_F(InvoiceManagerTest, AFinalInvoiceReceivesWhatItOwesAndIsNeverUndone)
 {
-    mainDb().exec(u("UPDATE Res_tblSefaresh SET Ghatee = 1 WHERE IdSefaresh = ?"), {id2});
+    mainDb().exec(lit(u"UPDATE Res_tblSefaresh SET Ghatee = 1 WHERE IdSefaresh = ?"), {id2});
     const InvoiceManager manager(session);
     const orders::Settlement core(session);
     for (const auto &undo : {std::function<void()>([&] { manager.unsettle(id2, shown(id2)); }), std::function<void()>([&] { core.unsettle(id2, shown(id2)); })}) {
@@ -273,36 +272,36 @@ TEST_F(InvoiceManagerTest, AFinalInvoiceReceivesWhatItOwesAndIsNeverUndone)
         std::function<void(qint64)> pay;
     } routes[] = {
         {"manager settles", [&](qint64 id) { manager.settle(id, shown(id)); }},
-        {"manager pays by card", [&](qint64 id) { manager.payByCard(id, u("پوز ملت"), shown(id)); }},
+        {"manager pays by card", [&](qint64 id) { manager.payByCard(id, lit(u"پوز ملت"), shown(id)); }},
         {"manager splits",
          [&](qint64 id) {
              manager.checkSplit(id, shown(id));
-             orders::PaymentSplit(session).add({id, 20, u("1403/05/14"), 7000}, cash::txt::kKindCash, QString(), 3000);
-             orders::PaymentSplit(session).add({id, 20, u("1403/05/14"), 7000}, cash::txt::kKindCard, u("پوز ملت"), 4000);
-             manager.closeSplit(id, u("پوز ملت"));
+             orders::PaymentSplit(session).add({id, 20, lit(u"1403/05/14"), 7000}, cash::txt::kKindCash, QString(), 3000);
+             orders::PaymentSplit(session).add({id, 20, lit(u"1403/05/14"), 7000}, cash::txt::kKindCard, lit(u"پوز ملت"), 4000);
+             manager.closeSplit(id, lit(u"پوز ملت"));
          }},
         {"core settles", [&](qint64 id) { core.settle(id, shown(id)); }},
-        {"core pays by card", [&](qint64 id) { core.payByCard(id, u("پوز ملت"), shown(id)); }},
+        {"core pays by card", [&](qint64 id) { core.payByCard(id, lit(u"پوز ملت"), shown(id)); }},
         {"core closes a split",
          [&](qint64 id) {
-             orders::PaymentSplit(session).add({id, 20, u("1403/05/14"), 7000}, cash::txt::kKindCard, u("پوز ملت"), 7000);
-             core.closeSplit(id, u("پوز ملت"));
+             orders::PaymentSplit(session).add({id, 20, lit(u"1403/05/14"), 7000}, cash::txt::kKindCard, lit(u"پوز ملت"), 7000);
+             core.closeSplit(id, lit(u"پوز ملت"));
          }},
     };
     qint64 number = 20;
     for (const auto &r : routes) {
         SCOPED_TRACE(r.what);
-        const qint64 id = invoice(++number, u("1403/05/14"), 10000, 3000, 7, {{u("Ghatee"), 1}});
+        const qint64 id = invoice(++number, lit(u"1403/05/14"), 10000, 3000, 7, {{lit(u"Ghatee"), 1}});
         r.pay(id);
         EXPECT_DOUBLE_EQ(money("CurBaghi", id), 0);
         EXPECT_EQ(money("ChkTasvieh", id), 1);
         EXPECT_DOUBLE_EQ(money("CurDaryafti", id) + money("CurEtebari", id), 10000);
         EXPECT_EQ(money("Ghatee", id), 1);
         // Nothing is owed any more: no route takes more.
-        EXPECT_THROW(manager.payByCard(id, u("پوز ملت"), shown(id)), UserRefusal);
-        EXPECT_THROW(core.payByCard(id, u("پوز ملت"), shown(id)), UserRefusal);
+        EXPECT_THROW(manager.payByCard(id, lit(u"پوز ملت"), shown(id)), UserRefusal);
+        EXPECT_THROW(core.payByCard(id, lit(u"پوز ملت"), shown(id)), UserRefusal);
         EXPECT_THROW(manager.checkSplit(id, shown(id)), UserRefusal);
-        EXPECT_THROW(orders::PaymentSplit(session).add({id, number, u("1403/05/14"), 0}, cash::txt::kKindCash, QString(), 1), UserRefusal);
+        EXPECT_THROW(orders::PaymentSplit(session).add({id, number, lit(u"1403/05/14"), 0}, cash::txt::kKindCash, QString(), 1), UserRefusal);
         EXPECT_DOUBLE_EQ(money("CurDaryafti", id) + money("CurEtebari", id), 10000);
     }
 }
@@ -332,12 +331,12 @@ TEST_F(InvoiceManagerTest, CardReceiptPaysWhatIsOwedOnTheTerminal)
 {
     InvoiceManager manager(session);
     EXPECT_THROW(manager.payByCard(id1, QString(), shown(id1)), UserRefusal);
-    const orders::InvoiceMoney m = manager.payByCard(id1, u("پوز ملت"), shown(id1));
+    const orders::InvoiceMoney m = manager.payByCard(id1, lit(u"پوز ملت"), shown(id1));
     EXPECT_DOUBLE_EQ(m.card, 10000);
     EXPECT_DOUBLE_EQ(money("CurBaghi", id1), 0);
-    EXPECT_EQ(mainDb().scalar(u("SELECT ZamanSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id1}).toString(), u("پوز ملت"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT ZamanSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id1}).toString(), lit(u"پوز ملت"));
     try {
-        manager.payByCard(id2, u("پوز ملت"), shown(id2));
+        manager.payByCard(id2, lit(u"پوز ملت"), shown(id2));
         ADD_FAILURE() << "a settled invoice was paid again";
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), txt::kVfAlreadySettled);
@@ -359,7 +358,7 @@ TEST_F(InvoiceManagerTest, ButtonsFollowTheCurrentRowAndActOnTheStoredInvoice)
     EXPECT_TRUE(form.cmdEtebari->isEnabled());
 
     // Another workstation settles invoice 1 while the list still shows it open.
-    mainDb().exec(u("UPDATE Res_tblSefaresh SET CurDaryafti = 10000, CurBaghi = 0, ChkTasvieh = 1 WHERE IdSefaresh = ?"), {id1});
+    mainDb().exec(lit(u"UPDATE Res_tblSefaresh SET CurDaryafti = 10000, CurBaghi = 0, ChkTasvieh = 1 WHERE IdSefaresh = ?"), {id1});
     form.cmdTasviyeh1->click();
     EXPECT_EQ(messages.lastText(), txt::kVfAlreadySettled);
     EXPECT_DOUBLE_EQ(money("CurDaryafti", id1), 10000);
@@ -412,13 +411,13 @@ TEST_F(InvoiceManagerTest, PickingHandsTheInvoiceAndItsCustomerToTheOpener)
     EXPECT_FALSE(other.property("CustomerBookAccount").isValid());
 
     // F12 lists the invoice's items.
-    mainDb().insert(u("Res_tblSefareshSub"), {{u("R_Sefaresh"), id1}, {u("RadifSefaresh"), 1}, {u("R_CodeGhaza"), 5}, {u("NameGhaza"), u("کباب")},
-                                              {u("TedadSefaresh"), 2}, {u("MablaghVahesd"), 5000}, {u("MablaghCol"), 10000}});
+    mainDb().insert(lit(u"Res_tblSefareshSub"), {{lit(u"R_Sefaresh"), id1}, {lit(u"RadifSefaresh"), 1}, {lit(u"R_CodeGhaza"), 5}, {lit(u"NameGhaza"), lit(u"کباب")},
+                                              {lit(u"TedadSefaresh"), 2}, {lit(u"MablaghVahesd"), 5000}, {lit(u"MablaghCol"), 10000}});
     FrmViewFactor detail(session);
     QTest::keyClick(detail.GridViewFactor, Qt::Key_F12);
     EXPECT_FALSE(detail.FraDetail->isHidden());
     ASSERT_EQ(detail.GridSub->rowCount(), 1);
-    EXPECT_EQ(detail.GridSub->item(0, 0)->text(), u("کباب"));
+    EXPECT_EQ(detail.GridSub->item(0, 0)->text(), lit(u"کباب"));
     detail.cmdClose->click();
     EXPECT_TRUE(detail.FraDetail->isHidden());
 }
@@ -430,41 +429,41 @@ TEST_F(InvoiceManagerTest, CourierIsAssignedByCodeOnceAndRemovedAfterAsking)
     form.txtDate->clear();
     form.fillGridViewFactor();
     ASSERT_EQ(listed(form), (QList<qint64>{1, 4}));
-    EXPECT_EQ(form.cmbPeyk->findText(u("رضايي")) >= 0, true);
+    EXPECT_EQ(form.cmbPeyk->findText(lit(u"رضايي")) >= 0, true);
 
     form.rowClicked(rowOf(form, 1));
-    form.courier->cmbPayekName->setCurrentIndex(form.courier->cmbPayekName->findText(u("رضايي")));
+    form.courier->cmbPayekName->setCurrentIndex(form.courier->cmbPayekName->findText(lit(u"رضايي")));
     form.courier->assignPicked();
-    EXPECT_EQ(mainDb().scalar(u("SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id1}).toInt(), 32);
-    EXPECT_EQ(form.GridViewFactor->item(rowOf(form, 1), FrmViewFactor::ColCourier)->text(), u("رضايي"));
-    EXPECT_EQ(form.GridViewFactor->item(rowOf(form, 1), FrmViewFactor::ColDispatch)->text(), u("10:30"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id1}).toInt(), 32);
+    EXPECT_EQ(form.GridViewFactor->item(rowOf(form, 1), FrmViewFactor::ColCourier)->text(), lit(u"رضايي"));
+    EXPECT_EQ(form.GridViewFactor->item(rowOf(form, 1), FrmViewFactor::ColDispatch)->text(), lit(u"10:30"));
 
     form.rowClicked(rowOf(form, 4));
-    form.courier->cmbPayekName->setCurrentIndex(form.courier->cmbPayekName->findText(u("رضايي")));
+    form.courier->cmbPayekName->setCurrentIndex(form.courier->cmbPayekName->findText(lit(u"رضايي")));
     form.courier->assignPicked();
-    EXPECT_EQ(messages.lastText(), ot::kCourierNamed + u("احمدي") + ot::kCourierAlreadyAssigned);
-    EXPECT_EQ(form.courier->cmbPayekName->currentText(), u("احمدي"));
-    EXPECT_EQ(mainDb().scalar(u("SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id4}).toInt(), 31);
+    EXPECT_EQ(messages.lastText(), ot::kCourierNamed + lit(u"احمدي") + ot::kCourierAlreadyAssigned);
+    EXPECT_EQ(form.courier->cmbPayekName->currentText(), lit(u"احمدي"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id4}).toInt(), 31);
 
     messages.answerNext(false);
     form.courier->cmdDelPayk->click();
-    EXPECT_EQ(mainDb().scalar(u("SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id4}).toInt(), 31);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id4}).toInt(), 31);
     messages.answerNext(true);
     form.courier->cmdDelPayk->click();
-    EXPECT_EQ(mainDb().scalar(u("SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id4}).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id4}).toInt(), 0);
     EXPECT_TRUE(form.GridViewFactor->item(rowOf(form, 4), FrmViewFactor::ColCourier)->text().isEmpty());
 }
 
 TEST_F(InvoiceManagerTest, MultiPartReceiptRecomputesTheInvoiceFromItsParts)
 {
-    mainDb().exec(u("UPDATE Res_tblSefaresh SET CurTotal = 100000, CurBaghi = 100000 WHERE IdSefaresh = ?"), {id1});
+    mainDb().exec(lit(u"UPDATE Res_tblSefaresh SET CurTotal = 100000, CurBaghi = 100000 WHERE IdSefaresh = ?"), {id1});
     // The payment split as the cashier fills it: 60,000 on a card, 50,000 in cash.
     static QVariantMap handedOver;
-    ui::ScreenRegistry::instance().add(u("FrmInterItem"), [](QWidget *parent, const QVariant &mode, Session &s) -> QWidget * {
+    ui::ScreenRegistry::instance().add(lit(u"FrmInterItem"), [](QWidget *parent, const QVariant &mode, Session &s) -> QWidget * {
         handedOver = mode.toMap();
-        const qint64 id = handedOver.value(u("SelectedFactorId")).toLongLong();
-        s.main().insert(u("Res_tblPozFact"), {{u("R_IdFact"), id}, {u("TypeDaryaft"), ot::kKindCard}, {u("NamePoz"), u("پوز ملت")}, {u("Mablagh"), 60000}});
-        s.main().insert(u("Res_tblPozFact"), {{u("R_IdFact"), id}, {u("TypeDaryaft"), ot::kKindCash}, {u("Mablagh"), 50000}});
+        const qint64 id = handedOver.value(lit(u"SelectedFactorId")).toLongLong();
+        s.main().insert(lit(u"Res_tblPozFact"), {{lit(u"R_IdFact"), id}, {lit(u"TypeDaryaft"), ot::kKindCard}, {lit(u"NamePoz"), lit(u"پوز ملت")}, {lit(u"Mablagh"), 60000}});
+        s.main().insert(lit(u"Res_tblPozFact"), {{lit(u"R_IdFact"), id}, {lit(u"TypeDaryaft"), ot::kKindCash}, {lit(u"Mablagh"), 50000}});
         auto *d = new QDialog(parent);
         QTimer::singleShot(0, d, &QDialog::accept);
         return d;
@@ -473,8 +472,8 @@ TEST_F(InvoiceManagerTest, MultiPartReceiptRecomputesTheInvoiceFromItsParts)
     ASSERT_EQ(listed(form), (QList<qint64>{1}));
     form.rowClicked(0);
     QTest::keyClick(form.cmbEtebari, Qt::Key_F7);
-    EXPECT_EQ(handedOver.value(u("InterItemFormMode")).toInt(), 2);
-    EXPECT_DOUBLE_EQ(handedOver.value(u("SplitInvoiceAmount")).toDouble(), 100000);
+    EXPECT_EQ(handedOver.value(lit(u"InterItemFormMode")).toInt(), 2);
+    EXPECT_DOUBLE_EQ(handedOver.value(lit(u"SplitInvoiceAmount")).toDouble(), 100000);
     EXPECT_EQ(form.selectedFactorId(), id1);
     // The overpayment is change: nothing remains and nothing is owed back.
     EXPECT_DOUBLE_EQ(money("CurEtebari", id1), 60000);
@@ -497,7 +496,7 @@ TEST_F(InvoiceManagerTest, AnInvoiceChangedOnAnotherWorkstationAfterTheListShowe
     a.access = session.access;
     const db::Database &other = a.main();
     static bool splitOpened = false;
-    ui::ScreenRegistry::instance().add(u("FrmInterItem"), [](QWidget *parent, const QVariant &, Session &) -> QWidget * {
+    ui::ScreenRegistry::instance().add(lit(u"FrmInterItem"), [](QWidget *parent, const QVariant &, Session &) -> QWidget * {
         splitOpened = true;
         auto *d = new QDialog(parent);
         QTimer::singleShot(0, d, &QDialog::accept);
@@ -505,17 +504,17 @@ TEST_F(InvoiceManagerTest, AnInvoiceChangedOnAnotherWorkstationAfterTheListShowe
     });
     const auto addLine = [&] {
         db::Transaction t(other);
-        other.insert(u("Res_tblSefareshSub"), {{u("R_Sefaresh"), id1}, {u("RadifSefaresh"), 2}, {u("R_CodeGhaza"), 6}, {u("NameGhaza"), u("جوجه")},
-                                              {u("TedadSefaresh"), 1}, {u("MablaghVahesd"), 35970}, {u("MablaghCol"), 35970}});
-        other.exec(u("UPDATE Res_tblSefaresh SET CurSefaresh = 75755, CurTotal = 75755, CurBaghi = 75755 WHERE IdSefaresh = ?"), {id1});
+        other.insert(lit(u"Res_tblSefareshSub"), {{lit(u"R_Sefaresh"), id1}, {lit(u"RadifSefaresh"), 2}, {lit(u"R_CodeGhaza"), 6}, {lit(u"NameGhaza"), lit(u"جوجه")},
+                                              {lit(u"TedadSefaresh"), 1}, {lit(u"MablaghVahesd"), 35970}, {lit(u"MablaghCol"), 35970}});
+        other.exec(lit(u"UPDATE Res_tblSefaresh SET CurSefaresh = 75755, CurTotal = 75755, CurBaghi = 75755 WHERE IdSefaresh = ?"), {id1});
         t.commit();
     };
     const auto takeCash = [&] {
-        orders::PaymentSplit(a).add({id1, 1, u("1403/05/15"), 39785, 39785}, cash::txt::kKindCash, QString(), 20000);
+        orders::PaymentSplit(a).add({id1, 1, lit(u"1403/05/15"), 39785, 39785}, cash::txt::kKindCash, QString(), 20000);
     };
     const auto settle = [](FrmViewFactor &f) { f.cmdTasviyeh1->click(); };
     const auto card = [](FrmViewFactor &f) {
-        f.cmbEtebari->setCurrentIndex(f.cmbEtebari->findText(u("پوز ملت")));
+        f.cmbEtebari->setCurrentIndex(f.cmbEtebari->findText(lit(u"پوز ملت")));
         f.cmdEtebari->click();
     };
     const auto split = [](FrmViewFactor &f) { f.cmdNoeDaryaftCur->click(); };
@@ -534,14 +533,14 @@ TEST_F(InvoiceManagerTest, AnInvoiceChangedOnAnotherWorkstationAfterTheListShowe
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        mainDb().exec(u("DELETE FROM Res_tblPozFact"));
-        mainDb().exec(u("DELETE FROM Res_tblSefareshSub"));
-        mainDb().exec(u("UPDATE Res_tblSefaresh SET CurSefaresh = 39785, CurTotal = 39785, CurDaryafti = 0, CurEtebari = 0, "
-                        "CurBaghi = 39785, ChkTasvieh = 0, ChkEtebari = 0 WHERE IdSefaresh = ?"),
+        mainDb().exec(lit(u"DELETE FROM Res_tblPozFact"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
+        mainDb().exec(lit(u"UPDATE Res_tblSefaresh SET CurSefaresh = 39785, CurTotal = 39785, CurDaryafti = 0, CurEtebari = 0, "
+                           u"CurBaghi = 39785, ChkTasvieh = 0, ChkEtebari = 0 WHERE IdSefaresh = ?"),
                       {id1});
         FrmViewFactor form(session);
         ASSERT_EQ(listed(form), (QList<qint64>{1}));
-        EXPECT_EQ(form.GridViewFactor->item(0, FrmViewFactor::ColRemaining)->text(), u("39785"));
+        EXPECT_EQ(form.GridViewFactor->item(0, FrmViewFactor::ColRemaining)->text(), lit(u"39785"));
         c.onA();
         messages.clear();
         splitOpened = false;

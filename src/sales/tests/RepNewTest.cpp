@@ -5,6 +5,7 @@
 #include "common/report/Engine.h"
 #include "common/report/FileDialogs.h"
 #include "common/report/Output.h"
+#include "common/text/Literal.h"
 #include "common/ui/ScreenRegistry.h"
 #include "sales/Screens.h"
 #include "sales/core/SalesList.h"
@@ -50,17 +51,17 @@ protected:
         SalesTest::SetUp();
         session.workingDate = QStringLiteral("1403/02/02");
         // Paid wholly on the welfare terminal, and split over it and two others.
-        id6 = order({{s(u"NumberSefaresh"), 6}, {s(u"DateSefaresh"), s(u"1403/02/03")}, {s(u"NumSandogh"), 1},
-                     {s(u"ZamanSefaresh"), txt::kWelfareTerminal}, {s(u"CurSefaresh"), 250000}, {s(u"CurTotal"), 250000},
-                     {s(u"CurEtebari"), 250000}, {s(u"ChkTasvieh"), 1}},
+        id6 = order({{lit(u"NumberSefaresh"), 6}, {lit(u"DateSefaresh"), lit(u"1403/02/03")}, {lit(u"NumSandogh"), 1},
+                     {lit(u"ZamanSefaresh"), txt::kWelfareTerminal}, {lit(u"CurSefaresh"), 250000}, {lit(u"CurTotal"), 250000},
+                     {lit(u"CurEtebari"), 250000}, {lit(u"ChkTasvieh"), 1}},
                     {{101, 5, 50000}});
-        id7 = order({{s(u"NumberSefaresh"), 7}, {s(u"DateSefaresh"), s(u"1403/02/03")}, {s(u"NumSandogh"), 1},
-                     {s(u"ZamanSefaresh"), QString()}, {s(u"CurSefaresh"), 150000}, {s(u"CurTotal"), 150000},
-                     {s(u"CurEtebari"), 150000}, {s(u"ChkTasvieh"), 1}},
+        id7 = order({{lit(u"NumberSefaresh"), 7}, {lit(u"DateSefaresh"), lit(u"1403/02/03")}, {lit(u"NumSandogh"), 1},
+                     {lit(u"ZamanSefaresh"), QString()}, {lit(u"CurSefaresh"), 150000}, {lit(u"CurTotal"), 150000},
+                     {lit(u"CurEtebari"), 150000}, {lit(u"ChkTasvieh"), 1}},
                     {{102, 6, 25000}});
-        split(id7, 7, s(u"اعتباري"), txt::kWelfareTerminal, 100000);
-        split(id7, 7, s(u"اعتباري"), s(u"پوز ملت"), 40000);
-        split(id7, 7, s(u"اعتباري"), s(u"پوز سامان"), 10000);
+        split(id7, 7, lit(u"اعتباري"), txt::kWelfareTerminal, 100000);
+        split(id7, 7, lit(u"اعتباري"), lit(u"پوز ملت"), 40000);
+        split(id7, 7, lit(u"اعتباري"), lit(u"پوز سامان"), 10000);
     }
     SalesLayoutInput input(SalesFilterFields f = {})
     {
@@ -97,7 +98,7 @@ TEST_F(RepNewTest, ActivityReportSplitsEachInvoicesCardMoneyByTerminal)
     EXPECT_EQ(first(d, "txtCode"), QStringLiteral("1"));
     EXPECT_EQ(first(d, "Label44"), txt::kRepNew1);
     // The card summary counts each listed invoice once.
-    EXPECT_EQ(d.texts(QStringLiteral("lblPoz1")), QStringList{s(u"رفاهي")});
+    EXPECT_EQ(d.texts(QStringLiteral("lblPoz1")), QStringList{lit(u"رفاهي")});
     EXPECT_EQ(first(d, "lblCurPoz1"), QStringLiteral("350,000"));
 }
 
@@ -109,7 +110,7 @@ TEST_F(RepNewTest, ActivityReportWithACustomerTypeAndItsExport)
     const report::Document d = report::run(typed);
     tarvelo::fixture::expectReadsOnPaper(d);
     EXPECT_EQ(d.texts(QStringLiteral("txtNumberSefaresh")), QStringList{QStringLiteral("1")});
-    EXPECT_EQ(first(d, "Label44"), s(u" گزارش فروش  - VIP"));
+    EXPECT_EQ(first(d, "Label44"), lit(u" گزارش فروش  - VIP"));
 
     // The export lays the preview's rows out one line each, seventeen columns.
     RepNew01 exported(input(f), true);
@@ -129,7 +130,7 @@ TEST_F(RepNewTest, ProfitReportPerItemByCostPrice)
 {
     mainDb().exec(QStringLiteral("UPDATE Res_tblGhaza SET CurTamam = 30000 WHERE CodeGhaza = 101"));
     // A line of an item since taken off the menu is left out.
-    order({{s(u"NumberSefaresh"), 8}, {s(u"DateSefaresh"), s(u"1403/02/02")}}, {{999, 3, 1000}});
+    order({{lit(u"NumberSefaresh"), 8}, {lit(u"DateSefaresh"), lit(u"1403/02/02")}}, {{999, 3, 1000}});
     struct Item {
         QString quantity, price, result;
         bool operator==(const Item &) const = default;
@@ -161,8 +162,8 @@ TEST_F(RepNewTest, ProfitReportPerItemByCostPrice)
         for (int i = 0; i < names.size(); ++i)
             items[names[i]] = {d.texts(QStringLiteral("Field22"))[i], d.texts(QStringLiteral("Field34"))[i],
                                d.texts(QStringLiteral("txtSobsid"))[i]};
-        EXPECT_TRUE(items.value(s(u"کباب")) == c.kebab) << c.to;
-        const Item drink = items.value(s(u"نوشابه"));
+        EXPECT_TRUE(items.value(lit(u"کباب")) == c.kebab) << c.to;
+        const Item drink = items.value(lit(u"نوشابه"));
         EXPECT_TRUE(drink == c.drink) << c.to << " " << drink.quantity.toStdString() << " " << drink.price.toStdString() << " "
                                       << drink.result.toStdString();
         EXPECT_EQ(first(d, "Field38"), c.total) << c.to;
@@ -176,14 +177,14 @@ TEST_F(RepNewTest, StaffMealReportSidesAndTotals)
 {
     // Dish 103 is a hall dish: its guest quantity has no column but is counted,
     // as its amount (48,000) holds the guest lines.
-    order({{s(u"NumberSefaresh"), 9}, {s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 10}},
+    order({{lit(u"NumberSefaresh"), 9}, {lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"CodeMoshtari"), 10}},
           {{103, 2, 10000, 1}, {103, 4, 5000, 2}, {103, 1, 8000, 3}});
     session.access.setLevel(kSalesFeature, 3);
     const auto rows = StaffMealTable(session).fill(QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03"));
     RptForoshKarmandi layout(session, rows, QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03"));
     const report::Document d = report::run(layout);
     tarvelo::fixture::expectReadsOnPaper(d);
-    EXPECT_EQ(d.texts(QStringLiteral("Field4")), (QStringList{s(u"کباب"), s(u"پنهان"), s(u"نوشابه")}));
+    EXPECT_EQ(d.texts(QStringLiteral("Field4")), (QStringList{lit(u"کباب"), lit(u"پنهان"), lit(u"نوشابه")}));
     EXPECT_EQ(d.texts(QStringLiteral("txtTK")), (QStringList{QString(), QStringLiteral("2"), QString()}));
     EXPECT_EQ(d.texts(QStringLiteral("txtTT")), (QStringList{QString(), QStringLiteral("7"), QString()}));
     EXPECT_EQ(d.texts(QStringLiteral("txtCurT")), (QStringList{QString(), QStringLiteral("48,000"), QString()}));
@@ -211,13 +212,13 @@ TEST_F(RepNewTest, StaffMealTotalsByCustomerGroup)
 {
     // Customer 1's lines count at every price: free in its own cell, staff and
     // guest in the two cells beside it, so the totals count every line.
-    order({{s(u"NumberSefaresh"), 10}, {s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 1}},
+    order({{lit(u"NumberSefaresh"), 10}, {lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"CodeMoshtari"), 1}},
           {{101, 3, 1000, 3}, {101, 7, 1000, 1}});
-    order({{s(u"NumberSefaresh"), 11}, {s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"CodeMoshtari"), 10}},
+    order({{lit(u"NumberSefaresh"), 11}, {lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"CodeMoshtari"), 10}},
           {{102, 2, 1000, 1}, {102, 4, 1000, 4}});
     // A dish kept out of the reports counts nowhere.
     mainDb().exec(QStringLiteral("UPDATE Res_tblGhaza SET chkNoRep = 1 WHERE CodeGhaza = 103"));
-    order({{s(u"NumberSefaresh"), 12}, {s(u"DateSefaresh"), s(u"1403/02/02")}}, {{103, 50, 1000, 1}});
+    order({{lit(u"NumberSefaresh"), 12}, {lit(u"DateSefaresh"), lit(u"1403/02/02")}}, {{103, 50, 1000, 1}});
     RepKarmandiTotal layout(session, QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03"));
     const report::Document d = report::run(layout);
     tarvelo::fixture::expectReadsOnPaper(d);
@@ -305,7 +306,7 @@ TEST_F(FrmRepNewTest, EnterMovesToTheNextReachableBoxOnly)
     QTest::keyClick(form.cmbRepCodeMoshtari, Qt::Key_Return);
     EXPECT_TRUE(hasFocus(form.cmbRepCodeMoshtari));
     // An empty goods code empties the name; Enter never presses a button.
-    form.cmbRepNameKala->setEditText(s(u"کباب"));
+    form.cmbRepNameKala->setEditText(lit(u"کباب"));
     form.cmbRepCodeKala->setFocus();
     const int shown = messages.count();
     QTest::keyClick(form.cmbRepCodeKala, Qt::Key_Return);

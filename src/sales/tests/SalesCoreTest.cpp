@@ -4,6 +4,7 @@
 #include "common/export/Desktop.h"
 #include "common/report/FileDialogs.h"
 #include "common/report/Format.h"
+#include "common/text/Literal.h"
 #include "sales/core/ExcelExport.h"
 #include "sales/form/WorkbookDialogs.h"
 #include "sales/core/SalesList.h"
@@ -58,16 +59,16 @@ TEST_F(SalesListTest, EachFieldSelectsTheOrdersItNames)
         {"dates only, any fiscal year", [](SalesFilterFields &) {}, {1, 2, 3, 4}},
         {"one day", [](SalesFilterFields &f) { f.dateFrom = f.dateTo = QStringLiteral("1403/02/02"); }, {2, 3}},
         {"start after end", [](SalesFilterFields &f) { f.dateFrom = QStringLiteral("1403/02/03"); f.dateTo = QStringLiteral("1403/02/01"); }, {}},
-        {"cash box", [](SalesFilterFields &f) { f.cashBoxName = s(u"صندوق 2"); }, {2}},
+        {"cash box", [](SalesFilterFields &f) { f.cashBoxName = lit(u"صندوق 2"); }, {2}},
         {"order taker", [](SalesFilterFields &f) { f.orderTaker = QStringLiteral("ali"); }, {1, 3}},
-        {"meal time", [](SalesFilterFields &f) { f.mealTime = s(u"نهار"); }, {1, 4}},
-        {"work group", [](SalesFilterFields &f) { f.workGroup = s(u"سالن"); }, {2}},
+        {"meal time", [](SalesFilterFields &f) { f.mealTime = lit(u"نهار"); }, {1, 4}},
+        {"work group", [](SalesFilterFields &f) { f.workGroup = lit(u"سالن"); }, {2}},
         {"customer type", [](SalesFilterFields &f) { f.customerType = QStringLiteral("VIP"); }, {1}},
         {"order place as text", [](SalesFilterFields &f) { f.placeCode = QStringLiteral("7"); }, {1}},
         {"customer, in Persian digits", [](SalesFilterFields &f) { f.customerCode = QStringLiteral("۶۰۰"); }, {2}},
         {"dish lists its orders once", [](SalesFilterFields &f) { f.goodsCode = QStringLiteral("101"); }, {1, 2, 3}},
-        {"category lists each order once", [](SalesFilterFields &f) { f.category = s(u"نوشيدني"); }, {1, 2, 3, 4}},
-        {"category with customer type", [](SalesFilterFields &f) { f.category = s(u"غذا"); f.customerType = s(u"عادي"); }, {2}},
+        {"category lists each order once", [](SalesFilterFields &f) { f.category = lit(u"نوشيدني"); }, {1, 2, 3, 4}},
+        {"category with customer type", [](SalesFilterFields &f) { f.category = lit(u"غذا"); f.customerType = lit(u"عادي"); }, {2}},
         {"more than 4 persons", [](SalesFilterFields &f) { f.personsComparison = txt::kMore; f.personsNumber = QStringLiteral("4"); }, {2}},
         {"equal to 4 persons", [](SalesFilterFields &f) { f.personsComparison = txt::kEqual; f.personsNumber = QStringLiteral("4"); }, {1}},
         {"persons number without comparison", [](SalesFilterFields &f) { f.personsNumber = QStringLiteral("4"); }, {1, 2, 3, 4}},
@@ -120,18 +121,18 @@ TEST_F(SalesListTest, ItemModeListsLinesAndSortsByDish)
     for (int i = 0; i < rows.size(); ++i)
         codes << rows.value(i, QStringLiteral("R_CodeGhaza")).toInt();
     EXPECT_EQ(codes, (QList<int>{101, 101, 101, 102, 102, 102, 102}));
-    EXPECT_EQ(rows.value(0, QStringLiteral("DasteGhaza")).toString(), s(u"غذا"));
+    EXPECT_EQ(rows.value(0, QStringLiteral("DasteGhaza")).toString(), lit(u"غذا"));
 }
 
 TEST_F(SalesListTest, UnknownCashBoxIsReportedAndLeftOut)
 {
     SalesFilterFields f = range();
-    f.cashBoxName = s(u"نام قديمي");
+    f.cashBoxName = lit(u"نام قديمي");
     const SalesFilter filter = SalesFilter::build(session, f);
     EXPECT_TRUE(filter.cashBoxMissing());
     EXPECT_EQ(numbers(SalesList(session).filtered(filter, false)), (QList<int>{1, 2, 3, 4}));
     // An inactive cash box is still found by name.
-    f.cashBoxName = s(u"بسته");
+    f.cashBoxName = lit(u"بسته");
     EXPECT_FALSE(SalesFilter::build(session, f).cashBoxMissing());
 }
 
@@ -150,8 +151,8 @@ TEST_F(SalesListTest, PagesReadTheWholeListOnceInOrder)
     // Same customer name, day and number on two more orders: a sort by name
     // or by date ties on them.
     for (int k = 0; k < 2; ++k)
-        order({{s(u"NumberSefaresh"), 9}, {s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"NumSandogh"), 2},
-               {s(u"NameMoshtari"), s(u"مريم")}, {s(u"CurTotal"), 1000}},
+        order({{lit(u"NumberSefaresh"), 9}, {lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"NumSandogh"), 2},
+               {lit(u"NameMoshtari"), lit(u"مريم")}, {lit(u"CurTotal"), 1000}},
               {{101, 1, 1000.0 + k}, {102, 1, 500.0 + k}});
     const QVector<ListCase> cases = {{"date", SortBy::Date, false},        {"cash box", SortBy::CashBox, false},
                                  {"serve place", SortBy::ServePlace, false}, {"customer", SortBy::Customer, false},
@@ -197,11 +198,11 @@ TEST_F(SalesListTest, WholeListGivesEveryValueAsTheRecordsDo)
     // No customer name and no place text (null), a fractional total beside
     // whole ones, an order without lines, and a tie with order 3 on day and
     // number.
-    order({{s(u"NumberSefaresh"), 3}, {s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"NumSandogh"), 1},
-           {s(u"NameMoshtari"), QVariant()}, {s(u"DescMahaleSefaresh"), QVariant()}, {s(u"SefareshGirandeh"), QString()},
-           {s(u"CurTotal"), 1250.5}, {s(u"CurSefaresh"), 1250.5}},
+    order({{lit(u"NumberSefaresh"), 3}, {lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"NumSandogh"), 1},
+           {lit(u"NameMoshtari"), QVariant()}, {lit(u"DescMahaleSefaresh"), QVariant()}, {lit(u"SefareshGirandeh"), QString()},
+           {lit(u"CurTotal"), 1250.5}, {lit(u"CurSefaresh"), 1250.5}},
           {{101, 0.25, 5002}});
-    order({{s(u"NumberSefaresh"), 8}, {s(u"DateSefaresh"), s(u"1403/02/03")}, {s(u"NumSandogh"), 2}, {s(u"CurTotal"), 0}}, {});
+    order({{lit(u"NumberSefaresh"), 8}, {lit(u"DateSefaresh"), lit(u"1403/02/03")}, {lit(u"NumSandogh"), 2}, {lit(u"CurTotal"), 0}}, {});
     const QVector<ListCase> cases = {{"orders by date", SortBy::Date, false}, {"orders by customer", SortBy::Customer, false},
                                  {"orders unsorted", SortBy::None, false}, {"lines by dish", SortBy::Goods, true},
                                  {"lines by date", SortBy::Date, true}};
@@ -240,19 +241,19 @@ TEST_F(SalesListTest, WholeListGivesEveryValueAsTheRecordsDo)
 TEST_F(SalesListTest, LookupsOfferActiveBoxesAndShownItemsOnly)
 {
     const SalesLookups l = SalesList(session).lookups();
-    EXPECT_TRUE(l.cashBoxes.contains(s(u"صندوق 1")));
-    EXPECT_FALSE(l.cashBoxes.contains(s(u"بسته")));
+    EXPECT_TRUE(l.cashBoxes.contains(lit(u"صندوق 1")));
+    EXPECT_FALSE(l.cashBoxes.contains(lit(u"بسته")));
     ASSERT_EQ(l.menuItems.size(), 2);
-    EXPECT_EQ(l.categories, (QStringList{s(u"غذا"), s(u"نوشيدني")}));
+    EXPECT_EQ(l.categories, (QStringList{lit(u"غذا"), lit(u"نوشيدني")}));
 
     SalesList list(session);
-    EXPECT_EQ(list.menuItemName(QStringLiteral("101")).value_or(QString()), s(u"کباب"));
+    EXPECT_EQ(list.menuItemName(QStringLiteral("101")).value_or(QString()), lit(u"کباب"));
     EXPECT_FALSE(list.menuItemName(QStringLiteral("103")).has_value()); // hidden from the menu
     EXPECT_FALSE(list.menuItemName(QStringLiteral("abc")).has_value());
     // Found by code: the last name only, even when empty.
     EXPECT_EQ(list.customerByCode(QStringLiteral("600"))->lastName, QString());
-    EXPECT_EQ(list.customerByName(s(u"احمد"))->number, 500);
-    EXPECT_FALSE(list.customerByName(s(u"احم")).has_value());
+    EXPECT_EQ(list.customerByName(lit(u"احمد"))->number, 500);
+    EXPECT_FALSE(list.customerByName(lit(u"احم")).has_value());
 }
 
 TEST_F(SalesListTest, ViewLevelThreeIsEnoughAndTwoIsRefused)
@@ -275,16 +276,16 @@ TEST_F(SalesSummaryTest, CardMoneyCountsOncePerListedInvoice)
     // terminal (its CurEtebari is not counted again); invoice 2 and the
     // other year's 4 have no card money, so their labels take no slot.
     ASSERT_EQ(cards.size(), 3);
-    EXPECT_EQ(cards[0].name, s(u"نهار"));
+    EXPECT_EQ(cards[0].name, lit(u"نهار"));
     EXPECT_DOUBLE_EQ(cards[0].amount, 40000);
-    EXPECT_EQ(cards[1].name, s(u"پوز سامان"));
+    EXPECT_EQ(cards[1].name, lit(u"پوز سامان"));
     EXPECT_DOUBLE_EQ(cards[1].amount, 20000);
-    EXPECT_EQ(cards[2].name, s(u"پوز ملت"));
+    EXPECT_EQ(cards[2].name, lit(u"پوز ملت"));
     EXPECT_DOUBLE_EQ(cards[2].amount, 30000);
 
     // Only the report's own invoices: cash box 2 has no card money at all.
     SalesFilterFields f = range();
-    f.cashBoxName = s(u"صندوق 2");
+    f.cashBoxName = lit(u"صندوق 2");
     EXPECT_TRUE(cardSummary(mainDb(), SalesFilter::build(session, f), clause::All).isEmpty());
 }
 
@@ -330,30 +331,30 @@ TEST_F(SalesSummaryTest, TotalsAddUpAsTheOrdersStoreTheirMoney)
 // label that names a terminal.
 TEST_F(SalesSummaryTest, FooterSumsMatchTheSeparateReadsAndCountEachCardOnce)
 {
-    const QString lunch = s(u"نهار"), dinner = s(u"شام");
+    const QString lunch = lit(u"نهار"), dinner = lit(u"شام");
     auto header = [&](int number, const QVariant &label, double card) {
-        return QVariantMap{{s(u"NumberSefaresh"), number}, {s(u"DateSefaresh"), s(u"1403/02/03")}, {s(u"NumSandogh"), 1},
-                           {s(u"ZamanSefaresh"), label}, {s(u"CurSefaresh"), card}, {s(u"CurTotal"), card},
-                           {s(u"CurEtebari"), card}, {s(u"CurTakhfif"), 100}};
+        return QVariantMap{{lit(u"NumberSefaresh"), number}, {lit(u"DateSefaresh"), lit(u"1403/02/03")}, {lit(u"NumSandogh"), 1},
+                           {lit(u"ZamanSefaresh"), label}, {lit(u"CurSefaresh"), card}, {lit(u"CurTotal"), card},
+                           {lit(u"CurEtebari"), card}, {lit(u"CurTakhfif"), 100}};
     };
     const qint64 labelledSplit = order(header(6, lunch, 25000), {{101, 1, 25000}});
-    split(labelledSplit, 6, s(u"اعتباري"), s(u"پوز ملت"), 10000);
-    split(labelledSplit, 6, s(u"اعتباري"), s(u"پوز ملت"), 15000);
+    split(labelledSplit, 6, lit(u"اعتباري"), lit(u"پوز ملت"), 10000);
+    split(labelledSplit, 6, lit(u"اعتباري"), lit(u"پوز ملت"), 15000);
     order(header(7, QVariant(), 5000), {});
     const qint64 cashSplit = order(header(8, dinner, 8000), {{102, 1, 8000}});
-    split(cashSplit, 8, s(u"نقدي"), QString(), 8000);
+    split(cashSplit, 8, lit(u"نقدي"), QString(), 8000);
     order(header(9, dinner, 12000), {{102, 2, 6000}});
     // A label that names a terminal, carried only by an invoice with split
     // rows: the name keeps its terminal's place.
-    const qint64 terminalLabel = order(header(10, s(u"پوز ملت"), 7000), {{101, 1, 7000}});
-    split(terminalLabel, 10, s(u"اعتباري"), s(u"پوز ملت"), 7000);
-    mainDb().insert(s(u"Res_tblPozFact"), {{s(u"R_IdFact"), QVariant()}, {s(u"DateFact"), s(u"1403/02/03")},
-                                           {s(u"TypeDaryaft"), s(u"اعتباري")}, {s(u"NamePoz"), s(u"پوز سامان")},
-                                           {s(u"Mablagh"), 99999}});
+    const qint64 terminalLabel = order(header(10, lit(u"پوز ملت"), 7000), {{101, 1, 7000}});
+    split(terminalLabel, 10, lit(u"اعتباري"), lit(u"پوز ملت"), 7000);
+    mainDb().insert(lit(u"Res_tblPozFact"), {{lit(u"R_IdFact"), QVariant()}, {lit(u"DateFact"), lit(u"1403/02/03")},
+                                           {lit(u"TypeDaryaft"), lit(u"اعتباري")}, {lit(u"NamePoz"), lit(u"پوز سامان")},
+                                           {lit(u"Mablagh"), 99999}});
 
     const SalesFooter all = salesFooter(mainDb(), SalesFilter::build(session, range()), clause::All);
     const QVector<std::pair<QString, double>> expected = {
-        {dinner, 12000}, {lunch, 40000}, {s(u"پوز سامان"), 20000}, {s(u"پوز ملت"), 62000}};
+        {dinner, 12000}, {lunch, 40000}, {lit(u"پوز سامان"), 20000}, {lit(u"پوز ملت"), 62000}};
     ASSERT_EQ(all.cards.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(all.cards[i].name, expected[i].first) << i;
@@ -364,7 +365,7 @@ TEST_F(SalesSummaryTest, FooterSumsMatchTheSeparateReadsAndCountEachCardOnce)
     SalesFilterFields dish = range(), meal = range(), box = range();
     dish.goodsCode = QStringLiteral("102");
     meal.mealTime = dinner;
-    box.cashBoxName = s(u"صندوق 2");
+    box.cashBoxName = lit(u"صندوق 2");
     for (const SalesFilterFields &f : {range(), dish, meal, box}) {
         const SalesFilter filter = SalesFilter::build(session, f);
         const SalesFooter footer = salesFooter(mainDb(), filter, clause::All);
@@ -410,10 +411,10 @@ TEST_F(StaffMealTest, EveryUnitPriceOfAColumnCountsAndTheTableIsRewritten)
 
 TEST_F(StaffMealTest, HalfRialTotalsGoToTheEvenNeighbourAndColumnFourNeverCounts)
 {
-    menu(201, s(u"الف"), s(u"غذا"), false, 1);
-    menu(202, s(u"ب"), s(u"غذا"), false, 1);
-    menu(203, s(u"ج"), s(u"غذا"), false, 1);
-    order({{s(u"DateSefaresh"), s(u"1404/01/01")}}, {{201, 1, 7.5}, {202, 1, 6.5}, {203, 2, 1000, 4}});
+    menu(201, lit(u"الف"), lit(u"غذا"), false, 1);
+    menu(202, lit(u"ب"), lit(u"غذا"), false, 1);
+    menu(203, lit(u"ج"), lit(u"غذا"), false, 1);
+    order({{lit(u"DateSefaresh"), lit(u"1404/01/01")}}, {{201, 1, 7.5}, {202, 1, 6.5}, {203, 2, 1000, 4}});
     const auto rows = StaffMealTable(session).compute(QStringLiteral("1404/01/01"), QStringLiteral("1404/01/01"));
     ASSERT_EQ(rows.size(), 3);
     EXPECT_DOUBLE_EQ(rows[0].total, 8);
@@ -429,13 +430,13 @@ TEST_F(StatisticsTest, RangeStatisticsGroupSortAndFormat)
     SalesStatistics stats(session);
     const auto byCustomer = stats.run(Statistic::CustomerAmount, QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03"));
     ASSERT_EQ(byCustomer.rows.size(), 3); // 500, 600 and the orders without a customer
-    EXPECT_EQ(byCustomer.rows[0], (QStringList{QStringLiteral("1"), QStringLiteral("500"), s(u"رضايي"), QStringLiteral("100,000")}));
+    EXPECT_EQ(byCustomer.rows[0], (QStringList{QStringLiteral("1"), QStringLiteral("500"), lit(u"رضايي"), QStringLiteral("100,000")}));
     EXPECT_EQ(byCustomer.rows[1][3], QStringLiteral("90,000")); // 70,000 + 20,000 of any fiscal year
     EXPECT_EQ(byCustomer.captions.first(), txt::kColCustomerCode);
 
     const auto byDish = stats.run(Statistic::DishCount, QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03"));
     ASSERT_EQ(byDish.rows.size(), 2);
-    EXPECT_EQ(byDish.rows[0].mid(1), (QStringList{QStringLiteral("4"), QStringLiteral("101"), s(u"کباب"), QStringLiteral("165,000")}));
+    EXPECT_EQ(byDish.rows[0].mid(1), (QStringList{QStringLiteral("4"), QStringLiteral("101"), lit(u"کباب"), QStringLiteral("165,000")}));
 
     const auto daily = stats.run(Statistic::DailyAmount, QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03"));
     EXPECT_EQ(daily.rows[1].mid(1), (QStringList{QStringLiteral("1403/02/02"), QStringLiteral("2"), QStringLiteral("115,000")}));
@@ -455,19 +456,19 @@ TEST_F(StatisticsTest, RangeStatisticsGroupSortAndFormat)
 // sold in several parts is one row.
 TEST_F(StatisticsTest, AYearsDishStatisticsAddUpTheirPartsAndKeepTheOrder)
 {
-    order({{s(u"DateSefaresh"), s(u"1403/07/10")}, {s(u"NumberSefaresh"), 6}, {s(u"CurTotal"), 99000}}, {{102, 2, 49500}});
-    order({{s(u"DateSefaresh"), s(u"1403/12/30")}, {s(u"NumberSefaresh"), 7}, {s(u"CurTotal"), 1000}}, {{103, 1, 1000}});
+    order({{lit(u"DateSefaresh"), lit(u"1403/07/10")}, {lit(u"NumberSefaresh"), 6}, {lit(u"CurTotal"), 99000}}, {{102, 2, 49500}});
+    order({{lit(u"DateSefaresh"), lit(u"1403/12/30")}, {lit(u"NumberSefaresh"), 7}, {lit(u"CurTotal"), 1000}}, {{103, 1, 1000}});
     SalesStatistics stats(session);
     const auto amounts = stats.run(Statistic::DishAmount, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30"));
     ASSERT_EQ(amounts.rows.size(), 3);
     // 101: 80,000 + 40,000 + 45,000 + 9,000; 102: 20,000 + 10,000 + 25,000 + 20,000 + 99,000: a tie.
-    EXPECT_EQ(amounts.rows[0], (QStringList{QStringLiteral("1"), QStringLiteral("101"), s(u"کباب"), QStringLiteral("174,000")}));
-    EXPECT_EQ(amounts.rows[1], (QStringList{QStringLiteral("2"), QStringLiteral("102"), s(u"نوشابه"), QStringLiteral("174,000")}));
-    EXPECT_EQ(amounts.rows[2].mid(1), (QStringList{QStringLiteral("103"), s(u"پنهان"), QStringLiteral("1,000")}));
+    EXPECT_EQ(amounts.rows[0], (QStringList{QStringLiteral("1"), QStringLiteral("101"), lit(u"کباب"), QStringLiteral("174,000")}));
+    EXPECT_EQ(amounts.rows[1], (QStringList{QStringLiteral("2"), QStringLiteral("102"), lit(u"نوشابه"), QStringLiteral("174,000")}));
+    EXPECT_EQ(amounts.rows[2].mid(1), (QStringList{QStringLiteral("103"), lit(u"پنهان"), QStringLiteral("1,000")}));
 
     const auto counts = stats.run(Statistic::DishCount, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30"));
     ASSERT_EQ(counts.rows.size(), 3);
-    EXPECT_EQ(counts.rows[0].mid(1), (QStringList{report::formatValue(5.5, QStringLiteral("#,#")), QStringLiteral("102"), s(u"نوشابه"),
+    EXPECT_EQ(counts.rows[0].mid(1), (QStringList{report::formatValue(5.5, QStringLiteral("#,#")), QStringLiteral("102"), lit(u"نوشابه"),
                                                   QStringLiteral("174,000")}));
     EXPECT_EQ(counts.rows[1].mid(1, 2), (QStringList{QStringLiteral("5"), QStringLiteral("101")}));
     // The same rows as a short range read at once gives for its part.
@@ -478,11 +479,11 @@ TEST_F(StatisticsTest, AYearsDishStatisticsAddUpTheirPartsAndKeepTheOrder)
 
 TEST_F(StatisticsTest, MonthlyCoversTheFiscalYearWithDay31OnlyInTheFirstHalf)
 {
-    order({{s(u"DateSefaresh"), s(u"1403/07/31")}, {s(u"NumberSefaresh"), 9}, {s(u"CurTotal"), 1}}, {});
-    order({{s(u"DateSefaresh"), s(u"1403/12/30")}, {s(u"NumberSefaresh"), 9}, {s(u"CurTotal"), 2500}}, {});
+    order({{lit(u"DateSefaresh"), lit(u"1403/07/31")}, {lit(u"NumberSefaresh"), 9}, {lit(u"CurTotal"), 1}}, {});
+    order({{lit(u"DateSefaresh"), lit(u"1403/12/30")}, {lit(u"NumberSefaresh"), 9}, {lit(u"CurTotal"), 2500}}, {});
     const auto t = SalesStatistics(session).run(Statistic::Monthly, QString(), QString());
     ASSERT_EQ(t.rows.size(), 12);
-    EXPECT_EQ(t.rows[1], (QStringList{QString(), s(u"ارديبهشت"), QStringLiteral("4"), QStringLiteral("235,000")}));
+    EXPECT_EQ(t.rows[1], (QStringList{QString(), lit(u"ارديبهشت"), QStringLiteral("4"), QStringLiteral("235,000")}));
     EXPECT_EQ(t.rows[6].mid(2), (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
     EXPECT_EQ(t.rows[11].mid(2), (QStringList{QStringLiteral("1"), QStringLiteral("2,500")}));
 }

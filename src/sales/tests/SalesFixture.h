@@ -1,12 +1,11 @@
 #pragma once
 #include "common/db/Database.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 
 #include <QVariantMap>
 
 namespace tarvelo::sales::testing {
-
-inline QString s(const char16_t *t) { return QString::fromUtf16(t); }
 
 struct Line {
     qint64 code;
@@ -27,87 +26,87 @@ protected:
     {
         open({db::Role::Main, db::Role::Security, db::Role::Scratch});
         const db::Database &m = mainDb();
-        m.insert(s(u"Res_tblTypeMenu"), {{s(u"TypeMenu"), s(u"غذا")}, {s(u"OlaviyatDaste"), 1}});
-        m.insert(s(u"Res_tblTypeMenu"), {{s(u"TypeMenu"), s(u"نوشيدني")}, {s(u"OlaviyatDaste"), 2}});
-        menu(101, s(u"کباب"), s(u"غذا"), false, 1);
-        menu(102, s(u"نوشابه"), s(u"نوشيدني"), false, 1);
-        menu(103, s(u"پنهان"), s(u"غذا"), true, 2);
+        m.insert(lit(u"Res_tblTypeMenu"), {{lit(u"TypeMenu"), lit(u"غذا")}, {lit(u"OlaviyatDaste"), 1}});
+        m.insert(lit(u"Res_tblTypeMenu"), {{lit(u"TypeMenu"), lit(u"نوشيدني")}, {lit(u"OlaviyatDaste"), 2}});
+        menu(101, lit(u"کباب"), lit(u"غذا"), false, 1);
+        menu(102, lit(u"نوشابه"), lit(u"نوشيدني"), false, 1);
+        menu(103, lit(u"پنهان"), lit(u"غذا"), true, 2);
         const db::Database &sec = database(db::Role::Security);
-        sec.exec(s(u"DELETE FROM Res_tblSandogh"));
-        sec.insert(s(u"Res_tblSandogh"), {{s(u"NumSandogh"), 1}, {s(u"NameSandogh"), s(u"صندوق 1")}, {s(u"SandoghRaked"), 0}});
-        sec.insert(s(u"Res_tblSandogh"), {{s(u"NumSandogh"), 2}, {s(u"NameSandogh"), s(u"صندوق 2")}, {s(u"SandoghRaked"), 0}});
-        sec.insert(s(u"Res_tblSandogh"), {{s(u"NumSandogh"), 3}, {s(u"NameSandogh"), s(u"بسته")}, {s(u"SandoghRaked"), 1}});
-        m.insert(s(u"Res_tblMoshtari"), {{s(u"NumberEshterak"), 500}, {s(u"FirstName"), s(u"احمد")}, {s(u"LastName"), s(u"رضايي")},
-                                          {s(u"TypeMoshtari"), s(u"VIP")}});
-        m.insert(s(u"Res_tblMoshtari"), {{s(u"NumberEshterak"), 600}, {s(u"FirstName"), s(u"مريم")}, {s(u"LastName"), QString()},
-                                          {s(u"TypeMoshtari"), s(u"عادي")}});
+        sec.exec(lit(u"DELETE FROM Res_tblSandogh"));
+        sec.insert(lit(u"Res_tblSandogh"), {{lit(u"NumSandogh"), 1}, {lit(u"NameSandogh"), lit(u"صندوق 1")}, {lit(u"SandoghRaked"), 0}});
+        sec.insert(lit(u"Res_tblSandogh"), {{lit(u"NumSandogh"), 2}, {lit(u"NameSandogh"), lit(u"صندوق 2")}, {lit(u"SandoghRaked"), 0}});
+        sec.insert(lit(u"Res_tblSandogh"), {{lit(u"NumSandogh"), 3}, {lit(u"NameSandogh"), lit(u"بسته")}, {lit(u"SandoghRaked"), 1}});
+        m.insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 500}, {lit(u"FirstName"), lit(u"احمد")}, {lit(u"LastName"), lit(u"رضايي")},
+                                          {lit(u"TypeMoshtari"), lit(u"VIP")}});
+        m.insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 600}, {lit(u"FirstName"), lit(u"مريم")}, {lit(u"LastName"), QString()},
+                                          {lit(u"TypeMoshtari"), lit(u"عادي")}});
 
-        id1 = order({{s(u"NumberSefaresh"), 1}, {s(u"DateSefaresh"), s(u"1403/02/01")}, {s(u"NumSandogh"), 1},
-                     {s(u"SefareshGirandeh"), s(u"ali")}, {s(u"ZamanSefaresh"), s(u"نهار")}, {s(u"CodeMoshtari"), 500},
-                     {s(u"NameMoshtari"), s(u"رضايي")}, {s(u"TedadNafarServise"), 4}, {s(u"CodeMahaleSefaresh"), s(u"7")},
-                     {s(u"CurSefaresh"), 100000}, {s(u"CurTotal"), 100000}, {s(u"CurDaryafti"), 60000},
-                     {s(u"CurEtebari"), 40000}, {s(u"ChkTasvieh"), 1}},
+        id1 = order({{lit(u"NumberSefaresh"), 1}, {lit(u"DateSefaresh"), lit(u"1403/02/01")}, {lit(u"NumSandogh"), 1},
+                     {lit(u"SefareshGirandeh"), lit(u"ali")}, {lit(u"ZamanSefaresh"), lit(u"نهار")}, {lit(u"CodeMoshtari"), 500},
+                     {lit(u"NameMoshtari"), lit(u"رضايي")}, {lit(u"TedadNafarServise"), 4}, {lit(u"CodeMahaleSefaresh"), lit(u"7")},
+                     {lit(u"CurSefaresh"), 100000}, {lit(u"CurTotal"), 100000}, {lit(u"CurDaryafti"), 60000},
+                     {lit(u"CurEtebari"), 40000}, {lit(u"ChkTasvieh"), 1}},
                     {{101, 2, 40000}, {102, 1, 20000}});
-        id2 = order({{s(u"NumberSefaresh"), 2}, {s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"NumSandogh"), 2},
-                     {s(u"SefareshGirandeh"), s(u"reza")}, {s(u"ZamanSefaresh"), s(u"شام")}, {s(u"CodeMoshtari"), 600},
-                     {s(u"NameMoshtari"), s(u"مريم")}, {s(u"TedadNafarServise"), 12}, {s(u"MahalServ"), s(u"سالن")},
-                     {s(u"CurSefaresh"), 50000}, {s(u"CurTakhfif"), 5000}, {s(u"CurTotal"), 45000}, {s(u"CurBaghi"), 45000}},
+        id2 = order({{lit(u"NumberSefaresh"), 2}, {lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"NumSandogh"), 2},
+                     {lit(u"SefareshGirandeh"), lit(u"reza")}, {lit(u"ZamanSefaresh"), lit(u"شام")}, {lit(u"CodeMoshtari"), 600},
+                     {lit(u"NameMoshtari"), lit(u"مريم")}, {lit(u"TedadNafarServise"), 12}, {lit(u"MahalServ"), lit(u"سالن")},
+                     {lit(u"CurSefaresh"), 50000}, {lit(u"CurTakhfif"), 5000}, {lit(u"CurTotal"), 45000}, {lit(u"CurBaghi"), 45000}},
                     {{101, 1, 40000, 2}, {102, 0.5, 20000}});
-        id3 = order({{s(u"NumberSefaresh"), 3}, {s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"NumSandogh"), 1},
-                     {s(u"SefareshGirandeh"), s(u"ali")}, {s(u"ZamanSefaresh"), QString()}, {s(u"CurSefaresh"), 70000},
-                     {s(u"CurTotal"), 70000}, {s(u"CurDaryafti"), 20000}, {s(u"CurEtebari"), 50000}, {s(u"ChkTasvieh"), 1},
-                     {s(u"ChkEtebari"), 1}, {s(u"Ghatee"), 1}, {s(u"TypeSabt"), s(u"قطعي")}},
+        id3 = order({{lit(u"NumberSefaresh"), 3}, {lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"NumSandogh"), 1},
+                     {lit(u"SefareshGirandeh"), lit(u"ali")}, {lit(u"ZamanSefaresh"), QString()}, {lit(u"CurSefaresh"), 70000},
+                     {lit(u"CurTotal"), 70000}, {lit(u"CurDaryafti"), 20000}, {lit(u"CurEtebari"), 50000}, {lit(u"ChkTasvieh"), 1},
+                     {lit(u"ChkEtebari"), 1}, {lit(u"Ghatee"), 1}, {lit(u"TypeSabt"), lit(u"قطعي")}},
                     {{101, 1, 45000}, {102, 1, 25000}});
-        split(id3, 3, s(u"اعتباري"), s(u"پوز ملت"), 30000);
-        split(id3, 3, s(u"اعتباري"), s(u"پوز سامان"), 20000);
-        split(id3, 3, s(u"نقدي"), QString(), 20000);
-        id4 = order({{s(u"NumberSefaresh"), 4}, {s(u"DateSefaresh"), s(u"1403/02/03")}, {s(u"SaleMali"), 1402}, {s(u"NumSandogh"), 1},
-                     {s(u"ZamanSefaresh"), s(u"نهار")}, {s(u"CurSefaresh"), 20000}, {s(u"CurTotal"), 20000},
-                     {s(u"CurDaryafti"), 20000}, {s(u"ChkTasvieh"), 1}},
+        split(id3, 3, lit(u"اعتباري"), lit(u"پوز ملت"), 30000);
+        split(id3, 3, lit(u"اعتباري"), lit(u"پوز سامان"), 20000);
+        split(id3, 3, lit(u"نقدي"), QString(), 20000);
+        id4 = order({{lit(u"NumberSefaresh"), 4}, {lit(u"DateSefaresh"), lit(u"1403/02/03")}, {lit(u"SaleMali"), 1402}, {lit(u"NumSandogh"), 1},
+                     {lit(u"ZamanSefaresh"), lit(u"نهار")}, {lit(u"CurSefaresh"), 20000}, {lit(u"CurTotal"), 20000},
+                     {lit(u"CurDaryafti"), 20000}, {lit(u"ChkTasvieh"), 1}},
                     {{102, 1, 20000}});
-        id5 = order({{s(u"NumberSefaresh"), 5}, {s(u"DateSefaresh"), s(u"1403/03/01")}, {s(u"NumSandogh"), 1},
-                     {s(u"CurSefaresh"), 9000}, {s(u"CurTotal"), 9000}, {s(u"CurDaryafti"), 9000}},
+        id5 = order({{lit(u"NumberSefaresh"), 5}, {lit(u"DateSefaresh"), lit(u"1403/03/01")}, {lit(u"NumSandogh"), 1},
+                     {lit(u"CurSefaresh"), 9000}, {lit(u"CurTotal"), 9000}, {lit(u"CurDaryafti"), 9000}},
                     {{101, 1, 9000}});
-        m.insert(s(u"Res_tblEtebar"), {{s(u"R_CodeMoshtari"), 500}, {s(u"DateVariz"), s(u"1403/02/02")}, {s(u"CurVariz"), 15000},
-                                        {s(u"SaleMali"), 1403}});
-        m.insert(s(u"Res_tblEtebar"), {{s(u"R_CodeMoshtari"), 500}, {s(u"DateVariz"), s(u"1403/04/02")}, {s(u"CurVariz"), 99000},
-                                        {s(u"SaleMali"), 1403}});
+        m.insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 500}, {lit(u"DateVariz"), lit(u"1403/02/02")}, {lit(u"CurVariz"), 15000},
+                                        {lit(u"SaleMali"), 1403}});
+        m.insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 500}, {lit(u"DateVariz"), lit(u"1403/04/02")}, {lit(u"CurVariz"), 99000},
+                                        {lit(u"SaleMali"), 1403}});
     }
 
     void menu(qint64 code, const QString &name, const QString &category, bool hidden, int resTalar)
     {
-        mainDb().insert(s(u"Res_tblGhaza"), {{s(u"CodeGhaza"), code}, {s(u"NameGhaza"), name}, {s(u"DasteGhaza"), category},
-                                             {s(u"NamayeshMenu"), hidden ? 1 : 0}, {s(u"ResTalar"), resTalar},
-                                             {s(u"OlaviyatGhaza"), int(code)}});
+        mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), code}, {lit(u"NameGhaza"), name}, {lit(u"DasteGhaza"), category},
+                                             {lit(u"NamayeshMenu"), hidden ? 1 : 0}, {lit(u"ResTalar"), resTalar},
+                                             {lit(u"OlaviyatGhaza"), int(code)}});
     }
 
     qint64 order(QVariantMap header, const QVector<Line> &lines)
     {
-        if (!header.contains(s(u"SaleMali")))
-            header[s(u"SaleMali")] = 1403;
-        if (!header.contains(s(u"TypeSabt")))
-            header[s(u"TypeSabt")] = s(u"موقت");
+        if (!header.contains(lit(u"SaleMali")))
+            header[lit(u"SaleMali")] = 1403;
+        if (!header.contains(lit(u"TypeSabt")))
+            header[lit(u"TypeSabt")] = lit(u"موقت");
         db::ColumnValues values;
         for (auto it = header.cbegin(); it != header.cend(); ++it)
             values.append({it.key(), it.value()});
-        const qint64 id = mainDb().insert(s(u"Res_tblSefaresh"), values, s(u"IdSefaresh"));
+        const qint64 id = mainDb().insert(lit(u"Res_tblSefaresh"), values, lit(u"IdSefaresh"));
         int row = 0;
         for (const Line &l : lines) {
-            const auto name = mainDb().scalar(s(u"SELECT NameGhaza FROM Res_tblGhaza WHERE CodeGhaza = ?"), {l.code});
-            mainDb().insert(s(u"Res_tblSefareshSub"), {{s(u"R_Sefaresh"), id}, {s(u"RadifSefaresh"), ++row},
-                                                       {s(u"R_CodeGhaza"), l.code}, {s(u"NameGhaza"), name},
-                                                       {s(u"TedadSefaresh"), l.quantity}, {s(u"MablaghVahesd"), l.unitPrice},
-                                                       {s(u"MablaghCol"), l.quantity * l.unitPrice},
-                                                       {s(u"ValNoeCur"), l.priceColumn}});
+            const auto name = mainDb().scalar(lit(u"SELECT NameGhaza FROM Res_tblGhaza WHERE CodeGhaza = ?"), {l.code});
+            mainDb().insert(lit(u"Res_tblSefareshSub"), {{lit(u"R_Sefaresh"), id}, {lit(u"RadifSefaresh"), ++row},
+                                                       {lit(u"R_CodeGhaza"), l.code}, {lit(u"NameGhaza"), name},
+                                                       {lit(u"TedadSefaresh"), l.quantity}, {lit(u"MablaghVahesd"), l.unitPrice},
+                                                       {lit(u"MablaghCol"), l.quantity * l.unitPrice},
+                                                       {lit(u"ValNoeCur"), l.priceColumn}});
         }
         return id;
     }
 
     void split(qint64 id, qint64 number, const QString &kind, const QString &terminal, double amount)
     {
-        mainDb().insert(s(u"Res_tblPozFact"), {{s(u"R_IdFact"), id}, {s(u"R_NumFact"), number},
-                                               {s(u"DateFact"), s(u"1403/02/02")}, {s(u"TypeDaryaft"), kind},
-                                               {s(u"NamePoz"), terminal}, {s(u"Mablagh"), amount}});
+        mainDb().insert(lit(u"Res_tblPozFact"), {{lit(u"R_IdFact"), id}, {lit(u"R_NumFact"), number},
+                                               {lit(u"DateFact"), lit(u"1403/02/02")}, {lit(u"TypeDaryaft"), kind},
+                                               {lit(u"NamePoz"), terminal}, {lit(u"Mablagh"), amount}});
     }
 
     qint64 id1 = 0, id2 = 0, id3 = 0, id4 = 0, id5 = 0;

@@ -5,6 +5,7 @@
 #include "common/report/FileDialogs.h"
 #include "common/report/Format.h"
 #include "common/report/Output.h"
+#include "common/text/Literal.h"
 #include "common/ui/ScreenRegistry.h"
 #include "sales/Screens.h"
 #include "sales/core/SalesList.h"
@@ -56,9 +57,9 @@ TEST_F(SalesLayoutTest, RollReportFooterAddsUpAsTheOrdersStoreTheirMoney)
 {
     SalesFilterFields f;
     f.sort = SortBy::Goods;
-    session.cashBox = s(u"صندوق 1");
-    mainDb().insert(s(u"Res_tblHazineh"), {{s(u"NameSandoq"), session.cashBox}, {s(u"txtHazinehDate"), QStringLiteral("1403/02/02")},
-                                          {s(u"txtHazinehCur"), 5000}});
+    session.cashBox = lit(u"صندوق 1");
+    mainDb().insert(lit(u"Res_tblHazineh"), {{lit(u"NameSandoq"), session.cashBox}, {lit(u"txtHazinehDate"), QStringLiteral("1403/02/02")},
+                                          {lit(u"txtHazinehCur"), 5000}});
     RptForoshKalaHot layout(input(f));
     const report::Document d = report::run(layout);
     tarvelo::fixture::expectReadsOnPaper(d);
@@ -75,23 +76,23 @@ TEST_F(SalesLayoutTest, RollReportFooterAddsUpAsTheOrdersStoreTheirMoney)
     // Cash and card deposits less the login's box expenses, stated on the paper.
     EXPECT_EQ(first(d, "txtHazineh"), QStringLiteral("5,000"));
     EXPECT_EQ(first(d, "Field35"), QStringLiteral("90,000"));
-    EXPECT_EQ(first(d, "lblPoz1"), s(u"نهار"));
+    EXPECT_EQ(first(d, "lblPoz1"), lit(u"نهار"));
     EXPECT_EQ(first(d, "lblCurPoz1"), QStringLiteral("40,000"));
-    EXPECT_EQ(first(d, "lblPoz3"), s(u"پوز ملت"));
+    EXPECT_EQ(first(d, "lblPoz3"), lit(u"پوز ملت"));
     EXPECT_EQ(first(d, "lblPoz4"), QString());
 }
 
 TEST_F(SalesLayoutTest, RollReportSummaryModeAndCategoryFooter)
 {
     SalesFilterFields f;
-    f.category = s(u"نوشيدني");
+    f.category = lit(u"نوشيدني");
     f.sort = SortBy::Goods;
     SalesLayoutInput in = input(f);
     in.goodsSummary = true;
     RptForoshKalaHot layout(in);
     const report::Document d = report::run(layout);
     tarvelo::fixture::expectReadsOnPaper(d);
-    EXPECT_EQ(d.texts(QStringLiteral("Field21")), QStringList{s(u"نوشابه")});
+    EXPECT_EQ(d.texts(QStringLiteral("Field21")), QStringList{lit(u"نوشابه")});
     EXPECT_EQ(d.texts(QStringLiteral("Field24")), QStringList{QStringLiteral("55,000")});
     EXPECT_TRUE(d.texts(QStringLiteral("Field5")).isEmpty());
     EXPECT_EQ(first(d, "Field30"), QStringLiteral("55,000"));
@@ -109,13 +110,13 @@ TEST_F(SalesLayoutTest, RollSummaryGivesEachDishTheSumsOfItsListedLines)
         QStringList names, quantities, amounts;
     };
     const QVector<Case> cases = {
-        {"every line", [](SalesFilterFields &) {}, {s(u"کباب"), s(u"نوشابه")}, {qty(4), qty(2.5)},
+        {"every line", [](SalesFilterFields &) {}, {lit(u"کباب"), lit(u"نوشابه")}, {qty(4), qty(2.5)},
          {QStringLiteral("165,000"), QStringLiteral("55,000")}},
-        {"one customer", [](SalesFilterFields &f) { f.customerCode = QStringLiteral("500"); }, {s(u"کباب"), s(u"نوشابه")},
+        {"one customer", [](SalesFilterFields &f) { f.customerCode = QStringLiteral("500"); }, {lit(u"کباب"), lit(u"نوشابه")},
          {qty(2), qty(1)}, {QStringLiteral("80,000"), QStringLiteral("20,000")}},
-        {"one category", [](SalesFilterFields &f) { f.category = s(u"نوشيدني"); }, {s(u"نوشابه")}, {qty(2.5)},
+        {"one category", [](SalesFilterFields &f) { f.category = lit(u"نوشيدني"); }, {lit(u"نوشابه")}, {qty(2.5)},
          {QStringLiteral("55,000")}},
-        {"one day", [](SalesFilterFields &f) { f.dateFrom = f.dateTo = QStringLiteral("1403/02/02"); }, {s(u"کباب"), s(u"نوشابه")},
+        {"one day", [](SalesFilterFields &f) { f.dateFrom = f.dateTo = QStringLiteral("1403/02/02"); }, {lit(u"کباب"), lit(u"نوشابه")},
          {qty(2), qty(1.5)}, {QStringLiteral("85,000"), QStringLiteral("35,000")}},
         {"nothing listed", [](SalesFilterFields &f) { f.goodsCode = QStringLiteral("999"); }, {}, {}, {}},
     };
@@ -140,14 +141,14 @@ TEST_F(SalesLayoutTest, RollSummaryGivesEachDishTheSumsOfItsListedLines)
 
     // A line that kept an older name of its dish: the dish prints once, under
     // the least of its names, with every line summed.
-    const qint64 id = order({{s(u"NumberSefaresh"), 6}, {s(u"DateSefaresh"), s(u"1403/02/03")}, {s(u"CurSefaresh"), 1000},
-                             {s(u"CurTotal"), 1000}, {s(u"CurDaryafti"), 1000}},
+    const qint64 id = order({{lit(u"NumberSefaresh"), 6}, {lit(u"DateSefaresh"), lit(u"1403/02/03")}, {lit(u"CurSefaresh"), 1000},
+                             {lit(u"CurTotal"), 1000}, {lit(u"CurDaryafti"), 1000}},
                             {});
-    mainDb().insert(s(u"Res_tblSefareshSub"), {{s(u"R_Sefaresh"), id}, {s(u"RadifSefaresh"), 1}, {s(u"R_CodeGhaza"), 101},
-                                               {s(u"NameGhaza"), s(u"آش")}, {s(u"TedadSefaresh"), 1}, {s(u"MablaghVahesd"), 1000},
-                                               {s(u"MablaghCol"), 1000}});
+    mainDb().insert(lit(u"Res_tblSefareshSub"), {{lit(u"R_Sefaresh"), id}, {lit(u"RadifSefaresh"), 1}, {lit(u"R_CodeGhaza"), 101},
+                                               {lit(u"NameGhaza"), lit(u"آش")}, {lit(u"TedadSefaresh"), 1}, {lit(u"MablaghVahesd"), 1000},
+                                               {lit(u"MablaghCol"), 1000}});
     const report::Document renamed = run([](SalesFilterFields &) {});
-    EXPECT_EQ(renamed.texts(QStringLiteral("Field21")), (QStringList{s(u"آش"), s(u"نوشابه")}));
+    EXPECT_EQ(renamed.texts(QStringLiteral("Field21")), (QStringList{lit(u"آش"), lit(u"نوشابه")}));
     EXPECT_EQ(renamed.texts(QStringLiteral("Field22")), (QStringList{qty(5), qty(2.5)}));
     EXPECT_EQ(renamed.texts(QStringLiteral("Field24")), (QStringList{QStringLiteral("166,000"), QStringLiteral("55,000")}));
     EXPECT_EQ(first(renamed, "Field30"), QStringLiteral("221,000"));
@@ -165,7 +166,7 @@ TEST_F(SalesLayoutTest, RollSummaryFooterMatchesTheLineByLineRoll)
     const Case cases[] = {
         {"every line", {}, {}, QStringLiteral("220,000")},
         {"one dish", QStringLiteral("102"), {}, QStringLiteral("55,000")},
-        {"one meal", {}, s(u"نهار"), QStringLiteral("100,000")},
+        {"one meal", {}, lit(u"نهار"), QStringLiteral("100,000")},
         {"nothing listed", QStringLiteral("999"), {}, QStringLiteral("0")},
     };
     for (const Case &c : cases) {
@@ -197,7 +198,7 @@ TEST_F(SalesLayoutTest, InvoiceListTotalsAndCardSummaryOfItsOwnInvoices)
     EXPECT_EQ(first(d, "sumCurTotal"), QStringLiteral("215,000"));
     EXPECT_EQ(first(d, "sumCurDaryafti"), QStringLiteral("80,000"));
     EXPECT_EQ(first(d, "sumCurBaghi"), QStringLiteral("45,000"));
-    EXPECT_EQ(d.texts(QStringLiteral("lblPoz2")), QStringList{s(u"پوز سامان")});
+    EXPECT_EQ(d.texts(QStringLiteral("lblPoz2")), QStringList{lit(u"پوز سامان")});
 
     SalesFilterFields f;
     f.customerType = QStringLiteral("VIP");
@@ -211,14 +212,14 @@ TEST_F(SalesLayoutTest, InvoiceListTotalsAndCardSummaryOfItsOwnInvoices)
 TEST_F(SalesLayoutTest, InvoiceListExportTakesTheFilteredCashBoxsExpenses)
 {
     auto expense = [&](const QString &box, const QString &date, double amount) {
-        mainDb().insert(s(u"Res_tblHazineh"), {{s(u"NameSandoq"), box}, {s(u"txtHazinehDate"), date}, {s(u"txtHazinehCur"), amount}});
+        mainDb().insert(lit(u"Res_tblHazineh"), {{lit(u"NameSandoq"), box}, {lit(u"txtHazinehDate"), date}, {lit(u"txtHazinehCur"), amount}});
     };
-    expense(s(u"صندوق 1"), QStringLiteral("1403/02/02"), 7000);
-    expense(s(u"صندوق 2"), QStringLiteral("1403/02/02"), 3000);
-    expense(s(u"صندوق 1"), QStringLiteral("1403/05/02"), 1000); // outside the range
-    session.cashBox = s(u"صندوق 2");
+    expense(lit(u"صندوق 1"), QStringLiteral("1403/02/02"), 7000);
+    expense(lit(u"صندوق 2"), QStringLiteral("1403/02/02"), 3000);
+    expense(lit(u"صندوق 1"), QStringLiteral("1403/05/02"), 1000); // outside the range
+    session.cashBox = lit(u"صندوق 2");
     SalesFilterFields f;
-    f.cashBoxName = s(u"صندوق 1");
+    f.cashBoxName = lit(u"صندوق 1");
     RptForosh layout(input(f), true);
     const report::Document d = report::run(layout);
     tarvelo::fixture::expectReadsOnPaper(d);
@@ -257,11 +258,11 @@ TEST_F(SalesLayoutTest, GoodsOnPagesGroupByDishAndItsExportLeavesTheFrameOut)
 TEST_F(SalesLayoutTest, GoodsSummaryOnPagesPrintsEachRunOfADishAsItsLinesAddUp)
 {
     // Runs longer than one line, and a dish coming back after another one.
-    order({{s(u"NumberSefaresh"), 6}, {s(u"DateSefaresh"), s(u"1403/02/03")}, {s(u"NumSandogh"), 1}, {s(u"CodeMoshtari"), 500},
-           {s(u"NameMoshtari"), s(u"رضايي")}, {s(u"CurTotal"), 1}},
+    order({{lit(u"NumberSefaresh"), 6}, {lit(u"DateSefaresh"), lit(u"1403/02/03")}, {lit(u"NumSandogh"), 1}, {lit(u"CodeMoshtari"), 500},
+           {lit(u"NameMoshtari"), lit(u"رضايي")}, {lit(u"CurTotal"), 1}},
           {{101, 3, 41000}, {101, 1, 43000}, {102, 2, 21000}});
-    order({{s(u"NumberSefaresh"), 7}, {s(u"DateSefaresh"), s(u"1403/02/03")}, {s(u"NumSandogh"), 2}, {s(u"CodeMoshtari"), 600},
-           {s(u"NameMoshtari"), s(u"مريم")}, {s(u"CurTotal"), 1}},
+    order({{lit(u"NumberSefaresh"), 7}, {lit(u"DateSefaresh"), lit(u"1403/02/03")}, {lit(u"NumSandogh"), 2}, {lit(u"CodeMoshtari"), 600},
+           {lit(u"NameMoshtari"), lit(u"مريم")}, {lit(u"CurTotal"), 1}},
           {{102, 1, 22000}, {102, 4, 23000}, {101, 1, 44000}});
     for (const SortBy sort : {SortBy::Date, SortBy::Goods, SortBy::Customer, SortBy::CashBox}) {
         SCOPED_TRACE(int(sort));
@@ -269,7 +270,7 @@ TEST_F(SalesLayoutTest, GoodsSummaryOnPagesPrintsEachRunOfADishAsItsLinesAddUp)
         f.sort = sort;
         SalesLayoutInput in = input(f);
         // The reference: the listed lines in the layout's order, runs of one dish summed here.
-        const SqlQuery q = in.filter.select(mainDb(), s(u"l.R_CodeGhaza, l.NameGhaza, l.TedadSefaresh, l.MablaghVahesd, l.MablaghCol"),
+        const SqlQuery q = in.filter.select(mainDb(), lit(u"l.R_CodeGhaza, l.NameGhaza, l.TedadSefaresh, l.MablaghVahesd, l.MablaghCol"),
                                             Grain::Line, RptForoshKala::kClauses);
         QStringList names, quantities, amounts, prices;
         double quantity = 0, amount = 0, allQuantity = 0, allAmount = 0;
@@ -281,9 +282,9 @@ TEST_F(SalesLayoutTest, GoodsSummaryOnPagesPrintsEachRunOfADishAsItsLinesAddUp)
             if (i + 1 < lines.size() && lines[i + 1].value(0) == lines[i].value(0))
                 continue;
             names << lines[i].value(1).toString();
-            quantities << report::formatNumber(quantity, s(u"#,##0"));
-            amounts << report::formatNumber(amount, s(u"#,##0"));
-            prices << report::formatValue(lines[i].value(3), s(u"#,##0"));
+            quantities << report::formatNumber(quantity, lit(u"#,##0"));
+            amounts << report::formatNumber(amount, lit(u"#,##0"));
+            prices << report::formatValue(lines[i].value(3), lit(u"#,##0"));
             allQuantity += quantity;
             allAmount += amount;
             quantity = amount = 0;
@@ -292,14 +293,14 @@ TEST_F(SalesLayoutTest, GoodsSummaryOnPagesPrintsEachRunOfADishAsItsLinesAddUp)
         for (const bool forExport : {false, true}) {
             RptForoshKala layout(in, forExport);
             const report::Document d = report::run(layout);
-            EXPECT_EQ(d.texts(s(u"Field21")), names);
-            EXPECT_EQ(d.texts(s(u"Field22")), quantities);
-            EXPECT_EQ(d.texts(s(u"Field24")), amounts);
-            EXPECT_EQ(d.texts(s(u"FieldPrice")), prices);
-            EXPECT_TRUE(d.texts(s(u"txtMablaghCol")).isEmpty());
+            EXPECT_EQ(d.texts(lit(u"Field21")), names);
+            EXPECT_EQ(d.texts(lit(u"Field22")), quantities);
+            EXPECT_EQ(d.texts(lit(u"Field24")), amounts);
+            EXPECT_EQ(d.texts(lit(u"FieldPrice")), prices);
+            EXPECT_TRUE(d.texts(lit(u"txtMablaghCol")).isEmpty());
             if (!forExport) {
-                EXPECT_EQ(d.texts(s(u"SumTedad")), QStringList{report::formatNumber(allQuantity, s(u"#,##0"))});
-                EXPECT_EQ(d.texts(s(u"SumMablagh")), QStringList{report::formatNumber(allAmount, s(u"#,##0"))});
+                EXPECT_EQ(d.texts(lit(u"SumTedad")), QStringList{report::formatNumber(allQuantity, lit(u"#,##0"))});
+                EXPECT_EQ(d.texts(lit(u"SumMablagh")), QStringList{report::formatNumber(allAmount, lit(u"#,##0"))});
             }
         }
     }
@@ -339,7 +340,7 @@ TEST_F(FrmReportForoshTest, ReportModeListsTheWorkingDayAndFilters)
     EXPECT_EQ(form.GridRepReport->model()->rowCount(), 2);
     EXPECT_EQ(form.lblRepCount->text(), txt::kCountPrefix + QStringLiteral("2") + txt::kCountSuffix);
 
-    form.cmbRepSandogh->setCurrentText(s(u"صندوق 2"));
+    form.cmbRepSandogh->setCurrentText(lit(u"صندوق 2"));
     EXPECT_TRUE(form.GridRepReport->isHidden()); // a changed field hides the old result
     form.cmdFillter->click();
     EXPECT_EQ(form.GridRepReport->model()->rowCount(), 1);
@@ -386,7 +387,7 @@ TEST_F(FrmReportForoshTest, LongListIsReadPageByPageAsTheGridScrolls)
 {
     QStringList expected{QStringLiteral("2"), QStringLiteral("3")};
     for (int n = 1000; n < 1450; ++n) {
-        order({{s(u"NumberSefaresh"), n}, {s(u"DateSefaresh"), s(u"1403/02/02")}, {s(u"NumSandogh"), 1}, {s(u"CurTotal"), 1000}}, {});
+        order({{lit(u"NumberSefaresh"), n}, {lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"NumSandogh"), 1}, {lit(u"CurTotal"), 1000}}, {});
         expected << QString::number(n);
     }
     FrmReportForosh form(session, 2);
@@ -407,7 +408,7 @@ TEST_F(FrmReportForoshTest, LongListIsReadPageByPageAsTheGridScrolls)
     EXPECT_EQ(numbers, expected);
 
     // A new filter starts again from its first page.
-    form.cmbRepSandogh->setCurrentText(s(u"صندوق 1"));
+    form.cmbRepSandogh->setCurrentText(lit(u"صندوق 1"));
     form.cmdFillter->click();
     EXPECT_EQ(form.lblRepCount->text(), txt::kCountPrefix + QStringLiteral("451") + txt::kCountSuffix);
     EXPECT_LT(rows->rowCount(), 451);
@@ -521,9 +522,9 @@ TEST_F(SalesLayoutTest, EverySalesPrintoutReadsWholeAndAddsUp)
                       {c.service, c.tax, c.delivery, c.packaging, c.other, charges, charges, c.id});
     }
     // A banquet line of 120 at 2,500,000: the widest figures side by side.
-    order({{s(u"NumberSefaresh"), 6}, {s(u"DateSefaresh"), s(u"1403/02/03")}, {s(u"NumSandogh"), 1}, {s(u"CurSefaresh"), 300000000},
-           {s(u"CurServies"), 12500000}, {s(u"3Maliyat"), 27000000}, {s(u"CurTotal"), 339500000}, {s(u"CurDaryafti"), 100000000},
-           {s(u"CurEtebari"), 200000000}, {s(u"CurBaghi"), 39500000}},
+    order({{lit(u"NumberSefaresh"), 6}, {lit(u"DateSefaresh"), lit(u"1403/02/03")}, {lit(u"NumSandogh"), 1}, {lit(u"CurSefaresh"), 300000000},
+           {lit(u"CurServies"), 12500000}, {lit(u"3Maliyat"), 27000000}, {lit(u"CurTotal"), 339500000}, {lit(u"CurDaryafti"), 100000000},
+           {lit(u"CurEtebari"), 200000000}, {lit(u"CurBaghi"), 39500000}},
           {{101, 120, 2500000}});
     SalesFilterFields f;
     f.sort = SortBy::Goods;

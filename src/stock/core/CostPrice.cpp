@@ -1,4 +1,5 @@
 #include "stock/core/CostPrice.h"
+#include "common/text/Literal.h"
 #include "cash/core/Overheads.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/Numbers.h"
@@ -13,7 +14,6 @@ namespace tarvelo::stock {
 
 namespace {
 
-using texts::u;
 
 struct RecipeLine {
     qint64 goods = 0;
@@ -50,8 +50,8 @@ QHash<qint64, double> ingredientPrices(const db::Database &main, const QVector<R
 
 QStringList monthNames()
 {
-    return {u(u"فروردين"), u(u"ارديبهشت"), u(u"خرداد"), u(u"تير"), u(u"مرداد"), u(u"شهريور"),
-            u(u"مهر"),     u(u"آبان"),      u(u"آذر"),   u(u"دي"),  u(u"بهمن"),  u(u"اسفند")};
+    return {lit(u"فروردين"), lit(u"ارديبهشت"), lit(u"خرداد"), lit(u"تير"), lit(u"مرداد"), lit(u"شهريور"),
+            lit(u"مهر"),     lit(u"آبان"),      lit(u"آذر"),   lit(u"دي"),  lit(u"بهمن"),  lit(u"اسفند")};
 }
 
 QVector<CostRow> CostPrice::producedDishes() const
@@ -86,9 +86,9 @@ CostResult CostPrice::compute(const CostInput &in) const
     rule.yearFrom = m_session.fiscalYear + QStringLiteral("/01/01");
     rule.yearTo = m_session.fiscalYear + QStringLiteral("/12/31");
     if (in.variableOverhead)
-        result.variableTotal = cash::overheadOfKind(main, u(u"سربار متغير"), rule);
+        result.variableTotal = cash::overheadOfKind(main, lit(u"سربار متغير"), rule);
     if (in.fixedOverhead)
-        result.fixedTotal = cash::overheadOfKind(main, u(u"سربار ثابت"), rule);
+        result.fixedTotal = cash::overheadOfKind(main, lit(u"سربار ثابت"), rule);
 
     QSet<qint64> sold;
     double count = 0;

@@ -1,4 +1,5 @@
 #include "stock/core/DocumentService.h"
+#include "common/text/Literal.h"
 #include "cash/core/Expenses.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
@@ -290,12 +291,12 @@ std::pair<QString, bool> DocumentService::accountingNumbering() const
     const auto r = m_session.main().row(QStringLiteral("SELECT NumMovDaily, SanadNumber FROM AccSetting WHERE YearWork = ?"),
                                         {m_session.fiscalYear.toInt()});
     if (!r)
-        return {texts::u(u"تنظيمات بخش حسابداري براي سال مالي جاري تعيين نشده است"), true};
+        return {lit(u"تنظيمات بخش حسابداري براي سال مالي جاري تعيين نشده است"), true};
     if (r->value(0).toInt() != 0)
-        return {texts::u(u"نحوه شماره گذاري در حسابداري به صورت شماره روز مي باشد"), false};
+        return {lit(u"نحوه شماره گذاري در حسابداري به صورت شماره روز مي باشد"), false};
     if (r->value(1).toInt() != 0)
-        return {texts::u(u"نحوه شماره گذاري در حسابداري به صورت اتوماتيك متوالي مي باشد"), false};
-    return {texts::u(u"نحوه شماره گذاري در حسابداري به صورت دستي مي باشد"), false};
+        return {lit(u"نحوه شماره گذاري در حسابداري به صورت اتوماتيك متوالي مي باشد"), false};
+    return {lit(u"نحوه شماره گذاري در حسابداري به صورت دستي مي باشد"), false};
 }
 
 double DocumentService::stockAt(qint64 code, const QString &date) const

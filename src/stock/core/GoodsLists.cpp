@@ -1,4 +1,5 @@
 #include "stock/core/GoodsLists.h"
+#include "common/text/Literal.h"
 #include "common/core/Reader.h"
 #include "common/core/Numbers.h"
 #include "common/db/TextMatch.h"
@@ -21,7 +22,7 @@ QString orderBy(const QString &sortText)
 
 QStringList goodsSortTexts()
 {
-    return {texts::u(u"كد كالا"), texts::u(u"شرح كالا"), texts::u(u"واحد كالا"), texts::u(u"دسته بندي")};
+    return {lit(u"كد كالا"), lit(u"شرح كالا"), lit(u"واحد كالا"), lit(u"دسته بندي")};
 }
 
 QString goodsOrderColumn(const QString &sortText)

@@ -1,4 +1,5 @@
 #include "stock/core/Production.h"
+#include "common/text/Literal.h"
 #include "common/core/Reader.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
@@ -26,7 +27,6 @@ reader::Field productionCount()
     return f;
 }
 
-using texts::u;
 
 bool emptyLine(const ProductionLine &l) { return l.name.isEmpty(); }
 
@@ -69,20 +69,20 @@ QVector<QSqlRecord> ProductionOrders::lines(qint64 number) const
 std::optional<ProductionProblem> ProductionOrders::check(const ProductionOrder &o, const QString &shownDay) const
 {
     if (asStoredDay(o.date) != asStoredDay(shownDay))
-        return ProductionProblem{u(u"تاريخ توليد و تاريخ نمايش توليدات بايد يکسان انتخاب شود"), QStringLiteral("txtDateDay")};
+        return ProductionProblem{lit(u"تاريخ توليد و تاريخ نمايش توليدات بايد يکسان انتخاب شود"), QStringLiteral("txtDateDay")};
     if (o.date.isEmpty())
-        return ProductionProblem{u(u"تاريخ توليد مورد نظر را تعيين نماييد"), QStringLiteral("DateTolid")};
+        return ProductionProblem{lit(u"تاريخ توليد مورد نظر را تعيين نماييد"), QStringLiteral("DateTolid")};
     // Stored, and compared with stored days: a real date in its stored form.
     if (const calendar::DateReading date = calendar::readDate(o.date, kDateBox); !date.ok())
         return ProductionProblem{date.refusal, QStringLiteral("DateTolid")};
     if (o.shift.isEmpty())
-        return ProductionProblem{u(u"شيفت توليد مورد نظر را تعيين نماييد"), QStringLiteral("ShiftTolid")};
+        return ProductionProblem{lit(u"شيفت توليد مورد نظر را تعيين نماييد"), QStringLiteral("ShiftTolid")};
     if (!validDeliveryHour(o.deliveryHour))
-        return ProductionProblem{u(u"فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد"),
+        return ProductionProblem{lit(u"فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد"),
                                  QStringLiteral("HourTahvil")};
     const bool noDish = o.lines.isEmpty() || (o.lines.size() == 1 && emptyLine(o.lines.first()));
     if (noDish)
-        return ProductionProblem{u(u"هيچ غذايي براي توليد انتخاب نشده است"), QString(), true};
+        return ProductionProblem{lit(u"هيچ غذايي براي توليد انتخاب نشده است"), QString(), true};
     if (const reader::CodeReading c = reader::code(o.customerCode, kCustomerBox); !c.ok())
         return ProductionProblem{c.refusal, QStringLiteral("CodeMoshtari")};
     for (qsizetype i = 0; i < o.lines.size(); ++i) {

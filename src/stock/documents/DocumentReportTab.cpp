@@ -1,4 +1,5 @@
 #include "stock/documents/DocumentReportTab.h"
+#include "common/text/Literal.h"
 #include "common/core/Reader.h"
 #include "app/definitions/GoodsPicker.h"
 #include "cash/core/Expenses.h"
@@ -35,17 +36,16 @@ namespace tarvelo::stock {
 
 namespace {
 
-using texts::u;
 using ui::named;
 
 const QVector<ui::GridColumn> &reportColumns()
 {
-    static const QVector<ui::GridColumn> c{{{}, u(u"رديف"), 400},          {{}, u(u"عامل"), 2000},
-                                           {{}, u(u"تاريخ"), 1000},        {{}, u(u"كد كالا"), 0},
-                                           {{}, u(u"شرح كالا"), 2500},     {{}, u(u"واحد"), 900},
-                                           {{}, u(u"مقدار/تعداد"), 900},   {{}, u(u"ريال واحد"), 1200},
-                                           {{}, u(u"ريال كل"), 1200},      {{}, u(u"شماره سند"), 0},
-                                           {{}, u(u"انبار"), 0}};
+    static const QVector<ui::GridColumn> c{{{}, lit(u"رديف"), 400},          {{}, lit(u"عامل"), 2000},
+                                           {{}, lit(u"تاريخ"), 1000},        {{}, lit(u"كد كالا"), 0},
+                                           {{}, lit(u"شرح كالا"), 2500},     {{}, lit(u"واحد"), 900},
+                                           {{}, lit(u"مقدار/تعداد"), 900},   {{}, lit(u"ريال واحد"), 1200},
+                                           {{}, lit(u"ريال كل"), 1200},      {{}, lit(u"شماره سند"), 0},
+                                           {{}, lit(u"انبار"), 0}};
     return c;
 }
 
@@ -58,8 +58,8 @@ DocumentReportTab::DocumentReportTab(Session &session, QWidget *parent) : QWidge
     cmbSanad = named(new QComboBox, "cmbSanad");
     cmbSanad->addItems({texts::purchaseTitle(), texts::consumptionTitle()});
     ui::chooseFromListOnly(cmbSanad);
-    optRepAmel = named(new QRadioButton(u(u"گزارش براساس عامل")), "optRepAmel");
-    optRepKala = named(new QRadioButton(u(u"گزارش براساس كالا")), "optRepKala");
+    optRepAmel = named(new QRadioButton(lit(u"گزارش براساس عامل")), "optRepAmel");
+    optRepKala = named(new QRadioButton(lit(u"گزارش براساس كالا")), "optRepKala");
     optRepAmel->setChecked(true);
     txtRepDateAz = named(new QLineEdit, "txtRepDateAz");
     txtRepDateTa = named(new QLineEdit, "txtRepDateTa");
@@ -73,33 +73,33 @@ DocumentReportTab::DocumentReportTab(Session &session, QWidget *parent) : QWidge
     cmdRepCodeKala = named(new QPushButton(QStringLiteral("...")), "cmdRepCodeKala");
     lblRepKala = named(new QLabel, "lblRepKala");
     cmbRepSort = named(new QComboBox, "cmbRepSort");
-    cmbRepSort->addItems({u(u"تاريخ"), u(u"كالا")});
+    cmbRepSort->addItems({lit(u"تاريخ"), lit(u"كالا")});
     ui::chooseFromListOnly(cmbRepSort);
     tblRepFilter = filterToolbar("tblRepFilter", this, [this](const QString &k) { press(k); });
     GridRep = named(new QTableWidget, "GridRep");
     lblSumMeghdar = named(new QLabel, "lblSumMeghdar");
     lblSumVahed = named(new QLabel, "lblSumVahed");
     lblSumCol = named(new QLabel, "lblSumCol");
-    cmdRepPrint = named(new QPushButton(u(u"چاپ")), "cmdRepPrint");
+    cmdRepPrint = named(new QPushButton(lit(u"چاپ")), "cmdRepPrint");
 
-    auto *kind = new QGroupBox(u(u"نوع گزارش"));
+    auto *kind = new QGroupBox(lit(u"نوع گزارش"));
     auto *kg = new QGridLayout(kind);
-    addLabelled(kg, 0, 0, u(u"نوع سند"), cmbSanad);
+    addLabelled(kg, 0, 0, lit(u"نوع سند"), cmbSanad);
     kg->addWidget(optRepAmel, 1, 0, 1, 2);
     kg->addWidget(optRepKala, 2, 0, 1, 2);
-    auto *filters = new QGroupBox(u(u"فيلتر براساس"));
+    auto *filters = new QGroupBox(lit(u"فيلتر براساس"));
     auto *fg = new QGridLayout(filters);
-    addLabelled(fg, 0, 0, u(u"از تاريخ"), txtRepDateAz);
+    addLabelled(fg, 0, 0, lit(u"از تاريخ"), txtRepDateAz);
     fg->addWidget(cmdRepDateAz, 0, 2);
-    addLabelled(fg, 0, 3, u(u"تا"), txtRepDateTa);
+    addLabelled(fg, 0, 3, lit(u"تا"), txtRepDateTa);
     fg->addWidget(cmdRepDateTa, 0, 5);
-    addLabelled(fg, 1, 0, u(u"كد و نام عامل"), txtRepCodeAmel);
+    addLabelled(fg, 1, 0, lit(u"كد و نام عامل"), txtRepCodeAmel);
     fg->addWidget(cmdRepAmel, 1, 2);
     fg->addWidget(lblRepAmel, 1, 3, 1, 3);
-    addLabelled(fg, 2, 0, u(u"كد و نام كالا"), txtRepCodeKala);
+    addLabelled(fg, 2, 0, lit(u"كد و نام كالا"), txtRepCodeKala);
     fg->addWidget(cmdRepCodeKala, 2, 2);
     fg->addWidget(lblRepKala, 2, 3, 1, 3);
-    auto *sort = new QGroupBox(u(u"مرتب براساس"));
+    auto *sort = new QGroupBox(lit(u"مرتب براساس"));
     auto *sg = new QVBoxLayout(sort);
     sg->addWidget(cmbRepSort);
     auto *top = new QHBoxLayout;
@@ -113,7 +113,7 @@ DocumentReportTab::DocumentReportTab(Session &session, QWidget *parent) : QWidge
     // Each total named after the column it adds up.
     const auto &columns = reportColumns();
     for (const auto &[sum, column] : {std::pair{lblSumMeghdar, 6}, std::pair{lblSumVahed, 7}, std::pair{lblSumCol, 8}}) {
-        sums->addWidget(new QLabel(u(u"جمع ") + columns[column].heading));
+        sums->addWidget(new QLabel(lit(u"جمع ") + columns[column].heading));
         sums->addWidget(sum);
         sums->addSpacing(12);
     }
@@ -202,7 +202,7 @@ void DocumentReportTab::press(const QString &key)
         if (key != QStringLiteral("Fillter"))
             return;
         if (txtRepDateAz->text().isEmpty() || txtRepDateTa->text().isEmpty()) {
-            ui::Messages::warning(u(u"بدون تعيين تاريخ گزارشگيري ممکن نمي باشد"));
+            ui::Messages::warning(lit(u"بدون تعيين تاريخ گزارشگيري ممکن نمي باشد"));
             if (txtRepDateAz->text().isEmpty())
                 txtRepDateAz->setFocus();
             if (txtRepDateTa->text().isEmpty())
@@ -210,7 +210,7 @@ void DocumentReportTab::press(const QString &key)
             return;
         }
         if (txtRepDateAz->text() > txtRepDateTa->text()) {
-            ui::Messages::warning(u(u"محدوده تاريخ انتخابي صحيح نمي باشد"));
+            ui::Messages::warning(lit(u"محدوده تاريخ انتخابي صحيح نمي باشد"));
             txtRepDateAz->setFocus();
             return;
         }
@@ -292,7 +292,7 @@ void DocumentReportTab::lookUpGoods()
         const reader::CodeReading code = reader::code(txtRepCodeKala->text(), QString());
         const auto goods = code.ok() ? DocumentService(m_session).activeGoods(code.value) : std::nullopt;
         if (!goods) {
-            ui::Messages::warning(u(u"كد وارد شده معتبر نمي باشد"));
+            ui::Messages::warning(lit(u"كد وارد شده معتبر نمي باشد"));
             txtRepCodeKala->setFocus();
             return;
         }
@@ -304,7 +304,7 @@ void DocumentReportTab::lookUpGoods()
 void DocumentReportTab::print()
 {
     if (!hasResult()) {
-        ui::Messages::info(u(u"هيچ انتخابي براي گزارش انجام نشده است"));
+        ui::Messages::info(lit(u"هيچ انتخابي براي گزارش انجام نشده است"));
         return;
     }
     printouts::showRptAnbarAsnad(m_session, filter(), this);

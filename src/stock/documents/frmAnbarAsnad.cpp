@@ -1,4 +1,5 @@
 #include "stock/documents/frmAnbarAsnad.h"
+#include "common/text/Literal.h"
 #include "common/core/Reader.h"
 #include "app/definitions/GoodsPicker.h"
 #include "cash/core/Expenses.h"
@@ -40,7 +41,6 @@ namespace tarvelo::stock {
 
 namespace {
 
-using texts::u;
 using ui::named;
 
 enum Tab { EntryTab, ReportTab, ListTab };
@@ -60,7 +60,7 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     : QDialog(parent), m_session(session), m_kind(kind), m_shownKind(kind)
 {
     setObjectName(QStringLiteral("frmAnbarAsnad"));
-    setWindowTitle(u(u"اسناد انبار"));
+    setWindowTitle(lit(u"اسناد انبار"));
     setLayoutDirection(Qt::RightToLeft);
     auto *outer = new QVBoxLayout(this);
     SSTab1 = named(new QTabWidget(this), "SSTab1");
@@ -70,11 +70,11 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     auto *g = new QGridLayout(entry);
     tlbInfo = named(new QToolBar(entry), "tlbInfo");
     addKeyedActions(tlbInfo,
-                    {{"Print", u(u"چاپ")}, {"Del", u(u"حذف")}, {"Undo", u(u"لغو")}, {"Update", u(u"ثبت")},
-                     {"Edit", u(u"ويرايش")}, {"New", u(u"جديد")}, {"View", u(u"ديدن")}},
+                    {{"Print", lit(u"چاپ")}, {"Del", lit(u"حذف")}, {"Undo", lit(u"لغو")}, {"Update", lit(u"ثبت")},
+                     {"Edit", lit(u"ويرايش")}, {"New", lit(u"جديد")}, {"View", lit(u"ديدن")}},
                     this, [this](const QString &k) { buttonClick(k); });
-    tlbInfo->findChild<QAction *>(QStringLiteral("Undo"))->setToolTip(u(u"لغو تغييرات"));
-    tlbInfo->findChild<QAction *>(QStringLiteral("View"))->setToolTip(u(u"ديدن اسناد موجود"));
+    tlbInfo->findChild<QAction *>(QStringLiteral("Undo"))->setToolTip(lit(u"لغو تغييرات"));
+    tlbInfo->findChild<QAction *>(QStringLiteral("View"))->setToolTip(lit(u"ديدن اسناد موجود"));
 
     cmbAnbarName = named(new QComboBox, "cmbAnbarName");
     ui::chooseFromListOnly(cmbAnbarName);
@@ -99,44 +99,44 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     lblSumSanad = named(new QLabel, "lblSumSanad");
     lblMojodi = named(new QLabel, "lblMojodi");
     cmdCode = named(new QPushButton(QStringLiteral("...")), "cmdCode");
-    cmdKalaNew = named(new QPushButton(u(u"تعريف كالا")), "cmdKalaNew");
-    cmdHazineh = named(new QPushButton(u(u"فرم ثبت هزينه ها")), "cmdHazineh");
+    cmdKalaNew = named(new QPushButton(lit(u"تعريف كالا")), "cmdKalaNew");
+    cmdHazineh = named(new QPushButton(lit(u"فرم ثبت هزينه ها")), "cmdHazineh");
     GridSanad = named(new QTableWidget, "GridSanad");
     ui::keepRowsInView(GridSanad);
 
     g->addWidget(tlbInfo, 0, 0, 1, 6);
-    addLabelled(g, 1, 0, u(u"نام انبار"), cmbAnbarName);
+    addLabelled(g, 1, 0, lit(u"نام انبار"), cmbAnbarName);
     g->addWidget(txtCodeAnbar, 1, 2);
-    addLabelled(g, 1, 3, u(u"نوع سند"), lblTypeSanad);
-    addLabelled(g, 2, 0, u(u"كد و نام عامل"), txtCodeAmel);
+    addLabelled(g, 1, 3, lit(u"نوع سند"), lblTypeSanad);
+    addLabelled(g, 2, 0, lit(u"كد و نام عامل"), txtCodeAmel);
     g->addWidget(cmdCodeAmel, 2, 2);
     g->addWidget(txtAmelSanad, 2, 3, 1, 2);
-    addLabelled(g, 3, 0, u(u"شماره سند"), txtNumberSanad);
+    addLabelled(g, 3, 0, lit(u"شماره سند"), txtNumberSanad);
     g->addWidget(cmdNumberSanad, 3, 2);
-    addLabelled(g, 3, 3, u(u"نوع ثبت"), txtTypeSabt);
-    addLabelled(g, 4, 0, u(u"تاريخ سند"), txtDateSanad);
+    addLabelled(g, 3, 3, lit(u"نوع ثبت"), txtTypeSabt);
+    addLabelled(g, 4, 0, lit(u"تاريخ سند"), txtDateSanad);
     g->addWidget(cmdDateSanad, 4, 2);
     g->addWidget(cmdKalaNew, 4, 3);
     g->addWidget(cmdHazineh, 4, 4);
-    addLabelled(g, 5, 0, u(u"توضيحات سند"), txtDescSanad, 4);
+    addLabelled(g, 5, 0, lit(u"توضيحات سند"), txtDescSanad, 4);
     g->addWidget(cmdCode, 6, 0);
     g->addWidget(GridSanad, 7, 0, 1, 6);
     auto *panels = new QGridLayout;
-    addLabelled(panels, 0, 0, u(u"ايجاد كننده"), lblNewSanad);
-    addLabelled(panels, 0, 2, u(u"آخرين ويرايش"), lblEditSanad);
-    addLabelled(panels, 0, 4, u(u"كاربر قطعي"), lblGhateeSanad);
-    addLabelled(panels, 1, 0, u(u"مبلغ سند"), lblSumSanad);
-    panels->addWidget(new QLabel(u(u"ريال")), 1, 2);
-    addLabelled(panels, 1, 3, u(u"موجودي انبار"), lblMojodi);
+    addLabelled(panels, 0, 0, lit(u"ايجاد كننده"), lblNewSanad);
+    addLabelled(panels, 0, 2, lit(u"آخرين ويرايش"), lblEditSanad);
+    addLabelled(panels, 0, 4, lit(u"كاربر قطعي"), lblGhateeSanad);
+    addLabelled(panels, 1, 0, lit(u"مبلغ سند"), lblSumSanad);
+    panels->addWidget(new QLabel(lit(u"ريال")), 1, 2);
+    addLabelled(panels, 1, 3, lit(u"موجودي انبار"), lblMojodi);
     g->addLayout(panels, 8, 0, 1, 6);
-    SSTab1->addTab(entry, u(u"ثبت اسناد انبار"));
+    SSTab1->addTab(entry, lit(u"ثبت اسناد انبار"));
     reportTab = named(new DocumentReportTab(session), "reportTab");
-    SSTab1->addTab(reportTab, u(u"گزارش اسناد"));
+    SSTab1->addTab(reportTab, lit(u"گزارش اسناد"));
 
     auto *list = new QWidget;
     auto *lv = new QVBoxLayout(list);
     auto *choices = new QGridLayout;
-    const QStringList fields{u(u"شماره سند"), u(u"شرح سند"), u(u"انبار"), u(u"عامل سند"), u(u"تاريخ سند")};
+    const QStringList fields{lit(u"شماره سند"), lit(u"شرح سند"), lit(u"انبار"), lit(u"عامل سند"), lit(u"تاريخ سند")};
     cmbViewType = named(new QComboBox, "cmbViewType");
     cmbViewType->addItems({texts::kindPurchase(), texts::kindPurchaseReturn(), texts::kindConsumption(), texts::kindConsumptionReturn()});
     cmbViewType->setCurrentText(kind == DocumentKind::Purchase ? texts::kindPurchase() : texts::kindConsumption());
@@ -152,13 +152,13 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
         ui::chooseFromListOnly(c);
     Toolbar1 = filterToolbar("Toolbar1", this, [this](const QString &k) { listButtonClick(k); });
     lblCountView = named(new QLabel, "lblCountView");
-    cmdView = named(new QPushButton(u(u"ديدن سند")), "cmdView");
-    cmdGoBack = named(new QPushButton(u(u"بازگشت")), "cmdGoBack");
-    addLabelled(choices, 0, 0, u(u"نوع سند"), cmbViewType);
-    addLabelled(choices, 0, 2, u(u"فيلتر براساس"), cmbViewFilter);
+    cmdView = named(new QPushButton(lit(u"ديدن سند")), "cmdView");
+    cmdGoBack = named(new QPushButton(lit(u"بازگشت")), "cmdGoBack");
+    addLabelled(choices, 0, 0, lit(u"نوع سند"), cmbViewType);
+    addLabelled(choices, 0, 2, lit(u"فيلتر براساس"), cmbViewFilter);
     choices->addWidget(txtViewFilter, 0, 4);
     choices->addWidget(cmbViewAnbar, 0, 5);
-    addLabelled(choices, 1, 0, u(u"مرتب براساس"), cmbViewSort);
+    addLabelled(choices, 1, 0, lit(u"مرتب براساس"), cmbViewSort);
     choices->addWidget(Toolbar1, 1, 2);
     choices->addWidget(lblCountView, 1, 3, 1, 2);
     choices->addWidget(cmdView, 1, 5);
@@ -168,8 +168,8 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     ui::keepRowsInView(GridView);
     GridView->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cmdAccRefresh = named(new QPushButton(u(u"بررسي وضعيت حسابداري")), "cmdAccRefresh");
-    cmdAccSanad = named(new QPushButton(u(u"صدور سند حسابداري")), "cmdAccSanad");
+    cmdAccRefresh = named(new QPushButton(lit(u"بررسي وضعيت حسابداري")), "cmdAccRefresh");
+    cmdAccSanad = named(new QPushButton(lit(u"صدور سند حسابداري")), "cmdAccSanad");
     connect(cmdAccRefresh, &QPushButton::clicked, this, [this] {
         ui::guarded(QStringLiteral(" cmdAccRefresh_Click "), [this] {
             const auto [text, warning] = DocumentService(m_session).accountingNumbering();
@@ -187,13 +187,13 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     lv->addLayout(accButtons);
     // With the list hidden the choices stay at the top.
     lv->addStretch(0);
-    SSTab1->addTab(list, u(u"انتخاب اسناد"));
+    SSTab1->addTab(list, lit(u"انتخاب اسناد"));
     ui::setupGrid(GridView, listColumns());
     GridView->hide();
     cmdView->hide();
 
     connect(cmbViewFilter, &QComboBox::activated, this, [this](int) {
-        const bool byWarehouse = cmbViewFilter->currentText() == u(u"انبار");
+        const bool byWarehouse = cmbViewFilter->currentText() == lit(u"انبار");
         cmbViewAnbar->setVisible(byWarehouse);
         txtViewFilter->setVisible(!byWarehouse);
     });
@@ -207,8 +207,8 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     connect(cmdGoBack, &QPushButton::clicked, this, [this] { SSTab1->setCurrentIndex(EntryTab); });
 
     GridSanad->setColumnCount(ColCount);
-    GridSanad->setHorizontalHeaderLabels({u(u"رديف"), u(u"كد كالا"), u(u"شرح كالا"), u(u"واحد"), u(u"مقدار/تعداد"),
-                                          u(u"ريال واحد"), u(u"ريال كل"), u(u"شرح")});
+    GridSanad->setHorizontalHeaderLabels({lit(u"رديف"), lit(u"كد كالا"), lit(u"شرح كالا"), lit(u"واحد"), lit(u"مقدار/تعداد"),
+                                          lit(u"ريال واحد"), lit(u"ريال كل"), lit(u"شرح")});
     GridSanad->verticalHeader()->hide();
 
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
@@ -302,7 +302,7 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
         m_settingsFound = warehouseSettings(m_session.main(), m_session.fiscalYear.toInt()).exists;
         setState(State::Empty);
         if (!m_settingsFound)
-            ui::Messages::warning(u(u"تنظيمات بخش انبار تعيين نشده است؛ لطفاً نسبت به تنظيم آن اقدام نمائيد"));
+            ui::Messages::warning(lit(u"تنظيمات بخش انبار تعيين نشده است؛ لطفاً نسبت به تنظيم آن اقدام نمائيد"));
     });
 }
 
@@ -514,14 +514,14 @@ void frmAnbarAsnad::fillList()
     const auto rows = DocumentService(m_session).documentList(listChoice());
     if (rows.isEmpty()) {
         GridView->setRowCount(0);
-        ui::Messages::info(u(u"براي انتخابهاي مورد نظر ركوردي يافت نشد"));
+        ui::Messages::info(lit(u"براي انتخابهاي مورد نظر ركوردي يافت نشد"));
         lblCountView->clear();
         GridView->hide();
         cmdView->hide();
         return;
     }
     ui::fillGrid(GridView, listColumns(), rows);
-    lblCountView->setText(u(u"تعداد اسناد ثبت شده:  ") + QString::number(rows.size()) + u(u" سند"));
+    lblCountView->setText(lit(u"تعداد اسناد ثبت شده:  ") + QString::number(rows.size()) + lit(u" سند"));
     GridView->show();
     cmdView->show();
 }
@@ -549,17 +549,17 @@ void frmAnbarAsnad::openListRow()
 
 void frmAnbarAsnad::issueVoucher()
 {
-    if (!ui::Messages::question(u(u"پس از صدور سند؛ امكان حذف سند و تغيير بر روي سند مورد نظر وجود نخواهد داشت") + QLatin1Char('\n')
-                                + u(u"آيا از صدور سند حسابداري اطمينان داريد؟")))
+    if (!ui::Messages::question(lit(u"پس از صدور سند؛ امكان حذف سند و تغيير بر روي سند مورد نظر وجود نخواهد داشت") + QLatin1Char('\n')
+                                + lit(u"آيا از صدور سند حسابداري اطمينان داريد؟")))
         return;
     const int row = GridView->currentRow();
     if (GridView->isHidden() || row < 0 || ui::gridValue(GridView, row, QStringLiteral("txtNumberSanad")).toString().isEmpty()) {
-        ui::Messages::info(u(u"سند انبار براي صدور سند حسابداري تعيين نشده است"));
+        ui::Messages::info(lit(u"سند انبار براي صدور سند حسابداري تعيين نشده است"));
         return;
     }
     // Which accounts a warehouse document posts to is not defined for this
     // system: the accountant enters its voucher in the voucher editor.
-    ui::Messages::info(u(u"براي اسناد انبار سند حسابداري خودكار تعريف نشده است؛ سند را در فرم ثبت اسناد حسابداري وارد نماييد"));
+    ui::Messages::info(lit(u"براي اسناد انبار سند حسابداري خودكار تعريف نشده است؛ سند را در فرم ثبت اسناد حسابداري وارد نماييد"));
 }
 
 void frmAnbarAsnad::setState(State state)

@@ -1,4 +1,5 @@
 #include "stock/goods/GoodsReportTab.h"
+#include "common/text/Literal.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -23,7 +24,6 @@
 
 namespace tarvelo::stock {
 
-using texts::u;
 using ui::named;
 
 GoodsReportTab::GoodsReportTab(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
@@ -39,19 +39,19 @@ GoodsReportTab::GoodsReportTab(Session &session, QWidget *parent) : QWidget(pare
         c->setInsertPolicy(QComboBox::NoInsert);
     }
     cmbSortRep->addItems(goodsSortTexts());
-    optAll = named(new QRadioButton(u(u"همه")), "optAll");
-    optRaked = named(new QRadioButton(u(u"کالاهاي غيرفعال")), "optRaked");
-    optNoRaked = named(new QRadioButton(u(u"کالاهاي فعال")), "optNoRaked");
+    optAll = named(new QRadioButton(lit(u"همه")), "optAll");
+    optRaked = named(new QRadioButton(lit(u"کالاهاي غيرفعال")), "optRaked");
+    optNoRaked = named(new QRadioButton(lit(u"کالاهاي فعال")), "optNoRaked");
     tblSearch = filterToolbar("tblSearch", this, [this](const QString &k) { press(k); });
     GridRep = named(new QTableWidget, "GridRep");
-    cmdPrint = named(new QPushButton(u(u"چاپ")), "cmdPrint");
+    cmdPrint = named(new QPushButton(lit(u"چاپ")), "cmdPrint");
 
     auto *g = new QGridLayout;
-    addLabelled(g, 0, 0, u(u"کد کالا"), txtCodeRep);
-    addLabelled(g, 0, 2, u(u"شرح كالا"), txtNameRep);
-    addLabelled(g, 1, 0, u(u"واحد كالا"), cmbVahedRep);
-    addLabelled(g, 1, 2, u(u"دسته بندي"), cmbDasteRep);
-    addLabelled(g, 2, 0, u(u"مرتب براساس"), cmbSortRep);
+    addLabelled(g, 0, 0, lit(u"کد کالا"), txtCodeRep);
+    addLabelled(g, 0, 2, lit(u"شرح كالا"), txtNameRep);
+    addLabelled(g, 1, 0, lit(u"واحد كالا"), cmbVahedRep);
+    addLabelled(g, 1, 2, lit(u"دسته بندي"), cmbDasteRep);
+    addLabelled(g, 2, 0, lit(u"مرتب براساس"), cmbSortRep);
     auto *options = new QHBoxLayout;
     options->addWidget(optAll);
     options->addWidget(optRaked);
@@ -126,7 +126,7 @@ void GoodsReportTab::fill()
     const QVector<QSqlRecord> rows = searchGoods(m_session.main(), search());
     if (rows.isEmpty()) {
         hideResult();
-        ui::Messages::refuse(u(u"براي انتخاب هاي مورد نظر رکوردي يافت نشد"));
+        ui::Messages::refuse(lit(u"براي انتخاب هاي مورد نظر رکوردي يافت نشد"));
         return;
     }
     ui::fillGrid(GridRep, goodsColumns(), rows);

@@ -1,4 +1,5 @@
 #include "stock/goods/frmAnbarKala.h"
+#include "common/text/Literal.h"
 #include "common/core/Money.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
@@ -32,7 +33,6 @@ namespace tarvelo::stock {
 
 namespace {
 
-using texts::u;
 using ui::named;
 
 enum Tab { EntryTab, ReportTab, AlarmTab };
@@ -42,7 +42,7 @@ enum Tab { EntryTab, ReportTab, AlarmTab };
 frmAnbarKala::frmAnbarKala(Session &session, int mode, QWidget *parent) : QDialog(parent), m_session(session)
 {
     setObjectName(QStringLiteral("frmAnbarKala"));
-    setWindowTitle(u(u"مديريت كالا"));
+    setWindowTitle(lit(u"مديريت كالا"));
     setLayoutDirection(Qt::RightToLeft);
     auto *outer = new QVBoxLayout(this);
     SSTab1 = new QTabWidget(this);
@@ -51,12 +51,12 @@ frmAnbarKala::frmAnbarKala(Session &session, int mode, QWidget *parent) : QDialo
 
     auto *entry = new QWidget;
     auto *grid = new QGridLayout(entry);
-    tlbInfo = new ui::RecordToolbar({{ui::RecordAction::Print, QStringLiteral("Print"), u(u"چاپ"), u(u"چاپ")},
-                                     {ui::RecordAction::Delete, QStringLiteral("Del"), u(u"حذف"), u(u"حذف")},
-                                     {ui::RecordAction::Undo, QStringLiteral("Undo"), u(u"لغو"), u(u"لغو تغييرات")},
-                                     {ui::RecordAction::Save, QStringLiteral("Update"), u(u"ثبت"), u(u"ثبت")},
-                                     {ui::RecordAction::Edit, QStringLiteral("Edit"), u(u"ويرايش"), u(u"ويرايش")},
-                                     {ui::RecordAction::New, QStringLiteral("New"), u(u"جديد"), u(u"جديد")}},
+    tlbInfo = new ui::RecordToolbar({{ui::RecordAction::Print, QStringLiteral("Print"), lit(u"چاپ"), lit(u"چاپ")},
+                                     {ui::RecordAction::Delete, QStringLiteral("Del"), lit(u"حذف"), lit(u"حذف")},
+                                     {ui::RecordAction::Undo, QStringLiteral("Undo"), lit(u"لغو"), lit(u"لغو تغييرات")},
+                                     {ui::RecordAction::Save, QStringLiteral("Update"), lit(u"ثبت"), lit(u"ثبت")},
+                                     {ui::RecordAction::Edit, QStringLiteral("Edit"), lit(u"ويرايش"), lit(u"ويرايش")},
+                                     {ui::RecordAction::New, QStringLiteral("New"), lit(u"جديد"), lit(u"جديد")}},
                                     entry);
     tlbInfo->setObjectName(QStringLiteral("tlbInfo"));
     txtCodeKala = named(new QLineEdit, "txtCodeKala");
@@ -65,13 +65,13 @@ frmAnbarKala::frmAnbarKala(Session &session, int mode, QWidget *parent) : QDialo
     cmbVahedAsli = named(new QComboBox, "cmbVahedAsli");
     cmbTypeKala = named(new QComboBox, "cmbTypeKala");
     txtTajdidSefaresh = named(new QLineEdit, "txtTajdidSefaresh");
-    chkKalaRaked = named(new QCheckBox(u(u"كالا غير فعال")), "chkKalaRaked");
+    chkKalaRaked = named(new QCheckBox(lit(u"كالا غير فعال")), "chkKalaRaked");
     for (QComboBox *c : {cmbVahedAsli, cmbTypeKala})
         c->setEditable(true);
     ui::codeBox(txtCodeKala);
     GridKala = named(new QTableWidget, "GridKala");
     cmbFilter = named(new QComboBox, "cmbFilter");
-    cmbFilter->addItems({u(u"كد كالا"), u(u"شرح كالا"), u(u"كالاهاي غيرفعال")});
+    cmbFilter->addItems({lit(u"كد كالا"), lit(u"شرح كالا"), lit(u"كالاهاي غيرفعال")});
     cmbFilter->setCurrentIndex(1);
     txtFilter = named(new QLineEdit, "txtFilter");
     cmbSort = named(new QComboBox, "cmbSort");
@@ -79,30 +79,30 @@ frmAnbarKala::frmAnbarKala(Session &session, int mode, QWidget *parent) : QDialo
     for (QComboBox *c : {cmbFilter, cmbSort})
         ui::chooseFromListOnly(c);
     grid->addWidget(tlbInfo, 0, 0, 1, 4);
-    addLabelled(grid, 1, 0, u(u"کد كالا "), txtCodeKala);
+    addLabelled(grid, 1, 0, lit(u"کد كالا "), txtCodeKala);
     grid->addWidget(cmdInsertNum, 1, 2);
-    addLabelled(grid, 2, 0, u(u"نام كالا"), txtNameKala, 2);
-    addLabelled(grid, 3, 0, u(u"واحد كالا"), cmbVahedAsli);
-    addLabelled(grid, 4, 0, u(u"دسته بندي"), cmbTypeKala);
-    addLabelled(grid, 5, 0, u(u"حد تجديد سفارش"), txtTajdidSefaresh);
+    addLabelled(grid, 2, 0, lit(u"نام كالا"), txtNameKala, 2);
+    addLabelled(grid, 3, 0, lit(u"واحد كالا"), cmbVahedAsli);
+    addLabelled(grid, 4, 0, lit(u"دسته بندي"), cmbTypeKala);
+    addLabelled(grid, 5, 0, lit(u"حد تجديد سفارش"), txtTajdidSefaresh);
     grid->addWidget(chkKalaRaked, 6, 1);
     auto *listBar = new QHBoxLayout;
-    listBar->addWidget(new QLabel(u(u"فيلتر براساس")));
+    listBar->addWidget(new QLabel(lit(u"فيلتر براساس")));
     listBar->addWidget(cmbFilter);
     listBar->addWidget(txtFilter);
-    listBar->addWidget(new QLabel(u(u"مرتب براساس")));
+    listBar->addWidget(new QLabel(lit(u"مرتب براساس")));
     listBar->addWidget(cmbSort);
     grid->addLayout(listBar, 7, 0, 1, 4);
     grid->addWidget(GridKala, 8, 0, 1, 4);
-    SSTab1->addTab(entry, u(u"ثبت كالا"));
+    SSTab1->addTab(entry, lit(u"ثبت كالا"));
     reportTab = named(new GoodsReportTab(session), "reportTab");
-    SSTab1->addTab(reportTab, u(u"گزارشگيري"));
+    SSTab1->addTab(reportTab, lit(u"گزارشگيري"));
 
     auto *alarm = new QWidget;
     auto *alarmLayout = new QVBoxLayout(alarm);
     GridAlarm = named(new QTableWidget, "GridAlarm");
     alarmLayout->addWidget(GridAlarm);
-    SSTab1->addTab(alarm, u(u"هشدار تجديد سفارش"));
+    SSTab1->addTab(alarm, lit(u"هشدار تجديد سفارش"));
 
     ui::setupGrid(GridKala, goodsColumns());
     connect(txtFilter, &QLineEdit::textChanged, this, [this] { filterList(); });
@@ -222,7 +222,7 @@ void frmAnbarKala::filterList()
         if (!found) {
             // Nothing is current: what the fields still show cannot be edited or deleted.
             m_currentId = 0;
-            ui::Messages::warning(u(u"براي انتخابهاي انجام شده ركوردي يافت نشد"));
+            ui::Messages::warning(lit(u"براي انتخابهاي انجام شده ركوردي يافت نشد"));
         }
     });
 }
@@ -277,11 +277,11 @@ void frmAnbarKala::clearFields()
 
 void frmAnbarKala::fillAlarm()
 {
-    const QVector<ui::GridColumn> columns{{QStringLiteral("code"), u(u"كدكالا"), 800},
-                                          {QStringLiteral("name"), u(u"شرح كالا"), 2500},
-                                          {QStringLiteral("unit"), u(u"واحد"), 1000},
-                                          {QStringLiteral("level"), u(u"حد تجديد"), 900},
-                                          {QStringLiteral("stock"), u(u"موجودي"), 900}};
+    const QVector<ui::GridColumn> columns{{QStringLiteral("code"), lit(u"كدكالا"), 800},
+                                          {QStringLiteral("name"), lit(u"شرح كالا"), 2500},
+                                          {QStringLiteral("unit"), lit(u"واحد"), 1000},
+                                          {QStringLiteral("level"), lit(u"حد تجديد"), 900},
+                                          {QStringLiteral("stock"), lit(u"موجودي"), 900}};
     ui::setupGrid(GridAlarm, columns);
     const auto rows = reorderAlarm(m_session.main());
     GridAlarm->setRowCount(int(rows.size()));

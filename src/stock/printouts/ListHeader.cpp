@@ -1,11 +1,9 @@
 #include "stock/printouts/ListHeader.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::stock::printouts {
 
-namespace {
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
-} // namespace
 
 report::Section &declareListHeader(report::Report &layout, int height, const QString &titleControl, const QString &title)
 {
@@ -16,7 +14,7 @@ report::Section &declareListHeader(report::Report &layout, int height, const QSt
     report::Section &h = layout.pageHeader(height);
     h.picture(QStringLiteral("imgArm"), {W - 900, W, 0, 900});
     h.label(QStringLiteral("lblName"), {W / 2 - 3500, W / 2 + 3500, 0, 400}).setAlign(report::Align::Center).setBold();
-    h.label(QStringLiteral("Label45"), {1500, 2700, 60, 300}, s(u":تاريخ گزارش"));
+    h.label(QStringLiteral("Label45"), {1500, 2700, 60, 300}, lit(u":تاريخ گزارش"));
     h.label(QStringLiteral("lblDate"), {0, 1500, 60, 300});
     h.label(titleControl, {W / 2 - 3500, W / 2 + 3500, 450, 400}, title).setAlign(report::Align::Center).setBold();
     return h;

@@ -1,6 +1,7 @@
 #include "stock/printouts/RepAnaliz.h"
 #include "common/report/Output.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 
 #include <QSqlField>
 #include <QSqlRecord>
@@ -8,7 +9,6 @@
 namespace tarvelo::stock::printouts {
 
 namespace {
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
 QString number(double value) { return QString::number(value, 'g', 15); }
 
 // Positions as left, top, width, height.
@@ -17,22 +17,22 @@ report::Place at(int left, int top, int width, int height) { return {left, left 
 
 RepAnaliz::RepAnaliz(const Session &session, RequirementsChoice choice) : m_session(session), m_choice(std::move(choice))
 {
-    setCaption(s(u"گزارش مقدار مصرف مواد و کالا"));
+    setCaption(lit(u"گزارش مقدار مصرف مواد و کالا"));
     setPage(QPageSize::A4);
     setMargins(500, 500, 500, 500);
     reportHeader(0);
     report::Section &h = pageHeader(1800);
     h.label(QStringLiteral("lblCompany"), at(71, 0, 10842, 496)).setAlign(report::Align::Center).setBold();
     h.label(QStringLiteral("lblDate"), at(71, 71, 1630, 354));
-    h.label(QStringLiteral("Label45"), at(1701, 71, 1346, 354), s(u":تاريخ گزارش"));
-    h.label(QStringLiteral("Label44"), at(71, 425, 10842, 425), s(u"گزارش کالاي مصرفي")).setAlign(report::Align::Center).setBold();
+    h.label(QStringLiteral("Label45"), at(1701, 71, 1346, 354), lit(u":تاريخ گزارش"));
+    h.label(QStringLiteral("Label44"), at(71, 425, 10842, 425), lit(u"گزارش کالاي مصرفي")).setAlign(report::Align::Center).setBold();
     h.label(QStringLiteral("lblDesc"), at(71, 921, 10842, 425)).setAlign(report::Align::Center);
-    h.label(QStringLiteral("lblCode"), at(10417, 1417, 496, 355), s(u"رديف")).setBorder();
-    h.label(QStringLiteral("Label34"), at(9000, 1417, 1417, 355), s(u"کد کالا")).setBorder();
-    h.label(QStringLiteral("Label43"), at(5173, 1417, 3827, 355), s(u"شرح كالا")).setBorder();
-    h.label(QStringLiteral("Label36"), at(3543, 1417, 1630, 355), s(u"مقدار مصرفي")).setBorder();
-    h.label(QStringLiteral("Label38"), at(1701, 1417, 1842, 355), s(u"موجودي انبار")).setBorder();
-    h.label(QStringLiteral("Label42"), at(71, 1417, 1630, 355), s(u"کسري موجودي")).setBorder();
+    h.label(QStringLiteral("lblCode"), at(10417, 1417, 496, 355), lit(u"رديف")).setBorder();
+    h.label(QStringLiteral("Label34"), at(9000, 1417, 1417, 355), lit(u"کد کالا")).setBorder();
+    h.label(QStringLiteral("Label43"), at(5173, 1417, 3827, 355), lit(u"شرح كالا")).setBorder();
+    h.label(QStringLiteral("Label36"), at(3543, 1417, 1630, 355), lit(u"مقدار مصرفي")).setBorder();
+    h.label(QStringLiteral("Label38"), at(1701, 1417, 1842, 355), lit(u"موجودي انبار")).setBorder();
+    h.label(QStringLiteral("Label42"), at(71, 1417, 1630, 355), lit(u"کسري موجودي")).setBorder();
     report::Section &d = detail(496);
     d.expression(QStringLiteral("txtCode"), [](const report::RowView &row) { return QVariant(row.index() + 1); },
                  at(10417, 0, 496, 496));

@@ -1,21 +1,21 @@
 #include "stock/printouts/RptAnbarAsnad.h"
 #include "common/report/Output.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "stock/printouts/ListHeader.h"
 
 namespace tarvelo::stock::printouts {
 
 namespace {
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
 const QString kMoney = QStringLiteral("#,##0");
 } // namespace
 
 RptAnbarAsnad::RptAnbarAsnad(const Session &session, LineReportFilter filter) : m_session(session), m_filter(std::move(filter))
 {
-    setCaption(s(u"كاردكس كالا"));
-    report::Section &h = declareListHeader(*this, kCaptionTop + 350, QStringLiteral("Label44"), s(u"كاردكس كالا"));
+    setCaption(lit(u"كاردكس كالا"));
+    report::Section &h = declareListHeader(*this, kCaptionTop + 350, QStringLiteral("Label44"), lit(u"كاردكس كالا"));
     const auto c = columnsFromRight({500, 2300, 1100, 2900, 1100, 1500, 1500});
-    const QString captions[] = {s(u"رديف"), s(u"نام عامل"), s(u"تاريخ"), s(u"شرح كالا"), s(u"مقدار"), s(u"مبلغ واحد"), s(u"مبلغ كل")};
+    const QString captions[] = {lit(u"رديف"), lit(u"نام عامل"), lit(u"تاريخ"), lit(u"شرح كالا"), lit(u"مقدار"), lit(u"مبلغ واحد"), lit(u"مبلغ كل")};
     for (int i = 0; i < 7; ++i)
         h.label(QStringLiteral("Label%1").arg(30 + i), {c[i].first, c[i].second, kCaptionTop, 300}, captions[i]).setBorder();
     report::Section &d = detail(300);

@@ -1,23 +1,21 @@
 #include "stock/printouts/RptAnbarKala.h"
 #include "common/report/Output.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "stock/printouts/ListHeader.h"
 
 namespace tarvelo::stock::printouts {
 
-namespace {
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
-} // namespace
 
 RptAnbarKala::RptAnbarKala(const Session &session, GoodsSearch search) : m_session(session), m_search(std::move(search))
 {
     // The printout matches a typed code whole, where the tab's search finds
     // every code that contains it.
     m_search.wholeCode = true;
-    setCaption(s(u"گزارش كالا"));
-    report::Section &h = declareListHeader(*this, kCaptionTop + 350, QStringLiteral("Label44"), s(u"گزارش كالا"));
+    setCaption(lit(u"گزارش كالا"));
+    report::Section &h = declareListHeader(*this, kCaptionTop + 350, QStringLiteral("Label44"), lit(u"گزارش كالا"));
     const auto c = columnsFromRight({500, 1100, 3300, 1300, 1700, 1500, 1500});
-    const QString captions[] = {s(u"رديف"), s(u"کد کالا"), s(u"شرح كالا"), s(u"واحد"), s(u"دسته بندي"), s(u"حد تجديد سفارش"), s(u"وضعيت کالا")};
+    const QString captions[] = {lit(u"رديف"), lit(u"کد کالا"), lit(u"شرح كالا"), lit(u"واحد"), lit(u"دسته بندي"), lit(u"حد تجديد سفارش"), lit(u"وضعيت کالا")};
     for (int i = 0; i < 7; ++i)
         h.label(QStringLiteral("Label%1").arg(30 + i), {c[i].first, c[i].second, kCaptionTop, 300}, captions[i]).setBorder();
     report::Section &d = detail(300);
@@ -29,7 +27,7 @@ RptAnbarKala::RptAnbarKala(const Session &session, GoodsSearch search) : m_sessi
                 i == 4 ? QStringLiteral("#,##0") : QString());
     d.expression(QStringLiteral("txtRaked"),
                  [](const report::RowView &row) {
-                     return QVariant(row.value(QStringLiteral("chkKalaRaked")).toInt() != 0 ? s(u"غيرفعال") : s(u"فعال"));
+                     return QVariant(row.value(QStringLiteral("chkKalaRaked")).toInt() != 0 ? lit(u"غيرفعال") : lit(u"فعال"));
                  },
                  {c[6].first, c[6].second, 0, 300});
     pageFooter(0);

@@ -2,6 +2,7 @@
 #include "common/core/Money.h"
 #include "common/report/Output.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "stock/core/StockReport.h"
 #include "stock/printouts/ListHeader.h"
 
@@ -11,8 +12,6 @@
 namespace tarvelo::stock::printouts {
 
 namespace {
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
-
 // Quantities print grouped as every shown figure, their fraction kept:
 // fractions of a unit matter in a store.
 QString quantity(double value) { return formatAmount(value); }
@@ -20,10 +19,10 @@ QString quantity(double value) { return formatAmount(value); }
 
 RptAnbarKardeks::RptAnbarKardeks(const Session &session) : m_session(session)
 {
-    setCaption(s(u"كاردكس كالا"));
-    report::Section &h = declareListHeader(*this, kCaptionTop + 350, QStringLiteral("Label44"), s(u"كاردكس كالا"));
+    setCaption(lit(u"كاردكس كالا"));
+    report::Section &h = declareListHeader(*this, kCaptionTop + 350, QStringLiteral("Label44"), lit(u"كاردكس كالا"));
     const auto c = columnsFromRight({500, 1100, 3300, 1300, 1500, 1500, 1500});
-    const QString captions[] = {s(u"رديف"), s(u"كد كالا"), s(u"شرح كالا"), s(u"واحد كالا"), s(u"وارده"), s(u"صادره"), s(u"مانده")};
+    const QString captions[] = {lit(u"رديف"), lit(u"كد كالا"), lit(u"شرح كالا"), lit(u"واحد كالا"), lit(u"وارده"), lit(u"صادره"), lit(u"مانده")};
     for (int i = 0; i < 7; ++i)
         h.label(QStringLiteral("Label%1").arg(30 + i), {c[i].first, c[i].second, kCaptionTop, 300}, captions[i]).setBorder();
     report::Section &d = detail(300);

@@ -4,17 +4,16 @@
 #include "common/core/Numbers.h"
 #include "common/report/Output.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 #include "common/ui/Messages.h"
 
 namespace tarvelo::stock::printouts {
 
 namespace {
 
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
-
-const QString kReceipt = s(u"رسيد انبار");
-const QString kIssue = s(u"حواله انبار");
-const QString kChooseFirst = s(u"ابتدا سند مورد نظر را انتخاب نمائيد");
+const QString kReceipt = lit(u"رسيد انبار");
+const QString kIssue = lit(u"حواله انبار");
+const QString kChooseFirst = lit(u"ابتدا سند مورد نظر را انتخاب نمائيد");
 
 } // namespace
 
@@ -33,22 +32,22 @@ RptSanad::RptSanad(const Session &session, WarehouseVoucherHeader header)
         h.label(QLatin1String(label), {right - 1400, right, top, 330}, caption);
         h.label(QLatin1String(field), {right - 3600, right - 1400, top, 330});
     };
-    pair("lblabnbar", "txtAnbar", s(u":نام انبار "), W - 100, 900);
-    pair("Label12", "txtShomareh", s(u":شماره "), 3700, 900);
-    pair("Label8", "txtFroshandeh", s(u":عامل"), W - 100, 1250);
-    pair("Label9", "txtDate", s(u":تاريخ "), 3700, 1250);
-    pair("Label13", "txtTanzimKonandeh", s(u":تنظيم كننده"), W - 100, 1600);
-    pair("Label14", "txtTaied", s(u":تاييد كننده"), 7300, 1600);
-    pair("Label11", "txtVazaiat", s(u":وضعيت ثبت"), 3700, 1600);
-    h.label(QStringLiteral("Label22"), {W - 1500, W - 100, 1900, 330}, s(u":توضيحات"));
+    pair("lblabnbar", "txtAnbar", lit(u":نام انبار "), W - 100, 900);
+    pair("Label12", "txtShomareh", lit(u":شماره "), 3700, 900);
+    pair("Label8", "txtFroshandeh", lit(u":عامل"), W - 100, 1250);
+    pair("Label9", "txtDate", lit(u":تاريخ "), 3700, 1250);
+    pair("Label13", "txtTanzimKonandeh", lit(u":تنظيم كننده"), W - 100, 1600);
+    pair("Label14", "txtTaied", lit(u":تاييد كننده"), 7300, 1600);
+    pair("Label11", "txtVazaiat", lit(u":وضعيت ثبت"), 3700, 1600);
+    h.label(QStringLiteral("Label22"), {W - 1500, W - 100, 1900, 330}, lit(u":توضيحات"));
     h.label(QStringLiteral("txtTozih"), {100, W - 1500, 1900, 330});
     // Columns right to left.
     const int cols[] = {W, W - 600, W - 1600, W - 5000, W - 5900, W - 7000, W - 8700, 0};
     const char *heads[] = {"Label15", "Label17", "Label18", "Label19", "Label20", "Label23", "Label21"};
-    const QString captions[] = {s(u"رديف"), s(u"كد كالا"), s(u"شرح كالا"), s(u"واحد "), s(u"تعداد كالا"), s(u"ريال هر واحد"), s(u"توضيحات")};
+    const QString captions[] = {lit(u"رديف"), lit(u"كد كالا"), lit(u"شرح كالا"), lit(u"واحد "), lit(u"تعداد كالا"), lit(u"ريال هر واحد"), lit(u"توضيحات")};
     for (int i = 0; i < 7; ++i)
         h.label(QLatin1String(heads[i]), {cols[i + 1], cols[i], 2300, 200}, captions[i]);
-    h.label(QStringLiteral("Label24"), {cols[6], cols[5], 2500, 200}, s(u"ريال كل"));
+    h.label(QStringLiteral("Label24"), {cols[6], cols[5], 2500, 200}, lit(u"ريال كل"));
     report::Section &d = detail(500);
     d.field(QStringLiteral("Field6"), QStringLiteral("Radif"), {cols[1], cols[0], 0, 250});
     d.field(QStringLiteral("Field8"), QStringLiteral("CodeKala"), {cols[2], cols[1], 0, 250});
@@ -58,8 +57,8 @@ RptSanad::RptSanad(const Session &session, WarehouseVoucherHeader header)
     d.field(QStringLiteral("Field13"), QStringLiteral("MablaghVahed"), {cols[6], cols[5], 0, 250}, QStringLiteral("#,##0"));
     d.field(QStringLiteral("Field14"), QStringLiteral("MablaghCol"), {cols[6], cols[5], 250, 250}, QStringLiteral("#,##0"));
     d.field(QStringLiteral("Field12"), QStringLiteral("DescRadif"), {cols[7], cols[6], 0, 250});
-    const QString copies[] = {s(u":نسخه اول"), s(u"انبار"), s(u":نسخه دوم"), s(u"بازرگاني"),
-                              s(u":نسخه سوم"), s(u"امورمالي"), s(u":نسخه چهارم"), s(u"گيرنده/آورنده")};
+    const QString copies[] = {lit(u":نسخه اول"), lit(u"انبار"), lit(u":نسخه دوم"), lit(u"بازرگاني"),
+                              lit(u":نسخه سوم"), lit(u"امورمالي"), lit(u":نسخه چهارم"), lit(u"گيرنده/آورنده")};
     report::Section &pf = pageFooter(350);
     report::Section &f = reportFooter(1600);
     for (int i = 0; i < 8; ++i) {
@@ -67,17 +66,17 @@ RptSanad::RptSanad(const Session &session, WarehouseVoucherHeader header)
         pf.label(QStringLiteral("Label%1").arg(26 + i), {right - 1375, right, 0, 300}, copies[i]);
         f.label(QStringLiteral("Label%1").arg(34 + i), {right - 1375, right, 1250, 300}, copies[i]);
     }
-    f.label(QStringLiteral("Label25"), {W - 2000, W, 0, 330}, s(u"جمع كل سند"));
+    f.label(QStringLiteral("Label25"), {W - 2000, W, 0, 330}, lit(u"جمع كل سند"));
     f.summary(QStringLiteral("Field15"), QStringLiteral("MablaghCol"), report::Summary::Sum, report::SummaryScope::Report,
               {cols[6], cols[5], 0, 330}, QStringLiteral("#,##0"));
     const struct {
         const char *name, *under;
         QString caption;
         int right;
-    } signs[] = {{"lblemza1", "lblE1", s(u"تحويل گيرنده"), W}, {"lblemza3", "lblE3", s(u"تحويل دهنده"), 7300}, {"lblemza5", "lblE5", s(u"مدير رستوران"), 3600}};
+    } signs[] = {{"lblemza1", "lblE1", lit(u"تحويل گيرنده"), W}, {"lblemza3", "lblE3", lit(u"تحويل دهنده"), 7300}, {"lblemza5", "lblE5", lit(u"مدير رستوران"), 3600}};
     for (const auto &sg : signs) {
         f.label(QLatin1String(sg.name), {sg.right - 3000, sg.right, 450, 300}, sg.caption).setAlign(report::Align::Center);
-        f.label(QLatin1String(sg.under), {sg.right - 3000, sg.right, 800, 300}, s(u"تاريخ و امضا")).setAlign(report::Align::Center);
+        f.label(QLatin1String(sg.under), {sg.right - 3000, sg.right, 800, 300}, lit(u"تاريخ و امضا")).setAlign(report::Align::Center);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "stock/production/FrmAnaliz.h"
+#include "common/text/Literal.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Grid.h"
@@ -25,7 +26,6 @@
 namespace tarvelo::stock {
 
 namespace {
-using texts::u;
 using ui::named;
 const QString kMark = QStringLiteral("+");
 
@@ -40,22 +40,22 @@ QTableWidgetItem *cellOf(const QString &text)
 FrmAnaliz::FrmAnaliz(Session &session, QWidget *parent) : QWidget(parent, Qt::Window), m_session(session)
 {
     setObjectName(QStringLiteral("FrmAnaliz"));
-    setWindowTitle(u(u"فرم آناليز مصرفي مواد"));
+    setWindowTitle(lit(u"فرم آناليز مصرفي مواد"));
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_DeleteOnClose);
-    optTolid = named(new QRadioButton(u(u"توليد و سفارش")), "optTolid");
-    optTalar = named(new QRadioButton(u(u"تالار")), "optTalar");
+    optTolid = named(new QRadioButton(lit(u"توليد و سفارش")), "optTolid");
+    optTalar = named(new QRadioButton(lit(u"تالار")), "optTalar");
     txtRepDateAz = named(new QLineEdit(session.workingDate), "txtRepDateAz");
     txtRepDateTa = named(new QLineEdit(session.workingDate), "txtRepDateTa");
-    cmdRefresh = named(new QPushButton(u(u"اعمال تغييرات")), "cmdRefresh");
-    cmdCalc = named(new QPushButton(u(u"محاسبه ")), "cmdCalc");
-    cmdPrint = named(new QPushButton(u(u"چاپ مواد مصرفي")), "cmdPrint");
+    cmdRefresh = named(new QPushButton(lit(u"اعمال تغييرات")), "cmdRefresh");
+    cmdCalc = named(new QPushButton(lit(u"محاسبه ")), "cmdCalc");
+    cmdPrint = named(new QPushButton(lit(u"چاپ مواد مصرفي")), "cmdPrint");
     GridMaster = named(new QTableWidget, "GridMaster");
     ui::keepRowsInView(GridMaster);
     GridSub = named(new QTableWidget, "GridSub");
     auto *g = new QGridLayout(this);
-    addLabelled(g, 0, 0, u(u"از تاريخ"), txtRepDateAz);
-    addLabelled(g, 0, 2, u(u"تا تاريخ"), txtRepDateTa);
+    addLabelled(g, 0, 0, lit(u"از تاريخ"), txtRepDateAz);
+    addLabelled(g, 0, 2, lit(u"تا تاريخ"), txtRepDateTa);
     g->addWidget(cmdRefresh, 0, 4);
     g->addWidget(optTolid, 0, 5);
     g->addWidget(optTalar, 0, 6);
@@ -112,7 +112,7 @@ void FrmAnaliz::listOrders()
                      QStringLiteral("SELECT NumTolid, DateTolid, DescTolid, NameMoshtar FROM Res_tblTolid WHERE DateTolid BETWEEN ? AND ? "
                                     "ORDER BY DateTolid, NumTolid"),
                      {txtRepDateAz->text(), txtRepDateTa->text()}),
-                 {u(u"کد توليد"), u(u"تاريخ"), u(u"شرح"), u(u"سفارش دهنده")});
+                 {lit(u"کد توليد"), lit(u"تاريخ"), lit(u"شرح"), lit(u"سفارش دهنده")});
     });
 }
 
@@ -127,7 +127,7 @@ void FrmAnaliz::listContracts()
             r.append(QSqlField(QStringLiteral("IDQarardad"), QMetaType(QMetaType::LongLong)));
             r.setValue(4, id);
         }
-        fillList(rows, {u(u"شماره قرارداد"), u(u"تاريخ"), u(u"طرف قرارداد"), u(u"نام منو"), QString()});
+        fillList(rows, {lit(u"شماره قرارداد"), lit(u"تاريخ"), lit(u"طرف قرارداد"), lit(u"نام منو"), QString()});
         GridMaster->setColumnHidden(5, true);
     });
 }
@@ -141,7 +141,7 @@ void FrmAnaliz::fillList(const QVector<QSqlRecord> &rows, const QStringList &hea
         GridMaster->setColumnHidden(c, false);
     GridMaster->setRowCount(0);
     if (rows.isEmpty()) {
-        ui::Messages::warning(u(u"براي انتخاب هاي مورد نظر رکوردي يافت نشد"));
+        ui::Messages::warning(lit(u"براي انتخاب هاي مورد نظر رکوردي يافت نشد"));
         return;
     }
     GridMaster->setRowCount(int(rows.size()));
@@ -184,7 +184,7 @@ void FrmAnaliz::calculate()
                                                 : requirementsOfOrders(m_session.main(), chosen);
         GridSub->clear();
         GridSub->setColumnCount(4);
-        GridSub->setHorizontalHeaderLabels({u(u"کد کالا"), u(u"نام کالا"), u(u"مقدار مصرفي"), u(u"موجودي")});
+        GridSub->setHorizontalHeaderLabels({lit(u"کد کالا"), lit(u"نام کالا"), lit(u"مقدار مصرفي"), lit(u"موجودي")});
         GridSub->setRowCount(int(rows.size()));
         for (int r = 0; r < rows.size(); ++r) {
             const Requirement &q = rows[r];
@@ -209,7 +209,7 @@ printouts::RequirementsChoice FrmAnaliz::printChoice() const
     const bool marked = std::any_of(rows.begin(), rows.end(), [&](int r) { return text(r, 0) == kMark; });
     if (choice.contracts && !marked && !rows.isEmpty()) {
         const int r = rows.front();
-        choice.description = u(u"شماره قرارداد ") + text(r, 1) + u(u" به تاريخ ") + text(r, 2) + u(u" به نام ") + text(r, 3);
+        choice.description = lit(u"شماره قرارداد ") + text(r, 1) + lit(u" به تاريخ ") + text(r, 2) + lit(u" به نام ") + text(r, 3);
         return choice;
     }
     // Orders are named by their descriptions, marked contracts by their dates.

@@ -1,4 +1,5 @@
 #include "stock/production/FrmGheaymat.h"
+#include "common/text/Literal.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/Money.h"
 #include "common/session/Session.h"
@@ -26,7 +27,6 @@
 namespace tarvelo::stock {
 
 namespace {
-using texts::u;
 using ui::named;
 
 void put(QTableWidget *g, int row, int col, const QString &text)
@@ -40,7 +40,7 @@ void put(QTableWidget *g, int row, int col, const QString &text)
 FrmGheaymat::FrmGheaymat(Session &session, QWidget *parent) : QWidget(parent, Qt::Window), m_session(session)
 {
     setObjectName(QStringLiteral("FrmGheaymat"));
-    setWindowTitle(u(u"محاسبه قيمت تمام شده هر كالاي ساخته شده"));
+    setWindowTitle(lit(u"محاسبه قيمت تمام شده هر كالاي ساخته شده"));
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_DeleteOnClose);
     cmbMonth = named(new QComboBox, "cmbMonth");
@@ -49,17 +49,17 @@ FrmGheaymat::FrmGheaymat(Session &session, QWidget *parent) : QWidget(parent, Qt
     txtDateAzAmar = named(new QLineEdit(session.workingDate), "txtDateAzAmar");
     calendar::dateBox(txtDateAzAmar);
     calendar::attachDateCheck(txtDateAzAmar, true);
-    opt01 = named(new QRadioButton(u(u"آخرين قيمت خريد مبناي محاسبه مواد اوليه")), "opt01");
-    opt02 = named(new QRadioButton(u(u"بالاترين قيمت خريد مبناي محاسبه مواد اوليه")), "opt02");
-    opt03 = named(new QRadioButton(u(u"ميانگين قيمت خريد مبناي محاسبه مواد اوليه")), "opt03");
+    opt01 = named(new QRadioButton(lit(u"آخرين قيمت خريد مبناي محاسبه مواد اوليه")), "opt01");
+    opt02 = named(new QRadioButton(lit(u"بالاترين قيمت خريد مبناي محاسبه مواد اوليه")), "opt02");
+    opt03 = named(new QRadioButton(lit(u"ميانگين قيمت خريد مبناي محاسبه مواد اوليه")), "opt03");
     opt01->setChecked(true);
-    chk01 = named(new QCheckBox(u(u"تاثير قيمت مواد اوليه بر كالاي توليد شده")), "chk01");
+    chk01 = named(new QCheckBox(lit(u"تاثير قيمت مواد اوليه بر كالاي توليد شده")), "chk01");
     chk01->setChecked(true);
-    chk02 = named(new QCheckBox(u(u"تاثير هزينه هاي سربار ثابت بر كالاي توليد شده")), "chk02");
-    chk03 = named(new QCheckBox(u(u"تاثير هزينه هاي سربار متغير بر كالاي توليد شده")), "chk03");
-    chkSodeNakhales = named(new QCheckBox(u(u"محاسبه و نمايش سود ناخالص فروش هر كالا")), "chkSodeNakhales");
-    optTedad = named(new QRadioButton(u(u"تعداد فاكتور فروش")), "optTedad");
-    SSOption1 = named(new QRadioButton(u(u"ريال فاكتور فروش")), "SSOption1");
+    chk02 = named(new QCheckBox(lit(u"تاثير هزينه هاي سربار ثابت بر كالاي توليد شده")), "chk02");
+    chk03 = named(new QCheckBox(lit(u"تاثير هزينه هاي سربار متغير بر كالاي توليد شده")), "chk03");
+    chkSodeNakhales = named(new QCheckBox(lit(u"محاسبه و نمايش سود ناخالص فروش هر كالا")), "chkSodeNakhales");
+    optTedad = named(new QRadioButton(lit(u"تعداد فاكتور فروش")), "optTedad");
+    SSOption1 = named(new QRadioButton(lit(u"ريال فاكتور فروش")), "SSOption1");
     optTedad->setChecked(true);
     SSOption1->setEnabled(false); // no base is defined for the rial amount of sales
     auto *rules = new QButtonGroup(this);
@@ -74,13 +74,13 @@ FrmGheaymat::FrmGheaymat(Session &session, QWidget *parent) : QWidget(parent, Qt
     lblCur = named(new QLabel, "lblCur");
     lblSabet = named(new QLabel, "lblSabet");
     lblMotaghayer = named(new QLabel, "lblMotaghayer");
-    cmdCalc = named(new QPushButton(u(u"محاسبه")), "cmdCalc");
-    cmdMenu = named(new QPushButton(u(u"منوي فروش")), "cmdMenu");
+    cmdCalc = named(new QPushButton(lit(u"محاسبه")), "cmdCalc");
+    cmdMenu = named(new QPushButton(lit(u"منوي فروش")), "cmdMenu");
     ui::requireScreen(cmdMenu, QStringLiteral("FrmMenuNew"));
 
     auto *g = new QGridLayout(this);
-    addLabelled(g, 0, 0, u(u"تاثير هزينه ها در ماه"), cmbMonth);
-    addLabelled(g, 0, 2, u(u"تاريخ مبناي محاسبه قيمت تمام شده"), txtDateAzAmar);
+    addLabelled(g, 0, 0, lit(u"تاثير هزينه ها در ماه"), cmbMonth);
+    addLabelled(g, 0, 2, lit(u"تاريخ مبناي محاسبه قيمت تمام شده"), txtDateAzAmar);
     g->addWidget(opt01, 1, 0, 1, 2);
     g->addWidget(opt02, 2, 0, 1, 2);
     g->addWidget(opt03, 3, 0, 1, 2);
@@ -90,13 +90,13 @@ FrmGheaymat::FrmGheaymat(Session &session, QWidget *parent) : QWidget(parent, Qt
     g->addWidget(chkSodeNakhales, 4, 2, 1, 2);
     g->addWidget(optTedad, 4, 0);
     g->addWidget(SSOption1, 4, 1);
-    g->addWidget(new QLabel(u(u"كالاهاي ساخته شده")), 5, 0);
+    g->addWidget(new QLabel(lit(u"كالاهاي ساخته شده")), 5, 0);
     g->addWidget(GridMaster, 6, 0, 1, 4);
-    g->addWidget(new QLabel(u(u"اجزاي تشكيل دهنده")), 7, 0);
+    g->addWidget(new QLabel(lit(u"اجزاي تشكيل دهنده")), 7, 0);
     g->addWidget(GridSubMaster, 8, 0, 1, 3);
     g->addWidget(lblCur, 9, 0);
-    addLabelled(g, 9, 1, u(u"جمع هزينه  سربار ثابت"), lblSabet);
-    addLabelled(g, 10, 1, u(u"جمع هزينه  سربار متغير"), lblMotaghayer);
+    addLabelled(g, 9, 1, lit(u"جمع هزينه  سربار ثابت"), lblSabet);
+    addLabelled(g, 10, 1, lit(u"جمع هزينه  سربار متغير"), lblMotaghayer);
     g->addWidget(cmdCalc, 8, 3);
     g->addWidget(cmdMenu, 9, 3);
     for (QTableWidget *t : {GridMaster, GridSubMaster}) {
@@ -128,13 +128,13 @@ FrmGheaymat::FrmGheaymat(Session &session, QWidget *parent) : QWidget(parent, Qt
         const auto dishes = CostPrice(m_session).producedDishes();
         if (dishes.isEmpty()) {
             ui::Messages::warning(
-                u(u"ابتدا بايد مواد متشكله را براي اقلام توليدي خود تعيين نموده و سپس قيمت تمام شده را انتخاب نماييد"));
+                lit(u"ابتدا بايد مواد متشكله را براي اقلام توليدي خود تعيين نموده و سپس قيمت تمام شده را انتخاب نماييد"));
             return;
         }
         GridMaster->setColumnCount(8);
-        GridMaster->setHorizontalHeaderLabels({u(u"نام كالاي توليد شده"), u(u"قيمت فروش"), u(u"قيمت تمام شده براساس مواد اوليه"),
-                                               u(u"قيمت تمام شده با تاثير هزينه ثابت"), u(u"قيمت تمام شده با تاثير هزينه متغير"),
-                                               QString(), u(u"قيمت تمام شده با تاثير هزينه ثابت و متغير"), u(u"سود ناخالص فروش روزانه")});
+        GridMaster->setHorizontalHeaderLabels({lit(u"نام كالاي توليد شده"), lit(u"قيمت فروش"), lit(u"قيمت تمام شده براساس مواد اوليه"),
+                                               lit(u"قيمت تمام شده با تاثير هزينه ثابت"), lit(u"قيمت تمام شده با تاثير هزينه متغير"),
+                                               QString(), lit(u"قيمت تمام شده با تاثير هزينه ثابت و متغير"), lit(u"سود ناخالص فروش روزانه")});
         GridMaster->setColumnHidden(5, true);
         GridMaster->setRowCount(int(dishes.size()));
         for (int r = 0; r < dishes.size(); ++r) {
@@ -154,7 +154,7 @@ void FrmGheaymat::calculate()
 {
     ui::guarded(QStringLiteral("  "), [this] {
         if (cmbMonth->currentText().isEmpty()) {
-            ui::Messages::refuse(u(u"ماه مبناي هزينه ها را تعيين نماييد"));
+            ui::Messages::refuse(lit(u"ماه مبناي هزينه ها را تعيين نماييد"));
             return;
         }
         CostInput in;
@@ -166,7 +166,7 @@ void FrmGheaymat::calculate()
         in.grossProfit = chkSodeNakhales->isChecked();
         const CostResult result = CostPrice(m_session).compute(in);
         if (result.noSales)
-            ui::Messages::warning(u(u"هيچ فروشي در ماه انتخابي ثبت نگرديده است"));
+            ui::Messages::warning(lit(u"هيچ فروشي در ماه انتخابي ثبت نگرديده است"));
         lblSabet->setText(result.fixedTotal > 0 ? formatAmount(result.fixedTotal) : QStringLiteral("0"));
         lblMotaghayer->setText(result.variableTotal > 0 ? formatAmount(result.variableTotal) : QStringLiteral("0"));
         lblSabet->setVisible(in.fixedOverhead);
@@ -195,7 +195,7 @@ void FrmGheaymat::showDetail(int row)
                                                               PriceRule(rule()));
         GridSubMaster->clear();
         GridSubMaster->setColumnCount(3);
-        GridSubMaster->setHorizontalHeaderLabels({u(u"نام ماده"), u(u"مقدار"), u(u"مبلغ")});
+        GridSubMaster->setHorizontalHeaderLabels({lit(u"نام ماده"), lit(u"مقدار"), lit(u"مبلغ")});
         GridSubMaster->setRowCount(int(lines.size()));
         double total = 0;
         for (int r = 0; r < lines.size(); ++r) {
@@ -204,7 +204,7 @@ void FrmGheaymat::showDetail(int row)
             put(GridSubMaster, r, 2, formatAmountOrBlank(lines[r].amount));
             total += lines[r].amount;
         }
-        lblCur->setText(u(u" ريال ") + formatAmountOrBlank(total));
+        lblCur->setText(lit(u" ريال ") + formatAmountOrBlank(total));
     });
 }
 

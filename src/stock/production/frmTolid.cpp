@@ -1,4 +1,5 @@
 #include "stock/production/frmTolid.h"
+#include "common/text/Literal.h"
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
 #include "common/db/DbTexts.h"
@@ -30,7 +31,6 @@
 namespace tarvelo::stock {
 
 namespace {
-using texts::u;
 using ui::named;
 
 void put(QTableWidget *g, int row, int col, const QString &text)
@@ -42,18 +42,18 @@ void put(QTableWidget *g, int row, int col, const QString &text)
 frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
 {
     setObjectName(QStringLiteral("frmTolid"));
-    setWindowTitle(u(u"ثبت سفارشات و توليدات روزانه"));
+    setWindowTitle(lit(u"ثبت سفارشات و توليدات روزانه"));
     setLayoutDirection(Qt::RightToLeft);
     txtDateDay = named(new QLineEdit, "txtDateDay");
     cmdViewDate = named(new QPushButton(QStringLiteral("...")), "cmdViewDate");
-    cmdRefresh = named(new QPushButton(u(u"بروزرساني")), "cmdRefresh");
+    cmdRefresh = named(new QPushButton(lit(u"بروزرساني")), "cmdRefresh");
     GridTolid = named(new QTableWidget, "GridTolid");
     ui::keepRowsInView(GridTolid);
     DateTolid = named(new QLineEdit, "DateTolid");
     cmdDateTolid = named(new QPushButton(QStringLiteral("...")), "cmdDateTolid");
     DescTolid = named(new QLineEdit, "DescTolid");
     ShiftTolid = named(new QComboBox, "ShiftTolid");
-    ShiftTolid->addItems({u(u"صبحانه"), u(u"نهار"), u(u"عصرانه"), u(u"شام"), u(u"سحري")});
+    ShiftTolid->addItems({lit(u"صبحانه"), lit(u"نهار"), lit(u"عصرانه"), lit(u"شام"), lit(u"سحري")});
     ui::chooseFromListOnly(ShiftTolid);
     NameMoshtar = named(new QLineEdit, "NameMoshtar");
     CodeMoshtari = named(new QLineEdit(QStringLiteral("0")), "CodeMoshtari");
@@ -61,16 +61,16 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
     cmdHourTahvil = named(new QPushButton(QStringLiteral("...")), "cmdHourTahvil");
     tlbCur = named(new QToolBar, "tlbCur");
     addKeyedActions(tlbCur,
-                    {{"Del", u(u"حذف")}, {"Undo", u(u"لغو")}, {"Update", u(u"ثبت")}, {"Edit", u(u"ويرايش")}, {"New", u(u"جديد")}},
+                    {{"Del", lit(u"حذف")}, {"Undo", lit(u"لغو")}, {"Update", lit(u"ثبت")}, {"Edit", lit(u"ويرايش")}, {"New", lit(u"جديد")}},
                     this, [this](const QString &k) { buttonClick(k); });
     GridSub = named(new QTableWidget, "GridSub");
-    cmdAddGhaza = named(new QPushButton(u(u"نمايش ليست غذا")), "cmdAddGhaza");
+    cmdAddGhaza = named(new QPushButton(lit(u"نمايش ليست غذا")), "cmdAddGhaza");
     FraList = named(new QFrame, "FraList");
     cmbGhazaDasteh = named(new QComboBox, "cmbGhazaDasteh");
     txtSearch = named(new QLineEdit, "txtSearch");
     GridView = named(new QTableWidget, "GridView");
     txtNumber = named(new QLineEdit, "txtNumber");
-    reader::Field count{u(u"تعداد توليد")};
+    reader::Field count{lit(u"تعداد توليد")};
     count.negative = true; // a correction of an earlier order's count
     ui::amountBox(txtNumber, count);
     txtDesc = named(new QLineEdit, "txtDesc");
@@ -78,18 +78,18 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
     cmdClose = named(new QPushButton(QStringLiteral("x")), "cmdClose");
 
     auto *g = new QGridLayout(this);
-    addLabelled(g, 0, 0, u(u"نمايش توليدات روز:"), txtDateDay);
+    addLabelled(g, 0, 0, lit(u"نمايش توليدات روز:"), txtDateDay);
     g->addWidget(cmdViewDate, 0, 2);
     g->addWidget(cmdRefresh, 0, 3);
     g->addWidget(GridTolid, 1, 0, 1, 6);
     g->addWidget(tlbCur, 2, 0, 1, 6);
-    addLabelled(g, 3, 0, u(u"تاريخ توليد"), DateTolid);
+    addLabelled(g, 3, 0, lit(u"تاريخ توليد"), DateTolid);
     g->addWidget(cmdDateTolid, 3, 2);
-    addLabelled(g, 3, 3, u(u"شيفت توليد"), ShiftTolid);
-    addLabelled(g, 4, 0, u(u"شرح توليد"), DescTolid, 4);
-    addLabelled(g, 5, 0, u(u"محل/شخص سفارش دهنده"), NameMoshtar);
+    addLabelled(g, 3, 3, lit(u"شيفت توليد"), ShiftTolid);
+    addLabelled(g, 4, 0, lit(u"شرح توليد"), DescTolid, 4);
+    addLabelled(g, 5, 0, lit(u"محل/شخص سفارش دهنده"), NameMoshtar);
     g->addWidget(CodeMoshtari, 5, 2);
-    addLabelled(g, 5, 3, u(u"ساعت تحويل"), HourTahvil);
+    addLabelled(g, 5, 3, lit(u"ساعت تحويل"), HourTahvil);
     g->addWidget(cmdHourTahvil, 5, 5);
     g->addWidget(cmdAddGhaza, 6, 0);
     // The pick list stands beside the lines it adds to, so the form keeps to
@@ -99,11 +99,11 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
     lines->addWidget(FraList, 2);
     g->addLayout(lines, 7, 0, 1, 6);
     auto *f = new QGridLayout(FraList);
-    addLabelled(f, 0, 0, u(u"دسته بندي"), cmbGhazaDasteh);
-    addLabelled(f, 0, 2, u(u"جستجو "), txtSearch);
+    addLabelled(f, 0, 0, lit(u"دسته بندي"), cmbGhazaDasteh);
+    addLabelled(f, 0, 2, lit(u"جستجو "), txtSearch);
     f->addWidget(GridView, 1, 0, 1, 4);
-    addLabelled(f, 2, 0, u(u"تعداد توليد"), txtNumber);
-    addLabelled(f, 2, 2, u(u"شرح توليد"), txtDesc);
+    addLabelled(f, 2, 0, lit(u"تعداد توليد"), txtNumber);
+    addLabelled(f, 2, 2, lit(u"شرح توليد"), txtDesc);
     f->addWidget(cmdAddItem, 3, 0);
     f->addWidget(cmdClose, 3, 1);
     FraList->hide();
@@ -115,10 +115,10 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
     }
     GridSub->verticalHeader()->hide();
     GridTolid->setColumnCount(5);
-    GridTolid->setHorizontalHeaderLabels({QString(), u(u"تاريخ"), u(u"شرح"), u(u"شيفت"), u(u"محل/شخص")});
+    GridTolid->setHorizontalHeaderLabels({QString(), lit(u"تاريخ"), lit(u"شرح"), lit(u"شيفت"), lit(u"محل/شخص")});
     GridTolid->setColumnHidden(0, true);
     GridView->setColumnCount(2);
-    GridView->setHorizontalHeaderLabels({u(u"كد"), u(u"نام")});
+    GridView->setHorizontalHeaderLabels({lit(u"كد"), lit(u"نام")});
 
     connect(cmdViewDate, &QPushButton::clicked, this, [this] { txtDateDay->setText(m_session.workingDate); });
     connect(cmdDateTolid, &QPushButton::clicked, this, [this] { DateTolid->setText(m_session.workingDate); });
@@ -193,7 +193,7 @@ void frmTolid::resetLines()
 {
     GridSub->clear();
     GridSub->setColumnCount(4);
-    GridSub->setHorizontalHeaderLabels({u(u"کد غذا"), u(u"نام غذا"), u(u"تعداد"), u(u"شرح")});
+    GridSub->setHorizontalHeaderLabels({lit(u"کد غذا"), lit(u"نام غذا"), lit(u"تعداد"), lit(u"شرح")});
     GridSub->setRowCount(1);
 }
 
@@ -308,7 +308,7 @@ void frmTolid::fillPickList()
     ui::guarded(QStringLiteral("  "), [this] {
         const auto rows = productionDishes(m_session.main(), txtSearch->text(), cmbGhazaDasteh->currentText());
         if (rows.isEmpty()) {
-            ui::Messages::warning(u(u"انتخاب مربوطه فاقد ركورد مي باشد"));
+            ui::Messages::warning(lit(u"انتخاب مربوطه فاقد ركورد مي باشد"));
             GridView->hide();
             return;
         }
@@ -326,7 +326,7 @@ void frmTolid::addItem()
 {
     ui::guarded(QStringLiteral("  "), [this] {
         if (ui::readBox(txtNumber) == 0) {
-            ui::Messages::warning(u(u"تعداد توليد تعيين نشده است"));
+            ui::Messages::warning(lit(u"تعداد توليد تعيين نشده است"));
             txtNumber->setFocus();
             return;
         }

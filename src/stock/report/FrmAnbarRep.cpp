@@ -1,4 +1,5 @@
 #include "stock/report/FrmAnbarRep.h"
+#include "common/text/Literal.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
@@ -28,7 +29,6 @@ namespace tarvelo::stock {
 
 namespace {
 
-using texts::u;
 using ui::named;
 
 QString number(double v) { return QString::number(v, 'g', 12); }
@@ -69,7 +69,7 @@ void setRow(QTableWidget *g, int row, const QStringList &values)
 FrmAnbarRep::FrmAnbarRep(Session &session, int mode, QWidget *parent) : QWidget(parent, Qt::Window), m_session(session)
 {
     setObjectName(QStringLiteral("FrmAnbarRep"));
-    setWindowTitle(u(u"گزارشات انبار"));
+    setWindowTitle(lit(u"گزارشات انبار"));
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_DeleteOnClose);
     auto *outer = new QVBoxLayout(this);
@@ -82,18 +82,18 @@ FrmAnbarRep::FrmAnbarRep(Session &session, int mode, QWidget *parent) : QWidget(
     ui::keepRowsInView(GridKala);
     cmbFilter = named(new QComboBox, "cmbFilter");
     cmbFilter->setEditable(true);
-    cmbFilter->addItems({u(u"كد كالا"), u(u"شرح كالا")});
-    cmbFilter->setCurrentText(u(u"شرح كالا"));
+    cmbFilter->addItems({lit(u"كد كالا"), lit(u"شرح كالا")});
+    cmbFilter->setCurrentText(lit(u"شرح كالا"));
     txtFilter = named(new QLineEdit, "txtFilter");
     tblSearch = filterToolbar("tblSearch", this, [this](const QString &k) { search(k); });
-    cmdPrint = named(new QPushButton(u(u"چاپ")), "cmdPrint");
-    cmdRizHesab = named(new QPushButton(u(u"ريز گردش")), "cmdRizHesab");
+    cmdPrint = named(new QPushButton(lit(u"چاپ")), "cmdPrint");
+    cmdRizHesab = named(new QPushButton(lit(u"ريز گردش")), "cmdRizHesab");
     lblCodeKala = named(new QLabel, "lblCodeKala");
     lblDescKala = named(new QLabel, "lblDescKala");
     GridKalaSub = named(new QTableWidget, "GridKalaSub");
     v->addWidget(GridKala);
     auto *bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(u(u"فيلتر براساس:")));
+    bar->addWidget(new QLabel(lit(u"فيلتر براساس:")));
     bar->addWidget(cmbFilter);
     bar->addWidget(txtFilter);
     bar->addWidget(tblSearch);
@@ -105,11 +105,11 @@ FrmAnbarRep::FrmAnbarRep(Session &session, int mode, QWidget *parent) : QWidget(
     panels->addWidget(lblDescKala, 1);
     v->addLayout(panels);
     v->addWidget(GridKalaSub);
-    SSTab1->addTab(card, u(u"كاردكس كالا"));
+    SSTab1->addTab(card, lit(u"كاردكس كالا"));
     finaliseTab = new RangeTab(session, RangeTab::Job::Finalise);
-    SSTab1->addTab(finaliseTab, u(u"قطعي كردن اسناد تعدادي انبار"));
+    SSTab1->addTab(finaliseTab, lit(u"قطعي كردن اسناد تعدادي انبار"));
     priceTab = new RangeTab(session, RangeTab::Job::Price);
-    SSTab1->addTab(priceTab, u(u"ريالي كردن اسناد انبار"));
+    SSTab1->addTab(priceTab, lit(u"ريالي كردن اسناد انبار"));
 
     connect(GridKala, &QTableWidget::cellClicked, this, [this](int row, int) { showCard(row); });
     // The printout lists all active goods, whatever the search shows.
@@ -133,7 +133,7 @@ FrmAnbarRep::FrmAnbarRep(Session &session, int mode, QWidget *parent) : QWidget(
 
 void FrmAnbarRep::fillList(int filter, const QString &value, bool roundSums)
 {
-    setHeaders(GridKala, {u(u"رديف"), u(u"كد كالا"), u(u"شرح كالا"), u(u"واحد كالا"), u(u"وارده"), u(u"صادره"), u(u"موجودي")});
+    setHeaders(GridKala, {lit(u"رديف"), lit(u"كد كالا"), lit(u"شرح كالا"), lit(u"واحد كالا"), lit(u"وارده"), lit(u"صادره"), lit(u"موجودي")});
     fitToValues(GridKala, {2, 3});
     const auto rows = stockList(m_session.main(), GoodsFilter(filter), value);
     for (int r = 0; r < rows.size(); ++r) {
@@ -155,8 +155,8 @@ void FrmAnbarRep::search(const QString &key)
                 txtFilter->setFocus();
                 return;
             }
-            const GoodsFilter f = cmbFilter->currentText() == u(u"كد كالا")    ? GoodsFilter::Code
-                                  : cmbFilter->currentText() == u(u"شرح كالا") ? GoodsFilter::Name
+            const GoodsFilter f = cmbFilter->currentText() == lit(u"كد كالا")    ? GoodsFilter::Code
+                                  : cmbFilter->currentText() == lit(u"شرح كالا") ? GoodsFilter::Name
                                                                                 : GoodsFilter::None;
             fillList(int(f), txtFilter->text(), false);
         } else if (key == QStringLiteral("UndoFillter")) {
@@ -174,7 +174,7 @@ void FrmAnbarRep::showCard(int row)
             return;
         const qint64 code = GridKala->item(row, 1)->text().toLongLong(); // the list's cell, a stored code
         const auto rows = goodsCard(m_session.main(), code, m_session.fiscalYear.toInt());
-        setHeaders(GridKalaSub, {u(u"رديف"), u(u"نوع سند"), u(u"تاريخ"), u(u"شماره سند"), u(u"وارده"), u(u"صادره"), u(u"موجودي")});
+        setHeaders(GridKalaSub, {lit(u"رديف"), lit(u"نوع سند"), lit(u"تاريخ"), lit(u"شماره سند"), lit(u"وارده"), lit(u"صادره"), lit(u"موجودي")});
         fitToValues(GridKalaSub, {1});
         lblCodeKala->setText(QString::number(code));
         lblDescKala->setText(GridKala->item(row, 2) ? GridKala->item(row, 2)->text() : QString());

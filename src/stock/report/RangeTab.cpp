@@ -1,4 +1,5 @@
 #include "stock/report/RangeTab.h"
+#include "common/text/Literal.h"
 #include "common/calendar/DateCheck.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
@@ -23,7 +24,6 @@ namespace tarvelo::stock {
 
 namespace {
 
-using texts::u;
 using ui::named;
 
 struct Names {
@@ -44,9 +44,9 @@ RangeTab::RangeTab(Session &session, Job job, QWidget *parent) : QWidget(parent)
     const bool fin = job == Job::Finalise;
     cmbViewType = named(new QComboBox, n.viewType);
     cmbViewType->addItems({texts::kindPurchase(), texts::kindPurchaseReturn(), texts::kindConsumption(), texts::kindConsumptionReturn()});
-    optFirst = named(new QRadioButton(fin ? u(u"اسناد موقت") : u(u"اسناد ريالي نشده")), n.first);
-    optSecond = named(new QRadioButton(fin ? u(u"اسناد قطعي") : u(u"اسناد ريالي شده")), n.second);
-    optAll = named(new QRadioButton(u(u"همه اسناد")), n.all);
+    optFirst = named(new QRadioButton(fin ? lit(u"اسناد موقت") : lit(u"اسناد ريالي نشده")), n.first);
+    optSecond = named(new QRadioButton(fin ? lit(u"اسناد قطعي") : lit(u"اسناد ريالي شده")), n.second);
+    optAll = named(new QRadioButton(lit(u"همه اسناد")), n.all);
     optAll->setChecked(true);
     lblCount = named(new QLabel, n.count);
     Grid = named(new QTableWidget, n.grid);
@@ -56,8 +56,8 @@ RangeTab::RangeTab(Session &session, Job job, QWidget *parent) : QWidget(parent)
     txtDateTo = named(new QLineEdit, n.dateTo);
     cmdDateFrom = named(new QPushButton(QStringLiteral("...")), n.cmdDateFrom);
     cmdDateTo = named(new QPushButton(QStringLiteral("...")), n.cmdDateTo);
-    cmdRun = named(new QPushButton(fin ? u(u"قطعي كردن اسناد") : u(u"ريالي كردن اسناد")), n.run);
-    cmdUndo = named(new QPushButton(fin ? u(u"برگشت اسناد قطعي") : u(u"برگشت اسناد ريالي")), n.undo);
+    cmdRun = named(new QPushButton(fin ? lit(u"قطعي كردن اسناد") : lit(u"ريالي كردن اسناد")), n.run);
+    cmdUndo = named(new QPushButton(fin ? lit(u"برگشت اسناد قطعي") : lit(u"برگشت اسناد ريالي")), n.undo);
     for (QLineEdit *d : {txtDateFrom, txtDateTo}) {
         calendar::dateBox(d);
         if (fin)
@@ -66,7 +66,7 @@ RangeTab::RangeTab(Session &session, Job job, QWidget *parent) : QWidget(parent)
 
     auto *v = new QVBoxLayout(this);
     auto *choice = new QHBoxLayout;
-    choice->addWidget(new QLabel(u(u"نوع سند")));
+    choice->addWidget(new QLabel(lit(u"نوع سند")));
     choice->addWidget(cmbViewType);
     for (QWidget *w : {static_cast<QWidget *>(optFirst), static_cast<QWidget *>(optSecond), static_cast<QWidget *>(optAll),
                        static_cast<QWidget *>(lblCount)})
@@ -74,11 +74,11 @@ RangeTab::RangeTab(Session &session, Job job, QWidget *parent) : QWidget(parent)
     v->addLayout(choice);
     v->addWidget(Grid);
     auto *r = new QGridLayout;
-    addLabelled(r, 0, 0, u(u"از شماره سند:"), cmbFrom);
-    addLabelled(r, 0, 2, u(u"تا شماره سند:"), cmbTo);
-    addLabelled(r, 1, 0, u(u"از تاريخ:"), txtDateFrom);
+    addLabelled(r, 0, 0, lit(u"از شماره سند:"), cmbFrom);
+    addLabelled(r, 0, 2, lit(u"تا شماره سند:"), cmbTo);
+    addLabelled(r, 1, 0, lit(u"از تاريخ:"), txtDateFrom);
     r->addWidget(cmdDateFrom, 1, 2);
-    addLabelled(r, 1, 3, u(u"تا تاريخ:"), txtDateTo);
+    addLabelled(r, 1, 3, lit(u"تا تاريخ:"), txtDateTo);
     r->addWidget(cmdDateTo, 1, 5);
     r->addWidget(cmdRun, 2, 0, 1, 2);
     r->addWidget(cmdUndo, 2, 2, 1, 2);
@@ -123,7 +123,7 @@ void RangeTab::fill()
                                                                        : PriceView::AllFinal);
     cmbFrom->clear();
     cmbTo->clear();
-    lblCount->setText(u(u"تعداد اسناد ثبت شده:  ") + QString::number(rows.size()) + u(u" سند"));
+    lblCount->setText(lit(u"تعداد اسناد ثبت شده:  ") + QString::number(rows.size()) + lit(u" سند"));
     if (rows.isEmpty()) {
         lockRange(true);
         Grid->hide();

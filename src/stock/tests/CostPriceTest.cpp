@@ -1,5 +1,6 @@
 #include "stock/core/CostPrice.h"
 #include "common/core/AppError.h"
+#include "common/text/Literal.h"
 #include "stock/core/StockTexts.h"
 #include "stock/tests/StockFixture.h"
 
@@ -11,28 +12,28 @@ class CostPriceTest : public StockTest {
 protected:
     void dish(qint64 code, double price, bool inWarehouse = false)
     {
-        mainDb().insert(s(u"Res_tblGhaza"), {{s(u"CodeGhaza"), code},
-                                              {s(u"NameGhaza"), s(u"غذا ") + QString::number(code)},
-                                              {s(u"MablaghGhaza"), price},
-                                              {s(u"ChkInAnbar"), inWarehouse ? 1 : 0}});
+        mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), code},
+                                              {lit(u"NameGhaza"), lit(u"غذا ") + QString::number(code)},
+                                              {lit(u"MablaghGhaza"), price},
+                                              {lit(u"ChkInAnbar"), inWarehouse ? 1 : 0}});
     }
     void recipe(qint64 dish, qint64 goods, double quantity)
     {
-        mainDb().insert(s(u"Res_tblGhazaSub"), {{s(u"R_Ghaza"), dish}, {s(u"CodeMadeh"), goods}, {s(u"MeghdarMadeh"), quantity}});
+        mainDb().insert(lit(u"Res_tblGhazaSub"), {{lit(u"R_Ghaza"), dish}, {lit(u"CodeMadeh"), goods}, {lit(u"MeghdarMadeh"), quantity}});
     }
     void sale(qint64 dish, double count, const QString &date)
     {
-        const qint64 order = mainDb().insert(s(u"Res_tblSefaresh"), {{s(u"DateSefaresh"), date}}, s(u"IdSefaresh"));
-        mainDb().insert(s(u"Res_tblSefareshSub"), {{s(u"R_Sefaresh"), order}, {s(u"R_CodeGhaza"), dish}, {s(u"TedadSefaresh"), count}});
+        const qint64 order = mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"DateSefaresh"), date}}, lit(u"IdSefaresh"));
+        mainDb().insert(lit(u"Res_tblSefareshSub"), {{lit(u"R_Sefaresh"), order}, {lit(u"R_CodeGhaza"), dish}, {lit(u"TedadSefaresh"), count}});
     }
     void expense(const QString &kind, const QString &category, double amount, int period, const QString &date)
     {
-        if (!mainDb().row(s(u"SELECT 1 FROM Res_tblHazinehDesc WHERE DescDaste = ?"), {category}))
-            mainDb().insert(s(u"Res_tblHazinehDesc"), {{s(u"DescDaste"), category}, {s(u"NoeHazineh"), kind}});
-        mainDb().insert(s(u"Res_tblHazineh"), {{s(u"cmbDasteBandi"), category},
-                                                {s(u"txtHazinehCur"), amount},
-                                                {s(u"CodeHazinehCalc"), period},
-                                                {s(u"txtHazinehDate"), date}});
+        if (!mainDb().row(lit(u"SELECT 1 FROM Res_tblHazinehDesc WHERE DescDaste = ?"), {category}))
+            mainDb().insert(lit(u"Res_tblHazinehDesc"), {{lit(u"DescDaste"), category}, {lit(u"NoeHazineh"), kind}});
+        mainDb().insert(lit(u"Res_tblHazineh"), {{lit(u"cmbDasteBandi"), category},
+                                                {lit(u"txtHazinehCur"), amount},
+                                                {lit(u"CodeHazinehCalc"), period},
+                                                {lit(u"txtHazinehDate"), date}});
     }
 };
 
@@ -46,25 +47,25 @@ TEST_F(CostPriceTest, MaterialCostSharesAndGrossProfit)
     recipe(11, 2, 1);
     recipe(11, 3, 1);
     recipe(12, 1, 1);
-    stored(DocumentKind::Purchase, s(u"1403/07/01"), {{1, 10, 100000}, {1, 30, 120000}});
+    stored(DocumentKind::Purchase, lit(u"1403/07/01"), {{1, 10, 100000}, {1, 30, 120000}});
     // Goods 2 and 3 are worth exactly 3 and 0.5 rials a unit.
-    stored(DocumentKind::Purchase, s(u"1403/07/01"), {{2, 2, 3}, {3, 2, 0.5}});
-    stored(DocumentKind::Purchase, s(u"1402/07/01"), {{1, 1, 999999}}, 1402); // another year
+    stored(DocumentKind::Purchase, lit(u"1403/07/01"), {{2, 2, 3}, {3, 2, 0.5}});
+    stored(DocumentKind::Purchase, lit(u"1402/07/01"), {{1, 1, 999999}}, 1402); // another year
     for (int i = 0; i < 8; ++i)
-        sale(10, 5, s(u"1403/07/10"));
-    sale(11, 0, s(u"1403/07/12"));
-    sale(11, 4, s(u"1402/07/12")); // another year's month
-    const QString fixedKind = s(u"سربار ثابت"), variableKind = s(u"سربار متغير");
-    expense(fixedKind, s(u"اجاره"), 1000000, 2, s(u"1403/07/05"));
-    expense(fixedKind, s(u"بيمه"), 1200000, 3, s(u"1403/01/01")); // yearly: one twelfth
-    expense(fixedKind, s(u"بيمه"), 1200000, 3, s(u"1402/01/01")); // an earlier year's: left out
-    expense(variableKind, s(u"برق"), 500, 1, s(u"1403/07/20"));
+        sale(10, 5, lit(u"1403/07/10"));
+    sale(11, 0, lit(u"1403/07/12"));
+    sale(11, 4, lit(u"1402/07/12")); // another year's month
+    const QString fixedKind = lit(u"سربار ثابت"), variableKind = lit(u"سربار متغير");
+    expense(fixedKind, lit(u"اجاره"), 1000000, 2, lit(u"1403/07/05"));
+    expense(fixedKind, lit(u"بيمه"), 1200000, 3, lit(u"1403/01/01")); // yearly: one twelfth
+    expense(fixedKind, lit(u"بيمه"), 1200000, 3, lit(u"1402/01/01")); // an earlier year's: left out
+    expense(variableKind, lit(u"برق"), 500, 1, lit(u"1403/07/20"));
 
     CostPrice costs(session);
     EXPECT_EQ(costs.producedDishes().size(), 2);
     CostInput in;
     in.month = 7;
-    in.baseDate = s(u"1403/07/30");
+    in.baseDate = lit(u"1403/07/30");
     in.rule = PriceRule::WeightedAverage;
     in.fixedOverhead = in.variableOverhead = in.grossProfit = true;
     const CostResult r = costs.compute(in);
@@ -82,15 +83,15 @@ TEST_F(CostPriceTest, MaterialCostSharesAndGrossProfit)
     ASSERT_EQ(detail.size(), 2);
     EXPECT_DOUBLE_EQ(detail[0].amount + detail[1].amount, 3); // each line rounded by itself
 
-    in.baseDate = s(u"1403/07/10");
+    in.baseDate = lit(u"1403/07/10");
     const CostResult day = costs.compute(in);
     EXPECT_DOUBLE_EQ(day.rows[0].grossProfit, (120000 - 115000) * 40.0);
     // The base date is read as a date: typed short it is the same day; a
     // text that is no date is refused naming its box, never compared as typed.
-    in.baseDate = s(u"۱۴۰۳/۷/۱۰");
+    in.baseDate = lit(u"۱۴۰۳/۷/۱۰");
     EXPECT_DOUBLE_EQ(costs.compute(in).rows[0].grossProfit, (120000 - 115000) * 40.0);
     for (const char16_t *bad : {u"1403/13/01", u"1403-07-10", u"abc", u""}) {
-        in.baseDate = s(bad);
+        in.baseDate = QString::fromUtf16(bad);
         try {
             costs.compute(in);
             ADD_FAILURE() << in.baseDate.toStdString();
@@ -99,7 +100,7 @@ TEST_F(CostPriceTest, MaterialCostSharesAndGrossProfit)
         }
         EXPECT_THROW(costs.recipeDetail(11, in.baseDate, in.rule), UserRefusal);
     }
-    in.baseDate = s(u"1403/07/10");
+    in.baseDate = lit(u"1403/07/10");
 
     // The Part's last and highest rules take single prices.
     in.rule = PriceRule::Last;
@@ -112,10 +113,10 @@ TEST_F(CostPriceTest, OverheadWithoutSalesLeavesTheSharesAtZero)
 {
     dish(10, 1000);
     recipe(10, 1, 1);
-    expense(s(u"سربار ثابت"), s(u"اجاره"), 1000000, 2, s(u"1403/07/05"));
+    expense(lit(u"سربار ثابت"), lit(u"اجاره"), 1000000, 2, lit(u"1403/07/05"));
     CostInput in;
     in.month = 7;
-    in.baseDate = s(u"1403/07/30");
+    in.baseDate = lit(u"1403/07/30");
     in.fixedOverhead = true;
     const CostResult r = CostPrice(session).compute(in);
     EXPECT_TRUE(r.noSales);

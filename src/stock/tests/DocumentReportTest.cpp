@@ -2,6 +2,7 @@
 #include "common/report/Engine.h"
 #include "common/testing/Paper.h"
 #include "common/report/Output.h"
+#include "common/text/Literal.h"
 #include "stock/core/LineReport.h"
 #include "stock/documents/DocumentReportTab.h"
 #include "stock/tests/StockFixture.h"
@@ -35,9 +36,9 @@ protected:
     {
         StockTest::SetUp();
         // A person named by the flag, whose company name the printout prefers.
-        person = mainDb().insert(s(u"Res_Company"), {{s(u"FlagAshkhas"), 1}, {s(u"FlagRaked"), 1}, {s(u"CompanyName"), s(u"Co")},
-                                                      {s(u"LastName"), s(u"Rad")}, {s(u"FirstName"), s(u"Sara")}},
-                                 s(u"IdCompany"));
+        person = mainDb().insert(lit(u"Res_Company"), {{lit(u"FlagAshkhas"), 1}, {lit(u"FlagRaked"), 1}, {lit(u"CompanyName"), lit(u"Co")},
+                                                      {lit(u"LastName"), lit(u"Rad")}, {lit(u"FirstName"), lit(u"Sara")}},
+                                 lit(u"IdCompany"));
         const QVector<Line> lines{{"n1", person, "1403/02/01", 1, true, false, 1.23456, 0, 0},
                                   {"n2", party, "1403/03/01", 2, true, false, 2, 500, 1000},
                                   {"n3", party, "1403/01/15", 1, true, false, 3, 1000, 3000},
@@ -50,11 +51,11 @@ protected:
     }
     void add(const Line &l)
     {
-        mainDb().insert(s(u"Res_tblAnbarSanadSub"),
-                        {{s(u"DescKala"), QString::fromLatin1(l.desc)}, {s(u"CodeAmel"), l.party}, {s(u"DateSanad"), QString::fromLatin1(l.date)},
-                         {s(u"CodeKala"), l.goods}, {s(u"Kharid"), l.purchase ? 1 : 0}, {s(u"Masraf"), l.consumption ? 1 : 0},
-                         {s(u"Meghdar"), l.quantity}, {s(u"MablaghVahed"), l.unitPrice}, {s(u"MablaghCol"), l.amount},
-                         {s(u"SaleMali"), l.year}, {s(u"R_NumberSanad"), 7}, {s(u"NameAnbar"), s(u"store")}});
+        mainDb().insert(lit(u"Res_tblAnbarSanadSub"),
+                        {{lit(u"DescKala"), QString::fromLatin1(l.desc)}, {lit(u"CodeAmel"), l.party}, {lit(u"DateSanad"), QString::fromLatin1(l.date)},
+                         {lit(u"CodeKala"), l.goods}, {lit(u"Kharid"), l.purchase ? 1 : 0}, {lit(u"Masraf"), l.consumption ? 1 : 0},
+                         {lit(u"Meghdar"), l.quantity}, {lit(u"MablaghVahed"), l.unitPrice}, {lit(u"MablaghCol"), l.amount},
+                         {lit(u"SaleMali"), l.year}, {lit(u"R_NumberSanad"), 7}, {lit(u"NameAnbar"), lit(u"store")}});
     }
     static QStringList descs(const QVector<QSqlRecord> &rows)
     {
@@ -77,8 +78,8 @@ TEST_F(DocumentReportTest, LinesOfTheYearKindRangePartyAndGoodsInTheChosenOrder)
 {
     const auto whole = [] {
         LineReportFilter f;
-        f.dateFrom = s(u"1403/01/01");
-        f.dateTo = s(u"1403/12/30");
+        f.dateFrom = lit(u"1403/01/01");
+        f.dateTo = lit(u"1403/12/30");
         return f;
     };
     struct Case {
@@ -93,7 +94,7 @@ TEST_F(DocumentReportTest, LinesOfTheYearKindRangePartyAndGoodsInTheChosenOrder)
         {"consumption lines", [](LineReportFilter &f) { f.purchases = false; }, {"n4"}},
         {"one party", [this](LineReportFilter &f) { f.partyCode = QString::number(person); }, {"n1"}},
         {"one goods item", [](LineReportFilter &f) { f.goodsCode = QStringLiteral("1"); }, {"n3", "n1"}},
-        {"a single day", [](LineReportFilter &f) { f.dateFrom = f.dateTo = s(u"1403/03/01"); }, {"n2"}},
+        {"a single day", [](LineReportFilter &f) { f.dateFrom = f.dateTo = lit(u"1403/03/01"); }, {"n2"}},
         {"no dates: the whole year", [](LineReportFilter &f) { f.dateFrom = f.dateTo = QString(); }, {"n3", "n2", "n1", "n7"}},
         {"a code in Persian digits", [this](LineReportFilter &f) {
              QString t = QString::number(party);
@@ -111,44 +112,44 @@ TEST_F(DocumentReportTest, LinesOfTheYearKindRangePartyAndGoodsInTheChosenOrder)
     }
     // A typed code with more after it is refused, not read as its digits.
     LineReportFilter f = whole();
-    f.partyCode = QString::number(party) + s(u" OR 1=1");
+    f.partyCode = QString::number(party) + lit(u" OR 1=1");
     EXPECT_THROW(reportLines(mainDb(), 1403, f), UserRefusal);
 }
 
 TEST_F(DocumentReportTest, GridNamesByThePersonFlagPrintoutByAnEmptyCompanyName)
 {
-    mainDb().insert(s(u"Res_Company"), {{s(u"IdCompany"), 50}, {s(u"FlagAshkhas"), 0}, {s(u"CompanyName"), QString()},
-                                        {s(u"LastName"), s(u"Amini")}, {s(u"FirstName"), s(u"Reza")}});
+    mainDb().insert(lit(u"Res_Company"), {{lit(u"IdCompany"), 50}, {lit(u"FlagAshkhas"), 0}, {lit(u"CompanyName"), QString()},
+                                        {lit(u"LastName"), lit(u"Amini")}, {lit(u"FirstName"), lit(u"Reza")}});
     const auto grid = partyNames(mainDb(), PartyNaming::ByPersonFlag);
     const auto printed = partyNames(mainDb(), PartyNaming::ByEmptyCompanyName);
-    EXPECT_EQ(grid.value(person), s(u"Rad Sara"));
-    EXPECT_EQ(printed.value(person), s(u"Co"));
+    EXPECT_EQ(grid.value(person), lit(u"Rad Sara"));
+    EXPECT_EQ(printed.value(person), lit(u"Co"));
     EXPECT_EQ(grid.value(50), QString());
-    EXPECT_EQ(printed.value(50), s(u"Amini Reza"));
+    EXPECT_EQ(printed.value(50), lit(u"Amini Reza"));
     EXPECT_FALSE(grid.contains(99));
 }
 
 TEST_F(DocumentReportTest, TabShowsOnlyACurrentResultAndPrintsTheSameLines)
 {
     DocumentReportTab tab(session);
-    EXPECT_EQ(tab.txtRepDateAz->text(), s(u"1403/01/01"));
-    EXPECT_EQ(tab.txtRepDateTa->text(), s(u"1403/12/30"));
+    EXPECT_EQ(tab.txtRepDateAz->text(), lit(u"1403/01/01"));
+    EXPECT_EQ(tab.txtRepDateTa->text(), lit(u"1403/12/30"));
     EXPECT_FALSE(tab.hasResult());
     report::RecordingViewer viewer;
     tab.cmdRepPrint->click();
-    EXPECT_EQ(messages.lastText(), s(u"هيچ انتخابي براي گزارش انجام نشده است"));
+    EXPECT_EQ(messages.lastText(), lit(u"هيچ انتخابي براي گزارش انجام نشده است"));
     EXPECT_TRUE(viewer.shown.isEmpty());
 
     tab.press(QStringLiteral("Fillter"));
     ASSERT_TRUE(tab.hasResult());
     EXPECT_EQ(column(tab.GridRep, 0), (QStringList{"1", "2", "3", "4"}));
-    EXPECT_EQ(column(tab.GridRep, 1), (QStringList{s(u"شركت نان"), s(u"شركت نان"), s(u"Rad Sara"), QString()}));
+    EXPECT_EQ(column(tab.GridRep, 1), (QStringList{lit(u"شركت نان"), lit(u"شركت نان"), lit(u"Rad Sara"), QString()}));
     EXPECT_EQ(column(tab.GridRep, 6), (QStringList{"3", "2", "1.235", "4"}));
     // A zero amount leaves its cell empty.
     EXPECT_EQ(column(tab.GridRep, 7), (QStringList{"1,000", "500", QString(), "250"}));
-    EXPECT_EQ(tab.lblSumMeghdar->text(), s(u"10.235"));
-    EXPECT_EQ(tab.lblSumVahed->text(), s(u"1,750"));
-    EXPECT_EQ(tab.lblSumCol->text(), s(u"5,000"));
+    EXPECT_EQ(tab.lblSumMeghdar->text(), lit(u"10.235"));
+    EXPECT_EQ(tab.lblSumVahed->text(), lit(u"1,750"));
+    EXPECT_EQ(tab.lblSumCol->text(), lit(u"5,000"));
 
     // Lines saved after the fill appear in the printout: it runs the query again.
     add({"n8", party, "1403/07/01", 2, true, false, 5, 100, 500});
@@ -157,12 +158,12 @@ TEST_F(DocumentReportTest, TabShowsOnlyACurrentResultAndPrintsTheSameLines)
     const report::Document &doc = viewer.shown[0];
     tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.texts(QStringLiteral("Field4")), (QStringList{"n3", "n2", "n8", "n1", "n7"}));
-    EXPECT_EQ(doc.texts(QStringLiteral("txtName")), (QStringList{s(u"شركت نان"), s(u"شركت نان"), s(u"شركت نان"), s(u"Co"), QString()}));
+    EXPECT_EQ(doc.texts(QStringLiteral("txtName")), (QStringList{lit(u"شركت نان"), lit(u"شركت نان"), lit(u"شركت نان"), lit(u"Co"), QString()}));
     EXPECT_EQ(doc.texts(QStringLiteral("txtCode")), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(doc.texts(QStringLiteral("txtMasraf")).value(3), QStringLiteral("0"));
     EXPECT_EQ(doc.texts(QStringLiteral("Field5")), QStringList{QStringLiteral("15")});
     EXPECT_EQ(doc.texts(QStringLiteral("Field7")), QStringList{QStringLiteral("5,500")});
-    EXPECT_EQ(doc.texts(QStringLiteral("lblDate")), QStringList{s(u"1403/05/01")});
+    EXPECT_EQ(doc.texts(QStringLiteral("lblDate")), QStringList{lit(u"1403/05/01")});
 
     // Any filter change makes the result stale, even back to the same text.
     tab.txtRepCodeAmel->setText(QStringLiteral("1"));
@@ -171,7 +172,7 @@ TEST_F(DocumentReportTest, TabShowsOnlyACurrentResultAndPrintsTheSameLines)
     EXPECT_EQ(tab.lblSumCol->text(), QStringLiteral("0"));
     messages.clear();
     tab.cmdRepPrint->click();
-    EXPECT_EQ(messages.lastText(), s(u"هيچ انتخابي براي گزارش انجام نشده است"));
+    EXPECT_EQ(messages.lastText(), lit(u"هيچ انتخابي براي گزارش انجام نشده است"));
     EXPECT_EQ(viewer.shown.size(), 1);
 
     // Nothing found still shows the grid with one empty row.
@@ -184,9 +185,9 @@ TEST_F(DocumentReportTest, TabShowsOnlyACurrentResultAndPrintsTheSameLines)
 
     // The reset restores the year's dates and keeps the kind.
     tab.cmbSanad->setCurrentIndex(1);
-    tab.txtRepDateAz->setText(s(u"1403/02/02"));
+    tab.txtRepDateAz->setText(lit(u"1403/02/02"));
     tab.press(QStringLiteral("UndoFillter"));
-    EXPECT_EQ(tab.txtRepDateAz->text(), s(u"1403/01/01"));
+    EXPECT_EQ(tab.txtRepDateAz->text(), lit(u"1403/01/01"));
     EXPECT_TRUE(tab.txtRepCodeKala->text().isEmpty());
     EXPECT_EQ(tab.cmbSanad->currentIndex(), 1);
     EXPECT_FALSE(tab.hasResult());
@@ -199,9 +200,9 @@ TEST_F(DocumentReportTest, FilterRefusesMissingOrReversedDates)
         const char *from, *to;
         QString message;
     };
-    const QVector<Case> cases{{"", "1403/12/30", s(u"بدون تعيين تاريخ گزارشگيري ممکن نمي باشد")},
-                              {"1403/01/01", "", s(u"بدون تعيين تاريخ گزارشگيري ممکن نمي باشد")},
-                              {"1403/05/02", "1403/05/01", s(u"محدوده تاريخ انتخابي صحيح نمي باشد")}};
+    const QVector<Case> cases{{"", "1403/12/30", lit(u"بدون تعيين تاريخ گزارشگيري ممکن نمي باشد")},
+                              {"1403/01/01", "", lit(u"بدون تعيين تاريخ گزارشگيري ممکن نمي باشد")},
+                              {"1403/05/02", "1403/05/01", lit(u"محدوده تاريخ انتخابي صحيح نمي باشد")}};
     for (const Case &c : cases) {
         messages.clear();
         tab.txtRepDateAz->setText(QString::fromLatin1(c.from));

@@ -1,4 +1,5 @@
 #include "common/core/AppError.h"
+#include "common/text/Literal.h"
 #include "stock/core/DocumentService.h"
 #include "stock/core/StockTexts.h"
 #include "stock/tests/StockFixture.h"
@@ -15,18 +16,18 @@ protected:
     {
         DocumentEntry e;
         e.kind = kind;
-        e.warehouseName = s(u"انبار مركزي");
+        e.warehouseName = lit(u"انبار مركزي");
         e.warehouseCode = 1;
         e.partyCode = QString::number(party);
         e.number = number;
-        e.date = s(u"1403/02/10");
-        e.description = s(u"خريد 'نان'");
+        e.date = lit(u"1403/02/10");
+        e.description = lit(u"خريد 'نان'");
         e.lines = lines;
         return e;
     }
     static EntryLine line(const QString &code, const QString &quantity, const QString &price = QStringLiteral("0"))
     {
-        return {code, code.isEmpty() ? QString() : s(u"كالا"), s(u"كيلو"), quantity, price, QString()};
+        return {code, code.isEmpty() ? QString() : lit(u"كالا"), lit(u"كيلو"), quantity, price, QString()};
     }
 };
 
@@ -67,7 +68,7 @@ TEST_F(DocumentServiceTest, ChecksRunInTheFormsOrder)
         EXPECT_EQ(problem->row, c.row) << c.what;
         EXPECT_THROW(service.save(e), UserRefusal) << c.what;
     }
-    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")), 0);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")), 0);
 }
 
 // A line's quantity and price as a hurried storekeeper types them: refused
@@ -81,9 +82,9 @@ TEST_F(DocumentServiceTest, TypedQuantitiesAndPricesAreRefusedOrStoredAsShown)
         SCOPED_TRACE(std::string(quantity) + " " + price);
         EXPECT_THROW(service.save(entry(DocumentKind::Purchase, {line("1", quantity, price)})), UserRefusal);
     }
-    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")), 0);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")), 0);
     service.save(entry(DocumentKind::Purchase, {line("1", "۲/۵", "1.500.000")}));
-    const auto row = mainDb().row(s(u"SELECT Meghdar, MablaghCol FROM Res_tblAnbarSanadSub"));
+    const auto row = mainDb().row(lit(u"SELECT Meghdar, MablaghCol FROM Res_tblAnbarSanadSub"));
     ASSERT_TRUE(row);
     EXPECT_DOUBLE_EQ(row->value(0).toDouble(), 2.5);
     EXPECT_DOUBLE_EQ(row->value(1).toDouble(), 3750000);
@@ -96,14 +97,14 @@ TEST_F(DocumentServiceTest, SaveStoresRoundedLinesAndDropsTheEmptyLastRow)
     const qint64 number =
         service.save(entry(DocumentKind::Purchase, {line("1", "2.5", "3"), line("2", "1.23456", "1000"), line("", "")}));
     EXPECT_EQ(number, 5);
-    const auto rows = mainDb().rows(s(u"SELECT Radif, Meghdar, MablaghCol, CodeAmel FROM Res_tblAnbarSanadSub ORDER BY Radif"));
+    const auto rows = mainDb().rows(lit(u"SELECT Radif, Meghdar, MablaghCol, CodeAmel FROM Res_tblAnbarSanadSub ORDER BY Radif"));
     ASSERT_EQ(rows.size(), 2);
     EXPECT_DOUBLE_EQ(rows[0].value(2).toDouble(), 8); // 7.5 to the even neighbour
     EXPECT_DOUBLE_EQ(rows[1].value(1).toDouble(), 1.235);
     EXPECT_EQ(rows[0].value(3).toLongLong(), party);
-    const auto h = mainDb().row(s(u"SELECT txtAmelSanad, txtDescSanad, txtTypeSabt, UserNew FROM Res_tblAnbarSanad"));
-    EXPECT_EQ(h->value(0).toString(), s(u"شركت نان"));
-    EXPECT_EQ(h->value(1).toString(), s(u"خريد 'نان'"));
+    const auto h = mainDb().row(lit(u"SELECT txtAmelSanad, txtDescSanad, txtTypeSabt, UserNew FROM Res_tblAnbarSanad"));
+    EXPECT_EQ(h->value(0).toString(), lit(u"شركت نان"));
+    EXPECT_EQ(h->value(1).toString(), lit(u"خريد 'نان'"));
     EXPECT_EQ(h->value(2).toString(), texts::temporary());
     // A typed number already taken by the year and kind is refused.
     try {
@@ -125,16 +126,16 @@ TEST_F(DocumentServiceTest, AutoNumberAndAutoDateTakeTheirValuesInsideTheSave)
     EXPECT_FALSE(service.check(e));
     EXPECT_EQ(service.save(e), 1);
     EXPECT_EQ(service.save(e), 2);
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT txtDateSanad FROM Res_tblAnbarSanad WHERE txtNumberSanad = 2")).toString(),
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtDateSanad FROM Res_tblAnbarSanad WHERE txtNumberSanad = 2")).toString(),
               session.workingDate);
 }
 
 TEST_F(DocumentServiceTest, StockRuleRefusesConsumptionWithoutEnoughStock)
 {
     settings(false, false, true);
-    stored(DocumentKind::Purchase, s(u"1403/02/01"), {{1, 10, 0}, {2, 1, 0}, {3, 1, 0}});
-    stored(DocumentKind::Consumption, s(u"1403/02/02"), {{1, 12.5, 0}, {2, 0.9996, 0}, {3, 0.999, 0}});
-    stored(DocumentKind::Purchase, s(u"1403/02/11"), {{3, 50, 0}}); // after the document's date
+    stored(DocumentKind::Purchase, lit(u"1403/02/01"), {{1, 10, 0}, {2, 1, 0}, {3, 1, 0}});
+    stored(DocumentKind::Consumption, lit(u"1403/02/02"), {{1, 12.5, 0}, {2, 0.9996, 0}, {3, 0.999, 0}});
+    stored(DocumentKind::Purchase, lit(u"1403/02/11"), {{3, 50, 0}}); // after the document's date
     DocumentService service(session);
     struct Case {
         const char *what;
@@ -176,18 +177,18 @@ TEST_F(DocumentServiceTest, ReplaceAndRemoveRereadTheStoredState)
     const qint64 id = idOf(DocumentKind::Purchase, 5);
     session.userName = QStringLiteral("reza");
     EXPECT_EQ(service.replace(id, entry(DocumentKind::Purchase, {line("3", "4", "10"), line("1", "1", "10")}, QStringLiteral("6"))), 6);
-    const auto lines = mainDb().rows(s(u"SELECT Radif, CodeKala, R_NumberSanad FROM Res_tblAnbarSanadSub WHERE Kharid = 1 ORDER BY Radif"));
+    const auto lines = mainDb().rows(lit(u"SELECT Radif, CodeKala, R_NumberSanad FROM Res_tblAnbarSanadSub WHERE Kharid = 1 ORDER BY Radif"));
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].value(1).toInt(), 3);
     EXPECT_EQ(lines[1].value(0).toInt(), 2);
     EXPECT_EQ(lines[1].value(2).toInt(), 6);
-    const auto h = mainDb().row(s(u"SELECT UserNew, UserEdit FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {id});
+    const auto h = mainDb().row(lit(u"SELECT UserNew, UserEdit FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {id});
     EXPECT_EQ(h->value(0).toString(), QStringLiteral("ali"));
     EXPECT_EQ(h->value(1).toString(), QStringLiteral("reza"));
-    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Masraf = 1")), 1); // the consumption keeps its line
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Masraf = 1")), 1); // the consumption keeps its line
 
     // Made final on another workstation: edit and delete are refused.
-    openAnother(db::Role::Main).exec(s(u"UPDATE Res_tblAnbarSanad SET Ghateyat = 1, txtTypeSabt = ? WHERE IdSanad = ?"),
+    openAnother(db::Role::Main).exec(lit(u"UPDATE Res_tblAnbarSanad SET Ghateyat = 1, txtTypeSabt = ? WHERE IdSanad = ?"),
                                      {texts::final(), id});
     for (auto attempt : {std::function<void()>([&] { service.replace(id, entry(DocumentKind::Purchase, {line("1", "1")}, "6")); }),
                          std::function<void()>([&] { service.remove(id, DocumentKind::Purchase); })}) {
@@ -198,10 +199,10 @@ TEST_F(DocumentServiceTest, ReplaceAndRemoveRereadTheStoredState)
             EXPECT_EQ(r.text(), texts::documentIsFinal());
         }
     }
-    mainDb().exec(s(u"UPDATE Res_tblAnbarSanad SET Ghateyat = 0 WHERE IdSanad = ?"), {id});
+    mainDb().exec(lit(u"UPDATE Res_tblAnbarSanad SET Ghateyat = 0 WHERE IdSanad = ?"), {id});
     service.remove(id, DocumentKind::Purchase);
-    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Kharid = 1")), 0);
-    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Masraf = 1")), 1);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Kharid = 1")), 0);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Masraf = 1")), 1);
     // Deleted elsewhere meanwhile.
     try {
         service.remove(id, DocumentKind::Purchase);
@@ -215,7 +216,7 @@ TEST_F(DocumentServiceTest, ViewOnlyUsersCannotWriteAndEditorsCannotDelete)
 {
     settings(false, false, false);
     DocumentService service(session);
-    const qint64 id = idOf(DocumentKind::Consumption, stored(DocumentKind::Consumption, s(u"1403/02/01"), {{1, 1, 0}}));
+    const qint64 id = idOf(DocumentKind::Consumption, stored(DocumentKind::Consumption, lit(u"1403/02/01"), {{1, 1, 0}}));
     for (DocumentKind kind : {DocumentKind::Purchase, DocumentKind::Consumption}) {
         session.access.setLevel(DocumentService::feature(kind), 3);
         EXPECT_THROW(service.save(entry(kind, {line("1", "1")}, "7")), UserRefusal);
@@ -223,7 +224,7 @@ TEST_F(DocumentServiceTest, ViewOnlyUsersCannotWriteAndEditorsCannotDelete)
         session.access.setLevel(DocumentService::feature(kind), 4);
         EXPECT_THROW(service.remove(id, kind), UserRefusal);
     }
-    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")), 1);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")), 1);
     EXPECT_EQ(service.save(entry(DocumentKind::Consumption, {line("1", "1")}, "7")), 7);
 }
 
@@ -233,9 +234,9 @@ TEST_F(DocumentServiceTest, BackDatedIssueLeavesNoLaterDayBelowZero)
 {
     settings(false, false, true);
     // Lettuce: 2 bought on 02/01, 1.5 used on 02/20, 3 more bought on 03/01.
-    stored(DocumentKind::Purchase, s(u"1403/02/01"), {{1, 2, 0}});
-    stored(DocumentKind::Consumption, s(u"1403/02/20"), {{1, 1.5, 0}});
-    stored(DocumentKind::Purchase, s(u"1403/03/01"), {{1, 3, 0}});
+    stored(DocumentKind::Purchase, lit(u"1403/02/01"), {{1, 2, 0}});
+    stored(DocumentKind::Consumption, lit(u"1403/02/20"), {{1, 1.5, 0}});
+    stored(DocumentKind::Purchase, lit(u"1403/03/01"), {{1, 3, 0}});
     DocumentService service(session);
     struct Case {
         const char *date, *quantity;
@@ -248,7 +249,7 @@ TEST_F(DocumentServiceTest, BackDatedIssueLeavesNoLaterDayBelowZero)
         {"1403/01/15", "0.1", true},  // before any purchase
     };
     for (const Case &c : cases) {
-        DocumentEntry e = entry(DocumentKind::Consumption, {line("1", s(u"") + QString::fromLatin1(c.quantity))}, QStringLiteral("9"));
+        DocumentEntry e = entry(DocumentKind::Consumption, {line("1", lit(u"") + QString::fromLatin1(c.quantity))}, QStringLiteral("9"));
         e.date = QString::fromLatin1(c.date);
         const auto problem = service.check(e);
         EXPECT_EQ(problem.has_value(), c.refused) << c.date << " " << c.quantity;
@@ -257,12 +258,12 @@ TEST_F(DocumentServiceTest, BackDatedIssueLeavesNoLaterDayBelowZero)
             EXPECT_EQ(problem->message, texts::rowWithoutStock(1));
         }
     }
-    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE Masraf = 1")), 1);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE Masraf = 1")), 1);
 
     // An edit moving the later issue earlier counts it once, at its new date.
     const qint64 later = idOf(DocumentKind::Consumption, 1);
     DocumentEntry moved = entry(DocumentKind::Consumption, {line("1", "2")}, QStringLiteral("1"));
-    moved.date = s(u"1403/02/05");
+    moved.date = lit(u"1403/02/05");
     EXPECT_FALSE(service.check(moved, later));
     moved.lines = {line("1", "2.5")};
     EXPECT_TRUE(service.check(moved, later));
@@ -275,9 +276,9 @@ TEST_F(DocumentServiceTest, APurchaseALaterIssueUsedKeepsEnoughStock)
     settings(false, false, true);
     DocumentService service(session);
     DocumentEntry bought = entry(DocumentKind::Purchase, {line("1", "2"), line("2", "5")}, QStringLiteral("1"));
-    bought.date = s(u"1403/02/01");
+    bought.date = lit(u"1403/02/01");
     service.save(bought);
-    stored(DocumentKind::Consumption, s(u"1403/02/20"), {{1, 1.5, 0}});
+    stored(DocumentKind::Consumption, lit(u"1403/02/20"), {{1, 1.5, 0}});
     const qint64 id = idOf(DocumentKind::Purchase, 1);
     struct Case {
         const char *what, *date, *quantity;
@@ -303,7 +304,7 @@ TEST_F(DocumentServiceTest, APurchaseALaterIssueUsedKeepsEnoughStock)
     }
     EXPECT_DOUBLE_EQ(stockOf(mainDb(), {1}).value(1), 0);
     EXPECT_THROW(service.remove(id, DocumentKind::Purchase), UserRefusal);
-    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE Kharid = 1")), 1);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE Kharid = 1")), 1);
     // Without the rule the purchase goes, and the stock with it.
     settings(false, false, false);
     service.remove(id, DocumentKind::Purchase);

@@ -1,4 +1,5 @@
 #include "common/core/AppError.h"
+#include "common/text/Literal.h"
 #include "stock/core/DocumentStates.h"
 #include "stock/core/StockTexts.h"
 #include "stock/tests/StockFixture.h"
@@ -20,15 +21,15 @@ protected:
     QString state(DocumentKind kind, int number, const char *column = "txtTypeSabt")
     {
         return mainDb()
-            .scalar(s(u"SELECT ") + QString::fromLatin1(column) + s(u" FROM Res_tblAnbarSanad WHERE SaleMali = 1403 AND txtNumberSanad = ? AND ")
-                        + kindColumn(kind) + s(u" = 1"),
+            .scalar(lit(u"SELECT ") + QString::fromLatin1(column) + lit(u" FROM Res_tblAnbarSanad WHERE SaleMali = 1403 AND txtNumberSanad = ? AND ")
+                        + kindColumn(kind) + lit(u" = 1"),
                     {number})
             .toString();
     }
     double unitPrice(qint64 number, int radif)
     {
         return mainDb()
-            .scalar(s(u"SELECT MablaghVahed FROM Res_tblAnbarSanadSub WHERE Masraf = 1 AND R_NumberSanad = ? AND Radif = ?"), {number, radif})
+            .scalar(lit(u"SELECT MablaghVahed FROM Res_tblAnbarSanadSub WHERE Masraf = 1 AND R_NumberSanad = ? AND Radif = ?"), {number, radif})
             .toDouble();
     }
 };
@@ -56,15 +57,15 @@ TEST_F(DocumentStatesTest, RangeChecksComeInOrder)
 TEST_F(DocumentStatesTest, FinaliseTouchesOnlyTemporaryDocumentsAndUndoOnlyFinalOnes)
 {
     for (int i = 1; i <= 4; ++i)
-        stored(DocumentKind::Consumption, s(u"1403/01/0") + QString::number(i), {{1, 1, 0}});
+        stored(DocumentKind::Consumption, lit(u"1403/01/0") + QString::number(i), {{1, 1, 0}});
     DocumentStates states(session);
     session.userName = QStringLiteral("first");
     EXPECT_EQ(states.finalise(numbers(DocumentKind::Consumption, 2, 2)), 1);
     session.userName = QStringLiteral("second");
     DocumentRange dates;
     dates.kind = DocumentKind::Consumption;
-    dates.dateFrom = s(u"1403/01/02");
-    dates.dateTo = s(u"1403/01/03"); // both ends included
+    dates.dateFrom = lit(u"1403/01/02");
+    dates.dateTo = lit(u"1403/01/03"); // both ends included
     EXPECT_EQ(states.finalise(dates), 1);
     EXPECT_EQ(state(DocumentKind::Consumption, 2, "UserGhatee"), QStringLiteral("first")); // kept
     EXPECT_EQ(state(DocumentKind::Consumption, 3, "UserGhatee"), QStringLiteral("second"));
@@ -80,8 +81,8 @@ TEST_F(DocumentStatesTest, FinaliseTouchesOnlyTemporaryDocumentsAndUndoOnlyFinal
 
 TEST_F(DocumentStatesTest, PurchasesNeedPricesToBecomeFinalAndPricedOnesStayFinal)
 {
-    stored(DocumentKind::Purchase, s(u"1403/01/01"), {{1, 1, 100}});
-    stored(DocumentKind::Purchase, s(u"1403/01/02"), {{1, 1, 100}, {3, 1, 0}});
+    stored(DocumentKind::Purchase, lit(u"1403/01/01"), {{1, 1, 100}});
+    stored(DocumentKind::Purchase, lit(u"1403/01/02"), {{1, 1, 100}, {3, 1, 0}});
     DocumentStates states(session);
     try {
         states.finalise(numbers(DocumentKind::Purchase, 1, 2));
@@ -105,46 +106,46 @@ TEST_F(DocumentStatesTest, PurchasesNeedPricesToBecomeFinalAndPricedOnesStayFina
 TEST_F(DocumentStatesTest, PricingRulesGiveThePartsPrices)
 {
     // Bought on the 5th at 1,000 (quantity 1) and on the 9th at 1,200 (quantity 3).
-    stored(DocumentKind::Purchase, s(u"1403/01/05"), {{1, 1, 1000}});
-    stored(DocumentKind::Purchase, s(u"1403/01/09"), {{1, 3, 1200}});
-    stored(DocumentKind::Purchase, s(u"1402/12/29"), {{2, 1, 999}}, 1402); // another year never counts
-    stored(DocumentKind::Consumption, s(u"1403/01/10"), {{1, 50, 0}}); // consumption never enters a price
+    stored(DocumentKind::Purchase, lit(u"1403/01/05"), {{1, 1, 1000}});
+    stored(DocumentKind::Purchase, lit(u"1403/01/09"), {{1, 3, 1200}});
+    stored(DocumentKind::Purchase, lit(u"1402/12/29"), {{2, 1, 999}}, 1402); // another year never counts
+    stored(DocumentKind::Consumption, lit(u"1403/01/10"), {{1, 50, 0}}); // consumption never enters a price
     struct Case {
         QString rule;
         QString date;
         double expected;
     };
-    const QVector<Case> cases = {{texts::ruleLast(), s(u"1403/01/06"), 1000},    {texts::ruleLast(), s(u"1403/01/09"), 1200},
-                                 {texts::ruleHighest(), s(u"1403/01/06"), 1000}, {texts::ruleHighest(), s(u"1403/01/09"), 1200},
-                                 {texts::ruleAverage(), s(u"1403/01/09"), 1100}, {texts::ruleAverage(), s(u"1403/01/12"), 1100}};
+    const QVector<Case> cases = {{texts::ruleLast(), lit(u"1403/01/06"), 1000},    {texts::ruleLast(), lit(u"1403/01/09"), 1200},
+                                 {texts::ruleHighest(), lit(u"1403/01/06"), 1000}, {texts::ruleHighest(), lit(u"1403/01/09"), 1200},
+                                 {texts::ruleAverage(), lit(u"1403/01/09"), 1100}, {texts::ruleAverage(), lit(u"1403/01/12"), 1100}};
     for (const Case &c : cases) {
         const auto prices = purchasePrices(mainDb(), {1, 2}, *ruleFromText(c.rule), c.date, 1403);
         EXPECT_DOUBLE_EQ(prices.value(1), c.expected) << c.rule.toStdString() << " " << c.date.toStdString();
         EXPECT_FALSE(prices.contains(2));
     }
-    EXPECT_DOUBLE_EQ(purchasePrices(mainDb(), {1}, PriceRule::WeightedAverage, s(u"1403/01/09"), 1403).value(1), 1150);
-    EXPECT_FALSE(purchasePrices(mainDb(), {1}, PriceRule::Last, s(u"1403/01/04"), 1403).contains(1));
+    EXPECT_DOUBLE_EQ(purchasePrices(mainDb(), {1}, PriceRule::WeightedAverage, lit(u"1403/01/09"), 1403).value(1), 1150);
+    EXPECT_FALSE(purchasePrices(mainDb(), {1}, PriceRule::Last, lit(u"1403/01/04"), 1403).contains(1));
     // Two purchases of one date: the last price is the later line's.
-    stored(DocumentKind::Purchase, s(u"1403/01/20"), {{3, 1, 500}, {3, 1, 700}});
-    EXPECT_DOUBLE_EQ(purchasePrices(mainDb(), {3}, PriceRule::Last, s(u"1403/01/20"), 1403).value(3), 700);
+    stored(DocumentKind::Purchase, lit(u"1403/01/20"), {{3, 1, 500}, {3, 1, 700}});
+    EXPECT_DOUBLE_EQ(purchasePrices(mainDb(), {3}, PriceRule::Last, lit(u"1403/01/20"), 1403).value(3), 700);
     // Quantities of 0 give a weighted average of 0.
-    stored(DocumentKind::Purchase, s(u"1403/01/20"), {{2, 0, 500}});
-    EXPECT_DOUBLE_EQ(purchasePrices(mainDb(), {2}, PriceRule::WeightedAverage, s(u"1403/01/20"), 1403).value(2), 0);
+    stored(DocumentKind::Purchase, lit(u"1403/01/20"), {{2, 0, 500}});
+    EXPECT_DOUBLE_EQ(purchasePrices(mainDb(), {2}, PriceRule::WeightedAverage, lit(u"1403/01/20"), 1403).value(2), 0);
 }
 
 TEST_F(DocumentStatesTest, PricingPricesFinalConsumptionLinesAndCountsTheUnpriced)
 {
-    stored(DocumentKind::Purchase, s(u"1403/01/05"), {{1, 1, 1000}});
-    stored(DocumentKind::Purchase, s(u"1403/01/09"), {{1, 1, 1200}});
-    stored(DocumentKind::Consumption, s(u"1403/01/06"), {{1, 2.5, 7}, {2, 1, 33}}); // goods 2 never bought
-    stored(DocumentKind::Consumption, s(u"1403/01/09"), {{1, 1, 0}});
-    stored(DocumentKind::Consumption, s(u"1403/01/09"), {{1, 1, 0}}); // stays temporary
+    stored(DocumentKind::Purchase, lit(u"1403/01/05"), {{1, 1, 1000}});
+    stored(DocumentKind::Purchase, lit(u"1403/01/09"), {{1, 1, 1200}});
+    stored(DocumentKind::Consumption, lit(u"1403/01/06"), {{1, 2.5, 7}, {2, 1, 33}}); // goods 2 never bought
+    stored(DocumentKind::Consumption, lit(u"1403/01/09"), {{1, 1, 0}});
+    stored(DocumentKind::Consumption, lit(u"1403/01/09"), {{1, 1, 0}}); // stays temporary
     DocumentStates states(session);
     // No settings row, then no rule: refused, nothing marked.
     EXPECT_THROW(states.price(numbers(DocumentKind::Consumption, 1, 3)), UserRefusal);
     settings(false, false, false, QString());
     EXPECT_THROW(states.price(numbers(DocumentKind::Consumption, 1, 3)), UserRefusal);
-    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE RialiShode = 1")), 0);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE RialiShode = 1")), 0);
 
     settings(false, false, false, texts::ruleLast());
     states.finalise(numbers(DocumentKind::Consumption, 1, 2));
@@ -153,7 +154,7 @@ TEST_F(DocumentStatesTest, PricingPricesFinalConsumptionLinesAndCountsTheUnprice
     EXPECT_EQ(r.pricedLines, 2);
     EXPECT_EQ(r.unpricedLines, 1);
     EXPECT_DOUBLE_EQ(unitPrice(1, 1), 1000);
-    EXPECT_DOUBLE_EQ(mainDb().scalar(s(u"SELECT MablaghCol FROM Res_tblAnbarSanadSub WHERE Masraf = 1 AND R_NumberSanad = 1 AND Radif = 1")).toDouble(),
+    EXPECT_DOUBLE_EQ(mainDb().scalar(lit(u"SELECT MablaghCol FROM Res_tblAnbarSanadSub WHERE Masraf = 1 AND R_NumberSanad = 1 AND Radif = 1")).toDouble(),
                      2500);
     EXPECT_DOUBLE_EQ(unitPrice(1, 2), 33); // kept
     EXPECT_DOUBLE_EQ(unitPrice(2, 1), 1200);
@@ -163,7 +164,7 @@ TEST_F(DocumentStatesTest, PricingPricesFinalConsumptionLinesAndCountsTheUnprice
     // Purchase lines keep their real prices when purchases are priced.
     states.finalise(numbers(DocumentKind::Purchase, 1, 2));
     states.price(numbers(DocumentKind::Purchase, 1, 2));
-    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Kharid = 1 AND MablaghVahed IN (1000, 1200)")), 2);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Kharid = 1 AND MablaghVahed IN (1000, 1200)")), 2);
     // A consumption document taken back loses its mark and is priced again later.
     states.undoFinal(numbers(DocumentKind::Consumption, 2, 2));
     EXPECT_EQ(state(DocumentKind::Consumption, 2, "RialiShode").toInt(), 0);
@@ -173,8 +174,8 @@ TEST_F(DocumentStatesTest, PricingPricesFinalConsumptionLinesAndCountsTheUnprice
 TEST_F(DocumentStatesTest, FinalisingUndoingAndPricingNeedTheDocumentsWriteLevel)
 {
     settings(false, false, false, texts::ruleLast());
-    stored(DocumentKind::Purchase, s(u"1403/01/01"), {{1, 2, 1000}});
-    stored(DocumentKind::Consumption, s(u"1403/01/02"), {{1, 1, 0}});
+    stored(DocumentKind::Purchase, lit(u"1403/01/01"), {{1, 2, 1000}});
+    stored(DocumentKind::Consumption, lit(u"1403/01/02"), {{1, 1, 0}});
     DocumentStates states(session);
     auto refused = [](auto &&call) {
         try {
@@ -187,7 +188,7 @@ TEST_F(DocumentStatesTest, FinalisingUndoingAndPricingNeedTheDocumentsWriteLevel
     // A view-level storekeeper of consumption documents may not change them.
     session.access.setLevel(14, 3);
     EXPECT_TRUE(refused([&] { states.finalise(numbers(DocumentKind::Consumption, 1, 1)); }));
-    EXPECT_EQ(state(DocumentKind::Consumption, 1), s(u"موقت"));
+    EXPECT_EQ(state(DocumentKind::Consumption, 1), lit(u"موقت"));
     // His purchase right is whole: purchases still become final.
     EXPECT_EQ(states.finalise(numbers(DocumentKind::Purchase, 1, 1)), 1);
     session.access.setLevel(14, 4);
@@ -196,10 +197,10 @@ TEST_F(DocumentStatesTest, FinalisingUndoingAndPricingNeedTheDocumentsWriteLevel
     EXPECT_TRUE(refused([&] { states.price(numbers(DocumentKind::Consumption, 1, 1)); }));
     EXPECT_EQ(unitPrice(1, 1), 0);
     EXPECT_TRUE(refused([&] { states.undoFinal(numbers(DocumentKind::Consumption, 1, 1)); }));
-    EXPECT_EQ(state(DocumentKind::Consumption, 1), s(u"قطعي"));
+    EXPECT_EQ(state(DocumentKind::Consumption, 1), lit(u"قطعي"));
     session.access.setLevel(13, 3);
     EXPECT_TRUE(refused([&] { states.undoFinal(numbers(DocumentKind::Purchase, 1, 1)); }));
-    EXPECT_EQ(state(DocumentKind::Purchase, 1), s(u"قطعي"));
+    EXPECT_EQ(state(DocumentKind::Purchase, 1), lit(u"قطعي"));
     session.access.setLevel(14, 5);
     EXPECT_EQ(states.price(numbers(DocumentKind::Consumption, 1, 1)).pricedLines, 1);
     EXPECT_EQ(unitPrice(1, 1), 1000);

@@ -1,5 +1,6 @@
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
+#include "common/text/Literal.h"
 #include "stock/core/Goods.h"
 #include "stock/core/StockTexts.h"
 #include "stock/tests/StockFixture.h"
@@ -12,16 +13,16 @@ class GoodsTest : public StockTest {
 protected:
     static GoodsEntry goods(const QString &code, const QString &name = QStringLiteral("x"))
     {
-        return {code, name, s(u"كيلو"), s(u"مواد"), QStringLiteral("12.5"), false};
+        return {code, name, lit(u"كيلو"), lit(u"مواد"), QStringLiteral("12.5"), false};
     }
-    qint64 idOfCode(qint64 code) { return mainDb().scalar(s(u"SELECT idKala FROM Res_tblKala WHERE txtCodeKala = ?"), {code}).toLongLong(); }
+    qint64 idOfCode(qint64 code) { return mainDb().scalar(lit(u"SELECT idKala FROM Res_tblKala WHERE txtCodeKala = ?"), {code}).toLongLong(); }
 };
 
 TEST_F(GoodsTest, CodesAreCheckedAndProposed)
 {
     GoodsService service(session);
-    mainDb().insert(s(u"Res_tblKala"), {{s(u"txtCodeKala"), 7}, {s(u"txtNameKala"), s(u"غير فعال")}, {s(u"chkKalaRaked"), 1}},
-                    s(u"idKala"));
+    mainDb().insert(lit(u"Res_tblKala"), {{lit(u"txtCodeKala"), 7}, {lit(u"txtNameKala"), lit(u"غير فعال")}, {lit(u"chkKalaRaked"), 1}},
+                    lit(u"idKala"));
     EXPECT_EQ(service.nextCode(), 8);
     struct Case {
         GoodsEntry entry;
@@ -38,8 +39,8 @@ TEST_F(GoodsTest, CodesAreCheckedAndProposed)
                                  {noName, 0, texts::noGoodsName()},
                                  {noUnit, 0, texts::noUnit()},
                                  {noCategory, 0, texts::noCategory()},
-                                 {badCode, 0, reader::texts::badCode(s(u"كد كالا"))},
-                                 {badLevel, 0, reader::texts::notANumber(s(u"نقطه سفارش"))},
+                                 {badCode, 0, reader::texts::badCode(lit(u"كد كالا"))},
+                                 {badLevel, 0, reader::texts::notANumber(lit(u"نقطه سفارش"))},
                                  {goods("7"), 0, texts::duplicateCode()}, // inactive goods count
                                  {goods("2"), idOfCode(1), texts::duplicateCode()}};
     for (const Case &c : cases) {
@@ -49,17 +50,17 @@ TEST_F(GoodsTest, CodesAreCheckedAndProposed)
         EXPECT_THROW(service.save(c.entry, c.id), UserRefusal);
     }
     EXPECT_FALSE(service.check(goods("1", "   "), idOfCode(1))); // its own code, a name of blanks
-    const qint64 id = service.save(goods("9", s(u"نان 'بربري'")), 0);
-    const auto row = mainDb().row(s(u"SELECT txtNameKala, txtTajdidSefaresh FROM Res_tblKala WHERE idKala = ?"), {id});
-    EXPECT_EQ(row->value(0).toString(), s(u"نان 'بربري'"));
+    const qint64 id = service.save(goods("9", lit(u"نان 'بربري'")), 0);
+    const auto row = mainDb().row(lit(u"SELECT txtNameKala, txtTajdidSefaresh FROM Res_tblKala WHERE idKala = ?"), {id});
+    EXPECT_EQ(row->value(0).toString(), lit(u"نان 'بربري'"));
     EXPECT_DOUBLE_EQ(row->value(1).toDouble(), 12.5);
 }
 
 TEST_F(GoodsTest, CodesInUseCannotMoveOrBeDeleted)
 {
     GoodsService service(session);
-    stored(DocumentKind::Consumption, s(u"1402/01/01"), {{1, 1, 0}}, 1402);
-    mainDb().insert(s(u"Res_tblGhazaSub"), {{s(u"CodeMadeh"), 2}});
+    stored(DocumentKind::Consumption, lit(u"1402/01/01"), {{1, 1, 0}}, 1402);
+    mainDb().insert(lit(u"Res_tblGhazaSub"), {{lit(u"CodeMadeh"), 2}});
     // The code of an item no one names may change; the others keep theirs.
     const qint64 three = idOfCode(3);
     EXPECT_EQ(service.save(goods("30"), three), three);
@@ -71,7 +72,7 @@ TEST_F(GoodsTest, CodesInUseCannotMoveOrBeDeleted)
         } catch (const UserRefusal &r) {
             EXPECT_EQ(r.text(), texts::goodsCodeInUse());
         }
-        EXPECT_NO_THROW(service.save(goods(QString::number(code), s(u"نام تازه")), idOfCode(code))); // other fields may change
+        EXPECT_NO_THROW(service.save(goods(QString::number(code), lit(u"نام تازه")), idOfCode(code))); // other fields may change
     }
     try {
         service.remove(idOfCode(1));
@@ -81,7 +82,7 @@ TEST_F(GoodsTest, CodesInUseCannotMoveOrBeDeleted)
     }
     EXPECT_THROW(service.remove(idOfCode(2)), UserRefusal);
     service.remove(idOfCode(30));
-    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblKala")), 2);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblKala")), 2);
 }
 
 TEST_F(GoodsTest, ViewOnlyUsersCannotSaveAndEditorsCannotDelete)
@@ -92,16 +93,16 @@ TEST_F(GoodsTest, ViewOnlyUsersCannotSaveAndEditorsCannotDelete)
     session.access.setLevel(12, 4);
     EXPECT_THROW(service.remove(idOfCode(3)), UserRefusal);
     EXPECT_NE(service.save(goods("9"), 0), 0);
-    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblKala")), 4);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblKala")), 4);
 }
 
 TEST_F(GoodsTest, ListsReadTheirSuggestionTablesSorted)
 {
     for (const char16_t *u : {u"كيلو", u"عدد", u"بسته"})
-        mainDb().insert(s(u"Res_tblVahedMaster"), {{s(u"VahedMaster"), s(u)}});
+        mainDb().insert(lit(u"Res_tblVahedMaster"), {{lit(u"VahedMaster"), QString::fromUtf16(u)}});
     GoodsService service(session);
     EXPECT_EQ(service.units().size(), 3);
-    EXPECT_EQ(service.units().first(), s(u"بسته"));
+    EXPECT_EQ(service.units().first(), lit(u"بسته"));
     EXPECT_EQ(service.activeGoods().size(), 3);
 }
 

@@ -1,4 +1,5 @@
 #include "common/db/DbTexts.h"
+#include "common/text/Literal.h"
 #include "common/ui/ScreenRegistry.h"
 #include "stock/Screens.h"
 #include "stock/core/StockTexts.h"
@@ -27,8 +28,8 @@ protected:
     {
         StockTest::SetUp();
         registerScreens();
-        mainDb().insert(s(u"Res_tblGhaza"), {{s(u"CodeGhaza"), 10}, {s(u"NameGhaza"), s(u"كباب")}, {s(u"MablaghGhaza"), 1000}, {s(u"ChkInAnbar"), 0}});
-        mainDb().insert(s(u"Res_tblGhazaSub"), {{s(u"R_Ghaza"), 10}, {s(u"CodeMadeh"), 1}, {s(u"NameMadeh"), s(u"گوشت")}, {s(u"MeghdarMadeh"), 0.25}});
+        mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 10}, {lit(u"NameGhaza"), lit(u"كباب")}, {lit(u"MablaghGhaza"), 1000}, {lit(u"ChkInAnbar"), 0}});
+        mainDb().insert(lit(u"Res_tblGhazaSub"), {{lit(u"R_Ghaza"), 10}, {lit(u"CodeMadeh"), 1}, {lit(u"NameMadeh"), lit(u"گوشت")}, {lit(u"MeghdarMadeh"), 0.25}});
     }
     template <typename T>
     std::unique_ptr<T> open(const char *form)
@@ -46,7 +47,7 @@ TEST_F(ProductionScreensTest, AnOrderIsEnteredPlannedAndCosted)
     tolid->cmdDateTolid->click();
     tolid->ShiftTolid->setCurrentIndex(1);
     tolid->press(QStringLiteral("Update"));
-    EXPECT_EQ(messages.lastText(), s(u"هيچ غذايي براي توليد انتخاب نشده است"));
+    EXPECT_EQ(messages.lastText(), lit(u"هيچ غذايي براي توليد انتخاب نشده است"));
     tolid->cmdAddGhaza->click();
     ASSERT_EQ(tolid->GridView->rowCount(), 1);
     tolid->GridView->setCurrentCell(0, 0);
@@ -72,10 +73,10 @@ TEST_F(ProductionScreensTest, AnOrderIsEnteredPlannedAndCosted)
     auto cost = open<FrmGheaymat>("FrmGheaymat");
     ASSERT_EQ(cost->GridMaster->rowCount(), 1);
     cost->cmdCalc->click();
-    EXPECT_EQ(messages.lastText(), s(u"ماه مبناي هزينه ها را تعيين نماييد"));
+    EXPECT_EQ(messages.lastText(), lit(u"ماه مبناي هزينه ها را تعيين نماييد"));
     cost->cmbMonth->setCurrentIndex(4);
     cost->cmdCalc->click();
-    EXPECT_EQ(messages.lastText(), s(u"هيچ فروشي در ماه انتخابي ثبت نگرديده است"));
+    EXPECT_EQ(messages.lastText(), lit(u"هيچ فروشي در ماه انتخابي ثبت نگرديده است"));
     cost->showDetail(0);
     EXPECT_EQ(cost->GridSubMaster->item(0, 2)->text(), QStringLiteral("1,000"));
 }
@@ -95,7 +96,7 @@ TEST_F(ProductionScreensTest, AnOlderOrderFormNeverWritesOverAnotherWorkstations
     first->cmdAddItem->click();
     first->press(QStringLiteral("Update"));
     ASSERT_EQ(first->current(), 1);
-    const auto quantity = [&] { return mainDb().scalar(s(u"SELECT TedadTolid FROM Res_tblTolidSub WHERE R_Num_Tolid = 1")).toDouble(); };
+    const auto quantity = [&] { return mainDb().scalar(lit(u"SELECT TedadTolid FROM Res_tblTolidSub WHERE R_Num_Tolid = 1")).toDouble(); };
 
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
@@ -108,27 +109,27 @@ TEST_F(ProductionScreensTest, AnOlderOrderFormNeverWritesOverAnotherWorkstations
     ASSERT_EQ(quantity(), 12) << messages.lastText().toStdString();
 
     first->press(QStringLiteral("Edit"));
-    first->DescTolid->setText(s(u"براي مراسم"));
+    first->DescTolid->setText(lit(u"براي مراسم"));
     first->press(QStringLiteral("Update"));
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_EQ(quantity(), 12);
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT DescTolid FROM Res_tblTolid WHERE NumTolid = 1")).toString(), QString());
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT DescTolid FROM Res_tblTolid WHERE NumTolid = 1")).toString(), QString());
     EXPECT_EQ(first->mode(), frmTolid::Mode::Browse);
     EXPECT_EQ(first->GridSub->item(0, 2)->text(), QStringLiteral("12"));
     first->press(QStringLiteral("Edit"));
-    first->DescTolid->setText(s(u"براي مراسم"));
+    first->DescTolid->setText(lit(u"براي مراسم"));
     first->press(QStringLiteral("Update"));
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT DescTolid FROM Res_tblTolid WHERE NumTolid = 1")).toString(), s(u"براي مراسم"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT DescTolid FROM Res_tblTolid WHERE NumTolid = 1")).toString(), lit(u"براي مراسم"));
     EXPECT_EQ(quantity(), 12);
 
     messages.answerNext(true);
     second->press(QStringLiteral("Del"));
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
-    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblTolid")), 1);
-    EXPECT_EQ(second->DescTolid->text(), s(u"براي مراسم"));
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblTolid")), 1);
+    EXPECT_EQ(second->DescTolid->text(), lit(u"براي مراسم"));
     messages.answerNext(true);
     second->press(QStringLiteral("Del"));
-    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblTolid")), 0);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblTolid")), 0);
 }
 
 TEST_F(ProductionScreensTest, TheOrderFormFitsTheSmallestScreenWithItsPickListOpenAndBrowsingLocksEveryBox)
@@ -153,8 +154,8 @@ TEST_F(ProductionScreensTest, TheOrderFormFitsTheSmallestScreenWithItsPickListOp
 // while browsing it closes the form at once.
 TEST_F(ProductionScreensTest, EscapeAsksBeforeAnOrderBeingEnteredIsDropped)
 {
-    mainDb().insert(s(u"Res_tblTolid"), {{s(u"NumTolid"), 1}, {s(u"DateTolid"), session.workingDate}, {s(u"ShiftTolid"), s(u"نهار")},
-                                          {s(u"DescTolid"), s(u"stored")}, {s(u"SaleMali"), 1402}});
+    mainDb().insert(lit(u"Res_tblTolid"), {{lit(u"NumTolid"), 1}, {lit(u"DateTolid"), session.workingDate}, {lit(u"ShiftTolid"), lit(u"نهار")},
+                                          {lit(u"DescTolid"), lit(u"stored")}, {lit(u"SaleMali"), 1402}});
     struct Case {
         const char *name;
         const char *key; // the toolbar key pressed first, or none
@@ -186,8 +187,8 @@ TEST_F(ProductionScreensTest, EscapeAsksBeforeAnOrderBeingEnteredIsDropped)
         EXPECT_EQ(messages.count(), c.asks ? 1 : 0);
         EXPECT_FALSE(tolid->isVisible());
         // Nothing typed reached the table.
-        EXPECT_EQ(mainDb().scalar(s(u"SELECT COUNT(*) FROM Res_tblTolid")).toInt(), 1);
-        EXPECT_EQ(mainDb().scalar(s(u"SELECT DescTolid FROM Res_tblTolid")).toString(), s(u"stored"));
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblTolid")).toInt(), 1);
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT DescTolid FROM Res_tblTolid")).toString(), lit(u"stored"));
     }
 }
 

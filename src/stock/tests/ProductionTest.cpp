@@ -1,4 +1,5 @@
 #include "common/core/AppError.h"
+#include "common/text/Literal.h"
 #include "stock/core/Production.h"
 #include "stock/tests/StockFixture.h"
 
@@ -12,8 +13,8 @@ protected:
     {
         ProductionOrder o;
         o.date = date;
-        o.shift = s(u"نهار");
-        o.orderer = s(u"سالن");
+        o.shift = lit(u"نهار");
+        o.orderer = lit(u"سالن");
         o.customerCode = QStringLiteral("0");
         o.deliveryHour = QStringLiteral("12:30");
         o.lines = lines;
@@ -21,8 +22,8 @@ protected:
     }
     void recipe(qint64 dish, qint64 goods, const QString &name, double quantity)
     {
-        mainDb().insert(s(u"Res_tblGhazaSub"),
-                        {{s(u"R_Ghaza"), dish}, {s(u"CodeMadeh"), goods}, {s(u"NameMadeh"), name}, {s(u"MeghdarMadeh"), quantity}});
+        mainDb().insert(lit(u"Res_tblGhazaSub"),
+                        {{lit(u"R_Ghaza"), dish}, {lit(u"CodeMadeh"), goods}, {lit(u"NameMadeh"), name}, {lit(u"MeghdarMadeh"), quantity}});
     }
 };
 
@@ -37,7 +38,7 @@ TEST_F(ProductionTest, DeliveryHoursFollowTheHourRule)
 TEST_F(ProductionTest, ChecksComeInOrderAndNumbersRunOverAllDays)
 {
     ProductionOrders orders(session);
-    const QString day = s(u"1403/02/01");
+    const QString day = lit(u"1403/02/01");
     EXPECT_EQ(orders.check(order(QString(), {{"1", "x", "1", ""}}), day)->field, QStringLiteral("txtDateDay"));
     EXPECT_EQ(orders.check(order(QString(), {{"1", "x", "1", ""}}), QString())->field, QStringLiteral("DateTolid"));
     ProductionOrder noShift = order(day, {{"1", "x", "1", ""}});
@@ -50,7 +51,7 @@ TEST_F(ProductionTest, ChecksComeInOrderAndNumbersRunOverAllDays)
     EXPECT_THROW(orders.save(order(day, {}), day, 0), UserRefusal);
 
     EXPECT_EQ(orders.save(order(day, {{"2", "b", "-2", ""}, {"1", "a", "3", ""}, {"", "", "", ""}}), day, 0), 1);
-    EXPECT_EQ(orders.save(order(s(u"1403/02/02"), {{"1", "a", "1", ""}}), s(u"1403/02/02"), 0), 2);
+    EXPECT_EQ(orders.save(order(lit(u"1403/02/02"), {{"1", "a", "1", ""}}), lit(u"1403/02/02"), 0), 2);
     const auto lines = orders.lines(1);
     ASSERT_EQ(lines.size(), 2); // the empty last line dropped, by dish code
     EXPECT_EQ(lines[0].value(0).toInt(), 1);
@@ -72,28 +73,28 @@ TEST_F(ProductionTest, ChecksComeInOrderAndNumbersRunOverAllDays)
 
     // The production date is stored as a date: typed short it is the day
     // shown; a text that is no date is refused naming its box.
-    const qint64 shortDay = orders.save(order(s(u"۱۴۰۳/۲/۱"), {{"1", "a", "1", ""}}), s(u"1403/2/1"), 0);
-    EXPECT_EQ(mainDb().scalar(s(u"SELECT DateTolid FROM Res_tblTolid WHERE NumTolid = ?"), {shortDay}).toString(), day);
-    EXPECT_EQ(orders.ofDay(s(u"1403/2/1")).size(), 4);
+    const qint64 shortDay = orders.save(order(lit(u"۱۴۰۳/۲/۱"), {{"1", "a", "1", ""}}), lit(u"1403/2/1"), 0);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT DateTolid FROM Res_tblTolid WHERE NumTolid = ?"), {shortDay}).toString(), day);
+    EXPECT_EQ(orders.ofDay(lit(u"1403/2/1")).size(), 4);
     for (const char16_t *bad : {u"1403/13/01", u"abc", u"1403/12/31"}) {
-        const auto problem = orders.check(order(s(bad), {{"1", "a", "1", ""}}), s(bad));
-        ASSERT_TRUE(problem) << s(bad).toStdString();
+        const auto problem = orders.check(order(QString::fromUtf16(bad), {{"1", "a", "1", ""}}), QString::fromUtf16(bad));
+        ASSERT_TRUE(problem) << QString::fromUtf16(bad).toStdString();
         EXPECT_EQ(problem->field, QStringLiteral("DateTolid"));
-        EXPECT_TRUE(problem->message.contains(s(u"تاريخ توليد"))) << problem->message.toStdString();
+        EXPECT_TRUE(problem->message.contains(lit(u"تاريخ توليد"))) << problem->message.toStdString();
     }
 }
 
 TEST_F(ProductionTest, RequirementsMultiplyOrdersByRecipesOneRowPerGoods)
 {
     ProductionOrders orders(session);
-    const QString day = s(u"1403/02/01");
+    const QString day = lit(u"1403/02/01");
     const qint64 first = orders.save(order(day, {{"10", "a", "2", ""}, {"11", "b", "1", ""}}), day, 0);
     const qint64 second = orders.save(order(day, {{"10", "a", "3", ""}}), day, 0);
     const qint64 noRecipe = orders.save(order(day, {{"99", "z", "3", ""}}), day, 0);
-    recipe(10, 1, s(u"آرد"), 0.5);
-    recipe(10, 2, s(u"روغن"), 1.23456);
-    recipe(11, 1, s(u"آرد سفيد"), 1); // the same goods spelt another way
-    stored(DocumentKind::Purchase, s(u"1402/01/01"), {{1, 3.5, 0}, {2, 10, 0}}, 1402);
+    recipe(10, 1, lit(u"آرد"), 0.5);
+    recipe(10, 2, lit(u"روغن"), 1.23456);
+    recipe(11, 1, lit(u"آرد سفيد"), 1); // the same goods spelt another way
+    stored(DocumentKind::Purchase, lit(u"1402/01/01"), {{1, 3.5, 0}, {2, 10, 0}}, 1402);
     const auto rows = requirementsOfOrders(mainDb(), {first, second});
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].code, 1);
@@ -103,7 +104,7 @@ TEST_F(ProductionTest, RequirementsMultiplyOrdersByRecipesOneRowPerGoods)
     EXPECT_DOUBLE_EQ(rows[1].need, 6.1728);
     EXPECT_FALSE(rows[1].short_);
     EXPECT_TRUE(requirementsOfOrders(mainDb(), {noRecipe}).isEmpty());
-    stored(DocumentKind::Consumption, s(u"1403/01/01"), {{1, 0.0001, 0}});
+    stored(DocumentKind::Consumption, lit(u"1403/01/01"), {{1, 0.0001, 0}});
     EXPECT_TRUE(requirementsOfOrders(mainDb(), {first, second})[0].short_);
 }
 

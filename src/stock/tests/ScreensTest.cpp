@@ -1,5 +1,6 @@
 #include "common/db/DbTexts.h"
 #include "common/report/Output.h"
+#include "common/text/Literal.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Messages.h"
 #include "common/ui/record/RecordController.h"
@@ -38,9 +39,9 @@ protected:
     {
         StockTest::SetUp();
         registerScreens();
-        mainDb().insert(s(u"Res_tblAnbarName"), {{s(u"AnbarName"), s(u"انبار مركزي")}}, s(u"IdAnbar"));
-        mainDb().insert(s(u"Res_tblVahedMaster"), {{s(u"VahedMaster"), s(u"كيلو")}});
-        mainDb().insert(s(u"Res_tblType"), {{s(u"TextType"), s(u"مواد")}});
+        mainDb().insert(lit(u"Res_tblAnbarName"), {{lit(u"AnbarName"), lit(u"انبار مركزي")}}, lit(u"IdAnbar"));
+        mainDb().insert(lit(u"Res_tblVahedMaster"), {{lit(u"VahedMaster"), lit(u"كيلو")}});
+        mainDb().insert(lit(u"Res_tblType"), {{lit(u"TextType"), lit(u"مواد")}});
     }
     template <typename T>
     std::unique_ptr<T> open(const char *form, const QVariantMap &mode)
@@ -57,7 +58,7 @@ protected:
         f.cmbAnbarName->setCurrentIndex(0);
         f.txtCodeAmel->setText(QString::number(party));
         f.txtNumberSanad->setText(number);
-        f.txtDateSanad->setText(s(u"1403/02/01"));
+        f.txtDateSanad->setText(lit(u"1403/02/01"));
         f.GridSanad->setItem(0, 1, new QTableWidgetItem(QStringLiteral("4"))); // looks the goods up
         f.GridSanad->setItem(0, 4, new QTableWidgetItem(quantity));
         f.GridSanad->setItem(0, 5, new QTableWidgetItem(price));
@@ -74,23 +75,23 @@ TEST_F(StockScreensTest, GoodsDocumentsFinalisingAndPricingThroughTheScreens)
         kala->tlbInfo->press(QStringLiteral("New"));
         kala->cmdInsertNum->click();
         EXPECT_EQ(kala->txtCodeKala->text(), QStringLiteral("4"));
-        kala->txtNameKala->setText(s(u"آرد"));
-        kala->cmbVahedAsli->setCurrentText(s(u"كيلو"));
-        kala->cmbTypeKala->setCurrentText(s(u"مواد"));
+        kala->txtNameKala->setText(lit(u"آرد"));
+        kala->cmbVahedAsli->setCurrentText(lit(u"كيلو"));
+        kala->cmbTypeKala->setCurrentText(lit(u"مواد"));
         kala->tlbInfo->press(QStringLiteral("Update"));
-        EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblKala WHERE txtCodeKala = 4")), 1) << messages.lastText().toStdString();
+        EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblKala WHERE txtCodeKala = 4")), 1) << messages.lastText().toStdString();
         EXPECT_EQ(kala->GridKala->rowCount(), 4);
     }
     // A purchase, then a consumption that the stock allows.
-    auto purchase = open<frmAnbarAsnad>("frmAnbarAsnad", {{s(u"AnbarDocIsPurchase"), -1}});
+    auto purchase = open<frmAnbarAsnad>("frmAnbarAsnad", {{lit(u"AnbarDocIsPurchase"), -1}});
     EXPECT_EQ(purchase->lblTypeSanad->text(), texts::purchaseTitle());
     enterDocument(*purchase, QStringLiteral("1"), QStringLiteral("2.5"), QStringLiteral("1000"));
     EXPECT_EQ(messages.lastText(), texts::saved(1));
     EXPECT_EQ(purchase->state(), frmAnbarAsnad::State::View);
-    EXPECT_EQ(purchase->txtAmelSanad->text(), s(u"شركت نان"));
+    EXPECT_EQ(purchase->txtAmelSanad->text(), lit(u"شركت نان"));
     EXPECT_EQ(purchase->GridSanad->item(0, 6)->text(), QStringLiteral("2500"));
 
-    auto consumption = open<frmAnbarAsnad>("frmAnbarAsnad", {{s(u"AnbarDocIsConsumption"), -1}, {s(u"AnbarDocIsPurchase"), 0}});
+    auto consumption = open<frmAnbarAsnad>("frmAnbarAsnad", {{lit(u"AnbarDocIsConsumption"), -1}, {lit(u"AnbarDocIsPurchase"), 0}});
     enterDocument(*consumption, QStringLiteral("1"), QStringLiteral("3"), QString());
     EXPECT_EQ(messages.lastText(), texts::rowWithoutStock(1));
     EXPECT_EQ(consumption->state(), frmAnbarAsnad::State::New);
@@ -111,7 +112,7 @@ TEST_F(StockScreensTest, GoodsDocumentsFinalisingAndPricingThroughTheScreens)
     // Finalising the consumption, then pricing it.
     {
         auto rep = std::unique_ptr<FrmAnbarRep>(qobject_cast<FrmAnbarRep *>(
-            ui::ScreenRegistry::instance().create(s(u"FrmAnbarRep"), session, nullptr, QVariantMap{{s(u"AnbarRepFormMode"), 2}})));
+            ui::ScreenRegistry::instance().create(lit(u"FrmAnbarRep"), session, nullptr, QVariantMap{{lit(u"AnbarRepFormMode"), 2}})));
         RangeTab *t = rep->finaliseTab;
         EXPECT_FALSE(t->cmdRun->isEnabled()); // all documents: nothing to act on
         t->cmbViewType->setCurrentText(texts::kindConsumption());
@@ -131,7 +132,7 @@ TEST_F(StockScreensTest, GoodsDocumentsFinalisingAndPricingThroughTheScreens)
     EXPECT_EQ(consumption->state(), frmAnbarAsnad::State::View);
     {
         auto rep = std::unique_ptr<FrmAnbarRep>(qobject_cast<FrmAnbarRep *>(
-            ui::ScreenRegistry::instance().create(s(u"FrmAnbarRep"), session, nullptr, QVariantMap{{s(u"AnbarRepFormMode"), 3}})));
+            ui::ScreenRegistry::instance().create(lit(u"FrmAnbarRep"), session, nullptr, QVariantMap{{lit(u"AnbarRepFormMode"), 3}})));
         RangeTab *t = rep->priceTab;
         EXPECT_FALSE(t->cmdUndo->isEnabled());
         t->cmbViewType->setCurrentText(texts::kindConsumption());
@@ -140,12 +141,12 @@ TEST_F(StockScreensTest, GoodsDocumentsFinalisingAndPricingThroughTheScreens)
         t->cmbTo->setCurrentIndex(0);
         t->cmdRun->click();
         EXPECT_EQ(messages.lastText(), texts::priceDone(1, 0));
-        EXPECT_DOUBLE_EQ(mainDb().scalar(s(u"SELECT MablaghVahed FROM Res_tblAnbarSanadSub WHERE Masraf = 1")).toDouble(), 1000);
+        EXPECT_DOUBLE_EQ(mainDb().scalar(lit(u"SELECT MablaghVahed FROM Res_tblAnbarSanadSub WHERE Masraf = 1")).toDouble(), 1000);
     }
     // The stock list and the goods card.
     {
         auto rep = std::unique_ptr<FrmAnbarRep>(qobject_cast<FrmAnbarRep *>(
-            ui::ScreenRegistry::instance().create(s(u"FrmAnbarRep"), session, nullptr, QVariantMap{{s(u"AnbarRepFormMode"), 1}})));
+            ui::ScreenRegistry::instance().create(lit(u"FrmAnbarRep"), session, nullptr, QVariantMap{{lit(u"AnbarRepFormMode"), 1}})));
         ASSERT_EQ(rep->GridKala->rowCount(), 4);
         EXPECT_EQ(rep->GridKala->item(3, 6)->text(), QStringLiteral("1.5"));
         // At the size it opens at, every column reads whole and none lies beyond the list.
@@ -163,20 +164,20 @@ TEST_F(StockScreensTest, GoodsDocumentsFinalisingAndPricingThroughTheScreens)
         rep->cmdRizHesab->click();
         ASSERT_EQ(rep->GridKalaSub->rowCount(), 3); // earlier years, purchase, consumption
         EXPECT_EQ(rep->GridKalaSub->item(2, 6)->text(), QStringLiteral("1.5"));
-        rep->txtFilter->setText(s(u"آرد"));
+        rep->txtFilter->setText(lit(u"آرد"));
         rep->search(QStringLiteral("Fillter"));
         EXPECT_EQ(rep->GridKala->rowCount(), 1);
     }
     // With the stock rule on, the purchase the consumption used stays.
     purchase->press(QStringLiteral("Del"));
     EXPECT_EQ(messages.lastText(), texts::purchaseNeeded(4));
-    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE Kharid = 1")), 1);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE Kharid = 1")), 1);
     // Without it the purchase is deleted from the form; the consumption keeps its lines.
     settings(false, false, false, texts::ruleLast());
     purchase->press(QStringLiteral("Del"));
-    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE Kharid = 1")), 0);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE Kharid = 1")), 0);
     EXPECT_EQ(purchase->state(), frmAnbarAsnad::State::Empty);
-    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Masraf = 1")), 1);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Masraf = 1")), 1);
 }
 
 // Two workstations show the same purchase; the one opened first neither
@@ -184,12 +185,12 @@ TEST_F(StockScreensTest, GoodsDocumentsFinalisingAndPricingThroughTheScreens)
 TEST_F(StockScreensTest, AnOlderDocumentScreenNeverWritesOverAnotherWorkstationsSave)
 {
     settings(false, false, false);
-    const qint64 id = stored(DocumentKind::Purchase, s(u"1403/02/01"), {{1, 2, 1000}, {2, 1, 500}});
-    mainDb().exec(s(u"UPDATE Res_tblAnbarSanad SET cmbAnbarName = ?, txtCodeAmel = ?, txtAmelSanad = ? WHERE IdSanad = ?"),
-                  {s(u"انبار مركزي"), party, s(u"شركت نان"), id});
+    const qint64 id = stored(DocumentKind::Purchase, lit(u"1403/02/01"), {{1, 2, 1000}, {2, 1, 500}});
+    mainDb().exec(lit(u"UPDATE Res_tblAnbarSanad SET cmbAnbarName = ?, txtCodeAmel = ?, txtAmelSanad = ? WHERE IdSanad = ?"),
+                  {lit(u"انبار مركزي"), party, lit(u"شركت نان"), id});
     for (int code : {1, 2})
-        mainDb().exec(s(u"UPDATE Res_tblAnbarSanadSub SET DescKala = ?, VahedKala = ? WHERE CodeKala = ?"),
-                      {s(u"كالا ") + QString::number(code), s(u"كيلو"), code});
+        mainDb().exec(lit(u"UPDATE Res_tblAnbarSanadSub SET DescKala = ?, VahedKala = ? WHERE CodeKala = ?"),
+                      {lit(u"كالا ") + QString::number(code), lit(u"كيلو"), code});
     Session other = session;
     other.userName = QStringLiteral("reza");
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
@@ -236,11 +237,11 @@ TEST_F(StockScreensTest, AnOlderDocumentScreenNeverWritesOverAnotherWorkstations
     messages.answerNext(true);
     second.press(QStringLiteral("Del"));
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
-    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {id}), 1);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {id}), 1);
     EXPECT_EQ(second.GridSanad->item(1, 5)->text(), QStringLiteral("600"));
     messages.answerNext(true);
     second.press(QStringLiteral("Del"));
-    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {id}), 0);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {id}), 0);
 }
 
 // The goods register opened first on one workstation neither writes its
@@ -253,7 +254,7 @@ TEST_F(StockScreensTest, AnOlderGoodsRegisterNeverWritesOverAnotherWorkstationsS
     ASSERT_EQ(here.currentId(), there.currentId());
     const qint64 id = here.currentId();
     const auto column = [&](const char16_t *name) {
-        return mainDb().scalar(s(u"SELECT ") + s(name) + s(u" FROM Res_tblKala WHERE idKala = ?"), {id});
+        return mainDb().scalar(lit(u"SELECT ") + QString::fromUtf16(name) + lit(u" FROM Res_tblKala WHERE idKala = ?"), {id});
     };
 
     there.tlbInfo->press(QStringLiteral("Edit"));
@@ -262,31 +263,31 @@ TEST_F(StockScreensTest, AnOlderGoodsRegisterNeverWritesOverAnotherWorkstationsS
     ASSERT_EQ(column(u"txtTajdidSefaresh").toDouble(), 25) << messages.lastText().toStdString();
 
     here.tlbInfo->press(QStringLiteral("Edit"));
-    here.txtNameKala->setText(s(u"آرد سفيد"));
+    here.txtNameKala->setText(lit(u"آرد سفيد"));
     here.tlbInfo->press(QStringLiteral("Update"));
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_EQ(column(u"txtTajdidSefaresh").toDouble(), 25);
-    EXPECT_EQ(column(u"txtNameKala").toString(), s(u"كالا 1"));
+    EXPECT_EQ(column(u"txtNameKala").toString(), lit(u"كالا 1"));
     EXPECT_EQ(here.txtTajdidSefaresh->text(), QStringLiteral("25"));
     here.tlbInfo->press(QStringLiteral("Edit"));
-    here.txtNameKala->setText(s(u"آرد سفيد"));
+    here.txtNameKala->setText(lit(u"آرد سفيد"));
     here.tlbInfo->press(QStringLiteral("Update"));
-    EXPECT_EQ(column(u"txtNameKala").toString(), s(u"آرد سفيد"));
+    EXPECT_EQ(column(u"txtNameKala").toString(), lit(u"آرد سفيد"));
     EXPECT_EQ(column(u"txtTajdidSefaresh").toDouble(), 25);
 
     messages.answerNext(true);
     there.tlbInfo->press(QStringLiteral("Del"));
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
-    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblKala WHERE idKala = ?"), {id}), 1);
-    EXPECT_EQ(there.txtNameKala->text(), s(u"آرد سفيد"));
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblKala WHERE idKala = ?"), {id}), 1);
+    EXPECT_EQ(there.txtNameKala->text(), lit(u"آرد سفيد"));
 }
 
 TEST_F(StockScreensTest, AccountingButtonTellsTheNumberingOfTheYear)
 {
     settings(false, false, false);
-    auto form = open<frmAnbarAsnad>("frmAnbarAsnad", {{s(u"AnbarDocIsPurchase"), -1}});
+    auto form = open<frmAnbarAsnad>("frmAnbarAsnad", {{lit(u"AnbarDocIsPurchase"), -1}});
     form->cmdAccRefresh->click();
-    EXPECT_EQ(messages.lastText(), s(u"تنظيمات بخش حسابداري براي سال مالي جاري تعيين نشده است"));
+    EXPECT_EQ(messages.lastText(), lit(u"تنظيمات بخش حسابداري براي سال مالي جاري تعيين نشده است"));
     struct Case {
         int daily, sequential;
         const char16_t *text;
@@ -294,10 +295,10 @@ TEST_F(StockScreensTest, AccountingButtonTellsTheNumberingOfTheYear)
     for (const Case &c : {Case{1, 1, u"نحوه شماره گذاري در حسابداري به صورت شماره روز مي باشد"},
                           Case{0, 1, u"نحوه شماره گذاري در حسابداري به صورت اتوماتيك متوالي مي باشد"},
                           Case{0, 0, u"نحوه شماره گذاري در حسابداري به صورت دستي مي باشد"}}) {
-        mainDb().exec(s(u"DELETE FROM AccSetting"));
-        mainDb().insert(s(u"AccSetting"), {{s(u"YearWork"), 1403}, {s(u"NumMovDaily"), c.daily}, {s(u"SanadNumber"), c.sequential}});
+        mainDb().exec(lit(u"DELETE FROM AccSetting"));
+        mainDb().insert(lit(u"AccSetting"), {{lit(u"YearWork"), 1403}, {lit(u"NumMovDaily"), c.daily}, {lit(u"SanadNumber"), c.sequential}});
         form->cmdAccRefresh->click();
-        EXPECT_EQ(messages.lastText(), s(c.text));
+        EXPECT_EQ(messages.lastText(), QString::fromUtf16(c.text));
     }
 }
 
@@ -305,18 +306,18 @@ TEST_F(StockScreensTest, ViewOnlyUserCannotSaveFromTheForm)
 {
     settings(false, false, false);
     session.access.setLevel(13, 3);
-    mainDb().insert(s(u"Res_tblKala"), {{s(u"txtCodeKala"), 4}, {s(u"txtNameKala"), s(u"آرد")}, {s(u"chkKalaRaked"), 0}}, s(u"idKala"));
-    auto purchase = open<frmAnbarAsnad>("frmAnbarAsnad", {{s(u"AnbarDocIsPurchase"), -1}});
+    mainDb().insert(lit(u"Res_tblKala"), {{lit(u"txtCodeKala"), 4}, {lit(u"txtNameKala"), lit(u"آرد")}, {lit(u"chkKalaRaked"), 0}}, lit(u"idKala"));
+    auto purchase = open<frmAnbarAsnad>("frmAnbarAsnad", {{lit(u"AnbarDocIsPurchase"), -1}});
     enterDocument(*purchase, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"));
     EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
     EXPECT_EQ(purchase->state(), frmAnbarAsnad::State::New);
-    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")), 0);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")), 0);
 }
 
 TEST_F(StockScreensTest, DocumentListFiltersSortsCountsAndOpens)
 {
     settings(false, false, false);
-    mainDb().insert(s(u"Res_tblAnbarName"), {{s(u"AnbarName"), s(u"انبار فرعي")}}, s(u"IdAnbar"));
+    mainDb().insert(lit(u"Res_tblAnbarName"), {{lit(u"AnbarName"), lit(u"انبار فرعي")}}, lit(u"IdAnbar"));
     // Purchases 1, 2 and 10, one of them final and in the second warehouse, and one consumption.
     struct Doc {
         const char16_t *date, *desc, *warehouse, *party;
@@ -326,74 +327,74 @@ TEST_F(StockScreensTest, DocumentListFiltersSortsCountsAndOpens)
                         {u"1403/01/10", u"خريد o'brien", u"انبار فرعي", u"پخش ميهن", true},
                         {u"1403/03/01", u"آرد", u"انبار مركزي", u"شركت نان", false}};
     for (int i = 0; i < 3; ++i) {
-        const qint64 n = stored(DocumentKind::Purchase, s(docs[i].date), {{1, 1, 1000}});
-        mainDb().exec(s(u"UPDATE Res_tblAnbarSanad SET txtNumberSanad = ?, txtDescSanad = ?, cmbAnbarName = ?, txtAmelSanad = ?, "
+        const qint64 n = stored(DocumentKind::Purchase, QString::fromUtf16(docs[i].date), {{1, 1, 1000}});
+        mainDb().exec(lit(u"UPDATE Res_tblAnbarSanad SET txtNumberSanad = ?, txtDescSanad = ?, cmbAnbarName = ?, txtAmelSanad = ?, "
                         u"txtTypeSabt = ? WHERE Kharid = 1 AND txtNumberSanad = ?"),
-                      {i == 2 ? 10 : i + 1, s(docs[i].desc), s(docs[i].warehouse), s(docs[i].party),
-                       docs[i].final ? s(u"قطعي") : s(u"موقت"), n});
-        mainDb().exec(s(u"UPDATE Res_tblAnbarSanadSub SET R_NumberSanad = ? WHERE Kharid = 1 AND R_NumberSanad = ?"), {i == 2 ? 10 : i + 1, n});
+                      {i == 2 ? 10 : i + 1, QString::fromUtf16(docs[i].desc), QString::fromUtf16(docs[i].warehouse), QString::fromUtf16(docs[i].party),
+                       docs[i].final ? lit(u"قطعي") : lit(u"موقت"), n});
+        mainDb().exec(lit(u"UPDATE Res_tblAnbarSanadSub SET R_NumberSanad = ? WHERE Kharid = 1 AND R_NumberSanad = ?"), {i == 2 ? 10 : i + 1, n});
     }
-    stored(DocumentKind::Consumption, s(u"1403/02/06"), {{1, 1, 0}});
+    stored(DocumentKind::Consumption, lit(u"1403/02/06"), {{1, 1, 0}});
 
-    auto form = open<frmAnbarAsnad>("frmAnbarAsnad", {{s(u"AnbarDocIsPurchase"), -1}});
+    auto form = open<frmAnbarAsnad>("frmAnbarAsnad", {{lit(u"AnbarDocIsPurchase"), -1}});
     auto numbers = [&] {
         QStringList n;
         for (int r = 0; r < form->GridView->rowCount(); ++r)
-            n << ui::gridValue(form->GridView, r, s(u"txtNumberSanad")).toString();
+            n << ui::gridValue(form->GridView, r, lit(u"txtNumberSanad")).toString();
         return form->GridView->isHidden() ? QStringList{} : n;
     };
     auto filter = [&](const QString &field, const QString &value) {
         form->cmbViewFilter->setCurrentText(field);
         emit form->cmbViewFilter->activated(form->cmbViewFilter->currentIndex());
-        if (field == s(u"انبار"))
+        if (field == lit(u"انبار"))
             form->cmbViewAnbar->setCurrentIndex(form->cmbViewAnbar->findText(value));
         else
             form->txtViewFilter->setText(value);
-        form->Toolbar1->findChild<QAction *>(s(u"Fillter"))->trigger();
+        form->Toolbar1->findChild<QAction *>(lit(u"Fillter"))->trigger();
     };
     form->SSTab1->setCurrentIndex(2);
-    EXPECT_EQ(form->cmbViewType->currentText(), s(u"خريد"));
-    EXPECT_EQ(numbers(), (QStringList{s(u"1"), s(u"2"), s(u"10")}));
-    EXPECT_EQ(form->lblCountView->text(), s(u"تعداد اسناد ثبت شده:  3 سند"));
-    EXPECT_EQ(ui::gridValue(form->GridView, 1, s(u"txtTypeSabt")).toString(), s(u"قطعي"));
+    EXPECT_EQ(form->cmbViewType->currentText(), lit(u"خريد"));
+    EXPECT_EQ(numbers(), (QStringList{lit(u"1"), lit(u"2"), lit(u"10")}));
+    EXPECT_EQ(form->lblCountView->text(), lit(u"تعداد اسناد ثبت شده:  3 سند"));
+    EXPECT_EQ(ui::gridValue(form->GridView, 1, lit(u"txtTypeSabt")).toString(), lit(u"قطعي"));
     EXPECT_TRUE(form->cmdView->isVisible() || !form->isVisible());
 
     struct Case {
         const char16_t *field, *value;
         QStringList expected;
     };
-    const Case cases[] = {{u"شماره سند", u"1", {s(u"1"), s(u"10")}},
-                          {u"شماره سند", u"۱۰", {s(u"10")}},
-                          {u"شرح سند", u"نان", {s(u"1")}},
-                          {u"شرح سند", u"o'brien", {s(u"2")}},
+    const Case cases[] = {{u"شماره سند", u"1", {lit(u"1"), lit(u"10")}},
+                          {u"شماره سند", u"۱۰", {lit(u"10")}},
+                          {u"شرح سند", u"نان", {lit(u"1")}},
+                          {u"شرح سند", u"o'brien", {lit(u"2")}},
                           {u"شرح سند", u"%", {}},
-                          {u"انبار", u"انبار فرعي", {s(u"2")}},
-                          {u"انبار", u"", {s(u"1"), s(u"2"), s(u"10")}},
-                          {u"عامل سند", u"ميهن", {s(u"2")}},
-                          {u"تاريخ سند", u"1403/03/01", {s(u"10")}},
+                          {u"انبار", u"انبار فرعي", {lit(u"2")}},
+                          {u"انبار", u"", {lit(u"1"), lit(u"2"), lit(u"10")}},
+                          {u"عامل سند", u"ميهن", {lit(u"2")}},
+                          {u"تاريخ سند", u"1403/03/01", {lit(u"10")}},
                           {u"تاريخ سند", u"1403/3/1", {}}};
     for (const Case &c : cases) {
         messages.clear();
-        filter(s(c.field), s(c.value));
+        filter(QString::fromUtf16(c.field), QString::fromUtf16(c.value));
         EXPECT_EQ(numbers(), c.expected) << QString::fromUtf16(c.field).toStdString() << " " << QString::fromUtf16(c.value).toStdString();
         if (c.expected.isEmpty()) {
-            EXPECT_EQ(messages.lastText(), s(u"براي انتخابهاي مورد نظر ركوردي يافت نشد"));
+            EXPECT_EQ(messages.lastText(), lit(u"براي انتخابهاي مورد نظر ركوردي يافت نشد"));
             EXPECT_TRUE(form->lblCountView->text().isEmpty());
             EXPECT_TRUE(form->cmdView->isHidden());
         }
     }
     // The warehouse filter swaps the text box for the warehouse list.
-    filter(s(u"انبار"), s(u"انبار فرعي"));
+    filter(lit(u"انبار"), lit(u"انبار فرعي"));
     EXPECT_TRUE(form->txtViewFilter->isHidden());
     EXPECT_FALSE(form->cmbViewAnbar->isHidden());
 
     // Sorting by date, then undoing the filter: every purchase by number.
-    form->Toolbar1->findChild<QAction *>(s(u"UndoFillter"))->trigger();
-    form->cmbViewSort->setCurrentText(s(u"تاريخ سند"));
+    form->Toolbar1->findChild<QAction *>(lit(u"UndoFillter"))->trigger();
+    form->cmbViewSort->setCurrentText(lit(u"تاريخ سند"));
     emit form->cmbViewSort->activated(form->cmbViewSort->currentIndex());
-    EXPECT_EQ(numbers(), (QStringList{s(u"2"), s(u"1"), s(u"10")}));
-    form->Toolbar1->findChild<QAction *>(s(u"UndoFillter"))->trigger();
-    EXPECT_EQ(numbers(), (QStringList{s(u"1"), s(u"2"), s(u"10")}));
+    EXPECT_EQ(numbers(), (QStringList{lit(u"2"), lit(u"1"), lit(u"10")}));
+    form->Toolbar1->findChild<QAction *>(lit(u"UndoFillter"))->trigger();
+    EXPECT_EQ(numbers(), (QStringList{lit(u"1"), lit(u"2"), lit(u"10")}));
     EXPECT_TRUE(form->cmbViewFilter->currentText().isEmpty());
 
     // Opening a row shows it on the entry tab, read-only, with its lines.
@@ -401,48 +402,48 @@ TEST_F(StockScreensTest, DocumentListFiltersSortsCountsAndOpens)
     form->cmdView->click();
     EXPECT_EQ(form->SSTab1->currentIndex(), 0);
     EXPECT_EQ(form->state(), frmAnbarAsnad::State::View);
-    EXPECT_EQ(form->txtNumberSanad->text(), s(u"10"));
-    EXPECT_EQ(form->txtDescSanad->text(), s(u"آرد"));
+    EXPECT_EQ(form->txtNumberSanad->text(), lit(u"10"));
+    EXPECT_EQ(form->txtDescSanad->text(), lit(u"آرد"));
     EXPECT_FALSE(form->txtDescSanad->isEnabled());
-    EXPECT_TRUE(form->tlbInfo->findChild<QAction *>(s(u"Edit"))->isEnabled());
+    EXPECT_TRUE(form->tlbInfo->findChild<QAction *>(lit(u"Edit"))->isEnabled());
 
     // Another kind is listed after a filter; its document is viewed, never edited or deleted here.
     form->SSTab1->setCurrentIndex(2);
-    form->cmbViewType->setCurrentText(s(u"مصرف"));
+    form->cmbViewType->setCurrentText(lit(u"مصرف"));
     emit form->cmbViewType->activated(form->cmbViewType->currentIndex());
     EXPECT_TRUE(form->GridView->isHidden());
-    form->Toolbar1->findChild<QAction *>(s(u"Fillter"))->trigger();
-    ASSERT_EQ(numbers(), QStringList{s(u"1")});
+    form->Toolbar1->findChild<QAction *>(lit(u"Fillter"))->trigger();
+    ASSERT_EQ(numbers(), QStringList{lit(u"1")});
     emit form->GridView->cellDoubleClicked(0, 1);
     EXPECT_EQ(form->SSTab1->currentIndex(), 0);
-    EXPECT_EQ(form->txtDateSanad->text(), s(u"1403/02/06"));
-    EXPECT_EQ(form->GridSanad->item(0, 1)->text(), s(u"1"));
-    EXPECT_FALSE(form->tlbInfo->findChild<QAction *>(s(u"Edit"))->isEnabled());
-    EXPECT_FALSE(form->tlbInfo->findChild<QAction *>(s(u"Del"))->isEnabled());
-    EXPECT_TRUE(form->tlbInfo->findChild<QAction *>(s(u"Print"))->isEnabled());
+    EXPECT_EQ(form->txtDateSanad->text(), lit(u"1403/02/06"));
+    EXPECT_EQ(form->GridSanad->item(0, 1)->text(), lit(u"1"));
+    EXPECT_FALSE(form->tlbInfo->findChild<QAction *>(lit(u"Edit"))->isEnabled());
+    EXPECT_FALSE(form->tlbInfo->findChild<QAction *>(lit(u"Del"))->isEnabled());
+    EXPECT_TRUE(form->tlbInfo->findChild<QAction *>(lit(u"Print"))->isEnabled());
 
     // Back to the entry tab without opening anything.
     form->SSTab1->setCurrentIndex(2);
     form->cmdGoBack->click();
     EXPECT_EQ(form->SSTab1->currentIndex(), 0);
-    EXPECT_EQ(form->txtDateSanad->text(), s(u"1403/02/06"));
+    EXPECT_EQ(form->txtDateSanad->text(), lit(u"1403/02/06"));
 }
 
 TEST_F(StockScreensTest, VoucherButtonAsksFirstAndNeedsAChosenDocument)
 {
     settings(false, false, false);
-    auto form = open<frmAnbarAsnad>("frmAnbarAsnad", {{s(u"AnbarDocIsPurchase"), -1}});
+    auto form = open<frmAnbarAsnad>("frmAnbarAsnad", {{lit(u"AnbarDocIsPurchase"), -1}});
     ASSERT_TRUE(form->cmdAccSanad->isEnabled());
-    const int before = count(s(u"SELECT COUNT(*) FROM AccMaster"));
+    const int before = count(lit(u"SELECT COUNT(*) FROM AccMaster"));
     messages.answerNext(false);
     form->cmdAccSanad->click();
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.lastText(), s(u"پس از صدور سند؛ امكان حذف سند و تغيير بر روي سند مورد نظر وجود نخواهد داشت") + QLatin1Char('\n')
-                                       + s(u"آيا از صدور سند حسابداري اطمينان داريد؟"));
+    EXPECT_EQ(messages.lastText(), lit(u"پس از صدور سند؛ امكان حذف سند و تغيير بر روي سند مورد نظر وجود نخواهد داشت") + QLatin1Char('\n')
+                                       + lit(u"آيا از صدور سند حسابداري اطمينان داريد؟"));
     messages.answerNext(true);
     form->cmdAccSanad->click();
-    EXPECT_EQ(messages.lastText(), s(u"سند انبار براي صدور سند حسابداري تعيين نشده است"));
-    EXPECT_EQ(count(s(u"SELECT COUNT(*) FROM AccMaster")), before);
+    EXPECT_EQ(messages.lastText(), lit(u"سند انبار براي صدور سند حسابداري تعيين نشده است"));
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM AccMaster")), before);
 }
 
 } // namespace

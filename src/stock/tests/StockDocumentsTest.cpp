@@ -1,5 +1,6 @@
 #include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "stock/core/StockDocuments.h"
 
 #include <QSet>
@@ -9,8 +10,6 @@ using namespace tarvelo;
 using namespace tarvelo::stock;
 
 namespace {
-
-QString s(const char16_t *t) { return QString::fromUtf16(t); }
 
 class StockDocumentsTest : public fixture::DatabaseTest {
 protected:
@@ -22,11 +21,11 @@ protected:
         h.kind = kind;
         h.fiscalYear = year;
         h.date = date;
-        h.warehouseName = s(u"انبار");
+        h.warehouseName = lit(u"انبار");
         h.warehouseCode = 3;
-        h.partyName = s(u"آشپزخانه");
+        h.partyName = lit(u"آشپزخانه");
         h.partyCode = 9;
-        h.state = s(u"موقت");
+        h.state = lit(u"موقت");
         h.user = QStringLiteral("ali");
         return db::inTransaction(mainDb(), [&] { return StockDocuments::insert(mainDb(), h, lines); });
     }
@@ -51,22 +50,22 @@ TEST_F(StockDocumentsTest, NumbersRunPerYearAndKindAndLinesCopyTheHeader)
                                  {DocumentKind::Purchase, 1403, 2}, {DocumentKind::Consumption, 1402, 1},
                                  {DocumentKind::Consumption, 1403, 2}};
     for (const Case &c : cases)
-        EXPECT_EQ(write(c.kind, c.year, s(u"1403/02/01"), {line(1, 2), line(2, 3)}), c.expected);
-    const auto lines = mainDb().rows(s(u"SELECT Radif, DateSanad, CodeAnbar, NameAnbar, CodeAmel, SaleMali, Masraf, Kharid "
+        EXPECT_EQ(write(c.kind, c.year, lit(u"1403/02/01"), {line(1, 2), line(2, 3)}), c.expected);
+    const auto lines = mainDb().rows(QString::fromUtf16(u"SELECT Radif, DateSanad, CodeAnbar, NameAnbar, CodeAmel, SaleMali, Masraf, Kharid "
                                         "FROM Res_tblAnbarSanadSub WHERE R_NumberSanad = 2 AND Masraf = 1 AND SaleMali = 1403 ORDER BY Radif"));
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[1].value(0).toInt(), 2);
-    EXPECT_EQ(lines[1].value(1).toString(), s(u"1403/02/01"));
+    EXPECT_EQ(lines[1].value(1).toString(), lit(u"1403/02/01"));
     EXPECT_EQ(lines[1].value(2).toInt(), 3);
-    EXPECT_EQ(lines[1].value(3).toString(), s(u"انبار"));
+    EXPECT_EQ(lines[1].value(3).toString(), lit(u"انبار"));
     EXPECT_EQ(lines[1].value(4).toInt(), 9);
     EXPECT_EQ(lines[1].value(6).toInt(), 1);
     EXPECT_EQ(lines[1].value(7).toInt(), 0);
     // Outside a transaction the number could be taken twice: refused.
     EXPECT_ANY_THROW(StockDocuments::insert(mainDb(), DocumentHeader{}, {}));
     // A second header with a taken number of the same year and kind cannot be stored.
-    EXPECT_ANY_THROW(mainDb().insert(s(u"Res_tblAnbarSanad"), {{s(u"txtNumberSanad"), 1}, {s(u"SaleMali"), 1403}, {s(u"Kharid"), 1},
-                                                                {s(u"Masraf"), 0}, {s(u"BKharid"), 0}, {s(u"BMasraf"), 0}, {s(u"Perti"), 0}}));
+    EXPECT_ANY_THROW(mainDb().insert(lit(u"Res_tblAnbarSanad"), {{lit(u"txtNumberSanad"), 1}, {lit(u"SaleMali"), 1403}, {lit(u"Kharid"), 1},
+                                                                {lit(u"Masraf"), 0}, {lit(u"BKharid"), 0}, {lit(u"BMasraf"), 0}, {lit(u"Perti"), 0}}));
 }
 
 TEST_F(StockDocumentsTest, TwoConnectionsNeverShareANumber)
@@ -85,28 +84,28 @@ TEST_F(StockDocumentsTest, TwoConnectionsNeverShareANumber)
 
 TEST_F(StockDocumentsTest, StockIsPurchasesLessConsumptionWithinItsBounds)
 {
-    write(DocumentKind::Purchase, 1402, s(u"1402/12/01"), {line(1, 10, 20000)});
-    write(DocumentKind::Purchase, 1403, s(u"1403/02/05"), {line(1, 2.5, 10000)});
-    write(DocumentKind::Consumption, 1403, s(u"1403/02/01"), {line(1, 12.5)});
-    write(DocumentKind::Waste, 1403, s(u"1403/02/01"), {line(1, 100)}); // moves nothing
-    write(DocumentKind::Purchase, 1403, s(u"1403/02/01"), {line(2, 0, 500)}); // amounts over quantity 0
+    write(DocumentKind::Purchase, 1402, lit(u"1402/12/01"), {line(1, 10, 20000)});
+    write(DocumentKind::Purchase, 1403, lit(u"1403/02/05"), {line(1, 2.5, 10000)});
+    write(DocumentKind::Consumption, 1403, lit(u"1403/02/01"), {line(1, 12.5)});
+    write(DocumentKind::Waste, 1403, lit(u"1403/02/01"), {line(1, 100)}); // moves nothing
+    write(DocumentKind::Purchase, 1403, lit(u"1403/02/01"), {line(2, 0, 500)}); // amounts over quantity 0
     struct Case {
         const char *what;
         StockBounds bounds;
         double expected;
     };
     const QVector<Case> cases = {{"all lines", {}, 0},
-                                 {"up to a date", {s(u"1403/02/04"), std::nullopt}, -2.5},
-                                 {"on the date itself", {s(u"1403/02/05"), std::nullopt}, 0},
+                                 {"up to a date", {lit(u"1403/02/04"), std::nullopt}, -2.5},
+                                 {"on the date itself", {lit(u"1403/02/05"), std::nullopt}, 0},
                                  {"one fiscal year", {std::nullopt, 1403}, -10}};
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(stockOf(mainDb(), {1, 2, 7}, c.bounds).value(1), c.expected) << c.what;
     EXPECT_DOUBLE_EQ(stockOf(mainDb(), {7}).value(7), 0);
-    const auto price = averagePurchasePrice(mainDb(), {1, 2, 7}, s(u"1403/02/01"));
+    const auto price = averagePurchasePrice(mainDb(), {1, 2, 7}, lit(u"1403/02/01"));
     EXPECT_DOUBLE_EQ(price.value(1), 2000); // the later purchase is after the date
     EXPECT_DOUBLE_EQ(price.value(2), 0);
     EXPECT_DOUBLE_EQ(price.value(7), 0);
-    EXPECT_DOUBLE_EQ(averagePurchasePrice(mainDb(), {1}, s(u"1403/12/29")).value(1), 2400);
+    EXPECT_DOUBLE_EQ(averagePurchasePrice(mainDb(), {1}, lit(u"1403/12/29")).value(1), 2400);
 }
 
 } // namespace

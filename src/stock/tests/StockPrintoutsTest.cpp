@@ -1,6 +1,7 @@
 #include "common/report/Engine.h"
 #include "common/testing/Paper.h"
 #include "common/report/Output.h"
+#include "common/text/Literal.h"
 #include "stock/core/GoodsLists.h"
 #include "stock/core/Production.h"
 #include "stock/goods/GoodsReportTab.h"
@@ -26,28 +27,28 @@ using namespace printouts;
 
 class StockPrintoutsTest : public StockTest {
 protected:
-    void goods(qint64 code, const QString &name, bool inactive, const QString &unit = s(u"كيلو"), double reorder = 0)
+    void goods(qint64 code, const QString &name, bool inactive, const QString &unit = lit(u"كيلو"), double reorder = 0)
     {
-        mainDb().insert(s(u"Res_tblKala"), {{s(u"txtCodeKala"), code},
-                                            {s(u"txtNameKala"), name},
-                                            {s(u"cmbVahedAsli"), unit},
-                                            {s(u"cmbTypeKala"), s(u"مواد")},
-                                            {s(u"txtTajdidSefaresh"), reorder},
-                                            {s(u"chkKalaRaked"), inactive ? 1 : 0}},
-                        s(u"idKala"));
+        mainDb().insert(lit(u"Res_tblKala"), {{lit(u"txtCodeKala"), code},
+                                            {lit(u"txtNameKala"), name},
+                                            {lit(u"cmbVahedAsli"), unit},
+                                            {lit(u"cmbTypeKala"), lit(u"مواد")},
+                                            {lit(u"txtTajdidSefaresh"), reorder},
+                                            {lit(u"chkKalaRaked"), inactive ? 1 : 0}},
+                        lit(u"idKala"));
     }
     void recipe(qint64 dish, qint64 material, const QString &name, double quantity)
     {
-        mainDb().insert(s(u"Res_tblGhazaSub"),
-                        {{s(u"R_Ghaza"), dish}, {s(u"CodeMadeh"), material}, {s(u"NameMadeh"), name}, {s(u"MeghdarMadeh"), quantity}});
+        mainDb().insert(lit(u"Res_tblGhazaSub"),
+                        {{lit(u"R_Ghaza"), dish}, {lit(u"CodeMadeh"), material}, {lit(u"NameMadeh"), name}, {lit(u"MeghdarMadeh"), quantity}});
     }
     qint64 contract(double number, const QString &date, const QString &partyName, const QVector<std::pair<qint64, double>> &dishes)
     {
-        const qint64 id = mainDb().insert(s(u"Tal_Qarardad"), {{s(u"NumQar"), number}, {s(u"DateQar"), date}, {s(u"TarafQar"), partyName},
-                                                               {s(u"SelectMenu"), s(u"menu")}},
-                                          s(u"IDQarardad"));
+        const qint64 id = mainDb().insert(lit(u"Tal_Qarardad"), {{lit(u"NumQar"), number}, {lit(u"DateQar"), date}, {lit(u"TarafQar"), partyName},
+                                                               {lit(u"SelectMenu"), lit(u"menu")}},
+                                          lit(u"IDQarardad"));
         for (const auto &[dish, portions] : dishes)
-            mainDb().insert(s(u"Tal_QarardadSubMenu"), {{s(u"R_IdGhardad"), id}, {s(u"CodeKala"), dish}, {s(u"TedadVahed"), portions}});
+            mainDb().insert(lit(u"Tal_QarardadSubMenu"), {{lit(u"R_IdGhardad"), id}, {lit(u"CodeKala"), dish}, {lit(u"TedadVahed"), portions}});
         return id;
     }
     static QStringList codes(const QVector<QSqlRecord> &rows)
@@ -61,9 +62,9 @@ protected:
 
 TEST_F(StockPrintoutsTest, StockPrintoutListsEveryActiveGoodsWithItsBalance)
 {
-    goods(4, s(u"old"), true);
-    stored(DocumentKind::Purchase, s(u"1402/01/01"), {{1, 2, 0}}, 1402);
-    stored(DocumentKind::Consumption, s(u"1403/01/01"), {{1, 5, 0}, {2, 0.25, 0}});
+    goods(4, lit(u"old"), true);
+    stored(DocumentKind::Purchase, lit(u"1402/01/01"), {{1, 2, 0}}, 1402);
+    stored(DocumentKind::Consumption, lit(u"1403/01/01"), {{1, 5, 0}, {2, 0.25, 0}});
     RptAnbarKardeks printout(session);
     const report::Document doc = report::run(printout);
     tarvelo::fixture::expectReadsOnPaper(doc);
@@ -72,12 +73,12 @@ TEST_F(StockPrintoutsTest, StockPrintoutListsEveryActiveGoodsWithItsBalance)
     EXPECT_EQ(doc.texts(QStringLiteral("txtMasraf")), (QStringList{"5", "0.25", "0"}));
     EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), (QStringList{"-3", "-0.25", "0"}));
     EXPECT_EQ(doc.texts(QStringLiteral("txtCode")), (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(doc.texts(QStringLiteral("lblDate")), QStringList{s(u"1403/05/01")});
+    EXPECT_EQ(doc.texts(QStringLiteral("lblDate")), QStringList{lit(u"1403/05/01")});
 }
 
 TEST_F(StockPrintoutsTest, StockPrintoutGroupsLargeQuantitiesAndKeepsTheirFraction)
 {
-    stored(DocumentKind::Purchase, s(u"1403/01/01"), {{1, 999999999, 0}, {2, 1234.5, 0}});
+    stored(DocumentKind::Purchase, lit(u"1403/01/01"), {{1, 999999999, 0}, {2, 1234.5, 0}});
     RptAnbarKardeks printout(session);
     const report::Document doc = report::run(printout);
     tarvelo::fixture::expectReadsOnPaper(doc);
@@ -87,21 +88,21 @@ TEST_F(StockPrintoutsTest, StockPrintoutGroupsLargeQuantitiesAndKeepsTheirFracti
 
 TEST_F(StockPrintoutsTest, GoodsListsFilterSortAndSearch)
 {
-    goods(10, s(u"شكر"), false, s(u"گرم"));
-    goods(21, s(u"نمك"), false);
-    goods(12, s(u"برنج كهنه"), true);
-    goods(112, s(u"%x"), false);
+    goods(10, lit(u"شكر"), false, lit(u"گرم"));
+    goods(21, lit(u"نمك"), false);
+    goods(12, lit(u"برنج كهنه"), true);
+    goods(112, lit(u"%x"), false);
     struct Case {
         const char *name;
         GoodsListFilter filter;
         QString text, sort;
         QStringList expected;
     };
-    const QString byCode = s(u"كد كالا");
+    const QString byCode = lit(u"كد كالا");
     const QVector<Case> lists{
         {"code contains 1", GoodsListFilter::Code, QStringLiteral("1"), byCode, {"1", "10", "21", "112"}},
         {"empty text: every active item", GoodsListFilter::Name, QString(), byCode, {"1", "2", "3", "10", "21", "112"}},
-        {"name contains, Persian letters match Arabic", GoodsListFilter::Name, s(u"نمک"), byCode, {"21"}},
+        {"name contains, Persian letters match Arabic", GoodsListFilter::Name, lit(u"نمک"), byCode, {"21"}},
         {"a percent sign is a letter", GoodsListFilter::Name, QStringLiteral("%"), byCode, {"112"}},
         {"inactive whatever the text", GoodsListFilter::Inactive, QStringLiteral("zzz"), byCode, {"12"}},
     };
@@ -116,7 +117,7 @@ TEST_F(StockPrintoutsTest, GoodsListsFilterSortAndSearch)
     search.wholeCode = true;
     EXPECT_EQ(codes(searchGoods(mainDb(), search)), QStringList{"12"});
     search = GoodsSearch{};
-    search.unit = s(u"گرم");
+    search.unit = lit(u"گرم");
     EXPECT_EQ(codes(searchGoods(mainDb(), search)), QStringList{"10"});
     search.unit.clear();
     search.activity = GoodsSearch::Activity::Inactive;
@@ -125,8 +126,8 @@ TEST_F(StockPrintoutsTest, GoodsListsFilterSortAndSearch)
 
 TEST_F(StockPrintoutsTest, GoodsReportTabAndItsPrintoutFollowTheConditions)
 {
-    goods(12, s(u"برنج"), true, s(u"كيلو"), 2500);
-    goods(112, s(u"عدس"), false);
+    goods(12, lit(u"برنج"), true, lit(u"كيلو"), 2500);
+    goods(112, lit(u"عدس"), false);
     frmAnbarKala form(session, frmAnbarKala::Register);
     EXPECT_FALSE(form.SSTab1->isTabEnabled(2));
     GoodsReportTab &tab = *form.reportTab;
@@ -147,12 +148,12 @@ TEST_F(StockPrintoutsTest, GoodsReportTabAndItsPrintoutFollowTheConditions)
     tarvelo::fixture::expectReadsOnPaper(viewer.shown[0]);
     // The printout takes the code whole, where the tab finds every code containing it.
     EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("txtCodeKala")), QStringList{QStringLiteral("12")});
-    EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("txtRaked")), QStringList{s(u"غيرفعال")});
+    EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("txtRaked")), QStringList{lit(u"غيرفعال")});
     EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("txtTajdidSefaresh")), QStringList{QStringLiteral("2,500")});
 
     tab.txtNameRep->setText(QStringLiteral("zzz"));
     tab.press(QStringLiteral("Fillter"));
-    EXPECT_EQ(messages.lastText(), s(u"براي انتخاب هاي مورد نظر رکوردي يافت نشد"));
+    EXPECT_EQ(messages.lastText(), lit(u"براي انتخاب هاي مورد نظر رکوردي يافت نشد"));
     EXPECT_TRUE(tab.cmdPrint->isHidden());
     tab.press(QStringLiteral("UndoFillter"));
     EXPECT_TRUE(tab.optNoRaked->isChecked());
@@ -165,11 +166,11 @@ TEST_F(StockPrintoutsTest, RegisterListFilterHidesTheGridWhenNothingMatches)
     ASSERT_EQ(form.GridKala->rowCount(), 3);
     form.txtFilter->setText(QStringLiteral("zzz"));
     EXPECT_TRUE(form.GridKala->isHidden());
-    EXPECT_EQ(messages.lastText(), s(u"براي انتخابهاي انجام شده ركوردي يافت نشد"));
+    EXPECT_EQ(messages.lastText(), lit(u"براي انتخابهاي انجام شده ركوردي يافت نشد"));
     // The fields keep what they showed, but nothing is current to edit.
     EXPECT_FALSE(form.txtNameKala->text().isEmpty());
     EXPECT_EQ(form.currentId(), 0);
-    form.txtFilter->setText(s(u"2"));
+    form.txtFilter->setText(lit(u"2"));
     EXPECT_FALSE(form.GridKala->isHidden());
     EXPECT_EQ(form.GridKala->rowCount(), 1);
     EXPECT_EQ(form.txtCodeKala->text(), QStringLiteral("2"));
@@ -177,10 +178,10 @@ TEST_F(StockPrintoutsTest, RegisterListFilterHidesTheGridWhenNothingMatches)
 
 TEST_F(StockPrintoutsTest, ReorderAlarmListsLevelAndStock)
 {
-    goods(20, s(u"a"), false, s(u"كيلو"), 5);
-    goods(21, s(u"b"), false, s(u"كيلو"), 5);
-    goods(22, s(u"c"), false, s(u"كيلو"), 5);
-    stored(DocumentKind::Purchase, s(u"1403/01/01"), {{20, 5.0004, 0}, {21, 5.0006, 0}, {22, 5, 0}});
+    goods(20, lit(u"a"), false, lit(u"كيلو"), 5);
+    goods(21, lit(u"b"), false, lit(u"كيلو"), 5);
+    goods(22, lit(u"c"), false, lit(u"كيلو"), 5);
+    stored(DocumentKind::Purchase, lit(u"1403/01/01"), {{20, 5.0004, 0}, {21, 5.0006, 0}, {22, 5, 0}});
     frmAnbarKala form(session, frmAnbarKala::ReorderAlarm);
     EXPECT_EQ(form.SSTab1->currentIndex(), 2);
     EXPECT_FALSE(form.SSTab1->isTabEnabled(0));
@@ -194,14 +195,14 @@ TEST_F(StockPrintoutsTest, ReorderAlarmListsLevelAndStock)
 
 TEST_F(StockPrintoutsTest, ContractRequirementsAndTheirPrintout)
 {
-    mainDb().insert(s(u"Res_tblGhaza"), {{s(u"CodeGhaza"), 10}, {s(u"NameGhaza"), s(u"چلو")}});
-    recipe(10, 1, s(u"برنج"), 0.25);
-    recipe(10, 2, s(u"روغن"), 0.5);
-    recipe(11, 3, s(u"گوشت"), 1); // dish 11 is no longer on the menu
-    const qint64 first = contract(7, s(u"1403/05/10"), s(u"Karimi"), {{10, 100}, {11, 50}});
-    const qint64 second = contract(8, s(u"1403/05/12"), s(u"Navabi"), {{10, 20}, {10, 0}});
-    contract(9, s(u"1403/06/01"), s(u"Later"), {{10, 1}});
-    stored(DocumentKind::Purchase, s(u"1403/01/01"), {{1, 40, 0}, {2, 60, 0}});
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 10}, {lit(u"NameGhaza"), lit(u"چلو")}});
+    recipe(10, 1, lit(u"برنج"), 0.25);
+    recipe(10, 2, lit(u"روغن"), 0.5);
+    recipe(11, 3, lit(u"گوشت"), 1); // dish 11 is no longer on the menu
+    const qint64 first = contract(7, lit(u"1403/05/10"), lit(u"Karimi"), {{10, 100}, {11, 50}});
+    const qint64 second = contract(8, lit(u"1403/05/12"), lit(u"Navabi"), {{10, 20}, {10, 0}});
+    contract(9, lit(u"1403/06/01"), lit(u"Later"), {{10, 1}});
+    stored(DocumentKind::Purchase, lit(u"1403/01/01"), {{1, 40, 0}, {2, 60, 0}});
 
     const auto rows = requirementsOfContracts(mainDb(), {first, second});
     ASSERT_EQ(rows.size(), 2);
@@ -209,11 +210,11 @@ TEST_F(StockPrintoutsTest, ContractRequirementsAndTheirPrintout)
     EXPECT_DOUBLE_EQ(rows[0].need, 30); // 120 portions x 0.25
     EXPECT_FALSE(rows[0].short_);
     EXPECT_DOUBLE_EQ(rows[1].need, 60);
-    EXPECT_EQ(contractsOfRange(mainDb(), s(u"1403/05/01"), s(u"1403/05/31")).size(), 2);
+    EXPECT_EQ(contractsOfRange(mainDb(), lit(u"1403/05/01"), lit(u"1403/05/31")).size(), 2);
 
     FrmAnaliz screen(session);
-    screen.txtRepDateAz->setText(s(u"1403/05/01"));
-    screen.txtRepDateTa->setText(s(u"1403/05/31"));
+    screen.txtRepDateAz->setText(lit(u"1403/05/01"));
+    screen.txtRepDateTa->setText(lit(u"1403/05/31"));
     screen.optTalar->click();
     ASSERT_EQ(screen.GridMaster->rowCount(), 2);
     EXPECT_EQ(screen.GridMaster->item(0, 1)->text(), QStringLiteral("7"));
@@ -222,12 +223,12 @@ TEST_F(StockPrintoutsTest, ContractRequirementsAndTheirPrintout)
     printouts::RequirementsChoice choice = screen.printChoice();
     EXPECT_TRUE(choice.contracts);
     EXPECT_EQ(choice.keys, QVector<qint64>{second});
-    EXPECT_EQ(choice.description, s(u"شماره قرارداد 8 به تاريخ 1403/05/12 به نام Navabi"));
+    EXPECT_EQ(choice.description, lit(u"شماره قرارداد 8 به تاريخ 1403/05/12 به نام Navabi"));
     screen.toggleMark(0);
     screen.toggleMark(1);
     choice = screen.printChoice();
     EXPECT_EQ(choice.keys, (QVector<qint64>{first, second}));
-    EXPECT_EQ(choice.description, s(u"1403/05/10 - 1403/05/12"));
+    EXPECT_EQ(choice.description, lit(u"1403/05/10 - 1403/05/12"));
 
     report::RecordingViewer viewer;
     screen.cmdPrint->click();
@@ -237,10 +238,10 @@ TEST_F(StockPrintoutsTest, ContractRequirementsAndTheirPrintout)
     EXPECT_EQ(doc.texts(QStringLiteral("txtCodeKala")), (QStringList{"1", "2"}));
     EXPECT_EQ(doc.texts(QStringLiteral("txtMojodi")), (QStringList{"40", "60"}));
     EXPECT_EQ(doc.texts(QStringLiteral("txtKasr")), (QStringList{"0", "0"}));
-    EXPECT_EQ(doc.texts(QStringLiteral("lblDesc")), QStringList{s(u"1403/05/10 - 1403/05/12")});
+    EXPECT_EQ(doc.texts(QStringLiteral("lblDesc")), QStringList{lit(u"1403/05/10 - 1403/05/12")});
 
     // A stock of 3 against a need of 5 prints a shortage of -2.
-    stored(DocumentKind::Consumption, s(u"1403/02/01"), {{1, 37, 0}});
+    stored(DocumentKind::Consumption, lit(u"1403/02/01"), {{1, 37, 0}});
     RepAnaliz only(session, {true, {second}, QString()});
     const report::Document short_ = report::run(only);
     tarvelo::fixture::expectReadsOnPaper(short_);
@@ -250,12 +251,12 @@ TEST_F(StockPrintoutsTest, ContractRequirementsAndTheirPrintout)
 
 TEST_F(StockPrintoutsTest, OrderRequirementsPrintNamedByTheirDescriptions)
 {
-    recipe(10, 1, s(u"برنج"), 0.5);
+    recipe(10, 1, lit(u"برنج"), 0.5);
     for (const char *desc : {"lunch", "dinner"})
-        mainDb().insert(s(u"Res_tblTolid"), {{s(u"NumTolid"), QString::fromLatin1(desc) == QStringLiteral("lunch") ? 1 : 2},
-                                             {s(u"DateTolid"), s(u"1403/05/01")},
-                                             {s(u"DescTolid"), QString::fromLatin1(desc)}});
-    mainDb().insert(s(u"Res_tblTolidSub"), {{s(u"R_Num_Tolid"), 1}, {s(u"CodeGhaza"), 10}, {s(u"TedadTolid"), 4}});
+        mainDb().insert(lit(u"Res_tblTolid"), {{lit(u"NumTolid"), QString::fromLatin1(desc) == QStringLiteral("lunch") ? 1 : 2},
+                                             {lit(u"DateTolid"), lit(u"1403/05/01")},
+                                             {lit(u"DescTolid"), QString::fromLatin1(desc)}});
+    mainDb().insert(lit(u"Res_tblTolidSub"), {{lit(u"R_Num_Tolid"), 1}, {lit(u"CodeGhaza"), 10}, {lit(u"TedadTolid"), 4}});
     FrmAnaliz screen(session);
     screen.optTolid->click();
     ASSERT_EQ(screen.GridMaster->rowCount(), 2);

@@ -1,4 +1,5 @@
 #include "stock/core/StockReport.h"
+#include "common/text/Literal.h"
 #include "stock/core/StockTexts.h"
 #include "stock/tests/StockFixture.h"
 
@@ -10,12 +11,12 @@ using StockReportTest = StockTest;
 
 TEST_F(StockReportTest, ListAndCardAgreeAcrossYears)
 {
-    stored(DocumentKind::Purchase, s(u"1402/11/01"), {{1, 2, 0}}, 1402);
-    stored(DocumentKind::Consumption, s(u"1403/01/05"), {{1, 5, 0}});
-    stored(DocumentKind::Consumption, s(u"1403/01/07"), {{1, 0.0376, 0}, {1, 1, 0}});
-    stored(DocumentKind::Purchase, s(u"1403/01/07"), {{1, 4, 0}});
-    stored(DocumentKind::Waste, s(u"1403/01/07"), {{1, 100, 0}});
-    mainDb().exec(s(u"UPDATE Res_tblKala SET chkKalaRaked = 1 WHERE txtCodeKala = 3"));
+    stored(DocumentKind::Purchase, lit(u"1402/11/01"), {{1, 2, 0}}, 1402);
+    stored(DocumentKind::Consumption, lit(u"1403/01/05"), {{1, 5, 0}});
+    stored(DocumentKind::Consumption, lit(u"1403/01/07"), {{1, 0.0376, 0}, {1, 1, 0}});
+    stored(DocumentKind::Purchase, lit(u"1403/01/07"), {{1, 4, 0}});
+    stored(DocumentKind::Waste, lit(u"1403/01/07"), {{1, 100, 0}});
+    mainDb().exec(lit(u"UPDATE Res_tblKala SET chkKalaRaked = 1 WHERE txtCodeKala = 3"));
     const auto list = stockList(mainDb());
     ASSERT_EQ(list.size(), 2); // the inactive item is left out
     EXPECT_DOUBLE_EQ(list[0].purchased, 6);
@@ -24,7 +25,7 @@ TEST_F(StockReportTest, ListAndCardAgreeAcrossYears)
     EXPECT_DOUBLE_EQ(list[1].stock, 0);
     EXPECT_EQ(stockList(mainDb(), GoodsFilter::Code, QStringLiteral("2")).size(), 1);
     EXPECT_EQ(stockList(mainDb(), GoodsFilter::Code, QStringLiteral("99")).size(), 0);
-    EXPECT_EQ(stockList(mainDb(), GoodsFilter::Name, s(u"لا 2")).size(), 1);
+    EXPECT_EQ(stockList(mainDb(), GoodsFilter::Name, lit(u"لا 2")).size(), 1);
 
     const auto card = goodsCard(mainDb(), 1, 1403);
     ASSERT_EQ(card.size(), 6); // the earlier years' row, 4 movements and the waste line
@@ -41,8 +42,8 @@ TEST_F(StockReportTest, ListAndCardAgreeAcrossYears)
 
 TEST_F(StockReportTest, ReorderAlarmListsGoodsAtOrBelowTheirLevel)
 {
-    mainDb().exec(s(u"UPDATE Res_tblKala SET txtTajdidSefaresh = 5 WHERE txtCodeKala IN (1, 2)"));
-    stored(DocumentKind::Purchase, s(u"1403/01/01"), {{1, 5, 0}, {2, 6, 0}, {3, 0, 0}});
+    mainDb().exec(lit(u"UPDATE Res_tblKala SET txtTajdidSefaresh = 5 WHERE txtCodeKala IN (1, 2)"));
+    stored(DocumentKind::Purchase, lit(u"1403/01/01"), {{1, 5, 0}, {2, 6, 0}, {3, 0, 0}});
     const auto alarm = reorderAlarm(mainDb());
     ASSERT_EQ(alarm.size(), 1);
     EXPECT_EQ(alarm[0].code, 1);

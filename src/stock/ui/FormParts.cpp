@@ -1,4 +1,5 @@
 #include "stock/ui/FormParts.h"
+#include "common/text/Literal.h"
 #include "common/ui/Grid.h"
 #include "common/ui/NamedWidgets.h"
 #include "stock/core/StockTexts.h"
@@ -11,17 +12,16 @@
 
 namespace tarvelo::stock {
 
-using texts::u;
 
 const QVector<ui::GridColumn> &documentListColumns()
 {
-    static const QVector<ui::GridColumn> c{{QStringLiteral("cmbAnbarName"), u(u"نام انبار"), 1500},
-                                           {QStringLiteral("txtNumberSanad"), u(u"شماره سند"), 900,
+    static const QVector<ui::GridColumn> c{{QStringLiteral("cmbAnbarName"), lit(u"نام انبار"), 1500},
+                                           {QStringLiteral("txtNumberSanad"), lit(u"شماره سند"), 900,
                                             [](const QVariant &v) { return QString::number(qint64(v.toDouble())); }},
-                                           {QStringLiteral("txtDateSanad"), u(u"تاريخ سند"), 900},
-                                           {QStringLiteral("txtAmelSanad"), u(u"نام عامل"), 1500},
-                                           {QStringLiteral("txtDescSanad"), u(u"شرح سند"), 3000},
-                                           {QStringLiteral("txtTypeSabt"), u(u"وضعيت"), 800}};
+                                           {QStringLiteral("txtDateSanad"), lit(u"تاريخ سند"), 900},
+                                           {QStringLiteral("txtAmelSanad"), lit(u"نام عامل"), 1500},
+                                           {QStringLiteral("txtDescSanad"), lit(u"شرح سند"), 3000},
+                                           {QStringLiteral("txtTypeSabt"), lit(u"وضعيت"), 800}};
     return c;
 }
 
@@ -51,7 +51,7 @@ void addKeyedActions(QToolBar *bar, std::initializer_list<KeyedAction> actions, 
 QToolBar *filterToolbar(const char *name, QObject *context, const std::function<void(const QString &)> &press)
 {
     auto *bar = ui::named(new QToolBar, name);
-    addKeyedActions(bar, {{"Fillter", u(u"فيلتر")}, {"UndoFillter", u(u"حذف فيلتر")}}, context, press);
+    addKeyedActions(bar, {{"Fillter", lit(u"فيلتر")}, {"UndoFillter", lit(u"حذف فيلتر")}}, context, press);
     return bar;
 }
 

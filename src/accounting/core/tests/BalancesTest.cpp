@@ -2,6 +2,7 @@
 #include "accounting/core/Reversal.h"
 #include "accounting/core/tests/VoucherFixture.h"
 #include "common/core/AppError.h"
+#include "common/text/Literal.h"
 
 #include <QRandomGenerator>
 
@@ -14,7 +15,7 @@ protected:
     std::optional<BalanceRow> row(const char *col) const
     {
         for (const BalanceRow &r : balances().rows())
-            if (r.key.col == s(col))
+            if (r.key.col == QString::fromUtf8(col))
                 return r;
         return std::nullopt;
     }
@@ -39,7 +40,7 @@ TEST_F(BalancesTest, KindRulesOfTheWorkedExamples)
         {"credit account grows by a credit", "201", 0, 300, 0, 200, false, 500, 2},
     };
     for (const auto &c : cases) {
-        mainDb().exec(s("DELETE FROM AccBedAndBesMaster"));
+        mainDb().exec(lit(u"DELETE FROM AccBedAndBesMaster"));
         balances().apply({line(c.col, c.firstDebit, c.firstCredit)}, 1);
         bool refused = false;
         try {
@@ -47,7 +48,7 @@ TEST_F(BalancesTest, KindRulesOfTheWorkedExamples)
         } catch (const UserRefusal &r) {
             refused = true;
             EXPECT_TRUE(r.text().startsWith(texts::kBalanceWrongStart)) << c.name;
-            EXPECT_TRUE(r.text().contains(s("در سند موقت شماره 2  رديف شماره 1"))) << c.name;
+            EXPECT_TRUE(r.text().contains(lit(u"در سند موقت شماره 2  رديف شماره 1"))) << c.name;
         }
         EXPECT_EQ(refused, c.refused) << c.name;
         EXPECT_EQ(row(c.col)->amount, c.amount) << c.name;
@@ -74,14 +75,14 @@ TEST_F(BalancesTest, TheKindRuleLooksAtTheBalanceAfterTheWholeVoucher)
         balances().apply({line("999", 1, 0)}, 3);
         FAIL();
     } catch (const UserRefusal &r) {
-        EXPECT_EQ(r.text(), texts::kMandehUnknownStart + s("999") + texts::kMandehUnknownEnd);
+        EXPECT_EQ(r.text(), texts::kMandehUnknownStart + lit(u"999") + texts::kMandehUnknownEnd);
     }
 }
 
 TEST_F(BalancesTest, EmptyAndZeroDetailCodesShareOneRow)
 {
     VoucherLine a = line("101", 100, 0);
-    a.tafsili = s("000000");
+    a.tafsili = lit(u"000000");
     VoucherLine b = line("101", 50, 0);
     b.tafsili.clear();
     balances().apply({a, b}, 1);
@@ -94,7 +95,7 @@ TEST_F(BalancesTest, TakingBackUndoesApplyOverRandomBalancedVouchers)
     // Keys over the three kinds with a few floating codes; each voucher balances.
     QRandomGenerator random(20240320);
     const char *cols[] = {"101", "201", "301"};
-    const QString etfs[] = {QString(), s("000001"), s("000002")};
+    const QString etfs[] = {QString(), lit(u"000001"), lit(u"000002")};
     QVector<QVector<VoucherLine>> applied;
     QVector<QVector<BalanceRow>> before;
     for (int v = 1; v <= 40; ++v) {
@@ -157,7 +158,7 @@ TEST_F(BalancesTest, AVoucherOfManyKeysIsAppliedWholeOrNotAtAll)
     ASSERT_EQ(rows.size(), 131);
     for (const BalanceRow &r : rows) {
         const int i = r.key.tafsili.toInt() - 200000;
-        const double expected = r.key.col == s("201") ? 60 * 10 + 130 * 5 : (i < 60 ? 15 : 5);
+        const double expected = r.key.col == lit(u"201") ? 60 * 10 + 130 * 5 : (i < 60 ? 15 : 5);
         EXPECT_EQ(r.amount, expected) << r.key.col.toStdString() << ' ' << r.key.tafsili.toStdString();
     }
 
@@ -176,7 +177,7 @@ TEST_F(BalancesTest, AnAccountAddedDuringARunIsKnown)
 {
     const Balances run = balances();
     run.apply({line("101", 100, 0), line("201", 0, 100)}, 1);
-    account("401", s("بدهكار"));
+    account("401", lit(u"بدهكار"));
     EXPECT_NO_THROW(run.apply({line("401", 40, 0), line("201", 0, 40)}, 2));
     EXPECT_EQ(row("401")->amount, 40);
     EXPECT_THROW(run.apply({line("501", 40, 0), line("201", 0, 40)}, 3), UserRefusal) << "an account of no chart row";
@@ -189,7 +190,7 @@ protected:
     {
         for (int i = 1; i <= n; ++i) {
             ASSERT_TRUE(save(newRequest(voucher({line("101", 100.0 * i, 0), line("201", 0, 100.0 * i)}))).saved);
-            post(i, i, s("1403/01/01"));
+            post(i, i, lit(u"1403/01/01"));
         }
     }
 };
@@ -200,9 +201,9 @@ TEST_F(ReversalTest, TheLastFinalVoucherGoesBackToTemporaryAndItsBalancesWithIt)
     EXPECT_EQ(reversal().reverseLast(2).message, texts::kOnlyLastReversed);
     const ReversalOutcome r = reversal().reverseLast(3);
     ASSERT_TRUE(r.done) << r.message.toStdString();
-    EXPECT_EQ(r.message, s("برگشت سند قطعي شماره 3 با موفقيت به پايان رسيد"));
+    EXPECT_EQ(r.message, lit(u"برگشت سند قطعي شماره 3 با موفقيت به پايان رسيد"));
     const Voucher v = *store().load(3);
-    EXPECT_EQ(v.header.kind, s("موقت"));
+    EXPECT_EQ(v.header.kind, lit(u"موقت"));
     EXPECT_EQ(v.header.finalNumber, 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE R_NumberSanad = 3 AND R_NumberGhatee = 0 AND FlagGhatee = 0 "
                     "AND DateAsnad = '1403/01/01'"),
@@ -221,7 +222,7 @@ TEST_F(ReversalTest, ARangeRunsFromTheTopAndStopsAtTheOpeningVoucher)
     EXPECT_EQ(reversal().reverseDownTo(50).message, texts::kNothingReversed);
 
     // Final voucher 1 is made the opening voucher: the run stops there.
-    mainDb().exec(s("UPDATE AccMaster SET NumberSanad = -1 WHERE NumberSanad = 1"));
+    mainDb().exec(lit(u"UPDATE AccMaster SET NumberSanad = -1 WHERE NumberSanad = 1"));
     r = reversal().reverseDownTo(1);
     EXPECT_FALSE(r.done);
     EXPECT_EQ(r.reversed, 1);
@@ -232,13 +233,13 @@ TEST_F(ReversalTest, ARangeRunsFromTheTopAndStopsAtTheOpeningVoucher)
 TEST_F(ReversalTest, AClosedYearAndAMissingBalanceRowRefuseWithNothingChanged)
 {
     postedVouchers(2);
-    mainDb().exec(s("DELETE FROM AccBedAndBesMaster WHERE CodeColForBedAndBes = '201'"));
-    const double before = mainDb().scalar(s("SELECT MablaghBedAndBes FROM AccBedAndBesMaster WHERE CodeColForBedAndBes = '101'")).toDouble();
+    mainDb().exec(lit(u"DELETE FROM AccBedAndBesMaster WHERE CodeColForBedAndBes = '201'"));
+    const double before = mainDb().scalar(lit(u"SELECT MablaghBedAndBes FROM AccBedAndBesMaster WHERE CodeColForBedAndBes = '101'")).toDouble();
     EXPECT_EQ(reversal().reverseLast(2).message, texts::kNoBalanceRow);
-    EXPECT_EQ(mainDb().scalar(s("SELECT MablaghBedAndBes FROM AccBedAndBesMaster WHERE CodeColForBedAndBes = '101'")).toDouble(), before);
-    EXPECT_EQ(store().load(2)->header.kind, s("قطعي"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaghBedAndBes FROM AccBedAndBesMaster WHERE CodeColForBedAndBes = '101'")).toDouble(), before);
+    EXPECT_EQ(store().load(2)->header.kind, lit(u"قطعي"));
 
-    storedVoucher(kClosingNumber, s("1403/12/29"), s("قطعي"));
+    storedVoucher(kClosingNumber, lit(u"1403/12/29"), lit(u"قطعي"));
     EXPECT_EQ(reversal().reverseLast(2).message, texts::kClosingNotReversed);
     EXPECT_EQ(reversal().reverseDownTo(1).message, texts::kRangeClosing);
 }

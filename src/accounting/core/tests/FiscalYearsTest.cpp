@@ -3,6 +3,7 @@
 #include "accounting/core/YearTexts.h"
 #include "accounting/core/tests/YearFixture.h"
 #include "common/core/AppError.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::accounting::core::testing {
 
@@ -27,13 +28,13 @@ TEST_F(FiscalYearsTest, ANewYearIsCheckedInOrderAndWritesNothingWhenRefused)
         {"1403", "1403/01/01", "1403/12/30", yt::kYearExists, Focus::Year},
     };
     for (const auto &c : cases) {
-        const auto refusal = years().checkNew({s(c.year), s(c.start), s(c.end)});
+        const auto refusal = years().checkNew({QString::fromUtf8(c.year), QString::fromUtf8(c.start), QString::fromUtf8(c.end)});
         ASSERT_TRUE(refusal) << c.year;
         EXPECT_EQ(refusal->text, c.text) << c.year;
         EXPECT_EQ(refusal->focus, c.focus) << c.year;
-        EXPECT_THROW(years().create({s(c.year), s(c.start), s(c.end)}, ChartCarry::All), UserRefusal) << c.year;
+        EXPECT_THROW(years().create({QString::fromUtf8(c.year), QString::fromUtf8(c.start), QString::fromUtf8(c.end)}, ChartCarry::All), UserRefusal) << c.year;
     }
-    EXPECT_EQ(years().checkNew({s("1403"), s("1"), s("2")}, true)->text, yt::kManagerExistsStart + s("1403") + yt::kManagerExistsEnd);
+    EXPECT_EQ(years().checkNew({lit(u"1403"), lit(u"1"), lit(u"2")}, true)->text, yt::kManagerExistsStart + lit(u"1403") + yt::kManagerExistsEnd);
     EXPECT_EQ(years().list().size(), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork <> 1403"), 0);
 }
@@ -42,15 +43,15 @@ TEST_F(FiscalYearsTest, ANewYearTakesTheSettingsAndTheChartOfTheYearBefore)
 {
     settings([](AccountingSettings &a) { a.unbalancedAllowed = true; a.automaticDate = false; });
     // Only account 101 and 201 are used by this year's lines.
-    ASSERT_TRUE(save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, s("1403/02/01")))).saved);
+    ASSERT_TRUE(save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, lit(u"1403/02/01")))).saved);
 
-    years().create({s("1404"), s("1404/01/01"), s("1404/12/29")}, ChartCarry::All);
-    years().create({s("1405"), s("1405/01/01"), s("1405/12/29")}, ChartCarry::None);
-    years().create({s("1406"), s("1406/01/01"), s("1406/12/29")}, ChartCarry::Used);
+    years().create({lit(u"1404"), lit(u"1404/01/01"), lit(u"1404/12/29")}, ChartCarry::All);
+    years().create({lit(u"1405"), lit(u"1405/01/01"), lit(u"1405/12/29")}, ChartCarry::None);
+    years().create({lit(u"1406"), lit(u"1406/01/01"), lit(u"1406/12/29")}, ChartCarry::Used);
     const QVector<FiscalYear> list = years().list();
     ASSERT_EQ(list.size(), 4);
     EXPECT_EQ(list[1].year, 1404);
-    EXPECT_EQ(list[1].startDate, s("1404/01/01"));
+    EXPECT_EQ(list[1].startDate, lit(u"1404/01/01"));
     EXPECT_FALSE(list[1].opened);
     EXPECT_TRUE(AccountingSettingsStore(mainDb(), 1404).read().unbalancedAllowed);
     EXPECT_TRUE(AccountingSettingsStore(mainDb(), 1405).exists());
@@ -61,8 +62,8 @@ TEST_F(FiscalYearsTest, ANewYearTakesTheSettingsAndTheChartOfTheYearBefore)
     EXPECT_EQ(years().sourceYearFor(1406), 1404);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = 1406"), 0);
     // ...while a year made from 1403 with the used codes gets 101 and 201 with their subsidiaries.
-    mainDb().exec(s("DELETE FROM AccCodeCol WHERE YearWork = 1404"));
-    years().create({s("1407"), s("1407/01/01"), s("1407/12/29")}, ChartCarry::Used);
+    mainDb().exec(lit(u"DELETE FROM AccCodeCol WHERE YearWork = 1404"));
+    years().create({lit(u"1407"), lit(u"1407/01/01"), lit(u"1407/12/29")}, ChartCarry::Used);
     EXPECT_EQ(years().sourceYearFor(1407), 1403);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = 1407"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccCodeMoeen WHERE YearWork = 1407"), 2);
@@ -71,22 +72,22 @@ TEST_F(FiscalYearsTest, ANewYearTakesTheSettingsAndTheChartOfTheYearBefore)
 
 TEST_F(FiscalYearsTest, TheRegisterDeletesOnlyAYearNothingUses)
 {
-    years().create({s("1404"), s("1404/01/01"), s("1404/12/29")}, ChartCarry::None);
-    years().create({s("1405"), s("1405/01/01"), s("1405/12/29")}, ChartCarry::None);
-    mainDb().insert(s("Res_tblSefaresh"), {{s("SaleMali"), 1404}});
-    VoucherStore(mainDb(), 1405).insertVoucher(voucher({line("101", 1, 0), line("201", 0, 1)}, s("1405/01/02"), 3), writer);
+    years().create({lit(u"1404"), lit(u"1404/01/01"), lit(u"1404/12/29")}, ChartCarry::None);
+    years().create({lit(u"1405"), lit(u"1405/01/01"), lit(u"1405/12/29")}, ChartCarry::None);
+    mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"SaleMali"), 1404}});
+    VoucherStore(mainDb(), 1405).insertVoucher(voucher({line("101", 1, 0), line("201", 0, 1)}, lit(u"1405/01/02"), 3), writer);
     EXPECT_EQ(*years().checkRemove(1999), yt::kYearMissing);
     EXPECT_EQ(*years().checkRemove(1404), yt::kYearHasOrders);
     EXPECT_EQ(*years().checkRemove(1405), yt::kYearHasVouchers);
     EXPECT_THROW(years().remove(1404), UserRefusal);
-    mainDb().exec(s("DELETE FROM Res_tblSefaresh"));
+    mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
     years().remove(1404);
     EXPECT_FALSE(years().registered(1404));
 
     // The manager deletes the temporary vouchers with the year, never a final one.
     EXPECT_FALSE(years().checkRemoveWithVouchers(1405));
     EXPECT_EQ(years().temporaryCount(1405), 1);
-    VoucherLocks(mainDb(), 1405).take(3, s("ديگري"));
+    VoucherLocks(mainDb(), 1405).take(3, lit(u"ديگري"));
     years().removeWithVouchers(1405);
     EXPECT_FALSE(years().registered(1405));
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster WHERE YearWork = 1405"), 0);
@@ -101,22 +102,22 @@ TEST_F(FiscalYearsTest, TheRegisterDeletesOnlyAYearNothingUses)
 
 TEST_F(FiscalYearsTest, HeldOpenMarksAreReleasedOnlyAtLevelFourAndCloseAllTakesOneYear)
 {
-    VoucherLocks(mainDb(), 1403).take(5, s("علي"));
-    VoucherLocks(mainDb(), 1403).take(6, s("رضا"));
-    VoucherLocks(mainDb(), 1404).take(5, s("علي"));
+    VoucherLocks(mainDb(), 1403).take(5, lit(u"علي"));
+    VoucherLocks(mainDb(), 1403).take(6, lit(u"رضا"));
+    VoucherLocks(mainDb(), 1404).take(5, lit(u"علي"));
     const HeldOpen held(mainDb());
     ASSERT_EQ(held.all().size(), 3);
     session.access.setLevel(HeldOpen::kFeature, 3);
     EXPECT_FALSE(HeldOpen::mayRelease(session.access));
-    EXPECT_THROW(held.releaseVoucher(s("1403"), 5, session.access), UserRefusal);
-    EXPECT_THROW(held.releaseYear(s("1403"), session.access), UserRefusal);
+    EXPECT_THROW(held.releaseVoucher(lit(u"1403"), 5, session.access), UserRefusal);
+    EXPECT_THROW(held.releaseYear(lit(u"1403"), session.access), UserRefusal);
     EXPECT_EQ(held.all().size(), 3);
     session.access.setLevel(HeldOpen::kFeature, 4);
-    held.releaseVoucher(s("1403"), 5, session.access);
+    held.releaseVoucher(lit(u"1403"), 5, session.access);
     EXPECT_EQ(held.all().size(), 2);
-    held.releaseYear(s("1404"), session.access);
+    held.releaseYear(lit(u"1404"), session.access);
     ASSERT_EQ(held.all().size(), 1);
-    EXPECT_EQ(held.all().first().user, s("رضا"));
+    EXPECT_EQ(held.all().first().user, lit(u"رضا"));
 }
 
 } // namespace tarvelo::accounting::core::testing

@@ -1,6 +1,7 @@
 #include "accounting/core/VoucherNumbering.h"
 #include "accounting/core/tests/VoucherFixture.h"
 #include "common/core/AppError.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::accounting::core::testing {
 
@@ -12,14 +13,14 @@ TEST(DayPrefix, CountsMonthsOneToSixAs31AndSevenToTwelveAs30)
     } cases[] = {{"1403/01/01", 101}, {"1403/06/31", 286}, {"1403/07/01", 287}, {"1403/12/29", 465},
                  {"1403/12/30", 466}, {"1403/13/01", 0},   {"1403/00/05", 0},   {"1403/07/31", 0}, {"", 0}};
     for (const auto &c : cases)
-        EXPECT_EQ(numbering::dayPrefix(s(c.date)), c.prefix) << c.date;
+        EXPECT_EQ(numbering::dayPrefix(QString::fromUtf8(c.date)), c.prefix) << c.date;
 }
 
 class NumberingTest : public VoucherFixture {};
 
 TEST_F(NumberingTest, DailyNumberFollowsTheDaysHighestInItsOwnRange)
 {
-    const QString day = s("1403/01/05");
+    const QString day = lit(u"1403/01/05");
     EXPECT_EQ(numbering::nextDailyNumber(mainDb(), kYear, day), 105001);
     storedVoucher(57, day);                 // a plain number of that date
     storedVoucher(kOpeningNumber, day);     // the opening voucher never counts
@@ -27,30 +28,30 @@ TEST_F(NumberingTest, DailyNumberFollowsTheDaysHighestInItsOwnRange)
     EXPECT_EQ(numbering::nextDailyNumber(mainDb(), kYear, day), 105001);
     storedVoucher(105007, day);
     EXPECT_EQ(numbering::nextDailyNumber(mainDb(), kYear, day), 105008);
-    storedVoucher(106001, s("1403/01/06"));
+    storedVoucher(106001, lit(u"1403/01/06"));
     EXPECT_EQ(numbering::nextDailyNumber(mainDb(), kYear, day), 105008) << "another day's numbers do not count";
 }
 
 TEST_F(NumberingTest, TheThousandthDailyNumberIsRefusedNeverTheNextDays)
 {
-    storedVoucher(101999, s("1403/01/01"));
+    storedVoucher(101999, lit(u"1403/01/01"));
     try {
-        numbering::nextDailyNumber(mainDb(), kYear, s("1403/01/01"));
+        numbering::nextDailyNumber(mainDb(), kYear, lit(u"1403/01/01"));
         FAIL() << "a 1000th number of the day was given";
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), texts::kDailyNumbersFull);
     }
-    EXPECT_THROW(numbering::nextDailyNumber(mainDb(), kYear, s("1403/13/01")), UserRefusal);
+    EXPECT_THROW(numbering::nextDailyNumber(mainDb(), kYear, lit(u"1403/13/01")), UserRefusal);
 }
 
 TEST_F(NumberingTest, AutomaticNumbersSkipTheOpeningAndClosingVouchers)
 {
     EXPECT_EQ(numbering::nextNumber(mainDb(), kYear), 1);
-    storedVoucher(kOpeningNumber, s("1403/01/01"));
+    storedVoucher(kOpeningNumber, lit(u"1403/01/01"));
     EXPECT_EQ(numbering::nextNumber(mainDb(), kYear), 1);
-    storedVoucher(kClosingNumber, s("1403/12/29"));
+    storedVoucher(kClosingNumber, lit(u"1403/12/29"));
     EXPECT_EQ(numbering::nextNumber(mainDb(), kYear), 1);
-    storedVoucher(5, s("1403/01/02"));
+    storedVoucher(5, lit(u"1403/01/02"));
     EXPECT_EQ(numbering::nextNumber(mainDb(), kYear), 6);
 }
 

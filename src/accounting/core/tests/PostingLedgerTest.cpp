@@ -4,6 +4,7 @@
 #include "accounting/core/tests/VoucherFixture.h"
 #include "accounting/testsupport/RandomVouchers.h"
 #include "common/db/DbError.h"
+#include "common/text/Literal.h"
 
 #include <QSet>
 
@@ -123,7 +124,7 @@ TEST_F(PostingLedgerTest, TwoWorkstationsPostingOneRange)
     savedRandom(random, 30);
     auto post = [&](int id) {
         const db::Database conn = workstation();
-        postRange(conn, 1, 30, Writer{s("كاربر ") + QString::number(id), id, s("1403/02/10"), AccessLevels::all(4)});
+        postRange(conn, 1, 30, Writer{lit(u"كاربر ") + QString::number(id), id, lit(u"1403/02/10"), AccessLevels::all(4)});
     };
     std::thread a(post, 1), b(post, 2);
     a.join();
@@ -147,7 +148,7 @@ TEST_F(PostingLedgerTest, PostingAgainstAReversalOnAnotherWorkstation)
     ASSERT_TRUE(postRange(mainDb(), 1, 10, writer).done);
     std::thread poster([&] {
         const db::Database conn = workstation();
-        postRange(conn, 11, 30, Writer{s("كاربر 1"), 1, s("1403/02/10"), AccessLevels::all(4)});
+        postRange(conn, 11, 30, Writer{lit(u"كاربر 1"), 1, lit(u"1403/02/10"), AccessLevels::all(4)});
     });
     std::thread reverser([&] {
         const db::Database conn = workstation();

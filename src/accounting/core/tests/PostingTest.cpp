@@ -3,6 +3,7 @@
 #include "accounting/core/VoucherLocks.h"
 #include "accounting/core/tests/VoucherFixture.h"
 #include "common/calendar/DateCheck.h"
+#include "common/text/Literal.h"
 
 #include <QMap>
 #include <QRandomGenerator>
@@ -31,19 +32,19 @@ protected:
     void expectBalancesMatchFinalLines()
     {
         QMap<QString, double> expected;
-        for (const QSqlRecord &r : mainDb().rows(s("SELECT * FROM AccSubMaster WHERE YearWork = 1403 AND FlagGhatee = 1"))) {
+        for (const QSqlRecord &r : mainDb().rows(lit(u"SELECT * FROM AccSubMaster WHERE YearWork = 1403 AND FlagGhatee = 1"))) {
             VoucherLine l;
-            l.col = r.value(s("CodeColSanad")).toString();
-            l.moeen = r.value(s("CodeMoeenSanad")).toString();
-            l.tafsili = r.value(s("CodeTafsiliSanad")).toString();
-            l.etf = r.value(s("Etf")).toString();
-            l.markaz = r.value(s("CodeMarkazSanad")).toString();
+            l.col = r.value(lit(u"CodeColSanad")).toString();
+            l.moeen = r.value(lit(u"CodeMoeenSanad")).toString();
+            l.tafsili = r.value(lit(u"CodeTafsiliSanad")).toString();
+            l.etf = r.value(lit(u"Etf")).toString();
+            l.markaz = r.value(lit(u"CodeMarkazSanad")).toString();
             const BalanceKey k = BalanceKey::of(l);
-            expected[k.col + k.tafsili + s("|") + k.joze] += r.value(s("Bedehkar")).toDouble() - r.value(s("Bestankar")).toDouble();
+            expected[k.col + k.tafsili + lit(u"|") + k.joze] += r.value(lit(u"Bedehkar")).toDouble() - r.value(lit(u"Bestankar")).toDouble();
         }
         QSet<QString> seen;
         for (const BalanceRow &row : Balances(mainDb(), kYear).rows()) {
-            const QString key = row.key.col + row.key.tafsili + s("|") + row.key.joze;
+            const QString key = row.key.col + row.key.tafsili + lit(u"|") + row.key.joze;
             EXPECT_FALSE(seen.contains(key)) << "one row per key";
             seen.insert(key);
             EXPECT_EQ(row.signedAmount(), expected.value(key)) << key.toStdString();
@@ -78,15 +79,15 @@ TEST_F(PostingTest, APostedVoucherCarriesItsFinalHeaderAndMarks)
         std::optional<QString> date, description;
     };
     const Case cases[] = {{"the voucher's own date and description", std::nullopt, std::nullopt},
-                          {"the run's date and description", s("1403/03/01"), s("شرح قطعي")}};
+                          {"the run's date and description", lit(u"1403/03/01"), lit(u"شرح قطعي")}};
     const VoucherLocks locks(mainDb(), kYear);
-    ASSERT_TRUE(locks.take(99, s("ديگري")));
+    ASSERT_TRUE(locks.take(99, lit(u"ديگري")));
     int number = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        saved({line("101", 60, 0), line("101", 40, 0, s("000001")), line("201", 0, 100)});
+        saved({line("101", 60, 0), line("101", 40, 0, lit(u"000001")), line("201", 0, 100)});
         ++number;
-        const auto own = mainDb().row(s("SELECT DateSanad, DescriptionSanad FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {kYear, number});
+        const auto own = mainDb().row(lit(u"SELECT DateSanad, DescriptionSanad FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {kYear, number});
         ASSERT_TRUE(own);
         PostingRequest r;
         r.fromNumber = r.toNumber = number;
@@ -97,21 +98,21 @@ TEST_F(PostingTest, APostedVoucherCarriesItsFinalHeaderAndMarks)
         const QString date = c.date.value_or(own->value(0).toString());
         const QString description = c.description.value_or(own->value(1).toString());
 
-        const auto head = mainDb().row(s("SELECT * FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {kYear, number});
+        const auto head = mainDb().row(lit(u"SELECT * FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {kYear, number});
         ASSERT_TRUE(head);
-        EXPECT_EQ(head->value(s("DateSanadGhatee")).toString(), date);
-        EXPECT_EQ(head->value(s("DescriptionSanadGhatee")).toString(), description);
-        EXPECT_EQ(head->value(s("UserNewGhatee")).toString(), writer.name);
-        EXPECT_EQ(head->value(s("UserModifyGhatee")).toString(), writer.name);
-        EXPECT_EQ(head->value(s("CodeUserGhatee")).toInt(), writer.code);
-        EXPECT_EQ(head->value(s("CodeUserModifyGhatee")).toInt(), writer.code);
-        EXPECT_EQ(head->value(s("R_IS_OLD")).toInt(), 1);
-        const QString stamp = head->value(s("DateAndTimeNew")).toString();
-        EXPECT_TRUE(stamp.startsWith(writer.workingDate + s(" "))) << stamp.toStdString();
-        EXPECT_EQ(head->value(s("DateAndTimeLastModify")).toString(), stamp);
+        EXPECT_EQ(head->value(lit(u"DateSanadGhatee")).toString(), date);
+        EXPECT_EQ(head->value(lit(u"DescriptionSanadGhatee")).toString(), description);
+        EXPECT_EQ(head->value(lit(u"UserNewGhatee")).toString(), writer.name);
+        EXPECT_EQ(head->value(lit(u"UserModifyGhatee")).toString(), writer.name);
+        EXPECT_EQ(head->value(lit(u"CodeUserGhatee")).toInt(), writer.code);
+        EXPECT_EQ(head->value(lit(u"CodeUserModifyGhatee")).toInt(), writer.code);
+        EXPECT_EQ(head->value(lit(u"R_IS_OLD")).toInt(), 1);
+        const QString stamp = head->value(lit(u"DateAndTimeNew")).toString();
+        EXPECT_TRUE(stamp.startsWith(writer.workingDate + lit(u" "))) << stamp.toStdString();
+        EXPECT_EQ(head->value(lit(u"DateAndTimeLastModify")).toString(), stamp);
 
-        const auto marks = mainDb().row(s("SELECT NoeSabt, NumberGhatee, UserEndSanad, CodeUserEnd, DateAndTimeEnd, DateSanad, DescriptionSanad "
-                                          "FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"),
+        const auto marks = mainDb().row(lit(u"SELECT NoeSabt, NumberGhatee, UserEndSanad, CodeUserEnd, DateAndTimeEnd, DateSanad, DescriptionSanad "
+                                             u"FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"),
                                         {kYear, number});
         ASSERT_TRUE(marks);
         EXPECT_EQ(marks->value(0).toString(), texts::kFinal);
@@ -145,15 +146,15 @@ TEST_F(PostingTest, TheRunsFinalDateIsARealDayStoredWhole)
     PostingRequest r;
     r.fromNumber = r.toNumber = 1;
     for (const auto &[typed, refusal] : refused) {
-        r.finalDate = s(typed);
+        r.finalDate = QString::fromUtf8(typed);
         const PostingOutcome out = Posting(mainDb(), kYear, writer).run(r);
         EXPECT_FALSE(out.done) << typed;
         EXPECT_EQ(out.message, refusal) << typed;
     }
     EXPECT_TRUE(store().finalNumbers().isEmpty());
-    r.finalDate = s("1403/3/1");
+    r.finalDate = lit(u"1403/3/1");
     ASSERT_TRUE(Posting(mainDb(), kYear, writer).run(r).done);
-    EXPECT_EQ(mainDb().scalar(s("SELECT DateSanadGhatee FROM AccGhateeMaster")).toString(), s("1403/03/01"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT DateSanadGhatee FROM AccGhateeMaster")).toString(), lit(u"1403/03/01"));
 }
 
 TEST_F(PostingTest, ARefusedVoucherLeavesNothingOfItselfAndLetsTheRestGo)
@@ -165,9 +166,9 @@ TEST_F(PostingTest, ARefusedVoucherLeavesNothingOfItselfAndLetsTheRestGo)
     EXPECT_FALSE(out.done);
     EXPECT_EQ(out.posted, 1);
     EXPECT_TRUE(out.message.startsWith(texts::kBalanceWrongStart)) << out.message.toStdString();
-    EXPECT_EQ(store().load(1)->header.kind, s("قطعي"));
-    EXPECT_EQ(store().load(2)->header.kind, s("موقت"));
-    EXPECT_EQ(store().load(3)->header.kind, s("موقت"));
+    EXPECT_EQ(store().load(1)->header.kind, lit(u"قطعي"));
+    EXPECT_EQ(store().load(2)->header.kind, lit(u"موقت"));
+    EXPECT_EQ(store().load(3)->header.kind, lit(u"موقت"));
     EXPECT_TRUE(VoucherLocks(mainDb(), kYear).all().isEmpty());
     expectBalancesMatchFinalLines();
 }
@@ -176,13 +177,13 @@ TEST_F(PostingTest, ChecksRefuseBeforeAnythingIsWritten)
 {
     saved({line("101", 100, 0), line("201", 0, 100)});
     saved({line("101", 100, 0), line("201", 0, 100)});
-    VoucherLocks(mainDb(), kYear).take(2, s("ديگري"));
-    EXPECT_EQ(postRange(1, 2).message, s("سند موقت شماره 2  توسط كاربر ديگري") + texts::kPostHeldEnd);
+    VoucherLocks(mainDb(), kYear).take(2, lit(u"ديگري"));
+    EXPECT_EQ(postRange(1, 2).message, lit(u"سند موقت شماره 2  توسط كاربر ديگري") + texts::kPostHeldEnd);
     VoucherLocks(mainDb(), kYear).releaseAny(2);
-    EXPECT_EQ(postRange(2, 2).message, s("سند موقت شماره 1") + texts::kPostEarlierNumberEnd);
+    EXPECT_EQ(postRange(2, 2).message, lit(u"سند موقت شماره 1") + texts::kPostEarlierNumberEnd);
     // The stored flag says balanced; the lines say otherwise.
-    mainDb().exec(s("UPDATE AccSubMaster SET Bestankar = 90 WHERE R_NumberSanad = 1 AND Bestankar = 100"));
-    EXPECT_EQ(postRange(1, 2).message, s("سند موقت شماره 1") + texts::kPostUnbalancedEnd);
+    mainDb().exec(lit(u"UPDATE AccSubMaster SET Bestankar = 90 WHERE R_NumberSanad = 1 AND Bestankar = 100"));
+    EXPECT_EQ(postRange(1, 2).message, lit(u"سند موقت شماره 1") + texts::kPostUnbalancedEnd);
     EXPECT_TRUE(store().finalNumbers().isEmpty());
     EXPECT_TRUE(Balances(mainDb(), kYear).rows().isEmpty());
     EXPECT_TRUE(VoucherLocks(mainDb(), kYear).all().isEmpty());
@@ -201,11 +202,11 @@ TEST_F(PostingTest, TakingManyLocksTakesAllOrReportsOneHeld)
         bool taken;
     };
     const Case cases[] = {{"all free, over several statements", 0, {}, true},
-                          {"one in a later statement held by another", 180, s("ديگري"), false},
+                          {"one in a later statement held by another", 180, lit(u"ديگري"), false},
                           {"one already held by the same user", 3, writer.name, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        mainDb().exec(s("DELETE FROM AccOpenSanad"));
+        mainDb().exec(lit(u"DELETE FROM AccOpenSanad"));
         if (c.heldNumber)
             ASSERT_TRUE(locks.take(c.heldNumber, c.holder));
         bool taken = false;
@@ -235,11 +236,11 @@ TEST_F(PostingTest, KeepingTheNumberOntoATakenFinalNumberIsRefused)
     saved({line("101", 100, 0), line("201", 0, 100)});
     ASSERT_TRUE(postRange(1, 1).done);
     // Voucher 1 was posted as final number 2 (as an earlier keep-the-number run could).
-    mainDb().exec(s("UPDATE AccGhateeMaster SET NumberSanadGhatee = 2"));
-    mainDb().exec(s("UPDATE AccMaster SET NumberGhatee = 2 WHERE NumberSanad = 1"));
+    mainDb().exec(lit(u"UPDATE AccGhateeMaster SET NumberSanadGhatee = 2"));
+    mainDb().exec(lit(u"UPDATE AccMaster SET NumberGhatee = 2 WHERE NumberSanad = 1"));
     const PostingOutcome out = postRange(2, 2, true);
     EXPECT_EQ(out.message, texts::kFinalNumberTaken);
-    EXPECT_EQ(store().load(2)->header.kind, s("موقت"));
+    EXPECT_EQ(store().load(2)->header.kind, lit(u"موقت"));
     EXPECT_TRUE(VoucherLocks(mainDb(), kYear).all().isEmpty());
     EXPECT_TRUE(postRange(2, 2).done) << "without keeping the number it takes the next one";
     EXPECT_EQ(store().load(2)->header.finalNumber, 3);
@@ -248,7 +249,7 @@ TEST_F(PostingTest, KeepingTheNumberOntoATakenFinalNumberIsRefused)
 TEST_F(PostingTest, PostReverseAndRepostKeepTheLedgerAndTheNumbers)
 {
     QRandomGenerator random(1403);
-    const QString etfs[] = {QString(), s("000001"), s("000002")};
+    const QString etfs[] = {QString(), lit(u"000001"), lit(u"000002")};
     for (int v = 0; v < 12; ++v) {
         QVector<VoucherLine> lines;
         double total = 0;
@@ -285,14 +286,14 @@ TEST_F(PostingTest, OddlySpelledCodesPostOntoTheirOneKey)
         {"tab and line end", "01\t", "000000", "7\t", "12\n"},
         {"plain again", "01", "000000", "7", "12"},
     };
-    const auto code = [](const char *text) { return text ? s(text) : QString(); };
+    const auto code = [](const char *text) { return text ? QString::fromUtf8(text) : QString(); };
     db::inTransaction(mainDb(), [&] {
         int number = 0;
         for (const auto &c : spellings) {
             VoucherLine debit = line("101", 100, 0, code(c.etf), code(c.markaz));
             debit.moeen = code(c.moeen);
             debit.tafsili = code(c.tafsili);
-            store().insertVoucher(voucher({debit, line("201", 0, 100)}, s("1403/02/10"), ++number), writer);
+            store().insertVoucher(voucher({debit, line("201", 0, 100)}, lit(u"1403/02/10"), ++number), writer);
         }
     });
     const PostingOutcome out = postRange(1, int(std::size(spellings)));
@@ -300,8 +301,8 @@ TEST_F(PostingTest, OddlySpelledCodesPostOntoTheirOneKey)
     const QVector<BalanceRow> rows = Balances(mainDb(), kYear).rows();
     ASSERT_EQ(rows.size(), 2) << "one row per key";
     for (const BalanceRow &row : rows) {
-        const bool debitKey = row.key.col == s("101");
-        const BalanceKey expected = debitKey ? BalanceKey{s("101"), s("01"), s(""), s("7"), s("12")} : BalanceKey{s("201"), s("0001"), s(""), s(""), s("")};
+        const bool debitKey = row.key.col == lit(u"101");
+        const BalanceKey expected = debitKey ? BalanceKey{lit(u"101"), lit(u"01"), lit(u""), lit(u"7"), lit(u"12")} : BalanceKey{lit(u"201"), lit(u"0001"), lit(u""), lit(u""), lit(u"")};
         EXPECT_EQ(row.key, expected);
         EXPECT_EQ(row.amount, 100.0 * std::size(spellings));
         EXPECT_EQ(row.side, debitKey ? 1 : 2);

@@ -1,4 +1,5 @@
 #include "accounting/core/tests/VoucherFixture.h"
+#include "common/text/Literal.h"
 
 #include <QSet>
 
@@ -18,7 +19,7 @@ protected:
             const db::Database conn = db::Database::open(
                 db::Role::Main, db::Location::parse(fixture::testLocation(db::Role::Main, dataDir.path(), schemaPrefix), db::Role::Main));
             const VoucherStore mine(conn, kYear);
-            const Writer me{s("كاربر ") + QString::number(id), id, s("1403/02/10"), AccessLevels::all(4)};
+            const Writer me{lit(u"كاربر ") + QString::number(id), id, lit(u"1403/02/10"), AccessLevels::all(4)};
             for (int i = 0; i < perWorkstation; ++i) {
                 // Each voucher's lines carry its maker and its sequence in the amount.
                 const double amount = id * 100000 + i + 1;

@@ -3,6 +3,7 @@
 #include "accounting/core/YearTexts.h"
 #include "accounting/core/tests/YearFixture.h"
 #include "common/core/AppError.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::accounting::core::testing {
 
@@ -16,14 +17,14 @@ protected:
     {
         textbookYear();
         profitAndLoss();
-        years().create({s("1404"), s("1404/01/01"), s("1404/12/29")}, ChartCarry::All);
+        years().create({lit(u"1404"), lit(u"1404/01/01"), lit(u"1404/12/29")}, ChartCarry::All);
         ASSERT_TRUE(yearEnd().close(closing(true)).done);
-        database(db::Role::Security).insert(s("tblYearAccRes"), {{s("YearAccount"), 1405}});
+        database(db::Role::Security).insert(lit(u"tblYearAccRes"), {{lit(u"YearAccount"), 1405}});
     }
     QStringList everything() const
     {
         QStringList out = snapshot();
-        for (const QSqlRecord &r : database(db::Role::Security).rows(s("SELECT YearAccount FROM tblYearAccRes ORDER BY YearAccount")))
+        for (const QSqlRecord &r : database(db::Role::Security).rows(lit(u"SELECT YearAccount FROM tblYearAccRes ORDER BY YearAccount")))
             out << r.value(0).toString();
         return out;
     }
@@ -33,13 +34,13 @@ TEST_F(ViewLevelWritesTest, EveryWriteOfTheBooksNeedsTheEditLevel)
 {
     closedYearWithOpenedNext();
     VoucherStore y1404(mainDb(), 1404);
-    const SaveResult temporary = y1404.save(newRequest(voucher({line("101", 50, 0), line("201", 0, 50)}, s("1404/02/01"))), writer,
+    const SaveResult temporary = y1404.save(newRequest(voucher({line("101", 50, 0), line("201", 0, 50)}, lit(u"1404/02/01"))), writer,
                                             [](const QString &) { return true; });
     ASSERT_TRUE(temporary.saved) << temporary.refusal.toStdString();
     const QStringList before = everything();
 
     Writer viewer = writer;
-    viewer.name = s("بيننده");
+    viewer.name = lit(u"بيننده");
     viewer.access = AccessLevels::all(3);
     const FiscalYears viewersYears(mainDb(), database(db::Role::Security), viewer.access);
     const YearEnd viewers1403(mainDb(), database(db::Role::Security), 1403, viewer);
@@ -61,7 +62,7 @@ TEST_F(ViewLevelWritesTest, EveryWriteOfTheBooksNeedsTheEditLevel)
         const char *what;
         std::function<QString()> write;
     } writes[] = {
-        {"save a voucher", [&] { return refused([&] { y1404.save(newRequest(voucher({line("101", 9, 0), line("201", 0, 9)}, s("1404/02/02"))), viewer, [](const QString &) { return true; }); }); }},
+        {"save a voucher", [&] { return refused([&] { y1404.save(newRequest(voucher({line("101", 9, 0), line("201", 0, 9)}, lit(u"1404/02/02"))), viewer, [](const QString &) { return true; }); }); }},
         {"post", [&] {
              PostingRequest p;
              p.fromNumber = p.toNumber = temporary.number;
@@ -72,10 +73,10 @@ TEST_F(ViewLevelWritesTest, EveryWriteOfTheBooksNeedsTheEditLevel)
         {"remove the next year's opening", [&] { return yearEndText(viewers1403.removeYearEnd(false, true)); }},
         {"remove the closing", [&] { return yearEndText(viewers1403.removeYearEnd(true, false)); }},
         {"remove the working year's opening", [&] { return yearEndText(viewers1404.removeOpening()); }},
-        {"convert the opening", [&] { return yearEndText(viewers1404.convertOpening(s("58"), s("1404/01/02"))); }},
-        {"write the opening again", [&] { return yearEndText(viewers1404.openCurrent(s("1404/01/01"), s("افتتاحيه"))); }},
+        {"convert the opening", [&] { return yearEndText(viewers1404.convertOpening(lit(u"58"), lit(u"1404/01/02"))); }},
+        {"write the opening again", [&] { return yearEndText(viewers1404.openCurrent(lit(u"1404/01/01"), lit(u"افتتاحيه"))); }},
         {"close a year", [&] { return yearEndText(viewers1404.close(closing())); }},
-        {"register a year", [&] { return refused([&] { viewersYears.create({s("1406"), s("1406/01/01"), s("1406/12/29")}, ChartCarry::All); }); }},
+        {"register a year", [&] { return refused([&] { viewersYears.create({lit(u"1406"), lit(u"1406/01/01"), lit(u"1406/12/29")}, ChartCarry::All); }); }},
         {"delete a year", [&] { return refused([&] { viewersYears.remove(1405); }); }},
         {"delete a year with its vouchers", [&] { return refused([&] { viewersYears.removeWithVouchers(1405); }); }},
     };
@@ -88,7 +89,7 @@ TEST_F(ViewLevelWritesTest, EveryWriteOfTheBooksNeedsTheEditLevel)
     viewer.access = AccessLevels::all(4);
     const YearEnd editors1403(mainDb(), database(db::Role::Security), 1403, viewer);
     EXPECT_TRUE(editors1403.removeYearEnd(false, true).done);
-    EXPECT_TRUE(YearEnd(mainDb(), database(db::Role::Security), 1404, viewer).openCurrent(s("1404/01/01"), s("افتتاحيه")).done);
+    EXPECT_TRUE(YearEnd(mainDb(), database(db::Role::Security), 1404, viewer).openCurrent(lit(u"1404/01/01"), lit(u"افتتاحيه")).done);
     FiscalYears(mainDb(), database(db::Role::Security), viewer.access).remove(1405);
 }
 
@@ -97,7 +98,7 @@ TEST_F(ViewLevelWritesTest, EveryWriteOfTheBooksNeedsTheEditLevel)
 TEST_F(ViewLevelWritesTest, ReversalAndMergeNeedTheEditLevel)
 {
     textbookYear();
-    const SaveResult a = save(newRequest(voucher({line("101", 5, 0), line("201", 0, 5)}, s("1403/04/01"))));
+    const SaveResult a = save(newRequest(voucher({line("101", 5, 0), line("201", 0, 5)}, lit(u"1403/04/01"))));
     ASSERT_TRUE(a.saved) << a.refusal.toStdString();
     const QStringList before = snapshot();
     Writer viewer = writer;
@@ -106,9 +107,9 @@ TEST_F(ViewLevelWritesTest, ReversalAndMergeNeedTheEditLevel)
     EXPECT_EQ(viewersReversal.reverseLast(3).message, AccessLevels::defaultRefusal());
     EXPECT_EQ(viewersReversal.reverseDownTo(1).message, AccessLevels::defaultRefusal());
     MergeRequest m;
-    m.number = s("50");
-    m.date = s("1403/04/02");
-    m.description = s("ادغام");
+    m.number = lit(u"50");
+    m.date = lit(u"1403/04/02");
+    m.description = lit(u"ادغام");
     m.first = MergeSource{a.number, {1, 2}, true};
     EXPECT_EQ(VoucherMerge(mainDb(), kYear).merge(m, viewer).message, AccessLevels::defaultRefusal());
     EXPECT_EQ(snapshot(), before);
@@ -141,13 +142,13 @@ TEST_F(ViewLevelWritesTest, VoucherNumbersAreStoredAsTypedOrRefused)
         a.automaticDate = false;
     });
     for (int bad : {-1, 0, -7}) {
-        const SaveResult r = save(newRequest(voucher({line("101", 5, 0), line("201", 0, 5)}, s("1403/02/01"), bad), true));
+        const SaveResult r = save(newRequest(voucher({line("101", 5, 0), line("201", 0, 5)}, lit(u"1403/02/01"), bad), true));
         EXPECT_FALSE(r.saved) << bad;
         EXPECT_EQ(r.refusal, texts::kNumberInvalid) << bad;
         EXPECT_EQ(r.focus, SaveResult::Focus::Number) << bad;
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster"), 0);
-    const SaveResult r = save(newRequest(voucher({line("101", 5, 0), line("201", 0, 5)}, s("1403/02/01"), 16), true));
+    const SaveResult r = save(newRequest(voucher({line("101", 5, 0), line("201", 0, 5)}, lit(u"1403/02/01"), 16), true));
     ASSERT_TRUE(r.saved) << r.refusal.toStdString();
     EXPECT_EQ(r.number, 16);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster WHERE NumberSanad = 16"), 1);

@@ -5,10 +5,9 @@
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/VoucherStore.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::accounting::core::testing {
-
-inline QString s(const char *t) { return QString::fromUtf8(t); }
 
 // The main database of fiscal year 1403 with a small chart, and helpers
 // that write vouchers the way the editor and the posting leave them.
@@ -19,18 +18,18 @@ protected:
     void SetUp() override
     {
         open({db::Role::Main});
-        session.workingDate = s("1403/02/10");
+        session.workingDate = lit(u"1403/02/10");
         // 1403/01/01 on the fixture's clock is 2024-03-20.
         writer = {session.userName, 7, session.workingDate, session.access};
-        account("101", s("بدهكار"));
-        account("201", s("بستانكار"));
-        account("301", s("خنثي"));
+        account("101", lit(u"بدهكار"));
+        account("201", lit(u"بستانكار"));
+        account("301", lit(u"خنثي"));
     }
 
-    void account(const char *col, const QString &mandeh, const QString &nature = s("دائمي"))
+    void account(const char *col, const QString &mandeh, const QString &nature = lit(u"دائمي"))
     {
-        mainDb().insert(s("AccCodeCol"), {{s("Col"), s(col)}, {s("DescriptionCol"), s("حساب ") + s(col)}, {s("Mandeh"), mandeh},
-                                          {s("Mahiyat"), nature}, {s("YearWork"), kYear}});
+        mainDb().insert(lit(u"AccCodeCol"), {{lit(u"Col"), QString::fromUtf8(col)}, {lit(u"DescriptionCol"), lit(u"حساب ") + QString::fromUtf8(col)}, {lit(u"Mandeh"), mandeh},
+                                          {lit(u"Mahiyat"), nature}, {lit(u"YearWork"), kYear}});
     }
 
     void settings(const std::function<void(AccountingSettings &)> &change)
@@ -43,10 +42,10 @@ protected:
     static VoucherLine line(const char *col, double debit, double credit, const QString &etf = {}, const QString &markaz = {})
     {
         VoucherLine l;
-        l.col = s(col);
-        l.moeen = s("0001");
-        l.tafsili = s("000000");
-        l.descRadif = s("شرح");
+        l.col = QString::fromUtf8(col);
+        l.moeen = lit(u"0001");
+        l.tafsili = lit(u"000000");
+        l.descRadif = lit(u"شرح");
         l.debit = debit;
         l.credit = credit;
         l.etf = etf;
@@ -59,7 +58,7 @@ protected:
         Voucher v;
         v.header.number = number;
         v.header.date = date;
-        v.header.description = s("سند آزمايشي");
+        v.header.description = lit(u"سند آزمايشي");
         v.header.type = TypeNormal;
         v.lines = std::move(lines);
         return v;
@@ -84,37 +83,37 @@ protected:
     }
 
     // A stored temporary voucher, written directly.
-    void storedVoucher(int number, const QString &date, const QString &kind = s("موقت"), int lines = 2)
+    void storedVoucher(int number, const QString &date, const QString &kind = lit(u"موقت"), int lines = 2)
     {
-        mainDb().insert(s("AccMaster"), {{s("YearWork"), kYear}, {s("NumberSanad"), number}, {s("DateSanad"), date},
-                                         {s("DescriptionSanad"), s("قبلي")}, {s("NoeSabt"), kind}, {s("TypeSanad"), 1},
-                                         {s("SanadIsMovazeneh"), 1}});
+        mainDb().insert(lit(u"AccMaster"), {{lit(u"YearWork"), kYear}, {lit(u"NumberSanad"), number}, {lit(u"DateSanad"), date},
+                                         {lit(u"DescriptionSanad"), lit(u"قبلي")}, {lit(u"NoeSabt"), kind}, {lit(u"TypeSanad"), 1},
+                                         {lit(u"SanadIsMovazeneh"), 1}});
         for (int i = 1; i <= lines; ++i)
-            mainDb().insert(s("AccSubMaster"), {{s("YearWork"), kYear}, {s("R_NumberSanad"), number}, {s("NumberRadif"), i},
-                                                {s("CodeColSanad"), s("101")}, {s("CodeMoeenSanad"), s("0001")},
-                                                {s("CodeTafsiliSanad"), s("000000")}, {s("Bedehkar"), i == 1 ? 100.0 : 0.0},
-                                                {s("Bestankar"), i == 1 ? 0.0 : 100.0}, {s("TypeData"), i == 1 ? 1 : 0},
-                                                {s("DateAsnad"), date}});
+            mainDb().insert(lit(u"AccSubMaster"), {{lit(u"YearWork"), kYear}, {lit(u"R_NumberSanad"), number}, {lit(u"NumberRadif"), i},
+                                                {lit(u"CodeColSanad"), lit(u"101")}, {lit(u"CodeMoeenSanad"), lit(u"0001")},
+                                                {lit(u"CodeTafsiliSanad"), lit(u"000000")}, {lit(u"Bedehkar"), i == 1 ? 100.0 : 0.0},
+                                                {lit(u"Bestankar"), i == 1 ? 0.0 : 100.0}, {lit(u"TypeData"), i == 1 ? 1 : 0},
+                                                {lit(u"DateAsnad"), date}});
     }
 
     // Posts temporary voucher `number` as final `finalNumber` the way the
     // posting leaves it: balances applied, final header, marked lines.
-    void post(int number, int finalNumber, const QString &finalDate = s("1403/06/01"))
+    void post(int number, int finalNumber, const QString &finalDate = lit(u"1403/06/01"))
     {
         db::inTransaction(mainDb(), [&] {
             const Voucher v = *store().load(number);
             Balances(mainDb(), kYear).apply(v.lines, number);
-            mainDb().insert(s("AccGhateeMaster"), {{s("YearWork"), kYear}, {s("NumberSanadGhatee"), finalNumber},
-                                                   {s("DateSanadGhatee"), finalDate}, {s("DescriptionSanadGhatee"), v.header.description}});
-            mainDb().exec(s("UPDATE AccMaster SET NoeSabt = ?, NumberGhatee = ? WHERE YearWork = ? AND NumberSanad = ?"),
-                          {s("قطعي"), finalNumber, kYear, number});
-            mainDb().exec(s("UPDATE AccSubMaster SET R_NumberGhatee = ?, FlagGhatee = 1, DateAsnad = ? WHERE YearWork = ? AND R_NumberSanad = ?"),
+            mainDb().insert(lit(u"AccGhateeMaster"), {{lit(u"YearWork"), kYear}, {lit(u"NumberSanadGhatee"), finalNumber},
+                                                   {lit(u"DateSanadGhatee"), finalDate}, {lit(u"DescriptionSanadGhatee"), v.header.description}});
+            mainDb().exec(lit(u"UPDATE AccMaster SET NoeSabt = ?, NumberGhatee = ? WHERE YearWork = ? AND NumberSanad = ?"),
+                          {lit(u"قطعي"), finalNumber, kYear, number});
+            mainDb().exec(lit(u"UPDATE AccSubMaster SET R_NumberGhatee = ?, FlagGhatee = 1, DateAsnad = ? WHERE YearWork = ? AND R_NumberSanad = ?"),
                           {finalNumber, finalDate, kYear, number});
         });
     }
 
     VoucherStore store() const { return VoucherStore(mainDb(), kYear); }
-    int count(const char *sql, const QVariantList &params = {}) const { return mainDb().scalar(s(sql), params).toInt(); }
+    int count(const char *sql, const QVariantList &params = {}) const { return mainDb().scalar(QString::fromUtf8(sql), params).toInt(); }
     QList<int> numbers() const { return store().temporaryNumbers(); }
 
     Writer writer;

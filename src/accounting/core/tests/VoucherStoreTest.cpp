@@ -3,6 +3,7 @@
 #include "accounting/core/tests/VoucherFixture.h"
 #include "common/db/DbTexts.h"
 #include "common/core/AppError.h"
+#include "common/text/Literal.h"
 
 #include <cmath>
 #include <limits>
@@ -16,14 +17,14 @@ TEST_F(VoucherSaveTest, ABalancedNewVoucherIsStoredWithItsLinesNumberedAndDated)
     const SaveResult r = save(newRequest(voucher({line("101", 1500, 0), line("201", 0, 1000), line("201", 0, 500)})));
     ASSERT_TRUE(r.saved) << r.refusal.toStdString();
     EXPECT_EQ(r.number, 1);
-    EXPECT_EQ(r.date, s("1403/01/01")) << "the automatic date comes from the clock";
-    EXPECT_EQ(r.message, s("سند جاري با شماره  1  ثبت شد"));
+    EXPECT_EQ(r.date, lit(u"1403/01/01")) << "the automatic date comes from the clock";
+    EXPECT_EQ(r.message, lit(u"سند جاري با شماره  1  ثبت شد"));
     const auto v = store().load(1);
     ASSERT_TRUE(v);
-    EXPECT_EQ(v->header.kind, s("موقت"));
+    EXPECT_EQ(v->header.kind, lit(u"موقت"));
     EXPECT_TRUE(v->header.balanced);
     EXPECT_EQ(v->header.userNew, session.userName);
-    EXPECT_TRUE(v->header.stampNew.startsWith(s("1403/02/10 ")));
+    EXPECT_TRUE(v->header.stampNew.startsWith(lit(u"1403/02/10 ")));
     ASSERT_EQ(v->lines.size(), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1403 AND R_NumberSanad = 1 AND DateAsnad = '1403/01/01'"), 3);
     EXPECT_EQ(count("SELECT SUM(NumberRadif) FROM AccSubMaster WHERE R_NumberSanad = 1"), 6);
@@ -101,17 +102,17 @@ TEST_F(VoucherSaveTest, TheStoreNormalisesOrRefusesDatesAndAmountsWhateverTheCal
         {"۱۴۰۳/۰۲/۰۶", 12500, {}, "1403/02/06"},
     };
     for (const auto &c : cases) {
-        const SaveResult r = save(newRequest(voucher({line("101", c.amount, 0), line("201", 0, c.amount)}, s(c.date))));
+        const SaveResult r = save(newRequest(voucher({line("101", c.amount, 0), line("201", 0, c.amount)}, QString::fromUtf8(c.date))));
         EXPECT_EQ(r.refusal, c.refusal) << c.date << " " << c.amount;
         if (c.refusal.isEmpty())
-            EXPECT_EQ(store().load(r.number)->header.date, s(c.stored)) << c.date;
+            EXPECT_EQ(store().load(r.number)->header.date, QString::fromUtf8(c.stored)) << c.date;
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE DateAsnad NOT IN ('1403/02/05', '1403/02/06')"), 0);
 
     // The automatic writers (expenses, hall contracts) store through insertVoucher.
     const auto inserted = [&](const char *date, int number, double amount = 10) -> QString {
         try {
-            db::inTransaction(mainDb(), [&] { store().insertVoucher(voucher({line("101", amount, 0), line("201", 0, amount)}, s(date), number), writer); });
+            db::inTransaction(mainDb(), [&] { store().insertVoucher(voucher({line("101", amount, 0), line("201", 0, amount)}, QString::fromUtf8(date), number), writer); });
         } catch (const UserRefusal &e) {
             return e.text();
         }
@@ -123,7 +124,7 @@ TEST_F(VoucherSaveTest, TheStoreNormalisesOrRefusesDatesAndAmountsWhateverTheCal
     EXPECT_EQ(inserted("1403/02/07", 20, 1e20), texts::kAmountTooLarge);
     EXPECT_EQ(inserted("1403/02/07", 20, std::nan("")), texts::kAmountNotANumber);
     EXPECT_EQ(inserted("1403/2/7", 20), QString());
-    EXPECT_EQ(store().load(20)->header.date, s("1403/02/07"));
+    EXPECT_EQ(store().load(20)->header.date, lit(u"1403/02/07"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE R_NumberSanad = 20 AND DateAsnad = '1403/02/07'"), 2);
     EXPECT_FALSE(store().exists(kClosingNumber));
 }
@@ -135,14 +136,14 @@ TEST_F(VoucherSaveTest, TheClosingNumberIsNeverTypedTakenOrReachedByAShift)
         a.automaticNumber = false;
         a.dailyNumbers = false;
     });
-    SaveResult r = save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, s("1403/03/01"), kClosingNumber), true));
+    SaveResult r = save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, lit(u"1403/03/01"), kClosingNumber), true));
     EXPECT_EQ(r.refusal, texts::kClosingNumberReserved);
     EXPECT_EQ(r.focus, SaveResult::Focus::Number);
 
     // A shift at 999998 would move that voucher onto the closing number.
-    storedVoucher(kClosingNumber - 1, s("1403/03/02"));
+    storedVoucher(kClosingNumber - 1, lit(u"1403/03/02"));
     messages.answerNext(true);
-    r = save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, s("1403/03/02"), kClosingNumber - 1), true));
+    r = save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, lit(u"1403/03/02"), kClosingNumber - 1), true));
     EXPECT_EQ(r.refusal, texts::kClosingNumberReserved);
     EXPECT_FALSE(store().exists(kClosingNumber));
     EXPECT_EQ(numbering::nextNumber(mainDb(), kYear), kClosingNumber + 1);
@@ -162,25 +163,25 @@ TEST_F(VoucherSaveTest, TypedNumbersAskToShiftLaterVouchersWhichMoveWithTheirLin
         a.automaticNumber = false;
         a.automaticDate = false;
     });
-    Voucher v = voucher({line("101", 10, 0), line("201", 0, 10)}, s("1403/01/05"));
+    Voucher v = voucher({line("101", 10, 0), line("201", 0, 10)}, lit(u"1403/01/05"));
     SaveResult r = save(newRequest(v, false));
-    EXPECT_EQ(r.refusal, s("شماره سند وارد نشده است، آخرين شماره سند موجود صفر(يعني سندي ثبت نشده است) مي باشد"));
+    EXPECT_EQ(r.refusal, lit(u"شماره سند وارد نشده است، آخرين شماره سند موجود صفر(يعني سندي ثبت نشده است) مي باشد"));
 
-    storedVoucher(5, s("1403/01/05"));
-    storedVoucher(6, s("1403/01/06"));
-    storedVoucher(7, s("1403/01/07"));
+    storedVoucher(5, lit(u"1403/01/05"));
+    storedVoucher(6, lit(u"1403/01/06"));
+    storedVoucher(7, lit(u"1403/01/07"));
     v.header.number = 5;
     int asked = 0;
     r = save(newRequest(v, true), &asked);
     ASSERT_TRUE(r.saved) << r.refusal.toStdString();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(r.number, 5);
-    EXPECT_EQ(r.clashDate, s("1403/01/05"));
+    EXPECT_EQ(r.clashDate, lit(u"1403/01/05"));
     EXPECT_EQ(numbers(), (QList<int>{5, 6, 7, 8}));
-    EXPECT_EQ(store().load(8)->header.date, s("1403/01/07"));
+    EXPECT_EQ(store().load(8)->header.date, lit(u"1403/01/07"));
     EXPECT_EQ(store().load(8)->lines.size(), 2) << "the lines follow their header";
-    EXPECT_EQ(store().load(6)->header.date, s("1403/01/05"));
-    EXPECT_EQ(store().load(5)->header.description, s("سند آزمايشي"));
+    EXPECT_EQ(store().load(6)->header.date, lit(u"1403/01/05"));
+    EXPECT_EQ(store().load(5)->header.description, lit(u"سند آزمايشي"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1403"), 8);
 }
 
@@ -190,22 +191,22 @@ TEST_F(VoucherSaveTest, AShiftRefusedLaterLeavesEveryVoucherWhereItWas)
         a.automaticNumber = false;
         a.automaticDate = false;
     });
-    storedVoucher(5, s("1403/01/05"));
-    storedVoucher(6, s("1403/01/06"));
+    storedVoucher(5, lit(u"1403/01/05"));
+    storedVoucher(6, lit(u"1403/01/06"));
     // Dated after voucher 5, which would follow it: refused inside the save.
-    Voucher v = voucher({line("101", 10, 0), line("201", 0, 10)}, s("1403/01/09"), 5);
+    Voucher v = voucher({line("101", 10, 0), line("201", 0, 10)}, lit(u"1403/01/09"), 5);
     SaveResult r = save(newRequest(v, true));
     EXPECT_FALSE(r.saved);
-    EXPECT_EQ(r.refusal, s("تاريخ سند در حال ايجاد نبايد از 1403/01/05 بزرگتر باشد"));
+    EXPECT_EQ(r.refusal, lit(u"تاريخ سند در حال ايجاد نبايد از 1403/01/05 بزرگتر باشد"));
     EXPECT_EQ(numbers(), (QList<int>{5, 6}));
 
     // A voucher at or above the number held open: nothing shifts.
-    VoucherLocks(mainDb(), kYear).take(6, s("ديگري"));
-    v.header.date = s("1403/01/05");
+    VoucherLocks(mainDb(), kYear).take(6, lit(u"ديگري"));
+    v.header.date = lit(u"1403/01/05");
     r = save(newRequest(v, true));
     EXPECT_EQ(r.refusal, texts::kShiftHeld);
     ASSERT_EQ(r.heldOpen.size(), 1);
-    EXPECT_EQ(r.heldOpen[0].user, s("ديگري"));
+    EXPECT_EQ(r.heldOpen[0].user, lit(u"ديگري"));
     EXPECT_EQ(numbers(), (QList<int>{5, 6}));
 
     // No to the question: nothing shifts either.
@@ -220,9 +221,9 @@ TEST_F(VoucherSaveTest, AShiftRefusedLaterLeavesEveryVoucherWhereItWas)
 TEST_F(VoucherSaveTest, ANumberOfAFinalVoucherIsRefused)
 {
     settings([](AccountingSettings &a) { a.automaticNumber = false; });
-    storedVoucher(3, s("1403/01/01"), s("قطعي"));
+    storedVoucher(3, lit(u"1403/01/01"), lit(u"قطعي"));
     const SaveResult r = save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, {}, 3), true));
-    EXPECT_EQ(r.refusal, texts::kFinalTakenStart + s("3") + texts::kFinalTakenEnd);
+    EXPECT_EQ(r.refusal, texts::kFinalTakenStart + lit(u"3") + texts::kFinalTakenEnd);
 }
 
 TEST_F(VoucherSaveTest, DatesMustNotFallAsNumbersRise)
@@ -231,29 +232,29 @@ TEST_F(VoucherSaveTest, DatesMustNotFallAsNumbersRise)
         a.automaticNumber = false;
         a.automaticDate = false;
     });
-    storedVoucher(10, s("1403/02/01"));
-    storedVoucher(20, s("1403/03/01"));
+    storedVoucher(10, lit(u"1403/02/01"));
+    storedVoucher(20, lit(u"1403/03/01"));
     const struct {
         int number;
         const char *date;
         QString refusal;
     } cases[] = {
-        {21, "1403/02/15", texts::kLastDateStart + s("1403/03/01") + texts::kLastDateEnd},
-        {15, "1403/01/20", texts::kDateNotBeforeStart + s("1403/02/01") + texts::kDateNotBeforeEnd},
-        {15, "1403/03/02", texts::kDateNotBeforeStart + s("1403/03/01") + texts::kDateNotAfterEnd},
+        {21, "1403/02/15", texts::kLastDateStart + lit(u"1403/03/01") + texts::kLastDateEnd},
+        {15, "1403/01/20", texts::kDateNotBeforeStart + lit(u"1403/02/01") + texts::kDateNotBeforeEnd},
+        {15, "1403/03/02", texts::kDateNotBeforeStart + lit(u"1403/03/01") + texts::kDateNotAfterEnd},
         {15, "1402/02/10", texts::kYearMismatch},
         {15, "1403/02/10", QString()},
         {30, "1403/03/01", QString()},
     };
     for (const auto &c : cases) {
-        const SaveResult r = save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, s(c.date), c.number), true));
+        const SaveResult r = save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, QString::fromUtf8(c.date), c.number), true));
         EXPECT_EQ(r.refusal, c.refusal) << c.number << " " << c.date;
         EXPECT_EQ(r.saved, c.refusal.isEmpty());
     }
     // A final voucher dated later closes the days before it.
-    mainDb().insert(s("AccGhateeMaster"), {{s("YearWork"), kYear}, {s("NumberSanadGhatee"), 1}, {s("DateSanadGhatee"), s("1403/04/01")}});
-    const SaveResult r = save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, s("1403/03/20"), 40), true));
-    EXPECT_EQ(r.refusal, texts::kFinalDateStart + s("1403/04/01") + texts::kLastDateEnd);
+    mainDb().insert(lit(u"AccGhateeMaster"), {{lit(u"YearWork"), kYear}, {lit(u"NumberSanadGhatee"), 1}, {lit(u"DateSanadGhatee"), lit(u"1403/04/01")}});
+    const SaveResult r = save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, lit(u"1403/03/20"), 40), true));
+    EXPECT_EQ(r.refusal, texts::kFinalDateStart + lit(u"1403/04/01") + texts::kLastDateEnd);
 }
 
 TEST_F(VoucherSaveTest, DailyNumbersCountWithinTheDay)
@@ -265,7 +266,7 @@ TEST_F(VoucherSaveTest, DailyNumbersCountWithinTheDay)
 
 TEST_F(VoucherSaveTest, AClosedYearTakesNoSave)
 {
-    storedVoucher(kClosingNumber, s("1403/12/29"), s("قطعي"));
+    storedVoucher(kClosingNumber, lit(u"1403/12/29"), lit(u"قطعي"));
     EXPECT_EQ(save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}))).refusal, texts::kYearClosed);
 }
 
@@ -307,7 +308,7 @@ TEST_F(VoucherEditTest, AnEditorOpenedBeforeAnotherWorkstationsSaveNeverWritesOv
     EXPECT_TRUE(save(newRequest(voucher({line("101", 100, 0), line("201", 0, 60), line("201", 0, 40)}))).saved);
     const db::Database other = openAnother(db::Role::Main);
     const VoucherStore there(other, kYear);
-    const Writer otherWriter{s("ديگري"), 8, session.workingDate, session.access};
+    const Writer otherWriter{lit(u"ديگري"), 8, session.workingDate, session.access};
     OpenRequest o;
     o.number = 1;
     o.mode = OpenMode::Edit;
@@ -324,7 +325,7 @@ TEST_F(VoucherEditTest, AnEditorOpenedBeforeAnotherWorkstationsSaveNeverWritesOv
     changed.voucher.removedLineIds = {changed.voucher.lines[2].id};
     changed.voucher.lines.removeAt(2);
     changed.voucher.lines[1].credit = 100;
-    changed.voucher.header.description = s("اصلاح ديگري");
+    changed.voucher.header.description = lit(u"اصلاح ديگري");
     changed.numberTyped = true;
     changed.loadedNumber = 1;
     changed.editStartDate = theirs.voucher.header.date;
@@ -343,16 +344,16 @@ TEST_F(VoucherEditTest, AnEditorOpenedBeforeAnotherWorkstationsSaveNeverWritesOv
     ASSERT_EQ(stored.lines.size(), 2);
     EXPECT_EQ(stored.lines[0].debit, 100);
     EXPECT_EQ(stored.lines[1].credit, 100);
-    EXPECT_EQ(stored.header.description, s("اصلاح ديگري"));
+    EXPECT_EQ(stored.header.description, lit(u"اصلاح ديگري"));
     EXPECT_EQ(VoucherLocks(mainDb(), kYear).holder(1)->user, writer.name) << "the editor keeps its lock to read it again";
 
     // Read again, its edit is saved.
     loadedStamp = store().stampOf(1);
     Voucher again = *store().load(1);
-    again.header.description = s("خواندن دوباره");
+    again.header.description = lit(u"خواندن دوباره");
     const SaveResult out = save(editRequest(again));
     ASSERT_TRUE(out.saved) << out.refusal.toStdString();
-    EXPECT_EQ(there.load(1)->header.description, s("خواندن دوباره"));
+    EXPECT_EQ(there.load(1)->header.description, lit(u"خواندن دوباره"));
     EXPECT_EQ(there.load(1)->lines.size(), 2);
 }
 
@@ -360,23 +361,23 @@ TEST_F(VoucherEditTest, AnEditRewritesLinesRemovesTheRemovedAndReleasesTheLock)
 {
     Voucher v = opened();
     // Another voucher's line id must never be touched by this voucher's removals.
-    storedVoucher(9, s("1403/01/01"));
-    const qint64 foreign = mainDb().scalar(s("SELECT MIN(IdSanad) FROM AccSubMaster WHERE R_NumberSanad = 9")).toLongLong();
+    storedVoucher(9, lit(u"1403/01/01"));
+    const qint64 foreign = mainDb().scalar(lit(u"SELECT MIN(IdSanad) FROM AccSubMaster WHERE R_NumberSanad = 9")).toLongLong();
     v.removedLineIds = {v.lines[2].id, foreign};
     v.lines.removeAt(2);
     v.lines[1].credit = 100;
     // A new line on top: 50 on account 301, the other 50 stays on 101.
     v.lines.insert(0, line("301", 50, 0));
     v.lines[1].debit = 50;
-    v.header.description = s("ويرايش شده");
+    v.header.description = lit(u"ويرايش شده");
     const SaveResult r = save(editRequest(v));
     ASSERT_TRUE(r.saved) << r.refusal.toStdString();
-    EXPECT_EQ(r.message, s("تغييرات سند شماره  1  ثبت شد"));
+    EXPECT_EQ(r.message, lit(u"تغييرات سند شماره  1  ثبت شد"));
     const Voucher stored = *store().load(1);
     ASSERT_EQ(stored.lines.size(), 3);
-    EXPECT_EQ(stored.lines[0].col, s("301"));
+    EXPECT_EQ(stored.lines[0].col, lit(u"301"));
     EXPECT_EQ(stored.lines[2].credit, 100);
-    EXPECT_EQ(stored.header.description, s("ويرايش شده"));
+    EXPECT_EQ(stored.header.description, lit(u"ويرايش شده"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE R_NumberSanad = 1 AND NumberRadif BETWEEN 1 AND 3"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE R_NumberSanad = 9"), 2);
     EXPECT_FALSE(VoucherLocks(mainDb(), kYear).holder(1));
@@ -386,19 +387,19 @@ TEST_F(VoucherEditTest, ALostLockRefusesTheEditWithNothingWritten)
 {
     Voucher v = opened();
     VoucherLocks(mainDb(), kYear).releaseAny(1); // the held-open list released it
-    v.header.description = s("تغيير");
+    v.header.description = lit(u"تغيير");
     const SaveResult r = save(editRequest(v));
     EXPECT_EQ(r.refusal, texts::kLockLost);
-    EXPECT_EQ(store().load(1)->header.description, s("سند آزمايشي"));
+    EXPECT_EQ(store().load(1)->header.description, lit(u"سند آزمايشي"));
 }
 
 TEST_F(VoucherEditTest, KeepingTheVoucherMovesTheLockToItsNewDailyNumber)
 {
     Voucher v = opened();
     settings([](AccountingSettings &a) { a.automaticDate = false; });
-    mainDb().exec(s("UPDATE AccSetting SET NumMovDaily = 1"));
+    mainDb().exec(lit(u"UPDATE AccSetting SET NumMovDaily = 1"));
     SaveRequest r = editRequest(v);
-    r.voucher.header.date = s("1403/01/03");
+    r.voucher.header.date = lit(u"1403/01/03");
     r.keepEditing = true;
     const SaveResult out = save(r);
     ASSERT_TRUE(out.saved) << out.refusal.toStdString();
@@ -413,15 +414,15 @@ class VoucherOpenTest : public VoucherFixture {};
 
 TEST_F(VoucherOpenTest, AVoucherHeldByAnotherIsRefusedForEditingAndAskedForViewing)
 {
-    storedVoucher(4, s("1403/01/04"));
-    storedVoucher(5, s("1403/01/05"));
-    VoucherLocks(mainDb(), kYear).take(5, s("ديگري"));
+    storedVoucher(4, lit(u"1403/01/04"));
+    storedVoucher(5, lit(u"1403/01/05"));
+    VoucherLocks(mainDb(), kYear).take(5, lit(u"ديگري"));
     OpenRequest o;
     o.number = 5;
     o.mode = OpenMode::Edit;
     OpenResult r = store().openForEditor(o, writer.name, [](const QString &) { return true; });
     EXPECT_FALSE(r.loaded);
-    EXPECT_EQ(r.refusal, s("سند شماره 5 توسط كاربر ديگري در حال ويرايش ميباشد"));
+    EXPECT_EQ(r.refusal, lit(u"سند شماره 5 توسط كاربر ديگري در حال ويرايش ميباشد"));
 
     o.mode = OpenMode::View;
     r = store().openForEditor(o, writer.name, [](const QString &) { return false; });
@@ -433,15 +434,15 @@ TEST_F(VoucherOpenTest, AVoucherHeldByAnotherIsRefusedForEditingAndAskedForViewi
     EXPECT_TRUE(r.loaded);
     EXPECT_FALSE(r.locked) << "another user's voucher is only viewed";
     EXPECT_FALSE(VoucherLocks(mainDb(), kYear).holder(4)) << "the voucher left is released";
-    EXPECT_EQ(VoucherLocks(mainDb(), kYear).holder(5)->user, s("ديگري"));
+    EXPECT_EQ(VoucherLocks(mainDb(), kYear).holder(5)->user, lit(u"ديگري"));
     EXPECT_THROW(store().deleteTemporary(5, writer.name), UserRefusal);
     EXPECT_TRUE(store().exists(5));
 }
 
 TEST_F(VoucherOpenTest, DeletingTakesTheLinesTheHeaderAndTheLockButNeverAFinalVoucher)
 {
-    storedVoucher(4, s("1403/01/04"));
-    storedVoucher(6, s("1403/01/06"), s("قطعي"));
+    storedVoucher(4, lit(u"1403/01/04"));
+    storedVoucher(6, lit(u"1403/01/06"), lit(u"قطعي"));
     VoucherLocks(mainDb(), kYear).take(4, writer.name);
     VoucherLocks(mainDb(), kYear).take(6, writer.name);
     store().deleteTemporary(4, writer.name);
@@ -459,13 +460,13 @@ TEST_F(VoucherOpenTest, DeletingTakesTheLinesTheHeaderAndTheLockButNeverAFinalVo
 
 TEST_F(VoucherOpenTest, OfTwoWorkstationsTakingOneLockExactlyOneWins)
 {
-    storedVoucher(4, s("1403/01/04"));
+    storedVoucher(4, lit(u"1403/01/04"));
     const db::Database other = openAnother(db::Role::Main);
-    EXPECT_TRUE(VoucherLocks(mainDb(), kYear).take(4, s("اول")));
-    EXPECT_FALSE(VoucherLocks(other, kYear).take(4, s("دوم")));
-    EXPECT_FALSE(VoucherLocks(other, kYear).take(4, s("اول")));
-    VoucherLocks(other, kYear).release(4, s("دوم"));
-    EXPECT_EQ(VoucherLocks(mainDb(), kYear).holder(4)->user, s("اول")) << "release never takes another user's lock";
+    EXPECT_TRUE(VoucherLocks(mainDb(), kYear).take(4, lit(u"اول")));
+    EXPECT_FALSE(VoucherLocks(other, kYear).take(4, lit(u"دوم")));
+    EXPECT_FALSE(VoucherLocks(other, kYear).take(4, lit(u"اول")));
+    VoucherLocks(other, kYear).release(4, lit(u"دوم"));
+    EXPECT_EQ(VoucherLocks(mainDb(), kYear).holder(4)->user, lit(u"اول")) << "release never takes another user's lock";
 }
 
 } // namespace tarvelo::accounting::core::testing

@@ -5,6 +5,7 @@
 #include "accounting/core/VoucherMerge.h"
 #include "accounting/core/tests/VoucherFixture.h"
 #include "common/core/AppError.h"
+#include "common/text/Literal.h"
 
 #include <QDir>
 
@@ -16,16 +17,16 @@ protected:
     void SetUp() override
     {
         VoucherFixture::SetUp();
-        storedVoucher(1, s("1403/01/02"), s("موقت"), 2);
-        storedVoucher(2, s("1403/01/03"), s("موقت"), 3);
-        storedVoucher(9, s("1403/01/20"), s("قطعي"), 1);
+        storedVoucher(1, lit(u"1403/01/02"), lit(u"موقت"), 2);
+        storedVoucher(2, lit(u"1403/01/03"), lit(u"موقت"), 3);
+        storedVoucher(9, lit(u"1403/01/20"), lit(u"قطعي"), 1);
     }
     MergeRequest request(const char *number, const char *date, QList<int> first, QList<int> second)
     {
         MergeRequest r;
-        r.number = s(number);
-        r.date = s(date);
-        r.description = s("ادغام");
+        r.number = QString::fromUtf8(number);
+        r.date = QString::fromUtf8(date);
+        r.description = lit(u"ادغام");
         r.first = MergeSource{1, first, true};
         r.second = MergeSource{2, second, true};
         return r;
@@ -34,7 +35,7 @@ protected:
 
 TEST_F(MergeTest, ChoosingHoldsTheVoucherAndRefusesWhatCannotBeChosen)
 {
-    const QVector<NumberedLine> rows = merger().choose(s("2"), s("1"), true, writer.name);
+    const QVector<NumberedLine> rows = merger().choose(lit(u"2"), lit(u"1"), true, writer.name);
     EXPECT_EQ(rows.size(), 3);
     EXPECT_EQ(VoucherLocks(mainDb(), kYear).holder(2)->user, writer.name);
     const struct {
@@ -47,11 +48,11 @@ TEST_F(MergeTest, ChoosingHoldsTheVoucherAndRefusesWhatCannotBeChosen)
         {"9", "", false, texts::kNotTemporaryNumber},
         {"77", "", false, texts::kNotTemporaryNumber},
         {"1abc", "", false, texts::kNotTemporaryNumber}, // not read as voucher 1
-        {"2", "", false, s("سند شماره 2 توسط كاربر ") + writer.name + s(" در حال ويرايش مي باشد")},
+        {"2", "", false, lit(u"سند شماره 2 توسط كاربر ") + writer.name + lit(u" در حال ويرايش مي باشد")},
     };
     for (const auto &c : cases) {
         try {
-            merger().choose(s(c.typed), s(c.first), c.second, writer.name);
+            merger().choose(QString::fromUtf8(c.typed), QString::fromUtf8(c.first), c.second, writer.name);
             ADD_FAILURE() << c.typed;
         } catch (const UserRefusal &r) {
             EXPECT_EQ(r.text(), c.refusal) << c.typed;
@@ -65,7 +66,7 @@ TEST_F(MergeTest, TickedRowsBecomeANewVoucherFirstVouchersRowsFirst)
 {
     const MergeResult r = merger().merge(request("5", "1403/01/10", {2}, {1, 3}), writer);
     ASSERT_TRUE(r.done) << r.message.toStdString();
-    EXPECT_EQ(r.message, s("OK for all options"));
+    EXPECT_EQ(r.message, lit(u"OK for all options"));
     const Voucher v = *store().load(5);
     ASSERT_EQ(v.lines.size(), 3);
     EXPECT_EQ(v.lines[0].credit, 100) << "row 2 of the first voucher";
@@ -96,9 +97,9 @@ TEST_F(MergeTest, TheMergesChecksInTheirOrder)
         {request("5", "1403/13/01", {1}, {}), texts::kBadVoucherDate},
         {request("5", "1402/01/10", {1}, {}), texts::kNewDateYear},
         {emptyDescription, texts::kNewDescMissing},
-        {request("9", "1403/01/20", {1}, {}), s("سند شماره 9 از قبل موجود مي باشد")},
-        {request("5", "1403/01/01", {1}, {}), texts::kNewDateLowStart + s("1403/01/03") + texts::kNewDateEnd},
-        {request("5", "1403/01/25", {1}, {}), texts::kNewDateHighStart + s("1403/01/20") + texts::kNewDateEnd},
+        {request("9", "1403/01/20", {1}, {}), lit(u"سند شماره 9 از قبل موجود مي باشد")},
+        {request("5", "1403/01/01", {1}, {}), texts::kNewDateLowStart + lit(u"1403/01/03") + texts::kNewDateEnd},
+        {request("5", "1403/01/25", {1}, {}), texts::kNewDateHighStart + lit(u"1403/01/20") + texts::kNewDateEnd},
         {noFirst, texts::kChooseFirstToMerge},
         {request("5", "1403/01/10", {}, {}), texts::kNoRowTicked},
     };
@@ -117,18 +118,18 @@ protected:
     {
         VoucherFixture::SetUp();
         Voucher a = voucher({line("101", 100, 0), line("201", 0, 100)});
-        a.lines[0].descRadif = s("خريد كالا");
-        a.lines[1].descRadif = s("پرداخت_نقدي");
+        a.lines[0].descRadif = lit(u"خريد كالا");
+        a.lines[1].descRadif = lit(u"پرداخت_نقدي");
         save(newRequest(a));
         save(newRequest(voucher({line("101", 40, 0), line("301", 0, 40)})));
-        post(1, 1, s("1403/01/01"));
+        post(1, 1, lit(u"1403/01/01"));
     }
     LineSearchResult run(LineSearchRequest::Kind kind, int order = 1, std::optional<LineFilter> filter = {})
     {
         LineSearchRequest r;
         r.kind = kind;
-        r.from = s("1403/01/01");
-        r.to = s("1403/12/29");
+        r.from = lit(u"1403/01/01");
+        r.to = lit(u"1403/12/29");
         r.order = order;
         r.filter = filter;
         return LineSearch(mainDb(), kYear).run(r);
@@ -140,9 +141,9 @@ TEST_F(LineSearchTest, KindsMarkersAndOrder)
     EXPECT_EQ(run(LineSearchRequest::Kind::Temporary).lines.size(), 2);
     const LineSearchResult both = run(LineSearchRequest::Kind::Both);
     ASSERT_EQ(both.lines.size(), 4);
-    EXPECT_EQ(both.lines[0].marker, s("ق")) << "final lines first";
-    EXPECT_EQ(both.lines[0].finalNumber, s("1"));
-    EXPECT_EQ(both.lines[3].marker, s("م"));
+    EXPECT_EQ(both.lines[0].marker, lit(u"ق")) << "final lines first";
+    EXPECT_EQ(both.lines[0].finalNumber, lit(u"1"));
+    EXPECT_EQ(both.lines[3].marker, lit(u"م"));
     EXPECT_TRUE(both.lines[3].finalNumber.isEmpty());
     EXPECT_NE(both.lines[1].band, both.lines[2].band) << "bands change with the voucher";
 }
@@ -150,26 +151,26 @@ TEST_F(LineSearchTest, KindsMarkersAndOrder)
 TEST_F(LineSearchTest, RangeChecksAndFilters)
 {
     LineSearchRequest r;
-    r.from = s("1402/01/01");
-    r.to = s("1403/01/01");
+    r.from = lit(u"1402/01/01");
+    r.to = lit(u"1403/01/01");
     EXPECT_EQ(LineSearch(mainDb(), kYear).run(r).refusal, texts::kDateRangeYear);
-    r.from = s("1403/02/01");
+    r.from = lit(u"1403/02/01");
     EXPECT_EQ(LineSearch(mainDb(), kYear).run(r).refusal, texts::kBadDateRange);
     r.byNumber = true;
-    r.from = s("5");
-    r.to = s("2");
+    r.from = lit(u"5");
+    r.to = lit(u"2");
     EXPECT_EQ(LineSearch(mainDb(), kYear).run(r).refusal, texts::kBadNumberRange);
-    r.from = s("1abc"); // not read as 1
+    r.from = lit(u"1abc"); // not read as 1
     EXPECT_EQ(LineSearch(mainDb(), kYear).run(r).refusal, texts::kBadNumberRange);
 
     using Subject = LineFilter::Subject;
-    EXPECT_EQ(run(LineSearchRequest::Kind::Both, 1, LineFilter{Subject::GeneralCode, s("101")}).lines.size(), 2);
-    EXPECT_EQ(run(LineSearchRequest::Kind::Both, 1, LineFilter{Subject::GeneralCode, s("10")}).refusal, texts::kNothingFound);
+    EXPECT_EQ(run(LineSearchRequest::Kind::Both, 1, LineFilter{Subject::GeneralCode, lit(u"101")}).lines.size(), 2);
+    EXPECT_EQ(run(LineSearchRequest::Kind::Both, 1, LineFilter{Subject::GeneralCode, lit(u"10")}).refusal, texts::kNothingFound);
     // Arabic and Persian letters alike; "_" is a letter, not a wildcard.
     EXPECT_EQ(run(LineSearchRequest::Kind::Both, 1, LineFilter{Subject::RowDescription, QStringLiteral(u"کالا")}).lines.size(), 1);
-    EXPECT_EQ(run(LineSearchRequest::Kind::Both, 1, LineFilter{Subject::RowDescription, s("_")}).lines.size(), 1);
-    EXPECT_EQ(LineFilter::subjectOf(s("كد كل")), Subject::GeneralCode);
-    EXPECT_FALSE(LineFilter::subjectOf(s("چيز ديگر")));
+    EXPECT_EQ(run(LineSearchRequest::Kind::Both, 1, LineFilter{Subject::RowDescription, lit(u"_")}).lines.size(), 1);
+    EXPECT_EQ(LineFilter::subjectOf(lit(u"كد كل")), Subject::GeneralCode);
+    EXPECT_FALSE(LineFilter::subjectOf(lit(u"چيز ديگر")));
 }
 
 class TransferTest : public VoucherFixture {};
@@ -177,25 +178,25 @@ class TransferTest : public VoucherFixture {};
 TEST_F(TransferTest, AVoucherIsCopiedOnceUnderItsOwnNumber)
 {
     save(newRequest(voucher({line("101", 70, 0), line("201", 0, 30), line("201", 0, 40)})));
-    const QString target = QDir(dataDir.path()).filePath(s("Radirada.db"));
-    EXPECT_THROW(ServicesTransfer(mainDb(), kYear).send(s("1"), target), AppError) << "a missing file is not made";
+    const QString target = QDir(dataDir.path()).filePath(lit(u"Radirada.db"));
+    EXPECT_THROW(ServicesTransfer(mainDb(), kYear).send(lit(u"1"), target), AppError) << "a missing file is not made";
     {
         db::Database made = db::Database::open(db::Role::Sibling, db::Location::sqliteFile(target));
-        made.exec(s("CREATE TABLE Other (Id INTEGER)"));
+        made.exec(lit(u"CREATE TABLE Other (Id INTEGER)"));
     }
-    EXPECT_EQ(ServicesTransfer(mainDb(), kYear).send(s(""), target).message, texts::kChooseFirst);
+    EXPECT_EQ(ServicesTransfer(mainDb(), kYear).send(lit(u""), target).message, texts::kChooseFirst);
     // A number of no voucher, or a text that is no number ("1abc" is not voucher 1).
     for (const char *typed : {"8", "1abc", "1.0", "+1", "4294967297"})
-        EXPECT_EQ(ServicesTransfer(mainDb(), kYear).send(s(typed), target).message, texts::kNumberInvalid) << typed;
-    TransferResult r = ServicesTransfer(mainDb(), kYear).send(s(" ۱ "), target);
+        EXPECT_EQ(ServicesTransfer(mainDb(), kYear).send(QString::fromUtf8(typed), target).message, texts::kNumberInvalid) << typed;
+    TransferResult r = ServicesTransfer(mainDb(), kYear).send(lit(u" ۱ "), target);
     ASSERT_TRUE(r.done);
     EXPECT_EQ(r.message, texts::kSendDone);
-    r = ServicesTransfer(mainDb(), kYear).send(s("1"), target);
+    r = ServicesTransfer(mainDb(), kYear).send(lit(u"1"), target);
     EXPECT_EQ(r.message, texts::kSendExists);
     const db::Database check = db::Database::open(db::Role::Sibling, db::Location::sqliteFile(target));
-    EXPECT_EQ(check.scalar(s("SELECT COUNT(*) FROM AccMaster")).toInt(), 1);
-    EXPECT_EQ(check.scalar(s("SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1403 AND R_NumberSanad = 1")).toInt(), 3);
-    EXPECT_EQ(check.scalar(s("SELECT SUM(Bestankar) FROM AccSubMaster")).toDouble(), 70);
+    EXPECT_EQ(check.scalar(lit(u"SELECT COUNT(*) FROM AccMaster")).toInt(), 1);
+    EXPECT_EQ(check.scalar(lit(u"SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1403 AND R_NumberSanad = 1")).toInt(), 3);
+    EXPECT_EQ(check.scalar(lit(u"SELECT SUM(Bestankar) FROM AccSubMaster")).toDouble(), 70);
 }
 
 class SettingsAndSignaturesTest : public VoucherFixture {};
@@ -216,7 +217,7 @@ TEST_F(SettingsAndSignaturesTest, SettingsDefaultWithoutARowAndDailyNumbersOnlyI
     EXPECT_TRUE(settingsStore.read().dailyNumbers && settingsStore.read().automaticNumber) << "daily numbers are automatic";
 
     AccountingSettingsStore next(mainDb(), kYear + 1);
-    mainDb().insert(s("AccMaster"), {{s("YearWork"), kYear + 1}, {s("NumberSanad"), -1}, {s("NoeSabt"), s("قطعي")}});
+    mainDb().insert(lit(u"AccMaster"), {{lit(u"YearWork"), kYear + 1}, {lit(u"NumberSanad"), -1}, {lit(u"NoeSabt"), lit(u"قطعي")}});
     r = next.save(wanted, session.access);
     EXPECT_TRUE(r.dailyRefused);
     EXPECT_FALSE(next.read().dailyNumbers);
@@ -231,15 +232,15 @@ TEST_F(SettingsAndSignaturesTest, SettingsDefaultWithoutARowAndDailyNumbersOnlyI
 TEST_F(SettingsAndSignaturesTest, SignaturesServeEveryYearAndStoreBlanksForEmptyBoxes)
 {
     const Signatures signatures(mainDb(), kYear);
-    mainDb().exec(s("DELETE FROM ComEmza WHERE Type = 4"));
-    EXPECT_EQ(signatures.read(4).titles[0], s("تنظيم كننده")) << "a missing kind gets its default row";
+    mainDb().exec(lit(u"DELETE FROM ComEmza WHERE Type = 4"));
+    EXPECT_EQ(signatures.read(4).titles[0], lit(u"تنظيم كننده")) << "a missing kind gets its default row";
     EXPECT_EQ(count("SELECT COUNT(*) FROM ComEmza WHERE Application = 'Account'"), 5);
     SignatureBlock b = signatures.read(1);
-    b.titles[1] = s("حسابدار");
+    b.titles[1] = lit(u"حسابدار");
     b.names[1].clear();
     signatures.save(1, b, session.access);
-    EXPECT_EQ(Signatures(mainDb(), kYear + 1).read(1).titles[1], s("حسابدار"));
-    EXPECT_EQ(Signatures(mainDb(), kYear + 1).read(1).names[1], s(" "));
+    EXPECT_EQ(Signatures(mainDb(), kYear + 1).read(1).titles[1], lit(u"حسابدار"));
+    EXPECT_EQ(Signatures(mainDb(), kYear + 1).read(1).names[1], lit(u" "));
     AccessLevels level3 = AccessLevels::all(5);
     level3.setLevel(21, 3);
     EXPECT_THROW(signatures.save(1, b, level3), UserRefusal);

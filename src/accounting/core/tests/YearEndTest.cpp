@@ -3,6 +3,7 @@
 #include "accounting/core/tests/YearFixture.h"
 #include "common/calendar/DateCheck.h"
 #include "common/db/Transaction.h"
+#include "common/text/Literal.h"
 
 #include <atomic>
 #include <chrono>
@@ -16,12 +17,12 @@ class YearEndTest : public YearFixture {
 protected:
     void nextYearWithChart()
     {
-        years().create({s("1404"), s("1404/01/01"), s("1404/12/29")}, ChartCarry::All);
+        years().create({lit(u"1404"), lit(u"1404/01/01"), lit(u"1404/12/29")}, ChartCarry::All);
     }
     double balance(int year, const char *col, int *side = nullptr) const
     {
-        const auto r = mainDb().row(s("SELECT MablaghBedAndBes, MahiyatMablagh FROM AccBedAndBesMaster WHERE YearWork = ? AND CodeColForBedAndBes = ?"),
-                                    {year, s(col)});
+        const auto r = mainDb().row(lit(u"SELECT MablaghBedAndBes, MahiyatMablagh FROM AccBedAndBesMaster WHERE YearWork = ? AND CodeColForBedAndBes = ?"),
+                                    {year, QString::fromUtf8(col)});
         if (side)
             *side = r ? r->value(1).toInt() : 0;
         return r ? r->value(0).toDouble() : -1;
@@ -37,7 +38,7 @@ TEST_F(YearEndTest, AYearWithAProfitClosesOnlyAfterItsProfitAndLossVoucherAndOpe
     // Sales and expenses still hold their balances: refused, naming both.
     YearEndResult r = yearEnd().close(closing(true));
     EXPECT_FALSE(r.done);
-    EXPECT_EQ(firstText(r), yt::kTemporaryBalanceStart + s("401، 501") + yt::kTemporaryBalanceEnd);
+    EXPECT_EQ(firstText(r), yt::kTemporaryBalanceStart + lit(u"401، 501") + yt::kTemporaryBalanceEnd);
     EXPECT_EQ(snapshot(), before);
 
     profitAndLoss();
@@ -52,15 +53,15 @@ TEST_F(YearEndTest, AYearWithAProfitClosesOnlyAfterItsProfitAndLossVoucherAndOpe
     // The closing takes every permanent balance to zero: cash 1300 debit,
     // capital 1000 and retained profit 300 credit.
     const auto closingLine = [&](int year, int number, const char *col) {
-        return mainDb().row(s("SELECT Bedehkar, Bestankar, TypeData, R_NumberGhatee, FlagGhatee, DescRadif FROM AccSubMaster "
-                              "WHERE YearWork = ? AND R_NumberSanad = ? AND CodeColSanad = ?"),
-                            {year, number, s(col)});
+        return mainDb().row(lit(u"SELECT Bedehkar, Bestankar, TypeData, R_NumberGhatee, FlagGhatee, DescRadif FROM AccSubMaster "
+                                 u"WHERE YearWork = ? AND R_NumberSanad = ? AND CodeColSanad = ?"),
+                            {year, number, QString::fromUtf8(col)});
     };
     EXPECT_EQ(closingLine(1403, 999999, "101")->value(1).toDouble(), 1300);
     EXPECT_EQ(closingLine(1403, 999999, "201")->value(0).toDouble(), 1000);
     EXPECT_EQ(closingLine(1403, 999999, "301")->value(0).toDouble(), 300);
     EXPECT_FALSE(closingLine(1403, 999999, "401")) << "temporary accounts get no line";
-    EXPECT_EQ(closingLine(1403, 999999, "101")->value(5).toString(), yt::kCarryStart + s("حساب 101 معين 101") + yt::kCarryNextEnd);
+    EXPECT_EQ(closingLine(1403, 999999, "101")->value(5).toString(), yt::kCarryStart + lit(u"حساب 101 معين 101") + yt::kCarryNextEnd);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster WHERE YearWork = 1403 AND NumberSanad = 999999 AND TypeSanad = 6 "
                     "AND SanadIsMovazeneh = 1 AND NumberGhatee = 5"),
               1);
@@ -81,15 +82,15 @@ TEST_F(YearEndTest, AYearWithAProfitClosesOnlyAfterItsProfitAndLossVoucherAndOpe
     EXPECT_EQ(balance(1404, "401"), -1);
     EXPECT_TRUE(yearEnd().hasClosing(1403));
     EXPECT_TRUE(yearEnd().hasOpening(1404));
-    EXPECT_EQ(database(db::Role::Security).scalar(s("SELECT EndAcc FROM tblYearAccRes WHERE YearAccount = 1403")).toInt(), 1);
-    EXPECT_EQ(database(db::Role::Security).scalar(s("SELECT StartAcc FROM tblYearAccRes WHERE YearAccount = 1404")).toInt(), 1);
+    EXPECT_EQ(database(db::Role::Security).scalar(lit(u"SELECT EndAcc FROM tblYearAccRes WHERE YearAccount = 1403")).toInt(), 1);
+    EXPECT_EQ(database(db::Role::Security).scalar(lit(u"SELECT StartAcc FROM tblYearAccRes WHERE YearAccount = 1404")).toInt(), 1);
 
     // Removing both restores the year as it was before the closing.
     r = yearEnd().removeYearEnd(true, true);
     ASSERT_TRUE(r.done) << firstText(r).toStdString();
-    EXPECT_EQ(firstText(r), yt::kDelBothDoneStart + s("1403") + yt::kDelBothDoneMiddle + s("1404") + yt::kDoneEnd);
+    EXPECT_EQ(firstText(r), yt::kDelBothDoneStart + lit(u"1403") + yt::kDelBothDoneMiddle + lit(u"1404") + yt::kDoneEnd);
     EXPECT_EQ(snapshot(), withProfitAndLoss);
-    EXPECT_EQ(database(db::Role::Security).scalar(s("SELECT EndAcc FROM tblYearAccRes WHERE YearAccount = 1403")).toInt(), 0);
+    EXPECT_EQ(database(db::Role::Security).scalar(lit(u"SELECT EndAcc FROM tblYearAccRes WHERE YearAccount = 1403")).toInt(), 0);
 }
 
 TEST_F(YearEndTest, TheClosingTakesEachAccountsNatureFromTheChartAsItIsNow)
@@ -97,13 +98,13 @@ TEST_F(YearEndTest, TheClosingTakesEachAccountsNatureFromTheChartAsItIsNow)
     // Sales posted while set permanent by mistake, retained profit while
     // set temporary; both corrected afterwards in the chart only.
     const auto setNature = [&](const char *col, const QString &nature) {
-        mainDb().exec(s("UPDATE AccCodeCol SET Mahiyat = ? WHERE YearWork = ? AND Col = ?"), {nature, kYear, s(col)});
+        mainDb().exec(lit(u"UPDATE AccCodeCol SET Mahiyat = ? WHERE YearWork = ? AND Col = ?"), {nature, kYear, QString::fromUtf8(col)});
     };
     setNature("401", yt::kPermanent);
     setNature("301", texts::kTemporary);
     textbookYear();
     setNature("401", texts::kTemporary);
-    EXPECT_EQ(firstText(yearEnd().close(closing())), yt::kTemporaryBalanceStart + s("401، 501") + yt::kTemporaryBalanceEnd);
+    EXPECT_EQ(firstText(yearEnd().close(closing())), yt::kTemporaryBalanceStart + lit(u"401، 501") + yt::kTemporaryBalanceEnd);
 
     profitAndLoss();
     setNature("301", yt::kPermanent);
@@ -124,7 +125,7 @@ TEST_F(YearEndTest, TheNextYearsOpeningDateMustBeARealDayOfThatYear)
     const QStringList before = snapshot();
     for (const char *bad : {"1403/12/28", "1404/13/01", "abc", "1405/01/01"}) {
         ClosingRequest r = closing(true);
-        r.nextDate = s(bad);
+        r.nextDate = QString::fromUtf8(bad);
         const YearEndResult out = yearEnd().close(r);
         EXPECT_FALSE(out.done) << bad;
         EXPECT_EQ(firstText(out), yt::kOpeningDateYear) << bad;
@@ -133,20 +134,20 @@ TEST_F(YearEndTest, TheNextYearsOpeningDateMustBeARealDayOfThatYear)
     EXPECT_EQ(snapshot(), before) << "nothing closed";
 
     ClosingRequest r = closing(true);
-    r.nextDate = s("1404/1/5");
+    r.nextDate = lit(u"1404/1/5");
     ASSERT_TRUE(yearEnd().close(r).done);
-    EXPECT_EQ(mainDb().scalar(s("SELECT DateSanad FROM AccMaster WHERE YearWork = 1404 AND NumberSanad = -1")).toString(), s("1404/01/05"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT DateSanad FROM AccMaster WHERE YearWork = 1404 AND NumberSanad = -1")).toString(), lit(u"1404/01/05"));
 }
 
 TEST_F(YearEndTest, AVoucherLeftUnderTheClosingNumberIsNotPosted)
 {
     textbookYear();
-    storedVoucher(kClosingNumber, s("1403/12/28"));
+    storedVoucher(kClosingNumber, lit(u"1403/12/28"));
     PostingRequest p;
     p.fromNumber = p.toNumber = kClosingNumber;
     EXPECT_FALSE(Posting(mainDb(), kYear, writer).run(p).done);
     EXPECT_FALSE(yearEnd().hasClosing(kYear));
-    EXPECT_TRUE(save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, s("1403/12/28")))).saved);
+    EXPECT_TRUE(save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, lit(u"1403/12/28")))).saved);
 }
 
 TEST_F(YearEndTest, AClosedYearTakesNoSavePostOrReversalAndNoSecondClosing)
@@ -156,7 +157,7 @@ TEST_F(YearEndTest, AClosedYearTakesNoSavePostOrReversalAndNoSecondClosing)
     ASSERT_TRUE(yearEnd().close(closing()).done);
     EXPECT_EQ(firstText(yearEnd().close(closing())), yt::kAlreadyClosed);
     // Read from the data: a fresh store, as after a restart.
-    const SaveResult saved = save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, s("1403/12/29"))));
+    const SaveResult saved = save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, lit(u"1403/12/29"))));
     EXPECT_FALSE(saved.saved);
     EXPECT_EQ(saved.refusal, texts::kYearClosed);
     EXPECT_FALSE(Reversal(mainDb(), kYear, session.access).reverseLast(5).done);
@@ -174,15 +175,15 @@ TEST_F(YearEndTest, ClosingChecksRefuseInOrderWithNothingWritten)
     } cases[] = {
         {"no date", [](ClosingRequest &r) { r.date.clear(); }, yt::kNoClosingDate, YearEndResult::Focus::Date},
         {"no next date", [](ClosingRequest &r) { r.openNext = true; r.nextDate.clear(); }, yt::kNoOpeningDate, YearEndResult::Focus::NextDate},
-        {"no description", [](ClosingRequest &r) { r.description = s("  "); }, yt::kNoClosingDesc, YearEndResult::Focus::Description},
+        {"no description", [](ClosingRequest &r) { r.description = lit(u"  "); }, yt::kNoClosingDesc, YearEndResult::Focus::Description},
         {"no next description", [](ClosingRequest &r) { r.openNext = true; r.nextDescription.clear(); }, yt::kNoOpeningDesc,
          YearEndResult::Focus::NextDescription},
-        {"another year's date", [](ClosingRequest &r) { r.date = s("1402/12/28"); }, yt::kClosingDateYear, YearEndResult::Focus::Date},
-        {"before the last final date", [](ClosingRequest &r) { r.date = s("1403/02/30"); },
-         yt::kClosingDateLowStart + s("1403/03/01") + yt::kClosingDateLowEnd, YearEndResult::Focus::Date},
+        {"another year's date", [](ClosingRequest &r) { r.date = lit(u"1402/12/28"); }, yt::kClosingDateYear, YearEndResult::Focus::Date},
+        {"before the last final date", [](ClosingRequest &r) { r.date = lit(u"1403/02/30"); },
+         yt::kClosingDateLowStart + lit(u"1403/03/01") + yt::kClosingDateLowEnd, YearEndResult::Focus::Date},
         // Typed short, it still sorts as the day it names, not as its text.
-        {"before the last final date, typed short", [](ClosingRequest &r) { r.date = s("1403/2/5"); },
-         yt::kClosingDateLowStart + s("1403/03/01") + yt::kClosingDateLowEnd, YearEndResult::Focus::Date},
+        {"before the last final date, typed short", [](ClosingRequest &r) { r.date = lit(u"1403/2/5"); },
+         yt::kClosingDateLowStart + lit(u"1403/03/01") + yt::kClosingDateLowEnd, YearEndResult::Focus::Date},
     };
     const QStringList before = snapshot();
     for (const auto &c : cases) {
@@ -194,12 +195,12 @@ TEST_F(YearEndTest, ClosingChecksRefuseInOrderWithNothingWritten)
         EXPECT_EQ(out.focus, c.focus) << c.name;
     }
     // The date equal to the last final date passes these; a temporary voucher anywhere refuses.
-    ASSERT_TRUE(save(newRequest(voucher({line("101", 5, 0), line("201", 0, 5)}, s("1403/05/01")))).saved);
+    ASSERT_TRUE(save(newRequest(voucher({line("101", 5, 0), line("201", 0, 5)}, lit(u"1403/05/01")))).saved);
     ClosingRequest equal = closing();
-    equal.date = s("1403/03/01");
+    equal.date = lit(u"1403/03/01");
     EXPECT_EQ(firstText(yearEnd().close(equal)), yt::kTemporaryLeft);
-    mainDb().exec(s("DELETE FROM AccSubMaster WHERE R_NumberGhatee = 0"));
-    mainDb().exec(s("DELETE FROM AccMaster WHERE NoeSabt = 'موقت'"));
+    mainDb().exec(lit(u"DELETE FROM AccSubMaster WHERE R_NumberGhatee = 0"));
+    mainDb().exec(lit(u"DELETE FROM AccMaster WHERE NoeSabt = 'موقت'"));
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -211,22 +212,22 @@ TEST_F(YearEndTest, TheOpeningAfterClosingNeedsTheNextYearItsChartAndEveryCode)
     YearEndResult r = yearEnd().close(closing(true));
     EXPECT_TRUE(r.done);
     EXPECT_TRUE(r.closeScreen);
-    EXPECT_EQ(r.messages.last().text, yt::kYearWord + s("1404") + yt::kNextMissingEnd);
+    EXPECT_EQ(r.messages.last().text, yt::kYearWord + lit(u"1404") + yt::kNextMissingEnd);
     EXPECT_TRUE(yearEnd().hasClosing(1403));
     ASSERT_TRUE(yearEnd().removeYearEnd(true, false).done);
 
     // Year 1404 without account 301: nothing of 1404 is written, the screen stays open.
-    years().create({s("1404"), s("1404/01/01"), s("1404/12/29")}, ChartCarry::All);
-    mainDb().exec(s("DELETE FROM AccTotalCode WHERE YearWork = 1404 AND Col = '301' AND Moeen IS NOT NULL"));
+    years().create({lit(u"1404"), lit(u"1404/01/01"), lit(u"1404/12/29")}, ChartCarry::All);
+    mainDb().exec(lit(u"DELETE FROM AccTotalCode WHERE YearWork = 1404 AND Col = '301' AND Moeen IS NOT NULL"));
     r = yearEnd().close(closing(true));
     EXPECT_TRUE(r.done);
     EXPECT_FALSE(r.closeScreen);
-    EXPECT_EQ(r.messages.last().text, yt::kCodeWord + s("301-0001") + yt::kCodeNotInYearMiddle + s("1404") + yt::kCodeNotInYearEnd);
+    EXPECT_EQ(r.messages.last().text, yt::kCodeWord + lit(u"301-0001") + yt::kCodeNotInYearMiddle + lit(u"1404") + yt::kCodeNotInYearEnd);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster WHERE YearWork = 1404"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = 1404"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccBedAndBesMaster WHERE YearWork = 1404"), 0);
     EXPECT_TRUE(yearEnd().hasClosing(1403));
-    EXPECT_EQ(yearEnd().codesMissingInNextYear(), QStringList{s("301-0001")});
+    EXPECT_EQ(yearEnd().codesMissingInNextYear(), QStringList{lit(u"301-0001")});
 }
 
 TEST_F(YearEndTest, TheOpeningOfTheWorkingYearComesFromLastYearsClosingOnly)
@@ -234,44 +235,44 @@ TEST_F(YearEndTest, TheOpeningOfTheWorkingYearComesFromLastYearsClosingOnly)
     textbookYear();
     profitAndLoss();
     ASSERT_TRUE(yearEnd().close(closing()).done);
-    years().create({s("1404"), s("1404/01/01"), s("1404/12/29")}, ChartCarry::All);
+    years().create({lit(u"1404"), lit(u"1404/01/01"), lit(u"1404/12/29")}, ChartCarry::All);
     const YearEnd next = yearEnd(1404);
 
-    EXPECT_EQ(firstText(YearEnd(mainDb(), database(db::Role::Security), 1403, writer).openCurrent(s("1403/01/01"), s("x"))),
-              s("براي ايجاد سند افتتاحيه سال مالي 1403") + yt::kOpeningFinalEnd);
-    EXPECT_EQ(firstText(yearEnd(1405).openCurrent(s("1405/01/01"), s("x"))), yt::kYearWord + s("1404") + yt::kNoPreviousClosingEnd);
-    EXPECT_EQ(firstText(next.openCurrent(s("1403/12/29"), s("x"))), yt::kOpeningDateYear);
+    EXPECT_EQ(firstText(YearEnd(mainDb(), database(db::Role::Security), 1403, writer).openCurrent(lit(u"1403/01/01"), lit(u"x"))),
+              lit(u"براي ايجاد سند افتتاحيه سال مالي 1403") + yt::kOpeningFinalEnd);
+    EXPECT_EQ(firstText(yearEnd(1405).openCurrent(lit(u"1405/01/01"), lit(u"x"))), yt::kYearWord + lit(u"1404") + yt::kNoPreviousClosingEnd);
+    EXPECT_EQ(firstText(next.openCurrent(lit(u"1403/12/29"), lit(u"x"))), yt::kOpeningDateYear);
 
-    const YearEndResult r = next.openCurrent(s("1404/01/05"), s("ثبت بابت سند افتتاحيه"));
+    const YearEndResult r = next.openCurrent(lit(u"1404/01/05"), lit(u"ثبت بابت سند افتتاحيه"));
     ASSERT_TRUE(r.done) << firstText(r).toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster WHERE YearWork = 1404 AND NumberSanad = -1 AND NumberGhatee = 1 AND TypeSanad = 5 AND R_IS_OLD = 1"), 1);
-    EXPECT_EQ(mainDb().scalar(s("SELECT DescRadif FROM AccSubMaster WHERE YearWork = 1404 AND CodeColSanad = '201'")).toString(),
-              yt::kOpenAccountStart + s("حساب 201 معين 201") + yt::kFromLastYearEnd);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT DescRadif FROM AccSubMaster WHERE YearWork = 1404 AND CodeColSanad = '201'")).toString(),
+              yt::kOpenAccountStart + lit(u"حساب 201 معين 201") + yt::kFromLastYearEnd);
     EXPECT_EQ(balance(1404, "101"), 1300);
     // A second opening finds the final voucher the first one wrote.
-    EXPECT_EQ(firstText(next.openCurrent(s("1404/01/05"), s("x"))), yt::kOpeningFinalStart + s("1404") + yt::kOpeningFinalEnd);
+    EXPECT_EQ(firstText(next.openCurrent(lit(u"1404/01/05"), lit(u"x"))), yt::kOpeningFinalStart + lit(u"1404") + yt::kOpeningFinalEnd);
 }
 
 TEST_F(YearEndTest, AnOpeningIsRemovedOrConvertedOnlyWhileItIsTheYearsOnlyFinalVoucher)
 {
     textbookYear();
     profitAndLoss();
-    years().create({s("1404"), s("1404/01/01"), s("1404/12/29")}, ChartCarry::All);
+    years().create({lit(u"1404"), lit(u"1404/01/01"), lit(u"1404/12/29")}, ChartCarry::All);
     ASSERT_TRUE(yearEnd().close(closing(true)).done);
     const YearEnd next = yearEnd(1404);
 
     // A voucher posted into 1404 after its opening: removal and conversion refused, nothing changes.
     VoucherStore s1404(mainDb(), 1404);
-    Voucher v = voucher({line("101", 50, 0), line("201", 0, 50)}, s("1404/02/01"));
+    Voucher v = voucher({line("101", 50, 0), line("201", 0, 50)}, lit(u"1404/02/01"));
     SaveResult saved = s1404.save(newRequest(v), writer, [](const QString &) { return true; });
     ASSERT_TRUE(saved.saved) << saved.refusal.toStdString();
     PostingRequest p;
     p.fromNumber = p.toNumber = saved.number;
     ASSERT_TRUE(Posting(mainDb(), 1404, writer).run(p).done);
     const QStringList posted = snapshot();
-    EXPECT_EQ(firstText(yearEnd().removeYearEnd(true, true)), yt::kDelNextRefusedStart + s("1404") + yt::kDelNextRefusedEnd);
-    EXPECT_EQ(firstText(next.removeOpening()), yt::kDelOpeningRefusedStart + s("1404") + yt::kInThatYearEnd);
-    EXPECT_EQ(firstText(next.convertOpening(s("58"), s("1404/01/02"))), yt::kConvertRefusedStart + s("1404") + yt::kInThatYearEnd);
+    EXPECT_EQ(firstText(yearEnd().removeYearEnd(true, true)), yt::kDelNextRefusedStart + lit(u"1404") + yt::kDelNextRefusedEnd);
+    EXPECT_EQ(firstText(next.removeOpening()), yt::kDelOpeningRefusedStart + lit(u"1404") + yt::kInThatYearEnd);
+    EXPECT_EQ(firstText(next.convertOpening(lit(u"58"), lit(u"1404/01/02"))), yt::kConvertRefusedStart + lit(u"1404") + yt::kInThatYearEnd);
     EXPECT_EQ(snapshot(), posted) << "the closing of 1403 stays too";
     EXPECT_TRUE(Reversal(mainDb(), 1404, session.access).reverseLast(2).done);
 
@@ -288,9 +289,9 @@ TEST_F(YearEndTest, AnOpeningIsRemovedOrConvertedOnlyWhileItIsTheYearsOnlyFinalV
                    {"58", "1404/abc", calendar::badDateRefusal(yt::kLabelDateShort)},
                    {"1", "1404/01/02", yt::kConvertNumberTaken}};
     for (const auto &e : entries)
-        EXPECT_EQ(firstText(next.convertOpening(s(e.number), s(e.date))), e.text) << e.number << " " << e.date;
+        EXPECT_EQ(firstText(next.convertOpening(QString::fromUtf8(e.number), QString::fromUtf8(e.date))), e.text) << e.number << " " << e.date;
     // Typed short and in Persian digits, stored in full.
-    const YearEndResult r = next.convertOpening(s("۵۸"), s("1404/1/2"));
+    const YearEndResult r = next.convertOpening(lit(u"۵۸"), lit(u"1404/1/2"));
     ASSERT_TRUE(r.done) << firstText(r).toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster WHERE YearWork = 1404 AND NumberSanad = 58 AND NoeSabt = 'موقت' AND TypeSanad = 1 "
                     "AND NumberGhatee = 0 AND DateSanad = '1404/01/02'"),
@@ -301,7 +302,7 @@ TEST_F(YearEndTest, AnOpeningIsRemovedOrConvertedOnlyWhileItIsTheYearsOnlyFinalV
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = 1404"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccBedAndBesMaster WHERE YearWork = 1404"), 0);
     EXPECT_FALSE(next.hasOpening(1404));
-    EXPECT_EQ(firstText(next.removeOpening()), yt::kNoOpeningStart + s("1404") + yt::kNotFoundEnd);
+    EXPECT_EQ(firstText(next.removeOpening()), yt::kNoOpeningStart + lit(u"1404") + yt::kNotFoundEnd);
 }
 
 TEST_F(YearEndTest, RemovingTheClosingKeepsAVoucherPostedAfterIt)
@@ -310,7 +311,7 @@ TEST_F(YearEndTest, RemovingTheClosingKeepsAVoucherPostedAfterIt)
     profitAndLoss();
     ASSERT_TRUE(yearEnd().close(closing()).done);
     // As an older program could leave it: a final voucher numbered after the closing.
-    mainDb().insert(s("AccGhateeMaster"), {{s("YearWork"), kYear}, {s("NumberSanadGhatee"), 6}, {s("DateSanadGhatee"), s("1403/12/29")}});
+    mainDb().insert(lit(u"AccGhateeMaster"), {{lit(u"YearWork"), kYear}, {lit(u"NumberSanadGhatee"), 6}, {lit(u"DateSanadGhatee"), lit(u"1403/12/29")}});
     ASSERT_TRUE(yearEnd().removeYearEnd(true, false).done);
     EXPECT_EQ(store().finalNumbers(), (QList<int>{1, 2, 3, 4, 6}));
     EXPECT_FALSE(yearEnd().hasClosing(kYear));
@@ -320,10 +321,10 @@ TEST_F(YearEndTest, RemovingTheClosingKeepsAVoucherPostedAfterIt)
 TEST_F(YearEndTest, TheAutomaticNumberSkipsTheClosingAndStartsAtOne)
 {
     EXPECT_EQ(yearEnd().nextFreeNumber(), 1);
-    storedVoucher(-1, s("1403/01/01"), s("قطعي"));
+    storedVoucher(-1, lit(u"1403/01/01"), lit(u"قطعي"));
     EXPECT_EQ(yearEnd().nextFreeNumber(), 1);
-    storedVoucher(57, s("1403/02/01"));
-    storedVoucher(999999, s("1403/12/28"), s("قطعي"));
+    storedVoucher(57, lit(u"1403/02/01"));
+    storedVoucher(999999, lit(u"1403/12/28"), lit(u"قطعي"));
     EXPECT_EQ(yearEnd().nextFreeNumber(), 58);
 }
 
@@ -336,7 +337,7 @@ TEST_F(YearEndTest, TheClosingWaitsForAPostingUnderWayAndCarriesIt)
     const db::Database poster = openAnother(db::Role::Main);
     db::Transaction posting(poster);
     {
-        SaveRequest req = newRequest(voucher({line("101", 50, 0), line("201", 0, 50)}, s("1403/12/25")));
+        SaveRequest req = newRequest(voucher({line("101", 50, 0), line("201", 0, 50)}, lit(u"1403/12/25")));
         const SaveResult saved = VoucherStore(poster, kYear).save(req, writer, [](const QString &) { return true; });
         ASSERT_TRUE(saved.saved) << saved.refusal.toStdString();
         PostingRequest p;
@@ -356,7 +357,7 @@ TEST_F(YearEndTest, TheClosingWaitsForAPostingUnderWayAndCarriesIt)
     // Let the closing reach the lock the posting holds before the posting commits.
     if (mainDb().engine() == db::Engine::Postgres) {
         for (int i = 0; i < 1500 && !finished
-                        && mainDb().scalar(s("SELECT COUNT(*) FROM pg_locks WHERE NOT granted AND relation = to_regclass('AccGhateeMaster')")).toInt() == 0;
+                        && mainDb().scalar(lit(u"SELECT COUNT(*) FROM pg_locks WHERE NOT granted AND relation = to_regclass('AccGhateeMaster')")).toInt() == 0;
              ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
     } else {
@@ -368,8 +369,8 @@ TEST_F(YearEndTest, TheClosingWaitsForAPostingUnderWayAndCarriesIt)
 
     ASSERT_TRUE(result.done) << firstText(result).toStdString();
     const auto closingAmount = [&](const char *col, const char *side) {
-        return mainDb().scalar(s("SELECT %1 FROM AccSubMaster WHERE YearWork = 1403 AND R_NumberSanad = 999999 AND CodeColSanad = ?").arg(s(side)),
-                               {s(col)}).toDouble();
+        return mainDb().scalar(lit(u"SELECT %1 FROM AccSubMaster WHERE YearWork = 1403 AND R_NumberSanad = 999999 AND CodeColSanad = ?").arg(QString::fromUtf8(side)),
+                               {QString::fromUtf8(col)}).toDouble();
     };
     EXPECT_EQ(closingAmount("101", "Bestankar"), 1350);
     EXPECT_EQ(closingAmount("201", "Bedehkar"), 1050);

@@ -3,6 +3,7 @@
 #include "accounting/core/Posting.h"
 #include "accounting/core/YearEnd.h"
 #include "accounting/core/tests/VoucherFixture.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::accounting::core::testing {
 
@@ -15,31 +16,31 @@ protected:
     {
         VoucherFixture::SetUp();
         open({db::Role::Security});
-        mainDb().exec(s("DELETE FROM AccCodeCol"));
-        chartAccount(kYear, "101", s("بدهكار"), s("دائمي"));
-        chartAccount(kYear, "201", s("بستانكار"), s("دائمي"));
-        chartAccount(kYear, "301", s("خنثي"), s("دائمي"));
-        chartAccount(kYear, "401", s("بستانكار"), s("موقت"));
-        chartAccount(kYear, "501", s("بدهكار"), s("موقت"));
-        database(db::Role::Security).insert(s("tblYearAccRes"), {{s("YearAccount"), kYear}});
+        mainDb().exec(lit(u"DELETE FROM AccCodeCol"));
+        chartAccount(kYear, "101", lit(u"بدهكار"), lit(u"دائمي"));
+        chartAccount(kYear, "201", lit(u"بستانكار"), lit(u"دائمي"));
+        chartAccount(kYear, "301", lit(u"خنثي"), lit(u"دائمي"));
+        chartAccount(kYear, "401", lit(u"بستانكار"), lit(u"موقت"));
+        chartAccount(kYear, "501", lit(u"بدهكار"), lit(u"موقت"));
+        database(db::Role::Security).insert(lit(u"tblYearAccRes"), {{lit(u"YearAccount"), kYear}});
     }
 
     void chartAccount(int year, const char *col, const QString &mandeh, const QString &nature)
     {
-        const QString name = s("حساب ") + s(col);
-        mainDb().insert(s("AccCodeCol"), {{s("Col"), s(col)}, {s("DescriptionCol"), name}, {s("Mandeh"), mandeh},
-                                          {s("Mahiyat"), nature}, {s("YearWork"), year}});
-        mainDb().insert(s("AccCodeMoeen"), {{s("Moeen"), s("0001")}, {s("R_Col"), s(col)}, {s("DescriptionMoeen"), s("معين ") + s(col)},
-                                            {s("YearWork"), year}});
-        mainDb().insert(s("AccTotalCode"), {{s("Col"), s(col)}, {s("DescriptionCol"), name}, {s("YearWork"), year}});
-        mainDb().insert(s("AccTotalCode"), {{s("Col"), s(col)}, {s("DescriptionCol"), name}, {s("Moeen"), s("0001")},
-                                            {s("DescriptionMoeen"), s("معين ") + s(col)}, {s("YearWork"), year}});
+        const QString name = lit(u"حساب ") + QString::fromUtf8(col);
+        mainDb().insert(lit(u"AccCodeCol"), {{lit(u"Col"), QString::fromUtf8(col)}, {lit(u"DescriptionCol"), name}, {lit(u"Mandeh"), mandeh},
+                                          {lit(u"Mahiyat"), nature}, {lit(u"YearWork"), year}});
+        mainDb().insert(lit(u"AccCodeMoeen"), {{lit(u"Moeen"), lit(u"0001")}, {lit(u"R_Col"), QString::fromUtf8(col)}, {lit(u"DescriptionMoeen"), lit(u"معين ") + QString::fromUtf8(col)},
+                                            {lit(u"YearWork"), year}});
+        mainDb().insert(lit(u"AccTotalCode"), {{lit(u"Col"), QString::fromUtf8(col)}, {lit(u"DescriptionCol"), name}, {lit(u"YearWork"), year}});
+        mainDb().insert(lit(u"AccTotalCode"), {{lit(u"Col"), QString::fromUtf8(col)}, {lit(u"DescriptionCol"), name}, {lit(u"Moeen"), lit(u"0001")},
+                                            {lit(u"DescriptionMoeen"), lit(u"معين ") + QString::fromUtf8(col)}, {lit(u"YearWork"), year}});
     }
 
     FiscalYears years() const { return FiscalYears(mainDb(), database(db::Role::Security), session.access); }
     YearEnd yearEnd(int year = kYear) const { return YearEnd(mainDb(), database(db::Role::Security), year, writer); }
 
-    void savedAndPosted(QVector<VoucherLine> lines, const QString &date = s("1403/03/01"))
+    void savedAndPosted(QVector<VoucherLine> lines, const QString &date = lit(u"1403/03/01"))
     {
         const SaveResult r = save(newRequest(voucher(std::move(lines), date)));
         ASSERT_TRUE(r.saved) << r.refusal.toStdString();
@@ -59,16 +60,16 @@ protected:
         savedAndPosted({line("501", 200, 0), line("101", 0, 200)});
     }
     // The profit carried to the neutral account.
-    void profitAndLoss() { savedAndPosted({line("401", 500, 0), line("501", 0, 200), line("301", 0, 300)}, s("1403/12/20")); }
+    void profitAndLoss() { savedAndPosted({line("401", 500, 0), line("501", 0, 200), line("301", 0, 300)}, lit(u"1403/12/20")); }
 
     ClosingRequest closing(bool openNext = false) const
     {
         ClosingRequest r;
-        r.date = s("1403/12/28");
-        r.description = s("ثبت بابت سند اختتاميه");
+        r.date = lit(u"1403/12/28");
+        r.description = lit(u"ثبت بابت سند اختتاميه");
         r.openNext = openNext;
-        r.nextDate = s("1404/01/01");
-        r.nextDescription = s("ثبت بابت سند افتتاحيه");
+        r.nextDate = lit(u"1404/01/01");
+        r.nextDescription = lit(u"ثبت بابت سند افتتاحيه");
         return r;
     }
 
@@ -84,7 +85,7 @@ protected:
             "SELECT YearWork, CodeColForBedAndBes, CodeMoeenForBedAndBes, MablaghBedAndBes, MahiyatMablagh FROM AccBedAndBesMaster "
             "ORDER BY YearWork, CodeColForBedAndBes, CodeMoeenForBedAndBes"};
         for (const char *q : queries)
-            for (const QSqlRecord &r : mainDb().rows(s(q))) {
+            for (const QSqlRecord &r : mainDb().rows(QString::fromUtf8(q))) {
                 QStringList cells;
                 for (int i = 0; i < r.count(); ++i)
                     cells << r.value(i).toString();

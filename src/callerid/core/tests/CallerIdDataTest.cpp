@@ -5,13 +5,12 @@
 #include "common/calendar/Jalali.h"
 #include "common/db/Schema.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 
 using namespace tarvelo;
 using namespace tarvelo::callerid;
 
 namespace {
-
-QString s(const char *t) { return QString::fromUtf8(t); }
 
 class CallerIdDataTest : public fixture::DatabaseTest {
 protected:
@@ -20,21 +19,21 @@ protected:
 
     void customer(const db::Database &d, qint64 code, const char *name, const char *tel, const char *mobile = "")
     {
-        d.insert(s("Res_tblMoshtari"), {{s("NumberEshterak"), code}, {s("LastName"), s(name)}, {s("TelMahal"), s(tel)},
-                                        {s("Mobeil"), s(mobile)}, {s("Address"), s("addr ") + s(name)}});
+        d.insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), code}, {lit(u"LastName"), QString::fromUtf8(name)}, {lit(u"TelMahal"), QString::fromUtf8(tel)},
+                                        {lit(u"Mobeil"), QString::fromUtf8(mobile)}, {lit(u"Address"), lit(u"addr ") + QString::fromUtf8(name)}});
     }
     void order(qint64 code, int year, const char *date, const char *time, double total)
     {
-        mainDb().insert(s("Res_tblSefaresh"), {{s("CodeMoshtari"), code}, {s("SaleMali"), year}, {s("DateSefaresh"), s(date)},
-                                               {s("TimeSabtSefaresh"), s(time)}, {s("CurTotal"), total}});
+        mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), code}, {lit(u"SaleMali"), year}, {lit(u"DateSefaresh"), QString::fromUtf8(date)},
+                                               {lit(u"TimeSabtSefaresh"), QString::fromUtf8(time)}, {lit(u"CurTotal"), total}});
     }
     qint64 logged(const QString &date, const char *number, const char *line = "1")
     {
         LoggedCall c;
         c.date = date;
-        c.hour = s("10:00:00");
-        c.line = s(line);
-        c.number = s(number);
+        c.hour = lit(u"10:00:00");
+        c.line = QString::fromUtf8(line);
+        c.number = QString::fromUtf8(number);
         return logCall(callerDb(), c);
     }
     QString today() const { return calendar::dateToJalali(clock.today()); }
@@ -44,21 +43,21 @@ TEST_F(CallerIdDataTest, TablesAreKeyedByRoleAndName)
 {
     auto &r = db::SchemaRegistry::instance();
     for (const char *name : {"Res_CallerID", "Res_CallerIDSave", "Res_tblMoshtari"}) {
-        ASSERT_NE(r.table(db::Role::Main, s(name)), nullptr) << name;
-        ASSERT_NE(r.table(db::Role::CallerId, s(name)), nullptr) << name;
-        EXPECT_EQ(r.table(db::Role::CallerId, s(name))->role, db::Role::CallerId);
-        EXPECT_TRUE(mainDb().tableExists(s(name)));
-        EXPECT_TRUE(callerDb().tableExists(s(name)));
+        ASSERT_NE(r.table(db::Role::Main, QString::fromUtf8(name)), nullptr) << name;
+        ASSERT_NE(r.table(db::Role::CallerId, QString::fromUtf8(name)), nullptr) << name;
+        EXPECT_EQ(r.table(db::Role::CallerId, QString::fromUtf8(name))->role, db::Role::CallerId);
+        EXPECT_TRUE(mainDb().tableExists(QString::fromUtf8(name)));
+        EXPECT_TRUE(callerDb().tableExists(QString::fromUtf8(name)));
     }
-    EXPECT_EQ(r.table(db::Role::Security, s("Res_CallerID")), nullptr);
+    EXPECT_EQ(r.table(db::Role::Security, lit(u"Res_CallerID")), nullptr);
 }
 
 TEST_F(CallerIdDataTest, SettingsRowIsUpdatedOrInsertedOnce)
 {
     EXPECT_FALSE(CallerIdSettings::load(callerDb()));
     CallerIdSettings a;
-    a.maker = s("شركت كاسپين");
-    a.cityCode = s("021");
+    a.maker = lit(u"شركت كاسپين");
+    a.cityCode = lit(u"021");
     a.bps = 115200;
     a.twoDevices = true;
     a.save(callerDb());
@@ -66,7 +65,7 @@ TEST_F(CallerIdDataTest, SettingsRowIsUpdatedOrInsertedOnce)
 
     auto loaded = CallerIdSettings::load(callerDb());
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->cityCode, s("021")); // a leading zero survives
+    EXPECT_EQ(loaded->cityCode, lit(u"021")); // a leading zero survives
     EXPECT_EQ(loaded->maker, a.maker);
     EXPECT_EQ(loaded->bps, 115200);
     EXPECT_TRUE(loaded->twoDevices);
@@ -79,7 +78,7 @@ TEST_F(CallerIdDataTest, SettingsRowIsUpdatedOrInsertedOnce)
     CallerIdSettings fresh;
     fresh.port1 = 4;
     fresh.save(openAnother(db::Role::CallerId));
-    EXPECT_EQ(callerDb().scalar(s("SELECT COUNT(*) FROM Res_CallerID")).toInt(), 1);
+    EXPECT_EQ(callerDb().scalar(lit(u"SELECT COUNT(*) FROM Res_CallerID")).toInt(), 1);
     EXPECT_EQ(fresh.id, a.id);
     EXPECT_EQ(CallerIdSettings::load(callerDb())->port1, 4);
 }
@@ -93,29 +92,29 @@ TEST_F(CallerIdDataTest, CallerMatchesOnlyWhenTheCleanedNumbersAreEqual)
     customer(mainDb(), 11, "landline-a", "12345678");
     customer(mainDb(), 40, "pattern", "1_345678");
 
-    const auto mobile = findCaller(mainDb(), s("09121234567"), rules);
+    const auto mobile = findCaller(mainDb(), lit(u"09121234567"), rules);
     ASSERT_TRUE(mobile);
     EXPECT_EQ(mobile->code, 20);
-    EXPECT_EQ(mobile->lastName, s("mobile"));
+    EXPECT_EQ(mobile->lastName, lit(u"mobile"));
 
     // Two customers carry the number: the one stored as it came wins, else the lowest code.
-    EXPECT_EQ(findCaller(mainDb(), s("12345678"), rules)->code, 11);
-    EXPECT_EQ(findCaller(mainDb(), s("02112345678"), rules)->code, 12);
-    EXPECT_EQ(findCaller(mainDb(), s("+982112345678"), rules)->code, 11);
+    EXPECT_EQ(findCaller(mainDb(), lit(u"12345678"), rules)->code, 11);
+    EXPECT_EQ(findCaller(mainDb(), lit(u"02112345678"), rules)->code, 12);
+    EXPECT_EQ(findCaller(mainDb(), lit(u"+982112345678"), rules)->code, 11);
 
     // Never a part-of match; short or empty numbers match nobody; wildcards are letters.
-    EXPECT_FALSE(findCaller(mainDb(), s("345678"), rules));
-    EXPECT_FALSE(findCaller(mainDb(), s("2345678"), rules));
+    EXPECT_FALSE(findCaller(mainDb(), lit(u"345678"), rules));
+    EXPECT_FALSE(findCaller(mainDb(), lit(u"2345678"), rules));
     EXPECT_FALSE(findCaller(mainDb(), QString(), rules));
-    EXPECT_FALSE(findCaller(mainDb(), s("12345"), rules));
+    EXPECT_FALSE(findCaller(mainDb(), lit(u"12345"), rules));
     // Wildcards are not digits: such a text is no number, on either side.
-    EXPECT_FALSE(findCaller(mainDb(), s("1%345678"), rules));
-    EXPECT_FALSE(findCaller(mainDb(), s("1_345678"), rules));
+    EXPECT_FALSE(findCaller(mainDb(), lit(u"1%345678"), rules));
+    EXPECT_FALSE(findCaller(mainDb(), lit(u"1_345678"), rules));
 
     // The console's own register is another table of the same name.
     customer(callerDb(), 5, "console", "87654321");
-    EXPECT_EQ(findCaller(callerDb(), s("87654321"), rules)->code, 5);
-    EXPECT_FALSE(findCaller(mainDb(), s("87654321"), rules));
+    EXPECT_EQ(findCaller(callerDb(), lit(u"87654321"), rules)->code, 5);
+    EXPECT_FALSE(findCaller(mainDb(), lit(u"87654321"), rules));
 }
 
 // Phones as people write them are found by the number the box sends.
@@ -144,15 +143,15 @@ TEST_F(CallerIdDataTest, StoredAndCalledNumbersAreComparedAsDigits)
     };
     qint64 code = 100;
     for (const auto &c : cases) {
-        mainDb().exec(s("DELETE FROM Res_tblMoshtari"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblMoshtari"));
         // The stored text as an older register or another program left it.
         customer(mainDb(), ++code, "x", c.stored);
-        const auto found = findCaller(mainDb(), s(c.called), rules);
+        const auto found = findCaller(mainDb(), QString::fromUtf8(c.called), rules);
         EXPECT_EQ(found.has_value(), c.found) << c.stored << " / " << c.called;
         // The same in the mobile column.
-        mainDb().exec(s("DELETE FROM Res_tblMoshtari"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblMoshtari"));
         customer(mainDb(), ++code, "x", "", c.stored);
-        EXPECT_EQ(findCaller(mainDb(), s(c.called), rules).has_value(), c.found) << "mobile " << c.stored;
+        EXPECT_EQ(findCaller(mainDb(), QString::fromUtf8(c.called), rules).has_value(), c.found) << "mobile " << c.stored;
     }
 }
 
@@ -166,23 +165,23 @@ TEST_F(CallerIdDataTest, RecognisedCallShowsLastOrderAndYearPurchases)
     order(7, 1403, "1402/12/29", "09:15", 500); // highest id, earlier date: still the last order
     order(8, 1403, "1403/01/01", "08:00", 0);
 
-    CallIntake intake(mainDb(), NumberRules{}, 1403, s("1402/12/29"));
-    const ListedCall buyer = intake.recognise(s("3"), s("12345678"));
-    EXPECT_EQ(buyer.lineWord, s("سه"));
-    EXPECT_EQ(buyer.code, s("7"));
-    EXPECT_EQ(buyer.name, s("buyer"));
-    EXPECT_EQ(buyer.lastPurchase, s("1402/12/29"));
-    EXPECT_EQ(buyer.lastTime, s("09:15")); // the last order is of the screen's date
-    EXPECT_EQ(buyer.yearPurchases, s("1,235,068"));
+    CallIntake intake(mainDb(), NumberRules{}, 1403, lit(u"1402/12/29"));
+    const ListedCall buyer = intake.recognise(lit(u"3"), lit(u"12345678"));
+    EXPECT_EQ(buyer.lineWord, lit(u"سه"));
+    EXPECT_EQ(buyer.code, lit(u"7"));
+    EXPECT_EQ(buyer.name, lit(u"buyer"));
+    EXPECT_EQ(buyer.lastPurchase, lit(u"1402/12/29"));
+    EXPECT_EQ(buyer.lastTime, lit(u"09:15")); // the last order is of the screen's date
+    EXPECT_EQ(buyer.yearPurchases, lit(u"1,235,068"));
 
-    intake.setScreenDate(s("1403/01/02"));
-    EXPECT_EQ(intake.recognise(s("3"), s("12345678")).lastTime, QString());
-    EXPECT_EQ(intake.recognise(s("1"), s("22345678")).yearPurchases, QString()); // a zero sum shows nothing
-    const ListedCall none = intake.recognise(s("9"), s("32345678"));
+    intake.setScreenDate(lit(u"1403/01/02"));
+    EXPECT_EQ(intake.recognise(lit(u"3"), lit(u"12345678")).lastTime, QString());
+    EXPECT_EQ(intake.recognise(lit(u"1"), lit(u"22345678")).yearPurchases, QString()); // a zero sum shows nothing
+    const ListedCall none = intake.recognise(lit(u"9"), lit(u"32345678"));
     EXPECT_EQ(none.lineWord, QString());
     EXPECT_EQ(none.lastPurchase, QString());
-    EXPECT_EQ(none.yearPurchases, s("0"));
-    EXPECT_FALSE(intake.recognise(s("1"), s("99999999")).recognised());
+    EXPECT_EQ(none.yearPurchases, lit(u"0"));
+    EXPECT_FALSE(intake.recognise(lit(u"1"), lit(u"99999999")).recognised());
 }
 
 TEST_F(CallerIdDataTest, PollerHandsOverEveryNewCallOnce)
@@ -197,22 +196,22 @@ TEST_F(CallerIdDataTest, PollerHandsOverEveryNewCallOnce)
     QStringList shown;
     const auto show = [&](const LoggedCall &c) { shown << c.number; };
     EXPECT_EQ(poller.pollOnce(show), 2);
-    EXPECT_EQ(shown, (QStringList{s("22222222"), s("33333333")})); // oldest first, today's only
+    EXPECT_EQ(shown, (QStringList{lit(u"22222222"), lit(u"33333333")})); // oldest first, today's only
 
     // Fifteen calls between two polls: all of them.
     shown.clear();
     for (int i = 0; i < 15; ++i)
         logged(today(), QByteArray::number(40000000 + i).constData());
     EXPECT_EQ(poller.pollOnce(show), 15);
-    EXPECT_EQ(shown.first(), s("40000000"));
-    EXPECT_EQ(shown.last(), s("40000014"));
+    EXPECT_EQ(shown.first(), lit(u"40000000"));
+    EXPECT_EQ(shown.last(), lit(u"40000014"));
 
     // Past midnight: the calls of the new day follow without a restart.
     clock.advanceSeconds(24 * 3600);
     shown.clear();
     logged(today(), "55555555");
     EXPECT_EQ(poller.pollOnce(show), 1);
-    EXPECT_EQ(shown, QStringList{s("55555555")});
+    EXPECT_EQ(shown, QStringList{lit(u"55555555")});
     EXPECT_EQ(poller.pollOnce(show), 0);
 }
 
@@ -228,7 +227,7 @@ TEST_F(CallerIdDataTest, PagedPollerHandsOverTheRestNextTime)
     EXPECT_EQ(poller.pollOnce(show, 2), 2); // the short number is passed over, not counted
     EXPECT_EQ(poller.pollOnce(show, 2), 1);
     EXPECT_EQ(poller.pollOnce(show, 2), 0);
-    EXPECT_EQ(shown, (QStringList{s("11111111"), s("22222222"), s("33333333"), s("44444444"), s("55555555")}));
+    EXPECT_EQ(shown, (QStringList{lit(u"11111111"), lit(u"22222222"), lit(u"33333333"), lit(u"44444444"), lit(u"55555555")}));
 }
 
 TEST_F(CallerIdDataTest, PollerLosesNothingWhenAPollFailsMidBatch)
@@ -240,13 +239,13 @@ TEST_F(CallerIdDataTest, PollerLosesNothingWhenAPollFailsMidBatch)
     logged(today(), "33333333");
     QStringList shown;
     EXPECT_THROW(poller.pollOnce([&](const LoggedCall &c) {
-        if (c.number == s("22222222"))
+        if (c.number == lit(u"22222222"))
             throw std::runtime_error("lookup failed");
         shown << c.number;
     }),
                  std::runtime_error);
     EXPECT_EQ(poller.pollOnce([&](const LoggedCall &c) { shown << c.number; }), 2);
-    EXPECT_EQ(shown, (QStringList{s("11111111"), s("22222222"), s("33333333")}));
+    EXPECT_EQ(shown, (QStringList{lit(u"11111111"), lit(u"22222222"), lit(u"33333333")}));
 
     // An older call log: a screen opened today does not list earlier days.
     CallLogPoller late(callerDb());
@@ -272,8 +271,8 @@ TEST(TakeCall, WhatTheOrderFormDoes)
     EXPECT_EQ(takeCallAction(true, 1, false), TakeCallAction::TakeHere);
     EXPECT_EQ(takeCallAction(true, 0, false), TakeCallAction::TakeHere);
     EXPECT_EQ(takeCallAction(false, 5, true), TakeCallAction::StartNewAndTake);
-    EXPECT_EQ(addressWithCaller(QString(), s("0912")), s("تلفن تماس گيرنده: 0912"));
-    EXPECT_EQ(addressWithCaller(s("x"), s("0912")), s("xتلفن تماس گيرنده: 0912"));
+    EXPECT_EQ(addressWithCaller(QString(), lit(u"0912")), lit(u"تلفن تماس گيرنده: 0912"));
+    EXPECT_EQ(addressWithCaller(lit(u"x"), lit(u"0912")), lit(u"xتلفن تماس گيرنده: 0912"));
 }
 
 } // namespace

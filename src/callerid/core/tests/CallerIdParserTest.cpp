@@ -1,16 +1,17 @@
 #include "callerid/core/CallerIdParser.h"
 #include "callerid/core/CallerIdTexts.h"
+#include "common/text/Literal.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <random>
 
+using tarvelo::lit;
+
 using namespace tarvelo::callerid;
 
 namespace {
-
-QString s(const char *t) { return QString::fromUtf8(t); }
 
 TEST(NormalizeTelNumber, CleansPrefixesByTheSettings)
 {
@@ -25,27 +26,27 @@ TEST(NormalizeTelNumber, CleansPrefixesByTheSettings)
         {"123456789", "123456789"},    {"", ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(NormalizeTelNumber(s(c.in), rules), s(c.out)) << c.in;
+        EXPECT_EQ(NormalizeTelNumber(QString::fromUtf8(c.in), rules), QString::fromUtf8(c.out)) << c.in;
     // A six-digit city keeps seven-digit numbers as they are.
-    EXPECT_EQ(NormalizeTelNumber(s("1234567"), NumberRules{s("98"), s("311"), 7}), s("1234567"));
-    EXPECT_EQ(NormalizeTelNumber(s("03111234567"), NumberRules{s("98"), s("311"), 7}), s("1234567"));
+    EXPECT_EQ(NormalizeTelNumber(lit(u"1234567"), NumberRules{lit(u"98"), lit(u"311"), 7}), lit(u"1234567"));
+    EXPECT_EQ(NormalizeTelNumber(lit(u"03111234567"), NumberRules{lit(u"98"), lit(u"311"), 7}), lit(u"1234567"));
 }
 
 TEST(CallerIdTextRoutines, DigitRunsCharactersAndRelay)
 {
-    EXPECT_EQ(FirstDigitRun(s("ab 0912x34")), s("0912"));
-    EXPECT_EQ(FirstDigitRun(s("12345")), s("12345"));
-    EXPECT_EQ(FirstDigitRun(s("none")), QString());
-    EXPECT_EQ(RemoveChars(s("1:RI\r\nNG"), s("\r\n")), s("1:RING"));
-    EXPECT_EQ(RemoveChars(QString(), s("x")), QString());
+    EXPECT_EQ(FirstDigitRun(lit(u"ab 0912x34")), lit(u"0912"));
+    EXPECT_EQ(FirstDigitRun(lit(u"12345")), lit(u"12345"));
+    EXPECT_EQ(FirstDigitRun(lit(u"none")), QString());
+    EXPECT_EQ(RemoveChars(lit(u"1:RI\r\nNG"), lit(u"\r\n")), lit(u"1:RING"));
+    EXPECT_EQ(RemoveChars(QString(), lit(u"x")), QString());
     EXPECT_EQ(RelayCommand(3, true), QByteArray("\xFCR3ON\xFD"));
     EXPECT_EQ(RelayCommand(8, false), QByteArray("\xFCR8OF\xFD"));
-    EXPECT_EQ(lineWord(s("3")), texts::kLineWords.at(2));
-    EXPECT_EQ(lineWord(s("9")), QString());
-    EXPECT_EQ(lineWord(s("x")), QString());
-    EXPECT_EQ(secondDeviceLineWord(s("2")), texts::kLineWords.at(5));
-    EXPECT_EQ(secondDeviceLineWord(s("6")), texts::kLineWords.at(5));
-    EXPECT_EQ(secondDeviceLineWord(s("0")), QString());
+    EXPECT_EQ(lineWord(lit(u"3")), texts::kLineWords.at(2));
+    EXPECT_EQ(lineWord(lit(u"9")), QString());
+    EXPECT_EQ(lineWord(lit(u"x")), QString());
+    EXPECT_EQ(secondDeviceLineWord(lit(u"2")), texts::kLineWords.at(5));
+    EXPECT_EQ(secondDeviceLineWord(lit(u"6")), texts::kLineWords.at(5));
+    EXPECT_EQ(secondDeviceLineWord(lit(u"0")), QString());
 }
 
 TEST(CallerIdMakers, ExactTextsChooseTheBox)
@@ -62,10 +63,10 @@ TEST(CallerIdMakers, ExactTextsChooseTheBox)
     QString keheh = texts::kMakerCaspian;
     keheh.replace(QChar(0x0643), QChar(0x06A9));
     EXPECT_EQ(boxKind(keheh), BoxKind::Other);
-    EXPECT_EQ(portSettingsFor(BoxKind::Segal, 0), s("1200,n,8,1"));
-    EXPECT_EQ(portSettingsFor(BoxKind::Caspian, 0), s("115200,n,8,1"));
-    EXPECT_EQ(portSettingsFor(BoxKind::Danzheh, 0), s("9600,n,8,1"));
-    EXPECT_EQ(portSettingsFor(BoxKind::Caspian, 57600), s("57600,n,8,1"));
+    EXPECT_EQ(portSettingsFor(BoxKind::Segal, 0), lit(u"1200,n,8,1"));
+    EXPECT_EQ(portSettingsFor(BoxKind::Caspian, 0), lit(u"115200,n,8,1"));
+    EXPECT_EQ(portSettingsFor(BoxKind::Danzheh, 0), lit(u"9600,n,8,1"));
+    EXPECT_EQ(portSettingsFor(BoxKind::Caspian, 57600), lit(u"57600,n,8,1"));
 }
 
 struct Expected {
@@ -88,9 +89,9 @@ void expectEvents(const QVector<BoxEvent> &got, const std::vector<Expected> &wan
     ASSERT_EQ(size_t(got.size()), want.size()) << label;
     for (size_t i = 0; i < want.size(); ++i) {
         EXPECT_EQ(got[int(i)].kind, want[i].kind) << label;
-        EXPECT_EQ(got[int(i)].line, s(want[i].line)) << label;
-        EXPECT_EQ(got[int(i)].number, s(want[i].number)) << label;
-        EXPECT_EQ(got[int(i)].digit, s(want[i].digit)) << label;
+        EXPECT_EQ(got[int(i)].line, QString::fromUtf8(want[i].line)) << label;
+        EXPECT_EQ(got[int(i)].number, QString::fromUtf8(want[i].number)) << label;
+        EXPECT_EQ(got[int(i)].digit, QString::fromUtf8(want[i].digit)) << label;
     }
 }
 
@@ -315,9 +316,9 @@ TEST(CallerIdParser, FramesFoundByTheirHeadAndTailInNoise)
         ASSERT_EQ(got.size(), c.events.size()) << label;
         for (size_t i = 0; i < c.events.size(); ++i) {
             EXPECT_EQ(got[int(i)].kind, c.events[i].kind) << label;
-            EXPECT_EQ(got[int(i)].line, s(c.events[i].line)) << label;
+            EXPECT_EQ(got[int(i)].line, QString::fromUtf8(c.events[i].line)) << label;
             if (c.events[i].kind == K::Call)
-                EXPECT_EQ(got[int(i)].number, s(c.events[i].number)) << label;
+                EXPECT_EQ(got[int(i)].number, QString::fromUtf8(c.events[i].number)) << label;
         }
         EXPECT_FALSE(p.pending()) << label;
     }
@@ -370,7 +371,7 @@ TEST(CallerIdParser, MalformedFramesAreDroppedNotCalls)
         const std::string label = c.frame.left(30).toStdString();
         ASSERT_EQ(got.size(), 1) << label;
         EXPECT_EQ(got[0].kind, K::Dropped) << label;
-        EXPECT_EQ(got[0].line, s(c.line)) << label;
+        EXPECT_EQ(got[0].line, QString::fromUtf8(c.line)) << label;
         EXPECT_LE(got[0].frame.size(), 40) << label;
         EXPECT_FALSE(p.pending()) << label;
     }
@@ -431,34 +432,34 @@ TEST(CallerIdParser, RandomChunksNeverMakeAFalseCall)
 TEST(LibraryEvents, TextsOfTheDeviceLibrary)
 {
     using LK = LibraryEvent::Kind;
-    EXPECT_EQ(parseLibraryEvent(0, s("SC")).kind, LK::Connected);
-    EXPECT_EQ(parseLibraryEvent(0, s("SD1")).kind, LK::Disconnected);
-    EXPECT_EQ(parseLibraryEvent(0, s("C123,11271405")).kind, LK::Other); // line 0 has no calls
-    const LibraryEvent call = parseLibraryEvent(2, s("C02112345678,11271405xx"));
+    EXPECT_EQ(parseLibraryEvent(0, lit(u"SC")).kind, LK::Connected);
+    EXPECT_EQ(parseLibraryEvent(0, lit(u"SD1")).kind, LK::Disconnected);
+    EXPECT_EQ(parseLibraryEvent(0, lit(u"C123,11271405")).kind, LK::Other); // line 0 has no calls
+    const LibraryEvent call = parseLibraryEvent(2, lit(u"C02112345678,11271405xx"));
     EXPECT_EQ(call.kind, LK::Call);
-    EXPECT_EQ(call.number, s("02112345678"));
-    EXPECT_EQ(call.when, s("11/27 14:05"));
-    EXPECT_EQ(parseLibraryEvent(2, s("C02112345678")).kind, LK::Malformed);
+    EXPECT_EQ(call.number, lit(u"02112345678"));
+    EXPECT_EQ(call.when, lit(u"11/27 14:05"));
+    EXPECT_EQ(parseLibraryEvent(2, lit(u"C02112345678")).kind, LK::Malformed);
     // The number must be 3 to 20 digits; anything else is no call.
     for (const char *bad : {"C12,11271405", "Cabc,11271405", "C0912 123,1", "C,11271405", "C123456789012345678901,1"})
-        EXPECT_EQ(parseLibraryEvent(2, s(bad)).kind, LK::Malformed) << bad;
-    EXPECT_EQ(parseLibraryEvent(2, s("C110,11271405")).kind, LK::Call);
-    EXPECT_EQ(parseLibraryEvent(1, s("D5")).key, s("5"));
-    EXPECT_EQ(parseLibraryEvent(1, s("X")).kind, LK::LineDisconnected);
-    EXPECT_EQ(parseLibraryEvent(1, s("Q")).kind, LK::Unavailable);
-    EXPECT_EQ(parseLibraryEvent(1, s("F")).kind, LK::HookOff);
-    const LibraryEvent hookOn = parseLibraryEvent(1, s("N35D0912"));
+        EXPECT_EQ(parseLibraryEvent(2, QString::fromUtf8(bad)).kind, LK::Malformed) << bad;
+    EXPECT_EQ(parseLibraryEvent(2, lit(u"C110,11271405")).kind, LK::Call);
+    EXPECT_EQ(parseLibraryEvent(1, lit(u"D5")).key, lit(u"5"));
+    EXPECT_EQ(parseLibraryEvent(1, lit(u"X")).kind, LK::LineDisconnected);
+    EXPECT_EQ(parseLibraryEvent(1, lit(u"Q")).kind, LK::Unavailable);
+    EXPECT_EQ(parseLibraryEvent(1, lit(u"F")).kind, LK::HookOff);
+    const LibraryEvent hookOn = parseLibraryEvent(1, lit(u"N35D0912"));
     EXPECT_EQ(hookOn.kind, LK::HookOn);
-    EXPECT_EQ(hookOn.seconds, s("35"));
-    EXPECT_EQ(hookOn.dialled, s("0912"));
-    EXPECT_EQ(parseLibraryEvent(1, s("N35")).kind, LK::Malformed);
-    EXPECT_EQ(parseLibraryEvent(1, s("R3")).rings, s("3"));
-    const LibraryEvent rec = parseLibraryEvent(1, s("Isave /data/Calls/x[1].mp3"));
+    EXPECT_EQ(hookOn.seconds, lit(u"35"));
+    EXPECT_EQ(hookOn.dialled, lit(u"0912"));
+    EXPECT_EQ(parseLibraryEvent(1, lit(u"N35")).kind, LK::Malformed);
+    EXPECT_EQ(parseLibraryEvent(1, lit(u"R3")).rings, lit(u"3"));
+    const LibraryEvent rec = parseLibraryEvent(1, lit(u"Isave /data/Calls/x[1].mp3"));
     EXPECT_EQ(rec.kind, LK::Recording);
-    EXPECT_EQ(rec.file, s("/data/Calls/x[1].mp3"));
-    EXPECT_EQ(parseLibraryEvent(1, s("ISAVES")).kind, LK::RecordingStopped);
+    EXPECT_EQ(rec.file, lit(u"/data/Calls/x[1].mp3"));
+    EXPECT_EQ(parseLibraryEvent(1, lit(u"ISAVES")).kind, LK::RecordingStopped);
     EXPECT_EQ(parseLibraryEvent(1, QString()).kind, LK::Other);
-    EXPECT_EQ(parseLibraryEvent(1, s("c123,1")).kind, LK::Other); // letters compared exactly
+    EXPECT_EQ(parseLibraryEvent(1, lit(u"c123,1")).kind, LK::Other); // letters compared exactly
 }
 
 } // namespace

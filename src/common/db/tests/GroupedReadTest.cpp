@@ -2,6 +2,7 @@
 #include "common/db/GroupedRead.h"
 #include "common/db/Schema.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 
 using namespace tarvelo;
 using namespace tarvelo::db;
@@ -22,8 +23,6 @@ void declareSales(SchemaRegistry &r)
     r.addTable(t);
 }
 
-QString s(const char16_t *t) { return QString::fromUtf16(t); }
-
 class GroupedRead : public fixture::DatabaseTest {
 protected:
     void SetUp() override
@@ -34,11 +33,11 @@ protected:
         // prefix, and no amount at all; a row without a code is a group of its own.
         const QVariant none;
         const QVector<QVariantList> rows = {
-            {1, s(u"نهار"), s(u"کباب"), 2, 1000.5},       {1, s(u"شام"), s(u"کباب کوبيده"), 1, 2000},
-            {1, s(u"نهار"), none, none, none},             {2, QString(), QStringLiteral("abc"), 3, none},
+            {1, lit(u"نهار"), lit(u"کباب"), 2, 1000.5},       {1, lit(u"شام"), lit(u"کباب کوبيده"), 1, 2000},
+            {1, lit(u"نهار"), none, none, none},             {2, QString(), QStringLiteral("abc"), 3, none},
             {2, QString(), QStringLiteral("ab"), 4, none}, {none, none, none, 5, 7},
-            {3, s(u"شام"), none, none, 1.25},              {10, s(u"صبحانه"), QStringLiteral("Z"), 1, 3},
-            {10, s(u"صبحانه"), s(u"ي"), 1, -3},
+            {3, lit(u"شام"), none, none, 1.25},              {10, lit(u"صبحانه"), QStringLiteral("Z"), 1, 3},
+            {10, lit(u"صبحانه"), lit(u"ي"), 1, -3},
         };
         for (const QVariantList &v : rows)
             mainDb().insert(QStringLiteral("T_Sale"), {{QStringLiteral("Code"), v[0]}, {QStringLiteral("Label"), v[1]},
@@ -106,7 +105,7 @@ TEST_F(GroupedRead, GivesTheRowsOfTheEnginesGroupBy)
             {"an expression of each row", QStringLiteral("Code"),
              {{K::Sum, QStringLiteral("CASE WHEN Qty > 1 THEN NULL ELSE COALESCE(Amount, 0) END"), QStringLiteral("x")}}, all, {}},
             {"bound values", QStringLiteral("Code"), kFigures, QStringLiteral("FROM T_Sale WHERE Code >= ? AND Label <> ?"),
-             {2, s(u"شام")}},
+             {2, lit(u"شام")}},
             {"nothing listed", QStringLiteral("Code"), kFigures, QStringLiteral("FROM T_Sale WHERE Code = ?"), {999}},
             {"a real key", QStringLiteral("Amount"), {{K::Sum, QStringLiteral("Qty"), QStringLiteral("q")}}, all, {}},
         });

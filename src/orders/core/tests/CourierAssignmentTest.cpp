@@ -1,6 +1,7 @@
 #include "OrderFixture.h"
 
 #include "common/core/AppError.h"
+#include "common/text/Literal.h"
 #include "orders/core/CourierAssignment.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/Settlement.h"
@@ -17,19 +18,19 @@ protected:
     {
         OrderStoreFixture::SetUp();
         // Two couriers with one last name, one who left, and a cook.
-        person(31, u("احمدي"), texts::kCourierPost, false);
-        person(32, u("احمدي"), texts::kCourierPost, false);
-        person(33, u("كريمي"), texts::kCourierPost, true);
-        person(34, u("اکبري"), u("آشپز"), false);
+        person(31, lit(u"احمدي"), texts::kCourierPost, false);
+        person(32, lit(u"احمدي"), texts::kCourierPost, false);
+        person(33, lit(u"كريمي"), texts::kCourierPost, true);
+        person(34, lit(u"اکبري"), lit(u"آشپز"), false);
         id = OrderStore(session).insert(order({line(1, 1, 50000)}), false).id;
     }
     void person(qint64 code, const QString &last, const QString &post, bool left)
     {
-        mainDb().insert(u("Res_tblPersonel"), {{u("CodePer"), code}, {u("LastNamePer"), last}, {u("Semat"), post}, {u("IsRakesd"), left ? 1 : 0}});
+        mainDb().insert(lit(u"Res_tblPersonel"), {{lit(u"CodePer"), code}, {lit(u"LastNamePer"), last}, {lit(u"Semat"), post}, {lit(u"IsRakesd"), left ? 1 : 0}});
     }
     QString column(const char *name) const
     {
-        return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(QString::fromLatin1(name)), {id}).toString();
+        return mainDb().scalar(lit(u"SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(QString::fromLatin1(name)), {id}).toString();
     }
     qint64 id = 0;
 };
@@ -44,11 +45,11 @@ TEST_F(CourierAssignmentTest, TheCourierIsTheOnePickedByCode)
     struct Case {
         QTime now;
         QString shown;
-    } cases[] = {{QTime(9, 5), u("09:05")}, {QTime(21, 40), u("21:40")}};
+    } cases[] = {{QTime(9, 5), lit(u"09:05")}, {QTime(21, 40), lit(u"21:40")}};
     for (const Case &c : cases) {
         clock.set(QDateTime(QDate(2024, 3, 20), c.now));
         const CourierOnInvoice on = CourierAssignment(session).assign(id, 32);
-        EXPECT_EQ(on.name, u("احمدي"));
+        EXPECT_EQ(on.name, lit(u"احمدي"));
         EXPECT_EQ(on.dispatchTime, c.shown);
         EXPECT_EQ(column("PeykCode").toInt(), 32); // not the first of that name
         EXPECT_EQ(column("txtTimePeyk"), c.shown);
@@ -60,7 +61,7 @@ TEST_F(CourierAssignmentTest, TheCourierIsTheOnePickedByCode)
 
 TEST_F(CourierAssignmentTest, OneCourierAtATimeAndNoneRemovedAfterSettling)
 {
-    mainDb().update(u("Res_tblSefaresh"), {{u("EndTime"), u("11:00")}, {u("Duration"), u("30")}}, u("IdSefaresh = ?"), {id});
+    mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"EndTime"), lit(u"11:00")}, {lit(u"Duration"), lit(u"30")}}, lit(u"IdSefaresh = ?"), {id});
     CourierAssignment(session).assign(id, 31);
     EXPECT_EQ(column("EndTime"), QString()); // a new trip starts clean
     // A second workstation, with its own connection, picks another courier.
@@ -68,13 +69,13 @@ TEST_F(CourierAssignmentTest, OneCourierAtATimeAndNoneRemovedAfterSettling)
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     other.access = session.access;
     EXPECT_EQ(refusal([&] { CourierAssignment(other).assign(id, 32); }),
-              texts::kCourierNamed + u("احمدي") + texts::kCourierAlreadyAssigned);
+              texts::kCourierNamed + lit(u"احمدي") + texts::kCourierAlreadyAssigned);
     EXPECT_EQ(column("PeykCode").toInt(), 31);
 
-    mainDb().update(u("Res_tblSefaresh"), {{u("TasviyehPeyk"), 1}}, u("IdSefaresh = ?"), {id});
+    mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"TasviyehPeyk"), 1}}, lit(u"IdSefaresh = ?"), {id});
     EXPECT_EQ(refusal([&] { CourierAssignment(session).remove(id); }), texts::kCourierSettledNoRemove);
-    mainDb().update(u("Res_tblSefaresh"), {{u("TasviyehPeyk"), 0}}, u("IdSefaresh = ?"), {id});
-    mainDb().insert(u("Res_tblPeyk"), {{u("R_PerCode"), 31}, {u("R_IdSefaresh"), id}, {u("Tasviyeh"), 1}});
+    mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"TasviyehPeyk"), 0}}, lit(u"IdSefaresh = ?"), {id});
+    mainDb().insert(lit(u"Res_tblPeyk"), {{lit(u"R_PerCode"), 31}, {lit(u"R_IdSefaresh"), id}, {lit(u"Tasviyeh"), 1}});
     EXPECT_EQ(refusal([&] { CourierAssignment(session).remove(id); }), texts::kCourierSettledNoRemove);
     EXPECT_EQ(column("PeykCode").toInt(), 31);
 }

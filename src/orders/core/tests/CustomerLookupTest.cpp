@@ -1,6 +1,7 @@
 #include "OrderFixture.h"
 
 #include "common/core/AppError.h"
+#include "common/text/Literal.h"
 #include "orders/core/CustomerLookup.h"
 #include "orders/core/InvoiceTabTexts.h"
 
@@ -15,32 +16,32 @@ protected:
     void customer(qint64 code, const QString &last, const QString &address, const QString &tel, bool credit = false,
                   bool card = false, QVariant takafol = 2, double delivery = 0)
     {
-        mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), code},
-                                               {u("FirstName"), u("نام")},
-                                               {u("LastName"), last},
-                                               {u("Address"), address},
-                                               {u("TelMahal"), tel},
-                                               {u("txtHazinehPeyk"), delivery},
-                                               {u("chkCur"), credit ? 1 : 0},
-                                               {u("chkAccDaftari"), credit ? 1 : 0},
-                                               {u("ChkKart"), card ? 1 : 0},
-                                               {u("Takafol"), takafol}});
+        mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), code},
+                                               {lit(u"FirstName"), lit(u"نام")},
+                                               {lit(u"LastName"), last},
+                                               {lit(u"Address"), address},
+                                               {lit(u"TelMahal"), tel},
+                                               {lit(u"txtHazinehPeyk"), delivery},
+                                               {lit(u"chkCur"), credit ? 1 : 0},
+                                               {lit(u"chkAccDaftari"), credit ? 1 : 0},
+                                               {lit(u"ChkKart"), card ? 1 : 0},
+                                               {lit(u"Takafol"), takafol}});
     }
     qint64 entry(qint64 code, int kind, double amount, bool paid = false)
     {
-        return mainDb().insert(u("Res_tblBedBes"), {{u("txtR_CodeMoshtari"), code},
-                                                    {u("OptNoe"), kind},
-                                                    {u("txtCurFactor"), amount},
-                                                    {u("chkPardakhtShod"), paid ? 1 : 0}},
-                               u("IDBedBes"));
+        return mainDb().insert(lit(u"Res_tblBedBes"), {{lit(u"txtR_CodeMoshtari"), code},
+                                                    {lit(u"OptNoe"), kind},
+                                                    {lit(u"txtCurFactor"), amount},
+                                                    {lit(u"chkPardakhtShod"), paid ? 1 : 0}},
+                               lit(u"IDBedBes"));
     }
     int openEntries(qint64 code)
     {
-        return count(mainDb(), u("SELECT COUNT(*) FROM Res_tblBedBes WHERE txtR_CodeMoshtari = ? AND chkPardakhtShod = 0"), {code});
+        return count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblBedBes WHERE txtR_CodeMoshtari = ? AND chkPardakhtShod = 0"), {code});
     }
     OrderRecord orderOf(qint64 code)
     {
-        OrderRecord r = order({line(1, 1, 50000)}, u("1403/01/01"));
+        OrderRecord r = order({line(1, 1, 50000)}, lit(u"1403/01/01"));
         r.header.subscriptionCode = QString::number(code);
         return r;
     }
@@ -48,8 +49,8 @@ protected:
 
 TEST_F(CustomerLookupTest, HeaderFieldsFromTheRegister)
 {
-    customer(10, u("رضايي"), u("خيابان آزادي"), u("021555"), true, false, 3, 40000);
-    customer(11, QString(), QString(), u("021666"), false, false, QVariant());
+    customer(10, lit(u"رضايي"), lit(u"خيابان آزادي"), lit(u"021555"), true, false, 3, 40000);
+    customer(11, QString(), QString(), lit(u"021666"), false, false, QVariant());
     struct Case {
         qint64 code;
         bool hidePhone;
@@ -57,60 +58,60 @@ TEST_F(CustomerLookupTest, HeaderFieldsFromTheRegister)
         double delivery;
         std::optional<int> takafol;
     } cases[] = {
-        {10, false, u("رضايي"), u("خيابان آزادي") + u(" تلفن: ") + u("021555"), 40000, 3},
-        {10, true, u("رضايي"), u("خيابان آزادي"), 40000, 3},
+        {10, false, lit(u"رضايي"), lit(u"خيابان آزادي") + lit(u" تلفن: ") + lit(u"021555"), 40000, 3},
+        {10, true, lit(u"رضايي"), lit(u"خيابان آزادي"), 40000, 3},
         // Last name empty and first name filled: the name stays empty.
         {11, false, QString(), QString(), 0, std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
-        session.settings.set(u("opt03"), c.hidePhone ? 1 : 0);
-        const auto found = CustomerLookup(session).find(c.code, u("1403/01/01"));
+        session.settings.set(lit(u"opt03"), c.hidePhone ? 1 : 0);
+        const auto found = CustomerLookup(session).find(c.code, lit(u"1403/01/01"));
         ASSERT_TRUE(found);
         EXPECT_EQ(found->name, c.name);
         EXPECT_EQ(found->address, c.address);
         EXPECT_EQ(found->deliveryCharge, c.delivery);
         EXPECT_EQ(found->takafol, c.takafol);
     }
-    EXPECT_FALSE(CustomerLookup(session).find(12, u("1403/01/01")));
+    EXPECT_FALSE(CustomerLookup(session).find(12, lit(u"1403/01/01")));
 }
 
 // Deposits of the fiscal year less what the year's orders received.
 TEST_F(CustomerLookupTest, CreditLeftCountsTheFiscalYearOnly)
 {
-    customer(20, u("اعتباري"), QString(), QString(), true);
-    customer(21, u("نقدي"), QString(), QString(), false);
+    customer(20, lit(u"اعتباري"), QString(), QString(), true);
+    customer(21, lit(u"نقدي"), QString(), QString(), false);
     for (auto [code, year, amount] : {std::tuple{20, 1403, 300000.0}, {20, 1403, 200000.0}, {20, 1402, 999000.0}, {21, 1403, 70000.0}})
-        mainDb().insert(u("Res_tblEtebar"), {{u("R_CodeMoshtari"), code}, {u("SaleMali"), year}, {u("CurVariz"), amount}});
+        mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), code}, {lit(u"SaleMali"), year}, {lit(u"CurVariz"), amount}});
     for (auto [code, year, received] : {std::tuple{20, 1403, 300000.0}, {20, 1403, 80000.0}, {20, 1402, 5000.0}, {21, 1403, 1000.0}})
-        mainDb().insert(u("Res_tblSefaresh"), {{u("CodeMoshtari"), code}, {u("SaleMali"), year}, {u("CurDaryafti"), received},
-                                               {u("DateSefaresh"), u("1403/01/01")}});
-    session.settings.set(u("chk16"), 1);
-    EXPECT_EQ(CustomerLookup(session).find(20, u("1403/01/01"))->creditLeft, 120000);
-    EXPECT_EQ(CustomerLookup(session).find(21, u("1403/01/01"))->creditLeft, 0); // not a credit customer
-    session.settings.set(u("chk16"), 0);
-    EXPECT_EQ(CustomerLookup(session).find(20, u("1403/01/01"))->creditLeft, 0);
+        mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), code}, {lit(u"SaleMali"), year}, {lit(u"CurDaryafti"), received},
+                                               {lit(u"DateSefaresh"), lit(u"1403/01/01")}});
+    session.settings.set(lit(u"chk16"), 1);
+    EXPECT_EQ(CustomerLookup(session).find(20, lit(u"1403/01/01"))->creditLeft, 120000);
+    EXPECT_EQ(CustomerLookup(session).find(21, lit(u"1403/01/01"))->creditLeft, 0); // not a credit customer
+    session.settings.set(lit(u"chk16"), 0);
+    EXPECT_EQ(CustomerLookup(session).find(20, lit(u"1403/01/01"))->creditLeft, 0);
 }
 
 TEST_F(CustomerLookupTest, OnceADayQuestionIsDueForACardCustomerWhoBoughtThatDay)
 {
-    customer(30, u("كارتي"), QString(), QString(), false, true);
-    customer(31, u("بي كارت"), QString(), QString(), false, false);
+    customer(30, lit(u"كارتي"), QString(), QString(), false, true);
+    customer(31, lit(u"بي كارت"), QString(), QString(), false, false);
     for (qint64 code : {30, 31})
-        mainDb().insert(u("Res_tblSefaresh"), {{u("CodeMoshtari"), code}, {u("DateSefaresh"), u("1403/01/01")}});
+        mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), code}, {lit(u"DateSefaresh"), lit(u"1403/01/01")}});
     struct Case {
         qint64 code;
         QString date;
         bool creditControl, due;
     } cases[] = {
-        {30, u("1403/01/01"), true, true},
-        {30, u("1403/01/02"), true, false},
-        {30, u("1403/01/01"), false, false},
-        {31, u("1403/01/01"), true, false},
+        {30, lit(u"1403/01/01"), true, true},
+        {30, lit(u"1403/01/02"), true, false},
+        {30, lit(u"1403/01/01"), false, false},
+        {31, lit(u"1403/01/01"), true, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
-        session.settings.set(u("chk16"), c.creditControl ? 1 : 0);
+        session.settings.set(lit(u"chk16"), c.creditControl ? 1 : 0);
         EXPECT_EQ(CustomerLookup(session).find(c.code, c.date)->boughtToday, c.due);
     }
 }
@@ -119,15 +120,15 @@ TEST_F(CustomerLookupTest, OnceADayQuestionIsDueForACardCustomerWhoBoughtThatDay
 // order carrying them; the screen's boxes take one customer's share at a time.
 TEST_F(CustomerLookupTest, OpenEntriesArePaidOnlyBySavingTheOrder)
 {
-    customer(40, u("الف"), QString(), QString());
-    customer(41, u("ب"), QString(), QString());
+    customer(40, lit(u"الف"), QString(), QString());
+    customer(41, lit(u"ب"), QString(), QString());
     entry(40, 1, 20000);
     entry(40, 2, 5000);
     entry(40, 3, 7000);       // neither a debt nor a credit: left alone
     entry(40, 1, 9000, true); // settled before
     entry(41, 2, 3000);
 
-    const FoundCustomer a = *CustomerLookup(session).find(40, u("1403/01/01"));
+    const FoundCustomer a = *CustomerLookup(session).find(40, lit(u"1403/01/01"));
     const PendingEntries pendingA = PendingEntries::of(a.openEntries);
     EXPECT_EQ(pendingA.other, 20000);
     EXPECT_EQ(pendingA.discount, 5000);
@@ -141,7 +142,7 @@ TEST_F(CustomerLookupTest, OpenEntriesArePaidOnlyBySavingTheOrder)
     boxes = replaceEntries(boxes, pendingA, pendingA);
     EXPECT_EQ(boxes.other, 21000);
     EXPECT_EQ(boxes.discount, 5000);
-    const PendingEntries pendingB = PendingEntries::of(CustomerLookup(session).find(41, u("1403/01/01"))->openEntries);
+    const PendingEntries pendingB = PendingEntries::of(CustomerLookup(session).find(41, lit(u"1403/01/01"))->openEntries);
     boxes = replaceEntries(boxes, pendingA, pendingB);
     EXPECT_EQ(boxes.other, 1000);
     EXPECT_EQ(boxes.discount, 3000);
@@ -160,20 +161,20 @@ TEST_F(CustomerLookupTest, OpenEntriesArePaidOnlyBySavingTheOrder)
     store.openEntries = pendingB.ids;
     store.insert(orderOf(41), false);
     EXPECT_EQ(openEntries(41), 0);
-    EXPECT_EQ(mainDb().scalar(u("SELECT DateFP FROM Res_tblBedBes WHERE txtR_CodeMoshtari = 41")).toString(), u("1403/01/01"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT DateFP FROM Res_tblBedBes WHERE txtR_CodeMoshtari = 41")).toString(), lit(u"1403/01/01"));
     EXPECT_EQ(openEntries(40), 3); // A's entries stay open for A's next order
-    EXPECT_FALSE(CustomerLookup(session).find(41, u("1403/01/01"))->openEntries.size());
+    EXPECT_FALSE(CustomerLookup(session).find(41, lit(u"1403/01/01"))->openEntries.size());
 }
 
 // Two workstations took the same open entry into an order: the second one to
 // mark it paid is refused, and the entry keeps its first payment's date.
 TEST_F(CustomerLookupTest, AnEntrySettledMeanwhileKeepsItsFirstDate)
 {
-    customer(50, u("ج"), QString(), QString());
+    customer(50, lit(u"ج"), QString(), QString());
     const qint64 id = entry(50, 1, 10000);
-    CustomerLookup::markPaid(mainDb(), {id}, u("1403/01/01"));
-    EXPECT_THROW(CustomerLookup::markPaid(mainDb(), {id}, u("1403/01/05")), UserRefusal);
-    EXPECT_EQ(mainDb().scalar(u("SELECT DateFP FROM Res_tblBedBes WHERE IDBedBes = ?"), {id}).toString(), u("1403/01/01"));
+    CustomerLookup::markPaid(mainDb(), {id}, lit(u"1403/01/01"));
+    EXPECT_THROW(CustomerLookup::markPaid(mainDb(), {id}, lit(u"1403/01/05")), UserRefusal);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT DateFP FROM Res_tblBedBes WHERE IDBedBes = ?"), {id}).toString(), lit(u"1403/01/01"));
 }
 
 } // namespace

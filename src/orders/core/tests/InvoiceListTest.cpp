@@ -1,6 +1,7 @@
 #include "OrderFixture.h"
 
 #include "common/core/AppError.h"
+#include "common/text/Literal.h"
 #include "orders/core/InvoiceList.h"
 #include "orders/core/InvoiceTabTexts.h"
 
@@ -17,22 +18,22 @@ protected:
     void SetUp() override
     {
         OrderStoreFixture::SetUp();
-        session.workingDate = u("1403/05/15");
+        session.workingDate = lit(u"1403/05/15");
     }
     qint64 invoice(qint64 number, const QString &date, double payable = 10000, double paid = 0, int user = 7,
-                   const QString &name = u("مشتري"), qint64 code = 0)
+                   const QString &name = lit(u"مشتري"), qint64 code = 0)
     {
-        return mainDb().insert(u("Res_tblSefaresh"), {{u("NumberSefaresh"), number},
-                                                      {u("DateSefaresh"), date},
-                                                      {u("SaleMali"), date.left(4).toInt()},
-                                                      {u("CurTotal"), payable},
-                                                      {u("CurDaryafti"), paid},
-                                                      {u("CurBaghi"), payable - paid},
-                                                      {u("ChkTasvieh"), payable == paid ? 1 : 0},
-                                                      {u("CodeSefareshGir"), user},
-                                                      {u("NameMoshtari"), name},
-                                                      {u("CodeMoshtari"), code}},
-                               u("IdSefaresh"));
+        return mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"NumberSefaresh"), number},
+                                                      {lit(u"DateSefaresh"), date},
+                                                      {lit(u"SaleMali"), date.left(4).toInt()},
+                                                      {lit(u"CurTotal"), payable},
+                                                      {lit(u"CurDaryafti"), paid},
+                                                      {lit(u"CurBaghi"), payable - paid},
+                                                      {lit(u"ChkTasvieh"), payable == paid ? 1 : 0},
+                                                      {lit(u"CodeSefareshGir"), user},
+                                                      {lit(u"NameMoshtari"), name},
+                                                      {lit(u"CodeMoshtari"), code}},
+                               lit(u"IdSefaresh"));
     }
     QList<qint64> numbers(const InvoiceListFilter &f)
     {
@@ -55,15 +56,15 @@ TEST_F(InvoiceListTest, ThePeriodIsTheUsersNumberingPeriodOfTheWorkingDate)
     // 1403/05/15 is a Monday: its Jalali week runs from Saturday 05/13 to Friday 05/19.
     const QCalendar jalali(QCalendar::System::Jalali);
     ASSERT_EQ(jalali.dateFromParts(1403, 5, 13).dayOfWeek(), Qt::Saturday);
-    invoice(1, u("1403/05/12"));
-    invoice(2, u("1403/05/13"));
-    invoice(3, u("1403/05/15"));
-    invoice(4, u("1403/05/19"));
-    invoice(5, u("1403/05/20"));
-    invoice(6, u("1403/05/31"));
-    invoice(7, u("1403/06/01"));
-    invoice(8, u("1402/05/15"));
-    invoice(9, u("1403/12/30"));
+    invoice(1, lit(u"1403/05/12"));
+    invoice(2, lit(u"1403/05/13"));
+    invoice(3, lit(u"1403/05/15"));
+    invoice(4, lit(u"1403/05/19"));
+    invoice(5, lit(u"1403/05/20"));
+    invoice(6, lit(u"1403/05/31"));
+    invoice(7, lit(u"1403/06/01"));
+    invoice(8, lit(u"1402/05/15"));
+    invoice(9, lit(u"1403/12/30"));
     struct Case {
         QString period;
         bool wholeYear;
@@ -123,25 +124,25 @@ TEST_F(InvoiceListTest, EveryRowWithABalanceIsMarked)
 TEST_F(InvoiceListTest, TypedFiltersAreValuesNotStatements)
 {
     numbering(7, texts::kPeriodYearly, 1);
-    invoice(11, u("1403/05/15"), 10000, 0, 7, u("علي كريمي"), 120);
-    invoice(12, u("1403/05/16"), 10000, 0, 8, u("رضا 100%"), 121);
-    invoice(13, u("1403/01/05"), 10000, 0, 7, u("مريم"), 122);
+    invoice(11, lit(u"1403/05/15"), 10000, 0, 7, lit(u"علي كريمي"), 120);
+    invoice(12, lit(u"1403/05/16"), 10000, 0, 8, lit(u"رضا 100%"), 121);
+    invoice(13, lit(u"1403/01/05"), 10000, 0, 7, lit(u"مريم"), 122);
     struct Case {
         InvoiceFilterKind kind;
         QString typed;
         QList<qint64> listed;
     } cases[] = {
-        {InvoiceFilterKind::CustomerName, u("كريم"), {11}},
-        {InvoiceFilterKind::CustomerName, u("کریم"), {11}}, // Persian letters find the Arabic ones
-        {InvoiceFilterKind::CustomerName, u("%"), {12}},
-        {InvoiceFilterKind::CustomerName, u("' OR '1'='1"), {}},
-        {InvoiceFilterKind::CustomerCode, u("121"), {12}},
-        {InvoiceFilterKind::InvoiceNumber, u("13"), {13}},
-        {InvoiceFilterKind::InvoiceNumber, u("۱۳"), {13}},
-        {InvoiceFilterKind::CustomerCode, u("١٢١"), {12}},
-        {InvoiceFilterKind::InvoiceDate, u("1403/01/05"), {13}},
-        {InvoiceFilterKind::InvoiceDate, u("1403/1/5"), {}}, // typed exactly as stored
-        {InvoiceFilterKind::InvoiceDate, u("۱۴۰۳/۰۵/۱۵"), {11}},
+        {InvoiceFilterKind::CustomerName, lit(u"كريم"), {11}},
+        {InvoiceFilterKind::CustomerName, lit(u"کریم"), {11}}, // Persian letters find the Arabic ones
+        {InvoiceFilterKind::CustomerName, lit(u"%"), {12}},
+        {InvoiceFilterKind::CustomerName, lit(u"' OR '1'='1"), {}},
+        {InvoiceFilterKind::CustomerCode, lit(u"121"), {12}},
+        {InvoiceFilterKind::InvoiceNumber, lit(u"13"), {13}},
+        {InvoiceFilterKind::InvoiceNumber, lit(u"۱۳"), {13}},
+        {InvoiceFilterKind::CustomerCode, lit(u"١٢١"), {12}},
+        {InvoiceFilterKind::InvoiceDate, lit(u"1403/01/05"), {13}},
+        {InvoiceFilterKind::InvoiceDate, lit(u"1403/1/5"), {}}, // typed exactly as stored
+        {InvoiceFilterKind::InvoiceDate, lit(u"۱۴۰۳/۰۵/۱۵"), {11}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -156,7 +157,7 @@ TEST_F(InvoiceListTest, TypedFiltersAreValuesNotStatements)
 
     // What the shared reader refuses is refused, not searched as its digits.
     for (InvoiceFilterKind kind : {InvoiceFilterKind::CustomerCode, InvoiceFilterKind::InvoiceNumber})
-        for (const QString &typed : {u("ab"), u("13ب"), u("12abc"), u("0.5"), u("-13"), u("1000000000000000000000")}) {
+        for (const QString &typed : {lit(u"ab"), lit(u"13ب"), lit(u"12abc"), lit(u"0.5"), lit(u"-13"), lit(u"1000000000000000000000")}) {
         SCOPED_TRACE(typed.toStdString());
         InvoiceListFilter f = all();
         f.kind = kind;
@@ -174,7 +175,7 @@ TEST_F(InvoiceListTest, TypedFiltersAreValuesNotStatements)
 
 TEST_F(InvoiceListTest, AUserWithoutOrderSettingsGetsNoList)
 {
-    mainDb().exec(u("DELETE FROM Res_tblSefareshSet"));
+    mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSet"));
     invoice(1, session.workingDate);
     EXPECT_FALSE(InvoiceList(session).fill(all()));
 }

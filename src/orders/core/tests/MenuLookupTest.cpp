@@ -1,4 +1,5 @@
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "orders/core/ContractPrices.h"
 #include "orders/core/MenuLookup.h"
 #include "orders/core/OrderTotals.h"
@@ -11,8 +12,6 @@ using namespace tarvelo::orders;
 
 namespace {
 
-QString u(const char *t) { return QString::fromUtf8(t); }
-
 class MenuLookupTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override { open({db::Role::Main}); }
@@ -20,26 +19,26 @@ protected:
     void addItem(qint64 code, const QString &name, const QString &category, qint64 priority = 0, bool hidden = false,
                  const QString &barcode = {}, const QString &shortcut = {})
     {
-        mainDb().insert(u("Res_tblGhaza"), {{u("CodeGhaza"), code},
-                                            {u("NameGhaza"), name},
-                                            {u("DasteGhaza"), category},
-                                            {u("OlaviyatGhaza"), priority},
-                                            {u("NamayeshMenu"), hidden ? 1 : 0},
-                                            {u("ZamanServ"), barcode},
-                                            {u("NameMenu"), shortcut},
-                                            {u("MablaghGhaza"), 1000.0 * code}});
+        mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), code},
+                                            {lit(u"NameGhaza"), name},
+                                            {lit(u"DasteGhaza"), category},
+                                            {lit(u"OlaviyatGhaza"), priority},
+                                            {lit(u"NamayeshMenu"), hidden ? 1 : 0},
+                                            {lit(u"ZamanServ"), barcode},
+                                            {lit(u"NameMenu"), shortcut},
+                                            {lit(u"MablaghGhaza"), 1000.0 * code}});
     }
     void addCategory(const QString &name, int priority)
     {
-        mainDb().insert(u("Res_tblTypeMenu"), {{u("TypeMenu"), name}, {u("OlaviyatDaste"), priority}});
+        mainDb().insert(lit(u"Res_tblTypeMenu"), {{lit(u"TypeMenu"), name}, {lit(u"OlaviyatDaste"), priority}});
     }
     void addContract(int number, int customer, bool ended, qint32 item, double price)
     {
-        if (!mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblGharardad WHERE NumGharardad = ?"), {number}).toInt())
-            mainDb().insert(u("Res_tblGharardad"),
-                            {{u("NumGharardad"), number}, {u("CodeMoshtari"), customer}, {u("chkEndGh"), ended ? 1 : 0}});
-        mainDb().insert(u("Res_tblGharardadSub"),
-                        {{u("R_Num_Gharardad"), number}, {u("CodeGhaza"), item}, {u("GheymatGhaza"), price}});
+        if (!mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGharardad WHERE NumGharardad = ?"), {number}).toInt())
+            mainDb().insert(lit(u"Res_tblGharardad"),
+                            {{lit(u"NumGharardad"), number}, {lit(u"CodeMoshtari"), customer}, {lit(u"chkEndGh"), ended ? 1 : 0}});
+        mainDb().insert(lit(u"Res_tblGharardadSub"),
+                        {{lit(u"R_Num_Gharardad"), number}, {lit(u"CodeGhaza"), item}, {lit(u"GheymatGhaza"), price}});
     }
 };
 
@@ -47,61 +46,61 @@ protected:
 
 TEST_F(MenuLookupTest, AnItemAddedAfterOpeningIsFoundByCodeAndBarcode)
 {
-    addItem(1, u("كباب"), u("غذا"));
+    addItem(1, lit(u"كباب"), lit(u"غذا"));
     MenuLookup lookup(mainDb());
-    EXPECT_EQ(lookup.item(1)->name, u("كباب"));
+    EXPECT_EQ(lookup.item(1)->name, lit(u"كباب"));
     EXPECT_EQ(lookup.item(2), nullptr);
     // Another workstation adds two items while the screen is open.
-    addItem(2, u("جوجه"), u("غذا"));
-    addItem(3, u("دوغ"), u("نوشيدني"), 0, false, u("6260001"));
-    EXPECT_EQ(lookup.item(2)->name, u("جوجه"));
-    EXPECT_EQ(lookup.byCodeOrBarcode(u("6260001"))->code, 3);
+    addItem(2, lit(u"جوجه"), lit(u"غذا"));
+    addItem(3, lit(u"دوغ"), lit(u"نوشيدني"), 0, false, lit(u"6260001"));
+    EXPECT_EQ(lookup.item(2)->name, lit(u"جوجه"));
+    EXPECT_EQ(lookup.byCodeOrBarcode(lit(u"6260001"))->code, 3);
 }
 
 TEST_F(MenuLookupTest, AnExactCodeWinsOverAnotherItemsBarcode)
 {
-    addItem(12, u("سالاد"), u("غذا"));
-    addItem(40, u("نوشابه"), u("نوشيدني"), 0, false, u("12"));
-    addItem(41, u("آب"), u("نوشيدني"), 0, false, u("999"));
-    addItem(42, u("مخفي"), u("نوشيدني"), 0, true, u("777"));
+    addItem(12, lit(u"سالاد"), lit(u"غذا"));
+    addItem(40, lit(u"نوشابه"), lit(u"نوشيدني"), 0, false, lit(u"12"));
+    addItem(41, lit(u"آب"), lit(u"نوشيدني"), 0, false, lit(u"999"));
+    addItem(42, lit(u"مخفي"), lit(u"نوشيدني"), 0, true, lit(u"777"));
     MenuLookup lookup(mainDb());
-    EXPECT_EQ(lookup.byCodeOrBarcode(u("12"))->code, 12);
-    EXPECT_EQ(lookup.byCodeOrBarcode(u("999"))->code, 41);
-    EXPECT_EQ(lookup.byCodeOrBarcode(u("777")), nullptr); // hidden from the menu
-    EXPECT_EQ(lookup.byCodeOrBarcode(u("42")), nullptr);
-    EXPECT_EQ(lookup.item(42)->name, u("مخفي")); // lines still price hidden items
-    EXPECT_EQ(lookup.byCodeOrBarcode(u("5")), nullptr);
+    EXPECT_EQ(lookup.byCodeOrBarcode(lit(u"12"))->code, 12);
+    EXPECT_EQ(lookup.byCodeOrBarcode(lit(u"999"))->code, 41);
+    EXPECT_EQ(lookup.byCodeOrBarcode(lit(u"777")), nullptr); // hidden from the menu
+    EXPECT_EQ(lookup.byCodeOrBarcode(lit(u"42")), nullptr);
+    EXPECT_EQ(lookup.item(42)->name, lit(u"مخفي")); // lines still price hidden items
+    EXPECT_EQ(lookup.byCodeOrBarcode(lit(u"5")), nullptr);
 }
 
 TEST_F(MenuLookupTest, CategoriesAndTheirItemsInDisplayOrder)
 {
-    addCategory(u("نوشيدني"), 2);
-    addCategory(u("غذا"), 1);
-    addCategory(u("دسر's"), 2);
-    addItem(1, u("كباب"), u("غذا"), 5);
-    addItem(2, u("جوجه"), u("غذا"), 1);
-    addItem(3, u("مخفي"), u("غذا"), 0, true);
-    addItem(4, u("بستني"), u("دسر's"), 1);
+    addCategory(lit(u"نوشيدني"), 2);
+    addCategory(lit(u"غذا"), 1);
+    addCategory(lit(u"دسر's"), 2);
+    addItem(1, lit(u"كباب"), lit(u"غذا"), 5);
+    addItem(2, lit(u"جوجه"), lit(u"غذا"), 1);
+    addItem(3, lit(u"مخفي"), lit(u"غذا"), 0, true);
+    addItem(4, lit(u"بستني"), lit(u"دسر's"), 1);
     MenuLookup lookup(mainDb());
     const auto cats = lookup.categories();
     ASSERT_EQ(cats.size(), 3);
-    EXPECT_EQ(cats[0].name, u("غذا"));
-    const auto food = lookup.categoryItems(u("غذا"));
+    EXPECT_EQ(cats[0].name, lit(u"غذا"));
+    const auto food = lookup.categoryItems(lit(u"غذا"));
     ASSERT_EQ(food.size(), 2);
     EXPECT_EQ(food[0].code, 2);
     EXPECT_EQ(food[1].code, 1);
     // A name with an apostrophe is a bound value like any other.
-    EXPECT_EQ(lookup.categoryItems(u("دسر's")).size(), 1);
-    EXPECT_TRUE(lookup.categoryItems(u("")).isEmpty());
+    EXPECT_EQ(lookup.categoryItems(lit(u"دسر's")).size(), 1);
+    EXPECT_TRUE(lookup.categoryItems(lit(u"")).isEmpty());
 }
 
 TEST_F(MenuLookupTest, ShortcutLetters)
 {
-    addItem(7, u("پيتزا"), u("غذا"), 0, false, {}, u("P"));
-    addItem(5, u("پاستا"), u("غذا"), 0, false, {}, u("P"));
+    addItem(7, lit(u"پيتزا"), lit(u"غذا"), 0, false, {}, lit(u"P"));
+    addItem(5, lit(u"پاستا"), lit(u"غذا"), 0, false, {}, lit(u"P"));
     MenuLookup lookup(mainDb());
-    EXPECT_EQ(lookup.byShortcut(u("p"))->code, 5);
-    EXPECT_EQ(lookup.byShortcut(u("Q")), nullptr);
+    EXPECT_EQ(lookup.byShortcut(lit(u"p"))->code, 5);
+    EXPECT_EQ(lookup.byShortcut(lit(u"Q")), nullptr);
 }
 
 TEST_F(MenuLookupTest, ContractPricesOfRunningContractsOnly)
@@ -110,14 +109,14 @@ TEST_F(MenuLookupTest, ContractPricesOfRunningContractsOnly)
     addContract(2, 17, true, 10, 1000);   // ended
     addContract(3, 18, false, 10, 2000);  // another customer
     addContract(4, 17, false, 9, 47000);  // a later contract listing the same item
-    const ContractPriceMap prices = loadContractPrices(mainDb(), u("17"));
+    const ContractPriceMap prices = loadContractPrices(mainDb(), lit(u"17"));
     EXPECT_EQ(prices.size(), 1);
     EXPECT_EQ(prices.value(9), 47000); // the newest running contract prices the dish
     // Typed with Persian digits it is the same customer.
-    EXPECT_EQ(loadContractPrices(mainDb(), u("۱۷")).value(9), 47000);
-    EXPECT_EQ(loadContractPrices(mainDb(), u(" 17 ")).value(9), 47000);
-    EXPECT_TRUE(loadContractPrices(mainDb(), u("")).isEmpty());
-    EXPECT_TRUE(loadContractPrices(mainDb(), u("17'; DROP TABLE x")).isEmpty());
+    EXPECT_EQ(loadContractPrices(mainDb(), lit(u"۱۷")).value(9), 47000);
+    EXPECT_EQ(loadContractPrices(mainDb(), lit(u" 17 ")).value(9), 47000);
+    EXPECT_TRUE(loadContractPrices(mainDb(), lit(u"")).isEmpty());
+    EXPECT_TRUE(loadContractPrices(mainDb(), lit(u"17'; DROP TABLE x")).isEmpty());
 }
 
 // The takeaway form reads its order's dishes at every recalculation: every
@@ -126,11 +125,11 @@ TEST_F(MenuLookupTest, CurrentRowsOfFortyLinesAreReadAtEachCall)
 {
     QVector<qint32> codes;
     for (int c = 1; c <= 40; ++c) {
-        addItem(c, u("غذا %1").arg(c), u("غذا"));
+        addItem(c, lit(u"غذا %1").arg(c), lit(u"غذا"));
         codes << c;
     }
     MenuLookup lookup(mainDb());
-    mainDb().update(u("Res_tblGhaza"), {{u("MablaghGhaza"), 7}}, u("CodeGhaza = 3"));
+    mainDb().update(lit(u"Res_tblGhaza"), {{lit(u"MablaghGhaza"), 7}}, lit(u"CodeGhaza = 3"));
     const MenuSnapshot rows = lookup.currentRows(codes);
     EXPECT_EQ(rows.rows().size(), 40);
     EXPECT_EQ(rows.find(3)->salePrice, 7); // read now, not when the lookup opened
@@ -141,10 +140,10 @@ TEST_F(MenuLookupTest, CurrentRowsOfFortyLinesAreReadAtEachCall)
 // The name search folds ي/ك onto ی/ک and takes "%" and "_" literally.
 TEST_F(MenuLookupTest, NameSearchFoldsLettersAndTakesWildcardsLiterally)
 {
-    addItem(1, u("کباب کوبیده"), u("غذا"));
-    addItem(2, u("كباب برگ"), u("غذا"));
-    addItem(3, u("نوشابه 50%"), u("نوشیدنی"));
-    addItem(4, u("دوغ"), u("نوشیدنی"));
+    addItem(1, lit(u"کباب کوبیده"), lit(u"غذا"));
+    addItem(2, lit(u"كباب برگ"), lit(u"غذا"));
+    addItem(3, lit(u"نوشابه 50%"), lit(u"نوشیدنی"));
+    addItem(4, lit(u"دوغ"), lit(u"نوشیدنی"));
     const MenuLookup lookup(mainDb());
     struct Case {
         const char *typed;
@@ -153,7 +152,7 @@ TEST_F(MenuLookupTest, NameSearchFoldsLettersAndTakesWildcardsLiterally)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         QVector<qint32> found;
-        for (const MenuItemRow &m : lookup.visibleItemsByName(u(c.typed)))
+        for (const MenuItemRow &m : lookup.visibleItemsByName(QString::fromUtf8(c.typed)))
             found << m.code;
         std::sort(found.begin(), found.end());
         EXPECT_EQ(found, c.codes);

@@ -4,6 +4,7 @@
 #include "common/core/AppError.h"
 #include "common/db/DbError.h"
 #include "common/db/DbTexts.h"
+#include "common/text/Literal.h"
 #include "orders/core/Settlement.h"
 
 #include <QCoreApplication>
@@ -31,9 +32,9 @@ struct Workstation {
         for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::Log})
             session.connections.open(role, fixture::testLocation(role, folder, prefix));
         session.userCode = userCode;
-        session.userName = u("سفارش گير");
-        session.cashBox = u("صندوق اصلي");
-        session.fiscalYear = u("1403");
+        session.userName = lit(u"سفارش گير");
+        session.cashBox = lit(u"صندوق اصلي");
+        session.fiscalYear = lit(u"1403");
         session.access = AccessLevels::all(AccessLevels::kFull);
     }
     // Orders whose customer name and line names carry `tag`, so each header's
@@ -67,7 +68,7 @@ struct Workstation {
                 l.name = r.header.customerName;
             try {
                 const SaveResult saved = store.insert(r, false);
-                settlement.payByCard(saved.id, u("پوز 1"), settlement.money(saved.id));
+                settlement.payByCard(saved.id, lit(u"پوز 1"), settlement.money(saved.id));
             } catch (const db::DbError &e) {
                 ++shown;
                 std::printf("\nSHOWN:%s | %s\n", e.userText().toUtf8().constData(), e.description().toUtf8().constData());
@@ -84,7 +85,7 @@ struct Workstation {
     {
         try {
             save(1, tag);
-            return u("saved");
+            return lit(u"saved");
         } catch (const db::DbError &e) {
             return e.userText();
         } catch (const UserRefusal &e) {
@@ -97,15 +98,15 @@ struct Workstation {
     // "entry": customer 62's open entry carried by the order.
     QString saveUnderRule(const QString &rule)
     {
-        session.settings.set(u("chk16"), 1);
-        OrderStore store(session, rule == u("daily") ? ScreenPolicy::tablet() : ScreenPolicy::mainForm());
+        session.settings.set(lit(u"chk16"), 1);
+        OrderStore store(session, rule == lit(u"daily") ? ScreenPolicy::tablet() : ScreenPolicy::mainForm());
         OrderRecord r = order({line(1, 1, 80000)});
-        r.header.subscriptionCode = rule == u("credit") ? u("60") : u("62");
-        if (rule == u("entry"))
-            store.openEntries = {session.main().scalar(u("SELECT MIN(IDBedBes) FROM Res_tblBedBes")).toLongLong()};
+        r.header.subscriptionCode = rule == lit(u"credit") ? lit(u"60") : lit(u"62");
+        if (rule == lit(u"entry"))
+            store.openEntries = {session.main().scalar(lit(u"SELECT MIN(IDBedBes) FROM Res_tblBedBes")).toLongLong()};
         try {
             store.insert(r, false);
-            return u("saved");
+            return lit(u"saved");
         } catch (const UserRefusal &e) {
             return e.text();
         }
@@ -116,19 +117,19 @@ class OrderConcurrencyTest : public OrderStoreFixture {
 protected:
     void expectWholeOrdersNumberedWithoutGaps(int expected)
     {
-        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh")), expected);
-        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(DISTINCT NumberSefaresh) FROM Res_tblSefaresh")), expected);
-        EXPECT_EQ(count(mainDb(), u("SELECT MIN(NumberSefaresh) FROM Res_tblSefaresh")), 1);
-        EXPECT_EQ(count(mainDb(), u("SELECT MAX(NumberSefaresh) FROM Res_tblSefaresh")), expected);
+        EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), expected);
+        EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(DISTINCT NumberSefaresh) FROM Res_tblSefaresh")), expected);
+        EXPECT_EQ(count(mainDb(), lit(u"SELECT MIN(NumberSefaresh) FROM Res_tblSefaresh")), 1);
+        EXPECT_EQ(count(mainDb(), lit(u"SELECT MAX(NumberSefaresh) FROM Res_tblSefaresh")), expected);
         // Every header has exactly its own two lines.
-        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh h WHERE "
-                                    "(SELECT COUNT(*) FROM Res_tblSefareshSub l WHERE l.R_Sefaresh = h.IdSefaresh) <> 2")),
+        EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefaresh h WHERE "
+                                       u"(SELECT COUNT(*) FROM Res_tblSefareshSub l WHERE l.R_Sefaresh = h.IdSefaresh) <> 2")),
                   0);
-        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefareshSub l JOIN Res_tblSefaresh h ON h.IdSefaresh = l.R_Sefaresh "
-                                    "WHERE l.NameGhaza <> h.NameMoshtari")),
+        EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub l JOIN Res_tblSefaresh h ON h.IdSefaresh = l.R_Sefaresh "
+                                       u"WHERE l.NameGhaza <> h.NameMoshtari")),
                   0);
-        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefareshSub l WHERE NOT EXISTS "
-                                    "(SELECT 1 FROM Res_tblSefaresh h WHERE h.IdSefaresh = l.R_Sefaresh)")),
+        EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub l WHERE NOT EXISTS "
+                                       u"(SELECT 1 FROM Res_tblSefaresh h WHERE h.IdSefaresh = l.R_Sefaresh)")),
                   0);
     }
 
@@ -138,7 +139,7 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kWorkerVariable), QStringList({mode, dataDir.path(), schemaPrefix, QString::number(count), tag}).join(QLatin1Char(';')));
         p->setProcessEnvironment(env);
-        p->start(QCoreApplication::applicationFilePath(), {u("--gtest_filter=OrderWorkstation.Run")});
+        p->start(QCoreApplication::applicationFilePath(), {lit(u"--gtest_filter=OrderWorkstation.Run")});
         return p;
     }
 };
@@ -155,8 +156,8 @@ TEST_F(OrderConcurrencyTest, TwoConnectionsSaveTwoHundredOrdersEachInOnePeriod)
             ++failures;
         }
     };
-    QThread *a = QThread::create(work, u("a"));
-    QThread *b = QThread::create(work, u("b"));
+    QThread *a = QThread::create(work, lit(u"a"));
+    QThread *b = QThread::create(work, lit(u"b"));
     a->start();
     b->start();
     a->wait();
@@ -170,8 +171,8 @@ TEST_F(OrderConcurrencyTest, TwoConnectionsSaveTwoHundredOrdersEachInOnePeriod)
 TEST_F(OrderConcurrencyTest, TwoProcessesSaveTwoHundredOrdersEach)
 {
     constexpr int kEach = 200;
-    std::unique_ptr<QProcess> a(startWorker(u("save"), kEach, u("a")));
-    std::unique_ptr<QProcess> b(startWorker(u("save"), kEach, u("b")));
+    std::unique_ptr<QProcess> a(startWorker(lit(u"save"), kEach, lit(u"a")));
+    std::unique_ptr<QProcess> b(startWorker(lit(u"save"), kEach, lit(u"b")));
     for (QProcess *p : {a.get(), b.get()}) {
         ASSERT_TRUE(p->waitForFinished(300000));
         EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
@@ -185,13 +186,13 @@ TEST_F(OrderConcurrencyTest, KilledMidSaveLeavesNoHalfOrder)
     if (fixture::onPostgres())
         GTEST_SKIP() << "the killed save is a SQLite file's";
     // Five orders commit; the sixth dies with its header and lines written, before its commit.
-    std::unique_ptr<QProcess> p(startWorker(u("kill"), 6, u("k")));
+    std::unique_ptr<QProcess> p(startWorker(lit(u"kill"), 6, lit(u"k")));
     ASSERT_TRUE(p->waitForFinished(120000));
     EXPECT_EQ(p->exitStatus(), QProcess::CrashExit);
 
     session.connections.closeAll();
     open({db::Role::Main});
-    EXPECT_EQ(mainDb().scalar(u("PRAGMA integrity_check")).toString(), u("ok"));
+    EXPECT_EQ(mainDb().scalar(lit(u"PRAGMA integrity_check")).toString(), lit(u"ok"));
     expectWholeOrdersNumberedWithoutGaps(5);
 }
 
@@ -200,36 +201,36 @@ TEST_F(OrderConcurrencyTest, KilledMidSaveLeavesNoHalfOrder)
 // nothing is overdrawn or used twice.
 TEST_F(OrderConcurrencyTest, TwoProcessesUnderOneMoneyRule)
 {
-    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 60}, {u("LastName"), u("اعتباري")}, {u("chkCur"), 1}});
-    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 62}, {u("LastName"), u("ساده")}});
-    mainDb().insert(u("Res_tblEtebar"), {{u("R_CodeMoshtari"), 60}, {u("CurVariz"), 100000}, {u("SaleMali"), 1403}});
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 60}, {lit(u"LastName"), lit(u"اعتباري")}, {lit(u"chkCur"), 1}});
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 62}, {lit(u"LastName"), lit(u"ساده")}});
+    mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 60}, {lit(u"CurVariz"), 100000}, {lit(u"SaleMali"), 1403}});
     struct Case {
         const char *rule;
         QString refusal;
     } cases[] = {{"credit", texts::kNoCredit}, {"daily", texts::kBoughtToday}, {"entry", texts::kEntryPaidElsewhere}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.rule);
-        mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
-        mainDb().exec(u("DELETE FROM Res_tblBedBes"));
-        mainDb().insert(u("Res_tblBedBes"), {{u("txtR_CodeMoshtari"), 62}, {u("txtCurFactor"), 5000}, {u("OptNoe"), 1},
-                                             {u("chkPardakhtShod"), 0}});
-        std::unique_ptr<QProcess> a(startWorker(u(c.rule), 1, u("a")));
-        std::unique_ptr<QProcess> b(startWorker(u(c.rule), 1, u("b")));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblBedBes"));
+        mainDb().insert(lit(u"Res_tblBedBes"), {{lit(u"txtR_CodeMoshtari"), 62}, {lit(u"txtCurFactor"), 5000}, {lit(u"OptNoe"), 1},
+                                             {lit(u"chkPardakhtShod"), 0}});
+        std::unique_ptr<QProcess> a(startWorker(QString::fromUtf8(c.rule), 1, lit(u"a")));
+        std::unique_ptr<QProcess> b(startWorker(QString::fromUtf8(c.rule), 1, lit(u"b")));
         QStringList outcomes;
         for (QProcess *p : {a.get(), b.get()}) {
             ASSERT_TRUE(p->waitForFinished(120000));
             const QString out = QString::fromUtf8(p->readAllStandardOutput());
-            const qsizetype at = out.indexOf(u("OUTCOME:"));
+            const qsizetype at = out.indexOf(lit(u"OUTCOME:"));
             ASSERT_GE(at, 0) << out.toStdString();
             outcomes << out.mid(at + 8).section(QLatin1Char('\n'), 0, 0);
         }
-        EXPECT_EQ(outcomes.count(u("saved")), 1) << outcomes.join(u(" / ")).toStdString();
-        EXPECT_EQ(outcomes.count(c.refusal), 1) << outcomes.join(u(" / ")).toStdString();
-        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh")), 1);
+        EXPECT_EQ(outcomes.count(lit(u"saved")), 1) << outcomes.join(lit(u" / ")).toStdString();
+        EXPECT_EQ(outcomes.count(c.refusal), 1) << outcomes.join(lit(u" / ")).toStdString();
+        EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), 1);
         // Nothing drawn beyond the deposits; the entry paid once.
-        EXPECT_LE(mainDb().scalar(u("SELECT COALESCE(SUM(CurDaryafti), 0) FROM Res_tblSefaresh WHERE CodeMoshtari = 60")).toDouble(),
+        EXPECT_LE(mainDb().scalar(lit(u"SELECT COALESCE(SUM(CurDaryafti), 0) FROM Res_tblSefaresh WHERE CodeMoshtari = 60")).toDouble(),
                   100000);
-        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblBedBes WHERE chkPardakhtShod = 0")), c.rule == std::string("entry") ? 0 : 1);
+        EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblBedBes WHERE chkPardakhtShod = 0")), c.rule == std::string("entry") ? 0 : 1);
     }
 }
 
@@ -245,25 +246,25 @@ TEST_F(OrderConcurrencyTest, EightTillsSaveAndPayByCardWithNoErrorShown)
         numbering(user, texts::kPeriodDaily, 1);
     for (const bool oneLogin : {true, false}) {
         SCOPED_TRACE(oneLogin ? "one login" : "eight logins");
-        mainDb().exec(u("DELETE FROM Res_tblSefareshSub"));
-        mainDb().exec(u("DELETE FROM Res_tblPozFact"));
-        mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblPozFact"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         std::vector<std::unique_ptr<QProcess>> tills;
         for (int i = 0; i < kTills; ++i)
-            tills.emplace_back(startWorker(u("till"), kRounds, QString::number(oneLogin ? 7 : 11 + i)));
+            tills.emplace_back(startWorker(lit(u"till"), kRounds, QString::number(oneLogin ? 7 : 11 + i)));
         for (auto &p : tills) {
             ASSERT_TRUE(p->waitForFinished(300000));
             const QString out = QString::fromUtf8(p->readAllStandardOutput());
             EXPECT_EQ(p->exitCode(), 0) << out.toStdString();
-            EXPECT_FALSE(out.contains(u("SHOWN:"))) << out.toStdString();
+            EXPECT_FALSE(out.contains(lit(u"SHOWN:"))) << out.toStdString();
         }
         expectWholeOrdersNumberedWithoutGaps(kTills * kRounds);
         // Paid by card, all of it, once: the header and its split rows agree.
-        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CurEtebari <> CurTotal OR CurBaghi <> 0 "
-                                    "OR ChkTasvieh <> 1 OR CurDaryafti + CurEtebari + CurBaghi <> CurTotal")),
+        EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE CurEtebari <> CurTotal OR CurBaghi <> 0 "
+                                       u"OR ChkTasvieh <> 1 OR CurDaryafti + CurEtebari + CurBaghi <> CurTotal")),
                   0);
-        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh h WHERE "
-                                    "(SELECT COALESCE(SUM(Mablagh), 0) FROM Res_tblPozFact p WHERE p.R_IdFact = h.IdSefaresh) <> h.CurTotal")),
+        EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefaresh h WHERE "
+                                       u"(SELECT COALESCE(SUM(Mablagh), 0) FROM Res_tblPozFact p WHERE p.R_IdFact = h.IdSefaresh) <> h.CurTotal")),
                   0);
     }
 }
@@ -274,15 +275,15 @@ TEST_F(OrderConcurrencyTest, EightTillsSaveAndPayByCardWithNoErrorShown)
 // transaction, or the program is ended) saves go through again.
 TEST_F(OrderConcurrencyTest, AFrozenWorkstationMakesOthersWaitABoundedTime)
 {
-    std::unique_ptr<QProcess> frozen(startWorker(u("freeze"), 1, u("f")));
+    std::unique_ptr<QProcess> frozen(startWorker(lit(u"freeze"), 1, lit(u"f")));
     ASSERT_TRUE(frozen->waitForReadyRead(60000));
     for (int i = 0; i < 600 && !frozen->readAllStandardOutput().contains("FROZEN"); ++i)
         frozen->waitForReadyRead(100);
 
-    std::unique_ptr<QProcess> waiting(startWorker(u("once"), 1, u("w")));
+    std::unique_ptr<QProcess> waiting(startWorker(lit(u"once"), 1, lit(u"w")));
     ASSERT_TRUE(waiting->waitForFinished(120000));
     const QString out = QString::fromUtf8(waiting->readAllStandardOutput());
-    EXPECT_TRUE(out.contains(u("OUTCOME:") + db::texts::kBusy)) << out.toStdString();
+    EXPECT_TRUE(out.contains(lit(u"OUTCOME:") + db::texts::kBusy)) << out.toStdString();
     EXPECT_TRUE(out.contains(db::texts::kNothingSaved)) << out.toStdString();
 
     if (!fixture::onPostgres())
@@ -291,18 +292,18 @@ TEST_F(OrderConcurrencyTest, AFrozenWorkstationMakesOthersWaitABoundedTime)
     // its transaction; a loaded machine may take a moment longer, so the next
     // workstation tries again, as a cashier would, rather than after one guess.
     QString laterOut;
-    for (int attempt = 0; attempt < 20 && !laterOut.contains(u("OUTCOME:saved")); ++attempt) {
+    for (int attempt = 0; attempt < 20 && !laterOut.contains(lit(u"OUTCOME:saved")); ++attempt) {
         if (attempt > 0)
             QThread::msleep(500);
-        std::unique_ptr<QProcess> later(startWorker(u("once"), 1, u("l")));
+        std::unique_ptr<QProcess> later(startWorker(lit(u"once"), 1, lit(u"l")));
         ASSERT_TRUE(later->waitForFinished(120000));
         laterOut = QString::fromUtf8(later->readAllStandardOutput());
     }
-    EXPECT_TRUE(laterOut.contains(u("OUTCOME:saved"))) << laterOut.toStdString();
+    EXPECT_TRUE(laterOut.contains(lit(u"OUTCOME:saved"))) << laterOut.toStdString();
     ::kill(pid_t(frozen->processId()), SIGKILL);
     frozen->waitForFinished(10000);
-    EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh")), 1);
-    EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE NameMoshtari = ?"), {u("l-0")}), 1);
+    EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), 1);
+    EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE NameMoshtari = ?"), {lit(u"l-0")}), 1);
 }
 
 // The server ends a till's connection in the middle of saves and payments
@@ -314,32 +315,32 @@ TEST_F(OrderConcurrencyTest, AConnectionEndedMidSaveLeavesNothingAndTheNextActio
     if (!fixture::onPostgres())
         GTEST_SKIP() << "a file has no connection to lose";
     Workstation w(dataDir.path(), schemaPrefix);
-    w.save(2, u("a"));
+    w.save(2, lit(u"a"));
     const auto endSession = [&] {
-        const qint64 pid = w.session.main().scalar(u("SELECT pg_backend_pid()")).toLongLong();
-        mainDb().scalar(u("SELECT pg_terminate_backend(?)"), {pid});
+        const qint64 pid = w.session.main().scalar(lit(u"SELECT pg_backend_pid()")).toLongLong();
+        mainDb().scalar(lit(u"SELECT pg_terminate_backend(?)"), {pid});
     };
     for (const char *step : {"numbered", "header", "lines"}) {
         SCOPED_TRACE(step);
         try {
-            w.save(1, u("lost"), [&](const QString &at) {
-                if (at == u(step))
+            w.save(1, lit(u"lost"), [&](const QString &at) {
+                if (at == QString::fromUtf8(step))
                     endSession();
             });
             FAIL() << "a save over an ended connection passed";
         } catch (const db::DbError &e) {
             EXPECT_TRUE(e.isConnectionLost()) << e.description().toStdString();
-            EXPECT_FALSE(e.userText().contains(u("FATAL")));
+            EXPECT_FALSE(e.userText().contains(lit(u"FATAL")));
         }
-        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE NameMoshtari LIKE 'lost%'")), 0);
-        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefareshSub l WHERE NOT EXISTS "
-                                    "(SELECT 1 FROM Res_tblSefaresh h WHERE h.IdSefaresh = l.R_Sefaresh)")),
+        EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE NameMoshtari LIKE 'lost%'")), 0);
+        EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub l WHERE NOT EXISTS "
+                                       u"(SELECT 1 FROM Res_tblSefaresh h WHERE h.IdSefaresh = l.R_Sefaresh)")),
                   0);
     }
     // Ended while the till stood idle: the next save and payment just work.
     endSession();
     EXPECT_EQ(w.till(1), 0);
-    w.save(1, u("b"));
+    w.save(1, lit(u"b"));
     expectWholeOrdersNumberedWithoutGaps(4);
 }
 
@@ -352,7 +353,7 @@ TEST(OrderWorkstation, Run)
     const QStringList p = job.split(QLatin1Char(';'));
     ASSERT_EQ(p.size(), 5);
     const int count = p[3].toInt();
-    if (p[0] == u("till")) {
+    if (p[0] == lit(u"till")) {
         Workstation w(p[1], p[2], p[4].toInt());
         EXPECT_EQ(w.till(count), 0);
         return;
@@ -361,9 +362,9 @@ TEST(OrderWorkstation, Run)
     db::Database::setLockWaitMs(400);
     db::Database::setIdleInTransactionMs(1500);
     Workstation w(p[1], p[2]);
-    if (p[0] == u("freeze")) {
+    if (p[0] == lit(u"freeze")) {
         w.save(1, p[4], [](const QString &step) {
-            if (step == u("numbered")) {
+            if (step == lit(u"numbered")) {
                 std::printf("\nFROZEN\n");
                 std::fflush(stdout);
                 std::raise(SIGSTOP);
@@ -371,18 +372,18 @@ TEST(OrderWorkstation, Run)
         });
         return;
     }
-    if (p[0] == u("once")) {
+    if (p[0] == lit(u"once")) {
         std::printf("\nOUTCOME:%s\n", w.saveOnce(p[4]).toUtf8().constData());
         return;
     }
-    if (p[0] != u("save") && p[0] != u("kill")) {
+    if (p[0] != lit(u"save") && p[0] != lit(u"kill")) {
         std::printf("\nOUTCOME:%s\n", w.saveUnderRule(p[0]).toUtf8().constData());
         return;
     }
-    if (p[0] == u("kill")) {
+    if (p[0] == lit(u"kill")) {
         w.save(count - 1, p[4]);
-        w.save(1, p[4] + u("x"), [](const QString &step) {
-            if (step == u("lines"))
+        w.save(1, p[4] + lit(u"x"), [](const QString &step) {
+            if (step == lit(u"lines"))
                 std::raise(SIGKILL);
         });
         return;

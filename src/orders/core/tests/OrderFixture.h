@@ -3,12 +3,11 @@
 // and helpers that build orders the way a screen does.
 #include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
 #include "orders/core/OrderStore.h"
 #include "orders/core/OrderTexts.h"
 
 namespace tarvelo::orders::testing {
-
-inline QString u(const char *t) { return QString::fromUtf8(t); }
 
 inline OrderLine line(qint32 code, double quantity, double price, const QString &note = {})
 {
@@ -55,11 +54,11 @@ protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Security, db::Role::Log, db::Role::Scratch});
-        session.cashBox = u("صندوق اصلي");
+        session.cashBox = lit(u"صندوق اصلي");
         session.userCode = 7;
-        session.userName = u("سفارش گير");
-        security().exec(u("DELETE FROM Res_tblSandogh"));
-        security().insert(u("Res_tblSandogh"), {{u("NumSandogh"), 3}, {u("NameSandogh"), session.cashBox}});
+        session.userName = lit(u"سفارش گير");
+        security().exec(lit(u"DELETE FROM Res_tblSandogh"));
+        security().insert(lit(u"Res_tblSandogh"), {{lit(u"NumSandogh"), 3}, {lit(u"NameSandogh"), session.cashBox}});
         numbering(7, texts::kPeriodDaily, 1);
     }
 
@@ -68,21 +67,21 @@ protected:
 
     void numbering(int user, const QString &period, int start)
     {
-        mainDb().exec(u("DELETE FROM Res_tblSefareshSet WHERE R_Code = ?"), {user});
-        mainDb().insert(u("Res_tblSefareshSet"), {{u("R_Code"), user}, {u("SetDorehNum"), period}, {u("SetStartNum"), start}});
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSet WHERE R_Code = ?"), {user});
+        mainDb().insert(lit(u"Res_tblSefareshSet"), {{lit(u"R_Code"), user}, {lit(u"SetDorehNum"), period}, {lit(u"SetStartNum"), start}});
     }
     // A stored header as another screen or an older program left it.
     qint64 storedOrder(qint64 number, const QString &date)
     {
-        const qint64 id = mainDb().insert(u("Res_tblSefaresh"), {{u("NumberSefaresh"), number}, {u("DateSefaresh"), date}},
-                                          u("IdSefaresh"));
-        mainDb().insert(u("Res_tblSefareshSub"), {{u("R_Sefaresh"), id}, {u("R_CodeGhaza"), 1}, {u("TedadSefaresh"), 1}});
+        const qint64 id = mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"NumberSefaresh"), number}, {lit(u"DateSefaresh"), date}},
+                                          lit(u"IdSefaresh"));
+        mainDb().insert(lit(u"Res_tblSefareshSub"), {{lit(u"R_Sefaresh"), id}, {lit(u"R_CodeGhaza"), 1}, {lit(u"TedadSefaresh"), 1}});
         return id;
     }
     int count(const db::Database &d, const QString &sql, const QVariantList &p = {}) const { return d.scalar(sql, p).toInt(); }
     double value(const QString &column, qint64 id) const
     {
-        return mainDb().scalar(u("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(db::quoteIdent(column)), {id}).toDouble();
+        return mainDb().scalar(lit(u"SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(db::quoteIdent(column)), {id}).toDouble();
     }
 };
 

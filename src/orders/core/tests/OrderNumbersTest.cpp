@@ -1,16 +1,16 @@
 #include "orders/core/OrderNumbers.h"
 
 #include "common/core/AppError.h"
+#include "common/text/Literal.h"
 #include "orders/core/OrderTexts.h"
 
 #include <gtest/gtest.h>
 
+using tarvelo::lit;
+
 using namespace tarvelo::orders;
 using tarvelo::roundHalfEven;
 
-namespace {
-QString u(const char *t) { return QString::fromUtf8(t); }
-} // namespace
 
 TEST(OrderNumbers, ReadsATextAsTheSharedReaderDoes)
 {
@@ -26,29 +26,29 @@ TEST(OrderNumbers, ReadsATextAsTheSharedReaderDoes)
         {"1000000000000000", tarvelo::kLargestAmount}, {"-62612345678901234", -tarvelo::kLargestAmount},
     };
     for (const Case &c : cases)
-        EXPECT_DOUBLE_EQ(readNumber(u(c.text)), c.value) << c.text;
+        EXPECT_DOUBLE_EQ(readNumber(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 // What a box of an order screen saves is refused in Persian naming the box,
 // or read as it shows.
 TEST(OrderNumbers, TypedAmountsAndQuantitiesAreReadOrRefusedNamingTheBox)
 {
-    const QString box = u("حمل");
-    EXPECT_EQ(typedAmount(u("1.500.000"), box).value, 1500000);
-    EXPECT_EQ(typedAmount(u(""), box).value, 0);
+    const QString box = lit(u"حمل");
+    EXPECT_EQ(typedAmount(lit(u"1.500.000"), box).value, 1500000);
+    EXPECT_EQ(typedAmount(lit(u""), box).value, 0);
     for (const char *bad : {"-10000", "12abc", "0.5", "abc", "1000000000000000"}) {
-        const tarvelo::reader::Reading r = typedAmount(u(bad), box);
+        const tarvelo::reader::Reading r = typedAmount(QString::fromUtf8(bad), box);
         EXPECT_FALSE(r.ok()) << bad;
         EXPECT_TRUE(r.refusal.startsWith(box)) << bad;
     }
-    EXPECT_EQ(typedAmount(u("-10000"), box, true).value, -10000);
-    EXPECT_FALSE(typedAmount(u(""), box, false, true).ok());
+    EXPECT_EQ(typedAmount(lit(u"-10000"), box, true).value, -10000);
+    EXPECT_FALSE(typedAmount(lit(u""), box, false, true).ok());
 
-    const QString qty = u("تعداد");
-    EXPECT_DOUBLE_EQ(typedQuantity(u("1.5"), qty).value, 1.5);
-    EXPECT_DOUBLE_EQ(typedQuantity(u("۲"), qty).value, 2);
+    const QString qty = lit(u"تعداد");
+    EXPECT_DOUBLE_EQ(typedQuantity(lit(u"1.5"), qty).value, 1.5);
+    EXPECT_DOUBLE_EQ(typedQuantity(lit(u"۲"), qty).value, 2);
     for (const char *bad : {"0", "-1", "1000000000000000", "99999.5", "12abc", ""})
-        EXPECT_FALSE(typedQuantity(u(bad), qty).ok()) << bad;
+        EXPECT_FALSE(typedQuantity(QString::fromUtf8(bad), qty).ok()) << bad;
 }
 
 TEST(OrderNumbers, LineAmountsRoundHalfToEvenAndFormatsHalfAway)
@@ -81,20 +81,20 @@ TEST(OrderNumbers, DisplayFormats)
         {-1500, "-1,500", "-1,500", "-1500"},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(formatGrouped(c.value), u(c.grouped)) << c.value;
-        EXPECT_EQ(formatGroupedZero(c.value), u(c.groupedZero)) << c.value;
-        EXPECT_EQ(formatWhole(c.value), u(c.whole)) << c.value;
+        EXPECT_EQ(formatGrouped(c.value), QString::fromUtf8(c.grouped)) << c.value;
+        EXPECT_EQ(formatGroupedZero(c.value), QString::fromUtf8(c.groupedZero)) << c.value;
+        EXPECT_EQ(formatWhole(c.value), QString::fromUtf8(c.whole)) << c.value;
     }
-    EXPECT_EQ(plainNumber(1234.5), u("1234.5"));
-    EXPECT_EQ(plainNumber(12500), u("12500"));
-    EXPECT_EQ(plainNumber(0), u("0"));
-    EXPECT_EQ(plainNumber(-5000), u("-5000"));
+    EXPECT_EQ(plainNumber(1234.5), lit(u"1234.5"));
+    EXPECT_EQ(plainNumber(12500), lit(u"12500"));
+    EXPECT_EQ(plainNumber(0), lit(u"0"));
+    EXPECT_EQ(plainNumber(-5000), lit(u"-5000"));
     // Every amount a column holds shows whole and with one sign, beyond
     // what a 64-bit integer holds too.
-    EXPECT_EQ(formatGrouped(1e19), u("10,000,000,000,000,000,000"));
-    EXPECT_EQ(formatGroupedZero(-1e19), u("-10,000,000,000,000,000,000"));
-    EXPECT_EQ(formatGroupedZero(9223372036854775808.0), u("9,223,372,036,854,775,808"));
-    EXPECT_EQ(formatWhole(1e19), u("10000000000000000000"));
+    EXPECT_EQ(formatGrouped(1e19), lit(u"10,000,000,000,000,000,000"));
+    EXPECT_EQ(formatGroupedZero(-1e19), lit(u"-10,000,000,000,000,000,000"));
+    EXPECT_EQ(formatGroupedZero(9223372036854775808.0), lit(u"9,223,372,036,854,775,808"));
+    EXPECT_EQ(formatWhole(1e19), lit(u"10000000000000000000"));
     // A formatted amount reads back as the number it shows.
     EXPECT_EQ(readNumber(formatGrouped(1234567)), 1234567);
 }
@@ -103,24 +103,24 @@ TEST(OrderNumbers, DisplayFormats)
 // 12, and a code beyond the 32-bit range none at all.
 TEST(OrderNumbers, ItemCodesAreCodesInThe32BitRange)
 {
-    EXPECT_EQ(itemCode(u("41")), 41);
-    EXPECT_EQ(itemCode(u(" ۴۱ ")), 41);
-    EXPECT_EQ(itemCode(u("")), 0);
-    EXPECT_EQ(itemCode(u("2147483647")), 2147483647);
+    EXPECT_EQ(itemCode(lit(u"41")), 41);
+    EXPECT_EQ(itemCode(lit(u" ۴۱ ")), 41);
+    EXPECT_EQ(itemCode(lit(u"")), 0);
+    EXPECT_EQ(itemCode(lit(u"2147483647")), 2147483647);
     for (const char *bad : {"2147483648", "2.5", "12abc", "-3", "1,200", "abc"})
-        EXPECT_FALSE(itemCode(u(bad)).has_value()) << bad;
+        EXPECT_FALSE(itemCode(QString::fromUtf8(bad)).has_value()) << bad;
 }
 
 // What a write service stores as the order's customer code: the code, 0 for
 // none, or a refusal naming the code box.
 TEST(OrderNumbers, SubscriptionCodesAreStoredAsCodesOrRefused)
 {
-    EXPECT_EQ(readSubscriptionCode(u("۸۲")), 82);
-    EXPECT_EQ(readSubscriptionCode(u("")), 0);
-    EXPECT_EQ(readSubscriptionCode(u("1.500.000")), *typedCode(u("1.500.000"))); // the customer the box found
+    EXPECT_EQ(readSubscriptionCode(lit(u"۸۲")), 82);
+    EXPECT_EQ(readSubscriptionCode(lit(u"")), 0);
+    EXPECT_EQ(readSubscriptionCode(lit(u"1.500.000")), *typedCode(lit(u"1.500.000"))); // the customer the box found
     for (const char *bad : {"12abc", "0.5", "-10000", "abc", "12 3", "1000000000000000000000"}) {
         try {
-            readSubscriptionCode(u(bad));
+            readSubscriptionCode(QString::fromUtf8(bad));
             ADD_FAILURE() << bad << " was read";
         } catch (const tarvelo::UserRefusal &r) {
             EXPECT_TRUE(r.text().startsWith(tarvelo::orders::texts::kSubscriptionCodeBox)) << bad;
@@ -136,18 +136,18 @@ TEST(OrderNumbers, TypedCodesAndPersonsAsTheReaderReadsThem)
         QString typed;
         std::optional<qint64> code;
     } codes[] = {
-        {u("70"), 70},          {u("۷۰"), 70},     {u("٧٠"), 70},  {u(" 70 "), 70}, {u("0"), 0},
-        {u("1.500.000"), 1500000},
-        {u("12abc"), std::nullopt}, {u("abc"), std::nullopt}, {u("0.5"), std::nullopt}, {u("-10000"), std::nullopt},
-        {u(""), std::nullopt},  {u("1000000000000000000000"), std::nullopt},
+        {lit(u"70"), 70},          {lit(u"۷۰"), 70},     {lit(u"٧٠"), 70},  {lit(u" 70 "), 70}, {lit(u"0"), 0},
+        {lit(u"1.500.000"), 1500000},
+        {lit(u"12abc"), std::nullopt}, {lit(u"abc"), std::nullopt}, {lit(u"0.5"), std::nullopt}, {lit(u"-10000"), std::nullopt},
+        {lit(u""), std::nullopt},  {lit(u"1000000000000000000000"), std::nullopt},
     };
     for (const auto &c : codes)
         EXPECT_EQ(typedCode(c.typed), c.code) << c.typed.toStdString();
 
     const tarvelo::reader::Field persons = personsField();
-    for (const QString &refused : {u("12abc"), u("0.5"), u("-3"), u("1000000000000000")})
+    for (const QString &refused : {lit(u"12abc"), lit(u"0.5"), lit(u"-3"), lit(u"1000000000000000")})
         EXPECT_FALSE(tarvelo::reader::amount(refused, persons).ok()) << refused.toStdString();
-    EXPECT_EQ(tarvelo::reader::amount(u("۱۲"), persons).value, 12);
-    EXPECT_TRUE(tarvelo::reader::amount(u(""), persons).ok());
-    EXPECT_NE(tarvelo::reader::amount(u("12abc"), persons).refusal.indexOf(persons.name), -1);
+    EXPECT_EQ(tarvelo::reader::amount(lit(u"۱۲"), persons).value, 12);
+    EXPECT_TRUE(tarvelo::reader::amount(lit(u""), persons).ok());
+    EXPECT_NE(tarvelo::reader::amount(lit(u"12abc"), persons).refusal.indexOf(persons.name), -1);
 }

@@ -4,6 +4,7 @@
 #include "OrderFixture.h"
 
 #include "common/core/AppError.h"
+#include "common/text/Literal.h"
 #include "orders/core/CustomerLookup.h"
 #include "orders/core/OrderDraft.h"
 #include "orders/core/OrderNumbers.h"
@@ -20,16 +21,16 @@ protected:
     void SetUp() override
     {
         OrderStoreFixture::SetUp();
-        session.fiscalYear = u("1403");
-        session.settings.set(u("chk16"), 1);
-        mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 60}, {u("LastName"), u("اعتباري")}, {u("chkCur"), 1}});
-        mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 62}, {u("LastName"), u("ساده")}});
-        mainDb().insert(u("Res_tblEtebar"), {{u("R_CodeMoshtari"), 60}, {u("CurVariz"), 100000}, {u("SaleMali"), 1403}});
+        session.fiscalYear = lit(u"1403");
+        session.settings.set(lit(u"chk16"), 1);
+        mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 60}, {lit(u"LastName"), lit(u"اعتباري")}, {lit(u"chkCur"), 1}});
+        mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 62}, {lit(u"LastName"), lit(u"ساده")}});
+        mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 60}, {lit(u"CurVariz"), 100000}, {lit(u"SaleMali"), 1403}});
     }
-    static OrderRecord orderFor(const char *code, double amount, const QString &date = u("1403/01/01"))
+    static OrderRecord orderFor(const char *code, double amount, const QString &date = lit(u"1403/01/01"))
     {
         OrderRecord r = order({line(1, 1, amount)}, date);
-        r.header.subscriptionCode = u(code);
+        r.header.subscriptionCode = QString::fromUtf8(code);
         return r;
     }
     // What the save said: "saved" or its refusal.
@@ -37,7 +38,7 @@ protected:
     {
         try {
             save();
-            return u("saved");
+            return lit(u"saved");
         } catch (const UserRefusal &r) {
             return r.text();
         }
@@ -50,11 +51,11 @@ protected:
     // when nothing remains, nothing negative.
     void expectAddsUp(qint64 id)
     {
-        const double total = value(u("CurTotal"), id), cash = value(u("CurDaryafti"), id), card = value(u("CurEtebari"), id),
-                     left = value(u("CurBaghi"), id);
+        const double total = value(lit(u"CurTotal"), id), cash = value(lit(u"CurDaryafti"), id), card = value(lit(u"CurEtebari"), id),
+                     left = value(lit(u"CurBaghi"), id);
         EXPECT_EQ(cash + card + left, total);
         EXPECT_GE(left, 0);
-        EXPECT_EQ(value(u("ChkTasvieh"), id) != 0, left == 0);
+        EXPECT_EQ(value(lit(u"ChkTasvieh"), id) != 0, left == 0);
     }
 };
 
@@ -73,13 +74,13 @@ TEST_F(OrderRulesTest, QuantitiesAndAmountsAreCheckedOnEverySave)
     for (const ScreenPolicy &policy : {ScreenPolicy::mainForm(), ScreenPolicy::tablet(), ScreenPolicy::canteen()})
         for (const Case &c : cases) {
             SCOPED_TRACE(policy.form.toStdString() + " " + std::to_string(c.quantity));
-            mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
+            mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
             OrderRecord r = order({line(1, c.quantity, c.price)});
-            r.header.subscriptionCode = u("62");
-            r.header.date = u("1403/01/0%1").arg(1 + int(&c - cases)); // once a day stays out of it
+            r.header.subscriptionCode = lit(u"62");
+            r.header.date = lit(u"1403/01/0%1").arg(1 + int(&c - cases)); // once a day stays out of it
             const QString said = outcome([&] { OrderStore(session, policy).insert(r, true); });
-            EXPECT_EQ(said, c.refusal.isEmpty() ? u("saved") : c.refusal);
-            EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh")), c.refusal.isEmpty() ? 1 : 0);
+            EXPECT_EQ(said, c.refusal.isEmpty() ? lit(u"saved") : c.refusal);
+            EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), c.refusal.isEmpty() ? 1 : 0);
         }
 }
 
@@ -111,11 +112,11 @@ TEST_F(OrderRulesTest, RoundedPartsAddUpToTheStoredPayable)
         OrderRecord r = order(t.lines);
         r.amounts = a;
         const qint64 id = OrderStore(session).insert(r, false).id;
-        EXPECT_EQ(formatGrouped(value(u("CurTotal"), id)), formatGrouped(a.payable));
-        EXPECT_EQ(value(u("CurTakhfif"), id), c.discount);
-        EXPECT_EQ(value(u("3Maliyat"), id), c.tax);
-        EXPECT_EQ(value(u("CurSefaresh"), id) - value(u("CurTakhfif"), id) + value(u("CurServies"), id) + value(u("3Maliyat"), id),
-                  value(u("CurTotal"), id));
+        EXPECT_EQ(formatGrouped(value(lit(u"CurTotal"), id)), formatGrouped(a.payable));
+        EXPECT_EQ(value(lit(u"CurTakhfif"), id), c.discount);
+        EXPECT_EQ(value(lit(u"3Maliyat"), id), c.tax);
+        EXPECT_EQ(value(lit(u"CurSefaresh"), id) - value(lit(u"CurTakhfif"), id) + value(lit(u"CurServies"), id) + value(lit(u"3Maliyat"), id),
+                  value(lit(u"CurTotal"), id));
     }
 }
 
@@ -126,25 +127,25 @@ TEST_F(OrderRulesTest, EditAfterASplitPaymentKeepsTheHeaderAddingUp)
 {
     const OrderStore store(session);
     const qint64 id = store.insert(order({line(1, 1, 90000)}), false).id;
-    mainDb().insert(u("Res_tblPozFact"), {{u("R_IdFact"), id}, {u("TypeDaryaft"), texts::kKindCard}, {u("NamePoz"), u("ملت")},
-                                          {u("Mablagh"), 50000}});
-    mainDb().update(u("Res_tblSefaresh"), {{u("CurEtebari"), 50000}, {u("CurBaghi"), 40000}, {u("ChkEtebari"), 1}},
-                    u("IdSefaresh = ?"), {id});
+    mainDb().insert(lit(u"Res_tblPozFact"), {{lit(u"R_IdFact"), id}, {lit(u"TypeDaryaft"), texts::kKindCard}, {lit(u"NamePoz"), lit(u"ملت")},
+                                          {lit(u"Mablagh"), 50000}});
+    mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"CurEtebari"), 50000}, {lit(u"CurBaghi"), 40000}, {lit(u"ChkEtebari"), 1}},
+                    lit(u"IdSefaresh = ?"), {id});
     expectAddsUp(id);
 
     EXPECT_EQ(outcome([&] { store.update(*store.load(id), order({line(1, 1, 30000)}), false, false); }), texts::kBelowReceived);
-    EXPECT_EQ(value(u("CurTotal"), id), 90000);
+    EXPECT_EQ(value(lit(u"CurTotal"), id), 90000);
 
     store.update(*store.load(id), order({line(1, 1, 120000)}), false, false);
-    EXPECT_EQ(value(u("CurEtebari"), id), 50000);
-    EXPECT_EQ(value(u("CurBaghi"), id), 70000);
+    EXPECT_EQ(value(lit(u"CurEtebari"), id), 50000);
+    EXPECT_EQ(value(lit(u"CurBaghi"), id), 70000);
     expectAddsUp(id);
 
     // Settled on the next edit: the cash taken joins the split rows.
     store.update(*store.load(id), order({line(1, 1, 110000)}), true, false);
-    EXPECT_EQ(value(u("CurDaryafti"), id), 60000);
+    EXPECT_EQ(value(lit(u"CurDaryafti"), id), 60000);
     expectAddsUp(id);
-    EXPECT_EQ(mainDb().scalar(u("SELECT SUM(Mablagh) FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}).toDouble(), 110000);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT SUM(Mablagh) FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}).toDouble(), 110000);
 }
 
 // Credit is judged inside the save from the stored orders: two windows each
@@ -157,21 +158,21 @@ TEST_F(OrderRulesTest, CreditIsJudgedAtSaveLeavingTheEditedInvoiceOut)
         ScreenPolicy policy;
         QString second;     // the second window's save
         double secondCash;  // what it received
-    } cases[] = {{ScreenPolicy::mainForm(), texts::kNoCredit, 0}, {ScreenPolicy::diningHall(), u("saved"), 0}};
+    } cases[] = {{ScreenPolicy::mainForm(), texts::kNoCredit, 0}, {ScreenPolicy::diningHall(), lit(u"saved"), 0}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.policy.form.toStdString());
-        mainDb().exec(u("DELETE FROM Res_tblSefaresh"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         OrderStore a(session, c.policy), b(other, c.policy);
         SaveResult first;
-        EXPECT_EQ(outcome([&] { first = a.insert(orderFor("60", 80000), false); }), u("saved"));
-        EXPECT_EQ(value(u("CurDaryafti"), first.id), 80000);
+        EXPECT_EQ(outcome([&] { first = a.insert(orderFor("60", 80000), false); }), lit(u"saved"));
+        EXPECT_EQ(value(lit(u"CurDaryafti"), first.id), 80000);
         // Another day, so the hall's once-a-day question stays out of it.
-        EXPECT_EQ(outcome([&] { b.insert(orderFor("60", 80000, u("1403/01/02")), false); }), c.second);
-        EXPECT_EQ(mainDb().scalar(u("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CurDaryafti > 0")).toInt(), 1);
+        EXPECT_EQ(outcome([&] { b.insert(orderFor("60", 80000, lit(u"1403/01/02")), false); }), c.second);
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE CurDaryafti > 0")).toInt(), 1);
         // Editing the paid order to 95,000 fits the credit once its own 80,000 is left out.
-        mainDb().update(u("Res_tblSefaresh"), {{u("ChkTasvieh"), 0}}, u("IdSefaresh = ?"), {first.id});
+        mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"ChkTasvieh"), 0}}, lit(u"IdSefaresh = ?"), {first.id});
         a.update(*a.load(first.id), orderFor("60", 95000), false, false);
-        EXPECT_EQ(value(u("CurDaryafti"), first.id), 95000);
+        EXPECT_EQ(value(lit(u"CurDaryafti"), first.id), 95000);
         expectAddsUp(first.id);
     }
 }
@@ -183,34 +184,34 @@ TEST_F(OrderRulesTest, OnceADayLeavesTheEditedInvoiceOut)
     Session other;
     otherWorkstation(other);
     OrderStore tablet(session, ScreenPolicy::tablet());
-    ASSERT_FALSE(CustomerLookup(other).find(62, u("1403/01/01"), OnceADayScope::EveryCustomer)->boughtToday);
+    ASSERT_FALSE(CustomerLookup(other).find(62, lit(u"1403/01/01"), OnceADayScope::EveryCustomer)->boughtToday);
     const qint64 id = tablet.insert(orderFor("62", 20000), false).id;
     EXPECT_EQ(outcome([&] { OrderStore(other, ScreenPolicy::tablet()).insert(orderFor("62", 20000), false); }), texts::kBoughtToday);
 
-    EXPECT_FALSE(CustomerLookup(session).find(62, u("1403/01/01"), OnceADayScope::EveryCustomer, id)->boughtToday);
-    EXPECT_EQ(outcome([&] { tablet.update(*tablet.load(id), orderFor("62", 30000), false, false); }), u("saved"));
+    EXPECT_FALSE(CustomerLookup(session).find(62, lit(u"1403/01/01"), OnceADayScope::EveryCustomer, id)->boughtToday);
+    EXPECT_EQ(outcome([&] { tablet.update(*tablet.load(id), orderFor("62", 30000), false, false); }), lit(u"saved"));
 
     // The main form asks: a yes for this customer lets the save through.
     OrderStore main(session, ScreenPolicy::mainForm());
-    mainDb().update(u("Res_tblMoshtari"), {{u("ChkKart"), 1}}, u("NumberEshterak = 62"));
+    mainDb().update(lit(u"Res_tblMoshtari"), {{lit(u"ChkKart"), 1}}, lit(u"NumberEshterak = 62"));
     EXPECT_EQ(outcome([&] { main.insert(orderFor("62", 20000), false); }), texts::kBoughtToday);
     main.secondPurchaseAgreedFor = 62;
-    EXPECT_EQ(outcome([&] { main.insert(orderFor("62", 20000), false); }), u("saved"));
+    EXPECT_EQ(outcome([&] { main.insert(orderFor("62", 20000), false); }), lit(u"saved"));
 }
 
 // An open entry another order settled meanwhile refuses the second order;
 // a screen that requires a customer refuses a code that is none.
 TEST_F(OrderRulesTest, OpenEntriesAndUnknownCustomers)
 {
-    const qint64 entry = mainDb().insert(u("Res_tblBedBes"), {{u("txtR_CodeMoshtari"), 62}, {u("txtCurFactor"), 5000}, {u("OptNoe"), 1}},
-                                         u("IDBedBes"));
+    const qint64 entry = mainDb().insert(lit(u"Res_tblBedBes"), {{lit(u"txtR_CodeMoshtari"), 62}, {lit(u"txtCurFactor"), 5000}, {lit(u"OptNoe"), 1}},
+                                         lit(u"IDBedBes"));
     Session other;
     otherWorkstation(other);
     OrderStore a(session, ScreenPolicy::mainForm()), b(other, ScreenPolicy::mainForm());
     a.openEntries = b.openEntries = {entry};
-    EXPECT_EQ(outcome([&] { a.insert(orderFor("62", 20000), false); }), u("saved"));
+    EXPECT_EQ(outcome([&] { a.insert(orderFor("62", 20000), false); }), lit(u"saved"));
     EXPECT_EQ(outcome([&] { b.insert(orderFor("62", 20000), false); }), texts::kEntryPaidElsewhere);
-    EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh")), 1);
+    EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), 1);
 
     for (const ScreenPolicy &p : {ScreenPolicy::tablet(), ScreenPolicy::canteen(), ScreenPolicy::diningHall()})
         EXPECT_EQ(outcome([&] { OrderStore(session, p).insert(orderFor("999", 20000), false); }), texts::kUnknownSubscription)
@@ -222,11 +223,11 @@ TEST_F(OrderRulesTest, OpenEntriesAndUnknownCustomers)
 TEST_F(OrderRulesTest, TheRecordCarriesTheCodeOnScreen)
 {
     OrderDraft draft(ScreenPolicy::tablet());
-    draft.pricing.subscriptionCode = u("60");
+    draft.pricing.subscriptionCode = lit(u"60");
     draft.setLines({line(1, 1, 20000)});
     OrderHeader h;
-    h.subscriptionCode = u("62");
-    EXPECT_EQ(draft.record(h).header.subscriptionCode, u("62"));
+    h.subscriptionCode = lit(u"62");
+    EXPECT_EQ(draft.record(h).header.subscriptionCode, lit(u"62"));
 }
 
 } // namespace

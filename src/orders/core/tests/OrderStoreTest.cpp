@@ -2,6 +2,7 @@
 
 #include "common/core/AppError.h"
 #include "common/db/Schema.h"
+#include "common/text/Literal.h"
 #include "schema/AllSchemas.h"
 #include "orders/core/OrderPricing.h"
 
@@ -22,13 +23,13 @@ protected:
         EXPECT_TRUE(o.has_value());
         return *o;
     }
-    int headers() const { return count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh")); }
-    int lines() const { return count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefareshSub")); }
-    int logEntries() const { return count(logDb(), u("SELECT COUNT(*) FROM Res_tblSefaresh")); }
+    int headers() const { return count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")); }
+    int lines() const { return count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub")); }
+    int logEntries() const { return count(logDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")); }
     QStringList logNotes() const
     {
         QStringList out;
-        for (const QSqlRecord &r : logDb().rows(u("SELECT R_CodeGhaza, TedadSefaresh, RadifSefaresh, DescSefareshSub FROM Res_tblSefareshSub ORDER BY IdSefareshSub")))
+        for (const QSqlRecord &r : logDb().rows(lit(u"SELECT R_CodeGhaza, TedadSefaresh, RadifSefaresh, DescSefareshSub FROM Res_tblSefareshSub ORDER BY IdSefareshSub")))
             out << QStringLiteral("%1 x%2 @%3%4").arg(r.value(0).toInt()).arg(r.value(1).toDouble()).arg(r.value(2).toInt()).arg(r.value(3).toString());
         return out;
     }
@@ -36,7 +37,7 @@ protected:
 
 TEST_F(OrderStoreTest, NewOrderStoresTheComputedRecordWithItsNumberAndIdentity)
 {
-    OrderRecord r = order({line(1, 2, 1000, u("بدون پياز")), line(2, 1, 2500.4)});
+    OrderRecord r = order({line(1, 2, 1000, lit(u"بدون پياز")), line(2, 1, 2500.4)});
     r.lines.insert(1, OrderLine{}); // an empty grid row keeps its number out
     r.amounts.payable = 4500.6;
     const SaveResult first = store().insert(r, false);
@@ -45,32 +46,32 @@ TEST_F(OrderStoreTest, NewOrderStoresTheComputedRecordWithItsNumberAndIdentity)
     EXPECT_EQ(first.number, 1);
     EXPECT_EQ(second.number, 2);
     EXPECT_NE(first.id, second.id);
-    EXPECT_EQ(value(u("NumSandogh"), first.id), 3);
-    EXPECT_EQ(value(u("CodeMoshtari"), first.id), 0);
-    EXPECT_EQ(value(u("CurTotal"), first.id), 4501);
-    EXPECT_EQ(value(u("CurDaryafti"), first.id), 0);
-    EXPECT_EQ(value(u("CurBaghi"), first.id), 4501);
-    EXPECT_EQ(value(u("ChkTasvieh"), first.id), 0);
+    EXPECT_EQ(value(lit(u"NumSandogh"), first.id), 3);
+    EXPECT_EQ(value(lit(u"CodeMoshtari"), first.id), 0);
+    EXPECT_EQ(value(lit(u"CurTotal"), first.id), 4501);
+    EXPECT_EQ(value(lit(u"CurDaryafti"), first.id), 0);
+    EXPECT_EQ(value(lit(u"CurBaghi"), first.id), 4501);
+    EXPECT_EQ(value(lit(u"ChkTasvieh"), first.id), 0);
     // Saved as settled: paid in full, nothing owed.
-    EXPECT_EQ(value(u("CurDaryafti"), second.id), 700);
-    EXPECT_EQ(value(u("CurBaghi"), second.id), 0);
-    EXPECT_EQ(value(u("ChkTasvieh"), second.id), 1);
+    EXPECT_EQ(value(lit(u"CurDaryafti"), second.id), 700);
+    EXPECT_EQ(value(lit(u"CurBaghi"), second.id), 0);
+    EXPECT_EQ(value(lit(u"ChkTasvieh"), second.id), 1);
     // The older readers' marker sits on this user's newest order only.
-    EXPECT_EQ(value(u("FindRec"), first.id), 0);
-    EXPECT_EQ(value(u("FindRec"), second.id), 7);
+    EXPECT_EQ(value(lit(u"FindRec"), first.id), 0);
+    EXPECT_EQ(value(lit(u"FindRec"), second.id), 7);
 
     const StoredOrder back = loaded(first.id);
     EXPECT_EQ(back.record.header.customerName, texts::kNoSubscription);
     ASSERT_EQ(back.record.lines.size(), 2);
-    EXPECT_EQ(mainDb().scalar(u("SELECT RadifSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ? AND R_CodeGhaza = 2"), {first.id}).toInt(), 3);
-    EXPECT_EQ(back.record.lines[0].note, u("بدون پياز"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT RadifSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ? AND R_CodeGhaza = 2"), {first.id}).toInt(), 3);
+    EXPECT_EQ(back.record.lines[0].note, lit(u"بدون پياز"));
 }
 
 TEST_F(OrderStoreTest, RefusalsWriteNothing)
 {
-    session.cashBox = u("صندوق ناشناس");
+    session.cashBox = lit(u"صندوق ناشناس");
     EXPECT_EQ(refusal([&] { store().insert(order({line(1, 1, 100)}), false); }), texts::kBadCashBox);
-    session.cashBox = u("صندوق اصلي");
+    session.cashBox = lit(u"صندوق اصلي");
     EXPECT_EQ(refusal([&] { store().insert(order({OrderLine{}}), false); }), texts::kEmptyOrder);
     EXPECT_EQ(headers(), 0);
     EXPECT_EQ(lines(), 0);
@@ -119,9 +120,9 @@ TEST_F(OrderStoreTest, ADiscountAboveTheOrderIsRefused)
     EXPECT_EQ(headers(), 0);
     r.amounts.discount = 35000;
     const SaveResult saved = store().insert(r, true);
-    EXPECT_DOUBLE_EQ(value(u("CurTakhfif"), saved.id), 35000);
-    EXPECT_DOUBLE_EQ(value(u("CurTotal"), saved.id), 0);
-    EXPECT_EQ(value(u("ChkTasvieh"), saved.id), 1);
+    EXPECT_DOUBLE_EQ(value(lit(u"CurTakhfif"), saved.id), 35000);
+    EXPECT_DOUBLE_EQ(value(lit(u"CurTotal"), saved.id), 0);
+    EXPECT_EQ(value(lit(u"ChkTasvieh"), saved.id), 1);
 }
 
 // A caller that hands the store its own figures gets them stored only when
@@ -172,11 +173,11 @@ TEST_F(OrderStoreTest, CallerFiguresThatDoNotAddUpAreRefused)
 // another workstation since), the order is refused and nothing is stored.
 TEST_F(OrderStoreTest, AnOrderIsStoredOnlyForTheCodeAndAtThePayableTheScreenShowed)
 {
-    mainDb().insert(u("Res_tblGhaza"), {{u("CodeGhaza"), 1}, {u("NameGhaza"), u("كباب")}, {u("MablaghGhaza"), 120000}, {u("ResTalar"), 1}});
-    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 6}, {u("LastName"), u("قراردادي")}, {u("chkCur"), 1}});
-    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 5}, {u("LastName"), u("ديگري")}});
-    mainDb().insert(u("Res_tblGharardad"), {{u("NumGharardad"), 9}, {u("CodeMoshtari"), 6}, {u("chkEndGh"), 0}});
-    mainDb().insert(u("Res_tblGharardadSub"), {{u("R_Num_Gharardad"), 9}, {u("CodeGhaza"), 1}, {u("GheymatGhaza"), 50000}});
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 1}, {lit(u"NameGhaza"), lit(u"كباب")}, {lit(u"MablaghGhaza"), 120000}, {lit(u"ResTalar"), 1}});
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 6}, {lit(u"LastName"), lit(u"قراردادي")}, {lit(u"chkCur"), 1}});
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 5}, {lit(u"LastName"), lit(u"ديگري")}});
+    mainDb().insert(lit(u"Res_tblGharardad"), {{lit(u"NumGharardad"), 9}, {lit(u"CodeMoshtari"), 6}, {lit(u"chkEndGh"), 0}});
+    mainDb().insert(lit(u"Res_tblGharardadSub"), {{lit(u"R_Num_Gharardad"), 9}, {lit(u"CodeGhaza"), 1}, {lit(u"GheymatGhaza"), 50000}});
     struct Case {
         const char *name;
         const char *code, *pricedFor;
@@ -193,9 +194,9 @@ TEST_F(OrderStoreTest, AnOrderIsStoredOnlyForTheCodeAndAtThePayableTheScreenShow
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         OrderRecord r = order({line(1, 2, 50000)});
-        r.header.subscriptionCode = u(c.code);
+        r.header.subscriptionCode = QString::fromUtf8(c.code);
         r.typed = TypedEntry{};
-        r.shown = ShownFigures{u(c.pricedFor), c.shownPayable};
+        r.shown = ShownFigures{QString::fromUtf8(c.pricedFor), c.shownPayable};
         const int before = headers();
         const QString said = refusal([&] { OrderStore(session, ScreenPolicy::mainForm()).insert(r, false); });
         EXPECT_EQ(said, c.refusal);
@@ -203,44 +204,44 @@ TEST_F(OrderStoreTest, AnOrderIsStoredOnlyForTheCodeAndAtThePayableTheScreenShow
     }
     // An edit the same: the contract price went up on another workstation.
     OrderRecord r = order({line(1, 2, 50000)});
-    r.header.subscriptionCode = u("6");
+    r.header.subscriptionCode = lit(u"6");
     r.typed = TypedEntry{};
-    r.shown = ShownFigures{u("6"), 100000};
+    r.shown = ShownFigures{lit(u"6"), 100000};
     const SaveResult saved = OrderStore(session, ScreenPolicy::mainForm()).insert(r, false);
-    openAnother(db::Role::Main).update(u("Res_tblGharardadSub"), {{u("GheymatGhaza"), 60000}}, u("R_Num_Gharardad = 9"), {});
+    openAnother(db::Role::Main).update(lit(u"Res_tblGharardadSub"), {{lit(u"GheymatGhaza"), 60000}}, lit(u"R_Num_Gharardad = 9"), {});
     r.lines[0].quantity = 3;
     r.shown->payable = 150000;
     EXPECT_EQ(refusal([&] { OrderStore(session, ScreenPolicy::mainForm()).update(loaded(saved.id), r, false, false); }),
               texts::kChangedElsewhere);
-    EXPECT_EQ(value(u("CurTotal"), saved.id), 100000);
+    EXPECT_EQ(value(lit(u"CurTotal"), saved.id), 100000);
 }
 
 // What a screen typed is priced by the store from the menu as it is now and
 // the customer the order is saved for, whatever figures came with it.
 TEST_F(OrderStoreTest, ATypedOrderIsPricedByTheStore)
 {
-    mainDb().insert(u("Res_tblGhaza"), {{u("CodeGhaza"), 1}, {u("NameGhaza"), u("كباب")}, {u("MablaghGhaza"), 120000}, {u("ResTalar"), 1}});
-    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 83}, {u("LastName"), u("قراردادي")}, {u("chkCur"), 1}});
-    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 71}, {u("LastName"), u("ديگري")}});
-    mainDb().insert(u("Res_tblGharardad"), {{u("NumGharardad"), 9}, {u("CodeMoshtari"), 83}, {u("chkEndGh"), 0}});
-    mainDb().insert(u("Res_tblGharardadSub"), {{u("R_Num_Gharardad"), 9}, {u("CodeGhaza"), 1}, {u("GheymatGhaza"), 50000}});
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 1}, {lit(u"NameGhaza"), lit(u"كباب")}, {lit(u"MablaghGhaza"), 120000}, {lit(u"ResTalar"), 1}});
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 83}, {lit(u"LastName"), lit(u"قراردادي")}, {lit(u"chkCur"), 1}});
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 71}, {lit(u"LastName"), lit(u"ديگري")}});
+    mainDb().insert(lit(u"Res_tblGharardad"), {{lit(u"NumGharardad"), 9}, {lit(u"CodeMoshtari"), 83}, {lit(u"chkEndGh"), 0}});
+    mainDb().insert(lit(u"Res_tblGharardadSub"), {{lit(u"R_Num_Gharardad"), 9}, {lit(u"CodeGhaza"), 1}, {lit(u"GheymatGhaza"), 50000}});
     for (const char *code : {"71", "83"}) {
         SCOPED_TRACE(code);
         OrderRecord r = order({line(1, 2, 50000)});
         r.amounts.payable = 1; // what the screen showed counts for nothing
-        r.header.subscriptionCode = u(code);
+        r.header.subscriptionCode = QString::fromUtf8(code);
         r.typed = TypedEntry{};
         r.typed->amounts.delivery = 7000;
         const SaveResult saved = OrderStore(session, ScreenPolicy::diningHall()).insert(r, false);
-        const double price = QString::fromLatin1(code) == u("83") ? 50000 : 120000;
-        EXPECT_EQ(mainDb().scalar(u("SELECT MablaghVahesd FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {saved.id}).toDouble(), price);
-        EXPECT_EQ(value(u("CurSefaresh"), saved.id), 2 * price);
-        EXPECT_EQ(value(u("CurHamle"), saved.id), 7000);
-        EXPECT_EQ(value(u("CurTotal"), saved.id), 2 * price + 7000);
+        const double price = QString::fromLatin1(code) == lit(u"83") ? 50000 : 120000;
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaghVahesd FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {saved.id}).toDouble(), price);
+        EXPECT_EQ(value(lit(u"CurSefaresh"), saved.id), 2 * price);
+        EXPECT_EQ(value(lit(u"CurHamle"), saved.id), 7000);
+        EXPECT_EQ(value(lit(u"CurTotal"), saved.id), 2 * price + 7000);
     }
     // A negative typed amount is refused naming its box.
     OrderRecord r = order({line(1, 1, 0)});
-    r.header.subscriptionCode = u("71");
+    r.header.subscriptionCode = lit(u"71");
     r.typed = TypedEntry{};
     r.typed->amounts.other = -10000;
     EXPECT_EQ(refusal([&] { OrderStore(session, ScreenPolicy::diningHall()).insert(r, false); }),
@@ -249,7 +250,7 @@ TEST_F(OrderStoreTest, ATypedOrderIsPricedByTheStore)
 
 TEST_F(OrderStoreTest, FailureHalfWayLeavesNothingAndARetryDoesNotDuplicate)
 {
-    for (const QString &at : {u("numbered"), u("header"), u("lines")}) {
+    for (const QString &at : {lit(u"numbered"), lit(u"header"), lit(u"lines")}) {
         SCOPED_TRACE(at.toStdString());
         OrderStore failing(session);
         failing.stepHook = [&](const QString &step) {
@@ -270,50 +271,50 @@ TEST_F(OrderStoreTest, EditKeepsNumberDatePaymentsAndWritesTheComputedTotal)
 {
     const SaveResult saved = store().insert(order({line(1, 2, 1000)}), false);
     // Another screen took a partial payment: 500 in cash and 300 by card.
-    mainDb().update(u("Res_tblSefaresh"), {{u("CurDaryafti"), 500}, {u("CurEtebari"), 300}, {u("CurBaghi"), 1200}}, u("IdSefaresh = ?"), {saved.id});
+    mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"CurDaryafti"), 500}, {lit(u"CurEtebari"), 300}, {lit(u"CurBaghi"), 1200}}, lit(u"IdSefaresh = ?"), {saved.id});
     StoredOrder o = loaded(saved.id);
     // The payable box of a loaded invoice shows what is owed (1200); the
     // record carries what the totals computed.
     OrderRecord edited = order({line(1, 3, 1000)});
-    edited.header.customerName = u("مشتري تازه");
+    edited.header.customerName = lit(u"مشتري تازه");
     const SaveResult r = store().update(o, edited, false, false);
 
     EXPECT_EQ(r.number, saved.number);
-    EXPECT_EQ(value(u("CurTotal"), saved.id), 3000);
-    EXPECT_EQ(value(u("CurDaryafti"), saved.id), 500);
-    EXPECT_EQ(value(u("CurEtebari"), saved.id), 300);
-    EXPECT_EQ(value(u("CurBaghi"), saved.id), 2200);
-    EXPECT_EQ(value(u("ChkTasvieh"), saved.id), 0);
-    EXPECT_EQ(mainDb().scalar(u("SELECT DateSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {saved.id}).toString(), u("1403/01/01"));
-    EXPECT_EQ(mainDb().scalar(u("SELECT NameMoshtari FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {saved.id}).toString(), u("مشتري تازه"));
+    EXPECT_EQ(value(lit(u"CurTotal"), saved.id), 3000);
+    EXPECT_EQ(value(lit(u"CurDaryafti"), saved.id), 500);
+    EXPECT_EQ(value(lit(u"CurEtebari"), saved.id), 300);
+    EXPECT_EQ(value(lit(u"CurBaghi"), saved.id), 2200);
+    EXPECT_EQ(value(lit(u"ChkTasvieh"), saved.id), 0);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT DateSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {saved.id}).toString(), lit(u"1403/01/01"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT NameMoshtari FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {saved.id}).toString(), lit(u"مشتري تازه"));
 
     // Settling on an edit pays only what remains.
     o = loaded(saved.id);
     store().update(o, edited, true, false);
-    EXPECT_EQ(value(u("CurDaryafti"), saved.id), 2700);
-    EXPECT_EQ(value(u("CurEtebari"), saved.id), 300);
-    EXPECT_EQ(value(u("CurBaghi"), saved.id), 0);
-    EXPECT_EQ(value(u("ChkTasvieh"), saved.id), 1);
+    EXPECT_EQ(value(lit(u"CurDaryafti"), saved.id), 2700);
+    EXPECT_EQ(value(lit(u"CurEtebari"), saved.id), 300);
+    EXPECT_EQ(value(lit(u"CurBaghi"), saved.id), 0);
+    EXPECT_EQ(value(lit(u"ChkTasvieh"), saved.id), 1);
 }
 
 TEST_F(OrderStoreTest, ChangeLogAndCorrectionTicketOfAnEdit)
 {
-    const SaveResult saved = store().insert(order({line(1, 2, 100, u("تند")), line(2, 1, 50)}), false);
-    const OrderRecord edited = order({line(1, 3, 100, u("تند")), line(3, 1, 70)});
+    const SaveResult saved = store().insert(order({line(1, 2, 100, lit(u"تند")), line(2, 1, 50)}), false);
+    const OrderRecord edited = order({line(1, 3, 100, lit(u"تند")), line(3, 1, 70)});
     const SaveResult r = store().update(loaded(saved.id), edited, false, true);
 
     ASSERT_NE(r.logEntryId, 0);
-    EXPECT_EQ(logNotes(), QStringList({u("1 x2 @1") + texts::kLogQuantityUp, u("3 x1 @2") + texts::kLogItemAdded,
-                                       u("2 x1 @3") + texts::kLogItemRemoved}));
-    EXPECT_EQ(count(logDb(), u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {r.logEntryId}), 3);
-    EXPECT_EQ(logDb().scalar(u("SELECT CodeSefareshGir FROM Res_tblSefaresh")).toInt(), 7);
-    EXPECT_EQ(logDb().scalar(u("SELECT NumSandogh FROM Res_tblSefaresh")).toInt(), 3);
+    EXPECT_EQ(logNotes(), QStringList({lit(u"1 x2 @1") + texts::kLogQuantityUp, lit(u"3 x1 @2") + texts::kLogItemAdded,
+                                       lit(u"2 x1 @3") + texts::kLogItemRemoved}));
+    EXPECT_EQ(count(logDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {r.logEntryId}), 3);
+    EXPECT_EQ(logDb().scalar(lit(u"SELECT CodeSefareshGir FROM Res_tblSefaresh")).toInt(), 7);
+    EXPECT_EQ(logDb().scalar(lit(u"SELECT NumSandogh FROM Res_tblSefaresh")).toInt(), 3);
 
     ASSERT_EQ(r.correction.size(), 3);
-    EXPECT_EQ(r.correction[0].note, u("تند - ") + texts::kFixQuantityWas + u("2"));
+    EXPECT_EQ(r.correction[0].note, lit(u"تند - ") + texts::kFixQuantityWas + lit(u"2"));
     EXPECT_EQ(r.correction[0].quantity, 3);
-    EXPECT_EQ(r.correction[1].note, u(" - ") + texts::kFixAdded);
-    EXPECT_EQ(r.correction[2].note, u(" - ") + texts::kFixRemoved);
+    EXPECT_EQ(r.correction[1].note, lit(u" - ") + texts::kFixAdded);
+    EXPECT_EQ(r.correction[2].note, lit(u" - ") + texts::kFixRemoved);
     EXPECT_EQ(r.correction[2].row, 3);
 
     // Only the header changed: no entry is left.
@@ -335,27 +336,27 @@ TEST_F(OrderStoreTest, AnEditPickedAsADeadlockVictimRunsAgainWhole)
     OrderStore victim(session);
     int runs = 0;
     victim.stepHook = [&](const QString &step) {
-        if (step != u("lines") || ++runs > 1)
+        if (step != lit(u"lines") || ++runs > 1)
             return;
         // On PostgreSQL the server's own error, which also ends the transaction there.
         if (fixture::onPostgres())
-            mainDb().exec(u("DO $$ BEGIN RAISE EXCEPTION 'deadlock detected' USING ERRCODE = '40P01'; END $$"));
-        throw db::DbError(5, u("deadlock detected"), db::DbError::Kind::Conflict);
+            mainDb().exec(lit(u"DO $$ BEGIN RAISE EXCEPTION 'deadlock detected' USING ERRCODE = '40P01'; END $$"));
+        throw db::DbError(5, lit(u"deadlock detected"), db::DbError::Kind::Conflict);
     };
     const SaveResult r = victim.update(loaded(saved.id), order({line(1, 3, 100), line(3, 1, 70)}), false, false);
 
     EXPECT_EQ(runs, 2);
     QStringList stored;
-    for (const QSqlRecord &row : mainDb().rows(u("SELECT R_CodeGhaza, TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ? "
-                                                 "ORDER BY RadifSefaresh"),
+    for (const QSqlRecord &row : mainDb().rows(lit(u"SELECT R_CodeGhaza, TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ? "
+                                                    u"ORDER BY RadifSefaresh"),
                                                {saved.id}))
         stored << QStringLiteral("%1 x%2").arg(row.value(0).toInt()).arg(row.value(1).toDouble());
-    EXPECT_EQ(stored, QStringList({u("1 x3"), u("3 x1")}));
-    EXPECT_EQ(value(u("CurTotal"), saved.id), 370);
+    EXPECT_EQ(stored, QStringList({lit(u"1 x3"), lit(u"3 x1")}));
+    EXPECT_EQ(value(lit(u"CurTotal"), saved.id), 370);
     EXPECT_NE(r.logEntryId, 0);
     EXPECT_EQ(logEntries(), 1);
-    EXPECT_EQ(logNotes(), QStringList({u("1 x2 @1") + texts::kLogQuantityUp, u("3 x1 @2") + texts::kLogItemAdded,
-                                       u("2 x1 @3") + texts::kLogItemRemoved}));
+    EXPECT_EQ(logNotes(), QStringList({lit(u"1 x2 @1") + texts::kLogQuantityUp, lit(u"3 x1 @2") + texts::kLogItemAdded,
+                                       lit(u"2 x1 @3") + texts::kLogItemRemoved}));
 }
 
 TEST_F(OrderStoreTest, TwoLinesOfOneItemCompareByTheirTotal)
@@ -365,7 +366,7 @@ TEST_F(OrderStoreTest, TwoLinesOfOneItemCompareByTheirTotal)
     store().update(loaded(saved.id), order({line(1, 3, 100)}), false, false);
     EXPECT_EQ(logEntries(), 0);
     store().update(loaded(saved.id), order({line(1, 1, 100), line(1, 1, 100)}), false, false);
-    EXPECT_EQ(logNotes(), QStringList({u("1 x3 @1") + texts::kLogQuantityDown}));
+    EXPECT_EQ(logNotes(), QStringList({lit(u"1 x3 @1") + texts::kLogQuantityDown}));
 }
 
 // An order an older program saved may carry a print group, table and seat
@@ -375,21 +376,21 @@ TEST_F(OrderStoreTest, EditKeepsThePlacementOfTheStoredLines)
 {
     const SaveResult saved = store().insert(order({line(1, 1, 100), line(2, 1, 200), line(1, 1, 100)}), false);
     const auto place = [&](int row, const QVariant &group, const QVariant &table, const QVariant &seat) {
-        mainDb().update(u("Res_tblSefareshSub"), {{u("VahedSefaresh"), group}, {u("NumMiz"), table}, {u("NumSandali"), seat}},
-                        u("R_Sefaresh = ? AND RadifSefaresh = ?"), {saved.id, row});
+        mainDb().update(lit(u"Res_tblSefareshSub"), {{lit(u"VahedSefaresh"), group}, {lit(u"NumMiz"), table}, {lit(u"NumSandali"), seat}},
+                        lit(u"R_Sefaresh = ? AND RadifSefaresh = ?"), {saved.id, row});
     };
-    place(1, u("كباب"), u("12"), u("3"));
+    place(1, lit(u"كباب"), lit(u"12"), lit(u"3"));
     place(2, QVariant(), QVariant(), QVariant()); // never written by the older program
-    place(3, u("كباب"), u("12"), u("4"));
+    place(3, lit(u"كباب"), lit(u"12"), lit(u"4"));
 
     // Reordered, one quantity changed, a new item added.
     store().update(loaded(saved.id), order({line(3, 1, 50), line(1, 2, 100), line(2, 1, 200), line(1, 1, 100)}), false, false);
     QStringList rows;
-    for (const QSqlRecord &r : mainDb().rows(u("SELECT R_CodeGhaza, VahedSefaresh, NumMiz, NumSandali FROM Res_tblSefareshSub "
-                                               "WHERE R_Sefaresh = ? ORDER BY RadifSefaresh"),
+    for (const QSqlRecord &r : mainDb().rows(lit(u"SELECT R_CodeGhaza, VahedSefaresh, NumMiz, NumSandali FROM Res_tblSefareshSub "
+                                                  u"WHERE R_Sefaresh = ? ORDER BY RadifSefaresh"),
                                              {saved.id}))
-        rows << QStringList{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString()}.join(u("|"));
-    EXPECT_EQ(rows, (QStringList{u("3|||"), u("1|كباب|12|3"), u("2|||"), u("1|كباب|12|4")}));
+        rows << QStringList{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString()}.join(lit(u"|"));
+    EXPECT_EQ(rows, (QStringList{lit(u"3|||"), lit(u"1|كباب|12|3"), lit(u"2|||"), lit(u"1|كباب|12|4")}));
 }
 
 // The customer code travels as typed into the code box; the store reads it
@@ -397,20 +398,20 @@ TEST_F(OrderStoreTest, EditKeepsThePlacementOfTheStoredLines)
 // insert and on an edit, refused naming the box with nothing written.
 TEST_F(OrderStoreTest, ACustomerCodeThatIsNoCodeIsRefusedNotStored)
 {
-    mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 12}, {u("LastName"), u("رضايي")}});
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 12}, {lit(u"LastName"), lit(u"رضايي")}});
     const SaveResult kept = store().insert(order({line(1, 1, 1000)}), false);
     for (const char *typed : {"12abc", "0.5", "-12", "abc", "12 3"}) {
         SCOPED_TRACE(typed);
         OrderRecord r = order({line(1, 1, 1000)});
-        r.header.subscriptionCode = u(typed);
+        r.header.subscriptionCode = QString::fromUtf8(typed);
         EXPECT_TRUE(refusal([&] { store().insert(r, false); }).startsWith(texts::kSubscriptionCodeBox));
         EXPECT_TRUE(refusal([&] { store().update(loaded(kept.id), r, false, false); }).startsWith(texts::kSubscriptionCodeBox));
     }
     EXPECT_EQ(headers(), 1);
-    EXPECT_EQ(value(u("CodeMoshtari"), kept.id), 0);
+    EXPECT_EQ(value(lit(u"CodeMoshtari"), kept.id), 0);
     OrderRecord r = order({line(1, 1, 1000)});
-    r.header.subscriptionCode = u("۱۲");
-    EXPECT_EQ(value(u("CodeMoshtari"), store().insert(r, false).id), 12);
+    r.header.subscriptionCode = lit(u"۱۲");
+    EXPECT_EQ(value(lit(u"CodeMoshtari"), store().insert(r, false).id), 12);
 }
 
 TEST_F(OrderStoreTest, EditOfAnInvoiceChangedElsewhereIsRefused)
@@ -420,10 +421,10 @@ TEST_F(OrderStoreTest, EditOfAnInvoiceChangedElsewhereIsRefused)
         std::function<void(const db::Database &, qint64)> meanwhile;
     };
     const QVector<Case> cases = {
-        {"settled", [](const db::Database &d, qint64 id) { d.update(u("Res_tblSefaresh"), {{u("ChkTasvieh"), 1}, {u("CurDaryafti"), 200}, {u("CurBaghi"), 0}}, u("IdSefaresh = ?"), {id}); }},
-        {"given to a courier", [](const db::Database &d, qint64 id) { d.update(u("Res_tblSefaresh"), {{u("PeykCode"), 12}, {u("txtNamePayek"), u("رضايي")}}, u("IdSefaresh = ?"), {id}); }},
-        {"lines changed", [](const db::Database &d, qint64 id) { d.update(u("Res_tblSefareshSub"), {{u("TedadSefaresh"), 5}}, u("R_Sefaresh = ?"), {id}); }},
-        {"deleted", [](const db::Database &d, qint64 id) { d.exec(u("DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}); }},
+        {"settled", [](const db::Database &d, qint64 id) { d.update(lit(u"Res_tblSefaresh"), {{lit(u"ChkTasvieh"), 1}, {lit(u"CurDaryafti"), 200}, {lit(u"CurBaghi"), 0}}, lit(u"IdSefaresh = ?"), {id}); }},
+        {"given to a courier", [](const db::Database &d, qint64 id) { d.update(lit(u"Res_tblSefaresh"), {{lit(u"PeykCode"), 12}, {lit(u"txtNamePayek"), lit(u"رضايي")}}, lit(u"IdSefaresh = ?"), {id}); }},
+        {"lines changed", [](const db::Database &d, qint64 id) { d.update(lit(u"Res_tblSefareshSub"), {{lit(u"TedadSefaresh"), 5}}, lit(u"R_Sefaresh = ?"), {id}); }},
+        {"deleted", [](const db::Database &d, qint64 id) { d.exec(lit(u"DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -433,7 +434,7 @@ TEST_F(OrderStoreTest, EditOfAnInvoiceChangedElsewhereIsRefused)
         c.meanwhile(other, saved.id);
         const QString text = refusal([&] { store().update(o, order({line(1, 9, 100)}), false, false); });
         EXPECT_TRUE(text == texts::kChangedElsewhere || text == texts::kInvoiceNotFound) << text.toStdString();
-        EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ? AND TedadSefaresh = 9"), {saved.id}), 0);
+        EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ? AND TedadSefaresh = 9"), {saved.id}), 0);
         EXPECT_EQ(logEntries(), 0);
         // Nor is it deleted from the screen that showed it before the change.
         const QString deleted = refusal([&] { store().remove(o); });
@@ -462,25 +463,25 @@ TEST_F(OrderStoreTest, EditAndDeleteRefusalsByLevelAndState)
     meal.staffMeal = true;
     EXPECT_EQ(store().editRefusal(&meal, true), texts::kStaffMealNoEdit);
     EXPECT_EQ(lines(), 1);
-    EXPECT_EQ(value(u("CurTotal"), saved.id), 200);
+    EXPECT_EQ(value(lit(u"CurTotal"), saved.id), 200);
 }
 
 TEST_F(OrderStoreTest, DeleteCopiesTheStoredInvoiceAndRemovesEverythingInOneGo)
 {
     const SaveResult saved = store().insert(order({line(1, 2, 100), line(2, 1, 300)}), true);
     const SaveResult other = store().insert(order({line(1, 1, 100)}), false);
-    mainDb().insert(u("Res_tblPeyk"), {{u("R_IdSefaresh"), saved.id}});
-    mainDb().insert(u("Res_tblPozFact"), {{u("R_IdFact"), saved.id}, {u("Mablagh"), 100}});
+    mainDb().insert(lit(u"Res_tblPeyk"), {{lit(u"R_IdSefaresh"), saved.id}});
+    mainDb().insert(lit(u"Res_tblPozFact"), {{lit(u"R_IdFact"), saved.id}, {lit(u"Mablagh"), 100}});
     const StoredOrder o = loaded(saved.id);
 
     // A final invoice stays whatever the level.
-    mainDb().update(u("Res_tblSefaresh"), {{u("Ghatee"), 1}}, u("IdSefaresh = ?"), {other.id});
+    mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"Ghatee"), 1}}, lit(u"IdSefaresh = ?"), {other.id});
     EXPECT_EQ(refusal([&] { store().remove(loaded(other.id)); }), texts::kFinalNoDelete);
 
     // A failure while writing the copy leaves the invoice as it was.
     OrderStore failing(session);
     failing.stepHook = [](const QString &step) {
-        if (step == u("log"))
+        if (step == lit(u"log"))
             throw std::runtime_error("log full");
     };
     EXPECT_ANY_THROW(failing.remove(o));
@@ -489,17 +490,17 @@ TEST_F(OrderStoreTest, DeleteCopiesTheStoredInvoiceAndRemovesEverythingInOneGo)
 
     store().remove(o);
     EXPECT_EQ(headers(), 1);
-    EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {saved.id}), 0);
-    EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblPeyk WHERE R_IdSefaresh = ?"), {saved.id}), 0);
-    EXPECT_EQ(count(mainDb(), u("SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {saved.id}), 0);
+    EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {saved.id}), 0);
+    EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblPeyk WHERE R_IdSefaresh = ?"), {saved.id}), 0);
+    EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {saved.id}), 0);
     // The copy keeps what was received, so the payment trail survives.
-    const auto copy = logDb().row(u("SELECT CurTotal, CurDaryafti, CurBaghi, NumberSefaresh, CodeSefareshGir FROM Res_tblSefaresh"));
+    const auto copy = logDb().row(lit(u"SELECT CurTotal, CurDaryafti, CurBaghi, NumberSefaresh, CodeSefareshGir FROM Res_tblSefaresh"));
     ASSERT_TRUE(copy.has_value());
     EXPECT_EQ(copy->value(0).toDouble(), 500);
     EXPECT_EQ(copy->value(1).toDouble(), 500);
     EXPECT_EQ(copy->value(2).toDouble(), 0);
     EXPECT_EQ(copy->value(3).toInt(), saved.number);
-    EXPECT_EQ(logNotes(), QStringList({u("1 x2 @1") + texts::kLogInvoiceDeleted, u("2 x1 @2") + texts::kLogInvoiceDeleted}));
+    EXPECT_EQ(logNotes(), QStringList({lit(u"1 x2 @1") + texts::kLogInvoiceDeleted, lit(u"2 x1 @2") + texts::kLogInvoiceDeleted}));
 }
 
 } // namespace

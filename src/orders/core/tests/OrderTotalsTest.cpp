@@ -1,4 +1,5 @@
 #include "common/session/SettingsCache.h"
+#include "common/text/Literal.h"
 #include "orders/core/OrderDraft.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
@@ -6,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
+using tarvelo::lit;
+
 using namespace tarvelo::orders;
 
 namespace {
-
-QString u(const char *t) { return QString::fromUtf8(t); }
 
 MenuItemRow item(qint32 code, double sale, double special = 0, double third = 0, int kind = 1)
 {
@@ -79,7 +80,7 @@ TEST(OrderTotals, FullProfileWorkedCases)
         {"no packaging for code 1 with the switch",
          {line(4, 3)},
          [](TotalsInput &in) {
-             in.pricing.subscriptionCode = u("1");
+             in.pricing.subscriptionCode = lit(u"1");
              in.settings.noPackagingSubscriptionOne = true;
          },
          30000, 0, 0, 0, 0, 0, 30000},
@@ -94,7 +95,7 @@ TEST(OrderTotals, FullProfileWorkedCases)
          [](TotalsInput &in) {
              in.settings.servicePercent = 10;
              in.settings.serviceOnlySubscriptionOne = true;
-             in.pricing.subscriptionCode = u("5");
+             in.pricing.subscriptionCode = lit(u"5");
              in.typed.service = 3000;
          },
          250000, 0, 0, 3000, 0, 0, 253000},
@@ -143,7 +144,7 @@ TEST(OrderTotals, FullProfileWorkedCases)
          250000, 0, 0, 0, 5000, 0, 245000},
         {"typed 12,500 reads whole",
          {line(9, 1)},
-         [](TotalsInput &in) { in.typed.discount = readNumber(u("12,500")); },
+         [](TotalsInput &in) { in.typed.discount = readNumber(lit(u"12,500")); },
          250000, 0, 0, 0, 12500, 0, 237500},
         {"other amounts 5 % of 200,000",
          {line(2, 2)},
@@ -161,14 +162,14 @@ TEST(OrderTotals, FullProfileWorkedCases)
         {"running contract prices the item",
          {line(9, 1)},
          [&running](TotalsInput &in) {
-             in.pricing.subscriptionCode = u("17");
+             in.pricing.subscriptionCode = lit(u"17");
              in.pricing.contract = &running;
          },
          45000, 0, 0, 0, 0, 0, 45000},
         {"ended contract: back to the menu price",
          {line(9, 1)},
          [&none](TotalsInput &in) {
-             in.pricing.subscriptionCode = u("17");
+             in.pricing.subscriptionCode = lit(u"17");
              in.pricing.contract = &none;
          },
          250000, 0, 0, 0, 0, 0, 250000},
@@ -176,14 +177,14 @@ TEST(OrderTotals, FullProfileWorkedCases)
          {line(5, 1)},
          [](TotalsInput &in) {
              in.settings.staffGuestPrices = true;
-             in.pricing.subscriptionCode = u("1");
+             in.pricing.subscriptionCode = lit(u"1");
          },
          45000, 0, 0, 0, 0, 0, 45000},
         {"staff-guest: hall item to code 5 takes its sale price even with special as base",
          {line(5, 1)},
          [](TotalsInput &in) {
              in.settings.staffGuestPrices = true;
-             in.pricing.subscriptionCode = u("5");
+             in.pricing.subscriptionCode = lit(u"5");
              in.pricing.specialPriceBase = true;
          },
          50000, 0, 0, 0, 0, 0, 50000},
@@ -191,21 +192,21 @@ TEST(OrderTotals, FullProfileWorkedCases)
          {line(6, 1)},
          [](TotalsInput &in) {
              in.settings.staffGuestPrices = true;
-             in.pricing.subscriptionCode = u("1");
+             in.pricing.subscriptionCode = lit(u"1");
          },
          28000, 0, 0, 0, 0, 0, 28000},
         {"staff-guest: restaurant item without a special price to code 1 takes the sale price",
          {line(7, 1)},
          [](TotalsInput &in) {
              in.settings.staffGuestPrices = true;
-             in.pricing.subscriptionCode = u("1");
+             in.pricing.subscriptionCode = lit(u"1");
          },
          30000, 0, 0, 0, 0, 0, 30000},
         {"staff-guest: an item sold in both keeps the price it was added at",
          {line(8, 1, 55000)},
          [](TotalsInput &in) {
              in.settings.staffGuestPrices = true;
-             in.pricing.subscriptionCode = u("1");
+             in.pricing.subscriptionCode = lit(u"1");
          },
          55000, 0, 0, 0, 0, 0, 55000},
         {"unknown code: the run goes on over the other lines",
@@ -327,7 +328,7 @@ TEST(OrderTotals, OtherProfiles)
         in.menu = &m;
         in.lines = {line(9, 1, 240000), line(10, 2.5, 3)};
         EXPECT_EQ(computeTotals(TotalsProfile::LineSum, PriceMode::FixedAtAdd, in).amounts.payable, 240008);
-        in.pricing.subscriptionCode = u("17");
+        in.pricing.subscriptionCode = lit(u"17");
         in.pricing.contract = &running;
         EXPECT_EQ(computeTotals(TotalsProfile::LineSum, PriceMode::FixedAtAdd, in).amounts.payable, 45008);
     }
@@ -397,9 +398,9 @@ TEST(OrderDraft, AddingItemsAndQuantities)
     EXPECT_EQ(d.lines().size(), 2);
     EXPECT_EQ(d.lines()[0].quantity, 2);
     // A typed "۲" is quantity 2; "2x" is no quantity.
-    d.setQuantity(1, u("2x"));
+    d.setQuantity(1, lit(u"2x"));
     EXPECT_EQ(d.lines()[1].quantity, 0);
-    d.setQuantity(1, u("۲"));
+    d.setQuantity(1, lit(u"۲"));
     EXPECT_EQ(d.lines()[1].quantity, 2);
     d.recalculate(m);
     EXPECT_EQ(d.totals().amounts.payable, 2 * 250000 + 2 * 25001);
@@ -427,7 +428,7 @@ TEST(OrderDraft, ContractPricesOnlyWhileTheCustomerHasThem)
     const MenuSnapshot m = menu();
     OrderDraft d;
     d.addItem(*m.find(9));
-    d.pricing.subscriptionCode = u("17");
+    d.pricing.subscriptionCode = lit(u"17");
     d.contractPrices = {{9, 45000}};
     EXPECT_EQ(d.recalculate(m).amounts.payable, 250000);
     d.customerOwnPrice = true;

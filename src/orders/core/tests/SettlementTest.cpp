@@ -1,6 +1,7 @@
 #include "OrderFixture.h"
 
 #include "common/core/AppError.h"
+#include "common/text/Literal.h"
 #include "orders/core/Settlement.h"
 #include "orders/core/PaymentSplit.h"
 #include "common/db/DbTexts.h"
@@ -28,19 +29,19 @@ protected:
         const InvoiceMoney before = Settlement(session).money(id);
         if (rows(id).isEmpty()) {
             if (before.cash > 0)
-                mainDb().insert(u("Res_tblPozFact"), {{u("R_IdFact"), id}, {u("TypeDaryaft"), texts::kKindCash}, {u("Mablagh"), before.cash}});
+                mainDb().insert(lit(u"Res_tblPozFact"), {{lit(u"R_IdFact"), id}, {lit(u"TypeDaryaft"), texts::kKindCash}, {lit(u"Mablagh"), before.cash}});
             if (before.card > 0)
-                mainDb().insert(u("Res_tblPozFact"), {{u("R_IdFact"), id}, {u("TypeDaryaft"), texts::kKindCard}, {u("Mablagh"), before.card}});
+                mainDb().insert(lit(u"Res_tblPozFact"), {{lit(u"R_IdFact"), id}, {lit(u"TypeDaryaft"), texts::kKindCard}, {lit(u"Mablagh"), before.card}});
         }
-        mainDb().insert(u("Res_tblPozFact"), {{u("R_IdFact"), id}, {u("TypeDaryaft"), kind}, {u("Mablagh"), amount}});
+        mainDb().insert(lit(u"Res_tblPozFact"), {{lit(u"R_IdFact"), id}, {lit(u"TypeDaryaft"), kind}, {lit(u"Mablagh"), amount}});
         const InvoiceMoney m = Settlement::fromParts(Settlement(session).money(id).payable, rows(id));
-        mainDb().update(u("Res_tblSefaresh"), {{u("CurDaryafti"), m.cash}, {u("CurEtebari"), m.card}, {u("CurBaghi"), m.remaining},
-                                               {u("ChkTasvieh"), m.settled ? 1 : 0}}, u("IdSefaresh = ?"), {id});
+        mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"CurDaryafti"), m.cash}, {lit(u"CurEtebari"), m.card}, {lit(u"CurBaghi"), m.remaining},
+                                               {lit(u"ChkTasvieh"), m.settled ? 1 : 0}}, lit(u"IdSefaresh = ?"), {id});
     }
     QVector<PaymentPart> rows(qint64 id)
     {
         QVector<PaymentPart> out;
-        for (const QSqlRecord &r : mainDb().rows(u("SELECT TypeDaryaft, Mablagh FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}))
+        for (const QSqlRecord &r : mainDb().rows(lit(u"SELECT TypeDaryaft, Mablagh FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}))
             out << PaymentPart{r.value(0).toString(), r.value(1).toDouble()};
         return out;
     }
@@ -64,15 +65,15 @@ TEST_F(SettlementTest, SettleAndCardPayWhatRemainsAndKeepEarlierParts)
 {
     const qint64 id = invoice(100000);
     splitRow(id, texts::kKindCash, 60000); // an incomplete split
-    const InvoiceMoney card = Settlement(session).payByCard(id, u("ملت"), Settlement(session).money(id));
+    const InvoiceMoney card = Settlement(session).payByCard(id, lit(u"ملت"), Settlement(session).money(id));
     EXPECT_EQ(card.cash, 60000);
     EXPECT_EQ(card.card, 40000);
     EXPECT_EQ(card.remaining, 0);
     EXPECT_TRUE(card.settled);
-    EXPECT_EQ(mainDb().scalar(u("SELECT ZamanSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString(), u("ملت"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT ZamanSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString(), lit(u"ملت"));
 
     const qint64 other = invoice(90000);
-    mainDb().update(u("Res_tblSefaresh"), {{u("CurDaryafti"), 30000}, {u("CurBaghi"), 60000}}, u("IdSefaresh = ?"), {other});
+    mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"CurDaryafti"), 30000}, {lit(u"CurBaghi"), 60000}}, lit(u"IdSefaresh = ?"), {other});
     const InvoiceMoney cash = Settlement(session).settle(other, Settlement(session).money(other));
     EXPECT_EQ(cash.cash, 90000);
     EXPECT_TRUE(cash.settled);
@@ -81,13 +82,13 @@ TEST_F(SettlementTest, SettleAndCardPayWhatRemainsAndKeepEarlierParts)
     EXPECT_EQ(undone.remaining, 100000);
     EXPECT_FALSE(undone.settled);
     EXPECT_TRUE(rows(id).isEmpty());
-    EXPECT_EQ(mainDb().scalar(u("SELECT ChkEtebari FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT ChkEtebari FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toInt(), 0);
 }
 
 TEST_F(SettlementTest, RefusalsWriteNothing)
 {
     const qint64 id = invoice(50000);
-    EXPECT_THROW(Settlement(session).payByCard(id, u("  "), Settlement(session).money(id)), UserRefusal);
+    EXPECT_THROW(Settlement(session).payByCard(id, lit(u"  "), Settlement(session).money(id)), UserRefusal);
     // No right, and the view level that opens the screen only to look.
     for (int level : {2, 3}) {
         SCOPED_TRACE(level);
@@ -95,8 +96,8 @@ TEST_F(SettlementTest, RefusalsWriteNothing)
         const std::function<void()> actions[] = {
             [&] { Settlement(session).settle(id, Settlement(session).money(id)); },
             [&] { Settlement(session).unsettle(id, Settlement(session).money(id)); },
-            [&] { Settlement(session).payByCard(id, u("ملت"), Settlement(session).money(id)); },
-            [&] { Settlement(session).closeSplit(id, u("ملت")); },
+            [&] { Settlement(session).payByCard(id, lit(u"ملت"), Settlement(session).money(id)); },
+            [&] { Settlement(session).closeSplit(id, lit(u"ملت")); },
         };
         for (const auto &action : actions) {
             try {
@@ -143,28 +144,28 @@ TEST_F(SettlementTest, SplitThroughTheCashAreaKeepsEarlierMoneyAndNeverOwesBelow
         SCOPED_TRACE(c.name);
         const qint64 id = invoice(100000);
         if (c.paidBefore > 0)
-            mainDb().update(u("Res_tblSefaresh"), {{u("CurDaryafti"), c.paidBefore}, {u("CurBaghi"), 100000 - c.paidBefore}},
-                            u("IdSefaresh = ?"), {id});
-        const orders::SplitInvoice split{id, 1, u("1403/01/01"), 100000};
+            mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"CurDaryafti"), c.paidBefore}, {lit(u"CurBaghi"), 100000 - c.paidBefore}},
+                            lit(u"IdSefaresh = ?"), {id});
+        const orders::SplitInvoice split{id, 1, lit(u"1403/01/01"), 100000};
         for (const Part &p : c.parts) {
             try {
-                orders::PaymentSplit(session).add(split, u(p.kind), u("ملت"), p.amount);
+                orders::PaymentSplit(session).add(split, QString::fromUtf8(p.kind), lit(u"ملت"), p.amount);
             } catch (const UserRefusal &) {
             }
         }
-        const InvoiceMoney m = Settlement(session).closeSplit(id, u("ملت"));
+        const InvoiceMoney m = Settlement(session).closeSplit(id, lit(u"ملت"));
         EXPECT_EQ(m.cash, c.cash);
         EXPECT_EQ(m.card, c.card);
         EXPECT_EQ(m.remaining, c.remaining);
         EXPECT_EQ(m.settled, c.settled);
-        EXPECT_EQ(mainDb().scalar(u("SELECT ZamanSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString(), u("ملت"));
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT ZamanSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString(), lit(u"ملت"));
         expectMoneyAddsUp(id);
     }
 
     // A user who may not settle cannot close a split either.
     const qint64 id = invoice(100000);
     session.access.setLevel(kSettlementFeature, 2);
-    EXPECT_THROW(Settlement(session).closeSplit(id, u("ملت")), UserRefusal);
+    EXPECT_THROW(Settlement(session).closeSplit(id, lit(u"ملت")), UserRefusal);
     EXPECT_EQ(Settlement(session).money(id).remaining, 100000);
 }
 
@@ -185,23 +186,23 @@ TEST_F(SettlementTest, MoneyAddsUpOverRandomSequences)
                 const double part = 5000 * random.bounded(1, 30);
                 const double owed = Settlement(session).money(id).remaining;
                 const auto add = [&] {
-                    orders::PaymentSplit(session).add({id, 1, u("1403/01/01"), payable},
-                                                    cashPart ? texts::kKindCash : texts::kKindCard, u("ملت"), part);
+                    orders::PaymentSplit(session).add({id, 1, lit(u"1403/01/01"), payable},
+                                                    cashPart ? texts::kKindCash : texts::kKindCard, lit(u"ملت"), part);
                 };
                 if (part > owed)
                     EXPECT_THROW(add(), UserRefusal);
                 else
                     add();
-                Settlement(session).closeSplit(id, u("ملت"));
+                Settlement(session).closeSplit(id, lit(u"ملت"));
                 break;
             }
             case 0: Settlement(session).settle(id, Settlement(session).money(id)); break;
             case 1: Settlement(session).unsettle(id, Settlement(session).money(id)); break;
             case 2:
                 if (Settlement(session).money(id).remaining > 0)
-                    Settlement(session).payByCard(id, u("ملت"), Settlement(session).money(id));
+                    Settlement(session).payByCard(id, lit(u"ملت"), Settlement(session).money(id));
                 else
-                    EXPECT_THROW(Settlement(session).payByCard(id, u("ملت"), Settlement(session).money(id)), UserRefusal);
+                    EXPECT_THROW(Settlement(session).payByCard(id, lit(u"ملت"), Settlement(session).money(id)), UserRefusal);
                 break;
             case 3: splitRow(id, texts::kKindCash, 5000 * random.bounded(1, 30)); break;
             default: splitRow(id, texts::kKindCard, 5000 * random.bounded(1, 30)); break;
@@ -227,7 +228,7 @@ TEST_F(SettlementTest, AnInvoiceChangedOnAnotherWorkstationIsNeitherSettledNorSp
 
     const std::function<void()> actions[] = {
         [&] { Settlement(session).settle(id, shownOnB); },
-        [&] { Settlement(session).payByCard(id, u("ملت"), shownOnB); },
+        [&] { Settlement(session).payByCard(id, lit(u"ملت"), shownOnB); },
         [&] { Settlement(session).checkUnchanged(id, shownOnB); },
     };
     for (const auto &action : actions) {
@@ -264,9 +265,9 @@ TEST_F(SettlementTest, WhatWasShownOfOneInvoiceDoesNotPayAnother)
     const InvoiceMoney firstMoney = Settlement(session).money(first);
     const std::function<void()> actions[] = {
         [&] { Settlement(session).settle(second, firstShown); },
-        [&] { Settlement(session).payByCard(second, u("ملت"), firstShown); },
+        [&] { Settlement(session).payByCard(second, lit(u"ملت"), firstShown); },
         [&] { Settlement(session).settle(second, firstMoney); },
-        [&] { Settlement(session).payByCard(second, u("ملت"), firstMoney); },
+        [&] { Settlement(session).payByCard(second, lit(u"ملت"), firstMoney); },
         [&] { Settlement(session).checkUnchanged(second, firstMoney); },
     };
     for (const auto &action : actions) {
@@ -287,16 +288,16 @@ TEST_F(SettlementTest, AnEditFromAnOlderLoadIsRefusedWhenOnlyALineColumnChanged)
     otherWorkstation(session, a, [&](db::Role role) { return openAnother(role); });
     const qint64 id = invoice(20000);
     const StoredOrder older = *OrderStore(session).load(id);
-    a.main().update(u("Res_tblSefareshSub"), {{u("ValNoeCur"), 1}}, u("R_Sefaresh = ?"), {id});
+    a.main().update(lit(u"Res_tblSefareshSub"), {{lit(u"ValNoeCur"), 1}}, lit(u"R_Sefaresh = ?"), {id});
     OrderRecord edited = older.record;
-    edited.header.note = u("بدون پياز");
+    edited.header.note = lit(u"بدون پياز");
     try {
         OrderStore(session).update(older, edited, false, false);
         ADD_FAILURE() << "the older screen rewrote the lines";
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), db::texts::kChangedElsewhere);
     }
-    EXPECT_EQ(mainDb().scalar(u("SELECT ValNoeCur FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT ValNoeCur FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toInt(), 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "OrderFixture.h"
 
 #include "common/core/AppError.h"
+#include "common/text/Literal.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/Settlement.h"
 #include "orders/core/StaffMeals.h"
@@ -89,11 +90,11 @@ TEST(StaffMealSplitTest, AllowancesRunAcrossTheLinesInMenuPriorityOrder)
 TEST(StaffMealSplitTest, ALineWhoseItemLeftTheMenuIsKept)
 {
     const MenuSnapshot menu({item(1, 1, 100000, 150000, 250000)});
-    OrderLine gone = line(9, 2, 33000, u("بدون پياز"));
+    OrderLine gone = line(9, 2, 33000, lit(u"بدون پياز"));
     gone.saleKind = 1;
     const QVector<OrderLine> out = splitStaffMeal({gone, line(1, 1, 0)}, menu, StaffAllowances::of(0, false));
     EXPECT_EQ(tiers(out), (QVector<Tier>{{1, 1, 150000, 2}, {9, 2, 33000, 1}}));
-    EXPECT_EQ(out.last().note, u("بدون پياز"));
+    EXPECT_EQ(out.last().note, lit(u"بدون پياز"));
 }
 
 class StaffMealsTest : public OrderStoreFixture {
@@ -101,19 +102,19 @@ protected:
     void SetUp() override
     {
         OrderStoreFixture::SetUp();
-        menuItem(1, u("چلو كباب"), 1, 100000, 150000, 250000);
-        menuItem(2, u("جوجه"), 2, 80000, 120000, 200000);
-        mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 700}, {u("LastName"), u("كارمند")}, {u("Takafol"), 2}});
-        mainDb().insert(u("Res_tblMoshtari"), {{u("NumberEshterak"), 701}, {u("LastName"), u("بي تكفل")}});
+        menuItem(1, lit(u"چلو كباب"), 1, 100000, 150000, 250000);
+        menuItem(2, lit(u"جوجه"), 2, 80000, 120000, 200000);
+        mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 700}, {lit(u"LastName"), lit(u"كارمند")}, {lit(u"Takafol"), 2}});
+        mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 701}, {lit(u"LastName"), lit(u"بي تكفل")}});
     }
     void menuItem(qint32 code, const QString &name, int priority, double sale, double special, double third)
     {
-        mainDb().insert(u("Res_tblGhaza"), {{u("CodeGhaza"), code},
-                                            {u("NameGhaza"), name},
-                                            {u("OlaviyatGhaza"), priority},
-                                            {u("MablaghGhaza"), sale},
-                                            {u("MablaghGhaza2"), special},
-                                            {u("txtGhazaMablagh3"), third}});
+        mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), code},
+                                            {lit(u"NameGhaza"), name},
+                                            {lit(u"OlaviyatGhaza"), priority},
+                                            {lit(u"MablaghGhaza"), sale},
+                                            {lit(u"MablaghGhaza2"), special},
+                                            {lit(u"txtGhazaMablagh3"), third}});
     }
     qint64 staffInvoice(qint64 customer)
     {
@@ -124,8 +125,8 @@ protected:
     QVector<Tier> storedTiers(qint64 id)
     {
         QVector<Tier> out;
-        for (const QSqlRecord &r : mainDb().rows(u("SELECT R_CodeGhaza, TedadSefaresh, MablaghVahesd, ValNoeCur FROM Res_tblSefareshSub "
-                                                   "WHERE R_Sefaresh = ? ORDER BY RadifSefaresh"),
+        for (const QSqlRecord &r : mainDb().rows(lit(u"SELECT R_CodeGhaza, TedadSefaresh, MablaghVahesd, ValNoeCur FROM Res_tblSefareshSub "
+                                                      u"WHERE R_Sefaresh = ? ORDER BY RadifSefaresh"),
                                                  {id}))
             out << Tier{r.value(0).toInt(), r.value(1).toDouble(), r.value(2).toDouble(), r.value(3).toInt()};
         return out;
@@ -147,23 +148,23 @@ TEST_F(StaffMealsTest, TheInvoiceTakesTheSplitLinesAndTheirTotalsTogether)
     StaffMeals(session).calculate(id, false);
     EXPECT_EQ(storedTiers(id), (QVector<Tier>{{1, 2, 100000, 1}, {1, 1, 150000, 2}, {2, 4, 120000, 2}, {2, 1, 200000, 3}}));
     const double lines = 200000 + 150000 + 480000 + 200000;
-    EXPECT_EQ(value(u("CurSefaresh"), id), lines);
-    EXPECT_EQ(value(u("CurTotal"), id), lines);
-    EXPECT_EQ(value(u("CurBaghi"), id), lines);
-    EXPECT_EQ(value(u("CalcKarmandi"), id), 1);
-    EXPECT_EQ(count(mainDb(), u("SELECT SUM(MablaghCol) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}), int(lines));
-    EXPECT_EQ(count(mainDb(), u("SELECT MAX(RadifSefaresh) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}), 4);
+    EXPECT_EQ(value(lit(u"CurSefaresh"), id), lines);
+    EXPECT_EQ(value(lit(u"CurTotal"), id), lines);
+    EXPECT_EQ(value(lit(u"CurBaghi"), id), lines);
+    EXPECT_EQ(value(lit(u"CalcKarmandi"), id), 1);
+    EXPECT_EQ(count(mainDb(), lit(u"SELECT SUM(MablaghCol) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}), int(lines));
+    EXPECT_EQ(count(mainDb(), lit(u"SELECT MAX(RadifSefaresh) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}), 4);
     // The workstation keeps the last calculation.
-    EXPECT_EQ(count(database(db::Role::Scratch), u("SELECT COUNT(*) FROM Res_tblGhazaKarmandiEnd")), 4);
+    EXPECT_EQ(count(database(db::Role::Scratch), lit(u"SELECT COUNT(*) FROM Res_tblGhazaKarmandiEnd")), 4);
     EXPECT_EQ(refusal(id), texts::kStaffMealDone);
 }
 
 TEST_F(StaffMealsTest, RefusalsLeaveTheInvoiceAsItWas)
 {
     const qint64 paid = staffInvoice(700);
-    mainDb().update(u("Res_tblSefaresh"), {{u("CurDaryafti"), 10000}, {u("CurBaghi"), 0}}, u("IdSefaresh = ?"), {paid});
+    mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"CurDaryafti"), 10000}, {lit(u"CurBaghi"), 0}}, lit(u"IdSefaresh = ?"), {paid});
     const qint64 byCard = staffInvoice(700);
-    mainDb().update(u("Res_tblSefaresh"), {{u("CurEtebari"), 20000}}, u("IdSefaresh = ?"), {byCard});
+    mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"CurEtebari"), 20000}}, lit(u"IdSefaresh = ?"), {byCard});
     const qint64 noTakafol = staffInvoice(701);
     const qint64 unknown = staffInvoice(702);
     const qint64 fresh = staffInvoice(700);
@@ -189,7 +190,7 @@ TEST_F(StaffMealsTest, RefusalsLeaveTheInvoiceAsItWas)
         if (c.id) {
             EXPECT_EQ(before, (QVector<Tier>{{1, 3, 100000, 3}, {2, 5, 80000, 3}}));
             EXPECT_EQ(storedTiers(c.id), before);
-            EXPECT_EQ(value(u("CalcKarmandi"), c.id), 0);
+            EXPECT_EQ(value(lit(u"CalcKarmandi"), c.id), 0);
         }
     }
     session.access.setLevel(kSettlementFeature, 4);
@@ -214,7 +215,7 @@ TEST_F(StaffMealsTest, AnInvoiceChangedOnAnotherWorkstationSinceItWasShownIsNotC
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), texts::kChangedElsewhere);
     }
-    EXPECT_EQ(value(u("CalcKarmandi"), id), 0);
+    EXPECT_EQ(value(lit(u"CalcKarmandi"), id), 0);
     EXPECT_EQ(storedTiers(id).size(), 3);
 }
 
