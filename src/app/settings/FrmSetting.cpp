@@ -208,13 +208,10 @@ void FrmSetting::dispatch(const QString &key)
     QAction *a = toolAction(tlbPeyk, key);
     if (!a || !a->isEnabled())
         return;
-    static const QMap<QString, ui::RecordAction> actions{{kNew, ui::RecordAction::New},
-                                                         {kEdit, ui::RecordAction::Edit},
-                                                         {kUpdate, ui::RecordAction::Save},
-                                                         {kUndo, ui::RecordAction::Undo},
-                                                         {kDel, ui::RecordAction::Delete}};
-    if (actions.contains(key))
-        m_record->trigger(actions.value(key));
+    // Only the entry buttons act; the toolbar's other keys have no action here.
+    const auto action = ui::recordActionOfKey(key);
+    if (action && *action != ui::RecordAction::Previous && *action != ui::RecordAction::Next && *action != ui::RecordAction::Print)
+        m_record->trigger(*action);
 }
 
 void FrmSetting::bindRecord()

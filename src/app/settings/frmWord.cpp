@@ -315,13 +315,10 @@ void frmWord::press(const QString &key)
         ui::guarded(QStringLiteral(" Toolbar7_ButtonClick "), [this] { onNew(); });
         return;
     }
-    static const QMap<QString, ui::RecordAction> actions{{kNew, ui::RecordAction::New},
-                                                         {kEdit, ui::RecordAction::Edit},
-                                                         {kUpdate, ui::RecordAction::Save},
-                                                         {kUndo, ui::RecordAction::Undo},
-                                                         {kDel, ui::RecordAction::Delete}};
-    if (actions.contains(key))
-        m_record->trigger(actions.value(key));
+    // Only the entry buttons act; the toolbar's other keys have no action here.
+    const auto action = ui::recordActionOfKey(key);
+    if (action && *action != ui::RecordAction::Previous && *action != ui::RecordAction::Next && *action != ui::RecordAction::Print)
+        m_record->trigger(*action);
 }
 
 void frmWord::onNew()

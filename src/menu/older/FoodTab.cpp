@@ -454,23 +454,10 @@ void FoodTab::cmdAddNum_Click()
 }
 
 namespace {
-// The toolbars' keys and the record actions they stand for.
-std::optional<ui::RecordAction> actionOfKey(const QString &key)
-{
-    static const std::pair<const char *, ui::RecordAction> keys[] = {
-        {"New", ui::RecordAction::New},       {"Edit", ui::RecordAction::Edit}, {"Update", ui::RecordAction::Save},
-        {"Undo", ui::RecordAction::Undo},     {"Del", ui::RecordAction::Delete}, {"Prev", ui::RecordAction::Previous},
-        {"Next", ui::RecordAction::Next},     {"Print", ui::RecordAction::Print}};
-    for (const auto &[k, a] : keys)
-        if (key == QLatin1String(k))
-            return a;
-    return std::nullopt;
-}
-
 void bindKeys(ui::RecordController *record, QToolBar *bar, bool withPrint)
 {
     for (QAction *a : bar->actions())
-        if (const auto action = actionOfKey(a->data().toString()); action && (withPrint || *action != ui::RecordAction::Print))
+        if (const auto action = ui::recordActionOfKey(a->data().toString()); action && (withPrint || *action != ui::RecordAction::Print))
             record->bind(*action, a);
 }
 } // namespace

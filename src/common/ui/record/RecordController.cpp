@@ -15,6 +15,18 @@
 
 namespace tarvelo::ui {
 
+std::optional<RecordAction> recordActionOfKey(const QString &key)
+{
+    static const std::pair<const char *, RecordAction> keys[] = {
+        {"New", RecordAction::New},   {"Edit", RecordAction::Edit}, {"Update", RecordAction::Save},
+        {"Undo", RecordAction::Undo}, {"Del", RecordAction::Delete}, {"Prev", RecordAction::Previous},
+        {"Next", RecordAction::Next}, {"Print", RecordAction::Print}};
+    for (const auto &[k, a] : keys)
+        if (key == QLatin1String(k))
+            return a;
+    return std::nullopt;
+}
+
 QString RecordTexts::undoQuestion() { return recordtext::kUndoQuestion; }
 QString RecordTexts::deleteQuestion() { return recordtext::kDeleteQuestion; }
 

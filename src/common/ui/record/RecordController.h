@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 class QAbstractButton;
 class QAction;
@@ -20,6 +21,10 @@ namespace tarvelo::ui {
 enum class RecordState { BrowseEmpty, BrowseRows, New, Edit };
 
 enum class RecordAction { Delete, Undo, Save, Edit, New, Print, Exit, Previous, Next };
+
+// The action a record toolbar's key names ("New", "Edit", "Update", "Undo",
+// "Del", "Prev", "Next", "Print"), or nothing.
+std::optional<RecordAction> recordActionOfKey(const QString &key);
 
 // The confirmation questions every record screen asks.
 struct RecordTexts {
