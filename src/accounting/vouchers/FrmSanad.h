@@ -2,18 +2,15 @@
 #include "accounting/core/AccountingSettings.h"
 #include "accounting/core/Voucher.h"
 #include "accounting/picker/CodePicker.h"
-#include "accounting/vouchers/LineEntry.h"
 #include "accounting/vouchers/VoucherEditing.h"
 
 #include <QDialog>
-#include <QPointer>
 
 #include <functional>
 #include <optional>
 
 class QCheckBox;
 class QComboBox;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -29,21 +26,17 @@ namespace tarvelo::accounting::vouchers {
 
 class LineSearchPanel;
 class OperationsPanel;
-class CellEditor;
+class VoucherCommandBar;
+class VoucherHeaderPanel;
+class VoucherLinesPanel;
+class VoucherToolsPanel;
+class VoucherTotalsBar;
 
-// How the editor is opened (the old mode globals and request code).
-struct EditorOpening {
-    enum class Mode { New, Edit, View, Delete };
-    Mode mode = Mode::New;
-    bool finalVoucher = false; // request 12: a final voucher is browsed
-    int number = 0;            // the voucher to open (temporary or final number)
-    static EditorOpening fromModeMap(const QVariantMap &map);
-};
-
-// The accounting voucher editor: header, lines grid with its cell editor,
-// totals, commands, the tools panel, and the tabs of existing vouchers and
-// of operations on temporary vouchers. The lines typed are the editor's own
-// working copy until a save writes them through the accounting core.
+// The accounting voucher editor: the header, lines, totals, command and tools
+// panels on its first tab, and the tabs of existing vouchers and of
+// operations on temporary vouchers. The form holds the opening mode, the
+// shown voucher, its lock and its stamp, and wires the panels: what they
+// hold goes to the accounting core only through its save.
 class FrmSanad : public QDialog {
     Q_OBJECT
 public:
@@ -65,7 +58,7 @@ public:
     void open() override;
     // The rows written so far (the working copy), in order.
     QVector<core::VoucherLine> workingLines() const;
-    const QList<qint64> &removedLines() const { return m_removed; }
+    const QList<qint64> &removedLines() const;
     int currentRow() const;
     int currentColumn() const;
     void setCurrentCell(int row, int column);
@@ -90,16 +83,10 @@ public:
     void cmdRun_Click();
     void cmdView_Click();
     void chkTools_Click();
-    void cmdSetting_Click();
-    void cmdEmza_Click();
-    void cmdOpenAsnad_Click();
-    void cmdAutoSanadNumber_Click();
-    void cmdAutoSanadDate_Click();
-    // The cell editor's keys (the item delegate routes them here).
-    bool editorKey(int key, Qt::KeyboardModifiers modifiers);
 
-    // Header.
+    // The panels' controls under their old names.
     QTabWidget *TabMaster;
+    // Header.
     QLineEdit *txtNumberSanad, *txtDateSanad, *txtDescSanad;
     QComboBox *cmbTypeSanad;
     QLabel *lblTypeSabt, *lblDescCode, *lblDescMarkaz, *lblDescJoze;
@@ -126,50 +113,22 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class CellEditor;
     void buildForm();
-    void buildTools(QWidget *parent);
+    void adoptNames();
+    void wireCommands();
     void Form_Load();
-    void LockSanadFields();
     void NewSanad();
     void ShowSanad(const core::Voucher &voucher);
-    void FillGridSanad(const QVector<core::VoucherLine> &lines);
-    void SumSanad();
-    void ShowCodeTitles();
-    void placeEditor();
-    void commitCell();
-    void endOfRow();
-    void AddRadifGrid();
-    void writeRow(int row);
-    void moveTo(int row, int column);
-    bool rowCheck();
-    void deleteRow(bool ask);
-    void copyRowAbove();
-    void copyCellAbove();
-    void swapAmounts();
-    void insertRow();
-    void multiplyAmount(int factor);
-    void pickPhrase(QLineEdit *target, bool forLine);
-    void showCodeList();
-    void pickFromCodeList();
-    void openByName(const QString &form);
-    void openPicker();
+    QList<int> browsedNumbers() const;
     bool loadVoucher(int number, std::optional<int> leftNumber);
     void releaseShown();
     // Leaves editing and shows the voucher as stored now.
     void showStored();
     bool saveVoucher();
-    void setButtons();
-    void startLine(int row);
-    QString editorText() const;
-    void setEditorText(const QString &text);
-    RowCells rowCells(int row) const;
-    void setRowCells(int row, const RowCells &cells);
-    int rowCount() const;
-    bool isFinalShown() const { return m_finalVoucher; }
+    void openModal(const QString &form, const QVariantMap &mode = {});
+    bool entering() const { return m_mode == Mode::New || m_editing; }
 
     Session &m_session;
     VoucherEditing m_editing_service;
@@ -183,21 +142,12 @@ private:
     QByteArray m_stamp;      // the shown voucher as it was loaded, for the save's check
     QString m_editStartDate;
     QString m_clashDate;
-    // The working copy: what each grid row last wrote (nullopt: never written).
-    struct WrittenRow {
-        RowCells cells;
-        QString descCode, descMarkaz;
-        qint64 storedId = 0;
-    };
-    QVector<std::optional<WrittenRow>> m_written;
-    QList<qint64> m_removed;
-    EntryState m_entry;
-    bool m_textChanged = false;
-    bool m_insertMode = false;
-    bool m_descTextEdit = false;
-    bool m_codeListShown = false;
     bool m_closingAfterSave = false;
-    QPointer<QLineEdit> m_editor;
+    VoucherHeaderPanel *m_header = nullptr;
+    VoucherLinesPanel *m_lines = nullptr;
+    VoucherTotalsBar *m_totals = nullptr;
+    VoucherCommandBar *m_commands = nullptr;
+    VoucherToolsPanel *m_tools = nullptr;
 };
 
 } // namespace tarvelo::accounting::vouchers

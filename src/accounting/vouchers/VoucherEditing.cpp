@@ -1,6 +1,7 @@
 #include "accounting/vouchers/VoucherEditing.h"
 #include "accounting/vouchers/VoucherTexts.h"
 #include "common/session/Session.h"
+#include "common/text/Literal.h"
 
 namespace tarvelo::accounting::vouchers {
 
@@ -8,6 +9,21 @@ namespace {
 constexpr int kVoucherFeature = 16;
 constexpr int kToolsNewFeature = 8;
 } // namespace
+
+EditorOpening EditorOpening::fromModeMap(const QVariantMap &map)
+{
+    EditorOpening o;
+    auto on = [&](const char *key) { return map.value(QString::fromLatin1(key)).toInt() != 0; };
+    if (on("IsDeleteMode"))
+        o.mode = Mode::Delete;
+    else if (on("IsViewMode"))
+        o.mode = Mode::View;
+    else if (on("IsEditMode"))
+        o.mode = Mode::Edit;
+    o.finalVoucher = on("IsFinalVoucherMode") || map.value(lit(u"RequestCode")).toInt() == 12;
+    o.number = map.value(lit(u"CurrentSanadNumber")).toInt();
+    return o;
+}
 
 VoucherEditing::VoucherEditing(const Session &session) : m_session(session) {}
 

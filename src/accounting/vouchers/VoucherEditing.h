@@ -1,11 +1,22 @@
 #pragma once
 #include "accounting/core/VoucherStore.h"
 
+#include <QVariantMap>
+
 namespace tarvelo {
 class Session;
 }
 
 namespace tarvelo::accounting::vouchers {
+
+// How the editor is opened (the old mode globals and request code).
+struct EditorOpening {
+    enum class Mode { New, Edit, View, Delete };
+    Mode mode = Mode::New;
+    bool finalVoucher = false; // request 12: a final voucher is browsed
+    int number = 0;            // the voucher to open (temporary or final number)
+    static EditorOpening fromModeMap(const QVariantMap &map);
+};
 
 // The voucher editor's writes, with the rights the editor needs: a save or a
 // delete needs feature 16 at level 4, a new voucher from the tools feature 8
