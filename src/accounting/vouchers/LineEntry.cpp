@@ -1,4 +1,5 @@
 #include "accounting/vouchers/LineEntry.h"
+#include "accounting/core/ChartCodeLists.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/vouchers/VoucherTexts.h"
 #include "common/core/Numbers.h"
@@ -284,35 +285,30 @@ QString LineEntry::codeTitles(const RowCells &row) const
 
 QVector<QPair<QString, QString>> LineEntry::codeList(int column, const EntryState &state, QString *emptyMessage) const
 {
-    QVector<QPair<QString, QString>> out;
-    QVector<QSqlRecord> rows;
+    const core::ChartCodeLists lists(m_db, m_year);
+    core::CodeRows out;
     QString empty;
     switch (column) {
     case ColCol:
-        rows = m_db.rows(lit(u"SELECT Col, DescriptionCol FROM AccCodeCol WHERE YearWork = ? ORDER BY Col"), {m_year});
+        out = lists.generals();
         break;
     case ColMoeen:
-        rows = m_db.rows(lit(u"SELECT Moeen, DescriptionMoeen FROM AccCodeMoeen WHERE YearWork = ? AND R_Col = ? ORDER BY Moeen"),
-                         {m_year, state.editCol});
+        out = lists.subsidiaries(state.editCol);
         empty = texts::kListColStart + state.editCol + texts::kListNoMoeenEnd;
         break;
     case ColTafsili:
-        rows = m_db.rows(lit(u"SELECT Tafsili, DescriptionTafsili FROM AccCodeTafsili WHERE YearWork = ? AND R_Col = ? AND R_Moeen = ? "
-                              u"ORDER BY Tafsili"),
-                         {m_year, state.editCol, state.editMoeen});
+        out = lists.details(state.editCol, state.editMoeen);
         empty = texts::kListColStart + state.editCol + texts::kListNoTafsiliMiddle + state.editMoeen + texts::kListNoTafsiliEnd;
         break;
     case ColJoze:
-        rows = m_db.rows(lit(u"SELECT Joze, DescriptionJoze FROM AccCodeJoze ORDER BY Joze"));
+        out = lists.floatingCodes();
         break;
     case ColMarkaz:
-        rows = m_db.rows(lit(u"SELECT Markaz, DescriptionMarkaz FROM AccCodeMarkaz ORDER BY Markaz"));
+        out = lists.centres();
         break;
     default:
         return out;
     }
-    for (const QSqlRecord &r : rows)
-        out.push_back({r.value(0).toString(), r.value(1).toString()});
     if (out.isEmpty() && emptyMessage)
         *emptyMessage = empty;
     return out;

@@ -1,5 +1,6 @@
 #include "accounting/vouchers/RepSanadRozaneh.h"
 #include "accounting/core/AccountingSettings.h"
+#include "accounting/core/CodeGroupNames.h"
 #include "accounting/core/Signatures.h"
 #include "accounting/vouchers/PrintoutTexts.h"
 #include "common/calendar/Jalali.h"
@@ -174,10 +175,8 @@ void RepSanadRozaneh::dataInitialize()
         for (const QSqlRecord &r : m_db.rows(QString::fromLatin1(sql), {m_year}))
             m_names.insert(r.value(0).toString() + QLatin1Char('|') + r.value(1).toString() + QLatin1Char('|') + r.value(2).toString(),
                            r.value(3).toString());
-    for (const QSqlRecord &r : m_db.rows(lit(u"SELECT Markaz, DescriptionMarkaz FROM AccCodeMarkaz")))
-        m_markaz.insert(r.value(0).toString(), r.value(1).toString());
-    for (const QSqlRecord &r : m_db.rows(lit(u"SELECT Joze, DescriptionJoze FROM AccCodeJoze")))
-        m_joze.insert(r.value(0).toString(), r.value(1).toString());
+    m_markaz = centreNames(m_db);
+    m_joze = floatingCodeNames(m_db);
 
     QString order;
     if (m_request.byCoding)
