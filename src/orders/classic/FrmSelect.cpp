@@ -1,14 +1,14 @@
 #include "orders/classic/FrmSelect.h"
-#include "common/core/Money.h"
 
+#include "common/core/Money.h"
 #include "common/core/Numbers.h"
-#include "common/db/TextMatch.h"
 #include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "orders/classic/ClassicTexts.h"
 #include "orders/classic/FrmSefaresh.h"
+#include "orders/core/OrderChoiceLists.h"
 #include "orders/core/OrderNumbers.h"
 
 #include <QComboBox>
@@ -22,7 +22,6 @@
 #include <QVBoxLayout>
 
 namespace tarvelo::orders::classic {
-
 
 FrmSelect::FrmSelect(Session &session, FrmSefaresh *orderForm, QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -109,8 +108,9 @@ FrmSelect::FrmSelect(Session &session, FrmSefaresh *orderForm, QWidget *parent)
     cmbSort->blockSignals(false);
     cmbGhazaDasteh->blockSignals(true);
     cmbGhazaDasteh->addItem(QString()); // an empty choice lists every category
-    for (const QSqlRecord &r : m_session.main().rows(lit(u"SELECT TypeMenu FROM Res_tblTypeMenu ORDER BY OlaviyatDaste")))
-        cmbGhazaDasteh->addItem(r.value(0).toString());
+    if (m_orderForm)
+        for (const MenuCategory &c : m_orderForm->menu().categories())
+            cmbGhazaDasteh->addItem(c.name);
     cmbGhazaDasteh->setCurrentIndex(0);
     cmbGhazaDasteh->blockSignals(false);
     ui::guarded(ui::kBlankLabel, [&] { fillList(); });
@@ -118,40 +118,31 @@ FrmSelect::FrmSelect(Session &session, FrmSefaresh *orderForm, QWidget *parent)
 
 void FrmSelect::fillList()
 {
-    QString sql = lit(u"SELECT CodeGhaza, NameGhaza, MablaghGhaza, MablaghGhaza2 FROM Res_tblGhaza WHERE ");
-    QVariantList params;
-    if (!cmbGhazaDasteh->currentText().isEmpty()) {
-        sql += lit(u"DasteGhaza = ? AND ");
-        params << cmbGhazaDasteh->currentText();
-    }
-    sql += db::containsCondition(lit(u"NameGhaza")) + lit(u" AND COALESCE(NamayeshMenu, 0) = 0");
-    params << db::containsPattern(txtSearch->text());
     // The order comes from a fixed list, never from typed text.
     const QString sort = cmbSort->currentText();
-    if (sort == texts::kSortCode)
-        sql += lit(u" ORDER BY CodeGhaza");
-    else if (sort == texts::kHeadName)
-        sql += lit(u" ORDER BY ") + m_session.main().persianOrder(lit(u"NameGhaza"));
+    PickerOrder order = PickerOrder::Code;
+    if (sort == texts::kHeadName)
+        order = PickerOrder::Name;
     else if (sort == texts::kSortPriceDown)
-        sql += lit(u" ORDER BY MablaghGhaza DESC");
+        order = PickerOrder::PriceDown;
     else if (sort == texts::kSortPriceUp)
-        sql += lit(u" ORDER BY MablaghGhaza");
+        order = PickerOrder::PriceUp;
     else if (sort == texts::kSortMenu)
-        sql += lit(u" ORDER BY DasteGhaza");
-    const auto rows = m_session.main().rows(sql, params);
+        order = PickerOrder::Category;
+    const QVector<PickerItem> rows = OrderChoiceLists(m_session.main()).pickerItems(cmbGhazaDasteh->currentText(), txtSearch->text(), order);
     if (rows.isEmpty()) {
         ui::Messages::warning(texts::kPickNoRows);
         GridView->hide();
         return;
     }
     GridView->setRowCount(0);
-    for (const QSqlRecord &r : rows) {
+    for (const PickerItem &item : rows) {
         const int row = GridView->rowCount();
         GridView->insertRow(row);
-        GridView->setItem(row, 0, new QTableWidgetItem(r.value(0).toString()));
-        GridView->setItem(row, 1, new QTableWidgetItem(r.value(1).toString()));
-        GridView->setItem(row, 2, new QTableWidgetItem(plainNumber(r.value(2).toDouble())));
-        GridView->setItem(row, 3, new QTableWidgetItem(plainNumber(r.value(3).toDouble())));
+        GridView->setItem(row, 0, new QTableWidgetItem(QString::number(item.code)));
+        GridView->setItem(row, 1, new QTableWidgetItem(item.name));
+        GridView->setItem(row, 2, new QTableWidgetItem(plainNumber(item.salePrice)));
+        GridView->setItem(row, 3, new QTableWidgetItem(plainNumber(item.specialPrice)));
     }
     GridView->clearSelection();
     GridView->show();

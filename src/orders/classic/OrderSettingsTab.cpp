@@ -1,5 +1,6 @@
 #include "orders/classic/OrderSettingsTab.h"
 
+#include "cash/core/Personnel.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/print/Printers.h"
@@ -10,6 +11,7 @@
 #include "common/ui/Messages.h"
 #include "customers/core/CustomerTexts.h"
 #include "orders/classic/ClassicTexts.h"
+#include "orders/core/OrderChoiceLists.h"
 #include "orders/core/OrderTexts.h"
 
 #include <QAction>
@@ -264,22 +266,18 @@ void OrderSettingsTab::build()
 void OrderSettingsTab::load()
 {
     // The users holding the order-taking feature.
-    const auto users = m_session.security().rows(
-        lit(u"SELECT UserMaster.MasterID, UserMaster.UserNameSecu FROM UserMaster INNER JOIN UserMasterSub "
-             u"ON UserMaster.MasterID = UserMasterSub.R_UserMaster WHERE UserMasterSub.CodeSoftWare = 6 "
-             u"AND UserMasterSub.SortAccess = 10 AND UserMasterSub.TypeSelect <> 0 AND UserMasterSub.TypeAccess = 1 "
-             u"ORDER BY UserMaster.MasterID"));
+    const QVector<OrderTaker> users = OrderChoiceLists::orderTakers(m_session.security());
     GridSet->setRowCount(0);
     // The user pair offers the same users, code beside name.
     cmbSetCode->clear();
     cmdSetName->clear();
-    for (const QSqlRecord &u : users) {
+    for (const OrderTaker &u : users) {
         const int r = GridSet->rowCount();
         GridSet->insertRow(r);
-        GridSet->setItem(r, 0, new QTableWidgetItem(u.value(0).toString()));
-        GridSet->setItem(r, 1, new QTableWidgetItem(u.value(1).toString()));
-        cmbSetCode->addItem(u.value(0).toString());
-        cmdSetName->addItem(u.value(1).toString());
+        GridSet->setItem(r, 0, new QTableWidgetItem(QString::number(u.code)));
+        GridSet->setItem(r, 1, new QTableWidgetItem(u.loginName));
+        cmbSetCode->addItem(QString::number(u.code));
+        cmdSetName->addItem(u.loginName);
     }
     cmbSetCode->setCurrentIndex(-1);
     cmdSetName->setCurrentIndex(-1);
@@ -470,13 +468,13 @@ void OrderSettingsTab::lookUpPersonByCode()
     const QString t = cmbSetCode->currentText();
     if (t.isEmpty())
         return;
-    const auto r = m_session.main().row(lit(u"SELECT LastNamePer FROM Res_tblPersonel WHERE CodePer = ?"), {qint64(ui::readBox(cmbSetCode->lineEdit()))});
-    if (!r) {
+    const auto person = cash::Personnel(m_session).byCode(double(qint64(ui::readBox(cmbSetCode->lineEdit()))));
+    if (!person) {
         ui::Messages::warning(texts::kWrongCashBox);
         cmbSetCode->setFocus();
         return;
     }
-    cmdSetName->setEditText(r->value(0).toString());
+    cmdSetName->setEditText(person->lastName);
     cmdSetName->setFocus();
 }
 
@@ -485,13 +483,13 @@ void OrderSettingsTab::lookUpPersonByName()
     const QString t = cmdSetName->currentText();
     if (t.isEmpty())
         return;
-    const auto r = m_session.main().row(lit(u"SELECT CodePer FROM Res_tblPersonel WHERE LastNamePer = ?"), {t});
-    if (!r) {
+    const auto person = cash::Personnel(m_session).byLastName(t);
+    if (!person) {
         ui::Messages::warning(texts::kWrongCashBox);
         cmdSetName->setFocus();
         return;
     }
-    cmbSetCode->setEditText(r->value(0).toString());
+    cmbSetCode->setEditText(person->codeText);
     m_texts[lit(u"SetStartNum")]->setFocus();
 }
 

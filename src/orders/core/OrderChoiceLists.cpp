@@ -1,5 +1,6 @@
 #include "orders/core/OrderChoiceLists.h"
 #include "common/db/Database.h"
+#include "common/db/TextMatch.h"
 #include "orders/core/OrderNumbers.h"
 
 #include <QSqlRecord>
@@ -47,6 +48,74 @@ QStringList OrderChoiceLists::tableNumbers() const
 QStringList OrderChoiceLists::servingPlaces() const
 {
     return textsOf(m_main, QStringLiteral("SELECT MahalServ FROM Res_tblMahalServ"));
+}
+
+std::optional<double> OrderChoiceLists::customerCodeByName(const QString &name) const
+{
+    const auto r = m_main.row(
+        QStringLiteral("SELECT NumberEshterak FROM Res_tblMoshtari WHERE LastName = ? OR FirstName = ? ORDER BY IdMoshtari"),
+        {name, name});
+    if (!r)
+        return std::nullopt;
+    return r->value(0).toDouble();
+}
+
+std::optional<QString> OrderChoiceLists::placeName(qint64 code) const
+{
+    const auto r = m_main.row(QStringLiteral("SELECT MahalSefaresh FROM Res_tblMahalSefaresh WHERE CodeMahal = ?"), {code});
+    if (!r)
+        return std::nullopt;
+    return r->value(0).toString();
+}
+
+bool OrderChoiceLists::tableExists(qint64 number) const
+{
+    return m_main.row(QStringLiteral("SELECT 1 FROM Res_tblMiz WHERE NumberMiz = ?"), {number}).has_value();
+}
+
+QVector<PickerItem> OrderChoiceLists::pickerItems(const QString &category, const QString &typed, PickerOrder order) const
+{
+    QString sql = QStringLiteral("SELECT CodeGhaza, NameGhaza, MablaghGhaza, MablaghGhaza2 FROM Res_tblGhaza WHERE ");
+    QVariantList params;
+    if (!category.isEmpty()) {
+        sql += QStringLiteral("DasteGhaza = ? AND ");
+        params << category;
+    }
+    sql += db::containsCondition(QStringLiteral("NameGhaza")) + QStringLiteral(" AND COALESCE(NamayeshMenu, 0) = 0");
+    params << db::containsPattern(typed);
+    switch (order) {
+    case PickerOrder::Code:
+        sql += QStringLiteral(" ORDER BY CodeGhaza");
+        break;
+    case PickerOrder::Name:
+        sql += QStringLiteral(" ORDER BY ") + m_main.persianOrder(QStringLiteral("NameGhaza"));
+        break;
+    case PickerOrder::PriceDown:
+        sql += QStringLiteral(" ORDER BY MablaghGhaza DESC");
+        break;
+    case PickerOrder::PriceUp:
+        sql += QStringLiteral(" ORDER BY MablaghGhaza");
+        break;
+    case PickerOrder::Category:
+        sql += QStringLiteral(" ORDER BY DasteGhaza");
+        break;
+    }
+    QVector<PickerItem> out;
+    for (const QSqlRecord &r : m_main.rows(sql, params))
+        out << PickerItem{r.value(0).toInt(), r.value(1).toString(), r.value(2).toDouble(), r.value(3).toDouble()};
+    return out;
+}
+
+QVector<OrderTaker> OrderChoiceLists::orderTakers(const db::Database &security)
+{
+    QVector<OrderTaker> out;
+    for (const QSqlRecord &r : security.rows(QStringLiteral(
+             "SELECT UserMaster.MasterID, UserMaster.UserNameSecu FROM UserMaster INNER JOIN UserMasterSub "
+             "ON UserMaster.MasterID = UserMasterSub.R_UserMaster WHERE UserMasterSub.CodeSoftWare = 6 "
+             "AND UserMasterSub.SortAccess = 10 AND UserMasterSub.TypeSelect <> 0 AND UserMasterSub.TypeAccess = 1 "
+             "ORDER BY UserMaster.MasterID")))
+        out << OrderTaker{r.value(0).toInt(), r.value(1).toString()};
+    return out;
 }
 
 } // namespace tarvelo::orders

@@ -1,13 +1,35 @@
 #pragma once
-// The drop-down lists of the classic order form, read from the definitions
-// and the customer table. No widgets.
+// The drop-down lists and the look-ups of the classic order form and its
+// menu picker, read from the definitions, the menu, the customer table and
+// the users of the security database. No widgets.
+#include <QString>
 #include <QStringList>
+#include <QVector>
+
+#include <optional>
 
 namespace tarvelo::db {
 class Database;
 }
 
 namespace tarvelo::orders {
+
+// A row of the menu picker's list.
+struct PickerItem {
+    qint32 code = 0;         // CodeGhaza
+    QString name;            // NameGhaza
+    double salePrice = 0;    // MablaghGhaza
+    double specialPrice = 0; // MablaghGhaza2
+};
+
+// The orders the picker offers its list in.
+enum class PickerOrder { Code, Name, PriceDown, PriceUp, Category };
+
+// A user holding the order-taking feature, as the settings tab lists him.
+struct OrderTaker {
+    int code = 0;      // MasterID
+    QString loginName; // UserNameSecu
+};
 
 class OrderChoiceLists {
 public:
@@ -23,6 +45,22 @@ public:
     QStringList tableNumbers() const;
     // The serving places by name.
     QStringList servingPlaces() const;
+
+    // The subscription number of the first customer (by identity) whose last
+    // or first name is exactly `name`, inactive ones included.
+    std::optional<double> customerCodeByName(const QString &name) const;
+    // The name of order place `code`; nothing when no place has the code.
+    std::optional<QString> placeName(qint64 code) const;
+    bool tableExists(qint64 number) const;
+
+    // The shown menu items of `category` (every category when empty) whose
+    // name contains what was typed, taken literally ("%" and "_" included,
+    // ي/ك matching ی/ک).
+    QVector<PickerItem> pickerItems(const QString &category, const QString &typed, PickerOrder order) const;
+
+    // The users holding the order-taking feature, by code; `security` is the
+    // security database.
+    static QVector<OrderTaker> orderTakers(const db::Database &security);
 
 private:
     const db::Database &m_main;
