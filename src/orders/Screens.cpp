@@ -54,8 +54,9 @@ void registerScreens()
 {
     // Orders brought in from the handhelds are priced and saved as every other order.
     maintenance::setRemoteOrderStore(&storeHandheldOrder);
-    // A past year's orders are deleted by the order core, the order row's one writer.
+    // A past year's orders, and all orders, are deleted by the order core, the order row's one writer.
     maintenance::setYearOrdersDeleter(&deleteOrdersOfYear);
+    maintenance::setOrdersEmptier(&emptyOrders);
     // The classic form: 1 takes orders, 2 shows only the order settings.
     addOrderScreen<classic::FrmSefaresh>("frmSefaresh", [](QWidget *parent, const QVariant &mode, Session &session) {
         return new classic::FrmSefaresh(session, orderFormKind(mode), parent);

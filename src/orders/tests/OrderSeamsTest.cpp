@@ -9,7 +9,11 @@ namespace {
 class OrderSeamsTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override { open({db::Role::Main, db::Role::Security}); }
-    void TearDown() override { maintenance::setYearOrdersDeleter({}); }
+    void TearDown() override
+    {
+        maintenance::setYearOrdersDeleter({});
+        maintenance::setOrdersEmptier({});
+    }
 };
 
 // The data-deletion screen lives below the order area: registering the
@@ -29,6 +33,24 @@ TEST_F(OrderSeamsTest, TheOrderScreensLetTheDataScreenDeleteAPastYear)
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblSefaresh WHERE SaleMali = 1403")).toInt(), 1);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 1);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblSefareshSub")).toInt(), 1);
+}
+
+// The same for the data screen's first section, every order with its
+// lines, card payments and courier trips.
+TEST_F(OrderSeamsTest, TheOrderScreensLetTheDataScreenEmptyTheOrders)
+{
+    maintenance::setOrdersEmptier({});
+    orders::registerScreens();
+    for (int number : {1, 2}) {
+        const qint64 id = mainDb().insert(QStringLiteral("Res_tblSefaresh"), {{QStringLiteral("NumberSefaresh"), number}},
+                                          QStringLiteral("IdSefaresh"));
+        mainDb().insert(QStringLiteral("Res_tblSefareshSub"), {{QStringLiteral("R_Sefaresh"), id}, {QStringLiteral("RadifSefaresh"), 1}});
+        mainDb().insert(QStringLiteral("Res_tblPozFact"), {{QStringLiteral("R_IdFact"), id}});
+        mainDb().insert(QStringLiteral("Res_tblPeyk"), {{QStringLiteral("R_IdSefaresh"), id}});
+    }
+    EXPECT_EQ(maintenance::DataDeletion(session).run({maintenance::DeletionOption::Res01}, 0), 8);
+    for (const char *table : {"Res_tblSefaresh", "Res_tblSefareshSub", "Res_tblPozFact", "Res_tblPeyk"})
+        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(table)).toInt(), 0) << table;
 }
 
 } // namespace
