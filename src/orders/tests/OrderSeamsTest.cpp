@@ -1,3 +1,4 @@
+#include "app/definitions/CustomerCredit.h"
 #include "common/maintenance/managedata/DataDeletion.h"
 #include "common/testing/TestDatabase.h"
 #include "orders/Screens.h"
@@ -13,6 +14,7 @@ protected:
     {
         maintenance::setYearOrdersDeleter({});
         maintenance::setOrdersEmptier({});
+        app::definitions::setUnpaidOrderSettler({});
     }
 };
 
@@ -51,6 +53,30 @@ TEST_F(OrderSeamsTest, TheOrderScreensLetTheDataScreenEmptyTheOrders)
     EXPECT_EQ(maintenance::DataDeletion(session).run({maintenance::DeletionOption::Res01}, 0), 8);
     for (const char *table : {"Res_tblSefaresh", "Res_tblSefareshSub", "Res_tblPozFact", "Res_tblPeyk"})
         EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(table)).toInt(), 0) << table;
+}
+
+// The definitions' customer account sits below the order area too: the
+// order screens let it settle a customer's unpaid orders through the order
+// core, which leaves another customer's and a paid order alone.
+TEST_F(OrderSeamsTest, TheOrderScreensLetTheCustomerAccountSettleUnpaidOrders)
+{
+    app::definitions::setUnpaidOrderSettler({});
+    orders::registerScreens();
+    auto order = [&](qint64 customer, double owed, double received) {
+        mainDb().insert(QStringLiteral("Res_tblSefaresh"),
+                        {{QStringLiteral("CodeMoshtari"), customer}, {QStringLiteral("CurTotal"), owed + received},
+                         {QStringLiteral("CurBaghi"), owed}, {QStringLiteral("CurDaryafti"), received}, {QStringLiteral("ChkTasvieh"), 0}});
+    };
+    order(7, 30000, 0);
+    order(7, 45000, 0);
+    order(7, 0, 20000);
+    order(8, 10000, 0);
+    const app::definitions::CustomerAccount account(mainDb());
+    EXPECT_EQ(account.settle(7, account.unpaid(7)), 2);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT SUM(CurDaryafti) FROM Res_tblSefaresh WHERE CodeMoshtari = 7")).toDouble(), 95000.0);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = 7 AND CurDaryafti > 0 "
+                                             "AND CurBaghi = 0 AND ChkTasvieh = 1")).toInt(), 2);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT CurBaghi FROM Res_tblSefaresh WHERE CodeMoshtari = 8")).toDouble(), 10000.0);
 }
 
 } // namespace
