@@ -1,5 +1,6 @@
 #include "orders/Screens.h"
 
+#include "app/definitions/CustomerCredit.h"
 #include "app/shell/OrderFormChoice.h"
 #include "common/maintenance/managedata/DataDeletion.h"
 #include "common/maintenance/remote/RemoteOrderExchange.h"
@@ -8,6 +9,7 @@
 #include "orders/canteen/frmTablet600.h"
 #include "orders/classic/FrmSefaresh.h"
 #include "orders/core/HandheldOrder.h"
+#include "orders/core/OrderFlags.h"
 #include "orders/core/YearOrders.h"
 #include "orders/couriers/FrmPeyk.h"
 #include "orders/couriers/FrmPeykBarCodeNew.h"
@@ -54,8 +56,11 @@ void registerScreens()
 {
     // Orders brought in from the handhelds are priced and saved as every other order.
     maintenance::setRemoteOrderStore(&storeHandheldOrder);
-    // A past year's orders are deleted by the order core, the order row's one writer.
+    // A past year's orders, and all orders, are deleted by the order core, the order row's one writer.
     maintenance::setYearOrdersDeleter(&deleteOrdersOfYear);
+    maintenance::setOrdersEmptier(&emptyOrders);
+    // A customer's account settles his unpaid orders through the order core.
+    app::definitions::setUnpaidOrderSettler(&settleUnpaidOnAccount);
     // The classic form: 1 takes orders, 2 shows only the order settings.
     addOrderScreen<classic::FrmSefaresh>("frmSefaresh", [](QWidget *parent, const QVariant &mode, Session &session) {
         return new classic::FrmSefaresh(session, orderFormKind(mode), parent);

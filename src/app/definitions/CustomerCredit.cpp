@@ -6,10 +6,10 @@
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "customers/core/reader/CustomerByCode.h"
-#include "orders/core/OrderFlags.h"
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace tarvelo::app::definitions {
 
@@ -31,7 +31,15 @@ std::optional<double> typedNumber(const QString &text, bool signedOk, bool whole
     return negative ? -value : value;
 }
 
+UnpaidOrderSettler &unpaidOrderSettlerSlot()
+{
+    static UnpaidOrderSettler settler;
+    return settler;
+}
+
 } // namespace
+
+void setUnpaidOrderSettler(UnpaidOrderSettler settler) { unpaidOrderSettlerSlot() = std::move(settler); }
 
 DepositTexts definitionDepositTexts()
 {
@@ -225,6 +233,9 @@ int CustomerAccount::settle(std::optional<qint64> code, const QVector<ShownOrder
 {
     if (!code || *code <= 0)
         throw UserRefusal(text::kLabelCustomerCode + QStringLiteral(" را تعيين نماييد"));
+    const UnpaidOrderSettler settleOrder = unpaidOrderSettlerSlot();
+    if (!settleOrder)
+        throw UserRefusal(text::kNoOrderSettler);
     return db::inTransaction(m_db, [&] {
         // Order saves take this lock too: what is read below holds until commit.
         db::lockTable(m_db, QStringLiteral("Res_tblSefaresh"));
@@ -232,7 +243,7 @@ int CustomerAccount::settle(std::optional<qint64> code, const QVector<ShownOrder
             throw UserRefusal(text::kAccountChanged);
         int settled = 0;
         for (const ShownOrder &o : shown)
-            settled += orders::settleUnpaidOnAccount(m_db, o.id, *code) ? 1 : 0;
+            settled += settleOrder(m_db, o.id, *code) ? 1 : 0;
         return settled;
     });
 }

@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace tarvelo::app::definitions {
@@ -101,6 +102,13 @@ struct ShownOrder {
     bool operator==(const ShownOrder &) const = default;
 };
 
+// Settles one order of `customerCode` not paid at all, inside the caller's
+// transaction: what it owed counts as received. False when the order is not
+// his or was paid meanwhile. The order core does it, as the order row's one
+// writer; the order screens install it.
+using UnpaidOrderSettler = std::function<bool(const db::Database &main, qint64 invoiceId, qint64 customerCode)>;
+void setUnpaidOrderSettler(UnpaidOrderSettler settler);
+
 // The unpaid orders of one customer code, over all years, and their settlement.
 class CustomerAccount {
 public:
@@ -113,7 +121,8 @@ public:
     // Settles exactly the orders the cashier was shown, in one transaction:
     // refused when the code names no customer (empty or 0), or when the
     // code's unpaid orders are no longer those shown (another till added,
-    // paid or changed one meanwhile). Each becomes paid in full and settled.
+    // paid or changed one meanwhile), or when this program has no order core
+    // to write them. Each becomes paid in full and settled.
     // Returns the orders settled.
     int settle(std::optional<qint64> code, const QVector<ShownOrder> &shown) const;
 

@@ -115,6 +115,7 @@ inline const QString kCarryOkSuffix = QStringLiteral(" با موفقيت به پ
 // Our word: the account changed on another till after it was shown.
 inline const QString kAccountChanged = QStringLiteral("حساب مشتري پس از نمايش تغيير كرده است؛ حساب را دوباره نمايش دهيد");
 inline const QString kSettled = QStringLiteral("تسويه انجام شد");
+inline const QString kNoOrderSettler = QStringLiteral("تسويه سفارش ها در اين نسخه وجود ندارد");
 inline const QString kCaptionTableManager = QStringLiteral("مديريت ميز - تخت - آلاچيق");
 inline const QString kLabelTime = QStringLiteral("زمان");
 inline const QString kLabelMinutes = QStringLiteral("دقيقه");

@@ -1,7 +1,7 @@
 #include "app/definitions/GoodsPicker.h"
 #include "common/core/Reader.h"
 #include "app/definitions/DefinitionTexts.h"
-#include "common/core/Digits.h"
+#include "common/db/TextMatch.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -25,7 +25,6 @@ namespace tarvelo::app::definitions {
 
 namespace {
 
-const QString kFoldedName = QStringLiteral("REPLACE(REPLACE(txtNameKala, 'ي', 'ی'), 'ك', 'ک')");
 const QString kColumns = QStringLiteral("SELECT idKala, txtCodeKala, txtNameKala, cmbVahedAsli, cmbTypeKala, txtTajdidSefaresh, chkKalaRaked FROM Res_tblKala");
 
 QVector<ui::GridColumn> goodsColumns()
@@ -66,11 +65,9 @@ QVector<QSqlRecord> GoodsCatalogue::filtered(const QString &typed, bool byCode) 
             return {};
         return m_db.rows(kColumns + QStringLiteral(" WHERE txtCodeKala = ? ORDER BY ") + order, {code.value});
     }
-    // The typed text is matched literally: LIKE's wildcards are escaped.
-    QString pattern = foldPersianLetters(typed);
-    pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%")).replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return m_db.rows(kColumns + QStringLiteral(" WHERE ") + kFoldedName + QStringLiteral(" LIKE ? ESCAPE '\\' ORDER BY ") + order,
-                     {QLatin1Char('%') + pattern + QLatin1Char('%')});
+    // The typed text is matched literally, ي/ی and ك/ک alike, as every search.
+    return m_db.rows(kColumns + QStringLiteral(" WHERE ") + db::containsCondition(QStringLiteral("txtNameKala")) + QStringLiteral(" ORDER BY ") + order,
+                     {db::containsPattern(typed)});
 }
 
 frmCode::frmCode(const Session &session, int request, QWidget *asker, QWidget *parent)

@@ -69,6 +69,7 @@ inline const QString NoOrderSettings = u"تنظيمات سفارش براي كا
 inline const QString NoCashBoxNamed = u"صندوق «%1» تعريف نشده است"_s;
 inline const QString NoKitchenLayout = u"فرم چاپ آشپزخانه در اين نسخه وجود ندارد؛ سفارش ثبت شد ولي چاپ نشد"_s;
 inline const QString NoYearOrdersDeleter = u"حذف سفارش هاي سال در اين نسخه وجود ندارد"_s;
+inline const QString NoOrdersEmptier = u"حذف سفارش ها در اين نسخه وجود ندارد"_s;
 inline const QString NoOrderStore = u"ثبت سفارش در اين نسخه وجود ندارد؛ فايل سفارش براي بار بعد ماند"_s;
 inline const QString NoExchangeFolder = u"مسير خواندن اطلاعات تعيين نشده است"_s;
 inline const QString ClaimsRecovered = u"سفارش هاي زير در اجراي قبلي نيمه كاره مانده بود و دوباره دريافت مي شود:"_s;

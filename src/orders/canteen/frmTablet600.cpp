@@ -17,6 +17,7 @@
 #include "orders/core/OrderFormStartup.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
+#include "orders/core/TabletLists.h"
 #include "orders/main/CardReaderPort.h"
 #include "orders/print/PrintDispatch.h"
 
@@ -27,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlRecord>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -182,12 +182,11 @@ void frmTablet600::load()
         return;
     }
     m_ready = true;
-    for (const QSqlRecord &r : m_session.main().rows(lit(u"SELECT CodeGhaza, NameGhaza, MablaghGhaza FROM Res_tblGhaza")))
-        m_menu.insert(r.value(0).toInt(), {r.value(1).toString(), r.value(2).toDouble()});
-    const auto categories = m_session.main().rows(lit(u"SELECT TypeMenu FROM Res_tblTypeMenu ORDER BY OlaviyatDaste, %1")
-                                                      .arg(m_session.main().persianOrder(lit(u"TypeMenu"))));
+    const TabletLists lists(m_session.main());
+    m_menu = lists.menu();
+    const QStringList categories = lists.categories();
     for (int i = 0; i < 12 && i < categories.size(); ++i)
-        cmdDaste[i]->setText(categories[i].value(0).toString());
+        cmdDaste[i]->setText(categories[i]);
     // A button without a category keeps its place and colour but offers nothing to touch.
     for (int i = 0; i < 12; ++i)
         cmdDaste[i]->setEnabled(i < categories.size());
@@ -250,17 +249,15 @@ void frmTablet600::pressCategory(int slot)
 {
     if (slot < 1 || slot > 12)
         return;
-    const auto rows = m_session.main().rows(
-        lit(u"SELECT CodeGhaza, NameGhaza FROM Res_tblGhaza WHERE NamayeshMenu = 0 AND DasteGhaza = ? ORDER BY CodeGhaza"),
-        {cmdDaste[slot - 1]->text()});
+    const QVector<TabletItem> rows = TabletLists(m_session.main()).categoryItems(cmdDaste[slot - 1]->text());
     if (rows.isEmpty()) {
         ui::Messages::warning(canteen::kCategoryEmpty);
         return;
     }
     clearItemButtons();
     for (int k = 0; k < 32 && k < rows.size(); ++k) {
-        m_itemCodes[k] = rows[k].value(0).toInt();
-        cmdKala[k]->setText(rows[k].value(1).toString());
+        m_itemCodes[k] = rows[k].code;
+        cmdKala[k]->setText(rows[k].name);
         paint(cmdKala[k], kCategoryColours[slot - 1]);
         cmdKala[k]->show();
     }

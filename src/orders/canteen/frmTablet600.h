@@ -4,6 +4,7 @@
 // The rules live in CanteenSale; this window shows their results.
 #include "common/session/Session.h"
 #include "orders/canteen/CanteenSale.h"
+#include "orders/core/TabletLists.h"
 
 #include <QHash>
 #include <QWidget>
@@ -50,11 +51,6 @@ public:
     void setSaveStepHook(std::function<void(const QString &)> hook) { m_stepHook = std::move(hook); }
 
 private:
-    struct MenuItem {
-        QString name;
-        double price = 0;
-    };
-
     void buildUi();
     void load();
     void clearItemButtons();
@@ -76,7 +72,7 @@ private:
     bool m_ownPrice = false;
     qint64 m_customerCode = -1; // the customer looked up for this order; -1 none
     qint64 m_lastSaved = 0;
-    QHash<qint32, MenuItem> m_menu; // the menu as the screen opened
+    QHash<qint32, TabletItem> m_menu; // the menu as the screen opened
     OrderLine m_line;
     std::function<void(const QString &)> m_stepHook;
     app::settings::LayoutPrinter *m_printOutput = nullptr;

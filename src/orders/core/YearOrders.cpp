@@ -7,10 +7,17 @@
 
 namespace tarvelo::orders {
 
-int deleteOrdersOfYear(const db::Database &main, int year)
+namespace {
+void requireTransaction(const db::Database &main)
 {
     if (!main.inTransaction())
-        throw AppError(errors::General, QStringLiteral("The orders of a year must be deleted inside a transaction."));
+        throw AppError(errors::General, QStringLiteral("Orders must be deleted inside a transaction."));
+}
+} // namespace
+
+int deleteOrdersOfYear(const db::Database &main, int year)
+{
+    requireTransaction(main);
     const QString ofYear = QStringLiteral("(SELECT IdSefaresh FROM Res_tblSefaresh WHERE SaleMali = ?)");
     int deleted = 0;
     // What hangs on the year's orders goes with them.
@@ -21,6 +28,18 @@ int deleteOrdersOfYear(const db::Database &main, int year)
         if (main.tableExists(table) && main.columnExists(table, column))
             deleted += main.execAffected(QStringLiteral("DELETE FROM %1 WHERE %2 IN %3").arg(table, column, ofYear), {year});
     deleted += main.execAffected(QStringLiteral("DELETE FROM Res_tblSefaresh WHERE SaleMali = ?"), {year});
+    return deleted;
+}
+
+int emptyOrders(const db::Database &main)
+{
+    requireTransaction(main);
+    int deleted = 0;
+    // What hangs on the orders first, then the orders; a table this
+    // database does not have holds nothing to delete.
+    for (const char *table : {"Res_tblSefareshSub", "Res_tblPozFact", "Res_tblPeyk", "Res_tblSefaresh"})
+        if (main.tableExists(QString::fromLatin1(table)))
+            deleted += main.execAffected(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
     return deleted;
 }
 

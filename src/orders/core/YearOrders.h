@@ -1,5 +1,5 @@
 #pragma once
-// The orders of one fiscal year as the data-deletion screen removes them.
+// The orders as the data-deletion screen removes them: one fiscal year's, or all.
 namespace tarvelo::db {
 class Database;
 }
@@ -10,5 +10,10 @@ namespace tarvelo::orders {
 // them: their lines, card payments and courier trips. Runs inside the
 // caller's open transaction; returns the rows deleted.
 int deleteOrdersOfYear(const db::Database &main, int year);
+
+// Empties the orders of every year with their lines, card payments and
+// courier trips (the screen's first restaurant section). Runs inside the
+// caller's open transaction; returns the rows deleted.
+int emptyOrders(const db::Database &main);
 
 } // namespace tarvelo::orders

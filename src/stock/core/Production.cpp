@@ -6,6 +6,7 @@
 #include "common/core/Numbers.h"
 #include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
+#include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "stock/core/CodeChunks.h"
@@ -226,8 +227,10 @@ QStringList productionCategories(const db::Database &main)
 
 QVector<QSqlRecord> productionDishes(const db::Database &main, const QString &text, const QString &category)
 {
-    QString sql = QStringLiteral("SELECT CodeGhaza, NameGhaza FROM Res_tblGhaza WHERE NameGhaza LIKE ?");
-    QVariantList params{QStringLiteral("%") + text + QStringLiteral("%")};
+    // What was typed is matched literally: "50%" is not every dish with 50 in it.
+    const db::ContainsSearch name = db::containsSearch(main, QStringLiteral("NameGhaza"), text);
+    QString sql = QStringLiteral("SELECT CodeGhaza, NameGhaza FROM Res_tblGhaza WHERE ") + name.condition;
+    QVariantList params{name.value};
     if (!category.isEmpty()) {
         sql += QStringLiteral(" AND DasteGhaza = ?");
         params << category;

@@ -88,7 +88,8 @@ QVector<Requirement> requirementsOfContracts(const db::Database &main, const QVe
 
 // The production screen's pick lists: the menu categories by priority, and
 // the dishes whose name contains `text` (of `category` when one is chosen):
-// CodeGhaza, NameGhaza by code.
+// CodeGhaza, NameGhaza by code. The text is taken literally ("%" and "_"
+// are letters), ي/ی and ك/ک alike, as every search of the program.
 QStringList productionCategories(const db::Database &main);
 QVector<QSqlRecord> productionDishes(const db::Database &main, const QString &text, const QString &category);
 

@@ -2,6 +2,7 @@
 #include "common/text/Literal.h"
 #include "common/ui/ScreenRegistry.h"
 #include "stock/Screens.h"
+#include "stock/core/Production.h"
 #include "stock/core/StockTexts.h"
 #include "stock/production/FrmAnaliz.h"
 #include "stock/production/FrmGheaymat.h"
@@ -148,6 +149,51 @@ TEST_F(ProductionScreensTest, TheOrderFormFitsTheSmallestScreenWithItsPickListOp
     EXPECT_LE(needed.height(), 728) << needed.width() << "x" << needed.height();
     EXPECT_LE(needed.width(), 1024) << needed.width() << "x" << needed.height();
     std::cerr << "frmTolid least size " << needed.width() << "x" << needed.height() << " hint " << tolid->sizeHint().width() << "x" << tolid->sizeHint().height() << "\n";
+}
+
+// The dish search takes what is typed literally, key by key: "50%" finds the
+// dish named with it and not every dish with 50 in its name, "_" is a
+// letter, and ي/ی are one letter as in every search.
+TEST_F(ProductionScreensTest, TheDishSearchTakesWildcardsLiterally)
+{
+    const struct {
+        qint32 code;
+        QString name;
+    } dishes[] = {{11, lit(u"پيتزا 50% تخفيف")}, {12, lit(u"نوشابه 500")}, {13, lit(u"نان_سنگك")}, {14, lit(u"نان سنگك")}};
+    for (const auto &d : dishes)
+        mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), d.code}, {lit(u"NameGhaza"), d.name}, {lit(u"MablaghGhaza"), 1000}});
+    const struct {
+        QString typed;
+        QStringList codes;
+    } cases[] = {
+        {lit(u"50%"), {lit(u"11")}},
+        {lit(u"50"), {lit(u"11"), lit(u"12")}},
+        {lit(u"نان_"), {lit(u"13")}},
+        {lit(u"سنگک"), {lit(u"13"), lit(u"14")}}, // typed with the Persian kaf
+        {lit(u"%%"), {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        auto tolid = open<frmTolid>("frmTolid");
+        ASSERT_TRUE(tolid);
+        tolid->show();
+        tolid->press(QStringLiteral("New"));
+        tolid->cmdAddGhaza->click();
+        messages.clear();
+        // One key at a time, Persian letters too.
+        for (const QChar ch : c.typed)
+            QTest::sendKeyEvent(QTest::Click, tolid->txtSearch, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QStringList shown;
+        if (tolid->GridView->isVisible())
+            for (int r = 0; r < tolid->GridView->rowCount(); ++r)
+                shown << tolid->GridView->item(r, 0)->text();
+        EXPECT_EQ(shown, c.codes);
+        QStringList listed;
+        for (const QSqlRecord &r : productionDishes(mainDb(), c.typed, QString()))
+            listed << r.value(0).toString();
+        EXPECT_EQ(listed, c.codes);
+        tolid->press(QStringLiteral("Undo"));
+    }
 }
 
 // Escape drops an order being entered or edited only when the user says so;

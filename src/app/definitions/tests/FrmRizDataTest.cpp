@@ -12,6 +12,7 @@
 #include "common/ui/Grid.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/record/RecordController.h"
+#include "orders/core/OrderFlags.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -36,8 +37,17 @@ namespace {
 
 class FrmRizDataTest : public fixture::DatabaseTest {
 protected:
-    void SetUp() override { open({db::Role::Main}); }
-    void TearDown() override { setAccountCodePicker({}); }
+    void SetUp() override
+    {
+        // As the order screens install it in the program.
+        setUnpaidOrderSettler(&orders::settleUnpaidOnAccount);
+        open({db::Role::Main});
+    }
+    void TearDown() override
+    {
+        setAccountCodePicker({});
+        setUnpaidOrderSettler({});
+    }
 
     std::unique_ptr<frmRizData> screen(ListMode mode, RizDataContext ctx = {})
     {
@@ -1036,6 +1046,29 @@ TEST_F(FrmRizDataTest, SettlementTakesOnlyTheOrdersTheCashierWasShown)
         EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CurDaryafti + CurBaghi <> CurTotal"), 0);
     }
     EXPECT_EQ(count("SELECT ChkTasvieh FROM Res_tblSefaresh WHERE IdSefaresh = ?", {shown}), 1);
+}
+
+// The account settles its orders through the order core, which the order
+// screens install: a program without it refuses in Persian and records
+// nothing, the account still on show, rather than settling some orders.
+TEST_F(FrmRizDataTest, WithoutTheOrderCoreAnAccountIsNotSettled)
+{
+    setUnpaidOrderSettler({});
+    for (double left : {30000.0, 45000.0})
+        mainDb().insert(QStringLiteral("Res_tblSefaresh"),
+                        {{QStringLiteral("CodeMoshtari"), 7}, {QStringLiteral("CurTotal"), left}, {QStringLiteral("CurBaghi"), left},
+                         {QStringLiteral("CurDaryafti"), 0}, {QStringLiteral("ChkTasvieh"), 0}, {QStringLiteral("SaleMali"), 1403}});
+    auto s = screen(ListMode::CustomerAccount);
+    QTest::keyClicks(s->txtMoch, QStringLiteral("7"));
+    s->cmdAcc->click();
+    ASSERT_TRUE(s->cmdTasviyeh->isEnabled());
+    s->cmdTasviyeh->click();
+    EXPECT_EQ(messages.lastText(), text::kNoOrderSettler);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CurDaryafti = 0 AND CurBaghi > 0 AND ChkTasvieh = 0"), 2);
+    EXPECT_EQ(s->lblCur->text(), QStringLiteral("75,000"));
+    EXPECT_EQ(s->txtMoch->text(), QStringLiteral("7"));
+    EXPECT_THROW(CustomerAccount(mainDb()).settle(7, CustomerAccount(mainDb()).unpaid(7)), UserRefusal);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CurDaryafti = 0"), 2);
 }
 
 // Credit is money: a user who may only view customers (feature 2 at level 3)

@@ -17,9 +17,16 @@ YearOrdersDeleter &yearOrdersDeleterSlot()
     static YearOrdersDeleter deleter;
     return deleter;
 }
+
+OrdersEmptier &ordersEmptierSlot()
+{
+    static OrdersEmptier emptier;
+    return emptier;
+}
 } // namespace
 
 void setYearOrdersDeleter(YearOrdersDeleter deleter) { yearOrdersDeleterSlot() = std::move(deleter); }
+void setOrdersEmptier(OrdersEmptier emptier) { ordersEmptierSlot() = std::move(emptier); }
 
 DataDeletion::DataDeletion(const Session &session) : m_session(session) {}
 
@@ -32,9 +39,6 @@ QVector<DeletionOption> DataDeletion::order()
 QStringList DataDeletion::tablesOf(DeletionOption option)
 {
     switch (option) {
-    case DeletionOption::Res01:
-        return {QStringLiteral("Res_tblSefareshSub"), QStringLiteral("Res_tblSefaresh"), QStringLiteral("Res_tblPeyk"),
-                QStringLiteral("Res_tblPozFact")};
     case DeletionOption::Res02:
         return {QStringLiteral("Res_tblGhazaSub"), QStringLiteral("Res_tblGhaza")};
     case DeletionOption::Res03:
@@ -57,6 +61,7 @@ QStringList DataDeletion::tablesOf(DeletionOption option)
     case DeletionOption::Res11:
         return {QStringLiteral("Tal_AccCode"), QStringLiteral("Tal_Radirada"), QStringLiteral("Tal_MenuSub"), QStringLiteral("Tal_Menu"),
                 QStringLiteral("Tal_TalarName"), QStringLiteral("Tal_Taqvim")};
+    case DeletionOption::Res01: // the orders: the order core's
     case DeletionOption::DelYear:
         break;
     }
@@ -90,17 +95,40 @@ int DataDeletion::deleteYear(int year) const
     return yearOrdersDeleterSlot()(m_session.main(), year);
 }
 
+int DataDeletion::emptyOrders() const
+{
+    if (!ordersEmptierSlot())
+        throw AppError(errors::General, texts::NoOrdersEmptier);
+    return ordersEmptierSlot()(m_session.main());
+}
+
+void DataDeletion::requireOrderCore(const QSet<DeletionOption> &chosen)
+{
+    if (chosen.contains(DeletionOption::Res01) && !ordersEmptierSlot())
+        throw AppError(errors::General, texts::NoOrdersEmptier);
+    if (chosen.contains(DeletionOption::DelYear) && !yearOrdersDeleterSlot())
+        throw AppError(errors::General, texts::NoYearOrdersDeleter);
+}
+
 void DataDeletion::requireRight() const { m_session.access.require(kFeatureManageData, kDeleteLevel); }
 
 int DataDeletion::run(const QSet<DeletionOption> &chosen, int year) const
 {
     requireRight();
+    requireOrderCore(chosen);
     int deleted = 0;
     for (DeletionOption option : order()) {
         if (!chosen.contains(option))
             continue;
         deleted += db::inTransaction(m_session.main(), [&] {
-            return option == DeletionOption::DelYear ? deleteYear(year) : emptyTables(tablesOf(option));
+            switch (option) {
+            case DeletionOption::Res01:
+                return emptyOrders();
+            case DeletionOption::DelYear:
+                return deleteYear(year);
+            default:
+                return emptyTables(tablesOf(option));
+            }
         });
     }
     return deleted;

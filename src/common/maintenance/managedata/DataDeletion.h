@@ -16,6 +16,9 @@ enum class DeletionOption { Res01, Res02, Res03, Res04, Res05, Res06, Res07, Res
 // install it.
 using YearOrdersDeleter = std::function<int(const db::Database &main, int year)>;
 void setYearOrdersDeleter(YearOrdersDeleter deleter);
+// Empties the orders of every year with what hangs on them, in the same way.
+using OrdersEmptier = std::function<int(const db::Database &main)>;
+void setOrdersEmptier(OrdersEmptier emptier);
 
 // Empties whole sections of the main database and deletes the orders of one
 // fiscal year. Each option is one transaction: all of it or none of it.
@@ -24,6 +27,8 @@ public:
     explicit DataDeletion(const Session &session);
 
     static QVector<DeletionOption> order();
+    // The tables an option empties by itself; none for the orders' options,
+    // which the order core deletes.
     static QStringList tablesOf(DeletionOption option);
 
     // Fiscal years of the security database, ascending.
@@ -35,13 +40,18 @@ public:
 
     // Runs the chosen options in their fixed order; returns the rows deleted.
     // Throws on the first failure: that option is rolled back, the ones
-    // before it stay done, the ones after it do not run.
+    // before it stay done, the ones after it do not run. An option the
+    // order core must run is refused before anything is deleted when this
+    // program has no order core.
     int run(const QSet<DeletionOption> &chosen, int year) const;
 
     // The orders of one fiscal year with their lines, card payments and courier trips.
     int deleteYear(int year) const;
+    // The orders of every year with their lines, card payments and courier trips.
+    int emptyOrders() const;
 
 private:
+    static void requireOrderCore(const QSet<DeletionOption> &chosen);
     int emptyTables(const QStringList &tables) const;
     const Session &m_session;
 };

@@ -22,6 +22,7 @@ protected:
     {
         // As the order screens install it in the program.
         setYearOrdersDeleter(&orders::deleteOrdersOfYear);
+        setOrdersEmptier(&orders::emptyOrders);
         registerMigrations();
         open({db::Role::Main, db::Role::Security});
         for (int y : {1393, 1394})
@@ -40,7 +41,11 @@ protected:
         mainDb().insert(u"Res_Printer"_s, {{u"txtNameRep"_s, u"a"_s}});
         mainDb().insert(u"Res_tblMiz"_s, {});
     }
-    void TearDown() override { setYearOrdersDeleter({}); }
+    void TearDown() override
+    {
+        setYearOrdersDeleter({});
+        setOrdersEmptier({});
+    }
     int count(const QString &table) const { return mainDb().scalar(u"SELECT COUNT(*) FROM "_s + table).toInt(); }
     int countWhere(const QString &table, const QString &where) const
     {
@@ -72,6 +77,57 @@ TEST_F(DataDeletionTest, AYearIsNotDeletedWithoutTheOrderCore)
     }
     EXPECT_EQ(count(u"Res_tblSefaresh"_s), 3);
     EXPECT_EQ(count(u"Res_tblSefareshSub"_s), 6);
+}
+
+// The first section is the orders of every year with their lines, card
+// payments and courier trips, emptied by the order core in one transaction:
+// a failure on the orders themselves leaves their lines, payments and trips.
+TEST_F(DataDeletionTest, TheOrderSectionIsEmptiedWholeOrNotAtAll)
+{
+    const QStringList orderTables{u"Res_tblSefaresh"_s, u"Res_tblSefareshSub"_s, u"Res_tblPozFact"_s, u"Res_tblPeyk"_s};
+    if (mainDb().engine() == db::Engine::Postgres) {
+        mainDb().exec(u"CREATE FUNCTION refuse_order_delete() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'order is held'; END $$ LANGUAGE plpgsql"_s);
+        mainDb().exec(u"CREATE TRIGGER held BEFORE DELETE ON Res_tblSefaresh FOR EACH ROW EXECUTE FUNCTION refuse_order_delete()"_s);
+    } else {
+        mainDb().exec(u"CREATE TRIGGER held BEFORE DELETE ON Res_tblSefaresh BEGIN SELECT RAISE(ABORT, 'order is held'); END"_s);
+    }
+    EXPECT_ANY_THROW(DataDeletion(session).run({DeletionOption::Res01}, 0));
+    const int before[] = {3, 6, 3, 3};
+    for (int i = 0; i < orderTables.size(); ++i)
+        EXPECT_EQ(count(orderTables[i]), before[i]) << orderTables[i].toStdString();
+
+    mainDb().exec(u"DROP TRIGGER held"_s + (mainDb().engine() == db::Engine::Postgres ? u" ON Res_tblSefaresh"_s : QString()));
+    EXPECT_EQ(DataDeletion(session).run({DeletionOption::Res01}, 0), 3 + 6 + 3 + 3);
+    for (const QString &t : orderTables)
+        EXPECT_EQ(count(t), 0) << t.toStdString();
+    EXPECT_EQ(count(u"Res_tblGhaza"_s), 1);
+    EXPECT_EQ(count(u"Res_tblMiz"_s), 1);
+}
+
+// Without the order core the order section is refused in Persian, on the
+// screen as in the service, before any chosen section is deleted.
+TEST_F(DataDeletionTest, TheOrdersAreNotEmptiedWithoutTheOrderCore)
+{
+    setOrdersEmptier({});
+    try {
+        DataDeletion(session).run({DeletionOption::Res01, DeletionOption::Res05}, 0);
+        ADD_FAILURE() << "the orders were emptied";
+    } catch (const AppError &e) {
+        EXPECT_EQ(e.description(), texts::NoOrdersEmptier);
+    }
+    FrmManageData form(session, FrmManageData::Deletion);
+    form.optRes01->setChecked(true);
+    form.optRes05->setChecked(true);
+    messages.clear();
+    messages.answerNext(true);
+    form.cmdAmaliyat->click();
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.shown()[1].kind, ui::Messages::Kind::Error);
+    EXPECT_TRUE(messages.lastText().contains(texts::NoOrdersEmptier)) << messages.lastText().toStdString();
+    EXPECT_EQ(count(u"Res_tblSefaresh"_s), 3);
+    EXPECT_EQ(count(u"Res_tblSefareshSub"_s), 6);
+    EXPECT_EQ(count(u"Res_tblPeyk"_s), 3);
+    EXPECT_EQ(count(u"Res_tblAnbarSanad"_s), 1) << "the section after it is not deleted either";
 }
 
 TEST_F(DataDeletionTest, OptionsOfSeveralFramesRunTogether)
