@@ -9,6 +9,7 @@
 #include "common/core/Money.h"
 #include "common/core/Secrets.h"
 #include "common/db/RowStamp.h"
+#include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -109,17 +110,21 @@ QVector<Note> NoteService::filtered(const NoteFilter &f) const
 {
     QString where = QStringLiteral("RakedNote = ?");
     QVariantList params{f.archived ? 1 : 0};
-    const auto contains = [](const QString &text) { return QLatin1Char('%') + text + QLatin1Char('%'); };
+    // What was typed is looked for as written: "%" and "_" are letters here.
+    const auto contains = [&](const QString &column) {
+        const db::ContainsSearch search = db::containsSearch(m_session.main(), column, f.value);
+        params << search.value;
+        return search.condition;
+    };
     if (f.kind == texts::kFilterType) {
         where += QStringLiteral(" AND TypeNote = ?");
         params << f.value;
     } else if (f.kind == texts::kFilterTitle) {
-        where += QStringLiteral(" AND TitrNote LIKE ?");
-        params << contains(f.value);
+        where += QStringLiteral(" AND ") + contains(QStringLiteral("TitrNote"));
     } else if (f.kind == texts::kFilterDesc) {
         // A password note's text is not searched: finding it would tell what it says.
-        where += QStringLiteral(" AND NoteDesc LIKE ? AND (chkPass = 0 OR PassAlarm IS NULL OR PassAlarm = '')");
-        params << contains(f.value);
+        where += QStringLiteral(" AND ") + contains(QStringLiteral("NoteDesc"))
+                 + QStringLiteral(" AND (chkPass = 0 OR PassAlarm IS NULL OR PassAlarm = '')");
     } else if (f.kind == texts::kFilterDate) {
         where += QStringLiteral(" AND DateNote >= ? AND DateNote <= ?");
         params << f.from << f.to;

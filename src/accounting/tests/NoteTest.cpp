@@ -111,6 +111,24 @@ TEST_F(NoteServiceTest, FiltersTitleDateAndArchive)
     EXPECT_EQ(service().filtered(arch).front().id, b);
 }
 
+TEST_F(NoteServiceTest, TitleAndTextSearchesTakeWhatWasTypedLiterally)
+{
+    service().add(entry(QStringLiteral("50% off"), QStringLiteral("1402/01/05")));
+    service().add(entry(QStringLiteral("500 off"), QStringLiteral("1402/01/06")));
+    service().add(entry(QStringLiteral("a_b"), QStringLiteral("1402/01/07")));
+    service().add(entry(QStringLiteral("axb"), QStringLiteral("1402/01/08")));
+    struct Case {
+        const char *typed;
+        int found;
+    };
+    for (const Case &c : {Case{"50%", 1}, Case{"50", 2}, Case{"a_b", 1}, Case{"_", 1}, Case{"%", 1}}) {
+        NoteFilter title;
+        title.kind = texts::kFilterTitle;
+        title.value = QString::fromLatin1(c.typed);
+        EXPECT_EQ(service().filtered(title).size(), c.found) << c.typed;
+    }
+}
+
 TEST_F(NoteServiceTest, PasswordNoteShowsAndChangesOnlyWithItsPassword)
 {
     NoteEntry e = entry(QStringLiteral("secret"));

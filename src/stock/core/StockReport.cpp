@@ -1,6 +1,7 @@
 #include "stock/core/StockReport.h"
 #include "common/core/Reader.h"
 #include "common/core/Numbers.h"
+#include "common/db/TextMatch.h"
 #include "stock/core/StockTexts.h"
 
 #include <QSqlRecord>
@@ -38,8 +39,10 @@ QVector<StockRow> stockList(const db::Database &main, GoodsFilter filter, const 
         sql += QStringLiteral(" AND k.txtCodeKala = ?");
         params << reader::code(value, QStringLiteral("كد كالا")).orRefuse();
     } else if (filter == GoodsFilter::Name) {
-        sql += QStringLiteral(" AND k.txtNameKala LIKE ?");
-        params << QStringLiteral("%") + value + QStringLiteral("%");
+        // What was typed is looked for as written: "%" and "_" are letters here.
+        const db::ContainsSearch search = db::containsSearch(main, QStringLiteral("k.txtNameKala"), value);
+        sql += QStringLiteral(" AND ") + search.condition;
+        params << search.value;
     }
     QVector<StockRow> out;
     for (const QSqlRecord &r : main.rows(sql + QStringLiteral(" ORDER BY k.txtCodeKala"), params))

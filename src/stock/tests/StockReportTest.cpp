@@ -9,6 +9,20 @@ namespace {
 
 using StockReportTest = StockTest;
 
+TEST_F(StockReportTest, TheNameFilterTakesWhatWasTypedLiterally)
+{
+    mainDb().exec(lit(u"UPDATE Res_tblKala SET txtNameKala = ? WHERE txtCodeKala = 1"), {lit(u"روغن 50%")});
+    mainDb().exec(lit(u"UPDATE Res_tblKala SET txtNameKala = ? WHERE txtCodeKala = 2"), {lit(u"روغن 500")});
+    struct Case {
+        const char16_t *typed;
+        int found;
+    };
+    for (const Case &c : {Case{u"50%", 1}, Case{u"50", 2}, Case{u"_", 0}, Case{u"%", 1}, Case{u"روغن", 2}}) {
+        const QString typed = QString::fromUtf16(c.typed);
+        EXPECT_EQ(stockList(mainDb(), GoodsFilter::Name, typed).size(), c.found) << typed.toStdString();
+    }
+}
+
 TEST_F(StockReportTest, ListAndCardAgreeAcrossYears)
 {
     stored(DocumentKind::Purchase, lit(u"1402/11/01"), {{1, 2, 0}}, 1402);
