@@ -12,16 +12,12 @@
 #include "common/ui/InputFilters.h"
 #include "common/ui/NamedWidgets.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace tarvelo::hall {
 
@@ -44,7 +40,6 @@ ContractBookingPanel::ContractBookingPanel(const Session &session, QWidget *pare
     R_CodeTaraf = edit("R_CodeTaraf");
     R_CodeTaraf->setVisible(false);
     Tedad = edit("Tedad");
-    MatneQar = edit("MatneQar");
     DescQar = ui::named(new QPlainTextEdit(this), "DescQar");
     DescQar->setMaximumHeight(60);
     lblRoze = ui::named(new QLabel(this), "lblRoze");
@@ -68,15 +63,6 @@ ContractBookingPanel::ContractBookingPanel(const Session &session, QWidget *pare
     calendar::dateBox(DateQar, texts::kRunDateBox);
     for (QLineEdit *e : {TimeAz, TimeTa})
         ui::timeBox(e);
-    optVaze1 = ui::named(new QRadioButton(lit(u"قرارداد در انتظار"), this), "optVaze1");
-    optVaze2 = ui::named(new QRadioButton(lit(u"قرارداد انجام شد"), this), "optVaze2");
-    optVaze3 = ui::named(new QRadioButton(lit(u"قرارداد فسخ گرديد"), this), "optVaze3");
-    auto *status = ui::named(new QGroupBox(this), "SSFrame2");
-    auto *statusLayout = new QHBoxLayout(status);
-    for (QRadioButton *o : {optVaze1, optVaze2, optVaze3})
-        statusLayout->addWidget(o);
-    chkPishF = ui::named(new QCheckBox(lit(u"پيش قرارداد"), this), "chkPishF");
-    chkEslahiyeh = ui::named(new QCheckBox(lit(u"اصلاحيه قرارداد"), this), "chkEslahiyeh");
     cmdNum = button("cmdNum", lit(u"..."));
     cmdDateEmza = button("cmdDateEmza", lit(u"..."));
     cmdDate = button("cmdDate", lit(u"..."));
@@ -113,11 +99,6 @@ ContractBookingPanel::ContractBookingPanel(const Session &session, QWidget *pare
     line(text(lit(u"تعداد نفرات")), Tedad);
     line(text(lit(u"توضيحات")), DescQar);
     g->addWidget(R_CodeTaraf, row++, 0);
-    g->addWidget(status, row++, 0, 1, 3);
-    g->addWidget(chkPishF, row, 0, 1, 2);
-    g->addWidget(chkEslahiyeh, row++, 2);
-    g->addWidget(text(lit(u"متن قرارداد")), row, 0);
-    g->addWidget(MatneQar, row++, 1, 1, 2);
     g->setRowStretch(row, 1);
     g->setVerticalSpacing(3);
     wire();
@@ -183,7 +164,7 @@ void ContractBookingPanel::setParty(double code, const QString &name)
 
 void ContractBookingPanel::clear()
 {
-    for (QLineEdit *e : {NumQar, DateQar, DateEmza, TimeAz, TimeTa, TarafQar, Tedad, MatneQar})
+    for (QLineEdit *e : {NumQar, DateQar, DateEmza, TimeAz, TimeTa, TarafQar, Tedad})
         e->clear();
     DescQar->clear();
     for (QComboBox *c : {NameTalar, SelectMenu})
@@ -192,9 +173,6 @@ void ContractBookingPanel::clear()
         c->setCurrentIndex(-1);
         c->setEditText(QString());
     }
-    optVaze1->setChecked(true);
-    chkEslahiyeh->setChecked(false);
-    chkPishF->setChecked(false);
     lblRoze->clear();
 }
 
@@ -225,15 +203,6 @@ void ContractBookingPanel::show(const ContractRecord &c)
     choose(NameMarasem, c.slotName);
     Tedad->setText(contractform::plain(c.guests));
     DescQar->setPlainText(c.remarks);
-    if (c.status == Pending)
-        optVaze1->setChecked(true);
-    else if (c.status == Performed)
-        optVaze2->setChecked(true);
-    else if (c.status == Cancelled)
-        optVaze3->setChecked(true);
-    MatneQar->setText(c.text);
-    chkPishF->setChecked(c.preContract);
-    chkEslahiyeh->setChecked(c.amendment);
 }
 
 void ContractBookingPanel::read(ContractRecord &c) const
@@ -253,16 +222,12 @@ void ContractBookingPanel::read(ContractRecord &c) const
     // A typo in a number box is said, not read as 0 or as the digits before it.
     c.guests = checks::typed(Tedad->text(), texts::kGuestsBox);
     c.remarks = DescQar->toPlainText();
-    c.text = MatneQar->text();
-    c.status = optVaze1->isChecked() ? 1 : optVaze2->isChecked() ? 2 : optVaze3->isChecked() ? 3 : 0;
-    c.preContract = chkPishF->isChecked();
-    c.amendment = chkEslahiyeh->isChecked();
 }
 
 void ContractBookingPanel::setEntering(bool entering)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{NumQar, DateQar, DateEmza, TimeAz, TimeTa, NameTalar, SelectMenu, NameMarasem, NoeMarasem,
-                                                       Tedad, DescQar, optVaze1, optVaze2, optVaze3, chkEslahiyeh, chkPishF, cmdNum, cmdDate,
+                                                       Tedad, DescQar, cmdNum, cmdDate,
                                                        cmdHourAz, cmdHourTa, cmdName, cmdDateEmza, cmdTimeMarasem, cmdDateView})
         w->setEnabled(entering);
     TarafQar->setEnabled(false);

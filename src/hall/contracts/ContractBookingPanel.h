@@ -1,20 +1,18 @@
 #pragma once
 // The booking half of the contract's boxes: its number and dates, the
-// package, time slot and hall, the party, the guest count, the remarks, the
-// status and the contract's kind. It owns the slot names it offers and fills
-// the slot's times when one is chosen.
+// package, time slot and hall, the party, the guest count and the remarks.
+// It owns the slot names it offers and fills the slot's times when one is
+// chosen.
 #include "hall/core/Contracts.h"
 #include "hall/core/TimeSlots.h"
 
 #include <QWidget>
 
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace tarvelo {
 class Session;
@@ -44,12 +42,10 @@ public:
     // Entering opens the boxes a user types in; the party stays the picker's.
     void setEntering(bool entering);
 
-    QLineEdit *NumQar, *DateEmza, *DateQar, *TimeAz, *TimeTa, *TarafQar, *R_CodeTaraf, *Tedad, *MatneQar;
+    QLineEdit *NumQar, *DateEmza, *DateQar, *TimeAz, *TimeTa, *TarafQar, *R_CodeTaraf, *Tedad;
     QPlainTextEdit *DescQar;
     QLabel *lblRoze;
     QComboBox *SelectMenu, *NameMarasem, *NameTalar, *NoeMarasem;
-    QRadioButton *optVaze1, *optVaze2, *optVaze3;
-    QCheckBox *chkPishF, *chkEslahiyeh;
     QPushButton *cmdNum, *cmdDate, *cmdDateEmza, *cmdHourAz, *cmdHourTa, *cmdName, *cmdDateView, *cmdTimeMarasem;
 
 private:

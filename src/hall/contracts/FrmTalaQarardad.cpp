@@ -6,6 +6,7 @@
 #include "hall/contracts/ContractMenuPanel.h"
 #include "hall/contracts/ContractPricingPanel.h"
 #include "hall/contracts/ContractPrintBar.h"
+#include "hall/contracts/ContractStatusBar.h"
 #include "hall/contracts/ContractWidgets.h"
 #include "hall/contracts/DayBookingsBox.h"
 #include "hall/contracts/TimeSlotsPanel.h"
@@ -77,17 +78,22 @@ FrmTalaQarardad::FrmTalaQarardad(Session &session, int mode, qint64 contractId, 
 QWidget *FrmTalaQarardad::buildEntryTab(QWidget *tabs)
 {
     auto *tab = new QWidget(tabs);
-    // The contract's boxes: the booking beside its amounts, the toolbar under both.
+    // The contract's boxes: the booking beside its amounts, its status and the toolbar under both.
     SSFrame6 = ui::named(new QGroupBox(tab), "SSFrame6");
     booking = new ContractBookingPanel(m_session, SSFrame6);
     pricing = new ContractPricingPanel(SSFrame6);
+    status = new ContractStatusBar(SSFrame6);
     tlbQarar = new ui::RecordToolbar(ui::RecordToolbar::standardButtons(), SSFrame6);
     tlbQarar->setObjectName(lit(u"tlbQarar"));
     tlbQarar->byKey(lit(u"Undo"))->setToolTip(lit(u"لغو تغييرات"));
     auto *boxes = new QGridLayout(SSFrame6);
     boxes->addWidget(booking, 0, 0);
     boxes->addWidget(pricing, 0, 1);
-    boxes->addWidget(tlbQarar, 1, 0, 1, 2);
+    boxes->addWidget(status, 1, 0, 1, 2);
+    boxes->addWidget(tlbQarar, 2, 0, 1, 2);
+    // The two halves share the frame's width, as the columns of one grid did.
+    boxes->setColumnStretch(0, 1);
+    boxes->setColumnStretch(1, 1);
 
     menuLines = new ContractMenuPanel(m_session, this, tab);
     printBar = new ContractPrintBar(m_session, this, tab);
@@ -107,11 +113,13 @@ void FrmTalaQarardad::nameControls()
 {
     const ContractBookingPanel &b = *booking;
     NumQar = b.NumQar, DateEmza = b.DateEmza, DateQar = b.DateQar, TimeAz = b.TimeAz, TimeTa = b.TimeTa, TarafQar = b.TarafQar;
-    R_CodeTaraf = b.R_CodeTaraf, Tedad = b.Tedad, MatneQar = b.MatneQar, DescQar = b.DescQar, lblRoze = b.lblRoze;
+    R_CodeTaraf = b.R_CodeTaraf, Tedad = b.Tedad, DescQar = b.DescQar, lblRoze = b.lblRoze;
     SelectMenu = b.SelectMenu, NameMarasem = b.NameMarasem, NameTalar = b.NameTalar, NoeMarasem = b.NoeMarasem;
-    optVaze1 = b.optVaze1, optVaze2 = b.optVaze2, optVaze3 = b.optVaze3, chkPishF = b.chkPishF, chkEslahiyeh = b.chkEslahiyeh;
     cmdNum = b.cmdNum, cmdDate = b.cmdDate, cmdDateEmza = b.cmdDateEmza, cmdHourAz = b.cmdHourAz, cmdHourTa = b.cmdHourTa;
     cmdName = b.cmdName, cmdDateView = b.cmdDateView, cmdTimeMarasem = b.cmdTimeMarasem;
+
+    optVaze1 = status->optVaze1, optVaze2 = status->optVaze2, optVaze3 = status->optVaze3;
+    chkPishF = status->chkPishF, chkEslahiyeh = status->chkEslahiyeh, MatneQar = status->MatneQar;
 
     const ContractPricingPanel &p = *pricing;
     MablaqInter = p.MablaqInter, MablaqSrevice = p.MablaqSrevice, MablaqSayer = p.MablaqSayer, DarsadService = p.DarsadService;
@@ -259,12 +267,14 @@ void FrmTalaQarardad::lockFields()
 {
     booking->setEntering(false);
     pricing->setEntering(false);
+    status->setEntering(false);
 }
 
 void FrmTalaQarardad::unlockFields()
 {
     booking->setEntering(true);
     pricing->setEntering(true);
+    status->setEntering(true);
 }
 
 void FrmTalaQarardad::clearFields()
@@ -272,6 +282,7 @@ void FrmTalaQarardad::clearFields()
     m_loadedStamp.clear();
     booking->clear();
     pricing->clear();
+    status->clear();
 }
 
 void FrmTalaQarardad::showContract(const ContractRecord &c)
@@ -280,6 +291,7 @@ void FrmTalaQarardad::showContract(const ContractRecord &c)
     menuLines->clearLines();
     booking->show(c);
     pricing->show(c);
+    status->show(c);
 }
 
 ContractRecord FrmTalaQarardad::recordFromBoxes() const
@@ -288,6 +300,7 @@ ContractRecord FrmTalaQarardad::recordFromBoxes() const
     c.id = m_newMode ? 0 : m_openId;
     booking->read(c);
     pricing->read(c);
+    status->read(c);
     if (!m_newMode)
         c.loadedStamp = m_loadedStamp;
     return c;
@@ -506,7 +519,7 @@ QVariantMap FrmTalaQarardad::printValue() const
         v.insert(c->objectName(), c->currentText());
     v.insert(lit(u"DescQar"), DescQar->toPlainText());
     v.insert(lit(u"lblRoze"), lblRoze->text());
-    v.insert(lit(u"VazeyatQaradad"), optVaze1->isChecked() ? 1 : optVaze2->isChecked() ? 2 : optVaze3->isChecked() ? 3 : 0);
+    v.insert(lit(u"VazeyatQaradad"), status->status());
     v.insert(lit(u"chkNoCur"), chkNoCur->isChecked());
     v.insert(lit(u"HallPrintIsPreContract"), chkPishF->isChecked());
     v.insert(lit(u"CurrentHallContractId"), m_newMode ? 0 : m_openId);

@@ -29,6 +29,7 @@ class ContractListPanel;
 class ContractMenuPanel;
 class ContractPricingPanel;
 class ContractPrintBar;
+class ContractStatusBar;
 class DayBookingsBox;
 class TimeSlotsPanel;
 
@@ -51,6 +52,7 @@ public:
 
     ContractBookingPanel *booking;
     ContractPricingPanel *pricing;
+    ContractStatusBar *status;
     ContractMenuPanel *menuLines;
     ContractPrintBar *printBar;
     DayBookingsBox *dayBookings;
