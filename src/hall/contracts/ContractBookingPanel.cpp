@@ -74,33 +74,22 @@ ContractBookingPanel::ContractBookingPanel(const Session &session, QWidget *pare
     for (QPushButton *b : {cmdNum, cmdDateEmza, cmdDate, cmdHourAz, cmdHourTa, cmdName, cmdTimeMarasem})
         b->setFixedWidth(28);
 
-    auto *g = new QGridLayout(this);
-    g->setContentsMargins(0, 0, 0, 0);
-    int row = 0;
-    auto line = [&](QWidget *caption, QWidget *box, QWidget *extra = nullptr) {
-        g->addWidget(caption, row, 0);
-        g->addWidget(box, row, 1);
-        if (extra)
-            g->addWidget(extra, row, 2);
-        ++row;
-    };
-    auto text = [this](const QString &caption) { return new QLabel(caption, this); };
-    line(text(lit(u"شماره")), NumQar, cmdNum);
-    line(text(lit(u"تاريخ قرارداد")), DateEmza, cmdDateEmza);
-    line(cmdDateView, DateQar, cmdDate);
-    line(new QLabel(this), lblRoze);
-    line(text(lit(u"نام منو")), SelectMenu);
-    line(text(lit(u"به صرف")), NameMarasem, cmdTimeMarasem);
-    line(text(lit(u"از ساعت")), TimeAz, cmdHourAz);
-    line(text(lit(u"تا ساعت")), TimeTa, cmdHourTa);
-    line(text(lit(u"نام تالار")), NameTalar);
-    line(text(lit(u"نوع مراسم")), NoeMarasem);
-    line(text(lit(u"طرف مقابل")), TarafQar, cmdName);
-    line(text(lit(u"تعداد نفرات")), Tedad);
-    line(text(lit(u"توضيحات")), DescQar);
-    g->addWidget(R_CodeTaraf, row++, 0);
-    g->setRowStretch(row, 1);
-    g->setVerticalSpacing(3);
+    contractform::CaptionedRows rows(this);
+    rows.add(lit(u"شماره"), NumQar, cmdNum);
+    rows.add(lit(u"تاريخ قرارداد"), DateEmza, cmdDateEmza);
+    rows.add(cmdDateView, DateQar, cmdDate);
+    rows.add(new QLabel(this), lblRoze);
+    rows.add(lit(u"نام منو"), SelectMenu);
+    rows.add(lit(u"به صرف"), NameMarasem, cmdTimeMarasem);
+    rows.add(lit(u"از ساعت"), TimeAz, cmdHourAz);
+    rows.add(lit(u"تا ساعت"), TimeTa, cmdHourTa);
+    rows.add(lit(u"نام تالار"), NameTalar);
+    rows.add(lit(u"نوع مراسم"), NoeMarasem);
+    rows.add(lit(u"طرف مقابل"), TarafQar, cmdName);
+    rows.add(lit(u"تعداد نفرات"), Tedad);
+    rows.add(lit(u"توضيحات"), DescQar);
+    rows.grid()->addWidget(R_CodeTaraf, rows.row(), 0);
+    rows.grid()->setRowStretch(rows.row() + 1, 1);
     wire();
 }
 

@@ -59,17 +59,7 @@ ContractPricingPanel::ContractPricingPanel(QWidget *parent) : QWidget(parent)
     for (QLineEdit *e : {DarsadService, DarsadPishbini})
         e->setMaximumWidth(45);
 
-    auto *g = new QGridLayout(this);
-    g->setContentsMargins(0, 0, 0, 0);
-    int row = 0;
-    auto line = [&](QWidget *caption, QWidget *box, QWidget *extra = nullptr) {
-        g->addWidget(caption, row, 0);
-        g->addWidget(box, row, 1);
-        if (extra)
-            g->addWidget(extra, row, 2);
-        ++row;
-    };
-    auto text = [this](const QString &caption) { return new QLabel(caption, this); };
+    contractform::CaptionedRows rows(this);
     // A percent box carries its "%", so it reads as the rate beside its amount.
     auto percent = [this](QLineEdit *box) {
         auto *holder = new QWidget(this);
@@ -81,24 +71,23 @@ ContractPricingPanel::ContractPricingPanel(QWidget *parent) : QWidget(parent)
         h->addWidget(new QLabel(lit(u"%"), holder));
         return holder;
     };
-    line(text(lit(u"مبلغ ورودي")), MablaqInter);
-    line(text(lit(u"هزينه منوي انتخابي")), MablaqSrevice);
-    line(cmdRadirada, MablaqSayer);
-    line(text(lit(u"هزينه سرويس")), MablaqPazirayee, percent(DarsadService));
-    line(text(lit(u"پيش بيني تفاوت قيمت")), MablaghPishbini, percent(DarsadPishbini));
-    line(text(lit(u"تخفيف مشتري")), MablaqTakhfif);
-    line(text(lit(u"تخفيف پرسنلي")), MablaqTakhfifPer);
-    line(text(lit(u"تخفيف سازماني")), MablaqTakhfifCo);
-    line(text(lit(u"مبلغ كل قرارداد")), MablaqCol);
-    line(text(lit(u"ماليات برارزش افزوده")), Maliyat3);
-    line(text(lit(u"مبلغ قابل پرداخت")), MablaqGhbelP);
-    line(text(lit(u"بيعانه")), MablaqPish);
-    line(cmdMabalegh, MablaghDaryafti);
-    line(text(lit(u"مبلغ مرجوعي")), MablaghMarjoee);
-    line(text(lit(u"مانده")), MablaqMandeh);
-    g->addWidget(chkMaliyat3Calc, row++, 0, 1, 3);
-    g->setRowStretch(row, 1);
-    g->setVerticalSpacing(3);
+    rows.add(lit(u"مبلغ ورودي"), MablaqInter);
+    rows.add(lit(u"هزينه منوي انتخابي"), MablaqSrevice);
+    rows.add(cmdRadirada, MablaqSayer);
+    rows.add(lit(u"هزينه سرويس"), MablaqPazirayee, percent(DarsadService));
+    rows.add(lit(u"پيش بيني تفاوت قيمت"), MablaghPishbini, percent(DarsadPishbini));
+    rows.add(lit(u"تخفيف مشتري"), MablaqTakhfif);
+    rows.add(lit(u"تخفيف پرسنلي"), MablaqTakhfifPer);
+    rows.add(lit(u"تخفيف سازماني"), MablaqTakhfifCo);
+    rows.add(lit(u"مبلغ كل قرارداد"), MablaqCol);
+    rows.add(lit(u"ماليات برارزش افزوده"), Maliyat3);
+    rows.add(lit(u"مبلغ قابل پرداخت"), MablaqGhbelP);
+    rows.add(lit(u"بيعانه"), MablaqPish);
+    rows.add(cmdMabalegh, MablaghDaryafti);
+    rows.add(lit(u"مبلغ مرجوعي"), MablaghMarjoee);
+    rows.add(lit(u"مانده"), MablaqMandeh);
+    rows.grid()->addWidget(chkMaliyat3Calc, rows.row(), 0, 1, 3);
+    rows.grid()->setRowStretch(rows.row() + 1, 1);
 }
 
 QList<QLineEdit *> ContractPricingPanel::recomputingBoxes() const

@@ -4,7 +4,9 @@
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
 
+#include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
 
 namespace tarvelo::hall::contractform {
@@ -33,6 +35,23 @@ QString cell(const QTableWidget *g, int row, int column)
     const QTableWidgetItem *item = g->item(row, column);
     return item ? item->text() : QString();
 }
+
+CaptionedRows::CaptionedRows(QWidget *panel) : m_panel(panel), m_grid(new QGridLayout(panel))
+{
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setVerticalSpacing(3);
+}
+
+void CaptionedRows::add(QWidget *caption, QWidget *box, QWidget *extra)
+{
+    m_grid->addWidget(caption, m_row, 0);
+    m_grid->addWidget(box, m_row, 1);
+    if (extra)
+        m_grid->addWidget(extra, m_row, 2);
+    ++m_row;
+}
+
+void CaptionedRows::add(const QString &caption, QWidget *box, QWidget *extra) { add(new QLabel(caption, m_panel), box, extra); }
 
 bool layoutsBuilt(const QStringList &layouts)
 {

@@ -175,7 +175,7 @@ void FrmTalaQarardad::wire()
     contractList->openContract = [this](qint64 id) { showListed(id); };
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 1)
-            ui::guarded(ui::kBlankLabel, [this] { fillContractList(); });
+            ui::guarded(ui::kBlankLabel, [this] { contractList->fillContractList(); });
     });
     // Leaving an amount box recomputes; leaving the guest count prices the menu first.
     for (QLineEdit *e : pricing->recomputingBoxes())
@@ -466,8 +466,6 @@ void FrmTalaQarardad::pickParty()
     Tedad->setFocus();
 }
 
-void FrmTalaQarardad::pickListParty() { contractList->pickListParty(); }
-
 void FrmTalaQarardad::showDayBookings()
 {
     const auto rows = m_contracts.dayBookings(DateQar->text());
@@ -526,31 +524,17 @@ QVariantMap FrmTalaQarardad::printValue() const
     return v;
 }
 
-void FrmTalaQarardad::printContract() { printBar->printContract(); }
-void FrmTalaQarardad::printList() { contractList->printList(); }
-void FrmTalaQarardad::openCalendar() { printBar->openCalendar(); }
-
 // ---------------------------------------------------------------- menu lines
 
-void FrmTalaQarardad::showMenuLines() { menuLines->showMenuLines(); }
-void FrmTalaQarardad::newMenuLine() { menuLines->newMenuLine(); }
-void FrmTalaQarardad::editMenuLine() { menuLines->editMenuLine(); }
-void FrmTalaQarardad::saveMenuLine() { menuLines->saveMenuLine(); }
-void FrmTalaQarardad::undoMenuLine() { menuLines->undoMenuLine(); }
-void FrmTalaQarardad::deleteMenuLine() { menuLines->deleteMenuLine(); }
-void FrmTalaQarardad::openPickList() { menuLines->openPickList(); }
-void FrmTalaQarardad::selectDish(int row) { menuLines->selectDish(row); }
 void FrmTalaQarardad::chooseMenuLine(int row) { menuLines->chooseMenuLine(row); }
 
 // ---------------------------------------------------------------- time slots
-
-void FrmTalaQarardad::placeTimeSlots() { timeSlots->place(size()); }
 
 void FrmTalaQarardad::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (timeSlots && timeSlots->isVisible())
-        placeTimeSlots();
+        timeSlots->place(size());
 }
 
 void FrmTalaQarardad::openTimeSlots()
@@ -560,18 +544,8 @@ void FrmTalaQarardad::openTimeSlots()
     SSFrame5->setEnabled(false);
 }
 
-void FrmTalaQarardad::newTimeSlot() { timeSlots->newTimeSlot(); }
-void FrmTalaQarardad::editTimeSlot() { timeSlots->editTimeSlot(); }
-void FrmTalaQarardad::saveTimeSlot() { timeSlots->saveTimeSlot(); }
-void FrmTalaQarardad::deleteTimeSlot() { timeSlots->deleteTimeSlot(); }
-void FrmTalaQarardad::chooseTimeSlot(int row) { timeSlots->chooseTimeSlot(row); }
-
-void FrmTalaQarardad::closeTimeSlots() { timeSlots->closeTimeSlots(); }
-
 // ------------------------------------------------------------------ the list
 
-void FrmTalaQarardad::fillContractList() { contractList->fillContractList(); }
-void FrmTalaQarardad::filterButton(const QString &key) { contractList->filterButton(key); }
 void FrmTalaQarardad::openListed(int row) { contractList->openListed(row); }
 
 void FrmTalaQarardad::showListed(qint64 id)

@@ -50,14 +50,14 @@ public:
     // The layouts of the contract, by the format list's texts, in list order.
     static QVector<QPair<QString, QStringList>> printFormats();
 
-    ContractBookingPanel *booking;
-    ContractPricingPanel *pricing;
-    ContractStatusBar *status;
-    ContractMenuPanel *menuLines;
-    ContractPrintBar *printBar;
-    DayBookingsBox *dayBookings;
-    TimeSlotsPanel *timeSlots;
-    ContractListPanel *contractList;
+    ContractBookingPanel *booking = nullptr;
+    ContractPricingPanel *pricing = nullptr;
+    ContractStatusBar *status = nullptr;
+    ContractMenuPanel *menuLines = nullptr;
+    ContractPrintBar *printBar = nullptr;
+    DayBookingsBox *dayBookings = nullptr;
+    TimeSlotsPanel *timeSlots = nullptr;
+    ContractListPanel *contractList = nullptr;
 
     // The panels' controls under their old names.
     QTabWidget *SSTab1;
@@ -108,36 +108,12 @@ public:
     void priceGuests();
     void chooseSlot(const QString &name);
     void pickParty();
-    void pickListParty();
     void proposeNumber();
     void showDayBookings();
     void openServices();
     void openReceipts();
-    void printContract();
-    void printList();
-    void openCalendar();
-    // Menu lines.
-    void showMenuLines();
-    void newMenuLine();
-    void editMenuLine();
-    void saveMenuLine();
-    void undoMenuLine();
-    void deleteMenuLine();
-    void openPickList();
-    void selectDish(int row);
     void chooseMenuLine(int row);
-    // Time slots.
     void openTimeSlots();
-    void placeTimeSlots();
-    void newTimeSlot();
-    void editTimeSlot();
-    void saveTimeSlot();
-    void deleteTimeSlot();
-    void closeTimeSlots();
-    void chooseTimeSlot(int row);
-    // The list.
-    void fillContractList();
-    void filterButton(const QString &key);
     void openListed(int row);
 
 protected:
