@@ -309,8 +309,7 @@ void frmTalaAcc::slotButtons(bool on)
 
 void frmTalaAcc::loadCodes()
 {
-    const bool stored =
-        m_session.main().scalar(lit(u"SELECT 1 FROM Tal_AccCode WHERE SaleMaliAcc = ?"), {m_session.fiscalYear.toInt()}).isValid();
+    const bool stored = HallAccountCodeStore(m_session).stored();
     m_editing = false;
     m_firstEntry = !stored;
     if (!stored) {

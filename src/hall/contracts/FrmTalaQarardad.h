@@ -1,11 +1,7 @@
 #pragma once
-#include "hall/core/ContractMenuLines.h"
 #include "hall/core/Contracts.h"
-#include "hall/core/TimeSlots.h"
 
 #include <QWidget>
-
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -28,11 +24,21 @@ class RecordToolbar;
 
 namespace tarvelo::hall {
 
+class ContractBookingPanel;
+class ContractListPanel;
+class ContractMenuPanel;
+class ContractPricingPanel;
+class ContractPrintBar;
+class ContractStatusBar;
+class DayBookingsBox;
+class TimeSlotsPanel;
+
 // The hall's contracts: one contract at a time in boxes named after its
 // columns (tab 0), and the filtered list of contracts (tab 1). Opened empty
 // (mode 1) or on one contract from the calendar (mode 2). The rules live in
-// ContractService, ContractMenuLines and TimeSlots; this screen shows and
-// collects.
+// ContractService, ContractMenuLines and TimeSlots; the panels show and
+// collect, each owning its own state, and this form wires them to the
+// contract shown: its id, its stamp as loaded and the toolbar's state.
 class FrmTalaQarardad : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +50,16 @@ public:
     // The layouts of the contract, by the format list's texts, in list order.
     static QVector<QPair<QString, QStringList>> printFormats();
 
+    ContractBookingPanel *booking = nullptr;
+    ContractPricingPanel *pricing = nullptr;
+    ContractStatusBar *status = nullptr;
+    ContractMenuPanel *menuLines = nullptr;
+    ContractPrintBar *printBar = nullptr;
+    DayBookingsBox *dayBookings = nullptr;
+    TimeSlotsPanel *timeSlots = nullptr;
+    ContractListPanel *contractList = nullptr;
+
+    // The panels' controls under their old names.
     QTabWidget *SSTab1;
     QGroupBox *SSFrame6, *SSFrame5, *FraTime, *FraDateView, *FraMenu;
     // The contract's boxes.
@@ -92,44 +108,20 @@ public:
     void priceGuests();
     void chooseSlot(const QString &name);
     void pickParty();
-    void pickListParty();
     void proposeNumber();
     void showDayBookings();
     void openServices();
     void openReceipts();
-    void printContract();
-    void printList();
-    void openCalendar();
-    // Menu lines.
-    void showMenuLines();
-    void newMenuLine();
-    void editMenuLine();
-    void saveMenuLine();
-    void undoMenuLine();
-    void deleteMenuLine();
-    void openPickList();
-    void selectDish(int row);
     void chooseMenuLine(int row);
-    // Time slots.
     void openTimeSlots();
-    void placeTimeSlots();
-    void newTimeSlot();
-    void editTimeSlot();
-    void saveTimeSlot();
-    void deleteTimeSlot();
-    void closeTimeSlots();
-    void chooseTimeSlot(int row);
-    // The list.
-    void fillContractList();
-    void filterButton(const QString &key);
     void openListed(int row);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void buildEntryTab(QWidget *tab);
-    void buildListTab(QWidget *tab);
+    QWidget *buildEntryTab(QWidget *tabs);
+    void nameControls();
     void wire();
     void load(int mode, qint64 contractId);
     void newContract();
@@ -143,34 +135,19 @@ private:
     void clearFields();
     void showContract(const ContractRecord &c);
     ContractRecord recordFromBoxes() const;
-    void showAmounts(const ContractAmountResult &a, const ContractRecord &typed);
-    void formatAmountBoxes();
     void reloadShown();
     // Back to showing the contract as stored (after a refused write).
     void showStored();
-    // Back to browsing the menu lines as stored (after a refused write).
-    void undoMenuLineAndShow();
-    void fillMenuGrid(const QVector<MenuLine> &lines);
-    void menuButtons(bool browse);
-    void fillTimeGrid();
-    void fillSlotNames();
-    void setWeekday();
+    // A listed contract, as stored now.
+    void showListed(qint64 id);
     QVariantMap printValue() const;
-    ContractFilter listFilter() const;
 
     Session &m_session;
     ContractService m_contracts;
-    ContractMenuLines m_menuLines;
-    TimeSlots m_slots;
     qint64 m_openId = 0;
     ToolbarState m_state = ToolbarState::Empty;
     bool m_newMode = false, m_editMode = false;
     QByteArray m_loadedStamp; // the shown contract as it was loaded, for its save and delete
-    QByteArray m_menuLineStamp; // the chosen menu line as it was loaded
-    bool m_lineNew = false, m_lineEdit = false;
-    bool m_slotNew = false, m_slotEdit = false;
-    qint64 m_pickedSlot = 0;
-    QVector<ContractRecord> m_rows; // the list's rows
 };
 
 } // namespace tarvelo::hall

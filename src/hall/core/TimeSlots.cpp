@@ -67,6 +67,11 @@ void TimeSlots::remove(qint64 id) const { m_session.main().exec(lit(u"DELETE FRO
 
 HallAccountCodeStore::HallAccountCodeStore(const Session &session) : m_session(session) {}
 
+bool HallAccountCodeStore::stored() const
+{
+    return m_session.main().scalar(lit(u"SELECT 1 FROM Tal_AccCode WHERE SaleMaliAcc = ?"), {m_session.fiscalYear.toInt()}).isValid();
+}
+
 HallAccountCodes HallAccountCodeStore::load() const
 {
     HallAccountCodes codes;

@@ -42,6 +42,8 @@ public:
     explicit HallAccountCodeStore(const Session &session);
     // The working year's row; empty slots when it has none yet.
     HallAccountCodes load() const;
+    // Whether the working year has its row yet.
+    bool stored() const;
     // Writes the working year's one row (inserted the first time); needs the
     // accounting write level, as the posting that reads it.
     void save(const HallAccountCodes &codes) const;

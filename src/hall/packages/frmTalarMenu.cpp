@@ -1,5 +1,6 @@
 #include "hall/packages/frmTalarMenu.h"
 #include "hall/common/ShownRecord.h"
+#include "hall/core/HallLists.h"
 #include "hall/core/HallTexts.h"
 
 #include "app/shell/ScreenPresenter.h"
@@ -126,9 +127,7 @@ frmTalarMenu::frmTalarMenu(Session &session, QWidget *parent)
     });
 
     ui::guarded(ui::kBlankLabel, [this] {
-        for (const QSqlRecord &r : m_session.main().rows(QStringLiteral("SELECT MahalSefaresh FROM Tal_TalarName ORDER BY ")
-                                                         + m_session.main().persianOrder(QStringLiteral("MahalSefaresh"))))
-            NameTalar->addItem(r.value(0).toString());
+        NameTalar->addItems(HallLists(m_session).halls());
         reload();
         lockEntry(true);
     });

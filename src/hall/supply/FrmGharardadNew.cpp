@@ -7,6 +7,7 @@
 
 #include "cash/ui/Pickers.h"
 #include "common/core/Reader.h"
+#include "customers/core/CustomerRegister.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
@@ -154,8 +155,7 @@ FrmGharardadNew::FrmGharardadNew(Session &session, QWidget *parent)
     ui::enterMovesNext(this);
 
     ui::guarded(two, [this] {
-        for (const QSqlRecord &r : m_session.main().rows(lit(u"SELECT TypeMenu FROM Res_tblMoshtariType")))
-            cmbType->addItem(r.value(0).toString());
+        cmbType->addItems(customers::CustomerRegister(m_session.main()).customerTypes());
         cmbType->setCurrentIndex(-1);
         reload();
     });
