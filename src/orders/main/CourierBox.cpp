@@ -6,6 +6,7 @@
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/core/InvoiceList.h"
+#include "orders/core/OrderFormLists.h"
 #include "orders/core/InvoiceTabTexts.h"
 
 #include <QComboBox>
@@ -90,10 +91,7 @@ void CourierBox::assignPicked()
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
         // The combo shows the courier the invoice keeps.
-        const auto kept = invoice ? m_session.main().scalar(QStringLiteral("SELECT txtNamePayek FROM Res_tblSefaresh WHERE IdSefaresh = ?"),
-                                                            {invoice})
-                                  : QVariant();
-        showCourier(kept.toString());
+        showCourier(OrderFormLists(m_session.main()).courierOfInvoice(invoice));
     }
 }
 

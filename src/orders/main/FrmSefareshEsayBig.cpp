@@ -24,6 +24,7 @@
 #include "orders/core/OrderFormStartup.h"
 #include "common/ui/Grid.h"
 #include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderSettings.h"
 #include "orders/core/OrderTexts.h"
 
 #include <QCheckBox>
@@ -97,18 +98,17 @@ FrmSefareshEsayBig::~FrmSefareshEsayBig() = default;
 
 void FrmSefareshEsayBig::loadOrderSettings()
 {
-    const auto row = m_session.main().row(
-        lit(u"SELECT chkMaliyat, txtDarsadMaliyat, SetServies FROM Res_tblSefareshSet WHERE R_Code = ?"), {m_session.userCode});
+    const auto row = OrderSettings::forUser(m_session, m_session.userCode);
     if (!row) {
         ui::Messages::warning(texts::kNoOrderSettings1 + QChar(13) + texts::kNoOrderSettings2);
         m_ready = false;
         return;
     }
     m_draft.settings = TotalsSettings::fromCache(m_session.settings);
-    m_userApplyTax = row->value(0).toInt() != 0;
+    m_userApplyTax = row->applyTax();
     m_draft.settings.applyTax = m_userApplyTax;
-    m_draft.settings.taxPercent = row->value(1).toDouble();
-    m_draft.settings.servicePercent = row->value(2).toDouble();
+    m_draft.settings.taxPercent = row->taxPercent();
+    m_draft.settings.servicePercent = row->servicePercent();
     m_ready = true;
 }
 

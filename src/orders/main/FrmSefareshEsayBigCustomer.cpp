@@ -16,6 +16,7 @@
 #include "customers/register/CustomerPicker.h"
 #include "orders/core/CardReaderInput.h"
 #include "orders/core/ContractPrices.h"
+#include "orders/core/OrderChoiceLists.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
@@ -103,9 +104,7 @@ QWidget *FrmSefareshEsayBig::buildCustomerButtons(QWidget *frame)
     // The code box lists the active customers; a pick looks the customer up.
     cmbSabtCode->setInsertPolicy(QComboBox::NoInsert);
     ui::guarded(ui::kBlankLabel, [this] {
-        for (const QSqlRecord &r :
-             m_session.main().rows(lit(u"SELECT NumberEshterak FROM Res_tblMoshtari WHERE Raked = 0 ORDER BY NumberEshterak")))
-            cmbSabtCode->addItem(QString::number(r.value(0).toLongLong()));
+        cmbSabtCode->addItems(OrderChoiceLists(m_session.main()).activeCustomerCodes());
     });
     cmbSabtCode->setCurrentIndex(-1);
     connect(cmbSabtCode, &QComboBox::activated, this,
