@@ -97,7 +97,7 @@ void CourierBox::assignPicked()
 
 void CourierBox::removeCourier()
 {
-    const ShownInvoice shown = shownInvoice ? shownInvoice() : ShownInvoice{};
+    const ShownInvoice shown = formInvoice ? formInvoice() : ShownInvoice{};
     if (shown.number.isEmpty())
         return;
     if (!ui::Messages::question(texts::kAskRemoveCourier))
@@ -119,7 +119,7 @@ void CourierBox::openTrips()
         ui::Messages::warning(texts::kFinalNoCourierTrips);
         return;
     }
-    const ShownInvoice shown = shownInvoice ? shownInvoice() : ShownInvoice{};
+    const ShownInvoice shown = formInvoice ? formInvoice() : ShownInvoice{};
     if (shown.number.isEmpty()) {
         ui::Messages::warning(texts::kNoInvoiceForTrips);
         return;

@@ -36,7 +36,7 @@ public:
         qint64 id = 0;
         QString number, date, customerCode, customerName, payable;
     };
-    std::function<ShownInvoice()> shownInvoice;
+    std::function<ShownInvoice()> formInvoice;
 
     void assignPicked();  // cmbPayekName_Click
     void removeCourier(); // cmdDelPayk_Click
