@@ -16,6 +16,7 @@
 #include "orders/main/OrderRecordCommands.h"
 #include "orders/main/OrderTotalsPanel.h"
 #include "orders/main/TouchMenuPanel.h"
+#include "orders/main/InvoiceListPanel.h"
 #include "orders/main/InvoicePaymentBar.h"
 
 #include "app/shell/FrmHelp.h"
@@ -616,7 +617,8 @@ void FrmSefareshEsayBig::wireInvoiceTab()
     t.clearShown = [this] { m_record->clearShown(); };
     t.functionKey = [this](int qtKey) { runKey(qtKey); };
     t.settledHere = [this] { m_record->settledElsewhere(); };
-    t.filterLeft = [this] { m_keypad->setTarget(OrderKeypad::AmountReceived); };
+    // Leaving the invoice filter hands the keypad to the received-amount box.
+    connect(t.list(), &InvoiceListPanel::filterLeft, this, [this] { m_keypad->setTarget(OrderKeypad::AmountReceived); });
     connect(&t, &OrderInvoiceTab::moneyChanged, this, &FrmSefareshEsayBig::invoiceMoneyChanged);
 }
 

@@ -32,21 +32,6 @@ namespace {
 
 constexpr int kInvoiceTab = 2;
 
-// Leaving the invoice filter hands the keypad to the received-amount box.
-class FocusOutHook : public QObject {
-public:
-    FocusOutHook(QObject *parent, std::function<void()> run) : QObject(parent), m_run(std::move(run)) {}
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::FocusOut)
-            m_run();
-        return false;
-    }
-
-private:
-    std::function<void()> m_run;
-};
-
 } // namespace
 
 OrderInvoiceTab::OrderInvoiceTab(OrderFormParts &parts, QWidget *parent) : QWidget(parent), m_parts(parts)
@@ -85,12 +70,18 @@ QWidget *OrderInvoiceTab::buildList()
             clearShown();
     };
     CourierBox *courier = m_list->courierBox();
-    courier->formInvoice = [this] {
+    const auto shownHere = [this] {
         const OrderHeaderPanel &h = *m_parts.header;
         const OrderCommandBar &c = *m_parts.commands;
         return CourierBox::ShownInvoice{m_parts.shown ? m_parts.shown->record.header.id : 0, c.lblSabtNumSefaresh->text(), c.lblDate->text(),
                                         h.cmbSabtCode->currentText(), h.cmbSabtName->currentText(), m_parts.totals->txtSabtBaghi->text()};
     };
+    connect(courier, &CourierBox::removeAsked, this, [courier, shownHere] {
+        ui::guarded(lit(u" cmdDelPayk_Click "), [&] { courier->removeCourier(shownHere()); });
+    });
+    connect(courier, &CourierBox::tripsAsked, this, [courier, shownHere] {
+        ui::guarded(lit(u" cmdSabtPeyk_Click "), [&] { courier->openTrips(shownHere()); });
+    });
     ui::guarded(ui::kBlankLabel, [courier] { courier->fillCouriers(); });
     connect(m_list->GridViewFactor, &QTableWidget::cellDoubleClicked, this,
             [this] { ui::guarded(lit(u" GridViewFactor_DblClick "), [this] { editShown(); }); });
@@ -98,7 +89,6 @@ QWidget *OrderInvoiceTab::buildList()
     cmdKarmandi = ui::namedButton(m_list, lit(u"cmdKarmandi"), texts::kCapStaffMeals);
     connect(cmdKarmandi, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdKarmandi_Click "), [this] { runStaffMeals(); }); });
     m_list->actions()->addWidget(cmdKarmandi);
-    m_list->txtFilter->installEventFilter(new FocusOutHook(m_list->txtFilter, [this] { filterLeft(); }));
 
     // Switching to the tab refills the list once.
     connect(m_parts.tabs, &QTabWidget::currentChanged, this, [this](int index) {

@@ -37,7 +37,6 @@ public:
     std::function<void()> clearShown;          // the list found nothing: the shown invoice goes
     std::function<void(int qtKey)> functionKey;
     std::function<void()> settledHere;         // the settle button ran
-    std::function<void()> filterLeft;          // the filter box lost the focus
 
 signals:
     // The invoice's payment changed.
