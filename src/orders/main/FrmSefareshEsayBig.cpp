@@ -55,6 +55,11 @@ const QString kStaffGuestPrices = QStringLiteral("chk21");
 
 constexpr int kHelpTopic = 220;
 
+// The form's keypad targets are the keypad's.
+static_assert(int(FrmSefareshEsayBig::NoTarget) == OrderKeypad::NoTarget && int(FrmSefareshEsayBig::LineQuantity) == OrderKeypad::LineQuantity
+              && int(FrmSefareshEsayBig::SubscriptionCode) == OrderKeypad::SubscriptionCode
+              && int(FrmSefareshEsayBig::AmountReceived) == OrderKeypad::AmountReceived);
+
 } // namespace
 
 FrmSefareshEsayBig::FrmSefareshEsayBig(Session &session, int orderFormKind, QWidget *parent)
