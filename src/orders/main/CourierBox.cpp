@@ -6,6 +6,7 @@
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/core/InvoiceList.h"
+#include "orders/core/OrderFormLists.h"
 #include "orders/core/InvoiceTabTexts.h"
 
 #include <QComboBox>
@@ -23,9 +24,9 @@ namespace {
 const QString kTripsForm = QStringLiteral("frmPeyk");
 
 // The courier combo is picked from, never typed into.
-class NoTyping : public QObject {
+class PickOnlyKeys : public QObject {
 public:
-    using QObject::QObject;
+    explicit PickOnlyKeys(QObject *parent) : QObject(parent) {}
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() != QEvent::KeyPress)
@@ -44,7 +45,7 @@ CourierBox::CourierBox(Session &session, QWidget *parent) : QWidget(parent), m_s
     row->setContentsMargins(0, 0, 0, 0);
     cmbPayekName = new QComboBox(this);
     cmbPayekName->setObjectName(QStringLiteral("cmbPayekName"));
-    cmbPayekName->installEventFilter(new NoTyping(cmbPayekName));
+    cmbPayekName->installEventFilter(new PickOnlyKeys(cmbPayekName));
     cmdDelPayk = ui::namedButton(this, QStringLiteral("cmdDelPayk"), texts::kCapRemoveCourier);
     cmdSabtPeyk = ui::namedButton(this, QStringLiteral("cmdSabtPeyk"), texts::kCapCourierTrips);
     row->addWidget(new QLabel(texts::kCapAssignCourier, this));
@@ -53,10 +54,8 @@ CourierBox::CourierBox(Session &session, QWidget *parent) : QWidget(parent), m_s
     row->addWidget(cmdSabtPeyk);
     connect(cmbPayekName, &QComboBox::activated, this,
             [this] { ui::guarded(QStringLiteral(" cmbPayekName_Click "), [this] { assignPicked(); }); });
-    connect(cmdDelPayk, &QPushButton::clicked, this,
-            [this] { ui::guarded(QStringLiteral(" cmdDelPayk_Click "), [this] { removeCourier(); }); });
-    connect(cmdSabtPeyk, &QPushButton::clicked, this,
-            [this] { ui::guarded(QStringLiteral(" cmdSabtPeyk_Click "), [this] { openTrips(); }); });
+    connect(cmdDelPayk, &QPushButton::clicked, this, &CourierBox::removeAsked);
+    connect(cmdSabtPeyk, &QPushButton::clicked, this, &CourierBox::tripsAsked);
     // The trips screen belongs to the couriers' area; without it the button says so.
     ui::requireScreen(cmdSabtPeyk, kTripsForm);
 }
@@ -81,47 +80,40 @@ void CourierBox::assignPicked()
     const int index = cmbPayekName->currentIndex();
     if (index < 0)
         return;
-    const InvoiceListRow *row = selectedRow ? selectedRow() : nullptr;
+    const InvoiceListRow *row = pickedRow ? pickedRow() : nullptr;
     const qint64 invoice = row ? row->id : 0;
     try {
         const CourierOnInvoice on = CourierAssignment(m_session).assign(invoice, cmbPayekName->itemData(index).toLongLong());
-        if (rowChanged)
-            rowChanged(on);
+        emit courierChanged(on);
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
         // The combo shows the courier the invoice keeps.
-        const auto kept = invoice ? m_session.main().scalar(QStringLiteral("SELECT txtNamePayek FROM Res_tblSefaresh WHERE IdSefaresh = ?"),
-                                                            {invoice})
-                                  : QVariant();
-        showCourier(kept.toString());
+        showCourier(OrderFormLists(m_session.main()).courierOfInvoice(invoice));
     }
 }
 
-void CourierBox::removeCourier()
+void CourierBox::removeCourier(const ShownInvoice &shown)
 {
-    const ShownInvoice shown = shownInvoice ? shownInvoice() : ShownInvoice{};
     if (shown.number.isEmpty())
         return;
     if (!ui::Messages::question(texts::kAskRemoveCourier))
         return;
-    const InvoiceListRow *row = selectedRow ? selectedRow() : nullptr;
+    const InvoiceListRow *row = pickedRow ? pickedRow() : nullptr;
     CourierAssignment(m_session).remove(row ? row->id : 0);
     showCourier(QString());
-    if (rowChanged)
-        rowChanged({});
+    emit courierChanged({});
 }
 
-void CourierBox::openTrips()
+void CourierBox::openTrips(const ShownInvoice &shown)
 {
     if (!listFilled || !listFilled()) {
         ui::Messages::warning(texts::kNoInvoiceForTrips);
         return;
     }
-    if (const InvoiceListRow *row = selectedRow ? selectedRow() : nullptr; row && row->final) {
+    if (const InvoiceListRow *row = pickedRow ? pickedRow() : nullptr; row && row->final) {
         ui::Messages::warning(texts::kFinalNoCourierTrips);
         return;
     }
-    const ShownInvoice shown = shownInvoice ? shownInvoice() : ShownInvoice{};
     if (shown.number.isEmpty()) {
         ui::Messages::warning(texts::kNoInvoiceForTrips);
         return;

@@ -28,23 +28,29 @@ public:
     void showCourier(const QString &name);
 
     // What the box needs from its form and list.
-    std::function<const InvoiceListRow *()> selectedRow;      // the list's picked row, or nullptr
-    std::function<bool()> listFilled;                         // the list was filled since the form opened
-    std::function<void(const CourierOnInvoice &)> rowChanged; // the picked row's courier cells
-    // The invoice the form shows, for the trips screen; empty number: none.
+    std::function<const InvoiceListRow *()> pickedRow; // the list's picked row, or nullptr
+    std::function<bool()> listFilled;                  // the list was filled since the form opened
+    // The invoice its owner shows, for the trips screen; empty number: none.
     struct ShownInvoice {
         qint64 id = 0;
         QString number, date, customerCode, customerName, payable;
     };
-    std::function<ShownInvoice()> shownInvoice;
 
-    void assignPicked();  // cmbPayekName_Click
-    void removeCourier(); // cmdDelPayk_Click
-    void openTrips();     // cmdSabtPeyk_Click
+    void assignPicked(); // cmbPayekName_Click
+    // "حذف پيك" and the trips button ask the owner (removeAsked, tripsAsked),
+    // who answers with the invoice it shows.
+    void removeCourier(const ShownInvoice &shown); // cmdDelPayk_Click
+    void openTrips(const ShownInvoice &shown);     // cmdSabtPeyk_Click
 
     QComboBox *cmbPayekName = nullptr;
     QPushButton *cmdDelPayk = nullptr;
     QPushButton *cmdSabtPeyk = nullptr;
+
+signals:
+    void removeAsked();
+    void tripsAsked();
+    // The picked row's courier changed: its courier cells follow.
+    void courierChanged(const tarvelo::orders::CourierOnInvoice &on);
 
 private:
     Session &m_session;

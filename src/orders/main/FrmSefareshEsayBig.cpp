@@ -1,65 +1,66 @@
 #include "orders/main/FrmSefareshEsayBig.h"
-#include "common/text/Literal.h"
-#include "orders/main/OrderTotalsPanel.h"
-#include "orders/main/OrderDevicesPanel.h"
 #include "orders/main/BoxColours.h"
-#include "orders/main/TouchMenuPanel.h"
-#include "orders/main/MenuListsPanel.h"
-#include "orders/main/ItemSearchPanel.h"
-#include "orders/main/OrderLinesPanel.h"
-#include "orders/main/OrderHeaderPanel.h"
-#include "orders/main/OrderCommandBar.h"
 #include "orders/main/ItemCodeEntry.h"
+#include "orders/main/ItemSearchPanel.h"
+#include "orders/main/MenuListsPanel.h"
+#include "orders/main/OrderCommandBar.h"
+#include "orders/main/OrderCustomerLookup.h"
+#include "orders/main/OrderCustomerPanel.h"
+#include "orders/main/OrderDevicesPanel.h"
+#include "orders/main/OrderFormParts.h"
+#include "orders/main/OrderHeaderPanel.h"
+#include "orders/main/OrderInvoiceTab.h"
+#include "orders/main/OrderKeypad.h"
+#include "orders/main/OrderLineEntry.h"
+#include "orders/main/OrderLinesPanel.h"
+#include "orders/main/OrderRecordCommands.h"
+#include "orders/main/OrderTotalsPanel.h"
+#include "orders/main/TouchMenuPanel.h"
+#include "orders/main/InvoiceListPanel.h"
+#include "orders/main/InvoicePaymentBar.h"
 
-#include "common/ui/Screens.h"
-#include "common/ui/Guard.h"
-#include "common/ui/Touch.h"
-#include "common/ui/InputFilters.h"
-#include "common/ui/Messages.h"
-#include "common/ui/NamedWidgets.h"
-#include "app/settings/FrmSetting.h"
+#include "app/shell/FrmHelp.h"
 #include "callerid/calllist/FraCaller.h"
-#include "common/serial/SerialPort.h"
-#include "orders/core/ContractPrices.h"
+#include "common/text/Literal.h"
+#include "common/ui/Guard.h"
+#include "common/ui/Messages.h"
+#include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderFormStartup.h"
-#include "common/ui/Grid.h"
 #include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderSettings.h"
 #include "orders/core/OrderTexts.h"
+#include "orders/core/StockRemaining.h"
+#include "orders/print/PrintDispatch.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace tarvelo::orders {
 
 namespace {
 
-const QColor kFocusColour(255, 255, 192);
+// The staff-guest prices switch, by its Res_tblSetSoft column.
+const QString kStaffGuestPrices = QStringLiteral("chk21");
+
+constexpr int kHelpTopic = 220;
+
+// The form's keypad targets are the keypad's.
+static_assert(int(FrmSefareshEsayBig::NoTarget) == OrderKeypad::NoTarget && int(FrmSefareshEsayBig::LineQuantity) == OrderKeypad::LineQuantity
+              && int(FrmSefareshEsayBig::SubscriptionCode) == OrderKeypad::SubscriptionCode
+              && int(FrmSefareshEsayBig::AmountReceived) == OrderKeypad::AmountReceived);
 
 } // namespace
-
-// One amount box of the totals frame: the keypad value it sets on leaving and
-// when leaving it recalculates.
-struct FrmSefareshEsayBig::AmountBox {
-    QLineEdit *box = nullptr;
-    int target = 0;
-    enum class Recalc { Never, Always } recalc = Recalc::Never;
-    QLineEdit *next = nullptr;
-};
 
 FrmSefareshEsayBig::FrmSefareshEsayBig(Session &session, int orderFormKind, QWidget *parent)
     : FrmSefareshEsayBig(session, orderFormKind, ScreenPolicy::mainForm(), parent)
@@ -93,22 +94,27 @@ FrmSefareshEsayBig::FrmSefareshEsayBig(Session &session, int orderFormKind, Scre
     });
 }
 
-FrmSefareshEsayBig::~FrmSefareshEsayBig() = default;
+FrmSefareshEsayBig::~FrmSefareshEsayBig()
+{
+    // The box watcher and the code box's handlers go before the panels they
+    // watch, while what they read is still there.
+    delete m_keypad;
+    delete m_customer;
+}
 
 void FrmSefareshEsayBig::loadOrderSettings()
 {
-    const auto row = m_session.main().row(
-        lit(u"SELECT chkMaliyat, txtDarsadMaliyat, SetServies FROM Res_tblSefareshSet WHERE R_Code = ?"), {m_session.userCode});
+    const auto row = OrderSettings::forUser(m_session, m_session.userCode);
     if (!row) {
         ui::Messages::warning(texts::kNoOrderSettings1 + QChar(13) + texts::kNoOrderSettings2);
         m_ready = false;
         return;
     }
     m_draft.settings = TotalsSettings::fromCache(m_session.settings);
-    m_userApplyTax = row->value(0).toInt() != 0;
-    m_draft.settings.applyTax = m_userApplyTax;
-    m_draft.settings.taxPercent = row->value(1).toDouble();
-    m_draft.settings.servicePercent = row->value(2).toDouble();
+    m_parts->userApplyTax = row->applyTax();
+    m_draft.settings.applyTax = m_parts->userApplyTax;
+    m_draft.settings.taxPercent = row->taxPercent();
+    m_draft.settings.servicePercent = row->servicePercent();
     m_ready = true;
 }
 
@@ -116,6 +122,12 @@ void FrmSefareshEsayBig::loadOrderSettings()
 
 void FrmSefareshEsayBig::buildUi()
 {
+    m_parts = std::make_unique<OrderFormParts>(m_session, m_orderFormKind, m_draft, m_controller, *m_menu);
+    m_entry = std::make_unique<OrderLineEntry>(*m_parts);
+    m_keypad = new OrderKeypad(*m_parts, *m_entry, this);
+    m_customer = new OrderCustomerLookup(*m_parts, *m_entry, this);
+    m_record = std::make_unique<OrderRecordCommands>(*m_parts, *m_entry, *m_customer, this);
+    wireCommandObjects();
     auto *root = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
     m_devices = new OrderDevicesPanel(m_session, this);
@@ -127,7 +139,8 @@ void FrmSefareshEsayBig::buildUi()
     left->addWidget(m_devices);
     left->addWidget(buildHeader());
 
-    m_lines = new OrderLinesPanel(this, this);
+    m_lines = new OrderLinesPanel(m_keypad, this);
+    m_parts->lines = m_lines;
     GridMaster = m_lines->GridMaster;
     txtGrid = m_lines->txtGrid;
     DescSefareshSub = m_lines->DescSefareshSub;
@@ -135,16 +148,10 @@ void FrmSefareshEsayBig::buildUi()
     cmdMin = m_lines->cmdMin;
     cmdDelItem = m_lines->cmdDelItem;
     m_entryFields << cmdPlus << cmdMin << cmdDelItem;
-    connect(txtGrid, &QLineEdit::textEdited, this, &FrmSefareshEsayBig::quantityEdited);
-    m_lines->cellPressed = [this](int r, int c) { gridPressed(r, c); };
-    m_lines->removeLine = [this] { removeCurrentLine(); };
-    m_lines->stepQuantity = [this](int delta) {
-        leaveFocusedBox();
-        if (m_keypadTarget == LineQuantity && (delta > 0 || readNumber(txtGrid->text()) > 1)) {
-            txtGrid->setText(plainNumber(readNumber(txtGrid->text()) + delta));
-            quantityEdited(txtGrid->text());
-        }
-    };
+    connect(txtGrid, &QLineEdit::textEdited, this, [this](const QString &text) { m_entry->quantityEdited(text); });
+    m_lines->cellPressed = [this](int r, int c) { m_entry->gridPressed(r, c); };
+    m_lines->removeLine = [this] { m_entry->removeCurrentLine(); };
+    m_lines->stepQuantity = [this](int delta) { m_keypad->stepQuantity(delta); };
     left->addWidget(m_lines, 1);
     left->addWidget(buildCommands());
     m_totalsFrame = buildTotals();
@@ -153,9 +160,14 @@ void FrmSefareshEsayBig::buildUi()
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(lit(u"SSTab1"));
+    m_parts->tabs = SSTab1;
     SSTab1->addTab(buildGridTab(), QStringLiteral("جدول اقلام"));
     SSTab1->addTab(buildTouchTab(), QStringLiteral("لمسي"));
-    SSTab1->addTab(buildInvoiceTab(), QStringLiteral("فاكتورها"));
+    m_invoiceTab = new OrderInvoiceTab(*m_parts, SSTab1);
+    SSTab1->addTab(m_invoiceTab, QStringLiteral("فاكتورها"));
+    m_payment = m_invoiceTab->payment();
+    cmdKarmandi = m_invoiceTab->cmdKarmandi;
+    wireInvoiceTab();
 
     root->addLayout(left, 1);
     m_tabsColumn = new QVBoxLayout;
@@ -178,10 +190,11 @@ void FrmSefareshEsayBig::totalsBesideTheTabs()
 
 QWidget *FrmSefareshEsayBig::buildCommands()
 {
-    m_commands = new OrderCommandBar(m_session, this, this);
+    m_commands = new OrderCommandBar(m_session, m_keypad, this);
+    m_parts->commands = m_commands;
     OrderCommandBar &c = *m_commands;
     const std::initializer_list<std::pair<QPushButton *, void (FrmSefareshEsayBig::*)()>> commands = {
-        {c.cmdNew, &FrmSefareshEsayBig::newOrder},           {c.cmdEdit, &FrmSefareshEsayBig::editInvoice},
+        {c.cmdNew, &FrmSefareshEsayBig::newOrder},              {c.cmdEdit, &FrmSefareshEsayBig::editInvoice},
         {c.cmdSabt, &FrmSefareshEsayBig::saveOrder},         {c.cmdUndo, &FrmSefareshEsayBig::undo},
         {c.cmdDel, &FrmSefareshEsayBig::deleteInvoice},      {c.cmdTasviyeh, &FrmSefareshEsayBig::toggleSettleOnSave},
         {c.cmdEslahi, &FrmSefareshEsayBig::correctionSave},
@@ -214,7 +227,8 @@ QWidget *FrmSefareshEsayBig::buildCommands()
 
 QWidget *FrmSefareshEsayBig::buildHeader()
 {
-    m_header = new OrderHeaderPanel(m_session, this, m_draft.policy().tableAndPersons, this);
+    m_header = new OrderHeaderPanel(m_session, m_keypad, m_draft.policy().tableAndPersons, this);
+    m_parts->header = m_header;
     OrderHeaderPanel &h = *m_header;
     m_headerGrid = h.grid;
     cmbSabtCode = h.cmbSabtCode;
@@ -227,15 +241,23 @@ QWidget *FrmSefareshEsayBig::buildHeader()
     DescSefaresh = h.DescSefaresh;
     chkCurV = h.chkCurV;
     m_entryFields << h.entryFields();
-    h.addLastLine(buildCustomerButtons(m_header));
+    m_customerPanel = m_customer->buildPanel(m_header);
+    m_entryFields << m_customerPanel->cmdSabtCode;
+    connect(cmbSabtName, &QComboBox::editTextChanged, this, [this](const QString &name) {
+        // A form with a caption of its own (takeaway, dining hall) keeps it.
+        if (m_ownCaption.isEmpty())
+            setWindowTitle(name.isEmpty() ? texts::kOrderFormCaption : texts::kOrderFormCaption + lit(u"--") + name);
+    });
+    h.addLastLine(m_customerPanel);
     return m_header;
 }
 
 QWidget *FrmSefareshEsayBig::buildTotals()
 {
-    m_totals = new OrderTotalsPanel(this, this);
-    m_totals->dropTax = [this] { dropTaxOnce(); };
-    m_totals->receivedOpened = [this] { boxEntered(txtDaryafti); };
+    m_totals = new OrderTotalsPanel(m_keypad, this);
+    m_parts->totals = m_totals;
+    m_totals->dropTax = [this] { m_entry->dropTaxOnce(); };
+    m_totals->receivedOpened = [this] { m_keypad->boxEntered(txtDaryafti); };
     OrderTotalsPanel &t = *m_totals;
     txtTakhfif = t.txtTakhfif;
     txtSabtTakhfif = t.txtSabtTakhfif;
@@ -259,15 +281,9 @@ QWidget *FrmSefareshEsayBig::buildTotals()
     for (QLineEdit *b : t.boxes())
         m_entryFields << b;
 
-    using R = AmountBox::Recalc;
-    m_amountBoxes = {
-        {txtTakhfif, 2, R::Never, txtSabtTakhfif}, {txtSabtTakhfif, 3, R::Always, txtSayerAdd},
-        {txtSayerAdd, 4, R::Never, CurSayer},      {CurSayer, 5, R::Always, txtSabtHamle},
-        {txtSabtHamle, 6, R::Always, CurPakage},   {CurPakage, 10, R::Always, CurServies},
-        {CurServies, 6, R::Always, txtSabtBaghi},  {txtSabtBaghi, 7, R::Never, nullptr},
-    };
-    connect(txtTakhfif, &QLineEdit::textChanged, this, [this] { ui::guarded(ui::kBlankLabel, [this] { percentChanged(true); }); });
-    connect(txtSayerAdd, &QLineEdit::textChanged, this, [this] { ui::guarded(ui::kBlankLabel, [this] { percentChanged(false); }); });
+    m_keypad->watchAmountBoxes();
+    connect(txtTakhfif, &QLineEdit::textChanged, this, [this] { ui::guarded(ui::kBlankLabel, [this] { m_entry->percentChanged(true); }); });
+    connect(txtSayerAdd, &QLineEdit::textChanged, this, [this] { ui::guarded(ui::kBlankLabel, [this] { m_entry->percentChanged(false); }); });
     return m_totals;
 }
 
@@ -289,11 +305,12 @@ QWidget *FrmSefareshEsayBig::buildGridTab()
     };
     v->addWidget(m_menuLists, 1);
 
-    m_itemEntry = new ItemCodeEntry(m_session, *m_menu, this, page);
+    m_itemEntry = new ItemCodeEntry(m_session, *m_menu, m_keypad, page);
+    m_parts->itemEntry = m_itemEntry;
     m_itemEntry->addItem = [this](qint32 code) { return addItemToOrder(code); };
     m_itemEntry->setLineQuantity = [this](double quantity) {
         txtGrid->setText(plainNumber(quantity));
-        quantityEdited(txtGrid->text());
+        m_entry->quantityEdited(txtGrid->text());
     };
     txtCode = m_itemEntry->txtCode;
     txtName = m_itemEntry->txtName;
@@ -302,7 +319,8 @@ QWidget *FrmSefareshEsayBig::buildGridTab()
     v->addWidget(m_itemEntry);
 
     // The name search that Ctrl in the code box opens.
-    m_itemSearch = new ItemSearchPanel(*m_menu, this, page);
+    m_itemSearch = new ItemSearchPanel(*m_menu, m_keypad, page);
+    m_parts->itemSearch = m_itemSearch;
     m_itemSearch->picked = [this](const QString &code, const QString &name) { m_itemEntry->itemPicked(code, name); };
     FraGhaza = m_itemSearch;
     GridGhaza = m_itemSearch->GridGhaza;
@@ -343,50 +361,6 @@ void FrmSefareshEsayBig::setEntryLocked(bool locked)
         w->setEnabled(!locked);
 }
 
-void FrmSefareshEsayBig::clearOrderFields()
-{
-    m_header->clear();
-    m_totals->clearAmounts();
-    lblSabtNumSefaresh->clear();
-    clearCustomerState();
-    orderFieldsCleared();
-}
-
-void FrmSefareshEsayBig::newOrder()
-{
-    m_draft.clear();
-    m_lines->reset();
-    // The previous invoice's payable, for the change of the next payment.
-    lblFactorBefor->setText(txtSabtBaghi->text());
-    cmdTasviyeh->setText(texts::kCapSettle);
-    m_saveAsSettled = false;
-    lblDate->setText(m_session.workingDate);
-    m_controller.newOrder();
-    applyState();
-    m_recalculating = true; // clearing the percents is no edit of the order
-    clearOrderFields();
-    if (chkSaveCur->isChecked()) {
-        txtTakhfif->setText(plainNumber(m_keptDiscountPercent));
-        txtSayerAdd->setText(plainNumber(m_keptOtherPercent));
-    }
-    m_recalculating = false;
-    m_draft.pricing.subscriptionCode.clear();
-    // The last customer's own prices go with him: the next walk-in has none.
-    m_draft.customerOwnPrice = false;
-    m_draft.contractPrices.clear();
-    showLines();
-    if (!m_nextCustomerCode.isEmpty()) {
-        cmbSabtCode->setEditText(m_nextCustomerCode);
-        lookUpCustomer();
-    }
-    if (m_orderFormKind == 2)
-        SSTab1->setCurrentIndex(1);
-    else {
-        SSTab1->setCurrentIndex(0);
-        txtCode->setFocus();
-    }
-}
-
 // ---------------------------------------------------------------- touch menu
 
 void FrmSefareshEsayBig::pressCategory(int slot)
@@ -396,7 +370,7 @@ void FrmSefareshEsayBig::pressCategory(int slot)
 
 void FrmSefareshEsayBig::pressItem(int slot)
 {
-    leaveFocusedBox();
+    m_keypad->leaveFocusedBox();
     if (cmbSabtCode->currentText().isEmpty() && m_draft.customerOwnPrice) {
         ui::Messages::refuse(texts::kSubscriptionFirst);
         return;
@@ -407,386 +381,304 @@ void FrmSefareshEsayBig::pressItem(int slot)
     addItemToOrder(*code);
 }
 
-// ---------------------------------------------------------------- keypad
+// ---------------------------------------------------------------- opening and closing
 
-void FrmSefareshEsayBig::typeIntoTarget(const QString &digit)
+bool FrmSefareshEsayBig::closeIfScratchOutdated()
 {
-    QLineEdit *box = m_keypadTarget == LineQuantity       ? txtGrid
-                     : m_keypadTarget == SubscriptionCode ? cmbSabtCode->lineEdit()
-                     : m_keypadTarget == AmountReceived   ? txtDaryafti
-                                                          : nullptr;
-    if (!box)
-        return;
-    if (m_keypadAppend)
-        box->setText(box->text() + digit);
-    else {
-        m_keypadAppend = true;
-        box->setText(digit);
+    if (!m_session.connections.has(db::Role::Scratch) || !OrderFormStartup(m_session).scratchOutdated())
+        return false;
+    m_ready = false;
+    if (!m_draft.policy().endProgramOnOutdatedScratch) {
+        ui::Messages::info(texts::kScratchOutdated);
+        return true;
     }
-    if (box == txtGrid)
-        quantityEdited(txtGrid->text());
+    // Made by an older version: the next login makes it afresh.
+    OrderFormStartup::discardScratch(m_session);
+    ui::Messages::info(texts::kScratchOutdated);
+    QCoreApplication::exit(0);
+    return true;
 }
 
-void FrmSefareshEsayBig::pressDigit(int digit)
+void FrmSefareshEsayBig::prepareStaffGuestControls()
 {
-    leaveFocusedBox();
-    typeIntoTarget(QString::number(digit));
+    const bool staffGuest = m_session.settings.flag(kStaffGuestPrices);
+    m_customerPanel->NoKart->setVisible(staffGuest);
+    cmdOSK->setEnabled(!staffGuest);
+    cmdKarmandi->setVisible(staffGuest);
 }
 
-void FrmSefareshEsayBig::pressPoint()
+void FrmSefareshEsayBig::prepareWindow()
 {
-    leaveFocusedBox();
-    if (m_keypadTarget == LineQuantity && m_keypadAppend) {
-        txtGrid->setText(txtGrid->text() + lit(u"."));
-        quantityEdited(txtGrid->text());
-    }
-}
-
-void FrmSefareshEsayBig::pressEnter()
-{
-    leaveFocusedBox();
-    if (m_keypadTarget == SubscriptionCode)
-        lookUpCustomer();
-    if (m_keypadTarget == AmountReceived)
-        m_totals->computeChange();
-}
-
-// ---------------------------------------------------------------- lines
-
-bool FrmSefareshEsayBig::addItemToOrder(qint32 code)
-{
-    bool added = false;
-    ui::guarded(ui::kBlankLabel, [&] {
-        if (!isEntering())
-            newOrder();
-        m_keypadAppend = false;
-        // Looked up before the line is touched: a code that names no item
-        // leaves the order as it was.
-        const MenuItemRow *item = m_menu->item(code);
-        if (!item) {
-            ui::Messages::info(texts::kWrongCode);
-            return;
-        }
-        const int row = m_draft.addItem(*item);
-        showLines();
-        openQuantityEditor(row);
-        recalculate();
-        added = true;
-    });
-    return added;
-}
-
-void FrmSefareshEsayBig::showLines()
-{
-    m_lines->showLines(m_draft.lines());
-}
-
-void FrmSefareshEsayBig::openQuantityEditor(int row)
-{
-    m_lines->openQuantityEditor(row, m_draft.lines()[row]);
-    boxEntered(txtGrid);
-}
-
-void FrmSefareshEsayBig::quantityEdited(const QString &text)
-{
-    if (!m_lines->editingQuantity() || m_lines->currentRow() < 0 || m_lines->currentRow() >= m_draft.lines().size())
+    setWindowTitle(texts::kFormCaption);
+    if (closeIfScratchOutdated())
         return;
-    // What the save would refuse is refused as it is typed: the line and the
-    // payable never show a negative or impossible quantity.
-    if (const auto refusal = refuseTypedQuantity(readNumber(text))) {
-        ui::Messages::refuse(*refusal);
-        txtGrid->setText(plainNumber(m_draft.lines()[m_lines->currentRow()].quantity));
-        return;
-    }
-    m_draft.setQuantity(m_lines->currentRow(), text);
-    recalculate();
-}
-
-void FrmSefareshEsayBig::gridPressed(int row, int column)
-{
-    if (!isEntering() || row < 0)
-        return;
-    m_lines->setCurrentRow(row);
-    if (column == OrderLinesPanel::ColNote) {
-        m_lines->openNoteEditor(row, m_draft.lines()[row].note);
-        return;
-    }
-    openQuantityEditor(row);
-}
-
-void FrmSefareshEsayBig::removeCurrentLine()
-{
-    if (!isEntering()) {
-        ui::Messages::warning(texts::kNotEditing);
-        return;
-    }
-    const int row = m_lines->currentRow() >= 0 ? m_lines->currentRow() : GridMaster->currentRow();
-    txtGrid->hide();
-    if (row >= 0) {
-        m_draft.removeLine(row);
-        m_lines->setCurrentRow(-1);
-        showLines();
-    }
-    recalculate();
-}
-
-const MenuSnapshot &FrmSefareshEsayBig::menuForRecalc()
-{
-    if (m_draft.policy().menuAtRecalc == MenuAtRecalc::WindowCopy)
-        return m_menu->snapshot();
-    QVector<qint32> codes;
-    for (const OrderLine &l : m_draft.lines())
-        if (!l.isEmpty())
-            codes << l.code;
-    m_currentDishes = m_menu->currentRows(codes);
-    return m_currentDishes;
-}
-
-void FrmSefareshEsayBig::recalculate()
-{
-    if (m_recalculating)
-        return;
-    m_recalculating = true;
-    ui::guarded(ui::kBlankLabel, [this] {
-        // An item another workstation added since the menu was read.
-        for (const OrderLine &l : m_draft.lines())
-            if (!l.isEmpty() && !m_menu->snapshot().find(l.code))
-                m_menu->item(l.code);
-        m_draft.pricing.subscriptionCode = cmbSabtCode->currentText();
-        m_draft.pricing.specialPriceBase = chkCurV->isChecked();
-        m_totals->readTyped(m_draft.typed);
-        const TotalsResult &r = m_draft.recalculate(menuForRecalc());
-        showLines();
-        m_totals->showAmounts(r.amounts, m_draft.settings.applyTax);
-        if (const auto notice = discountNotice(r))
-            ui::Messages::refuse(*notice);
-    });
-    m_recalculating = false;
-}
-
-// ---------------------------------------------------------------- amounts
-
-void FrmSefareshEsayBig::percentChanged(bool discount)
-{
-    if (m_recalculating)
-        return;
-    // The percent applies to its own base inside the totals; without lines
-    // there is nothing to take a percent of.
-    if (discount && !m_draft.hasItems()) {
-        txtSabtTakhfif->setText(lit(u"0"));
-        return;
-    }
-    if (!discount && !m_draft.hasItems())
-        return;
-    // The percent writes its amount: cleared to 0 it writes 0, and only
-    // then does a typed amount stand.
-    if (readNumber((discount ? txtTakhfif : txtSayerAdd)->text()) == 0)
-        (discount ? txtSabtTakhfif : CurSayer)->setText(lit(u"0"));
-    recalculate();
-}
-
-void FrmSefareshEsayBig::amountBoxLeft(const AmountBox &a)
-{
-    m_keypadTarget = a.target;
-    resetBackground(a.box);
-    if (a.recalc == AmountBox::Recalc::Never)
-        return;
-    // A text the reader refuses is said so, naming the box, and stays as
-    // typed: the totals never count it as 0.
-    if (const QString why = ui::boxRefusal(a.box); !why.isEmpty()) {
-        ui::Messages::refuse(why);
-        ui::focusBackAfterRefusal(a.box);
-        return;
-    }
-    if (readNumber(a.box->text()) < 0) {
-        // Shown in the payable but stored as 0 would break the totals: refuse.
-        ui::Messages::refuse(texts::kNegativeAmount);
-        a.box->setText(lit(u"0"));
-    }
-    recalculate();
-}
-
-void FrmSefareshEsayBig::dropTaxOnce()
-{
-    // Drops this order's tax until the next change; the user's setting
-    // decides again from then on.
-    lblMaliyat->setText(QString());
-    if (!m_userApplyTax)
-        return;
-    m_draft.settings.applyTax = false;
-    recalculate();
-    lblMaliyat->setText(QString());
-    m_draft.settings.applyTax = m_userApplyTax;
-}
-
-// ---------------------------------------------------------------- focus
-
-void FrmSefareshEsayBig::boxEntered(QWidget *box)
-{
-    if (m_focusedBox == box)
-        return;
-    m_focusedBox = box;
-    if (box == txtGrid || box == txtDaryafti) {
-        m_keypadAppend = false;
-        return;
-    }
-    for (const AmountBox &a : m_amountBoxes)
-        if (a.box == box) {
-            setBackground(box, kFocusColour);
-            a.box->selectAll();
-        }
-    if (box == cmbSabtCode->lineEdit())
-        setBackground(cmbSabtCode, kFocusColour);
-}
-
-void FrmSefareshEsayBig::boxLeft(QWidget *box)
-{
-    if (m_focusedBox != box)
-        return;
-    m_focusedBox = nullptr;
-    if (box == txtGrid) {
-        m_keypadTarget = LineQuantity;
-        if (m_lines->editingQuantity())
-            quantityEdited(txtGrid->text());
-        return;
-    }
-    if (box == DescSefareshSub) {
-        m_draft.setNote(m_lines->currentRow(), DescSefareshSub->text());
-        showLines();
-        return;
-    }
-    if (box == txtDaryafti) {
-        m_keypadTarget = AmountReceived;
-        return;
-    }
-    if (box == cmbSabtCode->lineEdit()) {
-        m_keypadTarget = SubscriptionCode;
-        resetBackground(cmbSabtCode);
-        if (!cmbSabtCode->currentText().isEmpty() || (m_draft.policy().lookupOnEmptyCode && isEntering()))
-            lookUpCustomer();
-        return;
-    }
-    for (const AmountBox &a : m_amountBoxes)
-        if (a.box == box) {
-            amountBoxLeft(a);
-            return;
-        }
-}
-
-void FrmSefareshEsayBig::leaveFocusedBox()
-{
-    if (QWidget *box = m_focusedBox)
-        boxLeft(box);
-}
-
-bool FrmSefareshEsayBig::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *w = qobject_cast<QWidget *>(watched);
-    // The code combo and its text part are one box.
-    if (w == cmbSabtCode)
-        w = cmbSabtCode->lineEdit();
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        ui::guarded(lit(u" "), [&] { boxEntered(w); });
-        break;
-    case QEvent::FocusOut:
-        // A warning shown over the form does not leave the box: the lookup
-        // that showed it would run again and warn twice.
-        if (ui::leavesTheBox(event))
-            ui::guarded(lit(u" "), [&] { boxLeft(w); });
-        break;
-    case QEvent::KeyPress: {
-        auto *key = static_cast<QKeyEvent *>(event);
-        // Function keys run the form's commands from any box (a combo box
-        // would otherwise open its list on F4); F6 and F7 belong to the boxes.
-        if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12 && key->key() != Qt::Key_F6 && key->key() != Qt::Key_F7) {
-            runKey(key->key());
-            return true;
-        }
-        if (w == cmbSetPrinterPaper || w == cmbSetPrinterPaper->lineEdit())
-            return true;
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (w == txtCode) {
-            if (enter) {
-                ui::guarded(ui::kBlankLabel, [this] { m_itemEntry->codeEntered(); });
-                return true;
-            }
-            if (key->key() == Qt::Key_Control) {
-                ui::guarded(ui::kBlankLabel, [this] { m_itemSearch->open(); });
-                return true;
-            }
-            if (key->key() == Qt::Key_F6) {
-                cmbSabtCode->setFocus();
-                return true;
-            }
-            if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z && key->modifiers() == Qt::NoModifier) {
-                ui::guarded(ui::kBlankLabel, [&] {
-                    if (const MenuItemRow *item = m_menu->byShortcut(QString(QChar(key->key())))) {
-                        txtCode->setText(QString::number(item->code));
-                        m_itemEntry->codeEntered();
-                    }
-                });
-                return true;
-            }
-        } else if (w == GridMaster) {
-            // F8 removes the current line; every key recalculates the open order.
-            if (key->key() == Qt::Key_F8) {
-                runKey(Qt::Key_F8);
-                return true;
-            }
-            ui::guarded(ui::kBlankLabel, [&] {
-                if (!isEntering())
-                    removeCurrentLine();
-                else
-                    recalculate();
-            });
-        } else if (w == txtGrid && key->key() == Qt::Key_F8) {
-            ui::guarded(ui::kBlankLabel, [this] { removeCurrentLine(); });
-            return true;
-        } else if (w == GridGhaza && enter) {
-            ui::guarded(ui::kBlankLabel, [this] { m_itemSearch->pickCurrent(); });
-            return true;
-        } else if (w == txtSearchGhaza && key->key() == Qt::Key_Up) {
-            if (!GridGhaza->isHidden())
-                GridGhaza->setFocus();
-            return true;
-        } else if (w == txtAddress && key->key() == Qt::Key_F6) {
-            txtCode->setFocus();
-            return true;
-        } else if (w == txtTedad && enter) {
-            ui::guarded(lit(u" "), [this] { m_itemEntry->quantityEntered(); });
-            return true;
-        } else if (w == txtGrid && enter) {
-            ui::guarded(ui::kBlankLabel, [this] {
-                if (m_lines->editingQuantity()) {
-                    quantityEdited(txtGrid->text());
-                    m_keypadAppend = false;
+    OrderFormStartup startup(m_session);
+    // The user's work groups: all in the box, the first six on the buttons.
+    const QStringList groups = startup.workGroups();
+    cmbSetPrinterPaper->addItems(groups);
+    cmbSetPrinterPaper->setEditText(QString());
+    for (int i = 0; i < int(cmdGroup.size()); ++i)
+        cmdGroup[i]->setText(i < groups.size() ? groups[i] : QString());
+    if (m_session.connections.has(db::Role::Scratch)) {
+        ui::guarded(ui::kBlankLabel, [&] { startup.rebuildMenuCopy(); });
+        if (const auto d = startup.readDefaults()) {
+            const QString saved[3] = {d->category1, d->category2, d->category3};
+            for (int i = 0; i < 3; ++i)
+                if (!saved[i].isEmpty()) {
+                    m_menuLists->cmbDaste[i]->setCurrentText(saved[i]);
+                    m_menuLists->fill(i);
                 }
-                txtGrid->hide();
-            });
-            return true;
-        } else if (w == DescSefareshSub && enter) {
-            m_draft.setNote(m_lines->currentRow(), DescSefareshSub->text());
-            DescSefareshSub->hide();
-            showLines();
-            return true;
-        } else if (w == txtDaryafti && enter) {
-            ui::guarded(lit(u" "), [this] { m_totals->computeChange(); });
-            return true;
-        } else if (enter) {
-            for (const AmountBox &a : m_amountBoxes)
-                if (a.box == w) {
-                    if (a.next)
-                        a.next->setFocus();
-                    return true;
-                }
+            cmbSetPrinterPaper->setEditText(d->workGroup);
         }
-        break;
     }
-    default:
-        break;
+    m_showStock = m_orderFormKind == 4 && m_session.settings.flag(lit(u"chk01"));
+    if (m_showStock) {
+        m_menuLists->addStockColumn();
+        refreshStock();
     }
-    return QWidget::eventFilter(watched, event);
+    lblDate->setText(m_session.workingDate);
+    if (m_devices->startCallerId(lblDate->text(), GridMaster))
+        cmdNewForm->show();
+    m_devices->startCardReader(m_draft.policy().cardReaderOnlyWhenPortNamed);
+    prepareStaffGuestControls();
+    m_devices->pageByWheel(QList<QTableWidget *>{GridMaster, GridGhaza, FraCaller->GridId} << QList<QTableWidget *>(m_menuLists->GridDaste.begin(), m_menuLists->GridDaste.end()));
 }
+
+void FrmSefareshEsayBig::writeDefaults()
+{
+    if (!m_ready || !m_session.connections.has(db::Role::Scratch))
+        return;
+    OrderFormStartup(m_session).writeDefaults(
+        {m_menuLists->cmbDaste[0]->currentText(), m_menuLists->cmbDaste[1]->currentText(), m_menuLists->cmbDaste[2]->currentText(), cmbSetPrinterPaper->currentText()});
+}
+
+void FrmSefareshEsayBig::closeEvent(QCloseEvent *event)
+{
+    // An order being typed or an invoice being edited is not dropped without
+    // the question Undo asks.
+    const QString *ask = m_controller.isEdit()                        ? &texts::kAskUndoEdit
+                         : m_controller.isNew() && m_draft.hasItems() ? &texts::kAskUndoNew
+                                                                      : nullptr;
+    if (ask && !ui::Messages::question(*ask)) {
+        event->ignore();
+        return;
+    }
+    // Only this window's state goes: another order window keeps its invoice.
+    ui::guarded(ui::kBlankLabel, [this] { writeDefaults(); });
+    QWidget::closeEvent(event);
+}
+
+void FrmSefareshEsayBig::openNewForm()
+{
+    auto *other = new FrmSefareshEsayBig(m_session, m_orderFormKind);
+    if (!other->isReady()) {
+        delete other;
+        return;
+    }
+    other->setAttribute(Qt::WA_DeleteOnClose);
+    other->setPrintOutput(m_record->printOutput);
+    other->show();
+    // 200 twips right of and below this window.
+    const int step = logicalDpiX() * 200 / 1440;
+    other->move(pos() + QPoint(step, step));
+}
+
+// ---------------------------------------------------------------- keys
+
+void FrmSefareshEsayBig::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F12) {
+        runKey(event->key());
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FrmSefareshEsayBig::runKey(int qtKey)
+{
+    if (qtKey < Qt::Key_F1 || qtKey > Qt::Key_F12)
+        return;
+    FraDaryaft->hide();
+    ui::guarded(lit(u" KeyDownForm "), [&] {
+        switch (commandForKey(qtKey)) {
+        case FormCommand::Help: app::shell::showHelpTopic(m_session, kHelpTopic, this); break;
+        case FormCommand::NewOrder: newOrder(); break;
+        case FormCommand::Edit: editInvoice(); break;
+        case FormCommand::Save: saveOrder(); break;
+        case FormCommand::Undo: undo(); break;
+        case FormCommand::DeleteLine: m_entry->removeCurrentLine(); break;
+        case FormCommand::DeleteInvoice: deleteInvoice(); break;
+        case FormCommand::ToggleSettleOnSave: toggleSettleOnSave(); break;
+        case FormCommand::CorrectionSave: correctionSave(); break;
+        case FormCommand::Print: printInvoice(); break;
+        case FormCommand::SettleChosen: settleChosen(); break;
+        case FormCommand::Customer: openCustomerRegister(); break;
+        case FormCommand::None: break;
+        }
+    });
+}
+
+// ---------------------------------------------------------------- states
+
+void FrmSefareshEsayBig::applyState()
+{
+    m_parts->newMode = m_controller.isNew();
+    m_parts->editMode = m_controller.isEdit();
+    setEntryLocked(m_controller.entryLocked());
+    const CommandButtons &b = m_controller.buttons();
+    cmdNew->setEnabled(b.newOrder);
+    cmdEdit->setEnabled(b.edit);
+    cmdSabt->setEnabled(b.save);
+    cmdEslahi->setEnabled(b.correction);
+    cmdUndo->setEnabled(b.undo);
+    cmdDel->setEnabled(b.remove);
+    cmdPrint->setEnabled(b.print);
+    if (m_invoiceTab)
+        m_invoiceTab->showPaymentState();
+}
+
+OrderHeader FrmSefareshEsayBig::headerFromBoxes() const
+{
+    OrderHeader h;
+    h.date = lblDate->text();
+    h.subscriptionCode = cmbSabtCode->currentText().trimmed();
+    h.customerName = cmbSabtName->currentText();
+    h.table = cmbSabtNumMiz->currentText();
+    h.mealTime = cmbZamanSefaresh->currentText();
+    h.persons = reader::amount(TedadNafarServise->currentText(), personsField()).value;
+    h.address = txtAddress->text();
+    h.note = DescSefaresh->currentText();
+    h.servingPlace = cmbSetPrinterPaper->currentText();
+    h.withoutCard = m_customerPanel->NoKart->isChecked();
+    return h;
+}
+
+QHash<QString, QString> FrmSefareshEsayBig::printLayouts() const
+{
+    return PrintDispatch::orderFormLayouts();
+}
+
+// ---------------------------------------------------------------- stock
+
+void FrmSefareshEsayBig::refreshStock()
+{
+    for (QTableWidget *grid : m_menuLists->GridDaste) {
+        if (grid->columnCount() <= MenuListsPanel::kStockColumn)
+            continue;
+        QVector<qint32> codes;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (grid->item(r, 0))
+                if (auto code = itemCode(grid->item(r, 0)->text()))
+                    codes << *code;
+        const auto left = StockRemaining::of(m_session.main(), codes, m_session.workingDate, m_session.fiscalYear.toInt());
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const auto code = grid->item(r, 0) ? itemCode(grid->item(r, 0)->text()) : std::nullopt;
+            if (!code || !left.contains(*code))
+                continue;
+            QTableWidgetItem *cell = grid->item(r, MenuListsPanel::kStockColumn);
+            if (!cell)
+                grid->setItem(r, MenuListsPanel::kStockColumn, cell = new QTableWidgetItem);
+            cell->setText(StockRemaining::text(left.value(*code)));
+        }
+        MenuListsPanel::fit(grid);
+    }
+}
+
+// ---------------------------------------------------------------- command objects
+
+void FrmSefareshEsayBig::wireCommandObjects()
+{
+    m_entry->openOrder = [this] { newOrder(); };
+    m_entry->restartTyping = [this] { m_keypad->restart(); };
+    m_entry->quantityOpened = [this] { m_keypad->boxEntered(txtGrid); };
+    m_keypad->functionKey = [this](int qtKey) { runKey(qtKey); };
+    m_keypad->customerCodeDone = [this] { lookUpCustomer(); };
+    m_customer->whenFound = [this](const FoundCustomer &c) { customerFound(c); };
+    m_customer->whenForgotten = [this] { customerForgotten(); };
+    m_customer->openRegisterScreen = [this] { openCustomerRegister(); };
+    m_customer->anotherWindow = [this] { openNewForm(); };
+    m_customer->beginOrder = [this] { newOrder(); };
+    OrderRecordCommands &r = *m_record;
+    r.stateChanged = [this] { applyState(); };
+    r.headerOfBoxes = [this] { return headerFromBoxes(); };
+    r.screenRefusesHeader = [this] { return headerRefused(); };
+    r.written = [this](const SaveResult &saved, bool wasEdit) { orderWritten(saved, wasEdit); };
+    r.shownOnScreen = [this](const StoredOrder &o) { invoiceShown(o); };
+    r.screenFieldsCleared = [this] { orderFieldsCleared(); };
+    r.layoutsToPrint = [this] { return printLayouts(); };
+    r.stockMayHaveChanged = [this] {
+        if (m_showStock)
+            refreshStock();
+    };
+}
+
+void FrmSefareshEsayBig::wireInvoiceTab()
+{
+    OrderInvoiceTab &t = *m_invoiceTab;
+    t.showStored = [this](qint64 id) { loadInvoice(id); };
+    t.editShown = [this] { editInvoice(); };
+    t.stateChanged = [this] { applyState(); };
+    t.clearShown = [this] { m_record->clearShown(); };
+    t.functionKey = [this](int qtKey) { runKey(qtKey); };
+    t.settledHere = [this] { m_record->settledElsewhere(); };
+    // Leaving the invoice filter hands the keypad to the received-amount box.
+    connect(t.list(), &InvoiceListPanel::filterLeft, this, [this] { m_keypad->setTarget(OrderKeypad::AmountReceived); });
+    connect(&t, &OrderInvoiceTab::moneyChanged, this, &FrmSefareshEsayBig::invoiceMoneyChanged);
+}
+
+// ---------------------------------------------------------------- the commands
+
+void FrmSefareshEsayBig::newOrder() { m_record->newOrder(); }
+bool FrmSefareshEsayBig::addItemToOrder(qint32 code) { return m_entry->addItem(code); }
+void FrmSefareshEsayBig::recalculate() { m_entry->recalculate(); }
+void FrmSefareshEsayBig::pressDigit(int digit) { m_keypad->pressDigit(digit); }
+void FrmSefareshEsayBig::pressPoint() { m_keypad->pressPoint(); }
+void FrmSefareshEsayBig::pressEnter() { m_keypad->pressEnter(); }
+int FrmSefareshEsayBig::keypadTarget() const { return m_keypad->target(); }
+bool FrmSefareshEsayBig::keypadAppend() const { return m_keypad->appends(); }
+bool FrmSefareshEsayBig::isEntering() const { return m_parts->entering(); }
+
+void FrmSefareshEsayBig::loadInvoice(qint64 id) { m_record->loadInvoice(id); }
+void FrmSefareshEsayBig::editInvoice() { m_record->editInvoice(); }
+void FrmSefareshEsayBig::saveOrder() { m_record->saveOrder(); }
+void FrmSefareshEsayBig::correctionSave() { m_record->correctionSave(); }
+void FrmSefareshEsayBig::undo() { m_record->undo(); }
+void FrmSefareshEsayBig::deleteInvoice() { m_record->deleteInvoice(); }
+void FrmSefareshEsayBig::toggleSettleOnSave() { m_record->toggleSettleOnSave(); }
+void FrmSefareshEsayBig::openInvoiceManager() { m_record->openInvoiceManager(); }
+void FrmSefareshEsayBig::showCurrentPrices() { m_record->showCurrentPrices(); }
+bool FrmSefareshEsayBig::correctionMode() const { return m_record->correctionMode(); }
+const std::optional<StoredOrder> &FrmSefareshEsayBig::shownInvoice() const { return m_parts->shown; }
+void FrmSefareshEsayBig::setPrintOutput(app::settings::LayoutPrinter *output) { m_record->printOutput = output; }
+
+void FrmSefareshEsayBig::printInvoice(bool fromSave, const QVector<ChangedLine> *correction)
+{
+    m_record->printInvoice(fromSave, correction);
+}
+
+void FrmSefareshEsayBig::pressWorkGroup(int slot) { m_record->pressWorkGroup(slot); }
+
+void FrmSefareshEsayBig::lookUpCustomer() { m_customer->lookUp(); }
+bool FrmSefareshEsayBig::customerLookedUpForSave() { return m_customer->lookedUpForSave(); }
+bool FrmSefareshEsayBig::secondPurchaseAnswered() { return m_customer->secondPurchaseAnswered(); }
+void FrmSefareshEsayBig::forgetCustomer() { m_customer->forget(); }
+void FrmSefareshEsayBig::pickCustomer() { m_customer->pick(); }
+void FrmSefareshEsayBig::cardSwiped(const QString &identifier) { m_customer->cardSwiped(identifier); }
+void FrmSefareshEsayBig::setKeepCallerAddress(bool keep) { m_customerPanel->state.keepCallerAddress = keep; }
+const OrderCustomerState &FrmSefareshEsayBig::customerState() const { return m_customerPanel->state; }
+void FrmSefareshEsayBig::takeCall(const callerid::ListedCall &call) { m_customer->takeCall(call, FraCaller); }
+void FrmSefareshEsayBig::registerCaller(const QString &number, qint64) { m_customer->registerCallerHere(number); }
+
+void FrmSefareshEsayBig::openCustomerRegister()
+{
+    OrderCustomerPanel::openScreen(m_session, lit(u"frmMoshtari"), this, true);
+}
+
+InvoiceListPanel *FrmSefareshEsayBig::invoiceList() const { return m_invoiceTab->list(); }
+void FrmSefareshEsayBig::runStaffMeals() { m_invoiceTab->runStaffMeals(); }
+void FrmSefareshEsayBig::settleChosen() { m_payment->settle(); }
+void FrmSefareshEsayBig::payChosenByCard() { m_payment->payByCard(); }
+void FrmSefareshEsayBig::splitChosen() { m_payment->split(); }
 
 } // namespace tarvelo::orders

@@ -53,6 +53,12 @@ class OrderLinesPanel;
 class OrderHeaderPanel;
 class OrderCommandBar;
 class ItemCodeEntry;
+class OrderLineEntry;
+class OrderKeypad;
+class OrderCustomerLookup;
+class OrderRecordCommands;
+class OrderInvoiceTab;
+struct OrderFormParts;
 
 class FrmSefareshEsayBig : public QWidget {
     Q_OBJECT
@@ -95,13 +101,13 @@ public:
     void cardSwiped(const QString &identifier);
     void runStaffMeals();                // the staff-meal button
     void setKeepCallerAddress(bool keep);
-    InvoiceListPanel *invoiceList() const { return m_invoiceList; }
+    InvoiceListPanel *invoiceList() const;
     const OrderCustomerState &customerState() const;
 
     const OrderFormController &controller() const { return m_controller; }
     // The invoice this window shows, as it was loaded or saved.
-    const std::optional<StoredOrder> &shownInvoice() const { return m_shown; }
-    bool correctionMode() const { return m_correctionMode; }
+    const std::optional<StoredOrder> &shownInvoice() const;
+    bool correctionMode() const;
 
     // Prints the invoice this window shows along the user's routes of the
     // chosen work group (F12, the print button; the save prints with
@@ -112,11 +118,11 @@ public:
     void pressWorkGroup(int slot);
     // Where the print routes' layouts go; the report engine unless a test
     // records them. Not owned.
-    void setPrintOutput(app::settings::LayoutPrinter *output) { m_printOutput = output; }
+    void setPrintOutput(app::settings::LayoutPrinter *output);
 
-    int keypadTarget() const { return m_keypadTarget; }
-    bool keypadAppend() const { return m_keypadAppend; }
-    bool isEntering() const { return m_newMode || m_editMode; }
+    int keypadTarget() const;
+    bool keypadAppend() const;
+    bool isEntering() const;
     const OrderDraft &draft() const { return m_draft; }
     // The invoice manager, shown modally; the invoice chosen there is shown
     // here unless an order with lines is being entered (the takeaway and
@@ -143,7 +149,6 @@ protected:
     // Another order screen over the same widgets: `policy` says what differs.
     FrmSefareshEsayBig(Session &session, int orderFormKind, ScreenPolicy policy, QWidget *parent);
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -181,71 +186,43 @@ protected:
     // The layouts this screen prints along the routes (name -> layout).
     virtual QHash<QString, QString> printLayouts() const;
 
-    struct AmountBox;
-
     void buildUi();
     QWidget *buildHeader();
     QWidget *buildCommands();
     QWidget *buildTotals();
     QWidget *buildGridTab();
     QWidget *buildTouchTab();
+    void wireCommandObjects();
+    void wireInvoiceTab();
     void loadOrderSettings();
     void loadCategories();
     void setEntryLocked(bool locked);
-    void clearOrderFields();
     void applyState();
-    void showInvoice(const StoredOrder &o);
-    QWidget *buildInvoiceTab();
-    QWidget *buildInvoiceList();
-    void showPaymentState();
-    void afterPayment(qint64 invoiceId);
-    // After a payment refused: the invoice as stored now.
-    void showStoredAfterRefusal(qint64 invoiceId);
     void prepareWindow();
     void prepareStaffGuestControls();
     bool closeIfScratchOutdated();
     void writeDefaults();
-
-    void showLines();
-    const MenuSnapshot &menuForRecalc();
-    void openQuantityEditor(int row);
-    void quantityEdited(const QString &text);
-    void gridPressed(int row, int column);
-    void removeCurrentLine();
-    void typeIntoTarget(const QString &digit);
     // Shows only the first item grid of the grid tab, across its width.
     void keepOneItemPanel();
-
-    // Focus handling of the boxes the keypad depends on.
-    void boxEntered(QWidget *box);
-    void boxLeft(QWidget *box);
-    void leaveFocusedBox();
-    void amountBoxLeft(const AmountBox &a);
-    void percentChanged(bool discount);
-    void dropTaxOnce();
+    void totalsBesideTheTabs();
 
     Session &m_session;
     int m_orderFormKind = 0;
     bool m_ready = false;
-    bool m_newMode = false;
-    bool m_editMode = false;
-    int m_keypadTarget = NoTarget;
-    bool m_keypadAppend = false;
-    bool m_recalculating = false;
-    QWidget *m_focusedBox = nullptr;
+    bool m_showStock = false;
 
     std::unique_ptr<MenuLookup> m_menu;
-    MenuSnapshot m_currentDishes; // the order's dishes as last read, when each run reads them
     OrderFormController m_controller;
-    std::optional<StoredOrder> m_shown;
-    bool m_saveAsSettled = false;
-    bool m_correctionMode = false;
-    bool m_showStock = false;
-    double m_keptDiscountPercent = 0;
-    double m_keptOtherPercent = 0;
-    QString m_nextCustomerCode;
     OrderDraft m_draft;
-    bool m_userApplyTax = false;
+    // What the command objects share, and the objects themselves: the
+    // lines and totals, the keypad and boxes, the customer side, the record
+    // commands and the invoice tab.
+    std::unique_ptr<OrderFormParts> m_parts;
+    std::unique_ptr<OrderLineEntry> m_entry;
+    OrderKeypad *m_keypad = nullptr;
+    OrderCustomerLookup *m_customer = nullptr;
+    std::unique_ptr<OrderRecordCommands> m_record;
+    OrderInvoiceTab *m_invoiceTab = nullptr;
 
     QTabWidget *SSTab1 = nullptr;
     QTableWidget *GridMaster = nullptr;
@@ -267,7 +244,6 @@ protected:
     OrderLinesPanel *m_lines = nullptr; // the order lines, their editors and buttons
     QVBoxLayout *m_totalsColumn = nullptr;
     QVBoxLayout *m_tabsColumn = nullptr;
-    void totalsBesideTheTabs();
     QPushButton *cmdNew = nullptr;
     QPushButton *cmdEdit = nullptr;
     QPushButton *cmdSabt = nullptr;
@@ -325,19 +301,10 @@ protected:
     QLineEdit *CurPakage = nullptr;
     QLineEdit *CurServies = nullptr;
     QLineEdit *txtSabtBaghi = nullptr;
-    app::settings::LayoutPrinter *m_printOutput = nullptr;
-    std::vector<AmountBox> m_amountBoxes;
     QList<QWidget *> m_entryFields;
 
-    // The customer side and the invoice tab (FrmSefareshEsayBigCustomer.cpp).
-    QWidget *buildCustomerButtons(QWidget *frame);
-    void clearCustomerState();
-    void showCustomerOfInvoice(const StoredOrder &o);
-    bool mayPickInvoice();
-    void listFoundNothing();
     // The customer row, with what is kept of the customer looked up last.
     OrderCustomerPanel *m_customerPanel = nullptr;
-    InvoiceListPanel *m_invoiceList = nullptr;
     QPushButton *cmdKarmandi = nullptr;
 };
 

@@ -36,16 +36,21 @@ const int kTwips[ColumnCount] = {200, 500, 900, 1400, 600, 850, 850, 800, 550};
 
 QString shown(double v) { return plainNumber(v); }
 
-// Enter in the filter box applies it.
-class EnterKey : public QObject {
+// Enter in the filter box applies it; leaving the box is told.
+class FilterBoxKeys : public QObject {
 public:
-    EnterKey(QObject *parent, std::function<void()> run) : QObject(parent), m_run(std::move(run)) {}
+    FilterBoxKeys(QObject *parent, std::function<void()> enter, std::function<void()> left)
+        : QObject(parent), m_enter(std::move(enter)), m_left(std::move(left))
+    {
+    }
     bool eventFilter(QObject *, QEvent *e) override
     {
+        if (e->type() == QEvent::FocusOut)
+            m_left();
         if (e->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(e)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                m_run();
+                m_enter();
                 return true;
             }
         }
@@ -53,7 +58,7 @@ public:
     }
 
 private:
-    std::function<void()> m_run;
+    std::function<void()> m_enter, m_left;
 };
 
 // The filter kind is picked from its list, never typed.
@@ -86,7 +91,8 @@ InvoiceListPanel::InvoiceListPanel(Session &session, QWidget *parent) : QFrame(p
     cmbFilter->setCurrentText(texts::kFilterInvoiceNumber);
     cmbFilter->installEventFilter(new NoTyping(cmbFilter));
     txtFilter = ui::namedLineEdit(this, QStringLiteral("txtFilter"));
-    txtFilter->installEventFilter(new EnterKey(txtFilter, [this] { ui::guarded(kFill, [this] { applyFilter(); }); }));
+    txtFilter->installEventFilter(new FilterBoxKeys(
+        txtFilter, [this] { ui::guarded(kFill, [this] { applyFilter(); }); }, [this] { emit filterLeft(); }));
     choices->addWidget(optAll, 0, 0);
     choices->addWidget(optNoT, 0, 1);
     choices->addWidget(optT, 0, 2);
@@ -122,9 +128,10 @@ InvoiceListPanel::InvoiceListPanel(Session &session, QWidget *parent) : QFrame(p
     v->addWidget(GridViewFactor, 1);
 
     m_courier = new CourierBox(session, this);
-    m_courier->selectedRow = [this] { return selectedRow(); };
+    m_courier->pickedRow = [this] { return selectedRow(); };
     m_courier->listFilled = [this] { return m_filled; };
-    m_courier->rowChanged = [this](const CourierOnInvoice &on) { setRowCourier(m_selected, on.name, on.dispatchTime); };
+    connect(m_courier, &CourierBox::courierChanged, this,
+            [this](const CourierOnInvoice &on) { setRowCourier(m_selected, on.name, on.dispatchTime); });
     v->addWidget(m_courier);
     m_actions = new QHBoxLayout;
     v->addLayout(m_actions);

@@ -61,6 +61,10 @@ public:
     QLineEdit *txtFilter = nullptr;
     QTableWidget *GridViewFactor = nullptr;
 
+signals:
+    // The filter box lost the focus.
+    void filterLeft();
+
 private:
     void showRows();
     void setRowCourier(int row, const QString &name, const QString &time);

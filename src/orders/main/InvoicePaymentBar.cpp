@@ -1,5 +1,6 @@
 #include "orders/main/InvoicePaymentBar.h"
 
+#include "cash/core/CardTerminals.h"
 #include "common/core/AppError.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
@@ -13,7 +14,6 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QSqlRecord>
 
 #include <memory>
 
@@ -61,8 +61,7 @@ InvoicePaymentBar::InvoicePaymentBar(Session &session, QWidget *parent) : QWidge
 void InvoicePaymentBar::fillTerminals()
 {
     cmbEtebari->addItem(QString());
-    for (const QSqlRecord &r : m_session.main().rows(QStringLiteral("SELECT NamePoz FROM Res_tblPoz ORDER BY IDPoz")))
-        cmbEtebari->addItem(r.value(0).toString());
+    cmbEtebari->addItems(cash::CardTerminals(m_session).namesInStoredOrder());
 }
 
 void InvoicePaymentBar::showState(const std::optional<StoredOrder> &shown)

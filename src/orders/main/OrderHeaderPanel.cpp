@@ -1,9 +1,11 @@
 #include "orders/main/OrderHeaderPanel.h"
 
+#include "app/settings/Phrases.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/NumberBoxes.h"
+#include "orders/core/OrderFormLists.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
 
@@ -13,7 +15,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlRecord>
 
 namespace tarvelo::orders {
 
@@ -67,9 +68,7 @@ OrderHeaderPanel::OrderHeaderPanel(Session &session, QObject *boxWatcher, bool t
     cmbSabtName = combo(QStringLiteral("cmbSabtName"), true);
     cmbSabtNumMiz = combo(QStringLiteral("cmbSabtNumMiz"), false);
     ui::guarded(ui::kBlankLabel, [&] {
-        for (const QSqlRecord &r : session.main().rows(QStringLiteral("SELECT DescMiz FROM Res_tblMiz ORDER BY %1")
-                                                           .arg(session.main().persianOrder(QStringLiteral("DescMiz")))))
-            cmbSabtNumMiz->addItem(r.value(0).toString());
+        cmbSabtNumMiz->addItems(OrderFormLists(session.main()).tableDescriptions());
     });
     cmbZamanSefaresh = combo(QStringLiteral("cmbZamanSefaresh"), false);
     cmbZamanSefaresh->addItems({texts::kMealBreakfast, texts::kMealLunch, texts::kMealAfternoon, texts::kMealDinner,
@@ -84,10 +83,8 @@ OrderHeaderPanel::OrderHeaderPanel(Session &session, QObject *boxWatcher, bool t
     txtAddress->installEventFilter(boxWatcher);
     DescSefaresh = combo(QStringLiteral("DescSefaresh"), true);
     ui::guarded(ui::kBlankLabel, [&] {
-        for (const QSqlRecord &r : session.main().rows(QStringLiteral("SELECT Word FROM tbl_Word WHERE UserCode = ? ORDER BY %1")
-                                                           .arg(session.main().persianOrder(QStringLiteral("Word"))),
-                                                       {1}))
-            DescSefaresh->addItem(r.value(0).toString());
+        for (const app::settings::Phrase &p : app::settings::Phrases::list(session.main(), app::settings::phraseLists::OrderNotes))
+            DescSefaresh->addItem(p.word);
     });
     chkCurV = ui::namedCheckBox(this, QStringLiteral("chkCurV"), texts::kCapSpecialPrice);
 

@@ -3,6 +3,7 @@
 #include "app/settings/PrintRoutes.h"
 #include "common/text/Literal.h"
 #include "common/ui/Messages.h"
+#include "orders/core/OrderFormLists.h"
 #include "orders/main/TouchMenuPanel.h"
 
 #include <QComboBox>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlRecord>
 #include <QTabWidget>
 
 namespace tarvelo::orders {
@@ -66,8 +66,7 @@ void FrmSefareshEsay::buildServingPlace()
     cmbSabtServ = new QComboBox(frame);
     cmbSabtServ->setObjectName(lit(u"cmbSabtServ"));
     cmbSabtServ->setEditable(true);
-    for (const QSqlRecord &r : m_session.main().rows(lit(u"SELECT MahalServ FROM Res_tblMahalServ ORDER BY IdMahalServ")))
-        cmbSabtServ->addItem(r.value(0).toString());
+    cmbSabtServ->addItems(OrderFormLists(m_session.main()).servingPlacesAsDefined());
     cmbSabtServ->setCurrentIndex(-1);
     m_entryFields << cmbSabtServ;
     const int row = m_headerGrid->rowCount();

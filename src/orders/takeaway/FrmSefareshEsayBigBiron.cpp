@@ -10,7 +10,9 @@
 #include "common/ui/ScreenRegistry.h"
 #include "customers/core/CustomerRegister.h"
 #include "customers/sms/SmsQueue.h"
+#include "orders/core/OrderChoiceLists.h"
 #include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderSettings.h"
 #include "orders/core/OrderTexts.h"
 
 #include <QComboBox>
@@ -20,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlRecord>
 #include <QTabWidget>
 
 namespace tarvelo::orders {
@@ -109,8 +110,7 @@ void FrmSefareshEsayBigBiron::prepareSms()
     p.setColor(QPalette::Button, QColor(128, 255, 128));
     lblSMS->setAutoFillBackground(true);
     lblSMS->setPalette(p);
-    if (const auto row = m_session.main().row(lit(u"SELECT txtMobile FROM Res_Address ORDER BY IdAddress")))
-        m_restaurantMobile = row->value(0).toString();
+    m_restaurantMobile = InvoiceHeaderBlock::read(m_session.main()).mobile;
 }
 
 void FrmSefareshEsayBigBiron::openSmsQueue()
@@ -139,12 +139,10 @@ void FrmSefareshEsayBigBiron::refillCodeList(int limit)
 {
     const QString typed = cmbSabtCode->currentText();
     cmbSabtCode->clear();
-    const auto rows = m_session.main().rows(lit(u"SELECT NumberEshterak FROM Res_tblMoshtari WHERE Raked = 0 ORDER BY NumberEshterak"));
-    for (const QSqlRecord &r : rows) {
-        if (limit > 0 && cmbSabtCode->count() == limit)
-            break;
-        cmbSabtCode->addItem(QString::number(r.value(0).toLongLong()));
-    }
+    QStringList codes = OrderChoiceLists(m_session.main()).activeCustomerCodes();
+    if (limit > 0 && codes.size() > limit)
+        codes.resize(limit);
+    cmbSabtCode->addItems(codes);
     cmbSabtCode->setCurrentIndex(-1);
     cmbSabtCode->setEditText(typed);
 }

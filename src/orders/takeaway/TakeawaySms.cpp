@@ -22,17 +22,7 @@ const QString kColon = QStringLiteral(" :");
 TakeawaySmsSwitches TakeawaySmsSwitches::read(const db::Database &main)
 {
     TakeawaySmsSwitches s;
-    if (!main.tableExists(QStringLiteral("tbl_SetSMS")))
-        return s;
-    const auto row = main.row(QStringLiteral("SELECT chkOnSMS, chkEdit, chkSendService, chkCur, chkCurModir FROM tbl_SetSMS"));
-    if (!row)
-        return s;
-    const auto on = [&](int i) { return row->value(i).toInt() != 0; };
-    s.enabled = on(0);
-    s.afterEdit = on(1);
-    s.orderList = on(2);
-    s.amount = on(3);
-    s.managerAmount = on(4);
+    static_cast<OrderSmsSwitches &>(s) = OrderFormLists(main).smsSwitches();
     return s;
 }
 

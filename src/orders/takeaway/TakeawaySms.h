@@ -3,6 +3,7 @@
 // what was ordered and the restaurant's copy of the amount. Nothing is sent
 // here; the messages join the SMS queue that the outside sender drains.
 #include "common/db/Database.h"
+#include "orders/core/OrderFormLists.h"
 #include "orders/core/OrderRecord.h"
 
 #include <QString>
@@ -14,14 +15,8 @@ struct SmsMessage;
 
 namespace tarvelo::orders {
 
-// The switches of the SMS settings row (tbl_SetSMS) this form reads.
-struct TakeawaySmsSwitches {
-    bool enabled = false;       // chkOnSMS
-    bool afterEdit = false;     // chkEdit
-    bool orderList = false;     // chkSendService
-    bool amount = false;        // chkCur
-    bool managerAmount = false; // chkCurModir
-
+// The switches of the SMS settings row this form reads.
+struct TakeawaySmsSwitches : OrderSmsSwitches {
     // No settings row reads as everything off.
     static TakeawaySmsSwitches read(const db::Database &main);
 };

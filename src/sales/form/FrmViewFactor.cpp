@@ -137,14 +137,17 @@ FrmViewFactor::FrmViewFactor(Session &session, QWidget *parent) : QDialog(parent
     auto *a = new QGridLayout(SSFrame2);
     courier = new orders::CourierBox(session, SSFrame2);
     courier->cmdSabtPeyk->hide(); // the trips screen opens from the order form
-    courier->selectedRow = [this] { return currentRow(); };
+    courier->pickedRow = [this] { return currentRow(); };
     courier->listFilled = [this] { return !m_rows.isEmpty(); };
-    courier->shownInvoice = [this] {
-        const InvoiceListRow *row = currentRow();
-        return row ? orders::CourierBox::ShownInvoice{row->id, QString::number(row->number), row->date}
-                   : orders::CourierBox::ShownInvoice{};
-    };
-    courier->rowChanged = [this](const orders::CourierOnInvoice &on) {
+    // The courier comes off the invoice of the current row.
+    connect(courier, &orders::CourierBox::removeAsked, this, [this] {
+        ui::guarded(QStringLiteral(" cmdDelPayk_Click "), [this] {
+            const InvoiceListRow *row = currentRow();
+            courier->removeCourier(row ? orders::CourierBox::ShownInvoice{row->id, QString::number(row->number), row->date}
+                                       : orders::CourierBox::ShownInvoice{});
+        });
+    });
+    connect(courier, &orders::CourierBox::courierChanged, this, [this](const orders::CourierOnInvoice &on) {
         const int r = GridViewFactor->currentRow();
         if (r < 0 || r >= m_rows.size())
             return;
@@ -152,7 +155,7 @@ FrmViewFactor::FrmViewFactor(Session &session, QWidget *parent) : QDialog(parent
         m_rows[r].dispatchTime = on.dispatchTime;
         GridViewFactor->item(r, ColCourier)->setText(on.name);
         GridViewFactor->item(r, ColDispatch)->setText(on.dispatchTime);
-    };
+    });
     cmbEtebari = ui::named(new QComboBox(SSFrame2), "cmbEtebari");
     cmbEtebari->setEditable(true);
     ui::chooseFromListOnly(cmbEtebari);

@@ -1,0 +1,43 @@
+#pragma once
+// The order's lines and totals as they are typed on the main order form: an
+// item added, a quantity or note edited, a line removed, the percents and
+// the once-only tax drop, and the totals worked out again. The pricing is
+// the order draft's; this object shows its results in the panels.
+#include "orders/main/OrderFormParts.h"
+
+#include <functional>
+
+namespace tarvelo::orders {
+
+class OrderLineEntry {
+public:
+    explicit OrderLineEntry(OrderFormParts &parts) : m_parts(parts) {}
+
+    // One unit of the item; false when refused. Opens an order when none is.
+    bool addItem(qint32 code);
+    void showLines();
+    void openQuantityEditor(int row);
+    // The quantity box's text into the current line, refused when impossible.
+    void quantityEdited(const QString &text);
+    void gridPressed(int row, int column);
+    void removeCurrentLine();
+    // The note box's text into the current line.
+    void noteEdited(const QString &text);
+    // Recomputes lines and totals into the boxes.
+    void recalculate();
+    void percentChanged(bool discount);
+    void dropTaxOnce();
+
+    // What the entry needs from the form.
+    std::function<void()> openOrder;      // no order is being entered: begin one
+    std::function<void()> restartTyping;  // the keypad's next digit starts afresh
+    std::function<void()> quantityOpened; // the quantity box has the focus
+
+private:
+    const MenuSnapshot &menuForRecalc();
+
+    OrderFormParts &m_parts;
+    MenuSnapshot m_currentDishes; // the order's dishes as last read, when each run reads them
+};
+
+} // namespace tarvelo::orders
