@@ -30,7 +30,7 @@ namespace tarvelo::orders {
 
 namespace {
 
-constexpr int kInvoiceTab = 2;
+constexpr int kInvoiceTabIndex = 2;
 
 } // namespace
 
@@ -92,7 +92,7 @@ QWidget *OrderInvoiceTab::buildList()
 
     // Switching to the tab refills the list once.
     connect(m_parts.tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == kInvoiceTab)
+        if (index == kInvoiceTabIndex)
             ui::guarded(lit(u" SSTab1_Click "), [this] { m_list->refill(); });
     });
     return m_list;
