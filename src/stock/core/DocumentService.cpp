@@ -178,7 +178,7 @@ DocumentHeader DocumentService::header(const DocumentEntry &e) const
     return h;
 }
 
-qint64 DocumentService::write(const DocumentEntry &e, qint64 id, const QByteArray &loaded)
+SavedDocument DocumentService::write(const DocumentEntry &e, qint64 id, const QByteArray &loaded)
 {
     m_session.access.require(feature(e.kind), 4);
     const db::Database &main = m_session.main();
@@ -194,17 +194,25 @@ qint64 DocumentService::write(const DocumentEntry &e, qint64 id, const QByteArra
             throw UserRefusal(problem->message);
         DocumentHeader h = header(e);
         const QVector<DocumentLine> lines = storedLines(e.lines);
+        qint64 number = 0;
         if (id > 0) {
             // An edit stores the number as shown; AutoNumber does not renew it.
             h.number = reader::code(e.number, kNumberBox).orRefuse();
             // Under AutoDate the date stays as shown on an edit.
             h.date = e.date.isEmpty() ? h.date : e.date;
             if (!warehouseSettings(main, h.fiscalYear).stockNeeded)
-                return StockDocuments::replace(main, id, h, lines, loaded);
-            return keepingStockOfPurchase(main, id, lines, h.date,
-                                          [&] { return StockDocuments::replace(main, id, h, lines, loaded); });
+                number = StockDocuments::replace(main, id, h, lines, loaded);
+            else
+                number = keepingStockOfPurchase(main, id, lines, h.date,
+                                                [&] { return StockDocuments::replace(main, id, h, lines, loaded); });
+        } else {
+            number = StockDocuments::insert(main, h, lines);
         }
-        return StockDocuments::insert(main, h, lines);
+        // The header as stored under its year, kind and number.
+        const QVariant stored = main.scalar(QStringLiteral("SELECT IdSanad FROM Res_tblAnbarSanad WHERE SaleMali = ? AND ") + kindColumn(e.kind)
+                                                + QStringLiteral(" = 1 AND txtNumberSanad = ?"),
+                                            {m_session.fiscalYear.toInt(), number});
+        return SavedDocument{stored.toLongLong(), number};
     });
 }
 
@@ -305,9 +313,14 @@ double DocumentService::stockAt(qint64 code, const QString &date) const
     return roundHalfEven(stockOf(m_session.main(), {code}, {upTo, std::nullopt}).value(code), 3);
 }
 
-qint64 DocumentService::save(const DocumentEntry &entry) { return write(entry, 0, {}); }
+qint64 DocumentService::save(const DocumentEntry &entry) { return write(entry, 0, {}).number; }
 
-qint64 DocumentService::replace(qint64 id, const DocumentEntry &entry, const QByteArray &loaded) { return write(entry, id, loaded); }
+qint64 DocumentService::replace(qint64 id, const DocumentEntry &entry, const QByteArray &loaded) { return write(entry, id, loaded).number; }
+
+SavedDocument DocumentService::store(const DocumentEntry &entry, qint64 editedId, const QByteArray &loaded)
+{
+    return write(entry, editedId, loaded);
+}
 
 QByteArray DocumentService::stampOf(qint64 id) const { return StockDocuments::stamp(m_session.main(), id); }
 

@@ -54,6 +54,12 @@ struct DocumentListChoice {
     ListSort sort = ListSort::Number;
 };
 
+// What a save stored: the header's identity and the number it is stored under.
+struct SavedDocument {
+    qint64 id = 0;
+    qint64 number = 0;
+};
+
 class DocumentService {
 public:
     explicit DocumentService(Session &session) : m_session(session) {}
@@ -75,6 +81,10 @@ public:
     // Replaces the stored document `id` (not when final or deleted meanwhile,
     // nor when changed since the screen read it: `loaded` is stampOf then).
     qint64 replace(qint64 id, const DocumentEntry &entry, const QByteArray &loaded = {});
+    // Saves a new document (`editedId` 0) or replaces `editedId` as save and
+    // replace do, and hands back the stored header, read in the same
+    // transaction, for the screen to show.
+    SavedDocument store(const DocumentEntry &entry, qint64 editedId = 0, const QByteArray &loaded = {});
     // Deletes the stored document `id`; needs level 5. Refused as replace is.
     void remove(qint64 id, DocumentKind kind, const QByteArray &loaded = {});
     // What a screen keeps of the document it shows, read before it.
@@ -102,7 +112,7 @@ public:
 
 private:
     DocumentHeader header(const DocumentEntry &entry) const;
-    qint64 write(const DocumentEntry &entry, qint64 id, const QByteArray &loaded);
+    SavedDocument write(const DocumentEntry &entry, qint64 id, const QByteArray &loaded);
 
     Session &m_session;
 };

@@ -201,6 +201,13 @@ QVector<Requirement> requirementsOfOrders(const db::Database &main, const QVecto
                           orderNumbers);
 }
 
+QVector<QSqlRecord> productionOrdersOfRange(const db::Database &main, const QString &from, const QString &to)
+{
+    return main.rows(QStringLiteral("SELECT NumTolid, DateTolid, DescTolid, NameMoshtar FROM Res_tblTolid WHERE DateTolid BETWEEN ? AND ? "
+                                    "ORDER BY DateTolid, NumTolid"),
+                     {from, to});
+}
+
 QVector<QSqlRecord> contractsOfRange(const db::Database &main, const QString &from, const QString &to)
 {
     return main.rows(QStringLiteral("SELECT IDQarardad, NumQar, DateQar, TarafQar, SelectMenu FROM Tal_Qarardad "

@@ -78,6 +78,10 @@ struct Requirement {
 // grouped query for the needs and one for the stock.
 QVector<Requirement> requirementsOfOrders(const db::Database &main, const QVector<qint64> &orderNumbers);
 
+// Production orders dated in the range (texts, both ends included), by date
+// then number: NumTolid, DateTolid, DescTolid, NameMoshtar.
+QVector<QSqlRecord> productionOrdersOfRange(const db::Database &main, const QString &from, const QString &to);
+
 // Hall contracts and pre-contracts dated in the range (texts, both ends
 // included), by date then number: IDQarardad, NumQar, DateQar, TarafQar,
 // SelectMenu. The hall screens own these tables; the warehouse only reads.

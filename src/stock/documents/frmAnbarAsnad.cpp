@@ -407,23 +407,20 @@ bool frmAnbarAsnad::save()
         }
         return false;
     }
-    qint64 number = 0;
+    SavedDocument saved;
     try {
-        number = editedId ? service.replace(editedId, e, m_shownStamp) : service.save(e);
+        saved = service.store(e, editedId, m_shownStamp);
     } catch (const UserRefusal &r) {
         // Another workstation's save stays: this screen shows it instead of what was typed.
         if (editedId && r.text() == db::texts::kChangedElsewhere)
             showStoredOrEmpty();
         throw;
     }
-    const auto saved = m_session.main().scalar(QStringLiteral("SELECT IdSanad FROM Res_tblAnbarSanad WHERE SaleMali = ? AND ")
-                                                   + kindColumn(m_kind) + QStringLiteral(" = 1 AND txtNumberSanad = ?"),
-                                               {m_session.fiscalYear.toInt(), number});
-    m_shownId = saved.toLongLong();
+    m_shownId = saved.id;
     m_shownKind = m_kind;
     showDocument();
     setState(State::View);
-    ui::Messages::info(texts::saved(number));
+    ui::Messages::info(texts::saved(saved.number));
     return true;
 }
 

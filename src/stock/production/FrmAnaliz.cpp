@@ -108,10 +108,7 @@ void FrmAnaliz::toggleMark(int row)
 void FrmAnaliz::listOrders()
 {
     ui::guarded(QStringLiteral(" "), [this] {
-        fillList(m_session.main().rows(
-                     QStringLiteral("SELECT NumTolid, DateTolid, DescTolid, NameMoshtar FROM Res_tblTolid WHERE DateTolid BETWEEN ? AND ? "
-                                    "ORDER BY DateTolid, NumTolid"),
-                     {txtRepDateAz->text(), txtRepDateTa->text()}),
+        fillList(productionOrdersOfRange(m_session.main(), txtRepDateAz->text(), txtRepDateTa->text()),
                  {lit(u"کد توليد"), lit(u"تاريخ"), lit(u"شرح"), lit(u"سفارش دهنده")});
     });
 }

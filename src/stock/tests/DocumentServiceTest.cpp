@@ -212,6 +212,33 @@ TEST_F(DocumentServiceTest, ReplaceAndRemoveRereadTheStoredState)
     }
 }
 
+TEST_F(DocumentServiceTest, StoreHandsBackTheHeaderOfItsYearAndKind)
+{
+    settings(false, false, false);
+    // The same number under another kind and in another year: neither is the one stored.
+    stored(DocumentKind::Purchase, lit(u"1403/02/01"), {{1, 1, 10}}, 1402);
+    mainDb().exec(lit(u"UPDATE Res_tblAnbarSanad SET txtNumberSanad = 5"));
+    DocumentService service(session);
+    service.save(entry(DocumentKind::Consumption, {line("1", "1")}));
+    DocumentEntry e = entry(DocumentKind::Purchase, {line("2", "1", "999,999,999")});
+    e.warehouseName = QString(45, QChar(u'ک'));
+    e.description = lit(u"خريد ماهانه رستوران ياس");
+    const SavedDocument saved = service.store(e);
+    EXPECT_EQ(saved.number, 5);
+    EXPECT_EQ(saved.id, idOf(DocumentKind::Purchase, 5));
+    EXPECT_NE(saved.id, idOf(DocumentKind::Purchase, 5, 1402));
+    EXPECT_NE(saved.id, idOf(DocumentKind::Consumption, 5));
+    const auto h = mainDb().row(lit(u"SELECT cmbAnbarName, txtDescSanad FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {saved.id});
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->value(0).toString(), e.warehouseName);
+    EXPECT_EQ(h->value(1).toString(), e.description);
+    // A replace keeps the header's identity under its new number.
+    e.number = QStringLiteral("8");
+    const SavedDocument replaced = service.store(e, saved.id, service.stampOf(saved.id));
+    EXPECT_EQ(replaced.id, saved.id);
+    EXPECT_EQ(replaced.number, 8);
+}
+
 TEST_F(DocumentServiceTest, ViewOnlyUsersCannotWriteAndEditorsCannotDelete)
 {
     settings(false, false, false);

@@ -84,6 +84,31 @@ TEST_F(ProductionTest, ChecksComeInOrderAndNumbersRunOverAllDays)
     }
 }
 
+TEST_F(ProductionTest, OrdersOfARangeKeepBothEndsByDateThenNumber)
+{
+    const QString longDescription(45, QChar(u'ش'));
+    const std::pair<qint64, const char16_t *> stored[] = {
+        {7, u"1403/02/03"}, {999999999, u"1403/02/01"}, {3, u"1403/02/01"}, {5, u"1403/01/31"}, {6, u"1403/02/04"}};
+    for (const auto &[number, date] : stored)
+        mainDb().insert(lit(u"Res_tblTolid"), {{lit(u"NumTolid"), number},
+                                              {lit(u"DateTolid"), QString::fromUtf16(date)},
+                                              {lit(u"DescTolid"), longDescription},
+                                              {lit(u"NameMoshtar"), lit(u"رستوران ياس")},
+                                              {lit(u"SaleMali"), 1403}},
+                        lit(u"IdTolid"));
+    const auto rows = productionOrdersOfRange(mainDb(), lit(u"1403/02/01"), lit(u"1403/02/03"));
+    ASSERT_EQ(rows.size(), 3);
+    const qint64 numbers[] = {3, 999999999, 7};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(rows[i].count(), 4);
+        EXPECT_EQ(rows[i].value(0).toLongLong(), numbers[i]);
+        EXPECT_EQ(rows[i].value(2).toString(), longDescription);
+        EXPECT_EQ(rows[i].value(3).toString(), lit(u"رستوران ياس"));
+    }
+    EXPECT_EQ(rows[2].value(1).toString(), lit(u"1403/02/03"));
+    EXPECT_TRUE(productionOrdersOfRange(mainDb(), lit(u"1403/02/05"), lit(u"1403/02/09")).isEmpty());
+}
+
 TEST_F(ProductionTest, RequirementsMultiplyOrdersByRecipesOneRowPerGoods)
 {
     ProductionOrders orders(session);
