@@ -113,17 +113,11 @@ void FrmView::loadCallGrid(bool byTimer)
         }
         txtDate->setText(typed.stored);
     }
-    QString sql = QStringLiteral("SELECT R_Line, TelNumber, R_FactorHour, NameMoshtark FROM Res_CallerIDSave "
-                                 "WHERE R_FactorDate = ?");
-    QVariantList params{txtDate->text()};
-    if (optSelect->isChecked() && cmbTime->currentText() != QLatin1String("00:00")) {
-        sql += QStringLiteral(" AND R_FactorHour BETWEEN ? AND ?");
-        params << cmbTime->currentText() + QStringLiteral(":00") << QStringLiteral("23:59:59");
-    }
-    sql += QStringLiteral(" ORDER BY R_FactorHour DESC, IdSaveCaller DESC");
+    // "00:00" chosen is the whole day.
+    const bool fromHour = optSelect->isChecked() && cmbTime->currentText() != QLatin1String("00:00");
     QVector<QSqlRecord> rows;
     try {
-        rows = m_db.rows(sql, params);
+        rows = callListOfDay(m_db, txtDate->text(), fromHour ? cmbTime->currentText() + QStringLiteral(":00") : QString());
         m_failures.succeeded();
     } catch (const AppError &e) {
         // One message for a failure that repeats at every tick.

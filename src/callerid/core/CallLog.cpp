@@ -54,6 +54,18 @@ QVector<LoggedCall> callsOfDay(const db::Database &log, const QString &jalaliDat
     return out;
 }
 
+QVector<QSqlRecord> callListOfDay(const db::Database &log, const QString &jalaliDate, const QString &fromHour)
+{
+    QString sql = QStringLiteral("SELECT R_Line, TelNumber, R_FactorHour, NameMoshtark FROM Res_CallerIDSave WHERE R_FactorDate = ?");
+    QVariantList params{jalaliDate};
+    if (!fromHour.isEmpty()) {
+        sql += QStringLiteral(" AND R_FactorHour BETWEEN ? AND ?");
+        params << fromHour << QStringLiteral("23:59:59");
+    }
+    sql += QStringLiteral(" ORDER BY R_FactorHour DESC, IdSaveCaller DESC");
+    return log.rows(sql, params);
+}
+
 int CallLogPoller::pollOnce(const std::function<void(const LoggedCall &)> &show, int pageSize)
 {
     QVector<QSqlRecord> rows;

@@ -2,6 +2,8 @@
 // The call log Res_CallerIDSave: one row per handled call.
 #include "common/db/Database.h"
 
+#include <QSqlRecord>
+
 #include <functional>
 
 namespace tarvelo::callerid {
@@ -24,6 +26,11 @@ qint64 logCall(const db::Database &log, const LoggedCall &call);
 
 // The calls of one Jalali day, oldest first.
 QVector<LoggedCall> callsOfDay(const db::Database &log, const QString &jalaliDate);
+
+// The viewer's list of one Jalali day, newest first: R_Line, TelNumber,
+// R_FactorHour, NameMoshtark. With `fromHour` ("HH:MM:SS") only the calls
+// from that hour to the day's end.
+QVector<QSqlRecord> callListOfDay(const db::Database &log, const QString &jalaliDate, const QString &fromHour = {});
 
 // Polls a call log for calls newer than the last one handed over. Each order
 // screen keeps one. The first poll starts with the calls of the clock's day;

@@ -215,6 +215,47 @@ TEST_F(CallerIdDataTest, PollerHandsOverEveryNewCallOnce)
     EXPECT_EQ(poller.pollOnce(show), 0);
 }
 
+TEST_F(CallerIdDataTest, ViewerListIsTheDayNewestFirstFromTheChosenHour)
+{
+    const QString longName(45, QChar(u'ن'));
+    struct Call {
+        const char16_t *date, *hour, *number;
+        QString name;
+    };
+    const Call calls[] = {
+        {u"1403/05/01", u"09:59:59", u"999999999", lit(u"رضا تهراني")},
+        {u"1403/05/01", u"14:30:00", u"22222222", longName},
+        {u"1403/05/01", u"10:00:00", u"33333333", lit(u"مريم كاظمي")},
+        {u"1403/05/01", u"14:30:00", u"44444444", QString()}, // the same second: the later call first
+        {u"1403/05/02", u"11:00:00", u"55555555", lit(u"روز بعد")},
+    };
+    for (const Call &c : calls) {
+        LoggedCall l;
+        l.date = QString::fromUtf16(c.date);
+        l.hour = QString::fromUtf16(c.hour);
+        l.line = lit(u"2");
+        l.number = QString::fromUtf16(c.number);
+        l.name = c.name;
+        logCall(callerDb(), l);
+    }
+    const auto numbers = [](const QVector<QSqlRecord> &rows) {
+        QStringList out;
+        for (const QSqlRecord &r : rows)
+            out << r.value(1).toString();
+        return out;
+    };
+    const auto day = callListOfDay(callerDb(), lit(u"1403/05/01"));
+    EXPECT_EQ(numbers(day), (QStringList{lit(u"44444444"), lit(u"22222222"), lit(u"33333333"), lit(u"999999999")}));
+    ASSERT_EQ(day[1].count(), 4);
+    EXPECT_EQ(day[1].value(0).toString(), lit(u"2"));
+    EXPECT_EQ(day[1].value(2).toString(), lit(u"14:30:00"));
+    EXPECT_EQ(day[1].value(3).toString(), longName);
+    // From ten o'clock: the call a second before it is left out.
+    EXPECT_EQ(numbers(callListOfDay(callerDb(), lit(u"1403/05/01"), lit(u"10:00:00"))),
+              (QStringList{lit(u"44444444"), lit(u"22222222"), lit(u"33333333")}));
+    EXPECT_TRUE(callListOfDay(callerDb(), lit(u"1403/05/03")).isEmpty());
+}
+
 // A page caps one poll, never the calls: the rest come with the next.
 TEST_F(CallerIdDataTest, PagedPollerHandsOverTheRestNextTime)
 {
