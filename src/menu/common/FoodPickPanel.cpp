@@ -4,7 +4,6 @@
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
-#include "common/db/TextMatch.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -25,28 +24,6 @@ const QString kNoRecord = QStringLiteral("انتخاب مربوطه فاقد ر�
 const QString kNumberMissing = QStringLiteral("تعداد تعيين نشده است");
 using ui::named;
 } // namespace
-
-QVector<QSqlRecord> foodPickList(const db::Database &db, const QString &category, const QString &order, const QString &search)
-{
-    QString sql = QStringLiteral("SELECT CodeGhaza, NameGhaza, MablaghGhaza, MablaghGhaza2 FROM Res_tblGhaza WHERE NameGhaza IS NOT NULL AND ")
-                  + db::containsCondition(QStringLiteral("NameGhaza"));
-    QVariantList params{db::containsPattern(search)};
-    if (!category.isEmpty()) {
-        sql += QStringLiteral(" AND DasteGhaza = ?");
-        params << category;
-    }
-    if (order == QStringLiteral("كد"))
-        sql += QStringLiteral(" ORDER BY CodeGhaza");
-    else if (order == QStringLiteral("نام"))
-        sql += QStringLiteral(" ORDER BY ") + db.persianOrder(QStringLiteral("NameGhaza"));
-    else if (order == QStringLiteral("قيمت نزولي"))
-        sql += QStringLiteral(" ORDER BY MablaghGhaza DESC");
-    else if (order == QStringLiteral("قيمت صعودي"))
-        sql += QStringLiteral(" ORDER BY MablaghGhaza");
-    else if (order == QStringLiteral("منو"))
-        sql += QStringLiteral(" ORDER BY DasteGhaza");
-    return db.rows(sql, params);
-}
 
 FoodPickPanel::FoodPickPanel(const db::Database &db, QWidget *parent) : QFrame(parent), m_db(db)
 {

@@ -1,4 +1,7 @@
 #pragma once
+// foodPickList, the panel's list, is read by the menu service.
+#include "menu/core/MenuItems.h"
+
 #include <QFrame>
 #include <QSqlRecord>
 #include <QVector>
@@ -14,12 +17,6 @@ class Database;
 }
 
 namespace tarvelo::menu {
-
-// The dishes of the sales menu for a pick list: every dish (whatever its
-// display flags) of `category` (empty: every category) whose name contains
-// `search` (ي/ی and ك/ک alike, wildcards taken literally), in the order named by the order box's text. Columns CodeGhaza,
-// NameGhaza, MablaghGhaza, MablaghGhaza2.
-QVector<QSqlRecord> foodPickList(const db::Database &db, const QString &category, const QString &order, const QString &search);
 
 // The pick frame that lets a screen add a dish with a number and a note:
 // category, order and search boxes, the dish list, the number and note

@@ -4,6 +4,7 @@
 #include "common/core/Digits.h"
 #include "common/db/DbError.h"
 #include "common/db/RowStamp.h"
+#include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
@@ -367,6 +368,28 @@ QStringList MenuService::warehouses() const
     for (const auto &r : m_db.rows(lit(u"SELECT AnbarName FROM Res_tblAnbarName ORDER BY ") + m_db.persianOrder(lit(u"AnbarName"))))
         out << r.value(0).toString();
     return out;
+}
+
+QVector<QSqlRecord> foodPickList(const db::Database &db, const QString &category, const QString &order, const QString &search)
+{
+    QString sql = QStringLiteral("SELECT CodeGhaza, NameGhaza, MablaghGhaza, MablaghGhaza2 FROM Res_tblGhaza WHERE NameGhaza IS NOT NULL AND ")
+                  + db::containsCondition(QStringLiteral("NameGhaza"));
+    QVariantList params{db::containsPattern(search)};
+    if (!category.isEmpty()) {
+        sql += QStringLiteral(" AND DasteGhaza = ?");
+        params << category;
+    }
+    if (order == QStringLiteral("كد"))
+        sql += QStringLiteral(" ORDER BY CodeGhaza");
+    else if (order == QStringLiteral("نام"))
+        sql += QStringLiteral(" ORDER BY ") + db.persianOrder(QStringLiteral("NameGhaza"));
+    else if (order == QStringLiteral("قيمت نزولي"))
+        sql += QStringLiteral(" ORDER BY MablaghGhaza DESC");
+    else if (order == QStringLiteral("قيمت صعودي"))
+        sql += QStringLiteral(" ORDER BY MablaghGhaza");
+    else if (order == QStringLiteral("منو"))
+        sql += QStringLiteral(" ORDER BY DasteGhaza");
+    return db.rows(sql, params);
 }
 
 } // namespace tarvelo::menu

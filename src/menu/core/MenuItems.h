@@ -143,4 +143,11 @@ private:
     db::Database m_db;
 };
 
+// The dishes of the sales menu for a pick list: every dish (whatever its
+// display flags) of `category` (empty: every category) whose name contains
+// `search` (ي/ی and ك/ک alike, wildcards taken literally), in the order
+// named by the order box's text. Columns CodeGhaza, NameGhaza, MablaghGhaza,
+// MablaghGhaza2.
+QVector<QSqlRecord> foodPickList(const db::Database &db, const QString &category, const QString &order, const QString &search);
+
 } // namespace tarvelo::menu

@@ -289,6 +289,56 @@ TEST_F(MenuItemsTest, ListFiltersAndOrders)
     EXPECT_EQ(ids(svc().search(lit(u"سوپ"), lit(u"غذاي اصلي"))), QStringList{});
 }
 
+// The pick list of the dish frames: every dish of the category whatever its
+// display flag, the name matched literally with either form of ي and ك, in
+// the order box's order.
+TEST_F(MenuItemsTest, PickListFiltersByCategoryAndNameInTheChosenOrder)
+{
+    const QString longName = lit(u"كباب ") + QString(40, QChar(u'ب'));
+    const struct {
+        qint64 code;
+        QString name, category;
+        double price;
+        bool hidden;
+    } dishes[] = {
+        {30, longName, lit(u"منوي اصلي"), 999999999, false},
+        {10, lit(u"كباب برگ"), lit(u"منوي اصلي"), 450000, true},
+        {20, lit(u"سالاد كباب 100%"), lit(u"سالاد"), 90000, false},
+        {40, lit(u"جوجه"), lit(u"منوي اصلي"), 300000, false},
+    };
+    for (const auto &d : dishes) {
+        const qint64 id = addRow(d.code, d.name, d.category, 0, d.hidden);
+        mainDb().exec(lit(u"UPDATE Res_tblGhaza SET MablaghGhaza = ?, MablaghGhaza2 = ? WHERE IdGhaza = ?"), {d.price, d.price + 1, id});
+    }
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 50}, {lit(u"NameGhaza"), QVariant(QMetaType(QMetaType::QString))},
+                                          {lit(u"DasteGhaza"), lit(u"منوي اصلي")}}); // no name: never listed
+    const auto codes = [](const QVector<QSqlRecord> &rows) {
+        QList<qint64> out;
+        for (const auto &r : rows)
+            out << r.value(0).toLongLong();
+        return out;
+    };
+    const struct {
+        const char *what;
+        QString category, order, search;
+        QList<qint64> codes;
+    } cases[] = {
+        {"all by code", {}, lit(u"كد"), {}, {10, 20, 30, 40}},
+        {"Persian kaf finds the Arabic one", {}, lit(u"كد"), lit(u"کباب"), {10, 20, 30}},
+        {"one category, price falling", lit(u"منوي اصلي"), lit(u"قيمت نزولي"), {}, {30, 10, 40}},
+        {"price rising", {}, lit(u"قيمت صعودي"), {}, {20, 40, 10, 30}},
+        {"a percent sign is a letter", {}, lit(u"كد"), lit(u"%"), {20}},
+        {"nothing matches", lit(u"سالاد"), lit(u"كد"), lit(u"جوجه"), {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(codes(foodPickList(mainDb(), c.category, c.order, c.search)), c.codes) << c.what;
+    const auto rows = foodPickList(mainDb(), lit(u"منوي اصلي"), lit(u"قيمت نزولي"), {});
+    ASSERT_EQ(rows.first().count(), 4);
+    EXPECT_EQ(rows.first().value(1).toString(), longName);
+    EXPECT_DOUBLE_EQ(rows.first().value(2).toDouble(), 999999999);
+    EXPECT_DOUBLE_EQ(rows.first().value(3).toDouble(), 1000000000);
+}
+
 TEST(MenuValues, TextsAndNumbers)
 {
     EXPECT_EQ(whereSoldFromText(texts::kRestaurant), 1);
