@@ -1,7 +1,5 @@
 #include "app/definitions/GoodsPicker.h"
-#include "common/core/Reader.h"
 #include "app/definitions/DefinitionTexts.h"
-#include "common/db/TextMatch.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -25,8 +23,6 @@ namespace tarvelo::app::definitions {
 
 namespace {
 
-const QString kColumns = QStringLiteral("SELECT idKala, txtCodeKala, txtNameKala, cmbVahedAsli, cmbTypeKala, txtTajdidSefaresh, chkKalaRaked FROM Res_tblKala");
-
 QVector<ui::GridColumn> goodsColumns()
 {
     return {{QStringLiteral("idKala"), {}, 0},
@@ -46,29 +42,6 @@ void setControlText(QWidget *w, const QString &value)
 }
 
 } // namespace
-
-QVector<QSqlRecord> GoodsCatalogue::active(bool byCode) const
-{
-    return m_db.rows(kColumns + QStringLiteral(" WHERE chkKalaRaked = 0 ORDER BY ")
-                     + (byCode ? QStringLiteral("txtCodeKala") : m_db.persianOrder(QStringLiteral("txtNameKala"))));
-}
-
-QVector<QSqlRecord> GoodsCatalogue::filtered(const QString &typed, bool byCode) const
-{
-    const QString order = byCode ? QStringLiteral("txtCodeKala") : m_db.persianOrder(QStringLiteral("txtNameKala"));
-    if (typed.isEmpty())
-        return m_db.rows(kColumns + QStringLiteral(" ORDER BY ") + order);
-    if (byCode) {
-        // A lookup as the user types: a code that does not read matches nothing.
-        const reader::CodeReading code = reader::code(typed, QString());
-        if (!code.ok() || code.empty)
-            return {};
-        return m_db.rows(kColumns + QStringLiteral(" WHERE txtCodeKala = ? ORDER BY ") + order, {code.value});
-    }
-    // The typed text is matched literally, ي/ی and ك/ک alike, as every search.
-    return m_db.rows(kColumns + QStringLiteral(" WHERE ") + db::containsCondition(QStringLiteral("txtNameKala")) + QStringLiteral(" ORDER BY ") + order,
-                     {db::containsPattern(typed)});
-}
 
 frmCode::frmCode(const Session &session, int request, QWidget *asker, QWidget *parent)
     : QDialog(parent), m_session(session), m_request(request), m_asker(asker)

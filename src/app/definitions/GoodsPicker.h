@@ -1,5 +1,5 @@
 #pragma once
-#include "common/db/Database.h"
+#include "app/definitions/GoodsCatalogue.h"
 
 #include <QDialog>
 #include <QSqlRecord>
@@ -15,21 +15,6 @@ namespace tarvelo {
 class Session;
 }
 namespace tarvelo::app::definitions {
-
-// The warehouse goods the picker lists. No widgets.
-class GoodsCatalogue {
-public:
-    explicit GoodsCatalogue(const db::Database &db) : m_db(db) {}
-    // Active goods only, by code or by name.
-    QVector<QSqlRecord> active(bool byCode) const;
-    // All goods, inactive included: by code the goods whose code is the typed
-    // whole number; by name those whose name contains the typed text (ي/ی and
-    // ك/ک alike). An empty text lists all goods.
-    QVector<QSqlRecord> filtered(const QString &typed, bool byCode) const;
-
-private:
-    db::Database m_db;
-};
 
 struct PickedGoods {
     qint64 code = 0;
