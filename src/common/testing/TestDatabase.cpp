@@ -1,4 +1,5 @@
 #include "common/testing/TestDatabase.h"
+#include "common/testing/ServerUse.h"
 #include "common/core/AppError.h"
 #include "common/core/DataFolder.h"
 #include "common/db/Schema.h"
@@ -138,7 +139,17 @@ void ensureTemplate(const ServerAdmin &admin, const QString &serverUrl, const QS
 }
 } // namespace
 
-bool onPostgres() { return !qEnvironmentVariableIsEmpty("TARVELO_TEST_PG"); }
+bool onPostgres()
+{
+    noteServerUse();
+    return !qEnvironmentVariableIsEmpty(kServerVariable);
+}
+
+QString serverUrl()
+{
+    noteServerUse();
+    return qEnvironmentVariable(kServerVariable);
+}
 
 QString uniqueSchemaPrefix()
 {
@@ -148,7 +159,7 @@ QString uniqueSchemaPrefix()
 QString testLocation(db::Role role, const QString &folder, const QString &schemaPrefix)
 {
     if (onPostgres() && !db::isAlwaysLocal(role)) {
-        QString url = qEnvironmentVariable("TARVELO_TEST_PG");
+        QString url = serverUrl();
         // A failed server start must not turn into database files named after its message.
         if (!db::isPostgresUrl(url))
             throw std::runtime_error("TARVELO_TEST_PG is not a postgresql:// URL: " + url.toStdString());
@@ -164,7 +175,7 @@ void dropSchemas(const QString &schemaPrefix)
         return;
     try {
         db::Database admin = db::Database::open(db::Role::Main,
-                                                db::Location::parse(qEnvironmentVariable("TARVELO_TEST_PG"), db::Role::Main,
+                                                db::Location::parse(serverUrl(), db::Role::Main,
                                                                     schemaPrefix + QStringLiteral("admin")));
         const auto schemas = admin.rows(QStringLiteral("SELECT schema_name FROM information_schema.schemata WHERE schema_name LIKE ?"),
                                         {schemaPrefix + QLatin1Char('%')});

@@ -15,6 +15,10 @@ namespace tarvelo::fixture {
 
 // True when TARVELO_TEST_PG names a PostgreSQL server for this run.
 bool onPostgres();
+// What TARVELO_TEST_PG names now (a test's own database while it runs), or an
+// empty text. Tests read the variable only through these two, so that the
+// tests that look at the server are known (ServerUse.h).
+QString serverUrl();
 // Where a test's database of `role` lives: a file in `folder`, or a schema
 // with a prefix unique to this test on the PostgreSQL server.
 QString testLocation(db::Role role, const QString &folder, const QString &schemaPrefix);
