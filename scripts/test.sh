@@ -74,7 +74,9 @@ else
   PG_SELECT=(-I "$PWD/build/Testing/pg-tests.txt")
 fi
 
-PGDIR="$(mktemp -d /tmp/tarvelo-pg.XXXXXX)"
+# The throw-away server's files go to memory too: with fsync off it still
+# writes every test's database out at the checkpoint its drop asks for.
+PGDIR="$(mktemp -d "$([ -n "${TESTTMP:-}" ] && echo /dev/shm || echo /tmp)/tarvelo-pg.XXXXXX")"
 PORT="${TARVELO_PG_PORT:-55432}"
 URL="$(bash scripts/pg-test-server.sh start "$PGDIR" "$PORT")"
 echo "== tests on PostgreSQL ($URL)"

@@ -202,7 +202,14 @@ DatabaseTest::DatabaseTest()
         ensureTemplate(admin, m_server, source);
         m_template = source;
         m_clone = QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(g_counter.fetchAndAddRelaxed(1));
-        admin.exec(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(m_clone, source));
+        // A file copy: cloning through the write-ahead log (the default from
+        // PostgreSQL 15) writes the whole template twice, and each test's
+        // drop then checkpoints it; on two cores a clone and drop took 0.24 s
+        // that way and 0.17 s as a file copy.
+        QSqlQuery version = admin.exec(QStringLiteral("SELECT current_setting('server_version_num')::int >= 150000"));
+        const bool fileCopy = version.next() && version.value(0).toBool();
+        admin.exec(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"%3")
+                       .arg(m_clone, source, fileCopy ? QStringLiteral(" STRATEGY FILE_COPY") : QString()));
         qputenv(kServerVariable, withDatabase(m_server, m_clone).toUtf8());
         schemaPrefix = kClonedPrefix;
     }
