@@ -26,27 +26,7 @@ namespace tarvelo::fixture {
 
 namespace {
 QAtomicInt g_counter;
-
-// On a server each test works in a database of its own, cloned from a
-// template that already holds every shared role's tables and shipped rows:
-// creating and dropping them for each test was most of a server test's time.
-// The clone is what TARVELO_TEST_PG names while the test runs, so its second
-// workstations and worker processes reach it as they reach any server.
-constexpr const char *kServerVariable = "TARVELO_TEST_PG";
-// The fixture's own schemas in a cloned database. The template keeps its
-// schemas under another prefix, and a test's first open() of a role takes
-// that role's schema under the fixture's name: a role the test never opens
-// is not there, as on a server where it was never created.
-const QString kClonedPrefix = QStringLiteral("t_");
-const QString kTemplatePrefix = QStringLiteral("tpl_");
-const db::Role kTemplateRoles[] = {db::Role::Security, db::Role::Main, db::Role::CallerId, db::Role::Log, db::Role::Sms};
-
-QString withDatabase(const QString &serverUrl, const QString &database)
-{
-    QUrl url(serverUrl);
-    url.setPath(QLatin1Char('/') + database);
-    return url.toString();
-}
+} // namespace
 
 // A plain connection to the server's maintenance database, for what runs
 // outside every schema (creating, cloning and dropping databases).
@@ -90,6 +70,30 @@ public:
 private:
     QString m_name;
 };
+
+namespace {
+
+// On a server each test works in a database of its own, cloned from a
+// template that already holds every shared role's tables and shipped rows:
+// creating and dropping them for each test was most of a server test's time.
+// The clone is what TARVELO_TEST_PG names while the test runs, so its second
+// workstations and worker processes reach it as they reach any server.
+constexpr const char *kServerVariable = "TARVELO_TEST_PG";
+// The fixture's own schemas in a cloned database. The template keeps its
+// schemas under another prefix, and a test's first open() of a role takes
+// that role's schema under the fixture's name: a role the test never opens
+// is not there, as on a server where it was never created.
+const QString kClonedPrefix = QStringLiteral("t_");
+const QString kTemplatePrefix = QStringLiteral("tpl_");
+const db::Role kTemplateRoles[] = {db::Role::Security, db::Role::Main, db::Role::CallerId, db::Role::Log, db::Role::Sms};
+
+QString withDatabase(const QString &serverUrl, const QString &database)
+{
+    QUrl url(serverUrl);
+    url.setPath(QLatin1Char('/') + database);
+    return url.toString();
+}
+
 
 // The template's name: what the registry declares and the test program that
 // fills it (its shipped rows are code, so a rebuilt program gets a new one).
@@ -197,7 +201,9 @@ DatabaseTest::DatabaseTest()
     if (onPostgres()) {
         schema::registerAll();
         m_server = qEnvironmentVariable(kServerVariable);
-        const ServerAdmin admin(m_server);
+        // Kept for the drop at the end: a connection fewer for each test.
+        m_admin = std::make_unique<ServerAdmin>(m_server);
+        const ServerAdmin &admin = *m_admin;
         const QString source = templateName();
         ensureTemplate(admin, m_server, source);
         m_template = source;
@@ -229,12 +235,20 @@ DatabaseTest::~DatabaseTest()
     if (m_clone.isEmpty())
         return;
     qputenv(kServerVariable, m_server.toUtf8());
+    // FORCE: a connection a test let go of without closing goes with it.
+    const QString drop = QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(m_clone);
     try {
-        // FORCE: a connection a test let go of without closing goes with it.
-        ServerAdmin(m_server).exec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(m_clone));
+        m_admin->exec(drop);
     } catch (...) {
-        // A leftover database dies with the temporary cluster.
+        try {
+            // The test ended the kept connection (a server restart, say).
+            m_admin.reset();
+            ServerAdmin(m_server).exec(drop);
+        } catch (...) {
+            // A leftover database dies with the temporary cluster.
+        }
     }
+    m_admin.reset();
 }
 
 void DatabaseTest::open(std::initializer_list<db::Role> roles)
