@@ -43,8 +43,8 @@ echo "== tests on SQLite"
 
 # The two passes differ only in TARVELO_TEST_PG: a test that ran on SQLite and
 # never read it does the same again on the server, so the PostgreSQL pass
-# leaves it out (the caller ID reader at line speed, the console, the paper
-# layouts, ...). Every other test runs there: each one that asked for the
+# leaves it out (the report engine, the caller ID parser and serial reader,
+# paper checks, ...). Every other test runs there: each one that asked for the
 # server, and any the record does not name as run. Should a source read the
 # variable other than through the fixtures, every test runs on the server.
 PG_SELECT=()
@@ -68,7 +68,7 @@ else
     }
     END {
       print "0,0,0" list
-      printf "%d of %d tests never read the server and are left out\n", skipped, total > "/dev/stderr"
+      printf "%d of %d tests never read the server and are left out; %d run on it\n", skipped, total, total - skipped > "/dev/stderr"
     }' > build/Testing/pg-tests.txt
   # "0,0,0" with no number after it would mean every test, which is also right.
   PG_SELECT=(-I "$PWD/build/Testing/pg-tests.txt")
