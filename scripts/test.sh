@@ -29,11 +29,55 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
   export TMPDIR="$TESTTMP"
 fi
 
+# ctest starts the tests it knows to be long first, but only from the times of
+# an earlier run in the same folder; a fresh one starts from the times kept in
+# cmake/test-costs.txt, or the longest tests (half a minute) would start last.
+mkdir -p build/Testing/Temporary
+[ -s build/Testing/Temporary/CTestCostData.txt ] || cp cmake/test-costs.txt build/Testing/Temporary/CTestCostData.txt
+# The SQLite pass writes down which tests ran and which of them asked for the
+# server (src/common/testing/ServerUse.h).
+RECORD="$PWD/build/Testing/server-use.txt"
+rm -f "$RECORD"
 echo "== tests on SQLite"
-(cd build && QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure --timeout 600)
+(cd build && TARVELO_TEST_RECORD="$RECORD" QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure --timeout 600)
 
-PGDIR="$(mktemp -d /tmp/tarvelo-pg.XXXXXX)"
+# The two passes differ only in TARVELO_TEST_PG: a test that ran on SQLite and
+# never read it does the same again on the server, so the PostgreSQL pass
+# leaves it out (the report engine, the caller ID parser and serial reader,
+# paper checks, ...). Every other test runs there: each one that asked for the
+# server, and any the record does not name as run. Should a source read the
+# variable other than through the fixtures, every test runs on the server.
+PG_SELECT=()
+readers="$(grep -rl --include='*.cpp' --include='*.h' TARVELO_TEST_PG src | grep -v '^src/common/testing/' || true)"
+if [ -n "$readers" ]; then
+  echo "(every test runs on PostgreSQL: these read TARVELO_TEST_PG themselves: $readers)"
+else
+  (cd build && ctest -N -V) 2>/dev/null | awk -v record="$RECORD" '
+    BEGIN {
+      while ((getline line < record) > 0) {
+        split(line, f, " ")
+        if (f[1] == "ran") ran[f[2]] = 1; else if (f[1] == "server") server[f[2]] = 1
+      }
+    }
+    match($0, /^[0-9]+: Test command: /) {
+      n = substr($0, 1, index($0, ":") - 1)
+      name = ""
+      if (match($0, /--gtest_filter=[^" ]*/)) name = substr($0, RSTART + 15, RLENGTH - 15)
+      if (name != "" && (name in ran) && !(name in server)) skipped++; else list = list "," n
+      total++
+    }
+    END {
+      print "0,0,0" list
+      printf "%d of %d tests never read the server and are left out; %d run on it\n", skipped, total, total - skipped > "/dev/stderr"
+    }' > build/Testing/pg-tests.txt
+  # "0,0,0" with no number after it would mean every test, which is also right.
+  PG_SELECT=(-I "$PWD/build/Testing/pg-tests.txt")
+fi
+
+# The throw-away server's files go to memory too: with fsync off it still
+# writes every test's database out at the checkpoint its drop asks for.
+PGDIR="$(mktemp -d "$([ -n "${TESTTMP:-}" ] && echo /dev/shm || echo /tmp)/tarvelo-pg.XXXXXX")"
 PORT="${TARVELO_PG_PORT:-55432}"
 URL="$(bash scripts/pg-test-server.sh start "$PGDIR" "$PORT")"
 echo "== tests on PostgreSQL ($URL)"
-(cd build && TARVELO_TEST_PG="$URL" QT_QPA_PLATFORM=offscreen ctest -j "$PG_JOBS" --output-on-failure --timeout 600)
+(cd build && TARVELO_TEST_PG="$URL" QT_QPA_PLATFORM=offscreen ctest -j "$PG_JOBS" "${PG_SELECT[@]}" --output-on-failure --timeout 600)

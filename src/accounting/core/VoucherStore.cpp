@@ -18,12 +18,12 @@
 namespace tarvelo::accounting::core {
 
 namespace {
-using Focus = SaveResult::Focus;
+using SaveFocus = SaveResult::Focus;
 
 // A refusal inside the save: the message and where the user corrects it.
 struct Refusal {
     QString text;
-    Focus focus = Focus::None;
+    SaveFocus focus = SaveFocus::None;
     QVector<HeldVoucher> held;
 };
 
@@ -109,18 +109,18 @@ std::optional<Refusal> checkLines(const QVector<VoucherLine> &lines)
     for (const VoucherLine &l : lines) {
         // NaN passes every comparison and rounds to the smallest integer on both sides.
         if (!std::isfinite(l.debit) || !std::isfinite(l.credit))
-            return Refusal{texts::kAmountNotANumber, Focus::Lines};
+            return Refusal{texts::kAmountNotANumber, SaveFocus::Lines};
         if (l.debit < 0 || l.credit < 0)
-            return Refusal{texts::kNegativeAmount, Focus::Lines};
+            return Refusal{texts::kNegativeAmount, SaveFocus::Lines};
         if (l.debit >= kLargestAmount || l.credit >= kLargestAmount)
-            return Refusal{texts::kAmountTooLarge, Focus::Lines};
+            return Refusal{texts::kAmountTooLarge, SaveFocus::Lines};
         const bool debit = wholeRials(l.debit) != 0, credit = wholeRials(l.credit) != 0;
         if (!debit && !credit)
-            return Refusal{texts::kBothZero, Focus::Lines};
+            return Refusal{texts::kBothZero, SaveFocus::Lines};
         if (debit && credit)
-            return Refusal{texts::kBothFilled, Focus::Lines};
+            return Refusal{texts::kBothFilled, SaveFocus::Lines};
         if (l.col.trimmed().isEmpty())
-            return Refusal{texts::kNoColCode, Focus::Lines};
+            return Refusal{texts::kNoColCode, SaveFocus::Lines};
     }
     return std::nullopt;
 }
@@ -240,7 +240,7 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
     const AccountingSettings settings = AccountingSettingsStore(m_db, m_year).read();
     const VoucherHeader &typed = request.voucher.header;
     const QString yearText = QString::number(m_year);
-    auto refuse = [&](const QString &text, Focus focus) {
+    auto refuse = [&](const QString &text, SaveFocus focus) {
         result.refusal = text;
         result.focus = focus;
         return result;
@@ -249,30 +249,30 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
     requireAccountingWrite(writer.access);
     // Checks of the header, then the questions, before any transaction.
     if (isNew && request.voucher.lines.isEmpty())
-        return refuse(texts::kNoLines, Focus::Lines);
+        return refuse(texts::kNoLines, SaveFocus::Lines);
     if (!settings.descriptionOptional && typed.description.trimmed().isEmpty())
-        return refuse(texts::kNoDescription, Focus::Description);
+        return refuse(texts::kNoDescription, SaveFocus::Description);
     if (request.typeEmpty)
-        return refuse(texts::kNoType, Focus::Type);
+        return refuse(texts::kNoType, SaveFocus::Type);
     if (!isNew) {
         // A manager may have taken the voucher out of editing meanwhile.
         const VoucherLocks locks(m_db, m_year);
         const auto holder = locks.holder(request.loadedNumber);
         if (!holder || !locks.heldBy(*holder, writer.name))
-            return refuse(texts::kLockLost, Focus::None);
+            return refuse(texts::kLockLost, SaveFocus::None);
     }
     if (yearClosed())
-        return refuse(texts::kYearClosed, Focus::None);
+        return refuse(texts::kYearClosed, SaveFocus::None);
     if (isNew && typed.type == TypeOpening &&
         m_db.scalar(lit(u"SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND TypeSanad = ?"), {m_year, int(TypeOpening)}).toInt() > 0)
-        return refuse(texts::kOpeningExists, Focus::Type);
+        return refuse(texts::kOpeningExists, SaveFocus::Type);
     if (const auto bad = checkLines(request.voucher.lines))
         return refuse(bad->text, bad->focus);
 
     const bool balanced = request.voucher.linesBalance();
     if (!balanced) {
         if (!settings.unbalancedAllowed)
-            return refuse(texts::kUnbalancedRefused, Focus::None);
+            return refuse(texts::kUnbalancedRefused, SaveFocus::None);
         if (!ask(texts::kUnbalancedAsk))
             return result;
     }
@@ -286,25 +286,25 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
             if (!request.numberTyped) {
                 int highest = 0;
                 const QString last = numbering::highestNumber(m_db, m_year, &highest) ? QString::number(highest) : texts::kNoVoucherYet;
-                return refuse(texts::kNoNumberStart + last + texts::kNoNumberEnd, Focus::Number);
+                return refuse(texts::kNoNumberStart + last + texts::kNoNumberEnd, SaveFocus::Number);
             }
             // -1 is the opening's number; none below 1 is typed.
             if (typedNumber < 1)
-                return refuse(texts::kNumberInvalid, Focus::Number);
+                return refuse(texts::kNumberInvalid, SaveFocus::Number);
             if (typedNumber == kClosingNumber)
-                return refuse(texts::kClosingNumberReserved, Focus::Number);
+                return refuse(texts::kClosingNumberReserved, SaveFocus::Number);
             if (const auto taken = load(typedNumber)) {
                 if (taken->header.kind == texts::kFinal)
-                    return refuse(texts::kFinalTakenStart + QString::number(typedNumber) + texts::kFinalTakenEnd, Focus::Number);
+                    return refuse(texts::kFinalTakenStart + QString::number(typedNumber) + texts::kFinalTakenEnd, SaveFocus::Number);
                 result.clashDate = taken->header.date;
                 if (!ask(texts::kVoucherNumberStart + QString::number(typedNumber) + texts::kShiftAskEnd)) {
-                    result.focus = Focus::Number;
+                    result.focus = SaveFocus::Number;
                     return result;
                 }
                 const QVector<HeldVoucher> held = VoucherLocks(m_db, m_year).heldFrom(typedNumber);
                 if (!held.isEmpty()) {
                     result.heldOpen = held;
-                    return refuse(texts::kShiftHeld, Focus::Number);
+                    return refuse(texts::kShiftHeld, SaveFocus::Number);
                 }
                 shiftAccepted = true;
             }
@@ -313,22 +313,22 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
             date = shiftAccepted ? result.clashDate : calendar::todayJalali();
         if (date.isEmpty()) {
             if (settings.dailyNumbers || result.clashDate.isEmpty())
-                return refuse(texts::kNoDate, Focus::Date);
+                return refuse(texts::kNoDate, SaveFocus::Date);
             if (!ask(texts::kEmptyDateAskStart + result.clashDate + texts::kEmptyDateAskEnd))
                 return result;
             date = result.clashDate;
         }
     } else if (request.numberTyped && typedNumber < 1) {
-        return refuse(texts::kNumberInvalid, Focus::Number);
+        return refuse(texts::kNumberInvalid, SaveFocus::Number);
     } else if (date.isEmpty()) {
-        return refuse(texts::kNoDate, Focus::Date);
+        return refuse(texts::kNoDate, SaveFocus::Date);
     }
     // Stored as yyyy/mm/dd: "1403/2/5" is 1403/02/05, "1403/13/01" no date at all.
     date = calendar::normalisedJalali(date);
     if (date.isEmpty())
-        return refuse(texts::kBadVoucherDate, Focus::Date);
+        return refuse(texts::kBadVoucherDate, SaveFocus::Date);
     if (date.left(4) != yearText)
-        return refuse(texts::kYearMismatch, Focus::Date);
+        return refuse(texts::kYearMismatch, SaveFocus::Date);
 
     // One transaction: everything below is written together or not at all.
     try {
@@ -369,14 +369,14 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
                 number = request.loadedNumber;
             } else if (isNew || number != request.loadedNumber) {
                 if (number == kClosingNumber)
-                    stop = Refusal{texts::kClosingNumberReserved, Focus::Number};
+                    stop = Refusal{texts::kClosingNumberReserved, SaveFocus::Number};
                 else if (const auto taken = load(number)) {
                     if (!isNew || !shiftAccepted || taken->header.kind == texts::kFinal)
-                        stop = Refusal{texts::kNumberTaken, Focus::Number};
+                        stop = Refusal{texts::kNumberTaken, SaveFocus::Number};
                     else if (!locks.heldFrom(number).isEmpty())
-                        stop = Refusal{texts::kShiftHeld, Focus::Number, locks.heldFrom(number)};
+                        stop = Refusal{texts::kShiftHeld, SaveFocus::Number, locks.heldFrom(number)};
                     else if (exists(kClosingNumber - 1))
-                        stop = Refusal{texts::kClosingNumberReserved, Focus::Number}; // the shift would reach it
+                        stop = Refusal{texts::kClosingNumberReserved, SaveFocus::Number}; // the shift would reach it
                     else
                         shift = true;
                 }
@@ -401,16 +401,16 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
             const auto prev = neighbour(lit(u" AND NumberSanad < ?"), {number}, lit(u"NumberSanad DESC"));
             const auto next = neighbour(shift ? lit(u" AND NumberSanad >= ?") : lit(u" AND NumberSanad > ?"), {number}, lit(u"NumberSanad"));
             if (last && number > last->number && date < last->date)
-                stop = Refusal{texts::kLastDateStart + last->date + texts::kLastDateEnd, Focus::Date};
+                stop = Refusal{texts::kLastDateStart + last->date + texts::kLastDateEnd, SaveFocus::Date};
             else if (prev && prev->date > date)
-                stop = Refusal{texts::kDateNotBeforeStart + prev->date + texts::kDateNotBeforeEnd, Focus::Number};
+                stop = Refusal{texts::kDateNotBeforeStart + prev->date + texts::kDateNotBeforeEnd, SaveFocus::Number};
             else if (next && next->date < date)
-                stop = Refusal{texts::kDateNotBeforeStart + next->date + texts::kDateNotAfterEnd, Focus::Number};
+                stop = Refusal{texts::kDateNotBeforeStart + next->date + texts::kDateNotAfterEnd, SaveFocus::Number};
             if (!stop) {
                 const QString lastFinal =
                     m_db.scalar(lit(u"SELECT MAX(DateSanadGhatee) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toString();
                 if (!lastFinal.isEmpty() && date < lastFinal)
-                    stop = Refusal{texts::kFinalDateStart + lastFinal + texts::kLastDateEnd, Focus::Date};
+                    stop = Refusal{texts::kFinalDateStart + lastFinal + texts::kLastDateEnd, SaveFocus::Date};
             }
         }
         if (stop) {
@@ -480,10 +480,10 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
         return result;
     } catch (const db::DbError &e) {
         if (e.isUniqueViolation())
-            return refuse(texts::kNumberTaken, Focus::None);
+            return refuse(texts::kNumberTaken, SaveFocus::None);
         throw;
     } catch (const UserRefusal &r) {
-        return refuse(r.text(), Focus::Date);
+        return refuse(r.text(), SaveFocus::Date);
     }
 }
 

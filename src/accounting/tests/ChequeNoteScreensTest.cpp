@@ -33,7 +33,7 @@ using namespace tarvelo::accounting;
 
 namespace {
 
-QAction *key(QToolBar *bar, const char *name)
+QAction *toolbarKey(QToolBar *bar, const char *name)
 {
     for (QAction *a : bar->actions())
         if (a->objectName() == QLatin1String(name))
@@ -54,8 +54,8 @@ protected:
 TEST_F(ChequeNoteScreensTest, ChequeRegisterEntersSavesAndFollowsTheFlags)
 {
     cheques::FrmDaryaftany screen(session);
-    EXPECT_TRUE(key(screen.Toolbar7, "New")->isEnabled());
-    EXPECT_FALSE(key(screen.Toolbar7, "Edit")->isEnabled());
+    EXPECT_TRUE(toolbarKey(screen.Toolbar7, "New")->isEnabled());
+    EXPECT_FALSE(toolbarKey(screen.Toolbar7, "Edit")->isEnabled());
     screen.runToolbar7(QStringLiteral("New"));
     screen.txtDateVosol->setText(QStringLiteral("1390/02/01"));
     // Persian digits typed into the amount go in as the digits they are.
@@ -111,8 +111,8 @@ TEST_F(ChequeNoteScreensTest, PayableTabSavesAndListsByPaidState)
     EXPECT_EQ(screen.GridPardakhtani->rowCount(), 1);
     screen.optYes->click();
     EXPECT_EQ(screen.GridPardakhtani->rowCount(), 0);
-    EXPECT_TRUE(key(screen.tblPardakhti, "New")->isEnabled());
-    EXPECT_FALSE(key(screen.tblPardakhti, "Del")->isEnabled());
+    EXPECT_TRUE(toolbarKey(screen.tblPardakhti, "New")->isEnabled());
+    EXPECT_FALSE(toolbarKey(screen.tblPardakhti, "Del")->isEnabled());
 }
 
 // Two workstations with the same cheque open: the second ticks "وصول شد"

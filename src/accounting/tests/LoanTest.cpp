@@ -65,11 +65,11 @@ protected:
     static LoanEntry entry()
     {
         LoanEntry e;
-        e.kind = texts::kPaid;
+        e.kind = accounting::loans::texts::kPaid;
         e.party = QStringLiteral("O'Hara");
         e.remainingText = QStringLiteral("2000000");
         e.firstDate = QStringLiteral("1390/11/15");
-        e.basis = texts::kMonthly;
+        e.basis = accounting::loans::texts::kMonthly;
         e.countText = QStringLiteral("4");
         e.perInstalmentText = QStringLiteral("500000");
         return e;
@@ -91,12 +91,12 @@ TEST_F(LoanServiceTest, SaveChecksInOrder)
         std::function<void(LoanEntry &)> change;
         QString expected;
     } cases[] = {
-        {[](LoanEntry &e) { e.kind.clear(); e.party.clear(); }, texts::kNoKind},
-        {[](LoanEntry &e) { e.party.clear(); }, texts::kNoParty},
-        {[](LoanEntry &e) { e.remainingText = QStringLiteral("0"); }, texts::kNoRemaining},
-        {[](LoanEntry &e) { e.firstDate.clear(); }, texts::kNoStart},
-        {[](LoanEntry &e) { e.basis.clear(); }, texts::kNoBasis},
-        {[](LoanEntry &e) { e.countText.clear(); e.perInstalmentText = QStringLiteral("0"); }, texts::kNoCountOrAmount},
+        {[](LoanEntry &e) { e.kind.clear(); e.party.clear(); }, accounting::loans::texts::kNoKind},
+        {[](LoanEntry &e) { e.party.clear(); }, accounting::loans::texts::kNoParty},
+        {[](LoanEntry &e) { e.remainingText = QStringLiteral("0"); }, accounting::loans::texts::kNoRemaining},
+        {[](LoanEntry &e) { e.firstDate.clear(); }, accounting::loans::texts::kNoStart},
+        {[](LoanEntry &e) { e.basis.clear(); }, accounting::loans::texts::kNoBasis},
+        {[](LoanEntry &e) { e.countText.clear(); e.perInstalmentText = QStringLiteral("0"); }, accounting::loans::texts::kNoCountOrAmount},
     };
     for (const Case &c : cases) {
         LoanEntry e = entry();
@@ -117,24 +117,24 @@ TEST_F(LoanServiceTest, TheServiceRefusesOrNormalisesEveryNumberAndDateItStores)
         {"remaining", QStringLiteral("abc"), ct::kAmountNotANumber},
         {"remaining", QStringLiteral("-500"), ct::kNegativeAmount},
         {"remaining", QStringLiteral("100000000000000000000"), ct::kAmountTooLarge},
-        {"remaining", QString(), texts::kNoRemaining},
+        {"remaining", QString(), accounting::loans::texts::kNoRemaining},
         {"remaining", QStringLiteral("۱۲,۵۰۰"), {}},
         {"remaining", QStringLiteral("0.5"), ct::kAmountNotANumber},
         {"each", QStringLiteral("abc"), ct::kAmountNotANumber},
         {"each", QStringLiteral("-500"), ct::kNegativeAmount},
         {"total", QStringLiteral("100000000000000000000"), ct::kAmountTooLarge},
-        {"count", QStringLiteral("abc"), texts::kBadCount},
-        {"count", QStringLiteral("100000000000000000000"), texts::kBadCount},
-        {"count", QStringLiteral("2.5"), texts::kBadCount},
-        {"first", QStringLiteral("1403/13/01"), calendar::badDateRefusal(texts::kLblFirst)},
-        {"first", QStringLiteral("1405/13/40"), calendar::badDateRefusal(texts::kLblFirst)},
-        {"first", QStringLiteral("1403/12/31"), calendar::badDateRefusal(texts::kLblFirst)},
-        {"first", QStringLiteral("abc"), calendar::badDateRefusal(texts::kLblFirst)},
-        {"first", QString(), texts::kNoStart},
+        {"count", QStringLiteral("abc"), accounting::loans::texts::kBadCount},
+        {"count", QStringLiteral("100000000000000000000"), accounting::loans::texts::kBadCount},
+        {"count", QStringLiteral("2.5"), accounting::loans::texts::kBadCount},
+        {"first", QStringLiteral("1403/13/01"), calendar::badDateRefusal(accounting::loans::texts::kLblFirst)},
+        {"first", QStringLiteral("1405/13/40"), calendar::badDateRefusal(accounting::loans::texts::kLblFirst)},
+        {"first", QStringLiteral("1403/12/31"), calendar::badDateRefusal(accounting::loans::texts::kLblFirst)},
+        {"first", QStringLiteral("abc"), calendar::badDateRefusal(accounting::loans::texts::kLblFirst)},
+        {"first", QString(), accounting::loans::texts::kNoStart},
         {"first", QStringLiteral("1403/2/5"), {}},
-        {"document", QStringLiteral("1403/13/01"), calendar::badDateRefusal(texts::kLblDate)},
+        {"document", QStringLiteral("1403/13/01"), calendar::badDateRefusal(accounting::loans::texts::kLblDate)},
         {"document", QStringLiteral("۱۴۰۳/۲/۵"), {}},
-        {"rate", QStringLiteral("abc"), reader::texts::notANumber(texts::kLblRate)},
+        {"rate", QStringLiteral("abc"), reader::texts::notANumber(accounting::loans::texts::kLblRate)},
     };
     for (const Case &c : cases) {
         LoanEntry e = entry();
@@ -209,10 +209,10 @@ TEST_F(LoanServiceTest, AReceiptLowersWhatIsOwedAndAnEditRebuildsOnlyTheUnpaid)
         }
         return {};
     };
-    EXPECT_EQ(receiving(rows[0].id, QStringLiteral("1390/13/01")), calendar::badDateRefusal(texts::kLblReceiptDate));
-    EXPECT_EQ(receiving(rows[0].id, QString()), texts::kNoReceiptDate);
+    EXPECT_EQ(receiving(rows[0].id, QStringLiteral("1390/13/01")), calendar::badDateRefusal(accounting::loans::texts::kLblReceiptDate));
+    EXPECT_EQ(receiving(rows[0].id, QString()), accounting::loans::texts::kNoReceiptDate);
     EXPECT_EQ(receiving(rows[0].id, QStringLiteral("1390/11/2")), QString());
-    EXPECT_EQ(receiving(rows[0].id, QStringLiteral("1390/11/03")), texts::kAlreadyReceived);
+    EXPECT_EQ(receiving(rows[0].id, QStringLiteral("1390/11/03")), accounting::loans::texts::kAlreadyReceived);
     rows = service().instalments(n);
     EXPECT_TRUE(rows[0].received);
     EXPECT_EQ(rows[0].receivedDate, QStringLiteral("1390/11/02"));
@@ -324,8 +324,8 @@ TEST_F(LoanServiceTest, NewLoanIsNumberedAndScheduledTogether)
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(rows[i].dueDate, QString::fromLatin1(dues[i]));
         EXPECT_EQ(rows[i].amount, 500000);
-        EXPECT_EQ(rows[i].kind, texts::kPaid);
-        EXPECT_EQ(rows[i].description, texts::kInstalmentNumber + QString::number(i + 1) + texts::kConcerning + QStringLiteral("O'Hara"));
+        EXPECT_EQ(rows[i].kind, accounting::loans::texts::kPaid);
+        EXPECT_EQ(rows[i].description, accounting::loans::texts::kInstalmentNumber + QString::number(i + 1) + accounting::loans::texts::kConcerning + QStringLiteral("O'Hara"));
     }
     // A closed loan still counts when the next number is taken.
     LoanEntry closed = entry();
@@ -361,7 +361,7 @@ TEST_F(LoanServiceTest, MissingInstalmentAmountTakesTheTrialFigure)
 // refused naming the box, and a loan with interest needs one.
 TEST_F(LoanServiceTest, TheRateIsReadWithItsDecimalMarkOrRefused)
 {
-    const QString name = texts::kLblRate;
+    const QString name = accounting::loans::texts::kLblRate;
     const struct {
         const char16_t *typed;
         bool withInterest;

@@ -22,7 +22,7 @@ protected:
         e.note.title = title;
         e.note.date = date;
         e.note.text = QStringLiteral("text of ") + title;
-        e.levelText = texts::kLevels.at(0);
+        e.levelText = accounting::notes::texts::kLevels.at(0);
         return e;
     }
 };
@@ -33,17 +33,17 @@ TEST_F(NoteServiceTest, SaveChecksInOrder)
         std::function<void(NoteEntry &)> change;
         QString expected;
     } cases[] = {
-        {[](NoteEntry &e) { e.note.type.clear(); e.note.title.clear(); }, texts::kNoType},
-        {[](NoteEntry &e) { e.note.title.clear(); }, texts::kNoTitle},
-        {[](NoteEntry &e) { e.note.alarm = true; }, texts::kNoAlarmDate},
-        {[](NoteEntry &e) { e.note.hasPassword = true; }, texts::kNoPassword},
-        {[](NoteEntry &e) { e.note.archived = true; }, texts::kNewArchived},
+        {[](NoteEntry &e) { e.note.type.clear(); e.note.title.clear(); }, accounting::notes::texts::kNoType},
+        {[](NoteEntry &e) { e.note.title.clear(); }, accounting::notes::texts::kNoTitle},
+        {[](NoteEntry &e) { e.note.alarm = true; }, accounting::notes::texts::kNoAlarmDate},
+        {[](NoteEntry &e) { e.note.hasPassword = true; }, accounting::notes::texts::kNoPassword},
+        {[](NoteEntry &e) { e.note.archived = true; }, accounting::notes::texts::kNewArchived},
         // Impossible dates and hours were stored as typed.
-        {[](NoteEntry &e) { e.note.date = QStringLiteral("1405/13/40"); }, calendar::badDateRefusal(texts::kLblDate)},
-        {[](NoteEntry &e) { e.note.alarm = true; e.note.alarmDate = QStringLiteral("1405/13/40"); }, calendar::badDateRefusal(texts::kAlarmDateBox)},
+        {[](NoteEntry &e) { e.note.date = QStringLiteral("1405/13/40"); }, calendar::badDateRefusal(accounting::notes::texts::kLblDate)},
+        {[](NoteEntry &e) { e.note.alarm = true; e.note.alarmDate = QStringLiteral("1405/13/40"); }, calendar::badDateRefusal(accounting::notes::texts::kAlarmDateBox)},
         {[](NoteEntry &e) { e.note.alarm = true; e.note.alarmDate = QStringLiteral("1405/01/01"); e.note.alarmHour = QStringLiteral("25:99"); },
-         reader::texts::badTime(texts::kLblHour)},
-        {[](NoteEntry &e) { e.note.alarmHour = QStringLiteral("12abc"); }, reader::texts::badTime(texts::kLblHour)},
+         reader::texts::badTime(accounting::notes::texts::kLblHour)},
+        {[](NoteEntry &e) { e.note.alarmHour = QStringLiteral("12abc"); }, reader::texts::badTime(accounting::notes::texts::kLblHour)},
     };
     for (const Case &c : cases) {
         NoteEntry e = entry(QStringLiteral("a"));
@@ -70,7 +70,7 @@ TEST_F(NoteServiceTest, DatesAndTheHourAreStoredInTheirFullForm)
 TEST_F(NoteServiceTest, LevelsByNameAndTheImportanceFilter)
 {
     NoteEntry high = entry(QStringLiteral("high"));
-    high.levelText = texts::kLevels.at(3);
+    high.levelText = accounting::notes::texts::kLevels.at(3);
     NoteEntry odd = entry(QStringLiteral("odd"));
     odd.levelText = QStringLiteral("whatever");
     service().add(high);
@@ -78,8 +78,8 @@ TEST_F(NoteServiceTest, LevelsByNameAndTheImportanceFilter)
     EXPECT_EQ(service().note(oddId)->level, 0);
     EXPECT_EQ(levelName(0), QString());
     NoteFilter f;
-    f.kind = texts::kFilterLevel;
-    f.value = texts::kLevels.at(3);
+    f.kind = accounting::notes::texts::kFilterLevel;
+    f.value = accounting::notes::texts::kLevels.at(3);
     const auto found = service().filtered(f);
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found.front().title, QStringLiteral("high"));
@@ -91,11 +91,11 @@ TEST_F(NoteServiceTest, FiltersTitleDateAndArchive)
     service().add(entry(QStringLiteral("alpha beta"), QStringLiteral("1402/01/05")));
     const qint64 b = service().add(entry(QStringLiteral("gamma"), QStringLiteral("1402/02/05")));
     NoteFilter title;
-    title.kind = texts::kFilterTitle;
+    title.kind = accounting::notes::texts::kFilterTitle;
     title.value = QStringLiteral("pha b");
     EXPECT_EQ(service().filtered(title).size(), 1);
     NoteFilter dates;
-    dates.kind = texts::kFilterDate;
+    dates.kind = accounting::notes::texts::kFilterDate;
     dates.from = QStringLiteral("1402/02/01");
     dates.to = QStringLiteral("1402/01/01"); // start after end: nothing
     EXPECT_TRUE(service().filtered(dates).isEmpty());
@@ -144,13 +144,13 @@ TEST_F(NoteServiceTest, PasswordNoteShowsAndChangesOnlyWithItsPassword)
     NoteEntry edit = e;
     edit.password.clear(); // keeps the stored hash
     edit.note.text = QStringLiteral("changed");
-    EXPECT_EQ(refusal([&] { service().update(id, edit, QStringLiteral("wrong")); }), texts::kWrongPassword);
+    EXPECT_EQ(refusal([&] { service().update(id, edit, QStringLiteral("wrong")); }), accounting::notes::texts::kWrongPassword);
     EXPECT_EQ(*service().reveal(id, QStringLiteral("s3cret")), QStringLiteral("text of secret"));
     service().update(id, edit, QStringLiteral("s3cret"));
     EXPECT_EQ(*service().reveal(id, QStringLiteral("s3cret")), QStringLiteral("changed"));
     // The text is not found by searching it either.
     NoteFilter f;
-    f.kind = texts::kFilterDesc;
+    f.kind = accounting::notes::texts::kFilterDesc;
     f.value = QStringLiteral("changed");
     EXPECT_TRUE(service().filtered(f).isEmpty());
 }

@@ -52,7 +52,7 @@ TEST_F(PartyServiceTest, FloatingCodeFollowsTheHighestAndStopsAtSixDigits)
     }
     mainDb().insert(QStringLiteral("AccCodeJoze"), {{QStringLiteral("Joze"), QStringLiteral("999999")}});
     const int partiesBefore = count("SELECT COUNT(*) FROM Res_Company");
-    EXPECT_EQ(refusal([&] { parties().add(institution(QStringLiteral("شركت")), true); }), txt::kNoFloatingCodeLeft);
+    EXPECT_EQ(refusal([&] { parties().add(institution(QStringLiteral("شركت")), true); }), accounting::parties::txt::kNoFloatingCodeLeft);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_Company"), partiesBefore);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccCodeJoze WHERE LENGTH(Joze) > 6"), 0);
 }
@@ -78,8 +78,8 @@ TEST_F(PartyServiceTest, FailedInsertLeavesNoFloatingCodeAndWorkstationsNeverSha
 
 TEST_F(PartyServiceTest, SaveKeepsTheStoredColumnPairingAndCredits)
 {
-    EXPECT_EQ(refusal([&] { parties().add(institution(QString()), false); }), txt::kNoCompanyName);
-    EXPECT_EQ(refusal([&] { parties().add(person(QStringLiteral("علي"), QString()), false); }), txt::kNoPersonName);
+    EXPECT_EQ(refusal([&] { parties().add(institution(QString()), false); }), accounting::parties::txt::kNoCompanyName);
+    EXPECT_EQ(refusal([&] { parties().add(person(QStringLiteral("علي"), QString()), false); }), accounting::parties::txt::kNoPersonName);
     const qint64 id = parties().add(institution(QStringLiteral("شركت آلفا")), false);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_Company WHERE ExclsiveName = 'Alpha Co' AND CompanyNameE = 'AC' AND SaghfeEtebarOut = 12500 "
                     "AND SaghfeEtebarIn = 0 AND CodeHesabdari = ''"),
@@ -88,7 +88,7 @@ TEST_F(PartyServiceTest, SaveKeepsTheStoredColumnPairingAndCredits)
     // A credit with letters is refused by the box's name, not read as 12500.
     PartyEntry typo = institution(QStringLiteral("شركت بتا"));
     typo.creditOutText = QStringLiteral("12,500 rial");
-    EXPECT_EQ(refusal([&] { parties().add(typo, false); }), reader::texts::notANumber(txt::kCreditOut));
+    EXPECT_EQ(refusal([&] { parties().add(typo, false); }), reader::texts::notANumber(accounting::parties::txt::kCreditOut));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_Company"), 1);
     // An edit saved inactive leaves the lists.
     PartyEntry edit{*parties().byId(id), QStringLiteral("0"), QString()};
@@ -111,11 +111,11 @@ TEST_F(PartyServiceTest, ListsAndFiltersShowActivePartiesOnly)
     ASSERT_EQ(persons.size(), 2);
     EXPECT_EQ(persons[0].displayName(), QStringLiteral(u"مينا احمدي"));
     // ك and ک alike; the inactive Kazemi stays out.
-    const auto found = parties().filterPersons({txt::kFilterColumns[5], QStringLiteral(u"ک"), txt::kSortColumns[3]});
+    const auto found = parties().filterPersons({accounting::parties::txt::kFilterColumns[5], QStringLiteral(u"ک"), accounting::parties::txt::kSortColumns[3]});
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0].lastName, QStringLiteral(u"كريمي"));
-    EXPECT_EQ(refusal([&] { parties().filterPersons({QStringLiteral("IdCompany"), QStringLiteral("1"), {}}); }), txt::kNoFilterColumn);
-    EXPECT_EQ(parties().filterPersons({{}, {}, txt::kSortColumns[3]}).size(), 2);
+    EXPECT_EQ(refusal([&] { parties().filterPersons({QStringLiteral("IdCompany"), QStringLiteral("1"), {}}); }), accounting::parties::txt::kNoFilterColumn);
+    EXPECT_EQ(parties().filterPersons({{}, {}, accounting::parties::txt::kSortColumns[3]}).size(), 2);
     EXPECT_EQ(parties().searchInstitutions(QStringLiteral("%_")).size(), 1);
     EXPECT_EQ(parties().searchInstitutions(QStringLiteral("_x")).size(), 0);
     const auto ref = lookupActiveParty(session, persons[0].id);
@@ -161,9 +161,9 @@ TEST_F(PartyServiceTest, DeleteGuardsRunInsideTheDelete)
     mainDb().insert(QStringLiteral("Res_tblAnbarSanad"), {{QStringLiteral("txtCodeAmel"), b}, {QStringLiteral("txtNumberSanad"), 2}});
     database(db::Role::Security).insert(QStringLiteral("UserMaster"), {{QStringLiteral("UserNameSecu"), QStringLiteral("test")},
                                                                        {QStringLiteral("R_CompanyId"), c}});
-    EXPECT_EQ(refusal([&] { parties().remove(a); }), txt::kUsedByExpense);
-    EXPECT_EQ(refusal([&] { parties().remove(b); }), txt::kUsedByWarehouse);
-    EXPECT_EQ(refusal([&] { parties().remove(c); }), txt::kUsedByUser);
+    EXPECT_EQ(refusal([&] { parties().remove(a); }), accounting::parties::txt::kUsedByExpense);
+    EXPECT_EQ(refusal([&] { parties().remove(b); }), accounting::parties::txt::kUsedByWarehouse);
+    EXPECT_EQ(refusal([&] { parties().remove(c); }), accounting::parties::txt::kUsedByUser);
     session.access.setLevel(kPartyFeature, 4);
     EXPECT_FALSE(refusal([&] { parties().remove(d); }).isEmpty());
     session.access.setLevel(kPartyFeature, 5);

@@ -104,27 +104,27 @@ TEST_F(PartyStatementTest, AnEmptyBoxIsRefusedBeforeAnythingIsWritten)
         std::function<void(StatementRequest &)> change;
         QString refusal;
     } cases[] = {
-        {"no start", [](StatementRequest &r) { r.fromDate.clear(); }, texts::kNeedRange},
-        {"no end", [](StatementRequest &r) { r.toDate.clear(); }, texts::kNeedRange},
-        {"sales without customer", [](StatementRequest &r) { r.customerCode.clear(); }, texts::kNeedCustomer},
+        {"no start", [](StatementRequest &r) { r.fromDate.clear(); }, accounting::partyreports::texts::kNeedRange},
+        {"no end", [](StatementRequest &r) { r.toDate.clear(); }, accounting::partyreports::texts::kNeedRange},
+        {"sales without customer", [](StatementRequest &r) { r.customerCode.clear(); }, accounting::partyreports::texts::kNeedCustomer},
         {"receipts without customer",
          [](StatementRequest &r) {
              r.sales = false;
              r.customerCode = QStringLiteral("  ");
          },
-         texts::kNeedCustomer},
+         accounting::partyreports::texts::kNeedCustomer},
         {"purchases without party",
          [](StatementRequest &r) {
              r.expenses = false;
              r.partyCode.clear();
          },
-         texts::kBadCode},
+         accounting::partyreports::texts::kBadCode},
         {"expenses without party",
          [](StatementRequest &r) {
              r.purchases = false;
              r.partyCode.clear();
          },
-         texts::kBadCode},
+         accounting::partyreports::texts::kBadCode},
     };
     for (const Case &c : cases) {
         StatementRequest r = everything(false);
@@ -154,8 +154,8 @@ TEST_F(PartyStatementTest, SummaryAndDetailKeepToTheYearAndAddUp)
     struct Expect {
         QString group;
         double debit, credit;
-    } expected[] = {{texts::kGroupSales, 1500, 0}, {texts::kGroupPurchases, 0, 500}, {texts::kGroupExpenses, 250, 0},
-                    {texts::kGroupReceipts, 0, 900}};
+    } expected[] = {{accounting::partyreports::texts::kGroupSales, 1500, 0}, {accounting::partyreports::texts::kGroupPurchases, 0, 500}, {accounting::partyreports::texts::kGroupExpenses, 250, 0},
+                    {accounting::partyreports::texts::kGroupReceipts, 0, 900}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(summary[i].group, expected[i].group) << i;
         EXPECT_EQ(summary[i].debit, expected[i].debit) << i;
@@ -193,7 +193,7 @@ TEST_F(PartyStatementTest, SalesAlwaysHaveASummaryRowOtherSourcesOnlyWithRecords
     statement.computeIntoScratch(r);
     const auto summary = statement.rows(false);
     ASSERT_EQ(summary.size(), 1);
-    EXPECT_EQ(summary[0].group, texts::kGroupSales);
+    EXPECT_EQ(summary[0].group, accounting::partyreports::texts::kGroupSales);
     EXPECT_EQ(summary[0].debit, 0);
     r.detail = true;
     statement.computeIntoScratch(r);
@@ -211,14 +211,14 @@ TEST_F(PartyStatementTest, TheStatementTabComputesRefusesAndOpensFromTheCommand)
     auto *screen = qobject_cast<FrmAccReport *>(opened.get());
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->SSTab1->count(), 1);
-    EXPECT_EQ(screen->SSTab1->tabText(0), texts::kTabStatement);
+    EXPECT_EQ(screen->SSTab1->tabText(0), accounting::partyreports::texts::kTabStatement);
 
     screen->txtDateTarafAz->setText(QStringLiteral("1402/01/01"));
     screen->txtDateTarafTa->setText(QStringLiteral("1402/06/31"));
     screen->chkForosh->setChecked(true);
     screen->chkAnbar->setChecked(true);
     screen->cmdCalc->click();
-    EXPECT_EQ(messages.lastText(), texts::kNeedCustomer);
+    EXPECT_EQ(messages.lastText(), accounting::partyreports::texts::kNeedCustomer);
     EXPECT_FALSE(screen->GridViewAcc->isVisibleTo(screen));
 
     screen->txtCodeMoshtari->setText(kCustomer);
@@ -234,7 +234,7 @@ TEST_F(PartyStatementTest, TheStatementTabComputesRefusesAndOpensFromTheCommand)
     screen->cmdRepReport->click();
     ASSERT_EQ(viewer.shown.size(), 1);
     EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("txtMasraf")),
-              (QStringList{texts::kGroupSales, texts::kGroupPurchases}));
+              (QStringList{accounting::partyreports::texts::kGroupSales, accounting::partyreports::texts::kGroupPurchases}));
 
     screen->optiRiz->click();
     EXPECT_FALSE(screen->GridViewAcc->isVisibleTo(screen));
@@ -243,7 +243,7 @@ TEST_F(PartyStatementTest, TheStatementTabComputesRefusesAndOpensFromTheCommand)
     const int before = messages.count();
     screen->cmdCalc->click();
     EXPECT_EQ(messages.count(), before + 1);
-    EXPECT_EQ(messages.lastText(), texts::kNothing);
+    EXPECT_EQ(messages.lastText(), accounting::partyreports::texts::kNothing);
     EXPECT_FALSE(screen->GridViewAcc->isVisibleTo(screen));
 
     // The other command keeps the balances tab alone.
@@ -333,7 +333,7 @@ TEST_F(PartyStatementTest, PrintoutShowsTheListsRowsTotalsAndBalance)
               (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}));
     EXPECT_EQ(doc.texts(QStringLiteral("Field8")), QStringList{QStringLiteral("1,750")});
     EXPECT_EQ(doc.texts(QStringLiteral("Field7")), QStringList{QStringLiteral("1,400")});
-    EXPECT_EQ(doc.texts(QStringLiteral("Label47")), QStringList{texts::kBalanceDebit});
+    EXPECT_EQ(doc.texts(QStringLiteral("Label47")), QStringList{accounting::partyreports::texts::kBalanceDebit});
     EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), QStringList{QStringLiteral("350")});
 
     // Balanced: "0" under the plain caption.
@@ -344,7 +344,7 @@ TEST_F(PartyStatementTest, PrintoutShowsTheListsRowsTotalsAndBalance)
     RptAccTaraf balanced(session, false);
     const report::Document even = report::run(balanced);
     tarvelo::fixture::expectReadsOnPaper(even);
-    EXPECT_EQ(even.texts(QStringLiteral("Label47")), QStringList{texts::kBalance});
+    EXPECT_EQ(even.texts(QStringLiteral("Label47")), QStringList{accounting::partyreports::texts::kBalance});
     EXPECT_EQ(even.texts(QStringLiteral("txtMandeh")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(even.texts(QStringLiteral("Field2")), (QStringList{QString(), QString()}));
 }

@@ -60,14 +60,14 @@ protected:
 
 TEST_F(ProfitTest, RowAmountsStandOnTheAccountsOwnSide)
 {
-    define(QStringLiteral("810"), texts::kDeducted, 2, 1);
-    define(QStringLiteral("610"), texts::kAdded, 1, 1);
-    define(QStringLiteral("910"), texts::kAdded, 3, 1);
+    define(QStringLiteral("810"), accounting::profit::texts::kDeducted, 2, 1);
+    define(QStringLiteral("610"), accounting::profit::texts::kAdded, 1, 1);
+    define(QStringLiteral("910"), accounting::profit::texts::kAdded, 3, 1);
     // A row stored before its code had to be in the chart: no line, 0, still listed.
     mainDb().insert(QStringLiteral("tblSodoZiyan"), {{QStringLiteral("cmbGroup"), QStringLiteral(u"درآمدها")},
                                                      {QStringLiteral("txtCodeGroup"), 3}, {QStringLiteral("txtDescRadif"), QStringLiteral("row 999")},
                                                      {QStringLiteral("txtCode"), QStringLiteral("999")}, {QStringLiteral("txtNumRadif"), 2},
-                                                     {QStringLiteral("cmbTasir"), texts::kAdded}});
+                                                     {QStringLiteral("cmbTasir"), accounting::profit::texts::kAdded}});
     line(QStringLiteral("610"), 0, 1000, QStringLiteral("1402/02/01"), 1);
     line(QStringLiteral("610"), 150, 0, QStringLiteral("1402/02/03"), 2); // a return lowers the sales
     line(QStringLiteral("810"), 300, 0, QStringLiteral("1402/02/01"), 1);
@@ -92,7 +92,7 @@ TEST_F(ProfitTest, RowAmountsStandOnTheAccountsOwnSide)
 
 TEST_F(ProfitTest, KindAndNumberRanges)
 {
-    define(QStringLiteral("610"), texts::kAdded, 1, 1);
+    define(QStringLiteral("610"), accounting::profit::texts::kAdded, 1, 1);
     line(QStringLiteral("610"), 0, 100, QStringLiteral("1402/02/01"), 9);
     line(QStringLiteral("610"), 0, 20, QStringLiteral("1402/02/01"), 12, true, 3);
     ProfitService service(session);
@@ -115,8 +115,8 @@ TEST_F(ProfitTest, RefusalsWriteNothing)
     session.scratch().insert(QStringLiteral("SodoZiyan"), {{QStringLiteral("txtDescRadif"), QStringLiteral("left from before")}});
     ProfitService service(session);
     EXPECT_EQ(refusal([&] { service.computeIntoScratch(dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29"))); }),
-              texts::kNoDefinition);
-    define(QStringLiteral("610"), texts::kAdded, 1, 1);
+              accounting::profit::texts::kNoDefinition);
+    define(QStringLiteral("610"), accounting::profit::texts::kAdded, 1, 1);
     VoucherRange numbers;
     numbers.byNumber = true;
     numbers.fromNumber = QStringLiteral("12");
@@ -127,12 +127,12 @@ TEST_F(ProfitTest, RefusalsWriteNothing)
         VoucherRange range;
         QString expected;
     } cases[] = {
-        {dates(QString(), QStringLiteral("1402/01/01")), texts::kBadDates},
-        {dates(QStringLiteral("1402/02/01"), QStringLiteral("1402/01/01")), texts::kDatesOrder},
+        {dates(QString(), QStringLiteral("1402/01/01")), accounting::profit::texts::kBadDates},
+        {dates(QStringLiteral("1402/02/01"), QStringLiteral("1402/01/01")), accounting::profit::texts::kDatesOrder},
         {dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30")), tarvelo::calendar::badDateRefusal(tarvelo::accounting::core::texts::kToDateBox)}, // 1402 is not a leap year
         {dates(QStringLiteral("1402/13/01"), QStringLiteral("1402/12/01")), tarvelo::calendar::badDateRefusal(tarvelo::accounting::core::texts::kFromDateBox)},
-        {numbers, texts::kNumbersOrder}, // compared as numbers
-        {typo, tarvelo::reader::texts::badCode(texts::kLblFromNumber)}, // not read as 1
+        {numbers, accounting::profit::texts::kNumbersOrder}, // compared as numbers
+        {typo, tarvelo::reader::texts::badCode(accounting::profit::texts::kLblFromNumber)}, // not read as 1
     };
     for (const Case &c : cases)
         EXPECT_EQ(refusal([&] { service.computeIntoScratch(c.range); }), c.expected);
@@ -150,13 +150,13 @@ TEST_F(ProfitTest, DefinitionChecksAndNumberListsOfTheWorkingYear)
 {
     DefinitionEntry e;
     e.row.group = QStringLiteral("g");
-    EXPECT_EQ(refusal([&] { ProfitService(session).addRow(e); }), texts::kNoGroupCode);
+    EXPECT_EQ(refusal([&] { ProfitService(session).addRow(e); }), accounting::profit::texts::kNoGroupCode);
     e.groupCodeText = QStringLiteral("007");
     e.row.text = QStringLiteral("t");
     e.row.code = QStringLiteral("610");
     e.placeText = QStringLiteral("1");
-    EXPECT_EQ(refusal([&] { ProfitService(session).addRow(e); }), texts::kNoEffect);
-    e.row.effect = texts::kAdded;
+    EXPECT_EQ(refusal([&] { ProfitService(session).addRow(e); }), accounting::profit::texts::kNoEffect);
+    e.row.effect = accounting::profit::texts::kAdded;
     const qint64 id = ProfitService(session).addRow(e);
     EXPECT_EQ(ProfitService(session).definition().front().groupCode, 7);
     ProfitService(session).removeRow(id);
@@ -173,12 +173,12 @@ TEST_F(ProfitTest, OnlyTheAccountingEditLevelRewritesTheDefinition)
     e.row.group = QStringLiteral(u"درآمدها");
     e.row.text = QStringLiteral(u"فروش");
     e.row.code = QStringLiteral("610");
-    e.row.effect = texts::kAdded;
+    e.row.effect = accounting::profit::texts::kAdded;
     e.groupCodeText = QStringLiteral("1");
     e.placeText = QStringLiteral("1");
     const qint64 stored = ProfitService(session).addRow(e);
     DefinitionEntry changed = e;
-    changed.row.effect = texts::kDeducted;
+    changed.row.effect = accounting::profit::texts::kDeducted;
     constexpr int kAccounting = 16;
     for (int level : {0, 2, 3}) {
         session.access.setLevel(kAccounting, level);
@@ -187,7 +187,7 @@ TEST_F(ProfitTest, OnlyTheAccountingEditLevelRewritesTheDefinition)
         EXPECT_EQ(refusal([&] { service.updateRow(stored, changed); }), AccessLevels::defaultRefusal()) << level;
         EXPECT_EQ(refusal([&] { service.removeRow(stored); }), AccessLevels::defaultRefusal()) << level;
         ASSERT_EQ(service.definition().size(), 1) << level;
-        EXPECT_EQ(service.definition().front().effect, texts::kAdded) << level;
+        EXPECT_EQ(service.definition().front().effect, accounting::profit::texts::kAdded) << level;
     }
     session.access.setLevel(kAccounting, 3);
     EXPECT_TRUE(refusal([&] { ProfitService(session).compute(dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29"))); }).isEmpty());
@@ -210,19 +210,19 @@ TEST_F(ProfitTest, ADefinitionRowNamesAGeneralAccountOfTheWorkingYearsChart)
     DefinitionEntry e;
     e.row.group = QStringLiteral(u"درآمدها");
     e.row.text = QStringLiteral(u"فروش");
-    e.row.effect = texts::kAdded;
+    e.row.effect = accounting::profit::texts::kAdded;
     e.groupCodeText = QStringLiteral("1");
     e.placeText = QStringLiteral("1");
     for (const char16_t *typed : {u"999", u"720", u"61", u"6100", u"61a", u"abc"}) {
         e.row.code = QString::fromUtf16(typed);
-        EXPECT_EQ(refusal([&] { ProfitService(session).addRow(e); }), texts::kCodeNotInChart) << e.row.code.toStdString();
+        EXPECT_EQ(refusal([&] { ProfitService(session).addRow(e); }), accounting::profit::texts::kCodeNotInChart) << e.row.code.toStdString();
     }
     EXPECT_TRUE(ProfitService(session).definition().isEmpty());
     e.row.code = QStringLiteral(u"۶۱۰"); // Persian digits
     const qint64 id = ProfitService(session).addRow(e);
     EXPECT_EQ(ProfitService(session).definition().front().code, QStringLiteral("610"));
     e.row.code = QStringLiteral("999");
-    EXPECT_EQ(refusal([&] { ProfitService(session).updateRow(id, e); }), texts::kCodeNotInChart);
+    EXPECT_EQ(refusal([&] { ProfitService(session).updateRow(id, e); }), accounting::profit::texts::kCodeNotInChart);
     EXPECT_EQ(ProfitService(session).definition().front().code, QStringLiteral("610"));
 }
 
@@ -236,8 +236,8 @@ namespace {
 
 TEST_F(ProfitTest, StatementPrintsItsOwnRowsAndTheNetResult)
 {
-    define(QStringLiteral("610"), texts::kAdded, 1, 1);
-    define(QStringLiteral("810"), texts::kDeducted, 2, 1);
+    define(QStringLiteral("610"), accounting::profit::texts::kAdded, 1, 1);
+    define(QStringLiteral("810"), accounting::profit::texts::kDeducted, 2, 1);
     line(QStringLiteral("610"), 0, 1000, QStringLiteral("1402/02/01"), 1);
     line(QStringLiteral("810"), 1500, 0, QStringLiteral("1402/02/01"), 1);
     const auto rows = ProfitService(session).compute(dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")));
@@ -249,7 +249,7 @@ TEST_F(ProfitTest, StatementPrintsItsOwnRowsAndTheNetResult)
     EXPECT_EQ(doc.texts(QStringLiteral("Field37")), (QStringList{QStringLiteral("row 610"), QStringLiteral("row 810")}));
     EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), QStringList{QStringLiteral("-500")});
     EXPECT_EQ(doc.texts(QStringLiteral("lblDateDoreh")).front(),
-              texts::kFromDate + QStringLiteral("1402/01/01") + texts::kToDate + QStringLiteral("1402/12/29"));
+              accounting::profit::texts::kFromDate + QStringLiteral("1402/01/01") + accounting::profit::texts::kToDate + QStringLiteral("1402/12/29"));
     EXPECT_EQ(doc.texts(QStringLiteral("lblEnd")).size(), 2);
 }
 
@@ -257,7 +257,7 @@ TEST_F(ProfitTest, AGroupTotalTakesOffTheRowsOfTheOtherSide)
 {
     // Sales with their returns under one group, the expenses under another.
     auto row = [](qint64 group, const char *name, qint64 place, int effect, double amount) {
-        StatementRow r;
+        accounting::profit::StatementRow r;
         r.group = QString::fromLatin1(name);
         r.groupCode = group;
         r.text = QStringLiteral("row %1").arg(place);
@@ -266,7 +266,7 @@ TEST_F(ProfitTest, AGroupTotalTakesOffTheRowsOfTheOtherSide)
         r.amount = amount;
         return r;
     };
-    const QVector<StatementRow> rows{row(1, "revenue", 1, 1, 213433567 - 700000), row(1, "revenue", 2, 2, 700000),
+    const QVector<accounting::profit::StatementRow> rows{row(1, "revenue", 1, 1, 213433567 - 700000), row(1, "revenue", 2, 2, 700000),
                                      row(2, "expenses", 1, 2, 12000000), row(2, "expenses", 2, 2, 33567)};
     RepSodNew statement(rows, {QStringLiteral("R"), QStringLiteral("1402/05/05"), QStringLiteral("1402/01/01"), QStringLiteral("1402/12/30")});
     const report::Document doc = report::run(statement);
@@ -281,7 +281,7 @@ TEST_F(ProfitTest, AGroupTotalTakesOffTheRowsOfTheOtherSide)
 TEST_F(ProfitTest, AGroupTotalKeepsItsSideWhateverItsRowsOrder)
 {
     auto row = [](qint64 place, int effect, double amount) {
-        StatementRow r;
+        accounting::profit::StatementRow r;
         r.group = QStringLiteral("costs");
         r.groupCode = 3;
         r.text = QStringLiteral("row %1").arg(place);
@@ -292,8 +292,8 @@ TEST_F(ProfitTest, AGroupTotalKeepsItsSideWhateverItsRowsOrder)
     };
     for (const bool discountFirst : {true, false}) {
         SCOPED_TRACE(discountFirst ? "discount first" : "discount last");
-        const StatementRow discount = row(discountFirst ? 1 : 3, 1, 25000000);
-        const QVector<StatementRow> rows{discount, row(2, 2, 6000000000.0), row(discountFirst ? 3 : 1, 2, 500000000)};
+        const accounting::profit::StatementRow discount = row(discountFirst ? 1 : 3, 1, 25000000);
+        const QVector<accounting::profit::StatementRow> rows{discount, row(2, 2, 6000000000.0), row(discountFirst ? 3 : 1, 2, 500000000)};
         RepSodNew statement(rows, {QStringLiteral("R"), QStringLiteral("1402/05/05"), QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")});
         const report::Document doc = report::run(statement);
         tarvelo::fixture::expectReadsOnPaper(doc);
@@ -311,10 +311,10 @@ TEST_F(ProfitTest, AGroupTotalKeepsItsSideWhateverItsRowsOrder)
 TEST_F(ProfitTest, SecondPrintKeepsToTheWorkingYearAndNamesNoCodeTwice)
 {
     mainDb().exec(QStringLiteral("UPDATE AccCodeCol SET Type = ?, DescriptionCol = ? WHERE Col = '610'"),
-                  {texts::kProfitType, QStringLiteral("Sales")});
-    mainDb().exec(QStringLiteral("UPDATE AccCodeCol SET Type = ? WHERE Col = '810'"), {texts::kProfitType});
+                  {accounting::profit::texts::kProfitType, QStringLiteral("Sales")});
+    mainDb().exec(QStringLiteral("UPDATE AccCodeCol SET Type = ? WHERE Col = '810'"), {accounting::profit::texts::kProfitType});
     chart(QStringLiteral("610"), QStringLiteral(u"بستانكار"), 1401);
-    mainDb().exec(QStringLiteral("UPDATE AccCodeCol SET Type = ? WHERE YearWork = 1401"), {texts::kProfitType});
+    mainDb().exec(QStringLiteral("UPDATE AccCodeCol SET Type = ? WHERE YearWork = 1401"), {accounting::profit::texts::kProfitType});
     line(QStringLiteral("610"), 0, 1500000, QStringLiteral("1402/02/01"), 1);
     line(QStringLiteral("810"), 200, 0, QStringLiteral("1402/02/01"), 1);
     line(QStringLiteral("610"), 0, 999, QStringLiteral("1402/02/01"), 1, false, 0, 1401);
@@ -406,7 +406,7 @@ TEST_F(ProfitTest, TheSettingsTabRefusesAViewLevelUserAndACodeOutsideTheChart)
         screen.txtDescRadif->setText(QStringLiteral(u"فروش"));
         screen.txtCode->setText(code);
         screen.txtNumRadif->setText(QStringLiteral("1"));
-        screen.cmbTasir->setCurrentText(texts::kAdded);
+        screen.cmbTasir->setCurrentText(accounting::profit::texts::kAdded);
         press(screen, "Update");
     };
     session.access.setLevel(16, 3);
@@ -420,7 +420,7 @@ TEST_F(ProfitTest, TheSettingsTabRefusesAViewLevelUserAndACodeOutsideTheChart)
     FrmSelectSod screen(session);
     screen.SSTab1->setCurrentIndex(1);
     typeRow(screen, QStringLiteral("611"));
-    EXPECT_EQ(messages.lastText(), texts::kCodeNotInChart);
+    EXPECT_EQ(messages.lastText(), accounting::profit::texts::kCodeNotInChart);
     EXPECT_TRUE(ProfitService(session).definition().isEmpty());
     screen.txtCode->setText(QStringLiteral("610"));
     press(screen, "Update");

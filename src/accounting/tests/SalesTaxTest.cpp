@@ -71,13 +71,13 @@ TEST_F(SalesTaxTest, ScreenShowsAndPrintsWhatItListed)
     report::RecordingViewer viewer;
     FrmRepMaliyat screen(session);
     screen.cmdView_Click();
-    EXPECT_EQ(messages.lastText(), texts::kNoPeriod);
+    EXPECT_EQ(messages.lastText(), accounting::salestax::texts::kNoPeriod);
     screen.cmbDoreh->setCurrentIndex(3);
     screen.cmbDoreh_Click();
     EXPECT_EQ(screen.txtRepDateTa->text(), QStringLiteral("1395/12/30"));
     screen.optKharid->setChecked(true);
     screen.cmdView_Click();
-    EXPECT_EQ(messages.lastText(), texts::kNothingFound);
+    EXPECT_EQ(messages.lastText(), accounting::salestax::texts::kNothingFound);
     screen.optSale->setChecked(true);
     screen.cmdView_Click();
     EXPECT_EQ(screen.GridRep->rowCount(), 3);
@@ -98,7 +98,7 @@ TEST_F(SalesTaxTest, ScreenShowsAndPrintsWhatItListed)
     screen.cmbDoreh->setCurrentIndex(0);
     screen.cmbDoreh_Click();
     screen.cmdView_Click();
-    EXPECT_EQ(messages.lastText(), texts::kNothingFound);
+    EXPECT_EQ(messages.lastText(), accounting::salestax::texts::kNothingFound);
 }
 
 TEST_F(SalesTaxTest, PrintoutWithoutRowsSaysSo)
@@ -106,7 +106,7 @@ TEST_F(SalesTaxTest, PrintoutWithoutRowsSaysSo)
     RepMaliyat01 empty({}, SalesTaxView::Daily, QStringLiteral("R"), QStringLiteral("1395/01/01"));
     report::run(empty);
     EXPECT_TRUE(empty.cancelled());
-    EXPECT_EQ(messages.lastText(), texts::kNoRows);
+    EXPECT_EQ(messages.lastText(), accounting::salestax::texts::kNoRows);
 }
 
 } // namespace

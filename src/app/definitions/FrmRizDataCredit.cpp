@@ -41,7 +41,7 @@ using ui::RecordToolbar;
 namespace {
 
 template <typename T>
-T *named(T *w, const char *name)
+T *namedCreditControl(T *w, const char *name)
 {
     w->setObjectName(QString::fromLatin1(name));
     return w;
@@ -114,24 +114,24 @@ QSqlRecord balanceRecord(const CreditBalance &b)
 void frmRizData::buildPricesTab(QWidget *tab)
 {
     auto *v = new QVBoxLayout(tab);
-    lblNameMahal = named(new QLabel(tab), "lblNameMahal");
+    lblNameMahal = namedCreditControl(new QLabel(tab), "lblNameMahal");
     v->addWidget(lblNameMahal);
-    tlbCur = named(new RecordToolbar(RecordToolbar::standardButtons(), tab), "tlbCur");
+    tlbCur = namedCreditControl(new RecordToolbar(RecordToolbar::standardButtons(), tab), "tlbCur");
     v->addWidget(tlbCur);
     auto *g = new QGridLayout;
-    DescCur = named(new QComboBox(tab), "DescCur");
+    DescCur = namedCreditControl(new QComboBox(tab), "DescCur");
     DescCur->addItems(PlacePrices::categories());
     DescCur->setEditable(false);
     DescCur->setCurrentIndex(-1);
-    CurMahal = named(new ui::AmountEdit(reader::Field{}, tab), "CurMahal");
+    CurMahal = namedCreditControl(new ui::AmountEdit(reader::Field{}, tab), "CurMahal");
     g->addWidget(new QLabel(kLabelPriceDesc, tab), 0, 0);
     g->addWidget(DescCur, 0, 1);
     g->addWidget(new QLabel(kLabelAmount, tab), 1, 0);
     g->addWidget(CurMahal, 1, 1);
     v->addLayout(g);
-    GridCur = named(new QTableWidget(tab), "GridCur");
+    GridCur = namedCreditControl(new QTableWidget(tab), "GridCur");
     v->addWidget(GridCur);
-    cmdGoBack = named(new QPushButton(kGoBack, tab), "cmdGoBack");
+    cmdGoBack = namedCreditControl(new QPushButton(kGoBack, tab), "cmdGoBack");
     v->addWidget(cmdGoBack);
     CurMahal->installEventFilter(this);
     DescCur->installEventFilter(this);
@@ -252,10 +252,10 @@ void frmRizData::buildAccountTab(QWidget *tab)
 {
     auto *v = new QVBoxLayout(tab);
     auto *row = new QHBoxLayout;
-    txtMoch = named(new ui::CodeEdit(QString(), tab), "txtMoch");
-    cmdAcc = named(new QPushButton(kShowAccount, tab), "cmdAcc");
-    lblCur = named(new QLabel(QStringLiteral("0"), tab), "lblCur");
-    cmdTasviyeh = named(new QPushButton(kSettle, tab), "cmdTasviyeh");
+    txtMoch = namedCreditControl(new ui::CodeEdit(QString(), tab), "txtMoch");
+    cmdAcc = namedCreditControl(new QPushButton(kShowAccount, tab), "cmdAcc");
+    lblCur = namedCreditControl(new QLabel(QStringLiteral("0"), tab), "lblCur");
+    cmdTasviyeh = namedCreditControl(new QPushButton(kSettle, tab), "cmdTasviyeh");
     row->addWidget(new QLabel(kLabelCustomerCode, tab));
     row->addWidget(txtMoch);
     row->addWidget(cmdAcc);
@@ -263,7 +263,7 @@ void frmRizData::buildAccountTab(QWidget *tab)
     row->addWidget(lblCur);
     row->addWidget(cmdTasviyeh);
     v->addLayout(row);
-    gridJoze = named(new QTableWidget(tab), "gridJoze");
+    gridJoze = namedCreditControl(new QTableWidget(tab), "gridJoze");
     v->addWidget(gridJoze);
     connect(cmdAcc, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdAcc_Click "), [this] { showAccount(); }); });
     connect(cmdTasviyeh, &QPushButton::clicked, this,
@@ -316,18 +316,18 @@ void frmRizData::settleAccount()
 void frmRizData::buildCreditTab(QWidget *tab)
 {
     auto *v = new QVBoxLayout(tab);
-    Toolbar1 = named(new RecordToolbar(RecordToolbar::standardButtons(), tab), "Toolbar1");
+    Toolbar1 = namedCreditControl(new RecordToolbar(RecordToolbar::standardButtons(), tab), "Toolbar1");
     v->addWidget(Toolbar1);
-    chkMabna = named(new QCheckBox(kFreeEntry, tab), "chkMabna");
+    chkMabna = namedCreditControl(new QCheckBox(kFreeEntry, tab), "chkMabna");
     v->addWidget(chkMabna);
     auto *g = new QGridLayout;
-    R_CodeMoshtari = named(new QLineEdit(tab), "R_CodeMoshtari");
-    lblName = named(new QLabel(tab), "lblName");
-    CodeVariz = named(new QLineEdit(tab), "CodeVariz");
-    DateVariz = named(new QLineEdit(tab), "DateVariz");
-    cmdRepDateYadAz = named(new QPushButton(QStringLiteral("..."), tab), "cmdRepDateYadAz");
-    CurVariz = named(new QLineEdit(tab), "CurVariz");
-    lblTotalCur = named(new QLabel(QStringLiteral("0"), tab), "lblTotalCur");
+    R_CodeMoshtari = namedCreditControl(new QLineEdit(tab), "R_CodeMoshtari");
+    lblName = namedCreditControl(new QLabel(tab), "lblName");
+    CodeVariz = namedCreditControl(new QLineEdit(tab), "CodeVariz");
+    DateVariz = namedCreditControl(new QLineEdit(tab), "DateVariz");
+    cmdRepDateYadAz = namedCreditControl(new QPushButton(QStringLiteral("..."), tab), "cmdRepDateYadAz");
+    CurVariz = namedCreditControl(new QLineEdit(tab), "CurVariz");
+    lblTotalCur = namedCreditControl(new QLabel(QStringLiteral("0"), tab), "lblTotalCur");
     g->addWidget(new QLabel(kLabelSubscriber, tab), 0, 0);
     g->addWidget(R_CodeMoshtari, 0, 1);
     g->addWidget(lblName, 0, 2);
@@ -341,7 +341,7 @@ void frmRizData::buildCreditTab(QWidget *tab)
     g->addWidget(new QLabel(kLabelDepositTotal, tab), 4, 0);
     g->addWidget(lblTotalCur, 4, 1);
     v->addLayout(g);
-    GridEtebar = named(new QTableWidget(tab), "GridEtebar");
+    GridEtebar = namedCreditControl(new QTableWidget(tab), "GridEtebar");
     v->addWidget(GridEtebar);
     for (QLineEdit *e : {R_CodeMoshtari, DateVariz, CodeVariz, CurVariz})
         e->installEventFilter(this);
@@ -535,23 +535,23 @@ void frmRizData::toggleReader(bool on)
 void frmRizData::buildReportTab(QWidget *tab)
 {
     auto *v = new QVBoxLayout(tab);
-    GridRepM = named(new QTableWidget(tab), "GridRepM");
-    GridRepSub = named(new QTableWidget(tab), "GridRepSub");
+    GridRepM = namedCreditControl(new QTableWidget(tab), "GridRepM");
+    GridRepSub = namedCreditControl(new QTableWidget(tab), "GridRepSub");
     auto *grids = new QHBoxLayout;
     grids->addWidget(GridRepM, 3);
     grids->addWidget(GridRepSub, 2);
     v->addLayout(grids);
     auto *frame = new QGroupBox(tab);
     auto *f = new QGridLayout(frame);
-    txtDateE = named(new QLineEdit(frame), "txtDateE");
-    optCode = named(new QRadioButton(kOptSelected, frame), "optCode");
-    optAll = named(new QRadioButton(kOptAll, frame), "optAll");
+    txtDateE = namedCreditControl(new QLineEdit(frame), "txtDateE");
+    optCode = namedCreditControl(new QRadioButton(kOptSelected, frame), "optCode");
+    optAll = namedCreditControl(new QRadioButton(kOptAll, frame), "optAll");
     optAll->setChecked(true);
-    chkRiz = named(new QCheckBox(kDetailReport, frame), "chkRiz");
-    cmdVariz = named(new QPushButton(kReportDeposits, frame), "cmdVariz");
-    cmdKharid = named(new QPushButton(kReportPurchases, frame), "cmdKharid");
-    cmdMojodi = named(new QPushButton(kReportBalances, frame), "cmdMojodi");
-    cmdEnteghal = named(new QPushButton(kCarryOver, frame), "cmdEnteghal");
+    chkRiz = namedCreditControl(new QCheckBox(kDetailReport, frame), "chkRiz");
+    cmdVariz = namedCreditControl(new QPushButton(kReportDeposits, frame), "cmdVariz");
+    cmdKharid = namedCreditControl(new QPushButton(kReportPurchases, frame), "cmdKharid");
+    cmdMojodi = namedCreditControl(new QPushButton(kReportBalances, frame), "cmdMojodi");
+    cmdEnteghal = namedCreditControl(new QPushButton(kCarryOver, frame), "cmdEnteghal");
     f->addWidget(txtDateE, 0, 0);
     f->addWidget(optCode, 0, 1);
     f->addWidget(optAll, 0, 2);

@@ -12,7 +12,7 @@ using namespace texts;
 
 namespace {
 
-WarehouseRow fromRecord(const QSqlRecord &r)
+WarehouseRow warehouseFromRecord(const QSqlRecord &r)
 {
     WarehouseRow w;
     w.id = r.value(QStringLiteral("IdSetAnbar")).toLongLong();
@@ -81,7 +81,7 @@ QVector<WarehouseRow> WarehouseSettings::list(const db::Database &main)
 {
     QVector<WarehouseRow> out;
     for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT * FROM Res_tblAnbarSet ORDER BY SaleMali, IdSetAnbar")))
-        out << fromRecord(r);
+        out << warehouseFromRecord(r);
     return out;
 }
 
@@ -90,7 +90,7 @@ std::optional<WarehouseRow> WarehouseSettings::find(const db::Database &main, qi
     const auto r = main.row(QStringLiteral("SELECT * FROM Res_tblAnbarSet WHERE IdSetAnbar = ?"), {id});
     if (!r)
         return std::nullopt;
-    return fromRecord(*r);
+    return warehouseFromRecord(*r);
 }
 
 std::optional<WarehouseRow> WarehouseSettings::forYear(const db::Database &main, int year)
@@ -98,7 +98,7 @@ std::optional<WarehouseRow> WarehouseSettings::forYear(const db::Database &main,
     const auto r = main.row(QStringLiteral("SELECT * FROM Res_tblAnbarSet WHERE SaleMali = ?"), {year});
     if (!r)
         return std::nullopt;
-    return fromRecord(*r);
+    return warehouseFromRecord(*r);
 }
 
 int WarehouseSettings::parseYear(const QString &text)

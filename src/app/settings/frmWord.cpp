@@ -25,11 +25,11 @@ using namespace texts;
 
 namespace {
 
-const QString kDel = QStringLiteral("Del");
-const QString kUndo = QStringLiteral("Undo");
-const QString kUpdate = QStringLiteral("Update");
-const QString kEdit = QStringLiteral("Edit");
-const QString kNew = QStringLiteral("New");
+const QString kPhraseDel = QStringLiteral("Del");
+const QString kPhraseUndo = QStringLiteral("Undo");
+const QString kPhraseUpdate = QStringLiteral("Update");
+const QString kPhraseEdit = QStringLiteral("Edit");
+const QString kPhraseNew = QStringLiteral("New");
 
 QVector<ui::GridColumn> gridColumns()
 {
@@ -97,8 +97,8 @@ frmWord::frmWord(Session &session, int listCode, PhraseRequest request, QWidget 
         a->setObjectName(key);
         a->setToolTip(tip);
     };
-    add(kDel, kBtnDelete, kBtnDelete);
-    add(kUndo, kBtnUndo, kTipUndo);
+    add(kPhraseDel, kBtnDelete, kBtnDelete);
+    add(kPhraseUndo, kBtnUndo, kTipUndo);
     Toolbar7->addSeparator();
     Toolbar7->addSeparator();
     // The navigation buttons carry no action.
@@ -107,9 +107,9 @@ frmWord::frmWord(Session &session, int listCode, PhraseRequest request, QWidget 
     add(QStringLiteral("Prev"), kWordPrev, kWordPrev);
     add(QStringLiteral("Next"), kWordNext, kWordNext);
     Toolbar7->addSeparator();
-    add(kUpdate, kBtnSave, kBtnSave);
-    add(kEdit, kBtnEdit, kBtnEdit);
-    add(kNew, kWordNew, kWordNewTip);
+    add(kPhraseUpdate, kBtnSave, kBtnSave);
+    add(kPhraseEdit, kBtnEdit, kBtnEdit);
+    add(kPhraseNew, kWordNew, kWordNewTip);
     addForm->addRow(Toolbar7);
     Toolbar2 = makeToolbar(addTab, QStringLiteral("Toolbar2"), {{QStringLiteral("Exit"), kBtnExit, kBtnExit}});
     addForm->addRow(Toolbar2);
@@ -226,9 +226,9 @@ void frmWord::bindRecord()
         const bool entering = state == ui::RecordState::New || state == ui::RecordState::Edit;
         if (entering) {
             m_record->setUndoQuestion(state == ui::RecordState::New ? kAskUndoNew : kAskUndoChanges);
-            enableKeys(Toolbar7, {kUndo, kUpdate});
+            enableKeys(Toolbar7, {kPhraseUndo, kPhraseUpdate});
         } else {
-            enableKeys(Toolbar7, state == ui::RecordState::BrowseRows ? QSet<QString>{kDel, kEdit, kNew} : QSet<QString>{kNew});
+            enableKeys(Toolbar7, state == ui::RecordState::BrowseRows ? QSet<QString>{kPhraseDel, kPhraseEdit, kPhraseNew} : QSet<QString>{kPhraseNew});
         }
         lock(!entering);
         if (state == ui::RecordState::Edit) {
@@ -310,7 +310,7 @@ void frmWord::press(const QString &key)
 {
     if (!isKeyEnabled(Toolbar7, key))
         return;
-    if (key == kNew && m_record->isEntering()) {
+    if (key == kPhraseNew && m_record->isEntering()) {
         // A new phrase left open by an undo on the empty list starts afresh.
         ui::guarded(QStringLiteral(" Toolbar7_ButtonClick "), [this] { onNew(); });
         return;
@@ -379,7 +379,7 @@ bool frmWord::onUndo()
     m_current = m_list.isEmpty() ? -1 : 0;
     if (m_list.isEmpty()) {
         // Nothing to go back to: the new phrase stays open, New starts it afresh.
-        enableKeys(Toolbar7, {kUndo, kUpdate, kNew});
+        enableKeys(Toolbar7, {kPhraseUndo, kPhraseUpdate, kPhraseNew});
         return false;
     }
     rsToText();

@@ -11,8 +11,8 @@
 
 namespace tarvelo::app::shell {
 namespace {
-ScreenPresenter g_real;
-ScreenPresenter *g_current = &g_real;
+ScreenPresenter g_realPresenter;
+ScreenPresenter *g_currentPresenter = &g_realPresenter;
 } // namespace
 
 ScreenPresenter::ScreenPresenter(const ui::ScreenRegistry *registry) : m_registry(registry) {}
@@ -103,8 +103,8 @@ void ScreenPresenter::present(QWidget *screen, const QString &, const QVariantMa
         loop.exec();
 }
 
-ScreenPresenter &ScreenPresenter::current() { return *g_current; }
-void ScreenPresenter::setCurrent(ScreenPresenter *presenter) { g_current = presenter ? presenter : &g_real; }
+ScreenPresenter &ScreenPresenter::current() { return *g_currentPresenter; }
+void ScreenPresenter::setCurrent(ScreenPresenter *presenter) { g_currentPresenter = presenter ? presenter : &g_realPresenter; }
 
 RecordingPresenter::RecordingPresenter(const ui::ScreenRegistry *registry)
     : ScreenPresenter(registry), m_previous(&ScreenPresenter::current())

@@ -41,12 +41,12 @@ namespace ct = console_texts;
 
 namespace {
 
-enum Col { ColHidden, ColLine, ColNumber, ColTime, ColLastCall, ColName, ColAddress, ColCount };
+enum CallCol { CallColHidden, CallColLine, CallColNumber, CallColTime, CallColLastCall, CallColName, CallColAddress, CallColCount };
 
 const QColor kActive(192, 255, 192);
 const QColor kError(255, 128, 128);
 
-void status(QLabel *label, const QString &text, const QColor &colour)
+void showStatus(QLabel *label, const QString &text, const QColor &colour)
 {
     label->setText(text);
     label->setAutoFillBackground(true);
@@ -71,14 +71,14 @@ void setupConsoleGrid(QTableWidget *grid)
     grid->clear();
     grid->setRowCount(0);
     ui::setupGrid(grid, columns);
-    grid->setColumnHidden(ColHidden, true);
+    grid->setColumnHidden(CallColHidden, true);
 }
 
 void showConsoleGridColumns(QTableWidget *grid, const CallerIdSettings &s)
 {
-    grid->setColumnHidden(ColLastCall, !s.showLastCall);
-    grid->setColumnHidden(ColName, !s.linkCustomers);
-    grid->setColumnHidden(ColAddress, !s.showAddress);
+    grid->setColumnHidden(CallColLastCall, !s.showLastCall);
+    grid->setColumnHidden(CallColName, !s.linkCustomers);
+    grid->setColumnHidden(CallColAddress, !s.showAddress);
 }
 
 void putConsoleCall(QTableWidget *grid, const ConsoleCall &call, bool showAddress)
@@ -87,7 +87,7 @@ void putConsoleCall(QTableWidget *grid, const ConsoleCall &call, bool showAddres
     const QString name = call.customer ? call.customer->fullName() : QString();
     const QString address = call.customer && showAddress ? call.customer->address : QString();
     const QStringList cells = {QString(), call.lineWord, call.number, call.time, call.lastPurchase, name, address};
-    for (int c = 0; c < ColCount; ++c)
+    for (int c = 0; c < CallColCount; ++c)
         grid->setItem(0, c, new QTableWidgetItem(cells.at(c)));
 }
 
@@ -104,8 +104,8 @@ FrmCallerID::FrmCallerID(Session &session, QWidget *parent)
     GridId->setObjectName(QStringLiteral("GridId"));
     lblVazeyat = ui::namedLabel(central, QStringLiteral("lblVazeyat"), QString());
     lblVazeyat1 = ui::namedLabel(central, QStringLiteral("lblVazeyat1"), QString());
-    status(lblVazeyat, QString(), kError);
-    status(lblVazeyat1, QString(), kError);
+    showStatus(lblVazeyat, QString(), kError);
+    showStatus(lblVazeyat1, QString(), kError);
     lblSaveStatus = ui::namedLabel(this, QStringLiteral("lblSaveStatus"), QString());
     statusBar()->addPermanentWidget(lblSaveStatus, 1);
     auto *lines = new QGridLayout;
@@ -154,14 +154,14 @@ FrmCallerID::FrmCallerID(Session &session, QWidget *parent)
     // time it rang; the status bar says so until every call is stored.
     m_writer = std::make_unique<CallLogWriter>(m_callerId);
     connect(m_writer.get(), &CallLogWriter::failed, this, [this](quint64, const QString &number, const QString &error) {
-        status(lblSaveStatus, ct::kCallWaiting + number, kError);
+        showStatus(lblSaveStatus, ct::kCallWaiting + number, kError);
         note(ct::kCallNotSaved + number + QStringLiteral(" (") + error + QLatin1Char(')'));
     });
     connect(m_writer.get(), &CallLogWriter::stored, this, [this](quint64, const QString &number, qint64, int attempts) {
         if (attempts > 1)
             note(ct::kCallSavedLate + number);
         if (m_writer->pending() == 0 && lblSaveStatus->text().startsWith(ct::kCallWaiting))
-            status(lblSaveStatus, QString(), palette().color(QPalette::Window));
+            showStatus(lblSaveStatus, QString(), palette().color(QPalette::Window));
     });
     if (const int kept = m_writer->resumeKept(DataFolder::file(ct::kKeptCallsFile)))
         note(ct::kCallsResumed + QString::number(kept));
@@ -226,19 +226,19 @@ void FrmCallerID::startDevices(const CallerIdSettings &s)
             m_demo = new FormDemo(m_session); // hidden; takes the library's events
         m_demo->startLibrary();
         if (library.isOpen())
-            status(lblVazeyat, ct::kActive, kActive);
+            showStatus(lblVazeyat, ct::kActive, kActive);
         else
-            status(lblVazeyat, ct::kOneInactive, kError);
+            showStatus(lblVazeyat, ct::kOneInactive, kError);
         return;
     }
     if (kind == BoxKind::Soren)
         return; // both pollers stay stopped
     if (kind == BoxKind::Soroush) {
-        status(lblVazeyat, ct::kInactive, kError);
+        showStatus(lblVazeyat, ct::kInactive, kError);
         auto device = createMakerDevice();
         device->OpenDevice(0); // the first answer is not read
         if (device->OpenDevice(0) == QLatin1String("Ok"))
-            status(lblVazeyat, ct::kActive, kActive);
+            showStatus(lblVazeyat, ct::kActive, kActive);
         return;
     }
     const QString settingsText = s.bps > 0 ? QStringLiteral("%1,n,8,1").arg(s.bps) : portSettingsFor(kind, 0);
@@ -246,18 +246,18 @@ void FrmCallerID::startDevices(const CallerIdSettings &s)
                           const QString &badPort) {
         try {
             reader.start(port, settingsText, kind, s.bps, s.numberRules());
-            status(label, on, kActive);
+            showStatus(label, on, kActive);
         } catch (const AppError &e) {
             if (e.number() == 8015)
                 ui::Messages::refuse(ct::kPortNotRecognised);
-            status(label, e.number() == 8002 ? badPort : off, kError);
+            showStatus(label, e.number() == 8002 ? badPort : off, kError);
         }
     };
     open(m_one, s.port1, lblVazeyat, ct::kOneActive, ct::kOneInactive, ct::kOneInactiveBadPort);
     if (s.twoDevices)
         open(m_two, s.port2, lblVazeyat1, ct::kTwoActive, ct::kTwoInactive, ct::kTwoInactiveBadPort);
     else
-        status(lblVazeyat1, ct::kTwoInactive, kError);
+        showStatus(lblVazeyat1, ct::kTwoInactive, kError);
 }
 
 void FrmCallerID::openHost(const CallerIdSettings &s)
@@ -325,10 +325,10 @@ void FrmCallerID::showCall(const ConsoleCall &call)
     putConsoleCall(GridId, call, s.showAddress);
     // The status bar says what happened; the list keeps the details.
     if (!call.lookupError.isEmpty()) {
-        status(lblSaveStatus, ct::kLookupFailed + call.number, kError);
+        showStatus(lblSaveStatus, ct::kLookupFailed + call.number, kError);
         note(ct::kLookupFailed + call.number + QStringLiteral(" (") + call.lookupError + QLatin1Char(')'));
     } else if (m_writer->pending() == 0) {
-        status(lblSaveStatus, QString(), palette().color(QPalette::Window));
+        showStatus(lblSaveStatus, QString(), palette().color(QPalette::Window));
     }
 }
 

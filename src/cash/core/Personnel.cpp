@@ -22,7 +22,7 @@ QString codeText(const QVariant &v)
     return d == qint64(d) ? QString::number(qint64(d)) : QString::number(d, 'g', 17);
 }
 
-Person fromRecord(const QSqlRecord &r)
+Person personFromRecord(const QSqlRecord &r)
 {
     Person p;
     p.id = r.value(QStringLiteral("IdPer")).toLongLong();
@@ -77,11 +77,11 @@ void refuseSharedCard(const db::Database &d, qint64 ownId, const Person &p)
 {
     const QString card = storedCardCode(p);
     for (const QSqlRecord &r : d.rows(QStringLiteral("SELECT * FROM Res_tblPersonel WHERE IdPer <> ?"), {ownId}))
-        if (barcodeCardCode(fromRecord(r)) == card)
+        if (barcodeCardCode(personFromRecord(r)) == card)
             throw UserRefusal(txt::kMsgPerCardTaken);
 }
 
-void requireEdit(const Session &s)
+void requirePersonnelEdit(const Session &s)
 {
     s.access.require(kPersonnelFeature, 4);
 }
@@ -118,7 +118,7 @@ QVector<Person> Personnel::all() const
     QVector<Person> out;
     for (const QSqlRecord &r : d.rows(QStringLiteral("SELECT * FROM Res_tblPersonel ORDER BY ")
                                       + d.persianOrder(QStringLiteral("LastNamePer")) + QStringLiteral(", IdPer")))
-        out << fromRecord(r);
+        out << personFromRecord(r);
     return out;
 }
 
@@ -127,7 +127,7 @@ std::optional<Person> Personnel::byId(qint64 id) const
     const auto r = m_session.main().row(QStringLiteral("SELECT * FROM Res_tblPersonel WHERE IdPer = ?"), {id});
     if (!r)
         return std::nullopt;
-    return fromRecord(*r);
+    return personFromRecord(*r);
 }
 
 QVector<Person> Personnel::couriers() const
@@ -138,7 +138,7 @@ QVector<Person> Personnel::couriers() const
          d.rows(QStringLiteral("SELECT * FROM Res_tblPersonel WHERE IsRakesd = 0 AND Semat = ? ORDER BY ")
                     + d.persianOrder(QStringLiteral("LastNamePer")) + QStringLiteral(", IdPer"),
                 {txt::kSematCourier}))
-        out << fromRecord(r);
+        out << personFromRecord(r);
     return out;
 }
 
@@ -155,7 +155,7 @@ std::optional<Person> Personnel::byBarcode(const QString &scanned) const
                   {double(code.value)});
     if (!r)
         return std::nullopt;
-    return fromRecord(*r);
+    return personFromRecord(*r);
 }
 
 std::optional<Person> Personnel::byLastName(const QString &lastName) const
@@ -164,7 +164,7 @@ std::optional<Person> Personnel::byLastName(const QString &lastName) const
         QStringLiteral("SELECT * FROM Res_tblPersonel WHERE LastNamePer = ? ORDER BY IdPer LIMIT 1"), {lastName});
     if (!r)
         return std::nullopt;
-    return fromRecord(*r);
+    return personFromRecord(*r);
 }
 
 std::optional<Person> Personnel::byCode(double code) const
@@ -173,7 +173,7 @@ std::optional<Person> Personnel::byCode(double code) const
         QStringLiteral("SELECT * FROM Res_tblPersonel WHERE CodePer = ? ORDER BY IdPer LIMIT 1"), {code});
     if (!r)
         return std::nullopt;
-    return fromRecord(*r);
+    return personFromRecord(*r);
 }
 
 QString Personnel::validate(const Person &p)
@@ -195,7 +195,7 @@ QString Personnel::validate(const Person &p)
 
 qint64 Personnel::add(const Person &p) const
 {
-    requireEdit(m_session);
+    requirePersonnelEdit(m_session);
     const QString message = validate(p);
     if (!message.isEmpty())
         throw UserRefusal(message);
@@ -218,7 +218,7 @@ QByteArray Personnel::stampOf(qint64 id) const { return db::rowStamp(m_session.m
 
 void Personnel::update(qint64 id, const Person &p, const QByteArray &loaded) const
 {
-    requireEdit(m_session);
+    requirePersonnelEdit(m_session);
     const QString message = validate(p);
     if (!message.isEmpty())
         throw UserRefusal(message);
@@ -251,7 +251,7 @@ QString Personnel::removalRefusal(qint64 id) const
 
 void Personnel::remove(qint64 id, const QByteArray &loaded) const
 {
-    requireEdit(m_session);
+    requirePersonnelEdit(m_session);
     const db::Database &d = m_session.main();
     db::inTransaction(d, [&] {
         db::lockTable(d, QStringLiteral("Res_tblPersonel"));

@@ -13,7 +13,7 @@
 namespace tarvelo::cash {
 
 namespace {
-VoucherCodingRow fromRow(const QSqlRecord &r)
+VoucherCodingRow codingFromRow(const QSqlRecord &r)
 {
     VoucherCodingRow c;
     c.id = r.value(lit(u"IdAccSanad")).toLongLong();
@@ -49,7 +49,7 @@ QVector<VoucherCodingRow> VoucherCoding::all() const
 {
     QVector<VoucherCodingRow> list;
     for (const QSqlRecord &r : m_session.main().rows(lit(u"SELECT * FROM Res_tblHazinehSanad ORDER BY cmbNameSanad, IdAccSanad")))
-        list << fromRow(r);
+        list << codingFromRow(r);
     return list;
 }
 
@@ -58,7 +58,7 @@ std::optional<VoucherCodingRow> VoucherCoding::byId(qint64 id) const
     const auto r = m_session.main().row(lit(u"SELECT * FROM Res_tblHazinehSanad WHERE IdAccSanad = ?"), {id});
     if (!r)
         return std::nullopt;
-    return fromRow(*r);
+    return codingFromRow(*r);
 }
 
 std::optional<VoucherCoding::Refusal> VoucherCoding::validate(const VoucherCodingRow &c)

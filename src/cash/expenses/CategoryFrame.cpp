@@ -25,7 +25,7 @@
 
 namespace tarvelo::cash {
 
-namespace txt = expensetxt;
+namespace etxt = expensetxt;
 
 namespace {
 // The account-code picker's request for the general box; the other three follow.
@@ -33,7 +33,7 @@ constexpr int kFirstPickRequest = 24;
 
 } // namespace
 
-CategoryFrame::CategoryFrame(Session &session, QWidget *parent) : QGroupBox(txt::kCategoryFrame, parent), m_session(session)
+CategoryFrame::CategoryFrame(Session &session, QWidget *parent) : QGroupBox(etxt::kCategoryFrame, parent), m_session(session)
 {
     setObjectName(lit(u"FraDaste"));
     auto *g = new QGridLayout(this);
@@ -41,29 +41,29 @@ CategoryFrame::CategoryFrame(Session &session, QWidget *parent) : QGroupBox(txt:
     g->addWidget(cmdClose, 0, 5, Qt::AlignLeft);
     GridDaste = ui::named(new QTableWidget(this), "GridDaste");
     ui::setupGrid(GridDaste, {{lit(u"idDasteAcc"), QString(), 0},
-                              {lit(u"DescDaste"), txt::kLblCategoryDesc, 2500},
-                              {lit(u"CodeColDaste"), txt::kHdrCol, 900},
-                              {lit(u"CodeMoeenDaste"), txt::kHdrMoeen, 1000},
-                              {lit(u"CodeTafsiliDaste"), txt::kHdrTafsili, 1000},
-                              {lit(u"MarkazDaste"), txt::kLblMarkaz, 1000}});
+                              {lit(u"DescDaste"), etxt::kLblCategoryDesc, 2500},
+                              {lit(u"CodeColDaste"), etxt::kHdrCol, 900},
+                              {lit(u"CodeMoeenDaste"), etxt::kHdrMoeen, 1000},
+                              {lit(u"CodeTafsiliDaste"), etxt::kHdrTafsili, 1000},
+                              {lit(u"MarkazDaste"), etxt::kLblMarkaz, 1000}});
     g->addWidget(GridDaste, 1, 0, 1, 6);
 
     DescDaste = ui::namedLineEdit(this, lit(u"DescDaste"));
     NoeHazineh = ui::named(new QComboBox(this), "NoeHazineh");
-    NoeHazineh->addItems({QString(), txt::kVariableOverhead, txt::kFixedOverhead});
+    NoeHazineh->addItems({QString(), etxt::kVariableOverhead, etxt::kFixedOverhead});
     m_codes = AccountCodeBoxes::make(this, {u"CodeColDaste", u"CodeMoeenDaste", u"CodeTafsiliDaste", u"MarkazDaste"},
                                      {u"cmdCol", u"cmdMoeen", u"cmdTafsili", u"cmdMarkaz"}, kFirstPickRequest);
     std::tie(CodeColDaste, CodeMoeenDaste, CodeTafsiliDaste, MarkazDaste) = std::tuple_cat(m_codes.boxes);
     std::tie(cmdCol, cmdMoeen, cmdTafsili, cmdMarkaz) = std::tuple_cat(m_codes.buttons);
-    g->addWidget(new QLabel(txt::kLblCategoryDesc), 2, 0);
+    g->addWidget(new QLabel(etxt::kLblCategoryDesc), 2, 0);
     g->addWidget(DescDaste, 2, 1);
-    g->addWidget(new QLabel(txt::kLblOverhead), 3, 0);
+    g->addWidget(new QLabel(etxt::kLblOverhead), 3, 0);
     g->addWidget(NoeHazineh, 3, 1);
     const int row = m_codes.place(g, 2, 2);
     for (QLineEdit *box : m_codes.boxes)
         ui::codeBox(box);
     tlbDesc = ui::named(new ui::RecordToolbar(ui::RecordToolbar::standardButtons(), this), "tlbDesc");
-    cmdCoding = ui::namedButton(this, lit(u"cmdCoding"), txt::kCmdCoding);
+    cmdCoding = ui::namedButton(this, lit(u"cmdCoding"), etxt::kCmdCoding);
     g->addWidget(cmdCoding, row, 0);
     g->addWidget(tlbDesc, row, 3, 1, 3, Qt::AlignRight);
 
@@ -94,8 +94,8 @@ void CategoryFrame::wireRecord()
 {
     m_record = new ui::RecordController(ui::kBlankLabel, this);
     m_record->bindToolbar(tlbDesc);
-    m_record->setUndoQuestion(txt::kAskUndo);
-    m_record->setDeleteQuestion(txt::kAskDeleteCategory);
+    m_record->setUndoQuestion(etxt::kAskUndo);
+    m_record->setDeleteQuestion(etxt::kAskDeleteCategory);
     m_record->addFields({DescDaste, NoeHazineh, CodeColDaste, CodeMoeenDaste, CodeTafsiliDaste, MarkazDaste, cmdCol, cmdMoeen,
                          cmdTafsili, cmdMarkaz});
     m_rows = std::make_unique<Rows>(
@@ -110,7 +110,7 @@ void CategoryFrame::wireRecord()
                      [this](const ExpenseCategory &c) {
                          if (!c.description.isEmpty())
                              return true;
-                         ui::Messages::warning(txt::kCategoryDescMissing);
+                         ui::Messages::warning(etxt::kCategoryDescMissing);
                          DescDaste->setFocus();
                          return false;
                      },

@@ -36,7 +36,7 @@
 
 namespace tarvelo::cash {
 
-namespace txt = expensetxt;
+namespace etxt = expensetxt;
 
 namespace {
 QLabel *panel(QWidget *parent, const char *name)
@@ -76,7 +76,7 @@ void ExpenseEntryTab::build()
 
     auto *top = new QHBoxLayout;
     tlbRize = ui::named(new ui::RecordToolbar(ui::RecordToolbar::standardButtons(), this), "tlbRize");
-    cmdChk = ui::namedButton(this, lit(u"cmdChk"), txt::kCmdChk);
+    cmdChk = ui::namedButton(this, lit(u"cmdChk"), etxt::kCmdChk);
     top->addWidget(tlbRize);
     top->addStretch();
     top->addWidget(cmdChk);
@@ -86,29 +86,29 @@ void ExpenseEntryTab::build()
     txtFilter1 = ui::namedLineEdit(this, lit(u"txtFilter1"));
     txtFilter2 = ui::namedLineEdit(this, lit(u"txtFilter2"));
     tblSearch = ui::named(new QToolBar(this), "tblSearch");
-    QAction *filter = tblSearch->addAction(txt::kFilter);
+    QAction *filter = tblSearch->addAction(etxt::kFilter);
     filter->setObjectName(lit(u"Fillter"));
-    filter->setToolTip(txt::kFilter);
-    QAction *undoFilter = tblSearch->addAction(txt::kUndoFilter);
+    filter->setToolTip(etxt::kFilter);
+    QAction *undoFilter = tblSearch->addAction(etxt::kUndoFilter);
     undoFilter->setObjectName(lit(u"UndoFillter"));
-    undoFilter->setToolTip(txt::kUndoFilter);
+    undoFilter->setToolTip(etxt::kUndoFilter);
     tblSearch->setMinimumWidth(tblSearch->sizeHint().width());
     for (QLineEdit *e : {txtFilter1, txtFilter2})
         e->setMinimumWidth(95);
     lblHazinehSum = panel(this, "lblHazinehSum");
     lblTedad = panel(this, "lblTedad");
-    searchRow->addWidget(new QLabel(txt::kFromDate));
+    searchRow->addWidget(new QLabel(etxt::kFromDate));
     searchRow->addWidget(txtFilter1);
-    searchRow->addWidget(new QLabel(txt::kToDate));
+    searchRow->addWidget(new QLabel(etxt::kToDate));
     searchRow->addWidget(txtFilter2);
     searchRow->addWidget(tblSearch);
     searchRow->addStretch();
-    searchRow->addWidget(new QLabel(txt::kSumLabel));
+    searchRow->addWidget(new QLabel(etxt::kSumLabel));
     searchRow->addWidget(lblHazinehSum);
-    searchRow->addWidget(new QLabel(txt::kRial));
-    searchRow->addWidget(new QLabel(txt::kCountLabel));
+    searchRow->addWidget(new QLabel(etxt::kRial));
+    searchRow->addWidget(new QLabel(etxt::kCountLabel));
     searchRow->addWidget(lblTedad);
-    searchRow->addWidget(new QLabel(txt::kItems));
+    searchRow->addWidget(new QLabel(etxt::kItems));
     outer->addLayout(searchRow);
 
     GridHazineh = ui::named(new QTableWidget(this), "GridHazineh");
@@ -153,30 +153,30 @@ void ExpenseEntryTab::build()
         return h;
     };
     int row = 0;
-    g->addWidget(new QLabel(txt::kLblDate), row, 0);
+    g->addWidget(new QLabel(etxt::kLblDate), row, 0);
     g->addLayout(pair(txtHazinehDate, cmdHazinehDate), row, 1);
-    g->addWidget(new QLabel(txt::kLblAmount), row, 2);
+    g->addWidget(new QLabel(etxt::kLblAmount), row, 2);
     g->addWidget(txtHazinehCur, row, 3);
-    g->addWidget(new QLabel(txt::kRial), row++, 4);
-    g->addWidget(new QLabel(txt::kLblCategory), row, 0);
+    g->addWidget(new QLabel(etxt::kRial), row++, 4);
+    g->addWidget(new QLabel(etxt::kLblCategory), row, 0);
     g->addLayout(pair(cmbDasteBandi, cmdDaste), row, 1);
-    g->addWidget(new QLabel(txt::kLblCashBox), row, 2);
+    g->addWidget(new QLabel(etxt::kLblCashBox), row, 2);
     g->addWidget(NameSandoq, row++, 3);
-    g->addWidget(new QLabel(txt::kLblDesc), row, 0);
+    g->addWidget(new QLabel(etxt::kLblDesc), row, 0);
     g->addLayout(pair(txtHazinehDesc, cmdHazinehDesc), row++, 1, 1, 4);
-    g->addWidget(new QLabel(txt::kLblGroup), row, 0);
+    g->addWidget(new QLabel(etxt::kLblGroup), row, 0);
     g->addWidget(cmbHazinehGroup, row, 1);
-    g->addWidget(new QLabel(txt::kLblCalc), row, 2);
+    g->addWidget(new QLabel(etxt::kLblCalc), row, 2);
     g->addWidget(cmbHazinehCalc, row++, 3);
-    g->addWidget(new QLabel(txt::kLblReceiver), row, 0);
+    g->addWidget(new QLabel(etxt::kLblReceiver), row, 0);
     g->addLayout(pair(txtCodeTaraf, cmdHazinehTaraf, cmbHazinehTaraf), row++, 1, 1, 3);
-    g->addWidget(new QLabel(txt::kLblPayKind), row, 0);
+    g->addWidget(new QLabel(etxt::kLblPayKind), row, 0);
     g->addWidget(cmbTypePardakht, row, 1);
-    g->addWidget(new QLabel(txt::kLblAlarm), row, 2);
+    g->addWidget(new QLabel(etxt::kLblAlarm), row, 2);
     g->addLayout(pair(txtDateAlarm, cmdDateAlarm), row++, 3);
-    g->addWidget(new QLabel(txt::kLblUser), row, 0);
+    g->addWidget(new QLabel(etxt::kLblUser), row, 0);
     g->addWidget(NameUser, row, 1);
-    g->addWidget(new QLabel(txt::kLblHallParty), row, 2);
+    g->addWidget(new QLabel(etxt::kLblHallParty), row, 2);
     g->addLayout(pair(txtCodeTalar, cmdTalar, txtNameTalar), row++, 3, 1, 2);
     SSFrame2->setMinimumHeight(SSFrame2->sizeHint().height());
     outer->addWidget(SSFrame2);
@@ -257,8 +257,8 @@ void ExpenseEntryTab::wireRecord()
 {
     m_record = new ui::RecordController(ui::kBlankLabel, this);
     m_record->bindToolbar(tlbRize);
-    m_record->setUndoQuestion(txt::kAskUndo);
-    m_record->setDeleteQuestion(txt::kAskDelete);
+    m_record->setUndoQuestion(etxt::kAskUndo);
+    m_record->setDeleteQuestion(etxt::kAskDelete);
     m_record->addFields({txtHazinehDate, txtHazinehCur, txtHazinehDesc, cmbHazinehGroup, cmbHazinehCalc, txtCodeTaraf,
                          cmdHazinehDate, cmdHazinehDesc, cmdHazinehTaraf, cmbTypePardakht, txtDateAlarm, cmdDateAlarm,
                          cmbDasteBandi, cmdDaste, cmdTalar});
@@ -266,9 +266,9 @@ void ExpenseEntryTab::wireRecord()
     h.startNew = [this] {
         m_enteringNew = true;
         clearFields();
-        cmbHazinehGroup->setCurrentText(txt::kGroupProfitLoss);
-        cmbHazinehCalc->setCurrentText(txt::kCalcMonthly);
-        cmbTypePardakht->setCurrentText(txt::kPayCash);
+        cmbHazinehGroup->setCurrentText(etxt::kGroupProfitLoss);
+        cmbHazinehCalc->setCurrentText(etxt::kCalcMonthly);
+        cmbTypePardakht->setCurrentText(etxt::kPayCash);
         setListText(NameSandoq, m_session.cashBox);
         NameUser->setText(m_session.userName);
         txtHazinehDate->setFocus();
@@ -582,7 +582,7 @@ void ExpenseEntryTab::showLookedUpName(QLineEdit *codeBox, QLineEdit *nameBox, Q
     const reader::CodeReading code = reader::code(codeBox->text(), QString());
     const auto name = code.ok() ? nameOf(code.value) : std::nullopt;
     if (!name) {
-        ui::Messages::warning(txt::kCodeWrong);
+        ui::Messages::warning(etxt::kCodeWrong);
         codeBox->setFocus();
         codeBox->selectAll();
         return;
@@ -594,7 +594,7 @@ void ExpenseEntryTab::showLookedUpName(QLineEdit *codeBox, QLineEdit *nameBox, Q
 void ExpenseEntryTab::cmdDaste_Click()
 {
     if (!ExpenseCategories(m_session).mayManage()) {
-        ui::Messages::refuse(txt::kCategoryNotAllowed);
+        ui::Messages::refuse(etxt::kCategoryNotAllowed);
         return;
     }
     SSFrame2->hide();
@@ -614,7 +614,7 @@ void ExpenseEntryTab::categoriesChanged()
 void ExpenseEntryTab::cmdChk_Click()
 {
     if (!m_session.access.allows(kExpenseFeature, 3)) {
-        ui::Messages::info(txt::kNotAllowed);
+        ui::Messages::info(etxt::kNotAllowed);
         return;
     }
     runScreenModal(lit(u"frmDaryaftany"), m_session, this, QVariant());

@@ -33,7 +33,7 @@
 
 namespace tarvelo::cash {
 
-namespace txt = expensetxt;
+namespace etxt = expensetxt;
 
 namespace {
 // The printout's layout; until the reports area registers it, printing waits.
@@ -67,44 +67,44 @@ ExpenseReportTab::ExpenseReportTab(Session &session, QWidget *parent) : QWidget(
     NameUserRep = expenseListBox(frame, "NameUserRep", {});
     NameUserRep->setEnabled(false);
     tlbRepFilter = ui::named(new QToolBar(frame), "tlbRepFilter");
-    QAction *doFilter = tlbRepFilter->addAction(txt::kFilter);
+    QAction *doFilter = tlbRepFilter->addAction(etxt::kFilter);
     doFilter->setObjectName(lit(u"Fillter"));
-    QAction *undo = tlbRepFilter->addAction(txt::kUndoFilter);
+    QAction *undo = tlbRepFilter->addAction(etxt::kUndoFilter);
     undo->setObjectName(lit(u"UndoFillter"));
     cmdRepReport = ui::namedButton(frame, lit(u"cmdRepReport"), ui::recordtext::kPrint);
 
     int row = 0;
-    g->addWidget(new QLabel(txt::kFromDate), row, 0);
+    g->addWidget(new QLabel(etxt::kFromDate), row, 0);
     g->addWidget(txtRepFilter1, row, 1);
-    g->addWidget(new QLabel(txt::kToDate), row, 2);
+    g->addWidget(new QLabel(etxt::kToDate), row, 2);
     g->addWidget(txtRepFilter2, row++, 3);
-    g->addWidget(new QLabel(txt::kLblRepCategory), row, 0);
+    g->addWidget(new QLabel(etxt::kLblRepCategory), row, 0);
     g->addWidget(cmbDasteBandiRep, row, 1);
-    g->addWidget(new QLabel(txt::kLblGroup), row, 2);
+    g->addWidget(new QLabel(etxt::kLblGroup), row, 2);
     g->addWidget(cmbRepGroup, row++, 3);
-    g->addWidget(new QLabel(txt::kLblRepCalc), row, 0);
+    g->addWidget(new QLabel(etxt::kLblRepCalc), row, 0);
     g->addWidget(cmbRepBazeh, row, 1);
-    g->addWidget(new QLabel(txt::kLblPayKind), row, 2);
+    g->addWidget(new QLabel(etxt::kLblPayKind), row, 2);
     g->addWidget(cmbRepType, row++, 3);
-    g->addWidget(new QLabel(txt::kLblAlarmFrom), row, 0);
+    g->addWidget(new QLabel(etxt::kLblAlarmFrom), row, 0);
     auto *az = new QHBoxLayout;
     az->addWidget(txtRepDateYadAz);
     az->addWidget(cmdRepDateYadAz);
     g->addLayout(az, row, 1);
-    g->addWidget(new QLabel(txt::kLblAlarmTo), row, 2);
+    g->addWidget(new QLabel(etxt::kLblAlarmTo), row, 2);
     auto *ta = new QHBoxLayout;
     ta->addWidget(txtRepDateYadTa);
     ta->addWidget(cmdRepDateYadTa);
     g->addLayout(ta, row++, 3);
-    g->addWidget(new QLabel(txt::kLblParty), row, 0);
+    g->addWidget(new QLabel(etxt::kLblParty), row, 0);
     auto *party = new QHBoxLayout;
     party->addWidget(txtRepCodeTaraf, 1);
     party->addWidget(cmdRepTaraf);
     party->addWidget(cmbRepTaraf, 2);
     g->addLayout(party, row, 1);
-    g->addWidget(new QLabel(txt::kLblSort), row, 2);
+    g->addWidget(new QLabel(etxt::kLblSort), row, 2);
     g->addWidget(cmbRepSort, row++, 3);
-    g->addWidget(new QLabel(txt::kLblUser), row, 0);
+    g->addWidget(new QLabel(etxt::kLblUser), row, 0);
     g->addWidget(NameUserRep, row, 1);
     g->addWidget(tlbRepFilter, row, 2);
     g->addWidget(cmdRepReport, row++, 3);
@@ -121,12 +121,12 @@ ExpenseReportTab::ExpenseReportTab(Session &session, QWidget *parent) : QWidget(
         l->setFrameShadow(QFrame::Sunken);
         l->setMinimumWidth(110);
     }
-    totals->addWidget(new QLabel(txt::kSumLabel));
+    totals->addWidget(new QLabel(etxt::kSumLabel));
     totals->addWidget(lblRepCur);
-    totals->addWidget(new QLabel(txt::kRial));
-    totals->addWidget(new QLabel(txt::kLblRowCount));
+    totals->addWidget(new QLabel(etxt::kRial));
+    totals->addWidget(new QLabel(etxt::kLblRowCount));
     totals->addWidget(lblRepTedad);
-    totals->addWidget(new QLabel(txt::kItems));
+    totals->addWidget(new QLabel(etxt::kItems));
     totals->addStretch();
     outer->addLayout(totals);
 
@@ -171,7 +171,7 @@ ExpenseReportTab::ExpenseReportTab(Session &session, QWidget *parent) : QWidget(
     const bool layoutThere = ui::ScreenRegistry::instance().has(kLayout);
     cmdRepReport->setEnabled(layoutThere);
     if (!layoutThere)
-        cmdRepReport->setToolTip(txt::kLayoutMissing);
+        cmdRepReport->setToolTip(etxt::kLayoutMissing);
     cmdRepTaraf->setEnabled(partyPickerAvailable());
     cmdRepReport->hide();
 }
@@ -186,12 +186,12 @@ void ExpenseReportTab::load()
     ExpenseReportFilter f;
     f.from = txtRepFilter1->text();
     f.to = txtRepFilter2->text();
-    f.sort = txt::kLblDate;
+    f.sort = etxt::kLblDate;
     const ExpenseReportResult r = runExpenseReport(m_session, f);
     if (r.rows.isEmpty()) {
         clearResult();
         GridRepHazineh->show();
-        ui::Messages::refuse(txt::kNoRowsThisYear);
+        ui::Messages::refuse(etxt::kNoRowsThisYear);
         return;
     }
     show(r);
@@ -217,7 +217,7 @@ void ExpenseReportTab::filter()
 {
     const ExpenseReportFilter f = currentFilter();
     if (f.from.isEmpty() || f.to.isEmpty()) {
-        ui::Messages::info(txt::kRangeMissing);
+        ui::Messages::info(etxt::kRangeMissing);
         return;
     }
     const ExpenseReportResult r = runExpenseReport(m_session, f);
@@ -287,7 +287,7 @@ void ExpenseReportTab::lookupParty()
     const reader::CodeReading code = reader::code(txtRepCodeTaraf->text(), QString());
     const auto name = code.ok() ? activePartyName(m_session, code.value) : std::nullopt;
     if (!name) {
-        ui::Messages::warning(txt::kCodeWrong);
+        ui::Messages::warning(etxt::kCodeWrong);
         txtRepCodeTaraf->setFocus();
         txtRepCodeTaraf->selectAll();
         return;

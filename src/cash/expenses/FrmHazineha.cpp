@@ -11,12 +11,12 @@
 
 namespace tarvelo::cash {
 
-namespace txt = expensetxt;
+namespace etxt = expensetxt;
 
 FrmHazineha::FrmHazineha(Session &session, int mode, QWidget *parent) : QDialog(parent), m_mode(mode)
 {
     setObjectName(QStringLiteral("FrmHazineha"));
-    setWindowTitle(txt::kCaption);
+    setWindowTitle(etxt::kCaption);
     setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QVBoxLayout(this);
     SSTab1 = new QTabWidget(this);
@@ -31,24 +31,24 @@ FrmHazineha::FrmHazineha(Session &session, int mode, QWidget *parent) : QDialog(
         switch (mode) {
         case Entry:
             entry = new ExpenseEntryTab(session, SSTab1);
-            SSTab1->addTab(entry, txt::kTabEntry);
+            SSTab1->addTab(entry, etxt::kTabEntry);
             entry->load();
             break;
         case Report:
             report = new ExpenseReportTab(session, SSTab1);
-            SSTab1->addTab(report, txt::kTabReport);
+            SSTab1->addTab(report, etxt::kTabReport);
             report->load();
             break;
         case ProfitAndLoss:
-            setWindowTitle(txt::kProfitLossCaption);
+            setWindowTitle(etxt::kProfitLossCaption);
             profitLoss = new ProfitLossTab(session, SSTab1);
-            SSTab1->addTab(profitLoss, txt::kTabProfitLoss);
+            SSTab1->addTab(profitLoss, etxt::kTabProfitLoss);
             profitLoss->load();
             break;
         case Coding:
-            setWindowTitle(txt::kCodingCaption);
+            setWindowTitle(etxt::kCodingCaption);
             coding = new VoucherCodingTab(session, SSTab1);
-            SSTab1->addTab(coding, txt::kTabCoding);
+            SSTab1->addTab(coding, etxt::kTabCoding);
             coding->load();
             break;
         default:

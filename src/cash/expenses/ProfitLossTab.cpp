@@ -23,11 +23,11 @@
 
 namespace tarvelo::cash {
 
-namespace txt = expensetxt;
+namespace etxt = expensetxt;
 
 namespace {
 // The printout's layout; until the reports area registers it, printing waits.
-const QString kLayout = QStringLiteral("RepSodSadeh");
+const QString kProfitLossLayout = QStringLiteral("RepSodSadeh");
 } // namespace
 
 ProfitLossTab::ProfitLossTab(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
@@ -37,7 +37,7 @@ ProfitLossTab::ProfitLossTab(Session &session, QWidget *parent) : QWidget(parent
     int row = 0;
     // The options and the range are shown as the screen always had them;
     // the calculation reads none of them.
-    const QStringList options{txt::kOpt1, txt::kOpt2, txt::kOpt3, txt::kOpt4};
+    const QStringList options{etxt::kOpt1, etxt::kOpt2, etxt::kOpt3, etxt::kOpt4};
     for (int i = 0; i < 4; ++i) {
         opt[i] = new QRadioButton(options[i], this);
         opt[i]->setObjectName(QStringLiteral("opt%1").arg(i + 1));
@@ -46,21 +46,21 @@ ProfitLossTab::ProfitLossTab(Session &session, QWidget *parent) : QWidget(parent
     }
     opt[0]->setChecked(true);
     cmbMonth = ui::named(new QComboBox(this), "cmbMonth");
-    cmbMonth->addItems(txt::kMonths);
+    cmbMonth->addItems(etxt::kMonths);
     cmbMonth->setCurrentIndex(-1);
-    cmdSod = ui::namedButton(this, lit(u"cmdSod"), txt::kCmdCompute);
-    g->addWidget(new QLabel(txt::kLblMonth), row, 0);
+    cmdSod = ui::namedButton(this, lit(u"cmdSod"), etxt::kCmdCompute);
+    g->addWidget(new QLabel(etxt::kLblMonth), row, 0);
     g->addWidget(cmbMonth, row, 1);
     g->addWidget(cmdSod, row++, 2);
     txtGhDateAz = ui::namedLineEdit(this, lit(u"txtGhDateAz"));
     txtGhDateTa = ui::namedLineEdit(this, lit(u"txtGhDateTa"));
     txtGhDateAz->setEnabled(false);
     txtGhDateTa->setEnabled(false);
-    g->addWidget(new QLabel(txt::kLblRangeFrom), row, 0);
+    g->addWidget(new QLabel(etxt::kLblRangeFrom), row, 0);
     g->addWidget(txtGhDateAz, row, 1);
-    g->addWidget(new QLabel(txt::kToDate), row, 2);
+    g->addWidget(new QLabel(etxt::kToDate), row, 2);
     g->addWidget(txtGhDateTa, row++, 3);
-    const QStringList captions{txt::kLblConsumed, txt::kLblFixed, txt::kLblVariable, txt::kLblTotalCost, txt::kLblSales, txt::kLblProfit};
+    const QStringList captions{etxt::kLblConsumed, etxt::kLblFixed, etxt::kLblVariable, etxt::kLblTotalCost, etxt::kLblSales, etxt::kLblProfit};
     for (int i = 0; i < 6; ++i) {
         lbl[i] = ui::namedLabel(this, QStringLiteral("lbl%1").arg(i + 1), QString());
         lbl[i]->setFrameShape(QFrame::Panel);
@@ -68,7 +68,7 @@ ProfitLossTab::ProfitLossTab(Session &session, QWidget *parent) : QWidget(parent
         lbl[i]->setMinimumWidth(140);
         g->addWidget(new QLabel(captions[i]), row, 0, 1, 2);
         g->addWidget(lbl[i], row, 2);
-        g->addWidget(new QLabel(txt::kRial), row++, 3);
+        g->addWidget(new QLabel(etxt::kRial), row++, 3);
     }
     cmdPrintSod = ui::namedButton(this, lit(u"cmdPrintSod"), ui::recordtext::kPrint);
     ProgressBar1 = ui::named(new QProgressBar(this), "ProgressBar1");
@@ -79,10 +79,10 @@ ProfitLossTab::ProfitLossTab(Session &session, QWidget *parent) : QWidget(parent
 
     connect(cmdSod, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdSod_Click(); }); });
     connect(cmdPrintSod, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdPrintSod_Click(); }); });
-    const bool layoutThere = ui::ScreenRegistry::instance().has(kLayout);
+    const bool layoutThere = ui::ScreenRegistry::instance().has(kProfitLossLayout);
     cmdPrintSod->setEnabled(layoutThere);
     if (!layoutThere)
-        cmdPrintSod->setToolTip(txt::kLayoutMissing);
+        cmdPrintSod->setToolTip(etxt::kLayoutMissing);
 }
 
 void ProfitLossTab::load()
@@ -106,7 +106,7 @@ void ProfitLossTab::cmdPrintSod_Click()
     QVariantMap amounts;
     for (int i = 0; i < 6; ++i)
         amounts.insert(QStringLiteral("lbl%1").arg(i + 1), lbl[i]->text());
-    runScreenModal(kLayout, m_session, this, amounts);
+    runScreenModal(kProfitLossLayout, m_session, this, amounts);
 }
 
 } // namespace tarvelo::cash

@@ -24,11 +24,11 @@
 
 namespace tarvelo::cash {
 
-namespace txt = expensetxt;
+namespace etxt = expensetxt;
 
 namespace {
 // The account-code picker's request for the general box; the other three follow.
-constexpr int kFirstPickRequest = 34;
+constexpr int kFirstCodingPick = 34;
 } // namespace
 
 VoucherCodingTab::VoucherCodingTab(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
@@ -37,12 +37,12 @@ VoucherCodingTab::VoucherCodingTab(Session &session, QWidget *parent) : QWidget(
     auto *outer = new QVBoxLayout(this);
     GridAcc = ui::named(new QTableWidget(this), "GridAcc");
     ui::setupGrid(GridAcc, {{lit(u"IdAccSanad"), QString(), 0},
-                            {lit(u"cmbNameSanad"), txt::kLblVoucherName, 2200},
-                            {lit(u"txtCodeTafsiliS"), txt::kHdrTafsili, 900},
-                            {lit(u"txtCodeMoeenS"), txt::kHdrMoeen, 1000},
-                            {lit(u"txtCodeColS"), txt::kHdrCol, 1000},
-                            {lit(u"txtCodeMarkazS"), txt::kLblMarkaz, 1000},
-                            {lit(u"cmbNoe"), txt::kHdrSide, 900}});
+                            {lit(u"cmbNameSanad"), etxt::kLblVoucherName, 2200},
+                            {lit(u"txtCodeTafsiliS"), etxt::kHdrTafsili, 900},
+                            {lit(u"txtCodeMoeenS"), etxt::kHdrMoeen, 1000},
+                            {lit(u"txtCodeColS"), etxt::kHdrCol, 1000},
+                            {lit(u"txtCodeMarkazS"), etxt::kLblMarkaz, 1000},
+                            {lit(u"cmbNoe"), etxt::kHdrSide, 900}});
     outer->addWidget(GridAcc, 1);
     tblSanad = ui::named(new ui::RecordToolbar(ui::RecordToolbar::standardButtons(), this), "tblSanad");
     outer->addWidget(tblSanad);
@@ -56,13 +56,13 @@ VoucherCodingTab::VoucherCodingTab(Session &session, QWidget *parent) : QWidget(
     cmbNoe->addItems(codingSides());
     cmbNoe->setCurrentIndex(-1);
     m_codes = AccountCodeBoxes::make(frame, {u"txtCodeColS", u"txtCodeMoeenS", u"txtCodeTafsiliS", u"txtCodeMarkazS"},
-                                     {u"cmdColS", u"cmdMoeenS", u"cmdTafsiliS", u"cmdMarkazS"}, kFirstPickRequest);
+                                     {u"cmdColS", u"cmdMoeenS", u"cmdTafsiliS", u"cmdMarkazS"}, kFirstCodingPick);
     std::tie(txtCodeColS, txtCodeMoeenS, txtCodeTafsiliS, txtCodeMarkazS) = std::tuple_cat(m_codes.boxes);
     std::tie(cmdColS, cmdMoeenS, cmdTafsiliS, cmdMarkazS) = std::tuple_cat(m_codes.buttons);
-    cmdCodingS = ui::namedButton(frame, lit(u"cmdCodingS"), txt::kCmdCoding);
-    g->addWidget(new QLabel(txt::kLblVoucherName), 0, 0);
+    cmdCodingS = ui::namedButton(frame, lit(u"cmdCodingS"), etxt::kCmdCoding);
+    g->addWidget(new QLabel(etxt::kLblVoucherName), 0, 0);
     g->addWidget(cmbNameSanad, 0, 1);
-    g->addWidget(new QLabel(txt::kLblSide), 1, 0);
+    g->addWidget(new QLabel(etxt::kLblSide), 1, 0);
     g->addWidget(cmbNoe, 1, 1);
     const int row = m_codes.place(g, 0, 2);
     g->addWidget(cmdCodingS, row, 0);
@@ -91,8 +91,8 @@ void VoucherCodingTab::wireRecord()
 {
     m_record = new ui::RecordController(ui::kBlankLabel, this);
     m_record->bindToolbar(tblSanad);
-    m_record->setUndoQuestion(txt::kAskUndo);
-    m_record->setDeleteQuestion(txt::kAskDeleteRow);
+    m_record->setUndoQuestion(etxt::kAskUndo);
+    m_record->setDeleteQuestion(etxt::kAskDeleteRow);
     m_record->addFields({cmbNameSanad, cmbNoe, txtCodeColS, txtCodeMoeenS, txtCodeTafsiliS, txtCodeMarkazS, cmdColS, cmdMoeenS,
                          cmdTafsiliS, cmdMarkazS});
     m_rows = std::make_unique<Rows>(

@@ -37,8 +37,8 @@ QVector<ui::GridColumn> depositColumns()
             {QStringLiteral("txtNameTaraf"), txt::kLblTaraf, 1500}};
 }
 
-const auto box = &ui::namedLineEdit;
-const auto button = &ui::namedButton;
+const auto depositBox = &ui::namedLineEdit;
+const auto depositButton = &ui::namedButton;
 QString cell(const QSqlRecord &r, const char *field)
 {
     return r.value(QString::fromLatin1(field)).toString();
@@ -53,13 +53,13 @@ void frmInterData::buildDepositFrame(QWidget *page)
     tlbDesc = new ui::RecordToolbar(ui::RecordToolbar::standardButtons(), SSFrame8);
     tlbDesc->setObjectName(QStringLiteral("tlbDesc"));
     g->addWidget(tlbDesc, 0, 0, 1, 4);
-    txtDateVariz = box(SSFrame8, QStringLiteral("txtDateVariz"));
-    cmdHazinehDate = button(SSFrame8, QStringLiteral("cmdHazinehDate"), QStringLiteral("..."));
-    txtDescVariz = box(SSFrame8, QStringLiteral("txtDescVariz"));
-    txtCurVariz = box(SSFrame8, QStringLiteral("txtCurVariz"));
-    txtCodeTaraf = box(SSFrame8, QStringLiteral("txtCodeTaraf"));
-    cmdViewTaraf = button(SSFrame8, QStringLiteral("cmdViewTaraf"), QStringLiteral("..."));
-    txtNameTaraf = box(SSFrame8, QStringLiteral("txtNameTaraf"));
+    txtDateVariz = depositBox(SSFrame8, QStringLiteral("txtDateVariz"));
+    cmdHazinehDate = depositButton(SSFrame8, QStringLiteral("cmdHazinehDate"), QStringLiteral("..."));
+    txtDescVariz = depositBox(SSFrame8, QStringLiteral("txtDescVariz"));
+    txtCurVariz = depositBox(SSFrame8, QStringLiteral("txtCurVariz"));
+    txtCodeTaraf = depositBox(SSFrame8, QStringLiteral("txtCodeTaraf"));
+    cmdViewTaraf = depositButton(SSFrame8, QStringLiteral("cmdViewTaraf"), QStringLiteral("..."));
+    txtNameTaraf = depositBox(SSFrame8, QStringLiteral("txtNameTaraf"));
     g->addWidget(new QLabel(txt::kLblDateVariz), 1, 0);
     g->addWidget(txtDateVariz, 1, 1);
     g->addWidget(cmdHazinehDate, 1, 2);
@@ -75,11 +75,11 @@ void frmInterData::buildDepositFrame(QWidget *page)
     SSFrame9 = new QFrame(SSFrame8);
     SSFrame9->setObjectName(QStringLiteral("SSFrame9"));
     auto *f = new QGridLayout(SSFrame9);
-    txtRepDateAz = box(SSFrame9, QStringLiteral("txtRepDateAz"));
-    txtRepDateTa = box(SSFrame9, QStringLiteral("txtRepDateTa"));
-    txtCodeRep = box(SSFrame9, QStringLiteral("txtCodeRep"));
-    txtNameRep = box(SSFrame9, QStringLiteral("txtNameRep"));
-    cmdSelectRep = button(SSFrame9, QStringLiteral("cmdSelectRep"), QStringLiteral("..."));
+    txtRepDateAz = depositBox(SSFrame9, QStringLiteral("txtRepDateAz"));
+    txtRepDateTa = depositBox(SSFrame9, QStringLiteral("txtRepDateTa"));
+    txtCodeRep = depositBox(SSFrame9, QStringLiteral("txtCodeRep"));
+    txtNameRep = depositBox(SSFrame9, QStringLiteral("txtNameRep"));
+    cmdSelectRep = depositButton(SSFrame9, QStringLiteral("cmdSelectRep"), QStringLiteral("..."));
     f->addWidget(new QLabel(txt::kLblRepDateAz), 0, 0);
     f->addWidget(txtRepDateAz, 0, 1);
     f->addWidget(new QLabel(txt::kLblRepDateTa), 0, 2);
@@ -90,8 +90,8 @@ void frmInterData::buildDepositFrame(QWidget *page)
     f->addWidget(txtNameRep, 1, 3);
     g->addWidget(SSFrame9, 5, 0, 1, 4);
 
-    cmdRepReport = button(SSFrame8, QStringLiteral("cmdRepReport"), txt::kTbPrint);
-    cmdClose = button(SSFrame8, QStringLiteral("cmdClose"), QStringLiteral("X"));
+    cmdRepReport = depositButton(SSFrame8, QStringLiteral("cmdRepReport"), txt::kTbPrint);
+    cmdClose = depositButton(SSFrame8, QStringLiteral("cmdClose"), QStringLiteral("X"));
     g->addWidget(cmdRepReport, 6, 0);
     g->addWidget(cmdClose, 6, 3);
 

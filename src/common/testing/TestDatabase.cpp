@@ -1,4 +1,5 @@
 #include "common/testing/TestDatabase.h"
+#include "common/testing/ServerUse.h"
 #include "common/core/AppError.h"
 #include "common/core/DataFolder.h"
 #include "common/db/Schema.h"
@@ -25,27 +26,7 @@ namespace tarvelo::fixture {
 
 namespace {
 QAtomicInt g_counter;
-
-// On a server each test works in a database of its own, cloned from a
-// template that already holds every shared role's tables and shipped rows:
-// creating and dropping them for each test was most of a server test's time.
-// The clone is what TARVELO_TEST_PG names while the test runs, so its second
-// workstations and worker processes reach it as they reach any server.
-constexpr const char *kServerVariable = "TARVELO_TEST_PG";
-// The fixture's own schemas in a cloned database. The template keeps its
-// schemas under another prefix, and a test's first open() of a role takes
-// that role's schema under the fixture's name: a role the test never opens
-// is not there, as on a server where it was never created.
-const QString kClonedPrefix = QStringLiteral("t_");
-const QString kTemplatePrefix = QStringLiteral("tpl_");
-const db::Role kTemplateRoles[] = {db::Role::Security, db::Role::Main, db::Role::CallerId, db::Role::Log, db::Role::Sms};
-
-QString withDatabase(const QString &serverUrl, const QString &database)
-{
-    QUrl url(serverUrl);
-    url.setPath(QLatin1Char('/') + database);
-    return url.toString();
-}
+} // namespace
 
 // A plain connection to the server's maintenance database, for what runs
 // outside every schema (creating, cloning and dropping databases).
@@ -89,6 +70,30 @@ public:
 private:
     QString m_name;
 };
+
+namespace {
+
+// On a server each test works in a database of its own, cloned from a
+// template that already holds every shared role's tables and shipped rows:
+// creating and dropping them for each test was most of a server test's time.
+// The clone is what TARVELO_TEST_PG names while the test runs, so its second
+// workstations and worker processes reach it as they reach any server.
+constexpr const char *kServerVariable = "TARVELO_TEST_PG";
+// The fixture's own schemas in a cloned database. The template keeps its
+// schemas under another prefix, and a test's first open() of a role takes
+// that role's schema under the fixture's name: a role the test never opens
+// is not there, as on a server where it was never created.
+const QString kClonedPrefix = QStringLiteral("t_");
+const QString kTemplatePrefix = QStringLiteral("tpl_");
+const db::Role kTemplateRoles[] = {db::Role::Security, db::Role::Main, db::Role::CallerId, db::Role::Log, db::Role::Sms};
+
+QString withDatabase(const QString &serverUrl, const QString &database)
+{
+    QUrl url(serverUrl);
+    url.setPath(QLatin1Char('/') + database);
+    return url.toString();
+}
+
 
 // The template's name: what the registry declares and the test program that
 // fills it (its shipped rows are code, so a rebuilt program gets a new one).
@@ -138,7 +143,17 @@ void ensureTemplate(const ServerAdmin &admin, const QString &serverUrl, const QS
 }
 } // namespace
 
-bool onPostgres() { return !qEnvironmentVariableIsEmpty("TARVELO_TEST_PG"); }
+bool onPostgres()
+{
+    noteServerUse();
+    return !qEnvironmentVariableIsEmpty(kServerVariable);
+}
+
+QString serverUrl()
+{
+    noteServerUse();
+    return qEnvironmentVariable(kServerVariable);
+}
 
 QString uniqueSchemaPrefix()
 {
@@ -148,7 +163,7 @@ QString uniqueSchemaPrefix()
 QString testLocation(db::Role role, const QString &folder, const QString &schemaPrefix)
 {
     if (onPostgres() && !db::isAlwaysLocal(role)) {
-        QString url = qEnvironmentVariable("TARVELO_TEST_PG");
+        QString url = serverUrl();
         // A failed server start must not turn into database files named after its message.
         if (!db::isPostgresUrl(url))
             throw std::runtime_error("TARVELO_TEST_PG is not a postgresql:// URL: " + url.toStdString());
@@ -164,7 +179,7 @@ void dropSchemas(const QString &schemaPrefix)
         return;
     try {
         db::Database admin = db::Database::open(db::Role::Main,
-                                                db::Location::parse(qEnvironmentVariable("TARVELO_TEST_PG"), db::Role::Main,
+                                                db::Location::parse(serverUrl(), db::Role::Main,
                                                                     schemaPrefix + QStringLiteral("admin")));
         const auto schemas = admin.rows(QStringLiteral("SELECT schema_name FROM information_schema.schemata WHERE schema_name LIKE ?"),
                                         {schemaPrefix + QLatin1Char('%')});
@@ -186,12 +201,21 @@ DatabaseTest::DatabaseTest()
     if (onPostgres()) {
         schema::registerAll();
         m_server = qEnvironmentVariable(kServerVariable);
-        const ServerAdmin admin(m_server);
+        // Kept for the drop at the end: a connection fewer for each test.
+        m_admin = std::make_unique<ServerAdmin>(m_server);
+        const ServerAdmin &admin = *m_admin;
         const QString source = templateName();
         ensureTemplate(admin, m_server, source);
         m_template = source;
         m_clone = QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(g_counter.fetchAndAddRelaxed(1));
-        admin.exec(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(m_clone, source));
+        // A file copy: cloning through the write-ahead log (the default from
+        // PostgreSQL 15) writes the whole template twice, and each test's
+        // drop then checkpoints it; on two cores a clone and drop took 0.24 s
+        // that way and 0.17 s as a file copy.
+        QSqlQuery version = admin.exec(QStringLiteral("SELECT current_setting('server_version_num')::int >= 150000"));
+        const bool fileCopy = version.next() && version.value(0).toBool();
+        admin.exec(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"%3")
+                       .arg(m_clone, source, fileCopy ? QStringLiteral(" STRATEGY FILE_COPY") : QString()));
         qputenv(kServerVariable, withDatabase(m_server, m_clone).toUtf8());
         schemaPrefix = kClonedPrefix;
     }
@@ -211,12 +235,20 @@ DatabaseTest::~DatabaseTest()
     if (m_clone.isEmpty())
         return;
     qputenv(kServerVariable, m_server.toUtf8());
+    // FORCE: a connection a test let go of without closing goes with it.
+    const QString drop = QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(m_clone);
     try {
-        // FORCE: a connection a test let go of without closing goes with it.
-        ServerAdmin(m_server).exec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(m_clone));
+        m_admin->exec(drop);
     } catch (...) {
-        // A leftover database dies with the temporary cluster.
+        try {
+            // The test ended the kept connection (a server restart, say).
+            m_admin.reset();
+            ServerAdmin(m_server).exec(drop);
+        } catch (...) {
+            // A leftover database dies with the temporary cluster.
+        }
     }
+    m_admin.reset();
 }
 
 void DatabaseTest::open(std::initializer_list<db::Role> roles)

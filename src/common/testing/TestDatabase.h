@@ -13,8 +13,14 @@
 
 namespace tarvelo::fixture {
 
+class ServerAdmin;
+
 // True when TARVELO_TEST_PG names a PostgreSQL server for this run.
 bool onPostgres();
+// What TARVELO_TEST_PG names now (a test's own database while it runs), or an
+// empty text. Tests read the variable only through these two, so that the
+// tests that look at the server are known (ServerUse.h).
+QString serverUrl();
 // Where a test's database of `role` lives: a file in `folder`, or a schema
 // with a prefix unique to this test on the PostgreSQL server.
 QString testLocation(db::Role role, const QString &folder, const QString &schemaPrefix);
@@ -52,6 +58,7 @@ private:
     QString m_server; // the server the run names, when it names one
     QString m_clone;  // this test's own database on it
     QString m_template; // what it was cloned from
+    std::unique_ptr<ServerAdmin> m_admin; // the connection that made the clone
 };
 
 } // namespace tarvelo::fixture

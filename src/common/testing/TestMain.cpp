@@ -1,6 +1,7 @@
 // The one main() of every test executable: a QApplication without a display,
 // right to left like the programs, then GoogleTest.
 #include "common/core/Secrets.h"
+#include "common/testing/ServerUse.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,5 +35,6 @@ int main(int argc, char **argv)
     // A test checks what a password opens, not how dear it is to guess.
     tarvelo::useCheapestSecretHashingForTests();
     ::testing::InitGoogleTest(&argc, argv);
+    tarvelo::fixture::recordServerUse();
     return RUN_ALL_TESTS();
 }

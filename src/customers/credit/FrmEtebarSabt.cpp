@@ -36,7 +36,7 @@ namespace t = txt::credit;
 namespace {
 
 template <class W>
-W *named(W *w, const char *name)
+W *namedEntry(W *w, const char *name)
 {
     w->setObjectName(QString::fromLatin1(name));
     return w;
@@ -44,7 +44,7 @@ W *named(W *w, const char *name)
 
 QLineEdit *pinBox(QWidget *parent, const char *name)
 {
-    auto *e = named(new QLineEdit(parent), name);
+    auto *e = namedEntry(new QLineEdit(parent), name);
     e->setEchoMode(QLineEdit::Password);
     ui::codeBox(e);
     return e;
@@ -66,11 +66,11 @@ FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool start
     setWindowTitle(txt::kWithdrawCaption);
     auto *v = new QVBoxLayout(this);
     auto *f = new QFormLayout;
-    txtCode = named(new ui::CodeEdit(QString(), this), "txtCode");
-    lblName = named(new QLabel(this), "lblName");
-    lblMandeh = named(new QLabel(this), "lblMandeh");
-    txtCur = named(new ui::AmountEdit(reader::Field{}, this), "txtCur");
-    TypeMahalKasr = named(new QComboBox(this), "TypeMahalKasr");
+    txtCode = namedEntry(new ui::CodeEdit(QString(), this), "txtCode");
+    lblName = namedEntry(new QLabel(this), "lblName");
+    lblMandeh = namedEntry(new QLabel(this), "lblMandeh");
+    txtCur = namedEntry(new ui::AmountEdit(reader::Field{}, this), "txtCur");
+    TypeMahalKasr = namedEntry(new QComboBox(this), "TypeMahalKasr");
     TypeMahalKasr->addItems({txt::kPlaceShop, txt::kPlaceClothes, txt::kPlaceHousehold});
     ui::chooseFromListOnly(TypeMahalKasr);
     txtPass = pinBox(this, "txtPass");
@@ -83,20 +83,20 @@ FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool start
     v->addLayout(f);
 
     auto *buttons = new QHBoxLayout;
-    cmdSabt = named(new QPushButton(t::kWithdrawals, this), "cmdSabt");
-    chkPrint = named(new QCheckBox(t::kNoReceipt, this), "chkPrint");
-    cmdChangePass = named(new QPushButton(t::kChangePin, this), "cmdChangePass");
-    cmdRep = named(new QPushButton(t::kWithdrawalReport, this), "cmdRep");
+    cmdSabt = namedEntry(new QPushButton(t::kWithdrawals, this), "cmdSabt");
+    chkPrint = namedEntry(new QCheckBox(t::kNoReceipt, this), "chkPrint");
+    cmdChangePass = namedEntry(new QPushButton(t::kChangePin, this), "cmdChangePass");
+    cmdRep = namedEntry(new QPushButton(t::kWithdrawalReport, this), "cmdRep");
     for (QWidget *w : std::initializer_list<QWidget *>{cmdSabt, chkPrint, cmdChangePass, cmdRep})
         buttons->addWidget(w);
     v->addLayout(buttons);
 
-    FraChangePass = named(new QGroupBox(t::kChangePin, this), "FraChangePass");
+    FraChangePass = namedEntry(new QGroupBox(t::kChangePin, this), "FraChangePass");
     auto *pf = new QFormLayout(FraChangePass);
     txtPassCurrent = pinBox(FraChangePass, "txtPassCurrent");
     txtPassNew = pinBox(FraChangePass, "txtPassNew");
     txtPassNewV = pinBox(FraChangePass, "txtPassNewV");
-    cmdSabtPass = named(new QPushButton(t::kSavePin, FraChangePass), "cmdSabtPass");
+    cmdSabtPass = namedEntry(new QPushButton(t::kSavePin, FraChangePass), "cmdSabtPass");
     pf->addRow(t::kLabelCurrentPin, txtPassCurrent);
     pf->addRow(t::kLabelNewPin, txtPassNew);
     pf->addRow(t::kLabelRepeatPin, txtPassNewV);
@@ -104,12 +104,12 @@ FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool start
     v->addWidget(FraChangePass);
     FraChangePass->hide();
 
-    FraRep = named(new QGroupBox(t::kWithdrawalReport, this), "FraRep");
+    FraRep = namedEntry(new QGroupBox(t::kWithdrawalReport, this), "FraRep");
     auto *rf = new QFormLayout(FraRep);
-    txtDateRep = named(new calendar::DateEdit(QString(), FraRep), "txtDateRep");
-    txtDateRepTa = named(new calendar::DateEdit(QString(), FraRep), "txtDateRepTa");
-    cmdAll = named(new QPushButton(t::kListTotals, FraRep), "cmdAll");
-    cmdTafkik = named(new QPushButton(t::kListDetail, FraRep), "cmdTafkik");
+    txtDateRep = namedEntry(new calendar::DateEdit(QString(), FraRep), "txtDateRep");
+    txtDateRepTa = namedEntry(new calendar::DateEdit(QString(), FraRep), "txtDateRepTa");
+    cmdAll = namedEntry(new QPushButton(t::kListTotals, FraRep), "cmdAll");
+    cmdTafkik = namedEntry(new QPushButton(t::kListDetail, FraRep), "cmdTafkik");
     rf->addRow(t::kDateFrom, txtDateRep);
     rf->addRow(t::kDateTo, txtDateRepTa);
     rf->addRow(cmdAll);

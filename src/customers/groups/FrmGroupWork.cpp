@@ -19,12 +19,12 @@
 
 namespace tarvelo::customers {
 
-namespace t = txt::groups;
+namespace gt = txt::groups;
 
 namespace {
 
 template <class W>
-W *named(W *w, const char *name)
+W *namedGroupControl(W *w, const char *name)
 {
     w->setObjectName(QString::fromLatin1(name));
     return w;
@@ -32,7 +32,7 @@ W *named(W *w, const char *name)
 
 QVector<ui::GridColumn> groupColumns()
 {
-    return {{QStringLiteral("IdGroup"), {}, 0}, {QStringLiteral("GroupName"), t::kHeadGroupName, 4000}};
+    return {{QStringLiteral("IdGroup"), {}, 0}, {QStringLiteral("GroupName"), gt::kHeadGroupName, 4000}};
 }
 
 } // namespace
@@ -44,39 +44,39 @@ FrmGroupWork::FrmGroupWork(Session &session, QWidget *parent, Picker picker)
         m_picker = [this, &session] { return pick(session, this); };
     setObjectName(QStringLiteral("FrmGroupWork"));
     setLayoutDirection(Qt::RightToLeft);
-    setWindowTitle(t::kGroupCaption);
+    setWindowTitle(gt::kGroupCaption);
     auto *v = new QVBoxLayout(this);
-    GridGroup = named(new QTableWidget(this), "GridGroup");
+    GridGroup = namedGroupControl(new QTableWidget(this), "GridGroup");
     ui::setupGrid(GridGroup, groupColumns());
     v->addWidget(GridGroup, 1);
 
     auto *f = new QFormLayout;
-    GroupName = named(new QLineEdit(this), "GroupName");
+    GroupName = namedGroupControl(new QLineEdit(this), "GroupName");
     GroupName->setMaxLength(255);
-    chkMaliyat = named(new QCheckBox(t::kTax, this), "chkMaliyat");
-    chkService = named(new QCheckBox(t::kServiceCharge, this), "chkService");
+    chkMaliyat = namedGroupControl(new QCheckBox(gt::kTax, this), "chkMaliyat");
+    chkService = namedGroupControl(new QCheckBox(gt::kServiceCharge, this), "chkService");
     {
-        reader::Field percent{t::kPercent};
+        reader::Field percent{gt::kPercent};
         percent.required = false;
         percent.most = 100;
-        txtDarsad = named(new ui::AmountEdit(percent, this), "txtDarsad");
+        txtDarsad = namedGroupControl(new ui::AmountEdit(percent, this), "txtDarsad");
     }
     txtDarsad->setMaxLength(3); // 100 is a percentage it takes
-    chkNoEshterak = named(new QCheckBox(t::kNoSubscription, this), "chkNoEshterak");
-    CodeEshterak = named(new QLineEdit(this), "CodeEshterak");
+    chkNoEshterak = namedGroupControl(new QCheckBox(gt::kNoSubscription, this), "chkNoEshterak");
+    CodeEshterak = namedGroupControl(new QLineEdit(this), "CodeEshterak");
     CodeEshterak->setReadOnly(true);
-    lblEshterak = named(new QLabel(this), "lblEshterak");
-    cmdCode = named(new QPushButton(QStringLiteral(">>"), this), "cmdCode");
-    f->addRow(t::kHeadGroupName, GroupName);
+    lblEshterak = namedGroupControl(new QLabel(this), "lblEshterak");
+    cmdCode = namedGroupControl(new QPushButton(QStringLiteral(">>"), this), "cmdCode");
+    f->addRow(gt::kHeadGroupName, GroupName);
     f->addRow(chkMaliyat);
     f->addRow(chkService);
-    f->addRow(t::kPercent, txtDarsad);
+    f->addRow(gt::kPercent, txtDarsad);
     f->addRow(chkNoEshterak);
     auto *customer = new QHBoxLayout;
     customer->addWidget(CodeEshterak);
     customer->addWidget(cmdCode);
     customer->addWidget(lblEshterak, 1);
-    f->addRow(t::kDefaultCustomer, customer);
+    f->addRow(gt::kDefaultCustomer, customer);
     v->addLayout(f);
 
     auto *buttons = new QHBoxLayout;
@@ -85,13 +85,13 @@ FrmGroupWork::FrmGroupWork(Session &session, QWidget *parent, Picker picker)
         const char *name;
         const QString &caption;
         const QString &tip;
-    } commands[] = {{&cmdNew, "cmdNew", t::kNew, t::kNewTip},
-                    {&cmdEdit, "cmdEdit", t::kEdit, t::kEditTip},
-                    {&cmdSabt, "cmdSabt", t::kSave, t::kSaveTip},
-                    {&cmdUndo, "cmdUndo", t::kUndo, t::kUndoTip},
-                    {&CmdDel, "CmdDel", t::kDelete, t::kDeleteTip}};
+    } commands[] = {{&cmdNew, "cmdNew", gt::kNew, gt::kNewTip},
+                    {&cmdEdit, "cmdEdit", gt::kEdit, gt::kEditTip},
+                    {&cmdSabt, "cmdSabt", gt::kSave, gt::kSaveTip},
+                    {&cmdUndo, "cmdUndo", gt::kUndo, gt::kUndoTip},
+                    {&CmdDel, "CmdDel", gt::kDelete, gt::kDeleteTip}};
     for (const auto &c : commands) {
-        *c.button = named(new QPushButton(c.caption, this), c.name);
+        *c.button = namedGroupControl(new QPushButton(c.caption, this), c.name);
         (*c.button)->setToolTip(c.tip);
         buttons->addWidget(*c.button);
     }
@@ -223,7 +223,7 @@ void FrmGroupWork::save()
 
 void FrmGroupWork::undo()
 {
-    if (!ui::Messages::question(t::kUndoQuestion, false))
+    if (!ui::Messages::question(gt::kUndoQuestion, false))
         return;
     clearFields();
     enableFields(false);
@@ -235,10 +235,10 @@ void FrmGroupWork::remove()
     if (m_state != State::Shown)
         return;
     if (m_groups.inUse(GroupName->text())) {
-        ui::Messages::warning(t::kGroupInUseDelete);
+        ui::Messages::warning(gt::kGroupInUseDelete);
         return;
     }
-    if (!ui::Messages::question(t::kDeleteQuestion, false))
+    if (!ui::Messages::question(gt::kDeleteQuestion, false))
         return;
     try {
         m_groups.remove(m_current, m_stamp);

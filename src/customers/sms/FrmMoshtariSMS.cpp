@@ -18,16 +18,16 @@
 
 namespace tarvelo::customers {
 
-namespace t = txt::sms;
+namespace st = txt::sms;
 
 namespace {
 
 QVector<ui::GridColumn> lapsedColumns()
 {
-    return {{QStringLiteral("CodeMoshtarek"), t::kHeadCode, 1000},
-            {QStringLiteral("FirstName"), t::kHeadFirst, 2500},
-            {QStringLiteral("LastName"), t::kHeadLast, 3500},
-            {QStringLiteral("Mobeil"), t::kHeadMobile2, 1800}};
+    return {{QStringLiteral("CodeMoshtarek"), st::kHeadCode, 1000},
+            {QStringLiteral("FirstName"), st::kHeadFirst, 2500},
+            {QStringLiteral("LastName"), st::kHeadLast, 3500},
+            {QStringLiteral("Mobeil"), st::kHeadMobile2, 1800}};
 }
 
 template <class W>
@@ -43,15 +43,15 @@ FrmMoshtariSMS::FrmMoshtariSMS(const Session &session, QWidget *parent) : QDialo
 {
     setObjectName(QStringLiteral("FrmMoshtariSMS"));
     setLayoutDirection(Qt::RightToLeft);
-    setWindowTitle(t::kLapsedCaption);
+    setWindowTitle(st::kLapsedCaption);
     auto *v = new QVBoxLayout(this);
     auto *days = new QHBoxLayout;
     txtDay = named(new QLineEdit(this), "txtDay");
     ui::amountBox(txtDay, LapsedCustomers::daysField());
-    days->addWidget(new QLabel(t::kDaysBefore, this));
+    days->addWidget(new QLabel(st::kDaysBefore, this));
     days->addWidget(txtDay);
-    days->addWidget(new QLabel(t::kDaysAfter, this), 1);
-    cmdView = named(new QPushButton(t::kShowList, this), "cmdView");
+    days->addWidget(new QLabel(st::kDaysAfter, this), 1);
+    cmdView = named(new QPushButton(st::kShowList, this), "cmdView");
     days->addWidget(cmdView);
     v->addLayout(days);
     GridView = named(new QTableWidget(this), "GridView");
@@ -59,7 +59,7 @@ FrmMoshtariSMS::FrmMoshtariSMS(const Session &session, QWidget *parent) : QDialo
     v->addWidget(GridView, 1);
     txtDesc = named(new QPlainTextEdit(this), "txtDesc");
     v->addWidget(txtDesc);
-    cmdSendGroup = named(new QPushButton(t::kSendGroup2, this), "cmdSendGroup");
+    cmdSendGroup = named(new QPushButton(st::kSendGroup2, this), "cmdSendGroup");
     v->addWidget(cmdSendGroup);
 
     // The no-service settings give the starting days and text.
@@ -74,7 +74,7 @@ void FrmMoshtariSMS::showList()
     ui::readBox(txtDay); // a text that is no number of days is refused in its box
     const auto rows = LapsedCustomers(m_session.main(), m_session.scratch()).find(m_session.workingDate, txtDay->text());
     if (rows.isEmpty()) {
-        ui::Messages::warning(t::kNoRecords); // the previous list stays
+        ui::Messages::warning(st::kNoRecords); // the previous list stays
         return;
     }
     ui::fillGrid(GridView, lapsedColumns(), rows);

@@ -29,7 +29,7 @@
 
 namespace tarvelo::customers {
 
-namespace t = txt::sms;
+namespace st = txt::sms;
 using Kind = SmsSettingField::Kind;
 
 namespace {
@@ -47,7 +47,7 @@ FrmSms::FrmSms(Session &session, QWidget *parent) : QDialog(parent), m_session(s
 {
     setObjectName(QStringLiteral("FrmSms"));
     setLayoutDirection(Qt::RightToLeft);
-    setWindowTitle(t::kSettingsCaption);
+    setWindowTitle(st::kSettingsCaption);
     // Settings on the right, group sending beside them: one above the other
     // is twice a 768-pixel screen. The long settings scroll in their own column.
     auto *v = new QHBoxLayout(this);
@@ -55,7 +55,7 @@ FrmSms::FrmSms(Session &session, QWidget *parent) : QDialog(parent), m_session(s
     settingsScroll->setWidgetResizable(true);
     settingsScroll->setFrameShape(QFrame::NoFrame);
 
-    auto *settings = new QGroupBox(t::kSettingsFrame, this);
+    auto *settings = new QGroupBox(st::kSettingsFrame, this);
     auto *f = new QFormLayout(settings);
     for (const SmsSettingField &field : smsSettingFields()) {
         QWidget *w = nullptr;
@@ -76,16 +76,16 @@ FrmSms::FrmSms(Session &session, QWidget *parent) : QDialog(parent), m_session(s
             ui::amountBox(e, reader::Field{QStringLiteral("تعداد روز")});
             w = e;
             auto *row = new QHBoxLayout;
-            row->addWidget(new QLabel(t::kNoServiceBefore, settings));
+            row->addWidget(new QLabel(st::kNoServiceBefore, settings));
             row->addWidget(e);
-            row->addWidget(new QLabel(t::kNoServiceAfter, settings));
+            row->addWidget(new QLabel(st::kNoServiceAfter, settings));
             f->addRow(row);
             break;
         }
         case Kind::System: {
             auto *c = new QComboBox(settings);
             c->setEditable(true);
-            c->addItems({t::kSystemPanel, t::kSystemGsm});
+            c->addItems({st::kSystemPanel, st::kSystemGsm});
             w = c;
             f->addRow(field.caption, w);
             break;
@@ -118,43 +118,43 @@ FrmSms::FrmSms(Session &session, QWidget *parent) : QDialog(parent), m_session(s
         m_fields.insert(field.column, named(w, field.column));
     }
     auto *buttons = new QHBoxLayout;
-    cmdEdit = named(new QPushButton(t::kEdit, settings), QStringLiteral("cmdEdit"));
-    cmdSabt = named(new QPushButton(t::kSave, settings), QStringLiteral("cmdSabt"));
+    cmdEdit = named(new QPushButton(st::kEdit, settings), QStringLiteral("cmdEdit"));
+    cmdSabt = named(new QPushButton(st::kSave, settings), QStringLiteral("cmdSabt"));
     buttons->addWidget(cmdEdit);
     buttons->addWidget(cmdSabt);
     f->addRow(buttons);
     settingsScroll->setWidget(settings);
     v->addWidget(settingsScroll, 1);
 
-    auto *group = new QGroupBox(t::kGroupFrame, this);
+    auto *group = new QGroupBox(st::kGroupFrame, this);
     auto *g = new QVBoxLayout(group);
     auto *sources = new QVBoxLayout; // one under another: the column is half the screen
-    chkMoshtarek = named(new QCheckBox(t::kByCustomers, group), QStringLiteral("chkMoshtarek"));
-    chkPersonel = named(new QCheckBox(t::kByBuyers, group), QStringLiteral("chkPersonel"));
-    chkList = named(new QCheckBox(t::kByList, group), QStringLiteral("chkList"));
+    chkMoshtarek = named(new QCheckBox(st::kByCustomers, group), QStringLiteral("chkMoshtarek"));
+    chkPersonel = named(new QCheckBox(st::kByBuyers, group), QStringLiteral("chkPersonel"));
+    chkList = named(new QCheckBox(st::kByList, group), QStringLiteral("chkList"));
     for (QCheckBox *c : {chkMoshtarek, chkPersonel, chkList})
         sources->addWidget(c);
     g->addLayout(sources);
     auto *date = new QHBoxLayout;
-    lblSms = named(new QLabel(t::kBuyDate, group), QStringLiteral("lblSms"));
+    lblSms = named(new QLabel(st::kBuyDate, group), QStringLiteral("lblSms"));
     txtDateSms = named(new QLineEdit(group), QStringLiteral("txtDateSms"));
-    cmdDate = named(new QPushButton(t::kApply, group), QStringLiteral("cmdDate"));
+    cmdDate = named(new QPushButton(st::kApply, group), QStringLiteral("cmdDate"));
     txtNumberM = named(new ui::CodeEdit(QString(), group), QStringLiteral("txtNumberM"));
     txtNumberM->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{lblSms, txtDateSms, cmdDate, txtNumberM})
         date->addWidget(w);
     g->addLayout(date);
-    g->addWidget(new QLabel(t::kNumberList, group));
+    g->addWidget(new QLabel(st::kNumberList, group));
     GridNumber = named(new QTableWidget(0, 2, group), QStringLiteral("GridNumber"));
     ui::keepRowsInView(GridNumber);
-    GridNumber->setHorizontalHeaderLabels({t::kHeadRow, t::kHeadMobile});
+    GridNumber->setHorizontalHeaderLabels({st::kHeadRow, st::kHeadMobile});
     GridNumber->verticalHeader()->hide();
     GridNumber->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->addWidget(GridNumber, 1);
-    g->addWidget(new QLabel(t::kMessageText, group));
+    g->addWidget(new QLabel(st::kMessageText, group));
     txtPayamGroup = named(new QPlainTextEdit(group), QStringLiteral("txtPayamGroup"));
     g->addWidget(txtPayamGroup);
-    cmdSendGroup = named(new QPushButton(t::kSendGroup, group), QStringLiteral("cmdSendGroup"));
+    cmdSendGroup = named(new QPushButton(st::kSendGroup, group), QStringLiteral("cmdSendGroup"));
     g->addWidget(cmdSendGroup);
     v->addWidget(group, 1);
     txtNumberM->installEventFilter(this);
@@ -285,7 +285,7 @@ void FrmSms::loadCustomers()
     showNumbers({});
     const QStringList found = GroupSms(m_session.main()).customerMobiles();
     if (found.isEmpty())
-        ui::Messages::info(t::kNoMobileFound);
+        ui::Messages::info(st::kNoMobileFound);
     showNumbers(found);
 }
 
@@ -294,7 +294,7 @@ void FrmSms::loadBuyers()
     showNumbers({});
     const QStringList found = GroupSms(m_session.main()).buyersOf(txtDateSms->text());
     if (found.isEmpty())
-        ui::Messages::info(t::kNoMobileFound);
+        ui::Messages::info(st::kNoMobileFound);
     showNumbers(found);
 }
 
@@ -302,7 +302,7 @@ void FrmSms::typedNumber()
 {
     const QString number = txtNumberM->text();
     if (!GroupSms::isMobile(number)) {
-        ui::Messages::info(t::kBadMobile);
+        ui::Messages::info(st::kBadMobile);
         return;
     }
     showNumbers(numbers() << number);
@@ -319,10 +319,10 @@ void FrmSms::sendGroup()
         ui::Messages::refuse(r.text());
         return;
     }
-    if (!ui::Messages::question(t::kSendQuestion, false))
+    if (!ui::Messages::question(st::kSendQuestion, false))
         return;
     GroupSms::send(SmsQueue::database(m_session), list, text, m_session.userName, m_session.workingDate);
-    ui::Messages::info(t::kGroupSent);
+    ui::Messages::info(st::kGroupSent);
 }
 
 bool FrmSms::eventFilter(QObject *watched, QEvent *event)

@@ -17,12 +17,12 @@
 
 namespace tarvelo::customers {
 
-namespace t = txt::sms;
+namespace st = txt::sms;
 
 namespace {
 
 template <class W>
-W *named(W *w, const char *name)
+W *namedViewControl(W *w, const char *name)
 {
     w->setObjectName(QString::fromLatin1(name));
     return w;
@@ -31,10 +31,10 @@ W *named(W *w, const char *name)
 // Read by name, so the sender's own columns may sit anywhere in its table.
 QVector<ui::GridColumn> smsColumns()
 {
-    return {{QStringLiteral("IdSmsSend"), {}, 0},          {QStringLiteral("NumberSMS"), t::kHeadNumber, 1200},
-            {QStringLiteral("DescSMS"), t::kHeadText, 5500}, {QStringLiteral("DateSend"), t::kHeadDate, 1000},
-            {QStringLiteral("TimeSend"), t::kHeadQueued, 1000}, {QStringLiteral("SendTime"), t::kHeadSent, 1000},
-            {QStringLiteral("SoftWareName"), t::kHeadSource, 1400}, {QStringLiteral("UserForSMS"), t::kHeadUser, 1300}};
+    return {{QStringLiteral("IdSmsSend"), {}, 0},          {QStringLiteral("NumberSMS"), st::kHeadNumber, 1200},
+            {QStringLiteral("DescSMS"), st::kHeadText, 5500}, {QStringLiteral("DateSend"), st::kHeadDate, 1000},
+            {QStringLiteral("TimeSend"), st::kHeadQueued, 1000}, {QStringLiteral("SendTime"), st::kHeadSent, 1000},
+            {QStringLiteral("SoftWareName"), st::kHeadSource, 1400}, {QStringLiteral("UserForSMS"), st::kHeadUser, 1300}};
 }
 
 } // namespace
@@ -43,27 +43,27 @@ FrmSmsView::FrmSmsView(const Session &session, QWidget *parent) : QDialog(parent
 {
     setObjectName(QStringLiteral("FrmSmsView"));
     setLayoutDirection(Qt::RightToLeft);
-    setWindowTitle(t::kViewerCaption);
+    setWindowTitle(st::kViewerCaption);
     auto *v = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    auto *state = new QGroupBox(t::kSendState, this);
+    auto *state = new QGroupBox(st::kSendState, this);
     auto *sl = new QHBoxLayout(state);
-    optSmsAll = named(new QRadioButton(t::kAll, state), "optSmsAll");
-    optSmsYes = named(new QRadioButton(t::kSent, state), "optSmsYes");
-    optSmsNo = named(new QRadioButton(t::kNotSent, state), "optSmsNo");
+    optSmsAll = namedViewControl(new QRadioButton(st::kAll, state), "optSmsAll");
+    optSmsYes = namedViewControl(new QRadioButton(st::kSent, state), "optSmsYes");
+    optSmsNo = namedViewControl(new QRadioButton(st::kNotSent, state), "optSmsNo");
     optSmsNo->setChecked(true);
     for (QRadioButton *o : {optSmsAll, optSmsYes, optSmsNo})
         sl->addWidget(o);
     top->addWidget(state);
-    top->addWidget(new QLabel(t::kSendDate, this));
-    txtDate = named(new QLineEdit(this), "txtDate");
+    top->addWidget(new QLabel(st::kSendDate, this));
+    txtDate = namedViewControl(new QLineEdit(this), "txtDate");
     txtDate->installEventFilter(this);
     top->addWidget(txtDate);
-    CmdDel = named(new QPushButton(t::kDelete, this), "CmdDel");
-    CmdDel->setToolTip(t::kDeleteTip);
+    CmdDel = namedViewControl(new QPushButton(st::kDelete, this), "CmdDel");
+    CmdDel->setToolTip(st::kDeleteTip);
     top->addWidget(CmdDel);
     v->addLayout(top);
-    GridSms = named(new QTableWidget(this), "GridSms");
+    GridSms = namedViewControl(new QTableWidget(this), "GridSms");
     ui::setupGrid(GridSms, smsColumns());
     v->addWidget(GridSms, 1);
 

@@ -7,9 +7,9 @@ namespace tarvelo::invoices {
 
 namespace {
 
-const QColor kGrey(0xE0, 0xE0, 0xE0);
+const QColor kPageGrey(0xE0, 0xE0, 0xE0);
 
-QString col(const QSqlRecord &r, const char *column) { return fill::plain(r, QString::fromLatin1(column)); }
+QString pageField(const QSqlRecord &r, const char *column) { return fill::plain(r, QString::fromLatin1(column)); }
 
 // A sheet of `size` whose print width is the design's, from the route's left
 // and top margins.
@@ -46,10 +46,10 @@ RptFactorA6::RptFactorA6(const Session &session, const app::settings::PrintConte
     h.label(lit(u"lblDesc"), {71, w, 1559, 354});
     h.label(lit(u"Label17"), {0, 0, 0, 0}, QStringLiteral(":شماره ميز")).setVisible(false);
     h.label(lit(u"lblMize"), {0, 0, 0, 0}).setVisible(false);
-    h.label(lit(u"Label6"), {2480, 2480 + 2551, 1984, 354}, QStringLiteral("نام كالا")).setOpaque(kGrey);
-    h.label(lit(u"Label33"), {1559, 1559 + 921, 1984, 354}, QStringLiteral("في")).setOpaque(kGrey);
-    h.label(lit(u"Label34"), {921, 921 + 638, 1984, 354}, QStringLiteral("تعداد")).setOpaque(kGrey);
-    h.label(lit(u"Label35"), {71, 71 + 850, 1984, 354}, QStringLiteral("قيمت")).setOpaque(kGrey);
+    h.label(lit(u"Label6"), {2480, 2480 + 2551, 1984, 354}, QStringLiteral("نام كالا")).setOpaque(kPageGrey);
+    h.label(lit(u"Label33"), {1559, 1559 + 921, 1984, 354}, QStringLiteral("في")).setOpaque(kPageGrey);
+    h.label(lit(u"Label34"), {921, 921 + 638, 1984, 354}, QStringLiteral("تعداد")).setOpaque(kPageGrey);
+    h.label(lit(u"Label35"), {71, 71 + 850, 1984, 354}, QStringLiteral("قيمت")).setOpaque(kPageGrey);
     report::Section &d = detail(425);
     d.field(lit(u"txtName"), lit(u"NameGhaza"), {2480 + report::kFigureGap, 2480 + 2551, 0, 425}).setCanGrow(); // a blank from the price
     d.field(lit(u"txtCurVahed"), lit(u"MablaghVahesd"), {1417, 1417 + 1063, 0, 425}, lit(u"#,##0"));
@@ -66,9 +66,9 @@ RptFactorA6::RptFactorA6(const Session &session, const app::settings::PrintConte
     f.label(lit(u"lblNafar"), {2835, 4252, 425, 354});
     f.label(lit(u"Label30"), {1701, 2835, 425, 354}, QStringLiteral(":تخفيف"));
     f.label(lit(u"lblTakhfif"), {71, 1701, 425, 354});
-    f.label(lit(u"lblMahal"), {2835, w, 780, 354}, QStringLiteral("محل سرو")).setOpaque(kGrey);
-    f.label(lit(u"Label15"), {1701, 2835, 780, 354}, QStringLiteral(":قابل پرداخت")).setOpaque(kGrey);
-    f.label(lit(u"lblCol"), {71, 1701, 780, 354}).setOpaque(kGrey).setBold();
+    f.label(lit(u"lblMahal"), {2835, w, 780, 354}, QStringLiteral("محل سرو")).setOpaque(kPageGrey);
+    f.label(lit(u"Label15"), {1701, 2835, 780, 354}, QStringLiteral(":قابل پرداخت")).setOpaque(kPageGrey);
+    f.label(lit(u"lblCol"), {71, 1701, 780, 354}).setOpaque(kPageGrey).setBold();
     f.label(lit(u"lblSh01"), {71, w, 1205, 354}).setAlign(report::Align::Center);
     f.label(lit(u"lblSh02"), {71, w, 1559, 354}).setAlign(report::Align::Center);
     f.label(lit(u"lblAddress2"), {71, w, 1913, 425}).setAlign(report::Align::Center);
@@ -86,10 +86,10 @@ void RptFactorA6::dataInitialize()
     putAmount(lit(u"lblTotal"), o, "CurSefaresh");
     putAmount(lit(u"lblTakhfif"), o, "CurTakhfif");
     putAmount(lit(u"lblCol"), o, "CurTotal");
-    put(lit(u"lblDesc"), col(o, "DescSefaresh"));
+    put(lit(u"lblDesc"), pageField(o, "DescSefaresh"));
     put(lit(u"lblMahal"), context().workGroupName);
     // The design's persons box: the order's number of persons.
-    put(lit(u"lblNafar"), col(o, "TedadNafarServise"));
+    put(lit(u"lblNafar"), pageField(o, "TedadNafarServise"));
     // The design shows the items amount and the discount only: every other
     // part of the payable gets a row above it.
     addChargeRows(section(lit(u"ReportFooter")), 780, 71, 2835, o,
@@ -99,9 +99,9 @@ void RptFactorA6::dataInitialize()
     if (const std::optional<QSqlRecord> shop = fill::shopRow(db())) {
         for (const auto &[label, column] : {std::pair{"lblSh01", "Payam1"}, std::pair{"lblSh02", "Payam2"}}) {
             report::Control &m = control(QString::fromLatin1(label));
-            m.text = col(*shop, column);
+            m.text = pageField(*shop, column);
             if (!m.text.isEmpty())
-                m.setOpaque(kGrey);
+                m.setOpaque(kPageGrey);
         }
         put(lit(u"lblAddress2"), fill::shopAddress(*shop));
     }
@@ -155,8 +155,8 @@ RptFactorA5H::RptFactorA5H(const Session &session, const app::settings::PrintCon
     report::Section &d = detail(400);
     for (const Column &c : columns) {
         const QString caption = QString::fromUtf16(c.caption);
-        p.label(QString::fromLatin1(c.headR), {c.leftR, c.leftR + c.widthR, 71, 354}, caption).setOpaque(kGrey).setBorder();
-        p.label(QString::fromLatin1(c.headL), {c.leftL, c.leftL + c.widthL, 71, 354}, caption).setOpaque(kGrey).setBorder();
+        p.label(QString::fromLatin1(c.headR), {c.leftR, c.leftR + c.widthR, 71, 354}, caption).setOpaque(kPageGrey).setBorder();
+        p.label(QString::fromLatin1(c.headL), {c.leftL, c.leftL + c.widthL, 71, 354}, caption).setOpaque(kPageGrey).setBorder();
         // A long name wraps and its row grows, in both halves alike.
         const bool name = QLatin1String(c.column) == QLatin1String("NameGhaza");
         // A wrapped name keeps a blank from the quantity beside it.
@@ -211,35 +211,35 @@ void RptFactorA5H::dataInitialize()
         put(QString::fromLatin1(a), text);
         put(QString::fromLatin1(b), text);
     };
-    both("lblNumFact", "lblNumFact1", col(o, "NumberSefaresh"));
-    both("lblMize", "lblMize1", col(o, "NumberMiz"));
-    both("lblMoshtari", "lblMoshtari1", col(o, "NameMoshtari"));
-    both("lblCodeM", "lblCodeM1", col(o, "CodeMoshtari"));
-    if (col(o, "AddressMoshtari").isEmpty()) {
+    both("lblNumFact", "lblNumFact1", pageField(o, "NumberSefaresh"));
+    both("lblMize", "lblMize1", pageField(o, "NumberMiz"));
+    both("lblMoshtari", "lblMoshtari1", pageField(o, "NameMoshtari"));
+    both("lblCodeM", "lblCodeM1", pageField(o, "CodeMoshtari"));
+    if (pageField(o, "AddressMoshtari").isEmpty()) {
         both("lblAddress1", "lblAddress11", kWordAddress);
     } else {
         put(lit(u"lblAddress1"), fill::customerAddress(o, false));
-        put(lit(u"lblAddress11"), col(o, "AddressMoshtari"));
+        put(lit(u"lblAddress11"), pageField(o, "AddressMoshtari"));
     }
     both("lblTime", "lblTime1", fill::hoursMinutes(o.value(lit(u"TimeSabtSefaresh"))));
-    both("lblDate", "lblDate1", col(o, "DateSefaresh"));
-    put(lit(u"lblServ"), col(o, "MahalServ"));
+    both("lblDate", "lblDate1", pageField(o, "DateSefaresh"));
+    put(lit(u"lblServ"), pageField(o, "MahalServ"));
     put(lit(u"lblKarbar"), session().userName);
-    both("lblSefaresh", "lblSefaresh1", col(o, "CurSefaresh"));
-    both("lblTotal", "lblTotal1", col(o, "CurSefaresh"));
-    both("lblTakhfif", "lblTakhfif1", col(o, "CurTakhfif"));
-    both("lblHamle", "lblHamle1", col(o, "CurHamle"));
-    both("lblCol", "lblCol1", col(o, "CurTotal"));
-    both("lblService", "lblService1", col(o, "CurServies"));
-    both("lblSayer", "lblSayer1", col(o, "CurSayer"));
-    both("lblDescSayer", "lblDescSayer1", col(o, "txtDescSayer"));
-    both("lblPakage", "lblPakage1", col(o, "CurPakage"));
-    both("lblMaliyat", "lblMaliyat1", col(o, "3Maliyat"));
+    both("lblSefaresh", "lblSefaresh1", pageField(o, "CurSefaresh"));
+    both("lblTotal", "lblTotal1", pageField(o, "CurSefaresh"));
+    both("lblTakhfif", "lblTakhfif1", pageField(o, "CurTakhfif"));
+    both("lblHamle", "lblHamle1", pageField(o, "CurHamle"));
+    both("lblCol", "lblCol1", pageField(o, "CurTotal"));
+    both("lblService", "lblService1", pageField(o, "CurServies"));
+    both("lblSayer", "lblSayer1", pageField(o, "CurSayer"));
+    both("lblDescSayer", "lblDescSayer1", pageField(o, "txtDescSayer"));
+    both("lblPakage", "lblPakage1", pageField(o, "CurPakage"));
+    both("lblMaliyat", "lblMaliyat1", pageField(o, "3Maliyat"));
     fill::loadLogo(control(lit(u"imgArm")));
     fill::loadLogo(control(lit(u"imgArm1")));
     setLines(fill::orderLines(db(), job().orderId));
     if (const std::optional<QSqlRecord> shop = fill::shopRow(db()))
-        both("lblAddress2", "lblAddress21", col(*shop, "txtAddress") + kPhone + col(*shop, "TelAdd"));
+        both("lblAddress2", "lblAddress21", pageField(*shop, "txtAddress") + kPhone + pageField(*shop, "TelAdd"));
 }
 
 } // namespace tarvelo::invoices

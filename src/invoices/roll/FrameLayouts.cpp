@@ -12,10 +12,10 @@ namespace tarvelo::invoices {
 
 namespace {
 
-const QColor kGrey(0xE0, 0xE0, 0xE0);
+const QColor kFrameGrey(0xE0, 0xE0, 0xE0);
 using report::kFigureGap;
 
-QString col(const QSqlRecord &r, const char *column) { return fill::plain(r, QString::fromLatin1(column)); }
+QString frameField(const QSqlRecord &r, const char *column) { return fill::plain(r, QString::fromLatin1(column)); }
 
 void message(report::Control *label, const QString &text)
 {
@@ -23,7 +23,7 @@ void message(report::Control *label, const QString &text)
         return;
     label->text = text;
     if (!text.isEmpty())
-        label->setOpaque(kGrey);
+        label->setOpaque(kFrameGrey);
 }
 
 // The head of the basic invoice: title, logo, number, date and time,
@@ -54,9 +54,9 @@ void basicFooter(report::Section &f, int width, int barcodeTop, int barcodeHeigh
     const int mid = width / 2;
     const auto row = [&](int top, const char *capR, const char *valR, const char *capL, const char *valL,
                          const QString &textR, const QString &textL) {
-        f.label(QString::fromLatin1(capR), {width - 709, width, top, 354}, textR).setOpaque(kGrey);
+        f.label(QString::fromLatin1(capR), {width - 709, width, top, 354}, textR).setOpaque(kFrameGrey);
         f.label(QString::fromLatin1(valR), {mid, width - 709, top, 354});
-        f.label(QString::fromLatin1(capL), {mid - 709, mid, top, 354}, textL).setOpaque(kGrey);
+        f.label(QString::fromLatin1(capL), {mid - 709, mid, top, 354}, textL).setOpaque(kFrameGrey);
         f.label(QString::fromLatin1(valL), {71, mid - 709, top, 354});
     };
     row(71, "Label20", "lblKarbar", "Label28", "lblTotal", QStringLiteral("صندوق"), QStringLiteral(":مبلغ کل"));
@@ -66,8 +66,8 @@ void basicFooter(report::Section &f, int width, int barcodeTop, int barcodeHeigh
     row(1134, "Label42", "lblBaste", "Label41", "lblSayer", QStringLiteral("بسته بندي"), QStringLiteral(":ساير"));
     // The payable gets the widest box of the footer: nothing of it is cut.
     f.label(lit(u"lblMahal"), {2835, width, 1488, 425}, QStringLiteral("محل سرو"));
-    f.label(lit(u"Label15"), {1984, 2835, 1488, 425}, QStringLiteral(":قابل پرداخت")).setOpaque(kGrey);
-    f.label(lit(u"lblCol"), {71, 1984, 1488, 425}).setOpaque(kGrey).setFont(report::FontSpec::title(11.5));
+    f.label(lit(u"Label15"), {1984, 2835, 1488, 425}, QStringLiteral(":قابل پرداخت")).setOpaque(kFrameGrey);
+    f.label(lit(u"lblCol"), {71, 1984, 1488, 425}).setOpaque(kFrameGrey).setFont(report::FontSpec::title(11.5));
     f.label(lit(u"lblAddress2"), {71, width, 1984, 425}).setAlign(report::Align::Center);
     f.label(lit(u"lblSh01"), {71, width, 2480, 425}).setAlign(report::Align::Center);
     f.label(lit(u"lblSh02"), {71, width, message2Top, message2Height}).setAlign(report::Align::Center);
@@ -93,10 +93,10 @@ void largeHead(report::Section &h, int width)
     h.label(lit(u"lblMoshtari"), {71, 3047, 2622, 354});
     h.label(lit(u"lblAddress1"), {71, width, 3047, 567});
     h.label(lit(u"lblDesc"), {71, width, 3614, 354});
-    h.label(lit(u"Label6"), {2055, width, h.height - 425, 355}, QStringLiteral("نام كالا")).setOpaque(kGrey);
-    h.label(lit(u"Label33"), {1488, 2055, h.height - 425, 355}, QStringLiteral("في")).setOpaque(kGrey);
-    h.label(lit(u"Label34"), {921, 1488, h.height - 425, 355}, QStringLiteral("تعداد")).setOpaque(kGrey);
-    h.label(lit(u"Label35"), {71, 921, h.height - 425, 355}, QStringLiteral("قيمت")).setOpaque(kGrey);
+    h.label(lit(u"Label6"), {2055, width, h.height - 425, 355}, QStringLiteral("نام كالا")).setOpaque(kFrameGrey);
+    h.label(lit(u"Label33"), {1488, 2055, h.height - 425, 355}, QStringLiteral("في")).setOpaque(kFrameGrey);
+    h.label(lit(u"Label34"), {921, 1488, h.height - 425, 355}, QStringLiteral("تعداد")).setOpaque(kFrameGrey);
+    h.label(lit(u"Label35"), {71, 921, h.height - 425, 355}, QStringLiteral("قيمت")).setOpaque(kFrameGrey);
 }
 
 void largeDetail(report::Section &d, int width)
@@ -115,7 +115,7 @@ void largeFooter(report::Section &f, int width, int ruleAt, int barcodeTop)
     f.line(lit(u"Line3"), {71, 71}, {double(width), 71});
     const auto pair = [&](const char *cap, const QString &text, const char *value, int left, int right, int top) {
         const int capWidth = 709;
-        f.label(QString::fromLatin1(cap), {right - capWidth, right, top, 354}, text).setOpaque(kGrey);
+        f.label(QString::fromLatin1(cap), {right - capWidth, right, top, 354}, text).setOpaque(kFrameGrey);
         f.label(QString::fromLatin1(value), {left, right - capWidth, top, 354});
     };
     pair("Label41", QStringLiteral("سرويس"), "CurServies", 2126, width, 142);
@@ -124,13 +124,13 @@ void largeFooter(report::Section &f, int width, int ruleAt, int barcodeTop)
     pair("Label30", QStringLiteral(":تخفيف"), "lblTakhfif", 71, 2126, 496);
     pair("Label39", QStringLiteral(":ارزش افزوده"), "lblMaliyat", 2126, width, 850);
     pair("Label37", QStringLiteral(":حمل"), "lblHamle", 71, 2126, 850);
-    f.label(lit(u"Label42"), {2835, width, 1205, 354}, QStringLiteral("بسته بندي")).setOpaque(kGrey);
+    f.label(lit(u"Label42"), {2835, width, 1205, 354}, QStringLiteral("بسته بندي")).setOpaque(kFrameGrey);
     f.label(lit(u"lblBaste"), {2835, width, 1559, 354});
-    f.label(lit(u"Label15"), {1630, 2835, 1346, 567}, QStringLiteral("قابل پرداخت")).setOpaque(kGrey);
+    f.label(lit(u"Label15"), {1630, 2835, 1346, 567}, QStringLiteral("قابل پرداخت")).setOpaque(kFrameGrey);
     report::Control &payable = f.label(lit(u"lblCol"), {142, 1559, 1346, 497});
     payable.setOpaque(Qt::black);
     payable.foreColor = Qt::white;
-    f.label(lit(u"lblMahal"), {2835, width, 1913, 354}).setOpaque(kGrey);
+    f.label(lit(u"lblMahal"), {2835, width, 1913, 354}).setOpaque(kFrameGrey);
     f.label(lit(u"lblKarbar"), {1630, 2835, 1913, 354});
     f.label(lit(u"lblSh01"), {71, width, 2268, 567});
     f.label(lit(u"lblSh02"), {71, width, 2906, 567});
@@ -158,13 +158,13 @@ void FrameInvoice::dataInitialize()
     put(lit(u"lblName"), fill::title(session().restaurantName, job().printedFromSave));
     useRoutePrinter();
     const QSqlRecord o = requireOrder();
-    putIf(lit(u"lblNumFact"), col(o, "NumberSefaresh"));
-    putIf(lit(u"lblMize"), col(o, "NumberMiz"));
-    putIf(lit(u"lblMoshtari"), col(o, "NameMoshtari"));
-    putIf(lit(u"lblCodeMoshtari"), col(o, "CodeMoshtari"));
+    putIf(lit(u"lblNumFact"), frameField(o, "NumberSefaresh"));
+    putIf(lit(u"lblMize"), frameField(o, "NumberMiz"));
+    putIf(lit(u"lblMoshtari"), frameField(o, "NameMoshtari"));
+    putIf(lit(u"lblCodeMoshtari"), frameField(o, "CodeMoshtari"));
     putIf(lit(u"lblAddress1"), fill::customerAddress(o, true));
     putIf(lit(u"lblTime"), fill::hoursMinutes(o.value(lit(u"TimeSabtSefaresh"))));
-    putIf(lit(u"lblDate"), col(o, "DateSefaresh"));
+    putIf(lit(u"lblDate"), frameField(o, "DateSefaresh"));
     putIf(lit(u"lblKarbar"), session().cashBox);
     putAmountIf(lit(u"lblTotal"), o, "CurSefaresh");
     putAmountIf(lit(u"lblTakhfif"), o, "CurTakhfif");
@@ -172,7 +172,7 @@ void FrameInvoice::dataInitialize()
     putAmountIf(lit(u"lblCol"), o, "CurTotal");
     putAmountIf(lit(u"lblMaliyat"), o, "3Maliyat");
     putAmountIf(m_serviceBox, o, "CurServies");
-    putIf(lit(u"lblDesc"), col(o, "DescSefaresh"));
+    putIf(lit(u"lblDesc"), frameField(o, "DescSefaresh"));
     putIf(lit(u"lblMahal"), context().workGroupName);
     putAmountIf(m_otherCharges, o, "CurSayer");
     putAmountIf(lit(u"lblBaste"), o, "CurPakage");
@@ -181,9 +181,9 @@ void FrameInvoice::dataInitialize()
     setLines(fill::orderLines(db(), job().orderId));
 
     if (std::optional<QSqlRecord> shop = fill::shopRow(db())) {
-        message(findControl(lit(u"lblSh01")), col(*shop, "Payam1"));
+        message(findControl(lit(u"lblSh01")), frameField(*shop, "Payam1"));
         message(findControl(lit(u"lblSh02")),
-                fill::secondMessage(db(), switches(), SecondMessage::SayingOneLine, col(*shop, "Payam2")));
+                fill::secondMessage(db(), switches(), SecondMessage::SayingOneLine, frameField(*shop, "Payam2")));
         putIf(lit(u"lblAddress2"), fill::shopAddress(*shop));
     }
     if (m_balanceLine && switches().customerDebt) {
@@ -209,7 +209,7 @@ void FrameInvoice::dataInitialize()
     afterLines(o);
     if (m_footerWithoutBarcode > 0 && !switches().courierBarcode)
         section(lit(u"ReportFooter")).height = m_footerWithoutBarcode;
-    putIf(lit(u"Barcode1"), col(o, "NumberSefaresh"));
+    putIf(lit(u"Barcode1"), frameField(o, "NumberSefaresh"));
 }
 
 // --- basic, in three designs --------------------------------------------------------
@@ -227,22 +227,22 @@ RptFactorHot::RptFactorHot(const Session &session, const app::settings::PrintCon
     const int headings = h.height - 354;
     report::Section &d = detail(360);
     if (design == Design::WithoutCode) {
-        h.label(lit(u"Label6"), {1630, 3827, headings, 354}, QStringLiteral("نام کالا")).setOpaque(kGrey);
-        h.label(lit(u"Label7"), {1134, 1630, headings, 354}, QStringLiteral("تعداد")).setOpaque(kGrey);
+        h.label(lit(u"Label6"), {1630, 3827, headings, 354}, QStringLiteral("نام کالا")).setOpaque(kFrameGrey);
+        h.label(lit(u"Label7"), {1134, 1630, headings, 354}, QStringLiteral("تعداد")).setOpaque(kFrameGrey);
         d.field(lit(u"txtName"), lit(u"NameGhaza"), {1630 + kFigureGap, 3827, 0, 360}).setCanGrow(); // a blank from the quantity
         d.field(lit(u"txtTedad"), lit(u"TedadSefaresh"), {1134, 1630, 0, 360});
     } else {
         const int right = standard ? 3827 - 284 : 3827;
         if (standard) {
-            h.label(lit(u"lblCode"), {right, 3827, headings, 354}).setOpaque(kGrey);
+            h.label(lit(u"lblCode"), {right, 3827, headings, 354}).setOpaque(kFrameGrey);
             d.field(lit(u"txtCode"), lit(u"R_CodeGhaza"), {right, 3827, 0, 360});
         }
-        h.label(lit(u"Label7"), {right - 496, right, headings, 354}, QStringLiteral("تعداد")).setOpaque(kGrey);
-        h.label(lit(u"Label6"), {1134, right - 496, headings, 354}, QStringLiteral("نام کالا")).setOpaque(kGrey);
+        h.label(lit(u"Label7"), {right - 496, right, headings, 354}, QStringLiteral("تعداد")).setOpaque(kFrameGrey);
+        h.label(lit(u"Label6"), {1134, right - 496, headings, 354}, QStringLiteral("نام کالا")).setOpaque(kFrameGrey);
         d.field(lit(u"txtTedad"), lit(u"TedadSefaresh"), {right - 496, right, 0, 360}).setAlign(report::Align::Center);
         d.field(lit(u"txtName"), lit(u"NameGhaza"), {1134 + kFigureGap, right - 496, 0, 360}).setCanGrow(); // a blank from the amount
     }
-    h.label(lit(u"Label9"), {71, 1134, headings, 354}, QStringLiteral("مبلغ کل")).setOpaque(kGrey);
+    h.label(lit(u"Label9"), {71, 1134, headings, 354}, QStringLiteral("مبلغ کل")).setOpaque(kFrameGrey);
     d.field(lit(u"txtCurCol"), lit(u"MablaghCol"), {71, 1134, 0, 360}, lit(u"#,##0"));
     pageFooter(0);
     switch (design) {
@@ -396,11 +396,11 @@ RptFactorHotNoCur::RptFactorHotNoCur(const Session &session, const app::settings
     h.label(lit(u"Label22"), {3189, width, 1559, 354}, QStringLiteral(":كداشتراك"));
     h.label(lit(u"lblCodeMoshtari"), {1984, 3189, 1559, 354});
     h.label(lit(u"lblAddress1"), {71, 1984, 1559, 354});
-    h.label(lit(u"lblMahal"), {71, width, 1630, 425}, QStringLiteral("محل سرو")).setOpaque(kGrey).setBold();
+    h.label(lit(u"lblMahal"), {71, width, 1630, 425}, QStringLiteral("محل سرو")).setOpaque(kFrameGrey).setBold();
     // The column heads under the serve place's band.
-    h.label(lit(u"lblCode"), {3402, width, 2338, 354}, QStringLiteral("کد")).setOpaque(kGrey);
-    h.label(lit(u"Label6"), {709, 3402, 2338, 354}, QStringLiteral("نام کالا")).setOpaque(kGrey);
-    h.label(lit(u"Label7"), {71, 709, 2338, 354}, QStringLiteral("تعداد")).setOpaque(kGrey);
+    h.label(lit(u"lblCode"), {3402, width, 2338, 354}, QStringLiteral("کد")).setOpaque(kFrameGrey);
+    h.label(lit(u"Label6"), {709, 3402, 2338, 354}, QStringLiteral("نام کالا")).setOpaque(kFrameGrey);
+    h.label(lit(u"Label7"), {71, 709, 2338, 354}, QStringLiteral("تعداد")).setOpaque(kFrameGrey);
     h.find(lit(u"lblMahal"))->place = {71, width, 1913, 425};
     group(lit(u"GroupHeader1"), 0, lit(u"GroupFooter1"), 850);
     section(lit(u"GroupFooter1")).label(lit(u"lblAlagheh"), {71, width, 71, 709});
@@ -436,10 +436,10 @@ void RptFactorHotNoCur::dataInitialize()
     const QSqlRecord &o = *found;
     putOrderIdentity(o);
     put(lit(u"lblKarbar"), session().cashBox);
-    put(lit(u"lblDesc"), col(o, "DescSefaresh"));
+    put(lit(u"lblDesc"), frameField(o, "DescSefaresh"));
     put(lit(u"lblCol"), fill::grouped(o.value(lit(u"CurTotal")).toDouble()));
     put(lit(u"lblMahal"), context().workGroupName);
-    put(lit(u"lblNafar"), col(o, "TedadNafarServise"));
+    put(lit(u"lblNafar"), frameField(o, "TedadNafarServise"));
     if (switches().showInterests) {
         const auto customer = customers::customerByCode(db(), o.value(lit(u"CodeMoshtari")).toDouble());
         const QString interests = customer ? customer->interests : QString();
@@ -455,7 +455,7 @@ void RptFactorHotNoCur::dataInitialize()
         return;
     }
     setLines(lines);
-    put(lit(u"Barcode1"), col(o, "NumberSefaresh"));
+    put(lit(u"Barcode1"), frameField(o, "NumberSefaresh"));
 }
 
 // --- receipt stub -----------------------------------------------------------------------
@@ -473,8 +473,8 @@ RptFacTahFish::RptFacTahFish(const Session &session, const app::settings::PrintC
     h.label(lit(u"lblDate"), at(283, 354, 1347, 496)).setFont(report::FontSpec::title(8.5));
     h.label(lit(u"Label32"), at(2835, 850, 850, 496), QStringLiteral(":اشتراک")).setFont(report::FontSpec::title(10));
     h.label(lit(u"lblCodeMoshtari"), at(1630, 850, 1205, 496)).setFont(report::FontSpec::title(10));
-    h.label(lit(u"lblMahal"), at(283, 850, 1347, 496), QStringLiteral("محل سرو")).setOpaque(kGrey).setBold();
-    h.label(lit(u"Label15"), at(2339, 1346, 1346, 567), QStringLiteral(":قابل پرداخت")).setOpaque(kGrey).setBold();
+    h.label(lit(u"lblMahal"), at(283, 850, 1347, 496), QStringLiteral("محل سرو")).setOpaque(kFrameGrey).setBold();
+    h.label(lit(u"Label15"), at(2339, 1346, 1346, 567), QStringLiteral(":قابل پرداخت")).setOpaque(kFrameGrey).setBold();
     h.label(lit(u"lblCol"), at(283, 1346, 2056, 567)).setFont(report::FontSpec::title(14.5));
     pageHeader(0);
     report::Section &d = detail(354);
@@ -495,9 +495,9 @@ void RptFacTahFish::dataInitialize()
         cancel(); // nothing to print for an order that is not stored; the stub stays silent
         return;
     }
-    put(lit(u"lblNumFact"), col(*found, "NumberSefaresh"));
-    put(lit(u"lblCodeMoshtari"), col(*found, "CodeMoshtari"));
-    put(lit(u"lblDate"), col(*found, "DateSefaresh"));
+    put(lit(u"lblNumFact"), frameField(*found, "NumberSefaresh"));
+    put(lit(u"lblCodeMoshtari"), frameField(*found, "CodeMoshtari"));
+    put(lit(u"lblDate"), frameField(*found, "DateSefaresh"));
     putAmount(lit(u"lblCol"), *found, "CurTotal");
     put(lit(u"lblMahal"), context().workGroupName);
     setLines(fill::orderLines(db(), job().orderId));

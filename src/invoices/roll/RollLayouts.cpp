@@ -12,7 +12,7 @@ namespace {
 
 const QColor kMessageBack(0xE0, 0xE0, 0xE0);
 
-QString col(const QSqlRecord &r, const char *column) { return fill::plain(r, QString::fromLatin1(column)); }
+QString rollField(const QSqlRecord &r, const char *column) { return fill::plain(r, QString::fromLatin1(column)); }
 
 // A footer message on its designed background when it holds text.
 void message(report::Control &label, const QString &text)
@@ -98,9 +98,9 @@ void RptFactorHot8Big1::dataInitialize()
 
     const QSqlRecord o = requireOrder();
     putOrderIdentity(o);
-    put(QStringLiteral("lblNumFactor"), col(o, "NumberSefaresh"));
+    put(QStringLiteral("lblNumFactor"), rollField(o, "NumberSefaresh"));
     put(QStringLiteral("lblAddress1"), fill::customerAddress(o, true));
-    put(QStringLiteral("lblDateZ"), col(o, "DateSefaresh"));
+    put(QStringLiteral("lblDateZ"), rollField(o, "DateSefaresh"));
     put(QStringLiteral("lblKarbar"), session().userName);
     putAmount(QStringLiteral("lblTotal"), o, "CurSefaresh");
     putAmount(QStringLiteral("lblTakhfif"), o, "CurTakhfif");
@@ -110,7 +110,7 @@ void RptFactorHot8Big1::dataInitialize()
     putAmount(QStringLiteral("lblCol1"), payable, o.value(QStringLiteral("CurTotal")).toDouble());
     putAmount(QStringLiteral("lblMaliyat"), o, "3Maliyat");
     putAmount(QStringLiteral("CurServies"), o, "CurServies");
-    put(QStringLiteral("lblDesc"), col(o, "DescSefaresh"));
+    put(QStringLiteral("lblDesc"), rollField(o, "DescSefaresh"));
     if (control(QStringLiteral("lblDesc")).text.isEmpty())
         section(QStringLiteral("GroupDescFact")).visible = false;
     put(QStringLiteral("lblMahal"), context().workGroupName);
@@ -120,8 +120,8 @@ void RptFactorHot8Big1::dataInitialize()
     setLines(fill::orderLines(db(), job().orderId));
 
     if (std::optional<QSqlRecord> shop = fill::shopRow(db())) {
-        put(QStringLiteral("lblSh01"), col(*shop, "Payam1"));
-        put(QStringLiteral("lblSh02"), fill::secondMessage(db(), switches(), SecondMessage::SayingOrVerse, col(*shop, "Payam2")));
+        put(QStringLiteral("lblSh01"), rollField(*shop, "Payam1"));
+        put(QStringLiteral("lblSh02"), fill::secondMessage(db(), switches(), SecondMessage::SayingOrVerse, rollField(*shop, "Payam2")));
         put(QStringLiteral("lblAddress2"), fill::shopAddress(*shop));
     }
     section(QStringLiteral("GroupBarCode")).visible = switches().courierBarcode;
@@ -160,9 +160,9 @@ void RptFactorHotNB::dataInitialize()
     fill::loadLogo(control(QStringLiteral("imgArm")));
     setLines(routeLines());
     if (std::optional<QSqlRecord> shop = fill::shopRow(db())) {
-        message(control(QStringLiteral("lblSh01")), col(*shop, "Payam1"));
+        message(control(QStringLiteral("lblSh01")), rollField(*shop, "Payam1"));
         message(control(QStringLiteral("lblSh02")),
-                fill::secondMessage(db(), switches(), SecondMessage::SayingOneLine, col(*shop, "Payam2")));
+                fill::secondMessage(db(), switches(), SecondMessage::SayingOneLine, rollField(*shop, "Payam2")));
         put(QStringLiteral("lblAddress2"), fill::shopAddress(*shop));
     }
 }
@@ -196,7 +196,7 @@ void RptFactorHot6::dataInitialize()
     setLines(fill::orderLines(db(), job().orderId));
     // The 6 cm footer joins address and phone even when one is empty.
     if (std::optional<QSqlRecord> shop = fill::shopRow(db()))
-        put(QStringLiteral("lblAddress2"), col(*shop, "txtAddress") + kPhone + col(*shop, "TelAdd"));
+        put(QStringLiteral("lblAddress2"), rollField(*shop, "txtAddress") + kPhone + rollField(*shop, "TelAdd"));
 }
 
 // --- credit ----------------------------------------------------------------------
@@ -221,7 +221,7 @@ void RptFactorHot1::dataInitialize()
     putAmount(QStringLiteral("lblHamle"), o, "CurHamle");
     putAmount(QStringLiteral("lblCol"), o, "CurTotal");
     putAmount(QStringLiteral("lblMaliyat"), o, "3Maliyat");
-    put(QStringLiteral("lblDesc"), col(o, "DescSefaresh"));
+    put(QStringLiteral("lblDesc"), rollField(o, "DescSefaresh"));
     put(QStringLiteral("lblMahal"), context().workGroupName);
     putAmount(QStringLiteral("lblSayer"), o, "CurSayer");
     putAmount(QStringLiteral("lblBaste"), o, "CurPakage");
@@ -233,9 +233,9 @@ void RptFactorHot1::dataInitialize()
                   921);
     setLines(fill::orderLines(db(), job().orderId));
     if (std::optional<QSqlRecord> shop = fill::shopRow(db())) {
-        put(QStringLiteral("lblSh01"), col(*shop, "Payam1"));
+        put(QStringLiteral("lblSh01"), rollField(*shop, "Payam1"));
         message(control(QStringLiteral("lblSh02")),
-                fill::secondMessage(db(), switches(), SecondMessage::SayingOneLine, col(*shop, "Payam2")));
+                fill::secondMessage(db(), switches(), SecondMessage::SayingOneLine, rollField(*shop, "Payam2")));
         put(QStringLiteral("lblAddress2"), fill::shopAddress(*shop));
     }
     if (switches().checkCredit) {
@@ -272,15 +272,15 @@ void RptFactorHot8Big2::dataInitialize()
     putAmount(QStringLiteral("lblCol"), o, "CurTotal");
     putAmount(QStringLiteral("lblMaliyat"), o, "3Maliyat");
     putAmount(QStringLiteral("CurServies"), o, "CurServies");
-    put(QStringLiteral("lblDesc"), col(o, "DescSefaresh"));
+    put(QStringLiteral("lblDesc"), rollField(o, "DescSefaresh"));
     put(QStringLiteral("lblMahal"), context().workGroupName);
     putAmount(QStringLiteral("lblNafar"), o, "CurSayer");
     putAmount(QStringLiteral("lblBaste"), o, "CurPakage");
     fill::loadLogo(control(QStringLiteral("imgArm")));
     setLines(fill::orderLines(db(), job().orderId));
     if (std::optional<QSqlRecord> shop = fill::shopRow(db())) {
-        message(control(QStringLiteral("lblSh01")), col(*shop, "Payam1"));
-        message(control(QStringLiteral("lblSh02")), col(*shop, "Payam2"));
+        message(control(QStringLiteral("lblSh01")), rollField(*shop, "Payam1"));
+        message(control(QStringLiteral("lblSh02")), rollField(*shop, "Payam2"));
         put(QStringLiteral("lblAddress2"), fill::shopAddress(*shop));
     }
     if (!switches().courierBarcode)
@@ -312,9 +312,9 @@ void RptFactorHotNoCurNB::dataInitialize()
     putOrderIdentity(o);
     put(QStringLiteral("lblAddress1"), fill::customerAddress(o, false));
     put(QStringLiteral("lblKarbar"), session().cashBox);
-    put(QStringLiteral("lblDesc"), col(o, "DescSefaresh"));
+    put(QStringLiteral("lblDesc"), rollField(o, "DescSefaresh"));
     put(QStringLiteral("lblMahal"), context().workGroupName);
-    put(QStringLiteral("lblNafar"), col(o, "TedadNafarServise"));
+    put(QStringLiteral("lblNafar"), rollField(o, "TedadNafarServise"));
     if (switches().showInterests) {
         const auto buyer = customers::customerByCode(db(), o.value(QStringLiteral("CodeMoshtari")).toDouble());
         put(QStringLiteral("lblAlagheh"), buyer ? buyer->interests : QString());
@@ -348,9 +348,9 @@ void RptFactorHotNoCurS::dataInitialize()
         return;
     }
     const QSqlRecord &o = *found;
-    put(QStringLiteral("lblNumFact"), col(o, "NumberSefaresh"));
+    put(QStringLiteral("lblNumFact"), rollField(o, "NumberSefaresh"));
     put(QStringLiteral("lblTime"), fill::hoursMinutes(o.value(QStringLiteral("TimeSabtSefaresh"))));
-    put(QStringLiteral("lblDate"), col(o, "DateSefaresh"));
+    put(QStringLiteral("lblDate"), rollField(o, "DateSefaresh"));
     put(QStringLiteral("lblKarbar"), session().cashBox);
     put(QStringLiteral("lblCol"), fill::grouped(o.value(QStringLiteral("CurTotal")).toDouble()));
     put(QStringLiteral("lblMahal"), context().workGroupName);

@@ -118,7 +118,7 @@ TEST_F(ConsoleStart, APathFormThatSaysStartAgainEndsTheStart)
 TEST_F(ConsoleStart, TheDatabaseThePathTableNamesOpensWithoutAWord)
 {
     if (fixture::onPostgres()) {
-        QString url = qEnvironmentVariable("TARVELO_TEST_PG");
+        QString url = fixture::serverUrl();
         url += (url.contains(QLatin1Char('?')) ? QStringLiteral("&") : QStringLiteral("?")) + QStringLiteral("schema=") + schemaPrefix
                + db::defaultSchemaName(db::Role::Main);
         recordMainPath(url);

@@ -43,7 +43,7 @@ constexpr int kTwipsOpen = 10500;
 
 QString num(const QVariant &v) { return v.isNull() ? lit(u"0") : QString::number(v.toDouble(), 'f', -1).remove(QRegularExpression(lit(u"\\.0+$"))); }
 
-const QVector<ui::GridColumn> &itemColumns()
+const QVector<ui::GridColumn> &menuItemColumns()
 {
     static const auto money = [](const QVariant &v) { return formatAmountOrBlank(v.toDouble()); };
     static const QVector<ui::GridColumn> c{{lit(u"IdGhaza"), {}, 0},
@@ -228,7 +228,7 @@ void FrmMenuNew::build()
     filter->addWidget(cmdMavad, 2, 2, 1, 2);
     root->addLayout(filter);
     GridGhaza = named(new QTableWidget(this), "GridGhaza");
-    ui::setupGrid(GridGhaza, itemColumns());
+    ui::setupGrid(GridGhaza, menuItemColumns());
     root->addWidget(GridGhaza);
 
     // Item record.
@@ -447,7 +447,7 @@ void FrmMenuNew::FillGridGhaza()
     f.name = txtFilterName->text();
     f.sort = ItemFilter::sortFromText(cmbSort->currentText());
     const QSignalBlocker block(GridGhaza);
-    ui::fillGrid(GridGhaza, itemColumns(), MenuService(m_session).list(f));
+    ui::fillGrid(GridGhaza, menuItemColumns(), MenuService(m_session).list(f));
 }
 
 void FrmMenuNew::GridGhaza_Click(int row)

@@ -39,7 +39,7 @@
 namespace tarvelo::menu {
 
 namespace {
-const QVector<ui::GridColumn> &itemColumns()
+const QVector<ui::GridColumn> &foodItemColumns()
 {
     static const QVector<ui::GridColumn> c{{lit(u"IdGhaza"), {}, 0},
                                            {lit(u"CodeGhaza"), texts::kCode, 500},
@@ -220,7 +220,7 @@ void FoodTab::build()
     m->addWidget(FraCur, rows.row, 3, 1, 4);
     ++rows.row;
     GridGhaza = named(new QTableWidget(menuPage), "GridGhaza");
-    ui::setupGrid(GridGhaza, itemColumns());
+    ui::setupGrid(GridGhaza, foodItemColumns());
     m->addWidget(GridGhaza, rows.row, 0, 1, 7);
 
     // Recipe tab.
@@ -354,7 +354,7 @@ void FoodTab::openList(QVector<QSqlRecord> rows)
 
 void FoodTab::SetGridGhazaHeader()
 {
-    ui::fillGrid(GridGhaza, itemColumns(), m_items);
+    ui::fillGrid(GridGhaza, foodItemColumns(), m_items);
     GridGhaza->setVisible(true);
     m_row = m_items.isEmpty() ? -1 : 0;
     for (int i = 0; i < m_items.size(); ++i)

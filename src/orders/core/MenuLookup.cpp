@@ -11,7 +11,7 @@
 namespace tarvelo::orders {
 
 namespace {
-const QString kColumns = QStringLiteral(
+const QString kMenuColumns = QStringLiteral(
     "CodeGhaza, NameGhaza, DasteGhaza, ZamanServ, NameMenu, NamayeshMenu, ResTalar, MablaghGhaza, MablaghGhaza2, "
     "txtGhazaMablagh3, chkBasteBandi, MablaghBaste, chkNoTakhfif, OlaviyatGhaza");
 } // namespace
@@ -61,7 +61,7 @@ MenuLookup::MenuLookup(db::Database main)
 void MenuLookup::refresh()
 {
     QVector<MenuItemRow> rows;
-    for (const QSqlRecord &r : m_main.rows(QStringLiteral("SELECT %1 FROM Res_tblGhaza ORDER BY IdGhaza").arg(kColumns)))
+    for (const QSqlRecord &r : m_main.rows(QStringLiteral("SELECT %1 FROM Res_tblGhaza ORDER BY IdGhaza").arg(kMenuColumns)))
         rows << menuItemFrom(r);
     m_snapshot = MenuSnapshot(std::move(rows));
 }
@@ -78,7 +78,7 @@ MenuSnapshot MenuLookup::currentRows(const QVector<qint32> &codes) const
         params << c;
     }
     const QString sql = QStringLiteral("SELECT %1 FROM Res_tblGhaza WHERE CodeGhaza IN (%2) ORDER BY IdGhaza")
-                            .arg(kColumns, marks.join(QLatin1Char(',')));
+                            .arg(kMenuColumns, marks.join(QLatin1Char(',')));
     for (const QSqlRecord &r : m_main.rows(sql, params))
         rows << menuItemFrom(r);
     return MenuSnapshot(std::move(rows));
@@ -143,7 +143,7 @@ QVector<MenuItemRow> MenuLookup::visibleItemsByName(const QString &fragment) con
     QVector<MenuItemRow> out;
     // ي/ك match ی/ک and "%" or "_" are letters, as in every search.
     const QString sql = QStringLiteral("SELECT %1 FROM Res_tblGhaza WHERE COALESCE(NamayeshMenu, 0) = 0 AND %2 ORDER BY %3")
-                            .arg(kColumns, db::containsCondition(QStringLiteral("NameGhaza")),
+                            .arg(kMenuColumns, db::containsCondition(QStringLiteral("NameGhaza")),
                                  m_main.persianOrder(QStringLiteral("NameGhaza")));
     for (const QSqlRecord &r : m_main.rows(sql, {db::containsPattern(fragment)}))
         out << menuItemFrom(r);
@@ -173,7 +173,7 @@ QVector<MenuItemRow> MenuLookup::categoryItems(const QString &category) const
     QVector<MenuItemRow> out;
     const QString sql =
         QStringLiteral("SELECT %1 FROM Res_tblGhaza WHERE COALESCE(NamayeshMenu, 0) = 0 AND DasteGhaza = ? ORDER BY OlaviyatGhaza, IdGhaza")
-            .arg(kColumns);
+            .arg(kMenuColumns);
     for (const QSqlRecord &r : m_main.rows(sql, {category}))
         out << menuItemFrom(r);
     return out;

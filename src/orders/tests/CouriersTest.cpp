@@ -16,7 +16,7 @@ namespace t = tarvelo::orders::couriers::txt;
 
 namespace {
 
-const QString kToday = QStringLiteral("1403/01/01");
+const QString kCourierToday = QStringLiteral("1403/01/01");
 
 class CouriersTest : public fixture::DatabaseTest {
 protected:
@@ -36,7 +36,7 @@ protected:
                                                             {QStringLiteral("txtMobile"), QStringLiteral("0912")}});
         return Courier{code, name, QStringLiteral("0912")};
     }
-    qint64 invoice(qint64 number, double total, const QString &date = kToday, const QString &courierName = {},
+    qint64 invoice(qint64 number, double total, const QString &date = kCourierToday, const QString &courierName = {},
                    const QString &mobile = {}, const QString &group = {})
     {
         return mainDb().insert(QStringLiteral("Res_tblSefaresh"), {{QStringLiteral("NumberSefaresh"), number},
@@ -92,10 +92,10 @@ TEST_F(CouriersTest, ScansOfTheTripsTabRecordOneTripPerInvoiceAndCloseTheEarlier
     int n = 1;
     for (const char *time : times) {
         at(time);
-        desk.closeOpenTrips(held->code, kToday);
-        EXPECT_EQ(desk.dispatch(*held, kToday, n++, true).outcome, DispatchResult::Outcome::Dispatched);
+        desk.closeOpenTrips(held->code, kCourierToday);
+        EXPECT_EQ(desk.dispatch(*held, kCourierToday, n++, true).outcome, DispatchResult::Outcome::Dispatched);
     }
-    const auto trips = desk.dayTrips(kToday);
+    const auto trips = desk.dayTrips(kCourierToday);
     ASSERT_EQ(trips.size(), 3);
     EXPECT_EQ(trips[0].value(QStringLiteral("EndTime")).toString(), QStringLiteral("10:05"));
     EXPECT_EQ(trips[1].value(QStringLiteral("EndTime")).toString(), QStringLiteral("10:20"));
@@ -110,18 +110,18 @@ TEST_F(CouriersTest, ScansOfTheTripsTabRecordOneTripPerInvoiceAndCloseTheEarlier
     EXPECT_EQ(col(a, "txtTimePeyk").toString(), QStringLiteral("10:00"));
 
     // Already out (with this or another courier), another date, no such number.
-    const auto again = desk.dispatch(reza, kToday, 2, true);
+    const auto again = desk.dispatch(reza, kCourierToday, 2, true);
     EXPECT_EQ(again.outcome, DispatchResult::Outcome::AlreadyAssigned);
     EXPECT_EQ(again.assignedTo, ali.name);
-    EXPECT_EQ(desk.dispatch(ali, kToday, 4, true).outcome, DispatchResult::Outcome::NotFound);
-    EXPECT_EQ(desk.dispatch(ali, kToday, 99, false).outcome, DispatchResult::Outcome::NotFound);
+    EXPECT_EQ(desk.dispatch(ali, kCourierToday, 4, true).outcome, DispatchResult::Outcome::NotFound);
+    EXPECT_EQ(desk.dispatch(ali, kCourierToday, 99, false).outcome, DispatchResult::Outcome::NotFound);
     EXPECT_EQ(tripCount(), 3);
 
     // Removing a trip takes the courier off its invoice, which can go out again.
     desk.removeTrip(trips[1].value(QStringLiteral("IdPeyk")).toLongLong());
     EXPECT_EQ(col(b, "txtNamePayek").toString(), QString());
     EXPECT_EQ(col(b, "PeykCode").toLongLong(), 0);
-    EXPECT_EQ(desk.dispatch(reza, kToday, 2, true).outcome, DispatchResult::Outcome::Dispatched);
+    EXPECT_EQ(desk.dispatch(reza, kCourierToday, 2, true).outcome, DispatchResult::Outcome::Dispatched);
 }
 
 TEST_F(CouriersTest, TwoWorkstationsScanningOneInvoiceDispatchItOnce)
@@ -130,8 +130,8 @@ TEST_F(CouriersTest, TwoWorkstationsScanningOneInvoiceDispatchItOnce)
     Session second;
     second.connections.set(db::Role::Main, openAnother(db::Role::Main));
     second.access = session.access;
-    const auto first = CourierDispatch(session).dispatch(ali, kToday, 7, true);
-    const auto other = CourierDispatch(second).dispatch(reza, kToday, 7, false);
+    const auto first = CourierDispatch(session).dispatch(ali, kCourierToday, 7, true);
+    const auto other = CourierDispatch(second).dispatch(reza, kCourierToday, 7, false);
     EXPECT_EQ(first.outcome, DispatchResult::Outcome::Dispatched);
     EXPECT_EQ(other.outcome, DispatchResult::Outcome::AlreadyAssigned);
     EXPECT_EQ(other.assignedTo, ali.name);
@@ -144,41 +144,41 @@ TEST_F(CouriersTest, ReturnAndUnassignSayWhenTheyChangedNothing)
     const qint64 a = invoice(1, 100), b = invoice(2, 200), other = invoice(3, 300, QStringLiteral("1403/01/02"));
     CourierDispatch desk(session);
     at("11:00");
-    desk.dispatch(ali, kToday, 1, false);
-    desk.dispatch(reza, kToday, 2, false);
+    desk.dispatch(ali, kCourierToday, 1, false);
+    desk.dispatch(reza, kCourierToday, 2, false);
     mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET PeykCode = 11, txtNamePayek = ? WHERE IdSefaresh = ?"), {ali.name, other});
     at("11:45");
-    EXPECT_EQ(desk.recordReturn(11, kToday), 1);
+    EXPECT_EQ(desk.recordReturn(11, kCourierToday), 1);
     EXPECT_EQ(col(a, "EndTime").toString(), QStringLiteral("11:45"));
     EXPECT_EQ(col(b, "EndTime").toString(), QString());
     EXPECT_EQ(col(other, "EndTime").toString(), QString());
-    EXPECT_EQ(desk.recordReturn(11, kToday), 0); // already back
+    EXPECT_EQ(desk.recordReturn(11, kCourierToday), 0); // already back
 
-    ASSERT_EQ(desk.dayInvoices(kToday, std::nullopt).size(), 2);
-    ASSERT_EQ(desk.dayInvoices(kToday, 12).size(), 1);
+    ASSERT_EQ(desk.dayInvoices(kCourierToday, std::nullopt).size(), 2);
+    ASSERT_EQ(desk.dayInvoices(kCourierToday, 12).size(), 1);
     EXPECT_TRUE(desk.unassign(a));
     EXPECT_EQ(col(a, "txtNamePayek").toString(), QString());
     EXPECT_EQ(col(a, "EndTime").toString(), QString());
-    EXPECT_EQ(desk.dayInvoices(kToday, 0).size(), 1);
+    EXPECT_EQ(desk.dayInvoices(kCourierToday, 0).size(), 1);
     EXPECT_FALSE(desk.unassign(9999));
-    EXPECT_EQ(desk.dispatch(reza, kToday, 1, false).outcome, DispatchResult::Outcome::Dispatched);
+    EXPECT_EQ(desk.dispatch(reza, kCourierToday, 1, false).outcome, DispatchResult::Outcome::Dispatched);
 }
 
 TEST_F(CouriersTest, GroupAssignmentNeedsTheCourierRightAndSkipsInvoicesTakenMeanwhile)
 {
     const qint64 a = invoice(1, 100), b = invoice(2, 200), taken = invoice(3, 300);
     CourierTrips trips(session);
-    ASSERT_EQ(trips.invoicesWithoutCourier(kToday).size(), 3);
+    ASSERT_EQ(trips.invoicesWithoutCourier(kCourierToday).size(), 3);
     mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET txtNamePayek = ? WHERE IdSefaresh = ?"), {reza.name, taken});
 
     session.access.setLevel(kCourierFeature, 2);
     EXPECT_THROW(CourierDispatch(session).assign({a}, ali), UserRefusal);
-    EXPECT_THROW(trips.invoicesWithoutCourier(kToday), UserRefusal);
+    EXPECT_THROW(trips.invoicesWithoutCourier(kCourierToday), UserRefusal);
     EXPECT_EQ(col(a, "txtNamePayek").toString(), QString());
 
     // The view level lists the invoices but does not assign them.
     session.access.setLevel(kCourierFeature, 3);
-    EXPECT_EQ(trips.invoicesWithoutCourier(kToday).size(), 2);
+    EXPECT_EQ(trips.invoicesWithoutCourier(kCourierToday).size(), 2);
     EXPECT_THROW(CourierDispatch(session).assign({a}, ali), UserRefusal);
     EXPECT_EQ(col(a, "txtNamePayek").toString(), QString());
 
@@ -191,7 +191,7 @@ TEST_F(CouriersTest, GroupAssignmentNeedsTheCourierRightAndSkipsInvoicesTakenMea
     EXPECT_EQ(col(taken, "txtNamePayek").toString(), reza.name);
     EXPECT_EQ(CourierDispatch(session).assign({}, ali), 0);
     EXPECT_EQ(tripCount(), 0);
-    EXPECT_TRUE(trips.invoicesWithoutCourier(kToday).isEmpty());
+    EXPECT_TRUE(trips.invoicesWithoutCourier(kCourierToday).isEmpty());
 }
 
 TEST_F(CouriersTest, DispatchMessageFollowsTheSmsSwitches)
@@ -237,7 +237,7 @@ TEST_F(CouriersTest, TripsKeepWhatWasCollectedAndTheDifferenceWithoutSign)
     EXPECT_EQ(classic.amount, QStringLiteral("52000"));
 
     TripEntry e;
-    e.date = kToday;
+    e.date = kCourierToday;
     e.number = QStringLiteral("5");
     e.amount = main.amount;
     EXPECT_EQ(CourierTrips::missing(e), t::kNeedCourier);
@@ -270,13 +270,13 @@ TEST_F(CouriersTest, TripsKeepWhatWasCollectedAndTheDifferenceWithoutSign)
         EXPECT_EQ(row->value(QStringLiteral("R_PerCode")).toLongLong(), 11);
         EXPECT_EQ(row->value(QStringLiteral("R_IdSefaresh")).toLongLong(), id);
     }
-    EXPECT_EQ(trips.trips(CourierTrips::View::Invoice, kToday, 5).size(), 4);
+    EXPECT_EQ(trips.trips(CourierTrips::View::Invoice, kCourierToday, 5).size(), 4);
 
     // Editing from another invoice's form keeps the trip's own invoice.
     const qint64 otherId = invoice(6, 700);
     const OpenerInvoice other = trips.opener({{QStringLiteral("PeykFormMode"), 3}, {QStringLiteral("IdSefaresh"), otherId}});
     TripEntry edit = e;
-    edit.id = trips.trips(CourierTrips::View::Day, kToday, 0).first().value(QStringLiteral("IdPeyk")).toLongLong();
+    edit.id = trips.trips(CourierTrips::View::Day, kCourierToday, 0).first().value(QStringLiteral("IdPeyk")).toLongLong();
     edit.courierName = reza.name;
     edit.courierCode = reza.code;
     trips.save(edit, other);
@@ -285,20 +285,20 @@ TEST_F(CouriersTest, TripsKeepWhatWasCollectedAndTheDifferenceWithoutSign)
     EXPECT_EQ(edited->value(QStringLiteral("R_IdSefaresh")).toLongLong(), id);
     trips.remove(edit.id);
     EXPECT_EQ(tripCount(), 3);
-    EXPECT_EQ(trips.invoiceNumbers(kToday), (QStringList{QStringLiteral("5"), QStringLiteral("6")}));
+    EXPECT_EQ(trips.invoiceNumbers(kCourierToday), (QStringList{QStringLiteral("5"), QStringLiteral("6")}));
 }
 
 TEST_F(CouriersTest, SettlementPaysWhatCourierInvoicesOweAndKeepsCardParts)
 {
-    const qint64 card = invoice(1, 1000, kToday, ali.name);
+    const qint64 card = invoice(1, 1000, kCourierToday, ali.name);
     mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurEtebari = 300, CurBaghi = 700 WHERE IdSefaresh = ?"), {card});
     const qint64 plain = invoice(2, 500, QStringLiteral("1403/01/02"), ali.name, {}, lit(u"سالن"));
     const qint64 noCourier = invoice(3, 800);
-    const qint64 otherCourier = invoice(4, 900, kToday, reza.name);
+    const qint64 otherCourier = invoice(4, 900, kCourierToday, reza.name);
     CourierWork work(session);
 
     CourierFilter f;
-    f.from = kToday;
+    f.from = kCourierToday;
     f.to = QStringLiteral("1403/01/02");
     EXPECT_EQ(work.search(f).size(), 4);
     f.courier = ali.name;
@@ -344,8 +344,8 @@ TEST_F(CouriersTest, SettlementPaysWhatCourierInvoicesOweAndKeepsCardParts)
     CourierFilter settled;
     settled.settled = true;
     EXPECT_EQ(work.search(settled).size(), 2);
-    EXPECT_EQ(work.openOfPeriod(QString(), kToday).size(), 0);
-    EXPECT_EQ(work.openOfPeriod(QStringLiteral("1403/01/01"), kToday).size(), 2);
+    EXPECT_EQ(work.openOfPeriod(QString(), kCourierToday).size(), 0);
+    EXPECT_EQ(work.openOfPeriod(QStringLiteral("1403/01/01"), kCourierToday).size(), 2);
 }
 
 // An invoice given its courier on an order screen or by a scan of the trips
@@ -360,7 +360,7 @@ TEST_F(CouriersTest, EveryWayOfGivingACourierIsTheTripTheTripsFormLists)
     } cases[] = {
         {"the order form's courier box", [&](qint64 id) { orders::CourierAssignment(session).assign(id, ali.code); },
          [&](qint64 id) { orders::CourierAssignment(session).remove(id); }},
-        {"the trips form's barcode tab", [&](qint64) { CourierDispatch(session).dispatch(ali, kToday, 7, true); },
+        {"the trips form's barcode tab", [&](qint64) { CourierDispatch(session).dispatch(ali, kCourierToday, 7, true); },
          [&](qint64) { CourierDispatch(session).removeTrip(mainDb().scalar(QStringLiteral("SELECT IdPeyk FROM Res_tblPeyk")).toLongLong()); }},
     };
     CourierTrips trips(session);
@@ -370,13 +370,13 @@ TEST_F(CouriersTest, EveryWayOfGivingACourierIsTheTripTheTripsFormLists)
         const qint64 id = invoice(7, 45000);
         at("12:10");
         c.give(id);
-        const auto listed = trips.trips(CourierTrips::View::Invoice, kToday, 7);
+        const auto listed = trips.trips(CourierTrips::View::Invoice, kCourierToday, 7);
         ASSERT_EQ(listed.size(), 1);
         EXPECT_EQ(listed[0].value(QStringLiteral("PerName")).toString(), ali.name);
         EXPECT_EQ(listed[0].value(QStringLiteral("R_IdSefaresh")).toLongLong(), id);
         EXPECT_EQ(listed[0].value(QStringLiteral("StartTime")).toString(), QStringLiteral("12:10"));
         EXPECT_EQ(listed[0].value(QStringLiteral("Mablagh")).toDouble(), 45000);
-        EXPECT_EQ(trips.trips(CourierTrips::View::Day, kToday, 0).size(), 1);
+        EXPECT_EQ(trips.trips(CourierTrips::View::Day, kCourierToday, 0).size(), 1);
         EXPECT_EQ(col(id, "txtNamePayek").toString(), ali.name);
         c.takeBack(id);
         EXPECT_EQ(tripCount(), 0);
@@ -388,7 +388,7 @@ TEST_F(CouriersTest, EveryWayOfGivingACourierIsTheTripTheTripsFormLists)
     const qint64 id = invoice(8, 1000);
     OpenerInvoice opener;
     opener.id = id;
-    trips.save({0, reza.code, reza.name, kToday, QStringLiteral("12:00"), {}, {}, QStringLiteral("8"), QStringLiteral("1000"), {}}, opener);
+    trips.save({0, reza.code, reza.name, kCourierToday, QStringLiteral("12:00"), {}, {}, QStringLiteral("8"), QStringLiteral("1000"), {}}, opener);
     try {
         orders::CourierAssignment(session).assign(id, ali.code);
         ADD_FAILURE() << "a second courier was given";

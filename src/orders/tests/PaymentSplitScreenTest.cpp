@@ -21,7 +21,7 @@
 using namespace tarvelo;
 using namespace tarvelo::orders;
 using namespace tarvelo::orders::payment;
-namespace ct = tarvelo::cash::txt;
+namespace cashtxt = tarvelo::cash::txt;
 
 namespace {
 
@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Security});
-        session.cashBox = ct::kDefaultSandoghName;
+        session.cashBox = cashtxt::kDefaultSandoghName;
         session.fiscalYear = QStringLiteral("1403");
         session.workingDate = QStringLiteral("1403/01/05");
         session.restaurantName = QStringLiteral("رستوران");
@@ -78,16 +78,16 @@ TEST_F(PaymentSplitScreenTest, TerminalRegisterAndSplitThroughTheRegistry)
     std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), session, nullptr, mode));
     auto *form = qobject_cast<FrmInterItem *>(w.get());
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->lblItem->text(), ct::kLblAmountReceived);
+    EXPECT_EQ(form->lblItem->text(), cashtxt::kLblAmountReceived);
     EXPECT_EQ(form->lblCurFact->text(), QStringLiteral("500000"));
     form->cmdNew->click();
     EXPECT_TRUE(form->txtItem->text().isEmpty()); // nothing shown yet to propose
     form->txtItem->setText(QStringLiteral("350000"));
     form->cmdSave->click();
-    EXPECT_EQ(messages.lastText(), ct::kMsgPickPayKind);
+    EXPECT_EQ(messages.lastText(), cashtxt::kMsgPickPayKind);
     form->cmbType->setCurrentIndex(1);
     form->cmdSave->click();
-    EXPECT_EQ(messages.lastText(), ct::kMsgPickPoz);
+    EXPECT_EQ(messages.lastText(), cashtxt::kMsgPickPoz);
     form->cmbType->setCurrentIndex(0);
     form->cmdSave->click();
     EXPECT_EQ(form->lblCurBaghi->text(), QStringLiteral("150,000"));
@@ -103,7 +103,7 @@ TEST_F(PaymentSplitScreenTest, TerminalRegisterAndSplitThroughTheRegistry)
     form->cmbType->setCurrentIndex(1);
     form->cmbPoz->setCurrentIndex(form->cmbPoz->findText(QStringLiteral("ملت")));
     form->cmdSave->click();
-    EXPECT_TRUE(messages.lastText().startsWith(ct::kMsgPartAboveOwed)) << messages.lastText().toStdString();
+    EXPECT_TRUE(messages.lastText().startsWith(cashtxt::kMsgPartAboveOwed)) << messages.lastText().toStdString();
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}).toInt(), 2);
     EXPECT_TRUE(form->cmdSave->isEnabled()); // the typed part stays to be corrected
     form->close();
@@ -168,7 +168,7 @@ TEST_F(PaymentSplitScreenTest, SplitOfAnInvoiceWithCashAlreadyReceivedListsWhatW
     auto *form = qobject_cast<FrmInterItem *>(w.get());
     ASSERT_TRUE(form);
     ASSERT_EQ(form->GridItem->rowCount(), 1);
-    EXPECT_EQ(form->GridItem->item(0, 1)->text(), ct::kKindCash);
+    EXPECT_EQ(form->GridItem->item(0, 1)->text(), cashtxt::kKindCash);
     EXPECT_EQ(form->GridItem->item(0, 3)->text(), QStringLiteral("30000"));
     EXPECT_EQ(form->lblSumDaryaft->text(), QStringLiteral("30000"));
     EXPECT_EQ(form->lblCurBaghi->text(), QStringLiteral("70,000"));
@@ -221,7 +221,7 @@ TEST_F(PaymentSplitScreenTest, SplitShowsTheChangeOfAnOverpaidInvoice)
                                       {{QStringLiteral("NumberSefaresh"), 6}, {QStringLiteral("CurTotal"), 100000.0},
                                        {QStringLiteral("CurDaryafti"), 100000.0}, {QStringLiteral("CurBaghi"), 0.0}},
                                       QStringLiteral("IdSefaresh"));
-    mainDb().insert(QStringLiteral("Res_tblPozFact"), {{QStringLiteral("R_IdFact"), id}, {QStringLiteral("TypeDaryaft"), ct::kKindCash},
+    mainDb().insert(QStringLiteral("Res_tblPozFact"), {{QStringLiteral("R_IdFact"), id}, {QStringLiteral("TypeDaryaft"), cashtxt::kKindCash},
                                                        {QStringLiteral("Mablagh"), 120000.0}});
     const QVariantMap mode{{QStringLiteral("InterItemFormMode"), 2}, {QStringLiteral("SelectedFactorId"), id},
                            {QStringLiteral("SplitInvoiceNumber"), 6}, {QStringLiteral("SplitInvoiceDate"), QStringLiteral("1403/01/05")},
@@ -281,12 +281,12 @@ TEST_F(PaymentSplitScreenTest, PaymentSplitPartIsRefusedOrStoredAsShown)
         const QString shown = form->txtItem->text();
         form->cmdSave->click();
         if (c.stored == 0) {
-            EXPECT_TRUE(persianRefusal(messages.lastText(), ct::kLblAmountReceived)) << messages.lastText().toStdString();
+            EXPECT_TRUE(persianRefusal(messages.lastText(), cashtxt::kLblAmountReceived)) << messages.lastText().toStdString();
             form->cmdUndo->click();
             messages.clear();
         } else {
             EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
-            EXPECT_EQ(reader::amount(shown, {ct::kLblAmountReceived}).value, c.stored);
+            EXPECT_EQ(reader::amount(shown, {cashtxt::kLblAmountReceived}).value, c.stored);
             received += c.stored;
         }
         EXPECT_EQ(header("CurDaryafti", id), received);
@@ -296,7 +296,7 @@ TEST_F(PaymentSplitScreenTest, PaymentSplitPartIsRefusedOrStoredAsShown)
     PaymentSplit split(session);
     const SplitInvoice invoice{id, 5, QStringLiteral("1403/01/05"), 573635};
     for (double bad : {0.5, -10000.0, 1e15})
-        EXPECT_THROW(split.add(invoice, ct::kKindCash, QString(), bad), UserRefusal) << bad;
+        EXPECT_THROW(split.add(invoice, cashtxt::kKindCash, QString(), bad), UserRefusal) << bad;
 }
 
 } // namespace

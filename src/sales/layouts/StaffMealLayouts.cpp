@@ -12,7 +12,7 @@ namespace tarvelo::sales {
 
 namespace {
 
-const QString kMoney = QStringLiteral("#,##0");
+const QString kStaffMoney = QStringLiteral("#,##0");
 
 // The computed cells of a line, left blank on the other side.
 const QStringList kCells = {QStringLiteral("txtRK"), QStringLiteral("txtRKR"), QStringLiteral("txtRM"), QStringLiteral("txtRMR"),
@@ -26,7 +26,7 @@ const QVector<std::pair<const char *, const char *>> kSums = {
     {"Field38", "txtRAR"}, {"txtRTSum", "txtRT"}, {"txtTKSum", "txtTK"}, {"Field39", "txtTKR"}, {"txtTASum", "txtTA"},
     {"Field40", "txtTAR"}, {"txtTTSum", "txtTT"}, {"txtCurRSum", "txtCurR"}, {"txtCurTSum", "txtCurT"}};
 
-QString number(double v) { return report::formatNumber(v, kMoney); }
+QString number(double v) { return report::formatNumber(v, kStaffMoney); }
 
 } // namespace
 
@@ -72,14 +72,14 @@ RptForoshKarmandi::RptForoshKarmandi(const Session &session, QVector<StaffMealRo
     const QVector<std::pair<int, const char *>> pairs = {{3, "txtRK"}, {4, "txtRM"}, {5, "txtRA"}, {7, "txtTK"}, {8, "txtTA"}};
     for (const auto &[n, name] : pairs) {
         const QString q = QString::fromLatin1(name);
-        d.field(q, q, {span(n).first, span(n).second, 0, 300}, kMoney);
-        d.field(q + u'R', q + u'R', {span(n).first, span(n).second, 300, 300}, kMoney);
+        d.field(q, q, {span(n).first, span(n).second, 0, 300}, kStaffMoney);
+        d.field(q + u'R', q + u'R', {span(n).first, span(n).second, 300, 300}, kStaffMoney);
     }
     const QVector<std::pair<int, const char *>> singles = {{6, "txtRT"},    {9, "txtTT"},    {10, "txtTTT"},
                                                            {11, "txtCurR"}, {12, "txtCurT"}, {13, "txtCurTT"}};
     for (const auto &[n, name] : singles) {
         const QString c = QString::fromLatin1(name);
-        d.field(c, c, {span(n).first, span(n).second, 0, 300}, kMoney);
+        d.field(c, c, {span(n).first, span(n).second, 0, 300}, kStaffMoney);
     }
     pageFooter(0);
 

@@ -35,7 +35,7 @@ namespace {
 
 using ui::named;
 
-enum Tab { EntryTab, ReportTab, AlarmTab };
+enum GoodsPage { EntryPage, ReportPage, AlarmPage };
 
 } // namespace
 
@@ -112,7 +112,7 @@ frmAnbarKala::frmAnbarKala(Session &session, int mode, QWidget *parent) : QDialo
     });
     connect(cmbSort, &QComboBox::activated, this, [this] { filterList(); });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (tab == ReportTab)
+        if (tab == ReportPage)
             reportTab->fill();
     });
     ui::enterMovesNext(entry);
@@ -142,11 +142,11 @@ frmAnbarKala::frmAnbarKala(Session &session, int mode, QWidget *parent) : QDialo
         m_record->browse(reload());
         if (mode == ReorderAlarm) {
             fillAlarm();
-            SSTab1->setCurrentIndex(AlarmTab);
-            SSTab1->setTabEnabled(EntryTab, false);
-            SSTab1->setTabEnabled(ReportTab, false);
+            SSTab1->setCurrentIndex(AlarmPage);
+            SSTab1->setTabEnabled(EntryPage, false);
+            SSTab1->setTabEnabled(ReportPage, false);
         } else {
-            SSTab1->setTabEnabled(AlarmTab, false);
+            SSTab1->setTabEnabled(AlarmPage, false);
         }
     });
 }

@@ -307,7 +307,7 @@ TEST_F(StartSurroundings, TwoWorkstationsJoinOneServerByThePathForm)
         GTEST_SKIP() << "needs a PostgreSQL server";
     // The server's URL, with a password the form must not keep, and schemas
     // of this test's own.
-    QUrl server(qEnvironmentVariable("TARVELO_TEST_PG"));
+    QUrl server(fixture::serverUrl());
     server.setPassword(QStringLiteral("not-kept"));
     const QString typed = server.toString() + QStringLiteral("?schema=") + schemaPrefix + QStringLiteral("restaurant");
 

@@ -99,7 +99,7 @@ protected:
         const QString fresh = u"tarvelo_restore_%1_%2"_s.arg(name).arg(QCoreApplication::applicationPid());
         mainDb().exec(u"DROP DATABASE IF EXISTS %1"_s.arg(fresh));
         mainDb().exec(u"CREATE DATABASE %1"_s.arg(fresh));
-        QUrl target(qEnvironmentVariable("TARVELO_TEST_PG"));
+        QUrl target(fixture::serverUrl());
         target.setPath(u"/"_s + fresh);
         target.setQuery(QString());
         QProcess psql;
@@ -118,7 +118,7 @@ protected:
         return q.next() ? q.value(0).toString() : QString();
     }
     // The PostgreSQL dump's entry: the server's database name.
-    static QString dumpEntry() { return u"databases/"_s + QUrl(qEnvironmentVariable("TARVELO_TEST_PG")).path().mid(1) + u".sql"_s; }
+    static QString dumpEntry() { return u"databases/"_s + QUrl(fixture::serverUrl()).path().mid(1) + u".sql"_s; }
     // A small SQLite file with one marker table.
     void writeMarkerDatabase(const QString &name)
     {

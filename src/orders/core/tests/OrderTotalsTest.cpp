@@ -25,7 +25,7 @@ MenuItemRow item(qint32 code, double sale, double special = 0, double third = 0,
     return m;
 }
 
-OrderLine line(qint32 code, double quantity, double unitPrice = 0)
+OrderLine orderLine(qint32 code, double quantity, double unitPrice = 0)
 {
     OrderLine l;
     l.code = code;
@@ -72,26 +72,26 @@ TEST(OrderTotals, FullProfileWorkedCases)
     ContractPriceMap none;
     const Case cases[] = {
         {"fresh order: one empty row", {OrderLine{}}, [](TotalsInput &) {}, 0, 0, 0, 0, 0, 0, 0},
-        {"0.5 x 25,001 rounds half to even", {line(1, 0.5)}, [](TotalsInput &) {}, 12500, 0, 0, 0, 0, 0, 12500},
-        {"1.5 x 25,001", {line(1, 1.5)}, [](TotalsInput &) {}, 37502, 0, 0, 0, 0, 0, 37502},
-        {"special price as the base", {line(2, 1)}, [](TotalsInput &in) { in.pricing.specialPriceBase = true; }, 90000, 0,
+        {"0.5 x 25,001 rounds half to even", {orderLine(1, 0.5)}, [](TotalsInput &) {}, 12500, 0, 0, 0, 0, 0, 12500},
+        {"1.5 x 25,001", {orderLine(1, 1.5)}, [](TotalsInput &) {}, 37502, 0, 0, 0, 0, 0, 37502},
+        {"special price as the base", {orderLine(2, 1)}, [](TotalsInput &in) { in.pricing.specialPriceBase = true; }, 90000, 0,
          0, 0, 0, 0, 90000},
-        {"packaging 2,000 x 3", {line(4, 3)}, [](TotalsInput &) {}, 30000, 6000, 0, 0, 0, 0, 36000},
+        {"packaging 2,000 x 3", {orderLine(4, 3)}, [](TotalsInput &) {}, 30000, 6000, 0, 0, 0, 0, 36000},
         {"no packaging for code 1 with the switch",
-         {line(4, 3)},
+         {orderLine(4, 3)},
          [](TotalsInput &in) {
              in.pricing.subscriptionCode = lit(u"1");
              in.settings.noPackagingSubscriptionOne = true;
          },
          30000, 0, 0, 0, 0, 0, 30000},
         {"packaging for an empty code with the switch",
-         {line(4, 3)},
+         {orderLine(4, 3)},
          [](TotalsInput &in) { in.settings.noPackagingSubscriptionOne = true; },
          30000, 6000, 0, 0, 0, 0, 36000},
-        {"service 10 % of 250,000", {line(9, 1)}, [](TotalsInput &in) { in.settings.servicePercent = 10; }, 250000, 0, 0,
+        {"service 10 % of 250,000", {orderLine(9, 1)}, [](TotalsInput &in) { in.settings.servicePercent = 10; }, 250000, 0, 0,
          25000, 0, 0, 275000},
         {"service only for code 1: code 5 keeps the typed charge",
-         {line(9, 1)},
+         {orderLine(9, 1)},
          [](TotalsInput &in) {
              in.settings.servicePercent = 10;
              in.settings.serviceOnlySubscriptionOne = true;
@@ -100,7 +100,7 @@ TEST(OrderTotals, FullProfileWorkedCases)
          },
          250000, 0, 0, 3000, 0, 0, 253000},
         {"tax 9 % on a payable of 110,000 holding 10,000 of service outside VAT: 119,000",
-         {line(2, 1)},
+         {orderLine(2, 1)},
          [](TotalsInput &in) {
              in.typed.service = 10000;
              in.settings.serviceOutsideVat = true;
@@ -109,45 +109,45 @@ TEST(OrderTotals, FullProfileWorkedCases)
          },
          100000, 0, 0, 10000, 0, 9000, 119000},
         {"round down to 1000: 119,450",
-         {line(9, 1)},
+         {orderLine(9, 1)},
          [](TotalsInput &in) {
              in.typed.discount = 130550;
              in.settings.roundPayable = true;
          },
          250000, 0, 0, 0, 130550, 0, 119000},
         {"round: 119,000 stays",
-         {line(9, 1)},
+         {orderLine(9, 1)},
          [](TotalsInput &in) {
              in.typed.discount = 131000;
              in.settings.roundPayable = true;
          },
          250000, 0, 0, 0, 131000, 0, 119000},
         {"round: 999 becomes 0",
-         {line(9, 1)},
+         {orderLine(9, 1)},
          [](TotalsInput &in) {
              in.typed.discount = 249001;
              in.settings.roundPayable = true;
          },
          250000, 0, 0, 0, 249001, 0, 0},
         {"discount base leaves out no-discount items",
-         {line(10, 0), line(2, 0.6), line(3, 1)},
+         {orderLine(10, 0), orderLine(2, 0.6), orderLine(3, 1)},
          [](TotalsInput &in) { in.typed.discountPercent = 10; },
          100000, 0, 0, 0, 6000, 0, 94000},
         {"discount percent with every item no-discount gives no discount",
-         {line(3, 1)},
+         {orderLine(3, 1)},
          [](TotalsInput &in) {
              in.typed.discountPercent = 10;
              in.typed.discount = 5000;
          },
          40000, 0, 0, 0, 0, 0, 40000},
-        {"typed discount stands while the percent is 0", {line(9, 1)}, [](TotalsInput &in) { in.typed.discount = 5000; },
+        {"typed discount stands while the percent is 0", {orderLine(9, 1)}, [](TotalsInput &in) { in.typed.discount = 5000; },
          250000, 0, 0, 0, 5000, 0, 245000},
         {"typed 12,500 reads whole",
-         {line(9, 1)},
+         {orderLine(9, 1)},
          [](TotalsInput &in) { in.typed.discount = readNumber(lit(u"12,500")); },
          250000, 0, 0, 0, 12500, 0, 237500},
         {"other amounts 5 % of 200,000",
-         {line(2, 2)},
+         {orderLine(2, 2)},
          [](TotalsInput &in) { in.typed.otherPercent = 5; },
          200000, 0, 10000, 0, 0, 0, 210000},
         {"service and other amounts from a percent drop to 0 with the total",
@@ -160,28 +160,28 @@ TEST(OrderTotals, FullProfileWorkedCases)
          },
          0, 0, 0, 0, 0, 0, 0},
         {"running contract prices the item",
-         {line(9, 1)},
+         {orderLine(9, 1)},
          [&running](TotalsInput &in) {
              in.pricing.subscriptionCode = lit(u"17");
              in.pricing.contract = &running;
          },
          45000, 0, 0, 0, 0, 0, 45000},
         {"ended contract: back to the menu price",
-         {line(9, 1)},
+         {orderLine(9, 1)},
          [&none](TotalsInput &in) {
              in.pricing.subscriptionCode = lit(u"17");
              in.pricing.contract = &none;
          },
          250000, 0, 0, 0, 0, 0, 250000},
         {"staff-guest: hall item to code 1 takes its third price",
-         {line(5, 1)},
+         {orderLine(5, 1)},
          [](TotalsInput &in) {
              in.settings.staffGuestPrices = true;
              in.pricing.subscriptionCode = lit(u"1");
          },
          45000, 0, 0, 0, 0, 0, 45000},
         {"staff-guest: hall item to code 5 takes its sale price even with special as base",
-         {line(5, 1)},
+         {orderLine(5, 1)},
          [](TotalsInput &in) {
              in.settings.staffGuestPrices = true;
              in.pricing.subscriptionCode = lit(u"5");
@@ -189,28 +189,28 @@ TEST(OrderTotals, FullProfileWorkedCases)
          },
          50000, 0, 0, 0, 0, 0, 50000},
         {"staff-guest: restaurant item with a special price to code 1 takes the third",
-         {line(6, 1)},
+         {orderLine(6, 1)},
          [](TotalsInput &in) {
              in.settings.staffGuestPrices = true;
              in.pricing.subscriptionCode = lit(u"1");
          },
          28000, 0, 0, 0, 0, 0, 28000},
         {"staff-guest: restaurant item without a special price to code 1 takes the sale price",
-         {line(7, 1)},
+         {orderLine(7, 1)},
          [](TotalsInput &in) {
              in.settings.staffGuestPrices = true;
              in.pricing.subscriptionCode = lit(u"1");
          },
          30000, 0, 0, 0, 0, 0, 30000},
         {"staff-guest: an item sold in both keeps the price it was added at",
-         {line(8, 1, 55000)},
+         {orderLine(8, 1, 55000)},
          [](TotalsInput &in) {
              in.settings.staffGuestPrices = true;
              in.pricing.subscriptionCode = lit(u"1");
          },
          55000, 0, 0, 0, 0, 0, 55000},
         {"unknown code: the run goes on over the other lines",
-         {line(777, 2, 1000), line(9, 1)},
+         {orderLine(777, 2, 1000), orderLine(9, 1)},
          [](TotalsInput &in) { in.settings.servicePercent = 10; },
          252000, 0, 0, 25200, 0, 0, 277200,
          [](const TotalsResult &r) { EXPECT_EQ(r.unknownCodes, QVector<qint32>{777}); }},
@@ -239,7 +239,7 @@ TEST(OrderTotals, StoredPartsAddUpToThePayable)
     const MenuSnapshot m = menu();
     TotalsInput in;
     in.menu = &m;
-    in.lines = {line(1, 1.5), line(4, 3), line(3, 1)};
+    in.lines = {orderLine(1, 1.5), orderLine(4, 3), orderLine(3, 1)};
     in.settings.servicePercent = 10;
     in.typed.discountPercent = 10;
     in.typed.otherPercent = 5;
@@ -254,7 +254,7 @@ TEST(OrderTotals, EachLineKeepsItsOwnSaleKind)
     const MenuSnapshot m = menu();
     TotalsInput in;
     in.menu = &m;
-    in.lines = {line(5, 1), line(6, 1), line(8, 1)};
+    in.lines = {orderLine(5, 1), orderLine(6, 1), orderLine(8, 1)};
     const TotalsResult r = computeTotals(TotalsProfile::Full, PriceMode::RereadAtRecalc, in);
     ASSERT_EQ(r.lines.size(), 3);
     EXPECT_EQ(r.lines[0].saleKind, 2);
@@ -267,7 +267,7 @@ TEST(OrderTotals, TaxOnlyForAUserWhoseSettingsSayTax)
     const MenuSnapshot m = menu();
     TotalsInput in;
     in.menu = &m;
-    in.lines = {line(10, 1)};
+    in.lines = {orderLine(10, 1)};
     in.settings.taxPercent = 9;
     in.settings.applyTax = false;
     EXPECT_EQ(computeTotals(TotalsProfile::Full, PriceMode::RereadAtRecalc, in).amounts.payable, 110000);
@@ -286,7 +286,7 @@ TEST(OrderTotals, OtherProfiles)
     {
         TotalsInput in;
         in.menu = &m;
-        in.lines = {line(3, 3)}; // 120,000 of a no-discount item
+        in.lines = {orderLine(3, 3)}; // 120,000 of a no-discount item
         in.typed.discountPercent = 10;
         in.settings.applyTax = true;
         in.settings.taxPercent = 9;
@@ -303,7 +303,7 @@ TEST(OrderTotals, OtherProfiles)
     {
         TotalsInput in;
         in.menu = &m;
-        in.lines = {line(9, 1, 50000), line(10, 1, 30000), OrderLine{}};
+        in.lines = {orderLine(9, 1, 50000), orderLine(10, 1, 30000), OrderLine{}};
         in.settings.servicePercent = 10;
         in.settings.applyTax = true;
         in.settings.taxPercent = 9;
@@ -326,7 +326,7 @@ TEST(OrderTotals, OtherProfiles)
         ContractPriceMap running{{9, 45000}};
         TotalsInput in;
         in.menu = &m;
-        in.lines = {line(9, 1, 240000), line(10, 2.5, 3)};
+        in.lines = {orderLine(9, 1, 240000), orderLine(10, 2.5, 3)};
         EXPECT_EQ(computeTotals(TotalsProfile::LineSum, PriceMode::FixedAtAdd, in).amounts.payable, 240008);
         in.pricing.subscriptionCode = lit(u"17");
         in.pricing.contract = &running;
@@ -359,13 +359,13 @@ TEST(OrderTotals, ADiscountTakesAtMostWhatItAppliesTo)
         bool capped;
     };
     const DiscountCase cases[] = {
-        {"main form: 100,000 off 30,000", TotalsProfile::Full, {line(7, 1)}, 100000, 0, 0, 30000, 0, true},
-        {"delivery is not discounted", TotalsProfile::Full, {line(7, 1)}, 100000, 0, 5000, 30000, 5000, true},
-        {"only the items that take a discount", TotalsProfile::Full, {line(7, 1), line(3, 1)}, 50000, 0, 0, 30000, 40000, true},
-        {"exactly the base stands", TotalsProfile::Full, {line(7, 1)}, 30000, 0, 0, 30000, 0, false},
-        {"simple form: the whole total", TotalsProfile::Simple, {line(7, 1), line(3, 1)}, 100000, 0, 0, 70000, 0, true},
-        {"classic: the grand total", TotalsProfile::Classic, {line(7, 1, 30000)}, 100000, 2000, 3000, 35000, 0, true},
-        {"classic: below the grand total stands", TotalsProfile::Classic, {line(7, 1, 30000)}, 32000, 2000, 3000, 32000, 3000, false},
+        {"main form: 100,000 off 30,000", TotalsProfile::Full, {orderLine(7, 1)}, 100000, 0, 0, 30000, 0, true},
+        {"delivery is not discounted", TotalsProfile::Full, {orderLine(7, 1)}, 100000, 0, 5000, 30000, 5000, true},
+        {"only the items that take a discount", TotalsProfile::Full, {orderLine(7, 1), orderLine(3, 1)}, 50000, 0, 0, 30000, 40000, true},
+        {"exactly the base stands", TotalsProfile::Full, {orderLine(7, 1)}, 30000, 0, 0, 30000, 0, false},
+        {"simple form: the whole total", TotalsProfile::Simple, {orderLine(7, 1), orderLine(3, 1)}, 100000, 0, 0, 70000, 0, true},
+        {"classic: the grand total", TotalsProfile::Classic, {orderLine(7, 1, 30000)}, 100000, 2000, 3000, 35000, 0, true},
+        {"classic: below the grand total stands", TotalsProfile::Classic, {orderLine(7, 1, 30000)}, 32000, 2000, 3000, 32000, 3000, false},
     };
     for (const DiscountCase &c : cases) {
         SCOPED_TRACE(c.name);
