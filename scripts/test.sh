@@ -76,7 +76,13 @@ fi
 
 # The throw-away server's files go to memory too: with fsync off it still
 # writes every test's database out at the checkpoint its drop asks for.
-PGDIR="$(mktemp -d "$([ -n "${TESTTMP:-}" ] && echo /dev/shm || echo /tmp)/tarvelo-pg.XXXXXX")"
+# Only where memory has room for it: a container's /dev/shm is often 64 MB,
+# and the cluster with every test program's template needs far more.
+PGBASE=/tmp
+if [ -n "${TESTTMP:-}" ] && [ "$(df -Pk /dev/shm | awk 'NR == 2 { print $4 }')" -ge $((2 * 1024 * 1024)) ]; then
+  PGBASE=/dev/shm
+fi
+PGDIR="$(mktemp -d "$PGBASE/tarvelo-pg.XXXXXX")"
 PORT="${TARVELO_PG_PORT:-55432}"
 URL="$(bash scripts/pg-test-server.sh start "$PGDIR" "$PORT")"
 echo "== tests on PostgreSQL ($URL)"

@@ -123,7 +123,7 @@ TEST_F(NoteServiceTest, TitleAndTextSearchesTakeWhatWasTypedLiterally)
     };
     for (const Case &c : {Case{"50%", 1}, Case{"50", 2}, Case{"a_b", 1}, Case{"_", 1}, Case{"%", 1}}) {
         NoteFilter title;
-        title.kind = texts::kFilterTitle;
+        title.kind = accounting::notes::texts::kFilterTitle;
         title.value = QString::fromLatin1(c.typed);
         EXPECT_EQ(service().filtered(title).size(), c.found) << c.typed;
     }

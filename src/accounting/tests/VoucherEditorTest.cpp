@@ -105,10 +105,10 @@ TEST_F(VoucherEditorTest, ANewUserTypesABalancedVoucherAndSavesIt)
     EXPECT_EQ(form->cell(0, ColMarkaz), lit(u"000001"));
     EXPECT_EQ(form->cell(0, ColCredit), lit(u"0"));
     EXPECT_EQ(form->currentRow(), 1) << "a finished last row starts the next";
-    EXPECT_EQ(form->lblTextBaghi->text(), texts::kRestDebit);
+    EXPECT_EQ(form->lblTextBaghi->text(), vouchers::texts::kRestDebit);
     EXPECT_EQ(form->lblBaghimandeh->text(), lit(u"1,500"));
     typeLine(*form, "201", "", "1500");
-    EXPECT_EQ(form->lblTextBaghi->text(), texts::kRest);
+    EXPECT_EQ(form->lblTextBaghi->text(), vouchers::texts::kRest);
     EXPECT_EQ(form->workingLines().size(), 2);
     form->txtDescSanad->setText(lit(u"خريد روزانه"));
     form->cmdSabt->click();
@@ -173,8 +173,8 @@ TEST(VoucherLineAmountTest, AnAmountCellThatDoesNotReadIsRefusedByItsColumn)
         QString refusal;
     } cases[] = {
         {"1,500", "", {}},
-        {"12abc", "", tarvelo::reader::texts::notANumber(texts::kColDebit)},
-        {"", "5x", tarvelo::reader::texts::notANumber(texts::kColCredit)},
+        {"12abc", "", tarvelo::reader::texts::notANumber(vouchers::texts::kColDebit)},
+        {"", "5x", tarvelo::reader::texts::notANumber(vouchers::texts::kColCredit)},
         {"0", "", core::texts::kBothZero},
     };
     for (const auto &c : cases) {
@@ -209,9 +209,9 @@ TEST_F(VoucherEditorTest, FunctionKeysOfTheCellEditor)
     auto form = open();
     QLineEdit *e = form->txtEditSanad();
     QTest::keyClick(e, Qt::Key_F9);
-    EXPECT_EQ(messages.lastText(), texts::kNoCopyRow);
+    EXPECT_EQ(messages.lastText(), vouchers::texts::kNoCopyRow);
     QTest::keyClick(form->txtEditSanad(), Qt::Key_F10);
-    EXPECT_EQ(messages.lastText(), texts::kNoCopyCell);
+    EXPECT_EQ(messages.lastText(), vouchers::texts::kNoCopyCell);
     typeLine(*form, "101", "1500", "");
 
     // The amount multipliers, a table over the three modifiers.
@@ -255,7 +255,7 @@ TEST_F(VoucherEditorTest, FunctionKeysOfTheCellEditor)
     EXPECT_EQ(form->cell(1, ColCol), lit(u"101"));
     // An arrow on an empty code cell stays.
     QTest::keyClick(form->txtEditSanad(), Qt::Key_Down);
-    EXPECT_EQ(messages.lastText(), texts::kNoCode);
+    EXPECT_EQ(messages.lastText(), vouchers::texts::kNoCode);
     EXPECT_EQ(form->currentRow(), 0);
 }
 
@@ -304,7 +304,7 @@ TEST_F(VoucherEditorTest, AViewLevelUserCannotSaveNorStartFromTheTools)
     typeLine(*form, "201", "", "100");
     form->txtDescSanad->setText(lit(u"شرح"));
     form->cmdSabt->click();
-    EXPECT_EQ(messages.lastText(), texts::kNoCreate);
+    EXPECT_EQ(messages.lastText(), vouchers::texts::kNoCreate);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster"), 0);
     EXPECT_THROW(form->cmdNew_Click(), UserRefusal);
 }
@@ -436,7 +436,7 @@ TEST_F(VoucherEditorTest, ClosingAnUnsavedVoucherAsksAndNoKeepsNothing)
     typeLine(*form, "101", "100", "");
     messages.answerNext(false);
     form->close();
-    EXPECT_TRUE(messages.contains(texts::kCloseAsk));
+    EXPECT_TRUE(messages.contains(vouchers::texts::kCloseAsk));
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster"), 0);
 }
 
@@ -444,7 +444,7 @@ TEST_F(VoucherEditorTest, ClosingAnUntouchedNewVoucherAsksNothing)
 {
     auto form = open();
     form->close();
-    EXPECT_FALSE(messages.contains(texts::kCloseAsk));
+    EXPECT_FALSE(messages.contains(vouchers::texts::kCloseAsk));
     EXPECT_TRUE(form->isHidden());
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster"), 0);
 }
