@@ -1,7 +1,7 @@
 #include "callerid/console/ConsoleLog.h"
 
+#include "callerid/core/CallLogWriter.h"
 #include "callerid/core/ConsoleTexts.h"
-#include "common/core/AppError.h"
 
 namespace tarvelo::callerid {
 
@@ -11,8 +11,7 @@ QString stampedLine(const QDateTime &at, const QString &text) { return logTime(a
 
 QString eventFailure(const std::exception &error)
 {
-    const auto *app = dynamic_cast<const AppError *>(&error);
-    return console_texts::kEventFailed + (app ? app->description() : QString::fromLocal8Bit(error.what()));
+    return console_texts::kEventFailed + failureDescription(error);
 }
 
 } // namespace tarvelo::callerid

@@ -1,6 +1,7 @@
 #include "callerid/core/CallLogWriter.h"
 
 #include "common/core/AppError.h"
+#include "common/db/DbError.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -17,6 +18,17 @@
 
 namespace tarvelo::callerid {
 
+QString failureDescription(const std::exception &e)
+{
+    // The engine's own words ("database is locked") are English; the console
+    // says what the program's error box says, on one line.
+    if (const auto *db = dynamic_cast<const db::DbError *>(&e))
+        return db->userText().section(QLatin1Char('\n'), 0, 0);
+    if (const auto *app = dynamic_cast<const AppError *>(&e))
+        return app->description();
+    return QString::fromLocal8Bit(e.what());
+}
+
 namespace {
 
 std::atomic<int> g_retryMs{1000};
@@ -25,7 +37,7 @@ std::atomic<quint64> g_writerCount{0};
 QString failureText(const std::exception &e)
 {
     if (const auto *app = dynamic_cast<const AppError *>(&e))
-        return QString::number(app->number()) + QStringLiteral("  ") + app->description();
+        return QString::number(app->number()) + QStringLiteral("  ") + failureDescription(e);
     return QString::fromLocal8Bit(e.what());
 }
 

@@ -10,11 +10,16 @@
 #include <QQueue>
 #include <QWaitCondition>
 
+#include <exception>
 #include <memory>
 
 class QThread;
 
 namespace tarvelo::callerid {
+
+// A failure as the console shows it: a database error in the program's own
+// Persian words, whatever the engine said.
+QString failureDescription(const std::exception &e);
 
 class CallLogWriter : public QObject {
     Q_OBJECT

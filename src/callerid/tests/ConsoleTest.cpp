@@ -1,4 +1,5 @@
 #include "common/calendar/DateCheck.h"
+#include "common/db/DbTexts.h"
 #include "callerid/console/CallerSettingsPanel.h"
 #include "callerid/console/FormDemo.h"
 #include "callerid/console/FrmCallerID.h"
@@ -285,6 +286,13 @@ TEST_F(ConsoleTest, CallsWhileTheLogIsLockedWaitAndKeepTheTimeTheyRang)
         QTRY_VERIFY_WITH_TIMEOUT(window.lblSaveStatus->text().startsWith(ct::kCallWaiting), 5000);
         EXPECT_GT(window.callLog().pending(), 0);
         EXPECT_EQ(messages.count(), 0); // no box on the call path
+        // The status list says why in the program's words, not the engine's.
+        QString notSaved;
+        for (int i = 0; i < window.ListStatus->count(); ++i)
+            if (window.ListStatus->item(i)->text().contains(ct::kCallNotSaved))
+                notSaved = window.ListStatus->item(i)->text();
+        EXPECT_TRUE(notSaved.contains(db::texts::kBusy)) << notSaved.toStdString();
+        EXPECT_FALSE(notSaved.contains(QLatin1String("lock"), Qt::CaseInsensitive)) << notSaved.toStdString();
 
         clock.set(QDateTime(clock.today(), QTime(10, 45, 0)));
         hold->rollback();
