@@ -8,6 +8,7 @@
 #include "cash/expenses/FieldKeys.h"
 #include "cash/ui/Pickers.h"
 #include "common/calendar/DateCheck.h"
+#include "common/calendar/Jalali.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
@@ -182,7 +183,7 @@ void ExpenseReportTab::load()
     cmbDasteBandiRep->addItems(ExpenseCategories(m_session).descriptions());
     cmbDasteBandiRep->setCurrentIndex(-1);
     txtRepFilter1->setText(m_session.fiscalYear + lit(u"/01/01"));
-    txtRepFilter2->setText(m_session.fiscalYear + lit(u"/12/30"));
+    txtRepFilter2->setText(calendar::jalaliYearEnd(m_session.fiscalYear.toInt()));
     ExpenseReportFilter f;
     f.from = txtRepFilter1->text();
     f.to = txtRepFilter2->text();
@@ -233,7 +234,7 @@ void ExpenseReportTab::filter()
 void ExpenseReportTab::undoFilter()
 {
     txtRepFilter1->setText(m_session.fiscalYear + lit(u"/01/01"));
-    txtRepFilter2->setText(m_session.fiscalYear + lit(u"/12/30"));
+    txtRepFilter2->setText(calendar::jalaliYearEnd(m_session.fiscalYear.toInt()));
     for (QComboBox *c : {cmbRepGroup, cmbRepBazeh, cmbRepType, cmbDasteBandiRep})
         c->setCurrentIndex(-1);
     for (QLineEdit *e : {txtRepDateYadAz, txtRepDateYadTa, cmbRepTaraf, txtRepCodeTaraf})

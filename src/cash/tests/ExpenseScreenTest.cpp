@@ -269,6 +269,18 @@ TEST_F(ExpenseScreenTest, SearchListsTheRangeAndTheTwelfthMonthsLastDayOnlyInThe
     EXPECT_FALSE(report->report->cmdRepReport->isEnabled());
 }
 
+TEST_F(ExpenseScreenTest, TheReportsRangeEndsOnTheLastDayOfAYearWithoutALeapDay)
+{
+    session.fiscalYear = u8s("1404"); // Esfand has 29 days
+    const auto report = open(2);
+    EXPECT_EQ(report->report->txtRepFilter2->text(), u8s("1404/12/29"));
+    messages.clear();
+    report->report->filter();
+    report->report->undoFilter();
+    EXPECT_EQ(report->report->txtRepFilter2->text(), u8s("1404/12/29"));
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+}
+
 TEST_F(ExpenseScreenTest, CategoryFrameSavesRefusesAndRefillsTheCategoryBox)
 {
     const auto form = open(1);

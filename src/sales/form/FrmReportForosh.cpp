@@ -2,6 +2,7 @@
 #include "common/core/Reader.h"
 #include "sales/form/ClosingTab.h"
 #include "common/calendar/DateCheck.h"
+#include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/report/Format.h"
@@ -172,7 +173,7 @@ FrmReportForosh::FrmReportForosh(Session &session, int mode, QWidget *parent)
         ui::guarded(QStringLiteral("  "), [&] { loadReportTab(); });
     } else if (tab == 2) {
         txtDateAzAmar->setText(session.fiscalYear + QStringLiteral("/01/01"));
-        txtDateTaAmar->setText(session.fiscalYear + QStringLiteral("/12/30"));
+        txtDateTaAmar->setText(calendar::jalaliYearEnd(session.fiscalYear.toInt()));
     }
     // Room for the widest tab, the range and the list side by side, and for
     // all three tab captions, whichever tab is the open one.

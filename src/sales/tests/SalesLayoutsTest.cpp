@@ -460,6 +460,17 @@ TEST_F(FrmReportForoshTest, PrintOpensThePreviewAndItsExcelButtonWritesThePrevie
     EXPECT_EQ(viewer.shown[2].texts(QStringLiteral("totalMablagh")), QStringList{QStringLiteral("220,000")});
 }
 
+TEST_F(FrmReportForoshTest, StatisticsRangeEndsOnTheLastDayOfAYearWithoutALeapDay)
+{
+    session.fiscalYear = QStringLiteral("1404"); // Esfand has 29 days
+    FrmReportForosh form(session, 3);
+    EXPECT_EQ(form.txtDateTaAmar->text(), QStringLiteral("1404/12/29"));
+    messages.clear();
+    form.optAmar[6]->click(); // monthly, over the range as shown
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    EXPECT_EQ(form.GridAmar->rowCount(), 12);
+}
+
 TEST_F(FrmReportForoshTest, StatisticsModeRunsTheChosenStatisticAndExportsIt)
 {
     FrmReportForosh form(session, 3);

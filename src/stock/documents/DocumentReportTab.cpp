@@ -6,6 +6,7 @@
 #include "cash/expenses/FieldKeys.h"
 #include "cash/ui/Pickers.h"
 #include "common/calendar/DateCheck.h"
+#include "common/calendar/Jalali.h"
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
@@ -263,7 +264,7 @@ void DocumentReportTab::resetFilters()
     txtRepCodeKala->clear();
     lblRepKala->clear();
     txtRepDateAz->setText(m_session.fiscalYear + QStringLiteral("/01/01"));
-    txtRepDateTa->setText(m_session.fiscalYear + QStringLiteral("/12/30"));
+    txtRepDateTa->setText(calendar::jalaliYearEnd(m_session.fiscalYear.toInt()));
     hideResult();
 }
 

@@ -129,6 +129,13 @@ TEST_F(DocumentReportTest, GridNamesByThePersonFlagPrintoutByAnEmptyCompanyName)
     EXPECT_FALSE(grid.contains(99));
 }
 
+TEST_F(DocumentReportTest, TheRangeEndsOnTheLastDayOfAYearWithoutALeapDay)
+{
+    session.fiscalYear = lit(u"1404"); // Esfand has 29 days
+    DocumentReportTab tab(session);
+    EXPECT_EQ(tab.txtRepDateTa->text(), lit(u"1404/12/29"));
+}
+
 TEST_F(DocumentReportTest, TabShowsOnlyACurrentResultAndPrintsTheSameLines)
 {
     DocumentReportTab tab(session);
