@@ -150,15 +150,17 @@ QVector<MenuItemRow> MenuLookup::visibleItemsByName(const QString &fragment) con
     return out;
 }
 
-QVector<MenuCategory> MenuLookup::categories() const
+QVector<MenuCategory> menuCategories(const db::Database &main)
 {
     QVector<MenuCategory> out;
     const QString sql = QStringLiteral("SELECT IdMenu, TypeMenu FROM Res_tblTypeMenu ORDER BY OlaviyatDaste, %1")
-                            .arg(m_main.persianOrder(QStringLiteral("TypeMenu")));
-    for (const QSqlRecord &r : m_main.rows(sql))
+                            .arg(main.persianOrder(QStringLiteral("TypeMenu")));
+    for (const QSqlRecord &r : main.rows(sql))
         out << MenuCategory{r.value(0).toLongLong(), r.value(1).toString()};
     return out;
 }
+
+QVector<MenuCategory> MenuLookup::categories() const { return menuCategories(m_main); }
 
 std::optional<QString> MenuLookup::categoryName(qint64 id) const
 {

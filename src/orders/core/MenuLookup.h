@@ -90,5 +90,7 @@ private:
 };
 
 MenuItemRow menuItemFrom(const QSqlRecord &row);
+// Every category by display priority, then Persian name.
+QVector<MenuCategory> menuCategories(const db::Database &main);
 
 } // namespace tarvelo::orders

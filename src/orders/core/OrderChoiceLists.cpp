@@ -1,6 +1,7 @@
 #include "orders/core/OrderChoiceLists.h"
 #include "common/db/Database.h"
 #include "common/db/TextMatch.h"
+#include "common/text/Literal.h"
 #include "orders/core/OrderNumbers.h"
 
 #include <QSqlRecord>
@@ -47,7 +48,7 @@ QStringList OrderChoiceLists::tableNumbers() const
 
 QStringList OrderChoiceLists::servingPlaces() const
 {
-    return textsOf(m_main, QStringLiteral("SELECT MahalServ FROM Res_tblMahalServ"));
+    return textsOf(m_main, QStringLiteral("SELECT MahalServ FROM Res_tblMahalServ ORDER BY IdMahalServ"));
 }
 
 std::optional<double> OrderChoiceLists::customerCodeByName(const QString &name) const
@@ -116,6 +117,35 @@ QVector<OrderTaker> OrderChoiceLists::orderTakers(const db::Database &security)
              "ORDER BY UserMaster.MasterID")))
         out << OrderTaker{r.value(0).toInt(), r.value(1).toString()};
     return out;
+}
+
+QStringList OrderChoiceLists::tableDescriptions() const
+{
+    return textsOf(m_main, lit(u"SELECT DescMiz FROM Res_tblMiz ORDER BY ") + m_main.persianOrder(lit(u"DescMiz")));
+}
+
+QString OrderChoiceLists::courierOfInvoice(qint64 invoiceId) const
+{
+    if (invoiceId <= 0)
+        return {};
+    return m_main.scalar(lit(u"SELECT txtNamePayek FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {invoiceId}).toString();
+}
+
+OrderSmsSwitches OrderChoiceLists::smsSwitches() const
+{
+    OrderSmsSwitches s;
+    if (!m_main.tableExists(lit(u"tbl_SetSMS")))
+        return s;
+    const auto row = m_main.row(lit(u"SELECT chkOnSMS, chkEdit, chkSendService, chkCur, chkCurModir FROM tbl_SetSMS"));
+    if (!row)
+        return s;
+    const auto on = [&](int i) { return row->value(i).toInt() != 0; };
+    s.enabled = on(0);
+    s.afterEdit = on(1);
+    s.orderList = on(2);
+    s.amount = on(3);
+    s.managerAmount = on(4);
+    return s;
 }
 
 } // namespace tarvelo::orders

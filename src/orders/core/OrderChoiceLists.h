@@ -1,7 +1,8 @@
 #pragma once
-// The drop-down lists and the look-ups of the classic order form and its
-// menu picker, read from the definitions, the menu, the customer table and
-// the users of the security database. No widgets.
+// The drop-down lists, look-ups and settings the order forms read from the
+// definitions, the menu, the customer table, the invoice row, the SMS
+// settings and the users of the security database. No widgets; the other
+// areas' lists (card terminals, phrases) are read through their own services.
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -25,6 +26,16 @@ struct PickerItem {
 // The orders the picker offers its list in.
 enum class PickerOrder { Code, Name, PriceDown, PriceUp, Category };
 
+// The switches of the SMS settings row (tbl_SetSMS) the takeaway and hall
+// forms read; no settings row reads as everything off.
+struct OrderSmsSwitches {
+    bool enabled = false;       // chkOnSMS
+    bool afterEdit = false;     // chkEdit
+    bool orderList = false;     // chkSendService
+    bool amount = false;        // chkCur
+    bool managerAmount = false; // chkCurModir
+};
+
 // A user holding the order-taking feature, as the settings tab lists him.
 struct OrderTaker {
     int code = 0;      // MasterID
@@ -43,8 +54,13 @@ public:
     QStringList placeCodes() const;
     // Table numbers, ascending, as plain numbers.
     QStringList tableNumbers() const;
-    // The serving places by name.
+    // The tables by their description, in Persian alphabetical order.
+    QStringList tableDescriptions() const;
+    // The serving places in the order they were defined.
     QStringList servingPlaces() const;
+    // The courier the invoice keeps (txtNamePayek); empty for none or no invoice.
+    QString courierOfInvoice(qint64 invoiceId) const;
+    OrderSmsSwitches smsSwitches() const;
 
     // The subscription number of the first customer (by identity) whose last
     // or first name is exactly `name`, inactive ones included.

@@ -1,5 +1,6 @@
 #include "orders/core/TabletLists.h"
 #include "common/db/Database.h"
+#include "orders/core/MenuLookup.h"
 
 #include <QSqlRecord>
 
@@ -18,10 +19,8 @@ QHash<qint32, TabletItem> TabletLists::menu() const
 QStringList TabletLists::categories() const
 {
     QStringList out;
-    const QString sql = QStringLiteral("SELECT TypeMenu FROM Res_tblTypeMenu ORDER BY OlaviyatDaste, %1")
-                            .arg(m_main.persianOrder(QStringLiteral("TypeMenu")));
-    for (const QSqlRecord &r : m_main.rows(sql))
-        out << r.value(0).toString();
+    for (const MenuCategory &c : menuCategories(m_main))
+        out << c.name;
     return out;
 }
 

@@ -6,7 +6,7 @@
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/core/InvoiceList.h"
-#include "orders/core/OrderFormLists.h"
+#include "orders/core/OrderChoiceLists.h"
 #include "orders/core/InvoiceTabTexts.h"
 
 #include <QComboBox>
@@ -88,7 +88,7 @@ void CourierBox::assignPicked()
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
         // The combo shows the courier the invoice keeps.
-        showCourier(OrderFormLists(m_session.main()).courierOfInvoice(invoice));
+        showCourier(OrderChoiceLists(m_session.main()).courierOfInvoice(invoice));
     }
 }
 

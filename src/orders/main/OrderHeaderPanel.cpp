@@ -5,7 +5,7 @@
 #include "common/ui/InputFilters.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/NumberBoxes.h"
-#include "orders/core/OrderFormLists.h"
+#include "orders/core/OrderChoiceLists.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
 
@@ -68,7 +68,7 @@ OrderHeaderPanel::OrderHeaderPanel(Session &session, QObject *boxWatcher, bool t
     cmbSabtName = combo(QStringLiteral("cmbSabtName"), true);
     cmbSabtNumMiz = combo(QStringLiteral("cmbSabtNumMiz"), false);
     ui::guarded(ui::kBlankLabel, [&] {
-        cmbSabtNumMiz->addItems(OrderFormLists(session.main()).tableDescriptions());
+        cmbSabtNumMiz->addItems(OrderChoiceLists(session.main()).tableDescriptions());
     });
     cmbZamanSefaresh = combo(QStringLiteral("cmbZamanSefaresh"), false);
     cmbZamanSefaresh->addItems({texts::kMealBreakfast, texts::kMealLunch, texts::kMealAfternoon, texts::kMealDinner,

@@ -3,7 +3,7 @@
 #include "app/settings/PrintRoutes.h"
 #include "common/text/Literal.h"
 #include "common/ui/Messages.h"
-#include "orders/core/OrderFormLists.h"
+#include "orders/core/OrderChoiceLists.h"
 #include "orders/main/TouchMenuPanel.h"
 
 #include <QComboBox>
@@ -66,7 +66,7 @@ void FrmSefareshEsay::buildServingPlace()
     cmbSabtServ = new QComboBox(frame);
     cmbSabtServ->setObjectName(lit(u"cmbSabtServ"));
     cmbSabtServ->setEditable(true);
-    cmbSabtServ->addItems(OrderFormLists(m_session.main()).servingPlacesAsDefined());
+    cmbSabtServ->addItems(OrderChoiceLists(m_session.main()).servingPlaces());
     cmbSabtServ->setCurrentIndex(-1);
     m_entryFields << cmbSabtServ;
     const int row = m_headerGrid->rowCount();

@@ -22,7 +22,7 @@ const QString kColon = QStringLiteral(" :");
 TakeawaySmsSwitches TakeawaySmsSwitches::read(const db::Database &main)
 {
     TakeawaySmsSwitches s;
-    static_cast<OrderSmsSwitches &>(s) = OrderFormLists(main).smsSwitches();
+    static_cast<OrderSmsSwitches &>(s) = OrderChoiceLists(main).smsSwitches();
     return s;
 }
 

@@ -3,7 +3,7 @@
 // what was ordered and the restaurant's copy of the amount. Nothing is sent
 // here; the messages join the SMS queue that the outside sender drains.
 #include "common/db/Database.h"
-#include "orders/core/OrderFormLists.h"
+#include "orders/core/OrderChoiceLists.h"
 #include "orders/core/OrderRecord.h"
 
 #include <QString>

@@ -1,19 +1,19 @@
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
-#include "orders/core/OrderFormLists.h"
+#include "orders/core/OrderChoiceLists.h"
 
 using namespace tarvelo;
 
 namespace {
 
-class OrderFormListsTest : public fixture::DatabaseTest {
+class OrderFormChoicesTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override { open({db::Role::Main, db::Role::Security}); }
 };
 
 // Tables by description in Persian letter order (ک before ل, which Unicode
 // puts the other way round); serving places as defined, not alphabetically.
-TEST_F(OrderFormListsTest, TablesInPersianOrderAndServingPlacesAsDefined)
+TEST_F(OrderFormChoicesTest, TablesInPersianOrderAndServingPlacesAsDefined)
 {
     mainDb().exec(lit(u"DELETE FROM Res_tblMiz"));
     mainDb().exec(lit(u"DELETE FROM Res_tblMahalServ"));
@@ -27,17 +27,17 @@ TEST_F(OrderFormListsTest, TablesInPersianOrderAndServingPlacesAsDefined)
     for (const QString &place : {lit(u"سالن"), lit(u"بيرون بر"), lit(u"آشپزخانه")})
         mainDb().insert(lit(u"Res_tblMahalServ"), {{lit(u"MahalServ"), place}});
 
-    const orders::OrderFormLists lists(mainDb());
+    const orders::OrderChoiceLists lists(mainDb());
     EXPECT_EQ(lists.tableDescriptions(), (QStringList{longName, lit(u"کنار در"), lit(u"لب پنجره")}));
-    EXPECT_EQ(lists.servingPlacesAsDefined(), (QStringList{lit(u"سالن"), lit(u"بيرون بر"), lit(u"آشپزخانه")}));
+    EXPECT_EQ(lists.servingPlaces(), (QStringList{lit(u"سالن"), lit(u"بيرون بر"), lit(u"آشپزخانه")}));
 }
 
-TEST_F(OrderFormListsTest, CourierOfAnInvoiceIsTheOneItKeeps)
+TEST_F(OrderFormChoicesTest, CourierOfAnInvoiceIsTheOneItKeeps)
 {
     const qint64 withCourier = mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"NumberSefaresh"), 100}, {lit(u"txtNamePayek"), lit(u"رضايي")}},
                                                lit(u"IdSefaresh"));
     const qint64 without = mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"NumberSefaresh"), 101}}, lit(u"IdSefaresh"));
-    const orders::OrderFormLists lists(mainDb());
+    const orders::OrderChoiceLists lists(mainDb());
     EXPECT_EQ(lists.courierOfInvoice(withCourier), lit(u"رضايي"));
     EXPECT_TRUE(lists.courierOfInvoice(without).isEmpty());
     // No invoice picked, or one deleted meanwhile: no courier.
@@ -46,9 +46,9 @@ TEST_F(OrderFormListsTest, CourierOfAnInvoiceIsTheOneItKeeps)
 }
 
 // Each switch reads its own column; no row, or no table, is everything off.
-TEST_F(OrderFormListsTest, SmsSwitchesReadTheirOwnColumnsAndDefaultOff)
+TEST_F(OrderFormChoicesTest, SmsSwitchesReadTheirOwnColumnsAndDefaultOff)
 {
-    const orders::OrderFormLists lists(mainDb());
+    const orders::OrderChoiceLists lists(mainDb());
     mainDb().exec(lit(u"DELETE FROM tbl_SetSMS"));
     const auto allOff = [](const orders::OrderSmsSwitches &s) {
         return !s.enabled && !s.afterEdit && !s.orderList && !s.amount && !s.managerAmount;
