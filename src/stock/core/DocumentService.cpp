@@ -208,7 +208,10 @@ SavedDocument DocumentService::write(const DocumentEntry &e, qint64 id, const QB
         } else {
             number = StockDocuments::insert(main, h, lines);
         }
-        // The header as stored under its year, kind and number.
+        // An edit keeps its row; a new document is the header stored under
+        // its year, kind and number.
+        if (id > 0)
+            return SavedDocument{id, number};
         const QVariant stored = main.scalar(QStringLiteral("SELECT IdSanad FROM Res_tblAnbarSanad WHERE SaleMali = ? AND ") + kindColumn(e.kind)
                                                 + QStringLiteral(" = 1 AND txtNumberSanad = ?"),
                                             {m_session.fiscalYear.toInt(), number});
