@@ -8,6 +8,9 @@
 #include <QSqlField>
 #include <QSqlRecord>
 
+#include <stdexcept>
+#include <utility>
+
 namespace tarvelo::db {
 
 namespace {
@@ -54,6 +57,35 @@ QByteArray rowStamp(const Database &db, const QVector<StampedRead> &reads)
 QByteArray rowStamp(const Database &db, const QString &sql, const QVariantList &params)
 {
     return rowStamp(db, QVector<StampedRead>{{sql, params}});
+}
+
+Loaded::Loaded(QByteArray stamp)
+    : m_stamp(std::move(stamp))
+{
+    // A version is what a load read; an empty one would pass every check.
+    if (m_stamp.isEmpty())
+        throw std::logic_error("db::Loaded: a record's loaded version is never empty");
+}
+
+Loaded loadedVersion(const Database &db, const QVector<StampedRead> &reads)
+{
+    return Loaded(rowStamp(db, reads));
+}
+
+Loaded loadedVersion(const Database &db, const QString &sql, const QVariantList &params)
+{
+    return Loaded(rowStamp(db, sql, params));
+}
+
+void refuseIfChanged(const Database &db, const Loaded &loaded, const QVector<StampedRead> &reads)
+{
+    if (rowStamp(db, reads) != loaded.stamp())
+        throw UserRefusal(texts::kChangedElsewhere);
+}
+
+void refuseIfChanged(const Database &db, const Loaded &loaded, const QString &sql, const QVariantList &params)
+{
+    refuseIfChanged(db, loaded, QVector<StampedRead>{{sql, params}});
 }
 
 void refuseIfChanged(const Database &db, const QByteArray &loaded, const QVector<StampedRead> &reads)

@@ -19,15 +19,40 @@ struct StampedRead {
     QVariantList params;
 };
 
+// The version of a record as a screen loaded it. Every update and delete of
+// a record takes one, so a writer that forgot what it loaded does not
+// compile: there is no default and no empty value (an empty fingerprint
+// would check nothing). A new record goes through an insert that takes none.
+class Loaded
+{
+public:
+    explicit Loaded(QByteArray stamp);
+
+    const QByteArray &stamp() const { return m_stamp; }
+    bool operator==(const Loaded &other) const = default;
+
+private:
+    QByteArray m_stamp;
+};
+
 // The fingerprint of what `reads` return now; empty rows give a fingerprint
 // too (a row deleted since differs from one that is there).
 QByteArray rowStamp(const Database &db, const QVector<StampedRead> &reads);
 QByteArray rowStamp(const Database &db, const QString &sql, const QVariantList &params = {});
 
+// The same fingerprint, as the version a screen keeps of what it loaded.
+Loaded loadedVersion(const Database &db, const QVector<StampedRead> &reads);
+Loaded loadedVersion(const Database &db, const QString &sql, const QVariantList &params = {});
+
 // Inside the write transaction, after the lock that guards the rows: refuses
 // with the Persian "another workstation changed this record" when what
-// `reads` return differs from `loaded`. An empty `loaded` (a caller that
-// loaded nothing, a new record) is not checked.
+// `reads` return differs from what was loaded.
+void refuseIfChanged(const Database &db, const Loaded &loaded, const QVector<StampedRead> &reads);
+void refuseIfChanged(const Database &db, const Loaded &loaded, const QString &sql,
+                     const QVariantList &params = {});
+
+// Older form: an empty `loaded` is not checked. Kept only while the writers
+// move to `Loaded`; new code does not call it.
 void refuseIfChanged(const Database &db, const QByteArray &loaded, const QVector<StampedRead> &reads);
 void refuseIfChanged(const Database &db, const QByteArray &loaded, const QString &sql,
                      const QVariantList &params = {});

@@ -3,6 +3,9 @@
 #include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
 
+#include <stdexcept>
+#include <type_traits>
+
 using namespace tarvelo;
 using namespace tarvelo::db;
 
@@ -44,7 +47,7 @@ TEST_F(RowStampTest, AnyChangeByAnotherConnectionMakesTheLoadedStampStale)
     const Database other = openAnother(Role::Main);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const QByteArray loaded = rowStamp(mainDb(), reads());
+        const Loaded loaded = loadedVersion(mainDb(), reads());
         EXPECT_EQ(refusal([&] {
                       Transaction t(mainDb());
                       refuseIfChanged(mainDb(), loaded, reads());
@@ -68,8 +71,25 @@ TEST_F(RowStampTest, AnyChangeByAnotherConnectionMakesTheLoadedStampStale)
         other.exec(QStringLiteral("INSERT INTO StampLine (Id, HeadId, Qty) VALUES (1, 1, 150)"));
         t.commit();
     }
-    // A new record loaded nothing and is not checked.
-    EXPECT_EQ(refusal([&] { refuseIfChanged(mainDb(), QByteArray(), reads()); }), QString());
+}
+
+// A writer cannot skip the check: a version has no default, and an empty
+// fingerprint, which would match nothing ever read, is not a version.
+static_assert(!std::is_default_constructible_v<Loaded>);
+static_assert(!std::is_convertible_v<QByteArray, Loaded>);
+
+TEST_F(RowStampTest, ALoadedVersionIsNeverEmpty)
+{
+    EXPECT_THROW(Loaded{QByteArray()}, std::logic_error);
+    // A row deleted before the load still has a version: its absence.
+    const Loaded absent = loadedVersion(mainDb(), QStringLiteral("SELECT * FROM StampHead WHERE Id = ?"), {99});
+    EXPECT_FALSE(absent.stamp().isEmpty());
+    mainDb().exec(QStringLiteral("INSERT INTO StampHead (Id, Name, Total) VALUES (99, ?, 1)"), {QStringLiteral("ب")});
+    EXPECT_EQ(refusal([&] {
+                  Transaction t(mainDb());
+                  refuseIfChanged(mainDb(), absent, QStringLiteral("SELECT * FROM StampHead WHERE Id = ?"), {99});
+              }),
+              texts::kChangedElsewhere);
 }
 
 } // namespace
