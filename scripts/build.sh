@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/ (Ninja, ccache).
+# Configures and builds into build/ (Ninja, ccache): everything, or only the
+# targets TARVELO_TARGETS names (space-separated).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build}"
@@ -7,4 +8,6 @@ BUILD_DIR="${BUILD_DIR:-build}"
 # here only the cache's size.
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-10G}"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
-cmake --build "$BUILD_DIR" -j "$(nproc)"
+TARGETS=()
+for t in ${TARVELO_TARGETS:-}; do TARGETS+=(--target "$t"); done
+cmake --build "$BUILD_DIR" -j "$(nproc)" "${TARGETS[@]}"

@@ -6,7 +6,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 # Tests need neither optimisation nor debug information: an unoptimised build
 # without it compiles in about half the time and a fraction of the disk.
-BUILD_TYPE=Debug bash scripts/build.sh -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCMAKE_C_FLAGS_DEBUG=-O0
+# A warning fails the build here: a fresh build prints none, so a new one is
+# a fault of the change that brought it.
+BUILD_TYPE=Debug bash scripts/build.sh -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCMAKE_C_FLAGS_DEBUG=-O0 -DTARVELO_WARNINGS_AS_ERRORS=ON
 JOBS="$(nproc)"
 # A test on the server spends much of its time waiting for it (cloning and
 # dropping its database, round trips), so that pass runs up to eight more

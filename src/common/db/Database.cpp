@@ -818,7 +818,13 @@ QSqlQuery Database::run(const QString &sql, const QVariantList &params, bool *re
         sending();
         if (!reused.exec())
             throw failure(reused.lastError(), sql);
+        // The caller reads the results through a second handle on the one
+        // prepared statement the connection keeps: sharing it is the point,
+        // so the copy Qt 6 frowns upon is meant here.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
         return reused;
+        QT_WARNING_POP
     }
     QSqlQuery q = fresh();
     if (!q.prepare(sql))

@@ -26,6 +26,10 @@ bool hasContent(const Item &item)
     }
 }
 
+} // namespace
+
+namespace measure {
+
 // What a text's measure depends on: its font, box, text and how it is set.
 struct MeasureKey {
     FontSpec font;
@@ -42,7 +46,8 @@ size_t qHash(const MeasureKey &k, size_t seed = 0)
                       k.text, k.flags);
 }
 
-} // namespace
+} // namespace measure
+using measure::MeasureKey;
 
 void setPageCount(LaidOutPage &page, int total)
 {
