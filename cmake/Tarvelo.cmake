@@ -115,8 +115,9 @@ function(tarvelo_library name)
 endfunction()
 
 # tarvelo_tests(<name> DIR <dir> DEPS <targets...>)
-# One GoogleTest executable per area, every TEST a ctest test. Tests run
-# without a display; the database engine is chosen by TARVELO_TEST_PG.
+# One GoogleTest executable per area; ctest runs its tests a few to a process
+# (cmake/TestShards.cmake). Tests run without a display; the database engine
+# is chosen by TARVELO_TEST_PG.
 function(tarvelo_tests name)
   cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
   if(NOT A_DIR)
@@ -130,10 +131,15 @@ function(tarvelo_tests name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} tarvelo_testing tarvelo_testing_main
                         GTest::gtest GTest::gmock Qt6::Test)
   tarvelo_use_pch(${name} tests)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(TARVELO_SHARD_PROGRAM \"$<TARGET_FILE:${name}>\")
+set(TARVELO_SHARD_NAME \"${name}\")
+set(TARVELO_SHARD_COSTS \"${PROJECT_SOURCE_DIR}/cmake/test-costs.txt\")
+set(TARVELO_SHARD_CMAKE \"${CMAKE_COMMAND}\")
+include(\"${PROJECT_SOURCE_DIR}/cmake/TestShards.cmake\")
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # tarvelo_area(<area> [DEPS ...])

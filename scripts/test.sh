@@ -49,31 +49,19 @@ echo "== tests on SQLite"
 # paper checks, ...). Every other test runs there: each one that asked for the
 # server, and any the record does not name as run. Should a source read the
 # variable other than through the fixtures, every test runs on the server.
-PG_SELECT=()
+# The tests left out are named in a file that ctest's listing of the tests
+# reads (cmake/TestShards.cmake), so the server's shards hold only the others.
+SKIP="$PWD/build/Testing/pg-skip.txt"
+: > "$SKIP"
 readers="$(grep -rl --include='*.cpp' --include='*.h' TARVELO_TEST_PG src | grep -v '^src/common/testing/' || true)"
 if [ -n "$readers" ]; then
   echo "(every test runs on PostgreSQL: these read TARVELO_TEST_PG themselves: $readers)"
 else
-  (cd build && ctest -N -V) 2>/dev/null | awk -v record="$RECORD" '
-    BEGIN {
-      while ((getline line < record) > 0) {
-        split(line, f, " ")
-        if (f[1] == "ran") ran[f[2]] = 1; else if (f[1] == "server") server[f[2]] = 1
-      }
-    }
-    match($0, /^[0-9]+: Test command: /) {
-      n = substr($0, 1, index($0, ":") - 1)
-      name = ""
-      if (match($0, /--gtest_filter=[^" ]*/)) name = substr($0, RSTART + 15, RLENGTH - 15)
-      if (name != "" && (name in ran) && !(name in server)) skipped++; else list = list "," n
-      total++
-    }
-    END {
-      print "0,0,0" list
-      printf "%d of %d tests never read the server and are left out; %d run on it\n", skipped, total, total - skipped > "/dev/stderr"
-    }' > build/Testing/pg-tests.txt
-  # "0,0,0" with no number after it would mean every test, which is also right.
-  PG_SELECT=(-I "$PWD/build/Testing/pg-tests.txt")
+  awk '
+    $1 == "ran" { ran[$2] = 1 }
+    $1 == "server" { server[$2] = 1 }
+    END { for (t in ran) if (!(t in server)) { print t; n++ }
+          printf "%d tests never read the server and are left out on it\n", n > "/dev/stderr" }' "$RECORD" > "$SKIP"
 fi
 
 # The throw-away server's files go to memory too: with fsync off it still
@@ -88,4 +76,4 @@ PGDIR="$(mktemp -d "$PGBASE/tarvelo-pg.XXXXXX")"
 PORT="${TARVELO_PG_PORT:-55432}"
 URL="$(bash scripts/pg-test-server.sh start "$PGDIR" "$PORT")"
 echo "== tests on PostgreSQL ($URL)"
-(cd build && TARVELO_TEST_PG="$URL" QT_QPA_PLATFORM=offscreen ctest -j "$PG_JOBS" "${PG_SELECT[@]}" --output-on-failure --timeout 600)
+(cd build && TARVELO_TEST_SKIP="$SKIP" TARVELO_TEST_PG="$URL" QT_QPA_PLATFORM=offscreen ctest -j "$PG_JOBS" --output-on-failure --timeout 600)

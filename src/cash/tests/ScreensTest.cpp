@@ -780,7 +780,6 @@ TEST_F(CashScreensTest, DepositListShowsAmountsWhole)
     EXPECT_EQ(form.GridCur->rowCount(), 3);
 }
 
-} // namespace
 
 // Stands in for the food area's editor, which this area cannot include.
 class FakeFoodEditor : public QWidget {
@@ -816,3 +815,5 @@ TEST_F(CashScreensTest, FoodModeHostsTheFoodEditorAndLocksOtherTabsWhileItEdits)
 }
 
 #include "ScreensTest.moc"
+
+} // namespace

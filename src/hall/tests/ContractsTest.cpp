@@ -616,7 +616,6 @@ TEST_F(ContractsTest, ListFiltersAndDayBookings)
     EXPECT_TRUE(contracts.dayBookings(QString()).isEmpty());
 }
 
-} // namespace
 
 // Two workstations on one contract: B raises 150 guests to 200 while A's
 // screen, opened earlier, still holds 150. A's save (a remark) and A's
@@ -699,3 +698,5 @@ TEST_F(ContractsTest, GuestsAndAPricedPackageWithoutAMenuCostAreRefused)
         EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), before + (k.refused ? 0 : 1));
     }
 }
+
+} // namespace

@@ -160,7 +160,6 @@ TEST_F(DesignedScreensTest, TheDesignerSpeaksPersianAndRegistersTheChosenFile)
     EXPECT_EQ(DesignedReportRegister(mainDb()).list().first().source, file);
 }
 
-} // namespace
 
 // A width typed into the design grid is read as the other number boxes are:
 // Persian digits count, and a width that is no number is refused naming
@@ -197,3 +196,5 @@ TEST_F(DesignedScreensTest, ATypedColumnWidthIsStoredAsShownOrRefused)
         EXPECT_EQ(r.columns[0].width, c.stored) << typed.toStdString();
     }
 }
+
+} // namespace

@@ -35,7 +35,6 @@ protected:
     }
 };
 
-} // namespace
 
 TEST_F(DefinitionListsTest, DuplicateCodesAreRefusedAsNumbersInTheirOwnListOnly)
 {
@@ -256,3 +255,5 @@ TEST_F(DefinitionListsTest, GroupNameListsAddRenameAndDeleteByTheirKeyAtAnyLevel
                   QStringLiteral("مالي"));
     }
 }
+
+} // namespace

@@ -39,7 +39,6 @@ protected:
     }
 };
 
-} // namespace
 
 TEST_F(FrmMizManageTest, GroupButtonsShowTheFirstSixGroupsByCodeAndTheirTables)
 {
@@ -332,3 +331,5 @@ TEST_F(FrmMizManageTest, ScreensAreRegisteredByFormName)
     std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("frmRizData"), session, nullptr, 9));
     EXPECT_EQ(static_cast<frmRizData *>(w.get())->mode(), 9);
 }
+
+} // namespace

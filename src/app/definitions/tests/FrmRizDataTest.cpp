@@ -83,7 +83,6 @@ protected:
     int count(const char *sql, const QVariantList &p = {}) { return mainDb().scalar(QString::fromLatin1(sql), p).toInt(); }
 };
 
-} // namespace
 
 TEST_F(FrmRizDataTest, EachModeSetsUpItsCaptionBoxesTabsAndSideButton)
 {
@@ -1154,3 +1153,5 @@ TEST_F(FrmRizDataTest, CardLookupFailureReachesTheErrorBox)
         EXPECT_TRUE(code->text().isEmpty());
     }
 }
+
+} // namespace

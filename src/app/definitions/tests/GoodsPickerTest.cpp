@@ -43,7 +43,6 @@ protected:
     }
 };
 
-} // namespace
 
 TEST_F(GoodsPickerTest, OpensOnActiveGoodsByNameAndFiltersOverAllGoods)
 {
@@ -181,3 +180,5 @@ TEST_F(GoodsPickerTest, EnterInTheGridPicksAndEscapeCloses)
     EXPECT_FALSE(q.isVisible());
     EXPECT_FALSE(q.picked().has_value());
 }
+
+} // namespace

@@ -524,7 +524,6 @@ TEST_F(DbLayer, ContainsSearchFindsWhatTheLikeFormFound)
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT IdHeader FROM T_Line WHERE ") + kebab.condition, {kebab.value}).toInt(), 1);
 }
 
-} // namespace
 
 // A committed write must survive a power cut: WAL with a full sync at commit.
 TEST_F(DbLayer, SqliteCommitsAreFullySynced)
@@ -566,3 +565,5 @@ TEST_F(DbLayer, ATextLongerThanItsColumnIsRefusedSayingHowLongItMayBe)
     mainDb().insert(QStringLiteral("T_Header"), {{QStringLiteral("Title"), QString(100, QChar(0x0627))}});
     EXPECT_EQ(count(QStringLiteral("T_Header")), 1);
 }
+
+} // namespace
