@@ -81,7 +81,9 @@ for name in $(bench_names "$ROOT"); do
       /"real_time":/ { v = $0; sub(/.*"real_time": /, "", v); sub(/,$/, "", v) }
       /"time_unit":/ {
         u = $0; sub(/.*"time_unit": "/, "", u); sub(/",?$/, "", u)
+        # A benchmark run with repetitions stands for them by its median.
         if (t == "iteration") print n "\t" v "\t" u
+        else if (a == "median") { sub(/_median$/, "", n); print n "\t" v "\t" u }
         n = ""; t = ""; a = ""
       }' >"$results/$name.$side.tsv"
   done
@@ -110,7 +112,7 @@ for name in $(bench_names "$ROOT"); do
   for side in old new; do
     for f in "$results/$name.$side".*.txt; do
       [ -f "$f" ] || continue
-      grep -E "=|MB|FAILED" "$f" | grep -vE "^-+$|^Benchmark|^Run on|^Load Average|^\*\*\*|CPU Caches|L[123] " |
+      sed 's/\x1b\[[0-9;]*m//g' "$f" | grep -E "=|MB|FAILED" | grep -vE "^-+$|^Benchmark|^Run on|^Load Average|^\*\*\*|CPU Caches|L[123] " |
         sed "s/^/  $side: /" || true
     done
   done
