@@ -51,11 +51,12 @@ inline const QString kHeadRemainder = QStringLiteral(u"مانده");
 inline const QString kBroughtForward = QStringLiteral(u":نقل از مانده");
 inline const QString kAccountTitle = QStringLiteral(u":عنوان حساب");
 inline const QString kAccountCode = QStringLiteral(u":كد حساب");
-inline const QString kFromCentre = QStringLiteral(u":از مركز ");
-inline const QString kFromFloating = QStringLiteral(u":از جزء");
+// The heading's range line joins these with codes and names: each caption ends in its colon, read from the right.
+inline const QString kFromCentre = QStringLiteral(u"از مركز:");
+inline const QString kFromFloating = QStringLiteral(u"از جزء:");
 inline const QString kToAccountCode = QStringLiteral(u":تا كد حساب");
-inline const QString kToCentre = QStringLiteral(u":تا مركز ");
-inline const QString kToFloating = QStringLiteral(u":تا جزء");
+inline const QString kToCentre = QStringLiteral(u"تا مركز:");
+inline const QString kToFloating = QStringLiteral(u"تا جزء:");
 inline const QString kToAccountTitle = QStringLiteral(u":تا عنوان حساب");
 inline const QString kTrialCol = QStringLiteral(u"تراز آزمايشي در سطح كل");
 inline const QString kTrialMoeen = QStringLiteral(u"تراز آزمايشي در سطح معين");

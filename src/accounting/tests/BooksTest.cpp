@@ -608,6 +608,12 @@ std::unique_ptr<T> openScreen(const char *name, Session &session, const QVariant
 TEST_F(BooksTest, RangeFormOpensEachBookInAPreviewAndStaysOpen)
 {
     textbook();
+    // An account and a line described as people do: a bank's Persian name with Latin words.
+    const QString bank = lit(u"بانك ملت حساب جاري Golden Saffron شعبه وليعصر");
+    mainDb().exec(lit(u"UPDATE AccCodeCol SET DescriptionCol = ? WHERE Col = '501'"), {bank});
+    mainDb().exec(lit(u"UPDATE AccCodeMoeen SET DescriptionMoeen = ?"), {bank});
+    mainDb().exec(lit(u"UPDATE AccCodeTafsili SET DescriptionTafsili = ?"), {bank});
+    mainDb().exec(lit(u"UPDATE AccSubMaster SET DescRadif = ?"), {bank});
     report::RecordingViewer viewer;
     auto trial = openScreen<FrmSelectRep>("FrmSelectRep", session, {{lit(u"RequestCode"), 14}, {lit(u"IsJournalReport"), 0}});
     ASSERT_TRUE(trial);

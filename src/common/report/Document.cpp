@@ -556,6 +556,9 @@ bool paintFigure(const Item &item, const QString &text, const QRectF &box, const
     return true;
 }
 
+// Arabic-Indic digits and the number signs read left to right; they alone make no text right to left.
+bool isDigitOrMark(char16_t u) { return (u >= 0x0660 && u <= 0x066C) || (u >= 0x06F0 && u <= 0x06F9); }
+
 } // namespace
 
 std::optional<QSizeF> figureSize(const FontSpec &font, const QString &text, double width, bool wrap)
@@ -577,6 +580,30 @@ QTextOption textOption(const Item &item)
     option.setTextDirection(item.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     option.setWrapMode(item.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     return option;
+}
+
+bool holdsRightToLeftLetter(const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x0590)
+            continue;
+        if ((u <= 0x08FF && !isDigitOrMark(u)) || (u >= 0xFB1D && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFC))
+            return true;
+    }
+    return false;
+}
+
+void readFromTheRight(Item &item)
+{
+    if (item.kind != Item::Kind::Text || !holdsRightToLeftLetter(item.text))
+        return;
+    item.rightToLeft = true;
+    qsizetype colon = 0;
+    while (colon < item.text.size() && item.text[colon] == u' ')
+        ++colon;
+    if (colon < item.text.size() && item.text[colon] == u':')
+        item.text = item.text.mid(colon + 1).trimmed() + u':';
 }
 
 QRectF textRect(const Item &item)

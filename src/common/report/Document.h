@@ -48,6 +48,16 @@ struct Item {
 
 // How an item's text is laid out in its box (shaping, direction, alignment, wrap).
 QTextOption textOption(const Item &item);
+// Whether a text holds a letter written from the right (Persian, Arabic, Hebrew).
+bool holdsRightToLeftLetter(const QString &text);
+// Sets a text of a Persian layout to read from the right: a text holding a
+// Persian letter is laid out with the right-to-left paragraph direction, so
+// Latin words and figures among its words print where they were typed;
+// figures and Latin-only texts keep their control's direction. A caption
+// drawn for a left-to-right line carries its colon first (":شماره") to show
+// it at its left, beside its value: it moves to the end, where a right-to-left
+// line shows it.
+void readFromTheRight(Item &item);
 // What a bordered text keeps clear of its border at each side, so its first
 // and last letters never touch the line.
 inline constexpr double kBorderPadding = 40;

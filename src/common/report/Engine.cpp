@@ -663,6 +663,7 @@ struct PageStream::Impl {
                     break;
                 }
                 if (it.kind == Item::Kind::Text && pageKind == 0) {
+                    readFromTheRight(it);
                     if (c.canShrink && it.text.isEmpty()) {
                         inst.items.removeLast();
                         continue;

@@ -72,9 +72,11 @@ public:
     QString format;        // number or time pattern (Format.h)
     QVariant value;        // a field's value for the band being printed, set before its hook runs
     Align align = Align::Right;
-    // Paragraph direction. Left to right by default, as the old layouts were
-    // drawn: a caption's leading colon (":شماره") shows at its left end, beside
-    // its value, while Persian words still read right to left.
+    // Paragraph direction of a text with no Persian letter (a figure, a Latin
+    // word). Every text holding a Persian letter is laid out right to left
+    // whatever this says (readFromTheRight in Document.h), a caption's leading
+    // colon (":شماره", as the old layouts were drawn) moved to its end so it
+    // still shows at the left, beside its value.
     bool rightToLeft = false;
     FontSpec font;
     QColor foreColor = Qt::black;

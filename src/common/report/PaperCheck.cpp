@@ -121,6 +121,83 @@ bool readsReversed(const Item &item)
     return false;
 }
 
+// A text mixing Persian words with Latin words or figures reads from the
+// right, line by line: a word typed before a Persian word, or after one,
+// stands at its right or its left. Latin words and figures with no Persian
+// word between them are one run read from the left; their order within it
+// is the digits' check above. Returns the words as a reader from the right
+// reads them, or nothing when they read as typed.
+QString wordsOutOfOrder(const Item &item)
+{
+    const QString shown = displayText(item.text);
+    if (!holdsRightToLeftLetter(shown)
+        || std::none_of(shown.cbegin(), shown.cend(), [](QChar c) { return isDigit(c) || (c.isLetter() && c.unicode() < 0x0590); }))
+        return {};
+    enum class Kind { Persian, Latin };
+    struct Word {
+        qsizetype start, length;
+        Kind kind;
+        int line = -1;
+        double x = 0; // the middle of its glyphs
+    };
+    QVector<Word> words;
+    for (qsizetype i = 0; i < shown.size();) {
+        if (shown[i].isSpace()) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < shown.size() && !shown[end].isSpace())
+            ++end;
+        const QString word = shown.mid(i, end - i);
+        const bool persian = holdsRightToLeftLetter(word);
+        const bool latinLetter = std::any_of(word.cbegin(), word.cend(), [](QChar c) { return c.isLetter() && c.unicode() < 0x0590; });
+        const bool latin = latinLetter || std::any_of(word.cbegin(), word.cend(), isDigit);
+        // Signs alone read with either side; a word of both scripts has no one place.
+        if (persian != latin && !(persian && latinLetter))
+            words << Word{i, end - i, persian ? Kind::Persian : Kind::Latin};
+        i = end;
+    }
+    if (words.size() < 2)
+        return {};
+    QTextLayout layout;
+    layOutText(layout, item);
+    for (Word &w : words) {
+        const int first = layout.lineForTextPosition(int(w.start)).lineNumber();
+        const int last = layout.lineForTextPosition(int(w.start + w.length - 1)).lineNumber();
+        double left = 1e9, right = -1e9;
+        for (const QGlyphRun &run : layout.glyphRuns(int(w.start), int(w.length)))
+            for (const QPointF &p : run.positions()) {
+                left = std::min(left, p.x());
+                right = std::max(right, p.x());
+            }
+        if (first == last && left <= right) {
+            w.line = first;
+            w.x = (left + right) / 2;
+        }
+    }
+    bool inOrder = true;
+    for (qsizetype i = 0; i < words.size() && inOrder; ++i) {
+        bool persianBetween = false;
+        for (qsizetype j = i + 1; j < words.size() && inOrder; ++j) {
+            const bool latinPair = words[i].kind == Kind::Latin && words[j].kind == Kind::Latin;
+            if (words[i].line >= 0 && words[i].line == words[j].line && (!latinPair || persianBetween) && words[i].x <= words[j].x)
+                inOrder = false;
+            persianBetween = persianBetween || words[j].kind == Kind::Persian;
+        }
+    }
+    if (inOrder)
+        return {};
+    QVector<const Word *> read;
+    for (const Word &w : words)
+        read << &w;
+    std::stable_sort(read.begin(), read.end(), [](const Word *a, const Word *b) { return a->line != b->line ? a->line < b->line : a->x > b->x; });
+    QStringList out;
+    for (const Word *w : read)
+        out << shown.mid(w->start, w->length);
+    return out.join(u' ');
+}
+
 // A printed text and where its letters fall.
 struct Text {
     const Item *item;
@@ -496,6 +573,8 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
                 faults << QStringLiteral("too small (%1 pt): ").arg(item.font.pointSize) + where(item);
             if (readsReversed(item))
                 faults << QStringLiteral("reads reversed: ") + where(item);
+            if (const QString read = wordsOutOfOrder(item); !read.isEmpty())
+                faults << QStringLiteral("words out of order (from the right: \"%1\"): ").arg(read) + where(item);
         }
         // Two figures on one line read as one unless a blank stands between
         // them, and so does a figure with the word beside it ("زرشك1").
@@ -538,6 +617,11 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
                     faults << QStringLiteral("caption off its value's line: %1 and %2").arg(where(*c.item), where(*v->item));
                     continue;
                 }
+                // A caption's colon does not part it from its value: a blank does.
+                const double apart = std::max(v->ink.left() - c.ink.right(), c.ink.left() - v->ink.right());
+                const FontSpec &font = c.item->font.pointSize >= v->item->font.pointSize ? c.item->font : v->item->font;
+                if (apart < QFontMetricsF(makeFont(font)).horizontalAdvance(u' '))
+                    faults << QStringLiteral("caption reads into its value: %1 and %2").arg(where(*c.item), where(*v->item));
                 const double from = std::min(c.ink.right(), v->ink.right()), to = std::max(c.ink.left(), v->ink.left());
                 for (const Text &t : texts) {
                     if (&t == &c || &t == v || !sameLine(t.ink, c.ink))

@@ -116,7 +116,8 @@ void largeFooter(report::Section &f, int width, int ruleAt, int barcodeTop)
     const auto pair = [&](const char *cap, const QString &text, const char *value, int left, int right, int top) {
         const int capWidth = 709;
         f.label(QString::fromLatin1(cap), {right - capWidth, right, top, 354}, text).setOpaque(kFrameGrey);
-        f.label(QString::fromLatin1(value), {left, right - capWidth, top, 354});
+        // A blank between the value and its caption, which its words may fill.
+        f.label(QString::fromLatin1(value), {left, right - capWidth - kFigureGap, top, 354});
     };
     pair("Label41", QStringLiteral("سرويس"), "CurServies", 2126, width, 142);
     pair("Label28", QStringLiteral(":مبلغ کل"), "lblTotal", 71, 2126, 142);

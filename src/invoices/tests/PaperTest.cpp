@@ -97,6 +97,8 @@ struct Fixture {
 const Fixture kFixtures[] = {
     {"payable 17,672,000", 17672000, 345000, 1234000, 56000, 1467000, 250000, 120000, 150000, 700000},
     {"payable 999,999,999", 999999999, 12345000, 23450000, 3210000, 67890000, 4560000, 1230000, 1500000, 68000000},
+    // Every charge as large as its box takes: nine digits each, the tax among them.
+    {"every charge nine digits", 999999999, 112345678, 123456789, 134567891, 146666663, 157777774, 168888885, 1500000, 25000000},
 };
 
 // What the captions call each charge of the fixture.
@@ -108,7 +110,9 @@ QVector<report::PaperRules::Named> named(const Fixture &f)
             {{lit(u"بسته بندي")}, f.packaging},              {{lit(u"قابل پرداخت"), lit(u"پرداختي"), lit(u"مبلغ کل")}, f.payable}};
 }
 
-const QString kRestaurantName = QStringLiteral("رستوران سنتي Grand Persian Palace شعبه مركزيه");
+// Names as people type them: Persian with Latin words, a dish led by its number.
+const QString kRestaurantName = QStringLiteral("رستوران سنتي Golden Saffron باغ فيروزه ايراني");
+const QString kMixedDish = QStringLiteral("02 پيتزا مخلوط Margherita Special با پنير ويژ");
 
 class PaperTest : public RollInvoiceTest {
 protected:
@@ -130,7 +134,7 @@ protected:
         // Names of every length and first word, so that each wraps at another word.
         for (int row = 1; row <= 38; ++row)
             line(orderId, row, 101, letters(18 + 2 * row, (&f == kFixtures ? 3 : 5) * row), 1, f.unit, name.left(20));
-        line(orderId, 39, 102, name, 12, f.dozenUnit, QString());
+        line(orderId, 39, 102, kMixedDish, 12, f.dozenUnit, QString());
         line(orderId, 40, 201, name, 1, rest, QString());
         // Telephones as people type them, with blanks.
         mainDb().exec(QStringLiteral("UPDATE Res_Address SET txtAddress = ?, TelAdd = ?, Payam1 = ?, Payam2 = ?"),
@@ -155,7 +159,7 @@ TEST_F(PaperTest, EveryLayoutReadsWholeAndAddsUp)
             ASSERT_FALSE(d.cancelled);
             // The paper itself, when TARVELO_PAPER_PDF names a folder: what a developer rasterises and reads.
             if (const QString folder = qEnvironmentVariable("TARVELO_PAPER_PDF"); !folder.isEmpty())
-                report::writePdf(d, QStringLiteral("%1/%2_%3.pdf").arg(folder, layout).arg(&f == kFixtures ? 1 : 2));
+                report::writePdf(d, QStringLiteral("%1/%2_%3.pdf").arg(folder, layout).arg(&f - kFixtures + 1));
 
             report::PaperRules rules;
             // The large designs set each charge beside its own caption.

@@ -1,6 +1,6 @@
 // Every screen the program registers, opened over a database whose every
 // table holds rows of real-length values: each amount 12,345,678 or 500,000,
-// each name as long as its column takes. Whatever a screen shows on opening
+// each name as long as its column takes, Persian with Latin words. Whatever a screen shows on opening
 // (its grids on every page, its labels and boxes) shows each figure whole,
 // never in exponent form.
 #include "app/shell/Commands.h"
@@ -47,6 +47,22 @@ const QString &longName()
     return name;
 }
 
+// A dish led by its number and a bank account, Latin words among their Persian ones.
+const QString kDish = QStringLiteral("02 پيتزا مخلوط Margherita Special با پنير ويژ");
+const QString kAccount = QStringLiteral("بانك ملت حساب جاري Golden Saffron شعبه وليعصر");
+
+// The long text a column takes: an account's name in the books, a dish's or
+// goods' name where one is named, else the long name.
+const QString &longText(const QString &table, const QString &column)
+{
+    const QString t = table.toLower(), c = column.toLower();
+    if (t.startsWith(QLatin1String("acc")))
+        return kAccount;
+    if (c.contains(QLatin1String("ghaza")) || c.contains(QLatin1String("kala")))
+        return kDish;
+    return longName();
+}
+
 // One row of every table of `role`: `amount` in each money column, `code` in
 // each whole-number column, a date or time where the column holds one, the
 // long name cut to each text column's length.
@@ -77,7 +93,7 @@ int fillEveryTable(const db::Database &db, db::Role role, double amount, int cod
             case db::ColumnType::Memo: {
                 QString text = lower.contains(QLatin1String("date")) ? QStringLiteral("1403/01/05")
                                : lower.contains(QLatin1String("time")) ? QStringLiteral("12:30")
-                                                                       : longName();
+                                                                       : longText(table.name, c.name);
                 if (c.type == db::ColumnType::Text)
                     text = text.left(c.length > 0 ? c.length : 255);
                 values.append({c.name, text});

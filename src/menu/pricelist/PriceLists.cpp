@@ -52,8 +52,9 @@ RptMenu::RptMenu(const Session &session, MenuPrintMode mode, MenuListFilter filt
     g1.header.field(lit(u"Field3"), lit(u"DasteGhaza"), at(71, a4 ? 10630 : 3827, 0, 425)).setBold();
     auto g2 = group(lit(u"GroupHeader2"), a4 ? 390 : 420, lit(u"GroupFooter2"), 0, lit(u"NameGhaza"));
     if (a4) {
-        g2.header.field(lit(u"Field1"), lit(u"NameGhaza"), at(6803, 3898, 0, 354));
-        g2.header.field(lit(u"Field9"), lit(u"DasteGhaza"), at(4961, 1842, 0, 354));
+        // A name filling its column keeps a blank from the column at its left.
+        g2.header.field(lit(u"Field1"), lit(u"NameGhaza"), at(6803 + report::kFigureGap, 3898 - report::kFigureGap, 0, 354));
+        g2.header.field(lit(u"Field9"), lit(u"DasteGhaza"), at(4961 + report::kFigureGap, 1842 - report::kFigureGap, 0, 354));
         g2.header.field(lit(u"Field8"), lit(u"MablaghGhaza"), at(3685, 1276, 0, 354), lit(u"#,##0"));
         g2.header.field(lit(u"Field6"), lit(u"MablaghGhaza2"), at(2409, 1276, 0, 354), lit(u"#,##0"));
         g2.header.field(lit(u"Field7"), lit(u"txtGhazaMablagh3"), at(1134, 1275, 0, 354), lit(u"#,##0"));

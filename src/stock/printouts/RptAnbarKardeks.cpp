@@ -26,12 +26,14 @@ RptAnbarKardeks::RptAnbarKardeks(const Session &session) : m_session(session)
     for (int i = 0; i < 7; ++i)
         h.label(QStringLiteral("Label%1").arg(30 + i), {c[i].first, c[i].second, kCaptionTop, 300}, captions[i]).setBorder();
     report::Section &d = detail(300);
+    // Each value keeps a blank at its left from the column beside it, even when it fills its column.
     d.expression(QStringLiteral("txtCode"), [](const report::RowView &row) { return QVariant(row.index() + 1); },
-                 {c[0].first, c[0].second, 0, 300});
+                 {c[0].first + report::kFigureGap, c[0].second, 0, 300});
     const char *fields[] = {"txtCodeKala", "txtNameKala", "cmbVahedAsli", "txtKharid", "txtMasraf", "txtMandeh"};
     // A long name or unit wraps inside its own column, clear of the figures beside it.
     for (int i = 0; i < 6; ++i)
-        d.field(QLatin1String(fields[i]), QLatin1String(fields[i]), {c[i + 1].first, c[i + 1].second, 0, 300}).setCanGrow(i == 1 || i == 2);
+        d.field(QLatin1String(fields[i]), QLatin1String(fields[i]), {c[i + 1].first + report::kFigureGap, c[i + 1].second, 0, 300})
+            .setCanGrow(i == 1 || i == 2);
     pageFooter(0);
     reportFooter(0);
 }

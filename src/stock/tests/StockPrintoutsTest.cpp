@@ -13,6 +13,8 @@
 #include "stock/tests/StockFixture.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QMap>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,6 +86,38 @@ TEST_F(StockPrintoutsTest, StockPrintoutGroupsLargeQuantitiesAndKeepsTheirFracti
     tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.texts(QStringLiteral("txtKharid")), (QStringList{"999,999,999", "1,234.5", "0"}));
     EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), (QStringList{"999,999,999", "1,234.5", "0"}));
+}
+
+// A goods name as long as a person types it, wrapped so that its lines fill
+// its column: it keeps a blank from the unit beside it, and each column from
+// the next, on every row.
+TEST_F(StockPrintoutsTest, StockPrintoutColumnsKeepABlankBetweenThem)
+{
+    const QString words = lit(u"روغن مايع آفتابگردان Golden Saffron بطري يك و نيم ليتري ويژه آشپزخانه مركزي ");
+    for (int n = 0; n < 24; ++n)
+        goods(100 + n, (words.mid(n % 7) + words).left(30 + n).trimmed(), false, lit(u"كيلوگرم"));
+    RptAnbarKardeks printout(session);
+    const report::Document doc = report::run(printout);
+    tarvelo::fixture::expectReadsOnPaper(doc);
+    const double blank = QFontMetricsF(report::makeFont(doc.item(QStringLiteral("txtNameKala"))->font)).horizontalAdvance(u' ');
+    int rows = 0;
+    for (const report::Page &page : doc.pages) {
+        QMap<int, QVector<QRectF>> inkOfRow; // each detail text's ink, by band
+        for (const report::Item &item : page.items)
+            if (item.section == QLatin1String("Detail") && item.kind == report::Item::Kind::Text && !item.text.isEmpty()) {
+                QRectF ink;
+                for (const QRectF &glyph : report::glyphRects(item))
+                    ink = ink.isNull() ? glyph : ink.united(glyph);
+                inkOfRow[item.band] << ink;
+            }
+        for (QVector<QRectF> &row : inkOfRow) {
+            ++rows;
+            std::sort(row.begin(), row.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+            for (qsizetype i = 1; i < row.size(); ++i)
+                EXPECT_GE(row[i].left() - row[i - 1].right(), blank) << "row " << rows << ", column " << i;
+        }
+    }
+    EXPECT_GE(rows, 24);
 }
 
 TEST_F(StockPrintoutsTest, GoodsListsFilterSortAndSearch)

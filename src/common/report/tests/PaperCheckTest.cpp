@@ -13,6 +13,10 @@ using namespace tarvelo::report;
 
 namespace {
 
+// Names as people type them: Persian with Latin words, a dish led by its number.
+const QString kMixedName = QStringLiteral("رستوران سنتي Golden Saffron باغ فيروزه ايراني");
+const QString kMixedDish = QStringLiteral("02 پيتزا مخلوط Margherita Special با پنير ويژ");
+
 // What the cases' places are measured from: inside the printable area.
 constexpr double kInside = 300;
 
@@ -67,9 +71,27 @@ TEST(PaperCheck, NamesWhatAPersonCannotReadAndPassesWhatReads)
         {"a one-line text in a box lower than its letters",
          {text("a", {0, 0, 3000, line * 0.45}, QStringLiteral("ياسمن پريزاد"))}, "cut"},
         {"a telephone joined to a Persian address", {text("a", {0, 0, 4000, line}, address)}, "reads reversed"},
-        {"a telephone in its own run", {text("a", {0, 0, 4000, line}, QStringLiteral("خيابان اول - ") + ltrRun(QStringLiteral("021-44556677")))}, ""},
+        {"a telephone in its own run, from the right",
+         {text("a", {0, 0, 4000, line}, QStringLiteral("خيابان اول - ") + ltrRun(QStringLiteral("021-44556677")), 8, true)}, ""},
+        {"the same, set left to right: the telephone is read first",
+         {text("a", {0, 0, 4000, line}, QStringLiteral("خيابان اول - ") + ltrRun(QStringLiteral("021-44556677")))}, "words out of order"},
         {"a date and an amount in a right-to-left line",
          {text("a", {0, 0, 4000, line}, QStringLiteral("تاريخ 1403/03/15 مبلغ 1,500,000"), 8, true)}, ""},
+        // Persian with Latin words or a leading dish number, set left to right, reads in the wrong order.
+        {"a restaurant name with Latin words set left to right", {text("a", {0, 0, 4800, line}, kMixedName)}, "words out of order"},
+        {"a restaurant name with Latin words set from the right", {text("a", {0, 0, 4800, line}, kMixedName, 8, true)}, ""},
+        {"a dish number first, set left to right", {text("a", {0, 0, 4800, line}, kMixedDish)}, "words out of order"},
+        {"a dish number first, set from the right", {text("a", {0, 0, 4800, line}, kMixedDish, 8, true)}, ""},
+        {"a dish wrapped onto three lines, from the right",
+         {[&] {
+             Item wrapped = text("a", {0, 0, 1500, 4 * line}, kMixedDish, 8, true);
+             wrapped.wordWrap = true;
+             return wrapped;
+         }()},
+         ""},
+        {"a Latin name alone", {text("a", {0, 0, 4800, line}, QStringLiteral("Golden Saffron Margherita Special"))}, ""},
+        {"a figure and a Latin word together inside Persian, from the right",
+         {text("a", {0, 0, 4800, line}, QStringLiteral("پيتزا 12 Margherita با پنير"), 8, true)}, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,7 +178,7 @@ TEST(PaperCheck, SeesWhatIsHiddenAndWhatRunsTogether)
         {"a telephone typed with blanks after Persian words",
          {text("tel", {0, 0, 4000, line}, QStringLiteral("خيابان اول - 021 44556677"))}, "reads reversed"},
         {"the same telephone in its own run",
-         {text("tel", {0, 0, 4000, line}, QStringLiteral("خيابان اول - ") + ltrRun(QStringLiteral("021 44556677")))}, ""},
+         {text("tel", {0, 0, 4000, line}, QStringLiteral("خيابان اول - ") + ltrRun(QStringLiteral("021 44556677")), 8, true)}, ""},
         {"a date and a time after Persian words", {text("at", {0, 0, 4000, line}, QStringLiteral("تاريخ 1403/03/15 12:30"), 8, true)}, ""},
         {"a quantity against the name beside it", {name, text("qty", {600, 3000, 400, line}, QStringLiteral("1"))}, "a figure reads into its word"},
         {"a quantity a blank from the name", {name, text("qty", {1000 - kFigureGap - 400, 3000, 400, line}, QStringLiteral("1"))}, ""},
@@ -212,6 +234,8 @@ TEST(PaperCheck, EachCaptionStandsBesideItsOwnValue)
 {
     const double line = QFontMetricsF(makeFont(FontSpec::body(8))).lineSpacing();
     const QRectF caption(3000, 0, 1000, line);
+    const QString tax = QStringLiteral("ارزش افزوده:");
+    const Item tight = text("cap", {3000, 0, std::ceil(neededRect(FontSpec::body(8), 1e6, tax, false).width()) + 2, line}, tax, 8, true);
     struct Case {
         const char *name;
         QVector<Item> items;
@@ -226,6 +250,10 @@ TEST(PaperCheck, EachCaptionStandsBesideItsOwnValue)
         {"the value a row lower",
          {text("cap", caption, QStringLiteral("سرويس")), text("val", {1500, line + 40, 1400, line}, QStringLiteral("50,000"))}, 1},
         {"no value", {text("cap", caption, QStringLiteral("سرويس"))}, 1},
+        // A caption filling its box, its colon against a nine-digit tax: one word to a reader.
+        {"a colon against the value", {tight, text("val", {1000, 0, 3000 - 1000, line}, QStringLiteral("146,666,663"))}, 1},
+        {"a colon a figure gap from the value",
+         {tight, text("val", {1000, 0, 3000 - kFigureGap - 1000, line}, QStringLiteral("146,666,663"))}, 0},
     };
     PaperRules rules;
     rules.captions = {{QStringLiteral("cap"), QStringLiteral("val")}};
@@ -316,6 +344,42 @@ TEST(PaperCheck, TheEngineKeepsLettersInTheirBoxAndRowsWhole)
     ASSERT_GT(wrapped->rect.height(), 270);
     EXPECT_EQ(wrapped->font.pointSize, 8); // wrapped, not shrunk
     EXPECT_EQ(table.item(QStringLiteral("txtAmount"))->rect.bottom(), wrapped->rect.bottom());
+}
+
+// Every text holding a Persian letter is laid out from the right, whatever
+// its control says: a mixed name and a dish led by its number read as typed,
+// a caption drawn with its colon first shows it at its left, beside the
+// value; a figure keeps its direction, alignment and digits.
+TEST(PaperCheck, TheEngineSetsPersianTextsFromTheRight)
+{
+    auto rows = std::make_shared<MemorySource>(QStringList{QStringLiteral("N"), QStringLiteral("A")},
+                                               QVector<QVariantList>{{kMixedDish, -1500000}});
+    Row r(rows);
+    Section &d = r.detail(1200);
+    d.label(QStringLiteral("lblName"), {0, 4000, 0, 300}, kMixedName);
+    d.label(QStringLiteral("lblCaption"), {2500, 4000, 400, 300}, QStringLiteral(":شماره "));
+    d.field(QStringLiteral("txtDish"), QStringLiteral("N"), {0, 4000, 800, 300});
+    d.field(QStringLiteral("txtAmount"), QStringLiteral("A"), {0, 2400, 400, 300}, QStringLiteral("#,##0")).setAlign(Align::Left);
+    const Document doc = run(r);
+    for (const char *control : {"lblName", "lblCaption", "txtDish"})
+        EXPECT_TRUE(doc.item(QString::fromLatin1(control))->rightToLeft) << control;
+    EXPECT_EQ(doc.text(QStringLiteral("lblCaption")), QStringLiteral("شماره:"));
+    const Item *amount = doc.item(QStringLiteral("txtAmount"));
+    EXPECT_FALSE(amount->rightToLeft);
+    EXPECT_EQ(amount->align, Align::Left);
+    EXPECT_EQ(amount->text, formatValue(-1500000, QStringLiteral("#,##0")));
+    // The word stands at the box's right edge as it does alone: the colon is at its left.
+    const auto rightEdge = [](const Item &item) {
+        double right = 0;
+        for (const QRectF &glyph : glyphRects(item))
+            right = std::max(right, glyph.right());
+        return right;
+    };
+    Item word = *doc.item(QStringLiteral("lblCaption"));
+    word.text = QStringLiteral("شماره");
+    EXPECT_NEAR(rightEdge(*doc.item(QStringLiteral("lblCaption"))), rightEdge(word), 1);
+    const QStringList faults = readPaper(doc);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -73,8 +73,9 @@ TEST(ReportFonts, PersianTextIsShapedRightToLeft)
         << "the joined word should not use the isolated form of its first letter";
 }
 
-// Captions are stored with a leading colon that shows at their left end,
-// beside the value box, as the old layouts printed them.
+// A leading colon shows at the left end of a left-to-right line and at the
+// right end of a right-to-left one: the engine moves a caption's leading
+// colon to its end when it sets the caption from the right.
 TEST(ReportFonts, LeadingColonOfACaptionShowsAtItsLeftEnd)
 {
     auto xOfColon = [](bool rightToLeft) {
