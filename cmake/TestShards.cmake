@@ -12,12 +12,18 @@
 #
 # TARVELO_TEST_SKIP, when set, names a file of test names to leave out (the
 # PostgreSQL pass leaves out the tests that never asked for the server).
+# TARVELO_TESTS_PER_PROCESS sets how many tests a shard holds: 1 gives every
+# test a ctest name of its own, for `ctest -R` by test name. Each shard is
+# labelled with its program (`ctest -L tarvelo_cash_tests`).
 
 set(_program "${TARVELO_SHARD_PROGRAM}")
 set(_name "${TARVELO_SHARD_NAME}")
 # Tests of a shard. Short tests take a tenth of a second or so: ten of them
 # are a process of about a second.
 set(_per_shard 10)
+if("$ENV{TARVELO_TESTS_PER_PROCESS}" MATCHES "^[1-9][0-9]*$")
+  set(_per_shard "$ENV{TARVELO_TESTS_PER_PROCESS}")
+endif()
 # A test this long (seconds, in the kept costs) runs alone.
 set(_alone_from 2)
 math(EXPR _per_shard_more "${_per_shard} - 1")
@@ -88,7 +94,7 @@ endif()
 
 function(_tarvelo_shard shard filter)
   add_test("${shard}" "${_program}" "--gtest_filter=${filter}")
-  set_tests_properties("${shard}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  set_tests_properties("${shard}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS "${_name}")
 endfunction()
 
 set(_batch "")
@@ -109,7 +115,11 @@ foreach(_test IN LISTS _tests)
   math(EXPR _count "${_count} + 1")
   if(_count EQUAL _per_shard)
     string(REPLACE ";" ":" _filter "${_batch}")
-    _tarvelo_shard("${_first} and ${_per_shard_more} more" "${_filter}")
+    if(_per_shard_more EQUAL 0)
+      _tarvelo_shard("${_first}" "${_filter}")
+    else()
+      _tarvelo_shard("${_first} and ${_per_shard_more} more" "${_filter}")
+    endif()
     set(_batch "")
     set(_count 0)
   endif()
