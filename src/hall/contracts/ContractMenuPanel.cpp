@@ -215,7 +215,7 @@ void ContractMenuPanel::chooseMenuLine(int row)
         showMenuLines();
         return;
     }
-    m_menuLineStamp = line->loadedStamp;
+    m_menuLineLoaded = line->loaded;
     txtId->setText(QString::number(line->id));
     txtCode->setText(QString::number(line->dishCode));
     txtDarsad->setText(contractform::plain(line->percent));
@@ -260,16 +260,20 @@ void ContractMenuPanel::saveMenuLine()
         line.contractId = shown.contractId;
         line.dishCode = txtCode->text().toLongLong();
         line.dishName = txtName->text();
-        if (m_lineEdit)
-            line.loadedStamp = m_menuLineStamp;
-        const double count = guests();
-        MenuLine saved;
-        if (!writeShownRecord([&] { saved = m_menuLines.save(line, txtTedad->text(), txtDarsad->text(), count); },
-                              [this] { undoMenuLineAndShow(); }))
+        if (m_lineEdit && !m_menuLineLoaded)
             return;
-        m_menuLineStamp = saved.loadedStamp;
-        txtTedad->setText(contractform::plain(saved.count));
-        txtDarsad->setText(contractform::plain(saved.percent));
+        const double count = guests();
+        std::optional<Stamped<MenuLine>> saved;
+        if (!writeShownRecord(
+                [&] {
+                    saved = m_lineEdit ? m_menuLines.update(line, *m_menuLineLoaded, txtTedad->text(), txtDarsad->text(), count)
+                                       : m_menuLines.insert(line, txtTedad->text(), txtDarsad->text(), count);
+                },
+                [this] { undoMenuLineAndShow(); }))
+            return;
+        m_menuLineLoaded = saved->loaded;
+        txtTedad->setText(contractform::plain(saved->count));
+        txtDarsad->setText(contractform::plain(saved->percent));
     }
     m_lineNew = m_lineEdit = false;
     browseButtons(true);
@@ -302,9 +306,9 @@ void ContractMenuPanel::deleteMenuLine()
         ui::Messages::info(texts::kNoLineToDelete);
         return;
     }
-    if (!ui::Messages::question(texts::kAskDeleteLine, false))
+    if (!m_menuLineLoaded || !ui::Messages::question(texts::kAskDeleteLine, false))
         return;
-    if (!writeShownRecord([this] { m_menuLines.remove(txtId->text().toLongLong(), m_menuLineStamp); }, // the id the grid wrote
+    if (!writeShownRecord([this] { m_menuLines.remove(txtId->text().toLongLong(), *m_menuLineLoaded); }, // the id the grid wrote
                           [this] { undoMenuLineAndShow(); }))
         return;
     showMenuLines();

@@ -66,7 +66,7 @@ private:
     Session &m_session;
     QWidget *m_screen;
     ContractMenuLines m_menuLines;
-    QByteArray m_menuLineStamp; // the chosen menu line as it was loaded
+    std::optional<db::Loaded> m_menuLineLoaded; // the chosen menu line as it was loaded
     bool m_lineNew = false, m_lineEdit = false;
 };
 

@@ -133,7 +133,8 @@ private:
     void lockFields();
     void unlockFields();
     void clearFields();
-    void showContract(const ContractRecord &c);
+    void showContract(const ContractRecord &c, const db::Loaded &loaded);
+    void showContract(const Stamped<ContractRecord> &c) { showContract(c, c.loaded); }
     ContractRecord recordFromBoxes() const;
     void reloadShown();
     // Back to showing the contract as stored (after a refused write).
@@ -147,7 +148,7 @@ private:
     qint64 m_openId = 0;
     ToolbarState m_state = ToolbarState::Empty;
     bool m_newMode = false, m_editMode = false;
-    QByteArray m_loadedStamp; // the shown contract as it was loaded, for its save and delete
+    std::optional<db::Loaded> m_loaded; // the shown contract as it was loaded, for its save and delete
 };
 
 } // namespace tarvelo::hall
