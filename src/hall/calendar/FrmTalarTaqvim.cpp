@@ -319,10 +319,10 @@ void FrmTalarTaqvim::showDay(const Stamped<CalendarDay> &day)
 void FrmTalarTaqvim::saveSpecialDay()
 {
     const qint64 id = IDTaqvim->text().toLongLong(); // hidden: editSpecialDay() copied the id there
-    if (id == 0 || !m_dayLoaded)
+    if (id == 0)
         return;
     const bool written = writeShownRecord(
-        [&] { m_dayLoaded = m_calendar.setSpecialDay(id, AyamKhas->isChecked(), DescAyam->text(), *m_dayLoaded); },
+        [&] { m_dayLoaded = m_calendar.setSpecialDay(id, AyamKhas->isChecked(), DescAyam->text(), shownVersion(m_dayLoaded)); },
         [this, id] {
             if (const auto day = m_calendar.loadDay(id))
                 showDay(*day);

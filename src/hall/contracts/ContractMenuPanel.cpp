@@ -209,7 +209,7 @@ void ContractMenuPanel::chooseMenuLine(int row)
 {
     if (m_lineNew || m_lineEdit || contractform::cell(GridMenu, row, 0).isEmpty())
         return;
-    // As stored now, with the stamp its edit and delete carry.
+    // As stored now, with the version its edit and delete carry.
     const auto line = m_menuLines.load(contractform::cell(GridMenu, row, 0).toLongLong()); // the id the grid wrote
     if (!line) {
         showMenuLines();
@@ -260,13 +260,11 @@ void ContractMenuPanel::saveMenuLine()
         line.contractId = shown.contractId;
         line.dishCode = txtCode->text().toLongLong();
         line.dishName = txtName->text();
-        if (m_lineEdit && !m_menuLineLoaded)
-            return;
         const double count = guests();
         std::optional<Stamped<MenuLine>> saved;
         if (!writeShownRecord(
                 [&] {
-                    saved = m_lineEdit ? m_menuLines.update(line, *m_menuLineLoaded, txtTedad->text(), txtDarsad->text(), count)
+                    saved = m_lineEdit ? m_menuLines.update(line, shownVersion(m_menuLineLoaded), txtTedad->text(), txtDarsad->text(), count)
                                        : m_menuLines.insert(line, txtTedad->text(), txtDarsad->text(), count);
                 },
                 [this] { undoMenuLineAndShow(); }))
@@ -306,9 +304,9 @@ void ContractMenuPanel::deleteMenuLine()
         ui::Messages::info(texts::kNoLineToDelete);
         return;
     }
-    if (!m_menuLineLoaded || !ui::Messages::question(texts::kAskDeleteLine, false))
+    if (!ui::Messages::question(texts::kAskDeleteLine, false))
         return;
-    if (!writeShownRecord([this] { m_menuLines.remove(txtId->text().toLongLong(), *m_menuLineLoaded); }, // the id the grid wrote
+    if (!writeShownRecord([this] { m_menuLines.remove(txtId->text().toLongLong(), shownVersion(m_menuLineLoaded)); }, // the id the grid wrote
                           [this] { undoMenuLineAndShow(); }))
         return;
     showMenuLines();

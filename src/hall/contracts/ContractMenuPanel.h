@@ -1,7 +1,7 @@
 #pragma once
 // The contract's menu lines (SSFrame5): the lines grid, the boxes of the
 // chosen line with its commands, and the dish pick list. It owns the chosen
-// line, whether it is being added or edited, and the stamp of the line as
+// line, whether it is being added or edited, and the version of the line as
 // loaded, so a line another workstation changed is not overwritten.
 #include "hall/core/ContractMenuLines.h"
 

@@ -384,11 +384,9 @@ void FrmTalaQarardad::saveContract()
         focus->setFocus();
         return;
     }
-    if (!m_newMode && !m_loaded)
-        return;
     std::optional<db::Loaded> written;
     const auto ask = [](const QVector<SlotClash> &clashes) { return ui::Messages::question(slotClashQuestion(clashes), false); };
-    if (!writeShownRecord([&] { written = m_newMode ? m_contracts.insert(c, ask) : m_contracts.update(c, *m_loaded, ask); },
+    if (!writeShownRecord([&] { written = m_newMode ? m_contracts.insert(c, ask) : m_contracts.update(c, shownVersion(m_loaded), ask); },
                           [this] { showStored(); }))
         return;
     if (!written)
@@ -424,9 +422,9 @@ void FrmTalaQarardad::deleteContract()
         ui::Messages::info(texts::kNoDeleteRight);
         return;
     }
-    if (!m_loaded || !ui::Messages::question(texts::kAskDelete, false))
+    if (!ui::Messages::question(texts::kAskDelete, false))
         return;
-    if (!writeShownRecord([this] { m_contracts.remove(m_openId, *m_loaded); }, [this] { showStored(); }))
+    if (!writeShownRecord([this] { m_contracts.remove(m_openId, shownVersion(m_loaded)); }, [this] { showStored(); }))
         return;
     clearFields();
     menuLines->clearLines();

@@ -38,7 +38,7 @@ class TimeSlotsPanel;
 // (mode 1) or on one contract from the calendar (mode 2). The rules live in
 // ContractService, ContractMenuLines and TimeSlots; the panels show and
 // collect, each owning its own state, and this form wires them to the
-// contract shown: its id, its stamp as loaded and the toolbar's state.
+// contract shown: its id, its version as loaded and the toolbar's state.
 class FrmTalaQarardad : public QWidget {
     Q_OBJECT
 public:

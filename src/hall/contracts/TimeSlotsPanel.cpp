@@ -149,8 +149,8 @@ void TimeSlotsPanel::saveTimeSlot()
     }
     if (m_slotNew) {
         m_slots.insert(slot);
-    } else if (m_slotEdit && m_pickedLoaded) {
-        const bool written = writeShownRecord([&] { m_pickedLoaded = m_slots.update(slot, *m_pickedLoaded); },
+    } else if (m_slotEdit) {
+        const bool written = writeShownRecord([&] { m_pickedLoaded = m_slots.update(slot, shownVersion(m_pickedLoaded)); },
                                               [this] {
                                                   m_slotEdit = false;
                                                   fillTimeGrid();
@@ -171,9 +171,9 @@ void TimeSlotsPanel::saveTimeSlot()
 
 void TimeSlotsPanel::deleteTimeSlot()
 {
-    if (!m_pickedLoaded || !ui::Messages::question(texts::kAskDeleteSlot, false))
+    if (!ui::Messages::question(texts::kAskDeleteSlot, false))
         return;
-    const bool removed = writeShownRecord([this] { m_slots.remove(m_pickedSlot, *m_pickedLoaded); },
+    const bool removed = writeShownRecord([this] { m_slots.remove(m_pickedSlot, shownVersion(m_pickedLoaded)); },
                                           [this] {
                                               fillTimeGrid();
                                               if (!showSlot(m_pickedSlot))

@@ -54,7 +54,7 @@ public:
     QVector<Reservation> day(const QString &date) const;
     // A reservation's lines by dish code, then in their saved order.
     QVector<ReservationLine> lines(qint64 number) const;
-    // The reservation with its lines and the stamp of both, as stored now.
+    // The reservation with its lines and the version of both, as stored now.
     std::optional<Stamped<Reservation>> load(qint64 number) const;
 
     static ReservationCheck validate(const Reservation &r, const QString &viewDate);

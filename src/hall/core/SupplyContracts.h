@@ -53,7 +53,7 @@ public:
     // The running contracts by start date (headers only).
     QVector<SupplyContract> running() const;
     QVector<SupplyLine> lines(qint64 number) const;
-    // The contract with its lines and the stamp of both, as stored now.
+    // The contract with its lines and the version of both, as stored now.
     std::optional<Stamped<SupplyContract>> load(qint64 number) const;
 
     static SupplyCheck validate(const SupplyContract &c);

@@ -710,7 +710,7 @@ void FrmGuest::showStays(const QVector<GuestStay> &list, qint64 wanted, bool fir
 
 void FrmGuest::showStay(const GuestStay &listed)
 {
-    // As stored now, with the stamp its save and delete carry: the list may
+    // As stored now, with the version its save and delete carry: the list may
     // have been read long before this row is chosen.
     const auto stored = m_service.loadStay(listed.id);
     const GuestStay &s = stored ? *stored : listed;
@@ -911,7 +911,7 @@ void FrmGuest::showCharges(const QVector<GuestCharge> &list, qint64 wanted, bool
 
 void FrmGuest::showCharge(const GuestCharge &listed)
 {
-    // As stored now, with the stamp its save and delete carry.
+    // As stored now, with the version its save and delete carry.
     const auto stored = m_service.loadCharge(listed.id);
     const GuestCharge &c = stored ? *stored : listed;
     m_chargeLoaded.reset();

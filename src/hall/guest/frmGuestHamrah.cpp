@@ -106,7 +106,7 @@ void frmGuestHamrah::reload(qint64 wanted)
 
 void frmGuestHamrah::show(const GuestCompanion &listed)
 {
-    // As stored now, with the stamp its save and delete carry.
+    // As stored now, with the version its save and delete carry.
     const auto stored = m_service.loadCompanion(listed.id);
     const GuestCompanion &c = stored ? *stored : listed;
     m_loaded.reset();

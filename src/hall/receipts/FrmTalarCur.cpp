@@ -248,10 +248,8 @@ void FrmTalarCur::saveReceipt()
     if (m_entry == Entry::New) {
         m_loaded = m_receipts.insert(r);
     } else {
-        if (!m_loaded)
-            return;
         const qint64 id = r.id;
-        const bool written = writeShownRecord([&] { m_loaded = m_receipts.update(r, *m_loaded); },
+        const bool written = writeShownRecord([&] { m_loaded = m_receipts.update(r, shownVersion(m_loaded)); },
                                               [this, id] {
                                                   fill();
                                                   showStored(id);
@@ -286,10 +284,10 @@ void FrmTalarCur::deleteReceipt()
         ui::Messages::info(texts::kNoDeleteRight);
         return;
     }
-    if (m_working.id == 0 || !m_loaded || !ui::Messages::question(texts::kAskDeleteReceipt, false))
+    if (m_working.id == 0 || !ui::Messages::question(texts::kAskDeleteReceipt, false))
         return;
     const qint64 id = m_working.id;
-    const bool removed = writeShownRecord([&] { m_receipts.remove(id, *m_loaded); },
+    const bool removed = writeShownRecord([&] { m_receipts.remove(id, shownVersion(m_loaded)); },
                                           [this, id] {
                                               fill();
                                               showStored(id);

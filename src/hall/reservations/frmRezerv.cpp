@@ -134,7 +134,7 @@ void frmRezerv::clearFields()
 
 void frmRezerv::show(const Reservation &listed)
 {
-    // Shown as stored now, with the stamp its save and delete carry.
+    // Shown as stored now, with the version its save and delete carry.
     const auto stored = m_service.load(listed.number);
     const Reservation &r = stored ? *stored : listed;
     m_loaded.reset();

@@ -268,7 +268,7 @@ void FrmTalaRadirada::loadLines()
 
 void FrmTalaRadirada::showService(const HallService &listed)
 {
-    // As stored now, with the stamp its save and delete carry.
+    // As stored now, with the version its save and delete carry.
     const auto stored = m_catalogue.find(listed.id);
     const HallService &s = stored ? *stored : listed;
     m_serviceLoaded.reset();
@@ -286,7 +286,7 @@ void FrmTalaRadirada::showService(const HallService &listed)
 
 void FrmTalaRadirada::showLine(const ContractServiceLine &listed)
 {
-    // As stored now, with the stamp its save and delete carry.
+    // As stored now, with the version its save and delete carry.
     const auto stored = m_lines.load(listed.id);
     const ContractServiceLine &l = stored ? *stored : listed;
     m_lineLoaded.reset();

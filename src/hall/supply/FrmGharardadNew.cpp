@@ -173,7 +173,7 @@ void FrmGharardadNew::clearFields()
 
 void FrmGharardadNew::show(const SupplyContract &listed)
 {
-    // Shown as stored now, with the stamp its save and delete carry.
+    // Shown as stored now, with the version its save and delete carry.
     const auto stored = m_service.load(listed.number);
     const SupplyContract &c = stored ? *stored : listed;
     m_loaded.reset();
