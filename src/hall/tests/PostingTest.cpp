@@ -1,5 +1,6 @@
 #include "hall/core/ContractPosting.h"
 #include "common/db/DbTexts.h"
+#include "common/db/Schema.h"
 #include "common/text/Literal.h"
 #include "hall/core/Contracts.h"
 #include "hall/core/HallTexts.h"
@@ -453,6 +454,36 @@ TEST_F(PostingTest, AReceiptBelongsToTheVoucherThatCountedItAndALaterOneToTheNex
     EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(request(c, lit(u"3"))); }), texts::kAlreadyPosted);
     for (const ContractRecord &u : ContractPosting(session).unposted())
         EXPECT_NE(u.id, c.id);
+}
+
+// A database from before receipts were marked: every receipt of a posted
+// contract was in its voucher and stays held by it; a receipt of a contract
+// not yet posted is free and is counted by its first posting.
+TEST_F(PostingTest, AnUpgradedDatabaseKeepsThePostedReceiptsWithTheirVoucher)
+{
+    const ContractRecord posted = contract(0, {600000, 100000}), open = contract(0, {250000}, lit(u"تالار دو"));
+    const int number = ContractPosting(session).post(request(posted));
+    const db::Database &d = mainDb();
+    d.exec(lit(u"ALTER TABLE Tal_CurQTalar DROP COLUMN ChkSodorAccSanad"));
+    d.exec(lit(u"ALTER TABLE Tal_CurQTalar DROP COLUMN NumberAccSanad"));
+    d.exec(lit(u"DELETE FROM SchemaVersion WHERE Area = 'hall' AND Number = 3"));
+    EXPECT_EQ(db::SchemaRegistry::instance().upgrade(d).size(), 1);
+
+    const ContractReceipts receipts(session);
+    for (const Receipt &r : receipts.list(posted.id)) {
+        EXPECT_TRUE(r.counted);
+        EXPECT_EQ(r.voucherNumber, number);
+    }
+    auto held = *receipts.load(receipts.list(posted.id)[0].id);
+    held.amount = 1;
+    EXPECT_EQ(refusalOf([&] { receipts.update(held, held.loaded); }),
+              texts::kReceiptInVoucherStart + QString::number(number) + texts::kReceiptInVoucherEnd);
+    auto free = *receipts.load(receipts.list(open.id)[0].id);
+    EXPECT_FALSE(free.counted);
+    free.amount = 300000;
+    EXPECT_NO_THROW(receipts.update(free, free.loaded));
+    EXPECT_EQ(rows(ContractPosting(session).post(request(open, lit(u"2"))))[0].debit, 300000);
+    EXPECT_TRUE(receipts.list(open.id)[0].counted);
 }
 
 } // namespace
