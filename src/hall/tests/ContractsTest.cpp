@@ -622,8 +622,6 @@ TEST_F(ContractsTest, ListFiltersAndDayBookings)
     EXPECT_TRUE(contracts.dayBookings(QString()).isEmpty());
 }
 
-} // namespace
-
 // Two workstations on one contract: B raises 150 guests to 200 while A's
 // screen, opened earlier, still holds 150. A's save (a remark) and A's
 // delete are refused and change nothing; opened again, A saves.
@@ -705,3 +703,5 @@ TEST_F(ContractsTest, GuestsAndAPricedPackageWithoutAMenuCostAreRefused)
         EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), before + (k.refused ? 0 : 1));
     }
 }
+
+} // namespace

@@ -26,8 +26,6 @@ QStringList items(const QComboBox *box)
 
 class HallListsTest : public tests::HallTest {};
 
-} // namespace
-
 // Each list holds every stored name once, in Persian alphabetical order (پ
 // and گ among the letters, not after ي as a plain ORDER BY puts them), and
 // the screens offer exactly that list.
@@ -88,3 +86,5 @@ TEST_F(HallListsTest, TheAccountCodesAreStoredPerYear)
     session.fiscalYear = lit(u"1404");
     EXPECT_FALSE(HallAccountCodeStore(session).stored());
 }
+
+} // namespace
