@@ -1,4 +1,5 @@
 #include "hall/accounting/frmTalaAcc.h"
+#include "hall/common/ShownRecord.h"
 #include "common/text/Literal.h"
 #include "hall/core/HallTexts.h"
 #include "accounting/core/CoreTexts.h"
@@ -309,9 +310,10 @@ void frmTalaAcc::slotButtons(bool on)
 
 void frmTalaAcc::loadCodes()
 {
-    const bool stored = HallAccountCodeStore(m_session).stored();
+    const auto stored = HallAccountCodeStore(m_session).loadStored();
     m_editing = false;
     m_firstEntry = !stored;
+    m_codesLoaded.reset();
     if (!stored) {
         cmdEdit->setEnabled(false);
         cmdSave->setEnabled(true);
@@ -319,11 +321,18 @@ void frmTalaAcc::loadCodes()
         slotButtons(true);
         return;
     }
+    m_codesLoaded = stored->loaded;
     slotButtons(false);
-    showCodes(HallAccountCodeStore(m_session).load());
+    showCodes(*stored);
     cmdEdit->setEnabled(true);
     cmdSave->setEnabled(false);
     cmdUndo->setEnabled(false);
+}
+
+void frmTalaAcc::showStoredCodes()
+{
+    showCodes(HallAccountCodes{});
+    loadCodes();
 }
 
 void frmTalaAcc::pickSlot(int slot)
@@ -362,8 +371,13 @@ void frmTalaAcc::saveCodes()
         codes.codes[i] = txt[i]->text();
         codes.captions[i] = lbl[i]->text();
     }
-    // The year's one row: inserted the first time, updated afterwards.
-    HallAccountCodeStore(m_session).save(codes);
+    // The year's one row: inserted the first time, updated afterwards as shown.
+    const HallAccountCodeStore store(m_session);
+    const bool written = writeShownRecord(
+        [&] { m_codesLoaded = m_codesLoaded ? store.update(codes, *m_codesLoaded) : store.insert(codes); },
+        [this] { showStoredCodes(); });
+    if (!written)
+        return;
     m_editing = m_firstEntry = false;
     slotButtons(false);
     cmdEdit->setEnabled(true);
@@ -377,12 +391,7 @@ void frmTalaAcc::undoCodes()
         showCodes(HallAccountCodes{});
         return;
     }
-    showCodes(HallAccountCodeStore(m_session).load());
-    m_editing = false;
-    slotButtons(false);
-    cmdEdit->setEnabled(true);
-    cmdSave->setEnabled(false);
-    cmdUndo->setEnabled(false);
+    showStoredCodes();
 }
 
 } // namespace tarvelo::hall

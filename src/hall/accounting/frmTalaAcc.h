@@ -58,6 +58,8 @@ private:
     void loadTab(int tab);
     void loadPosting();
     void loadCodes();
+    // The year's row as stored now, shown with its version.
+    void showStoredCodes();
     void showCodes(const HallAccountCodes &codes);
     void slotButtons(bool on);
 
@@ -68,6 +70,7 @@ private:
     qint64 m_contractId = 0;
     bool m_daily = false;
     bool m_editing = false, m_firstEntry = false;
+    std::optional<db::Loaded> m_codesLoaded; // the year's row as shown; none before its first entry
 };
 
 } // namespace tarvelo::hall

@@ -1,4 +1,5 @@
 #include "hall/calendar/FrmTalarTaqvim.h"
+#include "hall/common/ShownRecord.h"
 #include "hall/core/HallTexts.h"
 
 #include "app/shell/ModeGlobals.h"
@@ -288,12 +289,31 @@ void FrmTalarTaqvim::editSpecialDay()
     const int row = GridMaster->currentRow();
     if (row < 0 || !GridMaster->item(row, ColId))
         return;
-    IDTaqvim->setText(GridMaster->item(row, ColId)->text());
-    lblRoz->setText(GridMaster->item(row, ColDay)->text());
-    lblDate->setText(GridMaster->item(row, ColDate)->text());
-    AyamKhas->setChecked(GridMaster->item(row, ColSpecial)->data(Qt::UserRole).toBool());
-    DescAyam->setText(GridMaster->item(row, ColOccasion)->text());
+    // The panel shows the day as stored now and writes back that version.
+    const auto day = m_calendar.loadDay(GridMaster->item(row, ColId)->text().toLongLong());
+    if (!day)
+        return;
+    showDay(*day);
     fraSave->show();
+}
+
+void FrmTalarTaqvim::showDay(const Stamped<CalendarDay> &day)
+{
+    m_dayLoaded = day.loaded;
+    IDTaqvim->setText(QString::number(day.id));
+    lblRoz->setText(day.dayName);
+    lblDate->setText(day.date);
+    AyamKhas->setChecked(day.special);
+    DescAyam->setText(day.occasion);
+    for (int row = 0; row < GridMaster->rowCount(); ++row) {
+        if (GridMaster->item(row, ColId)->text().toLongLong() != day.id)
+            continue;
+        GridMaster->item(row, ColOccasion)->setText(day.occasion);
+        QTableWidgetItem *special = GridMaster->item(row, ColSpecial);
+        special->setText(day.special ? kTicked : kEmptyBox);
+        special->setData(Qt::UserRole, day.special);
+        special->setBackground(day.special ? QBrush(QColor(192, 255, 192)) : QBrush());
+    }
 }
 
 void FrmTalarTaqvim::saveSpecialDay()
@@ -301,7 +321,14 @@ void FrmTalarTaqvim::saveSpecialDay()
     const qint64 id = IDTaqvim->text().toLongLong(); // hidden: editSpecialDay() copied the id there
     if (id == 0)
         return;
-    m_calendar.setSpecialDay(id, AyamKhas->isChecked(), DescAyam->text());
+    const bool written = writeShownRecord(
+        [&] { m_dayLoaded = m_calendar.setSpecialDay(id, AyamKhas->isChecked(), DescAyam->text(), shownVersion(m_dayLoaded)); },
+        [this, id] {
+            if (const auto day = m_calendar.loadDay(id))
+                showDay(*day);
+        });
+    if (!written)
+        return;
     for (int row = 0; row < GridMaster->rowCount(); ++row) {
         if (GridMaster->item(row, ColId)->text().toLongLong() != id)
             continue;

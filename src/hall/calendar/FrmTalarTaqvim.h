@@ -56,10 +56,13 @@ private:
     void fillDays(const QVector<CalendarDay> &days);
     void listFromToday();
     qint64 selectedDayId() const;
+    // The day as stored now, into the special-day panel and its grid row.
+    void showDay(const Stamped<CalendarDay> &day);
 
     Session &m_session;
     WorkCalendar m_calendar;
     bool m_workingView = false;
+    std::optional<db::Loaded> m_dayLoaded; // the day the special-day panel shows, as loaded
 };
 
 } // namespace tarvelo::hall

@@ -1,5 +1,8 @@
 #pragma once
+#include "common/db/RowStamp.h"
+
 #include <functional>
+#include <optional>
 
 namespace tarvelo::hall {
 
@@ -8,5 +11,10 @@ namespace tarvelo::hall {
 // so, runs `showStored` so the screen shows the record as stored, and gives
 // false; any other refusal goes on to the caller.
 bool writeShownRecord(const std::function<void()> &write, const std::function<void()> &showStored);
+
+// The version of the record a screen shows, for its update or delete. A
+// screen that shows none (the row was gone when it looked) is told, inside
+// writeShownRecord, that another workstation changed it.
+const db::Loaded &shownVersion(const std::optional<db::Loaded> &shown);
 
 } // namespace tarvelo::hall

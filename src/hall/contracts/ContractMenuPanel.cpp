@@ -209,13 +209,13 @@ void ContractMenuPanel::chooseMenuLine(int row)
 {
     if (m_lineNew || m_lineEdit || contractform::cell(GridMenu, row, 0).isEmpty())
         return;
-    // As stored now, with the stamp its edit and delete carry.
+    // As stored now, with the version its edit and delete carry.
     const auto line = m_menuLines.load(contractform::cell(GridMenu, row, 0).toLongLong()); // the id the grid wrote
     if (!line) {
         showMenuLines();
         return;
     }
-    m_menuLineStamp = line->loadedStamp;
+    m_menuLineLoaded = line->loaded;
     txtId->setText(QString::number(line->id));
     txtCode->setText(QString::number(line->dishCode));
     txtDarsad->setText(contractform::plain(line->percent));
@@ -260,16 +260,18 @@ void ContractMenuPanel::saveMenuLine()
         line.contractId = shown.contractId;
         line.dishCode = txtCode->text().toLongLong();
         line.dishName = txtName->text();
-        if (m_lineEdit)
-            line.loadedStamp = m_menuLineStamp;
         const double count = guests();
-        MenuLine saved;
-        if (!writeShownRecord([&] { saved = m_menuLines.save(line, txtTedad->text(), txtDarsad->text(), count); },
-                              [this] { undoMenuLineAndShow(); }))
+        std::optional<Stamped<MenuLine>> saved;
+        if (!writeShownRecord(
+                [&] {
+                    saved = m_lineEdit ? m_menuLines.update(line, shownVersion(m_menuLineLoaded), txtTedad->text(), txtDarsad->text(), count)
+                                       : m_menuLines.insert(line, txtTedad->text(), txtDarsad->text(), count);
+                },
+                [this] { undoMenuLineAndShow(); }))
             return;
-        m_menuLineStamp = saved.loadedStamp;
-        txtTedad->setText(contractform::plain(saved.count));
-        txtDarsad->setText(contractform::plain(saved.percent));
+        m_menuLineLoaded = saved->loaded;
+        txtTedad->setText(contractform::plain(saved->count));
+        txtDarsad->setText(contractform::plain(saved->percent));
     }
     m_lineNew = m_lineEdit = false;
     browseButtons(true);
@@ -304,7 +306,7 @@ void ContractMenuPanel::deleteMenuLine()
     }
     if (!ui::Messages::question(texts::kAskDeleteLine, false))
         return;
-    if (!writeShownRecord([this] { m_menuLines.remove(txtId->text().toLongLong(), m_menuLineStamp); }, // the id the grid wrote
+    if (!writeShownRecord([this] { m_menuLines.remove(txtId->text().toLongLong(), shownVersion(m_menuLineLoaded)); }, // the id the grid wrote
                           [this] { undoMenuLineAndShow(); }))
         return;
     showMenuLines();

@@ -1,7 +1,7 @@
 #pragma once
 // The contract's menu lines (SSFrame5): the lines grid, the boxes of the
 // chosen line with its commands, and the dish pick list. It owns the chosen
-// line, whether it is being added or edited, and the stamp of the line as
+// line, whether it is being added or edited, and the version of the line as
 // loaded, so a line another workstation changed is not overwritten.
 #include "hall/core/ContractMenuLines.h"
 
@@ -66,7 +66,7 @@ private:
     Session &m_session;
     QWidget *m_screen;
     ContractMenuLines m_menuLines;
-    QByteArray m_menuLineStamp; // the chosen menu line as it was loaded
+    std::optional<db::Loaded> m_menuLineLoaded; // the chosen menu line as it was loaded
     bool m_lineNew = false, m_lineEdit = false;
 };
 

@@ -279,15 +279,15 @@ void FrmTalaQarardad::unlockFields()
 
 void FrmTalaQarardad::clearFields()
 {
-    m_loadedStamp.clear();
+    m_loaded.reset();
     booking->clear();
     pricing->clear();
     status->clear();
 }
 
-void FrmTalaQarardad::showContract(const ContractRecord &c)
+void FrmTalaQarardad::showContract(const ContractRecord &c, const db::Loaded &loaded)
 {
-    m_loadedStamp = c.loadedStamp;
+    m_loaded = loaded;
     menuLines->clearLines();
     booking->show(c);
     pricing->show(c);
@@ -301,8 +301,6 @@ ContractRecord FrmTalaQarardad::recordFromBoxes() const
     booking->read(c);
     pricing->read(c);
     status->read(c);
-    if (!m_newMode)
-        c.loadedStamp = m_loadedStamp;
     return c;
 }
 
@@ -386,18 +384,16 @@ void FrmTalaQarardad::saveContract()
         focus->setFocus();
         return;
     }
-    qint64 id = 0;
-    if (!writeShownRecord(
-            [&] {
-                id = m_contracts.save(c, [](const QVector<SlotClash> &clashes) { return ui::Messages::question(slotClashQuestion(clashes), false); });
-            },
-            [this] { showStored(); }))
+    std::optional<db::Loaded> written;
+    const auto ask = [](const QVector<SlotClash> &clashes) { return ui::Messages::question(slotClashQuestion(clashes), false); };
+    if (!writeShownRecord([&] { written = m_newMode ? m_contracts.insert(c, ask) : m_contracts.update(c, shownVersion(m_loaded), ask); },
+                          [this] { showStored(); }))
         return;
-    if (id == 0)
+    if (!written)
         return; // the user kept the booking free
-    m_openId = id;
+    m_openId = c.id;
     m_newMode = m_editMode = false;
-    showContract(c);
+    showContract(c, *written);
     setToolbar(ToolbarState::Showing);
     cmdViewMenu->setEnabled(true);
     lockFields();
@@ -428,7 +424,7 @@ void FrmTalaQarardad::deleteContract()
     }
     if (!ui::Messages::question(texts::kAskDelete, false))
         return;
-    if (!writeShownRecord([this] { m_contracts.remove(m_openId, m_loadedStamp); }, [this] { showStored(); }))
+    if (!writeShownRecord([this] { m_contracts.remove(m_openId, shownVersion(m_loaded)); }, [this] { showStored(); }))
         return;
     clearFields();
     menuLines->clearLines();

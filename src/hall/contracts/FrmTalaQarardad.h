@@ -38,7 +38,7 @@ class TimeSlotsPanel;
 // (mode 1) or on one contract from the calendar (mode 2). The rules live in
 // ContractService, ContractMenuLines and TimeSlots; the panels show and
 // collect, each owning its own state, and this form wires them to the
-// contract shown: its id, its stamp as loaded and the toolbar's state.
+// contract shown: its id, its version as loaded and the toolbar's state.
 class FrmTalaQarardad : public QWidget {
     Q_OBJECT
 public:
@@ -133,7 +133,8 @@ private:
     void lockFields();
     void unlockFields();
     void clearFields();
-    void showContract(const ContractRecord &c);
+    void showContract(const ContractRecord &c, const db::Loaded &loaded);
+    void showContract(const Stamped<ContractRecord> &c) { showContract(c, c.loaded); }
     ContractRecord recordFromBoxes() const;
     void reloadShown();
     // Back to showing the contract as stored (after a refused write).
@@ -147,7 +148,7 @@ private:
     qint64 m_openId = 0;
     ToolbarState m_state = ToolbarState::Empty;
     bool m_newMode = false, m_editMode = false;
-    QByteArray m_loadedStamp; // the shown contract as it was loaded, for its save and delete
+    std::optional<db::Loaded> m_loaded; // the shown contract as it was loaded, for its save and delete
 };
 
 } // namespace tarvelo::hall

@@ -2,6 +2,7 @@
 #include "common/text/Literal.h"
 #include "hall/contracts/ContractWidgets.h"
 #include "hall/core/HallTexts.h"
+#include "hall/common/ShownRecord.h"
 
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -146,8 +147,19 @@ void TimeSlotsPanel::saveTimeSlot()
         ui::Messages::warning(refusal);
         return;
     }
-    if (m_slotNew || m_slotEdit)
-        m_slots.save(slot);
+    if (m_slotNew) {
+        m_slots.insert(slot);
+    } else if (m_slotEdit) {
+        const bool written = writeShownRecord([&] { m_pickedLoaded = m_slots.update(slot, shownVersion(m_pickedLoaded)); },
+                                              [this] {
+                                                  m_slotEdit = false;
+                                                  fillTimeGrid();
+                                                  if (!showSlot(m_pickedSlot))
+                                                      startButtons();
+                                              });
+        if (!written)
+            return;
+    }
     for (QLineEdit *e : {NameZaman, TimeStart, TimeEnd}) {
         e->setEnabled(false);
         e->clear();
@@ -161,7 +173,15 @@ void TimeSlotsPanel::deleteTimeSlot()
 {
     if (!ui::Messages::question(texts::kAskDeleteSlot, false))
         return;
-    m_slots.remove(m_pickedSlot);
+    const bool removed = writeShownRecord([this] { m_slots.remove(m_pickedSlot, shownVersion(m_pickedLoaded)); },
+                                          [this] {
+                                              fillTimeGrid();
+                                              if (!showSlot(m_pickedSlot))
+                                                  startButtons();
+                                          });
+    if (!removed)
+        return;
+    m_pickedLoaded.reset();
     for (QLineEdit *e : {NameZaman, TimeStart, TimeEnd})
         e->clear();
     startButtons();
@@ -180,19 +200,32 @@ void TimeSlotsPanel::chooseTimeSlot(int row)
 {
     if (m_slotNew || m_slotEdit)
         return;
-    const qint64 id = contractform::cell(GridTime, row, 0).toLongLong();
-    for (const TimeSlot &slot : m_slots.list()) {
-        if (slot.id != id)
-            continue;
-        m_pickedSlot = id;
-        NameZaman->setText(slot.name);
-        TimeStart->setText(slot.start);
-        TimeEnd->setText(slot.end);
-        cmdNewT->setEnabled(true);
-        cmdEditT->setEnabled(true);
-        cmdDelT->setEnabled(true);
-        cmdSabtT->setEnabled(false);
+    showSlot(contractform::cell(GridTime, row, 0).toLongLong());
+}
+
+bool TimeSlotsPanel::showSlot(qint64 id)
+{
+    const auto slot = m_slots.load(id);
+    if (!slot) {
+        m_pickedLoaded.reset();
+        for (QLineEdit *e : {NameZaman, TimeStart, TimeEnd}) {
+            e->setEnabled(false);
+            e->clear();
+        }
+        return false;
     }
+    m_pickedSlot = id;
+    m_pickedLoaded = slot->loaded;
+    for (QLineEdit *e : {NameZaman, TimeStart, TimeEnd})
+        e->setEnabled(false);
+    NameZaman->setText(slot->name);
+    TimeStart->setText(slot->start);
+    TimeEnd->setText(slot->end);
+    cmdNewT->setEnabled(true);
+    cmdEditT->setEnabled(true);
+    cmdDelT->setEnabled(true);
+    cmdSabtT->setEnabled(false);
+    return true;
 }
 
 } // namespace tarvelo::hall

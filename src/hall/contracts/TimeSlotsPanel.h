@@ -7,6 +7,7 @@
 #include <QGroupBox>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -44,10 +45,13 @@ private:
     void fillTimeGrid();
     // No slot chosen: only a new one can be started.
     void startButtons();
+    // Shows the slot as stored now and keeps its version; false when it is gone.
+    bool showSlot(qint64 id);
 
     TimeSlots m_slots;
     bool m_slotNew = false, m_slotEdit = false;
     qint64 m_pickedSlot = 0;
+    std::optional<db::Loaded> m_pickedLoaded; // the chosen slot as it was shown
 };
 
 } // namespace tarvelo::hall

@@ -45,7 +45,7 @@ QVector<MenuLine> ContractMenuLines::lines(qint64 contractId) const
     return out;
 }
 
-std::optional<MenuLine> ContractMenuLines::load(qint64 id) const
+std::optional<Stamped<MenuLine>> ContractMenuLines::load(qint64 id) const
 {
     return loadStamped<MenuLine>(m_session.main(), kLineRow, id, lineFrom);
 }
@@ -95,7 +95,20 @@ QVector<Dish> ContractMenuLines::pickList() const
     return out;
 }
 
-MenuLine ContractMenuLines::save(MenuLine line, const QString &countText, const QString &percentText, double guests) const
+Stamped<MenuLine> ContractMenuLines::insert(MenuLine line, const QString &countText, const QString &percentText, double guests) const
+{
+    line.id = 0;
+    return write(line, nullptr, countText, percentText, guests);
+}
+
+Stamped<MenuLine> ContractMenuLines::update(MenuLine line, const db::Loaded &loaded, const QString &countText,
+                                            const QString &percentText, double guests) const
+{
+    return write(line, &loaded, countText, percentText, guests);
+}
+
+Stamped<MenuLine> ContractMenuLines::write(MenuLine line, const db::Loaded *loaded, const QString &countText,
+                                           const QString &percentText, double guests) const
 {
     m_session.access.require(kContractFeature, 4, texts::kNoEditRight);
     // Read as the boxes read them: "12abc" or "0.5" is refused, not stored as 12 or 0.
@@ -120,11 +133,11 @@ MenuLine ContractMenuLines::save(MenuLine line, const QString &countText, const 
         line.count = portionsFor(percent, guests);
     }
     const db::Database &db = m_session.main();
-    db::inTransaction(db, [&] {
-        if (line.id > 0) {
+    return db::inTransaction(db, [&] {
+        if (loaded) {
             db::lockTable(db, lit(u"Tal_QarardadSubMenu"));
             if (db.row(kLineRow, {line.id}))
-                db::refuseIfChanged(db, line.loadedStamp, kLineRow, {line.id});
+                db::refuseIfChanged(db, *loaded, kLineRow, {line.id});
             if (db.update(lit(u"Tal_QarardadSubMenu"),
                           {{lit(u"CodeKala"), line.dishCode}, {lit(u"NameKala"), line.dishName},
                            {lit(u"TedadVahed"), line.count}, {lit(u"DarasadKala"), line.percent}},
@@ -146,19 +159,18 @@ MenuLine ContractMenuLines::save(MenuLine line, const QString &countText, const 
                                                            {lit(u"MablaghSum"), 0}},
                                 lit(u"IdMenuSub"));
         }
-        line.loadedStamp = db::rowStamp(db, kLineRow, {line.id});
+        return Stamped<MenuLine>(line, db::loadedVersion(db, kLineRow, {line.id}));
     });
-    return line;
 }
 
-void ContractMenuLines::remove(qint64 id, const QByteArray &loadedStamp) const
+void ContractMenuLines::remove(qint64 id, const db::Loaded &loaded) const
 {
     m_session.access.require(kContractFeature, 5, texts::kNoDeleteRight);
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
         db::lockTable(db, lit(u"Tal_QarardadSubMenu"));
         if (db.row(kLineRow, {id})) // one deleted meanwhile is gone either way
-            db::refuseIfChanged(db, loadedStamp, kLineRow, {id});
+            db::refuseIfChanged(db, loaded, kLineRow, {id});
         db.exec(lit(u"DELETE FROM Tal_QarardadSubMenu WHERE IdMenuSub = ?"), {id});
     });
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "hall/core/StampedLoad.h"
+
 #include <QByteArray>
 #include <QSqlRecord>
 #include <QString>
@@ -23,9 +25,6 @@ struct MenuLine {
     double count = 0;       // TedadVahed
     double percent = 0;     // DarasadKala
     QString description;    // DescRadif
-    // The line as load() read it: an edit or delete from a screen that chose
-    // it before another workstation changed it is refused. Empty: not checked.
-    QByteArray loadedStamp;
 };
 
 struct Dish {
@@ -46,18 +45,25 @@ public:
     // number box (empty: not stored yet).
     QVector<MenuLine> show(qint64 contractId, const QString &packageName, const QString &numberText, double guests) const;
     QVector<MenuLine> lines(qint64 contractId) const;
-    // One line as stored now, with its stamp.
-    std::optional<MenuLine> load(qint64 id) const;
+    // One line as stored now, with its version.
+    std::optional<Stamped<MenuLine>> load(qint64 id) const;
     // Dishes shown on the menu, by code.
     QVector<Dish> pickList() const;
 
     // Stores a line from the count and percent boxes: exactly one of them
     // holds a number; a typed count is kept and gives the percent, a percent
-    // gives the count. Returns the line as stored.
-    MenuLine save(MenuLine line, const QString &countText, const QString &percentText, double guests) const;
-    void remove(qint64 id, const QByteArray &loadedStamp = {}) const;
+    // gives the count. Returns the line as stored, with its version. A
+    // correction carries the line as `loaded` and is refused when another
+    // workstation changed it since; so is a delete.
+    Stamped<MenuLine> insert(MenuLine line, const QString &countText, const QString &percentText, double guests) const;
+    Stamped<MenuLine> update(MenuLine line, const db::Loaded &loaded, const QString &countText, const QString &percentText,
+                             double guests) const;
+    void remove(qint64 id, const db::Loaded &loaded) const;
 
 private:
+    Stamped<MenuLine> write(MenuLine line, const db::Loaded *loaded, const QString &countText, const QString &percentText,
+                            double guests) const;
+
     const Session &m_session;
 };
 

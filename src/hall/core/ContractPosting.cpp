@@ -93,7 +93,9 @@ std::optional<ContractPosting::SplitCode> ContractPosting::splitCode(const QStri
 QVector<ContractRecord> ContractPosting::unposted() const
 {
     QVector<ContractRecord> out;
-    const auto rows = m_session.main().rows(lit(u"SELECT IDQarardad FROM Tal_Qarardad WHERE ChkSodorAccSanad = 0 ORDER BY DateQar, NumQar"));
+    const auto rows = m_session.main().rows(
+        lit(u"SELECT IDQarardad FROM Tal_Qarardad q WHERE ChkSodorAccSanad = 0 OR EXISTS (SELECT 1 FROM Tal_CurQTalar r "
+             u"WHERE r.R_ID_QTalar = q.IDQarardad AND r.ChkSodorAccSanad = 0) ORDER BY DateQar, NumQar"));
     const ContractService contracts(m_session);
     for (const QSqlRecord &r : rows)
         if (const auto c = contracts.load(r.value(0).toLongLong()))
@@ -205,9 +207,14 @@ int ContractPosting::post(const PostingRequest &request) const
         // writer of a contract takes them, then the vouchers.
         const ContractRecord contract = ContractService::lockForWrite(db, request.contractId, false);
         db::lockTable(db, lit(u"AccMaster"));
-        if (contract.posted)
+        // Receipts a voucher counted are that voucher's; a posted contract
+        // is posted again only for the receipts taken since.
+        const double uncounted =
+            db.scalar(lit(u"SELECT SUM(CurTalar) FROM Tal_CurQTalar WHERE R_ID_QTalar = ? AND ChkSodorAccSanad = 0"), {contract.id})
+                .toDouble();
+        if (contract.posted && acc::wholeRials(uncounted) == 0)
             throw UserRefusal(texts::kAlreadyPosted);
-        if (contract.status == Cancelled)
+        if (!contract.posted && contract.status == Cancelled)
             throw UserRefusal(texts::kPostCancelled);
         // The deposit never passed through the cash box: it has an account of its own.
         const bool withDeposit = acc::wholeRials(contract.deposit) != 0;
@@ -229,6 +236,28 @@ int ContractPosting::post(const PostingRequest &request) const
                 throw UserRefusal(acc::texts::kNumberTaken);
         }
         checkPlace(db, year, number, date);
+
+        auto markCounted = [&] {
+            db.update(lit(u"Tal_CurQTalar"), {{lit(u"ChkSodorAccSanad"), 1}, {lit(u"NumberAccSanad"), number}},
+                      lit(u"R_ID_QTalar = ? AND ChkSodorAccSanad = 0"), {contract.id});
+        };
+        if (contract.posted) {
+            // The receipts taken since: cash in, and so much less owed.
+            acc::Voucher later;
+            later.header.number = number;
+            later.header.date = date;
+            later.header.description = request.description;
+            later.header.type = acc::TypeIncoming;
+            acc::VoucherLine cashIn = lineOn(cash, uncounted, 0), owed = lineOn(receivable, 0, uncounted);
+            for (acc::VoucherLine *l : {&cashIn, &owed}) {
+                l->etf = floating;
+                l->descRadif = request.description;
+            }
+            later.lines = {cashIn, owed};
+            store.insertVoucher(later, writer);
+            markCounted();
+            return number;
+        }
 
         // The cash box holds what the receipts brought in, now.
         const double received = storedReceived(db, contract.id);
@@ -262,6 +291,7 @@ int ContractPosting::post(const PostingRequest &request) const
             v.lines.push_back(rest);
         }
         store.insertVoucher(v, writer);
+        markCounted();
         db.update(lit(u"Tal_Qarardad"), {{lit(u"ChkSodorAccSanad"), 1}, {lit(u"NumberAccSanad"), number}}, lit(u"IDQarardad = ?"),
                   {request.contractId});
         return number;

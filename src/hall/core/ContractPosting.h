@@ -47,12 +47,15 @@ struct PostingRequest {
 // over), slot 9 credited with the payable amount, so the voucher balances
 // and the deposit counts once. Everything - the voucher's number, its rows
 // and the contract's mark - is one transaction that re-reads the contract
-// and refuses a second posting and a cancelled contract.
+// and refuses a second posting and a cancelled contract. The receipts it
+// counts are marked with its number; a receipt taken after the posting is
+// counted by the contract's next posting (cash debited, what remains credited).
 class ContractPosting {
 public:
     explicit ContractPosting(const Session &session);
 
-    // Contracts not yet posted, by run date and number.
+    // Contracts not yet posted, and posted ones with receipts no voucher
+    // counted yet, by run date and number.
     QVector<ContractRecord> unposted() const;
     // The numbering of the year and the proposals for `contract`; refused
     // when the year has no accounting settings.

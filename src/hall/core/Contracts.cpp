@@ -109,9 +109,9 @@ db::ColumnValues columnsOf(const ContractRecord &c)
 // of its amounts by a service or a receipt counts too.
 const QString kContractRow = QStringLiteral("SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?");
 
-QByteArray contractStamp(const db::Database &db, qint64 id) { return db::rowStamp(db, kContractRow, {id}); }
+db::Loaded contractVersion(const db::Database &db, qint64 id) { return db::loadedVersion(db, kContractRow, {id}); }
 
-void refuseIfContractChanged(const db::Database &db, qint64 id, const QByteArray &loaded)
+void refuseIfContractChanged(const db::Database &db, qint64 id, const db::Loaded &loaded)
 {
     db::refuseIfChanged(db, loaded, kContractRow, {id});
 }
@@ -192,7 +192,7 @@ ContractAmountInputs amountInputs(const ContractRecord &c, const QVector<Service
 
 ContractService::ContractService(const Session &session) : m_session(session) {}
 
-std::optional<ContractRecord> ContractService::load(qint64 id) const
+std::optional<Stamped<ContractRecord>> ContractService::load(qint64 id) const
 {
     return loadStamped<ContractRecord>(m_session.main(), kContractRow, id, fromRow);
 }
@@ -377,7 +377,22 @@ QString slotClashQuestion(const QVector<SlotClash> &clashes)
 
 double remainingOf(const ContractRecord &c, double received) { return c.amounts.payable - c.deposit - received; }
 
-qint64 ContractService::save(ContractRecord &record, const std::function<bool(const QVector<SlotClash> &)> &confirmClash) const
+std::optional<db::Loaded> ContractService::insert(ContractRecord &record, const ClashQuestion &confirmClash) const
+{
+    record.id = 0;
+    return write(record, nullptr, confirmClash);
+}
+
+std::optional<db::Loaded> ContractService::update(ContractRecord &record, const db::Loaded &loaded,
+                                                  const ClashQuestion &confirmClash) const
+{
+    if (record.id <= 0)
+        throw UserRefusal(texts::kContractGone);
+    return write(record, &loaded, confirmClash);
+}
+
+std::optional<db::Loaded> ContractService::write(ContractRecord &record, const db::Loaded *loaded,
+                                                 const ClashQuestion &confirmClash) const
 {
     m_session.access.require(kContractFeature, 4, texts::kNoEditRight);
     if (const ContractCheck check = validate(record))
@@ -396,17 +411,18 @@ qint64 ContractService::save(ContractRecord &record, const std::function<bool(co
         if (!confirmClash)
             throw slotTaken(confirmed);
         if (!confirmClash(confirmed))
-            return 0;
+            return std::nullopt;
     }
     ContractRecord c = record;
+    std::optional<db::Loaded> written;
     db::inTransaction(db, [&] {
         db::lockTable(db, lit(u"Tal_Qarardad"));
         std::optional<ContractRecord> stored;
-        if (c.id > 0) {
+        if (loaded) {
+            refuseIfContractChanged(db, c.id, *loaded);
             stored = load(c.id);
             if (!stored)
                 throw UserRefusal(texts::kContractGone);
-            refuseIfContractChanged(db, c.id, record.loadedStamp);
         }
         // The slot as it stands under the lock: a booking made meanwhile refuses.
         QVector<SlotClash> unconfirmed;
@@ -453,7 +469,7 @@ qint64 ContractService::save(ContractRecord &record, const std::function<bool(co
             values << qMakePair(lit(u"DarsadMaliyat"), QVariant(*c.vatPercent));
         const QString stamp = stampNow(m_session);
         values << qMakePair(lit(u"UserEditQ"), QVariant(m_session.userName)) << qMakePair(lit(u"EditDateTime"), QVariant(stamp));
-        if (c.id > 0) {
+        if (loaded) {
             db.update(lit(u"Tal_Qarardad"), values, lit(u"IDQarardad = ?"), {c.id});
         } else {
             values << qMakePair(lit(u"UserNewQ"), QVariant(m_session.userName)) << qMakePair(lit(u"NewDateTimeQ"), QVariant(stamp));
@@ -463,10 +479,10 @@ qint64 ContractService::save(ContractRecord &record, const std::function<bool(co
             c.posted = stored->posted;
             c.voucherNumber = stored->voucherNumber;
         }
-        c.loadedStamp = contractStamp(db, c.id);
+        written = contractVersion(db, c.id);
     });
     record = c;
-    return c.id;
+    return written;
 }
 
 ContractRecord ContractService::lockForWrite(const db::Database &db, qint64 id, bool forPricing)
@@ -535,16 +551,16 @@ void ContractService::storeReceived(const db::Database &db, const ContractRecord
               lit(u"IDQarardad = ?"), {locked.id});
 }
 
-void ContractService::remove(qint64 id, const QByteArray &loadedStamp) const
+void ContractService::remove(qint64 id, const db::Loaded &loaded) const
 {
     m_session.access.require(kContractFeature, 5, texts::kNoDeleteRight);
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
         db::lockTable(db, lit(u"Tal_Qarardad"));
         const auto row = db.row(lit(u"SELECT ChkSodorAccSanad FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
+        refuseIfContractChanged(db, id, loaded);
         if (!row)
             throw UserRefusal(texts::kContractGone);
-        refuseIfContractChanged(db, id, loadedStamp);
         if (row->value(0).toInt() != 0)
             throw UserRefusal(texts::kDeleteHasVoucher);
         if (db.scalar(lit(u"SELECT 1 FROM Tal_CurQTalar WHERE R_ID_QTalar = ? LIMIT 1"), {id}).isValid())

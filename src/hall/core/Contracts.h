@@ -1,5 +1,6 @@
 #pragma once
 #include "hall/core/ContractAmounts.h"
+#include "hall/core/StampedLoad.h"
 
 #include <QByteArray>
 #include <QSqlRecord>
@@ -56,10 +57,6 @@ struct ContractRecord {
     bool amendment = false;   // chkEslahiyeh
     bool posted = false;      // ChkSodorAccSanad
     double voucherNumber = 0; // NumberAccSanad
-    // The row as load() read it (and as each save left it): a save or a
-    // delete from a screen opened before another workstation's save is
-    // refused. Empty for a new contract or a record built elsewhere.
-    QByteArray loadedStamp;
 };
 
 // The report tab's filters of the contract list; an empty value does not filter.
@@ -103,7 +100,8 @@ class ContractService {
 public:
     explicit ContractService(const Session &session);
 
-    std::optional<ContractRecord> load(qint64 id) const;
+    // The contract as stored now, with its version for its update and delete.
+    std::optional<Stamped<ContractRecord>> load(qint64 id) const;
     QVector<ContractRecord> list(const ContractFilter &filter) const;
 
     // The first entry a save refuses, with its warning.
@@ -114,21 +112,26 @@ public:
     // has no order settings row.
     std::optional<ContractAmountResult> price(const ContractRecord &record) const;
 
-    // Stores the contract in one transaction and returns its identity. The
-    // amounts are recomputed from the stored services and receipts; an empty
-    // number takes the next of its kind. When other pending contracts hold
-    // the same hall, date and slot, `confirmClash` is asked about them
-    // (before the transaction, so no lock waits on the user); false, or no
-    // one to ask, stops the save (0). Inside the transaction the slot is
-    // checked again: a clash the user did not confirm refuses the save. A
-    // posted contract keeps its priced fields and is not cancelled.
-    // Refusals throw UserRefusal.
-    qint64 save(ContractRecord &record, const std::function<bool(const QVector<SlotClash> &)> &confirmClash = {}) const;
+    // Stores a new contract (insert) or the contract as `loaded` (update,
+    // refused when its row changed since) in one transaction; the record
+    // takes what was stored, its identity included, and the version written
+    // is returned. The amounts are recomputed from the stored services and
+    // receipts; an empty number takes the next of its kind. When other
+    // pending contracts hold the same hall, date and slot, `confirmClash` is
+    // asked about them (before the transaction, so no lock waits on the
+    // user); false, or no one to ask, stops the save (nothing returned).
+    // Inside the transaction the slot is checked again: a clash the user did
+    // not confirm refuses the save. A posted contract keeps its priced
+    // fields and is not cancelled. Refusals throw UserRefusal.
+    using ClashQuestion = std::function<bool(const QVector<SlotClash> &)>;
+    std::optional<db::Loaded> insert(ContractRecord &record, const ClashQuestion &confirmClash = {}) const;
+    std::optional<db::Loaded> update(ContractRecord &record, const db::Loaded &loaded,
+                                     const ClashQuestion &confirmClash = {}) const;
 
     // Deletes the contract with its services and menu lines, in one
     // transaction; refused while it has receipts or a voucher, or when the
-    // row changed since `loadedStamp` was taken (empty: not checked).
-    void remove(qint64 id, const QByteArray &loadedStamp = {}) const;
+    // row changed since `loaded`.
+    void remove(qint64 id, const db::Loaded &loaded) const;
 
     // The number the number button proposes (not reserved).
     qint64 proposeNumber(bool preContract) const;
@@ -165,6 +168,8 @@ public:
     static void storeReceived(const db::Database &db, const ContractRecord &locked);
 
 private:
+    std::optional<db::Loaded> write(ContractRecord &record, const db::Loaded *loaded, const ClashQuestion &confirmClash) const;
+
     const Session &m_session;
 };
 

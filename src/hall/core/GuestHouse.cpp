@@ -288,14 +288,27 @@ namespace {
 const QString kStayRow = QStringLiteral("SELECT * FROM Res_tblGuest WHERE IdGuest = ?");
 } // namespace
 
-std::optional<GuestStay> GuestHouseService::loadStay(qint64 id) const
+std::optional<Stamped<GuestStay>> GuestHouseService::loadStay(qint64 id) const
 {
     return loadStamped<GuestStay>(m_session.main(), kStayRow, id, stayOf);
 }
 
 QString GuestHouseService::overlapQuestion(const GuestStay &other) { return overlapText(other, t::kPlaceTakenAsk); }
 
-qint64 GuestHouseService::saveStay(GuestStay &typed, const std::function<bool(const GuestStay &)> &confirmOverlap) const
+std::optional<db::Loaded> GuestHouseService::insertStay(GuestStay &stay, const OverlapQuestion &confirmOverlap) const
+{
+    stay.id = 0;
+    return writeStay(stay, nullptr, confirmOverlap);
+}
+
+std::optional<db::Loaded> GuestHouseService::updateStay(GuestStay &stay, const db::Loaded &loaded,
+                                                        const OverlapQuestion &confirmOverlap) const
+{
+    return writeStay(stay, &loaded, confirmOverlap);
+}
+
+std::optional<db::Loaded> GuestHouseService::writeStay(GuestStay &typed, const db::Loaded *loaded,
+                                                       const OverlapQuestion &confirmOverlap) const
 {
     if (const GuestCheck check = validate(typed))
         throw UserRefusal(check.text);
@@ -324,42 +337,43 @@ qint64 GuestHouseService::saveStay(GuestStay &typed, const std::function<bool(co
             if (!confirmOverlap)
                 throw UserRefusal(overlapText(other, t::kPlaceTakenRefused));
             if (!confirmOverlap(other))
-                return 0;
+                return std::nullopt;
             confirmed << other.id;
         }
     }
+    std::optional<db::Loaded> written;
     db::inTransaction(db, [&] {
         db::lockTable(db, lit(u"Res_tblGuest"));
-        if (s.id != 0) {
+        if (loaded) {
             if (!db.row(kStayRow, {s.id}))
                 throw UserRefusal(t::kDeletedMeanwhile);
-            db::refuseIfChanged(db, typed.loadedStamp, kStayRow, {s.id});
+            db::refuseIfChanged(db, *loaded, kStayRow, {s.id});
         }
         if (!s.settled)
             for (const GuestStay &other : overlappingStays(db, s, place))
                 if (!confirmed.contains(other.id))
                     throw UserRefusal(overlapText(other, t::kPlaceTakenRefused));
-        if (s.id == 0) {
+        if (!loaded) {
             // A stay belongs to the year it was entered in; checking out later keeps it there.
             row << qMakePair(lit(u"UserNew"), QVariant(m_session.userName)) << qMakePair(lit(u"SaleMali"), QVariant(m_session.fiscalYear.toInt()));
             s.id = db.insert(lit(u"Res_tblGuest"), row, lit(u"IdGuest"));
         } else if (db.update(lit(u"Res_tblGuest"), row, lit(u"IdGuest = ?"), {s.id}) == 0) {
             throw UserRefusal(t::kDeletedMeanwhile);
         }
-        s.loadedStamp = db::rowStamp(db, kStayRow, {s.id});
+        written = db::loadedVersion(db, kStayRow, {s.id});
     });
     typed = s;
-    return s.id;
+    return written;
 }
 
-void GuestHouseService::removeStay(qint64 id, const QByteArray &loadedStamp) const
+void GuestHouseService::removeStay(qint64 id, const db::Loaded &loaded) const
 {
     // A stay's companions are personal data of that stay: they go with it.
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
         db::lockTable(db, lit(u"Res_tblGuest"));
         if (db.row(kStayRow, {id})) // one deleted meanwhile is gone either way
-            db::refuseIfChanged(db, loadedStamp, kStayRow, {id});
+            db::refuseIfChanged(db, loaded, kStayRow, {id});
         db.exec(lit(u"DELETE FROM Res_tblGuestHamrah WHERE R_IdGuest = ?"), {id});
         db.exec(lit(u"DELETE FROM Res_tblGuest WHERE IdGuest = ?"), {id});
     });
@@ -406,12 +420,23 @@ namespace {
 const QString kChargeRow = QStringLiteral("SELECT * FROM Res_tblGuestHaz WHERE IdHazGuest = ?");
 } // namespace
 
-std::optional<GuestCharge> GuestHouseService::loadCharge(qint64 id) const
+std::optional<Stamped<GuestCharge>> GuestHouseService::loadCharge(qint64 id) const
 {
     return loadStamped<GuestCharge>(m_session.main(), kChargeRow, id, chargeOf);
 }
 
-qint64 GuestHouseService::saveCharge(GuestCharge &c) const
+db::Loaded GuestHouseService::insertCharge(GuestCharge &charge) const
+{
+    charge.id = 0;
+    return writeCharge(charge, nullptr);
+}
+
+db::Loaded GuestHouseService::updateCharge(GuestCharge &charge, const db::Loaded &loaded) const
+{
+    return writeCharge(charge, &loaded);
+}
+
+db::Loaded GuestHouseService::writeCharge(GuestCharge &c, const db::Loaded *loaded) const
 {
     if (const GuestCheck check = validate(c))
         throw UserRefusal(check.text);
@@ -428,26 +453,25 @@ qint64 GuestHouseService::saveCharge(GuestCharge &c) const
                                {lit(u"UserEdit"), m_session.userName},
                                {lit(u"SaleMali"), m_session.fiscalYear.toInt()}};
     const db::Database &db = m_session.main();
-    db::inTransaction(db, [&] {
+    return db::inTransaction(db, [&] {
         db::lockTable(db, lit(u"Res_tblGuestHaz"));
-        if (c.id != 0 && db.row(kChargeRow, {c.id})) // one deleted meanwhile is said by the update
-            db::refuseIfChanged(db, c.loadedStamp, kChargeRow, {c.id});
-        if (c.id == 0)
+        if (loaded && db.row(kChargeRow, {c.id})) // one deleted meanwhile is said by the update
+            db::refuseIfChanged(db, *loaded, kChargeRow, {c.id});
+        if (!loaded)
             c.id = db.insert(lit(u"Res_tblGuestHaz"), row, lit(u"IdHazGuest"));
         else if (db.update(lit(u"Res_tblGuestHaz"), row, lit(u"IdHazGuest = ?"), {c.id}) == 0)
             throw UserRefusal(t::kDeletedMeanwhile);
-        c.loadedStamp = db::rowStamp(db, kChargeRow, {c.id});
+        return db::loadedVersion(db, kChargeRow, {c.id});
     });
-    return c.id;
 }
 
-void GuestHouseService::removeCharge(qint64 id, const QByteArray &loadedStamp) const
+void GuestHouseService::removeCharge(qint64 id, const db::Loaded &loaded) const
 {
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
         db::lockTable(db, lit(u"Res_tblGuestHaz"));
         if (db.row(kChargeRow, {id})) // one deleted meanwhile is gone either way
-            db::refuseIfChanged(db, loadedStamp, kChargeRow, {id});
+            db::refuseIfChanged(db, loaded, kChargeRow, {id});
         db.exec(lit(u"DELETE FROM Res_tblGuestHaz WHERE IdHazGuest = ?"), {id});
     });
 }
@@ -480,7 +504,7 @@ namespace {
 const QString kCompanionRow = QStringLiteral("SELECT * FROM Res_tblGuestHamrah WHERE idHamrah = ?");
 } // namespace
 
-std::optional<GuestCompanion> GuestHouseService::loadCompanion(qint64 id) const
+std::optional<Stamped<GuestCompanion>> GuestHouseService::loadCompanion(qint64 id) const
 {
     return loadStamped<GuestCompanion>(m_session.main(), kCompanionRow, id, [](const QSqlRecord &r) {
         const auto text = [&](const char *column) { return r.value(QString::fromLatin1(column)).toString(); };
@@ -489,7 +513,18 @@ std::optional<GuestCompanion> GuestHouseService::loadCompanion(qint64 id) const
     });
 }
 
-qint64 GuestHouseService::saveCompanion(qint64 stayId, GuestCompanion &c) const
+db::Loaded GuestHouseService::insertCompanion(qint64 stayId, GuestCompanion &companion) const
+{
+    companion.id = 0;
+    return writeCompanion(stayId, companion, nullptr);
+}
+
+db::Loaded GuestHouseService::updateCompanion(qint64 stayId, GuestCompanion &companion, const db::Loaded &loaded) const
+{
+    return writeCompanion(stayId, companion, &loaded);
+}
+
+db::Loaded GuestHouseService::writeCompanion(qint64 stayId, GuestCompanion &c, const db::Loaded *loaded) const
 {
     if (const GuestCheck check = validate(c))
         throw UserRefusal(check.text);
@@ -501,26 +536,25 @@ qint64 GuestHouseService::saveCompanion(qint64 stayId, GuestCompanion &c) const
                                {lit(u"NesbatHamrah"), c.relation},
                                {lit(u"DescHamrah"), c.notes}};
     const db::Database &db = m_session.main();
-    db::inTransaction(db, [&] {
+    return db::inTransaction(db, [&] {
         db::lockTable(db, lit(u"Res_tblGuestHamrah"));
-        if (c.id != 0 && db.row(kCompanionRow, {c.id})) // one deleted meanwhile is said by the update
-            db::refuseIfChanged(db, c.loadedStamp, kCompanionRow, {c.id});
-        if (c.id == 0)
+        if (loaded && db.row(kCompanionRow, {c.id})) // one deleted meanwhile is said by the update
+            db::refuseIfChanged(db, *loaded, kCompanionRow, {c.id});
+        if (!loaded)
             c.id = db.insert(lit(u"Res_tblGuestHamrah"), row, lit(u"idHamrah"));
         else if (db.update(lit(u"Res_tblGuestHamrah"), row, lit(u"idHamrah = ?"), {c.id}) == 0)
             throw UserRefusal(t::kDeletedMeanwhile);
-        c.loadedStamp = db::rowStamp(db, kCompanionRow, {c.id});
+        return db::loadedVersion(db, kCompanionRow, {c.id});
     });
-    return c.id;
 }
 
-void GuestHouseService::removeCompanion(qint64 id, const QByteArray &loadedStamp) const
+void GuestHouseService::removeCompanion(qint64 id, const db::Loaded &loaded) const
 {
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
         db::lockTable(db, lit(u"Res_tblGuestHamrah"));
         if (db.row(kCompanionRow, {id})) // one deleted meanwhile is gone either way
-            db::refuseIfChanged(db, loadedStamp, kCompanionRow, {id});
+            db::refuseIfChanged(db, loaded, kCompanionRow, {id});
         db.exec(lit(u"DELETE FROM Res_tblGuestHamrah WHERE idHamrah = ?"), {id});
     });
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "hall/core/StampedLoad.h"
+
 #include <QByteArray>
 #include <QSqlRecord>
 #include <QString>
@@ -28,10 +30,6 @@ struct GuestStay {
     QString placeName;   // txtCodeMahal
     QString place;       // cmbMahal: the place code
     QString kind;        // cmbTypeEghamat
-    // The row as loadStay() read it (and as each save left it): a save or
-    // delete from a screen opened before another workstation's save (a
-    // check-out, say) is refused. Empty for a new stay.
-    QByteArray loadedStamp;
 };
 
 // One charge against a guest (Res_tblGuestHaz).
@@ -46,19 +44,12 @@ struct GuestCharge {
     QString place;       // cmbHMahal
     QString placeName;   // txtHCodeMahal
     bool settled = false;
-    // The row as loadCharge() read it (and as each save left it): a save or
-    // delete from a screen opened before another workstation's save (the
-    // charge settled, say) is refused. Empty for a new charge.
-    QByteArray loadedStamp;
 };
 
 // One companion of a stay (Res_tblGuestHamrah).
 struct GuestCompanion {
     qint64 id = 0; // idHamrah
     QString name, nationalCode, birthCertificate, birthDate, relation, notes;
-    // The row as loadCompanion() read it: a save or delete from a screen
-    // opened before another workstation's save is refused. Empty: not checked.
-    QByteArray loadedStamp = {};
 };
 
 // The list frame of the stays or charges tab: settled or not, an optional
@@ -118,43 +109,54 @@ public:
     // checked out); a code or place filter that is no number is refused
     // with a message.
     QVector<GuestStay> stays(const GuestListFilter &filter) const;
-    // The stay as stored now, with its stamp.
-    std::optional<GuestStay> loadStay(qint64 id) const;
+    // The stay as stored now, with its version.
+    std::optional<Stamped<GuestStay>> loadStay(qint64 id) const;
     // The boxes' checks, dates included: real Jalali dates (stored in their
     // normal form), the exit not before the entry.
     static GuestCheck validate(const GuestStay &stay);
-    // Stores the stay; a new one takes the identity its insert gave, an
-    // edited one keeps its year. Returns it. An unsettled stay of the same
-    // place whose dates overlap is put to `confirmOverlap` before the
-    // transaction (false, or no one to ask, stores nothing and returns 0);
-    // an overlap found inside it that was not confirmed refuses the save.
-    qint64 saveStay(GuestStay &stay, const std::function<bool(const GuestStay &other)> &confirmOverlap = {}) const;
+    // Stores a new stay (it takes the identity its insert gave) or the stay
+    // as `loaded` (it keeps its year; refused when it changed since, a
+    // check-out say), and returns the version written. An unsettled stay of
+    // the same place whose dates overlap is put to `confirmOverlap` before
+    // the transaction (false, or no one to ask, stores nothing and returns
+    // nothing); an overlap found inside it that was not confirmed refuses the save.
+    using OverlapQuestion = std::function<bool(const GuestStay &other)>;
+    std::optional<db::Loaded> insertStay(GuestStay &stay, const OverlapQuestion &confirmOverlap = {}) const;
+    std::optional<db::Loaded> updateStay(GuestStay &stay, const db::Loaded &loaded, const OverlapQuestion &confirmOverlap = {}) const;
     // The question put about `other`, naming its guest and entry date.
     static QString overlapQuestion(const GuestStay &other);
     // Deletes the stay together with its companions, in one transaction;
-    // refused when it changed since `loadedStamp` (empty: not checked).
-    void removeStay(qint64 id, const QByteArray &loadedStamp = {}) const;
+    // refused when it changed since `loaded`.
+    void removeStay(qint64 id, const db::Loaded &loaded) const;
 
     QVector<GuestCharge> charges(const GuestListFilter &filter) const;
     GuestCheck validate(const GuestCharge &charge) const;
-    // The charge as stored now, with its stamp.
-    std::optional<GuestCharge> loadCharge(qint64 id) const;
-    qint64 saveCharge(GuestCharge &charge) const;
-    void removeCharge(qint64 id, const QByteArray &loadedStamp = {}) const;
+    // The charge as stored now, with its version; its update and delete are
+    // refused when it changed since.
+    std::optional<Stamped<GuestCharge>> loadCharge(qint64 id) const;
+    db::Loaded insertCharge(GuestCharge &charge) const;
+    db::Loaded updateCharge(GuestCharge &charge, const db::Loaded &loaded) const;
+    void removeCharge(qint64 id, const db::Loaded &loaded) const;
 
     // The companions of a stay, by name.
     QVector<GuestCompanion> companions(qint64 stayId) const;
     static GuestCheck validate(const GuestCompanion &companion);
-    // The companion as stored now, with its stamp.
-    std::optional<GuestCompanion> loadCompanion(qint64 id) const;
-    qint64 saveCompanion(qint64 stayId, GuestCompanion &companion) const;
-    void removeCompanion(qint64 id, const QByteArray &loadedStamp = {}) const;
+    // The companion as stored now, with its version; its update and delete
+    // are refused when it changed since.
+    std::optional<Stamped<GuestCompanion>> loadCompanion(qint64 id) const;
+    db::Loaded insertCompanion(qint64 stayId, GuestCompanion &companion) const;
+    db::Loaded updateCompanion(qint64 stayId, GuestCompanion &companion, const db::Loaded &loaded) const;
+    void removeCompanion(qint64 id, const db::Loaded &loaded) const;
 
     // Every column of the stays (or charges) the report boxes select, in the
     // report's order; the grid and the printouts read the same rows.
     QVector<QSqlRecord> report(const GuestReportFilter &filter) const;
 
 private:
+    std::optional<db::Loaded> writeStay(GuestStay &stay, const db::Loaded *loaded, const OverlapQuestion &confirmOverlap) const;
+    db::Loaded writeCharge(GuestCharge &charge, const db::Loaded *loaded) const;
+    db::Loaded writeCompanion(qint64 stayId, GuestCompanion &companion, const db::Loaded *loaded) const;
+
     const Session &m_session;
 };
 

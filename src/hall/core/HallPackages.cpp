@@ -72,10 +72,10 @@ QStringList HallPackages::names() const
     return out;
 }
 
-std::optional<HallPackage> HallPackages::load(qint64 id) const
+std::optional<Stamped<HallPackage>> HallPackages::load(qint64 id) const
 {
     const db::Database &db = m_session.main();
-    const QByteArray stamp = db::rowStamp(db, stampReads(id));
+    db::Loaded stamp = db::loadedVersion(db, stampReads(id));
     const auto row = db.row(lit(u"SELECT * FROM Tal_Menu WHERE IdMenu = ?"), {id});
     if (!row)
         return std::nullopt;
@@ -94,8 +94,7 @@ std::optional<HallPackage> HallPackages::load(qint64 id) const
                       u"ORDER BY CodeGhaza, IdSubTolid"),
                  {id}))
         p.lines.push_back({r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toDouble(), r.value(3).toString()});
-    p.loadedStamp = stamp;
-    return p;
+    return Stamped<HallPackage>(p, std::move(stamp));
 }
 
 std::optional<double> HallPackages::estimate(const QVector<PackageLine> &lines) const
@@ -124,13 +123,22 @@ QString HallPackages::validate(const HallPackage &p)
     return {};
 }
 
-qint64 HallPackages::save(HallPackage &package) const
+db::Loaded HallPackages::insert(HallPackage &package) const
+{
+    package.id = 0;
+    return write(package, nullptr);
+}
+
+db::Loaded HallPackages::update(HallPackage &package, const db::Loaded &loaded) const { return write(package, &loaded); }
+
+db::Loaded HallPackages::write(HallPackage &package, const db::Loaded *loaded) const
 {
     if (const QString refusal = validate(package); !refusal.isEmpty())
         throw UserRefusal(refusal);
     const db::Database &db = m_session.main();
     HallPackage p = package;
     const PackagePrices prices = p.prices();
+    std::optional<db::Loaded> written;
     db::inTransaction(db, [&] {
         const db::ColumnValues values{{lit(u"NameMenu"), p.name},
                                       {lit(u"NameTalar"), p.hall},
@@ -139,10 +147,10 @@ qint64 HallPackages::save(HallPackage &package) const
                                       {lit(u"Tedad"), prices.groupSize},
                                       {lit(u"MablaghVorodi"), prices.entrance}};
         db::lockTable(db, lit(u"Tal_Menu"));
-        if (p.id > 0) {
+        if (loaded) {
             // A package deleted meanwhile is said as such by the update below.
             if (db.scalar(lit(u"SELECT 1 FROM Tal_Menu WHERE IdMenu = ?"), {p.id}).isValid())
-                db::refuseIfChanged(db, p.loadedStamp, stampReads(p.id));
+                db::refuseIfChanged(db, *loaded, stampReads(p.id));
             if (db.update(lit(u"Tal_Menu"), values, lit(u"IdMenu = ?"), {p.id}) == 0)
                 throw UserRefusal(texts::kContractGone);
             db.exec(lit(u"DELETE FROM Tal_MenuSub WHERE R_Num_Tolid = ?"), {p.id});
@@ -164,19 +172,19 @@ qint64 HallPackages::save(HallPackage &package) const
                                          {lit(u"NameGhaza"), line.dishName},
                                          {lit(u"TedadTolid"), line.percent},
                                          {lit(u"DescTolid"), line.note}});
-        p.loadedStamp = db::rowStamp(db, stampReads(p.id));
+        written = db::loadedVersion(db, stampReads(p.id));
     });
     package = p;
-    return p.id;
+    return *written;
 }
 
-void HallPackages::remove(qint64 id, const QByteArray &loadedStamp) const
+void HallPackages::remove(qint64 id, const db::Loaded &loaded) const
 {
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
         db::lockTable(db, lit(u"Tal_Menu"));
         if (db.scalar(lit(u"SELECT 1 FROM Tal_Menu WHERE IdMenu = ?"), {id}).isValid()) // gone either way
-            db::refuseIfChanged(db, loadedStamp, stampReads(id));
+            db::refuseIfChanged(db, loaded, stampReads(id));
         db.exec(lit(u"DELETE FROM Tal_MenuSub WHERE R_Num_Tolid = ?"), {id});
         db.exec(lit(u"DELETE FROM Tal_Menu WHERE IdMenu = ?"), {id});
     });

@@ -1,4 +1,6 @@
 #pragma once
+#include "hall/core/StampedLoad.h"
+
 #include "hall/core/ContractAmounts.h"
 
 #include <QByteArray>
@@ -30,10 +32,6 @@ struct HallPackage {
     QString hall;
     QString perPersonText, forGroupText, groupSizeText, entranceText;
     QVector<PackageLine> lines;
-    // The package and its lines as load() read them (and as each save left
-    // them): a save or delete from a screen opened before another
-    // workstation's save is refused. Empty for a new package.
-    QByteArray loadedStamp;
 
     // The four boxes as the shared reader reads them ("1.500.000" is
     // 1,500,000 rials; an empty box is 0); a text it refuses throws the
@@ -56,17 +54,21 @@ public:
     };
     QVector<Entry> list(bool byId = false) const; // by name (by IdMenu after a delete)
     QStringList names() const;
-    std::optional<HallPackage> load(qint64 id) const;
+    std::optional<Stamped<HallPackage>> load(qint64 id) const;
     // The estimated price per person from the dishes' current prices; nothing
     // when a line's dish is no longer on the menu.
     std::optional<double> estimate(const QVector<PackageLine> &lines) const;
 
     static QString validate(const HallPackage &package); // first failing check, or empty
-    // A stored package is refused when it changed since `loadedStamp`.
-    qint64 save(HallPackage &package) const;
-    void remove(qint64 id, const QByteArray &loadedStamp = {}) const;
+    // A stored package is refused when it changed since `loaded`.
+    db::Loaded insert(HallPackage &package) const;
+    db::Loaded update(HallPackage &package, const db::Loaded &loaded) const;
+    // Deletes it with its lines, in one transaction; refused when it changed since `loaded`.
+    void remove(qint64 id, const db::Loaded &loaded) const;
 
 private:
+    db::Loaded write(HallPackage &package, const db::Loaded *loaded) const;
+
     const Session &m_session;
 };
 

@@ -8,6 +8,7 @@
 #include "cash/core/Texts.h"
 #include "common/core/AppError.h"
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -28,16 +29,34 @@ Receipt fromRow(const QSqlRecord &r)
     x.userName = r.value(lit(u"UserName")).toString();
     x.stamp = r.value(lit(u"NewDateTimeQ")).toString();
     x.cashRowId = r.value(lit(u"R_ID_Sandoq")).toLongLong();
+    x.counted = r.value(lit(u"ChkSodorAccSanad")).toInt() != 0;
+    x.voucherNumber = r.value(lit(u"NumberAccSanad")).toDouble();
     return x;
 }
-// The contract's voucher, once posted, debits the cash with what its receipts
-// had brought in: none of them may change or go behind it.
-void refuseIfCounted(const db::Database &db, qint64 contractId)
+
+// What a receipts window loaded: the receipt's row, every column of it.
+const QString kReceiptRow = QStringLiteral("SELECT * FROM Tal_CurQTalar WHERE IdCurTalar = ?");
+
+// A voucher that counted the receipt debits the cash with it: it may not
+// change or go behind it. A receipt no voucher counted yet is free.
+void refuseIfCounted(const Receipt &stored)
 {
-    const auto row = db.row(lit(u"SELECT ChkSodorAccSanad, NumberAccSanad FROM Tal_Qarardad WHERE IDQarardad = ?"), {contractId});
-    if (row && row->value(0).toInt() != 0)
-        throw UserRefusal(texts::kReceiptInVoucherStart + QString::number(qint64(row->value(1).toDouble()))
+    if (stored.counted)
+        throw UserRefusal(texts::kReceiptInVoucherStart + QString::number(qint64(stored.voucherNumber))
                           + texts::kReceiptInVoucherEnd);
+}
+
+// The receipt under the contracts' lock, as the window loaded it.
+Receipt lockedReceipt(const db::Database &db, qint64 id, const db::Loaded &loaded)
+{
+    db::lockTable(db, lit(u"Tal_Qarardad"));
+    const auto row = db.row(kReceiptRow, {id});
+    db::refuseIfChanged(db, loaded, kReceiptRow, {id});
+    if (!row)
+        throw UserRefusal(texts::kContractGone);
+    const Receipt stored = fromRow(*row);
+    refuseIfCounted(stored);
+    return stored;
 }
 } // namespace
 
@@ -50,6 +69,11 @@ QVector<Receipt> ContractReceipts::list(qint64 contractId) const
              lit(u"SELECT * FROM Tal_CurQTalar WHERE R_ID_QTalar = ? ORDER BY DateCurTalar, IdCurTalar"), {contractId}))
         out.push_back(fromRow(r));
     return out;
+}
+
+std::optional<Stamped<Receipt>> ContractReceipts::load(qint64 id) const
+{
+    return loadStamped<Receipt>(m_session.main(), kReceiptRow, id, fromRow);
 }
 
 double ContractReceipts::total(qint64 contractId) const { return storedReceived(m_session.main(), contractId); }
@@ -65,80 +89,94 @@ QString ContractReceipts::validate(const Receipt &r)
     return {};
 }
 
-qint64 ContractReceipts::save(Receipt &receipt) const
+namespace {
+// The receipt's boxes, checked and normalised as the cash box reads them.
+Receipt checked(const Session &session, const Receipt &receipt)
 {
-    // Taking a payment needs no level of its own; correcting one does.
-    if (receipt.id != 0)
-        m_session.access.require(kContractFeature, 4, texts::kNoEditRight);
-    if (const QString refusal = validate(receipt); !refusal.isEmpty())
+    if (const QString refusal = ContractReceipts::validate(receipt); !refusal.isEmpty())
         throw UserRefusal(refusal);
-    const db::Database &db = m_session.main();
     Receipt r = receipt;
     // The cash box is dated and summed from these.
     r.date = checks::date(r.date, texts::kReceiptDateBox);
     checks::positive(r.amount, texts::kReceiptAmountBox);
     checks::number(r.partyCode, texts::kPartyCodeBox);
-    r.userName = m_session.userName;
-    r.stamp = stampNow(m_session);
-    db::inTransaction(db, [&] {
-        // Receipts of one contract are summed one writer at a time.
-        std::optional<ContractRecord> contract;
-        if (r.id == 0)
-            contract = ContractService::lockForWrite(db, r.contractId, false);
-        else
-            db::lockTable(db, lit(u"Tal_Qarardad"));
-        const db::ColumnValues values{{lit(u"R_ID_QTalar"), r.contractId}, {lit(u"CodeMoshtari"), r.partyCode},
-                                      {lit(u"NameMoshtari"), r.partyName},  {lit(u"DateCurTalar"), r.date},
-                                      {lit(u"CurTalar"), r.amount},         {lit(u"TypeDaryaft"), r.kind},
-                                      {lit(u"DescDaryaft"), r.description}, {lit(u"UserName"), r.userName},
-                                      {lit(u"NewDateTimeQ"), r.stamp}};
-        if (r.id == 0) {
-            r.id = db.insert(lit(u"Tal_CurQTalar"), values, lit(u"IdCurTalar"));
-            cash::SandoqMovement deposit;
-            deposit.date = r.date;
-            deposit.description = r.description;
-            deposit.amount = r.amount;
-            deposit.partyCode = r.partyCode;
-            deposit.partyName = r.partyName;
-            deposit.sourceId = r.id;
-            deposit.sourceText = cash::txt::kSourceTalar;
-            r.cashRowId = cash::InsertSandoqRow(db, m_session, deposit);
-            db.update(lit(u"Tal_CurQTalar"), {{lit(u"R_ID_Sandoq"), r.cashRowId}}, lit(u"IdCurTalar = ?"), {r.id});
-        } else {
-            const auto stored = db.row(lit(u"SELECT R_ID_Sandoq, R_ID_QTalar FROM Tal_CurQTalar WHERE IdCurTalar = ?"), {r.id});
-            if (!stored)
-                throw UserRefusal(texts::kContractGone);
-            r.cashRowId = stored->value(0).toLongLong();
-            r.contractId = stored->value(1).toLongLong(); // a receipt stays on its contract
-            refuseIfCounted(db, r.contractId);
-            db.update(lit(u"Tal_CurQTalar"), values.mid(1), lit(u"IdCurTalar = ?"), {r.id});
-            // The deposit follows the amount; its date and party stay as first written.
-            if (r.cashRowId > 0)
-                cash::UpdateSandoqAmount(db, r.cashRowId, r.amount);
-        }
-        if (contract)
-            ContractService::storeReceived(db, *contract);
-        else
-            ContractService::storeReceived(db, r.contractId);
-    });
-    receipt = r;
-    return r.id;
+    r.userName = session.userName;
+    r.stamp = stampNow(session);
+    return r;
 }
 
-void ContractReceipts::remove(qint64 id) const
+db::ColumnValues columnsOf(const Receipt &r)
+{
+    return {{lit(u"CodeMoshtari"), r.partyCode}, {lit(u"NameMoshtari"), r.partyName}, {lit(u"DateCurTalar"), r.date},
+            {lit(u"CurTalar"), r.amount},         {lit(u"TypeDaryaft"), r.kind},        {lit(u"DescDaryaft"), r.description},
+            {lit(u"UserName"), r.userName},       {lit(u"NewDateTimeQ"), r.stamp}};
+}
+} // namespace
+
+db::Loaded ContractReceipts::insert(Receipt &receipt) const
+{
+    // Taking a payment needs no level of its own; correcting one does.
+    Receipt r = checked(m_session, receipt);
+    r.counted = false;
+    r.voucherNumber = 0;
+    const db::Database &db = m_session.main();
+    std::optional<db::Loaded> written;
+    db::inTransaction(db, [&] {
+        // Receipts of one contract are summed one writer at a time.
+        const ContractRecord contract = ContractService::lockForWrite(db, r.contractId, false);
+        db::ColumnValues values = columnsOf(r);
+        values << qMakePair(lit(u"R_ID_QTalar"), QVariant(r.contractId));
+        r.id = db.insert(lit(u"Tal_CurQTalar"), values, lit(u"IdCurTalar"));
+        cash::SandoqMovement deposit;
+        deposit.date = r.date;
+        deposit.description = r.description;
+        deposit.amount = r.amount;
+        deposit.partyCode = r.partyCode;
+        deposit.partyName = r.partyName;
+        deposit.sourceId = r.id;
+        deposit.sourceText = cash::txt::kSourceTalar;
+        r.cashRowId = cash::InsertSandoqRow(db, m_session, deposit);
+        db.update(lit(u"Tal_CurQTalar"), {{lit(u"R_ID_Sandoq"), r.cashRowId}}, lit(u"IdCurTalar = ?"), {r.id});
+        ContractService::storeReceived(db, contract);
+        written = db::loadedVersion(db, kReceiptRow, {r.id});
+    });
+    receipt = r;
+    return *written;
+}
+
+db::Loaded ContractReceipts::update(Receipt &receipt, const db::Loaded &loaded) const
+{
+    m_session.access.require(kContractFeature, 4, texts::kNoEditRight);
+    Receipt r = checked(m_session, receipt);
+    const db::Database &db = m_session.main();
+    std::optional<db::Loaded> written;
+    db::inTransaction(db, [&] {
+        const Receipt stored = lockedReceipt(db, r.id, loaded);
+        r.cashRowId = stored.cashRowId;
+        r.contractId = stored.contractId; // a receipt stays on its contract
+        r.counted = false;
+        r.voucherNumber = 0;
+        db.update(lit(u"Tal_CurQTalar"), columnsOf(r), lit(u"IdCurTalar = ?"), {r.id});
+        // The deposit follows the amount; its date and party stay as first written.
+        if (r.cashRowId > 0)
+            cash::UpdateSandoqAmount(db, r.cashRowId, r.amount);
+        ContractService::storeReceived(db, r.contractId);
+        written = db::loadedVersion(db, kReceiptRow, {r.id});
+    });
+    receipt = r;
+    return *written;
+}
+
+void ContractReceipts::remove(qint64 id, const db::Loaded &loaded) const
 {
     m_session.access.require(kContractFeature, 5, texts::kNoDeleteRight);
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
-        db::lockTable(db, lit(u"Tal_Qarardad"));
-        const auto stored = db.row(lit(u"SELECT R_ID_Sandoq, R_ID_QTalar FROM Tal_CurQTalar WHERE IdCurTalar = ?"), {id});
-        if (!stored)
-            return;
-        refuseIfCounted(db, stored->value(1).toLongLong());
-        if (const qint64 cashRow = stored->value(0).toLongLong(); cashRow > 0)
-            cash::DeleteSandoqRow(db, cashRow);
+        const Receipt stored = lockedReceipt(db, id, loaded);
+        if (stored.cashRowId > 0)
+            cash::DeleteSandoqRow(db, stored.cashRowId);
         db.exec(lit(u"DELETE FROM Tal_CurQTalar WHERE IdCurTalar = ?"), {id});
-        ContractService::storeReceived(db, stored->value(1).toLongLong());
+        ContractService::storeReceived(db, stored.contractId);
     });
 }
 

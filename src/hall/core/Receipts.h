@@ -1,4 +1,6 @@
 #pragma once
+#include "hall/core/StampedLoad.h"
+
 #include <QSqlRecord>
 #include <QString>
 #include <QVector>
@@ -22,6 +24,9 @@ struct Receipt {
     QString userName;
     QString stamp;          // NewDateTimeQ
     qint64 cashRowId = 0;   // R_ID_Sandoq
+    // The contract voucher that counted it (ChkSodorAccSanad, NumberAccSanad).
+    bool counted = false;
+    double voucherNumber = 0;
 };
 
 // The amounts received on contracts. Each receipt and its cash-box deposit
@@ -33,15 +38,21 @@ public:
     explicit ContractReceipts(const Session &session);
 
     QVector<Receipt> list(qint64 contractId) const; // by DateCurTalar
+    // One receipt as stored now, with its version.
+    std::optional<Stamped<Receipt>> load(qint64 id) const;
     double total(qint64 contractId) const;
 
     // The first failing check's message, or an empty text.
     static QString validate(const Receipt &receipt);
-    // Adds (id 0) or corrects a receipt; returns its id. Adding needs no
-    // level; correcting needs feature 10 above 3.
-    qint64 save(Receipt &receipt) const;
-    // Needs feature 10 at 5.
-    void remove(qint64 id) const;
+    // Adds a receipt (its id is set); needs no level. Returns its version.
+    db::Loaded insert(Receipt &receipt) const;
+    // Corrects the receipt as `loaded`; needs feature 10 above 3. Refused
+    // when it changed since, or when a posted voucher counted it. Its
+    // cash-box deposit and its contract's amounts follow in the same
+    // transaction. Returns the version as written.
+    db::Loaded update(Receipt &receipt, const db::Loaded &loaded) const;
+    // Needs feature 10 at 5; refused as a correction is.
+    void remove(qint64 id, const db::Loaded &loaded) const;
 
 private:
     const Session &m_session;

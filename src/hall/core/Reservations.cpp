@@ -67,17 +67,16 @@ QVector<Reservation> ReservationService::day(const QString &date) const
     return out;
 }
 
-std::optional<Reservation> ReservationService::load(qint64 number) const
+std::optional<Stamped<Reservation>> ReservationService::load(qint64 number) const
 {
     const db::Database &db = m_session.main();
-    const QByteArray stamp = db::rowStamp(db, stampReads(number));
+    db::Loaded stamp = db::loadedVersion(db, stampReads(number));
     const auto row = db.row(kHeaderColumns + lit(u"WHERE NumTolid = ?"), {number});
     if (!row)
         return std::nullopt;
     Reservation r = fromRow(*row);
     r.lines = lines(number);
-    r.loadedStamp = stamp;
-    return r;
+    return Stamped<Reservation>(r, std::move(stamp));
 }
 
 QVector<ReservationLine> ReservationService::lines(qint64 number) const
@@ -113,7 +112,15 @@ ReservationCheck ReservationService::validate(const Reservation &r, const QStrin
     return {};
 }
 
-qint64 ReservationService::save(Reservation &r, const QString &viewDate) const
+db::Loaded ReservationService::insert(Reservation &r, const QString &viewDate) const
+{
+    r.number = 0;
+    return write(r, nullptr, viewDate);
+}
+
+db::Loaded ReservationService::update(Reservation &r, const db::Loaded &loaded, const QString &viewDate) const { return write(r, &loaded, viewDate); }
+
+db::Loaded ReservationService::write(Reservation &r, const db::Loaded *loaded, const QString &viewDate) const
 {
     if (const ReservationCheck check = validate(r, viewDate))
         throw UserRefusal(check.text);
@@ -125,15 +132,16 @@ qint64 ReservationService::save(Reservation &r, const QString &viewDate) const
             checks::positive(l.count, texts::kDishCountBox);
     const db::Database &db = m_session.main();
     const int year = m_session.fiscalYear.toInt();
+    std::optional<db::Loaded> written;
     db::inTransaction(db, [&] {
         db::lockTable(db, lit(u"Res_tblRezerv"));
         // A reservation deleted meanwhile is said as such by the update below.
-        if (r.number != 0 && db.scalar(lit(u"SELECT 1 FROM Res_tblRezerv WHERE NumTolid = ?"), {r.number}).isValid())
-            db::refuseIfChanged(db, r.loadedStamp, stampReads(r.number));
+        if (loaded && db.scalar(lit(u"SELECT 1 FROM Res_tblRezerv WHERE NumTolid = ?"), {r.number}).isValid())
+            db::refuseIfChanged(db, *loaded, stampReads(r.number));
         const db::ColumnValues header{{lit(u"DateTolid"), r.date},         {lit(u"DescTolid"), r.description}, {lit(u"ShiftTolid"), r.shift},
                                       {lit(u"NameMoshtar"), r.name},       {lit(u"CodeMoshtari"), r.customerCode},
                                       {lit(u"HourTahvil"), r.hour}};
-        if (r.number == 0) {
+        if (!loaded) {
             // Numbered inside the transaction, over every fiscal year, so two workstations never share one.
             r.number = db::nextNumber(db, lit(u"Res_tblRezerv"), lit(u"NumTolid"));
             db::ColumnValues row = header;
@@ -152,18 +160,18 @@ qint64 ReservationService::save(Reservation &r, const QString &viewDate) const
                                               {lit(u"TedadTolid"), l.count}, {lit(u"DescTolid"), l.note}, {lit(u"DateTolid"), r.date},
                                               {lit(u"SaleMali"), year}});
         }
-        r.loadedStamp = db::rowStamp(db, stampReads(r.number));
+        written = db::loadedVersion(db, stampReads(r.number));
     });
-    return r.number;
+    return *written;
 }
 
-void ReservationService::remove(qint64 number, const QByteArray &loadedStamp) const
+void ReservationService::remove(qint64 number, const db::Loaded &loaded) const
 {
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
         db::lockTable(db, lit(u"Res_tblRezerv"));
         if (db.scalar(lit(u"SELECT 1 FROM Res_tblRezerv WHERE NumTolid = ?"), {number}).isValid()) // gone either way
-            db::refuseIfChanged(db, loadedStamp, stampReads(number));
+            db::refuseIfChanged(db, loaded, stampReads(number));
         db.exec(lit(u"DELETE FROM Res_tblRezervSub WHERE R_Num_Tolid = ?"), {number});
         db.exec(lit(u"DELETE FROM Res_tblRezerv WHERE NumTolid = ?"), {number});
     });

@@ -1,4 +1,6 @@
 #pragma once
+#include "hall/core/StampedLoad.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -30,10 +32,6 @@ struct Reservation {
     QString hour;        // HourTahvil "HH:MM" or empty
     int year = 0;        // SaleMali of its creation
     QVector<ReservationLine> lines;
-    // The record and its lines as load() read them (and as each save left
-    // them): a save or delete from a screen opened before another
-    // workstation's save is refused. Empty for a new record.
-    QByteArray loadedStamp;
 };
 
 // "HH:MM" with hours up to 24 and minutes up to 59, both parts digits.
@@ -56,19 +54,22 @@ public:
     QVector<Reservation> day(const QString &date) const;
     // A reservation's lines by dish code, then in their saved order.
     QVector<ReservationLine> lines(qint64 number) const;
-    // The reservation with its lines and the stamp of both, as stored now.
-    std::optional<Reservation> load(qint64 number) const;
+    // The reservation with its lines and the version of both, as stored now.
+    std::optional<Stamped<Reservation>> load(qint64 number) const;
 
     static ReservationCheck validate(const Reservation &r, const QString &viewDate);
     // Stores the header and its lines in one transaction; a new reservation
     // takes the next number inside it; a stored one is refused when it changed
-    // since `loadedStamp`. Returns the number. Refusals throw UserRefusal.
-    qint64 save(Reservation &r, const QString &viewDate) const;
-    // Deletes the reservation with its lines, in one transaction; refused
-    // when it changed since `loadedStamp` (empty: not checked).
-    void remove(qint64 number, const QByteArray &loadedStamp = {}) const;
+    // since `loaded`. The record takes its number; the version written is
+    // returned. Refusals throw UserRefusal.
+    db::Loaded insert(Reservation &r, const QString &viewDate) const;
+    db::Loaded update(Reservation &r, const db::Loaded &loaded, const QString &viewDate) const;
+    // Deletes it with its lines, in one transaction; refused when it changed since `loaded`.
+    void remove(qint64 number, const db::Loaded &loaded) const;
 
 private:
+    db::Loaded write(Reservation &r, const db::Loaded *loaded, const QString &viewDate) const;
+
     const Session &m_session;
 };
 

@@ -60,7 +60,7 @@ namespace {
 const QString kServiceRow = QStringLiteral("SELECT * FROM Tal_Radirada WHERE IdRadirada = ?");
 } // namespace
 
-std::optional<HallService> ServiceCatalogue::find(qint64 id) const
+std::optional<Stamped<HallService>> ServiceCatalogue::find(qint64 id) const
 {
     return loadStamped<HallService>(m_session.main(), kServiceRow, id, serviceFrom);
 }
@@ -80,7 +80,15 @@ QString ServiceCatalogue::validate(const QString &codeText, const QString &name)
     return {};
 }
 
-qint64 ServiceCatalogue::save(HallService &service) const
+db::Loaded ServiceCatalogue::insert(HallService &service) const
+{
+    service.id = 0;
+    return write(service, nullptr);
+}
+
+db::Loaded ServiceCatalogue::update(HallService &service, const db::Loaded &loaded) const { return write(service, &loaded); }
+
+db::Loaded ServiceCatalogue::write(HallService &service, const db::Loaded *loaded) const
 {
     if (service.name.trimmed().isEmpty())
         throw UserRefusal(texts::kServiceNameMissing);
@@ -88,6 +96,7 @@ qint64 ServiceCatalogue::save(HallService &service) const
     checks::number(service.price, texts::kLinePriceBox);
     const db::Database &db = m_session.main();
     HallService x = service;
+    std::optional<db::Loaded> written;
     db::inTransaction(db, [&] {
         db::lockTable(db, lit(u"Tal_Radirada"));
         if (db.scalar(lit(u"SELECT 1 FROM Tal_Radirada WHERE CodeRadirada = ? AND IdRadirada <> ?"), {x.code, x.id}).isValid())
@@ -96,11 +105,11 @@ qint64 ServiceCatalogue::save(HallService &service) const
                                       {lit(u"MablaqRadirada"), x.price},       {lit(u"RakedKh"), x.inactive ? 1 : 0},
                                       {lit(u"ShameleService"), x.inServiceBase ? 1 : 0}, {lit(u"txtCode"), x.accountCode},
                                       {lit(u"lblCode"), x.accountCaption},     {lit(u"ShameleMaliat"), x.vatable ? 1 : 0}};
-        if (x.id > 0) {
+        if (loaded) {
+            db::refuseIfChanged(db, *loaded, kServiceRow, {x.id});
             const QVariant oldCode = db.scalar(lit(u"SELECT CodeRadirada FROM Tal_Radirada WHERE IdRadirada = ?"), {x.id});
             if (!oldCode.isValid())
                 throw UserRefusal(texts::kContractGone);
-            db::refuseIfChanged(db, x.loadedStamp, kServiceRow, {x.id});
             if (oldCode.toLongLong() != x.code
                 && db.scalar(lit(u"SELECT 1 FROM Tal_QararKh WHERE CodeKhQar = ? LIMIT 1"), {oldCode}).isValid())
                 throw UserRefusal(texts::kServiceCodeInUse);
@@ -108,21 +117,21 @@ qint64 ServiceCatalogue::save(HallService &service) const
         } else {
             x.id = db.insert(lit(u"Tal_Radirada"), values, lit(u"IdRadirada"));
         }
-        x.loadedStamp = db::rowStamp(db, kServiceRow, {x.id});
+        written = db::loadedVersion(db, kServiceRow, {x.id});
     });
     service = x;
-    return x.id;
+    return *written;
 }
 
-void ServiceCatalogue::remove(qint64 id, const QByteArray &loadedStamp) const
+void ServiceCatalogue::remove(qint64 id, const db::Loaded &loaded) const
 {
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
         db::lockTable(db, lit(u"Tal_QararKh"));
         const QVariant code = db.scalar(lit(u"SELECT CodeRadirada FROM Tal_Radirada WHERE IdRadirada = ?"), {id});
+        db::refuseIfChanged(db, loaded, kServiceRow, {id});
         if (!code.isValid())
             return;
-        db::refuseIfChanged(db, loadedStamp, kServiceRow, {id});
         if (db.scalar(lit(u"SELECT 1 FROM Tal_QararKh WHERE CodeKhQar = ? LIMIT 1"), {code}).isValid())
             throw UserRefusal(texts::kServiceCodeInUse);
         db.exec(lit(u"DELETE FROM Tal_Radirada WHERE IdRadirada = ?"), {id});
@@ -135,7 +144,7 @@ namespace {
 const QString kLineRow = QStringLiteral("SELECT * FROM Tal_QararKh WHERE IDQarKh = ?");
 } // namespace
 
-std::optional<ContractServiceLine> ContractServices::load(qint64 id) const
+std::optional<Stamped<ContractServiceLine>> ContractServices::load(qint64 id) const
 {
     return loadStamped<ContractServiceLine>(m_session.main(), kLineRow, id, lineFrom);
 }
@@ -167,19 +176,28 @@ QString ContractServices::validate(const QString &code, const QString &name, con
     return {};
 }
 
-qint64 ContractServices::save(ContractServiceLine &line) const
+db::Loaded ContractServices::insert(ContractServiceLine &line) const
+{
+    line.id = 0;
+    return write(line, nullptr);
+}
+
+db::Loaded ContractServices::update(ContractServiceLine &line, const db::Loaded &loaded) const { return write(line, &loaded); }
+
+db::Loaded ContractServices::write(ContractServiceLine &line, const db::Loaded *loaded) const
 {
     checks::number(line.count, texts::kLineCountBox);
     checks::number(line.unitPrice, texts::kLinePriceBox);
     checks::number(line.total, texts::kLineTotalBox);
     const db::Database &db = m_session.main();
     ContractServiceLine x = line;
+    std::optional<db::Loaded> written;
     db::inTransaction(db, [&] {
         db::ColumnValues values{{lit(u"CodeKhQar"), x.code},       {lit(u"NameKhQarSub"), x.name},
                                 {lit(u"TedadKhQar"), x.count},     {lit(u"MablaqKhQar"), x.unitPrice},
                                 {lit(u"MablaqKhColQar"), x.total}, {lit(u"DescKhQar"), x.description}};
-        bool newService = x.id <= 0;
-        if (x.id > 0) {
+        bool newService = !loaded;
+        if (loaded) {
             const auto stored = db.row(lit(u"SELECT R_Qar, CodeKhQar FROM Tal_QararKh WHERE IDQarKh = ?"), {x.id});
             if (!stored)
                 throw UserRefusal(texts::kContractGone);
@@ -195,11 +213,11 @@ qint64 ContractServices::save(ContractServiceLine &line) const
         }
         // The percent is the contract's, taken before its services change.
         const ContractRecord contract = ContractService::lockForWrite(db, x.contractId, true);
-        if (x.id > 0)
-            db::refuseIfChanged(db, line.loadedStamp, kLineRow, {x.id});
+        if (loaded)
+            db::refuseIfChanged(db, *loaded, kLineRow, {x.id});
         AmountSettings settings = readAmountSettings(db, 0);
         settings.vatPercent = ContractService::signedVatPercent(db, contract, settings);
-        if (x.id > 0) {
+        if (loaded) {
             db.update(lit(u"Tal_QararKh"), values, lit(u"IDQarKh = ?"), {x.id});
         } else {
             db::ColumnValues withContract = values;
@@ -207,21 +225,23 @@ qint64 ContractServices::save(ContractServiceLine &line) const
             x.id = db.insert(lit(u"Tal_QararKh"), withContract, lit(u"IDQarKh"));
         }
         ContractService::repriceStored(db, contract, settings);
-        x.loadedStamp = db::rowStamp(db, kLineRow, {x.id});
+        written = db::loadedVersion(db, kLineRow, {x.id});
     });
     line = x;
-    return x.id;
+    return *written;
 }
 
-void ContractServices::remove(qint64 id, const QByteArray &loadedStamp) const
+void ContractServices::remove(qint64 id, const db::Loaded &loaded) const
 {
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
         const QVariant contract = db.scalar(lit(u"SELECT R_Qar FROM Tal_QararKh WHERE IDQarKh = ?"), {id});
-        if (!contract.isValid())
+        if (!contract.isValid()) {
+            db::refuseIfChanged(db, loaded, kLineRow, {id}); // gone since it was shown: said, not passed over
             return;
+        }
         const ContractRecord stored = ContractService::lockForWrite(db, contract.toLongLong(), true);
-        db::refuseIfChanged(db, loadedStamp, kLineRow, {id});
+        db::refuseIfChanged(db, loaded, kLineRow, {id});
         AmountSettings settings = readAmountSettings(db, 0);
         settings.vatPercent = ContractService::signedVatPercent(db, stored, settings);
         db.exec(lit(u"DELETE FROM Tal_QararKh WHERE IDQarKh = ?"), {id});

@@ -1,4 +1,6 @@
 #pragma once
+#include "hall/core/StampedLoad.h"
+
 #include <QByteArray>
 #include <QSqlRecord>
 #include <QString>
@@ -23,9 +25,6 @@ struct HallService {
     bool vatable = false;       // ShameleMaliat
     QString accountCode;        // txtCode: 7 or 13 digits, or empty
     QString accountCaption;     // lblCode
-    // The row as find() read it (and as each save left it): a save or delete
-    // from a screen opened before another workstation's save is refused.
-    QByteArray loadedStamp = {};
 };
 
 // A Tal_QararKh row: one service sold on a contract.
@@ -38,9 +37,6 @@ struct ContractServiceLine {
     double unitPrice = 0;
     double total = 0;       // MablaqKhColQar
     QString description;
-    // The line as load() read it: an edit or delete from a screen that chose
-    // it before another workstation changed it is refused. Empty: not checked.
-    QByteArray loadedStamp;
 };
 
 // The services catalogue. Codes are unique; a code that contract lines
@@ -51,16 +47,20 @@ public:
 
     enum class Order { ByCode, ById };
     QVector<HallService> list(Order order = Order::ByCode) const;
-    std::optional<HallService> find(qint64 id) const; // with its stamp
+    std::optional<Stamped<HallService>> find(qint64 id) const; // with its version
     qint64 proposeCode() const; // highest plus one, 1 for an empty catalogue
 
     // Empty code box, empty name: the Part's warnings (codeText is the box).
     static QString validate(const QString &codeText, const QString &name);
-    // Returns the id; a stored service is refused when it changed since `loadedStamp`.
-    qint64 save(HallService &service) const;
-    void remove(qint64 id, const QByteArray &loadedStamp = {}) const;
+    // A new service (its id is set), and the correction or delete of one as
+    // `loaded`, refused when it changed since. Writes return the version left.
+    db::Loaded insert(HallService &service) const;
+    db::Loaded update(HallService &service, const db::Loaded &loaded) const;
+    void remove(qint64 id, const db::Loaded &loaded) const;
 
 private:
+    db::Loaded write(HallService &service, const db::Loaded *loaded) const;
+
     const Session &m_session;
 };
 
@@ -71,18 +71,22 @@ public:
     explicit ContractServices(const Session &session);
 
     QVector<ContractServiceLine> list(qint64 contractId) const; // by code
-    // One line as stored now, with its stamp.
-    std::optional<ContractServiceLine> load(qint64 id) const;
+    // One line as stored now, with its version.
+    std::optional<Stamped<ContractServiceLine>> load(qint64 id) const;
     // Count times unit price, whole rials, as leaving the count box gives it.
     static double lineTotal(double unitPrice, double count);
     // The Part's checks of a line's boxes, in order; an empty text when all pass.
     static QString validate(const QString &code, const QString &name, const QString &unitPrice, const QString &count,
                             const QString &total);
-    // A stored line is refused when it changed since `loadedStamp`.
-    qint64 save(ContractServiceLine &line) const;
-    void remove(qint64 id, const QByteArray &loadedStamp = {}) const;
+    // A new line (its id is set), and the correction or delete of one as
+    // `loaded`, refused when it changed since. Writes return the version left.
+    db::Loaded insert(ContractServiceLine &line) const;
+    db::Loaded update(ContractServiceLine &line, const db::Loaded &loaded) const;
+    void remove(qint64 id, const db::Loaded &loaded) const;
 
 private:
+    db::Loaded write(ContractServiceLine &line, const db::Loaded *loaded) const;
+
     const Session &m_session;
 };
 

@@ -5,22 +5,29 @@
 #include <QSqlRecord>
 
 #include <optional>
+#include <utility>
 
 namespace tarvelo::hall {
 
+// A record as a screen loaded it, with the version its update or delete
+// hands back: a screen keeps it beside what it shows.
+template <typename Record>
+struct Stamped : Record {
+    Stamped(Record record, db::Loaded version) : Record(std::move(record)), loaded(std::move(version)) {}
+    db::Loaded loaded;
+};
+
 // One row, by `rowSql` (every column of it, bound to `id`), as a record with
-// the stamp its writer checks again. Stamped first: a change between the two
-// reads refuses the write rather than lets it write over what was not shown.
+// the version its writer checks again. Stamped first: a change between the
+// two reads refuses the write rather than lets it write over what was not shown.
 template <typename Record, typename FromRow>
-std::optional<Record> loadStamped(const db::Database &db, const QString &rowSql, qint64 id, FromRow fromRow)
+std::optional<Stamped<Record>> loadStamped(const db::Database &db, const QString &rowSql, qint64 id, FromRow fromRow)
 {
-    const QByteArray stamp = db::rowStamp(db, rowSql, {id});
+    db::Loaded version = db::loadedVersion(db, rowSql, {id});
     const auto row = db.row(rowSql, {id});
     if (!row)
         return std::nullopt;
-    Record record = fromRow(*row);
-    record.loadedStamp = stamp;
-    return record;
+    return Stamped<Record>(fromRow(*row), std::move(version));
 }
 
 } // namespace tarvelo::hall

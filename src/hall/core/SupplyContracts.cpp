@@ -73,17 +73,16 @@ QVector<SupplyLine> SupplyContractService::lines(qint64 number) const
     return out;
 }
 
-std::optional<SupplyContract> SupplyContractService::load(qint64 number) const
+std::optional<Stamped<SupplyContract>> SupplyContractService::load(qint64 number) const
 {
     const db::Database &db = m_session.main();
-    const QByteArray stamp = db::rowStamp(db, stampReads(number));
+    db::Loaded stamp = db::loadedVersion(db, stampReads(number));
     const auto row = db.row(lit(u"SELECT * FROM Res_tblGharardad WHERE NumGharardad = ?"), {number});
     if (!row)
         return std::nullopt;
     SupplyContract c = fromRow(*row);
     c.lines = lines(number);
-    c.loadedStamp = stamp;
-    return c;
+    return Stamped<SupplyContract>(c, std::move(stamp));
 }
 
 SupplyCheck SupplyContractService::validate(const SupplyContract &c)
@@ -124,23 +123,32 @@ SupplyCheck SupplyContractService::validate(const SupplyContract &c)
     return {};
 }
 
-qint64 SupplyContractService::save(SupplyContract &c) const
+db::Loaded SupplyContractService::insert(SupplyContract &c) const
+{
+    c.number = 0;
+    return write(c, nullptr);
+}
+
+db::Loaded SupplyContractService::update(SupplyContract &c, const db::Loaded &loaded) const { return write(c, &loaded); }
+
+db::Loaded SupplyContractService::write(SupplyContract &c, const db::Loaded *loaded) const
 {
     if (const SupplyCheck check = validate(c))
         throw UserRefusal(check.text);
     const db::Database &db = m_session.main();
     const int year = m_session.fiscalYear.toInt();
+    std::optional<db::Loaded> written;
     db::inTransaction(db, [&] {
         db::lockTable(db, lit(u"Res_tblGharardad"));
         // A contract deleted meanwhile is said as such by the update below.
-        if (c.number != 0 && db.scalar(lit(u"SELECT 1 FROM Res_tblGharardad WHERE NumGharardad = ?"), {c.number}).isValid())
-            db::refuseIfChanged(db, c.loadedStamp, stampReads(c.number));
+        if (loaded && db.scalar(lit(u"SELECT 1 FROM Res_tblGharardad WHERE NumGharardad = ?"), {c.number}).isValid())
+            db::refuseIfChanged(db, *loaded, stampReads(c.number));
         c.from = calendar::storedJalaliDate(c.from);
         c.to = calendar::storedJalaliDate(c.to);
         db::ColumnValues header{{lit(u"AzDateGharardad"), c.from}, {lit(u"TaDateGharardad"), c.to},   {lit(u"DescGharardad"), c.description},
                                 {lit(u"ShiftGharardad"), c.shift}, {lit(u"NameMoshtar"), c.name},     {lit(u"CodeMoshtari"), c.customerCode},
                                 {lit(u"HourTahvil"), c.hour},      {lit(u"cmbType"), c.customerType}};
-        if (c.number == 0) {
+        if (!loaded) {
             c.number = db::nextNumber(db, lit(u"Res_tblGharardad"), lit(u"NumGharardad"));
             header << qMakePair(lit(u"NumGharardad"), QVariant(c.number)) << qMakePair(lit(u"SaleMali"), QVariant(year))
                    << qMakePair(lit(u"chkEndGh"), QVariant(0));
@@ -160,18 +168,18 @@ qint64 SupplyContractService::save(SupplyContract &c) const
                                                  {lit(u"ShiftHarGhaza"), l.meal}, {lit(u"RozeHafteh"), l.weekday}, {lit(u"DescRadif"), l.note},
                                                  {lit(u"SaleMali"), year}});
         }
-        c.loadedStamp = db::rowStamp(db, stampReads(c.number));
+        written = db::loadedVersion(db, stampReads(c.number));
     });
-    return c.number;
+    return *written;
 }
 
-void SupplyContractService::remove(qint64 number, const QByteArray &loadedStamp) const
+void SupplyContractService::remove(qint64 number, const db::Loaded &loaded) const
 {
     const db::Database &db = m_session.main();
     db::inTransaction(db, [&] {
         db::lockTable(db, lit(u"Res_tblGharardad"));
         if (db.scalar(lit(u"SELECT 1 FROM Res_tblGharardad WHERE NumGharardad = ?"), {number}).isValid()) // gone either way
-            db::refuseIfChanged(db, loadedStamp, stampReads(number));
+            db::refuseIfChanged(db, loaded, stampReads(number));
         db.exec(lit(u"DELETE FROM Res_tblGharardadSub WHERE R_Num_Gharardad = ?"), {number});
         db.exec(lit(u"DELETE FROM Res_tblGharardad WHERE NumGharardad = ?"), {number});
     });

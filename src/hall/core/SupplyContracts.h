@@ -1,4 +1,6 @@
 #pragma once
+#include "hall/core/StampedLoad.h"
+
 #include <optional>
 #include <QByteArray>
 #include <QString>
@@ -34,10 +36,6 @@ struct SupplyContract {
     QString customerType;    // cmbType
     int year = 0;
     QVector<SupplyLine> lines;
-    // The record and its lines as load() read them (and as each save left
-    // them): a save or delete from a screen opened before another
-    // workstation's save is refused. Empty for a new record.
-    QByteArray loadedStamp;
 };
 
 enum class SupplyField { None, From, To, Closed, Name, Hour, Lines };
@@ -55,16 +53,20 @@ public:
     // The running contracts by start date (headers only).
     QVector<SupplyContract> running() const;
     QVector<SupplyLine> lines(qint64 number) const;
-    // The contract with its lines and the stamp of both, as stored now.
-    std::optional<SupplyContract> load(qint64 number) const;
+    // The contract with its lines and the version of both, as stored now.
+    std::optional<Stamped<SupplyContract>> load(qint64 number) const;
 
     static SupplyCheck validate(const SupplyContract &c);
     // Header and lines in one transaction; a new contract is numbered inside
-    // it. A stored one is refused when it changed since `loadedStamp`.
-    qint64 save(SupplyContract &c) const;
-    void remove(qint64 number, const QByteArray &loadedStamp = {}) const;
+    // it. A stored one is refused when it changed since `loaded`.
+    db::Loaded insert(SupplyContract &c) const;
+    db::Loaded update(SupplyContract &c, const db::Loaded &loaded) const;
+    // Deletes it with its lines, in one transaction; refused when it changed since `loaded`.
+    void remove(qint64 number, const db::Loaded &loaded) const;
 
 private:
+    db::Loaded write(SupplyContract &c, const db::Loaded *loaded) const;
+
     const Session &m_session;
 };
 

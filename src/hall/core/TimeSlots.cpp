@@ -4,6 +4,8 @@
 
 #include "common/core/AppError.h"
 #include "common/db/Database.h"
+#include "common/db/DbTexts.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "accounting/core/VoucherStore.h"
@@ -11,6 +13,14 @@
 namespace tarvelo::hall {
 
 namespace {
+const QString kSlotRow = QStringLiteral("SELECT idZaman, NameZaman, TimeStart, TimeEnd FROM Tal_ZamanMarasem WHERE idZaman = ?");
+const QString kCodesRow = QStringLiteral("SELECT * FROM Tal_AccCode WHERE SaleMaliAcc = ? ORDER BY IdAccCode");
+
+TimeSlot slotOf(const QSqlRecord &r)
+{
+    return {r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString()};
+}
+
 QString slotColumn(const char *prefix, int slot) { return QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(slot, 2, 10, QLatin1Char('0')); }
 } // namespace
 
@@ -51,19 +61,49 @@ QString TimeSlots::validate(const TimeSlot &slot)
     return {};
 }
 
-qint64 TimeSlots::save(TimeSlot &slot) const
+std::optional<Stamped<TimeSlot>> TimeSlots::load(qint64 id) const
 {
-    if (const QString refusal = validate(slot); !refusal.isEmpty())
-        throw UserRefusal(refusal);
-    const db::ColumnValues values{{lit(u"NameZaman"), slot.name}, {lit(u"TimeStart"), slot.start}, {lit(u"TimeEnd"), slot.end}};
-    if (slot.id > 0)
-        m_session.main().update(lit(u"Tal_ZamanMarasem"), values, lit(u"idZaman = ?"), {slot.id});
-    else
-        slot.id = m_session.main().insert(lit(u"Tal_ZamanMarasem"), values, lit(u"idZaman"));
-    return slot.id;
+    return loadStamped<TimeSlot>(m_session.main(), kSlotRow, id, slotOf);
 }
 
-void TimeSlots::remove(qint64 id) const { m_session.main().exec(lit(u"DELETE FROM Tal_ZamanMarasem WHERE idZaman = ?"), {id}); }
+namespace {
+db::ColumnValues slotValues(const TimeSlot &slot)
+{
+    if (const QString refusal = TimeSlots::validate(slot); !refusal.isEmpty())
+        throw UserRefusal(refusal);
+    return {{lit(u"NameZaman"), slot.name}, {lit(u"TimeStart"), slot.start}, {lit(u"TimeEnd"), slot.end}};
+}
+} // namespace
+
+db::Loaded TimeSlots::insert(TimeSlot &slot) const
+{
+    const db::ColumnValues values = slotValues(slot);
+    const db::Database &db = m_session.main();
+    slot.id = db.insert(lit(u"Tal_ZamanMarasem"), values, lit(u"idZaman"));
+    return db::loadedVersion(db, kSlotRow, {slot.id});
+}
+
+db::Loaded TimeSlots::update(const TimeSlot &slot, const db::Loaded &loaded) const
+{
+    const db::ColumnValues values = slotValues(slot);
+    const db::Database &db = m_session.main();
+    return db::inTransaction(db, [&] {
+        db::lockTable(db, lit(u"Tal_ZamanMarasem"));
+        db::refuseIfChanged(db, loaded, kSlotRow, {slot.id});
+        db.update(lit(u"Tal_ZamanMarasem"), values, lit(u"idZaman = ?"), {slot.id});
+        return db::loadedVersion(db, kSlotRow, {slot.id});
+    });
+}
+
+void TimeSlots::remove(qint64 id, const db::Loaded &loaded) const
+{
+    const db::Database &db = m_session.main();
+    db::inTransaction(db, [&] {
+        db::lockTable(db, lit(u"Tal_ZamanMarasem"));
+        db::refuseIfChanged(db, loaded, kSlotRow, {id});
+        db.exec(lit(u"DELETE FROM Tal_ZamanMarasem WHERE idZaman = ?"), {id});
+    });
+}
 
 HallAccountCodeStore::HallAccountCodeStore(const Session &session) : m_session(session) {}
 
@@ -72,36 +112,67 @@ bool HallAccountCodeStore::stored() const
     return m_session.main().scalar(lit(u"SELECT 1 FROM Tal_AccCode WHERE SaleMaliAcc = ?"), {m_session.fiscalYear.toInt()}).isValid();
 }
 
-HallAccountCodes HallAccountCodeStore::load() const
+namespace {
+HallAccountCodes codesOf(const QSqlRecord &row)
 {
     HallAccountCodes codes;
-    const auto row = m_session.main().row(lit(u"SELECT * FROM Tal_AccCode WHERE SaleMaliAcc = ?"), {m_session.fiscalYear.toInt()});
-    if (!row)
-        return codes;
     for (int slot = 1; slot <= 12; ++slot) {
-        codes.codes[slot - 1] = row->value(slotColumn("txt", slot)).toString();
-        codes.captions[slot - 1] = row->value(slotColumn("lbl", slot)).toString();
+        codes.codes[slot - 1] = row.value(slotColumn("txt", slot)).toString();
+        codes.captions[slot - 1] = row.value(slotColumn("lbl", slot)).toString();
     }
     return codes;
 }
 
-void HallAccountCodeStore::save(const HallAccountCodes &codes) const
+db::ColumnValues codeValues(const HallAccountCodes &codes)
 {
-    // The accounts contracts are posted to: the right to post is the right to choose them.
-    accounting::core::requireAccountingWrite(m_session.access);
-    const db::Database &db = m_session.main();
-    const int year = m_session.fiscalYear.toInt();
     db::ColumnValues values;
     for (int slot = 1; slot <= 12; ++slot)
         values << qMakePair(slotColumn("txt", slot), QVariant(codes.codes[slot - 1]));
     for (int slot = 1; slot <= 12; ++slot)
         values << qMakePair(slotColumn("lbl", slot), QVariant(codes.captions[slot - 1]));
-    db::inTransaction(db, [&] {
+    return values;
+}
+} // namespace
+
+HallAccountCodes HallAccountCodeStore::load() const
+{
+    const auto row = m_session.main().row(kCodesRow, {m_session.fiscalYear.toInt()});
+    return row ? codesOf(*row) : HallAccountCodes{};
+}
+
+std::optional<Stamped<HallAccountCodes>> HallAccountCodeStore::loadStored() const
+{
+    return loadStamped<HallAccountCodes>(m_session.main(), kCodesRow, m_session.fiscalYear.toInt(), codesOf);
+}
+
+db::Loaded HallAccountCodeStore::insert(const HallAccountCodes &codes) const
+{
+    // The accounts contracts are posted to: the right to post is the right to choose them.
+    accounting::core::requireAccountingWrite(m_session.access);
+    const db::Database &db = m_session.main();
+    const int year = m_session.fiscalYear.toInt();
+    db::ColumnValues values = codeValues(codes);
+    values << qMakePair(lit(u"SaleMaliAcc"), QVariant(year));
+    return db::inTransaction(db, [&] {
         db::lockTable(db, lit(u"Tal_AccCode"));
-        if (db.update(lit(u"Tal_AccCode"), values, lit(u"SaleMaliAcc = ?"), {year}) == 0) {
-            values << qMakePair(lit(u"SaleMaliAcc"), QVariant(year));
-            db.insert(lit(u"Tal_AccCode"), values, lit(u"IdAccCode"));
-        }
+        // Another workstation entered the year's codes since this screen found none.
+        if (db.scalar(lit(u"SELECT 1 FROM Tal_AccCode WHERE SaleMaliAcc = ?"), {year}).isValid())
+            throw UserRefusal(db::texts::kChangedElsewhere);
+        db.insert(lit(u"Tal_AccCode"), values, lit(u"IdAccCode"));
+        return db::loadedVersion(db, kCodesRow, {year});
+    });
+}
+
+db::Loaded HallAccountCodeStore::update(const HallAccountCodes &codes, const db::Loaded &loaded) const
+{
+    accounting::core::requireAccountingWrite(m_session.access);
+    const db::Database &db = m_session.main();
+    const int year = m_session.fiscalYear.toInt();
+    return db::inTransaction(db, [&] {
+        db::lockTable(db, lit(u"Tal_AccCode"));
+        db::refuseIfChanged(db, loaded, kCodesRow, {year});
+        db.update(lit(u"Tal_AccCode"), codeValues(codes), lit(u"SaleMaliAcc = ?"), {year});
+        return db::loadedVersion(db, kCodesRow, {year});
     });
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "hall/core/StampedLoad.h"
+
 #include <QString>
 #include <QVector>
 
@@ -23,9 +25,15 @@ public:
     QStringList names() const; // by name, for the contract's slot box
     // The first slot of that name: the times a contract copies.
     std::optional<TimeSlot> byName(const QString &name) const;
+    // One slot as stored now, with its version.
+    std::optional<Stamped<TimeSlot>> load(qint64 id) const;
     static QString validate(const TimeSlot &slot);
-    qint64 save(TimeSlot &slot) const;
-    void remove(qint64 id) const;
+    // A new slot (its id is set), and the correction or removal of one as
+    // `loaded`, refused when another workstation changed it since. Each
+    // write returns the version it left.
+    db::Loaded insert(TimeSlot &slot) const;
+    db::Loaded update(const TimeSlot &slot, const db::Loaded &loaded) const;
+    void remove(qint64 id, const db::Loaded &loaded) const;
 
 private:
     const Session &m_session;
@@ -42,11 +50,17 @@ public:
     explicit HallAccountCodeStore(const Session &session);
     // The working year's row; empty slots when it has none yet.
     HallAccountCodes load() const;
+    // The working year's row with its version, as a settings screen shows
+    // it; nothing when the year has none yet.
+    std::optional<Stamped<HallAccountCodes>> loadStored() const;
     // Whether the working year has its row yet.
     bool stored() const;
-    // Writes the working year's one row (inserted the first time); needs the
-    // accounting write level, as the posting that reads it.
-    void save(const HallAccountCodes &codes) const;
+    // The working year's one row: inserted the first time (refused when
+    // another workstation stored it meanwhile), then updated as `loaded`
+    // (refused when it changed since). Both need the accounting write level,
+    // as the posting that reads it, and return the version they left.
+    db::Loaded insert(const HallAccountCodes &codes) const;
+    db::Loaded update(const HallAccountCodes &codes, const db::Loaded &loaded) const;
 
 private:
     const Session &m_session;

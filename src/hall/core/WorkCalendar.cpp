@@ -5,6 +5,7 @@
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -30,6 +31,11 @@ QString dateText(int y, int m, int d)
 }
 
 const char *kColumns = "IDTaqvim, DayName, DateDay, AyamKhas, DescAyam, SaleMali, chkRozColse";
+
+// What the special-day panel shows of a day. The working-day mark is left
+// out: choosing the manager's working day elsewhere changes nothing the
+// panel writes.
+const QString kMarkRow = QStringLiteral("SELECT IDTaqvim, DayName, DateDay, AyamKhas, DescAyam, SaleMali FROM Tal_Taqvim WHERE IDTaqvim = ?");
 } // namespace
 
 WorkCalendar::WorkCalendar(const Session &session) : m_session(session) {}
@@ -125,10 +131,25 @@ QVector<DayContract> WorkCalendar::contractsOn(const QString &date) const
     return out;
 }
 
-void WorkCalendar::setSpecialDay(qint64 dayId, bool special, const QString &occasion) const
+std::optional<Stamped<CalendarDay>> WorkCalendar::loadDay(qint64 dayId) const
 {
-    m_session.main().update(lit(u"Tal_Taqvim"), {{lit(u"AyamKhas"), special ? 1 : 0}, {lit(u"DescAyam"), occasion}}, lit(u"IDTaqvim = ?"),
-                            {dayId});
+    const db::Database &db = m_session.main();
+    db::Loaded version = db::loadedVersion(db, kMarkRow, {dayId});
+    const auto row = db.row(lit(u"SELECT ") + QString::fromLatin1(kColumns) + lit(u" FROM Tal_Taqvim WHERE IDTaqvim = ?"), {dayId});
+    if (!row)
+        return std::nullopt;
+    return Stamped<CalendarDay>(dayFrom(*row), std::move(version));
+}
+
+db::Loaded WorkCalendar::setSpecialDay(qint64 dayId, bool special, const QString &occasion, const db::Loaded &loaded) const
+{
+    const db::Database &db = m_session.main();
+    return db::inTransaction(db, [&] {
+        db::lockTable(db, lit(u"Tal_Taqvim"));
+        db::refuseIfChanged(db, loaded, kMarkRow, {dayId});
+        db.update(lit(u"Tal_Taqvim"), {{lit(u"AyamKhas"), special ? 1 : 0}, {lit(u"DescAyam"), occasion}}, lit(u"IDTaqvim = ?"), {dayId});
+        return db::loadedVersion(db, kMarkRow, {dayId});
+    });
 }
 
 void WorkCalendar::setWorkingDay(qint64 dayId) const

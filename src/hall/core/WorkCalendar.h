@@ -1,4 +1,6 @@
 #pragma once
+#include "hall/core/StampedLoad.h"
+
 #include <QSqlRecord>
 #include <QString>
 #include <QVector>
@@ -47,7 +49,12 @@ public:
     QVector<CalendarDay> days(int year, int month, Show show) const;
     QVector<DayContract> contractsOn(const QString &date) const;
 
-    void setSpecialDay(qint64 dayId, bool special, const QString &occasion) const;
+    // One day as stored now, with the version of its special-day mark and
+    // occasion (the F2 panel shows and writes them).
+    std::optional<Stamped<CalendarDay>> loadDay(qint64 dayId) const;
+    // Marks the day as `loaded`; refused when another workstation changed
+    // its mark or occasion since. Returns the version it left.
+    db::Loaded setSpecialDay(qint64 dayId, bool special, const QString &occasion, const db::Loaded &loaded) const;
     // Makes the day the working day of the session's fiscal year, in one
     // transaction; refused for a day of another year and below the right.
     void setWorkingDay(qint64 dayId) const;

@@ -263,7 +263,7 @@ void FrmGuest::buildStaysPage(QWidget *page)
                           const bool found = keepCurrent && listed(list, m_currentId);
                           showStays(list, found ? m_currentId : 0, !found);
                       },
-                      [this](qint64 id) { m_service.removeStay(id, m_stayStamp); }};
+                      [this](qint64 id) { m_service.removeStay(id, shownVersion(m_stayLoaded)); }};
     wireRegister(m_stayRegister, [this] { saveStay(); });
     onClick(cmdFillter, [this] { filterStays(false); });
     onClick(cmdUndoFillter, [this] { filterStays(true); });
@@ -375,7 +375,7 @@ void FrmGuest::buildChargesPage(QWidget *page)
                             const bool found = keepCurrent && listed(list, m_currentId);
                             showCharges(list, found ? m_currentId : 0, !found);
                         },
-                        [this](qint64 id) { m_service.removeCharge(id, m_chargeStamp); }};
+                        [this](qint64 id) { m_service.removeCharge(id, shownVersion(m_chargeLoaded)); }};
     wireRegister(m_chargeRegister, [this] { saveCharge(); });
     onClick(cmdFillterHaz, [this] { filterCharges(false); });
     onClick(cmdUndoFillterHaz, [this] { filterCharges(true); });
@@ -710,11 +710,13 @@ void FrmGuest::showStays(const QVector<GuestStay> &list, qint64 wanted, bool fir
 
 void FrmGuest::showStay(const GuestStay &listed)
 {
-    // As stored now, with the stamp its save and delete carry: the list may
+    // As stored now, with the version its save and delete carry: the list may
     // have been read long before this row is chosen.
     const auto stored = m_service.loadStay(listed.id);
     const GuestStay &s = stored ? *stored : listed;
-    m_stayStamp = stored ? stored->loadedStamp : QByteArray();
+    m_stayLoaded.reset();
+    if (stored)
+        m_stayLoaded = stored->loaded;
     txtName->setText(s.name);
     txtCode->setText(s.code);
     txtDateInter->setText(s.dateIn);
@@ -729,7 +731,7 @@ void FrmGuest::showStay(const GuestStay &listed)
 
 void FrmGuest::clearStay()
 {
-    m_stayStamp.clear();
+    m_stayLoaded.reset();
     for (QLineEdit *b : {txtName, txtCode, txtDateInter, txtDateExit, txtShab, txtHamrah, txtCodeMahal})
         b->clear();
     cmbMahal->setCurrentIndex(-1);
@@ -773,8 +775,6 @@ GuestStay FrmGuest::stayBoxes() const
     s.placeName = txtCodeMahal->text();
     s.place = cmbMahal->currentText();
     s.kind = cmbTypeEghamat->currentText();
-    if (!m_new)
-        s.loadedStamp = m_stayStamp;
     return s;
 }
 
@@ -814,7 +814,7 @@ void FrmGuest::saveStay()
     }
     // A refusal, or a No to sharing the place, leaves the entry open; a stay
     // another workstation changed meanwhile is shown as stored.
-    qint64 saved = 0;
+    std::optional<db::Loaded> saved;
     const auto showStored = [this] {
         m_new = m_edit = false;
         lockStay(true);
@@ -822,14 +822,14 @@ void FrmGuest::saveStay()
     };
     if (!writeShownRecord(
             [&] {
-                saved = m_service.saveStay(s, [](const GuestStay &other) {
-                    return ui::Messages::question(GuestHouseService::overlapQuestion(other));
-                });
+                const auto ask = [](const GuestStay &other) { return ui::Messages::question(GuestHouseService::overlapQuestion(other)); };
+                saved = m_new ? m_service.insertStay(s, ask) : m_service.updateStay(s, shownVersion(m_stayLoaded), ask);
             },
             showStored))
         return;
-    if (saved == 0)
+    if (!saved)
         return;
+    m_stayLoaded = saved;
     lockStay(true);
     const bool wasNew = m_new;
     m_new = m_edit = false;
@@ -911,10 +911,12 @@ void FrmGuest::showCharges(const QVector<GuestCharge> &list, qint64 wanted, bool
 
 void FrmGuest::showCharge(const GuestCharge &listed)
 {
-    // As stored now, with the stamp its save and delete carry.
+    // As stored now, with the version its save and delete carry.
     const auto stored = m_service.loadCharge(listed.id);
     const GuestCharge &c = stored ? *stored : listed;
-    m_chargeStamp = stored ? stored->loadedStamp : QByteArray();
+    m_chargeLoaded.reset();
+    if (stored)
+        m_chargeLoaded = stored->loaded;
     txtHName->setText(c.name);
     txtHCode->setText(c.code);
     txtHDate->setText(c.date);
@@ -929,7 +931,7 @@ void FrmGuest::showCharge(const GuestCharge &listed)
 
 void FrmGuest::clearCharge()
 {
-    m_chargeStamp.clear();
+    m_chargeLoaded.reset();
     for (QLineEdit *b : {txtHName, txtHCode, txtHDate, txtHCur, txtHDesc, txtHCodeMahal})
         b->clear();
     cmbHType->setCurrentIndex(-1);
@@ -960,8 +962,6 @@ GuestCharge FrmGuest::chargeBoxes() const
     c.place = cmbHMahal->currentText();
     c.placeName = txtHCodeMahal->text();
     c.settled = chkHTasviyeh->isChecked();
-    if (!m_new)
-        c.loadedStamp = m_chargeStamp;
     return c;
 }
 
@@ -984,7 +984,9 @@ void FrmGuest::saveCharge()
         lockCharge(true);
         m_chargeRegister.reshow(true);
     };
-    if (!writeShownRecord([&] { m_service.saveCharge(c); }, showStored))
+    if (!writeShownRecord(
+            [&] { m_chargeLoaded = m_new ? m_service.insertCharge(c) : m_service.updateCharge(c, shownVersion(m_chargeLoaded)); },
+            showStored))
         return;
     lockCharge(true);
     m_new = m_edit = false;

@@ -148,8 +148,8 @@ private:
     bool m_new = false, m_edit = false;
     qint64 m_currentId = 0;
     QVector<GuestStay> m_stays;
-    QByteArray m_stayStamp; // the shown stay as it was loaded, for its save and delete
-    QByteArray m_chargeStamp; // the shown charge as it was loaded
+    std::optional<db::Loaded> m_stayLoaded; // the shown stay as it was loaded, for its save and delete
+    std::optional<db::Loaded> m_chargeLoaded; // the shown charge as it was loaded
     QVector<GuestCharge> m_charges;
     Register m_stayRegister, m_chargeRegister;
 };

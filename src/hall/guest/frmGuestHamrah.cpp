@@ -106,10 +106,12 @@ void frmGuestHamrah::reload(qint64 wanted)
 
 void frmGuestHamrah::show(const GuestCompanion &listed)
 {
-    // As stored now, with the stamp its save and delete carry.
+    // As stored now, with the version its save and delete carry.
     const auto stored = m_service.loadCompanion(listed.id);
     const GuestCompanion &c = stored ? *stored : listed;
-    m_stamp = stored ? stored->loadedStamp : QByteArray();
+    m_loaded.reset();
+    if (stored)
+        m_loaded = stored->loaded;
     NameHamrah->setText(c.name);
     CodeMelliHamrah->setText(c.nationalCode);
     ShomareShHamrah->setText(c.birthCertificate);
@@ -120,7 +122,7 @@ void frmGuestHamrah::show(const GuestCompanion &listed)
 
 void frmGuestHamrah::clearBoxes()
 {
-    m_stamp.clear();
+    m_loaded.reset();
     for (QLineEdit *b : {NameHamrah, CodeMelliHamrah, ShomareShHamrah, DateTavalodHamrah, NesbatHamrah})
         b->clear();
     DescHamrah->clear();
@@ -167,8 +169,7 @@ void frmGuestHamrah::saveCompanion()
                      ShomareShHamrah->text(),
                      DateTavalodHamrah->text(),
                      NesbatHamrah->text(),
-                     DescHamrah->toPlainText(),
-                     m_mode == Mode::Edit ? m_stamp : QByteArray()};
+                     DescHamrah->toPlainText()};
     if (const GuestCheck check = GuestHouseService::validate(c)) {
         ui::Messages::warning(check.text);
         (check.field == GuestField::Name ? NameHamrah : check.field == GuestField::NationalCode ? CodeMelliHamrah : NesbatHamrah)->setFocus();
@@ -182,7 +183,12 @@ void frmGuestHamrah::saveCompanion()
         lockBoxes(true);
         reload(shown);
     };
-    if (!writeShownRecord([&] { m_service.saveCompanion(m_stayId, c); }, showStored))
+    const bool edit = m_mode == Mode::Edit;
+    if (!writeShownRecord(
+            [&] {
+                m_loaded = edit ? m_service.updateCompanion(m_stayId, c, shownVersion(m_loaded)) : m_service.insertCompanion(m_stayId, c);
+            },
+            showStored))
         return;
     m_mode = Mode::Browse;
     lockBoxes(true);
@@ -203,7 +209,7 @@ void frmGuestHamrah::deleteCompanion()
 {
     if (!ui::Messages::question(t::kAskDelete))
         return;
-    if (!writeShownRecord([this] { m_service.removeCompanion(m_current, m_stamp); }, [this] { reload(m_current); }))
+    if (!writeShownRecord([this] { m_service.removeCompanion(m_current, shownVersion(m_loaded)); }, [this] { reload(m_current); }))
         return;
     reload(0);
 }

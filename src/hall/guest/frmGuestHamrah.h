@@ -44,7 +44,7 @@ private:
     GuestHouseService m_service;
     qint64 m_stayId;
     qint64 m_current = 0;
-    QByteArray m_stamp; // the shown companion as it was loaded
+    std::optional<db::Loaded> m_loaded; // the shown companion as it was loaded
     Mode m_mode = Mode::Browse;
     QVector<GuestCompanion> m_list;
 };

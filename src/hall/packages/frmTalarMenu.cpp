@@ -145,7 +145,7 @@ void frmTalarMenu::reload(bool byId)
     setRows(GridTolid, rows);
     if (list.isEmpty()) {
         m_currentId = 0;
-        m_loadedStamp.clear();
+        m_loaded.reset();
         clearFields();
         fillLines({});
     } else {
@@ -157,9 +157,9 @@ void frmTalarMenu::reload(bool byId)
     enableRecordButtons(!list.isEmpty());
 }
 
-void frmTalarMenu::showPackage(const HallPackage &p)
+void frmTalarMenu::showPackage(const Stamped<HallPackage> &p)
 {
-    m_loadedStamp = p.loadedStamp;
+    m_loaded = p.loaded;
     NameMenu->setText(p.name);
     NameTalar->setCurrentText(p.hall);
     MablaghHarNafar->setText(p.perPersonText);
@@ -226,8 +226,6 @@ void frmTalarMenu::savePackage()
 {
     HallPackage p;
     p.id = mode() == Mode::New ? 0 : m_currentId;
-    if (p.id != 0)
-        p.loadedStamp = m_loadedStamp;
     p.name = NameMenu->text();
     p.hall = NameTalar->currentText();
     p.perPersonText = MablaghHarNafar->text();
@@ -250,7 +248,11 @@ void frmTalarMenu::savePackage()
         reload();
         lockEntry(true);
     };
-    if (writeShownRecord([&] { m_currentId = m_packages.save(p); }, showStored))
+    const auto write = [&] {
+        m_loaded = p.id != 0 ? m_packages.update(p, shownVersion(m_loaded)) : m_packages.insert(p);
+        m_currentId = p.id;
+    };
+    if (writeShownRecord(write, showStored))
         showStored();
 }
 
@@ -269,7 +271,7 @@ void frmTalarMenu::deletePackage()
 {
     if (m_currentId == 0 || !ui::Messages::question(texts::kAskDelete, false))
         return;
-    if (!writeShownRecord([this] { m_packages.remove(m_currentId, m_loadedStamp); }, [this] { reload(); }))
+    if (!writeShownRecord([this] { m_packages.remove(m_currentId, shownVersion(m_loaded)); }, [this] { reload(); }))
         return;
     m_currentId = 0;
     reload(true);

@@ -35,7 +35,7 @@ public:
 
 private:
     void reload(bool byId = false);
-    void showPackage(const HallPackage &p);
+    void showPackage(const Stamped<HallPackage> &p);
     void fillLines(const QVector<PackageLine> &lines);
     void clearFields();
     QVector<PackageLine> gridLines() const;
@@ -43,7 +43,7 @@ private:
     Session &m_session;
     HallPackages m_packages;
     qint64 m_currentId = 0;
-    QByteArray m_loadedStamp; // the shown package as it was loaded
+    std::optional<db::Loaded> m_loaded; // the shown package as it was loaded
 };
 
 } // namespace tarvelo::hall

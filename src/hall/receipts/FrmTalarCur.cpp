@@ -1,4 +1,5 @@
 #include "hall/receipts/FrmTalarCur.h"
+#include "hall/common/ShownRecord.h"
 #include "hall/core/Contracts.h"
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
@@ -173,14 +174,25 @@ void FrmTalarCur::chooseRow(int row)
 {
     if (m_entry != Entry::None || row < 0 || !GridCur->item(row, 0))
         return;
-    const qint64 id = GridCur->item(row, 0)->text().toLongLong(); // the id the list wrote in a read-only cell
-    for (const Receipt &r : m_receipts.list(m_context.contractId)) {
-        if (r.id != id)
-            continue;
-        m_working = r;
-        show(r);
-        setButtons(true, true, false, false, true);
+    showStored(GridCur->item(row, 0)->text().toLongLong()); // the id the list wrote in a read-only cell
+}
+
+void FrmTalarCur::showStored(qint64 id)
+{
+    m_entry = Entry::None;
+    enableFields(false);
+    const auto stored = m_receipts.load(id);
+    if (!stored || stored->contractId != m_context.contractId) {
+        m_working = Receipt{};
+        m_loaded.reset();
+        clearFields();
+        setButtons(true, false, false, false, false);
+        return;
     }
+    m_working = *stored;
+    m_loaded = stored->loaded;
+    show(m_working);
+    setButtons(true, true, false, false, true);
 }
 
 void FrmTalarCur::newReceipt()
@@ -233,7 +245,18 @@ void FrmTalarCur::saveReceipt()
         ui::Messages::refuse(refusal);
         return;
     }
-    m_receipts.save(r);
+    if (m_entry == Entry::New) {
+        m_loaded = m_receipts.insert(r);
+    } else {
+        const qint64 id = r.id;
+        const bool written = writeShownRecord([&] { m_loaded = m_receipts.update(r, shownVersion(m_loaded)); },
+                                              [this, id] {
+                                                  fill();
+                                                  showStored(id);
+                                              });
+        if (!written)
+            return;
+    }
     m_working = r;
     show(r);
     enableFields(false);
@@ -263,8 +286,16 @@ void FrmTalarCur::deleteReceipt()
     }
     if (m_working.id == 0 || !ui::Messages::question(texts::kAskDeleteReceipt, false))
         return;
-    m_receipts.remove(m_working.id);
+    const qint64 id = m_working.id;
+    const bool removed = writeShownRecord([&] { m_receipts.remove(id, shownVersion(m_loaded)); },
+                                          [this, id] {
+                                              fill();
+                                              showStored(id);
+                                          });
+    if (!removed)
+        return;
     m_working = Receipt{};
+    m_loaded.reset();
     clearFields();
     fill();
     setButtons(true, false, false, false, false);

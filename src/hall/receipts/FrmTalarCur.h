@@ -55,12 +55,15 @@ private:
     void enableFields(bool on);
     void show(const Receipt &r);
     void setButtons(bool newOn, bool editOn, bool saveOn, bool undoOn, bool deleteOn);
+    // The receipt as stored now, shown with its version; none when it is gone.
+    void showStored(qint64 id);
 
     Session &m_session;
     ContractReceipts m_receipts;
     ReceiptsContext m_context;
     Entry m_entry = Entry::None;
     Receipt m_working;
+    std::optional<db::Loaded> m_loaded; // m_working as it was loaded
 };
 
 } // namespace tarvelo::hall

@@ -134,10 +134,12 @@ void frmRezerv::clearFields()
 
 void frmRezerv::show(const Reservation &listed)
 {
-    // Shown as stored now, with the stamp its save and delete carry.
+    // Shown as stored now, with the version its save and delete carry.
     const auto stored = m_service.load(listed.number);
     const Reservation &r = stored ? *stored : listed;
-    m_loadedStamp = stored ? stored->loadedStamp : QByteArray();
+    m_loaded.reset();
+    if (stored)
+        m_loaded = stored->loaded;
     m_number = r.number;
     DateTolid->setText(r.date);
     DescTolid->setText(r.description);
@@ -197,8 +199,6 @@ void frmRezerv::saveReservation()
 {
     Reservation r;
     r.number = mode() == Mode::Edit ? m_number : 0;
-    if (r.number != 0)
-        r.loadedStamp = m_loadedStamp;
     r.date = DateTolid->text();
     r.description = DescTolid->text();
     r.shift = ShiftTolid->currentText();
@@ -218,7 +218,11 @@ void frmRezerv::saveReservation()
         refuse(check.text, box);
         return;
     }
-    if (writeShownRecord([&] { m_number = m_service.save(r, txtDateDay->text()); }, [this] { reloadDay(); }))
+    const auto write = [&] {
+        m_loaded = r.number != 0 ? m_service.update(r, shownVersion(m_loaded), txtDateDay->text()) : m_service.insert(r, txtDateDay->text());
+        m_number = r.number;
+    };
+    if (writeShownRecord(write, [this] { reloadDay(); }))
         reloadDay();
 }
 
@@ -234,7 +238,7 @@ void frmRezerv::deleteReservation()
 {
     if (m_day.isEmpty() || !ui::Messages::question(texts::kAskDelete))
         return;
-    if (!writeShownRecord([this] { m_service.remove(m_number, m_loadedStamp); }, [this] { reloadDay(); }))
+    if (!writeShownRecord([this] { m_service.remove(m_number, shownVersion(m_loaded)); }, [this] { reloadDay(); }))
         return;
     m_number = 0;
     reloadDay();

@@ -44,7 +44,7 @@ private:
     ReservationService m_service;
     QVector<Reservation> m_day;
     qint64 m_number = 0;
-    QByteArray m_loadedStamp; // the shown reservation as it was loaded
+    std::optional<db::Loaded> m_loaded; // the shown reservation as it was loaded
 };
 
 } // namespace tarvelo::hall

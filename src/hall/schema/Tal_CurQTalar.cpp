@@ -21,8 +21,35 @@ void declare_Tal_CurQTalar(db::SchemaRegistry &r)
         .integer(QStringLiteral("FindRec"), 0)
         .text(QStringLiteral("NewDateTimeQ"), 100, QString())
         .integer(QStringLiteral("R_ID_Sandoq"), 0)
+        // The contract voucher that counted the receipt: that voucher debits
+        // the cash with it, so it is corrected and deleted no more; a receipt
+        // no voucher counted yet is counted by the contract's next posting.
+        .yesNo(QStringLiteral("ChkSodorAccSanad"))
+        .number(QStringLiteral("NumberAccSanad"), 0)
         .index(QStringLiteral("IX_Tal_CurQTalar_Contract"), {QStringLiteral("R_ID_QTalar")});
     r.addTable(t);
+
+    // Before receipts were marked, a posted contract's voucher held every
+    // receipt of it: they stay held by that voucher.
+    db::Migration m;
+    m.role = db::Role::Main;
+    m.area = QStringLiteral("hall");
+    m.number = 3;
+    m.name = QStringLiteral("Tal_CurQTalar: the contract voucher that counted each receipt");
+    m.apply = [](const db::Database &d) {
+        if (!d.tableExists(QStringLiteral("Tal_CurQTalar")))
+            return;
+        db::addMissingColumns(d, QStringLiteral("Tal_CurQTalar"),
+                              {db::Column{QStringLiteral("ChkSodorAccSanad"), db::ColumnType::YesNo, 0, true, 0},
+                               db::Column{QStringLiteral("NumberAccSanad"), db::ColumnType::Double, 0, false, 0}});
+        if (!d.tableExists(QStringLiteral("Tal_Qarardad")))
+            return;
+        d.exec(QStringLiteral("UPDATE Tal_CurQTalar SET ChkSodorAccSanad = 1, NumberAccSanad = (SELECT MAX(q.NumberAccSanad) "
+                              "FROM Tal_Qarardad q WHERE q.IDQarardad = Tal_CurQTalar.R_ID_QTalar) "
+                              "WHERE EXISTS (SELECT 1 FROM Tal_Qarardad q WHERE q.IDQarardad = Tal_CurQTalar.R_ID_QTalar "
+                              "AND q.ChkSodorAccSanad <> 0)"));
+    };
+    r.addMigration(m);
 }
 
 } // namespace tarvelo::schema

@@ -268,10 +268,12 @@ void FrmTalaRadirada::loadLines()
 
 void FrmTalaRadirada::showService(const HallService &listed)
 {
-    // As stored now, with the stamp its save and delete carry.
+    // As stored now, with the version its save and delete carry.
     const auto stored = m_catalogue.find(listed.id);
     const HallService &s = stored ? *stored : listed;
-    m_serviceStamp = stored ? stored->loadedStamp : QByteArray();
+    m_serviceLoaded.reset();
+    if (stored)
+        m_serviceLoaded = stored->loaded;
     CodeRadirada->setText(QString::number(s.code));
     NameKhQar->setText(s.name);
     MablaqRadirada->setText(formatAmount(s.price));
@@ -284,10 +286,12 @@ void FrmTalaRadirada::showService(const HallService &listed)
 
 void FrmTalaRadirada::showLine(const ContractServiceLine &listed)
 {
-    // As stored now, with the stamp its save and delete carry.
+    // As stored now, with the version its save and delete carry.
     const auto stored = m_lines.load(listed.id);
     const ContractServiceLine &l = stored ? *stored : listed;
-    m_lineStamp = stored ? stored->loadedStamp : QByteArray();
+    m_lineLoaded.reset();
+    if (stored)
+        m_lineLoaded = stored->loaded;
     CodeKhQar->setText(QString::number(l.code));
     NameKhQarSub->setText(l.name);
     MablaqKhQar->setText(formatAmount(l.unitPrice));
@@ -379,9 +383,12 @@ void FrmTalaRadirada::saveRecord()
         s.vatable = ShameleMaliat->isChecked();
         s.accountCode = txtcode->text();
         s.accountCaption = lblCode->text();
-        if (!m_new)
-            s.loadedStamp = m_serviceStamp;
-        const bool saved = writeShownRecord([&] { m_currentId = m_catalogue.save(s); }, [] {});
+        const bool saved = writeShownRecord(
+            [&] {
+                m_serviceLoaded = m_new ? m_catalogue.insert(s) : m_catalogue.update(s, shownVersion(m_serviceLoaded));
+                m_currentId = s.id;
+            },
+            [] {});
         m_new = m_edit = false;
         loadCatalogue(true); // saved or refused, the catalogue as stored
         if (!saved) {
@@ -405,9 +412,12 @@ void FrmTalaRadirada::saveRecord()
         l.count = checks::typed(TedadKhQar->text(), texts::kLineCountBox);
         l.total = checks::typed(MablaqKhColQar->text(), texts::kLineTotalBox);
         l.description = DescKhQar->text();
-        if (!m_new)
-            l.loadedStamp = m_lineStamp;
-        const bool saved = writeShownRecord([&] { m_currentId = m_lines.save(l); }, [] {});
+        const bool saved = writeShownRecord(
+            [&] {
+                m_lineLoaded = m_new ? m_lines.insert(l) : m_lines.update(l, shownVersion(m_lineLoaded));
+                m_currentId = l.id;
+            },
+            [] {});
         m_new = m_edit = false;
         loadLines(); // saved or refused, the lines as stored
         if (!saved) {
@@ -438,8 +448,8 @@ void FrmTalaRadirada::deleteRecord()
     if (m_currentId == 0 || !ui::Messages::question(texts::kAskDelete, false))
         return;
     const bool removed = m_mode == Catalogue
-                             ? writeShownRecord([this] { m_catalogue.remove(m_currentId, m_serviceStamp); }, [this] { loadCatalogue(); })
-                             : writeShownRecord([this] { m_lines.remove(m_currentId, m_lineStamp); }, [this] { loadLines(); });
+                             ? writeShownRecord([this] { m_catalogue.remove(m_currentId, shownVersion(m_serviceLoaded)); }, [this] { loadCatalogue(); })
+                             : writeShownRecord([this] { m_lines.remove(m_currentId, shownVersion(m_lineLoaded)); }, [this] { loadLines(); });
     if (!removed)
         return;
     m_currentId = 0;

@@ -81,8 +81,8 @@ private:
     bool m_usable = true;
     bool m_new = false, m_edit = false;
     qint64 m_currentId = 0;
-    QByteArray m_lineStamp; // the shown contract line as it was loaded
-    QByteArray m_serviceStamp; // the shown catalogue service as it was loaded
+    std::optional<db::Loaded> m_lineLoaded; // the shown contract line as it was loaded
+    std::optional<db::Loaded> m_serviceLoaded; // the shown catalogue service as it was loaded
 };
 
 } // namespace tarvelo::hall

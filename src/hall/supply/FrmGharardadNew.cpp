@@ -173,10 +173,12 @@ void FrmGharardadNew::clearFields()
 
 void FrmGharardadNew::show(const SupplyContract &listed)
 {
-    // Shown as stored now, with the stamp its save and delete carry.
+    // Shown as stored now, with the version its save and delete carry.
     const auto stored = m_service.load(listed.number);
     const SupplyContract &c = stored ? *stored : listed;
-    m_loadedStamp = stored ? stored->loadedStamp : QByteArray();
+    m_loaded.reset();
+    if (stored)
+        m_loaded = stored->loaded;
     m_number = c.number;
     AzDateGharardad->setText(c.from);
     TaDateGharardad->setText(c.to);
@@ -230,8 +232,6 @@ void FrmGharardadNew::saveContract()
 {
     SupplyContract c;
     c.number = mode() == Mode::Edit ? m_number : 0;
-    if (c.number != 0)
-        c.loadedStamp = m_loadedStamp;
     c.from = AzDateGharardad->text();
     c.to = TaDateGharardad->text();
     c.description = DescGharardad->text();
@@ -255,7 +255,11 @@ void FrmGharardadNew::saveContract()
         refuse(check.text, box);
         return;
     }
-    if (writeShownRecord([&] { m_number = m_service.save(c); }, [this] { reload(); }))
+    const auto write = [&] {
+        m_loaded = c.number != 0 ? m_service.update(c, shownVersion(m_loaded)) : m_service.insert(c);
+        m_number = c.number;
+    };
+    if (writeShownRecord(write, [this] { reload(); }))
         reload();
 }
 
@@ -271,7 +275,7 @@ void FrmGharardadNew::deleteContract()
 {
     if (m_running.isEmpty() || !ui::Messages::question(texts::kAskDelete))
         return;
-    if (!writeShownRecord([this] { m_service.remove(m_number, m_loadedStamp); }, [this] { reload(); }))
+    if (!writeShownRecord([this] { m_service.remove(m_number, shownVersion(m_loaded)); }, [this] { reload(); }))
         return;
     m_number = 0;
     reload();

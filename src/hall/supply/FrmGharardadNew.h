@@ -46,7 +46,7 @@ private:
     SupplyContractService m_service;
     QVector<SupplyContract> m_running;
     qint64 m_number = 0;
-    QByteArray m_loadedStamp; // the shown contract as it was loaded
+    std::optional<db::Loaded> m_loaded; // the shown contract as it was loaded
 };
 
 } // namespace tarvelo::hall

@@ -134,7 +134,7 @@ TEST_F(ContractConcurrencyTest, APostedContractAndItsVoucherAgreeWhileAnotherWor
         c.menu = QStringLiteral("منوي طلايي");
         c.menuAmount = 100000000;
         c.chargeVat = true;
-        ContractService(session).save(c);
+        ContractService(session).insert(c);
     }
     std::unique_ptr<QProcess> poster(startWorker(QString::number(party), "post")),
         editor(startWorker(QStringLiteral("ويرايش"), "raise"));
@@ -177,7 +177,7 @@ void bookRounds(const Session &session, const QString &party)
         c.slotName = QStringLiteral("شام");
         c.menuAmount = 1000000;
         try {
-            if (contracts.save(c, [](const QVector<SlotClash> &) { return false; }) > 0)
+            if (contracts.insert(c, [](const QVector<SlotClash> &) { return false; }))
                 fprintf(stderr, "won\n");
         } catch (const UserRefusal &) {
             // Told the slot was taken meanwhile.
@@ -201,13 +201,15 @@ void postRounds(const Session &session, const QString &dir, qint64 party)
 void raiseRounds(const Session &session, const QString &dir)
 {
     const ContractService service(session);
-    const QVector<ContractRecord> contracts = service.list({});
-    for (int round = 0; round < contracts.size(); ++round) {
-        ContractRecord c = contracts[round];
+    std::vector<Stamped<ContractRecord>> shown;
+    for (const ContractRecord &listed : service.list({}))
+        shown.push_back(*service.load(listed.id));
+    for (int round = 0; round < int(shown.size()); ++round) {
+        ContractRecord c = shown[size_t(round)];
         c.menuAmount = 110000000;
         meet(dir, QStringLiteral("raise"), QStringLiteral("post"), round);
         try {
-            service.save(c);
+            service.update(c, shown[size_t(round)].loaded);
         } catch (const UserRefusal &) {
             // Posted meanwhile: its amounts stay as the voucher has them.
         }

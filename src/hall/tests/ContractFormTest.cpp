@@ -360,7 +360,7 @@ TEST_F(ContractFormTest, ANewContractAfterAnotherHasNoServicesOfItsOwnYet)
     service.name = lit(u"گل آرايي");
     service.price = 500000;
     service.inServiceBase = true;
-    catalogue.save(service);
+    catalogue.insert(service);
     FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
     typeContract(form);
     form.pressToolbar(lit(u"Update"));
@@ -371,7 +371,7 @@ TEST_F(ContractFormTest, ANewContractAfterAnotherHasNoServicesOfItsOwnYet)
     line.count = 1;
     line.unitPrice = 500000;
     line.total = 500000;
-    ContractServices(session).save(line);
+    ContractServices(session).insert(line);
     FrmTalaQarardad shown(session, FrmTalaQarardad::OpenContract, form.openContractId());
     EXPECT_EQ(shown.MablaqSayer->text(), lit(u"500,000"));
     shown.pressToolbar(lit(u"New"));

@@ -52,9 +52,9 @@ TEST_F(ContractsTest, NumbersPerKindInsideTheSaveAndRefusesANumberTakenByTheSame
 {
     ContractService contracts(session);
     ContractRecord a = draft(), b = draft(), pre = draft(true);
-    contracts.save(a);
-    contracts.save(b, bookOver);
-    contracts.save(pre, bookOver);
+    const db::Loaded aAt = *contracts.insert(a);
+    contracts.insert(b, bookOver);
+    contracts.insert(pre, bookOver);
     EXPECT_EQ(a.number, 1);
     EXPECT_EQ(b.number, 2);
     EXPECT_EQ(pre.number, 1); // pre-contracts are numbered apart
@@ -65,13 +65,13 @@ TEST_F(ContractsTest, NumbersPerKindInsideTheSaveAndRefusesANumberTakenByTheSame
 
     ContractRecord clash = draft();
     clash.number = 2;
-    EXPECT_EQ(refusalOf([&] { contracts.save(clash, bookOver); }), texts::kNumberTaken);
+    EXPECT_EQ(refusalOf([&] { contracts.insert(clash, bookOver); }), texts::kNumberTaken);
     clash.preContract = true; // the other kind may have it
     clash.number = 2;
-    EXPECT_NO_THROW(contracts.save(clash, bookOver));
+    EXPECT_NO_THROW(contracts.insert(clash, bookOver));
     // A stored contract keeps its own number on a later save.
     a.remarks = QStringLiteral("بدون تغيير شماره");
-    EXPECT_NO_THROW(contracts.save(a, bookOver));
+    EXPECT_NO_THROW(contracts.update(a, aAt, bookOver));
     EXPECT_EQ(contracts.load(a.id)->number, 1);
 }
 
@@ -81,8 +81,8 @@ TEST_F(ContractsTest, TwoWorkstationsSavingNewContractsGetTwoNumbers)
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     ContractRecord here = draft(), there = draft();
     there.slotName = QStringLiteral("ناهار");
-    ContractService(session).save(here);
-    ContractService(other).save(there);
+    ContractService(session).insert(here);
+    ContractService(other).insert(there);
     EXPECT_NE(here.number, there.number);
     EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 2);
 }
@@ -92,7 +92,8 @@ TEST_F(ContractsTest, SaveComputesAndStoresTheAmountsAndItsStamps)
     ContractService contracts(session);
     ContractRecord c = draft();
     c.deposit = 300000;
-    const qint64 id = contracts.save(c);
+    contracts.insert(c);
+    const qint64 id = c.id;
     const ContractRecord stored = *contracts.load(id);
     EXPECT_EQ(stored.amounts.total, 1200000);
     EXPECT_EQ(stored.amounts.vat, 108000);
@@ -123,29 +124,30 @@ TEST_F(ContractsTest, RefusalsWriteNothing)
     for (const Case &k : cases) {
         ContractRecord c = draft();
         k.change(c);
-        EXPECT_EQ(refusalOf([&] { contracts.save(c); }), k.refusal) << k.name;
+        EXPECT_EQ(refusalOf([&] { contracts.insert(c); }), k.refusal) << k.name;
     }
     mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefareshSet"));
     ContractRecord c = draft();
-    EXPECT_EQ(refusalOf([&] { contracts.save(c); }), texts::kNoOrderSettings1 + QLatin1Char('\n') + texts::kNoOrderSettings2);
+    EXPECT_EQ(refusalOf([&] { contracts.insert(c); }), texts::kNoOrderSettings1 + QLatin1Char('\n') + texts::kNoOrderSettings2);
     EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 0);
 }
 
 TEST_F(ContractsTest, AccessLevelsOfSavingAndDeleting)
 {
     ContractRecord c = draft();
-    ContractService(session).save(c);
+    const db::Loaded cAt = *ContractService(session).insert(c);
     for (int level : {1, 2, 3}) {
         session.access.setLevel(kContractFeature, level);
         ContractRecord n = draft();
-        EXPECT_EQ(refusalOf([&] { ContractService(session).save(n); }), texts::kNoEditRight) << level;
+        EXPECT_EQ(refusalOf([&] { ContractService(session).insert(n); }), texts::kNoEditRight) << level;
+        EXPECT_EQ(refusalOf([&] { ContractService(session).update(c, cAt); }), texts::kNoEditRight) << level;
     }
     session.access.setLevel(kContractFeature, 4);
     ContractRecord n = draft();
-    EXPECT_NO_THROW(ContractService(session).save(n, bookOver));
-    EXPECT_EQ(refusalOf([&] { ContractService(session).remove(c.id); }), texts::kNoDeleteRight);
+    EXPECT_NO_THROW(ContractService(session).insert(n, bookOver));
+    EXPECT_EQ(refusalOf([&] { ContractService(session).remove(c.id, cAt); }), texts::kNoDeleteRight);
     session.access.setLevel(kContractFeature, 5);
-    EXPECT_NO_THROW(ContractService(session).remove(c.id));
+    EXPECT_NO_THROW(ContractService(session).remove(c.id, cAt));
     EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 1);
 }
 
@@ -153,7 +155,7 @@ TEST_F(ContractsTest, ABookedSlotIsAskedAboutByNameAndOnlyTheConfirmedClashIsBoo
 {
     ContractService contracts(session);
     ContractRecord first = draft();
-    contracts.save(first);
+    contracts.insert(first);
     QVector<QVector<SlotClash>> asked;
     auto answer = [&](bool yes) {
         return [&asked, yes](const QVector<SlotClash> &clashes) {
@@ -163,24 +165,25 @@ TEST_F(ContractsTest, ABookedSlotIsAskedAboutByNameAndOnlyTheConfirmedClashIsBoo
     };
     ContractRecord second = draft();
     second.party = QStringLiteral("مريم احمدي");
-    EXPECT_EQ(contracts.save(second, answer(false)), 0);
+    EXPECT_FALSE(contracts.insert(second, answer(false)));
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0], (QVector<SlotClash>{{first.id, first.number, first.party}}));
     // The question names the contract holding the slot.
     EXPECT_TRUE(slotClashQuestion(asked[0]).contains(QStringLiteral("قرارداد شماره 1 به نام علي رضايي")));
     EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 1);
     // With no one to ask, the save is refused, naming the holder.
-    EXPECT_EQ(refusalOf([&] { contracts.save(second); }),
+    EXPECT_EQ(refusalOf([&] { contracts.insert(second); }),
               texts::kSlotTakenStart + texts::kSlotContract + QStringLiteral("1") + texts::kSlotParty + first.party +
                   texts::kSlotTakenRefused);
-    EXPECT_GT(contracts.save(second, answer(true)), 0);
+    EXPECT_TRUE(contracts.insert(second, answer(true)));
+    EXPECT_GT(second.id, 0);
 
     // Another slot, or editing the contract itself, asks nothing.
     ContractRecord lunch = draft();
     lunch.slotName = QStringLiteral("ناهار");
-    contracts.save(lunch, answer(true));
+    const db::Loaded lunchAt = *contracts.insert(lunch, answer(true));
     lunch.remarks = QStringLiteral("x");
-    contracts.save(lunch, answer(true));
+    contracts.update(lunch, lunchAt, answer(true));
     EXPECT_EQ(asked.size(), 2);
 
     // A booking made by another workstation while the question was up is
@@ -191,8 +194,8 @@ TEST_F(ContractsTest, ABookedSlotIsAskedAboutByNameAndOnlyTheConfirmedClashIsBoo
     third.slotName = meanwhile.slotName = QStringLiteral("ناهار");
     meanwhile.party = QStringLiteral("حسن كريمي");
     const QString refusal = refusalOf([&] {
-        contracts.save(third, [&](const QVector<SlotClash> &) {
-            ContractService(other).save(meanwhile, bookOver);
+        contracts.insert(third, [&](const QVector<SlotClash> &) {
+            ContractService(other).insert(meanwhile, bookOver);
             return true;
         });
     });
@@ -211,12 +214,12 @@ TEST_F(ContractsTest, ABookingClashesByHallDayAndOverlappingHours)
     ContractRecord dinner = draft();
     dinner.timeFrom = QStringLiteral("19:30");
     dinner.timeTo = QStringLiteral("23:30");
-    contracts.save(dinner);
+    contracts.insert(dinner);
     ContractRecord cancelled = draft();
     cancelled.timeFrom = QStringLiteral("08:00");
     cancelled.timeTo = QStringLiteral("11:00");
     cancelled.status = Cancelled;
-    contracts.save(cancelled);
+    contracts.insert(cancelled);
     struct Case {
         const char *what;
         const char *slot, *from, *to, *date, *hall;
@@ -241,17 +244,17 @@ TEST_F(ContractsTest, ABookingClashesByHallDayAndOverlappingHours)
         r.runDate = QString::fromLatin1(c.date);
         r.hall = QString::fromUtf8(c.hall);
         QVector<SlotClash> asked;
-        const qint64 id = contracts.save(r, [&](const QVector<SlotClash> &clashes) {
+        const auto written = contracts.insert(r, [&](const QVector<SlotClash> &clashes) {
             asked = clashes;
             return false;
         });
         if (c.clash) {
-            EXPECT_EQ(id, 0);
+            EXPECT_FALSE(written);
             EXPECT_EQ(asked, (QVector<SlotClash>{{dinner.id, dinner.number, dinner.party}}));
         } else {
-            EXPECT_GT(id, 0);
+            ASSERT_TRUE(written);
             EXPECT_TRUE(asked.isEmpty());
-            contracts.remove(id);
+            contracts.remove(r.id, *written);
         }
     }
     // Without a question to ask, a clash is refused, not booked.
@@ -259,7 +262,7 @@ TEST_F(ContractsTest, ABookingClashesByHallDayAndOverlappingHours)
     tea.slotName = QStringLiteral("عصرانه");
     tea.timeFrom = QStringLiteral("18:00");
     tea.timeTo = QStringLiteral("21:00");
-    EXPECT_TRUE(refusalOf([&] { contracts.save(tea); }).startsWith(texts::kSlotTakenStart));
+    EXPECT_TRUE(refusalOf([&] { contracts.insert(tea); }).startsWith(texts::kSlotTakenStart));
     EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 2);
 }
 
@@ -294,18 +297,18 @@ TEST_F(ContractsTest, ABookingPastMidnightHoldsTheHallIntoTheNextDate)
         second.timeFrom = QString::fromLatin1(k.secondFrom);
         second.timeTo = QString::fromLatin1(k.secondTo);
         second.party = QStringLiteral("مريم احمدي");
-        contracts.save(first);
+        contracts.insert(first);
         QVector<SlotClash> asked;
-        const qint64 id = contracts.save(second, [&](const QVector<SlotClash> &clashes) {
+        const auto written = contracts.insert(second, [&](const QVector<SlotClash> &clashes) {
             asked = clashes;
             return false;
         });
         if (k.clash) {
-            EXPECT_EQ(id, 0);
+            EXPECT_FALSE(written);
             EXPECT_EQ(asked, (QVector<SlotClash>{{first.id, first.number, first.party}}));
-            EXPECT_TRUE(refusalOf([&] { contracts.save(second); }).startsWith(texts::kSlotTakenStart));
+            EXPECT_TRUE(refusalOf([&] { contracts.insert(second); }).startsWith(texts::kSlotTakenStart));
         } else {
-            EXPECT_GT(id, 0);
+            EXPECT_TRUE(written);
             EXPECT_TRUE(asked.isEmpty());
         }
         mainDb().exec(QStringLiteral("DELETE FROM Tal_Qarardad"));
@@ -326,10 +329,10 @@ TEST_F(ContractsTest, ABookingPastMidnightHoldsTheHallIntoTheNextDate)
     morning.timeFrom = QStringLiteral("00:30");
     morning.timeTo = QStringLiteral("03:00");
     morning.party = QStringLiteral("حسن كريمي");
-    contracts.save(lunch);
+    contracts.insert(lunch);
     const QString refusal = refusalOf([&] {
-        contracts.save(evening, [&](const QVector<SlotClash> &) {
-            ContractService(other).save(morning);
+        contracts.insert(evening, [&](const QVector<SlotClash> &) {
+            ContractService(other).insert(morning);
             return true;
         });
     });
@@ -365,7 +368,7 @@ TEST_F(ContractsTest, SaveRefusesImpossibleDatesTimesAndNegativeNumbers)
         SCOPED_TRACE(c.what);
         ContractRecord r = draft();
         c.change(r);
-        EXPECT_EQ(refusalOf([&] { contracts.save(r); }), c.refusal);
+        EXPECT_EQ(refusalOf([&] { contracts.insert(r); }), c.refusal);
     }
     EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 0);
     ContractRecord r = draft();
@@ -373,7 +376,7 @@ TEST_F(ContractsTest, SaveRefusesImpossibleDatesTimesAndNegativeNumbers)
     r.runDate = QStringLiteral("۱۴۰۳/۳/۱۵");
     r.timeFrom = QStringLiteral("9:30");
     r.timeTo = QStringLiteral("1330");
-    contracts.save(r);
+    contracts.insert(r);
     const ContractRecord stored = *contracts.load(r.id);
     EXPECT_EQ(stored.signDate, QStringLiteral("1403/02/01"));
     EXPECT_EQ(stored.runDate, QStringLiteral("1403/03/15"));
@@ -389,19 +392,19 @@ TEST_F(ContractsTest, ARemarksOnlyEditKeepsTheSignedPercent)
     ContractRecord c = draft();
     c.menuAmount = 100000000;
     c.entrance = 0;
-    contracts.save(c);
+    contracts.insert(c);
     EXPECT_EQ(contracts.load(c.id)->amounts.payable, 109000000);
     orderSettings(10, true);
-    ContractRecord edited = *contracts.load(c.id);
+    auto edited = *contracts.load(c.id);
     edited.remarks = QStringLiteral("اصلاح شرح");
     // What the form shows while it is edited is what the save will store.
     EXPECT_EQ(contracts.price(edited)->payable, 109000000);
-    contracts.save(edited);
+    edited.loaded = *contracts.update(edited, edited.loaded);
     EXPECT_EQ(contracts.load(c.id)->amounts.vat, 9000000);
     EXPECT_EQ(contracts.load(c.id)->amounts.payable, 109000000);
     edited.menuAmount = 110000000;
     EXPECT_EQ(contracts.price(edited)->payable, 121000000);
-    contracts.save(edited);
+    contracts.update(edited, edited.loaded);
     EXPECT_EQ(contracts.load(c.id)->amounts.payable, 121000000);
 }
 
@@ -413,11 +416,11 @@ protected:
     {
         ContractsTest::SetUp();
         ServiceCatalogue catalogue(session);
-        for (HallService &x : services) catalogue.save(x);
+        for (HallService &x : services) catalogue.insert(x);
         signedContract = draft();
         signedContract.menuAmount = 100000000;
         signedContract.entrance = 0;
-        ContractService(session).save(signedContract);
+        ContractService(session).insert(signedContract);
         addLine(services[0], 10000000);
     }
     void addLine(const HallService &service, double amount)
@@ -429,14 +432,16 @@ protected:
         line.count = 1;
         line.unitPrice = amount;
         line.total = amount;
-        ContractServices(session).save(line);
+        ContractServices(session).insert(line);
     }
     void clearVatTick(HallService &service)
     {
+        // The catalogue screen opened now.
+        const db::Loaded shown = ServiceCatalogue(session).find(service.id)->loaded;
         service.vatable = false;
-        ServiceCatalogue(session).save(service);
+        ServiceCatalogue(session).update(service, shown);
     }
-    ContractRecord stored() const { return *ContractService(session).load(signedContract.id); }
+    Stamped<ContractRecord> stored() const { return *ContractService(session).load(signedContract.id); }
 
     HallService services[2] = {{0, 5, QStringLiteral("موسيقي"), 10000000, false, false, true},
                                {0, 6, QStringLiteral("گل آرايي"), 1000000, false, false, true}};
@@ -459,18 +464,18 @@ TEST_F(SignedVatTest, ACatalogueTickClearedLaterLeavesTheSignedPercentAndTheLine
     EXPECT_EQ(stored().amounts.vat, 9990000);
     // A priced entry changed on the form prices the contract at the user's
     // percent, with each line's own ticks.
-    ContractRecord edited = stored();
+    auto edited = stored();
     edited.menuAmount = 200000000;
-    ContractService(session).save(edited);
+    ContractService(session).update(edited, edited.loaded);
     EXPECT_EQ(stored().amounts.vat, 21100000); // 10 % of 211,000,000; the 2,000,000 untaxed
     EXPECT_EQ(stored().vatPercent, 10);
 }
 
 TEST_F(SignedVatTest, AContractWithoutVatKeepsNoneAndATickedOneWithANilBaseKeepsItsPercent)
 {
-    ContractRecord untaxed = stored();
+    auto untaxed = stored();
     untaxed.chargeVat = false;
-    ContractService(session).save(untaxed);
+    ContractService(session).update(untaxed, untaxed.loaded);
     EXPECT_EQ(stored().vatPercent, 0);
     EXPECT_FALSE(stored().chargeVat);
     addLine(services[1], 1000000);
@@ -481,7 +486,7 @@ TEST_F(SignedVatTest, AContractWithoutVatKeepsNoneAndATickedOneWithANilBaseKeeps
     empty.menuAmount = 0;
     empty.entrance = 0;
     empty.runDate = QStringLiteral("1403/04/01");
-    ContractService(session).save(empty);
+    ContractService(session).insert(empty);
     ASSERT_EQ(ContractService(session).load(empty.id)->amounts.vat, 0);
     EXPECT_TRUE(ContractService(session).load(empty.id)->chargeVat);
     orderSettings(10, true);
@@ -491,7 +496,7 @@ TEST_F(SignedVatTest, AContractWithoutVatKeepsNoneAndATickedOneWithANilBaseKeeps
     line.name = services[1].name;
     line.count = 1;
     line.unitPrice = line.total = 1000000;
-    ContractServices(session).save(line);
+    ContractServices(session).insert(line);
     EXPECT_EQ(ContractService(session).load(empty.id)->amounts.vat, 90000);
 }
 
@@ -521,17 +526,18 @@ TEST_F(ContractsTest, DeleteTakesServicesAndMenuLinesAndIsRefusedWithReceiptsOrA
 {
     ContractService contracts(session);
     ContractRecord c = draft();
-    contracts.save(c);
+    const db::Loaded shown = *contracts.insert(c);
     mainDb().insert(QStringLiteral("Tal_QararKh"), {{QStringLiteral("R_Qar"), c.id}, {QStringLiteral("CodeKhQar"), 1}});
     mainDb().insert(QStringLiteral("Tal_QarardadSubMenu"), {{QStringLiteral("R_IdGhardad"), c.id}, {QStringLiteral("Radif"), 1}});
     const qint64 receipt = mainDb().insert(QStringLiteral("Tal_CurQTalar"), {{QStringLiteral("R_ID_QTalar"), c.id}, {QStringLiteral("CurTalar"), 5}},
                                            QStringLiteral("IdCurTalar"));
-    EXPECT_EQ(refusalOf([&] { contracts.remove(c.id); }), texts::kDeleteHasReceipts);
+    // The receipts and the voucher are written behind the contract's row.
+    EXPECT_EQ(refusalOf([&] { contracts.remove(c.id, shown); }), texts::kDeleteHasReceipts);
     mainDb().exec(QStringLiteral("DELETE FROM Tal_CurQTalar WHERE IdCurTalar = ?"), {receipt});
     mainDb().exec(QStringLiteral("UPDATE Tal_Qarardad SET ChkSodorAccSanad = 1"));
-    EXPECT_EQ(refusalOf([&] { contracts.remove(c.id); }), texts::kDeleteHasVoucher);
+    EXPECT_EQ(refusalOf([&] { contracts.remove(c.id, contracts.load(c.id)->loaded); }), texts::kDeleteHasVoucher);
     mainDb().exec(QStringLiteral("UPDATE Tal_Qarardad SET ChkSodorAccSanad = 0"));
-    contracts.remove(c.id);
+    contracts.remove(c.id, shown);
     EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 0);
     EXPECT_EQ(count(QStringLiteral("Tal_QararKh")), 0);
     EXPECT_EQ(count(QStringLiteral("Tal_QarardadSubMenu")), 0);
@@ -543,10 +549,10 @@ TEST_F(ContractsTest, ServiceLineChangesStoreTheContractAmountsAgain)
     ContractRecord c = draft();
     c.servicePercent = 10;
     c.forecastPercent = 10;
-    contracts.save(c);
+    contracts.insert(c);
     ServiceCatalogue catalogue(session);
     HallService music{0, 5, QStringLiteral("موسيقي"), 300000, false, true, true};
-    catalogue.save(music);
+    catalogue.insert(music);
     ContractServices services(session);
     ContractServiceLine line;
     line.contractId = c.id;
@@ -555,12 +561,12 @@ TEST_F(ContractsTest, ServiceLineChangesStoreTheContractAmountsAgain)
     line.count = 1;
     line.unitPrice = 300000;
     line.total = ContractServices::lineTotal(300000, 1);
-    services.save(line);
+    const db::Loaded lineAt = services.insert(line);
     ContractRecord stored = *contracts.load(c.id);
     EXPECT_EQ(stored.amounts.servicesTotal, 300000);
     EXPECT_EQ(stored.amounts.serviceCharge, 150000); // 10 % of 1,200,000 + 300,000
     EXPECT_EQ(stored.amounts.forecast, 165000);
-    services.remove(line.id);
+    services.remove(line.id, lineAt);
     stored = *contracts.load(c.id);
     EXPECT_EQ(stored.amounts.servicesTotal, 0);
     EXPECT_EQ(stored.amounts.serviceCharge, 120000);
@@ -583,7 +589,7 @@ TEST_F(ContractsTest, ServiceLineChangesStoreTheContractAmountsAgain)
         ContractServiceLine bad = line;
         bad.id = 0;
         k.change(bad);
-        EXPECT_EQ(refusalOf([&] { services.save(bad); }), k.refusal);
+        EXPECT_EQ(refusalOf([&] { services.insert(bad); }), k.refusal);
     }
     EXPECT_EQ(count(QStringLiteral("Tal_QararKh")), 0);
     EXPECT_EQ(contracts.load(c.id)->amounts.servicesTotal, 0);
@@ -598,9 +604,9 @@ TEST_F(ContractsTest, ListFiltersAndDayBookings)
     a.timeFrom = QStringLiteral("9:30");
     done.status = Performed;
     done.slotName = QStringLiteral("ناهار");
-    contracts.save(a);
-    contracts.save(b);
-    contracts.save(done);
+    contracts.insert(a);
+    contracts.insert(b);
+    contracts.insert(done);
     EXPECT_EQ(contracts.list({}).size(), 3);
     ContractFilter f;
     f.kind = 1;
@@ -616,7 +622,6 @@ TEST_F(ContractsTest, ListFiltersAndDayBookings)
     EXPECT_TRUE(contracts.dayBookings(QString()).isEmpty());
 }
 
-
 // Two workstations on one contract: B raises 150 guests to 200 while A's
 // screen, opened earlier, still holds 150. A's save (a remark) and A's
 // delete are refused and change nothing; opened again, A saves.
@@ -627,24 +632,24 @@ TEST_F(ContractsTest, ASaveOrDeleteFromAScreenOpenedBeforeAnotherWorkstationsSav
     c.guests = 150;
     c.menuAmount = 225000000; // 1,500,000 a guest
     c.entrance = 0;
-    contracts.save(c);
+    contracts.insert(c);
     ASSERT_EQ(c.amounts.payable, 245250000);
-    const ContractRecord openedByA = *contracts.load(c.id);
+    const auto openedByA = *contracts.load(c.id);
 
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     const ContractService atB(other);
-    ContractRecord b = *atB.load(c.id);
+    auto b = *atB.load(c.id);
     b.guests = 200;
     b.menuAmount = 300000000;
-    atB.save(b);
+    atB.update(b, b.loaded);
     ASSERT_EQ(atB.load(c.id)->amounts.payable, 327000000);
 
     ContractRecord a = openedByA;
     a.remarks = QStringLiteral("ميز عقد كنار پنجره");
-    EXPECT_EQ(refusalOf([&] { contracts.save(a); }), db::texts::kChangedElsewhere);
-    EXPECT_EQ(refusalOf([&] { contracts.remove(c.id, openedByA.loadedStamp); }), db::texts::kChangedElsewhere);
-    const ContractRecord stored = *contracts.load(c.id);
+    EXPECT_EQ(refusalOf([&] { contracts.update(a, openedByA.loaded); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusalOf([&] { contracts.remove(c.id, openedByA.loaded); }), db::texts::kChangedElsewhere);
+    const auto stored = *contracts.load(c.id);
     EXPECT_EQ(stored.guests, 200);
     EXPECT_EQ(stored.amounts.payable, 327000000);
     EXPECT_EQ(stored.remarks, QString());
@@ -652,17 +657,17 @@ TEST_F(ContractsTest, ASaveOrDeleteFromAScreenOpenedBeforeAnotherWorkstationsSav
     // Opened again: the save goes through, and its own stamp holds for the next one.
     ContractRecord again = stored;
     again.remarks = a.remarks;
-    contracts.save(again);
+    const db::Loaded written = *contracts.update(again, stored.loaded);
     again.text = QStringLiteral("متن قرارداد");
-    contracts.save(again);
-    const ContractRecord last = *contracts.load(c.id);
+    contracts.update(again, written);
+    const auto last = *contracts.load(c.id);
     EXPECT_EQ(last.guests, 200);
     EXPECT_EQ(last.amounts.payable, 327000000);
     EXPECT_EQ(last.remarks, a.remarks);
     // B's screen now holds an older row: its delete is refused too.
-    EXPECT_EQ(refusalOf([&] { atB.remove(c.id, b.loadedStamp); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusalOf([&] { atB.remove(c.id, b.loaded); }), db::texts::kChangedElsewhere);
     EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 1);
-    contracts.remove(c.id, last.loadedStamp);
+    contracts.remove(c.id, last.loaded);
     EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 0);
 }
 
@@ -694,7 +699,7 @@ TEST_F(ContractsTest, GuestsAndAPricedPackageWithoutAMenuCostAreRefused)
         c.menuAmount = k.menuAmount;
         c.runDate = QStringLiteral("1403/04/%1").arg(int(&k - cases) + 1, 2, 10, QLatin1Char('0'));
         const int before = count(QStringLiteral("Tal_Qarardad"));
-        EXPECT_EQ(refusalOf([&] { contracts.save(c); }), k.refused ? texts::kMenuNotPriced : QString());
+        EXPECT_EQ(refusalOf([&] { contracts.insert(c); }), k.refused ? texts::kMenuNotPriced : QString());
         EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), before + (k.refused ? 0 : 1));
     }
 }

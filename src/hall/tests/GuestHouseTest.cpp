@@ -107,7 +107,7 @@ TEST_F(GuestHouseTest, StaySaveRefusesEachMissingBoxInOrder)
         EXPECT_EQ(check.field, c.field) << c.text.toStdString();
         EXPECT_EQ(check.text, c.text);
         const int before = count(lit(u"Res_tblGuest"));
-        EXPECT_EQ(refusalOf([&] { service.saveStay(g); }), c.text);
+        EXPECT_EQ(refusalOf([&] { service.insertStay(g); }), c.text);
         EXPECT_EQ(count(lit(u"Res_tblGuest")), before + (c.field == GuestField::None ? 1 : 0));
     }
 }
@@ -118,8 +118,9 @@ TEST_F(GuestHouseTest, StaySaveTakesItsIdentityAndEditKeepsItsYear)
     GuestStay first = stay("101", "كريمي علي", "1403/02/10");
     GuestStay second = stay("102", "احمدی مريم", "1403/02/11", "9");
     second.companions = lit(u"۳");
-    const qint64 a = service.saveStay(first);
-    const qint64 b = service.saveStay(second);
+    const db::Loaded firstAt = *service.insertStay(first);
+    const db::Loaded secondAt = *service.insertStay(second);
+    const qint64 a = first.id, b = second.id;
     EXPECT_NE(a, b);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtName FROM Res_tblGuest WHERE IdGuest = ?"), {b}).toString(), lit(u"احمدی مريم"));
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtHamrah FROM Res_tblGuest WHERE IdGuest = ?"), {b}).toDouble(), 3);
@@ -127,7 +128,7 @@ TEST_F(GuestHouseTest, StaySaveTakesItsIdentityAndEditKeepsItsYear)
     session.userName = lit(u"كاربر دوم");
     session.fiscalYear = lit(u"1404");
     first.nights = lit(u"5");
-    service.saveStay(first, shareAnyway);
+    service.updateStay(first, firstAt, shareAnyway);
     const auto row = mainDb().row(lit(u"SELECT UserNew, UserEdit, SaleMali, txtShab FROM Res_tblGuest WHERE IdGuest = ?"), {a});
     ASSERT_TRUE(row);
     EXPECT_EQ(row->value(0).toString(), lit(u"مدير"));
@@ -138,10 +139,10 @@ TEST_F(GuestHouseTest, StaySaveTakesItsIdentityAndEditKeepsItsYear)
 
     // A subscription number with letters is refused with a message, not a database error.
     GuestStay typo = stay("1O1", "كريمي علي", "1403/02/12");
-    EXPECT_EQ(refusalOf([&] { service.saveStay(typo); }), t::kNotANumber);
+    EXPECT_EQ(refusalOf([&] { service.insertStay(typo); }), t::kNotANumber);
     // An edit of a stay another workstation deleted is not reported as saved.
-    service.removeStay(b);
-    EXPECT_EQ(refusalOf([&] { service.saveStay(second); }), t::kDeletedMeanwhile);
+    service.removeStay(b, secondAt);
+    EXPECT_EQ(refusalOf([&] { service.updateStay(second, secondAt); }), t::kDeletedMeanwhile);
 }
 
 TEST_F(GuestHouseTest, DeletingAStayTakesOnlyItsOwnCompanions)
@@ -149,17 +150,17 @@ TEST_F(GuestHouseTest, DeletingAStayTakesOnlyItsOwnCompanions)
     GuestHouseService service(session);
     GuestStay first = stay("101", "كريمي علي", "1403/02/10");
     GuestStay second = stay("102", "احمدی مريم", "1403/02/11");
-    service.saveStay(first, shareAnyway);
-    service.saveStay(second, shareAnyway);
+    service.insertStay(first, shareAnyway);
+    service.insertStay(second, shareAnyway);
     for (const char *name : {"زهرا", "بهرام"}) {
         GuestCompanion c{0, QString::fromUtf8(name), lit(u"0012345678"), {}, {}, lit(u"همسر"), {}};
-        service.saveCompanion(first.id, c);
+        service.insertCompanion(first.id, c);
     }
     GuestCompanion other{0, lit(u"سارا"), lit(u"0098765432"), {}, {}, lit(u"دختر"), {}};
-    service.saveCompanion(second.id, other);
+    service.insertCompanion(second.id, other);
     ASSERT_EQ(service.companions(first.id).size(), 2);
 
-    service.removeStay(first.id);
+    service.removeStay(first.id, service.loadStay(first.id)->loaded);
     EXPECT_EQ(count(lit(u"Res_tblGuest")), 1);
     EXPECT_TRUE(service.companions(first.id).isEmpty());
     ASSERT_EQ(service.companions(second.id).size(), 1);
@@ -170,7 +171,7 @@ TEST_F(GuestHouseTest, CompanionsAreCheckedListedByNameAndKeptAsTyped)
 {
     GuestHouseService service(session);
     GuestStay g = stay("101", "كريمي علي", "1403/02/10");
-    service.saveStay(g, shareAnyway);
+    service.insertStay(g, shareAnyway);
     const std::pair<GuestCompanion, QString> cases[] = {
         {{0, {}, lit(u"1"), {}, {}, lit(u"همسر"), {}}, t::kNameMissing},
         {{0, lit(u"زهرا"), {}, {}, {}, lit(u"همسر"), {}}, t::kNationalCodeMissing},
@@ -178,14 +179,16 @@ TEST_F(GuestHouseTest, CompanionsAreCheckedListedByNameAndKeptAsTyped)
         {{0, lit(u" "), lit(u" "), {}, {}, lit(u" "), {}}, {}}, // blanks are not empty
     };
     for (auto [c, text] : cases)
-        EXPECT_EQ(refusalOf([&] { service.saveCompanion(g.id, c); }), text);
-    service.removeCompanion(service.companions(g.id).front().id);
+        EXPECT_EQ(refusalOf([&] { service.insertCompanion(g.id, c); }), text);
+    const qint64 blanks = service.companions(g.id).front().id;
+    service.removeCompanion(blanks, service.loadCompanion(blanks)->loaded);
 
     GuestCompanion b{0, lit(u"بهرام"), lit(u"ab12"), lit(u"12"), lit(u"سیزده"), lit(u"پسر"), lit(u"یادداشت")};
     GuestCompanion z{0, lit(u"زهرا"), lit(u"0012345678"), {}, {}, lit(u"همسر"), {}};
     GuestCompanion a{0, lit(u"آرش"), lit(u"0011111111"), {}, {}, lit(u"برادر"), {}};
-    for (GuestCompanion *c : {&z, &b, &a})
-        service.saveCompanion(g.id, *c);
+    const db::Loaded zAt = service.insertCompanion(g.id, z);
+    for (GuestCompanion *c : {&b, &a})
+        service.insertCompanion(g.id, *c);
     const QVector<GuestCompanion> list = service.companions(g.id);
     ASSERT_EQ(list.size(), 3);
     EXPECT_EQ(list[0].name, lit(u"آرش"));
@@ -195,7 +198,7 @@ TEST_F(GuestHouseTest, CompanionsAreCheckedListedByNameAndKeptAsTyped)
     EXPECT_EQ(list[2].id, z.id);
 
     z.relation = lit(u"مادر");
-    service.saveCompanion(g.id, z);
+    service.updateCompanion(g.id, z, zAt);
     EXPECT_EQ(service.companions(g.id)[2].relation, lit(u"مادر"));
 }
 
@@ -209,9 +212,9 @@ TEST_F(GuestHouseTest, StayListFiltersAndOrders)
     GuestStay lastYear = stay("101", "كريمي علي", "1402/12/28", "9");
     lastYear.dateOut = lit(u"1403/01/02");
     for (GuestStay *g : {&a, &b, &c})
-        service.saveStay(*g, shareAnyway);
+        service.insertStay(*g, shareAnyway);
     session.fiscalYear = lit(u"1402");
-    service.saveStay(lastYear, shareAnyway);
+    service.insertStay(lastYear, shareAnyway);
     session.fiscalYear = lit(u"1403");
 
     const QStringList fields = GuestHouseService::stayFilterFields();
@@ -278,7 +281,7 @@ TEST_F(GuestHouseTest, ChargeSaveChecksYearFirstAndReadsAmountsWhole)
         GuestCharge c = charge("1403/02/10", typed);
         c.kind.clear(); // kind and description may stay empty
         c.description.clear();
-        service.saveCharge(c);
+        service.insertCharge(c);
         EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtHCur FROM Res_tblGuestHaz WHERE IdHazGuest = ?"), {c.id}).toDouble(), stored) << typed;
     }
     // What is no amount, or no date, is refused by the service, not stored as 0.
@@ -294,7 +297,7 @@ TEST_F(GuestHouseTest, ChargeSaveChecksYearFirstAndReadsAmountsWhole)
     for (const auto &[date, amount, field, text] : bad) {
         GuestCharge c = charge(date, amount);
         EXPECT_EQ(service.validate(c).field, field) << amount;
-        EXPECT_EQ(refusalOf([&] { service.saveCharge(c); }), text) << amount;
+        EXPECT_EQ(refusalOf([&] { service.insertCharge(c); }), text) << amount;
     }
     EXPECT_EQ(count(lit(u"Res_tblGuestHaz")), 3);
 }
@@ -311,36 +314,36 @@ TEST_F(GuestHouseTest, StayDatesAreRealAndAPlaceIsSharedOnlyWhenTheUserSaysSo)
         GuestStay g = stay("101", "كريمي علي", in);
         g.dateOut = QString::fromUtf8(out);
         EXPECT_EQ(GuestHouseService::validate(g).field, field) << in << " " << out;
-        EXPECT_EQ(refusalOf([&] { service.saveStay(g); }), text) << in << " " << out;
+        EXPECT_EQ(refusalOf([&] { service.insertStay(g); }), text) << in << " " << out;
     }
     EXPECT_EQ(count(lit(u"Res_tblGuest")), 0);
 
     GuestStay first = stay("101", "كريمي علي", "1403/2/10"); // stored in its normal form
-    service.saveStay(first);
+    service.insertStay(first);
     EXPECT_EQ(first.dateIn, lit(u"1403/02/10"));
     QVector<qint64> asked;
     GuestStay second = stay("102", "احمدی مريم", "1403/02/12");
-    EXPECT_EQ(service.saveStay(second, [&](const GuestStay &other) { asked << other.id; return false; }), 0);
+    EXPECT_FALSE(service.insertStay(second, [&](const GuestStay &other) { asked << other.id; return false; }));
     EXPECT_EQ(asked, QVector<qint64>{first.id});
-    EXPECT_EQ(refusalOf([&] { service.saveStay(second); }), t::kPlaceTakenStart + first.name + t::kPlaceTakenFrom + lit(u"1403/02/10") +
+    EXPECT_EQ(refusalOf([&] { service.insertStay(second); }), t::kPlaceTakenStart + first.name + t::kPlaceTakenFrom + lit(u"1403/02/10") +
                                                                t::kPlaceTakenRefused);
     EXPECT_EQ(count(lit(u"Res_tblGuest")), 1);
-    EXPECT_GT(service.saveStay(second, [&](const GuestStay &other) { asked << other.id; return true; }), 0);
+    EXPECT_TRUE(service.insertStay(second, [&](const GuestStay &other) { asked << other.id; return true; }));
     // Leaving on the day the other arrives, another place, or a settled stay asks nothing.
     GuestStay before = stay("102", "احمدی مريم", "1403/02/01");
     before.dateOut = lit(u"1403/02/10");
     GuestStay elsewhere = stay("101", "كريمي علي", "1403/02/12", "9");
     GuestStay done = stay("101", "كريمي علي", "1403/02/11", "7", true);
     for (GuestStay *g : {&before, &elsewhere, &done})
-        service.saveStay(*g, [&](const GuestStay &other) { asked << other.id; return true; });
+        service.insertStay(*g, [&](const GuestStay &other) { asked << other.id; return true; });
     EXPECT_EQ(asked.size(), 2);
 
     // A guest who came before the year's turn stays listed, and is checked out in the new year.
     GuestStay overYearEnd = stay("101", "كريمي علي", "1403/12/28", "9");
     overYearEnd.dateOut.clear();
     elsewhere.settled = true;
-    service.saveStay(elsewhere);
-    service.saveStay(overYearEnd);
+    service.updateStay(elsewhere, service.loadStay(elsewhere.id)->loaded);
+    const db::Loaded overYearEndAt = *service.insertStay(overYearEnd);
     session.fiscalYear = lit(u"1404");
     QVector<qint64> open;
     for (const GuestStay &g : service.stays({false, {}, {}, {}, {}, t::kDateIn}))
@@ -348,7 +351,7 @@ TEST_F(GuestHouseTest, StayDatesAreRealAndAPlaceIsSharedOnlyWhenTheUserSaysSo)
     EXPECT_TRUE(open.contains(overYearEnd.id));
     overYearEnd.dateOut = lit(u"1404/01/03");
     overYearEnd.settled = true;
-    service.saveStay(overYearEnd);
+    service.updateStay(overYearEnd, overYearEndAt);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT SaleMali FROM Res_tblGuest WHERE IdGuest = ?"), {overYearEnd.id}).toInt(), 1403);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT chkTasviyeh FROM Res_tblGuest WHERE IdGuest = ?"), {overYearEnd.id}).toInt(), 1);
 }
@@ -362,7 +365,7 @@ TEST_F(GuestHouseTest, ChargeListFiltersAndOrders)
     b.kind = GuestHouseService::chargeKinds()[1];
     GuestCharge c = charge("1403/02/05", "100", "101", "7", true);
     for (GuestCharge *x : {&a, &b, &c})
-        service.saveCharge(*x);
+        service.insertCharge(*x);
     const QStringList fields = GuestHouseService::chargeFilterFields();
     const QStringList sorts = GuestHouseService::chargeSorts();
     struct Case {
@@ -398,7 +401,7 @@ TEST_F(GuestHouseTest, ReportSelectsAndSortsByTheBoxes)
     GuestStay c = stay("101", "كريمي علي", "1403/12/30", "7");
     GuestStay old = stay("101", "كريمي علي", "1402/06/01", "7");
     for (GuestStay *g : {&a, &b, &c, &old})
-        service.saveStay(*g, shareAnyway);
+        service.insertStay(*g, shareAnyway);
     const QStringList sorts = GuestHouseService::reportSorts();
     using S = GuestReportFilter::Settled;
     struct Case {
@@ -433,7 +436,7 @@ TEST_F(GuestHouseTest, PrintoutsPrintTheTabRowsWithTheirHeaderAndTotal)
     GuestCharge b = charge("1403/02/01", "250000", "101", "9", true);
     GuestCharge other = charge("1403/02/03", "999", "102", "9");
     for (GuestCharge *x : {&a, &b, &other})
-        service.saveCharge(*x);
+        service.insertCharge(*x);
     GuestReportFilter f{true, lit(u"1403/01/01"), lit(u"1403/12/30"), lit(u"101"), lit(u"كريمي علي"), {}, {}, GuestReportFilter::Settled::All,
                         GuestHouseService::reportSorts()[0]};
     GuestReportLayout charges(session, GuestReportFilter::fromValue(f.toValue()));
@@ -456,8 +459,8 @@ TEST_F(GuestHouseTest, PrintoutsPrintTheTabRowsWithTheirHeaderAndTotal)
 
     GuestStay g1 = stay("101", "كريمي علي", "1403/02/10");
     GuestStay g2 = stay("102", "احمدی مريم", "1403/02/11", "9", true);
-    service.saveStay(g1, shareAnyway);
-    service.saveStay(g2, shareAnyway);
+    service.insertStay(g1, shareAnyway);
+    service.insertStay(g2, shareAnyway);
     GuestReportFilter sf{false, {}, {}, {}, {}, {}, {}, GuestReportFilter::Settled::Unsettled, GuestHouseService::reportSorts()[5]};
     GuestReportLayout stays(session, sf);
     const report::Document sd = report::run(stays);
@@ -481,10 +484,10 @@ TEST_F(GuestHouseTest, NameOrdersFollowThePersianAlphabet)
     GuestHouseService service(session);
     for (const char *name : {"تينا", "پرويز", "بهرام"}) {
         GuestStay g = stay("101", name, "1403/02/10");
-        service.saveStay(g, shareAnyway);
+        service.insertStay(g, shareAnyway);
         GuestCharge c = charge("1403/02/10", "1000");
         c.name = QString::fromUtf8(name);
-        service.saveCharge(c);
+        service.insertCharge(c);
     }
     const QStringList expected{lit(u"بهرام"), lit(u"پرويز"), lit(u"تينا")}; // پ comes between ب and ت
     EXPECT_EQ(names(service.stays({false, {}, {}, {}, {}, t::kLastName})), expected);

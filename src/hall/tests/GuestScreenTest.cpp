@@ -341,7 +341,8 @@ TEST_F(GuestScreenTest, AnOlderScreenDoesNotUndoACheckOut)
     g.place = lit(u"7");
     g.placeName = lit(u"اتاق هفت");
     g.kind = GuestHouseService::stayKinds().front();
-    const qint64 id = GuestHouseService(session).saveStay(g);
+    GuestHouseService(session).insertStay(g);
+    const qint64 id = g.id;
     FrmGuest a(session, 1);
     ASSERT_EQ(a.currentEntryId(), id);
 

@@ -26,7 +26,6 @@ QStringList items(const QComboBox *box)
 
 class HallListsTest : public tests::HallTest {};
 
-
 // Each list holds every stored name once, in Persian alphabetical order (پ
 // and گ among the letters, not after ي as a plain ORDER BY puts them), and
 // the screens offer exactly that list.

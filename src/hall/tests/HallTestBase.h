@@ -38,7 +38,7 @@ protected:
         codes.codes[9] = QStringLiteral("1010001");
         codes.codes[10] = QStringLiteral("1030001");
         codes.codes[11] = QStringLiteral("1040001");
-        HallAccountCodeStore(session).save(codes);
+        HallAccountCodeStore(session).insert(codes);
     }
     int count(const QString &table) const { return mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
 };

@@ -37,29 +37,30 @@ TEST_F(OlderScreenTest, ASupplyContractSavedFromAnOlderScreenKeepsTheLineAnother
     c.to = QStringLiteral("1403/12/29");
     c.name = QStringLiteral("شركت نمونه");
     c.lines = {{5, QStringLiteral("چلو كباب"), QStringLiteral("10"), QStringLiteral("1,500,000"), {}, {}, {}}};
-    const qint64 number = a.save(c);
-    const SupplyContract openedByA = *a.load(number);
+    a.insert(c);
+    const qint64 number = c.number;
+    const auto openedByA = *a.load(number);
 
-    SupplyContract atDeskB = *b.load(number);
+    auto atDeskB = *b.load(number);
     atDeskB.lines << SupplyLine{7, QStringLiteral("ماست"), QStringLiteral("10"), QStringLiteral("150,000"), {}, {}, {}};
-    b.save(atDeskB);
+    b.update(atDeskB, atDeskB.loaded);
 
     SupplyContract older = openedByA;
     older.description = QStringLiteral("تحويل درب شركت");
-    EXPECT_EQ(refusal([&] { a.save(older); }), db::texts::kChangedElsewhere);
-    EXPECT_EQ(refusal([&] { a.remove(number, openedByA.loadedStamp); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { a.update(older, openedByA.loaded); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { a.remove(number, openedByA.loaded); }), db::texts::kChangedElsewhere);
     ASSERT_EQ(a.lines(number).size(), 2);
     EXPECT_EQ(a.lines(number)[1].price, QStringLiteral("150,000"));
     EXPECT_EQ(a.load(number)->description, QString());
 
     // Opened again, A's save keeps both lines; B's screen is the older one now.
-    SupplyContract again = *a.load(number);
+    auto again = *a.load(number);
     again.description = older.description;
-    a.save(again);
+    again.loaded = a.update(again, again.loaded);
     EXPECT_EQ(a.lines(number).size(), 2);
     EXPECT_EQ(a.load(number)->description, older.description);
-    EXPECT_EQ(refusal([&] { b.save(atDeskB); }), db::texts::kChangedElsewhere);
-    a.remove(number, again.loadedStamp);
+    EXPECT_EQ(refusal([&] { b.update(atDeskB, atDeskB.loaded); }), db::texts::kChangedElsewhere);
+    a.remove(number, again.loaded);
     EXPECT_FALSE(a.load(number));
 }
 
@@ -71,23 +72,24 @@ TEST_F(OlderScreenTest, AReservationSavedFromAnOlderScreenKeepsAnotherDesksLines
     r.shift = QStringLiteral("نهار");
     r.name = QStringLiteral("سالن همايش");
     r.lines = {{5, QStringLiteral("چلو كباب"), 10, {}}};
-    const qint64 number = a.save(r, r.date);
-    const Reservation openedByA = *a.load(number);
+    a.insert(r, r.date);
+    const qint64 number = r.number;
+    const auto openedByA = *a.load(number);
 
-    Reservation atDeskB = *b.load(number);
+    auto atDeskB = *b.load(number);
     atDeskB.lines[0].count = 40;
-    b.save(atDeskB, atDeskB.date);
+    b.update(atDeskB, atDeskB.loaded, atDeskB.date);
 
     Reservation older = openedByA;
     older.description = QStringLiteral("ساعت دوازده");
-    EXPECT_EQ(refusal([&] { a.save(older, older.date); }), db::texts::kChangedElsewhere);
-    EXPECT_EQ(refusal([&] { a.remove(number, openedByA.loadedStamp); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { a.update(older, openedByA.loaded, older.date); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { a.remove(number, openedByA.loaded); }), db::texts::kChangedElsewhere);
     ASSERT_EQ(a.lines(number).size(), 1);
     EXPECT_EQ(a.lines(number)[0].count, 40);
 
-    Reservation again = *a.load(number);
+    auto again = *a.load(number);
     again.description = older.description;
-    a.save(again, again.date);
+    a.update(again, again.loaded, again.date);
     EXPECT_EQ(a.lines(number)[0].count, 40);
     EXPECT_EQ(a.load(number)->description, older.description);
 }
@@ -100,26 +102,27 @@ TEST_F(OlderScreenTest, APackageSavedFromAnOlderScreenKeepsAnotherDesksPriceAndL
     p.hall = QStringLiteral("تالار يك");
     p.perPersonText = QStringLiteral("1,500,000");
     p.lines = {{1, QStringLiteral("چلو كباب"), 100, {}}};
-    const qint64 id = a.save(p);
-    const HallPackage openedByA = *a.load(id);
+    a.insert(p);
+    const qint64 id = p.id;
+    const auto openedByA = *a.load(id);
 
-    HallPackage atDeskB = *b.load(id);
+    auto atDeskB = *b.load(id);
     atDeskB.perPersonText = QStringLiteral("1,650,000");
     atDeskB.lines.push_back({2, QStringLiteral("سالاد"), 50, {}});
-    b.save(atDeskB);
+    b.update(atDeskB, atDeskB.loaded);
 
     HallPackage older = openedByA;
     older.hall = QStringLiteral("تالار دو");
-    EXPECT_EQ(refusal([&] { a.save(older); }), db::texts::kChangedElsewhere);
-    EXPECT_EQ(refusal([&] { a.remove(id, openedByA.loadedStamp); }), db::texts::kChangedElsewhere);
-    const HallPackage stored = *a.load(id);
+    EXPECT_EQ(refusal([&] { a.update(older, openedByA.loaded); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { a.remove(id, openedByA.loaded); }), db::texts::kChangedElsewhere);
+    const auto stored = *a.load(id);
     EXPECT_EQ(stored.perPersonText, QStringLiteral("1650000"));
     EXPECT_EQ(stored.lines.size(), 2);
     EXPECT_EQ(stored.hall, QStringLiteral("تالار يك"));
 
     HallPackage again = stored;
     again.hall = older.hall;
-    a.save(again);
+    a.update(again, stored.loaded);
     EXPECT_EQ(a.load(id)->hall, older.hall);
     EXPECT_EQ(a.load(id)->lines.size(), 2);
 }
@@ -136,25 +139,26 @@ TEST_F(OlderScreenTest, AnOlderScreenDoesNotOpenAStayAnotherDeskCheckedOut)
     g.place = QStringLiteral("7");
     g.placeName = QStringLiteral("اتاق هفت");
     g.kind = GuestHouseService::stayKinds().front();
-    const qint64 id = a.saveStay(g);
-    const GuestStay openedByA = *a.loadStay(id);
+    a.insertStay(g);
+    const qint64 id = g.id;
+    const auto openedByA = *a.loadStay(id);
 
-    GuestStay checkout = *b.loadStay(id);
+    auto checkout = *b.loadStay(id);
     checkout.dateOut = QStringLiteral("1403/02/12");
     checkout.settled = true;
-    b.saveStay(checkout);
+    b.updateStay(checkout, checkout.loaded);
 
     GuestStay older = openedByA;
     older.companions = QStringLiteral("2");
-    EXPECT_EQ(refusal([&] { a.saveStay(older); }), db::texts::kChangedElsewhere);
-    EXPECT_EQ(refusal([&] { a.removeStay(id, openedByA.loadedStamp); }), db::texts::kChangedElsewhere);
-    const GuestStay stored = *a.loadStay(id);
+    EXPECT_EQ(refusal([&] { a.updateStay(older, openedByA.loaded); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { a.removeStay(id, openedByA.loaded); }), db::texts::kChangedElsewhere);
+    const auto stored = *a.loadStay(id);
     EXPECT_TRUE(stored.settled);
     EXPECT_EQ(stored.dateOut, QStringLiteral("1403/02/12"));
 
     GuestStay again = stored;
     again.companions = older.companions;
-    a.saveStay(again);
+    a.updateStay(again, stored.loaded);
     EXPECT_TRUE(a.loadStay(id)->settled);
     EXPECT_EQ(a.loadStay(id)->companions, QStringLiteral("2"));
 
@@ -166,28 +170,30 @@ TEST_F(OlderScreenTest, AnOlderScreenDoesNotOpenAStayAnotherDeskCheckedOut)
     charge.amount = QStringLiteral("850000");
     charge.kind = GuestHouseService::chargeKinds().front();
     charge.place = QStringLiteral("7");
-    const qint64 chargeId = a.saveCharge(charge);
-    const GuestCharge chargeAtA = *a.loadCharge(chargeId);
-    GuestCharge paid = *b.loadCharge(chargeId);
+    a.insertCharge(charge);
+    const qint64 chargeId = charge.id;
+    const auto chargeAtA = *a.loadCharge(chargeId);
+    auto paid = *b.loadCharge(chargeId);
     paid.settled = true;
-    b.saveCharge(paid);
+    b.updateCharge(paid, paid.loaded);
     GuestCharge olderCharge = chargeAtA;
     olderCharge.description = QStringLiteral("مینی بار");
-    EXPECT_EQ(refusal([&] { a.saveCharge(olderCharge); }), db::texts::kChangedElsewhere);
-    EXPECT_EQ(refusal([&] { a.removeCharge(chargeId, chargeAtA.loadedStamp); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { a.updateCharge(olderCharge, chargeAtA.loaded); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { a.removeCharge(chargeId, chargeAtA.loaded); }), db::texts::kChangedElsewhere);
     EXPECT_TRUE(a.loadCharge(chargeId)->settled);
 
     // A companion corrected on B keeps B's correction.
     GuestCompanion companion{0, QStringLiteral("زهرا كريمي"), QStringLiteral("0012345678"), {}, {}, QStringLiteral("همسر"), {}};
-    const qint64 companionId = a.saveCompanion(id, companion);
-    const GuestCompanion companionAtA = *a.loadCompanion(companionId);
-    GuestCompanion corrected = *b.loadCompanion(companionId);
+    a.insertCompanion(id, companion);
+    const qint64 companionId = companion.id;
+    const auto companionAtA = *a.loadCompanion(companionId);
+    auto corrected = *b.loadCompanion(companionId);
     corrected.nationalCode = QStringLiteral("0012345679");
-    b.saveCompanion(id, corrected);
+    b.updateCompanion(id, corrected, corrected.loaded);
     GuestCompanion olderCompanion = companionAtA;
     olderCompanion.notes = QStringLiteral("كودك");
-    EXPECT_EQ(refusal([&] { a.saveCompanion(id, olderCompanion); }), db::texts::kChangedElsewhere);
-    EXPECT_EQ(refusal([&] { a.removeCompanion(companionId, companionAtA.loadedStamp); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { a.updateCompanion(id, olderCompanion, companionAtA.loaded); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { a.removeCompanion(companionId, companionAtA.loaded); }), db::texts::kChangedElsewhere);
     EXPECT_EQ(a.loadCompanion(companionId)->nationalCode, QStringLiteral("0012345679"));
 }
 
@@ -203,18 +209,18 @@ TEST_F(OlderScreenTest, AContractsLineCorrectedOnAnotherDeskIsNotWrittenOverFrom
     c.menu = QStringLiteral("منوي طلايي");
     c.guests = 100;
     c.menuAmount = 150000000;
-    ContractService(session).save(c);
+    ContractService(session).insert(c);
     HallService music{0, 5, QStringLiteral("موسيقي"), 300000, false, true, true};
-    ServiceCatalogue(session).save(music);
+    ServiceCatalogue(session).insert(music);
     // The catalogue's price, raised on B, stays when A's older screen saves.
-    const HallService serviceAtA = *ServiceCatalogue(session).find(music.id);
-    HallService raised = *ServiceCatalogue(atB).find(music.id);
+    const auto serviceAtA = *ServiceCatalogue(session).find(music.id);
+    auto raised = *ServiceCatalogue(atB).find(music.id);
     raised.price = 350000;
-    ServiceCatalogue(atB).save(raised);
+    ServiceCatalogue(atB).update(raised, raised.loaded);
     HallService olderService = serviceAtA;
     olderService.name = QStringLiteral("موسيقي زنده");
-    EXPECT_EQ(refusal([&] { ServiceCatalogue(session).save(olderService); }), db::texts::kChangedElsewhere);
-    EXPECT_EQ(refusal([&] { ServiceCatalogue(session).remove(music.id, serviceAtA.loadedStamp); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { ServiceCatalogue(session).update(olderService, serviceAtA.loaded); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { ServiceCatalogue(session).remove(music.id, serviceAtA.loaded); }), db::texts::kChangedElsewhere);
     EXPECT_EQ(ServiceCatalogue(session).find(music.id)->price, 350000);
 
     const ContractServices services(session), servicesAtB(atB);
@@ -225,16 +231,16 @@ TEST_F(OlderScreenTest, AContractsLineCorrectedOnAnotherDeskIsNotWrittenOverFrom
     line.count = 1;
     line.unitPrice = 300000;
     line.total = 300000;
-    services.save(line);
-    const ContractServiceLine shownAtA = *services.load(line.id);
-    ContractServiceLine atDeskB = *servicesAtB.load(line.id);
+    services.insert(line);
+    const auto shownAtA = *services.load(line.id);
+    auto atDeskB = *servicesAtB.load(line.id);
     atDeskB.count = 3;
     atDeskB.total = 900000;
-    servicesAtB.save(atDeskB);
+    servicesAtB.update(atDeskB, atDeskB.loaded);
     ContractServiceLine older = shownAtA;
     older.description = QStringLiteral("گروه سنتي");
-    EXPECT_EQ(refusal([&] { services.save(older); }), db::texts::kChangedElsewhere);
-    EXPECT_EQ(refusal([&] { services.remove(line.id, shownAtA.loadedStamp); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { services.update(older, shownAtA.loaded); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { services.remove(line.id, shownAtA.loaded); }), db::texts::kChangedElsewhere);
     EXPECT_EQ(services.load(line.id)->total, 900000);
     EXPECT_EQ(ContractService(session).load(c.id)->amounts.servicesTotal, 900000);
 
@@ -243,14 +249,17 @@ TEST_F(OlderScreenTest, AContractsLineCorrectedOnAnotherDeskIsNotWrittenOverFrom
     dish.contractId = c.id;
     dish.dishCode = 3;
     dish.dishName = QStringLiteral("ماست");
-    dish = menuLines.save(dish, QStringLiteral("100"), QString(), 100);
-    const MenuLine chosenAtA = *menuLines.load(dish.id);
-    menuLinesAtB.save(*menuLinesAtB.load(dish.id), QStringLiteral("120"), QString(), 100);
-    EXPECT_EQ(refusal([&] { menuLines.save(chosenAtA, QString(), QStringLiteral("50"), 100); }), db::texts::kChangedElsewhere);
-    EXPECT_EQ(refusal([&] { menuLines.remove(dish.id, chosenAtA.loadedStamp); }), db::texts::kChangedElsewhere);
+    dish = menuLines.insert(dish, QStringLiteral("100"), QString(), 100);
+    const auto chosenAtA = *menuLines.load(dish.id);
+    const auto chosenAtB = *menuLinesAtB.load(dish.id);
+    menuLinesAtB.update(chosenAtB, chosenAtB.loaded, QStringLiteral("120"), QString(), 100);
+    EXPECT_EQ(refusal([&] { menuLines.update(chosenAtA, chosenAtA.loaded, QString(), QStringLiteral("50"), 100); }),
+              db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { menuLines.remove(dish.id, chosenAtA.loaded); }), db::texts::kChangedElsewhere);
     EXPECT_EQ(menuLines.load(dish.id)->count, 120);
     // Chosen again, A's correction goes through.
-    EXPECT_EQ(menuLines.save(*menuLines.load(dish.id), QString(), QStringLiteral("50"), 100).count, 50);
+    const auto chosenAgain = *menuLines.load(dish.id);
+    EXPECT_EQ(menuLines.update(chosenAgain, chosenAgain.loaded, QString(), QStringLiteral("50"), 100).count, 50);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "hall/core/ContractPosting.h"
+#include "common/db/DbTexts.h"
+#include "common/db/Schema.h"
 #include "common/text/Literal.h"
 #include "hall/core/Contracts.h"
 #include "hall/core/HallTexts.h"
@@ -32,7 +34,7 @@ protected:
         codes.codes[9] = lit(u"1010002000123");     // cash and bank: down to the detail
         codes.codes[10] = lit(u"1030001");
         codes.codes[11] = lit(u"1040001");
-        HallAccountCodeStore(session).save(codes);
+        HallAccountCodeStore(session).insert(codes);
         mainDb().insert(lit(u"Tal_TalarName"), {{lit(u"MahalSefaresh"), lit(u"تالار يك")}, {lit(u"CodeMarkaz"), lit(u"0012")}});
         partyId = mainDb().insert(lit(u"Res_Company"), {{lit(u"FlagAshkhas"), 1}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"رضايي")},
                                                      {lit(u"CodeHesabdari"), lit(u"000077")}, {lit(u"FlagRaked"), 0}},
@@ -46,7 +48,7 @@ protected:
         acc::AccountingSettingsStore(mainDb(), 1403).save(a, session.access);
     }
     // A contract payable 1,090,000 (1,000,000 and 9 % tax) with `deposit` and receipts.
-    ContractRecord contract(double deposit, QVector<double> receipts = {}, QString hall = lit(u"تالار يك"))
+    Stamped<ContractRecord> contract(double deposit, QVector<double> receipts = {}, QString hall = lit(u"تالار يك"))
     {
         ContractRecord c;
         c.signDate = lit(u"1403/02/01");
@@ -58,7 +60,7 @@ protected:
         c.menuAmount = 1000000;
         c.chargeVat = true;
         c.deposit = deposit;
-        ContractService(session).save(c, [](const QVector<SlotClash> &) { return true; }); // many bookings of one slot
+        ContractService(session).insert(c, [](const QVector<SlotClash> &) { return true; }); // many bookings of one slot
         for (double amount : receipts) {
             Receipt r;
             r.contractId = c.id;
@@ -66,7 +68,7 @@ protected:
             r.partyName = c.party;
             r.date = lit(u"1403/02/20");
             r.amount = amount;
-            ContractReceipts(session).save(r);
+            ContractReceipts(session).insert(r);
         }
         return *ContractService(session).load(c.id);
     }
@@ -209,13 +211,13 @@ TEST_F(PostingTest, RefusalsComeInOrderAndWriteNothing)
     }
     // Any one of slots 9 to 12 unset refuses, slot 11 too.
     for (int slot : {9, 10, 11, 12}) {
-        HallAccountCodes codes = HallAccountCodeStore(session).load();
+        auto codes = *HallAccountCodeStore(session).loadStored();
         const QString kept = codes.codes[slot - 1];
         codes.codes[slot - 1].clear();
-        HallAccountCodeStore(session).save(codes);
+        const db::Loaded cleared = HallAccountCodeStore(session).update(codes, codes.loaded);
         EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(request(c)); }), texts::kPostSlotsMissing) << slot;
         codes.codes[slot - 1] = kept;
-        HallAccountCodeStore(session).save(codes);
+        HallAccountCodeStore(session).update(codes, cleared);
     }
     EXPECT_EQ(count(lit(u"AccMaster")), 0);
     EXPECT_EQ(count(lit(u"AccSubMaster")), 0);
@@ -248,9 +250,9 @@ TEST_F(PostingTest, AContractIsPostedOnceEvenFromTwoWorkstations)
 
 TEST_F(PostingTest, APostedContractKeepsItsPriceAndStateAndACancelledOneIsNotPosted)
 {
-    ContractRecord c = contract(100000, {200000});
-    const int number = ContractPosting(session).post(request(c));
-    c = *ContractService(session).load(c.id);
+    const auto toPost = contract(100000, {200000});
+    const int number = ContractPosting(session).post(request(toPost));
+    const auto c = *ContractService(session).load(toPost.id);
     orderSettings(10, true); // the tax percent changed since
 
     // Priced fields, its services and its cancellation are refused.
@@ -268,19 +270,19 @@ TEST_F(PostingTest, APostedContractKeepsItsPriceAndStateAndACancelledOneIsNotPos
     for (const Case &k : cases) {
         ContractRecord edited = c;
         k.change(edited);
-        EXPECT_EQ(refusalOf([&] { ContractService(session).save(edited); }), k.refusal) << k.name;
+        EXPECT_EQ(refusalOf([&] { ContractService(session).update(edited, c.loaded); }), k.refusal) << k.name;
     }
     ContractServiceLine line;
     line.contractId = c.id;
     line.code = 1;
     line.total = 50000;
-    EXPECT_EQ(refusalOf([&] { ContractServices(session).save(line); }), texts::kPostedPriceFixed);
+    EXPECT_EQ(refusalOf([&] { ContractServices(session).insert(line); }), texts::kPostedPriceFixed);
 
     // Its texts may change; the amounts stay as posted, whatever the user's percent.
     ContractRecord remarks = c;
     remarks.remarks = lit(u"سالن بالا");
     remarks.status = Performed;
-    ContractService(session).save(remarks);
+    ContractService(session).update(remarks, c.loaded);
     ContractRecord stored = *ContractService(session).load(c.id);
     EXPECT_EQ(stored.remarks, lit(u"سالن بالا"));
     EXPECT_EQ(stored.amounts.payable, 1090000);
@@ -289,16 +291,16 @@ TEST_F(PostingTest, APostedContractKeepsItsPriceAndStateAndACancelledOneIsNotPos
     EXPECT_EQ(stored.voucherNumber, number);
 
     // A cancelled contract is no income.
-    ContractRecord cancelled = contract(0);
+    auto cancelled = contract(0);
     cancelled.status = Cancelled;
-    ContractService(session).save(cancelled);
+    ContractService(session).update(cancelled, cancelled.loaded);
     EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(request(cancelled, lit(u"2"))); }), texts::kPostCancelled);
     EXPECT_FALSE(ContractService(session).load(cancelled.id)->posted);
 
     // A deposit needs the deposit account set; a contract without one does not.
-    HallAccountCodes codes = HallAccountCodeStore(session).load();
+    auto codes = *HallAccountCodeStore(session).loadStored();
     codes.codes[6].clear();
-    HallAccountCodeStore(session).save(codes);
+    HallAccountCodeStore(session).update(codes, codes.loaded);
     const ContractRecord withDeposit = contract(50000), without = contract(0);
     EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(request(withDeposit, lit(u"3"))); }), texts::kPostSlotsMissing);
     EXPECT_NO_THROW(ContractPosting(session).post(request(without, lit(u"3"))));
@@ -388,8 +390,10 @@ namespace {
 // A receipt counted in the contract's posted voucher, corrected or deleted
 // from another workstation afterwards, would leave the voucher debiting cash
 // that is in neither the cash box nor the contract: refused, naming the
-// voucher, with nothing changed. A payment taken after the posting is a new one.
-TEST_F(PostingTest, AReceiptCountedInAPostedVoucherIsNeitherCorrectedNorDeleted)
+// voucher, with nothing changed. A payment taken after the posting belongs to
+// no voucher yet: it is corrected freely, and the contract's next posting
+// counts it (cash in, so much less owed), after which it is held too.
+TEST_F(PostingTest, AReceiptBelongsToTheVoucherThatCountedItAndALaterOneToTheNextPosting)
 {
     const ContractRecord c = contract(0, {600000});
     const QVector<Receipt> before = ContractReceipts(session).list(c.id);
@@ -400,23 +404,86 @@ TEST_F(PostingTest, AReceiptCountedInAPostedVoucherIsNeitherCorrectedNorDeleted)
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     const ContractReceipts atOther(other);
-    Receipt corrected = before[0];
+    auto corrected = *atOther.load(before[0].id);
+    EXPECT_TRUE(corrected.counted);
     corrected.amount = 60000;
-    EXPECT_EQ(refusalOf([&] { atOther.save(corrected); }), counted);
-    EXPECT_EQ(refusalOf([&] { atOther.remove(before[0].id); }), counted);
+    EXPECT_EQ(refusalOf([&] { atOther.update(corrected, corrected.loaded); }), counted);
+    EXPECT_EQ(refusalOf([&] { atOther.remove(before[0].id, corrected.loaded); }), counted);
     EXPECT_EQ(ContractReceipts(session).list(c.id)[0].amount, 600000);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtCurVariz FROM Res_tblVariz WHERE IdCur = ?"), {before[0].cashRowId}).toDouble(), 600000);
     EXPECT_EQ(ContractService(session).load(c.id)->received, 600000);
     EXPECT_EQ(rows(number)[0].debit, 600000);
 
+    // Taken after the posting: no voucher holds it, so it is corrected.
     Receipt later;
     later.contractId = c.id;
     later.partyCode = 12;
     later.partyName = c.party;
     later.date = lit(u"1403/03/20");
     later.amount = 490000;
-    EXPECT_GT(atOther.save(later), 0);
-    EXPECT_EQ(ContractService(session).load(c.id)->received, 1090000);
+    const db::Loaded laterAt = atOther.insert(later);
+    EXPECT_FALSE(later.counted);
+    later.amount = 390000;
+    const db::Loaded laterFixed = atOther.update(later, laterAt);
+    EXPECT_EQ(ContractService(session).load(c.id)->received, 990000);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtCurVariz FROM Res_tblVariz WHERE IdCur = ?"), {later.cashRowId}).toDouble(), 390000);
+
+    // The posting list offers the contract again, and the next posting counts only it.
+    bool listed = false;
+    for (const ContractRecord &u : ContractPosting(session).unposted())
+        listed = listed || u.id == c.id;
+    EXPECT_TRUE(listed);
+    const int next = ContractPosting(session).post(request(c, lit(u"2")));
+    const QVector<Row> lines = rows(next);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].col + lines[0].moeen + lines[0].tafsili, lit(u"1010002000123"));
+    EXPECT_EQ(lines[0].debit, 390000);
+    EXPECT_EQ(lines[1].col + lines[1].moeen, lit(u"1040001"));
+    EXPECT_EQ(lines[1].credit, 390000);
+    EXPECT_EQ(lines[0].etf, lit(u"000077"));
+    EXPECT_EQ(rows(number)[0].debit, 600000); // the first voucher is left as it was
+    const QString countedLater = texts::kReceiptInVoucherStart + QString::number(next) + texts::kReceiptInVoucherEnd;
+    auto laterShown = *atOther.load(later.id);
+    EXPECT_EQ(laterShown.voucherNumber, next);
+    laterShown.amount = 1;
+    EXPECT_EQ(refusalOf([&] { atOther.update(laterShown, laterShown.loaded); }), countedLater);
+    // A window that showed it before the posting is told it changed, and nothing moves.
+    EXPECT_EQ(refusalOf([&] { atOther.remove(later.id, laterFixed); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(ContractService(session).load(c.id)->received, 990000);
+    // Nothing is left for a third posting.
+    EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(request(c, lit(u"3"))); }), texts::kAlreadyPosted);
+    for (const ContractRecord &u : ContractPosting(session).unposted())
+        EXPECT_NE(u.id, c.id);
+}
+
+// A database from before receipts were marked: every receipt of a posted
+// contract was in its voucher and stays held by it; a receipt of a contract
+// not yet posted is free and is counted by its first posting.
+TEST_F(PostingTest, AnUpgradedDatabaseKeepsThePostedReceiptsWithTheirVoucher)
+{
+    const ContractRecord posted = contract(0, {600000, 100000}), open = contract(0, {250000}, lit(u"تالار دو"));
+    const int number = ContractPosting(session).post(request(posted));
+    const db::Database &d = mainDb();
+    d.exec(lit(u"ALTER TABLE Tal_CurQTalar DROP COLUMN ChkSodorAccSanad"));
+    d.exec(lit(u"ALTER TABLE Tal_CurQTalar DROP COLUMN NumberAccSanad"));
+    d.exec(lit(u"DELETE FROM SchemaVersion WHERE Area = 'hall' AND Number = 3"));
+    EXPECT_EQ(db::SchemaRegistry::instance().upgrade(d).size(), 1);
+
+    const ContractReceipts receipts(session);
+    for (const Receipt &r : receipts.list(posted.id)) {
+        EXPECT_TRUE(r.counted);
+        EXPECT_EQ(r.voucherNumber, number);
+    }
+    auto held = *receipts.load(receipts.list(posted.id)[0].id);
+    held.amount = 1;
+    EXPECT_EQ(refusalOf([&] { receipts.update(held, held.loaded); }),
+              texts::kReceiptInVoucherStart + QString::number(number) + texts::kReceiptInVoucherEnd);
+    auto free = *receipts.load(receipts.list(open.id)[0].id);
+    EXPECT_FALSE(free.counted);
+    free.amount = 300000;
+    EXPECT_NO_THROW(receipts.update(free, free.loaded));
+    EXPECT_EQ(rows(ContractPosting(session).post(request(open, lit(u"2"))))[0].debit, 300000);
+    EXPECT_TRUE(receipts.list(open.id)[0].counted);
 }
 
 } // namespace

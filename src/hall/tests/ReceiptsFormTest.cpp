@@ -34,7 +34,7 @@ TEST_F(ReceiptsFormTest, PaidTwiceTheContractAndTheCashBoxAgree)
     c.menuAmount = 5000000;
     c.chargeVat = true;
     ContractService contracts(session);
-    contracts.save(c);
+    contracts.insert(c);
     EXPECT_EQ(c.amounts.payable, 5450000);
 
     FrmTalarCur form(session, {c.id, 12, c.party, QString::number(c.number), c.runDate});
@@ -92,7 +92,7 @@ TEST_F(ReceiptsFormTest, TheReceiptAndThePaymentsSheet)
     c.hall = QStringLiteral("تالار يك");
     c.menu = QStringLiteral("منوي طلايي");
     c.menuAmount = 5000000;
-    ContractService(session).save(c);
+    ContractService(session).insert(c);
     session.restaurantName = QStringLiteral("رستوران نمونه");
     report::RecordingViewer viewer;
     FrmTalarCur form(session, {c.id, 12, c.party, QString::number(c.number), c.runDate});

@@ -25,7 +25,8 @@ protected:
     {
         HallTest::SetUp();
         ContractRecord c = draft(QStringLiteral("تالار يك"), 10000000, 1000000);
-        contractId = ContractService(session).save(c);
+        ContractService(session).insert(c);
+        contractId = c.id;
     }
     static ContractRecord draft(const QString &hall, double menu, double deposit)
     {
@@ -78,7 +79,7 @@ TEST_F(ReceiptsTest, AReceiptWritesOneDepositAndTheContractsReceivedAndRemaining
 {
     ContractReceipts receipts(session);
     Receipt r = receipt(1500000);
-    receipts.save(r);
+    db::Loaded shown = receipts.insert(r);
     const auto ledger = mainDb().row(QStringLiteral("SELECT * FROM Res_tblVariz WHERE IdCur = ?"), {r.cashRowId});
     ASSERT_TRUE(ledger);
     EXPECT_EQ(ledger->value("txtCurVariz").toDouble(), 1500000);
@@ -93,13 +94,13 @@ TEST_F(ReceiptsTest, AReceiptWritesOneDepositAndTheContractsReceivedAndRemaining
     // Correcting the amount moves the deposit's amount only.
     r.amount = 2000000;
     r.date = QStringLiteral("1403/02/11");
-    receipts.save(r);
+    shown = receipts.update(r, shown);
     const auto after = mainDb().row(QStringLiteral("SELECT * FROM Res_tblVariz WHERE IdCur = ?"), {r.cashRowId});
     EXPECT_EQ(after->value("txtCurVariz").toDouble(), 2000000);
     EXPECT_EQ(after->value("txtDateVariz").toString(), QStringLiteral("1403/02/10"));
     EXPECT_EQ(contractReceived(), 2000000);
 
-    receipts.remove(r.id);
+    receipts.remove(r.id, shown);
     EXPECT_EQ(count(QStringLiteral("Res_tblVariz")), 0);
     EXPECT_EQ(contractReceived(), 0);
     EXPECT_EQ(ContractService(session).load(contractId)->amounts.remaining, 9000000);
@@ -120,21 +121,23 @@ TEST_F(ReceiptsTest, ChecksAndRights)
         Receipt r = receipt(100);
         c.change(r);
         EXPECT_EQ(ContractReceipts::validate(r), c.refusal);
-        EXPECT_THROW(receipts.save(r), UserRefusal);
+        EXPECT_THROW(receipts.insert(r), UserRefusal);
     }
     // A cashier at view level takes a payment; correcting it needs 4,
     // deleting 5.
     session.access.setLevel(kContractFeature, 3);
     Receipt r = receipt(20000000);
-    EXPECT_GT(receipts.save(r), 0);
+    const db::Loaded shown = receipts.insert(r);
+    EXPECT_GT(r.id, 0);
     EXPECT_EQ(contractReceived(), 20000000);
     Receipt corrected = r;
     corrected.amount = 200;
-    EXPECT_EQ(refusalOf([&] { receipts.save(corrected); }), texts::kNoEditRight);
-    EXPECT_EQ(refusalOf([&] { receipts.remove(r.id); }), texts::kNoDeleteRight);
+    EXPECT_EQ(refusalOf([&] { receipts.update(corrected, shown); }), texts::kNoEditRight);
+    EXPECT_EQ(refusalOf([&] { receipts.remove(r.id, shown); }), texts::kNoDeleteRight);
     session.access.setLevel(kContractFeature, 4);
-    EXPECT_NO_THROW(receipts.save(corrected));
-    EXPECT_EQ(refusalOf([&] { receipts.remove(r.id); }), texts::kNoDeleteRight);
+    db::Loaded written = shown;
+    EXPECT_NO_THROW(written = receipts.update(corrected, shown));
+    EXPECT_EQ(refusalOf([&] { receipts.remove(r.id, written); }), texts::kNoDeleteRight);
     EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 1);
     EXPECT_EQ(count(QStringLiteral("Res_tblVariz")), 1);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT txtCurVariz FROM Res_tblVariz")).toDouble(), 200);
@@ -165,19 +168,19 @@ TEST_F(ReceiptsTest, TheServiceRefusesBadAmountsAndDatesItself)
         SCOPED_TRACE(c.what);
         Receipt r = receipt(1000000);
         c.change(r);
-        EXPECT_EQ(refusalOf([&] { receipts.save(r); }), c.refusal);
+        EXPECT_EQ(refusalOf([&] { receipts.insert(r); }), c.refusal);
     }
     EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 0);
     EXPECT_EQ(count(QStringLiteral("Res_tblVariz")), 0);
     // A correction is checked the same way.
     Receipt r = receipt(1000000);
     r.date = QStringLiteral("1403/2/9");
-    receipts.save(r);
+    const db::Loaded shown = receipts.insert(r);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT DateCurTalar FROM Tal_CurQTalar")).toString(), QStringLiteral("1403/02/09"));
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT txtDateVariz FROM Res_tblVariz")).toString(), QStringLiteral("1403/02/09"));
     session.access.setLevel(kContractFeature, 4);
     r.amount = -3;
-    EXPECT_EQ(refusalOf([&] { receipts.save(r); }), badAmount);
+    EXPECT_EQ(refusalOf([&] { receipts.update(r, shown); }), badAmount);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT txtCurVariz FROM Res_tblVariz")).toDouble(), 1000000);
 }
 
@@ -188,7 +191,8 @@ TEST_F(ReceiptsTest, PaymentsAndServicesByOtherUsersKeepTheSignedPrice)
 {
     ContractRecord c = draft(QStringLiteral("تالار دو"), 100000000, 5000000);
     c.chargeVat = true;
-    const qint64 id = ContractService(session).save(c); // 9 %
+    ContractService(session).insert(c); // 9 %
+    const qint64 id = c.id;
     ASSERT_EQ(ContractService(session).load(id)->amounts.payable, 109000000);
 
     Session cashier = session;
@@ -200,25 +204,25 @@ TEST_F(ReceiptsTest, PaymentsAndServicesByOtherUsersKeepTheSignedPrice)
     newcomer.userCode = 9; // no order settings row
     Receipt first = receipt(20000000), second = receipt(30000000);
     first.contractId = second.contractId = id;
-    ContractReceipts(cashier).save(first);
-    ContractReceipts(newcomer).save(second);
+    ContractReceipts(cashier).insert(first);
+    const db::Loaded secondAt = ContractReceipts(newcomer).insert(second);
     ContractRecord stored = *ContractService(session).load(id);
     EXPECT_EQ(stored.amounts.vat, 9000000);
     EXPECT_EQ(stored.amounts.payable, 109000000);
     EXPECT_EQ(stored.received, 50000000);
     EXPECT_EQ(stored.amounts.remaining, 109000000 - 5000000 - 50000000);
-    ContractReceipts(newcomer).remove(second.id);
+    ContractReceipts(newcomer).remove(second.id, secondAt);
     EXPECT_EQ(ContractService(session).load(id)->amounts.remaining, 109000000 - 5000000 - 20000000);
 
     HallService music{0, 5, QStringLiteral("موسيقي"), 1000000, false, false, true};
-    ServiceCatalogue(session).save(music);
+    ServiceCatalogue(session).insert(music);
     ContractServiceLine line;
     line.contractId = id;
     line.code = 5;
     line.name = music.name;
     line.count = 1;
     line.unitPrice = line.total = 1000000;
-    ContractServices(cashier).save(line);
+    ContractServices(cashier).insert(line);
     stored = *ContractService(session).load(id);
     EXPECT_EQ(stored.amounts.servicesTotal, 1000000);
     EXPECT_EQ(stored.amounts.vat, 9090000); // 9 % of 101,000,000, not 10 %
@@ -246,15 +250,16 @@ TEST_F(ReceiptsTest, ReceiptsContractAndLedgerAgreeThroughFailures)
                 Receipt r = receipt(double(random.bounded(1, 50)) * 10000);
                 if (fault == 1)
                     r.partyName = QString(300, QLatin1Char('x'));
-                receipts.save(r);
+                receipts.insert(r);
                 ids << r.id;
             } else if (action == 1) {
-                Receipt r = receipts.list(contractId).at(random.bounded(int(receipts.list(contractId).size())));
+                const QVector<Receipt> listed = receipts.list(contractId);
+                auto r = *receipts.load(listed.at(random.bounded(int(listed.size()))).id);
                 r.amount = double(random.bounded(1, 50)) * 10000;
-                receipts.save(r);
+                receipts.update(r, r.loaded);
             } else {
                 const qint64 id = ids.takeAt(random.bounded(int(ids.size())));
-                receipts.remove(id);
+                receipts.remove(id, receipts.load(id)->loaded);
             }
         } catch (const std::exception &) {
             ++failures;

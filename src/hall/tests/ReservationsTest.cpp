@@ -62,13 +62,15 @@ TEST_F(ReservationsTest, SaveStoresHeaderAndLinesUnderOneNewNumberAndDeleteTakes
 {
     ReservationService service(session);
     Reservation first = draft();
-    EXPECT_EQ(service.save(first, lit(u"1403/02/10")), 1);
+    service.insert(first, lit(u"1403/02/10"));
+    EXPECT_EQ(first.number, 1);
     // Numbers run over every fiscal year.
     mainDb().exec(lit(u"UPDATE Res_tblRezerv SET NumTolid = 40, SaleMali = 1402"));
     mainDb().exec(lit(u"UPDATE Res_tblRezervSub SET R_Num_Tolid = 40"));
     Reservation second = draft();
     second.description = lit(u"it's an apostrophe");
-    EXPECT_EQ(service.save(second, lit(u"1403/02/10")), 41);
+    const db::Loaded secondAt = service.insert(second, lit(u"1403/02/10"));
+    EXPECT_EQ(second.number, 41);
     const auto day = service.day(lit(u"1403/02/10"));
     ASSERT_EQ(day.size(), 2);
     EXPECT_EQ(day[1].description, lit(u"it's an apostrophe"));
@@ -80,19 +82,20 @@ TEST_F(ReservationsTest, SaveStoresHeaderAndLinesUnderOneNewNumberAndDeleteTakes
 
     // An edit rewrites the lines and keeps the number and the header's year.
     session.fiscalYear = lit(u"1404");
-    Reservation edited = day[0];
+    auto edited = *service.load(day[0].number);
     edited.lines = {{9, lit(u"ماهي"), 2, {}}};
-    service.save(edited, lit(u"1403/02/10"));
+    service.update(edited, edited.loaded, lit(u"1403/02/10"));
     EXPECT_EQ(service.lines(40).size(), 1);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT SaleMali FROM Res_tblRezerv WHERE NumTolid = 40")).toInt(), 1402);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT SaleMali FROM Res_tblRezervSub WHERE R_Num_Tolid = 40")).toInt(), 1404);
 
-    service.remove(41);
+    service.remove(41, secondAt);
     EXPECT_EQ(count(lit(u"Res_tblRezerv")), 1);
     EXPECT_EQ(count(lit(u"Res_tblRezervSub")), 1);
     // The highest number freed goes to the next one.
     Reservation third = draft();
-    EXPECT_EQ(service.save(third, lit(u"1403/02/10")), 41);
+    service.insert(third, lit(u"1403/02/10"));
+    EXPECT_EQ(third.number, 41);
 }
 
 TEST_F(ReservationsTest, RefusalsComeInOrderAndWriteNothing)
@@ -119,13 +122,13 @@ TEST_F(ReservationsTest, RefusalsComeInOrderAndWriteNothing)
     for (const Case &c : cases) {
         Reservation r = draft();
         c.change(r);
-        EXPECT_EQ(refusalOf([&] { service.save(r, QString::fromUtf8(c.view)); }), QString::fromUtf8(c.text));
+        EXPECT_EQ(refusalOf([&] { service.insert(r, QString::fromUtf8(c.view)); }), QString::fromUtf8(c.text));
     }
     EXPECT_EQ(count(lit(u"Res_tblRezerv")), 0);
     EXPECT_EQ(count(lit(u"Res_tblRezervSub")), 0);
     // A day typed short is the day shown, and is stored whole.
     Reservation r = draft("1403/2/10");
-    service.save(r, lit(u"1403/02/10"));
+    service.insert(r, lit(u"1403/02/10"));
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT DateTolid FROM Res_tblRezerv")).toString(), lit(u"1403/02/10"));
     EXPECT_EQ(service.day(lit(u"1403/02/10")).size(), 1);
 }
@@ -135,8 +138,8 @@ TEST_F(ReservationsTest, TwoWorkstationsGetTwoNumbers)
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     Reservation here = draft(), there = draft();
-    ReservationService(session).save(here, lit(u"1403/02/10"));
-    ReservationService(other).save(there, lit(u"1403/02/10"));
+    ReservationService(session).insert(here, lit(u"1403/02/10"));
+    ReservationService(other).insert(there, lit(u"1403/02/10"));
     EXPECT_NE(here.number, there.number);
 }
 
@@ -244,7 +247,7 @@ protected:
         r.customerCode = customer;
         for (const auto &[code, count] : lines)
             r.lines << ReservationLine{code, code == 1 ? lit(u"كباب") : lit(u"جوجه"), count, {}};
-        ReservationService(session).save(r, r.date);
+        ReservationService(session).insert(r, r.date);
     }
     report::Document run(const char *grouping, const char *customer = "", const char *type = "", const char *sort = "تاريخ - نام کالا")
     {

@@ -53,7 +53,7 @@ TEST_F(ServicesFormTest, CatalogueEntryWithTheAccountPickerAndContractLinesThatP
     c.menu = QStringLiteral("منو");
     c.menuAmount = 1000000;
     c.servicePercent = 10;
-    ContractService(session).save(c);
+    ContractService(session).insert(c);
     FrmTalaRadirada lines(session, FrmTalaRadirada::ContractLines, c.id);
     ASSERT_TRUE(lines.usable());
     lines.GridKhS->cellClicked(0, 2); // outside New: nothing

@@ -51,7 +51,8 @@ protected:
         if (const auto prices = ContractService(session).packagePrices(menu))
             c.menuAmount = menuAmountForGuests(*prices, guests, 0);
         // Contracts of one day in one hall: the manager books them all.
-        return ContractService(session).save(c, [](const QVector<SlotClash> &) { return true; });
+        ContractService(session).insert(c, [](const QVector<SlotClash> &) { return true; });
+        return c.id;
     }
 };
 
@@ -59,7 +60,7 @@ TEST_F(SetupTest, APackageAndItsLinesAreStoredTogetherWithTypedAmountsReadWhole)
 {
     HallPackages packages(session);
     HallPackage p = package(QStringLiteral("منوي طلايي"));
-    packages.save(p);
+    const db::Loaded pAt = packages.insert(p);
     EXPECT_EQ(p.number, 1);
     const auto row = mainDb().row(QStringLiteral("SELECT MablaghHarNafar, MablaghCol, Tedad, MablaghVorodi FROM Tal_Menu WHERE IdMenu = ?"), {p.id});
     EXPECT_EQ(row->value(0).toDouble(), 1500000);
@@ -71,25 +72,25 @@ TEST_F(SetupTest, APackageAndItsLinesAreStoredTogetherWithTypedAmountsReadWhole)
     // never 1.5 rials a guest; a text that is no amount is refused naming its box.
     HallPackage dotted = package(QStringLiteral("منوي برنزي"));
     dotted.perPersonText = QStringLiteral("1.500.000");
-    packages.save(dotted);
+    packages.insert(dotted);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT MablaghHarNafar FROM Tal_Menu WHERE IdMenu = ?"), {dotted.id}).toDouble(), 1500000);
     for (const char *bad : {"abc", "1.5", "-10000", "12 نفر", "1000000000000000"}) {
         HallPackage refused = package(QStringLiteral("رد شده"));
         refused.perPersonText = QString::fromUtf8(bad);
         EXPECT_TRUE(HallPackages::validate(refused).startsWith(QStringLiteral("مبلغ منو هر نفر"))) << bad;
-        EXPECT_THROW(packages.save(refused), UserRefusal) << bad;
+        EXPECT_THROW(packages.insert(refused), UserRefusal) << bad;
     }
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Tal_Menu")).toInt(), 2);
     mainDb().exec(QStringLiteral("DELETE FROM Tal_MenuSub WHERE R_Num_Tolid = ?"), {dotted.id});
     mainDb().exec(QStringLiteral("DELETE FROM Tal_Menu WHERE IdMenu = ?"), {dotted.id});
     HallPackage second = package(QStringLiteral("منوي نقره اي"));
-    packages.save(second);
+    packages.insert(second);
     EXPECT_EQ(second.number, 2);
 
     // An edit replaces the lines; a failing line leaves the package as it was.
     p.lines.removeLast();
     p.lines.push_back({9, QString(300, QLatin1Char('x')), 100, {}});
-    EXPECT_ANY_THROW(packages.save(p));
+    EXPECT_ANY_THROW(packages.update(p, pAt));
     EXPECT_EQ(packages.load(p.id)->lines.size(), 4);
 
     HallPackage empty = package(QStringLiteral("خالي"));
@@ -98,7 +99,7 @@ TEST_F(SetupTest, APackageAndItsLinesAreStoredTogetherWithTypedAmountsReadWhole)
     empty.name.clear();
     EXPECT_EQ(HallPackages::validate(empty), texts::kPackageNameMissing);
 
-    packages.remove(p.id);
+    packages.remove(p.id, pAt);
     EXPECT_EQ(count(QStringLiteral("Tal_MenuSub")), 4);
     EXPECT_EQ(packages.names(), QStringList{QStringLiteral("منوي نقره اي")});
 }
@@ -117,9 +118,9 @@ TEST_F(SetupTest, ServiceCodesAreUniqueAndACodeInUseStays)
     ServiceCatalogue catalogue(session);
     EXPECT_EQ(catalogue.proposeCode(), 1);
     HallService music{0, 7, QStringLiteral("موسيقي"), 300000, false, true, true};
-    catalogue.save(music);
+    const db::Loaded musicAt = catalogue.insert(music);
     HallService copy{0, 7, QStringLiteral("موسيقي زنده"), 1, false, false, false};
-    EXPECT_THROW(catalogue.save(copy), UserRefusal);
+    EXPECT_THROW(catalogue.insert(copy), UserRefusal);
     EXPECT_EQ(catalogue.proposeCode(), 8);
 
     const qint64 c = contract(100, QStringLiteral("منو"));
@@ -131,13 +132,13 @@ TEST_F(SetupTest, ServiceCodesAreUniqueAndACodeInUseStays)
     line.unitPrice = 2.5;
     line.total = ContractServices::lineTotal(2.5, 3); // 7.5 -> 8
     EXPECT_EQ(line.total, 8);
-    ContractServices(session).save(line);
+    ContractServices(session).insert(line);
     music.code = 9;
-    EXPECT_THROW(catalogue.save(music), UserRefusal);
-    EXPECT_THROW(catalogue.remove(music.id), UserRefusal);
+    EXPECT_THROW(catalogue.update(music, musicAt), UserRefusal);
+    EXPECT_THROW(catalogue.remove(music.id, musicAt), UserRefusal);
     music.code = 7;
     music.price = 350000; // other changes are fine
-    EXPECT_NO_THROW(catalogue.save(music));
+    EXPECT_NO_THROW(catalogue.update(music, musicAt));
     EXPECT_EQ(ServiceCatalogue::validate(QString(), QStringLiteral("x")), texts::kServiceCodeMissing);
     EXPECT_EQ(ContractServices::validate(QStringLiteral("7"), QStringLiteral("x"), QString(), QStringLiteral("1"), QStringLiteral("1")),
               texts::kLinePriceMissing);
@@ -147,7 +148,7 @@ TEST_F(SetupTest, MenuLinesCopyThePackageOnceAndKeepATypedCount)
 {
     HallPackages packages(session);
     HallPackage p = package(QStringLiteral("منوي طلايي"));
-    packages.save(p);
+    packages.insert(p);
     const qint64 c = contract(7, p.name);
     ContractMenuLines lines(session);
     const auto copied = lines.show(c, p.name, QStringLiteral("1"), 7);
@@ -168,37 +169,37 @@ TEST_F(SetupTest, MenuLinesCopyThePackageOnceAndKeepATypedCount)
     line.contractId = big;
     line.dishCode = 5;
     line.dishName = QStringLiteral("ماست");
-    const MenuLine typed = lines.save(line, QStringLiteral("100"), QString(), 300);
+    const auto typed = lines.insert(line, QStringLiteral("100"), QString(), 300);
     EXPECT_EQ(typed.count, 100); // stored as typed
     EXPECT_EQ(typed.percent, 33);
     EXPECT_EQ(typed.row, 1);
-    const MenuLine byPercent = lines.save(line, QString(), QStringLiteral("100"), 120);
+    const MenuLine byPercent = lines.insert(line, QString(), QStringLiteral("100"), 120);
     EXPECT_EQ(byPercent.count, 120);
     EXPECT_EQ(byPercent.row, 2);
-    EXPECT_THROW(lines.save(line, QStringLiteral("5"), QStringLiteral("50"), 120), UserRefusal);
+    EXPECT_THROW(lines.insert(line, QStringLiteral("5"), QStringLiteral("50"), 120), UserRefusal);
     // A typed count or percent that is no whole number is refused naming its box, not stored as 12 or 0.
     for (const auto &[count, percent, box] : {std::tuple{"12abc", "", texts::kMenuLineCount}, std::tuple{"0.5", "", texts::kMenuLineCount},
                                               std::tuple{"", "abc", texts::kMenuLinePercent}, std::tuple{"", "150", texts::kMenuLinePercent}}) {
         try {
-            lines.save(line, QString::fromUtf8(count), QString::fromUtf8(percent), 120);
+            lines.insert(line, QString::fromUtf8(count), QString::fromUtf8(percent), 120);
             ADD_FAILURE() << count << percent;
         } catch (const UserRefusal &r) {
             EXPECT_TRUE(r.text().startsWith(box)) << r.text().toStdString();
         }
     }
-    EXPECT_THROW(lines.save(line, QString(), QString(), 120), UserRefusal);
-    EXPECT_THROW(lines.save(line, QStringLiteral("5"), QString(), 0), UserRefusal);
-    EXPECT_EQ(lines.save(line, QString(), QStringLiteral("50"), 0).count, 0);
+    EXPECT_THROW(lines.insert(line, QString(), QString(), 120), UserRefusal);
+    EXPECT_THROW(lines.insert(line, QStringLiteral("5"), QString(), 0), UserRefusal);
+    EXPECT_EQ(lines.insert(line, QString(), QStringLiteral("50"), 0).count, 0);
 
     EXPECT_THROW(lines.show(c, QString(), QStringLiteral("1"), 7), UserRefusal);
     EXPECT_THROW(lines.show(c, p.name, QString(), 7), UserRefusal);
 
     session.access.setLevel(kContractFeature, 3);
-    EXPECT_THROW(lines.save(line, QString(), QStringLiteral("50"), 10), UserRefusal); // adding is saving
+    EXPECT_THROW(lines.insert(line, QString(), QStringLiteral("50"), 10), UserRefusal); // adding is saving
     session.access.setLevel(kContractFeature, 4);
-    EXPECT_THROW(lines.remove(typed.id), UserRefusal);
+    EXPECT_THROW(lines.remove(typed.id, typed.loaded), UserRefusal);
     session.access.setLevel(kContractFeature, 5);
-    lines.remove(typed.id);
+    lines.remove(typed.id, typed.loaded);
     EXPECT_EQ(lines.lines(big).size(), 2);
 }
 
@@ -206,9 +207,9 @@ TEST_F(SetupTest, TimeSlotsAndTheYearsAccountCodes)
 {
     TimeSlots timeSlots(session);
     TimeSlot dinner{0, QStringLiteral("شام"), QStringLiteral("19:30"), QStringLiteral("21:30")};
-    timeSlots.save(dinner);
+    timeSlots.insert(dinner);
     TimeSlot lunch{0, QStringLiteral("ناهار"), QStringLiteral("12:00"), QString()};
-    EXPECT_THROW(timeSlots.save(lunch), UserRefusal);
+    EXPECT_THROW(timeSlots.insert(lunch), UserRefusal);
     EXPECT_EQ(timeSlots.byName(QStringLiteral("شام"))->start, QStringLiteral("19:30"));
     EXPECT_EQ(timeSlots.names(), QStringList{QStringLiteral("شام")});
 
@@ -217,9 +218,9 @@ TEST_F(SetupTest, TimeSlotsAndTheYearsAccountCodes)
     EXPECT_TRUE(codes.codes[8].isEmpty());
     codes.codes[8] = QStringLiteral("1010001");
     codes.captions[8] = QStringLiteral("درآمد - تالار");
-    store.save(codes);
+    db::Loaded codesAt = store.insert(codes);
     codes.codes[9] = QStringLiteral("1020001000001");
-    store.save(codes);
+    codesAt = store.update(codes, codesAt);
     EXPECT_EQ(count(QStringLiteral("Tal_AccCode")), 1);
     EXPECT_EQ(store.load().codes[9], QStringLiteral("1020001000001"));
     session.fiscalYear = QStringLiteral("1404");
@@ -229,10 +230,10 @@ TEST_F(SetupTest, TimeSlotsAndTheYearsAccountCodes)
     session.fiscalYear = QStringLiteral("1403");
     session.access.setLevel(accounting::core::kAccountingFeature, accounting::core::kAccountingWriteLevel - 1);
     codes.codes[9] = QStringLiteral("1020001000002");
-    EXPECT_THROW(store.save(codes), UserRefusal);
+    EXPECT_THROW(store.update(codes, codesAt), UserRefusal);
     EXPECT_EQ(store.load().codes[9], QStringLiteral("1020001000001"));
     session.access.setLevel(accounting::core::kAccountingFeature, accounting::core::kAccountingWriteLevel);
-    store.save(codes);
+    store.update(codes, codesAt);
     EXPECT_EQ(store.load().codes[9], QStringLiteral("1020001000002"));
 }
 

@@ -67,7 +67,8 @@ TEST_F(SupplyContractsTest, SaveNumbersInsideTheTransactionAndRewritesLines)
 {
     SupplyContractService service(session);
     SupplyContract a = draft();
-    EXPECT_EQ(service.save(a), 1);
+    const db::Loaded aAt = service.insert(a);
+    EXPECT_EQ(a.number, 1);
     const auto lines = service.lines(1);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].name, lit(u"جوجه"));
@@ -76,16 +77,16 @@ TEST_F(SupplyContractsTest, SaveNumbersInsideTheTransactionAndRewritesLines)
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     SupplyContract b = draft(), c = draft();
-    SupplyContractService(other).save(b);
-    service.save(c);
+    SupplyContractService(other).insert(b);
+    const db::Loaded cAt = service.insert(c);
     EXPECT_NE(b.number, c.number);
     // An edit that closes the contract takes it off the running list; its lines are rewritten.
     a.closed = true;
     a.lines = {{9, lit(u"ماهي"), lit(u"1"), lit(u"50"), {}, {}, {}}};
-    service.save(a);
+    service.update(a, aAt);
     EXPECT_EQ(service.lines(1).size(), 1);
     EXPECT_EQ(service.running().size(), 2);
-    service.remove(c.number);
+    service.remove(c.number, cAt);
     EXPECT_EQ(count(lit(u"Res_tblGharardadSub")), 3);
 }
 
@@ -115,7 +116,7 @@ TEST_F(SupplyContractsTest, RefusalsInOrderWriteNothing)
     for (const auto &[change, text] : cases) {
         SupplyContract c = draft();
         change(c);
-        EXPECT_EQ(refusalOf([&] { service.save(c); }), QString::fromUtf8(text));
+        EXPECT_EQ(refusalOf([&] { service.insert(c); }), QString::fromUtf8(text));
     }
     EXPECT_EQ(count(lit(u"Res_tblGharardad")), 0);
     // A type alone will do, and 24:59 is an hour.
@@ -125,11 +126,12 @@ TEST_F(SupplyContractsTest, RefusalsInOrderWriteNothing)
     typed.customerType = lit(u"اداري");
     typed.hour = lit(u"24:59");
     typed.from = lit(u"1403/9/5"); // stored whole, so the lists sort and compare it
-    EXPECT_NO_THROW(service.save(typed));
+    std::optional<db::Loaded> typedAt;
+    EXPECT_NO_THROW(typedAt = service.insert(typed));
     EXPECT_EQ(service.load(typed.number)->from, lit(u"1403/09/05"));
     // An edited contract emptied of its dishes is refused like a new one, and keeps its lines.
     typed.lines = {{0, {}, {}, {}, {}, {}, {}}};
-    EXPECT_EQ(refusalOf([&] { service.save(typed); }), lit(u"هيچ غذايي براي قرارداد انتخاب نشده است"));
+    EXPECT_EQ(refusalOf([&] { service.update(typed, *typedAt); }), lit(u"هيچ غذايي براي قرارداد انتخاب نشده است"));
     EXPECT_EQ(service.lines(typed.number).size(), 2);
 }
 
@@ -325,7 +327,7 @@ namespace {
 TEST_F(SupplyContractsTest, AnOlderScreensSaveIsRefusedAndShowsTheLineAnotherDeskAdded)
 {
     SupplyContract c = draft();
-    SupplyContractService(session).save(c);
+    SupplyContractService(session).insert(c);
     FrmGharardadNew a(session);
     ASSERT_EQ(a.GridSub->rowCount(), 2);
 
