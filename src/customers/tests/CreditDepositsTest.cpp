@@ -32,7 +32,7 @@ protected:
     {
         open({db::Role::Main, db::Role::Security});
         for (int code : {1, 2, 3})
-            CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), QString::number(code)}, {lit(u"LastName"), lit(u"الف")},
+            CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), QString::number(code)}, {lit(u"LastName"), lit(u"الف")},
                                                 {lit(u"Raked"), code == 3}});
     }
     double carried(qint64 code)

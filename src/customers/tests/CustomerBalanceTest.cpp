@@ -16,8 +16,8 @@ protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Security});
-        CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"LastName"), lit(u"الف")}, {lit(u"chkAccDaftari"), true}});
-        CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), lit(u"8")}, {lit(u"LastName"), lit(u"ب")}});
+        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"LastName"), lit(u"الف")}, {lit(u"chkAccDaftari"), true}});
+        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), lit(u"8")}, {lit(u"LastName"), lit(u"ب")}});
     }
     void order(qint64 code, int year, double unpaid)
     {

@@ -25,7 +25,7 @@ protected:
     {
         open({db::Role::Main, db::Role::Security});
         session.workingDate = lit(u"1403/03/03");
-        CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"LastName"), lit(u"رضايي")}});
+        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"LastName"), lit(u"رضايي")}});
     }
     std::unique_ptr<FrmBedBes> form()
     {

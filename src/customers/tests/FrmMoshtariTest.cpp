@@ -30,7 +30,7 @@ protected:
     }
     void add(qint64 number, const QString &last, const QString &first = {}, bool inactive = false)
     {
-        CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), QString::number(number)}, {lit(u"LastName"), last},
+        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), QString::number(number)}, {lit(u"LastName"), last},
                                             {lit(u"FirstName"), first}, {lit(u"Raked"), inactive}});
     }
     std::unique_ptr<frmMoshtari> form(frmMoshtari::Options o = {})
@@ -208,6 +208,27 @@ TEST_F(FrmMoshtariTest, AnOlderRegisterNeverWritesOverAnotherWorkstationsSave)
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_TRUE(CustomerRegister(mainDb()).byNumber(5));
     EXPECT_EQ(second.txtName->text(), lit(u"علي اصغر"));
+}
+
+// A deposit a deleted customer left under 9 stays his: New, 9, a name and
+// Save is refused in Persian and the screen stays on the new customer.
+TEST_F(FrmMoshtariTest, ANewCustomerOnANumberWithMoneyLeftIsRefused)
+{
+    mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 9}, {lit(u"CodeVariz"), 12}, {lit(u"CurVariz"), 300000},
+                                            {lit(u"DateVariz"), lit(u"1405/02/01")}, {lit(u"SaleMali"), 1405}});
+    auto f = form();
+    f->triggerKey(lit(u"New"));
+    f->txtCodeEshterak->clear();
+    QTest::keyClicks(f->txtCodeEshterak, lit(u"9"));
+    QTest::keyClicks(f->txtLastName, lit(u"تازه وارد"));
+    f->triggerKey(lit(u"Update"));
+    EXPECT_EQ(messages.lastText(), txt::kRenumberOntoUsedCode);
+    EXPECT_TRUE(f->record().isEntering());
+    EXPECT_FALSE(CustomerRegister(mainDb()).byNumber(9));
+    // Another number goes through.
+    f->txtCodeEshterak->setText(lit(u"10"));
+    f->triggerKey(lit(u"Update"));
+    EXPECT_TRUE(CustomerRegister(mainDb()).byNumber(10)) << messages.lastText().toStdString();
 }
 
 TEST_F(FrmMoshtariTest, PickerHandsBackNumberAndLastName)
