@@ -93,6 +93,8 @@ inline const QString BackupDone = u"عمليات پشتيبان گيري با م
 // Backup messages of our own.
 inline const QString BackupCancel = u"انصراف"_s;
 inline const QString BackupCancelled = u"پشتيبان گيري متوقف شد؛ فايل پشتيبان قبلي دست نخورده ماند"_s;
+// Ours: the archive the backup would write is a database of the data folder.
+inline const QString BackupOntoDatabase = u"فايل پشتيبان، بانك اطلاعاتي برنامه است و روي آن نوشته نمي شود. نام ديگري انتخاب كنيد."_s;
 inline const QString BackupNoArchive = u"نام فايل پشتيبان وارد نشده است"_s;
 inline const QString BackupInputMissing = u"مسير ورودي پيدا نشد: %1"_s;
 inline const QString BackupFolderMissing = u"پوشه فايل پشتيبان پيدا نشد: %1"_s;

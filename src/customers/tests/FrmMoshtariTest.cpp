@@ -1,6 +1,7 @@
 #include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
+#include "common/ui/FileDialog.h"
 #include "common/ui/record/RecordTextData.h"
 #include "customers/core/CustomerTexts.h"
 #include "customers/register/frmMoshtari.h"
@@ -220,7 +221,7 @@ TEST_F(FrmMoshtariTest, ANewCustomerOnANumberWithMoneyLeftIsRefused)
     f->triggerKey(lit(u"New"));
     f->txtCodeEshterak->clear();
     QTest::keyClicks(f->txtCodeEshterak, lit(u"9"));
-    QTest::keyClicks(f->txtLastName, lit(u"تازه وارد"));
+    f->txtLastName->setText(lit(u"تازه وارد")); // pasted
     f->triggerKey(lit(u"Update"));
     EXPECT_EQ(messages.lastText(), txt::kRenumberOntoUsedCode);
     EXPECT_TRUE(f->record().isEntering());
@@ -465,6 +466,45 @@ TEST_F(FrmMoshtariTest, ExcelExportAsksForWhatToTickThenWritesAndOffersToOpen)
     EXPECT_TRUE(messages.lastText().startsWith(txt::kExportDone));
     EXPECT_TRUE(messages.lastText().contains(file));
     EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+// "ارسال به اكسل" onto a database of the data folder: the name is refused
+// as the save dialog refuses it, nothing is written over the database and
+// no success is claimed; the next name typed gets the workbook.
+TEST_F(FrmMoshtariTest, TheExportNeverWritesOverADatabaseOfTheDataFolder)
+{
+    add(1, lit(u"الف"));
+    const QString sms = dataDir.filePath(lit(u"Sms.db"));
+    {
+        QFile f(sms);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("SQLite format 3");
+    }
+    const QString log = dataDir.filePath(lit(u"log.db"));
+    const auto bytes = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray smsBefore = bytes(sms), logBefore = bytes(log);
+    report::ScriptedFileDialogs dialogs;
+    xlsx::RecordingOpener opener;
+    auto f = form();
+    f->chkSMS->setChecked(true);
+    dialogs.answerNext(sms); // then cancelled
+    f->cmdExcel->click();
+    EXPECT_EQ(messages.lastText(), ui::kDatabaseFileNotWritten);
+    EXPECT_EQ(bytes(sms), smsBefore);
+
+    const QString list = dataDir.filePath(lit(u"list.xlsx"));
+    dialogs.answerNext(log);
+    dialogs.answerNext(list);
+    messages.clear();
+    messages.answerNext(false);
+    f->cmdExcel->click();
+    EXPECT_EQ(messages.texts().value(0), ui::kDatabaseFileNotWritten);
+    EXPECT_EQ(bytes(log), logBefore);
+    EXPECT_TRUE(QFile::exists(list));
+    EXPECT_TRUE(messages.lastText().contains(list));
 }
 
 } // namespace
