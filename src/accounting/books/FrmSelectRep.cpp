@@ -6,11 +6,11 @@
 #include "common/calendar/Jalali.h"
 #include "common/export/Desktop.h"
 #include "common/report/Engine.h"
+#include "common/report/FileDialogs.h"
 #include "common/report/Output.h"
 #include "common/report/Spool.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
-#include "common/ui/FileDialog.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -549,7 +549,7 @@ void FrmSelectRep::cmdExport_Click()
     report::PageSpool pages(stream);
     if (pages.cancelled())
         return;
-    const QString file = ui::saveFileName(this, windowTitle(), lit(u"EXLExport.xlsx"), lit(u"Excel (*.xlsx)"));
+    const QString file = report::FileDialogs::current().saveFileName(this, windowTitle(), lit(u"EXLExport.xlsx"), lit(u"Excel (*.xlsx)"));
     if (file.isEmpty())
         return;
     report::exportXlsx(pages, file);

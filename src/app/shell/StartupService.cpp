@@ -148,8 +148,13 @@ void LoginService::rememberedInto(Session &session, QString *userName, QString *
         session.restaurantName = WorkstationFiles::read(WorkstationFiles::restaurantName());
 }
 
-QStringList LoginService::openMain(Session &session, const QString &recordedPath)
+QStringList LoginService::openMain(Session &session, const QString &recordedPath, QString *opening)
 {
+    const auto note = [&](const QString &where) {
+        if (opening)
+            *opening = where;
+        return where;
+    };
     if (recordedPath.trimmed().isEmpty())
         throw db::DbError(3044, QStringLiteral("No main database has been chosen"));
     // A bare file name is read inside the data folder.
@@ -159,9 +164,10 @@ QStringList LoginService::openMain(Session &session, const QString &recordedPath
     if (!db::isPostgresUrl(mainPath) && !QFileInfo::exists(mainPath)
         && QFileInfo(mainPath).absoluteFilePath() != QFileInfo(DataFolder::file(db::defaultFileName(db::Role::Main))).absoluteFilePath())
         throw db::DbError(3044, QStringLiteral("The main database file is missing"));
-    QStringList pending = openShared(session, db::Role::Main, mainPath);
+    QStringList pending = openShared(session, db::Role::Main, note(mainPath));
     setCurrentMainPath(mainPath);
-    pending += openShared(session, db::Role::Log, locationOf(db::Role::Log, mainPath));
+    pending += openShared(session, db::Role::Log, note(locationOf(db::Role::Log, mainPath)));
+    note(QString());
     return pending;
 }
 
@@ -183,8 +189,9 @@ LoginOutcome LoginService::login(Session &session, const QString &mainPath, cons
     if (session.security().scalar(QStringLiteral("SELECT COUNT(*) FROM tblYearAccRes WHERE YearAccount = ?"), {year}).toInt() == 0)
         return refuse(texts::kYearNotCreated, QStringLiteral("cmbSalMali"));
 
+    QString opening;
     try {
-        out.upgradePending = !openMain(session, mainPath).isEmpty()
+        out.upgradePending = !openMain(session, mainPath, &opening).isEmpty()
                              || !db::SchemaRegistry::instance().pending(session.security()).isEmpty();
     } catch (const db::DbError &e) {
         if (e.isBusy())
@@ -192,7 +199,7 @@ LoginOutcome LoginService::login(Session &session, const QString &mainPath, cons
         // A server that does not answer, a damaged or read-only file: named,
         // with what is wrong; the login may be tried again.
         if (e.kind() != db::DbError::Kind::Other && e.kind() != db::DbError::Kind::Unique)
-            return refuse(startProblem(e, resolvedMainPath(mainPath)), QString());
+            return refuse(startProblem(e, opening.isEmpty() ? resolvedMainPath(mainPath) : opening), QString());
         out.mainDbFailed = true;
         return refuse(texts::kMainDbUnknown, QString());
     } catch (const AppError &) {

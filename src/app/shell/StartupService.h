@@ -78,7 +78,9 @@ public:
     // The level checks' derivation happens in the security area; this opens
     // the shared databases that follow the main one.
     // Returns the schema steps the main and log databases still wait for.
-    static QStringList openMain(Session &session, const QString &mainPath);
+    // `opening`, when given, holds the database being opened when one fails,
+    // so the refusal names the file that is damaged (the log, not the main one).
+    static QStringList openMain(Session &session, const QString &mainPath, QString *opening = nullptr);
 };
 
 // --- scratch database ------------------------------------------------------

@@ -211,6 +211,8 @@ bool isAsciiLetter(QChar c) { return c.unicode() < 128 && c.isLetter(); }
 // The short frames' own head and (at 1200) tail.
 constexpr QChar kFrameHead = QLatin1Char('A');
 constexpr QChar kFrameTail = QLatin1Char('B');
+// At 115200 the number ends at "@".
+constexpr QChar kWideTail = QLatin1Char('@');
 
 } // namespace
 
@@ -235,19 +237,38 @@ int CallerIdParser::segalFrameStart(const QString &text, int from) const
     return -1;
 }
 
-int CallerIdParser::segalFrameLength(const QString &text, bool quiet) const
+CallerIdParser::FrameSpan CallerIdParser::afterTail(const QString &text, int tail, QChar tailLetter, bool quiet) const
+{
+    // A frame is taken only once what follows its tail is known. Digits
+    // right after it and then a second tail, with no head between, mean the
+    // tail letter stood inside the number: both pieces are one damaged frame.
+    const int size = int(text.size());
+    const int after = tail + 1;
+    if (after >= size)
+        return {quiet ? after : 0, false};
+    if (!isAsciiDigit(text.at(after)))
+        return {after, false};
+    int i = after;
+    while (i < size && isAsciiDigit(text.at(i)))
+        ++i;
+    if (i < size)
+        return text.at(i) == tailLetter ? FrameSpan{i + 1, true} : FrameSpan{after, false};
+    return {quiet ? after : 0, false}; // a second tail may still come
+}
+
+CallerIdParser::FrameSpan CallerIdParser::segalFrameLength(const QString &text, bool quiet) const
 {
     const int size = int(text.size());
     if (m_bps == 115200) {
         // The number ends at the first "@"; without one it runs to the next
         // frame, or to the end of what came once the line is quiet.
-        const int at = int(text.indexOf(QLatin1Char('@'), 4));
+        const int at = int(text.indexOf(kWideTail, 4));
         const int next = segalFrameStart(text, 4);
         if (at >= 0 && (next < 0 || at < next))
-            return at + 1;
+            return afterTail(text, at, kWideTail, quiet);
         if (next >= 0)
-            return next;
-        return quiet ? size : 0;
+            return {next, false};
+        return {quiet ? size : 0, false};
     }
     // The frame runs from its head to its own tail "B". Whatever stands
     // between is its number, noise included, so a noise byte inside a number
@@ -256,10 +277,10 @@ int CallerIdParser::segalFrameLength(const QString &text, bool quiet) const
     const int tail = int(text.indexOf(kFrameTail, 2));
     const int next = segalFrameStart(text, 2);
     if (tail >= 0 && (next < 0 || tail < next))
-        return tail + 1;
+        return afterTail(text, tail, kFrameTail, quiet);
     if (next >= 0)
-        return next;
-    return quiet ? size : 0; // the tail may still come
+        return {next, false};
+    return {quiet ? size : 0, false}; // the tail may still come
 }
 
 void CallerIdParser::segalFrames(bool quiet, QVector<BoxEvent> &out)
@@ -279,12 +300,20 @@ void CallerIdParser::segalFrames(bool quiet, QVector<BoxEvent> &out)
             segalNoise(m_buffer.left(start), out);
             m_buffer.remove(0, start);
         }
-        const int length = segalFrameLength(m_buffer, quiet);
-        if (length <= 0)
+        const FrameSpan span = segalFrameLength(m_buffer, quiet);
+        if (span.length <= 0)
             return; // the rest of the frame is still to come
-        const QString frame = m_buffer.left(length);
-        m_buffer.remove(0, length);
-        segalFrame(frame, out);
+        const QString frame = m_buffer.left(span.length);
+        m_buffer.remove(0, span.length);
+        if (span.damaged) {
+            BoxEvent e;
+            const int numberFrom = m_bps == 115200 ? 4 : 2;
+            e.line = charAt(frame, numberFrom == 4 ? 3 : 2);
+            e.number = frame.mid(numberFrom, frame.size() - numberFrom - 1);
+            pushDropped(e, frame, out);
+        } else {
+            segalFrame(frame, out);
+        }
     }
 }
 

@@ -88,9 +88,15 @@ public:
 private:
     // Where the first short frame at or after `from` starts; -1 when none does.
     int segalFrameStart(const QString &text, int from) const;
-    // How much of `text`, which starts with a frame, that frame takes; 0
-    // while its end may still come.
-    int segalFrameLength(const QString &text, bool quiet) const;
+    // How much of `text`, which starts with a frame, that frame takes (0
+    // while its end may still come), and whether it is a damaged one.
+    struct FrameSpan {
+        int length = 0;
+        bool damaged = false;
+    };
+    FrameSpan segalFrameLength(const QString &text, bool quiet) const;
+    // The span of a frame whose tail stands at `tail`, once what follows it is known.
+    FrameSpan afterTail(const QString &text, int tail, QChar tailLetter, bool quiet) const;
     void segalFrames(bool quiet, QVector<BoxEvent> &out);
     void segalNoise(const QString &text, QVector<BoxEvent> &out) const;
     void frameEnded(QVector<BoxEvent> &out);

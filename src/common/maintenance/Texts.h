@@ -30,6 +30,10 @@ inline const QString OptRes01 = u"حذف اطلاعات فروش بخش رستو
 inline const QString FrameRestaurant = u"حذف اطلاعات بخش رستوران"_s;
 inline const QString OptRes02 = u"حذف اطلاعات منوي رستوران و مواد متشكله"_s;
 inline const QString OptRes03 = u"حذف اطلاعات مشتركين رستوران"_s;
+// Ours: the customers' deletion while other sections' rows name them.
+inline const QString CustomersStillNamed = u"اطلاعات مشتركين حذف نشد؛ اين اطلاعات هنوز به كد اشتراك مشتركين ثبت است:"_s;
+inline const QString CustomersNamedByOrders = u"سفارش ها: %1 مورد (ابتدا «حذف اطلاعات فروش بخش رستوران» را انجام دهيد)"_s;
+inline const QString CustomersNamedByReceipts = u"دريافت هاي صندوق: %1 مورد"_s;
 inline const QString OptRes04 = u"حذف كليه اطلاعات باقيمانده در بخش رستوران"_s;
 inline const QString OptRes05 = u"حذف اسناد خريد و مصرف"_s;
 inline const QString FrameStock = u"حذف اطلاعات بخش انبار"_s;
@@ -89,6 +93,8 @@ inline const QString BackupDone = u"عمليات پشتيبان گيري با م
 // Backup messages of our own.
 inline const QString BackupCancel = u"انصراف"_s;
 inline const QString BackupCancelled = u"پشتيبان گيري متوقف شد؛ فايل پشتيبان قبلي دست نخورده ماند"_s;
+// Ours: the archive the backup would write is a database of the data folder.
+inline const QString BackupOntoDatabase = u"فايل پشتيبان، بانك اطلاعاتي برنامه است و روي آن نوشته نمي شود. نام ديگري انتخاب كنيد."_s;
 inline const QString BackupNoArchive = u"نام فايل پشتيبان وارد نشده است"_s;
 inline const QString BackupInputMissing = u"مسير ورودي پيدا نشد: %1"_s;
 inline const QString BackupFolderMissing = u"پوشه فايل پشتيبان پيدا نشد: %1"_s;

@@ -49,7 +49,12 @@ QString ScriptedFileDialogs::next()
 QString ScriptedFileDialogs::saveFileName(QWidget *, const QString &caption, const QString &, const QString &)
 {
     asked << caption;
-    return next();
+    // As Qt's save dialog does: a database of the data folder is refused and
+    // the dialog stays open, so the next answer is the user's next try.
+    QString answer = next();
+    while (ui::refuseDatabaseFile(answer, ui::FileUse::Write))
+        answer = next();
+    return answer;
 }
 
 QString ScriptedFileDialogs::openFileName(QWidget *, const QString &caption, const QString &, const QString &)

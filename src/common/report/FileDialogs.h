@@ -28,7 +28,8 @@ public:
 };
 
 // Answers from a queue (empty, i.e. cancelled, when it runs out) and records
-// what was asked. Installs itself for its lifetime.
+// what was asked. Installs itself for its lifetime. A save answer naming a
+// database of the data folder is refused as the real dialog refuses it.
 class ScriptedFileDialogs : public FileDialogs {
 public:
     ScriptedFileDialogs();

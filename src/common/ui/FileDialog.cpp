@@ -54,6 +54,22 @@ private:
     QMimeDatabase m_mimes;
 };
 
+// Refuses a database of the data folder when the user accepts it, before
+// Qt asks whether to replace it, and stays open for another name.
+class SaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (!chosen.isEmpty() && refuseDatabaseFile(chosen.constFirst(), FileUse::Write))
+            return;
+        QFileDialog::accept();
+    }
+};
+
 QString run(QFileDialog &dialog)
 {
     // Outlives every dialog: the model's gatherer thread asks it until it stops.
@@ -91,18 +107,20 @@ QString openFileName(QWidget *parent, const QString &caption, const QString &fol
 QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter)
 {
     // A suggested path with a file name opens its folder with the name filled in.
-    QFileDialog dialog(parent, caption, suggested, filter);
+    SaveDialog dialog(parent, caption, suggested, filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    return run(dialog);
+    const QString chosen = run(dialog);
+    // Whatever way the dialog was left, a database is never handed back.
+    return DataFolder::isDatabaseFile(chosen) ? QString() : chosen;
 }
 
-bool refuseDatabaseFile(const QString &chosen)
+bool refuseDatabaseFile(const QString &chosen, FileUse use)
 {
     if (!DataFolder::isDatabaseFile(chosen))
         return false;
-    Messages::refuse(kDatabaseFileRefused);
+    Messages::refuse(use == FileUse::Write ? kDatabaseFileNotWritten : kDatabaseFileRefused);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "customers/core/CustomerBalance.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
+#include "common/db/Transaction.h"
 #include "customers/core/CustomerTexts.h"
 
 #include <QLocale>
@@ -30,7 +31,16 @@ QVector<QSqlRecord> DebitCreditEntries::open() const
     return m_db.rows(QStringLiteral("SELECT * FROM Res_tblBedBes WHERE chkPardakhtShod = 0 ORDER BY txtDateFactor, IDBedBes"));
 }
 
-qint64 DebitCreditEntries::save(const DebitCreditEntry &e) const
+namespace {
+// What an entry screen shows and writes back; settling it changes it too.
+const QString kStampedEntry = QStringLiteral(
+    "SELECT txtR_CodeMoshtari, txtR_NameMoshtari, txtDateFactor, txtNumFactor, txtCurFactor, OptNoe, chkPardakhtShod "
+    "FROM Res_tblBedBes WHERE IDBedBes = ?");
+} // namespace
+
+db::Loaded DebitCreditEntries::stampOf(qint64 id) const { return db::loadedVersion(m_db, kStampedEntry, {id}); }
+
+db::ColumnValues DebitCreditEntries::valuesOf(const DebitCreditEntry &e) const
 {
     const qint64 code = reader::code(e.code, QStringLiteral("كد مشتري")).orRefuse();
     if (e.code.trimmed().isEmpty()
@@ -42,34 +52,44 @@ qint64 DebitCreditEntries::save(const DebitCreditEntry &e) const
     const double amount = reader::amount(e.amount, amountField).orRefuse();
     if (amount == 0)
         throw UserRefusal(txt::kAmountMissing);
-    const db::ColumnValues values = {{QStringLiteral("txtR_CodeMoshtari"), code},
-                                     {QStringLiteral("txtR_NameMoshtari"), e.name},
-                                     {QStringLiteral("txtDateFactor"), e.date},
-                                     {QStringLiteral("txtNumFactor"), reader::code(e.invoice, QStringLiteral("شماره فاكتور")).orRefuse()},
-                                     {QStringLiteral("txtCurFactor"), amount},
-                                     {QStringLiteral("OptNoe"), int(e.kind)}};
-    if (e.id == 0) {
-        db::ColumnValues insert = values;
-        insert.append({QStringLiteral("chkPardakhtShod"), 0});
-        return m_db.insert(QStringLiteral("Res_tblBedBes"), insert, QStringLiteral("IDBedBes"));
-    }
-    QStringList sets;
-    QVariantList params;
-    for (const auto &[column, value] : values) {
-        sets << column + QStringLiteral(" = ?");
-        params << value;
-    }
-    params << e.id;
-    if (m_db.execAffected(QStringLiteral("UPDATE Res_tblBedBes SET ") + sets.join(QStringLiteral(", "))
-                              + QStringLiteral(" WHERE IDBedBes = ? AND chkPardakhtShod = 0"),
-                          params) == 0)
-        throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
-    return e.id;
+    return {{QStringLiteral("txtR_CodeMoshtari"), code},
+            {QStringLiteral("txtR_NameMoshtari"), e.name},
+            {QStringLiteral("txtDateFactor"), e.date},
+            {QStringLiteral("txtNumFactor"), reader::code(e.invoice, QStringLiteral("شماره فاكتور")).orRefuse()},
+            {QStringLiteral("txtCurFactor"), amount},
+            {QStringLiteral("OptNoe"), int(e.kind)}};
 }
 
-bool DebitCreditEntries::remove(qint64 id) const
+qint64 DebitCreditEntries::insert(const DebitCreditEntry &e) const
 {
-    return m_db.execAffected(QStringLiteral("DELETE FROM Res_tblBedBes WHERE IDBedBes = ? AND chkPardakhtShod = 0"), {id}) > 0;
+    db::ColumnValues values = valuesOf(e);
+    values.append({QStringLiteral("chkPardakhtShod"), 0});
+    return m_db.insert(QStringLiteral("Res_tblBedBes"), values, QStringLiteral("IDBedBes"));
+}
+
+void DebitCreditEntries::refuseIfChanged(qint64 id, const db::Loaded &loaded) const
+{
+    // Held first, so an order that settles the entry waits or is seen.
+    db::lockTable(m_db, QStringLiteral("Res_tblBedBes"));
+    db::refuseIfChanged(m_db, loaded, kStampedEntry, {id});
+}
+
+void DebitCreditEntries::update(const DebitCreditEntry &e, const db::Loaded &loaded) const
+{
+    const db::ColumnValues values = valuesOf(e);
+    db::inTransaction(m_db, [&] {
+        refuseIfChanged(e.id, loaded);
+        // Settled since the load differs from what was loaded: it never gets here open.
+        m_db.update(QStringLiteral("Res_tblBedBes"), values, QStringLiteral("IDBedBes = ? AND chkPardakhtShod = 0"), {e.id});
+    });
+}
+
+void DebitCreditEntries::remove(qint64 id, const db::Loaded &loaded) const
+{
+    db::inTransaction(m_db, [&] {
+        refuseIfChanged(id, loaded);
+        m_db.exec(QStringLiteral("DELETE FROM Res_tblBedBes WHERE IDBedBes = ? AND chkPardakhtShod = 0"), {id});
+    });
 }
 
 DebitCreditEntry DebitCreditEntries::fromRecord(const QSqlRecord &r)

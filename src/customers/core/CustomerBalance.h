@@ -1,5 +1,6 @@
 #pragma once
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 
 #include <QSqlRecord>
 #include <QString>
@@ -44,15 +45,26 @@ public:
 
     // The open entries of every customer, by date text.
     QVector<QSqlRecord> open() const;
-    // Saves a new entry (id 0) or the open entry `id`. Refuses a code that
-    // names no customer and an amount that is missing or 0. Returns the id.
-    qint64 save(const DebitCreditEntry &entry) const;
-    // Deletes an open entry; a settled one is left alone. False when nothing was deleted.
-    bool remove(qint64 id) const;
+    // Saves a new open entry (its id is not read). Refuses a code that names
+    // no customer and an amount that is missing or 0. Returns the id.
+    qint64 insert(const DebitCreditEntry &entry) const;
+    // Saves open entry `entry.id` as the screen loaded it (`loaded`,
+    // stampOf(id)): refused as insert is, and when another workstation
+    // changed, settled or deleted it since.
+    void update(const DebitCreditEntry &entry, const db::Loaded &loaded) const;
+    // Deletes an open entry as the screen loaded it; refused as update is.
+    void remove(qint64 id, const db::Loaded &loaded) const;
+    // The version of entry `id`, taken before a screen reads it.
+    db::Loaded stampOf(qint64 id) const;
 
     static DebitCreditEntry fromRecord(const QSqlRecord &r);
 
 private:
+    // What the entry's boxes store; refuses what cannot be stored.
+    db::ColumnValues valuesOf(const DebitCreditEntry &entry) const;
+    // Inside the write: the entries held, then `loaded` compared.
+    void refuseIfChanged(qint64 id, const db::Loaded &loaded) const;
+
     db::Database m_db;
 };
 

@@ -290,65 +290,91 @@ std::optional<double> CustomerRegister::numberOf(const QString &typed)
     return double(code.value);
 }
 
-QByteArray CustomerRegister::stampOf(qint64 id) const
+namespace {
+QString stampedRead(const QStringList &columns)
 {
-    return db::rowStamp(m_db, QStringLiteral("SELECT ") + editableColumns().join(QStringLiteral(", "))
-                                  + QStringLiteral(" FROM Res_tblMoshtari WHERE IdMoshtari = ?"),
-                        {id});
+    return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM Res_tblMoshtari WHERE IdMoshtari = ?");
+}
+} // namespace
+
+db::Loaded CustomerRegister::stampOf(qint64 id) const
+{
+    return db::loadedVersion(m_db, stampedRead(editableColumns()), {id});
 }
 
-void CustomerRegister::refuseIfChangedSince(qint64 id, const QByteArray &loaded) const
+void CustomerRegister::refuseIfChangedSince(qint64 id, const db::Loaded &loaded) const
 {
-    if (loaded.isEmpty())
-        return;
     // His row is held (a write that changes nothing) before it is compared,
     // so no other save comes between the check and this one.
     db::lockForRowWrites(m_db, kTable);
     m_db.exec(QStringLiteral("UPDATE Res_tblMoshtari SET NumberEshterak = NumberEshterak WHERE IdMoshtari = ?"), {id});
-    if (byId(id) && stampOf(id) != loaded)
-        throw UserRefusal(db::texts::kChangedElsewhere);
+    // A customer deleted since reads as no row: that differs as well.
+    db::refuseIfChanged(m_db, loaded, stampedRead(editableColumns()), {id});
 }
 
-qint64 CustomerRegister::save(qint64 id, const QVariantMap &values, const QString &newPin, const QByteArray &loaded) const
+db::ColumnValues CustomerRegister::columnsOf(const QVariantMap &values, const QString &newPin) const
 {
     if (m_access)
         m_access->require(kFeature, kSaveLevel);
-    const auto number = numberOf(values.value(lit(u"NumberEshterak")).toString());
-    if (!number)
+    if (!numberOf(values.value(lit(u"NumberEshterak")).toString()))
         throw UserRefusal(txt::kNumberMissing);
     if (values.value(lit(u"LastName")).toString().trimmed().isEmpty())
         throw UserRefusal(txt::kLastNameMissing);
-
     db::ColumnValues columns;
     for (const QString &column : editableColumns())
         if (values.contains(column))
             columns.append({column, stored(column, values.value(column))});
     if (m_kind == RegisterKind::Restaurant && !newPin.isEmpty())
         columns.append({lit(u"txtPassMoshtari"), hashSecret(newPin)});
+    return columns;
+}
 
+qint64 CustomerRegister::insert(const QVariantMap &values, const QString &newPin) const
+{
+    const db::ColumnValues columns = columnsOf(values, newPin);
+    const qint64 number = qint64(*numberOf(values.value(lit(u"NumberEshterak")).toString()));
     try {
-        if (id == 0)
-            return m_db.insert(kTable, columns, lit(u"IdMoshtari"));
         db::Transaction t(m_db);
+        // Under the credit lock, so no deposit or withdrawal comes in between:
+        // rows a deleted customer left under the number would become his.
+        lockCredit();
+        if (moneyNaming(number))
+            throw UserRefusal(txt::kRenumberOntoUsedCode);
+        const qint64 id = m_db.insert(kTable, columns, lit(u"IdMoshtari"));
+        t.commit();
+        return id;
+    } catch (const db::DbError &e) {
+        if (e.isUniqueViolation())
+            throw UserRefusal(txt::kDuplicateNumber);
+        throw;
+    }
+}
+
+void CustomerRegister::update(qint64 id, const db::Loaded &loaded, const QVariantMap &values, const QString &newPin) const
+{
+    const db::ColumnValues columns = columnsOf(values, newPin);
+    const qint64 number = qint64(*numberOf(values.value(lit(u"NumberEshterak")).toString()));
+    try {
+        db::Transaction t(m_db);
+        // The credit tables first, in the order the delete takes them.
+        lockCredit();
+        refuseIfChangedSince(id, loaded);
         // Orders, credit and receipts name the customer by number: a new
         // number would leave them behind for whoever takes the old one.
         if (const auto current = byId(id)) {
             const qint64 was = current->value(lit(u"NumberEshterak")).toLongLong();
-            if (qint64(*number) != was) {
-                lockCredit();
+            if (number != was) {
                 if (moneyNaming(was))
                     throw UserRefusal(txt::kRenumberRefused);
                 // Rows a deleted customer left under the new number would be his.
-                if (moneyNaming(qint64(*number)))
+                if (moneyNaming(number))
                     throw UserRefusal(txt::kRenumberOntoUsedCode);
                 // Nil carry-overs hold no money: they go with him.
                 m_db.exec(QStringLiteral("UPDATE Res_tblEtebar SET R_CodeMoshtari = ? WHERE R_CodeMoshtari = ? AND ")
                               + kNilCarryOver,
-                          {qint64(*number), was, CustomerCredit::kCarriedReceipt});
+                          {number, was, CustomerCredit::kCarriedReceipt});
             }
         }
-        // After the credit tables, in the order the delete takes them.
-        refuseIfChangedSince(id, loaded);
         QStringList sets;
         QVariantList params;
         for (const auto &[column, value] : columns) {
@@ -356,12 +382,9 @@ qint64 CustomerRegister::save(qint64 id, const QVariantMap &values, const QStrin
             params << value;
         }
         params << id;
-        if (m_db.execAffected(QStringLiteral("UPDATE Res_tblMoshtari SET ") + sets.join(QStringLiteral(", "))
-                                  + QStringLiteral(" WHERE IdMoshtari = ?"),
-                              params) == 0)
-            throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
+        m_db.exec(QStringLiteral("UPDATE Res_tblMoshtari SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE IdMoshtari = ?"),
+                  params);
         t.commit();
-        return id;
     } catch (const db::DbError &e) {
         if (e.isUniqueViolation())
             throw UserRefusal(txt::kDuplicateNumber);
@@ -399,7 +422,7 @@ std::optional<QString> CustomerRegister::moneyNaming(qint64 number) const
     return std::nullopt;
 }
 
-void CustomerRegister::remove(qint64 id, const QByteArray &loaded) const
+void CustomerRegister::remove(qint64 id, const db::Loaded &loaded) const
 {
     if (m_access)
         m_access->require(kFeature, kDeleteLevel);
@@ -409,7 +432,7 @@ void CustomerRegister::remove(qint64 id, const QByteArray &loaded) const
     refuseIfChangedSince(id, loaded);
     const auto customer = byId(id);
     if (!customer)
-        throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
+        throw UserRefusal(db::texts::kChangedElsewhere); // gone since: the check above saw it
     const qint64 number = customer->value(lit(u"NumberEshterak")).toLongLong();
     if (const auto refusal = moneyNaming(number))
         throw UserRefusal(*refusal);

@@ -1,9 +1,9 @@
 #pragma once
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 #include "common/db/TextMatch.h"
 #include "common/session/AccessLevels.h"
 
-#include <QByteArray>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariantMap>
@@ -75,23 +75,26 @@ public:
     double nextNumber() const;
     bool hasOrders(double number) const;
 
-    // Saves a new customer (id 0) or customer `id` from the typed values by
-    // column (texts as typed; number boxes read by their leading number).
-    // A non-empty `newPin` replaces the stored PIN hash; the PIN is never read
-    // back. Refuses an empty number or last name and a number another customer
-    // has. Returns the customer's id.
-    // `loaded`, stampOf(id) when the screen read him: a customer another
-    // workstation (or the cash-box closing's credit) changed since is refused
-    // (an empty stamp is not compared).
-    qint64 save(qint64 id, const QVariantMap &values, const QString &newPin = {}, const QByteArray &loaded = {}) const;
+    // Saves a new customer from the typed values by column (texts as typed;
+    // number boxes read by their leading number). A non-empty `newPin` is
+    // stored as its hash; the PIN is never read back. Refuses an empty number
+    // or last name, a number another customer has, and a number that money
+    // rows still name (a deleted customer's orders, credit, entries or
+    // receipts would become the new one's). Returns the customer's id.
+    qint64 insert(const QVariantMap &values, const QString &newPin = {}) const;
+    // Saves customer `id` as the screen loaded him (`loaded`, stampOf(id)
+    // when it read him): one another workstation (or the cash-box closing's
+    // credit) changed or deleted since is refused. Refused as insert is, and
+    // a new number while money rows name the old one.
+    void update(qint64 id, const db::Loaded &loaded, const QVariantMap &values, const QString &newPin = {}) const;
     // The mobile of customer `number` as an order screen took it down
     // ("09…" digits); nothing happens when no customer has the number.
     void storeMobile(qint64 number, const QString &mobile) const;
     // Deletes a customer that has neither orders nor credit rows, with his
-    // nil year-end carry-over rows; refused as save is.
-    void remove(qint64 id, const QByteArray &loaded = {}) const;
-    // The stamp of what the register writes of customer `id`, taken before a screen reads him.
-    QByteArray stampOf(qint64 id) const;
+    // nil year-end carry-over rows; refused as update is.
+    void remove(qint64 id, const db::Loaded &loaded) const;
+    // The version of what the register writes of customer `id`, taken before a screen reads him.
+    db::Loaded stampOf(qint64 id) const;
     // Why number `number` must stay with its customer (orders, credit,
     // open entries, receipts name it): the delete's refusal; nullopt when nothing does.
     std::optional<QString> moneyNaming(qint64 number) const;
@@ -103,7 +106,9 @@ private:
     // The credit tables, in the order every credit writer takes them.
     void lockCredit() const;
     // Inside the write: refuses when customer `id` is no longer as `loaded`.
-    void refuseIfChangedSince(qint64 id, const QByteArray &loaded) const;
+    void refuseIfChangedSince(qint64 id, const db::Loaded &loaded) const;
+    // The typed values as the columns store them.
+    db::ColumnValues columnsOf(const QVariantMap &values, const QString &newPin) const;
     QVector<QSqlRecord> where(const QString &condition, const QVariantList &params, const QString &order) const;
     // Rows whose `column` holds `text`, as the searches match it.
     db::ContainsSearch contains(const QString &column, const QString &text) const;

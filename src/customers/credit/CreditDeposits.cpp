@@ -19,30 +19,53 @@ void CreditDeposits::requireWrite() const
         m_access->require(kFeature, kWriteLevel);
 }
 
-qint64 CreditDeposits::saveDeposit(qint64 id, const QString &customer, const QString &receipt, const QString &date,
-                                   const QString &amount, int year, const QByteArray &loaded) const
+namespace {
+// This screen's words for the deposit writer's refusals.
+app::definitions::DepositTexts screenTexts()
+{
+    return {txt::credit::kNeedCustomer, txt::credit::kNeedCustomer, txt::credit::kNeedDate, txt::credit::kNeedAmount};
+}
+
+const QString kStampedWithdrawal = QStringLiteral(
+    "SELECT R_CodeMoshtari, CurKasr, DateKasr, UserKasr, TypeMahalKasr, SaleMali FROM Res_tblEtebarKasr WHERE IdKasr = ?");
+} // namespace
+
+db::Loaded CreditDeposits::depositStamp(qint64 id) const { return db::Loaded(CustomerCredit(m_db).depositStamp(id)); }
+
+db::Loaded CreditDeposits::withdrawalStamp(qint64 id) const { return db::loadedVersion(m_db, kStampedWithdrawal, {id}); }
+
+qint64 CreditDeposits::insertDeposit(const QString &customer, const QString &receipt, const QString &date,
+                                     const QString &amount, int year) const
 {
     requireWrite();
     // The definitions form records deposits too: one set of rules, this screen's words.
-    return CustomerCredit(m_db).saveDeposit(id, customer, receipt, date, amount, year,
-                                            {txt::credit::kNeedCustomer, txt::credit::kNeedCustomer, txt::credit::kNeedDate, txt::credit::kNeedAmount},
-                                            loaded);
+    return CustomerCredit(m_db).saveDeposit(0, customer, receipt, date, amount, year, screenTexts());
 }
 
-void CreditDeposits::removeDeposit(qint64 id, const QByteArray &loaded) const
+void CreditDeposits::updateDeposit(qint64 id, const db::Loaded &loaded, const QString &customer, const QString &receipt,
+                                   const QString &date, const QString &amount, int year) const
 {
     requireWrite();
-    CustomerCredit(m_db).removeDeposit(id, loaded);
+    CustomerCredit(m_db).saveDeposit(id, customer, receipt, date, amount, year, screenTexts(), loaded.stamp());
 }
 
-void CreditDeposits::removeWithdrawal(qint64 id) const
+void CreditDeposits::removeDeposit(qint64 id, const db::Loaded &loaded) const
+{
+    requireWrite();
+    CustomerCredit(m_db).removeDeposit(id, loaded.stamp());
+}
+
+void CreditDeposits::removeWithdrawal(qint64 id, const db::Loaded &loaded) const
 {
     requireWrite();
     db::inTransaction(m_db, [&] {
+        // Both credit tables held, then the year, then the row as shown.
         const auto row = m_db.row(QStringLiteral("SELECT SaleMali FROM Res_tblEtebarKasr WHERE IdKasr = ?"), {id});
-        if (!row)
-            return;
-        CustomerCredit::lockOpenYear(m_db, row->value(0).toInt());
+        if (row)
+            CustomerCredit::lockOpenYear(m_db, row->value(0).toInt());
+        else
+            CustomerCredit::lockCreditTables(m_db);
+        db::refuseIfChanged(m_db, loaded, kStampedWithdrawal, {id});
         m_db.exec(QStringLiteral("DELETE FROM Res_tblEtebarKasr WHERE IdKasr = ?"), {id});
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
-#include <QByteArray>
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 #include "common/session/AccessLevels.h"
 
 #include <QString>
@@ -17,14 +17,23 @@ public:
     // `access` null: no rights check.
     CreditDeposits(const db::Database &db, const AccessLevels *access = nullptr) : m_db(db), m_access(access) {}
 
-    // Saves a new deposit (id 0) or deposit `id` of the year through the
-    // one deposit writer (CustomerCredit::saveDeposit and its rules), with
-    // this screen's warnings for a missing customer, date or amount.
-    // `loaded` as CustomerCredit::saveDeposit takes it.
-    qint64 saveDeposit(qint64 id, const QString &customer, const QString &receipt, const QString &date,
-                       const QString &amount, int year, const QByteArray &loaded = {}) const;
-    void removeDeposit(qint64 id, const QByteArray &loaded = {}) const;
-    void removeWithdrawal(qint64 id) const;
+    // Saves a new deposit of the year through the one deposit writer
+    // (CustomerCredit and its rules), with this screen's warnings for a
+    // missing customer, date or amount. Returns its id.
+    qint64 insertDeposit(const QString &customer, const QString &receipt, const QString &date, const QString &amount,
+                         int year) const;
+    // Deposit `id` as the screen loaded it (`loaded`, depositStamp(id)):
+    // checked as insertDeposit, and refused when another workstation changed
+    // or deleted it since.
+    void updateDeposit(qint64 id, const db::Loaded &loaded, const QString &customer, const QString &receipt,
+                       const QString &date, const QString &amount, int year) const;
+    void removeDeposit(qint64 id, const db::Loaded &loaded) const;
+    // Withdrawal `id` as the screen loaded it (withdrawalStamp(id)); refused
+    // when it changed or went since, or its year was carried over.
+    void removeWithdrawal(qint64 id, const db::Loaded &loaded) const;
+    // The versions a screen keeps of the deposit or withdrawal it shows.
+    db::Loaded depositStamp(qint64 id) const;
+    db::Loaded withdrawalStamp(qint64 id) const;
 
     // Carries every customer's balance of `year` (deposits minus
     // withdrawals), inactive customers' too, and any other code's that is

@@ -412,10 +412,14 @@ void FrmEtebar::save()
     if (m_state == State::Browse)
         return;
     try {
-        const bool isNew = m_state == State::New;
-        m_currentId = CreditDeposits(m_session.main(), &m_session.access)
-                          .saveDeposit(isNew ? 0 : m_currentId, R_CodeMoshtari->text(), CodeVariz->text(), DateVariz->text(),
-                                       CurVariz->text(), year(), isNew ? QByteArray() : m_depositStamp);
+        const CreditDeposits writes(m_session.main(), &m_session.access);
+        if (m_state == State::New)
+            m_currentId = writes.insertDeposit(R_CodeMoshtari->text(), CodeVariz->text(), DateVariz->text(), CurVariz->text(), year());
+        else if (m_loaded)
+            writes.updateDeposit(m_currentId, *m_loaded, R_CodeMoshtari->text(), CodeVariz->text(), DateVariz->text(),
+                                 CurVariz->text(), year());
+        else
+            return;
     } catch (const UserRefusal &r) {
         ui::Messages::refuse(r.text());
         if (r.text() == db::texts::kChangedElsewhere)
@@ -423,6 +427,8 @@ void FrmEtebar::save()
         return;
     }
     m_currentIsDeposit = true;
+    // The deposit as this save left it is the one shown now.
+    m_loaded = CreditDeposits(m_session.main()).depositStamp(m_currentId);
     m_state = State::Browse;
     // The list shows the saved deposit's customer.
     m_customer = reader::code(R_CodeMoshtari->text(), QString()).value;
@@ -439,10 +445,11 @@ void FrmEtebar::creditRowClicked(int row)
     if (optVariz->isChecked()) {
         const qint64 id = ui::gridValue(GridEtebar, row, lit(u"IDVariz")).toLongLong();
         // Stamped before it is read: an edit or delete checks the row against this.
-        m_depositStamp = app::definitions::CustomerCredit(m_session.main()).depositStamp(id);
+        db::Loaded loaded = CreditDeposits(m_session.main()).depositStamp(id);
         const auto deposit = m_ledger.deposit(id);
         if (!deposit)
             return;
+        m_loaded = std::move(loaded);
         m_currentId = id;
         m_currentIsDeposit = true;
         R_CodeMoshtari->setText(deposit->value(lit(u"R_CodeMoshtari")).isNull()
@@ -459,6 +466,8 @@ void FrmEtebar::creditRowClicked(int row)
     } else {
         m_currentId = ui::gridValue(GridEtebar, row, lit(u"IdKasr")).toLongLong();
         m_currentIsDeposit = false;
+        // The row as listed: a delete checks it against this.
+        m_loaded = CreditDeposits(m_session.main()).withdrawalStamp(m_currentId);
         browseButtons(false, true);
     }
     fraRep->hide();
@@ -487,14 +496,14 @@ void FrmEtebar::switchView()
 
 void FrmEtebar::remove()
 {
-    if (m_state != State::Browse || m_currentId == 0)
+    if (m_state != State::Browse || m_currentId == 0 || !m_loaded)
         return;
     if (!ui::Messages::question(t::kDeleteQuestion, false))
         return;
     const CreditDeposits writes(m_session.main(), &m_session.access);
     if (m_currentIsDeposit) {
         try {
-            writes.removeDeposit(m_currentId, m_depositStamp);
+            writes.removeDeposit(m_currentId, *m_loaded);
         } catch (const UserRefusal &r) {
             ui::Messages::refuse(r.text());
             if (r.text() == db::texts::kChangedElsewhere)
@@ -505,7 +514,17 @@ void FrmEtebar::remove()
         cmdUndo->setEnabled(false);
         browseButtons(false, false);
     } else {
-        writes.removeWithdrawal(m_currentId);
+        try {
+            writes.removeWithdrawal(m_currentId, *m_loaded);
+        } catch (const UserRefusal &r) {
+            // Changed, gone or carried over since: the list as stored now.
+            ui::Messages::refuse(r.text());
+            cmdDel->setEnabled(false);
+            m_currentId = 0;
+            m_loaded.reset();
+            fillCredits();
+            return;
+        }
         cmdDel->setEnabled(false);
     }
     m_currentId = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/db/RowStamp.h"
 #include "common/session/Session.h"
 #include "customers/credit/CreditLedger.h"
 #include "customers/register/CustomerPicker.h"
@@ -6,6 +7,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -112,7 +114,7 @@ private:
     qint64 m_customer = 0;
     qint64 m_currentId = 0;
     bool m_currentIsDeposit = true;
-    QByteArray m_depositStamp; // the deposit shown, as read
+    std::optional<db::Loaded> m_loaded; // the deposit or withdrawal shown, as read
 };
 
 } // namespace tarvelo::customers

@@ -1,6 +1,7 @@
 #include "customers/entries/FrmBedBes.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
+#include "common/db/DbTexts.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -150,6 +151,7 @@ void FrmBedBes::load()
     enableEntry(false);
     clearEntry();
     m_shown = 0;
+    m_loaded.reset();
     if (!rows.isEmpty()) {
         const QSignalBlocker block(GridView);
         GridView->setCurrentCell(0, 1);
@@ -175,11 +177,14 @@ void FrmBedBes::showEntry(int row)
     if (row < 0 || row >= GridView->rowCount())
         return;
     const qint64 id = ui::gridValue(GridView, row, QStringLiteral("IDBedBes")).toLongLong();
+    // Its version first: the save checks the entry as stored then against it.
+    db::Loaded loaded = m_entries.stampOf(id);
     for (const QSqlRecord &r : m_entries.open()) {
         const DebitCreditEntry e = DebitCreditEntries::fromRecord(r);
         if (e.id != id)
             continue;
         m_shown = id;
+        m_loaded = loaded;
         txtDateFactor->setText(e.date);
         txtNumFactor->setText(e.invoice);
         txtCurFactor->setText(e.amount);
@@ -214,11 +219,19 @@ void FrmBedBes::save()
                        txtCurFactor->text(),
                        optBed->isChecked() ? DebitCreditEntry::Debit : DebitCreditEntry::Credit};
     try {
-        m_entries.save(e);
+        if (m_new)
+            m_entries.insert(e);
+        else if (m_loaded)
+            m_entries.update(e, *m_loaded);
+        else
+            return;
     } catch (const UserRefusal &r) {
-        // Refused before anything was written: the entry stays open for a fix.
+        // Refused before anything was written: the entry stays open for a fix,
+        // or, changed elsewhere, is shown as stored.
         ui::Messages::refuse(r.text());
-        if (r.text() == txt::kAmountMissing)
+        if (r.text() == db::texts::kChangedElsewhere)
+            showStored();
+        else if (r.text() == txt::kAmountMissing)
             txtCurFactor->setFocus();
         return;
     }
@@ -230,10 +243,29 @@ void FrmBedBes::remove()
 {
     if (m_new || m_edit || m_shown == 0)
         return;
-    if (!ui::Messages::question(ui::recordtext::kDeleteQuestion, false))
+    if (!m_loaded || !ui::Messages::question(ui::recordtext::kDeleteQuestion, false))
         return;
-    m_entries.remove(m_shown);
+    try {
+        m_entries.remove(m_shown, *m_loaded);
+    } catch (const UserRefusal &r) {
+        ui::Messages::refuse(r.text());
+        showStored();
+        return;
+    }
     load();
+}
+
+void FrmBedBes::showStored()
+{
+    const qint64 keep = m_shown;
+    load();
+    for (int row = 0; row < GridView->rowCount(); ++row) {
+        if (ui::gridValue(GridView, row, QStringLiteral("IDBedBes")).toLongLong() != keep)
+            continue;
+        const QSignalBlocker block(GridView);
+        GridView->setCurrentCell(row, 1);
+        showEntry(row);
+    }
 }
 
 } // namespace tarvelo::customers

@@ -48,6 +48,8 @@ private:
     void save();
     void remove();
     void setButtons(bool entering);
+    // After a refusal: the open entries as stored, the one shown again when it still is.
+    void showStored();
 
     Session &m_session;
     DebitCreditEntries m_entries;
@@ -55,6 +57,7 @@ private:
     bool m_new = false;
     bool m_edit = false;
     qint64 m_shown = 0;
+    std::optional<db::Loaded> m_loaded; // the shown entry as read, for the write's check
 };
 
 } // namespace tarvelo::customers

@@ -165,12 +165,12 @@ void FrmGroupWork::gridClicked(int row)
     if (id.isNull() || !id.isValid())
         return;
     // Stamped first: the save checks the group as stored then against this.
-    const QByteArray stamp = m_groups.stampOf(id.toLongLong());
+    db::Loaded loaded = m_groups.stampOf(id.toLongLong());
     const auto group = m_groups.find(id.toLongLong());
     if (!group)
         return;
     m_current = group->id;
-    m_stamp = stamp;
+    m_loaded = std::move(loaded);
     showGroup(*group);
     setState(State::Shown);
 }
@@ -208,7 +208,10 @@ void FrmGroupWork::save()
     g.defaultCustomer = CodeEshterak->text();
     g.customerName = lblEshterak->text();
     try {
-        m_groups.save(g, g.id ? m_stamp : QByteArray());
+        if (g.id == 0)
+            m_groups.insert(g);
+        else if (m_loaded)
+            m_groups.update(g, *m_loaded);
     } catch (const UserRefusal &r) {
         ui::Messages::refuse(r.text());
         if (r.text() == db::texts::kChangedElsewhere)
@@ -241,7 +244,9 @@ void FrmGroupWork::remove()
     if (!ui::Messages::question(gt::kDeleteQuestion, false))
         return;
     try {
-        m_groups.remove(m_current, m_stamp);
+        if (!m_loaded)
+            return;
+        m_groups.remove(m_current, *m_loaded);
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
         if (r.text() == db::texts::kChangedElsewhere)
@@ -258,9 +263,9 @@ void FrmGroupWork::showStored()
 {
     fillGrid();
     enableFields(false);
-    const QByteArray stamp = m_groups.stampOf(m_current);
+    db::Loaded loaded = m_groups.stampOf(m_current);
     if (const auto group = m_groups.find(m_current)) {
-        m_stamp = stamp;
+        m_loaded = std::move(loaded);
         showGroup(*group);
         setState(State::Shown);
         return;

@@ -62,7 +62,7 @@ private:
     Picker m_picker;
     State m_state = State::Idle;
     qint64 m_current = 0;
-    QByteArray m_stamp; // the shown group as read, for the write's check
+    std::optional<db::Loaded> m_loaded; // the shown group as read, for the write's check
 };
 
 } // namespace tarvelo::customers

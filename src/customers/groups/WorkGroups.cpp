@@ -15,7 +15,7 @@ const QString kStampedGroup = QStringLiteral("SELECT GroupName, chkMaliyat, chkS
                                              "lblEshterak FROM Res_GroupWork WHERE IdGroup = ?");
 } // namespace
 
-QByteArray WorkGroups::stampOf(qint64 id) const { return db::rowStamp(m_db, kStampedGroup, {id}); }
+db::Loaded WorkGroups::stampOf(qint64 id) const { return db::loadedVersion(m_db, kStampedGroup, {id}); }
 
 QVector<QSqlRecord> WorkGroups::all() const
 {
@@ -51,7 +51,7 @@ bool WorkGroups::inUse(const QString &name) const
     return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_Printer WHERE GroupWork = ?"), {name}).toLongLong() > 0;
 }
 
-qint64 WorkGroups::save(const WorkGroup &g, const QByteArray &loaded) const
+db::ColumnValues WorkGroups::valuesOf(const WorkGroup &g) const
 {
     if (g.name.isEmpty())
         throw UserRefusal(txt::groups::kNeedGroupName);
@@ -63,31 +63,36 @@ qint64 WorkGroups::save(const WorkGroup &g, const QByteArray &loaded) const
     reader::Field customerField{txt::groups::kPercent};
     customerField.required = false;
     const double customer = reader::amount(g.defaultCustomer, customerField).value; // set by the picker only
-    const db::ColumnValues values = {{lit(u"GroupName"), g.name},
-                                     {lit(u"chkMaliyat"), g.tax},
-                                     {lit(u"chkService"), g.serviceCharge},
-                                     {lit(u"txtDarsad"), percent},
-                                     {lit(u"chkNoEshterak"), g.noSubscription},
-                                     {lit(u"CodeEshterak"), customer},
-                                     {lit(u"lblEshterak"), g.customerName}};
-    return db::inTransaction(m_db, [&]() -> qint64 {
-        if (g.id == 0)
-            return m_db.insert(lit(u"Res_GroupWork"), values, lit(u"IdGroup"));
+    return {{lit(u"GroupName"), g.name},
+            {lit(u"chkMaliyat"), g.tax},
+            {lit(u"chkService"), g.serviceCharge},
+            {lit(u"txtDarsad"), percent},
+            {lit(u"chkNoEshterak"), g.noSubscription},
+            {lit(u"CodeEshterak"), customer},
+            {lit(u"lblEshterak"), g.customerName}};
+}
+
+qint64 WorkGroups::insert(const WorkGroup &g) const
+{
+    const db::ColumnValues values = valuesOf(g);
+    return db::inTransaction(m_db, [&]() -> qint64 { return m_db.insert(lit(u"Res_GroupWork"), values, lit(u"IdGroup")); });
+}
+
+void WorkGroups::update(const WorkGroup &g, const db::Loaded &loaded) const
+{
+    const db::ColumnValues values = valuesOf(g);
+    db::inTransaction(m_db, [&] {
         db::lockTable(m_db, lit(u"Res_GroupWork"));
         db::refuseIfChanged(m_db, loaded, kStampedGroup, {g.id});
         // A route may have taken the group's name since the edit began.
         const QString stored = m_db.scalar(QStringLiteral("SELECT GroupName FROM Res_GroupWork WHERE IdGroup = ?"), {g.id}).toString();
         if (stored != g.name && inUse(stored))
             throw UserRefusal(app::definitions::text::kWorkGroupInUseEdit);
-        m_db.exec(QStringLiteral("UPDATE Res_GroupWork SET GroupName = ?, chkMaliyat = ?, chkService = ?, txtDarsad = ?, "
-                                 "chkNoEshterak = ?, CodeEshterak = ?, lblEshterak = ? WHERE IdGroup = ?"),
-                  {g.name, g.tax, g.serviceCharge, percent, g.noSubscription, customer,
-                   g.customerName, g.id});
-        return g.id;
+        m_db.update(lit(u"Res_GroupWork"), values, lit(u"IdGroup = ?"), {g.id});
     });
 }
 
-void WorkGroups::remove(qint64 id, const QByteArray &loaded) const
+void WorkGroups::remove(qint64 id, const db::Loaded &loaded) const
 {
     db::inTransaction(m_db, [&] {
         db::lockTable(m_db, lit(u"Res_GroupWork"));

@@ -1,7 +1,7 @@
 #pragma once
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 
-#include <QByteArray>
 #include <QSqlRecord>
 #include <QString>
 #include <QVector>
@@ -34,16 +34,21 @@ public:
     std::optional<WorkGroup> find(qint64 id) const;
     // True while a print route names the group.
     bool inUse(const QString &name) const;
-    // Saves a new group (id 0) or group `id`; returns its id. Refuses an
-    // empty name, and a new name for a group a route uses. `loaded`,
-    // stampOf(id) when the screen read the group: one another workstation
-    // changed since is refused (an empty stamp is not compared).
-    qint64 save(const WorkGroup &group, const QByteArray &loaded = {}) const;
-    void remove(qint64 id, const QByteArray &loaded = {}) const;
-    // The stamp of what the register writes of group `id`, taken before it reads it.
-    QByteArray stampOf(qint64 id) const;
+    // Saves a new group (its id is not read); returns its id. Refuses an empty name.
+    qint64 insert(const WorkGroup &group) const;
+    // Saves group `group.id` as the screen loaded it (`loaded`, stampOf(id)
+    // when it read the group): one another workstation changed or deleted
+    // since is refused, as are an empty name and a new name for a group a
+    // route uses.
+    void update(const WorkGroup &group, const db::Loaded &loaded) const;
+    void remove(qint64 id, const db::Loaded &loaded) const;
+    // The version of what the register writes of group `id`, taken before it reads it.
+    db::Loaded stampOf(qint64 id) const;
 
 private:
+    // The columns the register writes, as typed; refuses what cannot be stored.
+    db::ColumnValues valuesOf(const WorkGroup &group) const;
+
     db::Database m_db;
 };
 

@@ -418,7 +418,9 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
         return !m_rows.isEmpty();
     };
     h.remove = [this] {
-        m_register.remove(m_shownId, m_stamp);
+        if (!m_loaded)
+            return !m_rows.isEmpty(); // nothing shown, nothing to delete
+        m_register.remove(m_shownId, *m_loaded);
         fillGrids(m_query());
         m_reloadAfterSave = 0;
         return !m_rows.isEmpty();
@@ -597,6 +599,7 @@ void frmMoshtari::showRow(int row)
     if (row < 0 || row >= m_rows.size()) {
         clearBoxes();
         m_shownId = 0;
+        m_loaded.reset();
         return;
     }
     if (GridInfo->currentRow() != row) {
@@ -614,7 +617,7 @@ void frmMoshtari::showRecord(const QSqlRecord &listed)
 {
     m_shownId = listed.value(QStringLiteral("IdMoshtari")).toLongLong();
     // The customer as stored now, stamped first: the save checks him against it.
-    m_stamp = m_register.stampOf(m_shownId);
+    m_loaded = m_register.stampOf(m_shownId);
     const std::optional<QSqlRecord> stored = m_register.byId(m_shownId);
     const QSqlRecord &r = stored ? *stored : listed;
     for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it) {
@@ -673,8 +676,15 @@ bool frmMoshtari::saveRecord()
         return false;
     }
     const bool isNew = m_record->state() == ui::RecordState::New;
-    const qint64 id = m_register.save(isNew ? 0 : m_shownId, typedValues(), txtPassMoshtari ? txtPassMoshtari->text() : QString(),
-                                      isNew ? QByteArray() : m_stamp);
+    const QString pin = txtPassMoshtari ? txtPassMoshtari->text() : QString();
+    qint64 id = m_shownId;
+    if (isNew)
+        id = m_register.insert(typedValues(), pin);
+    else if (m_loaded)
+        m_register.update(m_shownId, *m_loaded, typedValues(), pin);
+    else
+        return false; // an edit with no customer shown has nothing to write
+
     // Handed back only once the customer is really stored.
     m_savedCode = reader::code(txtCodeEshterak->text(), QString()).value;
     setProperty("CallerCustomerCode", *m_savedCode);

@@ -146,7 +146,7 @@ private:
     db::Database m_db;
     Options m_options;
     CustomerRegister m_register;
-    QByteArray m_stamp; // the shown customer as read, for the write's check
+    std::optional<db::Loaded> m_loaded; // the shown customer as read, for the write's check
     ui::RecordController *m_record = nullptr;
     QHash<QString, QWidget *> m_boxes;
     QHash<QWidget *, QWidget *> m_enterNext;

@@ -1,4 +1,5 @@
 #include "customers/sms/FrmSms.h"
+#include "common/db/DbTexts.h"
 #include "common/core/AppError.h"
 #include "common/report/FileDialogs.h"
 #include "common/ui/Guard.h"
@@ -197,7 +198,11 @@ FrmSms::FrmSms(Session &session, QWidget *parent) : QDialog(parent), m_session(s
 
 void FrmSms::showRow()
 {
-    const QSqlRecord row = SmsSettings(m_session.main()).loadOrCreate();
+    const SmsSettings settings(m_session.main());
+    settings.loadOrCreate();
+    // Its version first: the save checks the row as stored then against it.
+    m_loaded = settings.stampOf();
+    const QSqlRecord row = settings.loadOrCreate();
     for (const SmsSettingField &f : smsSettingFields()) {
         QWidget *w = m_fields.value(f.column);
         const QVariant v = row.value(f.column);
@@ -241,12 +246,20 @@ QVariantMap FrmSms::typedValues() const
 
 void FrmSms::save()
 {
+    if (!m_loaded)
+        return;
     try {
-        SmsSettings(m_session.main()).save(typedValues(), m_session.settings);
+        SmsSettings(m_session.main()).save(typedValues(), *m_loaded, m_session.settings);
     } catch (const UserRefusal &r) {
         ui::Messages::refuse(r.text());
+        if (r.text() == db::texts::kChangedElsewhere) {
+            // Another workstation's settings, as stored now.
+            showRow();
+            enableSettings(false);
+        }
         return;
     }
+    m_loaded = SmsSettings(m_session.main()).stampOf(); // the row as this save left it
     enableSettings(false);
 }
 

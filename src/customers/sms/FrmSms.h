@@ -1,8 +1,11 @@
 #pragma once
+#include "common/db/RowStamp.h"
 #include "common/session/Session.h"
 
 #include <QDialog>
 #include <QHash>
+
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -57,6 +60,7 @@ private:
 
     Session &m_session;
     QHash<QString, QWidget *> m_fields;
+    std::optional<db::Loaded> m_loaded; // the settings row shown, as read
 };
 
 } // namespace tarvelo::customers

@@ -30,7 +30,9 @@ QSqlRecord SmsSettings::loadOrCreate() const
     });
 }
 
-void SmsSettings::save(const QVariantMap &typed, SettingsCache &cache) const
+db::Loaded SmsSettings::stampOf() const { return db::loadedVersion(m_db, kSelect); }
+
+void SmsSettings::save(const QVariantMap &typed, const db::Loaded &loaded, SettingsCache &cache) const
 {
     // The day count and the sending hours as the shared reader reads them:
     // "-3" days or "25:99" is refused, and each is stored in its read form.
@@ -73,7 +75,11 @@ void SmsSettings::save(const QVariantMap &typed, SettingsCache &cache) const
         params << (f.kind == SmsSettingField::Kind::Switch ? QVariant(v.toBool()) : QVariant(v.toString()));
     }
     params << row.value(QStringLiteral("IdSMS"));
-    m_db.exec(QStringLiteral("UPDATE tbl_SetSMS SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE IdSMS = ?"), params);
+    db::inTransaction(m_db, [&] {
+        db::lockTable(m_db, QStringLiteral("tbl_SetSMS"));
+        db::refuseIfChanged(m_db, loaded, kSelect);
+        m_db.exec(QStringLiteral("UPDATE tbl_SetSMS SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE IdSMS = ?"), params);
+    });
     // The workstation's copy follows the row just written; the queue path takes effect at the next start.
     const QSqlRecord saved = *m_db.row(kSelect);
     for (int i = 0; i < saved.count(); ++i)

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 
 #include <QSqlRecord>
 #include <QString>
@@ -33,11 +34,15 @@ public:
     // The row; a database without one gets it with the new-row values first
     // (under the table's lock, so two workstations create one row).
     QSqlRecord loadOrCreate() const;
-    // Writes the values (column -> value) into the row and then refreshes
-    // `cache`, the workstation's copy. A day count that is not a whole number,
-    // and sending switched on without a panel address (GSM apart), are
-    // refused before anything is written.
-    void save(const QVariantMap &values, SettingsCache &cache) const;
+    // The version of the row a screen shows, taken before it reads it
+    // (after loadOrCreate, so there is a row to take it of).
+    db::Loaded stampOf() const;
+    // Writes the values (column -> value) into the row as the screen loaded
+    // it (`loaded`) and then refreshes `cache`, the workstation's copy. A
+    // row another workstation changed since is refused, as are a day count
+    // that is not a whole number and sending switched on without a panel
+    // address (GSM apart), before anything is written.
+    void save(const QVariantMap &values, const db::Loaded &loaded, SettingsCache &cache) const;
     // The path box after the database chooser: a cancelled chooser keeps it.
     static QString chosenPath(const QString &current, const QString &chosen);
 

@@ -32,7 +32,7 @@ protected:
     {
         open({db::Role::Main, db::Role::Security});
         for (int code : {1, 2, 3})
-            CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), QString::number(code)}, {lit(u"LastName"), lit(u"الف")},
+            CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), QString::number(code)}, {lit(u"LastName"), lit(u"الف")},
                                                 {lit(u"Raked"), code == 3}});
     }
     double carried(qint64 code)
@@ -44,11 +44,11 @@ protected:
 TEST_F(CreditDepositsTest, TypedReceipt9999AndViewLevelAreRefused)
 {
     CreditDeposits deposits(mainDb(), &session.access);
-    EXPECT_EQ(refusal([&] { deposits.saveDeposit(0, lit(u"1"), lit(u"9999"), lit(u"1403/01/01"), lit(u"10"), 1403); }), txt::kReceiptReserved);
-    const qint64 id = deposits.saveDeposit(0, lit(u"1"), lit(u"12"), lit(u"1403/01/01"), lit(u"10"), 1403);
-    EXPECT_EQ(refusal([&] { deposits.saveDeposit(id, lit(u"1"), lit(u"9999"), lit(u"1403/01/01"), lit(u"10"), 1403); }), txt::kReceiptReserved);
+    EXPECT_EQ(refusal([&] { deposits.insertDeposit(lit(u"1"), lit(u"9999"), lit(u"1403/01/01"), lit(u"10"), 1403); }), txt::kReceiptReserved);
+    const qint64 id = deposits.insertDeposit(lit(u"1"), lit(u"12"), lit(u"1403/01/01"), lit(u"10"), 1403);
+    EXPECT_EQ(refusal([&] { deposits.updateDeposit(id, deposits.depositStamp(id), lit(u"1"), lit(u"9999"), lit(u"1403/01/01"), lit(u"10"), 1403); }), txt::kReceiptReserved);
     session.access.setLevel(CreditDeposits::kFeature, 3);
-    EXPECT_FALSE(refusal([&] { deposits.saveDeposit(0, lit(u"1"), lit(u"13"), lit(u"1403/01/01"), lit(u"10"), 1403); }).isEmpty());
+    EXPECT_FALSE(refusal([&] { deposits.insertDeposit(lit(u"1"), lit(u"13"), lit(u"1403/01/01"), lit(u"10"), 1403); }).isEmpty());
     EXPECT_FALSE(refusal([&] { deposits.carryOver(1403); }).isEmpty());
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblEtebar")).toInt(), 1);
 }
@@ -66,7 +66,11 @@ TEST_F(CreditDepositsTest, BothDepositWritersRefuseTheSameInputs)
     } writers[] = {
         {"credit screen",
          [&](qint64 id, const QString &c, const QString &r, const QString &d, const QString &a) {
-             return CreditDeposits(mainDb(), &session.access).saveDeposit(id, c, r, d, a, 1403);
+             const CreditDeposits deposits(mainDb(), &session.access);
+             if (id == 0)
+                 return deposits.insertDeposit(c, r, d, a, 1403);
+             deposits.updateDeposit(id, deposits.depositStamp(id), c, r, d, a, 1403);
+             return id;
          },
          {txt::credit::kNeedCustomer, txt::credit::kNeedCustomer, txt::credit::kNeedDate, txt::credit::kNeedAmount}},
         {"register's credit tab",
@@ -122,9 +126,9 @@ TEST_F(CreditDepositsTest, BothDepositWritersRefuseTheSameInputs)
 TEST_F(CreditDepositsTest, CarryOverMovesDepositsLessWithdrawalsOnceForEveryCustomer)
 {
     CreditDeposits deposits(mainDb());
-    deposits.saveDeposit(0, lit(u"1"), lit(u"1"), lit(u"1403/02/01"), lit(u"100"), 1403);
-    deposits.saveDeposit(0, lit(u"1"), lit(u"2"), lit(u"1402/02/01"), lit(u"500"), 1402); // another year
-    deposits.saveDeposit(0, lit(u"2"), lit(u"3"), lit(u"1403/02/01"), lit(u"10"), 1403);
+    deposits.insertDeposit(lit(u"1"), lit(u"1"), lit(u"1403/02/01"), lit(u"100"), 1403);
+    deposits.insertDeposit(lit(u"1"), lit(u"2"), lit(u"1402/02/01"), lit(u"500"), 1402); // another year
+    deposits.insertDeposit(lit(u"2"), lit(u"3"), lit(u"1403/02/01"), lit(u"10"), 1403);
     mainDb().insert(lit(u"Res_tblEtebarKasr"), {{lit(u"R_CodeMoshtari"), 1}, {lit(u"CurKasr"), 30}, {lit(u"SaleMali"), 1403}});
     mainDb().insert(lit(u"Res_tblEtebarKasr"), {{lit(u"R_CodeMoshtari"), 2}, {lit(u"CurKasr"), 25}, {lit(u"SaleMali"), 1403}});
     EXPECT_EQ(deposits.carryOver(1403), 3);
@@ -174,7 +178,7 @@ TEST_F(CreditDepositsTest, AnInactiveCustomersCreditIsCarriedListedAndSpent)
 TEST_F(CreditDepositsTest, TheDefinitionsCarryOverBlocksThisOne)
 {
     CreditDeposits deposits(mainDb());
-    deposits.saveDeposit(0, lit(u"1"), lit(u"1"), lit(u"1403/02/01"), lit(u"100"), 1403);
+    deposits.insertDeposit(lit(u"1"), lit(u"1"), lit(u"1403/02/01"), lit(u"100"), 1403);
     app::definitions::CustomerCredit(mainDb()).carryOver(1403);
     EXPECT_FALSE(refusal([&] { deposits.carryOver(1403); }).isEmpty());
 }
@@ -216,12 +220,12 @@ TEST_F(CreditYearTest, ACarriedYearTakesNoWithdrawalOrDepositFromAnyWorkstation)
         std::function<void()> write;
     } cases[] = {
         {"withdrawal", [&] { CreditWithdrawal(other).withdraw(draw(lit(u"49000"), kOldYear)); }},
-        {"deposit from the credit screen", [&] { CreditDeposits(other).saveDeposit(0, lit(u"1"), lit(u"6"), lit(u"1405/12/01"), lit(u"10"), kOldYear); }},
+        {"deposit from the credit screen", [&] { CreditDeposits(other).insertDeposit(lit(u"1"), lit(u"6"), lit(u"1405/12/01"), lit(u"10"), kOldYear); }},
         {"deposit from the definitions", [&] { CustomerCredit(other).saveDeposit(0, lit(u"1"), lit(u"6"), lit(u"1405/12/01"), lit(u"10"), kOldYear); }},
         {"deposit edited", [&] { CustomerCredit(other).saveDeposit(m_deposit, lit(u"1"), lit(u"5"), lit(u"1405/02/01"), lit(u"90000"), kOldYear); }},
         {"deposit moved out of the year", [&] { CustomerCredit(other).saveDeposit(m_deposit, lit(u"1"), lit(u"5"), lit(u"1406/02/01"), lit(u"50000"), 1406); }},
         {"deposit deleted", [&] { CustomerCredit(other).removeDeposit(m_deposit); }},
-        {"withdrawal deleted", [&] { CreditDeposits(other).removeWithdrawal(drawn); }},
+        {"withdrawal deleted", [&] { CreditDeposits(other).removeWithdrawal(drawn, CreditDeposits(other).withdrawalStamp(drawn)); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,8 +15,8 @@ protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Security});
-        CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"رضايي")}}, lit(u"0123"));
-        CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), lit(u"8")}, {lit(u"LastName"), lit(u"بي رمز")}});
+        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"رضايي")}}, lit(u"0123"));
+        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), lit(u"8")}, {lit(u"LastName"), lit(u"بي رمز")}});
         deposit(7, 1403, 100);
         deposit(7, 1402, 1000); // another year
         deposit(8, 1403, 100);

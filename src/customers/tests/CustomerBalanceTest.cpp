@@ -1,3 +1,4 @@
+#include "common/db/DbTexts.h"
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
 #include "common/testing/TestDatabase.h"
@@ -16,8 +17,8 @@ protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Security});
-        CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"LastName"), lit(u"الف")}, {lit(u"chkAccDaftari"), true}});
-        CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), lit(u"8")}, {lit(u"LastName"), lit(u"ب")}});
+        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"LastName"), lit(u"الف")}, {lit(u"chkAccDaftari"), true}});
+        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), lit(u"8")}, {lit(u"LastName"), lit(u"ب")}});
     }
     void order(qint64 code, int year, double unpaid)
     {
@@ -53,7 +54,7 @@ TEST_F(CustomerBalanceTest, EntriesNeedACustomerAndAnAmountAndStayOpenUntilSettl
 {
     DebitCreditEntries entries(mainDb());
     const auto save = [&](QString code, QString amount) {
-        return entries.save({0, code, lit(u"الف"), lit(u"1403/01/02"), lit(u"۱۲"), amount, DebitCreditEntry::Credit});
+        return entries.insert({0, code, lit(u"الف"), lit(u"1403/01/02"), lit(u"۱۲"), amount, DebitCreditEntry::Credit});
     };
     EXPECT_EQ(refusal([&] { save({}, lit(u"100")); }), txt::kPickCustomerFirst);
     EXPECT_EQ(refusal([&] { save(lit(u"0"), lit(u"100")); }), txt::kPickCustomerFirst); // picker closed
@@ -75,16 +76,19 @@ TEST_F(CustomerBalanceTest, EntriesNeedACustomerAndAnAmountAndStayOpenUntilSettl
     DebitCreditEntry changed = e;
     changed.code = lit(u"8");
     changed.kind = DebitCreditEntry::Debit;
-    entries.save(changed);
+    const db::Loaded shown = entries.stampOf(id);
+    entries.update(changed, shown);
     EXPECT_EQ(DebitCreditEntries::fromRecord(entries.open()[0]).code, lit(u"8"));
 
     // Settled by an order: no longer listed, changed or deleted here.
+    const db::Loaded beforeSettling = entries.stampOf(id);
     mainDb().exec(lit(u"UPDATE Res_tblBedBes SET chkPardakhtShod = 1 WHERE IDBedBes = ?"), {id});
     EXPECT_TRUE(entries.open().isEmpty());
-    EXPECT_FALSE(entries.remove(id));
-    EXPECT_THROW(entries.save(changed), AppError);
+    EXPECT_EQ(refusal([&] { entries.remove(id, beforeSettling); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { entries.update(changed, beforeSettling); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT chkPardakhtShod FROM Res_tblBedBes WHERE IDBedBes = ?"), {id}).toInt(), 1);
     const qint64 second = save(lit(u"7"), lit(u"10"));
-    EXPECT_TRUE(entries.remove(second));
+    entries.remove(second, entries.stampOf(second));
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblBedBes")).toInt(), 1);
 }
 

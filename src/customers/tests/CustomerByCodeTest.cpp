@@ -18,7 +18,7 @@ TEST_F(CustomerByCodeTest, ReadsTheRowOfTheNumberAskedFor)
 {
     const QString longName = QString(45, QChar(0x0628));
     const customers::CustomerRegister reg(mainDb());
-    const qint64 id = reg.save(0, {{QStringLiteral("NumberEshterak"), QStringLiteral("999999999")},
+    const qint64 id = reg.insert({{QStringLiteral("NumberEshterak"), QStringLiteral("999999999")},
                                    {QStringLiteral("FirstName"), QString::fromUtf16(u"سارا")},
                                    {QStringLiteral("LastName"), longName},
                                    {QStringLiteral("Address"), QString::fromUtf16(u"خيابان يكم")},
@@ -37,7 +37,7 @@ TEST_F(CustomerByCodeTest, ReadsTheRowOfTheNumberAskedFor)
                                    {QStringLiteral("Email"), QStringLiteral("employer")},
                                    {QStringLiteral("site"), QStringLiteral("77")}},
                                   QStringLiteral("1234"));
-    reg.save(0, {{QStringLiteral("NumberEshterak"), QStringLiteral("8")}, {QStringLiteral("LastName"), QStringLiteral("other")}});
+    reg.insert({{QStringLiteral("NumberEshterak"), QStringLiteral("8")}, {QStringLiteral("LastName"), QStringLiteral("other")}});
 
     const auto c = customers::customerByCode(mainDb(), 999999999);
     ASSERT_TRUE(c.has_value());

@@ -22,7 +22,7 @@ protected:
     qint64 add(double number, const QString &last, const QString &first = {}, bool inactive = false,
                const QString &tel = {})
     {
-        return CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), QString::number(number, 'f', 0)},
+        return CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), QString::number(number, 'f', 0)},
                                                    {lit(u"LastName"), last},
                                                    {lit(u"FirstName"), first},
                                                    {lit(u"TelMahal"), tel},
@@ -54,18 +54,18 @@ TEST_F(CustomerRegisterTest, NextNumberCountsInactiveCustomersAndSkipsTheDefault
 TEST_F(CustomerRegisterTest, SaveRefusesMissingNumberOrLastNameAndTakenNumbers)
 {
     CustomerRegister reg(mainDb());
-    EXPECT_EQ(refusal([&] { reg.save(0, {{lit(u"NumberEshterak"), QString()}, {lit(u"LastName"), lit(u"الف")}}); }), txt::kNumberMissing);
-    EXPECT_EQ(refusal([&] { reg.save(0, {{lit(u"NumberEshterak"), lit(u"12")}, {lit(u"LastName"), lit(u"  ")}}); }), txt::kLastNameMissing);
+    EXPECT_EQ(refusal([&] { reg.insert({{lit(u"NumberEshterak"), QString()}, {lit(u"LastName"), lit(u"الف")}}); }), txt::kNumberMissing);
+    EXPECT_EQ(refusal([&] { reg.insert({{lit(u"NumberEshterak"), lit(u"12")}, {lit(u"LastName"), lit(u"  ")}}); }), txt::kLastNameMissing);
     const qint64 a = add(12, lit(u"الف"));
     const qint64 b = add(13, lit(u"ب"));
     EXPECT_EQ(refusal([&] { add(12, lit(u"ج")); }), txt::kDuplicateNumber);
     // An edit onto another customer's number is refused the same way and changes nothing.
-    EXPECT_EQ(refusal([&] { reg.save(b, {{lit(u"NumberEshterak"), lit(u"12")}, {lit(u"LastName"), lit(u"ب")}}); }), txt::kDuplicateNumber);
+    EXPECT_EQ(refusal([&] { reg.update(b, reg.stampOf(b), {{lit(u"NumberEshterak"), lit(u"12")}, {lit(u"LastName"), lit(u"ب")}}); }), txt::kDuplicateNumber);
     EXPECT_EQ(reg.byId(b)->value(lit(u"NumberEshterak")).toDouble(), 13);
     EXPECT_EQ(reg.byId(a)->value(lit(u"LastName")).toString(), lit(u"الف"));
     // A telephone number as subscription number drops its leading zero.
     const qint64 tel = add(0, lit(u"د"));
-    reg.save(tel, {{lit(u"NumberEshterak"), lit(u"09121234567")}, {lit(u"LastName"), lit(u"د")}});
+    reg.update(tel, reg.stampOf(tel), {{lit(u"NumberEshterak"), lit(u"09121234567")}, {lit(u"LastName"), lit(u"د")}});
     EXPECT_EQ(reg.byId(tel)->value(lit(u"NumberEshterak")).toLongLong(), 9121234567LL);
 }
 
@@ -73,26 +73,26 @@ TEST_F(CustomerRegisterTest, WritesNeedTheCustomerFeatureLevels)
 {
     session.access.setLevel(CustomerRegister::kFeature, 3);
     CustomerRegister viewer(mainDb(), RegisterKind::Restaurant, &session.access);
-    EXPECT_FALSE(refusal([&] { viewer.save(0, {{lit(u"NumberEshterak"), lit(u"1")}, {lit(u"LastName"), lit(u"الف")}}); }).isEmpty());
+    EXPECT_FALSE(refusal([&] { viewer.insert({{lit(u"NumberEshterak"), lit(u"1")}, {lit(u"LastName"), lit(u"الف")}}); }).isEmpty());
     EXPECT_TRUE(viewer.activeCustomers().isEmpty());
     session.access.setLevel(CustomerRegister::kFeature, 4);
-    const qint64 id = viewer.save(0, {{lit(u"NumberEshterak"), lit(u"1")}, {lit(u"LastName"), lit(u"الف")}});
-    EXPECT_FALSE(refusal([&] { viewer.remove(id); }).isEmpty());
+    const qint64 id = viewer.insert({{lit(u"NumberEshterak"), lit(u"1")}, {lit(u"LastName"), lit(u"الف")}});
+    EXPECT_FALSE(refusal([&] { viewer.remove(id, viewer.stampOf(id)); }).isEmpty());
     session.access.setLevel(CustomerRegister::kFeature, 5);
-    viewer.remove(id);
+    viewer.remove(id, viewer.stampOf(id));
     EXPECT_FALSE(viewer.byId(id));
 }
 
 TEST_F(CustomerRegisterTest, PinIsStoredHashedWithLeadingZerosAndNeverReadBack)
 {
     CustomerRegister reg(mainDb());
-    const qint64 id = reg.save(0, {{lit(u"NumberEshterak"), lit(u"5")}, {lit(u"LastName"), lit(u"الف")}}, lit(u"0123"));
+    const qint64 id = reg.insert({{lit(u"NumberEshterak"), lit(u"5")}, {lit(u"LastName"), lit(u"الف")}}, lit(u"0123"));
     const QString stored = reg.byId(id)->value(lit(u"txtPassMoshtari")).toString();
     EXPECT_NE(stored, lit(u"0123"));
     EXPECT_TRUE(secretMatches(stored, lit(u"0123")));
     EXPECT_FALSE(secretMatches(stored, lit(u"123")));
     // Saving with the PIN box empty keeps the PIN.
-    reg.save(id, {{lit(u"NumberEshterak"), lit(u"5")}, {lit(u"LastName"), lit(u"ب")}});
+    reg.update(id, reg.stampOf(id), {{lit(u"NumberEshterak"), lit(u"5")}, {lit(u"LastName"), lit(u"ب")}});
     EXPECT_EQ(reg.byId(id)->value(lit(u"txtPassMoshtari")).toString(), stored);
 }
 
@@ -108,11 +108,11 @@ TEST_F(CustomerRegisterTest, DeleteRefusesCustomersWithOrdersOrCreditAndIsWhole)
     mainDb().insert(lit(u"Res_tblEtebarKasr"), {{lit(u"R_CodeMoshtari"), 3}, {lit(u"CurKasr"), 10}});
     EXPECT_TRUE(reg.hasOrders(1));
     EXPECT_FALSE(reg.hasOrders(2));
-    EXPECT_EQ(refusal([&] { reg.remove(withOrder); }), txt::kHasOrders);
-    EXPECT_EQ(refusal([&] { reg.remove(withDeposit); }), txt::kHasCredit);
-    EXPECT_EQ(refusal([&] { reg.remove(withDraw); }), txt::kHasCredit);
+    EXPECT_EQ(refusal([&] { reg.remove(withOrder, reg.stampOf(withOrder)); }), txt::kHasOrders);
+    EXPECT_EQ(refusal([&] { reg.remove(withDeposit, reg.stampOf(withDeposit)); }), txt::kHasCredit);
+    EXPECT_EQ(refusal([&] { reg.remove(withDraw, reg.stampOf(withDraw)); }), txt::kHasCredit);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblEtebar")).toInt(), 1);
-    reg.remove(plain);
+    reg.remove(plain, reg.stampOf(plain));
     EXPECT_EQ(lastNames(reg.activeCustomers()), (QStringList{lit(u"الف"), lit(u"ب"), lit(u"ج")}));
 }
 
@@ -127,14 +127,14 @@ TEST_F(CustomerRegisterTest, DeleteRefusesOpenEntriesAndReceiptsAndNumbersSkipTh
     const qint64 entry = mainDb().insert(lit(u"Res_tblBedBes"), {{lit(u"txtR_CodeMoshtari"), 5}, {lit(u"txtCurFactor"), 120000}, {lit(u"OptNoe"), 1}},
                                          lit(u"IDBedBes"));
     mainDb().insert(lit(u"Res_tblVariz"), {{lit(u"txtCodeTaraf"), 6}, {lit(u"txtCurVariz"), 50000}, {lit(u"DelItem"), 0}});
-    EXPECT_EQ(refusal([&] { reg.remove(withEntry); }), txt::kHasOpenEntries);
-    EXPECT_EQ(refusal([&] { reg.remove(withReceipt); }), txt::kHasReceipts);
+    EXPECT_EQ(refusal([&] { reg.remove(withEntry, reg.stampOf(withEntry)); }), txt::kHasOpenEntries);
+    EXPECT_EQ(refusal([&] { reg.remove(withReceipt, reg.stampOf(withReceipt)); }), txt::kHasReceipts);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblMoshtari")).toInt(), 2);
 
     // Once the entry is paid, he may go; his number is not handed out again.
     mainDb().update(lit(u"Res_tblBedBes"), {{lit(u"chkPardakhtShod"), 1}}, lit(u"IDBedBes = ?"), {entry});
     mainDb().insert(lit(u"Res_tblBedBes"), {{lit(u"txtR_CodeMoshtari"), 9}, {lit(u"txtCurFactor"), 1000}, {lit(u"OptNoe"), 2}});
-    reg.remove(withEntry);
+    reg.remove(withEntry, reg.stampOf(withEntry));
     EXPECT_EQ(reg.nextNumber(), 10);
 }
 
@@ -163,10 +163,10 @@ TEST_F(CustomerRegisterTest, RenumberingIsRefusedWhileMoneyNamesTheCustomer)
         db::ColumnValues row = c.more;
         row.append({QString::fromLatin1(c.column), 3});
         second.insert(QString::fromLatin1(c.table), row);
-        EXPECT_EQ(refusal([&] { reg.save(id, {{lit(u"NumberEshterak"), lit(u"30")}, {lit(u"LastName"), lit(u"الف")}}); }), txt::kRenumberRefused);
+        EXPECT_EQ(refusal([&] { reg.update(id, reg.stampOf(id), {{lit(u"NumberEshterak"), lit(u"30")}, {lit(u"LastName"), lit(u"الف")}}); }), txt::kRenumberRefused);
         EXPECT_EQ(mainDb().scalar(lit(u"SELECT NumberEshterak FROM Res_tblMoshtari WHERE IdMoshtari = ?"), {id}).toInt(), 3);
         // Other changes of the same customer still save.
-        EXPECT_NO_THROW(reg.save(id, {{lit(u"NumberEshterak"), lit(u"3")}, {lit(u"LastName"), lit(u"ب")}}));
+        EXPECT_NO_THROW(reg.update(id, reg.stampOf(id), {{lit(u"NumberEshterak"), lit(u"3")}, {lit(u"LastName"), lit(u"ب")}}));
         EXPECT_GE(reg.nextNumber(), 4);
         second.exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(c.table)));
         mainDb().exec(lit(u"DELETE FROM Res_tblMoshtari"));
@@ -178,20 +178,64 @@ TEST_F(CustomerRegisterTest, RenumberingIsRefusedWhileMoneyNamesTheCustomer)
         db::ColumnValues row = c.more;
         row.append({QString::fromLatin1(c.column), 30});
         second.insert(QString::fromLatin1(c.table), row);
-        EXPECT_EQ(refusal([&] { reg.save(id, {{lit(u"NumberEshterak"), lit(u"30")}, {lit(u"LastName"), lit(u"الف")}}); }),
+        EXPECT_EQ(refusal([&] { reg.update(id, reg.stampOf(id), {{lit(u"NumberEshterak"), lit(u"30")}, {lit(u"LastName"), lit(u"الف")}}); }),
                   txt::kRenumberOntoUsedCode);
         EXPECT_EQ(mainDb().scalar(lit(u"SELECT NumberEshterak FROM Res_tblMoshtari WHERE IdMoshtari = ?"), {id}).toInt(), 3);
         second.exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(c.table)));
         mainDb().exec(lit(u"DELETE FROM Res_tblMoshtari"));
     }
     const qint64 id = add(3, lit(u"الف"));
-    reg.save(id, {{lit(u"NumberEshterak"), lit(u"30")}, {lit(u"LastName"), lit(u"الف")}});
+    reg.update(id, reg.stampOf(id), {{lit(u"NumberEshterak"), lit(u"30")}, {lit(u"LastName"), lit(u"الف")}});
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT NumberEshterak FROM Res_tblMoshtari WHERE IdMoshtari = ?"), {id}).toInt(), 30);
 
     // A deposit left by a deleted customer keeps its number from being handed out.
     mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 41}, {lit(u"CurVariz"), 10}, {lit(u"SaleMali"), 1403}});
     mainDb().insert(lit(u"Res_tblEtebarKasr"), {{lit(u"R_CodeMoshtari"), 45}, {lit(u"CurKasr"), 10}, {lit(u"SaleMali"), 1403}});
     EXPECT_EQ(reg.nextNumber(), 46);
+}
+
+// A new customer typed onto a number whose money rows a deleted customer
+// left is refused, whatever the rows are, and nothing is stored: the
+// deposit would be his credit and the year end would carry it on.
+TEST_F(CustomerRegisterTest, ANewCustomerNeverTakesOverMoneyLeftUnderHisNumber)
+{
+    struct Case {
+        const char *what;
+        const char *table;
+        const char *column;
+        db::ColumnValues more;
+    } cases[] = {
+        {"deposit", "Res_tblEtebar", "R_CodeMoshtari", {{lit(u"CurVariz"), 300000}, {lit(u"SaleMali"), 1405}}},
+        {"withdrawal", "Res_tblEtebarKasr", "R_CodeMoshtari", {{lit(u"CurKasr"), 1500000}, {lit(u"SaleMali"), 1405}}},
+        {"open entry", "Res_tblBedBes", "txtR_CodeMoshtari", {{lit(u"txtCurFactor"), 1000}, {lit(u"OptNoe"), 1}, {lit(u"chkPardakhtShod"), 0}}},
+        {"receipt", "Res_tblVariz", "txtCodeTaraf", {{lit(u"txtCurVariz"), 5000}, {lit(u"DelItem"), 0}}},
+        {"order", "Res_tblSefaresh", "CodeMoshtari", {}},
+    };
+    CustomerRegister reg(mainDb(), RegisterKind::Restaurant, &session.access);
+    const db::Database second = openAnother(db::Role::Main);
+    const QVariantMap typed{{lit(u"NumberEshterak"), lit(u"9")}, {lit(u"LastName"), lit(u"تازه وارد")}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        db::ColumnValues row = c.more;
+        row.append({QString::fromLatin1(c.column), 9});
+        second.insert(QString::fromLatin1(c.table), row);
+        EXPECT_EQ(refusal([&] { reg.insert(typed); }), txt::kRenumberOntoUsedCode);
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblMoshtari")).toInt(), 0);
+        second.exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(c.table)));
+    }
+    // A paid entry, a deleted receipt and a nil carry-over hold no money: the number is free.
+    second.insert(lit(u"Res_tblBedBes"), {{lit(u"txtR_CodeMoshtari"), 9}, {lit(u"txtCurFactor"), 1000}, {lit(u"OptNoe"), 1}, {lit(u"chkPardakhtShod"), 1}});
+    second.insert(lit(u"Res_tblVariz"), {{lit(u"txtCodeTaraf"), 9}, {lit(u"txtCurVariz"), 5000}, {lit(u"DelItem"), 1}});
+    second.insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 9}, {lit(u"CodeVariz"), app::definitions::CustomerCredit::kCarriedReceipt},
+                                          {lit(u"CurVariz"), 0}, {lit(u"SaleMali"), 1405}});
+    const qint64 id = reg.insert(typed);
+    EXPECT_EQ(reg.byId(id)->value(lit(u"NumberEshterak")).toInt(), 9);
+    // The console's register keeps deposits of its own: the same holds there.
+    open({db::Role::CallerId});
+    CustomerRegister console(database(db::Role::CallerId), RegisterKind::Console);
+    database(db::Role::CallerId).insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 4}, {lit(u"CurVariz"), 300000}, {lit(u"SaleMali"), 1405}});
+    EXPECT_EQ(refusal([&] { console.insert({{lit(u"NumberEshterak"), lit(u"4")}, {lit(u"LastName"), lit(u"الف")}}); }),
+              txt::kRenumberOntoUsedCode);
 }
 
 // The year end writes a row for every customer, nil ones too: a customer
@@ -201,7 +245,7 @@ TEST_F(CustomerRegisterTest, NilYearEndCarryOversNameNoMoney)
 {
     CustomerRegister reg(mainDb(), RegisterKind::Restaurant, &session.access);
     const qint64 renumbered = add(1, lit(u"الف")), deleted = add(2, lit(u"ب")), withMoney = add(3, lit(u"ج"));
-    CreditDeposits(mainDb()).saveDeposit(0, lit(u"3"), lit(u"1"), lit(u"1402/05/01"), lit(u"100000"), 1402);
+    CreditDeposits(mainDb()).insertDeposit(lit(u"3"), lit(u"1"), lit(u"1402/05/01"), lit(u"100000"), 1402);
     CreditDeposits(mainDb()).carryOver(1402);
     CreditDeposits(mainDb()).carryOver(1403);
     const auto rowsOf = [&](int code) {
@@ -211,17 +255,17 @@ TEST_F(CustomerRegisterTest, NilYearEndCarryOversNameNoMoney)
     ASSERT_EQ(rowsOf(2), 2);
 
     EXPECT_EQ(reg.moneyNaming(1), std::nullopt);
-    reg.save(renumbered, {{lit(u"NumberEshterak"), lit(u"10")}, {lit(u"LastName"), lit(u"الف")}});
+    reg.update(renumbered, reg.stampOf(renumbered), {{lit(u"NumberEshterak"), lit(u"10")}, {lit(u"LastName"), lit(u"الف")}});
     EXPECT_EQ(reg.byId(renumbered)->value(lit(u"NumberEshterak")).toInt(), 10);
     EXPECT_EQ(rowsOf(1), 0);
     EXPECT_EQ(rowsOf(10), 2);
 
-    reg.remove(deleted);
+    reg.remove(deleted, reg.stampOf(deleted));
     EXPECT_FALSE(reg.byId(deleted).has_value());
     EXPECT_EQ(rowsOf(2), 0);
 
-    EXPECT_EQ(refusal([&] { reg.remove(withMoney); }), txt::kHasCredit);
-    EXPECT_EQ(refusal([&] { reg.save(withMoney, {{lit(u"NumberEshterak"), lit(u"30")}, {lit(u"LastName"), lit(u"ج")}}); }),
+    EXPECT_EQ(refusal([&] { reg.remove(withMoney, reg.stampOf(withMoney)); }), txt::kHasCredit);
+    EXPECT_EQ(refusal([&] { reg.update(withMoney, reg.stampOf(withMoney), {{lit(u"NumberEshterak"), lit(u"30")}, {lit(u"LastName"), lit(u"ج")}}); }),
               txt::kRenumberRefused);
     EXPECT_EQ(rowsOf(3), 3);
     // The years stay carried: the others' markers remain.
@@ -342,7 +386,7 @@ TEST_F(CustomerRegisterTest, SearchesFindTheCustomersTheLikeFormFound)
 TEST_F(CustomerRegisterTest, PhonesAreStoredAsDigitsAndTextIsRefused)
 {
     CustomerRegister reg(mainDb());
-    const qint64 id = reg.save(0, {{lit(u"NumberEshterak"), lit(u"1")},
+    const qint64 id = reg.insert({{lit(u"NumberEshterak"), lit(u"1")},
                                    {lit(u"LastName"), lit(u"الف")},
                                    {lit(u"TelMahal"), lit(u"021-6600 0025")},
                                    {lit(u"Mobeil"), lit(u"+98 ۹۱۲ ۱۲۳ ۴۵۶۸")},
@@ -359,7 +403,7 @@ TEST_F(CustomerRegisterTest, PhonesAreStoredAsDigitsAndTextIsRefused)
                {u"Mobeil", u"0912abc", txt::kBadMobile},
                {u"Mobeil", u"091212345678901234567", txt::kBadMobile}}; // 21 digits
     for (const auto &b : bad)
-        EXPECT_EQ(refusal([&] { reg.save(id, {{lit(u"NumberEshterak"), lit(u"1")}, {lit(u"LastName"), lit(u"الف")}, {QString::fromUtf16(b.column), QString::fromUtf16(b.typed)}}); }),
+        EXPECT_EQ(refusal([&] { reg.update(id, reg.stampOf(id), {{lit(u"NumberEshterak"), lit(u"1")}, {lit(u"LastName"), lit(u"الف")}, {QString::fromUtf16(b.column), QString::fromUtf16(b.typed)}}); }),
                   b.refusal)
             << QString::fromUtf16(b.typed).toStdString();
     EXPECT_EQ(reg.byId(id)->value(lit(u"TelMahal")).toString(), lit(u"02166000025")); // nothing written
@@ -400,7 +444,7 @@ TEST_F(CustomerRegisterTest, ConsoleRegisterKeepsItsOwnCustomers)
 {
     open({db::Role::CallerId});
     CustomerRegister console(database(db::Role::CallerId), RegisterKind::Console);
-    const qint64 id = console.save(0, {{lit(u"NumberEshterak"), lit(u"1")},
+    const qint64 id = console.insert({{lit(u"NumberEshterak"), lit(u"1")},
                                        {lit(u"LastName"), lit(u"الف")},
                                        {lit(u"OtherCode"), lit(u"ORG-7")},
                                        {lit(u"txtNumberKart"), lit(u"999")}},
@@ -410,7 +454,7 @@ TEST_F(CustomerRegisterTest, ConsoleRegisterKeepsItsOwnCustomers)
     EXPECT_EQ(row->value(lit(u"txtNumberKart")).toString(), QString());
     EXPECT_TRUE(row->value(lit(u"txtPassMoshtari")).toString().isEmpty());
     EXPECT_TRUE(CustomerRegister(mainDb()).activeCustomers().isEmpty());
-    console.remove(id);
+    console.remove(id, console.stampOf(id));
     EXPECT_TRUE(console.activeCustomers().isEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "common/testing/TestDatabase.h"
+#include "common/db/DbTexts.h"
 #include "common/core/Reader.h"
 #include "common/text/Literal.h"
 #include "common/ui/Screens.h"
@@ -25,7 +26,7 @@ protected:
     {
         open({db::Role::Main, db::Role::Security});
         session.workingDate = lit(u"1403/03/03");
-        CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"LastName"), lit(u"رضايي")}});
+        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"LastName"), lit(u"رضايي")}});
     }
     std::unique_ptr<FrmBedBes> form()
     {
@@ -81,8 +82,8 @@ TEST_F(FrmBedBesTest, PickerClosedGivesCodeZeroWhichNamesNoCustomer)
 TEST_F(FrmBedBesTest, EditChangesTheShownEntryAndDeleteAsksFirst)
 {
     DebitCreditEntries entries(mainDb());
-    entries.save({0, lit(u"7"), lit(u"الف"), lit(u"1403/01/01"), {}, lit(u"10"), DebitCreditEntry::Debit});
-    const qint64 second = entries.save({0, lit(u"7"), lit(u"ب"), lit(u"1403/01/02"), {}, lit(u"20"), DebitCreditEntry::Debit});
+    entries.insert({0, lit(u"7"), lit(u"الف"), lit(u"1403/01/01"), {}, lit(u"10"), DebitCreditEntry::Debit});
+    const qint64 second = entries.insert({0, lit(u"7"), lit(u"ب"), lit(u"1403/01/02"), {}, lit(u"20"), DebitCreditEntry::Debit});
     auto f = form();
     f->GridView->setCurrentCell(1, 1);
     EXPECT_EQ(f->shownEntry(), second);
@@ -104,11 +105,53 @@ TEST_F(FrmBedBesTest, EditChangesTheShownEntryAndDeleteAsksFirst)
     EXPECT_EQ(g->GridView->rowCount(), 1);
 }
 
+// Two workstations on one entry, the second's list opened first: the
+// first's change is kept, the second's save and delete are refused in
+// Persian, it then shows the entry as stored and its next save goes through.
+TEST_F(FrmBedBesTest, AnOlderEntriesScreenNeverWritesOverAnotherWorkstationsChange)
+{
+    const qint64 id = DebitCreditEntries(mainDb()).insert({0, lit(u"7"), lit(u"رضايي"), lit(u"1403/01/01"), {}, lit(u"100000"), DebitCreditEntry::Debit});
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmBedBes there(other, nullptr, [] { return std::optional<PickedCustomer>(); });
+    auto here = form();
+    ASSERT_EQ(there.shownEntry(), id);
+    const auto amount = [&] { return mainDb().scalar(lit(u"SELECT txtCurFactor FROM Res_tblBedBes WHERE IDBedBes = ?"), {id}).toDouble(); };
+
+    here->cmdEdit->click();
+    here->txtCurFactor->setText(lit(u"250000"));
+    here->cmdSabt->click();
+    ASSERT_EQ(amount(), 250000.0) << messages.lastText().toStdString();
+
+    there.cmdEdit->click();
+    there.txtCurFactor->setText(lit(u"999999999"));
+    there.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(amount(), 250000.0);
+    EXPECT_EQ(there.txtCurFactor->text(), lit(u"250000"));
+
+    // Its delete is refused too while it shows an older entry.
+    auto third = form();
+    third->cmdEdit->click();
+    third->txtNumFactor->setText(lit(u"41"));
+    third->cmdSabt->click();
+    messages.answerNext(true);
+    there.cmdDel->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(DebitCreditEntries(mainDb()).open().size(), 1);
+
+    // Shown as stored, its next change goes through.
+    there.cmdEdit->click();
+    there.txtCurFactor->setText(lit(u"300000"));
+    there.cmdSabt->click();
+    EXPECT_EQ(amount(), 300000.0) << messages.lastText().toStdString();
+}
+
 // The entries list opens with every column in view, the amount and the kind
 // (the last two) among them, and no sideways scrolling.
 TEST_F(FrmBedBesTest, OpensWithEveryColumnOfTheEntriesInView)
 {
-    DebitCreditEntries(mainDb()).save({0, lit(u"7"), lit(u"الف"), lit(u"1403/01/01"), {}, lit(u"125000000"), DebitCreditEntry::Credit});
+    DebitCreditEntries(mainDb()).insert({0, lit(u"7"), lit(u"الف"), lit(u"1403/01/01"), {}, lit(u"125000000"), DebitCreditEntry::Credit});
     auto f = form();
     ui::fitToDesktop(f.get());
     f->show();

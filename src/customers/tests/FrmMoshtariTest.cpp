@@ -1,6 +1,7 @@
 #include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
+#include "common/ui/FileDialog.h"
 #include "common/ui/record/RecordTextData.h"
 #include "customers/core/CustomerTexts.h"
 #include "customers/register/frmMoshtari.h"
@@ -30,7 +31,7 @@ protected:
     }
     void add(qint64 number, const QString &last, const QString &first = {}, bool inactive = false)
     {
-        CustomerRegister(mainDb()).save(0, {{lit(u"NumberEshterak"), QString::number(number)}, {lit(u"LastName"), last},
+        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), QString::number(number)}, {lit(u"LastName"), last},
                                             {lit(u"FirstName"), first}, {lit(u"Raked"), inactive}});
     }
     std::unique_ptr<frmMoshtari> form(frmMoshtari::Options o = {})
@@ -208,6 +209,27 @@ TEST_F(FrmMoshtariTest, AnOlderRegisterNeverWritesOverAnotherWorkstationsSave)
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_TRUE(CustomerRegister(mainDb()).byNumber(5));
     EXPECT_EQ(second.txtName->text(), lit(u"علي اصغر"));
+}
+
+// A deposit a deleted customer left under 9 stays his: New, 9, a name and
+// Save is refused in Persian and the screen stays on the new customer.
+TEST_F(FrmMoshtariTest, ANewCustomerOnANumberWithMoneyLeftIsRefused)
+{
+    mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 9}, {lit(u"CodeVariz"), 12}, {lit(u"CurVariz"), 300000},
+                                            {lit(u"DateVariz"), lit(u"1405/02/01")}, {lit(u"SaleMali"), 1405}});
+    auto f = form();
+    f->triggerKey(lit(u"New"));
+    f->txtCodeEshterak->clear();
+    QTest::keyClicks(f->txtCodeEshterak, lit(u"9"));
+    f->txtLastName->setText(lit(u"تازه وارد")); // pasted
+    f->triggerKey(lit(u"Update"));
+    EXPECT_EQ(messages.lastText(), txt::kRenumberOntoUsedCode);
+    EXPECT_TRUE(f->record().isEntering());
+    EXPECT_FALSE(CustomerRegister(mainDb()).byNumber(9));
+    // Another number goes through.
+    f->txtCodeEshterak->setText(lit(u"10"));
+    f->triggerKey(lit(u"Update"));
+    EXPECT_TRUE(CustomerRegister(mainDb()).byNumber(10)) << messages.lastText().toStdString();
 }
 
 TEST_F(FrmMoshtariTest, PickerHandsBackNumberAndLastName)
@@ -444,6 +466,45 @@ TEST_F(FrmMoshtariTest, ExcelExportAsksForWhatToTickThenWritesAndOffersToOpen)
     EXPECT_TRUE(messages.lastText().startsWith(txt::kExportDone));
     EXPECT_TRUE(messages.lastText().contains(file));
     EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+// "ارسال به اكسل" onto a database of the data folder: the name is refused
+// as the save dialog refuses it, nothing is written over the database and
+// no success is claimed; the next name typed gets the workbook.
+TEST_F(FrmMoshtariTest, TheExportNeverWritesOverADatabaseOfTheDataFolder)
+{
+    add(1, lit(u"الف"));
+    const QString sms = dataDir.filePath(lit(u"Sms.db"));
+    {
+        QFile f(sms);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("SQLite format 3");
+    }
+    const QString log = dataDir.filePath(lit(u"log.db"));
+    const auto bytes = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray smsBefore = bytes(sms), logBefore = bytes(log);
+    report::ScriptedFileDialogs dialogs;
+    xlsx::RecordingOpener opener;
+    auto f = form();
+    f->chkSMS->setChecked(true);
+    dialogs.answerNext(sms); // then cancelled
+    f->cmdExcel->click();
+    EXPECT_EQ(messages.lastText(), ui::kDatabaseFileNotWritten);
+    EXPECT_EQ(bytes(sms), smsBefore);
+
+    const QString list = dataDir.filePath(lit(u"list.xlsx"));
+    dialogs.answerNext(log);
+    dialogs.answerNext(list);
+    messages.clear();
+    messages.answerNext(false);
+    f->cmdExcel->click();
+    EXPECT_EQ(messages.texts().value(0), ui::kDatabaseFileNotWritten);
+    EXPECT_EQ(bytes(log), logBefore);
+    EXPECT_TRUE(QFile::exists(list));
+    EXPECT_TRUE(messages.lastText().contains(list));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "common/db/DbTexts.h"
 #include "common/core/AppError.h"
 #include "common/report/FileDialogs.h"
 #include "common/testing/TestDatabase.h"
@@ -76,6 +77,43 @@ TEST_F(SmsSettingsTest, FirstOpeningCreatesTheRowAndSaveRefreshesTheCache)
     EXPECT_FALSE(session.settings.flag(lit(u"chkOnSMS")));
     EXPECT_FALSE(f.cmdSabt->isEnabled());
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM tbl_SetSMS")).toInt(), 1);
+}
+
+// The settings screen opened first on a second workstation never sets back
+// what the first one saved; after the refusal it shows the row as stored
+// and its next save goes through.
+TEST_F(SmsSettingsTest, AnOlderSettingsScreenNeverWritesOverAnotherWorkstationsSave)
+{
+    FrmSms here(session);
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmSms there(other);
+    const auto days = [&] { return mainDb().scalar(lit(u"SELECT txtDayNoService FROM tbl_SetSMS")).toString(); };
+
+    here.cmdEdit->click();
+    box(here, u"txtDayNoService")->setText(lit(u"45"));
+    here.save();
+    ASSERT_EQ(days(), lit(u"45")) << messages.lastText().toStdString();
+
+    there.cmdEdit->click();
+    box(there, u"txtSet3")->setText(lit(u"panel.example"));
+    there.save();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(days(), lit(u"45"));
+    EXPECT_EQ(box(there, u"txtDayNoService")->text(), lit(u"45"));
+    EXPECT_FALSE(there.cmdSabt->isEnabled());
+
+    there.cmdEdit->click();
+    box(there, u"txtSet3")->setText(lit(u"panel.example"));
+    there.save();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtSet3 FROM tbl_SetSMS")).toString(), lit(u"panel.example")) << messages.lastText().toStdString();
+    EXPECT_EQ(days(), lit(u"45"));
+    // And the first one, older now, is refused in its turn.
+    here.cmdEdit->click();
+    box(here, u"txtDayNoService")->setText(lit(u"60"));
+    here.save();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(days(), lit(u"45"));
 }
 
 TEST_F(SmsSettingsTest, SendingStaysOffUntilAPanelIsSet)

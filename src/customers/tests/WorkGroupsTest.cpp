@@ -83,12 +83,12 @@ TEST_F(WorkGroupsTest, AGroupInUseKeepsItsNameButItsSettingsChange)
     WorkGroup renamed = *g;
     renamed.name = lit(u"ديگر");
     try {
-        WorkGroups(mainDb()).save(renamed);
+        WorkGroups(mainDb()).update(renamed, WorkGroups(mainDb()).stampOf(renamed.id));
         ADD_FAILURE() << "renamed a group in use";
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), app::definitions::text::kWorkGroupInUseEdit);
     }
-    EXPECT_THROW(WorkGroups(mainDb()).remove(used), UserRefusal);
+    EXPECT_THROW(WorkGroups(mainDb()).remove(used, WorkGroups(mainDb()).stampOf(used)), UserRefusal);
 }
 
 TEST_F(WorkGroupsTest, NewRenameDeleteAndThePicker)

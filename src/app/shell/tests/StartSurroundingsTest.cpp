@@ -217,6 +217,34 @@ TEST_F(StartSurroundings, ADamagedDatabaseIsFoundAtStartAndLeftUntouched)
     EXPECT_EQ(fileHash(security), before);
 }
 
+// A log overwritten by something that is no database: the login names the
+// log, not the main database that is sound.
+TEST_F(StartSurroundings, TheLoginNamesTheDatabaseThatIsDamaged)
+{
+    if (fixture::onPostgres())
+        GTEST_SKIP() << "the file checks run once, on SQLite";
+    {
+        Session first;
+        ASSERT_TRUE(startAndLogIn(first).ok);
+        first.connections.closeAll();
+    }
+    ScratchDatabase::releaseLock();
+    const QString log = DataFolder::file(QStringLiteral("log.db"));
+    for (const char *side : {"-wal", "-shm"})
+        QFile::remove(log + QLatin1String(side));
+    {
+        // What a workbook written over it leaves.
+        QFile f(log);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("PK\x03\x04", 4) + QByteArray(8192, 'x'));
+    }
+    Session second;
+    const LoginOutcome out = startAndLogIn(second);
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(out.message, texts::kFileDamaged.arg(QChar(0x202A) + log + QChar(0x202C)));
+    second.connections.closeAll();
+}
+
 // A data folder that takes no writes, fresh or started before: the folder
 // is named and said to take no writes, nothing is made in it, and the
 // program ends, as it has nothing to work on.

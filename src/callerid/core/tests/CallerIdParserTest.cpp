@@ -324,6 +324,40 @@ TEST(CallerIdParser, FramesFoundByTheirHeadAndTailInNoise)
     }
 }
 
+// A tail letter inside a number is no end of it: a tail followed at once by
+// digits and a second tail without a head is one damaged frame, dropped
+// whole, however the polls cut it; a frame waits to be taken until what
+// follows its tail is known.
+TEST(CallerIdParser, ATailLetterInsideANumberDropsTheWholeFrame)
+{
+    const struct {
+        int bps;
+        QList<QByteArray> polls;
+        std::vector<Expected> events;
+    } cases[] = {
+        {1200, {"A2660B0108B", ""}, {{K::Dropped, "2", "660B0108"}}},
+        {1200, {"A2660B", "0108B", ""}, {{K::Dropped, "2", "660B0108"}}},
+        {1200, {"A2660B01", "08B", ""}, {{K::Dropped, "2", "660B0108"}}},
+        {1200, {"A16601B00107B", ""}, {{K::Dropped, "1", "6601B00107"}}},
+        {1200, {"A40912B5550101B", ""}, {{K::Dropped, "4", "0912B5550101"}}},
+        {1200, {"A2660B0108BA366000051B", ""}, {{K::Dropped, "2", "660B0108"}, {K::Call, "3", "66000051"}}},
+        // Digits after a tail that no second tail follows are noise after a whole frame.
+        {1200, {"A366000051B77\r\n", ""}, {{K::Call, "3", "66000051"}}},
+        {1200, {"A366000051B77A166000025B", ""}, {{K::Call, "3", "66000051"}, {K::Call, "1", "66000025"}}},
+        {115200, {"AB3C6600@0033@ZZ", ""}, {{K::Dropped, "3", "6600@0033"}}},
+        {115200, {"AB3C6600@", "0033@ZZ", ""}, {{K::Dropped, "3", "6600@0033"}}},
+        {115200, {"AB3C6600@0033@ZZAB4C66000034@ZZ", ""}, {{K::Dropped, "3", "6600@0033"}, {K::Call, "4", "66000034"}}},
+    };
+    for (const auto &c : cases) {
+        CallerIdParser p(BoxKind::Segal, c.bps, NumberRules{});
+        std::string label = std::to_string(c.bps);
+        for (const QByteArray &poll : c.polls)
+            label += " [" + poll.toStdString() + "]";
+        expectEvents(run(p, c.polls), c.events, label);
+        EXPECT_FALSE(p.pending()) << label;
+    }
+}
+
 TEST(CallerIdParser, BufferStaysBounded)
 {
     CallerIdParser caspian(BoxKind::Caspian, 115200, NumberRules{});

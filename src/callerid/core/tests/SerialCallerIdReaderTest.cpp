@@ -35,9 +35,11 @@ TEST(SerialCallerIdReader, ReadsABoxOverAPseudoTerminal)
     EXPECT_TRUE(reader.isOpen());
     EXPECT_TRUE(reader.isPolling());
 
-    // A frame split over two polls: one call, once its end character came.
+    // A frame split over two polls: one call, once its end character came
+    // and what follows it is known (here: the line fell quiet).
     EXPECT_TRUE(pollAfter(reader, pty, "A31234").isEmpty());
-    const auto events = pollAfter(reader, pty, "5678B");
+    EXPECT_TRUE(pollAfter(reader, pty, "5678B").isEmpty());
+    const auto events = pollAfter(reader, pty, {});
     ASSERT_EQ(events.size(), 1);
     EXPECT_EQ(events[0].line, QStringLiteral("3"));
     EXPECT_EQ(events[0].number, QStringLiteral("12345678"));
@@ -145,6 +147,33 @@ TEST(SerialCallerIdReader, NoiseAndHeadlessFramesAtTheLinesSpeed)
     EXPECT_EQ(playLine(reader, pty, 115200, {{"AB3C66000033@ZZ\r\n", 50}, {"AB4C66000034@ZZ", 0}}),
               (QStringList{QStringLiteral("call 3 66000033"), QStringLiteral("call 4 66000034")}));
     EXPECT_EQ(playLine(reader, pty, 115200, {{"C66000035@ZZ", 0}}), QStringList{QStringLiteral("dropped  66000035")});
+}
+
+// A tail letter inside the number, played at the line's speed: the frame
+// and the digits after it are one damaged frame, never a call from its first digits.
+TEST(SerialCallerIdReader, ATailInsideANumberIsNoCallAtTheLinesSpeed)
+{
+    PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    SerialCallerIdReader reader;
+    reader.startDevice(pty.slave, QStringLiteral("1200,n,8,1"), BoxKind::Segal, 1200, NumberRules{});
+    ASSERT_TRUE(reader.isPolling());
+    const struct {
+        QVector<PtyPair::Piece> pieces;
+        QStringList want;
+    } slow[] = {
+        {{{"A2660B0108B", 0}}, {QStringLiteral("dropped 2 660B0108")}},
+        {{{"A2660B", 0}, {"0108B", 0}}, {QStringLiteral("dropped 2 660B0108")}},
+        {{{"A16601B00107B", 0}}, {QStringLiteral("dropped 1 6601B00107")}},
+        {{{"A40912B5550101B", 0}, {"\r\nA166000025B", 0}}, {QStringLiteral("dropped 4 0912B5550101"), QStringLiteral("call 1 66000025")}},
+    };
+    for (const auto &c : slow)
+        EXPECT_EQ(playLine(reader, pty, 1200, c.pieces), c.want) << c.pieces.first().bytes.constData();
+
+    reader.startDevice(pty.slave, QStringLiteral("115200,n,8,1"), BoxKind::Segal, 115200, NumberRules{});
+    EXPECT_EQ(playLine(reader, pty, 115200, {{"AB3C6600@0033@ZZ", 0}}), QStringList{QStringLiteral("dropped 3 6600@0033")});
+    EXPECT_EQ(playLine(reader, pty, 115200, {{"AB3C6600@0033@ZZAB4C66000034@ZZ", 0}}),
+              (QStringList{QStringLiteral("dropped 3 6600@0033"), QStringLiteral("call 4 66000034")}));
 }
 
 // A stream of frames at the line's speed with random noise between, before,

@@ -272,6 +272,9 @@ BackupResult runBackup(const BackupSources &sources, const BackupRequest &reques
         throw AppError(errors::BadFileName, texts::BackupNoArchive);
     if (!archivePath.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
         archivePath += QStringLiteral(".zip");
+    // A link named like an archive may lead to a database of the data folder.
+    if (DataFolder::isDatabaseFile(archivePath))
+        throw UserRefusal(texts::BackupOntoDatabase);
     const QFileInfo input(request.input.trimmed());
     if (request.input.trimmed().isEmpty() || !input.exists())
         throw AppError(errors::PathNotFound, texts::BackupInputMissing.arg(request.input));

@@ -42,7 +42,10 @@ QStringList DataDeletion::tablesOf(DeletionOption option)
     case DeletionOption::Res02:
         return {QStringLiteral("Res_tblGhazaSub"), QStringLiteral("Res_tblGhaza")};
     case DeletionOption::Res03:
-        return {QStringLiteral("Res_tblMoshtari"), QStringLiteral("Res_tblEtebar")};
+        // The customers with their own accounts: deposits, withdrawals and
+        // debts and credits outside orders, all kept under their numbers.
+        return {QStringLiteral("Res_tblEtebar"), QStringLiteral("Res_tblEtebarKasr"), QStringLiteral("Res_tblBedBes"),
+                QStringLiteral("Res_tblMoshtari")};
     case DeletionOption::Res04:
         return {QStringLiteral("Res_CallerIDSave"), QStringLiteral("Res_Company"), QStringLiteral("Res_Printer"),
                 QStringLiteral("Res_tblGharardadSub"), QStringLiteral("Res_tblGharardad"), QStringLiteral("Res_tblGuestHaz"),
@@ -88,6 +91,33 @@ int DataDeletion::emptyTables(const QStringList &tables) const
     return deleted;
 }
 
+int DataDeletion::emptyCustomers() const
+{
+    const db::Database &db = m_session.main();
+    // The credit tables first, in the order every credit writer takes them,
+    // so no deposit or withdrawal comes in while the customers go.
+    for (const QString &t : tablesOf(DeletionOption::Res03))
+        if (db.tableExists(t))
+            db::lockTable(db, t);
+    // Orders and cash-box receipts are the sales' and the cash box's, not
+    // the customers': while they name a customer he stays, and the screen
+    // says what still names him.
+    const QString registered = QStringLiteral(" IN (SELECT NumberEshterak FROM Res_tblMoshtari)");
+    QStringList naming;
+    const auto note = [&](const QString &table, const QString &condition, const QString &what) {
+        if (!db.tableExists(table))
+            return;
+        const int n = db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ") + condition).toInt();
+        if (n > 0)
+            naming << what.arg(n);
+    };
+    note(QStringLiteral("Res_tblSefaresh"), QStringLiteral("CodeMoshtari") + registered, texts::CustomersNamedByOrders);
+    note(QStringLiteral("Res_tblVariz"), QStringLiteral("DelItem = 0 AND txtCodeTaraf") + registered, texts::CustomersNamedByReceipts);
+    if (!naming.isEmpty())
+        throw UserRefusal(texts::CustomersStillNamed + QLatin1Char('\n') + naming.join(QLatin1Char('\n')));
+    return emptyTables(tablesOf(DeletionOption::Res03));
+}
+
 int DataDeletion::deleteYear(int year) const
 {
     if (!yearOrdersDeleterSlot())
@@ -126,6 +156,8 @@ int DataDeletion::run(const QSet<DeletionOption> &chosen, int year) const
                 return emptyOrders();
             case DeletionOption::DelYear:
                 return deleteYear(year);
+            case DeletionOption::Res03:
+                return emptyCustomers();
             default:
                 return emptyTables(tablesOf(option));
             }

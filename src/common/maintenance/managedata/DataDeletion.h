@@ -53,6 +53,9 @@ public:
 private:
     static void requireOrderCore(const QSet<DeletionOption> &chosen);
     int emptyTables(const QStringList &tables) const;
+    // The customers with their accounts; refused while orders or cash-box
+    // receipts name one of them.
+    int emptyCustomers() const;
     const Session &m_session;
 };
 

@@ -205,6 +205,27 @@ TEST_F(BackupTest, ScreenDefaultsAndItsFailures)
     EXPECT_TRUE(QFile::exists(archivePath));
 }
 
+// An archive name that leads to a database of the data folder (a link
+// named like an archive) is refused before anything is written.
+TEST_F(BackupTest, TheArchiveIsNeverADatabaseOfTheDataFolder)
+{
+    const QString sms = dataDir.filePath(u"Sms.db"_s);
+    {
+        QFile f(sms);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("SQLite format 3");
+    }
+    const QString link = outDir.filePath(u"Backup.zip"_s);
+    ASSERT_TRUE(QFile::link(sms, link));
+    FrmZip form(session);
+    form.Text1->setText(link);
+    form.Command1->click();
+    EXPECT_EQ(messages.lastText(), texts::BackupOntoDatabase);
+    QFile f(sms);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("SQLite format 3"));
+}
+
 TEST_F(BackupTest, FilesOfOneFlatNameAreRenamedAndLiveDatabasesKeepTheirNames)
 {
     writeMarkerDatabase(u"old/SetPath.db"_s);

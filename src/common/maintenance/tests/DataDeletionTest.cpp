@@ -139,6 +139,47 @@ TEST_F(DataDeletionTest, OptionsOfSeveralFramesRunTogether)
     EXPECT_EQ(count(u"Res_tblGhaza"_s), 1);
 }
 
+// The customers go with every account kept under their numbers (deposits,
+// withdrawals, debts and credits), all in one; while orders or cash-box
+// receipts still name one of them nothing goes and the screen says what
+// names them. A new customer 2 then starts with nothing of the old one's.
+TEST_F(DataDeletionTest, TheCustomersGoWithTheirAccountsOrNotAtAll)
+{
+    const auto addCustomerWithAccounts = [&] {
+        mainDb().insert(u"Res_tblMoshtari"_s, {{u"NumberEshterak"_s, 2}, {u"LastName"_s, u"رضايي"_s}});
+        mainDb().insert(u"Res_tblEtebar"_s, {{u"R_CodeMoshtari"_s, 2}, {u"CurVariz"_s, 500000}, {u"SaleMali"_s, 1394}});
+        mainDb().insert(u"Res_tblEtebarKasr"_s, {{u"R_CodeMoshtari"_s, 2}, {u"CurKasr"_s, 2000000}, {u"SaleMali"_s, 1394}});
+        mainDb().insert(u"Res_tblBedBes"_s, {{u"txtR_CodeMoshtari"_s, 2}, {u"txtCurFactor"_s, 1000}, {u"OptNoe"_s, 1}, {u"chkPardakhtShod"_s, 0}});
+    };
+    const QStringList accounts{u"Res_tblMoshtari"_s, u"Res_tblEtebar"_s, u"Res_tblEtebarKasr"_s, u"Res_tblBedBes"_s};
+    addCustomerWithAccounts();
+    mainDb().exec(u"UPDATE Res_tblSefaresh SET CodeMoshtari = 2 WHERE NumberSefaresh = 1"_s);
+    mainDb().insert(u"Res_tblVariz"_s, {{u"txtCodeTaraf"_s, 2}, {u"txtCurVariz"_s, 50000}, {u"DelItem"_s, 0}});
+
+    // Through the screen: the refusal names what holds them, and nothing goes.
+    FrmManageData form(session, FrmManageData::Deletion);
+    form.optRes03->setChecked(true);
+    form.cmdAmaliyat->click();
+    const QString said = messages.lastText();
+    EXPECT_TRUE(said.startsWith(texts::CustomersStillNamed)) << said.toStdString();
+    EXPECT_TRUE(said.contains(texts::CustomersNamedByOrders.arg(1))) << said.toStdString();
+    EXPECT_TRUE(said.contains(texts::CustomersNamedByReceipts.arg(1))) << said.toStdString();
+    for (const QString &t : accounts)
+        EXPECT_EQ(count(t), 1) << t.toStdString();
+
+    // A deleted receipt and orders of other numbers hold nothing; the sales
+    // deleted, the customers go with all of their accounts.
+    mainDb().exec(u"UPDATE Res_tblVariz SET DelItem = 1"_s);
+    DataDeletion(session).run({DeletionOption::Res01}, 0);
+    mainDb().insert(u"Res_tblSefaresh"_s, {{u"NumberSefaresh"_s, 9}, {u"CodeMoshtari"_s, 1}, {u"SaleMali"_s, 1394}});
+    messages.clear();
+    form.cmdAmaliyat->click();
+    EXPECT_EQ(messages.lastText(), texts::DeleteDone);
+    for (const QString &t : accounts)
+        EXPECT_EQ(count(t), 0) << t.toStdString();
+    EXPECT_EQ(count(u"Res_tblSefaresh"_s), 1);
+}
+
 TEST_F(DataDeletionTest, FailingOptionIsUndoneWholeAndStopsTheRun)
 {
     if (mainDb().engine() == db::Engine::Postgres) {
