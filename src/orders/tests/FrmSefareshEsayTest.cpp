@@ -500,7 +500,9 @@ TEST_F(FrmSefareshEsayTest, SerialCallerIdKeepsSplitFramesOfBothMakersAndLogsOnl
         bool saveCalls;
     };
     const Case cases[] = {
-        {callerid::texts::kMakerSegal, {"A3123", "45678B", ""}, true},
+        // A frame is taken once what follows its tail is known: a quiet poll
+        // after the tail, and one more for the log to store it.
+        {callerid::texts::kMakerSegal, {"A3123", "45678B", "", ""}, true},
         {callerid::texts::kMakerCaspian, {"1:CallerID 123", "45678 EEE", ""}, false},
     };
     for (const Case &c : cases) {
