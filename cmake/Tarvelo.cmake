@@ -114,11 +114,14 @@ function(tarvelo_library name)
   endif()
 endfunction()
 
-# tarvelo_tests(<name> DIR <dir> DEPS <targets...>)
+# tarvelo_tests(<name> DIR <dir> DEPS <targets...> [ON_SCREEN])
 # One GoogleTest executable per area, every TEST a ctest test. Tests run
 # without a display; the database engine is chosen by TARVELO_TEST_PG.
+# ON_SCREEN tests run on a virtual 1024x768 X display of their own with the
+# real platform plugin and fonts (scripts/on-screen.sh): what a box shows
+# whole offscreen may be cut there.
 function(tarvelo_tests name)
-  cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "ON_SCREEN" "DIR" "DEPS" ${ARGN})
   if(NOT A_DIR)
     set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()
@@ -130,10 +133,15 @@ function(tarvelo_tests name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} tarvelo_testing tarvelo_testing_main
                         GTest::gtest GTest::gmock Qt6::Test)
   tarvelo_use_pch(${name} tests)
+  set(platform offscreen)
+  if(A_ON_SCREEN)
+    set(platform xcb)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "bash;${PROJECT_SOURCE_DIR}/scripts/on-screen.sh")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" TIMEOUT 300)
 endfunction()
 
 # tarvelo_area(<area> [DEPS ...])

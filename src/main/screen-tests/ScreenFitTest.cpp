@@ -203,7 +203,9 @@ protected:
         revealListsHiddenWhileEmpty(w);
         if (sized && (w->width() > kWidth || w->height() > kHeight))
             out.fit << QStringLiteral("shown %1x%2").arg(w->width()).arg(w->height());
-        if (sized && (w->x() < 0 || w->y() < 0 || w->x() + w->width() > kWidth || w->y() + w->height() > kHeight))
+        // Inside the desktop: on a display without a window manager the window
+        // has no title bar, its room for one is the height limit above.
+        if (sized && !desk.contains(w->geometry()))
             out.fit << QStringLiteral("shown at %1,%2").arg(w->x()).arg(w->y());
         if (!shot.isEmpty())
             w->grab().save(shot);
@@ -241,8 +243,8 @@ protected:
 // form. Printouts that open only over records of their own are listed.
 TEST_F(ScreenFitTest, EveryRegisteredScreenFits1024x768ShowsEightRowsAndCarriesItsCaption)
 {
-    // The offscreen screen stands in for a 1024x768 display.
     ASSERT_NE(QApplication::primaryScreen(), nullptr);
+    ASSERT_EQ(QApplication::primaryScreen()->size(), QSize(1024, 768));
     const auto all = openings();
     ASSERT_GT(all.size(), 100);
     // Screens that open others record them instead of showing them.
