@@ -350,7 +350,7 @@ TEST_F(OrderScreenFitTest, TabletLineColumnsStayInViewAtEveryOpening)
                     EXPECT_GE(lines->columnWidth(c), lines->fontMetrics().horizontalAdvance(lines->item(r, c)->text()));
         }
         EXPECT_EQ(shown, 4);
-        EXPECT_EQ(lines->item(1, 5)->text(), text("48300000"));
+        EXPECT_EQ(lines->item(1, 5)->text(), text("48,300,000"));
         formtest::key(f.get(), Qt::Key_F5); // undo, answered yes
         closeAsTheUser(f);
     }
