@@ -8,6 +8,7 @@
 #include "main/res/ProgramScreens.h"
 #include "orders/tests/FormInput.h"
 #include "orders/tests/OrderFormFixture.h"
+#include "orders/classic/FrmSefaresh.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 
@@ -129,6 +131,41 @@ TEST_F(LongFiguresOnScreen, OrderFormsWithEverySwitchShowTheLargestFiguresWhole)
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(figures, 60);
+}
+
+} // namespace
+
+namespace {
+
+// The classic form's menu picker opens whole on the screen, without a
+// sideways bar, its prices whole.
+TEST_F(LongFiguresOnScreen, ClassicMenuPickerOpensInsideTheScreen)
+{
+    std::unique_ptr<QWidget> f = openShown("frmSefaresh", 1);
+    ASSERT_TRUE(f);
+    auto *form = qobject_cast<classic::FrmSefaresh *>(f.get());
+    ASSERT_TRUE(form);
+    form->openPicker();
+    QApplication::processEvents();
+    auto *picker = f->findChild<QWidget *>(text("FrmSelect"));
+    ASSERT_TRUE(picker && picker->isVisible());
+    const QRect desk = picker->screen()->availableGeometry();
+    EXPECT_TRUE(desk.contains(picker->geometry())) << picker->x() << "," << picker->y() << " " << picker->width() << "x" << picker->height();
+    auto *grid = picker->findChild<QTableWidget *>(text("GridView"));
+    ASSERT_TRUE(grid);
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+    // Its prices grouped and whole.
+    bool found = false;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        if (grid->item(r, 0)->text() != text("1"))
+            continue;
+        found = true;
+        EXPECT_EQ(grid->item(r, 2)->text(), text("999,999,999"));
+        EXPECT_GE(grid->columnWidth(2), grid->fontMetrics().horizontalAdvance(grid->item(r, 2)->text()));
+    }
+    EXPECT_TRUE(found);
+    if (!qEnvironmentVariable("TARVELO_SCREEN_SHOTS").isEmpty())
+        picker->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS") + QStringLiteral("/picker.png"));
 }
 
 } // namespace
