@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -166,6 +167,55 @@ TEST_F(LongFiguresOnScreen, ClassicMenuPickerOpensInsideTheScreen)
     EXPECT_TRUE(found);
     if (!qEnvironmentVariable("TARVELO_SCREEN_SHOTS").isEmpty())
         picker->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS") + QStringLiteral("/picker.png"));
+}
+
+} // namespace
+
+namespace {
+
+// A 45-letter dish on the item buttons of the main, the simple and the
+// dining-hall forms and the canteen: every word of it inside the button,
+// none cut at either end, the lines within its height.
+TEST_F(LongFiguresOnScreen, ALongDishNameReadsWholeOnTheTouchButtons)
+{
+    const QVector<QPair<const char *, QVariant>> screens{
+        {"FrmSefareshEsayBig", 2}, {"FrmSefareshEsay", 3}, {"FrmSefareshEsayBigSalon", 2}, {"frmTablet600", QVariant()}};
+    QStringList cut;
+    int buttons = 0;
+    for (const auto &[form, kind] : screens) {
+        std::unique_ptr<QWidget> f(ui::ScreenRegistry::instance().create(QString::fromLatin1(form), session, nullptr, kind));
+        ASSERT_TRUE(f) << form;
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        ui::fitToDesktop(f.get());
+        f->show();
+        QApplication::processEvents();
+        formtest::key(f.get(), Qt::Key_F2);
+        auto *press = f->findChild<QPushButton *>(text("cmdDaste01"));
+        ASSERT_TRUE(press && press->isVisible()) << form;
+        press->click();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        for (QPushButton *b : f->findChildren<QPushButton *>()) {
+            if (!b->objectName().startsWith(text("cmdKala")) || !b->isVisibleTo(f.get()))
+                continue;
+            const QString caption = b->text();
+            if (QString(caption).replace(QLatin1Char('\n'), QLatin1Char(' ')) != kLongName)
+                continue;
+            ++buttons;
+            const QStringList lines = caption.split(QLatin1Char('\n'));
+            const QFontMetrics fm(b->font());
+            const int width = b->width() - 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+            for (const QString &line : lines)
+                if (fm.horizontalAdvance(line) > width)
+                    cut << QStringLiteral("%1 %2: \"%3\" is %4 px in %5").arg(QString::fromLatin1(form), b->objectName(), line).arg(fm.horizontalAdvance(line)).arg(width);
+            if (int(lines.size()) * fm.lineSpacing() > b->height())
+                cut << QStringLiteral("%1 %2: %3 lines in %4 px").arg(QString::fromLatin1(form), b->objectName()).arg(lines.size()).arg(b->height());
+            if (!qEnvironmentVariable("TARVELO_SCREEN_SHOTS").isEmpty())
+                f->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS") + QStringLiteral("/touch_%1.png").arg(QString::fromLatin1(form)));
+        }
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(buttons, 4);
 }
 
 } // namespace
