@@ -219,3 +219,31 @@ TEST_F(LongFiguresOnScreen, ALongDishNameReadsWholeOnTheTouchButtons)
 }
 
 } // namespace
+
+namespace {
+TEST_F(LongFiguresOnScreen, DISABLED_ExploreCanteen)
+{
+    for (const char *on : {"chk13", "chk14", "chk15", "chk01", "chk19"})
+        session.settings.set(text(on), 1);
+    callerIdBox(false);
+    session.workingDate = text("1403/01/01");
+    session.fiscalYear = text("1403");
+    for (int i = 0; i < 40; ++i)
+        addDish(100 + i, text("چلو كباب كوبيده مخصوص با گوجه كبابي %1").arg(i), 16100000);
+    for (const char *form : {"frmTablet600", "frmTablet600New"}) {
+        std::unique_ptr<QWidget> f(ui::ScreenRegistry::instance().create(QString::fromLatin1(form), session, nullptr, QVariant()));
+        ASSERT_TRUE(f);
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        ui::fitToDesktop(f.get());
+        f->show();
+        QApplication::processEvents();
+        std::cout << form << " at " << f->x() << "," << f->y() << " " << f->width() << "x" << f->height() << " least " << f->minimumSizeHint().height() << " frame " << f->frameGeometry().height() << std::endl;
+        f->findChild<QPushButton *>(text("cmdDaste01"))->click();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        std::cout << form << " at " << f->x() << "," << f->y() << " " << f->width() << "x" << f->height() << " least " << f->minimumSizeHint().height() << std::endl;
+        if (!qEnvironmentVariable("TARVELO_SCREEN_SHOTS").isEmpty())
+            f->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS") + QStringLiteral("/c_%1.png").arg(QString::fromLatin1(form)));
+    }
+}
+} // namespace
