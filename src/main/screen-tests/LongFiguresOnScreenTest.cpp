@@ -21,7 +21,6 @@
 #include <QStyle>
 #include <QTableWidget>
 
-#include <iostream>
 #include <memory>
 
 using namespace tarvelo;
@@ -134,9 +133,6 @@ TEST_F(LongFiguresOnScreen, OrderFormsWithEverySwitchShowTheLargestFiguresWhole)
     EXPECT_GT(figures, 60);
 }
 
-} // namespace
-
-namespace {
 
 // The classic form's menu picker opens whole on the screen, without a
 // sideways bar, its prices whole.
@@ -169,9 +165,6 @@ TEST_F(LongFiguresOnScreen, ClassicMenuPickerOpensInsideTheScreen)
         picker->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS") + QStringLiteral("/picker.png"));
 }
 
-} // namespace
-
-namespace {
 
 // A 45-letter dish on the item buttons of the main, the simple and the
 // dining-hall forms and the canteen: every word of it inside the button,
@@ -218,32 +211,4 @@ TEST_F(LongFiguresOnScreen, ALongDishNameReadsWholeOnTheTouchButtons)
     EXPECT_EQ(buttons, 4);
 }
 
-} // namespace
-
-namespace {
-TEST_F(LongFiguresOnScreen, DISABLED_ExploreCanteen)
-{
-    for (const char *on : {"chk13", "chk14", "chk15", "chk01", "chk19"})
-        session.settings.set(text(on), 1);
-    callerIdBox(false);
-    session.workingDate = text("1403/01/01");
-    session.fiscalYear = text("1403");
-    for (int i = 0; i < 40; ++i)
-        addDish(100 + i, text("چلو كباب كوبيده مخصوص با گوجه كبابي %1").arg(i), 16100000);
-    for (const char *form : {"frmTablet600", "frmTablet600New"}) {
-        std::unique_ptr<QWidget> f(ui::ScreenRegistry::instance().create(QString::fromLatin1(form), session, nullptr, QVariant()));
-        ASSERT_TRUE(f);
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        ui::fitToDesktop(f.get());
-        f->show();
-        QApplication::processEvents();
-        std::cout << form << " at " << f->x() << "," << f->y() << " " << f->width() << "x" << f->height() << " least " << f->minimumSizeHint().height() << " frame " << f->frameGeometry().height() << std::endl;
-        f->findChild<QPushButton *>(text("cmdDaste01"))->click();
-        QApplication::processEvents();
-        QApplication::processEvents();
-        std::cout << form << " at " << f->x() << "," << f->y() << " " << f->width() << "x" << f->height() << " least " << f->minimumSizeHint().height() << std::endl;
-        if (!qEnvironmentVariable("TARVELO_SCREEN_SHOTS").isEmpty())
-            f->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS") + QStringLiteral("/c_%1.png").arg(QString::fromLatin1(form)));
-    }
-}
 } // namespace
