@@ -1,6 +1,7 @@
-// Screens of the settings that change their layout while open, on the real
-// display: what they show after the change lies whole inside the window and
-// the window inside the 1024x768 screen.
+// Screens that change their layout or fill their lists while open, on the
+// real display: what they show lies whole inside the window, the window
+// inside the 1024x768 screen, and a list's figures read whole.
+#include "accounting/cheques/FrmDaryaftany.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/Screens.h"
 #include "main/tests/ProgramScreensFixture.h"
@@ -11,6 +12,9 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
 
 #include <memory>
 
@@ -58,6 +62,31 @@ TEST_F(SettingsOnScreen, PrinterRoutesInNewModeShowTheirHideFlagsAndFontsWhole)
         EXPECT_EQ(seen(w, f.get()).size(), w->size()) << w->objectName().toStdString() << " at " << w->mapTo(f.get(), QPoint(0, 0)).y();
     }
     EXPECT_GT(shown, 5);
+}
+
+// The issued cheques' list shows a nine-digit amount whole, not elided.
+TEST_F(SettingsOnScreen, IssuedChequesShowTheirLargestAmountWhole)
+{
+    mainDb().insert(QStringLiteral("Res_Pardakhti"), {{QStringLiteral("txtDatePardakht"), QStringLiteral("1403/01/01")},
+                                                      {QStringLiteral("txtMablaghPar"), 999999999},
+                                                      {QStringLiteral("txtCodedaryaft"), 7},
+                                                      {QStringLiteral("chkVosolShod"), 0}},
+                    QStringLiteral("IdPardakhti"));
+    session.access = AccessLevels::all(5);
+    accounting::cheques::FrmDaryaftany screen(session);
+    ui::fitToDesktop(&screen);
+    screen.show();
+    screen.SSTab1->setCurrentIndex(1);
+    QApplication::processEvents();
+    QTableWidget *grid = screen.GridPardakhtani;
+    ASSERT_EQ(grid->rowCount(), 1);
+    const QString amount = grid->item(0, 2)->text();
+    EXPECT_EQ(amount, QStringLiteral("999,999,999"));
+    // The cell's text with the margins a view keeps round it.
+    const int room = grid->columnWidth(2) - 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    EXPECT_GE(room, grid->fontMetrics().horizontalAdvance(amount)) << grid->columnWidth(2);
+    if (!qEnvironmentVariable("TARVELO_SCREEN_SHOTS").isEmpty())
+        screen.grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS") + QStringLiteral("/cheques_issued.png"));
 }
 
 } // namespace
