@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTest>
 
 #include <memory>
 
@@ -147,7 +148,8 @@ TEST_F(LongFiguresOnScreen, ClassicMenuPickerOpensInsideTheScreen)
     auto *picker = f->findChild<QWidget *>(text("FrmSelect"));
     ASSERT_TRUE(picker && picker->isVisible());
     const QRect desk = picker->screen()->availableGeometry();
-    EXPECT_TRUE(desk.contains(picker->geometry())) << picker->x() << "," << picker->y() << " " << picker->width() << "x" << picker->height();
+    // Once the display has answered the move the desktop keeper asked for.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desk.contains(picker->geometry()); })) << picker->x() << "," << picker->y() << " " << picker->width() << "x" << picker->height();
     auto *grid = picker->findChild<QTableWidget *>(text("GridView"));
     ASSERT_TRUE(grid);
     EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());

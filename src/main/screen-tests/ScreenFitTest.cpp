@@ -204,9 +204,11 @@ protected:
         if (sized && (w->width() > kWidth || w->height() > kHeight))
             out.fit << QStringLiteral("shown %1x%2").arg(w->width()).arg(w->height());
         // Inside the desktop: on a display without a window manager the window
-        // has no title bar, its room for one is the height limit above.
-        if (sized && !desk.contains(w->geometry()))
-            out.fit << QStringLiteral("shown at %1,%2").arg(w->x()).arg(w->y());
+        // has no title bar, its room for one is the height limit above. A
+        // window that grew as its lists came is moved back inside once the
+        // display has answered the resize, which a busy machine delays.
+        if (sized && !QTest::qWaitFor([&] { return desk.contains(w->geometry()); }))
+            out.fit << QStringLiteral("shown at %1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
         if (!shot.isEmpty())
             w->grab().save(shot);
         if (const QString g = shortGrid(w); !g.isEmpty())
