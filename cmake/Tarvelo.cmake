@@ -114,12 +114,15 @@ function(tarvelo_library name)
   endif()
 endfunction()
 
-# tarvelo_tests(<name> DIR <dir> DEPS <targets...>)
+# tarvelo_tests(<name> DIR <dir> DEPS <targets...> [ON_SCREEN])
 # One GoogleTest executable per area; ctest runs its tests a few to a process
 # (cmake/TestShards.cmake). Tests run without a display; the database engine
 # is chosen by TARVELO_TEST_PG.
+# ON_SCREEN tests run on a virtual 1024x768 X display of their own with the
+# real platform plugin and fonts (scripts/on-screen.sh): what a box shows
+# whole offscreen may be cut there.
 function(tarvelo_tests name)
-  cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "ON_SCREEN" "DIR" "DEPS" ${ARGN})
   if(NOT A_DIR)
     set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()
@@ -131,12 +134,20 @@ function(tarvelo_tests name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} tarvelo_testing tarvelo_testing_main
                         GTest::gtest GTest::gmock Qt6::Test)
   tarvelo_use_pch(${name} tests)
+  set(platform offscreen)
+  set(launcher "")
+  if(A_ON_SCREEN)
+    set(platform xcb)
+    set(launcher "bash;${PROJECT_SOURCE_DIR}/scripts/on-screen.sh")
+  endif()
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake)
   file(GENERATE OUTPUT ${include_file} CONTENT
 "set(TARVELO_SHARD_PROGRAM \"$<TARGET_FILE:${name}>\")
 set(TARVELO_SHARD_NAME \"${name}\")
 set(TARVELO_SHARD_COSTS \"${PROJECT_SOURCE_DIR}/cmake/test-costs.txt\")
 set(TARVELO_SHARD_CMAKE \"${CMAKE_COMMAND}\")
+set(TARVELO_SHARD_PLATFORM \"${platform}\")
+set(TARVELO_SHARD_LAUNCHER \"${launcher}\")
 include(\"${PROJECT_SOURCE_DIR}/cmake/TestShards.cmake\")
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})

@@ -17,6 +17,7 @@
 #include "common/ui/InputFilters.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
+#include "common/ui/Screens.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
@@ -316,6 +317,8 @@ QWidget *FrmDaryaftany::buildPayable()
                                     {QStringLiteral("txtMablaghPar"), texts::kHeadAmount, 1000},
                                     {QStringLiteral("txtNameDaryaft"), texts::kHeadPayee, 1500},
                                     {QStringLiteral("txtBabatPardakht"), texts::kHeadBabat, 3000}});
+    // The amount whole at the largest a cheque is written for, not elided.
+    ui::fitColumnTo(GridPardakhtani, 2, 1000, {QString::fromUtf16(ui::kWidestFigure)});
     connect(GridPardakhtani, &QTableWidget::cellClicked, this, [this](int row, int) {
         if (m_payMode == Mode::Browse)
             ui::guarded(QStringLiteral(" Grid_DblClick "), [this, row] { showPayable(row); });

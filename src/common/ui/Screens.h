@@ -35,6 +35,12 @@ void fitToDesktop(QWidget *w);
 
 // The largest amount a box or label shows on a screen.
 inline constexpr char16_t kWidestFigure[] = u"999,999,999";
+// The largest total or payable of an order: a line of 999,999,999 with its
+// service and tax runs to ten digits (1,198,999,999); a figure is as wide in
+// every digit.
+inline constexpr char16_t kWidestPayable[] = u"9,999,999,999";
+// The longest mobile number a box holds.
+inline constexpr char16_t kWidestMobile[] = u"09351112233";
 // Keeps `box` (a line edit or a label) at least as wide as `widest` needs
 // beside its frame and margins, so a figure in it always reads whole.
 void keepFigureWhole(QWidget *box, const QString &widest = QString::fromUtf16(kWidestFigure));

@@ -257,7 +257,7 @@ void frmTablet600::pressCategory(int slot)
     clearItemButtons();
     for (int k = 0; k < 32 && k < rows.size(); ++k) {
         m_itemCodes[k] = rows[k].code;
-        cmdKala[k]->setText(rows[k].name);
+        cmdKala[k]->setText(ui::touchCaption(cmdKala[k], rows[k].name));
         paint(cmdKala[k], kCategoryColours[slot - 1]);
         cmdKala[k]->show();
     }

@@ -204,8 +204,8 @@ void ClassicLinesPanel::takePricedLines(const QVector<OrderLine> &lines)
 
 void ClassicLinesPanel::showPrices(const MenuItemRow &item)
 {
-    GridPrice->setItem(0, 1, new QTableWidgetItem(plainNumber(item.salePrice)));
-    GridPrice->setItem(1, 1, new QTableWidgetItem(plainNumber(item.specialPrice)));
+    GridPrice->setItem(0, 1, new QTableWidgetItem(formatGroupedZero(item.salePrice)));
+    GridPrice->setItem(1, 1, new QTableWidgetItem(formatGroupedZero(item.specialPrice)));
 }
 
 void ClassicLinesPanel::enterCode(qint32 code)
@@ -249,8 +249,8 @@ void ClassicLinesPanel::showLines()
                                 l.isEmpty() ? QString() : QString::number(l.code),
                                 l.name,
                                 l.isEmpty() ? QString() : plainNumber(l.quantity),
-                                plainNumber(l.unitPrice),
-                                plainNumber(l.amount)};
+                                formatGroupedZero(l.unitPrice),
+                                formatGroupedZero(l.amount)};
         for (int c = 0; c < cells.size(); ++c)
             GridMasterSub->setItem(i, c, new QTableWidgetItem(cells[c]));
     }

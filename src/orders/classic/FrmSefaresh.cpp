@@ -17,6 +17,7 @@
 #include "orders/classic/ClassicOrderLists.h"
 #include "orders/classic/ClassicTexts.h"
 #include "orders/classic/ClassicWidgets.h"
+#include "common/ui/Screens.h"
 #include "orders/classic/FrmSelect.h"
 #include "orders/classic/OrderSettingsTab.h"
 #include "orders/core/OrderNumbers.h"
@@ -252,8 +253,12 @@ void FrmSefaresh::writePickedLine(qint32 code, const QString &quantity, double u
 
 void FrmSefaresh::openPicker()
 {
-    if (!m_picker)
+    if (!m_picker) {
         m_picker = new FrmSelect(m_session, this, this);
+        // Placed by the window system beside the order form it would open
+        // partly below a 768-pixel screen.
+        ui::fitToDesktop(m_picker);
+    }
     m_picker->show();
     m_picker->raise();
 }

@@ -3,9 +3,11 @@
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/text/Literal.h"
+#include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/Screens.h"
 #include "orders/classic/ClassicTexts.h"
 #include "orders/classic/FrmSefaresh.h"
 #include "orders/core/OrderChoiceLists.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -52,6 +55,18 @@ FrmSelect::FrmSelect(Session &session, FrmSefaresh *orderForm, QWidget *parent)
     GridView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridView->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridView->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // The code and the prices as wide as the largest they hold, the name
+    // what is left of a list wide enough for all four: no sideways bar.
+    {
+        const QString widest = QString::fromUtf16(ui::kWidestFigure);
+        ui::fitColumnTo(GridView, 0, 0, {lit(u"99999")});
+        ui::fitColumnTo(GridView, 2, 0, {widest});
+        ui::fitColumnTo(GridView, 3, 0, {widest});
+        const int name = GridView->fontMetrics().horizontalAdvance(lit(u"چلو كباب كوبيده مخصوص با گوجه"));
+        GridView->setMinimumWidth(GridView->columnWidth(0) + name + GridView->columnWidth(2) + GridView->columnWidth(3)
+                                  + GridView->verticalHeader()->sizeHint().width() + 2 * GridView->frameWidth()
+                                  + GridView->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    }
     root->addWidget(GridView, 1);
 
     auto *choice = new QFormLayout;
@@ -141,8 +156,8 @@ void FrmSelect::fillList()
         GridView->insertRow(row);
         GridView->setItem(row, 0, new QTableWidgetItem(QString::number(item.code)));
         GridView->setItem(row, 1, new QTableWidgetItem(item.name));
-        GridView->setItem(row, 2, new QTableWidgetItem(plainNumber(item.salePrice)));
-        GridView->setItem(row, 3, new QTableWidgetItem(plainNumber(item.specialPrice)));
+        GridView->setItem(row, 2, new QTableWidgetItem(formatGroupedZero(item.salePrice)));
+        GridView->setItem(row, 3, new QTableWidgetItem(formatGroupedZero(item.specialPrice)));
     }
     GridView->clearSelection();
     GridView->show();

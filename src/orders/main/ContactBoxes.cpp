@@ -1,6 +1,7 @@
 #include "orders/main/ContactBoxes.h"
 
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/Screens.h"
 
 #include <QLineEdit>
 #include <QSqlRecord>
@@ -24,6 +25,8 @@ QString textOf(const QSqlRecord &row, const QString &column)
 void ContactBoxes::create(QWidget *frame)
 {
     m_mobile = ui::namedLineEdit(frame, kMobile);
+    // A whole mobile number reads in it however narrow the header grows.
+    ui::keepFigureWhole(m_mobile, QString::fromUtf16(ui::kWidestMobile));
     m_secondName = ui::namedLineEdit(frame, kSecondName);
 }
 

@@ -99,6 +99,15 @@ void MenuListsPanel::addStockColumn()
         g->setColumnCount(kStockColumn + 1);
         g->setHorizontalHeaderItem(kStockColumn, new QTableWidgetItem(texts::kHeadRemaining));
     }
+    // Beside a code, a price and a remaining quantity half the tab leaves a
+    // name two letters: the lists stand one above the other, each the tab's
+    // whole width.
+    m_panels->setDirection(QBoxLayout::TopToBottom);
+    if (auto *left = qobject_cast<QBoxLayout *>(m_panels->itemAt(1)->layout())) {
+        left->setStretch(0, 1);
+        left->setStretch(1, 1);
+        m_panels->setStretch(1, m_panels->stretch(1) == 0 ? 0 : 2);
+    }
 }
 
 void MenuListsPanel::fit(QTableWidget *grid)

@@ -9,6 +9,7 @@
 
 #include "common/core/AppError.h"
 #include "common/text/Literal.h"
+#include "orders/core/OrderNumbers.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
@@ -74,7 +75,7 @@ QWidget *OrderInvoiceTab::buildList()
         const OrderHeaderPanel &h = *m_parts.header;
         const OrderCommandBar &c = *m_parts.commands;
         return CourierBox::ShownInvoice{m_parts.shown ? m_parts.shown->record.header.id : 0, c.lblSabtNumSefaresh->text(), c.lblDate->text(),
-                                        h.cmbSabtCode->currentText(), h.cmbSabtName->currentText(), m_parts.totals->txtSabtBaghi->text()};
+                                        h.cmbSabtCode->currentText(), h.cmbSabtName->currentText(), plainNumber(readNumber(m_parts.totals->txtSabtBaghi->text()))};
     };
     connect(courier, &CourierBox::removeAsked, this, [courier, shownHere] {
         ui::guarded(lit(u" cmdDelPayk_Click "), [&] { courier->removeCourier(shownHere()); });

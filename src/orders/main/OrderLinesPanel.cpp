@@ -93,8 +93,8 @@ void OrderLinesPanel::showLines(const QVector<OrderLine> &lines)
                                   l.isEmpty() ? QString() : QString::number(l.code),
                                   l.name,
                                   l.isEmpty() ? QString() : plainNumber(l.quantity),
-                                  l.isEmpty() ? QString() : plainNumber(l.unitPrice),
-                                  plainNumber(l.amount),
+                                  l.isEmpty() ? QString() : formatGroupedZero(l.unitPrice),
+                                  formatGroupedZero(l.amount),
                                   l.note};
         for (int c = 0; c < 7; ++c) {
             QTableWidgetItem *cell = GridMaster->item(r, c);

@@ -147,10 +147,11 @@ void OrderRecordCommands::showInvoice(const StoredOrder &o)
     t.txtSayerAdd->setText(lit(u"0"));
     t.txtSabtTakhfif->setText(plainNumber(a.discount));
     t.CurSayer->setText(plainNumber(a.other));
-    t.CurServies->setText(plainNumber(a.service));
+    // Service and payable as the totals show them after a recalculation.
+    t.CurServies->setText(formatGroupedZero(a.service));
     t.CurPakage->setText(plainNumber(a.packaging));
     // What is still owed, not the invoice total.
-    t.txtSabtBaghi->setText(plainNumber(a.remaining));
+    t.txtSabtBaghi->setText(formatGroupedZero(a.remaining));
     hb.cmbSabtCode->setEditText(h.subscriptionCode);
     hb.txtAddress->setText(h.address);
     // The print work group stays the one chosen: the stored serving place

@@ -70,10 +70,13 @@ OrderTotalsPanel::OrderTotalsPanel(QObject *boxWatcher, QWidget *parent) : QFram
     Label18 = ui::namedLabel(this, QStringLiteral("Label18"), texts::kCapPrevious);
     lblFactorBefor = ui::namedLabel(this, QStringLiteral("lblFactorBefor"), QString());
     lblEtebar = ui::namedLabel(this, QStringLiteral("lblEtebar"), QString());
-    // Every figure of the totals reads whole at the largest amount.
-    for (QWidget *figure : std::initializer_list<QWidget *>{txtSabtTakhfif, CurSayer, txtSabtHamle, CurPakage, CurServies, txtSabtBaghi,
-                                                            lblSabtMablaghCol, lblMaliyat, lblFactorBefor, lblEtebar})
+    // Every figure of the totals reads whole at the largest amount; the
+    // total and the payables at the largest an order reaches.
+    for (QWidget *figure : std::initializer_list<QWidget *>{txtSabtTakhfif, CurSayer, txtSabtHamle, CurPakage, CurServies,
+                                                            lblMaliyat, lblEtebar})
         ui::keepFigureWhole(figure);
+    for (QWidget *figure : std::initializer_list<QWidget *>{txtSabtBaghi, lblSabtMablaghCol, lblFactorBefor})
+        ui::keepFigureWhole(figure, QString::fromUtf16(ui::kWidestPayable));
     // A percent is a few digits: its box leaves the room to the amounts.
     for (QLineEdit *percentBox : {txtTakhfif, txtSayerAdd}) {
         ui::keepFigureWhole(percentBox, QStringLiteral("99.99"));

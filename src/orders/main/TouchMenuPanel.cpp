@@ -26,22 +26,6 @@ const QColor kCategoryColours[12] = {
     {255, 192, 255}, {255, 255, 128}, {255, 192, 128}, {255, 128, 128}, {255, 128, 255}, {128, 255, 128},
 };
 
-// The name as an item button shows it: whole on one line when it fits the
-// button, else broken at the blank nearest its middle onto two lines.
-QString itemCaption(const QPushButton *button, const QString &name)
-{
-    const int room = std::max(button->width(), button->minimumWidth()) - 12;
-    if (button->fontMetrics().horizontalAdvance(name) <= room)
-        return name;
-    int best = -1;
-    for (int i = 0; i < name.size(); ++i)
-        if (name[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - int(name.size()) / 2) < std::abs(best - int(name.size()) / 2)))
-            best = i;
-    if (best < 0)
-        return name;
-    return name.left(best) + QLatin1Char('\n') + name.mid(best + 1);
-}
-
 } // namespace
 
 TouchMenuPanel::TouchMenuPanel(QWidget *parent) : QFrame(parent)
@@ -63,7 +47,7 @@ TouchMenuPanel::TouchMenuPanel(QWidget *parent) : QFrame(parent)
     for (int k = 0; k < kItemButtons; ++k) {
         cmdKala[k] = ui::namedButton(this, QStringLiteral("cmdKala") + two(k + 1), QString());
         cmdKala[k]->setFocusPolicy(Qt::NoFocus);
-        // The column shares the page; a name too long for it wraps (itemCaption).
+        // The column shares the page; a name too long for it wraps (touchCaption).
         cmdKala[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         cmdKala[k]->setMinimumSize(80, ui::kTouchTarget);
         QFont f(QStringLiteral("Tahoma"), 9);
@@ -157,7 +141,7 @@ void TouchMenuPanel::showItems(int slot, const QVector<MenuItemRow> &items, int 
     clearItems();
     const int shown = std::min(most, kItemButtons);
     for (int i = 0; i < items.size() && i < shown; ++i) {
-        cmdKala[i]->setText(itemCaption(cmdKala[i], items[i].name));
+        cmdKala[i]->setText(ui::touchCaption(cmdKala[i], items[i].name));
         txtKala[i]->setText(QString::number(items[i].code));
         setBackground(cmdKala[i], kCategoryColours[slot - 1]);
         cmdKala[i]->show();

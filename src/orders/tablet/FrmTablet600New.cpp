@@ -10,6 +10,7 @@
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/Screens.h"
 #include "orders/core/ContractPrices.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
@@ -207,7 +208,7 @@ void FrmTablet600New::buildUi()
     // view beside the name at every opening, without a sideways scroll bar.
     ui::fitColumns(GridMaster, kLineTwips);
     ui::fitColumnTo(GridMaster, ColQuantity, kLineTwips[ColQuantity], {lit(u"9999.99")});
-    ui::fitColumnTo(GridMaster, ColTotal, kLineTwips[ColTotal], {lit(u"9999999999")});
+    ui::fitColumnTo(GridMaster, ColTotal, kLineTwips[ColTotal], {QString::fromUtf16(ui::kWidestPayable)});
     ui::keepColumnsInView(GridMaster);
     // The name takes what the figures leave, never less than its own width.
     GridMaster->horizontalHeader()->setSectionResizeMode(ColName, QHeaderView::Stretch);
@@ -470,8 +471,8 @@ void FrmTablet600New::showLines()
         setCell(GridMaster, r, ColCode, l.isEmpty() ? QString() : QString::number(l.code));
         setCell(GridMaster, r, ColName, l.name);
         setCell(GridMaster, r, ColQuantity, l.isEmpty() && l.quantity == 0 ? QString() : plainNumber(l.quantity));
-        setCell(GridMaster, r, ColUnitPrice, l.isEmpty() ? QString() : plainNumber(l.unitPrice));
-        setCell(GridMaster, r, ColTotal, plainNumber(l.amount));
+        setCell(GridMaster, r, ColUnitPrice, l.isEmpty() ? QString() : formatGroupedZero(l.unitPrice));
+        setCell(GridMaster, r, ColTotal, formatGroupedZero(l.amount));
         setCell(GridMaster, r, ColNote, l.note);
     }
     txtSabtBaghi->setText(formatGrouped(m_draft.totals().amounts.linesTotal));

@@ -481,7 +481,7 @@ TEST_F(TakeawayFormTest, AnEditKeepsThePaymentAndAnUnchangedEditKeepsTheTotal)
     const qint64 id = shownId(*f);
     mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"CurDaryafti"), 80000}, {lit(u"CurBaghi"), 100000}}, lit(u"IdSefaresh = ?"), {id});
     f->loadInvoice(id);
-    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"100000"));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"100,000"));
     f->editInvoice();
     f->saveOrder();
     EXPECT_EQ(stored("CurTotal", id).toDouble(), 180000);

@@ -270,7 +270,7 @@ TEST_F(FrmSefareshEsayBigPaymentTest, AnInvoiceAnotherWorkstationChangedIsNotPai
         // B now shows the invoice as stored.
         ASSERT_TRUE(b->shownInvoice().has_value());
         EXPECT_EQ(b->shownInvoice()->record.amounts.remaining, owed);
-        EXPECT_EQ(child(b.get(), "txtSabtBaghi")->text(), plainNumber(owed));
+        EXPECT_EQ(child(b.get(), "txtSabtBaghi")->text(), formatGroupedZero(owed));
     }
     // Shown again, F10 settles what the window shows.
     key(b.get(), Qt::Key_F10);

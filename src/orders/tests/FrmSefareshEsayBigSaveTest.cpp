@@ -96,7 +96,7 @@ TEST_F(FrmSefareshEsayBigSaveTest, LoadedPartlyPaidInvoiceKeepsItsPaymentWhenEdi
 
     f->loadInvoice(id);
     // The payable box shows what is owed.
-    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"100000"));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"100,000"));
     f->editInvoice();
     child<QComboBox>(f.get(), "DescSefaresh")->setEditText(lit(u"بدون نمک"));
     f->saveOrder();

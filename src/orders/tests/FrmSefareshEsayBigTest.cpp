@@ -185,7 +185,7 @@ TEST_F(FrmSefareshEsayBigTest, ItemButtonsAddUnitsAndTheKeypadTypesTheQuantity)
     f->pressPoint();
     f->pressDigit(5);
     EXPECT_EQ(cell(f.get(), 0, 3), lit(u"2.5"));
-    EXPECT_EQ(cell(f.get(), 0, 5), lit(u"625000"));
+    EXPECT_EQ(cell(f.get(), 0, 5), lit(u"625,000"));
 
     // Plus and minus act on the line quantity.
     button(f.get(), lit(u"cmdPlus"))->click();
@@ -232,7 +232,7 @@ TEST_F(FrmSefareshEsayBigTest, DedicatedPriceCustomerRefusesPressesOnlyInItsOwnW
     enter(codeA->lineEdit());
     codeA->setEditText(lit(u"17"));
     a->pressItem(1); // leaving the code box looks the customer up first
-    EXPECT_EQ(cell(a.get(), 0, 4), lit(u"200000"));
+    EXPECT_EQ(cell(a.get(), 0, 4), lit(u"200,000"));
     EXPECT_EQ(child(a.get(), "txtSabtBaghi")->text(), lit(u"200,000"));
 
     // A's code box emptied: A refuses, B is not affected.
@@ -242,7 +242,7 @@ TEST_F(FrmSefareshEsayBigTest, DedicatedPriceCustomerRefusesPressesOnlyInItsOwnW
     EXPECT_EQ(messages.lastText(), texts::kSubscriptionFirst);
     EXPECT_TRUE(cell(a.get(), 1, 1).isEmpty());
     b->pressItem(1);
-    EXPECT_EQ(cell(b.get(), 0, 4), lit(u"250000"));
+    EXPECT_EQ(cell(b.get(), 0, 4), lit(u"250,000"));
 
     // Keypad state belongs to each window.
     b->pressDigit(4);
@@ -268,13 +268,13 @@ TEST_F(FrmSefareshEsayBigTest, AfterAnOwnPriceCustomerTheNextWalkInTakesItems)
     enter(code->lineEdit());
     code->setEditText(lit(u"6"));
     f->pressItem(1);
-    EXPECT_EQ(cell(f.get(), 0, 4), lit(u"200000"));
+    EXPECT_EQ(cell(f.get(), 0, 4), lit(u"200,000"));
     f->newOrder();
     EXPECT_TRUE(code->currentText().isEmpty());
     messages.clear();
     f->pressItem(1);
     EXPECT_NE(messages.lastText(), texts::kSubscriptionFirst);
-    EXPECT_EQ(cell(f.get(), 0, 4), lit(u"250000"));
+    EXPECT_EQ(cell(f.get(), 0, 4), lit(u"250,000"));
 }
 
 TEST_F(FrmSefareshEsayBigTest, KeypadEnterLooksUpTheCustomerAndComputesTheChange)

@@ -31,6 +31,7 @@
 #include <QTabWidget>
 #include <QFile>
 #include <QTableWidget>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace tarvelo;
@@ -602,3 +603,32 @@ TEST_F(FrmSefareshEsayTest, WithCardOrdersTheCallerIdButtonSaysTheReaderIsOff)
 }
 
 } // namespace
+
+// After a save and after a load the figures the form shows are grouped as
+// the recalculated ones are: the payable, the service and every line's price
+// and total ("1,089,999,999", never "1089999999").
+TEST_F(FrmSefareshEsayTest, SavedAndLoadedFiguresReadGrouped)
+{
+    taxAt(9);
+    addDish(3, lit(u"02 پيتزا مخلوط Margherita Special با پنير ويژ"), 999999999);
+    auto f = form();
+    const qint64 id = saved(*f, {3});
+    ASSERT_NE(id, 0);
+    const QRegularExpression ungrouped(lit(u"\\d{4}"));
+    const auto expectGrouped = [&](QWidget *on, const char *when) {
+        SCOPED_TRACE(when);
+        for (const char *box : {"txtSabtBaghi", "CurServies"})
+            EXPECT_FALSE(child(on, box)->text().contains(ungrouped)) << box << " " << child(on, box)->text().toStdString();
+        auto *grid = child<QTableWidget>(on, "GridMaster");
+        ASSERT_GE(grid->rowCount(), 1);
+        for (int c = 4; c <= 5; ++c)
+            EXPECT_FALSE(grid->item(0, c)->text().contains(ungrouped)) << grid->item(0, c)->text().toStdString();
+        EXPECT_EQ(grid->item(0, 5)->text(), lit(u"999,999,999"));
+    };
+    expectGrouped(f.get(), "saved");
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"1,089,999,999"));
+    auto g = form();
+    g->loadInvoice(id);
+    expectGrouped(g.get(), "loaded");
+    EXPECT_EQ(child(g.get(), "txtSabtBaghi")->text(), lit(u"1,089,999,999"));
+}

@@ -1214,7 +1214,7 @@ TEST_F(FrmSefareshTest, LinesGridShowsEveryColumnWholeOnA1024PixelScreen)
     EXPECT_LE(f.frameGeometry().width(), 1024);
     auto *grid = child<QTableWidget>(&f, "GridMasterSub");
     ASSERT_GE(grid->rowCount(), 1);
-    ASSERT_EQ(grid->item(0, 5)->text().toDouble(), 899999991.0);
+    ASSERT_EQ(grid->item(0, 5)->text(), lit(u"899,999,991"));
     const int shown = formtest::expectColumnsHoldRow(grid, 0);
     EXPECT_GE(grid->columnWidth(5), grid->fontMetrics().horizontalAdvance(formatGrouped(999999999)));
     EXPECT_LE(shown, grid->viewport()->width());

@@ -337,7 +337,7 @@ TEST_F(TabletScreenTest, SavedThenEditedTheInvoiceIsStoredTwiceOverAndPrintedEac
     EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), lit(u"تعداد"));
     EXPECT_EQ(grid->item(0, 1)->text(), lit(u"1"));
     EXPECT_EQ(grid->item(0, 3)->text(), lit(u"2"));
-    EXPECT_EQ(grid->item(0, 5)->text(), lit(u"500000"));
+    EXPECT_EQ(grid->item(0, 5)->text(), lit(u"500,000"));
     f->save();
     ASSERT_EQ(headers(), 1);
     const qint64 id = f->currentInvoiceId();

@@ -27,7 +27,6 @@
 #include <QVBoxLayout>
 #include <QVariantMap>
 
-#include <cmath>
 
 namespace tarvelo::sales {
 
@@ -47,12 +46,8 @@ QVector<ui::GridColumn> closingColumns()
     return {{QStringLiteral("NumSandogh"), kHeadCashBox, 2000},
             {QStringLiteral("NumberSefaresh"), kHeadInvoiceNo, 1000},
             {QStringLiteral("DateSefaresh"), kHeadInvoiceDate, 1500},
-            // As stored, every digit: 5,000,000 is never shown as "5e+06".
-            {QStringLiteral("CurTotal"), kClosingInvoiceAmount, 2000,
-             [](const QVariant &v) {
-                 const double amount = v.toDouble();
-                 return std::floor(amount) == amount ? QString::number(amount, 'f', 0) : QString::number(amount, 'g', 17);
-             }},
+            // Grouped by the one formatter, every digit: 5,000,000 is never "5e+06".
+            {QStringLiteral("CurTotal"), kClosingInvoiceAmount, 2000, ui::figureCell},
             {QStringLiteral("TypeSabt"), kClosingInvoiceKind, 1000}};
 }
 

@@ -10,6 +10,7 @@
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/Screens.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
@@ -305,6 +306,9 @@ void FrmViewFactor::setColumnWidths()
         if (twips > 0)
             GridViewFactor->setColumnWidth(c, twipsToPixels(twips, dpi));
     }
+    // The amounts whole at the largest payable an invoice reaches.
+    for (int c : {ColAmount, ColRemaining})
+        ui::fitColumnTo(GridViewFactor, c, kTwips[c], {QString::fromUtf16(ui::kWidestPayable)});
 }
 
 void FrmViewFactor::showRows()
@@ -327,11 +331,11 @@ void FrmViewFactor::showRows()
                                             row.address,
                                             row.mobile,
                                             row.table,
-                                            sums ? orders::formatGrouped(row.payable) : orders::plainNumber(row.payable),
+                                            orders::formatGroupedZero(row.payable),
                                             row.courier,
                                             row.dispatchTime,
                                             row.settled ? txt::kVfHeadSettled : QString(),
-                                            orders::plainNumber(row.remaining)};
+                                            orders::formatGroupedZero(row.remaining)};
         for (int c = 0; c < ColumnCount; ++c)
             GridViewFactor->setItem(r, c, new QTableWidgetItem(cells[c]));
     }

@@ -481,17 +481,20 @@ TEST_F(ClosingTest, ClosingTabWarnsWithoutAListAndFinalisesTheShownList)
     EXPECT_EQ(tab->shownList().ids(), QVector<qint64>{id2});
 }
 
-// The list shows each amount as stored, every digit.
+// The list shows each amount as stored, every digit, grouped as every shown figure.
 TEST_F(ClosingTest, TheClosingListShowsAmountsWhole)
 {
     order({{lit(u"NumberSefaresh"), 6}, {lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"CurTotal"), 5000000.0}, {lit(u"CurBaghi"), 5000000.0}}, {});
+    order({{lit(u"NumberSefaresh"), 7}, {lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"CurTotal"), 1481481441.0}, {lit(u"CurBaghi"), 1481481441.0}}, {});
     FrmReportForosh form(session, 1);
     ClosingTab *tab = form.closing;
     ASSERT_NE(tab, nullptr);
     QStringList amounts;
     for (int r = 0; r < tab->GridGhGhatee->rowCount(); ++r)
         amounts << tab->GridGhGhatee->item(r, 3)->text();
-    EXPECT_EQ(amounts, (QStringList{QStringLiteral("45000"), QStringLiteral("5000000")}));
+    EXPECT_EQ(amounts, (QStringList{QStringLiteral("45,000"), QStringLiteral("5,000,000"), QStringLiteral("1,481,481,441")}));
+    for (int r = 0; r < tab->GridGhGhatee->rowCount(); ++r)
+        EXPECT_GE(tab->GridGhGhatee->columnWidth(3), tab->GridGhGhatee->fontMetrics().horizontalAdvance(amounts[r]));
 }
 
 // Meat bought on 1403/09/29 is not in stock on 1403/09/28: the closing of

@@ -158,7 +158,8 @@ TEST_F(InvoiceManagerTest, ColumnsSumsAndAddressFollowTheSettings)
     ASSERT_EQ(listed(plain), (QList<qint64>{1, 4, 5}));
     EXPECT_EQ(plain.GridViewFactor->item(0, FrmViewFactor::ColRow)->text(), lit(u"1"));
     EXPECT_EQ(plain.GridViewFactor->item(0, FrmViewFactor::ColId)->text().toLongLong(), id1);
-    EXPECT_EQ(plain.GridViewFactor->item(2, FrmViewFactor::ColAmount)->text(), lit(u"50000"));
+    // The amount is grouped whether or not the sums are shown.
+    EXPECT_EQ(plain.GridViewFactor->item(2, FrmViewFactor::ColAmount)->text(), lit(u"50,000"));
     EXPECT_TRUE(plain.lblCur->text().isEmpty());
     EXPECT_TRUE(plain.GridViewFactor->isColumnHidden(FrmViewFactor::ColId));
     EXPECT_FALSE(plain.GridViewFactor->isColumnHidden(FrmViewFactor::ColAddress));
@@ -179,7 +180,7 @@ TEST_F(InvoiceManagerTest, ColumnsSumsAndAddressFollowTheSettings)
     FrmViewFactor sums(session);
     sums.txtDate->clear();
     sums.optAll->setChecked(true);
-    EXPECT_EQ(sums.GridViewFactor->item(rowOf(sums, 1), FrmViewFactor::ColAmount)->text(), orders::formatGrouped(10000));
+    EXPECT_EQ(sums.GridViewFactor->item(rowOf(sums, 1), FrmViewFactor::ColAmount)->text(), lit(u"10,000"));
     EXPECT_EQ(sums.lblCur->text(), orders::formatGrouped(10000 + 20000 + 40000 + 50000));
     EXPECT_EQ(sums.lblMandeh->text(), orders::formatGrouped(10000 + 40000 + 50000));
     EXPECT_EQ(sums.GridViewFactor->item(rowOf(sums, 2), FrmViewFactor::ColSettled)->text(), txt::kVfHeadSettled);
@@ -540,7 +541,7 @@ TEST_F(InvoiceManagerTest, AnInvoiceChangedOnAnotherWorkstationAfterTheListShowe
                       {id1});
         FrmViewFactor form(session);
         ASSERT_EQ(listed(form), (QList<qint64>{1}));
-        EXPECT_EQ(form.GridViewFactor->item(0, FrmViewFactor::ColRemaining)->text(), lit(u"39785"));
+        EXPECT_EQ(form.GridViewFactor->item(0, FrmViewFactor::ColRemaining)->text(), lit(u"39,785"));
         c.onA();
         messages.clear();
         splitOpened = false;
@@ -553,8 +554,8 @@ TEST_F(InvoiceManagerTest, AnInvoiceChangedOnAnotherWorkstationAfterTheListShowe
         // The list shows what is stored now, and that is what B acts on next.
         ASSERT_EQ(listed(form), (QList<qint64>{1}));
         EXPECT_EQ(form.GridViewFactor->currentRow(), 0);
-        EXPECT_EQ(form.GridViewFactor->item(0, FrmViewFactor::ColAmount)->text(), orders::plainNumber(c.payable));
-        EXPECT_EQ(form.GridViewFactor->item(0, FrmViewFactor::ColRemaining)->text(), orders::plainNumber(c.remaining));
+        EXPECT_EQ(form.GridViewFactor->item(0, FrmViewFactor::ColAmount)->text(), orders::formatGroupedZero(c.payable));
+        EXPECT_EQ(form.GridViewFactor->item(0, FrmViewFactor::ColRemaining)->text(), orders::formatGroupedZero(c.remaining));
         messages.clear();
         c.onB(form);
         EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();

@@ -155,6 +155,9 @@ protected:
             return QStringLiteral("1403/12/29");
         if (n.contains(QLatin1String("time")))
             return QStringLiteral("23:59");
+        // The payable of a 999,999,999 line with its service and tax.
+        if (n == QLatin1String("txtsabtbaghi"))
+            return QStringLiteral("1,198,999,999");
         // A box whose field is bounded (a percent) holds no more than its bound.
         if (const reader::Field *field = ui::readerField(e); field && field->most < 124999995) {
             if (field->decimals == 0)
@@ -350,7 +353,7 @@ TEST_F(OrderScreenFitTest, TabletLineColumnsStayInViewAtEveryOpening)
                     EXPECT_GE(lines->columnWidth(c), lines->fontMetrics().horizontalAdvance(lines->item(r, c)->text()));
         }
         EXPECT_EQ(shown, 4);
-        EXPECT_EQ(lines->item(1, 5)->text(), text("48300000"));
+        EXPECT_EQ(lines->item(1, 5)->text(), text("48,300,000"));
         formtest::key(f.get(), Qt::Key_F5); // undo, answered yes
         closeAsTheUser(f);
     }

@@ -203,8 +203,12 @@ protected:
         revealListsHiddenWhileEmpty(w);
         if (sized && (w->width() > kWidth || w->height() > kHeight))
             out.fit << QStringLiteral("shown %1x%2").arg(w->width()).arg(w->height());
-        if (sized && (w->x() < 0 || w->y() < 0 || w->x() + w->width() > kWidth || w->y() + w->height() > kHeight))
-            out.fit << QStringLiteral("shown at %1,%2").arg(w->x()).arg(w->y());
+        // Inside the desktop: on a display without a window manager the window
+        // has no title bar, its room for one is the height limit above. A
+        // window that grew as its lists came is moved back inside once the
+        // display has answered the resize, which a busy machine delays.
+        if (sized && !QTest::qWaitFor([&] { return desk.contains(w->geometry()); }))
+            out.fit << QStringLiteral("shown at %1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
         if (!shot.isEmpty())
             w->grab().save(shot);
         if (const QString g = shortGrid(w); !g.isEmpty())
@@ -241,8 +245,8 @@ protected:
 // form. Printouts that open only over records of their own are listed.
 TEST_F(ScreenFitTest, EveryRegisteredScreenFits1024x768ShowsEightRowsAndCarriesItsCaption)
 {
-    // The offscreen screen stands in for a 1024x768 display.
     ASSERT_NE(QApplication::primaryScreen(), nullptr);
+    ASSERT_EQ(QApplication::primaryScreen()->size(), QSize(1024, 768));
     const auto all = openings();
     ASSERT_GT(all.size(), 100);
     // Screens that open others record them instead of showing them.
