@@ -1,5 +1,5 @@
 # Run by ctest for each test program (its include file sets the
-# TARVELO_SHARD_ variables): lists the program's tests and registers them in
+# TARVELO_SHARD_ variables; a program on a display of its own has a launcher): lists the program's tests and registers them in
 # shards, a few tests to a process.
 #
 # Every test used to be a process of its own; starting one (loading Qt,
@@ -93,8 +93,9 @@ if(EXISTS "${TARVELO_SHARD_COSTS}")
 endif()
 
 function(_tarvelo_shard shard filter)
-  add_test("${shard}" "${_program}" "--gtest_filter=${filter}")
-  set_tests_properties("${shard}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS "${_name}")
+  add_test("${shard}" ${TARVELO_SHARD_LAUNCHER} "${_program}" "--gtest_filter=${filter}")
+  set_tests_properties("${shard}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${TARVELO_SHARD_PLATFORM}" TIMEOUT 300
+                       LABELS "${_name}")
 endfunction()
 
 set(_batch "")

@@ -541,9 +541,7 @@ TEST_F(FrmSefareshEsayTest, SerialCallerIdKeepsSplitFramesOfBothMakersAndLogsOnl
     }
 }
 
-} // namespace
 
-namespace {
 
 // Closing the form while an order is typed or an invoice edited asks Undo's
 // question; No keeps the form and what was typed, an idle form closes quietly.
@@ -602,7 +600,6 @@ TEST_F(FrmSefareshEsayTest, WithCardOrdersTheCallerIdButtonSaysTheReaderIsOff)
     }
 }
 
-} // namespace
 
 // After a save and after a load the figures the form shows are grouped as
 // the recalculated ones are: the payable, the service and every line's price
@@ -632,3 +629,5 @@ TEST_F(FrmSefareshEsayTest, SavedAndLoadedFiguresReadGrouped)
     expectGrouped(g.get(), "loaded");
     EXPECT_EQ(child(g.get(), "txtSabtBaghi")->text(), lit(u"1,089,999,999"));
 }
+
+} // namespace
