@@ -73,13 +73,13 @@ const QString kStampedTicks = QStringLiteral(
     "SELECT KeySub, TypeSelect FROM UserMasterSub WHERE R_UserMaster = ? AND CodeSoftWare = ? ORDER BY KeySub");
 } // namespace
 
-QByteArray AccessTree::stampOf(const db::Database &security, int userCode)
+db::Loaded AccessTree::stampOf(const db::Database &security, int userCode)
 {
-    return db::rowStamp(security, kStampedTicks, {userCode, kSoftwareCode});
+    return db::loadedVersion(security, kStampedTicks, {userCode, kSoftwareCode});
 }
 
 void AccessTree::saveTicks(const db::Database &security, const AccessLevels &access, int userCode,
-                           const QVector<QPair<int, bool>> &ticks, const QByteArray &loaded)
+                           const QVector<QPair<int, bool>> &ticks, const db::Loaded &loaded)
 {
     access.require(feature::Administration, level::Edit, texts::kRefuseEditRecords);
     db::inTransaction(security, [&] {

@@ -139,9 +139,9 @@ const QString kStampedBox = QStringLiteral(
     "txtCodeMarkazS FROM Res_tblSandogh WHERE IDSandogh = ?");
 } // namespace
 
-QByteArray CashBoxes::stampOf(qint64 id) const { return db::rowStamp(m_session.security(), kStampedBox, {id}); }
+db::Loaded CashBoxes::stampOf(qint64 id) const { return db::loadedVersion(m_session.security(), kStampedBox, {id}); }
 
-CashBox CashBoxes::changeable(qint64 id, const QByteArray &loaded) const
+CashBox CashBoxes::changeable(qint64 id, const db::Loaded &loaded) const
 {
     const db::Database &d = m_session.security();
     db::lockTable(d, QStringLiteral("Res_tblSandogh"));
@@ -152,7 +152,7 @@ CashBox CashBoxes::changeable(qint64 id, const QByteArray &loaded) const
     return *stored;
 }
 
-void CashBoxes::update(qint64 id, const CashBoxEntry &e, const QByteArray &loaded) const
+void CashBoxes::update(qint64 id, const CashBoxEntry &e, const db::Loaded &loaded) const
 {
     requireEdit(m_session);
     const QString message = validate(e);
@@ -171,7 +171,7 @@ void CashBoxes::update(qint64 id, const CashBoxEntry &e, const QByteArray &loade
     });
 }
 
-void CashBoxes::remove(qint64 id, const QByteArray &loaded) const
+void CashBoxes::remove(qint64 id, const db::Loaded &loaded) const
 {
     requireEdit(m_session);
     const db::Database &d = m_session.security();

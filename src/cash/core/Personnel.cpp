@@ -214,9 +214,9 @@ const QString kStampedPerson = QStringLiteral(
     "IsRakesd, txtMobile FROM Res_tblPersonel WHERE IdPer = ?");
 } // namespace
 
-QByteArray Personnel::stampOf(qint64 id) const { return db::rowStamp(m_session.main(), kStampedPerson, {id}); }
+db::Loaded Personnel::stampOf(qint64 id) const { return db::loadedVersion(m_session.main(), kStampedPerson, {id}); }
 
-void Personnel::update(qint64 id, const Person &p, const QByteArray &loaded) const
+void Personnel::update(qint64 id, const Person &p, const db::Loaded &loaded) const
 {
     requirePersonnelEdit(m_session);
     const QString message = validate(p);
@@ -249,7 +249,7 @@ QString Personnel::removalRefusal(qint64 id) const
     return QString();
 }
 
-void Personnel::remove(qint64 id, const QByteArray &loaded) const
+void Personnel::remove(qint64 id, const db::Loaded &loaded) const
 {
     requirePersonnelEdit(m_session);
     const db::Database &d = m_session.main();

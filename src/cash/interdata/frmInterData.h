@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QSqlRecord>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -167,8 +169,8 @@ private:
 
     QVector<cash::Person> m_people;
     int m_perRow = -1;
-    QByteArray m_perStamp; // the shown person as read, for the write's check
-    QByteArray m_boxStamp; // the shown cash box as read, likewise
+    std::optional<db::Loaded> m_perStamp; // the shown person as read, for the write's check
+    std::optional<db::Loaded> m_boxStamp; // the shown cash box as read, likewise
 };
 
 } // namespace tarvelo::cash

@@ -24,15 +24,21 @@ qint64 CreditDeposits::saveDeposit(qint64 id, const QString &customer, const QSt
 {
     requireWrite();
     // The definitions form records deposits too: one set of rules, this screen's words.
-    return CustomerCredit(m_db).saveDeposit(id, customer, receipt, date, amount, year,
-                                            {txt::credit::kNeedCustomer, txt::credit::kNeedCustomer, txt::credit::kNeedDate, txt::credit::kNeedAmount},
-                                            loaded);
+    const app::definitions::DepositTexts texts{txt::credit::kNeedCustomer, txt::credit::kNeedCustomer,
+                                               txt::credit::kNeedDate, txt::credit::kNeedAmount};
+    const CustomerCredit credit(m_db);
+    if (id == 0)
+        return credit.insertDeposit(customer, receipt, date, amount, year, texts);
+    credit.updateDeposit(id, loaded.isEmpty() ? credit.depositStamp(id) : db::Loaded(loaded), customer, receipt, date,
+                         amount, year, texts);
+    return id;
 }
 
 void CreditDeposits::removeDeposit(qint64 id, const QByteArray &loaded) const
 {
     requireWrite();
-    CustomerCredit(m_db).removeDeposit(id, loaded);
+    const CustomerCredit credit(m_db);
+    credit.removeDeposit(id, loaded.isEmpty() ? credit.depositStamp(id) : db::Loaded(loaded));
 }
 
 void CreditDeposits::removeWithdrawal(qint64 id) const

@@ -439,7 +439,7 @@ void FrmEtebar::creditRowClicked(int row)
     if (optVariz->isChecked()) {
         const qint64 id = ui::gridValue(GridEtebar, row, lit(u"IDVariz")).toLongLong();
         // Stamped before it is read: an edit or delete checks the row against this.
-        m_depositStamp = app::definitions::CustomerCredit(m_session.main()).depositStamp(id);
+        m_depositStamp = app::definitions::CustomerCredit(m_session.main()).depositStamp(id).stamp();
         const auto deposit = m_ledger.deposit(id);
         if (!deposit)
             return;
