@@ -138,6 +138,9 @@ private:
     void RsToTextVariz();
     void ClearObjectVariz();
     void setDepositBrowse(bool empty);
+    // Another workstation changed or deleted the deposit: the list as stored
+    // now, on the same row while it is there.
+    bool showStoredDeposits();
 
     // Personnel tab.
     void wirePersonnelRecord();
@@ -166,6 +169,7 @@ private:
     ui::RecordController *m_perRecord = nullptr;
     QVector<QSqlRecord> m_deposits;
     qint64 m_depositCurrent = 0;
+    std::optional<db::Loaded> m_depositStamp; // the shown deposit as read, for the write's check
 
     QVector<cash::Person> m_people;
     int m_perRow = -1;

@@ -577,7 +577,7 @@ TEST_F(CashScreensTest, LedgerRowChangedOnAnotherWorkstationIsNeitherOverwritten
     messages.clear();
     messages.answerNext(true);
     here.CmdDel->click();
-    EXPECT_EQ(messages.lastText(), txt::kMsgRowChangedElsewhereDelete);
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT DelItem FROM Res_tblVariz WHERE IdCur = ?"), {id}).toInt(), 0);
 
     click(here.GridSandoq, 0); // shown afresh: 7,000
@@ -588,7 +588,7 @@ TEST_F(CashScreensTest, LedgerRowChangedOnAnotherWorkstationIsNeitherOverwritten
     there.CmdDel->click(); // deleted elsewhere while being edited here
     messages.clear();
     here.cmdSabt->click();
-    EXPECT_EQ(messages.lastText(), txt::kMsgRowChangedElsewhere);
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_EQ(amount(), 7000);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT DelItem FROM Res_tblVariz WHERE IdCur = ?"), {id}).toInt(), 1);
     for (const auto &m : messages.shown())
