@@ -7,7 +7,10 @@
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/session/AccessLevels.h"
 #include "common/testing/TestDatabase.h"
+
+#include <functional>
 
 using namespace tarvelo;
 using namespace tarvelo::cash;
@@ -232,6 +235,42 @@ TEST_F(RegistersTest, NoTwoPersonsCarryTheSameCard)
     staff.add(person(QStringLiteral("1021"), QStringLiteral("تقوي"), QStringLiteral("01020")));
     for (const Person &p : staff.all())
         EXPECT_EQ(staff.byBarcode(barcodeCardCode(p))->id, p.id) << p.lastName.toStdString();
+}
+
+// A user who may only look at the cash side (level 3 everywhere) adds,
+// renames and deletes no card terminal, whichever screen asks; the edit
+// level writes.
+TEST_F(RegistersTest, CardTerminalWritesNeedTheCashBoxEditLevel)
+{
+    mainDb().exec(QStringLiteral("DELETE FROM Res_tblPoz"));
+    const qint64 id = CardTerminals(session).add(QStringLiteral("ملت"));
+    const QString longName = QStringLiteral("پايانه فروشگاهي بانك ملت شعبه مركزي خيابان ولي"); // a long real name
+    session.access = AccessLevels::all(3);
+    const CardTerminals terminals(session);
+    struct Op {
+        const char *what;
+        std::function<void()> run;
+    } ops[] = {
+        {"add", [&] { terminals.add(longName); }},
+        {"rename", [&] { terminals.rename(id, longName, terminals.stampOf(id)); }},
+        {"delete", [&] { terminals.remove(id, terminals.stampOf(id)); }},
+    };
+    for (const Op &op : ops) {
+        SCOPED_TRACE(op.what);
+        try {
+            op.run();
+            ADD_FAILURE() << "written at view level";
+        } catch (const UserRefusal &r) {
+            EXPECT_EQ(r.text(), AccessLevels::defaultRefusal());
+        }
+    }
+    EXPECT_EQ(terminals.namesInStoredOrder(), QStringList{QStringLiteral("ملت")});
+
+    session.access.setLevel(kCashBoxFeature, 4);
+    terminals.rename(id, longName, terminals.stampOf(id));
+    EXPECT_EQ(terminals.namesInStoredOrder(), QStringList{longName});
+    terminals.remove(id, terminals.stampOf(id));
+    EXPECT_TRUE(terminals.namesInStoredOrder().isEmpty());
 }
 
 TEST_F(RegistersTest, CardTerminalsByNameAndInStoredOrder)
