@@ -7,6 +7,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
+#include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -145,10 +146,11 @@ CashBox CashBoxes::changeable(qint64 id, const db::Loaded &loaded) const
 {
     const db::Database &d = m_session.security();
     db::lockTable(d, QStringLiteral("Res_tblSandogh"));
+    // A cash box deleted since differs from the one loaded, so it is refused too.
+    db::refuseIfChanged(d, loaded, kStampedBox, {id});
     const auto stored = byId(id);
     if (!stored)
-        throw AppError(errors::NoCurrentRecord, QStringLiteral("The cash box no longer exists."));
-    db::refuseIfChanged(d, loaded, kStampedBox, {id});
+        throw UserRefusal(db::texts::kChangedElsewhere);
     return *stored;
 }
 

@@ -226,8 +226,8 @@ void Personnel::update(qint64 id, const Person &p, const db::Loaded &loaded) con
     const db::Database &d = m_session.main();
     db::inTransaction(d, [&] {
         db::lockTable(d, QStringLiteral("Res_tblPersonel"));
-        if (byId(id))
-            db::refuseIfChanged(d, loaded, kStampedPerson, {id});
+        // A person deleted since differs from the one loaded: refused, never "saved" into nothing.
+        db::refuseIfChanged(d, loaded, kStampedPerson, {id});
         refuseSharedCard(d, id, p);
         const int changed = d.update(QStringLiteral("Res_tblPersonel"), storedValues(values), QStringLiteral("IdPer = ?"), {id});
         if (changed == 0)
