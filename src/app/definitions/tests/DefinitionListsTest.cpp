@@ -1,7 +1,9 @@
 #include "app/definitions/DefinitionLists.h"
 #include "app/definitions/DefinitionTexts.h"
+#include "app/definitions/PlacePrices.h"
 #include "app/definitions/TableGroups.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
 
 #include <functional>
@@ -41,6 +43,35 @@ protected:
                         {{QStringLiteral("CodeMahaleSefaresh"), place}, {QStringLiteral("NumberMiz"), table}});
     }
 };
+
+// Deleted at one workstation while another shows it: that screen's save is
+// refused with the changed-elsewhere text, never reported saved with nothing
+// stored.
+TEST_F(DefinitionListsTest, ASaveOfARowDeletedSinceItWasLoadedIsRefused)
+{
+    const db::Database other = openAnother(db::Role::Main);
+    const auto refused = [](const std::function<void()> &save) {
+        try {
+            save();
+        } catch (const UserRefusal &r) {
+            return r.text() == db::texts::kChangedElsewhere;
+        }
+        return false;
+    };
+    const qint64 place = add(ListMode::Places, QStringLiteral("4"), QStringLiteral("سالن"));
+    const db::Loaded placeLoaded = lists(ListMode::Places).stampOf(place);
+    const qint64 line = PlacePrices(session, 6).insert(4, PlacePrices::categories().first(), QStringLiteral("150000"));
+    const db::Loaded lineLoaded = PlacePrices(session, 6).stampOf(line);
+    other.exec(QStringLiteral("DELETE FROM Res_tblMahalSefaresh WHERE idMahalSefaresh = ?"), {place});
+    other.exec(QStringLiteral("DELETE FROM Res_tblMahalCur WHERE IdCurMahal = ?"), {line});
+
+    EXPECT_TRUE(refused([&] { lists(ListMode::Places).update(place, {QStringLiteral("4"), QStringLiteral("تراس"), {}, {}}, 4, placeLoaded); }));
+    EXPECT_TRUE(refused([&] {
+        PlacePrices(session, 6).update(line, 4, PlacePrices::categories().first(), QStringLiteral("200000"), lineLoaded);
+    }));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMahalSefaresh")).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMahalCur")).toInt(), 0);
+}
 
 } // namespace
 
