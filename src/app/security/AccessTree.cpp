@@ -78,16 +78,17 @@ db::Loaded AccessTree::stampOf(const db::Database &security, int userCode)
     return db::loadedVersion(security, kStampedTicks, {userCode, kSoftwareCode});
 }
 
-void AccessTree::saveTicks(const db::Database &security, const AccessLevels &access, int userCode,
-                           const QVector<QPair<int, bool>> &ticks, const db::Loaded &loaded)
+db::Loaded AccessTree::saveTicks(const db::Database &security, const AccessLevels &access, int userCode,
+                                 const QVector<QPair<int, bool>> &ticks, const db::Loaded &loaded)
 {
     access.require(feature::Administration, level::Edit, texts::kRefuseEditRecords);
-    db::inTransaction(security, [&] {
+    return db::inTransaction(security, [&] {
         db::lockTable(security, QStringLiteral("UserMasterSub"));
         db::refuseIfChanged(security, loaded, kStampedTicks, {userCode, kSoftwareCode});
         for (const auto &[key, ticked] : ticks)
             security.exec(QStringLiteral("UPDATE UserMasterSub SET TypeSelect = ? WHERE R_UserMaster = ? AND CodeSoftWare = ? AND KeySub = ?"),
                           {ticked ? 1 : 0, userCode, kSoftwareCode, key});
+        return stampOf(security, userCode);
     });
 }
 

@@ -32,8 +32,8 @@ public:
     // Stores the ticks (key, ticked) of the user's rows, all or nothing;
     // needs the edit level of the administration feature. `loaded`,
     // stampOf(userCode) when the tab read the tree: ticks another workstation
-    // saved since are refused.
-    static void saveTicks(const db::Database &security, const AccessLevels &access, int userCode,
+    // saved since are refused. Returns the ticks' version as written.
+    static db::Loaded saveTicks(const db::Database &security, const AccessLevels &access, int userCode,
                           const QVector<QPair<int, bool>> &ticks, const db::Loaded &loaded);
     // The stamp of the user's ticks, taken before the tab reads them.
     static db::Loaded stampOf(const db::Database &security, int userCode);

@@ -774,7 +774,7 @@ void frmUserAccess::cmdSaveAccess_Click()
     for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
         ticks.append({(*it)->data(0, kKeyRole).toString().mid(1).toInt(), (*it)->checkState(0) == Qt::Checked});
     try {
-        AccessTree::saveTicks(m_session.security(), m_session.access, m_treeUser, ticks, m_treeStamp.value());
+        m_treeStamp = AccessTree::saveTicks(m_session.security(), m_session.access, m_treeUser, ticks, m_treeStamp.value());
     } catch (const UserRefusal &r) {
         // Another workstation saved this user's ticks: the tree as stored now.
         if (r.text() == db::texts::kChangedElsewhere)
@@ -782,7 +782,6 @@ void frmUserAccess::cmdSaveAccess_Click()
                 loadTree(u->code, u->loginName);
         throw;
     }
-    m_treeStamp = AccessTree::stampOf(m_session.security(), m_treeUser);
     cmdSaveAccess->setEnabled(false);
 }
 
