@@ -97,8 +97,8 @@ TEST_F(GroupNameListsTest, AnUpgradeKeysTheDeliveredListsAndKeepsTheirRows)
         const qint64 first = mainDb().scalar(l("SELECT MIN(%1) FROM %2").arg(l(list.key), l(list.table))).toLongLong();
         QStringList expected = names(list, list.key);
         expected[0] = lit(u"مالي");
-        ASSERT_TRUE(edit.save(first, {{}, expected[0], {}, {}}).ok());
-        const app::definitions::SaveResult added = edit.save(0, {{}, lit(u"شخصي"), {}, {}});
+        ASSERT_TRUE(edit.update(first, {{}, expected[0], {}, {}}, std::nullopt, edit.stampOf(first)).ok());
+        const app::definitions::SaveResult added = edit.insert({{}, lit(u"شخصي"), {}, {}});
         ASSERT_TRUE(added.ok()) << added.refusal.toStdString();
         expected << lit(u"شخصي");
         EXPECT_EQ(names(list, list.key), expected);

@@ -94,10 +94,22 @@ const QString kDepositRow = QStringLiteral(
 
 std::optional<QSqlRecord> CustomerCredit::deposit(qint64 id) const { return m_db.row(kDepositRow, {id}); }
 
-QByteArray CustomerCredit::depositStamp(qint64 id) const { return db::rowStamp(m_db, kDepositRow, {id}); }
+db::Loaded CustomerCredit::depositStamp(qint64 id) const { return db::loadedVersion(m_db, kDepositRow, {id}); }
 
-qint64 CustomerCredit::saveDeposit(qint64 id, const QString &customer, const QString &receipt, const QString &date,
-                                   const QString &amount, int year, const DepositTexts &texts, const QByteArray &loaded) const
+qint64 CustomerCredit::insertDeposit(const QString &customer, const QString &receipt, const QString &date,
+                                     const QString &amount, int year, const DepositTexts &texts) const
+{
+    return writeDeposit(0, nullptr, customer, receipt, date, amount, year, texts);
+}
+
+void CustomerCredit::updateDeposit(qint64 id, const db::Loaded &loaded, const QString &customer, const QString &receipt,
+                                   const QString &date, const QString &amount, int year, const DepositTexts &texts) const
+{
+    writeDeposit(id, &loaded, customer, receipt, date, amount, year, texts);
+}
+
+qint64 CustomerCredit::writeDeposit(qint64 id, const db::Loaded *loaded, const QString &customer, const QString &receipt,
+                                    const QString &date, const QString &amount, int year, const DepositTexts &texts) const
 {
     requireWrite();
     if (customer.trimmed().isEmpty())
@@ -133,20 +145,20 @@ qint64 CustomerCredit::saveDeposit(qint64 id, const QString &customer, const QSt
         // Read under the credit tables' lock, which the register's delete takes too.
         if (!this->customer(qint64(*code)))
             throw UserRefusal(texts.unknownCustomer);
-        if (id == 0)
+        if (!loaded)
             return m_db.insert(QStringLiteral("Res_tblEtebar"), values, QStringLiteral("IDVariz"));
         // An edit moves money out of the row's own year as well.
         const auto old = m_db.row(QStringLiteral("SELECT SaleMali FROM Res_tblEtebar WHERE IDVariz = ?"), {id});
         if (!old)
             throw UserRefusal(text::kDepositGone);
         lockOpenYear(m_db, old->value(0).toInt());
-        db::refuseIfChanged(m_db, loaded, kDepositRow, {id});
+        db::refuseIfChanged(m_db, *loaded, kDepositRow, {id});
         m_db.update(QStringLiteral("Res_tblEtebar"), values, QStringLiteral("IDVariz = ?"), {id});
         return id;
     });
 }
 
-void CustomerCredit::removeDeposit(qint64 id, const QByteArray &loaded) const
+void CustomerCredit::removeDeposit(qint64 id, const db::Loaded &loaded) const
 {
     requireWrite();
     if (id == 0)
@@ -154,7 +166,7 @@ void CustomerCredit::removeDeposit(qint64 id, const QByteArray &loaded) const
     db::inTransaction(m_db, [&] {
         const auto row = m_db.row(QStringLiteral("SELECT SaleMali FROM Res_tblEtebar WHERE IDVariz = ?"), {id});
         if (!row)
-            return;
+            return; // deleted already
         lockOpenYear(m_db, row->value(0).toInt());
         db::refuseIfChanged(m_db, loaded, kDepositRow, {id});
         m_db.exec(QStringLiteral("DELETE FROM Res_tblEtebar WHERE IDVariz = ?"), {id});

@@ -1,6 +1,6 @@
 #pragma once
-#include <QByteArray>
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 #include "common/session/AccessLevels.h"
 
 #include <QSqlRecord>
@@ -63,21 +63,24 @@ public:
     // One customer's deposits of a year, by date.
     QVector<QSqlRecord> deposits(qint64 customer, int year) const;
 
-    // Saves a new deposit (id 0) or deposit `id` of `year` from what was
-    // typed, for every screen that records deposits. Refused (UserRefusal)
-    // unless the customer is one of the register, the date a real one
-    // (stored "yyyy/mm/dd"), the amount a number other than 0 (a negative
-    // one corrects) within what the column keeps, and the receipt number
-    // empty (0) or a whole number other than 9999, which marks a carry-over.
-    // An edit or delete with `loaded` (depositStamp(id) when the screen read
-    // the row) is refused when another workstation changed the row since.
-    qint64 saveDeposit(qint64 id, const QString &customer, const QString &receipt, const QString &date,
-                       const QString &amount, int year, const DepositTexts &texts = definitionDepositTexts(),
-                       const QByteArray &loaded = {}) const;
-    void removeDeposit(qint64 id, const QByteArray &loaded = {}) const;
+    // Saves a new deposit of `year` from what was typed, for every screen
+    // that records deposits. Refused (UserRefusal) unless the customer is one
+    // of the register, the date a real one (stored "yyyy/mm/dd"), the amount
+    // a number other than 0 (a negative one corrects) within what the column
+    // keeps, and the receipt number empty (0) or a whole number other than
+    // 9999, which marks a carry-over. Returns the deposit's identity.
+    qint64 insertDeposit(const QString &customer, const QString &receipt, const QString &date, const QString &amount,
+                         int year, const DepositTexts &texts = definitionDepositTexts()) const;
+    // Deposit `id` as the screen loaded it (`loaded`, depositStamp(id)):
+    // checked as insertDeposit, and refused when another workstation changed
+    // or deleted the row since.
+    void updateDeposit(qint64 id, const db::Loaded &loaded, const QString &customer, const QString &receipt,
+                       const QString &date, const QString &amount, int year,
+                       const DepositTexts &texts = definitionDepositTexts()) const;
+    void removeDeposit(qint64 id, const db::Loaded &loaded) const;
     // One deposit row as deposits() lists it (nullopt: gone), and the stamp a screen keeps of it.
     std::optional<QSqlRecord> deposit(qint64 id) const;
-    QByteArray depositStamp(qint64 id) const;
+    db::Loaded depositStamp(qint64 id) const;
 
     // Every customer of the register with a deposit in the year, by code.
     QVector<CreditBalance> balances(int year) const;
@@ -89,6 +92,9 @@ public:
     int carryOver(int year) const;
 
 private:
+    // insertDeposit (no `loaded`) and updateDeposit share the reading of what was typed.
+    qint64 writeDeposit(qint64 id, const db::Loaded *loaded, const QString &customer, const QString &receipt,
+                        const QString &date, const QString &amount, int year, const DepositTexts &texts) const;
     void requireWrite() const;
 
     db::Database m_db;

@@ -94,10 +94,18 @@ std::optional<QSqlRecord> DefinitionLists::stored(qint64 id) const
     return m_db.row(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(m_mode->table, m_mode->key), {id});
 }
 
-QByteArray DefinitionLists::stampOf(qint64 id) const { return db::rowStamp(m_db, stampedRow(), {id}); }
+db::Loaded DefinitionLists::stampOf(qint64 id) const { return db::loadedVersion(m_db, stampedRow(), {id}); }
 
-SaveResult DefinitionLists::save(qint64 id, const DefinitionValues &v, std::optional<qint64> codeAtEditStart,
-                                 const QByteArray &loaded) const
+SaveResult DefinitionLists::insert(const DefinitionValues &values) const { return write(0, values, std::nullopt, nullptr); }
+
+SaveResult DefinitionLists::update(qint64 id, const DefinitionValues &values, std::optional<qint64> codeAtEditStart,
+                                   const db::Loaded &loaded) const
+{
+    return write(id, values, codeAtEditStart, &loaded);
+}
+
+SaveResult DefinitionLists::write(qint64 id, const DefinitionValues &v, std::optional<qint64> codeAtEditStart,
+                                  const db::Loaded *loaded) const
 {
     requireAccess(security::level::Edit);
     const ModeDescriptor &d = *m_mode;
@@ -147,9 +155,10 @@ SaveResult DefinitionLists::save(qint64 id, const DefinitionValues &v, std::opti
     try {
         return db::inTransaction(m_db, [&]() -> SaveResult {
             db::lockTable(m_db, d.table);
-            if (id != 0 && stored(id))
-                db::refuseIfChanged(m_db, loaded, stampedRow(), {id});
-            const bool codeChanged = id == 0 || !codeAtEditStart || *codeAtEditStart != code.value_or(0);
+            // A row deleted since differs from the one loaded, so it is refused, never "saved" into nothing.
+            if (loaded)
+                db::refuseIfChanged(m_db, *loaded, stampedRow(), {id});
+            const bool codeChanged = !loaded || !codeAtEditStart || *codeAtEditStart != code.value_or(0);
             if (d.duplicateCode && codeChanged) {
                 const QVariant n = m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND %3 <> ?")
                                                    .arg(d.table, d.codeColumn, d.key),
@@ -157,7 +166,7 @@ SaveResult DefinitionLists::save(qint64 id, const DefinitionValues &v, std::opti
                 if (n.toLongLong() > 0)
                     return duplicate;
             }
-            if (id != 0) {
+            if (loaded) {
                 // A rename must not orphan what other tables store under the old name.
                 const auto old = m_db.row(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(d.table, d.key), {id});
                 if (old) {
@@ -185,7 +194,7 @@ SaveResult DefinitionLists::save(qint64 id, const DefinitionValues &v, std::opti
     }
 }
 
-void DefinitionLists::remove(qint64 id, const QByteArray &loaded) const
+void DefinitionLists::remove(qint64 id, const db::Loaded &loaded) const
 {
     requireAccess(security::level::Full);
     const ModeDescriptor &d = *m_mode;

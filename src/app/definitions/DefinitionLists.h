@@ -1,7 +1,7 @@
 #pragma once
-#include <QByteArray>
 #include "app/definitions/DefinitionModes.h"
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 
 #include <QSqlRecord>
 #include <QStringList>
@@ -48,20 +48,20 @@ public:
     // The message refusing Delete, if any.
     std::optional<QString> deleteRefusal(const DefinitionValues &shown) const;
 
-    // Saves a new row (id 0) or the row `id`. `codeAtEditStart` is the code
-    // the row had when Edit began. One transaction: the duplicate test, the
-    // rename guards and the write.
-    // `loaded`, stampOf(id) when the screen read the row: a row another
-    // workstation changed since is refused with UserRefusal (an empty stamp
-    // is not compared).
-    SaveResult save(qint64 id, const DefinitionValues &values, std::optional<qint64> codeAtEditStart = {},
-                    const QByteArray &loaded = {}) const;
+    // Saves a new row. One transaction: the duplicate test and the write.
+    SaveResult insert(const DefinitionValues &values) const;
+    // Saves the row `id` as the screen loaded it (`loaded`, stampOf(id)): a
+    // row another workstation changed or deleted since is refused with
+    // UserRefusal. `codeAtEditStart` is the code the row had when Edit began.
+    // One transaction: the check, the duplicate test, the rename guards and the write.
+    SaveResult update(qint64 id, const DefinitionValues &values, std::optional<qint64> codeAtEditStart,
+                      const db::Loaded &loaded) const;
     // Deletes the row unless something still names it (UserRefusal with the
     // list's delete message), checked inside the delete's transaction; refused as save is.
-    void remove(qint64 id, const QByteArray &loaded = {}) const;
+    void remove(qint64 id, const db::Loaded &loaded) const;
     // One stored row, all columns (nullopt: gone), and the stamp of what a save writes of it.
     std::optional<QSqlRecord> stored(qint64 id) const;
-    QByteArray stampOf(qint64 id) const;
+    db::Loaded stampOf(qint64 id) const;
 
     // The code box read as a code the way the save reads it: nullopt when
     // empty or no code ("12abc", "-3").
@@ -73,6 +73,9 @@ private:
     bool inUse(const UseGuard &guard, const DefinitionValues &shown) const;
     // Writes need the edit level (4), deletes full access (5).
     void requireAccess(int minimum) const;
+    // insert (no `loaded`, id 0) and update share the reading of the boxes.
+    SaveResult write(qint64 id, const DefinitionValues &values, std::optional<qint64> codeAtEditStart,
+                     const db::Loaded *loaded) const;
 
     const Session &m_session;
     db::Database m_db;

@@ -232,8 +232,11 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
         h.save = [this] {
             try {
                 const bool editing = m_group->state() == RecordState::Edit;
-                m_groupId = TableGroups(m_session).saveGroup(editing ? m_groupId : 0, CodeGroupMiz->text(), DescGroupMiz->text(),
-                                                            editing ? m_groupStamp : QByteArray());
+                const TableGroups store(m_session);
+                if (editing)
+                    store.updateGroup(m_groupId, CodeGroupMiz->text(), DescGroupMiz->text(), m_groupStamp.value());
+                else
+                    m_groupId = store.insertGroup(CodeGroupMiz->text(), DescGroupMiz->text());
             } catch (const UserRefusal &r) {
                 if (r.text() == db::texts::kChangedElsewhere)
                     throw; // the controller shows the group as stored
@@ -247,7 +250,7 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
             if (!ui::Messages::question(kDeleteGroupQuestion, false))
                 return true;
             try {
-                TableGroups(m_session).removeGroup(m_groupId, m_groupStamp);
+                TableGroups(m_session).removeGroup(m_groupId, m_groupStamp.value());
             } catch (const UserRefusal &r) {
                 if (r.text() == db::texts::kChangedElsewhere)
                     throw;
@@ -285,10 +288,13 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
                 ui::readBox(NumSandali);
                 ui::readBox(ZamanMin->lineEdit(), TableGroups::countField(kLabelTime));
                 const bool editing = m_table->state() == RecordState::Edit;
-                m_tableId = TableGroups(m_session).saveTable(editing ? m_tableId : 0,
-                                                            {NumberMiz->text(), DescMiz->text(), NumSandali->text(),
-                                                             DasteMiz->currentText(), ZamanMin->currentText()},
-                                                            editing ? m_tableStamp : QByteArray());
+                const TableValues typed{NumberMiz->text(), DescMiz->text(), NumSandali->text(), DasteMiz->currentText(),
+                                        ZamanMin->currentText()};
+                const TableGroups store(m_session);
+                if (editing)
+                    store.updateTable(m_tableId, typed, m_tableStamp.value());
+                else
+                    m_tableId = store.insertTable(typed);
             } catch (const UserRefusal &r) {
                 if (r.text() == db::texts::kChangedElsewhere)
                     throw; // the controller shows the table as stored
@@ -304,7 +310,7 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
             if (!ui::Messages::question(kDeleteTableQuestion, false))
                 return true;
             try {
-                TableGroups(m_session).removeTable(m_tableId, m_tableStamp);
+                TableGroups(m_session).removeTable(m_tableId, m_tableStamp.value());
             } catch (const UserRefusal &r) {
                 if (r.text() == db::texts::kChangedElsewhere)
                     throw;

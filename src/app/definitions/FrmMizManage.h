@@ -1,8 +1,11 @@
 #pragma once
-#include <QByteArray>
+#include "common/db/RowStamp.h"
+
 #include <QSqlRecord>
 #include <QVector>
 #include <QWidget>
+
+#include <optional>
 
 class QComboBox;
 class QFrame;
@@ -68,7 +71,8 @@ private:
     Session &m_session;
     QVector<QSqlRecord> m_groups, m_tables;
     qint64 m_groupId = 0, m_tableId = 0;
-    QByteArray m_groupStamp, m_tableStamp; // the shown group and table as read, for the write's check
+    // The shown group and table as read, for the write's check.
+    std::optional<db::Loaded> m_groupStamp, m_tableStamp;
     ui::RecordController *m_group;
     ui::RecordController *m_table;
 };

@@ -216,8 +216,8 @@ void frmRizData::buildListTab(QWidget *tab)
     };
     h.save = [this] {
         const bool editing = m_list->state() == RecordState::Edit;
-        const SaveResult r = m_lists->save(editing ? m_currentId : 0, shownValues(),
-                                           editing ? m_codeAtEditStart : std::nullopt, editing ? m_rowStamp : QByteArray());
+        const SaveResult r = editing ? m_lists->update(m_currentId, shownValues(), m_codeAtEditStart, m_rowStamp.value())
+                                     : m_lists->insert(shownValues());
         if (!r.ok()) {
             ui::Messages::warning(r.refusal);
             QLineEdit *box = r.focus == SaveResult::Focus::Third ? txtTedad
@@ -247,7 +247,7 @@ void frmRizData::buildListTab(QWidget *tab)
     // Another workstation changed the row: the list and the row as stored now.
     h.showStored = [this] { return rereadList(true); };
     h.remove = [this] {
-        m_lists->remove(m_currentId, m_rowStamp);
+        m_lists->remove(m_currentId, m_rowStamp.value());
         return rereadList(false);
     };
     h.stateChanged = [this](RecordState) { listStateChanged(); };

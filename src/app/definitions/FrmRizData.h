@@ -181,14 +181,14 @@ private:
 
     QVector<QSqlRecord> m_prices;
     qint64 m_currentPrice = 0;
-    QByteArray m_priceStamp; // the shown price line as read, for the write's check
-    QByteArray m_rowStamp;   // the shown list row as read, likewise
+    std::optional<db::Loaded> m_priceStamp; // the shown price line as read, for the write's check
+    std::optional<db::Loaded> m_rowStamp;   // the shown list row as read, likewise
     qint64 m_pricePlace = 0;
     ui::RecordController *m_price;
 
     QVector<QSqlRecord> m_deposits;
     qint64 m_currentDeposit = 0;
-    QByteArray m_depositStamp; // the shown deposit as read, for the write's check
+    std::optional<db::Loaded> m_depositStamp; // the shown deposit as read, for the write's check
     QVector<ShownOrder> m_shownOrders; // the account as the cashier was shown it
     qint64 m_depositCustomer = 0;
     ui::RecordController *m_deposit;

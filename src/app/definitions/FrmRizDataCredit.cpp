@@ -151,9 +151,11 @@ void frmRizData::buildPricesTab(QWidget *tab)
     h.save = [this] {
         const bool editing = m_price->state() == RecordState::Edit;
         try {
-            m_currentPrice = PlacePrices(m_session, m_desc->accessFeature)
-                                 .save(editing ? m_currentPrice : 0, m_pricePlace, DescCur->currentText(), CurMahal->text(),
-                                       editing ? m_priceStamp : QByteArray());
+            const PlacePrices prices(m_session, m_desc->accessFeature);
+            if (editing)
+                prices.update(m_currentPrice, m_pricePlace, DescCur->currentText(), CurMahal->text(), m_priceStamp.value());
+            else
+                m_currentPrice = prices.insert(m_pricePlace, DescCur->currentText(), CurMahal->text());
         } catch (const UserRefusal &r) {
             if (r.text() == db::texts::kChangedElsewhere)
                 throw; // the controller shows the stored line
@@ -166,7 +168,7 @@ void frmRizData::buildPricesTab(QWidget *tab)
     };
     h.reload = [this] { return reloadPrices(m_price->state() == RecordState::Edit); };
     h.remove = [this] {
-        PlacePrices(m_session, m_desc->accessFeature).remove(m_currentPrice, m_priceStamp);
+        PlacePrices(m_session, m_desc->accessFeature).remove(m_currentPrice, m_priceStamp.value());
         return reloadPrices(false);
     };
     // Another workstation changed the line: the place's lines as stored now.
@@ -391,10 +393,13 @@ void frmRizData::buildCreditTab(QWidget *tab)
     h.save = [this] {
         const bool editing = m_deposit->state() == RecordState::Edit;
         try {
-            m_currentDeposit = CustomerCredit(m_session.main(), &m_session.access)
-                                   .saveDeposit(editing ? m_currentDeposit : 0, R_CodeMoshtari->text(), CodeVariz->text(),
-                                                DateVariz->text(), CurVariz->text(), m_year, definitionDepositTexts(),
-                                                editing ? m_depositStamp : QByteArray());
+            const CustomerCredit credit(m_session.main(), &m_session.access);
+            if (editing)
+                credit.updateDeposit(m_currentDeposit, m_depositStamp.value(), R_CodeMoshtari->text(), CodeVariz->text(),
+                                     DateVariz->text(), CurVariz->text(), m_year);
+            else
+                m_currentDeposit = credit.insertDeposit(R_CodeMoshtari->text(), CodeVariz->text(), DateVariz->text(),
+                                                        CurVariz->text(), m_year);
         } catch (const UserRefusal &r) {
             if (r.text() == db::texts::kChangedElsewhere)
                 throw; // the controller shows the stored row
@@ -415,7 +420,7 @@ void frmRizData::buildCreditTab(QWidget *tab)
     };
     h.reload = [this] { return reloadDeposits(m_deposit->state() == RecordState::Edit); };
     h.remove = [this] {
-        CustomerCredit(m_session.main(), &m_session.access).removeDeposit(m_currentDeposit, m_depositStamp);
+        CustomerCredit(m_session.main(), &m_session.access).removeDeposit(m_currentDeposit, m_depositStamp.value());
         return reloadDeposits(false);
     };
     // Another workstation changed the deposit: the customer's deposits as stored now.

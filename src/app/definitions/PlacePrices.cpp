@@ -35,9 +35,9 @@ const QString kLine = QStringLiteral("SELECT IdCurMahal, R_CodeMahal, DescCur, C
 
 std::optional<QSqlRecord> PlacePrices::line(qint64 id) const { return m_db.row(kLine, {id}); }
 
-QByteArray PlacePrices::stampOf(qint64 id) const { return db::rowStamp(m_db, kLine, {id}); }
+db::Loaded PlacePrices::stampOf(qint64 id) const { return db::loadedVersion(m_db, kLine, {id}); }
 
-qint64 PlacePrices::save(qint64 id, qint64 placeCode, const QString &category, const QString &price, const QByteArray &loaded) const
+double PlacePrices::readLine(const QString &category, const QString &price) const
 {
     requireWrite();
     if (category.isEmpty())
@@ -47,27 +47,34 @@ qint64 PlacePrices::save(qint64 id, qint64 placeCode, const QString &category, c
     double amount = 0;
     if (checkAmount(price, &amount) != AmountCheck::Ok)
         throw UserRefusal(text::kPriceNotANumber);
-    if (id == 0)
-        return m_db.insert(QStringLiteral("Res_tblMahalCur"),
-                           {{QStringLiteral("R_CodeMahal"), placeCode}, {QStringLiteral("DescCur"), category}, {QStringLiteral("CurMahal"), amount}},
-                           QStringLiteral("IdCurMahal"));
+    return amount;
+}
+
+qint64 PlacePrices::insert(qint64 placeCode, const QString &category, const QString &price) const
+{
+    const double amount = readLine(category, price);
+    return m_db.insert(QStringLiteral("Res_tblMahalCur"),
+                       {{QStringLiteral("R_CodeMahal"), placeCode}, {QStringLiteral("DescCur"), category}, {QStringLiteral("CurMahal"), amount}},
+                       QStringLiteral("IdCurMahal"));
+}
+
+void PlacePrices::update(qint64 id, qint64 placeCode, const QString &category, const QString &price, const db::Loaded &loaded) const
+{
+    const double amount = readLine(category, price);
     db::inTransaction(m_db, [&] {
         db::lockTable(m_db, QStringLiteral("Res_tblMahalCur"));
-        if (line(id))
-            db::refuseIfChanged(m_db, loaded, kLine, {id});
+        db::refuseIfChanged(m_db, loaded, kLine, {id});
         m_db.exec(QStringLiteral("UPDATE Res_tblMahalCur SET R_CodeMahal = ?, DescCur = ?, CurMahal = ? WHERE IdCurMahal = ?"),
                   {placeCode, category, amount, id});
     });
-    return id;
 }
 
-void PlacePrices::remove(qint64 id, const QByteArray &loaded) const
+void PlacePrices::remove(qint64 id, const db::Loaded &loaded) const
 {
     requireWrite();
     db::inTransaction(m_db, [&] {
         db::lockTable(m_db, QStringLiteral("Res_tblMahalCur"));
-        if (line(id))
-            db::refuseIfChanged(m_db, loaded, kLine, {id});
+        db::refuseIfChanged(m_db, loaded, kLine, {id});
         m_db.exec(QStringLiteral("DELETE FROM Res_tblMahalCur WHERE IdCurMahal = ?"), {id});
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 
-#include <QByteArray>
 #include <QSqlRecord>
 #include <QStringList>
 
@@ -23,19 +23,22 @@ public:
 
     // The place's lines, ordered by category text.
     QVector<QSqlRecord> lines(qint64 placeCode) const;
-    // Saves a new line (id 0) or line `id`; throws UserRefusal when the
-    // user may not write, the category is missing or the price is not a
-    // whole number of rials of at least 0. Returns the line's identity.
-    // `loaded`, stampOf(id) when the screen read the line: a line another
-    // workstation changed since is refused (an empty stamp is not compared).
-    qint64 save(qint64 id, qint64 placeCode, const QString &category, const QString &price, const QByteArray &loaded = {}) const;
-    void remove(qint64 id, const QByteArray &loaded = {}) const;
+    // Saves a new line; throws UserRefusal when the user may not write, the
+    // category is missing or the price is not a whole number of rials of at
+    // least 0. Returns the line's identity.
+    qint64 insert(qint64 placeCode, const QString &category, const QString &price) const;
+    // Line `id` as the screen loaded it (`loaded`, stampOf(id)): checked as
+    // insert, and a line another workstation changed or deleted since is refused.
+    void update(qint64 id, qint64 placeCode, const QString &category, const QString &price, const db::Loaded &loaded) const;
+    void remove(qint64 id, const db::Loaded &loaded) const;
     // One stored line as lines() gives it (nullopt: gone), and its stamp.
     std::optional<QSqlRecord> line(qint64 id) const;
-    QByteArray stampOf(qint64 id) const;
+    db::Loaded stampOf(qint64 id) const;
 
 private:
     void requireWrite() const;
+    // The typed price, refused as insert says.
+    double readLine(const QString &category, const QString &price) const;
 
     const Session &m_session;
     int m_feature;

@@ -69,16 +69,23 @@ std::optional<QSqlRecord> TableGroups::group(qint64 id) const
     return m_db.row(QStringLiteral("SELECT IdGroupMIz, CodeGroupMiz, DescGroupMiz FROM Res_tblMizGroup WHERE IdGroupMIz = ?"), {id});
 }
 
-QByteArray TableGroups::groupStamp(qint64 id) const { return db::rowStamp(m_db, kStampedGroup, {id}); }
+db::Loaded TableGroups::groupStamp(qint64 id) const { return db::loadedVersion(m_db, kStampedGroup, {id}); }
 
 std::optional<QSqlRecord> TableGroups::table(qint64 id) const
 {
     return m_db.row(QStringLiteral("SELECT * FROM Res_tblMiz WHERE IdMiz = ?"), {id});
 }
 
-QByteArray TableGroups::tableStamp(qint64 id) const { return db::rowStamp(m_db, kStampedTable, {id}); }
+db::Loaded TableGroups::tableStamp(qint64 id) const { return db::loadedVersion(m_db, kStampedTable, {id}); }
 
-qint64 TableGroups::saveGroup(qint64 id, const QString &code, const QString &name, const QByteArray &loaded) const
+qint64 TableGroups::insertGroup(const QString &code, const QString &name) const { return writeGroup(0, code, name, nullptr); }
+
+void TableGroups::updateGroup(qint64 id, const QString &code, const QString &name, const db::Loaded &loaded) const
+{
+    writeGroup(id, code, name, &loaded);
+}
+
+qint64 TableGroups::writeGroup(qint64 id, const QString &code, const QString &name, const db::Loaded *loaded) const
 {
     requireAccess(security::level::Edit);
     if (code.trimmed().isEmpty())
@@ -87,11 +94,11 @@ qint64 TableGroups::saveGroup(qint64 id, const QString &code, const QString &nam
         throw UserRefusal(text::kNeedGroupName);
     const qint64 c = wholeNumber(code, text::kGroupCodeNotANumber);
     return db::inTransaction(m_db, [&] {
-        if (id == 0)
+        if (!loaded)
             return m_db.insert(QStringLiteral("Res_tblMizGroup"),
                                {{QStringLiteral("CodeGroupMiz"), c}, {QStringLiteral("DescGroupMiz"), name}}, QStringLiteral("IdGroupMIz"));
         db::lockTable(m_db, QStringLiteral("Res_tblMizGroup"));
-        db::refuseIfChanged(m_db, loaded, kStampedGroup, {id});
+        db::refuseIfChanged(m_db, *loaded, kStampedGroup, {id});
         // Tables name their group by its name: a rename would leave them under no group.
         const QString old = m_db.scalar(QStringLiteral("SELECT DescGroupMiz FROM Res_tblMizGroup WHERE IdGroupMIz = ?"), {id}).toString();
         if (old != name && m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz WHERE DasteMiz = ?"), {old}).toLongLong() > 0)
@@ -101,7 +108,7 @@ qint64 TableGroups::saveGroup(qint64 id, const QString &code, const QString &nam
     });
 }
 
-void TableGroups::removeGroup(qint64 id, const QByteArray &loaded) const
+void TableGroups::removeGroup(qint64 id, const db::Loaded &loaded) const
 {
     requireAccess(security::level::Full);
     db::inTransaction(m_db, [&] {
@@ -130,7 +137,14 @@ qint64 TableGroups::nextTableNumber() const
     return db::inTransaction(m_db, [&] { return db::nextNumber(m_db, QStringLiteral("Res_tblMiz"), QStringLiteral("NumberMiz")); });
 }
 
-qint64 TableGroups::saveTable(qint64 id, const TableValues &v, const QByteArray &loaded) const
+qint64 TableGroups::insertTable(const TableValues &values) const { return writeTable(0, values, nullptr); }
+
+void TableGroups::updateTable(qint64 id, const TableValues &values, const db::Loaded &loaded) const
+{
+    writeTable(id, values, &loaded);
+}
+
+qint64 TableGroups::writeTable(qint64 id, const TableValues &v, const db::Loaded *loaded) const
 {
     requireAccess(security::level::Edit);
     if (v.number.trimmed().isEmpty())
@@ -147,14 +161,14 @@ qint64 TableGroups::saveTable(qint64 id, const TableValues &v, const QByteArray 
                                    {QStringLiteral("ZamanMin"), count(v.minutes, text::kLabelTime)}};
     try {
         return db::inTransaction(m_db, [&] {
-            if (id != 0) {
+            if (loaded) {
                 db::lockTable(m_db, QStringLiteral("Res_tblMiz"));
-                db::refuseIfChanged(m_db, loaded, kStampedTable, {id});
+                db::refuseIfChanged(m_db, *loaded, kStampedTable, {id});
             }
             // Orders name a table by its number, so two tables never share one.
             if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz WHERE NumberMiz = ? AND IdMiz <> ?"), {number, id}).toLongLong() > 0)
                 throw UserRefusal(text::kDuplicateCode);
-            if (id == 0)
+            if (!loaded)
                 return m_db.insert(QStringLiteral("Res_tblMiz"), cols, QStringLiteral("IdMiz"));
             m_db.exec(QStringLiteral("UPDATE Res_tblMiz SET NumberMiz = ?, DescMiz = ?, NumSandali = ?, DasteMiz = ?, ZamanMin = ? WHERE IdMiz = ?"),
                       {cols[0].second, cols[1].second, cols[2].second, cols[3].second, cols[4].second, id});
@@ -167,7 +181,7 @@ qint64 TableGroups::saveTable(qint64 id, const TableValues &v, const QByteArray 
     }
 }
 
-void TableGroups::removeTable(qint64 id, const QByteArray &loaded) const
+void TableGroups::removeTable(qint64 id, const db::Loaded &loaded) const
 {
     requireAccess(security::level::Full);
     db::inTransaction(m_db, [&] {

@@ -1,7 +1,7 @@
 #pragma once
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 
-#include <QByteArray>
 #include <QSqlRecord>
 
 #include <optional>
@@ -32,34 +32,39 @@ public:
     QVector<QSqlRecord> groups() const;
     // Highest group code plus one, 1 when there is none.
     qint64 nextGroupCode() const;
-    // Saves a new group (id 0) or group `id`; throws UserRefusal for a missing
-    // code or name, or for a new name while tables carry the old one.
-    // `loaded`, groupStamp(id) when the screen read the group: one another
-    // workstation changed since is refused (an empty stamp is not compared).
-    qint64 saveGroup(qint64 id, const QString &code, const QString &name, const QByteArray &loaded = {}) const;
-    // Refuses while a table carries the group's name, and as saveGroup does.
-    void removeGroup(qint64 id, const QByteArray &loaded = {}) const;
+    // Saves a new group; throws UserRefusal for a missing code or name.
+    qint64 insertGroup(const QString &code, const QString &name) const;
+    // Group `id` as the screen loaded it (`loaded`, groupStamp(id)): checked
+    // as insertGroup, refused for a new name while tables carry the old one,
+    // and refused when another workstation changed or deleted it since.
+    void updateGroup(qint64 id, const QString &code, const QString &name, const db::Loaded &loaded) const;
+    // Refuses while a table carries the group's name, and as updateGroup does.
+    void removeGroup(qint64 id, const db::Loaded &loaded) const;
     // The group and its stamp as stored now (the stamp taken first).
     std::optional<QSqlRecord> group(qint64 id) const;
-    QByteArray groupStamp(qint64 id) const;
+    db::Loaded groupStamp(qint64 id) const;
 
     // All tables, or those of the group named `group`, by number.
     QVector<QSqlRecord> tables(const std::optional<QString> &group = std::nullopt) const;
     qint64 nextTableNumber() const;
     // The seats and minutes are read as countField reads them: a text that
     // is no whole number is refused by the box's name.
-    // `loaded` as saveGroup's, from tableStamp(id).
-    qint64 saveTable(qint64 id, const TableValues &values, const QByteArray &loaded = {}) const;
+    qint64 insertTable(const TableValues &values) const;
+    // `loaded` as updateGroup's, from tableStamp(id).
+    void updateTable(qint64 id, const TableValues &values, const db::Loaded &loaded) const;
     // A count box (seats, minutes): a whole number, an empty box 0.
     static reader::Field countField(const QString &name);
-    // Refuses while an order names the table's number, and as saveTable does.
-    void removeTable(qint64 id, const QByteArray &loaded = {}) const;
+    // Refuses while an order names the table's number, and as updateTable does.
+    void removeTable(qint64 id, const db::Loaded &loaded) const;
     std::optional<QSqlRecord> table(qint64 id) const;
-    QByteArray tableStamp(qint64 id) const;
+    db::Loaded tableStamp(qint64 id) const;
 
 private:
     // Writes need the edit level (4), deletes full access (5).
     void requireAccess(int minimum) const;
+    // The inserts (no `loaded`, id 0) and the updates share their checks.
+    qint64 writeGroup(qint64 id, const QString &code, const QString &name, const db::Loaded *loaded) const;
+    qint64 writeTable(qint64 id, const TableValues &values, const db::Loaded *loaded) const;
     const Session &m_session;
     db::Database m_db;
 };

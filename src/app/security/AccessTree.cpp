@@ -73,21 +73,22 @@ const QString kStampedTicks = QStringLiteral(
     "SELECT KeySub, TypeSelect FROM UserMasterSub WHERE R_UserMaster = ? AND CodeSoftWare = ? ORDER BY KeySub");
 } // namespace
 
-QByteArray AccessTree::stampOf(const db::Database &security, int userCode)
+db::Loaded AccessTree::stampOf(const db::Database &security, int userCode)
 {
-    return db::rowStamp(security, kStampedTicks, {userCode, kSoftwareCode});
+    return db::loadedVersion(security, kStampedTicks, {userCode, kSoftwareCode});
 }
 
-void AccessTree::saveTicks(const db::Database &security, const AccessLevels &access, int userCode,
-                           const QVector<QPair<int, bool>> &ticks, const QByteArray &loaded)
+db::Loaded AccessTree::saveTicks(const db::Database &security, const AccessLevels &access, int userCode,
+                                 const QVector<QPair<int, bool>> &ticks, const db::Loaded &loaded)
 {
     access.require(feature::Administration, level::Edit, texts::kRefuseEditRecords);
-    db::inTransaction(security, [&] {
+    return db::inTransaction(security, [&] {
         db::lockTable(security, QStringLiteral("UserMasterSub"));
         db::refuseIfChanged(security, loaded, kStampedTicks, {userCode, kSoftwareCode});
         for (const auto &[key, ticked] : ticks)
             security.exec(QStringLiteral("UPDATE UserMasterSub SET TypeSelect = ? WHERE R_UserMaster = ? AND CodeSoftWare = ? AND KeySub = ?"),
                           {ticked ? 1 : 0, userCode, kSoftwareCode, key});
+        return stampOf(security, userCode);
     });
 }
 

@@ -2,9 +2,9 @@
 // A user's access tree: made from the template on first use, its ticks
 // saved from the access tab, and the path codes of the template rebuilt.
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 #include "common/session/AccessLevels.h"
 
-#include <QByteArray>
 #include <QPair>
 #include <QString>
 #include <QVector>
@@ -32,11 +32,11 @@ public:
     // Stores the ticks (key, ticked) of the user's rows, all or nothing;
     // needs the edit level of the administration feature. `loaded`,
     // stampOf(userCode) when the tab read the tree: ticks another workstation
-    // saved since are refused (an empty stamp is not compared).
-    static void saveTicks(const db::Database &security, const AccessLevels &access, int userCode,
-                          const QVector<QPair<int, bool>> &ticks, const QByteArray &loaded = {});
+    // saved since are refused. Returns the ticks' version as written.
+    static db::Loaded saveTicks(const db::Database &security, const AccessLevels &access, int userCode,
+                          const QVector<QPair<int, bool>> &ticks, const db::Loaded &loaded);
     // The stamp of the user's ticks, taken before the tab reads them.
-    static QByteArray stampOf(const db::Database &security, int userCode);
+    static db::Loaded stampOf(const db::Database &security, int userCode);
     // Rewrites CodPath of every template row, of every program: "A" + key,
     // followed by "A" + parent key when the entry has a parent.
     static void buildCoding(const db::Database &security, const AccessLevels &access);

@@ -11,7 +11,7 @@ namespace {
 const QString kStampedGroup = QStringLiteral("SELECT GroupName FROM tbl_Group WHERE GroupCode = ?");
 } // namespace
 
-QByteArray GroupService::stampOf(const db::Database &security, int code) { return db::rowStamp(security, kStampedGroup, {code}); }
+db::Loaded GroupService::stampOf(const db::Database &security, int code) { return db::loadedVersion(security, kStampedGroup, {code}); }
 
 QVector<GroupRecord> GroupService::list(const db::Database &security)
 {
@@ -31,8 +31,10 @@ std::optional<GroupRecord> GroupService::find(const db::Database &security, int 
     return GroupRecord{r->value(0).toInt(), r->value(1).toString()};
 }
 
-int GroupService::save(const db::Database &security, const AccessLevels &access, const QString &name,
-                       std::optional<int> code, const QByteArray &loaded)
+namespace {
+// add (no `code`, no `loaded`) and rename share their checks.
+int writeGroup(const db::Database &security, const AccessLevels &access, const QString &name, std::optional<int> code,
+               const db::Loaded *loaded)
 {
     access.require(feature::Administration, level::Edit, texts::kRefuseEditRecords);
     if (name.isEmpty())
@@ -40,7 +42,7 @@ int GroupService::save(const db::Database &security, const AccessLevels &access,
     return db::inTransaction(security, [&]() -> int {
         if (code) {
             db::lockTable(security, QStringLiteral("tbl_Group"));
-            db::refuseIfChanged(security, loaded, kStampedGroup, {*code});
+            db::refuseIfChanged(security, *loaded, kStampedGroup, {*code});
         }
         const int other = security.scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_Group WHERE GroupName = ? AND GroupCode <> ?"),
                                           {name, code.value_or(0)})
@@ -54,8 +56,20 @@ int GroupService::save(const db::Database &security, const AccessLevels &access,
         return *code;
     });
 }
+} // namespace
 
-void GroupService::remove(const db::Database &security, const AccessLevels &access, int code, const QByteArray &loaded)
+int GroupService::add(const db::Database &security, const AccessLevels &access, const QString &name)
+{
+    return writeGroup(security, access, name, std::nullopt, nullptr);
+}
+
+void GroupService::rename(const db::Database &security, const AccessLevels &access, int code, const QString &name,
+                          const db::Loaded &loaded)
+{
+    writeGroup(security, access, name, code, &loaded);
+}
+
+void GroupService::remove(const db::Database &security, const AccessLevels &access, int code, const db::Loaded &loaded)
 {
     access.require(feature::Administration, level::Full, texts::kRefuseDeleteRecords);
     db::inTransaction(security, [&] {

@@ -212,23 +212,25 @@ std::optional<Problem> UserService::validate(const db::Database &security, const
     return std::nullopt;
 }
 
-int UserService::save(const db::Database &security, const AccessLevels &access, const UserInput &input,
-                      std::optional<int> editing, const QString &currentUserName, const QByteArray &loaded)
+namespace {
+// add (no `editing`, no `loaded`) and update share their checks.
+int writeUser(const db::Database &security, const AccessLevels &access, const UserInput &input,
+              std::optional<int> editing, const QString &currentUserName, const db::Loaded *loaded)
 {
     access.require(feature::Administration, level::Edit, texts::kRefuseEditRecords);
     return refuseTakenName([&] { return db::inTransaction(security, [&]() -> int {
         if (editing) {
             db::lockTable(security, QStringLiteral("UserMaster"));
-            db::refuseIfChanged(security, loaded, kStampedUser, {*editing});
+            db::refuseIfChanged(security, *loaded, kStampedUser, {*editing});
         }
-        if (const auto p = validate(security, input, editing, currentUserName))
+        if (const auto p = UserService::validate(security, input, editing, currentUserName))
             throw UserRefusal(p->message);
         const int groupCode = *groupCodeByName(security, input.groupName);
         db::ColumnValues values = {
             {QStringLiteral("UserNameMaster"), input.fullName},
             {QStringLiteral("R_CompanyId"), companyValue(input.companyId)},
             {QStringLiteral("UserNameSecu"), input.loginName},
-            {QStringLiteral("UserNameKey"), loginKey(input.loginName)},
+            {QStringLiteral("UserNameKey"), UserService::loginKey(input.loginName)},
             {QStringLiteral("GroupNameSecu"), input.groupName},
             {QStringLiteral("R_GroupCode"), groupCode},
             {QStringLiteral("UserOff"), input.off ? 1 : 0},
@@ -247,10 +249,23 @@ int UserService::save(const db::Database &security, const AccessLevels &access, 
         return *editing;
     }); });
 }
+} // namespace
 
-QByteArray UserService::stampOf(const db::Database &security, int code) { return db::rowStamp(security, kStampedUser, {code}); }
+int UserService::add(const db::Database &security, const AccessLevels &access, const UserInput &input,
+                     const QString &currentUserName)
+{
+    return writeUser(security, access, input, std::nullopt, currentUserName, nullptr);
+}
 
-void UserService::remove(const db::Database &security, const AccessLevels &access, int code, const QByteArray &loaded)
+void UserService::update(const db::Database &security, const AccessLevels &access, int code, const UserInput &input,
+                         const QString &currentUserName, const db::Loaded &loaded)
+{
+    writeUser(security, access, input, code, currentUserName, &loaded);
+}
+
+db::Loaded UserService::stampOf(const db::Database &security, int code) { return db::loadedVersion(security, kStampedUser, {code}); }
+
+void UserService::remove(const db::Database &security, const AccessLevels &access, int code, const db::Loaded &loaded)
 {
     access.require(feature::Administration, level::Full, texts::kRefuseDeleteRecords);
     db::inTransaction(security, [&] {

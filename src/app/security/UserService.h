@@ -2,9 +2,9 @@
 // Users of the security database: listing, the login's check, saving with
 // its checks, deleting, and the user's own name and password change.
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 #include "common/session/AccessLevels.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QVector>
 
@@ -91,17 +91,20 @@ public:
     // `currentUserName` is the logged-in user's login name.
     static std::optional<Problem> validate(const db::Database &security, const UserInput &input,
                                            std::optional<int> editing, const QString &currentUserName);
-    // Saves after `validate` (refusing with its message) and the edit-level
-    // check of the administration feature. Returns the user's code.
-    // `loaded`, stampOf(editing) when the screen read the user: one another
-    // workstation changed since is refused (an empty stamp is not compared).
-    static int save(const db::Database &security, const AccessLevels &access, const UserInput &input,
-                    std::optional<int> editing, const QString &currentUserName, const QByteArray &loaded = {});
+    // Adds a user after `validate` (refusing with its message) and the
+    // edit-level check of the administration feature. Returns his code.
+    static int add(const db::Database &security, const AccessLevels &access, const UserInput &input,
+                   const QString &currentUserName);
+    // Saves user `code` as the screen loaded him (`loaded`, stampOf(code)):
+    // checked as add, and one another workstation changed or deleted since
+    // is refused.
+    static void update(const db::Database &security, const AccessLevels &access, int code, const UserInput &input,
+                       const QString &currentUserName, const db::Loaded &loaded);
     // Deletes the user and his access tree; the reserved login is refused,
-    // and a user changed since `loaded` as save does.
-    static void remove(const db::Database &security, const AccessLevels &access, int code, const QByteArray &loaded = {});
+    // and a user changed since `loaded` as update does.
+    static void remove(const db::Database &security, const AccessLevels &access, int code, const db::Loaded &loaded);
     // The stamp of the user row as a screen shows and writes it, taken before it reads it.
-    static QByteArray stampOf(const db::Database &security, int code);
+    static db::Loaded stampOf(const db::Database &security, int code);
 
     // The own-password form's save checks, in its order, plus the rules of
     // login names (reserved, unique) for a new name.

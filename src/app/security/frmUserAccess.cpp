@@ -315,7 +315,7 @@ void frmUserAccess::wireUsers()
         return true;
     };
     h.remove = [this] {
-        UserService::remove(m_session.security(), m_session.access, m_currentUser, m_userStamp);
+        UserService::remove(m_session.security(), m_session.access, m_currentUser, m_userStamp.value());
         if (readUsers()) {
             showFirstUser();
             return true;
@@ -431,7 +431,7 @@ bool frmUserAccess::showStoredUser()
 {
     const int code = m_currentUser;
     m_currentUser = 0;
-    m_userStamp.clear();
+    m_userStamp.reset();
     if (!readUsers()) {
         ClearTextMaster();
         return false;
@@ -480,7 +480,11 @@ bool frmUserAccess::saveUser()
             w->setFocus();
         return false;
     }
-    const int code = UserService::save(m_session.security(), s.access, in, editing, s.userName, editing ? m_userStamp : QByteArray());
+    int code = m_currentUser;
+    if (editing)
+        UserService::update(m_session.security(), s.access, *editing, in, s.userName, m_userStamp.value());
+    else
+        code = UserService::add(m_session.security(), s.access, in, s.userName);
     readUsers();
     RsToTextMaster(code);
     return true;
@@ -574,7 +578,7 @@ void frmUserAccess::wireGroups()
         return true;
     };
     h.remove = [this] {
-        GroupService::remove(m_session.security(), m_session.access, m_currentGroup, m_groupStamp);
+        GroupService::remove(m_session.security(), m_session.access, m_currentGroup, m_groupStamp.value());
         if (readGroups())
             return true;
         txtGroup->clear();
@@ -635,7 +639,12 @@ bool frmUserAccess::saveGroup()
     const std::optional<int> editing = m_groups->state() == ui::RecordState::Edit ? std::optional<int>(m_currentGroup) : std::nullopt;
     int code = 0;
     try {
-        code = GroupService::save(m_session.security(), m_session.access, name, editing, editing ? m_groupStamp : QByteArray());
+        if (editing) {
+            GroupService::rename(m_session.security(), m_session.access, *editing, name, m_groupStamp.value());
+            code = *editing;
+        } else {
+            code = GroupService::add(m_session.security(), m_session.access, name);
+        }
     } catch (const UserRefusal &r) {
         if (r.text() != texts::kMsgGroupExists)
             throw;
@@ -765,7 +774,7 @@ void frmUserAccess::cmdSaveAccess_Click()
     for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
         ticks.append({(*it)->data(0, kKeyRole).toString().mid(1).toInt(), (*it)->checkState(0) == Qt::Checked});
     try {
-        AccessTree::saveTicks(m_session.security(), m_session.access, m_treeUser, ticks, m_treeStamp);
+        m_treeStamp = AccessTree::saveTicks(m_session.security(), m_session.access, m_treeUser, ticks, m_treeStamp.value());
     } catch (const UserRefusal &r) {
         // Another workstation saved this user's ticks: the tree as stored now.
         if (r.text() == db::texts::kChangedElsewhere)
@@ -773,7 +782,6 @@ void frmUserAccess::cmdSaveAccess_Click()
                 loadTree(u->code, u->loginName);
         throw;
     }
-    m_treeStamp = AccessTree::stampOf(m_session.security(), m_treeUser);
     cmdSaveAccess->setEnabled(false);
 }
 

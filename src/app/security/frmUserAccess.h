@@ -1,5 +1,6 @@
 #pragma once
 // Users and groups, and each user's access tree.
+#include "common/db/RowStamp.h"
 #include "common/ui/record/RecordController.h"
 
 #include <QDialog>
@@ -118,9 +119,9 @@ private:
     int m_currentUser = 0;
     int m_currentGroup = 0;
     int m_treeUser = 0;
-    QByteArray m_userStamp;  // the shown user as read, for the write's check
-    QByteArray m_groupStamp; // the shown group as read, likewise
-    QByteArray m_treeStamp;  // the shown ticks as read, likewise
+    std::optional<db::Loaded> m_userStamp;  // the shown user as read, for the write's check
+    std::optional<db::Loaded> m_groupStamp; // the shown group as read, likewise
+    std::optional<db::Loaded> m_treeStamp;  // the shown ticks as read, likewise
     bool m_applyingRules = false;
     bool m_filling = false;
 };

@@ -3,6 +3,7 @@
 #include "app/settings/ScreenParts.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/print/Printers.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
@@ -332,8 +333,13 @@ void FrmPrinter::fillGrid()
     showRoute(m_routes.at(current));
 }
 
-void FrmPrinter::showRoute(const PrintRoute &p)
+void FrmPrinter::showRoute(const PrintRoute &listed)
 {
+    // The route as stored now, stamped first: the save checks it against this.
+    m_loaded = PrintRoutes::stampOf(m_session.main(), listed.id);
+    const auto stored = PrintRoutes::find(m_session.main(), listed.id);
+    m_shown = stored ? *stored : listed;
+    const PrintRoute &p = m_shown;
     m_id = p.id;
     txtDescPrint->setText(p.description);
     txtNamePrinter->setCurrentIndex(txtNamePrinter->findText(p.printerName));
@@ -432,13 +438,8 @@ void FrmPrinter::onSave()
         return;
     }
 
-    PrintRoute route;
-    if (m_edit) {
-        const auto stored = PrintRoutes::find(m_session.main(), m_id);
-        if (!stored)
-            throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
-        route = *stored;
-    }
+    // An edit writes onto the route as it was shown, never onto a newer one.
+    PrintRoute route = m_edit ? m_shown : PrintRoute();
     route.switchedOff = FlagIsCurrent->isChecked();
     for (const HideFlag &h : hideFlags())
         route.*(h.member) = hideBoxes.value(h.column)->isChecked();
@@ -446,7 +447,16 @@ void FrmPrinter::onSave()
     route.textFont = fontOf(FontNameDesc, FontSizeDesc, FontTypeDesc);
     route.itemFont = fontOf(FontNameD, FontSizeD, FontTypeD);
     route.lineUnderName = DescZirName->text();
-    m_id = PrintRouteEditing::save(m_session.main(), m_session.security(), d, route);
+    try {
+        if (m_edit)
+            PrintRouteEditing::update(m_session.main(), m_session.security(), d, route, m_loaded.value());
+        else
+            m_id = PrintRouteEditing::insert(m_session.main(), m_session.security(), d, route);
+    } catch (const UserRefusal &r) {
+        if (r.text() == db::texts::kChangedElsewhere)
+            showStoredRoutes();
+        throw;
+    }
 
     fillGrid();
     m_new = m_edit = false;
@@ -469,10 +479,32 @@ void FrmPrinter::onDelete()
 {
     if (!ui::Messages::confirm(kAskDeleteCurrent))
         return;
-    PrintRoutes::remove(m_session.main(), m_id);
+    try {
+        PrintRoutes::remove(m_session.main(), m_id, m_loaded.value());
+    } catch (const UserRefusal &r) {
+        if (r.text() == db::texts::kChangedElsewhere)
+            showStoredRoutes();
+        throw;
+    }
     fillGrid();
     if (m_routes.isEmpty())
         clearFields();
+}
+
+void FrmPrinter::showStoredRoutes()
+{
+    const qint64 keep = m_id;
+    m_new = m_edit = false;
+    fillGrid();
+    for (int r = 0; r < m_routes.size(); ++r)
+        if (m_routes.at(r).id == keep) {
+            GridPrinter->selectRow(r);
+            showRoute(m_routes.at(r));
+        }
+    if (m_routes.isEmpty())
+        clearFields();
+    browseButtons(!m_routes.isEmpty());
+    lockFields(true);
 }
 
 void FrmPrinter::onGridClick(int row)

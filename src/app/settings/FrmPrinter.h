@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QMap>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -79,10 +81,17 @@ private:
     void onDelete();
     void onGridClick(int row);
     void onWorkGroups();
+    // Another workstation changed or deleted the shown route: the routes as
+    // stored now, on the same route while it is there.
+    void showStoredRoutes();
 
     Session &m_session;
     QVector<PrintRoute> m_routes;
     qint64 m_id = 0;
+    // The shown route as read, stamped first: an edit saves onto it and the
+    // write checks it against this version.
+    PrintRoute m_shown;
+    std::optional<db::Loaded> m_loaded;
     bool m_new = false;
     bool m_edit = false;
     bool m_frameShown = false;

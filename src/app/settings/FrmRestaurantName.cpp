@@ -1,6 +1,8 @@
 #include "app/settings/FrmRestaurantName.h"
 #include "app/settings/RestaurantName.h"
 #include "app/settings/SettingsTexts.h"
+#include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 
@@ -35,12 +37,24 @@ FrmRestaurantName::FrmRestaurantName(Session &session, QWidget *parent) : QDialo
 
     connect(cmdOk, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdOk_Click "), [this] { onOk(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    ui::guarded(QStringLiteral(" Form_Load "), [this] { txtName->setText(RestaurantName::load(m_session.security())); });
+    ui::guarded(QStringLiteral(" Form_Load "), [this] { showStored(); });
+}
+
+void FrmRestaurantName::showStored()
+{
+    m_loaded = RestaurantName::stampOf(m_session.security());
+    txtName->setText(RestaurantName::load(m_session.security()));
 }
 
 void FrmRestaurantName::onOk()
 {
-    RestaurantName::save(m_session, txtName->text());
+    try {
+        RestaurantName::save(m_session, txtName->text(), m_loaded.value());
+    } catch (const UserRefusal &r) {
+        if (r.text() == db::texts::kChangedElsewhere)
+            showStored(); // the name as the other workstation stored it; OK again stores this box
+        throw;
+    }
     accept();
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // Shows the stored restaurant name in one box; confirming stores the box.
+#include "common/db/RowStamp.h"
+
 #include <QDialog>
+
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -21,7 +25,10 @@ public:
 
 private:
     void onOk();
+    // The name as stored, stamped first.
+    void showStored();
     Session &m_session;
+    std::optional<db::Loaded> m_loaded; // the shown name as read, for the save's check
 };
 
 } // namespace tarvelo::app::settings

@@ -2,6 +2,7 @@
 #include "app/settings/ScreenParts.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -22,6 +23,8 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarvelo::app::settings {
 
@@ -236,12 +239,11 @@ void FrmSetting::bindRecord()
     };
     if (software) {
         h.startNew = [this] { showValues(SoftwareValues::proposals()); };
-        h.startEdit = [this] {
-            m_id = SoftwareSettings::rowId(m_session.main());
-            return true;
-        };
+        // Edit goes on from the row as shown; the save checks it against what was loaded.
+        h.startEdit = [] { return true; };
         h.save = [this] { return softwareSave(); };
         h.reload = [this] { return softwareUndo(); };
+        h.showStored = [this] { return showStoredSoftware(); };
     } else {
         h.startNew = [this] {
             clearWarehouseBoxes();
@@ -252,6 +254,7 @@ void FrmSetting::bindRecord()
         h.showsRecordAfterSave = [this] { return !m_rows.isEmpty(); };
         h.reload = [this] { return warehouseUndo(); };
         h.remove = [this] { return warehouseDelete(); };
+        h.showStored = [this] { return showStoredWarehouse(); };
     }
     m_record->setHandlers(h);
 }
@@ -263,14 +266,22 @@ bool FrmSetting::isEdit() const { return m_record->state() == ui::RecordState::E
 
 void FrmSetting::loadSoftware()
 {
-    const auto values = SoftwareSettings::read(m_session.main());
-    if (values) {
-        m_id = SoftwareSettings::rowId(m_session.main());
-        showValues(*values);
-    }
-    m_record->browse(values.has_value());
+    m_record->browse(showStoredSoftware());
     SSTab1->setTabEnabled(0, false);
     SSTab1->setCurrentIndex(1);
+}
+
+bool FrmSetting::showStoredSoftware()
+{
+    m_loaded = SoftwareSettings::stampOf(m_session.main());
+    const auto values = SoftwareSettings::read(m_session.main());
+    m_id = SoftwareSettings::rowId(m_session.main());
+    if (!values) {
+        m_loaded.reset(); // no row: the next save adds it
+        return false;
+    }
+    showValues(*values);
+    return true;
 }
 
 void FrmSetting::showValues(const SoftwareValues &values)
@@ -304,7 +315,8 @@ SoftwareValues FrmSetting::valuesFromBoxes() const
 bool FrmSetting::softwareSave()
 {
     ui::readBox(txt01); // a value that does not read is refused with the focus back in its box
-    SoftwareSettings::save(m_session, valuesFromBoxes());
+    const SoftwareValues typed = valuesFromBoxes();
+    m_loaded = m_loaded ? SoftwareSettings::update(m_session, typed, *m_loaded) : SoftwareSettings::insert(m_session, typed);
     m_id = SoftwareSettings::rowId(m_session.main());
     return true;
 }
@@ -315,9 +327,7 @@ bool FrmSetting::softwareUndo()
         showValues(SoftwareValues::proposals());
         return false;
     }
-    if (const auto values = SoftwareSettings::read(m_session.main()))
-        showValues(*values);
-    return true;
+    return showStoredSoftware();
 }
 
 // ---- Warehouse tab ----
@@ -361,9 +371,13 @@ void FrmSetting::fillWarehouseGrid()
 void FrmSetting::showWarehouseRow(qint64 id)
 {
     for (int r = 0; r < m_rows.size(); ++r) {
-        const WarehouseRow &w = m_rows.at(r);
-        if (w.id != id)
+        if (m_rows.at(r).id != id)
             continue;
+        // The row as stored now, stamped first: the save checks it against this.
+        m_loaded = WarehouseSettings::stampOf(m_session.main(), id);
+        if (const auto stored = WarehouseSettings::find(m_session.main(), id))
+            m_rows[r] = *stored;
+        const WarehouseRow &w = m_rows.at(r);
         GridSetAnbar->selectRow(r);
         SaleMali->setEditText(QString::number(w.year));
         NumAsnadTafkik->setChecked(w.separateNumbers);
@@ -417,9 +431,11 @@ bool FrmSetting::warehouseSave()
             m_id = WarehouseSettings::insert(m_session.main(), row, &m_session.security());
         } else {
             row.id = m_id;
-            WarehouseSettings::update(m_session.main(), row, &m_session.security());
+            WarehouseSettings::update(m_session.main(), row, m_loaded.value(), &m_session.security());
         }
     } catch (const UserRefusal &r) {
+        if (r.text() == db::texts::kChangedElsewhere)
+            throw; // the controller shows the year as stored
         ui::Messages::warning(r.text());
         return false;
     }
@@ -449,9 +465,25 @@ bool FrmSetting::warehouseUndo()
     return !m_rows.isEmpty();
 }
 
+bool FrmSetting::showStoredWarehouse()
+{
+    m_rows = WarehouseSettings::list(m_session.main());
+    if (m_rows.isEmpty()) {
+        m_id = 0;
+        m_loaded.reset();
+        clearWarehouseBoxes();
+        GridSetAnbar->setRowCount(0);
+        return false;
+    }
+    if (std::none_of(m_rows.cbegin(), m_rows.cend(), [this](const WarehouseRow &w) { return w.id == m_id; }))
+        m_id = m_rows.first().id;
+    fillWarehouseGrid();
+    return true;
+}
+
 bool FrmSetting::warehouseDelete()
 {
-    WarehouseSettings::remove(m_session.main(), m_id);
+    WarehouseSettings::remove(m_session.main(), m_id, m_loaded.value());
     m_rows = WarehouseSettings::list(m_session.main());
     if (m_rows.isEmpty()) {
         m_id = 0;

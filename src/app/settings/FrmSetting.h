@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QMap>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -85,10 +87,17 @@ private:
     bool warehouseUndo();
     bool warehouseDelete();
 
+    // Software tab: the shown row as stored, stamped first.
+    bool showStoredSoftware();
+    // Warehouse tab: the list as stored now, on the same year while it is there.
+    bool showStoredWarehouse();
+
     Session &m_session;
     int m_mode;
     ui::RecordController *m_record = nullptr;
     qint64 m_id = 0;
+    // The shown row (software row or warehouse year) as read, for the write's check.
+    std::optional<db::Loaded> m_loaded;
     QVector<WarehouseRow> m_rows;
     QList<QWidget *> m_fields;
 };

@@ -1,6 +1,7 @@
 #include "app/settings/InvoiceTexts.h"
 #include "app/settings/SoftwareSettings.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
 
 #include <QRandomGenerator>
@@ -47,19 +48,49 @@ qint64 InvoiceTexts::insert(const db::Database &main, InvoiceTextKind kind, cons
     return main.insert(t.table, values, t.idColumn);
 }
 
-void InvoiceTexts::update(const db::Database &main, InvoiceTextKind kind, qint64 id, const QVariantMap &texts)
+namespace {
+// The screen writes every text column of the row.
+QString stampedRow(InvoiceTextKind kind)
+{
+    const auto &t = InvoiceTextTable::of(kind);
+    return QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(t.table, t.idColumn);
+}
+} // namespace
+
+std::optional<QSqlRecord> InvoiceTexts::find(const db::Database &main, InvoiceTextKind kind, qint64 id)
+{
+    return main.row(stampedRow(kind), {id});
+}
+
+db::Loaded InvoiceTexts::stampOf(const db::Database &main, InvoiceTextKind kind, qint64 id)
+{
+    return db::loadedVersion(main, stampedRow(kind), {id});
+}
+
+void InvoiceTexts::update(const db::Database &main, InvoiceTextKind kind, qint64 id, const QVariantMap &texts,
+                          const db::Loaded &loaded)
 {
     const auto &t = InvoiceTextTable::of(kind);
     db::ColumnValues values;
     for (const QString &c : t.textColumns)
         values.append({c, storedText(texts, c)});
-    main.update(t.table, values, t.idColumn + QStringLiteral(" = ?"), {id});
+    db::inTransaction(main, [&] {
+        db::lockTable(main, t.table);
+        // An older screen puts back no poet or saying another workstation changed.
+        db::refuseIfChanged(main, loaded, stampedRow(kind), {id});
+        if (main.update(t.table, values, t.idColumn + QStringLiteral(" = ?"), {id}) == 0)
+            throw UserRefusal(db::texts::kChangedElsewhere); // gone already when the screen read it
+    });
 }
 
-void InvoiceTexts::remove(const db::Database &main, InvoiceTextKind kind, qint64 id)
+void InvoiceTexts::remove(const db::Database &main, InvoiceTextKind kind, qint64 id, const db::Loaded &loaded)
 {
     const auto &t = InvoiceTextTable::of(kind);
-    main.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(t.table, t.idColumn), {id});
+    db::inTransaction(main, [&] {
+        db::lockTable(main, t.table);
+        db::refuseIfChanged(main, loaded, stampedRow(kind), {id});
+        main.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(t.table, t.idColumn), {id});
+    });
 }
 
 InvoiceTexts::Draw InvoiceTexts::systemDraw()

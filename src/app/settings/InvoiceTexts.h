@@ -2,6 +2,7 @@
 // Verses (Res_Sher) and sayings (Res_Jomleh) kept for the foot of invoices,
 // and the draw that picks one of them for an invoice.
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 #include "common/session/SettingsCache.h"
 
 #include <QSqlRecord>
@@ -34,8 +35,15 @@ public:
     // Adds a row with the texts as given (missing ones empty, never Null);
     // returns its identity.
     static qint64 insert(const db::Database &main, InvoiceTextKind kind, const QVariantMap &texts);
-    static void update(const db::Database &main, InvoiceTextKind kind, qint64 id, const QVariantMap &texts);
-    static void remove(const db::Database &main, InvoiceTextKind kind, qint64 id);
+    // Row `id` as the screen loaded it (`loaded`, stampOf): one another
+    // workstation changed or deleted since is refused with the
+    // changed-elsewhere text. The delete likewise.
+    static void update(const db::Database &main, InvoiceTextKind kind, qint64 id, const QVariantMap &texts,
+                       const db::Loaded &loaded);
+    static void remove(const db::Database &main, InvoiceTextKind kind, qint64 id, const db::Loaded &loaded);
+    // One row as stored (nullopt: gone), and its version, taken before a screen reads it.
+    static std::optional<QSqlRecord> find(const db::Database &main, InvoiceTextKind kind, qint64 id);
+    static db::Loaded stampOf(const db::Database &main, InvoiceTextKind kind, qint64 id);
 
     // A uniform draw in [0, bound); tests give their own.
     using Draw = std::function<quint32(quint32 bound)>;

@@ -1,4 +1,7 @@
 #include "app/settings/Phrases.h"
+#include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
+#include "common/db/Transaction.h"
 
 namespace tarvelo::app::settings {
 
@@ -61,14 +64,38 @@ qint64 Phrases::insert(const db::Database &main, const QString &word, int listCo
                        QStringLiteral("IdWord"));
 }
 
-void Phrases::update(const db::Database &main, qint64 id, const QString &word)
+namespace {
+const QString kStampedPhrase = QStringLiteral("SELECT IdWord, Word, UserCode FROM tbl_Word WHERE IdWord = ?");
+} // namespace
+
+std::optional<Phrase> Phrases::find(const db::Database &main, qint64 id)
 {
-    main.exec(QStringLiteral("UPDATE tbl_Word SET Word = ? WHERE IdWord = ?"), {word, id});
+    const auto r = main.row(kStampedPhrase, {id});
+    if (!r)
+        return std::nullopt;
+    return Phrase{r->value(0).toLongLong(), r->value(1).toString(), r->value(2).toInt()};
 }
 
-void Phrases::remove(const db::Database &main, qint64 id)
+db::Loaded Phrases::stampOf(const db::Database &main, qint64 id) { return db::loadedVersion(main, kStampedPhrase, {id}); }
+
+void Phrases::update(const db::Database &main, qint64 id, const QString &word, const db::Loaded &loaded)
 {
-    main.exec(QStringLiteral("DELETE FROM tbl_Word WHERE IdWord = ?"), {id});
+    db::inTransaction(main, [&] {
+        db::lockTable(main, QStringLiteral("tbl_Word"));
+        db::refuseIfChanged(main, loaded, kStampedPhrase, {id});
+        // A phrase gone already when the screen read it: nothing to save into.
+        if (main.execAffected(QStringLiteral("UPDATE tbl_Word SET Word = ? WHERE IdWord = ?"), {word, id}) == 0)
+            throw UserRefusal(db::texts::kChangedElsewhere);
+    });
+}
+
+void Phrases::remove(const db::Database &main, qint64 id, const db::Loaded &loaded)
+{
+    db::inTransaction(main, [&] {
+        db::lockTable(main, QStringLiteral("tbl_Word"));
+        db::refuseIfChanged(main, loaded, kStampedPhrase, {id});
+        main.exec(QStringLiteral("DELETE FROM tbl_Word WHERE IdWord = ?"), {id});
+    });
 }
 
 QString Phrases::appendTo(const QString &boxText, const QString &phrase)

@@ -2,9 +2,12 @@
 // Fixed phrases (tbl_Word): ready-made order notes (list 1) and voucher
 // descriptions (list 2), kept and picked on one screen.
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 
 #include <QString>
 #include <QVector>
+
+#include <optional>
 
 namespace tarvelo::app::settings {
 
@@ -38,9 +41,16 @@ public:
     static QVector<Phrase> search(const db::Database &main, const QString &text);
     static QVector<Phrase> all(const db::Database &main);
 
+    static std::optional<Phrase> find(const db::Database &main, qint64 id);
+    // The version of phrase `id`, taken before a screen reads it.
+    static db::Loaded stampOf(const db::Database &main, qint64 id);
+
     static qint64 insert(const db::Database &main, const QString &word, int listCode);
-    static void update(const db::Database &main, qint64 id, const QString &word);
-    static void remove(const db::Database &main, qint64 id);
+    // Phrase `id` as the screen loaded it (`loaded`): one another workstation
+    // changed or deleted since is refused with the changed-elsewhere text,
+    // never written over nor "saved" into nothing. The delete likewise.
+    static void update(const db::Database &main, qint64 id, const QString &word, const db::Loaded &loaded);
+    static void remove(const db::Database &main, qint64 id, const db::Loaded &loaded);
 
     // A picked phrase added to what a box holds: the phrase alone in an
     // empty box, else after one blank.

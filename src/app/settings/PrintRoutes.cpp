@@ -228,14 +228,29 @@ qint64 PrintRoutes::insert(const db::Database &main, const PrintRoute &route)
     return main.insert(QStringLiteral("Res_Printer"), columnsOf(route), QStringLiteral("IdPrint"));
 }
 
-void PrintRoutes::update(const db::Database &main, const PrintRoute &route)
+namespace {
+// The editor writes the whole row.
+const QString kStampedRoute = QStringLiteral("SELECT * FROM Res_Printer WHERE IdPrint = ?");
+} // namespace
+
+db::Loaded PrintRoutes::stampOf(const db::Database &main, qint64 id) { return db::loadedVersion(main, kStampedRoute, {id}); }
+
+void PrintRoutes::update(const db::Database &main, const PrintRoute &route, const db::Loaded &loaded)
 {
-    main.update(QStringLiteral("Res_Printer"), columnsOf(route), QStringLiteral("IdPrint = ?"), {route.id});
+    db::inTransaction(main, [&] {
+        db::lockTable(main, QStringLiteral("Res_Printer"));
+        db::refuseIfChanged(main, loaded, kStampedRoute, {route.id});
+        main.update(QStringLiteral("Res_Printer"), columnsOf(route), QStringLiteral("IdPrint = ?"), {route.id});
+    });
 }
 
-void PrintRoutes::remove(const db::Database &main, qint64 id)
+void PrintRoutes::remove(const db::Database &main, qint64 id, const db::Loaded &loaded)
 {
-    main.exec(QStringLiteral("DELETE FROM Res_Printer WHERE IdPrint = ?"), {id});
+    db::inTransaction(main, [&] {
+        db::lockTable(main, QStringLiteral("Res_Printer"));
+        db::refuseIfChanged(main, loaded, kStampedRoute, {id});
+        main.exec(QStringLiteral("DELETE FROM Res_Printer WHERE IdPrint = ?"), {id});
+    });
 }
 
 namespace {
@@ -350,16 +365,24 @@ void PrintRouteEditing::apply(const RouteDraft &d, qint64 userCode, PrintRoute &
     fillFontDefaults(route);
 }
 
-qint64 PrintRouteEditing::save(const db::Database &main, const db::Database &security, const RouteDraft &draft, PrintRoute base)
+qint64 PrintRouteEditing::insert(const db::Database &main, const db::Database &security, const RouteDraft &draft,
+                                 PrintRoute base)
 {
     qint64 user = 0;
     if (const auto problem = check(security, draft, &user))
         throw UserRefusal(problem->message);
     apply(draft, user, base);
-    if (base.id == 0)
-        return PrintRoutes::insert(main, base);
-    PrintRoutes::update(main, base);
-    return base.id;
+    return PrintRoutes::insert(main, base);
+}
+
+void PrintRouteEditing::update(const db::Database &main, const db::Database &security, const RouteDraft &draft,
+                               PrintRoute base, const db::Loaded &loaded)
+{
+    qint64 user = 0;
+    if (const auto problem = check(security, draft, &user))
+        throw UserRefusal(problem->message);
+    apply(draft, user, base);
+    PrintRoutes::update(main, base, loaded);
 }
 
 } // namespace tarvelo::app::settings

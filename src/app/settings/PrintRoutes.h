@@ -2,6 +2,7 @@
 // Print routes (Res_Printer): for one user and work group, which layout goes
 // to which printer, in how many copies, with which margins and print group.
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 
 #include <QHash>
 #include <QString>
@@ -95,8 +96,13 @@ public:
     static QStringList workGroupChoices(const db::Database &main, qint64 userCode);
 
     static qint64 insert(const db::Database &main, const PrintRoute &route);
-    static void update(const db::Database &main, const PrintRoute &route);
-    static void remove(const db::Database &main, qint64 id);
+    // Rewrites route `route.id` as the editor loaded it (`loaded`, stampOf):
+    // a route another workstation changed or deleted since is refused with
+    // the changed-elsewhere text. The delete is refused the same way.
+    static void update(const db::Database &main, const PrintRoute &route, const db::Loaded &loaded);
+    static void remove(const db::Database &main, qint64 id, const db::Loaded &loaded);
+    // The version of route `id`, taken before the editor reads it.
+    static db::Loaded stampOf(const db::Database &main, qint64 id);
 };
 
 // What the editor's fields hold, as typed.
@@ -133,10 +139,14 @@ public:
     // Copies a checked draft onto `route` and gives empty fonts their defaults.
     static void apply(const RouteDraft &draft, qint64 userCode, PrintRoute &route);
     static void fillFontDefaults(PrintRoute &route);
-    // Saves `draft` onto `base` (id 0 adds a route); refuses a draft that
-    // fails a check. Returns the route's identity.
-    static qint64 save(const db::Database &main, const db::Database &security, const RouteDraft &draft,
-                       PrintRoute base);
+    // Adds a route of `draft` onto `base` (the settings the editor keeps from
+    // the route shown last); refuses a draft that fails a check. Returns its identity.
+    static qint64 insert(const db::Database &main, const db::Database &security, const RouteDraft &draft,
+                         PrintRoute base);
+    // Saves `draft` onto `base`, the route as the editor loaded it
+    // (`loaded`); checked as insert, and refused as PrintRoutes::update is.
+    static void update(const db::Database &main, const db::Database &security, const RouteDraft &draft,
+                       PrintRoute base, const db::Loaded &loaded);
 };
 
 } // namespace tarvelo::app::settings

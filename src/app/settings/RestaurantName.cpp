@@ -2,6 +2,7 @@
 #include "app/settings/SettingsTexts.h"
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 
 namespace tarvelo::app::settings {
@@ -11,7 +12,13 @@ QString RestaurantName::load(const db::Database &security)
     return security.scalar(QStringLiteral("SELECT CompanyName FROM tbl_CompanyNameRes LIMIT 1")).toString();
 }
 
-void RestaurantName::save(Session &session, const QString &name)
+namespace {
+const QString kStampedName = QStringLiteral("SELECT CompanyName FROM tbl_CompanyNameRes");
+} // namespace
+
+db::Loaded RestaurantName::stampOf(const db::Database &security) { return db::loadedVersion(security, kStampedName); }
+
+void RestaurantName::save(Session &session, const QString &name, const db::Loaded &loaded)
 {
     session.access.require(kRestaurantNameFeature, 4);
     if (name.trimmed().isEmpty())
@@ -21,6 +28,8 @@ void RestaurantName::save(Session &session, const QString &name)
         throw UserRefusal(tooLong);
     const db::Database &security = session.security();
     db::inTransaction(security, [&] {
+        db::lockTable(security, QStringLiteral("tbl_CompanyNameRes"));
+        db::refuseIfChanged(security, loaded, kStampedName);
         // The table holds one row; a database that lost it gets it back.
         if (security.execAffected(QStringLiteral("UPDATE tbl_CompanyNameRes SET CompanyName = ?"), {name}) == 0)
             security.insert(QStringLiteral("tbl_CompanyNameRes"), {{QStringLiteral("CompanyName"), name}});

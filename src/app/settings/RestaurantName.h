@@ -2,6 +2,7 @@
 // The restaurant name (tbl_CompanyNameRes of the security database), read
 // at start into Session::restaurantName.
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 #include "common/session/Session.h"
 
 namespace tarvelo::app::settings {
@@ -14,10 +15,13 @@ class RestaurantName {
 public:
     // The stored name; empty when the row or the name is missing.
     static QString load(const db::Database &security);
-    // Stores a new name (needs the edit level for feature 23; an empty name
-    // is refused) and uses it on this workstation from now on; the others
-    // read it at their next start.
-    static void save(Session &session, const QString &name);
+    // The version of the stored name, taken before a screen reads it.
+    static db::Loaded stampOf(const db::Database &security);
+    // Stores a new name over the one the screen loaded (`loaded`, stampOf):
+    // needs the edit level for feature 23, an empty name is refused, and so
+    // is a name another workstation changed since. Uses it on this
+    // workstation from now on; the others read it at their next start.
+    static void save(Session &session, const QString &name, const db::Loaded &loaded);
 };
 
 } // namespace tarvelo::app::settings

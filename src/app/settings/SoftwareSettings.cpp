@@ -2,6 +2,8 @@
 #include "common/core/Reader.h"
 #include "app/schema/SettingsTables.h"
 #include "app/settings/SettingsTexts.h"
+#include "common/db/DbTexts.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
@@ -136,32 +138,69 @@ const reader::Field &SoftwareSettings::txt01Field()
     return field;
 }
 
-void SoftwareSettings::save(Session &session, const SoftwareValues &typed)
+namespace {
+// What the tab writes of the row (every column it stores and the row's
+// identity): a change by any other screen to other columns does not refuse it.
+QString stampedRow()
+{
+    QStringList columns{QStringLiteral("IdSetSoft")};
+    for (const SwitchColumn &c : switchColumns())
+        columns << c.column;
+    columns << QStringLiteral("txt01") << QStringLiteral("cmbZamanCaller") << QStringLiteral("txt05");
+    return QStringLiteral("SELECT %1 FROM Res_tblSetSoft ORDER BY IdSetSoft").arg(columns.join(QStringLiteral(", ")));
+}
+
+// The typed values, refused before anything is written, as columns.
+db::ColumnValues columnsOf(Session &session, SoftwareValues &values)
 {
     session.access.require(kSettingsFeature, 4);
-    SoftwareValues values = typed;
-    if (typed.txt01Typed)
-        values.txt01 = reader::quantity(*typed.txt01Typed, txt01Field()).orRefuse();
-    const db::Database &main = session.main();
+    if (values.txt01Typed)
+        values.txt01 = reader::quantity(*values.txt01Typed, SoftwareSettings::txt01Field()).orRefuse();
     db::ColumnValues columns;
     for (const SwitchColumn &c : switchColumns())
         columns.append({c.column, values.flag(c.column) ? 1 : 0});
     columns.append({QStringLiteral("txt01"), values.txt01});
     columns.append({QStringLiteral("cmbZamanCaller"), values.callerIdSeconds});
     columns.append({QStringLiteral("txt05"), values.formMaster});
+    return columns;
+}
+} // namespace
 
-    db::inTransaction(main, [&] {
-        // The table keeps one row: update it when it exists, even when this
-        // screen saw none because another workstation added it meanwhile.
-        const qint64 id = rowId(main);
-        if (id == 0) {
-            main.insert(QStringLiteral("Res_tblSetSoft"), columns);
-            return;
-        }
-        main.update(QStringLiteral("Res_tblSetSoft"), columns, QStringLiteral("IdSetSoft = ?"), {id});
+db::Loaded SoftwareSettings::stampOf(const db::Database &main) { return db::loadedVersion(main, stampedRow()); }
+
+db::Loaded SoftwareSettings::update(Session &session, const SoftwareValues &typed, const db::Loaded &loaded)
+{
+    SoftwareValues values = typed;
+    const db::ColumnValues columns = columnsOf(session, values);
+    const db::Database &main = session.main();
+    const db::Loaded written = db::inTransaction(main, [&] {
+        db::lockTable(main, QStringLiteral("Res_tblSetSoft"));
+        // Another workstation's ticks since this tab read the row are not put back.
+        db::refuseIfChanged(main, loaded, stampedRow());
+        main.update(QStringLiteral("Res_tblSetSoft"), columns, QStringLiteral("IdSetSoft = ?"), {rowId(main)});
+        return stampOf(main);
     });
     // Only a stored row reaches the cache.
     toCache(values, session.settings);
+    return written;
+}
+
+db::Loaded SoftwareSettings::insert(Session &session, const SoftwareValues &typed)
+{
+    SoftwareValues values = typed;
+    const db::ColumnValues columns = columnsOf(session, values);
+    const db::Database &main = session.main();
+    const db::Loaded written = db::inTransaction(main, [&] {
+        db::lockTable(main, QStringLiteral("Res_tblSetSoft"));
+        // The table keeps one row: one another workstation added meanwhile is
+        // shown, never written over by a screen that saw none.
+        if (rowId(main) != 0)
+            throw UserRefusal(db::texts::kChangedElsewhere);
+        main.insert(QStringLiteral("Res_tblSetSoft"), columns);
+        return stampOf(main);
+    });
+    toCache(values, session.settings);
+    return written;
 }
 
 void SoftwareSettings::toCache(const SoftwareValues &values, SettingsCache &cache)

@@ -3,6 +3,7 @@
 // workstation's copy of it in Session::settings.
 #include "common/core/Reader.h"
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 #include "common/session/Session.h"
 
 #include <QMap>
@@ -94,11 +95,17 @@ public:
     static std::optional<SoftwareValues> read(const db::Database &main);
     // The row's identity, 0 when the table is empty.
     static qint64 rowId(const db::Database &main);
-    // Writes the row (updating the one row, or adding it when the table is
-    // empty), then refreshes this workstation's cache. Needs the edit level
-    // for feature 9; a typed number that is not one is refused (UserRefusal)
-    // and nothing is written.
-    static void save(Session &session, const SoftwareValues &values);
+    // The version of what the tab writes of the row, taken before it reads it.
+    static db::Loaded stampOf(const db::Database &main);
+    // Writes the one row as the tab loaded it (`loaded`, stampOf), then
+    // refreshes this workstation's cache, and returns the row's version as
+    // written. Needs the edit level for feature 9; a typed number that is not
+    // one is refused (UserRefusal) and nothing is written; a row another
+    // workstation changed since is refused with the changed-elsewhere text.
+    static db::Loaded update(Session &session, const SoftwareValues &values, const db::Loaded &loaded);
+    // Adds the row when the tab found none; checked as update, and refused
+    // with the changed-elsewhere text when another workstation added it meanwhile.
+    static db::Loaded insert(Session &session, const SoftwareValues &values);
     // The number box as the shared reader reads it: a sign and up to six
     // decimal places, an empty box 0.
     static const reader::Field &txt01Field();

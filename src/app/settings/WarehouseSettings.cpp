@@ -1,4 +1,5 @@
 #include "app/settings/WarehouseSettings.h"
+#include "common/db/RowStamp.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
@@ -132,12 +133,23 @@ qint64 WarehouseSettings::insert(const db::Database &main, const WarehouseRow &r
     });
 }
 
-void WarehouseSettings::update(const db::Database &main, const WarehouseRow &row, const db::Database *security)
+namespace {
+const QString kStampedRow = QStringLiteral(
+    "SELECT IdSetAnbar, SaleMali, NumAsnadTafkik, AutoNumber, AutoDate, MojodiTrue, NoeMasraf FROM Res_tblAnbarSet WHERE IdSetAnbar = ?");
+} // namespace
+
+db::Loaded WarehouseSettings::stampOf(const db::Database &main, qint64 id) { return db::loadedVersion(main, kStampedRow, {id}); }
+
+void WarehouseSettings::update(const db::Database &main, const WarehouseRow &row, const db::Loaded &loaded,
+                               const db::Database *security)
 {
     checkPricing(row);
     refuseUnknownYear(security, row.year);
     refusingDuplicates([&] {
         db::inTransaction(main, [&] {
+            db::lockTable(main, QStringLiteral("Res_tblAnbarSet"));
+            // An older tab puts back no switch another workstation changed.
+            db::refuseIfChanged(main, loaded, kStampedRow, {row.id});
             if (yearTakenByOther(main, row.year, row.id))
                 throw UserRefusal(kMsgYearTaken);
             main.update(QStringLiteral("Res_tblAnbarSet"), columnsOf(row), QStringLiteral("IdSetAnbar = ?"), {row.id});
@@ -146,9 +158,13 @@ void WarehouseSettings::update(const db::Database &main, const WarehouseRow &row
     });
 }
 
-void WarehouseSettings::remove(const db::Database &main, qint64 id)
+void WarehouseSettings::remove(const db::Database &main, qint64 id, const db::Loaded &loaded)
 {
-    main.exec(QStringLiteral("DELETE FROM Res_tblAnbarSet WHERE IdSetAnbar = ?"), {id});
+    db::inTransaction(main, [&] {
+        db::lockTable(main, QStringLiteral("Res_tblAnbarSet"));
+        db::refuseIfChanged(main, loaded, kStampedRow, {id});
+        main.exec(QStringLiteral("DELETE FROM Res_tblAnbarSet WHERE IdSetAnbar = ?"), {id});
+    });
 }
 
 } // namespace tarvelo::app::settings

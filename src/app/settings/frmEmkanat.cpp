@@ -97,6 +97,7 @@ void frmEmkanat::bindRecord()
     h.save = [this] { return onSave(); };
     h.reload = [this] { return onUndo(); };
     h.remove = [this] { return onDelete(); };
+    h.showStored = [this] { return showStored(); };
     m_record->setHandlers(h);
 }
 
@@ -242,8 +243,12 @@ void frmEmkanat::showRow(int index)
         return;
     const auto &table = InvoiceTextTable::of(m_kind);
     m_current = index;
+    m_id = m_list.at(index).value(table.idColumn).toLongLong();
+    // The row as stored now, stamped first: the save checks it against this.
+    m_loaded = InvoiceTexts::stampOf(m_session.main(), m_kind, m_id);
+    if (const auto stored = InvoiceTexts::find(m_session.main(), m_kind, m_id))
+        m_list[index] = *stored;
     const QSqlRecord &row = m_list.at(index);
-    m_id = row.value(table.idColumn).toLongLong();
     for (const QString &c : table.textColumns)
         setBoxText(c, row.value(c).toString());
     grid()->selectRow(index);
@@ -296,7 +301,7 @@ bool frmEmkanat::onSave()
         if (m_current < 0)
             throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
         m_id = m_list.at(m_current).value(0).toLongLong();
-        InvoiceTexts::update(m_session.main(), m_kind, m_id, texts);
+        InvoiceTexts::update(m_session.main(), m_kind, m_id, texts, m_loaded.value());
     }
     reopen();
     fillGrid();
@@ -319,10 +324,24 @@ bool frmEmkanat::onUndo()
     return true;
 }
 
+bool frmEmkanat::showStored()
+{
+    reopen();
+    if (m_list.isEmpty()) {
+        grid()->setRowCount(0);
+        clearBoxes();
+        return false;
+    }
+    if (std::none_of(m_list.cbegin(), m_list.cend(), [this](const QSqlRecord &r) { return r.value(0).toLongLong() == m_id; }))
+        m_id = m_list.first().value(0).toLongLong();
+    fillGrid();
+    return true;
+}
+
 bool frmEmkanat::onDelete()
 {
     if (m_current >= 0)
-        InvoiceTexts::remove(m_session.main(), m_kind, m_list.at(m_current).value(0).toLongLong());
+        InvoiceTexts::remove(m_session.main(), m_kind, m_list.at(m_current).value(0).toLongLong(), m_loaded.value());
     reopen();
     if (m_list.isEmpty()) {
         grid()->setRowCount(0);

@@ -59,6 +59,9 @@ private:
     bool onSave();
     bool onUndo();
     bool onDelete();
+    // Another workstation changed or deleted the row: the list as stored now,
+    // on the same row while it is there.
+    bool showStored();
 
     Session &m_session;
     InvoiceTextKind m_kind;
@@ -66,6 +69,7 @@ private:
     QVector<QSqlRecord> m_list;
     int m_current = -1; // the open list's current row
     qint64 m_id = 0;    // the identity shown in the boxes
+    std::optional<db::Loaded> m_loaded; // the row shown, as read, for the write's check
     ui::RecordController *m_record = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "app/settings/frmWord.h"
 #include "app/settings/ScreenParts.h"
 #include "app/settings/SettingsTexts.h"
+#include "common/db/DbTexts.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -209,8 +210,17 @@ void frmWord::fillGrid()
 
 void frmWord::rsToText()
 {
-    if (m_current >= 0 && m_current < m_list.size())
-        txtWord->setText(m_list.at(m_current).word);
+    if (m_current < 0 || m_current >= m_list.size())
+        return;
+    // The phrase as stored now, stamped first: the save checks it against this.
+    const qint64 id = m_list.at(m_current).id;
+    m_loaded = Phrases::stampOf(m_session.main(), id);
+    if (const auto stored = Phrases::find(m_session.main(), id)) {
+        m_list[m_current] = *stored;
+        if (QTableWidgetItem *cell = Grid->item(m_current, 1))
+            cell->setText(stored->word);
+    }
+    txtWord->setText(m_list.at(m_current).word);
 }
 
 void frmWord::lock(bool locked) { txtWord->setEnabled(!locked); }
@@ -241,6 +251,7 @@ void frmWord::bindRecord()
     h.reload = [this] { return onUndo(); };
     h.keepEntryAfterUndo = [this] { return m_record->state() == ui::RecordState::New && m_list.isEmpty(); };
     h.remove = [this] { return onDelete(); };
+    h.showStored = [this] { return showStored(); };
     m_record->setHandlers(h);
 }
 
@@ -339,7 +350,7 @@ bool frmWord::onSave()
         if (m_current < 0)
             return false;
         m_remembered = m_list.at(m_current).id;
-        Phrases::update(m_session.main(), m_remembered, txtWord->text());
+        Phrases::update(m_session.main(), m_remembered, txtWord->text(), m_loaded.value());
         m_list[m_current].word = txtWord->text();
     } else {
         const qint64 id = Phrases::insert(m_session.main(), txtWord->text(), m_listCode);
@@ -357,7 +368,14 @@ bool frmWord::onDelete()
     if (yes) {
         if (m_current < 0)
             return true;
-        Phrases::remove(m_session.main(), m_list.at(m_current).id);
+        const qint64 id = m_list.at(m_current).id;
+        try {
+            Phrases::remove(m_session.main(), id, m_loaded.value());
+        } catch (const UserRefusal &r) {
+            if (r.text() == db::texts::kChangedElsewhere)
+                m_remembered = id; // shown again as stored
+            throw;
+        }
     }
     const int code = m_listCode;
     openList([this, code] { return Phrases::list(m_session.main(), code); });
@@ -365,6 +383,17 @@ bool frmWord::onDelete()
         txtWord->clear();
     else
         m_current = indexOf(m_remembered);
+    fillGrid();
+    return m_current >= 0;
+}
+
+bool frmWord::showStored()
+{
+    m_list = m_query ? m_query() : QVector<Phrase>{};
+    if (indexOf(m_remembered) < 0 && !m_list.isEmpty())
+        m_remembered = m_list.first().id;
+    if (m_list.isEmpty())
+        txtWord->clear();
     fillGrid();
     return m_current >= 0;
 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -70,6 +71,8 @@ private:
     // Each true when a phrase is current afterwards.
     bool onDelete();
     bool onUndo();
+    // Another workstation changed or deleted the phrase: the list as stored now.
+    bool showStored();
 
     Session &m_session;
     int m_listCode;
@@ -78,6 +81,7 @@ private:
     std::function<QVector<Phrase>()> m_query;
     QVector<Phrase> m_list;
     int m_current = -1;
+    std::optional<db::Loaded> m_loaded; // the shown phrase as read, for the write's check
     qint64 m_remembered = 0;
     ui::RecordController *m_record = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "app/settings/SettingsTexts.h"
 #include "app/shell/ShellTexts.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/session/Session.h"
 #include "common/ui/Screens.h"
 #include "common/ui/Guard.h"
@@ -110,6 +111,9 @@ void FrmHelp::load(int topic)
                 throw AppError(errors::NoCurrentRecord, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
             shown = *found;
         }
+        m_loaded = HelpTopics::stampOf(m_session.main(), shown.row);
+        if (const auto stored = HelpTopics::byRow(m_session.main(), shown.row))
+            shown = *stored;
         m_current = shown.row;
         txtHelp->setPlainText(shown.text);
     }
@@ -123,7 +127,17 @@ void FrmHelp::GridHelp_Click(int row)
 {
     if (row < 0 || row >= m_topics.size())
         throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
-    const auto found = HelpTopics::find(m_session.main(), m_topics.at(row).number);
+    const auto first = HelpTopics::find(m_session.main(), m_topics.at(row).number);
+    if (!first)
+        throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
+    showTopic(first->row);
+}
+
+void FrmHelp::showTopic(qint64 row)
+{
+    // The topic as stored now, stamped first: the save checks it against this.
+    m_loaded = HelpTopics::stampOf(m_session.main(), row);
+    const auto found = HelpTopics::byRow(m_session.main(), row);
     if (!found)
         throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
     m_current = found->row;
@@ -145,7 +159,21 @@ void FrmHelp::cmdSave_Click()
     // The boxes are saved into the topic they show; after the save they keep
     // showing it, so a second save changes it again and never another topic.
     const int number = int(ui::readBox(IdHelp)); // a number that does not read is refused in its box
-    m_current = HelpTopics::save(m_session.main(), {m_current, number, txtTitr->text(), txtHelp->toPlainText()});
+    const HelpTopic typed{m_current, number, txtTitr->text(), txtHelp->toPlainText()};
+    if (m_current == 0) {
+        m_current = HelpTopics::insert(m_session.main(), typed);
+        m_loaded = HelpTopics::stampOf(m_session.main(), m_current);
+    } else {
+        try {
+            m_loaded = HelpTopics::update(m_session.main(), typed, m_loaded.value());
+        } catch (const UserRefusal &r) {
+            if (r.text() == db::texts::kChangedElsewhere) {
+                fillList();
+                showTopic(m_current); // as the other workstation stored it
+            }
+            throw;
+        }
+    }
     fillList();
 }
 

@@ -36,11 +36,14 @@ public:
     void cmdSave_Click();
 
 private:
+    // Shows the topic stored in `row` in the boxes.
+    void showTopic(qint64 row);
     void load(int topic);
     void fillList();
     Session &m_session;
     QVector<HelpTopic> m_topics;
     qint64 m_current = 0; // the row the boxes edit; 0 for a new topic
+    std::optional<db::Loaded> m_loaded; // that row as read, for the save's check
 };
 
 // Opens the help window on `topic`, modally, as screens that offer help do.

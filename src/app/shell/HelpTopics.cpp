@@ -1,6 +1,8 @@
 #include "app/shell/HelpTopics.h"
 #include "app/shell/ShellTexts.h"
 #include "common/core/DataFolder.h"
+#include "common/db/RowStamp.h"
+#include "common/db/Transaction.h"
 
 #include <QDir>
 
@@ -43,16 +45,39 @@ const reader::Field &HelpTopics::numberField()
     return field;
 }
 
-qint64 HelpTopics::save(const db::Database &main, const HelpTopic &t)
+namespace {
+const QString kStampedTopic = QStringLiteral("SELECT IdHelpRow, IdHelp, txtTitr, txtHelp FROM tblHelp WHERE IdHelpRow = ?");
+} // namespace
+
+std::optional<HelpTopic> HelpTopics::byRow(const db::Database &main, qint64 row)
+{
+    const auto r = main.row(kStampedTopic, {row});
+    if (!r)
+        return std::nullopt;
+    return fromRecord(*r);
+}
+
+db::Loaded HelpTopics::stampOf(const db::Database &main, qint64 row) { return db::loadedVersion(main, kStampedTopic, {row}); }
+
+qint64 HelpTopics::insert(const db::Database &main, const HelpTopic &t)
 {
     reader::stored(t.number, numberField()).orRefuse();
-    if (t.row == 0)
-        return main.insert(QStringLiteral("tblHelp"),
-                           {{QStringLiteral("IdHelp"), t.number}, {QStringLiteral("txtTitr"), t.title}, {QStringLiteral("txtHelp"), t.text}},
-                           QStringLiteral("IdHelpRow"));
-    main.exec(QStringLiteral("UPDATE tblHelp SET IdHelp = ?, txtTitr = ?, txtHelp = ? WHERE IdHelpRow = ?"),
-              {t.number, t.title, t.text, t.row});
-    return t.row;
+    return main.insert(QStringLiteral("tblHelp"),
+                       {{QStringLiteral("IdHelp"), t.number}, {QStringLiteral("txtTitr"), t.title}, {QStringLiteral("txtHelp"), t.text}},
+                       QStringLiteral("IdHelpRow"));
+}
+
+db::Loaded HelpTopics::update(const db::Database &main, const HelpTopic &t, const db::Loaded &loaded)
+{
+    reader::stored(t.number, numberField()).orRefuse();
+    return db::inTransaction(main, [&] {
+        db::lockTable(main, QStringLiteral("tblHelp"));
+        // Another workstation's text since this screen read the topic is not written over.
+        db::refuseIfChanged(main, loaded, kStampedTopic, {t.row});
+        main.exec(QStringLiteral("UPDATE tblHelp SET IdHelp = ?, txtTitr = ?, txtHelp = ? WHERE IdHelpRow = ?"),
+                  {t.number, t.title, t.text, t.row});
+        return stampOf(main, t.row);
+    });
 }
 
 const QVector<HelpManual> &helpManuals()

@@ -2,6 +2,7 @@
 // Help topics of the main database, asked for by number.
 #include "common/core/Reader.h"
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 
 #include <QString>
 #include <QVector>
@@ -22,9 +23,16 @@ public:
     static QVector<HelpTopic> list(const db::Database &main);
     // The first topic of `number`.
     static std::optional<HelpTopic> find(const db::Database &main, int number);
-    // Stores `topic`: a new row when its row is 0, else that row. Returns the row.
-    // A topic number below 0 is refused (UserRefusal).
-    static qint64 save(const db::Database &main, const HelpTopic &topic);
+    // The topic stored in `row` (nullopt: gone), and its version, taken before a screen reads it.
+    static std::optional<HelpTopic> byRow(const db::Database &main, qint64 row);
+    static db::Loaded stampOf(const db::Database &main, qint64 row);
+    // Stores `topic` as a new row and returns the row. A topic number below 0
+    // is refused (UserRefusal).
+    static qint64 insert(const db::Database &main, const HelpTopic &topic);
+    // Stores `topic` into its row as the screen loaded it (`loaded`): checked
+    // as insert, and a topic another workstation changed since is refused.
+    // Returns the row's version as written.
+    static db::Loaded update(const db::Database &main, const HelpTopic &topic, const db::Loaded &loaded);
     // The topic-number box as the reader reads it: a whole number, an empty box 0.
     static const reader::Field &numberField();
 };

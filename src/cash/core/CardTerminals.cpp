@@ -1,4 +1,5 @@
 #include "cash/core/CardTerminals.h"
+#include "cash/core/CashBoxes.h"
 #include "cash/core/StoredText.h"
 #include "common/core/AppError.h"
 #include "common/db/RowStamp.h"
@@ -6,6 +7,15 @@
 #include "common/session/Session.h"
 
 namespace tarvelo::cash {
+
+namespace {
+// The terminals are the cash side's register: writing one needs the edit
+// level of the cash-box feature, whichever screen or workstation asks.
+void requireTerminalWrite(const Session &s)
+{
+    s.access.require(kCashBoxFeature, 4);
+}
+} // namespace
 
 CardTerminals::CardTerminals(const Session &session) : m_session(session) {}
 
@@ -29,6 +39,7 @@ QStringList CardTerminals::namesInStoredOrder() const
 
 qint64 CardTerminals::add(const QString &name) const
 {
+    requireTerminalWrite(m_session);
     const db::Database &d = m_session.main();
     return db::inTransaction(d, [&] {
         return d.insert(QStringLiteral("Res_tblPoz"),
@@ -55,10 +66,11 @@ std::optional<CardTerminal> CardTerminals::byId(qint64 id) const
     return CardTerminal{r->value(0).toLongLong(), r->value(1).toString()};
 }
 
-QByteArray CardTerminals::stampOf(qint64 id) const { return db::rowStamp(m_session.main(), kStampedTerminal, {id}); }
+db::Loaded CardTerminals::stampOf(qint64 id) const { return db::loadedVersion(m_session.main(), kStampedTerminal, {id}); }
 
-void CardTerminals::rename(qint64 id, const QString &name, const QByteArray &loaded) const
+void CardTerminals::rename(qint64 id, const QString &name, const db::Loaded &loaded) const
 {
+    requireTerminalWrite(m_session);
     const db::Database &d = m_session.main();
     db::inTransaction(d, [&] {
         db::lockTable(d, QStringLiteral("Res_tblPoz"));
@@ -68,8 +80,9 @@ void CardTerminals::rename(qint64 id, const QString &name, const QByteArray &loa
     });
 }
 
-void CardTerminals::remove(qint64 id, const QByteArray &loaded) const
+void CardTerminals::remove(qint64 id, const db::Loaded &loaded) const
 {
+    requireTerminalWrite(m_session);
     const db::Database &d = m_session.main();
     db::inTransaction(d, [&] {
         db::lockTable(d, QStringLiteral("Res_tblPoz"));

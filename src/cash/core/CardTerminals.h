@@ -1,5 +1,6 @@
 #pragma once
-#include <QByteArray>
+#include "common/db/RowStamp.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -30,13 +31,14 @@ public:
 
     std::optional<CardTerminal> byId(qint64 id) const;
 
+    // The writes need the edit level of the cash-box feature (kCashBoxFeature).
     qint64 add(const QString &name) const;
     // `loaded`, stampOf(id) when the screen read the terminal: one another
-    // workstation renamed or deleted since is refused (empty: not compared).
-    void rename(qint64 id, const QString &name, const QByteArray &loaded = {}) const;
-    void remove(qint64 id, const QByteArray &loaded = {}) const;
+    // workstation renamed or deleted since is refused.
+    void rename(qint64 id, const QString &name, const db::Loaded &loaded) const;
+    void remove(qint64 id, const db::Loaded &loaded) const;
     // The stamp of the terminal as the register shows it, taken before it reads it.
-    QByteArray stampOf(qint64 id) const;
+    db::Loaded stampOf(qint64 id) const;
 
 private:
     const Session &m_session;

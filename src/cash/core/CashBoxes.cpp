@@ -7,6 +7,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
+#include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -139,20 +140,21 @@ const QString kStampedBox = QStringLiteral(
     "txtCodeMarkazS FROM Res_tblSandogh WHERE IDSandogh = ?");
 } // namespace
 
-QByteArray CashBoxes::stampOf(qint64 id) const { return db::rowStamp(m_session.security(), kStampedBox, {id}); }
+db::Loaded CashBoxes::stampOf(qint64 id) const { return db::loadedVersion(m_session.security(), kStampedBox, {id}); }
 
-CashBox CashBoxes::changeable(qint64 id, const QByteArray &loaded) const
+CashBox CashBoxes::changeable(qint64 id, const db::Loaded &loaded) const
 {
     const db::Database &d = m_session.security();
     db::lockTable(d, QStringLiteral("Res_tblSandogh"));
+    // A cash box deleted since differs from the one loaded, so it is refused too.
+    db::refuseIfChanged(d, loaded, kStampedBox, {id});
     const auto stored = byId(id);
     if (!stored)
-        throw AppError(errors::NoCurrentRecord, QStringLiteral("The cash box no longer exists."));
-    db::refuseIfChanged(d, loaded, kStampedBox, {id});
+        throw UserRefusal(db::texts::kChangedElsewhere);
     return *stored;
 }
 
-void CashBoxes::update(qint64 id, const CashBoxEntry &e, const QByteArray &loaded) const
+void CashBoxes::update(qint64 id, const CashBoxEntry &e, const db::Loaded &loaded) const
 {
     requireEdit(m_session);
     const QString message = validate(e);
@@ -171,7 +173,7 @@ void CashBoxes::update(qint64 id, const CashBoxEntry &e, const QByteArray &loade
     });
 }
 
-void CashBoxes::remove(qint64 id, const QByteArray &loaded) const
+void CashBoxes::remove(qint64 id, const db::Loaded &loaded) const
 {
     requireEdit(m_session);
     const db::Database &d = m_session.security();

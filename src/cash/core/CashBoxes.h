@@ -1,5 +1,6 @@
 #pragma once
-#include <QByteArray>
+#include "common/db/RowStamp.h"
+
 #include <QString>
 #include <QVector>
 
@@ -54,17 +55,17 @@ public:
     // Changed cash box: the number text must be a number; the number of a
     // cash box that orders carry cannot change.
     // `loaded`, stampOf(id) when the screen read the cash box: one another
-    // workstation changed since is refused (an empty stamp is not compared).
-    void update(qint64 id, const CashBoxEntry &entry, const QByteArray &loaded = {}) const;
+    // workstation changed since is refused.
+    void update(qint64 id, const CashBoxEntry &entry, const db::Loaded &loaded) const;
     // Refused while an order carries the cash box's number, and as update is.
-    void remove(qint64 id, const QByteArray &loaded = {}) const;
+    void remove(qint64 id, const db::Loaded &loaded) const;
     // The stamp of what the screen writes of cash box `id`, taken before it reads it.
-    QByteArray stampOf(qint64 id) const;
+    db::Loaded stampOf(qint64 id) const;
 
 private:
     // Inside the write: the stored cash box under the register's lock, refused
     // when gone or no longer as `loaded`.
-    CashBox changeable(qint64 id, const QByteArray &loaded) const;
+    CashBox changeable(qint64 id, const db::Loaded &loaded) const;
 
     const Session &m_session;
 };

@@ -12,6 +12,7 @@
 #include "common/core/Money.h"
 #include "common/core/Reader.h"
 #include "common/core/Numbers.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -110,7 +111,22 @@ qint64 Deposits::add(const DepositEntry &e) const
     });
 }
 
-void Deposits::update(qint64 idCur, const DepositEntry &e) const
+namespace {
+// What the frame shows and writes of a row, what decides whether it may
+// write it, and the ledger's deletion mark.
+const QString kStampedDepositRow = QStringLiteral(
+    "SELECT txtDateVariz, txtDescVariz, txtCurVariz, txtCodeTaraf, txtNameTaraf, AzKodamSystem, FlagBardasht, "
+    "txtCurBardasht, DelItem FROM Res_tblVariz WHERE IdCur = ?");
+} // namespace
+
+std::optional<QSqlRecord> Deposits::row(qint64 idCur) const
+{
+    return m_session.main().row(QStringLiteral("SELECT * FROM Res_tblVariz WHERE IdCur = ?"), {idCur});
+}
+
+db::Loaded Deposits::stampOf(qint64 idCur) const { return db::loadedVersion(m_session.main(), kStampedDepositRow, {idCur}); }
+
+void Deposits::update(qint64 idCur, const DepositEntry &e, const db::Loaded &loaded) const
 {
     m_session.access.require(kCashBoxFeature, 4);
     const QString message = validate(e);
@@ -118,6 +134,8 @@ void Deposits::update(qint64 idCur, const DepositEntry &e) const
         throw UserRefusal(message);
     const db::Database &d = m_session.main();
     db::inTransaction(d, [&] {
+        db::lockTable(d, QStringLiteral("Res_tblVariz"));
+        db::refuseIfChanged(d, loaded, kStampedDepositRow, {idCur});
         const auto r = d.row(QStringLiteral("SELECT AzKodamSystem, FlagBardasht, txtCurBardasht FROM Res_tblVariz WHERE IdCur = ?"),
                              {idCur});
         if (!r)
@@ -136,16 +154,21 @@ void Deposits::update(qint64 idCur, const DepositEntry &e) const
     });
 }
 
-void Deposits::remove(qint64 idCur) const
+void Deposits::remove(qint64 idCur, const db::Loaded &loaded) const
 {
     m_session.access.require(kCashBoxFeature, 5);
-    const auto r = m_session.main().row(QStringLiteral("SELECT AzKodamSystem FROM Res_tblVariz WHERE IdCur = ?"), {idCur});
-    if (!r)
-        throw UserRefusal(txt::kMsgRowChangedElsewhereDelete);
-    const QString source = r->value(0).toString();
-    if (isOwnedSource(source))
-        throw UserRefusal(ownedRowRefusal(source));
-    m_session.main().exec(QStringLiteral("DELETE FROM Res_tblVariz WHERE IdCur = ?"), {idCur});
+    const db::Database &d = m_session.main();
+    db::inTransaction(d, [&] {
+        db::lockTable(d, QStringLiteral("Res_tblVariz"));
+        db::refuseIfChanged(d, loaded, kStampedDepositRow, {idCur});
+        const auto r = d.row(QStringLiteral("SELECT AzKodamSystem FROM Res_tblVariz WHERE IdCur = ?"), {idCur});
+        if (!r)
+            throw UserRefusal(txt::kMsgRowChangedElsewhereDelete);
+        const QString source = r->value(0).toString();
+        if (isOwnedSource(source))
+            throw UserRefusal(ownedRowRefusal(source));
+        d.exec(QStringLiteral("DELETE FROM Res_tblVariz WHERE IdCur = ?"), {idCur});
+    });
 }
 
 } // namespace tarvelo::cash

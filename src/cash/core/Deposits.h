@@ -1,4 +1,6 @@
 #pragma once
+#include "common/db/RowStamp.h"
+
 #include <QSqlRecord>
 #include <QString>
 #include <QVector>
@@ -42,11 +44,16 @@ public:
 
     static QString validate(const DepositEntry &entry);
     qint64 add(const DepositEntry &entry) const;
-    // Rewrites a deposit row; withdrawal rows and rows of an expense or a
-    // hall payment are refused (UserRefusal).
-    void update(qint64 idCur, const DepositEntry &entry) const;
-    // Removes the row outright; rows of an expense or a hall payment are refused.
-    void remove(qint64 idCur) const;
+    // Rewrites a deposit row as the frame loaded it (`loaded`, stampOf): a
+    // row another workstation changed or deleted since, withdrawal rows and
+    // rows of an expense or a hall payment are refused (UserRefusal).
+    void update(qint64 idCur, const DepositEntry &entry, const db::Loaded &loaded) const;
+    // Removes the row outright; refused as update is.
+    void remove(qint64 idCur, const db::Loaded &loaded) const;
+    // One whole row (nullopt: gone), and the version of what the frame shows
+    // and writes of it, taken before it reads it.
+    std::optional<QSqlRecord> row(qint64 idCur) const;
+    db::Loaded stampOf(qint64 idCur) const;
 
 private:
     QVector<QSqlRecord> select(const DepositFilter &filter, bool leaveOutDeleted) const;

@@ -95,9 +95,9 @@ qint64 ExpenseCategories::add(const ExpenseCategory &c) const
     });
 }
 
-QByteArray ExpenseCategories::stampOf(qint64 id) const { return db::rowStamp(m_session.main(), kStampedCategory, {id}); }
+db::Loaded ExpenseCategories::stampOf(qint64 id) const { return db::loadedVersion(m_session.main(), kStampedCategory, {id}); }
 
-void ExpenseCategories::update(qint64 id, const ExpenseCategory &c, const QByteArray &loaded) const
+void ExpenseCategories::update(qint64 id, const ExpenseCategory &c, const db::Loaded &loaded) const
 {
     m_session.access.require(kExpenseFeature, 4);
     const db::Database &db = m_session.main();
@@ -114,7 +114,7 @@ void ExpenseCategories::update(qint64 id, const ExpenseCategory &c, const QByteA
     });
 }
 
-void ExpenseCategories::remove(qint64 id, const QByteArray &loaded) const
+void ExpenseCategories::remove(qint64 id, const db::Loaded &loaded) const
 {
     m_session.access.require(kExpenseFeature, 5);
     const db::Database &db = m_session.main();

@@ -1,5 +1,6 @@
 #pragma once
-#include <QByteArray>
+#include "common/db/RowStamp.h"
+
 #include <QString>
 #include <QVector>
 
@@ -38,11 +39,11 @@ public:
     // Returns the new identity. Throws UserRefusal.
     qint64 add(const ExpenseCategory &category) const;
     // `loaded`, stampOf(id) when the screen read the category: one another
-    // workstation changed since is refused (an empty stamp is not compared).
-    void update(qint64 id, const ExpenseCategory &category, const QByteArray &loaded = {}) const;
-    void remove(qint64 id, const QByteArray &loaded = {}) const;
+    // workstation changed since is refused.
+    void update(qint64 id, const ExpenseCategory &category, const db::Loaded &loaded) const;
+    void remove(qint64 id, const db::Loaded &loaded) const;
     // The stamp of what the frame writes of category `id`, taken before it reads it.
-    QByteArray stampOf(qint64 id) const;
+    db::Loaded stampOf(qint64 id) const;
 
 private:
     void checkSavable(const ExpenseCategory &category, qint64 ownId) const;

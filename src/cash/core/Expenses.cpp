@@ -135,7 +135,7 @@ const QString kStampedExpense = QStringLiteral(
     "txtNameTalar, R_ID_Sandoq, ChkSodorAccSanad, NumberAccSanad FROM Res_tblHazineh WHERE IdHazineh = ?");
 } // namespace
 
-QByteArray Expenses::stampOf(qint64 id) const { return db::rowStamp(m_session.main(), kStampedExpense, {id}); }
+db::Loaded Expenses::stampOf(qint64 id) const { return db::loadedVersion(m_session.main(), kStampedExpense, {id}); }
 
 std::optional<ExpenseRefusal> Expenses::validate(const ExpenseEntry &e) const
 {
@@ -220,7 +220,7 @@ ExpenseResult Expenses::add(const ExpenseEntry &typed) const
     });
 }
 
-ExpenseResult Expenses::update(qint64 id, const ExpenseEntry &typed, const QByteArray &loaded) const
+ExpenseResult Expenses::update(qint64 id, const ExpenseEntry &typed, const db::Loaded &loaded) const
 {
     m_session.access.require(kExpenseFeature, 4);
     if (const auto refusal = validate(typed))
@@ -251,7 +251,7 @@ ExpenseResult Expenses::update(qint64 id, const ExpenseEntry &typed, const QByte
     return r;
 }
 
-ExpenseResult Expenses::remove(qint64 id, const QByteArray &loaded) const
+ExpenseResult Expenses::remove(qint64 id, const db::Loaded &loaded) const
 {
     m_session.access.require(kExpenseFeature, 5);
     const db::Database &db = m_session.main();

@@ -1,5 +1,6 @@
 #pragma once
-#include <QByteArray>
+#include "common/db/RowStamp.h"
+
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
@@ -87,12 +88,12 @@ public:
     // The typed columns of an expense and the amount of its withdrawal;
     // its user, links and voucher stay.
     // `loaded` is stampOf(id) when the screen read it: an expense another
-    // workstation changed since is refused (an empty stamp is not compared).
-    ExpenseResult update(qint64 id, const ExpenseEntry &entry, const QByteArray &loaded = {}) const;
+    // workstation changed since is refused.
+    ExpenseResult update(qint64 id, const ExpenseEntry &entry, const db::Loaded &loaded) const;
     // The expense and its withdrawal; its voucher stays. Refused as update is.
-    ExpenseResult remove(qint64 id, const QByteArray &loaded = {}) const;
+    ExpenseResult remove(qint64 id, const db::Loaded &loaded) const;
     // The stamp of the stored expense, taken before a screen reads it.
-    QByteArray stampOf(qint64 id) const;
+    db::Loaded stampOf(qint64 id) const;
 
 private:
     Session &m_session;

@@ -11,6 +11,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -146,54 +147,47 @@ qint64 Ledger::add(const LedgerEntry &e) const
     });
 }
 
-void Ledger::update(qint64 idCur, const LedgerEntry &e, const std::optional<QSqlRecord> &shown) const
+namespace {
+// What the screen shows and writes of a row, and its deletion mark.
+const QString kStampedLedgerRow = QStringLiteral(
+    "SELECT txtDateVariz, txtDescVariz, txtNameTaraf, NameSandoq, txtCurVariz, txtCurBardasht, txtCodeTaraf, FlagBardasht, "
+    "DelItem FROM Res_tblVariz WHERE IdCur = ?");
+} // namespace
+
+db::Loaded Ledger::stampOf(qint64 idCur) const { return db::loadedVersion(m_session.main(), kStampedLedgerRow, {idCur}); }
+
+void Ledger::update(qint64 idCur, const LedgerEntry &e, const db::Loaded &loaded) const
 {
     m_session.access.require(kCashBoxFeature, 4);
     refuseInvalid(e);
     const Split s = splitOf(e);
-    QString sql = QStringLiteral(
-        "UPDATE Res_tblVariz SET txtDateVariz = ?, txtDescVariz = ?, txtCurVariz = ?, txtCodeTaraf = ?, "
-        "txtNameTaraf = ?, txtCurBardasht = ?, FlagBardasht = ?, CodeSandgh = 0, NameSandoq = ? WHERE IdCur = ?");
-    QVariantList params{e.date, e.description, s.deposit, reader::code(e.partyCodeText, kLedgerPartyBox).orRefuse(), e.partyName, s.withdrawal,
-                        s.flag, e.cashBox, idCur};
-    if (shown)
-        unchangedSince(*shown, sql, params);
-    const int changed = m_session.main().execAffected(sql, storedParams(params));
-    if (changed == 0)
-        throw UserRefusal(txt::kMsgRowChangedElsewhere);
+    const QVariantList params{e.date, e.description, s.deposit, reader::code(e.partyCodeText, kLedgerPartyBox).orRefuse(),
+                              e.partyName, s.withdrawal, s.flag, e.cashBox, idCur};
+    const db::Database &d = m_session.main();
+    db::inTransaction(d, [&] {
+        db::lockTable(d, QStringLiteral("Res_tblVariz"));
+        db::refuseIfChanged(d, loaded, kStampedLedgerRow, {idCur});
+        d.exec(QStringLiteral("UPDATE Res_tblVariz SET txtDateVariz = ?, txtDescVariz = ?, txtCurVariz = ?, txtCodeTaraf = ?, "
+                              "txtNameTaraf = ?, txtCurBardasht = ?, FlagBardasht = ?, CodeSandgh = 0, NameSandoq = ? WHERE IdCur = ?"),
+               storedParams(params));
+    });
 }
 
-void Ledger::unchangedSince(const QSqlRecord &shown, QString &sql, QVariantList &params)
-{
-    // Optimistic check: the columns this screen shows and writes, and the
-    // deletion mark, still hold what it read.
-    for (const char *column : {"txtDateVariz", "txtDescVariz", "txtNameTaraf", "NameSandoq"}) {
-        sql += QStringLiteral(" AND COALESCE(%1, '') = ?").arg(QLatin1String(column));
-        params << shown.value(QLatin1String(column)).toString();
-    }
-    for (const char *column : {"txtCurVariz", "txtCurBardasht", "txtCodeTaraf", "FlagBardasht", "DelItem"}) {
-        sql += QStringLiteral(" AND COALESCE(%1, 0) = ?").arg(QLatin1String(column));
-        params << shown.value(QLatin1String(column)).toDouble();
-    }
-}
-
-void Ledger::markDeleted(qint64 idCur, const std::optional<QSqlRecord> &shown) const
+void Ledger::markDeleted(qint64 idCur, const db::Loaded &loaded) const
 {
     m_session.access.require(kCashBoxFeature, 5);
     const db::Database &d = m_session.main();
     db::inTransaction(d, [&] {
+        db::lockTable(d, QStringLiteral("Res_tblVariz"));
+        db::refuseIfChanged(d, loaded, kStampedLedgerRow, {idCur});
         const auto r = row(idCur);
         if (!r)
             throw UserRefusal(txt::kMsgRowChangedElsewhereDelete);
         const QString source = r->value(QStringLiteral("AzKodamSystem")).toString();
         if (isOwnedSource(source))
             throw UserRefusal(ownedRowRefusal(source));
-        QString sql = QStringLiteral("UPDATE Res_tblVariz SET DelItem = 1, NameUserDel = ?, DateTimeDel = ? WHERE IdCur = ?");
-        QVariantList params{m_session.userName, entryStamp(m_session), idCur};
-        if (shown)
-            unchangedSince(*shown, sql, params);
-        if (d.execAffected(sql, storedParams(params)) == 0)
-            throw UserRefusal(txt::kMsgRowChangedElsewhereDelete);
+        d.exec(QStringLiteral("UPDATE Res_tblVariz SET DelItem = 1, NameUserDel = ?, DateTimeDel = ? WHERE IdCur = ?"),
+               storedParams({m_session.userName, entryStamp(m_session), idCur}));
     });
 }
 

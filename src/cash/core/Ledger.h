@@ -1,4 +1,6 @@
 #pragma once
+#include "common/db/RowStamp.h"
+
 #include <QSqlRecord>
 #include <QString>
 #include <QVector>
@@ -50,18 +52,17 @@ public:
     // Inserts a row of this screen; returns its IdCur. Validates first.
     qint64 add(const LedgerEntry &entry) const;
     // Rewrites the typed columns of a row; its origin and entering user stay.
-    // With `shown` (the row as it was read for the screen) the write is
-    // refused (UserRefusal) when another workstation changed the row since.
-    void update(qint64 idCur, const LedgerEntry &entry, const std::optional<QSqlRecord> &shown = std::nullopt) const;
+    // `loaded`, stampOf(idCur) when the screen read the row: a row another
+    // workstation changed or deleted since is refused (UserRefusal).
+    void update(qint64 idCur, const LedgerEntry &entry, const db::Loaded &loaded) const;
     // Marks a row deleted with the user and stamp. Rows made by an expense
     // or a hall payment are refused: they are deleted through their owner.
-    // With `shown`, a row another workstation changed or deleted since is refused.
-    void markDeleted(qint64 idCur, const std::optional<QSqlRecord> &shown = std::nullopt) const;
+    // Refused as update is.
+    void markDeleted(qint64 idCur, const db::Loaded &loaded) const;
+    // The version of what the screen shows and writes of a row, taken before it reads it.
+    db::Loaded stampOf(qint64 idCur) const;
 
 private:
-    // Adds to an UPDATE's WHERE the conditions that the row is still as `shown`.
-    static void unchangedSince(const QSqlRecord &shown, QString &sql, QVariantList &params);
-
     const Session &m_session;
 };
 

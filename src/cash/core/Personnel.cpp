@@ -214,9 +214,9 @@ const QString kStampedPerson = QStringLiteral(
     "IsRakesd, txtMobile FROM Res_tblPersonel WHERE IdPer = ?");
 } // namespace
 
-QByteArray Personnel::stampOf(qint64 id) const { return db::rowStamp(m_session.main(), kStampedPerson, {id}); }
+db::Loaded Personnel::stampOf(qint64 id) const { return db::loadedVersion(m_session.main(), kStampedPerson, {id}); }
 
-void Personnel::update(qint64 id, const Person &p, const QByteArray &loaded) const
+void Personnel::update(qint64 id, const Person &p, const db::Loaded &loaded) const
 {
     requirePersonnelEdit(m_session);
     const QString message = validate(p);
@@ -226,8 +226,8 @@ void Personnel::update(qint64 id, const Person &p, const QByteArray &loaded) con
     const db::Database &d = m_session.main();
     db::inTransaction(d, [&] {
         db::lockTable(d, QStringLiteral("Res_tblPersonel"));
-        if (byId(id))
-            db::refuseIfChanged(d, loaded, kStampedPerson, {id});
+        // A person deleted since differs from the one loaded: refused, never "saved" into nothing.
+        db::refuseIfChanged(d, loaded, kStampedPerson, {id});
         refuseSharedCard(d, id, p);
         const int changed = d.update(QStringLiteral("Res_tblPersonel"), storedValues(values), QStringLiteral("IdPer = ?"), {id});
         if (changed == 0)
@@ -249,7 +249,7 @@ QString Personnel::removalRefusal(qint64 id) const
     return QString();
 }
 
-void Personnel::remove(qint64 id, const QByteArray &loaded) const
+void Personnel::remove(qint64 id, const db::Loaded &loaded) const
 {
     requirePersonnelEdit(m_session);
     const db::Database &d = m_session.main();

@@ -1,5 +1,6 @@
 #pragma once
-#include <QByteArray>
+#include "common/db/RowStamp.h"
+
 #include <QSqlRecord>
 #include <QString>
 #include <QVector>
@@ -49,15 +50,15 @@ public:
     // another person's card already carries, so a scan finds one person.
     qint64 add(const Person &p) const;
     // `loaded`, stampOf(id) when the screen read the person: one another
-    // workstation changed since is refused (an empty stamp is not compared).
-    void update(qint64 id, const Person &p, const QByteArray &loaded = {}) const;
+    // workstation changed since is refused.
+    void update(qint64 id, const Person &p, const db::Loaded &loaded) const;
     // The message that refuses deleting the person, or an empty text: order
     // settings or courier trips still carry the person's code.
     QString removalRefusal(qint64 id) const;
     // Refused (with that message) while such rows exist, and as update is.
-    void remove(qint64 id, const QByteArray &loaded = {}) const;
+    void remove(qint64 id, const db::Loaded &loaded) const;
     // The stamp of what the register writes of person `id`, taken before a screen reads him.
-    QByteArray stampOf(qint64 id) const;
+    db::Loaded stampOf(qint64 id) const;
 
 private:
     const Session &m_session;

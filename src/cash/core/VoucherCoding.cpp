@@ -82,9 +82,9 @@ qint64 VoucherCoding::add(const VoucherCodingRow &c) const
     return m_session.main().insert(lit(u"Res_tblHazinehSanad"), columnsOf(c), lit(u"IdAccSanad"));
 }
 
-QByteArray VoucherCoding::stampOf(qint64 id) const { return db::rowStamp(m_session.main(), kStampedRow, {id}); }
+db::Loaded VoucherCoding::stampOf(qint64 id) const { return db::loadedVersion(m_session.main(), kStampedRow, {id}); }
 
-void VoucherCoding::update(qint64 id, const VoucherCodingRow &c, const QByteArray &loaded) const
+void VoucherCoding::update(qint64 id, const VoucherCodingRow &c, const db::Loaded &loaded) const
 {
     m_session.access.require(kExpenseReportFeature, 4);
     if (const auto r = validate(c))
@@ -98,7 +98,7 @@ void VoucherCoding::update(qint64 id, const VoucherCodingRow &c, const QByteArra
     });
 }
 
-void VoucherCoding::remove(qint64 id, const QByteArray &loaded) const
+void VoucherCoding::remove(qint64 id, const db::Loaded &loaded) const
 {
     m_session.access.require(kExpenseReportFeature, 5);
     const db::Database &db = m_session.main();

@@ -1,5 +1,6 @@
 #pragma once
-#include <QByteArray>
+#include "common/db/RowStamp.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -47,11 +48,11 @@ public:
 
     qint64 add(const VoucherCodingRow &row) const;
     // `loaded`, stampOf(id) when the tab read the row: one another
-    // workstation changed since is refused (an empty stamp is not compared).
-    void update(qint64 id, const VoucherCodingRow &row, const QByteArray &loaded = {}) const;
-    void remove(qint64 id, const QByteArray &loaded = {}) const;
+    // workstation changed since is refused.
+    void update(qint64 id, const VoucherCodingRow &row, const db::Loaded &loaded) const;
+    void remove(qint64 id, const db::Loaded &loaded) const;
     // The stamp of what the tab writes of row `id`, taken before it reads it.
-    QByteArray stampOf(qint64 id) const;
+    db::Loaded stampOf(qint64 id) const;
 
 private:
     const Session &m_session;

@@ -1,8 +1,8 @@
 #pragma once
+#include "common/db/RowStamp.h"
 #include "common/ui/Grid.h"
 #include "common/ui/record/RecordController.h"
 
-#include <QByteArray>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTableWidget>
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace tarvelo {
 class Session;
@@ -63,7 +64,7 @@ public:
             if (m_enteringNew)
                 m_current = rows.add(row);
             else
-                rows.update(m_current, row, m_stamp);
+                rows.update(m_current, row, m_stamp.value());
             reload();
             fill();
             show(m_current);
@@ -84,7 +85,7 @@ public:
             return true;
         };
         h.remove = [this] {
-            Rows(m_session).remove(m_current, m_stamp);
+            Rows(m_session).remove(m_current, m_stamp.value());
             return showFirst();
         };
         // Another workstation changed the row: the list and the row as stored now.
@@ -173,7 +174,7 @@ private:
     Screen m_screen;
     QVector<Row> m_list;
     qint64 m_current = 0;
-    QByteArray m_stamp; // the row on show as read
+    std::optional<db::Loaded> m_stamp; // the row on show as read
     bool m_enteringNew = false;
 };
 

@@ -313,7 +313,7 @@ void ExpenseEntryTab::wireRecord()
         return true;
     };
     h.remove = [this] {
-        const ExpenseResult out = Expenses(m_session).remove(m_current, m_stamp);
+        const ExpenseResult out = Expenses(m_session).remove(m_current, m_stamp.value());
         if (!out.note.isEmpty())
             ui::Messages::info(out.note);
         reloadList();
@@ -471,7 +471,7 @@ bool ExpenseEntryTab::save()
         return false;
     }
     const bool isNew = m_record->state() == ui::RecordState::New;
-    const ExpenseResult out = isNew ? expenses.add(e) : expenses.update(m_current, e, m_stamp);
+    const ExpenseResult out = isNew ? expenses.add(e) : expenses.update(m_current, e, m_stamp.value());
     m_current = out.id;
     // Messages come once everything is written.
     if (!out.voucherMessage.isEmpty()) {

@@ -87,7 +87,7 @@ private:
     FieldKeys *m_keys = nullptr;
     ExpenseList m_list;
     qint64 m_current = 0;
-    QByteArray m_stamp; // the current expense as shown, for the write's check
+    std::optional<db::Loaded> m_stamp; // the current expense as shown, for the write's check
     bool m_enteringNew = false;
 };
 

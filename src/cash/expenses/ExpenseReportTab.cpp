@@ -166,8 +166,8 @@ ExpenseReportTab::ExpenseReportTab(Session &session, QWidget *parent) : QWidget(
         box->setFocus();
         box->selectAll();
     };
-    connect(cmdRepDateYadAz, &QPushButton::clicked, this, [=, this] { today(txtRepDateYadAz); });
-    connect(cmdRepDateYadTa, &QPushButton::clicked, this, [=, this] { today(txtRepDateYadTa); });
+    connect(cmdRepDateYadAz, &QPushButton::clicked, this, [this, today] { today(txtRepDateYadAz); });
+    connect(cmdRepDateYadTa, &QPushButton::clicked, this, [this, today] { today(txtRepDateYadTa); });
     // The printout's layout belongs to the reports; printing waits for it.
     const bool layoutThere = ui::ScreenRegistry::instance().has(kLayout);
     cmdRepReport->setEnabled(layoutThere);

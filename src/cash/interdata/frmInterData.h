@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QSqlRecord>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -136,6 +138,9 @@ private:
     void RsToTextVariz();
     void ClearObjectVariz();
     void setDepositBrowse(bool empty);
+    // Another workstation changed or deleted the deposit: the list as stored
+    // now, on the same row while it is there.
+    bool showStoredDeposits();
 
     // Personnel tab.
     void wirePersonnelRecord();
@@ -164,11 +169,12 @@ private:
     ui::RecordController *m_perRecord = nullptr;
     QVector<QSqlRecord> m_deposits;
     qint64 m_depositCurrent = 0;
+    std::optional<db::Loaded> m_depositStamp; // the shown deposit as read, for the write's check
 
     QVector<cash::Person> m_people;
     int m_perRow = -1;
-    QByteArray m_perStamp; // the shown person as read, for the write's check
-    QByteArray m_boxStamp; // the shown cash box as read, likewise
+    std::optional<db::Loaded> m_perStamp; // the shown person as read, for the write's check
+    std::optional<db::Loaded> m_boxStamp; // the shown cash box as read, likewise
 };
 
 } // namespace tarvelo::cash

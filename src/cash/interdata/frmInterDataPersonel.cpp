@@ -290,7 +290,7 @@ bool frmInterData::savePerson()
         m_people << *staff.byId(id);
         m_perRow = int(m_people.size()) - 1;
     } else if (m_edit && m_perRow >= 0) {
-        staff.update(m_people[m_perRow].id, p, m_perStamp);
+        staff.update(m_people[m_perRow].id, p, m_perStamp.value());
         m_people[m_perRow] = *staff.byId(m_people[m_perRow].id);
     }
     m_new = false;
@@ -301,7 +301,7 @@ bool frmInterData::savePerson()
 
 bool frmInterData::removePerson()
 {
-    cash::Personnel(m_session).remove(m_people[m_perRow].id, m_perStamp);
+    cash::Personnel(m_session).remove(m_people[m_perRow].id, m_perStamp.value());
     readPersonnelSet();
     SetGridPerHeader();
     return !m_people.isEmpty();

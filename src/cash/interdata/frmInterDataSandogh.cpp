@@ -288,7 +288,7 @@ bool frmInterData::saveSandogh()
     if (m_new)
         m_currentSandogh = service.add(entry);
     else if (m_edit)
-        service.update(m_currentSandogh, entry, m_boxStamp);
+        service.update(m_currentSandogh, entry, m_boxStamp.value());
     readSandoghSet();
     m_new = false;
     m_edit = false;
@@ -298,7 +298,7 @@ bool frmInterData::saveSandogh()
 
 bool frmInterData::removeSandogh()
 {
-    cash::CashBoxes(m_session).remove(m_currentSandogh, m_boxStamp);
+    cash::CashBoxes(m_session).remove(m_currentSandogh, m_boxStamp.value());
     readSandoghSet();
     if (m_boxes.isEmpty()) {
         ClearObjectSandogh();

@@ -25,6 +25,8 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace tarvelo::cash {
 
 namespace {
@@ -186,9 +188,15 @@ void frmInterData::SetGridCurHeader()
 
 void frmInterData::RsToTextVariz()
 {
-    for (const QSqlRecord &r : m_deposits) {
-        if (r.value(QStringLiteral("IdCur")).toLongLong() != m_depositCurrent)
+    for (QSqlRecord &listed : m_deposits) {
+        if (listed.value(QStringLiteral("IdCur")).toLongLong() != m_depositCurrent)
             continue;
+        // The row as stored now, stamped first: the save checks it against this.
+        const Deposits deposits(m_session);
+        m_depositStamp = deposits.stampOf(m_depositCurrent);
+        if (const auto stored = deposits.row(m_depositCurrent))
+            listed = *stored;
+        const QSqlRecord &r = listed;
         // A column without a value leaves its box as it was.
         const QPair<QLineEdit *, const char *> map[] = {{txtCurVariz, "txtCurVariz"},
                                                          {txtDescVariz, "txtDescVariz"},
@@ -204,6 +212,19 @@ void frmInterData::RsToTextVariz()
         return;
     }
     throw AppError(errors::NoCurrentRecord, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+}
+
+bool frmInterData::showStoredDeposits()
+{
+    const qint64 keep = m_depositCurrent;
+    showDeposits(Deposits(m_session).all());
+    if (std::any_of(m_deposits.cbegin(), m_deposits.cend(),
+                    [keep](const QSqlRecord &r) { return r.value(QStringLiteral("IdCur")).toLongLong() == keep; })) {
+        m_depositCurrent = keep;
+        RsToTextVariz();
+        SetGridCurHeader();
+    }
+    return !m_deposits.isEmpty();
 }
 
 void frmInterData::ClearObjectVariz()
@@ -268,10 +289,11 @@ void frmInterData::wireDepositRecord()
         return true;
     };
     h.remove = [this] {
-        Deposits(m_session).remove(m_depositCurrent);
+        Deposits(m_session).remove(m_depositCurrent, m_depositStamp.value());
         showDeposits(Deposits(m_session).all());
         return !m_deposits.isEmpty();
     };
+    h.showStored = [this] { return showStoredDeposits(); };
     // Only the record commands of this toolbar; a withdrawal row is not
     // edited here, where only the deposit amount can be written.
     h.stateChanged = [this](ui::RecordState state) {
@@ -300,7 +322,7 @@ bool frmInterData::saveDeposit()
     if (m_depositRecord->state() == ui::RecordState::New)
         m_depositCurrent = deposits.add(e);
     else
-        deposits.update(m_depositCurrent, e);
+        deposits.update(m_depositCurrent, e, m_depositStamp.value());
     // A filter in force is dropped; its boxes keep their text.
     m_deposits = deposits.all();
     SetGridCurHeader();

@@ -288,11 +288,14 @@ void frmSandoq::GridSandoq_Click()
     const qint64 id = rowId(GridSandoq, GridSandoq->currentRow());
     if (id == 0)
         return;
-    const auto r = Ledger(m_session).row(id);
+    // The row as stored now, stamped first: the save checks it against this.
+    const Ledger ledger(m_session);
+    const db::Loaded loaded = ledger.stampOf(id);
+    const auto r = ledger.row(id);
     if (!r)
         return;
     m_current = id;
-    m_shown = r;
+    m_loaded = loaded;
     RsToTextSandoq(*r);
     m_record->browse(true);
 }
@@ -330,7 +333,7 @@ void frmSandoq::wireRecord()
         return false;
     };
     h.remove = [this] {
-        Ledger(m_session).markDeleted(m_current, m_shown);
+        Ledger(m_session).markDeleted(m_current, m_loaded.value());
         FillGridSandoq();
         ClearObjectSandoq();
         return false;
@@ -351,7 +354,7 @@ bool frmSandoq::saveEntry()
         m_current = ledger.add(e);
     } else {
         // A failed edit write is reported; the form still returns to browsing.
-        ui::guarded(ui::kBlankLabel, [&] { ledger.update(m_current, e, m_shown); });
+        ui::guarded(ui::kBlankLabel, [&] { ledger.update(m_current, e, m_loaded.value()); });
     }
     ClearObjectSandoq();
     FillGridSandoq();

@@ -58,7 +58,7 @@ private:
     // A record is "shown" after a click on the list; entry follows the controller.
     ui::RecordController *m_record = nullptr;
     qint64 m_current = 0;
-    std::optional<QSqlRecord> m_shown; // the row as read when it was shown
+    std::optional<db::Loaded> m_loaded; // the shown row as read, for the write's check
 };
 
 } // namespace tarvelo::cash

@@ -58,7 +58,7 @@ TEST_F(ExpenseBooksTest, CategoryDescriptionsAreUniqueAndThoseInUseStay)
     } cases[] = {
         {"empty description", [&] { categories.add({0, QString(), {}, {}, {}, {}, {}}); }, expensetxt::kCategoryDescMissing},
         {"taken description", [&] { categories.add({0, kFood, {}, {}, {}, {}, {}}); }, expensetxt::kCategoryTaken},
-        {"renamed onto another", [&] { categories.update(rent, {0, kFood, {}, {}, {}, {}, {}}); }, expensetxt::kCategoryTaken},
+        {"renamed onto another", [&] { categories.update(rent, {0, kFood, {}, {}, {}, {}, {}}, categories.stampOf(rent)); }, expensetxt::kCategoryTaken},
     };
     for (Case &c : cases) {
         try {
@@ -69,20 +69,20 @@ TEST_F(ExpenseBooksTest, CategoryDescriptionsAreUniqueAndThoseInUseStay)
         }
     }
     // A category that no expense uses is renamed and deleted freely.
-    categories.update(rent, {0, u8s("اجاره"), QString(), u8s("803"), {}, {}, {}});
+    categories.update(rent, {0, u8s("اجاره"), QString(), u8s("803"), {}, {}, {}}, categories.stampOf(rent));
     EXPECT_EQ(categories.byId(rent)->col, u8s("803"));
 
     // Once an expense carries it, its codes may change but not its name, and it stays.
     addExpense(u8s("1403/02/01"), 100, u8s("اجاره"), 2, 1);
-    EXPECT_NO_THROW(categories.update(rent, {0, u8s("اجاره"), expensetxt::kFixedOverhead, u8s("804"), {}, {}, {}}));
+    EXPECT_NO_THROW(categories.update(rent, {0, u8s("اجاره"), expensetxt::kFixedOverhead, u8s("804"), {}, {}, {}}, categories.stampOf(rent)));
     try {
-        categories.update(rent, {0, u8s("اجاره ماهانه"), {}, {}, {}, {}, {}});
+        categories.update(rent, {0, u8s("اجاره ماهانه"), {}, {}, {}, {}, {}}, categories.stampOf(rent));
         ADD_FAILURE() << "rename";
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), expensetxt::kCategoryUsedRename);
     }
     try {
-        categories.remove(rent);
+        categories.remove(rent, categories.stampOf(rent));
         ADD_FAILURE() << "delete";
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), expensetxt::kCategoryUsedDelete);
@@ -98,13 +98,13 @@ TEST_F(ExpenseBooksTest, CategoriesNeedEditLevelToSaveAndFullAccessToDelete)
     session.access.setLevel(kExpenseFeature, 3);
     EXPECT_FALSE(categories.mayManage());
     EXPECT_THROW(categories.add({0, u8s("برق"), {}, {}, {}, {}, {}}), UserRefusal);
-    EXPECT_THROW(categories.update(id, {0, u8s("برق"), {}, {}, {}, {}, {}}), UserRefusal);
+    EXPECT_THROW(categories.update(id, {0, u8s("برق"), {}, {}, {}, {}, {}}, categories.stampOf(id)), UserRefusal);
     session.access.setLevel(kExpenseFeature, 4);
     EXPECT_TRUE(categories.mayManage());
-    EXPECT_NO_THROW(categories.update(id, {0, u8s("برق"), {}, {}, {}, {}, {}}));
-    EXPECT_THROW(categories.remove(id), UserRefusal);
+    EXPECT_NO_THROW(categories.update(id, {0, u8s("برق"), {}, {}, {}, {}, {}}, categories.stampOf(id)));
+    EXPECT_THROW(categories.remove(id, categories.stampOf(id)), UserRefusal);
     session.access.setLevel(kExpenseFeature, 5);
-    categories.remove(id);
+    categories.remove(id, categories.stampOf(id));
     EXPECT_FALSE(categories.byId(id));
 }
 
@@ -143,11 +143,11 @@ TEST_F(ExpenseBooksTest, CodingRowsNeedNameSideGeneralAndSubsidiaryCodes)
     session.access.setLevel(kExpenseReportFeature, 4);
     VoucherCodingRow changed = full;
     changed.side = expensetxt::kSideCredit;
-    coding.update(second, changed);
+    coding.update(second, changed, coding.stampOf(second));
     EXPECT_EQ(coding.byId(second)->side, expensetxt::kSideCredit);
-    EXPECT_THROW(coding.remove(second), UserRefusal);
+    EXPECT_THROW(coding.remove(second, coding.stampOf(second)), UserRefusal);
     session.access.setLevel(kExpenseReportFeature, 5);
-    coding.remove(second);
+    coding.remove(second, coding.stampOf(second));
     EXPECT_EQ(coding.all().size(), 1);
 }
 

@@ -202,7 +202,7 @@ TEST_F(ExpenseScreenTest, AnOlderEntryTabNeverWritesOverAnotherWorkstationsEdit)
     here->txtHazinehDesc->setPlainText(u8s("نان و پنير تازه"));
     here->tlbRize->press(u8s("Update"));
     EXPECT_EQ(expense(id).value(u8s("txtHazinehDesc")).toString(), u8s("نان و پنير تازه")) << messages.lastText().toStdString();
-    Expenses(other).remove(later);
+    Expenses(other).remove(later, Expenses(other).stampOf(later));
 
     // The other workstation has not seen that save: its delete is refused.
     there->tlbRize->press(u8s("Del"));

@@ -48,7 +48,7 @@ TEST_F(ExpensesTest, ChecksComeInTheScreensOrderAndWriteNothing)
         EXPECT_EQ(refusal->text, c.message) << c.date << c.amount;
         EXPECT_EQ(refusal->field, c.field) << c.date << c.amount;
         EXPECT_THROW(expenses.add(e), UserRefusal);
-        EXPECT_THROW(expenses.update(stored, e), UserRefusal);
+        EXPECT_THROW(expenses.update(stored, e, expenses.stampOf(stored)), UserRefusal);
     }
     // A bad reminder date is refused as well.
     ExpenseEntry alarm = entry(u8s("1403/05/01"), u8s("5000"));
@@ -59,7 +59,7 @@ TEST_F(ExpensesTest, ChecksComeInTheScreensOrderAndWriteNothing)
     EXPECT_EQ(kept.value("txtHazinehCur").toDouble(), 1000);
     EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblHazineh")), 1);
     EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblVariz")), 1);
-    expenses.remove(stored);
+    expenses.remove(stored, expenses.stampOf(stored));
     mainDb().exec(u8s("DELETE FROM AccSubMaster"));
     mainDb().exec(u8s("DELETE FROM AccMaster"));
     EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblHazineh")), 0);
@@ -80,7 +80,7 @@ TEST_F(ExpensesTest, DatesAreStoredInTheirStoredFormOnSaveAndEdit)
     EXPECT_EQ(ledgerRow(r.value("R_ID_Sandoq").toLongLong())->value("txtDateVariz").toString(), u8s("1403/02/05"));
 
     e.date = u8s("1403/4/7");
-    expenses.update(id, e);
+    expenses.update(id, e, expenses.stampOf(id));
     r = expense(id);
     EXPECT_EQ(r.value("txtHazinehDate").toString(), u8s("1403/04/07"));
     EXPECT_EQ(ledgerRow(r.value("R_ID_Sandoq").toLongLong())->value("txtDateVariz").toString(), u8s("1403/04/07"));
@@ -283,7 +283,7 @@ TEST_F(ExpensesTest, AnEditReachesTheWithdrawalAndATemporaryVoucherButNotAFinalO
     e.description = u8s("شرح تازه");
     e.partyCodeText = u8s("44");
     e.partyName = u8s("نانوايي");
-    ExpenseResult out = expenses.update(made.id, e);
+    ExpenseResult out = expenses.update(made.id, e, expenses.stampOf(made.id));
     EXPECT_EQ(out.note, expensetxt::kVoucherStaysStart + QStringLiteral("1") + expensetxt::kVoucherFollowsEdit);
     auto ledger = ledgerRow(idCur);
     ASSERT_TRUE(ledger);
@@ -295,13 +295,13 @@ TEST_F(ExpensesTest, AnEditReachesTheWithdrawalAndATemporaryVoucherButNotAFinalO
 
     // Grouped by points, as typed in a hurry: stored whole, in the row, the ledger and the voucher.
     e.amountText = u8s("1.500.000");
-    expenses.update(made.id, e);
+    expenses.update(made.id, e, expenses.stampOf(made.id));
     EXPECT_EQ(expense(made.id).value("txtHazinehCur").toDouble(), 1500000);
     EXPECT_EQ(ledgerRow(idCur)->value("txtCurBardasht").toDouble(), 1500000);
     EXPECT_EQ(lines(1)[0].value("Bedehkar").toDouble(), 1500000);
 
     e.amountText = u8s("2500");
-    out = expenses.update(made.id, e);
+    out = expenses.update(made.id, e, expenses.stampOf(made.id));
     EXPECT_EQ(out.note, expensetxt::kVoucherStaysStart + QStringLiteral("1") + expensetxt::kVoucherFollowsEdit);
     EXPECT_EQ(ledgerRow(idCur)->value("txtCurBardasht").toDouble(), 2500);
     const QSqlRecord r = expense(made.id);
@@ -320,7 +320,7 @@ TEST_F(ExpensesTest, AnEditReachesTheWithdrawalAndATemporaryVoucherButNotAFinalO
     // A final voucher stays as it was, and the user is told so.
     mainDb().exec(u8s("UPDATE AccMaster SET NoeSabt = ? WHERE YearWork = ? AND NumberSanad = 1"), {u8s("قطعي"), kYear});
     e.amountText = u8s("3000");
-    out = expenses.update(made.id, e);
+    out = expenses.update(made.id, e, expenses.stampOf(made.id));
     EXPECT_EQ(out.note, expensetxt::kVoucherStaysStart + QStringLiteral("1") + expensetxt::kVoucherFinalOnEdit);
     EXPECT_EQ(ledgerRow(idCur)->value("txtCurBardasht").toDouble(), 3000);
     EXPECT_EQ(lines(1)[0].value("Bedehkar").toDouble(), 2500);
@@ -331,7 +331,7 @@ TEST_F(ExpensesTest, DeleteRemovesTheWithdrawalAndKeepsTheVoucher)
     Expenses expenses(session);
     const ExpenseResult made = expenses.add(entry(u8s("1403/03/10"), u8s("1000")));
     const qint64 idCur = expense(made.id).value("R_ID_Sandoq").toLongLong();
-    const ExpenseResult out = expenses.remove(made.id);
+    const ExpenseResult out = expenses.remove(made.id, expenses.stampOf(made.id));
     EXPECT_EQ(out.note, expensetxt::kVoucherStaysStart + QStringLiteral("1") + expensetxt::kVoucherStaysOnDelete);
     EXPECT_FALSE(ledgerRow(idCur));
     EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblHazineh")), 0);
@@ -340,7 +340,7 @@ TEST_F(ExpensesTest, DeleteRemovesTheWithdrawalAndKeepsTheVoucher)
     // Without a voucher nothing is named.
     setSwitch(false);
     const ExpenseResult plain = expenses.add(entry(u8s("1403/03/10"), u8s("1000")));
-    EXPECT_EQ(expenses.remove(plain.id).note, QString());
+    EXPECT_EQ(expenses.remove(plain.id, expenses.stampOf(plain.id)).note, QString());
 }
 
 TEST_F(ExpensesTest, AnExpenseWithoutAWithdrawalTouchesNoLedgerRow)
@@ -350,8 +350,8 @@ TEST_F(ExpensesTest, AnExpenseWithoutAWithdrawalTouchesNoLedgerRow)
     const ExpenseResult made = expenses.add(entry(u8s("1403/03/10"), u8s("1000")));
     mainDb().exec(u8s("UPDATE Res_tblHazineh SET R_ID_Sandoq = 0"));
     const int ledgerRows = count(u8s("SELECT COUNT(*) FROM Res_tblVariz"));
-    expenses.update(made.id, entry(u8s("1403/03/10"), u8s("7000")));
-    expenses.remove(made.id);
+    expenses.update(made.id, entry(u8s("1403/03/10"), u8s("7000")), expenses.stampOf(made.id));
+    expenses.remove(made.id, expenses.stampOf(made.id));
     EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblVariz")), ledgerRows);
     EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblVariz WHERE txtCurBardasht = 1000")), 1);
 }
@@ -363,15 +363,15 @@ TEST_F(ExpensesTest, SavingNeedsEditLevelAndDeletingFullAccess)
     for (int level : {2, 3}) {
         session.access.setLevel(kExpenseFeature, level);
         EXPECT_THROW(expenses.add(entry(u8s("1403/03/10"), u8s("5"))), UserRefusal) << level;
-        EXPECT_THROW(expenses.update(id, entry(u8s("1403/03/10"), u8s("5"))), UserRefusal) << level;
+        EXPECT_THROW(expenses.update(id, entry(u8s("1403/03/10"), u8s("5")), expenses.stampOf(id)), UserRefusal) << level;
     }
     session.access.setLevel(kExpenseFeature, 4);
-    EXPECT_NO_THROW(expenses.update(id, entry(u8s("1403/03/10"), u8s("5"))));
-    EXPECT_THROW(expenses.remove(id), UserRefusal);
+    EXPECT_NO_THROW(expenses.update(id, entry(u8s("1403/03/10"), u8s("5")), expenses.stampOf(id)));
+    EXPECT_THROW(expenses.remove(id, expenses.stampOf(id)), UserRefusal);
     EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblHazineh")), 1);
     EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblHazineh WHERE txtHazinehCur = 5")), 1);
     session.access.setLevel(kExpenseFeature, 5);
-    EXPECT_NO_THROW(expenses.remove(id));
+    EXPECT_NO_THROW(expenses.remove(id, expenses.stampOf(id)));
     session.access.setLevel(kExpenseFeature, 2);
     EXPECT_THROW(expenses.list(u8s("1403/01/01"), u8s("1403/12/29")), UserRefusal);
 }
@@ -404,9 +404,11 @@ TEST_F(ExpensesTest, RandomEntriesEditsAndDeletesKeepOneWithdrawalPerExpense)
         if (action == 0) {
             live << expenses.add(entry(date, amount)).id;
         } else if (action == 1) {
-            expenses.update(live[random.bounded(int(live.size()))], entry(date, amount));
+            const qint64 id = live[random.bounded(int(live.size()))];
+            expenses.update(id, entry(date, amount), expenses.stampOf(id));
         } else {
-            expenses.remove(live.takeAt(random.bounded(int(live.size()))));
+            const qint64 id = live.takeAt(random.bounded(int(live.size())));
+            expenses.remove(id, expenses.stampOf(id));
         }
     }
     // Each expense owns one withdrawal of its amount; no withdrawal outlives its expense.

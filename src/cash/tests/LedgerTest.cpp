@@ -110,7 +110,7 @@ TEST_F(LedgerTest, ListFiltersByYearDeletionDateRangeAndParty)
     ledger.add(entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("100"), QStringLiteral("7")));
     ledger.add(entry(QStringLiteral("1402/01/09"), txt::kKindVariz, QStringLiteral("200"), QStringLiteral("8")));
     const qint64 gone = ledger.add(entry(QStringLiteral("1402/01/06"), txt::kKindVariz, QStringLiteral("400")));
-    ledger.markDeleted(gone);
+    ledger.markDeleted(gone, ledger.stampOf(gone));
     Session otherYear = session;
     otherYear.fiscalYear = QStringLiteral("1401");
     Ledger(otherYear).add(entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("800")));
@@ -148,15 +148,15 @@ TEST_F(LedgerTest, EditKeepsOriginAndOwnersRowsAreDeletedOnlyThroughTheirOwner)
                                 77, txt::kSourceHazineh});
     });
     Ledger ledger(session);
-    ledger.update(expense, entry(QStringLiteral("1402/01/06"), txt::kKindBardasht, QStringLiteral("350")));
+    ledger.update(expense, entry(QStringLiteral("1402/01/06"), txt::kKindBardasht, QStringLiteral("350")), ledger.stampOf(expense));
     const QSqlRecord r = rowOf(expense);
     EXPECT_EQ(r.value("txtCurBardasht").toDouble(), 350);
     EXPECT_EQ(r.value("AzKodamSystem").toString(), txt::kSourceHazineh);
     EXPECT_EQ(r.value("IdInsert").toInt(), 77);
     EXPECT_EQ(r.value("CodeUser").toInt(), session.userCode);
 
-    EXPECT_THROW(ledger.markDeleted(expense), UserRefusal);
-    EXPECT_THROW(Deposits(session).remove(expense), UserRefusal);
+    EXPECT_THROW(ledger.markDeleted(expense, ledger.stampOf(expense)), UserRefusal);
+    EXPECT_THROW(Deposits(session).remove(expense, Deposits(session).stampOf(expense)), UserRefusal);
     EXPECT_EQ(rowOf(expense).value("DelItem").toInt(), 0);
 }
 
@@ -191,7 +191,7 @@ TEST_F(LedgerTest, DepositFrameChangesOnlyItsOwnKindOfRow)
         SCOPED_TRACE(c.what);
         const QSqlRecord before = rowOf(c.id);
         try {
-            deposits.update(c.id, typed);
+            deposits.update(c.id, typed, deposits.stampOf(c.id));
             ADD_FAILURE() << "accepted";
         } catch (const UserRefusal &r) {
             EXPECT_EQ(r.text(), c.refusal);
@@ -201,7 +201,7 @@ TEST_F(LedgerTest, DepositFrameChangesOnlyItsOwnKindOfRow)
         EXPECT_EQ(after.value("txtCurBardasht").toDouble(), before.value("txtCurBardasht").toDouble());
         EXPECT_EQ(after.value("txtDateVariz").toString(), before.value("txtDateVariz").toString());
     }
-    deposits.update(deposit, typed);
+    deposits.update(deposit, typed, deposits.stampOf(deposit));
     EXPECT_EQ(rowOf(deposit).value("txtCurVariz").toDouble(), 500);
 }
 
@@ -221,8 +221,14 @@ TEST_F(LedgerTest, DepositFrameWritesNeedTheEditLevelAndDeletesFullAccess)
     };
     const Op ops[] = {
         {"add", 4, [&] { deposits.add(e); }},
-        {"edit", 4, [&] { deposits.update(newRow(), e); }},
-        {"delete", 5, [&] { deposits.remove(newRow()); }},
+        {"edit", 4, [&] {
+             const qint64 id = newRow();
+             deposits.update(id, e, deposits.stampOf(id));
+         }},
+        {"delete", 5, [&] {
+             const qint64 id = newRow();
+             deposits.remove(id, deposits.stampOf(id));
+         }},
     };
     for (const Op &op : ops) {
         for (int level = 3; level <= op.needs; ++level) {
@@ -260,8 +266,8 @@ TEST_F(LedgerTest, LedgerListsAtViewLevelWritesAtEditLevelAndDeletesWithFullAcce
     const Op ops[] = {
         {"list", 3, [&] { ledger.list(all); }},
         {"add", 4, [&] { ledger.add(e); }},
-        {"edit", 4, [&] { const qint64 id = newRow(); session.access.setLevel(kCashBoxFeature, level); ledger.update(id, e); }},
-        {"delete", 5, [&] { const qint64 id = newRow(); session.access.setLevel(kCashBoxFeature, level); ledger.markDeleted(id); }},
+        {"edit", 4, [&] { const qint64 id = newRow(); session.access.setLevel(kCashBoxFeature, level); ledger.update(id, e, ledger.stampOf(id)); }},
+        {"delete", 5, [&] { const qint64 id = newRow(); session.access.setLevel(kCashBoxFeature, level); ledger.markDeleted(id, ledger.stampOf(id)); }},
     };
     for (const Op &op : ops) {
         for (const int tried : {0, 1, 3, 4, 5}) {
@@ -323,10 +329,10 @@ TEST_F(LedgerTest, DepositFrameRowsAreLedgerRowsAndFilterByDayRangeAndParty)
         EXPECT_EQ(deposits.filtered({c.from, c.to, c.party}).size(), c.rows);
     EXPECT_EQ(deposits.all().size(), 3);
 
-    deposits.update(a, {QStringLiteral("1395/01/13"), QStringLiteral("د"), QStringLiteral("150"), QStringLiteral("4"), QStringLiteral("z")});
+    deposits.update(a, {QStringLiteral("1395/01/13"), QStringLiteral("د"), QStringLiteral("150"), QStringLiteral("4"), QStringLiteral("z")}, deposits.stampOf(a));
     EXPECT_EQ(rowOf(a).value("txtCurVariz").toDouble(), 150);
     EXPECT_EQ(deposits.all().last().value("IdCur").toLongLong(), a);
-    deposits.remove(a);
+    deposits.remove(a, deposits.stampOf(a));
     EXPECT_EQ(deposits.all().size(), 2);
 }
 
@@ -341,7 +347,7 @@ TEST_F(LedgerTest, DepositReportLeavesOutRowsTheLedgerDeleted)
     Ledger ledger(session);
     ledger.add(entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("5000"), QStringLiteral("9")));
     const qint64 wrong = ledger.add(entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("999999"), QStringLiteral("9")));
-    ledger.markDeleted(wrong, ledger.row(wrong));
+    ledger.markDeleted(wrong, ledger.stampOf(wrong));
     Deposits deposits(session);
     for (const DepositFilter &f : {DepositFilter{QStringLiteral("1402/01/05"), QString(), QString()},
                                    DepositFilter{QString(), QString(), QStringLiteral("9")}, DepositFilter{}}) {
@@ -357,7 +363,7 @@ TEST_F(LedgerTest, EditOfARowChangedElsewhereSinceItWasShownIsRefused)
 {
     Ledger ledger(session);
     const qint64 id = ledger.add(entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("100")));
-    const auto shown = ledger.row(id);
+    const db::Loaded shown = ledger.stampOf(id);
     ledger.update(id, entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("150")), shown);
     EXPECT_EQ(rowOf(id).value("txtCurVariz").toDouble(), 150);
     // The screen still shows the row as it first read it.

@@ -7,7 +7,10 @@
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/session/AccessLevels.h"
 #include "common/testing/TestDatabase.h"
+
+#include <functional>
 
 using namespace tarvelo;
 using namespace tarvelo::cash;
@@ -68,10 +71,10 @@ TEST_F(RegistersTest, CashBoxesSaveInNumberOrderAndGuardNumbersOnOrders)
     EXPECT_EQ(boxes.byName(QStringLiteral("صفر"))->id, zero);
 
     // An edited number must be a number.
-    EXPECT_THROW(boxes.update(twelve, {QStringLiteral("12abc"), QStringLiteral("x")}), UserRefusal);
+    EXPECT_THROW(boxes.update(twelve, {QStringLiteral("12abc"), QStringLiteral("x")}, boxes.stampOf(twelve)), UserRefusal);
     CashBoxEntry edited{QStringLiteral("14"), QStringLiteral("بار"), QStringLiteral("1402/01/01"), true, QStringLiteral("000001"),
                         QStringLiteral("0002"), QStringLiteral("003"), QString(), QString()};
-    boxes.update(twelve, edited);
+    boxes.update(twelve, edited, boxes.stampOf(twelve));
     const CashBox c = *boxes.byId(twelve);
     EXPECT_EQ(c.number, 14);
     EXPECT_TRUE(c.inactive);
@@ -83,13 +86,13 @@ TEST_F(RegistersTest, CashBoxesSaveInNumberOrderAndGuardNumbersOnOrders)
     orderAtCashBox(14);
     EXPECT_TRUE(boxes.numberOnOrders(14));
     edited.numberText = QStringLiteral("15");
-    EXPECT_THROW(boxes.update(twelve, edited), UserRefusal);
+    EXPECT_THROW(boxes.update(twelve, edited, boxes.stampOf(twelve)), UserRefusal);
     edited.numberText = QStringLiteral("14");
     edited.name = QStringLiteral("بار نو");
-    boxes.update(twelve, edited);
+    boxes.update(twelve, edited, boxes.stampOf(twelve));
     EXPECT_EQ(boxes.byId(twelve)->name, QStringLiteral("بار نو"));
-    EXPECT_THROW(boxes.remove(twelve), UserRefusal);
-    boxes.remove(zero);
+    EXPECT_THROW(boxes.remove(twelve, boxes.stampOf(twelve)), UserRefusal);
+    boxes.remove(zero, boxes.stampOf(zero));
     EXPECT_FALSE(boxes.byId(zero));
 }
 
@@ -183,9 +186,9 @@ TEST_F(RegistersTest, PersonnelOrderCouriersBarcodeAndDeleteGuards)
     EXPECT_EQ(staff.removalRefusal(b), txt::kMsgPerHasPeyk);
     mainDb().exec(QStringLiteral("INSERT INTO Res_tblSefareshSet (R_Code) VALUES (20)"));
     EXPECT_EQ(staff.removalRefusal(b), txt::kMsgPerHasSettings);
-    EXPECT_THROW(staff.remove(b), UserRefusal);
+    EXPECT_THROW(staff.remove(b, staff.stampOf(b)), UserRefusal);
     EXPECT_TRUE(staff.byId(b));
-    staff.remove(a);
+    staff.remove(a, staff.stampOf(a));
     EXPECT_FALSE(staff.byId(a));
 }
 
@@ -219,7 +222,7 @@ TEST_F(RegistersTest, NoTwoPersonsCarryTheSameCard)
     for (const Case &c : refused) {
         SCOPED_TRACE(c.what);
         try {
-            c.id ? staff.update(c.id, c.p) : void(staff.add(c.p));
+            c.id ? staff.update(c.id, c.p, staff.stampOf(c.id)) : void(staff.add(c.p));
             ADD_FAILURE() << "accepted";
         } catch (const UserRefusal &r) {
             EXPECT_EQ(r.text(), txt::kMsgPerCardTaken);
@@ -228,10 +231,46 @@ TEST_F(RegistersTest, NoTwoPersonsCarryTheSameCard)
     EXPECT_EQ(staff.all().size(), 2);
     EXPECT_EQ(staff.byId(b)->barcode, QStringLiteral("9005"));
     // Saving a person again with his own card is fine; so is a code another person's barcode does not carry.
-    staff.update(b, person(QStringLiteral("7"), QStringLiteral("بهرامي"), QStringLiteral("9005")));
+    staff.update(b, person(QStringLiteral("7"), QStringLiteral("بهرامي"), QStringLiteral("9005")), staff.stampOf(b));
     staff.add(person(QStringLiteral("1021"), QStringLiteral("تقوي"), QStringLiteral("01020")));
     for (const Person &p : staff.all())
         EXPECT_EQ(staff.byBarcode(barcodeCardCode(p))->id, p.id) << p.lastName.toStdString();
+}
+
+// A user who may only look at the cash side (level 3 everywhere) adds,
+// renames and deletes no card terminal, whichever screen asks; the edit
+// level writes.
+TEST_F(RegistersTest, CardTerminalWritesNeedTheCashBoxEditLevel)
+{
+    mainDb().exec(QStringLiteral("DELETE FROM Res_tblPoz"));
+    const qint64 id = CardTerminals(session).add(QStringLiteral("ملت"));
+    const QString longName = QStringLiteral("پايانه فروشگاهي بانك ملت شعبه مركزي خيابان ولي"); // a long real name
+    session.access = AccessLevels::all(3);
+    const CardTerminals terminals(session);
+    struct Op {
+        const char *what;
+        std::function<void()> run;
+    } ops[] = {
+        {"add", [&] { terminals.add(longName); }},
+        {"rename", [&] { terminals.rename(id, longName, terminals.stampOf(id)); }},
+        {"delete", [&] { terminals.remove(id, terminals.stampOf(id)); }},
+    };
+    for (const Op &op : ops) {
+        SCOPED_TRACE(op.what);
+        try {
+            op.run();
+            ADD_FAILURE() << "written at view level";
+        } catch (const UserRefusal &r) {
+            EXPECT_EQ(r.text(), AccessLevels::defaultRefusal());
+        }
+    }
+    EXPECT_EQ(terminals.namesInStoredOrder(), QStringList{QStringLiteral("ملت")});
+
+    session.access.setLevel(kCashBoxFeature, 4);
+    terminals.rename(id, longName, terminals.stampOf(id));
+    EXPECT_EQ(terminals.namesInStoredOrder(), QStringList{longName});
+    terminals.remove(id, terminals.stampOf(id));
+    EXPECT_TRUE(terminals.namesInStoredOrder().isEmpty());
 }
 
 TEST_F(RegistersTest, CardTerminalsByNameAndInStoredOrder)
@@ -255,8 +294,8 @@ TEST_F(RegistersTest, CardTerminalsByNameAndInStoredOrder)
 
     // A payment keeps the name it was made with.
     mainDb().insert(QStringLiteral("Res_tblPozFact"), {{QStringLiteral("NamePoz"), QStringLiteral("ملت")}});
-    terminals.rename(z, QStringLiteral("ملت ۲"));
-    terminals.remove(a);
+    terminals.rename(z, QStringLiteral("ملت ۲"), terminals.stampOf(z));
+    terminals.remove(a, terminals.stampOf(a));
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT NamePoz FROM Res_tblPozFact")).toString(), QStringLiteral("ملت"));
     EXPECT_EQ(terminals.byName().size(), 3);
 }

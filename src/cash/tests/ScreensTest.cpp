@@ -3,6 +3,7 @@
 #include "common/calendar/DateCheck.h"
 #include "common/core/Reader.h"
 #include "cash/core/CashBoxes.h"
+#include "cash/core/Deposits.h"
 #include "cash/core/Ledger.h"
 #include "cash/core/Personnel.h"
 #include "common/db/DbTexts.h"
@@ -432,6 +433,57 @@ TEST_F(CashScreensTest, AnOlderCashBoxTabNeverWritesOverAnotherWorkstationsSave)
 
 void typeText(QWidget *w, const QString &text);
 
+// The deposit frame, the second workstation's opened first: the first's
+// correction is kept, the older frame's save and delete are refused and it
+// shows the deposit as stored; its next save goes through.
+TEST_F(CashScreensTest, AnOlderDepositFrameNeverWritesOverOrDeletesAChangedDeposit)
+{
+    const qint64 id = Deposits(session).add({QStringLiteral("1395/01/10"), QStringLiteral("واريز"), QStringLiteral("5000000"),
+                                              QString(), QString(), txt::kDefaultSandoghName});
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    other.connections.set(db::Role::Security, openAnother(db::Role::Security));
+    frmInterData here(session, frmInterData::ModeCashBoxes), there(other, frmInterData::ModeCashBoxes);
+    for (frmInterData *f : {&here, &there}) {
+        f->cmdVariz->click();
+        ASSERT_EQ(f->currentDeposit(), id);
+    }
+    const auto amount = [&] {
+        return mainDb().scalar(QStringLiteral("SELECT txtCurVariz FROM Res_tblVariz WHERE IdCur = ?"), {id}).toDouble();
+    };
+
+    there.tlbDesc->press(QStringLiteral("Edit"));
+    there.txtCurVariz->setText(QStringLiteral("55000000"));
+    there.tlbDesc->press(QStringLiteral("Update"));
+    ASSERT_EQ(amount(), 55000000) << messages.lastText().toStdString();
+
+    here.tlbDesc->press(QStringLiteral("Edit"));
+    here.txtDescVariz->setText(QStringLiteral("واريز صبح"));
+    messages.clear();
+    here.tlbDesc->press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(amount(), 55000000);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT txtDescVariz FROM Res_tblVariz WHERE IdCur = ?"), {id}).toString(),
+              QStringLiteral("واريز"));
+    EXPECT_EQ(here.txtCurVariz->text(), QStringLiteral("55000000"));
+    EXPECT_TRUE(here.tlbDesc->byKey(QStringLiteral("Edit"))->isEnabled());
+
+    here.tlbDesc->press(QStringLiteral("Edit"));
+    here.txtDescVariz->setText(QStringLiteral("واريز صبح"));
+    messages.clear();
+    here.tlbDesc->press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT txtDescVariz FROM Res_tblVariz WHERE IdCur = ?"), {id}).toString(),
+              QStringLiteral("واريز صبح"));
+    EXPECT_EQ(amount(), 55000000);
+
+    messages.answerNext(true);
+    there.tlbDesc->press(QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblVariz WHERE IdCur = ?"), {id}).toInt(), 1);
+    EXPECT_EQ(there.txtDescVariz->text(), QStringLiteral("واريز صبح"));
+}
+
 TEST_F(CashScreensTest, EveryRecordPartLocksOutsideEntryAndUndoesToBrowse)
 {
     // The three toolbars of the base-data form and the ledger's buttons run
@@ -577,7 +629,7 @@ TEST_F(CashScreensTest, LedgerRowChangedOnAnotherWorkstationIsNeitherOverwritten
     messages.clear();
     messages.answerNext(true);
     here.CmdDel->click();
-    EXPECT_EQ(messages.lastText(), txt::kMsgRowChangedElsewhereDelete);
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT DelItem FROM Res_tblVariz WHERE IdCur = ?"), {id}).toInt(), 0);
 
     click(here.GridSandoq, 0); // shown afresh: 7,000
@@ -588,7 +640,7 @@ TEST_F(CashScreensTest, LedgerRowChangedOnAnotherWorkstationIsNeitherOverwritten
     there.CmdDel->click(); // deleted elsewhere while being edited here
     messages.clear();
     here.cmdSabt->click();
-    EXPECT_EQ(messages.lastText(), txt::kMsgRowChangedElsewhere);
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_EQ(amount(), 7000);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT DelItem FROM Res_tblVariz WHERE IdCur = ?"), {id}).toInt(), 1);
     for (const auto &m : messages.shown())

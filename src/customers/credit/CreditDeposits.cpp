@@ -30,7 +30,7 @@ const QString kStampedWithdrawal = QStringLiteral(
     "SELECT R_CodeMoshtari, CurKasr, DateKasr, UserKasr, TypeMahalKasr, SaleMali FROM Res_tblEtebarKasr WHERE IdKasr = ?");
 } // namespace
 
-db::Loaded CreditDeposits::depositStamp(qint64 id) const { return db::Loaded(CustomerCredit(m_db).depositStamp(id)); }
+db::Loaded CreditDeposits::depositStamp(qint64 id) const { return CustomerCredit(m_db).depositStamp(id); }
 
 db::Loaded CreditDeposits::withdrawalStamp(qint64 id) const { return db::loadedVersion(m_db, kStampedWithdrawal, {id}); }
 
@@ -39,20 +39,20 @@ qint64 CreditDeposits::insertDeposit(const QString &customer, const QString &rec
 {
     requireWrite();
     // The definitions form records deposits too: one set of rules, this screen's words.
-    return CustomerCredit(m_db).saveDeposit(0, customer, receipt, date, amount, year, screenTexts());
+    return CustomerCredit(m_db).insertDeposit(customer, receipt, date, amount, year, screenTexts());
 }
 
 void CreditDeposits::updateDeposit(qint64 id, const db::Loaded &loaded, const QString &customer, const QString &receipt,
                                    const QString &date, const QString &amount, int year) const
 {
     requireWrite();
-    CustomerCredit(m_db).saveDeposit(id, customer, receipt, date, amount, year, screenTexts(), loaded.stamp());
+    CustomerCredit(m_db).updateDeposit(id, loaded, customer, receipt, date, amount, year, screenTexts());
 }
 
 void CreditDeposits::removeDeposit(qint64 id, const db::Loaded &loaded) const
 {
     requireWrite();
-    CustomerCredit(m_db).removeDeposit(id, loaded.stamp());
+    CustomerCredit(m_db).removeDeposit(id, loaded);
 }
 
 void CreditDeposits::removeWithdrawal(qint64 id, const db::Loaded &loaded) const

@@ -75,7 +75,11 @@ TEST_F(CreditDepositsTest, BothDepositWritersRefuseTheSameInputs)
          {txt::credit::kNeedCustomer, txt::credit::kNeedCustomer, txt::credit::kNeedDate, txt::credit::kNeedAmount}},
         {"register's credit tab",
          [&](qint64 id, const QString &c, const QString &r, const QString &d, const QString &a) {
-             return CustomerCredit(mainDb(), &session.access).saveDeposit(id, c, r, d, a, 1403);
+             const CustomerCredit credit(mainDb(), &session.access);
+             if (id == 0)
+                 return credit.insertDeposit(c, r, d, a, 1403);
+             credit.updateDeposit(id, credit.depositStamp(id), c, r, d, a, 1403);
+             return id;
          },
          app::definitions::definitionDepositTexts()},
     };
@@ -199,7 +203,7 @@ protected:
     {
         CreditDepositsTest::SetUp();
         mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET txtPassMoshtari = ? WHERE NumberEshterak = 1"), {hashSecret(lit(u"1234"))});
-        m_deposit = CustomerCredit(mainDb()).saveDeposit(0, lit(u"1"), lit(u"5"), lit(u"1405/02/01"), lit(u"50000"), kOldYear);
+        m_deposit = CustomerCredit(mainDb()).insertDeposit(lit(u"1"), lit(u"5"), lit(u"1405/02/01"), lit(u"50000"), kOldYear);
     }
     double sum(const char16_t *sql) { return mainDb().scalar(QString::fromUtf16(sql)).toDouble(); }
     qint64 m_deposit = 0;
@@ -221,10 +225,10 @@ TEST_F(CreditYearTest, ACarriedYearTakesNoWithdrawalOrDepositFromAnyWorkstation)
     } cases[] = {
         {"withdrawal", [&] { CreditWithdrawal(other).withdraw(draw(lit(u"49000"), kOldYear)); }},
         {"deposit from the credit screen", [&] { CreditDeposits(other).insertDeposit(lit(u"1"), lit(u"6"), lit(u"1405/12/01"), lit(u"10"), kOldYear); }},
-        {"deposit from the definitions", [&] { CustomerCredit(other).saveDeposit(0, lit(u"1"), lit(u"6"), lit(u"1405/12/01"), lit(u"10"), kOldYear); }},
-        {"deposit edited", [&] { CustomerCredit(other).saveDeposit(m_deposit, lit(u"1"), lit(u"5"), lit(u"1405/02/01"), lit(u"90000"), kOldYear); }},
-        {"deposit moved out of the year", [&] { CustomerCredit(other).saveDeposit(m_deposit, lit(u"1"), lit(u"5"), lit(u"1406/02/01"), lit(u"50000"), 1406); }},
-        {"deposit deleted", [&] { CustomerCredit(other).removeDeposit(m_deposit); }},
+        {"deposit from the definitions", [&] { CustomerCredit(other).insertDeposit(lit(u"1"), lit(u"6"), lit(u"1405/12/01"), lit(u"10"), kOldYear); }},
+        {"deposit edited", [&] { CustomerCredit(other).updateDeposit(m_deposit, CustomerCredit(other).depositStamp(m_deposit), lit(u"1"), lit(u"5"), lit(u"1405/02/01"), lit(u"90000"), kOldYear); }},
+        {"deposit moved out of the year", [&] { CustomerCredit(other).updateDeposit(m_deposit, CustomerCredit(other).depositStamp(m_deposit), lit(u"1"), lit(u"5"), lit(u"1406/02/01"), lit(u"50000"), 1406); }},
+        {"deposit deleted", [&] { CustomerCredit(other).removeDeposit(m_deposit, CustomerCredit(other).depositStamp(m_deposit)); }},
         {"withdrawal deleted", [&] { CreditDeposits(other).removeWithdrawal(drawn, CreditDeposits(other).withdrawalStamp(drawn)); }},
     };
     for (const Case &c : cases) {
@@ -240,7 +244,7 @@ TEST_F(CreditYearTest, ACarriedYearTakesNoWithdrawalOrDepositFromAnyWorkstation)
 
     // Deleting the carried rows reopens the old year.
     for (const QSqlRecord &r : mainDb().rows(lit(u"SELECT IDVariz FROM Res_tblEtebar WHERE CodeVariz = 9999")))
-        CustomerCredit(other).removeDeposit(r.value(0).toLongLong());
+        CustomerCredit(other).removeDeposit(r.value(0).toLongLong(), CustomerCredit(other).depositStamp(r.value(0).toLongLong()));
     EXPECT_TRUE(refusal([&] { CreditWithdrawal(other).withdraw(draw(lit(u"100"), kOldYear)); }).isEmpty());
 }
 

@@ -336,7 +336,7 @@ void FrmInterItem::cmdSave_Click()
             if (m_new)
                 m_current = terminals.add(txtItem->text());
             else if (m_edit)
-                terminals.rename(m_current, txtItem->text(), m_terminalStamp);
+                terminals.rename(m_current, txtItem->text(), m_terminalStamp.value());
         } catch (const UserRefusal &r) {
             if (r.text() == db::texts::kChangedElsewhere)
                 showStoredTerminals();
@@ -407,7 +407,7 @@ void FrmInterItem::cmdDel_Click()
         m_totals = PaymentSplit(m_session).remove(m_invoice, m_current);
     } else {
         try {
-            CardTerminals(m_session).remove(m_current, m_terminalStamp);
+            CardTerminals(m_session).remove(m_current, m_terminalStamp.value());
         } catch (const UserRefusal &r) {
             if (r.text() == db::texts::kChangedElsewhere)
                 showStoredTerminals();

@@ -1,7 +1,10 @@
 #pragma once
+#include "common/db/RowStamp.h"
 #include "orders/core/PaymentSplit.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -70,7 +73,7 @@ private:
     bool m_edit = false;
     qint64 m_current = 0;
     qint64 m_beforeEntry = 0;
-    QByteArray m_terminalStamp; // the shown terminal as read, for the write's check
+    std::optional<db::Loaded> m_terminalStamp; // the shown terminal as read, for the write's check
     struct Row {
         qint64 id;
         QString name;     // terminal name (both modes)

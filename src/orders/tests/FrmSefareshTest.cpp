@@ -1072,8 +1072,8 @@ TEST_F(FrmSefareshTest, SettingsRowIsForAUserChosenFromTheList)
 
 TEST_F(FrmSefareshTest, OrderOfAnotherYearIsRefusedWithItsHelpTopic)
 {
-    app::shell::HelpTopics::save(mainDb(), {0, 1, lit(u"شروع"), lit(u"ورود به برنامه")});
-    app::shell::HelpTopics::save(mainDb(), {0, 4, lit(u"سال مالي"), lit(u"تاريخ كاري و سال مالي")});
+    app::shell::HelpTopics::insert(mainDb(), {0, 1, lit(u"شروع"), lit(u"ورود به برنامه")});
+    app::shell::HelpTopics::insert(mainDb(), {0, 4, lit(u"سال مالي"), lit(u"تاريخ كاري و سال مالي")});
     session.workingDate = lit(u"1404/01/05");
     FrmSefaresh f(session, 1);
     f.pressNew();

@@ -1,7 +1,9 @@
 #include "app/definitions/DefinitionLists.h"
 #include "app/definitions/DefinitionTexts.h"
+#include "app/definitions/PlacePrices.h"
 #include "app/definitions/TableGroups.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
 
 #include <functional>
@@ -15,9 +17,16 @@ class DefinitionListsTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override { open({db::Role::Main}); }
     DefinitionLists lists(ListMode m) const { return DefinitionLists(session, int(m)); }
+    // A new row (id 0), or row `id` as a screen that has just loaded it saves it.
+    SaveResult save(ListMode m, qint64 id, const DefinitionValues &v, std::optional<qint64> codeAtStart = {}) const
+    {
+        const DefinitionLists l = lists(m);
+        return id == 0 ? l.insert(v) : l.update(id, v, codeAtStart, l.stampOf(id));
+    }
+    void remove(ListMode m, qint64 id) const { lists(m).remove(id, lists(m).stampOf(id)); }
     qint64 add(ListMode m, const QString &code, const QString &name, const QString &third = {})
     {
-        const SaveResult r = lists(m).save(0, {code, name, third, {}});
+        const SaveResult r = save(m, 0, {code, name, third, {}});
         EXPECT_TRUE(r.ok()) << r.refusal.toStdString();
         return r.id;
     }
@@ -34,6 +43,35 @@ protected:
                         {{QStringLiteral("CodeMahaleSefaresh"), place}, {QStringLiteral("NumberMiz"), table}});
     }
 };
+
+// Deleted at one workstation while another shows it: that screen's save is
+// refused with the changed-elsewhere text, never reported saved with nothing
+// stored.
+TEST_F(DefinitionListsTest, ASaveOfARowDeletedSinceItWasLoadedIsRefused)
+{
+    const db::Database other = openAnother(db::Role::Main);
+    const auto refused = [](const std::function<void()> &save) {
+        try {
+            save();
+        } catch (const UserRefusal &r) {
+            return r.text() == db::texts::kChangedElsewhere;
+        }
+        return false;
+    };
+    const qint64 place = add(ListMode::Places, QStringLiteral("4"), QStringLiteral("سالن"));
+    const db::Loaded placeLoaded = lists(ListMode::Places).stampOf(place);
+    const qint64 line = PlacePrices(session, 6).insert(4, PlacePrices::categories().first(), QStringLiteral("150000"));
+    const db::Loaded lineLoaded = PlacePrices(session, 6).stampOf(line);
+    other.exec(QStringLiteral("DELETE FROM Res_tblMahalSefaresh WHERE idMahalSefaresh = ?"), {place});
+    other.exec(QStringLiteral("DELETE FROM Res_tblMahalCur WHERE IdCurMahal = ?"), {line});
+
+    EXPECT_TRUE(refused([&] { lists(ListMode::Places).update(place, {QStringLiteral("4"), QStringLiteral("تراس"), {}, {}}, 4, placeLoaded); }));
+    EXPECT_TRUE(refused([&] {
+        PlacePrices(session, 6).update(line, 4, PlacePrices::categories().first(), QStringLiteral("200000"), lineLoaded);
+    }));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMahalSefaresh")).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMahalCur")).toInt(), 0);
+}
 
 
 TEST_F(DefinitionListsTest, DuplicateCodesAreRefusedAsNumbersInTheirOwnListOnly)
@@ -60,7 +98,7 @@ TEST_F(DefinitionListsTest, DuplicateCodesAreRefusedAsNumbersInTheirOwnListOnly)
         {ListMode::GuestPlaces, 0, QStringLiteral("7"), {}, true},
     };
     for (const Case &c : cases) {
-        const SaveResult r = lists(c.mode).save(c.id, {c.code, QStringLiteral("x"), {}, {}}, c.codeAtStart);
+        const SaveResult r = save(c.mode, c.id, {c.code, QStringLiteral("x"), {}, {}}, c.codeAtStart);
         EXPECT_EQ(!r.ok(), c.refused) << c.code.toStdString();
         if (c.refused) {
             EXPECT_EQ(r.refusal, text::kDuplicateCode);
@@ -77,22 +115,22 @@ TEST_F(DefinitionListsTest, TheDatabaseRefusesADuplicateThatSlipsPastTheLookup)
     db::Database other = openAnother(db::Role::Main);
     EXPECT_THROW(other.insert(QStringLiteral("Res_tblMiz"), {{QStringLiteral("NumberMiz"), 5}}), AppError);
     // And a save that passes a stale lookup is reported as a duplicate, not an error.
-    const SaveResult r = lists(ListMode::Tables).save(0, {QStringLiteral("5"), {}, {}, {}});
+    const SaveResult r = save(ListMode::Tables, 0, {QStringLiteral("5"), {}, {}, {}});
     EXPECT_EQ(r.refusal, text::kDuplicateCode);
 }
 
 TEST_F(DefinitionListsTest, RequiredFieldsAndStoredValuesPerMode)
 {
     // Name required except for tables; codes required where they are stored as numbers.
-    EXPECT_EQ(lists(ListMode::PrintGroups).save(0, {{}, {}, {}, {}}).refusal, text::kNeedName);
-    EXPECT_EQ(lists(ListMode::Places).save(0, {{}, QStringLiteral("a"), {}, {}}).refusal, text::kNeedCode);
-    EXPECT_EQ(lists(ListMode::Wristbands).save(0, {{}, QStringLiteral("A1B2"), {}, {}}).focus, SaveResult::Focus::Code);
+    EXPECT_EQ(save(ListMode::PrintGroups, 0, {{}, {}, {}, {}}).refusal, text::kNeedName);
+    EXPECT_EQ(save(ListMode::Places, 0, {{}, QStringLiteral("a"), {}, {}}).refusal, text::kNeedCode);
+    EXPECT_EQ(save(ListMode::Wristbands, 0, {{}, QStringLiteral("A1B2"), {}, {}}).focus, SaveResult::Focus::Code);
 
     const qint64 table = add(ListMode::Tables, QStringLiteral("3"), {}, {});
     const qint64 cat = add(ListMode::Categories, {}, QStringLiteral("نوشيدني"));
     const qint64 band = add(ListMode::Wristbands, QStringLiteral("1001"), QStringLiteral("A1B2"));
     const qint64 wh = lists(ListMode::Warehouses)
-                          .save(0, {{}, QStringLiteral("انبار مركزي"), {}, {QStringLiteral("1"), QStringLiteral("101"), {}, QStringLiteral("9"), {}}})
+                          .insert({{}, QStringLiteral("انبار مركزي"), {}, {QStringLiteral("1"), QStringLiteral("101"), {}, QStringLiteral("9"), {}}})
                           .id;
     const qint64 hall = add(ListMode::Halls, QStringLiteral("1"), QStringLiteral("تالار"), QStringLiteral("0301"));
 
@@ -108,7 +146,7 @@ TEST_F(DefinitionListsTest, RequiredFieldsAndStoredValuesPerMode)
     EXPECT_EQ(row("SELECT * FROM Tal_TalarName WHERE idMahalSefaresh = ?", hall).value("CodeMarkaz").toString(), QStringLiteral("0301"));
 
     // One identifier stands for one customer: a second band with it is refused.
-    EXPECT_EQ(lists(ListMode::Wristbands).save(0, {QStringLiteral("1002"), QStringLiteral("A1B2"), {}, {}}).refusal, text::kDuplicateCode);
+    EXPECT_EQ(save(ListMode::Wristbands, 0, {QStringLiteral("1002"), QStringLiteral("A1B2"), {}, {}}).refusal, text::kDuplicateCode);
 }
 
 TEST_F(DefinitionListsTest, ListsLoadInTheirOrderAndAreReReadByName)
@@ -157,7 +195,7 @@ TEST_F(DefinitionListsTest, TheDeleteItselfRefusesARowThatIsStillNamed)
     } cases[] = {{ListMode::Places, place, text::kPlaceInUseDelete}, {ListMode::Tables, table, text::kPlaceInUseDelete}};
     for (const Case &c : cases) {
         try {
-            lists(c.mode).remove(c.id);
+            remove(c.mode, c.id);
             ADD_FAILURE() << "deleted " << c.id;
         } catch (const UserRefusal &r) {
             EXPECT_EQ(r.text(), c.message);
@@ -165,7 +203,7 @@ TEST_F(DefinitionListsTest, TheDeleteItselfRefusesARowThatIsStillNamed)
     }
     EXPECT_EQ(column(ListMode::Places, QStringLiteral("CodeMahal")), (QStringList{"4", "5"}));
     EXPECT_EQ(column(ListMode::Tables, QStringLiteral("NumberMiz")), QStringList{"12"});
-    lists(ListMode::Places).remove(free);
+    remove(ListMode::Places, free);
     EXPECT_EQ(column(ListMode::Places, QStringLiteral("CodeMahal")), QStringList{"4"});
 }
 
@@ -176,9 +214,9 @@ TEST_F(DefinitionListsTest, RenamingOrDeletingANameStoredElsewhereIsRefusedOther
         GTEST_SKIP() << "customer register not declared yet";
     mainDb().insert(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("NumberEshterak"), 1}, {QStringLiteral("TypeMoshtari"), QStringLiteral("ويژه")}});
     const DefinitionLists l = lists(ListMode::CustomerTypes);
-    const SaveResult r = l.save(type, {{}, QStringLiteral("عادي"), {}, {}});
+    const SaveResult r = save(ListMode::CustomerTypes, type, {{}, QStringLiteral("عادي"), {}, {}});
     EXPECT_EQ(r.refusal, text::kCustomerTypeInUseEdit);
-    EXPECT_TRUE(l.save(type, {{}, QStringLiteral("ويژه"), {}, {}}).ok());
+    EXPECT_TRUE(save(ListMode::CustomerTypes, type, {{}, QStringLiteral("ويژه"), {}, {}}).ok());
     EXPECT_EQ(l.deleteRefusal({{}, QStringLiteral("ويژه"), {}, {}}), std::optional<QString>(text::kCustomerTypeInUseDelete));
     EXPECT_EQ(column(ListMode::CustomerTypes, QStringLiteral("TypeMenu")), QStringList{QStringLiteral("ويژه")});
 }
@@ -190,8 +228,8 @@ TEST_F(DefinitionListsTest, WritesNeedTheEditLevelAndDeletesFullAccess)
     const TableGroups tables(session);
     int serial = 0;
     auto newHall = [&] { return add(ListMode::Halls, QString::number(100 + ++serial), QStringLiteral("سالن")); };
-    auto newGroup = [&] { return tables.saveGroup(0, QString::number(100 + ++serial), QStringLiteral("گروه %1").arg(serial)); };
-    auto newTable = [&] { return tables.saveTable(0, {QString::number(100 + ++serial), QStringLiteral("ميز"), {}, QStringLiteral("گروه"), {}}); };
+    auto newGroup = [&] { return tables.insertGroup(QString::number(100 + ++serial), QStringLiteral("گروه %1").arg(serial)); };
+    auto newTable = [&] { return tables.insertTable({QString::number(100 + ++serial), QStringLiteral("ميز"), {}, QStringLiteral("گروه"), {}}); };
     struct Op {
         const char *what;
         int feature;
@@ -199,14 +237,20 @@ TEST_F(DefinitionListsTest, WritesNeedTheEditLevelAndDeletesFullAccess)
         std::function<void()> run;
     };
     const Op ops[] = {
-        {"save hall", 6, 4, [&] { EXPECT_TRUE(lists(ListMode::Halls).save(0, {QString::number(++serial), QStringLiteral("a"), {}, {}}).ok()); }},
+        {"save hall", 6, 4, [&] { EXPECT_TRUE(save(ListMode::Halls, 0, {QString::number(++serial), QStringLiteral("a"), {}, {}}).ok()); }},
         {"ask to edit hall", 6, 4, [&] { lists(ListMode::Halls).editRefusal({QStringLiteral("1"), QStringLiteral("a"), {}, {}}); }},
         {"ask to delete hall", 6, 5, [&] { lists(ListMode::Halls).deleteRefusal({QStringLiteral("1"), QStringLiteral("a"), {}, {}}); }},
-        {"delete hall", 6, 5, [&] { lists(ListMode::Halls).remove(newHall()); }},
-        {"save table group", 7, 4, newGroup},
-        {"delete table group", 7, 5, [&] { tables.removeGroup(newGroup()); }},
-        {"save table", 7, 4, newTable},
-        {"delete table", 7, 5, [&] { tables.removeTable(newTable()); }},
+        {"delete hall", 6, 5, [&] { remove(ListMode::Halls, newHall()); }},
+        {"save table group", 7, 4, [&] { newGroup(); }},
+        {"delete table group", 7, 5, [&] {
+             const qint64 id = newGroup();
+             tables.removeGroup(id, tables.groupStamp(id));
+         }},
+        {"save table", 7, 4, [&] { newTable(); }},
+        {"delete table", 7, 5, [&] {
+             const qint64 id = newTable();
+             tables.removeTable(id, tables.tableStamp(id));
+         }},
     };
     for (const Op &op : ops) {
         for (int level = 3; level <= op.needs; ++level) {
@@ -221,7 +265,7 @@ TEST_F(DefinitionListsTest, WritesNeedTheEditLevelAndDeletesFullAccess)
     }
     // Lists without a feature stay open to every level.
     session.access = AccessLevels();
-    EXPECT_TRUE(lists(ListMode::Categories).save(0, {{}, QStringLiteral("a"), {}, {}}).ok());
+    EXPECT_TRUE(save(ListMode::Categories, 0, {{}, QStringLiteral("a"), {}, {}}).ok());
 }
 
 TEST_F(DefinitionListsTest, GroupNameListsAddRenameAndDeleteByTheirKeyAtAnyLevel)
@@ -240,9 +284,9 @@ TEST_F(DefinitionListsTest, GroupNameListsAddRenameAndDeleteByTheirKeyAtAnyLevel
         const qint64 first = add(c.mode, {}, QStringLiteral("اداري"));
         const qint64 second = add(c.mode, {}, QStringLiteral("شخصي"));
         EXPECT_NE(first, second);
-        EXPECT_EQ(lists(c.mode).save(0, {{}, {}, {}, {}}).refusal, text::kNeedName);
-        EXPECT_TRUE(lists(c.mode).save(first, {{}, QStringLiteral("مالي"), {}, {}}).ok());
-        lists(c.mode).remove(second);
+        EXPECT_EQ(save(c.mode, 0, {{}, {}, {}, {}}).refusal, text::kNeedName);
+        EXPECT_TRUE(save(c.mode, first, {{}, QStringLiteral("مالي"), {}, {}}).ok());
+        remove(c.mode, second);
         QStringList expected = delivered + QStringList{QStringLiteral("مالي")};
         expected.sort();
         QStringList stored = column(c.mode, name);

@@ -25,10 +25,10 @@ class FrmMizManageTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override { open({db::Role::Main}); }
     TableGroups groups() const { return TableGroups(session); }
-    qint64 group(int code, const QString &name) { return groups().saveGroup(0, QString::number(code), name); }
+    qint64 group(int code, const QString &name) { return groups().insertGroup(QString::number(code), name); }
     qint64 table(int number, const QString &desc, const QString &group)
     {
-        return groups().saveTable(0, {QString::number(number), desc, {}, group, {}});
+        return groups().insertTable({QString::number(number), desc, {}, group, {}});
     }
     QStringList captions(const QVector<QPushButton *> &buttons, int n)
     {
@@ -302,12 +302,12 @@ TEST_F(FrmMizManageTest, ANumberBoxHoldingTextIsRefusedInPersian)
         }
     }
     // The service reads them again for a caller that skips the screen.
-    EXPECT_THROW(groups().saveTable(0, {QStringLiteral("14"), QStringLiteral("ميز"), QStringLiteral("6x"), QStringLiteral("سالن"), {}}),
+    EXPECT_THROW(groups().insertTable({QStringLiteral("14"), QStringLiteral("ميز"), QStringLiteral("6x"), QStringLiteral("سالن"), {}}),
                  UserRefusal);
 
-    EXPECT_THROW(groups().saveGroup(0, QStringLiteral("2x"), QStringLiteral("باغ")), UserRefusal);
+    EXPECT_THROW(groups().insertGroup(QStringLiteral("2x"), QStringLiteral("باغ")), UserRefusal);
     try {
-        groups().saveGroup(0, QStringLiteral("2x"), QStringLiteral("باغ"));
+        groups().insertGroup(QStringLiteral("2x"), QStringLiteral("باغ"));
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), text::kGroupCodeNotANumber);
     }

@@ -1111,16 +1111,16 @@ TEST_F(FrmRizDataTest, CreditWritesNeedTheRegistersSaveLevel)
     EXPECT_EQ(mainDb().scalar(rows).toString(), start);
 
     const CustomerCredit viewer(mainDb(), &session.access);
-    EXPECT_THROW(viewer.removeDeposit(id), UserRefusal);
+    EXPECT_THROW(viewer.removeDeposit(id, viewer.depositStamp(id)), UserRefusal);
     session.access.setLevel(CustomerCredit::kFeature, 4);
     const CustomerCredit editor(mainDb(), &session.access);
-    editor.saveDeposit(0, QStringLiteral("15"), QStringLiteral("2"), QStringLiteral("1403/02/01"), QStringLiteral("500000"), 1403);
-    editor.removeDeposit(id);
+    editor.insertDeposit(QStringLiteral("15"), QStringLiteral("2"), QStringLiteral("1403/02/01"), QStringLiteral("500000"), 1403);
+    editor.removeDeposit(id, editor.depositStamp(id));
     EXPECT_EQ(mainDb().scalar(rows).toString(), QStringLiteral("1/500000"));
     // An amount or a code that is no whole number is refused in Persian, never "Type mismatch".
     for (const auto &[code, amount] : {std::pair{"15", "0.5"}, std::pair{"15", "12abc"}, std::pair{"abc", "500000"}}) {
         try {
-            editor.saveDeposit(0, QString::fromLatin1(code), QStringLiteral("2"), QStringLiteral("1403/02/01"), QString::fromLatin1(amount), 1403);
+            editor.insertDeposit(QString::fromLatin1(code), QStringLiteral("2"), QStringLiteral("1403/02/01"), QString::fromLatin1(amount), 1403);
             ADD_FAILURE() << code << " " << amount;
         } catch (const UserRefusal &r) {
             EXPECT_FALSE(r.text().contains(QLatin1String("mismatch")));

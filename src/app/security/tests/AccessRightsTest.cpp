@@ -158,7 +158,8 @@ TEST_F(AccessRightsDb, TicksSavedOnTheTreeBecomeTheLevelsAtLogin)
                            {featureKey(feature::Administration), true},
                            {keyOf(feature::Administration, texts::kViewOnly), true},
                            {keyOf(feature::Customers, texts::kNoAccess), true},
-                           {featureKey(feature::SalesMenu), true}});
+                           {featureKey(feature::SalesMenu), true}},
+                          AccessTree::stampOf(sec(), user));
     const AccessLevels levels = AccessRights::load(sec(), user);
     EXPECT_EQ(levels.level(feature::Orders), 4);
     EXPECT_EQ(levels.level(feature::Administration), 3);

@@ -223,7 +223,7 @@ TEST_F(Screens, GroupsAreKeptOnTheirOwnTab)
     EXPECT_EQ(f.cmbGroup->currentText(), group); // kept
 
     // A group renamed under a user: saving the user asks for a group again.
-    GroupService::save(sec(), session.access, QStringLiteral("نو"), groupCode);
+    GroupService::rename(sec(), session.access, groupCode, QStringLiteral("نو"), GroupService::stampOf(sec(), groupCode));
     trigger(f.Toolbar7, QStringLiteral("Update"));
     EXPECT_EQ(messages.lastText(), texts::kMsgGroupUnknown);
 }

@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         open({db::Role::Security});
-        groupCode = GroupService::save(sec(), session.access, group, std::nullopt);
+        groupCode = GroupService::add(sec(), session.access, group);
     }
     const db::Database &sec() const { return database(db::Role::Security); }
 
@@ -25,7 +25,7 @@ protected:
         in.password = password;
         in.passwordRepeat = password;
         in.off = off;
-        return UserService::save(sec(), session.access, in, std::nullopt, session.userName);
+        return UserService::add(sec(), session.access, in, session.userName);
     }
 
     QString group = QStringLiteral("صندوقداران");

@@ -121,7 +121,7 @@ TEST_F(Users, SaveChecksComeInTheirOrderWithTheirField)
         if (!c.message.isEmpty())
             EXPECT_EQ(p->message, c.message);
         EXPECT_EQ(p->field, c.field);
-        EXPECT_THROW(UserService::save(sec(), session.access, in, std::nullopt, session.userName), UserRefusal);
+        EXPECT_THROW(UserService::add(sec(), session.access, in, session.userName), UserRefusal);
     }
     EXPECT_EQ(sec().scalar(QStringLiteral("SELECT COUNT(*) FROM UserMaster")).toInt(), before);
     EXPECT_FALSE(UserService::validate(sec(), valid(), std::nullopt, session.userName));
@@ -174,9 +174,9 @@ TEST_F(Users, UpgradeGivesOlderUsersTheirNameKey)
     in.fullName = QStringLiteral("علي");
     in.loginName = QStringLiteral("ali ");
     in.groupName = group;
-    EXPECT_THROW(UserService::save(sec(), session.access, in, int(second), session.userName), UserRefusal);
+    EXPECT_THROW(UserService::update(sec(), session.access, int(second), in, session.userName, UserService::stampOf(sec(), int(second))), UserRefusal);
     in.loginName = QStringLiteral("ali2");
-    EXPECT_NO_THROW(UserService::save(sec(), session.access, in, int(second), session.userName));
+    EXPECT_NO_THROW(UserService::update(sec(), session.access, int(second), in, session.userName, UserService::stampOf(sec(), int(second))));
 }
 
 TEST_F(Users, ReservedLoginBelongsOnlyToTheProgrammer)
@@ -197,7 +197,7 @@ TEST_F(Users, ReservedLoginBelongsOnlyToTheProgrammer)
     EXPECT_FALSE(UserService::validate(sec(), self, programmer, UserService::reservedName()));
     // Nobody deletes it.
     try {
-        UserService::remove(sec(), session.access, programmer);
+        UserService::remove(sec(), session.access, programmer, UserService::stampOf(sec(), programmer));
         ADD_FAILURE() << "deleted";
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), texts::kMsgUserNotDeletable);
@@ -215,7 +215,7 @@ TEST_F(Users, EditKeepsThePasswordUnlessANewOneIsTypedAndNeverStoresItPlain)
     in.groupName = group;
     in.admin = true;
     in.noChangePassword = true;
-    EXPECT_EQ(UserService::save(sec(), session.access, in, ali, session.userName), ali);
+    UserService::update(sec(), session.access, ali, in, session.userName, UserService::stampOf(sec(), ali));
     EXPECT_TRUE(UserService::verifyLogin(sec(), QStringLiteral("ali2"), QStringLiteral("old")));
     const auto u = UserService::find(sec(), ali);
     EXPECT_EQ(u->fullName, in.fullName);
@@ -225,7 +225,7 @@ TEST_F(Users, EditKeepsThePasswordUnlessANewOneIsTypedAndNeverStoresItPlain)
     EXPECT_TRUE(u->admin && u->noChangePassword && !u->off);
 
     in.password = in.passwordRepeat = QStringLiteral("new");
-    UserService::save(sec(), session.access, in, ali, session.userName);
+    UserService::update(sec(), session.access, ali, in, session.userName, UserService::stampOf(sec(), ali));
     EXPECT_FALSE(UserService::verifyLogin(sec(), QStringLiteral("ali2"), QStringLiteral("old")));
     EXPECT_TRUE(UserService::verifyLogin(sec(), QStringLiteral("ali2"), QStringLiteral("new")));
     EXPECT_EQ(sec().scalar(QStringLiteral("SELECT COUNT(*) FROM UserMaster WHERE PasswordSecu = ?"), {QStringLiteral("new")}).toInt(), 0);
@@ -233,7 +233,7 @@ TEST_F(Users, EditKeepsThePasswordUnlessANewOneIsTypedAndNeverStoresItPlain)
     // A person code that is not a number is refused in Persian and nothing changes.
     in.companyId = QStringLiteral("abc");
     in.loginName = QStringLiteral("ali3");
-    EXPECT_THROW(UserService::save(sec(), session.access, in, ali, session.userName), UserRefusal);
+    EXPECT_THROW(UserService::update(sec(), session.access, ali, in, session.userName, UserService::stampOf(sec(), ali)), UserRefusal);
     EXPECT_EQ(UserService::find(sec(), ali)->loginName, QStringLiteral("ali2"));
 }
 
@@ -244,7 +244,7 @@ TEST_F(Users, DeleteRemovesTheUserAndHisTreeOnly)
     AccessTree::load(sec(), ali);
     AccessTree::load(sec(), reza);
     sec().exec(QStringLiteral("INSERT INTO UserMasterSub (KeySub, R_UserMaster, CodeSoftWare) VALUES (?, ?, ?)"), {1, ali, 7});
-    UserService::remove(sec(), session.access, ali);
+    UserService::remove(sec(), session.access, ali, UserService::stampOf(sec(), ali));
     EXPECT_FALSE(UserService::find(sec(), ali));
     EXPECT_EQ(sec().scalar(QStringLiteral("SELECT COUNT(*) FROM UserMasterSub WHERE R_UserMaster = ? AND CodeSoftWare = 6"), {ali}).toInt(), 0);
     // Another program's rows stay.
@@ -281,22 +281,26 @@ TEST_F(Users, RightsMatrixOfTheUsersGroupsAndTicks)
              in.fullName = QStringLiteral("x");
              in.loginName = QStringLiteral("u%1").arg(sec().scalar(QStringLiteral("SELECT COUNT(*) FROM UserMaster")).toInt());
              in.groupName = group;
-             UserService::save(sec(), a, in, std::nullopt, session.userName);
+             UserService::add(sec(), a, in, session.userName);
          }},
         {"edit user", level::Edit, [&](const AccessLevels &a) {
              UserInput in;
              in.fullName = QStringLiteral("y");
              in.loginName = QStringLiteral("target");
              in.groupName = group;
-             UserService::save(sec(), a, in, target, session.userName);
+             UserService::update(sec(), a, target, in, session.userName, UserService::stampOf(sec(), target));
          }},
-        {"save ticks", level::Edit, [&](const AccessLevels &a) { AccessTree::saveTicks(sec(), a, target, {{110, true}}); }},
+        {"save ticks", level::Edit, [&](const AccessLevels &a) { AccessTree::saveTicks(sec(), a, target, {{110, true}}, AccessTree::stampOf(sec(), target)); }},
         {"build coding", level::Edit, [&](const AccessLevels &a) { AccessTree::buildCoding(sec(), a); }},
-        {"save group", level::Edit, [&](const AccessLevels &a) { GroupService::save(sec(), a, group, groupCode); }},
+        {"save group", level::Edit, [&](const AccessLevels &a) { GroupService::rename(sec(), a, groupCode, group, GroupService::stampOf(sec(), groupCode)); }},
         {"delete group", level::Full, [&](const AccessLevels &a) {
-             GroupService::remove(sec(), a, GroupService::save(sec(), session.access, QStringLiteral("g%1").arg(++serial), std::nullopt));
+             const int code = GroupService::add(sec(), session.access, QStringLiteral("g%1").arg(++serial));
+             GroupService::remove(sec(), a, code, GroupService::stampOf(sec(), code));
          }},
-        {"delete user", level::Full, [&](const AccessLevels &a) { UserService::remove(sec(), a, addUser(QStringLiteral("d%1").arg(++serial))); }},
+        {"delete user", level::Full, [&](const AccessLevels &a) {
+             const int code = addUser(QStringLiteral("d%1").arg(++serial));
+             UserService::remove(sec(), a, code, UserService::stampOf(sec(), code));
+         }},
     };
     for (const Op &op : ops) {
         for (int lv = 0; lv <= 5; ++lv) {

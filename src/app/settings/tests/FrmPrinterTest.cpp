@@ -1,6 +1,7 @@
 #include "app/settings/FontPicker.h"
 #include "app/settings/FrmPrinter.h"
 #include "app/settings/SettingsTexts.h"
+#include "common/db/DbTexts.h"
 #include "common/print/Printers.h"
 #include "common/testing/TestDatabase.h"
 #include "SettingsTestSupport.h"
@@ -231,6 +232,57 @@ TEST_F(FrmPrinterTest, UndoAndDelete)
     EXPECT_EQ(f.GridPrinter->rowCount(), 0);
     EXPECT_TRUE(f.txtDescPrint->text().isEmpty());
     EXPECT_EQ(enabledButtons(f), QStringLiteral("10000"));
+}
+
+// The second workstation's editor opened first: the first's change of the
+// route is kept, the older editor's save and delete are refused and it shows
+// the route as stored; its next save goes through.
+TEST_F(FrmPrinterTest, AnOlderEditorNeverWritesOverOrDeletesAChangedRoute)
+{
+    PrintRoute a;
+    a.userCode = ali;
+    a.workGroup = QStringLiteral("سالن");
+    a.layoutName = texts::kLayout09;
+    a.printerName = QStringLiteral("P001");
+    a.description = QStringLiteral("آشپزخانه");
+    a.copies = 1;
+    const qint64 id = PrintRoutes::insert(mainDb(), a);
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmPrinter here(session), there(other);
+
+    there.cmdEdit->click();
+    there.txtNumberCopy->setText(QStringLiteral("3"));
+    there.cmdSabt->click();
+    ASSERT_EQ(PrintRoutes::find(mainDb(), id)->copies, 3) << messages.lastText().toStdString();
+
+    here.cmdEdit->click();
+    here.txtDescPrint->setText(QStringLiteral("آشپزخانه گرم"));
+    messages.clear();
+    here.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(PrintRoutes::find(mainDb(), id)->copies, 3);
+    EXPECT_EQ(PrintRoutes::find(mainDb(), id)->description, QStringLiteral("آشپزخانه"));
+    EXPECT_FALSE(here.isEdit());
+    EXPECT_EQ(here.txtNumberCopy->text(), QStringLiteral("3"));
+    EXPECT_EQ(enabledButtons(here), QStringLiteral("11001"));
+
+    here.cmdEdit->click();
+    here.txtDescPrint->setText(QStringLiteral("آشپزخانه گرم"));
+    messages.clear();
+    here.cmdSabt->click();
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    EXPECT_EQ(PrintRoutes::find(mainDb(), id)->description, QStringLiteral("آشپزخانه گرم"));
+    EXPECT_EQ(PrintRoutes::find(mainDb(), id)->copies, 3);
+
+    messages.answerNext(true);
+    there.CmdDel->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    ASSERT_TRUE(PrintRoutes::find(mainDb(), id));
+    EXPECT_EQ(there.txtDescPrint->text(), QStringLiteral("آشپزخانه گرم"));
+    messages.answerNext(true);
+    there.CmdDel->click();
+    EXPECT_FALSE(PrintRoutes::find(mainDb(), id));
 }
 
 } // namespace

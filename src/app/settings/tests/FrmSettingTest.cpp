@@ -1,5 +1,6 @@
 #include "app/settings/FrmSetting.h"
 #include "app/settings/SettingsTexts.h"
+#include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
 #include "SettingsTestSupport.h"
 
@@ -218,6 +219,98 @@ TEST_F(FrmSettingTest, DeletingTheOnlyWarehouseRowLeavesNew)
     EXPECT_EQ(f.GridSetAnbar->rowCount(), 0);
     EXPECT_EQ(enabledKeys(f), Keys{QStringLiteral("New")});
     EXPECT_TRUE(WarehouseSettings::list(mainDb()).isEmpty());
+}
+
+// Two workstations, the second's tab opened first: the first's save is
+// kept, the older tab's save and delete are refused, it then shows the row
+// as stored, and its next save goes through.
+TEST_F(FrmSettingTest, AnOlderSoftwareTabPutsBackNoTickAnotherWorkstationSaved)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmSetting here(session, FrmSetting::SoftwareMode), there(other, FrmSetting::SoftwareMode);
+    const auto stored = [&](const char *column) {
+        return mainDb().scalar(QStringLiteral("SELECT %1 FROM Res_tblSetSoft").arg(QLatin1String(column))).toInt();
+    };
+
+    there.press(QStringLiteral("Edit"));
+    there.boxes[QStringLiteral("chk25")]->setChecked(true);
+    there.press(QStringLiteral("Update"));
+    ASSERT_EQ(stored("chk25"), 1) << messages.lastText().toStdString();
+
+    here.press(QStringLiteral("Edit"));
+    here.boxes[QStringLiteral("chk10")]->setChecked(true);
+    messages.clear();
+    here.press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(stored("chk25"), 1);
+    EXPECT_EQ(stored("chk10"), 0);
+    EXPECT_FALSE(session.settings.flag(keys::PrintVerses)); // nothing stored, nothing cached
+    EXPECT_EQ(enabledKeys(here), Keys{QStringLiteral("Edit")});
+    EXPECT_TRUE(here.boxes[QStringLiteral("chk25")]->isChecked());
+    EXPECT_FALSE(here.boxes[QStringLiteral("chk10")]->isChecked());
+
+    here.press(QStringLiteral("Edit"));
+    here.boxes[QStringLiteral("chk10")]->setChecked(true);
+    messages.clear();
+    here.press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    EXPECT_EQ(stored("chk10"), 1);
+    EXPECT_EQ(stored("chk25"), 1);
+    EXPECT_TRUE(session.settings.flag(keys::PrintVerses));
+    // And its own save does not stop its next one.
+    here.press(QStringLiteral("Edit"));
+    here.boxes[QStringLiteral("chk10")]->setChecked(false);
+    here.press(QStringLiteral("Update"));
+    EXPECT_EQ(stored("chk10"), 0);
+}
+
+TEST_F(FrmSettingTest, AnOlderWarehouseTabPutsBackNoSwitchAndDeletesNoChangedYear)
+{
+    app::settings::testing::addFiscalYear(database(db::Role::Security), 1395);
+    WarehouseRow r;
+    r.year = 1395;
+    const qint64 id = WarehouseSettings::insert(mainDb(), r);
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmSetting here(session, FrmSetting::WarehouseMode), there(other, FrmSetting::WarehouseMode);
+    const auto stored = [&](const char *column) {
+        return mainDb().scalar(QStringLiteral("SELECT %1 FROM Res_tblAnbarSet WHERE IdSetAnbar = ?").arg(QLatin1String(column)), {id}).toInt();
+    };
+
+    there.press(QStringLiteral("Edit"));
+    there.AutoDate->setChecked(true);
+    there.press(QStringLiteral("Update"));
+    ASSERT_EQ(stored("AutoDate"), 1) << messages.lastText().toStdString();
+
+    here.press(QStringLiteral("Edit"));
+    here.NumAsnadTafkik->setChecked(true);
+    messages.clear();
+    here.press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(stored("AutoDate"), 1);
+    EXPECT_EQ(stored("NumAsnadTafkik"), 0);
+    EXPECT_FALSE(here.isEdit());
+    EXPECT_TRUE(here.AutoDate->isChecked());
+    EXPECT_FALSE(here.NumAsnadTafkik->isChecked());
+
+    here.press(QStringLiteral("Edit"));
+    here.NumAsnadTafkik->setChecked(true);
+    messages.clear();
+    here.press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    EXPECT_EQ(stored("NumAsnadTafkik"), 1);
+    EXPECT_EQ(stored("AutoDate"), 1);
+
+    // The first tab now shows an older row: its delete is refused, then goes through.
+    messages.answerNext(true);
+    there.press(QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblAnbarSet")).toInt(), 1);
+    EXPECT_TRUE(there.NumAsnadTafkik->isChecked());
+    messages.answerNext(true);
+    there.press(QStringLiteral("Del"));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblAnbarSet")).toInt(), 0);
 }
 
 } // namespace

@@ -34,12 +34,14 @@ TEST_F(InvoiceTextsTest, StoresTextsAsTypedAndEmptyNotNull)
     EXPECT_FALSE(row->value(QStringLiteral("DateForNamyesh")).isNull());
 
     InvoiceTexts::update(mainDb(), InvoiceTextKind::Verses, id,
-                         {{QStringLiteral("txtMesre1"), QStringLiteral("يك")}, {QStringLiteral("DateForNamyesh"), QStringLiteral("هر روز")}});
+                         {{QStringLiteral("txtMesre1"), QStringLiteral("يك")}, {QStringLiteral("DateForNamyesh"), QStringLiteral("هر روز")}},
+                         InvoiceTexts::stampOf(mainDb(), InvoiceTextKind::Verses, id));
     const auto edited = mainDb().row(QStringLiteral("SELECT * FROM Res_Sher WHERE IdSher = ?"), {id});
     EXPECT_EQ(edited->value(QStringLiteral("DateForNamyesh")).toString(), QStringLiteral("هر روز"));
     EXPECT_EQ(edited->value(QStringLiteral("txtMesre2")).toString(), QString()); // every column is written
     // A line longer than its column is refused by the database.
-    EXPECT_THROW(InvoiceTexts::update(mainDb(), InvoiceTextKind::Verses, id, {{QStringLiteral("NameShaer"), QString(51, QChar('x'))}}),
+    EXPECT_THROW(InvoiceTexts::update(mainDb(), InvoiceTextKind::Verses, id, {{QStringLiteral("NameShaer"), QString(51, QChar('x'))}},
+                                      InvoiceTexts::stampOf(mainDb(), InvoiceTextKind::Verses, id)),
                  AppError);
 }
 
@@ -61,8 +63,8 @@ TEST_F(InvoiceTextsTest, DrawIsOverTheRowsThatExist)
     for (int i = 0; i < 5; ++i)
         ids << saying(QStringLiteral("جمله %1").arg(i), QStringLiteral("گوينده"));
     // The row with identity 1 and one in the middle are gone: no fallback, no gap.
-    InvoiceTexts::remove(mainDb(), InvoiceTextKind::Sayings, ids[0]);
-    InvoiceTexts::remove(mainDb(), InvoiceTextKind::Sayings, ids[2]);
+    for (const qint64 gone : {ids[0], ids[2]})
+        InvoiceTexts::remove(mainDb(), InvoiceTextKind::Sayings, gone, InvoiceTexts::stampOf(mainDb(), InvoiceTextKind::Sayings, gone));
     const QVector<qint64> left{ids[1], ids[3], ids[4]};
 
     // Every draw value maps to one row that exists, each row to exactly one value.

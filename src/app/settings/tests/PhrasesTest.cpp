@@ -32,8 +32,8 @@ TEST_F(PhrasesTest, ListsByTextOrByCreation)
     EXPECT_EQ(created.first().word, QStringLiteral("بدون پياز"));
     EXPECT_EQ(Phrases::all(mainDb()).size(), 4);
 
-    Phrases::update(mainDb(), last, QStringLiteral("كم نمك"));
-    Phrases::remove(mainDb(), created.first().id);
+    Phrases::update(mainDb(), last, QStringLiteral("كم نمك"), Phrases::stampOf(mainDb(), last));
+    Phrases::remove(mainDb(), created.first().id, Phrases::stampOf(mainDb(), created.first().id));
     EXPECT_EQ(words(Phrases::list(mainDb(), 1)), (QStringList{QStringLiteral("اضافه سس"), QStringLiteral("كم نمك")}));
 }
 

@@ -121,7 +121,7 @@ TEST_F(PrintRoutesTest, RouteKeepsEveryColumn)
     // The two margins no screen edits stay empty.
     EXPECT_TRUE(mainDb().scalar(QStringLiteral("SELECT RightM FROM Res_Printer WHERE IdPrint = ?"), {r.id}).isNull());
 
-    PrintRoutes::remove(mainDb(), r.id);
+    PrintRoutes::remove(mainDb(), r.id, PrintRoutes::stampOf(mainDb(), r.id));
     EXPECT_FALSE(PrintRoutes::find(mainDb(), r.id).has_value());
 }
 
@@ -180,7 +180,7 @@ TEST_F(PrintRoutesTest, SaveGivesEmptyFontsTheirDefaultsAndKeepsTheRest)
     base.lineUnderName = QStringLiteral("زير نام");
     RouteDraft d = draft();
     d.copies = QStringLiteral("۳");
-    const qint64 id = PrintRouteEditing::save(mainDb(), security(), d, base);
+    const qint64 id = PrintRouteEditing::insert(mainDb(), security(), d, base);
 
     const PrintRoute r = *PrintRoutes::find(mainDb(), id);
     EXPECT_EQ(r.userCode, ali);
@@ -195,10 +195,10 @@ TEST_F(PrintRoutesTest, SaveGivesEmptyFontsTheirDefaultsAndKeepsTheRest)
 
     // Saving onto a stored route rewrites it; a refused draft writes nothing.
     d.description = QStringLiteral("بار");
-    EXPECT_EQ(PrintRouteEditing::save(mainDb(), security(), d, r), id);
+    PrintRouteEditing::update(mainDb(), security(), d, r, PrintRoutes::stampOf(mainDb(), id));
     EXPECT_EQ(PrintRoutes::find(mainDb(), id)->description, QStringLiteral("بار"));
     d.printerName.clear();
-    EXPECT_THROW(PrintRouteEditing::save(mainDb(), security(), d, r), UserRefusal);
+    EXPECT_THROW(PrintRouteEditing::update(mainDb(), security(), d, r, PrintRoutes::stampOf(mainDb(), id)), UserRefusal);
     EXPECT_EQ(PrintRoutes::list(mainDb()).size(), 1);
 }
 

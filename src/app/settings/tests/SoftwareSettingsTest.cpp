@@ -1,5 +1,6 @@
 #include "app/settings/SettingsTexts.h"
 #include "app/settings/SoftwareSettings.h"
+#include "common/db/DbTexts.h"
 #include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
 
@@ -79,7 +80,7 @@ TEST_F(SoftwareSettingsTest, SaveWritesEveryColumnThenRefreshesTheCache)
     v.txt01 = 12;
     v.callerIdSeconds = 0.6;
     v.formMaster = texts::kFormGraphic;
-    SoftwareSettings::save(session, v);
+    SoftwareSettings::update(session, v, SoftwareSettings::stampOf(mainDb()));
 
     EXPECT_EQ(rowCount(), 1);
     const auto row = mainDb().row(QStringLiteral("SELECT * FROM Res_tblSetSoft"));
@@ -102,10 +103,19 @@ TEST_F(SoftwareSettingsTest, SaveAddsTheRowOnlyWhenTheTableIsEmpty)
     mainDb().exec(QStringLiteral("DELETE FROM Res_tblSetSoft"));
     SoftwareValues v = SoftwareValues::proposals();
     v.flags[QStringLiteral("chk25")] = true;
-    SoftwareSettings::save(session, v);
-    SoftwareSettings::save(session, v);
+    SoftwareSettings::insert(session, v);
     EXPECT_EQ(rowCount(), 1);
     EXPECT_TRUE(session.settings.flag(keys::WorkingDayByManager));
+    // A screen that saw no row while another workstation added it: refused, one row stays.
+    v.flags[QStringLiteral("chk25")] = false;
+    try {
+        SoftwareSettings::insert(session, v);
+        ADD_FAILURE() << "a second row";
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), db::texts::kChangedElsewhere);
+    }
+    EXPECT_EQ(rowCount(), 1);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT chk25 FROM Res_tblSetSoft")).toInt(), 1);
 }
 
 TEST_F(SoftwareSettingsTest, FailedWriteLeavesTheCacheUntouched)
@@ -114,7 +124,7 @@ TEST_F(SoftwareSettingsTest, FailedWriteLeavesTheCacheUntouched)
     mainDb().exec(QStringLiteral("DROP TABLE Res_tblSetSoft"));
     SoftwareValues v = SoftwareValues::proposals();
     v.flags[QStringLiteral("chk05")] = true;
-    EXPECT_THROW(SoftwareSettings::save(session, v), AppError);
+    EXPECT_THROW(SoftwareSettings::insert(session, v), AppError);
     EXPECT_FALSE(session.settings.flag(keys::RoundPayable));
 }
 
@@ -123,10 +133,10 @@ TEST_F(SoftwareSettingsTest, SaveNeedsTheEditLevel)
     session.access.setLevel(kSettingsFeature, 3);
     SoftwareValues v = SoftwareValues::proposals();
     v.flags[QStringLiteral("chk05")] = true;
-    EXPECT_THROW(SoftwareSettings::save(session, v), UserRefusal);
+    EXPECT_THROW(SoftwareSettings::update(session, v, SoftwareSettings::stampOf(mainDb())), UserRefusal);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT chk05 FROM Res_tblSetSoft")).toInt(), 0);
     session.access.setLevel(kSettingsFeature, 5);
-    EXPECT_NO_THROW(SoftwareSettings::save(session, v));
+    EXPECT_NO_THROW(SoftwareSettings::update(session, v, SoftwareSettings::stampOf(mainDb())));
 }
 
 

@@ -60,11 +60,11 @@ TEST_F(WarehouseSettingsTest, OnlyAListedPricingRuleOrNoneIsStored)
     const qint64 id = WarehouseSettings::insert(mainDb(), row(1395, QString()));
     WarehouseRow edited = row(1395, QStringLiteral("دستي"));
     edited.id = id;
-    EXPECT_THROW(WarehouseSettings::update(mainDb(), edited), UserRefusal);
+    EXPECT_THROW(WarehouseSettings::update(mainDb(), edited, WarehouseSettings::stampOf(mainDb(), edited.id)), UserRefusal);
     EXPECT_TRUE(WarehouseSettings::find(mainDb(), id)->pricing.isEmpty());
     for (const QString &rule : WarehouseSettings::pricingChoices()) {
         edited.pricing = rule;
-        WarehouseSettings::update(mainDb(), edited);
+        WarehouseSettings::update(mainDb(), edited, WarehouseSettings::stampOf(mainDb(), edited.id));
         EXPECT_EQ(WarehouseSettings::find(mainDb(), id)->pricing, rule);
     }
 }
@@ -82,11 +82,11 @@ TEST_F(WarehouseSettingsTest, OneRowPerYear)
     const qint64 id95 = WarehouseSettings::insert(mainDb(), row(1395));
     WarehouseRow moved = *WarehouseSettings::find(mainDb(), id95);
     moved.year = 1394;
-    EXPECT_THROW(WarehouseSettings::update(mainDb(), moved), UserRefusal);
+    EXPECT_THROW(WarehouseSettings::update(mainDb(), moved, WarehouseSettings::stampOf(mainDb(), moved.id)), UserRefusal);
     // Rewriting a row under its own year is fine.
     WarehouseRow same = *WarehouseSettings::find(mainDb(), id94);
     same.requireStock = false;
-    WarehouseSettings::update(mainDb(), same);
+    WarehouseSettings::update(mainDb(), same, WarehouseSettings::stampOf(mainDb(), same.id));
     EXPECT_FALSE(WarehouseSettings::find(mainDb(), id94)->requireStock);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblAnbarSet WHERE SaleMali = 1394")).toInt(), 1);
 }
@@ -114,7 +114,7 @@ TEST_F(WarehouseSettingsTest, YearTextIsCheckedBeforeAnythingIsWritten)
 TEST_F(WarehouseSettingsTest, DeleteAndFiscalYears)
 {
     const qint64 id = WarehouseSettings::insert(mainDb(), row(1394));
-    WarehouseSettings::remove(mainDb(), id);
+    WarehouseSettings::remove(mainDb(), id, WarehouseSettings::stampOf(mainDb(), id));
     EXPECT_TRUE(WarehouseSettings::list(mainDb()).isEmpty());
 
     app::settings::testing::addFiscalYear(database(db::Role::Security), 1396);

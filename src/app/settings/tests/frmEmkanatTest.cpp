@@ -1,6 +1,7 @@
 #include "app/settings/ScreenParts.h"
 #include "app/settings/SettingsTexts.h"
 #include "app/settings/frmEmkanat.h"
+#include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/record/RecordController.h"
 
@@ -132,6 +133,49 @@ TEST_F(frmEmkanatTest, UndoAndDeleteDownToAnEmptyList)
     EXPECT_TRUE(f.boxText(QStringLiteral("Jomleh")).isEmpty());
     EXPECT_TRUE(ui::RecordController::looksLocked(f.Jomleh));
     EXPECT_EQ(keys(f), QStringLiteral("00001"));
+}
+
+// Two workstations, the second's screen opened first: the first's change of
+// the poet is kept, the older screen's save and delete are refused and it
+// shows the verse as stored; its next save goes through.
+TEST_F(frmEmkanatTest, AnOlderScreenPutsBackNoPoetAndDeletesNoChangedVerse)
+{
+    const qint64 id = verse(QStringLiteral("بشنو اين ني چون شكايت مي كند"), QStringLiteral("مولوي"));
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    frmEmkanat here(session, InvoiceTextKind::Verses), there(other, InvoiceTextKind::Verses);
+    const auto stored = [&](const char *column) {
+        return mainDb().scalar(QStringLiteral("SELECT %1 FROM Res_Sher WHERE IdSher = ?").arg(QLatin1String(column)), {id}).toString();
+    };
+
+    there.press(QStringLiteral("Edit"));
+    there.setBoxText(QStringLiteral("NameShaer"), QStringLiteral("مولانا"));
+    there.press(QStringLiteral("Update"));
+    ASSERT_EQ(stored("NameShaer"), QStringLiteral("مولانا")) << messages.lastText().toStdString();
+
+    here.press(QStringLiteral("Edit"));
+    here.setBoxText(QStringLiteral("txtMesre2"), QStringLiteral("از جدايي ها حكايت مي كند"));
+    messages.clear();
+    here.press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(stored("NameShaer"), QStringLiteral("مولانا"));
+    EXPECT_EQ(stored("txtMesre2"), QStringLiteral("دوم"));
+    EXPECT_EQ(keys(here), QStringLiteral("10011"));
+    EXPECT_EQ(here.boxText(QStringLiteral("NameShaer")), QStringLiteral("مولانا"));
+
+    here.press(QStringLiteral("Edit"));
+    here.setBoxText(QStringLiteral("txtMesre2"), QStringLiteral("از جدايي ها حكايت مي كند"));
+    messages.clear();
+    here.press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    EXPECT_EQ(stored("txtMesre2"), QStringLiteral("از جدايي ها حكايت مي كند"));
+    EXPECT_EQ(stored("NameShaer"), QStringLiteral("مولانا"));
+
+    messages.answerNext(true);
+    there.press(QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_Sher")).toInt(), 1);
+    EXPECT_EQ(there.boxText(QStringLiteral("txtMesre2")), QStringLiteral("از جدايي ها حكايت مي كند"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/settings/ScreenParts.h"
 #include "app/settings/SettingsTexts.h"
 #include "app/settings/frmWord.h"
+#include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
 
 #include <QComboBox>
@@ -154,6 +155,60 @@ TEST_F(frmWordTest, ShowAllListsEveryPhrase)
     EXPECT_EQ(shown(f), (QStringList{QStringLiteral("الف"), QStringLiteral("ب")}));
     EXPECT_TRUE(f.txtSearch->text().isEmpty());
     EXPECT_FALSE(f.cmdFilter->isEnabled());
+}
+
+// Two workstations, the second's screen opened first: the first's change is
+// kept, the older screen's save and delete are refused and it shows the
+// phrase as stored; a phrase deleted meanwhile is never "saved" into nothing.
+TEST_F(frmWordTest, AnOlderScreenNeverWritesOverAChangedOrDeletedPhrase)
+{
+    const qint64 id = Phrases::insert(mainDb(), QStringLiteral("بدون پياز و سير"), 1);
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    frmWord here(session, 1, PhraseRequest::Keep), there(other, 1, PhraseRequest::Keep);
+    const auto stored = [&] { return mainDb().scalar(QStringLiteral("SELECT Word FROM tbl_Word WHERE IdWord = ?"), {id}).toString(); };
+
+    there.press(QStringLiteral("Edit"));
+    there.txtWord->setText(QStringLiteral("كم نمك"));
+    there.press(QStringLiteral("Update"));
+    ASSERT_EQ(stored(), QStringLiteral("كم نمك")) << messages.lastText().toStdString();
+
+    here.press(QStringLiteral("Edit"));
+    here.txtWord->setText(QStringLiteral("بدون پياز"));
+    messages.clear();
+    here.press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(stored(), QStringLiteral("كم نمك"));
+    EXPECT_EQ(here.state(), frmWord::Browsing);
+    EXPECT_EQ(here.txtWord->text(), QStringLiteral("كم نمك"));
+    EXPECT_EQ(shown(here), QStringList{QStringLiteral("كم نمك")});
+
+    here.press(QStringLiteral("Edit"));
+    here.txtWord->setText(QStringLiteral("كم نمك، بدون پياز"));
+    messages.clear();
+    here.press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    EXPECT_EQ(stored(), QStringLiteral("كم نمك، بدون پياز"));
+
+    // The first screen now shows an older phrase: its delete is refused.
+    messages.answerNext(true);
+    there.press(QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(stored(), QStringLiteral("كم نمك، بدون پياز"));
+    EXPECT_EQ(there.txtWord->text(), QStringLiteral("كم نمك، بدون پياز"));
+
+    // Deleted at one desk while the other shows it: that save is refused, nothing is stored.
+    messages.answerNext(true);
+    there.press(QStringLiteral("Del"));
+    ASSERT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_Word")).toInt(), 0);
+    here.press(QStringLiteral("Edit"));
+    here.txtWord->setText(QStringLiteral("بدون سس"));
+    messages.clear();
+    here.press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_Word")).toInt(), 0);
+    EXPECT_EQ(here.state(), frmWord::Browsing);
+    EXPECT_TRUE(shown(here).isEmpty());
 }
 
 } // namespace

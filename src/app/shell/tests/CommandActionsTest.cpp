@@ -105,13 +105,13 @@ protected:
         open({db::Role::Main, db::Role::Security});
         app::security::registerScreens();
         const QString group = QStringLiteral("صندوقداران");
-        app::security::GroupService::save(database(db::Role::Security), session.access, group, std::nullopt);
+        app::security::GroupService::add(database(db::Role::Security), session.access, group);
         app::security::UserInput in;
         in.fullName = QStringLiteral("علي");
         in.loginName = QStringLiteral("ali");
         in.groupName = group;
         in.password = in.passwordRepeat = QStringLiteral("Pass1");
-        session.userCode = app::security::UserService::save(database(db::Role::Security), session.access, in, std::nullopt, session.userName);
+        session.userCode = app::security::UserService::add(database(db::Role::Security), session.access, in, session.userName);
         session.userName = QStringLiteral("ali");
     }
     CommandRunner runner{session};

@@ -114,16 +114,17 @@ TEST_F(MainWindowServiceTest, HelpTopicsFirstOfANumberAndSavesIntoTheRowShown)
 {
     const db::Database &m = mainDb();
     EXPECT_FALSE(HelpTopics::find(m, 220).has_value());
-    const qint64 one = HelpTopics::save(m, {0, 1, QStringLiteral("t1"), QStringLiteral("x1")});
-    const qint64 a = HelpTopics::save(m, {0, 220, QStringLiteral("a"), QStringLiteral("first")});
-    HelpTopics::save(m, {0, 220, QStringLiteral("b"), QStringLiteral("second")});
+    const qint64 one = HelpTopics::insert(m, {0, 1, QStringLiteral("t1"), QStringLiteral("x1")});
+    const qint64 a = HelpTopics::insert(m, {0, 220, QStringLiteral("a"), QStringLiteral("first")});
+    HelpTopics::insert(m, {0, 220, QStringLiteral("b"), QStringLiteral("second")});
     EXPECT_EQ(HelpTopics::find(m, 220)->text, QStringLiteral("first"));
     // A second save of the topic shown changes that topic, never topic 1.
     HelpTopic shown = *HelpTopics::find(m, 220);
+    EXPECT_EQ(shown.row, a);
     shown.text = QStringLiteral("edited");
-    HelpTopics::save(m, shown);
+    const db::Loaded written = HelpTopics::update(m, shown, HelpTopics::stampOf(m, shown.row));
     shown.text = QStringLiteral("edited again");
-    EXPECT_EQ(HelpTopics::save(m, shown), a);
+    HelpTopics::update(m, shown, written);
     EXPECT_EQ(HelpTopics::find(m, 1)->text, QStringLiteral("x1"));
     EXPECT_EQ(HelpTopics::find(m, 220)->text, QStringLiteral("edited again"));
     EXPECT_EQ(HelpTopics::list(m).size(), 3);

@@ -20,6 +20,7 @@
 #include "common/core/DataFolder.h"
 #include "common/core/ProgramExit.h"
 #include "common/testing/PosixLocks.h"
+#include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/FileDialog.h"
 #include "common/ui/Messages.h"
@@ -396,7 +397,7 @@ TEST_F(ScreensTest, WaitWindowBlinks)
 // label on their row, at their right as the window runs right to left.
 TEST_F(ScreensTest, HelpWindowBoxesHaveTheirLabels)
 {
-    HelpTopics::save(mainDb(), {0, 1, QStringLiteral("یک"), QStringLiteral("text 1")});
+    HelpTopics::insert(mainDb(), {0, 1, QStringLiteral("یک"), QStringLiteral("text 1")});
     FrmHelp help(session, 0);
     help.show();
     QApplication::processEvents();
@@ -413,10 +414,43 @@ TEST_F(ScreensTest, HelpWindowBoxesHaveTheirLabels)
     }
 }
 
+// Two workstations, the second's help window opened first: the first's
+// text is kept, the older window's save is refused and shows the topic as
+// stored; its next save goes through.
+TEST_F(ScreensTest, AnOlderHelpWindowNeverWritesOverAnotherWorkstationsText)
+{
+    HelpTopics::insert(mainDb(), {0, 220, QStringLiteral("دویست"), QStringLiteral("text 220")});
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmHelp here(session, 220), there(other, 220);
+    for (FrmHelp *f : {&here, &there})
+        f->GridHelp_Click(0);
+
+    there.txtHelp->setPlainText(QStringLiteral("متن تازه"));
+    there.cmdSave->click();
+    ASSERT_EQ(HelpTopics::find(mainDb(), 220)->text, QStringLiteral("متن تازه")) << messages.lastText().toStdString();
+
+    here.txtTitr->setText(QStringLiteral("دويست و بيست"));
+    messages.clear();
+    here.cmdSave->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(HelpTopics::find(mainDb(), 220)->text, QStringLiteral("متن تازه"));
+    EXPECT_EQ(HelpTopics::find(mainDb(), 220)->title, QStringLiteral("دویست"));
+    EXPECT_EQ(here.txtHelp->toPlainText(), QStringLiteral("متن تازه"));
+
+    here.txtTitr->setText(QStringLiteral("دويست و بيست"));
+    messages.clear();
+    here.cmdSave->click();
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    EXPECT_EQ(HelpTopics::find(mainDb(), 220)->title, QStringLiteral("دويست و بيست"));
+    EXPECT_EQ(HelpTopics::find(mainDb(), 220)->text, QStringLiteral("متن تازه"));
+    EXPECT_EQ(HelpTopics::list(mainDb()).size(), 1);
+}
+
 TEST_F(ScreensTest, HelpWindowShowsAskedTopicAndSavesIntoIt)
 {
-    HelpTopics::save(mainDb(), {0, 1, QStringLiteral("یک"), QStringLiteral("text 1")});
-    HelpTopics::save(mainDb(), {0, 220, QStringLiteral("دویست"), QStringLiteral("text 220")});
+    HelpTopics::insert(mainDb(), {0, 1, QStringLiteral("یک"), QStringLiteral("text 1")});
+    HelpTopics::insert(mainDb(), {0, 220, QStringLiteral("دویست"), QStringLiteral("text 220")});
     {
         FrmHelp help(session, 0);
         EXPECT_EQ(help.txtHelp->toPlainText(), QStringLiteral("text 1"));
@@ -466,7 +500,7 @@ TEST_F(ScreensTest, HelpWindowShowsAskedTopicAndSavesIntoIt)
         }
     }
     EXPECT_EQ(help.GridHelp->rowCount(), 3);
-    EXPECT_THROW(HelpTopics::save(mainDb(), {0, -1, QStringLiteral("x"), QStringLiteral("y")}), UserRefusal);
+    EXPECT_THROW(HelpTopics::insert(mainDb(), {0, -1, QStringLiteral("x"), QStringLiteral("y")}), UserRefusal);
 
     messages.clear();
     FrmHelp missing(session, 999);

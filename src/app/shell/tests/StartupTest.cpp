@@ -291,7 +291,8 @@ TEST_F(StartupTest, AFreshInstallationAsksForItsNameOfAUserWhoMayGiveIt)
         session.access.setLevel(app::settings::kRestaurantNameFeature, l.level);
         EXPECT_EQ(asksForRestaurantName(session), l.asks) << l.level;
     }
-    app::settings::RestaurantName::save(session, QStringLiteral("Kabab Sara Tehran"));
+    app::settings::RestaurantName::save(session, QStringLiteral("Kabab Sara Tehran"),
+                                         app::settings::RestaurantName::stampOf(database(db::Role::Security)));
     session.restaurantName = app::settings::RestaurantName::load(security());
     EXPECT_FALSE(asksForRestaurantName(session));
 }
