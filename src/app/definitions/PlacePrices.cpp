@@ -2,6 +2,7 @@
 #include "app/definitions/DefinitionTexts.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
+#include "common/core/Reader.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -44,9 +45,8 @@ qint64 PlacePrices::save(qint64 id, qint64 placeCode, const QString &category, c
         throw UserRefusal(text::kNeedPriceDesc);
     if (price.trimmed().isEmpty())
         throw UserRefusal(text::kNeedPrice);
-    double amount = 0;
-    if (checkAmount(price, &amount) != AmountCheck::Ok)
-        throw UserRefusal(text::kPriceNotANumber);
+    // Read as the box reads it, named by its label ("0.5" is no whole rial).
+    const double amount = reader::amount(price, reader::Field{text::kLabelAmount}).orRefuse();
     if (id == 0)
         return m_db.insert(QStringLiteral("Res_tblMahalCur"),
                            {{QStringLiteral("R_CodeMahal"), placeCode}, {QStringLiteral("DescCur"), category}, {QStringLiteral("CurMahal"), amount}},

@@ -18,6 +18,11 @@
 
 namespace tarvelo::hall {
 
+namespace {
+const QString kServicePercent = QStringLiteral("درصد هزينه سرويس");
+const QString kForecastPercent = QStringLiteral("درصد پيش بيني تفاوت قيمت");
+const QString kOtherCosts = QStringLiteral("هزينه خدمات");
+} // namespace
 
 ContractPricingPanel::ContractPricingPanel(QWidget *parent) : QWidget(parent)
 {
@@ -46,11 +51,14 @@ ContractPricingPanel::ContractPricingPanel(QWidget *parent) : QWidget(parent)
     MablaqMandeh = edit("MablaqMandeh");
     // The amount received comes from the receipts.
     MablaghDaryafti->setReadOnly(true);
-    for (QLineEdit *e : {DarsadService, DarsadPishbini})
-        ui::amountBox(e, reader::Field{});
+    // Named as the rows they sit in read: the percent of the service and of
+    // the price difference, the costs beside their button.
+    ui::amountBox(DarsadService, reader::Field{kServicePercent});
+    ui::amountBox(DarsadPishbini, reader::Field{kForecastPercent});
+    ui::amountBox(MablaqSayer, reader::Field{kOtherCosts});
     // Amount boxes let through what the shared reader takes ("1.500.000",
     // "۱٬۵۰۰"); the separators in them come from the recompute.
-    for (QLineEdit *e : {MablaqInter, MablaqSrevice, MablaqSayer, MablaqPazirayee, MablaghPishbini, MablaqTakhfif, MablaqTakhfifPer,
+    for (QLineEdit *e : {MablaqInter, MablaqSrevice, MablaqPazirayee, MablaghPishbini, MablaqTakhfif, MablaqTakhfifPer,
                          MablaqTakhfifCo, MablaqCol, Maliyat3, MablaqGhbelP, MablaqPish, MablaghMarjoee, MablaqMandeh})
         ui::amountBox(e, reader::Field{});
     chkMaliyat3Calc = ui::named(new QCheckBox(lit(u"محاسبه ماليات بر ارزش افزوده"), this), "chkMaliyat3Calc");

@@ -656,6 +656,43 @@ TEST_F(FrmSefareshTest, ATextStillInItsBoxAtTheSaveIsRefusedNamingTheBox)
     }
 }
 
+// A text the reader refuses is said when its box is left, naming the box,
+// not first at the save; it stays as typed.
+TEST_F(FrmSefareshTest, AnAmountTheReaderRefusesIsRefusedWhenItsBoxIsLeft)
+{
+    FrmSefaresh f(session, 1);
+    ASSERT_TRUE(f.isReady());
+    key(child<QTableWidget>(&f, "GridMaster"), Qt::Key_F2);
+    ASSERT_TRUE(f.isEntering());
+    typeLine(f, lit(u"12"), lit(u"2"));
+    const struct {
+        const char *box;
+        const char *typed;
+        QString refusal;
+    } cases[] = {
+        {"txtSabtTakhfif", "0.5", reader::texts::fraction(ct::kCapDiscount)},
+        {"txtSabtHamle", "-500", reader::texts::negative(ct::kCapDelivery)},
+        {"txtSabtTakhfif", "1,5", reader::texts::notANumber(ct::kCapDiscount)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        auto *box = child<QLineEdit>(&f, c.box);
+        box->clear();
+        messages.clear();
+        QTest::keyClicks(box, QString::fromUtf8(c.typed));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(messages.lastText(), c.refusal);
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.typed));
+        box->setText(lit(u"0"));
+    }
+    messages.clear();
+    auto *discount = child<QLineEdit>(&f, "txtSabtTakhfif");
+    discount->clear();
+    QTest::keyClicks(discount, lit(u"5000"));
+    QTest::keyClick(discount, Qt::Key_Return);
+    EXPECT_TRUE(messages.lastText().isEmpty()) << messages.lastText().toStdString();
+}
+
 TEST_F(FrmSefareshTest, LoadedOrderShowsItsStoredAmounts)
 {
     const QVector<OrderLine> lines{line(12, 1, 50000)};
