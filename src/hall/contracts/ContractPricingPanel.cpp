@@ -19,8 +19,6 @@
 namespace tarvelo::hall {
 
 namespace {
-const QString kServicePercent = QStringLiteral("درصد هزينه سرويس");
-const QString kForecastPercent = QStringLiteral("درصد پيش بيني تفاوت قيمت");
 const QString kOtherCosts = QStringLiteral("هزينه خدمات");
 } // namespace
 
@@ -51,10 +49,9 @@ ContractPricingPanel::ContractPricingPanel(QWidget *parent) : QWidget(parent)
     MablaqMandeh = edit("MablaqMandeh");
     // The amount received comes from the receipts.
     MablaghDaryafti->setReadOnly(true);
-    // Named as the rows they sit in read: the percent of the service and of
-    // the price difference, the costs beside their button.
-    ui::amountBox(DarsadService, reader::Field{kServicePercent});
-    ui::amountBox(DarsadPishbini, reader::Field{kForecastPercent});
+    // Named as the save names them; the costs as their printout does.
+    ui::amountBox(DarsadService, reader::Field{texts::kServicePercentBox});
+    ui::amountBox(DarsadPishbini, reader::Field{texts::kForecastPercentBox});
     ui::amountBox(MablaqSayer, reader::Field{kOtherCosts});
     // Amount boxes let through what the shared reader takes ("1.500.000",
     // "۱٬۵۰۰"); the separators in them come from the recompute.

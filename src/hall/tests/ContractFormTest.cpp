@@ -623,8 +623,8 @@ TEST_F(ContractFormTest, APackageChosenAfterTheGuestCountIsPricedForThem)
 TEST_F(ContractFormTest, BoxesAreNamedByTheirCaptionsAndTheirLengthIsSaid)
 {
     FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
-    const std::pair<QLineEdit *, QString> boxes[] = {{form.DarsadService, lit(u"درصد هزينه سرويس")},
-                                                     {form.DarsadPishbini, lit(u"درصد پيش بيني تفاوت قيمت")},
+    const std::pair<QLineEdit *, QString> boxes[] = {{form.DarsadService, texts::kServicePercentBox},
+                                                     {form.DarsadPishbini, texts::kForecastPercentBox},
                                                      {form.MablaqSayer, lit(u"هزينه خدمات")}};
     for (const auto &[box, caption] : boxes) {
         SCOPED_TRACE(caption.toStdString());
