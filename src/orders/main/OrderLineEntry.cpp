@@ -17,36 +17,6 @@
 
 namespace tarvelo::orders {
 
-namespace {
-
-bool startsWithMinus(const QString &text)
-{
-    const QString t = text.trimmed();
-    return t.startsWith(QLatin1Char('-')) || t.startsWith(QChar(0x2212));
-}
-
-// A quantity on its way ("", "0", "0.", "2.", a sign so far): the next key
-// tells whether it is one.
-bool quantityStillTyped(const QString &text)
-{
-    if (const QString t = text.trimmed(); t == QLatin1String("-") || t == QLatin1String("+") || t == QString(QChar(0x2212)))
-        return true;
-    reader::Field f{texts::kHeadQuantity};
-    f.required = false;
-    f.decimals = 3;
-    f.most = kLargestQuantity;
-    const reader::Reading whole = reader::quantity(text, f);
-    if (whole.ok())
-        return whole.value == 0;
-    QString t = text.trimmed();
-    if (t.isEmpty() || !(t.endsWith(QLatin1Char('.')) || t.endsWith(QLatin1Char('/')) || t.endsWith(QChar(0x066B))))
-        return false;
-    t.chop(1);
-    return !t.trimmed().isEmpty() && reader::quantity(t, f).ok();
-}
-
-} // namespace
-
 bool OrderLineEntry::addItem(qint32 code)
 {
     bool added = false;
@@ -90,15 +60,15 @@ void OrderLineEntry::quantityEdited(const QString &text, bool done)
     // way to a quantity ("", "-", "0", "2.") changes nothing while typed; one
     // the save would refuse ("-1", a barcode) is refused at once, and any
     // refused text when the box is left, the line keeping its quantity.
-    const reader::Reading r = typedQuantity(text, texts::kHeadQuantity);
-    if (r.ok()) {
+    const LineQuantityReading r = lineQuantity(text, done);
+    if (r.quantity) {
         m_parts.draft.setQuantity(lines.currentRow(), text);
         recalculate();
         return;
     }
-    if (!done && quantityStillTyped(text))
+    if (r.refusal.isEmpty())
         return;
-    ui::Messages::refuse(startsWithMinus(text) ? reader::texts::negative(texts::kHeadQuantity) : r.refusal);
+    ui::Messages::refuse(r.refusal);
     lines.txtGrid->setText(plainNumber(m_parts.draft.lines()[lines.currentRow()].quantity));
 }
 
