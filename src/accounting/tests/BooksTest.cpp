@@ -755,12 +755,15 @@ TEST_F(BooksTest, CodeBoxesFillZerosAndRefuseUnknownOrLongCodes)
 TEST_F(BooksTest, ACodeTypedKeyByKeyIsZeroFilledNotCompletedFromTheList)
 {
     FrmSelectRep form(session, 21, false, Opener::MainWindow);
+    form.show();
+    QApplication::setActiveWindow(&form);
     form.chooseLevel(Level::Moeen);
     ASSERT_GE(form.cmbCol->findText(lit(u"101")), 0);
     for (const auto &[typed, filled] : {std::pair{u"10", u"010"}, {u"1", u"001"}}) {
         SCOPED_TRACE(QString::fromUtf16(typed).toStdString());
         form.cmbCol->setEditText(QString());
-        QTest::keyClicks(form.cmbCol->lineEdit(), QString::fromUtf16(typed));
+        form.cmbCol->setFocus();
+        QTest::keyClicks(form.cmbCol, QString::fromUtf16(typed));
         EXPECT_EQ(form.cmbCol->currentText(), QString::fromUtf16(typed));
         EXPECT_FALSE(form.checkCodeBox(form.cmbCol));
         EXPECT_EQ(form.cmbCol->currentText(), QString::fromUtf16(filled));

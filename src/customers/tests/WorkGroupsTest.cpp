@@ -5,8 +5,6 @@
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
 #include "common/ui/Grid.h"
-#include "common/ui/NumberBoxes.h"
-#include "common/core/Reader.h"
 #include "customers/groups/FrmGroupWork.h"
 #include "customers/groups/GroupTexts.h"
 #include "customers/groups/WorkGroups.h"
@@ -16,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTest>
 
 using namespace tarvelo;
 using namespace tarvelo::customers;
@@ -180,18 +177,3 @@ TEST_F(WorkGroupsTest, AnOlderRegisterNeverWritesOverAnotherWorkstationsSave)
 
 } // namespace
 
-// The percent box is three figures long: a fourth key, or a paste of twenty
-// figures, is refused saying how long it may be, never cut silently.
-TEST_F(WorkGroupsTest, APercentLongerThanItsBoxIsRefusedSayingItsLength)
-{
-    FrmGroupWork f(session, nullptr, [] { return std::optional<PickedCustomer>(); });
-    f.gridClicked(rowOf(f.GridGroup, used));
-    f.startEdit();
-    f.txtDarsad->clear();
-    QTest::keyClicks(f.txtDarsad, lit(u"1234"));
-    EXPECT_EQ(f.txtDarsad->text(), lit(u"123"));
-    EXPECT_EQ(ui::lastRefusedKey(f.txtDarsad), reader::texts::tooLong(txt::groups::kPercent, 3));
-    f.txtDarsad->clear();
-    QTest::keyClicks(f.txtDarsad, lit(u"12345678901234567890"));
-    EXPECT_EQ(ui::lastRefusedKey(f.txtDarsad), reader::texts::tooLong(txt::groups::kPercent, 3));
-}

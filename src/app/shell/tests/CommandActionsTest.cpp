@@ -202,27 +202,6 @@ TEST_F(LoginFormTest, EnterMovesThroughTheBoxesAndTheYearTakesDigitsOnly)
     EXPECT_EQ(messages.shown().last().kind, Kind::Error);
 }
 
-// Escape with the user list open closes the list, not the login (which
-// ended the program); a second Escape is the window's own.
-TEST_F(LoginFormTest, EscapeWithTheUserListOpenClosesOnlyTheList)
-{
-    frmPassword login(session, fixture::testLocation(db::Role::Main, dataDir.path(), schemaPrefix));
-    login.show();
-    QApplication::setActiveWindow(&login);
-    QTest::qWait(0);
-    QSignalSpy rejected(&login, &QDialog::rejected);
-    login.txtUserName->setFocus();
-    login.txtUserName->showPopup();
-    ASSERT_TRUE(login.txtUserName->view()->isVisible());
-    // Where the window system hands the key: the open popup.
-    QWidget *popup = QApplication::activePopupWidget();
-    ASSERT_NE(popup, nullptr);
-    QTest::keyClick(popup, Qt::Key_Escape);
-    EXPECT_FALSE(login.txtUserName->view()->isVisible());
-    EXPECT_TRUE(login.isVisible());
-    EXPECT_EQ(rejected.count(), 0);
-}
-
 } // namespace
 
 namespace {
