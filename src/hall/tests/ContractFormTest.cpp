@@ -618,6 +618,8 @@ TEST_F(ContractFormTest, APackageChosenAfterTheGuestCountIsPricedForThem)
 
 } // namespace
 
+namespace {
+
 // The contract's boxes that fell back to a generic name are named by their
 // captions; the menu line's percent box refuses a fourth figure saying its length.
 TEST_F(ContractFormTest, BoxesAreNamedByTheirCaptionsAndTheirLengthIsSaid)
@@ -641,3 +643,5 @@ TEST_F(ContractFormTest, BoxesAreNamedByTheirCaptionsAndTheirLengthIsSaid)
     EXPECT_EQ(form.txtDarsad->text(), lit(u"123"));
     EXPECT_EQ(ui::lastRefusedKey(form.txtDarsad), reader::texts::tooLong(texts::kMenuLinePercent, 3));
 }
+
+} // namespace

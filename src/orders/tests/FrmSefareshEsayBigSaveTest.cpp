@@ -531,6 +531,8 @@ TEST_F(FrmSefareshEsayBigSaveTest, APriceChangedElsewhereSinceTheOrderWasShownIs
 
 } // namespace
 
+namespace {
+
 // A percent box is as long as its longest value, "99.99": a further key, or
 // twenty figures typed, is refused saying how long it may be (the narrow box
 // showed "123" of "1234" without a word), and a percent above 100 is refused
@@ -563,3 +565,5 @@ TEST_F(FrmSefareshEsayBigSaveTest, APercentLongerThanItsBoxIsRefusedSayingItsLen
         }
     }
 }
+
+} // namespace
