@@ -35,6 +35,9 @@ QComboBox *makeCodeBox(QWidget *parent, const char *name, CodeKind kind, QObject
     box->setProperty(kKindProperty, int(kind));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // The list offers codes, it never finishes one: a code is what was
+    // typed, zero-filled when the box is left ("10" is 010, not 101).
+    box->setCompleter(nullptr);
     ui::codeBox(box->lineEdit());
     ui::watchTyping(box, eventFilter);
     return box;

@@ -94,17 +94,25 @@ void RepCode::dataInitialize()
     }
     const QString noMoeen = lit(u"COALESCE(Moeen, '') = ''"), noTafsili = lit(u"COALESCE(Tafsili, '') = ''");
     QString order;
+    // By description in the Persian order the account picker shows (پ, چ, ژ
+    // and گ in their places), not the raw text order.
+    const auto byName = [this](std::initializer_list<const char16_t *> columns) {
+        QStringList parts;
+        for (const char16_t *c : columns)
+            parts << m_db.persianOrder(QString::fromUtf16(c));
+        return parts.join(lit(u", "));
+    };
     if (!subsidiaries) {
         where += lit(u" AND ") + noMoeen + lit(u" AND ") + noTafsili;
         g2.visible = d.visible = false;
-        order = r.sortByDescription ? lit(u"DescriptionCol") : lit(u"Col");
+        order = r.sortByDescription ? byName({u"DescriptionCol"}) : lit(u"Col");
     } else if (!r.withTafsili) {
         where += lit(u" AND COALESCE(Moeen, '') <> '' AND ") + noTafsili;
         d.visible = false;
-        order = r.sortByDescription ? lit(u"DescriptionCol, DescriptionMoeen") : lit(u"Col, Moeen");
+        order = r.sortByDescription ? byName({u"DescriptionCol", u"DescriptionMoeen"}) : lit(u"Col, Moeen");
     } else {
         where += lit(u" AND COALESCE(Tafsili, '') <> ''");
-        order = r.sortByDescription ? lit(u"DescriptionCol, DescriptionMoeen, DescriptionTafsili") : lit(u"Col, Moeen, Tafsili");
+        order = r.sortByDescription ? byName({u"DescriptionCol", u"DescriptionMoeen", u"DescriptionTafsili"}) : lit(u"Col, Moeen, Tafsili");
     }
     setQuery(m_db, lit(u"SELECT Col, Moeen, Tafsili, DescriptionCol, DescriptionMoeen, DescriptionTafsili FROM AccTotalCode WHERE ") + where +
                        lit(u" ORDER BY ") + order,

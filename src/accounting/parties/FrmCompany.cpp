@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -97,6 +98,8 @@ FrmCompany::FrmCompany(Session &session, int pickRequest, QWidget *parent)
     calendar::attachDateCheck(txtAshkhasBDate);
     ui::selectAllOnFocus(this);
     ui::enterMovesNext(this);
+    // Enter in the last box of the first page opens the second.
+    txtNameEkhtesari->installEventFilter(this);
 
     connect(SSTab2, &QTabWidget::currentChanged, this, [this] { ui::guarded(QStringLiteral(" SSTab2_Click "), [this] { tabChanged(); }); });
     connect(Grid, &QTableWidget::itemSelectionChanged, this, [this] { ui::guarded(QStringLiteral(" Grid_Click "), [this] { gridClicked(); }); });
@@ -120,6 +123,19 @@ FrmCompany::FrmCompany(Session &session, int pickRequest, QWidget *parent)
     });
     cmdSelect->setVisible(m_pickRequest != 0);
     resize(1000, 600);
+}
+
+bool FrmCompany::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtNameEkhtesari && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            SSTab1->setCurrentIndex(1);
+            txtAddress->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QWidget *FrmCompany::buildInstitutions()

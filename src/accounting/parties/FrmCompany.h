@@ -52,6 +52,9 @@ public:
         *txtAshkhasCodeMelli, *txtAshkhasBDate;
     QCheckBox *chkRaked, *chkAshkhasRaked;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QWidget *buildInstitutions();
     QWidget *buildPersons();

@@ -36,6 +36,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -753,6 +754,27 @@ TEST_F(BooksTest, CodeBoxesFillZerosAndRefuseUnknownOrLongCodes)
     form.cmbAzNumber->setEditText(lit(u"1"));
     form.cmbTaNumber->setEditText(lit(u"2"));
     EXPECT_EQ(form.request().range.from, lit(u"1"));
+}
+
+// Typed key by key, a code is what was typed, zero-filled: the box's list
+// completes nothing ("10" stayed 101, "1" a code nobody typed).
+TEST_F(BooksTest, ACodeTypedKeyByKeyIsZeroFilledNotCompletedFromTheList)
+{
+    FrmSelectRep form(session, 21, false, Opener::MainWindow);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.chooseLevel(Level::Moeen);
+    ASSERT_GE(form.cmbCol->findText(lit(u"101")), 0);
+    for (const auto &[typed, filled] : {std::pair{u"10", u"010"}, {u"1", u"001"}}) {
+        SCOPED_TRACE(QString::fromUtf16(typed).toStdString());
+        form.cmbCol->setEditText(QString());
+        form.cmbCol->setFocus();
+        QTest::keyClicks(form.cmbCol, QString::fromUtf16(typed));
+        EXPECT_EQ(form.cmbCol->currentText(), QString::fromUtf16(typed));
+        EXPECT_FALSE(form.checkCodeBox(form.cmbCol));
+        EXPECT_EQ(form.cmbCol->currentText(), QString::fromUtf16(filled));
+        EXPECT_EQ(messages.lastText(), texts::kColMissing);
+    }
 }
 
 // The ledger's heading: from-centre and from-floating code on the code line,

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -225,6 +226,26 @@ TEST_F(ScreensTest, ChartPrintoutPrintsTheAskedDepthOfTheTickedCodes)
     EXPECT_EQ(d.texts("Label47"), QStringList{"كد مركز هزينه"});
 }
 
+// Sorted by description, the printout follows the Persian alphabet, as the
+// account picker does: پ, چ, ژ and گ before ه, not after it.
+TEST_F(ScreensTest, ChartPrintoutByDescriptionFollowsThePersianAlphabet)
+{
+    const ChartService chart(session);
+    const auto yes = [](const QString &) { return true; };
+    ASSERT_FALSE(chart.savePanel(Level::Col, {},
+                                 {{PanelRow::State::New, {}, "101", "هزينه"},
+                                  {PanelRow::State::New, {}, "102", "گردش"},
+                                  {PanelRow::State::New, {}, "103", "پرداختني"},
+                                  {PanelRow::State::New, {}, "104", "بانك"},
+                                  {PanelRow::State::New, {}, "105", "چك"}},
+                                 yes));
+    ChartReportRequest r;
+    r.sortByDescription = true;
+    RepCode layout(mainDb(), 1403, r, "رستوران", "1403/02/10");
+    const report::Document d = report::run(layout);
+    EXPECT_EQ(d.texts("Field1"), (QStringList{"104", "103", "105", "102", "101"}));
+}
+
 TEST_F(ScreensTest, NatureFormLocksMovesWhileEditingAndRechecksAtSave)
 {
     const ChartService chart(session);
@@ -294,6 +315,38 @@ TEST_F(ScreensTest, PartyRegisterPicksAndOffersTheFloatingCode)
     ASSERT_TRUE(plain.currentParty());
     EXPECT_FALSE(plain.currentParty()->inactive);
     EXPECT_EQ(plain.GridAshkhas->rowCount(), 1);
+}
+
+// Typed key by key with Enter after each box: the kind takes only its own
+// text and Enter moves on ("12abcCoGolden Food DistGFD" was stored as the
+// kind); Enter in the short name opens the second page at the address.
+TEST_F(ScreensTest, PartyRegisterEnterWalksTheInstitutionBoxesAndOpensTheSecondPage)
+{
+    parties::FrmCompany form(session, 0);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.SSTab2->setCurrentIndex(0);
+    form.runToolbar(QStringLiteral("New"));
+    ASSERT_EQ(form.state(), parties::FrmCompany::State::Entry);
+    const std::pair<QWidget *, QString> walk[] = {{form.txtOnvan, QStringLiteral("Sherkat")},
+                                                  {form.txtName, QStringLiteral("Zarrin")},
+                                                  {form.cmbNoa, QStringLiteral("12abc")},
+                                                  {form.txtKodEgtesadi, QStringLiteral("Co")},
+                                                  {form.txtOnvanLatyn, QStringLiteral("Golden")},
+                                                  {form.txtNameLatyn, QStringLiteral("Food Dist")},
+                                                  {form.txtNameEkhtesari, QStringLiteral("GFD")}};
+    form.txtOnvan->setFocus();
+    for (const auto &[box, typed] : walk) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused == box || box->isAncestorOf(focused)) << (focused ? focused->objectName().toStdString() : "none");
+        QTest::keyClicks(focused, typed);
+        QTest::keyClick(focused, Qt::Key_Return);
+    }
+    EXPECT_EQ(form.cmbNoa->currentText(), QStringLiteral("12abc"));
+    EXPECT_EQ(form.txtNameEkhtesari->text(), QStringLiteral("GFD"));
+    EXPECT_EQ(form.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), form.txtAddress);
 }
 
 // The party register opened first on one workstation does not write its

@@ -161,7 +161,7 @@ void FrmSelectSanad::build()
     root->addLayout(buttons, 2, 0, 1, 2);
     ui::requireScreen(cmdOpenSanad, lit(u"FrmSanadClose"));
 
-    ui::codeBox(txtSearch);
+    ui::codeBox(txtSearch, texts::kByNumber);
     connect(txtSearch, &QLineEdit::textChanged, this, [this] { ui::guarded(lit(u" txtSearch_Change "), [this] { FilterData(); }); });
     for (QRadioButton *r : {optCode, optDate, optDesc})
         connect(r, &QRadioButton::clicked, this, [this] {
@@ -170,7 +170,7 @@ void FrmSelectSanad::build()
                 ui::textBox(txtSearch);
                 txtSearch->clear();
                 if (optCode->isChecked())
-                    ui::codeBox(txtSearch);
+                    ui::codeBox(txtSearch, texts::kByNumber);
                 FilterData();
             });
         });

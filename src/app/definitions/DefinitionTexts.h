@@ -61,7 +61,6 @@ inline const QString kGoBack = QStringLiteral("بازگشت");
 inline const QString kHeadDesc = QStringLiteral("شرح");
 inline const QString kNeedPriceDesc = QStringLiteral("شرح تعيين نشده است، پس از تعيين آن اطلاعات را ثبت نمائيد");
 inline const QString kNeedPrice = QStringLiteral("قيمت را تعيين نموده و سپس اطلاعات را ثبت نمائيد");
-inline const QString kPriceNotANumber = QStringLiteral("قيمت وارد شده عدد نمي باشد");
 inline const QString kFreeEntry = QStringLiteral("ورود اطلاعات به صورت آزاد");
 inline const QString kWristbandUnknown = QStringLiteral("مچ بند مورد نظر شناسايي نشد");
 inline const QString kCardUnknown = QStringLiteral("کارت مورد نظر شناسايي نشد");

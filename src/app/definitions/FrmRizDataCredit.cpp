@@ -123,7 +123,7 @@ void frmRizData::buildPricesTab(QWidget *tab)
     DescCur->addItems(PlacePrices::categories());
     DescCur->setEditable(false);
     DescCur->setCurrentIndex(-1);
-    CurMahal = namedCreditControl(new ui::AmountEdit(reader::Field{}, tab), "CurMahal");
+    CurMahal = namedCreditControl(new ui::AmountEdit(reader::Field{kLabelAmount}, tab), "CurMahal");
     g->addWidget(new QLabel(kLabelPriceDesc, tab), 0, 0);
     g->addWidget(DescCur, 0, 1);
     g->addWidget(new QLabel(kLabelAmount, tab), 1, 0);

@@ -2,6 +2,7 @@
 #include "app/definitions/DefinitionTexts.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
+#include "common/core/Reader.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -44,10 +45,8 @@ double PlacePrices::readLine(const QString &category, const QString &price) cons
         throw UserRefusal(text::kNeedPriceDesc);
     if (price.trimmed().isEmpty())
         throw UserRefusal(text::kNeedPrice);
-    double amount = 0;
-    if (checkAmount(price, &amount) != AmountCheck::Ok)
-        throw UserRefusal(text::kPriceNotANumber);
-    return amount;
+    // Read as the box reads it, named by its label ("0.5" is no whole rial).
+    return reader::amount(price, reader::Field{text::kLabelAmount}).orRefuse();
 }
 
 qint64 PlacePrices::insert(qint64 placeCode, const QString &category, const QString &price) const

@@ -213,8 +213,7 @@ inline const QString kRestaurantNameEmpty = QStringLiteral("نام رستورا�
 inline const QString kOk = QStringLiteral("تاييد");
 inline const QString kCancel = QStringLiteral("انصراف");
 // A number box of the software settings holding a text that is not a number.
-inline const QString kNotANumber = QStringLiteral("مقدار وارد شده عدد نمي باشد");
 // The caption-less number box of the software tab, as its refusals name it.
-inline const QString kTxt01Name = QStringLiteral("مقدار");
+inline const QString kTxt01Name = kCap_chk04; // the switch the value belongs to
 
 } // namespace tarvelo::app::settings::texts

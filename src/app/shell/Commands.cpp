@@ -79,7 +79,8 @@ const QVector<Command> &commandTable()
     C(u"RepAcc"_s, u"گزارشات حسابداري"_s).menu(u"Acc"_s).needs(17, 3).set(u"HazinehaFormMode"_s, 2).opens(u"FrmHazineha"_s, Show::Modal),
     C(u"AccSode"_s, u"گزارش سود و زيان"_s).menu(u"Acc"_s),
     C(u"RepPeyk"_s, u"گزارش و تسويه پيک"_s).menu(u"Acc"_s).needs(19, 3).set(u"PeykFormMode"_s, 2).opens(u"frmPeyk"_s, Show::Modeless),
-    C(u"RepChk"_s, u"گزارش و چک"_s).menu(u"Acc"_s),
+    // The cheques and their reports, as the list command "Check" opens them.
+    C(u"RepChk"_s, u"گزارش و چک"_s).menu(u"Acc"_s).needs(16, 3).opens(u"frmDaryaftany"_s, Show::Modal),
     C(u"AccCode"_s, u"تعريف كدينگ"_s).menu(u"AccPish/AccAmaliyat"_s).needs(16, 3).opens(u"FrmAccCode"_s, Show::Modal),
     C(u"AccSanad"_s, u"ايجاد سند حسابداري"_s).menu(u"AccPish/AccAmaliyat"_s).needs(16, 4).setBeforeCheck(u"RequestCode"_s, 11).set(u"IsFinalVoucherMode"_s, 0).set(u"IsNewMode"_s, -1).set(u"IsEditMode"_s, 0).set(u"IsViewMode"_s, 0).set(u"IsDeleteMode"_s, 0).opens(u"frmSanad"_s, Show::Modal).refusal(u"امكان ايجاد سند براي كاربر جاري وجود ندارد"_s),
     C(u"AccSelect"_s, u"عمليات بر روي اسناد"_s).menu(u"AccPish/AccAmaliyat"_s).needs(16, 3).setBeforeCheck(u"RequestCode"_s, 11).set(u"IsFinalVoucherMode"_s, 0).set(u"IsNewMode"_s, 0).set(u"IsEditMode"_s, 0).set(u"IsViewMode"_s, -1).set(u"IsDeleteMode"_s, 0).opens(u"FrmSelectSanad"_s, Show::Modal).touch(u"optView"_s, Touch::Check).refusal(u"امكان ديدن سند براي كاربر جاري وجود ندارد"_s),

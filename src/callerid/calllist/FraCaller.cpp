@@ -1,3 +1,4 @@
+#include "common/serial/SerialPort.h"
 #include "callerid/calllist/FraCaller.h"
 
 #include "callerid/core/CallerIdTexts.h"
@@ -266,14 +267,16 @@ void FraCaller::startReader(bool onOpening)
         m_reader->start(Text4->text().toInt(), portSettings, kind, m_settings->bps,
                         NumberRules{Text1->text(), Text2->text(), Text3->text().toInt()});
     } catch (const AppError &e) {
-        if (e.number() != 8002)
+        if (e.number() != serial::kPortInvalid && e.number() != serial::kPortBusy)
             throw;
         paint(cmdCallerID, kFailed);
-        // Opening the form tells it once a run; the button every time.
+        // A port another program holds is busy, not invalid. Opening the
+        // form tells it once a run; the button every time.
+        const QString why = e.number() == serial::kPortBusy ? e.description() : texts::kInvalidPort;
         if (onOpening)
-            ui::reportDeviceOnce(QStringLiteral("callerid:") + Text4->text(), texts::kInvalidPort);
+            ui::reportDeviceOnce(QStringLiteral("callerid:") + Text4->text(), why);
         else
-            ui::Messages::refuse(texts::kInvalidPort);
+            ui::Messages::refuse(why);
         return;
     }
     paint(cmdCallerID, kRunning);

@@ -1,3 +1,4 @@
+#include "common/serial/SerialPort.h"
 #include "callerid/console/FrmCallerID.h"
 
 #include "callerid/console/CallerSettingsPanel.h"
@@ -250,7 +251,9 @@ void FrmCallerID::startDevices(const CallerIdSettings &s)
         } catch (const AppError &e) {
             if (e.number() == 8015)
                 ui::Messages::refuse(ct::kPortNotRecognised);
-            showStatus(label, e.number() == 8002 ? badPort : off, kError);
+            else if (e.number() == serial::kPortBusy)
+                note(e.description()); // held by another program, not a bad port
+            showStatus(label, e.number() == serial::kPortInvalid ? badPort : off, kError);
         }
     };
     open(m_one, s.port1, lblVazeyat, ct::kOneActive, ct::kOneInactive, ct::kOneInactiveBadPort);

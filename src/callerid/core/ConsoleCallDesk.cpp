@@ -1,5 +1,6 @@
 #include "callerid/core/ConsoleCallDesk.h"
 
+#include "callerid/core/CallLogWriter.h"
 #include "callerid/core/ConsoleTexts.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
@@ -49,7 +50,9 @@ ConsoleCall ConsoleCallDesk::prepare(const QString &line, const QString &number,
             }
         } catch (const AppError &e) {
             call.customer.reset();
-            call.lookupError = QString::number(e.number()) + QStringLiteral("  ") + e.description();
+            // In Persian, as the error box says it: not the engine's English
+            // ("database is locked").
+            call.lookupError = QString::number(e.number()) + QStringLiteral("  ") + failureDescription(e);
         }
     }
 

@@ -413,6 +413,20 @@ TEST_F(ConsoleTest, CallDeskLooksUpByHostKindAndLogsEveryCall)
     EXPECT_THROW(handle(ConsoleCallDesk(callerDb(), mainDb(), restaurant), "1", "12345678", CallSource::DeviceOne), AppError);
 }
 
+// A lookup the engine refuses (a locked, or here an older, host database)
+// is noted in Persian, as the error box words it, not in the engine's English.
+TEST_F(ConsoleTest, AFailedLookupIsNotedInPersian)
+{
+    CallerIdSettings store;
+    store.linkCustomers = true;
+    store.hostKind = ct::kHostStore; // its customer table is missing from this host
+    const ConsoleCall call = ConsoleCallDesk(callerDb(), mainDb(), store).prepare(lit(u"1"), lit(u"22223333"), CallSource::DeviceOne);
+    ASSERT_FALSE(call.lookupError.isEmpty());
+    EXPECT_FALSE(call.customer);
+    for (const QChar c : call.lookupError)
+        EXPECT_FALSE(c.isLetter() && c.unicode() < 0x80) << call.lookupError.toStdString();
+}
+
 TEST_F(ConsoleTest, DialledNumbersOnABarredPrefixCutTheLineOnItsOwnBox)
 {
     fixture::PtyPair one, two;

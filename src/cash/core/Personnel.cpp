@@ -55,7 +55,7 @@ db::ColumnValues valuesOf(const Person &p)
             {QStringLiteral("FatherNamePer"), p.fatherName},
             {QStringLiteral("MahalPer"), p.birthPlace},
             {QStringLiteral("IdShenasnameh"), p.birthCertificate},
-            {QStringLiteral("DateStart"), p.dateStart},
+            {QStringLiteral("DateStart"), calendar::readDate(p.dateStart, txt::kLblPerDateStart.trimmed(), false).stored},
             {QStringLiteral("Semat"), p.position},
             {QStringLiteral("AddressPer"), p.address},
             {QStringLiteral("TelPer"), p.barcode},

@@ -132,6 +132,23 @@ TEST_F(RegistersTest, PersonnelChecksSaveFieldsInOrder)
         EXPECT_EQ(Personnel::validate(c.p), c.message);
 }
 
+// A start date typed unpadded is stored as yyyy/mm/dd, so it sorts and
+// compares as a date, on an add and on an edit.
+TEST_F(RegistersTest, APersonsStartDateIsStoredPadded)
+{
+    Personnel staff(session);
+    Person p;
+    p.codeText = QStringLiteral("7");
+    p.lastName = QStringLiteral("رضايي");
+    p.dateStart = QStringLiteral("1405/9/1");
+    p.position = QStringLiteral("صندوقدار");
+    const qint64 id = staff.add(p);
+    EXPECT_EQ(staff.byId(id)->dateStart, QStringLiteral("1405/09/01"));
+    p.dateStart = QStringLiteral("۱۴۰۵/۱۰/۲");
+    staff.update(id, p, staff.stampOf(id));
+    EXPECT_EQ(staff.byId(id)->dateStart, QStringLiteral("1405/10/02"));
+}
+
 TEST_F(RegistersTest, PersonnelOrderCouriersBarcodeAndDeleteGuards)
 {
     Personnel staff(session);

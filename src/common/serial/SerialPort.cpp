@@ -53,6 +53,11 @@ LineSettings LineSettings::parse(const QString &text)
     return s;
 }
 
+namespace texts {
+QString portBusy() { return QStringLiteral("درگاه در اختيار برنامه ديگري است؛ آن برنامه را ببنديد و دوباره امتحان كنيد"); }
+QString portInvalid() { return QStringLiteral("درگاه وارد شده معتبر نمي باشد"); }
+} // namespace texts
+
 SerialLine::SerialLine() = default;
 SerialLine::~SerialLine() { close(); }
 
@@ -62,7 +67,8 @@ void SerialLine::open(const QString &device, const LineSettings &s)
     auto port = std::make_unique<QSerialPort>();
     port->setPortName(device);
     if (!port->open(QIODevice::ReadWrite))
-        throw AppError(8002, QStringLiteral("Invalid port number (%1): %2").arg(device, port->errorString()));
+        throw AppError(port->error() == QSerialPort::PermissionError ? kPortBusy : kPortInvalid,
+                       port->error() == QSerialPort::PermissionError ? texts::portBusy() : texts::portInvalid());
     if (!port->setBaudRate(s.baud) || !port->setParity(s.parity) || !port->setDataBits(s.dataBits) || !port->setStopBits(s.stopBits)
         || !port->setFlowControl(QSerialPort::NoFlowControl)) {
         const QString why = port->errorString();

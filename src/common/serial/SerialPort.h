@@ -26,7 +26,18 @@ struct LineSettings {
     static LineSettings parse(const QString &text); // throws AppError on a bad text
 };
 
-// One open serial line. Opening failures throw AppError with the system's reason.
+// Why a port did not open, as the user reads it.
+namespace texts {
+// 8005: another program holds the port (its lock).
+QString portBusy();
+// 8002: no such port, or one that cannot be opened.
+QString portInvalid();
+} // namespace texts
+inline constexpr int kPortBusy = 8005;
+inline constexpr int kPortInvalid = 8002;
+
+// One open serial line. Opening failures throw AppError in Persian: 8005
+// when another program holds the port, 8002 for any other failure.
 class SerialLine {
 public:
     SerialLine();

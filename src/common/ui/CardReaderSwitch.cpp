@@ -10,8 +10,13 @@
 namespace tarvelo::ui {
 
 namespace {
-constexpr int kInvalidPort = 8002;
+constexpr int kInvalidPort = serial::kPortInvalid;
 const QString kInvalidPortText = QStringLiteral("پورت وارد شده براي دستگاه کارت خوان معتبر نمي باشد");
+// Held by another program: not an invalid port.
+QString busyText(int port)
+{
+    return QStringLiteral("درگاه COM%1 كارت خوان در اختيار برنامه ديگري است؛ آن برنامه را ببنديد و دوباره امتحان كنيد").arg(port);
+}
 
 // Ours: a port the caller-ID box reads, and a reader that did not open.
 QString takenText(int port)
@@ -42,7 +47,9 @@ bool openCardReader(serial::CardReader &reader, int oldPortNumber, bool taken)
         return true;
     } catch (const AppError &e) {
         reader.close();
-        if (e.number() == kInvalidPort)
+        if (e.number() == serial::kPortBusy)
+            Messages::refuse(busyText(oldPortNumber));
+        else if (e.number() == kInvalidPort)
             Messages::refuse(kInvalidPortText);
         else
             Messages::error(e.number(), kBlankLabel, e.description());
@@ -69,7 +76,9 @@ bool startReaderQuietly(int oldPortNumber, bool taken, const std::function<void(
         open();
         return true;
     } catch (const AppError &e) {
-        reportOnce(e.number() == kInvalidPort ? kInvalidPortText : notOpenedText(oldPortNumber));
+        reportOnce(e.number() == serial::kPortBusy ? busyText(oldPortNumber)
+                   : e.number() == kInvalidPort    ? kInvalidPortText
+                                                   : notOpenedText(oldPortNumber));
         return false;
     }
 }

@@ -44,12 +44,16 @@ public:
         if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
             return false;
         if (auto *w = qobject_cast<QWidget *>(watched)) {
+            // An editable combo box and its line edit are one box.
+            if (auto *combo = qobject_cast<QComboBox *>(w->parentWidget()); combo && combo->lineEdit() == w)
+                w = combo;
             if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->view() && combo->view()->isVisible())
                 return false;
-            // Same as Tab: the next widget in the window's focus chain.
+            // Same as Tab: the next widget in the window's focus chain, past
+            // the box's own parts (a combo box's line edit).
             if (QWidget *next = w->nextInFocusChain(); next && next != w) {
                 QWidget *n = next;
-                while (n != w && !(n->focusPolicy() & Qt::TabFocus && n->isEnabled() && n->isVisible()))
+                while (n != w && (!(n->focusPolicy() & Qt::TabFocus && n->isEnabled() && n->isVisible()) || w->isAncestorOf(n)))
                     n = n->nextInFocusChain();
                 n->setFocus(Qt::TabFocusReason);
             }

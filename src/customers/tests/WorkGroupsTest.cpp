@@ -176,3 +176,4 @@ TEST_F(WorkGroupsTest, AnOlderRegisterNeverWritesOverAnotherWorkstationsSave)
 }
 
 } // namespace
+

@@ -18,6 +18,9 @@
 
 namespace tarvelo::hall {
 
+namespace {
+const QString kOtherCosts = QStringLiteral("هزينه خدمات");
+} // namespace
 
 ContractPricingPanel::ContractPricingPanel(QWidget *parent) : QWidget(parent)
 {
@@ -46,11 +49,13 @@ ContractPricingPanel::ContractPricingPanel(QWidget *parent) : QWidget(parent)
     MablaqMandeh = edit("MablaqMandeh");
     // The amount received comes from the receipts.
     MablaghDaryafti->setReadOnly(true);
-    for (QLineEdit *e : {DarsadService, DarsadPishbini})
-        ui::amountBox(e, reader::Field{});
+    // Named as the save names them; the costs as their printout does.
+    ui::amountBox(DarsadService, reader::Field{texts::kServicePercentBox});
+    ui::amountBox(DarsadPishbini, reader::Field{texts::kForecastPercentBox});
+    ui::amountBox(MablaqSayer, reader::Field{kOtherCosts});
     // Amount boxes let through what the shared reader takes ("1.500.000",
     // "۱٬۵۰۰"); the separators in them come from the recompute.
-    for (QLineEdit *e : {MablaqInter, MablaqSrevice, MablaqSayer, MablaqPazirayee, MablaghPishbini, MablaqTakhfif, MablaqTakhfifPer,
+    for (QLineEdit *e : {MablaqInter, MablaqSrevice, MablaqPazirayee, MablaghPishbini, MablaqTakhfif, MablaqTakhfifPer,
                          MablaqTakhfifCo, MablaqCol, Maliyat3, MablaqGhbelP, MablaqPish, MablaghMarjoee, MablaqMandeh})
         ui::amountBox(e, reader::Field{});
     chkMaliyat3Calc = ui::named(new QCheckBox(lit(u"محاسبه ماليات بر ارزش افزوده"), this), "chkMaliyat3Calc");

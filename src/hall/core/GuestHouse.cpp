@@ -497,6 +497,8 @@ GuestCheck GuestHouseService::validate(const GuestCompanion &c)
         return {GuestField::NationalCode, t::kNationalCodeMissing};
     if (c.relation.isEmpty())
         return {GuestField::Relation, t::kRelationMissing};
+    if (const calendar::DateReading birth = calendar::readDate(c.birthDate, t::kBirthDate, false); !birth.ok())
+        return {GuestField::Date, birth.refusal};
     return {};
 }
 
@@ -532,7 +534,7 @@ db::Loaded GuestHouseService::writeCompanion(qint64 stayId, GuestCompanion &c, c
                                {lit(u"NameHamrah"), c.name},
                                {lit(u"CodeMelliHamrah"), c.nationalCode},
                                {lit(u"ShomareShHamrah"), c.birthCertificate},
-                               {lit(u"DateTavalodHamrah"), c.birthDate},
+                               {lit(u"DateTavalodHamrah"), calendar::readDate(c.birthDate, t::kBirthDate, false).stored},
                                {lit(u"NesbatHamrah"), c.relation},
                                {lit(u"DescHamrah"), c.notes}};
     const db::Database &db = m_session.main();

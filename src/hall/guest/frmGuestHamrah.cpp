@@ -1,5 +1,6 @@
 #include "hall/guest/frmGuestHamrah.h"
 #include "common/text/Literal.h"
+#include "common/calendar/DateCheck.h"
 #include "hall/common/ShownRecord.h"
 #include "hall/core/GuestTexts.h"
 
@@ -39,6 +40,7 @@ frmGuestHamrah::frmGuestHamrah(Session &session, qint64 stayId, QWidget *parent)
     CodeMelliHamrah = named(new QLineEdit(this), "CodeMelliHamrah");
     ShomareShHamrah = named(new QLineEdit(this), "ShomareShHamrah");
     DateTavalodHamrah = named(new QLineEdit(this), "DateTavalodHamrah");
+    calendar::dateBox(DateTavalodHamrah, t::kBirthDate);
     NesbatHamrah = named(new QLineEdit(this), "NesbatHamrah");
     DescHamrah = named(new QPlainTextEdit(this), "DescHamrah");
     DescHamrah->setMaximumHeight(80);
@@ -172,7 +174,11 @@ void frmGuestHamrah::saveCompanion()
                      DescHamrah->toPlainText()};
     if (const GuestCheck check = GuestHouseService::validate(c)) {
         ui::Messages::warning(check.text);
-        (check.field == GuestField::Name ? NameHamrah : check.field == GuestField::NationalCode ? CodeMelliHamrah : NesbatHamrah)->setFocus();
+        (check.field == GuestField::Name           ? NameHamrah
+         : check.field == GuestField::NationalCode ? CodeMelliHamrah
+         : check.field == GuestField::Date         ? DateTavalodHamrah
+                                                   : NesbatHamrah)
+            ->setFocus();
         return;
     }
     // The new row's identity comes from its own insert, so a companion another

@@ -20,6 +20,7 @@
 #include "common/ui/ScreenRegistry.h"
 #include "common/calendar/DateCheck.h"
 #include "common/ui/Screens.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/record/RecordController.h"
 
 #include <QAction>
@@ -613,6 +614,34 @@ TEST_F(ContractFormTest, APackageChosenAfterTheGuestCountIsPricedForThem)
     EXPECT_EQ(stored.menu, lit(u"منوي نقره اي"));
     EXPECT_EQ(stored.menuAmount, 10000000);
     EXPECT_EQ(stored.amounts.payable, 10954500); // 10,050,000 and 9 %
+}
+
+} // namespace
+
+namespace {
+
+// The contract's boxes that fell back to a generic name are named by their
+// captions; the menu line's percent box refuses a fourth figure saying its length.
+TEST_F(ContractFormTest, BoxesAreNamedByTheirCaptionsAndTheirLengthIsSaid)
+{
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    const std::pair<QLineEdit *, QString> boxes[] = {{form.DarsadService, texts::kServicePercentBox},
+                                                     {form.DarsadPishbini, texts::kForecastPercentBox},
+                                                     {form.MablaqSayer, lit(u"هزينه خدمات")}};
+    for (const auto &[box, caption] : boxes) {
+        SCOPED_TRACE(caption.toStdString());
+        box->setEnabled(true);
+        box->clear();
+        QTest::keyClicks(box, lit(u"12a"));
+        EXPECT_EQ(ui::lastRefusedKey(box), ui::texts::refusedKey(caption, lit(u"a")));
+        box->setText(lit(u"-5"));
+        EXPECT_EQ(ui::boxRefusal(box), reader::texts::negative(caption));
+    }
+    form.txtDarsad->setEnabled(true);
+    form.txtDarsad->clear();
+    QTest::keyClicks(form.txtDarsad, lit(u"1234"));
+    EXPECT_EQ(form.txtDarsad->text(), lit(u"123"));
+    EXPECT_EQ(ui::lastRefusedKey(form.txtDarsad), reader::texts::tooLong(texts::kMenuLinePercent, 3));
 }
 
 } // namespace

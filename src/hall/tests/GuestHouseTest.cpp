@@ -176,6 +176,9 @@ TEST_F(GuestHouseTest, CompanionsAreCheckedListedByNameAndKeptAsTyped)
         {{0, {}, lit(u"1"), {}, {}, lit(u"همسر"), {}}, t::kNameMissing},
         {{0, lit(u"زهرا"), {}, {}, {}, lit(u"همسر"), {}}, t::kNationalCodeMissing},
         {{0, lit(u"زهرا"), lit(u"1"), {}, {}, {}, {}}, t::kRelationMissing},
+        // A birth date is a real day, as every other date box takes it.
+        {{0, lit(u"زهرا"), lit(u"1"), {}, lit(u"1405/13/45"), lit(u"همسر"), {}}, calendar::badDateRefusal(t::kBirthDate)},
+        {{0, lit(u"زهرا"), lit(u"1"), {}, lit(u"سیزده"), lit(u"همسر"), {}}, calendar::badDateRefusal(t::kBirthDate)},
         {{0, lit(u" "), lit(u" "), {}, {}, lit(u" "), {}}, {}}, // blanks are not empty
     };
     for (auto [c, text] : cases)
@@ -183,7 +186,7 @@ TEST_F(GuestHouseTest, CompanionsAreCheckedListedByNameAndKeptAsTyped)
     const qint64 blanks = service.companions(g.id).front().id;
     service.removeCompanion(blanks, service.loadCompanion(blanks)->loaded);
 
-    GuestCompanion b{0, lit(u"بهرام"), lit(u"ab12"), lit(u"12"), lit(u"سیزده"), lit(u"پسر"), lit(u"یادداشت")};
+    GuestCompanion b{0, lit(u"بهرام"), lit(u"ab12"), lit(u"12"), lit(u"1380/5/9"), lit(u"پسر"), lit(u"یادداشت")};
     GuestCompanion z{0, lit(u"زهرا"), lit(u"0012345678"), {}, {}, lit(u"همسر"), {}};
     GuestCompanion a{0, lit(u"آرش"), lit(u"0011111111"), {}, {}, lit(u"برادر"), {}};
     const db::Loaded zAt = service.insertCompanion(g.id, z);
@@ -194,7 +197,7 @@ TEST_F(GuestHouseTest, CompanionsAreCheckedListedByNameAndKeptAsTyped)
     EXPECT_EQ(list[0].name, lit(u"آرش"));
     EXPECT_EQ(list[1].name, lit(u"بهرام"));
     EXPECT_EQ(list[1].nationalCode, lit(u"ab12"));
-    EXPECT_EQ(list[1].birthDate, lit(u"سیزده"));
+    EXPECT_EQ(list[1].birthDate, lit(u"1380/05/09")); // stored as yyyy/mm/dd
     EXPECT_EQ(list[2].id, z.id);
 
     z.relation = lit(u"مادر");

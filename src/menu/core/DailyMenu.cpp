@@ -30,9 +30,10 @@ std::optional<Refusal> DailyMenuService::save(const DailyRow &row, qint64 rowId,
     if (row.date.isEmpty())
         return Refusal{texts::kDateMissing};
     // A real Jalali day, stored as yyyy/mm/dd so the list sorts by it.
-    const QString date = calendar::normalisedJalali(row.date);
-    if (date.isEmpty())
-        return Refusal{calendar::badDateRefusal(texts::kDate)};
+    const calendar::DateReading read = calendar::readDate(row.date, texts::kServeDate);
+    if (!read.ok())
+        return Refusal{read.refusal};
+    const QString date = read.stored;
     if (rowId == 0) {
         const qint64 id = m_db.insert(lit(u"Res_tblGhazaDate"),
                                       {{lit(u"txtDateGhaza"), date}, {lit(u"lblCode"), row.code}, {lit(u"lblName"), row.name}},

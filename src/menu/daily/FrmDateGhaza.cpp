@@ -50,7 +50,7 @@ FrmDateGhaza::FrmDateGhaza(const Session &session, QWidget *parent) : QDialog(pa
     GridData = make(new QTableWidget(this), "GridData");
     lblCode = make(new QLabel(this), "lblCode");
     lblName = make(new QLabel(this), "lblName");
-    txtDateGhaza = make(new calendar::DateEdit(QString(), this), "txtDateGhaza");
+    txtDateGhaza = make(new calendar::DateEdit(texts::kServeDate, this), "txtDateGhaza");
     txtTedad = make(new ui::QuantityEdit(reader::Field{QString(), true, false, 3}, this), "txtTedad");
     cmdDateGhaza = make(new QPushButton(lit(u"..."), this), "cmdDateGhaza");
     cmdNew = make(new QPushButton(texts::kNew, this), "cmdNew");

@@ -161,7 +161,7 @@ TEST_F(RecipesTest, DailyMenuInsertsAndEditsOrSaysWhyNot)
     for (const char *bad : {"1405/13/40", "1403/12/31", "1403/1", "abc", "1405/0/10"}) {
         const auto r = daily.save({lit(u"3"), lit(u"كباب"), QString::fromUtf8(bad)}, 0);
         ASSERT_TRUE(r) << bad;
-        EXPECT_EQ(r->text, calendar::badDateRefusal(texts::kDate)) << bad;
+        EXPECT_EQ(r->text, calendar::badDateRefusal(texts::kServeDate)) << bad << " " << r->text.toStdString();
         EXPECT_TRUE(daily.save({lit(u"3"), lit(u"كباب"), QString::fromUtf8(bad)}, id)) << bad;
     }
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGhazaDate")).toInt(), 2);

@@ -19,6 +19,7 @@
 #include "orders/core/OrderTexts.h"
 #include "orders/core/TabletLists.h"
 #include "orders/main/CardReaderPort.h"
+#include "common/ui/CardReaderSwitch.h"
 #include "orders/print/PrintDispatch.h"
 
 #include <QComboBox>
@@ -198,7 +199,9 @@ void frmTablet600::load()
         m_cardReader = new CardReaderPort(this);
         m_cardReader->orderOpen = [this] { return m_orderOpen; };
         m_cardReader->swiped = [this](const QString &id) { ui::guarded(lit(u" "), [this, &id] { cardSwiped(id); }); };
-        m_cardReader->open();
+        // A port another program holds is said once, in Persian; the
+        // canteen works without the reader.
+        ui::startReaderQuietly(1, false, [this] { m_cardReader->open(); });
     }
 }
 

@@ -7,6 +7,7 @@
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/NumberBoxes.h"
 #include "orders/classic/ClassicTexts.h"
 #include "orders/classic/ClassicWidgets.h"
 #include "orders/core/OrderNumbers.h"
@@ -85,10 +86,17 @@ ClassicAmountsPanel::ClassicAmountsPanel(Session &session, QWidget *parent)
         QLineEdit *b = m_chain[i];
         QLineEdit *next = m_chain[(i + 1) % m_chain.size()];
         connect(b, &QLineEdit::returnPressed, next, [next] { next->setFocus(); });
-        connect(b, &QLineEdit::editingFinished, this, [this] {
+        connect(b, &QLineEdit::editingFinished, this, [this, b] {
             ui::guarded(lit(u" SumMasterSub "), [&] {
-                if (isEntering())
-                    recalculate();
+                if (!isEntering())
+                    return;
+                // Refused on leaving, naming the box, as the other order forms do.
+                if (const QString why = ui::boxRefusal(b); !why.isEmpty()) {
+                    ui::Messages::refuse(why);
+                    ui::focusBackAfterRefusal(b);
+                    return;
+                }
+                recalculate();
             });
         });
     }

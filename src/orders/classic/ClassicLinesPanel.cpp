@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QKeyEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -124,6 +125,9 @@ ClassicLinesPanel::ClassicLinesPanel(MenuLookup &menu, QWidget *parent)
                             GridPrice->rowHeight(0) + GridPrice->rowHeight(1) + 2 * GridPrice->frameWidth());
     GridPrice->hide();
     connect(GridPrice, &QTableWidget::cellClicked, this, [this](int row, int) { ui::guarded(ui::kBlankLabel, [&] { choosePrice(row); }); });
+    // The keyboard chooses as the mouse does: the arrows move between the
+    // two prices, Enter writes the line with the one chosen.
+    GridPrice->installEventFilter(this);
 }
 
 QList<QWidget *> ClassicLinesPanel::editorBoxes() const
@@ -237,6 +241,26 @@ bool ClassicLinesPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == GridMasterSub->viewport() && event->type() == QEvent::Resize)
         placeEditor();
+    if (watched == GridPrice && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            m_priceRow = key->key() == Qt::Key_Up ? 0 : 1;
+            GridPrice->selectRow(m_priceRow);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            ui::guarded(ui::kBlankLabel, [&] { choosePrice(m_priceRow); });
+            return true;
+        case Qt::Key_Escape:
+            GridPrice->hide();
+            cmbSabtGridTedad->setFocus();
+            return true;
+        default:
+            break;
+        }
+    }
     return QGroupBox::eventFilter(watched, event);
 }
 
@@ -364,8 +388,9 @@ void ClassicLinesPanel::commitLine()
         GridPrice->show();
         GridPrice->raise();
         GridPrice->setFocus();
-        if (!GridPrice->currentItem())
-            GridPrice->selectRow(0);
+        // Each line starts on the menu price; the arrows move to the other.
+        m_priceRow = 0;
+        GridPrice->selectRow(0);
         return;
     }
     writeLine(item->salePrice);

@@ -78,6 +78,7 @@ private:
     MenuLookup &m_menu;
     QVector<OrderLine> m_lines; // the grid's rows, the row in entry included
     int m_row = 0;
+    int m_priceRow = 0; // the price the chooser stands on (0 menu, 1 special)
 };
 
 } // namespace tarvelo::orders::classic

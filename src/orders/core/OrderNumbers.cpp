@@ -50,6 +50,47 @@ reader::Reading typedQuantity(const QString &text, const QString &box)
 }
 
 namespace {
+
+bool startsWithMinus(const QString &text)
+{
+    const QString t = text.trimmed();
+    return t.startsWith(QLatin1Char('-')) || t.startsWith(QChar(0x2212));
+}
+
+// A quantity on its way ("", "0", "0.", "2.", a sign so far): the next key
+// tells whether it is one.
+bool quantityStillTyped(const QString &text)
+{
+    if (const QString t = text.trimmed(); t == QLatin1String("-") || t == QLatin1String("+") || t == QString(QChar(0x2212)))
+        return true;
+    reader::Field f{texts::kHeadQuantity};
+    f.required = false;
+    f.decimals = 3;
+    f.most = kLargestQuantity;
+    const reader::Reading whole = reader::quantity(text, f);
+    if (whole.ok())
+        return whole.value == 0;
+    QString t = text.trimmed();
+    if (t.isEmpty() || !(t.endsWith(QLatin1Char('.')) || t.endsWith(QLatin1Char('/')) || t.endsWith(QChar(0x066B))))
+        return false;
+    t.chop(1);
+    return !t.trimmed().isEmpty() && reader::quantity(t, f).ok();
+}
+
+} // namespace
+
+LineQuantityReading lineQuantity(const QString &text, bool done)
+{
+    LineQuantityReading out;
+    const reader::Reading r = typedQuantity(text, texts::kHeadQuantity);
+    if (r.ok())
+        out.quantity = r.value;
+    else if (done || !quantityStillTyped(text))
+        out.refusal = startsWithMinus(text) ? reader::texts::negative(texts::kHeadQuantity) : r.refusal;
+    return out;
+}
+
+namespace {
 reader::Field codeField(const QString &name, bool required)
 {
     reader::Field field{name};

@@ -26,6 +26,17 @@ reader::Reading typedAmount(const QString &text, const QString &box, bool negati
 // at most kLargestQuantity.
 reader::Reading typedQuantity(const QString &text, const QString &box);
 
+// A line's quantity box as it is typed: the quantity when the text reads as
+// one; nothing while the text is on its way to one ("", "-", "0", "2.") and
+// the box is not left (`done`): the line keeps its quantity; else the refusal
+// (a negative quantity, a barcode, letters pasted), the line keeping its
+// quantity too.
+struct LineQuantityReading {
+    std::optional<double> quantity;
+    QString refusal;
+};
+LineQuantityReading lineQuantity(const QString &text, bool done);
+
 // A customer, place or table code typed into a box, as the shared reader
 // reads it: a whole number, digits of any script; nothing for an empty box or
 // a text the reader refuses ("12abc", "0.5", "-3"), so such a text is never

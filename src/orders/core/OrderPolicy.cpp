@@ -69,6 +69,7 @@ ScreenPolicy ScreenPolicy::simple()
     p.settleToggleFollowsState = true;
     p.touchItemButtons = 26;
     p.busyCallWarns = true;
+    p.unregisteredCallWarns = true;
     p.touchItemsByCode = true;
     return p;
 }

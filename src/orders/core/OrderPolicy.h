@@ -90,6 +90,9 @@ struct ScreenPolicy {
     // A call taken while a new order with a code is being entered is
     // refused with a warning instead of opening another order window.
     bool busyCallWarns = false;
+    // A call from a caller not in the register is refused with a warning
+    // instead of starting an order for the default customer.
+    bool unregisteredCallWarns = false;
     // How many item buttons the touch panel shows for a category.
     int touchItemButtons = 32;
     // The touch panel lists a category's items by code instead of by their

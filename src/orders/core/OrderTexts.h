@@ -174,6 +174,7 @@ inline const QString kOskNotStarted = QStringLiteral("برنامه صفحه كل
 inline const QString kCapCreditReceived = QStringLiteral("دريافت اعتباري");
 inline const QString kCapCashReceived = QStringLiteral("دريافت نقدي");
 // A call taken while a new order with a code is being entered (simple form).
+inline const QString kCallNotRegistered = QStringLiteral("تماس انتخابي داراي اشتراك تعريف شده نمي باشد");
 inline const QString kOrderInProgress = QStringLiteral("يك سفارش در حال ثبت وجود داشته؛ امكان ايجاد سفارش جديد وجود ندارد");
 // A negative amount left in a box at the save; %1 is the box's caption.
 inline const QString kNegativeInBox = QStringLiteral("مبلغ منفي در كادر «%1» قابل قبول نمي باشد");

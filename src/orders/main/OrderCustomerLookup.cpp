@@ -289,7 +289,8 @@ void OrderCustomerLookup::takeCall(const callerid::ListedCall &call, callerid::F
 {
     QComboBox *cmbSabtCode = m_parts.header->cmbSabtCode;
     QLineEdit *txtAddress = m_parts.header->txtAddress;
-    switch (callerid::takeCallAction(m_parts.newMode, readNumber(cmbSabtCode->currentText()), m_parts.draft.hasItems())) {
+    const callerid::TakeCallAction action = callerid::takeCallAction(m_parts.newMode, readNumber(cmbSabtCode->currentText()), m_parts.draft.hasItems());
+    switch (action) {
     case callerid::TakeCallAction::OpenAnotherForm:
         // The simple form has one order window: the call waits in the list.
         if (m_parts.draft.policy().busyCallWarns) {
@@ -302,11 +303,16 @@ void OrderCustomerLookup::takeCall(const callerid::ListedCall &call, callerid::F
     case callerid::TakeCallAction::Ignore:
         return;
     case callerid::TakeCallAction::StartNewAndTake:
-        beginOrder();
-        break;
     case callerid::TakeCallAction::TakeHere:
         break;
     }
+    // No order for the default customer on a call nobody registered.
+    if (!call.recognised() && m_parts.draft.policy().unregisteredCallWarns) {
+        ui::Messages::warning(texts::kCallNotRegistered);
+        return;
+    }
+    if (action == callerid::TakeCallAction::StartNewAndTake)
+        beginOrder();
     if (call.recognised()) {
         cmbSabtCode->setEditText(call.code);
         lookUp();

@@ -12,6 +12,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NumberBoxes.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
 
@@ -108,18 +109,19 @@ void OrderKeypad::amountBoxLeft(const AmountBox &a)
 {
     m_target = a.target;
     resetBackground(a.box);
-    if (a.recalc == AmountBox::Recalc::Never)
-        return;
     // A text the reader refuses is said so, naming the box, and stays as
-    // typed: the totals never count it as 0.
+    // typed: the totals never count it as 0 (a percent above 100 too).
     if (const QString why = ui::boxRefusal(a.box); !why.isEmpty()) {
         ui::Messages::refuse(why);
         ui::focusBackAfterRefusal(a.box);
         return;
     }
+    if (a.recalc == AmountBox::Recalc::Never)
+        return;
     if (readNumber(a.box->text()) < 0) {
-        // Shown in the payable but stored as 0 would break the totals: refuse.
-        ui::Messages::refuse(texts::kNegativeAmount);
+        // Shown in the payable but stored as 0 would break the totals: refuse,
+        // naming the box as the save does.
+        ui::Messages::refuse(texts::kNegativeInBox.arg(ui::boxName(a.box)));
         a.box->setText(lit(u"0"));
     }
     m_entry.recalculate();
@@ -154,7 +156,7 @@ void OrderKeypad::boxLeft(QWidget *box)
     if (box == lines.txtGrid) {
         m_target = LineQuantity;
         if (lines.editingQuantity())
-            m_entry.quantityEdited(lines.txtGrid->text());
+            m_entry.quantityEdited(lines.txtGrid->text(), true);
         return;
     }
     if (box == lines.DescSefareshSub) {
@@ -286,7 +288,7 @@ bool OrderKeypad::boxKey(QWidget *w, QKeyEvent *key)
     } else if (w == txtGrid && enter) {
         ui::guarded(ui::kBlankLabel, [&] {
             if (lines.editingQuantity()) {
-                m_entry.quantityEdited(txtGrid->text());
+                m_entry.quantityEdited(txtGrid->text(), true);
                 m_append = false;
             }
             txtGrid->hide();

@@ -51,20 +51,25 @@ void OrderLineEntry::openQuantityEditor(int row)
     quantityOpened();
 }
 
-void OrderLineEntry::quantityEdited(const QString &text)
+void OrderLineEntry::quantityEdited(const QString &text, bool done)
 {
     OrderLinesPanel &lines = *m_parts.lines;
     if (!lines.editingQuantity() || lines.currentRow() < 0 || lines.currentRow() >= m_parts.draft.lines().size())
         return;
-    // What the save would refuse is refused as it is typed: the line and the
-    // payable never show a negative or impossible quantity.
-    if (const auto refusal = refuseTypedQuantity(readNumber(text))) {
-        ui::Messages::refuse(*refusal);
-        lines.txtGrid->setText(plainNumber(m_parts.draft.lines()[lines.currentRow()].quantity));
+    // The line keeps its quantity until the box reads as one: a text on its
+    // way to a quantity ("", "-", "0", "2.") changes nothing while typed; one
+    // the save would refuse ("-1", a barcode) is refused at once, and any
+    // refused text when the box is left, the line keeping its quantity.
+    const LineQuantityReading r = lineQuantity(text, done);
+    if (r.quantity) {
+        m_parts.draft.setQuantity(lines.currentRow(), text);
+        recalculate();
         return;
     }
-    m_parts.draft.setQuantity(lines.currentRow(), text);
-    recalculate();
+    if (r.refusal.isEmpty())
+        return;
+    ui::Messages::refuse(r.refusal);
+    lines.txtGrid->setText(plainNumber(m_parts.draft.lines()[lines.currentRow()].quantity));
 }
 
 void OrderLineEntry::gridPressed(int row, int column)

@@ -18,7 +18,9 @@ public:
     void showLines();
     void openQuantityEditor(int row);
     // The quantity box's text into the current line, refused when impossible.
-    void quantityEdited(const QString &text);
+    // The quantity box's text as typed; `done`: the box is left (Enter, the
+    // focus gone), so a text that is no quantity yet is refused too.
+    void quantityEdited(const QString &text, bool done = false);
     void gridPressed(int row, int column);
     void removeCurrentLine();
     // The note box's text into the current line.

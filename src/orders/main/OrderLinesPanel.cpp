@@ -3,6 +3,7 @@
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/NumberBoxes.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
 
@@ -42,6 +43,13 @@ OrderLinesPanel::OrderLinesPanel(QObject *boxWatcher, QWidget *parent)
     txtGrid = ui::namedLineEdit(GridMaster->viewport(), QStringLiteral("txtGrid"));
     txtGrid->hide();
     txtGrid->setText(QStringLiteral("0"));
+    {
+        // The shared reader: a letter is refused with a sign, not taken.
+        reader::Field quantity{texts::kHeadQuantity};
+        quantity.decimals = 3;
+        quantity.most = kLargestQuantity;
+        ui::quantityBox(txtGrid, quantity);
+    }
     txtGrid->installEventFilter(boxWatcher);
     DescSefareshSub = ui::namedLineEdit(GridMaster->viewport(), QStringLiteral("DescSefareshSub"));
     DescSefareshSub->hide();

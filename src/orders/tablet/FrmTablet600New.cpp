@@ -220,7 +220,7 @@ void FrmTablet600New::buildUi()
     txtGrid->setStyleSheet(lit(u"background:#ffe1ff"));
     // A quantity is a number: letters never reach the line or the save.
     {
-        reader::Field qty{texts::kCapPersons};
+        reader::Field qty{orders::texts::kHeadQuantity};
         qty.required = false;
         qty.decimals = 3;
         qty.most = kLargestQuantity;
@@ -228,9 +228,9 @@ void FrmTablet600New::buildUi()
     }
     txtGrid->hide();
     txtGrid->installEventFilter(this);
-    connect(txtGrid, &QLineEdit::textChanged, this, &FrmTablet600New::quantityTyped);
+    connect(txtGrid, &QLineEdit::textChanged, this, [this](const QString &text) { quantityTyped(text); });
     connect(txtGrid, &QLineEdit::returnPressed, this, [this] {
-        quantityTyped(txtGrid->text());
+        quantityTyped(txtGrid->text(), true);
         m_keypadAppend = false;
         txtGrid->hide();
     });
@@ -515,19 +515,22 @@ void FrmTablet600New::touchLine(int row, int column)
     DescSefareshSub->setFocus();
 }
 
-void FrmTablet600New::quantityTyped(const QString &text)
+void FrmTablet600New::quantityTyped(const QString &text, bool done)
 {
     if (m_currentColumn != ColQuantity || m_currentRow < 1 || m_currentRow > m_draft.lines().size())
         return;
-    // A quantity the save would refuse is refused as it is typed, so the line
-    // and the payable never show an impossible figure.
-    if (const auto refusal = refuseTypedQuantity(readNumber(text))) {
-        ui::Messages::refuse(*refusal);
-        txtGrid->setText(plainNumber(m_draft.lines()[m_currentRow - 1].quantity));
+    // The line keeps its quantity until the box reads as one; what the save
+    // would refuse is refused as it is typed, the former quantity back.
+    const LineQuantityReading r = lineQuantity(text, done);
+    if (r.quantity) {
+        m_draft.setQuantity(m_currentRow - 1, text);
+        recalculate();
         return;
     }
-    m_draft.setQuantity(m_currentRow - 1, text);
-    recalculate();
+    if (r.refusal.isEmpty())
+        return;
+    ui::Messages::refuse(r.refusal);
+    txtGrid->setText(plainNumber(m_draft.lines()[m_currentRow - 1].quantity));
 }
 
 void FrmTablet600New::deleteLine()

@@ -86,7 +86,7 @@ private:
     void recalculate();
     void showLines();
     void openQuantityEditor(int row);
-    void quantityTyped(const QString &text);
+    void quantityTyped(const QString &text, bool done = false);
     void typeIntoTarget(const QString &digit);
     void showInvoice(const StoredOrder &order);
     OrderHeader headerFromBoxes() const;

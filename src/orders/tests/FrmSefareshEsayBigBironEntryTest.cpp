@@ -355,7 +355,7 @@ TEST_F(TakeawayEntryTest, AmountBoxes)
         QString message;
     };
     const Case cases[] = {
-        {"txtSabtHamle", "-500", "0", "250,000", texts::kNegativeAmount},
+        {"txtSabtHamle", "-500", "0", "250,000", texts::kNegativeInBox.arg(texts::kCapDelivery)},
         {"txtSabtHamle", "20,000", nullptr, "270,000", QString()},
         {"txtSabtTakhfif", "12,500", nullptr, "257,500", QString()},
         // Refused naming the box when it is left; the totals never count it as 0.

@@ -4,6 +4,9 @@
 #include "customers/credit/CreditDeposits.h"
 #include "orders/main/FrmSefareshEsayBig.h"
 #include "orders/takeaway/FrmSefareshEsayBigBiron.h"
+#include "orders/dining/FrmSefareshEsayBigSalon.h"
+#include "orders/main/OrderLinesPanel.h"
+#include "common/ui/NumberBoxes.h"
 #include "orders/tests/OrderFormFixture.h"
 #include "orders/tests/FormInput.h"
 
@@ -166,6 +169,94 @@ TEST_F(FrmSefareshEsayBigSaveTest, ANegativeOrHugeQuantityIsRefusedAsTyped)
     editor->selectAll();
     QTest::keyClicks(editor, lit(u"3"));
     EXPECT_EQ(f->draft().lines()[0].quantity, 3);
+}
+
+// The quantity editor of the line: a letter is refused with a sign and not
+// taken, a text on its way to a quantity leaves the line as it was, and a
+// quantity the line cannot have is refused and the former one comes back
+// (main, takeaway and dining hall share the editor).
+TEST_F(FrmSefareshEsayBigSaveTest, TheLineQuantityEditorKeepsTheFormerQuantityUntilTheBoxReads)
+{
+    const auto editorOf = [](FrmSefareshEsayBig *f) { return child(f, "txtGrid"); };
+    for (int kind : {2, 3, 4}) {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<FrmSefareshEsayBig> f = kind == 3   ? std::make_unique<FrmSefareshEsayBigBiron>(session, 2)
+                                                : kind == 4 ? std::unique_ptr<FrmSefareshEsayBig>(std::make_unique<FrmSefareshEsayBigSalon>(session, 4))
+                                                            : form();
+        f->newOrder();
+        ASSERT_TRUE(f->addItemToOrder(2));
+        QLineEdit *editor = editorOf(f.get());
+        ASSERT_FALSE(editor->isHidden());
+        // "2abc": the letters are refused with a sign; Enter keeps 2.
+        editor->selectAll();
+        QTest::keyClicks(editor, lit(u"2abc"));
+        EXPECT_EQ(editor->text(), lit(u"2"));
+        EXPECT_EQ(ui::lastRefusedKey(editor), ui::texts::refusedKey(texts::kHeadQuantity, lit(u"c")));
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(f->draft().lines()[0].quantity, 2);
+        EXPECT_EQ(child<QTableWidget>(f.get(), "GridMaster")->item(0, OrderLinesPanel::ColQuantity)->text(), lit(u"2"));
+
+        // "-1": the "-" changes nothing, the "1" is refused, 2 comes back.
+        f->addItemToOrder(2);
+        editor = editorOf(f.get());
+        ASSERT_EQ(f->draft().lines()[0].quantity, 3);
+        editor->selectAll();
+        messages.clear();
+        QTest::keyClicks(editor, lit(u"-"));
+        EXPECT_EQ(f->draft().lines()[0].quantity, 3);
+        QTest::keyClicks(editor, lit(u"1"));
+        EXPECT_EQ(f->draft().lines()[0].quantity, 3);
+        EXPECT_EQ(editor->text(), lit(u"3"));
+        EXPECT_EQ(messages.lastText(), reader::texts::negative(texts::kHeadQuantity));
+
+        // A quantity typed through 0 and a point: the line keeps 3 on the way.
+        editor->selectAll();
+        QTest::keyClicks(editor, lit(u"0."));
+        EXPECT_EQ(f->draft().lines()[0].quantity, 3);
+        QTest::keyClicks(editor, lit(u"5"));
+        EXPECT_EQ(f->draft().lines()[0].quantity, 0.5);
+
+        // Left empty, the box is refused and the line keeps its quantity.
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        messages.clear();
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(f->draft().lines()[0].quantity, 0.5);
+        EXPECT_FALSE(messages.lastText().isEmpty());
+        EXPECT_GT(f->draft().totals().amounts.payable, 0);
+    }
+}
+
+// A negative charge typed and left is refused naming its box, on the main,
+// takeaway and dining hall forms.
+TEST_F(FrmSefareshEsayBigSaveTest, ANegativeChargeTypedAndLeftIsRefusedNamingTheBox)
+{
+    const struct {
+        const char *box;
+        QString caption;
+    } boxes[] = {{"txtSabtTakhfif", texts::kCapDiscount},   {"txtSabtHamle", texts::kCapDelivery},
+                 {"CurServies", texts::kCapService},        {"CurPakage", texts::kCapPackaging},
+                 {"CurSayer", texts::kCapOther.trimmed()}};
+    for (int kind : {2, 3, 4}) {
+        std::unique_ptr<FrmSefareshEsayBig> f = kind == 3   ? std::make_unique<FrmSefareshEsayBigBiron>(session, 2)
+                                                : kind == 4 ? std::unique_ptr<FrmSefareshEsayBig>(std::make_unique<FrmSefareshEsayBigSalon>(session, 4))
+                                                            : form();
+        f->newOrder();
+        ASSERT_TRUE(f->addItemToOrder(2));
+        for (const auto &b : boxes) {
+            SCOPED_TRACE((QString::fromLatin1(b.box) + QString::number(kind)).toStdString());
+            auto *box = child(f.get(), b.box);
+            if (!box->isEnabled() || box->isReadOnly())
+                continue;
+            enter(box);
+            box->clear();
+            QTest::keyClicks(box, lit(u"-500"));
+            messages.clear();
+            leave(box);
+            EXPECT_EQ(messages.lastText(), texts::kNegativeInBox.arg(b.caption));
+            EXPECT_FALSE(box->text().contains(QLatin1Char('-')));
+        }
+    }
 }
 
 // Undo of an order begun by an item press leaves nothing for Edit or Print
@@ -436,6 +527,43 @@ TEST_F(FrmSefareshEsayBigSaveTest, APriceChangedElsewhereSinceTheOrderWasShownIs
     EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"260,000"));
     key(f.get(), Qt::Key_F4);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurTotal FROM Res_tblSefaresh")).toDouble(), 260000);
+}
+
+} // namespace
+
+namespace {
+
+// A percent box is as long as its longest value, "99.99": a further key, or
+// twenty figures typed, is refused saying how long it may be (the narrow box
+// showed "123" of "1234" without a word), and a percent above 100 is refused
+// when the box is left.
+TEST_F(FrmSefareshEsayBigSaveTest, APercentLongerThanItsBoxIsRefusedSayingItsLength)
+{
+    const std::pair<const char *, QString> boxes[] = {{"txtTakhfif", texts::kCapDiscountPercent},
+                                                      {"txtSayerAdd", texts::kCapOtherPercent}};
+    for (int kind : {2, 3, 4}) {
+        std::unique_ptr<FrmSefareshEsayBig> f = kind == 3   ? std::make_unique<FrmSefareshEsayBigBiron>(session, 2)
+                                                : kind == 4 ? std::unique_ptr<FrmSefareshEsayBig>(std::make_unique<FrmSefareshEsayBigSalon>(session, 4))
+                                                            : form();
+        f->newOrder();
+        ASSERT_TRUE(f->addItemToOrder(2));
+        for (const auto &[name, caption] : boxes) {
+            SCOPED_TRACE((QString::fromLatin1(name) + QString::number(kind)).toStdString());
+            auto *box = child(f.get(), name);
+            enter(box);
+            box->clear();
+            QTest::keyClicks(box, lit(u"123456"));
+            EXPECT_EQ(box->text(), lit(u"12345"));
+            EXPECT_EQ(ui::lastRefusedKey(box), reader::texts::tooLong(caption, 5));
+            box->clear();
+            QTest::keyClicks(box, lit(u"12345678901234567890"));
+            EXPECT_EQ(box->text(), lit(u"12345"));
+            messages.clear();
+            leave(box);
+            EXPECT_EQ(messages.lastText(), reader::texts::above(caption, 100));
+            box->setText(lit(u"0"));
+        }
+    }
 }
 
 } // namespace

@@ -393,7 +393,7 @@ TEST_F(FrmSefareshEsayBigTest, AmountBoxesAndTheTaxCaption)
     delivery->setText(lit(u"-500"));
     messages.clear();
     leave(delivery);
-    EXPECT_EQ(messages.lastText(), texts::kNegativeAmount);
+    EXPECT_EQ(messages.lastText(), texts::kNegativeInBox.arg(texts::kCapDelivery));
     EXPECT_EQ(delivery->text(), lit(u"0"));
     EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"250,000"));
 

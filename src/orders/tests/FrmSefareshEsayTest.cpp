@@ -631,3 +631,23 @@ TEST_F(FrmSefareshEsayTest, SavedAndLoadedFiguresReadGrouped)
 }
 
 } // namespace
+
+namespace {
+
+// A call from a caller not in the register is refused with the warning: no
+// order for the default customer, no number written into the address.
+TEST_F(FrmSefareshEsayTest, ACallFromAnUnregisteredCallerIsRefusedWithAWarning)
+{
+    auto f = form();
+    callerid::ListedCall call;
+    call.line = lit(u"1");
+    call.number = lit(u"09121112233");
+    messages.clear();
+    emit f->callerFrame()->takeCallRequested(call);
+    EXPECT_EQ(messages.lastText(), texts::kCallNotRegistered);
+    EXPECT_FALSE(f->isEntering());
+    EXPECT_NE(child<QComboBox>(f.get(), "cmbSabtCode")->currentText(), lit(u"1"));
+    EXPECT_FALSE(child(f.get(), "txtAddress")->text().contains(call.number));
+}
+
+} // namespace

@@ -656,6 +656,72 @@ TEST_F(FrmSefareshTest, ATextStillInItsBoxAtTheSaveIsRefusedNamingTheBox)
     }
 }
 
+// The price chooser takes the keyboard: the arrows move between the two
+// prices and Enter writes the line with the chosen one.
+TEST_F(FrmSefareshTest, ThePriceChooserTakesTheArrowsAndEnter)
+{
+    FrmSefaresh f(session, 1);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    key(child<QTableWidget>(&f, "GridMaster"), Qt::Key_F2);
+    ASSERT_TRUE(f.isEntering());
+    auto *chooser = child<QTableWidget>(&f, "GridPrice");
+    const struct {
+        std::vector<Qt::Key> keys;
+        double price;
+    } cases[] = {{{Qt::Key_Down}, 45000}, {{Qt::Key_Down, Qt::Key_Up}, 40000}, {{}, 40000}, {{Qt::Key_Down}, 45000}};
+    int line = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(line);
+        typeLine(f, lit(u"14"), lit(u"1"));
+        ASSERT_TRUE(chooser->isVisible());
+        for (Qt::Key k : c.keys)
+            QTest::keyClick(chooser, k);
+        QTest::keyClick(chooser, c.keys.empty() ? Qt::Key_Enter : Qt::Key_Return);
+        EXPECT_FALSE(chooser->isVisible());
+        ASSERT_GT(f.lines().size(), line);
+        EXPECT_EQ(f.lines()[line].unitPrice, c.price);
+        ++line;
+    }
+}
+
+// A text the reader refuses is said when its box is left, naming the box,
+// not first at the save; it stays as typed.
+TEST_F(FrmSefareshTest, AnAmountTheReaderRefusesIsRefusedWhenItsBoxIsLeft)
+{
+    FrmSefaresh f(session, 1);
+    ASSERT_TRUE(f.isReady());
+    key(child<QTableWidget>(&f, "GridMaster"), Qt::Key_F2);
+    ASSERT_TRUE(f.isEntering());
+    typeLine(f, lit(u"12"), lit(u"2"));
+    const struct {
+        const char *box;
+        const char *typed;
+        QString refusal;
+    } cases[] = {
+        {"txtSabtTakhfif", "0.5", reader::texts::fraction(ct::kCapDiscount)},
+        {"txtSabtHamle", "-500", reader::texts::negative(ct::kCapDelivery)},
+        {"txtSabtTakhfif", "1,5", reader::texts::notANumber(ct::kCapDiscount)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        auto *box = child<QLineEdit>(&f, c.box);
+        box->clear();
+        messages.clear();
+        QTest::keyClicks(box, QString::fromUtf8(c.typed));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(messages.lastText(), c.refusal);
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.typed));
+        box->setText(lit(u"0"));
+    }
+    messages.clear();
+    auto *discount = child<QLineEdit>(&f, "txtSabtTakhfif");
+    discount->clear();
+    QTest::keyClicks(discount, lit(u"5000"));
+    QTest::keyClick(discount, Qt::Key_Return);
+    EXPECT_TRUE(messages.lastText().isEmpty()) << messages.lastText().toStdString();
+}
+
 TEST_F(FrmSefareshTest, LoadedOrderShowsItsStoredAmounts)
 {
     const QVector<OrderLine> lines{line(12, 1, 50000)};

@@ -1,3 +1,4 @@
+#include "common/core/Reader.h"
 #include "common/db/DbTexts.h"
 #include "app/settings/PrintRoutes.h"
 #include "common/core/AppError.h"
@@ -21,6 +22,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -442,12 +444,33 @@ TEST_F(TabletScreenTest, AHugeQuantityIsRefusedAsItIsTyped)
     auto *editor = child<QLineEdit>(f.get(), "txtGrid");
     messages.clear();
     editor->setText(lit(u"1000000000000000"));
-    EXPECT_EQ(messages.lastText(), orders::texts::kAmountTooLarge);
+    EXPECT_EQ(messages.lastText(), reader::texts::tooLarge(orders::texts::kHeadQuantity));
     EXPECT_EQ(f->draft().lines()[0].quantity, 1);
     EXPECT_EQ(editor->text(), lit(u"1"));
     EXPECT_GE(f->draft().totals().amounts.payable, 0);
     editor->setText(lit(u"4"));
     EXPECT_EQ(f->draft().lines()[0].quantity, 4);
+}
+
+// Typed key by key, "-1" leaves the line at its former quantity (the "-"
+// set it to 0), and a box left empty is refused, the line keeping it.
+TEST_F(TabletScreenTest, ANegativeQuantityTypedKeyByKeyLeavesTheFormerOne)
+{
+    auto f = screen();
+    enter(*f, {1});
+    auto *editor = child<QLineEdit>(f.get(), "txtGrid");
+    editor->setText(lit(u"3"));
+    ASSERT_EQ(f->draft().lines()[0].quantity, 3);
+    editor->selectAll();
+    messages.clear();
+    QTest::keyClicks(editor, lit(u"-"));
+    EXPECT_EQ(f->draft().lines()[0].quantity, 3);
+    QTest::keyClicks(editor, lit(u"1"));
+    EXPECT_EQ(f->draft().lines()[0].quantity, 3);
+    EXPECT_EQ(editor->text(), lit(u"3"));
+    EXPECT_EQ(messages.lastText(), reader::texts::negative(orders::texts::kHeadQuantity));
+    editor->clear();
+    EXPECT_EQ(f->draft().lines()[0].quantity, 3);
 }
 
 TEST_F(TabletScreenTest, TheRemainingColumnShowsWhatTheStockReckons)

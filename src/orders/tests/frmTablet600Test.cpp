@@ -4,6 +4,8 @@
 #include "common/db/Transaction.h"
 #include "common/serial/SerialPort.h"
 #include "common/testing/PtyPair.h"
+#include "common/ui/CardReaderSwitch.h"
+#include "common/serial/SerialPort.h"
 #include "common/text/Literal.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/Screens.h"
@@ -460,6 +462,29 @@ TEST_F(CanteenTest, TheCardReaderFillsTheCustomer)
     EXPECT_EQ(child(f.get(), "cmbSabtCode")->text(), lit(u"62"));
     EXPECT_EQ(child(f.get(), "cmbSabtName")->text(), lit(u"ساده"));
     serial::setDeviceForPort(1, before);
+}
+
+// A reader's port held by another program: the canteen says so in Persian
+// and opens without the reader (it showed "8002 Form_Activate Invalid port
+// number ...: Permission error while locking the device").
+TEST_F(CanteenTest, ACardReaderPortHeldElsewhereIsSaidBusyInPersian)
+{
+    fixture::PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    serial::SerialLine holder;
+    holder.open(pty.slave, serial::LineSettings::parse(lit(u"9600,n,8,1")));
+    const QString before = serial::deviceForPort(1);
+    serial::setDeviceForPort(1, pty.slave);
+    session.settings.set(lit(u"chk15"), 1);
+    ui::forgetReportedReaders();
+    messages.clear();
+    auto f = screen();
+    ASSERT_FALSE(messages.lastText().isEmpty());
+    EXPECT_TRUE(messages.lastText().contains(lit(u"در اختيار برنامه ديگري است"))) << messages.lastText().toStdString();
+    EXPECT_FALSE(messages.lastText().contains(lit(u"Invalid")) || messages.lastText().contains(lit(u"Permission"))
+                 || messages.lastText().contains(pty.slave));
+    serial::setDeviceForPort(1, before);
+    ui::forgetReportedReaders();
 }
 
 // Benchmark, not a timing contract: the once-a-day check stays quick over a

@@ -37,6 +37,15 @@ qint64 StockDocuments::nextNumber(const db::Database &main, int year, DocumentKi
                           QStringLiteral("SaleMali = ? AND ") + kindColumn(kind) + QStringLiteral(" = 1"), {year});
 }
 
+qint64 StockDocuments::proposedNumber(const db::Database &main, int year, DocumentKind kind)
+{
+    // Read as the save numbers, inside a transaction of its own; the save
+    // checks it again and refuses it when another took it meanwhile.
+    qint64 number = 0;
+    db::inTransaction(main, [&] { number = nextNumber(main, year, kind); });
+    return number;
+}
+
 namespace {
 
 void requireTransaction(const db::Database &main)

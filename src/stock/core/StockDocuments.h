@@ -57,6 +57,9 @@ class StockDocuments {
 public:
     // The next number of `kind` in `year`: highest plus one, or 1.
     static qint64 nextNumber(const db::Database &main, int year, DocumentKind kind);
+    // The number a new document of the year would take, for a screen to show
+    // (the "+" button); taken in a transaction of its own.
+    static qint64 proposedNumber(const db::Database &main, int year, DocumentKind kind);
     // Writes the header and its lines (Radif 1, 2, ...) under the next
     // number, inside the caller's transaction (required: the number is only
     // unique when read and written under one). Returns the number.

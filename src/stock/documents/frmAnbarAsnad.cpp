@@ -258,12 +258,16 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
         });
     });
     cmdCodeAmel->setEnabled(cash::partyPickerAvailable());
+    // Enter in a box does that box's work only: no button of the dialog is
+    // pressed by it as well (a dialog's buttons are auto-default).
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(false);
     connect(txtCodeAmel, &QLineEdit::returnPressed, this, [this] { ui::guarded(QStringLiteral("  "), [this] { lookUpParty(); }); });
     connect(cmdDateSanad, &QPushButton::clicked, this, [this] { txtDateSanad->setText(m_session.workingDate); });
     connect(cmdNumberSanad, &QPushButton::clicked, this, [this] {
         ui::guarded(QStringLiteral("  "), [this] {
             txtNumberSanad->setText(
-                QString::number(StockDocuments::nextNumber(m_session.main(), m_session.fiscalYear.toInt(), m_kind)));
+                QString::number(StockDocuments::proposedNumber(m_session.main(), m_session.fiscalYear.toInt(), m_kind)));
         });
     });
     calendar::attachDateCheck(txtDateSanad);

@@ -8,6 +8,7 @@
 #include "stock/Screens.h"
 #include "stock/core/StockTexts.h"
 #include "stock/documents/frmAnbarAsnad.h"
+#include "cash/ui/Pickers.h"
 #include "stock/goods/frmAnbarKala.h"
 #include "stock/report/FrmAnbarRep.h"
 #include "stock/report/RangeTab.h"
@@ -24,6 +25,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolBar>
 #include <QVariantMap>
 
@@ -182,6 +184,36 @@ TEST_F(StockScreensTest, GoodsDocumentsFinalisingAndPricingThroughTheScreens)
 
 // Two workstations show the same purchase; the one opened first neither
 // rewrites nor deletes it over the other's save, and shows what is stored.
+// "+" gives the year's next number (it failed, taken outside a write
+// transaction); Enter in the party code fills the party and opens no picker.
+TEST_F(StockScreensTest, ThePlusButtonGivesTheNextNumberAndEnterInThePartyCodeOpensNoPicker)
+{
+    settings(false, false, true, texts::ruleLast());
+    int picked = 0;
+    cash::setPartyPicker([&](QWidget *) {
+        ++picked;
+        return std::optional<cash::PickedParty>();
+    });
+    auto form = open<frmAnbarAsnad>("frmAnbarAsnad", {{lit(u"AnbarDocIsPurchase"), -1}});
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    mainDb().insert(lit(u"Res_tblAnbarSanad"), {{lit(u"txtNumberSanad"), 7}, {lit(u"SaleMali"), 1403}, {lit(u"Kharid"), 1}});
+    form->press(QStringLiteral("New"));
+    ASSERT_EQ(form->state(), frmAnbarAsnad::State::New) << messages.lastText().toStdString();
+    messages.clear();
+    form->cmdNumberSanad->click();
+    EXPECT_EQ(form->txtNumberSanad->text(), QStringLiteral("8"));
+    EXPECT_TRUE(messages.lastText().isEmpty()) << messages.lastText().toStdString();
+
+    form->txtCodeAmel->setFocus();
+    form->txtCodeAmel->clear();
+    QTest::keyClicks(form->txtCodeAmel, QString::number(party));
+    QTest::keyClick(form->txtCodeAmel, Qt::Key_Return);
+    EXPECT_EQ(form->txtAmelSanad->text(), lit(u"شركت نان"));
+    EXPECT_EQ(picked, 0);
+    cash::setPartyPicker({});
+}
+
 TEST_F(StockScreensTest, AnOlderDocumentScreenNeverWritesOverAnotherWorkstationsSave)
 {
     settings(false, false, false);

@@ -935,14 +935,22 @@ TEST_F(FrmRizDataTest, APlacePriceThatIsNotANumberIsRefused)
     auto s = screen(ListMode::Places);
     s->show();
     s->cmdCur->click();
-    for (const char *typed : {"12x", "-5000", "x", "1e5"}) {
+    // Named by the box's label, "مبلغ".
+    const struct {
+        const char *typed;
+        QString refusal;
+    } cases[] = {{"12x", reader::texts::notANumber(text::kLabelAmount)},
+                 {"-5000", reader::texts::negative(text::kLabelAmount)},
+                 {"x", reader::texts::notANumber(text::kLabelAmount)},
+                 {"1e5", reader::texts::notANumber(text::kLabelAmount)}};
+    for (const auto &[typed, refusal] : cases) {
         SCOPED_TRACE(typed);
         press(s->tlbCur, "New");
         s->DescCur->setCurrentText(text::kGuestWalkIn);
         type(s->CurMahal, QString::fromLatin1(typed));
         messages.clear();
         press(s->tlbCur, "Update");
-        EXPECT_EQ(messages.lastText(), text::kPriceNotANumber);
+        EXPECT_EQ(messages.lastText(), refusal);
         EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalCur"), 0);
         press(s->tlbCur, "Undo");
     }
@@ -956,7 +964,13 @@ TEST_F(FrmRizDataTest, APlacePriceTypedWithAPointOrASignIsKeptAndRefused)
     auto s = screen(ListMode::Places);
     s->show();
     s->cmdCur->click();
-    for (const char *typed : {"0.5", "2.5", "-10000"}) {
+    const struct {
+        const char *typed;
+        QString refusal;
+    } cases[] = {{"0.5", reader::texts::fraction(text::kLabelAmount)},
+                 {"2.5", reader::texts::fraction(text::kLabelAmount)},
+                 {"-10000", reader::texts::negative(text::kLabelAmount)}};
+    for (const auto &[typed, refusal] : cases) {
         SCOPED_TRACE(typed);
         press(s->tlbCur, "New");
         s->DescCur->setCurrentText(text::kGuestWalkIn);
@@ -965,7 +979,7 @@ TEST_F(FrmRizDataTest, APlacePriceTypedWithAPointOrASignIsKeptAndRefused)
         EXPECT_EQ(s->CurMahal->text(), QString::fromLatin1(typed));
         messages.clear();
         press(s->tlbCur, "Update");
-        EXPECT_EQ(messages.lastText(), text::kPriceNotANumber);
+        EXPECT_EQ(messages.lastText(), refusal);
         EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalCur"), 0);
         press(s->tlbCur, "Undo");
     }

@@ -1,3 +1,4 @@
+#include "common/core/Reader.h"
 #include "app/settings/FrmSetting.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/db/DbTexts.h"
@@ -47,14 +48,15 @@ TEST_F(FrmSettingTest, SoftwareTabEditsTheRowAndRefreshesTheCacheAtOnce)
     f.boxes[QStringLiteral("chk06")]->setChecked(true);
     f.boxes[QStringLiteral("chk11")]->setChecked(true);
     f.cmbZamanCaller->setCurrentText(QStringLiteral("0.6"));
-    // A typo in the number box is refused in Persian; nothing is stored and
-    // the entry stays open.
+    // A typo in the number box is refused in Persian, naming the box by the
+    // switch it belongs to (not "مقدار"); nothing is stored and the entry
+    // stays open.
     for (const char *typo : {"12abc", "12x", "x", "1e3", "1.2.3", "1.500.000", "--5"}) {
         SCOPED_TRACE(typo);
         f.txt01->setText(QString::fromLatin1(typo));
         messages.clear();
         f.press(QStringLiteral("Update"));
-        EXPECT_EQ(messages.lastText(), texts::kNotANumber);
+        EXPECT_EQ(messages.lastText(), reader::texts::notANumber(texts::kCap_chk04));
         EXPECT_EQ(enabledKeys(f), (Keys{QStringLiteral("Undo"), QStringLiteral("Update")}));
         EXPECT_DOUBLE_EQ(mainDb().scalar(QStringLiteral("SELECT txt01 FROM Res_tblSetSoft")).toDouble(), 0);
         EXPECT_FALSE(session.settings.flag(keys::PrintSayings));

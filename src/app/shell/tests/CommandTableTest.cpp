@@ -174,7 +174,7 @@ TEST_F(CommandTableTest, MenuCommandsMatchTheirExpectedRowsAndAreCheckedByThem)
         {"RepAcc", 17, 3, Show::Modal, "FrmHazineha"},
         {"AccSode", -1, 0, Show::None, ""},
         {"RepPeyk", 19, 3, Show::Modeless, "frmPeyk"},
-        {"RepChk", -1, 0, Show::None, ""},
+        {"RepChk", 16, 3, Show::Modal, "frmDaryaftany"},
         {"AccCode", 16, 3, Show::Modal, "FrmAccCode"},
         {"AccSanad", 16, 4, Show::Modal, "frmSanad"},
         {"AccSelect", 16, 3, Show::Modal, "FrmSelectSanad"},

@@ -107,7 +107,9 @@ void FrmViewLog::Form_Load()
 void FrmViewLog::cmdRefresh_Click()
 {
     ui::guarded(QStringLiteral(" cmdRefresh_Click "), [this] {
-        const auto rows = ChangeLog(m_session).copies(txtDateLog->text(), txtUserName->currentText().trimmed());
+        // A date that is no day is refused naming the box, not answered "no records".
+        const QString date = calendar::readDateBox(txtDateLog);
+        const auto rows = ChangeLog(m_session).copies(date, txtUserName->currentText().trimmed());
         if (rows.isEmpty()) {
             ui::Messages::info(texts::NoRecordsForDate);
             return;
@@ -136,7 +138,8 @@ void FrmViewLog::cmdPrint_Click()
 {
     ui::guarded(QStringLiteral(" cmdPrint_Click "), [this] {
         Session &s = m_session;
-        RptViewLog report(s.restaurantName, ChangeLog(s).copiesWithLines(txtDateLog->text(), txtUserName->currentText().trimmed()));
+        const QString date = calendar::readDateBox(txtDateLog);
+        RptViewLog report(s.restaurantName, ChangeLog(s).copiesWithLines(date, txtUserName->currentText().trimmed()));
         report::preview(report, {}, this);
     });
 }

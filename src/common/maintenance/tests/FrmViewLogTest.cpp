@@ -1,4 +1,5 @@
 #include "common/maintenance/Texts.h"
+#include "common/calendar/DateCheck.h"
 #include "common/testing/Paper.h"
 #include "common/maintenance/changelog/FrmViewLog.h"
 #include "common/maintenance/schema/UpgradeSteps.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace tarvelo;
 using namespace tarvelo::maintenance;
@@ -117,4 +119,21 @@ TEST_F(FrmViewLogTest, PrintoutUsesTheBoxesAsTheyStandWithOneGroupPerCopy)
     EXPECT_EQ(doc.texts(u"lblNumFact"_s), (QStringList{u"12"_s, u"12"_s}));
     EXPECT_EQ(doc.texts(u"txtCurVahed"_s), (QStringList{u"12,500"_s, u"5,000"_s, u"12,500"_s}));
     EXPECT_EQ(doc.texts(u"txtCurCol"_s).first(), u"25,000"_s);
+}
+
+// A date that is no day is refused naming the box, not answered "no
+// records"; a date typed unpadded finds its day's copies.
+TEST_F(FrmViewLogTest, ADateThatIsNoDayIsRefusedNamingTheBox)
+{
+    FrmViewLog form(session);
+    form.txtDateLog->clear();
+    QTest::keyClicks(form.txtDateLog, u"1405/13/40"_s);
+    messages.clear();
+    form.cmdRefresh->click();
+    EXPECT_EQ(messages.lastText(), calendar::badDateRefusal(texts::Date));
+    EXPECT_EQ(form.GridMaster->rowCount(), 0);
+    form.txtDateLog->clear();
+    QTest::keyClicks(form.txtDateLog, u"1403/1/5"_s);
+    form.cmdRefresh->click();
+    EXPECT_EQ(numbers(form.GridMaster), (QList<int>{7, 12, 12}));
 }

@@ -127,3 +127,25 @@ TEST(CardReader, APortThatCannotBeOpenedIsAnError)
     EXPECT_FALSE(reader.isOpen());
     EXPECT_FALSE(reader.isPolling());
 }
+
+// A port another program holds (its lock taken) is said busy, in Persian;
+// a port that is not there is said invalid, also in Persian.
+TEST(SerialLine, APortHeldElsewhereIsBusyAndAMissingOneInvalid)
+{
+    fixture::PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    SerialLine holder;
+    holder.open(pty.slave, LineSettings::parse(QStringLiteral("9600,n,8,1")));
+    ASSERT_TRUE(holder.isOpen());
+    const auto failure = [](const QString &device) -> std::pair<int, QString> {
+        SerialLine line;
+        try {
+            line.open(device, LineSettings::parse(QStringLiteral("9600,n,8,1")));
+        } catch (const AppError &e) {
+            return {e.number(), e.description()};
+        }
+        return {0, QString()};
+    };
+    EXPECT_EQ(failure(pty.slave), std::make_pair(kPortBusy, texts::portBusy()));
+    EXPECT_EQ(failure(QStringLiteral("/dev/tarvelo-no-such-port")), std::make_pair(kPortInvalid, texts::portInvalid()));
+}
