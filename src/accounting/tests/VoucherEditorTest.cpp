@@ -371,7 +371,7 @@ TEST_F(VoucherEditorTest, AnOlderEditorShowsTheStoredVoucherInsteadOfWritingOver
     changed.numberTyped = true;
     changed.loadedNumber = 1;
     changed.editStartDate = theirs.voucher.header.date;
-    changed.loadedStamp = theirs.stamp;
+    changed.loaded = theirs.stamp;
     ASSERT_TRUE(there.save(changed, otherWriter, [](const QString &) { return true; }).saved);
     ASSERT_TRUE(core::VoucherLocks(mainDb(), 1403).take(1, session.userName));
 

@@ -238,12 +238,12 @@ TEST_F(SettingsAndSignaturesTest, SignaturesServeEveryYearAndStoreBlanksForEmpty
     SignatureBlock b = signatures.read(1);
     b.titles[1] = lit(u"حسابدار");
     b.names[1].clear();
-    signatures.save(1, b, session.access);
+    signatures.save(1, b, session.access, signatures.stampOf(1));
     EXPECT_EQ(Signatures(mainDb(), kYear + 1).read(1).titles[1], lit(u"حسابدار"));
     EXPECT_EQ(Signatures(mainDb(), kYear + 1).read(1).names[1], lit(u" "));
     AccessLevels level3 = AccessLevels::all(5);
     level3.setLevel(21, 3);
-    EXPECT_THROW(signatures.save(1, b, level3), UserRefusal);
+    EXPECT_THROW(signatures.save(1, b, level3, signatures.stampOf(1)), UserRefusal);
 }
 
 } // namespace tarvelo::accounting::core::testing
