@@ -2,6 +2,7 @@
 #include "app/settings/ScreenParts.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -251,6 +252,8 @@ void FrmSetting::bindRecord()
         h.save = [this] { return warehouseSave(); };
         h.showsRecordAfterSave = [this] { return !m_rows.isEmpty(); };
         h.reload = [this] { return warehouseUndo(); };
+        // Another workstation changed the year's row: it is shown as stored now.
+        h.showStored = [this] { return warehouseUndo(); };
         h.remove = [this] { return warehouseDelete(); };
     }
     m_record->setHandlers(h);
@@ -361,9 +364,13 @@ void FrmSetting::fillWarehouseGrid()
 void FrmSetting::showWarehouseRow(qint64 id)
 {
     for (int r = 0; r < m_rows.size(); ++r) {
-        const WarehouseRow &w = m_rows.at(r);
-        if (w.id != id)
+        if (m_rows.at(r).id != id)
             continue;
+        // The row as stored now, its version taken first: a write checks it against this.
+        m_warehouseVersion = WarehouseSettings::stampOf(m_session.main(), id);
+        if (const auto stored = WarehouseSettings::find(m_session.main(), id))
+            m_rows[r] = *stored;
+        const WarehouseRow &w = m_rows.at(r);
         GridSetAnbar->selectRow(r);
         SaleMali->setEditText(QString::number(w.year));
         NumAsnadTafkik->setChecked(w.separateNumbers);
@@ -389,6 +396,13 @@ void FrmSetting::warehouseClick(int row)
         return;
     m_id = GridSetAnbar->item(row, 0)->data(Qt::UserRole).toLongLong();
     showWarehouseRow(m_id);
+}
+
+const db::Loaded &FrmSetting::shownWarehouseVersion() const
+{
+    if (!m_warehouseVersion)
+        throw UserRefusal(db::texts::kChangedElsewhere);
+    return *m_warehouseVersion;
 }
 
 bool FrmSetting::warehouseSave()
@@ -417,9 +431,11 @@ bool FrmSetting::warehouseSave()
             m_id = WarehouseSettings::insert(m_session.main(), row, &m_session.security());
         } else {
             row.id = m_id;
-            WarehouseSettings::update(m_session.main(), row, &m_session.security());
+            WarehouseSettings::update(m_session.main(), row, shownWarehouseVersion(), &m_session.security());
         }
     } catch (const UserRefusal &r) {
+        if (r.text() == db::texts::kChangedElsewhere)
+            throw; // the record controller shows the stored row, then the refusal
         ui::Messages::warning(r.text());
         return false;
     }
@@ -451,7 +467,7 @@ bool FrmSetting::warehouseUndo()
 
 bool FrmSetting::warehouseDelete()
 {
-    WarehouseSettings::remove(m_session.main(), m_id);
+    WarehouseSettings::remove(m_session.main(), m_id, shownWarehouseVersion());
     m_rows = WarehouseSettings::list(m_session.main());
     if (m_rows.isEmpty()) {
         m_id = 0;

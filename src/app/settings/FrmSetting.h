@@ -5,6 +5,8 @@
 #include "app/settings/WarehouseSettings.h"
 
 #include <QDialog>
+
+#include <optional>
 #include <QMap>
 
 class QCheckBox;
@@ -84,12 +86,15 @@ private:
     bool warehouseSave();
     bool warehouseUndo();
     bool warehouseDelete();
+    // What a write carries of the shown year's row: the version it was read at.
+    const db::Loaded &shownWarehouseVersion() const;
 
     Session &m_session;
     int m_mode;
     ui::RecordController *m_record = nullptr;
     qint64 m_id = 0;
     QVector<WarehouseRow> m_rows;
+    std::optional<db::Loaded> m_warehouseVersion; // the shown year's row as read
     QList<QWidget *> m_fields;
 };
 

@@ -4,6 +4,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/db/DbError.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 
 namespace tarvelo::app::settings {
@@ -132,12 +133,20 @@ qint64 WarehouseSettings::insert(const db::Database &main, const WarehouseRow &r
     });
 }
 
-void WarehouseSettings::update(const db::Database &main, const WarehouseRow &row, const db::Database *security)
+namespace {
+const QString kStampedRow = QStringLiteral("SELECT * FROM Res_tblAnbarSet WHERE IdSetAnbar = ?");
+} // namespace
+
+db::Loaded WarehouseSettings::stampOf(const db::Database &main, qint64 id) { return db::loadedVersion(main, kStampedRow, {id}); }
+
+void WarehouseSettings::update(const db::Database &main, const WarehouseRow &row, const db::Loaded &loaded, const db::Database *security)
 {
     checkPricing(row);
     refuseUnknownYear(security, row.year);
     refusingDuplicates([&] {
         db::inTransaction(main, [&] {
+            db::lockTable(main, QStringLiteral("Res_tblAnbarSet"));
+            db::refuseIfChanged(main, loaded, kStampedRow, {row.id});
             if (yearTakenByOther(main, row.year, row.id))
                 throw UserRefusal(kMsgYearTaken);
             main.update(QStringLiteral("Res_tblAnbarSet"), columnsOf(row), QStringLiteral("IdSetAnbar = ?"), {row.id});
@@ -146,9 +155,13 @@ void WarehouseSettings::update(const db::Database &main, const WarehouseRow &row
     });
 }
 
-void WarehouseSettings::remove(const db::Database &main, qint64 id)
+void WarehouseSettings::remove(const db::Database &main, qint64 id, const db::Loaded &loaded)
 {
-    main.exec(QStringLiteral("DELETE FROM Res_tblAnbarSet WHERE IdSetAnbar = ?"), {id});
+    db::inTransaction(main, [&] {
+        db::lockTable(main, QStringLiteral("Res_tblAnbarSet"));
+        db::refuseIfChanged(main, loaded, kStampedRow, {id});
+        main.exec(QStringLiteral("DELETE FROM Res_tblAnbarSet WHERE IdSetAnbar = ?"), {id});
+    });
 }
 
 } // namespace tarvelo::app::settings

@@ -1,6 +1,7 @@
 #pragma once
 // Warehouse settings, one row of Res_tblAnbarSet per fiscal year.
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,10 +42,15 @@ public:
     // that already has its row is refused with the message users know.
     // With `security`, the row's year must be one of its fiscal years.
     static qint64 insert(const db::Database &main, const WarehouseRow &row, const db::Database *security = nullptr);
-    // Rewrites the row `row.id`; moving it onto a year that has its own row
-    // is refused the same way.
-    static void update(const db::Database &main, const WarehouseRow &row, const db::Database *security = nullptr);
-    static void remove(const db::Database &main, qint64 id);
+    // The version of row `id`, taken before a screen reads it.
+    static db::Loaded stampOf(const db::Database &main, qint64 id);
+    // Rewrites the row `row.id` as the screen loaded it: a row another
+    // workstation changed since is refused; moving it onto a year that has
+    // its own row is refused as insert does.
+    static void update(const db::Database &main, const WarehouseRow &row, const db::Loaded &loaded,
+                       const db::Database *security = nullptr);
+    // Deletes row `id`, refused as update is.
+    static void remove(const db::Database &main, qint64 id, const db::Loaded &loaded);
 };
 
 } // namespace tarvelo::app::settings
