@@ -61,6 +61,8 @@ const std::map<QString, OwnTest> &drivenElsewhere()
          {"its party is chosen from a search", "accounting ScreensTest.AnOlderPartyRegisterNeverWritesOverAnotherWorkstationsSave"}},
         {QStringLiteral("frmDaryaftany"),
          {"no plain text box of a cheque opens on Edit", "ChequeNoteScreensTest.AStaleEditNeverUndoesAnotherWorkstationsSave"}},
+        {QStringLiteral("frmSettingAcc"),
+         {"its boxes are ticks", "VoucherEditorTest.AnOlderSettingsFormNeverPutsBackATickAnotherWorkstationSet"}},
         {QStringLiteral("FrmSetting"),
          {"its boxes are ticks and lists", "WarehouseSettingsTest.AnOlderWarehouseTabNeverPutsBackATickAnotherWorkstationSet"}},
     };
@@ -108,7 +110,7 @@ const std::set<QString> &convertedOnAnotherBranch()
         QStringLiteral("frmTablet600New"),
         // accounting: their writers take no loaded version yet
         QStringLiteral("FrmAccCode"), QStringLiteral("FrmMahiyat"), QStringLiteral("FrmSelectSod"), QStringLiteral("frmManageYear"),
-        QStringLiteral("frmSettingAcc"), QStringLiteral("frmYear"),
+        QStringLiteral("frmYear"),
     };
     return names;
 }

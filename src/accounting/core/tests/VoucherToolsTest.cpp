@@ -212,20 +212,20 @@ TEST_F(SettingsAndSignaturesTest, SettingsDefaultWithoutARowAndDailyNumbersOnlyI
     wanted.dailyNumbers = true;
     wanted.automaticNumber = false;
     wanted.unbalancedAllowed = true;
-    SettingsSaveResult r = settingsStore.save(wanted, session.access);
+    SettingsSaveResult r = settingsStore.save(wanted, session.access, settingsStore.stampOf());
     EXPECT_FALSE(r.dailyRefused);
     EXPECT_TRUE(settingsStore.read().dailyNumbers && settingsStore.read().automaticNumber) << "daily numbers are automatic";
 
     AccountingSettingsStore next(mainDb(), kYear + 1);
     mainDb().insert(lit(u"AccMaster"), {{lit(u"YearWork"), kYear + 1}, {lit(u"NumberSanad"), -1}, {lit(u"NoeSabt"), lit(u"قطعي")}});
-    r = next.save(wanted, session.access);
+    r = next.save(wanted, session.access, next.stampOf());
     EXPECT_TRUE(r.dailyRefused);
     EXPECT_FALSE(next.read().dailyNumbers);
     EXPECT_TRUE(next.read().unbalancedAllowed) << "the rest is stored";
 
     AccessLevels viewOnly = AccessLevels::all(5);
     viewOnly.setLevel(7, 3);
-    EXPECT_THROW(settingsStore.save(AccountingSettings::defaults(), viewOnly), UserRefusal);
+    EXPECT_THROW(settingsStore.save(AccountingSettings::defaults(), viewOnly, settingsStore.stampOf()), UserRefusal);
     EXPECT_TRUE(settingsStore.read().dailyNumbers);
 }
 
