@@ -63,6 +63,8 @@ const std::map<QString, OwnTest> &drivenElsewhere()
          {"no plain text box of a cheque opens on Edit", "ChequeNoteScreensTest.AStaleEditNeverUndoesAnotherWorkstationsSave"}},
         {QStringLiteral("frmSettingAcc"),
          {"its boxes are ticks", "VoucherEditorTest.AnOlderSettingsFormNeverPutsBackATickAnotherWorkstationSet"}},
+        {QStringLiteral("FrmSelectSod"),
+         {"its definition sits on its second tab", "ProfitTest.AnOlderDefinitionTabNeverWritesOverAnotherWorkstationsRow"}},
         {QStringLiteral("FrmSetting"),
          {"its boxes are ticks and lists", "WarehouseSettingsTest.AnOlderWarehouseTabNeverPutsBackATickAnotherWorkstationSet"}},
     };
@@ -109,7 +111,7 @@ const std::set<QString> &convertedOnAnotherBranch()
         QStringLiteral("FrmSefareshEsayBigSalon"), QStringLiteral("frmPeyk"), QStringLiteral("frmSefaresh"), QStringLiteral("frmTablet600"),
         QStringLiteral("frmTablet600New"),
         // accounting: their writers take no loaded version yet
-        QStringLiteral("FrmAccCode"), QStringLiteral("FrmMahiyat"), QStringLiteral("FrmSelectSod"), QStringLiteral("frmManageYear"),
+        QStringLiteral("FrmAccCode"), QStringLiteral("FrmMahiyat"), QStringLiteral("frmManageYear"),
         QStringLiteral("frmYear"),
     };
     return names;
