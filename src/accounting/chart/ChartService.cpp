@@ -345,7 +345,13 @@ bool ChartService::usedInFinalVouchers(const QString &col) const
     return db.scalar(lit(u"SELECT COUNT(*) FROM AccSubMaster WHERE CodeColSanad = ? AND R_NumberGhatee <> 0"), {col}).toInt() > 0;
 }
 
-void ChartService::saveNature(const Nature &nature) const
+namespace {
+const QString kStampedNatures = QStringLiteral("SELECT Col, Type, MGroup, Mahiyat, Mandeh FROM AccCodeCol WHERE YearWork = ? ORDER BY Col");
+} // namespace
+
+db::Loaded ChartService::naturesVersion() const { return db::loadedVersion(m_session.main(), kStampedNatures, {m_year}); }
+
+void ChartService::saveNature(const Nature &nature, const db::Loaded &loaded) const
 {
     m_session.access.require(kSalesFeature, 4);
     if (nature.mandeh.isEmpty())
@@ -353,7 +359,8 @@ void ChartService::saveNature(const Nature &nature) const
     if (nature.mahiyat.isEmpty())
         throw UserRefusal(txt::kNoMahiyat);
     const db::Database &db = m_session.main();
-    db::Transaction tx(db);
+    db::Transaction tx(db, lit(u"AccCodeCol"));
+    db::refuseIfChanged(db, loaded, kStampedNatures, {m_year});
     // Checked again here: a posting may have happened since Edit.
     if (usedInFinalVouchers(nature.col))
         throw UserRefusal(txt::kNatureInFinal);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/db/RowStamp.h"
 #include "accounting/chart/Levels.h"
 
 #include <QString>
@@ -85,8 +86,11 @@ public:
     QVector<Nature> natures() const;
     // True when a final voucher line (any year) uses the general code.
     bool usedInFinalVouchers(const QString &col) const;
-    // Throws UserRefusal: access, empty balance side or nature, a final line.
-    void saveNature(const Nature &nature) const;
+    // The version of the year's natures as a screen lists them, taken before it reads them.
+    db::Loaded naturesVersion() const;
+    // Throws UserRefusal: access, empty balance side or nature, a final
+    // line, and natures another workstation changed since `loaded`.
+    void saveNature(const Nature &nature, const db::Loaded &loaded) const;
 
 private:
     const Session &m_session;

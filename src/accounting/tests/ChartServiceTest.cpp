@@ -265,7 +265,7 @@ TEST_F(ChartServiceTest, NatureSaveNeedsBalanceSideAndNatureAndNoFinalLine)
     n.type = txt::kTypeItems[1];
     const auto refusal = [&](const Nature &nature) {
         try {
-            chart().saveNature(nature);
+            chart().saveNature(nature, chart().naturesVersion());
         } catch (const UserRefusal &r) {
             return r.text();
         }

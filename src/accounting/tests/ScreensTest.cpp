@@ -257,6 +257,40 @@ TEST_F(ScreensTest, NatureFormLocksMovesWhileEditingAndRechecksAtSave)
     EXPECT_EQ(form.txtCodeCol->text(), QStringLiteral("102"));
 }
 
+// The natures at two workstations, the older form opened first: A sets
+// 101's balance side; B's save of the natures it still shows is refused,
+// A's side stays, B shows it, and B's next save goes through.
+TEST_F(ScreensTest, AnOlderNatureFormNeverWritesOverAnotherWorkstationsSave)
+{
+    const ChartService chart(session);
+    const auto yes = [](const QString &) { return true; };
+    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}}, yes));
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmMahiyat older(other); // opened first
+    FrmMahiyat first(session);
+    const auto mandeh = [&] { return mainDb().scalar("SELECT Mandeh FROM AccCodeCol WHERE Col = '101'").toString(); };
+    first.cmdEdit->click();
+    first.cmbMandeh->setCurrentIndex(1);
+    first.cmbMahiyat->setCurrentIndex(0);
+    first.cmdSabt->click();
+    ASSERT_EQ(mandeh(), txt::kMandehItems[1]) << messages.lastText().toStdString();
+
+    older.cmdEdit->click();
+    older.cmbMandeh->setCurrentIndex(0);
+    older.cmbMahiyat->setCurrentIndex(0);
+    older.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(mandeh(), txt::kMandehItems[1]);
+    EXPECT_FALSE(older.editing());
+    EXPECT_EQ(older.cmbMandeh->currentText(), txt::kMandehItems[1]);
+
+    older.cmdEdit->click();
+    older.cmbMandeh->setCurrentIndex(0);
+    older.cmdSabt->click();
+    EXPECT_EQ(mandeh(), txt::kMandehItems[0]);
+}
+
 TEST_F(ScreensTest, PartyRegisterPicksAndOffersTheFloatingCode)
 {
     registerScreens();

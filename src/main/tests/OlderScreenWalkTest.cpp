@@ -65,6 +65,8 @@ const std::map<QString, OwnTest> &drivenElsewhere()
          {"its boxes are ticks", "VoucherEditorTest.AnOlderSettingsFormNeverPutsBackATickAnotherWorkstationSet"}},
         {QStringLiteral("FrmSelectSod"),
          {"its definition sits on its second tab", "ProfitTest.AnOlderDefinitionTabNeverWritesOverAnotherWorkstationsRow"}},
+        {QStringLiteral("FrmMahiyat"),
+         {"its natures are chosen from lists", "accounting ScreensTest.AnOlderNatureFormNeverWritesOverAnotherWorkstationsSave"}},
         {QStringLiteral("FrmSetting"),
          {"its boxes are ticks and lists", "WarehouseSettingsTest.AnOlderWarehouseTabNeverPutsBackATickAnotherWorkstationSet"}},
     };
@@ -111,7 +113,7 @@ const std::set<QString> &convertedOnAnotherBranch()
         QStringLiteral("FrmSefareshEsayBigSalon"), QStringLiteral("frmPeyk"), QStringLiteral("frmSefaresh"), QStringLiteral("frmTablet600"),
         QStringLiteral("frmTablet600New"),
         // accounting: their writers take no loaded version yet
-        QStringLiteral("FrmAccCode"), QStringLiteral("FrmMahiyat"), QStringLiteral("frmManageYear"),
+        QStringLiteral("FrmAccCode"), QStringLiteral("frmManageYear"),
         QStringLiteral("frmYear"),
     };
     return names;
