@@ -138,8 +138,23 @@ QString ChartService::description(Level level, const QString &code, const Scope 
         .toString();
 }
 
+namespace {
+db::StampedRead panelRead(Level level, const Scope &scope, int year)
+{
+    const Condition c = scopeCondition(level, scope, year);
+    return {lit(u"SELECT * FROM ") + tableOf(level) + (c.sql.isEmpty() ? QString() : lit(u" WHERE ") + c.sql) + lit(u" ORDER BY ")
+                + codeColumn(level),
+            c.params};
+}
+} // namespace
+
+db::Loaded ChartService::panelVersion(Level level, const Scope &scope) const
+{
+    return db::loadedVersion(m_session.main(), {panelRead(level, scope, m_year)});
+}
+
 std::optional<SaveStop> ChartService::savePanel(Level level, const Scope &scope, const QVector<PanelRow> &rows,
-                                                const AskSameDescription &askSameDescription) const
+                                                const AskSameDescription &askSameDescription, const db::Loaded &loaded) const
 {
     m_session.access.require(kAccountingFeature, 4, newRefusal(level));
     const bool hasNew = std::any_of(rows.begin(), rows.end(), [](const PanelRow &r) { return r.state == PanelRow::State::New; });
@@ -198,7 +213,10 @@ std::optional<SaveStop> ChartService::savePanel(Level level, const Scope &scope,
     if (auto stop = checkRows(true))
         return stop;
 
-    db::Transaction tx(db);
+    db::Transaction tx(db, tableOf(level));
+    // A stored row is rewritten only as the panel listed it.
+    if (std::any_of(rows.begin(), rows.end(), [](const PanelRow &r) { return r.state == PanelRow::State::Stored; }))
+        db::refuseIfChanged(db, loaded, {panelRead(level, scope, m_year)});
     // Another workstation may have stored one of the codes meanwhile.
     if (auto stop = checkRows(false))
         return stop;
@@ -271,14 +289,15 @@ QString ChartService::deleteQuestion(Level level, const QString &code, const Sco
     return {};
 }
 
-void ChartService::remove(Level level, const QString &code, const Scope &scope) const
+void ChartService::remove(Level level, const QString &code, const Scope &scope, const db::Loaded &loaded) const
 {
     if (level == Level::Tafsili)
         m_session.access.require(kCashBoxFeature, 5, deleteRefusal(level));
     m_session.access.require(kAccountingFeature, 4, deleteRefusal(level));
 
     const db::Database &db = m_session.main();
-    db::Transaction tx(db);
+    db::Transaction tx(db, tableOf(level));
+    db::refuseIfChanged(db, loaded, {panelRead(level, scope, m_year)});
     // Voucher lines of every year protect the code.
     if (db.tableExists(lit(u"AccSubMaster"))) {
         QString where;

@@ -42,6 +42,52 @@ protected:
     static void enter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
 };
 
+// The chart at two workstations, the older panel opened first: A renames
+// 007; B's edit of the description it still shows, and B's delete, are
+// refused; A's name stays and B's panel shows it; B's next edit goes through.
+TEST_F(ScreensTest, AnOlderChartPanelNeverWritesOverAnotherWorkstationsCode)
+{
+    const ChartService chart(session);
+    const auto yes = [](const QString &) { return true; };
+    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "007", "دارايي"}}, yes, chart.panelVersion(Level::Col, {})));
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmAccCode olderForm(other), olderDeleteForm(other); // opened first
+    FrmAccCode firstForm(session);
+    for (FrmAccCode *f : {&olderForm, &olderDeleteForm, &firstForm})
+        f->itemClick(QStringLiteral("Col"));
+    CodePanel *older = olderForm.panel(Level::Col), *olderDelete = olderDeleteForm.panel(Level::Col), *first = firstForm.panel(Level::Col);
+    const auto name = [&] { return mainDb().scalar("SELECT DescriptionCol FROM AccCodeCol WHERE Col = '007'").toString(); };
+    const auto rename = [&](CodePanel *panel, const QString &to) {
+        panel->cmdEdit->click();
+        panel->grid->setCurrentCell(0, 1);
+        panel->grid->cellClicked(0, 1);
+        enter(panel->txtEdit);
+        type(panel->txtEdit, to);
+        enter(panel->txtEdit);
+        panel->cmdSabt->click();
+    };
+    rename(first, QStringLiteral(u"دارايي هاي جاري و غير جاري شعبه مركزي"));
+    ASSERT_EQ(name(), QStringLiteral(u"دارايي هاي جاري و غير جاري شعبه مركزي")) << messages.lastText().toStdString();
+
+    messages.clear();
+    rename(older, QStringLiteral(u"دارايي"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(name(), QStringLiteral(u"دارايي هاي جاري و غير جاري شعبه مركزي"));
+    EXPECT_FALSE(older->inMode());
+    EXPECT_EQ(older->grid->item(0, older->descriptionColumn())->text(), name());
+
+    messages.clear();
+    messages.answerNext(true);
+    olderDelete->grid->setCurrentCell(0, 1);
+    olderDelete->CmdDel->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM AccCodeCol WHERE Col = '007'"), 1);
+
+    rename(older, QStringLiteral(u"دارايي ها"));
+    EXPECT_EQ(name(), QStringLiteral(u"دارايي ها"));
+}
+
 TEST_F(ScreensTest, ChartPanelsTypeSaveAndKeepTheirModeOnARefusal)
 {
     FrmAccCode form(session);
@@ -139,8 +185,8 @@ TEST_F(ScreensTest, ReportOptionsBuildThePrintoutRequest)
 {
     const ChartService chart(session);
     const auto yes = [](const QString &) { return true; };
-    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}, {PanelRow::State::New, {}, "102", "ب"}}, yes));
-    ASSERT_FALSE(chart.savePanel(Level::Moeen, {"102"}, {{PanelRow::State::New, {}, "0001", "پ"}}, yes));
+    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}, {PanelRow::State::New, {}, "102", "ب"}}, yes, chart.panelVersion(Level::Col, {})));
+    ASSERT_FALSE(chart.savePanel(Level::Moeen, {"102"}, {{PanelRow::State::New, {}, "0001", "پ"}}, yes, chart.panelVersion(Level::Moeen, {"102"})));
     FrmAccCode form(session);
     form.itemClick(QStringLiteral("RepCol"));
     ReportPanel *panel = form.FReport;
@@ -185,12 +231,11 @@ TEST_F(ScreensTest, ChartPrintoutPrintsTheAskedDepthOfTheTickedCodes)
 {
     const ChartService chart(session);
     const auto yes = [](const QString &) { return true; };
-    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}, {PanelRow::State::New, {}, "102", "ب"}}, yes));
+    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}, {PanelRow::State::New, {}, "102", "ب"}}, yes, chart.panelVersion(Level::Col, {})));
     const Scope under102{"102", "ب", {}, {}};
-    ASSERT_FALSE(chart.savePanel(Level::Moeen, under102,
-                                 {{PanelRow::State::New, {}, "0001", "پ"}, {PanelRow::State::New, {}, "0002", "ت"}}, yes));
-    ASSERT_FALSE(chart.savePanel(Level::Tafsili, {"102", "ب", "0001", "پ"}, {{PanelRow::State::New, {}, "000001", "ث"}}, yes));
-    ASSERT_FALSE(chart.savePanel(Level::Markaz, {}, {{PanelRow::State::New, {}, "000001", "آشپزخانه"}}, yes));
+    ASSERT_FALSE(chart.savePanel(Level::Moeen, under102, {{PanelRow::State::New, {}, "0001", "پ"}, {PanelRow::State::New, {}, "0002", "ت"}}, yes, chart.panelVersion(Level::Moeen, under102)));
+    ASSERT_FALSE(chart.savePanel(Level::Tafsili, {"102", "ب", "0001", "پ"}, {{PanelRow::State::New, {}, "000001", "ث"}}, yes, chart.panelVersion(Level::Tafsili, {"102", "ب", "0001", "پ"})));
+    ASSERT_FALSE(chart.savePanel(Level::Markaz, {}, {{PanelRow::State::New, {}, "000001", "آشپزخانه"}}, yes, chart.panelVersion(Level::Markaz, {})));
     const auto request = [](std::function<void(ChartReportRequest &)> set) {
         ChartReportRequest r;
         set(r);
@@ -229,7 +274,7 @@ TEST_F(ScreensTest, NatureFormLocksMovesWhileEditingAndRechecksAtSave)
 {
     const ChartService chart(session);
     const auto yes = [](const QString &) { return true; };
-    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}, {PanelRow::State::New, {}, "102", "ب"}}, yes));
+    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}, {PanelRow::State::New, {}, "102", "ب"}}, yes, chart.panelVersion(Level::Col, {})));
     FrmMahiyat form(session);
     ASSERT_FALSE(form.loadFailed());
     EXPECT_EQ(form.txtCodeCol->text(), QStringLiteral("101"));
@@ -264,7 +309,7 @@ TEST_F(ScreensTest, AnOlderNatureFormNeverWritesOverAnotherWorkstationsSave)
 {
     const ChartService chart(session);
     const auto yes = [](const QString &) { return true; };
-    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}}, yes));
+    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}}, yes, chart.panelVersion(Level::Col, {})));
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     FrmMahiyat older(other); // opened first

@@ -67,6 +67,8 @@ const std::map<QString, OwnTest> &drivenElsewhere()
          {"its definition sits on its second tab", "ProfitTest.AnOlderDefinitionTabNeverWritesOverAnotherWorkstationsRow"}},
         {QStringLiteral("FrmMahiyat"),
          {"its natures are chosen from lists", "accounting ScreensTest.AnOlderNatureFormNeverWritesOverAnotherWorkstationsSave"}},
+        {QStringLiteral("FrmAccCode"),
+         {"its codes are typed into a grid", "accounting ScreensTest.AnOlderChartPanelNeverWritesOverAnotherWorkstationsCode"}},
         {QStringLiteral("FrmSetting"),
          {"its boxes are ticks and lists", "WarehouseSettingsTest.AnOlderWarehouseTabNeverPutsBackATickAnotherWorkstationSet"}},
     };
@@ -113,7 +115,7 @@ const std::set<QString> &convertedOnAnotherBranch()
         QStringLiteral("FrmSefareshEsayBigSalon"), QStringLiteral("frmPeyk"), QStringLiteral("frmSefaresh"), QStringLiteral("frmTablet600"),
         QStringLiteral("frmTablet600New"),
         // accounting: their writers take no loaded version yet
-        QStringLiteral("FrmAccCode"), QStringLiteral("frmManageYear"),
+        QStringLiteral("frmManageYear"),
         QStringLiteral("frmYear"),
     };
     return names;
