@@ -75,8 +75,9 @@ const std::map<QString, OwnTest> &drivenElsewhere()
     return table;
 }
 
-// Screens that offer a save but write no record a second workstation could
-// change under them: a choice for a report or a process, a pick, a backup.
+// Screens that offer a save but show no stored record that their save writes
+// back, so nothing of theirs can grow older than the row: a choice for a
+// report or a process, a pick, a backup, a year named by typing it.
 const std::map<QString, const char *> &savesNoRecord()
 {
     static const std::map<QString, const char *> table{
@@ -88,6 +89,8 @@ const std::map<QString, const char *> &savesNoRecord()
         {QStringLiteral("FrmAccSearch"), "a search over the year's accounts"},
         {QStringLiteral("FrmZip"), "a backup"},
         {QStringLiteral("frmCrateReport"), "the parameters of a designed report"},
+        {QStringLiteral("frmYear"), "a year is created or deleted as typed, its checks made inside the write"},
+        {QStringLiteral("frmManageYear"), "a year is created or deleted as typed, its checks made inside the write"},
     };
     return table;
 }
@@ -114,9 +117,6 @@ const std::set<QString> &convertedOnAnotherBranch()
         QStringLiteral("FrmSefareshEsay"), QStringLiteral("FrmSefareshEsayBig"), QStringLiteral("FrmSefareshEsayBigBiron"),
         QStringLiteral("FrmSefareshEsayBigSalon"), QStringLiteral("frmPeyk"), QStringLiteral("frmSefaresh"), QStringLiteral("frmTablet600"),
         QStringLiteral("frmTablet600New"),
-        // accounting: their writers take no loaded version yet
-        QStringLiteral("frmManageYear"),
-        QStringLiteral("frmYear"),
     };
     return names;
 }
