@@ -5,7 +5,6 @@
 #include "accounting/core/VoucherLocks.h"
 #include "common/session/AccessLevels.h"
 
-#include <QByteArray>
 #include <QSqlRecord>
 
 #include <QHash>

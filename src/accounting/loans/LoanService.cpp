@@ -7,6 +7,7 @@
 #include "common/core/Money.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -375,10 +376,11 @@ qint64 LoanService::write(qint64 number, const LoanEntry &entry, const db::Loade
         main.insert(QStringLiteral("tblAghsat"), values, QStringLiteral("IdAghsat"));
         writeSchedule(main, loan);
     } else {
+        // A loan deleted since it was read differs from it too: refused in Persian.
+        db::refuseIfChanged(main, *loaded, kLoanRow, {number});
         const auto before = this->loan(number);
         if (!before)
-            throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
-        db::refuseIfChanged(main, *loaded, kLoanRow, {number});
+            throw UserRefusal(db::texts::kChangedElsewhere);
         loan.number = number;
         // The instalment box still shows the old plan's own figure: a
         // changed plan gets its own again.

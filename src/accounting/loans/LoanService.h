@@ -1,6 +1,5 @@
 #pragma once
 #include "common/db/RowStamp.h"
-#include <QByteArray>
 #include "common/core/Reader.h"
 
 #include <QString>

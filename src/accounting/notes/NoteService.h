@@ -2,7 +2,6 @@
 #include "common/db/RowStamp.h"
 #include "accounting/loans/LoanService.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>

@@ -1,6 +1,5 @@
 #pragma once
 #include "common/db/RowStamp.h"
-#include <QByteArray>
 #include <QString>
 #include <QVector>
 

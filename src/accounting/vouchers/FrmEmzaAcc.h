@@ -2,7 +2,6 @@
 #include "common/db/RowStamp.h"
 
 #include <optional>
-#include <QByteArray>
 #include <QDialog>
 
 class QLineEdit;

@@ -5,7 +5,6 @@
 #include "common/core/Reader.h"
 #include "common/db/Database.h"
 
-#include <QByteArray>
 #include <QSqlRecord>
 #include <QString>
 #include <QVector>

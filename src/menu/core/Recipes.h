@@ -2,7 +2,6 @@
 // ingredient in every recipe. No widgets.
 #pragma once
 #include "common/db/RowStamp.h"
-#include <QByteArray>
 #include "menu/core/MenuItems.h"
 
 namespace tarvelo::menu {

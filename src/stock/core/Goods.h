@@ -1,7 +1,6 @@
 #pragma once
 #include "common/db/RowStamp.h"
 // The goods register: records, codes and the checks of their save and delete.
-#include <QByteArray>
 #include "common/db/Database.h"
 
 #include <QSqlRecord>

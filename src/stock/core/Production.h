@@ -1,7 +1,6 @@
 #pragma once
 #include "common/db/RowStamp.h"
 // Production orders of a day and the raw materials that chosen orders need.
-#include <QByteArray>
 #include "common/db/Database.h"
 
 #include <QSqlRecord>

@@ -6,7 +6,6 @@
 // year, numbered per fiscal year and kind.
 #include "common/db/Database.h"
 
-#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QVector>
