@@ -3,7 +3,9 @@
 // then A's. A changes the record and saves; B's save and B's delete are then
 // refused with the changed-elsewhere text, A's change stays, and B's screen
 // shows the record as stored. A screen registered later is walked by being
-// registered.
+// registered. The walk drives a screen through its record controllers, or
+// else through its Edit, Save and Delete keys, typing into a text box of the
+// record; a screen it cannot drive is named below with its own test.
 #include "app/shell/ScreenPresenter.h"
 #include "common/db/DbTexts.h"
 #include "common/ui/InputFilters.h"
@@ -18,12 +20,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
-
 #include <iostream>
 #include <map>
 #include <memory>
