@@ -69,7 +69,7 @@ const std::map<QString, OwnTest> &drivenElsewhere()
          {"its natures are chosen from lists", "accounting ScreensTest.AnOlderNatureFormNeverWritesOverAnotherWorkstationsSave"}},
         {QStringLiteral("FrmAccCode"),
          {"its codes are typed into a grid", "accounting ScreensTest.AnOlderChartPanelNeverWritesOverAnotherWorkstationsCode"}},
-        {QStringLiteral("FrmSetting"),
+        {QStringLiteral("FrmSetting 1"),
          {"its boxes are ticks and lists", "WarehouseSettingsTest.AnOlderWarehouseTabNeverPutsBackATickAnotherWorkstationSet"}},
     };
     return table;
@@ -102,8 +102,8 @@ const std::map<QString, const char *> &savesNoRecord()
 const std::set<QString> &convertedOnAnotherBranch()
 {
     static const std::set<QString> names{
-        // app
-        QStringLiteral("FrmHelp"), QStringLiteral("frmEmkanat"), QStringLiteral("FrmMizManage"), QStringLiteral("FrmPrinter"),
+        // app (FrmSetting: its software tab; the warehouse tab is named above)
+        QStringLiteral("FrmSetting"), QStringLiteral("FrmHelp"), QStringLiteral("frmEmkanat"), QStringLiteral("FrmMizManage"), QStringLiteral("FrmPrinter"),
         QStringLiteral("frmPassChange"), QStringLiteral("frmRizData"), QStringLiteral("frmUserAccess"), QStringLiteral("frmWord"),
         // cash
         QStringLiteral("FrmHazineha"), QStringLiteral("frmInterData"), QStringLiteral("frmSandoq"),
