@@ -42,7 +42,12 @@ struct OwnTest {
 };
 const std::map<QString, OwnTest> &drivenElsewhere()
 {
+    // The recipe lines of FrmMenuNew (buttons of their own beside the walked
+    // item): MenuScreensTest.AnOlderRecipePanelNeverWritesOverAnotherWorkstationsLine.
     static const std::map<QString, OwnTest> table{
+        {QStringLiteral("frmInterData.FoodTab"),
+         {"the food page inside the base-data form, never opened alone",
+          "FoodTabTest.AnOlderFoodTabNeverWritesOverAnotherWorkstationsSave, FoodTabTest.AnOlderRecipeTabNeverWritesOverAnotherWorkstationsLine"}},
         {QStringLiteral("FrmDateGhaza"),
          {"its only box is a date; the dish comes from a list", "MenuScreensTest.AnOlderDailyMenuNeverPutsBackTheDishAnotherWorkstationChose"}},
         {QStringLiteral("frmAnbarKala 2"),
