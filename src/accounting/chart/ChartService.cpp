@@ -138,8 +138,23 @@ QString ChartService::description(Level level, const QString &code, const Scope 
         .toString();
 }
 
+namespace {
+db::StampedRead panelRead(Level level, const Scope &scope, int year)
+{
+    const Condition c = scopeCondition(level, scope, year);
+    return {lit(u"SELECT * FROM ") + tableOf(level) + (c.sql.isEmpty() ? QString() : lit(u" WHERE ") + c.sql) + lit(u" ORDER BY ")
+                + codeColumn(level),
+            c.params};
+}
+} // namespace
+
+db::Loaded ChartService::panelVersion(Level level, const Scope &scope) const
+{
+    return db::loadedVersion(m_session.main(), {panelRead(level, scope, m_year)});
+}
+
 std::optional<SaveStop> ChartService::savePanel(Level level, const Scope &scope, const QVector<PanelRow> &rows,
-                                                const AskSameDescription &askSameDescription) const
+                                                const AskSameDescription &askSameDescription, const db::Loaded &loaded) const
 {
     m_session.access.require(kAccountingFeature, 4, newRefusal(level));
     const bool hasNew = std::any_of(rows.begin(), rows.end(), [](const PanelRow &r) { return r.state == PanelRow::State::New; });
@@ -198,7 +213,10 @@ std::optional<SaveStop> ChartService::savePanel(Level level, const Scope &scope,
     if (auto stop = checkRows(true))
         return stop;
 
-    db::Transaction tx(db);
+    db::Transaction tx(db, tableOf(level));
+    // A stored row is rewritten only as the panel listed it.
+    if (std::any_of(rows.begin(), rows.end(), [](const PanelRow &r) { return r.state == PanelRow::State::Stored; }))
+        db::refuseIfChanged(db, loaded, {panelRead(level, scope, m_year)});
     // Another workstation may have stored one of the codes meanwhile.
     if (auto stop = checkRows(false))
         return stop;
@@ -271,14 +289,15 @@ QString ChartService::deleteQuestion(Level level, const QString &code, const Sco
     return {};
 }
 
-void ChartService::remove(Level level, const QString &code, const Scope &scope) const
+void ChartService::remove(Level level, const QString &code, const Scope &scope, const db::Loaded &loaded) const
 {
     if (level == Level::Tafsili)
         m_session.access.require(kCashBoxFeature, 5, deleteRefusal(level));
     m_session.access.require(kAccountingFeature, 4, deleteRefusal(level));
 
     const db::Database &db = m_session.main();
-    db::Transaction tx(db);
+    db::Transaction tx(db, tableOf(level));
+    db::refuseIfChanged(db, loaded, {panelRead(level, scope, m_year)});
     // Voucher lines of every year protect the code.
     if (db.tableExists(lit(u"AccSubMaster"))) {
         QString where;
@@ -345,7 +364,13 @@ bool ChartService::usedInFinalVouchers(const QString &col) const
     return db.scalar(lit(u"SELECT COUNT(*) FROM AccSubMaster WHERE CodeColSanad = ? AND R_NumberGhatee <> 0"), {col}).toInt() > 0;
 }
 
-void ChartService::saveNature(const Nature &nature) const
+namespace {
+const QString kStampedNatures = QStringLiteral("SELECT Col, Type, MGroup, Mahiyat, Mandeh FROM AccCodeCol WHERE YearWork = ? ORDER BY Col");
+} // namespace
+
+db::Loaded ChartService::naturesVersion() const { return db::loadedVersion(m_session.main(), kStampedNatures, {m_year}); }
+
+void ChartService::saveNature(const Nature &nature, const db::Loaded &loaded) const
 {
     m_session.access.require(kSalesFeature, 4);
     if (nature.mandeh.isEmpty())
@@ -353,7 +378,8 @@ void ChartService::saveNature(const Nature &nature) const
     if (nature.mahiyat.isEmpty())
         throw UserRefusal(txt::kNoMahiyat);
     const db::Database &db = m_session.main();
-    db::Transaction tx(db);
+    db::Transaction tx(db, lit(u"AccCodeCol"));
+    db::refuseIfChanged(db, loaded, kStampedNatures, {m_year});
     // Checked again here: a posting may have happened since Edit.
     if (usedInFinalVouchers(nature.col))
         throw UserRefusal(txt::kNatureInFinal);

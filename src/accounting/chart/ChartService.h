@@ -1,4 +1,5 @@
 #pragma once
+#include "common/db/RowStamp.h"
 #include "accounting/chart/Levels.h"
 
 #include <QString>
@@ -69,14 +70,19 @@ public:
     // Throws UserRefusal for access and a missing parent; returns the stop
     // for a row refused, with nothing written.
     using AskSameDescription = std::function<bool(const QString &question)>;
+    // `loaded` is the panel as listed (panelVersion): stored rows changed by
+    // another workstation since are refused (UserRefusal).
     std::optional<SaveStop> savePanel(Level level, const Scope &scope, const QVector<PanelRow> &rows,
-                                      const AskSameDescription &askSameDescription) const;
+                                      const AskSameDescription &askSameDescription, const db::Loaded &loaded) const;
+    // The version of a level's codes under its scope, taken before a panel lists them.
+    db::Loaded panelVersion(Level level, const Scope &scope) const;
 
     // Delete of one stored code (parent codes in `scope` for the lower levels).
     static QString deleteQuestion(Level level, const QString &code, const Scope &scope);
     // Throws UserRefusal with the level's text when access is short, a
     // voucher line uses the code or child codes exist; else deletes it.
-    void remove(Level level, const QString &code, const Scope &scope) const;
+    // Refused as savePanel is when the codes under `scope` changed since `loaded`.
+    void remove(Level level, const QString &code, const Scope &scope, const db::Loaded &loaded) const;
 
     // Copies the year's chart into another year (accounts it lacks); one transaction.
     int copyYear(int from, int to) const;
@@ -85,8 +91,11 @@ public:
     QVector<Nature> natures() const;
     // True when a final voucher line (any year) uses the general code.
     bool usedInFinalVouchers(const QString &col) const;
-    // Throws UserRefusal: access, empty balance side or nature, a final line.
-    void saveNature(const Nature &nature) const;
+    // The version of the year's natures as a screen lists them, taken before it reads them.
+    db::Loaded naturesVersion() const;
+    // Throws UserRefusal: access, empty balance side or nature, a final
+    // line, and natures another workstation changed since `loaded`.
+    void saveNature(const Nature &nature, const db::Loaded &loaded) const;
 
 private:
     const Session &m_session;

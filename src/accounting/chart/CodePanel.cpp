@@ -1,4 +1,5 @@
 #include "accounting/chart/CodePanel.h"
+#include "common/db/DbTexts.h"
 #include "common/ui/NumberBoxes.h"
 #include "accounting/chart/ChartTexts.h"
 #include "accounting/chart/FormTexts.h"
@@ -222,6 +223,8 @@ bool CodePanel::fill()
         }
     const ChartService chart(m_session);
     const bool byDescription = optDesc->isChecked();
+    // Their version first: a save or delete checks the listed codes against it.
+    m_version = chart.panelVersion(m_level, scope());
     QVector<CodeRecord> all = chart.list(m_level, scope(), byDescription);
     if (m_level == Level::Moeen)
         lblCount->setText(txt::kCountMoeen + QString::number(all.size()) + txt::kCountEnd);
@@ -483,9 +486,16 @@ bool CodePanel::cmdSabt_Click()
     const QVector<PanelRow> rows = rowsForSave();
     std::optional<SaveStop> stop;
     try {
-        stop = ChartService(m_session).savePanel(m_level, scope(), rows,
-                                                 [](const QString &question) { return ui::Messages::question(question, false); });
+        if (!m_version)
+            return false;
+        stop = ChartService(m_session).savePanel(
+            m_level, scope(), rows, [](const QString &question) { return ui::Messages::question(question, false); }, *m_version);
     } catch (const UserRefusal &r) {
+        if (r.text() == db::texts::kChangedElsewhere) {
+            // Another workstation changed the codes: the panel shows them as stored now.
+            leaveMode();
+            fill();
+        }
         ui::Messages::refuse(r.text());
         return false;
     }
@@ -543,8 +553,12 @@ void CodePanel::CmdDel_Click()
     if (!ui::Messages::question(ChartService::deleteQuestion(m_level, code, s), false))
         return;
     try {
-        chart.remove(m_level, code, s);
+        if (!m_version)
+            return;
+        chart.remove(m_level, code, s, *m_version);
     } catch (const UserRefusal &r) {
+        if (r.text() == db::texts::kChangedElsewhere)
+            fill();
         ui::Messages::refuse(r.text());
         grid->setFocus();
         return;

@@ -1,4 +1,7 @@
 #pragma once
+#include "common/db/RowStamp.h"
+
+#include <optional>
 #include "accounting/chart/ChartService.h"
 
 #include <QGroupBox>
@@ -82,6 +85,7 @@ private:
     Level m_level;
     const Session &m_session;
     ChartFormState &m_state;
+    std::optional<db::Loaded> m_version; // the codes as listed, for the writes' check
     bool m_adding = false, m_editing = false;
     bool m_editorDirty = false;
     bool m_hasCodes = false;

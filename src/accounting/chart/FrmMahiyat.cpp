@@ -1,6 +1,7 @@
 #include "accounting/chart/FrmMahiyat.h"
 #include "accounting/chart/NatureTexts.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/core/Twips.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
@@ -104,6 +105,8 @@ FrmMahiyat::FrmMahiyat(const Session &session, QWidget *parent) : QDialog(parent
 void FrmMahiyat::FillNatureGrid()
 {
     DataGrid->hide();
+    // Their version first: a save checks the natures against it.
+    m_version = ChartService(m_session).naturesVersion();
     m_rows = ChartService(m_session).natures();
     if (m_rows.isEmpty()) {
         ui::Messages::refuse(txt::kNoGeneralCodes);
@@ -188,8 +191,16 @@ void FrmMahiyat::cmdSabt_Click()
     n.mahiyat = cmbMahiyat->currentText();
     n.mandeh = cmbMandeh->currentText();
     try {
-        ChartService(m_session).saveNature(n);
+        if (!m_version)
+            return;
+        ChartService(m_session).saveNature(n, *m_version);
     } catch (const UserRefusal &r) {
+        if (r.text() == db::texts::kChangedElsewhere) {
+            // Another workstation changed the natures: shown as stored now.
+            FillNatureGrid();
+            ShowNatureRow();
+            setEditing(false);
+        }
         ui::Messages::refuse(r.text());
         if (r.text() == txt::kNoMandeh)
             cmbMandeh->setFocus();

@@ -1,4 +1,7 @@
 #pragma once
+#include "common/db/RowStamp.h"
+
+#include <optional>
 #include "accounting/chart/ChartService.h"
 
 #include <QDialog>
@@ -40,6 +43,7 @@ private:
 
     const Session &m_session;
     QVector<Nature> m_rows;
+    std::optional<db::Loaded> m_version; // the natures as listed, for the save's check
     bool m_editing = false;
     bool m_loadFailed = false;
 };

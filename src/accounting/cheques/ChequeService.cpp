@@ -11,6 +11,7 @@
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
+#include <stdexcept>
 #include <QSqlRecord>
 
 namespace tarvelo::accounting::cheques {
@@ -77,9 +78,12 @@ double wholeAmount(const QString &text)
 template <typename Cheque>
 void refuseStale(const std::optional<Cheque> &now, const std::optional<Cheque> &shown, const QString &gone, const QString &changed)
 {
+    // A rewrite without the cheque as read would write over whatever is stored.
+    if (!shown)
+        throw std::logic_error("ChequeService: a rewrite carries the cheque as the screen read it");
     if (!now)
         throw StaleCheque(gone);
-    if (shown && *now != *shown)
+    if (*now != *shown)
         throw StaleCheque(changed);
 }
 
@@ -231,12 +235,12 @@ qint64 ChequeService::saveReceivable(const ReceivedEntry &e) const
     return c.id;
 }
 
-void ChequeService::deleteReceivable(qint64 id, const std::optional<ReceivedCheque> &shown) const
+void ChequeService::deleteReceivable(qint64 id, const ReceivedCheque &shown) const
 {
     m_session.access.require(kChequeFeature, kDeleteLevel);
     const db::Database &main = m_session.main();
     db::Transaction t(main, QStringLiteral("tbl_Daryaftany"));
-    refuseStale(receivable(id), shown, texts::kDeletedElsewhereDelete, texts::kChangedElsewhereDelete);
+    refuseStale(receivable(id), std::optional<ReceivedCheque>(shown), texts::kDeletedElsewhereDelete, texts::kChangedElsewhereDelete);
     main.exec(QStringLiteral("DELETE FROM tbl_Daryaftany WHERE IdDaryaftany = ?"), {id});
     t.commit();
 }
@@ -315,12 +319,12 @@ qint64 ChequeService::saveIssued(const IssuedEntry &e) const
     return c.id;
 }
 
-void ChequeService::deleteIssued(qint64 id, const std::optional<IssuedCheque> &shown) const
+void ChequeService::deleteIssued(qint64 id, const IssuedCheque &shown) const
 {
     m_session.access.require(kChequeFeature, kDeleteLevel);
     const db::Database &main = m_session.main();
     db::Transaction t(main, QStringLiteral("Res_Pardakhti"));
-    refuseStale(issuedCheque(id), shown, texts::kDeletedElsewhereDelete, texts::kChangedElsewhereDelete);
+    refuseStale(issuedCheque(id), std::optional<IssuedCheque>(shown), texts::kDeletedElsewhereDelete, texts::kChangedElsewhereDelete);
     main.exec(QStringLiteral("DELETE FROM Res_Pardakhti WHERE IdPardakhti = ?"), {id});
     t.commit();
 }

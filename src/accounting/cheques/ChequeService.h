@@ -126,11 +126,12 @@ public:
     // The refusal of a save (due date, amount, a forbidden pair), or empty.
     static QString validate(const ReceivedEntry &entry);
     // Inserts (id 0) or rewrites the cheque, payer code included; returns its
-    // key. A rewrite is refused (StaleCheque) when the cheque is gone, or no
-    // longer as `shown`: another workstation's save is never silently undone.
+    // key. A rewrite carries the cheque as the screen read it (`shown`,
+    // required) and is refused (StaleCheque) when the cheque is gone, or no
+    // longer as shown: another workstation's save is never silently undone.
     qint64 saveReceivable(const ReceivedEntry &entry) const;
-    // Refused (StaleCheque) as a rewrite is.
-    void deleteReceivable(qint64 id, const std::optional<ReceivedCheque> &shown = std::nullopt) const;
+    // Refused (StaleCheque) as a rewrite is: `shown` is the cheque as the screen read it.
+    void deleteReceivable(qint64 id, const ReceivedCheque &shown) const;
 
     QVector<IssuedCheque> issued(bool paid) const;
     QVector<IssuedCheque> issued(const PayableQuery &query) const;
@@ -138,7 +139,7 @@ public:
     static QString validate(const IssuedEntry &entry);
     // As saveReceivable and deleteReceivable.
     qint64 saveIssued(const IssuedEntry &entry) const;
-    void deleteIssued(qint64 id, const std::optional<IssuedCheque> &shown = std::nullopt) const;
+    void deleteIssued(qint64 id, const IssuedCheque &shown) const;
 
 private:
     const Session &m_session;

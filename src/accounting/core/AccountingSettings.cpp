@@ -1,5 +1,6 @@
 #include "accounting/core/AccountingSettings.h"
 #include "accounting/core/CoreTexts.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/AccessLevels.h"
 #include "common/text/Literal.h"
@@ -45,11 +46,18 @@ AccountingSettings AccountingSettingsStore::read() const
     return out;
 }
 
-SettingsSaveResult AccountingSettingsStore::save(const AccountingSettings &wanted, const AccessLevels &access) const
+db::Loaded AccountingSettingsStore::stampOf() const
+{
+    return db::loadedVersion(m_db, lit(u"SELECT * FROM AccSetting WHERE YearWork = ?"), {m_year});
+}
+
+SettingsSaveResult AccountingSettingsStore::save(const AccountingSettings &wanted, const AccessLevels &access,
+                                                 const db::Loaded &loaded) const
 {
     access.require(kSettingsFeature, 4, texts::kNoSettingsRight);
     return db::inTransaction(m_db, [&] {
         db::lockTable(m_db, lit(u"AccSetting"));
+        db::refuseIfChanged(m_db, loaded, lit(u"SELECT * FROM AccSetting WHERE YearWork = ?"), {m_year});
         SettingsSaveResult result;
         result.stored = wanted;
         const AccountingSettings before = read();

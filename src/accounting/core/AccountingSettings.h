@@ -1,4 +1,5 @@
 #pragma once
+#include "common/db/RowStamp.h"
 #include <QString>
 
 namespace tarvelo {
@@ -43,10 +44,14 @@ public:
     bool exists() const;
     // The year's row, or the defaults when the year has none.
     AccountingSettings read() const;
-    // Stores the row in one transaction. Needs feature 7 at level 4. Daily
-    // numbering is switched on only in a year without vouchers, checked
-    // inside the save; the result says what was stored.
-    SettingsSaveResult save(const AccountingSettings &wanted, const AccessLevels &access) const;
+    // The version of the year's row (of its absence, when it has none),
+    // taken before a screen reads it.
+    db::Loaded stampOf() const;
+    // Stores the row in one transaction, as the screen loaded it: a row
+    // another workstation changed since is refused. Needs feature 7 at
+    // level 4. Daily numbering is switched on only in a year without
+    // vouchers, checked inside the save; the result says what was stored.
+    SettingsSaveResult save(const AccountingSettings &wanted, const AccessLevels &access, const db::Loaded &loaded) const;
     // A new fiscal year's row: a copy of year `from`'s options, or the
     // defaults when that year has none. Nothing when this year has a row.
     // Runs inside the caller's transaction.

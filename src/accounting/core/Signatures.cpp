@@ -65,9 +65,9 @@ const QString kStampedKind = QStringLiteral("SELECT Title1, Emza1, Title2, Emza2
                                             "WHERE Application = ? AND Type = ?");
 } // namespace
 
-QByteArray Signatures::stampOf(int type) const { return db::rowStamp(m_db, kStampedKind, {kApplication, type}); }
+db::Loaded Signatures::stampOf(int type) const { return db::loadedVersion(m_db, kStampedKind, {kApplication, type}); }
 
-void Signatures::save(int type, const SignatureBlock &block, const AccessLevels &access, const QByteArray &loaded) const
+void Signatures::save(int type, const SignatureBlock &block, const AccessLevels &access, const db::Loaded &loaded) const
 {
     access.require(kSignatureFeature, 4, texts::kNoEmzaRight);
     db::inTransaction(m_db, [&] {

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/db/RowStamp.h"
 #include <QByteArray>
 #include <QString>
 
@@ -30,10 +31,10 @@ public:
     SignatureBlock read(int type) const;
     // Stores the kind's texts (an empty box as a single blank). Needs feature 21 at level 4.
     // `loaded`, stampOf(type) when the screen read the kind: texts another
-    // workstation changed since are refused (an empty stamp is not compared).
-    void save(int type, const SignatureBlock &block, const AccessLevels &access, const QByteArray &loaded = {}) const;
-    // The stamp of the kind's texts, taken before the screen reads them.
-    QByteArray stampOf(int type) const;
+    // workstation changed since are refused.
+    void save(int type, const SignatureBlock &block, const AccessLevels &access, const db::Loaded &loaded) const;
+    // The version of the kind's texts, taken before the screen reads them.
+    db::Loaded stampOf(int type) const;
 
 private:
     const db::Database &m_db;

@@ -8,6 +8,8 @@
 #include "common/db/DbError.h"
 #include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
+
+#include <stdexcept>
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
@@ -158,7 +160,7 @@ std::optional<Voucher> VoucherStore::load(int number) const
     return v;
 }
 
-QByteArray VoucherStore::stampOf(int number) const { return db::rowStamp(m_db, voucherReads(m_year, number)); }
+db::Loaded VoucherStore::stampOf(int number) const { return db::loadedVersion(m_db, voucherReads(m_year, number)); }
 
 QHash<int, QVector<VoucherLine>> VoucherStore::linesBetween(int from, int to) const
 {
@@ -237,6 +239,9 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
     SaveResult result;
     result.clashDate = request.clashDate;
     const bool isNew = request.mode == SaveMode::New;
+    // An edit without the voucher as loaded would write over whatever is stored.
+    if (!isNew && !request.loaded)
+        throw std::logic_error("VoucherStore::save: an edit carries the voucher as loaded");
     const AccountingSettings settings = AccountingSettingsStore(m_db, m_year).read();
     const VoucherHeader &typed = request.voucher.header;
     const QString yearText = QString::number(m_year);
@@ -352,7 +357,7 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
                 stop = Refusal{texts::kLockLost};
             // The lock may have been freed and taken again meanwhile: the lines
             // are written only over the voucher the editor loaded.
-            else if (!request.loadedStamp.isEmpty() && stampOf(request.loadedNumber) != request.loadedStamp) {
+            else if (stampOf(request.loadedNumber) != *request.loaded) {
                 stop = Refusal{db::texts::kChangedElsewhere};
                 result.changedElsewhere = true;
             }
@@ -503,7 +508,7 @@ OpenResult VoucherStore::openForEditor(const OpenRequest &request, const QString
             heldByOther = true;
         }
     }
-    const QByteArray stamp = request.finalVoucher ? QByteArray() : stampOf(request.number);
+    const std::optional<db::Loaded> stamp = request.finalVoucher ? std::nullopt : std::optional(stampOf(request.number));
     const std::optional<Voucher> voucher = request.finalVoucher ? loadFinal(request.number) : load(request.number);
     if (!voucher) {
         result.refusal = texts::kVoucherMissing;

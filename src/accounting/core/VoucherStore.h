@@ -1,10 +1,10 @@
 #pragma once
+#include "common/db/RowStamp.h"
 #include "accounting/core/AccountingSettings.h"
 #include "accounting/core/Voucher.h"
 #include "accounting/core/VoucherLocks.h"
 #include "common/session/AccessLevels.h"
 
-#include <QByteArray>
 #include <QSqlRecord>
 
 #include <QHash>
@@ -65,9 +65,9 @@ struct SaveRequest {
     bool keepEditing = false;
     // The date of the voucher met at the last number clash of this editor.
     QString clashDate;
-    // Edit: the stamp of the voucher as the editor loaded it (stampOf); a
-    // save over a voucher changed since is refused. Empty: not checked.
-    QByteArray loadedStamp;
+    // Edit: the voucher as the editor loaded it (stampOf), required; a save
+    // over a voucher changed since is refused.
+    std::optional<db::Loaded> loaded;
 };
 
 struct SaveResult {
@@ -96,7 +96,7 @@ struct OpenResult {
     bool loaded = false;
     bool locked = false; // the user holds the voucher's lock
     Voucher voucher;
-    QByteArray stamp; // what the save checks the voucher against
+    std::optional<db::Loaded> stamp; // what the save checks the voucher against (a temporary voucher's)
     QString refusal;
 };
 
@@ -114,7 +114,7 @@ public:
     std::optional<Voucher> load(int number) const;
     // The stamp of temporary voucher `number`, header and lines: taken before
     // the voucher is read, so a change in between refuses the save.
-    QByteArray stampOf(int number) const;
+    db::Loaded stampOf(int number) const;
     std::optional<Voucher> loadFinal(int finalNumber) const;
     // The lines of the vouchers numbered `from` to `to`, by voucher number,
     // each voucher's in the order load() gives them.

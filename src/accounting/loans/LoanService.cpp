@@ -7,6 +7,7 @@
 #include "common/core/Money.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -349,9 +350,13 @@ namespace {
 const QString kLoanRow = QStringLiteral("SELECT * FROM tblAghsat WHERE ValDorehGhest = ?");
 } // namespace
 
-QByteArray LoanService::stampOf(qint64 number) const { return db::rowStamp(m_session.main(), kLoanRow, {number}); }
+db::Loaded LoanService::stampOf(qint64 number) const { return db::loadedVersion(m_session.main(), kLoanRow, {number}); }
 
-qint64 LoanService::save(qint64 number, const LoanEntry &entry, const QByteArray &loaded) const
+qint64 LoanService::insert(const LoanEntry &entry) const { return write(0, entry, nullptr); }
+
+qint64 LoanService::update(qint64 number, const LoanEntry &entry, const db::Loaded &loaded) const { return write(number, entry, &loaded); }
+
+qint64 LoanService::write(qint64 number, const LoanEntry &entry, const db::Loaded *loaded) const
 {
     // The screen opens without a right of its own; its writes need one.
     core::requireAccountingWrite(m_session.access);
@@ -361,7 +366,7 @@ qint64 LoanService::save(qint64 number, const LoanEntry &entry, const QByteArray
     const db::Database &main = m_session.main();
     // Under the loans' lock: the new number and the check of an edit hold until the commit.
     db::Transaction tx(main, QStringLiteral("tblAghsat"));
-    if (number == 0) {
+    if (!loaded) {
         // Closed loans count too; taken inside the write so two workstations
         // cannot both take one number.
         loan.closed = false;
@@ -371,10 +376,11 @@ qint64 LoanService::save(qint64 number, const LoanEntry &entry, const QByteArray
         main.insert(QStringLiteral("tblAghsat"), values, QStringLiteral("IdAghsat"));
         writeSchedule(main, loan);
     } else {
+        // A loan deleted since it was read differs from it too: refused in Persian.
+        db::refuseIfChanged(main, *loaded, kLoanRow, {number});
         const auto before = this->loan(number);
         if (!before)
-            throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
-        db::refuseIfChanged(main, loaded, kLoanRow, {number});
+            throw UserRefusal(db::texts::kChangedElsewhere);
         loan.number = number;
         // The instalment box still shows the old plan's own figure: a
         // changed plan gets its own again.
@@ -423,7 +429,7 @@ QVector<ReportedInstalment> LoanService::report(ReceiptFilter filter) const
     return out;
 }
 
-void LoanService::remove(qint64 number, const QByteArray &loaded) const
+void LoanService::remove(qint64 number, const db::Loaded &loaded) const
 {
     // The screen opens without a right of its own; its writes need one.
     core::requireAccountingWrite(m_session.access);

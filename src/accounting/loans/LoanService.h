@@ -1,5 +1,5 @@
 #pragma once
-#include <QByteArray>
+#include "common/db/RowStamp.h"
 #include "common/core/Reader.h"
 
 #include <QString>
@@ -119,16 +119,17 @@ public:
     // The loan as it will be stored: boxes read, the first date normalised,
     // a missing instalment amount taken from the trial calculation.
     static Loan fromEntry(const LoanEntry &entry);
-    // A new loan (number 0): numbered and stored with its schedule in one
-    // transaction. An edit rewrites the loan and, when its plan changed,
-    // its schedule. Returns the loan number.
-    // `loaded` is stampOf(number) when the screen read the loan: a loan
-    // another workstation changed since is refused (empty: not compared).
-    qint64 save(qint64 number, const LoanEntry &entry, const QByteArray &loaded = {}) const;
-    // The loan goes with its instalments; refused as save is.
-    void remove(qint64 number, const QByteArray &loaded = {}) const;
-    // The stamp of the stored loan, taken before a screen reads it.
-    QByteArray stampOf(qint64 number) const;
+    // A new loan: numbered and stored with its schedule in one transaction.
+    // Returns the loan number.
+    qint64 insert(const LoanEntry &entry) const;
+    // Rewrites loan `number` as the screen loaded it (stampOf: a loan
+    // another workstation changed since is refused) and, when its plan
+    // changed, its schedule.
+    qint64 update(qint64 number, const LoanEntry &entry, const db::Loaded &loaded) const;
+    // The loan goes with its instalments; refused as update is.
+    void remove(qint64 number, const db::Loaded &loaded) const;
+    // The version of the stored loan, taken before a screen reads it.
+    db::Loaded stampOf(qint64 number) const;
 
     // Marks an instalment received on `date` (typed; normalised), which
     // lowers what is owed. Refuses an impossible date, an instalment
@@ -138,6 +139,8 @@ public:
     QVector<ReportedInstalment> report(ReceiptFilter filter) const;
 
 private:
+    qint64 write(qint64 number, const LoanEntry &entry, const db::Loaded *loaded) const;
+
     const Session &m_session;
 };
 

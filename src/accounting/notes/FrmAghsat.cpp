@@ -47,6 +47,15 @@ namespace tarvelo::accounting::notes {
 
 namespace {
 
+// What a write carries of the shown record: the version it was read at. A
+// record shown without one is gone: it is opened again.
+const db::Loaded &asShown(const std::optional<db::Loaded> &version)
+{
+    if (!version)
+        throw UserRefusal(db::texts::kChangedElsewhere);
+    return *version;
+}
+
 QColor levelColour(int level)
 {
     switch (level) {
@@ -352,7 +361,7 @@ void FrmAghsat::loadNotes(qint64 show)
 void FrmAghsat::showNote(qint64 id)
 {
     // Stamped first: the save checks the note as stored then against this.
-    const QByteArray stamp = m_notes.stampOf(id);
+    const db::Loaded stamp = m_notes.stampOf(id);
     const auto n = m_notes.note(id);
     if (!n)
         return;
@@ -447,7 +456,7 @@ void FrmAghsat::runNoteToolbar(const QString &key)
                 if (adding)
                     id = m_notes.add(e);
                 else
-                    m_notes.update(m_noteId, e, m_unlockedWith, m_noteStamp);
+                    m_notes.update(m_noteId, e, m_unlockedWith, asShown(m_noteStamp));
             } catch (const UserRefusal &r) {
                 if (!adding)
                     showStoredNoteWhenChangedElsewhere(r.text(), m_noteId);
@@ -475,7 +484,7 @@ void FrmAghsat::runNoteToolbar(const QString &key)
             if (!ui::Messages::question(lit(u"آيا نسبت به حذف ركورد ايجاد شده اطمينان داريد؟")))
                 return;
             try {
-                m_notes.remove(m_noteId, given, m_noteStamp);
+                m_notes.remove(m_noteId, given, asShown(m_noteStamp));
             } catch (const UserRefusal &r) {
                 showStoredNoteWhenChangedElsewhere(r.text(), m_noteId);
                 throw;
@@ -1003,7 +1012,7 @@ void FrmAghsat::runLoanToolbar(const QString &key)
             const qint64 edited = m_loanMode == Mode::Edit ? m_loanList[m_loanRow].number : 0;
             qint64 number = 0;
             try {
-                number = m_loans.save(edited, e, edited ? m_loanStamp : QByteArray());
+                number = edited ? m_loans.update(edited, e, asShown(m_loanStamp)) : m_loans.insert(e);
             } catch (const UserRefusal &r) {
                 showStoredLoanWhenChangedElsewhere(r.text(), edited);
                 throw;
@@ -1022,7 +1031,7 @@ void FrmAghsat::runLoanToolbar(const QString &key)
                 return;
             const qint64 removed = m_loanList[m_loanRow].number;
             try {
-                m_loans.remove(removed, m_loanStamp);
+                m_loans.remove(removed, asShown(m_loanStamp));
             } catch (const UserRefusal &r) {
                 showStoredLoanWhenChangedElsewhere(r.text(), removed);
                 throw;

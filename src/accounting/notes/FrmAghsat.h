@@ -1,4 +1,7 @@
 #pragma once
+#include "common/db/RowStamp.h"
+
+#include <optional>
 #include "accounting/loans/LoanService.h"
 #include "accounting/notes/NoteService.h"
 
@@ -102,11 +105,11 @@ private:
     QVector<Note> m_working;
     qint64 m_noteId = 0;
     QString m_unlockedWith; // the password given for the note shown
-    QByteArray m_noteStamp; // the shown note as read, for the write's check
+    std::optional<db::Loaded> m_noteStamp; // the shown note as read, for the write's check
     QVector<loans::Loan> m_loanList;
     QVector<loans::Instalment> m_instalments; // of the loan shown, as listed
     int m_loanRow = -1;
-    QByteArray m_loanStamp; // the shown loan as read, for the save's check
+    std::optional<db::Loaded> m_loanStamp; // the shown loan as read, for the save's check
 };
 
 } // namespace tarvelo::accounting::notes

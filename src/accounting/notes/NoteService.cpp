@@ -30,7 +30,7 @@ const QString kStampedNote = QStringLiteral(
 
 // Inside a write of note `id`, under the notes' lock: refuses a note changed
 // since `loaded`, and one whose password was not given.
-void refuseChangedOrLocked(const db::Database &main, qint64 id, const QByteArray &loaded, const QString &givenPassword)
+void refuseChangedOrLocked(const db::Database &main, qint64 id, const db::Loaded &loaded, const QString &givenPassword)
 {
     db::lockTable(main, QStringLiteral("tblNote"));
     db::refuseIfChanged(main, loaded, kStampedNote, {id});
@@ -201,9 +201,9 @@ qint64 NoteService::add(const NoteEntry &entry) const
     return m_session.main().insert(QStringLiteral("tblNote"), v, QStringLiteral("IdNote"));
 }
 
-QByteArray NoteService::stampOf(qint64 id) const { return db::rowStamp(m_session.main(), kStampedNote, {id}); }
+db::Loaded NoteService::stampOf(qint64 id) const { return db::loadedVersion(m_session.main(), kStampedNote, {id}); }
 
-void NoteService::update(qint64 id, const NoteEntry &entry, const QString &givenPassword, const QByteArray &loaded) const
+void NoteService::update(qint64 id, const NoteEntry &entry, const QString &givenPassword, const db::Loaded &loaded) const
 {
     // The screen opens without a right of its own; its writes need one.
     core::requireAccountingWrite(m_session.access);
@@ -223,7 +223,7 @@ void NoteService::update(qint64 id, const NoteEntry &entry, const QString &given
     });
 }
 
-void NoteService::remove(qint64 id, const QString &givenPassword, const QByteArray &loaded) const
+void NoteService::remove(qint64 id, const QString &givenPassword, const db::Loaded &loaded) const
 {
     // The screen opens without a right of its own; its writes need one.
     core::requireAccountingWrite(m_session.access);

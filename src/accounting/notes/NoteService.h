@@ -1,7 +1,7 @@
 #pragma once
+#include "common/db/RowStamp.h"
 #include "accounting/loans/LoanService.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -60,12 +60,12 @@ public:
     qint64 add(const NoteEntry &entry) const;
     // A note with a password changes only with that password given.
     // `loaded`, stampOf(id) when the screen read the note: one another
-    // workstation changed since is refused (an empty stamp is not compared).
-    void update(qint64 id, const NoteEntry &entry, const QString &givenPassword, const QByteArray &loaded = {}) const;
+    // workstation changed since is refused.
+    void update(qint64 id, const NoteEntry &entry, const QString &givenPassword, const db::Loaded &loaded) const;
     // A note with a password goes only with that password given; checked as update is.
-    void remove(qint64 id, const QString &givenPassword, const QByteArray &loaded = {}) const;
-    // The stamp of what the screen writes of note `id`, taken before it reads it.
-    QByteArray stampOf(qint64 id) const;
+    void remove(qint64 id, const QString &givenPassword, const db::Loaded &loaded) const;
+    // The version of what the screen writes of note `id`, taken before it reads it.
+    db::Loaded stampOf(qint64 id) const;
     // One note for each instalment not yet received: its due date the
     // alarm date, on the notice board, dated `today`. An instalment already
     // announced is not announced again. Returns how many notes were added.

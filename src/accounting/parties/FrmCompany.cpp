@@ -29,6 +29,15 @@
 namespace tarvelo::accounting::parties {
 
 namespace {
+
+// What a write carries of the shown record: the version it was read at. A
+// record shown without one is gone: it is opened again.
+const db::Loaded &asShown(const std::optional<db::Loaded> &version)
+{
+    if (!version)
+        throw UserRefusal(db::texts::kChangedElsewhere);
+    return *version;
+}
 template <typename T>
 T *named(T *w, const char *name)
 {
@@ -556,7 +565,7 @@ void FrmCompany::doSave()
         if (const auto p = currentParty()) {
             m_currentId = p->id;
             try {
-                parties.update(p->id, entry, m_stamp);
+                parties.update(p->id, entry, asShown(m_stamp));
             } catch (const UserRefusal &r) {
                 showStoredWhenChangedElsewhere(r.text());
                 throw;
@@ -621,7 +630,7 @@ void FrmCompany::doDelete()
     }
     if (ui::Messages::question(txt::kDeleteAsk, false)) {
         try {
-            parties.remove(party->id, m_stamp);
+            parties.remove(party->id, asShown(m_stamp));
         } catch (const UserRefusal &r) {
             showStoredWhenChangedElsewhere(r.text());
             throw;

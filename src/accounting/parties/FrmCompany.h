@@ -1,4 +1,7 @@
 #pragma once
+#include "common/db/RowStamp.h"
+
+#include <optional>
 #include "accounting/parties/PartyService.h"
 
 #include <QDialog>
@@ -87,7 +90,7 @@ private:
     QVector<Party> m_browse; // all active parties of the kind
     int m_current = -1;
     qint64 m_currentId = 0;
-    QByteArray m_stamp; // the shown party as read, for the write's check
+    std::optional<db::Loaded> m_stamp; // the shown party as read, for the write's check
 };
 
 } // namespace tarvelo::accounting::parties

@@ -227,9 +227,9 @@ QString stampedParty()
 }
 } // namespace
 
-QByteArray PartyService::stampOf(qint64 id) const { return db::rowStamp(m_session.main(), stampedParty(), {id}); }
+db::Loaded PartyService::stampOf(qint64 id) const { return db::loadedVersion(m_session.main(), stampedParty(), {id}); }
 
-void PartyService::update(qint64 id, PartyEntry entry, const QByteArray &loaded) const
+void PartyService::update(qint64 id, PartyEntry entry, const db::Loaded &loaded) const
 {
     m_session.access.require(kPartyFeature, 4);
     if (const QString refusal = validate(entry); !refusal.isEmpty())
@@ -266,7 +266,7 @@ QString PartyService::deletionRefusal(qint64 id) const
     return {};
 }
 
-void PartyService::remove(qint64 id, const QByteArray &loaded) const
+void PartyService::remove(qint64 id, const db::Loaded &loaded) const
 {
     m_session.access.require(kPartyFeature, 5);
     // The screen asks only after these guards; they run again here, inside

@@ -1,5 +1,5 @@
 #pragma once
-#include <QByteArray>
+#include "common/db/RowStamp.h"
 #include <QString>
 #include <QVector>
 
@@ -67,15 +67,15 @@ public:
     // transaction. Returns IdCompany. Throws UserRefusal.
     qint64 add(PartyEntry entry, bool floatingCode) const;
     // `loaded`, stampOf(id) when the screen read the party: one another
-    // workstation changed since is refused (an empty stamp is not compared).
-    void update(qint64 id, PartyEntry entry, const QByteArray &loaded = {}) const;
+    // workstation changed since is refused.
+    void update(qint64 id, PartyEntry entry, const db::Loaded &loaded) const;
     // Why the party may not be deleted (the right, a user, an expense or a
     // warehouse document naming it), or an empty text.
     QString deletionRefusal(qint64 id) const;
     // Refused for any of deletionRefusal's reasons, checked again inside the delete.
-    void remove(qint64 id, const QByteArray &loaded = {}) const;
-    // The stamp of what the register writes of party `id`, taken before a screen reads it.
-    QByteArray stampOf(qint64 id) const;
+    void remove(qint64 id, const db::Loaded &loaded) const;
+    // The version of what the register writes of party `id`, taken before a screen reads it.
+    db::Loaded stampOf(qint64 id) const;
 
 private:
     const Session &m_session;

@@ -6,6 +6,7 @@
 
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/core/Clock.h"
 #include "common/report/Output.h"
 #include "common/session/Session.h"
@@ -262,6 +263,8 @@ QWidget *FrmSelectSod::buildDefinition()
 
 void FrmSelectSod::loadDefinition(qint64 show)
 {
+    // Its version first: an edit or delete checks the definition against it.
+    m_version = m_service.definitionVersion();
     m_rows = m_service.definition();
     GridAdd->setRowCount(int(m_rows.size()));
     int current = m_rows.isEmpty() ? -1 : 0;
@@ -337,10 +340,18 @@ void FrmSelectSod::runToolbar(const QString &key)
                 return;
             }
             qint64 id = 0;
-            if (m_mode == Mode::New)
+            if (m_mode == Mode::New) {
                 id = m_service.addRow(e);
-            else
-                m_service.updateRow(id = m_rows[m_row].id, e);
+            } else {
+                id = m_rows[m_row].id;
+                try {
+                    m_service.updateRow(id, e, *m_version);
+                } catch (const UserRefusal &r) {
+                    if (r.text() == db::texts::kChangedElsewhere)
+                        loadDefinition(id); // the definition as another workstation stored it
+                    throw;
+                }
+            }
             loadDefinition(id);
         } else if (key == QLatin1String("Undo") && m_mode != Mode::Browse) {
             if (!ui::Messages::question(m_mode == Mode::Edit ? texts::kUndoEdit : texts::kUndoNew))
@@ -350,7 +361,14 @@ void FrmSelectSod::runToolbar(const QString &key)
             if (!ui::Messages::question(texts::kDeleteQuestion)) {
                 return;
             }
-            m_service.removeRow(m_rows[m_row].id);
+            const qint64 id = m_rows[m_row].id;
+            try {
+                m_service.removeRow(id, *m_version);
+            } catch (const UserRefusal &r) {
+                if (r.text() == db::texts::kChangedElsewhere)
+                    loadDefinition(id);
+                throw;
+            }
             loadDefinition(0);
         }
     });

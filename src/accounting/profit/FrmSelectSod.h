@@ -1,4 +1,7 @@
 #pragma once
+#include "common/db/RowStamp.h"
+
+#include <optional>
 #include "accounting/profit/ProfitService.h"
 
 #include <QDialog>
@@ -55,6 +58,7 @@ private:
     Session &m_session;
     ProfitService m_service;
     QVector<DefinitionRow> m_rows;
+    std::optional<db::Loaded> m_version; // the definition as listed, for the writes' check
     int m_row = -1;
     Mode m_mode = Mode::Browse;
 };

@@ -112,16 +112,32 @@ qint64 ProfitService::addRow(const DefinitionEntry &e) const
     return m_session.main().insert(QStringLiteral("tblSodoZiyan"), v, QStringLiteral("IdSod"));
 }
 
-void ProfitService::updateRow(qint64 id, const DefinitionEntry &e) const
+namespace {
+const QString kStampedDefinition = QStringLiteral("SELECT * FROM tblSodoZiyan ORDER BY IdSod");
+} // namespace
+
+db::Loaded ProfitService::definitionVersion() const { return db::loadedVersion(m_session.main(), kStampedDefinition); }
+
+void ProfitService::updateRow(qint64 id, const DefinitionEntry &e, const db::Loaded &loaded) const
 {
     checkWrite(&e);
-    m_session.main().update(QStringLiteral("tblSodoZiyan"), rowValues(e), QStringLiteral("IdSod = ?"), {id});
+    const db::Database &main = m_session.main();
+    db::inTransaction(main, [&] {
+        db::lockTable(main, QStringLiteral("tblSodoZiyan"));
+        db::refuseIfChanged(main, loaded, kStampedDefinition);
+        main.update(QStringLiteral("tblSodoZiyan"), rowValues(e), QStringLiteral("IdSod = ?"), {id});
+    });
 }
 
-void ProfitService::removeRow(qint64 id) const
+void ProfitService::removeRow(qint64 id, const db::Loaded &loaded) const
 {
     checkWrite(nullptr);
-    m_session.main().exec(QStringLiteral("DELETE FROM tblSodoZiyan WHERE IdSod = ?"), {id});
+    const db::Database &main = m_session.main();
+    db::inTransaction(main, [&] {
+        db::lockTable(main, QStringLiteral("tblSodoZiyan"));
+        db::refuseIfChanged(main, loaded, kStampedDefinition);
+        main.exec(QStringLiteral("DELETE FROM tblSodoZiyan WHERE IdSod = ?"), {id});
+    });
 }
 
 QStringList ProfitService::voucherNumbers(VoucherKind kind) const

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/db/RowStamp.h"
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -58,9 +59,13 @@ public:
     static QString validate(const DefinitionEntry &entry);
     // The writes need the accounting edit level; a row is stored only with
     // every box filled and a general account of the working year's chart.
+    // An edit and a delete carry the definition as the screen loaded it
+    // (definitionVersion: the whole statement, as the screen lists it);
+    // one another workstation changed since is refused.
     qint64 addRow(const DefinitionEntry &entry) const;
-    void updateRow(qint64 id, const DefinitionEntry &entry) const;
-    void removeRow(qint64 id) const;
+    void updateRow(qint64 id, const DefinitionEntry &entry, const db::Loaded &loaded) const;
+    void removeRow(qint64 id, const db::Loaded &loaded) const;
+    db::Loaded definitionVersion() const;
 
     // The voucher numbers a range may name: the working year's, of one kind.
     QStringList voucherNumbers(VoucherKind kind) const;

@@ -24,7 +24,7 @@ protected:
         return chart().savePanel(level, scope, rows, [&](const QString &q) {
             questions << q;
             return answer;
-        });
+        }, chart().panelVersion(level, scope));
     }
     // 101 "cash" with 0001 "box" and its detail 000001; 102 "bank" with 0001.
     void smallChart()
@@ -181,9 +181,9 @@ TEST_F(ChartServiceTest, DeleteChecksAccessPerLevel)
         const Scope scope{"101", "", "0001", ""};
         const QString code = c.level == Level::Col ? "102" : c.level == Level::Markaz ? "000009" : "000001";
         if (c.allowed) {
-            EXPECT_NO_THROW(chart().remove(c.level, code, scope)) << c.name;
+            EXPECT_NO_THROW(chart().remove(c.level, code, scope, chart().panelVersion(c.level, scope))) << c.name;
         } else {
-            EXPECT_THROW(chart().remove(c.level, code, scope), UserRefusal) << c.name;
+            EXPECT_THROW(chart().remove(c.level, code, scope, chart().panelVersion(c.level, scope)), UserRefusal) << c.name;
         }
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccTotalCode WHERE Tafsili IS NOT NULL"), 0);
@@ -199,7 +199,7 @@ TEST_F(ChartServiceTest, DeleteRefusesCodesInUseAndParents)
     voucherLine("103", "0000", "000000", 14, 0, {}, {}, "000007");
     const auto refusal = [&](Level level, const QString &code, const Scope &scope) {
         try {
-            chart().remove(level, code, scope);
+            chart().remove(level, code, scope, chart().panelVersion(level, scope));
         } catch (const UserRefusal &r) {
             return r.text();
         }
@@ -265,7 +265,7 @@ TEST_F(ChartServiceTest, NatureSaveNeedsBalanceSideAndNatureAndNoFinalLine)
     n.type = txt::kTypeItems[1];
     const auto refusal = [&](const Nature &nature) {
         try {
-            chart().saveNature(nature);
+            chart().saveNature(nature, chart().naturesVersion());
         } catch (const UserRefusal &r) {
             return r.text();
         }

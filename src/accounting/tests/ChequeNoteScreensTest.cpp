@@ -565,7 +565,7 @@ TEST_F(ChequeNoteScreensTest, ANoteWithAPasswordIsDeletedOnlyWithItsPassword)
     e.note.hasPassword = true;
     e.password = QStringLiteral("secret");
     const qint64 id = notes::NoteService(session).add(e);
-    EXPECT_THROW(notes::NoteService(session).remove(id, QStringLiteral("wrong")), UserRefusal);
+    EXPECT_THROW(notes::NoteService(session).remove(id, QStringLiteral("wrong"), notes::NoteService(session).stampOf(id)), UserRefusal);
 
     notes::FrmAghsat screen(session, 2);
     int asked = 0;

@@ -185,6 +185,7 @@ TEST_F(ChequeServiceTest, EditSavesANewlyPickedPayerCodeWithTheName)
     e.cheque.payer = QStringLiteral("Second payer");
     e.payerCodeText = QStringLiteral("34");
     e.amountText = QStringLiteral("۲۰۰");
+    e.shown = service().receivable(e.cheque.id);
     service().saveReceivable(e);
     const ReceivedCheque stored = *service().receivable(e.cheque.id);
     EXPECT_EQ(stored.payerCode, 34);
@@ -213,15 +214,15 @@ TEST_F(ChequeServiceTest, LevelsOfTheChequeFeature)
     EXPECT_NO_THROW(service().requireOpen());
     EXPECT_THROW(service().saveReceivable(received(QStringLiteral("1402/02/01"), QStringLiteral("1"))), UserRefusal);
     EXPECT_THROW(service().saveIssued(issued), UserRefusal);
-    EXPECT_THROW(service().deleteReceivable(id), UserRefusal);
+    EXPECT_THROW(service().deleteReceivable(id, *service().receivable(id)), UserRefusal);
     session.access.setLevel(kChequeFeature, 4); // saves, never deletes
     EXPECT_NO_THROW(service().saveReceivable(received(QStringLiteral("1402/02/01"), QStringLiteral("1"))));
-    EXPECT_THROW(service().deleteIssued(issuedId), UserRefusal);
+    EXPECT_THROW(service().deleteIssued(issuedId, *service().issuedCheque(issuedId)), UserRefusal);
     session.access.setLevel(kChequeFeature, 2);
     EXPECT_THROW(service().requireOpen(), UserRefusal);
     session.access.setLevel(kChequeFeature, 5);
-    service().deleteReceivable(id);
-    service().deleteIssued(issuedId);
+    service().deleteReceivable(id, *service().receivable(id));
+    service().deleteIssued(issuedId, *service().issuedCheque(issuedId));
     EXPECT_FALSE(service().receivable(id));
     EXPECT_FALSE(service().issuedCheque(issuedId));
 }
@@ -238,6 +239,7 @@ TEST_F(ChequeServiceTest, IssuedChequesByPaidStateAndAmountChecks)
     EXPECT_EQ(service().issued(false).front().amount, 12000);
     EXPECT_EQ(service().issued(false).front().payeeCode, 0);
     e.cheque.paid = true;
+    e.shown = service().issuedCheque(e.cheque.id);
     service().saveIssued(e);
     EXPECT_TRUE(service().issued(false).isEmpty());
     EXPECT_EQ(service().issued(true).size(), 1);

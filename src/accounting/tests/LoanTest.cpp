@@ -77,7 +77,7 @@ protected:
     QString refusal(const LoanEntry &e)
     {
         try {
-            service().save(0, e);
+            service().insert(e);
         } catch (const UserRefusal &r) {
             return r.text();
         }
@@ -184,7 +184,7 @@ TEST_F(LoanServiceTest, AScheduleAddsUpToWhatIsOwedWithTheRemainderWhereTicked)
         e.countText = QString::fromLatin1(c.count);
         e.perInstalmentText.clear();
         e.remainderFirst = c.remainderFirst;
-        const auto rows = service().instalments(service().save(0, e));
+        const auto rows = service().instalments(service().insert(e));
         ASSERT_FALSE(rows.isEmpty());
         EXPECT_EQ(rows.front().amount, c.first) << c.remaining << "/" << c.count;
         EXPECT_EQ(rows.back().amount, c.last) << c.remaining << "/" << c.count;
@@ -197,7 +197,7 @@ TEST_F(LoanServiceTest, AReceiptLowersWhatIsOwedAndAnEditRebuildsOnlyTheUnpaid)
     LoanEntry e = entry();
     e.remainingText = QStringLiteral("1000000");
     e.perInstalmentText.clear(); // 4 x 250,000
-    const qint64 n = service().save(0, e);
+    const qint64 n = service().insert(e);
     auto rows = service().instalments(n);
     ASSERT_EQ(rows.size(), 4);
 
@@ -225,7 +225,7 @@ TEST_F(LoanServiceTest, AReceiptLowersWhatIsOwedAndAnEditRebuildsOnlyTheUnpaid)
     LoanEntry edited = e;
     edited.remainingText = QStringLiteral("1300000");
     edited.perInstalmentText = QStringLiteral("250000"); // the box still shows the old plan's figure
-    service().save(n, edited);
+    service().update(n, edited, service().stampOf(n));
     rows = service().instalments(n);
     ASSERT_EQ(rows.size(), 4);
     EXPECT_TRUE(rows[0].received);
@@ -239,7 +239,7 @@ TEST_F(LoanServiceTest, AReceiptLowersWhatIsOwedAndAnEditRebuildsOnlyTheUnpaid)
     edited.interestFree = false;
     edited.rateText = QStringLiteral("10");
     edited.perInstalmentText = QString::number(service().loan(n)->perInstalment, 'f', 0);
-    service().save(n, edited);
+    service().update(n, edited, service().stampOf(n));
     EXPECT_EQ(owedOf(service().instalments(n)), 1300000 + 4 * 130000 - 250000);
 
     // The alarm announces the instalments not received, once each.
@@ -275,7 +275,7 @@ TEST_F(LoanServiceTest, TheAlarmAnnouncesEachInstalmentOfTwoLikeLoans)
 {
     LoanEntry e = entry();
     e.party = QStringLiteral("Bank Mellat");
-    const qint64 a = service().save(0, e), b = service().save(0, e);
+    const qint64 a = service().insert(e), b = service().insert(e);
     const tarvelo::accounting::notes::NoteService notes(session);
     EXPECT_EQ(notes.announceInstalments(service().instalments(a), QStringLiteral("1390/10/01")), 4);
     EXPECT_EQ(notes.announceInstalments(service().instalments(b), QStringLiteral("1390/10/01")), 4);
@@ -287,7 +287,7 @@ TEST_F(LoanServiceTest, TheAlarmAnnouncesEachInstalmentOfTwoLikeLoans)
 // changes nothing.
 TEST_F(LoanServiceTest, AViewLevelUserChangesNoLoanOrNote)
 {
-    const qint64 n = service().save(0, entry());
+    const qint64 n = service().insert(entry());
     const qint64 instalment = service().instalments(n).first().id;
     tarvelo::accounting::notes::NoteEntry note;
     note.note.type = QStringLiteral("x");
@@ -296,13 +296,13 @@ TEST_F(LoanServiceTest, AViewLevelUserChangesNoLoanOrNote)
     session.access = AccessLevels::all(3);
     const tarvelo::accounting::notes::NoteService notes(session);
     const std::function<void()> writes[] = {
-        [&] { service().save(0, entry()); },
-        [&] { service().save(n, entry()); },
-        [&] { service().remove(n); },
+        [&] { service().insert(entry()); },
+        [&] { service().update(n, entry(), service().stampOf(n)); },
+        [&] { service().remove(n, service().stampOf(n)); },
         [&] { service().receive(instalment, QStringLiteral("1390/11/20")); },
         [&] { notes.add(note); },
-        [&] { notes.update(noteId, note, {}); },
-        [&] { notes.remove(noteId, {}); },
+        [&] { notes.update(noteId, note, {}, notes.stampOf(noteId)); },
+        [&] { notes.remove(noteId, {}, notes.stampOf(noteId)); },
         [&] { notes.announceInstalments(service().instalments(n), QStringLiteral("1390/10/01")); },
     };
     for (const auto &write : writes)
@@ -316,7 +316,7 @@ TEST_F(LoanServiceTest, AViewLevelUserChangesNoLoanOrNote)
 
 TEST_F(LoanServiceTest, NewLoanIsNumberedAndScheduledTogether)
 {
-    const qint64 first = service().save(0, entry());
+    const qint64 first = service().insert(entry());
     EXPECT_EQ(first, 1);
     const auto rows = service().instalments(first);
     ASSERT_EQ(rows.size(), 4);
@@ -330,9 +330,9 @@ TEST_F(LoanServiceTest, NewLoanIsNumberedAndScheduledTogether)
     // A closed loan still counts when the next number is taken.
     LoanEntry closed = entry();
     closed.closed = true;
-    service().save(first, closed);
+    service().update(first, closed, service().stampOf(first));
     EXPECT_TRUE(service().openLoans().isEmpty());
-    EXPECT_EQ(service().save(0, entry()), 2);
+    EXPECT_EQ(service().insert(entry()), 2);
 }
 
 TEST_F(LoanServiceTest, MissingInstalmentAmountTakesTheTrialFigure)
@@ -343,7 +343,7 @@ TEST_F(LoanServiceTest, MissingInstalmentAmountTakesTheTrialFigure)
     e.countText = QStringLiteral("12");
     e.interestFree = false;
     e.rateText = QStringLiteral("2/5"); // a Persian user's 2.5
-    const qint64 n = service().save(0, e);
+    const qint64 n = service().insert(e);
     // 1,000,000 + 12 x 25,000 over 12.
     EXPECT_EQ(service().loan(n)->perInstalment, 108333);
     EXPECT_EQ(service().instalments(n).size(), 12);
@@ -352,7 +352,7 @@ TEST_F(LoanServiceTest, MissingInstalmentAmountTakesTheTrialFigure)
     // Interest-free: the base divided by the count.
     e.interestFree = true;
     e.countText = QStringLiteral("4");
-    const qint64 free = service().save(0, e);
+    const qint64 free = service().insert(e);
     EXPECT_EQ(service().instalments(free).front().amount, 250000);
     EXPECT_EQ(service().loan(free)->rate, 2.5);
 }
@@ -404,24 +404,24 @@ TEST_F(LoanServiceTest, TheRateIsReadWithItsDecimalMarkOrRefused)
 
 TEST_F(LoanServiceTest, EditRebuildsAChangedPlanAndDeleteTakesTheInstalments)
 {
-    const qint64 n = service().save(0, entry());
+    const qint64 n = service().insert(entry());
     LoanEntry e = entry();
     e.documentDate = QStringLiteral("1390/10/01");
-    service().save(n, e); // plan unchanged
+    service().update(n, e, service().stampOf(n)); // plan unchanged
     EXPECT_EQ(service().instalments(n).size(), 4);
     e.countText = QStringLiteral("2");
     e.firstDate = QStringLiteral("1391/1/1");
-    service().save(n, e);
+    service().update(n, e, service().stampOf(n));
     const auto rows = service().instalments(n);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1].dueDate, QStringLiteral("1391/02/01"));
     EXPECT_EQ(service().loan(n)->firstDate, QStringLiteral("1391/01/01"));
 
-    service().remove(n);
+    service().remove(n, service().stampOf(n));
     EXPECT_FALSE(service().loan(n));
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tblAghsatSub")).toInt(), 0);
     // A new loan after the deletion starts with an empty schedule of its own.
-    const qint64 next = service().save(0, entry());
+    const qint64 next = service().insert(entry());
     EXPECT_EQ(service().instalments(next).size(), 4);
 }
 

@@ -104,7 +104,7 @@ TEST_F(NoteServiceTest, FiltersTitleDateAndArchive)
 
     NoteEntry archived = entry(QStringLiteral("gamma"), QStringLiteral("1402/02/05"));
     archived.note.archived = true;
-    service().update(b, archived, QString());
+    service().update(b, archived, QString(), service().stampOf(b));
     EXPECT_EQ(service().current().size(), 1);
     NoteFilter arch;
     arch.archived = true;
@@ -144,9 +144,9 @@ TEST_F(NoteServiceTest, PasswordNoteShowsAndChangesOnlyWithItsPassword)
     NoteEntry edit = e;
     edit.password.clear(); // keeps the stored hash
     edit.note.text = QStringLiteral("changed");
-    EXPECT_EQ(refusal([&] { service().update(id, edit, QStringLiteral("wrong")); }), accounting::notes::texts::kWrongPassword);
+    EXPECT_EQ(refusal([&] { service().update(id, edit, QStringLiteral("wrong"), service().stampOf(id)); }), accounting::notes::texts::kWrongPassword);
     EXPECT_EQ(*service().reveal(id, QStringLiteral("s3cret")), QStringLiteral("text of secret"));
-    service().update(id, edit, QStringLiteral("s3cret"));
+    service().update(id, edit, QStringLiteral("s3cret"), service().stampOf(id));
     EXPECT_EQ(*service().reveal(id, QStringLiteral("s3cret")), QStringLiteral("changed"));
     // The text is not found by searching it either.
     NoteFilter f;
@@ -169,7 +169,7 @@ TEST_F(NoteServiceTest, BoardListsTickedNotesThatAreNotArchived)
     gone.note.alarmDate = QStringLiteral("1401/01/01");
     const qint64 id = service().add(gone);
     gone.note.archived = true;
-    service().update(id, gone, QString());
+    service().update(id, gone, QString(), service().stampOf(id));
     const QStringList titles = app::shell::MainWindowService::noteTitles(session);
     ASSERT_EQ(titles.size(), 8);
     EXPECT_EQ(titles.front(), QStringLiteral("board 0"));

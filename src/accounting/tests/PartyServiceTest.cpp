@@ -93,11 +93,11 @@ TEST_F(PartyServiceTest, SaveKeepsTheStoredColumnPairingAndCredits)
     // An edit saved inactive leaves the lists.
     PartyEntry edit{*parties().byId(id), QStringLiteral("0"), QString()};
     edit.party.inactive = true;
-    parties().update(id, edit);
+    parties().update(id, edit, parties().stampOf(id));
     EXPECT_TRUE(parties().active(false).isEmpty());
     EXPECT_FALSE(lookupActiveParty(session, id));
     session.access.setLevel(kPartyFeature, 3);
-    EXPECT_FALSE(refusal([&] { parties().update(id, edit); }).isEmpty());
+    EXPECT_FALSE(refusal([&] { parties().update(id, edit, parties().stampOf(id)); }).isEmpty());
     EXPECT_FALSE(refusal([&] { parties().add(institution(QStringLiteral("x")), false); }).isEmpty());
 }
 
@@ -136,7 +136,7 @@ TEST_F(PartyServiceTest, BirthDateIsARealDateStoredInItsTenLetterForm)
         PartyEntry e = person(QStringLiteral("علي"), QStringLiteral("رضايي"));
         e.party.birthDate = QString::fromUtf16(c.typed);
         const QString added = refusal([&] { parties().add(e, false); });
-        const QString edited = refusal([&] { parties().update(id, e); });
+        const QString edited = refusal([&] { parties().update(id, e, parties().stampOf(id)); });
         if (!c.stored) {
             EXPECT_FALSE(added.isEmpty()) << e.party.birthDate.toStdString();
             EXPECT_FALSE(edited.isEmpty()) << e.party.birthDate.toStdString();
@@ -161,13 +161,13 @@ TEST_F(PartyServiceTest, DeleteGuardsRunInsideTheDelete)
     mainDb().insert(QStringLiteral("Res_tblAnbarSanad"), {{QStringLiteral("txtCodeAmel"), b}, {QStringLiteral("txtNumberSanad"), 2}});
     database(db::Role::Security).insert(QStringLiteral("UserMaster"), {{QStringLiteral("UserNameSecu"), QStringLiteral("test")},
                                                                        {QStringLiteral("R_CompanyId"), c}});
-    EXPECT_EQ(refusal([&] { parties().remove(a); }), accounting::parties::txt::kUsedByExpense);
-    EXPECT_EQ(refusal([&] { parties().remove(b); }), accounting::parties::txt::kUsedByWarehouse);
-    EXPECT_EQ(refusal([&] { parties().remove(c); }), accounting::parties::txt::kUsedByUser);
+    EXPECT_EQ(refusal([&] { parties().remove(a, parties().stampOf(a)); }), accounting::parties::txt::kUsedByExpense);
+    EXPECT_EQ(refusal([&] { parties().remove(b, parties().stampOf(b)); }), accounting::parties::txt::kUsedByWarehouse);
+    EXPECT_EQ(refusal([&] { parties().remove(c, parties().stampOf(c)); }), accounting::parties::txt::kUsedByUser);
     session.access.setLevel(kPartyFeature, 4);
-    EXPECT_FALSE(refusal([&] { parties().remove(d); }).isEmpty());
+    EXPECT_FALSE(refusal([&] { parties().remove(d, parties().stampOf(d)); }).isEmpty());
     session.access.setLevel(kPartyFeature, 5);
-    EXPECT_EQ(refusal([&] { parties().remove(d); }), QString());
+    EXPECT_EQ(refusal([&] { parties().remove(d, parties().stampOf(d)); }), QString());
     EXPECT_FALSE(parties().byId(d));
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccCodeJoze"), 1); // the party's floating code stays
 }

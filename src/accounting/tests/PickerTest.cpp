@@ -32,11 +32,11 @@ protected:
         ChartFixture::SetUp();
         const chart::ChartService chart(session);
         const auto yes = [](const QString &) { return true; };
-        ASSERT_FALSE(chart.savePanel(Level::Col, {}, {freshRow("101", "موجودي نقد"), freshRow("112", "بانك ها"), freshRow("201", "حساب‌هاي پرداختني")}, yes));
-        ASSERT_FALSE(chart.savePanel(Level::Moeen, {"101"}, {freshRow("0001", "صندوق"), freshRow("0012", "تنخواه")}, yes));
-        ASSERT_FALSE(chart.savePanel(Level::Tafsili, {"101", "", "0001", ""}, {freshRow("000001", "صندوق يك"), freshRow("000002", "صندوق دو")}, yes));
-        ASSERT_FALSE(chart.savePanel(Level::Joze, {}, {freshRow("000012", "شركت 'آلفا'"), freshRow("000120", "100%_ سود"), freshRow("000300", "كيان")}, yes));
-        ASSERT_FALSE(chart.savePanel(Level::Markaz, {}, {freshRow("000001", "آشپزخانه")}, yes));
+        ASSERT_FALSE(chart.savePanel(Level::Col, {}, {freshRow("101", "موجودي نقد"), freshRow("112", "بانك ها"), freshRow("201", "حساب‌هاي پرداختني")}, yes, chart.panelVersion(Level::Col, {})));
+        ASSERT_FALSE(chart.savePanel(Level::Moeen, {"101"}, {freshRow("0001", "صندوق"), freshRow("0012", "تنخواه")}, yes, chart.panelVersion(Level::Moeen, {"101"})));
+        ASSERT_FALSE(chart.savePanel(Level::Tafsili, {"101", "", "0001", ""}, {freshRow("000001", "صندوق يك"), freshRow("000002", "صندوق دو")}, yes, chart.panelVersion(Level::Tafsili, {"101", "", "0001", ""})));
+        ASSERT_FALSE(chart.savePanel(Level::Joze, {}, {freshRow("000012", "شركت 'آلفا'"), freshRow("000120", "100%_ سود"), freshRow("000300", "كيان")}, yes, chart.panelVersion(Level::Joze, {})));
+        ASSERT_FALSE(chart.savePanel(Level::Markaz, {}, {freshRow("000001", "آشپزخانه")}, yes, chart.panelVersion(Level::Markaz, {})));
     }
     QStringList codes(PickLevel level, const PickSearch &search, const QString &col = {}, const QString &moeen = {})
     {

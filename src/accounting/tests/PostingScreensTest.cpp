@@ -129,7 +129,7 @@ TEST_F(PostingScreensTest, ConfirmingPostsTheRangeAndTheListsFollow)
 {
     core::AccountingSettings a = core::AccountingSettingsStore(mainDb(), 1403).read();
     a.unbalancedAllowed = true;
-    core::AccountingSettingsStore(mainDb(), 1403).save(a, session.access);
+    core::AccountingSettingsStore(mainDb(), 1403).save(a, session.access, core::AccountingSettingsStore(mainDb(), 1403).stampOf());
     saved({line("101", 100, 0), line("201", 0, 100)});
     saved({line("101", 50, 0), line("201", 0, 40)}); // unbalanced: marked, and refused by the run
     saved({line("101", 30, 0), line("401", 0, 30)});

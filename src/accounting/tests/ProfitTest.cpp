@@ -159,7 +159,7 @@ TEST_F(ProfitTest, DefinitionChecksAndNumberListsOfTheWorkingYear)
     e.row.effect = accounting::profit::texts::kAdded;
     const qint64 id = ProfitService(session).addRow(e);
     EXPECT_EQ(ProfitService(session).definition().front().groupCode, 7);
-    ProfitService(session).removeRow(id);
+    ProfitService(session).removeRow(id, ProfitService(session).definitionVersion());
     EXPECT_TRUE(ProfitService(session).definition().isEmpty());
     EXPECT_EQ(ProfitService(session).groupNames(), (QStringList{QStringLiteral(u"درآمدها"), QStringLiteral(u"هزينه ها و كسورات")}));
 }
@@ -184,8 +184,8 @@ TEST_F(ProfitTest, OnlyTheAccountingEditLevelRewritesTheDefinition)
         session.access.setLevel(kAccounting, level);
         const ProfitService service(session);
         EXPECT_EQ(refusal([&] { service.addRow(e); }), AccessLevels::defaultRefusal()) << level;
-        EXPECT_EQ(refusal([&] { service.updateRow(stored, changed); }), AccessLevels::defaultRefusal()) << level;
-        EXPECT_EQ(refusal([&] { service.removeRow(stored); }), AccessLevels::defaultRefusal()) << level;
+        EXPECT_EQ(refusal([&] { service.updateRow(stored, changed, service.definitionVersion()); }), AccessLevels::defaultRefusal()) << level;
+        EXPECT_EQ(refusal([&] { service.removeRow(stored, service.definitionVersion()); }), AccessLevels::defaultRefusal()) << level;
         ASSERT_EQ(service.definition().size(), 1) << level;
         EXPECT_EQ(service.definition().front().effect, accounting::profit::texts::kAdded) << level;
     }
@@ -195,9 +195,9 @@ TEST_F(ProfitTest, OnlyTheAccountingEditLevelRewritesTheDefinition)
         session.access.setLevel(kAccounting, level);
         const ProfitService service(session);
         const qint64 id = service.addRow(e);
-        service.updateRow(id, changed);
+        service.updateRow(id, changed, service.definitionVersion());
         EXPECT_EQ(service.definition().size(), 2) << level;
-        service.removeRow(id);
+        service.removeRow(id, service.definitionVersion());
         EXPECT_EQ(service.definition().size(), 1) << level;
     }
 }
@@ -222,7 +222,7 @@ TEST_F(ProfitTest, ADefinitionRowNamesAGeneralAccountOfTheWorkingYearsChart)
     const qint64 id = ProfitService(session).addRow(e);
     EXPECT_EQ(ProfitService(session).definition().front().code, QStringLiteral("610"));
     e.row.code = QStringLiteral("999");
-    EXPECT_EQ(refusal([&] { ProfitService(session).updateRow(id, e); }), accounting::profit::texts::kCodeNotInChart);
+    EXPECT_EQ(refusal([&] { ProfitService(session).updateRow(id, e, ProfitService(session).definitionVersion()); }), accounting::profit::texts::kCodeNotInChart);
     EXPECT_EQ(ProfitService(session).definition().front().code, QStringLiteral("610"));
 }
 
@@ -331,6 +331,7 @@ TEST_F(ProfitTest, SecondPrintKeepsToTheWorkingYearAndNamesNoCodeTwice)
 
 #include "accounting/Screens.h"
 #include "accounting/profit/FrmSelectSod.h"
+#include "common/db/DbTexts.h"
 #include "common/ui/ScreenRegistry.h"
 
 #include <QAction>
@@ -426,6 +427,55 @@ TEST_F(ProfitTest, TheSettingsTabRefusesAViewLevelUserAndACodeOutsideTheChart)
     press(screen, "Update");
     ASSERT_EQ(ProfitService(session).definition().size(), 1);
     EXPECT_EQ(ProfitService(session).definition().front().code, QStringLiteral("610"));
+}
+
+// The statement's definition at two workstations, the older screen opened
+// first: A renames a row; B's edit of the row it still shows, and B's
+// delete, are refused; A's text stays and B shows it; B's next save goes
+// through.
+TEST_F(ProfitTest, AnOlderDefinitionTabNeverWritesOverAnotherWorkstationsRow)
+{
+    mainDb().insert(QStringLiteral("tblSodeType"), {{QStringLiteral("TypeSode"), QStringLiteral(u"درآمدها")}});
+    accounting::profit::DefinitionEntry e;
+    e.row.group = QStringLiteral(u"درآمدها");
+    e.groupCodeText = QStringLiteral("1");
+    e.row.text = QStringLiteral(u"فروش");
+    e.row.code = QStringLiteral("610");
+    e.placeText = QStringLiteral("1");
+    e.row.effect = accounting::profit::texts::kAdded;
+    ProfitService(session).addRow(e);
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmSelectSod older(other), olderDelete(other); // opened first
+    FrmSelectSod first(session);
+    for (FrmSelectSod *f : {&older, &olderDelete, &first})
+        f->SSTab1->setCurrentIndex(1);
+    const auto text = [&] { return ProfitService(session).definition().value(0).text; };
+
+    press(first, "Edit");
+    first.txtDescRadif->setText(QStringLiteral(u"فروش غذا و نوشيدني رستوران و سالن پذيرايي شعبه"));
+    press(first, "Update");
+    ASSERT_EQ(text(), QStringLiteral(u"فروش غذا و نوشيدني رستوران و سالن پذيرايي شعبه")) << messages.lastText().toStdString();
+
+    press(older, "Edit");
+    older.txtNumRadif->setText(QStringLiteral("2"));
+    messages.clear();
+    press(older, "Update");
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(text(), QStringLiteral(u"فروش غذا و نوشيدني رستوران و سالن پذيرايي شعبه"));
+    EXPECT_EQ(older.txtDescRadif->text(), text());
+
+    messages.clear();
+    messages.answerNext(true);
+    press(olderDelete, "Del");
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(ProfitService(session).definition().size(), 1);
+
+    press(older, "Edit");
+    older.txtNumRadif->setText(QStringLiteral("2"));
+    press(older, "Update");
+    EXPECT_EQ(ProfitService(session).definition().value(0).place, 2);
+    EXPECT_EQ(text(), QStringLiteral(u"فروش غذا و نوشيدني رستوران و سالن پذيرايي شعبه"));
 }
 
 } // namespace

@@ -43,6 +43,52 @@ protected:
     static void enter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
 };
 
+// The chart at two workstations, the older panel opened first: A renames
+// 007; B's edit of the description it still shows, and B's delete, are
+// refused; A's name stays and B's panel shows it; B's next edit goes through.
+TEST_F(ScreensTest, AnOlderChartPanelNeverWritesOverAnotherWorkstationsCode)
+{
+    const ChartService chart(session);
+    const auto yes = [](const QString &) { return true; };
+    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "007", "دارايي"}}, yes, chart.panelVersion(Level::Col, {})));
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmAccCode olderForm(other), olderDeleteForm(other); // opened first
+    FrmAccCode firstForm(session);
+    for (FrmAccCode *f : {&olderForm, &olderDeleteForm, &firstForm})
+        f->itemClick(QStringLiteral("Col"));
+    CodePanel *older = olderForm.panel(Level::Col), *olderDelete = olderDeleteForm.panel(Level::Col), *first = firstForm.panel(Level::Col);
+    const auto name = [&] { return mainDb().scalar("SELECT DescriptionCol FROM AccCodeCol WHERE Col = '007'").toString(); };
+    const auto rename = [&](CodePanel *panel, const QString &to) {
+        panel->cmdEdit->click();
+        panel->grid->setCurrentCell(0, 1);
+        panel->grid->cellClicked(0, 1);
+        enter(panel->txtEdit);
+        type(panel->txtEdit, to);
+        enter(panel->txtEdit);
+        panel->cmdSabt->click();
+    };
+    rename(first, QStringLiteral(u"دارايي هاي جاري و غير جاري شعبه مركزي"));
+    ASSERT_EQ(name(), QStringLiteral(u"دارايي هاي جاري و غير جاري شعبه مركزي")) << messages.lastText().toStdString();
+
+    messages.clear();
+    rename(older, QStringLiteral(u"دارايي"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(name(), QStringLiteral(u"دارايي هاي جاري و غير جاري شعبه مركزي"));
+    EXPECT_FALSE(older->inMode());
+    EXPECT_EQ(older->grid->item(0, older->descriptionColumn())->text(), name());
+
+    messages.clear();
+    messages.answerNext(true);
+    olderDelete->grid->setCurrentCell(0, 1);
+    olderDelete->CmdDel->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM AccCodeCol WHERE Col = '007'"), 1);
+
+    rename(older, QStringLiteral(u"دارايي ها"));
+    EXPECT_EQ(name(), QStringLiteral(u"دارايي ها"));
+}
+
 TEST_F(ScreensTest, ChartPanelsTypeSaveAndKeepTheirModeOnARefusal)
 {
     FrmAccCode form(session);
@@ -140,8 +186,8 @@ TEST_F(ScreensTest, ReportOptionsBuildThePrintoutRequest)
 {
     const ChartService chart(session);
     const auto yes = [](const QString &) { return true; };
-    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}, {PanelRow::State::New, {}, "102", "ب"}}, yes));
-    ASSERT_FALSE(chart.savePanel(Level::Moeen, {"102"}, {{PanelRow::State::New, {}, "0001", "پ"}}, yes));
+    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}, {PanelRow::State::New, {}, "102", "ب"}}, yes, chart.panelVersion(Level::Col, {})));
+    ASSERT_FALSE(chart.savePanel(Level::Moeen, {"102"}, {{PanelRow::State::New, {}, "0001", "پ"}}, yes, chart.panelVersion(Level::Moeen, {"102"})));
     FrmAccCode form(session);
     form.itemClick(QStringLiteral("RepCol"));
     ReportPanel *panel = form.FReport;
@@ -186,12 +232,11 @@ TEST_F(ScreensTest, ChartPrintoutPrintsTheAskedDepthOfTheTickedCodes)
 {
     const ChartService chart(session);
     const auto yes = [](const QString &) { return true; };
-    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}, {PanelRow::State::New, {}, "102", "ب"}}, yes));
+    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}, {PanelRow::State::New, {}, "102", "ب"}}, yes, chart.panelVersion(Level::Col, {})));
     const Scope under102{"102", "ب", {}, {}};
-    ASSERT_FALSE(chart.savePanel(Level::Moeen, under102,
-                                 {{PanelRow::State::New, {}, "0001", "پ"}, {PanelRow::State::New, {}, "0002", "ت"}}, yes));
-    ASSERT_FALSE(chart.savePanel(Level::Tafsili, {"102", "ب", "0001", "پ"}, {{PanelRow::State::New, {}, "000001", "ث"}}, yes));
-    ASSERT_FALSE(chart.savePanel(Level::Markaz, {}, {{PanelRow::State::New, {}, "000001", "آشپزخانه"}}, yes));
+    ASSERT_FALSE(chart.savePanel(Level::Moeen, under102, {{PanelRow::State::New, {}, "0001", "پ"}, {PanelRow::State::New, {}, "0002", "ت"}}, yes, chart.panelVersion(Level::Moeen, under102)));
+    ASSERT_FALSE(chart.savePanel(Level::Tafsili, {"102", "ب", "0001", "پ"}, {{PanelRow::State::New, {}, "000001", "ث"}}, yes, chart.panelVersion(Level::Tafsili, {"102", "ب", "0001", "پ"})));
+    ASSERT_FALSE(chart.savePanel(Level::Markaz, {}, {{PanelRow::State::New, {}, "000001", "آشپزخانه"}}, yes, chart.panelVersion(Level::Markaz, {})));
     const auto request = [](std::function<void(ChartReportRequest &)> set) {
         ChartReportRequest r;
         set(r);
@@ -238,7 +283,7 @@ TEST_F(ScreensTest, ChartPrintoutByDescriptionFollowsThePersianAlphabet)
                                   {PanelRow::State::New, {}, "103", "پرداختني"},
                                   {PanelRow::State::New, {}, "104", "بانك"},
                                   {PanelRow::State::New, {}, "105", "چك"}},
-                                 yes));
+                                 yes, chart.panelVersion(Level::Col, {})));
     ChartReportRequest r;
     r.sortByDescription = true;
     RepCode layout(mainDb(), 1403, r, "رستوران", "1403/02/10");
@@ -250,7 +295,7 @@ TEST_F(ScreensTest, NatureFormLocksMovesWhileEditingAndRechecksAtSave)
 {
     const ChartService chart(session);
     const auto yes = [](const QString &) { return true; };
-    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}, {PanelRow::State::New, {}, "102", "ب"}}, yes));
+    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}, {PanelRow::State::New, {}, "102", "ب"}}, yes, chart.panelVersion(Level::Col, {})));
     FrmMahiyat form(session);
     ASSERT_FALSE(form.loadFailed());
     EXPECT_EQ(form.txtCodeCol->text(), QStringLiteral("101"));
@@ -276,6 +321,40 @@ TEST_F(ScreensTest, NatureFormLocksMovesWhileEditingAndRechecksAtSave)
               1);
     form.cmdNext->click();
     EXPECT_EQ(form.txtCodeCol->text(), QStringLiteral("102"));
+}
+
+// The natures at two workstations, the older form opened first: A sets
+// 101's balance side; B's save of the natures it still shows is refused,
+// A's side stays, B shows it, and B's next save goes through.
+TEST_F(ScreensTest, AnOlderNatureFormNeverWritesOverAnotherWorkstationsSave)
+{
+    const ChartService chart(session);
+    const auto yes = [](const QString &) { return true; };
+    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}}, yes, chart.panelVersion(Level::Col, {})));
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmMahiyat older(other); // opened first
+    FrmMahiyat first(session);
+    const auto mandeh = [&] { return mainDb().scalar("SELECT Mandeh FROM AccCodeCol WHERE Col = '101'").toString(); };
+    first.cmdEdit->click();
+    first.cmbMandeh->setCurrentIndex(1);
+    first.cmbMahiyat->setCurrentIndex(0);
+    first.cmdSabt->click();
+    ASSERT_EQ(mandeh(), txt::kMandehItems[1]) << messages.lastText().toStdString();
+
+    older.cmdEdit->click();
+    older.cmbMandeh->setCurrentIndex(0);
+    older.cmbMahiyat->setCurrentIndex(0);
+    older.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(mandeh(), txt::kMandehItems[1]);
+    EXPECT_FALSE(older.editing());
+    EXPECT_EQ(older.cmbMandeh->currentText(), txt::kMandehItems[1]);
+
+    older.cmdEdit->click();
+    older.cmbMandeh->setCurrentIndex(0);
+    older.cmdSabt->click();
+    EXPECT_EQ(mandeh(), txt::kMandehItems[0]);
 }
 
 TEST_F(ScreensTest, PartyRegisterPicksAndOffersTheFloatingCode)

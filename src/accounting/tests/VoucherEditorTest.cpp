@@ -371,7 +371,7 @@ TEST_F(VoucherEditorTest, AnOlderEditorShowsTheStoredVoucherInsteadOfWritingOver
     changed.numberTyped = true;
     changed.loadedNumber = 1;
     changed.editStartDate = theirs.voucher.header.date;
-    changed.loadedStamp = theirs.stamp;
+    changed.loaded = theirs.stamp;
     ASSERT_TRUE(there.save(changed, otherWriter, [](const QString &) { return true; }).saved);
     ASSERT_TRUE(core::VoucherLocks(mainDb(), 1403).take(1, session.userName));
 
@@ -468,6 +468,39 @@ TEST_F(VoucherEditorTest, SettingsFormStoresWhatTheYearAllows)
     EXPECT_EQ(messages.lastText(), core::texts::kDailyRefused);
     EXPECT_FALSE(form.chkNumMovDaily->isChecked()) << "the form shows what was stored";
     EXPECT_EQ(count("SELECT SandNaghes FROM AccSetting WHERE YearWork = 1403"), 1);
+}
+
+// The year's options at two workstations, the older form opened first: A
+// ticks unbalanced vouchers allowed; B's save of the options it still shows
+// with the tick off is refused, A's tick stays, B shows it, and B's next save
+// goes through.
+TEST_F(VoucherEditorTest, AnOlderSettingsFormNeverPutsBackATickAnotherWorkstationSet)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmSettingAcc older(other); // opened first
+    FrmSettingAcc first(session);
+    const auto unbalanced = [&] { return count("SELECT SandNaghes FROM AccSetting WHERE YearWork = 1403"); };
+    first.cmdEdit->click();
+    first.chkSanedNaghes->setChecked(true);
+    first.cmdSabt->click();
+    ASSERT_EQ(unbalanced(), 1) << messages.lastText().toStdString();
+
+    older.cmdEdit->click();
+    ASSERT_FALSE(older.chkSanedNaghes->isChecked());
+    older.chkCode->setChecked(!older.chkCode->isChecked());
+    older.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(unbalanced(), 1);
+    EXPECT_TRUE(older.chkSanedNaghes->isChecked());
+    EXPECT_FALSE(older.cmdSabt->isEnabled());
+
+    older.cmdEdit->click();
+    older.chkCode->setChecked(!older.chkCode->isChecked());
+    const bool code = older.chkCode->isChecked();
+    older.cmdSabt->click();
+    EXPECT_EQ(unbalanced(), 1);
+    EXPECT_EQ(core::AccountingSettingsStore(mainDb(), 1403).read().codesInVoucher, code);
 }
 
 // The signatures form opened first on one workstation does not write its

@@ -111,11 +111,13 @@ void FrmEmzaAcc::cmdEdit_Click()
 
 void FrmEmzaAcc::cmdSabt_Click()
 {
+    if (!m_stamp)
+        return; // nothing shown to save over
     core::SignatureBlock b;
     b.titles = {txtDesc1->text(), txtDesc2->text(), txtDesc3->text(), txtDesc4->text()};
     b.names = {txtEmza1->text(), txtEmza2->text(), txtEmza3->text(), txtEmza4->text()};
     try {
-        core::Signatures(m_session.main(), m_session.fiscalYear.toInt()).save(m_type, b, m_session.access, m_stamp);
+        core::Signatures(m_session.main(), m_session.fiscalYear.toInt()).save(m_type, b, m_session.access, *m_stamp);
     } catch (const UserRefusal &r) {
         // Another workstation changed the kind: its texts as stored now.
         if (r.text() == db::texts::kChangedElsewhere) {

@@ -1,5 +1,7 @@
 #pragma once
-#include <QByteArray>
+#include "common/db/RowStamp.h"
+
+#include <optional>
 #include <QDialog>
 
 class QLineEdit;
@@ -35,7 +37,7 @@ private:
 
     const Session &m_session;
     int m_type = 1;
-    QByteArray m_stamp; // the shown kind's texts as read, for the save's check
+    std::optional<db::Loaded> m_stamp; // the shown kind's texts as read, for the save's check
 };
 
 } // namespace tarvelo::accounting::vouchers

@@ -207,7 +207,7 @@ void FrmSanad::Form_Load()
 void FrmSanad::NewSanad()
 {
     m_number = 0;
-    m_stamp.clear();
+    m_stamp.reset();
     m_locked = false;
     m_lines->clearLines();
     m_header->clear();
@@ -294,8 +294,11 @@ bool FrmSanad::saveVoucher()
     request.loadedNumber = m_number;
     request.editStartDate = m_editStartDate;
     request.clashDate = m_clashDate;
-    if (m_mode == Mode::Edit)
-        request.loadedStamp = m_stamp;
+    if (m_mode == Mode::Edit) {
+        if (!m_stamp)
+            throw UserRefusal(core::texts::kVoucherMissing);
+        request.loaded = m_stamp;
+    }
     const bool isNew = m_mode == Mode::New;
     request.keepEditing = isNew ? !chkNewClose->isChecked() : !chkEditClose->isChecked();
     const SaveResult result = m_editing_service.save(request, [](const QString &q) { return Messages::question(q, false); });

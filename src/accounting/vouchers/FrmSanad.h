@@ -1,4 +1,7 @@
 #pragma once
+#include "common/db/RowStamp.h"
+
+#include <optional>
 #include "accounting/core/AccountingSettings.h"
 #include "accounting/core/Voucher.h"
 #include "accounting/picker/CodePicker.h"
@@ -139,7 +142,7 @@ private:
     bool m_locked = false;   // this user holds the shown voucher's lock
     bool m_openRefused = false;
     int m_number = 0;        // the voucher shown (CurrentSanadNumber)
-    QByteArray m_stamp;      // the shown voucher as it was loaded, for the save's check
+    std::optional<db::Loaded> m_stamp; // the shown voucher as it was loaded, for the save's check
     QString m_editStartDate;
     QString m_clashDate;
     bool m_closingAfterSave = false;

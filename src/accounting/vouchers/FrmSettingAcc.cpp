@@ -1,6 +1,8 @@
 #include "accounting/vouchers/FrmSettingAcc.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/vouchers/VoucherTexts.h"
+#include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
 #include "common/ui/Guard.h"
@@ -67,10 +69,7 @@ FrmSettingAcc::FrmSettingAcc(const Session &session, QWidget *parent) : QDialog(
     });
 
     ui::guarded(lit(u" Form_Load "), [&] {
-        const core::AccountingSettingsStore store(m_session.main(), m_session.fiscalYear.toInt());
-        m_stored = store.read();
-        RsToText(m_stored);
-        lockSetting(true);
+        showStored();
         // Editing is offered to the settings' edit level; the store checks it again.
         const bool mayEdit = m_session.access.allows(7, 4);
         cmdEdit->setEnabled(mayEdit);
@@ -135,15 +134,37 @@ void FrmSettingAcc::cmdDefault_Click()
     cmdEdit->setEnabled(false);
 }
 
-void FrmSettingAcc::cmdSabt_Click()
+// The year's options as stored now, their version taken first: a save checks it against this.
+void FrmSettingAcc::showStored()
 {
     const core::AccountingSettingsStore store(m_session.main(), m_session.fiscalYear.toInt());
-    const core::SettingsSaveResult result = store.save(TextToRs(), m_session.access);
+    m_version = store.stampOf();
+    m_stored = store.read();
+    RsToText(m_stored);
+    lockSetting(true);
+}
+
+void FrmSettingAcc::cmdSabt_Click()
+{
+    if (!m_version)
+        return; // nothing shown to save over
+    const core::AccountingSettingsStore store(m_session.main(), m_session.fiscalYear.toInt());
+    core::SettingsSaveResult result;
+    try {
+        result = store.save(TextToRs(), m_session.access, *m_version);
+    } catch (const UserRefusal &r) {
+        // Another workstation changed the options: they are shown as stored now.
+        if (r.text() == db::texts::kChangedElsewhere) {
+            showStored();
+            cmdSabt->setEnabled(false);
+            cmdDefault->setEnabled(false);
+            cmdEdit->setEnabled(m_session.access.allows(7, 4));
+        }
+        throw;
+    }
     if (result.dailyRefused)
         ui::Messages::refuse(core::texts::kDailyRefused);
-    m_stored = result.stored;
-    RsToText(m_stored); // what was stored, not what was ticked
-    lockSetting(true);
+    showStored(); // what was stored, not what was ticked
     cmdSabt->setEnabled(false);
     cmdDefault->setEnabled(false);
     cmdEdit->setEnabled(m_session.access.allows(7, 4));

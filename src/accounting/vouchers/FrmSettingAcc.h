@@ -1,4 +1,7 @@
 #pragma once
+#include "common/db/RowStamp.h"
+
+#include <optional>
 #include "accounting/core/AccountingSettings.h"
 
 #include <QDialog>
@@ -31,8 +34,11 @@ private:
     core::AccountingSettings TextToRs() const;
     void lockSetting(bool locked);
 
+    void showStored();
+
     const Session &m_session;
     core::AccountingSettings m_stored;
+    std::optional<db::Loaded> m_version; // the year's options as read, for the save's check
 };
 
 } // namespace tarvelo::accounting::vouchers

@@ -5,6 +5,8 @@
 #include "app/settings/WarehouseSettings.h"
 
 #include <QDialog>
+
+#include <optional>
 #include <QMap>
 
 #include <optional>

@@ -156,6 +156,8 @@ QString followExpenseEdit(const db::Database &mainDb, const Session &session, in
         line.descRadif = description.left(100);
     }
     request.loadedNumber = number;
+    // Read above under the table's lock, in the expense's own transaction.
+    request.loaded = store.stampOf(number);
     request.editStartDate = stored->header.date;
     const acc::SaveResult saved =
         store.save(request, acc::writerOf(session), [](const QString &) { return false; });

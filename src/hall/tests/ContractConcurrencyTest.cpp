@@ -117,7 +117,7 @@ TEST_F(ContractConcurrencyTest, APostedContractAndItsVoucherAgreeWhileAnotherWor
 {
     acc::AccountingSettings settings = acc::AccountingSettingsStore(mainDb(), 1403).read();
     settings.automaticNumber = true;
-    acc::AccountingSettingsStore(mainDb(), 1403).save(settings, session.access);
+    acc::AccountingSettingsStore(mainDb(), 1403).save(settings, session.access, acc::AccountingSettingsStore(mainDb(), 1403).stampOf());
     hallAccountCodes();
     const qint64 party = mainDb().insert(QStringLiteral("Res_Company"),
                                          {{QStringLiteral("FlagAshkhas"), 1}, {QStringLiteral("FirstName"), QStringLiteral("علي")},

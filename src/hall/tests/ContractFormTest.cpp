@@ -99,7 +99,7 @@ protected:
     // Sequential voucher numbers, the hall's account slots and the party's entry.
     void accountingSetup()
     {
-        accounting::core::AccountingSettingsStore(mainDb(), 1403).save(accounting::core::AccountingSettings::defaults(), session.access);
+        accounting::core::AccountingSettingsStore(mainDb(), 1403).save(accounting::core::AccountingSettings::defaults(), session.access, accounting::core::AccountingSettingsStore(mainDb(), 1403).stampOf());
         hallAccountCodes();
         mainDb().insert(lit(u"Res_Company"), {{lit(u"FlagAshkhas"), 1}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"رضايي")},
                                            {lit(u"CodeHesabdari"), lit(u"000077")}, {lit(u"FlagRaked"), 0}});

@@ -45,7 +45,7 @@ protected:
         acc::AccountingSettings a = acc::AccountingSettingsStore(mainDb(), 1403).read();
         a.dailyNumbers = daily;
         a.automaticNumber = sequential;
-        acc::AccountingSettingsStore(mainDb(), 1403).save(a, session.access);
+        acc::AccountingSettingsStore(mainDb(), 1403).save(a, session.access, acc::AccountingSettingsStore(mainDb(), 1403).stampOf());
     }
     // A contract payable 1,090,000 (1,000,000 and 9 % tax) with `deposit` and receipts.
     Stamped<ContractRecord> contract(double deposit, QVector<double> receipts = {}, QString hall = lit(u"تالار يك"))

@@ -40,77 +40,6 @@ using namespace tarvelo;
 
 namespace {
 
-// A name with Latin words, as a restaurant or a customer is really called.
-const QString &longName()
-{
-    static const QString name = QStringLiteral("رستوران سنتي و بين المللي Grand Persian Palace شعبه مركزي تهران");
-    return name;
-}
-
-// A dish led by its number and a bank account, Latin words among their Persian ones.
-const QString kDish = QStringLiteral("02 پيتزا مخلوط Margherita Special با پنير ويژ");
-const QString kAccount = QStringLiteral("بانك ملت حساب جاري Golden Saffron شعبه وليعصر");
-
-// The long text a column takes: an account's name in the books, a dish's or
-// goods' name where one is named, else the long name.
-const QString &longText(const QString &table, const QString &column)
-{
-    const QString t = table.toLower(), c = column.toLower();
-    if (t.startsWith(QLatin1String("acc")))
-        return kAccount;
-    if (c.contains(QLatin1String("ghaza")) || c.contains(QLatin1String("kala")))
-        return kDish;
-    return longName();
-}
-
-// One row of every table of `role`: `amount` in each money column, `code` in
-// each whole-number column, a date or time where the column holds one, the
-// long name cut to each text column's length.
-int fillEveryTable(const db::Database &db, db::Role role, double amount, int code)
-{
-    int filled = 0;
-    for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
-        db::ColumnValues values;
-        for (const db::Column &c : table.columns) {
-            const QString lower = c.name.toLower();
-            switch (c.type) {
-            case db::ColumnType::Identity:
-            case db::ColumnType::Binary:
-                break;
-            case db::ColumnType::Integer:
-                values.append({c.name, code});
-                break;
-            case db::ColumnType::Double:
-                values.append({c.name, amount});
-                break;
-            case db::ColumnType::YesNo:
-                values.append({c.name, 0});
-                break;
-            case db::ColumnType::DateTime:
-                values.append({c.name, QStringLiteral("1403/01/05")});
-                break;
-            case db::ColumnType::Text:
-            case db::ColumnType::Memo: {
-                QString text = lower.contains(QLatin1String("date")) ? QStringLiteral("1403/01/05")
-                               : lower.contains(QLatin1String("time")) ? QStringLiteral("12:30")
-                                                                       : longText(table.name, c.name);
-                if (c.type == db::ColumnType::Text)
-                    text = text.left(c.length > 0 ? c.length : 255);
-                values.append({c.name, text});
-                break;
-            }
-            }
-        }
-        try {
-            db.insert(table.name, values);
-            ++filled;
-        } catch (const std::exception &) {
-            // A key or rule of its own that such a row breaks: the table keeps the rows it has.
-        }
-    }
-    return filled;
-}
-
 // A figure shown as Qt's default text shows a double: "5e+05", "1.23457e+07".
 const QRegularExpression &exponent()
 {
@@ -125,10 +54,10 @@ protected:
         ProgramScreensTest::SetUp();
         session.fiscalYear = QStringLiteral("1403");
         session.workingDate = QStringLiteral("1403/01/05");
-        session.restaurantName = longName().left(45);
+        session.restaurantName = tests::longName().left(45);
         for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId}) {
-            filled += fillEveryTable(database(role), role, 12345678, 1);
-            fillEveryTable(database(role), role, 500000, 2);
+            filled += tests::fillEveryTable(database(role), role, 12345678, 1);
+            tests::fillEveryTable(database(role), role, 500000, 2);
         }
     }
     int filled = 0;
@@ -291,7 +220,7 @@ TEST_F(LongValuesWalkTest, EveryPrintoutReadsWholeOnPaper)
 {
     for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId})
         for (int row = 3; row < 40; ++row)
-            fillEveryTable(database(role), role, 999999999, row);
+            tests::fillEveryTable(database(role), role, 999999999, row);
     // A count is a real count and a postal code or telephone is digits: a
     // hall of 1,500 guests, not 999,999,999 of them, nor a name as its code.
     for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId})

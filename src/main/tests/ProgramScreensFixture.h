@@ -3,6 +3,7 @@
 // order settings, the cash box and one item on the menu; and every area's
 // screens registered as the program registers them.
 #include "app/shell/Commands.h"
+#include "common/db/Schema.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/ScreenRegistry.h"
 #include "main/res/ProgramScreens.h"
@@ -11,6 +12,78 @@
 #include <QVector>
 
 namespace tarvelo::tests {
+
+// A name with Latin words, as a restaurant or a customer is really called.
+inline const QString &longName()
+{
+    static const QString name = QStringLiteral("رستوران سنتي و بين المللي Grand Persian Palace شعبه مركزي تهران");
+    return name;
+}
+
+// A dish led by its number and a bank account, Latin words among their Persian ones.
+inline const QString kDish = QStringLiteral("02 پيتزا مخلوط Margherita Special با پنير ويژ");
+inline const QString kAccount = QStringLiteral("بانك ملت حساب جاري Golden Saffron شعبه وليعصر");
+
+// The long text a column takes: an account's name in the books, a dish's or
+// goods' name where one is named, else the long name.
+inline const QString &longText(const QString &table, const QString &column)
+{
+    const QString t = table.toLower(), c = column.toLower();
+    if (t.startsWith(QLatin1String("acc")))
+        return kAccount;
+    if (c.contains(QLatin1String("ghaza")) || c.contains(QLatin1String("kala")))
+        return kDish;
+    return longName();
+}
+
+// One row of every table of `role`: `amount` in each money column, `code` in
+// each whole-number column, a date or time where the column holds one, the
+// long text cut to each text column's length.
+inline int fillEveryTable(const db::Database &db, db::Role role, double amount, int code)
+{
+    int filled = 0;
+    for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
+        db::ColumnValues values;
+        for (const db::Column &c : table.columns) {
+            const QString lower = c.name.toLower();
+            switch (c.type) {
+            case db::ColumnType::Identity:
+            case db::ColumnType::Binary:
+                break;
+            case db::ColumnType::Integer:
+                values.append({c.name, code});
+                break;
+            case db::ColumnType::Double:
+                values.append({c.name, amount});
+                break;
+            case db::ColumnType::YesNo:
+                values.append({c.name, 0});
+                break;
+            case db::ColumnType::DateTime:
+                values.append({c.name, QStringLiteral("1403/01/05")});
+                break;
+            case db::ColumnType::Text:
+            case db::ColumnType::Memo: {
+                QString text = lower.contains(QLatin1String("date")) ? QStringLiteral("1403/01/05")
+                               : lower.contains(QLatin1String("time")) ? QStringLiteral("12:30")
+                                                                       : longText(table.name, c.name);
+                if (c.type == db::ColumnType::Text)
+                    text = text.left(c.length > 0 ? c.length : 255);
+                values.append({c.name, text});
+                break;
+            }
+            }
+        }
+        try {
+            db.insert(table.name, values);
+            ++filled;
+        } catch (const std::exception &) {
+            // A key or rule of its own that such a row breaks: the table keeps the rows it has.
+        }
+    }
+    return filled;
+}
+
 
 class ProgramScreensTest : public fixture::DatabaseTest {
 protected:

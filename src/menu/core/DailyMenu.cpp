@@ -4,6 +4,8 @@
 #include "common/calendar/DateCheck.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
+#include "common/db/RowStamp.h"
+#include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
 #include "menu/core/MenuTexts.h"
@@ -23,7 +25,22 @@ QVector<QSqlRecord> DailyMenuService::rows() const
     return m_db.rows(lit(u"SELECT * FROM Res_tblGhazaDate ORDER BY txtDateGhaza, idDateGhaza"));
 }
 
-std::optional<Refusal> DailyMenuService::save(const DailyRow &row, qint64 rowId, qint64 *savedId) const
+namespace {
+const QString kStampedRow = QStringLiteral("SELECT * FROM Res_tblGhazaDate WHERE idDateGhaza = ?");
+} // namespace
+
+std::optional<QSqlRecord> DailyMenuService::row(qint64 rowId) const { return m_db.row(kStampedRow, {rowId}); }
+
+db::Loaded DailyMenuService::stampOf(qint64 rowId) const { return db::loadedVersion(m_db, kStampedRow, {rowId}); }
+
+std::optional<Refusal> DailyMenuService::insert(const DailyRow &row, qint64 *savedId) const { return write(row, 0, nullptr, savedId); }
+
+std::optional<Refusal> DailyMenuService::update(const DailyRow &row, qint64 rowId, const db::Loaded &loaded) const
+{
+    return write(row, rowId, &loaded, nullptr);
+}
+
+std::optional<Refusal> DailyMenuService::write(const DailyRow &row, qint64 rowId, const db::Loaded *loaded, qint64 *savedId) const
 {
     if (row.code.isEmpty())
         return Refusal{texts::kChooseFoodFirst};
@@ -34,7 +51,7 @@ std::optional<Refusal> DailyMenuService::save(const DailyRow &row, qint64 rowId,
     if (!read.ok())
         return Refusal{read.refusal};
     const QString date = read.stored;
-    if (rowId == 0) {
+    if (!loaded) {
         const qint64 id = m_db.insert(lit(u"Res_tblGhazaDate"),
                                       {{lit(u"txtDateGhaza"), date}, {lit(u"lblCode"), row.code}, {lit(u"lblName"), row.name}},
                                       lit(u"idDateGhaza"));
@@ -42,10 +59,14 @@ std::optional<Refusal> DailyMenuService::save(const DailyRow &row, qint64 rowId,
             *savedId = id;
         return std::nullopt;
     }
-    const int n = m_db.execAffected(lit(u"UPDATE Res_tblGhazaDate SET txtDateGhaza = ?, lblCode = ?, lblName = ? WHERE idDateGhaza = ?"),
-                                    {date, row.code, row.name, rowId});
-    if (n == 0)
-        throw AppError(errors::NoCurrentRecord, texts::kNoRecord);
+    db::inTransaction(m_db, [&] {
+        db::lockTable(m_db, lit(u"Res_tblGhazaDate"));
+        db::refuseIfChanged(m_db, *loaded, kStampedRow, {rowId});
+        const int n = m_db.execAffected(lit(u"UPDATE Res_tblGhazaDate SET txtDateGhaza = ?, lblCode = ?, lblName = ? WHERE idDateGhaza = ?"),
+                                        {date, row.code, row.name, rowId});
+        if (n == 0)
+            throw AppError(errors::NoCurrentRecord, texts::kNoRecord);
+    });
     if (savedId)
         *savedId = rowId;
     return std::nullopt;

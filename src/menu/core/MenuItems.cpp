@@ -206,12 +206,19 @@ std::optional<QSqlRecord> MenuService::row(qint64 id) const
     return m_db.row(lit(u"SELECT * FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
 }
 
-QByteArray MenuService::stampOf(qint64 id) const
+db::Loaded MenuService::stampOf(qint64 id) const
 {
-    return db::rowStamp(m_db, lit(u"SELECT * FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
+    return db::loadedVersion(m_db, lit(u"SELECT * FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
 }
 
-SaveOutcome MenuService::save(MenuItem item, qint64 editedId, Editor editor, const QByteArray &loaded) const
+SaveOutcome MenuService::insert(MenuItem item, Editor editor) const { return write(std::move(item), 0, editor, nullptr); }
+
+SaveOutcome MenuService::update(MenuItem item, qint64 editedId, Editor editor, const db::Loaded &loaded) const
+{
+    return write(std::move(item), editedId, editor, &loaded);
+}
+
+SaveOutcome MenuService::write(MenuItem item, qint64 editedId, Editor editor, const db::Loaded *loaded) const
 {
     m_session.access.require(kMenuFeature, kMenuEditLevel, texts::kNoAccess);
     SaveOutcome out;
@@ -219,7 +226,7 @@ SaveOutcome MenuService::save(MenuItem item, qint64 editedId, Editor editor, con
         out.refusal = std::move(r);
         return out;
     };
-    const bool isNew = editedId == 0;
+    const bool isNew = loaded == nullptr;
     const ItemNumberFields &fields = itemNumberFields(editor);
     if (editor == Editor::Older && item.code <= 0)
         return refuse({texts::kMenuCodeMissing, Refusal::Field::Code});
@@ -251,8 +258,8 @@ SaveOutcome MenuService::save(MenuItem item, qint64 editedId, Editor editor, con
     try {
         return db::inTransaction(m_db, [&]() -> SaveOutcome {
             db::lockTable(m_db, lit(u"Res_tblGhaza"));
-            if (!isNew && m_db.scalar(lit(u"SELECT 1 FROM Res_tblGhaza WHERE IdGhaza = ?"), {editedId}).isValid())
-                db::refuseIfChanged(m_db, loaded, lit(u"SELECT * FROM Res_tblGhaza WHERE IdGhaza = ?"), {editedId});
+            if (loaded)
+                db::refuseIfChanged(m_db, *loaded, lit(u"SELECT * FROM Res_tblGhaza WHERE IdGhaza = ?"), {editedId});
             if (!item.shortcut.isEmpty()) {
                 const auto holder = m_db.row(lit(u"SELECT IdGhaza, NameGhaza FROM Res_tblGhaza WHERE NameMenu = ? ORDER BY IdGhaza"),
                                              {item.shortcut});
@@ -319,7 +326,7 @@ SaveOutcome MenuService::save(MenuItem item, qint64 editedId, Editor editor, con
     }
 }
 
-std::optional<Refusal> MenuService::remove(qint64 id, const QByteArray &loaded) const
+std::optional<Refusal> MenuService::remove(qint64 id, const db::Loaded &loaded) const
 {
     m_session.access.require(kMenuFeature, kMenuDeleteLevel, texts::kNoAccess);
     std::optional<Refusal> refusal;

@@ -1,10 +1,10 @@
 // The one menu model shared by the menu register, the older food editor,
 // the price lists and the daily menu. No widgets.
 #pragma once
+#include "common/db/RowStamp.h"
 #include "common/core/Reader.h"
 #include "common/db/Database.h"
 
-#include <QByteArray>
 #include <QSqlRecord>
 #include <QString>
 #include <QVector>
@@ -122,23 +122,25 @@ public:
     // use. In the register a priority of 0 takes the next free one of the
     // item's category; the older editor stores it as typed.
     // When an edit changes the code, the item's recipe lines follow it.
-    // `loaded`, stampOf(editedId) when the screen read the item: an item
-    // another workstation changed since is refused, throwing UserRefusal
-    // (an empty stamp is not compared).
-    SaveOutcome save(MenuItem item, qint64 editedId, Editor editor, const QByteArray &loaded = {}) const;
+    // An edit carries the item as the screen loaded it (stampOf): an item
+    // another workstation changed since is refused, throwing UserRefusal.
+    SaveOutcome insert(MenuItem item, Editor editor) const;
+    SaveOutcome update(MenuItem item, qint64 editedId, Editor editor, const db::Loaded &loaded) const;
 
     // Refuses while order lines or hall menu lines use the item's code;
     // otherwise deletes the item with its recipe lines in one transaction.
     // Refused as save is when the item changed since `loaded`.
-    std::optional<Refusal> remove(qint64 id, const QByteArray &loaded = {}) const;
-    // The stamp of the stored item, taken before a screen reads it.
-    QByteArray stampOf(qint64 id) const;
+    std::optional<Refusal> remove(qint64 id, const db::Loaded &loaded) const;
+    // The version of the stored item, taken before a screen reads it.
+    db::Loaded stampOf(qint64 id) const;
 
     QStringList categories() const;  // by OlaviyatDaste, then TypeMenu
     QStringList printGroups() const; // as stored
     QStringList warehouses() const;  // by AnbarName
 
 private:
+    SaveOutcome write(MenuItem item, qint64 editedId, Editor editor, const db::Loaded *loaded) const;
+
     const Session &m_session;
     db::Database m_db;
 };

@@ -45,9 +45,16 @@ std::optional<QSqlRecord> RecipeService::line(qint64 lineId) const
     return m_db.row(lit(u"SELECT * FROM Res_tblGhazaSub WHERE IdGhazaSub = ?"), {lineId});
 }
 
-QByteArray RecipeService::stampOf(qint64 lineId) const { return db::rowStamp(m_db, kStampedLine, {lineId}); }
+db::Loaded RecipeService::stampOf(qint64 lineId) const { return db::loadedVersion(m_db, kStampedLine, {lineId}); }
 
-RecipeOutcome RecipeService::save(qint64 itemCode, qint64 lineId, const RecipeLine &line, const QByteArray &loaded) const
+RecipeOutcome RecipeService::insert(qint64 itemCode, const RecipeLine &line) const { return write(itemCode, 0, line, nullptr); }
+
+RecipeOutcome RecipeService::update(qint64 lineId, const RecipeLine &line, const db::Loaded &loaded) const
+{
+    return write(0, lineId, line, &loaded);
+}
+
+RecipeOutcome RecipeService::write(qint64 itemCode, qint64 lineId, const RecipeLine &line, const db::Loaded *loaded) const
 {
     m_session.access.require(kMenuFeature, kMenuEditLevel, texts::kNoAccess);
     RecipeOutcome out;
@@ -71,15 +78,16 @@ RecipeOutcome RecipeService::save(qint64 itemCode, qint64 lineId, const RecipeLi
 
     return db::inTransaction(m_db, [&]() -> RecipeOutcome {
         db::lockTable(m_db, lit(u"Res_tblGhazaSub"));
-        if (lineId != 0 && this->line(lineId))
-            db::refuseIfChanged(m_db, loaded, kStampedLine, {lineId});
+        // A line gone since is refused below as no longer there.
+        if (loaded && this->line(lineId))
+            db::refuseIfChanged(m_db, *loaded, kStampedLine, {lineId});
         const QVariant warehouseId = m_db.scalar(lit(u"SELECT IdAnbar FROM Res_tblAnbarName WHERE AnbarName = ?"), {line.warehouse});
         if (!warehouseId.isValid())
             return refuse(texts::kWarehouseWrong, F::Warehouse, true);
         db::ColumnValues v{{lit(u"CodeMadeh"), line.goodsCode},   {lit(u"NameMadeh"), line.goodsName},
                            {lit(u"MeghdarMadeh"), quantity},      {lit(u"VahedMeghdar"), line.unit},
                            {lit(u"NameAnbar"), line.warehouse},   {lit(u"R_IdAnbar"), warehouseId.toLongLong()}};
-        if (lineId == 0) {
+        if (!loaded) {
             // A line under a deleted item's code would pass to the next item given that code.
             if (!m_db.row(lit(u"SELECT 1 FROM Res_tblGhaza WHERE CodeGhaza = ?"), {itemCode}))
                 return refuse(texts::kNoRecord, F::None, true);
@@ -94,7 +102,7 @@ RecipeOutcome RecipeService::save(qint64 itemCode, qint64 lineId, const RecipeLi
     });
 }
 
-void RecipeService::remove(qint64 lineId, const QByteArray &loaded) const
+void RecipeService::remove(qint64 lineId, const db::Loaded &loaded) const
 {
     m_session.access.require(kMenuFeature, kMenuDeleteLevel, texts::kNoAccess);
     db::inTransaction(m_db, [&] {

@@ -1,7 +1,7 @@
 // Recipe lines of a menu item (Res_tblGhazaSub) and the replacement of one
 // ingredient in every recipe. No widgets.
 #pragma once
-#include <QByteArray>
+#include "common/db/RowStamp.h"
 #include "menu/core/MenuItems.h"
 
 namespace tarvelo::menu {
@@ -32,14 +32,15 @@ public:
     // one line: `lineId` 0 inserts it under `itemCode`, else updates that
     // line, which keeps its item. A quantity that is not a number is refused,
     // and so is a line for an item that does not exist or a line gone since.
-    // `loaded`, stampOf(lineId) when the screen read the line: a line another
-    // workstation changed since is refused, throwing UserRefusal (an empty
-    // stamp is not compared).
-    RecipeOutcome save(qint64 itemCode, qint64 lineId, const RecipeLine &line, const QByteArray &loaded = {}) const;
-    void remove(qint64 lineId, const QByteArray &loaded = {}) const;
-    // One stored line, all columns (nullopt: gone), and the stamp of what a save writes of it.
+    // An edit and a delete carry the line as the screen loaded it
+    // (stampOf): a line another workstation changed since is refused,
+    // throwing UserRefusal.
+    RecipeOutcome insert(qint64 itemCode, const RecipeLine &line) const;
+    RecipeOutcome update(qint64 lineId, const RecipeLine &line, const db::Loaded &loaded) const;
+    void remove(qint64 lineId, const db::Loaded &loaded) const;
+    // One stored line, all columns (nullopt: gone), and the version of what a save writes of it.
     std::optional<QSqlRecord> line(qint64 lineId) const;
-    QByteArray stampOf(qint64 lineId) const;
+    db::Loaded stampOf(qint64 lineId) const;
 
     // Replaces goods `oldCode` by `newCode` in every recipe: name and
     // quantity (replaced, not scaled) and the unit, which follows the
@@ -49,6 +50,8 @@ public:
                                              const QString &quantityText, int *changed = nullptr) const;
 
 private:
+    RecipeOutcome write(qint64 itemCode, qint64 lineId, const RecipeLine &line, const db::Loaded *loaded) const;
+
     const Session &m_session;
     db::Database m_db;
 };

@@ -110,14 +110,22 @@ void FrmDateGhaza::bindRecord()
     h.startNew = [this] { clearShown(); };
     h.save = [this] {
         const DailyRow row{lblCode->text(), lblName->text(), txtDateGhaza->text()};
-        qint64 saved = 0;
-        if (auto refusal = DailyMenuService(m_session).save(row, isEdit() ? m_shownId : 0, &saved)) {
+        qint64 saved = m_shownId;
+        const DailyMenuService daily(m_session);
+        const auto refusal = isEdit() ? daily.update(row, m_shownId, *m_shownVersion) : daily.insert(row, &saved);
+        if (refusal) {
             ui::Messages::info(refusal->text);
             return false;
         }
         m_shownId = saved;
         FillGrid();
         return true;
+    };
+    h.startEdit = [this] { return m_shownId != 0 && m_shownVersion.has_value(); };
+    // Another workstation changed the row: the list and the row as stored now.
+    h.showStored = [this] {
+        FillGrid();
+        return GridData->rowCount() > 0;
     };
     h.stateChanged = [this](ui::RecordState state) {
         const bool entering = state == ui::RecordState::New || state == ui::RecordState::Edit;
@@ -142,9 +150,14 @@ void FrmDateGhaza::FillGrid()
 void FrmDateGhaza::showRow(int row)
 {
     m_shownId = ui::gridValue(GridData, row, lit(u"idDateGhaza")).toLongLong();
-    lblCode->setText(ui::gridValue(GridData, row, lit(u"lblCode")).toString());
-    lblName->setText(ui::gridValue(GridData, row, lit(u"lblName")).toString());
-    txtDateGhaza->setText(ui::gridValue(GridData, row, lit(u"txtDateGhaza")).toString());
+    // The row as stored now, its version taken first: an edit checks it against this.
+    const DailyMenuService daily(m_session);
+    m_shownVersion = daily.stampOf(m_shownId);
+    const auto stored = daily.row(m_shownId);
+    auto value = [&](const QString &column) { return stored ? stored->value(column) : ui::gridValue(GridData, row, column); };
+    lblCode->setText(value(lit(u"lblCode")).toString());
+    lblName->setText(value(lit(u"lblName")).toString());
+    txtDateGhaza->setText(value(lit(u"txtDateGhaza")).toString());
 }
 
 void FrmDateGhaza::clearShown()

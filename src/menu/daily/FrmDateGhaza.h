@@ -1,5 +1,8 @@
 // The daily cooking menu screen.
 #pragma once
+#include "common/db/RowStamp.h"
+
+#include <optional>
 #include <QDialog>
 
 class QLabel;
@@ -45,6 +48,7 @@ private:
     const Session &m_session;
     ui::RecordController *m_record = nullptr;
     qint64 m_shownId = 0; // the dated row shown, which Edit rewrites
+    std::optional<db::Loaded> m_shownVersion; // that row as read, for the write's check
 };
 
 } // namespace tarvelo::menu

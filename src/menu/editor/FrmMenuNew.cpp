@@ -126,15 +126,16 @@ void FrmMenuNew::bindRecord()
         txtGhazaName->setFocus();
     };
     h.startEdit = [this] {
-        if (m_currentId == 0)
+        if (m_currentId == 0 || !m_stamp)
             return false;
         txtGhazaName->setFocus();
         return true;
     };
     h.save = [this] {
         const bool edit = itemState() == State::Edit;
-        const auto out = MenuService(m_session).save(fromFields(), edit ? m_currentId : 0, Editor::Register,
-                                                     edit ? m_stamp : QByteArray());
+        const MenuService menu(m_session);
+        const auto out = edit ? menu.update(fromFields(), m_currentId, Editor::Register, *m_stamp)
+                              : menu.insert(fromFields(), Editor::Register);
         if (!out.saved()) {
             const Refusal &r = *out.refusal;
             showRefusal(r);
@@ -163,9 +164,9 @@ void FrmMenuNew::bindRecord()
         showItem(m_currentId);
         return GridGhaza->rowCount() > 0;
     };
-    h.canDelete = [this] { return m_currentId != 0; };
+    h.canDelete = [this] { return m_currentId != 0 && m_stamp; };
     h.remove = [this] {
-        if (auto refusal = MenuService(m_session).remove(m_currentId, m_stamp)) {
+        if (auto refusal = MenuService(m_session).remove(m_currentId, *m_stamp)) {
             ui::Messages::warning(refusal->text);
             return true;
         }
@@ -475,11 +476,12 @@ bool FrmMenuNew::showItem(qint64 id)
 {
     const MenuService menu(m_session);
     // Stamped before it is read: the save checks the item against it.
-    const QByteArray stamp = menu.stampOf(id);
+    const db::Loaded stamp = menu.stampOf(id);
     const auto item = menu.load(id);
     if (!item) {
         ClearObjectGhaza();
         m_currentId = 0;
+        m_stamp.reset();
         return false;
     }
     m_currentId = item->id;
@@ -673,7 +675,7 @@ void FrmMenuNew::cmdRNew_Click()
 void FrmMenuNew::cmdREdit_Click()
 {
     ui::guarded(lit(u" cmdREdit_Click "), [&] {
-        if (m_currentLine == 0)
+        if (m_currentLine == 0 || !m_lineStamp)
             return;
         m_lineState = LineState::Edit;
         LockObjectSubGhaza(true);
@@ -690,8 +692,9 @@ void FrmMenuNew::cmdRSabt_Click()
         const bool edit = m_lineState == LineState::Edit;
         RecipeOutcome out;
         try {
-            out = RecipeService(m_session).save(m_recipeItem, edit ? m_currentLine : 0, m_linePanel->line(),
-                                                edit ? m_lineStamp : QByteArray());
+            const RecipeService recipes(m_session);
+            out = edit ? recipes.update(m_currentLine, m_linePanel->line(), *m_lineStamp)
+                       : recipes.insert(m_recipeItem, m_linePanel->line());
         } catch (const UserRefusal &r) {
             if (r.text() == db::texts::kChangedElsewhere)
                 showStoredLine();
@@ -730,10 +733,10 @@ void FrmMenuNew::cmdRUndo_Click()
 void FrmMenuNew::cmdRDel_Click()
 {
     ui::guarded(lit(u" cmdRDel_Click "), [&] {
-        if (m_currentLine == 0 || !ui::Messages::confirm(texts::kAskDelete))
+        if (m_currentLine == 0 || !m_lineStamp || !ui::Messages::confirm(texts::kAskDelete))
             return;
         try {
-            RecipeService(m_session).remove(m_currentLine, m_lineStamp);
+            RecipeService(m_session).remove(m_currentLine, *m_lineStamp);
         } catch (const UserRefusal &r) {
             if (r.text() == db::texts::kChangedElsewhere)
                 showStoredLine();

@@ -1,5 +1,7 @@
 // The menu register: items with their prices and recipes.
 #pragma once
+#include <optional>
+#include "common/db/RowStamp.h"
 #include "common/ui/record/RecordController.h"
 #include "menu/core/MenuItems.h"
 
@@ -121,8 +123,8 @@ private:
     ui::RecordController *m_record = nullptr;
     LineState m_lineState = LineState::Idle;
     qint64 m_currentId = 0;   // the item shown, which Edit changes
-    QByteArray m_stamp;       // that item as read, for the write's check
-    QByteArray m_lineStamp;   // the recipe line shown, as read
+    std::optional<db::Loaded> m_stamp;     // that item as read, for the write's check
+    std::optional<db::Loaded> m_lineStamp; // the recipe line shown, as read
     qint64 m_recipeItem = 0;  // the item whose lines the recipe grid shows
     qint64 m_currentLine = 0; // the line shown in the line editor
     bool m_expanded = false;

@@ -366,6 +366,14 @@ void FoodTab::SetGridGhazaHeader()
     }
 }
 
+// What a write carries of the shown record: the version it was read at.
+const db::Loaded &FoodTab::shown(const std::optional<db::Loaded> &version)
+{
+    if (!version)
+        throw AppError(errors::NoCurrentRecord, texts::kNoRecord);
+    return *version;
+}
+
 void FoodTab::RsToTextGhaza()
 {
     if (m_row < 0 || m_row >= m_items.size())
@@ -505,7 +513,7 @@ void FoodTab::wireItemRecord()
     };
     h.canDelete = [this] { return m_row >= 0; };
     h.remove = [this] {
-        if (auto refusal = MenuService(m_session).remove(m_items[m_row].value(lit(u"IdGhaza")).toLongLong(), m_stamp)) {
+        if (auto refusal = MenuService(m_session).remove(m_items[m_row].value(lit(u"IdGhaza")).toLongLong(), shown(m_stamp))) {
             ui::Messages::warning(refusal->text);
             return true;
         }
@@ -539,7 +547,8 @@ bool FoodTab::saveItem()
     if (txtGhazaCode->text().trimmed().isEmpty())
         item.code = 0;
     const qint64 edited = m_edit && m_row >= 0 ? m_items[m_row].value(lit(u"IdGhaza")).toLongLong() : 0;
-    const auto out = MenuService(m_session).save(item, edited, Editor::Older, edited ? m_stamp : QByteArray());
+    const MenuService menu(m_session);
+    const auto out = edited ? menu.update(item, edited, Editor::Older, shown(m_stamp)) : menu.insert(item, Editor::Older);
     if (!out.saved()) {
         showRefusal(*out.refusal);
         if (out.refusal->focus == Refusal::Field::Code)
@@ -698,7 +707,9 @@ void FoodTab::wireRecipeRecord()
     };
     h.save = [this] {
         const qint64 lineId = m_edit && m_line >= 0 ? m_lines[m_line].value(lit(u"IdGhazaSub")).toLongLong() : 0;
-        const auto out = RecipeService(m_session).save(m_recipeItem, lineId, m_linePanel->line(), lineId ? m_lineStamp : QByteArray());
+        const RecipeService recipes(m_session);
+        const auto out = lineId ? recipes.update(lineId, m_linePanel->line(), shown(m_lineStamp))
+                                : recipes.insert(m_recipeItem, m_linePanel->line());
         if (!out.saved()) {
             m_linePanel->refuse(out);
             return false;
@@ -724,7 +735,7 @@ void FoodTab::wireRecipeRecord()
     };
     h.canDelete = [this] { return m_line >= 0; };
     h.remove = [this] {
-        RecipeService(m_session).remove(m_lines[m_line].value(lit(u"IdGhazaSub")).toLongLong(), m_lineStamp);
+        RecipeService(m_session).remove(m_lines[m_line].value(lit(u"IdGhazaSub")).toLongLong(), shown(m_lineStamp));
         m_lines = RecipeService(m_session).lines(m_recipeItem);
         ui::fillGrid(GridSubGhaza, recipeLineColumns(), m_lines);
         if (m_lines.isEmpty()) {

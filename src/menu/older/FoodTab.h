@@ -1,6 +1,9 @@
 // The older food editor: the menu-items and recipe tabs that the base-data
 // form shows in its food mode. Built on the same services as the register.
 #pragma once
+#include "common/db/RowStamp.h"
+
+#include <optional>
 #include "menu/core/MenuItems.h"
 
 #include <QWidget>
@@ -116,8 +119,9 @@ private:
     QVector<QSqlRecord> m_items; // rsGhaza
     int m_row = -1;              // its current row
     qint64 m_currentId = 0;      // CurrentIdGhaza
-    QByteArray m_stamp;          // the shown item as read, for the write's check
-    QByteArray m_lineStamp;      // the shown recipe line as read, likewise
+    static const db::Loaded &shown(const std::optional<db::Loaded> &version);
+    std::optional<db::Loaded> m_stamp;     // the shown item as read, for the write's check
+    std::optional<db::Loaded> m_lineStamp; // the shown recipe line as read, likewise
     QVector<QSqlRecord> m_lines; // rsSubGhaza
     int m_line = -1;
     qint64 m_recipeItem = 0;     // the item whose lines m_lines holds

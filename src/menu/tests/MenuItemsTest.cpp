@@ -45,7 +45,7 @@ protected:
 TEST_F(MenuItemsTest, NewItemsTakeCodeAndPriorityInsideTheSave)
 {
     // Empty table: code 1 and priority 1.
-    auto first = svc().save(item(lit(u"سوپ")), 0, Editor::Register);
+    auto first = svc().insert(item(lit(u"سوپ")), Editor::Register);
     ASSERT_TRUE(first.saved());
     EXPECT_EQ(first.code, 1);
     EXPECT_EQ(first.priority, 1);
@@ -53,7 +53,7 @@ TEST_F(MenuItemsTest, NewItemsTakeCodeAndPriorityInsideTheSave)
     // Codes run over the whole table, priorities per category.
     addRow(41, lit(u"كباب"), lit(u"غذاي اصلي"), 5);
     addRow(7, lit(u"جوجه"), lit(u"غذاي اصلي"), 9);
-    auto next = svc().save(item(lit(u"برگ"), lit(u"غذاي اصلي")), 0, Editor::Register);
+    auto next = svc().insert(item(lit(u"برگ"), lit(u"غذاي اصلي")), Editor::Register);
     ASSERT_TRUE(next.saved());
     EXPECT_EQ(next.code, 42);
     EXPECT_EQ(next.priority, 10);
@@ -63,7 +63,7 @@ TEST_F(MenuItemsTest, NewItemsTakeCodeAndPriorityInsideTheSave)
     // A code shown earlier (two workstations pressed New together) is not what is stored.
     MenuItem stale = item(lit(u"ماست"));
     stale.code = 42;
-    auto third = svc().save(stale, 0, Editor::Register);
+    auto third = svc().insert(stale, Editor::Register);
     ASSERT_TRUE(third.saved());
     EXPECT_EQ(third.code, 43);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza WHERE CodeGhaza = 42"), 1);
@@ -77,7 +77,7 @@ TEST_F(MenuItemsTest, TheDatabaseRefusesASecondRowWithACodeInUse)
     // The older editor takes a typed code and reports the refusal, writing nothing.
     MenuItem typed = item(lit(u"دوغ"));
     typed.code = 5;
-    auto out = svc().save(typed, 0, Editor::Older);
+    auto out = svc().insert(typed, Editor::Older);
     ASSERT_FALSE(out.saved());
     EXPECT_EQ(out.refusal->text, texts::kDuplicateCode);
     EXPECT_EQ(out.refusal->focus, Refusal::Field::Code);
@@ -107,7 +107,7 @@ TEST_F(MenuItemsTest, SaveRefusals)
         {"older editor without code", noCode, 0, Editor::Older, texts::kMenuCodeMissing},
     };
     for (const auto &c : cases) {
-        auto out = svc().save(c.m, c.edited, c.editor);
+        auto out = (c.edited ? svc().update(c.m, c.edited, c.editor, svc().stampOf(c.edited)) : svc().insert(c.m, c.editor));
         ASSERT_FALSE(out.saved()) << c.what;
         EXPECT_EQ(out.refusal->text, c.text) << c.what;
     }
@@ -126,7 +126,7 @@ TEST_F(MenuItemsTest, EditKeepsOwnLetterRewritesOnlyTheEditedRowAndKeepsCostPric
     edited.bought = false;
     edited.goodsCode = 77; // unticked: stored as 0
     edited.whereSold = 0;  // empty list: stored as 3
-    auto ok = svc().save(edited, a, Editor::Older);
+    auto ok = svc().update(edited, a, Editor::Older, svc().stampOf(a));
     ASSERT_TRUE(ok.saved());
     auto back = *svc().load(a);
     EXPECT_EQ(back.name, lit(u"چاي \"سبز\""));
@@ -137,7 +137,7 @@ TEST_F(MenuItemsTest, EditKeepsOwnLetterRewritesOnlyTheEditedRowAndKeepsCostPric
     EXPECT_EQ(svc().load(b)->name, lit(u"قهوه"));
 
     edited.shortcut = lit(u"K");
-    auto refused = svc().save(edited, a, Editor::Register);
+    auto refused = svc().update(edited, a, Editor::Register, svc().stampOf(a));
     ASSERT_FALSE(refused.saved());
     EXPECT_EQ(refused.refusal->text, texts::kShortcutUsedA + lit(u"قهوه") + texts::kShortcutUsedB);
 
@@ -145,7 +145,7 @@ TEST_F(MenuItemsTest, EditKeepsOwnLetterRewritesOnlyTheEditedRowAndKeepsCostPric
     edited.shortcut.clear();
     edited.code = 99;
     edited.costPrice = 1250;
-    ASSERT_TRUE(svc().save(edited, a, Editor::Register).saved());
+    ASSERT_TRUE(svc().update(edited, a, Editor::Register, svc().stampOf(a)).saved());
     EXPECT_EQ(svc().load(a)->code, 1);
     EXPECT_EQ(svc().load(a)->costPrice, 1250);
 }
@@ -159,27 +159,27 @@ TEST_F(MenuItemsTest, ARecipeFollowsItsItem)
     // A changed code in the older editor takes the recipe along.
     MenuItem m = *svc().load(a);
     m.code = 30;
-    ASSERT_TRUE(svc().save(m, a, Editor::Older).saved());
+    ASSERT_TRUE(svc().update(m, a, Editor::Older, svc().stampOf(a)).saved());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhazaSub WHERE R_Ghaza = 30"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhazaSub WHERE R_Ghaza = 3"), 0);
 
     // Deleting the item deletes its lines, so a later item with the code starts empty.
     const qint64 kept = mainDb().scalar(lit(u"SELECT MIN(IdGhazaSub) FROM Res_tblGhazaSub")).toLongLong();
-    EXPECT_FALSE(svc().remove(a));
+    EXPECT_FALSE(svc().remove(a, svc().stampOf(a)));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhazaSub"), 0);
     // A panel still showing the deleted item can neither add nor change its lines.
     mainDb().insert(lit(u"Res_tblAnbarName"), {{lit(u"AnbarName"), lit(u"انبار مركزي")}});
     const RecipeLine late{lit(u"12"), lit(u"برنج"), lit(u"1"), lit(u"كيلو"), lit(u"انبار مركزي")};
     for (const qint64 lineId : {qint64(0), kept}) {
-        const RecipeOutcome out = RecipeService(session).save(30, lineId, late);
+        const RecipeOutcome out = (lineId ? RecipeService(session).update(lineId, late, RecipeService(session).stampOf(lineId)) : RecipeService(session).insert(30, late));
         ASSERT_FALSE(out.saved()) << lineId;
         EXPECT_EQ(out.refusal->text, texts::kNoRecord);
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhazaSub"), 0);
     MenuItem again = item(lit(u"جديد"));
     again.code = 30;
-    ASSERT_TRUE(svc().save(again, 0, Editor::Older).saved());
+    ASSERT_TRUE(svc().insert(again, Editor::Older).saved());
     EXPECT_TRUE(RecipeService(session).lines(30).isEmpty());
 }
 
@@ -200,7 +200,7 @@ TEST_F(MenuItemsTest, DeleteIsRefusedWhileOrderOrHallMenuLinesUseTheItem)
         const qint64 a = addRow(8, lit(u"پيتزا"), lit(u"فست فود"));
         recipeLine(8, lit(u"12"));
         mainDb().exec(lit(u"INSERT INTO %1 (%2) VALUES (8)").arg(QString::fromLatin1(c.table), QString::fromLatin1(c.column)));
-        auto refusal = svc().remove(a);
+        auto refusal = svc().remove(a, svc().stampOf(a));
         ASSERT_TRUE(refusal) << c.table;
         EXPECT_EQ(refusal->text, c.text) << c.table;
         EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza"), 1) << c.table;
@@ -228,15 +228,15 @@ TEST_F(MenuItemsTest, ChangesNeedTheEditLevelAndDeletesFullAccess)
         std::function<void()> run;
     };
     const Op ops[] = {
-        {"save item", 4, [&] { EXPECT_TRUE(svc().save(item(lit(u"سوپ %1").arg(++serial)), 0, Editor::Register).saved()); }},
-        {"delete item", 5, [&] { EXPECT_FALSE(svc().remove(newItem())); }},
+        {"save item", 4, [&] { EXPECT_TRUE(svc().insert(item(lit(u"سوپ %1").arg(++serial)), Editor::Register).saved()); }},
+        {"delete item", 5, [&] { EXPECT_FALSE([&] { const qint64 id = newItem(); return svc().remove(id, svc().stampOf(id)); }()); }},
         {"save recipe line", 4,
          [&] {
              const qint64 id = newItem();
              const qint64 code = mainDb().scalar(lit(u"SELECT CodeGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {id}).toLongLong();
-             EXPECT_TRUE(RecipeService(session).save(code, 0, {lit(u"12"), lit(u"برنج"), lit(u"1"), lit(u"كيلو"), lit(u"انبار مركزي")}).saved());
+             EXPECT_TRUE(RecipeService(session).insert(code, {lit(u"12"), lit(u"برنج"), lit(u"1"), lit(u"كيلو"), lit(u"انبار مركزي")}).saved());
          }},
-        {"delete recipe line", 5, [&] { RecipeService(session).remove(newLine()); }},
+        {"delete recipe line", 5, [&] { const qint64 line = newLine(); RecipeService(session).remove(line, RecipeService(session).stampOf(line)); }},
         {"swap ingredient", 4,
          [&] {
              newLine();
@@ -380,7 +380,7 @@ TEST_F(MenuItemsTest, TheSaveRefusesNumbersNoBoxWouldHaveRead)
         MenuItem m = item(lit(u"كباب"));
         m.code = 9;
         c.set(m);
-        const SaveOutcome out = svc().save(m, 0, c.editor);
+        const SaveOutcome out = svc().insert(m, c.editor);
         ASSERT_FALSE(out.saved()) << c.refusal.toStdString();
         EXPECT_EQ(out.refusal->text, c.refusal);
     }
@@ -391,7 +391,7 @@ TEST_F(MenuItemsTest, TheSaveRefusesNumbersNoBoxWouldHaveRead)
     older.code = 9;
     older.costPrice = 0.5;
     older.price1 = 1500000;
-    EXPECT_TRUE(svc().save(older, 0, Editor::Older).saved());
+    EXPECT_TRUE(svc().insert(older, Editor::Older).saved());
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaghGhaza FROM Res_tblGhaza WHERE CodeGhaza = 9")).toDouble(), 1500000);
 }
 

@@ -62,16 +62,16 @@ TEST_F(RecipesTest, SaveChecksInOrderAndWritesUnderTheGivenItem)
                           Case{"code", noCode, texts::kCodeMissing, RecipeOutcome::Focus::Picker},
                           Case{"warehouse", noStore, texts::kWarehouseMissing, RecipeOutcome::Focus::Warehouse},
                           Case{"unknown warehouse", badStore, texts::kWarehouseWrong, RecipeOutcome::Focus::Warehouse}}) {
-        const auto out = svc().save(5, 0, c.line);
+        const auto out = svc().insert(5, c.line);
         ASSERT_FALSE(out.saved()) << c.what;
         EXPECT_EQ(out.refusal->text, c.text) << c.what;
         EXPECT_EQ(out.focus, c.focus) << c.what;
     }
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGhazaSub")).toInt(), 0);
 
-    const auto added = svc().save(5, 0, full);
+    const auto added = svc().insert(5, full);
     ASSERT_TRUE(added.saved());
-    const auto twice = svc().save(5, 0, full); // the same goods twice is allowed
+    const auto twice = svc().insert(5, full); // the same goods twice is allowed
     ASSERT_TRUE(twice.saved());
     EXPECT_NE(added.lineId, twice.lineId);
     const auto rows = svc().lines(5);
@@ -82,22 +82,22 @@ TEST_F(RecipesTest, SaveChecksInOrderAndWritesUnderTheGivenItem)
     // An edit keeps the line under its item.
     RecipeLine changed = full;
     changed.quantity = lit(u"2");
-    ASSERT_TRUE(svc().save(99, added.lineId, changed).saved());
+    ASSERT_TRUE(svc().update(added.lineId, changed, svc().stampOf(added.lineId)).saved());
     EXPECT_EQ(column("SELECT R_Ghaza FROM Res_tblGhazaSub WHERE IdGhazaSub = ?", {added.lineId}), QStringList{lit(u"5")});
 
     RecipeLine text = full;
     // Refused in Persian naming the box, never "Type mismatch".
     for (const char *typed : {"abc", "12abc", "0.5.1", "-1"}) {
         text.quantity = QString::fromUtf8(typed);
-        const auto out = svc().save(5, 0, text);
+        const auto out = svc().insert(5, text);
         ASSERT_FALSE(out.saved()) << typed;
         EXPECT_EQ(out.focus, RecipeOutcome::Focus::Quantity) << typed;
     }
     text.quantity = lit(u"abc");
-    EXPECT_EQ(svc().save(5, 0, text).refusal->text, reader::texts::notANumber(QStringLiteral("مقدار")));
+    EXPECT_EQ(svc().insert(5, text).refusal->text, reader::texts::notANumber(QStringLiteral("مقدار")));
 
     // No item has code 6: its line would pass to whichever item takes that code later.
-    const auto orphan = svc().save(6, 0, full);
+    const auto orphan = svc().insert(6, full);
     ASSERT_FALSE(orphan.saved());
     EXPECT_EQ(orphan.refusal->text, texts::kNoRecord);
     EXPECT_TRUE(svc().lines(6).isEmpty());
@@ -147,25 +147,25 @@ TEST_F(RecipesTest, ReplacementSetsOneQuantityAndTheNewGoodsUnitEverywhere)
 TEST_F(RecipesTest, DailyMenuInsertsAndEditsOrSaysWhyNot)
 {
     DailyMenuService daily(session);
-    EXPECT_EQ(daily.save({{}, {}, lit(u"1403/01/01")}, 0)->text, texts::kChooseFoodFirst);
-    EXPECT_EQ(daily.save({lit(u"3"), lit(u"كباب"), {}}, 0)->text, texts::kDateMissing);
+    EXPECT_EQ(daily.insert({{}, {}, lit(u"1403/01/01")})->text, texts::kChooseFoodFirst);
+    EXPECT_EQ(daily.insert({lit(u"3"), lit(u"كباب"), {}})->text, texts::kDateMissing);
     qint64 id = 0;
-    ASSERT_FALSE(daily.save({lit(u"3"), lit(u"كباب"), lit(u"1403/01/02")}, 0, &id));
-    ASSERT_FALSE(daily.save({lit(u"3"), lit(u"كباب"), lit(u"1403/01/02")}, 0)); // the same item twice on a date
-    ASSERT_FALSE(daily.save({lit(u"4"), lit(u"جوجه"), lit(u"1403/01/05")}, id));
+    ASSERT_FALSE(daily.insert({lit(u"3"), lit(u"كباب"), lit(u"1403/01/02")}, &id));
+    ASSERT_FALSE(daily.insert({lit(u"3"), lit(u"كباب"), lit(u"1403/01/02")})); // the same item twice on a date
+    ASSERT_FALSE(daily.update({lit(u"4"), lit(u"جوجه"), lit(u"1403/01/05")}, id, daily.stampOf(id)));
     EXPECT_EQ(column("SELECT txtDateGhaza || ' ' || lblCode FROM Res_tblGhazaDate ORDER BY idDateGhaza"),
               (QStringList{lit(u"1403/01/05 4"), lit(u"1403/01/02 3")}));
-    EXPECT_THROW(daily.save({lit(u"4"), lit(u"جوجه"), lit(u"1403/01/05")}, id + 100), AppError);
+    EXPECT_THROW(daily.update({lit(u"4"), lit(u"جوجه"), lit(u"1403/01/05")}, id + 100, daily.stampOf(id + 100)), AppError);
 
     // Only a real day is stored, and as yyyy/mm/dd.
     for (const char *bad : {"1405/13/40", "1403/12/31", "1403/1", "abc", "1405/0/10"}) {
-        const auto r = daily.save({lit(u"3"), lit(u"كباب"), QString::fromUtf8(bad)}, 0);
+        const auto r = daily.insert({lit(u"3"), lit(u"كباب"), QString::fromUtf8(bad)});
         ASSERT_TRUE(r) << bad;
         EXPECT_EQ(r->text, calendar::badDateRefusal(texts::kServeDate)) << bad << " " << r->text.toStdString();
-        EXPECT_TRUE(daily.save({lit(u"3"), lit(u"كباب"), QString::fromUtf8(bad)}, id)) << bad;
+        EXPECT_TRUE(daily.update({lit(u"3"), lit(u"كباب"), QString::fromUtf8(bad)}, id, daily.stampOf(id))) << bad;
     }
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGhazaDate")).toInt(), 2);
-    ASSERT_FALSE(daily.save({lit(u"3"), lit(u"كباب"), lit(u"1403/2/5")}, id));
+    ASSERT_FALSE(daily.update({lit(u"3"), lit(u"كباب"), lit(u"1403/2/5")}, id, daily.stampOf(id)));
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtDateGhaza FROM Res_tblGhazaDate WHERE idDateGhaza = ?"), {id}).toString(), lit(u"1403/02/05"));
 }
 

@@ -537,4 +537,50 @@ TEST_F(MenuScreensTest, AnUnknownCategoryIsShownForItsItemOnly)
     EXPECT_FALSE(f.cmbGhazaVahed->isEditable());
 }
 
+// The daily menu at two workstations, the older screen opened first: A
+// moves the day's row to 13 "سالاد"; B's edit of the row it still shows as
+// 12 "جوجه كباب" is refused, A's dish stays, B shows it, and B's next save
+// goes through.
+TEST_F(MenuScreensTest, AnOlderDailyMenuNeverPutsBackTheDishAnotherWorkstationChose)
+{
+    addItem(12, lit(u"جوجه كباب"), lit(u"غذاي اصلي"));
+    addItem(13, lit(u"سالاد"), lit(u"پيش غذا"));
+    const qint64 row = mainDb().insert(lit(u"Res_tblGhazaDate"),
+                                       {{lit(u"txtDateGhaza"), lit(u"1403/01/05")}, {lit(u"lblCode"), lit(u"12")}, {lit(u"lblName"), lit(u"جوجه كباب")}},
+                                       lit(u"idDateGhaza"));
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmDateGhaza atB(other); // opened first
+    FrmDateGhaza atA(session);
+    const auto stored = [&] { return mainDb().scalar(lit(u"SELECT lblCode FROM Res_tblGhazaDate WHERE idDateGhaza = ?"), {row}).toString(); };
+    auto choose = [this](FrmDateGhaza &f, const char *code) {
+        f.GridGhaza_Click(rowOf(f.GridGhaza, "CodeGhaza", QString::fromLatin1(code).toLongLong()));
+    };
+
+    // Each shows the day's row on opening.
+    atA.cmdEdit_Click();
+    choose(atA, "13");
+    atA.cmdSave_Click();
+    ASSERT_EQ(stored(), lit(u"13")) << messages.texts().join(lit(u" / ")).toStdString();
+
+    atB.cmdEdit_Click();
+    ASSERT_TRUE(atB.isEdit());
+    choose(atB, "12");
+    atB.txtDateGhaza->setText(lit(u"1403/01/06"));
+    atB.cmdSave_Click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(stored(), lit(u"13"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtDateGhaza FROM Res_tblGhazaDate WHERE idDateGhaza = ?"), {row}).toString(), lit(u"1403/01/05"));
+    EXPECT_FALSE(atB.isEdit());
+    EXPECT_EQ(atB.lblCode->text(), lit(u"13"));
+    EXPECT_EQ(atB.lblName->text(), lit(u"سالاد"));
+
+    // What B shows now is what is stored: its next edit goes through.
+    atB.cmdEdit_Click();
+    atB.txtDateGhaza->setText(lit(u"1403/01/06"));
+    atB.cmdSave_Click();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtDateGhaza FROM Res_tblGhazaDate WHERE idDateGhaza = ?"), {row}).toString(), lit(u"1403/01/06"));
+    EXPECT_EQ(stored(), lit(u"13"));
+}
+
 } // namespace

@@ -178,7 +178,7 @@ DocumentHeader DocumentService::header(const DocumentEntry &e) const
     return h;
 }
 
-SavedDocument DocumentService::write(const DocumentEntry &e, qint64 id, const QByteArray &loaded)
+SavedDocument DocumentService::write(const DocumentEntry &e, qint64 id, const db::Loaded *loaded)
 {
     m_session.access.require(feature(e.kind), 4);
     const db::Database &main = m_session.main();
@@ -188,29 +188,29 @@ SavedDocument DocumentService::write(const DocumentEntry &e, qint64 id, const QB
         db::lockTable(main, QStringLiteral("Res_tblAnbarSanad"));
         // A document changed elsewhere is refused before its checks: they
         // would speak of figures this screen never showed.
-        if (id > 0 && !loaded.isEmpty() && StockDocuments::stored(main, id) && StockDocuments::stamp(main, id) != loaded)
+        if (loaded && StockDocuments::stored(main, id) && StockDocuments::stamp(main, id) != *loaded)
             throw UserRefusal(db::texts::kChangedElsewhere);
         if (const auto problem = check(e, id))
             throw UserRefusal(problem->message);
         DocumentHeader h = header(e);
         const QVector<DocumentLine> lines = storedLines(e.lines);
         qint64 number = 0;
-        if (id > 0) {
+        if (loaded) {
             // An edit stores the number as shown; AutoNumber does not renew it.
             h.number = reader::code(e.number, kNumberBox).orRefuse();
             // Under AutoDate the date stays as shown on an edit.
             h.date = e.date.isEmpty() ? h.date : e.date;
             if (!warehouseSettings(main, h.fiscalYear).stockNeeded)
-                number = StockDocuments::replace(main, id, h, lines, loaded);
+                number = StockDocuments::replace(main, id, h, lines, *loaded);
             else
                 number = keepingStockOfPurchase(main, id, lines, h.date,
-                                                [&] { return StockDocuments::replace(main, id, h, lines, loaded); });
+                                                [&] { return StockDocuments::replace(main, id, h, lines, *loaded); });
         } else {
             number = StockDocuments::insert(main, h, lines);
         }
         // An edit keeps its row; a new document is the header stored under
         // its year, kind and number.
-        if (id > 0)
+        if (loaded)
             return SavedDocument{id, number};
         const QVariant stored = main.scalar(QStringLiteral("SELECT IdSanad FROM Res_tblAnbarSanad WHERE SaleMali = ? AND ") + kindColumn(e.kind)
                                                 + QStringLiteral(" = 1 AND txtNumberSanad = ?"),
@@ -316,18 +316,20 @@ double DocumentService::stockAt(qint64 code, const QString &date) const
     return roundHalfEven(stockOf(m_session.main(), {code}, {upTo, std::nullopt}).value(code), 3);
 }
 
-qint64 DocumentService::save(const DocumentEntry &entry) { return write(entry, 0, {}).number; }
+qint64 DocumentService::save(const DocumentEntry &entry) { return write(entry, 0, nullptr).number; }
 
-qint64 DocumentService::replace(qint64 id, const DocumentEntry &entry, const QByteArray &loaded) { return write(entry, id, loaded).number; }
+qint64 DocumentService::replace(qint64 id, const DocumentEntry &entry, const db::Loaded &loaded) { return write(entry, id, &loaded).number; }
 
-SavedDocument DocumentService::store(const DocumentEntry &entry, qint64 editedId, const QByteArray &loaded)
+SavedDocument DocumentService::store(const DocumentEntry &entry) { return write(entry, 0, nullptr); }
+
+SavedDocument DocumentService::store(const DocumentEntry &entry, qint64 editedId, const db::Loaded &loaded)
 {
-    return write(entry, editedId, loaded);
+    return write(entry, editedId, &loaded);
 }
 
-QByteArray DocumentService::stampOf(qint64 id) const { return StockDocuments::stamp(m_session.main(), id); }
+db::Loaded DocumentService::stampOf(qint64 id) const { return StockDocuments::stamp(m_session.main(), id); }
 
-void DocumentService::remove(qint64 id, DocumentKind kind, const QByteArray &loaded)
+void DocumentService::remove(qint64 id, DocumentKind kind, const db::Loaded &loaded)
 {
     m_session.access.require(feature(kind), 5);
     const db::Database &main = m_session.main();

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/db/RowStamp.h"
 // Saving, replacing and deleting warehouse documents for a logged-in user:
 // the form's checks in their order, the amounts, the stock rule and the
 // rights, over the one writer StockDocuments.
@@ -78,17 +79,18 @@ public:
     // Saves a new document; returns its number. Refuses (UserRefusal) a user
     // below level 4 and any failed check.
     qint64 save(const DocumentEntry &entry);
-    // Replaces the stored document `id` (not when final or deleted meanwhile,
-    // nor when changed since the screen read it: `loaded` is stampOf then).
-    qint64 replace(qint64 id, const DocumentEntry &entry, const QByteArray &loaded = {});
-    // Saves a new document (`editedId` 0) or replaces `editedId` as save and
-    // replace do, and hands back the stored header, read in the same
-    // transaction, for the screen to show.
-    SavedDocument store(const DocumentEntry &entry, qint64 editedId = 0, const QByteArray &loaded = {});
+    // Replaces the stored document `id` as the screen loaded it (stampOf):
+    // not when final or deleted meanwhile, nor when changed since.
+    qint64 replace(qint64 id, const DocumentEntry &entry, const db::Loaded &loaded);
+    // Saves a new document, or replaces `editedId`, as save and replace do,
+    // and hands back the stored header, read in the same transaction, for
+    // the screen to show.
+    SavedDocument store(const DocumentEntry &entry);
+    SavedDocument store(const DocumentEntry &entry, qint64 editedId, const db::Loaded &loaded);
     // Deletes the stored document `id`; needs level 5. Refused as replace is.
-    void remove(qint64 id, DocumentKind kind, const QByteArray &loaded = {});
+    void remove(qint64 id, DocumentKind kind, const db::Loaded &loaded);
     // What a screen keeps of the document it shows, read before it.
-    QByteArray stampOf(qint64 id) const;
+    db::Loaded stampOf(qint64 id) const;
 
     // The year's documents of `kind` in number order (headers only).
     QVector<QSqlRecord> documents(DocumentKind kind) const;
@@ -112,7 +114,7 @@ public:
 
 private:
     DocumentHeader header(const DocumentEntry &entry) const;
-    SavedDocument write(const DocumentEntry &entry, qint64 id, const QByteArray &loaded);
+    SavedDocument write(const DocumentEntry &entry, qint64 id, const db::Loaded *loaded);
 
     Session &m_session;
 };

@@ -109,16 +109,21 @@ const QString kStampedGoods = QStringLiteral(
 
 std::optional<QSqlRecord> GoodsService::stored(qint64 id) const { return m_session.main().row(kStampedGoods, {id}); }
 
-QByteArray GoodsService::stampOf(qint64 id) const { return db::rowStamp(m_session.main(), kStampedGoods, {id}); }
+db::Loaded GoodsService::stampOf(qint64 id) const { return db::loadedVersion(m_session.main(), kStampedGoods, {id}); }
 
-qint64 GoodsService::save(const GoodsEntry &e, qint64 id, const QByteArray &loaded)
+qint64 GoodsService::insert(const GoodsEntry &entry) { return write(entry, 0, nullptr); }
+
+qint64 GoodsService::update(qint64 id, const GoodsEntry &entry, const db::Loaded &loaded) { return write(entry, id, &loaded); }
+
+qint64 GoodsService::write(const GoodsEntry &e, qint64 id, const db::Loaded *loaded)
 {
     m_session.access.require(kFeature, 4);
     const db::Database &main = m_session.main();
     return db::inTransaction(main, [&]() -> qint64 {
         db::lockTable(main, QStringLiteral("Res_tblKala"));
-        if (id != 0 && stored(id))
-            db::refuseIfChanged(main, loaded, kStampedGoods, {id});
+        // An item gone since is refused below as gone.
+        if (loaded && stored(id))
+            db::refuseIfChanged(main, *loaded, kStampedGoods, {id});
         if (const auto problem = check(e, id))
             throw UserRefusal(problem->message);
         const qint64 code = reader::code(e.code, kCodeBox).orRefuse();
@@ -128,7 +133,7 @@ qint64 GoodsService::save(const GoodsEntry &e, qint64 id, const QByteArray &load
                                          {QStringLiteral("cmbTypeKala"), e.category},
                                          {QStringLiteral("txtTajdidSefaresh"), reader::quantity(e.reorderLevel, reorderField()).orRefuse()},
                                          {QStringLiteral("chkKalaRaked"), e.inactive ? 1 : 0}};
-        if (id == 0)
+        if (!loaded)
             return main.insert(QStringLiteral("Res_tblKala"), values, QStringLiteral("idKala"));
         const auto stored = main.row(QStringLiteral("SELECT txtCodeKala FROM Res_tblKala WHERE idKala = ?"), {id});
         if (!stored)
@@ -142,7 +147,7 @@ qint64 GoodsService::save(const GoodsEntry &e, qint64 id, const QByteArray &load
     });
 }
 
-void GoodsService::remove(qint64 id, const QByteArray &loaded)
+void GoodsService::remove(qint64 id, const db::Loaded &loaded)
 {
     m_session.access.require(kFeature, 5);
     const db::Database &main = m_session.main();

@@ -1,6 +1,6 @@
 #pragma once
+#include "common/db/RowStamp.h"
 // The goods register: records, codes and the checks of their save and delete.
-#include <QByteArray>
 #include "common/db/Database.h"
 
 #include <QSqlRecord>
@@ -44,20 +44,22 @@ public:
 
     // The save's checks in order; `id` 0 for a new item.
     std::optional<GoodsProblem> check(const GoodsEntry &entry, qint64 id) const;
-    // Inserts (id 0) or updates; returns the identity. Needs level 4 of
-    // feature 12; a code change of an item that lines, recipes or menu
-    // items name is refused.
-    // `loaded`, stampOf(id) when the screen read the item: one another
-    // workstation changed since is refused (an empty stamp is not compared).
-    qint64 save(const GoodsEntry &entry, qint64 id, const QByteArray &loaded = {});
+    // Inserts an item, or updates item `id` as the screen loaded it
+    // (stampOf: one another workstation changed since is refused); returns
+    // the identity. Needs level 4 of feature 12; a code change of an item
+    // that lines, recipes or menu items name is refused.
+    qint64 insert(const GoodsEntry &entry);
+    qint64 update(qint64 id, const GoodsEntry &entry, const db::Loaded &loaded);
     // Deletes the item; needs level 5; refused while anything names its code,
-    // and as save is.
-    void remove(qint64 id, const QByteArray &loaded = {});
-    // What the register writes of item `id`, as stored (nullopt: gone), and its stamp.
+    // and as update is.
+    void remove(qint64 id, const db::Loaded &loaded);
+    // What the register writes of item `id`, as stored (nullopt: gone), and its version.
     std::optional<QSqlRecord> stored(qint64 id) const;
-    QByteArray stampOf(qint64 id) const;
+    db::Loaded stampOf(qint64 id) const;
 
 private:
+    qint64 write(const GoodsEntry &entry, qint64 id, const db::Loaded *loaded);
+
     Session &m_session;
 };
 

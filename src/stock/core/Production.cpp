@@ -95,14 +95,24 @@ std::optional<ProductionProblem> ProductionOrders::check(const ProductionOrder &
     return std::nullopt;
 }
 
-QByteArray ProductionOrders::stampOf(qint64 number) const
+namespace {
+QVector<db::StampedRead> orderReads(qint64 number)
 {
-    return db::rowStamp(m_session.main(),
-                        {{QStringLiteral("SELECT * FROM Res_tblTolid WHERE NumTolid = ?"), {number}},
-                         {QStringLiteral("SELECT * FROM Res_tblTolidSub WHERE R_Num_Tolid = ? ORDER BY IdSubTolid"), {number}}});
+    return {{QStringLiteral("SELECT * FROM Res_tblTolid WHERE NumTolid = ?"), {number}},
+            {QStringLiteral("SELECT * FROM Res_tblTolidSub WHERE R_Num_Tolid = ? ORDER BY IdSubTolid"), {number}}};
+}
+} // namespace
+
+db::Loaded ProductionOrders::stampOf(qint64 number) const { return db::loadedVersion(m_session.main(), orderReads(number)); }
+
+qint64 ProductionOrders::insert(const ProductionOrder &order, const QString &shownDay) { return write(order, shownDay, 0, nullptr); }
+
+qint64 ProductionOrders::update(qint64 number, const ProductionOrder &order, const QString &shownDay, const db::Loaded &loaded)
+{
+    return write(order, shownDay, number, &loaded);
 }
 
-qint64 ProductionOrders::save(const ProductionOrder &o, const QString &shownDay, qint64 number, const QByteArray &loaded)
+qint64 ProductionOrders::write(const ProductionOrder &o, const QString &shownDay, qint64 number, const db::Loaded *loaded)
 {
     if (const auto problem = check(o, shownDay))
         throw UserRefusal(problem->message);
@@ -115,7 +125,7 @@ qint64 ProductionOrders::save(const ProductionOrder &o, const QString &shownDay,
                                          {QStringLiteral("NameMoshtar"), o.orderer},
                                          {QStringLiteral("CodeMoshtari"), reader::code(o.customerCode, kCustomerBox).orRefuse()},
                                          {QStringLiteral("HourTahvil"), o.deliveryHour}};
-        if (number == 0) {
+        if (!loaded) {
             // Numbers run over all days and years; taken under the table's lock.
             number = db::nextNumber(main, QStringLiteral("Res_tblTolid"), QStringLiteral("NumTolid"));
             db::ColumnValues values = header;
@@ -125,9 +135,8 @@ qint64 ProductionOrders::save(const ProductionOrder &o, const QString &shownDay,
         } else {
             db::lockTable(main, QStringLiteral("Res_tblTolid"));
             // Gone is told as gone (below); changed since the form read it is refused.
-            if (!loaded.isEmpty() && main.row(QStringLiteral("SELECT 1 FROM Res_tblTolid WHERE NumTolid = ?"), {number})
-                && stampOf(number) != loaded)
-                throw UserRefusal(db::texts::kChangedElsewhere);
+            if (main.row(QStringLiteral("SELECT 1 FROM Res_tblTolid WHERE NumTolid = ?"), {number}))
+                db::refuseIfChanged(main, *loaded, orderReads(number));
             if (main.update(QStringLiteral("Res_tblTolid"), header, QStringLiteral("NumTolid = ?"), {number}) == 0)
                 throw UserRefusal(texts::documentGone());
             main.exec(QStringLiteral("DELETE FROM Res_tblTolidSub WHERE R_Num_Tolid = ?"), {number});
@@ -149,12 +158,11 @@ qint64 ProductionOrders::save(const ProductionOrder &o, const QString &shownDay,
     });
 }
 
-void ProductionOrders::remove(qint64 number, const QByteArray &loaded)
+void ProductionOrders::remove(qint64 number, const db::Loaded &loaded)
 {
     db::inTransaction(m_session.main(), [&] {
         db::lockTable(m_session.main(), QStringLiteral("Res_tblTolid"));
-        if (!loaded.isEmpty() && stampOf(number) != loaded)
-            throw UserRefusal(db::texts::kChangedElsewhere);
+        db::refuseIfChanged(m_session.main(), loaded, orderReads(number));
         m_session.main().exec(QStringLiteral("DELETE FROM Res_tblTolidSub WHERE R_Num_Tolid = ?"), {number});
         m_session.main().exec(QStringLiteral("DELETE FROM Res_tblTolid WHERE NumTolid = ?"), {number});
     });

@@ -1,6 +1,6 @@
 #pragma once
+#include "common/db/RowStamp.h"
 // Production orders of a day and the raw materials that chosen orders need.
-#include <QByteArray>
 #include "common/db/Database.h"
 
 #include <QSqlRecord>
@@ -52,16 +52,19 @@ public:
     QVector<QSqlRecord> lines(qint64 number) const;
     // The save's checks in order; `shownDay` is the day the form lists.
     std::optional<ProductionProblem> check(const ProductionOrder &order, const QString &shownDay) const;
-    // Saves a new order (number 0) under the next number over the whole
-    // table, or rewrites order `number`; one transaction. Returns the number.
-    // `loaded` is stampOf(number) when the form read the order: an order
-    // another workstation changed since is refused (empty: not compared).
-    qint64 save(const ProductionOrder &order, const QString &shownDay, qint64 number, const QByteArray &loaded = {});
-    void remove(qint64 number, const QByteArray &loaded = {});
-    // The stamp of stored order `number`, header and lines, taken before a form reads it.
-    QByteArray stampOf(qint64 number) const;
+    // Saves a new order under the next number over the whole table; one
+    // transaction. Returns the number.
+    qint64 insert(const ProductionOrder &order, const QString &shownDay);
+    // Rewrites order `number` as the form loaded it (stampOf): an order
+    // another workstation changed since is refused.
+    qint64 update(qint64 number, const ProductionOrder &order, const QString &shownDay, const db::Loaded &loaded);
+    void remove(qint64 number, const db::Loaded &loaded);
+    // The version of stored order `number`, header and lines, taken before a form reads it.
+    db::Loaded stampOf(qint64 number) const;
 
 private:
+    qint64 write(const ProductionOrder &order, const QString &shownDay, qint64 number, const db::Loaded *loaded);
+
     Session &m_session;
 };
 

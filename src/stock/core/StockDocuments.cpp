@@ -110,14 +110,14 @@ void deleteLines(const db::Database &main, const StoredHeader &s)
 
 // The stored state a replace or delete starts from, read again under the
 // lock: never one another workstation changed since the screen read it.
-StoredHeader changeable(const db::Database &main, qint64 id, const QByteArray &loaded)
+StoredHeader changeable(const db::Database &main, qint64 id, const db::Loaded &loaded)
 {
     requireTransaction(main);
     db::lockTable(main, QStringLiteral("Res_tblAnbarSanad"));
     const auto s = StockDocuments::stored(main, id);
     if (!s)
         throw UserRefusal(texts::documentGone());
-    if (!loaded.isEmpty() && StockDocuments::stamp(main, id) != loaded)
+    if (StockDocuments::stamp(main, id) != loaded)
         throw UserRefusal(db::texts::kChangedElsewhere);
     if (s->final)
         throw UserRefusal(texts::documentIsFinal());
@@ -167,18 +167,18 @@ QVector<DocumentLine> StockDocuments::lines(const db::Database &main, int year, 
     return out;
 }
 
-QByteArray StockDocuments::stamp(const db::Database &main, qint64 id)
+db::Loaded StockDocuments::stamp(const db::Database &main, qint64 id)
 {
     QVector<db::StampedRead> reads{{QStringLiteral("SELECT * FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {id}}};
     if (const auto s = stored(main, id))
         reads.append({QStringLiteral("SELECT * FROM Res_tblAnbarSanadSub WHERE R_NumberSanad = ? AND ") + kindWhere(s->kind)
                           + QStringLiteral(" ORDER BY Radif, IdSanadSub"),
                       {s->number, s->fiscalYear}});
-    return db::rowStamp(main, reads);
+    return db::loadedVersion(main, reads);
 }
 
 qint64 StockDocuments::replace(const db::Database &main, qint64 id, const DocumentHeader &h, const QVector<DocumentLine> &lines,
-                               const QByteArray &loaded)
+                               const db::Loaded &loaded)
 {
     const StoredHeader s = changeable(main, id, loaded);
     DocumentHeader kept = h;
@@ -202,7 +202,7 @@ qint64 StockDocuments::replace(const db::Database &main, qint64 id, const Docume
     return number;
 }
 
-void StockDocuments::remove(const db::Database &main, qint64 id, const QByteArray &loaded)
+void StockDocuments::remove(const db::Database &main, qint64 id, const db::Loaded &loaded)
 {
     const StoredHeader s = changeable(main, id, loaded);
     deleteLines(main, s);

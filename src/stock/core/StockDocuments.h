@@ -1,11 +1,11 @@
 #pragma once
+#include "common/db/RowStamp.h"
 // Warehouse documents and the stock rule. One writer for every caller (the
 // warehouse screens, the cash-box closing): a document is a header with its
 // lines, the lines copying the header's date, warehouse, party, kind and
 // year, numbered per fiscal year and kind.
 #include "common/db/Database.h"
 
-#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QVector>
@@ -68,14 +68,14 @@ public:
     // kept) and all its lines, renumbered 1, 2, ... A document deleted or made
     // final meanwhile is refused (UserRefusal). Inside the caller's
     // transaction. Returns the number it is stored under.
-    // `loaded`, the stamp of the document as the screen read it (stamp()),
-    // refuses a document changed since; empty, nothing is compared.
+    // `loaded`, the document as the screen read it (stamp()), refuses a
+    // document changed since.
     static qint64 replace(const db::Database &main, qint64 id, const DocumentHeader &header,
-                          const QVector<DocumentLine> &lines, const QByteArray &loaded = {});
+                          const QVector<DocumentLine> &lines, const db::Loaded &loaded);
     // Deletes the stored document `id` with its lines; refused as replace is.
-    static void remove(const db::Database &main, qint64 id, const QByteArray &loaded = {});
-    // The stamp of stored document `id`: its header and its lines, every column.
-    static QByteArray stamp(const db::Database &main, qint64 id);
+    static void remove(const db::Database &main, qint64 id, const db::Loaded &loaded);
+    // The version of stored document `id`: its header and its lines, every column.
+    static db::Loaded stamp(const db::Database &main, qint64 id);
     // The stored header `id`, or nullopt when it is gone.
     static std::optional<StoredHeader> stored(const db::Database &main, qint64 id);
     // The lines of a stored document in Radif order.

@@ -364,7 +364,7 @@ void frmAnbarAsnad::buttonClick(const QString &key)
             if (!ui::Messages::question(texts::deleteQuestion()))
                 return;
             try {
-                DocumentService(m_session).remove(m_shownId, m_kind, m_shownStamp);
+                DocumentService(m_session).remove(m_shownId, m_kind, shownVersion());
             } catch (const UserRefusal &r) {
                 if (r.text() == db::texts::kChangedElsewhere)
                     showStoredOrEmpty();
@@ -413,7 +413,7 @@ bool frmAnbarAsnad::save()
     }
     SavedDocument saved;
     try {
-        saved = service.store(e, editedId, m_shownStamp);
+        saved = editedId ? service.store(e, editedId, shownVersion()) : service.store(e);
     } catch (const UserRefusal &r) {
         // Another workstation's save stays: this screen shows it instead of what was typed.
         if (editedId && r.text() == db::texts::kChangedElsewhere)
@@ -447,11 +447,18 @@ void frmAnbarAsnad::showStoredOrEmpty()
         setState(State::View);
     } else {
         m_shownId = 0;
-        m_shownStamp.clear();
+        m_shownStamp.reset();
         resetLines();
         clearHeader();
         setState(State::Empty);
     }
+}
+
+const db::Loaded &frmAnbarAsnad::shownVersion() const
+{
+    if (!m_shownStamp)
+        throw UserRefusal(texts::documentGone());
+    return *m_shownStamp;
 }
 
 void frmAnbarAsnad::showDocument()

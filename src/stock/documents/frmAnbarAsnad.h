@@ -1,4 +1,7 @@
 #pragma once
+#include "common/db/RowStamp.h"
+
+#include <optional>
 #include "stock/core/DocumentService.h"
 
 #include <QDialog>
@@ -79,7 +82,9 @@ private:
     DocumentKind m_shownKind;
     State m_state = State::Empty;
     qint64 m_shownId = 0;
-    QByteArray m_shownStamp; // the shown document as read, for the write's check
+    // What a write carries of the shown document: the version it was read at.
+    const db::Loaded &shownVersion() const;
+    std::optional<db::Loaded> m_shownStamp; // the shown document as read, for the write's check
     bool m_settingsFound = false;
     bool m_filling = false;
 };

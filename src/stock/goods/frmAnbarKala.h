@@ -1,4 +1,7 @@
 #pragma once
+#include "common/db/RowStamp.h"
+
+#include <optional>
 #include "stock/core/GoodsLists.h"
 
 #include <QDialog>
@@ -56,7 +59,9 @@ private:
     Session &m_session;
     ui::RecordController *m_record = nullptr;
     qint64 m_currentId = 0;
-    QByteArray m_stamp; // the shown item as read, for the write's check
+    // What a write carries of the shown item: the version it was read at.
+    const db::Loaded &shownVersion() const;
+    std::optional<db::Loaded> m_stamp; // the shown item as read, for the write's check
 };
 
 } // namespace tarvelo::stock

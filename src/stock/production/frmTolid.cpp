@@ -218,6 +218,13 @@ void frmTolid::loadDay(bool keepCurrent)
     setMode(Mode::Browse);
 }
 
+const db::Loaded &frmTolid::shownVersion() const
+{
+    if (!m_stamp)
+        throw UserRefusal(texts::documentGone());
+    return *m_stamp;
+}
+
 void frmTolid::showOrder()
 {
     // Stamped before it is read: the save checks the order against it.
@@ -267,7 +274,8 @@ void frmTolid::buttonClick(const QString &key)
             }
             const bool edit = m_mode == Mode::Edit;
             try {
-                m_current = orders.save(o, txtDateDay->text(), edit ? m_current : 0, edit ? m_stamp : QByteArray());
+                m_current = edit ? orders.update(m_current, o, txtDateDay->text(), shownVersion())
+                                 : orders.insert(o, txtDateDay->text());
             } catch (const UserRefusal &r) {
                 if (edit && r.text() == db::texts::kChangedElsewhere) {
                     FraList->hide();
@@ -285,7 +293,7 @@ void frmTolid::buttonClick(const QString &key)
             if (!ui::Messages::question(texts::deleteQuestion()))
                 return;
             try {
-                ProductionOrders(m_session).remove(m_current, m_stamp);
+                ProductionOrders(m_session).remove(m_current, shownVersion());
             } catch (const UserRefusal &r) {
                 if (r.text() == db::texts::kChangedElsewhere)
                     loadDay(true);

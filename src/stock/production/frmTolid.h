@@ -1,4 +1,7 @@
 #pragma once
+#include "common/db/RowStamp.h"
+
+#include <optional>
 #include <QDialog>
 
 class QComboBox;
@@ -50,7 +53,9 @@ private:
     Session &m_session;
     Mode m_mode = Mode::Browse;
     qint64 m_current = 0;
-    QByteArray m_stamp; // the shown order as read, for the write's check
+    // What a write carries of the shown order: the version it was read at.
+    const db::Loaded &shownVersion() const;
+    std::optional<db::Loaded> m_stamp; // the shown order as read, for the write's check
 };
 
 } // namespace tarvelo::stock

@@ -161,7 +161,7 @@ TEST_F(DocumentServiceTest, StockRuleRefusesConsumptionWithoutEnoughStock)
     EXPECT_FALSE(service.check(entry(DocumentKind::Purchase, {line("1", "100")}, QStringLiteral("9"))));
     // Editing a stored consumption gives its own lines back first.
     const qint64 number = service.save(entry(DocumentKind::Consumption, {line("3", "0.001")}, QStringLiteral("9")));
-    EXPECT_EQ(service.replace(idOf(DocumentKind::Consumption, number), entry(DocumentKind::Consumption, {line("3", "0.001")}, QStringLiteral("9"))),
+    EXPECT_EQ(service.replace(idOf(DocumentKind::Consumption, number), entry(DocumentKind::Consumption, {line("3", "0.001")}, QStringLiteral("9")), service.stampOf(idOf(DocumentKind::Consumption, number))),
               9);
     // Without the setting the stock may go below zero.
     settings(false, false, false);
@@ -176,7 +176,7 @@ TEST_F(DocumentServiceTest, ReplaceAndRemoveRereadTheStoredState)
     service.save(entry(DocumentKind::Consumption, {line("1", "1")})); // same number, other kind
     const qint64 id = idOf(DocumentKind::Purchase, 5);
     session.userName = QStringLiteral("reza");
-    EXPECT_EQ(service.replace(id, entry(DocumentKind::Purchase, {line("3", "4", "10"), line("1", "1", "10")}, QStringLiteral("6"))), 6);
+    EXPECT_EQ(service.replace(id, entry(DocumentKind::Purchase, {line("3", "4", "10"), line("1", "1", "10")}, QStringLiteral("6")), service.stampOf(id)), 6);
     const auto lines = mainDb().rows(lit(u"SELECT Radif, CodeKala, R_NumberSanad FROM Res_tblAnbarSanadSub WHERE Kharid = 1 ORDER BY Radif"));
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].value(1).toInt(), 3);
@@ -190,8 +190,8 @@ TEST_F(DocumentServiceTest, ReplaceAndRemoveRereadTheStoredState)
     // Made final on another workstation: edit and delete are refused.
     openAnother(db::Role::Main).exec(lit(u"UPDATE Res_tblAnbarSanad SET Ghateyat = 1, txtTypeSabt = ? WHERE IdSanad = ?"),
                                      {texts::final(), id});
-    for (auto attempt : {std::function<void()>([&] { service.replace(id, entry(DocumentKind::Purchase, {line("1", "1")}, "6")); }),
-                         std::function<void()>([&] { service.remove(id, DocumentKind::Purchase); })}) {
+    for (auto attempt : {std::function<void()>([&] { service.replace(id, entry(DocumentKind::Purchase, {line("1", "1")}, "6"), service.stampOf(id)); }),
+                         std::function<void()>([&] { service.remove(id, DocumentKind::Purchase, service.stampOf(id)); })}) {
         try {
             attempt();
             FAIL() << "a final document was changed";
@@ -200,12 +200,12 @@ TEST_F(DocumentServiceTest, ReplaceAndRemoveRereadTheStoredState)
         }
     }
     mainDb().exec(lit(u"UPDATE Res_tblAnbarSanad SET Ghateyat = 0 WHERE IdSanad = ?"), {id});
-    service.remove(id, DocumentKind::Purchase);
+    service.remove(id, DocumentKind::Purchase, service.stampOf(id));
     EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Kharid = 1")), 0);
     EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Masraf = 1")), 1);
     // Deleted elsewhere meanwhile.
     try {
-        service.remove(id, DocumentKind::Purchase);
+        service.remove(id, DocumentKind::Purchase, service.stampOf(id));
         FAIL() << "a deleted document was deleted again";
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), texts::documentGone());
@@ -247,9 +247,9 @@ TEST_F(DocumentServiceTest, ViewOnlyUsersCannotWriteAndEditorsCannotDelete)
     for (DocumentKind kind : {DocumentKind::Purchase, DocumentKind::Consumption}) {
         session.access.setLevel(DocumentService::feature(kind), 3);
         EXPECT_THROW(service.save(entry(kind, {line("1", "1")}, "7")), UserRefusal);
-        EXPECT_THROW(service.replace(id, entry(kind, {line("1", "1")}, "7")), UserRefusal);
+        EXPECT_THROW(service.replace(id, entry(kind, {line("1", "1")}, "7"), service.stampOf(id)), UserRefusal);
         session.access.setLevel(DocumentService::feature(kind), 4);
-        EXPECT_THROW(service.remove(id, kind), UserRefusal);
+        EXPECT_THROW(service.remove(id, kind, service.stampOf(id)), UserRefusal);
     }
     EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")), 1);
     EXPECT_EQ(service.save(entry(DocumentKind::Consumption, {line("1", "1")}, "7")), 7);
@@ -320,21 +320,21 @@ TEST_F(DocumentServiceTest, APurchaseALaterIssueUsedKeepsEnoughStock)
         e.date = QString::fromLatin1(c.date);
         if (c.refused) {
             try {
-                service.replace(id, e);
+                service.replace(id, e, service.stampOf(id));
                 ADD_FAILURE() << c.what;
             } catch (const UserRefusal &r) {
                 EXPECT_EQ(r.text(), texts::purchaseNeeded(1)) << c.what;
             }
         } else {
-            EXPECT_NO_THROW(service.replace(id, e)) << c.what;
+            EXPECT_NO_THROW(service.replace(id, e, service.stampOf(id))) << c.what;
         }
     }
     EXPECT_DOUBLE_EQ(stockOf(mainDb(), {1}).value(1), 0);
-    EXPECT_THROW(service.remove(id, DocumentKind::Purchase), UserRefusal);
+    EXPECT_THROW(service.remove(id, DocumentKind::Purchase, service.stampOf(id)), UserRefusal);
     EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE Kharid = 1")), 1);
     // Without the rule the purchase goes, and the stock with it.
     settings(false, false, false);
-    service.remove(id, DocumentKind::Purchase);
+    service.remove(id, DocumentKind::Purchase, service.stampOf(id));
     EXPECT_DOUBLE_EQ(stockOf(mainDb(), {1}).value(1), -1.5);
 }
 

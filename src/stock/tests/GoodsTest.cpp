@@ -47,10 +47,10 @@ TEST_F(GoodsTest, CodesAreCheckedAndProposed)
         const auto problem = service.check(c.entry, c.id);
         ASSERT_TRUE(problem) << c.message.toStdString();
         EXPECT_EQ(problem->message, c.message);
-        EXPECT_THROW(service.save(c.entry, c.id), UserRefusal);
+        EXPECT_THROW((c.id ? service.update(c.id, c.entry, service.stampOf(c.id)) : service.insert(c.entry)), UserRefusal);
     }
     EXPECT_FALSE(service.check(goods("1", "   "), idOfCode(1))); // its own code, a name of blanks
-    const qint64 id = service.save(goods("9", lit(u"نان 'بربري'")), 0);
+    const qint64 id = service.insert(goods("9", lit(u"نان 'بربري'")));
     const auto row = mainDb().row(lit(u"SELECT txtNameKala, txtTajdidSefaresh FROM Res_tblKala WHERE idKala = ?"), {id});
     EXPECT_EQ(row->value(0).toString(), lit(u"نان 'بربري'"));
     EXPECT_DOUBLE_EQ(row->value(1).toDouble(), 12.5);
@@ -63,25 +63,25 @@ TEST_F(GoodsTest, CodesInUseCannotMoveOrBeDeleted)
     mainDb().insert(lit(u"Res_tblGhazaSub"), {{lit(u"CodeMadeh"), 2}});
     // The code of an item no one names may change; the others keep theirs.
     const qint64 three = idOfCode(3);
-    EXPECT_EQ(service.save(goods("30"), three), three);
+    EXPECT_EQ(service.update(three, goods("30"), service.stampOf(three)), three);
     EXPECT_EQ(idOfCode(30), three);
     for (qint64 code : {1, 2}) {
         try {
-            service.save(goods("40"), idOfCode(code));
+            service.update(idOfCode(code), goods("40"), service.stampOf(idOfCode(code)));
             FAIL() << "code " << code << " moved";
         } catch (const UserRefusal &r) {
             EXPECT_EQ(r.text(), texts::goodsCodeInUse());
         }
-        EXPECT_NO_THROW(service.save(goods(QString::number(code), lit(u"نام تازه")), idOfCode(code))); // other fields may change
+        EXPECT_NO_THROW(service.update(idOfCode(code), goods(QString::number(code), lit(u"نام تازه")), service.stampOf(idOfCode(code)))); // other fields may change
     }
     try {
-        service.remove(idOfCode(1));
+        service.remove(idOfCode(1), service.stampOf(idOfCode(1)));
         FAIL();
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), texts::goodsInUse());
     }
-    EXPECT_THROW(service.remove(idOfCode(2)), UserRefusal);
-    service.remove(idOfCode(30));
+    EXPECT_THROW(service.remove(idOfCode(2), service.stampOf(idOfCode(2))), UserRefusal);
+    service.remove(idOfCode(30), service.stampOf(idOfCode(30)));
     EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblKala")), 2);
 }
 
@@ -89,10 +89,10 @@ TEST_F(GoodsTest, ViewOnlyUsersCannotSaveAndEditorsCannotDelete)
 {
     GoodsService service(session);
     session.access.setLevel(12, 3);
-    EXPECT_THROW(service.save(goods("9"), 0), UserRefusal);
+    EXPECT_THROW(service.insert(goods("9")), UserRefusal);
     session.access.setLevel(12, 4);
-    EXPECT_THROW(service.remove(idOfCode(3)), UserRefusal);
-    EXPECT_NE(service.save(goods("9"), 0), 0);
+    EXPECT_THROW(service.remove(idOfCode(3), service.stampOf(idOfCode(3))), UserRefusal);
+    EXPECT_NE(service.insert(goods("9")), 0);
     EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblKala")), 4);
 }
 

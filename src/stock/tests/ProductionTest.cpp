@@ -48,32 +48,32 @@ TEST_F(ProductionTest, ChecksComeInOrderAndNumbersRunOverAllDays)
     badHour.deliveryHour = QStringLiteral("25:00");
     EXPECT_EQ(orders.check(badHour, day)->field, QStringLiteral("HourTahvil"));
     EXPECT_TRUE(orders.check(order(day, {{"", "", "", ""}}), day)->information);
-    EXPECT_THROW(orders.save(order(day, {}), day, 0), UserRefusal);
+    EXPECT_THROW(orders.insert(order(day, {}), day), UserRefusal);
 
-    EXPECT_EQ(orders.save(order(day, {{"2", "b", "-2", ""}, {"1", "a", "3", ""}, {"", "", "", ""}}), day, 0), 1);
-    EXPECT_EQ(orders.save(order(lit(u"1403/02/02"), {{"1", "a", "1", ""}}), lit(u"1403/02/02"), 0), 2);
+    EXPECT_EQ(orders.insert(order(day, {{"2", "b", "-2", ""}, {"1", "a", "3", ""}, {"", "", "", ""}}), day), 1);
+    EXPECT_EQ(orders.insert(order(lit(u"1403/02/02"), {{"1", "a", "1", ""}}), lit(u"1403/02/02")), 2);
     const auto lines = orders.lines(1);
     ASSERT_EQ(lines.size(), 2); // the empty last line dropped, by dish code
     EXPECT_EQ(lines[0].value(0).toInt(), 1);
     EXPECT_DOUBLE_EQ(lines[1].value(2).toDouble(), -2);
     // An edit rewrites the lines of that order only.
-    EXPECT_EQ(orders.save(order(day, {{"3", "c", "1", ""}}), day, 1), 1);
+    EXPECT_EQ(orders.update(1, order(day, {{"3", "c", "1", ""}}), day, orders.stampOf(1)), 1);
     EXPECT_EQ(orders.lines(1).size(), 1);
     EXPECT_EQ(orders.lines(2).size(), 1);
-    orders.remove(1);
+    orders.remove(1, orders.stampOf(1));
     EXPECT_EQ(orders.ofDay(day).size(), 0);
-    EXPECT_EQ(orders.save(order(day, {{"1", "a", "1", ""}}), day, 0), 3);
+    EXPECT_EQ(orders.insert(order(day, {{"1", "a", "1", ""}}), day), 3);
     // Two workstations: distinct numbers.
     Session other;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     other.fiscalYear = session.fiscalYear;
     ProductionOrders second(other);
-    EXPECT_EQ(second.save(order(day, {{"1", "a", "1", ""}}), day, 0), 4);
-    EXPECT_EQ(orders.save(order(day, {{"1", "a", "1", ""}}), day, 0), 5);
+    EXPECT_EQ(second.insert(order(day, {{"1", "a", "1", ""}}), day), 4);
+    EXPECT_EQ(orders.insert(order(day, {{"1", "a", "1", ""}}), day), 5);
 
     // The production date is stored as a date: typed short it is the day
     // shown; a text that is no date is refused naming its box.
-    const qint64 shortDay = orders.save(order(lit(u"۱۴۰۳/۲/۱"), {{"1", "a", "1", ""}}), lit(u"1403/2/1"), 0);
+    const qint64 shortDay = orders.insert(order(lit(u"۱۴۰۳/۲/۱"), {{"1", "a", "1", ""}}), lit(u"1403/2/1"));
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT DateTolid FROM Res_tblTolid WHERE NumTolid = ?"), {shortDay}).toString(), day);
     EXPECT_EQ(orders.ofDay(lit(u"1403/2/1")).size(), 4);
     for (const char16_t *bad : {u"1403/13/01", u"abc", u"1403/12/31"}) {
@@ -113,9 +113,9 @@ TEST_F(ProductionTest, RequirementsMultiplyOrdersByRecipesOneRowPerGoods)
 {
     ProductionOrders orders(session);
     const QString day = lit(u"1403/02/01");
-    const qint64 first = orders.save(order(day, {{"10", "a", "2", ""}, {"11", "b", "1", ""}}), day, 0);
-    const qint64 second = orders.save(order(day, {{"10", "a", "3", ""}}), day, 0);
-    const qint64 noRecipe = orders.save(order(day, {{"99", "z", "3", ""}}), day, 0);
+    const qint64 first = orders.insert(order(day, {{"10", "a", "2", ""}, {"11", "b", "1", ""}}), day);
+    const qint64 second = orders.insert(order(day, {{"10", "a", "3", ""}}), day);
+    const qint64 noRecipe = orders.insert(order(day, {{"99", "z", "3", ""}}), day);
     recipe(10, 1, lit(u"آرد"), 0.5);
     recipe(10, 2, lit(u"روغن"), 1.23456);
     recipe(11, 1, lit(u"آرد سفيد"), 1); // the same goods spelt another way

@@ -36,7 +36,7 @@ protected:
     {
         AccountingSettings a = AccountingSettingsStore(mainDb(), kYear).read();
         change(a);
-        AccountingSettingsStore(mainDb(), kYear).save(a, session.access);
+        AccountingSettingsStore(mainDb(), kYear).save(a, session.access, AccountingSettingsStore(mainDb(), kYear).stampOf());
     }
 
     static VoucherLine line(const char *col, double debit, double credit, const QString &etf = {}, const QString &markaz = {})

@@ -281,7 +281,7 @@ protected:
         o.mode = OpenMode::Edit;
         const OpenResult r = store().openForEditor(o, writer.name, [](const QString &) { return true; });
         EXPECT_TRUE(r.loaded && r.locked);
-        EXPECT_FALSE(r.stamp.isEmpty());
+        EXPECT_TRUE(r.stamp.has_value());
         loadedStamp = r.stamp;
         return r.voucher;
     }
@@ -293,10 +293,10 @@ protected:
         r.numberTyped = true;
         r.loadedNumber = v.header.number;
         r.editStartDate = v.header.date;
-        r.loadedStamp = loadedStamp;
+        r.loaded = loadedStamp;
         return r;
     }
-    QByteArray loadedStamp;
+    std::optional<db::Loaded> loadedStamp;
 };
 
 // Another workstation's save lands between this editor's read of the voucher
@@ -329,7 +329,7 @@ TEST_F(VoucherEditTest, AnEditorOpenedBeforeAnotherWorkstationsSaveNeverWritesOv
     changed.numberTyped = true;
     changed.loadedNumber = 1;
     changed.editStartDate = theirs.voucher.header.date;
-    changed.loadedStamp = theirs.stamp;
+    changed.loaded = theirs.stamp;
     ASSERT_TRUE(there.save(changed, otherWriter, [](const QString &) { return true; }).saved);
     ASSERT_TRUE(VoucherLocks(mainDb(), kYear).take(1, writer.name));
 

@@ -212,20 +212,20 @@ TEST_F(SettingsAndSignaturesTest, SettingsDefaultWithoutARowAndDailyNumbersOnlyI
     wanted.dailyNumbers = true;
     wanted.automaticNumber = false;
     wanted.unbalancedAllowed = true;
-    SettingsSaveResult r = settingsStore.save(wanted, session.access);
+    SettingsSaveResult r = settingsStore.save(wanted, session.access, settingsStore.stampOf());
     EXPECT_FALSE(r.dailyRefused);
     EXPECT_TRUE(settingsStore.read().dailyNumbers && settingsStore.read().automaticNumber) << "daily numbers are automatic";
 
     AccountingSettingsStore next(mainDb(), kYear + 1);
     mainDb().insert(lit(u"AccMaster"), {{lit(u"YearWork"), kYear + 1}, {lit(u"NumberSanad"), -1}, {lit(u"NoeSabt"), lit(u"قطعي")}});
-    r = next.save(wanted, session.access);
+    r = next.save(wanted, session.access, next.stampOf());
     EXPECT_TRUE(r.dailyRefused);
     EXPECT_FALSE(next.read().dailyNumbers);
     EXPECT_TRUE(next.read().unbalancedAllowed) << "the rest is stored";
 
     AccessLevels viewOnly = AccessLevels::all(5);
     viewOnly.setLevel(7, 3);
-    EXPECT_THROW(settingsStore.save(AccountingSettings::defaults(), viewOnly), UserRefusal);
+    EXPECT_THROW(settingsStore.save(AccountingSettings::defaults(), viewOnly, settingsStore.stampOf()), UserRefusal);
     EXPECT_TRUE(settingsStore.read().dailyNumbers);
 }
 
@@ -238,12 +238,12 @@ TEST_F(SettingsAndSignaturesTest, SignaturesServeEveryYearAndStoreBlanksForEmpty
     SignatureBlock b = signatures.read(1);
     b.titles[1] = lit(u"حسابدار");
     b.names[1].clear();
-    signatures.save(1, b, session.access);
+    signatures.save(1, b, session.access, signatures.stampOf(1));
     EXPECT_EQ(Signatures(mainDb(), kYear + 1).read(1).titles[1], lit(u"حسابدار"));
     EXPECT_EQ(Signatures(mainDb(), kYear + 1).read(1).names[1], lit(u" "));
     AccessLevels level3 = AccessLevels::all(5);
     level3.setLevel(21, 3);
-    EXPECT_THROW(signatures.save(1, b, level3), UserRefusal);
+    EXPECT_THROW(signatures.save(1, b, level3, signatures.stampOf(1)), UserRefusal);
 }
 
 } // namespace tarvelo::accounting::core::testing

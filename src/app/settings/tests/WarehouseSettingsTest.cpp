@@ -1,8 +1,14 @@
+#include "app/settings/FrmSetting.h"
 #include "app/settings/SettingsTexts.h"
 #include "app/settings/WarehouseSettings.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
 #include "SettingsTestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTableWidget>
 
 using namespace tarvelo;
 using namespace tarvelo::app::settings;
@@ -122,6 +128,53 @@ TEST_F(WarehouseSettingsTest, DeleteAndFiscalYears)
     const QStringList years = WarehouseSettings::fiscalYears(database(db::Role::Security));
     EXPECT_EQ(years, (QStringList{QStringLiteral("1395"), QStringLiteral("1396")}));
     EXPECT_EQ(WarehouseSettings::pricingChoices().size(), 3);
+}
+
+// The warehouse tab at two workstations, the older one opened first: A
+// ticks "automatic dates" on for 1403; B's save of the row it still shows
+// with the tick off, and B's delete, are refused; A's tick stays, B shows
+// it, and B's next save goes through.
+TEST_F(WarehouseSettingsTest, AnOlderWarehouseTabNeverPutsBackATickAnotherWorkstationSet)
+{
+    app::settings::testing::addFiscalYear(database(db::Role::Security), 1403);
+    WarehouseRow r = row(1403);
+    r.autoDate = false;
+    const qint64 id = WarehouseSettings::insert(mainDb(), r);
+    Session atB = session;
+    atB.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    atB.connections.set(db::Role::Security, openAnother(db::Role::Security));
+    FrmSetting older(atB, FrmSetting::WarehouseMode), olderDelete(atB, FrmSetting::WarehouseMode); // opened first
+    FrmSetting first(session, FrmSetting::WarehouseMode);
+    const auto autoDate = [&] { return mainDb().scalar(QStringLiteral("SELECT AutoDate FROM Res_tblAnbarSet WHERE IdSetAnbar = ?"), {id}).toInt(); };
+
+    first.press(QStringLiteral("Edit"));
+    first.AutoDate->setChecked(true);
+    first.press(QStringLiteral("Update"));
+    ASSERT_EQ(autoDate(), 1) << messages.lastText().toStdString();
+
+    older.press(QStringLiteral("Edit"));
+    ASSERT_FALSE(older.AutoDate->isChecked());
+    older.MojodiTrue->setChecked(false);
+    messages.clear();
+    older.press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(autoDate(), 1);
+    EXPECT_FALSE(older.isEdit());
+    EXPECT_TRUE(older.AutoDate->isChecked());
+    EXPECT_TRUE(older.MojodiTrue->isChecked());
+
+    messages.clear();
+    messages.answerNext(true);
+    olderDelete.press(QStringLiteral("Del"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblAnbarSet")).toInt(), 1);
+
+    // What B shows now is what is stored: its next save goes through.
+    older.press(QStringLiteral("Edit"));
+    older.MojodiTrue->setChecked(false);
+    older.press(QStringLiteral("Update"));
+    EXPECT_EQ(autoDate(), 1);
+    EXPECT_FALSE(WarehouseSettings::forYear(mainDb(), 1403)->requireStock);
 }
 
 } // namespace

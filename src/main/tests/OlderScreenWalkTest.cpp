@@ -1,0 +1,484 @@
+// Every screen the program registers, opened at two workstations on the
+// same record: B's screens (one to save, one to delete) are opened first,
+// then A's. A changes the record and saves; B's save and B's delete are then
+// refused with the changed-elsewhere text, A's change stays, and B's screen
+// shows the record as stored. A screen registered later is walked by being
+// registered. The walk drives a screen through its record controllers, or
+// else through its Edit, Save and Delete keys, typing into a text box of the
+// record; a screen it cannot drive is named below with its own test.
+#include "app/shell/ScreenPresenter.h"
+#include "common/db/DbTexts.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/ScreenRegistry.h"
+#include "common/ui/Screens.h"
+#include "common/ui/record/RecordController.h"
+#include "main/tests/ProgramScreensFixture.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolBar>
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+
+using namespace tarvelo;
+
+namespace {
+
+// Screens that write records but that the walk cannot drive (the reason
+// it gives), each with the two-workstation test that covers it instead.
+// Keyed by form, or by form and mode for one opening of it.
+struct OwnTest {
+    const char *reason;
+    const char *test;
+};
+const std::map<QString, OwnTest> &drivenElsewhere()
+{
+    // The recipe lines of FrmMenuNew (buttons of their own beside the walked
+    // item): MenuScreensTest.AnOlderRecipePanelNeverWritesOverAnotherWorkstationsLine.
+    static const std::map<QString, OwnTest> table{
+        {QStringLiteral("frmInterData.FoodTab"),
+         {"the food page inside the base-data form, never opened alone",
+          "FoodTabTest.AnOlderFoodTabNeverWritesOverAnotherWorkstationsSave, FoodTabTest.AnOlderRecipeTabNeverWritesOverAnotherWorkstationsLine"}},
+        {QStringLiteral("FrmDateGhaza"),
+         {"its only box is a date; the dish comes from a list", "MenuScreensTest.AnOlderDailyMenuNeverPutsBackTheDishAnotherWorkstationChose"}},
+        {QStringLiteral("frmAnbarKala 2"),
+         {"opens on its report tab", "StockScreensTest.AnOlderGoodsRegisterNeverWritesOverAnotherWorkstationsSave"}},
+        {QStringLiteral("frmAnbarAsnad"),
+         {"a document's lines are typed into a grid", "StockScreensTest.AnOlderDocumentScreenNeverWritesOverAnotherWorkstationsSave"}},
+        {QStringLiteral("frmTolid"),
+         {"an order's lines are typed into a grid", "ProductionScreensTest.AnOlderOrderFormNeverWritesOverAnotherWorkstationsSave"}},
+        {QStringLiteral("frmSanad"),
+         {"a voucher's lines are typed into a grid, under its lock", "VoucherEditorTest.AnOlderEditorShowsTheStoredVoucherInsteadOfWritingOverIt"}},
+        {QStringLiteral("FrmAghsat"),
+         {"no plain text box of its notes and loans opens on Edit",
+          "ChequeNoteScreensTest.AnOlderNotesScreenNeverWritesOverAnotherWorkstationsSave, "
+          "ChequeNoteScreensTest.AnOlderLoanScreenNeverWritesOverAnotherWorkstationsSave"}},
+        {QStringLiteral("FrmCompany"),
+         {"its party is chosen from a search", "accounting ScreensTest.AnOlderPartyRegisterNeverWritesOverAnotherWorkstationsSave"}},
+        {QStringLiteral("frmDaryaftany"),
+         {"no plain text box of a cheque opens on Edit", "ChequeNoteScreensTest.AStaleEditNeverUndoesAnotherWorkstationsSave"}},
+        {QStringLiteral("frmSettingAcc"),
+         {"its boxes are ticks", "VoucherEditorTest.AnOlderSettingsFormNeverPutsBackATickAnotherWorkstationSet"}},
+        {QStringLiteral("FrmSelectSod"),
+         {"its definition sits on its second tab", "ProfitTest.AnOlderDefinitionTabNeverWritesOverAnotherWorkstationsRow"}},
+        {QStringLiteral("FrmMahiyat"),
+         {"its natures are chosen from lists", "accounting ScreensTest.AnOlderNatureFormNeverWritesOverAnotherWorkstationsSave"}},
+        {QStringLiteral("FrmAccCode"),
+         {"its codes are typed into a grid", "accounting ScreensTest.AnOlderChartPanelNeverWritesOverAnotherWorkstationsCode"}},
+        {QStringLiteral("FrmSetting 1"),
+         {"its boxes are ticks and lists", "WarehouseSettingsTest.AnOlderWarehouseTabNeverPutsBackATickAnotherWorkstationSet"}},
+    };
+    return table;
+}
+
+// Screens that offer a save but show no stored record that their save writes
+// back, so nothing of theirs can grow older than the row: a choice for a
+// report or a process, a pick, a backup, a year named by typing it.
+const std::map<QString, const char *> &savesNoRecord()
+{
+    static const std::map<QString, const char *> table{
+        {QStringLiteral("FrmSelectRep"), "the range of a book: it builds a report"},
+        {QStringLiteral("FrmSelectSanad"), "a list of vouchers: it opens or prints one"},
+        {QStringLiteral("FrmSelectGhatee"), "the range of vouchers to post: posting runs over what is stored"},
+        {QStringLiteral("FrmStartAndEnd"), "the year end: its vouchers are made from what is stored"},
+        {QStringLiteral("FrmViewCode"), "the code picker: a pick closes it"},
+        {QStringLiteral("FrmAccSearch"), "a search over the year's accounts"},
+        {QStringLiteral("FrmZip"), "a backup"},
+        {QStringLiteral("frmCrateReport"), "the parameters of a designed report"},
+        {QStringLiteral("frmYear"), "a year is created or deleted as typed, its checks made inside the write"},
+        {QStringLiteral("frmManageYear"), "a year is created or deleted as typed, its checks made inside the write"},
+    };
+    return table;
+}
+
+// CONVERTED ON ANOTHER BRANCH: screens of the areas other branches convert
+// (orders, hall, app and cash, customers), which still fail the walk or are
+// not yet walked or named here. Each entry goes once that branch is merged:
+// the screen then passes the walk, or gets its row in drivenElsewhere().
+const std::set<QString> &convertedOnAnotherBranch()
+{
+    static const std::set<QString> names{
+        // app (FrmSetting: its software tab; the warehouse tab is named above)
+        QStringLiteral("FrmSetting"), QStringLiteral("FrmHelp"), QStringLiteral("frmEmkanat"), QStringLiteral("FrmMizManage"), QStringLiteral("FrmPrinter"),
+        QStringLiteral("frmPassChange"), QStringLiteral("frmRizData"), QStringLiteral("frmUserAccess"), QStringLiteral("frmWord"),
+        // cash
+        QStringLiteral("FrmHazineha"), QStringLiteral("frmInterData"), QStringLiteral("frmSandoq"),
+        // customers
+        QStringLiteral("FrmBedBes"), QStringLiteral("FrmCallerID"), QStringLiteral("FrmEtebar"), QStringLiteral("FrmEtebarSabt"),
+        QStringLiteral("FrmGroupWork"), QStringLiteral("FrmSms"), QStringLiteral("frmMoshtari"),
+        // hall
+        QStringLiteral("FrmGharardadNew"), QStringLiteral("FrmGuest"), QStringLiteral("FrmTalaQarardad"), QStringLiteral("FrmTalaRadirada"),
+        QStringLiteral("FrmTalarCur"), QStringLiteral("FrmTalarTaqvim"), QStringLiteral("frmRezerv"), QStringLiteral("frmTalaAcc"),
+        // orders
+        QStringLiteral("FrmSefareshEsay"), QStringLiteral("FrmSefareshEsayBig"), QStringLiteral("FrmSefareshEsayBigBiron"),
+        QStringLiteral("FrmSefareshEsayBigSalon"), QStringLiteral("frmPeyk"), QStringLiteral("frmSefaresh"), QStringLiteral("frmTablet600"),
+        QStringLiteral("frmTablet600New"),
+    };
+    return names;
+}
+
+// A box the walk can type a changed text into: a plain text box, open for
+// typing (a code, number or date box holds values a text search cannot tell apart).
+bool typable(const QLineEdit *e, const QWidget *screen)
+{
+    return e->isVisibleTo(screen) && e->isEnabled() && !e->isReadOnly() && !ui::isReadingBox(e)
+           && !qobject_cast<QComboBox *>(e->parentWidget()) && e->validator() == nullptr && e->inputMask().isEmpty();
+}
+
+// What the walk types: unique to each walk, so that what one screen stored
+// is never taken for another's.
+QString walkValue(const QLineEdit *e, int serial, bool first)
+{
+    return (QString::number(serial) + (first ? QStringLiteral(" اول") : QStringLiteral(" دوم"))).left(std::max(e->maxLength(), 1));
+}
+
+// The screens of one form at both workstations.
+struct Screens {
+    std::unique_ptr<QWidget> a, bSave, bDelete;
+};
+
+QWidget *openAt(const QString &form, const QVariant &mode, Session &at)
+{
+    QWidget *w = nullptr;
+    try {
+        w = ui::ScreenRegistry::instance().create(form, at, nullptr, mode);
+    } catch (const std::exception &) {
+        return nullptr;
+    }
+    if (!w)
+        return nullptr;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    ui::fitToDesktop(w);
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
+
+ui::RecordController *controllerOf(QWidget *w, int index)
+{
+    if (index < 0)
+        return nullptr;
+    const auto all = w->findChildren<ui::RecordController *>();
+    return index < all.size() ? all[index] : nullptr;
+}
+
+struct Keys {
+    QStringList keys, names;
+    QString caption;
+};
+const Keys kEdit{{QStringLiteral("Edit")}, {QStringLiteral("cmdEdit")}, QStringLiteral("ويرايش")};
+const Keys kSave{{QStringLiteral("Update"), QStringLiteral("Save")},
+                 {QStringLiteral("cmdSave"), QStringLiteral("cmdSabt"), QStringLiteral("cmdUpdate"), QStringLiteral("Command1")},
+                 QStringLiteral("ثبت")};
+const Keys kDelete{{QStringLiteral("Del"), QStringLiteral("Delete")}, {QStringLiteral("cmdDel"), QStringLiteral("cmdDelete")},
+                   QStringLiteral("حذف")};
+
+// Presses the first visible, enabled toolbar action keyed so, or button
+// named or captioned so; false when the screen has none.
+bool press(QWidget *w, const Keys &k)
+{
+    for (QToolBar *bar : w->findChildren<QToolBar *>()) {
+        if (!bar->isVisibleTo(w))
+            continue;
+        for (QAction *a : bar->actions())
+            if (k.keys.contains(a->objectName()) && a->isEnabled() && a->isVisible()) {
+                a->trigger();
+                QApplication::processEvents();
+                return true;
+            }
+    }
+    for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+        if (b->isVisibleTo(w) && b->isEnabled() && (k.names.contains(b->objectName()) || b->text() == k.caption)) {
+            b->click();
+            QApplication::processEvents();
+            return true;
+        }
+    return false;
+}
+
+// Clicks the first row of each list the screen shows, as a user picks the
+// record to work on; both workstations pick the same one.
+void chooseFirstRow(QWidget *w)
+{
+    for (QAbstractItemView *view : w->findChildren<QAbstractItemView *>()) {
+        if (!view->isVisibleTo(w) || !view->model() || view->model()->rowCount() == 0)
+            continue;
+        const QModelIndex first = view->model()->index(0, 0);
+        view->setCurrentIndex(first);
+        emit view->clicked(first);
+        QApplication::processEvents();
+    }
+}
+
+// Whether a screen offers a save: a button or action keyed or captioned so.
+bool offersSave(QWidget *w)
+{
+    for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+        if (kSave.names.contains(b->objectName()) || b->text() == kSave.caption)
+            return true;
+    for (QToolBar *bar : w->findChildren<QToolBar *>())
+        for (QAction *a : bar->actions())
+            if (kSave.keys.contains(a->objectName()))
+                return true;
+    return false;
+}
+
+// How one walk over a screen (or one record controller of it) went.
+struct Outcome {
+    bool driven = false; // the first workstation's change was stored
+    QString fault;       // what the older screens did wrong
+    QString why;         // not driven: why not
+};
+
+class OlderScreenWalkTest : public tests::ProgramScreensTest {
+protected:
+    void SetUp() override
+    {
+        ProgramScreensTest::SetUp();
+        session.fiscalYear = QStringLiteral("1403");
+        session.workingDate = QStringLiteral("1403/01/05");
+        for (db::Role role : kRoles) {
+            tests::fillEveryTable(database(role), role, 500000, 1);
+            // A telephone, postal code or code held as text is digits, as typed.
+            for (const db::Table &table : db::SchemaRegistry::instance().tables(role))
+                for (const db::Column &c : table.columns) {
+                    const QString lower = c.name.toLower();
+                    if (c.type == db::ColumnType::Text
+                        && (lower.contains(QLatin1String("tel")) || lower.contains(QLatin1String("posti"))
+                            || lower.contains(QLatin1String("mobile")) || lower.contains(QLatin1String("code"))))
+                        database(role).exec(QStringLiteral("UPDATE %1 SET %2 = ?").arg(table.name, c.name),
+                                            {QStringLiteral("1234").left(c.length > 0 ? c.length : 4)});
+                }
+        }
+        atB = session;
+        for (db::Role role : kRoles)
+            atB.connections.set(role, openAnother(role));
+    }
+    static constexpr db::Role kRoles[] = {db::Role::Main, db::Role::Security, db::Role::CallerId};
+    Session atB; // the second workstation, on connections of its own
+    int m_serial = 0;
+
+    // How many text cells of the databases hold `text` now.
+    int stored(const QString &text) const
+    {
+        int n = 0;
+        for (db::Role role : kRoles)
+            for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
+                QStringList where;
+                QVariantList params;
+                for (const db::Column &c : table.columns)
+                    if (c.type == db::ColumnType::Text || c.type == db::ColumnType::Memo) {
+                        where << c.name + QStringLiteral(" = ?");
+                        params << text;
+                    }
+                if (!where.isEmpty())
+                    n += database(role)
+                             .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table.name, where.join(QStringLiteral(" OR "))), params)
+                             .toInt();
+            }
+        return n;
+    }
+
+    // How many rows the databases hold now.
+    qint64 rows() const
+    {
+        qint64 n = 0;
+        for (db::Role role : kRoles)
+            for (const db::Table &table : db::SchemaRegistry::instance().tables(role))
+                n += database(role).scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table.name)).toLongLong();
+        return n;
+    }
+
+    static bool startEdit(QWidget *w, ui::RecordController *c)
+    {
+        if (!c)
+            return press(w, kEdit) || true; // a screen whose boxes stay open has no Edit
+        if (c->state() != ui::RecordState::BrowseRows)
+            return false;
+        c->triggerEdit();
+        return c->state() == ui::RecordState::Edit;
+    }
+    static void save(QWidget *w, ui::RecordController *c)
+    {
+        if (c)
+            c->triggerSave();
+        else
+            press(w, kSave);
+        QApplication::processEvents();
+    }
+    static bool remove(QWidget *w, ui::RecordController *c)
+    {
+        if (!c)
+            return press(w, kDelete);
+        if (c->state() != ui::RecordState::BrowseRows)
+            return false;
+        c->triggerDelete();
+        return true;
+    }
+
+    // One walk: through record controller `index` of the screens, or (-1) through their buttons.
+    Outcome walk(Screens &s, int index)
+    {
+        Outcome out;
+        ui::RecordController *a = controllerOf(s.a.get(), index);
+        ui::RecordController *bSave = controllerOf(s.bSave.get(), index);
+        ui::RecordController *bDelete = controllerOf(s.bDelete.get(), index);
+        if (index >= 0 && (!a || !bSave || !bDelete)) {
+            out.why = QStringLiteral("its screens differ at the two workstations");
+            return out;
+        }
+        // A box of the record: one that Edit opened; else (a screen whose
+        // boxes stay open) the first one open.
+        const auto boxesA = s.a->findChildren<QLineEdit *>();
+        std::set<int> openBefore;
+        for (int i = 0; i < boxesA.size(); ++i)
+            if (typable(boxesA[i], s.a.get()))
+                openBefore.insert(i);
+        if (!startEdit(s.a.get(), a)) {
+            out.why = QStringLiteral("shows no record to edit on opening");
+            return out;
+        }
+        int boxIndex = -1;
+        for (int i = 0; i < boxesA.size() && boxIndex < 0; ++i)
+            if (!openBefore.count(i) && typable(boxesA[i], s.a.get()))
+                boxIndex = i;
+        for (int i = 0; i < boxesA.size() && boxIndex < 0; ++i)
+            if (typable(boxesA[i], s.a.get()))
+                boxIndex = i;
+        if (boxIndex < 0) {
+            out.why = QStringLiteral("no text box to change");
+            return out;
+        }
+        QLineEdit *boxA = boxesA[boxIndex];
+        const int serial = ++m_serial;
+        const QString first = walkValue(boxA, serial, true);
+        boxA->setText(first);
+        messages.clear();
+        save(s.a.get(), a);
+        if (stored(first) == 0) {
+            out.why = QStringLiteral("the first save stored nothing: ") + messages.texts().join(QStringLiteral(" / "));
+            return out;
+        }
+        out.driven = true;
+
+        QStringList faults;
+        if (!startEdit(s.bSave.get(), bSave))
+            faults << QStringLiteral("the older screen could not start its edit: ") + messages.lastText();
+        const auto boxesB = s.bSave->findChildren<QLineEdit *>();
+        if (faults.isEmpty() && boxIndex < boxesB.size()) {
+            QLineEdit *boxB = boxesB[boxIndex];
+            const QString second = walkValue(boxB, serial, false);
+            boxB->setText(second);
+            messages.clear();
+            save(s.bSave.get(), bSave);
+            if (!messages.contains(db::texts::kChangedElsewhere))
+                faults << QStringLiteral("the older screen's save was not refused (%1)").arg(messages.texts().join(QStringLiteral(" / ")));
+            if (stored(second) > 0 || stored(first) == 0)
+                faults << QStringLiteral("the older screen's save wrote over the other workstation's");
+            else if (boxB->text() != first)
+                faults << QStringLiteral("the older screen shows \"%1\", not the stored \"%2\"").arg(boxB->text(), first);
+        }
+        messages.clear();
+        const qint64 rowsBefore = rows();
+        // A delete refused for a reason of its own (the record in use) keeps
+        // the record too; one that removed rows must have been refused.
+        if (remove(s.bDelete.get(), bDelete) && (rows() < rowsBefore || stored(first) == 0))
+            faults << QStringLiteral("the older screen's delete went through (%1)").arg(messages.texts().join(QStringLiteral(" / ")));
+        out.fault = faults.join(QStringLiteral("; "));
+        return out;
+    }
+};
+
+TEST_F(OlderScreenWalkTest, NoScreenWritesOverARecordAnotherWorkstationChangedSinceItOpened)
+{
+    app::shell::RecordingPresenter presenter;
+    QTimer closer; // a window a screen opens of its own is closed again
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget *m = QApplication::activeModalWidget())
+            m->close();
+    });
+    closer.start(50);
+    auto all = tests::everyOpening();
+    // One form alone, when a developer asks for it.
+    if (const QString only = qEnvironmentVariable("TARVELO_WALK_FORM"); !only.isEmpty())
+        all.erase(std::remove_if(all.begin(), all.end(), [&](const auto &o) { return o.first != only; }), all.end());
+    QStringList faults, expected, undriven;
+    std::set<QString> walked, failing, unwalked;
+    for (const auto &[form, mode] : all) {
+        const QString name = form + (mode.isValid() ? QLatin1Char(' ') + mode.toString() : QString());
+        Screens s;
+        // The older screens first: opened before the other workstation's save.
+        s.bSave.reset(openAt(form, mode, atB));
+        s.bDelete.reset(openAt(form, mode, atB));
+        s.a.reset(openAt(form, mode, session));
+        if (!s.a || !s.bSave || !s.bDelete)
+            continue;
+        // Each picks the first record of its lists, B's before A saves.
+        for (QWidget *w : {s.bSave.get(), s.bDelete.get(), s.a.get()})
+            chooseFirstRow(w);
+        const int controllers = int(s.a->findChildren<ui::RecordController *>().size());
+        QStringList here, why;
+        bool driven = false;
+        for (int i = controllers > 0 ? 0 : -1; i < controllers; ++i) {
+            const Outcome o = walk(s, i);
+            driven = driven || o.driven;
+            if (!o.fault.isEmpty())
+                here << o.fault;
+            if (!o.why.isEmpty())
+                why << o.why;
+        }
+        if (driven)
+            walked.insert(form);
+        const bool otherBranch = convertedOnAnotherBranch().count(form) > 0;
+        if (!here.isEmpty()) {
+            failing.insert(form);
+            (otherBranch ? expected : faults) << name + QStringLiteral(": ") + here.join(QStringLiteral("; "));
+        } else if (!driven && offersSave(s.a.get()) && !drivenElsewhere().count(form) && !drivenElsewhere().count(name)
+                   && !savesNoRecord().count(form)) {
+            (otherBranch ? expected : undriven) << name + QStringLiteral(": not walked: ") + why.join(QStringLiteral("; "));
+            unwalked.insert(form);
+        }
+        for (QWidget *w : {s.a.get(), s.bSave.get(), s.bDelete.get()})
+            w->hide();
+        QApplication::processEvents();
+    }
+    closer.stop();
+    if (qEnvironmentVariableIsSet("TARVELO_WALK_FORM"))
+        return;
+    EXPECT_GE(walked.size(), size_t(5));
+    // Each table names registered screens; a screen walked needs no entry of its own.
+    // Every entry names a registered screen; one of another branch that passes the walk now leaves its table.
+    for (const auto &[key, own] : drivenElsewhere())
+        EXPECT_TRUE(ui::ScreenRegistry::instance().has(key.section(QLatin1Char(' '), 0, 0))) << key.toStdString() << " is not registered";
+    for (const auto &[form, why] : savesNoRecord())
+        EXPECT_TRUE(ui::ScreenRegistry::instance().has(form)) << form.toStdString() << " is not registered";
+    QStringList passing;
+    for (const QString &form : convertedOnAnotherBranch()) {
+        EXPECT_TRUE(ui::ScreenRegistry::instance().has(form)) << form.toStdString() << " is not registered";
+        if (walked.count(form) && !failing.count(form) && !unwalked.count(form))
+            passing << form;
+    }
+    if (!passing.isEmpty())
+        std::cout << "passing the walk now, their entries in convertedOnAnotherBranch() go: " << passing.join(QStringLiteral(", ")).toStdString()
+                  << std::endl;
+    EXPECT_TRUE(faults.isEmpty()) << "older screens that write over another workstation:\n" << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(undriven.isEmpty()) << "screens that save but are neither walked nor named with a test of their own:\n"
+                                    << undriven.join(QLatin1Char('\n')).toStdString();
+    if (!expected.isEmpty())
+        std::cout << "still failing, converted on another branch:\n" << expected.join(QLatin1Char('\n')).toStdString() << std::endl;
+    QStringList names;
+    for (const QString &form : walked)
+        names << form;
+    std::cout << walked.size() << " record screens walked: " << names.join(QStringLiteral(", ")).toStdString() << std::endl;
+}
+
+} // namespace
