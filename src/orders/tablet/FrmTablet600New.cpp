@@ -601,11 +601,14 @@ void FrmTablet600New::lookUpCustomer()
     const qint64 edited = m_mode == Mode::Edit && m_editing ? m_editing->record.header.id : 0;
     const TabletCustomer found = m_orders.lookUpCustomer(cmbSabtCode->text(), lblDate->text(), edited);
     lblMsg->setText(found.message);
+    m_lookedUp.reset();
     if (!found.customer) {
         cmbSabtCode->clear();
         cmbSabtName->clear();
         return;
     }
+    m_lookedUpCode = cmbSabtCode->text();
+    m_lookedUp = found.customer->version;
     cmbSabtName->setText(found.customer->name);
     m_draft.customerOwnPrice = found.customer->ownPrice;
 }
@@ -637,6 +640,7 @@ void FrmTablet600New::clearHeader()
     lblMsg->clear();
     cmbSabtCode->clear();
     cmbSabtName->clear();
+    m_lookedUp.reset();
     cmbSabtNumMiz->setCurrentText({});
     TedadNafarServise->setCurrentText(lit(u"0"));
 }
@@ -711,14 +715,18 @@ void FrmTablet600New::undo()
 void FrmTablet600New::save()
 {
     TabletSave request;
-    // Priced for the customer on screen, whatever was typed after the last line change.
-    if (m_mode != Mode::None)
-        recalculate();
     request.record = m_draft.record(headerFromBoxes());
-    // Priced for the code on screen, at the payable on screen: the store
-    // refuses other figures.
-    if (m_mode != Mode::None)
-        request.record.shown = ShownFigures{cmbSabtCode->text(), m_draft.totals().amounts.payable};
+    // What the screen shows: the order priced for the code of its last
+    // recalculation, at the payable on screen. The store prices it again for
+    // the code in the box and refuses other figures; the screen then shows
+    // them, and the next save stores what was seen.
+    if (m_mode != Mode::None) {
+        const QString pricedFor = m_draft.pricing.subscriptionCode;
+        std::optional<db::Loaded> customer;
+        if (m_lookedUp && typedCode(m_lookedUpCode) == typedCode(pricedFor))
+            customer = m_lookedUp;
+        request.record.shown = ShownFigures{pricedFor, m_draft.totals().amounts.payable, customer};
+    }
     request.workGroup = cmbSetPrinterPaper->currentText();
     request.editing = m_mode == Mode::Edit && m_editing ? &*m_editing : nullptr;
     request.correction = m_correctionMode;
@@ -736,8 +744,9 @@ void FrmTablet600New::save()
             lblSabtNumSefaresh->setText(QString::number(saved.result.number));
         } catch (const UserRefusal &refusal) {
             lblMsg->setText(refusal.text());
-            if (refusal.text() == orders::texts::kChangedElsewhere)
-                showStoredAfterRefusal();
+            if (refusal.text() == orders::texts::kChangedElsewhere || refusal.text() == orders::texts::kCodeNotLookedUp
+                || refusal.text() == orders::texts::kCustomerChanged)
+                showStoredAfterRefusal(refusal.text());
             return;
         }
     }
@@ -750,12 +759,24 @@ void FrmTablet600New::save()
     // table, persons and meal time stay for it.
     cmbSabtCode->clear();
     cmbSabtName->clear();
+    m_lookedUp.reset();
     m_draft.customerOwnPrice = false;
     newOrder();
 }
 
-void FrmTablet600New::showStoredAfterRefusal()
+void FrmTablet600New::showStoredAfterRefusal(const QString &refusal)
 {
+    if (refusal != orders::texts::kChangedElsewhere) {
+        // The customer in the code box as the register holds him now, and
+        // the order priced for him.
+        lookUpCustomer();
+        if (m_menu)
+            m_menu->refresh();
+        recalculate();
+        if (lblMsg->text().isEmpty())
+            lblMsg->setText(refusal == orders::texts::kCustomerChanged ? refusal : orders::texts::kRepricedForCode);
+        return;
+    }
     if (m_mode == Mode::Edit && m_editing) {
         // The stale edit ends; the invoice is shown as stored now.
         const qint64 id = m_editing->record.header.id;
