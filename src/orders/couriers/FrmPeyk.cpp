@@ -517,7 +517,8 @@ void FrmPeyk::updateTrip()
     }
     SavedTrip saved;
     try {
-        saved = m_trips.save(e, m_opener, m_editTrip ? m_tripStamp : QByteArray());
+        // An edit is of the trip shown, as it was read (rsToText).
+        saved = m_editTrip ? m_trips.update(m_tripStamp.value(), e) : m_trips.insert(e, m_opener);
     } catch (const UserRefusal &r) {
         if (r.text() == db::texts::kChangedElsewhere)
             showStoredTrip();
@@ -562,13 +563,14 @@ void FrmPeyk::deleteTrip()
     if (m_current == 0 || !ui::Messages::question(t::kDeleteQuestion, false))
         return;
     try {
-        m_trips.remove(m_current, m_tripStamp);
+        m_trips.remove(m_tripStamp.value(), m_current);
     } catch (const UserRefusal &r) {
         if (r.text() == db::texts::kChangedElsewhere)
             showStoredTrip();
         throw;
     }
     m_current = 0;
+    m_tripStamp.reset();
     reloadTrips();
     fillGrid();
     if (m_rows.isEmpty()) {

@@ -243,7 +243,7 @@ TEST_F(CouriersTest, TripsKeepWhatWasCollectedAndTheDifferenceWithoutSign)
     EXPECT_EQ(CourierTrips::missing(e), t::kNeedCourier);
     e.courierName = ali.name;
     EXPECT_EQ(CourierTrips::missing(e), t::kNeedStart);
-    EXPECT_THROW(trips.save(e, main), UserRefusal);
+    EXPECT_THROW(trips.insert(e, main), UserRefusal);
     EXPECT_EQ(tripCount(), 0);
     e.start = QStringLiteral("10:00");
 
@@ -257,11 +257,11 @@ TEST_F(CouriersTest, TripsKeepWhatWasCollectedAndTheDifferenceWithoutSign)
         // A typed amount with a typo is refused, not stored as its leading digits.
         TripEntry typo = e;
         typo.received = QStringLiteral("12ab");
-        EXPECT_THROW(trips.save(typo, main), UserRefusal);
+        EXPECT_THROW(trips.insert(typo, main), UserRefusal);
     }
     for (const auto &c : cases) {
         e.received = QString::fromUtf8(c.received);
-        const SavedTrip saved = trips.save(e, main);
+        const SavedTrip saved = trips.insert(e, main);
         EXPECT_EQ(saved.difference, QLatin1String(c.difference)) << c.received;
         const auto row = trips.trip(saved.id);
         ASSERT_TRUE(row);
@@ -272,18 +272,17 @@ TEST_F(CouriersTest, TripsKeepWhatWasCollectedAndTheDifferenceWithoutSign)
     }
     EXPECT_EQ(trips.trips(CourierTrips::View::Invoice, kCourierToday, 5).size(), 4);
 
-    // Editing from another invoice's form keeps the trip's own invoice.
-    const qint64 otherId = invoice(6, 700);
-    const OpenerInvoice other = trips.opener({{QStringLiteral("PeykFormMode"), 3}, {QStringLiteral("IdSefaresh"), otherId}});
+    // Editing, whatever invoice's form is open, keeps the trip's own invoice.
+    invoice(6, 700);
     TripEntry edit = e;
     edit.id = trips.trips(CourierTrips::View::Day, kCourierToday, 0).first().value(QStringLiteral("IdPeyk")).toLongLong();
     edit.courierName = reza.name;
     edit.courierCode = reza.code;
-    trips.save(edit, other);
+    trips.update(trips.stampOf(edit.id), edit);
     const auto edited = trips.trip(edit.id);
     EXPECT_EQ(edited->value(QStringLiteral("PerName")).toString(), reza.name);
     EXPECT_EQ(edited->value(QStringLiteral("R_IdSefaresh")).toLongLong(), id);
-    trips.remove(edit.id);
+    trips.remove(trips.stampOf(edit.id), edit.id);
     EXPECT_EQ(tripCount(), 3);
     EXPECT_EQ(trips.invoiceNumbers(kCourierToday), (QStringList{QStringLiteral("5"), QStringLiteral("6")}));
 }
@@ -388,7 +387,7 @@ TEST_F(CouriersTest, EveryWayOfGivingACourierIsTheTripTheTripsFormLists)
     const qint64 id = invoice(8, 1000);
     OpenerInvoice opener;
     opener.id = id;
-    trips.save({0, reza.code, reza.name, kCourierToday, QStringLiteral("12:00"), {}, {}, QStringLiteral("8"), QStringLiteral("1000"), {}}, opener);
+    trips.insert({0, reza.code, reza.name, kCourierToday, QStringLiteral("12:00"), {}, {}, QStringLiteral("8"), QStringLiteral("1000"), {}}, opener);
     try {
         orders::CourierAssignment(session).assign(id, ali.code);
         ADD_FAILURE() << "a second courier was given";
