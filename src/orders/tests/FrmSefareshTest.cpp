@@ -484,15 +484,16 @@ TEST_F(ClassicTest, SettingsSaveNeedsTheEditLevelAndKeepsOneRowPerUser)
     h.address = lit(u"خيابان اول");
     h.message1 = lit(u"خوش آمديد");
     mainDb().exec(lit(u"DELETE FROM Res_Address"));
+    const auto header = [&] { return OrderSettings::headerVersion(mainDb()); };
     session.access = AccessLevels::all(3);
-    EXPECT_THROW(OrderSettings::save(session, std::nullopt, row, h), UserRefusal);
+    EXPECT_THROW(OrderSettings::insert(session, header(), row, h), UserRefusal);
     EXPECT_FALSE(OrderSettings::forUser(session, 8));
     session.access = AccessLevels::all(4);
     // A start number with letters is refused, not stored as its digits.
-    EXPECT_THROW(OrderSettings::save(session, std::nullopt, row, h), UserRefusal);
+    EXPECT_THROW(OrderSettings::insert(session, header(), row, h), UserRefusal);
     EXPECT_FALSE(OrderSettings::forUser(session, 8));
     row.values[lit(u"SetStartNum")] = lit(u"1.200");
-    OrderSettings::save(session, std::nullopt, row, h);
+    OrderSettings::insert(session, header(), row, h);
     const auto stored = OrderSettings::forUser(session, 8);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->startNumber(), 1200);
@@ -502,7 +503,7 @@ TEST_F(ClassicTest, SettingsSaveNeedsTheEditLevelAndKeepsOneRowPerUser)
     EXPECT_EQ(InvoiceHeaderBlock::read(mainDb()).address, lit(u"خيابان اول"));
     // A second row for the same user is refused, in one piece: the header stays.
     h.address = lit(u"خيابان دوم");
-    EXPECT_THROW(OrderSettings::save(session, std::nullopt, row, h), UserRefusal);
+    EXPECT_THROW(OrderSettings::insert(session, header(), row, h), UserRefusal);
     EXPECT_EQ(InvoiceHeaderBlock::read(mainDb()).address, lit(u"خيابان اول"));
     EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSet WHERE R_Code = 8")), 1);
     // Editing the row keeps one row; readers find it by the code after a
@@ -510,7 +511,7 @@ TEST_F(ClassicTest, SettingsSaveNeedsTheEditLevelAndKeepsOneRowPerUser)
     database(db::Role::Security).exec(lit(u"UPDATE UserMaster SET UserNameSecu = ? WHERE MasterID = 8"), {lit(u"علي رضا")});
     row.values[lit(u"R_Name")] = lit(u"تايپ شده");
     row.values[lit(u"SetDorehNum")] = ot::kPeriodMonthly;
-    OrderSettings::save(session, 8, row, h);
+    OrderSettings::update(session, OrderSettings::rowVersion(mainDb(), 8), header(), 8, row, h);
     EXPECT_EQ(OrderSettings::forUser(session, 8)->period(), ot::kPeriodMonthly);
     EXPECT_EQ(OrderSettings::forUser(session, 8)->userName(), lit(u"علي رضا"));
     // A row for no user (the empty box, a code no user has) is refused.
@@ -518,7 +519,7 @@ TEST_F(ClassicTest, SettingsSaveNeedsTheEditLevelAndKeepsOneRowPerUser)
         OrderSettingsRow none = OrderSettingsRow::fresh(code, lit(u"x"));
         none.values[lit(u"SetStartNum")] = lit(u"1");
         try {
-            OrderSettings::save(session, std::nullopt, none, h);
+            OrderSettings::insert(session, header(), none, h);
             ADD_FAILURE() << "stored settings for user " << code;
         } catch (const UserRefusal &r) {
             EXPECT_EQ(r.text(), ot::kSettingsUserFirst);
@@ -1039,6 +1040,44 @@ TEST_F(FrmSefareshTest, PrintRouteButtonAndPrinterNames)
     tab->pressUpdate();
     EXPECT_FALSE(tab->isPending()) << messages.lastText().toStdString();
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT NamePrinterThree FROM Res_tblSefareshSet WHERE R_Code = 5")).toString(), lit(u"kitchen"));
+}
+
+// Two workstations' settings tabs on the same user's row, the second opened
+// first: the first stores a start number and an invoice address; the
+// second's Update from its older copy is refused, both changes are kept and
+// the second shows them; its next Update goes through with them.
+TEST_F(FrmSefareshTest, SettingsFromAnOlderTabAreRefusedAndTheStoredRowShown)
+{
+    Session other;
+    otherWorkstation(other);
+    FrmSefaresh older(other, 2);
+    OrderSettingsTab *b = older.settingsTab();
+    FrmSefaresh first(session, 2);
+    OrderSettingsTab *a = first.settingsTab();
+    a->pressEdit();
+    child<QLineEdit>(a, "txtSetStartNum")->setText(lit(u"200"));
+    child<QLineEdit>(a, "txtAddress")->setText(lit(u"خيابان وليعصر، كوچه ياس، پلاك 12"));
+    a->pressUpdate();
+    ASSERT_FALSE(a->isPending()) << messages.lastText().toStdString();
+
+    b->pressEdit();
+    child<QCheckBox>(b, "chkSetTypeSabt")->setChecked(true);
+    messages.clear();
+    b->pressUpdate();
+    EXPECT_EQ(messages.lastText(), ot::kChangedElsewhere);
+    EXPECT_FALSE(b->isPending());
+    EXPECT_EQ(count(lit(u"SELECT SetStartNum FROM Res_tblSefareshSet WHERE R_Code = 5")), 200);
+    EXPECT_EQ(count(lit(u"SELECT SetTypeSabt FROM Res_tblSefareshSet WHERE R_Code = 5")), 0);
+    EXPECT_EQ(child<QLineEdit>(b, "txtSetStartNum")->text(), lit(u"200"));
+    EXPECT_EQ(child<QLineEdit>(b, "txtAddress")->text(), lit(u"خيابان وليعصر، كوچه ياس، پلاك 12"));
+
+    b->pressEdit();
+    child<QCheckBox>(b, "chkSetTypeSabt")->setChecked(true);
+    b->pressUpdate();
+    EXPECT_FALSE(b->isPending()) << messages.lastText().toStdString();
+    EXPECT_EQ(count(lit(u"SELECT SetTypeSabt FROM Res_tblSefareshSet WHERE R_Code = 5")), 1);
+    EXPECT_EQ(count(lit(u"SELECT SetStartNum FROM Res_tblSefareshSet WHERE R_Code = 5")), 200);
+    EXPECT_EQ(InvoiceHeaderBlock::read(mainDb()).address, lit(u"خيابان وليعصر، كوچه ياس، پلاك 12"));
 }
 
 // The user pair offers the users who take orders; a row for no user is refused.
