@@ -851,7 +851,11 @@ void FrmPeyk::loadBarcode()
     fillGridBar();
 }
 
-void FrmPeyk::fillGridBar() { ui::fillGrid(GridPeykBar, barColumns(), m_desk.dayTrips(lblDate->text())); }
+void FrmPeyk::fillGridBar()
+{
+    m_barRows = m_desk.dayTrips(lblDate->text());
+    ui::fillGrid(GridPeykBar, barColumns(), m_barRows);
+}
 
 void FrmPeyk::sayOnScanLine(const QString &text)
 {
@@ -916,7 +920,7 @@ void FrmPeyk::scan()
 void FrmPeyk::removeScannedTrip()
 {
     const int row = GridPeykBar->currentRow();
-    if (row < 0)
+    if (row < 0 || row >= m_barRows.size())
         return;
     const QVariant id = ui::gridValue(GridPeykBar, row, lit(u"IdPeyk"));
     if (!id.isValid() || id.isNull())
@@ -924,7 +928,12 @@ void FrmPeyk::removeScannedTrip()
     const QString number = QString::number(ui::gridValue(GridPeykBar, row, lit(u"NumSefaresh")).toLongLong());
     if (!ui::Messages::question(t::kRemoveTripPrefix + number + t::kRemoveTripSuffix, false))
         return;
-    m_desk.removeTrip(id.toLongLong());
+    try {
+        // The trip as the list shows it.
+        m_desk.removeTrip(m_barRows[row]);
+    } catch (const UserRefusal &r) {
+        ui::Messages::warning(r.text());
+    }
     fillGridBar();
 }
 

@@ -160,6 +160,7 @@ private:
     QVector<QSqlRecord> m_rows;
     QVector<qint64> m_lastSearch;
     QVector<QSqlRecord> m_lastRows;
+    QVector<QSqlRecord> m_barRows; // the scanned trips the barcode grid lists
     bool m_lastSettled = false;
     bool m_lastOpenOfPeriod = false; // the last listing was the open courier work of the period
     std::optional<Courier> m_heldCourier;

@@ -118,7 +118,7 @@ TEST_F(CouriersTest, ScansOfTheTripsTabRecordOneTripPerInvoiceAndCloseTheEarlier
     EXPECT_EQ(tripCount(), 3);
 
     // Removing a trip takes the courier off its invoice, which can go out again.
-    desk.removeTrip(trips[1].value(QStringLiteral("IdPeyk")).toLongLong());
+    desk.removeTrip(trips[1]);
     EXPECT_EQ(col(b, "txtNamePayek").toString(), QString());
     EXPECT_EQ(col(b, "PeykCode").toLongLong(), 0);
     EXPECT_EQ(desk.dispatch(reza, kCourierToday, 2, true).outcome, DispatchResult::Outcome::Dispatched);
@@ -156,11 +156,35 @@ TEST_F(CouriersTest, ReturnAndUnassignSayWhenTheyChangedNothing)
 
     ASSERT_EQ(desk.dayInvoices(kCourierToday, std::nullopt).size(), 2);
     ASSERT_EQ(desk.dayInvoices(kCourierToday, 12).size(), 1);
-    EXPECT_TRUE(desk.unassign(a));
+    const auto listedOf = [&](qint64 id) {
+        for (const QSqlRecord &r : desk.dayInvoices(kCourierToday, std::nullopt))
+            if (r.value(QStringLiteral("IdSefaresh")).toLongLong() == id)
+                return r;
+        return QSqlRecord();
+    };
+    const QSqlRecord listedA = listedOf(a);
+    EXPECT_TRUE(desk.unassign(listedA));
     EXPECT_EQ(col(a, "txtNamePayek").toString(), QString());
     EXPECT_EQ(col(a, "EndTime").toString(), QString());
     EXPECT_EQ(desk.dayInvoices(kCourierToday, 0).size(), 1);
-    EXPECT_FALSE(desk.unassign(9999));
+    // A list read before another desk sent the invoice out again: refused.
+    const QSqlRecord listedB = listedOf(b);
+    Session second;
+    second.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    second.access = session.access;
+    CourierDispatch(second).unassign(listedB);
+    at("12:00");
+    CourierDispatch(second).dispatch(ali, kCourierToday, 2, false);
+    try {
+        desk.unassign(listedB);
+        ADD_FAILURE() << "took off a courier the list did not show";
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), db::texts::kChangedElsewhere);
+    }
+    EXPECT_EQ(col(b, "txtNamePayek").toString(), ali.name);
+    QSqlRecord gone = listedA;
+    gone.setValue(QStringLiteral("IdSefaresh"), 9999);
+    EXPECT_FALSE(desk.unassign(gone));
     EXPECT_EQ(desk.dispatch(reza, kCourierToday, 1, false).outcome, DispatchResult::Outcome::Dispatched);
 }
 
@@ -358,9 +382,12 @@ TEST_F(CouriersTest, EveryWayOfGivingACourierIsTheTripTheTripsFormLists)
         std::function<void(qint64 id)> takeBack;
     } cases[] = {
         {"the order form's courier box", [&](qint64 id) { orders::CourierAssignment(session).assign(id, ali.code); },
-         [&](qint64 id) { orders::CourierAssignment(session).remove(id); }},
+         [&](qint64 id) {
+             const orders::CourierAssignment assignment(session);
+             assignment.remove(id, assignment.onInvoice(id));
+         }},
         {"the trips form's barcode tab", [&](qint64) { CourierDispatch(session).dispatch(ali, kCourierToday, 7, true); },
-         [&](qint64) { CourierDispatch(session).removeTrip(mainDb().scalar(QStringLiteral("SELECT IdPeyk FROM Res_tblPeyk")).toLongLong()); }},
+         [&](qint64) { CourierDispatch(session).removeTrip(CourierDispatch(session).dayTrips(kCourierToday).first()); }},
     };
     CourierTrips trips(session);
     for (const Case &c : cases) {
