@@ -82,7 +82,6 @@ protected:
     static QPushButton *button(QWidget *f, const QString &name) { return f->findChild<QPushButton *>(name); }
 };
 
-} // namespace
 
 TEST_F(FrmSefareshEsayBigTest, WithoutOrderSettingsTheFormRefusesToOpen)
 {
@@ -550,7 +549,6 @@ TEST_F(FrmSefareshEsayBigTest, ItemGridsShowThePrice)
     EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), texts::kHeadPrice);
 }
 
-namespace {
 
 // On a 1024x768 screen the order's lines read whole: a long dish name takes
 // the width the quantity and amount leave, and nothing scrolls sideways.

@@ -42,7 +42,6 @@ protected:
     }
 };
 
-} // namespace
 
 TEST_F(MenuLookupTest, AnItemAddedAfterOpeningIsFoundByCodeAndBarcode)
 {
@@ -158,3 +157,5 @@ TEST_F(MenuLookupTest, NameSearchFoldsLettersAndTakesWildcardsLiterally)
         EXPECT_EQ(found, c.codes);
     }
 }
+
+} // namespace
