@@ -495,6 +495,10 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
     const db::Database &main = m_session.main();
     const SaveStatements prepared(m_session);
     return db::inTransaction(main, [&] {
+        // The customer row is read under the numbering lock, as an edit
+        // reads it: the two lock in one order and never wait for each other.
+        if (input.shown && input.shown->customer)
+            InvoiceNumbering::lock(main);
         const OrderRecord record = priced(main, input, nullptr);
         refuseNotShown(input, record);
         if (const auto bad = refuseBadNumbers(record))
