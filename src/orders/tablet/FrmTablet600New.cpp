@@ -674,6 +674,7 @@ void FrmTablet600New::newOrder()
 {
     m_draft.clear();
     m_editing.reset();
+    m_picked.reset();
     showLines();
     lblDate->setText(m_session.workingDate);
     {
@@ -797,11 +798,19 @@ void FrmTablet600New::showStoredAfterRefusal(const QString &refusal)
 
 void FrmTablet600New::edit()
 {
-    const auto opened = m_orders.openForEdit(lblSabtNumSefaresh->text().isEmpty() ? 0 : m_currentId);
+    // The invoice picked and shown is opened as shown; the one saved last,
+    // which the screen no longer shows, as it is stored.
+    const bool picked = m_picked && m_picked->record.header.id == m_currentId && !lblSabtNumSefaresh->text().isEmpty();
+    const auto opened = picked ? m_orders.openForEdit(*m_picked)
+                               : m_orders.openForEdit(lblSabtNumSefaresh->text().isEmpty() ? 0 : m_currentId);
     if (const QString *why = std::get_if<QString>(&opened)) {
         ui::Messages::warning(*why);
+        // Changed elsewhere: shown as stored now; the next Edit opens that.
+        if (picked && *why == orders::texts::kChangedElsewhere)
+            chooseInvoice(m_currentId);
         return;
     }
+    m_picked.reset();
     showInvoice(std::get<StoredOrder>(opened));
     m_editing = std::get<StoredOrder>(opened);
     m_mode = Mode::Edit;
@@ -859,12 +868,14 @@ void FrmTablet600New::openInvoiceManager()
 
 void FrmTablet600New::chooseInvoice(qint64 id)
 {
-    // Shown, not yet opened: Edit opens it (the guards then read it afresh).
+    // Shown, not yet opened: Edit opens it as shown, or shows it as stored
+    // when another workstation changed it since.
     if (m_mode != Mode::None)
         return;
     OrderStore store(m_session);
-    if (const auto order = store.load(id)) {
-        showInvoice(*order);
+    m_picked = store.load(id);
+    if (m_picked) {
+        showInvoice(*m_picked);
         cmdEdit->setEnabled(true);
     }
 }

@@ -104,6 +104,9 @@ private:
     int m_currentColumn = 3;
     qint64 m_currentId = 0;  // the invoice saved last, or the one picked in the invoice manager
     std::optional<StoredOrder> m_editing;
+    // The invoice picked in the invoice manager, as the screen shows it;
+    // Edit opens it as shown.
+    std::optional<StoredOrder> m_picked;
     // The customer row of the code last looked up, as that lookup read it;
     // the save hands it on while the order is priced for that code.
     QString m_lookedUpCode;

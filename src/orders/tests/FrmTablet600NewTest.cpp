@@ -699,3 +699,46 @@ TEST_F(TabletScreenTest, ACustomerChangedInTheRegisterSinceTheLookupIsShownBefor
 }
 
 } // namespace
+
+namespace {
+
+// Two tablets on one invoice, the second showing it first: the first adds a
+// portion; the second's Edit is refused and shows the invoice as stored, and
+// its next Edit and save keep the first's portion.
+TEST_F(TabletScreenTest, EditFromATabletShowingAnOlderInvoiceIsRefusedAndShowsTheStoredOne)
+{
+    auto a = screen();
+    enter(*a, {1});
+    a->save();
+    const qint64 id = a->currentInvoiceId();
+    ASSERT_GT(id, 0);
+
+    Session other;
+    otherWorkstation(other);
+    auto b = std::make_unique<FrmTablet600New>(other);
+    b->setPrintOutput(&out);
+    child<QComboBox>(b.get(), "cmbSetPrinterPaper")->setCurrentIndex(0);
+    b->chooseInvoice(id);
+    ASSERT_EQ(b->draft().lines().value(0).quantity, 1);
+
+    a->chooseInvoice(id);
+    a->edit();
+    ASSERT_EQ(a->mode(), FrmTablet600New::Mode::Edit);
+    a->plusOne();
+    a->save();
+    ASSERT_EQ(mainDb().scalar(lit(u"SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toDouble(), 2);
+
+    messages.clear();
+    b->edit();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(b->mode(), FrmTablet600New::Mode::None);
+    EXPECT_EQ(b->draft().lines().value(0).quantity, 2); // shown as stored
+    b->edit();
+    ASSERT_EQ(b->mode(), FrmTablet600New::Mode::Edit);
+    b->plusOne();
+    b->save();
+    EXPECT_EQ(text(b.get(), "lblMsg"), QString());
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toDouble(), 3);
+}
+
+} // namespace
