@@ -32,6 +32,8 @@ CanteenLookup CanteenSale::lookup(qint64 code, const QString &invoiceDate) const
 {
     const db::Database &main = m_session.main();
     CanteenLookup out;
+    // Stamped before it is read: a change in between refuses the save.
+    db::Loaded version = db::loadedVersion(main, {CustomerLookup::customerRow(code)});
     const auto row = customers::customerByCode(main, double(code));
     if (!row)
         return out;
@@ -49,6 +51,7 @@ CanteenLookup CanteenSale::lookup(qint64 code, const QString &invoiceDate) const
     c.name = row->lastName;
     c.group = row->type;
     c.ownPrice = row->contractPrices;
+    c.version = std::move(version);
     if (creditControl() && c.ownPrice)
         c.creditLeft = CustomerLookup::creditLeft(main, code, m_session.fiscalYear.toInt());
     return out;
@@ -137,7 +140,7 @@ SaveResult CanteenSale::save(const CanteenOrder &order) const
     record.lines = totals.lines;
     record.amounts = totals.amounts;
     if (order.shownPayable)
-        record.shown = ShownFigures{order.subscriptionCode, *order.shownPayable};
+        record.shown = ShownFigures{order.subscriptionCode, *order.shownPayable, order.customerLookedUp};
 
     // The customer must exist, once a day and the credit are judged again
     // from the stored orders inside the transaction that holds the invoice

@@ -18,6 +18,8 @@ struct CanteenCustomer {
     QString group;          // TypeMoshtari
     bool ownPrice = false;  // chkCur: own prices, and the credit test applies
     double creditLeft = 0;  // with credit control on and own prices; 0 otherwise
+    // The customer's row as this lookup read it, for the save's check.
+    std::optional<db::Loaded> version;
 };
 
 struct CanteenLookup {
@@ -37,6 +39,9 @@ struct CanteenOrder {
     OrderLine line;           // the one item; code 0 when none
     // The payable the screen showed; the save refuses another.
     std::optional<double> shownPayable;
+    // The customer's row as the lookup that filled the boxes read it: one
+    // the register changed since is refused (kCustomerChanged).
+    std::optional<db::Loaded> customerLookedUp;
 };
 
 class CanteenSale {

@@ -236,6 +236,7 @@ void frmTablet600::clearCustomer()
     lblEtebar->setText(lit(u"0"));
     m_ownPrice = false;
     m_customerCode = -1;
+    m_lookedUp.reset();
 }
 
 void frmTablet600::clearItemButtons()
@@ -326,6 +327,7 @@ bool frmTablet600::lookUpCustomer()
 {
     m_ownPrice = false;
     m_customerCode = -1;
+    m_lookedUp.reset();
     // The text goes to the lookup as a number (Persian digits read too), never into the query.
     if (!typedCode(cmbSabtCode->text()).has_value()) {
         ui::Messages::refuse(texts::kUnknownSubscription);
@@ -351,6 +353,7 @@ bool frmTablet600::lookUpCustomer()
     txtType->setText(found.customer.group);
     m_ownPrice = found.customer.ownPrice;
     m_customerCode = code;
+    m_lookedUp = found.customer.version;
     lblEtebar->setText(plainNumber(found.customer.creditLeft));
     priceLine();
     return true;
@@ -386,19 +389,31 @@ void frmTablet600::saveOrder()
     // The sale is for the customer of the code on screen: a code typed over
     // the one the item was priced for, without Enter, is looked up now (its
     // own refusal speaks when it is no customer) and the line priced for him.
+    // The save then waits when the line's amount changed, so what is stored
+    // was shown.
     if (!order.line.isEmpty() && !customerLookedUp()) {
+        const double shownBefore = m_line.amount;
         if (!lookUpCustomer())
             return;
+        if (m_line.amount != shownBefore) {
+            showMessage(texts::kRepricedForCode);
+            return;
+        }
         order.customerName = cmbSabtName->text();
         order.ownPrice = m_ownPrice;
         order.line = m_line;
     }
     order.shownPayable = order.line.amount;
+    order.customerLookedUp = m_lookedUp;
     m_sale.stepHook = m_stepHook;
     SaveResult saved;
     try {
         saved = m_sale.save(order);
     } catch (const UserRefusal &r) {
+        // The customer as the register holds him now, priced for him; the
+        // next save stores what is shown.
+        if (r.text() == texts::kCustomerChanged)
+            lookUpCustomer();
         showMessage(r.text());
         return;
     }

@@ -43,6 +43,8 @@ public:
     void cardSwiped(const QString &identifier);
     void saveOrder();
     qint64 lastSavedId() const { return m_lastSaved; }
+    // The one line as priced and shown.
+    const OrderLine &line() const { return m_line; }
 
     // Where the print routes' layouts go; the report engine unless a test
     // records them. Not owned.
@@ -71,6 +73,7 @@ private:
     bool m_orderOpen = false;
     bool m_ownPrice = false;
     qint64 m_customerCode = -1; // the customer looked up for this order; -1 none
+    std::optional<db::Loaded> m_lookedUp; // his row as that lookup read it
     qint64 m_lastSaved = 0;
     QHash<qint32, TabletItem> m_menu; // the menu as the screen opened
     OrderLine m_line;

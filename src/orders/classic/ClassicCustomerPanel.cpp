@@ -136,6 +136,7 @@ void ClassicCustomerPanel::clear(const QString &servingPlace)
         e->clear();
     cmbSabtServ->setEditText(servingPlace);
     m_pricedFor.clear();
+    m_lookedUp.reset();
 }
 
 void ClassicCustomerPanel::lock(bool locked)
@@ -164,6 +165,8 @@ void ClassicCustomerPanel::showStored(const StoredOrder &order, bool fromYearLis
         ui::Messages::refuse(texts::kCustomerRemoved); // an order by name only has no customer row
     showSavedId(h.id);
     m_pricedFor = h.subscriptionCode;
+    // The name is the order's own; only a lookup shows the register's row.
+    m_lookedUp.reset();
 }
 
 void ClassicCustomerPanel::showSavedId(qint64 id)
@@ -204,6 +207,7 @@ bool ClassicCustomerPanel::lookedUpForSave(const std::function<double()> &payabl
         // A code no customer holds: the boxes hold what was typed, nothing
         // of another customer.
         m_pricedFor = QString::number(*typed);
+        m_lookedUp.reset();
         return true;
     }
     // A code typed over without leaving the box: its customer is looked up
@@ -244,6 +248,7 @@ void ClassicCustomerPanel::lookUpByCode(bool fromList)
     else if (fromList)
         showDelivery(lit(u"0"));
     m_pricedFor = QString::number(found->code);
+    m_lookedUp = found->version;
     showCredit(names ? formatGrouped(names->allottedCredit) : QString());
 }
 
@@ -257,9 +262,11 @@ void ClassicCustomerPanel::lookUpByName()
         return;
     const QString code = plainNumber(*number);
     cmbSabtCode->setEditText(code);
-    if (const auto found = CustomerLookup(m_session).find(typedCode(code).value_or(0), m_session.workingDate))
+    const auto found = CustomerLookup(m_session).find(typedCode(code).value_or(0), m_session.workingDate);
+    if (found)
         lblSabtAddress->setText(found->address);
     m_pricedFor = code;
+    m_lookedUp = found ? found->version : std::nullopt;
     const auto credit = customers::customerByCode(m_session.main(), *number);
     showCredit(formatGrouped(credit ? credit->allottedCredit : 0));
 }

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -39,6 +40,9 @@ public:
     bool printsOnSave() const;
     // The customer code the boxes were filled for, which the save stores.
     const QString &pricedFor() const { return m_pricedFor; }
+    // The customer row of pricedFor() as the lookup that filled the boxes
+    // read it; nothing when no lookup did.
+    const std::optional<db::Loaded> &lookedUp() const { return m_lookedUp; }
     bool nothingShown() const;
 
     // The customer of the code in the box was looked up before the save;
@@ -89,6 +93,7 @@ private:
     // The code the boxes were last filled for (a lookup or a shown order); a
     // save under another code looks it up first.
     QString m_pricedFor;
+    std::optional<db::Loaded> m_lookedUp;
 };
 
 } // namespace tarvelo::orders::classic

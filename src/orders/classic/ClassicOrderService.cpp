@@ -127,6 +127,8 @@ SaveResult ClassicOrderService::save(const OrderRecord &record, const ClassicHea
                                                                                   : header.registration);
         return store().insert(r, false);
     }
+    // The form has no address box: the edit keeps the invoice's own.
+    r.header.address = loaded->record.header.address;
     return store().update(*loaded, r, false, false);
 }
 

@@ -373,9 +373,6 @@ void FrmSefaresh::pressNew()
 
 void FrmSefaresh::pressEdit()
 {
-    // The stored row as it is now decides, not the copy shown.
-    if (m_shown)
-        m_shown = m_service.load(m_shown->record.header.id);
     const bool shown = !m_customer->nothingShown();
     if (!m_session.access.allows(kOrderFeature, 4)) {
         ui::Messages::info(texts::kNoEditRight);
@@ -383,6 +380,15 @@ void FrmSefaresh::pressEdit()
     }
     if (!shown || !m_shown) {
         ui::Messages::info(texts::kChooseToEdit);
+        return;
+    }
+    // The edit writes over the order as shown: one another workstation
+    // changed since is shown as stored now, and Edit goes no further.
+    if (!OrderStore(m_session).unchangedSince(*m_shown)) {
+        showStoredAfterRefusal();
+        if (!m_shown)
+            return;
+        ui::Messages::info(OrderStore(m_session).editRefusal(&*m_shown, true).value_or(orders::texts::kChangedElsewhere));
         return;
     }
     if (const auto refusal = OrderStore(m_session).editRefusal(&*m_shown, true)) {
@@ -423,19 +429,25 @@ void FrmSefaresh::pressUpdate()
     OrderRecord record = ClassicOrderService::record(header(), m_grid->lines(), m_totals.amounts, m_session.workingDate);
     record.typed = TypedEntry{m_typed, false};
     // The store refuses figures other than those on screen.
-    record.shown = ShownFigures{m_customer->pricedFor(), m_totals.amounts.payable};
+    record.shown = ShownFigures{m_customer->pricedFor(), m_totals.amounts.payable, m_customer->lookedUp()};
     SaveResult saved;
     try {
         saved = m_service.save(record, header(), m_edit ? &*m_shown : nullptr);
     } catch (const UserRefusal &r) {
+        if (r.text() == orders::texts::kCustomerChanged) {
+            // The customer as the register holds him now, and the amounts
+            // for him: the next save stores what is shown.
+            ui::Messages::warning(r.text());
+            m_customer->lookUpByCode(true);
+            recalculate();
+            return;
+        }
         // An edit of an invoice another workstation changed since it was
         // shown ends: the invoice is shown as stored now.
-        if (m_edit && m_shown && r.text() == orders::texts::kChangedElsewhere) {
+        if (m_edit && m_shown && (r.text() == orders::texts::kChangedElsewhere || r.text() == orders::texts::kInvoiceNotFound)) {
             ui::Messages::warning(r.text());
-            const qint64 id = m_shown->record.header.id;
             m_new = m_edit = false;
-            m_commands->setState(ClassicCommandBar::State::Browse);
-            showOrder(id);
+            showStoredAfterRefusal();
             m_grid->showEditor(false);
             lockOrder(true);
             return;
@@ -472,6 +484,21 @@ void FrmSefaresh::showOrder(qint64 id, bool fromYearList)
     m_amounts->showStored(m_shown->record.amounts, fromYearList, row.value(lit(u"txtDescSayer")).toString());
     m_customer->showStored(*m_shown, fromYearList);
     m_grid->showStored(m_shown->record.lines);
+}
+
+void FrmSefaresh::showStoredAfterRefusal()
+{
+    const qint64 id = m_shown ? m_shown->record.header.id : 0;
+    if (id > 0 && m_service.load(id)) {
+        showOrder(id);
+        m_commands->setState(ClassicCommandBar::State::Browse);
+        return;
+    }
+    // Deleted meanwhile: the lists lose it.
+    m_shown.reset();
+    refreshPeriodList(true);
+    refreshYearList();
+    showFirstOrNothing();
 }
 
 void FrmSefaresh::showFirstOrNothing()
@@ -524,8 +551,6 @@ void FrmSefaresh::pressUndo()
 
 void FrmSefaresh::pressDelete()
 {
-    if (m_shown)
-        m_shown = m_service.load(m_shown->record.header.id);
     if (!m_session.access.allows(kOrderFeature, AccessLevels::kFull)) {
         ui::Messages::info(texts::kNoDeleteRight);
         return;
@@ -540,7 +565,15 @@ void FrmSefaresh::pressDelete()
     }
     if (!ui::Messages::question(texts::kAskDelete))
         return;
-    m_service.remove(*m_shown);
+    try {
+        // The order as shown: one another workstation changed or deleted
+        // since is refused, then shown as stored now.
+        m_service.remove(*m_shown);
+    } catch (const UserRefusal &r) {
+        ui::Messages::warning(r.text());
+        showStoredAfterRefusal();
+        return;
+    }
     m_shown.reset();
     refreshPeriodList(true);
     refreshYearList();

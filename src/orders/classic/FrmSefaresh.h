@@ -86,6 +86,9 @@ private:
     void refreshPeriodList(bool ascending, bool wholeYear = false);
     void refreshYearList();
     void showOrder(qint64 id, bool fromYearList = false);
+    // After a refused write: the order shown as stored now, or, gone, the
+    // list's first order or nothing.
+    void showStoredAfterRefusal();
     // Shows what is stored now after the list changed: its first order, or nothing.
     void showFirstOrNothing();
     // The customer of the code in the box was looked up; false stops the save.

@@ -281,6 +281,7 @@ void OrderSettingsTab::load()
     }
     cmbSetCode->setCurrentIndex(-1);
     cmdSetName->setCurrentIndex(-1);
+    m_headerLoaded = OrderSettings::headerVersion(m_session.main());
     const InvoiceHeaderBlock h = InvoiceHeaderBlock::read(m_session.main());
     m_header[lit(u"txtAddress")]->setText(h.address);
     m_header[lit(u"TelAdd")]->setText(h.phone);
@@ -292,7 +293,7 @@ void OrderSettingsTab::load()
     m_header[lit(u"txtMobile")]->setText(h.mobile);
     m_rows = OrderSettings::all(m_session.main());
     if (!m_rows.isEmpty())
-        showRow(m_rows.first());
+        showStoredRow(m_rows.first().userCode());
     lockFields(true);
     setToolbar(false);
     if (m_rows.isEmpty()) {
@@ -332,9 +333,17 @@ void OrderSettingsTab::showUser(int userCode)
 {
     for (const OrderSettingsRow &r : m_rows)
         if (r.userCode() == userCode) {
-            showRow(r);
+            showStoredRow(userCode);
             return;
         }
+}
+
+void OrderSettingsTab::showStoredRow(int userCode)
+{
+    // Stamped first, then read: the save checks the row against this.
+    m_rowLoaded = OrderSettings::rowVersion(m_session.main(), userCode);
+    if (const auto stored = OrderSettings::forUser(m_session.main(), userCode))
+        showRow(*stored);
 }
 
 void OrderSettingsTab::showRow(const OrderSettingsRow &row)
@@ -387,6 +396,7 @@ void OrderSettingsTab::setToolbar(bool pending)
 void OrderSettingsTab::pressNew()
 {
     showRow(OrderSettingsRow::fresh(0, QString()));
+    m_rowLoaded.reset();
     cmbSetCode->setEditText(QString());
     m_new = true;
     m_edit = false;
@@ -409,11 +419,12 @@ void OrderSettingsTab::chooseUserRow(int row)
     const QString name = GridSet->item(row, 1)->text();
     for (const OrderSettingsRow &r : m_rows)
         if (r.userCode() == code) {
-            showRow(r);
+            showStoredRow(code);
             return;
         }
     // A user without settings: a new row is started for them.
     showRow(OrderSettingsRow::fresh(code, name));
+    m_rowLoaded.reset();
     m_new = true;
     setToolbar(true);
     lockFields(false);
@@ -440,12 +451,33 @@ void OrderSettingsTab::pressUpdate()
     h.postalCode = m_header[lit(u"CodePosti")]->text();
     h.economicCode = m_header[lit(u"CodeEqtesadi")]->text();
     h.mobile = m_header[lit(u"txtMobile")]->text();
-    OrderSettings::save(m_session, m_new ? std::nullopt : m_editedCode, row, h);
+    try {
+        // An edit writes over the row as shown; without a stored row shown
+        // the save is of a new one.
+        m_headerLoaded = !m_new && m_editedCode && m_rowLoaded
+            ? OrderSettings::update(m_session, *m_rowLoaded, m_headerLoaded.value(), *m_editedCode, row, h)
+            : OrderSettings::insert(m_session, m_headerLoaded.value(), row, h);
+    } catch (const UserRefusal &r) {
+        if (r.text() != orders::texts::kChangedElsewhere)
+            throw;
+        ui::Messages::warning(r.text());
+        showStoredAfterRefusal();
+        return;
+    }
     m_rows = OrderSettings::all(m_session.main());
     showUser(row.userCode());
     m_new = m_edit = false;
     setToolbar(false);
     lockFields(true);
+}
+
+void OrderSettingsTab::showStoredAfterRefusal()
+{
+    const std::optional<int> was = m_new ? std::nullopt : m_editedCode;
+    m_new = m_edit = false;
+    load();
+    if (was)
+        showUser(*was);
 }
 
 void OrderSettingsTab::pressUndo()
@@ -455,7 +487,7 @@ void OrderSettingsTab::pressUndo()
     m_rows = OrderSettings::all(m_session.main());
     const std::optional<int> was = m_editedCode;
     if (!m_rows.isEmpty())
-        showRow(m_rows.first());
+        showStoredRow(m_rows.first().userCode());
     if (was && !m_new)
         showUser(*was);
     m_new = m_edit = false;

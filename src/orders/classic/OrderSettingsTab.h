@@ -48,6 +48,10 @@ private:
     void build();
     void load();
     void showRow(const OrderSettingsRow &row);
+    // User `userCode`'s row as stored now, its version taken first.
+    void showStoredRow(int userCode);
+    // After a refused save: every row and the header block as stored now.
+    void showStoredAfterRefusal();
     void lockFields(bool locked);
     void setToolbar(bool pending);
     void lookUpPersonByCode();
@@ -73,6 +77,10 @@ private:
     QVector<QWidget *> m_lockSet;
     QVector<OrderSettingsRow> m_rows;
     std::optional<int> m_editedCode; // the stored row under edit
+    // What the tab shows as it was read: the stored row (none for a new
+    // one) and the header block; each save checks them.
+    std::optional<db::Loaded> m_rowLoaded;
+    std::optional<db::Loaded> m_headerLoaded;
     bool m_new = false;
     bool m_edit = false;
 };

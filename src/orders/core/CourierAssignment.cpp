@@ -18,7 +18,8 @@ namespace {
 QSqlRecord invoiceForWrite(const db::Database &main, qint64 id)
 {
     const QString sql = forInvoiceWrite(
-        main, lit(u"SELECT txtNamePayek, PeykCode, TasviyehPeyk, DateSefaresh, NumberSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"));
+        main, lit(u"SELECT txtNamePayek, PeykCode, TasviyehPeyk, DateSefaresh, NumberSefaresh, txtTimePeyk FROM Res_tblSefaresh "
+             u"WHERE IdSefaresh = ?"));
     const auto row = main.row(sql, {id});
     if (!row)
         throw UserRefusal(texts::kInvoiceNotFound);
@@ -116,6 +117,13 @@ QVector<Courier> CourierAssignment::couriers() const
     return out;
 }
 
+CourierOnInvoice CourierAssignment::onInvoice(qint64 invoiceId) const
+{
+    const auto row = m_session.main().row(lit(u"SELECT txtNamePayek, txtTimePeyk FROM Res_tblSefaresh WHERE IdSefaresh = ?"),
+                                          {invoiceId});
+    return row ? CourierOnInvoice{row->value(0).toString(), row->value(1).toString()} : CourierOnInvoice{};
+}
+
 CourierOnInvoice CourierAssignment::assign(qint64 invoiceId, qint64 courierCode) const
 {
     checkRight();
@@ -144,12 +152,15 @@ CourierOnInvoice CourierAssignment::assign(qint64 invoiceId, qint64 courierCode)
     });
 }
 
-void CourierAssignment::remove(qint64 invoiceId) const
+void CourierAssignment::remove(qint64 invoiceId, const CourierOnInvoice &shown) const
 {
     checkRight();
     const db::Database &main = m_session.main();
     db::inTransaction(main, [&] {
         const QSqlRecord invoice = invoiceForWrite(main, invoiceId);
+        // Another desk took him off, or sent another courier, since.
+        if (invoice.value(0).toString() != shown.name || invoice.value(5).toString() != shown.dispatchTime)
+            throw UserRefusal(texts::kChangedElsewhere);
         // Settled on the invoice, or on a trip of the courier screens.
         const bool settled = invoice.value(2).toInt() != 0
             || main.scalar(lit(u"SELECT COUNT(*) FROM Res_tblPeyk WHERE R_IdSefaresh = ? AND Tasviyeh <> 0"), {invoiceId}).toInt() > 0;

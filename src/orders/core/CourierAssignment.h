@@ -56,8 +56,13 @@ public:
     // while another courier is recorded (the text names that one), for a
     // code no personnel row has, and without the settlement right.
     CourierOnInvoice assign(qint64 invoiceId, qint64 courierCode) const;
-    // Takes the courier off the invoice; refused once the courier settled it.
-    void remove(qint64 invoiceId) const;
+    // Takes the courier off the invoice, as the screen showed him on it
+    // (`shown`: name and dispatch time); refused once the courier settled
+    // it, and when the invoice carries another dispatch (or none) since.
+    void remove(qint64 invoiceId, const CourierOnInvoice &shown) const;
+
+    // The courier the invoice carries now, as the list shows him.
+    CourierOnInvoice onInvoice(qint64 invoiceId) const;
 
 private:
     void checkRight() const;

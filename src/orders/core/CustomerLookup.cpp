@@ -38,10 +38,13 @@ std::optional<FoundCustomer> CustomerLookup::find(qint64 code, const QString &or
                                                   qint64 exceptOrderId) const
 {
     const db::Database &main = m_session.main();
+    // Stamped before it is read: a change in between refuses the save.
+    db::Loaded version = db::loadedVersion(main, {customerRow(code)});
     const auto row = customers::customerByCode(main, double(code));
     if (!row)
         return std::nullopt;
     FoundCustomer c;
+    c.version = std::move(version);
     c.code = code;
     c.name = row->lastName;
     const QString &address = row->address;
@@ -62,6 +65,20 @@ std::optional<FoundCustomer> CustomerLookup::find(qint64 code, const QString &or
                                          {code}))
         c.openEntries << OpenEntry{r.value(0).toLongLong(), r.value(1).toInt(), r.value(2).toDouble()};
     return c;
+}
+
+db::StampedRead CustomerLookup::customerRow(qint64 code)
+{
+    return {lit(u"SELECT * FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari"), {double(code)}};
+}
+
+void CustomerLookup::refuseCustomerChanged(const db::Database &main, const db::Loaded &looked, qint64 code)
+{
+    db::StampedRead read = customerRow(code);
+    if (main.engine() == db::Engine::Postgres)
+        read.sql += lit(u" FOR UPDATE");
+    if (db::rowStamp(main, {read}) != looked.stamp())
+        throw UserRefusal(texts::kCustomerChanged);
 }
 
 double CustomerLookup::creditLeft(const db::Database &main, qint64 code, int year, qint64 exceptOrderId)

@@ -5,6 +5,7 @@
 // open entries become paid only inside the save of the order that carries
 // them, so an order that is undone or given another customer leaves them
 // open.
+#include "common/db/RowStamp.h"
 #include "common/session/Session.h"
 #include "orders/core/OrderPolicy.h"
 
@@ -40,6 +41,8 @@ struct FoundCustomer {
     // once-a-day question is due.
     bool boughtToday = false;
     QVector<OpenEntry> openEntries; // debts and credits only, in table order
+    // The customer's row as this lookup read it, for the save's check.
+    std::optional<db::Loaded> version;
 };
 
 // The amounts the open entries add to an order being entered, held by the
@@ -72,6 +75,14 @@ public:
     // bought today.
     std::optional<FoundCustomer> find(qint64 code, const QString &orderDate,
                                       OnceADayScope scope = OnceADayScope::CardHolders, qint64 exceptOrderId = 0) const;
+
+    // The customer's register row as a lookup reads it (every column: name,
+    // address, delivery charge, price column, contract and credit switches).
+    static db::StampedRead customerRow(qint64 code);
+    // Inside the order's save transaction: refused with kCustomerChanged
+    // when customer `code`'s row is no longer what `looked` read. On
+    // PostgreSQL the row stays locked until the order commits.
+    static void refuseCustomerChanged(const db::Database &main, const db::Loaded &looked, qint64 code);
 
     // Inside the order's save transaction: the entries become paid on
     // `date`. An entry another order settled meanwhile refuses the save

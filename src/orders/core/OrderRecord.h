@@ -2,6 +2,8 @@
 // One order as values: the header of Res_tblSefaresh and its lines of
 // Res_tblSefareshSub. Every order screen fills one of these; the totals,
 // the save and the reports read it.
+#include "common/db/RowStamp.h"
+
 #include <QString>
 #include <QVariantMap>
 #include <QVector>
@@ -88,6 +90,9 @@ struct OrderHeader {
 struct ShownFigures {
     QString pricedFor; // the code last looked up; the name, address and delivery charge are this customer's
     double payable = 0;
+    // The customer row of `pricedFor` as the lookup read it; nothing when
+    // the boxes hold no lookup's answer (a loaded invoice, a walk-in).
+    std::optional<db::Loaded> customer;
 };
 
 struct OrderRecord {

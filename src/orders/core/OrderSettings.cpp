@@ -183,8 +183,46 @@ std::optional<SettingsProblem> OrderSettings::check(const OrderSettingsRow &row)
     return std::nullopt;
 }
 
-void OrderSettings::save(const Session &session, std::optional<int> editedCode, const OrderSettingsRow &row,
-                         const InvoiceHeaderBlock &header)
+namespace {
+
+db::StampedRead rowRead(int userCode)
+{
+    return {lit(u"SELECT * FROM Res_tblSefareshSet WHERE R_Code = ? ORDER BY R_Code"), {userCode}};
+}
+
+db::StampedRead headerRead()
+{
+    return {lit(u"SELECT * FROM Res_Address ORDER BY IdAddress"), {}};
+}
+
+} // namespace
+
+db::Loaded OrderSettings::rowVersion(const db::Database &main, int userCode)
+{
+    return db::loadedVersion(main, {rowRead(userCode)});
+}
+
+db::Loaded OrderSettings::headerVersion(const db::Database &main)
+{
+    return db::loadedVersion(main, {headerRead()});
+}
+
+db::Loaded OrderSettings::insert(const Session &session, const db::Loaded &headerLoaded,
+                                              const OrderSettingsRow &row, const InvoiceHeaderBlock &header)
+{
+    return write(session, std::nullopt, headerLoaded, row, header);
+}
+
+db::Loaded OrderSettings::update(const Session &session, const db::Loaded &rowLoaded,
+                                              const db::Loaded &headerLoaded, int editedCode, const OrderSettingsRow &row,
+                                              const InvoiceHeaderBlock &header)
+{
+    return write(session, std::pair<int, const db::Loaded &>{editedCode, rowLoaded}, headerLoaded, row, header);
+}
+
+db::Loaded OrderSettings::write(const Session &session, std::optional<std::pair<int, const db::Loaded &>> edited,
+                                             const db::Loaded &headerLoaded, const OrderSettingsRow &row,
+                                             const InvoiceHeaderBlock &header)
 {
     if (!session.access.allows(kOrderSettingsFeature, 4))
         throw UserRefusal(texts::kSettingsRight);
@@ -205,15 +243,20 @@ void OrderSettings::save(const Session &session, std::optional<int> editedCode, 
         throw UserRefusal(texts::kSettingsUserFirst);
     stored.values[lit(u"R_Name")] = user->value(0).toString();
     const db::Database &main = session.main();
-    db::inTransaction(main, [&] {
+    return db::inTransaction(main, [&] {
         db::lockTable(main, kTable);
+        db::lockTable(main, kAddress);
+        // What the tab showed, as it is stored now.
+        if (edited)
+            db::refuseIfChanged(main, edited->second, {rowRead(edited->first)});
+        db::refuseIfChanged(main, headerLoaded, {headerRead()});
         const bool taken = main.row(lit(u"SELECT 1 FROM Res_tblSefareshSet WHERE R_Code = ?"), {code}).has_value();
         const db::ColumnValues values = columnValues(stored);
-        if (editedCode) {
-            if (code != *editedCode && taken)
+        if (edited) {
+            if (code != edited->first && taken)
                 throw UserRefusal(texts::kUserHasSettings);
-            if (main.update(kTable, values, lit(u"R_Code = ?"), {*editedCode}) == 0)
-                main.insert(kTable, values);
+            // Checked above: the edited row is there.
+            main.update(kTable, values, lit(u"R_Code = ?"), {edited->first});
         } else {
             if (taken)
                 throw UserRefusal(texts::kUserHasSettings);
@@ -226,6 +269,7 @@ void OrderSettings::save(const Session &session, std::optional<int> editedCode, 
         // A database without the header row would otherwise never keep one.
         if (main.update(kAddress, block) == 0)
             main.insert(kAddress, block);
+        return headerVersion(main);
     });
 }
 

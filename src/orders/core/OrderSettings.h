@@ -4,6 +4,7 @@
 // order screen reads its user's row through forUser(); the settings tab is
 // the one writer, through save().
 #include "common/core/Reader.h"
+#include "common/db/RowStamp.h"
 #include "common/session/Session.h"
 
 #include <QString>
@@ -79,16 +80,29 @@ public:
     // reader reads it, then the order's own rules.
     static std::optional<SettingsProblem> check(const OrderSettingsRow &row);
 
-    // Stores `row` and the header block in one transaction. `editedCode`: the
-    // code of the row being edited, nothing for a new row. Needs the order
-    // settings right at the edit level; refuses a row failing check() and a
-    // second row for a user who already has one. The header block is
-    // written over every row, or added when the table has none.
-    static void save(const Session &session, std::optional<int> editedCode, const OrderSettingsRow &row,
-                     const InvoiceHeaderBlock &header);
+    // What the settings tab loaded: a user's row and the header block, each
+    // as it was read (taken before the read).
+    static db::Loaded rowVersion(const db::Database &main, int userCode);
+    static db::Loaded headerVersion(const db::Database &main);
+    // Stores a new `row` and the header block in one transaction. Needs the
+    // order settings right at the edit level; refuses a row failing check()
+    // and a second row for a user who already has one. The header block is
+    // written over every row, or added when the table has none; `header` is
+    // refused when the block is no longer what `headerLoaded` read. Gives
+    // back the block's version as this save left it, for the tab's next save.
+    static db::Loaded insert(const Session &session, const db::Loaded &headerLoaded, const OrderSettingsRow &row,
+                             const InvoiceHeaderBlock &header);
+    // The same for the row of user `editedCode` as `rowLoaded` read it: one
+    // another workstation changed or deleted since is refused.
+    static db::Loaded update(const Session &session, const db::Loaded &rowLoaded, const db::Loaded &headerLoaded,
+                           int editedCode, const OrderSettingsRow &row, const InvoiceHeaderBlock &header);
 
     // The columns of Res_tblSefareshSet, as declared.
     static QStringList columns();
+
+private:
+    static db::Loaded write(const Session &session, std::optional<std::pair<int, const db::Loaded &>> edited,
+                          const db::Loaded &headerLoaded, const OrderSettingsRow &row, const InvoiceHeaderBlock &header);
 };
 
 } // namespace tarvelo::orders

@@ -333,7 +333,9 @@ std::optional<StoredOrder> OrderStore::load(qint64 id) const
     const auto row = main.row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
     if (!row)
         return std::nullopt;
-    StoredOrder o;
+    // The lines are stamped before they are read: a change between the two
+    // refuses the next save rather than passing it.
+    StoredOrder o(db::loadedVersion(main, {linesRead(id)}));
     o.row = *row;
     const auto text = [&](const char *c) { return row->value(QString::fromLatin1(c)).toString(); };
     const auto num = [&](const char *c) { return row->value(QString::fromLatin1(c)).toDouble(); };
@@ -373,8 +375,22 @@ std::optional<StoredOrder> OrderStore::load(qint64 id) const
     o.courierCode = row->value(lit(u"PeykCode")).toLongLong();
     o.courierName = text("txtNamePayek");
     o.record.lines = readLines(id);
-    o.linesStamp = db::rowStamp(main, {linesRead(id)});
     return o;
+}
+
+bool OrderStore::unchangedSince(const StoredOrder &shown) const
+{
+    const db::Database &main = m_session.main();
+    const qint64 id = shown.record.header.id;
+    const auto now = main.row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+    if (!now)
+        return false;
+    try {
+        refuseChangedSince(main, shown, *now, readLines(id));
+    } catch (const UserRefusal &) {
+        return false;
+    }
+    return true;
 }
 
 // The order screens write these empty, but an order an older program saved
@@ -479,6 +495,10 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
     const db::Database &main = m_session.main();
     const SaveStatements prepared(m_session);
     return db::inTransaction(main, [&] {
+        // The customer row is read under the numbering lock, as an edit
+        // reads it: the two lock in one order and never wait for each other.
+        if (input.shown && input.shown->customer)
+            InvoiceNumbering::lock(main);
         const OrderRecord record = priced(main, input, nullptr);
         refuseNotShown(input, record);
         if (const auto bad = refuseBadNumbers(record))
@@ -565,7 +585,7 @@ void refuseChangedSince(const db::Database &main, const StoredOrder &loaded, con
             || lines[i].note != was[i].note)
             throw UserRefusal(texts::kChangedElsewhere);
     // Every stored column of the lines, beyond what the record carries.
-    db::refuseIfChanged(main, loaded.linesStamp, {linesRead(loaded.record.header.id)});
+    db::refuseIfChanged(main, loaded.lines, {linesRead(loaded.record.header.id)});
 }
 
 void refuseChangedSince(const db::Database &main, const StoredOrder &loaded)
@@ -592,6 +612,11 @@ void OrderStore::refuseNotShown(const OrderRecord &input, const OrderRecord &rec
     // they would belong to nobody.
     if (subscriptionNumber(input.shown->pricedFor) != subscriptionNumber(record.header.subscriptionCode))
         throw UserRefusal(texts::kCodeNotLookedUp);
+    // The customer as the lookup showed him: a name, address or delivery
+    // charge changed in the register since would be stored unseen.
+    if (input.shown->customer)
+        CustomerLookup::refuseCustomerChanged(m_session.main(), *input.shown->customer,
+                                              subscriptionNumber(record.header.subscriptionCode));
     if (std::abs(storedAmount(input.shown->payable) - storedAmount(record.amounts.payable)) >= 1)
         throw UserRefusal(texts::kChangedElsewhere);
 }

@@ -2,6 +2,7 @@
 // Reads and writes the order record: a new order, an edit of a saved one and
 // a deletion, each one transaction with its number and change-log entry.
 // Every order screen saves through this class.
+#include "common/db/RowStamp.h"
 #include "common/session/Session.h"
 #include "orders/core/ChangeLog.h"
 #include "orders/core/OrderPolicy.h"
@@ -15,10 +16,13 @@
 
 namespace tarvelo::orders {
 
-// An invoice as a load read it. Edit and delete judge by these values, and a
-// save compares them with the row as it is at that moment, so a change made
-// meanwhile by another workstation is not overwritten.
+// An invoice as a load read it: the version of it a screen shows. Edit and
+// delete judge by these values, and a save compares them with the row as it
+// is at that moment, so a change made meanwhile by another workstation is
+// not overwritten. Only a load makes one.
 struct StoredOrder {
+    explicit StoredOrder(db::Loaded linesAsRead) : lines(std::move(linesAsRead)) {}
+
     OrderRecord record;
     qint64 cashBoxNumber = 0;  // NumSandogh
     bool final = false;        // Ghatee
@@ -27,7 +31,7 @@ struct StoredOrder {
     qint64 courierCode = 0;    // PeykCode
     QString courierName;       // txtNamePayek
     QSqlRecord row;            // the header as stored
-    QByteArray linesStamp;     // the lines as stored (db::rowStamp); empty: judged by record.lines
+    db::Loaded lines;          // every stored column of the lines, as read
 };
 
 // Inside the write transaction, with the header's row locked (`now` read
@@ -61,6 +65,9 @@ public:
     OrderStore(const Session &session, ScreenPolicy policy);
 
     std::optional<StoredOrder> load(qint64 id) const;
+    // Whether invoice `shown` is stored as it was loaded (a read for the
+    // screen's Edit, which then shows the stored one; the write checks again).
+    bool unchangedSince(const StoredOrder &shown) const;
 
     // The cash box's number by its name (the login's box); refused with the
     // invalid-box message when there is none.

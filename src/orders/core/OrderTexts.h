@@ -167,6 +167,9 @@ inline const QString kCodeNotLookedUp = QStringLiteral("مشتري كد اشتر
 // A save under a code typed over without Enter: its customer was looked up
 // and the order priced for him; the save waits for the figures to be seen.
 inline const QString kRepricedForCode = QStringLiteral("مشتري كد اشتراك وارد شده جستجو و مبالغ فاكتور براي او محاسبه شد؛ پس از بررسي دوباره ثبت نماييد");
+// The customer the screen looked up was changed in the register since (name,
+// address, delivery charge, prices, credit): the screen shows him as stored.
+inline const QString kCustomerChanged = QStringLiteral("مشخصات مشتري در ايستگاه ديگري تغيير كرده است؛ مشتري و مبالغ فاكتور دوباره نمايش داده شد، پس از بررسي دوباره ثبت نماييد");
 // The on-screen keyboard program named in the settings could not be started; %1 is its name.
 inline const QString kOskNotStarted = QStringLiteral("برنامه صفحه كليد مجازي (%1) اجرا نشد");
 

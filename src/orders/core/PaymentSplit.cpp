@@ -117,6 +117,18 @@ void lockHeader(const db::Database &d, const SplitInvoice &invoice)
         throw UserRefusal(db::texts::kChangedElsewhere);
 }
 
+// Inside the write, after the header's lock: the row as the split listed it.
+void refuseRowChanged(const db::Database &d, const SplitInvoice &invoice, const PaymentRow &shown)
+{
+    for (const PaymentRow &now : readRows(d, invoice.id))
+        if (now.id == shown.id) {
+            if (now.kind != shown.kind || now.terminal != shown.terminal || now.amount != shown.amount)
+                throw UserRefusal(db::texts::kChangedElsewhere);
+            return;
+        }
+    throw UserRefusal(db::texts::kChangedElsewhere);
+}
+
 // The first split row of an invoice starts from what it already received:
 // those payments are stored as rows first, so the recomputed header keeps them.
 void storeEarlierPayments(const db::Database &d, const SplitInvoice &invoice)
@@ -212,8 +224,8 @@ SplitTotals PaymentSplit::add(const SplitInvoice &invoice, const QString &kind, 
     });
 }
 
-SplitTotals PaymentSplit::edit(const SplitInvoice &invoice, qint64 rowId, const QString &kind, const QString &terminal,
-                               double amount) const
+SplitTotals PaymentSplit::edit(const SplitInvoice &invoice, const PaymentRow &shown, const QString &kind,
+                               const QString &terminal, double amount) const
 {
     const QString message = validate(kind, terminal);
     if (!message.isEmpty())
@@ -225,24 +237,23 @@ SplitTotals PaymentSplit::edit(const SplitInvoice &invoice, qint64 rowId, const 
         // A final invoice keeps what it received: a part is never lowered or moved.
         if (isFinal(d, invoice.id))
             throw UserRefusal(txt::kMsgFinalPartFixed);
-        const int changed = d.execAffected(
-            QStringLiteral("UPDATE Res_tblPozFact SET NamePoz = ?, TypeDaryaft = ?, Mablagh = ? WHERE IdPozFact = ? AND R_IdFact = ?"),
-            storedParams({kind == txt::kKindCash ? QString() : terminal, kind, amount, rowId, invoice.id}));
-        if (changed == 0)
-            throw AppError(errors::NoCurrentRecord, QStringLiteral("The payment row no longer exists."));
+        refuseRowChanged(d, invoice, shown);
+        d.exec(QStringLiteral("UPDATE Res_tblPozFact SET NamePoz = ?, TypeDaryaft = ?, Mablagh = ? WHERE IdPozFact = ? AND R_IdFact = ?"),
+               storedParams({kind == txt::kKindCash ? QString() : terminal, kind, amount, shown.id, invoice.id}));
         refuseAboveOwed(d, invoice, amount);
         return writeHeader(d, invoice);
     });
 }
 
-SplitTotals PaymentSplit::remove(const SplitInvoice &invoice, qint64 rowId) const
+SplitTotals PaymentSplit::remove(const SplitInvoice &invoice, const PaymentRow &shown) const
 {
     const db::Database &d = m_session.main();
     return db::inTransaction(d, [&] {
         lockHeader(d, invoice);
         if (isFinal(d, invoice.id))
             throw UserRefusal(txt::kMsgFinalPartFixed);
-        d.exec(QStringLiteral("DELETE FROM Res_tblPozFact WHERE IdPozFact = ? AND R_IdFact = ?"), {rowId, invoice.id});
+        refuseRowChanged(d, invoice, shown);
+        d.exec(QStringLiteral("DELETE FROM Res_tblPozFact WHERE IdPozFact = ? AND R_IdFact = ?"), {shown.id, invoice.id});
         return writeHeader(d, invoice);
     });
 }

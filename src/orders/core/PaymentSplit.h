@@ -77,9 +77,11 @@ public:
     // screen is preceded by rows for that money, so the split adds to it.
     SplitTotals add(const SplitInvoice &invoice, const QString &kind, const QString &terminal, double amount,
                     qint64 *newRowId = nullptr) const;
-    SplitTotals edit(const SplitInvoice &invoice, qint64 rowId, const QString &kind, const QString &terminal,
+    // An edit or a deletion is of the row `shown` as the split listed it:
+    // a row another workstation changed or deleted since is refused.
+    SplitTotals edit(const SplitInvoice &invoice, const PaymentRow &shown, const QString &kind, const QString &terminal,
                      double amount) const;
-    SplitTotals remove(const SplitInvoice &invoice, qint64 rowId) const;
+    SplitTotals remove(const SplitInvoice &invoice, const PaymentRow &shown) const;
 
     // The openers' write after the split has closed: the same totals, with
     // the terminal picked in the opener's own terminal box. With

@@ -107,8 +107,9 @@ QVector<OrderLine> splitStaffMeal(const QVector<OrderLine> &lines, const MenuSna
     return out;
 }
 
-OrderRecord StaffMeals::calculate(qint64 invoiceId, bool withoutCard, const StoredOrder *shown) const
+OrderRecord StaffMeals::calculate(const StoredOrder &shown, bool withoutCard) const
 {
+    const qint64 invoiceId = shown.record.header.id;
     m_session.access.require(kSettlementFeature, kSettleLevel, texts::kNoSettleRight);
     const db::Database &main = m_session.main();
     MenuLookup menuLookup(main);
@@ -123,8 +124,7 @@ OrderRecord StaffMeals::calculate(qint64 invoiceId, bool withoutCard, const Stor
         const auto header = main.row(sql, {invoiceId});
         if (!header)
             throw UserRefusal(texts::kStaffMealNoInvoice);
-        if (shown)
-            refuseChangedSince(main, *shown);
+        refuseChangedSince(main, shown);
         // Judged as the invoice is now: another workstation may have
         // calculated or settled it since this one loaded it.
         if (header->value(1).toInt() != 0)

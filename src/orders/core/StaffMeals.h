@@ -32,12 +32,12 @@ class StaffMeals {
 public:
     explicit StaffMeals(const Session &session) : m_session(session) {}
 
-    // Re-prices the invoice `invoiceId`; `withoutCard` is the form's no-card
+    // Re-prices the invoice `shown`, as the screen loaded it: changed or
+    // deleted since, it is refused. `withoutCard` is the form's no-card
     // toggle. Refused without the settlement right, for an invoice already
     // calculated or paid in part or whole, and for a customer the register
     // does not know or whose count of accompanying persons is empty.
-    // `shown`: the invoice as the screen loaded it; changed since, it is refused.
-    OrderRecord calculate(qint64 invoiceId, bool withoutCard, const StoredOrder *shown = nullptr) const;
+    OrderRecord calculate(const StoredOrder &shown, bool withoutCard) const;
 
 private:
     const Session &m_session;

@@ -4,14 +4,17 @@
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
 #include "common/core/Money.h"
+#include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
 #include "orders/couriers/CourierTexts.h"
 #include "customers/sms/SmsQueue.h"
 #include "orders/core/CourierAssignment.h"
+#include "orders/core/InvoiceRowLock.h"
 
 #include <QRegularExpression>
+#include <QSqlField>
 
 namespace tarvelo::orders::couriers {
 
@@ -125,21 +128,59 @@ int CourierDispatch::recordReturn(qint64 courierCode, const QString &date) const
     return orders::recordCourierReturn(m_session.main(), date, courierCode, clockTime());
 }
 
-bool CourierDispatch::unassign(qint64 invoiceId) const
+namespace {
+
+// Every column the listed row holds, as stored now (read under the
+// caller's lock): the same, or the row changed since it was listed.
+bool sameAsListed(const QSqlRecord &listed, const QSqlRecord &now)
 {
-    return orders::clearCourier(m_session.main(), invoiceId);
+    for (int i = 0; i < listed.count(); ++i) {
+        const int j = now.indexOf(listed.fieldName(i));
+        if (j < 0)
+            return false;
+        const QVariant a = listed.value(i), b = now.value(j);
+        if (a.isNull() != b.isNull() || a.toString() != b.toString())
+            return false;
+    }
+    return true;
 }
 
-void CourierDispatch::removeTrip(qint64 tripId) const
+} // namespace
+
+bool CourierDispatch::unassign(const QSqlRecord &shown) const
 {
+    const qint64 invoiceId = shown.value(lit(u"IdSefaresh")).toLongLong();
+    const db::Database &d = m_session.main();
+    return db::inTransaction(d, [&] {
+        const auto now = d.row(forInvoiceWrite(d, lit(u"SELECT IdSefaresh, txtNamePayek, txtTimePeyk, EndTime FROM Res_tblSefaresh "
+                                                     u"WHERE IdSefaresh = ?")),
+                               {invoiceId});
+        if (!now)
+            return false;
+        QSqlRecord listed;
+        for (const char *column : {"IdSefaresh", "txtNamePayek", "txtTimePeyk", "EndTime"})
+            listed.append(shown.field(QString::fromLatin1(column)));
+        if (!sameAsListed(listed, *now))
+            throw UserRefusal(db::texts::kChangedElsewhere);
+        return orders::clearCourier(d, invoiceId);
+    });
+}
+
+void CourierDispatch::removeTrip(const QSqlRecord &shown) const
+{
+    const qint64 tripId = shown.value(lit(u"IdPeyk")).toLongLong();
     const db::Database &d = m_session.main();
     db::inTransaction(d, [&] {
-        const auto trip = d.row(lit(u"SELECT R_IdSefaresh, R_PerCode, PerName FROM Res_tblPeyk WHERE IdPeyk = ?"), {tripId});
+        db::lockTable(d, lit(u"Res_tblPeyk"));
+        const auto trip = d.row(lit(u"SELECT * FROM Res_tblPeyk WHERE IdPeyk = ?"), {tripId});
         if (!trip)
             return;
+        if (!sameAsListed(shown, *trip))
+            throw UserRefusal(db::texts::kChangedElsewhere);
         d.exec(lit(u"DELETE FROM Res_tblPeyk WHERE IdPeyk = ?"), {tripId});
         // The invoice goes back to the desk only while it still carries this trip's courier.
-        orders::clearCourierOfTrip(d, trip->value(0).toLongLong(), trip->value(1).toLongLong(), trip->value(2).toString());
+        orders::clearCourierOfTrip(d, trip->value(lit(u"R_IdSefaresh")).toLongLong(), trip->value(lit(u"R_PerCode")).toLongLong(),
+                                   trip->value(lit(u"PerName")).toString());
     });
 }
 

@@ -82,10 +82,14 @@ public:
     // The courier's invoices of `date` not yet back get the return time;
     // returns how many.
     int recordReturn(qint64 courierCode, const QString &date) const;
-    // Takes the courier off the invoice; false when there is no such invoice.
-    bool unassign(qint64 invoiceId) const;
-    // Deletes trip `tripId` and takes its courier off its invoice.
-    void removeTrip(qint64 tripId) const;
+    // Takes the courier off the invoice of `shown`, a row of dayInvoices()
+    // as the screen listed it; false when there is no such invoice any more.
+    // Refused when the invoice carries another dispatch since.
+    bool unassign(const QSqlRecord &shown) const;
+    // Deletes the trip of `shown`, a row of dayTrips() as the screen listed
+    // it, and takes its courier off its invoice. Refused when the trip was
+    // changed since; nothing happens when it is gone.
+    void removeTrip(const QSqlRecord &shown) const;
     // Gives `courier` every listed invoice that still has none; returns how
     // many. Needs the courier right.
     int assign(const QVector<qint64> &invoiceIds, const Courier &courier) const;

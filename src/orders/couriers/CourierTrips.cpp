@@ -102,13 +102,17 @@ const QString kStampedTrip = QStringLiteral("SELECT R_PerCode, PerName, StartTim
                                             "MablaghDaryafti, Mandeh, Tasviyeh FROM Res_tblPeyk WHERE IdPeyk = ?");
 } // namespace
 
-QByteArray CourierTrips::stampOf(qint64 id) const { return db::rowStamp(m_session.main(), kStampedTrip, {id}); }
+db::Loaded CourierTrips::stampOf(qint64 id) const { return db::loadedVersion(m_session.main(), kStampedTrip, {id}); }
 
-SavedTrip CourierTrips::save(const TripEntry &e, const OpenerInvoice &o, const QByteArray &loaded) const
+namespace {
+
+// The columns a save writes of both a new and an edited trip, read as the
+// shared reader reads them; refused before anything is written.
+db::ColumnValues tripValues(const Session &session, const TripEntry &e, double &differenceOut)
 {
-    if (const QString refusal = missing(e); !refusal.isEmpty())
+    if (const QString refusal = CourierTrips::missing(e); !refusal.isEmpty())
         throw UserRefusal(refusal);
-    const cash::Personnel personnel(m_session);
+    const cash::Personnel personnel(session);
     auto person = e.courierCode > 0 ? personnel.byCode(double(e.courierCode)) : std::nullopt;
     if (!person)
         person = personnel.byLastName(e.courierName);
@@ -126,19 +130,35 @@ SavedTrip CourierTrips::save(const TripEntry &e, const OpenerInvoice &o, const Q
                             {lit(u"Mablagh"), amount},
                             {lit(u"MablaghDaryafti"), received},
                             {lit(u"Mandeh"), difference}};
-    const db::Database &d = m_session.main();
+    differenceOut = difference;
+    return values;
+}
+
+} // namespace
+
+SavedTrip CourierTrips::insert(const TripEntry &e, const OpenerInvoice &o) const
+{
     SavedTrip saved;
+    double difference = 0;
+    db::ColumnValues values = tripValues(m_session, e, difference);
     saved.difference = formatAmountOrBlank(difference);
-    if (e.id == 0) {
-        values += {{lit(u"DateReyk"), e.date},
-                   {lit(u"CodeMoshtari"), o.customerCode},
-                   {lit(u"NameMoshtari"), o.customer},
-                   {lit(u"AddressMoshtari"), o.address},
-                   {lit(u"Tasviyeh"), false},
-                   {lit(u"R_IdSefaresh"), o.id}};
-        saved.id = d.insert(lit(u"Res_tblPeyk"), values, lit(u"IdPeyk"));
-        return saved;
-    }
+    values += {{lit(u"DateReyk"), e.date},
+               {lit(u"CodeMoshtari"), o.customerCode},
+               {lit(u"NameMoshtari"), o.customer},
+               {lit(u"AddressMoshtari"), o.address},
+               {lit(u"Tasviyeh"), false},
+               {lit(u"R_IdSefaresh"), o.id}};
+    saved.id = m_session.main().insert(lit(u"Res_tblPeyk"), values, lit(u"IdPeyk"));
+    return saved;
+}
+
+SavedTrip CourierTrips::update(const db::Loaded &loaded, const TripEntry &e) const
+{
+    SavedTrip saved;
+    double difference = 0;
+    const db::ColumnValues values = tripValues(m_session, e, difference);
+    saved.difference = formatAmountOrBlank(difference);
+    const db::Database &d = m_session.main();
     // An edited trip keeps its own invoice and customer, whatever form is open.
     db::inTransaction(d, [&] {
         db::lockTable(d, lit(u"Res_tblPeyk"));
@@ -149,7 +169,7 @@ SavedTrip CourierTrips::save(const TripEntry &e, const OpenerInvoice &o, const Q
     return saved;
 }
 
-void CourierTrips::remove(qint64 id, const QByteArray &loaded) const
+void CourierTrips::remove(const db::Loaded &loaded, qint64 id) const
 {
     const db::Database &d = m_session.main();
     db::inTransaction(d, [&] {

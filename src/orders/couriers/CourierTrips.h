@@ -1,5 +1,6 @@
 #pragma once
-#include <QByteArray>
+#include "common/db/RowStamp.h"
+
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
@@ -64,14 +65,16 @@ public:
 
     // The warning a save would refuse with, or an empty text.
     static QString missing(const TripEntry &entry);
-    // A new trip of the opener's invoice, or the changes of trip `entry.id`,
-    // which keeps its own invoice and customer.
-    // `loaded`, stampOf(entry.id) when the form read the trip: one another
-    // workstation changed or settled since is refused (empty: not compared).
-    SavedTrip save(const TripEntry &entry, const OpenerInvoice &opener, const QByteArray &loaded = {}) const;
-    void remove(qint64 id, const QByteArray &loaded = {}) const;
-    // The stamp of what the form writes of trip `id`, its settlement too, taken before it reads it.
-    QByteArray stampOf(qint64 id) const;
+    // A new trip of the opener's invoice.
+    SavedTrip insert(const TripEntry &entry, const OpenerInvoice &opener) const;
+    // The changes of trip `entry.id`, which keeps its own invoice and
+    // customer. `loaded`: the trip as the form read it; one another
+    // workstation changed, settled or deleted since is refused.
+    SavedTrip update(const db::Loaded &loaded, const TripEntry &entry) const;
+    void remove(const db::Loaded &loaded, qint64 id) const;
+    // The version of what the form writes of trip `id`, its settlement too,
+    // taken before it reads it.
+    db::Loaded stampOf(qint64 id) const;
 
     // The invoices of `date` without a courier, in stored order. Needs the courier right.
     QVector<QSqlRecord> invoicesWithoutCourier(const QString &date) const;

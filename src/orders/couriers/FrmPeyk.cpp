@@ -517,7 +517,8 @@ void FrmPeyk::updateTrip()
     }
     SavedTrip saved;
     try {
-        saved = m_trips.save(e, m_opener, m_editTrip ? m_tripStamp : QByteArray());
+        // An edit is of the trip shown, as it was read (rsToText).
+        saved = m_editTrip ? m_trips.update(m_tripStamp.value(), e) : m_trips.insert(e, m_opener);
     } catch (const UserRefusal &r) {
         if (r.text() == db::texts::kChangedElsewhere)
             showStoredTrip();
@@ -562,13 +563,14 @@ void FrmPeyk::deleteTrip()
     if (m_current == 0 || !ui::Messages::question(t::kDeleteQuestion, false))
         return;
     try {
-        m_trips.remove(m_current, m_tripStamp);
+        m_trips.remove(m_tripStamp.value(), m_current);
     } catch (const UserRefusal &r) {
         if (r.text() == db::texts::kChangedElsewhere)
             showStoredTrip();
         throw;
     }
     m_current = 0;
+    m_tripStamp.reset();
     reloadTrips();
     fillGrid();
     if (m_rows.isEmpty()) {
@@ -849,7 +851,11 @@ void FrmPeyk::loadBarcode()
     fillGridBar();
 }
 
-void FrmPeyk::fillGridBar() { ui::fillGrid(GridPeykBar, barColumns(), m_desk.dayTrips(lblDate->text())); }
+void FrmPeyk::fillGridBar()
+{
+    m_barRows = m_desk.dayTrips(lblDate->text());
+    ui::fillGrid(GridPeykBar, barColumns(), m_barRows);
+}
 
 void FrmPeyk::sayOnScanLine(const QString &text)
 {
@@ -914,7 +920,7 @@ void FrmPeyk::scan()
 void FrmPeyk::removeScannedTrip()
 {
     const int row = GridPeykBar->currentRow();
-    if (row < 0)
+    if (row < 0 || row >= m_barRows.size())
         return;
     const QVariant id = ui::gridValue(GridPeykBar, row, lit(u"IdPeyk"));
     if (!id.isValid() || id.isNull())
@@ -922,7 +928,12 @@ void FrmPeyk::removeScannedTrip()
     const QString number = QString::number(ui::gridValue(GridPeykBar, row, lit(u"NumSefaresh")).toLongLong());
     if (!ui::Messages::question(t::kRemoveTripPrefix + number + t::kRemoveTripSuffix, false))
         return;
-    m_desk.removeTrip(id.toLongLong());
+    try {
+        // The trip as the list shows it.
+        m_desk.removeTrip(m_barRows[row]);
+    } catch (const UserRefusal &r) {
+        ui::Messages::warning(r.text());
+    }
     fillGridBar();
 }
 

@@ -156,10 +156,11 @@ private:
     bool m_newTrip = false;
     bool m_editTrip = false;
     qint64 m_current = 0;
-    QByteArray m_tripStamp; // the shown trip as read, for the write's check
+    std::optional<db::Loaded> m_tripStamp; // the shown trip as read, for the write's check
     QVector<QSqlRecord> m_rows;
     QVector<qint64> m_lastSearch;
     QVector<QSqlRecord> m_lastRows;
+    QVector<QSqlRecord> m_barRows; // the scanned trips the barcode grid lists
     bool m_lastSettled = false;
     bool m_lastOpenOfPeriod = false; // the last listing was the open courier work of the period
     std::optional<Courier> m_heldCourier;

@@ -228,21 +228,26 @@ void FrmPeykBarCodeNew::scan()
 
 void FrmPeykBarCodeNew::fillGridPeykBar()
 {
-    const auto rows = optFactor->isChecked() ? m_desk.dayInvoices(lblDate->text(), std::nullopt)
-                                             : m_desk.dayInvoices(lblDate->text(), txtCode->text().toLongLong()); // the code the scan wrote
-    ui::fillGrid(GridPeykBar, listColumns(), rows);
+    m_listed = optFactor->isChecked() ? m_desk.dayInvoices(lblDate->text(), std::nullopt)
+                                      : m_desk.dayInvoices(lblDate->text(), txtCode->text().toLongLong()); // the code the scan wrote
+    ui::fillGrid(GridPeykBar, listColumns(), m_listed);
 }
 
 void FrmPeykBarCodeNew::unassign()
 {
     const int row = GridPeykBar->currentRow();
     const QVariant id = row < 0 ? QVariant() : ui::gridValue(GridPeykBar, row, QStringLiteral("IdSefaresh"));
-    if (id.isNull() || !id.isValid())
+    if (id.isNull() || !id.isValid() || row >= m_listed.size())
         return;
     if (!ui::Messages::question(t::kUnassignQuestion, false))
         return;
-    if (!m_desk.unassign(id.toLongLong()))
-        ui::Messages::refuse(t::kNotFound);
+    try {
+        // The invoice as the list shows it.
+        if (!m_desk.unassign(m_listed[row]))
+            ui::Messages::refuse(t::kNotFound);
+    } catch (const UserRefusal &r) {
+        ui::Messages::warning(r.text());
+    }
     fillGridPeykBar();
 }
 

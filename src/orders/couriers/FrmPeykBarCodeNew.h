@@ -62,6 +62,7 @@ private:
 
     Session &m_session;
     CourierDispatch m_desk;
+    QVector<QSqlRecord> m_listed; // the invoices the grid lists, as read
     std::optional<Courier> m_courier;
 };
 

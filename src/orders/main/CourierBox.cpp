@@ -99,7 +99,19 @@ void CourierBox::removeCourier(const ShownInvoice &shown)
     if (!ui::Messages::question(texts::kAskRemoveCourier))
         return;
     const InvoiceListRow *row = pickedRow ? pickedRow() : nullptr;
-    CourierAssignment(m_session).remove(row ? row->id : 0);
+    try {
+        // The courier the list shows on the invoice.
+        CourierAssignment(m_session).remove(row ? row->id : 0, row ? CourierOnInvoice{row->courier, row->dispatchTime} : CourierOnInvoice{});
+    } catch (const UserRefusal &r) {
+        ui::Messages::warning(r.text());
+        // The combo and the list show the courier the invoice keeps.
+        if (row) {
+            const CourierOnInvoice kept = CourierAssignment(m_session).onInvoice(row->id);
+            showCourier(kept.name);
+            emit courierChanged(kept);
+        }
+        return;
+    }
     showCourier(QString());
     emit courierChanged({});
 }

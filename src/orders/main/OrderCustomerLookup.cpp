@@ -115,6 +115,7 @@ void OrderCustomerLookup::lookUp()
         cmbSabtCode->setEditText(lit(u"0"));
         cmbSabtName->setEditText(texts::kNoSubscription);
         state.pricedFor = lit(u"0");
+        state.lookedUp.reset();
         m_entry.recalculate();
         return;
     }
@@ -127,6 +128,7 @@ void OrderCustomerLookup::lookUp()
         // Code 0 is the walk-in customer of an invoice without a subscription:
         // nothing to look up and nothing wrong.
         state.pricedFor = lit(u"0");
+        state.lookedUp.reset();
         m_entry.recalculate();
         return;
     }
@@ -169,6 +171,7 @@ void OrderCustomerLookup::lookUp()
     t.txtSabtTakhfif->setText(plainNumber(boxes.discount));
     state.pending = next;
     state.pricedFor = QString::number(found->code);
+    state.lookedUp = found->version;
     whenFound(*found);
     m_entry.recalculate();
 }
@@ -186,6 +189,7 @@ bool OrderCustomerLookup::lookedUpForSave()
         // A code no customer holds, where none is needed: the boxes hold
         // what was typed, nothing of another customer.
         state.pricedFor = QString::number(*typed);
+        state.lookedUp.reset();
         return true;
     }
     // A code typed over without Enter: its customer is looked up now, as
@@ -218,6 +222,7 @@ void OrderCustomerLookup::forget()
     t.txtSabtTakhfif->setText(plainNumber(boxes.discount));
     state.pending = {};
     state.pricedFor.clear();
+    state.lookedUp.reset();
     whenForgotten();
     m_entry.recalculate();
 }

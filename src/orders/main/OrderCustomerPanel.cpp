@@ -81,6 +81,7 @@ void OrderCustomerPanel::clear()
 {
     state.pending = {};
     state.pricedFor.clear();
+    state.lookedUp.reset();
     state.cardQuestionFor = -1;
     NoKart->setChecked(false);
     colourNoCard();
@@ -90,6 +91,8 @@ std::optional<bool> OrderCustomerPanel::showInvoiceCustomer(const StoredOrder &o
 {
     state.pending = {};
     state.pricedFor = o.record.header.subscriptionCode;
+    // The boxes hold the invoice's own customer fields, not the register's.
+    state.lookedUp.reset();
     NoKart->setChecked(o.record.header.withoutCard);
     colourNoCard();
     // the stored invoice's code, as the store wrote it

@@ -17,6 +17,9 @@ struct OrderCustomerState {
     // The code the customer boxes and prices were last filled for (a lookup
     // or a loaded invoice); a save under another code looks it up first.
     QString pricedFor;
+    // The customer row of `pricedFor` as its lookup read it, which the save
+    // hands on for its check; nothing when no lookup filled the boxes.
+    std::optional<db::Loaded> lookedUp;
 };
 
 } // namespace tarvelo::orders

@@ -156,7 +156,7 @@ void OrderInvoiceTab::runStaffMeals()
     }
     const qint64 id = m_parts.shown->record.header.id;
     try {
-        StaffMeals(m_parts.session).calculate(id, m_parts.customer->withoutCard(), &*m_parts.shown);
+        StaffMeals(m_parts.session).calculate(*m_parts.shown, m_parts.customer->withoutCard());
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
         // Changed elsewhere: the invoice is shown as stored now.

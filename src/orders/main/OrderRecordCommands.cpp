@@ -235,12 +235,19 @@ void OrderRecordCommands::editInvoice()
 {
     OrderStore store(m_parts.session);
     std::optional<StoredOrder> &shown = m_parts.shown;
-    // Judged by the row as it is stored now: another workstation may have
-    // settled, finalised or deleted it since it was shown.
-    if (shown && !m_parts.entering()) {
+    // The edit writes over the invoice as shown; one another workstation
+    // settled, finalised, changed or deleted since is shown as stored now,
+    // and Edit goes no further.
+    if (shown && !m_parts.entering() && !store.unchangedSince(*shown)) {
         loadInvoice(shown->record.header.id);
         if (!shown)
             return;
+        const auto refusal = store.editRefusal(&*shown, true);
+        if (refusal && *refusal == texts::kNoEditRight)
+            ui::Messages::info(*refusal);
+        else
+            ui::Messages::warning(refusal.value_or(texts::kChangedElsewhere));
+        return;
     }
     if (const auto refusal = store.editRefusal(shown ? &*shown : nullptr, !m_parts.commands->lblSabtNumSefaresh->text().isEmpty())) {
         if (*refusal == texts::kNoEditRight)
@@ -374,7 +381,7 @@ void OrderRecordCommands::saveOrder()
         ui::readBox(hb.TedadNafarServise->lineEdit());
         OrderRecord record = draft.record(headerOfBoxes());
         // The store refuses figures other than those on screen.
-        record.shown = ShownFigures{customer.pricedFor, draft.totals().amounts.payable};
+        record.shown = ShownFigures{customer.pricedFor, draft.totals().amounts.payable, customer.lookedUp};
         // Credit, once a day and the open entries are judged inside the save,
         // from the stored rows: the credit label only shows what was looked up.
         OrderStore store(session, draft.policy());
@@ -390,6 +397,12 @@ void OrderRecordCommands::saveOrder()
                     throw;
                 }
             })) {
+            if (refusal == texts::kCustomerChanged) {
+                // The customer as the register holds him now, and the
+                // payable for him: the next save stores what is shown.
+                m_customer.lookUp();
+                return;
+            }
             // An edit refused for a change made elsewhere ends: the invoice
             // is shown as stored now.
             if (controller.isEdit() && shown && refusal == texts::kChangedElsewhere) {
@@ -466,8 +479,6 @@ void OrderRecordCommands::deleteInvoice()
 {
     OrderStore store(m_parts.session);
     std::optional<StoredOrder> &shown = m_parts.shown;
-    if (shown && !m_parts.entering())
-        shown = store.load(shown->record.header.id);
     const bool anyShown = !(m_parts.header->cmbSabtName->currentText().isEmpty() && m_parts.header->cmbSabtCode->currentText().isEmpty());
     if (const auto refusal = store.deleteRefusal(shown ? &*shown : nullptr, anyShown)) {
         if (*refusal == texts::kFinalNoDelete)
@@ -477,10 +488,20 @@ void OrderRecordCommands::deleteInvoice()
         return;
     }
     if (ui::Messages::question(texts::kAskDelete)) {
-        // The invoice this window shows, whatever another window did meanwhile.
-        if (refusedWith([&] { store.remove(*shown); }))
-            return;
-        shown.reset();
+        // The invoice as this window shows it: one another workstation
+        // changed or deleted since is refused, then shown as stored now.
+        if (refusedWith([&] { store.remove(*shown); })) {
+            if (m_parts.entering())
+                return;
+            const qint64 id = shown->record.header.id;
+            if (store.load(id)) {
+                loadInvoice(id);
+                return;
+            }
+            shown.reset();
+        } else {
+            shown.reset();
+        }
     }
     m_parts.recalculating = true;
     clearOrderFields();

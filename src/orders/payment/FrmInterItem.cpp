@@ -177,6 +177,14 @@ void FrmInterItem::load()
     lockBoxes(true);
 }
 
+PaymentRow FrmInterItem::shownPart() const
+{
+    for (const Row &r : m_rows)
+        if (r.id == m_current)
+            return PaymentRow{r.id, r.kind, r.name, r.amount};
+    return PaymentRow{m_current, QString(), QString(), 0};
+}
+
 void FrmInterItem::readList()
 {
     m_rows.clear();
@@ -326,10 +334,16 @@ void FrmInterItem::cmdSave_Click()
         }
         const double amount = ui::readBox(txtItem);
         PaymentSplit split(m_session);
-        if (m_new)
-            m_totals = split.add(m_invoice, kind, terminal, amount, &m_current);
-        else if (m_edit)
-            m_totals = split.edit(m_invoice, m_current, kind, terminal, amount);
+        try {
+            if (m_new)
+                m_totals = split.add(m_invoice, kind, terminal, amount, &m_current);
+            else if (m_edit)
+                m_totals = split.edit(m_invoice, shownPart(), kind, terminal, amount);
+        } catch (const UserRefusal &r) {
+            if (r.text() == db::texts::kChangedElsewhere)
+                showStoredTerminals();
+            throw;
+        }
     } else {
         CardTerminals terminals(m_session);
         try {
@@ -375,8 +389,8 @@ void FrmInterItem::cmdUndo_Click()
     m_edit = false;
 }
 
-// Another workstation renamed or deleted the shown terminal: the register as
-// stored now, on the same terminal while it is there.
+// Another workstation changed or deleted the shown terminal or part: the
+// list as stored now, on the same row while it is there.
 void FrmInterItem::showStoredTerminals()
 {
     m_new = false;
@@ -404,7 +418,13 @@ void FrmInterItem::cmdDel_Click()
     if (!ui::Messages::question(txt::kAskDeleteItem, false))
         return;
     if (m_mode == Split) {
-        m_totals = PaymentSplit(m_session).remove(m_invoice, m_current);
+        try {
+            m_totals = PaymentSplit(m_session).remove(m_invoice, shownPart());
+        } catch (const UserRefusal &r) {
+            if (r.text() == db::texts::kChangedElsewhere)
+                showStoredTerminals();
+            throw;
+        }
     } else {
         try {
             CardTerminals(m_session).remove(m_current, m_terminalStamp.value());

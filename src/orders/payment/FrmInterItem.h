@@ -50,6 +50,8 @@ protected:
 private:
     void load();
     void readList();
+    // The split part shown, as the list read it.
+    PaymentRow shownPart() const;
     void FillGrid();
     void showCurrent();
     void lockBoxes(bool locked);

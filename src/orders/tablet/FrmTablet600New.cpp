@@ -605,11 +605,14 @@ void FrmTablet600New::lookUpCustomer()
     const qint64 edited = m_mode == Mode::Edit && m_editing ? m_editing->record.header.id : 0;
     const TabletCustomer found = m_orders.lookUpCustomer(cmbSabtCode->text(), lblDate->text(), edited);
     lblMsg->setText(found.message);
+    m_lookedUp.reset();
     if (!found.customer) {
         cmbSabtCode->clear();
         cmbSabtName->clear();
         return;
     }
+    m_lookedUpCode = cmbSabtCode->text();
+    m_lookedUp = found.customer->version;
     cmbSabtName->setText(found.customer->name);
     m_draft.customerOwnPrice = found.customer->ownPrice;
 }
@@ -641,6 +644,7 @@ void FrmTablet600New::clearHeader()
     lblMsg->clear();
     cmbSabtCode->clear();
     cmbSabtName->clear();
+    m_lookedUp.reset();
     cmbSabtNumMiz->setCurrentText({});
     TedadNafarServise->setCurrentText(lit(u"0"));
 }
@@ -674,6 +678,7 @@ void FrmTablet600New::newOrder()
 {
     m_draft.clear();
     m_editing.reset();
+    m_picked.reset();
     showLines();
     lblDate->setText(m_session.workingDate);
     {
@@ -715,14 +720,18 @@ void FrmTablet600New::undo()
 void FrmTablet600New::save()
 {
     TabletSave request;
-    // Priced for the customer on screen, whatever was typed after the last line change.
-    if (m_mode != Mode::None)
-        recalculate();
     request.record = m_draft.record(headerFromBoxes());
-    // Priced for the code on screen, at the payable on screen: the store
-    // refuses other figures.
-    if (m_mode != Mode::None)
-        request.record.shown = ShownFigures{cmbSabtCode->text(), m_draft.totals().amounts.payable};
+    // What the screen shows: the order priced for the code of its last
+    // recalculation, at the payable on screen. The store prices it again for
+    // the code in the box and refuses other figures; the screen then shows
+    // them, and the next save stores what was seen.
+    if (m_mode != Mode::None) {
+        const QString pricedFor = m_draft.pricing.subscriptionCode;
+        std::optional<db::Loaded> customer;
+        if (m_lookedUp && typedCode(m_lookedUpCode) == typedCode(pricedFor))
+            customer = m_lookedUp;
+        request.record.shown = ShownFigures{pricedFor, m_draft.totals().amounts.payable, customer};
+    }
     request.workGroup = cmbSetPrinterPaper->currentText();
     request.editing = m_mode == Mode::Edit && m_editing ? &*m_editing : nullptr;
     request.correction = m_correctionMode;
@@ -740,8 +749,9 @@ void FrmTablet600New::save()
             lblSabtNumSefaresh->setText(QString::number(saved.result.number));
         } catch (const UserRefusal &refusal) {
             lblMsg->setText(refusal.text());
-            if (refusal.text() == orders::texts::kChangedElsewhere)
-                showStoredAfterRefusal();
+            if (refusal.text() == orders::texts::kChangedElsewhere || refusal.text() == orders::texts::kCodeNotLookedUp
+                || refusal.text() == orders::texts::kCustomerChanged)
+                showStoredAfterRefusal(refusal.text());
             return;
         }
     }
@@ -754,12 +764,24 @@ void FrmTablet600New::save()
     // table, persons and meal time stay for it.
     cmbSabtCode->clear();
     cmbSabtName->clear();
+    m_lookedUp.reset();
     m_draft.customerOwnPrice = false;
     newOrder();
 }
 
-void FrmTablet600New::showStoredAfterRefusal()
+void FrmTablet600New::showStoredAfterRefusal(const QString &refusal)
 {
+    if (refusal != orders::texts::kChangedElsewhere) {
+        // The customer in the code box as the register holds him now, and
+        // the order priced for him.
+        lookUpCustomer();
+        if (m_menu)
+            m_menu->refresh();
+        recalculate();
+        if (lblMsg->text().isEmpty())
+            lblMsg->setText(refusal == orders::texts::kCustomerChanged ? refusal : orders::texts::kRepricedForCode);
+        return;
+    }
     if (m_mode == Mode::Edit && m_editing) {
         // The stale edit ends; the invoice is shown as stored now.
         const qint64 id = m_editing->record.header.id;
@@ -780,11 +802,19 @@ void FrmTablet600New::showStoredAfterRefusal()
 
 void FrmTablet600New::edit()
 {
-    const auto opened = m_orders.openForEdit(lblSabtNumSefaresh->text().isEmpty() ? 0 : m_currentId);
+    // The invoice picked and shown is opened as shown; the one saved last,
+    // which the screen no longer shows, as it is stored.
+    const bool picked = m_picked && m_picked->record.header.id == m_currentId && !lblSabtNumSefaresh->text().isEmpty();
+    const auto opened = picked ? m_orders.openForEdit(*m_picked)
+                               : m_orders.openForEdit(lblSabtNumSefaresh->text().isEmpty() ? 0 : m_currentId);
     if (const QString *why = std::get_if<QString>(&opened)) {
         ui::Messages::warning(*why);
+        // Changed elsewhere: shown as stored now; the next Edit opens that.
+        if (picked && *why == orders::texts::kChangedElsewhere)
+            chooseInvoice(m_currentId);
         return;
     }
+    m_picked.reset();
     showInvoice(std::get<StoredOrder>(opened));
     m_editing = std::get<StoredOrder>(opened);
     m_mode = Mode::Edit;
@@ -842,12 +872,14 @@ void FrmTablet600New::openInvoiceManager()
 
 void FrmTablet600New::chooseInvoice(qint64 id)
 {
-    // Shown, not yet opened: Edit opens it (the guards then read it afresh).
+    // Shown, not yet opened: Edit opens it as shown, or shows it as stored
+    // when another workstation changed it since.
     if (m_mode != Mode::None)
         return;
     OrderStore store(m_session);
-    if (const auto order = store.load(id)) {
-        showInvoice(*order);
+    m_picked = store.load(id);
+    if (m_picked) {
+        showInvoice(*m_picked);
         cmdEdit->setEnabled(true);
     }
 }

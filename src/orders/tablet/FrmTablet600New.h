@@ -81,7 +81,8 @@ private:
     void setHeaderEnabled(bool on);
     void clearHeader();
     // After a save refused for a change made elsewhere: the stored or current figures.
-    void showStoredAfterRefusal();
+    // After a refused save: the figures of the refusal shown as stored now.
+    void showStoredAfterRefusal(const QString &refusal);
     void setButtons(bool newOn, bool editOn, bool saveOn, bool correctionOn, bool undoOn);
     void recalculate();
     void showLines();
@@ -103,6 +104,13 @@ private:
     int m_currentColumn = 3;
     qint64 m_currentId = 0;  // the invoice saved last, or the one picked in the invoice manager
     std::optional<StoredOrder> m_editing;
+    // The invoice picked in the invoice manager, as the screen shows it;
+    // Edit opens it as shown.
+    std::optional<StoredOrder> m_picked;
+    // The customer row of the code last looked up, as that lookup read it;
+    // the save hands it on while the order is priced for that code.
+    QString m_lookedUpCode;
+    std::optional<db::Loaded> m_lookedUp;
     QVector<ChangedLine> m_lastCorrection; // what the last correction save changed
     std::unique_ptr<MenuLookup> m_menu;
     OrderDraft m_draft;

@@ -152,6 +152,18 @@ std::variant<StoredOrder, QString> TabletOrders::openForEdit(qint64 id) const
     return *now;
 }
 
+std::variant<StoredOrder, QString> TabletOrders::openForEdit(const StoredOrder &shown) const
+{
+    const OrderStore st = store();
+    if (!m_session.access.allows(kOrderFeature, 4))
+        return texts::kNoEditRight;
+    if (!st.unchangedSince(shown))
+        return orders::texts::kChangedElsewhere;
+    if (auto why = st.editRefusal(&shown, true))
+        return *why;
+    return shown;
+}
+
 QString TabletOrders::print(const InvoicePrint &what, app::settings::LayoutPrinter &printer) const
 {
     using Outcome = app::settings::PrintWalkResult::Outcome;

@@ -69,6 +69,10 @@ public:
     // The stored invoice `id` as it is now, when the user may edit it; else
     // the refusal. `id` 0: no invoice chosen.
     std::variant<StoredOrder, QString> openForEdit(qint64 id) const;
+    // The invoice `shown` as the screen shows it, when the user may edit it
+    // and it is stored so still; else the refusal (kChangedElsewhere when
+    // another workstation changed it since).
+    std::variant<StoredOrder, QString> openForEdit(const StoredOrder &shown) const;
 
     // Prints along the user's routes of `what.workGroup`; the message for the
     // panel when nothing could be printed, empty otherwise.

@@ -118,7 +118,7 @@ TEST_F(CouriersTest, ScansOfTheTripsTabRecordOneTripPerInvoiceAndCloseTheEarlier
     EXPECT_EQ(tripCount(), 3);
 
     // Removing a trip takes the courier off its invoice, which can go out again.
-    desk.removeTrip(trips[1].value(QStringLiteral("IdPeyk")).toLongLong());
+    desk.removeTrip(trips[1]);
     EXPECT_EQ(col(b, "txtNamePayek").toString(), QString());
     EXPECT_EQ(col(b, "PeykCode").toLongLong(), 0);
     EXPECT_EQ(desk.dispatch(reza, kCourierToday, 2, true).outcome, DispatchResult::Outcome::Dispatched);
@@ -156,11 +156,35 @@ TEST_F(CouriersTest, ReturnAndUnassignSayWhenTheyChangedNothing)
 
     ASSERT_EQ(desk.dayInvoices(kCourierToday, std::nullopt).size(), 2);
     ASSERT_EQ(desk.dayInvoices(kCourierToday, 12).size(), 1);
-    EXPECT_TRUE(desk.unassign(a));
+    const auto listedOf = [&](qint64 id) {
+        for (const QSqlRecord &r : desk.dayInvoices(kCourierToday, std::nullopt))
+            if (r.value(QStringLiteral("IdSefaresh")).toLongLong() == id)
+                return r;
+        return QSqlRecord();
+    };
+    const QSqlRecord listedA = listedOf(a);
+    EXPECT_TRUE(desk.unassign(listedA));
     EXPECT_EQ(col(a, "txtNamePayek").toString(), QString());
     EXPECT_EQ(col(a, "EndTime").toString(), QString());
     EXPECT_EQ(desk.dayInvoices(kCourierToday, 0).size(), 1);
-    EXPECT_FALSE(desk.unassign(9999));
+    // A list read before another desk sent the invoice out again: refused.
+    const QSqlRecord listedB = listedOf(b);
+    Session second;
+    second.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    second.access = session.access;
+    CourierDispatch(second).unassign(listedB);
+    at("12:00");
+    CourierDispatch(second).dispatch(ali, kCourierToday, 2, false);
+    try {
+        desk.unassign(listedB);
+        ADD_FAILURE() << "took off a courier the list did not show";
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), db::texts::kChangedElsewhere);
+    }
+    EXPECT_EQ(col(b, "txtNamePayek").toString(), ali.name);
+    QSqlRecord gone = listedA;
+    gone.setValue(QStringLiteral("IdSefaresh"), 9999);
+    EXPECT_FALSE(desk.unassign(gone));
     EXPECT_EQ(desk.dispatch(reza, kCourierToday, 1, false).outcome, DispatchResult::Outcome::Dispatched);
 }
 
@@ -243,7 +267,7 @@ TEST_F(CouriersTest, TripsKeepWhatWasCollectedAndTheDifferenceWithoutSign)
     EXPECT_EQ(CourierTrips::missing(e), t::kNeedCourier);
     e.courierName = ali.name;
     EXPECT_EQ(CourierTrips::missing(e), t::kNeedStart);
-    EXPECT_THROW(trips.save(e, main), UserRefusal);
+    EXPECT_THROW(trips.insert(e, main), UserRefusal);
     EXPECT_EQ(tripCount(), 0);
     e.start = QStringLiteral("10:00");
 
@@ -257,11 +281,11 @@ TEST_F(CouriersTest, TripsKeepWhatWasCollectedAndTheDifferenceWithoutSign)
         // A typed amount with a typo is refused, not stored as its leading digits.
         TripEntry typo = e;
         typo.received = QStringLiteral("12ab");
-        EXPECT_THROW(trips.save(typo, main), UserRefusal);
+        EXPECT_THROW(trips.insert(typo, main), UserRefusal);
     }
     for (const auto &c : cases) {
         e.received = QString::fromUtf8(c.received);
-        const SavedTrip saved = trips.save(e, main);
+        const SavedTrip saved = trips.insert(e, main);
         EXPECT_EQ(saved.difference, QLatin1String(c.difference)) << c.received;
         const auto row = trips.trip(saved.id);
         ASSERT_TRUE(row);
@@ -272,18 +296,17 @@ TEST_F(CouriersTest, TripsKeepWhatWasCollectedAndTheDifferenceWithoutSign)
     }
     EXPECT_EQ(trips.trips(CourierTrips::View::Invoice, kCourierToday, 5).size(), 4);
 
-    // Editing from another invoice's form keeps the trip's own invoice.
-    const qint64 otherId = invoice(6, 700);
-    const OpenerInvoice other = trips.opener({{QStringLiteral("PeykFormMode"), 3}, {QStringLiteral("IdSefaresh"), otherId}});
+    // Editing, whatever invoice's form is open, keeps the trip's own invoice.
+    invoice(6, 700);
     TripEntry edit = e;
     edit.id = trips.trips(CourierTrips::View::Day, kCourierToday, 0).first().value(QStringLiteral("IdPeyk")).toLongLong();
     edit.courierName = reza.name;
     edit.courierCode = reza.code;
-    trips.save(edit, other);
+    trips.update(trips.stampOf(edit.id), edit);
     const auto edited = trips.trip(edit.id);
     EXPECT_EQ(edited->value(QStringLiteral("PerName")).toString(), reza.name);
     EXPECT_EQ(edited->value(QStringLiteral("R_IdSefaresh")).toLongLong(), id);
-    trips.remove(edit.id);
+    trips.remove(trips.stampOf(edit.id), edit.id);
     EXPECT_EQ(tripCount(), 3);
     EXPECT_EQ(trips.invoiceNumbers(kCourierToday), (QStringList{QStringLiteral("5"), QStringLiteral("6")}));
 }
@@ -359,9 +382,12 @@ TEST_F(CouriersTest, EveryWayOfGivingACourierIsTheTripTheTripsFormLists)
         std::function<void(qint64 id)> takeBack;
     } cases[] = {
         {"the order form's courier box", [&](qint64 id) { orders::CourierAssignment(session).assign(id, ali.code); },
-         [&](qint64 id) { orders::CourierAssignment(session).remove(id); }},
+         [&](qint64 id) {
+             const orders::CourierAssignment assignment(session);
+             assignment.remove(id, assignment.onInvoice(id));
+         }},
         {"the trips form's barcode tab", [&](qint64) { CourierDispatch(session).dispatch(ali, kCourierToday, 7, true); },
-         [&](qint64) { CourierDispatch(session).removeTrip(mainDb().scalar(QStringLiteral("SELECT IdPeyk FROM Res_tblPeyk")).toLongLong()); }},
+         [&](qint64) { CourierDispatch(session).removeTrip(CourierDispatch(session).dayTrips(kCourierToday).first()); }},
     };
     CourierTrips trips(session);
     for (const Case &c : cases) {
@@ -388,7 +414,7 @@ TEST_F(CouriersTest, EveryWayOfGivingACourierIsTheTripTheTripsFormLists)
     const qint64 id = invoice(8, 1000);
     OpenerInvoice opener;
     opener.id = id;
-    trips.save({0, reza.code, reza.name, kCourierToday, QStringLiteral("12:00"), {}, {}, QStringLiteral("8"), QStringLiteral("1000"), {}}, opener);
+    trips.insert({0, reza.code, reza.name, kCourierToday, QStringLiteral("12:00"), {}, {}, QStringLiteral("8"), QStringLiteral("1000"), {}}, opener);
     try {
         orders::CourierAssignment(session).assign(id, ali.code);
         ADD_FAILURE() << "a second courier was given";

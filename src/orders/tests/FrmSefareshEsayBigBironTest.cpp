@@ -449,7 +449,8 @@ TEST_F(TakeawayFormTest, AQueueThatCannotBeWrittenIsReportedAndTheOrderStaysSave
     EXPECT_FALSE(f->controller().orderOpen());
 }
 
-// Edit and Delete judge the invoice as it is stored now.
+// Edit and Delete act on the invoice as shown: one changed or deleted
+// since is refused and shown as stored now.
 TEST_F(TakeawayFormTest, EditAndDeleteJudgeTheStoredRowReadAfresh)
 {
     auto f = takeaway();
@@ -464,9 +465,14 @@ TEST_F(TakeawayFormTest, EditAndDeleteJudgeTheStoredRowReadAfresh)
     EXPECT_FALSE(f->controller().isEdit());
     EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"0")); // the screen shows the row as it is now
 
-    // And then deletes it: nothing is left to delete, nothing else goes.
+    // And then deletes it: nothing is left to delete, nothing else goes,
+    // and the window empties.
     mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
     mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
+    messages.answerNext(true);
+    f->deleteInvoice();
+    EXPECT_EQ(messages.lastText(), texts::kInvoiceNotFound);
+    EXPECT_FALSE(f->shownInvoice().has_value());
     f->deleteInvoice();
     EXPECT_EQ(messages.lastText(), texts::kChooseToDelete);
 }

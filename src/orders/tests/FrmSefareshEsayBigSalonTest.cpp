@@ -353,7 +353,8 @@ TEST_F(DiningHallFormTest, ChangeIsShownAgainstThePayableEvenWhenItIsZero)
     }
 }
 
-// Edit and delete judge the invoice as it is stored now, not as it was shown.
+// Edit and delete act on the invoice as shown: one another workstation
+// settled or deleted since is refused, and the window shows what is stored.
 TEST_F(DiningHallFormTest, EditAndDeleteReadTheStoredInvoiceAfresh)
 {
     auto f = hall();
@@ -369,9 +370,11 @@ TEST_F(DiningHallFormTest, EditAndDeleteReadTheStoredInvoiceAfresh)
 
     other.exec(lit(u"DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
     messages.clear();
+    messages.answerNext(true);
     f->deleteInvoice();
-    EXPECT_EQ(questions(), 0);
-    EXPECT_EQ(messages.lastText(), texts::kChooseToDelete);
+    EXPECT_EQ(questions(), 1);
+    EXPECT_EQ(messages.lastText(), texts::kInvoiceNotFound);
+    EXPECT_EQ(shownId(*f), 0);
 }
 
 // Saved, edited, settled on save and deleted, as a cashier would.

@@ -484,15 +484,16 @@ TEST_F(ClassicTest, SettingsSaveNeedsTheEditLevelAndKeepsOneRowPerUser)
     h.address = lit(u"خيابان اول");
     h.message1 = lit(u"خوش آمديد");
     mainDb().exec(lit(u"DELETE FROM Res_Address"));
+    const auto header = [&] { return OrderSettings::headerVersion(mainDb()); };
     session.access = AccessLevels::all(3);
-    EXPECT_THROW(OrderSettings::save(session, std::nullopt, row, h), UserRefusal);
+    EXPECT_THROW(OrderSettings::insert(session, header(), row, h), UserRefusal);
     EXPECT_FALSE(OrderSettings::forUser(session, 8));
     session.access = AccessLevels::all(4);
     // A start number with letters is refused, not stored as its digits.
-    EXPECT_THROW(OrderSettings::save(session, std::nullopt, row, h), UserRefusal);
+    EXPECT_THROW(OrderSettings::insert(session, header(), row, h), UserRefusal);
     EXPECT_FALSE(OrderSettings::forUser(session, 8));
     row.values[lit(u"SetStartNum")] = lit(u"1.200");
-    OrderSettings::save(session, std::nullopt, row, h);
+    OrderSettings::insert(session, header(), row, h);
     const auto stored = OrderSettings::forUser(session, 8);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->startNumber(), 1200);
@@ -502,7 +503,7 @@ TEST_F(ClassicTest, SettingsSaveNeedsTheEditLevelAndKeepsOneRowPerUser)
     EXPECT_EQ(InvoiceHeaderBlock::read(mainDb()).address, lit(u"خيابان اول"));
     // A second row for the same user is refused, in one piece: the header stays.
     h.address = lit(u"خيابان دوم");
-    EXPECT_THROW(OrderSettings::save(session, std::nullopt, row, h), UserRefusal);
+    EXPECT_THROW(OrderSettings::insert(session, header(), row, h), UserRefusal);
     EXPECT_EQ(InvoiceHeaderBlock::read(mainDb()).address, lit(u"خيابان اول"));
     EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSet WHERE R_Code = 8")), 1);
     // Editing the row keeps one row; readers find it by the code after a
@@ -510,7 +511,7 @@ TEST_F(ClassicTest, SettingsSaveNeedsTheEditLevelAndKeepsOneRowPerUser)
     database(db::Role::Security).exec(lit(u"UPDATE UserMaster SET UserNameSecu = ? WHERE MasterID = 8"), {lit(u"علي رضا")});
     row.values[lit(u"R_Name")] = lit(u"تايپ شده");
     row.values[lit(u"SetDorehNum")] = ot::kPeriodMonthly;
-    OrderSettings::save(session, 8, row, h);
+    OrderSettings::update(session, OrderSettings::rowVersion(mainDb(), 8), header(), 8, row, h);
     EXPECT_EQ(OrderSettings::forUser(session, 8)->period(), ot::kPeriodMonthly);
     EXPECT_EQ(OrderSettings::forUser(session, 8)->userName(), lit(u"علي رضا"));
     // A row for no user (the empty box, a code no user has) is refused.
@@ -518,7 +519,7 @@ TEST_F(ClassicTest, SettingsSaveNeedsTheEditLevelAndKeepsOneRowPerUser)
         OrderSettingsRow none = OrderSettingsRow::fresh(code, lit(u"x"));
         none.values[lit(u"SetStartNum")] = lit(u"1");
         try {
-            OrderSettings::save(session, std::nullopt, none, h);
+            OrderSettings::insert(session, header(), none, h);
             ADD_FAILURE() << "stored settings for user " << code;
         } catch (const UserRefusal &r) {
             EXPECT_EQ(r.text(), ot::kSettingsUserFirst);
@@ -617,6 +618,10 @@ TEST_F(FrmSefareshTest, NewOrderSavedPrintedAndEdited)
     f.pressEdit();
     EXPECT_FALSE(f.isEntering());
     mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"ChkTasvieh"), 0}, {lit(u"CurDaryafti"), 0}, {lit(u"CurBaghi"), 145000}}, lit(u"IdSefaresh = ?"), {id});
+    // Changed since it was shown: Edit shows it as stored, the next Edit opens it.
+    f.pressEdit();
+    EXPECT_FALSE(f.isEntering());
+    EXPECT_EQ(messages.lastText(), ot::kChangedElsewhere);
     f.pressEdit();
     ASSERT_TRUE(f.isEntering());
     typeLine(f, lit(u"12"), lit(u"1"));
@@ -1103,6 +1108,44 @@ TEST_F(FrmSefareshTest, PrintRouteButtonAndPrinterNames)
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT NamePrinterThree FROM Res_tblSefareshSet WHERE R_Code = 5")).toString(), lit(u"kitchen"));
 }
 
+// Two workstations' settings tabs on the same user's row, the second opened
+// first: the first stores a start number and an invoice address; the
+// second's Update from its older copy is refused, both changes are kept and
+// the second shows them; its next Update goes through with them.
+TEST_F(FrmSefareshTest, SettingsFromAnOlderTabAreRefusedAndTheStoredRowShown)
+{
+    Session other;
+    otherWorkstation(other);
+    FrmSefaresh older(other, 2);
+    OrderSettingsTab *b = older.settingsTab();
+    FrmSefaresh first(session, 2);
+    OrderSettingsTab *a = first.settingsTab();
+    a->pressEdit();
+    child<QLineEdit>(a, "txtSetStartNum")->setText(lit(u"200"));
+    child<QLineEdit>(a, "txtAddress")->setText(lit(u"خيابان وليعصر، كوچه ياس، پلاك 12"));
+    a->pressUpdate();
+    ASSERT_FALSE(a->isPending()) << messages.lastText().toStdString();
+
+    b->pressEdit();
+    child<QCheckBox>(b, "chkSetTypeSabt")->setChecked(true);
+    messages.clear();
+    b->pressUpdate();
+    EXPECT_EQ(messages.lastText(), ot::kChangedElsewhere);
+    EXPECT_FALSE(b->isPending());
+    EXPECT_EQ(count(lit(u"SELECT SetStartNum FROM Res_tblSefareshSet WHERE R_Code = 5")), 200);
+    EXPECT_EQ(count(lit(u"SELECT SetTypeSabt FROM Res_tblSefareshSet WHERE R_Code = 5")), 0);
+    EXPECT_EQ(child<QLineEdit>(b, "txtSetStartNum")->text(), lit(u"200"));
+    EXPECT_EQ(child<QLineEdit>(b, "txtAddress")->text(), lit(u"خيابان وليعصر، كوچه ياس، پلاك 12"));
+
+    b->pressEdit();
+    child<QCheckBox>(b, "chkSetTypeSabt")->setChecked(true);
+    b->pressUpdate();
+    EXPECT_FALSE(b->isPending()) << messages.lastText().toStdString();
+    EXPECT_EQ(count(lit(u"SELECT SetTypeSabt FROM Res_tblSefareshSet WHERE R_Code = 5")), 1);
+    EXPECT_EQ(count(lit(u"SELECT SetStartNum FROM Res_tblSefareshSet WHERE R_Code = 5")), 200);
+    EXPECT_EQ(InvoiceHeaderBlock::read(mainDb()).address, lit(u"خيابان وليعصر، كوچه ياس، پلاك 12"));
+}
+
 // The user pair offers the users who take orders; a row for no user is refused.
 TEST_F(FrmSefareshTest, SettingsRowIsForAUserChosenFromTheList)
 {
@@ -1318,6 +1361,10 @@ TEST_F(FrmSefareshTest, TypedReceiptsOfASplitInvoiceKeepItsRowsEqualToTheHeader)
     const orders::SplitInvoice invoice{id, qint64(col(id, "NumberSefaresh")), session.workingDate, 0};
     orders::PaymentSplit(other).add(invoice, ot::kKindCash, QString(), 150000);
     ASSERT_EQ(col(id, "CurDaryafti"), 150000);
+    // Paid in part since it was shown: Edit shows it as stored first.
+    f.action(lit(u"Edit"))->trigger();
+    EXPECT_EQ(messages.lastText(), ot::kChangedElsewhere);
+    EXPECT_FALSE(f.isEntering());
     const auto rows = [&](const QString &kind) {
         return mainDb().scalar(lit(u"SELECT COALESCE(SUM(Mablagh), 0) FROM Res_tblPozFact WHERE R_IdFact = ? AND TypeDaryaft = ?"),
                                {id, kind}).toDouble();
@@ -1347,6 +1394,8 @@ TEST_F(FrmSefareshTest, TypedReceiptsOfASplitInvoiceKeepItsRowsEqualToTheHeader)
 
     // A card part on a terminal, then the rest typed as card on the form.
     orders::PaymentSplit(other).add(invoice, ot::kKindCard, lit(u"ملت"), 10000);
+    f.action(lit(u"Edit"))->trigger();
+    EXPECT_EQ(messages.lastText(), ot::kChangedElsewhere);
     f.action(lit(u"Edit"))->trigger();
     ASSERT_TRUE(f.isEntering()) << messages.lastText().toStdString();
     child<QLineEdit>(&f, "txtSabtDaryafti")->setText(lit(u"150000"));
@@ -1406,6 +1455,98 @@ TEST_F(FrmSefareshTest, ACodeTypedOverBeforeLeavingTheBoxIsStoredWithItsOwnCusto
     EXPECT_EQ(row->value(0).toInt(), 22);
     EXPECT_EQ(row->value(1).toString(), lit(u"كاظمي"));
     EXPECT_EQ(row->value(2).toDouble(), 0);
+}
+
+// The order as a second workstation's form showed it before another desk
+// added a fourth portion: its Edit and Delete do not act on the older copy.
+// Edit is refused and shows the order as stored; the next Edit and Update
+// keep the other desk's portion and the invoice's address; Delete from a
+// form showing an older copy is refused too, and the next one deletes.
+TEST_F(FrmSefareshTest, EditAndDeleteFromAFormShowingAnOlderOrderKeepTheOtherDesksChange)
+{
+    const QString address = lit(u"خيابان وليعصر، كوچه ياس، پلاك 12");
+    FrmSefaresh a(session, 1);
+    a.pressNew();
+    auto *code = child<QComboBox>(&a, "cmbSabtCode");
+    code->setCurrentIndex(code->findText(lit(u"21")));
+    emit code->activated(code->currentIndex());
+    child<QLineEdit>(&a, "txtSabtHamle")->setText(lit(u"0"));
+    typeLine(a, lit(u"12"), lit(u"3"));
+    a.action(lit(u"Update"))->trigger();
+    ASSERT_FALSE(a.isEntering()) << messages.lastText().toStdString();
+    const qint64 id = count(lit(u"SELECT MAX(IdSefaresh) FROM Res_tblSefaresh"));
+    ASSERT_EQ(col(id, "CurTotal"), 165000);
+    // The address another form of the shop stored with it.
+    mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"AddressMoshtari"), address}}, lit(u"IdSefaresh = ?"), {id});
+
+    Session other;
+    otherWorkstation(other);
+    FrmSefaresh b(other, 1);
+    b.chooseListRow(0, false);
+    ASSERT_EQ(b.lines().value(0).quantity, 3);
+
+    // The first desk: a fourth portion.
+    a.chooseListRow(0, false);
+    a.action(lit(u"Edit"))->trigger();
+    ASSERT_TRUE(a.isEntering()) << messages.lastText().toStdString();
+    typeLine(a, lit(u"12"), lit(u"1"));
+    a.action(lit(u"Update"))->trigger();
+    ASSERT_FALSE(a.isEntering()) << messages.lastText().toStdString();
+    ASSERT_EQ(col(id, "CurTotal"), 220000);
+
+    messages.clear();
+    b.action(lit(u"Edit"))->trigger();
+    EXPECT_EQ(messages.lastText(), ot::kChangedElsewhere);
+    EXPECT_FALSE(b.isEntering());
+    EXPECT_EQ(b.lines().value(0).quantity, 4); // shown as stored
+    b.action(lit(u"Edit"))->trigger();
+    ASSERT_TRUE(b.isEntering()) << messages.lastText().toStdString();
+    typeLine(b, lit(u"13"), lit(u"1"));
+    b.action(lit(u"Update"))->trigger();
+    ASSERT_FALSE(b.isEntering()) << messages.lastText().toStdString();
+    EXPECT_EQ(count(lit(u"SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ? AND R_CodeGhaza = 12"), {id}), 4);
+    EXPECT_EQ(col(id, "CurTotal"), 253000);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT AddressMoshtari FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString(), address);
+
+    // The first desk still shows the order before the second's line.
+    messages.clear();
+    messages.answerNext(true);
+    a.action(lit(u"Del"))->trigger();
+    EXPECT_EQ(messages.lastText(), ot::kChangedElsewhere);
+    EXPECT_EQ(col(id, "CurTotal"), 253000);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}), 2);
+    EXPECT_EQ(a.lines().size() >= 2 ? a.lines()[1].code : 0, 13); // shown as stored
+    messages.answerNext(true);
+    a.action(lit(u"Del"))->trigger();
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}), 0);
+}
+
+// The customer's address and delivery charge changed in the register while
+// the form shows him: the save is refused in Persian and stores nothing, the
+// form shows him as stored and the amounts for him, the next save stores it.
+TEST_F(FrmSefareshTest, ACustomerChangedInTheRegisterSinceTheLookupIsShownBeforeTheSave)
+{
+    FrmSefaresh f(session, 1);
+    f.pressNew();
+    auto *code = child<QComboBox>(&f, "cmbSabtCode");
+    code->setCurrentIndex(code->findText(lit(u"21")));
+    emit code->activated(code->currentIndex());
+    typeLine(f, lit(u"12"), lit(u"1"));
+    ASSERT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), lit(u"5000"));
+    openAnother(db::Role::Main).update(lit(u"Res_tblMoshtari"), {{lit(u"Address"), lit(u"خيابان آزادي، نبش كوچه سوم")}, {lit(u"txtHazinehPeyk"), 40000}},
+                                       lit(u"NumberEshterak = 21"), {});
+    messages.clear();
+    f.action(lit(u"Update"))->trigger();
+    EXPECT_EQ(messages.lastText(), ot::kCustomerChanged);
+    EXPECT_TRUE(f.isEntering());
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), 0);
+    EXPECT_TRUE(child<QLineEdit>(&f, "lblSabtAddress")->text().startsWith(lit(u"خيابان آزادي، نبش كوچه سوم")));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), lit(u"40000"));
+    f.action(lit(u"Update"))->trigger();
+    ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+    const qint64 id = count(lit(u"SELECT MAX(IdSefaresh) FROM Res_tblSefaresh"));
+    EXPECT_EQ(col(id, "CurHamle"), 40000);
+    EXPECT_EQ(col(id, "CurTotal"), 95000); // 50,000, 10 % service, 40,000 delivery
 }
 
 // An edit opened before another workstation changed the invoice is refused

@@ -586,9 +586,11 @@ TEST_F(TabletScreenTest, ButtonsWithoutACategoryOrWorkGroupCannotBeTouched)
 
 namespace {
 
-// The order is priced for the customer it is saved for: a code changed after
-// a contract customer's line was entered, without the lookup, stores and
-// edits at the new customer's price.
+// The order is priced for the customer it is saved for: a code typed over
+// without a lookup after a contract customer's line was entered (50,000 at
+// customer 83's price) is not saved at a payable the screen never showed.
+// The save stops, shows the new customer and his price, and the next save
+// stores that; an edit keeps it.
 TEST_F(TabletScreenTest, TheSavePricesForTheCustomerInTheCodeBoxNotTheOneLookedUpBefore)
 {
     mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 83}, {lit(u"LastName"), lit(u"قراردادي")}, {lit(u"chkCur"), 1}});
@@ -606,6 +608,12 @@ TEST_F(TabletScreenTest, TheSavePricesForTheCustomerInTheCodeBoxNotTheOneLookedU
     f->touchItem(1);
     EXPECT_EQ(f->draft().lines()[0].unitPrice, 50000);
     code->setText(lit(u"71")); // typed over, no lookup
+    f->save();
+    EXPECT_EQ(headers(), 0);
+    EXPECT_EQ(text(f.get(), "lblMsg"), tarvelo::orders::texts::kRepricedForCode);
+    EXPECT_EQ(child<QLineEdit>(f.get(), "cmbSabtName")->text(), lit(u"ديگري"));
+    EXPECT_EQ(f->draft().lines()[0].unitPrice, 250000);
+    EXPECT_EQ(f->draft().totals().amounts.payable, 250000);
     f->save();
     ASSERT_EQ(headers(), 1) << text(f.get(), "lblMsg").toStdString();
     const qint64 id = f->currentInvoiceId();
@@ -681,6 +689,79 @@ TEST_F(TabletScreenTest, FiguresChangedElsewhereSinceTheyWereShownAreNotStored)
     EXPECT_EQ(f->mode(), FrmTablet600New::Mode::None);
     EXPECT_EQ(f->draft().lines().value(0).quantity, 4);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toInt(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The customer looked up was renamed in the register at another desk since:
+// the save is refused in Persian and stores nothing, the screen shows him as
+// stored, and the next save stores that.
+TEST_F(TabletScreenTest, ACustomerChangedInTheRegisterSinceTheLookupIsShownBeforeTheSave)
+{
+    auto f = screen();
+    f->newOrder();
+    auto *code = child<QLineEdit>(f.get(), "cmbSabtCode");
+    code->setText(lit(u"12"));
+    formtest::leave(code);
+    ASSERT_EQ(child<QLineEdit>(f.get(), "cmbSabtName")->text(), lit(u"رضايي"));
+    f->pickMealTime(2);
+    child<QComboBox>(f.get(), "cmbSetPrinterPaper")->setCurrentIndex(0);
+    f->pressCategory(1);
+    f->touchItem(1);
+    const QString renamed = lit(u"رضايي نژاد اصفهاني فرد، محمد حسين");
+    openAnother(db::Role::Main).update(lit(u"Res_tblMoshtari"), {{lit(u"LastName"), renamed}}, lit(u"NumberEshterak = 12"), {});
+    f->save();
+    EXPECT_EQ(text(f.get(), "lblMsg"), tarvelo::orders::texts::kCustomerChanged);
+    EXPECT_EQ(headers(), 0);
+    EXPECT_EQ(child<QLineEdit>(f.get(), "cmbSabtName")->text(), renamed);
+    f->save();
+    ASSERT_EQ(headers(), 1) << text(f.get(), "lblMsg").toStdString();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT NameMoshtari FROM Res_tblSefaresh")).toString(), renamed);
+}
+
+} // namespace
+
+namespace {
+
+// Two tablets on one invoice, the second showing it first: the first adds a
+// portion; the second's Edit is refused and shows the invoice as stored, and
+// its next Edit and save keep the first's portion.
+TEST_F(TabletScreenTest, EditFromATabletShowingAnOlderInvoiceIsRefusedAndShowsTheStoredOne)
+{
+    auto a = screen();
+    enter(*a, {1});
+    a->save();
+    const qint64 id = a->currentInvoiceId();
+    ASSERT_GT(id, 0);
+
+    Session other;
+    otherWorkstation(other);
+    auto b = std::make_unique<FrmTablet600New>(other);
+    b->setPrintOutput(&out);
+    child<QComboBox>(b.get(), "cmbSetPrinterPaper")->setCurrentIndex(0);
+    b->chooseInvoice(id);
+    ASSERT_EQ(b->draft().lines().value(0).quantity, 1);
+
+    a->chooseInvoice(id);
+    a->edit();
+    ASSERT_EQ(a->mode(), FrmTablet600New::Mode::Edit);
+    a->plusOne();
+    a->save();
+    ASSERT_EQ(mainDb().scalar(lit(u"SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toDouble(), 2);
+
+    messages.clear();
+    b->edit();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(b->mode(), FrmTablet600New::Mode::None);
+    EXPECT_EQ(b->draft().lines().value(0).quantity, 2); // shown as stored
+    b->edit();
+    ASSERT_EQ(b->mode(), FrmTablet600New::Mode::Edit);
+    b->plusOne();
+    b->save();
+    EXPECT_EQ(text(b.get(), "lblMsg"), QString());
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toDouble(), 3);
 }
 
 } // namespace

@@ -251,18 +251,48 @@ TEST_F(CanteenTest, TheSaleIsForACustomerLookedUpForThisOrder)
     EXPECT_EQ(child(f.get(), "cmbSabtName")->text(), lit(u"نيرو"));
 
     // An existing code typed over the priced one without Enter, then the
-    // save: the sale is his, at his price, and not called unknown.
+    // save: not called unknown, and not stored at a price the screen never
+    // showed. The save stops and shows him at his price; the next save
+    // stores the sale as his.
     f->newOrder();
     child(f.get(), "cmbSabtCode")->setText(lit(u"60"));
     f->lookUpCustomer();
     f->addItemToOrder(1);
+    const double shownFor60 = f->line().amount;
     child(f.get(), "cmbSabtCode")->setText(lit(u"61")); // the fixed-price group
     const qint64 before = f->lastSavedId();
     f->saveOrder();
     EXPECT_NE(msg(f.get()), texts::kUnknownSubscription);
+    ASSERT_NE(shownFor60, 30000);
+    EXPECT_EQ(msg(f.get()), texts::kRepricedForCode);
+    EXPECT_EQ(f->lastSavedId(), before);
+    EXPECT_EQ(child(f.get(), "cmbSabtName")->text(), lit(u"نيرو"));
+    EXPECT_EQ(f->line().amount, 30000);
+    f->saveOrder();
     ASSERT_NE(f->lastSavedId(), before) << msg(f.get()).toStdString();
     EXPECT_EQ(stored("CodeMoshtari", f->lastSavedId()).toLongLong(), 61);
     EXPECT_EQ(stored("CurTotal", f->lastSavedId()).toDouble(), 30000);
+}
+
+// The customer looked up was renamed in the register at another desk since:
+// the sale is refused in Persian and stores nothing, the screen shows him as
+// stored, and the next save stores that.
+TEST_F(CanteenTest, ACustomerChangedInTheRegisterSinceTheLookupIsShownBeforeTheSave)
+{
+    auto f = screen();
+    f->newOrder();
+    child(f.get(), "cmbSabtCode")->setText(lit(u"61"));
+    ASSERT_TRUE(f->lookUpCustomer());
+    f->addItemToOrder(1);
+    const QString renamed = lit(u"نيروي انتظامي، پايگاه شهيد بهشتي، واحد دوم");
+    openAnother(db::Role::Main).update(lit(u"Res_tblMoshtari"), {{lit(u"LastName"), renamed}}, lit(u"NumberEshterak = 61"), {});
+    f->saveOrder();
+    EXPECT_EQ(msg(f.get()), texts::kCustomerChanged);
+    EXPECT_EQ(invoices(), 0);
+    EXPECT_EQ(child(f.get(), "cmbSabtName")->text(), renamed);
+    f->saveOrder();
+    ASSERT_GT(f->lastSavedId(), 0) << msg(f.get()).toStdString();
+    EXPECT_EQ(stored("NameMoshtari", f->lastSavedId()).toString(), renamed);
 }
 
 // The save: daily number, credit charged or owed, checks in their order, and

@@ -28,6 +28,8 @@ protected:
     {
         mainDb().insert(lit(u"Res_tblPersonel"), {{lit(u"CodePer"), code}, {lit(u"LastNamePer"), last}, {lit(u"Semat"), post}, {lit(u"IsRakesd"), left ? 1 : 0}});
     }
+    // The courier as a list read from the invoice shows him.
+    CourierOnInvoice shownCourier() const { return {column("txtNamePayek"), column("txtTimePeyk")}; }
     QString column(const char *name) const
     {
         return mainDb().scalar(lit(u"SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(QString::fromLatin1(name)), {id}).toString();
@@ -53,7 +55,7 @@ TEST_F(CourierAssignmentTest, TheCourierIsTheOnePickedByCode)
         EXPECT_EQ(on.dispatchTime, c.shown);
         EXPECT_EQ(column("PeykCode").toInt(), 32); // not the first of that name
         EXPECT_EQ(column("txtTimePeyk"), c.shown);
-        CourierAssignment(session).remove(id);
+        CourierAssignment(session).remove(id, on);
         EXPECT_EQ(column("PeykCode").toInt(), 0);
         EXPECT_EQ(column("txtNamePayek"), QString());
     }
@@ -73,10 +75,10 @@ TEST_F(CourierAssignmentTest, OneCourierAtATimeAndNoneRemovedAfterSettling)
     EXPECT_EQ(column("PeykCode").toInt(), 31);
 
     mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"TasviyehPeyk"), 1}}, lit(u"IdSefaresh = ?"), {id});
-    EXPECT_EQ(refusal([&] { CourierAssignment(session).remove(id); }), texts::kCourierSettledNoRemove);
+    EXPECT_EQ(refusal([&] { CourierAssignment(session).remove(id, shownCourier()); }), texts::kCourierSettledNoRemove);
     mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"TasviyehPeyk"), 0}}, lit(u"IdSefaresh = ?"), {id});
     mainDb().insert(lit(u"Res_tblPeyk"), {{lit(u"R_PerCode"), 31}, {lit(u"R_IdSefaresh"), id}, {lit(u"Tasviyeh"), 1}});
-    EXPECT_EQ(refusal([&] { CourierAssignment(session).remove(id); }), texts::kCourierSettledNoRemove);
+    EXPECT_EQ(refusal([&] { CourierAssignment(session).remove(id, shownCourier()); }), texts::kCourierSettledNoRemove);
     EXPECT_EQ(column("PeykCode").toInt(), 31);
 }
 
@@ -103,11 +105,29 @@ TEST_F(CourierAssignmentTest, RefusalsWriteNothing)
     session.access.setLevel(kSettlementFeature, 4);
     CourierAssignment(session).assign(id, 31);
     session.access.setLevel(kSettlementFeature, 3);
-    EXPECT_EQ(refusal([&] { CourierAssignment(session).remove(id); }), texts::kNoSettleRight);
+    EXPECT_EQ(refusal([&] { CourierAssignment(session).remove(id, shownCourier()); }), texts::kNoSettleRight);
     EXPECT_EQ(column("PeykCode").toInt(), 31);
     // Full access is above the edit level, not refused by it.
     session.access.setLevel(kSettlementFeature, AccessLevels::kFull);
-    CourierAssignment(session).remove(id);
+    CourierAssignment(session).remove(id, shownCourier());
+    EXPECT_EQ(column("PeykCode").toInt(), 0);
+}
+
+// A screen that shows the first courier on the invoice, after another desk
+// took him off and sent another: its removal is refused, the second kept.
+TEST_F(CourierAssignmentTest, RemovingACourierTheScreenNoLongerShowsIsRefused)
+{
+    clock.set(QDateTime(QDate(2024, 3, 20), QTime(12, 10)));
+    const CourierOnInvoice first = CourierAssignment(session).assign(id, 31);
+    Session other;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    other.access = session.access;
+    CourierAssignment(other).remove(id, first);
+    clock.set(QDateTime(QDate(2024, 3, 20), QTime(12, 25)));
+    const CourierOnInvoice second = CourierAssignment(other).assign(id, 32);
+    EXPECT_EQ(refusal([&] { CourierAssignment(session).remove(id, first); }), texts::kChangedElsewhere);
+    EXPECT_EQ(column("PeykCode").toInt(), 32);
+    CourierAssignment(session).remove(id, second);
     EXPECT_EQ(column("PeykCode").toInt(), 0);
 }
 

@@ -1,3 +1,5 @@
+#include "common/db/DbTexts.h"
+#include <functional>
 #include "orders/core/PaymentSplit.h"
 #include "cash/core/Texts.h"
 #include "common/core/AppError.h"
@@ -12,6 +14,16 @@ namespace {
 class PaymentSplitTest : public fixture::DatabaseTest {
 protected:
     void SetUp() override { open({db::Role::Main, db::Role::Security}); }
+
+    // Row `id` of the invoice as the split lists it now.
+    PaymentRow listedRow(const SplitInvoice &inv, qint64 id)
+    {
+        for (const PaymentRow &r : PaymentSplit(session).rows(inv.id))
+            if (r.id == id)
+                return r;
+        ADD_FAILURE() << "no row " << id;
+        return {};
+    }
 
     // `paidCash`/`paidCard`: what the order screen received before any split row.
     SplitInvoice invoice(double total, double baghi = -1, double paidCash = 0, double paidCard = 0)
@@ -115,7 +127,7 @@ TEST_F(PaymentSplitTest, EverySequenceKeepsCashPlusCardPlusRemainderEqualToPayab
                 const auto rowsBefore = split.rows(inv.id).size();
                 const QString terminal = s.kind == txt::kKindCard ? QStringLiteral("ملت") : QString();
                 EXPECT_THROW(s.op == Step::Add ? void(split.add(inv, s.kind, terminal, s.amount))
-                                               : void(split.edit(inv, ids.at(s.index), s.kind, terminal, s.amount)),
+                                               : void(split.edit(inv, listedRow(inv, ids.at(s.index)), s.kind, terminal, s.amount)),
                              UserRefusal);
                 EXPECT_EQ(split.rows(inv.id).size(), rowsBefore);
                 EXPECT_DOUBLE_EQ(header(inv.id).value("CurBaghi").toDouble(), before.value("CurBaghi").toDouble());
@@ -129,10 +141,11 @@ TEST_F(PaymentSplitTest, EverySequenceKeepsCashPlusCardPlusRemainderEqualToPayab
                 break;
             }
             case Step::Edit:
-                split.edit(inv, ids.at(s.index), s.kind, s.kind == txt::kKindCard ? QStringLiteral("ملت") : QString(), s.amount);
+                split.edit(inv, listedRow(inv, ids.at(s.index)), s.kind, s.kind == txt::kKindCard ? QStringLiteral("ملت") : QString(),
+                           s.amount);
                 break;
             case Step::Delete:
-                split.remove(inv, ids.takeAt(s.index));
+                split.remove(inv, listedRow(inv, ids.takeAt(s.index)));
                 break;
             case Step::Reopen:
                 // The main order form hands over the remainder, not the total.
@@ -189,8 +202,8 @@ TEST_F(PaymentSplitTest, FinalInvoiceTakesWhatItOwesAndKeepsItsParts)
     split.add(inv, txt::kKindCash, QString(), 40000, &first);
     mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET Ghatee = 1 WHERE IdSefaresh = ?"), {inv.id});
     EXPECT_THROW(split.add(inv, txt::kKindCard, QStringLiteral("ملت"), 60001), UserRefusal);
-    EXPECT_THROW(split.edit(inv, first, txt::kKindCash, QString(), 10000), UserRefusal);
-    EXPECT_THROW(split.remove(inv, first), UserRefusal);
+    EXPECT_THROW(split.edit(inv, listedRow(inv, first), txt::kKindCash, QString(), 10000), UserRefusal);
+    EXPECT_THROW(split.remove(inv, listedRow(inv, first)), UserRefusal);
     const SplitTotals t = split.add(inv, txt::kKindCard, QStringLiteral("ملت"), 60000);
     EXPECT_TRUE(t.settled);
     EXPECT_EQ(header(inv.id).value("ChkTasvieh").toInt(), 1);
@@ -273,6 +286,34 @@ TEST_F(PaymentSplitTest, TwoWorkstationsSplittingOneInvoiceLeaveAHeaderThatMatch
     PaymentSplit(session).add(inv, txt::kKindCash, QString(), 400);
     EXPECT_THROW(PaymentSplit(second).add(inv, txt::kKindCard, QStringLiteral("ملت"), 500), UserRefusal);
     EXPECT_DOUBLE_EQ(header(inv.id).value("CurBaghi").toDouble(), 100);
+}
+
+// A part as a split dialog listed it, before another workstation lowered it:
+// its edit and deletion are refused, the other desk's amount kept; the part
+// as listed again is edited.
+TEST_F(PaymentSplitTest, APartChangedOnAnotherWorkstationIsNeitherEditedNorDeletedFromTheOlderList)
+{
+    const SplitInvoice inv = invoice(1000);
+    Session second = session;
+    second.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    qint64 id = 0;
+    PaymentSplit(session).add(inv, txt::kKindCash, QString(), 600, &id);
+    const PaymentRow older = listedRow(inv, id);
+    PaymentSplit(second).edit(inv, older, txt::kKindCash, QString(), 450);
+    for (const auto &write : std::initializer_list<std::function<void()>>{
+             [&] { PaymentSplit(session).edit(inv, older, txt::kKindCash, QString(), 700); },
+             [&] { PaymentSplit(session).remove(inv, older); }}) {
+        try {
+            write();
+            ADD_FAILURE() << "wrote over a part the list no longer shows";
+        } catch (const UserRefusal &r) {
+            EXPECT_EQ(r.text(), db::texts::kChangedElsewhere);
+        }
+        EXPECT_DOUBLE_EQ(listedRow(inv, id).amount, 450);
+        EXPECT_DOUBLE_EQ(header(inv.id).value("CurBaghi").toDouble(), 550);
+    }
+    PaymentSplit(session).edit(inv, listedRow(inv, id), txt::kKindCash, QString(), 700);
+    EXPECT_DOUBLE_EQ(header(inv.id).value("CurBaghi").toDouble(), 300);
 }
 
 } // namespace

@@ -134,7 +134,7 @@ protected:
     QString refusal(qint64 id, bool withoutCard = false)
     {
         try {
-            StaffMeals(session).calculate(id, withoutCard);
+            StaffMeals(session).calculate(*OrderStore(session).load(id), withoutCard);
         } catch (const UserRefusal &r) {
             return r.text();
         }
@@ -145,7 +145,7 @@ protected:
 TEST_F(StaffMealsTest, TheInvoiceTakesTheSplitLinesAndTheirTotalsTogether)
 {
     const qint64 id = staffInvoice(700);
-    StaffMeals(session).calculate(id, false);
+    StaffMeals(session).calculate(*OrderStore(session).load(id), false);
     EXPECT_EQ(storedTiers(id), (QVector<Tier>{{1, 2, 100000, 1}, {1, 1, 150000, 2}, {2, 4, 120000, 2}, {2, 1, 200000, 3}}));
     const double lines = 200000 + 150000 + 480000 + 200000;
     EXPECT_EQ(value(lit(u"CurSefaresh"), id), lines);
@@ -180,7 +180,6 @@ TEST_F(StaffMealsTest, RefusalsLeaveTheInvoiceAsItWas)
         {"customer not in the register", unknown, 5, texts::kUnknownSubscription},
         {"no right", fresh, 2, texts::kNoSettleRight},
         {"view level only looks", fresh, 3, texts::kNoSettleRight},
-        {"no invoice", 0, 5, texts::kStaffMealNoInvoice},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,6 +193,17 @@ TEST_F(StaffMealsTest, RefusalsLeaveTheInvoiceAsItWas)
         }
     }
     session.access.setLevel(kSettlementFeature, 4);
+    // Deleted since the screen loaded it: nothing to calculate.
+    const qint64 gone = staffInvoice(700);
+    const StoredOrder shown = *OrderStore(session).load(gone);
+    mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {gone});
+    mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {gone});
+    try {
+        StaffMeals(session).calculate(shown, false);
+        ADD_FAILURE() << "calculated a deleted invoice";
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), texts::kStaffMealNoInvoice);
+    }
     EXPECT_EQ(refusal(fresh), QString());
 }
 
@@ -210,7 +220,7 @@ TEST_F(StaffMealsTest, AnInvoiceChangedOnAnotherWorkstationSinceItWasShownIsNotC
     more.amounts.linesTotal = more.amounts.payable = shown.record.amounts.payable + 80000;
     OrderStore(other).update(*OrderStore(other).load(id), more, false, false);
     try {
-        StaffMeals(session).calculate(id, false, &shown);
+        StaffMeals(session).calculate(shown, false);
         ADD_FAILURE() << "calculated an invoice the screen no longer shows";
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), texts::kChangedElsewhere);
