@@ -88,17 +88,4 @@ void refuseIfChanged(const Database &db, const Loaded &loaded, const QString &sq
     refuseIfChanged(db, loaded, QVector<StampedRead>{{sql, params}});
 }
 
-void refuseIfChanged(const Database &db, const QByteArray &loaded, const QVector<StampedRead> &reads)
-{
-    if (loaded.isEmpty())
-        return;
-    if (rowStamp(db, reads) != loaded)
-        throw UserRefusal(texts::kChangedElsewhere);
-}
-
-void refuseIfChanged(const Database &db, const QByteArray &loaded, const QString &sql, const QVariantList &params)
-{
-    refuseIfChanged(db, loaded, QVector<StampedRead>{{sql, params}});
-}
-
 } // namespace tarvelo::db

@@ -51,10 +51,4 @@ void refuseIfChanged(const Database &db, const Loaded &loaded, const QVector<Sta
 void refuseIfChanged(const Database &db, const Loaded &loaded, const QString &sql,
                      const QVariantList &params = {});
 
-// Older form: an empty `loaded` is not checked. Kept only while the writers
-// move to `Loaded`; new code does not call it.
-void refuseIfChanged(const Database &db, const QByteArray &loaded, const QVector<StampedRead> &reads);
-void refuseIfChanged(const Database &db, const QByteArray &loaded, const QString &sql,
-                     const QVariantList &params = {});
-
 } // namespace tarvelo::db
