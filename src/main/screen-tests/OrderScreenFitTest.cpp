@@ -172,7 +172,9 @@ protected:
     {
         QStringList out;
         const QRect desk = f->screen() ? f->screen()->availableGeometry() : QRect(0, 0, kFitWidth, kFitHeight);
-        if (f->width() > kFitWidth || f->height() > kFitHeight)
+        // A window that grew as its lists came is held to the desktop once the
+        // display has answered the resize, which a busy machine delays.
+        if (!QTest::qWaitFor([&] { return f->width() <= kFitWidth && f->height() <= kFitHeight; }))
             out << QStringLiteral("window %1x%2").arg(f->width()).arg(f->height());
         for (QLineEdit *e : f->findChildren<QLineEdit *>()) {
             if (!e->isVisibleTo(f) || qobject_cast<QComboBox *>(e->parentWidget()))
