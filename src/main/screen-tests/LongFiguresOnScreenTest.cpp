@@ -4,6 +4,7 @@
 #include "callerid/core/CallerIdSettings.h"
 #include "callerid/core/CallerIdTexts.h"
 #include "common/ui/ScreenRegistry.h"
+#include "main/screen-tests/OpenedScreens.h"
 #include "common/ui/Screens.h"
 #include "main/res/ProgramScreens.h"
 #include "orders/tests/FormInput.h"
@@ -54,17 +55,7 @@ protected:
         settings.save(mainDb());
         session.settings.set(text("chk19"), central ? 1 : 0);
     }
-    std::unique_ptr<QWidget> openShown(const char *form, int kind)
-    {
-        std::unique_ptr<QWidget> f(ui::ScreenRegistry::instance().create(QString::fromLatin1(form), session, nullptr, kind));
-        if (!f)
-            return f;
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        ui::fitToDesktop(f.get());
-        f->show();
-        QApplication::processEvents();
-        return f;
-    }
+    std::unique_ptr<QWidget> openShown(const char *form, int kind) { return tests::openAsTheProgramDoes(session, form, kind); }
     static int room(QWidget *w)
     {
         if (auto *e = qobject_cast<QLineEdit *>(w))

@@ -7,6 +7,7 @@
 #include "common/ui/InputFilters.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/ui/ScreenRegistry.h"
+#include "main/screen-tests/OpenedScreens.h"
 #include "common/ui/Screens.h"
 #include "common/ui/Touch.h"
 #include "main/res/ProgramScreens.h"
@@ -63,19 +64,7 @@ protected:
         settings.port1 = 63; // no such port: the panel shows, the reader fails quietly
         settings.save(mainDb());
     }
-    // An order screen opened and shown as the program opens it; null when
-    // the registry has no such screen.
-    std::unique_ptr<QWidget> openAsTheProgramDoes(const char *form, int kind)
-    {
-        std::unique_ptr<QWidget> f(ui::ScreenRegistry::instance().create(QString::fromLatin1(form), session, nullptr, kind));
-        if (!f)
-            return f;
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        ui::fitToDesktop(f.get());
-        f->show();
-        QApplication::processEvents();
-        return f;
-    }
+    std::unique_ptr<QWidget> openAsTheProgramDoes(const char *form, int kind) { return tests::openAsTheProgramDoes(session, form, kind); }
     // The part of `w` its window shows.
     static QRect seen(QWidget *w, QWidget *window)
     {
