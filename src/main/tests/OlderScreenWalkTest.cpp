@@ -5,7 +5,8 @@
 // shows the record as stored. A screen registered later is walked by being
 // registered. The walk drives a screen through its record controllers, or
 // else through its Edit, Save and Delete keys, typing into a text box of the
-// record; a screen it cannot drive is named below with its own test.
+// record (or, on a screen with none, giving a number, hour or date box a
+// value it reads); a screen it cannot drive is named below with its own test.
 #include "app/shell/ScreenPresenter.h"
 #include "common/db/DbTexts.h"
 #include "common/ui/InputFilters.h"
@@ -48,8 +49,6 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("frmInterData.FoodTab"),
          {"the food page inside the base-data form, never opened alone",
           "FoodTabTest.AnOlderFoodTabNeverWritesOverAnotherWorkstationsSave, FoodTabTest.AnOlderRecipeTabNeverWritesOverAnotherWorkstationsLine"}},
-        {QStringLiteral("FrmDateGhaza"),
-         {"its only box is a date; the dish comes from a list", "MenuScreensTest.AnOlderDailyMenuNeverPutsBackTheDishAnotherWorkstationChose"}},
         {QStringLiteral("frmAnbarKala 2"),
          {"opens on its report tab", "StockScreensTest.AnOlderGoodsRegisterNeverWritesOverAnotherWorkstationsSave"}},
         {QStringLiteral("frmAnbarAsnad"),
@@ -76,9 +75,6 @@ const std::map<QString, OwnTest> &drivenElsewhere()
          {"its codes are typed into a grid", "accounting ScreensTest.AnOlderChartPanelNeverWritesOverAnotherWorkstationsCode"}},
         {QStringLiteral("FrmSetting 1"),
          {"its boxes are ticks and lists", "WarehouseSettingsTest.AnOlderWarehouseTabNeverPutsBackATickAnotherWorkstationSet"}},
-        {QStringLiteral("FrmSetting"),
-         {"its software tab is ticks and lists",
-          "FrmSettingTest.AnOlderSoftwareTabPutsBackNoTickAnotherWorkstationSaved, FrmSettingTest.AnOlderWarehouseTabPutsBackNoSwitchAndDeletesNoChangedYear"}},
         {QStringLiteral("FrmMizManage"), {"its tables are placed on a plan", "FrmMizManageTest.AnOlderScreenNeverWritesOverAnotherWorkstationsSave"}},
         {QStringLiteral("FrmPrinter"),
          {"a route's invoice kind and paper are chosen from lists", "FrmPrinterTest.AnOlderEditorNeverWritesOverOrDeletesAChangedRoute"}},
@@ -207,11 +203,40 @@ bool typable(const QLineEdit *e, const QWidget *screen)
            && !qobject_cast<QComboBox *>(e->parentWidget()) && e->validator() == nullptr && e->inputMask().isEmpty();
 }
 
-// What the walk types: unique to each walk, so that what one screen stored
-// is never taken for another's.
-QString walkValue(const QLineEdit *e, int serial, bool first)
+// A box of the record the walk can give a value it reads: a number, code,
+// hour or date box, open for typing (a screen with no plain text box).
+bool readable(const QLineEdit *e, const QWidget *screen)
 {
-    return (QString::number(serial) + (first ? QStringLiteral(" اول") : QStringLiteral(" دوم"))).left(std::max(e->maxLength(), 1));
+    return e->isVisibleTo(screen) && e->isEnabled() && !e->isReadOnly() && ui::isReadingBox(e) && !qobject_cast<QComboBox *>(e->parentWidget());
+}
+
+// What the walk types: unique to each walk, so that what one screen stored
+// is never taken for another's. A reading box gets the first of a number,
+// an hour and a date that it reads; empty when it reads none.
+QString walkValue(QLineEdit *e, int serial, bool first)
+{
+    if (!ui::isReadingBox(e))
+        return (QString::number(serial) + (first ? QStringLiteral(" اول") : QStringLiteral(" دوم"))).left(std::max(e->maxLength(), 1));
+    const int n = 2 * serial + (first ? 0 : 1);
+    const QStringList candidates{QString::number(7000 + n), QStringLiteral("%1:%2").arg(10 + n / 60).arg(n % 60, 2, 10, QLatin1Char('0')),
+                                 QStringLiteral("1403/%1/%2").arg(2 + n / 28, 2, 10, QLatin1Char('0')).arg(1 + n % 28, 2, 10, QLatin1Char('0'))};
+    const QString before = e->text();
+    for (const QString &value : candidates) {
+        e->setText(value);
+        if (ui::boxRefusal(e).isEmpty() && e->text() == value)
+            return value;
+    }
+    e->setText(before);
+    return {};
+}
+
+// A box's text as the value it holds: a number without its separators.
+QString shownValue(const QLineEdit *e)
+{
+    QString t = e->text();
+    if (ui::isReadingBox(e))
+        t.remove(QLatin1Char(',')).remove(QChar(0x066C));
+    return t.trimmed();
 }
 
 // The screens of one form at both workstations.
@@ -340,9 +365,12 @@ protected:
     Session atB; // the second workstation, on connections of its own
     int m_serial = 0;
 
-    // How many text cells of the databases hold `text` now.
+    // How many cells of the databases hold `text` now: text cells, and for
+    // a number the number cells too.
     int stored(const QString &text) const
     {
+        bool isNumber = false;
+        const qint64 number = text.toLongLong(&isNumber);
         int n = 0;
         for (db::Role role : kRoles)
             for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
@@ -352,6 +380,9 @@ protected:
                     if (c.type == db::ColumnType::Text || c.type == db::ColumnType::Memo) {
                         where << c.name + QStringLiteral(" = ?");
                         params << text;
+                    } else if (isNumber && (c.type == db::ColumnType::Integer || c.type == db::ColumnType::Double)) {
+                        where << db::quoteIdent(c.name) + QStringLiteral(" = ?");
+                        params << number;
                     }
                 if (!where.isEmpty())
                     n += database(role)
@@ -427,6 +458,13 @@ protected:
         for (int i = 0; i < boxesA.size() && boxIndex < 0; ++i)
             if (typable(boxesA[i], s.a.get()))
                 boxIndex = i;
+        // No plain text box: a number, hour or date box of the record, read as typed.
+        for (int i = 0; i < boxesA.size() && boxIndex < 0; ++i)
+            if (!openBefore.count(i) && readable(boxesA[i], s.a.get()))
+                boxIndex = i;
+        for (int i = 0; i < boxesA.size() && boxIndex < 0; ++i)
+            if (readable(boxesA[i], s.a.get()))
+                boxIndex = i;
         if (boxIndex < 0) {
             out.why = QStringLiteral("no text box to change");
             return out;
@@ -434,6 +472,10 @@ protected:
         QLineEdit *boxA = boxesA[boxIndex];
         const int serial = ++m_serial;
         const QString first = walkValue(boxA, serial, true);
+        if (first.isEmpty() || stored(first) > 0) {
+            out.why = QStringLiteral("no value its box reads that is stored nowhere");
+            return out;
+        }
         boxA->setText(first);
         messages.clear();
         save(s.a.get(), a);
@@ -457,7 +499,7 @@ protected:
                 faults << QStringLiteral("the older screen's save was not refused (%1)").arg(messages.texts().join(QStringLiteral(" / ")));
             if (stored(second) > 0 || stored(first) == 0)
                 faults << QStringLiteral("the older screen's save wrote over the other workstation's");
-            else if (boxB->text() != first)
+            else if (shownValue(boxB) != first)
                 faults << QStringLiteral("the older screen shows \"%1\", not the stored \"%2\"").arg(boxB->text(), first);
         }
         messages.clear();
