@@ -119,7 +119,8 @@ const std::map<QString, OwnTest> &drivenElsewhere()
           "OlderScreenTest.ASupplyContractSavedFromAnOlderScreenKeepsTheLineAnotherDeskAdded"}},
         {QStringLiteral("FrmGuest"),
          {"a stay is chosen by its place and guest, its costs by the stay",
-          "GuestScreenTest.AnOlderScreenDoesNotUndoACheckOut, OlderScreenTest.AnOlderScreenDoesNotOpenAStayAnotherDeskCheckedOut"}},
+          "GuestScreenTest.AnOlderScreenDoesNotUndoACheckOut, GuestScreenTest.AnOlderScreensDeleteKeepsTheStayAnotherWorkstationChanged, "
+          "OlderScreenTest.AnOlderScreenDoesNotOpenAStayAnotherDeskCheckedOut"}},
         {QStringLiteral("FrmTalaQarardad"),
          {"a contract's lines and dates are typed into grids and date boxes",
           "ContractFormTest.AnOlderScreensSaveIsRefusedAndTheScreenShowsWhatIsStored, "
