@@ -2,7 +2,9 @@
 
 #include "callerid/core/CallerIdTexts.h"
 #include "callerid/core/ConsoleTexts.h"
+#include "common/core/AppError.h"
 #include "common/core/Reader.h"
+#include "common/db/DbTexts.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
@@ -296,7 +298,14 @@ bool CallerSettingsPanel::save()
     readSetting(Text5->text(), kDeviceTwoPort).orRefuse();
     readSetting(BPS->currentText(), kSpeedBox).orRefuse();
     CallerIdSettings s = values();
-    s.save(m_db);
+    try {
+        s.save(m_db);
+    } catch (const UserRefusal &refusal) {
+        // Another workstation's settings, as stored now, and their version.
+        if (refusal.text() == db::texts::kChangedElsewhere)
+            loadStored();
+        throw;
+    }
     loadStored();
     emit saved(*m_stored);
     return true;

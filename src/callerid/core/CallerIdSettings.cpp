@@ -1,5 +1,7 @@
 #include "callerid/core/CallerIdSettings.h"
 
+#include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
 
 #include <QSqlRecord>
@@ -9,6 +11,7 @@ namespace tarvelo::callerid {
 namespace {
 
 const QString kTable = QStringLiteral("Res_CallerID");
+const QString kFirstRow = QStringLiteral("SELECT * FROM Res_CallerID ORDER BY IdCaller LIMIT 1");
 
 int intOf(const QSqlRecord &r, const char *column, int fallback)
 {
@@ -30,10 +33,11 @@ bool flagOf(const QSqlRecord &r, const char *column) { return r.value(QLatin1Str
 
 std::optional<CallerIdSettings> CallerIdSettings::load(const db::Database &db)
 {
-    const auto r = db.row(QStringLiteral("SELECT * FROM Res_CallerID ORDER BY IdCaller LIMIT 1"));
+    const auto r = db.row(kFirstRow);
     if (!r)
         return std::nullopt;
     CallerIdSettings s;
+    s.loaded = db::loadedVersion(db, kFirstRow);
     s.id = r->value(QStringLiteral("IdCaller")).toLongLong();
     s.cashBoxCode = intOf(*r, "R_CodeSandogh", 0);
     s.haveCallerId = flagOf(*r, "ChkHaveCallerID");
@@ -100,15 +104,15 @@ void CallerIdSettings::save(const db::Database &db)
     };
     db::inTransaction(db, [&] {
         db::lockTable(db, kTable);
-        if (id > 0 && db.update(kTable, values, QStringLiteral("IdCaller = ?"), {id}) == 1)
-            return;
-        const QVariant first = db.scalar(QStringLiteral("SELECT MIN(IdCaller) FROM Res_CallerID"));
-        if (first.isValid() && !first.isNull()) {
-            id = first.toLongLong();
+        if (loaded) {
+            db::refuseIfChanged(db, *loaded, kFirstRow);
             db.update(kTable, values, QStringLiteral("IdCaller = ?"), {id});
-            return;
+        } else {
+            if (db.row(kFirstRow))
+                throw UserRefusal(db::texts::kChangedElsewhere);
+            id = db.insert(kTable, values, QStringLiteral("IdCaller"));
         }
-        id = db.insert(kTable, values, QStringLiteral("IdCaller"));
+        loaded = db::loadedVersion(db, kFirstRow);
     });
 }
 

@@ -3,6 +3,7 @@
 // an order screen's own box in the main database.
 #include "callerid/core/CallerIdParser.h"
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 
 #include <optional>
 
@@ -29,6 +30,8 @@ struct CallerIdSettings {
     bool twoDevices = false;
     QString hostKind;
     QString hostPath;
+    // The row as load() read it; none for settings not yet stored.
+    std::optional<db::Loaded> loaded;
 
     NumberRules numberRules() const { return {countryCode, cityCode, localDigits}; }
     // Whether a serial caller-ID box of these settings reads old port `n`.
@@ -37,9 +40,10 @@ struct CallerIdSettings {
 
     // The first row (lowest IdCaller), or nothing when the table is empty.
     static std::optional<CallerIdSettings> load(const db::Database &db);
-    // Updates the loaded row, or the first row when another workstation
-    // created one meanwhile, or inserts it when there is none; one
-    // transaction. `id` then names the row written.
+    // Updates the loaded row, refused (changed elsewhere) when another
+    // workstation changed or removed it since; settings never loaded are
+    // inserted, refused the same way when another workstation stored a row
+    // meanwhile. One transaction; `id` and `loaded` then name the row written.
     void save(const db::Database &db);
 };
 

@@ -82,6 +82,46 @@ protected:
     }
 };
 
+// Two workstations on the settings row, the second one's console opened
+// first: after the first saves city code 031, the second's save is refused
+// in Persian, 031 stays, the second shows it and its next save goes through.
+TEST_F(ConsoleTest, AnOlderSettingsPanelNeverWritesOverAnotherWorkstationsSave)
+{
+    CallerIdSettings settings;
+    settings.maker = texts::kMakerSegal;
+    settings.bps = 1200;
+    settings.port1 = 0; // no such port
+    settings.save(callerDb());
+    Session other = session;
+    for (db::Role role : {db::Role::Main, db::Role::CallerId})
+        other.connections.set(role, openAnother(role));
+    FrmCallerID older(other);
+    older.startUp();
+    FrmCallerID window(session);
+    window.startUp();
+    const auto storedCity = [&] { return callerDb().scalar(lit(u"SELECT Text2 FROM Res_CallerID")).toString(); };
+
+    window.panel->cmdEdit->click();
+    window.panel->Text2->setText(lit(u"031"));
+    window.panel->cmdSabt->click();
+    ASSERT_EQ(storedCity(), lit(u"031")) << messages.lastText().toStdString();
+
+    messages.clear();
+    older.panel->cmdEdit->click();
+    older.panel->Text2->setText(lit(u"051"));
+    older.panel->cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(storedCity(), lit(u"031"));
+    EXPECT_EQ(older.panel->Text2->text(), lit(u"031"));
+
+    older.panel->cmdEdit->click();
+    older.panel->txtPath->setText(lit(u"D:\\Restaurant.db"));
+    older.panel->cmdSabt->click();
+    EXPECT_EQ(callerDb().scalar(lit(u"SELECT txtPath FROM Res_CallerID")).toString(), lit(u"D:\\Restaurant.db")) << messages.lastText().toStdString();
+    EXPECT_EQ(storedCity(), lit(u"031"));
+    EXPECT_EQ(callerDb().scalar(lit(u"SELECT COUNT(*) FROM Res_CallerID")).toInt(), 1);
+}
+
 TEST_F(ConsoleTest, SettingsPanelSavesTheOneRow)
 {
     FrmCallerID window(session);

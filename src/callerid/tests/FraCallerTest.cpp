@@ -176,6 +176,7 @@ TEST_F(FraCallerTest, OwnBoxIsReadListedAndLoggedInTheMainDatabase)
     settings.maker = texts::kMakerSegal;
     settings.port1 = 7;
     settings.saveCalls = true;
+    mainDb().exec(lit(u"DELETE FROM Res_CallerID")); // these settings in place of the shipped row
     settings.save(mainDb());
     customer(9, "caller", "12345678");
 
@@ -227,6 +228,7 @@ TEST_F(FraCallerTest, OwnBoxCallsWaitForALockedLogWithoutHoldingTheScreen)
     settings.maker = texts::kMakerSegal;
     settings.port1 = 8;
     settings.saveCalls = true;
+    mainDb().exec(lit(u"DELETE FROM Res_CallerID")); // these settings in place of the shipped row
     settings.save(mainDb());
     const auto stored = [&] { return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_CallerIDSave")).toInt(); };
     const auto ring = [&](FraCaller &frame, const QByteArray &frameBytes) {

@@ -79,8 +79,9 @@ reader::CodeReading readPanelNumber(PanelNumber box, const QString &text);
 // Saving the row changes the installation's settings: the panel opens at
 // level 3 of feature 9, saving needs 4. Codes and counts are stored as
 // readPanelNumber reads them ("021" becomes 21); the columns the panel does
-// not show keep the loaded row's values. With no row loaded, the first row
-// is updated when another workstation created one meanwhile, else inserted.
+// not show keep the loaded row's values. A row changed at another
+// workstation since `row` was loaded is refused (changed elsewhere), and so
+// is a first save when another workstation stored a row meanwhile.
 // Throws UserRefusal (level, or a check that failed) and AppError.
 callerid::CallerIdSettings savePanelSettings(const db::Database &main, const AccessLevels &access,
                                              callerid::CallerIdSettings row, const PanelSettingsInput &input);

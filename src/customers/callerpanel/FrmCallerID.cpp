@@ -193,6 +193,7 @@ QWidget *FrmCallerID::buildSettingsTab()
     h.startEdit = [this] { return m_row.has_value(); };
     h.save = [this] { return saveSettings(); };
     h.reload = [this] { return reloadSettings(); };
+    h.showStored = [this] { return reloadSettings(); };
     h.stateChanged = [this](ui::RecordState state) {
         tlbInfo->action(ui::RecordAction::Print)->setEnabled(false);
         tlbInfo->action(ui::RecordAction::New)->setEnabled(state == ui::RecordState::BrowseEmpty);

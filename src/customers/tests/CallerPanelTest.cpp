@@ -1,3 +1,4 @@
+#include "common/db/DbTexts.h"
 #include "callerid/core/CallerIdTexts.h"
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
@@ -309,6 +310,51 @@ TEST_F(CallerPanelTest, WithoutTheRowListModeClosesAndSettingsModeStartsNew)
     EXPECT_TRUE(CallerIdSettings::load(mainDb())->haveCallerId);
     EXPECT_EQ(CallerIdSettings::load(mainDb())->maker, pt::kMakerSegal);
     EXPECT_FALSE(panel.tlbInfo->byKey(lit(u"New"))->isEnabled());
+}
+
+// Two workstations on the settings row, the second one's panel opened
+// first: after the first saves city code 31, the second's save is refused
+// in Persian, 31 stays, the second panel shows it and its next save goes
+// through. A first save while another workstation stored the row meanwhile
+// is refused the same way.
+TEST_F(CallerPanelTest, AnOlderSettingsPanelNeverWritesOverAnotherWorkstationsSave)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmCallerID older(other, FrmCallerID::Mode::Settings);
+    ASSERT_TRUE(older.load());
+    FrmCallerID panel(session, FrmCallerID::Mode::Settings);
+    ASSERT_TRUE(panel.load());
+
+    panel.tlbInfo->press(lit(u"Edit"));
+    panel.Text2->setText(lit(u"31"));
+    panel.tlbInfo->press(lit(u"Update"));
+    ASSERT_EQ(CallerIdSettings::load(mainDb())->cityCode, lit(u"31")) << messages.lastText().toStdString();
+
+    messages.clear();
+    older.tlbInfo->press(lit(u"Edit"));
+    older.Text2->setText(lit(u"51"));
+    older.Text4->setText(lit(u"4"));
+    older.tlbInfo->press(lit(u"Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(CallerIdSettings::load(mainDb())->cityCode, lit(u"31"));
+    EXPECT_EQ(CallerIdSettings::load(mainDb())->port1, 1);
+    EXPECT_EQ(older.Text2->text(), lit(u"31"));
+
+    older.tlbInfo->press(lit(u"Edit"));
+    older.Text4->setText(lit(u"4"));
+    older.tlbInfo->press(lit(u"Update"));
+    EXPECT_EQ(CallerIdSettings::load(mainDb())->port1, 4) << messages.lastText().toStdString();
+    EXPECT_EQ(CallerIdSettings::load(mainDb())->cityCode, lit(u"31"));
+    EXPECT_EQ(rows(), 1);
+
+    // No row when both opened: the later first save is refused, one row stays.
+    mainDb().exec(lit(u"DELETE FROM Res_CallerID"));
+    const PanelSettingsInput typed{true, false, false, false, lit(u"8"), pt::kMakerSegal, lit(u"98"), lit(u"21"), lit(u"8"), lit(u"2")};
+    const auto first = savePanelSettings(mainDb(), session.access, CallerIdSettings{}, typed);
+    EXPECT_THROW(savePanelSettings(other.main(), session.access, CallerIdSettings{}, typed), UserRefusal);
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(CallerIdSettings::load(mainDb())->id, first.id);
 }
 
 // The classic order form as the hand-over sees it.

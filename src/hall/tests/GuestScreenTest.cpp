@@ -369,4 +369,44 @@ TEST_F(GuestScreenTest, AnOlderScreenDoesNotUndoACheckOut)
     EXPECT_EQ(a.GridGuest->rowCount(), 0);
 }
 
+// A's screen, opened before B corrected the stay's exit date, deletes it:
+// refused, the stay stays as B stored it and A shows it so; A's next delete
+// goes through.
+TEST_F(GuestScreenTest, AnOlderScreensDeleteKeepsTheStayAnotherWorkstationChanged)
+{
+    GuestStay g;
+    g.code = lit(u"102");
+    g.name = lit(u"حسيني فرد محمد رضا");
+    g.dateIn = lit(u"1403/02/10");
+    g.nights = lit(u"2");
+    g.place = lit(u"7");
+    g.placeName = lit(u"اتاق هفت");
+    g.kind = GuestHouseService::stayKinds().front();
+    GuestHouseService(session).insertStay(g);
+    const qint64 id = g.id;
+    FrmGuest a(session, 1);
+    ASSERT_EQ(a.currentEntryId(), id);
+
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmGuest b(other, 1);
+    b.tlbCur.Edit->click();
+    b.txtDateExit->setText(lit(u"1403/02/13"));
+    b.tlbCur.Update->click();
+    ASSERT_FALSE(b.entering()) << messages.lastText().toStdString();
+
+    messages.clear();
+    messages.answerNext(true);
+    a.tlbCur.Del->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    ASSERT_TRUE(GuestHouseService(session).loadStay(id));
+    EXPECT_EQ(GuestHouseService(session).loadStay(id)->dateOut, lit(u"1403/02/13"));
+    EXPECT_EQ(a.currentEntryId(), id);
+    EXPECT_EQ(a.txtDateExit->text(), lit(u"1403/02/13"));
+
+    messages.answerNext(true);
+    a.tlbCur.Del->click();
+    EXPECT_FALSE(GuestHouseService(session).loadStay(id)) << messages.lastText().toStdString();
+}
+
 } // namespace

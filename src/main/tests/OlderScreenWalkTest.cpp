@@ -5,7 +5,8 @@
 // shows the record as stored. A screen registered later is walked by being
 // registered. The walk drives a screen through its record controllers, or
 // else through its Edit, Save and Delete keys, typing into a text box of the
-// record; a screen it cannot drive is named below with its own test.
+// record (or, on a screen with none, giving a number, hour or date box a
+// value it reads); a screen it cannot drive is named below with its own test.
 #include "app/shell/ScreenPresenter.h"
 #include "common/db/DbTexts.h"
 #include "common/ui/InputFilters.h"
@@ -48,8 +49,6 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("frmInterData.FoodTab"),
          {"the food page inside the base-data form, never opened alone",
           "FoodTabTest.AnOlderFoodTabNeverWritesOverAnotherWorkstationsSave, FoodTabTest.AnOlderRecipeTabNeverWritesOverAnotherWorkstationsLine"}},
-        {QStringLiteral("FrmDateGhaza"),
-         {"its only box is a date; the dish comes from a list", "MenuScreensTest.AnOlderDailyMenuNeverPutsBackTheDishAnotherWorkstationChose"}},
         {QStringLiteral("frmAnbarKala 2"),
          {"opens on its report tab", "StockScreensTest.AnOlderGoodsRegisterNeverWritesOverAnotherWorkstationsSave"}},
         {QStringLiteral("frmAnbarAsnad"),
@@ -76,6 +75,101 @@ const std::map<QString, OwnTest> &drivenElsewhere()
          {"its codes are typed into a grid", "accounting ScreensTest.AnOlderChartPanelNeverWritesOverAnotherWorkstationsCode"}},
         {QStringLiteral("FrmSetting 1"),
          {"its boxes are ticks and lists", "WarehouseSettingsTest.AnOlderWarehouseTabNeverPutsBackATickAnotherWorkstationSet"}},
+        {QStringLiteral("FrmMizManage"), {"its tables are placed on a plan", "FrmMizManageTest.AnOlderScreenNeverWritesOverAnotherWorkstationsSave"}},
+        {QStringLiteral("FrmPrinter"),
+         {"a route's invoice kind and paper are chosen from lists", "FrmPrinterTest.AnOlderEditorNeverWritesOverOrDeletesAChangedRoute"}},
+        {QStringLiteral("frmWord"), {"a phrase is picked from its list first", "frmWordTest.AnOlderScreenNeverWritesOverAChangedOrDeletedPhrase"}},
+        {QStringLiteral("frmUserAccess"),
+         {"its users, groups and access are chosen in trees and ticks",
+          "security Screens.AnOlderUsersScreenNeverWritesOverAnotherWorkstationsSave, Screens.AnOlderGroupsTabNeverWritesOverAnotherWorkstationsSave, "
+          "Screens.AnOlderAccessTabNeverWritesOverAnotherWorkstationsTicks"}},
+        {QStringLiteral("frmRizData 6"), {"opens on no row of its list", "FrmRizDataTest.AnOlderListNeverWritesOverAnotherWorkstationsRow"}},
+        {QStringLiteral("frmRizData 8"),
+         {"a hall used by the hall's contracts keeps its name", "FrmRizDataTest.AnOlderListNeverWritesOverAnotherWorkstationsRow"}},
+        {QStringLiteral("frmRizData 11"),
+         {"a customer's account opens on no row", "FrmRizDataTest.AnOlderCreditTabNeverWritesOverAnotherWorkstationsDeposit"}},
+        {QStringLiteral("frmRizData 13"),
+         {"a customer's credit opens on no row", "FrmRizDataTest.AnOlderCreditTabNeverWritesOverAnotherWorkstationsDeposit"}},
+        // cash
+        {QStringLiteral("frmInterData"),
+         {"opened without a mode it shows no list",
+          "CashScreensTest.AnOlderCashBoxTabNeverWritesOverAnotherWorkstationsSave, CashScreensTest.AnOlderPersonnelTabNeverWritesOverAnotherWorkstationsSave"}},
+        {QStringLiteral("FrmHazineha"),
+         {"an expense's party is chosen by its code, its settings from lists",
+          "ExpenseScreenTest.AnOlderEntryTabNeverWritesOverAnotherWorkstationsEdit, ExpenseScreenTest.AnOlderCategoryOrCodingRowNeverWritesOverAnotherWorkstationsSave"}},
+        {QStringLiteral("frmSandoq"),
+         {"a ledger row is an amount picked in its list", "CashScreensTest.LedgerRowChangedOnAnotherWorkstationIsNeitherOverwrittenNorDeleted"}},
+        // customers
+        {QStringLiteral("FrmBedBes"),
+         {"its entries belong to a customer picked first", "FrmBedBesTest.AnOlderEntriesScreenNeverWritesOverAnotherWorkstationsChange"}},
+        {QStringLiteral("FrmCallerID"),
+         {"its settings are numbers, ticks and lists; its list mode reads the box",
+          "CallerPanelTest.AnOlderSettingsPanelNeverWritesOverAnotherWorkstationsSave"}},
+        {QStringLiteral("FrmEtebar"),
+         {"a deposit is an amount for a customer picked first", "CreditScreensTest.AnOlderCreditScreenNeverWritesOverAnotherWorkstationsDeposit"}},
+        {QStringLiteral("FrmGroupWork"), {"its boxes are numbers and lists", "WorkGroupsTest.AnOlderRegisterNeverWritesOverAnotherWorkstationsSave"}},
+        {QStringLiteral("FrmSms"),
+         {"its sending hours are read by a check of its own", "SmsSettingsTest.AnOlderSettingsScreenNeverWritesOverAnotherWorkstationsSave"}},
+        {QStringLiteral("frmMoshtari"),
+         {"its phone boxes take only numbers of their kind", "FrmMoshtariTest.AnOlderRegisterNeverWritesOverAnotherWorkstationsSave"}},
+        // hall
+        {QStringLiteral("FrmGharardadNew"),
+         {"a supply contract's lines are typed into a grid, its delivery as an hour",
+          "SupplyContractsTest.AnOlderScreensSaveIsRefusedAndShowsTheLineAnotherDeskAdded, "
+          "OlderScreenTest.ASupplyContractSavedFromAnOlderScreenKeepsTheLineAnotherDeskAdded"}},
+        {QStringLiteral("FrmGuest"),
+         {"a stay is chosen by its place and guest, its costs by the stay",
+          "GuestScreenTest.AnOlderScreenDoesNotUndoACheckOut, GuestScreenTest.AnOlderScreensDeleteKeepsTheStayAnotherWorkstationChanged, "
+          "OlderScreenTest.AnOlderScreenDoesNotOpenAStayAnotherDeskCheckedOut"}},
+        {QStringLiteral("FrmTalaQarardad"),
+         {"a contract's lines and dates are typed into grids and date boxes",
+          "ContractFormTest.AnOlderScreensSaveIsRefusedAndTheScreenShowsWhatIsStored, "
+          "ContractsTest.ASaveOrDeleteFromAScreenOpenedBeforeAnotherWorkstationsSaveIsRefused, "
+          "OlderScreenTest.AContractsLineCorrectedOnAnotherDeskIsNotWrittenOverFromAnOlderScreen"}},
+        {QStringLiteral("FrmTalaRadirada"),
+         {"opened without a mode it shows no package", "OlderScreenTest.APackageSavedFromAnOlderScreenKeepsAnotherDesksPriceAndLines"}},
+        {QStringLiteral("FrmTalarCur"), {"a receipt is an amount", "OlderSettingsScreenTest.AnOlderReceiptsWindowDoesNotWriteOverACorrectedReceipt"}},
+        {QStringLiteral("FrmTalarTaqvim"),
+         {"its slots are hours and its days ticks",
+          "OlderSettingsScreenTest.AnOlderSlotPanelDoesNotWriteItsStartBack, OlderSettingsScreenTest.AnOlderSpecialDayPanelDoesNotClearTheMark"}},
+        {QStringLiteral("frmRezerv"),
+         {"a reservation's shift and lines are chosen from lists", "OlderScreenTest.AReservationSavedFromAnOlderScreenKeepsAnotherDesksLines"}},
+        {QStringLiteral("frmTalaAcc"),
+         {"its account codes are chosen from the chart; its voucher issue posts what is stored",
+          "OlderSettingsScreenTest.AnOlderAccountCodesScreenDoesNotPutBackARemovedCode"}},
+        // orders: an invoice's lines come from the menu's buttons or grid
+        {QStringLiteral("FrmSefareshEsay"),
+         {"an invoice's lines come from the menu's buttons",
+          "OlderOrderWindowTest.DeleteAndEditFromAWindowShowingAnOlderInvoiceAreRefused, "
+          "OlderOrderWindowTest.ACustomerChangedInTheRegisterSinceTheLookupIsShownBeforeTheSave"}},
+        {QStringLiteral("FrmSefareshEsayBig"),
+         {"an invoice's lines come from the menu's buttons",
+          "OlderOrderWindowTest.DeleteAndEditFromAWindowShowingAnOlderInvoiceAreRefused, "
+          "OlderOrderWindowTest.ACustomerChangedInTheRegisterSinceTheLookupIsShownBeforeTheSave"}},
+        {QStringLiteral("FrmSefareshEsayBigBiron"),
+         {"an invoice's lines come from the menu's buttons",
+          "OlderOrderWindowTest.DeleteAndEditFromAWindowShowingAnOlderInvoiceAreRefused, "
+          "OlderOrderWindowTest.ACustomerChangedInTheRegisterSinceTheLookupIsShownBeforeTheSave"}},
+        {QStringLiteral("FrmSefareshEsayBigSalon"),
+         {"an invoice's lines come from the menu's buttons",
+          "OlderOrderWindowTest.DeleteAndEditFromAWindowShowingAnOlderInvoiceAreRefused, "
+          "OlderOrderWindowTest.ACustomerChangedInTheRegisterSinceTheLookupIsShownBeforeTheSave"}},
+        {QStringLiteral("frmSefaresh"),
+         {"an invoice's lines come from the menu's grid; its settings tab is ticks and lists",
+          "FrmSefareshTest.EditAndDeleteFromAFormShowingAnOlderOrderKeepTheOtherDesksChange, FrmSefareshTest.AStaleEditIsRefusedAndTheStoredInvoiceShown, "
+          "FrmSefareshTest.SettingsFromAnOlderTabAreRefusedAndTheStoredRowShown"}},
+        {QStringLiteral("frmTablet600New"),
+         {"an invoice's lines come from the menu's buttons",
+          "TabletScreenTest.EditFromATabletShowingAnOlderInvoiceIsRefusedAndShowsTheStoredOne, "
+          "TabletScreenTest.FiguresChangedElsewhereSinceTheyWereShownAreNotStored, "
+          "TabletScreenTest.ACustomerChangedInTheRegisterSinceTheLookupIsShownBeforeTheSave"}},
+        {QStringLiteral("frmTablet600"),
+         {"each sale is a new invoice; the customer it looked up is checked at the save",
+          "CanteenTest.ACustomerChangedInTheRegisterSinceTheLookupIsShownBeforeTheSave"}},
+        {QStringLiteral("frmPeyk"),
+         {"a trip's invoices are ticked in a list",
+          "CourierScreensTest.AnOlderTripsFormNeverWritesOverAnotherWorkstationsSave, "
+          "CourierScreensTest.WorkTabRefusesToSettleAnInvoiceChangedSinceItWasListed"}},
     };
     return table;
 }
@@ -96,34 +190,10 @@ const std::map<QString, const char *> &savesNoRecord()
         {QStringLiteral("frmCrateReport"), "the parameters of a designed report"},
         {QStringLiteral("frmYear"), "a year is created or deleted as typed, its checks made inside the write"},
         {QStringLiteral("frmManageYear"), "a year is created or deleted as typed, its checks made inside the write"},
+        {QStringLiteral("frmPassChange"), "the user's own name and password: the current ones are typed and checked inside the write"},
+        {QStringLiteral("FrmEtebarSabt"), "a deduction is a new entry, the credit checked inside the write"},
     };
     return table;
-}
-
-// CONVERTED ON ANOTHER BRANCH: screens of the areas other branches convert
-// (orders, hall, app and cash, customers), which still fail the walk or are
-// not yet walked or named here. Each entry goes once that branch is merged:
-// the screen then passes the walk, or gets its row in drivenElsewhere().
-const std::set<QString> &convertedOnAnotherBranch()
-{
-    static const std::set<QString> names{
-        // app (FrmSetting: its software tab; the warehouse tab is named above)
-        QStringLiteral("FrmSetting"), QStringLiteral("FrmHelp"), QStringLiteral("frmEmkanat"), QStringLiteral("FrmMizManage"), QStringLiteral("FrmPrinter"),
-        QStringLiteral("frmPassChange"), QStringLiteral("frmRizData"), QStringLiteral("frmUserAccess"), QStringLiteral("frmWord"),
-        // cash
-        QStringLiteral("FrmHazineha"), QStringLiteral("frmInterData"), QStringLiteral("frmSandoq"),
-        // customers
-        QStringLiteral("FrmBedBes"), QStringLiteral("FrmCallerID"), QStringLiteral("FrmEtebar"), QStringLiteral("FrmEtebarSabt"),
-        QStringLiteral("FrmGroupWork"), QStringLiteral("FrmSms"), QStringLiteral("frmMoshtari"),
-        // hall
-        QStringLiteral("FrmGharardadNew"), QStringLiteral("FrmGuest"), QStringLiteral("FrmTalaQarardad"), QStringLiteral("FrmTalaRadirada"),
-        QStringLiteral("FrmTalarCur"), QStringLiteral("FrmTalarTaqvim"), QStringLiteral("frmRezerv"), QStringLiteral("frmTalaAcc"),
-        // orders
-        QStringLiteral("FrmSefareshEsay"), QStringLiteral("FrmSefareshEsayBig"), QStringLiteral("FrmSefareshEsayBigBiron"),
-        QStringLiteral("FrmSefareshEsayBigSalon"), QStringLiteral("frmPeyk"), QStringLiteral("frmSefaresh"), QStringLiteral("frmTablet600"),
-        QStringLiteral("frmTablet600New"),
-    };
-    return names;
 }
 
 // A box the walk can type a changed text into: a plain text box, open for
@@ -134,11 +204,40 @@ bool typable(const QLineEdit *e, const QWidget *screen)
            && !qobject_cast<QComboBox *>(e->parentWidget()) && e->validator() == nullptr && e->inputMask().isEmpty();
 }
 
-// What the walk types: unique to each walk, so that what one screen stored
-// is never taken for another's.
-QString walkValue(const QLineEdit *e, int serial, bool first)
+// A box of the record the walk can give a value it reads: a number, code,
+// hour or date box, open for typing (a screen with no plain text box).
+bool readable(const QLineEdit *e, const QWidget *screen)
 {
-    return (QString::number(serial) + (first ? QStringLiteral(" اول") : QStringLiteral(" دوم"))).left(std::max(e->maxLength(), 1));
+    return e->isVisibleTo(screen) && e->isEnabled() && !e->isReadOnly() && ui::isReadingBox(e) && !qobject_cast<QComboBox *>(e->parentWidget());
+}
+
+// What the walk types: unique to each walk, so that what one screen stored
+// is never taken for another's. A reading box gets the first of a number,
+// an hour and a date that it reads; empty when it reads none.
+QString walkValue(QLineEdit *e, int serial, bool first)
+{
+    if (!ui::isReadingBox(e))
+        return (QString::number(serial) + (first ? QStringLiteral(" اول") : QStringLiteral(" دوم"))).left(std::max(e->maxLength(), 1));
+    const int n = 2 * serial + (first ? 0 : 1);
+    const QStringList candidates{QString::number(7000 + n), QStringLiteral("%1:%2").arg(10 + n / 60).arg(n % 60, 2, 10, QLatin1Char('0')),
+                                 QStringLiteral("1403/%1/%2").arg(2 + n / 28, 2, 10, QLatin1Char('0')).arg(1 + n % 28, 2, 10, QLatin1Char('0'))};
+    const QString before = e->text();
+    for (const QString &value : candidates) {
+        e->setText(value);
+        if (ui::boxRefusal(e).isEmpty() && e->text() == value)
+            return value;
+    }
+    e->setText(before);
+    return {};
+}
+
+// A box's text as the value it holds: a number without its separators.
+QString shownValue(const QLineEdit *e)
+{
+    QString t = e->text();
+    if (ui::isReadingBox(e))
+        t.remove(QLatin1Char(',')).remove(QChar(0x066C));
+    return t.trimmed();
 }
 
 // The screens of one form at both workstations.
@@ -267,9 +366,12 @@ protected:
     Session atB; // the second workstation, on connections of its own
     int m_serial = 0;
 
-    // How many text cells of the databases hold `text` now.
+    // How many cells of the databases hold `text` now: text cells, and for
+    // a number the number cells too.
     int stored(const QString &text) const
     {
+        bool isNumber = false;
+        const qint64 number = text.toLongLong(&isNumber);
         int n = 0;
         for (db::Role role : kRoles)
             for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
@@ -279,6 +381,9 @@ protected:
                     if (c.type == db::ColumnType::Text || c.type == db::ColumnType::Memo) {
                         where << c.name + QStringLiteral(" = ?");
                         params << text;
+                    } else if (isNumber && (c.type == db::ColumnType::Integer || c.type == db::ColumnType::Double)) {
+                        where << db::quoteIdent(c.name) + QStringLiteral(" = ?");
+                        params << number;
                     }
                 if (!where.isEmpty())
                     n += database(role)
@@ -354,6 +459,13 @@ protected:
         for (int i = 0; i < boxesA.size() && boxIndex < 0; ++i)
             if (typable(boxesA[i], s.a.get()))
                 boxIndex = i;
+        // No plain text box: a number, hour or date box of the record, read as typed.
+        for (int i = 0; i < boxesA.size() && boxIndex < 0; ++i)
+            if (!openBefore.count(i) && readable(boxesA[i], s.a.get()))
+                boxIndex = i;
+        for (int i = 0; i < boxesA.size() && boxIndex < 0; ++i)
+            if (readable(boxesA[i], s.a.get()))
+                boxIndex = i;
         if (boxIndex < 0) {
             out.why = QStringLiteral("no text box to change");
             return out;
@@ -361,6 +473,10 @@ protected:
         QLineEdit *boxA = boxesA[boxIndex];
         const int serial = ++m_serial;
         const QString first = walkValue(boxA, serial, true);
+        if (first.isEmpty() || stored(first) > 0) {
+            out.why = QStringLiteral("no value its box reads that is stored nowhere");
+            return out;
+        }
         boxA->setText(first);
         messages.clear();
         save(s.a.get(), a);
@@ -384,7 +500,7 @@ protected:
                 faults << QStringLiteral("the older screen's save was not refused (%1)").arg(messages.texts().join(QStringLiteral(" / ")));
             if (stored(second) > 0 || stored(first) == 0)
                 faults << QStringLiteral("the older screen's save wrote over the other workstation's");
-            else if (boxB->text() != first)
+            else if (shownValue(boxB) != first)
                 faults << QStringLiteral("the older screen shows \"%1\", not the stored \"%2\"").arg(boxB->text(), first);
         }
         messages.clear();
@@ -411,8 +527,8 @@ TEST_F(OlderScreenWalkTest, NoScreenWritesOverARecordAnotherWorkstationChangedSi
     // One form alone, when a developer asks for it.
     if (const QString only = qEnvironmentVariable("TARVELO_WALK_FORM"); !only.isEmpty())
         all.erase(std::remove_if(all.begin(), all.end(), [&](const auto &o) { return o.first != only; }), all.end());
-    QStringList faults, expected, undriven;
-    std::set<QString> walked, failing, unwalked;
+    QStringList faults, undriven;
+    std::set<QString> walked;
     for (const auto &[form, mode] : all) {
         const QString name = form + (mode.isValid() ? QLatin1Char(' ') + mode.toString() : QString());
         Screens s;
@@ -438,15 +554,11 @@ TEST_F(OlderScreenWalkTest, NoScreenWritesOverARecordAnotherWorkstationChangedSi
         }
         if (driven)
             walked.insert(form);
-        const bool otherBranch = convertedOnAnotherBranch().count(form) > 0;
-        if (!here.isEmpty()) {
-            failing.insert(form);
-            (otherBranch ? expected : faults) << name + QStringLiteral(": ") + here.join(QStringLiteral("; "));
-        } else if (!driven && offersSave(s.a.get()) && !drivenElsewhere().count(form) && !drivenElsewhere().count(name)
-                   && !savesNoRecord().count(form)) {
-            (otherBranch ? expected : undriven) << name + QStringLiteral(": not walked: ") + why.join(QStringLiteral("; "));
-            unwalked.insert(form);
-        }
+        if (!here.isEmpty())
+            faults << name + QStringLiteral(": ") + here.join(QStringLiteral("; "));
+        else if (!driven && offersSave(s.a.get()) && !drivenElsewhere().count(form) && !drivenElsewhere().count(name)
+                 && !savesNoRecord().count(form))
+            undriven << name + QStringLiteral(": not walked: ") + why.join(QStringLiteral("; "));
         for (QWidget *w : {s.a.get(), s.bSave.get(), s.bDelete.get()})
             w->hide();
         QApplication::processEvents();
@@ -455,26 +567,14 @@ TEST_F(OlderScreenWalkTest, NoScreenWritesOverARecordAnotherWorkstationChangedSi
     if (qEnvironmentVariableIsSet("TARVELO_WALK_FORM"))
         return;
     EXPECT_GE(walked.size(), size_t(5));
-    // Each table names registered screens; a screen walked needs no entry of its own.
-    // Every entry names a registered screen; one of another branch that passes the walk now leaves its table.
+    // Each table names registered screens.
     for (const auto &[key, own] : drivenElsewhere())
         EXPECT_TRUE(ui::ScreenRegistry::instance().has(key.section(QLatin1Char(' '), 0, 0))) << key.toStdString() << " is not registered";
     for (const auto &[form, why] : savesNoRecord())
         EXPECT_TRUE(ui::ScreenRegistry::instance().has(form)) << form.toStdString() << " is not registered";
-    QStringList passing;
-    for (const QString &form : convertedOnAnotherBranch()) {
-        EXPECT_TRUE(ui::ScreenRegistry::instance().has(form)) << form.toStdString() << " is not registered";
-        if (walked.count(form) && !failing.count(form) && !unwalked.count(form))
-            passing << form;
-    }
-    if (!passing.isEmpty())
-        std::cout << "passing the walk now, their entries in convertedOnAnotherBranch() go: " << passing.join(QStringLiteral(", ")).toStdString()
-                  << std::endl;
     EXPECT_TRUE(faults.isEmpty()) << "older screens that write over another workstation:\n" << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(undriven.isEmpty()) << "screens that save but are neither walked nor named with a test of their own:\n"
                                     << undriven.join(QLatin1Char('\n')).toStdString();
-    if (!expected.isEmpty())
-        std::cout << "still failing, converted on another branch:\n" << expected.join(QLatin1Char('\n')).toStdString() << std::endl;
     QStringList names;
     for (const QString &form : walked)
         names << form;

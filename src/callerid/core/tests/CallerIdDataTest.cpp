@@ -1,3 +1,4 @@
+#include "common/core/AppError.h"
 #include "callerid/core/CallList.h"
 #include "callerid/core/CallLog.h"
 #include "callerid/core/CallerIdSettings.h"
@@ -52,7 +53,7 @@ TEST_F(CallerIdDataTest, TablesAreKeyedByRoleAndName)
     EXPECT_EQ(r.table(db::Role::Security, lit(u"Res_CallerID")), nullptr);
 }
 
-TEST_F(CallerIdDataTest, SettingsRowIsUpdatedOrInsertedOnce)
+TEST_F(CallerIdDataTest, SettingsRowIsInsertedOnceAndUpdatedOnlyFromItsLoadedVersion)
 {
     EXPECT_FALSE(CallerIdSettings::load(callerDb()));
     CallerIdSettings a;
@@ -71,16 +72,24 @@ TEST_F(CallerIdDataTest, SettingsRowIsUpdatedOrInsertedOnce)
     EXPECT_TRUE(loaded->twoDevices);
     EXPECT_EQ(loaded->box(), BoxKind::Caspian);
 
-    // A second save of the loaded row, and a save after Undo (no row loaded)
-    // on another workstation, both update the one row.
+    // The loaded row saves, and saves again from the version it wrote; a
+    // copy loaded before that save, or settings never loaded, at another
+    // workstation are refused and leave the one row as saved.
+    const db::Database other = openAnother(db::Role::CallerId);
+    auto older = CallerIdSettings::load(other);
     loaded->port1 = 3;
     loaded->save(callerDb());
+    loaded->port2 = 5;
+    loaded->save(callerDb());
+    older->port1 = 6;
+    EXPECT_THROW(older->save(other), UserRefusal);
     CallerIdSettings fresh;
     fresh.port1 = 4;
-    fresh.save(openAnother(db::Role::CallerId));
+    EXPECT_THROW(fresh.save(other), UserRefusal);
     EXPECT_EQ(callerDb().scalar(lit(u"SELECT COUNT(*) FROM Res_CallerID")).toInt(), 1);
-    EXPECT_EQ(fresh.id, a.id);
-    EXPECT_EQ(CallerIdSettings::load(callerDb())->port1, 4);
+    EXPECT_EQ(CallerIdSettings::load(callerDb())->port1, 3);
+    EXPECT_EQ(CallerIdSettings::load(callerDb())->port2, 5);
+    EXPECT_EQ(CallerIdSettings::load(callerDb())->id, a.id);
 }
 
 TEST_F(CallerIdDataTest, CallerMatchesOnlyWhenTheCleanedNumbersAreEqual)
