@@ -8,6 +8,8 @@
 #include <QSqlField>
 #include <QSqlRecord>
 
+#include <algorithm>
+#include <charconv>
 #include <stdexcept>
 #include <utility>
 
@@ -24,16 +26,45 @@ void addValue(QCryptographicHash &hash, const QVariant &value)
         hash.addData(QByteArrayView("\x01N", 2));
         return;
     }
-    QByteArray text;
-    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
-        text = QByteArray::number(value.toDouble(), 'g', 17);
-    else
-        text = value.toString().toUtf8();
+    // A number's text is written here, not through the locale's formatter:
+    // a save stamps every figure of its lines, and the shortest form that
+    // reads back as the same double tells every two doubles apart.
+    char number[40];
+    QByteArrayView text;
+    QByteArray other;
+    const int type = value.typeId();
+    if (type == QMetaType::Double || type == QMetaType::Float) {
+        const auto end = std::to_chars(number, number + sizeof number, value.toDouble()).ptr;
+        text = QByteArrayView(number, end - number);
+    } else if (type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::UInt
+               || type == QMetaType::ULongLong) {
+        const auto end = type == QMetaType::ULongLong
+            ? std::to_chars(number, number + sizeof number, value.toULongLong()).ptr
+            : std::to_chars(number, number + sizeof number, value.toLongLong()).ptr;
+        text = QByteArrayView(number, end - number);
+    } else {
+        other = value.toString().toUtf8();
+        text = other;
+    }
     hash.addData(QByteArrayView("\x01V", 2));
-    const QByteArray length = QByteArray::number(text.size());
-    hash.addData(length);
+    char length[24];
+    const auto lengthEnd = std::to_chars(length, length + sizeof length, text.size()).ptr;
+    hash.addData(QByteArrayView(length, lengthEnd - length));
     hash.addData(QByteArrayView(":", 1));
     hash.addData(text);
+}
+
+// One read's rows, each up to `columns` of its columns (-1: all of them).
+void addRows(QCryptographicHash &hash, const QVector<QSqlRecord> &rows, int columns)
+{
+    hash.addData(QByteArrayView("\x02Q", 2));
+    hash.addData(QByteArray::number(rows.size()));
+    for (const QSqlRecord &row : rows) {
+        hash.addData(QByteArrayView("\x03R", 2));
+        const int count = columns < 0 ? row.count() : std::min(columns, int(row.count()));
+        for (int i = 0; i < count; ++i)
+            addValue(hash, row.value(i));
+    }
 }
 
 } // namespace
@@ -41,16 +72,15 @@ void addValue(QCryptographicHash &hash, const QVariant &value)
 QByteArray rowStamp(const Database &db, const QVector<StampedRead> &reads)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const StampedRead &read : reads) {
-        hash.addData(QByteArrayView("\x02Q", 2));
-        const QVector<QSqlRecord> rows = db.rows(read.sql, read.params);
-        hash.addData(QByteArray::number(rows.size()));
-        for (const QSqlRecord &row : rows) {
-            hash.addData(QByteArrayView("\x03R", 2));
-            for (int i = 0; i < row.count(); ++i)
-                addValue(hash, row.value(i));
-        }
-    }
+    for (const StampedRead &read : reads)
+        addRows(hash, db.rows(read.sql, read.params), -1);
+    return hash.result().toHex();
+}
+
+QByteArray rowStamp(const QVector<QSqlRecord> &rows, int columns)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    addRows(hash, rows, columns);
     return hash.result().toHex();
 }
 

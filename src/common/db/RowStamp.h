@@ -39,6 +39,10 @@ private:
 // too (a row deleted since differs from one that is there).
 QByteArray rowStamp(const Database &db, const QVector<StampedRead> &reads);
 QByteArray rowStamp(const Database &db, const QString &sql, const QVariantList &params = {});
+// The same fingerprint of rows already read, as one read of their first
+// `columns` columns gives it: a writer that reads the rows for its own use
+// anyway stamps them without reading them twice.
+QByteArray rowStamp(const QVector<QSqlRecord> &rows, int columns);
 
 // The same fingerprint, as the version a screen keeps of what it loaded.
 Loaded loadedVersion(const Database &db, const QVector<StampedRead> &reads);

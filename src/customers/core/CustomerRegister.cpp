@@ -145,12 +145,15 @@ QStringList CustomerRegister::editableColumns() const
     return columns;
 }
 
-QString CustomerRegister::orderBy(const QString &column) const
+QString CustomerRegister::orderBy(const QString &column, bool filtered) const
 {
     if (column.isEmpty())
         return {};
+    // A search tests every row anyway: read in the table's own order, its few
+    // matches sort faster than a walk of the number's index that fetches each
+    // row from the table ("+" keeps the index out of the plan).
     if (column == QLatin1String("NumberEshterak"))
-        return QStringLiteral(" ORDER BY NumberEshterak");
+        return filtered ? QStringLiteral(" ORDER BY +NumberEshterak") : QStringLiteral(" ORDER BY NumberEshterak");
     return QStringLiteral(" ORDER BY ") + m_db.persianOrder(column);
 }
 
@@ -181,12 +184,13 @@ QVector<QSqlRecord> CustomerRegister::search(const RegisterSearch &search) const
     const SearchItem *sort = findItem(registerSortItems(), search.sortCaption);
     QString condition = search.inactive ? QStringLiteral("Raked = 1") : QStringLiteral("Raked = 0");
     QVariantList params;
-    if (const SearchItem *item = findItem(registerSearchItems(), search.columnCaption)) {
+    const SearchItem *item = findItem(registerSearchItems(), search.columnCaption);
+    if (item) {
         const db::ContainsSearch match = contains(item->column, search.text);
         condition += QStringLiteral(" AND ") + match.condition;
         params << match.value;
     }
-    return where(condition, params, sort ? orderBy(sort->column) : QString());
+    return where(condition, params, sort ? orderBy(sort->column, item != nullptr) : QString());
 }
 
 QVector<QSqlRecord> CustomerRegister::pickerSearch(const QString &itemCaption, const QString &text) const

@@ -112,7 +112,7 @@ private:
     QVector<QSqlRecord> where(const QString &condition, const QVariantList &params, const QString &order) const;
     // Rows whose `column` holds `text`, as the searches match it.
     db::ContainsSearch contains(const QString &column, const QString &text) const;
-    QString orderBy(const QString &column) const;
+    QString orderBy(const QString &column, bool filtered = false) const;
 
     db::Database m_db;
     RegisterKind m_kind;

@@ -297,10 +297,15 @@ TEST_F(CustomerRegisterTest, SearchesMatchLiterallyWithBothLetterForms)
     };
     for (const Case &c : cases)
         EXPECT_EQ(lastNames(reg.search({c.item, c.text, lit(u"شماره اشتراک"), c.inactive})), c.expected) << c.item.toStdString() << c.text.toStdString();
+    // Customers registered out of their numbers' order still list by number.
+    add(5, lit(u"علي پنجم"));
+    add(2, lit(u"علي دوم"));
+    EXPECT_EQ(lastNames(reg.search({lit(u"نام خانوادگي"), lit(u"علي"), lit(u"شماره اشتراک"), false})),
+              (QStringList{lit(u"علي دوم"), lit(u"علي پنجم"), lit(u"علي's"), lit(u"علی")}));
 
     // The picker lists active customers only, ordered by the item's order.
     EXPECT_EQ(lastNames(reg.pickerSearch(lit(u"نام خانوادگي"), lit(u"off"))), QStringList{lit(u"500off")});
-    EXPECT_EQ(reg.pickerSearch(lit(u"none"), {}).size(), 5);
+    EXPECT_EQ(reg.pickerSearch(lit(u"none"), {}).size(), 7);
     // The hints include inactive customers and show only their own columns.
     const auto hints = reg.duplicateHints(HintBox::LastName, lit(u"off"));
     ASSERT_EQ(hints.size(), 2);

@@ -35,13 +35,11 @@ const QString kStaffGuestPrices = lit(u"chk21");
 // The customer's code as typed into the order's code box, read again here.
 qint64 subscriptionNumber(const QString &code) { return readSubscriptionCode(code); }
 
-// The lines as a stamp covers them: every stored column a save writes.
-db::StampedRead linesRead(qint64 id)
-{
-    return {lit(u"SELECT R_CodeGhaza, NameGhaza, TedadSefaresh, MablaghVahesd, MablaghCol, DescSefareshSub, ValNoeCur "
-                 u"FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub"),
-            {id}};
-}
+// The lines as a stamp covers them: every stored column a save writes. The
+// reads of the lines select these first, so the stamp comes from the rows
+// they read anyway.
+#define TARVELO_STAMPED_LINE_COLUMNS u"R_CodeGhaza, NameGhaza, TedadSefaresh, MablaghVahesd, MablaghCol, DescSefareshSub, ValNoeCur"
+constexpr int kStampedLineColumns = 7;
 
 QString nowTime() { return Clock::current().now().toString(lit(u"hh:mm:ss")); }
 
@@ -333,9 +331,11 @@ std::optional<StoredOrder> OrderStore::load(qint64 id) const
     const auto row = main.row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
     if (!row)
         return std::nullopt;
-    // The lines are stamped before they are read: a change between the two
-    // refuses the next save rather than passing it.
-    StoredOrder o(db::loadedVersion(main, {linesRead(id)}));
+    // The lines' version comes from the very rows read, as a save's check
+    // takes it.
+    QByteArray linesStamp;
+    QVector<OrderLine> lines = readLines(id, nullptr, &linesStamp);
+    StoredOrder o{db::Loaded(linesStamp)};
     o.row = *row;
     const auto text = [&](const char *c) { return row->value(QString::fromLatin1(c)).toString(); };
     const auto num = [&](const char *c) { return row->value(QString::fromLatin1(c)).toDouble(); };
@@ -374,7 +374,7 @@ std::optional<StoredOrder> OrderStore::load(qint64 id) const
     o.staffMeal = flag("CalcKarmandi");
     o.courierCode = row->value(lit(u"PeykCode")).toLongLong();
     o.courierName = text("txtNamePayek");
-    o.record.lines = readLines(id);
+    o.record.lines = std::move(lines);
     return o;
 }
 
@@ -386,7 +386,9 @@ bool OrderStore::unchangedSince(const StoredOrder &shown) const
     if (!now)
         return false;
     try {
-        refuseChangedSince(main, shown, *now, readLines(id));
+        QByteArray linesNow;
+        const QVector<OrderLine> lines = readLines(id, nullptr, &linesNow);
+        refuseChangedSince(shown, *now, lines, linesNow);
     } catch (const UserRefusal &) {
         return false;
     }
@@ -401,24 +403,26 @@ struct LinePlacement {
     bool taken = false;
 };
 
-QVector<OrderLine> OrderStore::readLines(qint64 id, QVector<LinePlacement> *placements) const
+QVector<OrderLine> OrderStore::readLines(qint64 id, QVector<LinePlacement> *placements, QByteArray *stamp) const
 {
     QVector<OrderLine> out;
     // A line carries its item's kind, as a line the screen adds does; the
     // stored price tier is decided from it again when the order is saved.
     // The placement comes in the same read, so a save reads its lines once.
     const auto rows = m_session.main().rows(
-        lit(u"SELECT R_CodeGhaza, NameGhaza, TedadSefaresh, MablaghVahesd, MablaghCol, DescSefareshSub, "
+        lit(u"SELECT " TARVELO_STAMPED_LINE_COLUMNS u", "
              u"(SELECT MAX(ResTalar) FROM Res_tblGhaza WHERE CodeGhaza = R_CodeGhaza), VahedSefaresh, NumMiz, NumSandali "
              u"FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub"),
         {id});
     for (const QSqlRecord &r : rows) {
         const qint32 code = qint32(r.value(0).toLongLong());
         out << OrderLine{code, r.value(1).toString(), r.value(2).toDouble(), r.value(3).toDouble(),
-                         r.value(4).toDouble(), r.value(5).toString(), r.value(6).toInt()};
+                         r.value(4).toDouble(), r.value(5).toString(), r.value(7).toInt()};
         if (placements)
-            *placements << LinePlacement{code, r.value(7), r.value(8), r.value(9)};
+            *placements << LinePlacement{code, r.value(8), r.value(9), r.value(10)};
     }
+    if (stamp)
+        *stamp = db::rowStamp(rows, kStampedLineColumns);
     return out;
 }
 
@@ -565,8 +569,8 @@ std::optional<QSqlRecord> OrderStore::readHeaderForWrite(qint64 id) const
     return main.row(sql, {id});
 }
 
-void refuseChangedSince(const db::Database &main, const StoredOrder &loaded, const QSqlRecord &now,
-                        const QVector<OrderLine> &lines)
+void refuseChangedSince(const StoredOrder &loaded, const QSqlRecord &now, const QVector<OrderLine> &lines,
+                        const QByteArray &linesNow)
 {
     for (int i = 0; i < now.count(); ++i) {
         const QString column = now.fieldName(i);
@@ -585,7 +589,8 @@ void refuseChangedSince(const db::Database &main, const StoredOrder &loaded, con
             || lines[i].note != was[i].note)
             throw UserRefusal(texts::kChangedElsewhere);
     // Every stored column of the lines, beyond what the record carries.
-    db::refuseIfChanged(main, loaded.lines, {linesRead(loaded.record.header.id)});
+    if (linesNow != loaded.lines.stamp())
+        throw UserRefusal(texts::kChangedElsewhere);
 }
 
 void refuseChangedSince(const db::Database &main, const StoredOrder &loaded)
@@ -594,13 +599,14 @@ void refuseChangedSince(const db::Database &main, const StoredOrder &loaded)
     const auto now = main.row(forInvoiceWrite(main, lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?")), {id});
     if (!now)
         throw UserRefusal(texts::kChangedElsewhere);
+    const QVector<QSqlRecord> rows = main.rows(lit(u"SELECT " TARVELO_STAMPED_LINE_COLUMNS u" FROM Res_tblSefareshSub "
+                                                    u"WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub"),
+                                               {id});
     QVector<OrderLine> lines;
-    for (const QSqlRecord &r : main.rows(lit(u"SELECT R_CodeGhaza, TedadSefaresh, MablaghCol, DescSefareshSub FROM Res_tblSefareshSub "
-                                              u"WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub"),
-                                         {id}))
-        lines << OrderLine{qint32(r.value(0).toLongLong()), QString(), r.value(1).toDouble(), 0, r.value(2).toDouble(),
-                           r.value(3).toString()};
-    refuseChangedSince(main, loaded, *now, lines);
+    for (const QSqlRecord &r : rows)
+        lines << OrderLine{qint32(r.value(0).toLongLong()), QString(), r.value(2).toDouble(), 0, r.value(4).toDouble(),
+                           r.value(5).toString()};
+    refuseChangedSince(loaded, *now, lines, db::rowStamp(rows, kStampedLineColumns));
 }
 
 void OrderStore::refuseNotShown(const OrderRecord &input, const OrderRecord &record) const
@@ -778,8 +784,9 @@ SaveResult OrderStore::updateOnce(const StoredOrder &loaded, const OrderRecord &
     if (!now)
         throw UserRefusal(texts::kInvoiceNotFound);
     QVector<LinePlacement> placements;
-    const QVector<OrderLine> stored = readLines(id, &placements);
-    refuseChangedSince(main, loaded, *now, stored);
+    QByteArray linesNow;
+    const QVector<OrderLine> stored = readLines(id, &placements, &linesNow);
+    refuseChangedSince(loaded, *now, stored, linesNow);
     const OrderRecord record = priced(main, input, &stored);
     refuseNotShown(input, record);
     if (const auto bad = refuseBadNumbers(record))
@@ -856,7 +863,9 @@ void OrderStore::removeOnce(const StoredOrder &loaded) const
     if (now->value(lit(u"Ghatee")).toInt() != 0)
         throw UserRefusal(texts::kFinalNoDelete);
     // A deletion asked for on a screen that shows an older invoice is refused.
-    refuseChangedSince(main, loaded, *now, readLines(id));
+    QByteArray linesNow;
+    const QVector<OrderLine> linesAsStored = readLines(id, nullptr, &linesNow);
+    refuseChangedSince(loaded, *now, linesAsStored, linesNow);
     // The copy is what is stored now, received amounts included, so the
     // payment trail of a settled invoice is not lost with it.
     const std::optional<StoredOrder> current = load(id);

@@ -38,8 +38,9 @@ struct StoredOrder {
 // under that lock): refuses in Persian when the header or the lines differ
 // from what `loaded` read, so a settlement or an edit never acts on figures
 // the screen did not show.
-void refuseChangedSince(const db::Database &main, const StoredOrder &loaded, const QSqlRecord &now,
-                        const QVector<OrderLine> &lines);
+// `linesNow` is the stamp of the lines as `lines` were read.
+void refuseChangedSince(const StoredOrder &loaded, const QSqlRecord &now, const QVector<OrderLine> &lines,
+                        const QByteArray &linesNow);
 // The same, reading the header under its write lock here.
 void refuseChangedSince(const db::Database &main, const StoredOrder &loaded);
 
@@ -114,8 +115,9 @@ private:
     struct LogTarget;
     LogTarget logTarget() const;
     void step(const QString &name) const;
-    // The stored lines in order; `placements`, when given, gets each one's placement.
-    QVector<OrderLine> readLines(qint64 id, QVector<LinePlacement> *placements = nullptr) const;
+    // The stored lines in order; `placements`, when given, gets each one's
+    // placement, and `stamp` the lines' stamp (StoredOrder::lines).
+    QVector<OrderLine> readLines(qint64 id, QVector<LinePlacement> *placements = nullptr, QByteArray *stamp = nullptr) const;
     void writeLines(qint64 id, const OrderRecord &record) const;
     void writeLines(qint64 id, const OrderRecord &record, QVector<LinePlacement> &kept) const;
     std::optional<QSqlRecord> readHeaderForWrite(qint64 id) const;

@@ -424,6 +424,10 @@ TEST_F(OrderStoreTest, EditOfAnInvoiceChangedElsewhereIsRefused)
         {"settled", [](const db::Database &d, qint64 id) { d.update(lit(u"Res_tblSefaresh"), {{lit(u"ChkTasvieh"), 1}, {lit(u"CurDaryafti"), 200}, {lit(u"CurBaghi"), 0}}, lit(u"IdSefaresh = ?"), {id}); }},
         {"given to a courier", [](const db::Database &d, qint64 id) { d.update(lit(u"Res_tblSefaresh"), {{lit(u"PeykCode"), 12}, {lit(u"txtNamePayek"), lit(u"رضايي")}}, lit(u"IdSefaresh = ?"), {id}); }},
         {"lines changed", [](const db::Database &d, qint64 id) { d.update(lit(u"Res_tblSefareshSub"), {{lit(u"TedadSefaresh"), 5}}, lit(u"R_Sefaresh = ?"), {id}); }},
+        // Columns the loaded record does not carry: only the lines' stamp sees them.
+        {"price tier changed", [](const db::Database &d, qint64 id) { d.update(lit(u"Res_tblSefareshSub"), {{lit(u"ValNoeCur"), 2}}, lit(u"R_Sefaresh = ?"), {id}); }},
+        {"unit price changed", [](const db::Database &d, qint64 id) { d.update(lit(u"Res_tblSefareshSub"), {{lit(u"MablaghVahesd"), 150}}, lit(u"R_Sefaresh = ?"), {id}); }},
+        {"line renamed", [](const db::Database &d, qint64 id) { d.update(lit(u"Res_tblSefareshSub"), {{lit(u"NameGhaza"), lit(u"چلو كباب برگ")}}, lit(u"R_Sefaresh = ?"), {id}); }},
         {"deleted", [](const db::Database &d, qint64 id) { d.exec(lit(u"DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}); }},
     };
     for (const Case &c : cases) {
