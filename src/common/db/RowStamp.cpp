@@ -97,6 +97,18 @@ Loaded::Loaded(QByteArray stamp)
         throw std::logic_error("db::Loaded: a record's loaded version is never empty");
 }
 
+const Loaded &shownVersion(const std::optional<Loaded> &shown)
+{
+    return shownVersion(shown, texts::kChangedElsewhere);
+}
+
+const Loaded &shownVersion(const std::optional<Loaded> &shown, const QString &refusal)
+{
+    if (!shown)
+        throw UserRefusal(refusal);
+    return *shown;
+}
+
 Loaded loadedVersion(const Database &db, const QVector<StampedRead> &reads)
 {
     return Loaded(rowStamp(db, reads));

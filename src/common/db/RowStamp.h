@@ -11,6 +11,8 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <optional>
+
 namespace tarvelo::db {
 
 // One query of what is stamped: its text and bound values.
@@ -34,6 +36,12 @@ public:
 private:
     QByteArray m_stamp;
 };
+
+// The version of the record a screen shows, for its update or delete. A
+// screen that shows none (the row was gone when it looked) is refused with
+// `refusal`, by default that another workstation changed it.
+const Loaded &shownVersion(const std::optional<Loaded> &shown);
+const Loaded &shownVersion(const std::optional<Loaded> &shown, const QString &refusal);
 
 // The fingerprint of what `reads` return now; empty rows give a fingerprint
 // too (a row deleted since differs from one that is there).

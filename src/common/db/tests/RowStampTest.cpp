@@ -81,6 +81,8 @@ static_assert(!std::is_convertible_v<QByteArray, Loaded>);
 TEST_F(RowStampTest, ALoadedVersionIsNeverEmpty)
 {
     EXPECT_THROW(Loaded{QByteArray()}, std::logic_error);
+    // A screen that shows no version writes nothing: it is told in Persian.
+    EXPECT_EQ(refusal([] { (void)shownVersion(std::nullopt); }), texts::kChangedElsewhere);
     // A row deleted before the load still has a version: its absence.
     const Loaded absent = loadedVersion(mainDb(), QStringLiteral("SELECT * FROM StampHead WHERE Id = ?"), {99});
     EXPECT_FALSE(absent.stamp().isEmpty());
