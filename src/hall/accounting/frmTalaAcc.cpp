@@ -313,7 +313,7 @@ void frmTalaAcc::loadCodes()
     const auto stored = HallAccountCodeStore(m_session).loadStored();
     m_editing = false;
     m_firstEntry = !stored;
-    m_codesLoaded.reset();
+    m_codesLoaded = versionOf(stored);
     if (!stored) {
         cmdEdit->setEnabled(false);
         cmdSave->setEnabled(true);
@@ -321,7 +321,6 @@ void frmTalaAcc::loadCodes()
         slotButtons(true);
         return;
     }
-    m_codesLoaded = stored->loaded;
     slotButtons(false);
     showCodes(*stored);
     cmdEdit->setEnabled(true);

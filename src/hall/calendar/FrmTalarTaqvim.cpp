@@ -305,14 +305,22 @@ void FrmTalarTaqvim::showDay(const Stamped<CalendarDay> &day)
     lblDate->setText(day.date);
     AyamKhas->setChecked(day.special);
     DescAyam->setText(day.occasion);
+    showMarkInGrid(day.id, day.special, day.occasion, false);
+}
+
+void FrmTalarTaqvim::showMarkInGrid(qint64 id, bool special, const QString &occasion, bool changedHere)
+{
     for (int row = 0; row < GridMaster->rowCount(); ++row) {
-        if (GridMaster->item(row, ColId)->text().toLongLong() != day.id)
+        if (GridMaster->item(row, ColId)->text().toLongLong() != id)
             continue;
-        GridMaster->item(row, ColOccasion)->setText(day.occasion);
-        QTableWidgetItem *special = GridMaster->item(row, ColSpecial);
-        special->setText(day.special ? kTicked : kEmptyBox);
-        special->setData(Qt::UserRole, day.special);
-        special->setBackground(day.special ? QBrush(QColor(192, 255, 192)) : QBrush());
+        GridMaster->item(row, ColOccasion)->setText(occasion);
+        QTableWidgetItem *mark = GridMaster->item(row, ColSpecial);
+        mark->setText(special ? kTicked : kEmptyBox);
+        mark->setData(Qt::UserRole, special);
+        mark->setBackground(special ? QBrush(QColor(192, 255, 192)) : QBrush());
+        // The mark of a row changed in this view.
+        if (changedHere)
+            GridMaster->item(row, ColDay)->setBackground(QColor(192, 255, 192));
     }
 }
 
@@ -329,17 +337,7 @@ void FrmTalarTaqvim::saveSpecialDay()
         });
     if (!written)
         return;
-    for (int row = 0; row < GridMaster->rowCount(); ++row) {
-        if (GridMaster->item(row, ColId)->text().toLongLong() != id)
-            continue;
-        GridMaster->item(row, ColOccasion)->setText(DescAyam->text());
-        QTableWidgetItem *special = GridMaster->item(row, ColSpecial);
-        special->setText(AyamKhas->isChecked() ? kTicked : kEmptyBox);
-        special->setData(Qt::UserRole, AyamKhas->isChecked());
-        special->setBackground(AyamKhas->isChecked() ? QBrush(QColor(192, 255, 192)) : QBrush());
-        // The mark of a row changed in this view.
-        GridMaster->item(row, ColDay)->setBackground(QColor(192, 255, 192));
-    }
+    showMarkInGrid(id, AyamKhas->isChecked(), DescAyam->text(), true);
     fraSave->hide();
 }
 

@@ -58,6 +58,9 @@ private:
     qint64 selectedDayId() const;
     // The day as stored now, into the special-day panel and its grid row.
     void showDay(const Stamped<CalendarDay> &day);
+    // A day's special mark and occasion into its grid row; `changedHere`
+    // also marks the row as changed in this view.
+    void showMarkInGrid(qint64 id, bool special, const QString &occasion, bool changedHere);
 
     Session &m_session;
     WorkCalendar m_calendar;

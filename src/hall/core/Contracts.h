@@ -2,7 +2,6 @@
 #include "hall/core/ContractAmounts.h"
 #include "hall/core/StampedLoad.h"
 
-#include <QByteArray>
 #include <QSqlRecord>
 #include <QString>
 #include <QVector>

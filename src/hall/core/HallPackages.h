@@ -3,7 +3,6 @@
 
 #include "hall/core/ContractAmounts.h"
 
-#include <QByteArray>
 #include <QSqlRecord>
 #include <QString>
 #include <QVector>

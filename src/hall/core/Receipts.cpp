@@ -8,6 +8,7 @@
 #include "cash/core/Texts.h"
 #include "common/core/AppError.h"
 #include "common/db/Database.h"
+#include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -50,11 +51,13 @@ void refuseIfCounted(const Receipt &stored)
 Receipt lockedReceipt(const db::Database &db, qint64 id, const db::Loaded &loaded)
 {
     db::lockTable(db, lit(u"Tal_Qarardad"));
-    const auto row = db.row(kReceiptRow, {id});
-    db::refuseIfChanged(db, loaded, kReceiptRow, {id});
-    if (!row)
+    // One read of the row serves the check and the write.
+    const QVector<QSqlRecord> rows = db.rows(kReceiptRow, {id});
+    if (db::rowStamp(rows, -1) != loaded.stamp())
+        throw UserRefusal(db::texts::kChangedElsewhere);
+    if (rows.isEmpty())
         throw UserRefusal(texts::kContractGone);
-    const Receipt stored = fromRow(*row);
+    const Receipt stored = fromRow(rows.first());
     refuseIfCounted(stored);
     return stored;
 }

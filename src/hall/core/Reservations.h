@@ -1,7 +1,6 @@
 #pragma once
 #include "hall/core/StampedLoad.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QVector>
 

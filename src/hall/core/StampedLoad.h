@@ -17,6 +17,14 @@ struct Stamped : Record {
     db::Loaded loaded;
 };
 
+// The version a screen keeps of what it shows: none when the row was gone
+// when it looked, so its update or delete is refused.
+template <typename Record>
+std::optional<db::Loaded> versionOf(const std::optional<Stamped<Record>> &stored)
+{
+    return stored ? std::optional<db::Loaded>(stored->loaded) : std::nullopt;
+}
+
 // One row, by `rowSql` (every column of it, bound to `id`), as a record with
 // the version its writer checks again. Stamped first: a change between the
 // two reads refuses the write rather than lets it write over what was not shown.

@@ -2,7 +2,6 @@
 #include "hall/core/StampedLoad.h"
 
 #include <optional>
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>

@@ -714,9 +714,7 @@ void FrmGuest::showStay(const GuestStay &listed)
     // have been read long before this row is chosen.
     const auto stored = m_service.loadStay(listed.id);
     const GuestStay &s = stored ? *stored : listed;
-    m_stayLoaded.reset();
-    if (stored)
-        m_stayLoaded = stored->loaded;
+    m_stayLoaded = versionOf(stored);
     txtName->setText(s.name);
     txtCode->setText(s.code);
     txtDateInter->setText(s.dateIn);
@@ -914,9 +912,7 @@ void FrmGuest::showCharge(const GuestCharge &listed)
     // As stored now, with the version its save and delete carry.
     const auto stored = m_service.loadCharge(listed.id);
     const GuestCharge &c = stored ? *stored : listed;
-    m_chargeLoaded.reset();
-    if (stored)
-        m_chargeLoaded = stored->loaded;
+    m_chargeLoaded = versionOf(stored);
     txtHName->setText(c.name);
     txtHCode->setText(c.code);
     txtHDate->setText(c.date);

@@ -111,9 +111,7 @@ void frmGuestHamrah::show(const GuestCompanion &listed)
     // As stored now, with the version its save and delete carry.
     const auto stored = m_service.loadCompanion(listed.id);
     const GuestCompanion &c = stored ? *stored : listed;
-    m_loaded.reset();
-    if (stored)
-        m_loaded = stored->loaded;
+    m_loaded = versionOf(stored);
     NameHamrah->setText(c.name);
     CodeMelliHamrah->setText(c.nationalCode);
     ShomareShHamrah->setText(c.birthCertificate);

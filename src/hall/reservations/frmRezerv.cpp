@@ -137,9 +137,7 @@ void frmRezerv::show(const Reservation &listed)
     // Shown as stored now, with the version its save and delete carry.
     const auto stored = m_service.load(listed.number);
     const Reservation &r = stored ? *stored : listed;
-    m_loaded.reset();
-    if (stored)
-        m_loaded = stored->loaded;
+    m_loaded = versionOf(stored);
     m_number = r.number;
     DateTolid->setText(r.date);
     DescTolid->setText(r.description);

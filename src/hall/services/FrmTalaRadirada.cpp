@@ -271,9 +271,7 @@ void FrmTalaRadirada::showService(const HallService &listed)
     // As stored now, with the version its save and delete carry.
     const auto stored = m_catalogue.find(listed.id);
     const HallService &s = stored ? *stored : listed;
-    m_serviceLoaded.reset();
-    if (stored)
-        m_serviceLoaded = stored->loaded;
+    m_serviceLoaded = versionOf(stored);
     CodeRadirada->setText(QString::number(s.code));
     NameKhQar->setText(s.name);
     MablaqRadirada->setText(formatAmount(s.price));
@@ -289,9 +287,7 @@ void FrmTalaRadirada::showLine(const ContractServiceLine &listed)
     // As stored now, with the version its save and delete carry.
     const auto stored = m_lines.load(listed.id);
     const ContractServiceLine &l = stored ? *stored : listed;
-    m_lineLoaded.reset();
-    if (stored)
-        m_lineLoaded = stored->loaded;
+    m_lineLoaded = versionOf(stored);
     CodeKhQar->setText(QString::number(l.code));
     NameKhQarSub->setText(l.name);
     MablaqKhQar->setText(formatAmount(l.unitPrice));

@@ -176,9 +176,7 @@ void FrmGharardadNew::show(const SupplyContract &listed)
     // Shown as stored now, with the version its save and delete carry.
     const auto stored = m_service.load(listed.number);
     const SupplyContract &c = stored ? *stored : listed;
-    m_loaded.reset();
-    if (stored)
-        m_loaded = stored->loaded;
+    m_loaded = versionOf(stored);
     m_number = c.number;
     AzDateGharardad->setText(c.from);
     TaDateGharardad->setText(c.to);
