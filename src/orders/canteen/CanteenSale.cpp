@@ -32,11 +32,10 @@ CanteenLookup CanteenSale::lookup(qint64 code, const QString &invoiceDate) const
 {
     const db::Database &main = m_session.main();
     CanteenLookup out;
-    // Stamped before it is read: a change in between refuses the save.
-    db::Loaded version = db::loadedVersion(main, {CustomerLookup::customerRow(code)});
-    const auto row = customers::customerByCode(main, double(code));
-    if (!row)
+    const auto read = CustomerLookup::readCustomer(main, code);
+    if (!read)
         return out;
+    const customers::CustomerByCode *row = &read->row;
     // The once-a-day rule as the save judges it, so the two cannot differ.
     const ScreenPolicy policy = ScreenPolicy::canteen();
     if (policy.onceADayCard != OnceADayCard::Off
@@ -51,7 +50,7 @@ CanteenLookup CanteenSale::lookup(qint64 code, const QString &invoiceDate) const
     c.name = row->lastName;
     c.group = row->type;
     c.ownPrice = row->contractPrices;
-    c.version = std::move(version);
+    c.version = read->version;
     if (creditControl() && c.ownPrice)
         c.creditLeft = CustomerLookup::creditLeft(main, code, m_session.fiscalYear.toInt());
     return out;

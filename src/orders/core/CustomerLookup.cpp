@@ -38,13 +38,12 @@ std::optional<FoundCustomer> CustomerLookup::find(qint64 code, const QString &or
                                                   qint64 exceptOrderId) const
 {
     const db::Database &main = m_session.main();
-    // Stamped before it is read: a change in between refuses the save.
-    db::Loaded version = db::loadedVersion(main, {customerRow(code)});
-    const auto row = customers::customerByCode(main, double(code));
-    if (!row)
+    const auto read = readCustomer(main, code);
+    if (!read)
         return std::nullopt;
+    const customers::CustomerByCode *row = &read->row;
     FoundCustomer c;
-    c.version = std::move(version);
+    c.version = read->version;
     c.code = code;
     c.name = row->lastName;
     const QString &address = row->address;
@@ -70,6 +69,16 @@ std::optional<FoundCustomer> CustomerLookup::find(qint64 code, const QString &or
 db::StampedRead CustomerLookup::customerRow(qint64 code)
 {
     return {lit(u"SELECT * FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari"), {double(code)}};
+}
+
+std::optional<CustomerLookup::ReadCustomer> CustomerLookup::readCustomer(const db::Database &main, qint64 code)
+{
+    // The version comes from the very rows read, as the save's check reads them.
+    const db::StampedRead read = customerRow(code);
+    const QVector<QSqlRecord> rows = main.rows(read.sql, read.params);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return ReadCustomer{customers::customerFromRow(rows.first()), db::Loaded(db::rowStamp(rows, rows.first().count()))};
 }
 
 void CustomerLookup::refuseCustomerChanged(const db::Database &main, const db::Loaded &looked, qint64 code)

@@ -7,6 +7,7 @@
 // open.
 #include "common/db/RowStamp.h"
 #include "common/session/Session.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "orders/core/OrderPolicy.h"
 
 #include <QVector>
@@ -79,6 +80,13 @@ public:
     // The customer's register row as a lookup reads it (every column: name,
     // address, delivery charge, price column, contract and credit switches).
     static db::StampedRead customerRow(qint64 code);
+    // The customer of `code` as a lookup reads him, with the version of his
+    // row taken from that one read of customerRow(); nothing for no customer.
+    struct ReadCustomer {
+        customers::CustomerByCode row;
+        db::Loaded version;
+    };
+    static std::optional<ReadCustomer> readCustomer(const db::Database &main, qint64 code);
     // Inside the order's save transaction: refused with kCustomerChanged
     // when customer `code`'s row is no longer what `looked` read. On
     // PostgreSQL the row stays locked until the order commits.

@@ -80,7 +80,6 @@ private:
     void fillItemList(const QString &category);
     void setHeaderEnabled(bool on);
     void clearHeader();
-    // After a save refused for a change made elsewhere: the stored or current figures.
     // After a refused save: the figures of the refusal shown as stored now.
     void showStoredAfterRefusal(const QString &refusal);
     void setButtons(bool newOn, bool editOn, bool saveOn, bool correctionOn, bool undoOn);

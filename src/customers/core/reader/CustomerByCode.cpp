@@ -4,6 +4,33 @@
 
 namespace tarvelo::customers {
 
+CustomerByCode customerFromRow(const QSqlRecord &row)
+{
+    CustomerByCode c;
+    c.id = row.value(QStringLiteral("IdMoshtari")).toLongLong();
+    c.number = row.value(QStringLiteral("NumberEshterak")).toDouble();
+    c.firstName = row.value(QStringLiteral("FirstName")).toString();
+    c.lastName = row.value(QStringLiteral("LastName")).toString();
+    c.address = row.value(QStringLiteral("Address")).toString();
+    c.mobile = row.value(QStringLiteral("Mobeil")).toString();
+    c.interests = row.value(QStringLiteral("Alaghemandi")).toString();
+    c.allottedCredit = row.value(QStringLiteral("EtebarTakhsisi")).toDouble();
+    c.inactive = row.value(QStringLiteral("Raked")).toInt() != 0;
+    c.contractPrices = row.value(QStringLiteral("chkCur")).toInt() != 0;
+    c.onAccount = row.value(QStringLiteral("chkAccDaftari")).toInt() != 0;
+    c.cardHolder = row.value(QStringLiteral("ChkKart")).toInt() != 0;
+    c.staffTitle = row.value(QStringLiteral("Fax")).toString();
+    c.staffEmployer = row.value(QStringLiteral("Email")).toString();
+    c.staffNumber = row.value(QStringLiteral("site")).toString();
+    c.phone = row.value(QStringLiteral("TelMahal")).toString();
+    c.nationalCode = row.value(QStringLiteral("CodeMelli")).toString();
+    c.type = row.value(QStringLiteral("TypeMoshtari")).toString();
+    c.deliveryCharge = row.value(QStringLiteral("txtHazinehPeyk")).toDouble();
+    if (!row.value(QStringLiteral("Takafol")).isNull())
+        c.takafol = row.value(QStringLiteral("Takafol")).toInt();
+    return c;
+}
+
 std::optional<CustomerByCode> customerByCode(const db::Database &db, double code)
 {
     const auto r = db.row(QStringLiteral("SELECT IdMoshtari, NumberEshterak, FirstName, LastName, Address, Mobeil, Alaghemandi, "
@@ -13,29 +40,7 @@ std::optional<CustomerByCode> customerByCode(const db::Database &db, double code
                           {code});
     if (!r)
         return std::nullopt;
-    CustomerByCode c;
-    c.id = r->value(0).toLongLong();
-    c.number = r->value(1).toDouble();
-    c.firstName = r->value(2).toString();
-    c.lastName = r->value(3).toString();
-    c.address = r->value(4).toString();
-    c.mobile = r->value(5).toString();
-    c.interests = r->value(6).toString();
-    c.allottedCredit = r->value(7).toDouble();
-    c.inactive = r->value(8).toInt() != 0;
-    c.contractPrices = r->value(9).toInt() != 0;
-    c.onAccount = r->value(10).toInt() != 0;
-    c.cardHolder = r->value(11).toInt() != 0;
-    c.staffTitle = r->value(12).toString();
-    c.staffEmployer = r->value(13).toString();
-    c.staffNumber = r->value(14).toString();
-    c.phone = r->value(15).toString();
-    c.nationalCode = r->value(16).toString();
-    c.type = r->value(17).toString();
-    c.deliveryCharge = r->value(18).toDouble();
-    if (!r->value(19).isNull())
-        c.takafol = r->value(19).toInt();
-    return c;
+    return customerFromRow(*r);
 }
 
 std::optional<QString> storedPinOf(const db::Database &db, double code)

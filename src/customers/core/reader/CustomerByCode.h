@@ -5,6 +5,7 @@
 // needs only the database.
 #include "common/db/Database.h"
 
+#include <QSqlRecord>
 #include <QString>
 
 #include <optional>
@@ -37,6 +38,10 @@ struct CustomerByCode {
     // First and last name with one blank between, as the invoices print it.
     QString fullName() const { return firstName + QLatin1Char(' ') + lastName; }
 };
+
+// One customer row as customerByCode() reads it, from any read of
+// Res_tblMoshtari that selects its columns (SELECT * too): they are taken by name.
+CustomerByCode customerFromRow(const QSqlRecord &row);
 
 // The customer whose subscription number is `code`, or nothing.
 std::optional<CustomerByCode> customerByCode(const db::Database &db, double code);
