@@ -57,9 +57,14 @@ QString stampedRow(InvoiceTextKind kind)
 }
 } // namespace
 
-std::optional<QSqlRecord> InvoiceTexts::find(const db::Database &main, InvoiceTextKind kind, qint64 id)
+std::optional<QSqlRecord> InvoiceTexts::find(const db::Database &main, InvoiceTextKind kind, qint64 id,
+                                             std::optional<db::Loaded> &loaded)
 {
-    return main.row(stampedRow(kind), {id});
+    const QVector<QSqlRecord> rows = main.rows(stampedRow(kind), {id});
+    loaded = db::Loaded(db::rowStamp(rows, -1));
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
 }
 
 db::Loaded InvoiceTexts::stampOf(const db::Database &main, InvoiceTextKind kind, qint64 id)

@@ -41,8 +41,10 @@ public:
     static void update(const db::Database &main, InvoiceTextKind kind, qint64 id, const QVariantMap &texts,
                        const db::Loaded &loaded);
     static void remove(const db::Database &main, InvoiceTextKind kind, qint64 id, const db::Loaded &loaded);
-    // One row as stored (nullopt: gone), and its version, taken before a screen reads it.
-    static std::optional<QSqlRecord> find(const db::Database &main, InvoiceTextKind kind, qint64 id);
+    // One row as stored (nullopt: gone); `loaded` gets the version of what
+    // this one read returned. stampOf gives the version alone.
+    static std::optional<QSqlRecord> find(const db::Database &main, InvoiceTextKind kind, qint64 id,
+                                          std::optional<db::Loaded> &loaded);
     static db::Loaded stampOf(const db::Database &main, InvoiceTextKind kind, qint64 id);
 
     // A uniform draw in [0, bound); tests give their own.

@@ -68,12 +68,14 @@ namespace {
 const QString kStampedPhrase = QStringLiteral("SELECT IdWord, Word, UserCode FROM tbl_Word WHERE IdWord = ?");
 } // namespace
 
-std::optional<Phrase> Phrases::find(const db::Database &main, qint64 id)
+std::optional<Phrase> Phrases::find(const db::Database &main, qint64 id, std::optional<db::Loaded> &loaded)
 {
-    const auto r = main.row(kStampedPhrase, {id});
-    if (!r)
+    const QVector<QSqlRecord> rows = main.rows(kStampedPhrase, {id});
+    loaded = db::Loaded(db::rowStamp(rows, -1));
+    if (rows.isEmpty())
         return std::nullopt;
-    return Phrase{r->value(0).toLongLong(), r->value(1).toString(), r->value(2).toInt()};
+    const QSqlRecord &r = rows.first();
+    return Phrase{r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toInt()};
 }
 
 db::Loaded Phrases::stampOf(const db::Database &main, qint64 id) { return db::loadedVersion(main, kStampedPhrase, {id}); }

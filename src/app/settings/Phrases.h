@@ -41,7 +41,9 @@ public:
     static QVector<Phrase> search(const db::Database &main, const QString &text);
     static QVector<Phrase> all(const db::Database &main);
 
-    static std::optional<Phrase> find(const db::Database &main, qint64 id);
+    // Phrase `id` as stored (nullopt: gone); `loaded` gets the version of
+    // what this one read returned.
+    static std::optional<Phrase> find(const db::Database &main, qint64 id, std::optional<db::Loaded> &loaded);
     // The version of phrase `id`, taken before a screen reads it.
     static db::Loaded stampOf(const db::Database &main, qint64 id);
 

@@ -365,24 +365,28 @@ void PrintRouteEditing::apply(const RouteDraft &d, qint64 userCode, PrintRoute &
     fillFontDefaults(route);
 }
 
+namespace {
+// `draft` checked and copied onto `base`; a draft that fails a check is refused.
+PrintRoute checkedRoute(const db::Database &security, const RouteDraft &draft, PrintRoute base)
+{
+    qint64 user = 0;
+    if (const auto problem = PrintRouteEditing::check(security, draft, &user))
+        throw UserRefusal(problem->message);
+    PrintRouteEditing::apply(draft, user, base);
+    return base;
+}
+} // namespace
+
 qint64 PrintRouteEditing::insert(const db::Database &main, const db::Database &security, const RouteDraft &draft,
                                  PrintRoute base)
 {
-    qint64 user = 0;
-    if (const auto problem = check(security, draft, &user))
-        throw UserRefusal(problem->message);
-    apply(draft, user, base);
-    return PrintRoutes::insert(main, base);
+    return PrintRoutes::insert(main, checkedRoute(security, draft, std::move(base)));
 }
 
 void PrintRouteEditing::update(const db::Database &main, const db::Database &security, const RouteDraft &draft,
                                PrintRoute base, const db::Loaded &loaded)
 {
-    qint64 user = 0;
-    if (const auto problem = check(security, draft, &user))
-        throw UserRefusal(problem->message);
-    apply(draft, user, base);
-    PrintRoutes::update(main, base, loaded);
+    PrintRoutes::update(main, checkedRoute(security, draft, std::move(base)), loaded);
 }
 
 } // namespace tarvelo::app::settings

@@ -244,9 +244,8 @@ void frmEmkanat::showRow(int index)
     const auto &table = InvoiceTextTable::of(m_kind);
     m_current = index;
     m_id = m_list.at(index).value(table.idColumn).toLongLong();
-    // The row as stored now, stamped first: the save checks it against this.
-    m_loaded = InvoiceTexts::stampOf(m_session.main(), m_kind, m_id);
-    if (const auto stored = InvoiceTexts::find(m_session.main(), m_kind, m_id))
+    // The row as stored now, and its version: the save checks it against this.
+    if (const auto stored = InvoiceTexts::find(m_session.main(), m_kind, m_id, m_loaded))
         m_list[index] = *stored;
     const QSqlRecord &row = m_list.at(index);
     for (const QString &c : table.textColumns)

@@ -212,10 +212,8 @@ void frmWord::rsToText()
 {
     if (m_current < 0 || m_current >= m_list.size())
         return;
-    // The phrase as stored now, stamped first: the save checks it against this.
-    const qint64 id = m_list.at(m_current).id;
-    m_loaded = Phrases::stampOf(m_session.main(), id);
-    if (const auto stored = Phrases::find(m_session.main(), id)) {
+    // The phrase as stored now, and its version: the save checks it against this.
+    if (const auto stored = Phrases::find(m_session.main(), m_list.at(m_current).id, m_loaded)) {
         m_list[m_current] = *stored;
         if (QTableWidgetItem *cell = Grid->item(m_current, 1))
             cell->setText(stored->word);

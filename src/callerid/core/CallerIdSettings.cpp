@@ -37,7 +37,7 @@ std::optional<CallerIdSettings> CallerIdSettings::load(const db::Database &db)
     if (!r)
         return std::nullopt;
     CallerIdSettings s;
-    s.loaded = db::loadedVersion(db, kFirstRow);
+    s.loaded = db::Loaded(db::rowStamp({*r}, -1)); // the row just read, stamped without reading it again
     s.id = r->value(QStringLiteral("IdCaller")).toLongLong();
     s.cashBoxCode = intOf(*r, "R_CodeSandogh", 0);
     s.haveCallerId = flagOf(*r, "ChkHaveCallerID");

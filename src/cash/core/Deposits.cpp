@@ -119,11 +119,6 @@ const QString kStampedDepositRow = QStringLiteral(
     "txtCurBardasht, DelItem FROM Res_tblVariz WHERE IdCur = ?");
 } // namespace
 
-std::optional<QSqlRecord> Deposits::row(qint64 idCur) const
-{
-    return m_session.main().row(QStringLiteral("SELECT * FROM Res_tblVariz WHERE IdCur = ?"), {idCur});
-}
-
 db::Loaded Deposits::stampOf(qint64 idCur) const { return db::loadedVersion(m_session.main(), kStampedDepositRow, {idCur}); }
 
 void Deposits::update(qint64 idCur, const DepositEntry &e, const db::Loaded &loaded) const

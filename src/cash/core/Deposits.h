@@ -50,9 +50,8 @@ public:
     void update(qint64 idCur, const DepositEntry &entry, const db::Loaded &loaded) const;
     // Removes the row outright; refused as update is.
     void remove(qint64 idCur, const db::Loaded &loaded) const;
-    // One whole row (nullopt: gone), and the version of what the frame shows
-    // and writes of it, taken before it reads it.
-    std::optional<QSqlRecord> row(qint64 idCur) const;
+    // The version of what the frame shows and writes of a row, taken before
+    // it reads the row (Ledger::row).
     db::Loaded stampOf(qint64 idCur) const;
 
 private:

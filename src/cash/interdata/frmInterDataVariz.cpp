@@ -1,5 +1,6 @@
 // The deposit frame of the base-data form's cash-box tab.
 #include "cash/core/Deposits.h"
+#include "cash/core/Ledger.h"
 #include "common/core/Money.h"
 #include "cash/core/Texts.h"
 #include "cash/interdata/frmInterData.h"
@@ -192,9 +193,8 @@ void frmInterData::RsToTextVariz()
         if (listed.value(QStringLiteral("IdCur")).toLongLong() != m_depositCurrent)
             continue;
         // The row as stored now, stamped first: the save checks it against this.
-        const Deposits deposits(m_session);
-        m_depositStamp = deposits.stampOf(m_depositCurrent);
-        if (const auto stored = deposits.row(m_depositCurrent))
+        m_depositStamp = Deposits(m_session).stampOf(m_depositCurrent);
+        if (const auto stored = Ledger(m_session).row(m_depositCurrent))
             listed = *stored;
         const QSqlRecord &r = listed;
         // A column without a value leaves its box as it was.
