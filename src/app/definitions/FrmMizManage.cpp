@@ -1,4 +1,5 @@
 #include "app/definitions/FrmMizManage.h"
+#include "common/db/RowStamp.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "app/definitions/TableGroups.h"
 #include "common/core/AppError.h"
@@ -234,7 +235,7 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
                 const bool editing = m_group->state() == RecordState::Edit;
                 const TableGroups store(m_session);
                 if (editing)
-                    store.updateGroup(m_groupId, CodeGroupMiz->text(), DescGroupMiz->text(), m_groupStamp.value());
+                    store.updateGroup(m_groupId, CodeGroupMiz->text(), DescGroupMiz->text(), db::shownVersion(m_groupStamp));
                 else
                     m_groupId = store.insertGroup(CodeGroupMiz->text(), DescGroupMiz->text());
             } catch (const UserRefusal &r) {
@@ -250,7 +251,7 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
             if (!ui::Messages::question(kDeleteGroupQuestion, false))
                 return true;
             try {
-                TableGroups(m_session).removeGroup(m_groupId, m_groupStamp.value());
+                TableGroups(m_session).removeGroup(m_groupId, db::shownVersion(m_groupStamp));
             } catch (const UserRefusal &r) {
                 if (r.text() == db::texts::kChangedElsewhere)
                     throw;

@@ -1,4 +1,5 @@
 #include "app/definitions/FrmRizData.h"
+#include "common/db/RowStamp.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
@@ -216,7 +217,7 @@ void frmRizData::buildListTab(QWidget *tab)
     };
     h.save = [this] {
         const bool editing = m_list->state() == RecordState::Edit;
-        const SaveResult r = editing ? m_lists->update(m_currentId, shownValues(), m_codeAtEditStart, m_rowStamp.value())
+        const SaveResult r = editing ? m_lists->update(m_currentId, shownValues(), m_codeAtEditStart, db::shownVersion(m_rowStamp))
                                      : m_lists->insert(shownValues());
         if (!r.ok()) {
             ui::Messages::warning(r.refusal);
@@ -247,7 +248,7 @@ void frmRizData::buildListTab(QWidget *tab)
     // Another workstation changed the row: the list and the row as stored now.
     h.showStored = [this] { return rereadList(true); };
     h.remove = [this] {
-        m_lists->remove(m_currentId, m_rowStamp.value());
+        m_lists->remove(m_currentId, db::shownVersion(m_rowStamp));
         return rereadList(false);
     };
     h.stateChanged = [this](RecordState) { listStateChanged(); };

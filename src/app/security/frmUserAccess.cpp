@@ -1,4 +1,5 @@
 #include "app/security/frmUserAccess.h"
+#include "common/db/RowStamp.h"
 #include "app/security/AccessTree.h"
 #include "app/security/Features.h"
 #include "app/security/GroupService.h"
@@ -315,7 +316,7 @@ void frmUserAccess::wireUsers()
         return true;
     };
     h.remove = [this] {
-        UserService::remove(m_session.security(), m_session.access, m_currentUser, m_userStamp.value());
+        UserService::remove(m_session.security(), m_session.access, m_currentUser, db::shownVersion(m_userStamp));
         if (readUsers()) {
             showFirstUser();
             return true;
@@ -482,7 +483,7 @@ bool frmUserAccess::saveUser()
     }
     int code = m_currentUser;
     if (editing)
-        UserService::update(m_session.security(), s.access, *editing, in, s.userName, m_userStamp.value());
+        UserService::update(m_session.security(), s.access, *editing, in, s.userName, db::shownVersion(m_userStamp));
     else
         code = UserService::add(m_session.security(), s.access, in, s.userName);
     readUsers();
@@ -578,7 +579,7 @@ void frmUserAccess::wireGroups()
         return true;
     };
     h.remove = [this] {
-        GroupService::remove(m_session.security(), m_session.access, m_currentGroup, m_groupStamp.value());
+        GroupService::remove(m_session.security(), m_session.access, m_currentGroup, db::shownVersion(m_groupStamp));
         if (readGroups())
             return true;
         txtGroup->clear();
@@ -640,7 +641,7 @@ bool frmUserAccess::saveGroup()
     int code = 0;
     try {
         if (editing) {
-            GroupService::rename(m_session.security(), m_session.access, *editing, name, m_groupStamp.value());
+            GroupService::rename(m_session.security(), m_session.access, *editing, name, db::shownVersion(m_groupStamp));
             code = *editing;
         } else {
             code = GroupService::add(m_session.security(), m_session.access, name);
@@ -774,7 +775,7 @@ void frmUserAccess::cmdSaveAccess_Click()
     for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
         ticks.append({(*it)->data(0, kKeyRole).toString().mid(1).toInt(), (*it)->checkState(0) == Qt::Checked});
     try {
-        m_treeStamp = AccessTree::saveTicks(m_session.security(), m_session.access, m_treeUser, ticks, m_treeStamp.value());
+        m_treeStamp = AccessTree::saveTicks(m_session.security(), m_session.access, m_treeUser, ticks, db::shownVersion(m_treeStamp));
     } catch (const UserRefusal &r) {
         // Another workstation saved this user's ticks: the tree as stored now.
         if (r.text() == db::texts::kChangedElsewhere)

@@ -1,4 +1,5 @@
 #include "app/settings/FrmPrinter.h"
+#include "common/db/RowStamp.h"
 #include "app/settings/FontPicker.h"
 #include "app/settings/ScreenParts.h"
 #include "app/settings/SettingsTexts.h"
@@ -449,7 +450,7 @@ void FrmPrinter::onSave()
     route.lineUnderName = DescZirName->text();
     try {
         if (m_edit)
-            PrintRouteEditing::update(m_session.main(), m_session.security(), d, route, m_loaded.value());
+            PrintRouteEditing::update(m_session.main(), m_session.security(), d, route, db::shownVersion(m_loaded));
         else
             m_id = PrintRouteEditing::insert(m_session.main(), m_session.security(), d, route);
     } catch (const UserRefusal &r) {
@@ -480,7 +481,7 @@ void FrmPrinter::onDelete()
     if (!ui::Messages::confirm(kAskDeleteCurrent))
         return;
     try {
-        PrintRoutes::remove(m_session.main(), m_id, m_loaded.value());
+        PrintRoutes::remove(m_session.main(), m_id, db::shownVersion(m_loaded));
     } catch (const UserRefusal &r) {
         if (r.text() == db::texts::kChangedElsewhere)
             showStoredRoutes();

@@ -1,4 +1,5 @@
 #include "app/settings/FrmRestaurantName.h"
+#include "common/db/RowStamp.h"
 #include "app/settings/RestaurantName.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/core/AppError.h"
@@ -49,7 +50,7 @@ void FrmRestaurantName::showStored()
 void FrmRestaurantName::onOk()
 {
     try {
-        RestaurantName::save(m_session, txtName->text(), m_loaded.value());
+        RestaurantName::save(m_session, txtName->text(), db::shownVersion(m_loaded));
     } catch (const UserRefusal &r) {
         if (r.text() == db::texts::kChangedElsewhere)
             showStored(); // the name as the other workstation stored it; OK again stores this box

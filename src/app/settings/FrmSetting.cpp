@@ -1,4 +1,5 @@
 #include "app/settings/FrmSetting.h"
+#include "common/db/RowStamp.h"
 #include "app/settings/ScreenParts.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/core/AppError.h"
@@ -431,7 +432,7 @@ bool FrmSetting::warehouseSave()
             m_id = WarehouseSettings::insert(m_session.main(), row, &m_session.security());
         } else {
             row.id = m_id;
-            WarehouseSettings::update(m_session.main(), row, m_loaded.value(), &m_session.security());
+            WarehouseSettings::update(m_session.main(), row, db::shownVersion(m_loaded), &m_session.security());
         }
     } catch (const UserRefusal &r) {
         if (r.text() == db::texts::kChangedElsewhere)
@@ -483,7 +484,7 @@ bool FrmSetting::showStoredWarehouse()
 
 bool FrmSetting::warehouseDelete()
 {
-    WarehouseSettings::remove(m_session.main(), m_id, m_loaded.value());
+    WarehouseSettings::remove(m_session.main(), m_id, db::shownVersion(m_loaded));
     m_rows = WarehouseSettings::list(m_session.main());
     if (m_rows.isEmpty()) {
         m_id = 0;

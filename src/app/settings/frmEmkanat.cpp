@@ -1,4 +1,5 @@
 #include "app/settings/frmEmkanat.h"
+#include "common/db/RowStamp.h"
 #include "common/calendar/DateCheck.h"
 #include "app/settings/ScreenParts.h"
 #include "app/settings/SettingsTexts.h"
@@ -300,7 +301,7 @@ bool frmEmkanat::onSave()
         if (m_current < 0)
             throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
         m_id = m_list.at(m_current).value(0).toLongLong();
-        InvoiceTexts::update(m_session.main(), m_kind, m_id, texts, m_loaded.value());
+        InvoiceTexts::update(m_session.main(), m_kind, m_id, texts, db::shownVersion(m_loaded));
     }
     reopen();
     fillGrid();
@@ -340,7 +341,7 @@ bool frmEmkanat::showStored()
 bool frmEmkanat::onDelete()
 {
     if (m_current >= 0)
-        InvoiceTexts::remove(m_session.main(), m_kind, m_list.at(m_current).value(0).toLongLong(), m_loaded.value());
+        InvoiceTexts::remove(m_session.main(), m_kind, m_list.at(m_current).value(0).toLongLong(), db::shownVersion(m_loaded));
     reopen();
     if (m_list.isEmpty()) {
         grid()->setRowCount(0);

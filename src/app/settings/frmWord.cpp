@@ -1,4 +1,5 @@
 #include "app/settings/frmWord.h"
+#include "common/db/RowStamp.h"
 #include "app/settings/ScreenParts.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/db/DbTexts.h"
@@ -348,7 +349,7 @@ bool frmWord::onSave()
         if (m_current < 0)
             return false;
         m_remembered = m_list.at(m_current).id;
-        Phrases::update(m_session.main(), m_remembered, txtWord->text(), m_loaded.value());
+        Phrases::update(m_session.main(), m_remembered, txtWord->text(), db::shownVersion(m_loaded));
         m_list[m_current].word = txtWord->text();
     } else {
         const qint64 id = Phrases::insert(m_session.main(), txtWord->text(), m_listCode);
@@ -368,7 +369,7 @@ bool frmWord::onDelete()
             return true;
         const qint64 id = m_list.at(m_current).id;
         try {
-            Phrases::remove(m_session.main(), id, m_loaded.value());
+            Phrases::remove(m_session.main(), id, db::shownVersion(m_loaded));
         } catch (const UserRefusal &r) {
             if (r.text() == db::texts::kChangedElsewhere)
                 m_remembered = id; // shown again as stored

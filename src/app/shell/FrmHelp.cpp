@@ -1,4 +1,5 @@
 #include "app/shell/FrmHelp.h"
+#include "common/db/RowStamp.h"
 #include "app/settings/SettingsTexts.h"
 #include "app/shell/ShellTexts.h"
 #include "common/core/AppError.h"
@@ -165,7 +166,7 @@ void FrmHelp::cmdSave_Click()
         m_loaded = HelpTopics::stampOf(m_session.main(), m_current);
     } else {
         try {
-            m_loaded = HelpTopics::update(m_session.main(), typed, m_loaded.value());
+            m_loaded = HelpTopics::update(m_session.main(), typed, db::shownVersion(m_loaded));
         } catch (const UserRefusal &r) {
             if (r.text() == db::texts::kChangedElsewhere) {
                 fillList();

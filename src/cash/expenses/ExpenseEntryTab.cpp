@@ -1,4 +1,5 @@
 #include "cash/expenses/ExpenseEntryTab.h"
+#include "common/db/RowStamp.h"
 #include "common/core/Reader.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/CashBoxes.h"
@@ -313,7 +314,7 @@ void ExpenseEntryTab::wireRecord()
         return true;
     };
     h.remove = [this] {
-        const ExpenseResult out = Expenses(m_session).remove(m_current, m_stamp.value());
+        const ExpenseResult out = Expenses(m_session).remove(m_current, db::shownVersion(m_stamp));
         if (!out.note.isEmpty())
             ui::Messages::info(out.note);
         reloadList();
@@ -471,7 +472,7 @@ bool ExpenseEntryTab::save()
         return false;
     }
     const bool isNew = m_record->state() == ui::RecordState::New;
-    const ExpenseResult out = isNew ? expenses.add(e) : expenses.update(m_current, e, m_stamp.value());
+    const ExpenseResult out = isNew ? expenses.add(e) : expenses.update(m_current, e, db::shownVersion(m_stamp));
     m_current = out.id;
     // Messages come once everything is written.
     if (!out.voucherMessage.isEmpty()) {

@@ -1,4 +1,5 @@
 #include "cash/ledger/frmSandoq.h"
+#include "common/db/RowStamp.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/CashBoxes.h"
 #include "cash/core/Texts.h"
@@ -333,7 +334,7 @@ void frmSandoq::wireRecord()
         return false;
     };
     h.remove = [this] {
-        Ledger(m_session).markDeleted(m_current, m_loaded.value());
+        Ledger(m_session).markDeleted(m_current, db::shownVersion(m_loaded));
         FillGridSandoq();
         ClearObjectSandoq();
         return false;
@@ -354,7 +355,7 @@ bool frmSandoq::saveEntry()
         m_current = ledger.add(e);
     } else {
         // A failed edit write is reported; the form still returns to browsing.
-        ui::guarded(ui::kBlankLabel, [&] { ledger.update(m_current, e, m_loaded.value()); });
+        ui::guarded(ui::kBlankLabel, [&] { ledger.update(m_current, e, db::shownVersion(m_loaded)); });
     }
     ClearObjectSandoq();
     FillGridSandoq();

@@ -130,4 +130,10 @@ void refuseIfChanged(const Database &db, const Loaded &loaded, const QString &sq
     refuseIfChanged(db, loaded, QVector<StampedRead>{{sql, params}});
 }
 
+void refuseIfChanged(const Loaded &loaded, const QVector<QSqlRecord> &rows, int columns, const QString &refusal)
+{
+    if (rowStamp(rows, columns) != loaded.stamp())
+        throw UserRefusal(refusal);
+}
+
 } // namespace tarvelo::db

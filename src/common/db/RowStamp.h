@@ -5,6 +5,7 @@
 // returns, in the order it returns them (give the query an ORDER BY), so a
 // header and its lines can be stamped together.
 #include "common/db/Database.h"
+#include "common/db/DbTexts.h"
 
 #include <QByteArray>
 #include <QString>
@@ -62,5 +63,10 @@ Loaded loadedVersion(const Database &db, const QString &sql, const QVariantList 
 void refuseIfChanged(const Database &db, const Loaded &loaded, const QVector<StampedRead> &reads);
 void refuseIfChanged(const Database &db, const Loaded &loaded, const QString &sql,
                      const QVariantList &params = {});
+// The same over rows the write has read already (up to `columns` of each,
+// -1 for all), so the check and the write share one read; refused with
+// `refusal`.
+void refuseIfChanged(const Loaded &loaded, const QVector<QSqlRecord> &rows, int columns = -1,
+                     const QString &refusal = texts::kChangedElsewhere);
 
 } // namespace tarvelo::db

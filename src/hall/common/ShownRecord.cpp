@@ -20,11 +20,4 @@ bool writeShownRecord(const std::function<void()> &write, const std::function<vo
     }
 }
 
-const db::Loaded &shownVersion(const std::optional<db::Loaded> &shown)
-{
-    if (!shown)
-        throw UserRefusal(db::texts::kChangedElsewhere);
-    return *shown;
-}
-
 } // namespace tarvelo::hall

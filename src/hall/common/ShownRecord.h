@@ -12,9 +12,9 @@ namespace tarvelo::hall {
 // false; any other refusal goes on to the caller.
 bool writeShownRecord(const std::function<void()> &write, const std::function<void()> &showStored);
 
-// The version of the record a screen shows, for its update or delete. A
-// screen that shows none (the row was gone when it looked) is told, inside
-// writeShownRecord, that another workstation changed it.
-const db::Loaded &shownVersion(const std::optional<db::Loaded> &shown);
+// The version of the record a screen shows, for its update or delete: a
+// screen that shows none is told, inside writeShownRecord, that another
+// workstation changed it.
+using db::shownVersion;
 
 } // namespace tarvelo::hall

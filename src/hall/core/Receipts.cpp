@@ -53,8 +53,7 @@ Receipt lockedReceipt(const db::Database &db, qint64 id, const db::Loaded &loade
     db::lockTable(db, lit(u"Tal_Qarardad"));
     // One read of the row serves the check and the write.
     const QVector<QSqlRecord> rows = db.rows(kReceiptRow, {id});
-    if (db::rowStamp(rows, -1) != loaded.stamp())
-        throw UserRefusal(db::texts::kChangedElsewhere);
+    db::refuseIfChanged(loaded, rows);
     if (rows.isEmpty())
         throw UserRefusal(texts::kContractGone);
     const Receipt stored = fromRow(rows.first());

@@ -1,5 +1,6 @@
 #include "orders/classic/OrderSettingsTab.h"
 
+#include "common/db/RowStamp.h"
 #include "cash/core/Personnel.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
@@ -455,8 +456,8 @@ void OrderSettingsTab::pressUpdate()
         // An edit writes over the row as shown; without a stored row shown
         // the save is of a new one.
         m_headerLoaded = !m_new && m_editedCode && m_rowLoaded
-            ? OrderSettings::update(m_session, *m_rowLoaded, m_headerLoaded.value(), *m_editedCode, row, h)
-            : OrderSettings::insert(m_session, m_headerLoaded.value(), row, h);
+            ? OrderSettings::update(m_session, *m_rowLoaded, db::shownVersion(m_headerLoaded), *m_editedCode, row, h)
+            : OrderSettings::insert(m_session, db::shownVersion(m_headerLoaded), row, h);
     } catch (const UserRefusal &r) {
         if (r.text() != orders::texts::kChangedElsewhere)
             throw;

@@ -86,8 +86,7 @@ void CustomerLookup::refuseCustomerChanged(const db::Database &main, const db::L
     db::StampedRead read = customerRow(code);
     if (main.engine() == db::Engine::Postgres)
         read.sql += lit(u" FOR UPDATE");
-    if (db::rowStamp(main, {read}) != looked.stamp())
-        throw UserRefusal(texts::kCustomerChanged);
+    db::refuseIfChanged(looked, main.rows(read.sql, read.params), -1, texts::kCustomerChanged);
 }
 
 double CustomerLookup::creditLeft(const db::Database &main, qint64 code, int year, qint64 exceptOrderId)

@@ -1,4 +1,5 @@
 #include "orders/couriers/FrmPeyk.h"
+#include "common/db/RowStamp.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/core/Reader.h"
@@ -518,7 +519,7 @@ void FrmPeyk::updateTrip()
     SavedTrip saved;
     try {
         // An edit is of the trip shown, as it was read (rsToText).
-        saved = m_editTrip ? m_trips.update(m_tripStamp.value(), e) : m_trips.insert(e, m_opener);
+        saved = m_editTrip ? m_trips.update(db::shownVersion(m_tripStamp), e) : m_trips.insert(e, m_opener);
     } catch (const UserRefusal &r) {
         if (r.text() == db::texts::kChangedElsewhere)
             showStoredTrip();
@@ -563,7 +564,7 @@ void FrmPeyk::deleteTrip()
     if (m_current == 0 || !ui::Messages::question(t::kDeleteQuestion, false))
         return;
     try {
-        m_trips.remove(m_tripStamp.value(), m_current);
+        m_trips.remove(db::shownVersion(m_tripStamp), m_current);
     } catch (const UserRefusal &r) {
         if (r.text() == db::texts::kChangedElsewhere)
             showStoredTrip();

@@ -1,4 +1,5 @@
 #include "orders/payment/FrmInterItem.h"
+#include "common/db/RowStamp.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/CardTerminals.h"
 #include "cash/core/Texts.h"
@@ -350,7 +351,7 @@ void FrmInterItem::cmdSave_Click()
             if (m_new)
                 m_current = terminals.add(txtItem->text());
             else if (m_edit)
-                terminals.rename(m_current, txtItem->text(), m_terminalStamp.value());
+                terminals.rename(m_current, txtItem->text(), db::shownVersion(m_terminalStamp));
         } catch (const UserRefusal &r) {
             if (r.text() == db::texts::kChangedElsewhere)
                 showStoredTerminals();
@@ -427,7 +428,7 @@ void FrmInterItem::cmdDel_Click()
         }
     } else {
         try {
-            CardTerminals(m_session).remove(m_current, m_terminalStamp.value());
+            CardTerminals(m_session).remove(m_current, db::shownVersion(m_terminalStamp));
         } catch (const UserRefusal &r) {
             if (r.text() == db::texts::kChangedElsewhere)
                 showStoredTerminals();

@@ -456,9 +456,7 @@ void frmAnbarAsnad::showStoredOrEmpty()
 
 const db::Loaded &frmAnbarAsnad::shownVersion() const
 {
-    if (!m_shownStamp)
-        throw UserRefusal(texts::documentGone());
-    return *m_shownStamp;
+    return db::shownVersion(m_shownStamp, texts::documentGone());
 }
 
 void frmAnbarAsnad::showDocument()

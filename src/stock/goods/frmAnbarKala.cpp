@@ -249,9 +249,7 @@ bool frmAnbarKala::reload()
 
 const db::Loaded &frmAnbarKala::shownVersion() const
 {
-    if (!m_stamp)
-        throw UserRefusal(texts::documentGone());
-    return *m_stamp;
+    return db::shownVersion(m_stamp, texts::documentGone());
 }
 
 void frmAnbarKala::showRow(int row)

@@ -220,9 +220,7 @@ void frmTolid::loadDay(bool keepCurrent)
 
 const db::Loaded &frmTolid::shownVersion() const
 {
-    if (!m_stamp)
-        throw UserRefusal(texts::documentGone());
-    return *m_stamp;
+    return db::shownVersion(m_stamp, texts::documentGone());
 }
 
 void frmTolid::showOrder()
