@@ -364,7 +364,7 @@ void frmAnbarAsnad::buttonClick(const QString &key)
             if (!ui::Messages::question(texts::deleteQuestion()))
                 return;
             try {
-                DocumentService(m_session).remove(m_shownId, m_kind, shownVersion());
+                DocumentService(m_session).remove(m_shownId, m_kind, shownVersion(m_shownStamp));
             } catch (const UserRefusal &r) {
                 if (r.text() == db::texts::kChangedElsewhere)
                     showStoredOrEmpty();
@@ -413,7 +413,7 @@ bool frmAnbarAsnad::save()
     }
     SavedDocument saved;
     try {
-        saved = editedId ? service.store(e, editedId, shownVersion()) : service.store(e);
+        saved = editedId ? service.store(e, editedId, shownVersion(m_shownStamp)) : service.store(e);
     } catch (const UserRefusal &r) {
         // Another workstation's save stays: this screen shows it instead of what was typed.
         if (editedId && r.text() == db::texts::kChangedElsewhere)
@@ -452,13 +452,6 @@ void frmAnbarAsnad::showStoredOrEmpty()
         clearHeader();
         setState(State::Empty);
     }
-}
-
-const db::Loaded &frmAnbarAsnad::shownVersion() const
-{
-    if (!m_shownStamp)
-        throw UserRefusal(texts::documentGone());
-    return *m_shownStamp;
 }
 
 void frmAnbarAsnad::showDocument()
