@@ -49,12 +49,6 @@ namespace {
 
 // What a write carries of the shown record: the version it was read at. A
 // record shown without one is gone: it is opened again.
-const db::Loaded &asShown(const std::optional<db::Loaded> &version)
-{
-    if (!version)
-        throw UserRefusal(db::texts::kChangedElsewhere);
-    return *version;
-}
 
 QColor levelColour(int level)
 {
@@ -456,7 +450,7 @@ void FrmAghsat::runNoteToolbar(const QString &key)
                 if (adding)
                     id = m_notes.add(e);
                 else
-                    m_notes.update(m_noteId, e, m_unlockedWith, asShown(m_noteStamp));
+                    m_notes.update(m_noteId, e, m_unlockedWith, db::shownVersion(m_noteStamp));
             } catch (const UserRefusal &r) {
                 if (!adding)
                     showStoredNoteWhenChangedElsewhere(r.text(), m_noteId);
@@ -484,7 +478,7 @@ void FrmAghsat::runNoteToolbar(const QString &key)
             if (!ui::Messages::question(lit(u"آيا نسبت به حذف ركورد ايجاد شده اطمينان داريد؟")))
                 return;
             try {
-                m_notes.remove(m_noteId, given, asShown(m_noteStamp));
+                m_notes.remove(m_noteId, given, db::shownVersion(m_noteStamp));
             } catch (const UserRefusal &r) {
                 showStoredNoteWhenChangedElsewhere(r.text(), m_noteId);
                 throw;
@@ -1012,7 +1006,7 @@ void FrmAghsat::runLoanToolbar(const QString &key)
             const qint64 edited = m_loanMode == Mode::Edit ? m_loanList[m_loanRow].number : 0;
             qint64 number = 0;
             try {
-                number = edited ? m_loans.update(edited, e, asShown(m_loanStamp)) : m_loans.insert(e);
+                number = edited ? m_loans.update(edited, e, db::shownVersion(m_loanStamp)) : m_loans.insert(e);
             } catch (const UserRefusal &r) {
                 showStoredLoanWhenChangedElsewhere(r.text(), edited);
                 throw;
@@ -1031,7 +1025,7 @@ void FrmAghsat::runLoanToolbar(const QString &key)
                 return;
             const qint64 removed = m_loanList[m_loanRow].number;
             try {
-                m_loans.remove(removed, asShown(m_loanStamp));
+                m_loans.remove(removed, db::shownVersion(m_loanStamp));
             } catch (const UserRefusal &r) {
                 showStoredLoanWhenChangedElsewhere(r.text(), removed);
                 throw;

@@ -32,12 +32,6 @@ namespace {
 
 // What a write carries of the shown record: the version it was read at. A
 // record shown without one is gone: it is opened again.
-const db::Loaded &asShown(const std::optional<db::Loaded> &version)
-{
-    if (!version)
-        throw UserRefusal(db::texts::kChangedElsewhere);
-    return *version;
-}
 template <typename T>
 T *named(T *w, const char *name)
 {
@@ -565,7 +559,7 @@ void FrmCompany::doSave()
         if (const auto p = currentParty()) {
             m_currentId = p->id;
             try {
-                parties.update(p->id, entry, asShown(m_stamp));
+                parties.update(p->id, entry, db::shownVersion(m_stamp));
             } catch (const UserRefusal &r) {
                 showStoredWhenChangedElsewhere(r.text());
                 throw;
@@ -630,7 +624,7 @@ void FrmCompany::doDelete()
     }
     if (ui::Messages::question(txt::kDeleteAsk, false)) {
         try {
-            parties.remove(party->id, asShown(m_stamp));
+            parties.remove(party->id, db::shownVersion(m_stamp));
         } catch (const UserRefusal &r) {
             showStoredWhenChangedElsewhere(r.text());
             throw;

@@ -41,6 +41,19 @@ protected:
     int rows(const QString &sql, const QVariantList &params = {}) const { return count(sql, params); }
     static void type(QLineEdit *box, const QString &text) { box->setText(text), emit box->textEdited(text); }
     static void enter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
+    // Codes stored as a panel's save stores them, every question answered yes.
+    std::optional<SaveStop> addCodes(Level level, const Scope &scope, const QVector<PanelRow> &rows) const
+    {
+        const ChartService chart(session);
+        return chart.savePanel(level, scope, rows, [](const QString &) { return true; }, chart.panelVersion(level, scope));
+    }
+    // The same login at a second workstation, on its own connection.
+    Session atAnotherWorkstation() const
+    {
+        Session other = session;
+        other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+        return other;
+    }
 };
 
 // The chart at two workstations, the older panel opened first: A renames
@@ -48,11 +61,8 @@ protected:
 // refused; A's name stays and B's panel shows it; B's next edit goes through.
 TEST_F(ScreensTest, AnOlderChartPanelNeverWritesOverAnotherWorkstationsCode)
 {
-    const ChartService chart(session);
-    const auto yes = [](const QString &) { return true; };
-    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "007", "دارايي"}}, yes, chart.panelVersion(Level::Col, {})));
-    Session other = session;
-    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    ASSERT_FALSE(addCodes(Level::Col, {}, {{PanelRow::State::New, {}, "007", "دارايي"}}));
+    Session other = atAnotherWorkstation();
     FrmAccCode olderForm(other), olderDeleteForm(other); // opened first
     FrmAccCode firstForm(session);
     for (FrmAccCode *f : {&olderForm, &olderDeleteForm, &firstForm})
@@ -184,10 +194,8 @@ TEST_F(ScreensTest, ChartItemsRefuseAViewerButTheFloatingCodes)
 
 TEST_F(ScreensTest, ReportOptionsBuildThePrintoutRequest)
 {
-    const ChartService chart(session);
-    const auto yes = [](const QString &) { return true; };
-    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}, {PanelRow::State::New, {}, "102", "ب"}}, yes, chart.panelVersion(Level::Col, {})));
-    ASSERT_FALSE(chart.savePanel(Level::Moeen, {"102"}, {{PanelRow::State::New, {}, "0001", "پ"}}, yes, chart.panelVersion(Level::Moeen, {"102"})));
+    ASSERT_FALSE(addCodes(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}, {PanelRow::State::New, {}, "102", "ب"}}));
+    ASSERT_FALSE(addCodes(Level::Moeen, {"102"}, {{PanelRow::State::New, {}, "0001", "پ"}}));
     FrmAccCode form(session);
     form.itemClick(QStringLiteral("RepCol"));
     ReportPanel *panel = form.FReport;
@@ -230,13 +238,11 @@ TEST_F(ScreensTest, ReportOptionsBuildThePrintoutRequest)
 
 TEST_F(ScreensTest, ChartPrintoutPrintsTheAskedDepthOfTheTickedCodes)
 {
-    const ChartService chart(session);
-    const auto yes = [](const QString &) { return true; };
-    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}, {PanelRow::State::New, {}, "102", "ب"}}, yes, chart.panelVersion(Level::Col, {})));
+    ASSERT_FALSE(addCodes(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}, {PanelRow::State::New, {}, "102", "ب"}}));
     const Scope under102{"102", "ب", {}, {}};
-    ASSERT_FALSE(chart.savePanel(Level::Moeen, under102, {{PanelRow::State::New, {}, "0001", "پ"}, {PanelRow::State::New, {}, "0002", "ت"}}, yes, chart.panelVersion(Level::Moeen, under102)));
-    ASSERT_FALSE(chart.savePanel(Level::Tafsili, {"102", "ب", "0001", "پ"}, {{PanelRow::State::New, {}, "000001", "ث"}}, yes, chart.panelVersion(Level::Tafsili, {"102", "ب", "0001", "پ"})));
-    ASSERT_FALSE(chart.savePanel(Level::Markaz, {}, {{PanelRow::State::New, {}, "000001", "آشپزخانه"}}, yes, chart.panelVersion(Level::Markaz, {})));
+    ASSERT_FALSE(addCodes(Level::Moeen, under102, {{PanelRow::State::New, {}, "0001", "پ"}, {PanelRow::State::New, {}, "0002", "ت"}}));
+    ASSERT_FALSE(addCodes(Level::Tafsili, {"102", "ب", "0001", "پ"}, {{PanelRow::State::New, {}, "000001", "ث"}}));
+    ASSERT_FALSE(addCodes(Level::Markaz, {}, {{PanelRow::State::New, {}, "000001", "آشپزخانه"}}));
     const auto request = [](std::function<void(ChartReportRequest &)> set) {
         ChartReportRequest r;
         set(r);
@@ -275,15 +281,12 @@ TEST_F(ScreensTest, ChartPrintoutPrintsTheAskedDepthOfTheTickedCodes)
 // account picker does: پ, چ, ژ and گ before ه, not after it.
 TEST_F(ScreensTest, ChartPrintoutByDescriptionFollowsThePersianAlphabet)
 {
-    const ChartService chart(session);
-    const auto yes = [](const QString &) { return true; };
-    ASSERT_FALSE(chart.savePanel(Level::Col, {},
+    ASSERT_FALSE(addCodes(Level::Col, {},
                                  {{PanelRow::State::New, {}, "101", "هزينه"},
                                   {PanelRow::State::New, {}, "102", "گردش"},
                                   {PanelRow::State::New, {}, "103", "پرداختني"},
                                   {PanelRow::State::New, {}, "104", "بانك"},
-                                  {PanelRow::State::New, {}, "105", "چك"}},
-                                 yes, chart.panelVersion(Level::Col, {})));
+                                  {PanelRow::State::New, {}, "105", "چك"}}));
     ChartReportRequest r;
     r.sortByDescription = true;
     RepCode layout(mainDb(), 1403, r, "رستوران", "1403/02/10");
@@ -293,9 +296,7 @@ TEST_F(ScreensTest, ChartPrintoutByDescriptionFollowsThePersianAlphabet)
 
 TEST_F(ScreensTest, NatureFormLocksMovesWhileEditingAndRechecksAtSave)
 {
-    const ChartService chart(session);
-    const auto yes = [](const QString &) { return true; };
-    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}, {PanelRow::State::New, {}, "102", "ب"}}, yes, chart.panelVersion(Level::Col, {})));
+    ASSERT_FALSE(addCodes(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}, {PanelRow::State::New, {}, "102", "ب"}}));
     FrmMahiyat form(session);
     ASSERT_FALSE(form.loadFailed());
     EXPECT_EQ(form.txtCodeCol->text(), QStringLiteral("101"));
@@ -328,11 +329,8 @@ TEST_F(ScreensTest, NatureFormLocksMovesWhileEditingAndRechecksAtSave)
 // A's side stays, B shows it, and B's next save goes through.
 TEST_F(ScreensTest, AnOlderNatureFormNeverWritesOverAnotherWorkstationsSave)
 {
-    const ChartService chart(session);
-    const auto yes = [](const QString &) { return true; };
-    ASSERT_FALSE(chart.savePanel(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}}, yes, chart.panelVersion(Level::Col, {})));
-    Session other = session;
-    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    ASSERT_FALSE(addCodes(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}}));
+    Session other = atAnotherWorkstation();
     FrmMahiyat older(other); // opened first
     FrmMahiyat first(session);
     const auto mandeh = [&] { return mainDb().scalar("SELECT Mandeh FROM AccCodeCol WHERE Col = '101'").toString(); };
@@ -437,8 +435,7 @@ TEST_F(ScreensTest, AnOlderPartyRegisterNeverWritesOverAnotherWorkstationsSave)
     e.party.person = true;
     e.party.lastName = QStringLiteral(u"رضايي");
     const qint64 id = parties::PartyService(session).add(e, false);
-    Session other = session;
-    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    Session other = atAnotherWorkstation();
     parties::FrmCompany here(session, 0), there(other, 0);
     ASSERT_EQ(here.currentParty()->id, id);
     const auto stored = [&] { return *parties::PartyService(session).byId(id); };

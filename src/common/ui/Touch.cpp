@@ -44,7 +44,23 @@ bool fits(const QStringList &lines, const QFontMetrics &fm, int width, int heigh
     return std::all_of(lines.begin(), lines.end(), [&](const QString &l) { return fm.horizontalAdvance(l) <= width; });
 }
 
-QString fittedCaption(QPushButton *button, const QString &text);
+QString fittedCaption(QPushButton *button, const QString &text)
+{
+    if (!button->property(kCaptionFont).isValid())
+        button->setProperty(kCaptionFont, button->font());
+    QFont font = button->property(kCaptionFont).value<QFont>();
+    // The room inside the button's frame and its text margins.
+    const int margin = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) + 4;
+    const int width = std::max(button->width(), button->minimumWidth()) - margin;
+    const int height = std::max(button->height(), button->minimumHeight()) - 6;
+    QStringList lines = wrapped(text, QFontMetrics(font), width);
+    while (!fits(lines, QFontMetrics(font), width, height) && font.pointSizeF() > 6) {
+        font.setPointSizeF(std::max(6.0, font.pointSizeF() - 0.5));
+        lines = wrapped(text, QFontMetrics(font), width);
+    }
+    button->setFont(font);
+    return lines.join(QLatin1Char('\n'));
+}
 
 // Lays the caption out again whenever the layout gives the button another
 // size: it may have been captioned while hidden, before it had its own.
@@ -78,27 +94,5 @@ QString touchCaption(QPushButton *button, const QString &text)
     keeper->text = text;
     return fittedCaption(button, text);
 }
-
-namespace {
-
-QString fittedCaption(QPushButton *button, const QString &text)
-{
-    if (!button->property(kCaptionFont).isValid())
-        button->setProperty(kCaptionFont, button->font());
-    QFont font = button->property(kCaptionFont).value<QFont>();
-    // The room inside the button's frame and its text margins.
-    const int margin = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) + 4;
-    const int width = std::max(button->width(), button->minimumWidth()) - margin;
-    const int height = std::max(button->height(), button->minimumHeight()) - 6;
-    QStringList lines = wrapped(text, QFontMetrics(font), width);
-    while (!fits(lines, QFontMetrics(font), width, height) && font.pointSizeF() > 6) {
-        font.setPointSizeF(std::max(6.0, font.pointSizeF() - 0.5));
-        lines = wrapped(text, QFontMetrics(font), width);
-    }
-    button->setFont(font);
-    return lines.join(QLatin1Char('\n'));
-}
-
-} // namespace
 
 } // namespace tarvelo::ui

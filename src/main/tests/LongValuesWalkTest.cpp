@@ -29,7 +29,6 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -154,32 +153,18 @@ TEST_F(LongValuesWalkTest, EveryScreenShowsEachFigureWhole)
 {
     ASSERT_GT(filled, 100);
     app::shell::RecordingPresenter presenter;
-    QTimer closer; // a window a screen opens of its own is closed again
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (QWidget *m = QApplication::activeModalWidget())
-            m->close();
-    });
-    closer.start(50);
+    tests::ModalCloser closer; // a window a screen opens of its own is closed again
     const auto all = tests::everyOpening();
     ASSERT_GT(all.size(), 100);
     QStringList faults, narrow, sideways;
     int opened = 0;
     for (const auto &[form, mode] : all) {
         const QString name = form + QLatin1Char(' ') + mode.toString();
-        std::unique_ptr<QWidget> owned;
-        try {
-            owned.reset(ui::ScreenRegistry::instance().create(form, session, nullptr, mode));
-        } catch (const std::exception &) {
-            continue; // opens only over records of its own
-        }
+        const std::unique_ptr<QWidget> owned = tests::openShown(form, mode, session);
         if (!owned)
             continue;
         ++opened;
-        owned->setAttribute(Qt::WA_DeleteOnClose, false);
         QPointer<QWidget> w = owned.get();
-        ui::fitToDesktop(w);
-        w->show();
-        QApplication::processEvents();
         if (!w)
             continue;
         faults << exponents(w, name);
@@ -236,12 +221,7 @@ TEST_F(LongValuesWalkTest, EveryPrintoutReadsWholeOnPaper)
                     database(role).exec(QStringLiteral("UPDATE %1 SET %2 = ?").arg(table.name, c.name), {real});
             }
     app::shell::RecordingPresenter presenter;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (QWidget *m = QApplication::activeModalWidget())
-            m->close();
-    });
-    closer.start(50);
+    tests::ModalCloser closer; // a window a screen opens of its own is closed again
     QStringList faults;
     int read = 0;
     for (const auto &[form, mode] : tests::everyOpening()) {

@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -244,23 +243,6 @@ QString shownValue(const QLineEdit *e)
 struct Screens {
     std::unique_ptr<QWidget> a, bSave, bDelete;
 };
-
-QWidget *openAt(const QString &form, const QVariant &mode, Session &at)
-{
-    QWidget *w = nullptr;
-    try {
-        w = ui::ScreenRegistry::instance().create(form, at, nullptr, mode);
-    } catch (const std::exception &) {
-        return nullptr;
-    }
-    if (!w)
-        return nullptr;
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
-    ui::fitToDesktop(w);
-    w->show();
-    QApplication::processEvents();
-    return w;
-}
 
 ui::RecordController *controllerOf(QWidget *w, int index)
 {
@@ -517,12 +499,7 @@ protected:
 TEST_F(OlderScreenWalkTest, NoScreenWritesOverARecordAnotherWorkstationChangedSinceItOpened)
 {
     app::shell::RecordingPresenter presenter;
-    QTimer closer; // a window a screen opens of its own is closed again
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (QWidget *m = QApplication::activeModalWidget())
-            m->close();
-    });
-    closer.start(50);
+    tests::ModalCloser closer; // a window a screen opens of its own is closed again
     auto all = tests::everyOpening();
     // One form alone, when a developer asks for it.
     if (const QString only = qEnvironmentVariable("TARVELO_WALK_FORM"); !only.isEmpty())
@@ -533,9 +510,9 @@ TEST_F(OlderScreenWalkTest, NoScreenWritesOverARecordAnotherWorkstationChangedSi
         const QString name = form + (mode.isValid() ? QLatin1Char(' ') + mode.toString() : QString());
         Screens s;
         // The older screens first: opened before the other workstation's save.
-        s.bSave.reset(openAt(form, mode, atB));
-        s.bDelete.reset(openAt(form, mode, atB));
-        s.a.reset(openAt(form, mode, session));
+        s.bSave = tests::openShown(form, mode, atB);
+        s.bDelete = tests::openShown(form, mode, atB);
+        s.a = tests::openShown(form, mode, session);
         if (!s.a || !s.bSave || !s.bDelete)
             continue;
         // Each picks the first record of its lists, B's before A saves.

@@ -6,10 +6,15 @@
 #include "common/db/Schema.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/Screens.h"
 #include "main/res/ProgramScreens.h"
 
+#include <QApplication>
 #include <QPair>
+#include <QTimer>
 #include <QVector>
+
+#include <memory>
 
 namespace tarvelo::tests {
 
@@ -106,6 +111,42 @@ protected:
         registerProgramScreens(session);
     }
 };
+
+// Closes, while it lives, a window a screen opens of its own (a preview, a picker).
+class ModalCloser {
+public:
+    ModalCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (QWidget *m = QApplication::activeModalWidget())
+                m->close();
+        });
+        m_timer.start(50);
+    }
+    void stop() { m_timer.stop(); }
+
+private:
+    QTimer m_timer;
+};
+
+// `form` opened in `mode` at `at` as the program opens it, fitted and shown;
+// null when the registry has no such screen or it opens only over records of its own.
+inline std::unique_ptr<QWidget> openShown(const QString &form, const QVariant &mode, Session &at)
+{
+    std::unique_ptr<QWidget> w;
+    try {
+        w.reset(ui::ScreenRegistry::instance().create(form, at, nullptr, mode));
+    } catch (const std::exception &) {
+        return nullptr;
+    }
+    if (!w)
+        return nullptr;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    ui::fitToDesktop(w.get());
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
 
 // Every (form, mode) the command table opens, and each registered form
 // without a mode; the embedded food page and the lock screen left out.

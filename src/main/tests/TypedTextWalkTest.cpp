@@ -25,7 +25,6 @@
 #include <QRegularExpression>
 #include <QClipboard>
 #include <QStatusTipEvent>
-#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -170,12 +169,7 @@ TEST_F(TypedTextWalkTest, EveryBoxOfEveryScreenRefusesInPersianOrHoldsWhatTheRea
 {
     app::shell::RecordingPresenter presenter;
     // A save that opens a window of its own (a preview, a picker) is closed again.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (QWidget *m = QApplication::activeModalWidget())
-            m->close();
-    });
-    closer.start(50);
+    tests::ModalCloser closer;
     auto all = tests::everyOpening();
     ASSERT_GT(all.size(), 100);
     // One form alone, when a developer asks for it.

@@ -364,7 +364,7 @@ void frmAnbarAsnad::buttonClick(const QString &key)
             if (!ui::Messages::question(texts::deleteQuestion()))
                 return;
             try {
-                DocumentService(m_session).remove(m_shownId, m_kind, shownVersion());
+                DocumentService(m_session).remove(m_shownId, m_kind, shownDocumentVersion(m_shownStamp));
             } catch (const UserRefusal &r) {
                 if (r.text() == db::texts::kChangedElsewhere)
                     showStoredOrEmpty();
@@ -413,7 +413,7 @@ bool frmAnbarAsnad::save()
     }
     SavedDocument saved;
     try {
-        saved = editedId ? service.store(e, editedId, shownVersion()) : service.store(e);
+        saved = editedId ? service.store(e, editedId, shownDocumentVersion(m_shownStamp)) : service.store(e);
     } catch (const UserRefusal &r) {
         // Another workstation's save stays: this screen shows it instead of what was typed.
         if (editedId && r.text() == db::texts::kChangedElsewhere)
@@ -452,11 +452,6 @@ void frmAnbarAsnad::showStoredOrEmpty()
         clearHeader();
         setState(State::Empty);
     }
-}
-
-const db::Loaded &frmAnbarAsnad::shownVersion() const
-{
-    return db::shownVersion(m_shownStamp, texts::documentGone());
 }
 
 void frmAnbarAsnad::showDocument()

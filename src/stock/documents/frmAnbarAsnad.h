@@ -82,8 +82,6 @@ private:
     DocumentKind m_shownKind;
     State m_state = State::Empty;
     qint64 m_shownId = 0;
-    // What a write carries of the shown document: the version it was read at.
-    const db::Loaded &shownVersion() const;
     std::optional<db::Loaded> m_shownStamp; // the shown document as read, for the write's check
     bool m_settingsFound = false;
     bool m_filling = false;

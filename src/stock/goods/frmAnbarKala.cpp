@@ -178,7 +178,7 @@ void frmAnbarKala::bindRecord()
                 w->setFocus();
             return false;
         }
-        m_currentId = id ? service.update(id, e, shownVersion()) : service.insert(e);
+        m_currentId = id ? service.update(id, e, shownDocumentVersion(m_stamp)) : service.insert(e);
         reload();
         return true;
     };
@@ -189,7 +189,7 @@ void frmAnbarKala::bindRecord()
     // Another workstation changed the item: the list and the item as stored now.
     h.showStored = [this] { return reload(); };
     h.remove = [this] {
-        GoodsService(m_session).remove(m_currentId, shownVersion());
+        GoodsService(m_session).remove(m_currentId, shownDocumentVersion(m_stamp));
         m_currentId = 0;
         return reload();
     };
@@ -245,11 +245,6 @@ bool frmAnbarKala::reload()
     GridKala->selectRow(shown);
     showRow(shown);
     return true;
-}
-
-const db::Loaded &frmAnbarKala::shownVersion() const
-{
-    return db::shownVersion(m_stamp, texts::documentGone());
 }
 
 void frmAnbarKala::showRow(int row)

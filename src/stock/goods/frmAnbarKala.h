@@ -59,8 +59,6 @@ private:
     Session &m_session;
     ui::RecordController *m_record = nullptr;
     qint64 m_currentId = 0;
-    // What a write carries of the shown item: the version it was read at.
-    const db::Loaded &shownVersion() const;
     std::optional<db::Loaded> m_stamp; // the shown item as read, for the write's check
 };
 

@@ -218,11 +218,6 @@ void frmTolid::loadDay(bool keepCurrent)
     setMode(Mode::Browse);
 }
 
-const db::Loaded &frmTolid::shownVersion() const
-{
-    return db::shownVersion(m_stamp, texts::documentGone());
-}
-
 void frmTolid::showOrder()
 {
     // Stamped before it is read: the save checks the order against it.
@@ -272,7 +267,7 @@ void frmTolid::buttonClick(const QString &key)
             }
             const bool edit = m_mode == Mode::Edit;
             try {
-                m_current = edit ? orders.update(m_current, o, txtDateDay->text(), shownVersion())
+                m_current = edit ? orders.update(m_current, o, txtDateDay->text(), shownDocumentVersion(m_stamp))
                                  : orders.insert(o, txtDateDay->text());
             } catch (const UserRefusal &r) {
                 if (edit && r.text() == db::texts::kChangedElsewhere) {
@@ -291,7 +286,7 @@ void frmTolid::buttonClick(const QString &key)
             if (!ui::Messages::question(texts::deleteQuestion()))
                 return;
             try {
-                ProductionOrders(m_session).remove(m_current, shownVersion());
+                ProductionOrders(m_session).remove(m_current, shownDocumentVersion(m_stamp));
             } catch (const UserRefusal &r) {
                 if (r.text() == db::texts::kChangedElsewhere)
                     loadDay(true);

@@ -53,8 +53,6 @@ private:
     Session &m_session;
     Mode m_mode = Mode::Browse;
     qint64 m_current = 0;
-    // What a write carries of the shown order: the version it was read at.
-    const db::Loaded &shownVersion() const;
     std::optional<db::Loaded> m_stamp; // the shown order as read, for the write's check
 };
 

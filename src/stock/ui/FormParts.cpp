@@ -1,4 +1,5 @@
 #include "stock/ui/FormParts.h"
+#include "common/core/AppError.h"
 #include "common/text/Literal.h"
 #include "common/ui/Grid.h"
 #include "common/ui/NamedWidgets.h"
@@ -29,6 +30,11 @@ void addLabelled(QGridLayout *grid, int row, int column, const QString &caption,
 {
     grid->addWidget(new QLabel(caption), row, column);
     grid->addWidget(field, row, column + 1, 1, span);
+}
+
+const db::Loaded &shownDocumentVersion(const std::optional<db::Loaded> &shown)
+{
+    return db::shownVersion(shown, texts::documentGone());
 }
 
 QString cellText(const QTableWidget *grid, int row, int column)

@@ -1,10 +1,13 @@
 #pragma once
 // Building blocks the warehouse screens share.
+#include "common/db/RowStamp.h"
+
 #include <QString>
 #include <QVector>
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 class QGridLayout;
@@ -25,6 +28,10 @@ const QVector<ui::GridColumn> &documentListColumns();
 // A caption at `column` of `row` and its field in the next column, the field
 // spanning `span` columns.
 void addLabelled(QGridLayout *grid, int row, int column, const QString &caption, QWidget *field, int span = 1);
+
+// What a write carries of the record a screen shows: the version it was read
+// at; a screen that shows none is told the record is gone.
+const db::Loaded &shownDocumentVersion(const std::optional<db::Loaded> &shown);
 
 // The text of a grid cell, empty where the cell has no item.
 QString cellText(const QTableWidget *grid, int row, int column);
