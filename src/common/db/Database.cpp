@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <dlfcn.h>
+#include <new>
 #include <poll.h>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ int sqliteLockWaitMs() { return 2 * g_lockWaitMs; }
 // A write-ahead log cut back to this after each checkpoint that empties it,
 // so one long reader does not leave it large for good.
 constexpr qint64 kJournalSizeLimit = 4 * 1024 * 1024;
+// The most each connection keeps of its file's pages; taken only as read.
+constexpr int kPageCacheKiB = 32 * 1024;
 
 int sqlitePersianCompare(void *, int lenA, const void *a, int lenB, const void *b)
 {
@@ -67,6 +70,39 @@ void foldForSearch(const unsigned char *text, int n, unsigned char *out)
     }
 }
 
+// Byte `j` of `text` as foldForSearch writes it. D9 is only ever a lead
+// byte, so the byte before or after tells which half of a folded letter it is.
+inline unsigned char foldedAt(const unsigned char *text, int n, int j)
+{
+    const unsigned char c = text[j];
+    if (c == 0xD9) {
+        if (j + 1 < n && text[j + 1] == 0x8A)
+            return 0xDB;
+        if (j + 1 < n && text[j + 1] == 0x83)
+            return 0xDA;
+        return c;
+    }
+    if ((c == 0x8A || c == 0x83) && j > 0 && text[j - 1] == 0xD9)
+        return c == 0x8A ? 0x8C : 0xA9;
+    return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+}
+
+// Whether `text` read folded holds `needle` (folded already), without a
+// folded copy of the text: most places fail on their first byte.
+bool holdsFolded(const unsigned char *text, int n, std::string_view needle)
+{
+    const int m = int(needle.size());
+    const auto *want = reinterpret_cast<const unsigned char *>(needle.data());
+    for (int i = 0; i + m <= n; ++i) {
+        int k = 0;
+        while (k < m && foldedAt(text, n, i + k) == want[k])
+            ++k;
+        if (k == m)
+            return true;
+    }
+    return false;
+}
+
 // tarvelo_contains(text, typed): whether `text` holds `typed`, both read as
 // foldForSearch reads them; NULL when either is NULL. What
 // REPLACE(REPLACE(text, 'ي', 'ی'), 'ك', 'ک') LIKE '%typed%' answers with the
@@ -78,32 +114,32 @@ void sqliteContains(sqlite3_context *ctx, int, sqlite3_value **argv)
         sqlite3_result_null(ctx);
         return;
     }
+    // The typed text is the same for every row of a statement: it is folded
+    // on the first row and SQLite keeps it with the bound value.
+    const auto *kept = static_cast<const std::string *>(sqlite3_get_auxdata(ctx, 1));
+    std::string folded;
+    if (!kept) {
+        const auto *typed = sqlite3_value_text(argv[1]);
+        const int typedBytes = sqlite3_value_bytes(argv[1]);
+        if (!typed) {
+            sqlite3_result_error_nomem(ctx);
+            return;
+        }
+        folded.resize(size_t(typedBytes));
+        foldForSearch(typed, typedBytes, reinterpret_cast<unsigned char *>(folded.data()));
+    }
     const auto *text = sqlite3_value_text(argv[0]);
     const int textBytes = sqlite3_value_bytes(argv[0]);
-    const auto *typed = sqlite3_value_text(argv[1]);
-    const int typedBytes = sqlite3_value_bytes(argv[1]);
-    if (!text || !typed) {
+    if (!text) {
         sqlite3_result_error_nomem(ctx);
         return;
     }
-    if (typedBytes > textBytes) {
-        sqlite3_result_int(ctx, 0);
-        return;
-    }
-    // Names, phones and addresses fit the stack; a longer text takes the heap.
-    char small[512];
-    std::string large;
-    char *buffer = small;
-    if (textBytes + typedBytes > int(sizeof small)) {
-        large.resize(size_t(textBytes) + size_t(typedBytes));
-        buffer = large.data();
-    }
-    foldForSearch(text, textBytes, reinterpret_cast<unsigned char *>(buffer));
-    foldForSearch(typed, typedBytes, reinterpret_cast<unsigned char *>(buffer) + textBytes);
     // Valid UTF-8 text can only match at a character's first byte.
-    const std::string_view haystack(buffer, size_t(textBytes));
-    const bool found = haystack.find(std::string_view(buffer + textBytes, size_t(typedBytes))) != std::string_view::npos;
-    sqlite3_result_int(ctx, found ? 1 : 0);
+    sqlite3_result_int(ctx, holdsFolded(text, textBytes, kept ? std::string_view(*kept) : std::string_view(folded)) ? 1 : 0);
+    // Last: SQLite may drop what it is handed at once.
+    if (!kept)
+        sqlite3_set_auxdata(ctx, 1, new (std::nothrow) std::string(std::move(folded)),
+                            [](void *p) { delete static_cast<std::string *>(p); });
 }
 
 void registerSqliteHelpers(QSqlDatabase &db)
@@ -198,6 +234,9 @@ void applySqliteSession(QSqlDatabase &db)
     execRaw(db, QStringLiteral("PRAGMA synchronous=FULL"));
     execRaw(db, QStringLiteral("PRAGMA busy_timeout=%1").arg(sqliteLockWaitMs()));
     execRaw(db, QStringLiteral("PRAGMA journal_size_limit=%1").arg(kJournalSizeLimit));
+    // Room for a large register's pages (SQLite's default is 2 MB): a search
+    // keystroke scans the whole table, from memory instead of the file.
+    execRaw(db, QStringLiteral("PRAGMA cache_size=-%1").arg(kPageCacheKiB));
 }
 
 // A SQLite file that could not be opened or set up: a folder that takes no

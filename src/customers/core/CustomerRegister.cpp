@@ -182,12 +182,15 @@ QVector<QSqlRecord> CustomerRegister::activeCustomers() const
 QVector<QSqlRecord> CustomerRegister::search(const RegisterSearch &search) const
 {
     const SearchItem *sort = findItem(registerSortItems(), search.sortCaption);
-    QString condition = search.inactive ? QStringLiteral("Raked = 1") : QStringLiteral("Raked = 0");
+    const QString state = search.inactive ? QStringLiteral("Raked = 1") : QStringLiteral("Raked = 0");
+    QString condition = state;
     QVariantList params;
     const SearchItem *item = findItem(registerSearchItems(), search.columnCaption);
     if (item) {
+        // The text first: a row it rules out is never read as far as its
+        // state column, and most rows of a keystroke's scan are ruled out.
         const db::ContainsSearch match = contains(item->column, search.text);
-        condition += QStringLiteral(" AND ") + match.condition;
+        condition = match.condition + QStringLiteral(" AND ") + state;
         params << match.value;
     }
     return where(condition, params, sort ? orderBy(sort->column, item != nullptr) : QString());

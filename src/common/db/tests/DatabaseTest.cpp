@@ -525,6 +525,38 @@ TEST_F(DbLayer, ContainsSearchFindsWhatTheLikeFormFound)
 }
 
 
+// One statement tests every row against one typed text, and a kept statement
+// runs again with another: each row, each run, finds what the LIKE form finds.
+TEST_F(DbLayer, ContainsSearchOverManyRowsAndRerunsFindsWhatTheLikeFormFound)
+{
+    const QVariant stored[] = {QStringLiteral(u"علي"),     QStringLiteral(u"علی"),        QStringLiteral(u"كاظم"), QStringLiteral(u"کاظم"),
+                               QStringLiteral("KaBaB"),    QStringLiteral(u"Ali علي ۱۲"), QStringLiteral("50%_off"), QString(""),
+                               QVariant(QMetaType(QMetaType::QString)), QStringLiteral(u"يك"), QStringLiteral(u"ی"), QStringLiteral(u"بي")};
+    for (int i = 0; i < int(std::size(stored)); ++i)
+        mainDb().insert(QStringLiteral("T_Line"), {{QStringLiteral("IdHeader"), i}, {QStringLiteral("Name"), stored[i]}});
+    const QString typed[] = {QStringLiteral(u"ي"),  QStringLiteral(u"ک"),  QStringLiteral("KAB"),    QStringLiteral(u"علی"),
+                             QStringLiteral("%_"), QString(),             QStringLiteral(u"یک"),     QStringLiteral(u"کاظمی"),
+                             QStringLiteral("li"), QStringLiteral(u"۱۲"), QStringLiteral(u"ي"),      QStringLiteral(u"بی")};
+    const auto ids = [&](const QString &condition, const QVariant &value) {
+        QList<int> out;
+        for (const QSqlRecord &r : mainDb().rows(QStringLiteral("SELECT IdHeader FROM T_Line WHERE ") + condition +
+                                                     QStringLiteral(" ORDER BY IdHeader"),
+                                                 {value}))
+            out << r.value(0).toInt();
+        return out;
+    };
+    const QString like = QStringLiteral(u"REPLACE(REPLACE(Name, 'ي', 'ی'), 'ك', 'ک') LIKE ? ESCAPE '\\'");
+    const StatementReuse reuse(mainDb());
+    int found = 0;
+    for (const QString &t : typed) {
+        const ContainsSearch search = containsSearch(mainDb(), QStringLiteral("Name"), t);
+        const QList<int> now = ids(search.condition, search.value);
+        EXPECT_EQ(now, ids(like, containsPattern(t))) << t.toStdString();
+        found += int(now.size());
+    }
+    EXPECT_GT(found, 15) << "the texts find something";
+}
+
 // A committed write must survive a power cut: WAL with a full sync at commit.
 TEST_F(DbLayer, SqliteCommitsAreFullySynced)
 {
