@@ -87,13 +87,29 @@ inline unsigned char foldedAt(const unsigned char *text, int n, int j)
     return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
 }
 
+// The one byte other than itself that folds to byte `folded`, else itself.
+unsigned char unfolded(unsigned char folded)
+{
+    if (folded == 0xDB || folded == 0xDA)
+        return 0xD9;
+    if (folded == 0x8C || folded == 0xA9)
+        return folded == 0x8C ? 0x8A : 0x83;
+    return folded >= 'a' && folded <= 'z' ? folded - ('a' - 'A') : folded;
+}
+
 // Whether `text` read folded holds `needle` (folded already), without a
-// folded copy of the text: most places fail on their first byte.
+// folded copy of the text: most places fail on their first byte, told by
+// the two bytes that can fold to it.
 bool holdsFolded(const unsigned char *text, int n, std::string_view needle)
 {
     const int m = int(needle.size());
+    if (m == 0)
+        return true;
     const auto *want = reinterpret_cast<const unsigned char *>(needle.data());
+    const unsigned char first = want[0], firstUnfolded = unfolded(first);
     for (int i = 0; i + m <= n; ++i) {
+        if (text[i] != first && text[i] != firstUnfolded)
+            continue;
         int k = 0;
         while (k < m && foldedAt(text, n, i + k) == want[k])
             ++k;
