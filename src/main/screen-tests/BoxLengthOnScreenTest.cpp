@@ -88,8 +88,8 @@ TEST_F(BoxLengthOnScreen, APercentBoxRefusesWhatItsLengthWouldCutHoweverItArrive
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     const LengthCase cases[] = {
-        {"FrmSefareshEsayBig", 1, "", "txtTakhfif", 5},       {"FrmSefareshEsayBig", 2, "", "txtSayerAdd", 5},
-        {"FrmSefareshEsayBigBiron", 1, "", "txtTakhfif", 5},  {"FrmSefareshEsayBigSalon", 1, "", "txtTakhfif", 5},
+        {"FrmSefareshEsayBig", 2, "", "txtTakhfif", 5},       {"FrmSefareshEsayBig", 4, "", "txtSayerAdd", 5},
+        {"FrmSefareshEsayBigBiron", 4, "", "txtTakhfif", 5},  {"FrmSefareshEsayBigSalon", 1, "", "txtTakhfif", 5},
         {"FrmGroupWork", 0, "cmdNew", "txtDarsad", 3},
     };
     for (const LengthCase &c : cases) {
