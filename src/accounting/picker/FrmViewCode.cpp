@@ -1,6 +1,7 @@
 #include "accounting/picker/FrmViewCode.h"
 #include "accounting/picker/PickerTexts.h"
 #include "common/core/Twips.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 
@@ -83,9 +84,9 @@ FrmViewCode::FrmViewCode(const Session &session, int requestCode, const QString 
     txtSearchTafsili = named(new QLineEdit(search), "txtSearchTafsili");
     txtSearchMoeen = named(new QLineEdit(search), "txtSearchMoeen");
     txtSearchCol = named(new QLineEdit(search), "txtSearchCol");
-    txtSearchTafsili->setMaxLength(6);
-    txtSearchMoeen->setMaxLength(4);
-    txtSearchCol->setMaxLength(3);
+    ui::limitLength(txtSearchTafsili, 6);
+    ui::limitLength(txtSearchMoeen, 4);
+    ui::limitLength(txtSearchCol, 3);
     optDesc = named(new QRadioButton(txt::kOptDesc, search), "optDesc");
     optCode = named(new QRadioButton(txt::kOptCode, search), "optCode");
     for (QWidget *w : {static_cast<QWidget *>(txtSearchDesc), static_cast<QWidget *>(txtSearchTafsili),
@@ -227,7 +228,7 @@ void FrmViewCode::showBoxes()
     txtSearchMoeen->setVisible(combined || (code && m_level == L::Moeen));
     txtSearchTafsili->setVisible(m_level == L::ColMoeenTafsili || (code && m_level == L::Tafsili));
     // Floating and cost-centre codes have six digits: their box takes six.
-    txtSearchCol->setMaxLength(code && (m_level == L::Joze || m_level == L::Markaz) ? 6 : 3);
+    ui::limitLength(txtSearchCol, code && (m_level == L::Joze || m_level == L::Markaz) ? 6 : 3);
     applyCodeFilters();
 }
 

@@ -7,6 +7,7 @@
 #include "common/calendar/Jalali.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -31,7 +32,7 @@ VoucherHeaderPanel::VoucherHeaderPanel(Session &session, QWidget *parent) : QGro
     calendar::dateBox(txtDateSanad);
     calendar::attachDateCheck(txtDateSanad);
     txtDescSanad = ui::named(new QLineEdit(this), "txtDescSanad");
-    txtDescSanad->setMaxLength(70);
+    ui::limitLength(txtDescSanad, 70);
     cmbTypeSanad = ui::named(new QComboBox(this), "cmbTypeSanad");
     for (const core::TypeItem &i : core::typeItems())
         cmbTypeSanad->addItem(i.caption);

@@ -1,5 +1,6 @@
 // The personnel tab of the base-data form.
 #include "cash/core/Texts.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/InputFilters.h"
 #include "cash/interdata/RptAccVariz.h"
 #include "cash/interdata/frmInterData.h"
@@ -76,7 +77,7 @@ void frmInterData::buildPersonnelTab(QWidget *page)
     add(txtPerAddress, "txtPerAddress", txt::kLblPerAddress);
     add(txtPerTel, "txtPerTel", txt::kLblPerTel);
     add(txtMobile, "txtMobile", txt::kLblPerMobile);
-    txtMobile->setMaxLength(20);
+    ui::limitLength(txtMobile, 20);
     chkPerRaked = new QCheckBox(txt::kChkPerRaked, farPer);
     chkPerRaked->setObjectName(QStringLiteral("chkPerRaked"));
     g->addWidget(chkPerRaked, row++, 1);

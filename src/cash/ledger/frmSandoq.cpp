@@ -7,6 +7,7 @@
 #include "cash/ui/Pickers.h"
 #include "common/calendar/DateCheck.h"
 #include "common/session/Session.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -152,7 +153,7 @@ frmSandoq::frmSandoq(Session &session, QWidget *parent) : QDialog(parent), m_ses
     calendar::dateBox(txtDateVariz);
     calendar::dateBox(txtRepDateAz);
     calendar::dateBox(txtRepDateTa);
-    cmbSandoq->lineEdit()->setMaxLength(50);
+    ui::limitLength(cmbSandoq->lineEdit(), 50);
     for (QLineEdit *e : {txtCodeTaraf, txtNameTaraf, txtCodeRep, txtNameRep})
         e->setReadOnly(true);
     calendar::attachDateCheck(txtDateVariz, false, [this](const QString &) { txtDateVariz->setStyleSheet(QString()); });

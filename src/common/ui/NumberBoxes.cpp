@@ -4,12 +4,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStatusBar>
@@ -42,6 +46,92 @@ bool numberKey(QChar c)
     return c.isDigit() || marks.contains(c);
 }
 
+// The last key or paste a box refused, kept on the box.
+constexpr char kLastRefused[] = "tarveloLastRefused";
+
+// Keeps a box's length from cutting what reaches it silently: a key, a
+// paste (its keys, the box's menu, the middle button), a drop or an input
+// method's text that the length would cut is refused whole, saying how long
+// the box may be. The line edit itself would keep the part that fits.
+class LengthGuard : public QObject {
+public:
+    explicit LengthGuard(QLineEdit *box) : QObject(box), m_box(box) { box->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_box || m_box->isReadOnly())
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const QString added = key->matches(QKeySequence::Paste) ? QApplication::clipboard()->text()
+                                  : !key->text().isEmpty() && key->text().at(0).isPrint() ? key->text()
+                                                                                           : QString();
+            return refusedWhole(added, m_box->selectedText().size());
+        }
+        case QEvent::ContextMenu: {
+            // The box's own menu, its paste taking the same check.
+            QMenu *menu = m_box->createStandardContextMenu();
+            if (!menu)
+                return false;
+            // The line edit joins its paste item to paste() by name or by member, as its version does.
+            for (QAction *a : menu->actions())
+                if (QObject::disconnect(a, SIGNAL(triggered()), m_box, SLOT(paste()))
+                    || QObject::disconnect(a, &QAction::triggered, m_box, &QLineEdit::paste))
+                    connect(a, &QAction::triggered, m_box, [this] {
+                        if (!refusedWhole(QApplication::clipboard()->text(), m_box->selectedText().size()))
+                            m_box->paste();
+                    });
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            // The middle button pastes the selection, after the box drops its own.
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection())
+                return refusedWhole(QApplication::clipboard()->text(QClipboard::Selection), 0);
+            return false;
+        case QEvent::Drop: {
+            auto *drop = static_cast<QDropEvent *>(event);
+            const bool fromItself = drop->source() == m_box && drop->dropAction() == Qt::MoveAction;
+            if (!drop->mimeData() || !refusedWhole(drop->mimeData()->text(), fromItself ? m_box->selectedText().size() : 0))
+                return false;
+            drop->ignore();
+            return true;
+        }
+        case QEvent::InputMethod:
+            return refusedWhole(static_cast<QInputMethodEvent *>(event)->commitString(), m_box->selectedText().size());
+        default:
+            return false;
+        }
+    }
+
+private:
+    // Refuses, with the sign, `added` taking the place of `replaced` letters
+    // when the box could not hold it whole.
+    bool refusedWhole(const QString &added, qsizetype replaced)
+    {
+        const int most = m_box->maxLength();
+        if (added.isEmpty() || m_box->text().size() - replaced + added.size() <= most)
+            return false;
+        const QString why = reader::texts::tooLong(boxName(m_box), most);
+        m_box->setProperty(kLastRefused, why);
+        signRefusal(m_box, why);
+        return true;
+    }
+
+    QLineEdit *m_box;
+};
+
+void guardLength(QLineEdit *box)
+{
+    // A class without a meta-object of its own: findChild would take any child for it.
+    for (QObject *child : box->children())
+        if (dynamic_cast<LengthGuard *>(child))
+            return;
+    new LengthGuard(box);
+}
+
 // The box's reader, as its validator: a change holding a key no number is
 // written with is refused whole (a key as typed, a paste at once) with a
 // sign; every other change is taken as typed.
@@ -54,26 +144,7 @@ public:
         // While a change is checked the box already holds it: what it held
         // before tells a key from a paste.
         connect(box, &QLineEdit::textChanged, this, [this](const QString &text) { m_before = text; });
-        box->installEventFilter(this);
-    }
-
-    // A key or a paste the box's length would cut is refused whole, saying
-    // how long the box may be (the line edit would cut it silently).
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != m_box || event->type() != QEvent::KeyPress || m_box->isReadOnly())
-            return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const QString added = key->matches(QKeySequence::Paste) ? QApplication::clipboard()->text()
-                              : !key->text().isEmpty() && key->text().at(0).isPrint() ? key->text()
-                                                                                       : QString();
-        if (added.isEmpty() || m_box->maxLength() <= 0)
-            return false;
-        if (m_box->text().size() - m_box->selectedText().size() + added.size() <= m_box->maxLength())
-            return false;
-        lastRefused = reader::texts::tooLong(boxName(m_box), m_box->maxLength());
-        signRefusal(m_box, lastRefused);
-        return true;
+        guardLength(box);
     }
 
     State validate(QString &input, int &) const override
@@ -91,9 +162,11 @@ public:
                 ++tail;
             const QString added = input.mid(head, input.size() - head - tail);
             const QString shown = boxName(m_box);
-            lastRefused = added.size() == 1 ? texts::refusedKey(shown, added) : texts::refusedPaste(shown);
-            if (m_box)
-                signRefusal(m_box, lastRefused);
+            if (m_box) {
+                const QString why = added.size() == 1 ? texts::refusedKey(shown, added) : texts::refusedPaste(shown);
+                m_box->setProperty(kLastRefused, why);
+                signRefusal(m_box, why);
+            }
             return Invalid;
         }
         // Digits of any script are the same figure; they stay as ASCII ones,
@@ -109,8 +182,6 @@ public:
     Kind kind;
     QString name;
     reader::Field field;
-    // The last key or paste refused, set while a change is checked.
-    mutable QString lastRefused;
 
 private:
     QPointer<QLineEdit> m_box;
@@ -272,10 +343,12 @@ QString boxRefusal(const QLineEdit *box)
     return r ? r->refusal(box->text()) : QString();
 }
 
-QString lastRefusedKey(const QLineEdit *box)
+QString lastRefusedKey(const QLineEdit *box) { return box->property(kLastRefused).toString(); }
+
+void limitLength(QLineEdit *box, int most)
 {
-    const BoxReader *r = readerOf(box);
-    return r ? r->lastRefused : QString();
+    box->setMaxLength(most);
+    guardLength(box);
 }
 
 void signRefusal(QWidget *box, const QString &message)

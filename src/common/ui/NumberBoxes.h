@@ -47,6 +47,11 @@ QString boxName(const QWidget *box);
 QString boxRefusal(const QLineEdit *box);
 // The last key or paste the box refused with a sign, or empty.
 QString lastRefusedKey(const QLineEdit *box);
+// The box holds at most `most` letters; what would not fit whole (a key, a
+// paste by keys, menu or middle button, a drop) is refused with the sign,
+// saying how long the box may be, never cut. The reading boxes above keep
+// any length given them the same way.
+void limitLength(QLineEdit *box, int most);
 // The sign given for a refused key or paste (also for boxes of their own).
 void signRefusal(QWidget *box, const QString &message);
 

@@ -2,6 +2,7 @@
 #include "common/session/Session.h"
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -52,7 +53,7 @@ FrmGroupWork::FrmGroupWork(Session &session, QWidget *parent, Picker picker)
 
     auto *f = new QFormLayout;
     GroupName = namedGroupControl(new QLineEdit(this), "GroupName");
-    GroupName->setMaxLength(255);
+    ui::limitLength(GroupName, 255);
     chkMaliyat = namedGroupControl(new QCheckBox(gt::kTax, this), "chkMaliyat");
     chkService = namedGroupControl(new QCheckBox(gt::kServiceCharge, this), "chkService");
     {
@@ -61,7 +62,7 @@ FrmGroupWork::FrmGroupWork(Session &session, QWidget *parent, Picker picker)
         percent.most = 100;
         txtDarsad = namedGroupControl(new ui::AmountEdit(percent, this), "txtDarsad");
     }
-    txtDarsad->setMaxLength(3); // 100 is a percentage it takes
+    ui::limitLength(txtDarsad, 3); // 100 is a percentage it takes
     chkNoEshterak = namedGroupControl(new QCheckBox(gt::kNoSubscription, this), "chkNoEshterak");
     CodeEshterak = namedGroupControl(new QLineEdit(this), "CodeEshterak");
     CodeEshterak->setReadOnly(true);

@@ -2,6 +2,7 @@
 #include "common/db/DbTexts.h"
 #include "common/core/AppError.h"
 #include "common/report/FileDialogs.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Grid.h"
 #include "common/ui/InputFilters.h"
@@ -110,7 +111,7 @@ FrmSms::FrmSms(Session &session, QWidget *parent) : QDialog(parent), m_session(s
         }
         case Kind::Text: {
             auto *e = new QLineEdit(settings);
-            e->setMaxLength(255);
+            ui::limitLength(e, 255);
             w = e;
             f->addRow(field.caption, w);
             break;

@@ -9,6 +9,7 @@
 #include "common/core/Reader.h"
 #include "common/core/Twips.h"
 #include "common/session/Session.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -41,7 +42,7 @@ ContractMenuPanel::ContractMenuPanel(Session &session, QWidget *screen, QWidget 
     txtName->setEnabled(false);
     txtTedad = lineEdit("txtTedad");
     txtDarsad = lineEdit("txtDarsad");
-    txtDarsad->setMaxLength(3);
+    ui::limitLength(txtDarsad, 3);
     txtCode = lineEdit("txtCode");
     txtId = lineEdit("txtId");
     txtCode->setVisible(false);

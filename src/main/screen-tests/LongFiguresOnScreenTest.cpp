@@ -204,4 +204,43 @@ TEST_F(LongFiguresOnScreen, ALongDishNameReadsWholeOnTheTouchButtons)
     EXPECT_EQ(buttons, 4);
 }
 
+// A category of two words ("غذاهاي ايراني") on the narrow category buttons
+// of the main, the simple and the dining-hall forms: its words take two
+// lines inside the button, none cut at either end, and pressing it still
+// shows its dishes.
+TEST_F(LongFiguresOnScreen, ACategoryOfTwoWordsReadsWholeOnTheCategoryButtons)
+{
+    const QString category = text("غذاهاي ايراني");
+    mainDb().exec(text("UPDATE Res_tblTypeMenu SET TypeMenu = ?"), {category});
+    mainDb().exec(text("UPDATE Res_tblGhaza SET DasteGhaza = ?"), {category});
+    const QVector<QPair<const char *, int>> screens{{"FrmSefareshEsayBig", 2}, {"FrmSefareshEsayBigBiron", 2}, {"FrmSefareshEsay", 3},
+                                                    {"FrmSefareshEsayBigSalon", 2}};
+    QStringList cut;
+    for (const auto &[form, kind] : screens) {
+        SCOPED_TRACE(std::string(form) + " " + std::to_string(kind));
+        std::unique_ptr<QWidget> f = openShown(form, kind);
+        ASSERT_TRUE(f);
+        formtest::key(f.get(), Qt::Key_F2);
+        QApplication::processEvents();
+        auto *press = f->findChild<QPushButton *>(text("cmdDaste01"));
+        ASSERT_TRUE(press && press->isVisible());
+        const QFontMetrics fm(press->font());
+        const int width = press->width() - 2 * press->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, press);
+        const QStringList lines = press->text().split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.join(QLatin1Char(' ')), category);
+        for (const QString &line : lines)
+            if (fm.horizontalAdvance(line) > width)
+                cut << QStringLiteral("%1 %2: \"%3\" is %4 px in %5").arg(QString::fromLatin1(form)).arg(kind).arg(line).arg(fm.horizontalAdvance(line)).arg(width);
+        EXPECT_LE(int(lines.size()) * fm.lineSpacing(), press->height());
+        press->click();
+        QApplication::processEvents();
+        auto *first = f->findChild<QPushButton *>(text("cmdKala01"));
+        ASSERT_TRUE(first);
+        EXPECT_TRUE(first->isVisibleTo(f.get())) << "the category's dishes are shown";
+        if (!qEnvironmentVariable("TARVELO_SCREEN_SHOTS").isEmpty())
+            f->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS") + QStringLiteral("/category_%1_%2.png").arg(QString::fromLatin1(form)).arg(kind));
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
 } // namespace

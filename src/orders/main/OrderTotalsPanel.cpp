@@ -82,7 +82,7 @@ OrderTotalsPanel::OrderTotalsPanel(QObject *boxWatcher, QWidget *parent) : QFram
         ui::keepFigureWhole(percentBox, QStringLiteral("99.99"));
         percentBox->setMaximumWidth(percentBox->minimumWidth());
         // No longer than it shows: a further key is refused saying so.
-        percentBox->setMaxLength(5);
+        ui::limitLength(percentBox, 5);
     }
     for (QLabel *l : {lblDescMaliyat, lblBaghi, Label18}) {
         QPalette p = l->palette();

@@ -108,7 +108,7 @@ void TouchMenuPanel::showCategories(const QVector<MenuCategory> &categories)
 {
     m_categoryCount = int(categories.size());
     for (int k = 0; k < 12 && k < categories.size(); ++k) {
-        cmdDaste[k]->setText(categories[k].name);
+        renameCategory(k + 1, categories[k].name);
         m_categoryIds[k] = categories[k].id;
     }
     // A button without a category keeps its place and colour but offers nothing to press.
@@ -118,12 +118,14 @@ void TouchMenuPanel::showCategories(const QVector<MenuCategory> &categories)
 
 void TouchMenuPanel::renameCategory(int slot, const QString &name)
 {
-    cmdDaste[slot - 1]->setText(name);
+    m_categoryNames[slot - 1] = name;
+    // A sixth of the page is narrow: a name of two words takes two lines, not cut at both ends.
+    cmdDaste[slot - 1]->setText(ui::touchCaption(cmdDaste[slot - 1], name));
 }
 
 QString TouchMenuPanel::categoryName(int slot) const
 {
-    return cmdDaste[slot - 1]->text();
+    return m_categoryNames[slot - 1];
 }
 
 void TouchMenuPanel::clearItems()

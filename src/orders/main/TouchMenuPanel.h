@@ -6,6 +6,7 @@
 #include "orders/core/MenuLookup.h"
 
 #include <QFrame>
+#include <QString>
 
 #include <array>
 #include <functional>
@@ -55,6 +56,8 @@ public:
 
 private:
     std::array<qint64, 12> m_categoryIds{};
+    // The names as stored; a button shows its name wrapped to its width.
+    std::array<QString, 12> m_categoryNames{};
     int m_categoryCount = 0;
     bool m_categoriesNoted = false; // the categories without a button were named
 };

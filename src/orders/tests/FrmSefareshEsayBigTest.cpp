@@ -155,7 +155,8 @@ TEST_F(FrmSefareshEsayBigTest, CategoryCaptionsFollowARename)
     mainDb().exec(lit(u"UPDATE Res_tblTypeMenu SET TypeMenu = ? WHERE TypeMenu = ?"), {lit(u"غذاي اصلي"), lit(u"غذا")});
     mainDb().exec(lit(u"UPDATE Res_tblGhaza SET DasteGhaza = ? WHERE DasteGhaza = ?"), {lit(u"غذاي اصلي"), lit(u"غذا")});
     f->pressCategory(1);
-    EXPECT_EQ(button(f.get(), lit(u"cmdDaste01"))->text(), lit(u"غذاي اصلي"));
+    // The caption may take a line per word on its narrow button.
+    EXPECT_EQ(button(f.get(), lit(u"cmdDaste01"))->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), lit(u"غذاي اصلي"));
     EXPECT_EQ(button(f.get(), lit(u"cmdKala01"))->text(), lit(u"كباب"));
 }
 

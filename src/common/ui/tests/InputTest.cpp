@@ -148,6 +148,41 @@ TEST(NumberBoxes, APasteIsReadWholeAndTheSignReachesTheStatusLine)
     }
 }
 
+// A text box of a limited length (a name, a description) cuts nothing
+// silently either: the key or the paste past its length is refused saying
+// how long it may be, and its name; a paste that fits is taken.
+TEST(NumberBoxes, ALimitedTextBoxRefusesWhatWouldNotFitSayingItsLength)
+{
+    QMainWindow window;
+    auto *form = new QWidget;
+    auto *rows = new QFormLayout(form);
+    auto *name = new QLineEdit;
+    rows->addRow(QStringLiteral("نام گروه:"), name);
+    limitLength(name, 4);
+    window.setCentralWidget(form);
+    window.statusBar();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    name->setFocus();
+    const QString said = reader::texts::tooLong(QStringLiteral("نام گروه"), 4);
+
+    QTest::keyClicks(name, QStringLiteral("abcde"));
+    EXPECT_EQ(name->text(), QStringLiteral("abcd"));
+    EXPECT_EQ(lastRefusedKey(name), said);
+    EXPECT_EQ(window.statusBar()->currentMessage(), said);
+
+    name->clear();
+    window.statusBar()->clearMessage();
+    QApplication::clipboard()->setText(QStringLiteral("Golden Saffron"));
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name->text(), QString());
+    EXPECT_EQ(window.statusBar()->currentMessage(), said);
+
+    QApplication::clipboard()->setText(QStringLiteral("باغ"));
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name->text(), QStringLiteral("باغ"));
+}
+
 // A box laid out with its button in a row of their own is named by the
 // caption of that row, in a form and in a grid alike.
 TEST(NumberBoxes, ABoxBesideItsButtonIsNamedByItsRowsCaption)
