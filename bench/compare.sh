@@ -41,7 +41,7 @@ build_tree() { # source folder, build folder
   [ "${#targets[@]}" -gt 0 ] || { echo "no benchmark program matches '$filter' in $src" >&2; return 1; }
   mkdir -p "$out"
   cmake -S "$src" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVELO_BUILD_BENCH=ON >/dev/null
-  cmake --build "$out" -j "$(nproc)" "${targets[@]}" >"$out/build.log" 2>&1 || { tail -30 "$out/build.log" >&2; return 1; }
+  cmake --build "$out" -j "${JOBS:-$(nproc)}" "${targets[@]}" >"$out/build.log" 2>&1 || { tail -30 "$out/build.log" >&2; return 1; }
 }
 
 echo "== building $(git rev-parse --short "$other_sha") (old) and this tree (new)"
