@@ -22,8 +22,8 @@
 #include <QSqlField>
 
 #include <algorithm>
-#include <stdexcept>
 #include <cmath>
+#include <stdexcept>
 
 namespace tarvelo::orders {
 
@@ -373,21 +373,20 @@ OrderStore::LogTarget OrderStore::logTarget() const
 
 namespace {
 
-// The order as `row` (its header) and `lines` with their stamp hold it.
-StoredOrder storedOrderOf(qint64 id, const QSqlRecord &header, QVector<OrderLine> lines, const QByteArray &linesStamp)
+// The order as its header `row` and its `lines` with their stamp hold it.
+StoredOrder storedOrderOf(qint64 id, const QSqlRecord &row, QVector<OrderLine> lines, const QByteArray &linesStamp)
 {
-    const QSqlRecord *row = &header;
     StoredOrder o{db::Loaded(linesStamp)};
-    o.row = header;
-    const auto text = [&](const char *c) { return row->value(QString::fromLatin1(c)).toString(); };
-    const auto num = [&](const char *c) { return row->value(QString::fromLatin1(c)).toDouble(); };
-    const auto flag = [&](const char *c) { return row->value(QString::fromLatin1(c)).toInt() != 0; };
+    o.row = row;
+    const auto text = [&](const char *c) { return row.value(QString::fromLatin1(c)).toString(); };
+    const auto num = [&](const char *c) { return row.value(QString::fromLatin1(c)).toDouble(); };
+    const auto flag = [&](const char *c) { return row.value(QString::fromLatin1(c)).toInt() != 0; };
     OrderHeader &h = o.record.header;
     h.id = id;
-    h.number = row->value(lit(u"NumberSefaresh")).toLongLong();
+    h.number = row.value(lit(u"NumberSefaresh")).toLongLong();
     h.date = text("DateSefaresh");
     h.time = text("TimeSabtSefaresh");
-    h.subscriptionCode = row->value(lit(u"CodeMoshtari")).isNull() ? QString() : plainNumber(num("CodeMoshtari"));
+    h.subscriptionCode = row.value(lit(u"CodeMoshtari")).isNull() ? QString() : plainNumber(num("CodeMoshtari"));
     h.customerName = text("NameMoshtari");
     h.table = text("NumberMiz");
     h.mealTime = text("ZamanSefaresh");
@@ -410,11 +409,11 @@ StoredOrder storedOrderOf(qint64 id, const QSqlRecord &header, QVector<OrderLine
     a.cashReceived = num("CurDaryafti");
     a.creditReceived = num("CurEtebari");
     a.remaining = num("CurBaghi");
-    o.cashBoxNumber = row->value(lit(u"NumSandogh")).toLongLong();
+    o.cashBoxNumber = row.value(lit(u"NumSandogh")).toLongLong();
     o.final = flag("Ghatee");
     o.settled = h.settled;
     o.staffMeal = flag("CalcKarmandi");
-    o.courierCode = row->value(lit(u"PeykCode")).toLongLong();
+    o.courierCode = row.value(lit(u"PeykCode")).toLongLong();
     o.courierName = text("txtNamePayek");
     o.record.lines = std::move(lines);
     return o;
