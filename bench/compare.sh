@@ -11,7 +11,8 @@
 # not yet committed). PROGRAM-REGEX picks benchmark programs by name
 # (order_save, books, ...). REPEAT (default 2) sets how many times each side
 # runs; each figure is the median of its runs. BENCH_BUILD (default
-# build-bench) and BENCH_OTHER (default build-bench-other) are the folders.
+# build-bench) and BENCH_OTHER (default build-bench-other) are the folders;
+# JOBS (default: every core) how many compilers each build runs at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT="$PWD"

@@ -292,12 +292,16 @@ bool rerunnable(const QString &sql)
 // all dropped and prepared again as they come.
 constexpr int kKeptStatements = 32;
 
-// A write whose prepared form a connection may keep between scopes: it
-// returns no row, so a table that gained a column meanwhile changes nothing
-// the driver has read of it.
-bool returnsNoRow(const QString &sql)
+// A statement whose prepared form a connection may keep between scopes: a
+// write that returns no row, or a read that names every column it returns
+// (no `*` anywhere), so a table that gained a column or had its columns
+// reordered meanwhile changes nothing the driver has read of it: the engine
+// prepares it again by itself and it still returns what it names.
+bool keepable(const QString &sql)
 {
     const QString head = sql.trimmed().left(6).toUpper();
+    if (head == QLatin1String("SELECT"))
+        return !sql.contains(QLatin1Char('*'));
     return (head == QLatin1String("INSERT") || head == QLatin1String("UPDATE") || head == QLatin1String("DELETE"))
            && !sql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive);
 }
@@ -803,7 +807,7 @@ void refuseUnstorable(const QVariantList &params)
         const int type = v.typeId();
         if ((type == QMetaType::Double || type == QMetaType::Float) && !std::isfinite(v.toDouble()))
             throw UserRefusal(texts::kUnstorableNumber);
-        if (type == QMetaType::QString && v.toString().contains(QChar(0)))
+        if (type == QMetaType::QString && static_cast<const QString *>(v.constData())->contains(QChar(0)))
             throw UserRefusal(texts::kUnstorableText);
     }
 }
@@ -857,16 +861,22 @@ QSqlQuery Database::run(const QString &sql, const QVariantList &params, bool *re
         return q;
     }
     if (d->reuseDepth > 0) {
-        QHash<QString, QSqlQuery> &cache = d->keepDepth > 0 && d->engine == Engine::Sqlite && returnsNoRow(sql) ? d->kept : d->prepared;
-        auto it = cache.find(sql);
-        if (it == cache.end()) {
-            QSqlQuery q = fresh();
-            // Preparing sends the text alone: what fails there ran nothing.
-            if (!q.prepare(sql))
-                throw failure(q.lastError(), sql);
-            if (cache.size() >= kKeptStatements && &cache == &d->kept)
-                cache.clear();
-            it = cache.insert(sql, q);
+        // A text goes to one of the two caches, always the same: a statement
+        // found in either is run without looking at its text again.
+        const bool keeping = d->keepDepth > 0 && d->engine == Engine::Sqlite;
+        auto it = keeping ? d->kept.find(sql) : d->kept.end();
+        if (it == d->kept.end()) {
+            it = d->prepared.find(sql);
+            if (it == d->prepared.end()) {
+                QHash<QString, QSqlQuery> &cache = keeping && keepable(sql) ? d->kept : d->prepared;
+                QSqlQuery q = fresh();
+                // Preparing sends the text alone: what fails there ran nothing.
+                if (!q.prepare(sql))
+                    throw failure(q.lastError(), sql);
+                if (cache.size() >= kKeptStatements && &cache == &d->kept)
+                    cache.clear();
+                it = cache.insert(sql, q);
+            }
         }
         QSqlQuery &reused = *it;
         bindAll(reused, params);
@@ -958,18 +968,26 @@ QVector<QSqlRecord> Database::rows(const QString &sql, const QVariantList &param
 
 Statement insertStatement(const QString &table, const ColumnValues &values)
 {
-    QStringList names;
-    QStringList marks;
+    if (values.isEmpty())
+        return {QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdent(table)), {}};
+    // Written in one go: a save builds one of these for every line it stores.
+    QString sql;
+    sql.reserve(32 + table.size() + values.size() * 24);
+    sql += QLatin1String("INSERT INTO ");
+    sql += quoteIdent(table);
+    sql += QLatin1String(" (");
     QVariantList params;
-    for (const auto &[name, value] : values) {
-        names << quoteIdent(name);
-        marks << QStringLiteral("?");
-        params << value;
+    params.reserve(values.size());
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            sql += QLatin1String(", ");
+        sql += quoteIdent(values[i].first);
+        params << values[i].second;
     }
-    const QString sql = names.isEmpty()
-                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdent(table))
-                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                  .arg(quoteIdent(table), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+    sql += QLatin1String(") VALUES (?");
+    for (qsizetype i = 1; i < values.size(); ++i)
+        sql += QLatin1String(", ?");
+    sql += QLatin1Char(')');
     return {sql, params};
 }
 

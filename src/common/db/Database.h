@@ -177,10 +177,11 @@ private:
 class StatementReuse {
 public:
     // `keepWrites`: on SQLite, the INSERT, UPDATE and DELETE statements
-    // (none returns a row) stay prepared on the connection after the
-    // scope, for the next scope that keeps them: a save runs the same ones
-    // every time. The engine prepares a kept statement again by itself when
-    // a table changed meanwhile.
+    // (none returns a row) and the reads that name every column they return
+    // stay prepared on the connection after the scope, for the next scope
+    // that keeps them: a save runs the same ones every time. The engine
+    // prepares a kept statement again by itself when a table changed
+    // meanwhile; between scopes a kept read holds no read of the file.
     explicit StatementReuse(const Database &db, bool keepWrites = false);
     ~StatementReuse();
     StatementReuse(const StatementReuse &) = delete;

@@ -19,16 +19,17 @@ namespace {
 
 // A value's canonical bytes: its text form is what the engine gave, so the
 // same stored value reads the same on the same engine. A null differs from
-// an empty text and from 0.
-void addValue(QCryptographicHash &hash, const QVariant &value)
+// an empty text and from 0. The bytes gather in one buffer that is hashed
+// once: a save stamps every figure of its lines on every save.
+void addValue(QByteArray &bytes, const QVariant &value)
 {
     if (value.isNull()) {
-        hash.addData(QByteArrayView("\x01N", 2));
+        bytes.append("\x01N", 2);
         return;
     }
     // A number's text is written here, not through the locale's formatter:
-    // a save stamps every figure of its lines, and the shortest form that
-    // reads back as the same double tells every two doubles apart.
+    // the shortest form that reads back as the same double tells every two
+    // doubles apart.
     char number[40];
     QByteArrayView text;
     QByteArray other;
@@ -42,46 +43,55 @@ void addValue(QCryptographicHash &hash, const QVariant &value)
             ? std::to_chars(number, number + sizeof number, value.toULongLong()).ptr
             : std::to_chars(number, number + sizeof number, value.toLongLong()).ptr;
         text = QByteArrayView(number, end - number);
+    } else if (type == QMetaType::QString) {
+        other = static_cast<const QString *>(value.constData())->toUtf8();
+        text = other;
     } else {
         other = value.toString().toUtf8();
         text = other;
     }
-    hash.addData(QByteArrayView("\x01V", 2));
+    bytes.append("\x01V", 2);
     char length[24];
     const auto lengthEnd = std::to_chars(length, length + sizeof length, text.size()).ptr;
-    hash.addData(QByteArrayView(length, lengthEnd - length));
-    hash.addData(QByteArrayView(":", 1));
-    hash.addData(text);
+    bytes.append(length, lengthEnd - length);
+    bytes.append(':');
+    bytes.append(text);
 }
 
 // One read's rows, each up to `columns` of its columns (-1: all of them).
-void addRows(QCryptographicHash &hash, const QVector<QSqlRecord> &rows, int columns)
+void addRows(QByteArray &bytes, const QVector<QSqlRecord> &rows, int columns)
 {
-    hash.addData(QByteArrayView("\x02Q", 2));
-    hash.addData(QByteArray::number(rows.size()));
+    bytes.append("\x02Q", 2);
+    bytes.append(QByteArray::number(rows.size()));
     for (const QSqlRecord &row : rows) {
-        hash.addData(QByteArrayView("\x03R", 2));
+        bytes.append("\x03R", 2);
         const int count = columns < 0 ? row.count() : std::min(columns, int(row.count()));
         for (int i = 0; i < count; ++i)
-            addValue(hash, row.value(i));
+            addValue(bytes, row.value(i));
     }
+}
+
+QByteArray digest(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
 } // namespace
 
 QByteArray rowStamp(const Database &db, const QVector<StampedRead> &reads)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QByteArray bytes;
     for (const StampedRead &read : reads)
-        addRows(hash, db.rows(read.sql, read.params), -1);
-    return hash.result().toHex();
+        addRows(bytes, db.rows(read.sql, read.params), -1);
+    return digest(bytes);
 }
 
 QByteArray rowStamp(const QVector<QSqlRecord> &rows, int columns)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    addRows(hash, rows, columns);
-    return hash.result().toHex();
+    QByteArray bytes;
+    bytes.reserve(64 + rows.size() * 32 * (columns < 0 ? 8 : columns));
+    addRows(bytes, rows, columns);
+    return digest(bytes);
 }
 
 QByteArray rowStamp(const Database &db, const QString &sql, const QVariantList &params)

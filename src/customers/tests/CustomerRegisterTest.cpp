@@ -1,6 +1,7 @@
 #include "common/core/Secrets.h"
 #include "common/core/AppError.h"
 #include "common/core/PhoneDigits.h"
+#include "common/db/DbError.h"
 #include "common/db/Schema.h"
 #include "common/db/TextMatch.h"
 #include "common/testing/TestDatabase.h"
@@ -443,6 +444,22 @@ TEST_F(CustomerRegisterTest, UpgradeRewritesStoredPhonesAsDigits)
         EXPECT_TRUE(rows[1].value(1).isNull());
         EXPECT_EQ(rows[2].value(0).toString(), lit(u"66000027"));
     }
+}
+
+// Every credit check asks whether a year's balances were carried: a fresh
+// file and an upgraded older one have the deposits' index it reads (a second
+// index of that name is refused), and the upgrade keeps the deposits.
+TEST_F(CustomerRegisterTest, UpgradeGivesOlderFilesTheIndexOfCarriedBalances)
+{
+    const db::Database &d = mainDb();
+    const QString again = lit(u"CREATE INDEX IX_Res_tblEtebar_Carried ON Res_tblEtebar (CodeVariz)");
+    EXPECT_THROW(d.exec(again), db::DbError);
+    d.insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 5}, {lit(u"CodeVariz"), 9999}, {lit(u"CurVariz"), 250000}, {lit(u"SaleMali"), 1404}});
+    d.exec(lit(u"DROP INDEX IX_Res_tblEtebar_Carried"));
+    d.exec(lit(u"DELETE FROM SchemaVersion WHERE Area = 'customers' AND Number = 3"));
+    EXPECT_EQ(db::SchemaRegistry::instance().upgrade(d), QStringList{lit(u"Res_tblEtebar: index of carried balances")});
+    EXPECT_THROW(d.exec(again), db::DbError);
+    EXPECT_EQ(d.scalar(lit(u"SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE CodeVariz = 9999 AND SaleMali = 1404")).toDouble(), 250000);
 }
 
 TEST_F(CustomerRegisterTest, ConsoleRegisterKeepsItsOwnCustomers)

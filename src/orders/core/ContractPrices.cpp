@@ -43,7 +43,7 @@ CustomerPrices customerPrices(const db::Database &main, const QString &subscript
     const auto code = codeOf(subscriptionCode);
     if (!code)
         return out;
-    const auto row = customers::customerByCode(main, double(*code));
+    const auto row = customers::customerSwitchesByCode(main, double(*code));
     out.ownPrice = row && row->contractPrices;
     if (out.ownPrice)
         out.contract = loadContractPrices(main, subscriptionCode);

@@ -81,12 +81,17 @@ std::optional<CustomerLookup::ReadCustomer> CustomerLookup::readCustomer(const d
     return ReadCustomer{customers::customerFromRow(rows.first()), db::Loaded(db::rowStamp(rows, rows.first().count()))};
 }
 
-void CustomerLookup::refuseCustomerChanged(const db::Database &main, const db::Loaded &looked, qint64 code)
+QVector<QSqlRecord> CustomerLookup::lockedCustomerRows(const db::Database &main, qint64 code)
 {
     db::StampedRead read = customerRow(code);
     if (main.engine() == db::Engine::Postgres)
         read.sql += lit(u" FOR UPDATE");
-    db::refuseIfChanged(looked, main.rows(read.sql, read.params), -1, texts::kCustomerChanged);
+    return main.rows(read.sql, read.params);
+}
+
+void CustomerLookup::refuseCustomerChanged(const db::Loaded &looked, const QVector<QSqlRecord> &rows)
+{
+    db::refuseIfChanged(looked, rows, -1, texts::kCustomerChanged);
 }
 
 double CustomerLookup::creditLeft(const db::Database &main, qint64 code, int year, qint64 exceptOrderId)

@@ -87,10 +87,13 @@ public:
         db::Loaded version;
     };
     static std::optional<ReadCustomer> readCustomer(const db::Database &main, qint64 code);
-    // Inside the order's save transaction: refused with kCustomerChanged
-    // when customer `code`'s row is no longer what `looked` read. On
-    // PostgreSQL the row stays locked until the order commits.
-    static void refuseCustomerChanged(const db::Database &main, const db::Loaded &looked, qint64 code);
+    // Inside the order's save transaction: customer `code`'s row as
+    // customerRow() reads it. On PostgreSQL the row stays locked until the
+    // order commits.
+    static QVector<QSqlRecord> lockedCustomerRows(const db::Database &main, qint64 code);
+    // Refused with kCustomerChanged when `rows`, as lockedCustomerRows()
+    // read them, are no longer what `looked` read.
+    static void refuseCustomerChanged(const db::Loaded &looked, const QVector<QSqlRecord> &rows);
 
     // Inside the order's save transaction: the entries become paid on
     // `date`. An entry another order settled meanwhile refuses the save

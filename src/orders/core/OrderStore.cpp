@@ -5,6 +5,7 @@
 #include "common/core/Money.h"
 #include "common/db/DbError.h"
 #include "common/db/RowStamp.h"
+#include "common/db/Statements.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
 #include "orders/core/ContractPrices.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace tarvelo::orders {
 
@@ -79,6 +81,9 @@ Money moneyOfEdit(double payable, const QSqlRecord &stored, bool settledOnSave)
 
 bool sameValue(const QVariant &a, const QVariant &b)
 {
+    // Most columns come back as they were: the same type and value, no text made.
+    if (a.typeId() == b.typeId() && a.isNull() == b.isNull() && a == b)
+        return true;
     if (a.isNull() || b.isNull())
         return a.isNull() == b.isNull() || a.toString() == b.toString();
     bool okA = false, okB = false;
@@ -123,11 +128,15 @@ public:
     {
         if (session.connections.has(db::Role::Log))
             m_log.emplace(session.database(db::Role::Log), true);
+        // The cash box's number, read by every save.
+        if (session.connections.has(db::Role::Security))
+            m_security.emplace(session.security(), true);
     }
 
 private:
     db::StatementReuse m_main;
     std::optional<db::StatementReuse> m_log;
+    std::optional<db::StatementReuse> m_security;
 };
 
 // The payment rows of an invoice paid in parts always hold what its header
@@ -217,29 +226,57 @@ std::optional<QString> refuseBadNumbers(const OrderRecord &record)
     return std::nullopt;
 }
 
+struct OrderStore::SaveCustomer {
+    bool found = false;
+    bool contractPrices = false; // chkCur
+    bool cardHolder = false;     // ChkKart
+    // The whole row as the lookup reads it, when the screen showed one.
+    std::optional<QVector<QSqlRecord>> shownRows;
+};
+
+OrderStore::SaveCustomer OrderStore::readSaveCustomer(const db::Database &main, const QString &subscriptionCode,
+                                                      bool shownRow) const
+{
+    const qint64 code = subscriptionNumber(subscriptionCode);
+    SaveCustomer c;
+    if (shownRow) {
+        c.shownRows = CustomerLookup::lockedCustomerRows(main, code);
+        if (!c.shownRows->isEmpty()) {
+            const customers::CustomerByCode row = customers::customerFromRow(c.shownRows->first());
+            c.found = true;
+            c.contractPrices = row.contractPrices;
+            c.cardHolder = row.cardHolder;
+        }
+    } else if (const auto row = customers::customerSwitchesByCode(main, double(code))) {
+        c.found = true;
+        c.contractPrices = row->contractPrices;
+        c.cardHolder = row->cardHolder;
+    }
+    return c;
+}
+
 // The customer rules of the screen, judged from the stored rows inside the
 // save's transaction (after the numbering lock), the edited invoice left
 // out. An edit that keeps its customer is no second purchase of the day.
 // Returns whether the order is saved settled.
-bool OrderStore::checkCustomer(const db::Database &main, const OrderRecord &record, const QSqlRecord *edited, bool settled,
-                               SaveResult &result) const
+bool OrderStore::checkCustomer(const db::Database &main, const OrderRecord &record, const SaveCustomer &customer,
+                               const QSqlRecord *edited, bool settled, SaveResult &result) const
 {
     const qint64 code = subscriptionNumber(record.header.subscriptionCode);
     const qint64 editedId = edited ? edited->value(lit(u"IdSefaresh")).toLongLong() : 0;
     const bool samePurchase = edited && qint64(edited->value(lit(u"CodeMoshtari")).toDouble()) == code;
-    const auto row = customers::customerByCode(main, double(code));
-    if (!row) {
+    if (!customer.found) {
         if (policy.customerMustExist)
             throw UserRefusal(texts::kUnknownSubscription);
         return settled;
     }
     const bool creditControl = m_session.settings.flag(lit(u"chk16"));
     if (policy.onceADayCard != OnceADayCard::Off && !samePurchase
-        && CustomerLookup::boughtToday(main, creditControl, policy.onceADayScope, row->cardHolder, code,
+        && CustomerLookup::boughtToday(main, creditControl, policy.onceADayScope, customer.cardHolder, code,
                                        record.header.date, editedId)
         && (policy.onceADayCard == OnceADayCard::Refuse || secondPurchaseAgreedFor != code))
         throw UserRefusal(texts::kBoughtToday);
-    const bool creditCustomer = row->contractPrices;
+    const bool creditCustomer = customer.contractPrices;
     if (policy.creditAtSave == CreditAtSave::NotChecked || !creditControl || !creditCustomer)
         return settled;
     // The credit tables as a carry-over or a deposit leaves them: one running
@@ -254,7 +291,8 @@ bool OrderStore::checkCustomer(const db::Database &main, const OrderRecord &reco
     return credit.settled;
 }
 
-OrderRecord OrderStore::priced(const db::Database &main, const OrderRecord &record, const QVector<OrderLine> *stored) const
+OrderRecord OrderStore::priced(const db::Database &main, const OrderRecord &record, const QVector<OrderLine> *stored,
+                               const SaveCustomer *known) const
 {
     if (!record.typed) {
         if (const auto bad = refuseBadNumbers(record))
@@ -289,7 +327,15 @@ OrderRecord OrderStore::priced(const db::Database &main, const OrderRecord &reco
     basis.pricing.specialPriceBase = record.typed->specialPriceBase;
     // A screen whose user picks the line's price keeps it; elsewhere the
     // customer's running contract prices the lines it lists.
-    const CustomerPrices customer = customerPrices(main, record.header.subscriptionCode);
+    CustomerPrices customer;
+    if (known) {
+        // The row the save read under its lock: an empty code box is no customer.
+        customer.ownPrice = known->contractPrices && typedCode(record.header.subscriptionCode).has_value();
+        if (customer.ownPrice)
+            customer.contract = loadContractPrices(main, record.header.subscriptionCode);
+    } else {
+        customer = customerPrices(main, record.header.subscriptionCode);
+    }
     if (!policy.typedLinePrices && customer.ownPrice)
         basis.pricing.contract = &customer.contract;
     basis.settings = totalsSettingsOf(m_session, m_session.userCode);
@@ -325,27 +371,22 @@ OrderStore::LogTarget OrderStore::logTarget() const
     return t;
 }
 
-std::optional<StoredOrder> OrderStore::load(qint64 id) const
+namespace {
+
+// The order as its header `row` and its `lines` with their stamp hold it.
+StoredOrder storedOrderOf(qint64 id, const QSqlRecord &row, QVector<OrderLine> lines, const QByteArray &linesStamp)
 {
-    const db::Database &main = m_session.main();
-    const auto row = main.row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
-    if (!row)
-        return std::nullopt;
-    // The lines' version comes from the very rows read, as a save's check
-    // takes it.
-    QByteArray linesStamp;
-    QVector<OrderLine> lines = readLines(id, nullptr, &linesStamp);
     StoredOrder o{db::Loaded(linesStamp)};
-    o.row = *row;
-    const auto text = [&](const char *c) { return row->value(QString::fromLatin1(c)).toString(); };
-    const auto num = [&](const char *c) { return row->value(QString::fromLatin1(c)).toDouble(); };
-    const auto flag = [&](const char *c) { return row->value(QString::fromLatin1(c)).toInt() != 0; };
+    o.row = row;
+    const auto text = [&](const char *c) { return row.value(QString::fromLatin1(c)).toString(); };
+    const auto num = [&](const char *c) { return row.value(QString::fromLatin1(c)).toDouble(); };
+    const auto flag = [&](const char *c) { return row.value(QString::fromLatin1(c)).toInt() != 0; };
     OrderHeader &h = o.record.header;
     h.id = id;
-    h.number = row->value(lit(u"NumberSefaresh")).toLongLong();
+    h.number = row.value(lit(u"NumberSefaresh")).toLongLong();
     h.date = text("DateSefaresh");
     h.time = text("TimeSabtSefaresh");
-    h.subscriptionCode = row->value(lit(u"CodeMoshtari")).isNull() ? QString() : plainNumber(num("CodeMoshtari"));
+    h.subscriptionCode = row.value(lit(u"CodeMoshtari")).isNull() ? QString() : plainNumber(num("CodeMoshtari"));
     h.customerName = text("NameMoshtari");
     h.table = text("NumberMiz");
     h.mealTime = text("ZamanSefaresh");
@@ -368,14 +409,29 @@ std::optional<StoredOrder> OrderStore::load(qint64 id) const
     a.cashReceived = num("CurDaryafti");
     a.creditReceived = num("CurEtebari");
     a.remaining = num("CurBaghi");
-    o.cashBoxNumber = row->value(lit(u"NumSandogh")).toLongLong();
+    o.cashBoxNumber = row.value(lit(u"NumSandogh")).toLongLong();
     o.final = flag("Ghatee");
     o.settled = h.settled;
     o.staffMeal = flag("CalcKarmandi");
-    o.courierCode = row->value(lit(u"PeykCode")).toLongLong();
+    o.courierCode = row.value(lit(u"PeykCode")).toLongLong();
     o.courierName = text("txtNamePayek");
     o.record.lines = std::move(lines);
     return o;
+}
+
+} // namespace
+
+std::optional<StoredOrder> OrderStore::load(qint64 id) const
+{
+    const db::Database &main = m_session.main();
+    const auto row = main.row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+    if (!row)
+        return std::nullopt;
+    // The lines' version comes from the very rows read, as a save's check
+    // takes it.
+    QByteArray linesStamp;
+    QVector<OrderLine> lines = readLines(id, nullptr, &linesStamp);
+    return storedOrderOf(id, *row, std::move(lines), linesStamp);
 }
 
 bool OrderStore::unchangedSince(const StoredOrder &shown) const
@@ -495,16 +551,21 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
     if (input.storedLines().isEmpty())
         throw UserRefusal(texts::kEmptyOrder);
     subscriptionNumber(input.header.subscriptionCode); // a code that is no code is refused before anything is numbered
+    const SaveStatements prepared(m_session);
     const qint64 cashBox = cashBoxNumber();
     const db::Database &main = m_session.main();
-    const SaveStatements prepared(m_session);
     return db::inTransaction(main, [&] {
         // The customer row is read under the numbering lock, as an edit
         // reads it: the two lock in one order and never wait for each other.
-        if (input.shown && input.shown->customer)
+        // Read once, it prices the order, is compared with what the screen
+        // showed and gives the rules their switches.
+        std::optional<SaveCustomer> shownCustomer;
+        if (input.shown && input.shown->customer) {
             InvoiceNumbering::lock(main);
-        const OrderRecord record = priced(main, input, nullptr);
-        refuseNotShown(input, record);
+            shownCustomer = readSaveCustomer(main, input.header.subscriptionCode, true);
+        }
+        const OrderRecord record = priced(main, input, nullptr, shownCustomer ? &*shownCustomer : nullptr);
+        refuseNotShown(input, record, shownCustomer ? *shownCustomer : SaveCustomer{});
         if (const auto bad = refuseBadNumbers(record))
             throw UserRefusal(*bad);
         const OrderHeader &h = record.header;
@@ -514,7 +575,8 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
             ? InvoiceNumbering::next(main, m_session.userCode, h.date, NumberPeriod::Daily)
             : InvoiceNumbering::next(main, m_session.userCode, h.date);
         step(lit(u"numbered"));
-        const bool settled = checkCustomer(main, record, nullptr, settledOnSave, r);
+        const SaveCustomer customer = shownCustomer ? *shownCustomer : readSaveCustomer(main, h.subscriptionCode, false);
+        const bool settled = checkCustomer(main, record, customer, nullptr, settledOnSave, r);
         const Money money = typedReceipts ? moneyOfReceipts(a.payable, a.creditReceived, a.cashReceived)
                                           : moneyOfNew(a.payable, settled);
         // The marker is kept for older readers; the identity comes from the insert.
@@ -562,10 +624,21 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
     });
 }
 
-std::optional<QSqlRecord> OrderStore::readHeaderForWrite(qint64 id) const
+std::optional<QSqlRecord> OrderStore::readHeaderForWrite(qint64 id, const QSqlRecord &shown) const
 {
     const db::Database &main = m_session.main();
-    const QString sql = forInvoiceWrite(main, lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"));
+    // The columns the screen loaded, by name: those are what the save
+    // compares and writes from, and a read that names its columns is
+    // prepared once and kept from one save to the next.
+    QString columns;
+    for (int i = 0; i < shown.count(); ++i) {
+        if (i > 0)
+            columns += QLatin1String(", ");
+        columns += db::quoteIdent(shown.fieldName(i));
+    }
+    if (columns.isEmpty())
+        columns = lit(u"*");
+    const QString sql = forInvoiceWrite(main, lit(u"SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(columns));
     return main.row(sql, {id});
 }
 
@@ -609,7 +682,7 @@ void refuseChangedSince(const db::Database &main, const StoredOrder &loaded)
     refuseChangedSince(loaded, *now, lines, db::rowStamp(rows, kStampedLineColumns));
 }
 
-void OrderStore::refuseNotShown(const OrderRecord &input, const OrderRecord &record) const
+void OrderStore::refuseNotShown(const OrderRecord &input, const OrderRecord &record, const SaveCustomer &customer) const
 {
     if (!input.shown)
         return;
@@ -620,9 +693,11 @@ void OrderStore::refuseNotShown(const OrderRecord &input, const OrderRecord &rec
         throw UserRefusal(texts::kCodeNotLookedUp);
     // The customer as the lookup showed him: a name, address or delivery
     // charge changed in the register since would be stored unseen.
-    if (input.shown->customer)
-        CustomerLookup::refuseCustomerChanged(m_session.main(), *input.shown->customer,
-                                              subscriptionNumber(record.header.subscriptionCode));
+    if (input.shown->customer) {
+        if (!customer.shownRows)
+            throw std::logic_error("OrderStore: the shown customer's row was not read for the save");
+        CustomerLookup::refuseCustomerChanged(*input.shown->customer, *customer.shownRows);
+    }
     if (std::abs(storedAmount(input.shown->payable) - storedAmount(record.amounts.payable)) >= 1)
         throw UserRefusal(texts::kChangedElsewhere);
 }
@@ -665,15 +740,10 @@ db::ColumnValues OrderStore::logHeader(const OrderRecord &record, qint64 cashBox
 qint64 OrderStore::writeLogEntry(const LogTarget &log, const db::ColumnValues &header, const QVector<ChangedLine> &lines) const
 {
     const auto insertInto = [&](const QString &table, const db::ColumnValues &values, const QString &identity) -> qint64 {
-        QStringList names, marks;
-        QVariantList params;
-        for (const auto &[name, value] : values) {
-            names << db::quoteIdent(name);
-            marks << lit(u"?");
-            params << value;
-        }
-        QString sql = lit(u"INSERT INTO %1%2 (%3) VALUES (%4)")
-                          .arg(log.prefix, db::quoteIdent(table), names.join(lit(u", ")), marks.join(lit(u", ")));
+        auto [sql, params] = db::insertStatement(table, values);
+        // The log's schema, when it is written through the order's connection.
+        if (!log.prefix.isEmpty())
+            sql.insert(sql.indexOf(db::quoteIdent(table)), log.prefix);
         if (identity.isEmpty()) {
             log.db.exec(sql, params);
             return 0;
@@ -780,22 +850,26 @@ SaveResult OrderStore::updateOnce(const StoredOrder &loaded, const OrderRecord &
     // The lock new orders are numbered under: the customer rules below judge
     // the other orders as no one else is writing them.
     InvoiceNumbering::lock(main);
-    const auto now = readHeaderForWrite(id);
+    const auto now = readHeaderForWrite(id, loaded.row);
     if (!now)
         throw UserRefusal(texts::kInvoiceNotFound);
     QVector<LinePlacement> placements;
     QByteArray linesNow;
     const QVector<OrderLine> stored = readLines(id, &placements, &linesNow);
     refuseChangedSince(loaded, *now, stored, linesNow);
-    const OrderRecord record = priced(main, input, &stored);
-    refuseNotShown(input, record);
+    // The customer row, read once under the lock: the pricing, the check of
+    // what the screen showed and the customer rules all judge this read.
+    const SaveCustomer customer =
+        readSaveCustomer(main, input.header.subscriptionCode, input.shown && input.shown->customer.has_value());
+    const OrderRecord record = priced(main, input, &stored, &customer);
+    refuseNotShown(input, record, customer);
     if (const auto bad = refuseBadNumbers(record))
         throw UserRefusal(*bad);
 
     const OrderHeader &h = record.header;
     const OrderAmounts &a = record.amounts;
     SaveResult r;
-    const bool settled = checkCustomer(main, record, &*now, settledOnSave, r);
+    const bool settled = checkCustomer(main, record, customer, &*now, settledOnSave, r);
     const Money money = typedReceipts ? moneyOfReceipts(a.payable, a.creditReceived, a.cashReceived)
                                       : moneyOfEdit(a.payable, *now, settled);
     db::ColumnValues values{{lit(u"CodeMoshtari"), subscriptionNumber(h.subscriptionCode)},
@@ -857,7 +931,7 @@ void OrderStore::removeOnce(const StoredOrder &loaded) const
     const LogTarget log = logTarget();
 
     db::Transaction tx(main);
-    const auto now = readHeaderForWrite(id);
+    const auto now = readHeaderForWrite(id, loaded.row);
     if (!now)
         throw UserRefusal(texts::kInvoiceNotFound);
     if (now->value(lit(u"Ghatee")).toInt() != 0)
@@ -867,11 +941,12 @@ void OrderStore::removeOnce(const StoredOrder &loaded) const
     const QVector<OrderLine> linesAsStored = readLines(id, nullptr, &linesNow);
     refuseChangedSince(loaded, *now, linesAsStored, linesNow);
     // The copy is what is stored now, received amounts included, so the
-    // payment trail of a settled invoice is not lost with it.
-    const std::optional<StoredOrder> current = load(id);
-    const QVector<ChangedLine> copied = ChangeLog::deletionLines(current->record.lines);
+    // payment trail of a settled invoice is not lost with it: the rows just
+    // read under the lock.
+    const StoredOrder current = storedOrderOf(id, *now, linesAsStored, linesNow);
+    const QVector<ChangedLine> copied = ChangeLog::deletionLines(current.record.lines);
     const db::ColumnValues entryHeader =
-        logHeader(current->record, cashBox, current->record.header.number, current->record.header.date);
+        logHeader(current.record, cashBox, current.record.header.number, current.record.header.date);
     main.exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
     main.exec(lit(u"DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
     step(lit(u"header"));

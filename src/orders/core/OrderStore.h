@@ -120,17 +120,28 @@ private:
     QVector<OrderLine> readLines(qint64 id, QVector<LinePlacement> *placements = nullptr, QByteArray *stamp = nullptr) const;
     void writeLines(qint64 id, const OrderRecord &record) const;
     void writeLines(qint64 id, const OrderRecord &record, QVector<LinePlacement> &kept) const;
-    std::optional<QSqlRecord> readHeaderForWrite(qint64 id) const;
+    // The header under the lock, the columns of `shown` (as the screen
+    // loaded it) by name.
+    std::optional<QSqlRecord> readHeaderForWrite(qint64 id, const QSqlRecord &shown) const;
+    // The order's customer row, read once per save under its lock.
+    struct SaveCustomer;
+    // `shownRow`: the whole row, for the version the screen showed (read
+    // after the numbering lock); else the two switches the rules judge.
+    SaveCustomer readSaveCustomer(const db::Database &main, const QString &subscriptionCode, bool shownRow) const;
     // What the screen showed against what the store priced: refused when
-    // the customer code was not the one priced for, or the payable differs.
-    void refuseNotShown(const OrderRecord &input, const OrderRecord &record) const;
+    // the customer code was not the one priced for, the customer's row
+    // changed since his lookup (compared over `customer`, read under the
+    // lock), or the payable differs.
+    void refuseNotShown(const OrderRecord &input, const OrderRecord &record, const SaveCustomer &customer) const;
     qint64 writeLogEntry(const LogTarget &log, const db::ColumnValues &header, const QVector<ChangedLine> &lines) const;
     db::ColumnValues logHeader(const OrderRecord &record, qint64 cashBox, qint64 number, const QString &date) const;
-    bool checkCustomer(const db::Database &main, const OrderRecord &record, const QSqlRecord *edited, bool settled,
-                       SaveResult &result) const;
+    bool checkCustomer(const db::Database &main, const OrderRecord &record, const SaveCustomer &customer,
+                       const QSqlRecord *edited, bool settled, SaveResult &result) const;
     // The record as it is stored: priced here when it carries what was typed
     // (`stored`: the edited invoice's lines), else refused unless it adds up.
-    OrderRecord priced(const db::Database &main, const OrderRecord &record, const QVector<OrderLine> *stored) const;
+    // `customer`, when the save read him already, gives his contract switch.
+    OrderRecord priced(const db::Database &main, const OrderRecord &record, const QVector<OrderLine> *stored,
+                       const SaveCustomer *customer = nullptr) const;
 
     const Session &m_session;
 };

@@ -379,34 +379,57 @@ TEST_F(DbLayer, ReusedStatementsRunAgainWithNewValues)
     EXPECT_EQ(db.scalar(byNumber, {QStringLiteral("1403"), 4}).toString(), QStringLiteral("چهارم"));
 }
 
-// Writes kept prepared between scopes hold nothing on the connection: their
-// table can gain a column on another workstation, be dropped and made again
-// with its columns in another order, and the same statement then writes
-// what it names; the write-ahead log empties meanwhile.
-TEST_F(DbLayer, KeptWritesFollowTheirTableAndHoldNothingBetweenScopes)
+// Statements kept prepared between scopes hold nothing on the connection:
+// their table can gain a column on another workstation, be dropped and made
+// again with its columns in another order, and the same write then writes
+// what it names and the same read (its columns named) reads what it names,
+// however many rows it left unread; the write-ahead log empties between scopes.
+TEST_F(DbLayer, KeptStatementsFollowTheirTableAndHoldNothingBetweenScopes)
 {
     const Database &db = mainDb();
     const QString insert = QStringLiteral("INSERT INTO T_Kept (Code, Title) VALUES (?, ?)");
-    // Returns the columns a SELECT * of the row finds; a read is never kept.
+    const QString byCode = QStringLiteral("SELECT Title, Code FROM T_Kept WHERE Code >= ? ORDER BY Code");
+    struct Kept {
+        int columns = 0;  // what a SELECT * of the new row finds (never kept)
+        QString title;    // the named read's first row
+        int code = 0;
+    };
     const auto keptInsert = [&](int code, const QString &title) {
         const StatementReuse keep(db, true);
         db.exec(insert, {code, title});
+        Kept k;
         const auto row = db.row(QStringLiteral("SELECT * FROM T_Kept WHERE Code = ?"), {code});
-        return row ? row->count() : 0;
+        k.columns = row ? row->count() : 0;
+        // Its first row alone is read: the rows after it are left unread.
+        QSqlQuery q = db.exec(byCode, {0});
+        if (q.next()) {
+            k.title = q.value(0).toString();
+            k.code = q.value(1).toInt();
+        }
+        return k;
     };
     db.exec(QStringLiteral("CREATE TABLE T_Kept (Code INTEGER, Title VARCHAR(20))"));
-    EXPECT_EQ(keptInsert(1, QStringLiteral("یک")), 2);
+    Kept k = keptInsert(1, QStringLiteral("یک"));
+    EXPECT_EQ(k.columns, 2);
+    EXPECT_EQ(k.title, QStringLiteral("یک"));
     const Database other = openAnother(Role::Main);
     other.exec(QStringLiteral("ALTER TABLE T_Kept ADD COLUMN Extra INTEGER"));
-    EXPECT_EQ(keptInsert(2, QStringLiteral("دو")), 3);
+    k = keptInsert(2, QStringLiteral("دو"));
+    EXPECT_EQ(k.columns, 3);
+    EXPECT_EQ(k.title, QStringLiteral("یک"));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM T_Kept WHERE Title IS NOT NULL")).toInt(), 2);
     if (db.engine() == Engine::Sqlite)
         EXPECT_TRUE(db.truncateWal());
 
     db.exec(QStringLiteral("DROP TABLE T_Kept"));
     db.exec(QStringLiteral("CREATE TABLE T_Kept (Title VARCHAR(20), Note VARCHAR(5), Code INTEGER)"));
-    EXPECT_EQ(keptInsert(3, QStringLiteral("سه")), 3);
+    k = keptInsert(3, QStringLiteral("سه"));
+    EXPECT_EQ(k.columns, 3);
+    EXPECT_EQ(k.title, QStringLiteral("سه"));
+    EXPECT_EQ(k.code, 3);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT Title FROM T_Kept WHERE Code = ?"), {3}).toString(), QStringLiteral("سه"));
+    if (db.engine() == Engine::Sqlite)
+        EXPECT_TRUE(db.truncateWal());
     db.exec(QStringLiteral("DROP TABLE T_Kept"));
 }
 

@@ -43,6 +43,15 @@ std::optional<CustomerByCode> customerByCode(const db::Database &db, double code
     return customerFromRow(*r);
 }
 
+std::optional<CustomerSwitches> customerSwitchesByCode(const db::Database &db, double code)
+{
+    const auto r = db.row(QStringLiteral("SELECT chkCur, ChkKart FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari"),
+                          {code});
+    if (!r)
+        return std::nullopt;
+    return CustomerSwitches{r->value(0).toInt() != 0, r->value(1).toInt() != 0};
+}
+
 std::optional<QString> storedPinOf(const db::Database &db, double code)
 {
     const auto r = db.row(QStringLiteral("SELECT txtPassMoshtari FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari"),

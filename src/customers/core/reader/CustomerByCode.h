@@ -46,6 +46,15 @@ CustomerByCode customerFromRow(const QSqlRecord &row);
 // The customer whose subscription number is `code`, or nothing.
 std::optional<CustomerByCode> customerByCode(const db::Database &db, double code);
 
+// The two switches a save judges a customer by, read alone: a save runs
+// this read every time, the whole row it needs not.
+struct CustomerSwitches {
+    bool contractPrices = false; // chkCur
+    bool cardHolder = false;     // ChkKart
+};
+// The switches of the customer customerByCode() finds for `code`, or nothing.
+std::optional<CustomerSwitches> customerSwitchesByCode(const db::Database &db, double code);
+
 // The stored hash of the customer's card PIN (empty when none is set), or
 // nothing when no customer has the number. Only the PIN checks read it.
 std::optional<QString> storedPinOf(const db::Database &db, double code);

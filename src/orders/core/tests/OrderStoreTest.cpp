@@ -4,6 +4,7 @@
 #include "common/db/Schema.h"
 #include "common/text/Literal.h"
 #include "schema/AllSchemas.h"
+#include "orders/core/CustomerLookup.h"
 #include "orders/core/OrderPricing.h"
 
 #include <functional>
@@ -214,6 +215,56 @@ TEST_F(OrderStoreTest, AnOrderIsStoredOnlyForTheCodeAndAtThePayableTheScreenShow
     EXPECT_EQ(refusal([&] { OrderStore(session, ScreenPolicy::mainForm()).update(loaded(saved.id), r, false, false); }),
               texts::kChangedElsewhere);
     EXPECT_EQ(value(lit(u"CurTotal"), saved.id), 100000);
+}
+
+// A customer a screen showed from his lookup: the save reads his row once,
+// under its lock, and judges everything by that read: it is refused when the
+// register changed him since the lookup (a new order and an edit alike), and
+// otherwise prices at his contract and applies his card's once-a-day rule.
+TEST_F(OrderStoreTest, AShownCustomerIsJudgedByTheRowTheSaveReadsUnderItsLock)
+{
+    session.settings.set(lit(u"chk16"), 1);
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 1}, {lit(u"NameGhaza"), lit(u"كباب")}, {lit(u"MablaghGhaza"), 120000}, {lit(u"ResTalar"), 1}});
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 6}, {lit(u"LastName"), lit(u"قراردادي با كارت")},
+                                              {lit(u"Address"), lit(u"خيابان وليعصر، كوچه ياس، پلاك 12")}, {lit(u"chkCur"), 1}, {lit(u"ChkKart"), 1}});
+    mainDb().insert(lit(u"Res_tblGharardad"), {{lit(u"NumGharardad"), 9}, {lit(u"CodeMoshtari"), 6}, {lit(u"chkEndGh"), 0}});
+    mainDb().insert(lit(u"Res_tblGharardadSub"), {{lit(u"R_Num_Gharardad"), 9}, {lit(u"CodeGhaza"), 1}, {lit(u"GheymatGhaza"), 50000}});
+    ScreenPolicy policy = ScreenPolicy::mainForm();
+    policy.onceADayCard = OnceADayCard::Refuse;
+    policy.creditAtSave = CreditAtSave::NotChecked; // paid from credit, the order would be settled: no edit
+    const auto shownOrder = [&](const QString &date, double quantity) {
+        OrderRecord r = order({line(1, quantity, 50000)}, date);
+        r.header.subscriptionCode = lit(u"6");
+        r.typed = TypedEntry{};
+        r.shown = ShownFigures{lit(u"6"), quantity * 50000, CustomerLookup::readCustomer(mainDb(), 6)->version};
+        return r;
+    };
+    const auto registerChanges = [&](const QString &address) {
+        openAnother(db::Role::Main).update(lit(u"Res_tblMoshtari"), {{lit(u"Address"), address}}, lit(u"NumberEshterak = 6"), {});
+    };
+
+    // A new order: at the contract price, then refused once the register moved.
+    OrderRecord first = shownOrder(lit(u"1403/02/01"), 2);
+    const SaveResult saved = OrderStore(session, policy).insert(first, false);
+    EXPECT_EQ(value(lit(u"CurTotal"), saved.id), 100000);
+    OrderRecord second = shownOrder(lit(u"1403/02/02"), 1);
+    registerChanges(lit(u"خيابان آزادي، نبش كوچه سوم، ساختمان نگين، طبقه دوم"));
+    EXPECT_EQ(refusal([&] { OrderStore(session, policy).insert(second, false); }), texts::kCustomerChanged);
+    EXPECT_EQ(headers(), 1);
+    // His card holds him to one purchase a day, judged from the same read.
+    EXPECT_EQ(refusal([&] { OrderStore(session, policy).insert(shownOrder(lit(u"1403/02/01"), 1), false); }),
+              texts::kBoughtToday);
+    EXPECT_EQ(headers(), 1);
+
+    // An edit of the same order: stored when he is as shown, refused when not.
+    OrderRecord edited = shownOrder(lit(u"1403/02/01"), 3);
+    const OrderStore editor(session, policy);
+    editor.update(loaded(saved.id), edited, false, false);
+    EXPECT_EQ(value(lit(u"CurTotal"), saved.id), 150000);
+    OrderRecord again = shownOrder(lit(u"1403/02/01"), 4);
+    registerChanges(lit(u"خيابان انقلاب، كوچه دوم"));
+    EXPECT_EQ(refusal([&] { editor.update(loaded(saved.id), again, false, false); }), texts::kCustomerChanged);
+    EXPECT_EQ(value(lit(u"CurTotal"), saved.id), 150000);
 }
 
 // What a screen typed is priced by the store from the menu as it is now and
