@@ -10,8 +10,9 @@
 # COMMIT defaults to the parent of HEAD (HEAD itself when the tree has changes
 # not yet committed). PROGRAM-REGEX picks benchmark programs by name
 # (order_save, books, ...). REPEAT (default 2) sets how many times each side
-# runs; each figure is the median of its runs. BENCH_BUILD (default
-# build-bench) and BENCH_OTHER (default build-bench-other) are the folders.
+# runs; each figure is the median of its runs. JOBS (default: every core) sets
+# the build jobs. BENCH_BUILD (default build-bench) and BENCH_OTHER (default
+# build-bench-other) are the folders.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT="$PWD"
@@ -41,7 +42,7 @@ build_tree() { # source folder, build folder
   [ "${#targets[@]}" -gt 0 ] || { echo "no benchmark program matches '$filter' in $src" >&2; return 1; }
   mkdir -p "$out"
   cmake -S "$src" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVELO_BUILD_BENCH=ON >/dev/null
-  cmake --build "$out" -j "$(nproc)" "${targets[@]}" >"$out/build.log" 2>&1 || { tail -30 "$out/build.log" >&2; return 1; }
+  cmake --build "$out" -j "${JOBS:-$(nproc)}" "${targets[@]}" >"$out/build.log" 2>&1 || { tail -30 "$out/build.log" >&2; return 1; }
 }
 
 echo "== building $(git rev-parse --short "$other_sha") (old) and this tree (new)"
