@@ -192,6 +192,17 @@ std::optional<JournalQuery> JournalParts::next(const db::Database &reader)
         m_done = true;
         return journalSql(m_range);
     }
+    // Every line of a group shares its voucher's number: the groups with a
+    // line in a part's days are among the vouchers of those days' lines. A
+    // line without a number joins no voucher: such a range is one part.
+    const QString key = m_range.kind == VoucherKind::Final ? lit(u"R_NumberGhatee") : lit(u"R_NumberSanad");
+    if (!m_after) {
+        const SqlCondition all = lineCondition(m_range);
+        if (reader.row(lit(u"SELECT 1 FROM AccSubMaster WHERE ") + all.sql + lit(u" AND ") + key + lit(u" IS NULL LIMIT 1"), all.params)) {
+            m_done = true;
+            return journalSql(m_range);
+        }
+    }
     // The part's days: after the last part's, up to the day of its last line.
     const SqlCondition lines = lineCondition(m_range, AllParts & ~DatePart);
     const QString after = m_after ? lit(u" AND DateAsnad > ?") : lit(u" AND DateAsnad >= ?");
@@ -206,13 +217,9 @@ std::optional<JournalQuery> JournalParts::next(const db::Database &reader)
         m_done = true;
     else
         upTo = last.toString();
-    // Every line of a group shares its voucher's number: the groups with a
-    // line in these days are among the vouchers of these days' lines, and
-    // the group is this part's when its first line is. A line without a
-    // number joins no voucher and is looked at in every part.
-    const QString key = m_range.kind == VoucherKind::Final ? lit(u"R_NumberGhatee") : lit(u"R_NumberSanad");
-    const QString within = lit(u" AND (") + key + lit(u" IN (SELECT ") + key + lit(u" FROM AccSubMaster WHERE ") + lines.sql + after +
-                           lit(u" AND DateAsnad <= ?) OR ") + key + lit(u" IS NULL)");
+    // A group is this part's when its first line is.
+    const QString within = lit(u" AND ") + key + lit(u" IN (SELECT ") + key + lit(u" FROM AccSubMaster WHERE ") + lines.sql + after +
+                           lit(u" AND DateAsnad <= ?)");
     QVariantList withinParams = lines.params;
     withinParams << from << upTo;
     QString having = lit(u"MIN(DateAsnad) <= ?");

@@ -487,6 +487,18 @@ TEST_F(BooksTest, TheJournalReadInPartsHoldsTheRowsOfTheWholeQueryInItsOrder)
         }
     }
 
+    // A line without a voucher number belongs to no voucher's part: the range is read whole.
+    mainDb().insert(lit(u"AccSubMaster"), {{lit(u"YearWork"), kYear}, {lit(u"NumberRadif"), 1}, {lit(u"CodeColSanad"), lit(u"301")},
+                                        {lit(u"CodeMoeenSanad"), lit(u"0001")}, {lit(u"CodeTafsiliSanad"), lit(u"000000")}, {lit(u"Bedehkar"), 5.0},
+                                        {lit(u"Bestankar"), 0.0}, {lit(u"TypeData"), 1}, {lit(u"DateAsnad"), lit(u"1403/03/01")}, {lit(u"FlagGhatee"), 0}});
+    {
+        JournalParts parts(wholeYear(), 1);
+        QStringList read;
+        while (const std::optional<JournalQuery> part = parts.next(mainDb()))
+            read += rowsOf(*part);
+        EXPECT_EQ(read, rowsOf(books().journalQuery(wholeYear())));
+    }
+
     // Inside an open transaction the parts are read at once on its connection.
     BookRequest request;
     request.book = Book::Journal;
