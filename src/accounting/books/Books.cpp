@@ -75,12 +75,12 @@ LedgerResult Books::ledger(const ReportRange &range, const LedgerOptions &option
     QVariantList params{range.year, range.year};
     params += where.params;
     // Each line finds its own header: the final one once posted, the
-    // temporary one before.
+    // temporary one before (a posted line does not look for its temporary one).
     const QString sql =
         lit(u"SELECT l.R_NumberSanad, l.R_NumberGhatee, l.FlagGhatee, l.TypeData, l.Bedehkar, l.Bestankar, l.DescRadif, l.Etf, "
              u"l.CodeColSanad, l.CodeMoeenSanad, l.CodeTafsiliSanad, h.DateSanad, g.DateSanadGhatee "
              u"FROM AccSubMaster l "
-             u"LEFT JOIN AccMaster h ON h.YearWork = ? AND h.NumberSanad = l.R_NumberSanad "
+             u"LEFT JOIN AccMaster h ON h.YearWork = ? AND h.NumberSanad = l.R_NumberSanad AND COALESCE(l.FlagGhatee, 0) = 0 "
              u"LEFT JOIN AccGhateeMaster g ON g.YearWork = ? AND g.NumberSanadGhatee = l.R_NumberGhatee AND l.FlagGhatee = 1 "
              u"WHERE ") + where.sql + lit(u" ORDER BY ") + ledgerOrder(range);
     if (range.by == RangeBy::Date && range.from > range.yearStart()) {
