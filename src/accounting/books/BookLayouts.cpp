@@ -107,7 +107,7 @@ const Edges kLNumber{10772, 11409}, kLDate{10063, 10772}, kLDesc{6024, 10063}, k
     kLBalance{496, 2339}, kLSide{0, 496};
 }
 
-RepDaftar::RepDaftar(const LedgerResult &ledger, const BookHeading &heading) : m_ledger(ledger), m_heading(heading)
+RepDaftar::RepDaftar(LedgerResult ledger, const BookHeading &heading) : m_ledger(std::move(ledger)), m_heading(heading)
 {
     Section &ph = bookPage(*this, heading, 3420);
     centredLine(ph, "lblD", 992, 213, heading.period);
@@ -200,8 +200,8 @@ const Edges kJNumber{10559, 11409}, kJDate{9425, 10559}, kJAccount{8787, 9425}, 
     kJCredit{71, 1772};
 }
 
-RepDayDaftarNew::RepDayDaftarNew(const db::Database &db, JournalQuery query, const BookHeading &heading)
-    : m_db(db), m_query(std::move(query)), m_heading(heading)
+RepDayDaftarNew::RepDayDaftarNew(const db::Database &db, const ReportRange &range, const BookHeading &heading)
+    : m_db(db), m_range(range), m_heading(heading)
 {
     Section &ph = bookPage(*this, heading, 2130);
     centredLine(ph, "lblDorehRep", 1063, 283, heading.period);
@@ -267,7 +267,14 @@ RepDayDaftarNew::~RepDayDaftarNew() = default;
 
 void RepDayDaftarNew::dataInitialize()
 {
-    m_rows = std::make_shared<JournalSource>(cursorSource(m_db, m_query.sql, m_query.params));
+    // A year's journal comes in parts of a few days, so the first page does not wait for the whole year's sums.
+    auto parts = std::make_shared<JournalParts>(m_range);
+    m_rows = std::make_shared<JournalSource>(partsSource(m_db, [parts](const db::Database &reader) -> std::optional<QueryPart> {
+        std::optional<JournalQuery> part = parts->next(reader);
+        if (!part)
+            return std::nullopt;
+        return QueryPart{std::move(part->sql), std::move(part->params)};
+    }));
     setData(m_rows);
     // Printed after the last row, when every row has entered the totals.
     section(lit(u"ReportFooter")).onFormat = [this](Section &) {

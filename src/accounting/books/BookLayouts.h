@@ -27,7 +27,7 @@ QString includedKind(VoucherKind kind);
 // the brought-forward above the first row and the two total lines.
 class RepDaftar : public report::Report {
 public:
-    RepDaftar(const LedgerResult &ledger, const BookHeading &heading);
+    RepDaftar(LedgerResult ledger, const BookHeading &heading);
     void dataInitialize() override;
     void noData() override { cancel(); }
 
@@ -43,14 +43,14 @@ class JournalSource;
 // pages need them; the totals are carried along and print after the last.
 class RepDayDaftarNew : public report::Report {
 public:
-    RepDayDaftarNew(const db::Database &db, JournalQuery query, const BookHeading &heading);
+    RepDayDaftarNew(const db::Database &db, const ReportRange &range, const BookHeading &heading);
     ~RepDayDaftarNew() override;
     void dataInitialize() override;
     void noData() override { cancel(); }
 
 private:
     db::Database m_db;
-    JournalQuery m_query;
+    ReportRange m_range;
     BookHeading m_heading;
     std::shared_ptr<JournalSource> m_rows;
 };

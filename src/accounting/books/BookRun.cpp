@@ -73,12 +73,12 @@ BookOutcome buildBook(const Session &session, const BookRequest &typed)
     const Books books(session.main());
     switch (request.book) {
     case Book::Ledger: {
-        const LedgerResult ledger = books.ledger(request.range, request.ledger);
+        LedgerResult ledger = books.ledger(request.range, request.ledger);
         if (ledger.rows.isEmpty())
             break;
         const BookHeading h = headingOf(session, request, books, ledger.firstDate, ledger.lastDate);
         out.noSignatures = !h.signatures.found;
-        out.layout = std::make_unique<RepDaftar>(ledger, h);
+        out.layout = std::make_unique<RepDaftar>(std::move(ledger), h);
         break;
     }
     case Book::Journal: {
@@ -87,7 +87,7 @@ BookOutcome buildBook(const Session &session, const BookRequest &typed)
             break;
         const BookHeading h = headingOf(session, request, books, {}, {});
         out.noSignatures = !h.signatures.found;
-        out.layout = std::make_unique<RepDayDaftarNew>(session.main(), books.journalQuery(request.range), h);
+        out.layout = std::make_unique<RepDayDaftarNew>(session.main(), request.range, h);
         break;
     }
     case Book::TrialBalance: {

@@ -64,19 +64,25 @@ Books::Books(const db::Database &db) : m_db(db) {}
 LedgerResult Books::ledger(const ReportRange &range, const LedgerOptions &options) const
 {
     LedgerResult result;
-    const SqlCondition where = lineCondition(range, AllParts, lit(u"l"));
+    SqlCondition where = lineCondition(range, AllParts & ~DatePart, lit(u"l"));
+    // One general account's lines are few beside a year's: SQLite is kept to
+    // the account index, as in the trial balance below, where its planner
+    // would take the date index and visit every line of the dates.
+    const bool oneAccount = !range.col.from.isEmpty() && (range.col.to.isEmpty() || range.col.to == range.col.from);
+    if (range.by == RangeBy::Date)
+        where.add(oneAccount && m_db.engine() == db::Engine::Sqlite ? lit(u"(l.DateAsnad || '') BETWEEN ? AND ?") : lit(u"l.DateAsnad BETWEEN ? AND ?"),
+                  {range.from, range.to});
     QVariantList params{range.year, range.year};
     params += where.params;
     // Each line finds its own header: the final one once posted, the
-    // temporary one before.
-    const auto rows = m_db.rows(
+    // temporary one before (a posted line does not look for its temporary one).
+    const QString sql =
         lit(u"SELECT l.R_NumberSanad, l.R_NumberGhatee, l.FlagGhatee, l.TypeData, l.Bedehkar, l.Bestankar, l.DescRadif, l.Etf, "
              u"l.CodeColSanad, l.CodeMoeenSanad, l.CodeTafsiliSanad, h.DateSanad, g.DateSanadGhatee "
              u"FROM AccSubMaster l "
-             u"LEFT JOIN AccMaster h ON h.YearWork = ? AND h.NumberSanad = l.R_NumberSanad "
+             u"LEFT JOIN AccMaster h ON h.YearWork = ? AND h.NumberSanad = l.R_NumberSanad AND COALESCE(l.FlagGhatee, 0) = 0 "
              u"LEFT JOIN AccGhateeMaster g ON g.YearWork = ? AND g.NumberSanadGhatee = l.R_NumberGhatee AND l.FlagGhatee = 1 "
-             u"WHERE ") + where.sql + lit(u" ORDER BY ") + ledgerOrder(range),
-        params);
+             u"WHERE ") + where.sql + lit(u" ORDER BY ") + ledgerOrder(range);
     if (range.by == RangeBy::Date && range.from > range.yearStart()) {
         const SqlCondition before = lineCondition(range, AllParts & ~DatePart);
         QVariantList p = before.params;
@@ -87,10 +93,11 @@ LedgerResult Books::ledger(const ReportRange &range, const LedgerOptions &option
         result.broughtForward = Amounts{sums ? amount(sums->value(0)) : 0.0, sums ? amount(sums->value(1)) : 0.0};
     }
     // The running balance goes on from what the range brings forward, so the
-    // last row's balance is the grand total's.
+    // last row's balance is the grand total's. Read row by row (after the
+    // sums: no other statement runs on the connection while it is read).
     Amounts running = result.broughtForward.value_or(Amounts{});
-    result.rows.reserve(rows.size());
-    for (const QSqlRecord &r : rows) {
+    QSqlQuery r = m_db.exec(sql, params);
+    while (r.next()) {
         LedgerRow row;
         row.final = r.value(2).toInt() != 0;
         row.number = row.final ? r.value(1).toString() : r.value(0).toString();
@@ -119,8 +126,10 @@ LedgerResult Books::ledger(const ReportRange &range, const LedgerOptions &option
         if (result.firstDate.isEmpty())
             result.firstDate = row.headerDate;
         result.lastDate = row.headerDate;
-        result.rows << row;
+        result.rows << std::move(row);
     }
+    if (r.lastError().isValid())
+        throw db::DbError(r.lastError(), sql);
     return result;
 }
 
@@ -134,9 +143,12 @@ ReportRange journalRange(const ReportRange &range)
 }
 } // namespace
 
-JournalQuery Books::journalQuery(const ReportRange &range) const
+namespace {
+// The journal's grouped query over `r`, with `within` added to its lines'
+// condition and `having` to its groups'.
+JournalQuery journalSql(const ReportRange &r, const QString &within = {}, const QVariantList &withinParams = {},
+                        const QString &having = {}, const QVariantList &havingParams = {})
 {
-    ReportRange r = journalRange(range);
     const SqlCondition where = lineCondition(r);
     const bool finalOnly = r.kind == VoucherKind::Final;
     const QString voucherKey = finalOnly ? lit(u"R_NumberGhatee") : lit(u"R_NumberSanad, FlagGhatee, R_NumberGhatee");
@@ -147,7 +159,7 @@ JournalQuery Books::journalQuery(const ReportRange &range) const
         order = finalOnly ? lit(u"g.R_NumberGhatee") : lit(u"g.R_NumberSanad");
     else
         order = finalOnly ? lit(u"g.DateAsnad, g.R_NumberGhatee") : lit(u"g.DateAsnad, g.R_NumberGhatee, g.R_NumberSanad");
-    QVariantList params = where.params;
+    QVariantList params = where.params + withinParams + havingParams;
     // Final vouchers print their final headers only: the temporary ones are not read.
     if (!finalOnly)
         params << r.year;
@@ -157,13 +169,68 @@ JournalQuery Books::journalQuery(const ReportRange &range) const
                 lit(u"f.DateSanadGhatee, f.DescriptionSanadGhatee, c.DescriptionCol "
                      u"FROM (SELECT ") + temporaryNumber + lit(u" AS TemporaryNumber, R_NumberGhatee, ") + finalFlag +
                 lit(u" AS Final, TypeData, CodeColSanad, MIN(DateAsnad) AS DateAsnad, SUM(Bedehkar) AS Debit, SUM(Bestankar) AS Credit "
-                     u"FROM AccSubMaster WHERE ") + where.sql + lit(u" GROUP BY ") + voucherKey + lit(u", TypeData, CodeColSanad) g ") +
+                     u"FROM AccSubMaster WHERE ") + where.sql + within + lit(u" GROUP BY ") + voucherKey + lit(u", TypeData, CodeColSanad") +
+                (having.isEmpty() ? QString() : lit(u" HAVING ") + having) + lit(u") g ") +
                 (finalOnly ? QString() : lit(u"LEFT JOIN AccMaster h ON h.YearWork = ? AND h.NumberSanad = g.TemporaryNumber ")) +
                 lit(u"LEFT JOIN AccGhateeMaster f ON f.YearWork = ? AND f.NumberSanadGhatee = g.R_NumberGhatee "
                      u"LEFT JOIN AccCodeCol c ON c.YearWork = ? AND c.Col = g.CodeColSanad "
                      u"ORDER BY ") + order.replace(lit(u"g.R_NumberSanad"), lit(u"g.TemporaryNumber")) +
                 lit(u", g.TemporaryNumber, g.R_NumberGhatee, g.TypeData DESC, g.CodeColSanad"),
             params};
+}
+} // namespace
+
+JournalQuery Books::journalQuery(const ReportRange &range) const { return journalSql(journalRange(range)); }
+
+JournalParts::JournalParts(const ReportRange &range, int firstLines) : m_range(journalRange(range)), m_lines(std::max(1, firstLines)) {}
+
+std::optional<JournalQuery> JournalParts::next(const db::Database &reader)
+{
+    if (m_done)
+        return std::nullopt;
+    if (m_range.by != RangeBy::Date) {
+        m_done = true;
+        return journalSql(m_range);
+    }
+    // Every line of a group shares its voucher's number: the groups with a
+    // line in a part's days are among the vouchers of those days' lines. A
+    // line without a number joins no voucher: such a range is one part.
+    const QString key = m_range.kind == VoucherKind::Final ? lit(u"R_NumberGhatee") : lit(u"R_NumberSanad");
+    if (!m_after) {
+        const SqlCondition all = lineCondition(m_range);
+        if (reader.row(lit(u"SELECT 1 FROM AccSubMaster WHERE ") + all.sql + lit(u" AND ") + key + lit(u" IS NULL LIMIT 1"), all.params)) {
+            m_done = true;
+            return journalSql(m_range);
+        }
+    }
+    // The part's days: after the last part's, up to the day of its last line.
+    const SqlCondition lines = lineCondition(m_range, AllParts & ~DatePart);
+    const QString after = m_after ? lit(u" AND DateAsnad > ?") : lit(u" AND DateAsnad >= ?");
+    const QVariant from = m_after ? QVariant(*m_after) : QVariant(m_range.from);
+    QVariantList p = lines.params;
+    p << from << m_range.to << m_lines - 1;
+    const QVariant last = reader.scalar(lit(u"SELECT DateAsnad FROM AccSubMaster WHERE ") + lines.sql + after +
+                                            lit(u" AND DateAsnad <= ? ORDER BY DateAsnad LIMIT 1 OFFSET ?"),
+                                        p);
+    QString upTo = m_range.to;
+    if (last.isNull() || last.toString() >= m_range.to)
+        m_done = true;
+    else
+        upTo = last.toString();
+    // A group is this part's when its first line is.
+    const QString within = lit(u" AND ") + key + lit(u" IN (SELECT ") + key + lit(u" FROM AccSubMaster WHERE ") + lines.sql + after +
+                           lit(u" AND DateAsnad <= ?)");
+    QVariantList withinParams = lines.params;
+    withinParams << from << upTo;
+    QString having = lit(u"MIN(DateAsnad) <= ?");
+    QVariantList havingParams{upTo};
+    if (m_after) {
+        having += lit(u" AND MIN(DateAsnad) > ?");
+        havingParams << *m_after;
+    }
+    m_after = upTo;
+    m_lines = std::min(m_lines * 2, 1 << 16);
+    return journalSql(m_range, within, withinParams, having, havingParams);
 }
 
 bool Books::journalHasRows(const ReportRange &range) const

@@ -88,6 +88,23 @@ struct JournalQuery {
     QVariantList params;
 };
 
+// The journal's query in parts that follow one another in print order, so
+// that the first page waits for its own rows only: over dates, the groups
+// whose first line falls in a few days at a time (the days of a growing
+// number of lines), each summed over the whole range; a number range is one
+// part. Asked for the next part on the connection that reads them.
+class JournalParts {
+public:
+    explicit JournalParts(const ReportRange &range, int firstLines = 512);
+    std::optional<JournalQuery> next(const db::Database &reader);
+
+private:
+    ReportRange m_range;
+    int m_lines;
+    std::optional<QString> m_after; // the last day of the parts given so far
+    bool m_done = false;
+};
+
 // Turns the journal query's rows, taken in order, into journal rows: which
 // row starts a voucher, which of a row's two sums it shows, and the totals.
 class JournalRows {

@@ -27,10 +27,13 @@
 #include "accounting/testsupport/RandomVouchers.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/db/Transaction.h"
 #include "common/session/AccessLevels.h"
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QComboBox>
@@ -423,6 +426,88 @@ TEST_F(BooksTest, TheJournalLaidOutAsItReadsPrintsWhatTheWholeJournalHolds)
     const BookOutcome none = buildBook(session, request);
     EXPECT_FALSE(none.layout);
     EXPECT_EQ(none.refusal, texts::kNoData);
+}
+
+// The journal read in parts of a few lines' days gives the rows of the
+// journal read in one query, in its order: a group whose lines lie on days of
+// two parts is summed whole in the part of its first line, and days shared by
+// two parts' ends are read once.
+TEST_F(BooksTest, TheJournalReadInPartsHoldsTheRowsOfTheWholeQueryInItsOrder)
+{
+    QRandomGenerator random(71);
+    for (int v = 0; v < 40; ++v) {
+        const QString date = QStringLiteral("1403/%1/%2").arg(v / 8 + 1, 2, 10, QLatin1Char('0')).arg(v % 3 + 1, 2, 10, QLatin1Char('0'));
+        saved(testsupport::randomBalancedLines(random), date.toLatin1().constData());
+    }
+    postUpTo(20);
+    // An imported voucher whose lines carry dates of their own: its debit
+    // group on 101 starts in spring and goes on in autumn, its credit in autumn.
+    mainDb().insert(lit(u"AccMaster"), {{lit(u"YearWork"), kYear}, {lit(u"NumberSanad"), 41}, {lit(u"DateSanad"), lit(u"1403/02/01")},
+                                     {lit(u"DescriptionSanad"), lit(u"وارد شده")}, {lit(u"NoeSabt"), lit(u"موقت")}});
+    int radif = 0;
+    for (const auto &[col, debit, credit, date] : {std::tuple{"101", 70.0, 0.0, "1403/02/01"}, std::tuple{"101", 30.0, 0.0, "1403/09/02"},
+                                                   std::tuple{"201", 0.0, 100.0, "1403/09/02"}})
+        mainDb().insert(lit(u"AccSubMaster"), {{lit(u"YearWork"), kYear}, {lit(u"R_NumberSanad"), 41}, {lit(u"NumberRadif"), ++radif},
+                                            {lit(u"CodeColSanad"), QString::fromUtf8(col)}, {lit(u"CodeMoeenSanad"), lit(u"0001")},
+                                            {lit(u"CodeTafsiliSanad"), lit(u"000000")}, {lit(u"Bedehkar"), debit}, {lit(u"Bestankar"), credit},
+                                            {lit(u"TypeData"), debit > 0 ? 1 : 0}, {lit(u"DateAsnad"), QString::fromUtf8(date)}, {lit(u"FlagGhatee"), 0}});
+
+    auto rowsOf = [this](const JournalQuery &q) {
+        QStringList rows;
+        QSqlQuery query = mainDb().exec(q.sql, q.params);
+        while (query.next()) {
+            QStringList values;
+            for (int c = 0; c < query.record().count(); ++c)
+                values << query.value(c).toString();
+            rows << values.join(u'|');
+        }
+        return rows;
+    };
+    ReportRange fromSpring = wholeYear();
+    fromSpring.from = lit(u"1403/02/01");
+    ReportRange numbers = wholeYear(VoucherKind::Final);
+    numbers.by = RangeBy::Number;
+    numbers.from = lit(u"3");
+    numbers.to = lit(u"12");
+    for (const ReportRange &range : {wholeYear(), wholeYear(VoucherKind::Final), wholeYear(VoucherKind::Temporary), fromSpring, numbers}) {
+        const QStringList whole = rowsOf(books().journalQuery(range));
+        ASSERT_GT(whole.size(), 20);
+        for (int firstLines : {1, 3, 512}) {
+            SCOPED_TRACE(QStringLiteral("kind %1, from %2, first part %3 lines").arg(int(range.kind)).arg(range.from).arg(firstLines).toStdString());
+            JournalParts parts(range, firstLines);
+            QStringList read;
+            int count = 0;
+            while (const std::optional<JournalQuery> part = parts.next(mainDb())) {
+                read += rowsOf(*part);
+                ASSERT_LT(++count, 100);
+            }
+            EXPECT_EQ(read, whole);
+            if (firstLines == 1 && range.by == RangeBy::Date)
+                EXPECT_GT(count, 3);
+        }
+    }
+
+    // A line without a voucher number belongs to no voucher's part: the range is read whole.
+    mainDb().insert(lit(u"AccSubMaster"), {{lit(u"YearWork"), kYear}, {lit(u"NumberRadif"), 1}, {lit(u"CodeColSanad"), lit(u"301")},
+                                        {lit(u"CodeMoeenSanad"), lit(u"0001")}, {lit(u"CodeTafsiliSanad"), lit(u"000000")}, {lit(u"Bedehkar"), 5.0},
+                                        {lit(u"Bestankar"), 0.0}, {lit(u"TypeData"), 1}, {lit(u"DateAsnad"), lit(u"1403/03/01")}, {lit(u"FlagGhatee"), 0}});
+    {
+        JournalParts parts(wholeYear(), 1);
+        QStringList read;
+        while (const std::optional<JournalQuery> part = parts.next(mainDb()))
+            read += rowsOf(*part);
+        EXPECT_EQ(read, rowsOf(books().journalQuery(wholeYear())));
+    }
+
+    // Inside an open transaction the parts are read at once on its connection.
+    BookRequest request;
+    request.book = Book::Journal;
+    request.range = wholeYear();
+    const QStringList outside = report::run(*buildBook(session, request).layout).texts(lit(u"txtBedehkar"));
+    QStringList inside;
+    db::inTransaction(mainDb(), [&] { inside = report::run(*buildBook(session, request).layout).texts(lit(u"txtBedehkar")); });
+    EXPECT_EQ(inside, outside);
+    EXPECT_TRUE(outside.contains(lit(u"100")));
 }
 
 TEST_F(BooksTest, TrialBalanceAtThreeLevelsMatchesTheHandFigures)

@@ -310,10 +310,11 @@ public:
     using Chunk = std::vector<Row>;
 
     // Null when no second connection could be opened; throws the query's own error.
-    static std::shared_ptr<AheadSource> start(const db::Database &database, const QString &sql, const QVariantList &params)
+    static std::shared_ptr<AheadSource> start(const db::Database &database, const QString &sql, const QVariantList &params,
+                                              NextPart parts = {})
     {
         auto feed = std::make_shared<Feed>();
-        std::thread thread(&AheadSource::read, feed, database, sql, params);
+        std::thread thread(&AheadSource::read, feed, database, sql, params, std::move(parts));
         std::unique_lock lock(feed->mutex);
         feed->changed.wait(lock, [&] { return feed->state != State::Opening; });
         if (feed->state == State::NoReader) {
@@ -419,9 +420,12 @@ private:
 
     // The thread's work: the connection is made, used and closed here, as a
     // connection belongs to the thread that opened it.
-    static void read(std::shared_ptr<Feed> feed, db::Database database, QString sql, QVariantList params)
+    static void read(std::shared_ptr<Feed> feed, db::Database database, QString sql, QVariantList params, NextPart parts)
     {
-        readRows(feed, std::move(database), sql, params);
+        if (parts)
+            readParts(feed, std::move(database), parts);
+        else
+            readRows(feed, std::move(database), sql, params);
         {
             std::lock_guard lock(feed->mutex);
             feed->finished = true;
@@ -451,7 +455,64 @@ private:
             return;
         }
         reader.reset();
-        const QStringList columns = rows->columns();
+        pump(*feed, rows->columns(), [&](Row &row) { return rows->next(row); }, [&] { rows.reset(); });
+    }
+
+    // Parts read one after another on one reader, in one read-only
+    // transaction: every part sees the same snapshot.
+    static void readParts(const std::shared_ptr<Feed> &feed, db::Database database, const NextPart &next)
+    {
+        std::optional<db::Database> reader = db::openBesideReader(database);
+        database = db::Database();
+        if (!reader) {
+            publish(*feed, State::NoReader);
+            return;
+        }
+        std::optional<RowReader> rows;
+        auto close = [&] {
+            rows.reset();
+            if (!reader || !reader->isValid())
+                return;
+            const QString name = reader->connectionName();
+            reader->close();
+            reader.reset();
+            QSqlDatabase::removeDatabase(name);
+        };
+        bool more = true;
+        try {
+            reader->exec(reader->engine() == db::Engine::Postgres ? QStringLiteral("BEGIN READ ONLY ISOLATION LEVEL REPEATABLE READ")
+                                                                  : QStringLiteral("BEGIN"));
+            const std::optional<QueryPart> part = next(*reader);
+            more = part.has_value();
+            if (part)
+                rows.emplace(reader->exec(part->sql, part->params));
+        } catch (const db::DbError &e) {
+            close();
+            publish(*feed, State::Failed, e);
+            return;
+        }
+        // Rows of the next part once a part is read to its end.
+        auto nextRow = [&](Row &row) {
+            while (more) {
+                if (rows && rows->next(row))
+                    return true;
+                rows.reset();
+                const std::optional<QueryPart> part = next(*reader);
+                more = part.has_value();
+                if (part)
+                    rows.emplace(reader->exec(part->sql, part->params));
+            }
+            return false;
+        };
+        pump(*feed, rows ? rows->columns() : QStringList(), nextRow, close);
+        close();
+    }
+
+    // Fills chunks from `next` until it has no row (then `done` lets the
+    // connection go) or the report is let go.
+    static void pump(Feed &feedRef, const QStringList &columns, const std::function<bool(Row &)> &next, const std::function<void()> &done)
+    {
+        Feed *feed = &feedRef;
         const int width = int(columns.size());
         {
             std::lock_guard lock(feed->mutex);
@@ -482,7 +543,7 @@ private:
                     if (filled == chunk.size())
                         chunk.emplace_back(width);
                     chunk[filled].resize(width);
-                    if (!rows->next(chunk[filled])) {
+                    if (!next(chunk[filled])) {
                         end = true;
                         break;
                     }
@@ -493,7 +554,7 @@ private:
             }
             chunk.resize(filled);
             if (end)
-                rows.reset(); // the connection goes before the last row is taken
+                done(); // the connection goes before the last row is taken
             {
                 std::lock_guard lock(feed->mutex);
                 if (filled > 0)
@@ -510,7 +571,7 @@ private:
                 return;
             target = std::min(kChunkRows, target * 2);
         }
-        rows.reset();
+        done();
     }
 
     std::shared_ptr<Feed> m_feed;
@@ -537,6 +598,47 @@ std::shared_ptr<DataSource> cursorSource(const db::Database &database, const QSt
     auto source = std::make_shared<CursorSource>(database.exec(sql, params));
     source->rowCount(); // read now: the connection stays free for the fill's own statements
     return source;
+}
+
+namespace {
+// Rows read already, handed out as a streamed source's: let go as printed.
+class ReadSource : public StreamedSource {
+public:
+    ReadSource(const QStringList &columns, std::deque<QVector<QVariant>> rows) : m_rows(std::move(rows)) { setColumns(columns); }
+
+private:
+    bool makeRow(QVector<QVariant> &row) const override
+    {
+        if (m_rows.empty())
+            return false;
+        row = std::move(m_rows.front());
+        m_rows.pop_front();
+        return true;
+    }
+    mutable std::deque<QVector<QVariant>> m_rows;
+};
+} // namespace
+
+std::shared_ptr<DataSource> partsSource(const db::Database &database, NextPart next)
+{
+    if (!database.inTransaction())
+        if (std::shared_ptr<AheadSource> ahead = AheadSource::start(database, {}, {}, next))
+            return ahead;
+    // Inside a transaction, or without a second connection: every part now,
+    // on the workstation's connection.
+    QStringList columns;
+    std::deque<QVector<QVariant>> rows;
+    bool first = true;
+    while (const std::optional<QueryPart> part = next(database)) {
+        RowReader reader(database.exec(part->sql, part->params));
+        if (first)
+            columns = reader.columns();
+        first = false;
+        QVector<QVariant> row(columns.size());
+        while (reader.next(row))
+            rows.push_back(row);
+    }
+    return std::make_shared<ReadSource>(columns, std::move(rows));
 }
 
 std::shared_ptr<DataSource> querySource(const db::Database &database, const QString &sql, const QVariantList &params)

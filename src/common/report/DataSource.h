@@ -6,7 +6,9 @@
 #include <QVector>
 
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace tarvelo::db {
 class Database;
@@ -131,5 +133,20 @@ std::shared_ptr<DataSource> querySource(const db::Database &database, const QStr
 // transaction's connection. A query that cannot run throws DbError here.
 std::shared_ptr<DataSource> cursorSource(const db::Database &database, const QString &sql,
                                          const QVariantList &params = {});
+
+// One query of a read made of several, whose rows follow one another.
+struct QueryPart {
+    QString sql;
+    QVariantList params;
+};
+// Gives the next part, asked on the connection that reads them (it may read
+// there to choose the part); none after the last. Every part has the columns
+// of the first.
+using NextPart = std::function<std::optional<QueryPart>(const db::Database &reader)>;
+
+// As cursorSource, for rows that come in parts: a long grouped query split
+// so that the first page waits only for its own part. The parts are read in
+// one snapshot, so a write made between two of them is in none.
+std::shared_ptr<DataSource> partsSource(const db::Database &database, NextPart next);
 
 } // namespace tarvelo::report

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <future>
 #include <map>
 
 using namespace tarvelo;
@@ -371,6 +372,66 @@ TEST_F(PageByPageQuery, AReportLetGoHalfWayOrFailingAtOnceLeavesNoConnection)
     mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {kManyLines + 1, QStringLiteral("دسر"), 2.0});
     t.commit();
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM RptLines")).toInt(), kManyLines + 1);
+}
+
+// A read in parts is one read: a line another workstation saves while the
+// first part is being read is in none of the later parts, which follow the
+// first in order; the connection goes with the last part, and a part that
+// cannot run fails where its rows are asked for.
+TEST_F(PageByPageQuery, PartsAreReadInOneSnapshotOneAfterAnother)
+{
+    open({db::Role::Main});
+    mainDb().exec(QStringLiteral("CREATE TABLE RptLines (Id INTEGER PRIMARY KEY, Kind VARCHAR(20), Amount DOUBLE PRECISION)"));
+    manyLines(mainDb(), 1.0);
+    const qsizetype connections = QSqlDatabase::connectionNames().size();
+    auto saved = std::make_shared<std::promise<void>>();
+    std::shared_future<void> savedElsewhere = saved->get_future().share();
+    int asked = 0;
+    const QString part = QStringLiteral("SELECT Id, Amount FROM RptLines WHERE Id > ? AND Id <= ? ORDER BY Id");
+    {
+        const auto rows = partsSource(mainDb(), [&asked, savedElsewhere, part](const db::Database &reader) -> std::optional<QueryPart> {
+            ++asked;
+            if (asked == 2)
+                savedElsewhere.wait(); // the second part is asked for once the save is committed
+            // Each part starts after the highest line this snapshot holds of the ones before.
+            const int after = asked == 1 ? 0 : reader.scalar(QStringLiteral("SELECT MAX(Id) FROM RptLines WHERE Id <= ?"), {(asked - 1) * 100}).toInt();
+            if (asked > 3)
+                return std::nullopt;
+            return QueryPart{part, {after, asked == 3 ? kManyLines + 10 : asked * 100}};
+        });
+        {
+            const db::Database other = openAnother(db::Role::Main);
+            other.exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {kManyLines + 1, QStringLiteral("دسر"), 7.0});
+        }
+        saved->set_value();
+        QList<int> ids;
+        for (int i = 0; rows->hasRow(i); ++i) {
+            ids << rows->value(i, QStringLiteral("Id")).toInt();
+            rows->release(i);
+        }
+        ASSERT_EQ(ids.size(), kManyLines);
+        EXPECT_EQ(ids.first(), 1);
+        EXPECT_EQ(ids.last(), kManyLines);
+        EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+        EXPECT_EQ(asked, 4);
+        EXPECT_EQ(QSqlDatabase::connectionNames().size(), connections);
+    }
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM RptLines")).toInt(), kManyLines + 1);
+
+    int second = 0;
+    const auto failing = partsSource(mainDb(), [&second](const db::Database &) -> std::optional<QueryPart> {
+        if (++second > 2)
+            return std::nullopt;
+        return second == 1 ? QueryPart{QStringLiteral("SELECT Id FROM RptLines WHERE Id <= ?"), {3}}
+                           : QueryPart{QStringLiteral("SELECT NoSuchColumn FROM RptLines WHERE Id <= ?"), {3}};
+    });
+    EXPECT_THROW(
+        {
+            for (int i = 0; failing->hasRow(i); ++i)
+                failing->release(i);
+        },
+        db::DbError);
+    EXPECT_EQ(QSqlDatabase::connectionNames().size(), connections);
 }
 
 TEST_F(PageByPageQuery, InsideATransactionTheReportReadsTheTransactionsOwnRows)
