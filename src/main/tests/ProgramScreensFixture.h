@@ -3,6 +3,7 @@
 // order settings, the cash box and one item on the menu; and every area's
 // screens registered as the program registers them.
 #include "app/shell/Commands.h"
+#include "app/shell/ScreenPresenter.h"
 #include "common/db/Schema.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/ScreenRegistry.h"
