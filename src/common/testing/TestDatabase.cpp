@@ -1,6 +1,8 @@
 #include "common/testing/TestDatabase.h"
 #include "common/testing/ServerUse.h"
+#include "app/schema/SecurityPasswords.h"
 #include "common/core/AppError.h"
+#include "common/core/AppSettings.h"
 #include "common/core/DataFolder.h"
 #include "common/db/Schema.h"
 #include "common/ui/CardReaderSwitch.h"
@@ -11,6 +13,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSqlDatabase>
@@ -19,6 +22,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <stdexcept>
 
@@ -140,6 +144,89 @@ void ensureTemplate(const ServerAdmin &admin, const QString &serverUrl, const QS
     }
     // Seen under its name only once it is whole.
     admin.exec(QStringLiteral("ALTER DATABASE \"%1\" RENAME TO \"%2\"").arg(building, name));
+}
+
+// A file database made from the registry once and copied for each test:
+// creating several hundred tables and their shipped rows was most of a short
+// test's time. Keyed by everything the fresh file is made from, so a test
+// that declared tables or steps of its own, set its clock or named its own
+// first user gets a file made for that, as it would without a template.
+QString localTemplateKey(db::Role role)
+{
+    const auto &registry = db::SchemaRegistry::instance();
+    const QVector<db::Table> tables = registry.tables(role);
+    const QVector<db::Migration> migrations = registry.migrations(role);
+    // The registry only grows: within a process the same sizes are the same
+    // declarations, and the statements need hashing only once for them.
+    struct Known {
+        db::Role role;
+        qsizetype tables;
+        qsizetype migrations;
+        QByteArray hash;
+    };
+    static std::vector<Known> known;
+    QByteArray declared;
+    for (const Known &k : known)
+        if (k.role == role && k.tables == tables.size() && k.migrations == migrations.size())
+            declared = k.hash;
+    if (declared.isEmpty()) {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (const db::Table &t : tables)
+            hash.addData(db::createTableStatements(db::Engine::Sqlite, t).join(QLatin1Char(';')).toUtf8());
+        for (const db::Migration &m : migrations)
+            hash.addData(QStringLiteral("%1/%2;").arg(m.area).arg(m.number).toUtf8());
+        declared = hash.result();
+        known.push_back({role, tables.size(), migrations.size(), declared});
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(db::roleName(role).toUtf8());
+    hash.addData(declared);
+    // What the shipped rows and the recorded steps read besides the registry.
+    hash.addData(Clock::current().now().toString(Qt::ISODateWithMs).toUtf8());
+    if (role == db::Role::Security) {
+        hash.addData(AppSettings::value(schema::kFirstUserNameSetting).toString().toUtf8() + '\0');
+        hash.addData(AppSettings::value(schema::kFirstUserPasswordSetting).toString().toUtf8());
+    }
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    hash.addData(program.fileName().toUtf8());
+    hash.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()));
+    return QString::fromLatin1(hash.result().toHex().left(20));
+}
+
+// Puts a copy of the role's template at `file` when nothing is there yet;
+// the template is made first when no test of this program has made it. Any
+// failure leaves `file` missing, and the database is then made there as ever.
+void copyLocalTemplate(db::Role role, const QString &file)
+{
+    for (const char *suffix : {"", "-wal", "-journal"})
+        if (QFileInfo::exists(file + QLatin1String(suffix)))
+            return;
+    const QString made = QDir::temp().filePath(QStringLiteral("tarvelo-local-%1.db").arg(localTemplateKey(role)));
+    if (!QFileInfo::exists(made)) {
+        // Made under a name of its own and renamed whole: test processes
+        // running at once may each make it, and none reads a half one.
+        const QString building = QStringLiteral("%1.%2-%3").arg(made).arg(QCoreApplication::applicationPid()).arg(g_counter.fetchAndAddRelaxed(1));
+        try {
+            db::Database d = db::Database::open(role, db::Location::parse(building, role));
+            db::SchemaRegistry::instance().prepare(d);
+            d.close();
+        } catch (...) {
+            for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+                QFile::remove(building + QLatin1String(suffix));
+            return;
+        }
+        // Closed, the whole database is in the one file.
+        const bool whole = !QFileInfo::exists(building + QStringLiteral("-wal"));
+        if (!whole || std::rename(QFile::encodeName(building).constData(), QFile::encodeName(made).constData()) != 0) {
+            for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+                QFile::remove(building + QLatin1String(suffix));
+            if (!whole)
+                return;
+        }
+    }
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (!QFile::copy(made, file))
+        QFile::remove(file);
 }
 } // namespace
 
@@ -267,7 +354,10 @@ void DatabaseTest::open(std::initializer_list<db::Role> roles)
     }
     for (db::Role role : roles) {
         const QString folder = role == db::Role::Scratch ? DataFolder::userScratchFolder() : dataDir.path();
-        db::Database &d = session.connections.open(role, testLocation(role, folder, schemaPrefix));
+        const QString where = testLocation(role, folder, schemaPrefix);
+        if (!db::isPostgresUrl(where))
+            copyLocalTemplate(role, where);
+        db::Database &d = session.connections.open(role, where);
         db::SchemaRegistry::instance().prepare(d);
     }
 }
