@@ -15,7 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -69,13 +71,34 @@ public:
         return q.exec() && q.next();
     }
     bool hasDatabase(const QString &name) const { return has(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), name); }
-    bool hasSchema(const QString &name) const { return has(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"), name); }
 
 private:
     QString m_name;
 };
 
 namespace {
+
+// One connection a process to the server's maintenance database, for making
+// and dropping each test's database: a connection of its own for each test
+// cost the server about as much as a short test's own work. `fresh` replaces
+// it (the server ended it: a restart, say).
+ServerAdmin &maintenance(const QString &serverUrl, bool fresh = false)
+{
+    static std::unique_ptr<ServerAdmin> admin;
+    static QString url;
+    static bool closedAtExit = false;
+    if (!closedAtExit) {
+        // Closed while the application still stands, before the statics go.
+        qAddPostRoutine([] { admin.reset(); });
+        closedAtExit = true;
+    }
+    if (fresh || !admin || url != serverUrl) {
+        admin.reset();
+        admin = std::make_unique<ServerAdmin>(serverUrl);
+        url = serverUrl;
+    }
+    return *admin;
+}
 
 // On a server each test works in a database of its own, cloned from a
 // template that already holds every shared role's tables and shipped rows:
@@ -103,8 +126,17 @@ QString withDatabase(const QString &serverUrl, const QString &database)
 // fills it (its shipped rows are code, so a rebuilt program gets a new one).
 QString templateName()
 {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
     const auto &registry = db::SchemaRegistry::instance();
+    // The registry only grows: within a process the same sizes are the same
+    // declarations, and they need hashing only once (twice a test otherwise).
+    QVector<qsizetype> sizes;
+    for (db::Role role : kTemplateRoles)
+        sizes << registry.tables(role).size() << registry.migrations(role).size();
+    static QVector<qsizetype> knownSizes;
+    static QString knownName;
+    if (sizes == knownSizes)
+        return knownName;
+    QCryptographicHash hash(QCryptographicHash::Sha1);
     for (db::Role role : kTemplateRoles) {
         hash.addData(db::defaultSchemaName(role).toUtf8());
         for (const db::Table &t : registry.tables(role))
@@ -115,13 +147,20 @@ QString templateName()
     const QFileInfo program(QCoreApplication::applicationFilePath());
     hash.addData(program.fileName().toUtf8());
     hash.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()));
-    return QStringLiteral("tarvelo_tpl_") + QString::fromLatin1(hash.result().toHex().left(16));
+    knownSizes = sizes;
+    knownName = QStringLiteral("tarvelo_tpl_") + QString::fromLatin1(hash.result().toHex().left(16));
+    return knownName;
 }
 
 // Makes the template once per server, whichever test program's test comes
 // first; the others wait on the server's lock for it.
 void ensureTemplate(const ServerAdmin &admin, const QString &serverUrl, const QString &name)
 {
+    // Once there, a template stays for the server's life.
+    static QStringList made;
+    const QString known = serverUrl + QLatin1Char(' ') + name;
+    if (made.contains(known))
+        return;
     const qint64 key = name.mid(name.size() - 15).toLongLong(nullptr, 16);
     admin.exec(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(key));
     const auto unlock = qScopeGuard([&] {
@@ -131,8 +170,10 @@ void ensureTemplate(const ServerAdmin &admin, const QString &serverUrl, const QS
             // The lock goes with the connection.
         }
     });
-    if (admin.hasDatabase(name))
+    if (admin.hasDatabase(name)) {
+        made << known;
         return;
+    }
     const QString building = name + QStringLiteral("_b");
     admin.exec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(building));
     admin.exec(QStringLiteral("CREATE DATABASE \"%1\"").arg(building));
@@ -144,6 +185,7 @@ void ensureTemplate(const ServerAdmin &admin, const QString &serverUrl, const QS
     }
     // Seen under its name only once it is whole.
     admin.exec(QStringLiteral("ALTER DATABASE \"%1\" RENAME TO \"%2\"").arg(building, name));
+    made << known;
 }
 
 // A file database made from the registry once and copied for each test:
@@ -288,21 +330,30 @@ DatabaseTest::DatabaseTest()
     if (onPostgres()) {
         schema::registerAll();
         m_server = qEnvironmentVariable(kServerVariable);
-        // Kept for the drop at the end: a connection fewer for each test.
-        m_admin = std::make_unique<ServerAdmin>(m_server);
-        const ServerAdmin &admin = *m_admin;
         const QString source = templateName();
-        ensureTemplate(admin, m_server, source);
         m_template = source;
         m_clone = QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(g_counter.fetchAndAddRelaxed(1));
-        // A file copy: cloning through the write-ahead log (the default from
-        // PostgreSQL 15) writes the whole template twice, and each test's
-        // drop then checkpoints it; on two cores a clone and drop took 0.24 s
-        // that way and 0.17 s as a file copy.
-        QSqlQuery version = admin.exec(QStringLiteral("SELECT current_setting('server_version_num')::int >= 150000"));
-        const bool fileCopy = version.next() && version.value(0).toBool();
-        admin.exec(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"%3")
-                       .arg(m_clone, source, fileCopy ? QStringLiteral(" STRATEGY FILE_COPY") : QString()));
+        const auto makeClone = [&](const ServerAdmin &admin) {
+            ensureTemplate(admin, m_server, source);
+            // A file copy: cloning through the write-ahead log (the default
+            // from PostgreSQL 15) writes the whole template twice, and each
+            // test's drop then checkpoints it; on two cores a clone and drop
+            // took 0.24 s that way and 0.17 s as a file copy.
+            static QHash<QString, bool> fileCopyOn; // by server: asked once a process
+            if (!fileCopyOn.contains(m_server)) {
+                QSqlQuery version = admin.exec(QStringLiteral("SELECT current_setting('server_version_num')::int >= 150000"));
+                fileCopyOn.insert(m_server, version.next() && version.value(0).toBool());
+            }
+            admin.exec(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"%3")
+                           .arg(m_clone, source, fileCopyOn.value(m_server) ? QStringLiteral(" STRATEGY FILE_COPY") : QString()));
+        };
+        try {
+            makeClone(maintenance(m_server));
+        } catch (const std::exception &) {
+            // The kept connection may have died with an earlier test's
+            // server restart: once more on a new one.
+            makeClone(maintenance(m_server, true));
+        }
         qputenv(kServerVariable, withDatabase(m_server, m_clone).toUtf8());
         schemaPrefix = kClonedPrefix;
     }
@@ -325,17 +376,15 @@ DatabaseTest::~DatabaseTest()
     // FORCE: a connection a test let go of without closing goes with it.
     const QString drop = QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(m_clone);
     try {
-        m_admin->exec(drop);
+        maintenance(m_server).exec(drop);
     } catch (...) {
         try {
             // The test ended the kept connection (a server restart, say).
-            m_admin.reset();
-            ServerAdmin(m_server).exec(drop);
+            maintenance(m_server, true).exec(drop);
         } catch (...) {
             // A leftover database dies with the temporary cluster.
         }
     }
-    m_admin.reset();
 }
 
 void DatabaseTest::open(std::initializer_list<db::Role> roles)
@@ -344,13 +393,28 @@ void DatabaseTest::open(std::initializer_list<db::Role> roles)
     // A test that declared tables of its own since the clone gets fresh
     // schemas made from the registry, as without a template.
     if (!m_clone.isEmpty() && templateName() == m_template) {
-        const ServerAdmin clone(withDatabase(m_server, m_clone));
+        QStringList renames;
+        std::unique_ptr<ServerAdmin> clone;
+        QSet<QString> schemas;
         for (db::Role role : roles) {
+            if (std::find(std::begin(kTemplateRoles), std::end(kTemplateRoles), role) == std::end(kTemplateRoles))
+                continue;
+            if (!clone) {
+                // The clone's schemas, read in one round trip.
+                clone = std::make_unique<ServerAdmin>(withDatabase(m_server, m_clone));
+                QSqlQuery q = clone->exec(QStringLiteral("SELECT nspname FROM pg_namespace"));
+                while (q.next())
+                    schemas.insert(q.value(0).toString());
+            }
             const QString name = db::defaultSchemaName(role);
-            if (std::find(std::begin(kTemplateRoles), std::end(kTemplateRoles), role) != std::end(kTemplateRoles)
-                && clone.hasSchema(kTemplatePrefix + name) && !clone.hasSchema(schemaPrefix + name))
-                clone.exec(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(kTemplatePrefix + name, schemaPrefix + name));
+            if (schemas.contains(kTemplatePrefix + name) && !schemas.contains(schemaPrefix + name)) {
+                renames << QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(kTemplatePrefix + name, schemaPrefix + name);
+                schemas.remove(kTemplatePrefix + name);
+                schemas.insert(schemaPrefix + name);
+            }
         }
+        if (!renames.isEmpty())
+            clone->exec(renames.join(QStringLiteral(";\n")));
     }
     for (db::Role role : roles) {
         const QString folder = role == db::Role::Scratch ? DataFolder::userScratchFolder() : dataDir.path();
