@@ -14,9 +14,12 @@ JOBS="$(nproc)"
 # dropping its database, round trips), so that pass runs up to eight more
 # tests at once than there are cores: on two cores, four at once took a
 # quarter less time than two. The cap keeps many cores within the server's
-# 300 connections (a test may open several). The SQLite pass keeps the cores
-# busy as it is.
+# 300 connections (a test may open several).
 PG_JOBS="$((JOBS + (JOBS < 8 ? JOBS : 8)))"
+# On SQLite too a good part of the tests' time is waiting (a serial line at
+# its speed, a lock held by a second workstation, a timer): twice as many at
+# once as there are cores took a fifth off that pass on two cores.
+SQLITE_JOBS="$((JOBS * 2))"
 # The tests' data folders go to memory where there is some: a test checks what
 # a commit wrote, not that it survives a power cut, and a disk sync per commit
 # is most of an SQLite test's time.
@@ -41,7 +44,7 @@ mkdir -p build/Testing/Temporary
 RECORD="$PWD/build/Testing/server-use.txt"
 rm -f "$RECORD"
 echo "== tests on SQLite"
-(cd build && TARVELO_TEST_RECORD="$RECORD" QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure --timeout 600)
+(cd build && TARVELO_TEST_RECORD="$RECORD" QT_QPA_PLATFORM=offscreen ctest -j "$SQLITE_JOBS" --output-on-failure --timeout 600)
 
 # The two passes differ only in TARVELO_TEST_PG: a test that ran on SQLite and
 # never read it does the same again on the server, so the PostgreSQL pass

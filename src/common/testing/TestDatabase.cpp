@@ -1,6 +1,8 @@
 #include "common/testing/TestDatabase.h"
 #include "common/testing/ServerUse.h"
+#include "app/schema/SecurityPasswords.h"
 #include "common/core/AppError.h"
+#include "common/core/AppSettings.h"
 #include "common/core/DataFolder.h"
 #include "common/db/Schema.h"
 #include "common/ui/CardReaderSwitch.h"
@@ -11,14 +13,18 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <stdexcept>
 
@@ -65,13 +71,34 @@ public:
         return q.exec() && q.next();
     }
     bool hasDatabase(const QString &name) const { return has(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), name); }
-    bool hasSchema(const QString &name) const { return has(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"), name); }
 
 private:
     QString m_name;
 };
 
 namespace {
+
+// One connection a process to the server's maintenance database, for making
+// and dropping each test's database: a connection of its own for each test
+// cost the server about as much as a short test's own work. `fresh` replaces
+// it (the server ended it: a restart, say).
+ServerAdmin &maintenance(const QString &serverUrl, bool fresh = false)
+{
+    static std::unique_ptr<ServerAdmin> admin;
+    static QString url;
+    static bool closedAtExit = false;
+    if (!closedAtExit) {
+        // Closed while the application still stands, before the statics go.
+        qAddPostRoutine([] { admin.reset(); });
+        closedAtExit = true;
+    }
+    if (fresh || !admin || url != serverUrl) {
+        admin.reset();
+        admin = std::make_unique<ServerAdmin>(serverUrl);
+        url = serverUrl;
+    }
+    return *admin;
+}
 
 // On a server each test works in a database of its own, cloned from a
 // template that already holds every shared role's tables and shipped rows:
@@ -99,8 +126,17 @@ QString withDatabase(const QString &serverUrl, const QString &database)
 // fills it (its shipped rows are code, so a rebuilt program gets a new one).
 QString templateName()
 {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
     const auto &registry = db::SchemaRegistry::instance();
+    // The registry only grows: within a process the same sizes are the same
+    // declarations, and they need hashing only once (twice a test otherwise).
+    QVector<qsizetype> sizes;
+    for (db::Role role : kTemplateRoles)
+        sizes << registry.tables(role).size() << registry.migrations(role).size();
+    static QVector<qsizetype> knownSizes;
+    static QString knownName;
+    if (sizes == knownSizes)
+        return knownName;
+    QCryptographicHash hash(QCryptographicHash::Sha1);
     for (db::Role role : kTemplateRoles) {
         hash.addData(db::defaultSchemaName(role).toUtf8());
         for (const db::Table &t : registry.tables(role))
@@ -111,13 +147,20 @@ QString templateName()
     const QFileInfo program(QCoreApplication::applicationFilePath());
     hash.addData(program.fileName().toUtf8());
     hash.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()));
-    return QStringLiteral("tarvelo_tpl_") + QString::fromLatin1(hash.result().toHex().left(16));
+    knownSizes = sizes;
+    knownName = QStringLiteral("tarvelo_tpl_") + QString::fromLatin1(hash.result().toHex().left(16));
+    return knownName;
 }
 
 // Makes the template once per server, whichever test program's test comes
 // first; the others wait on the server's lock for it.
 void ensureTemplate(const ServerAdmin &admin, const QString &serverUrl, const QString &name)
 {
+    // Once there, a template stays for the server's life.
+    static QStringList made;
+    const QString known = serverUrl + QLatin1Char(' ') + name;
+    if (made.contains(known))
+        return;
     const qint64 key = name.mid(name.size() - 15).toLongLong(nullptr, 16);
     admin.exec(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(key));
     const auto unlock = qScopeGuard([&] {
@@ -127,8 +170,10 @@ void ensureTemplate(const ServerAdmin &admin, const QString &serverUrl, const QS
             // The lock goes with the connection.
         }
     });
-    if (admin.hasDatabase(name))
+    if (admin.hasDatabase(name)) {
+        made << known;
         return;
+    }
     const QString building = name + QStringLiteral("_b");
     admin.exec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(building));
     admin.exec(QStringLiteral("CREATE DATABASE \"%1\"").arg(building));
@@ -140,6 +185,90 @@ void ensureTemplate(const ServerAdmin &admin, const QString &serverUrl, const QS
     }
     // Seen under its name only once it is whole.
     admin.exec(QStringLiteral("ALTER DATABASE \"%1\" RENAME TO \"%2\"").arg(building, name));
+    made << known;
+}
+
+// A file database made from the registry once and copied for each test:
+// creating several hundred tables and their shipped rows was most of a short
+// test's time. Keyed by everything the fresh file is made from, so a test
+// that declared tables or steps of its own, set its clock or named its own
+// first user gets a file made for that, as it would without a template.
+QString localTemplateKey(db::Role role)
+{
+    const auto &registry = db::SchemaRegistry::instance();
+    const QVector<db::Table> tables = registry.tables(role);
+    const QVector<db::Migration> migrations = registry.migrations(role);
+    // The registry only grows: within a process the same sizes are the same
+    // declarations, and the statements need hashing only once for them.
+    struct Known {
+        db::Role role;
+        qsizetype tables;
+        qsizetype migrations;
+        QByteArray hash;
+    };
+    static std::vector<Known> known;
+    QByteArray declared;
+    for (const Known &k : known)
+        if (k.role == role && k.tables == tables.size() && k.migrations == migrations.size())
+            declared = k.hash;
+    if (declared.isEmpty()) {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (const db::Table &t : tables)
+            hash.addData(db::createTableStatements(db::Engine::Sqlite, t).join(QLatin1Char(';')).toUtf8());
+        for (const db::Migration &m : migrations)
+            hash.addData(QStringLiteral("%1/%2;").arg(m.area).arg(m.number).toUtf8());
+        declared = hash.result();
+        known.push_back({role, tables.size(), migrations.size(), declared});
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(db::roleName(role).toUtf8());
+    hash.addData(declared);
+    // What the shipped rows and the recorded steps read besides the registry.
+    hash.addData(Clock::current().now().toString(Qt::ISODateWithMs).toUtf8());
+    if (role == db::Role::Security) {
+        hash.addData(AppSettings::value(schema::kFirstUserNameSetting).toString().toUtf8() + '\0');
+        hash.addData(AppSettings::value(schema::kFirstUserPasswordSetting).toString().toUtf8());
+    }
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    hash.addData(program.fileName().toUtf8());
+    hash.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()));
+    return QString::fromLatin1(hash.result().toHex().left(20));
+}
+
+// Puts a copy of the role's template at `file` when nothing is there yet;
+// the template is made first when no test of this program has made it. Any
+// failure leaves `file` missing, and the database is then made there as ever.
+void copyLocalTemplate(db::Role role, const QString &file)
+{
+    for (const char *suffix : {"", "-wal", "-journal"})
+        if (QFileInfo::exists(file + QLatin1String(suffix)))
+            return;
+    const QString made = QDir::temp().filePath(QStringLiteral("tarvelo-local-%1.db").arg(localTemplateKey(role)));
+    if (!QFileInfo::exists(made)) {
+        // Made under a name of its own and renamed whole: test processes
+        // running at once may each make it, and none reads a half one.
+        const QString building = QStringLiteral("%1.%2-%3").arg(made).arg(QCoreApplication::applicationPid()).arg(g_counter.fetchAndAddRelaxed(1));
+        try {
+            db::Database d = db::Database::open(role, db::Location::parse(building, role));
+            db::SchemaRegistry::instance().prepare(d);
+            d.close();
+        } catch (...) {
+            for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+                QFile::remove(building + QLatin1String(suffix));
+            return;
+        }
+        // Closed, the whole database is in the one file.
+        const bool whole = !QFileInfo::exists(building + QStringLiteral("-wal"));
+        if (!whole || std::rename(QFile::encodeName(building).constData(), QFile::encodeName(made).constData()) != 0) {
+            for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+                QFile::remove(building + QLatin1String(suffix));
+            if (!whole)
+                return;
+        }
+    }
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (!QFile::copy(made, file))
+        QFile::remove(file);
 }
 } // namespace
 
@@ -201,21 +330,30 @@ DatabaseTest::DatabaseTest()
     if (onPostgres()) {
         schema::registerAll();
         m_server = qEnvironmentVariable(kServerVariable);
-        // Kept for the drop at the end: a connection fewer for each test.
-        m_admin = std::make_unique<ServerAdmin>(m_server);
-        const ServerAdmin &admin = *m_admin;
         const QString source = templateName();
-        ensureTemplate(admin, m_server, source);
         m_template = source;
         m_clone = QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(g_counter.fetchAndAddRelaxed(1));
-        // A file copy: cloning through the write-ahead log (the default from
-        // PostgreSQL 15) writes the whole template twice, and each test's
-        // drop then checkpoints it; on two cores a clone and drop took 0.24 s
-        // that way and 0.17 s as a file copy.
-        QSqlQuery version = admin.exec(QStringLiteral("SELECT current_setting('server_version_num')::int >= 150000"));
-        const bool fileCopy = version.next() && version.value(0).toBool();
-        admin.exec(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"%3")
-                       .arg(m_clone, source, fileCopy ? QStringLiteral(" STRATEGY FILE_COPY") : QString()));
+        const auto makeClone = [&](const ServerAdmin &admin) {
+            ensureTemplate(admin, m_server, source);
+            // A file copy: cloning through the write-ahead log (the default
+            // from PostgreSQL 15) writes the whole template twice, and each
+            // test's drop then checkpoints it; on two cores a clone and drop
+            // took 0.24 s that way and 0.17 s as a file copy.
+            static QHash<QString, bool> fileCopyOn; // by server: asked once a process
+            if (!fileCopyOn.contains(m_server)) {
+                QSqlQuery version = admin.exec(QStringLiteral("SELECT current_setting('server_version_num')::int >= 150000"));
+                fileCopyOn.insert(m_server, version.next() && version.value(0).toBool());
+            }
+            admin.exec(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"%3")
+                           .arg(m_clone, source, fileCopyOn.value(m_server) ? QStringLiteral(" STRATEGY FILE_COPY") : QString()));
+        };
+        try {
+            makeClone(maintenance(m_server));
+        } catch (const std::exception &) {
+            // The kept connection may have died with an earlier test's
+            // server restart: once more on a new one.
+            makeClone(maintenance(m_server, true));
+        }
         qputenv(kServerVariable, withDatabase(m_server, m_clone).toUtf8());
         schemaPrefix = kClonedPrefix;
     }
@@ -238,17 +376,15 @@ DatabaseTest::~DatabaseTest()
     // FORCE: a connection a test let go of without closing goes with it.
     const QString drop = QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(m_clone);
     try {
-        m_admin->exec(drop);
+        maintenance(m_server).exec(drop);
     } catch (...) {
         try {
             // The test ended the kept connection (a server restart, say).
-            m_admin.reset();
-            ServerAdmin(m_server).exec(drop);
+            maintenance(m_server, true).exec(drop);
         } catch (...) {
             // A leftover database dies with the temporary cluster.
         }
     }
-    m_admin.reset();
 }
 
 void DatabaseTest::open(std::initializer_list<db::Role> roles)
@@ -257,17 +393,35 @@ void DatabaseTest::open(std::initializer_list<db::Role> roles)
     // A test that declared tables of its own since the clone gets fresh
     // schemas made from the registry, as without a template.
     if (!m_clone.isEmpty() && templateName() == m_template) {
-        const ServerAdmin clone(withDatabase(m_server, m_clone));
+        QStringList renames;
+        std::unique_ptr<ServerAdmin> clone;
+        QSet<QString> schemas;
         for (db::Role role : roles) {
+            if (std::find(std::begin(kTemplateRoles), std::end(kTemplateRoles), role) == std::end(kTemplateRoles))
+                continue;
+            if (!clone) {
+                // The clone's schemas, read in one round trip.
+                clone = std::make_unique<ServerAdmin>(withDatabase(m_server, m_clone));
+                QSqlQuery q = clone->exec(QStringLiteral("SELECT nspname FROM pg_namespace"));
+                while (q.next())
+                    schemas.insert(q.value(0).toString());
+            }
             const QString name = db::defaultSchemaName(role);
-            if (std::find(std::begin(kTemplateRoles), std::end(kTemplateRoles), role) != std::end(kTemplateRoles)
-                && clone.hasSchema(kTemplatePrefix + name) && !clone.hasSchema(schemaPrefix + name))
-                clone.exec(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(kTemplatePrefix + name, schemaPrefix + name));
+            if (schemas.contains(kTemplatePrefix + name) && !schemas.contains(schemaPrefix + name)) {
+                renames << QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(kTemplatePrefix + name, schemaPrefix + name);
+                schemas.remove(kTemplatePrefix + name);
+                schemas.insert(schemaPrefix + name);
+            }
         }
+        if (!renames.isEmpty())
+            clone->exec(renames.join(QStringLiteral(";\n")));
     }
     for (db::Role role : roles) {
         const QString folder = role == db::Role::Scratch ? DataFolder::userScratchFolder() : dataDir.path();
-        db::Database &d = session.connections.open(role, testLocation(role, folder, schemaPrefix));
+        const QString where = testLocation(role, folder, schemaPrefix);
+        if (!db::isPostgresUrl(where))
+            copyLocalTemplate(role, where);
+        db::Database &d = session.connections.open(role, where);
         db::SchemaRegistry::instance().prepare(d);
     }
 }

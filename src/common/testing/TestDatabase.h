@@ -13,8 +13,6 @@
 
 namespace tarvelo::fixture {
 
-class ServerAdmin;
-
 // True when TARVELO_TEST_PG names a PostgreSQL server for this run.
 bool onPostgres();
 // What TARVELO_TEST_PG names now (a test's own database while it runs), or an
@@ -58,7 +56,6 @@ private:
     QString m_server; // the server the run names, when it names one
     QString m_clone;  // this test's own database on it
     QString m_template; // what it was cloned from
-    std::unique_ptr<ServerAdmin> m_admin; // the connection that made the clone
 };
 
 } // namespace tarvelo::fixture
