@@ -27,7 +27,10 @@
 #include <QTableWidget>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -390,6 +393,128 @@ TEST_F(OrderScreenFitTest, CanteenOfASecondWorkstationFitsAtEveryOpening)
         fits("sold");
         closeAsTheUser(f);
     }
+}
+
+// A category of forty dishes, each a 45-letter name at 999,999,999, pressed
+// on the touch page of every order form and kind, with the call list (serial
+// and central caller ID), card orders and the stock column on and off: the
+// dishes scroll in a part of their own, so the payable, the total and the
+// save key stay whole in a window inside the 1024x768 screen, and the last
+// dish button can still be brought into view.
+TEST_F(OrderScreenFitTest, AFullCategoryLeavesThePayableTheTotalAndTheSaveKeyInView)
+{
+    registerProgramScreens(session);
+    session.workingDate = text("1403/01/01");
+    session.fiscalYear = text("1403");
+    mainDb().insert(text("Res_tblTypeMenu"), {{text("TypeMenu"), text("غذا")}, {text("OlaviyatDaste"), 1}});
+    mainDb().exec(text("DELETE FROM Res_tblGhaza"));
+    for (int i = 0; i < 40; ++i)
+        addDish(100 + i, text("%1 پيتزا مخلوط Margherita Special با پنير ويژ").arg(i, 2, 10, QLatin1Char('0')), 999999999);
+    struct Switches {
+        const char *name;
+        bool callList;
+        bool central;
+        bool cardsAndStock;
+    };
+    const Switches switches[] = {
+        {"no call list", false, false, false},
+        {"serial caller ID, card orders, stock column", true, false, true},
+        {"central caller ID", true, true, false},
+    };
+    // Each form with the dish buttons it offers; the takeaway form has its
+    // touch page in its touch kind only.
+    struct Screen {
+        const char *form;
+        QVariant kind;
+        int buttons;
+    };
+    const Screen screens[] = {
+        {"FrmSefareshEsayBig", 1, 32},      {"FrmSefareshEsayBig", 2, 32}, {"FrmSefareshEsayBig", 4, 32},
+        {"FrmSefareshEsayBigBiron", 2, 32}, {"FrmSefareshEsay", 3, 26},    {"FrmSefareshEsay", 5, 26},
+        {"FrmSefareshEsayBigSalon", 1, 32}, {"FrmSefareshEsayBigSalon", 2, 32}, {"frmTablet600", QVariant(), 32},
+    };
+    const QRect screen(0, 0, 1024, 768);
+    QStringList unfit;
+    int checked = 0;
+    for (const Switches &on : switches) {
+        callerIdBox(on.callList);
+        session.settings.set(text("chk19"), on.central ? 1 : 0);
+        session.settings.set(text("chk15"), on.cardsAndStock ? 1 : 0);
+        session.settings.set(text("chk01"), on.cardsAndStock ? 1 : 0);
+        for (const auto &[form, kind, buttons] : screens) {
+            const QString name = QStringLiteral("%1 %2, %3").arg(QString::fromLatin1(form), kind.toString(), QString::fromLatin1(on.name));
+            std::unique_ptr<QWidget> f(ui::ScreenRegistry::instance().create(QString::fromLatin1(form), session, nullptr, kind));
+            ASSERT_TRUE(f) << name.toStdString();
+            f->setAttribute(Qt::WA_DeleteOnClose, false);
+            ui::fitToDesktop(f.get());
+            f->show();
+            QApplication::processEvents();
+            formtest::key(f.get(), Qt::Key_F2);
+            // The touch page, as the cashier opens it by its tab.
+            auto *press = f->findChild<QPushButton *>(text("cmdDaste01"));
+            ASSERT_TRUE(press) << name.toStdString();
+            if (auto *tabs = f->findChild<QTabWidget *>(text("SSTab1"))) {
+                const int page = tabs->indexOf(f->findChild<QWidget *>(text("FraTach")));
+                ASSERT_GE(page, 0) << name.toStdString();
+                ASSERT_TRUE(tabs->isTabEnabled(page)) << name.toStdString();
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(page).center());
+            }
+            ASSERT_TRUE(press->isVisible()) << name.toStdString();
+            press->click();
+            for (int i = 0; i < 4; ++i)
+                QApplication::processEvents();
+            if (!qEnvironmentVariable("TARVELO_SCREEN_SHOTS").isEmpty())
+                f->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS")
+                               + QStringLiteral("/full_category_%1_%2_%3.png").arg(QString::fromLatin1(form), kind.toString()).arg(int(&on - switches)));
+            ++checked;
+            if (!screen.contains(f->frameGeometry()) || f->height() > kFitHeight)
+                unfit << name + QStringLiteral(": window at %1,%2 %3x%4").arg(f->x()).arg(f->y()).arg(f->width()).arg(f->height());
+            // The form itself never scrolls, neither down nor sideways.
+            for (QScrollBar *bar : f->findChildren<QScrollBar *>())
+                if (bar->isVisibleTo(f.get()) && bar->parentWidget() && bar->parentWidget()->parentWidget()
+                    && bar->parentWidget()->parentWidget()->objectName() == text("scrollFit"))
+                    unfit << name + QStringLiteral(": the whole form scrolls %1").arg(bar->orientation() == Qt::Vertical ? text("down") : text("sideways"));
+            for (const char *box : {"txtSabtBaghi", "lblSabtMablaghCol", "cmdSabt"}) {
+                auto *w = f->findChild<QWidget *>(QString::fromLatin1(box));
+                // The canteen has no separate total.
+                if (!w && QByteArray(form) == "frmTablet600" && QByteArray(box) == "lblSabtMablaghCol")
+                    continue;
+                if (!w || !w->isVisibleTo(f.get())) {
+                    unfit << name + QStringLiteral(": %1 not shown").arg(QString::fromLatin1(box));
+                    continue;
+                }
+                const QRect global(w->mapToGlobal(QPoint(0, 0)), w->size());
+                if (seen(w, f.get()).size() != w->size() || !screen.contains(global))
+                    unfit << name + QStringLiteral(": %1 at y %2, %3 px of its %4 seen").arg(QString::fromLatin1(box)).arg(global.y()).arg(seen(w, f.get()).height()).arg(w->height());
+            }
+            int dishes = 0;
+            QPushButton *last = nullptr;
+            for (int k = 1; k <= 32; ++k)
+                if (auto *b = f->findChild<QPushButton *>(QStringLiteral("cmdKala%1").arg(k, 2, 10, QLatin1Char('0'))); b && b->isVisibleTo(f.get())) {
+                    ++dishes;
+                    last = b;
+                }
+            if (dishes != buttons || !last) {
+                unfit << name + QStringLiteral(": %1 dish buttons shown").arg(dishes);
+                continue;
+            }
+            for (QWidget *p = last->parentWidget(); p && p != f.get(); p = p->parentWidget())
+                if (auto *scroll = qobject_cast<QScrollArea *>(p)) {
+                    scroll->ensureWidgetVisible(last);
+                    break;
+                }
+            QApplication::processEvents();
+            if (seen(last, f.get()).size() != last->size())
+                unfit << name + QStringLiteral(": the last dish button cannot be brought into view");
+            // Pressed again, the category starts at its first dish.
+            press->click();
+            QApplication::processEvents();
+            if (auto *first = f->findChild<QPushButton *>(text("cmdKala01")); seen(first, f.get()).size() != first->size())
+                unfit << name + QStringLiteral(": pressed again, the category opens at the dishes last scrolled to");
+        }
+    }
+    EXPECT_TRUE(unfit.isEmpty()) << unfit.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(checked, 27);
 }
 
 } // namespace

@@ -64,6 +64,10 @@ OrderDevicesPanel::OrderDevicesPanel(Session &session, QWidget *parent) : QWidge
     m_caller = new callerid::FraCaller(m_session, this);
     // The call list keeps its designed height (2475 twips); the order lines take the rest.
     m_caller->setMaximumHeight(logicalDpiY() * 2475 / 1440);
+    // The order form's column gives the margins: the list's own would make
+    // its row of buttons, with card orders on, wider than a 1024-pixel screen.
+    if (QLayout *own = m_caller->layout())
+        own->setContentsMargins(0, 0, 0, 0);
     setSizePolicy(m_caller->sizePolicy());
     layout->addWidget(m_caller);
     // A call list hidden (no caller-ID box, or a screen without one) leaves no room behind.

@@ -10,6 +10,9 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdlib>
@@ -43,9 +46,24 @@ TouchMenuPanel::TouchMenuPanel(QWidget *parent) : QFrame(parent)
                 [this, k] { ui::guarded(ui::kBlankLabel, [this, k] { categoryPressed(k + 1); }); });
         g->addWidget(cmdDaste[k], k / 6, k % 6);
     }
-    auto *items = new QGridLayout;
+    // The item buttons scroll in a part of their own: a category of forty
+    // dishes neither makes the form taller than the screen nor pushes the
+    // totals and the save keys below it.
+    m_itemsScroll = new QScrollArea(this);
+    m_itemsScroll->setObjectName(QStringLiteral("scrollKala"));
+    m_itemsScroll->setFrameShape(QFrame::NoFrame);
+    m_itemsScroll->setWidgetResizable(true);
+    m_itemsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_itemsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // It takes the height the form leaves it, at least a row of buttons.
+    m_itemsScroll->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_itemsScroll->setMinimumHeight(ui::kTouchTarget);
+    auto *itemsPage = new QWidget;
+    itemsPage->setObjectName(QStringLiteral("FraKala"));
+    auto *items = new QGridLayout(itemsPage);
+    items->setContentsMargins(0, 0, 0, 0);
     for (int k = 0; k < kItemButtons; ++k) {
-        cmdKala[k] = ui::namedButton(this, QStringLiteral("cmdKala") + two(k + 1), QString());
+        cmdKala[k] = ui::namedButton(itemsPage, QStringLiteral("cmdKala") + two(k + 1), QString());
         cmdKala[k]->setFocusPolicy(Qt::NoFocus);
         // The column shares the page; a name too long for it wraps (touchCaption).
         cmdKala[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -57,12 +75,13 @@ TouchMenuPanel::TouchMenuPanel(QWidget *parent) : QFrame(parent)
         txtKala[k] = ui::namedLineEdit(this, QStringLiteral("txtKala") + two(k + 1));
         txtKala[k]->hide();
         connect(cmdKala[k], &QPushButton::clicked, this, [this, k] { itemPressed(k + 1); });
-        if (k < 24)
-            items->addWidget(cmdKala[k], k / 3, k % 3);
-        else
-            items->addWidget(cmdKala[k], 8 + (k - 24) / 2, (k - 24) % 2);
+        items->addWidget(cmdKala[k], k / 2, k % 2);
     }
-    // The keypad fills the left column beside the last eight item buttons.
+    // A category of a few dishes keeps them at the top.
+    items->setRowStretch(kItemButtons / 2, 1);
+    m_itemsScroll->setWidget(itemsPage);
+
+    // The keypad keeps the left column beside the item buttons, always in view.
     auto *keypad = new QGridLayout;
     const int layout[4][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {0, -1, -2}};
     for (int r = 0; r < 4; ++r)
@@ -87,11 +106,15 @@ TouchMenuPanel::TouchMenuPanel(QWidget *parent) : QFrame(parent)
             key->setMinimumSize(ui::kTouchTarget, ui::kTouchTarget); // a finger wide as well as high
             keypad->addWidget(key, r, c);
         }
-    items->addLayout(keypad, 8, 2, 4, 1);
-    g->addLayout(items, 2, 0, 1, 6);
-    // The spare height stays below the buttons: the keypad keys stay together
-    // while the item buttons are hidden.
-    g->setRowStretch(3, 1);
+    // The spare height stays below the keys: they stay together.
+    auto *keypadColumn = new QVBoxLayout;
+    keypadColumn->addLayout(keypad);
+    keypadColumn->addStretch(1);
+    auto *body = new QHBoxLayout;
+    body->addWidget(m_itemsScroll, 2);
+    body->addLayout(keypadColumn, 1);
+    g->addLayout(body, 2, 0, 1, 6);
+    g->setRowStretch(2, 1);
 }
 
 QList<QWidget *> TouchMenuPanel::keys() const
@@ -148,6 +171,8 @@ void TouchMenuPanel::showItems(int slot, const QVector<MenuItemRow> &items, int 
         setBackground(cmdKala[i], kCategoryColours[slot - 1]);
         cmdKala[i]->show();
     }
+    // Another category starts at its first dish.
+    m_itemsScroll->verticalScrollBar()->setValue(0);
 }
 
 QString TouchMenuPanel::itemCode(int slot) const

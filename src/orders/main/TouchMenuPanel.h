@@ -1,8 +1,8 @@
 #pragma once
 // The touch tab of the main order form: twelve category buttons, the item
-// buttons of the category pressed, and the keypad. The menu and the order
-// are the form's; the panel shows the items it is given and hands on the
-// presses.
+// buttons of the category pressed (scrolling in their own part), and the
+// keypad. The menu and the order are the form's; the panel shows the items
+// it is given and hands on the presses.
 #include "orders/core/MenuLookup.h"
 
 #include <QFrame>
@@ -13,6 +13,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace tarvelo::orders {
 
@@ -55,6 +56,7 @@ public:
     QPushButton *cmdEnter = nullptr;
 
 private:
+    QScrollArea *m_itemsScroll = nullptr;
     std::array<qint64, 12> m_categoryIds{};
     // The names as stored; a button shows its name wrapped to its width.
     std::array<QString, 12> m_categoryNames{};
