@@ -7,8 +7,8 @@
 #include "common/ui/NumberBoxes.h"
 #include "main/res/ProgramScreens.h"
 #include "main/screen-tests/OpenedScreens.h"
+#include "main/screen-tests/OrderScreensOnDisplay.h"
 #include "orders/tests/FormInput.h"
-#include "orders/tests/OrderFormFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,17 +29,12 @@ namespace {
 
 const QString kTwentyDigits = QStringLiteral("12345678901234567890");
 
-class BoxLengthOnScreen : public formtest::OrderFormFixture {
+class BoxLengthOnScreen : public tests::OrderScreensOnDisplay {
 protected:
     void SetUp() override
     {
-        open({db::Role::Main, db::Role::Security, db::Role::Path, db::Role::CallerId, db::Role::Log, db::Role::Sms,
-              db::Role::Scratch});
-        session.cashBox = text("صندوق اصلي");
-        session.userCode = 5;
-        mainDb().insert(text("Res_tblSefareshSet"), {{text("R_Code"), 5}});
+        openForTheOrderScreens();
         addDish(1, text("چلوکباب"), 850000);
-        database(db::Role::Security).insert(text("Res_tblSandogh"), {{text("NumSandogh"), 1}, {text("NameSandogh"), session.cashBox}});
         registerProgramScreens(session);
     }
 

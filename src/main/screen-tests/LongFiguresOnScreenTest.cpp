@@ -5,10 +5,10 @@
 #include "callerid/core/CallerIdTexts.h"
 #include "common/ui/ScreenRegistry.h"
 #include "main/screen-tests/OpenedScreens.h"
+#include "main/screen-tests/OrderScreensOnDisplay.h"
 #include "common/ui/Screens.h"
 #include "main/res/ProgramScreens.h"
 #include "orders/tests/FormInput.h"
-#include "orders/tests/OrderFormFixture.h"
 #include "orders/classic/FrmSefaresh.h"
 
 #include <QApplication>
@@ -30,19 +30,14 @@ using namespace tarvelo::orders;
 
 namespace {
 
-class LongFiguresOnScreen : public formtest::OrderFormFixture {
+class LongFiguresOnScreen : public tests::OrderScreensOnDisplay {
 protected:
     void SetUp() override
     {
-        open({db::Role::Main, db::Role::Security, db::Role::Path, db::Role::CallerId, db::Role::Log, db::Role::Sms,
-              db::Role::Scratch});
-        session.cashBox = text("صندوق اصلي");
-        session.userCode = 5;
-        mainDb().insert(text("Res_tblSefareshSet"), {{text("R_Code"), 5}});
+        openForTheOrderScreens();
         mainDb().insert(text("Res_tblTypeMenu"), {{text("TypeMenu"), text("غذا")}, {text("OlaviyatDaste"), 1}});
         addDish(1, kLongName, 999999999);
         addDish(2, text("چلوکباب"), 850000);
-        database(db::Role::Security).insert(text("Res_tblSandogh"), {{text("NumSandogh"), 1}, {text("NameSandogh"), session.cashBox}});
         registerProgramScreens(session);
     }
     void callerIdBox(bool central)

@@ -8,11 +8,11 @@
 #include "common/ui/NumberBoxes.h"
 #include "common/ui/ScreenRegistry.h"
 #include "main/screen-tests/OpenedScreens.h"
+#include "main/screen-tests/OrderScreensOnDisplay.h"
 #include "common/ui/Screens.h"
 #include "common/ui/Touch.h"
 #include "main/res/ProgramScreens.h"
 #include "orders/tests/FormInput.h"
-#include "orders/tests/OrderFormFixture.h"
 
 #include <cmath>
 
@@ -45,18 +45,13 @@ namespace {
 constexpr int kFitWidth = 1024;
 constexpr int kFitHeight = 768 - 40;
 
-class OrderScreenFitTest : public formtest::OrderFormFixture {
+class OrderScreenFitTest : public tests::OrderScreensOnDisplay {
 protected:
     // As the program's screen-fit test opens the order screens.
     void SetUp() override
     {
-        open({db::Role::Main, db::Role::Security, db::Role::Path, db::Role::CallerId, db::Role::Log, db::Role::Sms,
-              db::Role::Scratch});
-        session.cashBox = text("صندوق اصلي");
-        session.userCode = 5;
-        mainDb().insert(text("Res_tblSefareshSet"), {{text("R_Code"), 5}});
+        openForTheOrderScreens();
         addDish(1, text("چلوکباب"), 850000);
-        database(db::Role::Security).insert(text("Res_tblSandogh"), {{text("NumSandogh"), 1}, {text("NameSandogh"), session.cashBox}});
     }
     void callerIdBox(bool present)
     {
