@@ -484,7 +484,9 @@ QVector<QSqlRecord> groupedRowsInParts(const Database &db, const QString &key, c
                                        const QVector<Aggregate> &aggregates, const QVector<GroupedPart> &parts,
                                        const GroupedPart &whole)
 {
-    if (parts.size() < 2)
+    // The server orders texts by its collation, which the groups added up
+    // here could not follow: there the one query answers.
+    if (parts.size() < 2 || db.engine() != Engine::Sqlite)
         return groupedRows(db, key, keyName, aggregates, whole.from, whole.params);
     using Rows = QVector<QSqlRecord>;
     std::vector<ReadBeside<Rows>> beside;

@@ -46,7 +46,8 @@ struct GroupedPart {
 // exactly; a real sum is the sum of the parts' sums. Where adding up could
 // answer otherwise than the one query (keys or minimums of two kinds, an
 // integer sum that overflows), `whole` (the union of the parts) is read
-// instead, as one grouped query.
+// instead, as one grouped query. SQLite only: on PostgreSQL, whose
+// collation orders the texts, `whole` is read as one query always.
 QVector<QSqlRecord> groupedRowsInParts(const Database &db, const QString &key, const QString &keyName,
                                        const QVector<Aggregate> &aggregates, const QVector<GroupedPart> &parts,
                                        const GroupedPart &whole);
