@@ -1,7 +1,9 @@
 #include "common/db/GroupedRead.h"
 #include "common/db/DbError.h"
+#include "common/db/ReadBeside.h"
 
 #include <QHash>
+#include <QMap>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -354,7 +356,155 @@ std::optional<QVector<QSqlRecord>> foldOnSqlite(const Database &db, const QStrin
     return out;
 }
 
+// The kinds a merged value can be of.
+enum class ValueKind { Null, Whole, Real, Text, Other };
+
+ValueKind kindOf(const QVariant &v)
+{
+    if (v.isNull())
+        return ValueKind::Null;
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return ValueKind::Whole;
+    case QMetaType::Double:
+        return ValueKind::Real;
+    case QMetaType::QString:
+        return ValueKind::Text;
+    default:
+        return ValueKind::Other;
+    }
+}
+
+// The groups of several parts, added up; nothing where only the one query
+// can answer.
+std::optional<QVector<QSqlRecord>> mergeParts(const QVector<Aggregate> &aggregates, const QVector<QVector<QSqlRecord>> &parts)
+{
+    struct Group {
+        QSqlRecord record;
+        QVector<FoldedFigure> figures;
+    };
+    QVector<Group> groups;
+    QMap<qint64, int> byWhole;
+    QMap<QByteArray, int> byText;
+    int nullGroup = -1;
+    ValueKind keyKind = ValueKind::Null;
+    for (const QVector<QSqlRecord> &part : parts)
+        for (const QSqlRecord &r : part) {
+            const QVariant key = r.value(0);
+            const ValueKind kind = kindOf(key);
+            if (kind != ValueKind::Null && ((kind != ValueKind::Whole && kind != ValueKind::Text) || (keyKind != ValueKind::Null && kind != keyKind)))
+                return std::nullopt;
+            int at = -1;
+            if (kind == ValueKind::Null) {
+                at = nullGroup;
+            } else {
+                keyKind = kind;
+                if (kind == ValueKind::Whole)
+                    at = byWhole.value(key.toLongLong(), -1);
+                else
+                    at = byText.value(key.toString().toUtf8(), -1);
+            }
+            if (at < 0) {
+                at = int(groups.size());
+                groups.push_back({r, QVector<FoldedFigure>(aggregates.size())});
+                if (kind == ValueKind::Null)
+                    nullGroup = at;
+                else if (kind == ValueKind::Whole)
+                    byWhole.insert(key.toLongLong(), at);
+                else
+                    byText.insert(key.toString().toUtf8(), at);
+            }
+            Group &g = groups[at];
+            for (int i = 0; i < aggregates.size(); ++i) {
+                FoldedFigure &f = g.figures[i];
+                const QVariant v = r.value(i + 1);
+                const ValueKind vk = kindOf(v);
+                if (vk == ValueKind::Null)
+                    continue;
+                if (aggregates[i].kind == Aggregate::Kind::Sum) {
+                    if (vk == ValueKind::Whole) {
+                        const qint64 n = v.toLongLong();
+                        f.given = true;
+                        f.total += double(n);
+                        if (!f.real && __builtin_add_overflow(f.whole, n, &f.whole))
+                            return std::nullopt;
+                    } else if (vk == ValueKind::Real) {
+                        f.given = f.real = true;
+                        f.total += v.toDouble();
+                    } else {
+                        return std::nullopt;
+                    }
+                    continue;
+                }
+                // MIN: texts by their bytes, numbers by value, never the two together.
+                if (vk == ValueKind::Other || (f.minKind != SQLITE_NULL && (f.minKind == SQLITE_TEXT) != (vk == ValueKind::Text)))
+                    return std::nullopt;
+                if (vk == ValueKind::Text) {
+                    const QByteArray text = v.toString().toUtf8();
+                    if (f.minKind == SQLITE_NULL || compareBytes(text, f.minText) < 0)
+                        f.minText = text;
+                    f.minKind = SQLITE_TEXT;
+                } else if (vk == ValueKind::Whole) {
+                    const qint64 n = v.toLongLong();
+                    if (f.minKind == SQLITE_NULL || (f.minKind == SQLITE_INTEGER ? n < f.minWhole : double(n) < f.minReal)) {
+                        f.minKind = SQLITE_INTEGER;
+                        f.minWhole = n;
+                    }
+                } else {
+                    const double d = v.toDouble();
+                    if (f.minKind == SQLITE_NULL || (f.minKind == SQLITE_INTEGER ? d < double(f.minWhole) : d < f.minReal)) {
+                        f.minKind = SQLITE_FLOAT;
+                        f.minReal = d;
+                    }
+                }
+            }
+        }
+    QVector<QSqlRecord> out;
+    out.reserve(groups.size());
+    // NULL first, then ascending, as ORDER BY puts them.
+    const auto put = [&](int at) {
+        Group &g = groups[at];
+        for (int i = 0; i < aggregates.size(); ++i)
+            g.record.setValue(i + 1, aggregates[i].kind == Aggregate::Kind::Sum ? sumValue(g.figures[i]) : minValue(g.figures[i]));
+        out.push_back(g.record);
+    };
+    if (nullGroup >= 0)
+        put(nullGroup);
+    for (const int at : std::as_const(byWhole))
+        put(at);
+    for (const int at : std::as_const(byText))
+        put(at);
+    return out;
+}
+
 } // namespace
+
+QVector<QSqlRecord> groupedRowsInParts(const Database &db, const QString &key, const QString &keyName,
+                                       const QVector<Aggregate> &aggregates, const QVector<GroupedPart> &parts,
+                                       const GroupedPart &whole)
+{
+    // The server orders texts by its collation, which the groups added up
+    // here could not follow: there the one query answers.
+    if (parts.size() < 2 || db.engine() != Engine::Sqlite)
+        return groupedRows(db, key, keyName, aggregates, whole.from, whole.params);
+    using Rows = QVector<QSqlRecord>;
+    std::vector<ReadBeside<Rows>> beside;
+    beside.reserve(size_t(parts.size() - 1));
+    for (int i = 0; i + 1 < parts.size(); ++i)
+        beside.emplace_back(db, [key, keyName, aggregates, part = parts[i]](const Database &d) {
+            return groupedRows(d, key, keyName, aggregates, part.from, part.params);
+        });
+    QVector<Rows> read;
+    read.reserve(parts.size());
+    const Rows last = groupedRows(db, key, keyName, aggregates, parts.last().from, parts.last().params);
+    for (ReadBeside<Rows> &part : beside)
+        read.push_back(part.get());
+    read.push_back(last);
+    if (std::optional<Rows> merged = mergeParts(aggregates, read))
+        return *std::move(merged);
+    return groupedRows(db, key, keyName, aggregates, whole.from, whole.params);
+}
 
 void registerFolding(sqlite3 *handle)
 {

@@ -34,6 +34,24 @@ struct Aggregate {
 QVector<QSqlRecord> groupedRows(const Database &db, const QString &key, const QString &keyName,
                                 const QVector<Aggregate> &aggregates, const QString &from, const QVariantList &params);
 
+// One part of a grouped read: "FROM ... [WHERE ...]" and its values.
+struct GroupedPart {
+    QString from;
+    QVariantList params;
+};
+
+// groupedRows over the rows of several parts that share no row, read at
+// once: each part but the last beside on a connection of its own, the last
+// on `db`, and the groups of the parts added up here. Integer sums add up
+// exactly; a real sum is the sum of the parts' sums. Where adding up could
+// answer otherwise than the one query (keys or minimums of two kinds, an
+// integer sum that overflows), `whole` (the union of the parts) is read
+// instead, as one grouped query. SQLite only: on PostgreSQL, whose
+// collation orders the texts, `whole` is read as one query always.
+QVector<QSqlRecord> groupedRowsInParts(const Database &db, const QString &key, const QString &keyName,
+                                       const QVector<Aggregate> &aggregates, const QVector<GroupedPart> &parts,
+                                       const GroupedPart &whole);
+
 // Gives a SQLite connection the aggregate the folding runs inside the query
 // (tarvelo_fold); Database::open calls it on each one.
 void registerFolding(sqlite3 *handle);

@@ -4,8 +4,14 @@
 // longer of them, not for both one after the other.
 #include "common/db/Database.h"
 
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <future>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 namespace tarvelo::db {
@@ -13,6 +19,20 @@ namespace tarvelo::db {
 // Opens a reader on the calling thread, or none (a server at its connection
 // limit, a file that cannot be opened again): the caller then reads itself.
 std::optional<Database> openBesideReader(const Database &database);
+
+// Stops the statement `reader` is running, from any other thread: that
+// statement then fails on its own thread. Taken on the reader's thread;
+// calling it does nothing while no statement runs, and it must not be
+// called once the reader is closed.
+std::function<void()> statementStopper(const Database &reader);
+
+// What the caller and the reading thread share: whether the read is still
+// wanted, and while it runs, how to stop its statement.
+struct BesideStop {
+    std::mutex lock;
+    bool unwanted = false;
+    std::function<void()> stop;
+};
 
 template <typename T>
 class ReadBeside {
@@ -25,22 +45,64 @@ public:
     {
         if (database.inTransaction())
             return;
-        m_result = std::async(std::launch::async, [workstation = database, read = m_read]() mutable -> std::optional<T> {
+        m_result = std::async(std::launch::async, [workstation = database, read = m_read, state = m_stop]() mutable -> std::optional<T> {
             std::optional<Database> reader = openBesideReader(workstation);
             // The workstation's connection belongs to the caller's thread: it
             // is let go here, never closed (the caller holds it too).
             workstation = Database();
             if (!reader)
                 return std::nullopt;
-            return read(*reader);
+            {
+                const std::lock_guard<std::mutex> hold(state->lock);
+                if (state->unwanted)
+                    return std::nullopt;
+                state->stop = statementStopper(*reader);
+            }
+            // The stopper is let go before the reader's connection closes.
+            const auto forget = qScopeGuard([&state] {
+                const std::lock_guard<std::mutex> hold(state->lock);
+                state->stop = nullptr;
+            });
+            const auto unwanted = [&state] {
+                const std::lock_guard<std::mutex> hold(state->lock);
+                return state->unwanted;
+            };
+            try {
+                std::optional<T> value = read(*reader);
+                // A stopped statement may end its rows early without an error.
+                if (unwanted())
+                    return std::nullopt;
+                return value;
+            } catch (...) {
+                if (unwanted())
+                    return std::nullopt;
+                throw;
+            }
         });
     }
     ReadBeside(ReadBeside &&) = default;
     ReadBeside &operator=(ReadBeside &&) = default;
     ~ReadBeside()
     {
-        if (m_result.valid())
-            m_result.wait(); // the thread must not outlive what it reads for
+        if (!m_result.valid())
+            return;
+        // Never asked for, its result has no one to go to: its statement is
+        // stopped rather than read to its end. The thread must not outlive
+        // what it reads for, so it is waited for still. A stop that came
+        // between two statements stops nothing: it is sent again.
+        {
+            const std::lock_guard<std::mutex> hold(m_stop->lock);
+            m_stop->unwanted = true;
+        }
+        for (std::chrono::milliseconds pause(2);; pause = std::min(pause * 2, std::chrono::milliseconds(64))) {
+            {
+                const std::lock_guard<std::mutex> hold(m_stop->lock);
+                if (m_stop->stop)
+                    m_stop->stop();
+            }
+            if (m_result.wait_for(pause) == std::future_status::ready)
+                break;
+        }
     }
 
     // The read's result, or its error (a DbError) thrown here; asked again,
@@ -59,6 +121,7 @@ public:
 private:
     Database m_database;
     Read m_read;
+    std::shared_ptr<BesideStop> m_stop = std::make_shared<BesideStop>();
     std::future<std::optional<T>> m_result;
     std::optional<T> m_value;
 };

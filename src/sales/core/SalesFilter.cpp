@@ -5,6 +5,8 @@
 #include "common/session/Session.h"
 #include "sales/core/SalesTexts.h"
 
+#include <QRegularExpression>
+
 namespace tarvelo::sales {
 
 namespace {
@@ -42,6 +44,52 @@ SalesFilter SalesFilter::fromResolved(const SalesFilterFields &fields, int fisca
     f.m_year = fiscalYear;
     f.m_cashBox = cashBoxNumber;
     return f;
+}
+
+QVector<SalesFilter> SalesFilter::inDateParts(int parts) const
+{
+    static const QRegularExpression date(QStringLiteral("^(\\d{4})/(\\d{2})/\\d{2}$"));
+    const QRegularExpressionMatch a = date.match(m_fields.dateFrom), b = date.match(m_fields.dateTo);
+    if (parts < 2 || !a.hasMatch() || !b.hasMatch())
+        return {*this};
+    const auto monthText = [](int y, int m) {
+        return QStringLiteral("%1/%2/").arg(y, 4, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
+    };
+    // The months after the first: where a part can start.
+    QVector<std::pair<int, int>> starts;
+    for (int y = a.captured(1).toInt(); y <= b.captured(1).toInt(); ++y)
+        for (int m = 1; m <= 12; ++m) {
+            const QString start = monthText(y, m) + QStringLiteral("01");
+            if (start > m_fields.dateFrom && start <= m_fields.dateTo)
+                starts.append({y, m});
+        }
+    if (starts.size() < parts - 1)
+        return {*this};
+    QVector<SalesFilter> out;
+    QString from = m_fields.dateFrom;
+    for (int i = 1; i < parts; ++i) {
+        const auto [y, m] = starts[i * starts.size() / parts];
+        SalesFilter part = *this;
+        part.m_fields.dateFrom = from;
+        // The part ends with the month before; 31 is the last day any month can have.
+        part.m_fields.dateTo = m == 1 ? monthText(y - 1, 12) + QStringLiteral("31") : monthText(y, m - 1) + QStringLiteral("31");
+        out << part;
+        from = monthText(y, m) + QStringLiteral("01");
+    }
+    SalesFilter last = *this;
+    last.m_fields.dateFrom = from;
+    out << last;
+    return out;
+}
+
+QVector<SqlQuery> SalesFilter::fromInParts(int parts, Grain grain, Clauses clauses) const
+{
+    if (!(clauses & clause::Dates))
+        return {from(grain, clauses)};
+    QVector<SqlQuery> out;
+    for (const SalesFilter &part : inDateParts(parts))
+        out << part.from(grain, clauses);
+    return out;
 }
 
 SqlQuery SalesFilter::from(Grain grain, Clauses clauses, bool joinMenu, const QStringList &extra) const

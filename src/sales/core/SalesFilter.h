@@ -98,6 +98,15 @@ public:
     SqlQuery from(Grain grain, Clauses clauses, bool joinMenu = false, const QStringList &extra = {}) const;
     // The sort of the fields for a grain, or empty (goods sort needs lines).
     QString orderBy(const db::Database &db, Grain grain) const;
+    // The date range cut at month starts into at most `parts` ranges that
+    // follow each other (both ends of each included), each with the rest of
+    // this filter: rows that one long read would list, read in parts at
+    // once. The filter alone when its range is shorter than `parts` months
+    // or its dates are not plain Jalali dates.
+    QVector<SalesFilter> inDateParts(int parts) const;
+    // from() of each of inDateParts(parts); from() alone when `clauses`
+    // leave the dates out.
+    QVector<SqlQuery> fromInParts(int parts, Grain grain, Clauses clauses) const;
     // Card parts of the date range (Res_tblPozFact aliased p), both ends
     // included; empty when a date is missing.
     QString cardPartRange(QVariantList &params) const;

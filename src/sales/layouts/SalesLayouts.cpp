@@ -25,6 +25,9 @@ const QString kFooterCharges = QStringLiteral("سرويس، ماليات و سا
 
 QString grouped(double v) { return report::formatNumber(v, QStringLiteral("#,#")); }
 
+// How many parts a long range's lines are summed in, side by side.
+constexpr int kLineParts = 4;
+
 } // namespace
 
 // The header lines every sales layout prints: restaurant, working date, logo.
@@ -303,12 +306,17 @@ void RptForoshKalaHot::dataInitialize()
     if (summary) {
         // One line per dish: the database sums, so a year of lines is not read row by row.
         // The dishes hold every listed line, so their sums add up to the footer's line total.
+        // A long range's lines are summed in parts of a few months each, at once.
         const SqlQuery q = m_in.filter.from(Grain::Line, kClauses);
-        QVector<QSqlRecord> dishes = db::groupedRows(session.main(), QStringLiteral("l.R_CodeGhaza"), QStringLiteral("R_CodeGhaza"),
-                                                     {{db::Aggregate::Kind::Min, QStringLiteral("l.NameGhaza"), QStringLiteral("NameGhaza")},
-                                                      {db::Aggregate::Kind::Sum, QStringLiteral("l.TedadSefaresh"), QStringLiteral("TedadSefaresh")},
-                                                      {db::Aggregate::Kind::Sum, QStringLiteral("l.MablaghCol"), QStringLiteral("MablaghCol")}},
-                                                     q.sql, q.params);
+        QVector<db::GroupedPart> parts;
+        for (const SqlQuery &part : m_in.filter.fromInParts(kLineParts, Grain::Line, kClauses))
+            parts.append({part.sql, part.params});
+        QVector<QSqlRecord> dishes = db::groupedRowsInParts(
+            session.main(), QStringLiteral("l.R_CodeGhaza"), QStringLiteral("R_CodeGhaza"),
+            {{db::Aggregate::Kind::Min, QStringLiteral("l.NameGhaza"), QStringLiteral("NameGhaza")},
+             {db::Aggregate::Kind::Sum, QStringLiteral("l.TedadSefaresh"), QStringLiteral("TedadSefaresh")},
+             {db::Aggregate::Kind::Sum, QStringLiteral("l.MablaghCol"), QStringLiteral("MablaghCol")}},
+            parts, {q.sql, q.params});
         double lines = 0;
         for (const QSqlRecord &r : dishes)
             lines += r.value(3).toDouble();

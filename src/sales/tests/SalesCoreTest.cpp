@@ -124,6 +124,45 @@ TEST_F(SalesListTest, ItemModeListsLinesAndSortsByDish)
     EXPECT_EQ(rows.value(0, QStringLiteral("DasteGhaza")).toString(), lit(u"غذا"));
 }
 
+// A long range is cut at month starts into ranges that follow each other
+// with nothing left between them; a short one, or one that is not of plain
+// dates, stays whole.
+TEST(SalesFilterParts, ALongRangeIsCutAtMonthStartsWithNothingBetween)
+{
+    struct Case {
+        const char *name;
+        QString from, to;
+        int parts;
+        QStringList ranges; // "from-to" of each part
+    };
+    const QVector<Case> cases = {
+        {"a year in four", QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30"), 4,
+         {QStringLiteral("1403/01/01-1403/03/31"), QStringLiteral("1403/04/01-1403/06/31"), QStringLiteral("1403/07/01-1403/09/31"),
+          QStringLiteral("1403/10/01-1403/12/30")}},
+        {"across the new year", QStringLiteral("1402/11/15"), QStringLiteral("1403/02/10"), 2,
+         {QStringLiteral("1402/11/15-1402/12/31"), QStringLiteral("1403/01/01-1403/02/10")}},
+        {"shorter than its parts", QStringLiteral("1403/05/01"), QStringLiteral("1403/06/20"), 4,
+         {QStringLiteral("1403/05/01-1403/06/20")}},
+        {"not plain dates", QStringLiteral("1403/1/1"), QStringLiteral("1403/12/30"), 2, {QStringLiteral("1403/1/1-1403/12/30")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SalesFilterFields f;
+        f.dateFrom = c.from;
+        f.dateTo = c.to;
+        f.orderTaker = QStringLiteral("ali");
+        QStringList got;
+        for (const SalesFilter &part : SalesFilter::fromResolved(f, 1403, 2).inDateParts(c.parts)) {
+            got << part.fields().dateFrom + u'-' + part.fields().dateTo;
+            // The rest of the filter goes with each part.
+            EXPECT_EQ(part.fields().orderTaker, QStringLiteral("ali"));
+            EXPECT_EQ(part.fiscalYear(), 1403);
+            EXPECT_EQ(part.from(Grain::Order, clause::All).params.size(), SalesFilter::fromResolved(f, 1403, 2).from(Grain::Order, clause::All).params.size());
+        }
+        EXPECT_EQ(got, c.ranges);
+    }
+}
+
 TEST_F(SalesListTest, UnknownCashBoxIsReportedAndLeftOut)
 {
     SalesFilterFields f = range();

@@ -99,6 +99,44 @@ TEST_F(SalesLayoutTest, RollReportSummaryModeAndCategoryFooter)
     EXPECT_EQ(first(d, "Field20"), QString()); // a category shows the line total only
 }
 
+// A year's roll summary: orders from its first month to its last day, one on
+// the 31st of a month, each dish's sums and the footer's figures taken over
+// all of them, the card money of one meal label met in both halves of the year.
+TEST_F(SalesLayoutTest, RollSummaryOfAYearAddsUpEveryMonthsOrders)
+{
+    const auto add = [&](int number, const char *date, const QVariant &label, qint64 dish, double quantity, double unitPrice,
+                         double cash, double card, double discount) {
+        const double amount = quantity * unitPrice;
+        order({{lit(u"NumberSefaresh"), number}, {lit(u"DateSefaresh"), QString::fromLatin1(date)}, {lit(u"NumSandogh"), 1},
+               {lit(u"ZamanSefaresh"), label}, {lit(u"CurSefaresh"), amount}, {lit(u"CurTakhfif"), discount},
+               {lit(u"CurTotal"), amount - discount}, {lit(u"CurDaryafti"), cash}, {lit(u"CurEtebari"), card}},
+              {{dish, quantity, unitPrice}});
+    };
+    add(11, "1403/01/15", lit(u"نهار"), 101, 1, 10000, 0, 10000, 0);
+    add(12, "1403/06/31", lit(u"شام"), 102, 2, 20000, 40000, 0, 0);
+    add(13, "1403/07/01", lit(u"نهار"), 101, 1, 10000, 0, 10000, 0);
+    add(14, "1403/12/30", QVariant(), 102, 1, 20000, 19000, 0, 1000);
+    SalesFilterFields f;
+    f.dateFrom = QStringLiteral("1403/01/01");
+    f.dateTo = QStringLiteral("1403/12/30");
+    SalesLayoutInput in = input(f);
+    in.goodsSummary = true;
+    RptForoshKalaHot layout(in);
+    const report::Document d = report::run(layout);
+    tarvelo::fixture::expectReadsOnPaper(d);
+    const auto qty = [](double q) { return report::formatNumber(q, QStringLiteral("#,##0")); };
+    EXPECT_EQ(d.texts(QStringLiteral("Field21")), (QStringList{lit(u"کباب"), lit(u"نوشابه")}));
+    EXPECT_EQ(d.texts(QStringLiteral("Field22")), (QStringList{qty(7), qty(5.5)}));
+    EXPECT_EQ(d.texts(QStringLiteral("Field24")), (QStringList{QStringLiteral("194,000"), QStringLiteral("115,000")}));
+    EXPECT_EQ(first(d, "Field30"), QStringLiteral("309,000"));
+    EXPECT_EQ(first(d, "txttakhfif"), QStringLiteral("6,000"));
+    EXPECT_EQ(first(d, "Field20"), QStringLiteral("148,000"));
+    EXPECT_EQ(first(d, "Field33"), QStringLiteral("110,000"));
+    EXPECT_EQ(first(d, "Field34"), QStringLiteral("114,000"));
+    EXPECT_EQ(first(d, "lblPoz1"), lit(u"نهار"));
+    EXPECT_EQ(first(d, "lblCurPoz1"), QStringLiteral("60,000"));
+}
+
 // One line per dish holds the sums of that dish's listed lines, in dish code
 // order; a menu dish without listed lines (103) prints nothing.
 TEST_F(SalesLayoutTest, RollSummaryGivesEachDishTheSumsOfItsListedLines)

@@ -134,4 +134,79 @@ TEST_F(GroupedRead, SqliteLeavesWhatItCannotFoldToTheEngine)
                  DbError);
 }
 
+// The rows cut into parts by their id at `cuts` (each the last id of a
+// part), read in parts and added up: the one grouped query's rows all the same.
+QVector<QSqlRecord> inParts(const Database &db, const QString &key, const QVector<Aggregate> &figures, const QVector<int> &cuts,
+                            const QString &condition = {}, const QVariantList &params = {})
+{
+    const QString where = condition.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" WHERE ") + condition + QStringLiteral(" AND ");
+    QVector<GroupedPart> parts;
+    int from = 1;
+    for (const int last : cuts) {
+        parts.append({QStringLiteral("FROM T_Sale") + where + QStringLiteral("IdSale BETWEEN ? AND ?"), params + QVariantList{from, last}});
+        from = last + 1;
+    }
+    parts.append({QStringLiteral("FROM T_Sale") + where + QStringLiteral("IdSale >= ?"), params + QVariantList{from}});
+    const GroupedPart whole{QStringLiteral("FROM T_Sale") + (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition), params};
+    return groupedRowsInParts(db, key, QStringLiteral("k"), figures, parts, whole);
+}
+
+QVector<QSqlRecord> engineGroups(const Database &db, const QString &key, const QVector<Aggregate> &figures,
+                                 const QString &condition = {}, const QVariantList &params = {})
+{
+    QString sql = QStringLiteral("SELECT ") + key + QStringLiteral(" AS k");
+    for (const Aggregate &a : figures)
+        sql += (a.kind == K::Sum ? QStringLiteral(", SUM(") : QStringLiteral(", MIN(")) + a.expression + QStringLiteral(") AS ") + a.name;
+    sql += QStringLiteral(" FROM T_Sale") + (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition);
+    return db.rows(sql + QStringLiteral(" GROUP BY ") + key + QStringLiteral(" ORDER BY ") + key, params);
+}
+
+// A group met in several parts is one group: its sums added (a part with no
+// value leaves the sum as it was, a real makes it real), its least name the
+// least of the parts' by bytes, in the key's order, a NULL key first.
+TEST_F(GroupedRead, PartsReadAtOnceAddUpToTheOneQuery)
+{
+    const QVector<QVector<int>> cutsOf = {{4}, {1, 2, 3, 4, 5, 6, 7, 8}, {2, 6}, {9}};
+    struct PartCase {
+        const char *name;
+        QString key;
+        QVector<Aggregate> figures;
+        QString condition;
+        QVariantList params;
+    };
+    const QVector<PartCase> cases = {
+        {"integer key, a NULL key, sums of integers, of reals and of nothing", QStringLiteral("Code"), kFigures, {}, {}},
+        {"text key", QStringLiteral("Label"), kFigures, {}, {}},
+        {"numbers under MIN", QStringLiteral("Code"),
+         {{K::Min, QStringLiteral("Amount"), QStringLiteral("a")}, {K::Min, QStringLiteral("Qty"), QStringLiteral("q")}}, {}, {}},
+        {"an expression of each row", QStringLiteral("Code"),
+         {{K::Sum, QStringLiteral("CASE WHEN Qty > 1 THEN NULL ELSE COALESCE(Amount, 0) END"), QStringLiteral("x")}}, {}, {}},
+        {"bound values", QStringLiteral("Code"), kFigures, QStringLiteral("Code >= ? AND Label <> ?"), {2, lit(u"شام")}},
+        {"nothing listed", QStringLiteral("Code"), kFigures, QStringLiteral("Code = ?"), {999}},
+    };
+    for (const PartCase &c : cases)
+        for (const QVector<int> &cuts : cutsOf) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << cuts.size() + 1 << " parts");
+            expectSameRows(inParts(mainDb(), c.key, c.figures, cuts, c.condition, c.params),
+                           engineGroups(mainDb(), c.key, c.figures, c.condition, c.params));
+        }
+}
+
+// Where adding the parts up could answer otherwise, the one query answers:
+// keys or minimums of two kinds met in different parts, and an integer sum
+// each part holds but the whole overflows, which the engine refuses.
+TEST_F(GroupedRead, PartsThatCannotBeAddedUpAreReadAsOne)
+{
+    if (fixture::onPostgres())
+        GTEST_SKIP() << "SQLite's typing only";
+    const QVector<int> cuts = {2, 5};
+    expectSameRows(inParts(mainDb(), QStringLiteral("CASE WHEN IdSale <= 2 THEN 'x' ELSE Code END"), kFigures, cuts),
+                   engineGroups(mainDb(), QStringLiteral("CASE WHEN IdSale <= 2 THEN 'x' ELSE Code END"), kFigures));
+    const QVector<Aggregate> mixedMin = {{K::Min, QStringLiteral("CASE WHEN IdSale <= 2 THEN Name ELSE Qty END"), QStringLiteral("m")}};
+    const QString oneGroup = QStringLiteral("COALESCE(Code, 0) * 0");
+    expectSameRows(inParts(mainDb(), oneGroup, mixedMin, cuts), engineGroups(mainDb(), oneGroup, mixedMin));
+    const QVector<Aggregate> big = {{K::Sum, QStringLiteral("9223372036854775807"), QStringLiteral("big")}};
+    EXPECT_THROW(inParts(mainDb(), QStringLiteral("Code"), big, {1, 2, 3, 4, 5, 6, 7, 8}), DbError);
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 #include <QSqlDatabase>
 #include <QThread>
 
+#include <atomic>
+
 using namespace tarvelo;
 using namespace tarvelo::db;
 
@@ -80,6 +82,40 @@ TEST_F(ReadBesideTest, AFailedReadIsTheCallersErrorAndAnUnaskedOneIsWaitedFor)
         ReadBeside<double> unasked(mainDb(), [](const Database &d) { return total(d); });
     }
     EXPECT_EQ(QSqlDatabase::connectionNames().size(), connections);
+    EXPECT_DOUBLE_EQ(total(mainDb()), 127500.0);
+}
+
+// Let go unasked, a long read is stopped in its statement instead of read to
+// its end; the stopped read is no one's error, and its connection goes.
+// One asked for meanwhile is read whole.
+TEST_F(ReadBesideTest, AnUnaskedReadIsStoppedInItsStatementAndAnAskedOneReadWhole)
+{
+    const qsizetype connections = QSqlDatabase::connectionNames().size();
+    // Hundreds of millions of rows: minutes when read to the end.
+    const QString endless = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                           "SELECT COUNT(*) FROM n");
+    std::atomic<bool> started = false, finished = false, failed = false;
+    {
+        ReadBeside<qint64> unasked(mainDb(), [&](const Database &d) {
+            started = true;
+            try {
+                const qint64 n = d.scalar(endless, {qint64(900000000)}).toLongLong();
+                finished = true;
+                return n;
+            } catch (const DbError &) {
+                failed = true;
+                throw;
+            }
+        });
+        ReadBeside<double> asked(mainDb(), [](const Database &d) { return total(d); });
+        EXPECT_DOUBLE_EQ(asked.get(), 127500.0);
+        while (!started)
+            QThread::yieldCurrentThread();
+    }
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(QSqlDatabase::connectionNames().size(), connections);
+    // The workstation's own connection reads on.
     EXPECT_DOUBLE_EQ(total(mainDb()), 127500.0);
 }
 
