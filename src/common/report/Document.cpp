@@ -154,10 +154,11 @@ public:
     explicit Letters(QPainter &painter) : m_painter(painter) {}
     void add(const QGlyphRun &run, const QPointF &at, const QColor &color, const QRectF &ink)
     {
-        hold(ink);
         const QRawFont font = run.rawFont();
+        // Flushed first: the letters of another face or colour start a run of their own, and the new text's ink is held with it.
         if (!m_glyphs.isEmpty() && (color != m_color || !(font == m_font)))
             flush();
+        hold(ink);
         m_font = font;
         m_color = color;
         m_glyphs += run.glyphIndexes();
@@ -167,9 +168,9 @@ public:
     // Makes the next glyphs of `font` in `color` follow the ones held.
     void use(const QRawFont &font, const QColor &color, const QRectF &ink)
     {
-        hold(ink);
         if (!m_glyphs.isEmpty() && (color != m_color || !(font == m_font)))
             flush();
+        hold(ink);
         m_font = font;
         m_color = color;
     }
@@ -181,12 +182,20 @@ public:
     // Flushes the held letters when something is to be drawn over them.
     void under(const QRectF &area)
     {
-        if (!m_glyphs.isEmpty() && m_ink.intersects(area))
-            flush();
+        if (m_glyphs.isEmpty() || !m_ink.intersects(area))
+            return;
+        // Each text's own letters, not the whole row they make: a cell's
+        // border between two texts leaves them held.
+        for (const QRectF &ink : std::as_const(m_inks))
+            if (ink.intersects(area)) {
+                flush();
+                return;
+            }
     }
     void flush()
     {
         m_ink = QRectF();
+        m_inks.clear();
         if (m_glyphs.isEmpty())
             return;
         QGlyphRun run;
@@ -202,11 +211,14 @@ public:
 private:
     void hold(const QRectF &ink)
     {
-        if (!ink.isEmpty())
-            m_ink = m_ink.isNull() ? ink : m_ink.united(ink);
+        if (ink.isEmpty())
+            return;
+        m_ink = m_ink.isNull() ? ink : m_ink.united(ink);
+        m_inks << ink;
     }
     QPainter &m_painter;
-    QRectF m_ink; // where the held letters may fall
+    QRectF m_ink; // where the held letters may fall: all of them
+    QVector<QRectF> m_inks; // and each text's
     QRawFont m_font;
     QColor m_color;
     QVector<quint32> m_glyphs;
@@ -235,11 +247,28 @@ void paintText(QPainter &painter, const Item &item, Letters &letters)
         return;
     if (!item.font.underline && !text.contains(QChar(0x9c))) {
         const SetText &set = setTextOf(item, text, box, textOption(item));
-        const QRectF ink = set.ink.translated(box.topLeft());
-        // What lies wholly inside the clip is drawn the same without it.
-        if (set.plain && (set.ink.isNull() || (clip.contains(ink) && (!set.clipsToBox || box.contains(ink))))) {
+        if (set.plain) {
+            const QRectF ink = set.ink.translated(box.topLeft());
+            // What lies wholly inside the clip is drawn the same without it.
+            if (set.ink.isNull() || (clip.contains(ink) && (!set.clipsToBox || box.contains(ink)))) {
+                for (const QGlyphRun &run : set.runs)
+                    letters.add(run, box.topLeft(), item.foreColor, ink);
+                return;
+            }
+            // A letter reaching past the box (a Persian letter's stroke beyond
+            // its advance, a name too long) is cut where drawText cuts it: the
+            // item's clip, and the box when the lines run past it. The letters
+            // are the ones set once; a page header's captions are not set anew
+            // on every page.
+            letters.flush();
+            painter.save();
+            painter.setPen(item.foreColor);
+            painter.setClipRect(clip, Qt::IntersectClip);
+            if (set.clipsToBox)
+                painter.setClipRect(box, Qt::IntersectClip);
             for (const QGlyphRun &run : set.runs)
-                letters.add(run, box.topLeft(), item.foreColor, ink);
+                painter.drawGlyphRun(box.topLeft(), run);
+            painter.restore();
             return;
         }
     }
