@@ -149,18 +149,35 @@ const SetText &setTextOf(const Item &item, const QString &text, const QRectF &bo
 // object of its own. Anything drawn where held letters lie (or any text set
 // the usual way) flushes them first, so what lies over what stays as the page
 // orders it; a cell's border beside them does not.
+// Whether two raw fonts set the same glyphs alike: the text layouts and the
+// figures' letters may each hold their own instance of one face at one size.
+// The same file at the same size, weight, slant and hinting draws the same.
+bool sameFace(const QRawFont &a, const QRawFont &b)
+{
+    if (a == b)
+        return true;
+    if (!a.isValid() || !b.isValid() || a.pixelSize() != b.pixelSize() || a.weight() != b.weight() || a.style() != b.style()
+        || a.hintingPreference() != b.hintingPreference() || a.familyName() != b.familyName() || a.styleName() != b.styleName())
+        return false;
+    // The file itself: its header table holds its checksum and dates.
+    thread_local QRawFont knownA, knownB;
+    thread_local bool knownSame = false;
+    if ((knownA == a && knownB == b) || (knownA == b && knownB == a))
+        return knownSame;
+    knownA = a;
+    knownB = b;
+    knownSame = a.fontTable("head") == b.fontTable("head") && a.fontTable("maxp") == b.fontTable("maxp");
+    return knownSame;
+}
+
 class Letters {
 public:
     explicit Letters(QPainter &painter) : m_painter(painter) {}
     void add(const QGlyphRun &run, const QPointF &at, const QColor &color, const QRectF &ink)
     {
         const QRawFont font = run.rawFont();
-        // Flushed first: the letters of another face or colour start a run of their own, and the new text's ink is held with it.
-        if (!m_glyphs.isEmpty() && (color != m_color || !(font == m_font)))
-            flush();
+        start(font, color);
         hold(ink);
-        m_font = font;
-        m_color = color;
         m_glyphs += run.glyphIndexes();
         for (const QPointF &p : run.positions())
             m_positions << p + at;
@@ -168,11 +185,8 @@ public:
     // Makes the next glyphs of `font` in `color` follow the ones held.
     void use(const QRawFont &font, const QColor &color, const QRectF &ink)
     {
-        if (!m_glyphs.isEmpty() && (color != m_color || !(font == m_font)))
-            flush();
+        start(font, color);
         hold(ink);
-        m_font = font;
-        m_color = color;
     }
     void glyph(quint32 index, const QPointF &at)
     {
@@ -209,6 +223,17 @@ public:
     }
 
 private:
+    // Letters of another face or colour start a run of their own: the held
+    // ones are drawn first, and the new text's ink is held with the new run.
+    void start(const QRawFont &font, const QColor &color)
+    {
+        if (!m_glyphs.isEmpty() && (color != m_color || !sameFace(font, m_font)))
+            flush();
+        if (m_glyphs.isEmpty()) {
+            m_font = font;
+            m_color = color;
+        }
+    }
     void hold(const QRectF &ink)
     {
         if (ink.isEmpty())
