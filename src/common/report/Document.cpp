@@ -144,11 +144,6 @@ const SetText &setTextOf(const Item &item, const QString &text, const QRectF &bo
     return *it;
 }
 
-// The letters of consecutive texts in one face and colour, drawn as one run:
-// a page's rows share their face, and each run costs the printer a text
-// object of its own. Anything drawn where held letters lie (or any text set
-// the usual way) flushes them first, so what lies over what stays as the page
-// orders it; a cell's border beside them does not.
 // Whether two raw fonts set the same glyphs alike: the text layouts and the
 // figures' letters may each hold their own instance of one face at one size.
 // The same file at the same size, weight, slant and hinting draws the same.
@@ -170,6 +165,11 @@ bool sameFace(const QRawFont &a, const QRawFont &b)
     return knownSame;
 }
 
+// The letters of consecutive texts in one face and colour, drawn as one run:
+// a page's rows share their face, and each run costs the printer a text
+// object of its own. Anything drawn where held letters lie (or any text set
+// the usual way) flushes them first, so what lies over what stays as the page
+// orders it; a cell's border beside them does not.
 class Letters {
 public:
     explicit Letters(QPainter &painter) : m_painter(painter) {}
