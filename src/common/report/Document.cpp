@@ -144,6 +144,27 @@ const SetText &setTextOf(const Item &item, const QString &text, const QRectF &bo
     return *it;
 }
 
+// Whether two raw fonts set the same glyphs alike: the text layouts and the
+// figures' letters may each hold their own instance of one face at one size.
+// The same file at the same size, weight, slant and hinting draws the same.
+bool sameFace(const QRawFont &a, const QRawFont &b)
+{
+    if (a == b)
+        return true;
+    if (!a.isValid() || !b.isValid() || a.pixelSize() != b.pixelSize() || a.weight() != b.weight() || a.style() != b.style()
+        || a.hintingPreference() != b.hintingPreference() || a.familyName() != b.familyName() || a.styleName() != b.styleName())
+        return false;
+    // The file itself: its header table holds its checksum and dates.
+    thread_local QRawFont knownA, knownB;
+    thread_local bool knownSame = false;
+    if ((knownA == a && knownB == b) || (knownA == b && knownB == a))
+        return knownSame;
+    knownA = a;
+    knownB = b;
+    knownSame = a.fontTable("head") == b.fontTable("head") && a.fontTable("maxp") == b.fontTable("maxp");
+    return knownSame;
+}
+
 // The letters of consecutive texts in one face and colour, drawn as one run:
 // a page's rows share their face, and each run costs the printer a text
 // object of its own. Anything drawn where held letters lie (or any text set
@@ -154,12 +175,9 @@ public:
     explicit Letters(QPainter &painter) : m_painter(painter) {}
     void add(const QGlyphRun &run, const QPointF &at, const QColor &color, const QRectF &ink)
     {
-        hold(ink);
         const QRawFont font = run.rawFont();
-        if (!m_glyphs.isEmpty() && (color != m_color || !(font == m_font)))
-            flush();
-        m_font = font;
-        m_color = color;
+        start(font, color);
+        hold(ink);
         m_glyphs += run.glyphIndexes();
         for (const QPointF &p : run.positions())
             m_positions << p + at;
@@ -167,11 +185,8 @@ public:
     // Makes the next glyphs of `font` in `color` follow the ones held.
     void use(const QRawFont &font, const QColor &color, const QRectF &ink)
     {
+        start(font, color);
         hold(ink);
-        if (!m_glyphs.isEmpty() && (color != m_color || !(font == m_font)))
-            flush();
-        m_font = font;
-        m_color = color;
     }
     void glyph(quint32 index, const QPointF &at)
     {
@@ -181,12 +196,20 @@ public:
     // Flushes the held letters when something is to be drawn over them.
     void under(const QRectF &area)
     {
-        if (!m_glyphs.isEmpty() && m_ink.intersects(area))
-            flush();
+        if (m_glyphs.isEmpty() || !m_ink.intersects(area))
+            return;
+        // Each text's own letters, not the whole row they make: a cell's
+        // border between two texts leaves them held.
+        for (const QRectF &ink : std::as_const(m_inks))
+            if (ink.intersects(area)) {
+                flush();
+                return;
+            }
     }
     void flush()
     {
         m_ink = QRectF();
+        m_inks.clear();
         if (m_glyphs.isEmpty())
             return;
         QGlyphRun run;
@@ -200,13 +223,27 @@ public:
     }
 
 private:
+    // Letters of another face or colour start a run of their own: the held
+    // ones are drawn first, and the new text's ink is held with the new run.
+    void start(const QRawFont &font, const QColor &color)
+    {
+        if (!m_glyphs.isEmpty() && (color != m_color || !sameFace(font, m_font)))
+            flush();
+        if (m_glyphs.isEmpty()) {
+            m_font = font;
+            m_color = color;
+        }
+    }
     void hold(const QRectF &ink)
     {
-        if (!ink.isEmpty())
-            m_ink = m_ink.isNull() ? ink : m_ink.united(ink);
+        if (ink.isEmpty())
+            return;
+        m_ink = m_ink.isNull() ? ink : m_ink.united(ink);
+        m_inks << ink;
     }
     QPainter &m_painter;
-    QRectF m_ink; // where the held letters may fall
+    QRectF m_ink; // where the held letters may fall: all of them
+    QVector<QRectF> m_inks; // and each text's
     QRawFont m_font;
     QColor m_color;
     QVector<quint32> m_glyphs;
@@ -235,11 +272,28 @@ void paintText(QPainter &painter, const Item &item, Letters &letters)
         return;
     if (!item.font.underline && !text.contains(QChar(0x9c))) {
         const SetText &set = setTextOf(item, text, box, textOption(item));
-        const QRectF ink = set.ink.translated(box.topLeft());
-        // What lies wholly inside the clip is drawn the same without it.
-        if (set.plain && (set.ink.isNull() || (clip.contains(ink) && (!set.clipsToBox || box.contains(ink))))) {
+        if (set.plain) {
+            const QRectF ink = set.ink.translated(box.topLeft());
+            // What lies wholly inside the clip is drawn the same without it.
+            if (set.ink.isNull() || (clip.contains(ink) && (!set.clipsToBox || box.contains(ink)))) {
+                for (const QGlyphRun &run : set.runs)
+                    letters.add(run, box.topLeft(), item.foreColor, ink);
+                return;
+            }
+            // A letter reaching past the box (a Persian letter's stroke beyond
+            // its advance, a name too long) is cut where drawText cuts it: the
+            // item's clip, and the box when the lines run past it. The letters
+            // are the ones set once; a page header's captions are not set anew
+            // on every page.
+            letters.flush();
+            painter.save();
+            painter.setPen(item.foreColor);
+            painter.setClipRect(clip, Qt::IntersectClip);
+            if (set.clipsToBox)
+                painter.setClipRect(box, Qt::IntersectClip);
             for (const QGlyphRun &run : set.runs)
-                letters.add(run, box.topLeft(), item.foreColor, ink);
+                painter.drawGlyphRun(box.topLeft(), run);
+            painter.restore();
             return;
         }
     }

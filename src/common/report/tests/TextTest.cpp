@@ -227,6 +227,11 @@ TEST(ReportPainting, KeptShapesPaintWhatSettingTheTextAnewPaints)
         {"12:30", row, Align::Left, false, true, false, true},
         {"300001", QRectF(200, 100, 500, 300), Align::Right, true, false, false, false},
         {"9,999,999,999", QRectF(200, 100, 500, 300), Align::Right, true, true, false, false},
+        // A caption whose first letter reaches a few twips past its box's
+        // right edge: cut there, as every page header prints it.
+        {"تا تاريخ", QRectF(200, 100, 1000, 300), Align::Right, true, true, false, false},
+        {"تا تاريخ", QRectF(200, 100, 1000, 300), Align::Right, true, true, false, true},
+        {"صندوق", QRectF(200, 100, 1000, 300), Align::Right, true, true, true, false},
     };
     auto paint = [](const QVector<Item> &items, bool anew) {
         QImage image(700, int(items.last().rect.bottom() / 4) + 20, QImage::Format_RGB32);
@@ -300,4 +305,26 @@ TEST(ReportPainting, KeptShapesPaintWhatSettingTheTextAnewPaints)
     page.insert(1, cover);
     page.insert(2, after);
     EXPECT_EQ(differing(paint(page, false), paint(page, true)), 0);
+
+    // A text in another colour than the ones held, then a box filled over it
+    // and a cell's border beside the row: the box still hides it.
+    Item black;
+    black.text = QStringLiteral("1,250");
+    black.rect = QRectF(200, 100, 1200, 300);
+    black.font = FontSpec::body(9);
+    Item red = black;
+    red.text = QStringLiteral("12,500");
+    red.rect = QRectF(1600, 100, 1200, 300);
+    red.foreColor = QColor(200, 0, 0);
+    Item border = black;
+    border.text.clear();
+    border.border = true;
+    border.rect = QRectF(200, 500, 2600, 300);
+    Item over;
+    over.kind = Item::Kind::Box;
+    over.rect = QRectF(1500, 80, 1400, 340);
+    over.opaque = true;
+    over.backColor = QColor(0, 0, 200);
+    const QVector<Item> covered = {black, red, border, over};
+    EXPECT_EQ(differing(paint(covered, false), paint(covered, true)), 0);
 }
