@@ -89,7 +89,7 @@ TEST_F(BoxLengthOnScreen, APercentBoxRefusesWhatItsLengthWouldCutHoweverItArrive
     };
     for (const LengthCase &c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + std::to_string(c.kind) + " " + c.box);
-        std::unique_ptr<QWidget> f = tests::openAsTheProgramDoes(session, c.form, c.kind);
+        std::unique_ptr<QWidget> f = openShown(c.form, c.kind);
         ASSERT_TRUE(f);
         f->activateWindow();
         if (*c.start) {

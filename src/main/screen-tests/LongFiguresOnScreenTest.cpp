@@ -50,7 +50,6 @@ protected:
         settings.save(mainDb());
         session.settings.set(text("chk19"), central ? 1 : 0);
     }
-    std::unique_ptr<QWidget> openShown(const char *form, int kind) { return tests::openAsTheProgramDoes(session, form, kind); }
     static int room(QWidget *w)
     {
         if (auto *e = qobject_cast<QLineEdit *>(w))
@@ -164,12 +163,8 @@ TEST_F(LongFiguresOnScreen, ALongDishNameReadsWholeOnTheTouchButtons)
     QStringList cut;
     int buttons = 0;
     for (const auto &[form, kind] : screens) {
-        std::unique_ptr<QWidget> f(ui::ScreenRegistry::instance().create(QString::fromLatin1(form), session, nullptr, kind));
+        std::unique_ptr<QWidget> f = openShown(form, kind);
         ASSERT_TRUE(f) << form;
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        ui::fitToDesktop(f.get());
-        f->show();
-        QApplication::processEvents();
         formtest::key(f.get(), Qt::Key_F2);
         auto *press = f->findChild<QPushButton *>(text("cmdDaste01"));
         ASSERT_TRUE(press && press->isVisible()) << form;

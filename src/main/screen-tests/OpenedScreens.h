@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 #include <memory>
@@ -14,7 +15,7 @@
 namespace tarvelo::tests {
 
 // Null when the registry has no such screen.
-inline std::unique_ptr<QWidget> openAsTheProgramDoes(Session &session, const char *form, int kind)
+inline std::unique_ptr<QWidget> openAsTheProgramDoes(Session &session, const char *form, const QVariant &kind)
 {
     std::unique_ptr<QWidget> f(ui::ScreenRegistry::instance().create(QString::fromLatin1(form), session, nullptr, kind));
     if (!f)

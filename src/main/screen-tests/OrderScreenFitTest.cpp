@@ -62,7 +62,6 @@ protected:
         settings.port1 = 63; // no such port: the panel shows, the reader fails quietly
         settings.save(mainDb());
     }
-    std::unique_ptr<QWidget> openAsTheProgramDoes(const char *form, int kind) { return tests::openAsTheProgramDoes(session, form, kind); }
     // The part of `w` its window shows.
     static QRect seen(QWidget *w, QWidget *window)
     {
@@ -98,7 +97,7 @@ protected:
         callerIdBox(withCallerId);
         for (const auto &[form, kind] : cases) {
             SCOPED_TRACE(std::string(form) + " " + std::to_string(kind) + (withCallerId ? " caller ID" : ""));
-            std::unique_ptr<QWidget> f = openAsTheProgramDoes(form, kind);
+            std::unique_ptr<QWidget> f = openShown(form, kind);
             ASSERT_TRUE(f);
             if (!qEnvironmentVariable("TARVELO_SCREEN_SHOTS").isEmpty())
                 f->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS")
@@ -232,7 +231,7 @@ TEST_F(OrderSwitchesFit, EveryOrderScreenUnderEverySwitchShowsItsBoxesWhole)
         callerIdBox(false);
         setup.apply();
         for (const auto &[form, kind] : screens) {
-            std::unique_ptr<QWidget> f = openAsTheProgramDoes(form, kind);
+            std::unique_ptr<QWidget> f = openShown(form, kind);
             ASSERT_TRUE(f) << form;
             formtest::key(f.get(), Qt::Key_F2); // a new order: its boxes open
             QApplication::processEvents();
@@ -259,7 +258,7 @@ TEST_F(OrderScreenFitTest, KeypadKeysStayAFingerWideAfterACategoryPress)
     for (const auto &[form, kind] : QVector<QPair<const char *, int>>{{"FrmSefareshEsay", 3}, {"FrmSefareshEsayBigSalon", 2},
                                                                      {"FrmSefareshEsayBig", 2}}) {
         SCOPED_TRACE(form);
-        std::unique_ptr<QWidget> f = openAsTheProgramDoes(form, kind);
+        std::unique_ptr<QWidget> f = openShown(form, kind);
         ASSERT_TRUE(f);
         formtest::key(f.get(), Qt::Key_F2);
         auto *press = f->findChild<QPushButton *>(text("cmdDaste01"));
@@ -438,12 +437,8 @@ TEST_F(OrderScreenFitTest, AFullCategoryLeavesThePayableTheTotalAndTheSaveKeyInV
         session.settings.set(text("chk01"), on.cardsAndStock ? 1 : 0);
         for (const auto &[form, kind, buttons] : screens) {
             const QString name = QStringLiteral("%1 %2, %3").arg(QString::fromLatin1(form), kind.toString(), QString::fromLatin1(on.name));
-            std::unique_ptr<QWidget> f(ui::ScreenRegistry::instance().create(QString::fromLatin1(form), session, nullptr, kind));
+            std::unique_ptr<QWidget> f = openShown(form, kind);
             ASSERT_TRUE(f) << name.toStdString();
-            f->setAttribute(Qt::WA_DeleteOnClose, false);
-            ui::fitToDesktop(f.get());
-            f->show();
-            QApplication::processEvents();
             formtest::key(f.get(), Qt::Key_F2);
             // The touch page, as the cashier opens it by its tab.
             auto *press = f->findChild<QPushButton *>(text("cmdDaste01"));
