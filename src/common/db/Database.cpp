@@ -509,6 +509,9 @@ struct LibPq {
     using Clear = void (*)(void *result);
     using ConnInt = int (*)(const void *conn);
     using ConsumeInput = int (*)(void *conn);
+    using GetCancel = void *(*)(void *conn);
+    using Cancel = int (*)(void *cancel, char *errbuf, int errbufsize);
+    using FreeCancel = void (*)(void *cancel);
     ExecParams execParams = nullptr;
     ResultStatus resultStatus = nullptr;
     Clear clear = nullptr;
@@ -516,6 +519,9 @@ struct LibPq {
     ConnInt transactionStatus = nullptr;
     ConnInt socket = nullptr;
     ConsumeInput consumeInput = nullptr;
+    GetCancel getCancel = nullptr;
+    Cancel cancel = nullptr;
+    FreeCancel freeCancel = nullptr;
     static constexpr int kCommandOk = 1;    // PGRES_COMMAND_OK
     static constexpr int kConnectionOk = 0; // CONNECTION_OK
     static constexpr int kTransActive = 1;  // PQTRANS_ACTIVE: a command is in progress
@@ -532,6 +538,9 @@ struct LibPq {
                 l.transactionStatus = reinterpret_cast<ConnInt>(dlsym(handle, "PQtransactionStatus"));
                 l.socket = reinterpret_cast<ConnInt>(dlsym(handle, "PQsocket"));
                 l.consumeInput = reinterpret_cast<ConsumeInput>(dlsym(handle, "PQconsumeInput"));
+                l.getCancel = reinterpret_cast<GetCancel>(dlsym(handle, "PQgetCancel"));
+                l.cancel = reinterpret_cast<Cancel>(dlsym(handle, "PQcancel"));
+                l.freeCancel = reinterpret_cast<FreeCancel>(dlsym(handle, "PQfreeCancel"));
             }
             return l;
         }();
@@ -539,6 +548,7 @@ struct LibPq {
     }
     bool loaded() const { return execParams && resultStatus && clear; }
     bool watches() const { return status && transactionStatus && socket && consumeInput; }
+    bool cancels() const { return getCancel && cancel && freeCancel; }
 };
 
 // The libpq connection under a Qt connection, or null.
@@ -630,6 +640,30 @@ void parameterText(const QVariant &stored, QByteArray &text, unsigned &type)
 }
 
 } // namespace
+
+std::function<void()> Database::statementStopper() const
+{
+    if (!isValid())
+        return [] {};
+    const QSqlDatabase db = qt();
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+        return [connection] { sqlite3_interrupt(connection); };
+    }
+    const LibPq &pq = LibPq::get();
+    void *connection = pgConnection(db);
+    void *request = connection && pq.cancels() ? pq.getCancel(connection) : nullptr;
+    if (!request)
+        return [] {};
+    // The request goes on a connection libpq opens for it alone: the running
+    // one is never touched from here.
+    const std::shared_ptr<void> kept(request, pq.freeCancel);
+    return [kept, send = pq.cancel] {
+        char error[256];
+        send(kept.get(), error, int(sizeof error));
+    };
+}
 
 bool Database::declareCursor(const QString &name, const QString &sql, const QVariantList &params) const
 {

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -65,6 +66,11 @@ public:
     // credentials, for a long read that must leave this connection free: its
     // rows may wait unread while a user reads the pages before them.
     Database openReader(const QString &connectionName = {}) const;
+    // Stops the statement this connection is running, from any other thread:
+    // that statement then fails on its own thread. Taken on the connection's
+    // thread; calling it does nothing while no statement runs, and it must not
+    // be called once the connection is closed.
+    std::function<void()> statementStopper() const;
     // PostgreSQL, on a reader: a read-only transaction holding a forward-only
     // cursor `name` over `sql`, its `?` bound to `params`. A plain query is
     // planned for its last row, a cursor for its first ones: a year's lines

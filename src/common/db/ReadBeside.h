@@ -20,12 +20,6 @@ namespace tarvelo::db {
 // limit, a file that cannot be opened again): the caller then reads itself.
 std::optional<Database> openBesideReader(const Database &database);
 
-// Stops the statement `reader` is running, from any other thread: that
-// statement then fails on its own thread. Taken on the reader's thread;
-// calling it does nothing while no statement runs, and it must not be
-// called once the reader is closed.
-std::function<void()> statementStopper(const Database &reader);
-
 // What the caller and the reading thread share: whether the read is still
 // wanted, and while it runs, how to stop its statement.
 struct BesideStop {
@@ -56,7 +50,7 @@ public:
                 const std::lock_guard<std::mutex> hold(state->lock);
                 if (state->unwanted)
                     return std::nullopt;
-                state->stop = statementStopper(*reader);
+                state->stop = reader->statementStopper();
             }
             // The stopper is let go before the reader's connection closes.
             const auto forget = qScopeGuard([&state] {
