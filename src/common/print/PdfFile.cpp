@@ -33,9 +33,10 @@ namespace tarvelo::print::pdf {
 namespace {
 
 constexpr double kTwipsPerPoint = 20.0;
-// Page content is squeezed fast: it is most of a long report's file, and
-// the best level costs three times the time for a tenth less size. Fonts and
-// pictures, written once, get the usual level.
+// Page content is squeezed at the fastest level: it is most of a long
+// report's file, and for a year's report level 3 makes it 2.5 % smaller for
+// the same time, the usual level 13 % smaller for a quarter more time. Fonts
+// and pictures, written once, get the usual level.
 constexpr int kPageLevel = 1;
 constexpr int kResourceLevel = Z_DEFAULT_COMPRESSION;
 // How far a glyph may stand from where the previous one's advance leaves the
@@ -608,6 +609,8 @@ struct Document {
         r += " >> >>";
         object(resources, r);
 
+        // A year's report has a hundred thousand pages: their list goes out in parts.
+        begin(pageTree);
         std::string kids = "<< /Type /Pages /Count ";
         appendInt(kids, qint64(pages.size()));
         kids += " /Kids [";
@@ -621,10 +624,8 @@ struct Document {
                 kids.clear();
             }
         }
-        kids += "] >>";
-        begin(pageTree);
+        kids += "] >>\nendobj\n";
         out.write(kids);
-        out.write("\nendobj\n");
 
         std::string cat = "<< /Type /Catalog /Pages ";
         appendRef(cat, pageTree);
@@ -882,13 +883,17 @@ public:
     {
         endPage();
         m_page.clear();
-        m_pageSize = twips;
+        // A page without a size keeps the last one's (the first, A4's).
+        if (!twips.isEmpty())
+            m_pageSize = twips;
+        else if (m_pageSize.isEmpty())
+            m_pageSize = QSizeF(11906, 16838);
         m_written = Written{};
         m_groupOpen = false;
         m_pageOpen = true;
         // Twips, y down, from the top-left corner.
         m_page += "0.05 0 0 -0.05 0 ";
-        appendNum(m_page, twips.height() / kTwipsPerPoint, 3);
+        appendNum(m_page, m_pageSize.height() / kTwipsPerPoint, 3);
         m_page += " cm\n";
     }
 
@@ -937,9 +942,13 @@ public:
             size_t to = from + 1;
             while (to < m_glyphs.size() && std::abs(m_glyphs[to].y - m_glyphs[to - 1].y) <= lineStep)
                 ++to;
+            const auto first = m_glyphs.begin() + qsizetype(from), last = m_glyphs.begin() + qsizetype(to);
             auto byX = [](const Glyph &a, const Glyph &b) { return a.x < b.x; };
-            if (!std::is_sorted(m_glyphs.begin() + qsizetype(from), m_glyphs.begin() + qsizetype(to), byX))
-                std::stable_sort(m_glyphs.begin() + qsizetype(from), m_glyphs.begin() + qsizetype(to), byX);
+            auto notLeftOf = [](const Glyph &a, const Glyph &b) { return b.x >= a.x; };
+            if (std::adjacent_find(first, last, notLeftOf) == last)
+                std::reverse(first, last); // a run right to left
+            else if (!std::is_sorted(first, last, byX))
+                std::stable_sort(first, last, byX);
             from = to;
         }
 
@@ -953,6 +962,7 @@ public:
             const double scale = std::sqrt(std::abs(transform.determinant()));
             setStrokeColor(color.rgb());
             setLineWidth(thickness * size * 0.5 * scale);
+            setDash({});
         }
         const double slant = italic ? 0.3 : 0;
         const double x0 = m_glyphs[0].x, y0 = m_glyphs[0].y;
@@ -1203,11 +1213,7 @@ private:
             dash += "] ";
             appendNum(dash, m_pen.dashOffset() * unit);
         }
-        if (dash != m_written.dash) {
-            m_page += dash.empty() ? std::string("[] 0") : dash;
-            m_page += " d\n";
-            m_written.dash = dash;
-        }
+        setDash(dash);
         return shape;
     }
     void endShape(const Shape &shape)
@@ -1268,6 +1274,14 @@ private:
         appendNum(m_page, width);
         m_page += " w\n";
         m_written.width = width;
+    }
+    void setDash(const std::string &dash)
+    {
+        if (dash == m_written.dash)
+            return;
+        m_page += dash.empty() ? std::string("[] 0") : dash;
+        m_page += " d\n";
+        m_written.dash = dash;
     }
     void setAlpha(int fill, int stroke)
     {

@@ -155,16 +155,6 @@ QByteArray postScriptName(const QRawFont &font)
 
 } // namespace
 
-double FaceMetrics::width(uint32_t glyph) const
-{
-    if (advances.empty())
-        return 0;
-    const uint16_t units = advances[std::min<size_t>(glyph, advances.size() - 1)];
-    // Two decimals: what the file's width array says, and what placing the
-    // next glyph counts on.
-    return std::round(units * 100000.0 / unitsPerEm) / 100.0;
-}
-
 FaceMetrics readMetrics(const QRawFont &font)
 {
     FaceMetrics m;
@@ -185,9 +175,9 @@ FaceMetrics readMetrics(const QRawFont &font)
     m.ascent = i16(hhea, 4);
     m.descent = i16(hhea, 6);
     const int metrics = std::clamp<int>(u16(hhea, 34), 1, std::max(1, m.numGlyphs));
-    m.advances.resize(size_t(std::max(1, m.numGlyphs)));
-    for (int g = 0; g < int(m.advances.size()); ++g)
-        m.advances[size_t(g)] = u16(hmtx, qsizetype(std::min(g, metrics - 1)) * 4);
+    m.widths.resize(size_t(std::max(1, m.numGlyphs)));
+    for (int g = 0; g < int(m.widths.size()); ++g)
+        m.widths[size_t(g)] = std::round(u16(hmtx, qsizetype(std::min(g, metrics - 1)) * 4) * 100000.0 / m.unitsPerEm) / 100.0;
     m.trueType = !font.fontTable("glyf").isEmpty() && !font.fontTable("loca").isEmpty();
     m.capHeight = m.ascent;
     bool bold = macStyle & 1, italic = macStyle & 2;

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QRawFont>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ struct FaceMetrics {
     bool trueType = false; // outlines in glyf/loca (else CFF, embedded whole)
     int unitsPerEm = 1000;
     int numGlyphs = 0;
-    std::vector<uint16_t> advances; // per glyph id, font units
+    std::vector<double> widths; // per glyph id, thousandths of the em
     int xMin = 0, yMin = 0, xMax = 0, yMax = 0;
     int ascent = 0, descent = 0, capHeight = 0;
     double italicAngle = 0;
@@ -27,8 +28,9 @@ struct FaceMetrics {
     int underlineThickness = 0;
     QByteArray postScriptName;
 
-    // An advance in thousandths of the em, as the PDF's width array gives it.
-    double width(uint32_t glyph) const;
+    // A glyph's advance as the PDF's width array gives it (two decimals):
+    // what placing the next glyph counts on.
+    double width(uint32_t glyph) const { return widths.empty() ? 0 : widths[std::min<size_t>(glyph, widths.size() - 1)]; }
 };
 
 FaceMetrics readMetrics(const QRawFont &font);

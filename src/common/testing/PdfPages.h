@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <map>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -106,6 +108,36 @@ inline PageDifference comparePage(const QImage &painted, const QImage &rendered,
         rendered.save(QDir(folder).filePath(name + QStringLiteral("-pdf.png")));
     }
     return d;
+}
+
+// A PDF file's objects as its cross-reference table finds them (number ->
+// text from "n 0 obj" to "endobj"); `faults` names every entry that does not
+// lead to its object. Readers repair a broken table quietly; a test should not.
+inline std::map<int, QByteArray> pdfObjects(const QByteArray &file, QStringList *faults)
+{
+    std::map<int, QByteArray> objects;
+    const qsizetype startxref = file.lastIndexOf("startxref");
+    const qsizetype xref = startxref < 0 ? -1 : file.mid(startxref + 9, 24).trimmed().split('\n').value(0).toLongLong();
+    if (xref < 0 || xref >= file.size() || !QByteArrayView(file).sliced(xref).startsWith("xref")) {
+        *faults << QStringLiteral("no cross-reference table where startxref says");
+        return objects;
+    }
+    const QList<QByteArray> lines = file.mid(xref, file.indexOf("trailer", xref) - xref).split('\n');
+    const int count = lines.value(1).split(' ').value(1).toInt();
+    for (int n = 1; n < count; ++n) {
+        const QByteArray entry = lines.value(n + 2);
+        if (entry.size() < 18 || entry.at(17) != 'n')
+            continue;
+        const qsizetype at = entry.left(10).toLongLong();
+        const QByteArray head = QByteArray::number(n) + " 0 obj";
+        if (at < 0 || at >= file.size() || !QByteArrayView(file).sliced(at).startsWith(head)) {
+            *faults << QStringLiteral("object %1 is not at %2").arg(n).arg(at);
+            continue;
+        }
+        const qsizetype end = file.indexOf("endobj", at);
+        objects[n] = file.mid(at + head.size(), end - at - head.size()).trimmed();
+    }
+    return objects;
 }
 
 // A page's text as a reader takes it, in words, sorted: what the text holds

@@ -225,6 +225,40 @@ TEST(PdfFile, PagesKeepTheirOwnSizesAndTheFileItsTitle)
     EXPECT_EQ(pdf.metaData(QPdfDocument::MetaDataField::Title).toString(), QStringLiteral("فروش روزانه"));
 }
 
+// A long report's file opens with every page: its page list is written in
+// parts, and each part where it belongs.
+TEST(PdfFile, ALongFileOpensWithEveryPage)
+{
+    constexpr int kPages = 12000;
+    std::vector<Painted::Page> pages(kPages, {"page", QSizeF(3000, 1000), [](QPainter &p) { p.drawLine(100, 100, 900, 100); }});
+    pages.back().paint = [](QPainter &p) {
+        p.setFont(pixelFont(QStringLiteral("DejaVu Sans"), 200));
+        p.drawText(QPointF(100, 500), QStringLiteral("last"));
+    };
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("long.pdf"));
+    writePdf(Painted(pages), file);
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(file), QPdfDocument::Error::None);
+    ASSERT_EQ(pdf.pageCount(), kPages);
+    EXPECT_EQ(pdf.getAllText(kPages - 1).text().trimmed(), QStringLiteral("last"));
+
+    // The page list read as the file's own table finds it (a reader mends a broken one unseen).
+    QFile raw(file);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    QStringList faults;
+    const std::map<int, QByteArray> objects = fixture::pdfObjects(raw.readAll(), &faults);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    int trees = 0;
+    for (const auto &[number, text] : objects)
+        if (text.startsWith("<< /Type /Pages")) {
+            ++trees;
+            EXPECT_TRUE(text.endsWith("]  >>") || text.endsWith("] >>")) << text.right(40).toStdString();
+            EXPECT_EQ(text.count(" 0 R"), kPages);
+        }
+    EXPECT_EQ(trees, 1);
+}
+
 // What cannot be written says so with the usual numbers, in Persian, and
 // leaves no file behind: a missing folder, a name that is a folder, a page
 // that fails half-way.

@@ -70,6 +70,9 @@ Page samplePage()
     FontSpec underlined = FontSpec::body(11);
     underlined.underline = true;
     items << text(QRectF(500, 1900, 2300, 400), QStringLiteral("تخفیف ویژه"), underlined);
+    FontSpec slanted = FontSpec::body(12);
+    slanted.italic = true; // a face without an italic style: slanted
+    items << text(QRectF(5000, 2450, 2500, 450), QStringLiteral("ویژه امروز"), slanted);
     Item opaque = text(QRectF(500, 2500, 2300, 350), QStringLiteral("کد 1403"), FontSpec::body(10));
     opaque.opaque = true;
     opaque.backColor = QColor(255, 240, 180);
@@ -188,6 +191,36 @@ TEST_F(ReportPdf, ReadsBackTheWordsQtsWriterGives)
     for (const QString &words : {kTitle, QStringLiteral("1,250,000"), QStringLiteral("Golden Saffron"), QStringLiteral("Card 6037"),
                                  QStringLiteral("جمع کل فاکتور")})
         EXPECT_TRUE(text.contains(words)) << words.toStdString() << " in\n" << text.toStdString();
+}
+
+// A face without a bold style printed bold is thickened as Qt's writer
+// thickened it (the screen leaves large letters as they are).
+TEST_F(ReportPdf, AFaceWithoutBoldIsThickenedAsBefore)
+{
+    FontSpec face = FontSpec::body(16);
+    face.family = QStringLiteral("Homa");
+    Page regular;
+    regular.size = QSizeF(6000, 1200);
+    regular.items << text(QRectF(300, 300, 5400, 600), QStringLiteral("سلام دنیا"), face);
+    Page bold = regular;
+    bold.items[0].font.bold = true;
+    writePdf(oneDocument(regular), path("regular.pdf"));
+    writePdf(oneDocument(bold), path("bold.pdf"));
+    writeWithQt(oneDocument(bold), path("qt-bold.pdf"));
+    QPdfDocument a, b, qt;
+    ASSERT_EQ(a.load(path("regular.pdf")), QPdfDocument::Error::None);
+    ASSERT_EQ(b.load(path("bold.pdf")), QPdfDocument::Error::None);
+    ASSERT_EQ(qt.load(path("qt-bold.pdf")), QPdfDocument::Error::None);
+    const QImage ours = fixture::renderedPage(b, 0, bold.size);
+    EXPECT_LE(fixture::comparePage(ours, fixture::renderedPage(qt, 0, bold.size), dir.path(), "bold").worst, fixture::kPageTolerance);
+    auto ink = [](const QImage &image) {
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                sum += 255 - qGray(image.pixel(x, y));
+        return sum;
+    };
+    EXPECT_GT(ink(ours), ink(fixture::renderedPage(a, 0, regular.size)) * 11 / 10);
 }
 
 // A line of text is one piece of the page, however its letters run: a
