@@ -2,11 +2,11 @@
 
 #include "common/core/AppError.h"
 #include "common/core/Twips.h"
+#include "common/print/PdfFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -49,20 +49,21 @@ void paintAll(QPagedPaintDevice &device, QPainter &painter, const PageSource &so
 
 void writePdfFitted(const PageSource &source, const QString &file, const QString &title, const PageFit &fit)
 {
-    QFileInfo info(file);
-    if (!info.absoluteDir().exists())
-        throw AppError(errors::PathNotFound, QStringLiteral("Path not found: ") + info.absolutePath());
-    QPdfWriter writer(file);
-    writer.setTitle(title);
-    writer.setResolution(1200);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    if (source.pageCount() > 0)
-        writer.setPageSize(pageSizeFromTwips(source.pageSizeTwips(0)));
+    PdfFile pdf(file, title);
     QPainter painter;
-    if (!painter.begin(&writer))
-        throw AppError(errors::BadFileName, QStringLiteral("Cannot write the file ") + file);
-    paintAll(writer, painter, source, writer.resolution(), fit);
-    painter.end();
+    for (int i = 0; i < source.pageCount(); ++i) {
+        pdf.newPage(source.pageSizeTwips(i));
+        if (i == 0)
+            painter.begin(&pdf);
+        painter.save();
+        if (fit)
+            painter.setTransform(fit(i), true);
+        source.paintPage(painter, i);
+        painter.restore();
+    }
+    if (painter.isActive())
+        painter.end();
+    pdf.finish();
 }
 
 // A page's area less the margins a printer reports it cannot print (twips).

@@ -1,5 +1,6 @@
 #include "common/report/Document.h"
 
+#include "common/print/PdfFile.h"
 #include "common/report/Barcode.h"
 
 #include <QFontDatabase>
@@ -217,7 +218,7 @@ public:
         run.setGlyphIndexes(m_glyphs);
         run.setPositions(m_positions);
         m_painter.setPen(m_color);
-        m_painter.drawGlyphRun(QPointF(0, 0), run);
+        print::drawGlyphRun(m_painter, QPointF(0, 0), run);
         m_glyphs.clear();
         m_positions.clear();
     }
@@ -292,7 +293,7 @@ void paintText(QPainter &painter, const Item &item, Letters &letters)
             if (set.clipsToBox)
                 painter.setClipRect(box, Qt::IntersectClip);
             for (const QGlyphRun &run : set.runs)
-                painter.drawGlyphRun(box.topLeft(), run);
+                print::drawGlyphRun(painter, box.topLeft(), run);
             painter.restore();
             return;
         }
