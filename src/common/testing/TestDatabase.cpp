@@ -13,6 +13,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -21,6 +22,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -316,6 +318,18 @@ void dropSchemas(const QString &schemaPrefix)
             admin.exec(QStringLiteral("DROP SCHEMA \"%1\" CASCADE").arg(r.value(0).toString()));
     } catch (...) {
         // Leftover schemas die with the temporary cluster.
+    }
+}
+
+void endServerSession(const db::Database &admin, qint64 pid)
+{
+    admin.scalar(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid});
+    QElapsedTimer waited;
+    waited.start();
+    while (admin.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?"), {pid}).toInt() > 0) {
+        if (waited.elapsed() > 10000)
+            throw std::runtime_error("the server did not end the session within 10 s");
+        QThread::msleep(5);
     }
 }
 

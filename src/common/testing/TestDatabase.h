@@ -25,6 +25,11 @@ QString testLocation(db::Role role, const QString &folder, const QString &schema
 QString uniqueSchemaPrefix();
 // Drops every schema with this prefix (PostgreSQL only).
 void dropSchemas(const QString &schemaPrefix);
+// Ends the server session `pid` from `admin`, as an administrator or a server
+// restart does, and returns once the server has let it go (and its locks with
+// it): the server ends it a moment after it was asked to, and a test that
+// goes on at once would race the ending it is about.
+void endServerSession(const db::Database &admin, qint64 pid);
 
 // A temporary data folder, a fixed clock, scripted messages and a session
 // whose databases are opened fresh from the schema registry on the engine of

@@ -210,8 +210,7 @@ TEST_F(PostingLedgerTest, AConnectionEndedMidRunLeavesNoLockAndTheNextRunPostsTh
     posting.setAfterBalances([&](int number) {
         if (number != 10)
             return;
-        const qint64 pid = poster.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
-        mainDb().scalar(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid});
+        fixture::endServerSession(mainDb(), poster.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong());
     });
     PostingRequest r;
     r.fromNumber = 1;

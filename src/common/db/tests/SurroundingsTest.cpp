@@ -53,11 +53,7 @@ protected:
     void endOnServer(const Database &db) const
     {
         const qint64 pid = db.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
-        Database admin = openAnother(Role::Main);
-        admin.scalar(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid});
-        // The server has let it go once its backend is no longer listed.
-        for (int i = 0; i < 200 && admin.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?"), {pid}).toInt() > 0; ++i)
-            QThread::msleep(10);
+        fixture::endServerSession(openAnother(Role::Main), pid);
     }
 };
 

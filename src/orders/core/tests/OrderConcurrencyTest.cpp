@@ -317,8 +317,7 @@ TEST_F(OrderConcurrencyTest, AConnectionEndedMidSaveLeavesNothingAndTheNextActio
     Workstation w(dataDir.path(), schemaPrefix);
     w.save(2, lit(u"a"));
     const auto endSession = [&] {
-        const qint64 pid = w.session.main().scalar(lit(u"SELECT pg_backend_pid()")).toLongLong();
-        mainDb().scalar(lit(u"SELECT pg_terminate_backend(?)"), {pid});
+        fixture::endServerSession(mainDb(), w.session.main().scalar(lit(u"SELECT pg_backend_pid()")).toLongLong());
     };
     for (const char *step : {"numbered", "header", "lines"}) {
         SCOPED_TRACE(step);
