@@ -23,6 +23,12 @@ namespace {
 
 const QString kTable = QStringLiteral("Res_tblMoshtari");
 const QString kSelectAll = QStringLiteral("SELECT * FROM Res_tblMoshtari");
+const QStringList kListColumns = {QStringLiteral("IdMoshtari"), QStringLiteral("NumberEshterak"), QStringLiteral("FirstName"),
+                                  QStringLiteral("LastName"),   QStringLiteral("TelMahal"),       QStringLiteral("Mobeil"),
+                                  QStringLiteral("Address"),    QStringLiteral("txtHazinehPeyk")};
+// A keystroke's search lists its matches: each column listed is copied out
+// of the engine for every match, the other two dozen would be for nothing.
+const QString kSelectListed = QStringLiteral("SELECT ") + kListColumns.join(QStringLiteral(", ")) + QStringLiteral(" FROM Res_tblMoshtari");
 
 const QStringList kNumberColumns = {QStringLiteral("NumberEshterak"), QStringLiteral("EtebarTakhsisi")};
 const QStringList kWholeColumns = {QStringLiteral("txtHazinehPeyk"), QStringLiteral("Takafol")};
@@ -166,9 +172,14 @@ db::ContainsSearch CustomerRegister::contains(const QString &column, const QStri
     return db::containsSearch(m_db, value, searchText(column, text));
 }
 
+const QStringList &CustomerRegister::listColumns()
+{
+    return kListColumns;
+}
+
 QVector<QSqlRecord> CustomerRegister::where(const QString &condition, const QVariantList &params, const QString &order) const
 {
-    QString sql = kSelectAll;
+    QString sql = kSelectListed;
     if (!condition.isEmpty())
         sql += QStringLiteral(" WHERE ") + condition;
     return m_db.rows(sql + order, params);

@@ -58,6 +58,9 @@ public:
     // The columns the entry boxes edit (the PIN apart, see save()).
     QStringList editableColumns() const;
 
+    // The columns of a customer the lists below give: what a list shows of
+    // him and his id. The rest of him is read when he is shown (load).
+    static const QStringList &listColumns();
     QVector<QSqlRecord> activeCustomers() const;
     QVector<QSqlRecord> search(const RegisterSearch &search) const;
     // Active customers whose item column contains `text`; an unknown item lists
