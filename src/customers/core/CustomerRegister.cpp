@@ -13,6 +13,8 @@
 #include "common/text/Literal.h"
 #include "customers/core/CustomerTexts.h"
 
+#include <QSqlField>
+
 #include <algorithm>
 
 namespace tarvelo::customers {
@@ -318,6 +320,21 @@ QString stampedRead(const QStringList &columns)
 db::Loaded CustomerRegister::stampOf(qint64 id) const
 {
     return db::loadedVersion(m_db, stampedRead(editableColumns()), {id});
+}
+
+CustomerRegister::Shown CustomerRegister::load(qint64 id) const
+{
+    const std::optional<QSqlRecord> stored = byId(id);
+    // The stamp of the columns stampOf reads, taken from this row: the same
+    // fingerprint, of the very values shown.
+    QVector<QSqlRecord> stamped;
+    if (stored) {
+        QSqlRecord columns;
+        for (const QString &column : editableColumns())
+            columns.append(stored->field(column));
+        stamped.append(columns);
+    }
+    return {stored, db::Loaded(db::rowStamp(stamped, -1))};
 }
 
 void CustomerRegister::refuseIfChangedSince(qint64 id, const db::Loaded &loaded) const

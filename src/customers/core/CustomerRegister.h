@@ -71,6 +71,13 @@ public:
     static QStringList hintColumns(HintBox box);
 
     std::optional<QSqlRecord> byId(qint64 id) const;
+    // Customer `id` as stored now and the version of him a save checks
+    // against (stampOf), both from one read: no record when he is gone.
+    struct Shown {
+        std::optional<QSqlRecord> record;
+        db::Loaded loaded;
+    };
+    Shown load(qint64 id) const;
     std::optional<QSqlRecord> byNumber(double number) const;
     QStringList customerTypes() const;
 
