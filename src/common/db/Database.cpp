@@ -155,6 +155,39 @@ bool holdsFolded(const unsigned char *text, int n, const SearchNeedle &needle)
     return false;
 }
 
+// Answers tarvelo_contains for one row's value.
+inline void answerContains(sqlite3_context *ctx, sqlite3_value *value, const SearchNeedle &needle)
+{
+    // NULL comes back for a NULL value, as for one SQLite had no memory to convert.
+    const auto *text = sqlite3_value_text(value);
+    if (text)
+        sqlite3_result_int(ctx, holdsFolded(text, sqlite3_value_bytes(value), needle) ? 1 : 0);
+    else if (sqlite3_value_type(value) == SQLITE_NULL)
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_error_nomem(ctx);
+}
+
+// A statement's first row: the typed text is folded and handed to SQLite,
+// which keeps it with the bound value for the rows after (never a NULL one).
+[[gnu::noinline]] void containsFirstRow(sqlite3_context *ctx, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto *typed = sqlite3_value_text(argv[1]);
+    if (!typed) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    SearchNeedle needle = searchNeedle(typed, sqlite3_value_bytes(argv[1]));
+    answerContains(ctx, argv[0], needle);
+    // Last: SQLite may drop what it is handed at once.
+    sqlite3_set_auxdata(ctx, 1, new (std::nothrow) SearchNeedle(std::move(needle)),
+                        [](void *p) { delete static_cast<SearchNeedle *>(p); });
+}
+
 // tarvelo_contains(text, typed): whether `text` holds `typed`, both read as
 // foldForSearch reads them; NULL when either is NULL. What
 // REPLACE(REPLACE(text, 'ي', 'ی'), 'ك', 'ک') LIKE '%typed%' answers with the
@@ -162,34 +195,10 @@ bool holdsFolded(const unsigned char *text, int n, const SearchNeedle &needle)
 // character-by-character pattern walk: a keystroke's search scans every row.
 void sqliteContains(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
-    // The typed text is the same for every row of a statement: it is folded
-    // on the first row and SQLite keeps it with the bound value (never a NULL one).
-    const auto *kept = static_cast<const SearchNeedle *>(sqlite3_get_auxdata(ctx, 1));
-    SearchNeedle made;
-    if (!kept) {
-        if (sqlite3_value_type(argv[1]) == SQLITE_NULL) {
-            sqlite3_result_null(ctx);
-            return;
-        }
-        const auto *typed = sqlite3_value_text(argv[1]);
-        if (!typed) {
-            sqlite3_result_error_nomem(ctx);
-            return;
-        }
-        made = searchNeedle(typed, sqlite3_value_bytes(argv[1]));
-    }
-    // NULL comes back for a NULL value, as for one SQLite had no memory to convert.
-    const auto *text = sqlite3_value_text(argv[0]);
-    if (text)
-        sqlite3_result_int(ctx, holdsFolded(text, sqlite3_value_bytes(argv[0]), kept ? *kept : made) ? 1 : 0);
-    else if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
-        sqlite3_result_null(ctx);
+    if (const auto *kept = static_cast<const SearchNeedle *>(sqlite3_get_auxdata(ctx, 1)))
+        answerContains(ctx, argv[0], *kept);
     else
-        sqlite3_result_error_nomem(ctx);
-    // Last: SQLite may drop what it is handed at once.
-    if (!kept)
-        sqlite3_set_auxdata(ctx, 1, new (std::nothrow) SearchNeedle(std::move(made)),
-                            [](void *p) { delete static_cast<SearchNeedle *>(p); });
+        containsFirstRow(ctx, argv);
 }
 
 void registerSqliteHelpers(QSqlDatabase &db)
