@@ -26,7 +26,6 @@
 #include <new>
 #include <poll.h>
 #include <string>
-#include <string_view>
 
 namespace tarvelo::db {
 
@@ -97,26 +96,96 @@ unsigned char unfolded(unsigned char folded)
     return folded >= 'a' && folded <= 'z' ? folded - ('a' - 'A') : folded;
 }
 
-// Whether `text` read folded holds `needle` (folded already), without a
-// folded copy of the text: most places fail on their first byte, told by
-// the two bytes that can fold to it.
-bool holdsFolded(const unsigned char *text, int n, std::string_view needle)
+// A typed text folded once per statement, with the byte its matches are
+// looked for by. Arabic and Persian letters all begin with one of four
+// bytes, so a text's first byte finds a candidate at nearly every letter;
+// a digit, a sign or a letter's second byte rules out most places at once.
+struct SearchNeedle {
+    std::string folded;
+    int anchor = 0;              // index in `folded`
+    unsigned char anchorByte = 0;
+    unsigned char anchorAlternative = 0; // the other byte that folds to it, else the same
+};
+
+SearchNeedle searchNeedle(const unsigned char *typed, int n)
 {
-    const int m = int(needle.size());
+    SearchNeedle needle;
+    needle.folded.resize(size_t(n));
+    auto *folded = reinterpret_cast<unsigned char *>(needle.folded.data());
+    foldForSearch(typed, n, folded);
+    const auto rank = [](unsigned char b) {
+        if (b < 0x80)
+            return unfolded(b) == b ? 3 : 1; // a digit or sign; a letter comes in two cases
+        if (b < 0xC0)
+            return unfolded(b) == b ? 2 : 1; // a letter's second byte
+        return 0; // a letter's first byte
+    };
+    for (int i = 0; i < n; ++i)
+        if (rank(folded[i]) > rank(folded[needle.anchor]))
+            needle.anchor = i;
+    if (n > 0) {
+        needle.anchorByte = folded[needle.anchor];
+        needle.anchorAlternative = unfolded(needle.anchorByte);
+    }
+    return needle;
+}
+
+// Whether `text` read folded holds `needle`, without a folded copy of the
+// text: each place the anchor byte (or the one that folds to it) stands is
+// tried from where the needle would begin there. Valid UTF-8 text can only
+// match at a character's first byte, and the needle's first byte is one.
+bool holdsFolded(const unsigned char *text, int n, const SearchNeedle &needle)
+{
+    const int m = int(needle.folded.size());
     if (m == 0)
         return true;
-    const auto *want = reinterpret_cast<const unsigned char *>(needle.data());
-    const unsigned char first = want[0], firstUnfolded = unfolded(first);
-    for (int i = 0; i + m <= n; ++i) {
-        if (text[i] != first && text[i] != firstUnfolded)
+    const auto *want = reinterpret_cast<const unsigned char *>(needle.folded.data());
+    const int k = needle.anchor;
+    const unsigned char a = needle.anchorByte, b = needle.anchorAlternative;
+    for (int j = k, last = n - m + k; j <= last; ++j) {
+        if (text[j] != a && text[j] != b)
             continue;
-        int k = 0;
-        while (k < m && foldedAt(text, n, i + k) == want[k])
-            ++k;
-        if (k == m)
+        const int i = j - k;
+        int q = 0;
+        while (q < m && foldedAt(text, n, i + q) == want[q])
+            ++q;
+        if (q == m)
             return true;
     }
     return false;
+}
+
+// Answers tarvelo_contains for one row's value.
+inline void answerContains(sqlite3_context *ctx, sqlite3_value *value, const SearchNeedle &needle)
+{
+    // NULL comes back for a NULL value, as for one SQLite had no memory to convert.
+    const auto *text = sqlite3_value_text(value);
+    if (text)
+        sqlite3_result_int(ctx, holdsFolded(text, sqlite3_value_bytes(value), needle) ? 1 : 0);
+    else if (sqlite3_value_type(value) == SQLITE_NULL)
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_error_nomem(ctx);
+}
+
+// A statement's first row: the typed text is folded and handed to SQLite,
+// which keeps it with the bound value for the rows after (never a NULL one).
+[[gnu::noinline]] void containsFirstRow(sqlite3_context *ctx, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto *typed = sqlite3_value_text(argv[1]);
+    if (!typed) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    SearchNeedle needle = searchNeedle(typed, sqlite3_value_bytes(argv[1]));
+    answerContains(ctx, argv[0], needle);
+    // Last: SQLite may drop what it is handed at once.
+    sqlite3_set_auxdata(ctx, 1, new (std::nothrow) SearchNeedle(std::move(needle)),
+                        [](void *p) { delete static_cast<SearchNeedle *>(p); });
 }
 
 // tarvelo_contains(text, typed): whether `text` holds `typed`, both read as
@@ -126,36 +195,10 @@ bool holdsFolded(const unsigned char *text, int n, std::string_view needle)
 // character-by-character pattern walk: a keystroke's search scans every row.
 void sqliteContains(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    // The typed text is the same for every row of a statement: it is folded
-    // on the first row and SQLite keeps it with the bound value.
-    const auto *kept = static_cast<const std::string *>(sqlite3_get_auxdata(ctx, 1));
-    std::string folded;
-    if (!kept) {
-        const auto *typed = sqlite3_value_text(argv[1]);
-        const int typedBytes = sqlite3_value_bytes(argv[1]);
-        if (!typed) {
-            sqlite3_result_error_nomem(ctx);
-            return;
-        }
-        folded.resize(size_t(typedBytes));
-        foldForSearch(typed, typedBytes, reinterpret_cast<unsigned char *>(folded.data()));
-    }
-    const auto *text = sqlite3_value_text(argv[0]);
-    const int textBytes = sqlite3_value_bytes(argv[0]);
-    if (!text) {
-        sqlite3_result_error_nomem(ctx);
-        return;
-    }
-    // Valid UTF-8 text can only match at a character's first byte.
-    sqlite3_result_int(ctx, holdsFolded(text, textBytes, kept ? std::string_view(*kept) : std::string_view(folded)) ? 1 : 0);
-    // Last: SQLite may drop what it is handed at once.
-    if (!kept)
-        sqlite3_set_auxdata(ctx, 1, new (std::nothrow) std::string(std::move(folded)),
-                            [](void *p) { delete static_cast<std::string *>(p); });
+    if (const auto *kept = static_cast<const SearchNeedle *>(sqlite3_get_auxdata(ctx, 1)))
+        answerContains(ctx, argv[0], *kept);
+    else
+        containsFirstRow(ctx, argv);
 }
 
 void registerSqliteHelpers(QSqlDatabase &db)

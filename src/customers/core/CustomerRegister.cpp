@@ -13,6 +13,8 @@
 #include "common/text/Literal.h"
 #include "customers/core/CustomerTexts.h"
 
+#include <QSqlField>
+
 #include <algorithm>
 
 namespace tarvelo::customers {
@@ -23,6 +25,12 @@ namespace {
 
 const QString kTable = QStringLiteral("Res_tblMoshtari");
 const QString kSelectAll = QStringLiteral("SELECT * FROM Res_tblMoshtari");
+const QStringList kListColumns = {QStringLiteral("IdMoshtari"), QStringLiteral("NumberEshterak"), QStringLiteral("FirstName"),
+                                  QStringLiteral("LastName"),   QStringLiteral("TelMahal"),       QStringLiteral("Mobeil"),
+                                  QStringLiteral("Address"),    QStringLiteral("txtHazinehPeyk")};
+// A keystroke's search lists its matches: each column listed is copied out
+// of the engine for every match, the other two dozen would be for nothing.
+const QString kSelectListed = QStringLiteral("SELECT ") + kListColumns.join(QStringLiteral(", ")) + QStringLiteral(" FROM Res_tblMoshtari");
 
 const QStringList kNumberColumns = {QStringLiteral("NumberEshterak"), QStringLiteral("EtebarTakhsisi")};
 const QStringList kWholeColumns = {QStringLiteral("txtHazinehPeyk"), QStringLiteral("Takafol")};
@@ -166,9 +174,14 @@ db::ContainsSearch CustomerRegister::contains(const QString &column, const QStri
     return db::containsSearch(m_db, value, searchText(column, text));
 }
 
+const QStringList &CustomerRegister::listColumns()
+{
+    return kListColumns;
+}
+
 QVector<QSqlRecord> CustomerRegister::where(const QString &condition, const QVariantList &params, const QString &order) const
 {
-    QString sql = kSelectAll;
+    QString sql = kSelectListed;
     if (!condition.isEmpty())
         sql += QStringLiteral(" WHERE ") + condition;
     return m_db.rows(sql + order, params);
@@ -307,6 +320,21 @@ QString stampedRead(const QStringList &columns)
 db::Loaded CustomerRegister::stampOf(qint64 id) const
 {
     return db::loadedVersion(m_db, stampedRead(editableColumns()), {id});
+}
+
+CustomerRegister::Shown CustomerRegister::load(qint64 id) const
+{
+    const std::optional<QSqlRecord> stored = byId(id);
+    // The stamp of the columns stampOf reads, taken from this row: the same
+    // fingerprint, of the very values shown.
+    QVector<QSqlRecord> stamped;
+    if (stored) {
+        QSqlRecord columns;
+        for (const QString &column : editableColumns())
+            columns.append(stored->field(column));
+        stamped.append(columns);
+    }
+    return {stored, db::Loaded(db::rowStamp(stamped, -1))};
 }
 
 void CustomerRegister::refuseIfChangedSince(qint64 id, const db::Loaded &loaded) const

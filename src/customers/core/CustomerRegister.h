@@ -58,6 +58,9 @@ public:
     // The columns the entry boxes edit (the PIN apart, see save()).
     QStringList editableColumns() const;
 
+    // The columns of a customer the lists below give: what a list shows of
+    // him and his id. The rest of him is read when he is shown (load).
+    static const QStringList &listColumns();
     QVector<QSqlRecord> activeCustomers() const;
     QVector<QSqlRecord> search(const RegisterSearch &search) const;
     // Active customers whose item column contains `text`; an unknown item lists
@@ -68,6 +71,13 @@ public:
     static QStringList hintColumns(HintBox box);
 
     std::optional<QSqlRecord> byId(qint64 id) const;
+    // Customer `id` as stored now and the version of him a save checks
+    // against (stampOf), both from one read: no record when he is gone.
+    struct Shown {
+        std::optional<QSqlRecord> record;
+        db::Loaded loaded;
+    };
+    Shown load(qint64 id) const;
     std::optional<QSqlRecord> byNumber(double number) const;
     QStringList customerTypes() const;
 

@@ -596,7 +596,7 @@ void frmMoshtari::reloadList(qint64 keepId)
 
 void frmMoshtari::showRow(int row)
 {
-    if (row < 0 || row >= m_rows.size()) {
+    if (row < 0 || row >= GridInfo->rowCount()) {
         clearBoxes();
         m_shownId = 0;
         m_loaded.reset();
@@ -606,20 +606,17 @@ void frmMoshtari::showRow(int row)
         const QSignalBlocker block(GridInfo);
         GridInfo->setCurrentCell(row, 1);
     }
-    // The grid may have been sorted: read the id from the row itself.
-    const qint64 id = GridInfo->value(row, QStringLiteral("IdMoshtari")).toLongLong();
-    for (const QSqlRecord &r : std::as_const(m_rows))
-        if (r.value(QStringLiteral("IdMoshtari")).toLongLong() == id)
-            showRecord(r);
+    // The grid may have been sorted: its model holds the row as it shows it.
+    showRecord(GridInfo->recordModel()->rows().at(row));
 }
 
 void frmMoshtari::showRecord(const QSqlRecord &listed)
 {
     m_shownId = listed.value(QStringLiteral("IdMoshtari")).toLongLong();
-    // The customer as stored now, stamped first: the save checks him against it.
-    m_loaded = m_register.stampOf(m_shownId);
-    const std::optional<QSqlRecord> stored = m_register.byId(m_shownId);
-    const QSqlRecord &r = stored ? *stored : listed;
+    // The customer as stored now, and the version the save checks him against.
+    const CustomerRegister::Shown stored = m_register.load(m_shownId);
+    m_loaded = stored.loaded;
+    const QSqlRecord &r = stored.record ? *stored.record : listed;
     for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it) {
         const QVariant v = r.value(it.key());
         const QSignalBlocker block(it.value());

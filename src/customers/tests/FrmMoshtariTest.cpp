@@ -4,6 +4,7 @@
 #include "common/ui/FileDialog.h"
 #include "common/ui/record/RecordTextData.h"
 #include "customers/core/CustomerTexts.h"
+#include "customers/register/RecordGrid.h"
 #include "customers/register/frmMoshtari.h"
 
 #include <QAction>
@@ -145,6 +146,26 @@ TEST_F(FrmMoshtariTest, BrowseMovesAndEditLocksTheNumberOfACustomerWithOrders)
     EXPECT_EQ(f->txtLastName->text(), lit(u"الف"));
     f->triggerKey(lit(u"Edit"));
     EXPECT_TRUE(f->txtCodeEshterak->isEnabled());
+}
+
+// A search lists only the columns its grids show; the customer it shows in
+// the boxes is read whole.
+TEST_F(FrmMoshtariTest, SearchListsTheGridsColumnsAndShowsTheWholeCustomer)
+{
+    add(1, lit(u"الف"));
+    add(2, lit(u"ب"), lit(u"علي"));
+    CustomerRegister(mainDb()).storeMobile(2, lit(u"09121234567"));
+    mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET Job = ?, EtebarTakhsisi = ? WHERE NumberEshterak = 2"), {lit(u"نانوا"), 1500});
+    auto f = form();
+    for (const RecordGrid *grid : {f->GridInfo, f->GridSearch})
+        for (const ui::GridColumn &c : grid->recordModel()->columns())
+            EXPECT_TRUE(CustomerRegister::listColumns().contains(c.field)) << c.field.toStdString();
+    f->txtSearch->setText(lit(u"ب"));
+    ASSERT_EQ(f->GridInfo->rowCount(), 1);
+    EXPECT_EQ(f->GridInfo->value(0, lit(u"Mobeil")).toString(), lit(u"09121234567"));
+    EXPECT_EQ(f->txtName->text(), lit(u"علي"));
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->boxFor(lit(u"Job")))->text(), lit(u"نانوا"));
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->boxFor(lit(u"EtebarTakhsisi")))->text(), lit(u"1500"));
 }
 
 TEST_F(FrmMoshtariTest, DeleteAfterTheQuestionAndTheLastRowLeavesOnlyNew)

@@ -516,13 +516,19 @@ TEST_F(DbLayer, ContainsSearchFindsWhatTheLikeFormFound)
         QStringLiteral(u"علي"),       QStringLiteral(u"علی"),        QStringLiteral(u"كاظم"),   QStringLiteral(u"کاظم"),
         QStringLiteral(u"على"),       QStringLiteral(u"Ali علي ۱۲"), QStringLiteral("KaBaB"),  QStringLiteral("50%_off"),
         QStringLiteral("a\\b"),       QStringLiteral("12 021"),      QString(""),              QVariant(QMetaType(QMetaType::QString)),
-        longText,                      QStringLiteral(u"يك"),        QStringLiteral(u"ی")};
+        longText,                      QStringLiteral(u"يك"),        QStringLiteral(u"ی"),
+        // A typed text is looked for by its rarest byte (a digit, a letter's
+        // second byte): that byte before the text could begin, at the last
+        // place it could stand, in a text too short to hold it.
+        QStringLiteral(u"12كريمي12"), QStringLiteral(u"كريمي1"),    QStringLiteral(u"1 كريمي 12"), QStringLiteral("xaB1"),
+        QStringLiteral(u"ي1")};
     const QString typed[] = {QStringLiteral(u"علي"), QStringLiteral(u"علی"), QStringLiteral(u"ي"),  QStringLiteral(u"ی"),
                              QStringLiteral(u"ك"),   QStringLiteral(u"ک"),   QStringLiteral(u"على"), QStringLiteral("kab"),
                              QStringLiteral("BAB"),  QStringLiteral("%"),    QStringLiteral("_"),   QStringLiteral("0%_"),
                              QStringLiteral("\\"),   QStringLiteral("a\\b"), QString(),             QStringLiteral("12"),
                              QStringLiteral(u"۱۲"),  QStringLiteral(u"li عل"), QStringLiteral(u"بکریم"), longText,
-                             longText + QStringLiteral("x"), QStringLiteral(u"یک"), QStringLiteral(u"کاظمی")};
+                             longText + QStringLiteral("x"), QStringLiteral(u"یک"), QStringLiteral(u"کاظمی"),
+                             QStringLiteral(u"کریمی12"), QStringLiteral("AB1"), QStringLiteral(u"ی1"), QStringLiteral(u"1 ک")};
     const auto old = QStringLiteral(u"SELECT CASE WHEN REPLACE(REPLACE(CAST(? AS TEXT), 'ي', 'ی'), 'ك', 'ک') LIKE ? ESCAPE '\\' "
                                     u"THEN 1 ELSE 0 END");
     int found = 0;
