@@ -171,7 +171,8 @@ public:
         m_stream.next_out = reinterpret_cast<Bytef *>(out.data());
         m_stream.avail_out = uInt(out.size());
         const int result = deflate(&m_stream, Z_FINISH);
-        out.resize(out.size() - m_stream.avail_out);
+        // What zlib left unwritten is cut off the end (never more than the whole).
+        out.erase(out.size() - std::min<size_t>(out.size(), m_stream.avail_out));
         return result == Z_STREAM_END;
     }
 
