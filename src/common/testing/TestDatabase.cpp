@@ -124,34 +124,53 @@ QString withDatabase(const QString &serverUrl, const QString &database)
 }
 
 
-// The template's name: what the registry declares and the test program that
-// fills it (its shipped rows are code, so a rebuilt program gets a new one).
-QString templateName()
+// The hash of what the registry declares for `role`, as `engine` would make
+// it. The registry only grows: within a process the same sizes are the same
+// declarations, and their statements need hashing only once.
+QByteArray declaredHash(db::Engine engine, db::Role role)
 {
     const auto &registry = db::SchemaRegistry::instance();
-    // The registry only grows: within a process the same sizes are the same
-    // declarations, and they need hashing only once (twice a test otherwise).
-    QVector<qsizetype> sizes;
-    for (db::Role role : kTemplateRoles)
-        sizes << registry.tables(role).size() << registry.migrations(role).size();
-    static QVector<qsizetype> knownSizes;
-    static QString knownName;
-    if (sizes == knownSizes)
-        return knownName;
+    const QVector<db::Table> tables = registry.tables(role);
+    const QVector<db::Migration> migrations = registry.migrations(role);
+    struct Known {
+        db::Engine engine;
+        db::Role role;
+        qsizetype tables;
+        qsizetype migrations;
+        QByteArray hash;
+    };
+    static std::vector<Known> known;
+    for (const Known &k : known)
+        if (k.engine == engine && k.role == role && k.tables == tables.size() && k.migrations == migrations.size())
+            return k.hash;
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (db::Role role : kTemplateRoles) {
-        hash.addData(db::defaultSchemaName(role).toUtf8());
-        for (const db::Table &t : registry.tables(role))
-            hash.addData(db::createTableStatements(db::Engine::Postgres, t).join(QLatin1Char(';')).toUtf8());
-        for (const db::Migration &m : registry.migrations(role))
-            hash.addData(QStringLiteral("%1/%2").arg(m.area).arg(m.number).toUtf8());
-    }
+    for (const db::Table &t : tables)
+        hash.addData(db::createTableStatements(engine, t).join(QLatin1Char(';')).toUtf8());
+    for (const db::Migration &m : migrations)
+        hash.addData(QStringLiteral("%1/%2;").arg(m.area).arg(m.number).toUtf8());
+    known.push_back({engine, role, tables.size(), migrations.size(), hash.result()});
+    return known.back().hash;
+}
+
+// The test program that fills a template: its shipped rows are code, so a
+// rebuilt program gets a new one.
+void addProgram(QCryptographicHash &hash)
+{
     const QFileInfo program(QCoreApplication::applicationFilePath());
     hash.addData(program.fileName().toUtf8());
     hash.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()));
-    knownSizes = sizes;
-    knownName = QStringLiteral("tarvelo_tpl_") + QString::fromLatin1(hash.result().toHex().left(16));
-    return knownName;
+}
+
+// The template's name: what the registry declares and the test program.
+QString templateName()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (db::Role role : kTemplateRoles) {
+        hash.addData(db::defaultSchemaName(role).toUtf8());
+        hash.addData(declaredHash(db::Engine::Postgres, role));
+    }
+    addProgram(hash);
+    return QStringLiteral("tarvelo_tpl_") + QString::fromLatin1(hash.result().toHex().left(16));
 }
 
 // Makes the template once per server, whichever test program's test comes
@@ -197,43 +216,16 @@ void ensureTemplate(const ServerAdmin &admin, const QString &serverUrl, const QS
 // first user gets a file made for that, as it would without a template.
 QString localTemplateKey(db::Role role)
 {
-    const auto &registry = db::SchemaRegistry::instance();
-    const QVector<db::Table> tables = registry.tables(role);
-    const QVector<db::Migration> migrations = registry.migrations(role);
-    // The registry only grows: within a process the same sizes are the same
-    // declarations, and the statements need hashing only once for them.
-    struct Known {
-        db::Role role;
-        qsizetype tables;
-        qsizetype migrations;
-        QByteArray hash;
-    };
-    static std::vector<Known> known;
-    QByteArray declared;
-    for (const Known &k : known)
-        if (k.role == role && k.tables == tables.size() && k.migrations == migrations.size())
-            declared = k.hash;
-    if (declared.isEmpty()) {
-        QCryptographicHash hash(QCryptographicHash::Sha1);
-        for (const db::Table &t : tables)
-            hash.addData(db::createTableStatements(db::Engine::Sqlite, t).join(QLatin1Char(';')).toUtf8());
-        for (const db::Migration &m : migrations)
-            hash.addData(QStringLiteral("%1/%2;").arg(m.area).arg(m.number).toUtf8());
-        declared = hash.result();
-        known.push_back({role, tables.size(), migrations.size(), declared});
-    }
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(db::roleName(role).toUtf8());
-    hash.addData(declared);
+    hash.addData(declaredHash(db::Engine::Sqlite, role));
     // What the shipped rows and the recorded steps read besides the registry.
     hash.addData(Clock::current().now().toString(Qt::ISODateWithMs).toUtf8());
     if (role == db::Role::Security) {
         hash.addData(AppSettings::value(schema::kFirstUserNameSetting).toString().toUtf8() + '\0');
         hash.addData(AppSettings::value(schema::kFirstUserPasswordSetting).toString().toUtf8());
     }
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    hash.addData(program.fileName().toUtf8());
-    hash.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()));
+    addProgram(hash);
     return QString::fromLatin1(hash.result().toHex().left(20));
 }
 
@@ -250,20 +242,22 @@ void copyLocalTemplate(db::Role role, const QString &file)
         // Made under a name of its own and renamed whole: test processes
         // running at once may each make it, and none reads a half one.
         const QString building = QStringLiteral("%1.%2-%3").arg(made).arg(QCoreApplication::applicationPid()).arg(g_counter.fetchAndAddRelaxed(1));
+        const auto removeBuilding = [&building] {
+            for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+                QFile::remove(building + QLatin1String(suffix));
+        };
         try {
             db::Database d = db::Database::open(role, db::Location::parse(building, role));
             db::SchemaRegistry::instance().prepare(d);
             d.close();
         } catch (...) {
-            for (const char *suffix : {"", "-wal", "-shm", "-journal"})
-                QFile::remove(building + QLatin1String(suffix));
+            removeBuilding();
             return;
         }
         // Closed, the whole database is in the one file.
         const bool whole = !QFileInfo::exists(building + QStringLiteral("-wal"));
         if (!whole || std::rename(QFile::encodeName(building).constData(), QFile::encodeName(made).constData()) != 0) {
-            for (const char *suffix : {"", "-wal", "-shm", "-journal"})
-                QFile::remove(building + QLatin1String(suffix));
+            removeBuilding();
             if (!whole)
                 return;
         }

@@ -82,13 +82,13 @@ QVector<SalesFilter> SalesFilter::inDateParts(int parts) const
     return out;
 }
 
-QVector<SqlQuery> SalesFilter::fromInParts(int parts, Grain grain, Clauses clauses) const
+QVector<db::GroupedPart> SalesFilter::fromInParts(int parts, Grain grain, Clauses clauses) const
 {
-    if (!(clauses & clause::Dates))
-        return {from(grain, clauses)};
-    QVector<SqlQuery> out;
-    for (const SalesFilter &part : inDateParts(parts))
-        out << part.from(grain, clauses);
+    QVector<db::GroupedPart> out;
+    for (const SalesFilter &part : (clauses & clause::Dates) ? inDateParts(parts) : QVector<SalesFilter>{*this}) {
+        SqlQuery q = part.from(grain, clauses);
+        out.append({std::move(q.sql), std::move(q.params)});
+    }
     return out;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/db/GroupedRead.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -104,9 +106,9 @@ public:
     // once. The filter alone when its range is shorter than `parts` months
     // or its dates are not plain Jalali dates.
     QVector<SalesFilter> inDateParts(int parts) const;
-    // from() of each of inDateParts(parts); from() alone when `clauses`
-    // leave the dates out.
-    QVector<SqlQuery> fromInParts(int parts, Grain grain, Clauses clauses) const;
+    // from() of each of inDateParts(parts), as the parts of a grouped read;
+    // from() alone when `clauses` leave the dates out.
+    QVector<db::GroupedPart> fromInParts(int parts, Grain grain, Clauses clauses) const;
     // Card parts of the date range (Res_tblPozFact aliased p), both ends
     // included; empty when a date is missing.
     QString cardPartRange(QVariantList &params) const;

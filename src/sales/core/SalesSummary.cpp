@@ -65,11 +65,8 @@ HeaderSums readHeaders(const db::Database &main, const SalesFilter &filter, Clau
     if (withCharges)
         figures << sum("COALESCE(o.CurTotal, 0) - COALESCE(o.CurSefaresh, 0) + COALESCE(o.CurTakhfif, 0)", "charges");
     // A long range's invoices are read in two parts at once.
-    QVector<db::GroupedPart> parts;
-    for (const SqlQuery &part : filter.fromInParts(2, Grain::Order, clauses))
-        parts.append({part.sql, part.params});
     for (const QSqlRecord &r : db::groupedRowsInParts(main, QStringLiteral("o.ZamanSefaresh"), QStringLiteral("ZamanSefaresh"), figures,
-                                                      parts, {q.sql, q.params})) {
+                                                      filter.fromInParts(2, Grain::Order, clauses), {q.sql, q.params})) {
         sums.discount += r.value(1).toDouble();
         sums.cash += r.value(2).toDouble();
         sums.card += r.value(3).toDouble();

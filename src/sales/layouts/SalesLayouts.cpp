@@ -308,15 +308,12 @@ void RptForoshKalaHot::dataInitialize()
         // The dishes hold every listed line, so their sums add up to the footer's line total.
         // A long range's lines are summed in parts of a few months each, at once.
         const SqlQuery q = m_in.filter.from(Grain::Line, kClauses);
-        QVector<db::GroupedPart> parts;
-        for (const SqlQuery &part : m_in.filter.fromInParts(kLineParts, Grain::Line, kClauses))
-            parts.append({part.sql, part.params});
         QVector<QSqlRecord> dishes = db::groupedRowsInParts(
             session.main(), QStringLiteral("l.R_CodeGhaza"), QStringLiteral("R_CodeGhaza"),
             {{db::Aggregate::Kind::Min, QStringLiteral("l.NameGhaza"), QStringLiteral("NameGhaza")},
              {db::Aggregate::Kind::Sum, QStringLiteral("l.TedadSefaresh"), QStringLiteral("TedadSefaresh")},
              {db::Aggregate::Kind::Sum, QStringLiteral("l.MablaghCol"), QStringLiteral("MablaghCol")}},
-            parts, {q.sql, q.params});
+            m_in.filter.fromInParts(kLineParts, Grain::Line, kClauses), {q.sql, q.params});
         double lines = 0;
         for (const QSqlRecord &r : dishes)
             lines += r.value(3).toDouble();
