@@ -1,4 +1,5 @@
 #include "common/print/PdfFile.h"
+#include "common/core/Twips.h"
 
 #include "common/core/AppError.h"
 #include "common/print/PdfFont.h"
@@ -32,7 +33,8 @@ namespace tarvelo::print::pdf {
 
 namespace {
 
-constexpr double kTwipsPerPoint = 20.0;
+// A page given no size of its own.
+const QSizeF kA4Twips(11906, 16838);
 // Page content is squeezed at the fastest level: it is most of a long
 // report's file, and for a year's report level 3 makes it 2.5 % smaller for
 // the same time, the usual level 13 % smaller for a quarter more time. Fonts
@@ -375,9 +377,9 @@ struct Document {
         std::string dict = "<< /Type /Page /Parent ";
         appendRef(dict, pageTree);
         dict += " /MediaBox [0 0 ";
-        appendNum(dict, twips.width() / kTwipsPerPoint);
+        appendNum(dict, twipsToPoints(twips.width()));
         dict += ' ';
-        appendNum(dict, twips.height() / kTwipsPerPoint);
+        appendNum(dict, twipsToPoints(twips.height()));
         dict += "] /Resources ";
         appendRef(dict, resources);
         dict += " /Contents ";
@@ -708,8 +710,9 @@ public:
         if (!fill && !stroke)
             return;
         const Shape shape = beginShape(fill, stroke);
+        const bool aligned = axisAligned(shape.map);
         for (int i = 0; i < count; ++i) {
-            if (axisAligned(shape.map)) {
+            if (aligned) {
                 const QRectF r = shape.map.mapRect(rects[i]);
                 appendNum(m_page, r.x());
                 m_page += ' ';
@@ -817,13 +820,8 @@ public:
         paint(fill, stroke, mode == OddEvenMode);
         endShape(shape);
     }
-    void drawPolygon(const QPoint *points, int count, PolygonDrawMode mode) override
-    {
-        QVector<QPointF> f(count);
-        for (int i = 0; i < count; ++i)
-            f[i] = points[i];
-        drawPolygon(f.constData(), count, mode);
-    }
+    // The base's QPoint form converts and calls the one above.
+    using QPaintEngine::drawPolygon;
 
     void drawPixmap(const QRectF &r, const QPixmap &pixmap, const QRectF &sr) override
     {
@@ -887,14 +885,12 @@ public:
         // A page without a size keeps the last one's (the first, A4's).
         if (!twips.isEmpty())
             m_pageSize = twips;
-        else if (m_pageSize.isEmpty())
-            m_pageSize = QSizeF(11906, 16838);
         m_written = Written{};
         m_groupOpen = false;
         m_pageOpen = true;
         // Twips, y down, from the top-left corner.
         m_page += "0.05 0 0 -0.05 0 ";
-        appendNum(m_page, m_pageSize.height() / kTwipsPerPoint, 3);
+        appendNum(m_page, twipsToPoints(m_pageSize.height()), 3);
         m_page += " cm\n";
     }
 
@@ -909,7 +905,6 @@ public:
         m_doc.writePage(m_pageSize, m_page);
     }
 
-    bool pageOpen() const { return m_pageOpen; }
     QSizeF pageSize() const { return m_pageSize; }
 
     // One glyph run as one text object: its glyphs line by line, left to
@@ -1040,8 +1035,8 @@ private:
     };
     // What the content stream has set so far (PDF's defaults at a page's start).
     struct Written {
-        QRgb fill = qRgb(0, 0, 0);
-        QRgb stroke = qRgb(0, 0, 0);
+        QRgb fill = 0; // black, as a page starts; colours are kept without alpha
+        QRgb stroke = 0;
         double width = 1;
         int cap = 0, join = 0;
         double miter = 10;
@@ -1252,21 +1247,15 @@ private:
             m_page += "h\n";
     }
 
-    void setFill(QRgb rgb)
+    void setFill(QRgb rgb) { setColor(m_written.fill, rgb, false); }
+    void setStrokeColor(QRgb rgb) { setColor(m_written.stroke, rgb, true); }
+    void setColor(QRgb &written, QRgb rgb, bool stroke)
     {
         rgb &= RGB_MASK;
-        if (rgb == (m_written.fill & RGB_MASK))
+        if (rgb == written)
             return;
-        appendColor(m_page, rgb, false);
-        m_written.fill = rgb;
-    }
-    void setStrokeColor(QRgb rgb)
-    {
-        rgb &= RGB_MASK;
-        if (rgb == (m_written.stroke & RGB_MASK))
-            return;
-        appendColor(m_page, rgb, true);
-        m_written.stroke = rgb;
+        appendColor(m_page, rgb, stroke);
+        written = rgb;
     }
     void setLineWidth(double width)
     {
@@ -1307,7 +1296,7 @@ private:
     Clip m_clip; // on the page, in twips
     // What the page has.
     std::string m_page;
-    QSizeF m_pageSize;
+    QSizeF m_pageSize = kA4Twips;
     bool m_pageOpen = false;
     Written m_written;
     Written m_saved;      // before the clip group
@@ -1362,7 +1351,7 @@ void PdfFile::finish()
         return;
     m_engine->endPage();
     if (m_doc->pages.empty()) {
-        m_engine->startPage(QSizeF(11906, 16838));
+        m_engine->startPage({});
         m_engine->endPage();
     }
     const bool written = m_doc->writeEnd();
@@ -1377,16 +1366,16 @@ QPaintEngine *PdfFile::paintEngine() const { return m_engine.get(); }
 
 int PdfFile::metric(PaintDeviceMetric metric) const
 {
-    const QSizeF page = m_engine->pageOpen() || !m_engine->pageSize().isEmpty() ? m_engine->pageSize() : QSizeF(11906, 16838);
+    const QSizeF page = m_engine->pageSize();
     switch (metric) {
     case PdmWidth:
         return qRound(page.width());
     case PdmHeight:
         return qRound(page.height());
     case PdmWidthMM:
-        return qRound(page.width() * 25.4 / 1440);
+        return qRound(page.width() * 25.4 / kTwipsPerInch);
     case PdmHeightMM:
-        return qRound(page.height() * 25.4 / 1440);
+        return qRound(page.height() * 25.4 / kTwipsPerInch);
     case PdmNumColors:
         return INT_MAX;
     case PdmDepth:
@@ -1395,7 +1384,7 @@ int PdfFile::metric(PaintDeviceMetric metric) const
     case PdmDpiY:
     case PdmPhysicalDpiX:
     case PdmPhysicalDpiY:
-        return 1440;
+        return int(kTwipsPerInch);
     case PdmDevicePixelRatio:
         return 1;
     case PdmDevicePixelRatioScaled:

@@ -164,7 +164,6 @@ FaceMetrics readMetrics(const QRawFont &font)
     const QByteArray hmtx = font.fontTable("hmtx");
     if (head.size() < 54 || maxp.size() < 6 || hhea.size() < 36)
         return m;
-    m.valid = true;
     m.unitsPerEm = std::max<int>(16, u16(head, 18));
     m.numGlyphs = u16(maxp, 4);
     m.xMin = i16(head, 36);

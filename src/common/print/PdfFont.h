@@ -13,7 +13,6 @@ namespace tarvelo::print::pdf {
 
 // What the PDF needs to know of a face, read once from its tables.
 struct FaceMetrics {
-    bool valid = false;
     bool trueType = false; // outlines in glyf/loca (else CFF, embedded whole)
     int unitsPerEm = 1000;
     int numGlyphs = 0;

@@ -84,7 +84,7 @@ QString safeFileName(QString name)
 QPageSize pageSizeFromTwips(const QSizeF &twips)
 {
     // Points are exact twentieths of twips; a known size is recognised by QPageSize.
-    return QPageSize(QSizeF(twips.width() / 20.0, twips.height() / 20.0), QPageSize::Point, QString(),
+    return QPageSize(QSizeF(twipsToPoints(twips.width()), twipsToPoints(twips.height())), QPageSize::Point, QString(),
                      QPageSize::FuzzyMatch);
 }
 

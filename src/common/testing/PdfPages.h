@@ -76,15 +76,16 @@ inline PageDifference pageDifference(const QImage &a, const QImage &b)
             int mine[3];
             mean(a, bx, by, mine);
             int best = 255;
-            for (int dy = -1; dy <= 1 && best > 0; ++dy)
-                for (int dx = -1; dx <= 1 && best > 0; ++dx) {
-                    int theirs[3];
-                    mean(b, bx + dx, by + dy, theirs);
-                    int diff = 0;
-                    for (int c = 0; c < 3; ++c)
-                        diff = std::max(diff, std::abs(mine[c] - theirs[c]) / (kBlock * kBlock));
-                    best = std::min(best, diff);
-                }
+            // The block where it stands first: on a right page it matches there.
+            static constexpr int kShifts[9][2] = {{0, 0}, {-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+            for (int s = 0; s < 9 && best > 0; ++s) {
+                int theirs[3];
+                mean(b, bx + kShifts[s][0], by + kShifts[s][1], theirs);
+                int diff = 0;
+                for (int c = 0; c < 3; ++c)
+                    diff = std::max(diff, std::abs(mine[c] - theirs[c]) / (kBlock * kBlock));
+                best = std::min(best, diff);
+            }
             if (best > d.worst) {
                 d.worst = best;
                 d.at = QPoint(bx, by);
