@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (Ninja, ccache): everything, or only the
-# targets TARVELO_TARGETS names (space-separated).
+# targets TARVELO_TARGETS names (space-separated); JOBS compilers at once
+# (every core by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build}"
@@ -10,4 +11,4 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-10G}"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
 TARGETS=()
 for t in ${TARVELO_TARGETS:-}; do TARGETS+=(--target "$t"); done
-cmake --build "$BUILD_DIR" -j "$(nproc)" "${TARGETS[@]}"
+cmake --build "$BUILD_DIR" -j "${JOBS:-$(nproc)}" "${TARGETS[@]}"
