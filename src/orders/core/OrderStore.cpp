@@ -179,11 +179,6 @@ void followSplitRows(const db::Database &main, qint64 id, const QSqlRecord &head
 
 } // namespace
 
-double storedAmount(double amount)
-{
-    const double whole = double(wholeRials(amount));
-    return whole > 0 ? whole : 0;
-}
 
 struct OrderStore::LogTarget {
     db::Database db;
@@ -198,85 +193,29 @@ OrderStore::OrderStore(const Session &session, ScreenPolicy screenPolicy)
 {
 }
 
-std::optional<QString> refuseBadNumbers(const OrderRecord &record)
-{
-    // Up to 15 digits: spelled out and shown in full, and exact in the double columns.
-    const auto tooLarge = [](double v) { return !std::isfinite(v) || std::abs(v) >= kLargestAmount; };
-    for (const OrderLine &l : record.storedLines()) {
-        if (!(l.quantity > 0))
-            return texts::kWrongQuantity;
-        if (l.unitPrice < 0)
-            return texts::kNegativeAmount;
-        if (l.quantity > kLargestQuantity || tooLarge(l.unitPrice) || tooLarge(l.amount))
-            return texts::kAmountTooLarge;
-    }
-    const OrderAmounts &a = record.amounts;
-    for (double v : {a.linesTotal, a.service, a.delivery, a.packaging, a.discount, a.other, a.tax, a.payable,
-                     a.cashReceived, a.creditReceived, a.remaining})
-        if (tooLarge(v))
-            return texts::kAmountTooLarge;
-    // Stored, the parts must add up to a payable not below 0; a part below 0
-    // would be stored as 0 and the parts would no longer add up.
-    for (double v : {a.linesTotal, a.service, a.delivery, a.packaging, a.discount, a.other, a.tax, a.cashReceived,
-                     a.creditReceived, a.remaining})
-        if (v < 0)
-            return texts::kNegativeAmount;
-    if (a.discount > a.linesTotal + a.service + a.delivery + a.packaging + a.other + a.tax)
-        return texts::kDiscountAboveOrder;
-    return std::nullopt;
-}
 
-struct OrderStore::SaveCustomer {
-    bool found = false;
-    bool contractPrices = false; // chkCur
-    bool cardHolder = false;     // ChkKart
-    // The whole row as the lookup reads it, when the screen showed one.
-    std::optional<QVector<QSqlRecord>> shownRows;
-};
-
-OrderStore::SaveCustomer OrderStore::readSaveCustomer(const db::Database &main, const QString &subscriptionCode,
-                                                      bool shownRow) const
-{
-    const qint64 code = subscriptionNumber(subscriptionCode);
-    SaveCustomer c;
-    if (shownRow) {
-        c.shownRows = CustomerLookup::lockedCustomerRows(main, code);
-        if (!c.shownRows->isEmpty()) {
-            const customers::CustomerByCode row = customers::customerFromRow(c.shownRows->first());
-            c.found = true;
-            c.contractPrices = row.contractPrices;
-            c.cardHolder = row.cardHolder;
-        }
-    } else if (const auto row = customers::customerSwitchesByCode(main, double(code))) {
-        c.found = true;
-        c.contractPrices = row->contractPrices;
-        c.cardHolder = row->cardHolder;
-    }
-    return c;
-}
-
-// The customer rules of the screen, judged from the stored rows inside the
-// save's transaction (after the numbering lock), the edited invoice left
-// out. An edit that keeps its customer is no second purchase of the day.
-// Returns whether the order is saved settled.
+// The customer rules of the screen, judged from the customer's row as the
+// save read it (after the numbering lock), the edited invoice left out. An
+// edit that keeps its customer is no second purchase of the day. Returns
+// whether the order is saved settled.
 bool OrderStore::checkCustomer(const db::Database &main, const OrderRecord &record, const SaveCustomer &customer,
                                const QSqlRecord *edited, bool settled, SaveResult &result) const
 {
-    const qint64 code = subscriptionNumber(record.header.subscriptionCode);
-    const qint64 editedId = edited ? edited->value(lit(u"IdSefaresh")).toLongLong() : 0;
-    const bool samePurchase = edited && qint64(edited->value(lit(u"CodeMoshtari")).toDouble()) == code;
-    if (!customer.found) {
+    if (!customer) {
         if (policy.customerMustExist)
             throw UserRefusal(texts::kUnknownSubscription);
         return settled;
     }
+    const qint64 code = qint64(customer->customer.number);
+    const qint64 editedId = edited ? edited->value(lit(u"IdSefaresh")).toLongLong() : 0;
+    const bool samePurchase = edited && qint64(edited->value(lit(u"CodeMoshtari")).toDouble()) == code;
     const bool creditControl = m_session.settings.flag(lit(u"chk16"));
     if (policy.onceADayCard != OnceADayCard::Off && !samePurchase
-        && CustomerLookup::boughtToday(main, creditControl, policy.onceADayScope, customer.cardHolder, code,
+        && CustomerLookup::boughtToday(main, creditControl, policy.onceADayScope, customer->customer.cardHolder, code,
                                        record.header.date, editedId)
         && (policy.onceADayCard == OnceADayCard::Refuse || secondPurchaseAgreedFor != code))
         throw UserRefusal(texts::kBoughtToday);
-    const bool creditCustomer = customer.contractPrices;
+    const bool creditCustomer = customer->customer.contractPrices;
     if (policy.creditAtSave == CreditAtSave::NotChecked || !creditControl || !creditCustomer)
         return settled;
     // The credit tables as a carry-over or a deposit leaves them: one running
@@ -291,58 +230,68 @@ bool OrderStore::checkCustomer(const db::Database &main, const OrderRecord &reco
     return credit.settled;
 }
 
-OrderRecord OrderStore::priced(const db::Database &main, const OrderRecord &record, const QVector<OrderLine> *stored,
-                               const SaveCustomer *known) const
+OrderRecord OrderStore::storedRecord(const db::Database &main, const OrderRecord &input, const SubscriptionCode &code,
+                                     const SaveCustomer &customer, const QVector<OrderLine> *stored) const
 {
-    if (!record.typed) {
-        if (const auto bad = refuseBadNumbers(record))
+    OrderRecord out = input;
+    if (!input.typed) {
+        if (const auto bad = refuseBadNumbers(input))
             throw UserRefusal(*bad);
-        if (const auto bad = refuseUnbalanced(policy.totals, m_session.settings.flag(lit(u"chk05")), typedReceipts, record))
+        if (const auto bad = refuseUnbalanced(policy.totals, m_session.settings.flag(lit(u"chk05")), typedReceipts, input))
             throw UserRefusal(*bad);
-        return record;
-    }
-    if (const auto negative = refuseNegativeTyped(record.typed->amounts))
-        throw UserRefusal(*negative);
-    QVector<qint32> codes;
-    for (const OrderLine &l : record.lines)
-        if (!l.isEmpty())
-            codes << l.code;
-    const MenuSnapshot menu = MenuLookup(main).currentRows(codes);
-    for (const OrderLine &l : record.lines) {
-        if (l.isEmpty() || menu.find(l.code))
-            continue;
-        // An item taken off the menu since: a line the invoice already held
-        // keeps its stored price; a new one cannot be priced.
-        const bool kept = stored && std::any_of(stored->cbegin(), stored->cend(), [&](const OrderLine &was) {
-                              return was.code == l.code && was.unitPrice == l.unitPrice;
-                          });
-        if (!kept)
-            throw UserRefusal(texts::kInvoiceLinesNotFound);
-    }
-    // Priced for the customer the order is saved for, as the customer table
-    // has him now: a price the screen showed for another counts for nothing.
-    PricingBasis basis;
-    basis.menu = &menu;
-    basis.pricing.subscriptionCode = record.header.subscriptionCode;
-    basis.pricing.specialPriceBase = record.typed->specialPriceBase;
-    // A screen whose user picks the line's price keeps it; elsewhere the
-    // customer's running contract prices the lines it lists.
-    CustomerPrices customer;
-    if (known) {
-        // The row the save read under its lock: an empty code box is no customer.
-        customer.ownPrice = known->contractPrices && typedCode(record.header.subscriptionCode).has_value();
-        if (customer.ownPrice)
-            customer.contract = loadContractPrices(main, record.header.subscriptionCode);
     } else {
-        customer = customerPrices(main, record.header.subscriptionCode);
+        if (const auto negative = refuseNegativeTyped(input.typed->amounts))
+            throw UserRefusal(*negative);
+        QVector<qint32> codes;
+        for (const OrderLine &l : input.lines)
+            if (!l.isEmpty())
+                codes << l.code;
+        const MenuSnapshot menu = MenuLookup(main).currentRows(codes);
+        for (const OrderLine &l : input.lines) {
+            if (l.isEmpty() || menu.find(l.code))
+                continue;
+            // An item taken off the menu since: a line the invoice already held
+            // keeps its stored price; a new one cannot be priced.
+            const bool kept = stored && std::any_of(stored->cbegin(), stored->cend(), [&](const OrderLine &was) {
+                                  return was.code == l.code && was.unitPrice == l.unitPrice;
+                              });
+            if (!kept)
+                throw UserRefusal(texts::kInvoiceLinesNotFound);
+        }
+        // Priced for the customer the order is saved for, as the save read
+        // him: a price the screen showed for another counts for nothing. A
+        // screen whose user picks the line's price keeps it; elsewhere his
+        // running contract prices the lines it lists (a walk-in has none).
+        PricingBasis basis;
+        basis.menu = &menu;
+        basis.pricing.subscriptionCode = input.header.subscriptionCode;
+        basis.pricing.specialPriceBase = input.typed->specialPriceBase;
+        ContractPriceMap contract;
+        if (!policy.typedLinePrices && code.typed && customer && customer->customer.contractPrices) {
+            contract = loadContractPrices(main, qint64(customer->customer.number));
+            basis.pricing.contract = &contract;
+        }
+        basis.settings = totalsSettingsOf(m_session, m_session.userCode);
+        const TotalsResult totals = priceOrder(policy, input.lines, input.typed->amounts, basis);
+        out.lines = totals.lines;
+        out.amounts = totals.amounts;
     }
-    if (!policy.typedLinePrices && customer.ownPrice)
-        basis.pricing.contract = &customer.contract;
-    basis.settings = totalsSettingsOf(m_session, m_session.userCode);
-    const TotalsResult totals = priceOrder(policy, record.lines, record.typed->amounts, basis);
-    OrderRecord out = record;
-    out.lines = totals.lines;
-    out.amounts = totals.amounts;
+    if (input.shown) {
+        // The customer boxes (name, address, delivery charge) and the prices
+        // on screen are those of the code last looked up: saved under another
+        // code they would belong to nobody.
+        if (readSubscriptionCode(input.shown->pricedFor) != code.number)
+            throw UserRefusal(texts::kCodeNotLookedUp);
+        // The customer as the lookup showed him: a name, address or delivery
+        // charge changed in the register since would be stored unseen.
+        if (input.shown->customer && (!customer || customer->version != *input.shown->customer))
+            throw UserRefusal(texts::kCustomerChanged);
+        if (storedAmount(input.shown->payable) != storedAmount(out.amounts.payable))
+            throw UserRefusal(texts::kChangedElsewhere);
+    }
+    if (input.typed)
+        if (const auto bad = refuseBadNumbers(out))
+            throw UserRefusal(*bad);
     return out;
 }
 
@@ -550,7 +499,8 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
         m_session.access.require(policy.saveFeature, 4);
     if (input.storedLines().isEmpty())
         throw UserRefusal(texts::kEmptyOrder);
-    subscriptionNumber(input.header.subscriptionCode); // a code that is no code is refused before anything is numbered
+    // A code that is no code is refused before anything is numbered.
+    const SubscriptionCode code = readOrderCustomer(input.header.subscriptionCode);
     const SaveStatements prepared(m_session);
     const qint64 cashBox = cashBoxNumber();
     const db::Database &main = m_session.main();
@@ -559,15 +509,9 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
         // reads it: the two lock in one order and never wait for each other.
         // Read once, it prices the order, is compared with what the screen
         // showed and gives the rules their switches.
-        std::optional<SaveCustomer> shownCustomer;
-        if (input.shown && input.shown->customer) {
-            InvoiceNumbering::lock(main);
-            shownCustomer = readSaveCustomer(main, input.header.subscriptionCode, true);
-        }
-        const OrderRecord record = priced(main, input, nullptr, shownCustomer ? &*shownCustomer : nullptr);
-        refuseNotShown(input, record, shownCustomer ? *shownCustomer : SaveCustomer{});
-        if (const auto bad = refuseBadNumbers(record))
-            throw UserRefusal(*bad);
+        InvoiceNumbering::lock(main);
+        const SaveCustomer customer = customers::versionedCustomerByCode(main, double(code.number), customers::CustomerRead::ForWrite);
+        const OrderRecord record = storedRecord(main, input, code, customer, nullptr);
         const OrderHeader &h = record.header;
         const OrderAmounts &a = record.amounts;
         SaveResult r;
@@ -575,7 +519,6 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
             ? InvoiceNumbering::next(main, m_session.userCode, h.date, NumberPeriod::Daily)
             : InvoiceNumbering::next(main, m_session.userCode, h.date);
         step(lit(u"numbered"));
-        const SaveCustomer customer = shownCustomer ? *shownCustomer : readSaveCustomer(main, h.subscriptionCode, false);
         const bool settled = checkCustomer(main, record, customer, nullptr, settledOnSave, r);
         const Money money = typedReceipts ? moneyOfReceipts(a.payable, a.creditReceived, a.cashReceived)
                                           : moneyOfNew(a.payable, settled);
@@ -586,7 +529,7 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
                             {lit(u"ZamanSefaresh"), h.mealTime},
                             {lit(u"TimeSabtSefaresh"), h.time.isEmpty() ? nowTime() : h.time},
                             {lit(u"DateSefaresh"), h.date},
-                            {lit(u"CodeMoshtari"), subscriptionNumber(h.subscriptionCode)},
+                            {lit(u"CodeMoshtari"), code.number},
                             {lit(u"NameMoshtari"), h.customerName},
                             {lit(u"DescSefaresh"), h.note},
                             {lit(u"CodeMahaleSefaresh"), QString()},
@@ -680,26 +623,6 @@ void refuseChangedSince(const db::Database &main, const StoredOrder &loaded)
         lines << OrderLine{qint32(r.value(0).toLongLong()), QString(), r.value(2).toDouble(), 0, r.value(4).toDouble(),
                            r.value(5).toString()};
     refuseChangedSince(loaded, *now, lines, db::rowStamp(rows, kStampedLineColumns));
-}
-
-void OrderStore::refuseNotShown(const OrderRecord &input, const OrderRecord &record, const SaveCustomer &customer) const
-{
-    if (!input.shown)
-        return;
-    // The customer boxes (name, address, delivery charge) and the prices on
-    // screen are those of the code last looked up: saved under another code
-    // they would belong to nobody.
-    if (subscriptionNumber(input.shown->pricedFor) != subscriptionNumber(record.header.subscriptionCode))
-        throw UserRefusal(texts::kCodeNotLookedUp);
-    // The customer as the lookup showed him: a name, address or delivery
-    // charge changed in the register since would be stored unseen.
-    if (input.shown->customer) {
-        if (!customer.shownRows)
-            throw std::logic_error("OrderStore: the shown customer's row was not read for the save");
-        CustomerLookup::refuseCustomerChanged(*input.shown->customer, *customer.shownRows);
-    }
-    if (std::abs(storedAmount(input.shown->payable) - storedAmount(record.amounts.payable)) >= 1)
-        throw UserRefusal(texts::kChangedElsewhere);
 }
 
 db::ColumnValues OrderStore::logHeader(const OrderRecord &record, qint64 cashBox, qint64 number, const QString &date) const
@@ -840,7 +763,8 @@ SaveResult OrderStore::updateOnce(const StoredOrder &loaded, const OrderRecord &
         throw UserRefusal(*refusal);
     if (input.storedLines().isEmpty())
         throw UserRefusal(texts::kEmptyOrder);
-    subscriptionNumber(input.header.subscriptionCode); // a code that is no code is refused before anything is numbered
+    // A code that is no code is refused before anything is numbered.
+    const SubscriptionCode code = readOrderCustomer(input.header.subscriptionCode);
     const qint64 cashBox = cashBoxNumber();
     const db::Database &main = m_session.main();
     const qint64 id = loaded.record.header.id;
@@ -859,12 +783,8 @@ SaveResult OrderStore::updateOnce(const StoredOrder &loaded, const OrderRecord &
     refuseChangedSince(loaded, *now, stored, linesNow);
     // The customer row, read once under the lock: the pricing, the check of
     // what the screen showed and the customer rules all judge this read.
-    const SaveCustomer customer =
-        readSaveCustomer(main, input.header.subscriptionCode, input.shown && input.shown->customer.has_value());
-    const OrderRecord record = priced(main, input, &stored, &customer);
-    refuseNotShown(input, record, customer);
-    if (const auto bad = refuseBadNumbers(record))
-        throw UserRefusal(*bad);
+    const SaveCustomer customer = customers::versionedCustomerByCode(main, double(code.number), customers::CustomerRead::ForWrite);
+    const OrderRecord record = storedRecord(main, input, code, customer, &stored);
 
     const OrderHeader &h = record.header;
     const OrderAmounts &a = record.amounts;
@@ -872,7 +792,7 @@ SaveResult OrderStore::updateOnce(const StoredOrder &loaded, const OrderRecord &
     const bool settled = checkCustomer(main, record, customer, &*now, settledOnSave, r);
     const Money money = typedReceipts ? moneyOfReceipts(a.payable, a.creditReceived, a.cashReceived)
                                       : moneyOfEdit(a.payable, *now, settled);
-    db::ColumnValues values{{lit(u"CodeMoshtari"), subscriptionNumber(h.subscriptionCode)},
+    db::ColumnValues values{{lit(u"CodeMoshtari"), code.number},
                  {lit(u"NameMoshtari"), h.customerName},
                  {lit(u"NumberMiz"), h.table},
                  {lit(u"MahalServ"), h.servingPlace},

@@ -43,6 +43,17 @@ std::optional<CustomerByCode> customerByCode(const db::Database &db, double code
     return customerFromRow(*r);
 }
 
+std::optional<VersionedCustomer> versionedCustomerByCode(const db::Database &db, double code, CustomerRead use)
+{
+    QString sql = QStringLiteral("SELECT * FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari");
+    if (use == CustomerRead::ForWrite && db.engine() == db::Engine::Postgres)
+        sql += QStringLiteral(" FOR UPDATE");
+    const QVector<QSqlRecord> rows = db.rows(sql, {code});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return VersionedCustomer{customerFromRow(rows.first()), db::Loaded(db::rowStamp(rows, rows.first().count()))};
+}
+
 std::optional<CustomerSwitches> customerSwitchesByCode(const db::Database &db, double code)
 {
     const auto r = db.row(QStringLiteral("SELECT chkCur, ChkKart FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari"),

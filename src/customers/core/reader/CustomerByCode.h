@@ -4,6 +4,7 @@
 // invoices, cash, sales, the definitions). Below the areas that read it: it
 // needs only the database.
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 
 #include <QSqlRecord>
 #include <QString>
@@ -45,6 +46,22 @@ CustomerByCode customerFromRow(const QSqlRecord &row);
 
 // The customer whose subscription number is `code`, or nothing.
 std::optional<CustomerByCode> customerByCode(const db::Database &db, double code);
+
+// A customer with the version of his register row, both from one read:
+// the version covers every column of every row of his number, so any change
+// the register makes to him shows.
+struct VersionedCustomer {
+    CustomerByCode customer;
+    db::Loaded version;
+};
+// What a read of the customer is for: to show him, or for the write of an
+// open transaction, which keeps his row until it ends (on PostgreSQL a row
+// lock; SQLite's write lock holds it already), so what it judged him by
+// still holds at its commit.
+enum class CustomerRead { ToShow, ForWrite };
+// The customer whose subscription number is `code` with his version, or nothing.
+std::optional<VersionedCustomer> versionedCustomerByCode(const db::Database &db, double code,
+                                                         CustomerRead use = CustomerRead::ToShow);
 
 // The two switches a save judges a customer by, read alone: a save runs
 // this read every time, the whole row it needs not.
