@@ -370,36 +370,6 @@ StoredOrder storedOrderOf(qint64 id, const QSqlRecord &row, QVector<OrderLine> l
 
 } // namespace
 
-std::optional<StoredOrder> OrderStore::load(qint64 id) const
-{
-    const db::Database &main = m_session.main();
-    const auto row = main.row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
-    if (!row)
-        return std::nullopt;
-    // The lines' version comes from the very rows read, as a save's check
-    // takes it.
-    QByteArray linesStamp;
-    QVector<OrderLine> lines = readLines(id, nullptr, &linesStamp);
-    return storedOrderOf(id, *row, std::move(lines), linesStamp);
-}
-
-bool OrderStore::unchangedSince(const StoredOrder &shown) const
-{
-    const db::Database &main = m_session.main();
-    const qint64 id = shown.record.header.id;
-    const auto now = main.row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
-    if (!now)
-        return false;
-    try {
-        QByteArray linesNow;
-        const QVector<OrderLine> lines = readLines(id, nullptr, &linesNow);
-        refuseChangedSince(shown, *now, lines, linesNow);
-    } catch (const UserRefusal &) {
-        return false;
-    }
-    return true;
-}
-
 // The order screens write these empty, but an order an older program saved
 // may hold them.
 struct LinePlacement {
@@ -408,13 +378,40 @@ struct LinePlacement {
     bool taken = false;
 };
 
-QVector<OrderLine> OrderStore::readLines(qint64 id, QVector<LinePlacement> *placements, QByteArray *stamp) const
+namespace {
+
+// What a read of an invoice is for: to show it, or for the write of an open
+// transaction, which keeps the header locked until it ends.
+enum class InvoiceRead { ToShow, ForWrite };
+
+// The header of invoice `id` by the columns of `shown` (as a load read it):
+// those are what a save compares and writes from, and a read that names its
+// columns is prepared once and kept from one save to the next.
+std::optional<QSqlRecord> headerNow(const db::Database &main, qint64 id, const QSqlRecord &shown, InvoiceRead use)
+{
+    QString columns;
+    for (int i = 0; i < shown.count(); ++i) {
+        if (i > 0)
+            columns += QLatin1String(", ");
+        columns += db::quoteIdent(shown.fieldName(i));
+    }
+    if (columns.isEmpty())
+        columns = lit(u"*");
+    QString sql = lit(u"SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(columns);
+    if (use == InvoiceRead::ForWrite)
+        sql = forInvoiceWrite(main, sql);
+    return main.row(sql, {id});
+}
+
+// The stored lines of invoice `id` in order; `placements`, when given, gets
+// each one's placement, and `stamp` the lines' stamp (StoredOrder::lines).
+QVector<OrderLine> readLines(const db::Database &main, qint64 id, QVector<LinePlacement> *placements, QByteArray *stamp)
 {
     QVector<OrderLine> out;
     // A line carries its item's kind, as a line the screen adds does; the
     // stored price tier is decided from it again when the order is saved.
     // The placement comes in the same read, so a save reads its lines once.
-    const auto rows = m_session.main().rows(
+    const auto rows = main.rows(
         lit(u"SELECT " TARVELO_STAMPED_LINE_COLUMNS u", "
              u"(SELECT MAX(ResTalar) FROM Res_tblGhaza WHERE CodeGhaza = R_CodeGhaza), VahedSefaresh, NumMiz, NumSandali "
              u"FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub"),
@@ -429,6 +426,80 @@ QVector<OrderLine> OrderStore::readLines(qint64 id, QVector<LinePlacement> *plac
     if (stamp)
         *stamp = db::rowStamp(rows, kStampedLineColumns);
     return out;
+}
+
+// Whether the header `now` and the `lines` with their stamp `linesNow` are
+// still what `loaded` read: the one comparison of a screen's Edit and of
+// every write.
+bool sameAsLoaded(const StoredOrder &loaded, const QSqlRecord &now, const QVector<OrderLine> &lines, const QByteArray &linesNow)
+{
+    for (int i = 0; i < now.count(); ++i) {
+        const QString column = now.fieldName(i);
+        if (column.compare(lit(u"FindRec"), Qt::CaseInsensitive) == 0)
+            continue; // the insert marker moves with every new order of the user
+        // Both rows name the same columns: the column is mostly at the same place.
+        const int j = i < loaded.row.count() && loaded.row.fieldName(i) == column ? i : loaded.row.indexOf(column);
+        if (j < 0 || !sameValue(loaded.row.value(j), now.value(i)))
+            return false;
+    }
+    const QVector<OrderLine> &was = loaded.record.lines;
+    if (lines.size() != was.size())
+        return false;
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].code != was[i].code || lines[i].quantity != was[i].quantity || lines[i].amount != was[i].amount
+            || lines[i].note != was[i].note)
+            return false;
+    // Every stored column of the lines, beyond what the record carries.
+    return linesNow == loaded.lines.stamp();
+}
+
+// The same over the invoice as read now; a deleted one is changed.
+bool storedAsLoaded(const db::Database &main, const StoredOrder &loaded, InvoiceRead use)
+{
+    const qint64 id = loaded.record.header.id;
+    const auto now = headerNow(main, id, loaded.row, use);
+    if (!now)
+        return false;
+    QByteArray linesNow;
+    const QVector<OrderLine> lines = readLines(main, id, nullptr, &linesNow);
+    return sameAsLoaded(loaded, *now, lines, linesNow);
+}
+
+// Inside the write transaction, with the header's row locked (`now` read
+// under that lock): refuses in Persian when the header or the lines differ
+// from what `loaded` read, so a settlement or an edit never acts on figures
+// the screen did not show.
+void refuseChangedSince(const StoredOrder &loaded, const QSqlRecord &now, const QVector<OrderLine> &lines,
+                        const QByteArray &linesNow)
+{
+    if (!sameAsLoaded(loaded, now, lines, linesNow))
+        throw UserRefusal(texts::kChangedElsewhere);
+}
+
+} // namespace
+
+bool OrderStore::unchangedSince(const StoredOrder &shown) const
+{
+    return storedAsLoaded(m_session.main(), shown, InvoiceRead::ToShow);
+}
+
+void refuseChangedSince(const db::Database &main, const StoredOrder &loaded)
+{
+    if (!storedAsLoaded(main, loaded, InvoiceRead::ForWrite))
+        throw UserRefusal(texts::kChangedElsewhere);
+}
+
+std::optional<StoredOrder> OrderStore::load(qint64 id) const
+{
+    const db::Database &main = m_session.main();
+    const auto row = main.row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+    if (!row)
+        return std::nullopt;
+    // The lines' version comes from the very rows read, as a save's check
+    // takes it.
+    QByteArray linesStamp;
+    QVector<OrderLine> lines = readLines(main, id, nullptr, &linesStamp);
+    return storedOrderOf(id, *row, std::move(lines), linesStamp);
 }
 
 int priceTier(int itemKind, bool staffGuestPrices, const QString &subscriptionCode)
@@ -565,64 +636,6 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
         step(lit(u"lines"));
         return r;
     });
-}
-
-std::optional<QSqlRecord> OrderStore::readHeaderForWrite(qint64 id, const QSqlRecord &shown) const
-{
-    const db::Database &main = m_session.main();
-    // The columns the screen loaded, by name: those are what the save
-    // compares and writes from, and a read that names its columns is
-    // prepared once and kept from one save to the next.
-    QString columns;
-    for (int i = 0; i < shown.count(); ++i) {
-        if (i > 0)
-            columns += QLatin1String(", ");
-        columns += db::quoteIdent(shown.fieldName(i));
-    }
-    if (columns.isEmpty())
-        columns = lit(u"*");
-    const QString sql = forInvoiceWrite(main, lit(u"SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(columns));
-    return main.row(sql, {id});
-}
-
-void refuseChangedSince(const StoredOrder &loaded, const QSqlRecord &now, const QVector<OrderLine> &lines,
-                        const QByteArray &linesNow)
-{
-    for (int i = 0; i < now.count(); ++i) {
-        const QString column = now.fieldName(i);
-        if (column.compare(lit(u"FindRec"), Qt::CaseInsensitive) == 0)
-            continue; // the insert marker moves with every new order of the user
-        // Both rows come from the same SELECT *: the column is mostly at the same place.
-        const int j = i < loaded.row.count() && loaded.row.fieldName(i) == column ? i : loaded.row.indexOf(column);
-        if (j < 0 || !sameValue(loaded.row.value(j), now.value(i)))
-            throw UserRefusal(texts::kChangedElsewhere);
-    }
-    const QVector<OrderLine> &was = loaded.record.lines;
-    if (lines.size() != was.size())
-        throw UserRefusal(texts::kChangedElsewhere);
-    for (int i = 0; i < lines.size(); ++i)
-        if (lines[i].code != was[i].code || lines[i].quantity != was[i].quantity || lines[i].amount != was[i].amount
-            || lines[i].note != was[i].note)
-            throw UserRefusal(texts::kChangedElsewhere);
-    // Every stored column of the lines, beyond what the record carries.
-    if (linesNow != loaded.lines.stamp())
-        throw UserRefusal(texts::kChangedElsewhere);
-}
-
-void refuseChangedSince(const db::Database &main, const StoredOrder &loaded)
-{
-    const qint64 id = loaded.record.header.id;
-    const auto now = main.row(forInvoiceWrite(main, lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?")), {id});
-    if (!now)
-        throw UserRefusal(texts::kChangedElsewhere);
-    const QVector<QSqlRecord> rows = main.rows(lit(u"SELECT " TARVELO_STAMPED_LINE_COLUMNS u" FROM Res_tblSefareshSub "
-                                                    u"WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub"),
-                                               {id});
-    QVector<OrderLine> lines;
-    for (const QSqlRecord &r : rows)
-        lines << OrderLine{qint32(r.value(0).toLongLong()), QString(), r.value(2).toDouble(), 0, r.value(4).toDouble(),
-                           r.value(5).toString()};
-    refuseChangedSince(loaded, *now, lines, db::rowStamp(rows, kStampedLineColumns));
 }
 
 db::ColumnValues OrderStore::logHeader(const OrderRecord &record, qint64 cashBox, qint64 number, const QString &date) const
@@ -774,12 +787,12 @@ SaveResult OrderStore::updateOnce(const StoredOrder &loaded, const OrderRecord &
     // The lock new orders are numbered under: the customer rules below judge
     // the other orders as no one else is writing them.
     InvoiceNumbering::lock(main);
-    const auto now = readHeaderForWrite(id, loaded.row);
+    const auto now = headerNow(main, id, loaded.row, InvoiceRead::ForWrite);
     if (!now)
         throw UserRefusal(texts::kInvoiceNotFound);
     QVector<LinePlacement> placements;
     QByteArray linesNow;
-    const QVector<OrderLine> stored = readLines(id, &placements, &linesNow);
+    const QVector<OrderLine> stored = readLines(main, id, &placements, &linesNow);
     refuseChangedSince(loaded, *now, stored, linesNow);
     // The customer row, read once under the lock: the pricing, the check of
     // what the screen showed and the customer rules all judge this read.
@@ -851,14 +864,14 @@ void OrderStore::removeOnce(const StoredOrder &loaded) const
     const LogTarget log = logTarget();
 
     db::Transaction tx(main);
-    const auto now = readHeaderForWrite(id, loaded.row);
+    const auto now = headerNow(main, id, loaded.row, InvoiceRead::ForWrite);
     if (!now)
         throw UserRefusal(texts::kInvoiceNotFound);
     if (now->value(lit(u"Ghatee")).toInt() != 0)
         throw UserRefusal(texts::kFinalNoDelete);
     // A deletion asked for on a screen that shows an older invoice is refused.
     QByteArray linesNow;
-    const QVector<OrderLine> linesAsStored = readLines(id, nullptr, &linesNow);
+    const QVector<OrderLine> linesAsStored = readLines(main, id, nullptr, &linesNow);
     refuseChangedSince(loaded, *now, linesAsStored, linesNow);
     // The copy is what is stored now, received amounts included, so the
     // payment trail of a settled invoice is not lost with it: the rows just

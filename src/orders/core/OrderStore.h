@@ -37,14 +37,9 @@ struct StoredOrder {
     db::Loaded lines;          // every stored column of the lines, as read
 };
 
-// Inside the write transaction, with the header's row locked (`now` read
-// under that lock): refuses in Persian when the header or the lines differ
-// from what `loaded` read, so a settlement or an edit never acts on figures
-// the screen did not show.
-// `linesNow` is the stamp of the lines as `lines` were read.
-void refuseChangedSince(const StoredOrder &loaded, const QSqlRecord &now, const QVector<OrderLine> &lines,
-                        const QByteArray &linesNow);
-// The same, reading the header under its write lock here.
+// Inside the write transaction: refuses in Persian when the invoice, read
+// here under its write lock, differs from what `loaded` read, so a
+// settlement never acts on figures the screen did not show.
 void refuseChangedSince(const db::Database &main, const StoredOrder &loaded);
 
 struct SaveResult {
@@ -118,14 +113,8 @@ private:
     struct LogTarget;
     LogTarget logTarget() const;
     void step(const QString &name) const;
-    // The stored lines in order; `placements`, when given, gets each one's
-    // placement, and `stamp` the lines' stamp (StoredOrder::lines).
-    QVector<OrderLine> readLines(qint64 id, QVector<LinePlacement> *placements = nullptr, QByteArray *stamp = nullptr) const;
     void writeLines(qint64 id, const OrderRecord &record) const;
     void writeLines(qint64 id, const OrderRecord &record, QVector<LinePlacement> &kept) const;
-    // The header under the lock, the columns of `shown` (as the screen
-    // loaded it) by name.
-    std::optional<QSqlRecord> readHeaderForWrite(qint64 id, const QSqlRecord &shown) const;
     // The order's customer as the save read him, once, under its lock;
     // nothing when the register has no such number.
     using SaveCustomer = std::optional<customers::VersionedCustomer>;
