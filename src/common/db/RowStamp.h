@@ -52,6 +52,9 @@ QByteArray rowStamp(const Database &db, const QString &sql, const QVariantList &
 // `columns` columns gives it: a writer that reads the rows for its own use
 // anyway stamps them without reading them twice.
 QByteArray rowStamp(const QVector<QSqlRecord> &rows, int columns);
+// The fingerprint of several reads' rows already read, every column, in
+// order: what rowStamp(db, reads) gives for the reads that returned them.
+QByteArray rowStamp(const QVector<QVector<QSqlRecord>> &reads);
 
 // The same fingerprint, as the version a screen keeps of what it loaded.
 Loaded loadedVersion(const Database &db, const QVector<StampedRead> &reads);
