@@ -368,13 +368,13 @@ bool frmWord::onDelete()
         if (m_current < 0)
             return true;
         const qint64 id = m_list.at(m_current).id;
-        try {
-            Phrases::remove(m_session.main(), id, db::shownVersion(m_loaded));
-        } catch (const UserRefusal &r) {
-            if (r.text() == db::texts::kChangedElsewhere)
+        ui::RecordController::writeShown(
+            [&] {
+                Phrases::remove(m_session.main(), id, db::shownVersion(m_loaded));
+            },
+            [&] {
                 m_remembered = id; // shown again as stored
-            throw;
-        }
+            });
     }
     const int code = m_listCode;
     openList([this, code] { return Phrases::list(m_session.main(), code); });
