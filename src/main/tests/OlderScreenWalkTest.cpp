@@ -174,7 +174,8 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("frmPeyk"),
          {"a trip's invoices are ticked in a list",
           "CourierScreensTest.AnOlderTripsFormNeverWritesOverAnotherWorkstationsSave, "
-          "CourierScreensTest.WorkTabRefusesToSettleAnInvoiceChangedSinceItWasListed"}},
+          "CourierScreensTest.WorkTabRefusesToSettleAnInvoiceChangedSinceItWasListed, "
+          "CourierScreensTest.WorkTabNeverSettlesAnInvoiceAsTheCourierItNoLongerBelongsTo"}},
     };
     return table;
 }
