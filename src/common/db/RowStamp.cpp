@@ -114,6 +114,15 @@ Loaded listedVersion(const QSqlRecord &row, const QStringList &columns)
 
 Loaded listedVersion(const QSqlRecord &row) { return Loaded(rowStamp(QVector<QSqlRecord>{row}, -1)); }
 
+Loaded pickedVersion(Loaded loaded, const QSqlRecord &listedRow, const QSqlRecord &loadedRow, const QStringList &shownColumns)
+{
+    const Loaded listed = listedVersion(listedRow, shownColumns);
+    if (listedVersion(loadedRow, shownColumns) == listed)
+        return loaded;
+    // Not a fingerprint of any read: no check of what is stored matches it.
+    return Loaded(QByteArrayLiteral("listed:") + listed.stamp());
+}
+
 QString stampedRowRead(const QString &table, const QStringList &columns, const QString &key)
 {
     return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(columns.join(QStringLiteral(", ")), table, key);

@@ -61,6 +61,13 @@ QByteArray rowStamp(const QVector<QSqlRecord> &rows, int columns);
 Loaded listedVersion(const QSqlRecord &row, const QStringList &columns);
 // Every column of the row, as a stamped "SELECT *" of it gives it.
 Loaded listedVersion(const QSqlRecord &row);
+// The version a record picked in a list carries when the pick loads it
+// whole (a header with its lines, which the list does not show): the load's
+// own while what the list showed of it (`shownColumns` of `listedRow`) reads
+// the same in the load's row; else the record changed after the list showed
+// it, and the version is one no write matches, so its save and delete are
+// refused as changed elsewhere.
+Loaded pickedVersion(Loaded loaded, const QSqlRecord &listedRow, const QSqlRecord &loadedRow, const QStringList &shownColumns);
 // The stamped read of one row of `table` by `key`: `columns` in their order.
 QString stampedRowRead(const QString &table, const QStringList &columns, const QString &key);
 

@@ -117,6 +117,41 @@ TEST_F(RowStampTest, AListedRowsVersionIsTheOneItsWriterChecks)
     EXPECT_THROW((void)listedVersion(*row, {QStringLiteral("Name")}), std::logic_error);
 }
 
+// A record picked in a list and loaded whole keeps the load's version only
+// while what the list showed of it is what the load read: changed since the
+// list was filled, its write is refused even though nothing changed after
+// the load.
+TEST_F(RowStampTest, ARecordPickedFromAnOlderListIsRefusedThoughTheLoadIsFresh)
+{
+    const QStringList shown{QStringLiteral("Name")};
+    const QString head = QStringLiteral("SELECT * FROM StampHead WHERE Id = ?");
+    struct Case {
+        const char *what;
+        const char *change; // by the other workstation between the list and the pick
+        bool refused;
+    };
+    const Case cases[] = {
+        {"nothing changed", nullptr, false},
+        {"a column the list shows", "UPDATE StampHead SET Name = 'x' WHERE Id = 1", true},
+        {"a column the list does not show, loaded at the pick", "UPDATE StampHead SET Total = 5 WHERE Id = 1", false},
+    };
+    const Database other = openAnother(Role::Main);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        other.exec(QStringLiteral("UPDATE StampHead SET Name = ?, Total = 245250000 WHERE Id = 1"), {QStringLiteral("عروسي")});
+        const QSqlRecord listed = *mainDb().row(QStringLiteral("SELECT Id, Name FROM StampHead WHERE Id = 1"));
+        if (c.change)
+            other.exec(QString::fromLatin1(c.change));
+        const Loaded loaded = loadedVersion(mainDb(), head, {1});
+        const Loaded picked = pickedVersion(loaded, listed, *mainDb().row(head, {1}), shown);
+        EXPECT_EQ(refusal([&] {
+                      Transaction t(mainDb());
+                      refuseIfChanged(mainDb(), picked, head, {1});
+                  }),
+                  c.refused ? texts::kChangedElsewhere : QString());
+    }
+}
+
 // A writer cannot skip the check: a version has no default, and an empty
 // fingerprint, which would match nothing ever read, is not a version.
 static_assert(!std::is_default_constructible_v<Loaded>);
