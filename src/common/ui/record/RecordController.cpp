@@ -292,6 +292,18 @@ bool RecordController::writeShown(const std::function<void()> &write, const std:
     }
 }
 
+std::optional<QString> RecordController::refusalToTell(const std::function<void()> &write)
+{
+    try {
+        write();
+        return std::nullopt;
+    } catch (const UserRefusal &refusal) {
+        if (refusal.text() == db::texts::kChangedElsewhere)
+            throw;
+        return refusal.text();
+    }
+}
+
 bool RecordController::storedWhenChangedElsewhere(const std::function<bool()> &write)
 {
     bool done = false;
