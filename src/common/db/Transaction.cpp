@@ -2,12 +2,32 @@
 #include "common/db/DatabaseState.h"
 #include "common/db/DbError.h"
 #include "common/db/Statements.h"
+#include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QThread>
 
 namespace tarvelo::db {
+
+Transaction::Transaction(const Database &db, const Grant &) : m_db(db)
+{
+    begin();
+}
+
+Transaction::Transaction(const Database &db, const Grant &grant, const QString &lockedTable)
+    : Transaction(db, lockedTable)
+{
+    (void)grant;
+}
+
+Transaction::Transaction(const Database &db, JoinOpen) : m_db(db)
+{
+    if (!m_db.isValid() || m_db.d->depth == 0)
+        throw AppError(errors::General, texts::kWriteOutsideItsTransaction);
+    ++m_db.d->depth;
+}
 
 Transaction::Transaction(const Database &db) : m_db(db)
 {

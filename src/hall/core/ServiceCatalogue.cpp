@@ -6,6 +6,7 @@
 #include "hall/core/StampedLoad.h"
 
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
@@ -14,6 +15,10 @@
 namespace tarvelo::hall {
 
 namespace {
+// A contract's services change its amounts: the contract's own rights.
+const WriteRight kContractServiceWrite{"hall.ContractServices.write", kContractFeature, 4, texts::kNoEditRight};
+const WriteRight kContractServiceRemove{"hall.ContractServices.remove", kContractFeature, 5, texts::kNoDeleteRight};
+
 HallService serviceFrom(const QSqlRecord &r)
 {
     HallService x;
@@ -186,13 +191,14 @@ db::Loaded ContractServices::update(ContractServiceLine &line, const db::Loaded 
 
 db::Loaded ContractServices::write(ContractServiceLine &line, const db::Loaded *loaded) const
 {
+    const Grant grant = m_session.access.grant(kContractServiceWrite);
     checks::number(line.count, texts::kLineCountBox);
     checks::number(line.unitPrice, texts::kLinePriceBox);
     checks::number(line.total, texts::kLineTotalBox);
     const db::Database &db = m_session.main();
     ContractServiceLine x = line;
     std::optional<db::Loaded> written;
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::ColumnValues values{{lit(u"CodeKhQar"), x.code},       {lit(u"NameKhQarSub"), x.name},
                                 {lit(u"TedadKhQar"), x.count},     {lit(u"MablaqKhQar"), x.unitPrice},
                                 {lit(u"MablaqKhColQar"), x.total}, {lit(u"DescKhQar"), x.description}};
@@ -233,8 +239,9 @@ db::Loaded ContractServices::write(ContractServiceLine &line, const db::Loaded *
 
 void ContractServices::remove(qint64 id, const db::Loaded &loaded) const
 {
+    const Grant grant = m_session.access.grant(kContractServiceRemove);
     const db::Database &db = m_session.main();
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         const QVariant contract = db.scalar(lit(u"SELECT R_Qar FROM Tal_QararKh WHERE IDQarKh = ?"), {id});
         if (!contract.isValid()) {
             db::refuseIfChanged(db, loaded, kLineRow, {id}); // gone since it was shown: said, not passed over

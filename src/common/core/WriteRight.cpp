@@ -1,0 +1,61 @@
+#include "common/core/WriteRight.h"
+
+namespace tarvelo {
+
+namespace {
+std::vector<const WriteRight *> &registry()
+{
+    static std::vector<const WriteRight *> rights;
+    return rights;
+}
+
+Grant::Observer &observer()
+{
+    static Grant::Observer o;
+    return o;
+}
+} // namespace
+
+WriteRight::WriteRight(const char *service, int feature, int level, const QString &refusal)
+    : m_service(service), m_feature(feature), m_level(level), m_refusal(refusal)
+{
+    registry().push_back(this);
+}
+
+const std::vector<const WriteRight *> &WriteRight::all() { return registry(); }
+
+const char *openWriteReason(OpenWrite write)
+{
+    // The one table of writes no right guards, each with why.
+    switch (write) {
+    case OpenWrite::SchemaSetup:
+        return "a database's tables, shipped rows and upgrades are made before anyone logs in";
+    case OpenWrite::Workstation:
+        return "the path table is this workstation's own, set before any shared database is reached";
+    case OpenWrite::Scratch:
+        return "a user's scratch rows live on his own workstation and change no shared record";
+    case OpenWrite::Count:
+        break;
+    }
+    return "";
+}
+
+Grant::Grant(const WriteRight &right) : m_right(&right) {}
+
+Grant::Grant(OpenWrite open) : m_open(open) {}
+
+void Grant::setObserver(Observer o) { observer() = std::move(o); }
+
+void Grant::noteAsked(const Asked &asked)
+{
+    if (observer())
+        observer()(asked);
+}
+
+Grant openWrite(OpenWrite write)
+{
+    Grant::noteAsked({nullptr, write, true});
+    return Grant(write);
+}
+
+} // namespace tarvelo
