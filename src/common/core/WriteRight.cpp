@@ -40,7 +40,8 @@ const char *openWriteReason(OpenWrite write)
         return "each call a line brings is logged as it rings, by the caller-ID console with no one logged in and by the "
                "order screens' caller-ID panel whoever works at the till: a record of the line, not a user's change";
     case OpenWrite::CallerIdConsole:
-        return "the caller-ID console has no login: its settings panel is the desk's own and names no right";
+        return "the caller-ID console has no login: its settings panel and its register's list export are the desk's own "
+               "and name no right";
     case OpenWrite::DefinitionLists:
         return "the food categories, print groups, warehouses, work groups, wristbands, customer types, profit groups and "
                "note types are kept on the definition screen from commands and buttons that name no right";

@@ -48,7 +48,7 @@ enum class OpenWrite {
     Scratch,          // a user's scratch rows on this workstation
     FirstYear,        // a fresh installation's first fiscal year, at start
     CallLog,          // the caller-ID console's log of the calls it takes
-    CallerIdConsole,  // the caller-ID console's own settings
+    CallerIdConsole,  // the caller-ID console's own settings and list export
     DefinitionLists,  // the definition lists no command guards
     CustomerAccount,  // settling a customer's unpaid orders from his account view
     PrintRoutes,      // the print routes and their editor

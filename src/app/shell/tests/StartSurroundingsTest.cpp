@@ -369,7 +369,7 @@ TEST_F(StartSurroundings, TwoWorkstationsJoinOneServerByThePathForm)
         EXPECT_FALSE(s.main().location().contains(QStringLiteral("not-kept")));
         if (ws == 0) {
             s.main().exec(QStringLiteral("CREATE TABLE T_Shared (Who TEXT)"));
-            s.main().insert(QStringLiteral("T_Shared"), {{QStringLiteral("Who"), QStringLiteral("first")}});
+            s.main().unguarded().insert(QStringLiteral("T_Shared"), {{QStringLiteral("Who"), QStringLiteral("first")}});
         } else {
             EXPECT_EQ(s.main().scalar(QStringLiteral("SELECT Who FROM T_Shared")).toString(), QStringLiteral("first"));
         }
