@@ -397,7 +397,7 @@ TEST_F(BooksTest, TheJournalLaidOutAsItReadsPrintsWhatTheWholeJournalHolds)
     const report::Document signedJournal = report::run(*signedBook.layout);
     QTemporaryDir dir;
     const QString file = dir.filePath(lit(u"journal.xlsx"));
-    report::exportXlsx(signedJournal, file);
+    report::exportXlsx(openWrite(OpenWrite::ReportExport), signedJournal, file);
     const QString sheet = QString::fromUtf8(archive::zipEntry(file, lit(u"xl/worksheets/sheet1.xml")));
     const QString strings = QString::fromUtf8(archive::zipEntry(file, lit(u"xl/sharedStrings.xml")));
     const qsizetype title = strings.indexOf(lit(u"<t>تنظيم كننده</t>"));
@@ -797,7 +797,7 @@ TEST_F(BooksTest, BooksGoToTheSpreadsheetWithNumbersAsNumbers)
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         const QString file = dir.filePath(QStringLiteral("book%1.xlsx").arg(i));
-        report::exportXlsx(viewer.shown[i], file);
+        report::exportXlsx(openWrite(OpenWrite::ReportExport), viewer.shown[i], file);
         const QString strings = QString::fromUtf8(archive::zipEntry(file, lit(u"xl/sharedStrings.xml")));
         // No cell holds an amount as text, a zero included.
         for (const QString &text : QStringList{lit(u"<t>0</t>"), lit(u"<t>1,000</t>"), lit(u"<t>2,000</t>")})

@@ -34,6 +34,34 @@ const char *openWriteReason(OpenWrite write)
         return "the path table is this workstation's own, set before any shared database is reached";
     case OpenWrite::Scratch:
         return "a user's scratch rows live on his own workstation and change no shared record";
+    case OpenWrite::FirstYear:
+        return "a fresh installation gets its first fiscal year at start, before anyone can log in, so the login has a year to offer";
+    case OpenWrite::CallLog:
+        return "each call a line brings is logged as it rings, by the caller-ID console with no one logged in and by the "
+               "order screens' caller-ID panel whoever works at the till: a record of the line, not a user's change";
+    case OpenWrite::CallerIdConsole:
+        return "the caller-ID console has no login: its settings panel and its register's list export are the desk's own "
+               "and name no right";
+    case OpenWrite::DefinitionLists:
+        return "the food categories, print groups, warehouses, work groups, wristbands, customer types, profit groups and "
+               "note types are kept on the definition screen from commands and buttons that name no right";
+    case OpenWrite::CustomerAccount:
+        return "a customer's account view (and the wristband reader that opens it) names no right: the cashier settles "
+               "there exactly the unpaid orders it showed";
+    case OpenWrite::PrintRoutes:
+        return "the print-route editor opens from commands that name no right";
+    case OpenWrite::Phrases:
+        return "the fixed phrases are kept from a command and from the boxes of many screens, none of which names a right";
+    case OpenWrite::InvoiceTexts:
+        return "the verses and sayings screen requires no access level";
+    case OpenWrite::WarehouseSettings:
+        return "the warehouse settings tab opens from a command that makes no access check";
+    case OpenWrite::DailyMenu:
+        return "the daily menu opens from a command that names no right";
+    case OpenWrite::HelpTopics:
+        return "any screen opens the help window on its topic, and no command of it names a right";
+    case OpenWrite::ReportExport:
+        return "a preview's sheet holds what its viewer already shows, on a file the user chose; it changes no record";
     case OpenWrite::Count:
         break;
     }

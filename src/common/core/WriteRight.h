@@ -43,9 +43,21 @@ private:
 // The writes whose opening command names no right: each stands in the one
 // table (WriteRight.cpp, openWriteReason) with why it needs none.
 enum class OpenWrite {
-    SchemaSetup,   // tables, shipped rows and upgrades of a database
-    Workstation,   // this workstation's own database (its path table)
-    Scratch,       // a user's scratch rows on this workstation
+    SchemaSetup,      // tables, shipped rows and upgrades of a database
+    Workstation,      // this workstation's own database (its path table)
+    Scratch,          // a user's scratch rows on this workstation
+    FirstYear,        // a fresh installation's first fiscal year, at start
+    CallLog,          // the caller-ID console's log of the calls it takes
+    CallerIdConsole,  // the caller-ID console's own settings and list export
+    DefinitionLists,  // the definition lists no command guards
+    CustomerAccount,  // settling a customer's unpaid orders from his account view
+    PrintRoutes,      // the print routes and their editor
+    Phrases,          // the fixed phrases
+    InvoiceTexts,     // the verses and sayings printed on invoices
+    WarehouseSettings,// the warehouse settings of each fiscal year
+    DailyMenu,        // the foods of each day
+    HelpTopics,       // the help window's topics
+    ReportExport,     // a preview's sheet of what its viewer shows
     Count
 };
 

@@ -39,20 +39,20 @@ qint64 CreditDeposits::insertDeposit(const QString &customer, const QString &rec
 {
     requireWrite();
     // The definitions form records deposits too: one set of rules, this screen's words.
-    return CustomerCredit(m_db).insertDeposit(customer, receipt, date, amount, year, screenTexts());
+    return CustomerCredit(m_db, m_access).insertDeposit(customer, receipt, date, amount, year, screenTexts());
 }
 
 void CreditDeposits::updateDeposit(qint64 id, const db::Loaded &loaded, const QString &customer, const QString &receipt,
                                    const QString &date, const QString &amount, int year) const
 {
     requireWrite();
-    CustomerCredit(m_db).updateDeposit(id, loaded, customer, receipt, date, amount, year, screenTexts());
+    CustomerCredit(m_db, m_access).updateDeposit(id, loaded, customer, receipt, date, amount, year, screenTexts());
 }
 
 void CreditDeposits::removeDeposit(qint64 id, const db::Loaded &loaded) const
 {
     requireWrite();
-    CustomerCredit(m_db).removeDeposit(id, loaded);
+    CustomerCredit(m_db, m_access).removeDeposit(id, loaded);
 }
 
 void CreditDeposits::removeWithdrawal(qint64 id, const db::Loaded &loaded) const

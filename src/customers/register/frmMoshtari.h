@@ -145,6 +145,7 @@ private:
 
     db::Database m_db;
     Options m_options;
+    const AccessLevels *m_access; // the opener's levels, for the list export; none: nothing exported
     CustomerRegister m_register;
     std::optional<db::Loaded> m_loaded; // the shown customer as read, for the write's check
     ui::RecordController *m_record = nullptr;

@@ -129,7 +129,7 @@ TEST_F(CreditDepositsTest, BothDepositWritersRefuseTheSameInputs)
 
 TEST_F(CreditDepositsTest, CarryOverMovesDepositsLessWithdrawalsOnceForEveryCustomer)
 {
-    CreditDeposits deposits(mainDb());
+    CreditDeposits deposits(mainDb(), &session.access);
     deposits.insertDeposit(lit(u"1"), lit(u"1"), lit(u"1403/02/01"), lit(u"100"), 1403);
     deposits.insertDeposit(lit(u"1"), lit(u"2"), lit(u"1402/02/01"), lit(u"500"), 1402); // another year
     deposits.insertDeposit(lit(u"2"), lit(u"3"), lit(u"1403/02/01"), lit(u"10"), 1403);
@@ -143,7 +143,7 @@ TEST_F(CreditDepositsTest, CarryOverMovesDepositsLessWithdrawalsOnceForEveryCust
     // A second run, from here or from the definitions form, is refused.
     CreditDeposits other(openAnother(db::Role::Main));
     EXPECT_FALSE(refusal([&] { other.carryOver(1403); }).isEmpty());
-    EXPECT_FALSE(refusal([&] { app::definitions::CustomerCredit(mainDb()).carryOver(1403); }).isEmpty());
+    EXPECT_FALSE(refusal([&] { app::definitions::CustomerCredit(mainDb(), &session.access).carryOver(1403); }).isEmpty());
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE SaleMali = 1404")).toInt(), 3);
 }
 
@@ -153,7 +153,7 @@ TEST_F(CreditDepositsTest, CarryOverMovesDepositsLessWithdrawalsOnceForEveryCust
 TEST_F(CreditDepositsTest, AnInactiveCustomersCreditIsCarriedListedAndSpent)
 {
     mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET txtPassMoshtari = ? WHERE NumberEshterak = 3"), {hashSecret(lit(u"1234"))});
-    CreditDeposits deposits(mainDb());
+    CreditDeposits deposits(mainDb(), &session.access);
     const CreditLedger ledger(mainDb());
     const auto listed = [&](int year) {
         QList<qint64> codes;
@@ -181,9 +181,9 @@ TEST_F(CreditDepositsTest, AnInactiveCustomersCreditIsCarriedListedAndSpent)
 
 TEST_F(CreditDepositsTest, TheDefinitionsCarryOverBlocksThisOne)
 {
-    CreditDeposits deposits(mainDb());
+    CreditDeposits deposits(mainDb(), &session.access);
     deposits.insertDeposit(lit(u"1"), lit(u"1"), lit(u"1403/02/01"), lit(u"100"), 1403);
-    app::definitions::CustomerCredit(mainDb()).carryOver(1403);
+    app::definitions::CustomerCredit(mainDb(), &session.access).carryOver(1403);
     EXPECT_FALSE(refusal([&] { deposits.carryOver(1403); }).isEmpty());
 }
 
@@ -203,7 +203,7 @@ protected:
     {
         CreditDepositsTest::SetUp();
         mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET txtPassMoshtari = ? WHERE NumberEshterak = 1"), {hashSecret(lit(u"1234"))});
-        m_deposit = CustomerCredit(mainDb()).insertDeposit(lit(u"1"), lit(u"5"), lit(u"1405/02/01"), lit(u"50000"), kOldYear);
+        m_deposit = CustomerCredit(mainDb(), &session.access).insertDeposit(lit(u"1"), lit(u"5"), lit(u"1405/02/01"), lit(u"50000"), kOldYear);
     }
     double sum(const char16_t *sql) { return mainDb().scalar(QString::fromUtf16(sql)).toDouble(); }
     qint64 m_deposit = 0;
@@ -224,11 +224,11 @@ TEST_F(CreditYearTest, ACarriedYearTakesNoWithdrawalOrDepositFromAnyWorkstation)
         std::function<void()> write;
     } cases[] = {
         {"withdrawal", [&] { CreditWithdrawal(other).withdraw(draw(lit(u"49000"), kOldYear)); }},
-        {"deposit from the credit screen", [&] { CreditDeposits(other).insertDeposit(lit(u"1"), lit(u"6"), lit(u"1405/12/01"), lit(u"10"), kOldYear); }},
-        {"deposit from the definitions", [&] { CustomerCredit(other).insertDeposit(lit(u"1"), lit(u"6"), lit(u"1405/12/01"), lit(u"10"), kOldYear); }},
-        {"deposit edited", [&] { CustomerCredit(other).updateDeposit(m_deposit, CustomerCredit(other).depositStamp(m_deposit), lit(u"1"), lit(u"5"), lit(u"1405/02/01"), lit(u"90000"), kOldYear); }},
-        {"deposit moved out of the year", [&] { CustomerCredit(other).updateDeposit(m_deposit, CustomerCredit(other).depositStamp(m_deposit), lit(u"1"), lit(u"5"), lit(u"1406/02/01"), lit(u"50000"), 1406); }},
-        {"deposit deleted", [&] { CustomerCredit(other).removeDeposit(m_deposit, CustomerCredit(other).depositStamp(m_deposit)); }},
+        {"deposit from the credit screen", [&] { CreditDeposits(other, &session.access).insertDeposit(lit(u"1"), lit(u"6"), lit(u"1405/12/01"), lit(u"10"), kOldYear); }},
+        {"deposit from the definitions", [&] { CustomerCredit(other, &session.access).insertDeposit(lit(u"1"), lit(u"6"), lit(u"1405/12/01"), lit(u"10"), kOldYear); }},
+        {"deposit edited", [&] { CustomerCredit(other, &session.access).updateDeposit(m_deposit, CustomerCredit(other).depositStamp(m_deposit), lit(u"1"), lit(u"5"), lit(u"1405/02/01"), lit(u"90000"), kOldYear); }},
+        {"deposit moved out of the year", [&] { CustomerCredit(other, &session.access).updateDeposit(m_deposit, CustomerCredit(other).depositStamp(m_deposit), lit(u"1"), lit(u"5"), lit(u"1406/02/01"), lit(u"50000"), 1406); }},
+        {"deposit deleted", [&] { CustomerCredit(other, &session.access).removeDeposit(m_deposit, CustomerCredit(other).depositStamp(m_deposit)); }},
         {"withdrawal deleted", [&] { CreditDeposits(other).removeWithdrawal(drawn, CreditDeposits(other).withdrawalStamp(drawn)); }},
     };
     for (const Case &c : cases) {
@@ -244,7 +244,7 @@ TEST_F(CreditYearTest, ACarriedYearTakesNoWithdrawalOrDepositFromAnyWorkstation)
 
     // Deleting the carried rows reopens the old year.
     for (const QSqlRecord &r : mainDb().rows(lit(u"SELECT IDVariz FROM Res_tblEtebar WHERE CodeVariz = 9999")))
-        CustomerCredit(other).removeDeposit(r.value(0).toLongLong(), CustomerCredit(other).depositStamp(r.value(0).toLongLong()));
+        CustomerCredit(other, &session.access).removeDeposit(r.value(0).toLongLong(), CustomerCredit(other).depositStamp(r.value(0).toLongLong()));
     EXPECT_TRUE(refusal([&] { CreditWithdrawal(other).withdraw(draw(lit(u"100"), kOldYear)); }).isEmpty());
 }
 

@@ -246,7 +246,7 @@ TEST_F(CustomerRegisterTest, NilYearEndCarryOversNameNoMoney)
 {
     CustomerRegister reg(mainDb(), RegisterKind::Restaurant, &session.access);
     const qint64 renumbered = add(1, lit(u"الف")), deleted = add(2, lit(u"ب")), withMoney = add(3, lit(u"ج"));
-    CreditDeposits(mainDb()).insertDeposit(lit(u"3"), lit(u"1"), lit(u"1402/05/01"), lit(u"100000"), 1402);
+    CreditDeposits(mainDb(), &session.access).insertDeposit(lit(u"3"), lit(u"1"), lit(u"1402/05/01"), lit(u"100000"), 1402);
     CreditDeposits(mainDb()).carryOver(1402);
     CreditDeposits(mainDb()).carryOver(1403);
     const auto rowsOf = [&](int code) {

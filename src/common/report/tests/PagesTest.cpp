@@ -145,9 +145,9 @@ TEST_F(PageByPageOutputs, PdfSheetAndPrinterGetTheWholeRunsPages)
     // "page n of m" reads the real m on the first page.
     EXPECT_TRUE(pdf.getAllText(0).text().contains(QStringLiteral("%1").arg(run.pageCount())));
 
-    exportXlsx(run, path("whole.xlsx"));
+    exportXlsx(openWrite(OpenWrite::ReportExport), run, path("whole.xlsx"));
     SalesByCategory forSheet(rows, QStringLiteral("فروش"));
-    ASSERT_TRUE(exportXlsx(forSheet, path("streamed.xlsx")));
+    ASSERT_TRUE(exportXlsx(openWrite(OpenWrite::ReportExport), forSheet, path("streamed.xlsx")));
     EXPECT_EQ(archive::zipEntry(path("streamed.xlsx"), QStringLiteral("xl/worksheets/sheet1.xml")),
               archive::zipEntry(path("whole.xlsx"), QStringLiteral("xl/worksheets/sheet1.xml")));
 
@@ -167,7 +167,7 @@ TEST_F(PageByPageOutputs, ALayoutThatStopsItselfHalfWayWritesAndPrintsNothing)
     EXPECT_FALSE(writePdf(pdfReport, path("stopped.pdf")));
     EXPECT_FALSE(QFile::exists(path("stopped.pdf")));
     StopsAtRow sheetReport(rows, 2000);
-    EXPECT_FALSE(exportXlsx(sheetReport, path("stopped.xlsx")));
+    EXPECT_FALSE(exportXlsx(openWrite(OpenWrite::ReportExport), sheetReport, path("stopped.xlsx")));
     EXPECT_FALSE(QFile::exists(path("stopped.xlsx")));
     print::FakePrinters printers({QStringLiteral("A4")}, path("jobs"));
     EXPECT_EQ(printCopies([&] { return std::make_unique<StopsAtRow>(rows, 2000); }, {}, 1), 0);
