@@ -361,7 +361,7 @@ TEST_F(VoucherEditorTest, AnOlderEditorShowsTheStoredVoucherInsteadOfWritingOver
     core::OpenRequest o;
     o.number = 1;
     o.mode = core::OpenMode::Edit;
-    const core::OpenResult theirs = there.openForEditor(o, otherWriter.name, [](const QString &) { return true; });
+    const core::OpenResult theirs = there.openForEditor(o, otherWriter, [](const QString &) { return true; });
     ASSERT_TRUE(theirs.locked);
     core::SaveRequest changed;
     changed.mode = core::SaveMode::Edit;
