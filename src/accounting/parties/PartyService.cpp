@@ -192,6 +192,14 @@ QString PartyService::validate(const PartyEntry &entry)
     return {};
 }
 
+bool PartyService::maySave() const
+{
+    return m_session.access.allows(kPartyAddRight.feature(), kPartyAddRight.level())
+           && m_session.access.allows(kPartyUpdateRight.feature(), kPartyUpdateRight.level());
+}
+
+bool PartyService::mayRemove() const { return m_session.access.allows(kPartyRemoveRight.feature(), kPartyRemoveRight.level()); }
+
 qint64 PartyService::add(PartyEntry entry, bool floatingCode) const
 {
     const Grant grant = m_session.access.grant(kPartyAddRight);
@@ -255,8 +263,8 @@ void PartyService::update(qint64 id, PartyEntry entry, const db::Loaded &loaded)
 
 QString PartyService::deletionRefusal(qint64 id) const
 {
-    if (!m_session.access.allows(kPartyFeature, 5))
-        return AccessLevels::defaultRefusal();
+    if (!mayRemove())
+        return kPartyRemoveRight.refusal();
     // The user link lives in the security database.
     if (m_session.connections.has(db::Role::Security)
         && m_session.security().scalar(lit(u"SELECT COUNT(*) FROM UserMaster WHERE R_CompanyId = ?"), {id}).toInt() > 0)
