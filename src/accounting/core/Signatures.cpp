@@ -1,7 +1,6 @@
 #include "accounting/core/Signatures.h"
 #include "accounting/core/CoreTexts.h"
 #include "common/core/WriteRight.h"
-#include "common/db/DbError.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/AccessLevels.h"
