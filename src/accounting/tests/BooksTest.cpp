@@ -27,6 +27,7 @@
 #include "accounting/testsupport/RandomVouchers.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "accounting/testsupport/TestGrant.h"
 #include "common/db/Transaction.h"
 #include "common/session/AccessLevels.h"
 
@@ -85,7 +86,7 @@ protected:
     void saved(QVector<VoucherLine> lines, const char *date)
     {
         const int number = mainDb().scalar(lit(u"SELECT COALESCE(MAX(NumberSanad), 0) + 1 FROM AccMaster WHERE YearWork = ?"), {kYear}).toInt();
-        db::inTransaction(mainDb(), [&] { store().insertVoucher(voucher(std::move(lines), QString::fromUtf8(date), number), writer); });
+        store().insertVoucher(voucher(std::move(lines), QString::fromUtf8(date), number), writer);
     }
 
     void postUpTo(int to)
@@ -505,7 +506,7 @@ TEST_F(BooksTest, TheJournalReadInPartsHoldsTheRowsOfTheWholeQueryInItsOrder)
     request.range = wholeYear();
     const QStringList outside = report::run(*buildBook(session, request).layout).texts(lit(u"txtBedehkar"));
     QStringList inside;
-    db::inTransaction(mainDb(), [&] { inside = report::run(*buildBook(session, request).layout).texts(lit(u"txtBedehkar")); });
+    db::inTransaction(mainDb(), testsupport::ownTransaction(), [&] { inside = report::run(*buildBook(session, request).layout).texts(lit(u"txtBedehkar")); });
     EXPECT_EQ(inside, outside);
     EXPECT_TRUE(outside.contains(lit(u"100")));
 }
