@@ -27,7 +27,7 @@
 #include "accounting/testsupport/RandomVouchers.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
-#include "accounting/testsupport/TestGrant.h"
+#include "common/testing/TestGrant.h"
 #include "common/db/Transaction.h"
 #include "common/session/AccessLevels.h"
 
@@ -506,7 +506,7 @@ TEST_F(BooksTest, TheJournalReadInPartsHoldsTheRowsOfTheWholeQueryInItsOrder)
     request.range = wholeYear();
     const QStringList outside = report::run(*buildBook(session, request).layout).texts(lit(u"txtBedehkar"));
     QStringList inside;
-    db::inTransaction(mainDb(), testsupport::ownTransaction(), [&] { inside = report::run(*buildBook(session, request).layout).texts(lit(u"txtBedehkar")); });
+    db::inTransaction(mainDb(), fixture::testGrant(), [&] { inside = report::run(*buildBook(session, request).layout).texts(lit(u"txtBedehkar")); });
     EXPECT_EQ(inside, outside);
     EXPECT_TRUE(outside.contains(lit(u"100")));
 }

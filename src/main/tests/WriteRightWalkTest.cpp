@@ -57,10 +57,13 @@ namespace {
 
 constexpr db::Role kShared[] = {db::Role::Main, db::Role::Security, db::Role::CallerId, db::Role::Log, db::Role::Sms};
 
-// The rights of the program by name; a name declared twice is a fault of its own.
+// The rights of the program by name (not the tests' own); a name declared
+// twice is a fault of its own.
+bool testsOwn(const WriteRight *r) { return std::strncmp(r->service(), "tests.", 6) == 0; }
 std::vector<const WriteRight *> declaredRights()
 {
     std::vector<const WriteRight *> out = WriteRight::all();
+    out.erase(std::remove_if(out.begin(), out.end(), testsOwn), out.end());
     std::sort(out.begin(), out.end(), [](const WriteRight *a, const WriteRight *b) { return std::strcmp(a->service(), b->service()) < 0; });
     return out;
 }

@@ -2,7 +2,7 @@
 #include "accounting/core/Reversal.h"
 #include "accounting/core/VoucherLocks.h"
 #include "accounting/core/tests/VoucherFixture.h"
-#include "accounting/testsupport/TestGrant.h"
+#include "common/testing/TestGrant.h"
 #include "common/db/Transaction.h"
 #include "common/calendar/DateCheck.h"
 #include "common/text/Literal.h"
@@ -213,7 +213,7 @@ TEST_F(PostingTest, TakingManyLocksTakesAllOrReportsOneHeld)
             ASSERT_TRUE(locks.take(c.heldNumber, c.holder));
         bool taken = false;
         {
-            db::Transaction tx(mainDb(), testsupport::ownTransaction());
+            db::Transaction tx(mainDb(), fixture::testGrant());
             taken = locks.takeAll(numbers, writer.name);
             if (taken)
                 tx.commit();
