@@ -252,7 +252,7 @@ TEST_F(CashScreensTest, ARefusedDateIsSaidOnceAndCancelAlwaysLeaves)
 
 TEST_F(CashScreensTest, EmptyCashBoxRegisterOffersOnlyNew)
 {
-    session.security().exec(QStringLiteral("DELETE FROM Res_tblSandogh"));
+    database(db::Role::Security).exec(QStringLiteral("DELETE FROM Res_tblSandogh"));
     frmInterData form(session, frmInterData::ModeCashBoxes);
     EXPECT_TRUE(form.tlbInfo->byKey(QStringLiteral("New"))->isEnabled());
     for (const char *key : {"Edit", "Del", "Next", "Prev", "Print", "Update", "Undo"})

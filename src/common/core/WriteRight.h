@@ -46,6 +46,10 @@ enum class OpenWrite {
     SchemaSetup,   // tables, shipped rows and upgrades of a database
     Workstation,   // this workstation's own database (its path table)
     Scratch,       // a user's scratch rows on this workstation
+    OpenOrderScreen, // a new order on the tablet, dining-hall and card-canteen screens
+    HandheldOrders,  // the orders the handheld devices took, stored by their exchange
+    CourierDesk,     // couriers leaving and coming back, scanned at the barcode desk
+    DesignedReports, // the reports a user designs over the sales
     Count
 };
 

@@ -463,8 +463,8 @@ TEST_F(InvoiceManagerTest, MultiPartReceiptRecomputesTheInvoiceFromItsParts)
     ui::ScreenRegistry::instance().add(lit(u"FrmInterItem"), [](QWidget *parent, const QVariant &mode, Session &s) -> QWidget * {
         handedOver = mode.toMap();
         const qint64 id = handedOver.value(lit(u"SelectedFactorId")).toLongLong();
-        s.main().insert(lit(u"Res_tblPozFact"), {{lit(u"R_IdFact"), id}, {lit(u"TypeDaryaft"), ot::kKindCard}, {lit(u"NamePoz"), lit(u"پوز ملت")}, {lit(u"Mablagh"), 60000}});
-        s.main().insert(lit(u"Res_tblPozFact"), {{lit(u"R_IdFact"), id}, {lit(u"TypeDaryaft"), ot::kKindCash}, {lit(u"Mablagh"), 50000}});
+        s.main().unguarded().insert(lit(u"Res_tblPozFact"), {{lit(u"R_IdFact"), id}, {lit(u"TypeDaryaft"), ot::kKindCard}, {lit(u"NamePoz"), lit(u"پوز ملت")}, {lit(u"Mablagh"), 60000}});
+        s.main().unguarded().insert(lit(u"Res_tblPozFact"), {{lit(u"R_IdFact"), id}, {lit(u"TypeDaryaft"), ot::kKindCash}, {lit(u"Mablagh"), 50000}});
         auto *d = new QDialog(parent);
         QTimer::singleShot(0, d, &QDialog::accept);
         return d;

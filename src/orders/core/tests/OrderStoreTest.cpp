@@ -158,7 +158,7 @@ TEST_F(OrderStoreTest, CallerFiguresThatDoNotAddUpAreRefused)
         c.change(r);
         ScreenPolicy policy = ScreenPolicy::mainForm();
         policy.totals = c.profile;
-        policy.saveFeature = -1;
+        policy.newOrder = OpenWrite::OpenOrderScreen; // the figures alone are judged here
         OrderStore st(session, policy);
         st.typedReceipts = c.profile == TotalsProfile::Classic;
         const int before = headers();
