@@ -89,7 +89,9 @@ TEST_F(OrderStoreTest, ANewOrderNeedsTheEditLevelOfItsScreensCommand)
     } screens[] = {
         {"main", ScreenPolicy::mainForm(), true},     {"takeaway", ScreenPolicy::takeaway(), true},
         {"classic", ScreenPolicy::classic(), true},   {"simple", ScreenPolicy::simple(), true},
-        {"dining hall", ScreenPolicy::diningHall(), false}, // its command asks no right
+        // Their commands ask no right: an order is taken for whoever stands there.
+        {"dining hall", ScreenPolicy::diningHall(), false}, {"tablet", ScreenPolicy::tablet(), false},
+        {"card canteen", ScreenPolicy::canteen(), false},
     };
     for (const auto &s : screens) {
         SCOPED_TRACE(s.screen);
