@@ -62,6 +62,19 @@ const char *openWriteReason(OpenWrite write)
         return "any screen opens the help window on its topic, and no command of it names a right";
     case OpenWrite::ReportExport:
         return "a preview's sheet holds what its viewer already shows, on a file the user chose; it changes no record";
+    case OpenWrite::OpenOrderScreen:
+        return "the tablet, dining-hall and card-canteen screens open from commands that name no right, and their "
+               "save asks none: a new order there is taken by whoever the screen serves (editing or deleting one "
+               "asks the order rights)";
+    case OpenWrite::HandheldOrders:
+        return "the handheld exchange opens from a command that names no right: the orders the handhelds took are "
+               "stored as they come, for the user who started the exchange";
+    case OpenWrite::CourierDesk:
+        return "the barcode courier desks open from commands that name no right: a scan records a courier leaving "
+               "with an invoice or coming back, and taking a wrong scan back";
+    case OpenWrite::DesignedReports:
+        return "the report designer opens from a command that names no right: a designed report is a stored query "
+               "over the sales and changes no record of them";
     case OpenWrite::Count:
         break;
     }

@@ -58,6 +58,10 @@ enum class OpenWrite {
     DailyMenu,        // the foods of each day
     HelpTopics,       // the help window's topics
     ReportExport,     // a preview's sheet of what its viewer shows
+    OpenOrderScreen, // a new order on the tablet, dining-hall and card-canteen screens
+    HandheldOrders,  // the orders the handheld devices took, stored by their exchange
+    CourierDesk,     // couriers leaving and coming back, scanned at the barcode desk
+    DesignedReports, // the reports a user designs over the sales
     Count
 };
 

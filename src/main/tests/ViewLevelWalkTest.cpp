@@ -1,24 +1,37 @@
-// Every screen the program registers, opened by a user who may only view:
-// level 3 on every feature. Each button and toolbar action a screen offers
-// is pressed in turn (questions answered yes, windows it opens closed
-// again). A write such a user may not do asks its right and is refused
-// before anything is written (a transaction takes a granted right, and the
-// shared databases take no write outside one); the screen then says so with
-// the right's own text, or it offered no such button. No press stores
-// anything through a right above the user's level.
-#include "app/shell/ScreenPresenter.h"
+// A user at the view level (3 on every feature) on every screen of the
+// program. Every screen: each key it offers is pressed in turn (questions
+// answered yes, windows it opens closed again); a write he may not do asks
+// its right and is refused before anything is written (a transaction takes
+// a granted right, and the shared databases take no write outside one), and
+// the screen says so with the right's own text, or it offered no such key.
+// The order, sales and cash screens on a desk holding an order, a deposit, a
+// cash movement and a card terminal: the first row of each list picked and
+// every button and command pressed, no table of any shared database changes;
+// the screens whose opening command names no right take his writes by design
+// and are named with why.
+#include "cash/core/CardTerminals.h"
+#include "cash/core/Deposits.h"
+#include "cash/core/Ledger.h"
+#include "cash/core/Texts.h"
 #include "common/core/WriteRight.h"
+#include "common/db/Schema.h"
+#include "app/shell/ScreenPresenter.h"
 #include "main/tests/ProgramScreensFixture.h"
+#include "orders/core/OrderStore.h"
+#include "orders/core/OrderTexts.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
-#include <QApplication>
+#include <QMenu>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
 #include <iostream>
+#include <map>
 #include <set>
 
 using namespace tarvelo;
@@ -26,6 +39,106 @@ using namespace tarvelo;
 namespace {
 
 constexpr int kViewLevel = 3;
+
+// The screens walked, by form (every mode the command table opens).
+const std::set<QString> &walkedForms()
+{
+    static const std::set<QString> forms{
+        QStringLiteral("FrmSefareshEsayBig"), QStringLiteral("FrmSefareshEsayBigBiron"), QStringLiteral("FrmSefareshEsay"),
+        QStringLiteral("frmSefaresh"),        QStringLiteral("FrmInterItem"),            QStringLiteral("frmPeyk"),
+        QStringLiteral("FrmDelSort"),         QStringLiteral("FrmHazineha"),             QStringLiteral("FrmReportForosh"),
+        QStringLiteral("frmInterData"),       QStringLiteral("frmRepNew"),               QStringLiteral("frmSandoq"),
+        QStringLiteral("frmViewFactor"),      QStringLiteral("frmViewRepPoya")};
+    return forms;
+}
+
+// The screens of these areas left out, and why.
+const std::map<QString, const char *> &openScreens()
+{
+    static const std::map<QString, const char *> forms{
+        {QStringLiteral("frmTablet600New"), "its command names no right: a new order is taken for whoever stands there"},
+        {QStringLiteral("frmTablet600"), "its command names no right: a new order is taken for whoever stands there"},
+        {QStringLiteral("FrmSefareshEsayBigSalon"), "no command with a right opens it: a new order is taken for whoever stands there"},
+        {QStringLiteral("FrmPeykBarCodeNew"), "its command names no right: a scan records a courier leaving or coming back"},
+        {QStringLiteral("frmCrateReport"), "its command names no right: a designed report is a stored query"},
+    };
+    return forms;
+}
+
+class ViewLevelWalkTest : public tests::ProgramScreensTest {
+protected:
+    // What a clerk can press: the first row of each list, then every command and button.
+    static int pressEverything(QWidget *screen)
+    {
+        int pressed = 0;
+        for (QAbstractItemView *view : screen->findChildren<QAbstractItemView *>()) {
+            const QModelIndex first = view->model() ? view->model()->index(0, 0) : QModelIndex();
+            if (!view->isVisible() || !first.isValid())
+                continue;
+            view->setCurrentIndex(first);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(first).center());
+            QApplication::processEvents();
+        }
+        for (QAction *action : screen->findChildren<QAction *>())
+            if (action->isEnabled() && !action->menu()) {
+                action->trigger();
+                QApplication::processEvents();
+                ++pressed;
+            }
+        for (QAbstractButton *button : screen->findChildren<QAbstractButton *>())
+            if (button->isEnabled() && button->isVisible()) {
+                button->click();
+                QApplication::processEvents();
+                ++pressed;
+            }
+        return pressed;
+    }
+};
+
+TEST_F(ViewLevelWalkTest, AClerkAtTheViewLevelChangesNothingThroughAnyScreen)
+{
+    // The desk's records, entered by a user who may.
+    orders::OrderRecord order;
+    order.header.date = session.workingDate;
+    order.header.subscriptionCode = QStringLiteral("0");
+    order.header.customerName = orders::texts::kNoSubscription;
+    order.lines = {orders::OrderLine{1, QStringLiteral("چلوکباب"), 2, 850000, 1700000, QString(), 1}};
+    order.amounts.linesTotal = order.amounts.payable = 1700000;
+    orders::OrderStore(session).insert(order, false);
+    cash::Deposits(session).add({session.workingDate, QStringLiteral("واريز فروش روزانه"), QStringLiteral("999,999,999"),
+                                 QStringLiteral("0"), QString(), session.cashBox});
+    cash::Ledger(session).add({session.workingDate, cash::txt::kKindBardasht, QStringLiteral("1,500,000"), QStringLiteral("0"),
+                               QString(), QStringLiteral("خريد نان و سبزي"), session.cashBox});
+    cash::CardTerminals(session).add(QStringLiteral("پايانه فروشگاهي بانك ملت شعبه مركزي"));
+
+    session.access = AccessLevels::all(kViewLevel);
+    for (int i = 0; i < 1000; ++i)
+        messages.answerNext(true);
+    tests::ModalCloser closer;
+    std::set<QString> walked;
+    int pressed = 0;
+    for (const auto &[form, mode] : tests::everyOpening()) {
+        if (openScreens().count(form) || !walkedForms().count(form))
+            continue;
+        SCOPED_TRACE((form + QLatin1Char(' ') + mode.toString()).toStdString());
+        const tests::Snapshot before = tests::sharedSnapshot(session);
+        std::unique_ptr<QWidget> screen = tests::openShown(form, mode, session);
+        if (!screen)
+            continue;
+        walked.insert(form);
+        pressed += pressEverything(screen.get());
+        screen.reset();
+        const QStringList changed = tests::changedTables(before, tests::sharedSnapshot(session));
+        EXPECT_TRUE(changed.isEmpty()) << "changed " << changed.join(QStringLiteral(", ")).toStdString();
+    }
+    closer.stop();
+    EXPECT_EQ(walked, walkedForms());
+    EXPECT_GT(pressed, 300);
+}
+
+
+
+
 
 // A key that leaves the screen or only shows help: pressing it asks nothing.
 bool leaves(const QString &name, const QString &caption)
@@ -63,7 +176,7 @@ void pressKey(const Key &k)
     QApplication::processEvents();
 }
 
-class ViewLevelWalkTest : public tests::ProgramScreensTest {
+class EveryScreenAtViewLevel : public tests::ProgramScreensTest {
 protected:
     void SetUp() override
     {
@@ -76,7 +189,7 @@ protected:
     }
 };
 
-TEST_F(ViewLevelWalkTest, AViewOnlyUserIsRefusedEveryWriteWithItsRightsTextAndStoresNothing)
+TEST_F(EveryScreenAtViewLevel, AViewOnlyUserIsRefusedEveryWriteWithItsRightsTextAndStoresNothing)
 {
     app::shell::RecordingPresenter presenter;
     tests::ModalCloser closer;

@@ -10,9 +10,7 @@
 #include "main/tests/ProgramScreensFixture.h"
 #include "main/tests/rights/RightsWalk.h"
 
-#include <QCryptographicHash>
 #include <QRegularExpression>
-#include <QSqlField>
 
 #include <cstring>
 #include <iostream>
@@ -68,43 +66,11 @@ std::vector<const WriteRight *> declaredRights()
     return out;
 }
 
-// Every table's rows as one fingerprint each, in no order of the engine's.
-using Snapshot = std::map<QString, QByteArray>;
-
 class RightsWalk : public tests::ProgramScreensTest, public Desk, public ::testing::WithParamInterface<const WriteRight *> {
 public:
     Session &session() override { return ProgramScreensTest::session; }
     const db::Database &own(db::Role role) const override { return database(role); }
 
-protected:
-    Snapshot snapshot() const
-    {
-        Snapshot out;
-        for (db::Role role : kShared)
-            for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
-                QStringList rows;
-                QSqlQuery q = database(role).exec(QStringLiteral("SELECT * FROM %1").arg(table.name));
-                while (q.next()) {
-                    QString row;
-                    const QSqlRecord r = q.record();
-                    for (int i = 0; i < r.count(); ++i)
-                        row += r.value(i).toString() + QChar(0x1F);
-                    rows << row;
-                }
-                rows.sort();
-                out[db::roleName(role) + QLatin1Char('.') + table.name] =
-                    QCryptographicHash::hash(rows.join(QChar(0x1E)).toUtf8(), QCryptographicHash::Sha1);
-            }
-        return out;
-    }
-    static QStringList changed(const Snapshot &before, const Snapshot &after)
-    {
-        QStringList out;
-        for (const auto &[table, stamp] : after)
-            if (before.count(table) == 0 || before.at(table) != stamp)
-                out << table;
-        return out;
-    }
 };
 
 struct Asked {
@@ -143,7 +109,7 @@ TEST_P(RightsWalk, BelowItsLevelAWriteIsRefusedAndStoresNothingAtItItGoesThrough
     // One level below: refused with the right's text, nothing changed.
     ProgramScreensTest::session.access.setLevel(right.feature(), right.level() - 1);
     asked = {};
-    const Snapshot before = snapshot();
+    const tests::Snapshot before = tests::sharedSnapshot(ProgramScreensTest::session);
     QString refusal;
     try {
         driver->second.write(*this);
@@ -154,7 +120,7 @@ TEST_P(RightsWalk, BelowItsLevelAWriteIsRefusedAndStoresNothingAtItItGoesThrough
     }
     EXPECT_TRUE(asked.refused) << name << ": the write never asked its right (" << refusal.toStdString() << ")";
     EXPECT_EQ(refusal, right.refusal()) << name;
-    const QStringList changedBelow = changed(before, snapshot());
+    const QStringList changedBelow = tests::changedTables(before, tests::sharedSnapshot(ProgramScreensTest::session));
     EXPECT_TRUE(changedBelow.isEmpty()) << name << " below its level changed " << changedBelow.join(QStringLiteral(", ")).toStdString();
 
     // At its level: the same write goes through and stores something.
@@ -170,7 +136,7 @@ TEST_P(RightsWalk, BelowItsLevelAWriteIsRefusedAndStoresNothingAtItItGoesThrough
     }
     EXPECT_TRUE(failure.isEmpty()) << name << " at its level was refused: " << failure.toStdString();
     EXPECT_TRUE(asked.granted) << name << ": at its level the write never asked its right";
-    EXPECT_FALSE(changed(before, snapshot()).isEmpty()) << name << " at its level stored nothing";
+    EXPECT_FALSE(tests::changedTables(before, tests::sharedSnapshot(ProgramScreensTest::session)).isEmpty()) << name << " at its level stored nothing";
 }
 
 std::string rightName(const ::testing::TestParamInfo<const WriteRight *> &info)
