@@ -1,4 +1,4 @@
-#include "cash/tests/OwnTransaction.h"
+#include "common/testing/TestGrant.h"
 #include "common/db/DbTexts.h"
 #include "cash/Screens.h"
 #include "common/calendar/DateCheck.h"
@@ -263,7 +263,7 @@ TEST_F(CashScreensTest, EmptyCashBoxRegisterOffersOnlyNew)
 
 TEST_F(CashScreensTest, DepositFrameSavesFiltersAndKeepsWithdrawalsFromEdit)
 {
-    db::inTransaction(mainDb(), tests::ownTransaction(), [&] {
+    db::inTransaction(mainDb(), fixture::testGrant(), [&] {
         InsertSandoqRow(mainDb(), session,
                         {QStringLiteral("1395/01/09"), QStringLiteral("هزينه"), 40, 0, {}, true, 3, txt::kSourceHazineh});
     });

@@ -1,4 +1,4 @@
-#include "cash/tests/OwnTransaction.h"
+#include "common/testing/TestGrant.h"
 #include "orders/core/PaymentSplit.h"
 #include "cash/core/Texts.h"
 #include "common/calendar/DateCheck.h"
@@ -505,7 +505,7 @@ TEST_F(InvoiceManagerTest, AnInvoiceChangedOnAnotherWorkstationAfterTheListShowe
         return d;
     });
     const auto addLine = [&] {
-        db::Transaction t(other, tests::ownTransaction());
+        db::Transaction t(other, fixture::testGrant());
         other.insert(lit(u"Res_tblSefareshSub"), {{lit(u"R_Sefaresh"), id1}, {lit(u"RadifSefaresh"), 2}, {lit(u"R_CodeGhaza"), 6}, {lit(u"NameGhaza"), lit(u"جوجه")},
                                               {lit(u"TedadSefaresh"), 1}, {lit(u"MablaghVahesd"), 35970}, {lit(u"MablaghCol"), 35970}});
         other.exec(lit(u"UPDATE Res_tblSefaresh SET CurSefaresh = 75755, CurTotal = 75755, CurBaghi = 75755 WHERE IdSefaresh = ?"), {id1});
