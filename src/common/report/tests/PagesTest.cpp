@@ -14,6 +14,7 @@
 #include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/TestGrant.h"
 #include "common/ui/Messages.h"
 
 #include <QFile>
@@ -230,7 +231,7 @@ TEST_F(PageByPageQuery, RowsReadAsThePagesNeedThemGiveTheSamePagesAsRowsReadFirs
     std::map<QString, double> sums;
     {
         const db::Database &d = mainDb();
-        db::Transaction t(d);
+        db::Transaction t(d, fixture::testGrant());
         for (int i = 1; i <= 1500; ++i) {
             // A null amount is printed blank and counted by no count.
             const QVariant amount = i % 97 == 0 ? QVariant(QMetaType::fromType<double>()) : QVariant(double(i % 13) * 12500 + i % 5);
@@ -331,7 +332,7 @@ TEST_F(PageByPageQuery, AWorkstationSavesWhileItsPreviewWaitsHalfLaidOut)
         other.exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {kManyLines + 1, QStringLiteral("دسر"), 7.0});
     }
     {
-        db::Transaction t(mainDb());
+        db::Transaction t(mainDb(), fixture::testGrant());
         mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {kManyLines + 2, QStringLiteral("دسر"), 9.0});
         t.commit();
     }
@@ -368,7 +369,7 @@ TEST_F(PageByPageQuery, AReportLetGoHalfWayOrFailingAtOnceLeavesNoConnection)
     EXPECT_THROW(cursorSource(mainDb(), QStringLiteral("SELECT NoSuchColumn FROM RptLines WHERE Id >= ?"), {1}), db::DbError);
     EXPECT_EQ(QSqlDatabase::connectionNames().size(), connections);
     // The workstation's connection keeps working, and saves beside nothing left open.
-    db::Transaction t(mainDb());
+    db::Transaction t(mainDb(), fixture::testGrant());
     mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {kManyLines + 1, QStringLiteral("دسر"), 2.0});
     t.commit();
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM RptLines")).toInt(), kManyLines + 1);
@@ -438,7 +439,7 @@ TEST_F(PageByPageQuery, InsideATransactionTheReportReadsTheTransactionsOwnRows)
 {
     open({db::Role::Main});
     mainDb().exec(QStringLiteral("CREATE TABLE RptLines (Id INTEGER PRIMARY KEY, Kind VARCHAR(20), Amount DOUBLE PRECISION)"));
-    db::Transaction t(mainDb());
+    db::Transaction t(mainDb(), fixture::testGrant());
     for (int i = 1; i <= 400; ++i)
         mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"),
                       {i, QStringLiteral("غذا %1").arg(i / 100), 1000.0});
