@@ -310,7 +310,7 @@ QWidget *FrmSefareshEsayBig::buildGridTab()
     m_itemEntry->addItem = [this](qint32 code) { return addItemToOrder(code); };
     m_itemEntry->setLineQuantity = [this](double quantity) {
         txtGrid->setText(plainNumber(quantity));
-        m_entry->quantityEdited(txtGrid->text());
+        m_entry->quantityEdited(txtGrid->text(), true);
     };
     txtCode = m_itemEntry->txtCode;
     txtName = m_itemEntry->txtName;

@@ -99,7 +99,8 @@ void OrderKeypad::stepQuantity(int delta)
     QLineEdit *txtGrid = m_parts.lines->txtGrid;
     if (m_target == LineQuantity && (delta > 0 || readNumber(txtGrid->text()) > 1)) {
         txtGrid->setText(plainNumber(readNumber(txtGrid->text()) + delta));
-        m_entry.quantityEdited(txtGrid->text());
+        // A press is a whole quantity: one past the bound is refused at once.
+        m_entry.quantityEdited(txtGrid->text(), true);
     }
 }
 

@@ -48,6 +48,7 @@ void OrderLineEntry::showLines()
 void OrderLineEntry::openQuantityEditor(int row)
 {
     m_parts.lines->openQuantityEditor(row, m_parts.draft.lines()[row]);
+    m_typing.open(m_parts.draft.lines()[row].quantity, m_parts.lines->txtGrid->text());
     quantityOpened();
 }
 
@@ -56,20 +57,18 @@ void OrderLineEntry::quantityEdited(const QString &text, bool done)
     OrderLinesPanel &lines = *m_parts.lines;
     if (!lines.editingQuantity() || lines.currentRow() < 0 || lines.currentRow() >= m_parts.draft.lines().size())
         return;
-    // The line keeps its quantity until the box reads as one: a text on its
-    // way to a quantity ("", "-", "0", "2.") changes nothing while typed; one
-    // the save would refuse ("-1", a barcode) is refused at once, and any
-    // refused text when the box is left, the line keeping its quantity.
-    const LineQuantityReading r = lineQuantity(text, done);
-    if (r.quantity) {
-        m_parts.draft.setQuantity(lines.currentRow(), text);
+    // The line takes what reads as a quantity as it is typed; a refusal
+    // (at once for "-1", when the box is left for a scan's digits) brings
+    // back the quantity the line had before the text was begun.
+    const LineQuantityTyping::Step step = m_typing.typed(text, done);
+    if (step.quantity) {
+        m_parts.draft.setQuantity(lines.currentRow(), plainNumber(*step.quantity));
         recalculate();
-        return;
     }
-    if (r.refusal.isEmpty())
+    if (step.refusal.isEmpty())
         return;
-    ui::Messages::refuse(r.refusal);
-    lines.txtGrid->setText(plainNumber(m_parts.draft.lines()[lines.currentRow()].quantity));
+    lines.txtGrid->setText(plainNumber(m_typing.former()));
+    ui::Messages::refuse(step.refusal);
 }
 
 void OrderLineEntry::gridPressed(int row, int column)

@@ -5,6 +5,7 @@
 #include "orders/main/FrmSefareshEsayBig.h"
 #include "orders/takeaway/FrmSefareshEsayBigBiron.h"
 #include "orders/dining/FrmSefareshEsayBigSalon.h"
+#include "orders/simple/FrmSefareshEsay.h"
 #include "orders/main/OrderLinesPanel.h"
 #include "common/ui/NumberBoxes.h"
 #include "orders/tests/OrderFormFixture.h"
@@ -15,9 +16,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QTableWidget>
+
+#include <functional>
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
@@ -147,7 +152,9 @@ TEST_F(FrmSefareshEsayBigSaveTest, ADiscountAboveTheOrderIsCutAndSaid)
     EXPECT_EQ(stored("CurSefaresh", id) - stored("CurTakhfif", id), stored("CurTotal", id));
 }
 
-// A quantity the save would refuse is refused as it is typed.
+// A quantity the save would refuse is refused, "-2" as it is typed, digits
+// past the line's bound at Enter; the line never shows them and keeps the
+// quantity it had.
 TEST_F(FrmSefareshEsayBigSaveTest, ANegativeOrHugeQuantityIsRefusedAsTyped)
 {
     auto f = form();
@@ -157,18 +164,159 @@ TEST_F(FrmSefareshEsayBigSaveTest, ANegativeOrHugeQuantityIsRefusedAsTyped)
     for (const char *typed : {"-2", "1000000000000000"}) {
         SCOPED_TRACE(typed);
         messages.clear();
+        editor->show();
         editor->selectAll();
         QTest::keyClicks(editor, QString::fromUtf8(typed));
+        QTest::keyClick(editor, Qt::Key_Return);
         EXPECT_FALSE(messages.lastText().isEmpty());
         const double shown = f->draft().lines()[0].quantity;
-        EXPECT_GE(shown, 0);
-        EXPECT_LE(shown, kLargestQuantity);
+        EXPECT_EQ(shown, 1);
         EXPECT_EQ(readNumber(editor->text()), shown);
-        EXPECT_GE(f->draft().totals().amounts.payable, 0);
+        EXPECT_EQ(f->draft().totals().amounts.payable, 180000);
     }
+    editor->show();
     editor->selectAll();
     QTest::keyClicks(editor, lit(u"3"));
     EXPECT_EQ(f->draft().lines()[0].quantity, 3);
+}
+
+// A barcode reader types its thirteen digits and Enter into the quantity
+// editor of a line of 300,000, as fast as it reads, on every form that shares
+// the editor: nothing is said until Enter, the line never shows a quantity
+// past the bound (1,000 unless set), and Enter refuses it naming the bound
+// and brings back the quantity the line had. What is saved is what the
+// cashier typed after it, read against the same setting.
+TEST_F(FrmSefareshEsayBigSaveTest, AScannedBarcodeInTheLineQuantityIsRefusedAtEnter)
+{
+    addDish(3, lit(u"چلو كباب كوبيده مخصوص با گوجه كبابي و كره محلي"), 300000);
+    struct Form {
+        const char *name;
+        std::function<std::unique_ptr<FrmSefareshEsayBig>()> open;
+        bool saves; // saves with no customer or place named
+    };
+    const Form forms[] = {
+        {"main grid", [this] { return form(2); }, true},
+        {"main touch", [this] { return form(1); }, true},
+        {"main with stock", [this] { return form(4); }, true},
+        {"takeaway", [this] { return std::make_unique<FrmSefareshEsayBigBiron>(session, 2); }, true},
+        {"takeaway touch", [this] { return std::make_unique<FrmSefareshEsayBigBiron>(session, 1); }, true},
+        {"dining hall", [this] { return std::make_unique<FrmSefareshEsayBigSalon>(session, 4); }, false},
+        {"simple grid", [this] { return std::make_unique<FrmSefareshEsay>(session, FrmSefareshEsay::kGridKind); }, false},
+        {"simple touch", [this] { return std::make_unique<FrmSefareshEsay>(session, FrmSefareshEsay::kTouchKind); }, false},
+    };
+    const QString aboveTheBound = reader::texts::above(texts::kHeadQuantity, kDefaultLargestLineQuantity);
+    for (const Form &each : forms) {
+        SCOPED_TRACE(each.name);
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
+        std::unique_ptr<FrmSefareshEsayBig> f = each.open();
+        key(f.get(), Qt::Key_F2);
+        ASSERT_TRUE(f->addItemToOrder(3));
+        auto *editor = child(f.get(), "txtGrid");
+        ASSERT_TRUE(editor->hasFocus() || !f->isVisible());
+        messages.clear();
+        for (const QChar digit : lit(u"6260100000000")) {
+            QTest::keyClick(editor, digit.toLatin1());
+            EXPECT_LE(f->draft().lines()[0].quantity, kDefaultLargestLineQuantity);
+            EXPECT_LE(f->draft().totals().amounts.payable, 300000 * kDefaultLargestLineQuantity);
+        }
+        EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+        EXPECT_EQ(editor->text(), lit(u"6260100000000")); // what was typed, until Enter
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(messages.texts(), QStringList{aboveTheBound});
+        EXPECT_EQ(f->draft().lines()[0].quantity, 1);
+        EXPECT_EQ(editor->text(), lit(u"1"));
+        EXPECT_EQ(child<QTableWidget>(f.get(), "GridMaster")->item(0, OrderLinesPanel::ColQuantity)->text(), lit(u"1"));
+        EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"300,000"));
+
+        // One past the bound by the plus button is refused at once; the bound itself is taken.
+        editor->show();
+        editor->selectAll();
+        QTest::keyClicks(editor, lit(u"1000"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(f->draft().lines()[0].quantity, 1000);
+        messages.clear();
+        child<QPushButton>(f.get(), "cmdPlus")->click();
+        EXPECT_EQ(messages.lastText(), aboveTheBound);
+        EXPECT_EQ(f->draft().lines()[0].quantity, 1000);
+
+        // Typed over after the refusal, the cashier's own quantity is the line's.
+        editor->show();
+        editor->selectAll();
+        QTest::keyClicks(editor, lit(u"12"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(f->draft().lines()[0].quantity, 12);
+        if (!each.saves)
+            continue;
+        key(f.get(), Qt::Key_F4);
+        const qint64 id = lastId();
+        ASSERT_NE(id, 0) << messages.lastText().toStdString();
+        EXPECT_EQ(stored("CurTotal", id), 3600000);
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toDouble(), 12);
+    }
+}
+
+// On the takeaway form with the program's own boxes: the refusal a scan's
+// Enter opens is not closed by the keys that come with the scan (the Enter's
+// release, a line feed, the next code), so the cashier sees it; a click
+// closes it and the line has its former quantity.
+TEST_F(FrmSefareshEsayBigSaveTest, TheRefusalOfAScanIsNotClosedByTheKeysThatComeWithIt)
+{
+    addDish(3, lit(u"چلو كباب كوبيده مخصوص با گوجه كبابي و كره محلي"), 300000);
+    auto f = std::make_unique<FrmSefareshEsayBigBiron>(session, 2);
+    f->show();
+    key(f.get(), Qt::Key_F2);
+    ASSERT_TRUE(f->addItemToOrder(3));
+    auto *editor = child(f.get(), "txtGrid");
+    QTest::keyClicks(editor, lit(u"6260100000000"));
+    QString said;
+    bool openAfterTheKeys = false;
+    QTimer scanGoesOn;
+    scanGoesOn.setSingleShot(true);
+    QObject::connect(&scanGoesOn, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        said = box->text();
+        QWidget *focus = box->focusWidget() ? box->focusWidget() : box;
+        QTest::keyRelease(focus, Qt::Key_Return);
+        QTest::keyClick(focus, Qt::Key_Enter);
+        QTest::keyClicks(focus, lit(u"62601"));
+        openAfterTheKeys = box->isVisible();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    ui::Messages::setCurrent(nullptr); // the program's own boxes
+    scanGoesOn.start(0);
+    QTest::keyClick(editor, Qt::Key_Return);
+    ui::Messages::setCurrent(&messages);
+    EXPECT_TRUE(openAfterTheKeys);
+    EXPECT_EQ(said, reader::texts::above(texts::kHeadQuantity, kDefaultLargestLineQuantity));
+    EXPECT_EQ(f->draft().lines()[0].quantity, 1);
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"300,000"));
+}
+
+// The quantity typed beside the item code: a scan there is refused at Enter
+// before the item is added, and the order stays as it was.
+TEST_F(FrmSefareshEsayBigSaveTest, AScannedBarcodeBesideTheItemCodeAddsNothing)
+{
+    for (int kind : {2, 4}) {
+        SCOPED_TRACE(kind);
+        auto f = form(kind);
+        key(f.get(), Qt::Key_F2);
+        auto *code = child(f.get(), "txtCode");
+        auto *qty = child(f.get(), "txtTedad");
+        QTest::keyClicks(code, lit(u"1"));
+        key(code, Qt::Key_Return);
+        messages.clear();
+        QTest::keyClicks(qty, lit(u"6260100000000"));
+        QTest::keyClick(qty, Qt::Key_Return);
+        EXPECT_EQ(messages.lastText(), reader::texts::above(texts::kHeadQuantity, kDefaultLargestLineQuantity));
+        EXPECT_FALSE(f->draft().hasItems());
+        EXPECT_EQ(qty->text(), lit(u"6260100000000"));
+        qty->selectAll();
+        QTest::keyClicks(qty, lit(u"3"));
+        QTest::keyClick(qty, Qt::Key_Return);
+        ASSERT_TRUE(f->draft().hasItems());
+        EXPECT_EQ(f->draft().lines()[0].quantity, 3);
+    }
 }
 
 // The quantity editor of the line: a letter is refused with a sign and not
