@@ -144,10 +144,10 @@ LineQuantityTyping::Step LineQuantityTyping::typed(const QString &text, bool don
     Step step;
     const reader::Reading r = typedQuantity(text, texts::kHeadQuantity);
     if (r.ok()) {
-        m_shown = r.value;
+        if (r.value != m_shown)
+            step.quantity = m_shown = r.value;
         if (done)
             m_former = r.value;
-        step.quantity = r.value;
         return step;
     }
     if (!done && quantityStillTyped(text))
@@ -159,7 +159,8 @@ LineQuantityTyping::Step LineQuantityTyping::typed(const QString &text, bool don
         return step;
     }
     step.refusal = startsWithMinus(text) ? reader::texts::negative(texts::kHeadQuantity) : r.refusal;
-    step.quantity = m_shown = m_former;
+    if (m_shown != m_former)
+        step.quantity = m_shown = m_former;
     m_text = plainNumber(m_former);
     return step;
 }

@@ -91,6 +91,9 @@ void OrderKeypad::pressEnter()
         customerCodeDone();
     if (m_target == AmountReceived)
         m_parts.totals->computeChange();
+    // The keypad's Enter ends a quantity as the keyboard's does.
+    if (m_target == LineQuantity && m_parts.lines->editingQuantity())
+        m_entry.quantityEdited(m_parts.lines->txtGrid->text(), true);
 }
 
 void OrderKeypad::stepQuantity(int delta)

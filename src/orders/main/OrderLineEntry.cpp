@@ -52,11 +52,11 @@ void OrderLineEntry::openQuantityEditor(int row)
     quantityOpened();
 }
 
-void OrderLineEntry::quantityEdited(const QString &text, bool done)
+bool OrderLineEntry::quantityEdited(const QString &text, bool done)
 {
     OrderLinesPanel &lines = *m_parts.lines;
     if (!lines.editingQuantity() || lines.currentRow() < 0 || lines.currentRow() >= m_parts.draft.lines().size())
-        return;
+        return true;
     // The line takes what reads as a quantity as it is typed; a refusal
     // (at once for "-1", when the box is left for a scan's digits) brings
     // back the quantity the line had before the text was begun.
@@ -66,9 +66,16 @@ void OrderLineEntry::quantityEdited(const QString &text, bool done)
         recalculate();
     }
     if (step.refusal.isEmpty())
-        return;
+        return true;
     lines.txtGrid->setText(plainNumber(m_typing.former()));
     ui::Messages::refuse(step.refusal);
+    return false;
+}
+
+bool OrderLineEntry::quantityBoxStands()
+{
+    QLineEdit *box = m_parts.lines->txtGrid;
+    return box->isHidden() || quantityEdited(box->text(), true);
 }
 
 void OrderLineEntry::gridPressed(int row, int column)

@@ -21,7 +21,11 @@ public:
     // The quantity box's text as typed into the current line; `done`: the
     // box is left (Enter, the focus gone), so a text that is no quantity
     // within the bound is refused, the former quantity back.
-    void quantityEdited(const QString &text, bool done = false);
+    // False when the text was refused.
+    bool quantityEdited(const QString &text, bool done = false);
+    // What stands in an open quantity box counts as if it were left: false
+    // when it is refused (a save then stops there).
+    bool quantityBoxStands();
     void gridPressed(int row, int column);
     void removeCurrentLine();
     // The note box's text into the current line.

@@ -326,6 +326,9 @@ void OrderRecordCommands::saveOrder()
     const bool correction = m_correctionMode;
     // A refused save leaves correction mode off: the next plain save is plain.
     m_correctionMode = false;
+    // A quantity still in its box counts: one refused there is not saved as the line's former one.
+    if (!m_entry.quantityBoxStands())
+        return;
     const auto settings = OrderSettings::forUser(session, session.userCode);
     // The form's checks in its order, with its messages; the core checks them.
     SaveFacts facts;

@@ -247,6 +247,15 @@ TEST_F(FrmSefareshEsayBigSaveTest, AScannedBarcodeInTheLineQuantityIsRefusedAtEn
         EXPECT_EQ(f->draft().lines()[0].quantity, 12);
         if (!each.saves)
             continue;
+        // Still in the box at F4, digits past the bound are refused there and nothing is saved.
+        editor->show();
+        editor->selectAll();
+        QTest::keyClicks(editor, lit(u"5000"));
+        messages.clear();
+        key(f.get(), Qt::Key_F4);
+        EXPECT_EQ(messages.lastText(), aboveTheBound);
+        EXPECT_EQ(lastId(), 0);
+        EXPECT_EQ(f->draft().lines()[0].quantity, 12);
         key(f.get(), Qt::Key_F4);
         const qint64 id = lastId();
         ASSERT_NE(id, 0) << messages.lastText().toStdString();
