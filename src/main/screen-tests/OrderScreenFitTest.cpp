@@ -141,9 +141,10 @@ protected:
             return QStringLiteral("1403/12/29");
         if (n.contains(QLatin1String("time")))
             return QStringLiteral("23:59");
-        // The payable of a 999,999,999 line with its service and tax.
+        // The payable of many lines of up to the bound's quantity each: as
+        // large as a money column holds (an eleven-digit one lost its first digit).
         if (n == QLatin1String("txtsabtbaghi"))
-            return QStringLiteral("1,198,999,999");
+            return QString::fromUtf16(ui::kWidestAmount);
         // A box whose field is bounded (a percent) holds no more than its bound.
         if (const reader::Field *field = ui::readerField(e); field && field->most < 124999995) {
             if (field->decimals == 0)
@@ -151,6 +152,9 @@ protected:
             return QString::number(qint64(std::floor(field->most - std::pow(10.0, -field->decimals)))) + QLatin1Char('.')
                 + QString(field->decimals, QLatin1Char('9'));
         }
+        // A charge as large as a money column holds, the largest an amount box takes.
+        if (const reader::Field *field = ui::readerField(e); field && !field->decimals)
+            return QString::fromUtf16(ui::kWidestAmount);
         return QStringLiteral("124,999,995");
     }
     // What of `f` a cashier cannot read or reach.

@@ -142,6 +142,7 @@ void frmTablet600::buildUi()
 
     auto *totals = new QHBoxLayout;
     txtSabtBaghi = ui::namedLabel(this, lit(u"txtSabtBaghi"), QString());
+    ui::keepFigureWhole(txtSabtBaghi);
     cmdSabt = ui::namedButton(this, lit(u"cmdSabt"), canteen::kCapSave);
     cmdNew = ui::namedButton(this, lit(u"cmdNew"), canteen::kCapNew);
     for (QPushButton *b : {cmdSabt, cmdNew})

@@ -6,6 +6,7 @@
 #include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NumberBoxes.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
 
@@ -160,6 +161,10 @@ void OrderLineEntry::percentChanged(bool discount)
         return;
     }
     if (!discount && !m_parts.draft.hasItems())
+        return;
+    // A percent its box refuses ("123", past 100) is said when the box is
+    // left: worked out now, it would bring up a box that takes the next key.
+    if (!ui::boxRefusal(discount ? t.txtTakhfif : t.txtSayerAdd).isEmpty())
         return;
     // The percent writes its amount: cleared to 0 it writes 0, and only
     // then does a typed amount stand.

@@ -272,6 +272,7 @@ void FrmTablet600New::buildUi()
     txtSabtBaghi->setObjectName(lit(u"txtSabtBaghi"));
     txtSabtBaghi->setFrameShape(QFrame::Panel);
     txtSabtBaghi->setMinimumWidth(120);
+    ui::keepFigureWhole(txtSabtBaghi, QString::fromUtf16(ui::kWidestPayable));
     const auto run = [this](const char *label, void (FrmTablet600New::*command)()) {
         return [this, label, command] { ui::guarded(QLatin1String(label), [this, command] { (this->*command)(); }); };
     };

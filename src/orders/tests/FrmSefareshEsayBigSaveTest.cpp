@@ -686,6 +686,39 @@ TEST_F(FrmSefareshEsayBigSaveTest, APriceChangedElsewhereSinceTheOrderWasShownIs
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurTotal FROM Res_tblSefaresh")).toDouble(), 260000);
 }
 
+// A percent typed key by key past its bound ("1234" in the discount percent)
+// says nothing while it is typed, so no box takes a key from it: the box
+// keeps all four keys, the totals keep the last percent that read, and the
+// box is refused naming its bound when it is left.
+TEST_F(FrmSefareshEsayBigSaveTest, APercentTypedPastItsBoundKeepsEveryKeyUntilTheBoxIsLeft)
+{
+    const std::pair<const char *, QString> boxes[] = {{"txtTakhfif", texts::kCapDiscountPercent},
+                                                      {"txtSayerAdd", texts::kCapOtherPercent}};
+    for (int kind : {2, 3, 4}) {
+        std::unique_ptr<FrmSefareshEsayBig> f = kind == 3   ? std::make_unique<FrmSefareshEsayBigBiron>(session, 2)
+                                                : kind == 4 ? std::unique_ptr<FrmSefareshEsayBig>(std::make_unique<FrmSefareshEsayBigSalon>(session, 4))
+                                                            : form();
+        f->newOrder();
+        ASSERT_TRUE(f->addItemToOrder(2)); // 180,000
+        for (const auto &[name, caption] : boxes) {
+            SCOPED_TRACE((QString::fromLatin1(name) + QString::number(kind)).toStdString());
+            auto *box = child(f.get(), name);
+            enter(box);
+            box->selectAll();
+            messages.clear();
+            QTest::keyClicks(box, lit(u"1234"));
+            EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+            EXPECT_EQ(box->text(), lit(u"1234"));
+            const double payable = QString(child(f.get(), "txtSabtBaghi")->text()).remove(QLatin1Char(',')).toDouble();
+            EXPECT_EQ(payable, QString::fromLatin1(name) == lit(u"txtTakhfif") ? 180000 - 21600 : 180000 + 21600); // 12%
+            leave(box);
+            EXPECT_EQ(messages.lastText(), reader::texts::above(caption, 100));
+            EXPECT_EQ(box->text(), lit(u"1234"));
+            box->setText(lit(u"0"));
+        }
+    }
+}
+
 } // namespace
 
 namespace {
