@@ -131,12 +131,12 @@ void ClassicAmountsPanel::showTotals(const TotalsResult &totals)
 {
     const OrderAmounts &a = totals.amounts;
     lblSabtMablaghSefaresh->setText(formatGrouped(a.linesTotal));
-    txtSabtServis->setText(plainNumber(a.service));
-    txt3Maliyat->setText(plainNumber(a.tax));
+    txtSabtServis->setText(formatGroupedZero(a.service));
+    txt3Maliyat->setText(formatGroupedZero(a.tax));
     lblSabtMablaghCol->setText(formatGrouped(totals.grandTotal));
     txtSabtBaghi->setText(a.remaining > 0 ? formatGrouped(a.remaining) : lit(u"0"));
     if (const auto notice = discountNotice(totals)) {
-        txtSabtTakhfif->setText(plainNumber(a.discount));
+        txtSabtTakhfif->setText(formatGroupedZero(a.discount));
         ui::Messages::refuse(*notice);
     }
 }

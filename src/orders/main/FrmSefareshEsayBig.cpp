@@ -607,6 +607,11 @@ void FrmSefareshEsayBig::wireCommandObjects()
     r.shownOnScreen = [this](const StoredOrder &o) { invoiceShown(o); };
     r.screenFieldsCleared = [this] { orderFieldsCleared(); };
     r.layoutsToPrint = [this] { return printLayouts(); };
+    r.listMayBeStale = [this] {
+        // Only a list the cashier has seen; the takeaway form has none.
+        if (InvoiceListPanel *list = m_invoiceTab->list(); list->everFilled())
+            list->refill();
+    };
     r.stockMayHaveChanged = [this] {
         if (m_showStock)
             refreshStock();

@@ -415,7 +415,7 @@ void FrmTablet600New::fillItemList(const QString &category)
     for (int r = 0; r < items.size(); ++r) {
         setCell(GridDaste1, r, ItemCode, QString::number(items[r].code));
         setCell(GridDaste1, r, ItemName, items[r].name);
-        setCell(GridDaste1, r, ItemPrice, plainNumber(items[r].salePrice));
+        setCell(GridDaste1, r, ItemPrice, formatGroupedZero(items[r].salePrice));
         setCell(GridDaste1, r, ItemRemaining, left.contains(items[r].code) ? StockRemaining::text(left.value(items[r].code)) : QString());
     }
 }

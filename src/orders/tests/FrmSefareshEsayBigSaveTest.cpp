@@ -19,7 +19,10 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <functional>
@@ -143,13 +146,148 @@ TEST_F(FrmSefareshEsayBigSaveTest, ADiscountAboveTheOrderIsCutAndSaid)
     messages.clear();
     leave(discount);
     EXPECT_EQ(messages.lastText(), texts::kDiscountCapped.arg(lit(u"180,000")));
-    EXPECT_EQ(discount->text(), lit(u"180000"));
+    EXPECT_EQ(discount->text(), lit(u"180,000"));
     EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), QString()); // 0 shows empty
     f->saveOrder();
     const qint64 id = lastId();
     EXPECT_EQ(stored("CurTakhfif", id), 180000);
     EXPECT_EQ(stored("CurTotal", id), 0);
     EXPECT_EQ(stored("CurSefaresh", id) - stored("CurTakhfif", id), stored("CurTotal", id));
+}
+
+// Two workstations on the main form, the second's opened first. What the
+// second deletes or changes is refused on the first when it acts on its
+// list's row, and the list is filled again from what is stored: the deleted
+// invoice leaves the list and the form, the changed one shows its payable.
+TEST_F(FrmSefareshEsayBigSaveTest, AfterARefusalTheInvoiceListIsFilledAgain)
+{
+    Session second;
+    otherWorkstation(second);
+    auto there = std::make_unique<FrmSefareshEsayBig>(second, 2);
+    auto f = form();
+    const auto saveOne = [&](FrmSefareshEsayBig &on, int dish) {
+        key(&on, Qt::Key_F2);
+        EXPECT_TRUE(on.addItemToOrder(dish));
+        key(&on, Qt::Key_F4);
+        return on.shownInvoice()->record.header.id;
+    };
+    const qint64 kebab = saveOne(*f, 1), chicken = saveOne(*f, 2);
+    auto *grid = child<QTableWidget>(f.get(), "GridViewFactor");
+    child<QTabWidget>(f.get(), "SSTab1")->setCurrentIndex(2);
+    ASSERT_EQ(grid->rowCount(), 2);
+    const auto listed = [&] {
+        QStringList out;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            out << grid->item(r, 1)->text() + QLatin1Char(' ') + grid->item(r, 5)->text();
+        return out;
+    };
+    const QStringList before = listed();
+
+    // There: the kebab invoice deleted, the chicken one given a second dish.
+    there->loadInvoice(kebab);
+    messages.answerNext(true);
+    key(there.get(), Qt::Key_F8);
+    there->loadInvoice(chicken);
+    key(there.get(), Qt::Key_F3);
+    ASSERT_TRUE(there->addItemToOrder(1));
+    key(there.get(), Qt::Key_F4);
+    ASSERT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 1);
+    EXPECT_EQ(listed(), before); // as read, until something here reads again
+
+    // Here: the deleted row picked is refused; the list has it no more, nor the form.
+    int row = 0;
+    while (row < grid->rowCount() && f->invoiceList()->rows()[row].id != kebab)
+        ++row;
+    ASSERT_LT(row, grid->rowCount());
+    messages.clear();
+    f->invoiceList()->pickRow(row);
+    EXPECT_EQ(messages.lastText(), texts::kInvoiceNotFound);
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(f->invoiceList()->rows()[0].id, chicken);
+    EXPECT_FALSE(f->shownInvoice());
+    EXPECT_EQ(child<QLabel>(f.get(), "lblSabtNumSefaresh")->text(), QString());
+    EXPECT_EQ(child<QTableWidget>(f.get(), "GridMaster")->item(0, OrderLinesPanel::ColName)->text(), QString());
+
+    // The changed one: what the list showed is what this form loaded before;
+    // an edit of the stale one is refused and the list shows it as stored.
+    f->loadInvoice(chicken);
+    there->loadInvoice(chicken);
+    key(there.get(), Qt::Key_F3);
+    ASSERT_TRUE(there->addItemToOrder(2));
+    key(there.get(), Qt::Key_F4);
+    messages.clear();
+    key(f.get(), Qt::Key_F3);
+    EXPECT_FALSE(messages.lastText().isEmpty());
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 5)->text(), formatGroupedZero(250000 + 2 * 180000));
+}
+
+// Every figure an order form shows reads grouped by the one formatter, as
+// the payable beside it does: the delivery charge typed key by key, the
+// service, discount, packaging and other charges, the total, the payable and
+// the credit, after a save and after a load, and the invoice list's figures.
+TEST_F(FrmSefareshEsayBigSaveTest, EveryFigureReadsGroupedAfterASaveAndALoad)
+{
+    addDish(3, lit(u"چلو كباب كوبيده مخصوص با گوجه كبابي و كره محلي"), 999999999);
+    const QRegularExpression grouped(lit(u"^(-?\\d{1,3}(,\\d{3})*)?$"));
+    const char *figures[] = {"txtSabtHamle", "CurPakage", "CurSayer", "txtSabtTakhfif", "CurServies", "txtSabtBaghi",
+                             "lblSabtMablaghCol", "lblFactorBefor", "lblEtebar", "lblMaliyat"};
+    const auto ungrouped = [&](QWidget *f) {
+        QStringList out;
+        for (const char *name : figures) {
+            QWidget *w = f->findChild<QWidget *>(QString::fromLatin1(name));
+            if (!w)
+                continue;
+            const QString t = qobject_cast<QLineEdit *>(w) ? qobject_cast<QLineEdit *>(w)->text() : qobject_cast<QLabel *>(w)->text();
+            if (!grouped.match(t).hasMatch())
+                out << QString::fromLatin1(name) + lit(u" ") + t;
+        }
+        return out;
+    };
+    struct Form {
+        const char *name;
+        std::function<std::unique_ptr<FrmSefareshEsayBig>()> open;
+    };
+    const Form forms[] = {
+        {"main", [this] { return form(2); }},
+        {"takeaway", [this] { return std::make_unique<FrmSefareshEsayBigBiron>(session, 4); }},
+    };
+    for (const Form &each : forms) {
+        SCOPED_TRACE(each.name);
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
+        std::unique_ptr<FrmSefareshEsayBig> f = each.open();
+        key(f.get(), Qt::Key_F2);
+        ASSERT_TRUE(f->addItemToOrder(3));
+        auto *delivery = child(f.get(), "txtSabtHamle");
+        enter(delivery);
+        delivery->selectAll();
+        QTest::keyClicks(delivery, lit(u"20000"));
+        leave(delivery);
+        auto *discount = child(f.get(), "txtTakhfif");
+        enter(discount);
+        discount->selectAll();
+        QTest::keyClicks(discount, lit(u"12.5"));
+        leave(discount);
+        EXPECT_EQ(child(f.get(), "txtSabtTakhfif")->text(), lit(u"125,000,000")) << "12.5% of 999,999,999, whole rials";
+        key(f.get(), Qt::Key_F4);
+        ASSERT_TRUE(f->shownInvoice()) << messages.lastText().toStdString();
+        const qint64 id = f->shownInvoice()->record.header.id;
+        EXPECT_EQ(delivery->text(), lit(u"20,000")) << "after the save";
+        EXPECT_EQ(ungrouped(f.get()), QStringList()) << "after the save";
+        f->loadInvoice(id);
+        EXPECT_EQ(delivery->text(), lit(u"20,000")) << "after a load";
+        EXPECT_EQ(ungrouped(f.get()), QStringList()) << "after a load";
+        if (auto *grid = f->findChild<QTableWidget *>(lit(u"GridViewFactor"))) {
+            child<QRadioButton>(f.get(), "optAll")->setChecked(true);
+            child<QTabWidget>(f.get(), "SSTab1")->setCurrentIndex(2);
+            if (grid->rowCount() == 0)
+                f->invoiceList()->refill();
+            ASSERT_EQ(grid->rowCount(), 1);
+            for (int c : {5, 6})
+                EXPECT_TRUE(grouped.match(grid->item(0, c)->text()).hasMatch()) << grid->item(0, c)->text().toStdString();
+            EXPECT_EQ(grid->item(0, 5)->text(), formatGroupedZero(stored("CurTotal", id)));
+        }
+    }
 }
 
 // A quantity the save would refuse is refused, "-2" as it is typed, digits
@@ -617,7 +755,7 @@ TEST_F(FrmSefareshEsayBigSaveTest, ACreditYearCarriedOverElsewherePaysNothingFro
     key(f.get(), Qt::Key_F2);
     ASSERT_TRUE(f->addItemToOrder(3));
     typeCode(f.get(), lit(u"90"));
-    EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), lit(u"100000"));
+    EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), lit(u"100,000"));
 
     Session other;
     otherWorkstation(other);
@@ -653,7 +791,7 @@ TEST_F(FrmSefareshEsayBigSaveTest, APercentClearedToZeroClearsItsAmountAndSoDoes
         QLineEdit *percent = child(f.get(), c.percent);
         percent->selectAll();
         QTest::keyClicks(percent, lit(u"10"));
-        EXPECT_EQ(child(f.get(), c.amount)->text(), lit(u"25000"));
+        EXPECT_EQ(child(f.get(), c.amount)->text(), lit(u"25,000"));
         percent->selectAll();
         QTest::keyClicks(percent, lit(u"0"));
         EXPECT_EQ(child(f.get(), c.amount)->text(), lit(u"0"));

@@ -1470,7 +1470,7 @@ TEST_F(FrmSefareshTest, ACodeTypedOverBeforeLeavingTheBoxIsStoredWithItsOwnCusto
     code->setCurrentIndex(code->findText(lit(u"21")));
     emit code->activated(code->currentIndex());
     typeLine(f, lit(u"12"), lit(u"1"));
-    ASSERT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), lit(u"5000"));
+    ASSERT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), lit(u"5,000"));
     code->setEditText(lit(u"22"));
     messages.clear();
     f.action(lit(u"Update"))->trigger();
@@ -1562,7 +1562,7 @@ TEST_F(FrmSefareshTest, ACustomerChangedInTheRegisterSinceTheLookupIsShownBefore
     code->setCurrentIndex(code->findText(lit(u"21")));
     emit code->activated(code->currentIndex());
     typeLine(f, lit(u"12"), lit(u"1"));
-    ASSERT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), lit(u"5000"));
+    ASSERT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), lit(u"5,000"));
     openAnother(db::Role::Main).update(lit(u"Res_tblMoshtari"), {{lit(u"Address"), lit(u"خيابان آزادي، نبش كوچه سوم")}, {lit(u"txtHazinehPeyk"), 40000}},
                                        lit(u"NumberEshterak = 21"), {});
     messages.clear();
@@ -1571,7 +1571,7 @@ TEST_F(FrmSefareshTest, ACustomerChangedInTheRegisterSinceTheLookupIsShownBefore
     EXPECT_TRUE(f.isEntering());
     EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), 0);
     EXPECT_TRUE(child<QLineEdit>(&f, "lblSabtAddress")->text().startsWith(lit(u"خيابان آزادي، نبش كوچه سوم")));
-    EXPECT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), lit(u"40000"));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), lit(u"40,000"));
     f.action(lit(u"Update"))->trigger();
     ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
     const qint64 id = count(lit(u"SELECT MAX(IdSefaresh) FROM Res_tblSefaresh"));
