@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QRegularExpression>
 #include <QScreen>
@@ -391,6 +392,61 @@ TEST_F(OrderScreenFitTest, CanteenOfASecondWorkstationFitsAtEveryOpening)
         fits("sold");
         closeAsTheUser(f);
     }
+}
+
+// Every order form as a second workstation opens it through the program,
+// after the first sold on it, with every switch that adds to a screen on:
+// the window lies inside the desktop's available area at every opening (its
+// lower edge on the screen too), and the form never scrolls sideways when
+// nothing is wider than it.
+TEST_F(OrderScreenFitTest, EveryOrderFormOfASecondWorkstationFitsTheDesktopWithEverySwitchOn)
+{
+    registerProgramScreens(session);
+    session.workingDate = text("1403/01/01");
+    session.fiscalYear = text("1403");
+    for (const char *on : {"chk01", "chk13", "chk14", "chk15", "chk19"})
+        session.settings.set(text(on), 1);
+    callerIdBox(true);
+    for (int i = 0; i < 40; ++i)
+        addDish(100 + i, text("%1 پيتزا مخلوط Margherita Special با پنير ويژ").arg(i, 2, 10, QLatin1Char('0')), 999999999);
+    mainDb().insert(text("Res_tblMoshtari"), {{text("NumberEshterak"), 60}, {text("LastName"), text("كارمند")}});
+    Session second;
+    otherWorkstation(second);
+    second.connections.set(db::Role::CallerId, openAnother(db::Role::CallerId));
+    second.connections.set(db::Role::Scratch, openAnother(db::Role::Scratch));
+    const char *forms[] = {"FrmSefareshEsayBig", "FrmSefareshEsayBigBiron", "FrmSefareshEsay", "FrmSefareshEsayBigSalon",
+                           "frmTablet600New", "frmTablet600", "frmSefaresh"};
+    const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+    QStringList unfit;
+    for (const char *form : forms) {
+        for (Session *on : {&session, &second, &second}) {
+            const QString name = QStringLiteral("%1, %2").arg(QString::fromLatin1(form), on == &session ? text("first workstation") : text("second workstation"));
+            QPointer<QWidget> f = openAsTheProgram(text(form), *on);
+            if (!f) {
+                unfit << name + text(": did not open");
+                continue;
+            }
+            for (int i = 0; i < 4; ++i)
+                QApplication::processEvents();
+            // Once the display has answered the moves the desktop keeper asked for.
+            if (!QTest::qWaitFor([&] { return desk.contains(f->frameGeometry()); }, 2000))
+                unfit << name + QStringLiteral(": window at %1,%2 %3x%4 on %5x%6").arg(f->frameGeometry().x()).arg(f->frameGeometry().y())
+                                    .arg(f->frameGeometry().width()).arg(f->frameGeometry().height()).arg(desk.width()).arg(desk.height());
+            for (QScrollBar *bar : f->findChildren<QScrollBar *>())
+                if (bar->orientation() == Qt::Horizontal && bar->isVisibleTo(f) && bar->parentWidget() && bar->parentWidget()->parentWidget()
+                    && bar->parentWidget()->parentWidget()->objectName() == text("scrollFit"))
+                    unfit << name + QStringLiteral(": the form scrolls sideways by %1 px").arg(bar->maximum());
+            if (!qEnvironmentVariable("TARVELO_SCREEN_SHOTS").isEmpty())
+                f->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS") + QStringLiteral("/second_%1_%2.png").arg(QString::fromLatin1(form)).arg(on == &session));
+            if (on == &session && f->findChild<QPushButton *>(text("cmdNew"))) {
+                // The first sells one order there, so the second finds a day's sale.
+                formtest::key(f, Qt::Key_F2);
+                QApplication::processEvents();
+            }
+            closeAsTheUser(f);
+        }
+    }
+    EXPECT_TRUE(unfit.isEmpty()) << unfit.join(QLatin1Char('\n')).toStdString();
 }
 
 // A category of forty dishes, each a 45-letter name at 999,999,999, pressed
