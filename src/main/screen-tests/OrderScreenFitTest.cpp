@@ -414,14 +414,23 @@ TEST_F(OrderScreenFitTest, EveryOrderFormOfASecondWorkstationFitsTheDesktopWithE
     otherWorkstation(second);
     second.connections.set(db::Role::CallerId, openAnother(db::Role::CallerId));
     second.connections.set(db::Role::Scratch, openAnother(db::Role::Scratch));
-    const char *forms[] = {"FrmSefareshEsayBig", "FrmSefareshEsayBigBiron", "FrmSefareshEsay", "FrmSefareshEsayBigSalon",
-                           "frmTablet600New", "frmTablet600", "frmSefaresh"};
+    // Each form with the kinds the order settings open it in (the user's form kind).
+    const QVector<QPair<const char *, QVariant>> forms{
+        {"FrmSefareshEsayBig", 1},      {"FrmSefareshEsayBig", 2},      {"FrmSefareshEsayBig", 4},
+        {"FrmSefareshEsayBigBiron", 2}, {"FrmSefareshEsayBigBiron", 4}, {"FrmSefareshEsay", 3},
+        {"FrmSefareshEsay", 5},         {"FrmSefareshEsayBigSalon", 1}, {"FrmSefareshEsayBigSalon", 2},
+        {"frmTablet600New", QVariant()}, {"frmTablet600", QVariant()},  {"frmSefaresh", 1},
+    };
     const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
     QStringList unfit;
-    for (const char *form : forms) {
+    for (const auto &[form, kind] : forms) {
         for (Session *on : {&session, &second, &second}) {
-            const QString name = QStringLiteral("%1, %2").arg(QString::fromLatin1(form), on == &session ? text("first workstation") : text("second workstation"));
-            QPointer<QWidget> f = openAsTheProgram(text(form), *on);
+            const QString name = QStringLiteral("%1 %2, %3").arg(QString::fromLatin1(form), kind.toString(),
+                                                                  on == &session ? text("first workstation") : text("second workstation"));
+            QVariantMap mode;
+            if (kind.isValid())
+                mode.insert(text("OrderFormKind"), kind);
+            QPointer<QWidget> f = app::shell::ScreenPresenter::current().open(text(form), *on, mode, app::shell::Show::Modeless);
             if (!f) {
                 unfit << name + text(": did not open");
                 continue;
@@ -437,7 +446,7 @@ TEST_F(OrderScreenFitTest, EveryOrderFormOfASecondWorkstationFitsTheDesktopWithE
                     && bar->parentWidget()->parentWidget()->objectName() == text("scrollFit"))
                     unfit << name + QStringLiteral(": the form scrolls sideways by %1 px").arg(bar->maximum());
             if (!qEnvironmentVariable("TARVELO_SCREEN_SHOTS").isEmpty())
-                f->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS") + QStringLiteral("/second_%1_%2.png").arg(QString::fromLatin1(form)).arg(on == &session));
+                f->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS") + QStringLiteral("/second_%1_%2_%3.png").arg(QString::fromLatin1(form), kind.toString()).arg(on == &session));
             if (on == &session && f->findChild<QPushButton *>(text("cmdNew"))) {
                 // The first sells one order there, so the second finds a day's sale.
                 formtest::key(f, Qt::Key_F2);
