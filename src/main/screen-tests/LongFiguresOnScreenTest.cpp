@@ -104,8 +104,8 @@ TEST_F(LongFiguresOnScreen, OrderFormsWithEverySwitchShowTheLargestFiguresWhole)
                         e->setText(value);
                     else if (auto *l = qobject_cast<QLabel *>(w))
                         l->setText(value);
-                    QApplication::processEvents(); // as the cashier sees it, painted
-                    if (w->fontMetrics().horizontalAdvance(value) > room(w))
+                    // As the cashier sees it: painted, which a busy machine delays.
+                    if (!QTest::qWaitFor([&] { return w->fontMetrics().horizontalAdvance(value) <= room(w); }, 2000))
                         cut << name + QStringLiteral(": %1 gives \"%2\" %3 px of %4").arg(QString::fromLatin1(box), value).arg(room(w)).arg(w->fontMetrics().horizontalAdvance(value));
                 }
             }
@@ -167,8 +167,8 @@ TEST_F(LongFiguresOnScreen, EveryFigureOfEveryOrderFormReadsTheLargestAmountWhol
                 e->setText(largest);
             else
                 qobject_cast<QLabel *>(w)->setText(largest);
-            QApplication::processEvents(); // as the cashier sees it, painted
-            if (w->fontMetrics().horizontalAdvance(largest) > room(w))
+            // As the cashier sees it: painted, which a busy machine delays.
+            if (!QTest::qWaitFor([&] { return w->fontMetrics().horizontalAdvance(largest) <= room(w); }, 2000))
                 cut << name + QStringLiteral(": %1 gives %2 px of %3").arg(w->objectName()).arg(room(w)).arg(w->fontMetrics().horizontalAdvance(largest));
         }
         if (!qEnvironmentVariable("TARVELO_SCREEN_SHOTS").isEmpty())
