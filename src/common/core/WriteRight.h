@@ -46,6 +46,17 @@ enum class OpenWrite {
     SchemaSetup,   // tables, shipped rows and upgrades of a database
     Workstation,   // this workstation's own database (its path table)
     Scratch,       // a user's scratch rows on this workstation
+    HallPackages,     // the hall's menu packages
+    HallServices,     // the hall's services catalogue
+    HallCalendar,     // the work calendar's days and their special marks
+    SupplyContracts,  // food supply contracts
+    DishReservations, // daily dish reservations
+    GuestHouse,       // guest stays, their charges and companions
+    ProductionOrders, // the kitchen's production orders
+    WorkGroups,       // the work groups of the print routes
+    SmsSettings,      // the SMS settings row
+    SmsQueue,         // messages queued for the SMS sender
+    ConsoleRegister,  // the caller-ID console's own customer register
     Count
 };
 

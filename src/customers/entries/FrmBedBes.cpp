@@ -51,7 +51,7 @@ QPushButton *namedButton(const QString &name, const QString &caption, QWidget *p
 } // namespace
 
 FrmBedBes::FrmBedBes(Session &session, QWidget *parent, Picker picker)
-    : QDialog(parent), m_session(session), m_entries(session.main()), m_picker(std::move(picker))
+    : QDialog(parent), m_session(session), m_entries(session.main(), session.access), m_picker(std::move(picker))
 {
     if (!m_picker)
         m_picker = [this] { return pick(m_session, this); };

@@ -36,11 +36,11 @@ protected:
         session.workingDate = lit(u"1403/02/02");
         session.userName = lit(u"admin");
         session.restaurantName = lit(u"رستوران");
-        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"رضايي")},
+        CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).insert({{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"رضايي")},
                                             {lit(u"ChkKart"), true}, {lit(u"txtNumberKart"), lit(u"CARD7")}},
                                         lit(u"0123"));
-        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), lit(u"8")}, {lit(u"FirstName"), lit(u"مريم")}, {lit(u"LastName"), lit(u"احمدي")}});
-        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), lit(u"9")}, {lit(u"LastName"), lit(u"غيرفعال")}, {lit(u"Raked"), true}});
+        CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).insert({{lit(u"NumberEshterak"), lit(u"8")}, {lit(u"FirstName"), lit(u"مريم")}, {lit(u"LastName"), lit(u"احمدي")}});
+        CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).insert({{lit(u"NumberEshterak"), lit(u"9")}, {lit(u"LastName"), lit(u"غيرفعال")}, {lit(u"Raked"), true}});
         deposit(7, 100);
     }
     qint64 deposit(qint64 code, double amount, int year = 1403)

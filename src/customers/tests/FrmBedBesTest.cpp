@@ -26,7 +26,7 @@ protected:
     {
         open({db::Role::Main, db::Role::Security});
         session.workingDate = lit(u"1403/03/03");
-        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"LastName"), lit(u"رضايي")}});
+        CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).insert({{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"LastName"), lit(u"رضايي")}});
     }
     std::unique_ptr<FrmBedBes> form()
     {
@@ -56,7 +56,7 @@ TEST_F(FrmBedBesTest, NewEntryPicksTheCustomerAndSavesItOpen)
     f->txtCurFactor->setText(lit(u"25000"));
     f->optBes->setChecked(true);
     f->cmdSabt->click();
-    const auto rows = DebitCreditEntries(mainDb()).open();
+    const auto rows = DebitCreditEntries(mainDb(), session.access).open();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].value(lit(u"OptNoe")).toInt(), 2);
     EXPECT_EQ(rows[0].value(lit(u"txtR_NameMoshtari")).toString(), lit(u"رضايي"));
@@ -76,12 +76,12 @@ TEST_F(FrmBedBesTest, PickerClosedGivesCodeZeroWhichNamesNoCustomer)
     f->txtCurFactor->setText(lit(u"10"));
     f->cmdSabt->click();
     EXPECT_EQ(messages.lastText(), txt::kPickCustomerFirst);
-    EXPECT_TRUE(DebitCreditEntries(mainDb()).open().isEmpty());
+    EXPECT_TRUE(DebitCreditEntries(mainDb(), session.access).open().isEmpty());
 }
 
 TEST_F(FrmBedBesTest, EditChangesTheShownEntryAndDeleteAsksFirst)
 {
-    DebitCreditEntries entries(mainDb());
+    DebitCreditEntries entries(mainDb(), session.access);
     entries.insert({0, lit(u"7"), lit(u"الف"), lit(u"1403/01/01"), {}, lit(u"10"), DebitCreditEntry::Debit});
     const qint64 second = entries.insert({0, lit(u"7"), lit(u"ب"), lit(u"1403/01/02"), {}, lit(u"20"), DebitCreditEntry::Debit});
     auto f = form();
@@ -110,7 +110,7 @@ TEST_F(FrmBedBesTest, EditChangesTheShownEntryAndDeleteAsksFirst)
 // Persian, it then shows the entry as stored and its next save goes through.
 TEST_F(FrmBedBesTest, AnOlderEntriesScreenNeverWritesOverAnotherWorkstationsChange)
 {
-    const qint64 id = DebitCreditEntries(mainDb()).insert({0, lit(u"7"), lit(u"رضايي"), lit(u"1403/01/01"), {}, lit(u"100000"), DebitCreditEntry::Debit});
+    const qint64 id = DebitCreditEntries(mainDb(), session.access).insert({0, lit(u"7"), lit(u"رضايي"), lit(u"1403/01/01"), {}, lit(u"100000"), DebitCreditEntry::Debit});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     FrmBedBes there(other, nullptr, [] { return std::optional<PickedCustomer>(); });
@@ -138,7 +138,7 @@ TEST_F(FrmBedBesTest, AnOlderEntriesScreenNeverWritesOverAnotherWorkstationsChan
     messages.answerNext(true);
     there.cmdDel->click();
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
-    EXPECT_EQ(DebitCreditEntries(mainDb()).open().size(), 1);
+    EXPECT_EQ(DebitCreditEntries(mainDb(), session.access).open().size(), 1);
 
     // Shown as stored, its next change goes through.
     there.cmdEdit->click();
@@ -151,7 +151,7 @@ TEST_F(FrmBedBesTest, AnOlderEntriesScreenNeverWritesOverAnotherWorkstationsChan
 // (the last two) among them, and no sideways scrolling.
 TEST_F(FrmBedBesTest, OpensWithEveryColumnOfTheEntriesInView)
 {
-    DebitCreditEntries(mainDb()).insert({0, lit(u"7"), lit(u"الف"), lit(u"1403/01/01"), {}, lit(u"125000000"), DebitCreditEntry::Credit});
+    DebitCreditEntries(mainDb(), session.access).insert({0, lit(u"7"), lit(u"الف"), lit(u"1403/01/01"), {}, lit(u"125000000"), DebitCreditEntry::Credit});
     auto f = form();
     ui::fitToDesktop(f.get());
     f->show();
