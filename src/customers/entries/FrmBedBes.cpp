@@ -243,6 +243,11 @@ void FrmBedBes::remove()
 {
     if (m_new || m_edit || m_shown == 0)
         return;
+    // Refused before the question, with the words the delete itself would give.
+    if (!m_session.access.allows(DebitCreditEntries::kFeature, 5)) {
+        ui::Messages::refuse(txt::kNoDeleteRight);
+        return;
+    }
     if (!m_loaded || !ui::Messages::question(ui::recordtext::kDeleteQuestion, false))
         return;
     try {

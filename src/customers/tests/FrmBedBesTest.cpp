@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace tarvelo;
 using namespace tarvelo::customers;
@@ -103,6 +104,44 @@ TEST_F(FrmBedBesTest, EditChangesTheShownEntryAndDeleteAsksFirst)
     EXPECT_EQ(messages.lastText(), ui::recordtext::kDeleteQuestion);
     ASSERT_EQ(entries.open().size(), 1);
     EXPECT_EQ(g->GridView->rowCount(), 1);
+}
+
+// At the order screens' view level an entry is neither added nor changed
+// (refused at the save, the boxes kept for nothing); at 4 it is not deleted,
+// refused before the question. Nothing of the entries changes.
+TEST_F(FrmBedBesTest, BelowTheOrderScreensLevelsAnEntryIsNeitherAddedChangedNorDeleted)
+{
+    const qint64 id = DebitCreditEntries(mainDb(), session.access)
+                          .insert({0, lit(u"7"), lit(u"رضايي"), lit(u"1403/01/01"), {}, lit(u"100000"), DebitCreditEntry::Debit});
+    const auto entries = [&] {
+        return mainDb().scalar(lit(u"SELECT COUNT(*) || '/' || SUM(txtCurFactor) FROM Res_tblBedBes")).toString();
+    };
+    const QString before = entries();
+    session.access.setLevel(DebitCreditEntries::kFeature, 3);
+    auto f = form();
+    f->cmdNew->click();
+    f->txtCurFactor->clear();
+    QTest::keyClicks(f->txtCurFactor, lit(u"999999999"));
+    f->cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), txt::kNoEditRight);
+    EXPECT_EQ(entries(), before);
+
+    auto g = form();
+    ASSERT_EQ(g->shownEntry(), id);
+    g->cmdEdit->click();
+    g->txtCurFactor->clear();
+    QTest::keyClicks(g->txtCurFactor, lit(u"250000"));
+    g->cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), txt::kNoEditRight);
+    EXPECT_EQ(entries(), before);
+
+    session.access.setLevel(DebitCreditEntries::kFeature, 4);
+    auto h = form();
+    const int shown = messages.count();
+    h->cmdDel->click();
+    EXPECT_EQ(messages.lastText(), txt::kNoDeleteRight);
+    EXPECT_EQ(messages.count(), shown + 1); // no question before it
+    EXPECT_EQ(entries(), before);
 }
 
 // Two workstations on one entry, the second's list opened first: the

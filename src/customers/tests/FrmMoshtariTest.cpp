@@ -296,6 +296,26 @@ TEST_F(FrmMoshtariTest, CallInStartsANewCustomerOrEditsTheKnownOne)
     EXPECT_TRUE(CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).byNumber(9121234567.0));
 }
 
+// A call taken by a user with view rights on customers: the caller is not
+// registered and the known customer is not changed, each refused with the
+// register's own words; nothing is handed back to the order screen.
+TEST_F(FrmMoshtariTest, ACallInSavesNothingBelowTheCustomersEditLevel)
+{
+    add(120, lit(u"الف"));
+    session.access.setLevel(CustomerRegister::kFeature, 3);
+    auto fresh = form({frmMoshtari::Mode::CallIn, lit(u"09121234567"), 0});
+    fresh->txtLastName->setText(lit(u"رضايي نژاد اصفهاني Grand Persian شعبه مركزي"));
+    fresh->triggerKey(lit(u"Update"));
+    EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
+    auto known = form({frmMoshtari::Mode::CallIn, lit(u"0211234"), 120});
+    known->txtLastName->setText(lit(u"ب"));
+    known->triggerKey(lit(u"Update"));
+    EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
+    const auto rows = mainDb().rows(lit(u"SELECT LastName FROM Res_tblMoshtari WHERE NumberEshterak <> 1"));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value(0).toString(), lit(u"الف"));
+}
+
 TEST_F(FrmMoshtariTest, EntryRulesAndDuplicateHints)
 {
     add(15, lit(u"كاظمي"));
