@@ -164,6 +164,33 @@ TEST_F(CreditScreensTest, PinChangeNeedsTheCurrentPinAndAMatchingRepeat)
     EXPECT_EQ(count(lit(u"Res_tblEtebarKasr")), 1);
 }
 
+// A cashier who may only view the sales points draws no credit and changes
+// no PIN: both refused with the sales points' refusal, nothing written; at
+// their edit level the PIN left as it was still draws.
+TEST_F(CreditScreensTest, BelowTheSalesPointsEditLevelNoCreditIsDrawnAndNoPinChanged)
+{
+    session.access.setLevel(CreditWithdrawal::kFeature, 3);
+    FrmEtebarSabt f(session, nullptr, false);
+    f.chkPrint->setChecked(true);
+    fill(f, lit(u"7"), lit(u"60"), lit(u"0123"));
+    f.withdraw();
+    EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
+    EXPECT_EQ(count(lit(u"Res_tblEtebarKasr")), 0);
+    f.txtCode->setText(lit(u"7"));
+    f.txtPassCurrent->setText(lit(u"0123"));
+    f.txtPassNew->setText(lit(u"0042"));
+    f.txtPassNewV->setText(lit(u"0042"));
+    f.savePin();
+    EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
+
+    session.access.setLevel(CreditWithdrawal::kFeature, 4);
+    FrmEtebarSabt cashier(session, nullptr, false);
+    cashier.chkPrint->setChecked(true);
+    fill(cashier, lit(u"7"), lit(u"60"), lit(u"0123"));
+    cashier.withdraw();
+    EXPECT_EQ(count(lit(u"Res_tblEtebarKasr")), 1) << messages.lastText().toStdString();
+}
+
 TEST_F(CreditScreensTest, WithdrawalListOpensWithTheFramesDates)
 {
     report::RecordingViewer viewer;
