@@ -25,6 +25,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <functional>
+
 using namespace tarvelo;
 using namespace tarvelo::accounting;
 using namespace tarvelo::accounting::vouchers;
@@ -341,6 +343,95 @@ TEST_F(VoucherEditorTest, EditingAStoredVoucherHoldsItsLockUntilTheSave)
     EXPECT_TRUE(messages.contains(lit(u"تغييرات سند شماره  1  ثبت شد"))) << messages.lastText().toStdString();
     EXPECT_EQ(store().load(1)->lines[0].debit, 250);
     EXPECT_FALSE(core::VoucherLocks(mainDb(), 1403).holder(1)) << "the save released the lock";
+}
+
+// Voucher 1 of 1,500,000 opened for editing: what the grid shows when ثبت
+// or F4 is pressed is what is stored, whether the cells were corrected and
+// left with Enter or the last one is still being typed; the totals follow
+// every cell as it is typed. A cell or a row the save cannot take refuses
+// the save, naming the row, and stores nothing.
+TEST_F(VoucherEditorTest, WhatTheGridShowsAtTheSaveIsWhatIsStored)
+{
+    struct Case {
+        const char *what;
+        std::function<void(FrmSanad &)> type; // after Edit
+        double debit, credit;                 // stored; -1: the save refused
+        const char *totals;                   // the debit and credit totals shown before the save
+    };
+    const Case cases[] = {
+        {"both cells typed and left with Enter",
+         [](FrmSanad &f) {
+             f.setCurrentCell(0, ColDebit);
+             typeCell(f, lit(u"2000000"));
+             f.setCurrentCell(1, ColCredit);
+             typeCell(f, lit(u"2000000"));
+         },
+         2000000, 2000000, "2,000,000 2,000,000"},
+        {"the second cell still being typed",
+         [](FrmSanad &f) {
+             f.setCurrentCell(0, ColDebit);
+             typeCell(f, lit(u"2000000"));
+             f.setCurrentCell(1, ColCredit);
+             QLineEdit *e = f.txtEditSanad();
+             e->selectAll();
+             QTest::keyClick(e, Qt::Key_Backspace);
+             QTest::keyClicks(e, lit(u"2000000"));
+         },
+         2000000, 2000000, "2,000,000 2,000,000"},
+        {"a cell still being typed that does not read",
+         [](FrmSanad &f) {
+             f.setCurrentCell(0, ColDebit);
+             QLineEdit *e = f.txtEditSanad();
+             e->setText(lit(u"2000000x")); // pasted
+         },
+         -1, -1, "1,500,000 1,500,000"},
+        {"a new row typed but not ended",
+         [](FrmSanad &f) {
+             f.setCurrentCell(1, ColMarkaz);
+             typeCell(f, lit(u"1")); // the last row ends: a new row opens
+             typeCell(f, lit(u"101"));
+         },
+         -1, -1, "1,500,000 1,500,000"},
+    };
+    {
+        auto form = open();
+        typeLine(*form, "101", "1500000", "");
+        typeLine(*form, "201", "", "1500000");
+        form->txtDescSanad->setText(lit(u"خريد روزانه"));
+        form->cmdSabt->click();
+        ASSERT_TRUE(store().exists(1)) << messages.lastText().toStdString();
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            auto form = open(EditorOpening::Mode::Edit, 1);
+            ASSERT_EQ(form->shownNumber(), 1);
+            form->cmdEdit->click();
+            ASSERT_TRUE(form->editing());
+            c.type(*form);
+            EXPECT_EQ(form->lblBedehkar->text() + QLatin1Char(' ') + form->lblBestankar->text(), QString::fromLatin1(c.totals));
+            messages.clear();
+            QTest::keyClick(form->txtEditSanad(), Qt::Key_F4);
+            const auto v = store().load(1);
+            ASSERT_TRUE(v);
+            ASSERT_EQ(v->lines.size(), 2);
+            if (c.debit < 0) {
+                EXPECT_FALSE(messages.contains(lit(u"تغييرات سند شماره  1  ثبت شد")));
+                EXPECT_FALSE(messages.lastText().isEmpty());
+                EXPECT_EQ(v->lines[0].debit, 1500000);
+                EXPECT_EQ(v->lines[1].credit, 1500000);
+                EXPECT_TRUE(form->editing()) << "what was typed stays to be corrected";
+            } else {
+                EXPECT_TRUE(messages.contains(lit(u"تغييرات سند شماره  1  ثبت شد"))) << messages.lastText().toStdString();
+                EXPECT_EQ(v->lines[0].debit, c.debit);
+                EXPECT_EQ(v->lines[1].credit, c.credit);
+            }
+        }
+        core::VoucherLocks(mainDb(), 1403).releaseAny(1);
+        // The next case starts from 1,500,000 again.
+        mainDb().exec(lit(u"UPDATE AccSubMaster SET Bedehkar = CASE WHEN Bedehkar > 0 THEN 1500000 ELSE 0 END, "
+                          u"Bestankar = CASE WHEN Bestankar > 0 THEN 1500000 ELSE 0 END"));
+    }
 }
 
 // The editor was opened before another workstation saved the voucher (its

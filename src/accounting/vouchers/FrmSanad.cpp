@@ -289,6 +289,9 @@ bool FrmSanad::saveVoucher()
     request.mode = m_mode == Mode::New ? core::SaveMode::New : core::SaveMode::Edit;
     if (!m_header->readInto(request))
         return false;
+    // What the grid shows, the cell being typed into included, is what is saved.
+    if (!m_lines->takeWhatIsShown())
+        return false;
     request.voucher.lines = workingLines();
     request.voucher.removedLineIds = removedLines();
     request.loadedNumber = m_number;

@@ -1,4 +1,5 @@
 #include "accounting/vouchers/VoucherLinesPanel.h"
+#include "accounting/core/CoreTexts.h"
 #include "accounting/vouchers/VoucherCodeList.h"
 #include "accounting/vouchers/VoucherEditing.h"
 #include "accounting/vouchers/VoucherKeysHelp.h"
@@ -43,6 +44,8 @@ public:
         e->setObjectName(lit(u"txtEditSanad"));
         m_panel->m_editor = e;
         QObject::connect(e, &QLineEdit::textChanged, m_panel, [this] { m_panel->m_textChanged = true; });
+        // The totals follow an amount as it is typed.
+        QObject::connect(e, &QLineEdit::textEdited, m_panel, [this] { m_panel->sum(); });
         return e;
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
@@ -173,10 +176,14 @@ void VoucherLinesPanel::fill()
 
 void VoucherLinesPanel::sum()
 {
+    // The amount being typed counts as it reads now, in place of its cell's.
+    const int row = currentRow(), column = currentColumn();
+    const bool typing = editor() && m_textChanged && (column == ColDebit || column == ColCredit)
+                        && LineEntry::readAmount(editorText(), column).ok();
     qint64 debit = 0, credit = 0;
     for (int r = 0; r < rowCount(); ++r) {
-        debit += LineEntry::amount(cell(r, ColDebit));
-        credit += LineEntry::amount(cell(r, ColCredit));
+        debit += typing && r == row && column == ColDebit ? LineEntry::amount(editorText()) : LineEntry::amount(cell(r, ColDebit));
+        credit += typing && r == row && column == ColCredit ? LineEntry::amount(editorText()) : LineEntry::amount(cell(r, ColCredit));
     }
     if (totalsShown)
         totalsShown(debit, credit);
@@ -214,6 +221,53 @@ bool VoucherLinesPanel::anyRowWritten() const
 }
 
 bool VoucherLinesPanel::firstRowWritten() const { return !m_written.isEmpty() && m_written.first(); }
+
+void VoucherLinesPanel::keepShown(int row, const LineTitles &titles)
+{
+    if (row < 0 || row >= m_written.size() || !m_written[row])
+        return;
+    m_written[row]->cells = rowCells(row);
+    m_written[row]->descCode = titles.code;
+    m_written[row]->descMarkaz = titles.markaz;
+}
+
+bool VoucherLinesPanel::takeWhatIsShown()
+{
+    if (editor() && m_textChanged && !acceptTypedCell())
+        return false;
+    const LineEntry e = entry();
+    for (int r = 0; r < rowCount(); ++r) {
+        const RowCells cells = rowCells(r);
+        const LineTitles titles{e.codeTitles(cells), e.markazName(cells[ColMarkaz]), QString()};
+        if (m_written[r]) {
+            if (m_written[r]->cells != cells)
+                keepShown(r, titles);
+            continue;
+        }
+        // A row typed but never ended: taken when whole, else the save waits for it.
+        bool typed = false;
+        for (int c = ColTafsili; c <= ColMarkaz; ++c)
+            typed = typed || (!cells[size_t(c)].isEmpty() && cells[size_t(c)] != lit(u"0"));
+        if (!typed)
+            continue;
+        EntryState state;
+        QString missing = LineEntry::oneSideMessage(cells);
+        if (missing.isEmpty())
+            missing = e.rowCompleteMessage(cells, state);
+        if (!missing.isEmpty()) {
+            Messages::refuse(missing + core::texts::kAmountFixRow + QString::number(r + 1));
+            moveTo(r, ColCol);
+            return false;
+        }
+        WrittenRow w;
+        w.cells = cells;
+        w.descCode = titles.code;
+        w.descMarkaz = titles.markaz;
+        m_written[r] = w;
+    }
+    sum();
+    return true;
+}
 
 void VoucherLinesPanel::writeRow(int row)
 {
@@ -517,12 +571,11 @@ bool VoucherLinesPanel::rowCheck()
     return false;
 }
 
-void VoucherLinesPanel::commitCell()
+bool VoucherLinesPanel::acceptTypedCell()
 {
-    m_descTextEdit = false;
     const int row = currentRow(), column = currentColumn();
     if (row < 0)
-        return;
+        return true;
     RowCells cells = rowCells(row);
     const CellCommit result = entry().commit(column, editorText(), m_textChanged, cells, m_entry);
     if (result.outcome != CellCommit::Outcome::Accepted) {
@@ -532,11 +585,12 @@ void VoucherLinesPanel::commitCell()
             e->setFocus();
             e->selectAll();
         }
-        return;
+        return false;
     }
     // The only way typed text reaches the grid.
     for (int c = ColTafsili; c <= ColMarkaz; ++c)
         GridSanad->item(row, c)->setText(cells[size_t(c)]);
+    m_textChanged = false;
     if (isCodeCell(column) || column == ColJoze || column == ColMarkaz) {
         LineTitles titles = m_titles;
         if (isCodeCell(column))
@@ -547,6 +601,20 @@ void VoucherLinesPanel::commitCell()
             titles.markaz = m_entry.descMarkaz;
         setTitles(titles);
     }
+    // A row written before takes the cell at once: the save writes what is shown.
+    keepShown(row, m_titles);
+    sum();
+    return true;
+}
+
+void VoucherLinesPanel::commitCell()
+{
+    m_descTextEdit = false;
+    const int row = currentRow(), column = currentColumn();
+    if (row < 0)
+        return;
+    if (!acceptTypedCell())
+        return;
     if (column != ColMarkaz) {
         const int next = column == ColCol ? ColMoeen : column == ColMoeen ? ColTafsili : column == ColTafsili ? ColDescription : column + 1;
         moveTo(row, next);

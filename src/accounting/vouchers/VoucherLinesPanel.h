@@ -58,6 +58,12 @@ public:
     // Lays the editor on the current cell when entering.
     void placeEditor();
 
+    // Before a save: what the grid shows becomes the working copy, the cell
+    // still being typed into and rows corrected since they were written
+    // included, so the save writes what is shown. False, with the refusal
+    // shown naming the row, when a typed cell or a row the grid shows
+    // cannot be taken; nothing is saved then.
+    bool takeWhatIsShown();
     // The rows written so far (the working copy), in order.
     QVector<core::VoucherLine> workingLines() const;
     const QList<qint64> &removedLines() const { return m_removed; }
@@ -87,8 +93,12 @@ private:
     void showCodeTitles();
     void setTitles(const LineTitles &titles);
     void commitCell();
+    // The editor's text into the current cell when the entry reads it; false with the refusal shown.
+    bool acceptTypedCell();
     void endOfRow();
     void writeRow(int row);
+    // A row written before keeps what its cells show now (a cell corrected after the row's end).
+    void keepShown(int row, const LineTitles &titles);
     void moveTo(int row, int column);
     bool rowCheck();
     void deleteRow(bool ask);

@@ -76,7 +76,7 @@ std::optional<QString> DefinitionLists::deleteRefusal(const DefinitionValues &sh
     return std::nullopt;
 }
 
-QString DefinitionLists::stampedRow() const
+QStringList DefinitionLists::stampedColumns() const
 {
     const ModeDescriptor &d = *m_mode;
     QStringList columns;
@@ -86,15 +86,14 @@ QString DefinitionLists::stampedRow() const
     if (d.accountCodes)
         columns += warehouseCodeColumns();
     columns += d.extraWrites;
-    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(columns.join(QStringLiteral(", ")), d.table, d.key);
+    return columns;
 }
 
-std::optional<QSqlRecord> DefinitionLists::stored(qint64 id) const
-{
-    return m_db.row(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(m_mode->table, m_mode->key), {id});
-}
+QString DefinitionLists::stampedRow() const { return db::stampedRowRead(m_mode->table, stampedColumns(), m_mode->key); }
 
 db::Loaded DefinitionLists::stampOf(qint64 id) const { return db::loadedVersion(m_db, stampedRow(), {id}); }
+
+db::Loaded DefinitionLists::listedVersion(const QSqlRecord &listed) const { return db::listedVersion(listed, stampedColumns()); }
 
 SaveResult DefinitionLists::insert(const DefinitionValues &values) const { return write(0, values, std::nullopt, nullptr); }
 

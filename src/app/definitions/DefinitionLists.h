@@ -59,16 +59,19 @@ public:
     // Deletes the row unless something still names it (UserRefusal with the
     // list's delete message), checked inside the delete's transaction; refused as save is.
     void remove(qint64 id, const db::Loaded &loaded) const;
-    // One stored row, all columns (nullopt: gone), and the stamp of what a save writes of it.
-    std::optional<QSqlRecord> stored(qint64 id) const;
+    // The stamp of what a save writes of row `id`, as stored now.
     db::Loaded stampOf(qint64 id) const;
+    // The same stamp of a row of rows() as that read gave it: a list keeps
+    // it for the row's edit and delete.
+    db::Loaded listedVersion(const QSqlRecord &listed) const;
 
     // The code box read as a code the way the save reads it: nullopt when
     // empty or no code ("12abc", "-3").
     static std::optional<qint64> number(const QString &text);
 
 private:
-    // The columns a save writes, for the stamp.
+    // The columns a save writes, for the stamp, and the read of one row's.
+    QStringList stampedColumns() const;
     QString stampedRow() const;
     bool inUse(const UseGuard &guard, const DefinitionValues &shown) const;
     // Writes need the edit level (4), deletes full access (5).

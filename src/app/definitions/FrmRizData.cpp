@@ -341,11 +341,11 @@ void frmRizData::fillGridRiz()
 
 void frmRizData::showRow(const QSqlRecord &listed)
 {
-    // The row as stored now, stamped first: the save checks it against this.
-    const qint64 id = listed.value(m_desc->key).toLongLong();
-    m_rowStamp = m_lists->stampOf(id);
-    const std::optional<QSqlRecord> stored = m_lists->stored(id);
-    const QSqlRecord &row = stored ? *stored : listed;
+    // The row as the list read it, with that read's version: the save
+    // checks it against this, so a change made elsewhere since the list was
+    // filled is refused, never taken in by the pick.
+    const QSqlRecord &row = listed;
+    m_rowStamp = m_lists->listedVersion(listed);
     auto text = [&](const QString &col) { return col.isEmpty() ? QString() : row.value(col).toString(); };
     txtCode->setText(text(m_desc->codeColumn));
     txtDesc->setText(text(m_desc->nameColumn));

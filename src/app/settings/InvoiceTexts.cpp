@@ -57,20 +57,13 @@ QString stampedRow(InvoiceTextKind kind)
 }
 } // namespace
 
-std::optional<QSqlRecord> InvoiceTexts::find(const db::Database &main, InvoiceTextKind kind, qint64 id,
-                                             std::optional<db::Loaded> &loaded)
-{
-    const QVector<QSqlRecord> rows = main.rows(stampedRow(kind), {id});
-    loaded = db::Loaded(db::rowStamp(rows, -1));
-    if (rows.isEmpty())
-        return std::nullopt;
-    return rows.first();
-}
-
 db::Loaded InvoiceTexts::stampOf(const db::Database &main, InvoiceTextKind kind, qint64 id)
 {
     return db::loadedVersion(main, stampedRow(kind), {id});
 }
+
+// The writer checks every column of the row, as list() reads it.
+db::Loaded InvoiceTexts::listedVersion(const QSqlRecord &listed) { return db::listedVersion(listed); }
 
 void InvoiceTexts::update(const db::Database &main, InvoiceTextKind kind, qint64 id, const QVariantMap &texts,
                           const db::Loaded &loaded)

@@ -41,11 +41,10 @@ public:
     static void update(const db::Database &main, InvoiceTextKind kind, qint64 id, const QVariantMap &texts,
                        const db::Loaded &loaded);
     static void remove(const db::Database &main, InvoiceTextKind kind, qint64 id, const db::Loaded &loaded);
-    // One row as stored (nullopt: gone); `loaded` gets the version of what
-    // this one read returned. stampOf gives the version alone.
-    static std::optional<QSqlRecord> find(const db::Database &main, InvoiceTextKind kind, qint64 id,
-                                          std::optional<db::Loaded> &loaded);
+    // The version of row `id` as stored now, and that of a row of list()
+    // from that read: the screen keeps the list's for the row's edit and delete.
     static db::Loaded stampOf(const db::Database &main, InvoiceTextKind kind, qint64 id);
+    static db::Loaded listedVersion(const QSqlRecord &listed);
 
     // A uniform draw in [0, bound); tests give their own.
     using Draw = std::function<quint32(quint32 bound)>;

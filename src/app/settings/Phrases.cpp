@@ -9,12 +9,17 @@ namespace {
 
 int g_lastListCode = 0;
 
+// What a phrase's writer checks: every column the screen shows or writes.
+const QStringList kPhraseColumns{QStringLiteral("IdWord"), QStringLiteral("Word"), QStringLiteral("UserCode")};
+const QString kStampedPhrase = db::stampedRowRead(QStringLiteral("tbl_Word"), kPhraseColumns, QStringLiteral("IdWord"));
+
+// Each phrase with its version from this read.
 QVector<Phrase> phrases(const db::Database &main, const QString &where, const QString &order, const QVariantList &params)
 {
     QVector<Phrase> out;
-    const QString sql = QStringLiteral("SELECT IdWord, Word, UserCode FROM tbl_Word%1 ORDER BY %2").arg(where, order);
+    const QString sql = QStringLiteral("SELECT %1 FROM tbl_Word%2 ORDER BY %3").arg(kPhraseColumns.join(QStringLiteral(", ")), where, order);
     for (const QSqlRecord &r : main.rows(sql, params))
-        out << Phrase{r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toInt()};
+        out << Phrase{r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toInt(), db::listedVersion(r, kPhraseColumns)};
     return out;
 }
 
@@ -64,30 +69,17 @@ qint64 Phrases::insert(const db::Database &main, const QString &word, int listCo
                        QStringLiteral("IdWord"));
 }
 
-namespace {
-const QString kStampedPhrase = QStringLiteral("SELECT IdWord, Word, UserCode FROM tbl_Word WHERE IdWord = ?");
-} // namespace
-
-std::optional<Phrase> Phrases::find(const db::Database &main, qint64 id, std::optional<db::Loaded> &loaded)
-{
-    const QVector<QSqlRecord> rows = main.rows(kStampedPhrase, {id});
-    loaded = db::Loaded(db::rowStamp(rows, -1));
-    if (rows.isEmpty())
-        return std::nullopt;
-    const QSqlRecord &r = rows.first();
-    return Phrase{r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toInt()};
-}
-
 db::Loaded Phrases::stampOf(const db::Database &main, qint64 id) { return db::loadedVersion(main, kStampedPhrase, {id}); }
 
-void Phrases::update(const db::Database &main, qint64 id, const QString &word, const db::Loaded &loaded)
+db::Loaded Phrases::update(const db::Database &main, qint64 id, const QString &word, const db::Loaded &loaded)
 {
-    db::inTransaction(main, [&] {
+    return db::inTransaction(main, [&] {
         db::lockTable(main, QStringLiteral("tbl_Word"));
         db::refuseIfChanged(main, loaded, kStampedPhrase, {id});
         // A phrase gone already when the screen read it: nothing to save into.
         if (main.execAffected(QStringLiteral("UPDATE tbl_Word SET Word = ? WHERE IdWord = ?"), {word, id}) == 0)
             throw UserRefusal(db::texts::kChangedElsewhere);
+        return db::loadedVersion(main, kStampedPhrase, {id});
     });
 }
 

@@ -15,6 +15,8 @@ struct Phrase {
     qint64 id = 0;
     QString word;
     int listCode = 0;
+    // The phrase's version from the read that listed it, for its edit or delete.
+    std::optional<db::Loaded> version;
 };
 
 namespace phraseLists {
@@ -41,17 +43,15 @@ public:
     static QVector<Phrase> search(const db::Database &main, const QString &text);
     static QVector<Phrase> all(const db::Database &main);
 
-    // Phrase `id` as stored (nullopt: gone); `loaded` gets the version of
-    // what this one read returned.
-    static std::optional<Phrase> find(const db::Database &main, qint64 id, std::optional<db::Loaded> &loaded);
-    // The version of phrase `id`, taken before a screen reads it.
+    // The version of phrase `id` as stored now.
     static db::Loaded stampOf(const db::Database &main, qint64 id);
 
     static qint64 insert(const db::Database &main, const QString &word, int listCode);
-    // Phrase `id` as the screen loaded it (`loaded`): one another workstation
+    // Phrase `id` as the screen listed it (`loaded`): one another workstation
     // changed or deleted since is refused with the changed-elsewhere text,
-    // never written over nor "saved" into nothing. The delete likewise.
-    static void update(const db::Database &main, qint64 id, const QString &word, const db::Loaded &loaded);
+    // never written over nor "saved" into nothing. The delete likewise. The
+    // update returns the phrase's version as it wrote it.
+    static db::Loaded update(const db::Database &main, qint64 id, const QString &word, const db::Loaded &loaded);
     static void remove(const db::Database &main, qint64 id, const db::Loaded &loaded);
 
     // A picked phrase added to what a box holds: the phrase alone in an

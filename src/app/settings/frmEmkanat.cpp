@@ -245,9 +245,9 @@ void frmEmkanat::showRow(int index)
     const auto &table = InvoiceTextTable::of(m_kind);
     m_current = index;
     m_id = m_list.at(index).value(table.idColumn).toLongLong();
-    // The row as stored now, and its version: the save checks it against this.
-    if (const auto stored = InvoiceTexts::find(m_session.main(), m_kind, m_id, m_loaded))
-        m_list[index] = *stored;
+    // The row as the list read it (every column, its version): a change made
+    // elsewhere since the list was filled refuses the save and the delete.
+    m_loaded = InvoiceTexts::listedVersion(m_list.at(index));
     const QSqlRecord &row = m_list.at(index);
     for (const QString &c : table.textColumns)
         setBoxText(c, row.value(c).toString());

@@ -1,4 +1,5 @@
 #include "app/settings/frmWord.h"
+#include "common/core/AppError.h"
 #include "common/db/RowStamp.h"
 #include "app/settings/ScreenParts.h"
 #include "app/settings/SettingsTexts.h"
@@ -200,25 +201,29 @@ void frmWord::fillGrid()
             Grid->setItem(r, 1, new QTableWidgetItem(p.word));
             Grid->setItem(r, 2, new QTableWidgetItem(QString::number(p.listCode)));
         }
-        if (!m_list.isEmpty()) {
-            m_current = indexOf(m_remembered);
-            if (m_current >= 0)
-                Grid->selectRow(m_current);
-        }
+        // The phrase picked before, when the list still holds it; else none.
+        m_current = indexOf(m_remembered);
+        if (m_current >= 0)
+            Grid->selectRow(m_current);
+        else
+            Grid->clearSelection();
         rsToText();
+        // Edit and Delete only over a phrase picked in the list.
+        if (m_record && !m_record->isEntering())
+            m_record->browse(m_current >= 0);
     });
 }
 
 void frmWord::rsToText()
 {
-    if (m_current < 0 || m_current >= m_list.size())
+    if (m_current < 0 || m_current >= m_list.size()) {
+        m_loaded.reset();
+        txtWord->clear();
         return;
-    // The phrase as stored now, and its version: the save checks it against this.
-    if (const auto stored = Phrases::find(m_session.main(), m_list.at(m_current).id, m_loaded)) {
-        m_list[m_current] = *stored;
-        if (QTableWidgetItem *cell = Grid->item(m_current, 1))
-            cell->setText(stored->word);
     }
+    // The phrase as the list showed it, with the version the list read: a
+    // change another workstation made since refuses the edit or delete.
+    m_loaded = m_list.at(m_current).version;
     txtWord->setText(m_list.at(m_current).word);
 }
 
@@ -269,6 +274,7 @@ void frmWord::onClick(int row)
         return;
     m_current = indexOf(Grid->item(row, 0)->data(Qt::UserRole).toLongLong());
     rsToText();
+    m_record->browse(m_current >= 0);
 }
 
 void frmWord::choose(int row)
@@ -349,7 +355,14 @@ bool frmWord::onSave()
         if (m_current < 0)
             return false;
         m_remembered = m_list.at(m_current).id;
-        Phrases::update(m_session.main(), m_remembered, txtWord->text(), db::shownVersion(m_loaded));
+        try {
+            m_list[m_current].version = Phrases::update(m_session.main(), m_remembered, txtWord->text(), db::shownVersion(m_loaded));
+        } catch (const UserRefusal &r) {
+            // Refused for a reason of its own: the list as stored, the entry left.
+            if (r.text() != db::texts::kChangedElsewhere)
+                m_record->browse(showStored());
+            throw;
+        }
         m_list[m_current].word = txtWord->text();
     } else {
         const qint64 id = Phrases::insert(m_session.main(), txtWord->text(), m_listCode);
@@ -371,8 +384,10 @@ bool frmWord::onDelete()
         try {
             Phrases::remove(m_session.main(), id, db::shownVersion(m_loaded));
         } catch (const UserRefusal &r) {
-            if (r.text() == db::texts::kChangedElsewhere)
-                m_remembered = id; // shown again as stored
+            m_remembered = id; // shown again as stored
+            // Refused for a reason of its own: the list as stored all the same.
+            if (r.text() != db::texts::kChangedElsewhere)
+                m_record->browse(showStored());
             throw;
         }
     }
@@ -391,8 +406,6 @@ bool frmWord::showStored()
     m_list = m_query ? m_query() : QVector<Phrase>{};
     if (indexOf(m_remembered) < 0 && !m_list.isEmpty())
         m_remembered = m_list.first().id;
-    if (m_list.isEmpty())
-        txtWord->clear();
     fillGrid();
     return m_current >= 0;
 }

@@ -105,18 +105,16 @@ void FrmHelp::load(int topic)
 {
     fillList();
     if (!m_topics.isEmpty()) {
-        HelpTopic shown = m_topics.first();
+        const HelpTopic *shown = &m_topics.first();
         if (topic > 0) {
-            const auto found = HelpTopics::find(m_session.main(), topic);
-            if (!found)
+            shown = firstListed(topic);
+            if (!shown)
                 throw AppError(errors::NoCurrentRecord, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
-            shown = *found;
         }
-        m_loaded = HelpTopics::stampOf(m_session.main(), shown.row);
-        if (const auto stored = HelpTopics::byRow(m_session.main(), shown.row))
-            shown = *stored;
-        m_current = shown.row;
-        txtHelp->setPlainText(shown.text);
+        // As the list read it, with that read's version for the save's check.
+        m_loaded = shown->version;
+        m_current = shown->row;
+        txtHelp->setPlainText(shown->text);
     }
     for (QWidget *w : {static_cast<QWidget *>(cmdNew), static_cast<QWidget *>(cmdEdit), static_cast<QWidget *>(cmdSave),
                        static_cast<QWidget *>(IdHelp), static_cast<QWidget *>(txtTitr), static_cast<QWidget *>(lblIdHelp),
@@ -128,19 +126,32 @@ void FrmHelp::GridHelp_Click(int row)
 {
     if (row < 0 || row >= m_topics.size())
         throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
-    const auto first = HelpTopics::find(m_session.main(), m_topics.at(row).number);
+    const HelpTopic *first = firstListed(m_topics.at(row).number);
     if (!first)
         throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
     showTopic(first->row);
 }
 
+const HelpTopic *FrmHelp::firstListed(int number) const
+{
+    // The list is by number, then by row: the first of a number comes first.
+    for (const HelpTopic &t : m_topics)
+        if (t.number == number)
+            return &t;
+    return nullptr;
+}
+
 void FrmHelp::showTopic(qint64 row)
 {
-    // The topic as stored now, stamped first: the save checks it against this.
-    m_loaded = HelpTopics::stampOf(m_session.main(), row);
-    const auto found = HelpTopics::byRow(m_session.main(), row);
+    // The topic as the list read it, with that read's version: a change made
+    // elsewhere since the list was filled refuses the save.
+    const HelpTopic *found = nullptr;
+    for (const HelpTopic &t : m_topics)
+        if (t.row == row)
+            found = &t;
     if (!found)
         throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
+    m_loaded = found->version;
     m_current = found->row;
     txtHelp->setPlainText(found->text);
     IdHelp->setText(QString::number(found->number));

@@ -38,6 +38,8 @@ public:
 private:
     // Shows the topic stored in `row` in the boxes.
     void showTopic(qint64 row);
+    // The first listed topic of `number`, or none.
+    const HelpTopic *firstListed(int number) const;
     void load(int topic);
     void fillList();
     Session &m_session;

@@ -20,8 +20,12 @@ HelpTopic fromRecord(const QSqlRecord &r)
 QVector<HelpTopic> HelpTopics::list(const db::Database &main)
 {
     QVector<HelpTopic> out;
-    for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT IdHelpRow, IdHelp, txtTitr, txtHelp FROM tblHelp ORDER BY IdHelp, IdHelpRow")))
-        out.append(fromRecord(r));
+    // Every column the topic's writer checks, so each row is its own version.
+    for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT IdHelpRow, IdHelp, txtTitr, txtHelp FROM tblHelp ORDER BY IdHelp, IdHelpRow"))) {
+        HelpTopic t = fromRecord(r);
+        t.version = db::listedVersion(r);
+        out.append(t);
+    }
     return out;
 }
 

@@ -15,11 +15,14 @@ struct HelpTopic {
     int number = 0; // IdHelp
     QString title;
     QString text;
+    // list(): the topic's version from the read that listed it.
+    std::optional<db::Loaded> version;
 };
 
 class HelpTopics {
 public:
-    // Every topic, by number (rows of one number in the order they were stored).
+    // Every topic, by number (rows of one number in the order they were
+    // stored), each with its version from this read.
     static QVector<HelpTopic> list(const db::Database &main);
     // The first topic of `number`.
     static std::optional<HelpTopic> find(const db::Database &main, int number);

@@ -19,13 +19,19 @@ void requireTerminalWrite(const Session &s)
 
 CardTerminals::CardTerminals(const Session &session) : m_session(session) {}
 
+namespace {
+// What the register writes of a terminal.
+const QStringList kTerminalColumns{QStringLiteral("NamePoz")};
+const QString kStampedTerminal = db::stampedRowRead(QStringLiteral("Res_tblPoz"), kTerminalColumns, QStringLiteral("IDPoz"));
+} // namespace
+
 QVector<CardTerminal> CardTerminals::byName() const
 {
     const db::Database &d = m_session.main();
     QVector<CardTerminal> out;
     for (const QSqlRecord &r : d.rows(QStringLiteral("SELECT IDPoz, NamePoz FROM Res_tblPoz ORDER BY ")
                                       + d.persianOrder(QStringLiteral("NamePoz")) + QStringLiteral(", IDPoz")))
-        out << CardTerminal{r.value(0).toLongLong(), r.value(1).toString()};
+        out << CardTerminal{r.value(0).toLongLong(), r.value(1).toString(), db::listedVersion(r, kTerminalColumns)};
     return out;
 }
 
@@ -53,10 +59,6 @@ qint64 CardTerminals::add(const QString &name) const
                         QStringLiteral("IDPoz"));
     });
 }
-
-namespace {
-const QString kStampedTerminal = QStringLiteral("SELECT NamePoz FROM Res_tblPoz WHERE IDPoz = ?");
-} // namespace
 
 std::optional<CardTerminal> CardTerminals::byId(qint64 id) const
 {

@@ -16,6 +16,8 @@ namespace tarvelo::cash {
 struct CardTerminal {
     qint64 id = 0; // IDPoz
     QString name;
+    // byName(): the version of what the register writes, from the read that listed it.
+    std::optional<db::Loaded> version;
 };
 
 // The card-terminal register Res_tblPoz. Payments and order headers carry

@@ -65,12 +65,23 @@ void requireEdit(const Session &s)
 
 CashBoxes::CashBoxes(const Session &session) : m_session(session) {}
 
+namespace {
+// The columns the screen writes, its number included.
+const QStringList kBoxColumns{QStringLiteral("NumSandogh"),      QStringLiteral("NameSandogh"),   QStringLiteral("DateStart"),
+                              QStringLiteral("SandoghRaked"),    QStringLiteral("txtCodeColS"),   QStringLiteral("txtCodeMoeenS"),
+                              QStringLiteral("txtCodeTafsiliS"), QStringLiteral("txtCodeSh"),     QStringLiteral("txtCodeMarkazS")};
+const QString kStampedBox = db::stampedRowRead(QStringLiteral("Res_tblSandogh"), kBoxColumns, QStringLiteral("IDSandogh"));
+} // namespace
+
 QVector<CashBox> CashBoxes::all() const
 {
     QVector<CashBox> out;
     for (const QSqlRecord &r : m_session.security().rows(
-             QStringLiteral("SELECT * FROM Res_tblSandogh ORDER BY NumSandogh, IDSandogh")))
-        out << fromRecord(r);
+             QStringLiteral("SELECT * FROM Res_tblSandogh ORDER BY NumSandogh, IDSandogh"))) {
+        CashBox box = fromRecord(r);
+        box.version = db::listedVersion(r, kBoxColumns);
+        out << box;
+    }
     return out;
 }
 
@@ -89,7 +100,9 @@ std::optional<CashBox> CashBoxes::byId(qint64 id) const
     const auto r = m_session.security().row(QStringLiteral("SELECT * FROM Res_tblSandogh WHERE IDSandogh = ?"), {id});
     if (!r)
         return std::nullopt;
-    return fromRecord(*r);
+    CashBox box = fromRecord(*r);
+    box.version = db::listedVersion(*r, kBoxColumns);
+    return box;
 }
 
 std::optional<CashBox> CashBoxes::byName(const QString &name) const
@@ -132,13 +145,6 @@ qint64 CashBoxes::add(const CashBoxEntry &e) const
     const db::Database &d = m_session.security();
     return db::inTransaction(d, [&] { return d.insert(QStringLiteral("Res_tblSandogh"), storedValues(values), QStringLiteral("IDSandogh")); });
 }
-
-namespace {
-// The columns the screen writes, its number included.
-const QString kStampedBox = QStringLiteral(
-    "SELECT NumSandogh, NameSandogh, DateStart, SandoghRaked, txtCodeColS, txtCodeMoeenS, txtCodeTafsiliS, txtCodeSh, "
-    "txtCodeMarkazS FROM Res_tblSandogh WHERE IDSandogh = ?");
-} // namespace
 
 db::Loaded CashBoxes::stampOf(qint64 id) const { return db::loadedVersion(m_session.security(), kStampedBox, {id}); }
 

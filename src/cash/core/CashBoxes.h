@@ -22,6 +22,8 @@ struct CashBox {
     QString dateStart;
     bool inactive = false;
     QString codeTafsili, codeMoeen, codeCol, codeSh, codeMarkaz;
+    // all() and byId(): the version of what the screen writes, from the read that gave it.
+    std::optional<db::Loaded> version;
 };
 
 // What the entry fields hold; the number stays text until it is saved.
@@ -59,7 +61,7 @@ public:
     void update(qint64 id, const CashBoxEntry &entry, const db::Loaded &loaded) const;
     // Refused while an order carries the cash box's number, and as update is.
     void remove(qint64 id, const db::Loaded &loaded) const;
-    // The stamp of what the screen writes of cash box `id`, taken before it reads it.
+    // The stamp of what the screen writes of cash box `id`, as stored now.
     db::Loaded stampOf(qint64 id) const;
 
 private:

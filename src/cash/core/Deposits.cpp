@@ -114,12 +114,15 @@ qint64 Deposits::add(const DepositEntry &e) const
 namespace {
 // What the frame shows and writes of a row, what decides whether it may
 // write it, and the ledger's deletion mark.
-const QString kStampedDepositRow = QStringLiteral(
-    "SELECT txtDateVariz, txtDescVariz, txtCurVariz, txtCodeTaraf, txtNameTaraf, AzKodamSystem, FlagBardasht, "
-    "txtCurBardasht, DelItem FROM Res_tblVariz WHERE IdCur = ?");
+const QStringList kDepositColumns{QStringLiteral("txtDateVariz"),  QStringLiteral("txtDescVariz"),  QStringLiteral("txtCurVariz"),
+                                  QStringLiteral("txtCodeTaraf"),  QStringLiteral("txtNameTaraf"),  QStringLiteral("AzKodamSystem"),
+                                  QStringLiteral("FlagBardasht"),  QStringLiteral("txtCurBardasht"), QStringLiteral("DelItem")};
+const QString kStampedDepositRow = db::stampedRowRead(QStringLiteral("Res_tblVariz"), kDepositColumns, QStringLiteral("IdCur"));
 } // namespace
 
 db::Loaded Deposits::stampOf(qint64 idCur) const { return db::loadedVersion(m_session.main(), kStampedDepositRow, {idCur}); }
+
+db::Loaded Deposits::listedVersion(const QSqlRecord &listed) { return db::listedVersion(listed, kDepositColumns); }
 
 void Deposits::update(qint64 idCur, const DepositEntry &e, const db::Loaded &loaded) const
 {

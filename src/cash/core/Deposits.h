@@ -50,9 +50,11 @@ public:
     void update(qint64 idCur, const DepositEntry &entry, const db::Loaded &loaded) const;
     // Removes the row outright; refused as update is.
     void remove(qint64 idCur, const db::Loaded &loaded) const;
-    // The version of what the frame shows and writes of a row, taken before
-    // it reads the row (Ledger::row).
+    // The version of what the frame shows and writes of a row, as stored now.
     db::Loaded stampOf(qint64 idCur) const;
+    // The same version of a row of all() or filtered(), from that read: the
+    // frame keeps it for the row's edit and delete.
+    static db::Loaded listedVersion(const QSqlRecord &listed);
 
 private:
     QVector<QSqlRecord> select(const DepositFilter &filter, bool leaveOutDeleted) const;

@@ -48,9 +48,9 @@ Ledger::Ledger(const Session &session) : m_session(session) {}
 LedgerList Ledger::list(const LedgerFilter &f) const
 {
     m_session.access.require(kCashBoxFeature, 3);
+    // Whole rows: a row picked in the list is shown and kept as this read gave it.
     QString sql = QStringLiteral(
-        "SELECT IdCur, txtDateVariz, txtCodeTaraf, txtNameTaraf, txtCurVariz, txtCurBardasht, txtDescVariz "
-        "FROM Res_tblVariz WHERE SaleMali = ? AND DelItem = 0 AND txtDateVariz >= ? AND txtDateVariz <= ?");
+        "SELECT * FROM Res_tblVariz WHERE SaleMali = ? AND DelItem = 0 AND txtDateVariz >= ? AND txtDateVariz <= ?");
     QVariantList params{fiscalYearOf(m_session), f.fromDate, f.toDate};
     const qint64 party = reader::code(f.partyCodeText, kLedgerPartyBox).orRefuse();
     if (party != 0) {
@@ -149,12 +149,15 @@ qint64 Ledger::add(const LedgerEntry &e) const
 
 namespace {
 // What the screen shows and writes of a row, and its deletion mark.
-const QString kStampedLedgerRow = QStringLiteral(
-    "SELECT txtDateVariz, txtDescVariz, txtNameTaraf, NameSandoq, txtCurVariz, txtCurBardasht, txtCodeTaraf, FlagBardasht, "
-    "DelItem FROM Res_tblVariz WHERE IdCur = ?");
+const QStringList kLedgerColumns{QStringLiteral("txtDateVariz"), QStringLiteral("txtDescVariz"),   QStringLiteral("txtNameTaraf"),
+                                 QStringLiteral("NameSandoq"),   QStringLiteral("txtCurVariz"),    QStringLiteral("txtCurBardasht"),
+                                 QStringLiteral("txtCodeTaraf"), QStringLiteral("FlagBardasht"),   QStringLiteral("DelItem")};
+const QString kStampedLedgerRow = db::stampedRowRead(QStringLiteral("Res_tblVariz"), kLedgerColumns, QStringLiteral("IdCur"));
 } // namespace
 
 db::Loaded Ledger::stampOf(qint64 idCur) const { return db::loadedVersion(m_session.main(), kStampedLedgerRow, {idCur}); }
+
+db::Loaded Ledger::listedVersion(const QSqlRecord &listed) { return db::listedVersion(listed, kLedgerColumns); }
 
 void Ledger::update(qint64 idCur, const LedgerEntry &e, const db::Loaded &loaded) const
 {

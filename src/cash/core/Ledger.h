@@ -22,7 +22,7 @@ struct LedgerFilter {
 };
 
 struct LedgerList {
-    QVector<QSqlRecord> rows; // IdCur, txtDateVariz, txtCodeTaraf, txtNameTaraf, txtCurVariz, txtCurBardasht, txtDescVariz
+    QVector<QSqlRecord> rows; // whole rows
     double deposits = 0;
     double withdrawals = 0;
     // "#,#" of the balance, in parentheses when withdrawals exceed deposits.
@@ -61,6 +61,9 @@ public:
     void markDeleted(qint64 idCur, const db::Loaded &loaded) const;
     // The version of what the screen shows and writes of a row, taken before it reads it.
     db::Loaded stampOf(qint64 idCur) const;
+    // The same version of a row of list(), from that read: the screen keeps
+    // it for the row's edit and delete.
+    static db::Loaded listedVersion(const QSqlRecord &listed);
 
 private:
     const Session &m_session;

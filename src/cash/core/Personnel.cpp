@@ -112,13 +112,25 @@ QStringList Personnel::positions() const
     return out;
 }
 
+namespace {
+// The columns the register writes (valuesOf).
+const QStringList kPersonColumns{QStringLiteral("CodePer"),       QStringLiteral("FirstNamePer"), QStringLiteral("LastNamePer"),
+                                 QStringLiteral("FatherNamePer"), QStringLiteral("MahalPer"),     QStringLiteral("IdShenasnameh"),
+                                 QStringLiteral("DateStart"),     QStringLiteral("Semat"),        QStringLiteral("AddressPer"),
+                                 QStringLiteral("TelPer"),        QStringLiteral("IsRakesd"),     QStringLiteral("txtMobile")};
+const QString kStampedPerson = db::stampedRowRead(QStringLiteral("Res_tblPersonel"), kPersonColumns, QStringLiteral("IdPer"));
+} // namespace
+
 QVector<Person> Personnel::all() const
 {
     const db::Database &d = m_session.main();
     QVector<Person> out;
     for (const QSqlRecord &r : d.rows(QStringLiteral("SELECT * FROM Res_tblPersonel ORDER BY ")
-                                      + d.persianOrder(QStringLiteral("LastNamePer")) + QStringLiteral(", IdPer")))
-        out << personFromRecord(r);
+                                      + d.persianOrder(QStringLiteral("LastNamePer")) + QStringLiteral(", IdPer"))) {
+        Person p = personFromRecord(r);
+        p.version = db::listedVersion(r, kPersonColumns);
+        out << p;
+    }
     return out;
 }
 
@@ -127,7 +139,9 @@ std::optional<Person> Personnel::byId(qint64 id) const
     const auto r = m_session.main().row(QStringLiteral("SELECT * FROM Res_tblPersonel WHERE IdPer = ?"), {id});
     if (!r)
         return std::nullopt;
-    return personFromRecord(*r);
+    Person p = personFromRecord(*r);
+    p.version = db::listedVersion(*r, kPersonColumns);
+    return p;
 }
 
 QVector<Person> Personnel::couriers() const
@@ -206,13 +220,6 @@ qint64 Personnel::add(const Person &p) const
         return d.insert(QStringLiteral("Res_tblPersonel"), storedValues(values), QStringLiteral("IdPer"));
     });
 }
-
-namespace {
-// The columns the register writes (valuesOf).
-const QString kStampedPerson = QStringLiteral(
-    "SELECT CodePer, FirstNamePer, LastNamePer, FatherNamePer, MahalPer, IdShenasnameh, DateStart, Semat, AddressPer, TelPer, "
-    "IsRakesd, txtMobile FROM Res_tblPersonel WHERE IdPer = ?");
-} // namespace
 
 db::Loaded Personnel::stampOf(qint64 id) const { return db::loadedVersion(m_session.main(), kStampedPerson, {id}); }
 

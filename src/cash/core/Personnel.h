@@ -23,6 +23,8 @@ struct Person {
     QString barcode; // TelPer: what the courier screens scan
     bool inactive = false;
     QString mobile;
+    // all() and byId(): the version of what the register writes, from the read that gave him.
+    std::optional<db::Loaded> version;
 };
 
 // The personnel register Res_tblPersonel and its positions Res_tblSemat.

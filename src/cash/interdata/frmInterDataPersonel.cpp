@@ -149,11 +149,9 @@ void frmInterData::SetGridPerHeader()
 
 void frmInterData::RsToTextPer()
 {
-    // The person as stored now, stamped first: the save checks him against it.
-    const cash::Personnel staff(m_session);
-    m_perStamp = staff.stampOf(m_people.at(m_perRow).id);
-    if (const auto stored = staff.byId(m_people.at(m_perRow).id))
-        m_people[m_perRow] = *stored;
+    // The person as the list read him, with that read's version: a change
+    // made elsewhere since the list was filled refuses the save.
+    m_perStamp = m_people.at(m_perRow).version;
     const cash::Person &p = m_people.at(m_perRow);
     txtPerCode->setText(p.codeText);
     txtPerName->setText(p.firstName);
@@ -291,7 +289,7 @@ bool frmInterData::savePerson()
         m_people << *staff.byId(id);
         m_perRow = int(m_people.size()) - 1;
     } else if (m_edit && m_perRow >= 0) {
-        staff.update(m_people[m_perRow].id, p, m_perStamp.value());
+        staff.update(m_people[m_perRow].id, p, db::shownVersion(m_perStamp));
         m_people[m_perRow] = *staff.byId(m_people[m_perRow].id);
     }
     m_new = false;
@@ -302,7 +300,7 @@ bool frmInterData::savePerson()
 
 bool frmInterData::removePerson()
 {
-    cash::Personnel(m_session).remove(m_people[m_perRow].id, m_perStamp.value());
+    cash::Personnel(m_session).remove(m_people[m_perRow].id, db::shownVersion(m_perStamp));
     readPersonnelSet();
     SetGridPerHeader();
     return !m_people.isEmpty();

@@ -166,11 +166,9 @@ void frmInterData::RsToTextSandogh()
 {
     if (m_boxRow < 0 || m_boxRow >= m_boxes.size())
         throw AppError(errors::NoCurrentRecord, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
-    // The cash box as stored now, stamped first: the save checks it against this.
-    const cash::CashBoxes boxes(m_session);
-    m_boxStamp = boxes.stampOf(m_boxes[m_boxRow].id);
-    if (const auto stored = boxes.byId(m_boxes[m_boxRow].id))
-        m_boxes[m_boxRow] = *stored;
+    // The cash box as the list read it, with that read's version: a change
+    // made elsewhere since the list was filled refuses the save.
+    m_boxStamp = m_boxes[m_boxRow].version;
     const cash::CashBox &c = m_boxes[m_boxRow];
     txtSandoghNum->setText(QString::number(c.number));
     txtSandogName->setText(c.name);
@@ -288,7 +286,7 @@ bool frmInterData::saveSandogh()
     if (m_new)
         m_currentSandogh = service.add(entry);
     else if (m_edit)
-        service.update(m_currentSandogh, entry, m_boxStamp.value());
+        service.update(m_currentSandogh, entry, db::shownVersion(m_boxStamp));
     readSandoghSet();
     m_new = false;
     m_edit = false;
@@ -298,7 +296,7 @@ bool frmInterData::saveSandogh()
 
 bool frmInterData::removeSandogh()
 {
-    cash::CashBoxes(m_session).remove(m_currentSandogh, m_boxStamp.value());
+    cash::CashBoxes(m_session).remove(m_currentSandogh, db::shownVersion(m_boxStamp));
     readSandoghSet();
     if (m_boxes.isEmpty()) {
         ClearObjectSandogh();

@@ -189,13 +189,12 @@ void frmInterData::SetGridCurHeader()
 
 void frmInterData::RsToTextVariz()
 {
-    for (QSqlRecord &listed : m_deposits) {
+    for (const QSqlRecord &listed : m_deposits) {
         if (listed.value(QStringLiteral("IdCur")).toLongLong() != m_depositCurrent)
             continue;
-        // The row as stored now, stamped first: the save checks it against this.
-        m_depositStamp = Deposits(m_session).stampOf(m_depositCurrent);
-        if (const auto stored = Ledger(m_session).row(m_depositCurrent))
-            listed = *stored;
+        // The row as the list read it, with that read's version: a change
+        // made elsewhere since the list was filled refuses the save.
+        m_depositStamp = Deposits::listedVersion(listed);
         const QSqlRecord &r = listed;
         // A column without a value leaves its box as it was.
         const QPair<QLineEdit *, const char *> map[] = {{txtCurVariz, "txtCurVariz"},

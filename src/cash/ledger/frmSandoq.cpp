@@ -232,6 +232,7 @@ bool frmSandoq::eventFilter(QObject *watched, QEvent *event)
 void frmSandoq::FillGridSandoq()
 {
     const LedgerList list = Ledger(m_session).list({txtRepDateAz->text(), txtRepDateTa->text(), txtCodeRep->text()});
+    m_listed = list.rows;
     QVector<QStringList> cells;
     QVector<qint64> ids;
     for (const QSqlRecord &r : list.rows) {
@@ -290,16 +291,16 @@ void frmSandoq::GridSandoq_Click()
     const qint64 id = rowId(GridSandoq, GridSandoq->currentRow());
     if (id == 0)
         return;
-    // The row as stored now, stamped first: the save checks it against this.
-    const Ledger ledger(m_session);
-    const db::Loaded loaded = ledger.stampOf(id);
-    const auto r = ledger.row(id);
-    if (!r)
-        return;
-    m_current = id;
-    m_loaded = loaded;
-    RsToTextSandoq(*r);
-    m_record->browse(true);
+    // The row as the list read it, with that read's version: a change made
+    // elsewhere since the list was filled refuses the save and the delete.
+    for (const QSqlRecord &r : std::as_const(m_listed))
+        if (r.value(QStringLiteral("IdCur")).toLongLong() == id) {
+            m_current = id;
+            m_loaded = Ledger::listedVersion(r);
+            RsToTextSandoq(r);
+            m_record->browse(true);
+            return;
+        }
 }
 
 void frmSandoq::wireRecord()
@@ -336,6 +337,12 @@ void frmSandoq::wireRecord()
     };
     h.remove = [this] {
         Ledger(m_session).markDeleted(m_current, db::shownVersion(m_loaded));
+        FillGridSandoq();
+        ClearObjectSandoq();
+        return false;
+    };
+    // A delete refused because another workstation changed the row: the list as stored.
+    h.showStored = [this] {
         FillGridSandoq();
         ClearObjectSandoq();
         return false;

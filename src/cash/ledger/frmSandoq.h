@@ -58,7 +58,8 @@ private:
     // A record is "shown" after a click on the list; entry follows the controller.
     ui::RecordController *m_record = nullptr;
     qint64 m_current = 0;
-    std::optional<db::Loaded> m_loaded; // the shown row as read, for the write's check
+    std::optional<db::Loaded> m_loaded; // the shown row as the list read it, for the write's check
+    QVector<QSqlRecord> m_listed;       // the rows the list shows, as its read gave them
 };
 
 } // namespace tarvelo::cash

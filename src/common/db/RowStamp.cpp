@@ -99,6 +99,35 @@ QByteArray rowStamp(const Database &db, const QString &sql, const QVariantList &
     return rowStamp(db, QVector<StampedRead>{{sql, params}});
 }
 
+Loaded listedVersion(const QSqlRecord &row, const QStringList &columns)
+{
+    QSqlRecord stamped;
+    for (const QString &column : columns) {
+        const int i = row.indexOf(column);
+        // A list that does not read what the row's writer checks cannot give its version.
+        if (i < 0)
+            throw std::logic_error("db::listedVersion: the list's read has no column " + column.toStdString());
+        stamped.append(row.field(i));
+    }
+    return Loaded(rowStamp(QVector<QSqlRecord>{stamped}, -1));
+}
+
+Loaded listedVersion(const QSqlRecord &row) { return Loaded(rowStamp(QVector<QSqlRecord>{row}, -1)); }
+
+Loaded pickedVersion(Loaded loaded, const QSqlRecord &listedRow, const QSqlRecord &loadedRow, const QStringList &shownColumns)
+{
+    const Loaded listed = listedVersion(listedRow, shownColumns);
+    if (listedVersion(loadedRow, shownColumns) == listed)
+        return loaded;
+    // Not a fingerprint of any read: no check of what is stored matches it.
+    return Loaded(QByteArrayLiteral("listed:") + listed.stamp());
+}
+
+QString stampedRowRead(const QString &table, const QStringList &columns, const QString &key)
+{
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(columns.join(QStringLiteral(", ")), table, key);
+}
+
 Loaded::Loaded(QByteArray stamp)
     : m_stamp(std::move(stamp))
 {

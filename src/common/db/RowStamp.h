@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVector>
 
@@ -52,6 +53,23 @@ QByteArray rowStamp(const Database &db, const QString &sql, const QVariantList &
 // `columns` columns gives it: a writer that reads the rows for its own use
 // anyway stamps them without reading them twice.
 QByteArray rowStamp(const QVector<QSqlRecord> &rows, int columns);
+
+// The version of one row of a list, as a stamped read of that row alone
+// that returns `columns` in this order gives it (`stampedRowRead`), taken
+// from the read that filled the list whatever else it returns: a list keeps
+// each row's version from there, so a pick never reads it again.
+Loaded listedVersion(const QSqlRecord &row, const QStringList &columns);
+// Every column of the row, as a stamped "SELECT *" of it gives it.
+Loaded listedVersion(const QSqlRecord &row);
+// The version a record picked in a list carries when the pick loads it
+// whole (a header with its lines, which the list does not show): the load's
+// own while what the list showed of it (`shownColumns` of `listedRow`) reads
+// the same in the load's row; else the record changed after the list showed
+// it, and the version is one no write matches, so its save and delete are
+// refused as changed elsewhere.
+Loaded pickedVersion(Loaded loaded, const QSqlRecord &listedRow, const QSqlRecord &loadedRow, const QStringList &shownColumns);
+// The stamped read of one row of `table` by `key`: `columns` in their order.
+QString stampedRowRead(const QString &table, const QStringList &columns, const QString &key);
 
 // The same fingerprint, as the version a screen keeps of what it loaded.
 Loaded loadedVersion(const Database &db, const QVector<StampedRead> &reads);

@@ -2,6 +2,8 @@
 #include "common/core/Money.h"
 #include "common/core/Twips.h"
 
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QHash>
 #include <QHeaderView>
@@ -299,6 +301,19 @@ QTableWidgetItem *readOnlyCell(const QString &text)
     auto *item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     return item;
+}
+
+void commitTypedCell(QAbstractItemView *grid)
+{
+    if (!grid)
+        return;
+    const QModelIndex index = grid->currentIndex();
+    QWidget *editor = index.isValid() ? grid->indexWidget(index) : nullptr;
+    if (!editor)
+        return;
+    // The delegate writes the editor's text into the model, as it does when the cell is left.
+    if (QAbstractItemDelegate *delegate = grid->itemDelegateForIndex(index))
+        delegate->setModelData(editor, grid->model(), index);
 }
 
 } // namespace tarvelo::ui

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QAbstractItemView;
 class QTableView;
 class QTableWidget;
 class QTableWidgetItem;
@@ -65,6 +66,13 @@ void keepColumnsInView(QTableWidget *grid);
 void fillGrid(QTableWidget *grid, const QVector<GridColumn> &columns, const QVector<QSqlRecord> &rows);
 // The value of `field` in grid row `row`, as stored (not as shown).
 QVariant gridValue(const QTableWidget *grid, int row, const QString &field);
+// What is typed into the cell being edited reaches the grid's model, as
+// leaving the cell would, with the editor left open: a save, print or total
+// takes what the grid shows, never the cell's text from before the typing.
+// Every save of lines typed into a grid calls it before it reads them (a
+// toolbar button or a function key takes no focus from the cell, so
+// nothing else commits it). Nothing happens when no cell is being edited.
+void commitTypedCell(QAbstractItemView *grid);
 // A cell that can be chosen but not typed into.
 QTableWidgetItem *readOnlyCell(const QString &text);
 

@@ -61,8 +61,16 @@ QVector<HallPackages::Entry> HallPackages::list(bool byId) const
     const QString order = byId ? lit(u"IdMenu") : db.persianOrder(lit(u"NameMenu"));
     QVector<Entry> out;
     for (const QSqlRecord &r : db.rows(lit(u"SELECT IdMenu, NameMenu, NameTalar FROM Tal_Menu ORDER BY ") + order))
-        out.push_back({r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString()});
+        out.push_back({r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString(), r});
     return out;
+}
+
+std::optional<Stamped<HallPackage>> HallPackages::load(const Entry &listed) const
+{
+    auto p = load(listed.id);
+    if (p)
+        p->loaded = db::pickedVersion(p->loaded, listed.row, p->header, {lit(u"NameMenu"), lit(u"NameTalar")});
+    return p;
 }
 
 QStringList HallPackages::names() const
@@ -82,6 +90,7 @@ std::optional<Stamped<HallPackage>> HallPackages::load(qint64 id) const
         return std::nullopt;
     HallPackage p;
     p.id = id;
+    p.header = *row;
     p.number = row->value(lit(u"NumMenu")).toLongLong();
     p.name = row->value(lit(u"NameMenu")).toString();
     p.hall = row->value(lit(u"NameTalar")).toString();

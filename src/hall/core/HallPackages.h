@@ -31,6 +31,7 @@ struct HallPackage {
     QString hall;
     QString perPersonText, forGroupText, groupSizeText, entranceText;
     QVector<PackageLine> lines;
+    QSqlRecord header; // load(): the Tal_Menu row as read
 
     // The four boxes as the shared reader reads them ("1.500.000" is
     // 1,500,000 rials; an empty box is 0); a text it refuses throws the
@@ -50,10 +51,14 @@ public:
         qint64 id;
         QString name;
         QString hall;
+        QSqlRecord row; // as the list read it
     };
     QVector<Entry> list(bool byId = false) const; // by name (by IdMenu after a delete)
     QStringList names() const;
     std::optional<Stamped<HallPackage>> load(qint64 id) const;
+    // The package picked in the list, loaded whole: one changed since the
+    // list showed it carries a version its save and delete are refused with.
+    std::optional<Stamped<HallPackage>> load(const Entry &listed) const;
     // The estimated price per person from the dishes' current prices; nothing
     // when a line's dish is no longer on the menu.
     std::optional<double> estimate(const QVector<PackageLine> &lines) const;

@@ -56,8 +56,11 @@ QVector<HallService> ServiceCatalogue::list(Order order) const
     QVector<HallService> out;
     const QString sql = order == Order::ByCode ? lit(u"SELECT * FROM Tal_Radirada ORDER BY CodeRadirada")
                                                : lit(u"SELECT * FROM Tal_Radirada ORDER BY IdRadirada");
-    for (const QSqlRecord &r : m_session.main().rows(sql))
+    // Whole rows, as the row's writer checks them: each is its own version.
+    for (const QSqlRecord &r : m_session.main().rows(sql)) {
         out.push_back(serviceFrom(r));
+        out.back().version = db::listedVersion(r);
+    }
     return out;
 }
 
@@ -160,8 +163,10 @@ QVector<ContractServiceLine> ContractServices::list(qint64 contractId) const
 {
     QVector<ContractServiceLine> out;
     for (const QSqlRecord &r :
-         m_session.main().rows(lit(u"SELECT * FROM Tal_QararKh WHERE R_Qar = ? ORDER BY CodeKhQar, IDQarKh"), {contractId}))
+         m_session.main().rows(lit(u"SELECT * FROM Tal_QararKh WHERE R_Qar = ? ORDER BY CodeKhQar, IDQarKh"), {contractId})) {
         out.push_back(lineFrom(r));
+        out.back().version = db::listedVersion(r);
+    }
     return out;
 }
 

@@ -24,6 +24,7 @@ struct HallService {
     bool vatable = false;       // ShameleMaliat
     QString accountCode;        // txtCode: 7 or 13 digits, or empty
     QString accountCaption;     // lblCode
+    std::optional<db::Loaded> version; // list(): the row's version from the read that listed it
 };
 
 // A Tal_QararKh row: one service sold on a contract.
@@ -36,6 +37,7 @@ struct ContractServiceLine {
     double unitPrice = 0;
     double total = 0;       // MablaqKhColQar
     QString description;
+    std::optional<db::Loaded> version; // list(): the row's version from the read that listed it
 };
 
 // The services catalogue. Codes are unique; a code that contract lines

@@ -136,6 +136,7 @@ frmTalarMenu::frmTalarMenu(Session &session, QWidget *parent)
 void frmTalarMenu::reload(bool byId)
 {
     const auto list = m_packages.list(byId);
+    m_listed = list;
     QVector<QStringList> rows;
     bool found = false;
     for (const auto &p : list) {
@@ -151,8 +152,10 @@ void frmTalarMenu::reload(bool byId)
     } else {
         if (!found)
             m_currentId = list.first().id;
-        if (const auto p = m_packages.load(m_currentId))
-            showPackage(*p);
+        for (const auto &e : list)
+            if (e.id == m_currentId)
+                if (const auto p = m_packages.load(e))
+                    showPackage(*p);
     }
     enableRecordButtons(!list.isEmpty());
 }
@@ -202,8 +205,11 @@ void frmTalarMenu::choosePackage(int row)
     if (editing() || row < 0 || !GridTolid->item(row, 0))
         return;
     m_currentId = GridTolid->item(row, 0)->text().toLongLong(); // the id the list wrote in a read-only cell
-    if (const auto p = m_packages.load(m_currentId))
-        showPackage(*p);
+    // Loaded whole, but checked against what the list showed of it.
+    for (const auto &e : std::as_const(m_listed))
+        if (e.id == m_currentId)
+            if (const auto p = m_packages.load(e))
+                showPackage(*p);
 }
 
 void frmTalarMenu::newPackage()

@@ -216,7 +216,8 @@ void FrmTalaRadirada::lockBoxes(bool locked)
 
 void FrmTalaRadirada::loadCatalogue(bool byId)
 {
-    const QVector<HallService> services = m_catalogue.list(byId ? ServiceCatalogue::Order::ById : ServiceCatalogue::Order::ByCode);
+    m_listedServices = m_catalogue.list(byId ? ServiceCatalogue::Order::ById : ServiceCatalogue::Order::ByCode);
+    const QVector<HallService> &services = m_listedServices;
     GridKh->setRowCount(0);
     GridKh->setRowCount(int(services.size()));
     bool shown = false;
@@ -243,7 +244,8 @@ void FrmTalaRadirada::loadCatalogue(bool byId)
 
 void FrmTalaRadirada::loadLines()
 {
-    const QVector<ContractServiceLine> lines = m_lines.list(m_contractId);
+    m_listedLines = m_lines.list(m_contractId);
+    const QVector<ContractServiceLine> &lines = m_listedLines;
     GridKhSub->setRowCount(0);
     GridKhSub->setRowCount(int(lines.size()));
     bool shown = false;
@@ -269,10 +271,9 @@ void FrmTalaRadirada::loadLines()
 
 void FrmTalaRadirada::showService(const HallService &listed)
 {
-    // As stored now, with the version its save and delete carry.
-    const auto stored = m_catalogue.find(listed.id);
-    const HallService &s = stored ? *stored : listed;
-    m_serviceLoaded = versionOf(stored);
+    // As the list read it, with that read's version for its save and delete.
+    const HallService &s = listed;
+    m_serviceLoaded = listed.version;
     CodeRadirada->setText(QString::number(s.code));
     NameKhQar->setText(s.name);
     MablaqRadirada->setText(formatAmount(s.price));
@@ -285,10 +286,9 @@ void FrmTalaRadirada::showService(const HallService &listed)
 
 void FrmTalaRadirada::showLine(const ContractServiceLine &listed)
 {
-    // As stored now, with the version its save and delete carry.
-    const auto stored = m_lines.load(listed.id);
-    const ContractServiceLine &l = stored ? *stored : listed;
-    m_lineLoaded = versionOf(stored);
+    // As the list read it, with that read's version for its save and delete.
+    const ContractServiceLine &l = listed;
+    m_lineLoaded = listed.version;
     CodeKhQar->setText(QString::number(l.code));
     NameKhQarSub->setText(l.name);
     MablaqKhQar->setText(formatAmount(l.unitPrice));
@@ -317,10 +317,11 @@ void FrmTalaRadirada::chooseRow(int row)
         return;
     m_currentId = grid->item(row, 0)->text().toLongLong(); // the id the list wrote in a read-only cell
     if (m_mode == Catalogue) {
-        if (const auto s = m_catalogue.find(m_currentId))
-            showService(*s);
+        for (const HallService &s : std::as_const(m_listedServices))
+            if (s.id == m_currentId)
+                showService(s);
     } else {
-        for (const ContractServiceLine &l : m_lines.list(m_contractId))
+        for (const ContractServiceLine &l : std::as_const(m_listedLines))
             if (l.id == m_currentId)
                 showLine(l);
     }

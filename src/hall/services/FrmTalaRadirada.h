@@ -85,6 +85,8 @@ private:
     qint64 m_currentId = 0;
     std::optional<db::Loaded> m_lineLoaded; // the shown contract line as it was loaded
     std::optional<db::Loaded> m_serviceLoaded; // the shown catalogue service as it was loaded
+    QVector<HallService> m_listedServices;     // the catalogue as its list read it
+    QVector<ContractServiceLine> m_listedLines; // the contract lines as their list read them
 };
 
 } // namespace tarvelo::hall

@@ -2,7 +2,10 @@
 // same record: B's screens (one to save, one to delete) are opened first,
 // then A's. A changes the record and saves; B's save and B's delete are then
 // refused with the changed-elsewhere text, A's change stays, and B's screen
-// shows the record as stored. A screen registered later is walked by being
+// shows the record as stored. Walked twice: once with B's row picked before
+// A's change, once with B's list filled before it and the row picked after
+// (a list keeps each row's version from the read that filled it, so a pick
+// never takes the newer one). A screen registered later is walked by being
 // registered. The walk drives a screen through its record controllers, or
 // else through its Edit, Save and Delete keys, typing into a text box of the
 // record (or, on a screen with none, giving a number, hour or date box a
@@ -77,7 +80,10 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("FrmMizManage"), {"its tables are placed on a plan", "FrmMizManageTest.AnOlderScreenNeverWritesOverAnotherWorkstationsSave"}},
         {QStringLiteral("FrmPrinter"),
          {"a route's invoice kind and paper are chosen from lists", "FrmPrinterTest.AnOlderEditorNeverWritesOverOrDeletesAChangedRoute"}},
-        {QStringLiteral("frmWord"), {"a phrase is picked from its list first", "frmWordTest.AnOlderScreenNeverWritesOverAChangedOrDeletedPhrase"}},
+        {QStringLiteral("frmWord"),
+         {"a phrase is picked from its list first",
+          "frmWordTest.AnOlderScreenNeverWritesOverAChangedOrDeletedPhrase, "
+          "frmWordTest.APhrasePickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("frmUserAccess"),
          {"its users, groups and access are chosen in trees and ticks",
           "security Screens.AnOlderUsersScreenNeverWritesOverAnotherWorkstationsSave, Screens.AnOlderGroupsTabNeverWritesOverAnotherWorkstationsSave, "
@@ -168,7 +174,8 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("frmPeyk"),
          {"a trip's invoices are ticked in a list",
           "CourierScreensTest.AnOlderTripsFormNeverWritesOverAnotherWorkstationsSave, "
-          "CourierScreensTest.WorkTabRefusesToSettleAnInvoiceChangedSinceItWasListed"}},
+          "CourierScreensTest.WorkTabRefusesToSettleAnInvoiceChangedSinceItWasListed, "
+          "CourierScreensTest.WorkTabNeverSettlesAnInvoiceAsTheCourierItNoLongerBelongsTo"}},
     };
     return table;
 }
@@ -347,6 +354,7 @@ protected:
     static constexpr db::Role kRoles[] = {db::Role::Main, db::Role::Security, db::Role::CallerId};
     Session atB; // the second workstation, on connections of its own
     int m_serial = 0;
+    bool m_pickAfterChange = false; // B picks its rows after A's save, from lists filled before it
 
     // How many cells of the databases hold `text` now: text cells, and for
     // a number the number cells too.
@@ -467,6 +475,10 @@ protected:
             return out;
         }
         out.driven = true;
+        // B's lists were filled before A's save; B picks its row only now.
+        if (m_pickAfterChange)
+            for (QWidget *w : {s.bSave.get(), s.bDelete.get()})
+                chooseFirstRow(w);
 
         QStringList faults;
         if (!startEdit(s.bSave.get(), bSave))
@@ -494,9 +506,11 @@ protected:
         out.fault = faults.join(QStringLiteral("; "));
         return out;
     }
+
+    void walkEveryScreen();
 };
 
-TEST_F(OlderScreenWalkTest, NoScreenWritesOverARecordAnotherWorkstationChangedSinceItOpened)
+void OlderScreenWalkTest::walkEveryScreen()
 {
     app::shell::RecordingPresenter presenter;
     tests::ModalCloser closer; // a window a screen opens of its own is closed again
@@ -515,9 +529,11 @@ TEST_F(OlderScreenWalkTest, NoScreenWritesOverARecordAnotherWorkstationChangedSi
         s.a = tests::openShown(form, mode, session);
         if (!s.a || !s.bSave || !s.bDelete)
             continue;
-        // Each picks the first record of its lists, B's before A saves.
+        // Each picks the first record of its lists, B's before A saves
+        // unless B picks after it.
         for (QWidget *w : {s.bSave.get(), s.bDelete.get(), s.a.get()})
-            chooseFirstRow(w);
+            if (!m_pickAfterChange || w == s.a.get())
+                chooseFirstRow(w);
         const int controllers = int(s.a->findChildren<ui::RecordController *>().size());
         QStringList here, why;
         bool driven = false;
@@ -556,6 +572,14 @@ TEST_F(OlderScreenWalkTest, NoScreenWritesOverARecordAnotherWorkstationChangedSi
     for (const QString &form : walked)
         names << form;
     std::cout << walked.size() << " record screens walked: " << names.join(QStringLiteral(", ")).toStdString() << std::endl;
+}
+
+TEST_F(OlderScreenWalkTest, NoScreenWritesOverARecordAnotherWorkstationChangedSinceItOpened) { walkEveryScreen(); }
+
+TEST_F(OlderScreenWalkTest, NoListWritesOverARowAnotherWorkstationChangedSinceTheListWasFilled)
+{
+    m_pickAfterChange = true;
+    walkEveryScreen();
 }
 
 } // namespace

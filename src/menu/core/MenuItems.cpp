@@ -153,8 +153,7 @@ MenuService::MenuService(const Session &session) : m_session(session), m_db(sess
 
 QVector<QSqlRecord> MenuService::list(const ItemFilter &filter) const
 {
-    QString sql = lit(u"SELECT IdGhaza, DasteGhaza, OlaviyatGhaza, NameGhaza, MablaghGhaza, CurTamam FROM Res_tblGhaza "
-                       u"WHERE COALESCE(NamayeshMenu, 0) = ?");
+    QString sql = lit(u"SELECT * FROM Res_tblGhaza WHERE COALESCE(NamayeshMenu, 0) = ?");
     QVariantList params{filter.inactive ? 1 : 0};
     if (!filter.category.isEmpty()) {
         sql += lit(u" AND DasteGhaza = ?");
@@ -210,6 +209,9 @@ db::Loaded MenuService::stampOf(qint64 id) const
 {
     return db::loadedVersion(m_db, lit(u"SELECT * FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
 }
+
+// An item's writer checks every column of its row.
+db::Loaded MenuService::listedVersion(const QSqlRecord &listed) { return db::listedVersion(listed); }
 
 SaveOutcome MenuService::insert(MenuItem item, Editor editor) const { return write(std::move(item), 0, editor, nullptr); }
 

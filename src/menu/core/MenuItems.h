@@ -101,7 +101,7 @@ class MenuService {
 public:
     explicit MenuService(const Session &session);
 
-    // The register's list: IdGhaza, DasteGhaza, OlaviyatGhaza, NameGhaza, MablaghGhaza, CurTamam.
+    // The register's list: whole rows, so a pick shows and keeps the item as listed.
     QVector<QSqlRecord> list(const ItemFilter &filter) const;
     // The older editor's list: every item by code.
     QVector<QSqlRecord> allByCode() const;
@@ -131,8 +131,11 @@ public:
     // otherwise deletes the item with its recipe lines in one transaction.
     // Refused as save is when the item changed since `loaded`.
     std::optional<Refusal> remove(qint64 id, const db::Loaded &loaded) const;
-    // The version of the stored item, taken before a screen reads it.
+    // The version of the stored item, as stored now.
     db::Loaded stampOf(qint64 id) const;
+    // The same version of a row of list(), allByCode() or search(), from
+    // that read: a list keeps it for the item's edit and delete.
+    static db::Loaded listedVersion(const QSqlRecord &listed);
 
     QStringList categories() const;  // by OlaviyatDaste, then TypeMenu
     QStringList printGroups() const; // as stored

@@ -28,17 +28,19 @@ RecipeService::RecipeService(const Session &session) : m_session(session), m_db(
 
 QVector<QSqlRecord> RecipeService::lines(qint64 itemCode) const
 {
-    return m_db.rows(lit(u"SELECT IdGhazaSub, R_Ghaza, CodeMadeh, NameMadeh, MeghdarMadeh, VahedMeghdar, NameAnbar, R_IdAnbar "
-                          u"FROM Res_tblGhazaSub WHERE R_Ghaza = ? ORDER BY ")
+    return m_db.rows(lit(u"SELECT * FROM Res_tblGhazaSub WHERE R_Ghaza = ? ORDER BY ")
                          + m_db.persianOrder(lit(u"NameMadeh")) + lit(u", IdGhazaSub"),
                      {itemCode});
 }
 
 namespace {
 // What a save writes of a line, and the item it belongs to.
-const QString kStampedLine = QStringLiteral(
-    "SELECT R_Ghaza, CodeMadeh, NameMadeh, MeghdarMadeh, VahedMeghdar, NameAnbar, R_IdAnbar FROM Res_tblGhazaSub WHERE IdGhazaSub = ?");
+const QStringList kLineColumns{lit(u"R_Ghaza"),      lit(u"CodeMadeh"), lit(u"NameMadeh"), lit(u"MeghdarMadeh"),
+                               lit(u"VahedMeghdar"), lit(u"NameAnbar"), lit(u"R_IdAnbar")};
+const QString kStampedLine = db::stampedRowRead(lit(u"Res_tblGhazaSub"), kLineColumns, lit(u"IdGhazaSub"));
 } // namespace
+
+db::Loaded RecipeService::listedVersion(const QSqlRecord &listed) { return db::listedVersion(listed, kLineColumns); }
 
 std::optional<QSqlRecord> RecipeService::line(qint64 lineId) const
 {

@@ -41,6 +41,9 @@ public:
     // One stored line, all columns (nullopt: gone), and the version of what a save writes of it.
     std::optional<QSqlRecord> line(qint64 lineId) const;
     db::Loaded stampOf(qint64 lineId) const;
+    // The same version of a row of lines(), from that read: a list keeps it
+    // for the line's edit and delete.
+    static db::Loaded listedVersion(const QSqlRecord &listed);
 
     // Replaces goods `oldCode` by `newCode` in every recipe: name and
     // quantity (replaced, not scaled) and the unit, which follows the

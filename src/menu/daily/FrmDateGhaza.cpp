@@ -112,7 +112,7 @@ void FrmDateGhaza::bindRecord()
         const DailyRow row{lblCode->text(), lblName->text(), txtDateGhaza->text()};
         qint64 saved = m_shownId;
         const DailyMenuService daily(m_session);
-        const auto refusal = isEdit() ? daily.update(row, m_shownId, *m_shownVersion) : daily.insert(row, &saved);
+        const auto refusal = isEdit() ? daily.update(row, m_shownId, db::shownVersion(m_shownVersion)) : daily.insert(row, &saved);
         if (refusal) {
             ui::Messages::info(refusal->text);
             return false;
@@ -137,8 +137,8 @@ void FrmDateGhaza::bindRecord()
 
 void FrmDateGhaza::FillGrid()
 {
-    const auto rows = DailyMenuService(m_session).rows();
-    ui::fillGrid(GridData, dateColumns(), rows);
+    m_rows = DailyMenuService(m_session).rows();
+    ui::fillGrid(GridData, dateColumns(), m_rows);
     for (int r = 0; r < GridData->rowCount(); ++r)
         if (ui::gridValue(GridData, r, lit(u"idDateGhaza")).toLongLong() == m_shownId) {
             GridData->selectRow(r);
@@ -150,11 +150,16 @@ void FrmDateGhaza::FillGrid()
 void FrmDateGhaza::showRow(int row)
 {
     m_shownId = ui::gridValue(GridData, row, lit(u"idDateGhaza")).toLongLong();
-    // The row as stored now, its version taken first: an edit checks it against this.
-    const DailyMenuService daily(m_session);
-    m_shownVersion = daily.stampOf(m_shownId);
-    const auto stored = daily.row(m_shownId);
-    auto value = [&](const QString &column) { return stored ? stored->value(column) : ui::gridValue(GridData, row, column); };
+    // The row as the list read it, with that read's version (every column
+    // its writer checks): a change made elsewhere since refuses the edit.
+    m_shownVersion.reset();
+    const QSqlRecord *listed = nullptr;
+    for (const QSqlRecord &r : std::as_const(m_rows))
+        if (r.value(lit(u"idDateGhaza")).toLongLong() == m_shownId)
+            listed = &r;
+    if (listed)
+        m_shownVersion = db::listedVersion(*listed);
+    auto value = [&](const QString &column) { return listed ? listed->value(column) : ui::gridValue(GridData, row, column); };
     lblCode->setText(value(lit(u"lblCode")).toString());
     lblName->setText(value(lit(u"lblName")).toString());
     txtDateGhaza->setText(value(lit(u"txtDateGhaza")).toString());

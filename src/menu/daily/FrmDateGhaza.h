@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <QDialog>
+#include <QSqlRecord>
+#include <QVector>
 
 class QLabel;
 class QLineEdit;
@@ -48,7 +50,8 @@ private:
     const Session &m_session;
     ui::RecordController *m_record = nullptr;
     qint64 m_shownId = 0; // the dated row shown, which Edit rewrites
-    std::optional<db::Loaded> m_shownVersion; // that row as read, for the write's check
+    std::optional<db::Loaded> m_shownVersion; // that row as the list read it, for the write's check
+    QVector<QSqlRecord> m_rows;               // the dated rows as the list read them
 };
 
 } // namespace tarvelo::menu

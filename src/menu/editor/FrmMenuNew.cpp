@@ -448,7 +448,8 @@ void FrmMenuNew::FillGridGhaza()
     f.name = txtFilterName->text();
     f.sort = ItemFilter::sortFromText(cmbSort->currentText());
     const QSignalBlocker block(GridGhaza);
-    ui::fillGrid(GridGhaza, menuItemColumns(), MenuService(m_session).list(f));
+    m_listed = MenuService(m_session).list(f);
+    ui::fillGrid(GridGhaza, menuItemColumns(), m_listed);
 }
 
 void FrmMenuNew::GridGhaza_Click(int row)
@@ -474,20 +475,20 @@ void FrmMenuNew::GridGhaza_Click(int row)
 
 bool FrmMenuNew::showItem(qint64 id)
 {
-    const MenuService menu(m_session);
-    // Stamped before it is read: the save checks the item against it.
-    const db::Loaded stamp = menu.stampOf(id);
-    const auto item = menu.load(id);
-    if (!item) {
-        ClearObjectGhaza();
-        m_currentId = 0;
-        m_stamp.reset();
-        return false;
-    }
-    m_currentId = item->id;
-    m_stamp = stamp;
-    RsToTextGhaza(*item);
-    return true;
+    // The item as the list read it, with that read's version: a change made
+    // elsewhere since the list was filled refuses the save and the delete.
+    for (const QSqlRecord &listed : std::as_const(m_listed))
+        if (listed.value(lit(u"IdGhaza")).toLongLong() == id) {
+            const MenuItem item = MenuItem::fromRecord(listed);
+            m_currentId = item.id;
+            m_stamp = MenuService::listedVersion(listed);
+            RsToTextGhaza(item);
+            return true;
+        }
+    ClearObjectGhaza();
+    m_currentId = 0;
+    m_stamp.reset();
+    return false;
 }
 
 void FrmMenuNew::RsToTextGhaza(const MenuItem &m)
@@ -618,20 +619,24 @@ void FrmMenuNew::FillGridSubGhaza()
     // The panel follows the item shown: its lines are read and saved under
     // that item's code, never under whatever the code box shows later.
     m_recipeItem = txtGhazaCode->text().toLongLong(); // never typed: the shown item's stored code
-    const auto rows = RecipeService(m_session).lines(m_recipeItem);
-    ui::fillGrid(GridSubGhaza, recipeLineColumns(), rows);
-    if (rows.isEmpty())
+    m_lineRows = RecipeService(m_session).lines(m_recipeItem);
+    ui::fillGrid(GridSubGhaza, recipeLineColumns(), m_lineRows);
+    if (m_lineRows.isEmpty())
         GridSubGhaza->setRowCount(1);
 }
 
 void FrmMenuNew::RsToTextSubGhaza(int row)
 {
     m_currentLine = ui::gridValue(GridSubGhaza, row, lit(u"IdGhazaSub")).toLongLong();
-    // The line as stored now, stamped first: the save checks it against this.
-    const RecipeService recipes(m_session);
-    m_lineStamp = recipes.stampOf(m_currentLine);
-    const std::optional<QSqlRecord> stored = recipes.line(m_currentLine);
-    m_linePanel->show([&](const char *f) { return stored ? stored->value(QString::fromLatin1(f)) : ui::gridValue(GridSubGhaza, row, QString::fromLatin1(f)); });
+    // The line as the list read it, with that read's version.
+    const QSqlRecord *listed = nullptr;
+    for (const QSqlRecord &r : std::as_const(m_lineRows))
+        if (r.value(lit(u"IdGhazaSub")).toLongLong() == m_currentLine)
+            listed = &r;
+    m_lineStamp.reset();
+    if (listed)
+        m_lineStamp = RecipeService::listedVersion(*listed);
+    m_linePanel->show([&](const char *f) { return listed ? listed->value(QString::fromLatin1(f)) : ui::gridValue(GridSubGhaza, row, QString::fromLatin1(f)); });
 }
 
 void FrmMenuNew::showStoredLine()
@@ -693,7 +698,7 @@ void FrmMenuNew::cmdRSabt_Click()
         RecipeOutcome out;
         try {
             const RecipeService recipes(m_session);
-            out = edit ? recipes.update(m_currentLine, m_linePanel->line(), *m_lineStamp)
+            out = edit ? recipes.update(m_currentLine, m_linePanel->line(), db::shownVersion(m_lineStamp))
                        : recipes.insert(m_recipeItem, m_linePanel->line());
         } catch (const UserRefusal &r) {
             if (r.text() == db::texts::kChangedElsewhere)
@@ -706,8 +711,8 @@ void FrmMenuNew::cmdRSabt_Click()
         }
         const qint64 shown = out.lineId;
         const qint64 item = m_recipeItem;
-        const auto rows = RecipeService(m_session).lines(item);
-        ui::fillGrid(GridSubGhaza, recipeLineColumns(), rows);
+        m_lineRows = RecipeService(m_session).lines(item);
+        ui::fillGrid(GridSubGhaza, recipeLineColumns(), m_lineRows);
         for (int r = 0; r < GridSubGhaza->rowCount(); ++r)
             if (ui::gridValue(GridSubGhaza, r, lit(u"IdGhazaSub")).toLongLong() == shown)
                 RsToTextSubGhaza(r);
@@ -744,9 +749,9 @@ void FrmMenuNew::cmdRDel_Click()
         }
         m_currentLine = 0;
         ClearObjectSubGhaza();
-        const auto rows = RecipeService(m_session).lines(m_recipeItem);
-        ui::fillGrid(GridSubGhaza, recipeLineColumns(), rows);
-        if (rows.isEmpty())
+        m_lineRows = RecipeService(m_session).lines(m_recipeItem);
+        ui::fillGrid(GridSubGhaza, recipeLineColumns(), m_lineRows);
+        if (m_lineRows.isEmpty())
             GridSubGhaza->setRowCount(1);
         lineButtons(true, false, false, false, false);
     });

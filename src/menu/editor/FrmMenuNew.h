@@ -125,6 +125,8 @@ private:
     qint64 m_currentId = 0;   // the item shown, which Edit changes
     std::optional<db::Loaded> m_stamp;     // that item as read, for the write's check
     std::optional<db::Loaded> m_lineStamp; // the recipe line shown, as read
+    QVector<QSqlRecord> m_listed;          // the items the list shows, as its read gave them
+    QVector<QSqlRecord> m_lineRows;        // the recipe lines the panel lists, likewise
     qint64 m_recipeItem = 0;  // the item whose lines the recipe grid shows
     qint64 m_currentLine = 0; // the line shown in the line editor
     bool m_expanded = false;

@@ -378,12 +378,9 @@ void FoodTab::RsToTextGhaza()
 {
     if (m_row < 0 || m_row >= m_items.size())
         return;
-    // The row as stored now, stamped first: the save checks the item against it.
-    const MenuService menu(m_session);
-    const qint64 id = m_items[m_row].value(lit(u"IdGhaza")).toLongLong();
-    m_stamp = menu.stampOf(id);
-    if (const auto stored = menu.row(id))
-        m_items[m_row] = *stored;
+    // The item as the list read it, with that read's version: a change made
+    // elsewhere since the list was filled refuses the save.
+    m_stamp = MenuService::listedVersion(m_items[m_row]);
     const MenuItem m = MenuItem::fromRecord(m_items[m_row]);
     ClearObjectGhaza();
     showItemFields(*this, m);
@@ -661,12 +658,8 @@ void FoodTab::RsToTextSubGhaza()
 {
     if (m_line < 0 || m_line >= m_lines.size())
         throw AppError(errors::NoCurrentRecord, texts::kNoRecord);
-    // The line as stored now, stamped first: the save checks it against this.
-    const RecipeService recipes(m_session);
-    const qint64 id = m_lines[m_line].value(lit(u"IdGhazaSub")).toLongLong();
-    m_lineStamp = recipes.stampOf(id);
-    if (const auto stored = recipes.line(id))
-        m_lines[m_line] = *stored;
+    // The line as the list read it, with that read's version.
+    m_lineStamp = RecipeService::listedVersion(m_lines[m_line]);
     const QSqlRecord &r = m_lines[m_line];
     m_linePanel->show([&](const char *f) { return r.value(QString::fromLatin1(f)); });
 }

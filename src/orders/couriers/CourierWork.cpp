@@ -1,10 +1,12 @@
 #include "orders/couriers/CourierWork.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
 #include "orders/couriers/CourierDispatch.h"
 #include "orders/couriers/CourierTexts.h"
 #include "orders/core/CourierAssignment.h"
+#include "orders/core/InvoiceRowLock.h"
 #include "orders/core/Settlement.h"
 
 namespace tarvelo::orders::couriers {
@@ -59,9 +61,14 @@ int CourierWork::settle(const QVector<QSqlRecord> &shown) const
         int settled = 0;
         for (const QSqlRecord &listed : shown) {
             const qint64 id = listed.value(lit(u"IdSefaresh")).toLongLong();
-            // Checked again here: another workstation may have settled or unassigned it since the search.
-            const auto row = d.row(lit(u"SELECT txtNamePayek, TasviyehPeyk FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
-            if (!row || row->value(0).toString().isEmpty() || row->value(1).toInt() != 0)
+            // The invoice as the list read it, its courier among its columns:
+            // one another workstation gave to another courier, settled, took
+            // off the courier or changed since the search is refused, so it
+            // is never settled as a courier's it no longer belongs to.
+            const QVector<QSqlRecord> now = d.rows(forInvoiceWrite(d, lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?")), {id});
+            db::refuseIfChanged(db::listedVersion(listed), now);
+            // Listed without a courier, or settled with one already: nothing to settle.
+            if (listed.value(lit(u"txtNamePayek")).toString().isEmpty() || listed.value(lit(u"TasviyehPeyk")).toInt() != 0)
                 continue;
             settlement.settle(id, orders::moneyOf(listed));
             orders::markCourierSettled(d, id);

@@ -30,12 +30,13 @@ public:
     // The invoices not yet settled with a courier between `from` and `to`
     // (an empty date matches nothing on its side), by date and time.
     QVector<QSqlRecord> openOfPeriod(const QString &from, const QString &to) const;
-    // Settles the listed invoices (`shown`: their rows as the list read
-    // them) that carry a courier and are not yet settled with one, in one
-    // transaction: what they still owe is paid in cash (card parts stay) and
-    // they are marked settled with the courier. Refused, nothing settled,
-    // when the money of one differs from what the list showed (another
-    // workstation changed it). Returns how many were settled.
+    // Settles the listed invoices (`shown`: their whole rows as the list
+    // read them, their version) that carry a courier and are not yet settled
+    // with one, in one transaction: what they still owe is paid in cash (card
+    // parts stay) and they are marked settled with the courier. Refused,
+    // nothing settled, when one differs from what the list showed (another
+    // workstation changed it, gave it to another courier or settled it).
+    // Returns how many were settled.
     int settle(const QVector<QSqlRecord> &shown) const;
 
     static double total(const QVector<QSqlRecord> &rows);

@@ -192,10 +192,10 @@ void FrmInterItem::readList()
     if (m_mode == Split) {
         // An invoice with cash or card already received lists that money.
         for (const PaymentRow &r : PaymentSplit(m_session).listed(m_invoice.id))
-            m_rows << Row{r.id, r.terminal, r.kind, r.amount};
+            m_rows << Row{r.id, r.terminal, r.kind, r.amount, std::nullopt};
     } else {
         for (const CardTerminal &t : CardTerminals(m_session).byName())
-            m_rows << Row{t.id, t.name, QString(), 0};
+            m_rows << Row{t.id, t.name, QString(), 0, t.version};
     }
 }
 
@@ -235,16 +235,13 @@ void FrmInterItem::FillGrid()
 
 void FrmInterItem::showCurrent()
 {
-    for (Row &r : m_rows) {
+    for (const Row &r : m_rows) {
         if (r.id != m_current)
             continue;
-        if (m_mode == Terminals) {
-            // The terminal as stored now, stamped first: the save checks it against this.
-            const CardTerminals terminals(m_session);
-            m_terminalStamp = terminals.stampOf(r.id);
-            if (const auto stored = terminals.byId(r.id))
-                r.name = stored->name;
-        }
+        // The terminal as the list read it, with that read's version: a
+        // change made elsewhere since the list was filled refuses the save.
+        if (m_mode == Terminals)
+            m_terminalStamp = r.version;
         if (m_mode == Split) {
             txtItem->setText(plainAmount(r.amount));
             cmbType->setCurrentIndex(cmbType->findText(r.kind));

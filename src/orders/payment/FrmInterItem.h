@@ -81,6 +81,7 @@ private:
         QString name;     // terminal name (both modes)
         QString kind;     // split mode
         double amount = 0;
+        std::optional<db::Loaded> version; // terminals: from the read that listed it
     };
     QVector<Row> m_rows;
     SplitTotals m_totals;

@@ -432,4 +432,65 @@ TEST_F(CourierScreensTest, WorkTabRefusesToSettleAnInvoiceChangedSinceItWasListe
     EXPECT_EQ(column("TasviyehPeyk", a), 1);
 }
 
+// Workstation B lists courier رضايي's invoices 9101 and 9102; another desk
+// then gives 9102 to courier كريمي, settles it, or takes it off its courier.
+// B's settlement is refused in Persian and settles nothing, neither as
+// رضايي's nor at all; its list shows what is stored, and settling that goes
+// through for what it shows, leaving 9102 to whoever holds it now.
+TEST_F(CourierScreensTest, WorkTabNeverSettlesAnInvoiceAsTheCourierItNoLongerBelongsTo)
+{
+    const QString reza = lit(u"رضايي"), karimi = lit(u"كريمي");
+    struct Case {
+        const char *what;
+        const char *change; // at the other desk, on 9102
+        QVariantList params;
+        int listedAfter;     // rows B's list shows after the refusal
+    };
+    const Case cases[] = {
+        {"given to another courier", "UPDATE Res_tblSefaresh SET txtNamePayek = ?, PeykCode = 13 WHERE IdSefaresh = ?", {karimi}, 1},
+        {"settled with its courier", "UPDATE Res_tblSefaresh SET TasviyehPeyk = ?, CurDaryafti = CurTotal, CurBaghi = 0, ChkTasvieh = 1 "
+                                     "WHERE IdSefaresh = ?", {1}, 1},
+        {"taken off its courier", "UPDATE Res_tblSefaresh SET txtNamePayek = ?, PeykCode = 0 WHERE IdSefaresh = ?", {QString()}, 1},
+    };
+    const db::Database other = openAnother(db::Role::Main);
+    const auto column = [&](const char *name, qint64 id) {
+        return mainDb().scalar(QStringLiteral("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(QLatin1String(name)), {id});
+    };
+    session.access.setLevel(kCourierFeature, 4);
+    session.access.setLevel(orders::kSettlementFeature, 4);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefaresh"));
+        const qint64 first = invoice(9101, 300000), second = invoice(9102, 300000);
+        mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET txtNamePayek = ?, PeykCode = 12"), {reza});
+        FrmPeyk form(session, {{QStringLiteral("PeykFormMode"), 2}});
+        form.cmbNamePeyk->setCurrentIndex(form.cmbNamePeyk->findText(reza));
+        emit form.cmbNamePeyk->activated(form.cmbNamePeyk->currentIndex());
+        form.actFilter->trigger();
+        ASSERT_EQ(form.GridPeykRep->rowCount(), 2);
+        ASSERT_EQ(form.lblSumCur->text(), QStringLiteral("600,000"));
+
+        QVariantList params = c.params;
+        params << second;
+        other.exec(QString::fromUtf8(c.change), params);
+        const QVariant secondPaid = column("CurDaryafti", second);
+        messages.clear();
+        messages.answerNext(true);
+        form.cmdTasviyeh->click();
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(column("TasviyehPeyk", first).toInt(), 0);
+        EXPECT_EQ(column("CurDaryafti", first).toDouble(), 0);
+        EXPECT_EQ(column("CurDaryafti", second), secondPaid);
+        EXPECT_EQ(form.GridPeykRep->rowCount(), c.listedAfter);
+        EXPECT_EQ(form.lblSumCur->text(), QStringLiteral("300,000"));
+
+        messages.clear();
+        messages.answerNext(true);
+        form.cmdTasviyeh->click();
+        EXPECT_EQ(column("TasviyehPeyk", first).toInt(), 1);
+        EXPECT_EQ(column("CurDaryafti", first).toDouble(), 300000);
+        EXPECT_EQ(column("CurDaryafti", second), secondPaid);
+    }
+}
+
 } // namespace

@@ -106,13 +106,16 @@ std::optional<GoodsProblem> GoodsService::check(const GoodsEntry &e, qint64 id) 
 
 namespace {
 // The columns the register writes.
-const QString kStampedGoods = QStringLiteral(
-    "SELECT txtCodeKala, txtNameKala, cmbVahedAsli, cmbTypeKala, txtTajdidSefaresh, chkKalaRaked FROM Res_tblKala WHERE idKala = ?");
+const QStringList kGoodsColumns{QStringLiteral("txtCodeKala"),  QStringLiteral("txtNameKala"),       QStringLiteral("cmbVahedAsli"),
+                                QStringLiteral("cmbTypeKala"),  QStringLiteral("txtTajdidSefaresh"), QStringLiteral("chkKalaRaked")};
+const QString kStampedGoods = db::stampedRowRead(QStringLiteral("Res_tblKala"), kGoodsColumns, QStringLiteral("idKala"));
 } // namespace
 
 std::optional<QSqlRecord> GoodsService::stored(qint64 id) const { return m_session.main().row(kStampedGoods, {id}); }
 
 db::Loaded GoodsService::stampOf(qint64 id) const { return db::loadedVersion(m_session.main(), kStampedGoods, {id}); }
+
+db::Loaded GoodsService::listedVersion(const QSqlRecord &listed) { return db::listedVersion(listed, kGoodsColumns); }
 
 qint64 GoodsService::insert(const GoodsEntry &entry) { return write(entry, 0, nullptr); }
 

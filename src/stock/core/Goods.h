@@ -56,6 +56,9 @@ public:
     // What the register writes of item `id`, as stored (nullopt: gone), and its version.
     std::optional<QSqlRecord> stored(qint64 id) const;
     db::Loaded stampOf(qint64 id) const;
+    // The same version of a listed row (filteredGoods), from that read: the
+    // register keeps it for the item's edit and delete.
+    static db::Loaded listedVersion(const QSqlRecord &listed);
 
 private:
     qint64 write(const GoodsEntry &entry, qint64 id, const db::Loaded *loaded);

@@ -385,6 +385,8 @@ void frmAnbarAsnad::buttonClick(const QString &key)
 
 bool frmAnbarAsnad::save()
 {
+    // The cell still being typed into counts as the grid shows it.
+    ui::commitTypedCell(GridSanad);
     DocumentEntry e;
     e.kind = m_kind;
     e.warehouseName = cmbAnbarName->currentText();

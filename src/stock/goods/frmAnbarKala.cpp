@@ -229,10 +229,10 @@ void frmAnbarKala::filterList()
 
 bool frmAnbarKala::reload()
 {
-    const auto rows = filteredGoods(m_session.main(), listFilter(), txtFilter->text(), cmbSort->currentText());
-    ui::fillGrid(GridKala, goodsColumns(), rows);
-    GridKala->setVisible(!rows.isEmpty());
-    if (rows.isEmpty()) {
+    m_rows = filteredGoods(m_session.main(), listFilter(), txtFilter->text(), cmbSort->currentText());
+    ui::fillGrid(GridKala, goodsColumns(), m_rows);
+    GridKala->setVisible(!m_rows.isEmpty());
+    if (m_rows.isEmpty()) {
         // A filter that finds nothing leaves the fields as they were.
         if (m_currentId != -1)
             clearFields();
@@ -250,12 +250,17 @@ bool frmAnbarKala::reload()
 void frmAnbarKala::showRow(int row)
 {
     m_currentId = ui::gridValue(GridKala, row, QStringLiteral("idKala")).toLongLong();
-    // The item as stored now, stamped first: the save checks it against this.
-    const GoodsService service(m_session);
-    m_stamp = service.stampOf(m_currentId);
-    const std::optional<QSqlRecord> stored = service.stored(m_currentId);
+    // The item as the list read it, with that read's version: a change made
+    // elsewhere since the list was filled refuses the save and the delete.
+    const QSqlRecord *listed = nullptr;
+    for (const QSqlRecord &r : std::as_const(m_rows))
+        if (r.value(QStringLiteral("idKala")).toLongLong() == m_currentId)
+            listed = &r;
+    m_stamp.reset();
+    if (listed)
+        m_stamp = GoodsService::listedVersion(*listed);
     auto value = [&](const char *field) {
-        return stored ? stored->value(QString::fromLatin1(field)) : ui::gridValue(GridKala, row, QString::fromLatin1(field));
+        return listed ? listed->value(QString::fromLatin1(field)) : ui::gridValue(GridKala, row, QString::fromLatin1(field));
     };
     txtCodeKala->setText(value("txtCodeKala").toString());
     txtNameKala->setText(value("txtNameKala").toString());

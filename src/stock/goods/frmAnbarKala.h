@@ -60,6 +60,7 @@ private:
     ui::RecordController *m_record = nullptr;
     qint64 m_currentId = 0;
     std::optional<db::Loaded> m_stamp; // the shown item as read, for the write's check
+    QVector<QSqlRecord> m_rows;        // the goods the list shows, as its read gave them
 };
 
 } // namespace tarvelo::stock

@@ -251,6 +251,8 @@ void frmTolid::buttonClick(const QString &key)
         } else if (key == QStringLiteral("Edit")) {
             setMode(Mode::Edit);
         } else if (key == QStringLiteral("Update")) {
+            // The cell still being typed into counts as the grid shows it.
+            ui::commitTypedCell(GridSub);
             ProductionOrder o{DateTolid->text(),   DescTolid->text(),  ShiftTolid->currentText(), NameMoshtar->text(),
                               CodeMoshtari->text(), HourTahvil->text(), {}};
             for (int r = 0; r < GridSub->rowCount(); ++r)

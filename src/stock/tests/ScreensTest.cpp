@@ -186,6 +186,52 @@ TEST_F(StockScreensTest, GoodsDocumentsFinalisingAndPricingThroughTheScreens)
 // rewrites nor deletes it over the other's save, and shows what is stored.
 // "+" gives the year's next number (it failed, taken outside a write
 // transaction); Enter in the party code fills the party and opens no picker.
+// A document saved with the toolbar's ثبت while a cell is still being typed
+// into (the button takes no focus from the cell): the quantity and price
+// stored are what the grid shows, the cell being typed included.
+TEST_F(StockScreensTest, ACellStillBeingTypedIsSavedAsTheGridShowsIt)
+{
+    struct Case {
+        const char *what;
+        int column;        // the cell still being typed into
+        const char *typed; // keys, one by one
+        double quantity, amount;
+    };
+    const Case cases[] = {
+        {"the quantity", 4, "12.5", 12.5, 12500},
+        {"the price", 5, "999999999", 2, 1999999998},
+    };
+    settings(false, false, true, texts::ruleLast());
+    int number = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto f = open<frmAnbarAsnad>("frmAnbarAsnad", {{lit(u"AnbarDocIsPurchase"), -1}});
+        f->show();
+        f->press(QStringLiteral("New"));
+        ASSERT_EQ(f->state(), frmAnbarAsnad::State::New);
+        f->cmbAnbarName->setCurrentIndex(0);
+        f->txtCodeAmel->setText(QString::number(party));
+        f->txtNumberSanad->setText(QString::number(++number));
+        f->txtDateSanad->setText(lit(u"1403/02/01"));
+        f->GridSanad->setItem(0, 1, new QTableWidgetItem(QStringLiteral("1")));
+        f->GridSanad->setItem(0, 4, new QTableWidgetItem(QStringLiteral("2")));
+        f->GridSanad->setItem(0, 5, new QTableWidgetItem(QStringLiteral("1000")));
+        const QModelIndex cell = f->GridSanad->model()->index(0, c.column);
+        f->GridSanad->setCurrentIndex(cell);
+        f->GridSanad->edit(cell);
+        QWidget *editor = f->GridSanad->indexWidget(cell);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QString::fromLatin1(c.typed));
+        f->press(QStringLiteral("Update"));
+        EXPECT_EQ(messages.lastText(), texts::saved(number));
+        const auto line = mainDb().row(lit(u"SELECT Meghdar, MablaghCol FROM Res_tblAnbarSanadSub ORDER BY IdSanadSub DESC LIMIT 1"));
+        ASSERT_TRUE(line);
+        EXPECT_DOUBLE_EQ(line->value(0).toDouble(), c.quantity);
+        EXPECT_DOUBLE_EQ(line->value(1).toDouble(), c.amount);
+    }
+}
+
 TEST_F(StockScreensTest, ThePlusButtonGivesTheNextNumberAndEnterInThePartyCodeOpensNoPicker)
 {
     settings(false, false, true, texts::ruleLast());

@@ -3,6 +3,7 @@
 #include "app/settings/frmWord.h"
 #include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/Typing.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,6 +11,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+
+#include <functional>
 
 using namespace tarvelo;
 using namespace tarvelo::app::settings;
@@ -209,6 +212,119 @@ TEST_F(frmWordTest, AnOlderScreenNeverWritesOverAChangedOrDeletedPhrase)
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_Word")).toInt(), 0);
     EXPECT_EQ(here.state(), frmWord::Browsing);
     EXPECT_TRUE(shown(here).isEmpty());
+}
+
+// The list shows "بدون پياز" at A; B changes it; A picks it only then, as
+// the list still shows it, types a new text key by key and saves: refused,
+// B's change kept, and A's list filled again from what is stored. So is a
+// delete picked from a list filled before B's change.
+TEST_F(frmWordTest, APhrasePickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    const qint64 id = Phrases::insert(mainDb(), QStringLiteral("بدون پياز"), 1);
+    Phrases::insert(mainDb(), QStringLiteral("كم نمك"), 1);
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const auto stored = [&] { return mainDb().scalar(QStringLiteral("SELECT Word FROM tbl_Word WHERE IdWord = ?"), {id}).toString(); };
+    const QString longer = QStringLiteral("بدون پياز و سير، سس جدا، نان سنگك برشته تازه");
+    struct Case {
+        const char *what;
+        bool remove;
+    };
+    for (const Case c : {Case{"edit", false}, Case{"delete", true}}) {
+        SCOPED_TRACE(c.what);
+        mainDb().exec(QStringLiteral("UPDATE tbl_Word SET Word = ? WHERE IdWord = ?"), {QStringLiteral("بدون پياز"), id});
+        frmWord older(session, 1, PhraseRequest::Keep);
+        older.show();
+        older.Grid->cellClicked(1, 1); // the other phrase first
+        ASSERT_EQ(shown(older), (QStringList{QStringLiteral("بدون پياز"), QStringLiteral("كم نمك")}));
+
+        frmWord there(other, 1, PhraseRequest::Keep);
+        there.press(QStringLiteral("Edit"));
+        there.txtWord->setText(QStringLiteral("بدون پياز و سير"));
+        there.press(QStringLiteral("Update"));
+        ASSERT_EQ(stored(), QStringLiteral("بدون پياز و سير"));
+
+        older.Grid->cellClicked(0, 1);
+        EXPECT_EQ(older.txtWord->text(), QStringLiteral("بدون پياز")); // as the list showed it
+        messages.clear();
+        if (c.remove) {
+            messages.answerNext(true);
+            older.press(QStringLiteral("Del"));
+        } else {
+            older.press(QStringLiteral("Edit"));
+            older.txtWord->clear();
+            fixture::typeKeys(older.txtWord, longer);
+            ASSERT_EQ(older.txtWord->text(), longer);
+            older.press(QStringLiteral("Update"));
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(stored(), QStringLiteral("بدون پياز و سير"));
+        EXPECT_EQ(older.state(), frmWord::Browsing);
+        EXPECT_EQ(shown(older), (QStringList{QStringLiteral("بدون پياز و سير"), QStringLiteral("كم نمك")}));
+        EXPECT_EQ(older.txtWord->text(), QStringLiteral("بدون پياز و سير"));
+        EXPECT_EQ(keys(older), QStringLiteral("10011"));
+
+        // What is shown now is what is stored: the edit goes through.
+        older.press(QStringLiteral("Edit"));
+        older.txtWord->clear();
+        fixture::paste(older.txtWord, longer);
+        messages.clear();
+        older.press(QStringLiteral("Update"));
+        EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+        EXPECT_EQ(stored(), longer);
+    }
+}
+
+// After any refusal the list is what is stored, and Edit and Delete stand
+// only over a phrase picked in it: never over an empty list, nor over a
+// search that lists nothing.
+TEST_F(frmWordTest, EditAndDeleteStandOnlyOverAPhrasePickedInTheList)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    struct Case {
+        const char *what;
+        std::function<void(frmWord &)> act;
+    };
+    const Case cases[] = {
+        {"a delete of a phrase gone", [this](frmWord &f) {
+             messages.answerNext(true);
+             f.press(QStringLiteral("Del"));
+         }},
+        {"an edit of a phrase gone", [](frmWord &f) {
+             f.press(QStringLiteral("Edit"));
+             fixture::typeKeys(f.txtWord, QStringLiteral(" و سير"));
+             f.press(QStringLiteral("Update"));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_Word")).toInt() == 0)
+            Phrases::insert(mainDb(), QStringLiteral("بدون پياز"), 1);
+        frmWord f(session, 1, PhraseRequest::Keep);
+        ASSERT_EQ(keys(f), QStringLiteral("10011"));
+        other.main().exec(QStringLiteral("DELETE FROM tbl_Word"));
+        messages.clear();
+        c.act(f);
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_TRUE(shown(f).isEmpty());
+        EXPECT_TRUE(f.txtWord->text().isEmpty());
+        EXPECT_FALSE(f.hasCurrent());
+        EXPECT_EQ(keys(f), QStringLiteral("00001"));
+    }
+
+    // A search that lists nothing leaves nothing to edit; a pick in a list that has rows brings Edit back.
+    Phrases::insert(mainDb(), QStringLiteral("كم نمك"), 1);
+    frmWord f(session, 1, PhraseRequest::Keep);
+    ASSERT_EQ(keys(f), QStringLiteral("10011"));
+    fixture::typeKeys(f.txtSearch, QStringLiteral("زعفران"));
+    EXPECT_TRUE(shown(f).isEmpty());
+    EXPECT_EQ(keys(f), QStringLiteral("00001"));
+    f.cmdFilter->click();
+    ASSERT_EQ(shown(f), QStringList{QStringLiteral("كم نمك")});
+    f.Grid->cellClicked(0, 1);
+    EXPECT_EQ(f.txtWord->text(), QStringLiteral("كم نمك"));
+    EXPECT_EQ(keys(f), QStringLiteral("10011"));
 }
 
 } // namespace

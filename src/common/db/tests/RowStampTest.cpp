@@ -73,6 +73,85 @@ TEST_F(RowStampTest, AnyChangeByAnotherConnectionMakesTheLoadedStampStale)
     }
 }
 
+// A list keeps each row's version from the read that filled it: whatever
+// else that read returns and in whatever order, a row's listed version is
+// the one its writer checks; another workstation's change since the list
+// was filled refuses the write, though the pick came after the change.
+TEST_F(RowStampTest, AListedRowsVersionIsTheOneItsWriterChecks)
+{
+    mainDb().exec(QStringLiteral("INSERT INTO StampHead (Id, Name, Total) VALUES (2, NULL, 999999999)"));
+    struct Case {
+        const char *what;
+        const char *list;
+        QStringList columns; // empty: every column
+        const char *change;
+    };
+    const Case cases[] = {
+        {"some columns, read in another order", "SELECT Total, Id, Name, 7 AS Extra FROM StampHead ORDER BY Id",
+         {QStringLiteral("Name"), QStringLiteral("Total")}, "UPDATE StampHead SET Name = 'x' WHERE Id = %1"},
+        {"every column", "SELECT * FROM StampHead ORDER BY Id", {}, "UPDATE StampHead SET Total = 1 WHERE Id = %1"},
+    };
+    const Database other = openAnother(Role::Main);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString stamped = c.columns.isEmpty() ? QStringLiteral("SELECT * FROM StampHead WHERE Id = ?")
+                                                    : stampedRowRead(QStringLiteral("StampHead"), c.columns, QStringLiteral("Id"));
+        const QVector<QSqlRecord> listed = mainDb().rows(QString::fromLatin1(c.list));
+        ASSERT_EQ(listed.size(), 2);
+        for (const QSqlRecord &row : listed) {
+            const qint64 id = row.value(QStringLiteral("Id")).toLongLong();
+            SCOPED_TRACE(id);
+            const Loaded version = c.columns.isEmpty() ? listedVersion(row) : listedVersion(row, c.columns);
+            EXPECT_EQ(version, loadedVersion(mainDb(), stamped, {id}));
+            other.exec(QString::fromLatin1(c.change).arg(id));
+            EXPECT_EQ(refusal([&] {
+                          Transaction t(mainDb());
+                          refuseIfChanged(mainDb(), version, stamped, {id});
+                      }),
+                      texts::kChangedElsewhere);
+        }
+    }
+    // A list that does not read a checked column gives no version at all.
+    const auto row = mainDb().row(QStringLiteral("SELECT Id FROM StampHead WHERE Id = 1"));
+    ASSERT_TRUE(row);
+    EXPECT_THROW((void)listedVersion(*row, {QStringLiteral("Name")}), std::logic_error);
+}
+
+// A record picked in a list and loaded whole keeps the load's version only
+// while what the list showed of it is what the load read: changed since the
+// list was filled, its write is refused even though nothing changed after
+// the load.
+TEST_F(RowStampTest, ARecordPickedFromAnOlderListIsRefusedThoughTheLoadIsFresh)
+{
+    const QStringList shown{QStringLiteral("Name")};
+    const QString head = QStringLiteral("SELECT * FROM StampHead WHERE Id = ?");
+    struct Case {
+        const char *what;
+        const char *change; // by the other workstation between the list and the pick
+        bool refused;
+    };
+    const Case cases[] = {
+        {"nothing changed", nullptr, false},
+        {"a column the list shows", "UPDATE StampHead SET Name = 'x' WHERE Id = 1", true},
+        {"a column the list does not show, loaded at the pick", "UPDATE StampHead SET Total = 5 WHERE Id = 1", false},
+    };
+    const Database other = openAnother(Role::Main);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        other.exec(QStringLiteral("UPDATE StampHead SET Name = ?, Total = 245250000 WHERE Id = 1"), {QStringLiteral("عروسي")});
+        const QSqlRecord listed = *mainDb().row(QStringLiteral("SELECT Id, Name FROM StampHead WHERE Id = 1"));
+        if (c.change)
+            other.exec(QString::fromLatin1(c.change));
+        const Loaded loaded = loadedVersion(mainDb(), head, {1});
+        const Loaded picked = pickedVersion(loaded, listed, *mainDb().row(head, {1}), shown);
+        EXPECT_EQ(refusal([&] {
+                      Transaction t(mainDb());
+                      refuseIfChanged(mainDb(), picked, head, {1});
+                  }),
+                  c.refused ? texts::kChangedElsewhere : QString());
+    }
+}
+
 // A writer cannot skip the check: a version has no default, and an empty
 // fingerprint, which would match nothing ever read, is not a version.
 static_assert(!std::is_default_constructible_v<Loaded>);

@@ -1,0 +1,34 @@
+#pragma once
+// What a user does at the keyboard, for screen tests: keys typed one by one
+// (QTest's own typing knows only ASCII keys, not Persian letters or digits)
+// and a paste from the clipboard.
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QString>
+#include <QWidget>
+
+namespace tarvelo::fixture {
+
+// Types `text` into `w` one key at a time, each key pressed and let go.
+inline void typeKeys(QWidget *w, const QString &text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+// Pastes `text` into `w` with Ctrl+V, as a user pastes what he copied.
+inline void paste(QWidget *w, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+} // namespace tarvelo::fixture
