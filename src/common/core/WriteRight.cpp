@@ -75,6 +75,30 @@ const char *openWriteReason(OpenWrite write)
     case OpenWrite::DesignedReports:
         return "the report designer opens from a command that names no right: a designed report is a stored query "
                "over the sales and changes no record of them";
+    case OpenWrite::HallPackages:
+        return "the hall's menu packages screen opens for every user: its command names no right";
+    case OpenWrite::HallServices:
+        return "the hall's services catalogue opens for every user: its command names no right";
+    case OpenWrite::HallCalendar:
+        return "the work calendar opens for every user from its list-bar key: its days and their special marks need no "
+               "right (the working day, which the login reads, has its own)";
+    case OpenWrite::SupplyContracts:
+        return "the supply contracts screen opens for every user: its command names no right";
+    case OpenWrite::DishReservations:
+        return "the daily reservations screen opens for every user: its command names no right";
+    case OpenWrite::GuestHouse:
+        return "the guest-house screen opens for every user in each of its modes: its commands name no right";
+    case OpenWrite::ProductionOrders:
+        return "the production orders screen opens for every user: its command names no right";
+    case OpenWrite::WorkGroups:
+        return "the work groups screen opens for every user: its command names no right";
+    case OpenWrite::SmsSettings:
+        return "the SMS settings screen opens for every user: its command names no right";
+    case OpenWrite::SmsQueue:
+        return "a message is queued after the write that asked for it was granted, or from the SMS screens, whose "
+               "commands name no right; it changes no record of the restaurant";
+    case OpenWrite::ConsoleRegister:
+        return "the caller-ID console has no login: no user's level stands behind what its register writes";
     case OpenWrite::Count:
         break;
     }

@@ -58,10 +58,21 @@ enum class OpenWrite {
     DailyMenu,        // the foods of each day
     HelpTopics,       // the help window's topics
     ReportExport,     // a preview's sheet of what its viewer shows
-    OpenOrderScreen, // a new order on the tablet, dining-hall and card-canteen screens
-    HandheldOrders,  // the orders the handheld devices took, stored by their exchange
-    CourierDesk,     // couriers leaving and coming back, scanned at the barcode desk
-    DesignedReports, // the reports a user designs over the sales
+    OpenOrderScreen,  // a new order on the tablet, dining-hall and card-canteen screens
+    HandheldOrders,   // the orders the handheld devices took, stored by their exchange
+    CourierDesk,      // couriers leaving and coming back, scanned at the barcode desk
+    DesignedReports,  // the reports a user designs over the sales
+    HallPackages,     // the hall's menu packages
+    HallServices,     // the hall's services catalogue
+    HallCalendar,     // the work calendar's days and their special marks
+    SupplyContracts,  // food supply contracts
+    DishReservations, // daily dish reservations
+    GuestHouse,       // guest stays, their charges and companions
+    ProductionOrders, // the kitchen's production orders
+    WorkGroups,       // the work groups of the print routes
+    SmsSettings,      // the SMS settings row
+    SmsQueue,         // messages queued for the SMS sender
+    ConsoleRegister,  // the caller-ID console's own customer register
     Count
 };
 

@@ -90,7 +90,7 @@ const QStringList kNumberBoxes = {lit(u"NumberEshterak"), lit(u"txtHazinehPeyk")
 frmMoshtari::frmMoshtari(const db::Database &db, Options options, const AccessLevels *access, QWidget *parent)
     : QDialog(parent), m_db(db), m_options(std::move(options)), m_access(access),
       m_register(db, m_options.mode == Mode::Console ? RegisterKind::Console : RegisterKind::Restaurant,
-                 m_options.mode == Mode::CallIn || m_options.mode == Mode::Console ? nullptr : access)
+                 m_options.mode == Mode::Console ? nullptr : access)
 {
     setObjectName(QStringLiteral("frmMoshtari"));
     setLayoutDirection(Qt::RightToLeft);

@@ -24,7 +24,7 @@ protected:
     }
     void add(int number, const QString &last, const QString &mobile, bool inactive)
     {
-        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), QString::number(number)}, {lit(u"LastName"), last},
+        CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).insert({{lit(u"NumberEshterak"), QString::number(number)}, {lit(u"LastName"), last},
                                             {lit(u"Mobeil"), mobile}, {lit(u"Raked"), inactive}, {lit(u"TelMahal"), lit(u"0216600000") + QString::number(number)}});
     }
     static QStringList lastNames(const QVector<QSqlRecord> &rows)

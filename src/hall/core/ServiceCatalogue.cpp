@@ -98,6 +98,7 @@ db::Loaded ServiceCatalogue::update(HallService &service, const db::Loaded &load
 
 db::Loaded ServiceCatalogue::write(HallService &service, const db::Loaded *loaded) const
 {
+    const Grant grant = openWrite(OpenWrite::HallServices);
     if (service.name.trimmed().isEmpty())
         throw UserRefusal(texts::kServiceNameMissing);
     checks::number(double(service.code), texts::kServiceCodeBox);
@@ -105,7 +106,7 @@ db::Loaded ServiceCatalogue::write(HallService &service, const db::Loaded *loade
     const db::Database &db = m_session.main();
     HallService x = service;
     std::optional<db::Loaded> written;
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Tal_Radirada"));
         if (db.scalar(lit(u"SELECT 1 FROM Tal_Radirada WHERE CodeRadirada = ? AND IdRadirada <> ?"), {x.code, x.id}).isValid())
             throw UserRefusal(texts::kServiceCodeTaken);
@@ -133,8 +134,9 @@ db::Loaded ServiceCatalogue::write(HallService &service, const db::Loaded *loade
 
 void ServiceCatalogue::remove(qint64 id, const db::Loaded &loaded) const
 {
+    const Grant grant = openWrite(OpenWrite::HallServices);
     const db::Database &db = m_session.main();
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Tal_QararKh"));
         const QVariant code = db.scalar(lit(u"SELECT CodeRadirada FROM Tal_Radirada WHERE IdRadirada = ?"), {id});
         db::refuseIfChanged(db, loaded, kServiceRow, {id});
