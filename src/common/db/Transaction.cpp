@@ -16,12 +16,6 @@ Transaction::Transaction(const Database &db, const Grant &) : m_db(db)
     begin();
 }
 
-Transaction::Transaction(const Database &db, const Grant &grant, const QString &lockedTable)
-    : Transaction(db, lockedTable)
-{
-    (void)grant;
-}
-
 Transaction::Transaction(const Database &db, JoinOpen) : m_db(db)
 {
     if (!m_db.isValid() || m_db.d->depth == 0)
@@ -29,12 +23,7 @@ Transaction::Transaction(const Database &db, JoinOpen) : m_db(db)
     ++m_db.d->depth;
 }
 
-Transaction::Transaction(const Database &db) : m_db(db)
-{
-    begin();
-}
-
-Transaction::Transaction(const Database &db, const QString &lockedTable) : m_db(db)
+Transaction::Transaction(const Database &db, const Grant &, const QString &lockedTable) : m_db(db)
 {
     // Joining an open transaction, or SQLite (its BEGIN IMMEDIATE already
     // holds the write lock): two steps, as before.

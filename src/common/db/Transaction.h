@@ -28,9 +28,6 @@ public:
     Transaction(const Database &db, const Grant &grant, const QString &lockedTable);
     // Joins the transaction open on `db`; throws when none is.
     Transaction(const Database &db, JoinOpen);
-    // Going: every write names its grant.
-    explicit Transaction(const Database &db);
-    Transaction(const Database &db, const QString &lockedTable);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
@@ -79,23 +76,6 @@ auto inTransaction(const Database &db, const Grant &grant, F &&work)
 {
     return retryOnConflict(db, [&] {
         Transaction t(db, grant);
-        if constexpr (std::is_void_v<decltype(work())>) {
-            work();
-            t.commit();
-        } else {
-            auto result = work();
-            t.commit();
-            return result;
-        }
-    });
-}
-
-// Going: every write names its grant.
-template <typename F>
-auto inTransaction(const Database &db, F &&work)
-{
-    return retryOnConflict(db, [&] {
-        Transaction t(db);
         if constexpr (std::is_void_v<decltype(work())>) {
             work();
             t.commit();

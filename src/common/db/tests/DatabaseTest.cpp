@@ -112,11 +112,11 @@ TEST_F(DbLayer, ATransactionBegunWithATableLockHoldsItOrLeavesNothingOpen)
     const QString header = QStringLiteral("T_Header");
     const Database other = Database::open(Role::Main, Location::parse(fixture::testLocation(Role::Main, dataDir.path(), schemaPrefix), Role::Main));
     {
-        Transaction tx(mainDb(), header);
+        Transaction tx(mainDb(), fixture::testGrant(), header);
         EXPECT_EQ(mainDb().transactionDepth(), 1);
         mainDb().insert(header, {{QStringLiteral("YearWork"), QStringLiteral("1403")}, {QStringLiteral("NumberHeader"), 1}});
         {
-            Transaction inner(mainDb(), header);
+            Transaction inner(mainDb(), fixture::testGrant(), header);
             EXPECT_EQ(mainDb().transactionDepth(), 2);
             inner.commit();
         }

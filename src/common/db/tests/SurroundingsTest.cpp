@@ -234,7 +234,7 @@ TEST_F(Surroundings, AHeldLockMakesOthersWaitABoundedTimeAndSayBusy)
     Database::setLockWaitMs(300);
     Database frozen = openAnother(Role::Main);
     Database other = openAnother(Role::Main);
-    auto frozenTx = std::make_unique<Transaction>(frozen, QStringLiteral("T_Counter"));
+    auto frozenTx = std::make_unique<Transaction>(frozen, fixture::testGrant(), QStringLiteral("T_Counter"));
     frozen.exec(QStringLiteral("UPDATE T_Counter SET Value = 100 WHERE Value = 1"));
     try {
         inTransaction(other, fixture::testGrant(), [&] {
