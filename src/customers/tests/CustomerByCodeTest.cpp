@@ -2,6 +2,7 @@
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/TestGrant.h"
 #include "customers/core/CustomerRegister.h"
 #include "customers/core/reader/CustomerByCode.h"
 
@@ -20,7 +21,7 @@ protected:
 TEST_F(CustomerByCodeTest, ReadsTheRowOfTheNumberAskedFor)
 {
     const QString longName = QString(45, QChar(0x0628));
-    const customers::CustomerRegister reg(mainDb());
+    const customers::CustomerRegister reg(mainDb(), customers::RegisterKind::Restaurant, &session.access);
     const qint64 id = reg.insert({{QStringLiteral("NumberEshterak"), QStringLiteral("999999999")},
                                    {QStringLiteral("FirstName"), QString::fromUtf16(u"سارا")},
                                    {QStringLiteral("LastName"), longName},
@@ -84,7 +85,7 @@ TEST_F(CustomerByCodeTest, ReadsTheRowOfTheNumberAskedFor)
 // from the others until the write's transaction ends.
 TEST_F(CustomerByCodeTest, AVersionCoversTheWholeRowAndAReadForAWriteHoldsIt)
 {
-    const customers::CustomerRegister reg(mainDb());
+    const customers::CustomerRegister reg(mainDb(), customers::RegisterKind::Restaurant, &session.access);
     reg.insert({{QStringLiteral("NumberEshterak"), QStringLiteral("999999999")},
                 {QStringLiteral("LastName"), QString(45, QChar(0x0628))},
                 {QStringLiteral("chkCur"), true}},
@@ -119,10 +120,10 @@ TEST_F(CustomerByCodeTest, AVersionCoversTheWholeRowAndAReadForAWriteHoldsIt)
     db::Database::setLockWaitMs(300);
     db::Database other = openAnother(db::Role::Main);
     {
-        db::Transaction write(mainDb());
+        db::Transaction write(mainDb(), fixture::testGrant());
         ASSERT_TRUE(customers::versionedCustomerByCode(mainDb(), 999999999, customers::CustomerRead::ForWrite).has_value());
         try {
-            db::inTransaction(other, [&] {
+            db::inTransaction(other, fixture::testGrant(), [&] {
                 other.update(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("LastName"), QStringLiteral("other")}},
                              QStringLiteral("NumberEshterak = ?"), {999999999});
             });
@@ -131,7 +132,7 @@ TEST_F(CustomerByCodeTest, AVersionCoversTheWholeRowAndAReadForAWriteHoldsIt)
             EXPECT_TRUE(e.isBusy()) << e.description().toStdString();
         }
     }
-    db::inTransaction(other, [&] {
+    db::inTransaction(other, fixture::testGrant(), [&] {
         other.update(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("LastName"), QStringLiteral("other")}},
                      QStringLiteral("NumberEshterak = ?"), {999999999});
     });

@@ -56,6 +56,8 @@ std::optional<QString> refuseBadNumbers(const OrderRecord &record)
 {
     // Up to 15 digits: spelled out and shown in full, and exact in the double columns.
     const auto tooLarge = [](double v) { return !std::isfinite(v) || std::abs(v) >= kLargestAmount; };
+    // A line's quantity as its box reads it, the same bound included.
+    const reader::Field quantity = lineQuantityField(texts::kHeadQuantity);
     for (const OrderLine &l : record.storedLines()) {
         if (!(l.quantity > 0))
             return texts::kWrongQuantity;
@@ -63,6 +65,8 @@ std::optional<QString> refuseBadNumbers(const OrderRecord &record)
             return texts::kNegativeAmount;
         if (l.quantity > kLargestQuantity || tooLarge(l.unitPrice) || tooLarge(l.amount))
             return texts::kAmountTooLarge;
+        if (l.quantity > quantity.most)
+            return reader::texts::above(quantity.name, quantity.most);
     }
     const OrderAmounts &a = record.amounts;
     for (double v : {a.linesTotal, a.service, a.delivery, a.packaging, a.discount, a.other, a.tax, a.payable,

@@ -157,9 +157,13 @@ void OrderInvoiceTab::runStaffMeals()
     }
     const qint64 id = m_parts.shown->record.header.id;
     try {
-        // Changed elsewhere: the invoice is shown as stored now.
+        // Changed elsewhere: the invoice is shown, and listed, as stored now.
         ui::RecordController::writeShown([&] { StaffMeals(m_parts.session).calculate(*m_parts.shown, m_parts.customer->withoutCard()); },
-                                         [&] { showStored(id); });
+                                         [&] {
+                                             showStored(id);
+                                             if (m_list->everFilled())
+                                                 m_list->refill();
+                                         });
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
         return;
