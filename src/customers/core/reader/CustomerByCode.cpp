@@ -1,6 +1,11 @@
 #include "customers/core/reader/CustomerByCode.h"
 
+#include "common/db/Schema.h"
+
+#include <QHash>
+#include <QMutex>
 #include <QSqlRecord>
+#include <QStringList>
 
 namespace tarvelo::customers {
 
@@ -43,9 +48,32 @@ std::optional<CustomerByCode> customerByCode(const db::Database &db, double code
     return customerFromRow(*r);
 }
 
+namespace {
+
+// Every column the register declares, by name: the version covers the whole
+// row, and a read that names its columns stays prepared from one save to
+// the next. All of them where the registry declares none.
+QString registerColumns(db::Role role)
+{
+    static QMutex lock;
+    static QHash<int, QString> known;
+    const QMutexLocker hold(&lock);
+    if (const auto it = known.constFind(int(role)); it != known.constEnd())
+        return *it;
+    const db::Table *table = db::SchemaRegistry::instance().table(role, QStringLiteral("Res_tblMoshtari"));
+    if (!table)
+        return QStringLiteral("*");
+    QStringList names;
+    for (const db::Column &c : table->columns)
+        names << db::quoteIdent(c.name);
+    return *known.insert(int(role), names.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
 std::optional<VersionedCustomer> versionedCustomerByCode(const db::Database &db, double code, CustomerRead use)
 {
-    QString sql = QStringLiteral("SELECT * FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari");
+    QString sql = QStringLiteral("SELECT %1 FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari").arg(registerColumns(db.role()));
     if (use == CustomerRead::ForWrite && db.engine() == db::Engine::Postgres)
         sql += QStringLiteral(" FOR UPDATE");
     const QVector<QSqlRecord> rows = db.rows(sql, {code});

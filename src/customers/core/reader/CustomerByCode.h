@@ -48,8 +48,8 @@ CustomerByCode customerFromRow(const QSqlRecord &row);
 std::optional<CustomerByCode> customerByCode(const db::Database &db, double code);
 
 // A customer with the version of his register row, both from one read:
-// the version covers every column of every row of his number, so any change
-// the register makes to him shows.
+// the version covers every column the register declares of every row of his
+// number, so any change the register makes to him shows.
 struct VersionedCustomer {
     CustomerByCode customer;
     db::Loaded version;
