@@ -117,26 +117,39 @@ TEST_F(CustomerByCodeTest, AVersionCoversTheWholeRowAndAReadForAWriteHoldsIt)
     }
     EXPECT_FALSE(customers::versionedCustomerByCode(mainDb(), 999999999)->customer.contractPrices);
 
+    // A write's read of him, with his version or his switches alone, keeps
+    // his row from the register until the write ends.
     db::Database::setLockWaitMs(300);
     db::Database other = openAnother(db::Role::Main);
-    {
-        db::Transaction write(mainDb(), fixture::testGrant());
-        ASSERT_TRUE(customers::versionedCustomerByCode(mainDb(), 999999999, customers::CustomerRead::ForWrite).has_value());
-        try {
-            db::inTransaction(other, fixture::testGrant(), [&] {
-                other.update(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("LastName"), QStringLiteral("other")}},
-                             QStringLiteral("NumberEshterak = ?"), {999999999});
-            });
-            ADD_FAILURE() << "the register's write did not wait for the row read for a write";
-        } catch (const db::DbError &e) {
-            EXPECT_TRUE(e.isBusy()) << e.description().toStdString();
+    for (bool withVersion : {true, false}) {
+        SCOPED_TRACE(withVersion);
+        {
+            db::Transaction write(mainDb(), fixture::testGrant());
+            const auto read = customers::customerForWrite(mainDb(), 999999999, withVersion);
+            ASSERT_TRUE(read.has_value());
+            EXPECT_EQ(read->number, 999999999.0);
+            EXPECT_FALSE(read->switches.contractPrices);
+            EXPECT_EQ(read->version.has_value(), withVersion);
+            if (withVersion)
+                EXPECT_EQ(*read->version, customers::versionedCustomerByCode(mainDb(), 999999999)->version);
+            try {
+                db::inTransaction(other, fixture::testGrant(), [&] {
+                    other.update(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("LastName"), QStringLiteral("other")}},
+                                 QStringLiteral("NumberEshterak = ?"), {999999999});
+                });
+                ADD_FAILURE() << "the register's write did not wait for the row read for a write";
+            } catch (const db::DbError &e) {
+                EXPECT_TRUE(e.isBusy()) << e.description().toStdString();
+            }
         }
+        db::inTransaction(other, fixture::testGrant(), [&] {
+            other.update(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("LastName"), QStringLiteral("other")}},
+                         QStringLiteral("NumberEshterak = ?"), {999999999});
+        });
+        EXPECT_EQ(customers::versionedCustomerByCode(mainDb(), 999999999)->customer.lastName, QStringLiteral("other"));
     }
-    db::inTransaction(other, fixture::testGrant(), [&] {
-        other.update(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("LastName"), QStringLiteral("other")}},
-                     QStringLiteral("NumberEshterak = ?"), {999999999});
-    });
-    EXPECT_EQ(customers::versionedCustomerByCode(mainDb(), 999999999)->customer.lastName, QStringLiteral("other"));
+    EXPECT_FALSE(customers::customerForWrite(mainDb(), 9, true).has_value());
+    EXPECT_FALSE(customers::customerForWrite(mainDb(), 9, false).has_value());
 }
 
 } // namespace

@@ -212,16 +212,16 @@ bool OrderStore::checkCustomer(const db::Database &main, const OrderRecord &reco
             throw UserRefusal(texts::kUnknownSubscription);
         return settled;
     }
-    const qint64 code = qint64(customer->customer.number);
+    const qint64 code = qint64(customer->number);
     const qint64 editedId = edited ? edited->value(lit(u"IdSefaresh")).toLongLong() : 0;
     const bool samePurchase = edited && qint64(edited->value(lit(u"CodeMoshtari")).toDouble()) == code;
     const bool creditControl = m_session.settings.flag(lit(u"chk16"));
     if (policy.onceADayCard != OnceADayCard::Off && !samePurchase
-        && CustomerLookup::boughtToday(main, creditControl, policy.onceADayScope, customer->customer.cardHolder, code,
+        && CustomerLookup::boughtToday(main, creditControl, policy.onceADayScope, customer->switches.cardHolder, code,
                                        record.header.date, editedId)
         && (policy.onceADayCard == OnceADayCard::Refuse || secondPurchaseAgreedFor != code))
         throw UserRefusal(texts::kBoughtToday);
-    const bool creditCustomer = customer->customer.contractPrices;
+    const bool creditCustomer = customer->switches.contractPrices;
     if (policy.creditAtSave == CreditAtSave::NotChecked || !creditControl || !creditCustomer)
         return settled;
     // The credit tables as a carry-over or a deposit leaves them: one running
@@ -273,8 +273,8 @@ OrderRecord OrderStore::storedRecord(const db::Database &main, const OrderRecord
         basis.pricing.subscriptionCode = input.header.subscriptionCode;
         basis.pricing.specialPriceBase = input.typed->specialPriceBase;
         ContractPriceMap contract;
-        if (!policy.typedLinePrices && code.typed && customer && customer->customer.contractPrices) {
-            contract = loadContractPrices(main, qint64(customer->customer.number));
+        if (!policy.typedLinePrices && code.typed && customer && customer->switches.contractPrices) {
+            contract = loadContractPrices(main, qint64(customer->number));
             basis.pricing.contract = &contract;
         }
         basis.settings = totalsSettingsOf(m_session, m_session.userCode);
@@ -290,7 +290,7 @@ OrderRecord OrderStore::storedRecord(const db::Database &main, const OrderRecord
             throw UserRefusal(texts::kCodeNotLookedUp);
         // The customer as the lookup showed him: a name, address or delivery
         // charge changed in the register since would be stored unseen.
-        if (input.shown->customer && (!customer || customer->version != *input.shown->customer))
+        if (input.shown->customer && (!customer || customer->version != input.shown->customer))
             throw UserRefusal(texts::kCustomerChanged);
         if (storedAmount(input.shown->payable) != storedAmount(out.amounts.payable))
             throw UserRefusal(texts::kChangedElsewhere);
@@ -586,7 +586,7 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
         // Read once, it prices the order, is compared with what the screen
         // showed and gives the rules their switches.
         InvoiceNumbering::lock(main);
-        const SaveCustomer customer = customers::versionedCustomerByCode(main, double(code.number), customers::CustomerRead::ForWrite);
+        const SaveCustomer customer = customers::customerForWrite(main, double(code.number), input.shown && input.shown->customer);
         const OrderRecord record = storedRecord(main, input, code, customer, nullptr);
         const OrderHeader &h = record.header;
         const OrderAmounts &a = record.amounts;
@@ -805,7 +805,7 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     refuseChangedSince(loaded, *now, stored, linesNow);
     // The customer row, read once under the lock: the pricing, the check of
     // what the screen showed and the customer rules all judge this read.
-    const SaveCustomer customer = customers::versionedCustomerByCode(main, double(code.number), customers::CustomerRead::ForWrite);
+    const SaveCustomer customer = customers::customerForWrite(main, double(code.number), input.shown && input.shown->customer);
     const OrderRecord record = storedRecord(main, input, code, customer, &stored);
 
     const OrderHeader &h = record.header;

@@ -118,7 +118,7 @@ private:
     void writeLines(qint64 id, const OrderRecord &record, QVector<LinePlacement> &kept) const;
     // The order's customer as the save read him, once, under its lock;
     // nothing when the register has no such number.
-    using SaveCustomer = std::optional<customers::VersionedCustomer>;
+    using SaveCustomer = std::optional<customers::CustomerForWrite>;
     qint64 writeLogEntry(const LogTarget &log, const db::ColumnValues &header, const QVector<ChangedLine> &lines) const;
     db::ColumnValues logHeader(const OrderRecord &record, qint64 cashBox, qint64 number, const QString &date) const;
     bool checkCustomer(const db::Database &main, const OrderRecord &record, const SaveCustomer &customer,

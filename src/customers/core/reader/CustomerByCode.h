@@ -70,7 +70,19 @@ struct CustomerSwitches {
     bool cardHolder = false;     // ChkKart
 };
 // The switches of the customer customerByCode() finds for `code`, or nothing.
-std::optional<CustomerSwitches> customerSwitchesByCode(const db::Database &db, double code);
+std::optional<CustomerSwitches> customerSwitchesByCode(const db::Database &db, double code,
+                                                      CustomerRead use = CustomerRead::ToShow);
+
+// The customer a write judges, read once for it inside its transaction
+// (CustomerRead::ForWrite): his number (his contracts' key) and his switches,
+// and, where the write compares what a screen showed of him, his version
+// from that same read; only then is the whole row read.
+struct CustomerForWrite {
+    double number = 0;
+    CustomerSwitches switches;
+    std::optional<db::Loaded> version;
+};
+std::optional<CustomerForWrite> customerForWrite(const db::Database &db, double code, bool withVersion);
 
 // The stored hash of the customer's card PIN (empty when none is set), or
 // nothing when no customer has the number. Only the PIN checks read it.
