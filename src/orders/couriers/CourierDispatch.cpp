@@ -5,10 +5,12 @@
 #include "common/core/Clock.h"
 #include "common/core/Money.h"
 #include "common/db/DbTexts.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
 #include "orders/couriers/CourierTexts.h"
+#include "orders/couriers/CourierTrips.h"
 #include "customers/sms/SmsQueue.h"
 #include "orders/core/CourierAssignment.h"
 #include "orders/core/InvoiceRowLock.h"
@@ -184,17 +186,23 @@ void CourierDispatch::removeTrip(const QSqlRecord &shown) const
     });
 }
 
-int CourierDispatch::assign(const QVector<qint64> &invoiceIds, const Courier &courier) const
+int CourierDispatch::assign(const QVector<QSqlRecord> &listed, const Courier &courier) const
 {
     m_session.access.require(kCourierFeature, kCourierEditLevel, t::kNoRight);
     if (courier.name.isEmpty())
         throw UserRefusal(t::kNeedGroupCourier);
     const db::Database &d = m_session.main();
     const QString now = clockTime();
+    const QString stamped = forInvoiceWrite(d, unassignedInvoiceRead());
     return db::inTransaction(d, [&] {
         int assigned = 0;
-        for (qint64 id : invoiceIds)
+        for (const QSqlRecord &row : listed) {
+            const qint64 id = row.value(lit(u"IdSefaresh")).toLongLong();
+            // The invoice as the list showed it, under its row lock: one given
+            // a courier or changed since is refused, never sent out unseen.
+            db::refuseIfChanged(unassignedInvoiceVersion(row), d.rows(stamped, {id}));
             assigned += orders::giveCourierIfNone(d, id, {courier.code, courier.name}, now, false) ? 1 : 0;
+        }
         return assigned;
     });
 }
