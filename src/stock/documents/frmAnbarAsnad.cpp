@@ -219,6 +219,8 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
         GridView->setCurrentCell(row, 0);
         ui::guarded(QStringLiteral(" GridView_DblClick "), [this] { openListRow(); });
     });
+    // A line's amount and the document's total follow the quantity and price as typed.
+    ui::commitAsTyped(GridSanad, {Quantity, Price});
     connect(GridSanad, &QTableWidget::cellChanged, this, [this](int row, int col) {
         if (m_filling)
             return;
@@ -487,7 +489,7 @@ void frmAnbarAsnad::showDocument()
                                     l.unit,                       QString::number(l.quantity),  QString::number(qint64(std::llround(l.unitPrice))),
                                     QString::number(qint64(std::llround(l.amount))), l.description};
         for (int c = 0; c < ColCount; ++c)
-            GridSanad->setItem(r, c, new QTableWidgetItem(values[c]));
+            GridSanad->setItem(r, c, c == Radif || c == Amount ? ui::readOnlyCell(values[c]) : new QTableWidgetItem(values[c]));
         sum += l.amount;
     }
     m_filling = false;
@@ -627,6 +629,8 @@ void frmAnbarAsnad::ensureEmptyLastRow()
     m_filling = true;
     GridSanad->setRowCount(n + 1);
     GridSanad->setItem(n, Radif, ui::readOnlyCell(QString::number(n + 1)));
+    // The amount is the quantity times the price, never typed: the save works it out so.
+    GridSanad->setItem(n, Amount, ui::readOnlyCell(QString()));
     m_filling = false;
 }
 

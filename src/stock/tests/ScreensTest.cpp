@@ -1,3 +1,4 @@
+#include "common/core/Money.h"
 #include "common/db/DbTexts.h"
 #include "common/report/Output.h"
 #include "common/text/Literal.h"
@@ -229,6 +230,65 @@ TEST_F(StockScreensTest, ACellStillBeingTypedIsSavedAsTheGridShowsIt)
         ASSERT_TRUE(line);
         EXPECT_DOUBLE_EQ(line->value(0).toDouble(), c.quantity);
         EXPECT_DOUBLE_EQ(line->value(1).toDouble(), c.amount);
+    }
+}
+
+// A quantity or price typed key by key: the line's amount and the
+// document's total follow each key with the cell still open, and what the
+// save stores is what the total showed. The amount cell takes no typing.
+TEST_F(StockScreensTest, TheTotalFollowsEachKeyTypedIntoAQuantityOrPrice)
+{
+    struct Step {
+        const char *keys;  // typed one by one, after the ones before
+        const char *total; // lblSumSanad then
+    };
+    struct Case {
+        const char *what;
+        int column;
+        QVector<Step> steps;
+        double quantity, amount;
+    };
+    const Case cases[] = {
+        {"the quantity", 4, {{"1", "1,000"}, {"2", "12,000"}, {".5", "12,500"}}, 12.5, 12500},
+        {"the price", 5, {{"9", "18"}, {"99999", "1,999,998"}, {"999", "1,999,999,998"}}, 2, 1999999998},
+    };
+    settings(false, false, true, texts::ruleLast());
+    int number = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto f = open<frmAnbarAsnad>("frmAnbarAsnad", {{lit(u"AnbarDocIsPurchase"), -1}});
+        f->show();
+        f->press(QStringLiteral("New"));
+        ASSERT_EQ(f->state(), frmAnbarAsnad::State::New);
+        f->cmbAnbarName->setCurrentIndex(0);
+        f->txtCodeAmel->setText(QString::number(party));
+        f->txtNumberSanad->setText(QString::number(++number));
+        f->txtDateSanad->setText(lit(u"1403/02/01"));
+        f->GridSanad->setItem(0, 1, new QTableWidgetItem(QStringLiteral("1")));
+        f->GridSanad->setItem(0, 4, new QTableWidgetItem(QStringLiteral("2")));
+        f->GridSanad->setItem(0, 5, new QTableWidgetItem(QStringLiteral("1000")));
+        EXPECT_EQ(f->lblSumSanad->text(), QStringLiteral("2,000"));
+        EXPECT_FALSE(f->GridSanad->model()->flags(f->GridSanad->model()->index(0, 6)) & Qt::ItemIsEditable);
+        EXPECT_FALSE(f->GridSanad->model()->flags(f->GridSanad->model()->index(1, 6)) & Qt::ItemIsEditable);
+        const QModelIndex cell = f->GridSanad->model()->index(0, c.column);
+        f->GridSanad->setCurrentIndex(cell);
+        f->GridSanad->edit(cell);
+        QWidget *editor = f->GridSanad->indexWidget(cell);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        for (const Step &s : c.steps) {
+            QTest::keyClicks(editor, QString::fromLatin1(s.keys));
+            EXPECT_EQ(f->lblSumSanad->text(), QString::fromLatin1(s.total)) << s.keys;
+        }
+        ASSERT_EQ(f->GridSanad->indexWidget(cell), editor); // still being typed into
+        const QString shown = f->lblSumSanad->text();
+        f->press(QStringLiteral("Update"));
+        EXPECT_EQ(messages.lastText(), texts::saved(number));
+        const auto line = mainDb().row(lit(u"SELECT Meghdar, MablaghCol FROM Res_tblAnbarSanadSub ORDER BY IdSanadSub DESC LIMIT 1"));
+        ASSERT_TRUE(line);
+        EXPECT_DOUBLE_EQ(line->value(0).toDouble(), c.quantity);
+        EXPECT_DOUBLE_EQ(line->value(1).toDouble(), c.amount);
+        EXPECT_EQ(formatAmount(line->value(1).toDouble()), shown);
     }
 }
 
