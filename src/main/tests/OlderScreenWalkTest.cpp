@@ -61,7 +61,8 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("frmAnbarKala 2"),
          {"opens on its report tab", "StockScreensTest.AnOlderGoodsRegisterNeverWritesOverAnotherWorkstationsSave"}},
         {QStringLiteral("frmAnbarAsnad"),
-         {"a document's lines are typed into a grid", "StockScreensTest.AnOlderDocumentScreenNeverWritesOverAnotherWorkstationsSave"}},
+         {"a document's lines are typed into a grid",
+          "StockScreensTest.AnOlderDocumentScreenNeverWritesOverAnotherWorkstationsSave, GridCellWalkTest.WhatEachGridShowsAtTheSaveIsWhatIsStored"}},
         {QStringLiteral("frmTolid"),
          {"an order's lines are typed into a grid", "ProductionScreensTest.AnOlderOrderFormNeverWritesOverAnotherWorkstationsSave"}},
         {QStringLiteral("frmSanad"),
@@ -69,9 +70,12 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("FrmAghsat"),
          {"no plain text box of its notes and loans opens on Edit",
           "ChequeNoteScreensTest.AnOlderNotesScreenNeverWritesOverAnotherWorkstationsSave, "
-          "ChequeNoteScreensTest.AnOlderLoanScreenNeverWritesOverAnotherWorkstationsSave"}},
+          "ChequeNoteScreensTest.AnOlderLoanScreenNeverWritesOverAnotherWorkstationsSave, "
+          "ChequeNoteScreensTest.ANoteOrLoanPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("FrmCompany"),
-         {"its party is chosen from a search", "accounting ScreensTest.AnOlderPartyRegisterNeverWritesOverAnotherWorkstationsSave"}},
+         {"its party is chosen from a search",
+          "accounting ScreensTest.AnOlderPartyRegisterNeverWritesOverAnotherWorkstationsSave, "
+          "accounting ScreensTest.APartyPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("frmDaryaftany"),
          {"no plain text box of a cheque opens on Edit", "ChequeNoteScreensTest.AStaleEditNeverUndoesAnotherWorkstationsSave"}},
         {QStringLiteral("frmSettingAcc"),
@@ -86,7 +90,9 @@ const std::map<QString, OwnTest> &drivenElsewhere()
          {"its boxes are ticks and lists", "WarehouseSettingsTest.AnOlderWarehouseTabNeverPutsBackATickAnotherWorkstationSet"}},
         {QStringLiteral("FrmMizManage"), {"its tables are placed on a plan", "FrmMizManageTest.AnOlderScreenNeverWritesOverAnotherWorkstationsSave"}},
         {QStringLiteral("FrmPrinter"),
-         {"a route's invoice kind and paper are chosen from lists", "FrmPrinterTest.AnOlderEditorNeverWritesOverOrDeletesAChangedRoute"}},
+         {"a route's invoice kind and paper are chosen from lists",
+          "FrmPrinterTest.AnOlderEditorNeverWritesOverOrDeletesAChangedRoute, "
+          "FrmPrinterTest.ARoutePickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("frmWord"),
          {"a phrase is picked from its list first",
           "frmWordTest.AnOlderScreenNeverWritesOverAChangedOrDeletedPhrase, "
@@ -113,13 +119,18 @@ const std::map<QString, OwnTest> &drivenElsewhere()
          {"a ledger row is an amount picked in its list", "CashScreensTest.LedgerRowChangedOnAnotherWorkstationIsNeitherOverwrittenNorDeleted"}},
         // customers
         {QStringLiteral("FrmBedBes"),
-         {"its entries belong to a customer picked first", "FrmBedBesTest.AnOlderEntriesScreenNeverWritesOverAnotherWorkstationsChange"}},
+         {"its entries belong to a customer picked first",
+          "FrmBedBesTest.AnOlderEntriesScreenNeverWritesOverAnotherWorkstationsChange, "
+          "FrmBedBesTest.AnEntryPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("FrmCallerID"),
          {"its settings are numbers, ticks and lists; its list mode reads the box",
           "CallerPanelTest.AnOlderSettingsPanelNeverWritesOverAnotherWorkstationsSave"}},
         {QStringLiteral("FrmEtebar"),
          {"a deposit is an amount for a customer picked first", "CreditScreensTest.AnOlderCreditScreenNeverWritesOverAnotherWorkstationsDeposit"}},
-        {QStringLiteral("FrmGroupWork"), {"its boxes are numbers and lists", "WorkGroupsTest.AnOlderRegisterNeverWritesOverAnotherWorkstationsSave"}},
+        {QStringLiteral("FrmGroupWork"),
+         {"its boxes are numbers and lists",
+          "WorkGroupsTest.AnOlderRegisterNeverWritesOverAnotherWorkstationsSave, "
+          "WorkGroupsTest.AGroupPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("FrmSms"),
          {"its sending hours are read by a check of its own", "SmsSettingsTest.AnOlderSettingsScreenNeverWritesOverAnotherWorkstationsSave"}},
         {QStringLiteral("frmMoshtari"),
@@ -182,7 +193,8 @@ const std::map<QString, OwnTest> &drivenElsewhere()
          {"a trip's invoices are ticked in a list",
           "CourierScreensTest.AnOlderTripsFormNeverWritesOverAnotherWorkstationsSave, "
           "CourierScreensTest.WorkTabRefusesToSettleAnInvoiceChangedSinceItWasListed, "
-          "CourierScreensTest.WorkTabNeverSettlesAnInvoiceAsTheCourierItNoLongerBelongsTo"}},
+          "CourierScreensTest.WorkTabNeverSettlesAnInvoiceAsTheCourierItNoLongerBelongsTo, "
+          "CourierScreensTest.GroupAssignmentNeverSendsOutAnInvoiceChangedSinceItWasListed"}},
     };
     return table;
 }
