@@ -12,6 +12,7 @@ PACKAGES=(
   postgresql postgresql-contrib
   fonts-noto-core fonts-farsiweb fontconfig
   xvfb xauth
+  qpdf poppler-utils
 )
 
 missing=()

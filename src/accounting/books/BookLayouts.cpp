@@ -21,7 +21,7 @@ void titleLines(Section &ph, const BookHeading &h)
 {
     ph.label(lit(u"lblCompany"), {71, kWidth, 0, 354}, h.company).setFont(FontSpec::title(10)).setAlign(Align::Center);
     ph.label(lit(u"Label58"), {10134, 11339, 0, 354}, texts::kReportDate).setAlign(Align::Left);
-    ph.label(lit(u"txtDateRep"), {8929, 10134, 0, 354}, h.reportDate);
+    ph.label(lit(u"txtDateRep"), {8929, 10134 - report::kFigureGap, 0, 354}, h.reportDate); // a figure gap from the colon
     ph.label(lit(u"Label46"), {1913, 2551, 0, 354}, texts::kPage);
     ph.pageNumber(lit(u"Field33"), {1276, 1843, 0, 354}).setAlign(Align::Center);
     ph.label(lit(u"Label45"), {780, 1205, 0, 354}, texts::kOf).setAlign(Align::Center);

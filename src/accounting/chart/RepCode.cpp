@@ -36,7 +36,7 @@ RepCode::RepCode(const db::Database &db, int year, const ChartReportRequest &req
     ph.label(lit(u"Label1"), {0, kRight, 0, 400}, lit(u"كدينگ حسابداري")).setFont(FontSpec::title(12)).setAlign(Align::Center);
     ph.label(lit(u"lblCompany"), {0, kRight, 400, 354}, company).setAlign(Align::Center);
     ph.label(lit(u"Label7"), {9354, kRight, 0, 354}, lit(u":تاريخ گزارش")).setAlign(Align::Left);
-    ph.label(lit(u"lblDate"), {8220, 9354, 0, 354}, date);
+    ph.label(lit(u"lblDate"), {8220, 9354 - report::kFigureGap, 0, 354}, date); // a figure gap from the colon
     ph.label(lit(u"Label46"), {1913, 2622, 0, 354}, lit(u"صفحه"));
     ph.pageNumber(lit(u"Field33"), {1276, 1843, 0, 354}).setAlign(Align::Center);
     ph.label(lit(u"Label45"), {780, 1205, 0, 354}, lit(u"از")).setAlign(Align::Center);

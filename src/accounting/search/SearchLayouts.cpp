@@ -28,14 +28,15 @@ void commonHeader(Section &ph, const PrintHeader &h, int left, int right)
 {
     ph.label(lit(u"lblCompany"), {left, right, 0, 354}, h.company).setFont(FontSpec::title(10)).setAlign(Align::Center);
     ph.label(lit(u"Label58"), {right - 1134, right, 0, 354}, texts::kRepReportDate).setAlign(Align::Left);
-    ph.label(lit(u"txtDateRep"), {right - 2480, right - 1134, 0, 354}, h.reportDate);
+    // Each value a figure gap from its caption's colon.
+    ph.label(lit(u"txtDateRep"), {right - 2480, right - 1134 - report::kFigureGap, 0, 354}, h.reportDate);
     ph.label(lit(u"Label46"), {1913, 2622, 0, 354}, texts::kRepPage);
     ph.pageNumber(lit(u"Field33"), {1276, 1843, 0, 354}).setAlign(Align::Center);
     ph.label(lit(u"Label45"), {780, 1205, 0, 354}, texts::kRepOf).setAlign(Align::Center);
     ph.pageCount(lit(u"Field32"), {213, 709, 0, 354}).setAlign(Align::Center);
     ph.label(lit(u"lblSubCompany"), {left, right, 354, 354}).setAlign(Align::Center);
     ph.label(lit(u"Label64"), {right - 1134, right, 354, 354}, texts::kRepYear).setAlign(Align::Left);
-    ph.label(lit(u"txtSalMali"), {right - 2480, right - 1134, 354, 354}, h.year);
+    ph.label(lit(u"txtSalMali"), {right - 2480, right - 1134 - report::kFigureGap, 354, 354}, h.year);
     ph.label(lit(u"lblDesc"), {left, right, 709, 354}, h.desc).setAlign(Align::Center);
 }
 

@@ -44,7 +44,7 @@ RepAsnad::RepAsnad(const VoucherListPrint &print) : m_print(print)
     Section &ph = pageHeader(1665);
     ph.label(lit(u"lblCompany"), {kLeft, kRight, 0, 354}, print.company).setFont(FontSpec::title(10)).setAlign(Align::Center);
     ph.label(lit(u"Label58"), {10134, kRight, 0, 354}, texts::kRepReportDate).setAlign(Align::Left);
-    ph.label(lit(u"txtDateRep"), {8929, 10134, 0, 354}, print.reportDate);
+    ph.label(lit(u"txtDateRep"), {8929, 10134 - report::kFigureGap, 0, 354}, print.reportDate); // a figure gap from the colon
     ph.label(lit(u"Label46"), {1913, 2551, 0, 354}, texts::kRepPage);
     ph.pageNumber(lit(u"Field33"), {1276, 1843, 0, 354}).setAlign(Align::Center);
     ph.label(lit(u"Label45"), {780, 1205, 0, 354}, texts::kRepOf).setAlign(Align::Center);

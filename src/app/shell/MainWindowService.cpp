@@ -48,6 +48,9 @@ StartupReport MainWindowService::start(Session &session)
             session.settings.set(column, sms->value(i));
     }
     const QString address = sms->value(QStringLiteral("AddressDataBase")).toString().trimmed();
+    // Opened or not, the queue it names is one of the program's databases.
+    if (address != db::defaultFileName(db::Role::Sms))
+        DataFolder::nameDatabase(address);
     // With sending off nothing is queued by itself: a queue that cannot be
     // opened is said by the SMS screens when they are used, not at every start.
     const bool sending = sms->value(QStringLiteral("chkOnSMS")).toBool();

@@ -13,6 +13,8 @@ std::optional<PathRow> PathStore::read(const db::Database &pathDb)
     const auto r = pathDb.row(QStringLiteral("SELECT Path, PhotoPath, ExchangePath FROM tbl_PathDataBase LIMIT 1"));
     if (!r)
         return std::nullopt;
+    // The main database the workstation names is one of the program's, opened or not.
+    DataFolder::nameDatabase(resolvedMainPath(r->value(0).toString()));
     return PathRow{r->value(0).toString(), r->value(1).toString(), r->value(2).toString()};
 }
 
@@ -26,7 +28,12 @@ void storeColumn(const db::Database &pathDb, const QString &column, const QStrin
 }
 } // namespace
 
-void PathStore::storePath(const db::Database &pathDb, const QString &path) { storeColumn(pathDb, QStringLiteral("Path"), path); }
+void PathStore::storePath(const db::Database &pathDb, const QString &path)
+{
+    storeColumn(pathDb, QStringLiteral("Path"), path);
+    // Chosen for the next start: no dialog writes over it meanwhile.
+    DataFolder::nameDatabase(resolvedMainPath(path));
+}
 void PathStore::storePhotoPath(const db::Database &pathDb, const QString &p) { storeColumn(pathDb, QStringLiteral("PhotoPath"), p); }
 void PathStore::storeExchangePath(const db::Database &pathDb, const QString &f) { storeColumn(pathDb, QStringLiteral("ExchangePath"), f); }
 

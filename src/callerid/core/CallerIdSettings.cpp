@@ -1,6 +1,7 @@
 #include "callerid/core/CallerIdSettings.h"
 
 #include "common/core/AppError.h"
+#include "common/core/DataFolder.h"
 #include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
 
@@ -58,6 +59,8 @@ std::optional<CallerIdSettings> CallerIdSettings::load(const db::Database &db)
     s.twoDevices = flagOf(*r, "chkCaller2");
     s.hostKind = textOf(*r, "cmbSoft");
     s.hostPath = textOf(*r, "txtPath");
+    // The host database the console reads is one of the program's, opened or not.
+    DataFolder::nameDatabase(s.hostPath);
     return s;
 }
 
@@ -102,6 +105,7 @@ void CallerIdSettings::save(const db::Database &db)
         {QStringLiteral("cmbSoft"), hostKind},
         {QStringLiteral("txtPath"), hostPath},
     };
+    DataFolder::nameDatabase(hostPath);
     db::inTransaction(db, [&] {
         db::lockTable(db, kTable);
         if (loaded) {

@@ -17,6 +17,7 @@
 #include "common/testing/TestDatabase.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
+#include "common/ui/FileDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,6 +121,37 @@ TEST_F(ConsoleTest, AnOlderSettingsPanelNeverWritesOverAnotherWorkstationsSave)
     EXPECT_EQ(callerDb().scalar(lit(u"SELECT txtPath FROM Res_CallerID")).toString(), lit(u"D:\\Restaurant.db")) << messages.lastText().toStdString();
     EXPECT_EQ(storedCity(), lit(u"031"));
     EXPECT_EQ(callerDb().scalar(lit(u"SELECT COUNT(*) FROM Res_CallerID")).toInt(), 1);
+}
+
+// The host database the console reads, typed on its settings panel and saved,
+// or stored by another workstation and read when the console opens here, is
+// one of the program's databases wherever it lies: no save dialog writes over
+// it, nor over its engine's files.
+TEST_F(ConsoleTest, NoSaveDialogWritesOverTheConsolesHostDatabase)
+{
+    QTemporaryDir elsewhere;
+    const QString typed = elsewhere.filePath(lit(u"HostRestaurant.db"));
+    const QString stored = elsewhere.filePath(lit(u"Shop.db"));
+    EXPECT_FALSE(ui::refuseDatabaseFile(typed, ui::FileUse::Write));
+    {
+        FrmCallerID window(session);
+        window.startUp();
+        window.panel->cmdEdit->click();
+        window.panel->cmbSoft->setCurrentText(ct::kHostRestaurant);
+        window.panel->txtPath->clear();
+        QTest::keyClicks(window.panel->txtPath, typed);
+        window.panel->cmdSabt->click();
+        ASSERT_EQ(callerDb().scalar(lit(u"SELECT txtPath FROM Res_CallerID")).toString(), typed) << messages.lastText().toStdString();
+    }
+    callerDb().exec(lit(u"UPDATE Res_CallerID SET txtPath = ?"), {stored});
+    FrmCallerID window(session);
+    window.startUp();
+    for (const QString &file : {typed, typed + lit(u"-wal"), stored, stored + lit(u"-journal")}) {
+        messages.clear();
+        EXPECT_TRUE(ui::refuseDatabaseFile(file, ui::FileUse::Write)) << file.toStdString();
+        EXPECT_EQ(messages.lastText(), ui::kDatabaseFileNotWritten);
+    }
+    EXPECT_FALSE(ui::refuseDatabaseFile(elsewhere.filePath(lit(u"calls.xlsx")), ui::FileUse::Write));
 }
 
 TEST_F(ConsoleTest, SettingsPanelSavesTheOneRow)

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QStandardPaths>
 
 #ifdef Q_OS_UNIX
@@ -14,6 +16,13 @@ namespace tarvelo {
 namespace {
 QString g_path;
 QString g_scratch;
+// The databases named outside the two folders, as absolute paths; opened
+// from any thread.
+QMutex g_namedLock;
+QStringList g_named;
+
+// The SQLite engine's own files beside a database.
+const char *const kCompanions[] = {"", "-wal", "-shm", "-journal"};
 
 bool isDatabaseName(const QString &name)
 {
@@ -106,7 +115,32 @@ bool DataFolder::isDatabaseFile(const QString &path)
             if (isDatabaseName(name) && sameFile(chosen, QDir(folder).filePath(name)))
                 return true;
     }
+    QStringList named;
+    {
+        const QMutexLocker lock(&g_namedLock);
+        named = g_named;
+    }
+    const QString absolute = QDir::cleanPath(info.absoluteFilePath());
+    for (const QString &database : named)
+        for (const char *companion : kCompanions) {
+            const QString file = database + QLatin1String(companion);
+            // One not there yet (a queue still to be made, a log not written) by its name.
+            if (file == absolute || (info.exists() && sameFile(chosen, file)))
+                return true;
+        }
     return false;
+}
+
+void DataFolder::nameDatabase(const QString &file)
+{
+    const QString trimmed = file.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
+        || trimmed.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive))
+        return;
+    const QString absolute = QDir::cleanPath(QFileInfo(trimmed).absoluteFilePath());
+    const QMutexLocker lock(&g_namedLock);
+    if (!g_named.contains(absolute))
+        g_named << absolute;
 }
 
 } // namespace tarvelo

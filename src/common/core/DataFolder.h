@@ -22,11 +22,20 @@ public:
     // (absolute path, "..", separators), so outside input never picks a path.
     static QString childPath(const QString &folder, const QString &name);
 
-    // Whether `path` names one of the databases of the data folder or of the
-    // scratch folder (a database, its -wal, -shm or -journal), by another
-    // name or a link too. Learnt from names and file ids alone: reading one
-    // would drop this process's SQLite locks on it.
+    // Whether `path` names one of the program's databases (a database, its
+    // -wal, -shm or -journal), by another name or a link too: those of the
+    // data folder and of the scratch folder, and every other one the program
+    // opened or a setting of it names (see nameDatabase). Learnt from names
+    // and file ids alone: reading one would drop this process's SQLite locks
+    // on it.
     static bool isDatabaseFile(const QString &path);
+    // Makes `file` one of the program's databases wherever it lies: every
+    // SQLite file the program opens, and the files its settings name as
+    // databases (the SMS queue, a main database chosen for the next start,
+    // the caller-ID console's host). A relative name is taken from the
+    // working folder, as opening it would; a postgresql:// URL or an empty
+    // text names no file.
+    static void nameDatabase(const QString &file);
 };
 
 } // namespace tarvelo

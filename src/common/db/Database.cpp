@@ -1,4 +1,5 @@
 #include "common/db/Database.h"
+#include "common/core/DataFolder.h"
 #include "common/db/DbError.h"
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
@@ -463,6 +464,8 @@ Database Database::open(Role role, const Location &where, const QString &connect
 
     if (where.engine == Engine::Sqlite) {
         const QFileInfo fi(where.file);
+        // No dialog of the program writes over it from now on, wherever it lies.
+        DataFolder::nameDatabase(fi.absoluteFilePath());
         QDir().mkpath(fi.absolutePath());
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), state->connectionName);
         db.setDatabaseName(fi.absoluteFilePath());

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 namespace tarvelo::print::pdf {
@@ -290,9 +291,50 @@ QByteArray openTypeProgram(const QRawFont &font)
                                         table(font, "cmap")});
 }
 
+namespace {
+
+// A letter's contextual or ligature form (U+FB00-U+FDFF, U+FE70-U+FEFF):
+// a reader searching the text looks for the letters typed.
+bool presentationForm(char16_t c) { return (c >= 0xFB00 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF); }
+
+// Of two characters one glyph draws, the one the text more likely holds:
+// a letter over its presentation form, a Persian digit over its Arabic-Indic
+// twin (the program shows Persian digits), else the lower.
+bool rather(char16_t a, char16_t b)
+{
+    if (presentationForm(a) != presentationForm(b))
+        return !presentationForm(a);
+    const bool persianA = a >= 0x06F0 && a <= 0x06F9, persianB = b >= 0x06F0 && b <= 0x06F9;
+    const bool indicA = a >= 0x0660 && a <= 0x0669, indicB = b >= 0x0660 && b <= 0x0669;
+    if (persianA && indicB)
+        return true;
+    if (indicA && persianB)
+        return false;
+    return a < b;
+}
+
+// What a glyph copies out as: its character, a letter's contextual form as
+// the letter, a Latin ligature as its letters ("ff"). A right-to-left
+// ligature (lam-alef) stays one character: readers differ in the order they
+// take a glyph's letters in, and each spells that one out itself.
+std::u16string lettersOf(char16_t c)
+{
+    if (!presentationForm(c))
+        return std::u16string(1, c);
+    const QString letters = QChar(c).decomposition();
+    if (letters.isEmpty() || (letters.size() > 1 && std::any_of(letters.cbegin(), letters.cend(), [](QChar l) {
+                                  return l.direction() == QChar::DirR || l.direction() == QChar::DirAL;
+                              })))
+        return std::u16string(1, c);
+    return std::u16string(reinterpret_cast<const char16_t *>(letters.utf16()), size_t(letters.size()));
+}
+
+} // namespace
+
 std::string toUnicodeCMap(const QRawFont &font, const std::vector<uint8_t> &used)
 {
-    // The character of each glyph: the lowest that the face's cmap gives it.
+    // The character of each glyph: of those the face's cmap gives it, the
+    // one the text most likely holds.
     std::vector<char16_t> of(used.size(), 0);
     constexpr int kChunk = 2048;
     QChar chars[kChunk];
@@ -310,7 +352,7 @@ std::string toUnicodeCMap(const QRawFont &font, const std::vector<uint8_t> &used
         if (font.glyphIndexesForChars(chars, count, glyphs, &found) && found == count)
             for (int i = 0; i < count; ++i) {
                 const quint32 g = glyphs[i];
-                if (g > 0 && g < used.size() && used[g] && !of[g])
+                if (g > 0 && g < used.size() && used[g] && (!of[g] || rather(char16_t(first + uint32_t(i)), of[g])))
                     of[g] = char16_t(first + uint32_t(i));
             }
         first = end;
@@ -321,14 +363,20 @@ std::string toUnicodeCMap(const QRawFont &font, const std::vector<uint8_t> &used
         char16_t uc;
     };
     std::vector<Entry> ranges, singles;
+    std::vector<std::pair<uint32_t, std::u16string>> spelled; // glyphs standing for other letters
     for (uint32_t g = 1; g < of.size();) {
         if (!of[g]) {
             ++g;
             continue;
         }
+        if (presentationForm(of[g])) {
+            spelled.emplace_back(g, lettersOf(of[g]));
+            ++g;
+            continue;
+        }
         uint32_t last = g;
         // A range steps both codes by one, within one high byte of each.
-        while (last + 1 < of.size() && of[last + 1] == of[last] + 1 && ((last + 1) >> 8) == (g >> 8)
+        while (last + 1 < of.size() && of[last + 1] == of[last] + 1 && !presentationForm(of[last + 1]) && ((last + 1) >> 8) == (g >> 8)
                && (of[last + 1] >> 8) == (of[g] >> 8))
             ++last;
         (last > g ? ranges : singles).push_back({g, last, of[g]});
@@ -345,6 +393,20 @@ std::string toUnicodeCMap(const QRawFont &font, const std::vector<uint8_t> &used
         for (size_t k = i; k < i + n; ++k) {
             std::snprintf(line, sizeof line, "<%04X> <%04X>\n", singles[k].glyph, unsigned(singles[k].uc));
             out += line;
+        }
+        out += "endbfchar\n";
+    }
+    for (size_t i = 0; i < spelled.size(); i += 100) {
+        const size_t n = std::min<size_t>(100, spelled.size() - i);
+        out += std::to_string(n) + " beginbfchar\n";
+        for (size_t k = i; k < i + n; ++k) {
+            std::snprintf(line, sizeof line, "<%04X> <", spelled[k].first);
+            out += line;
+            for (char16_t u : spelled[k].second) {
+                std::snprintf(line, sizeof line, "%04X", unsigned(u));
+                out += line;
+            }
+            out += ">\n";
         }
         out += "endbfchar\n";
     }

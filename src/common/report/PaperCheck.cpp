@@ -240,8 +240,16 @@ QVector<QLineF> rulesOf(const Item &item)
     return {};
 }
 
+// A caption: a text its colon ends (or, set the other way, starts).
+bool isCaption(const QString &text)
+{
+    const QString t = text.trimmed();
+    return !t.isEmpty() && !isFigure(t) && (t.front() == u':' || t.back() == u':');
+}
+
 // A figure and a word need no blank where something else parts them: a
-// frame or rule between them, a caption's colon, a term number's dash.
+// frame or rule between them, a term number's dash. (A caption's colon
+// parts it from its figure only with room beside it: see readPaper.)
 bool standApart(const Page &page, const Text &a, const Text &b)
 {
     const Text &right = a.ink.center().x() > b.ink.center().x() ? a : b, &left = &right == &a ? b : a;
@@ -249,7 +257,7 @@ bool standApart(const Page &page, const Text &a, const Text &b)
         return true;
     for (const Text *t : {&a, &b}) {
         const QString text = t->item->text.trimmed();
-        if (!text.isEmpty() && (text.front() == u':' || text.back() == u':' || (isFigure(text) && (text.front() == u'-' || text.back() == u'-'))))
+        if (!text.isEmpty() && isFigure(text) && (text.front() == u'-' || text.back() == u'-'))
             return true;
     }
     const double from = left.ink.right() - 1, to = right.ink.left() + 1;
@@ -277,8 +285,8 @@ bool crosses(const QLineF &rule, double pen, const QRectF &letter)
 }
 
 // What hides letters: a rule or frame drawn through them, a filled box, a
-// ground, picture or barcode painted over them, and ink no brighter or darker
-// than the ground under it (white on white).
+// ground or barcode painted over them, a picture over or under them, and ink
+// no brighter or darker than the ground under it (white on white).
 QStringList hiddenFaults(const Page &page, const QVector<Text> &texts)
 {
     QStringList faults;
@@ -313,11 +321,15 @@ QStringList hiddenFaults(const Page &page, const QVector<Text> &texts)
             const Item &other = page.items[k];
             if (k == at || !other.rect.normalized().adjusted(-other.penTwips, -other.penTwips, other.penTwips, other.penTwips).intersects(t.ink))
                 continue;
-            const bool over = k > at && (fillsItsBox(other) || other.kind == Item::Kind::Picture || other.kind == Item::Kind::Barcode);
+            // A picture hides letters it is drawn over and letters drawn over
+            // it alike: a logo of any shape may fill its box either way.
+            const bool picture = other.kind == Item::Kind::Picture;
+            const bool over = picture || (k > at && (fillsItsBox(other) || other.kind == Item::Kind::Barcode));
             const QVector<QLineF> rules = rulesOf(other);
             for (const QRectF &letter : t.glyphs) {
                 if (over && other.rect.intersected(letter).width() > 15 && other.rect.intersected(letter).height() > 15) {
-                    faults << QStringLiteral("hidden under %1: ").arg(other.control) + where(*t.item);
+                    faults << (picture ? QStringLiteral("a picture covers it (%1): ") : QStringLiteral("hidden under %1: ")).arg(other.control)
+                                  + where(*t.item);
                     break;
                 }
                 const bool ruled = std::any_of(rules.cbegin(), rules.cend(), [&](const QLineF &rule) {
@@ -581,6 +593,9 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
         QVector<bool> figure;
         for (const Text &t : texts)
             figure << isFigure(t.item->text);
+        // A caption's colon parts it from its figure, but a figure pressed
+        // against the colon reads as the caption's last word: they keep the
+        // room two figure boxes keep.
         for (int i = 0; i < texts.size(); ++i) {
             if (texts[i].ink.isNull())
                 continue;
@@ -590,6 +605,14 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
                     continue;
                 const QRectF &a = texts[i].ink, &b = texts[j].ink;
                 const double gap = std::max(b.left() - a.right(), a.left() - b.right());
+                const bool captioned = !(figure[i] && figure[j]) && isCaption(texts[figure[i] ? j : i].item->text);
+                if (captioned) {
+                    if (gap < kFigureGap)
+                        faults << QStringLiteral("a figure crowds its caption (%1 twips apart): %2 and %3")
+                                      .arg(std::max(0.0, gap), 0, 'f', 0)
+                                      .arg(where(*texts[i].item), where(*texts[j].item));
+                    continue;
+                }
                 const FontSpec &font = texts[i].item->font.pointSize >= texts[j].item->font.pointSize ? texts[i].item->font
                                                                                                      : texts[j].item->font;
                 const double blank = QFontMetricsF(makeFont(font)).horizontalAdvance(u' ');
@@ -617,10 +640,12 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
                     faults << QStringLiteral("caption off its value's line: %1 and %2").arg(where(*c.item), where(*v->item));
                     continue;
                 }
-                // A caption's colon does not part it from its value: a blank does.
+                // A caption's colon does not part it from its value: a blank does
+                // (a figure gap, for a figure beside a colon: said above).
                 const double apart = std::max(v->ink.left() - c.ink.right(), c.ink.left() - v->ink.right());
                 const FontSpec &font = c.item->font.pointSize >= v->item->font.pointSize ? c.item->font : v->item->font;
-                if (apart < QFontMetricsF(makeFont(font)).horizontalAdvance(u' '))
+                const bool saidAbove = isCaption(c.item->text) && isFigure(v->item->text);
+                if (!saidAbove && apart < QFontMetricsF(makeFont(font)).horizontalAdvance(u' '))
                     faults << QStringLiteral("caption reads into its value: %1 and %2").arg(where(*c.item), where(*v->item));
                 const double from = std::min(c.ink.right(), v->ink.right()), to = std::max(c.ink.left(), v->ink.left());
                 for (const Text &t : texts) {

@@ -3,9 +3,10 @@
 // printable area (print::printableArea), every text on the
 // paper and whole in its box, figures standing apart, nothing too small to
 // read, numbers and telephones in reading order, words in the order a reader
-// from the right reads them, captions beside their own values (a blank apart)
-// and the printed figures adding up, nothing hidden under a rule, a box
-// or ink the colour of its ground, and the lines a printout must print. Every
+// from the right reads them, captions beside their own values (a blank apart,
+// a caption's colon at least a figure gap from its figure)
+// and the printed figures adding up, nothing hidden under a rule, a box,
+// a picture (or printed over one) or ink the colour of its ground, and the lines a printout must print. Every
 // area's printout tests run their layouts through it.
 #include "common/report/Document.h"
 

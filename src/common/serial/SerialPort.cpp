@@ -6,7 +6,24 @@ namespace tarvelo::serial {
 
 namespace {
 QString settingKey(int n) { return QStringLiteral("SerialPorts/COM%1").arg(n); }
+std::function<void(const QString &)> &afterOpen()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+// The old programs' port numbers.
+constexpr int kHighestPortNumber = 16;
 } // namespace
+
+void setAfterOpenForTests(std::function<void(const QString &device)> hook) { afterOpen() = std::move(hook); }
+
+QString portCaption(const QString &device)
+{
+    for (int n = 1; n <= kHighestPortNumber; ++n)
+        if (deviceForPort(n) == device)
+            return QStringLiteral("COM%1 (%2)").arg(n).arg(device);
+    return device;
+}
 
 QString deviceForPort(int n)
 {
@@ -26,7 +43,7 @@ void setDeviceForPort(int n, const QString &device) { AppSettings::setValue(sett
 LineSettings LineSettings::parse(const QString &text)
 {
     const QStringList p = text.split(QLatin1Char(','));
-    auto bad = [&] { return AppError(380, QStringLiteral("Invalid port settings: ") + text); };
+    auto bad = [&] { return AppError(380, QStringLiteral("تنظيمات درگاه معتبر نمي باشد: ") + text); };
     if (p.size() != 4)
         throw bad();
     LineSettings s;
@@ -53,9 +70,22 @@ LineSettings LineSettings::parse(const QString &text)
     return s;
 }
 
+QString LineSettings::text() const
+{
+    const char parities[] = {'n', '?', 'e', 'o', 's', 'm'};
+    const int p = int(parity);
+    const QString stop = stopBits == QSerialPort::OneAndHalfStop ? QStringLiteral("1.5") : QString::number(int(stopBits));
+    return QStringLiteral("%1,%2,%3,%4").arg(baud).arg(QChar(p >= 0 && p < 6 ? parities[p] : '?')).arg(int(dataBits)).arg(stop);
+}
+
 namespace texts {
 QString portBusy() { return QStringLiteral("درگاه در اختيار برنامه ديگري است؛ آن برنامه را ببنديد و دوباره امتحان كنيد"); }
 QString portInvalid() { return QStringLiteral("درگاه وارد شده معتبر نمي باشد"); }
+QString settingsRefused(const QString &device, const LineSettings &settings)
+{
+    return QStringLiteral("درگاه %1 باز شد ولي دستگاه آن تنظيمات %2 را نپذيرفت؛ دستگاه و تنظيمات درگاه را بررسي كنيد")
+        .arg(portCaption(device), settings.text());
+}
 } // namespace texts
 
 SerialLine::SerialLine() = default;
@@ -69,11 +99,14 @@ void SerialLine::open(const QString &device, const LineSettings &s)
     if (!port->open(QIODevice::ReadWrite))
         throw AppError(port->error() == QSerialPort::PermissionError ? kPortBusy : kPortInvalid,
                        port->error() == QSerialPort::PermissionError ? texts::portBusy() : texts::portInvalid());
+    if (const auto hook = afterOpen()) // a copy: the hook may take itself away
+        hook(device);
     if (!port->setBaudRate(s.baud) || !port->setParity(s.parity) || !port->setDataBits(s.dataBits) || !port->setStopBits(s.stopBits)
         || !port->setFlowControl(QSerialPort::NoFlowControl)) {
-        const QString why = port->errorString();
+        // The system's reason is English and names the device only: the user
+        // is told which port, and which settings, in Persian.
         port->close();
-        throw AppError(8015, QStringLiteral("Could not set the port settings (%1): %2").arg(device, why));
+        throw AppError(kPortSettingsRefused, texts::settingsRefused(device, s));
     }
     m_port = std::move(port);
 }
@@ -101,7 +134,7 @@ QByteArray SerialLine::readWaiting()
 void SerialLine::write(const QByteArray &bytes)
 {
     if (!isOpen())
-        throw AppError(8018, QStringLiteral("Port is not open"));
+        throw AppError(8018, QStringLiteral("درگاه باز نيست"));
     m_port->write(bytes);
     m_port->waitForBytesWritten(1000);
 }

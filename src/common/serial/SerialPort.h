@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace tarvelo::serial {
@@ -16,6 +17,9 @@ QString deviceForPort(int oldPortNumber);
 // Whether the setting names a device for the port (the default is a guess).
 bool isPortNamed(int oldPortNumber);
 void setDeviceForPort(int oldPortNumber, const QString &device);
+// The port as its user knows it: "COM<n> (device)" where a port number leads
+// to the device, else the device alone.
+QString portCaption(const QString &device);
 
 // "9600,n,8,1": baud, parity (n/e/o/m/s), data bits, stop bits.
 struct LineSettings {
@@ -24,6 +28,7 @@ struct LineSettings {
     QSerialPort::DataBits dataBits = QSerialPort::Data8;
     QSerialPort::StopBits stopBits = QSerialPort::OneStop;
     static LineSettings parse(const QString &text); // throws AppError on a bad text
+    QString text() const;                           // as parse() reads it
 };
 
 // Why a port did not open, as the user reads it.
@@ -32,12 +37,21 @@ namespace texts {
 QString portBusy();
 // 8002: no such port, or one that cannot be opened.
 QString portInvalid();
+// 8015: the port opened but its device refused the line settings.
+QString settingsRefused(const QString &device, const LineSettings &settings);
 } // namespace texts
 inline constexpr int kPortBusy = 8005;
 inline constexpr int kPortInvalid = 8002;
+inline constexpr int kPortSettingsRefused = 8015;
+
+// Tests: runs between a port's opening and its line settings with the device
+// opened, as the moment a device that refuses them comes (a pseudo-terminal
+// whose other end hangs up then refuses them for real). Empty: none.
+void setAfterOpenForTests(std::function<void(const QString &device)> hook);
 
 // One open serial line. Opening failures throw AppError in Persian: 8005
-// when another program holds the port, 8002 for any other failure.
+// when another program holds the port, 8015 when it opened but refused its
+// line settings (naming the port), 8002 for any other failure.
 class SerialLine {
 public:
     SerialLine();

@@ -1,4 +1,5 @@
 #include "common/testing/PtyPair.h"
+#include "common/serial/SerialPort.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -6,10 +7,12 @@
 #include <unistd.h>
 
 #include <QTest>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <memory>
 
 namespace tarvelo::fixture {
 
@@ -23,8 +26,23 @@ PtyPair::PtyPair()
 
 PtyPair::~PtyPair()
 {
+    if (m_refusing)
+        serial::setAfterOpenForTests({});
     if (master >= 0)
         ::close(master);
+}
+
+void PtyPair::refuseLineSettings()
+{
+    m_refusing = true;
+    serial::setAfterOpenForTests([this](const QString &device) {
+        if (device != slave)
+            return;
+        serial::setAfterOpenForTests({});
+        if (master >= 0)
+            ::close(master);
+        master = -1;
+    });
 }
 
 bool PtyPair::send(const QByteArray &bytes) const
@@ -73,6 +91,48 @@ QByteArray PtyPair::readAll() const
         out.append(buffer, int(n));
     }
     return out;
+}
+
+RefusingPorts::RefusingPorts(const QVector<int> &portNumbers) : m_numbers(portNumbers)
+{
+    for (int n : m_numbers) {
+        m_before << (serial::isPortNamed(n) ? serial::deviceForPort(n) : QString());
+        m_ptys << nullptr;
+        replace(n);
+    }
+    serial::setAfterOpenForTests([this](const QString &device) {
+        for (qsizetype i = 0; i < m_ptys.size(); ++i)
+            if (m_ptys[i] && m_ptys[i]->slave == device) {
+                // Hung up: the settings the program makes next fail.
+                ::close(m_ptys[i]->master);
+                m_ptys[i]->master = -1;
+                ++m_refused;
+                // The next opening finds a fresh one; this one is named in
+                // what the program says of it.
+                QTimer::singleShot(0, [this, n = m_numbers[i]] { replace(n); });
+                return;
+            }
+    });
+}
+
+RefusingPorts::~RefusingPorts()
+{
+    serial::setAfterOpenForTests({});
+    for (qsizetype i = 0; i < m_numbers.size(); ++i) {
+        serial::setDeviceForPort(m_numbers[i], m_before[i]);
+        delete m_ptys[i];
+    }
+}
+
+void RefusingPorts::replace(int portNumber)
+{
+    const qsizetype i = m_numbers.indexOf(portNumber);
+    // The hung-up one is kept until the end: its slave may still be open.
+    auto *fresh = new PtyPair;
+    if (m_ptys[i])
+        m_hungUp.push_back(std::unique_ptr<PtyPair>(m_ptys[i]));
+    m_ptys[i] = fresh;
+    serial::setDeviceForPort(portNumber, fresh->slave);
 }
 
 } // namespace tarvelo::fixture

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+#include <vector>
+
 namespace tarvelo::fixture {
 
 class PtyPair {
@@ -31,9 +34,38 @@ public:
     void play(int bitsPerSecond, const QVector<Piece> &pieces, int settleMs = 800) const;
     // What the program wrote so far, waiting up to 100 ms for each next chunk.
     QByteArray readAll() const;
+    // A device that refuses its line settings: the port opens, then this end
+    // hangs up before the settings are made, so the system refuses them. Once,
+    // for the next opening of `slave`.
+    void refuseLineSettings();
 
     int master = -1;
     QString slave;
+
+private:
+    bool m_refusing = false; // its hook is installed
+};
+
+// Old port numbers whose devices refuse every line settings: each number
+// leads to a pseudo-terminal that hangs up when the program opens it, and a
+// fresh one takes its place for the next opening. While it lives the port
+// mapping of the settings file names those pseudo-terminals.
+class RefusingPorts {
+public:
+    explicit RefusingPorts(const QVector<int> &portNumbers);
+    ~RefusingPorts();
+    RefusingPorts(const RefusingPorts &) = delete;
+    RefusingPorts &operator=(const RefusingPorts &) = delete;
+    // How many openings were refused so far.
+    int refused() const { return m_refused; }
+
+private:
+    void replace(int portNumber);
+    QVector<int> m_numbers;
+    QVector<QString> m_before; // the mapping each number had
+    QVector<PtyPair *> m_ptys;
+    std::vector<std::unique_ptr<PtyPair>> m_hungUp;
+    int m_refused = 0;
 };
 
 } // namespace tarvelo::fixture

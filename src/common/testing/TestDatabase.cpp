@@ -1,4 +1,6 @@
 #include "common/testing/TestDatabase.h"
+
+#include <QImage>
 #include "common/testing/ServerUse.h"
 #include "app/schema/SecurityPasswords.h"
 #include "common/core/AppError.h"
@@ -16,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QHash>
 #include <QScopeGuard>
 #include <QSet>
@@ -334,6 +337,14 @@ DatabaseTest::DatabaseTest()
     ui::forgetReportedReaders();
     DataFolder::setPath(dataDir.path());
     DataFolder::setUserScratchFolder(dataDir.path() + QStringLiteral("/scratch"));
+    // A restaurant has its logo: every printout that prints one does, where
+    // its paper check sees what the logo covers. Dark, so a text under it
+    // would not read.
+    {
+        QImage logo(48, 32, QImage::Format_RGB32);
+        logo.fill(QColor(40, 40, 90));
+        logo.save(dataDir.filePath(QStringLiteral("logo.bmp")));
+    }
     schemaPrefix = uniqueSchemaPrefix();
     if (onPostgres()) {
         schema::registerAll();

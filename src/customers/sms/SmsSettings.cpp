@@ -1,5 +1,6 @@
 #include "customers/sms/SmsSettings.h"
 #include "common/core/AppError.h"
+#include "common/core/DataFolder.h"
 #include "common/core/Reader.h"
 #include "common/db/Transaction.h"
 #include "common/session/SettingsCache.h"
@@ -15,8 +16,11 @@ const QString kSelect = QStringLiteral("SELECT * FROM tbl_SetSMS ORDER BY IdSMS"
 
 QSqlRecord SmsSettings::loadOrCreate() const
 {
-    if (const auto row = m_db.row(kSelect))
+    if (const auto row = m_db.row(kSelect)) {
+        // The queue it names is one of the program's databases.
+        DataFolder::nameDatabase(row->value(QStringLiteral("AddressDataBase")).toString());
         return *row;
+    }
     return db::inTransaction(m_db, [&] {
         db::lockTable(m_db, QStringLiteral("tbl_SetSMS"));
         if (const auto row = m_db.row(kSelect)) // another workstation was first
@@ -80,6 +84,8 @@ void SmsSettings::save(const QVariantMap &typed, const db::Loaded &loaded, Setti
         db::refuseIfChanged(m_db, loaded, kSelect);
         m_db.exec(QStringLiteral("UPDATE tbl_SetSMS SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE IdSMS = ?"), params);
     });
+    if (values.contains(QStringLiteral("AddressDataBase")))
+        DataFolder::nameDatabase(values.value(QStringLiteral("AddressDataBase")).toString());
     // The workstation's copy follows the row just written; the queue path takes effect at the next start.
     const QSqlRecord saved = *m_db.row(kSelect);
     for (int i = 0; i < saved.count(); ++i)

@@ -6,6 +6,7 @@
 #include "customers/core/CustomerTexts.h"
 #include "customers/register/RecordGrid.h"
 #include "customers/register/frmMoshtari.h"
+#include "customers/sms/FrmSms.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -524,6 +525,68 @@ TEST_F(FrmMoshtariTest, TheExportNeverWritesOverADatabaseOfTheDataFolder)
     f->cmdExcel->click();
     EXPECT_EQ(messages.texts().value(0), ui::kDatabaseFileNotWritten);
     EXPECT_EQ(bytes(log), logBefore);
+    EXPECT_TRUE(QFile::exists(list));
+    EXPECT_TRUE(messages.lastText().contains(list));
+}
+
+// "ارسال به اكسل" onto the SMS queue that "آدرس ديتابيس" names outside the
+// data folder: refused as a database of the data folder is, whether the
+// address was typed and saved on this workstation's SMS screen or stored by
+// another one and read when the screen opened here; the queue is left as it
+// was and no success is claimed. The next name typed gets the workbook.
+TEST_F(FrmMoshtariTest, TheExportNeverWritesOverTheSmsQueueTheSettingsName)
+{
+    add(1, lit(u"الف"));
+    QTemporaryDir elsewhere;
+    const auto queueAt = [&](const QString &name) {
+        const QString file = elsewhere.filePath(name);
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("SQLite format 3");
+        return file;
+    };
+    const auto bytes = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString typedHere = queueAt(lit(u"SmsQueue.db")), storedThere = queueAt(lit(u"SmsQueue2.db"));
+    {
+        // Typed key by key into the box and saved.
+        FrmSms sms(session);
+        sms.cmdEdit->click();
+        auto *address = qobject_cast<QLineEdit *>(sms.field(lit(u"AddressDataBase")));
+        ASSERT_NE(address, nullptr);
+        ASSERT_TRUE(address->isEnabled());
+        address->clear();
+        QTest::keyClicks(address, typedHere);
+        sms.save();
+        ASSERT_EQ(mainDb().scalar(lit(u"SELECT AddressDataBase FROM tbl_SetSMS")).toString(), typedHere) << messages.lastText().toStdString();
+    }
+    // Another workstation's, read by the SMS screen opened here.
+    mainDb().exec(lit(u"UPDATE tbl_SetSMS SET AddressDataBase = ?"), {storedThere});
+    { FrmSms sms(session); }
+    const QByteArray here = bytes(typedHere), there = bytes(storedThere);
+    report::ScriptedFileDialogs dialogs;
+    xlsx::RecordingOpener opener;
+    auto f = form();
+    f->chkSMS->setChecked(true);
+    for (const QString &queue : {typedHere, storedThere, typedHere + QStringLiteral("-wal")}) {
+        SCOPED_TRACE(queue.toStdString());
+        messages.clear();
+        dialogs.answerNext(queue); // then cancelled
+        f->cmdExcel->click();
+        EXPECT_EQ(messages.lastText(), ui::kDatabaseFileNotWritten);
+        EXPECT_FALSE(QFile::exists(queue) && bytes(queue).startsWith("PK")) << "a workbook over the queue";
+    }
+    EXPECT_EQ(bytes(typedHere), here);
+    EXPECT_EQ(bytes(storedThere), there);
+    const QString list = elsewhere.filePath(lit(u"list.xlsx"));
+    dialogs.answerNext(typedHere);
+    dialogs.answerNext(list);
+    messages.clear();
+    messages.answerNext(false);
+    f->cmdExcel->click();
+    EXPECT_EQ(messages.texts().value(0), ui::kDatabaseFileNotWritten);
     EXPECT_TRUE(QFile::exists(list));
     EXPECT_TRUE(messages.lastText().contains(list));
 }

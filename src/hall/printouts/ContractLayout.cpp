@@ -245,8 +245,20 @@ void ContractLayout::dataInitialize()
     m_sources = ContractSources::read(m_db, m_print);
     if (m_style.signatureCheck && !m_sources.signatureSet)
         m_warnings << lit(u"تنظيمات مربوط به تعيين امضاهاي زير گزارش انجام نشده است");
-    if (Control *picture = findControl(lit(u"imgArm")))
-        picture->loadDataFolderPicture(lit(u"logo.bmp"));
+    if (Control *picture = findControl(lit(u"imgArm"))) {
+        // A logo prints over no word of the name: a name beside it keeps
+        // clear of it, still centred on the page.
+        if (picture->loadDataFolderPicture(lit(u"logo.bmp")))
+            if (Control *name = findControl(lit(u"lblName"));
+                name && name->place.top < picture->place.bottom() && picture->place.top < name->place.bottom()
+                && name->place.right > picture->place.left - report::kFigureGap) {
+                const int clear = name->place.right - picture->place.left + report::kFigureGap;
+                if (name->place.right - name->place.left > 2 * clear) {
+                    name->place.right -= clear;
+                    name->place.left += clear;
+                }
+            }
+    }
     const auto texts = contractFrameTexts(m_print, m_sources, m_restaurant, m_style);
     for (auto it = texts.cbegin(); it != texts.cend(); ++it)
         if (Control *c = findControl(it.key()))

@@ -46,7 +46,8 @@ RepNewRezerv01::RepNewRezerv01(const db::Database &db, QString restaurant, QStri
     reportHeader(0);
     Section &ph = pageHeader(1710);
     ph.label(lit(u"lblName"), {71, 10772, 0, 425}).setFont(FontSpec::title(14.5)).setAlign(Align::Center);
-    ph.label(lit(u"Label48"), {1134, 2551, 71, 355}, lit(u":تاريخ گزارش")).setFont(koodak(10)).setAlign(Align::Left);
+    // The caption's colon a figure gap from the date.
+    ph.label(lit(u"Label48"), {1134 + report::kFigureGap, 2551, 71, 355}, lit(u":تاريخ گزارش")).setFont(koodak(10)).setAlign(Align::Left);
     ph.label(lit(u"lblDate"), {71, 1134, 71, 355}).setFont(koodak(10)).setAlign(Align::Left);
     ph.label(lit(u"Label44"), {71, 10772, 425, 425}, lit(u"گزارش اقلام رزرو شده")).setFont(FontSpec::title(11)).setAlign(Align::Center);
     ph.label(lit(u"Label46"), {1134, 1843, 425, 355}, lit(u":صفحه")).setFont(koodak(10)).setAlign(Align::Center);

@@ -95,7 +95,7 @@ RptFactorA5V::RptFactorA5V(const Session &session, const app::settings::PrintCon
 {
     a5Paper(*this);
     report::Section &h = reportHeader(2265);
-    h.picture(lit(u"imgArm"), {6237, kWidth, 0, 1134});
+    h.picture(lit(u"imgArm"), {6237, kWidth, 0, 708}); // above the number's row: a logo covers no text
     h.label(lit(u"lblName"), {0, 6237, 0, 567}).setFont(report::FontSpec::title(16)).setAlign(report::Align::Center);
     orderHead(h, 708, 354);
     report::Section &p = pageHeader(585);
@@ -210,7 +210,7 @@ RptFactorA5V1::RptFactorA5V1(const Session &session, const app::settings::PrintC
 {
     a5Paper(*this);
     report::Section &h = reportHeader(2340 + 1062);
-    h.picture(lit(u"imgArm"), {6237, kWidth, 0, 1134});
+    h.picture(lit(u"imgArm"), {6237, kWidth, 0, 708}); // above the number's row: a logo covers no text
     h.label(lit(u"lblName"), {1701, 6237, 0, 567}).setFont(report::FontSpec::title(16)).setAlign(report::Align::Center);
     orderHead(h, 708, 354);
     const auto staff = [&](const char *cap, const QString &text, const char *value, int row) {

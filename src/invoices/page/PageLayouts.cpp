@@ -32,7 +32,7 @@ RptFactorA6::RptFactorA6(const Session &session, const app::settings::PrintConte
     setCaption(QStringLiteral("فاكتور فروش"));
     reportHeader(0);
     report::Section &h = pageHeader(2445);
-    h.picture(lit(u"imgArm"), {71, 780, 0, 709});
+    h.picture(lit(u"imgArm"), {71, 780, 0, 496}); // above the date's row: a logo covers no text
     h.label(lit(u"lblName"), {780, w, 0, 425}).setFont(report::FontSpec::title(12)).setAlign(report::Align::Center);
     h.label(lit(u"Label16"), {3685, w, 496, 354}, QStringLiteral(":شماره فاكتور"));
     h.label(lit(u"lblNumFact"), {2268, 3685, 496, 354});

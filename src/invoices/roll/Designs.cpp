@@ -72,7 +72,8 @@ void declareAdjustable(report::Report &r)
     s->label(QStringLiteral("Label31"), {3118, 3898, 496, 354}, QStringLiteral("ساير"));
     s->label(QStringLiteral("lblTakhfif"), {75, 1485, 495, 360});
     s->label(QStringLiteral("Label30"), {1485, 2130, 495, 360}, QStringLiteral(":تخفيف"));
-    s->label(QStringLiteral("lblMaliyat"), {2126, 3118, 850, 355});
+    // The largest tax keeps a figure gap from its caption's colon.
+    s->label(QStringLiteral("lblMaliyat"), {2126, 3118 - report::kFigureGap, 850, 355});
     s->label(QStringLiteral("Label39"), {3118, 3898, 850, 355}, QStringLiteral(":ارزش افزوده"));
     s->label(QStringLiteral("lblHamle"), {71, 1488, 850, 355});
     s->label(QStringLiteral("Label37"), {1488, 2126, 850, 355}, QStringLiteral(":حمل"));
@@ -160,8 +161,9 @@ void declareSixCm(report::Report &r)
     s = &section(r, QStringLiteral("PageHeader"), 1488);
     s->label(QStringLiteral("Label19"), {1134, 1630, 567, 283}, QStringLiteral(":مشتري"));
     s->label(QStringLiteral("lblMoshtari"), {0, 1134, 567, 283});
-    s->picture(QStringLiteral("imgArm"), {1772, 2409, 0, 567});
-    s->label(QStringLiteral("lblName"), {71, 2409, 0, 354});
+    // The logo beside the name, above the number's row: it covers no text.
+    s->picture(QStringLiteral("imgArm"), {1913, 2409, 0, 283});
+    s->label(QStringLiteral("lblName"), {71, 1913, 0, 354});
     s->label(QStringLiteral("lblAddress1"), {0, 2409, 850, 426});
     s->label(QStringLiteral("lblNumFact"), {1000, 1913, 283, 284}); // room for a seven-digit number
     s->label(QStringLiteral("lblMize"), {1134, 1843, 0, 213}).setVisible(false);
@@ -299,7 +301,8 @@ void declareOffice(report::Report &r)
     s->label(QStringLiteral("Label31"), {3118, 3898, 496, 354}, QStringLiteral("ساير"));
     s->label(QStringLiteral("lblTakhfif"), {75, 1485, 495, 360});
     s->label(QStringLiteral("Label30"), {1485, 2130, 495, 360}, QStringLiteral(":تخفيف"));
-    s->label(QStringLiteral("lblMaliyat"), {2126, 3118, 850, 355});
+    // The largest tax keeps a figure gap from its caption's colon.
+    s->label(QStringLiteral("lblMaliyat"), {2126, 3118 - report::kFigureGap, 850, 355});
     s->label(QStringLiteral("Label39"), {3118, 3898, 850, 355}, QStringLiteral(":ارزش افزوده"));
     s->label(QStringLiteral("lblHamle"), {71, 1488, 850, 355});
     s->label(QStringLiteral("Label37"), {1488, 2126, 850, 355}, QStringLiteral(":حمل"));

@@ -395,7 +395,7 @@ RptFactorHotNoCur::RptFactorHotNoCur(const Session &session, const app::settings
     h.label(lit(u"Label19"), {3189, width, 1205, 354}, QStringLiteral(":مشتري"));
     h.label(lit(u"lblMoshtari"), {71, 3189, 1205, 354});
     h.label(lit(u"Label22"), {3189, width, 1559, 354}, QStringLiteral(":كداشتراك"));
-    h.label(lit(u"lblCodeMoshtari"), {1984, 3189, 1559, 354});
+    h.label(lit(u"lblCodeMoshtari"), {1984, 3189 - report::kFigureGap, 1559, 354}); // a figure gap from the caption's colon
     h.label(lit(u"lblAddress1"), {71, 1984, 1559, 354});
     h.label(lit(u"lblMahal"), {71, width, 1630, 425}, QStringLiteral("محل سرو")).setOpaque(kFrameGrey).setBold();
     // The column heads under the serve place's band.

@@ -212,7 +212,13 @@ TEST_F(PageLayoutsTest, A6PrintsThePersonsAndTakesTheRouteMargins)
     EXPECT_EQ(d.text(QStringLiteral("lblNafar")), QStringLiteral("3"));
     EXPECT_FALSE(d.printed(QStringLiteral("lblMize")));
     EXPECT_EQ(d.item(QStringLiteral("lblName"))->rect.top(), 300);
-    EXPECT_EQ(d.item(QStringLiteral("imgArm")) == nullptr, true); // no logo file in the data folder
+    EXPECT_NE(d.item(QStringLiteral("imgArm")), nullptr); // the data folder's logo
+    {
+        // Without a logo file the place stays empty.
+        QFile::rename(dataDir.filePath(QStringLiteral("logo.bmp")), dataDir.filePath(QStringLiteral("logo.old")));
+        EXPECT_EQ(run(QStringLiteral("RptFactorA6"), c).item(QStringLiteral("imgArm")), nullptr);
+        QFile::rename(dataDir.filePath(QStringLiteral("logo.old")), dataDir.filePath(QStringLiteral("logo.bmp")));
+    }
     EXPECT_EQ(d.item(QStringLiteral("Label35"))->rect.left(), 400 + 71);
     // A margin that would put ink where the printer cannot print moves the design back inside.
     c.leftMargin = 0;

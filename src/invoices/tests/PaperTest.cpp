@@ -11,6 +11,9 @@
 #include "common/text/Literal.h"
 
 #include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QSet>
 
 #include <cmath>
@@ -219,6 +222,65 @@ TEST_F(PaperTest, EveryLayoutReadsWholeAndAddsUp)
         EXPECT_TRUE(checked.contains(layout)) << layout.toStdString() << " has no paper check";
 }
 
+// What a program that reads PDF files prints of `file`, or why it did not run.
+QString readBack(const QString &program, const QStringList &arguments, int *exitCode)
+{
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(60000)) {
+        *exitCode = -1;
+        return program + QStringLiteral(" did not run (scripts/install-deps.sh installs it)");
+    }
+    *exitCode = p.exitCode();
+    return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
+}
+
+// Every layout's PDF is a sound file with its fonts in it, and what a reader
+// copies out of it holds the restaurant's name and the payable as printed, in
+// the letters and digits they were typed in (no contextual letter forms).
+TEST_F(PaperTest, EveryLayoutsPdfIsSoundAndCopiesOutItsWords)
+{
+    fill(kFixtures[0]);
+    QTemporaryDir dir;
+    static const QRegularExpression marks(QStringLiteral("[\\x{202A}-\\x{202E}\\x{200E}\\x{200F}]"));
+    // The lam-alef ligature aside: it copies out as one character, which readers spell out each in its own order.
+    static const QRegularExpression forms(QStringLiteral("[\\x{FB50}-\\x{FDFF}\\x{FE70}-\\x{FEF4}\\x{FEFD}-\\x{FEFF}]"));
+    QSet<QString> done;
+    for (const PaperParts &p : kParts) {
+        const QString layout = QString::fromLatin1(p.layout);
+        if (done.contains(layout))
+            continue;
+        done << layout;
+        SCOPED_TRACE(p.layout);
+        const report::Document d = run(layout, contextFor(layout));
+        const QString file = dir.filePath(layout + QStringLiteral(".pdf"));
+        report::writePdf(d, file);
+        int code = 0;
+        const QString check = readBack(QStringLiteral("qpdf"), {QStringLiteral("--check"), file}, &code);
+        EXPECT_EQ(code, 0) << check.toStdString();
+        const QString fonts = readBack(QStringLiteral("pdffonts"), {file}, &code);
+        ASSERT_EQ(code, 0) << fonts.toStdString();
+        const QStringList rows = fonts.split(u'\n', Qt::SkipEmptyParts).mid(2);
+        EXPECT_FALSE(rows.isEmpty()) << fonts.toStdString();
+        for (const QString &row : rows)
+            EXPECT_TRUE(row.contains(QStringLiteral(" yes yes yes "))) << "a font not embedded whole with its map: " << row.toStdString();
+        QString text = readBack(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")}, &code);
+        ASSERT_EQ(code, 0) << text.toStdString();
+        text.remove(marks);
+        // A name wrapped onto two lines reads on.
+        text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+        EXPECT_FALSE(text.contains(forms)) << "contextual letter forms copied out:\n" << text.toStdString();
+        if (d.printed(QStringLiteral("lblName"))) {
+            EXPECT_TRUE(text.contains(QStringLiteral("رستوران سنتي"))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("Golden Saffron"))) << text.toStdString();
+        }
+        if (*p.payable) {
+            const QString payable = d.text(QString::fromLatin1(p.payable)).trimmed();
+            EXPECT_TRUE(text.contains(payable)) << payable.toStdString() << " not in\n" << text.toStdString();
+        }
+    }
+}
+
 } // namespace
 
 namespace {
@@ -249,6 +311,11 @@ TEST_F(PaperTest, TheCheckRejectsWhatAPersonCannotRead)
          {}, "hidden under boxBroken"},
         {"the white payable without its black ground", "RptFactorHotNoCur",
          [](report::Report &r) { r.findControl(QStringLiteral("lblCol"))->opaque = false; }, {}, "cannot be seen"},
+        {"the tax pressed against its caption's colon", "RptFactorHot8Big1",
+         [&](report::Report &r) { r.findControl(QStringLiteral("lblMaliyat"))->place.right = place(r, "Label39").left; }, {},
+         "a figure crowds its caption"},
+        {"the logo over the invoice number", "RptFactorHot6",
+         [&](report::Report &r) { r.findControl(QStringLiteral("imgArm"))->place = place(r, "lblNumFact"); }, {}, "a picture covers it (imgArm)"},
         {"the delivery and packaging amounts swapped", "RptFactorHotNB",
          [&](report::Report &r) { std::swap(r.findControl(QStringLiteral("lblHamle"))->place, r.findControl(QStringLiteral("lblBaste"))->place); },
          {}, "caption beside another value"},

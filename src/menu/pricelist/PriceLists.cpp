@@ -34,8 +34,12 @@ RptMenu::RptMenu(const Session &session, MenuPrintMode mode, MenuListFilter filt
         setRoll(3960);
     }
     auto &ph = pageHeader(1455);
-    ph.label(lit(u"lblName"), at(71, width, 0, 496)).setFont(report::FontSpec::title(12)).setAlign(report::Align::Center);
-    ph.picture(lit(u"imgArm"), at(a4 ? 9567 : 2764, 1134, a4 ? 71 : 0, 992));
+    // On the roll the name stands beside the logo, not under it.
+    const int logoLeft = a4 ? 9567 : 2764;
+    ph.label(lit(u"lblName"), at(71, a4 ? width : logoLeft - 71 - report::kFigureGap, 0, 496))
+        .setFont(report::FontSpec::title(12))
+        .setAlign(report::Align::Center);
+    ph.picture(lit(u"imgArm"), at(logoLeft, 1134, a4 ? 71 : 0, 992));
     ph.label(lit(u"Label44"), at(71, width, 567, 425), texts::kMenuTitle).setFont(report::FontSpec::title(11)).setAlign(report::Align::Center);
     if (a4) {
         ph.label(lit(u"Label1"), at(6803, 3898, 1063, 354), texts::kFoodName);

@@ -169,6 +169,8 @@ TEST_F(RecipesTest, DailyMenuInsertsAndEditsOrSaysWhyNot)
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtDateGhaza FROM Res_tblGhazaDate WHERE idDateGhaza = ?"), {id}).toString(), lit(u"1403/02/05"));
 }
 
+const QString kRestaurant = QStringLiteral("رستوران سنتي Golden Saffron باغ فيروزه ايراني");
+
 class PriceListTest : public RecipesTest {
 protected:
     void item(qint64 code, const QString &name, const QString &cat, double p1, bool hidden = false)
@@ -180,7 +182,8 @@ protected:
     void SetUp() override
     {
         RecipesTest::SetUp();
-        session.restaurantName = lit(u"رستوران نمونه");
+        // The name as a restaurant is really called, with its logo in the data folder.
+        session.restaurantName = kRestaurant;
         item(2, lit(u"كباب"), lit(u"غذاي اصلي"), 250000);
         item(1, lit(u"جوجه"), lit(u"غذاي اصلي"), 200000);
         item(3, lit(u"سوپ"), lit(u"پيش غذا"), 50000);
@@ -195,7 +198,9 @@ TEST_F(PriceListTest, ItemsGroupedByCategoryThenCode)
     RptMenu layout(session, MenuPrintMode::Items, {});
     const auto doc = report::run(layout);
     tarvelo::fixture::expectReadsOnPaper(doc);
-    EXPECT_EQ(doc.text(lit(u"lblName")), lit(u"رستوران نمونه"));
+    EXPECT_EQ(doc.text(lit(u"lblName")), kRestaurant);
+    // The logo prints, beside the name and over none of its words.
+    ASSERT_NE(doc.item(lit(u"imgArm")), nullptr);
     EXPECT_EQ(doc.text(lit(u"Label44")), texts::kMenuTitle);
     EXPECT_EQ(doc.texts(lit(u"Field3")), (QStringList{lit(u"پيش غذا"), lit(u"غذاي اصلي")}));
     EXPECT_EQ(doc.texts(lit(u"Field1")), (QStringList{lit(u"سوپ"), lit(u"جوجه"), lit(u"كباب")}));

@@ -215,7 +215,7 @@ RptForoshKalaHot::RptForoshKalaHot(SalesLayoutInput input) : m_in(std::move(inpu
     setCaption(kRollTitle);
     reportHeader(0);
     report::Section &h = pageHeader(2200);
-    h.picture(QStringLiteral("imgArm"), {0, 900, 0, 700});
+    h.picture(QStringLiteral("imgArm"), {0, 900, 0, 400}); // above the time's row: a logo covers no text
     h.label(QStringLiteral("lblName"), {900, w, 0, 350}).setAlign(report::Align::Center).setBold();
     h.label(QStringLiteral("lblDate"), {w - 1500, w, 400, 300});
     h.label(QStringLiteral("Label63"), {1300, 1900, 400, 300}, kTime);

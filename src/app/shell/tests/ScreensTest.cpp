@@ -219,6 +219,35 @@ TEST_F(ScreensTest, PathFormBranches)
     EXPECT_TRUE(exit.requested());
 }
 
+// A main database chosen in the path form for the next start, outside the
+// data folder, is one of the program's databases from the choice on: no save
+// dialog writes over it or its engine's files. So is the one the path table
+// names when it is read.
+TEST_F(ScreensTest, APathChosenInThePathFormIsNeverWrittenOver)
+{
+    const db::Database &pathDb = database(db::Role::Path);
+    QTemporaryDir elsewhere, other;
+    const QString chosen = elsewhere.filePath(QStringLiteral("Restaurant.db"));
+    const QString recorded = other.filePath(QStringLiteral("Restaurant.db"));
+    EXPECT_FALSE(ui::refuseDatabaseFile(chosen, ui::FileUse::Write));
+    ScriptedFileDialogs dialogs;
+    RecordingExit exit;
+    PathStore::storePath(pathDb, QString());
+    frmPathData form(session);
+    dialogs.answerNext(chosen);
+    form.cmdPath->click();
+    ASSERT_EQ(PathStore::read(pathDb)->path, chosen);
+    // Another workstation's choice, read from the path table.
+    pathDb.exec(QStringLiteral("UPDATE tbl_PathDataBase SET Path = ?"), {recorded});
+    ASSERT_EQ(PathStore::read(pathDb)->path, recorded);
+    for (const QString &file : {chosen, chosen + QStringLiteral("-wal"), recorded, recorded + QStringLiteral("-shm")}) {
+        messages.clear();
+        EXPECT_TRUE(ui::refuseDatabaseFile(file, ui::FileUse::Write)) << file.toStdString();
+        EXPECT_EQ(messages.lastText(), ui::kDatabaseFileNotWritten);
+    }
+    EXPECT_FALSE(ui::refuseDatabaseFile(elsewhere.filePath(QStringLiteral("list.xlsx")), ui::FileUse::Write));
+}
+
 TEST_F(ScreensTest, PathFormStoresAServerUrlWithoutItsPassword)
 {
     const db::Database &pathDb = database(db::Role::Path);

@@ -137,3 +137,51 @@ TEST(DataFolder, KnowsItsDatabasesByPathWithoutReadingThem)
         DataFolder::setPath(before);
     DataFolder::setUserScratchFolder(scratchBefore);
 }
+
+// A database the program opened or a setting names, outside both folders
+// and by any file name (a queue, a main database chosen for the next start, a
+// host database), is one of its databases too, with its engine's files beside
+// it, by any name or link; so is one named before it is made. Its folder's
+// other files are not, nor a server's URL.
+TEST(DataFolder, KnowsTheDatabasesItNamesWhereverTheyLie)
+{
+    QTemporaryDir data, elsewhere;
+    const QString before = DataFolder::path();
+    DataFolder::setPath(data.path());
+    const auto touch = [](const QString &file) {
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        return file;
+    };
+    const QString queue = touch(elsewhere.filePath(QStringLiteral("SmsQueue.sqlite")));
+    const QString host = elsewhere.filePath(QStringLiteral("Host.db")); // not made yet
+    const QString sheet = touch(elsewhere.filePath(QStringLiteral("list.xlsx")));
+    const QString symlink = elsewhere.filePath(QStringLiteral("queue.xlsx"));
+    ASSERT_TRUE(QFile::link(queue, symlink));
+    const QString hardLink = elsewhere.filePath(QStringLiteral("hard.xlsx"));
+    ASSERT_EQ(::link(QFile::encodeName(queue).constData(), QFile::encodeName(hardLink).constData()), 0);
+    EXPECT_FALSE(DataFolder::isDatabaseFile(queue)); // not named yet: a file like any other
+    DataFolder::nameDatabase(QStringLiteral("  ") + queue);
+    DataFolder::nameDatabase(elsewhere.path() + QStringLiteral("/./Host.db"));
+    DataFolder::nameDatabase(QStringLiteral("postgresql://tarvelo@db.local/rest"));
+    DataFolder::nameDatabase(QString());
+    const struct {
+        QString path;
+        bool database;
+    } cases[] = {
+        {queue, true},
+        {queue + QStringLiteral("-wal"), true},
+        {queue + QStringLiteral("-journal"), true},
+        {symlink, true},
+        {hardLink, true},
+        {host, true},
+        {host + QStringLiteral("-shm"), true},
+        {sheet, false},
+        {elsewhere.filePath(QStringLiteral("Other.db-wal")), false},
+        {QStringLiteral("postgresql://tarvelo@db.local/rest"), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DataFolder::isDatabaseFile(c.path), c.database) << c.path.toStdString();
+    if (!before.isEmpty())
+        DataFolder::setPath(before);
+}

@@ -147,6 +147,22 @@ TEST(PaperCheck, SeesWhatIsHiddenAndWhatRunsTogether)
     // A name filling its box, as a wrapped name's first line does.
     const QString dish = QStringLiteral("چلوكباب با زرشك");
     const Item name = text("name", {1000, 3000, std::ceil(neededRect(FontSpec::body(8), 1e6, dish, false).width()) + 2, line}, dish);
+    // A caption filling its box.
+    const QString vat = QStringLiteral("ارزش افزوده:");
+    const QRectF taxBox(3000, 4000, std::ceil(neededRect(FontSpec::body(8), 1e6, vat, false).width()) + 2, line);
+    const Item tax = text("cap", taxBox, vat, 8, true);
+    // A logo.
+    const auto picture = [](const QRectF &rect) {
+        Item item;
+        item.kind = Item::Kind::Picture;
+        item.control = QStringLiteral("logo");
+        item.section = QStringLiteral("S");
+        item.rect = rect.translated(kInside, kInside);
+        auto image = std::make_shared<QImage>(20, 20, QImage::Format_RGB32);
+        image->fill(Qt::darkBlue);
+        item.image = image;
+        return item;
+    };
     struct Case {
         const char *name;
         QVector<Item> items;
@@ -184,6 +200,14 @@ TEST(PaperCheck, SeesWhatIsHiddenAndWhatRunsTogether)
         {"a quantity a blank from the name", {name, text("qty", {1000 - kFigureGap - 400, 3000, 400, line}, QStringLiteral("1"))}, ""},
         {"a caption's colon against its value",
          {text("cap", {2000, 3000, 1000, line}, QStringLiteral(":تعداد")), text("qty", {1600, 3000, 400, line}, QStringLiteral("12"))}, ""},
+        // A caption filling its box, the charge's box ending where it starts.
+        {"a charge pressed against its caption's colon",
+         {tax, text("vat", {1000, 4000, taxBox.left() - 1000, line}, QStringLiteral("146666663"))}, "a figure crowds its caption"},
+        {"a charge a figure gap from its caption's colon",
+         {tax, text("vat", {1000, 4000, taxBox.left() - kFigureGap - 1000, line}, QStringLiteral("146666663"))}, ""},
+        {"a picture drawn over a name", {name, picture(QRectF(1100, 2900, 500, 500))}, "a picture covers it (logo)"},
+        {"a picture drawn first, a name over it", {picture(QRectF(1100, 2900, 500, 500)), name}, "a picture covers it (logo)"},
+        {"a picture beside a name", {name, picture(QRectF(name.rect.right() - kInside + 200, 2900, 500, 500))}, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -71,8 +71,19 @@ TEST(SerialLine, SettingsTextIsParsedAndBadOnesRefused)
     EXPECT_EQ(s.dataBits, QSerialPort::Data8);
     EXPECT_EQ(s.stopBits, QSerialPort::OneStop);
     EXPECT_EQ(LineSettings::parse(QStringLiteral("2400,e,7,2")).parity, QSerialPort::EvenParity);
-    for (const char *bad : {"9600", "9600,x,8,1", "fast,n,8,1", "9600,n,9,1", "9600,n,8,3"})
+    for (const char *bad : {"9600", "9600,x,8,1", "fast,n,8,1", "9600,n,9,1", "9600,n,8,3"}) {
         EXPECT_THROW(LineSettings::parse(QString::fromLatin1(bad)), AppError) << bad;
+        try {
+            LineSettings::parse(QString::fromLatin1(bad));
+        } catch (const AppError &e) {
+            // Said in Persian, with the text that was refused.
+            EXPECT_TRUE(e.description().startsWith(QStringLiteral("تنظيمات درگاه"))) << e.description().toStdString();
+            EXPECT_TRUE(e.description().endsWith(QString::fromLatin1(bad))) << e.description().toStdString();
+        }
+    }
+    // Each settings text reads back as it was parsed.
+    for (const char *text : {"9600,n,8,1", "2400,e,7,2", "1200,o,5,1.5", "19200,m,6,1", "4800,s,8,2"})
+        EXPECT_EQ(LineSettings::parse(QString::fromLatin1(text)).text(), QString::fromLatin1(text));
 }
 
 TEST(SerialLine, OldPortNumbersMapToDevicesThroughTheSetting)
@@ -148,4 +159,48 @@ TEST(SerialLine, APortHeldElsewhereIsBusyAndAMissingOneInvalid)
     };
     EXPECT_EQ(failure(pty.slave), std::make_pair(kPortBusy, texts::portBusy()));
     EXPECT_EQ(failure(QStringLiteral("/dev/tarvelo-no-such-port")), std::make_pair(kPortInvalid, texts::portInvalid()));
+}
+
+// A port that opens but whose device refuses the line settings is said in
+// Persian, naming the port as its user set it and the settings refused; the
+// line stays closed and the next opening works.
+TEST(SerialLine, APortThatRefusesItsSettingsIsNamedInPersian)
+{
+    QTemporaryDir dir;
+    DataFolder::setPath(dir.path());
+    struct Case {
+        const char *settings;
+        int portNumber; // 0: opened by its device name, mapped to no number
+    };
+    const Case cases[] = {{"9600,n,8,1", 1}, {"1200,e,7,2", 3}, {"115200,m,8,1.5", 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.settings);
+        PtyPair pty;
+        ASSERT_TRUE(pty.isOpen());
+        if (c.portNumber)
+            setDeviceForPort(c.portNumber, pty.slave);
+        pty.refuseLineSettings();
+        SerialLine line;
+        try {
+            line.open(pty.slave, LineSettings::parse(QString::fromLatin1(c.settings)));
+            ADD_FAILURE() << "opened";
+        } catch (const AppError &e) {
+            EXPECT_EQ(e.number(), kPortSettingsRefused);
+            const QString port = c.portNumber ? QStringLiteral("COM%1 (%2)").arg(c.portNumber).arg(pty.slave) : pty.slave;
+            EXPECT_TRUE(e.description().contains(port)) << e.description().toStdString();
+            EXPECT_TRUE(e.description().contains(QString::fromLatin1(c.settings))) << e.description().toStdString();
+            EXPECT_TRUE(e.description().contains(QStringLiteral("نپذيرفت"))) << e.description().toStdString();
+            // Nothing of the system's English reason reaches the user.
+            EXPECT_FALSE(e.description().contains(QLatin1String("Input/output"))) << e.description().toStdString();
+            EXPECT_FALSE(e.description().contains(QLatin1String("Could not"))) << e.description().toStdString();
+        }
+        EXPECT_FALSE(line.isOpen());
+        if (c.portNumber)
+            setDeviceForPort(c.portNumber, QString());
+    }
+    // A device that takes its settings opens as before.
+    PtyPair pty;
+    SerialLine line;
+    line.open(pty.slave, LineSettings::parse(QStringLiteral("9600,n,8,1")));
+    EXPECT_TRUE(line.isOpen());
 }

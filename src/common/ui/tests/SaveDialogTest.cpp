@@ -3,6 +3,7 @@
 // own name or through a link, is refused before Qt asks to replace it, and
 // the dialog stays open for another name.
 #include "common/core/DataFolder.h"
+#include "common/db/Database.h"
 #include "common/ui/FileDialog.h"
 #include "common/ui/Messages.h"
 
@@ -151,6 +152,31 @@ TEST_F(SaveDialog, ADatabaseNameThenCancelHandsBackNothing)
     EXPECT_TRUE(ask({QStringLiteral("Sms.db")}, &openFor).isEmpty());
     EXPECT_EQ(openFor, 1);
     EXPECT_EQ(messages.lastText(), ui::kDatabaseFileNotWritten);
+}
+
+// Outside both folders: a database the program opened (a queue by another
+// file name) and one a setting names before it is made are refused in the
+// same open dialog; the workbook beside them is taken.
+TEST_F(SaveDialog, RefusesEveryDatabaseTheProgramOpenedOrNamesWhereverItLies)
+{
+    const QString queue = elsewhere.filePath(QStringLiteral("queue.sqlite"));
+    {
+        db::Database opened = db::Database::open(db::Role::Sms, db::Location::sqliteFile(queue));
+        opened.exec(QStringLiteral("CREATE TABLE t (a INTEGER)"));
+        opened.close();
+    }
+    const QByteArray before = fileHash(queue);
+    const QString named = elsewhere.filePath(QStringLiteral("Host.db"));
+    DataFolder::nameDatabase(named);
+    int openFor = 0;
+    const QString chosen = ask({queue, named, elsewhere.filePath(QStringLiteral("list.xlsx"))}, &openFor);
+    EXPECT_EQ(openFor, 3);
+    EXPECT_EQ(chosen, elsewhere.filePath(QStringLiteral("list.xlsx")));
+    ASSERT_EQ(messages.count(), 2) << messages.texts().join(QStringLiteral(" / ")).toStdString();
+    for (const auto &shown : messages.shown())
+        EXPECT_EQ(shown.text, ui::kDatabaseFileNotWritten);
+    EXPECT_EQ(fileHash(queue), before);
+    EXPECT_FALSE(QFile::exists(named));
 }
 
 } // namespace
