@@ -37,6 +37,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace tarvelo::stock {
 
 namespace {
@@ -464,8 +466,14 @@ void frmAnbarAsnad::showDocument()
     // Stamped before it is read: a change in between refuses the next write.
     m_shownStamp = service.stampOf(m_shownId);
     const auto h = service.document(m_shownId);
+    const std::optional<QSqlRecord> listed = std::exchange(m_pickedRow, std::nullopt);
     if (!h)
         throw UserRefusal(texts::documentGone());
+    // Picked in the list: the version the list showed, so a change since the list was filled refuses the write.
+    if (listed)
+        m_shownStamp = db::pickedVersion(*m_shownStamp, *listed, *h,
+                                         {QStringLiteral("cmbAnbarName"), QStringLiteral("txtNumberSanad"), QStringLiteral("txtDateSanad"),
+                                          QStringLiteral("txtAmelSanad"), QStringLiteral("txtDescSanad"), QStringLiteral("txtTypeSabt")});
     const int warehouse = cmbAnbarName->findText(h->value(QStringLiteral("cmbAnbarName")).toString());
     cmbAnbarName->setCurrentIndex(warehouse);
     txtCodeAnbar->setText(h->value(QStringLiteral("txtCodeAnbar")).toString());
@@ -516,7 +524,8 @@ DocumentListChoice frmAnbarAsnad::listChoice() const
 
 void frmAnbarAsnad::fillList()
 {
-    const auto rows = DocumentService(m_session).documentList(listChoice());
+    m_listRows = DocumentService(m_session).documentList(listChoice());
+    const auto &rows = m_listRows;
     if (rows.isEmpty()) {
         GridView->setRowCount(0);
         ui::Messages::info(lit(u"براي انتخابهاي مورد نظر ركوردي يافت نشد"));
@@ -549,7 +558,16 @@ void frmAnbarAsnad::openListRow()
     const int row = GridView->currentRow();
     if (GridView->isHidden() || row < 0)
         return;
-    openDocument(ui::gridValue(GridView, row, QStringLiteral("IdSanad")).toLongLong());
+    const qint64 id = ui::gridValue(GridView, row, QStringLiteral("IdSanad")).toLongLong();
+    // Opened whole, it carries what the list showed of it: one changed since is refused at its write.
+    if (row < m_listRows.size() && m_listRows.at(row).value(QStringLiteral("IdSanad")).toLongLong() == id)
+        m_pickedRow = m_listRows.at(row);
+    try {
+        openDocument(id);
+    } catch (...) {
+        m_pickedRow.reset();
+        throw;
+    }
 }
 
 void frmAnbarAsnad::issueVoucher()

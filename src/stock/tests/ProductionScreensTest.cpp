@@ -203,6 +203,65 @@ TEST_F(ProductionScreensTest, ALineTypedIntoTheGridIsStoredAsTheGridShowsIt)
     }
 }
 
+// Workstation B's form lists the day's two orders; another desk then writes
+// a note on the second. B picks it only now, from its list filled before:
+// its edit and its delete are refused as changed elsewhere and the other
+// desk's note kept.
+TEST_F(ProductionScreensTest, AnOrderPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    const auto enter = [&](frmTolid &f) {
+        f.press(QStringLiteral("New"));
+        f.cmdDateTolid->click();
+        f.ShiftTolid->setCurrentIndex(1);
+        f.cmdAddGhaza->click();
+        f.GridView->setCurrentCell(0, 0);
+        f.txtNumber->setText(QStringLiteral("8"));
+        f.cmdAddItem->click();
+        f.press(QStringLiteral("Update"));
+    };
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const QString note = lit(u"براي مراسم عقد، طبقه دوم، ساعت نه شب تحويل شود");
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "delete" : "edit and save");
+        mainDb().exec(lit(u"DELETE FROM Res_tblTolidSub"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblTolid"));
+        {
+            auto a = open<frmTolid>("frmTolid");
+            enter(*a);
+            enter(*a);
+        }
+        const qint64 second = mainDb().scalar(lit(u"SELECT MAX(NumTolid) FROM Res_tblTolid")).toLongLong();
+        const auto stored = [&] { return mainDb().scalar(lit(u"SELECT DescTolid FROM Res_tblTolid WHERE NumTolid = ?"), {second}).toString(); };
+        std::unique_ptr<frmTolid> b(qobject_cast<frmTolid *>(ui::ScreenRegistry::instance().create(QStringLiteral("frmTolid"), other)));
+        ASSERT_EQ(b->GridTolid->rowCount(), 2);
+        {
+            auto a = open<frmTolid>("frmTolid");
+            emit a->GridTolid->cellClicked(1, 0);
+            ASSERT_EQ(a->current(), second);
+            a->press(QStringLiteral("Edit"));
+            a->DescTolid->setText(note);
+            a->press(QStringLiteral("Update"));
+            ASSERT_EQ(stored(), note) << messages.lastText().toStdString();
+        }
+        emit b->GridTolid->cellClicked(1, 0);
+        ASSERT_EQ(b->current(), second);
+        messages.clear();
+        if (remove) {
+            messages.answerNext(true);
+            b->press(QStringLiteral("Del"));
+        } else {
+            b->press(QStringLiteral("Edit"));
+            b->GridSub->item(0, 2)->setText(QStringLiteral("12"));
+            b->press(QStringLiteral("Update"));
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(stored(), note);
+        EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblTolid")), 2);
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT TedadTolid FROM Res_tblTolidSub WHERE R_Num_Tolid = ?"), {second}).toDouble(), 8);
+    }
+}
+
 TEST_F(ProductionScreensTest, TheOrderFormFitsTheSmallestScreenWithItsPickListOpenAndBrowsingLocksEveryBox)
 {
     auto tolid = open<frmTolid>("frmTolid");

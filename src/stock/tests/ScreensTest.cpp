@@ -320,6 +320,67 @@ TEST_F(StockScreensTest, ThePlusButtonGivesTheNextNumberAndEnterInThePartyCodeOp
     cash::setPartyPicker({});
 }
 
+// Workstation B fills its document list; another desk then corrects the
+// document's description. B opens the document from that list only now:
+// its edit and its delete are refused as changed elsewhere, the other
+// desk's description kept; shown again as stored, B's next edit goes through.
+TEST_F(StockScreensTest, ADocumentOpenedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    settings(false, false, false);
+    Session other = session;
+    other.userName = QStringLiteral("reza");
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const QString corrected = lit(u"خريد گوشت و مرغ براي مراسم عقد طبقه دوم سالن");
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "delete" : "edit and save");
+        mainDb().exec(lit(u"DELETE FROM Res_tblAnbarSanadSub"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblAnbarSanad"));
+        const qint64 id = idOf(DocumentKind::Purchase, stored(DocumentKind::Purchase, lit(u"1403/02/01"), {{1, 2, 1000}}));
+        mainDb().exec(lit(u"UPDATE Res_tblAnbarSanad SET cmbAnbarName = ?, txtCodeAmel = ?, txtAmelSanad = ? WHERE IdSanad = ?"),
+                      {lit(u"انبار مركزي"), party, lit(u"شركت نان"), id});
+        mainDb().exec(lit(u"UPDATE Res_tblAnbarSanadSub SET DescKala = ?, VahedKala = ? WHERE CodeKala = 1"), {lit(u"كالا 1"), lit(u"كيلو")});
+        const auto description = [&] { return mainDb().scalar(lit(u"SELECT txtDescSanad FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {id}).toString(); };
+        frmAnbarAsnad b(other, DocumentKind::Purchase);
+        b.show();
+        b.SSTab1->setCurrentIndex(2); // the list of documents
+        ASSERT_EQ(b.GridView->rowCount(), 1);
+        {
+            frmAnbarAsnad a(session, DocumentKind::Purchase);
+            a.openDocument(id);
+            a.press(QStringLiteral("Edit"));
+            a.txtDescSanad->setText(corrected);
+            a.press(QStringLiteral("Update"));
+            ASSERT_EQ(description(), corrected) << messages.lastText().toStdString();
+        }
+        b.GridView->setCurrentCell(0, 1);
+        emit b.GridView->cellDoubleClicked(0, 1);
+        ASSERT_EQ(b.shownId(), id);
+        messages.clear();
+        if (remove) {
+            messages.answerNext(true);
+            b.press(QStringLiteral("Del"));
+        } else {
+            b.press(QStringLiteral("Edit"));
+            ASSERT_EQ(b.state(), frmAnbarAsnad::State::Edit);
+            b.GridSanad->item(0, 4)->setText(QStringLiteral("7"));
+            b.press(QStringLiteral("Update"));
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(description(), corrected);
+        EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")), 1);
+        EXPECT_EQ(StockDocuments::lines(mainDb(), 1403, DocumentKind::Purchase, 1).first().quantity, 2);
+        EXPECT_EQ(b.txtDescSanad->text(), corrected);
+        if (!remove) {
+            b.press(QStringLiteral("Edit"));
+            b.GridSanad->item(0, 4)->setText(QStringLiteral("7"));
+            b.press(QStringLiteral("Update"));
+            EXPECT_EQ(messages.lastText(), texts::saved(1));
+            EXPECT_EQ(StockDocuments::lines(mainDb(), 1403, DocumentKind::Purchase, 1).first().quantity, 7);
+            EXPECT_EQ(description(), corrected);
+        }
+    }
+}
+
 TEST_F(StockScreensTest, AnOlderDocumentScreenNeverWritesOverAnotherWorkstationsSave)
 {
     settings(false, false, false);
