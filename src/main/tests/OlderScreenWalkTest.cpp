@@ -62,9 +62,13 @@ const std::map<QString, OwnTest> &drivenElsewhere()
          {"opens on its report tab", "StockScreensTest.AnOlderGoodsRegisterNeverWritesOverAnotherWorkstationsSave"}},
         {QStringLiteral("frmAnbarAsnad"),
          {"a document's lines are typed into a grid",
-          "StockScreensTest.AnOlderDocumentScreenNeverWritesOverAnotherWorkstationsSave, GridCellWalkTest.WhatEachGridShowsAtTheSaveIsWhatIsStored"}},
+          "StockScreensTest.AnOlderDocumentScreenNeverWritesOverAnotherWorkstationsSave, "
+          "StockScreensTest.ADocumentOpenedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver, GridCellWalkTest.WhatEachGridShowsAtTheSaveIsWhatIsStored"}},
         {QStringLiteral("frmTolid"),
-         {"an order's lines are typed into a grid", "ProductionScreensTest.AnOlderOrderFormNeverWritesOverAnotherWorkstationsSave"}},
+         {"an order's lines are typed into a grid",
+          "ProductionScreensTest.AnOlderOrderFormNeverWritesOverAnotherWorkstationsSave, "
+          "ProductionScreensTest.AnOrderPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver, "
+          "ProductionScreensTest.ALineTypedIntoTheGridIsStoredAsTheGridShowsIt"}},
         {QStringLiteral("frmSanad"),
          {"a voucher's lines are typed into a grid, under its lock", "VoucherEditorTest.AnOlderEditorShowsTheStoredVoucherInsteadOfWritingOverIt"}},
         {QStringLiteral("FrmAghsat"),
@@ -88,7 +92,10 @@ const std::map<QString, OwnTest> &drivenElsewhere()
          {"its codes are typed into a grid", "accounting ScreensTest.AnOlderChartPanelNeverWritesOverAnotherWorkstationsCode"}},
         {QStringLiteral("FrmSetting 1"),
          {"its boxes are ticks and lists", "WarehouseSettingsTest.AnOlderWarehouseTabNeverPutsBackATickAnotherWorkstationSet"}},
-        {QStringLiteral("FrmMizManage"), {"its tables are placed on a plan", "FrmMizManageTest.AnOlderScreenNeverWritesOverAnotherWorkstationsSave"}},
+        {QStringLiteral("FrmMizManage"),
+         {"its tables are placed on a plan",
+          "FrmMizManageTest.AnOlderScreenNeverWritesOverAnotherWorkstationsSave, "
+          "FrmMizManageTest.ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("FrmPrinter"),
          {"a route's invoice kind and paper are chosen from lists",
           "FrmPrinterTest.AnOlderEditorNeverWritesOverOrDeletesAChangedRoute, "
@@ -126,7 +133,9 @@ const std::map<QString, OwnTest> &drivenElsewhere()
          {"its settings are numbers, ticks and lists; its list mode reads the box",
           "CallerPanelTest.AnOlderSettingsPanelNeverWritesOverAnotherWorkstationsSave"}},
         {QStringLiteral("FrmEtebar"),
-         {"a deposit is an amount for a customer picked first", "CreditScreensTest.AnOlderCreditScreenNeverWritesOverAnotherWorkstationsDeposit"}},
+         {"a deposit is an amount for a customer picked first",
+          "CreditScreensTest.AnOlderCreditScreenNeverWritesOverAnotherWorkstationsDeposit, "
+          "CreditScreensTest.ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("FrmGroupWork"),
          {"its boxes are numbers and lists",
           "WorkGroupsTest.AnOlderRegisterNeverWritesOverAnotherWorkstationsSave, "
