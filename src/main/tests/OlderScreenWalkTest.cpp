@@ -91,7 +91,9 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("FrmAccCode"),
          {"its codes are typed into a grid", "accounting ScreensTest.AnOlderChartPanelNeverWritesOverAnotherWorkstationsCode"}},
         {QStringLiteral("FrmSetting 1"),
-         {"its boxes are ticks and lists", "WarehouseSettingsTest.AnOlderWarehouseTabNeverPutsBackATickAnotherWorkstationSet"}},
+         {"its boxes are ticks and lists",
+          "WarehouseSettingsTest.AnOlderWarehouseTabNeverPutsBackATickAnotherWorkstationSet, "
+          "WarehouseSettingsTest.ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("FrmMizManage"),
          {"its tables are placed on a plan",
           "FrmMizManageTest.AnOlderScreenNeverWritesOverAnotherWorkstationsSave, "
