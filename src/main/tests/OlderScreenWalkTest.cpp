@@ -109,7 +109,7 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("frmUserAccess"),
          {"its users, groups and access are chosen in trees and ticks",
           "security Screens.AnOlderUsersScreenNeverWritesOverAnotherWorkstationsSave, Screens.AnOlderGroupsTabNeverWritesOverAnotherWorkstationsSave, "
-          "Screens.AnOlderAccessTabNeverWritesOverAnotherWorkstationsTicks"}},
+          "Screens.AnOlderAccessTabNeverWritesOverAnotherWorkstationsTicks, Screens.AUserPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("frmRizData 6"), {"opens on no row of its list", "FrmRizDataTest.AnOlderListNeverWritesOverAnotherWorkstationsRow"}},
         {QStringLiteral("frmRizData 8"),
          {"a hall used by the hall's contracts keeps its name", "FrmRizDataTest.AnOlderListNeverWritesOverAnotherWorkstationsRow"}},
