@@ -3,6 +3,8 @@
 #include "common/db/RowStamp.h"
 
 #include <QSqlRecord>
+#include <QVariantList>
+#include <QVector>
 
 #include <optional>
 #include <utility>
@@ -36,6 +38,19 @@ std::optional<Stamped<Record>> loadStamped(const db::Database &db, const QString
     if (!row)
         return std::nullopt;
     return Stamped<Record>(fromRow(*row), std::move(version));
+}
+
+// The rows of a list read, each as a record with its version from this
+// read, as loadStamped gives one: `sql` reads every column of the table, as
+// the record's `rowSql` does, so a pick of a listed row never reads its
+// version again.
+template <typename Record, typename FromRow>
+QVector<Stamped<Record>> listStamped(const db::Database &db, const QString &sql, const QVariantList &params, FromRow fromRow)
+{
+    QVector<Stamped<Record>> out;
+    for (const QSqlRecord &row : db.rows(sql, params))
+        out.push_back(Stamped<Record>(fromRow(row), db::listedVersion(row)));
+    return out;
 }
 
 } // namespace tarvelo::hall

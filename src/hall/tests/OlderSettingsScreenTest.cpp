@@ -113,6 +113,60 @@ TEST_F(OlderSettingsScreenTest, AnOlderReceiptsWindowDoesNotWriteOverACorrectedR
     EXPECT_EQ(b.CurTalar->text(), QStringLiteral("65,000,000"));
 }
 
+// A's receipts window is open on the contract, the receipt not yet chosen,
+// when B corrects it to 55,000,000; A chooses it only then, from the list
+// filled before: A's correction and A's delete are refused as changed
+// elsewhere, B's amount kept.
+TEST_F(OlderSettingsScreenTest, AReceiptPickedFromAListFilledBeforeAnotherDesksCorrectionIsNotWrittenOver)
+{
+    ContractRecord c;
+    c.signDate = QStringLiteral("1403/02/01");
+    c.runDate = QStringLiteral("1403/03/15");
+    c.party = QStringLiteral("شركت بازرگاني نمونه سازان پارس شعبه مركزي تهران");
+    c.partyCode = 12;
+    c.hall = QStringLiteral("تالار يك");
+    c.menu = QStringLiteral("منوي طلايي");
+    c.menuAmount = 999999999;
+    ContractService(session).insert(c);
+    const ReceiptsContext context{c.id, 12, c.party, QString::number(c.number), c.runDate};
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "delete" : "correction");
+        Receipt paid;
+        paid.contractId = c.id;
+        paid.partyCode = 12;
+        paid.partyName = c.party;
+        paid.date = QStringLiteral("1403/02/10");
+        paid.amount = 50000000;
+        ContractReceipts(session).insert(paid);
+        const auto amount = [&] { return scalar(QStringLiteral("SELECT CurTalar FROM Tal_CurQTalar WHERE IdCurTalar = ?"), {paid.id}); };
+
+        FrmTalarCur a(session, context); // its list filled, nothing chosen yet
+        const int row = a.GridCur->rowCount() - 1;
+        {
+            FrmTalarCur b(atB, context);
+            b.GridCur->cellClicked(row, 1);
+            b.cmdEdit->click();
+            retype(b.CurTalar, QStringLiteral("55000000"));
+            b.cmdSabt->click();
+            ASSERT_EQ(amount(), 55000000);
+        }
+        a.GridCur->cellClicked(row, 1);
+        EXPECT_EQ(a.CurTalar->text(), QStringLiteral("50,000,000")); // as the list showed it
+        messages.clear();
+        if (remove) {
+            messages.answerNext(true);
+            a.cmdDel->click();
+        } else {
+            a.cmdEdit->click();
+            retype(a.CurTalar, QStringLiteral("65000000"));
+            a.cmdSabt->click();
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(amount(), 55000000);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT txtCurVariz FROM Res_tblVariz WHERE IdCur = ?"), {paid.cashRowId}), 55000000);
+    }
+}
+
 // B corrects the dinner slot's start to 20:00; A's slot panel, opened
 // before, changes the end: its save would put 19:30 back.
 TEST_F(OlderSettingsScreenTest, AnOlderSlotPanelDoesNotWriteItsStartBack)

@@ -162,7 +162,10 @@ const std::map<QString, OwnTest> &drivenElsewhere()
           "OlderScreenTest.AContractsLineCorrectedOnAnotherDeskIsNotWrittenOverFromAnOlderScreen"}},
         {QStringLiteral("FrmTalaRadirada"),
          {"opened without a mode it shows no package", "OlderScreenTest.APackageSavedFromAnOlderScreenKeepsAnotherDesksPriceAndLines"}},
-        {QStringLiteral("FrmTalarCur"), {"a receipt is an amount", "OlderSettingsScreenTest.AnOlderReceiptsWindowDoesNotWriteOverACorrectedReceipt"}},
+        {QStringLiteral("FrmTalarCur"),
+         {"a receipt is an amount",
+          "OlderSettingsScreenTest.AnOlderReceiptsWindowDoesNotWriteOverACorrectedReceipt, "
+          "OlderSettingsScreenTest.AReceiptPickedFromAListFilledBeforeAnotherDesksCorrectionIsNotWrittenOver"}},
         {QStringLiteral("FrmTalarTaqvim"),
          {"its slots are hours and its days ticks",
           "OlderSettingsScreenTest.AnOlderSlotPanelDoesNotWriteItsStartBack, OlderSettingsScreenTest.AnOlderSpecialDayPanelDoesNotClearTheMark"}},
