@@ -231,6 +231,7 @@ TEST_F(ReservationsTest, AReservationPickedFromAListFilledBeforeAnotherDesksChan
         }
         EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
         EXPECT_EQ(count(lit(u"Res_tblRezerv")), 2);
+        ASSERT_TRUE(ReservationService(session).load(second.number));
         EXPECT_EQ(stored().shift, lit(u"شام"));
         EXPECT_TRUE(stored().description.isEmpty());
     }

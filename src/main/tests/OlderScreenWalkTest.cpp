@@ -150,7 +150,8 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("FrmGharardadNew"),
          {"a supply contract's lines are typed into a grid, its delivery as an hour",
           "SupplyContractsTest.AnOlderScreensSaveIsRefusedAndShowsTheLineAnotherDeskAdded, "
-          "OlderScreenTest.ASupplyContractSavedFromAnOlderScreenKeepsTheLineAnotherDeskAdded"}},
+          "OlderScreenTest.ASupplyContractSavedFromAnOlderScreenKeepsTheLineAnotherDeskAdded, "
+          "SupplyContractsTest.AContractPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("FrmGuest"),
          {"a stay is chosen by its place and guest, its costs by the stay",
           "GuestScreenTest.AnOlderScreenDoesNotUndoACheckOut, GuestScreenTest.AnOlderScreensDeleteKeepsTheStayAnotherWorkstationChanged, "
@@ -170,7 +171,9 @@ const std::map<QString, OwnTest> &drivenElsewhere()
          {"its slots are hours and its days ticks",
           "OlderSettingsScreenTest.AnOlderSlotPanelDoesNotWriteItsStartBack, OlderSettingsScreenTest.AnOlderSpecialDayPanelDoesNotClearTheMark"}},
         {QStringLiteral("frmRezerv"),
-         {"a reservation's shift and lines are chosen from lists", "OlderScreenTest.AReservationSavedFromAnOlderScreenKeepsAnotherDesksLines"}},
+         {"a reservation's shift and lines are chosen from lists",
+          "OlderScreenTest.AReservationSavedFromAnOlderScreenKeepsAnotherDesksLines, "
+          "ReservationsTest.AReservationPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("frmTalaAcc"),
          {"its account codes are chosen from the chart; its voucher issue posts what is stored",
           "OlderSettingsScreenTest.AnOlderAccountCodesScreenDoesNotPutBackARemovedCode"}},
