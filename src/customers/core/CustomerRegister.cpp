@@ -137,6 +137,8 @@ CustomerRegister::CustomerRegister(const db::Database &db, RegisterKind kind, co
 {
 }
 
+QStringList CustomerRegister::listedColumns() { return kListColumns; }
+
 QStringList CustomerRegister::editableColumns() const
 {
     QStringList columns = {lit(u"NumberEshterak"), lit(u"DateStart"),  lit(u"FirstName"),      lit(u"LastName"),
