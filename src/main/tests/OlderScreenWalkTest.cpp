@@ -145,7 +145,9 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("FrmSms"),
          {"its sending hours are read by a check of its own", "SmsSettingsTest.AnOlderSettingsScreenNeverWritesOverAnotherWorkstationsSave"}},
         {QStringLiteral("frmMoshtari"),
-         {"its phone boxes take only numbers of their kind", "FrmMoshtariTest.AnOlderRegisterNeverWritesOverAnotherWorkstationsSave"}},
+         {"its phone boxes take only numbers of their kind",
+          "FrmMoshtariTest.AnOlderRegisterNeverWritesOverAnotherWorkstationsSave, "
+          "FrmMoshtariTest.ACustomerPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         // hall
         {QStringLiteral("FrmGharardadNew"),
          {"a supply contract's lines are typed into a grid, its delivery as an hour",
