@@ -162,7 +162,8 @@ const std::map<QString, OwnTest> &drivenElsewhere()
          {"a contract's lines and dates are typed into grids and date boxes",
           "ContractFormTest.AnOlderScreensSaveIsRefusedAndTheScreenShowsWhatIsStored, "
           "ContractsTest.ASaveOrDeleteFromAScreenOpenedBeforeAnotherWorkstationsSaveIsRefused, "
-          "OlderScreenTest.AContractsLineCorrectedOnAnotherDeskIsNotWrittenOverFromAnOlderScreen"}},
+          "OlderScreenTest.AContractsLineCorrectedOnAnotherDeskIsNotWrittenOverFromAnOlderScreen, "
+          "ContractFormTest.AContractOpenedFromAListFilledBeforeAnotherDesksChangeIsRefused"}},
         {QStringLiteral("FrmTalaRadirada"),
          {"opened without a mode it shows no package", "OlderScreenTest.APackageSavedFromAnOlderScreenKeepsAnotherDesksPriceAndLines"}},
         {QStringLiteral("FrmTalarCur"),
