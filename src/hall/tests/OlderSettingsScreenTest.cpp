@@ -216,6 +216,49 @@ TEST_F(OlderSettingsScreenTest, AnOlderSlotPanelDoesNotWriteItsStartBack)
     EXPECT_EQ(b.TimeEnd->text(), QStringLiteral("23:59"));
 }
 
+// A's slot panel is open, the dinner slot not yet chosen, when B moves its
+// start to 20:00; A chooses it only then, from the list filled before: A's
+// edit and A's delete are refused as changed elsewhere, B's start kept.
+TEST_F(OlderSettingsScreenTest, ASlotPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    hall::registerScreens();
+    mainDb().insert(QStringLiteral("Tal_TalarName"), {{QStringLiteral("MahalSefaresh"), QStringLiteral("تالار يك")}});
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "delete" : "edit and save");
+        mainDb().exec(QStringLiteral("DELETE FROM Tal_ZamanMarasem"));
+        TimeSlot dinner{0, QStringLiteral("شام"), QStringLiteral("19:30"), QStringLiteral("23:30")};
+        TimeSlots(session).insert(dinner);
+        FrmTalaQarardad a(session, FrmTalaQarardad::OpenEmpty);
+        a.pressToolbar(QStringLiteral("New"));
+        a.cmdTimeMarasem->click(); // its list filled, nothing chosen
+        {
+            FrmTalaQarardad b(atB, FrmTalaQarardad::OpenEmpty);
+            b.pressToolbar(QStringLiteral("New"));
+            b.cmdTimeMarasem->click();
+            b.GridTime->cellClicked(0, 1);
+            b.cmdEditT->click();
+            retype(b.TimeStart, QStringLiteral("20:00"));
+            b.cmdSabtT->click();
+            ASSERT_EQ(TimeSlots(session).byName(QStringLiteral("شام"))->start, QStringLiteral("20:00"));
+        }
+        a.GridTime->cellClicked(0, 1);
+        EXPECT_EQ(a.TimeStart->text(), QStringLiteral("19:30")); // as the list showed it
+        messages.clear();
+        if (remove) {
+            messages.answerNext(true);
+            a.cmdDelT->click();
+        } else {
+            a.cmdEditT->click();
+            retype(a.TimeEnd, QStringLiteral("23:59"));
+            a.cmdSabtT->click();
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        ASSERT_TRUE(TimeSlots(session).byName(QStringLiteral("شام")));
+        EXPECT_EQ(TimeSlots(session).byName(QStringLiteral("شام"))->start, QStringLiteral("20:00"));
+        EXPECT_EQ(TimeSlots(session).byName(QStringLiteral("شام"))->end, QStringLiteral("23:30"));
+    }
+}
+
 // B marks a day special; A's F2 panel, opened before, types an occasion:
 // its save would clear the mark.
 TEST_F(OlderSettingsScreenTest, AnOlderSpecialDayPanelDoesNotClearTheMark)
