@@ -172,7 +172,8 @@ const std::map<QString, OwnTest> &drivenElsewhere()
           "OlderSettingsScreenTest.AReceiptPickedFromAListFilledBeforeAnotherDesksCorrectionIsNotWrittenOver"}},
         {QStringLiteral("FrmTalarTaqvim"),
          {"its slots are hours and its days ticks",
-          "OlderSettingsScreenTest.AnOlderSlotPanelDoesNotWriteItsStartBack, OlderSettingsScreenTest.AnOlderSpecialDayPanelDoesNotClearTheMark"}},
+          "OlderSettingsScreenTest.AnOlderSlotPanelDoesNotWriteItsStartBack, OlderSettingsScreenTest.AnOlderSpecialDayPanelDoesNotClearTheMark, "
+          "OlderSettingsScreenTest.ASlotPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("frmRezerv"),
          {"a reservation's shift and lines are chosen from lists",
           "OlderScreenTest.AReservationSavedFromAnOlderScreenKeepsAnotherDesksLines, "
