@@ -307,6 +307,59 @@ TEST_F(OlderSettingsScreenTest, AnOlderSpecialDayPanelDoesNotClearTheMark)
               QStringLiteral("سالروز تاسيس تالار و مراسم ويژه"));
 }
 
+// A's calendar lists the year's days when B marks 1403/01/10 as a special
+// day; A opens that day's panel (F2) only then, from the list filled before:
+// A's save is refused as changed elsewhere and B's mark kept; shown as
+// stored, A's next save keeps it, and a second save from the same panel
+// goes through on what A itself wrote.
+TEST_F(OlderSettingsScreenTest, ADayPickedFromAListFilledBeforeAnotherDesksMarkIsNotWrittenOver)
+{
+    session.security().exec(QStringLiteral("DELETE FROM tblYearAccRes"));
+    session.security().insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), 1403}});
+    WorkCalendar(session).createYear(1403);
+    const qint64 day = mainDb().scalar(QStringLiteral("SELECT IDTaqvim FROM Tal_Taqvim WHERE DateDay = '1403/01/10'")).toLongLong();
+    auto rowOf = [](QTableWidget *grid) {
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (grid->item(row, 2)->text() == QStringLiteral("1403/01/10"))
+                return row;
+        return -1;
+    };
+    const auto stored = [&] { return *mainDb().row(QStringLiteral("SELECT AyamKhas, DescAyam FROM Tal_Taqvim WHERE IDTaqvim = ?"), {day}); };
+    FrmTalarTaqvim a(session, FrmTalarTaqvim::Ordinary); // its list filled, no day opened
+    ASSERT_GE(rowOf(a.GridMaster), 0);
+    {
+        FrmTalarTaqvim b(atB, FrmTalarTaqvim::Ordinary);
+        b.GridMaster->setCurrentCell(rowOf(b.GridMaster), 2);
+        QTest::keyClick(b.GridMaster, Qt::Key_F2);
+        b.AyamKhas->setChecked(true);
+        b.DescAyam->insert(QStringLiteral("سالروز تاسيس تالار"));
+        b.cmdSabt->click();
+        ASSERT_EQ(stored().value(0).toInt(), 1);
+    }
+    a.GridMaster->setCurrentCell(rowOf(a.GridMaster), 2);
+    QTest::keyClick(a.GridMaster, Qt::Key_F2);
+    EXPECT_FALSE(a.AyamKhas->isChecked()); // as the list showed it
+    a.DescAyam->insert(QStringLiteral("مراسم ويژه"));
+    messages.clear();
+    a.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(stored().value(0).toInt(), 1);
+    EXPECT_EQ(stored().value(1).toString(), QStringLiteral("سالروز تاسيس تالار"));
+    // Shown as stored, A's save keeps the mark; opened again, A saves over its own.
+    EXPECT_TRUE(a.AyamKhas->isChecked());
+    a.DescAyam->setText(QStringLiteral("سالروز تاسيس تالار و جشن"));
+    messages.clear();
+    a.cmdSabt->click();
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    EXPECT_EQ(stored().value(1).toString(), QStringLiteral("سالروز تاسيس تالار و جشن"));
+    QTest::keyClick(a.GridMaster, Qt::Key_F2);
+    a.DescAyam->setText(QStringLiteral("جشن"));
+    a.cmdSabt->click();
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    EXPECT_EQ(stored().value(0).toInt(), 1);
+    EXPECT_EQ(stored().value(1).toString(), QStringLiteral("جشن"));
+}
+
 // B removes the deposits code; A's settings screen, opened before, picks
 // another slot: its save would put the deposits code back, and the posting
 // takes its accounts from this row.

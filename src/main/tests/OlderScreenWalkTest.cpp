@@ -173,7 +173,8 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("FrmTalarTaqvim"),
          {"its slots are hours and its days ticks",
           "OlderSettingsScreenTest.AnOlderSlotPanelDoesNotWriteItsStartBack, OlderSettingsScreenTest.AnOlderSpecialDayPanelDoesNotClearTheMark, "
-          "OlderSettingsScreenTest.ASlotPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
+          "OlderSettingsScreenTest.ASlotPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver, "
+          "OlderSettingsScreenTest.ADayPickedFromAListFilledBeforeAnotherDesksMarkIsNotWrittenOver"}},
         {QStringLiteral("frmRezerv"),
          {"a reservation's shift and lines are chosen from lists",
           "OlderScreenTest.AReservationSavedFromAnOlderScreenKeepsAnotherDesksLines, "
