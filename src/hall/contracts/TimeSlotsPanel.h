@@ -50,6 +50,7 @@ private:
     // Shows `slot` as picked, its version the one its edit and delete carry.
     void showPicked(const Stamped<TimeSlot> &slot);
 
+    const Session &m_session;
     TimeSlots m_slots;
     bool m_slotNew = false, m_slotEdit = false;
     qint64 m_pickedSlot = 0;

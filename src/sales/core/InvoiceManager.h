@@ -67,7 +67,6 @@ private:
     orders::InvoiceMoney stored(qint64 invoiceId, bool toReceive = false) const;
     // Refuses as changed elsewhere when the invoice differs from the row the list showed.
     void refuseIfChangedSinceListed(qint64 invoiceId, const db::Loaded &listed) const;
-    void checkSettleRight() const;
 
     const Session &m_session;
 };
