@@ -196,8 +196,8 @@ TEST_F(FrmBedBesTest, AnEntryPickedFromAListFilledBeforeAnotherDesksChangeIsNotW
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "delete" : "edit and save");
         mainDb().exec(lit(u"DELETE FROM Res_tblBedBes"));
-        DebitCreditEntries(mainDb()).insert({0, lit(u"7"), lit(u"رضايي"), lit(u"1403/01/01"), {}, lit(u"100000"), DebitCreditEntry::Debit});
-        const qint64 id = DebitCreditEntries(mainDb()).insert({0, lit(u"7"), lit(u"رضايي"), lit(u"1403/01/02"), {}, lit(u"200000"), DebitCreditEntry::Credit});
+        DebitCreditEntries(mainDb(), session.access).insert({0, lit(u"7"), lit(u"رضايي"), lit(u"1403/01/01"), {}, lit(u"100000"), DebitCreditEntry::Debit});
+        const qint64 id = DebitCreditEntries(mainDb(), session.access).insert({0, lit(u"7"), lit(u"رضايي"), lit(u"1403/01/02"), {}, lit(u"200000"), DebitCreditEntry::Credit});
         const auto amount = [&] { return mainDb().scalar(lit(u"SELECT txtCurFactor FROM Res_tblBedBes WHERE IDBedBes = ?"), {id}).toDouble(); };
         FrmBedBes b(other, nullptr, [] { return std::optional<PickedCustomer>(); });
         ASSERT_NE(b.shownEntry(), id);
@@ -225,7 +225,7 @@ TEST_F(FrmBedBesTest, AnEntryPickedFromAListFilledBeforeAnotherDesksChangeIsNotW
         }
         EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
         EXPECT_EQ(amount(), 999999999.0);
-        EXPECT_EQ(DebitCreditEntries(mainDb()).open().size(), 2);
+        EXPECT_EQ(DebitCreditEntries(mainDb(), session.access).open().size(), 2);
         EXPECT_EQ(b.txtCurFactor->text().remove(QLatin1Char(',')), lit(u"999999999"));
     }
 }
