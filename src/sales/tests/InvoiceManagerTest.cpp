@@ -522,12 +522,16 @@ TEST_F(InvoiceManagerTest, AnInvoiceChangedOnAnotherWorkstationAfterTheListShowe
     };
     // Nothing of the money changes here: the row as the list showed it does.
     const auto giveCourier = [&] {
+        db::Transaction t(other, fixture::testGrant());
         other.exec(lit(u"UPDATE Res_tblSefaresh SET txtNamePayek = ?, PeykCode = 32, txtTimePeyk = '12:40' WHERE IdSefaresh = ?"),
                    {lit(u"رضايي"), id1});
+        t.commit();
     };
     const auto correctCustomer = [&] {
+        db::Transaction t(other, fixture::testGrant());
         other.exec(lit(u"UPDATE Res_tblSefaresh SET NameMoshtari = ? WHERE IdSefaresh = ?"),
                    {lit(u"عليرضا كريمي اصفهاني نژاد فرزند محمدحسين طباطبايي"), id1});
+        t.commit();
     };
     const auto settle = [](FrmViewFactor &f) { f.cmdTasviyeh1->click(); };
     const auto card = [](FrmViewFactor &f) {
