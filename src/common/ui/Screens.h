@@ -33,6 +33,13 @@ QSize desktopRoom(const QWidget *w);
 // are not windows are left alone.
 void fitToDesktop(QWidget *w);
 
+// Fits `window` to the desktop as fitToDesktop does and places it `step`
+// pixels right of and below `opener` (a further window of the same kind): it
+// gives up as much of its size as the desktop lacks room for beside the
+// opener, down to its least size, so both title bars stay in view. Call it
+// before the window is shown.
+void fitBeside(QWidget *window, const QWidget *opener, int step);
+
 // The largest amount a box or label shows on a screen.
 inline constexpr char16_t kWidestFigure[] = u"999,999,999";
 // The largest amount a money column holds (below kLargestAmount), as the
