@@ -249,7 +249,7 @@ QWidget *FrmSefareshEsayBig::buildHeader()
         if (m_ownCaption.isEmpty())
             setWindowTitle(name.isEmpty() ? texts::kOrderFormCaption : texts::kOrderFormCaption + lit(u"--") + name);
     });
-    h.addLastLine(m_customerPanel);
+    h.addLastLine(m_customerPanel, m_customerPanel->NoKart);
     return m_header;
 }
 
