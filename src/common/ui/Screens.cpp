@@ -239,6 +239,11 @@ private:
     static void keepTitleBarInside(QWidget *w)
     {
         noteFrame(w);
+        // On a desktop whose window manager frames windows, one it has not
+        // framed yet reports passing places while it is framed: its frame,
+        // once there, says where it stands.
+        if (!isFramed(w) && !seenFrame().isNull() && !(w->windowFlags() & Qt::FramelessWindowHint))
+            return;
         const QRect area = desktopOf(w);
         QRect frame = frameOf(w);
         const QSize room = area.size() - (frame.size() - w->size());
@@ -272,7 +277,11 @@ private:
         const QSize room = desktopRoom(w);
         if (w->width() > room.width() || w->height() > room.height())
             w->resize(w->size().boundedTo(room).expandedTo(w->minimumSize().boundedTo(room)));
-        // A window not framed yet is placed where its frame will stand.
+        // One the program has not placed is placed by the window manager
+        // (and brought back by its frame once framed); one it has placed
+        // stands where its frame will stand.
+        if (!isFramed(w) && !w->testAttribute(Qt::WA_Moved))
+            return;
         const QRect frame = expectedFrame(w);
         QPoint at = frame.topLeft();
         at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())));

@@ -62,7 +62,8 @@ void keepFigureWhole(QWidget *box, const QString &widest = QString::fromUtf16(kW
 // window, as the desktop keeper reads it: by default what the platform says,
 // which is nothing until the window manager has framed the shown window.
 // Tests stand in for a window manager with their own; an empty function
-// gives the platform's back.
+// gives the platform's back. Either way the keeper forgets the frames it has
+// seen, which were another window manager's.
 using FrameMargins = std::function<QMargins(const QWidget *)>;
 void setFrameMarginsSource(FrameMargins source);
 

@@ -1,5 +1,7 @@
 #include "main/screen-tests/DesktopWithPanel.h"
 
+#include "common/ui/Screens.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -106,6 +108,7 @@ void DesktopWithPanel::stop()
         m_manager.waitForFinished(2000);
     }
     forgetWorkArea();
+    ui::setFrameMarginsSource({}); // the desktop keeper forgets the frames it saw
     const QRect screen = screenNow();
     if (!QTest::qWaitFor([&] { return availableNow() == screen; }, 5000))
         qWarning("the desktop's available area did not come back to the whole screen");
