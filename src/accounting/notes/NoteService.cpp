@@ -8,6 +8,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/core/Secrets.h"
+#include "common/core/WriteRight.h"
 #include "common/db/RowStamp.h"
 #include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
@@ -18,15 +19,28 @@
 namespace tarvelo::accounting::notes {
 
 namespace {
+// The notes screen opens without a right of its own; its writes need the
+// accounting edit level, as the loans beside them.
+const WriteRight kNoteAddRight{"accounting.NoteService.add", core::kAccountingFeature, core::kAccountingWriteLevel,
+                               AccessLevels::defaultRefusal()};
+const WriteRight kNoteUpdateRight{"accounting.NoteService.update", core::kAccountingFeature, core::kAccountingWriteLevel,
+                                  AccessLevels::defaultRefusal()};
+const WriteRight kNoteRemoveRight{"accounting.NoteService.remove", core::kAccountingFeature, core::kAccountingWriteLevel,
+                                  AccessLevels::defaultRefusal()};
+const WriteRight kAnnounceInstalmentsRight{"accounting.NoteService.announceInstalments", core::kAccountingFeature,
+                                           core::kAccountingWriteLevel, AccessLevels::defaultRefusal()};
 
 const QString kColumns = QStringLiteral(
     "IdNote, TypeNote, DateNote, TitrNote, NoteDesc, ChkAlarm, DateAlarm, HourAlarm, DarajeAlarm, chkPass, PassAlarm, "
     "RakedNote, ChkWindows, chkInCheck");
 
 // What the notes screen writes of a note, its password's hash included.
-const QString kStampedNote = QStringLiteral(
-    "SELECT TypeNote, DateNote, TitrNote, NoteDesc, ChkAlarm, DateAlarm, HourAlarm, DarajeAlarm, chkPass, PassAlarm, "
-    "RakedNote, ChkWindows, chkInCheck FROM tblNote WHERE IdNote = ?");
+const QStringList kStampedNoteColumns{QStringLiteral("TypeNote"),  QStringLiteral("DateNote"),   QStringLiteral("TitrNote"),
+                                  QStringLiteral("NoteDesc"),  QStringLiteral("ChkAlarm"),   QStringLiteral("DateAlarm"),
+                                  QStringLiteral("HourAlarm"), QStringLiteral("DarajeAlarm"), QStringLiteral("chkPass"),
+                                  QStringLiteral("PassAlarm"), QStringLiteral("RakedNote"),  QStringLiteral("ChkWindows"),
+                                  QStringLiteral("chkInCheck")};
+const QString kStampedNote = db::stampedRowRead(QStringLiteral("tblNote"), kStampedNoteColumns, QStringLiteral("IdNote"));
 
 // Inside a write of note `id`, under the notes' lock: refuses a note changed
 // since `loaded`, and one whose password was not given.
@@ -57,6 +71,8 @@ Note toNote(const QSqlRecord &r)
     n.board = r.value(QStringLiteral("chkInCheck")).toInt() != 0;
     if (!n.hasPassword)
         n.text = r.value(QStringLiteral("NoteDesc")).toString();
+    // Its version from this read, for the edit or delete of the note it shows.
+    n.version = db::listedVersion(r, kStampedNoteColumns);
     return n;
 }
 
@@ -190,23 +206,22 @@ QString NoteService::validate(const NoteEntry &e, bool adding) const
 
 qint64 NoteService::add(const NoteEntry &entry) const
 {
-    // The screen opens without a right of its own; its writes need one.
-    core::requireAccountingWrite(m_session.access);
+    const Grant grant = m_session.access.grant(kNoteAddRight);
     NoteEntry e = entry;
     e.note.id = 0;
     if (const QString refusal = validate(e, true); !refusal.isEmpty())
         throw UserRefusal(refusal);
     db::ColumnValues v = values(e);
     v << qMakePair(QStringLiteral("PassAlarm"), QVariant(e.note.hasPassword ? hashSecret(e.password) : QString()));
-    return m_session.main().insert(QStringLiteral("tblNote"), v, QStringLiteral("IdNote"));
+    const db::Database &main = m_session.main();
+    return db::inTransaction(main, grant, [&] { return main.insert(QStringLiteral("tblNote"), v, QStringLiteral("IdNote")); });
 }
 
 db::Loaded NoteService::stampOf(qint64 id) const { return db::loadedVersion(m_session.main(), kStampedNote, {id}); }
 
 void NoteService::update(qint64 id, const NoteEntry &entry, const QString &givenPassword, const db::Loaded &loaded) const
 {
-    // The screen opens without a right of its own; its writes need one.
-    core::requireAccountingWrite(m_session.access);
+    const Grant grant = m_session.access.grant(kNoteUpdateRight);
     NoteEntry e = entry;
     e.note.id = id;
     if (const QString refusal = validate(e, false); !refusal.isEmpty())
@@ -217,7 +232,7 @@ void NoteService::update(qint64 id, const NoteEntry &entry, const QString &given
     else if (!e.password.isEmpty())
         v << qMakePair(QStringLiteral("PassAlarm"), QVariant(hashSecret(e.password)));
     const db::Database &main = m_session.main();
-    db::inTransaction(main, [&] {
+    db::inTransaction(main, grant, [&] {
         refuseChangedOrLocked(main, id, loaded, givenPassword);
         main.update(QStringLiteral("tblNote"), v, QStringLiteral("IdNote = ?"), {id});
     });
@@ -225,10 +240,9 @@ void NoteService::update(qint64 id, const NoteEntry &entry, const QString &given
 
 void NoteService::remove(qint64 id, const QString &givenPassword, const db::Loaded &loaded) const
 {
-    // The screen opens without a right of its own; its writes need one.
-    core::requireAccountingWrite(m_session.access);
+    const Grant grant = m_session.access.grant(kNoteRemoveRight);
     const db::Database &main = m_session.main();
-    db::inTransaction(main, [&] {
+    db::inTransaction(main, grant, [&] {
         refuseChangedOrLocked(main, id, loaded, givenPassword);
         main.exec(QStringLiteral("DELETE FROM tblNote WHERE IdNote = ?"), {id});
     });
@@ -236,11 +250,10 @@ void NoteService::remove(qint64 id, const QString &givenPassword, const db::Load
 
 int NoteService::announceInstalments(const QVector<loans::Instalment> &instalments, const QString &today) const
 {
-    // The screen opens without a right of its own; its writes need one.
-    core::requireAccountingWrite(m_session.access);
+    const Grant grant = m_session.access.grant(kAnnounceInstalmentsRight);
     const db::Database &main = m_session.main();
     int added = 0;
-    db::Transaction tx(main);
+    db::Transaction tx(main, grant);
     for (const loans::Instalment &i : instalments) {
         if (i.received || i.id <= 0)
             continue;

@@ -324,13 +324,15 @@ void FrmCompany::setState(State state)
                 a->setEnabled(enabled);
     };
     const bool browse = state == State::Browse, entry = state == State::Entry;
-    on("Del", browse);
+    // A user who may only look is offered no command that writes.
+    const PartyService parties(m_session);
+    on("Del", browse && parties.mayRemove());
     on("Undo", entry);
     on("Prev", browse);
     on("Next", browse);
     on("Update", entry);
-    on("Edit", browse);
-    on("New", !entry);
+    on("Edit", browse && parties.maySave());
+    on("New", !entry && parties.maySave());
     for (int t = 0; t < 2; ++t)
         SSTab2->setTabEnabled(t, !entry || t == SSTab2->currentIndex());
     cmdAshkhasFilter->setEnabled(!entry);
@@ -404,13 +406,9 @@ void FrmCompany::FillGrid(const QVector<Party> &rows)
 
 void FrmCompany::RsToText()
 {
-    if (m_current >= 0 && m_current < m_browse.size()) {
-        // The party as stored now, stamped first: the save checks it against this.
-        const PartyService parties(m_session);
-        m_stamp = parties.stampOf(m_browse[m_current].id);
-        if (const auto stored = parties.byId(m_browse[m_current].id))
-            m_browse[m_current] = *stored;
-    }
+    // The party as the list showed it, with the version the list read: a
+    // change another workstation made since refuses the edit or delete.
+    m_stamp = m_current >= 0 && m_current < m_browse.size() ? m_browse[m_current].version : std::nullopt;
     const auto party = currentParty();
     if (!party)
         return;

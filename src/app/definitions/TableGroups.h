@@ -43,6 +43,9 @@ public:
     // The group and its stamp as stored now (the stamp taken first).
     std::optional<QSqlRecord> group(qint64 id) const;
     db::Loaded groupStamp(qint64 id) const;
+    // The version of a row of groups() or tables(), from the read that listed it.
+    static db::Loaded listedGroupVersion(const QSqlRecord &row);
+    static db::Loaded listedTableVersion(const QSqlRecord &row);
 
     // All tables, or those of the group named `group`, by number.
     QVector<QSqlRecord> tables(const std::optional<QString> &group = std::nullopt) const;
@@ -60,8 +63,6 @@ public:
     db::Loaded tableStamp(qint64 id) const;
 
 private:
-    // Writes need the edit level (4), deletes full access (5).
-    void requireAccess(int minimum) const;
     // The inserts (no `loaded`, id 0) and the updates share their checks.
     qint64 writeGroup(qint64 id, const QString &code, const QString &name, const db::Loaded *loaded) const;
     qint64 writeTable(qint64 id, const TableValues &values, const db::Loaded *loaded) const;

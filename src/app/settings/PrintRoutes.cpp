@@ -124,6 +124,7 @@ PrintRoute fromRecord(const QSqlRecord &r)
         font.size = r.value(QStringLiteral("FontSize") + s).toDouble();
     }
     p.lineUnderName = r.value(QStringLiteral("DescZirName")).toString();
+    p.version = db::listedVersion(r); // a stamped read of the route reads every column
     return p;
 }
 
@@ -225,7 +226,8 @@ QStringList PrintRoutes::workGroupChoices(const db::Database &main, qint64 userC
 
 qint64 PrintRoutes::insert(const db::Database &main, const PrintRoute &route)
 {
-    return main.insert(QStringLiteral("Res_Printer"), columnsOf(route), QStringLiteral("IdPrint"));
+    const Grant grant = openWrite(OpenWrite::PrintRoutes);
+    return db::inTransaction(main, grant, [&] { return main.insert(QStringLiteral("Res_Printer"), columnsOf(route), QStringLiteral("IdPrint")); });
 }
 
 namespace {
@@ -237,7 +239,8 @@ db::Loaded PrintRoutes::stampOf(const db::Database &main, qint64 id) { return db
 
 void PrintRoutes::update(const db::Database &main, const PrintRoute &route, const db::Loaded &loaded)
 {
-    db::inTransaction(main, [&] {
+    const Grant grant = openWrite(OpenWrite::PrintRoutes);
+    db::inTransaction(main, grant, [&] {
         db::lockTable(main, QStringLiteral("Res_Printer"));
         db::refuseIfChanged(main, loaded, kStampedRoute, {route.id});
         main.update(QStringLiteral("Res_Printer"), columnsOf(route), QStringLiteral("IdPrint = ?"), {route.id});
@@ -246,7 +249,8 @@ void PrintRoutes::update(const db::Database &main, const PrintRoute &route, cons
 
 void PrintRoutes::remove(const db::Database &main, qint64 id, const db::Loaded &loaded)
 {
-    db::inTransaction(main, [&] {
+    const Grant grant = openWrite(OpenWrite::PrintRoutes);
+    db::inTransaction(main, grant, [&] {
         db::lockTable(main, QStringLiteral("Res_Printer"));
         db::refuseIfChanged(main, loaded, kStampedRoute, {id});
         main.exec(QStringLiteral("DELETE FROM Res_Printer WHERE IdPrint = ?"), {id});

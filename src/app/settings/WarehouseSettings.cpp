@@ -13,9 +13,16 @@ using namespace texts;
 
 namespace {
 
+// What the settings tab shows and writes of a year's row, as its stamped read returns it.
+const QStringList kStampedColumns{QStringLiteral("IdSetAnbar"), QStringLiteral("SaleMali"),  QStringLiteral("NumAsnadTafkik"),
+                                  QStringLiteral("AutoNumber"), QStringLiteral("AutoDate"), QStringLiteral("MojodiTrue"),
+                                  QStringLiteral("NoeMasraf")};
+
+// A year's row with its version from the read that gave it.
 WarehouseRow warehouseFromRecord(const QSqlRecord &r)
 {
     WarehouseRow w;
+    w.version = db::listedVersion(r, kStampedColumns);
     w.id = r.value(QStringLiteral("IdSetAnbar")).toLongLong();
     w.year = r.value(QStringLiteral("SaleMali")).toInt();
     w.separateNumbers = r.value(QStringLiteral("NumAsnadTafkik")).toInt() != 0;
@@ -122,10 +129,11 @@ void refuseUnknownYear(const db::Database *security, int year)
 
 qint64 WarehouseSettings::insert(const db::Database &main, const WarehouseRow &row, const db::Database *security)
 {
+    const Grant grant = openWrite(OpenWrite::WarehouseSettings);
     checkPricing(row);
     refuseUnknownYear(security, row.year);
     return refusingDuplicates([&] {
-        return db::inTransaction(main, [&] {
+        return db::inTransaction(main, grant, [&] {
             if (yearTakenByOther(main, row.year, 0))
                 throw UserRefusal(kMsgYearTaken);
             return main.insert(QStringLiteral("Res_tblAnbarSet"), columnsOf(row), QStringLiteral("IdSetAnbar"));
@@ -134,8 +142,7 @@ qint64 WarehouseSettings::insert(const db::Database &main, const WarehouseRow &r
 }
 
 namespace {
-const QString kStampedRow = QStringLiteral(
-    "SELECT IdSetAnbar, SaleMali, NumAsnadTafkik, AutoNumber, AutoDate, MojodiTrue, NoeMasraf FROM Res_tblAnbarSet WHERE IdSetAnbar = ?");
+const QString kStampedRow = db::stampedRowRead(QStringLiteral("Res_tblAnbarSet"), kStampedColumns, QStringLiteral("IdSetAnbar"));
 } // namespace
 
 db::Loaded WarehouseSettings::stampOf(const db::Database &main, qint64 id) { return db::loadedVersion(main, kStampedRow, {id}); }
@@ -143,10 +150,11 @@ db::Loaded WarehouseSettings::stampOf(const db::Database &main, qint64 id) { ret
 void WarehouseSettings::update(const db::Database &main, const WarehouseRow &row, const db::Loaded &loaded,
                                const db::Database *security)
 {
+    const Grant grant = openWrite(OpenWrite::WarehouseSettings);
     checkPricing(row);
     refuseUnknownYear(security, row.year);
     refusingDuplicates([&] {
-        db::inTransaction(main, [&] {
+        db::inTransaction(main, grant, [&] {
             db::lockTable(main, QStringLiteral("Res_tblAnbarSet"));
             // An older tab puts back no switch another workstation changed.
             db::refuseIfChanged(main, loaded, kStampedRow, {row.id});
@@ -160,7 +168,8 @@ void WarehouseSettings::update(const db::Database &main, const WarehouseRow &row
 
 void WarehouseSettings::remove(const db::Database &main, qint64 id, const db::Loaded &loaded)
 {
-    db::inTransaction(main, [&] {
+    const Grant grant = openWrite(OpenWrite::WarehouseSettings);
+    db::inTransaction(main, grant, [&] {
         db::lockTable(main, QStringLiteral("Res_tblAnbarSet"));
         db::refuseIfChanged(main, loaded, kStampedRow, {id});
         main.exec(QStringLiteral("DELETE FROM Res_tblAnbarSet WHERE IdSetAnbar = ?"), {id});

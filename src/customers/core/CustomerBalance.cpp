@@ -1,6 +1,7 @@
 #include "customers/core/CustomerBalance.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
 #include "customers/core/CustomerTexts.h"
 
@@ -32,11 +33,17 @@ QVector<QSqlRecord> DebitCreditEntries::open() const
 }
 
 namespace {
+const WriteRight kEntryWrite{"customers.DebitCreditEntries.write", DebitCreditEntries::kFeature, 4, txt::kNoEditRight};
+const WriteRight kEntryRemove{"customers.DebitCreditEntries.remove", DebitCreditEntries::kFeature, 5, txt::kNoDeleteRight};
+
 // What an entry screen shows and writes back; settling it changes it too.
-const QString kStampedEntry = QStringLiteral(
-    "SELECT txtR_CodeMoshtari, txtR_NameMoshtari, txtDateFactor, txtNumFactor, txtCurFactor, OptNoe, chkPardakhtShod "
-    "FROM Res_tblBedBes WHERE IDBedBes = ?");
+const QStringList kStampedEntryColumns{QStringLiteral("txtR_CodeMoshtari"), QStringLiteral("txtR_NameMoshtari"), QStringLiteral("txtDateFactor"),
+                                  QStringLiteral("txtNumFactor"),      QStringLiteral("txtCurFactor"),      QStringLiteral("OptNoe"),
+                                  QStringLiteral("chkPardakhtShod")};
+const QString kStampedEntry = db::stampedRowRead(QStringLiteral("Res_tblBedBes"), kStampedEntryColumns, QStringLiteral("IDBedBes"));
 } // namespace
+
+db::Loaded DebitCreditEntries::listedVersion(const QSqlRecord &row) { return db::listedVersion(row, kStampedEntryColumns); }
 
 db::Loaded DebitCreditEntries::stampOf(qint64 id) const { return db::loadedVersion(m_db, kStampedEntry, {id}); }
 
@@ -62,9 +69,10 @@ db::ColumnValues DebitCreditEntries::valuesOf(const DebitCreditEntry &e) const
 
 qint64 DebitCreditEntries::insert(const DebitCreditEntry &e) const
 {
+    const Grant grant = m_access.grant(kEntryWrite);
     db::ColumnValues values = valuesOf(e);
     values.append({QStringLiteral("chkPardakhtShod"), 0});
-    return m_db.insert(QStringLiteral("Res_tblBedBes"), values, QStringLiteral("IDBedBes"));
+    return db::inTransaction(m_db, grant, [&] { return m_db.insert(QStringLiteral("Res_tblBedBes"), values, QStringLiteral("IDBedBes")); });
 }
 
 void DebitCreditEntries::refuseIfChanged(qint64 id, const db::Loaded &loaded) const
@@ -76,8 +84,9 @@ void DebitCreditEntries::refuseIfChanged(qint64 id, const db::Loaded &loaded) co
 
 void DebitCreditEntries::update(const DebitCreditEntry &e, const db::Loaded &loaded) const
 {
+    const Grant grant = m_access.grant(kEntryWrite);
     const db::ColumnValues values = valuesOf(e);
-    db::inTransaction(m_db, [&] {
+    db::inTransaction(m_db, grant, [&] {
         refuseIfChanged(e.id, loaded);
         // Settled since the load differs from what was loaded: it never gets here open.
         m_db.update(QStringLiteral("Res_tblBedBes"), values, QStringLiteral("IDBedBes = ? AND chkPardakhtShod = 0"), {e.id});
@@ -86,7 +95,8 @@ void DebitCreditEntries::update(const DebitCreditEntry &e, const db::Loaded &loa
 
 void DebitCreditEntries::remove(qint64 id, const db::Loaded &loaded) const
 {
-    db::inTransaction(m_db, [&] {
+    const Grant grant = m_access.grant(kEntryRemove);
+    db::inTransaction(m_db, grant, [&] {
         refuseIfChanged(id, loaded);
         m_db.exec(QStringLiteral("DELETE FROM Res_tblBedBes WHERE IDBedBes = ? AND chkPardakhtShod = 0"), {id});
     });

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
+#include "common/session/AccessLevels.h"
 
 #include <QSqlRecord>
 #include <QString>
@@ -38,10 +39,13 @@ struct DebitCreditEntry {
 };
 
 // Open debit/credit entries. An order form applies and settles them; here
-// they are only listed, added, changed and deleted while open.
+// they are only listed, added, changed and deleted while open, at the levels
+// of the order screens whose button opens them.
 class DebitCreditEntries {
 public:
-    explicit DebitCreditEntries(const db::Database &db) : m_db(db) {}
+    static constexpr int kFeature = 10;
+
+    DebitCreditEntries(const db::Database &db, const AccessLevels &access) : m_db(db), m_access(access) {}
 
     // The open entries of every customer, by date text.
     QVector<QSqlRecord> open() const;
@@ -56,6 +60,8 @@ public:
     void remove(qint64 id, const db::Loaded &loaded) const;
     // The version of entry `id`, taken before a screen reads it.
     db::Loaded stampOf(qint64 id) const;
+    // The version of a row of open() from that read, for its edit or delete.
+    static db::Loaded listedVersion(const QSqlRecord &row);
 
     static DebitCreditEntry fromRecord(const QSqlRecord &r);
 
@@ -66,6 +72,7 @@ private:
     void refuseIfChanged(qint64 id, const db::Loaded &loaded) const;
 
     db::Database m_db;
+    AccessLevels m_access;
 };
 
 } // namespace tarvelo::customers

@@ -14,7 +14,7 @@ public:
     static constexpr int kFeature = 2;
     static constexpr int kWriteLevel = 4;
 
-    // `access` null: no rights check.
+    // `access`: the user's levels, which every write asks (null: nothing is allowed).
     CreditDeposits(const db::Database &db, const AccessLevels *access = nullptr) : m_db(db), m_access(access) {}
 
     // Saves a new deposit of the year through the one deposit writer
@@ -34,6 +34,10 @@ public:
     // The versions a screen keeps of the deposit or withdrawal it shows.
     db::Loaded depositStamp(qint64 id) const;
     db::Loaded withdrawalStamp(qint64 id) const;
+    // The version of a row of CreditLedger's deposits() or withdrawals(),
+    // from the read that listed it.
+    static db::Loaded listedDepositVersion(const QSqlRecord &row);
+    static db::Loaded listedWithdrawalVersion(const QSqlRecord &row);
 
     // Carries every customer's balance of `year` (deposits minus
     // withdrawals), inactive customers' too, and any other code's that is
@@ -43,7 +47,7 @@ public:
     int carryOver(int year) const;
 
 private:
-    void requireWrite() const;
+    Grant grant(const WriteRight &right) const;
 
     db::Database m_db;
     const AccessLevels *m_access;

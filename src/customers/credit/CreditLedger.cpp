@@ -1,6 +1,7 @@
 #include "customers/credit/CreditLedger.h"
 #include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
+#include "common/core/WriteRight.h"
 #include "common/serial/SerialPort.h"
 #include "common/text/Literal.h"
 
@@ -39,14 +40,16 @@ QVector<QSqlRecord> CreditLedger::customers(const QString &name, bool cardHolder
 
 QVector<QSqlRecord> CreditLedger::deposits(qint64 code, int year) const
 {
-    return m_db.rows(QStringLiteral("SELECT IDVariz, R_CodeMoshtari, CodeVariz, DateVariz, CurVariz FROM Res_tblEtebar "
+    // Every column a deposit's writer checks, so each row carries its version.
+    return m_db.rows(QStringLiteral("SELECT IDVariz, R_CodeMoshtari, CodeVariz, DateVariz, CurVariz, SaleMali FROM Res_tblEtebar "
                                     "WHERE R_CodeMoshtari = ? AND SaleMali = ? ORDER BY DateVariz DESC, IDVariz DESC"),
                      {code, year});
 }
 
 QVector<QSqlRecord> CreditLedger::withdrawals(qint64 code, int year) const
 {
-    return m_db.rows(QStringLiteral("SELECT IdKasr, DateKasr, CurKasr, TypeMahalKasr FROM Res_tblEtebarKasr "
+    // Every column a withdrawal's delete checks, so each row carries its version.
+    return m_db.rows(QStringLiteral("SELECT IdKasr, DateKasr, CurKasr, TypeMahalKasr, R_CodeMoshtari, UserKasr, SaleMali FROM Res_tblEtebarKasr "
                                     "WHERE R_CodeMoshtari = ? AND SaleMali = ? ORDER BY DateKasr DESC, IdKasr DESC"),
                      {code, year});
 }
@@ -129,7 +132,7 @@ int CreditLedger::fillStatement(const db::Database &scratch, const StatementOpti
         }
     }
 
-    db::inTransaction(scratch, [&] {
+    db::inTransaction(scratch, openWrite(OpenWrite::Scratch), [&] {
         scratch.exec(QStringLiteral("DELETE FROM SodoZiyan"));
         for (const Line &l : lines)
             scratch.insert(QStringLiteral("SodoZiyan"), {{QStringLiteral("txtCodeGroup"), l.code},

@@ -2,6 +2,7 @@
 #include "app/definitions/DefinitionTexts.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
@@ -11,8 +12,10 @@ namespace tarvelo::customers {
 
 namespace {
 // The columns the register writes.
-const QString kStampedGroup = QStringLiteral("SELECT GroupName, chkMaliyat, chkService, txtDarsad, chkNoEshterak, CodeEshterak, "
-                                             "lblEshterak FROM Res_GroupWork WHERE IdGroup = ?");
+const QStringList kStampedGroupColumns{QStringLiteral("GroupName"),     QStringLiteral("chkMaliyat"),   QStringLiteral("chkService"),
+                                  QStringLiteral("txtDarsad"),     QStringLiteral("chkNoEshterak"), QStringLiteral("CodeEshterak"),
+                                  QStringLiteral("lblEshterak")};
+const QString kStampedGroup = db::stampedRowRead(QStringLiteral("Res_GroupWork"), kStampedGroupColumns, QStringLiteral("IdGroup"));
 } // namespace
 
 db::Loaded WorkGroups::stampOf(qint64 id) const { return db::loadedVersion(m_db, kStampedGroup, {id}); }
@@ -30,19 +33,25 @@ std::optional<WorkGroup> WorkGroups::find(qint64 id) const
                             {id});
     if (!r)
         return std::nullopt;
+    return listed(*r);
+}
+
+WorkGroup WorkGroups::listed(const QSqlRecord &r)
+{
     // A group the definition lists added has no settings: they show cleared.
     const auto number = [](const QVariant &v) {
         return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15);
     };
     WorkGroup g;
-    g.id = id;
-    g.name = r->value(1).toString();
-    g.tax = r->value(2).toInt() != 0;
-    g.serviceCharge = r->value(3).toInt() != 0;
-    g.percent = r->value(4).isNull() ? QStringLiteral("0") : number(r->value(4));
-    g.noSubscription = r->value(5).toInt() != 0;
-    g.defaultCustomer = number(r->value(6));
-    g.customerName = r->value(7).toString();
+    g.id = r.value(0).toLongLong();
+    g.name = r.value(1).toString();
+    g.tax = r.value(2).toInt() != 0;
+    g.serviceCharge = r.value(3).toInt() != 0;
+    g.percent = r.value(4).isNull() ? QStringLiteral("0") : number(r.value(4));
+    g.noSubscription = r.value(5).toInt() != 0;
+    g.defaultCustomer = number(r.value(6));
+    g.customerName = r.value(7).toString();
+    g.version = db::listedVersion(r, kStampedGroupColumns);
     return g;
 }
 
@@ -74,14 +83,16 @@ db::ColumnValues WorkGroups::valuesOf(const WorkGroup &g) const
 
 qint64 WorkGroups::insert(const WorkGroup &g) const
 {
+    const Grant grant = openWrite(OpenWrite::WorkGroups);
     const db::ColumnValues values = valuesOf(g);
-    return db::inTransaction(m_db, [&]() -> qint64 { return m_db.insert(lit(u"Res_GroupWork"), values, lit(u"IdGroup")); });
+    return db::inTransaction(m_db, grant, [&]() -> qint64 { return m_db.insert(lit(u"Res_GroupWork"), values, lit(u"IdGroup")); });
 }
 
 void WorkGroups::update(const WorkGroup &g, const db::Loaded &loaded) const
 {
+    const Grant grant = openWrite(OpenWrite::WorkGroups);
     const db::ColumnValues values = valuesOf(g);
-    db::inTransaction(m_db, [&] {
+    db::inTransaction(m_db, grant, [&] {
         db::lockTable(m_db, lit(u"Res_GroupWork"));
         db::refuseIfChanged(m_db, loaded, kStampedGroup, {g.id});
         // A route may have taken the group's name since the edit began.
@@ -94,7 +105,8 @@ void WorkGroups::update(const WorkGroup &g, const db::Loaded &loaded) const
 
 void WorkGroups::remove(qint64 id, const db::Loaded &loaded) const
 {
-    db::inTransaction(m_db, [&] {
+    const Grant grant = openWrite(OpenWrite::WorkGroups);
+    db::inTransaction(m_db, grant, [&] {
         db::lockTable(m_db, lit(u"Res_GroupWork"));
         db::refuseIfChanged(m_db, loaded, kStampedGroup, {id});
         const QString name = m_db.scalar(QStringLiteral("SELECT GroupName FROM Res_GroupWork WHERE IdGroup = ?"), {id}).toString();

@@ -88,9 +88,9 @@ const QStringList kNumberBoxes = {lit(u"NumberEshterak"), lit(u"txtHazinehPeyk")
 } // namespace
 
 frmMoshtari::frmMoshtari(const db::Database &db, Options options, const AccessLevels *access, QWidget *parent)
-    : QDialog(parent), m_db(db), m_options(std::move(options)),
+    : QDialog(parent), m_db(db), m_options(std::move(options)), m_access(access),
       m_register(db, m_options.mode == Mode::Console ? RegisterKind::Console : RegisterKind::Restaurant,
-                 m_options.mode == Mode::CallIn || m_options.mode == Mode::Console ? nullptr : access)
+                 m_options.mode == Mode::Console ? nullptr : access)
 {
     setObjectName(QStringLiteral("frmMoshtari"));
     setLayoutDirection(Qt::RightToLeft);
@@ -530,7 +530,7 @@ void frmMoshtari::exportList()
     if (console)
         lists.writePrinted(file);
     else
-        lists.write(file, sms, full);
+        lists.write(m_access ? *m_access : AccessLevels(), file, sms, full);
     const QString cr = QStringLiteral("\r");
     if (ui::Messages::question(txt::kExportDone + cr + txt::kExportPath + cr + file + cr + txt::kExportOpen, true))
         xlsx::DesktopOpener::current().open(file);
@@ -613,9 +613,10 @@ void frmMoshtari::showRow(int row)
 void frmMoshtari::showRecord(const QSqlRecord &listed)
 {
     m_shownId = listed.value(QStringLiteral("IdMoshtari")).toLongLong();
-    // The customer as stored now, and the version the save checks him against.
+    // The customer as stored now, and the version the save checks him against:
+    // loaded whole at the pick, he is refused when he changed since the list showed him.
     const CustomerRegister::Shown stored = m_register.load(m_shownId);
-    m_loaded = stored.loaded;
+    m_loaded = stored.record ? db::pickedVersion(stored.loaded, listed, *stored.record, CustomerRegister::listedColumns()) : stored.loaded;
     const QSqlRecord &r = stored.record ? *stored.record : listed;
     for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it) {
         const QVariant v = r.value(it.key());

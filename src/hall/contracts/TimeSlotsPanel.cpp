@@ -1,6 +1,7 @@
 #include "hall/contracts/TimeSlotsPanel.h"
 #include "common/text/Literal.h"
 #include "hall/contracts/ContractWidgets.h"
+#include "hall/core/Contracts.h"
 #include "hall/core/HallTexts.h"
 #include "hall/common/ShownRecord.h"
 
@@ -21,7 +22,7 @@
 namespace tarvelo::hall {
 
 TimeSlotsPanel::TimeSlotsPanel(const Session &session, QWidget *parent)
-    : QGroupBox(lit(u"تعريف زمان مراسم"), parent), m_slots(session)
+    : QGroupBox(lit(u"تعريف زمان مراسم"), parent), m_session(session), m_slots(session)
 {
     setObjectName(lit(u"FraTime"));
     GridTime = contractform::grid(this, "GridTime", {lit(u""), lit(u"زمان"), lit(u"شروع"), lit(u"پايان")});
@@ -70,7 +71,8 @@ TimeSlotsPanel::TimeSlotsPanel(const Session &session, QWidget *parent)
 
 void TimeSlotsPanel::fillTimeGrid()
 {
-    const QVector<TimeSlot> slotRows = m_slots.list();
+    m_listed = m_slots.listed(); // each with its version from this read
+    const auto &slotRows = m_listed;
     GridTime->setRowCount(int(slotRows.size()));
     for (int i = 0; i < slotRows.size(); ++i) {
         GridTime->setItem(i, 0, ui::readOnlyCell(QString::number(slotRows[i].id)));
@@ -114,6 +116,9 @@ void TimeSlotsPanel::startButtons()
 
 void TimeSlotsPanel::newTimeSlot()
 {
+    // The slots are the contract form's: its rights, said before anything is typed.
+    if (!mayWrite(m_session, kContractFeature, 4, texts::kNoEditRight))
+        return;
     for (QLineEdit *e : {NameZaman, TimeStart, TimeEnd}) {
         e->setEnabled(true);
         e->clear();
@@ -129,6 +134,8 @@ void TimeSlotsPanel::newTimeSlot()
 
 void TimeSlotsPanel::editTimeSlot()
 {
+    if (!mayWrite(m_session, kContractFeature, 4, texts::kNoEditRight))
+        return;
     for (QLineEdit *e : {NameZaman, TimeStart, TimeEnd})
         e->setEnabled(true);
     m_slotEdit = true;
@@ -171,7 +178,7 @@ void TimeSlotsPanel::saveTimeSlot()
 
 void TimeSlotsPanel::deleteTimeSlot()
 {
-    if (!ui::Messages::question(texts::kAskDeleteSlot, false))
+    if (!mayWrite(m_session, kContractFeature, 5, texts::kNoDeleteRight) || !ui::Messages::question(texts::kAskDeleteSlot, false))
         return;
     const bool removed = writeShownRecord([this] { m_slots.remove(m_pickedSlot, shownVersion(m_pickedLoaded)); },
                                           [this] {
@@ -200,7 +207,15 @@ void TimeSlotsPanel::chooseTimeSlot(int row)
 {
     if (m_slotNew || m_slotEdit)
         return;
-    showSlot(contractform::cell(GridTime, row, 0).toLongLong());
+    const qint64 id = contractform::cell(GridTime, row, 0).toLongLong();
+    // The slot as the list showed it, with the version the list read: a
+    // change another workstation made since refuses the edit or delete.
+    for (const Stamped<TimeSlot> &listed : std::as_const(m_listed))
+        if (listed.id == id) {
+            showPicked(listed);
+            return;
+        }
+    showSlot(id);
 }
 
 bool TimeSlotsPanel::showSlot(qint64 id)
@@ -214,18 +229,23 @@ bool TimeSlotsPanel::showSlot(qint64 id)
         }
         return false;
     }
-    m_pickedSlot = id;
-    m_pickedLoaded = slot->loaded;
+    showPicked(*slot);
+    return true;
+}
+
+void TimeSlotsPanel::showPicked(const Stamped<TimeSlot> &slot)
+{
+    m_pickedSlot = slot.id;
+    m_pickedLoaded = slot.loaded;
     for (QLineEdit *e : {NameZaman, TimeStart, TimeEnd})
         e->setEnabled(false);
-    NameZaman->setText(slot->name);
-    TimeStart->setText(slot->start);
-    TimeEnd->setText(slot->end);
+    NameZaman->setText(slot.name);
+    TimeStart->setText(slot.start);
+    TimeEnd->setText(slot.end);
     cmdNewT->setEnabled(true);
     cmdEditT->setEnabled(true);
     cmdDelT->setEnabled(true);
     cmdSabtT->setEnabled(false);
-    return true;
 }
 
 } // namespace tarvelo::hall

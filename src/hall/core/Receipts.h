@@ -38,13 +38,15 @@ public:
     explicit ContractReceipts(const Session &session);
 
     QVector<Receipt> list(qint64 contractId) const; // by DateCurTalar
+    // The same list, each receipt with its version from this read.
+    QVector<Stamped<Receipt>> listed(qint64 contractId) const;
     // One receipt as stored now, with its version.
     std::optional<Stamped<Receipt>> load(qint64 id) const;
     double total(qint64 contractId) const;
 
     // The first failing check's message, or an empty text.
     static QString validate(const Receipt &receipt);
-    // Adds a receipt (its id is set); needs no level. Returns its version.
+    // Adds a receipt (its id is set); needs the edit level, as a correction does. Returns its version.
     db::Loaded insert(Receipt &receipt) const;
     // Corrects the receipt as `loaded`; needs feature 10 above 3. Refused
     // when it changed since, or when a posted voucher counted it. Its

@@ -17,11 +17,13 @@ struct TimeSlot {
     QString name, start, end;
 };
 
-// Ceremony time slots (Tal_ZamanMarasem). No right is named for them.
+// Ceremony time slots (Tal_ZamanMarasem): the contract form's reference rows, written at its levels.
 class TimeSlots {
 public:
     explicit TimeSlots(const Session &session);
     QVector<TimeSlot> list() const;
+    // The same list, each slot with its version from this read.
+    QVector<Stamped<TimeSlot>> listed() const;
     QStringList names() const; // by name, for the contract's slot box
     // The first slot of that name: the times a contract copies.
     std::optional<TimeSlot> byName(const QString &name) const;

@@ -9,6 +9,7 @@
 #include "orders/couriers/CourierTexts.h"
 #include "orders/couriers/FrmPeyk.h"
 #include "orders/couriers/FrmPeykBarCodeNew.h"
+#include "orders/core/OrderTexts.h"
 #include "orders/core/Settlement.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -163,6 +165,8 @@ TEST_F(CourierScreensTest, BothBarcodeDesksReadAnInvoiceScanAsALabelOrRefuseIt)
 
 TEST_F(CourierScreensTest, TripsFormFromTheMainOrderFormStartsATripOfItsInvoice)
 {
+    // The order taker who opened it: he stores trips and may delete one.
+    session.access.setLevel(orders::kOrderFeature, AccessLevels::kFull);
     const qint64 id = invoice(5, 40000);
     mainDb().insert(QStringLiteral("Res_tblPeyk"), {{QStringLiteral("PerName"), lit(u"رضايي")},
                                                     {QStringLiteral("DateReyk"), kToday},
@@ -205,11 +209,44 @@ TEST_F(CourierScreensTest, TripsFormFromTheMainOrderFormStartsATripOfItsInvoice)
     EXPECT_EQ(form.GridPeyk->rowCount(), 1);
 }
 
+// The trips form opens from an order screen, which a clerk at the view level
+// may look at: his trip is refused with the order screens' own text and
+// nothing is stored; the edit level stores it, and only full access deletes it.
+TEST_F(CourierScreensTest, ATripNeedsTheOrderTakersEditLevelAndItsDeleteFullAccess)
+{
+    const qint64 id = invoice(5, 999999999);
+    const auto trips = [&] { return mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblPeyk")).toInt(); };
+    FrmPeyk form(session, {{QStringLiteral("PeykFormMode"), 6}, {QStringLiteral("IdSefaresh"), id}});
+    form.chkNoCloseForm->setChecked(true);
+    form.cmbName->setCurrentIndex(form.cmbName->findText(lit(u"احمدي")));
+    form.txtDaryafti->clear();
+    QTest::keyClicks(form.txtDaryafti, QStringLiteral("999999999"));
+
+    form.actUpdate->trigger(); // the fixture's clerk: view level 3
+    EXPECT_EQ(messages.lastText(), orders::texts::kNoEditRight);
+    EXPECT_EQ(trips(), 0);
+
+    session.access.setLevel(orders::kOrderFeature, 4);
+    form.actUpdate->trigger();
+    ASSERT_EQ(trips(), 1) << messages.lastText().toStdString();
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT MablaghDaryafti FROM Res_tblPeyk")).toDouble(), 999999999.0);
+
+    messages.answerNext(true);
+    form.actDel->trigger();
+    EXPECT_EQ(messages.lastText(), orders::texts::kNoDeleteRight);
+    EXPECT_EQ(trips(), 1);
+    session.access.setLevel(orders::kOrderFeature, AccessLevels::kFull);
+    messages.answerNext(true);
+    form.actDel->trigger();
+    EXPECT_EQ(trips(), 0);
+}
+
 // The trips form opened first on one workstation neither writes its older
 // trip back over another workstation's save (the money the courier brought
 // back would be lost) nor deletes a trip changed since it showed it.
 TEST_F(CourierScreensTest, AnOlderTripsFormNeverWritesOverAnotherWorkstationsSave)
 {
+    session.access.setLevel(orders::kOrderFeature, AccessLevels::kFull);
     const qint64 id = invoice(5, 999999999);
     const qint64 trip = mainDb().insert(QStringLiteral("Res_tblPeyk"), {{QStringLiteral("PerName"), lit(u"رضايي")},
                                                                         {QStringLiteral("R_PerCode"), 12},
@@ -490,6 +527,76 @@ TEST_F(CourierScreensTest, WorkTabNeverSettlesAnInvoiceAsTheCourierItNoLongerBel
         EXPECT_EQ(column("TasviyehPeyk", first).toInt(), 1);
         EXPECT_EQ(column("CurDaryafti", first).toDouble(), 300000);
         EXPECT_EQ(column("CurDaryafti", second), secondPaid);
+    }
+}
+
+// Workstation B fills its group list (invoices 1 and 2, no courier); then
+// another desk gives invoice 2 a courier at its own group screen, or changes
+// its address at the order form. B ticks both and gives them to رضايي:
+// refused in Persian, neither assigned, the other desk's change kept, and
+// B's list shows what is stored; assigning what it shows then goes through.
+TEST_F(CourierScreensTest, GroupAssignmentNeverSendsOutAnInvoiceChangedSinceItWasListed)
+{
+    const QString reza = lit(u"رضايي"), ahmadi = lit(u"احمدي");
+    Session atB = session;
+    atB.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    session.access.setLevel(kCourierFeature, 4);
+    atB.access.setLevel(kCourierFeature, 4);
+    const auto column = [&](const char *name, qint64 id) {
+        return mainDb().scalar(QStringLiteral("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(QLatin1String(name)), {id});
+    };
+    const auto tickAll = [](FrmPeyk &f, const QString &courier) {
+        for (int r = 0; r < f.ListView->rowCount(); ++r)
+            f.ListView->item(r, 0)->setCheckState(Qt::Checked);
+        f.cmbAllNamePayk->setCurrentIndex(f.cmbAllNamePayk->findText(courier));
+    };
+    struct Case {
+        const char *what;
+        std::function<void(qint64)> change; // at the other desk, on invoice 2
+        int listedAfter;                    // rows B's list shows after the refusal
+    };
+    const QString street = lit(u"خيابان وليعصر، كوچه شهيد محمدحسين فهميده، پلاك ۴۵");
+    const Case cases[] = {
+        {"given a courier at another group screen",
+         [&](qint64) {
+             FrmPeyk a(session, {{QStringLiteral("PeykFormMode"), 4}});
+             a.actGroupFilter->trigger();
+             a.ListView->item(1, 0)->setCheckState(Qt::Checked);
+             a.cmbAllNamePayk->setCurrentIndex(a.cmbAllNamePayk->findText(ahmadi));
+             a.cmdAllPayk->click();
+         },
+         1},
+        {"its address changed at the order form",
+         [&](qint64 id) { mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET AddressMoshtari = ? WHERE IdSefaresh = ?"), {street, id}); }, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefaresh"));
+        const qint64 first = invoice(1, 999999999), second = invoice(2, 300000);
+        FrmPeyk b(atB, {{QStringLiteral("PeykFormMode"), 4}});
+        b.actGroupFilter->trigger();
+        ASSERT_EQ(b.ListView->rowCount(), 2);
+        const QString secondCourier = column("txtNamePayek", second).toString();
+        c.change(second);
+        const QString courierThen = column("txtNamePayek", second).toString();
+        const QString addressThen = column("AddressMoshtari", second).toString();
+        ASSERT_TRUE(courierThen != secondCourier || addressThen == street);
+
+        tickAll(b, reza);
+        messages.clear();
+        b.cmdAllPayk->click();
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(column("txtNamePayek", first).toString(), QString());
+        EXPECT_EQ(column("txtNamePayek", second).toString(), courierThen);
+        EXPECT_EQ(column("AddressMoshtari", second).toString(), addressThen);
+        EXPECT_EQ(b.ListView->rowCount(), c.listedAfter);
+
+        tickAll(b, reza);
+        messages.clear();
+        b.cmdAllPayk->click();
+        EXPECT_EQ(messages.lastText(), t::kAssigned);
+        EXPECT_EQ(column("txtNamePayek", first).toString(), reza);
+        EXPECT_EQ(column("txtNamePayek", second).toString(), c.listedAfter == 2 ? reza : courierThen);
     }
 }
 

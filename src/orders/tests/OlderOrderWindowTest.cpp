@@ -190,7 +190,7 @@ TEST_F(OlderOrderWindowTest, ACustomerChangedInTheRegisterSinceTheLookupIsShownB
         ASSERT_EQ(child(f.get(), "txtSabtHamle")->text(), lit(u"20,000"));
 
         // The register, at another desk.
-        other.main().update(lit(u"Res_tblMoshtari"), {{lit(u"Address"), newAddress}, {lit(u"txtHazinehPeyk"), 40000}},
+        other.main().unguarded().update(lit(u"Res_tblMoshtari"), {{lit(u"Address"), newAddress}, {lit(u"txtHazinehPeyk"), 40000}},
                             lit(u"NumberEshterak = 83"), {});
         messages.clear();
         key(f.get(), Qt::Key_F4);

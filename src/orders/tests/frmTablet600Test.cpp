@@ -1,3 +1,4 @@
+#include "common/testing/TestGrant.h"
 #include "app/settings/PrintRoutes.h"
 #include "app/settings/PrintWalk.h"
 #include "common/core/AppError.h"
@@ -525,7 +526,7 @@ TEST_F(CanteenTest, ACardReaderPortHeldElsewhereIsSaidBusyInPersian)
 TEST_F(CanteenTest, OnceADayCheckOverManyOrders)
 {
     const int orders = 5000;
-    db::inTransaction(mainDb(), [&] {
+    db::inTransaction(mainDb(), fixture::testGrant(), [&] {
         for (int i = 0; i < orders; ++i)
             mainDb().exec(lit(u"INSERT INTO Res_tblSefaresh (CodeMoshtari, DateSefaresh, SaleMali) VALUES (?, ?, 1403)"),
                           {1000 + i % 500, i % 2 ? session.workingDate : lit(u"1403/01/%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'))});

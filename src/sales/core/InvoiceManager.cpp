@@ -1,10 +1,13 @@
 #include "sales/core/InvoiceManager.h"
 
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
 #include "customers/core/reader/CustomerByCode.h"
+#include "orders/core/InvoiceList.h"
+#include "orders/core/InvoiceRowLock.h"
 #include "orders/core/OrderStore.h"
 #include "orders/core/OrderTexts.h"
 #include "sales/core/SalesTexts.h"
@@ -17,6 +20,13 @@ namespace {
 
 // Saving changes needs the edit level; view level reads the list only.
 constexpr int kEditLevel = 4;
+
+const WriteRight kManagerSettleRight{"sales.InvoiceManager.settle", orders::kSettlementFeature, kEditLevel,
+                                     orders::texts::kNoSettleRight};
+const WriteRight kManagerUnsettleRight{"sales.InvoiceManager.unsettle", orders::kSettlementFeature, kEditLevel,
+                                       orders::texts::kNoSettleRight};
+const WriteRight kManagerCardRight{"sales.InvoiceManager.payByCard", orders::kSettlementFeature, kEditLevel,
+                                   orders::texts::kNoSettleRight};
 
 } // namespace
 
@@ -32,12 +42,6 @@ ManagerChoices InvoiceManager::choices() const
     return c;
 }
 
-void InvoiceManager::checkSettleRight() const
-{
-    if (!m_session.access.allows(orders::kSettlementFeature, kEditLevel))
-        throw UserRefusal(orders::texts::kNoSettleRight);
-}
-
 orders::InvoiceMoney InvoiceManager::stored(qint64 invoiceId, bool toReceive) const
 {
     if (invoiceId <= 0)
@@ -46,43 +50,55 @@ orders::InvoiceMoney InvoiceManager::stored(qint64 invoiceId, bool toReceive) co
     return orders::moneyForWrite(m_session.main(), invoiceId, orders::texts::kInvoiceNotFound, toReceive);
 }
 
-orders::InvoiceMoney InvoiceManager::settle(qint64 invoiceId, const orders::InvoiceMoney &shown) const
+void InvoiceManager::refuseIfChangedSinceListed(qint64 invoiceId, const db::Loaded &listed) const
 {
-    checkSettleRight();
-    return db::inTransaction(m_session.main(), [&] {
+    const db::Database &main = m_session.main();
+    db::refuseIfChanged(listed, main.rows(orders::forInvoiceWrite(main, orders::InvoiceList::stampedRead()), {invoiceId}));
+}
+
+orders::InvoiceMoney InvoiceManager::settle(qint64 invoiceId, const orders::InvoiceMoney &shown, const db::Loaded &listed) const
+{
+    const Grant grant = m_session.access.grant(kManagerSettleRight);
+    return db::inTransaction(m_session.main(), grant, [&] {
         if (stored(invoiceId, true).remaining <= 0)
             throw UserRefusal(txt::kVfAlreadySettled);
+        refuseIfChangedSinceListed(invoiceId, listed);
         return orders::Settlement(m_session).settle(invoiceId, shown);
     });
 }
 
-orders::InvoiceMoney InvoiceManager::unsettle(qint64 invoiceId, const orders::InvoiceMoney &shown) const
+orders::InvoiceMoney InvoiceManager::unsettle(qint64 invoiceId, const orders::InvoiceMoney &shown, const db::Loaded &listed) const
 {
-    checkSettleRight();
-    return db::inTransaction(m_session.main(), [&] {
+    const Grant grant = m_session.access.grant(kManagerUnsettleRight);
+    return db::inTransaction(m_session.main(), grant, [&] {
         if (stored(invoiceId).remaining > 0)
             throw UserRefusal(txt::kVfNotSettled);
+        refuseIfChangedSinceListed(invoiceId, listed);
         return orders::Settlement(m_session).unsettle(invoiceId, shown);
     });
 }
 
-orders::InvoiceMoney InvoiceManager::payByCard(qint64 invoiceId, const QString &terminal, const orders::InvoiceMoney &shown) const
+orders::InvoiceMoney InvoiceManager::payByCard(qint64 invoiceId, const QString &terminal, const orders::InvoiceMoney &shown,
+                                               const db::Loaded &listed) const
 {
+    const Grant grant = m_session.access.grant(kManagerCardRight);
     if (terminal.trimmed().isEmpty())
         throw UserRefusal(orders::texts::kPickTerminal);
-    return db::inTransaction(m_session.main(), [&] {
+    return db::inTransaction(m_session.main(), grant, [&] {
         if (stored(invoiceId, true).remaining <= 0)
             throw UserRefusal(txt::kVfAlreadySettled);
+        refuseIfChangedSinceListed(invoiceId, listed);
         return orders::Settlement(m_session).payByCard(invoiceId, terminal, shown);
     });
 }
 
-void InvoiceManager::checkSplit(qint64 invoiceId, const orders::InvoiceMoney &shown) const
+void InvoiceManager::checkSplit(qint64 invoiceId, const orders::InvoiceMoney &shown, const db::Loaded &listed) const
 {
     const orders::Settlement settlement(m_session);
     settlement.checkRight();
     if (stored(invoiceId, true).remaining <= 0)
         throw UserRefusal(txt::kVfAlreadySettled);
+    refuseIfChangedSinceListed(invoiceId, listed);
     settlement.checkUnchanged(invoiceId, shown);
 }
 
