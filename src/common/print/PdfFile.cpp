@@ -16,6 +16,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <QTransform>
+#include <QVarLengthArray>
 
 #include <zlib.h>
 
@@ -251,13 +252,15 @@ struct FontRecord {
     std::map<std::tuple<uint32_t, std::u16string, bool>, uint32_t> extraCodes;
 
     uint32_t firstExtra() const { return uint32_t(used.size()); }
+    // Whether codes of its own fit: a CFF face's codes are its glyph ids,
+    // and two bytes hold every code.
+    bool extrasFit() const { return metrics.trueType && firstExtra() + extras.size() < 0xFFFF; }
     // The code that draws `glyph` (marked used) and copies out as `letters`;
     // a zero-width one takes no room.
     uint32_t code(uint32_t glyph, std::u16string_view letters, bool zeroWidth)
     {
         used[glyph] = 1;
-        // A CFF face's codes are its glyph ids; two bytes hold every code.
-        if ((!zeroWidth && map->letters(glyph) == letters) || !metrics.trueType || firstExtra() + extras.size() >= 0xFFFF)
+        if ((!zeroWidth && map->letters(glyph) == letters) || !extrasFit())
             return glyph;
         auto key = std::make_tuple(glyph, std::u16string(letters), zeroWidth);
         auto it = extraCodes.find(key);
@@ -991,43 +994,59 @@ public:
             return;
 
         m_glyphs.clear();
-        const uint32_t blank = font.map->blank();
+        const pdf::GlyphMap &map = *font.map;
+        // A right-to-left ligature copies out as its first letter, and the
+        // others follow it on blanks at its left, where a reader that puts
+        // the letters of a right-to-left line in order takes them next.
+        const bool spell = map.blank() && font.extrasFit();
+        auto ligature = [&](uint32_t glyph, std::u16string_view letters, double x, double y, int32_t seq) {
+            const uint32_t code = font.code(glyph, letters.substr(0, 1), false);
+            m_glyphs.push_back({x, y, code, -seq, float(font.width(code))});
+            for (size_t l = 1; l < letters.size(); ++l)
+                m_glyphs.push_back({x, y, font.code(map.blank(), letters.substr(l, 1), true), -(seq + int32_t(std::min<size_t>(l, 31))), 0});
+        };
         auto add = [&](const RunPart &part) {
             const qsizetype end = std::min(count, part.first + part.count);
             const RunText *text = part.text.get();
+            if (!text && !(part.rightToLeft && spell)) {
+                // Glyphs as their face maps them, none of them spelled out.
+                for (qsizetype i = std::max<qsizetype>(0, part.first); i < end; ++i) {
+                    const uint32_t glyph = glyphIndexes[i] < font.used.size() ? glyphIndexes[i] : 0;
+                    const int32_t seq = int32_t(m_glyphs.size()) * 32;
+                    font.used[glyph] = 1;
+                    m_glyphs.push_back({positions[i].x() + origin.x(), positions[i].y() + origin.y(), glyph, part.rightToLeft ? -seq : seq,
+                                        float(font.metrics.width(glyph))});
+                }
+                return;
+            }
             for (qsizetype i = std::max<qsizetype>(0, part.first); i < end; ++i) {
                 const uint32_t glyph = glyphIndexes[i] < font.used.size() ? glyphIndexes[i] : 0;
                 const double x = positions[i].x() + origin.x(), y = positions[i].y() + origin.y();
-                const double seq = double(m_glyphs.size());
-                const double order = part.rightToLeft ? -seq : seq;
+                const int32_t seq = int32_t(m_glyphs.size()) * 32;
+                const int32_t order = part.rightToLeft ? -seq : seq;
                 if (!text) {
+                    if (part.rightToLeft && spell && map.letterCount(glyph) > 1) {
+                        ligature(glyph, map.letters(glyph), x, y, seq);
+                        continue;
+                    }
                     font.used[glyph] = 1;
-                    m_glyphs.push_back({glyph, x, y, order, font.metrics.width(glyph)});
+                    m_glyphs.push_back({x, y, glyph, order, float(font.metrics.width(glyph))});
                     continue;
                 }
                 const qsizetype k = i - part.first;
                 const int from = k > 0 && k <= text->ends.size() ? text->ends[k - 1] : 0;
                 const int to = k < text->ends.size() ? std::max(from, text->ends[k]) : from;
                 const std::u16string_view letters(reinterpret_cast<const char16_t *>(text->letters.utf16()) + from, size_t(to - from));
+                if (letters.size() > 1 && part.rightToLeft && spell) {
+                    ligature(glyph, letters, x, y, seq);
+                    continue;
+                }
                 // A letter without a glyph of its own (the zero-width non-joiner) takes no room.
                 const bool format = !letters.empty() && std::all_of(letters.begin(), letters.end(), [](char16_t c) {
                     return QChar::category(c) == QChar::Other_Format;
                 });
-                if (letters.size() > 1 && part.rightToLeft && blank) {
-                    // A right-to-left ligature: the glyph copies out as its
-                    // first letter, and the others follow it on blanks at
-                    // its left, where a reader that puts the letters of a
-                    // right-to-left line in order takes them next.
-                    const uint32_t code = font.code(glyph, letters.substr(0, 1), false);
-                    m_glyphs.push_back({code, x, y, order, font.width(code)});
-                    for (size_t l = 1; l < letters.size(); ++l) {
-                        const uint32_t extra = font.code(blank, letters.substr(l, 1), true);
-                        m_glyphs.push_back({extra, x, y, -(seq + double(l) / double(letters.size())), 0});
-                    }
-                    continue;
-                }
                 const uint32_t code = font.code(glyph, letters, format);
-                m_glyphs.push_back({code, x, y, order, font.width(code)});
+                m_glyphs.push_back({x, y, code, order, float(font.width(code))});
             }
         };
         if (parts.isEmpty())
@@ -1127,17 +1146,19 @@ public:
                 hex = true;
             }
             appendHex4(m_page, g.code);
-            pen += g.advance * perUnit;
+            pen += double(g.advance) * perUnit;
         }
         m_page += hex ? ">]TJ\nET\n" : "]TJ\nET\n";
     }
 
 private:
     struct Glyph {
-        uint32_t code; // of the file's font: the glyph id, or an extra code
         double x, y;
-        double order;   // among glyphs at one place: lower stands further left
-        double advance; // thousandths of the em
+        uint32_t code; // of the file's font: the glyph id, or an extra code
+        // Among glyphs at one place, lower stands further left: 32 steps a
+        // glyph, so a ligature's letters go between.
+        int32_t order;
+        float advance; // thousandths of the em
     };
     // What the content stream has set so far (PDF's defaults at a page's start).
     struct Written {
@@ -1499,50 +1520,32 @@ int PdfFile::metric(PaintDeviceMetric metric) const
     return 0;
 }
 
-QVector<std::shared_ptr<const RunText>> copiedTexts(const QTextLine &line, const QString &text, const QList<QGlyphRun> &runs)
-{
-    QVector<std::shared_ptr<const RunText>> out(runs.size());
-    const qsizetype from = std::clamp<qsizetype>(line.textStart(), 0, text.size());
-    qsizetype to = std::clamp<qsizetype>(from + line.textLength(), from, text.size());
-    // A line's break is where the next line starts, not a letter.
-    while (to > from && text[to - 1] == QChar::LineSeparator)
-        --to;
-    const std::u16string_view typed(reinterpret_cast<const char16_t *>(text.utf16()) + from, size_t(to - from));
-    // A bracket set right to left is drawn as its mirror and copies out so:
-    // a reader that puts a right-to-left run in order mirrors it back.
-    std::u16string mirrored(typed);
-    for (char16_t &c : mirrored)
-        if (QChar::hasMirrored(c))
-            c = char16_t(QChar::mirroredChar(c));
-    // Most lines copy out as their faces map their glyphs: every run's
-    // letters stand in the line as typed, and together they are the line.
-    std::vector<std::shared_ptr<const pdf::GlyphMap>> maps;
-    maps.reserve(size_t(runs.size()));
-    std::u16string mapped;
-    size_t total = 0;
-    bool asTyped = true;
-    for (const QGlyphRun &run : runs) {
-        maps.push_back(pdf::glyphMap(run.rawFont()));
-        mapped.clear();
-        for (quint32 glyph : run.glyphIndexes())
-            mapped += maps.back()->letters(glyph);
-        total += mapped.size();
-        const std::u16string_view line = run.isRightToLeft() ? std::u16string_view(mirrored) : typed;
-        asTyped = asTyped && (runs.size() == 1 ? mapped == line : line.find(mapped) != std::u16string_view::npos);
-    }
-    if (asTyped && total == typed.size())
-        return out;
+namespace {
 
-    // Else the layout tells which glyph each letter was set as: a letter
-    // copies out with the first glyph it was set as, one set as no glyph of
-    // its own with the letter before it (or after it, at the line's start).
-    std::vector<QList<quint32>> glyphs;
+// Whether `c` is drawn mirrored in a right-to-left run (a bracket); Persian
+// letters are not, and most of a line is letters.
+bool mirrors(char16_t c)
+{
+    if (c < 0x80)
+        return c == u'(' || c == u')' || c == u'<' || c == u'>' || c == u'[' || c == u']' || c == u'{' || c == u'}';
+    return (c == 0xAB || c == 0xBB || c >= 0x2000) && QChar::hasMirrored(c);
+}
+
+using RunGlyphs = QVarLengthArray<QList<quint32>, 4>;
+using RunMaps = QVarLengthArray<std::shared_ptr<const pdf::GlyphMap>, 4>;
+
+// Which glyph each letter of a line was set as, from the layout itself: a
+// letter copies out with the first glyph it was set as, one set as no glyph
+// of its own with the letter before it (or after it, at the line's start).
+QVector<std::shared_ptr<const RunText>> lettersFromLayout(const QTextLine &line, const QString &text, qsizetype from, qsizetype to,
+                                                          const QList<QGlyphRun> &runs, std::u16string_view mirrored,
+                                                          const RunGlyphs &glyphs, const RunMaps &maps)
+{
     std::vector<QList<QPointF>> positions;
     std::vector<std::vector<QString>> letters(size_t(runs.size()));
     for (qsizetype r = 0; r < runs.size(); ++r) {
-        glyphs.push_back(runs[r].glyphIndexes());
         positions.push_back(runs[r].positions());
-        letters[size_t(r)].resize(size_t(glyphs.back().size()));
+        letters[size_t(r)].resize(size_t(glyphs[r].size()));
     }
     QString *last = nullptr;
     QString waiting;
@@ -1555,7 +1558,7 @@ QVector<std::shared_ptr<const RunText>> copiedTexts(const QTextLine &line, const
             for (qsizetype r = 0; r < runs.size() && !home && !pieceGlyphs.isEmpty() && !piecePositions.isEmpty(); ++r) {
                 if (!(runs[r].rawFont() == piece.rawFont()))
                     continue;
-                const QList<quint32> &g = glyphs[size_t(r)];
+                const QList<quint32> &g = glyphs[r];
                 const QList<QPointF> &p = positions[size_t(r)];
                 for (qsizetype k = 0; k < g.size() && k < p.size(); ++k)
                     if (g[k] == pieceGlyphs[0] && p[k] == piecePositions[0]) {
@@ -1579,13 +1582,14 @@ QVector<std::shared_ptr<const RunText>> copiedTexts(const QTextLine &line, const
             waiting += letter;
         }
     }
+    QVector<std::shared_ptr<const RunText>> out(runs.size());
     for (qsizetype r = 0; r < runs.size(); ++r) {
         const std::vector<QString> &each = letters[size_t(r)];
-        const QList<quint32> &g = glyphs[size_t(r)];
+        const QList<quint32> &g = glyphs[r];
         bool same = true;
         for (size_t k = 0; k < each.size() && same; ++k)
             same = std::u16string_view(reinterpret_cast<const char16_t *>(each[k].utf16()), size_t(each[k].size()))
-                   == maps[size_t(r)]->letters(g[qsizetype(k)]);
+                   == maps[r]->letters(g[qsizetype(k)]);
         if (same)
             continue;
         auto copied = std::make_shared<RunText>();
@@ -1594,6 +1598,149 @@ QVector<std::shared_ptr<const RunText>> copiedTexts(const QTextLine &line, const
             copied->letters += l;
             copied->ends << int(copied->letters.size());
         }
+        out[r] = std::move(copied);
+    }
+    return out;
+}
+
+} // namespace
+
+QVector<std::shared_ptr<const RunText>> copiedTexts(const QTextLine &line, const QString &text, const QList<QGlyphRun> &runs)
+{
+    const qsizetype from = std::clamp<qsizetype>(line.textStart(), 0, text.size());
+    qsizetype to = std::clamp<qsizetype>(from + line.textLength(), from, text.size());
+    // A line's break is where the next line starts, not a letter.
+    while (to > from && text[to - 1] == QChar::LineSeparator)
+        --to;
+    const std::u16string_view typed(reinterpret_cast<const char16_t *>(text.utf16()) + from, size_t(to - from));
+    // Most lines are one run whose glyphs read as typed as their face maps them.
+    if (runs.size() == 1) {
+        const std::shared_ptr<const pdf::GlyphMap> map = pdf::glyphMap(runs[0].rawFont());
+        size_t at = 0;
+        bool same = true;
+        for (quint32 glyph : runs[0].glyphIndexes()) {
+            const std::u16string_view letters = map->letters(glyph);
+            if (letters.empty() || typed.compare(at, letters.size(), letters) != 0) {
+                same = false;
+                break;
+            }
+            at += letters.size();
+        }
+        if (same && at == typed.size())
+            return {};
+    }
+    RunMaps maps;
+    RunGlyphs glyphs;
+    size_t total = 0;
+    for (const QGlyphRun &run : runs) {
+        maps.push_back(pdf::glyphMap(run.rawFont()));
+        glyphs.push_back(run.glyphIndexes());
+        for (quint32 glyph : glyphs.back())
+            total += maps.back()->letterCount(glyph);
+    }
+    // A bracket set right to left is drawn as its mirror and copies out so:
+    // a reader that puts a right-to-left run in order mirrors it back.
+    std::u16string mirrored;
+    if (std::any_of(typed.begin(), typed.end(), mirrors)) {
+        mirrored.assign(typed);
+        for (char16_t &c : mirrored)
+            if (mirrors(c))
+                c = char16_t(QChar::mirroredChar(c));
+    }
+    const std::u16string_view mirroredLine = mirrored.empty() ? typed : std::u16string_view(mirrored);
+    if (total != typed.size())
+        return lettersFromLayout(line, text, from, to, runs, mirroredLine, glyphs, maps);
+
+    // Most lines read from their glyphs alone: each run's glyphs stand, one
+    // after another, for the letters of one place of the line (each glyph
+    // for one of the letters its face draws with it, a ligature for its
+    // letters, the blank Qt sets for an invisible letter for that letter),
+    // and together the runs are the line. `asMapped`: as the faces map them.
+    auto standsFor = [&](qsizetype r, size_t at, bool asMapped) {
+        const pdf::GlyphMap &map = *maps[r];
+        const std::u16string_view in = runs[r].isRightToLeft() ? mirroredLine : typed;
+        for (quint32 glyph : glyphs[r]) {
+            const std::u16string_view letters = map.letters(glyph);
+            if (letters.empty() || at + letters.size() > in.size())
+                return false;
+            const char16_t c = in[at];
+            const bool same = letters.size() > 1 || asMapped ? in.substr(at, letters.size()) == letters
+                                                            : map.twins(glyph).find(c) != std::u16string_view::npos
+                                                                  || (glyph == map.blank() && QChar::category(c) == QChar::Other_Format);
+            if (!same)
+                return false;
+            at += letters.size();
+        }
+        return true;
+    };
+    QVarLengthArray<size_t, 4> lengths;
+    for (qsizetype r = 0; r < glyphs.size(); ++r) {
+        size_t length = 0;
+        for (quint32 glyph : glyphs[r])
+            length += maps[r]->letterCount(glyph);
+        lengths.append(length);
+    }
+    // Where each run stands. Runs of one level follow each other as the
+    // line shows them, or the other way round (a Latin name in a Persian
+    // line): tried first. Else each run where it stands alone, at one place
+    // only, no two runs over each other.
+    auto place = [&](bool asMapped, QVarLengthArray<size_t, 4> &places) {
+        for (const bool reversed : {false, true}) {
+            size_t at = 0;
+            bool fits = true;
+            for (qsizetype k = 0; k < glyphs.size() && fits; ++k) {
+                const qsizetype r = reversed ? glyphs.size() - 1 - k : k;
+                fits = standsFor(r, at, asMapped);
+                places[r] = at;
+                at += lengths[r];
+            }
+            if (fits)
+                return true;
+            if (glyphs.size() == 1)
+                return false;
+        }
+        QVarLengthArray<std::pair<size_t, size_t>, 4> taken;
+        for (qsizetype r = 0; r < glyphs.size(); ++r) {
+            const size_t length = lengths[r];
+            int found = 0;
+            for (size_t at = 0; at + length <= typed.size() && found < 2; ++at)
+                if (standsFor(r, at, asMapped)) {
+                    places[r] = at;
+                    ++found;
+                }
+            if (found != 1)
+                return false;
+            for (const auto &[start, end] : taken)
+                if (places[r] < end && start < places[r] + length)
+                    return false;
+            taken.append({places[r], places[r] + length});
+        }
+        return true;
+    };
+    QVarLengthArray<size_t, 4> places(glyphs.size(), 0);
+    if (place(true, places))
+        return {};
+    if (!place(false, places))
+        return lettersFromLayout(line, text, from, to, runs, mirroredLine, glyphs, maps);
+    QVector<std::shared_ptr<const RunText>> out(runs.size());
+    for (qsizetype r = 0; r < glyphs.size(); ++r) {
+        const pdf::GlyphMap &map = *maps[r];
+        const std::u16string_view in = runs[r].isRightToLeft() ? mirroredLine : typed;
+        size_t at = places[r];
+        bool mapped = true;
+        for (quint32 glyph : glyphs[r]) {
+            const std::u16string_view letters = map.letters(glyph);
+            mapped = mapped && in.substr(at, letters.size()) == letters;
+            at += letters.size();
+        }
+        if (mapped)
+            continue;
+        auto copied = std::make_shared<RunText>();
+        copied->letters = QString::fromUtf16(in.data() + places[r], qsizetype(at - places[r]));
+        copied->ends.reserve(glyphs[r].size());
+        int end = 0;
+        for (quint32 glyph : glyphs[r])
+            copied->ends << (end += int(map.letterCount(glyph)));
         out[r] = std::move(copied);
     }
     return out;

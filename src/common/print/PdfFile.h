@@ -77,7 +77,7 @@ struct RunPart {
 
 // What each of `runs` (the glyph runs of `line`, a line of a layout of
 // `text`, in the order QTextLine::glyphRuns gives them) copies out as: none
-// where its face's map gives the letters typed.
+// where its face's map gives the letters typed (an empty list: none for all).
 QVector<std::shared_ptr<const RunText>> copiedTexts(const QTextLine &line, const QString &text, const QList<QGlyphRun> &runs);
 
 // Draws a glyph run as QPainter::drawGlyphRun does. On a PdfFile the run is

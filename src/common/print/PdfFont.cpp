@@ -315,17 +315,14 @@ bool rather(char16_t a, char16_t b)
 }
 
 // What a glyph copies out as: its character, a letter's contextual form as
-// the letter, a Latin ligature as its letters ("ff"). A right-to-left
-// ligature (lam-alef) stays one character: readers differ in the order they
-// take a glyph's letters in, and each spells that one out itself.
+// the letter, a ligature as its letters ("ff", lam-alef), in the order they
+// are typed.
 std::u16string lettersOf(char16_t c)
 {
     if (!presentationForm(c))
         return std::u16string(1, c);
     const QString letters = QChar(c).decomposition();
-    if (letters.isEmpty() || (letters.size() > 1 && std::any_of(letters.cbegin(), letters.cend(), [](QChar l) {
-                                  return l.direction() == QChar::DirR || l.direction() == QChar::DirAL;
-                              })))
+    if (letters.isEmpty())
         return std::u16string(1, c);
     return std::u16string(reinterpret_cast<const char16_t *>(letters.utf16()), size_t(letters.size()));
 }
@@ -336,8 +333,9 @@ GlyphMap::GlyphMap(const QRawFont &font)
 {
     const int glyphs = std::max(1, int(u16(font.fontTable("maxp"), 4)));
     // The character of each glyph: of those the face's cmap gives it, the
-    // one the text most likely holds.
+    // one the text most likely holds; and every letter it may stand for.
     std::vector<char16_t> of(size_t(glyphs), 0);
+    std::vector<std::pair<uint32_t, char16_t>> twins;
     constexpr int kChunk = 2048;
     QChar chars[kChunk];
     quint32 ids[kChunk];
@@ -354,8 +352,14 @@ GlyphMap::GlyphMap(const QRawFont &font)
         if (font.glyphIndexesForChars(chars, count, ids, &found) && found == count)
             for (int i = 0; i < count; ++i) {
                 const quint32 g = ids[i];
-                if (g > 0 && g < of.size() && (!of[g] || rather(char16_t(first + uint32_t(i)), of[g])))
-                    of[g] = char16_t(first + uint32_t(i));
+                if (g == 0 || g >= of.size())
+                    continue;
+                const char16_t c = char16_t(first + uint32_t(i));
+                if (!of[g] || rather(c, of[g]))
+                    of[g] = c;
+                const std::u16string letters = lettersOf(c);
+                if (letters.size() == 1)
+                    twins.emplace_back(g, letters[0]);
             }
         first = end;
     }
@@ -364,6 +368,15 @@ GlyphMap::GlyphMap(const QRawFont &font)
         if (c)
             m_letters += lettersOf(c);
         m_ends.push_back(uint32_t(m_letters.size()));
+    }
+    std::sort(twins.begin(), twins.end());
+    twins.erase(std::unique(twins.begin(), twins.end()), twins.end());
+    m_twinEnds.reserve(of.size() + 1);
+    size_t t = 0;
+    for (uint32_t g = 0; g < of.size(); ++g) {
+        for (; t < twins.size() && twins[t].first == g; ++t)
+            m_twins += twins[t].second;
+        m_twinEnds.push_back(uint32_t(m_twins.size()));
     }
     const QChar space(u' ');
     quint32 blank = 0;
@@ -377,26 +390,25 @@ std::shared_ptr<const GlyphMap> glyphMap(const QRawFont &font)
 {
     // Each size of a face is a raw font of its own; the map is the face's.
     struct Known {
+        QRawFont font; // the last raw font met of the face
         QByteArray key;
         std::shared_ptr<const GlyphMap> map;
     };
     thread_local std::vector<Known> known;
-    thread_local QRawFont lastFont;
-    thread_local std::shared_ptr<const GlyphMap> last;
-    if (last && lastFont == font)
-        return last;
+    for (const Known &k : known)
+        if (k.font == font)
+            return k.map;
     const QByteArray key = font.familyName().toUtf8() + '\0' + font.styleName().toUtf8() + '\0' + font.fontTable("head")
                            + font.fontTable("maxp");
     auto it = std::find_if(known.begin(), known.end(), [&](const Known &k) { return k.key == key; });
     if (it == known.end()) {
         if (known.size() >= 32)
             known.erase(known.begin());
-        known.push_back({key, std::make_shared<const GlyphMap>(font)});
-        it = known.end() - 1;
+        known.push_back({font, key, std::make_shared<const GlyphMap>(font)});
+        return known.back().map;
     }
-    lastFont = font;
-    last = it->map;
-    return last;
+    it->font = font;
+    return it->map;
 }
 
 std::string toUnicodeCMap(const GlyphMap &map, const std::vector<uint8_t> &used, uint32_t firstExtra,

@@ -46,7 +46,7 @@ QByteArray openTypeProgram(const QRawFont &font);
 // What each glyph of a face copies out of a PDF file as when nothing else is
 // known of it: the character the face's cmap gives it (of those it gives it,
 // the one a text most likely holds), a letter's contextual form as the
-// letter, a Latin ligature as its letters. Read once per face and thread.
+// letter, a ligature as its letters. Read once per face and thread.
 class GlyphMap {
 public:
     explicit GlyphMap(const QRawFont &font);
@@ -55,16 +55,27 @@ public:
     {
         if (glyph >= m_ends.size() - 1)
             return {};
-        return std::u16string_view(m_letters).substr(m_ends[glyph], m_ends[glyph + 1] - m_ends[glyph]);
+        return {m_letters.data() + m_ends[glyph], m_ends[glyph + 1] - m_ends[glyph]};
     }
+    // Every single letter the cmap draws with glyph `glyph` (Arabic ي and
+    // Persian ی may share their initial form), in code order.
+    std::u16string_view twins(uint32_t glyph) const
+    {
+        if (glyph >= m_twinEnds.size() - 1)
+            return {};
+        return {m_twins.data() + m_twinEnds[glyph], m_twinEnds[glyph + 1] - m_twinEnds[glyph]};
+    }
+    size_t letterCount(uint32_t glyph) const { return glyph < m_ends.size() - 1 ? m_ends[glyph + 1] - m_ends[glyph] : 0; }
     uint32_t glyphCount() const { return uint32_t(m_ends.size() - 1); }
     // A glyph that draws nothing (the space's), to carry a letter that has
     // no glyph of its own; 0 when the face has none.
     uint32_t blank() const { return m_blank; }
 
 private:
-    std::u16string m_letters;      // every glyph's, one after the other
-    std::vector<uint32_t> m_ends{0}; // where each glyph's end in m_letters
+    std::u16string m_letters;        // every glyph's, one after the other
+    std::vector<uint32_t> m_ends{0};   // where each glyph's end in m_letters
+    std::u16string m_twins;          // likewise
+    std::vector<uint32_t> m_twinEnds{0};
     uint32_t m_blank = 0;
 };
 

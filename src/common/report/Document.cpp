@@ -41,7 +41,8 @@ Qt::Alignment horizontal(Align align)
 // shaped once: a page repeats its captions, column heads and most values.
 struct SetText {
     QList<QGlyphRun> runs; // from the box's top left
-    QVector<std::shared_ptr<const print::RunText>> copied; // what each run copies out of a PDF file as
+    // What each run copies out of a PDF file as (none past the end: as its face maps it).
+    QVector<std::shared_ptr<const print::RunText>> copied;
     QRectF ink;            // where the glyphs' outlines may fall, from the box's top left
     bool clipsToBox = false; // drawText clips the lines to the box when they run past it
     // A line ending in blanks is placed by how the direction treats them: drawText sets it.
@@ -111,7 +112,10 @@ SetText setText(const FontSpec &fontSpec, const QString &displayed, const QSizeF
         else if (align & Qt::AlignHCenter)
             x = (box.width() - line.horizontalAdvance()) / 2;
         const QList<QGlyphRun> runs = line.glyphRuns();
-        set.copied << print::copiedTexts(line, text, runs);
+        if (const auto copied = print::copiedTexts(line, text, runs); !copied.isEmpty()) {
+            set.copied.resize(set.runs.size());
+            set.copied << copied;
+        }
         for (QGlyphRun run : runs) {
             QVector<QPointF> positions = run.positions();
             for (QPointF &p : positions)
@@ -184,11 +188,11 @@ public:
         const QRawFont font = run.rawFont();
         start(font, color);
         hold(ink);
-        const qsizetype first = m_glyphs.size();
+        cover();
         m_glyphs += run.glyphIndexes();
         for (const QPointF &p : run.positions())
             m_positions << p + at;
-        part(first, run.isRightToLeft(), copied);
+        part(run.isRightToLeft(), copied);
     }
     // Makes the next glyphs of `font` in `color` follow the ones held.
     void use(const QRawFont &font, const QColor &color, const QRectF &ink)
@@ -199,10 +203,8 @@ public:
     // One letter of a figure, set left to right as its face maps it.
     void glyph(quint32 index, const QPointF &at)
     {
-        const qsizetype first = m_glyphs.size();
         m_glyphs << index;
         m_positions << at;
-        part(first, false, nullptr);
     }
     // Flushes the held letters when something is to be drawn over them.
     void under(const QRectF &area)
@@ -227,11 +229,13 @@ public:
         run.setRawFont(m_font);
         run.setGlyphIndexes(m_glyphs);
         run.setPositions(m_positions);
+        cover();
         m_painter.setPen(m_color);
         print::drawGlyphRun(m_painter, QPointF(0, 0), run, m_parts);
         m_glyphs.clear();
         m_positions.clear();
         m_parts.clear();
+        m_covered = 0;
     }
 
 private:
@@ -246,17 +250,22 @@ private:
             m_color = color;
         }
     }
-    // The glyphs from `first` on read as `copied` says; glyphs the faces
-    // map right, set in one direction, stay one part.
-    void part(qsizetype first, bool rightToLeft, const std::shared_ptr<const print::RunText> &copied)
+    // The glyphs held since the last part read as `copied` says; glyphs
+    // their faces map right, set in one direction, stay one part.
+    void part(bool rightToLeft, const std::shared_ptr<const print::RunText> &copied)
     {
-        const qsizetype count = m_glyphs.size() - first;
-        if (!copied && !m_parts.isEmpty() && !m_parts.back().text && m_parts.back().rightToLeft == rightToLeft
-            && m_parts.back().first + m_parts.back().count == first) {
+        const qsizetype count = m_glyphs.size() - m_covered;
+        if (!copied && !m_parts.isEmpty() && !m_parts.back().text && m_parts.back().rightToLeft == rightToLeft)
             m_parts.back().count += count;
-            return;
-        }
-        m_parts.push_back({first, count, rightToLeft, copied});
+        else
+            m_parts.push_back({m_covered, count, rightToLeft, copied});
+        m_covered = m_glyphs.size();
+    }
+    // Figures' letters held since the last part: left to right, as their faces map them.
+    void cover()
+    {
+        if (m_glyphs.size() > m_covered)
+            part(false, nullptr);
     }
     void hold(const QRectF &ink)
     {
@@ -273,6 +282,7 @@ private:
     QVector<quint32> m_glyphs;
     QVector<QPointF> m_positions;
     QVector<print::RunPart> m_parts;
+    qsizetype m_covered = 0; // the glyphs m_parts tell of
 };
 
 bool paintFigure(const Item &item, const QString &text, const QRectF &box, const QRectF &clip, Letters &letters);
