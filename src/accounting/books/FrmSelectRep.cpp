@@ -552,7 +552,7 @@ void FrmSelectRep::cmdExport_Click()
     const QString file = report::FileDialogs::current().saveFileName(this, windowTitle(), lit(u"EXLExport.xlsx"), lit(u"Excel (*.xlsx)"));
     if (file.isEmpty())
         return;
-    report::exportXlsx(pages, file);
+    report::exportXlsx(openWrite(OpenWrite::ReportExport), pages, file);
     xlsx::openWithDesktop(file);
 }
 

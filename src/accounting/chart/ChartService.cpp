@@ -3,6 +3,7 @@
 #include "accounting/chart/NatureTexts.h"
 #include "accounting/schema/ChartYears.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
@@ -72,18 +73,36 @@ Condition totalCondition(Level level, const QString &code, const Scope &scope, i
     return c;
 }
 
-const QString &newRefusal(Level level)
+// Each level's save and delete, refused in that level's own words. A
+// detail code is a cash box's account as well: its delete needs the cash
+// box feature's full access too.
+const WriteRight kSaveColRight{"accounting.ChartService.saveCol", kAccountingFeature, 4, txt::kNewRefuseCol};
+const WriteRight kSaveMoeenRight{"accounting.ChartService.saveMoeen", kAccountingFeature, 4, txt::kNewRefuseMoeen};
+const WriteRight kSaveTafsiliRight{"accounting.ChartService.saveTafsili", kAccountingFeature, 4, txt::kNewRefuseTafsili};
+const WriteRight kSaveMarkazRight{"accounting.ChartService.saveMarkaz", kAccountingFeature, 4, txt::kNewRefuseMarkaz};
+const WriteRight kSaveJozeRight{"accounting.ChartService.saveJoze", kAccountingFeature, 4, txt::kNewRefuseJoze};
+const WriteRight kRemoveColRight{"accounting.ChartService.removeCol", kAccountingFeature, 4, txt::kDelRefuseCol};
+const WriteRight kRemoveMoeenRight{"accounting.ChartService.removeMoeen", kAccountingFeature, 4, txt::kDelRefuseMoeen};
+const WriteRight kRemoveTafsiliRight{"accounting.ChartService.removeTafsili", kAccountingFeature, 4, txt::kDelRefuseTafsili};
+const WriteRight kRemoveTafsiliCashBoxRight{"accounting.ChartService.removeTafsiliCashBox", kCashBoxFeature, 5, txt::kDelRefuseTafsili};
+const WriteRight kRemoveMarkazRight{"accounting.ChartService.removeMarkaz", kAccountingFeature, 4, txt::kDelRefuseMarkaz};
+const WriteRight kRemoveJozeRight{"accounting.ChartService.removeJoze", kAccountingFeature, 4, txt::kDelRefuseJoze};
+// The year copy writes a whole year's chart, as the fiscal-year register does.
+const WriteRight kCopyYearRight{"accounting.ChartService.copyYear", kAccountingFeature, 4, AccessLevels::defaultRefusal()};
+// The natures decide posting and the year's closing; the nature form's own feature.
+const WriteRight kSaveNatureRight{"accounting.ChartService.saveNature", kSalesFeature, 4, AccessLevels::defaultRefusal()};
+
+const WriteRight &saveRight(Level level)
 {
-    static const QString texts[] = {txt::kNewRefuseCol, txt::kNewRefuseMoeen, txt::kNewRefuseTafsili, txt::kNewRefuseMarkaz,
-                                    txt::kNewRefuseJoze};
-    return texts[int(level)];
+    static const WriteRight *rights[] = {&kSaveColRight, &kSaveMoeenRight, &kSaveTafsiliRight, &kSaveMarkazRight, &kSaveJozeRight};
+    return *rights[int(level)];
 }
 
-const QString &deleteRefusal(Level level)
+const WriteRight &removeRight(Level level)
 {
-    static const QString texts[] = {txt::kDelRefuseCol, txt::kDelRefuseMoeen, txt::kDelRefuseTafsili, txt::kDelRefuseMarkaz,
-                                    txt::kDelRefuseJoze};
-    return texts[int(level)];
+    static const WriteRight *rights[] = {&kRemoveColRight, &kRemoveMoeenRight, &kRemoveTafsiliRight, &kRemoveMarkazRight,
+                                         &kRemoveJozeRight};
+    return *rights[int(level)];
 }
 
 QString levelWords(Level level, const QString &code, const Scope &scope)
@@ -156,7 +175,7 @@ db::Loaded ChartService::panelVersion(Level level, const Scope &scope) const
 std::optional<SaveStop> ChartService::savePanel(Level level, const Scope &scope, const QVector<PanelRow> &rows,
                                                 const AskSameDescription &askSameDescription, const db::Loaded &loaded) const
 {
-    m_session.access.require(kAccountingFeature, 4, newRefusal(level));
+    const Grant grant = m_session.access.grant(saveRight(level));
     const bool hasNew = std::any_of(rows.begin(), rows.end(), [](const PanelRow &r) { return r.state == PanelRow::State::New; });
     if (hasNew && (level == Level::Moeen || level == Level::Tafsili) && scope.col.isEmpty())
         throw UserRefusal(txt::kNoParentCol);
@@ -213,7 +232,7 @@ std::optional<SaveStop> ChartService::savePanel(Level level, const Scope &scope,
     if (auto stop = checkRows(true))
         return stop;
 
-    db::Transaction tx(db, tableOf(level));
+    db::Transaction tx(db, grant, tableOf(level));
     // A stored row is rewritten only as the panel listed it.
     if (std::any_of(rows.begin(), rows.end(), [](const PanelRow &r) { return r.state == PanelRow::State::Stored; }))
         db::refuseIfChanged(db, loaded, {panelRead(level, scope, m_year)});
@@ -292,11 +311,11 @@ QString ChartService::deleteQuestion(Level level, const QString &code, const Sco
 void ChartService::remove(Level level, const QString &code, const Scope &scope, const db::Loaded &loaded) const
 {
     if (level == Level::Tafsili)
-        m_session.access.require(kCashBoxFeature, 5, deleteRefusal(level));
-    m_session.access.require(kAccountingFeature, 4, deleteRefusal(level));
+        m_session.access.grant(kRemoveTafsiliCashBoxRight);
+    const Grant grant = m_session.access.grant(removeRight(level));
 
     const db::Database &db = m_session.main();
-    db::Transaction tx(db, tableOf(level));
+    db::Transaction tx(db, grant, tableOf(level));
     db::refuseIfChanged(db, loaded, {panelRead(level, scope, m_year)});
     // Voucher lines of every year protect the code.
     if (db.tableExists(lit(u"AccSubMaster"))) {
@@ -343,7 +362,8 @@ void ChartService::remove(Level level, const QString &code, const Scope &scope, 
 
 int ChartService::copyYear(int from, int to) const
 {
-    return db::inTransaction(m_session.main(), [&] { return schema::copyChartRows(m_session.main(), from, to); });
+    const Grant grant = m_session.access.grant(kCopyYearRight);
+    return db::inTransaction(m_session.main(), grant, [&] { return schema::copyChartRows(m_session.main(), from, to); });
 }
 
 QVector<Nature> ChartService::natures() const
@@ -372,13 +392,13 @@ db::Loaded ChartService::naturesVersion() const { return db::loadedVersion(m_ses
 
 void ChartService::saveNature(const Nature &nature, const db::Loaded &loaded) const
 {
-    m_session.access.require(kSalesFeature, 4);
+    const Grant grant = m_session.access.grant(kSaveNatureRight);
     if (nature.mandeh.isEmpty())
         throw UserRefusal(txt::kNoMandeh);
     if (nature.mahiyat.isEmpty())
         throw UserRefusal(txt::kNoMahiyat);
     const db::Database &db = m_session.main();
-    db::Transaction tx(db, lit(u"AccCodeCol"));
+    db::Transaction tx(db, grant, lit(u"AccCodeCol"));
     db::refuseIfChanged(db, loaded, kStampedNatures, {m_year});
     // Checked again here: a posting may have happened since Edit.
     if (usedInFinalVouchers(nature.col))

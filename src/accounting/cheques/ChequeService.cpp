@@ -7,6 +7,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/core/Reader.h"
+#include "common/core/WriteRight.h"
 #include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -17,6 +18,12 @@
 namespace tarvelo::accounting::cheques {
 
 namespace {
+
+const WriteRight kSaveReceivableRight{"accounting.ChequeService.saveReceivable", kChequeFeature, kSaveLevel, AccessLevels::defaultRefusal()};
+const WriteRight kDeleteReceivableRight{"accounting.ChequeService.deleteReceivable", kChequeFeature, kDeleteLevel,
+                                        AccessLevels::defaultRefusal()};
+const WriteRight kSaveIssuedRight{"accounting.ChequeService.saveIssued", kChequeFeature, kSaveLevel, AccessLevels::defaultRefusal()};
+const WriteRight kDeleteIssuedRight{"accounting.ChequeService.deleteIssued", kChequeFeature, kDeleteLevel, AccessLevels::defaultRefusal()};
 
 const QString kReceivedColumns = QStringLiteral(
     "IdDaryaftany, DateSanadDaryaftany, DateVosolSanad, NoeDaryaft, MablaghDaryaftany, NamePardakhtKonandeh, "
@@ -93,11 +100,6 @@ ChequeService::ChequeService(const Session &session) : m_session(session) {}
 
 void ChequeService::requireOpen() const { m_session.access.require(kChequeFeature, kOpenLevel); }
 
-void ChequeService::settleUnwrittenBounced() const
-{
-    m_session.main().exec(QStringLiteral("UPDATE tbl_Daryaftany SET CheckBargashti = 0 WHERE CheckBargashti IS NULL"));
-}
-
 QVector<ReceivedCheque> ChequeService::receivables(const ReceivableFilter &filter) const
 {
     return search(listQuery(filter.collected, filter.bounced, ListSearch::None, {}, {}));
@@ -132,8 +134,9 @@ QVector<ReceivedCheque> ChequeService::search(const ReceivableQuery &q) const
     QStringList where;
     QVariantList params;
     switch (q.state) {
-    case ReceivableState::Outstanding: where << QStringLiteral("Vosol = 0 AND CheckBargashti = 0"); break;
-    case ReceivableState::Collected: where << QStringLiteral("Vosol <> 0 AND CheckBargashti = 0"); break;
+    // A bounced mark no program wrote (null) reads as not bounced.
+    case ReceivableState::Outstanding: where << QStringLiteral("Vosol = 0 AND COALESCE(CheckBargashti, 0) = 0"); break;
+    case ReceivableState::Collected: where << QStringLiteral("Vosol <> 0 AND COALESCE(CheckBargashti, 0) = 0"); break;
     case ReceivableState::BouncedUncollected: where << QStringLiteral("Vosol = 0 AND CheckBargashti = 1"); break;
     case ReceivableState::Bounced: where << QStringLiteral("CheckBargashti = 1"); break;
     case ReceivableState::Endorsed: where << QStringLiteral("chkVagozar = 1"); break;
@@ -199,7 +202,7 @@ QString ChequeService::validate(const ReceivedEntry &e)
 
 qint64 ChequeService::saveReceivable(const ReceivedEntry &e) const
 {
-    m_session.access.require(kChequeFeature, kSaveLevel);
+    const Grant grant = m_session.access.grant(kSaveReceivableRight);
     if (const QString refusal = validate(e); !refusal.isEmpty())
         throw UserRefusal(refusal);
     const ReceivedCheque &c = e.cheque;
@@ -227,8 +230,8 @@ qint64 ChequeService::saveReceivable(const ReceivedEntry &e) const
     };
     const db::Database &main = m_session.main();
     if (c.id == 0)
-        return main.insert(QStringLiteral("tbl_Daryaftany"), values, QStringLiteral("IdDaryaftany"));
-    db::Transaction t(main, QStringLiteral("tbl_Daryaftany"));
+        return db::inTransaction(main, grant, [&] { return main.insert(QStringLiteral("tbl_Daryaftany"), values, QStringLiteral("IdDaryaftany")); });
+    db::Transaction t(main, grant, QStringLiteral("tbl_Daryaftany"));
     refuseStale(receivable(c.id), e.shown, texts::kDeletedElsewhere, texts::kChangedElsewhere);
     main.update(QStringLiteral("tbl_Daryaftany"), values, QStringLiteral("IdDaryaftany = ?"), {c.id});
     t.commit();
@@ -237,9 +240,9 @@ qint64 ChequeService::saveReceivable(const ReceivedEntry &e) const
 
 void ChequeService::deleteReceivable(qint64 id, const ReceivedCheque &shown) const
 {
-    m_session.access.require(kChequeFeature, kDeleteLevel);
+    const Grant grant = m_session.access.grant(kDeleteReceivableRight);
     const db::Database &main = m_session.main();
-    db::Transaction t(main, QStringLiteral("tbl_Daryaftany"));
+    db::Transaction t(main, grant, QStringLiteral("tbl_Daryaftany"));
     refuseStale(receivable(id), std::optional<ReceivedCheque>(shown), texts::kDeletedElsewhereDelete, texts::kChangedElsewhereDelete);
     main.exec(QStringLiteral("DELETE FROM tbl_Daryaftany WHERE IdDaryaftany = ?"), {id});
     t.commit();
@@ -294,7 +297,7 @@ QString ChequeService::validate(const IssuedEntry &e)
 
 qint64 ChequeService::saveIssued(const IssuedEntry &e) const
 {
-    m_session.access.require(kChequeFeature, kSaveLevel);
+    const Grant grant = m_session.access.grant(kSaveIssuedRight);
     if (const QString refusal = validate(e); !refusal.isEmpty())
         throw UserRefusal(refusal);
     const IssuedCheque &c = e.cheque;
@@ -311,8 +314,8 @@ qint64 ChequeService::saveIssued(const IssuedEntry &e) const
     };
     const db::Database &main = m_session.main();
     if (c.id == 0)
-        return main.insert(QStringLiteral("Res_Pardakhti"), values, QStringLiteral("IdPardakhti"));
-    db::Transaction t(main, QStringLiteral("Res_Pardakhti"));
+        return db::inTransaction(main, grant, [&] { return main.insert(QStringLiteral("Res_Pardakhti"), values, QStringLiteral("IdPardakhti")); });
+    db::Transaction t(main, grant, QStringLiteral("Res_Pardakhti"));
     refuseStale(issuedCheque(c.id), e.shown, texts::kDeletedElsewhere, texts::kChangedElsewhere);
     main.update(QStringLiteral("Res_Pardakhti"), values, QStringLiteral("IdPardakhti = ?"), {c.id});
     t.commit();
@@ -321,9 +324,9 @@ qint64 ChequeService::saveIssued(const IssuedEntry &e) const
 
 void ChequeService::deleteIssued(qint64 id, const IssuedCheque &shown) const
 {
-    m_session.access.require(kChequeFeature, kDeleteLevel);
+    const Grant grant = m_session.access.grant(kDeleteIssuedRight);
     const db::Database &main = m_session.main();
-    db::Transaction t(main, QStringLiteral("Res_Pardakhti"));
+    db::Transaction t(main, grant, QStringLiteral("Res_Pardakhti"));
     refuseStale(issuedCheque(id), std::optional<IssuedCheque>(shown), texts::kDeletedElsewhereDelete, texts::kChangedElsewhereDelete);
     main.exec(QStringLiteral("DELETE FROM Res_Pardakhti WHERE IdPardakhti = ?"), {id});
     t.commit();

@@ -110,15 +110,14 @@ struct IssuedEntry {
 };
 
 // The cheque register: received and issued cheques. Every list spans all
-// fiscal years. Writes check the user's level for the cheque feature.
+// fiscal years. Writes check the user's level for the cheque feature. Old
+// rows whose bounced flag was never written read as not bounced.
 class ChequeService {
 public:
     explicit ChequeService(const Session &session);
 
     // Refused below the opening level.
     void requireOpen() const;
-    // Old rows whose bounced flag was never written count as not bounced.
-    void settleUnwrittenBounced() const;
 
     QVector<ReceivedCheque> receivables(const ReceivableFilter &filter) const;
     QVector<ReceivedCheque> search(const ReceivableQuery &query) const;

@@ -98,7 +98,6 @@ FrmDaryaftany::FrmDaryaftany(Session &session, QWidget *parent)
     });
     wireFieldKeys();
     ui::guarded(QStringLiteral(" Form_Load "), [this] {
-        m_service.settleUnwrittenBounced();
         reloadReceivables(0);
         setPayableMode(Mode::Browse);
     });

@@ -1,5 +1,6 @@
 #include "accounting/core/AccountingSettings.h"
 #include "accounting/core/CoreTexts.h"
+#include "common/core/WriteRight.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/AccessLevels.h"
@@ -26,6 +27,7 @@ const Column kColumns[] = {
     {"SortSanad", &AccountingSettings::sortByCoding},
 };
 constexpr int kSettingsFeature = 7;
+const WriteRight kSettingsSaveRight{"accounting.AccountingSettingsStore.save", kSettingsFeature, 4, texts::kNoSettingsRight};
 } // namespace
 
 AccountingSettingsStore::AccountingSettingsStore(const db::Database &db, int year) : m_db(db), m_year(year) {}
@@ -54,8 +56,8 @@ db::Loaded AccountingSettingsStore::stampOf() const
 SettingsSaveResult AccountingSettingsStore::save(const AccountingSettings &wanted, const AccessLevels &access,
                                                  const db::Loaded &loaded) const
 {
-    access.require(kSettingsFeature, 4, texts::kNoSettingsRight);
-    return db::inTransaction(m_db, [&] {
+    const Grant grant = access.grant(kSettingsSaveRight);
+    return db::inTransaction(m_db, grant, [&] {
         db::lockTable(m_db, lit(u"AccSetting"));
         db::refuseIfChanged(m_db, loaded, lit(u"SELECT * FROM AccSetting WHERE YearWork = ?"), {m_year});
         SettingsSaveResult result;

@@ -6,6 +6,7 @@
 #include "accounting/core/YearTexts.h"
 #include "accounting/schema/ChartYears.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
 
@@ -15,6 +16,12 @@ namespace {
 namespace yt = texts::years;
 
 using Focus = YearRefusal::Focus;
+
+// The register's writes: the accounting edit level, as the rest of the books.
+const WriteRight kYearCreateRight{"accounting.FiscalYears.create", kAccountingFeature, kAccountingWriteLevel, AccessLevels::defaultRefusal()};
+const WriteRight kYearRemoveRight{"accounting.FiscalYears.remove", kAccountingFeature, kAccountingWriteLevel, AccessLevels::defaultRefusal()};
+const WriteRight kYearRemoveWithVouchersRight{"accounting.FiscalYears.removeWithVouchers", kAccountingFeature, kAccountingWriteLevel,
+                                              AccessLevels::defaultRefusal()};
 
 // The yearly rows that refuse the register's deletion, in the order checked.
 struct YearUse {
@@ -131,7 +138,7 @@ int FiscalYears::copyUsedChart(int from, int to) const
 
 void FiscalYears::create(const YearEntry &entry, ChartCarry carry) const
 {
-    requireAccountingWrite(m_access);
+    const Grant grant = m_access.grant(kYearCreateRight);
     if (const auto refusal = checkNew(entry))
         throw UserRefusal(refusal->text);
     const int year = entry.year.trimmed().toInt();
@@ -139,18 +146,20 @@ void FiscalYears::create(const YearEntry &entry, ChartCarry carry) const
     // The main database's part first, in one transaction; the register row
     // after it. Should the register write fail, the year is not registered
     // and creating it again reuses what the main database already holds.
-    db::inTransaction(m_main, [&] {
+    db::inTransaction(m_main, grant, [&] {
         AccountingSettingsStore(m_main, year).seedFrom(source);
         if (source != 0 && carry == ChartCarry::All)
             schema::copyChartRows(m_main, source, year);
         else if (source != 0 && carry == ChartCarry::Used)
             copyUsedChart(source, year);
     });
-    m_security.insert(lit(u"tblYearAccRes"), {{lit(u"YearAccount"), year},
-                                           {lit(u"StartDate"), entry.startDate.trimmed()},
-                                           {lit(u"EndDate"), entry.endDate.trimmed()},
-                                           {lit(u"StartAcc"), 0},
-                                           {lit(u"EndAcc"), 0}});
+    db::inTransaction(m_security, grant, [&] {
+        m_security.insert(lit(u"tblYearAccRes"), {{lit(u"YearAccount"), year},
+                                                 {lit(u"StartDate"), entry.startDate.trimmed()},
+                                                 {lit(u"EndDate"), entry.endDate.trimmed()},
+                                                 {lit(u"StartAcc"), 0},
+                                                 {lit(u"EndAcc"), 0}});
+    });
 }
 
 std::optional<QString> FiscalYears::checkRemove(int year) const
@@ -175,10 +184,10 @@ std::optional<QString> FiscalYears::checkRemove(int year) const
 
 void FiscalYears::remove(int year) const
 {
-    requireAccountingWrite(m_access);
+    const Grant grant = m_access.grant(kYearRemoveRight);
     if (const auto refusal = checkRemove(year))
         throw UserRefusal(*refusal);
-    m_security.exec(lit(u"DELETE FROM tblYearAccRes WHERE YearAccount = ?"), {year});
+    db::inTransaction(m_security, grant, [&] { m_security.exec(lit(u"DELETE FROM tblYearAccRes WHERE YearAccount = ?"), {year}); });
 }
 
 std::optional<QString> FiscalYears::checkRemoveWithVouchers(int year) const
@@ -201,8 +210,8 @@ int FiscalYears::temporaryCount(int year) const
 
 void FiscalYears::removeWithVouchers(int year) const
 {
-    requireAccountingWrite(m_access);
-    db::inTransaction(m_main, [&] {
+    const Grant grant = m_access.grant(kYearRemoveWithVouchersRight);
+    db::inTransaction(m_main, grant, [&] {
         db::lockTable(m_main, lit(u"AccGhateeMaster"));
         // Checked again inside: a posting may have finished meanwhile.
         if (const auto refusal = checkRemoveWithVouchers(year))
@@ -211,15 +220,17 @@ void FiscalYears::removeWithVouchers(int year) const
         m_main.exec(lit(u"DELETE FROM AccMaster WHERE YearWork = ?"), {year});
         m_main.exec(lit(u"DELETE FROM AccOpenSanad WHERE YearOpen = ?"), {QString::number(year)});
     });
-    m_security.exec(lit(u"DELETE FROM tblYearAccRes WHERE YearAccount = ?"), {year});
+    db::inTransaction(m_security, grant, [&] { m_security.exec(lit(u"DELETE FROM tblYearAccRes WHERE YearAccount = ?"), {year}); });
 }
 
-void FiscalYears::setFlags(int year, std::optional<bool> opened, std::optional<bool> closed) const
+void FiscalYears::setFlags(int year, std::optional<bool> opened, std::optional<bool> closed, const Grant &grant) const
 {
-    if (opened)
-        m_security.exec(lit(u"UPDATE tblYearAccRes SET StartAcc = ? WHERE YearAccount = ?"), {*opened ? 1 : 0, year});
-    if (closed)
-        m_security.exec(lit(u"UPDATE tblYearAccRes SET EndAcc = ? WHERE YearAccount = ?"), {*closed ? 1 : 0, year});
+    db::inTransaction(m_security, grant, [&] {
+        if (opened)
+            m_security.exec(lit(u"UPDATE tblYearAccRes SET StartAcc = ? WHERE YearAccount = ?"), {*opened ? 1 : 0, year});
+        if (closed)
+            m_security.exec(lit(u"UPDATE tblYearAccRes SET EndAcc = ? WHERE YearAccount = ?"), {*closed ? 1 : 0, year});
+    });
 }
 
 } // namespace tarvelo::accounting::core

@@ -77,8 +77,8 @@ public:
     void removeWithVouchers(int year) const;
 
     // Mirrors the year-end state into the register's flags (shown by older
-    // tools); nothing reads them back.
-    void setFlags(int year, std::optional<bool> opened, std::optional<bool> closed) const;
+    // tools); nothing reads them back. Part of a year-end write, under its grant.
+    void setFlags(int year, std::optional<bool> opened, std::optional<bool> closed, const Grant &grant) const;
 
 private:
     bool hasOpening(int year) const;

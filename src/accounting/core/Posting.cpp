@@ -2,11 +2,13 @@
 #include "accounting/core/Balances.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/VoucherLocks.h"
+#include "accounting/core/WriteGrant.h"
 #include "common/calendar/DateCheck.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/db/DbError.h"
 #include "common/db/Statements.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
 
@@ -17,7 +19,10 @@
 namespace tarvelo::accounting::core {
 
 namespace {
-}
+// Posting makes vouchers final and moves the year's balances: the
+// accounting edit level, as the editor's save.
+const WriteRight kPostingRight{"accounting.Posting.run", kAccountingFeature, kAccountingWriteLevel, AccessLevels::defaultRefusal()};
+} // namespace
 
 Posting::Posting(const db::Database &db, int year, const Writer &writer) : m_db(db), m_year(year), m_writer(writer) {}
 
@@ -89,9 +94,9 @@ std::optional<QString> Posting::check(const PostingRequest &r, const QList<int> 
     return std::nullopt;
 }
 
-void Posting::postOne(int number, const PostingRequest &r, const QString &stamp, const Balances &balances) const
+void Posting::postOne(int number, const PostingRequest &r, const QString &stamp, const Balances &balances, const Grant &grant) const
 {
-    db::Transaction tx(m_db, lit(u"AccGhateeMaster"));
+    db::Transaction tx(m_db, grant, lit(u"AccGhateeMaster"));
     // Held from here to the commit, which lets it go with the posted voucher.
     const VoucherLocks locks(m_db, m_year);
     if (!locks.take(number, m_writer.name)) {
@@ -194,13 +199,12 @@ void Posting::finish(int number, int finalNumber, const QString &date, const QSt
 
 PostingOutcome Posting::run(const PostingRequest &request) const
 {
+    PostingOutcome out;
+    const std::optional<Grant> grant = grantOrRefusal(m_writer.access, kPostingRight, out.message);
+    if (!grant)
+        return out;
     // The run repeats the same few statements for every voucher.
     const db::StatementReuse reuse(m_db);
-    PostingOutcome out;
-    if (!m_writer.access.allows(kAccountingFeature, kAccountingWriteLevel)) {
-        out.message = AccessLevels::defaultRefusal();
-        return out;
-    }
     const QList<int> numbers = chosen(request);
     if (const auto refusal = check(request, numbers)) {
         out.message = *refusal;
@@ -213,7 +217,7 @@ PostingOutcome Posting::run(const PostingRequest &request) const
     const Balances balances(m_db, m_year);
     for (int n : numbers) {
         try {
-            db::retryOnConflict(m_db, [&] { postOne(n, request, stamp, balances); });
+            db::retryOnConflict(m_db, [&] { postOne(n, request, stamp, balances, *grant); });
         } catch (const UserRefusal &r) {
             // The refused voucher kept nothing; it and the ones after it stay temporary.
             out.message = r.text();

@@ -48,7 +48,7 @@ public:
 private:
     QList<int> chosen(const PostingRequest &request) const;
     std::optional<QString> check(const PostingRequest &request, const QList<int> &numbers) const;
-    void postOne(int number, const PostingRequest &request, const QString &stamp, const Balances &balances) const;
+    void postOne(int number, const PostingRequest &request, const QString &stamp, const Balances &balances, const Grant &grant) const;
     // The voucher's writes: its balance rows, the final header, the
     // voucher's and its lines' marks, and its lock let go.
     void finish(int number, int finalNumber, const QString &date, const QString &description, const QString &stamp,

@@ -2,6 +2,7 @@
 #include "accounting/core/Balances.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/VoucherStore.h"
+#include "accounting/core/WriteGrant.h"
 #include "common/core/AppError.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
@@ -9,7 +10,12 @@
 namespace tarvelo::accounting::core {
 
 namespace {
-}
+// Taking posting back moves the year's balances: the edit level, as posting.
+const WriteRight kReverseLastRight{"accounting.Reversal.reverseLast", kAccountingFeature, kAccountingWriteLevel,
+                                   AccessLevels::defaultRefusal()};
+const WriteRight kReverseDownToRight{"accounting.Reversal.reverseDownTo", kAccountingFeature, kAccountingWriteLevel,
+                                     AccessLevels::defaultRefusal()};
+} // namespace
 
 Reversal::Reversal(const db::Database &db, int year, const AccessLevels &access) : m_db(db), m_year(year), m_access(access) {}
 
@@ -20,9 +26,9 @@ int Reversal::highestFinal() const
 
 bool Reversal::hasClosingVoucher() const { return VoucherStore(m_db, m_year).yearClosed(); }
 
-void Reversal::reverseOne(int finalNumber) const
+void Reversal::reverseOne(int finalNumber, const Grant &grant) const
 {
-    db::inTransaction(m_db, [&] {
+    db::inTransaction(m_db, grant, [&] {
         // Posting takes the same lock: one of the two runs at a time per database.
         db::lockTable(m_db, lit(u"AccGhateeMaster"));
         if (hasClosingVoucher())
@@ -49,16 +55,15 @@ void Reversal::reverseOne(int finalNumber) const
 ReversalOutcome Reversal::reverseLast(int shownFinalNumber) const
 {
     ReversalOutcome out;
-    if (!m_access.allows(kAccountingFeature, kAccountingWriteLevel)) {
-        out.message = AccessLevels::defaultRefusal();
+    const std::optional<Grant> grant = grantOrRefusal(m_access, kReverseLastRight, out.message);
+    if (!grant)
         return out;
-    }
     if (hasClosingVoucher()) {
         out.message = texts::kClosingNotReversed;
         return out;
     }
     try {
-        reverseOne(shownFinalNumber);
+        reverseOne(shownFinalNumber, *grant);
     } catch (const UserRefusal &r) {
         out.message = r.text();
         return out;
@@ -72,10 +77,9 @@ ReversalOutcome Reversal::reverseLast(int shownFinalNumber) const
 ReversalOutcome Reversal::reverseDownTo(int lowest) const
 {
     ReversalOutcome out;
-    if (!m_access.allows(kAccountingFeature, kAccountingWriteLevel)) {
-        out.message = AccessLevels::defaultRefusal();
+    const std::optional<Grant> grant = grantOrRefusal(m_access, kReverseDownToRight, out.message);
+    if (!grant)
         return out;
-    }
     if (hasClosingVoucher()) {
         out.message = texts::kRangeClosing;
         return out;
@@ -91,7 +95,7 @@ ReversalOutcome Reversal::reverseDownTo(int lowest) const
     }
     for (int n : finals) {
         try {
-            reverseOne(n);
+            reverseOne(n, *grant);
         } catch (const UserRefusal &r) {
             out.message = r.text();
             return out;

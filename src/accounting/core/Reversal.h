@@ -35,7 +35,7 @@ public:
     bool hasClosingVoucher() const;
 
 private:
-    void reverseOne(int finalNumber) const;
+    void reverseOne(int finalNumber, const Grant &grant) const;
 
     const db::Database &m_db;
     int m_year;

@@ -1,8 +1,11 @@
 #include "accounting/core/ServicesTransfer.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/VoucherNumbering.h"
+#include "accounting/core/VoucherStore.h"
+#include "accounting/core/WriteGrant.h"
 #include "common/core/AppError.h"
 #include "common/core/AppSettings.h"
+#include "common/core/WriteRight.h"
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
@@ -13,6 +16,8 @@
 namespace tarvelo::accounting::core {
 
 namespace {
+const WriteRight kSendRight{"accounting.ServicesTransfer.send", kAccountingFeature, kAccountingWriteLevel, AccessLevels::defaultRefusal()};
+
 const char *kHeaderColumns[] = {"DateSanad", "NumberSanad", "DescriptionSanad", "UserNewSanad", "UserModifySanad",
                                 "NoeSabt", "SanadIsMovazeneh", "CodeUser", "CodeUserModify", "DateAndTimeNew",
                                 "DateAndTimeLastModify", "R_IS_OLD", "TypeSanad"};
@@ -45,11 +50,17 @@ QString ServicesTransfer::targetFile(const QString &dataFolder)
     return set.isEmpty() ? QDir(dataFolder).filePath(lit(u"Radirada.db")) : set;
 }
 
-ServicesTransfer::ServicesTransfer(const db::Database &source, int year) : m_source(source), m_year(year) {}
+ServicesTransfer::ServicesTransfer(const db::Database &source, int year, const AccessLevels &access)
+    : m_source(source), m_year(year), m_access(access)
+{
+}
 
 TransferResult ServicesTransfer::send(const QString &numberText, const QString &targetFile) const
 {
     TransferResult result;
+    const std::optional<Grant> grant = grantOrRefusal(m_access, kSendRight, result.message);
+    if (!grant)
+        return result;
     const QString typed = numberText.trimmed();
     if (typed.isEmpty()) {
         result.message = texts::kChooseFirst;
@@ -69,7 +80,7 @@ TransferResult ServicesTransfer::send(const QString &numberText, const QString &
     const db::Database target = db::Database::open(db::Role::Sibling, db::Location::sqliteFile(targetFile));
     try {
         ensureTables(target);
-        db::Transaction tx(target);
+        db::Transaction tx(target, *grant);
         db::ColumnValues head;
         for (const char *c : kHeaderColumns)
             head.push_back({QString::fromLatin1(c), header->value(QString::fromLatin1(c))});

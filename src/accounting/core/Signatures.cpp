@@ -1,6 +1,6 @@
 #include "accounting/core/Signatures.h"
 #include "accounting/core/CoreTexts.h"
-#include "common/db/DbError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/AccessLevels.h"
@@ -11,6 +11,7 @@ namespace tarvelo::accounting::core {
 namespace {
 const QString kApplication = QStringLiteral("Account");
 constexpr int kSignatureFeature = 21;
+const WriteRight kSignaturesSaveRight{"accounting.Signatures.save", kSignatureFeature, 4, texts::kNoEmzaRight};
 
 QString stored(const QString &text) { return text.isEmpty() ? lit(u" ") : text; }
 
@@ -38,20 +39,11 @@ Signatures::Signatures(const db::Database &db, int year) : m_db(db), m_year(year
 
 SignatureBlock Signatures::read(int type) const
 {
-    auto row = m_db.row(lit(u"SELECT * FROM ComEmza WHERE Application = ? AND Type = ?"), {kApplication, type});
-    if (!row) {
-        db::ColumnValues v = textValues(SignatureBlock::defaults());
-        v.push_front({lit(u"YearWork"), m_year});
-        v.push_front({lit(u"Type"), type});
-        v.push_front({lit(u"Application"), kApplication});
-        try {
-            m_db.insert(lit(u"ComEmza"), v);
-        } catch (const db::DbError &e) {
-            if (!e.isUniqueViolation()) // another workstation stored it first
-                throw;
-        }
-        row = m_db.row(lit(u"SELECT * FROM ComEmza WHERE Application = ? AND Type = ?"), {kApplication, type});
-    }
+    // A kind without its row reads as the default row, which its first save
+    // stores: a reader writes nothing, whatever his level.
+    const auto row = m_db.row(lit(u"SELECT * FROM ComEmza WHERE Application = ? AND Type = ?"), {kApplication, type});
+    if (!row)
+        return SignatureBlock::defaults();
     SignatureBlock b;
     for (int i = 0; i < 4; ++i) {
         b.titles[size_t(i)] = row->value(lit(u"Title") + QString::number(i + 1)).toString();
@@ -69,11 +61,19 @@ db::Loaded Signatures::stampOf(int type) const { return db::loadedVersion(m_db, 
 
 void Signatures::save(int type, const SignatureBlock &block, const AccessLevels &access, const db::Loaded &loaded) const
 {
-    access.require(kSignatureFeature, 4, texts::kNoEmzaRight);
-    db::inTransaction(m_db, [&] {
+    const Grant grant = access.grant(kSignaturesSaveRight);
+    db::inTransaction(m_db, grant, [&] {
         db::lockTable(m_db, lit(u"ComEmza"));
         db::refuseIfChanged(m_db, loaded, kStampedKind, {kApplication, type});
-        read(type); // makes the row when the kind has none
+        if (!m_db.row(lit(u"SELECT 1 FROM ComEmza WHERE Application = ? AND Type = ?"), {kApplication, type})) {
+            // The kind's row, made with its first save.
+            db::ColumnValues v = textValues(block);
+            v.push_front({lit(u"YearWork"), m_year});
+            v.push_front({lit(u"Type"), type});
+            v.push_front({lit(u"Application"), kApplication});
+            m_db.insert(lit(u"ComEmza"), v);
+            return;
+        }
         m_db.update(lit(u"ComEmza"), textValues(block), lit(u"Application = ? AND Type = ?"), {kApplication, type});
     });
 }

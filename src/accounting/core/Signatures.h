@@ -27,9 +27,11 @@ class Signatures {
 public:
     Signatures(const db::Database &db, int year);
 
-    // The kind's row; a kind without one gets its default row stored first.
+    // The kind's row; a kind without one reads as its default row, stored
+    // by the kind's first save.
     SignatureBlock read(int type) const;
-    // Stores the kind's texts (an empty box as a single blank). Needs feature 21 at level 4.
+    // Stores the kind's texts (an empty box as a single blank), making its
+    // row when it has none. Needs feature 21 at level 4.
     // `loaded`, stampOf(type) when the screen read the kind: texts another
     // workstation changed since are refused.
     void save(int type, const SignatureBlock &block, const AccessLevels &access, const db::Loaded &loaded) const;

@@ -3,10 +3,12 @@
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/VoucherLocks.h"
 #include "accounting/core/VoucherNumbering.h"
+#include "accounting/core/WriteGrant.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/core/Reader.h"
+#include "common/core/WriteRight.h"
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
@@ -15,6 +17,12 @@ namespace tarvelo::accounting::core {
 
 namespace {
 using Field = MergeResult::Field;
+
+// A chosen voucher is held with an edit lock, and the merge writes a
+// voucher: the editor's accounting edit level, both.
+const WriteRight kMergeChooseRight{"accounting.VoucherMerge.choose", kAccountingFeature, kAccountingWriteLevel,
+                                   AccessLevels::defaultRefusal()};
+const WriteRight kMergeRight{"accounting.VoucherMerge.merge", kAccountingFeature, kAccountingWriteLevel, AccessLevels::defaultRefusal()};
 } // namespace
 
 VoucherMerge::VoucherMerge(const db::Database &db, int year) : m_db(db), m_year(year) {}
@@ -33,8 +41,10 @@ QVector<NumberedLine> VoucherMerge::rows(int number) const
 }
 
 QVector<NumberedLine> VoucherMerge::choose(const QString &numberText, const QString &firstSlotText, bool secondSlot,
-                                           const QString &user) const
+                                           const Writer &writer) const
 {
+    const Grant grant = writer.access.grant(kMergeChooseRight);
+    const QString &user = writer.name;
     const QString typed = numberText.trimmed();
     if (typed.isEmpty())
         throw UserRefusal(texts::kChooseFirst);
@@ -52,7 +62,7 @@ QVector<NumberedLine> VoucherMerge::choose(const QString &numberText, const QStr
     const VoucherLocks locks(m_db, m_year);
     if (const auto held = locks.holder(number))
         throw UserRefusal(texts::kVoucherNumberStart + QString::number(number) + texts::kHeldBy + held->user + texts::kHeldMergeEnd);
-    if (!locks.take(number, user)) {
+    if (!db::inTransaction(m_db, grant, [&] { return locks.take(number, user); })) {
         const auto held = locks.holder(number);
         throw UserRefusal(texts::kVoucherNumberStart + QString::number(number) + texts::kHeldBy + (held ? held->user : QString()) +
                           texts::kHeldMergeEnd);
@@ -60,7 +70,7 @@ QVector<NumberedLine> VoucherMerge::choose(const QString &numberText, const QStr
     return rows(number);
 }
 
-void VoucherMerge::drop(int number, const QString &user) const { VoucherLocks(m_db, m_year).release(number, user); }
+void VoucherMerge::drop(int number, const Writer &writer) const { VoucherStore(m_db, m_year).leave(number, writer); }
 
 int VoucherMerge::nextFreeNumber() const
 {
@@ -78,8 +88,9 @@ MergeResult VoucherMerge::merge(const MergeRequest &request, const Writer &write
         result.focus = focus;
         return result;
     };
-    if (!writer.access.allows(kAccountingFeature, kAccountingWriteLevel))
-        return refuse(AccessLevels::defaultRefusal(), Field::None);
+    const std::optional<Grant> grant = grantOrRefusal(writer.access, kMergeRight, result.message);
+    if (!grant)
+        return result;
     if (request.number.trimmed().isEmpty())
         return refuse(texts::kNewNumberMissing, Field::Number);
     // Only a number that fits, as typed: "4294967312" is no voucher 16.
@@ -101,8 +112,7 @@ MergeResult VoucherMerge::merge(const MergeRequest &request, const Writer &write
 
     const VoucherStore store(m_db, m_year);
     try {
-        db::Transaction tx(m_db);
-        db::lockTable(m_db, lit(u"AccMaster"));
+        db::Transaction tx(m_db, *grant, lit(u"AccMaster"));
         if (store.yearClosed())
             return refuse(texts::kYearClosed, Field::None);
         if (store.exists(number))

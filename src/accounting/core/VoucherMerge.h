@@ -43,11 +43,12 @@ class VoucherMerge {
 public:
     VoucherMerge(const db::Database &db, int year);
 
-    // Chooses the typed voucher for a slot: throws UserRefusal with the
-    // slot's message; else takes the lock for `user` and returns its rows.
-    QVector<NumberedLine> choose(const QString &numberText, const QString &firstSlotText, bool secondSlot, const QString &user) const;
-    // Drops a slot's choice: its lock goes.
-    void drop(int number, const QString &user) const;
+    // Chooses the typed voucher for a slot: throws UserRefusal without the
+    // writer's accounting right or with the slot's message; else takes the
+    // lock for the writer and returns its rows.
+    QVector<NumberedLine> choose(const QString &numberText, const QString &firstSlotText, bool secondSlot, const Writer &writer) const;
+    // Drops a slot's choice: the writer's lock goes.
+    void drop(int number, const Writer &writer) const;
 
     // The next free number: one past the highest of the year, any kind.
     int nextFreeNumber() const;

@@ -1,6 +1,7 @@
 #include "accounting/core/VoucherStore.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/VoucherNumbering.h"
+#include "accounting/core/WriteGrant.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
@@ -8,6 +9,7 @@
 #include "common/db/DbError.h"
 #include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
+#include "common/core/WriteRight.h"
 
 #include <stdexcept>
 #include "common/db/Transaction.h"
@@ -21,6 +23,17 @@ namespace tarvelo::accounting::core {
 
 namespace {
 using SaveFocus = SaveResult::Focus;
+
+// The books' writes need the accounting feature's edit level, as the
+// editor's commands do; an edit lock is taken only for an edit or a delete.
+const WriteRight kVoucherSaveRight{"accounting.VoucherStore.save", kAccountingFeature, kAccountingWriteLevel,
+                                   AccessLevels::defaultRefusal()};
+const WriteRight kVoucherDeleteRight{"accounting.VoucherStore.deleteTemporary", kAccountingFeature, kAccountingWriteLevel,
+                                     AccessLevels::defaultRefusal()};
+const WriteRight kVoucherHoldRight{"accounting.VoucherStore.openForEditor", kAccountingFeature, kAccountingWriteLevel,
+                                   AccessLevels::defaultRefusal()};
+const WriteRight kVoucherLeaveRight{"accounting.VoucherStore.leave", kAccountingFeature, kAccountingWriteLevel,
+                                    AccessLevels::defaultRefusal()};
 
 // A refusal inside the save: the message and where the user corrects it.
 struct Refusal {
@@ -236,6 +249,7 @@ Writer writerOf(const Session &session)
 
 SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, const Ask &ask) const
 {
+    const Grant grant = writer.access.grant(kVoucherSaveRight);
     SaveResult result;
     result.clashDate = request.clashDate;
     const bool isNew = request.mode == SaveMode::New;
@@ -251,7 +265,6 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
         return result;
     };
 
-    requireAccountingWrite(writer.access);
     // Checks of the header, then the questions, before any transaction.
     if (isNew && request.voucher.lines.isEmpty())
         return refuse(texts::kNoLines, SaveFocus::Lines);
@@ -337,8 +350,7 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
 
     // One transaction: everything below is written together or not at all.
     try {
-        db::Transaction tx(m_db);
-        db::lockTable(m_db, lit(u"AccMaster"));
+        db::Transaction tx(m_db, grant, lit(u"AccMaster"));
         const VoucherLocks locks(m_db, m_year);
         std::optional<Refusal> stop;
         if (yearClosed())
@@ -492,9 +504,14 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
     }
 }
 
-OpenResult VoucherStore::openForEditor(const OpenRequest &request, const QString &user, const Ask &ask) const
+OpenResult VoucherStore::openForEditor(const OpenRequest &request, const Writer &writer, const Ask &ask) const
 {
     OpenResult result;
+    // Only an edit or a delete of a temporary voucher takes its lock.
+    const bool holds = !request.finalVoucher && request.mode != OpenMode::View;
+    std::optional<Grant> grant;
+    if (holds && !(grant = grantOrRefusal(writer.access, kVoucherHoldRight, result.refusal)))
+        return result;
     const VoucherLocks locks(m_db, m_year);
     bool heldByOther = false;
     if (!request.finalVoucher) {
@@ -515,19 +532,31 @@ OpenResult VoucherStore::openForEditor(const OpenRequest &request, const QString
         return result;
     }
     if (request.leftNumber)
-        locks.release(*request.leftNumber, user);
+        leave(*request.leftNumber, writer);
     result.voucher = *voucher;
     result.stamp = stamp;
     result.loaded = true;
-    if (!request.finalVoucher && request.mode != OpenMode::View && !heldByOther &&
-        voucher->header.kind == texts::kTemporary)
-        result.locked = locks.take(request.number, user);
+    if (holds && !heldByOther && voucher->header.kind == texts::kTemporary)
+        result.locked = db::inTransaction(m_db, *grant, [&] { return locks.take(request.number, writer.name); });
     return result;
 }
 
-void VoucherStore::deleteTemporary(int number, const QString &user) const
+void VoucherStore::leave(int number, const Writer &writer) const
 {
-    db::inTransaction(m_db, [&] {
+    const VoucherLocks locks(m_db, m_year);
+    // A user who only looked holds nothing: nothing is written for him.
+    const auto holder = locks.holder(number);
+    if (!holder || !locks.heldBy(*holder, writer.name))
+        return;
+    const Grant grant = writer.access.grant(kVoucherLeaveRight);
+    db::inTransaction(m_db, grant, [&] { locks.release(number, writer.name); });
+}
+
+void VoucherStore::deleteTemporary(int number, const Writer &writer) const
+{
+    const Grant grant = writer.access.grant(kVoucherDeleteRight);
+    const QString &user = writer.name;
+    db::inTransaction(m_db, grant, [&] {
         const auto kind = m_db.row(lit(u"SELECT NoeSabt FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, number});
         if (!kind)
             throw UserRefusal(texts::kVoucherMissing);

@@ -103,9 +103,10 @@ struct OpenResult {
 // The one way vouchers of a fiscal year are read and written: the editor,
 // the merge, and the automatic writers (expenses, hall contracts, year end).
 // Every write is one transaction; a refusal leaves the database as it was.
-// The editor's save checks the writer's accounting right; the writes inside
-// a caller's transaction (insertVoucher, insertFinalHeader) leave that to
-// the caller, which checks its own.
+// Each write of its own (the save, the delete, an edit lock taken or given
+// back) checks the writer's accounting right; the writes inside a caller's
+// transaction (insertVoucher, insertFinalHeader) leave that to the caller,
+// which checks its own.
 class VoucherStore {
 public:
     VoucherStore(const db::Database &db, int year);
@@ -134,11 +135,17 @@ public:
     // Opens a voucher for an editor: the lock test (held by anyone: editing
     // refused, otherwise asked), the read, the release of the voucher left,
     // and the lock taken for editing or deleting a temporary voucher.
-    OpenResult openForEditor(const OpenRequest &request, const QString &user, const Ask &ask) const;
+    // An edit or a delete needs the writer's accounting right: without it
+    // the result carries the refusal and nothing is taken or released.
+    OpenResult openForEditor(const OpenRequest &request, const Writer &writer, const Ask &ask) const;
+    // Gives back the writer's lock of voucher `number` taken by this
+    // session, when he holds one: an editor leaving the voucher.
+    void leave(int number, const Writer &writer) const;
 
-    // Deletes a temporary voucher the user holds, lines and header, and its lock.
-    // Throws UserRefusal for a final voucher or one the user does not hold.
-    void deleteTemporary(int number, const QString &user) const;
+    // Deletes a temporary voucher the writer holds, lines and header, and its lock.
+    // Throws UserRefusal without the accounting right, for a final voucher
+    // or one the writer does not hold.
+    void deleteTemporary(int number, const Writer &writer) const;
 
     // Writes a new temporary voucher as given (number, date, lines), inside
     // the caller's transaction. The balanced flag comes from the lines.

@@ -7,6 +7,8 @@
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "accounting/core/VoucherNumbering.h"
+#include "accounting/core/WriteGrant.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
 
@@ -21,6 +23,18 @@ const QString kNoTafsili = QStringLiteral("000000");
 constexpr int kOpeningFinalNumber = 1;
 constexpr int kDescRadifWidth = 100;
 constexpr int kDecCodeingWidth = 255;
+
+// The year end writes final vouchers and balances: the accounting edit
+// level, as posting.
+const WriteRight kCloseRight{"accounting.YearEnd.close", kAccountingFeature, kAccountingWriteLevel, AccessLevels::defaultRefusal()};
+const WriteRight kOpenCurrentRight{"accounting.YearEnd.openCurrent", kAccountingFeature, kAccountingWriteLevel,
+                                   AccessLevels::defaultRefusal()};
+const WriteRight kRemoveYearEndRight{"accounting.YearEnd.removeYearEnd", kAccountingFeature, kAccountingWriteLevel,
+                                     AccessLevels::defaultRefusal()};
+const WriteRight kRemoveOpeningRight{"accounting.YearEnd.removeOpening", kAccountingFeature, kAccountingWriteLevel,
+                                     AccessLevels::defaultRefusal()};
+const WriteRight kConvertOpeningRight{"accounting.YearEnd.convertOpening", kAccountingFeature, kAccountingWriteLevel,
+                                      AccessLevels::defaultRefusal()};
 
 YearEndResult refused(const QString &text, Focus focus = Focus::None, bool closeScreen = false)
 {
@@ -145,7 +159,14 @@ YearEnd::YearEnd(const db::Database &main, const db::Database &security, int yea
 
 // The year end writes the year's books: the accounting right at the edit
 // level, whichever screen asks.
-bool YearEnd::mayWrite() const { return m_writer.access.allows(kAccountingFeature, kAccountingWriteLevel); }
+std::optional<Grant> YearEnd::granted(const WriteRight &right, YearEndResult &refusal) const
+{
+    QString text;
+    std::optional<Grant> grant = grantOrRefusal(m_writer.access, right, text);
+    if (!grant)
+        refusal = refused(text);
+    return grant;
+}
 
 QString YearEnd::lastFinalDate() const
 {
@@ -223,8 +244,10 @@ QVector<YearEnd::ClosingLine> YearEnd::closingLines() const
 
 YearEndResult YearEnd::close(const ClosingRequest &r) const
 {
-    if (!mayWrite())
-        return refused(AccessLevels::defaultRefusal());
+    YearEndResult refusal;
+    const std::optional<Grant> grant = granted(kCloseRight, refusal);
+    if (!grant)
+        return refusal;
     if (r.date.trimmed().isEmpty())
         return refused(yt::kNoClosingDate, Focus::Date);
     if (r.openNext && r.nextDate.trimmed().isEmpty())
@@ -251,7 +274,7 @@ YearEndResult YearEnd::close(const ClosingRequest &r) const
 
     const QString stamp = VoucherStore::stamp(m_writer.workingDate);
     try {
-        db::inTransaction(m_main, [&] {
+        db::inTransaction(m_main, *grant, [&] {
             // Everything below is read under the lock that numbers final
             // vouchers: a posting of another workstation is either in the
             // balances read here or waits for this closing.
@@ -288,17 +311,17 @@ YearEndResult YearEnd::close(const ClosingRequest &r) const
     } catch (const UserRefusal &e) {
         return refused(e.text());
     }
-    FiscalYears(m_main, m_security).setFlags(m_year, std::nullopt, true);
+    FiscalYears(m_main, m_security).setFlags(m_year, std::nullopt, true, *grant);
 
     if (!r.openNext)
         return doneWith(yt::kClosed);
-    YearEndResult out = openAfterClosing(r.nextDate, r.nextDescription);
+    YearEndResult out = openAfterClosing(r.nextDate, r.nextDescription, *grant);
     out.messages.prepend(YearEndMessage{yt::kClosedGoingOn, true});
     out.done = true; // the closing stands whatever the opening did
     return out;
 }
 
-YearEndResult YearEnd::openAfterClosing(const QString &typedDate, const QString &description) const
+YearEndResult YearEnd::openAfterClosing(const QString &typedDate, const QString &description, const Grant &grant) const
 {
     const int next = m_year + 1;
     const QString nextText = QString::number(next);
@@ -336,13 +359,15 @@ YearEndResult YearEnd::openAfterClosing(const QString &typedDate, const QString 
         l.credit = c.value(lit(u"Bedehkar")).toDouble();
         lines << l;
     }
-    return writeOpening(next, date, description, lines);
+    return writeOpening(next, date, description, lines, grant);
 }
 
 YearEndResult YearEnd::openCurrent(const QString &date, const QString &description) const
 {
-    if (!mayWrite())
-        return refused(AccessLevels::defaultRefusal());
+    YearEndResult refusal;
+    const std::optional<Grant> grant = granted(kOpenCurrentRight, refusal);
+    if (!grant)
+        return refusal;
     const int previous = m_year - 1;
     const QString yearText = QString::number(m_year);
     if (m_main.scalar(lit(u"SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ?"), {m_year}).toInt() > 0)
@@ -375,14 +400,15 @@ YearEndResult YearEnd::openCurrent(const QString &date, const QString &descripti
         l.credit = c.value(lit(u"Bedehkar")).toDouble();
         lines << l;
     }
-    return writeOpening(m_year, calendar::normalisedJalali(date), description, lines);
+    return writeOpening(m_year, calendar::normalisedJalali(date), description, lines, *grant);
 }
 
-YearEndResult YearEnd::writeOpening(int year, const QString &date, const QString &description, const QVector<VoucherLine> &lines) const
+YearEndResult YearEnd::writeOpening(int year, const QString &date, const QString &description, const QVector<VoucherLine> &lines,
+                                    const Grant &grant) const
 {
     const QString yearText = QString::number(year);
     try {
-        db::inTransaction(m_main, [&] {
+        db::inTransaction(m_main, grant, [&] {
             db::lockTable(m_main, lit(u"AccGhateeMaster"));
             if (m_main.scalar(lit(u"SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ?"), {year}).toInt() > 0)
                 throw UserRefusal(yt::kOpeningFinalStart + yearText + yt::kOpeningFinalEnd);
@@ -409,7 +435,7 @@ YearEndResult YearEnd::writeOpening(int year, const QString &date, const QString
     } catch (const UserRefusal &e) {
         return refused(e.text());
     }
-    FiscalYears(m_main, m_security).setFlags(year, true, std::nullopt);
+    FiscalYears(m_main, m_security).setFlags(year, true, std::nullopt, grant);
     return doneWith(yt::kOpened);
 }
 
@@ -442,14 +468,16 @@ void deleteOpening(const db::Database &db, int year)
 
 YearEndResult YearEnd::removeYearEnd(bool closing, bool nextOpening) const
 {
-    if (!mayWrite())
-        return refused(AccessLevels::defaultRefusal());
+    YearEndResult refusal;
+    const std::optional<Grant> grant = granted(kRemoveYearEndRight, refusal);
+    if (!grant)
+        return refusal;
     const int next = m_year + 1;
     const QString yearText = QString::number(m_year), nextText = QString::number(next);
     if (!closing && !nextOpening)
         return {};
     try {
-        db::inTransaction(m_main, [&] {
+        db::inTransaction(m_main, *grant, [&] {
             db::lockTable(m_main, lit(u"AccGhateeMaster"));
             if (nextOpening) {
                 const QString refusal = finalCountRefusal(next, yt::kDelNextRefusedStart, yt::kDelNextRefusedEnd);
@@ -473,9 +501,9 @@ YearEndResult YearEnd::removeYearEnd(bool closing, bool nextOpening) const
     }
     const FiscalYears years(m_main, m_security);
     if (nextOpening)
-        years.setFlags(next, false, std::nullopt);
+        years.setFlags(next, false, std::nullopt, *grant);
     if (closing)
-        years.setFlags(m_year, std::nullopt, false);
+        years.setFlags(m_year, std::nullopt, false, *grant);
     if (closing && nextOpening)
         return doneWith(yt::kDelBothDoneStart + yearText + yt::kDelBothDoneMiddle + nextText + yt::kDoneEnd);
     if (closing)
@@ -485,10 +513,12 @@ YearEndResult YearEnd::removeYearEnd(bool closing, bool nextOpening) const
 
 YearEndResult YearEnd::removeOpening() const
 {
-    if (!mayWrite())
-        return refused(AccessLevels::defaultRefusal());
+    YearEndResult refusal;
+    const std::optional<Grant> grant = granted(kRemoveOpeningRight, refusal);
+    if (!grant)
+        return refusal;
     try {
-        db::inTransaction(m_main, [&] {
+        db::inTransaction(m_main, *grant, [&] {
             db::lockTable(m_main, lit(u"AccGhateeMaster"));
             const QString refusal = finalCountRefusal(m_year, yt::kDelOpeningRefusedStart, yt::kInThatYearEnd);
             if (!refusal.isEmpty())
@@ -498,7 +528,7 @@ YearEndResult YearEnd::removeOpening() const
     } catch (const UserRefusal &e) {
         return refused(e.text());
     }
-    FiscalYears(m_main, m_security).setFlags(m_year, false, std::nullopt);
+    FiscalYears(m_main, m_security).setFlags(m_year, false, std::nullopt, *grant);
     return doneWith(yt::kDelOpeningDone);
 }
 
@@ -533,8 +563,10 @@ YearEndResult YearEnd::checkConversion(const QString &numberText, const QString 
 
 YearEndResult YearEnd::convertOpening(const QString &numberText, const QString &dateText) const
 {
-    if (!mayWrite())
-        return refused(AccessLevels::defaultRefusal());
+    YearEndResult refusal;
+    const std::optional<Grant> grant = granted(kConvertOpeningRight, refusal);
+    if (!grant)
+        return refusal;
     const YearEndResult entries = checkConversion(numberText, dateText);
     if (!entries.done)
         return entries;
@@ -542,7 +574,7 @@ YearEndResult YearEnd::convertOpening(const QString &numberText, const QString &
     QString date;
     dateRefusal(dateText, &date, yt::kConvertNoDate, yt::kLabelDateShort);
     try {
-        db::inTransaction(m_main, [&] {
+        db::inTransaction(m_main, *grant, [&] {
             db::lockTable(m_main, lit(u"AccGhateeMaster"));
             db::lockTable(m_main, lit(u"AccMaster"));
             const QString refusal = finalCountRefusal(m_year, yt::kConvertRefusedStart, yt::kInThatYearEnd);
@@ -580,7 +612,7 @@ YearEndResult YearEnd::convertOpening(const QString &numberText, const QString &
             r.focus = Focus::Number;
         return r;
     }
-    FiscalYears(m_main, m_security).setFlags(m_year, false, std::nullopt);
+    FiscalYears(m_main, m_security).setFlags(m_year, false, std::nullopt, *grant);
     return doneWith(yt::kConverted);
 }
 

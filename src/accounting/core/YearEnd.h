@@ -70,7 +70,8 @@ public:
     QStringList codesMissingInNextYear() const;
 
 private:
-    bool mayWrite() const;
+    // The grant of `right`, or nothing with the refusal to return.
+    std::optional<Grant> granted(const WriteRight &right, YearEndResult &refusal) const;
     QString lastFinalDate() const;
     // A closing line and its place among the year's balance rows.
     struct ClosingLine {
@@ -81,8 +82,9 @@ private:
     // taken from the chart as it is now. Throws UserRefusal while a
     // temporary account holds a balance or a code left the chart.
     QVector<ClosingLine> closingLines() const;
-    YearEndResult openAfterClosing(const QString &date, const QString &description) const;
-    YearEndResult writeOpening(int year, const QString &date, const QString &description, const QVector<VoucherLine> &lines) const;
+    YearEndResult openAfterClosing(const QString &date, const QString &description, const Grant &grant) const;
+    YearEndResult writeOpening(int year, const QString &date, const QString &description, const QVector<VoucherLine> &lines,
+                               const Grant &grant) const;
     QString finalCountRefusal(int year, const QString &start, const QString &end) const;
 
     const db::Database &m_main;

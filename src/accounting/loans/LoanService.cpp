@@ -7,6 +7,7 @@
 #include "common/core/Money.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/core/WriteRight.h"
 #include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
@@ -20,6 +21,14 @@
 namespace tarvelo::accounting::loans {
 
 namespace {
+// The loans screen opens without a right of its own; its writes need the
+// accounting edit level, as the notes beside them.
+const WriteRight kLoanWriteRight{"accounting.LoanService.write", core::kAccountingFeature, core::kAccountingWriteLevel,
+                                 AccessLevels::defaultRefusal()};
+const WriteRight kLoanReceiveRight{"accounting.LoanService.receive", core::kAccountingFeature, core::kAccountingWriteLevel,
+                                   AccessLevels::defaultRefusal()};
+const WriteRight kLoanRemoveRight{"accounting.LoanService.remove", core::kAccountingFeature, core::kAccountingWriteLevel,
+                                  AccessLevels::defaultRefusal()};
 
 Loan toLoan(const QSqlRecord &r)
 {
@@ -358,14 +367,13 @@ qint64 LoanService::update(qint64 number, const LoanEntry &entry, const db::Load
 
 qint64 LoanService::write(qint64 number, const LoanEntry &entry, const db::Loaded *loaded) const
 {
-    // The screen opens without a right of its own; its writes need one.
-    core::requireAccountingWrite(m_session.access);
+    const Grant grant = m_session.access.grant(kLoanWriteRight);
     if (const QString refusal = validate(entry); !refusal.isEmpty())
         throw UserRefusal(refusal);
     Loan loan = fromEntry(entry);
     const db::Database &main = m_session.main();
     // Under the loans' lock: the new number and the check of an edit hold until the commit.
-    db::Transaction tx(main, QStringLiteral("tblAghsat"));
+    db::Transaction tx(main, grant, QStringLiteral("tblAghsat"));
     if (!loaded) {
         // Closed loans count too; taken inside the write so two workstations
         // cannot both take one number.
@@ -397,15 +405,14 @@ qint64 LoanService::write(qint64 number, const LoanEntry &entry, const db::Loade
 
 void LoanService::receive(qint64 instalmentId, const QString &typedDate) const
 {
-    // The screen opens without a right of its own; its writes need one.
-    core::requireAccountingWrite(m_session.access);
+    const Grant grant = m_session.access.grant(kLoanReceiveRight);
     QString date;
     if (const QString bad = core::dateRefusal(typedDate, &date, texts::kNoReceiptDate, texts::kLblReceiptDate); !bad.isEmpty())
         throw UserRefusal(bad);
     if (instalmentId == 0)
         throw UserRefusal(texts::kNoInstalment);
     const db::Database &main = m_session.main();
-    db::Transaction tx(main);
+    db::Transaction tx(main, grant);
     // Only an instalment not received yet: a second workstation's receipt counts once.
     if (main.execAffected(QStringLiteral("UPDATE tblAghsatSub SET VosolGhestSub = 1, DateVosolGhestSub = ? WHERE IdAghsatSub = ? AND VosolGhestSub = 0"),
                   {date, instalmentId}) != 1)
@@ -431,10 +438,9 @@ QVector<ReportedInstalment> LoanService::report(ReceiptFilter filter) const
 
 void LoanService::remove(qint64 number, const db::Loaded &loaded) const
 {
-    // The screen opens without a right of its own; its writes need one.
-    core::requireAccountingWrite(m_session.access);
+    const Grant grant = m_session.access.grant(kLoanRemoveRight);
     const db::Database &main = m_session.main();
-    db::Transaction tx(main, QStringLiteral("tblAghsat"));
+    db::Transaction tx(main, grant, QStringLiteral("tblAghsat"));
     db::refuseIfChanged(main, loaded, kLoanRow, {number});
     main.exec(QStringLiteral("DELETE FROM tblAghsatSub WHERE R_IDAghsat = ?"), {number});
     main.exec(QStringLiteral("DELETE FROM tblAghsat WHERE ValDorehGhest = ?"), {number});

@@ -8,6 +8,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/core/Secrets.h"
+#include "common/core/WriteRight.h"
 #include "common/db/RowStamp.h"
 #include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
@@ -18,6 +19,16 @@
 namespace tarvelo::accounting::notes {
 
 namespace {
+// The notes screen opens without a right of its own; its writes need the
+// accounting edit level, as the loans beside them.
+const WriteRight kNoteAddRight{"accounting.NoteService.add", core::kAccountingFeature, core::kAccountingWriteLevel,
+                               AccessLevels::defaultRefusal()};
+const WriteRight kNoteUpdateRight{"accounting.NoteService.update", core::kAccountingFeature, core::kAccountingWriteLevel,
+                                  AccessLevels::defaultRefusal()};
+const WriteRight kNoteRemoveRight{"accounting.NoteService.remove", core::kAccountingFeature, core::kAccountingWriteLevel,
+                                  AccessLevels::defaultRefusal()};
+const WriteRight kAnnounceInstalmentsRight{"accounting.NoteService.announceInstalments", core::kAccountingFeature,
+                                           core::kAccountingWriteLevel, AccessLevels::defaultRefusal()};
 
 const QString kColumns = QStringLiteral(
     "IdNote, TypeNote, DateNote, TitrNote, NoteDesc, ChkAlarm, DateAlarm, HourAlarm, DarajeAlarm, chkPass, PassAlarm, "
@@ -190,23 +201,22 @@ QString NoteService::validate(const NoteEntry &e, bool adding) const
 
 qint64 NoteService::add(const NoteEntry &entry) const
 {
-    // The screen opens without a right of its own; its writes need one.
-    core::requireAccountingWrite(m_session.access);
+    const Grant grant = m_session.access.grant(kNoteAddRight);
     NoteEntry e = entry;
     e.note.id = 0;
     if (const QString refusal = validate(e, true); !refusal.isEmpty())
         throw UserRefusal(refusal);
     db::ColumnValues v = values(e);
     v << qMakePair(QStringLiteral("PassAlarm"), QVariant(e.note.hasPassword ? hashSecret(e.password) : QString()));
-    return m_session.main().insert(QStringLiteral("tblNote"), v, QStringLiteral("IdNote"));
+    const db::Database &main = m_session.main();
+    return db::inTransaction(main, grant, [&] { return main.insert(QStringLiteral("tblNote"), v, QStringLiteral("IdNote")); });
 }
 
 db::Loaded NoteService::stampOf(qint64 id) const { return db::loadedVersion(m_session.main(), kStampedNote, {id}); }
 
 void NoteService::update(qint64 id, const NoteEntry &entry, const QString &givenPassword, const db::Loaded &loaded) const
 {
-    // The screen opens without a right of its own; its writes need one.
-    core::requireAccountingWrite(m_session.access);
+    const Grant grant = m_session.access.grant(kNoteUpdateRight);
     NoteEntry e = entry;
     e.note.id = id;
     if (const QString refusal = validate(e, false); !refusal.isEmpty())
@@ -217,7 +227,7 @@ void NoteService::update(qint64 id, const NoteEntry &entry, const QString &given
     else if (!e.password.isEmpty())
         v << qMakePair(QStringLiteral("PassAlarm"), QVariant(hashSecret(e.password)));
     const db::Database &main = m_session.main();
-    db::inTransaction(main, [&] {
+    db::inTransaction(main, grant, [&] {
         refuseChangedOrLocked(main, id, loaded, givenPassword);
         main.update(QStringLiteral("tblNote"), v, QStringLiteral("IdNote = ?"), {id});
     });
@@ -225,10 +235,9 @@ void NoteService::update(qint64 id, const NoteEntry &entry, const QString &given
 
 void NoteService::remove(qint64 id, const QString &givenPassword, const db::Loaded &loaded) const
 {
-    // The screen opens without a right of its own; its writes need one.
-    core::requireAccountingWrite(m_session.access);
+    const Grant grant = m_session.access.grant(kNoteRemoveRight);
     const db::Database &main = m_session.main();
-    db::inTransaction(main, [&] {
+    db::inTransaction(main, grant, [&] {
         refuseChangedOrLocked(main, id, loaded, givenPassword);
         main.exec(QStringLiteral("DELETE FROM tblNote WHERE IdNote = ?"), {id});
     });
@@ -236,11 +245,10 @@ void NoteService::remove(qint64 id, const QString &givenPassword, const db::Load
 
 int NoteService::announceInstalments(const QVector<loans::Instalment> &instalments, const QString &today) const
 {
-    // The screen opens without a right of its own; its writes need one.
-    core::requireAccountingWrite(m_session.access);
+    const Grant grant = m_session.access.grant(kAnnounceInstalmentsRight);
     const db::Database &main = m_session.main();
     int added = 0;
-    db::Transaction tx(main);
+    db::Transaction tx(main, grant);
     for (const loans::Instalment &i : instalments) {
         if (i.received || i.id <= 0)
             continue;

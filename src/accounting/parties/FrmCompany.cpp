@@ -324,13 +324,15 @@ void FrmCompany::setState(State state)
                 a->setEnabled(enabled);
     };
     const bool browse = state == State::Browse, entry = state == State::Entry;
-    on("Del", browse);
+    // A user who may only look is offered no command that writes.
+    const PartyService parties(m_session);
+    on("Del", browse && parties.mayRemove());
     on("Undo", entry);
     on("Prev", browse);
     on("Next", browse);
     on("Update", entry);
-    on("Edit", browse);
-    on("New", !entry);
+    on("Edit", browse && parties.maySave());
+    on("New", !entry && parties.maySave());
     for (int t = 0; t < 2; ++t)
         SSTab2->setTabEnabled(t, !entry || t == SSTab2->currentIndex());
     cmdAshkhasFilter->setEnabled(!entry);

@@ -5,6 +5,7 @@
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
 #include "common/core/Reader.h"
+#include "common/core/WriteRight.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -13,6 +14,9 @@
 namespace tarvelo::accounting::parties {
 
 namespace {
+const WriteRight kPartyAddRight{"accounting.PartyService.add", kPartyFeature, 4, AccessLevels::defaultRefusal()};
+const WriteRight kPartyUpdateRight{"accounting.PartyService.update", kPartyFeature, 4, AccessLevels::defaultRefusal()};
+const WriteRight kPartyRemoveRight{"accounting.PartyService.remove", kPartyFeature, 5, AccessLevels::defaultRefusal()};
 // An empty box is stored as the empty text, never as null.
 QVariant t(const QString &text) { return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text); }
 
@@ -188,14 +192,22 @@ QString PartyService::validate(const PartyEntry &entry)
     return {};
 }
 
+bool PartyService::maySave() const
+{
+    return m_session.access.allows(kPartyAddRight.feature(), kPartyAddRight.level())
+           && m_session.access.allows(kPartyUpdateRight.feature(), kPartyUpdateRight.level());
+}
+
+bool PartyService::mayRemove() const { return m_session.access.allows(kPartyRemoveRight.feature(), kPartyRemoveRight.level()); }
+
 qint64 PartyService::add(PartyEntry entry, bool floatingCode) const
 {
-    m_session.access.require(kPartyFeature, 4);
+    const Grant grant = m_session.access.grant(kPartyAddRight);
     if (const QString refusal = validate(entry); !refusal.isEmpty())
         throw UserRefusal(refusal);
     Party party = withCredits(entry);
     const db::Database &db = m_session.main();
-    db::Transaction tx(db);
+    db::Transaction tx(db, grant);
     if (floatingCode) {
         // Taken inside the party's own save: no orphan code after a failed
         // insert, and two workstations never share one.
@@ -231,7 +243,7 @@ db::Loaded PartyService::stampOf(qint64 id) const { return db::loadedVersion(m_s
 
 void PartyService::update(qint64 id, PartyEntry entry, const db::Loaded &loaded) const
 {
-    m_session.access.require(kPartyFeature, 4);
+    const Grant grant = m_session.access.grant(kPartyUpdateRight);
     if (const QString refusal = validate(entry); !refusal.isEmpty())
         throw UserRefusal(refusal);
     const db::ColumnValues values = valuesOf(withCredits(entry));
@@ -243,8 +255,7 @@ void PartyService::update(qint64 id, PartyEntry entry, const db::Loaded &loaded)
     }
     params << id;
     const db::Database &db = m_session.main();
-    db::Transaction tx(db);
-    db::lockTable(db, lit(u"Res_Company"));
+    db::Transaction tx(db, grant, lit(u"Res_Company"));
     db::refuseIfChanged(db, loaded, stampedParty(), {id});
     db.exec(lit(u"UPDATE Res_Company SET ") + sets.join(lit(u", ")) + lit(u" WHERE IdCompany = ?"), params);
     tx.commit();
@@ -252,8 +263,8 @@ void PartyService::update(qint64 id, PartyEntry entry, const db::Loaded &loaded)
 
 QString PartyService::deletionRefusal(qint64 id) const
 {
-    if (!m_session.access.allows(kPartyFeature, 5))
-        return AccessLevels::defaultRefusal();
+    if (!mayRemove())
+        return kPartyRemoveRight.refusal();
     // The user link lives in the security database.
     if (m_session.connections.has(db::Role::Security)
         && m_session.security().scalar(lit(u"SELECT COUNT(*) FROM UserMaster WHERE R_CompanyId = ?"), {id}).toInt() > 0)
@@ -268,12 +279,11 @@ QString PartyService::deletionRefusal(qint64 id) const
 
 void PartyService::remove(qint64 id, const db::Loaded &loaded) const
 {
-    m_session.access.require(kPartyFeature, 5);
+    const Grant grant = m_session.access.grant(kPartyRemoveRight);
     // The screen asks only after these guards; they run again here, inside
     // the delete, since another workstation may have used the party since.
     const db::Database &db = m_session.main();
-    db::Transaction tx(db);
-    db::lockTable(db, lit(u"Res_Company"));
+    db::Transaction tx(db, grant, lit(u"Res_Company"));
     if (const QString refusal = deletionRefusal(id); !refusal.isEmpty())
         throw UserRefusal(refusal);
     if (byId(id))

@@ -60,6 +60,10 @@ public:
     QVector<Party> searchInstitutions(const QString &text) const;
     std::optional<Party> byId(qint64 id) const;
 
+    // Whether the user's levels allow a new party or an edit, and a delete:
+    // the screen offers only those commands.
+    bool maySave() const;
+    bool mayRemove() const;
     // The refusal of a save, or empty.
     static QString validate(const PartyEntry &entry);
     // A new party; with `floatingCode` it gets the next floating code

@@ -122,7 +122,7 @@ void PartyStatement::computeIntoScratch(const StatementRequest &r) const
 {
     const QVector<StatementRow> rows = compute(r);
     const db::Database &scratch = m_session.scratch();
-    db::Transaction tx(scratch);
+    db::Transaction tx(scratch, openWrite(OpenWrite::Scratch));
     scratch.exec(QStringLiteral("DELETE FROM SodoZiyan"));
     for (const StatementRow &x : rows)
         scratch.insert(QStringLiteral("SodoZiyan"), {{QStringLiteral("cmbGroup"), x.group},

@@ -9,6 +9,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/core/Reader.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -17,6 +18,14 @@
 namespace tarvelo::accounting::profit {
 
 namespace {
+// The definition decides the statement's result: rewriting it needs the
+// accounting edit level, as the other writes of the books.
+const WriteRight kProfitAddRight{"accounting.ProfitService.addRow", core::kAccountingFeature, core::kAccountingWriteLevel,
+                                 AccessLevels::defaultRefusal()};
+const WriteRight kProfitUpdateRight{"accounting.ProfitService.updateRow", core::kAccountingFeature, core::kAccountingWriteLevel,
+                                    AccessLevels::defaultRefusal()};
+const WriteRight kProfitRemoveRight{"accounting.ProfitService.removeRow", core::kAccountingFeature, core::kAccountingWriteLevel,
+                                    AccessLevels::defaultRefusal()};
 
 DefinitionRow toRow(const QSqlRecord &r)
 {
@@ -88,13 +97,11 @@ QString ProfitService::validate(const DefinitionEntry &e)
     return {};
 }
 
-void ProfitService::checkWrite(const DefinitionEntry *e) const
+Grant ProfitService::checkWrite(const WriteRight &right, const DefinitionEntry *e) const
 {
-    // The definition decides the statement's result: rewriting it needs the
-    // accounting edit level, as the other writes of the books.
-    core::requireAccountingWrite(m_session.access);
+    const Grant grant = m_session.access.grant(right);
     if (!e)
-        return;
+        return grant;
     if (const QString refusal = validate(*e); !refusal.isEmpty())
         throw UserRefusal(refusal);
     if (!m_session.main()
@@ -102,14 +109,16 @@ void ProfitService::checkWrite(const DefinitionEntry *e) const
                   {m_session.fiscalYear.toInt(), storedCode(e->row.code)})
              .has_value())
         throw UserRefusal(texts::kCodeNotInChart);
+    return grant;
 }
 
 qint64 ProfitService::addRow(const DefinitionEntry &e) const
 {
-    checkWrite(&e);
+    const Grant grant = checkWrite(kProfitAddRight, &e);
     db::ColumnValues v = rowValues(e);
     v << qMakePair(QStringLiteral("AlphaGroup"), QVariant(QString())) << qMakePair(QStringLiteral("AlphaRadif"), QVariant(QString()));
-    return m_session.main().insert(QStringLiteral("tblSodoZiyan"), v, QStringLiteral("IdSod"));
+    const db::Database &main = m_session.main();
+    return db::inTransaction(main, grant, [&] { return main.insert(QStringLiteral("tblSodoZiyan"), v, QStringLiteral("IdSod")); });
 }
 
 namespace {
@@ -120,9 +129,9 @@ db::Loaded ProfitService::definitionVersion() const { return db::loadedVersion(m
 
 void ProfitService::updateRow(qint64 id, const DefinitionEntry &e, const db::Loaded &loaded) const
 {
-    checkWrite(&e);
+    const Grant grant = checkWrite(kProfitUpdateRight, &e);
     const db::Database &main = m_session.main();
-    db::inTransaction(main, [&] {
+    db::inTransaction(main, grant, [&] {
         db::lockTable(main, QStringLiteral("tblSodoZiyan"));
         db::refuseIfChanged(main, loaded, kStampedDefinition);
         main.update(QStringLiteral("tblSodoZiyan"), rowValues(e), QStringLiteral("IdSod = ?"), {id});
@@ -131,9 +140,9 @@ void ProfitService::updateRow(qint64 id, const DefinitionEntry &e, const db::Loa
 
 void ProfitService::removeRow(qint64 id, const db::Loaded &loaded) const
 {
-    checkWrite(nullptr);
+    const Grant grant = checkWrite(kProfitRemoveRight, nullptr);
     const db::Database &main = m_session.main();
-    db::inTransaction(main, [&] {
+    db::inTransaction(main, grant, [&] {
         db::lockTable(main, QStringLiteral("tblSodoZiyan"));
         db::refuseIfChanged(main, loaded, kStampedDefinition);
         main.exec(QStringLiteral("DELETE FROM tblSodoZiyan WHERE IdSod = ?"), {id});
@@ -247,7 +256,7 @@ QVector<StatementRow> ProfitService::computeIntoScratch(const VoucherRange &rang
 {
     const QVector<StatementRow> rows = compute(range);
     const db::Database &scratch = m_session.scratch();
-    db::Transaction tx(scratch);
+    db::Transaction tx(scratch, openWrite(OpenWrite::Scratch));
     scratch.exec(QStringLiteral("DELETE FROM SodoZiyan"));
     for (const StatementRow &r : rows)
         scratch.insert(QStringLiteral("SodoZiyan"), {{QStringLiteral("cmbGroup"), r.group},

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/core/WriteRight.h"
 #include "common/db/RowStamp.h"
 #include <QString>
 #include <QStringList>
@@ -85,7 +86,8 @@ public:
 private:
     // Refuses (UserRefusal) a user below the write level, and an entry that
     // may not be stored.
-    void checkWrite(const DefinitionEntry *entry) const;
+    // The grant of `right`, then the checks of `entry` (none for a delete).
+    Grant checkWrite(const WriteRight &right, const DefinitionEntry *entry) const;
 
     const Session &m_session;
 };

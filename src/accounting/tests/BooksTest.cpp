@@ -27,6 +27,7 @@
 #include "accounting/testsupport/RandomVouchers.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/testing/TestGrant.h"
 #include "common/db/Transaction.h"
 #include "common/session/AccessLevels.h"
 
@@ -85,7 +86,7 @@ protected:
     void saved(QVector<VoucherLine> lines, const char *date)
     {
         const int number = mainDb().scalar(lit(u"SELECT COALESCE(MAX(NumberSanad), 0) + 1 FROM AccMaster WHERE YearWork = ?"), {kYear}).toInt();
-        db::inTransaction(mainDb(), [&] { store().insertVoucher(voucher(std::move(lines), QString::fromUtf8(date), number), writer); });
+        store().insertVoucher(voucher(std::move(lines), QString::fromUtf8(date), number), writer);
     }
 
     void postUpTo(int to)
@@ -397,7 +398,7 @@ TEST_F(BooksTest, TheJournalLaidOutAsItReadsPrintsWhatTheWholeJournalHolds)
     const report::Document signedJournal = report::run(*signedBook.layout);
     QTemporaryDir dir;
     const QString file = dir.filePath(lit(u"journal.xlsx"));
-    report::exportXlsx(signedJournal, file);
+    report::exportXlsx(openWrite(OpenWrite::ReportExport), signedJournal, file);
     const QString sheet = QString::fromUtf8(archive::zipEntry(file, lit(u"xl/worksheets/sheet1.xml")));
     const QString strings = QString::fromUtf8(archive::zipEntry(file, lit(u"xl/sharedStrings.xml")));
     const qsizetype title = strings.indexOf(lit(u"<t>تنظيم كننده</t>"));
@@ -505,7 +506,7 @@ TEST_F(BooksTest, TheJournalReadInPartsHoldsTheRowsOfTheWholeQueryInItsOrder)
     request.range = wholeYear();
     const QStringList outside = report::run(*buildBook(session, request).layout).texts(lit(u"txtBedehkar"));
     QStringList inside;
-    db::inTransaction(mainDb(), [&] { inside = report::run(*buildBook(session, request).layout).texts(lit(u"txtBedehkar")); });
+    db::inTransaction(mainDb(), fixture::testGrant(), [&] { inside = report::run(*buildBook(session, request).layout).texts(lit(u"txtBedehkar")); });
     EXPECT_EQ(inside, outside);
     EXPECT_TRUE(outside.contains(lit(u"100")));
 }
@@ -797,7 +798,7 @@ TEST_F(BooksTest, BooksGoToTheSpreadsheetWithNumbersAsNumbers)
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         const QString file = dir.filePath(QStringLiteral("book%1.xlsx").arg(i));
-        report::exportXlsx(viewer.shown[i], file);
+        report::exportXlsx(openWrite(OpenWrite::ReportExport), viewer.shown[i], file);
         const QString strings = QString::fromUtf8(archive::zipEntry(file, lit(u"xl/sharedStrings.xml")));
         // No cell holds an amount as text, a zero included.
         for (const QString &text : QStringList{lit(u"<t>0</t>"), lit(u"<t>1,000</t>"), lit(u"<t>2,000</t>")})

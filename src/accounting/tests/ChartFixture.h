@@ -1,5 +1,8 @@
 #pragma once
+#include "common/db/Schema.h"
 #include "common/testing/TestDatabase.h"
+
+#include <QSqlRecord>
 
 namespace tarvelo::accounting::fixtures {
 
@@ -28,6 +31,27 @@ protected:
     }
 
     int count(const QString &sql, const QVariantList &params = {}) const { return mainDb().scalar(sql, params).toInt(); }
+
+    // Every row of every table of the main and security databases, as
+    // text in no order of the engine's: what a refused write must leave.
+    QStringList everyRow() const
+    {
+        QStringList out;
+        for (db::Role role : {db::Role::Main, db::Role::Security})
+            for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
+                if (!database(role).tableExists(table.name))
+                    continue;
+                QSqlQuery q = database(role).exec(QStringLiteral("SELECT * FROM %1").arg(table.name));
+                while (q.next()) {
+                    QStringList cells{table.name};
+                    for (int i = 0; i < q.record().count(); ++i)
+                        cells << q.value(i).toString();
+                    out << cells.join(QLatin1Char('|'));
+                }
+            }
+        out.sort();
+        return out;
+    }
 };
 
 } // namespace tarvelo::accounting::fixtures

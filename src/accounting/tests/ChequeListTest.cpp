@@ -82,7 +82,7 @@ void expectNumberCells(const report::Document &d, const QStringList &numbers)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("list.xlsx"));
-    report::exportXlsx(d, file);
+    report::exportXlsx(openWrite(OpenWrite::ReportExport), d, file);
     const QByteArray sheet = archive::zipEntry(file, QStringLiteral("xl/worksheets/sheet1.xml"));
     const QString strings = QString::fromUtf8(archive::zipEntry(file, QStringLiteral("xl/sharedStrings.xml")));
     for (const QString &n : numbers) {

@@ -193,13 +193,24 @@ TEST_F(ChequeServiceTest, EditSavesANewlyPickedPayerCodeWithTheName)
     EXPECT_EQ(stored.amount, 200);
 }
 
+// A bounced mark no program wrote reads as not bounced, in every list,
+// without the screen writing anything when it opens.
 TEST_F(ChequeServiceTest, NullBouncedRowsJoinTheDefaultList)
 {
     mainDb().exec(QStringLiteral("INSERT INTO tbl_Daryaftany (DateVosolSanad, MablaghDaryaftany, CheckBargashti, Vosol) "
-                                 "VALUES ('1402/01/01', 5, NULL, 0)"));
-    EXPECT_TRUE(service().receivables({}).isEmpty());
-    service().settleUnwrittenBounced();
-    EXPECT_EQ(service().receivables({}).size(), 1);
+                                 "VALUES ('1402/01/01', 5, NULL, 0), ('1402/01/02', 6, NULL, 1)"));
+    const QVector<ReceivedCheque> outstanding = service().receivables({});
+    ASSERT_EQ(outstanding.size(), 1);
+    EXPECT_EQ(outstanding.first().amount, 5);
+    EXPECT_FALSE(outstanding.first().flags.bounced);
+    ReceivableFilter collected;
+    collected.collected = true;
+    ASSERT_EQ(service().receivables(collected).size(), 1);
+    EXPECT_EQ(service().receivables(collected).first().amount, 6);
+    ReceivableFilter bounced;
+    bounced.bounced = true;
+    EXPECT_TRUE(service().receivables(bounced).isEmpty());
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_Daryaftany WHERE CheckBargashti IS NULL")).toInt(), 2);
 }
 
 TEST_F(ChequeServiceTest, LevelsOfTheChequeFeature)

@@ -274,11 +274,11 @@ TEST_F(PartyStatementTest, TheStatementOpensOnTheWorkingYearsFirstAndLastDay)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        session.security().exec(QStringLiteral("DELETE FROM tblYearAccRes"));
+        database(db::Role::Security).exec(QStringLiteral("DELETE FROM tblYearAccRes"));
         if (!c.start.isNull())
-            session.security().insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), c.year.toInt()},
-                                                                        {QStringLiteral("StartDate"), c.start},
-                                                                        {QStringLiteral("EndDate"), c.end}});
+            database(db::Role::Security).insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), c.year.toInt()},
+                                                                                  {QStringLiteral("StartDate"), c.start},
+                                                                                  {QStringLiteral("EndDate"), c.end}});
         session.fiscalYear = c.year;
         std::unique_ptr<QWidget> opened(ui::ScreenRegistry::instance().create(
             QStringLiteral("frmAccReport"), session, nullptr, app::shell::modeArgument({{QStringLiteral("AccReportFormMode"), 2}})));

@@ -407,6 +407,60 @@ TEST_F(PostingScreensTest, AYearIsCreatedPostedClosedAndTheNextOpenedThroughTheS
     EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1403 AND R_NumberSanad = 999999")), 2);
 }
 
+// A user who may only look (level 3 on every feature) presses every write
+// of the register, the posting form and the year-end screen as the
+// accountant does, every question answered yes: each is refused with the
+// service's own words and nothing of either database changes.
+TEST_F(PostingScreensTest, AtViewLevelTheYearPostingAndYearEndScreensStoreNothing)
+{
+    saved({line("101", 999999999, 0), line("201", 0, 999999999)});
+    database(db::Role::Security).insert(lit(u"tblYearAccRes"), {{lit(u"YearAccount"), 1405}});
+    const QStringList before = everyRow();
+    session.access = AccessLevels::all(3);
+    const QString refused = AccessLevels::defaultRefusal();
+
+    for (const bool manager : {false, true}) {
+        SCOPED_TRACE(manager ? "the year manager" : "the register");
+        years::FrmYear register_(session, manager);
+        register_.txtYear->setText(lit(u"1404"));
+        register_.txtDateStart->setText(lit(u"1404/01/01"));
+        register_.txtDateEnd->setText(lit(u"1404/12/29"));
+        messages.clear();
+        register_.cmdSabt->click();
+        EXPECT_EQ(messages.lastText(), refused);
+        register_.txtYear->setText(lit(u"1405"));
+        messages.clear();
+        register_.CmdDelSanad->click();
+        EXPECT_EQ(messages.lastText(), refused);
+    }
+
+    posting::FrmSelectGhatee choice(session);
+    choice.show();
+    choice.optNumber->setChecked(true);
+    choice.optNumber_Click();
+    ASSERT_EQ(choice.cmbAzNumber->count(), 1);
+    choice.cmbAzNumber->setCurrentIndex(0);
+    choice.cmbTaNumber->setCurrentIndex(0);
+    messages.clear();
+    choice.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), refused) << "the posting";
+
+    years::FrmStartAndEnd yearEnd(session);
+    yearEnd.show();
+    yearEnd.optEnd->setChecked(true);
+    yearEnd.optEnd_Click();
+    messages.clear();
+    yearEnd.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), refused) << "the closing";
+    yearEnd.optStart->setChecked(true);
+    yearEnd.optStart_Click();
+    messages.clear();
+    yearEnd.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), refused) << "the opening";
+
+    EXPECT_EQ(everyRow(), before);
+}
+
 TEST_F(PostingScreensTest, TheVoucherPrintoutGroupsByAccountAndPrintsCompactlyForTwoLinesOfOneAccount)
 {
     session.restaurantName = lit(u"رستوران");

@@ -14,6 +14,7 @@
 #include "common/report/Engine.h"
 #include "accounting/chart/ReportTexts.h"
 #include "accounting/parties/FrmCompany.h"
+#include "accounting/parties/PartyService.h"
 #include "accounting/parties/PartyTexts.h"
 #include "accounting/tests/ChartFixture.h"
 #include "common/ui/ScreenRegistry.h"
@@ -392,6 +393,37 @@ TEST_F(ScreensTest, PartyRegisterPicksAndOffersTheFloatingCode)
     ASSERT_TRUE(plain.currentParty());
     EXPECT_FALSE(plain.currentParty()->inactive);
     EXPECT_EQ(plain.GridAshkhas->rowCount(), 1);
+}
+
+// The register offers only what the user's level on the parties feature
+// writes: nothing below 4, no delete below 5. The picker still picks.
+TEST_F(ScreensTest, PartyRegisterOffersOnlyTheWritesTheUsersLevelAllows)
+{
+    parties::PartyEntry e;
+    e.party.person = true;
+    e.party.lastName = QStringLiteral(u"عبدالحسين زاده خراساني فرزند محمدرضا");
+    parties::PartyService(session).add(e, false);
+    const auto enabled = [](const parties::FrmCompany &form, const char *key) {
+        for (QAction *a : form.Toolbar7->actions())
+            if (a->objectName() == QLatin1String(key))
+                return a->isEnabled();
+        ADD_FAILURE() << key;
+        return false;
+    };
+    const struct {
+        int level;
+        bool saves, deletes;
+    } cases[] = {{3, false, false}, {4, true, false}, {5, true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.level);
+        session.access.setLevel(parties::kPartyFeature, c.level);
+        parties::FrmCompany form(session, 1);
+        ASSERT_EQ(form.state(), parties::FrmCompany::State::Browse);
+        EXPECT_EQ(enabled(form, "New"), c.saves);
+        EXPECT_EQ(enabled(form, "Edit"), c.saves);
+        EXPECT_EQ(enabled(form, "Del"), c.deletes);
+        EXPECT_TRUE(form.cmdSelect->isEnabled());
+    }
 }
 
 // Typed key by key with Enter after each box: the kind takes only its own

@@ -70,7 +70,7 @@ protected:
         const int number = mainDb().scalar(lit(u"SELECT COALESCE(MAX(NumberSanad), 0) + 1 FROM AccMaster WHERE YearWork = ?"), {kYear}).toInt();
         core::Voucher v = voucher(std::move(lines), QString::fromUtf8(date), number);
         v.header.description = description;
-        db::inTransaction(mainDb(), [&] { store().insertVoucher(v, writer); });
+        store().insertVoucher(v, writer);
     }
 
     SearchResult find(SearchKind kind, VoucherKind vouchers, const QString &text, int year = kYear) const

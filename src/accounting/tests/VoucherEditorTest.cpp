@@ -311,6 +311,64 @@ TEST_F(VoucherEditorTest, AViewLevelUserCannotSaveNorStartFromTheTools)
     EXPECT_THROW(form->cmdNew_Click(), UserRefusal);
 }
 
+// A viewer (level 3 on every feature) at the editor's other writes, as the
+// accountant presses them with every question answered yes: the reversal
+// of a final voucher, one voucher or a range, choosing a voucher to merge,
+// the merge and the send to the services file. Each is refused with the
+// books' words and nothing of either database changes.
+TEST_F(VoucherEditorTest, AViewLevelUserReversesMergesAndSendsNothing)
+{
+    saveVoucherOne();
+    saveVoucherOne();
+    // Voucher 1 final as a posting leaves it.
+    mainDb().exec(lit(u"UPDATE AccMaster SET NoeSabt = ?, NumberGhatee = 1 WHERE YearWork = 1403 AND NumberSanad = 1"), {core::texts::kFinal});
+    mainDb().exec(lit(u"UPDATE AccSubMaster SET R_NumberGhatee = 1, FlagGhatee = 1 WHERE YearWork = 1403 AND R_NumberSanad = 1"));
+    mainDb().insert(lit(u"AccGhateeMaster"), {{lit(u"YearWork"), 1403}, {lit(u"NumberSanadGhatee"), 1}, {lit(u"DateSanadGhatee"), lit(u"1403/01/01")},
+                                           {lit(u"DescriptionSanadGhatee"), lit(u"شرح")}});
+    const QStringList before = everyRow();
+    session.access = AccessLevels::all(3);
+    const QString refused = AccessLevels::defaultRefusal();
+    {
+        EditorOpening o;
+        o.mode = EditorOpening::Mode::View;
+        o.finalVoucher = true;
+        o.number = 1;
+        FrmSanad final(session, o);
+        final.show();
+        ASSERT_EQ(final.shownNumber(), 1);
+        messages.clear();
+        final.cmdBarghasht->click();
+        EXPECT_EQ(messages.lastText(), refused) << "the reversal of the voucher shown";
+        final.chkBargasht->setChecked(true);
+        final.cmbGhateeNumber->setEditText(lit(u"1"));
+        messages.clear();
+        final.cmdBarghashtGhatee->click();
+        EXPECT_EQ(messages.lastText(), refused) << "the reversal of a range";
+    }
+    auto form = open(EditorOpening::Mode::View, 2);
+    ASSERT_EQ(form->shownNumber(), 2);
+    form->TabMaster->setCurrentIndex(2);
+    OperationsPanel *ops = form->operationsPanel;
+    ops->cmbSelect1->setEditText(lit(u"2"));
+    messages.clear();
+    ops->cmdView1->click();
+    EXPECT_EQ(messages.lastText(), refused) << "choosing a voucher to merge holds it";
+    EXPECT_NE(ops->cmdView1->text(), core::texts::kDropChoice);
+    ops->optEdgham->setChecked(true);
+    ops->optNew->setChecked(true);
+    QTest::keyClicks(ops->txtNSanad, lit(u"3"));
+    QTest::keyClicks(ops->txtDSanad, lit(u"1403/01/01"));
+    ops->txtDesc->setText(lit(u"ادغام"));
+    messages.clear();
+    ops->cmdAmaliyat->click();
+    EXPECT_EQ(messages.lastText(), refused) << "the merge";
+    ops->cmbErsal->setEditText(lit(u"2"));
+    messages.clear();
+    ops->cmdErsal->click();
+    EXPECT_EQ(messages.lastText(), refused) << "the send";
+    EXPECT_EQ(everyRow(), before);
+}
+
 TEST_F(VoucherEditorTest, EditingAStoredVoucherHoldsItsLockUntilTheSave)
 {
     saveVoucherOne();
@@ -452,7 +510,7 @@ TEST_F(VoucherEditorTest, AnOlderEditorShowsTheStoredVoucherInsteadOfWritingOver
     core::OpenRequest o;
     o.number = 1;
     o.mode = core::OpenMode::Edit;
-    const core::OpenResult theirs = there.openForEditor(o, otherWriter.name, [](const QString &) { return true; });
+    const core::OpenResult theirs = there.openForEditor(o, otherWriter, [](const QString &) { return true; });
     ASSERT_TRUE(theirs.locked);
     core::SaveRequest changed;
     changed.mode = core::SaveMode::Edit;

@@ -453,7 +453,7 @@ void FrmSanad::cmdBarghashtGhatee_Click()
 void FrmSanad::releaseShown()
 {
     if (m_number != 0 && m_locked && !m_finalVoucher)
-        core::VoucherLocks(m_session.main(), m_editing_service.year()).release(m_number, m_session.userName);
+        m_editing_service.store().leave(m_number, m_editing_service.writer());
     m_locked = false;
 }
 
@@ -466,7 +466,7 @@ bool FrmSanad::loadVoucher(int number, std::optional<int> leftNumber)
     if (m_locked && leftNumber)
         request.leftNumber = leftNumber;
     const core::OpenResult result = m_editing_service.store().openForEditor(
-        request, m_session.userName, [](const QString &q) { return Messages::question(q, true); });
+        request, m_editing_service.writer(), [](const QString &q) { return Messages::question(q, true); });
     if (!result.loaded) {
         if (!result.refusal.isEmpty())
             Messages::refuse(result.refusal);

@@ -210,7 +210,7 @@ void OperationsPanel::toggle(Slot &slot, bool second)
     if (slot.chosen) {
         slot.list->hide();
         slot.list->setRowCount(0);
-        merge.drop(slot.chosen, m_session.userName);
+        merge.drop(slot.chosen, core::writerOf(m_session));
         slot.chosen = 0;
         slot.button->setText(core::texts::kShowVoucher);
         slot.number->setEnabled(true);
@@ -218,7 +218,7 @@ void OperationsPanel::toggle(Slot &slot, bool second)
     }
     QVector<core::NumberedLine> rows;
     try {
-        rows = merge.choose(slot.number->currentText(), cmbSelect1->currentText(), second, m_session.userName);
+        rows = merge.choose(slot.number->currentText(), cmbSelect1->currentText(), second, core::writerOf(m_session));
     } catch (const UserRefusal &r) {
         r.text().startsWith(core::texts::kVoucherNumberStart) ? ui::Messages::refuse(r.text()) : ui::Messages::warning(r.text());
         slot.number->setFocus();
@@ -303,7 +303,7 @@ void OperationsPanel::cmdAmaliyat_Click()
 
 void OperationsPanel::cmdErsal_Click()
 {
-    const core::ServicesTransfer transfer(m_session.main(), year());
+    const core::ServicesTransfer transfer(m_session.main(), year(), m_session.access);
     const core::TransferResult result = transfer.send(cmbErsal->currentText(), core::ServicesTransfer::targetFile(m_session.dataFolder));
     if (result.done)
         ui::Messages::info(result.message);

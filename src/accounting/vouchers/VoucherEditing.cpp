@@ -1,5 +1,6 @@
 #include "accounting/vouchers/VoucherEditing.h"
 #include "accounting/vouchers/VoucherTexts.h"
+#include "common/core/WriteRight.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
 
@@ -8,6 +9,10 @@ namespace tarvelo::accounting::vouchers {
 namespace {
 constexpr int kVoucherFeature = 16;
 constexpr int kToolsNewFeature = 8;
+// The editor's own words for a user below its writes; the store below asks
+// the same level again for every caller.
+const WriteRight kEditorSaveRight{"accounting.VoucherEditing.save", kVoucherFeature, 4, texts::kNoCreate};
+const WriteRight kEditorDeleteRight{"accounting.VoucherEditing.deleteTemporary", kVoucherFeature, 4, texts::kNoCreate};
 } // namespace
 
 EditorOpening EditorOpening::fromModeMap(const QVariantMap &map)
@@ -35,14 +40,14 @@ core::Writer VoucherEditing::writer() const { return core::writerOf(m_session); 
 
 core::SaveResult VoucherEditing::save(const core::SaveRequest &request, const core::Ask &ask) const
 {
-    m_session.access.require(kVoucherFeature, 4, texts::kNoCreate);
+    const Grant grant = m_session.access.grant(kEditorSaveRight);
     return store().save(request, writer(), ask);
 }
 
 void VoucherEditing::deleteTemporary(int number) const
 {
-    m_session.access.require(kVoucherFeature, 4, texts::kNoCreate);
-    store().deleteTemporary(number, m_session.userName);
+    const Grant grant = m_session.access.grant(kEditorDeleteRight);
+    store().deleteTemporary(number, writer());
 }
 
 void VoucherEditing::requireNewFromTools() const { m_session.access.require(kToolsNewFeature, 4, texts::kNoCreate); }

@@ -19,8 +19,9 @@ struct EditorOpening {
 };
 
 // The voucher editor's writes, with the rights the editor needs: a save or a
-// delete needs feature 16 at level 4, a new voucher from the tools feature 8
-// at level 4. The core store below checks no rights.
+// delete needs feature 16 at level 4, refused in the editor's own words; a
+// new voucher from the tools feature 8 at level 4. The core store below asks
+// the same level again, as it does of every caller.
 class VoucherEditing {
 public:
     explicit VoucherEditing(const Session &session);

@@ -31,6 +31,15 @@ std::optional<double> typedNumber(const QString &text, bool signedOk, bool whole
     return negative ? -value : value;
 }
 
+// A deposit changes what a customer may spend: the customer register's save
+// level, for every screen that records deposits, and for the carry-over.
+const WriteRight kDepositWrite{"app.CustomerCredit.deposit", CustomerCredit::kFeature, CustomerCredit::kWriteLevel,
+                               AccessLevels::defaultRefusal()};
+const WriteRight kDepositRemove{"app.CustomerCredit.removeDeposit", CustomerCredit::kFeature, CustomerCredit::kWriteLevel,
+                                AccessLevels::defaultRefusal()};
+const WriteRight kCreditCarryOver{"app.CustomerCredit.carryOver", CustomerCredit::kFeature, CustomerCredit::kWriteLevel,
+                                  AccessLevels::defaultRefusal()};
+
 UnpaidOrderSettler &unpaidOrderSettlerSlot()
 {
     static UnpaidOrderSettler settler;
@@ -66,10 +75,11 @@ void CustomerCredit::lockOpenYear(const db::Database &db, int year)
         throw UserRefusal(text::kYearCarried.arg(year));
 }
 
-void CustomerCredit::requireWrite() const
+Grant CustomerCredit::grant(const WriteRight &right) const
 {
-    if (m_access)
-        m_access->require(kFeature, kWriteLevel);
+    // Without the user's levels nothing is allowed, as for a user without rights.
+    static const AccessLevels none;
+    return (m_access ? *m_access : none).grant(right);
 }
 
 std::optional<CustomerName> CustomerCredit::customer(qint64 number) const
@@ -111,7 +121,7 @@ void CustomerCredit::updateDeposit(qint64 id, const db::Loaded &loaded, const QS
 qint64 CustomerCredit::writeDeposit(qint64 id, const db::Loaded *loaded, const QString &customer, const QString &receipt,
                                     const QString &date, const QString &amount, int year, const DepositTexts &texts) const
 {
-    requireWrite();
+    const Grant leave = grant(kDepositWrite);
     if (customer.trimmed().isEmpty())
         throw UserRefusal(texts.needCustomer);
     if (date.trimmed().isEmpty())
@@ -140,7 +150,7 @@ qint64 CustomerCredit::writeDeposit(qint64 id, const db::Loaded *loaded, const Q
                                      {QStringLiteral("DateVariz"), day},
                                      {QStringLiteral("CurVariz"), *cur},
                                      {QStringLiteral("SaleMali"), year}};
-    return db::inTransaction(m_db, [&] {
+    return db::inTransaction(m_db, leave, [&] {
         lockOpenYear(m_db, year);
         // Read under the credit tables' lock, which the register's delete takes too.
         if (!this->customer(qint64(*code)))
@@ -160,10 +170,10 @@ qint64 CustomerCredit::writeDeposit(qint64 id, const db::Loaded *loaded, const Q
 
 void CustomerCredit::removeDeposit(qint64 id, const db::Loaded &loaded) const
 {
-    requireWrite();
+    const Grant leave = grant(kDepositRemove);
     if (id == 0)
         return;
-    db::inTransaction(m_db, [&] {
+    db::inTransaction(m_db, leave, [&] {
         const auto row = m_db.row(QStringLiteral("SELECT SaleMali FROM Res_tblEtebar WHERE IDVariz = ?"), {id});
         if (!row)
             return; // deleted already
@@ -200,9 +210,9 @@ QVector<CreditBalance> CustomerCredit::balances(int year) const
 
 int CustomerCredit::carryOver(int year) const
 {
-    requireWrite();
+    const Grant leave = grant(kCreditCarryOver);
     const int next = year + 1;
-    return db::inTransaction(m_db, [&] {
+    return db::inTransaction(m_db, leave, [&] {
         // Both credit tables are taken first, so a second workstation's
         // carry-over, deposit or withdrawal waits and then sees the marker rows.
         lockCreditTables(m_db);
@@ -243,12 +253,13 @@ QVector<QSqlRecord> CustomerAccount::unpaidLines(qint64 code) const
 
 int CustomerAccount::settle(std::optional<qint64> code, const QVector<ShownOrder> &shown) const
 {
+    const Grant leave = openWrite(OpenWrite::CustomerAccount);
     if (!code || *code <= 0)
         throw UserRefusal(text::kLabelCustomerCode + QStringLiteral(" را تعيين نماييد"));
     const UnpaidOrderSettler settleOrder = unpaidOrderSettlerSlot();
     if (!settleOrder)
         throw UserRefusal(text::kNoOrderSettler);
-    return db::inTransaction(m_db, [&] {
+    return db::inTransaction(m_db, leave, [&] {
         // Order saves take this lock too: what is read below holds until commit.
         db::lockTable(m_db, QStringLiteral("Res_tblSefaresh"));
         if (shown.isEmpty() || unpaid(*code) != shown)

@@ -39,14 +39,15 @@ DepositTexts definitionDepositTexts();
 
 // Deposits to customers' credit, the year's balances and the carry-over
 // into the next year. No widgets. Writes need the customer register's save
-// level when the credit is given the user's levels.
+// level of the user whose levels the credit is given; without them every
+// write is refused.
 class CustomerCredit {
 public:
     static constexpr int kCarriedReceipt = 9999;
     static constexpr int kFeature = 2;
     static constexpr int kWriteLevel = 4;
 
-    // `access` null: the caller has checked the rights.
+    // `access` null: for reading only.
     explicit CustomerCredit(const db::Database &db, const AccessLevels *access = nullptr) : m_db(db), m_access(access) {}
 
     // For every writer of deposits and withdrawals, inside its transaction:
@@ -95,7 +96,7 @@ private:
     // insertDeposit (no `loaded`) and updateDeposit share the reading of what was typed.
     qint64 writeDeposit(qint64 id, const db::Loaded *loaded, const QString &customer, const QString &receipt,
                         const QString &date, const QString &amount, int year, const DepositTexts &texts) const;
-    void requireWrite() const;
+    Grant grant(const WriteRight &right) const;
 
     db::Database m_db;
     const AccessLevels *m_access;

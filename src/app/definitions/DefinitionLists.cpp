@@ -14,6 +14,23 @@
 
 namespace tarvelo::app::definitions {
 
+namespace {
+// The lists whose commands name a feature: order places and halls (6),
+// tables (7). A save needs the edit level, a delete full access.
+const WriteRight kPlaceListWrite{"app.DefinitionLists.placesWrite", 6, security::level::Edit, text::kNoAccess};
+const WriteRight kPlaceListRemove{"app.DefinitionLists.placesRemove", 6, security::level::Full, text::kNoAccess};
+const WriteRight kTableListWrite{"app.DefinitionLists.tablesWrite", 7, security::level::Edit, text::kNoAccess};
+const WriteRight kTableListRemove{"app.DefinitionLists.tablesRemove", 7, security::level::Full, text::kNoAccess};
+
+const WriteRight *listRight(int feature, bool remove)
+{
+    for (const WriteRight *r : {&kPlaceListWrite, &kPlaceListRemove, &kTableListWrite, &kTableListRemove})
+        if (r->feature() == feature && (r->level() == security::level::Full) == remove)
+            return r;
+    return nullptr;
+}
+} // namespace
+
 DefinitionLists::DefinitionLists(const Session &session, int mode)
     : m_session(session), m_db(session.main()), m_mode(modeDescriptor(mode))
 {
@@ -56,6 +73,17 @@ void DefinitionLists::requireAccess(int minimum) const
 {
     if (m_mode->accessFeature > 0 && m_session.access.level(m_mode->accessFeature) < minimum)
         throw UserRefusal(text::kNoAccess);
+}
+
+Grant DefinitionLists::grant(bool remove) const
+{
+    // The other lists open from commands and buttons that name no right.
+    if (m_mode->accessFeature == 0)
+        return openWrite(OpenWrite::DefinitionLists);
+    const WriteRight *right = listRight(m_mode->accessFeature, remove);
+    if (!right)
+        throw AppError(errors::General, QStringLiteral("No right for the list of mode %1").arg(int(m_mode->mode)));
+    return m_session.access.grant(*right);
 }
 
 std::optional<QString> DefinitionLists::editRefusal(const DefinitionValues &shown) const
@@ -106,7 +134,7 @@ SaveResult DefinitionLists::update(qint64 id, const DefinitionValues &values, st
 SaveResult DefinitionLists::write(qint64 id, const DefinitionValues &v, std::optional<qint64> codeAtEditStart,
                                   const db::Loaded *loaded) const
 {
-    requireAccess(security::level::Edit);
+    const Grant leave = grant(false);
     const ModeDescriptor &d = *m_mode;
     SaveResult r;
     if (d.nameRequired && v.name.isEmpty())
@@ -152,7 +180,7 @@ SaveResult DefinitionLists::write(qint64 id, const DefinitionValues &v, std::opt
 
     const SaveResult duplicate{0, text::kDuplicateCode, d.duplicateCode ? SaveResult::Focus::Code : SaveResult::Focus::Name};
     try {
-        return db::inTransaction(m_db, [&]() -> SaveResult {
+        return db::inTransaction(m_db, leave, [&]() -> SaveResult {
             db::lockTable(m_db, d.table);
             // A row deleted since differs from the one loaded, so it is refused, never "saved" into nothing.
             if (loaded)
@@ -195,9 +223,9 @@ SaveResult DefinitionLists::write(qint64 id, const DefinitionValues &v, std::opt
 
 void DefinitionLists::remove(qint64 id, const db::Loaded &loaded) const
 {
-    requireAccess(security::level::Full);
+    const Grant leave = grant(true);
     const ModeDescriptor &d = *m_mode;
-    db::inTransaction(m_db, [&] {
+    db::inTransaction(m_db, leave, [&] {
         db::lockTable(m_db, d.table);
         // The in-use check belongs to the delete itself: the screen's earlier
         // question may be stale, and other callers ask nothing.

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/definitions/DefinitionModes.h"
 #include "common/db/Database.h"
+#include "common/core/WriteRight.h"
 #include "common/db/RowStamp.h"
 
 #include <QSqlRecord>
@@ -76,6 +77,8 @@ private:
     bool inUse(const UseGuard &guard, const DefinitionValues &shown) const;
     // Writes need the edit level (4), deletes full access (5).
     void requireAccess(int minimum) const;
+    // The leave of a save or (`remove`) a delete of this list.
+    Grant grant(bool remove) const;
     // insert (no `loaded`, id 0) and update share the reading of the boxes.
     SaveResult write(qint64 id, const DefinitionValues &values, std::optional<qint64> codeAtEditStart,
                      const db::Loaded *loaded) const;

@@ -10,12 +10,18 @@
 
 namespace tarvelo::app::definitions {
 
+namespace {
+// A place's prices belong to the order places' list (feature 6): its edit level.
+const WriteRight kPlacePriceWrite{"app.PlacePrices.write", 6, security::level::Edit, text::kNoAccess};
+} // namespace
+
 PlacePrices::PlacePrices(const Session &session, int feature) : m_session(session), m_feature(feature), m_db(session.main()) {}
 
-void PlacePrices::requireWrite() const
+Grant PlacePrices::grant() const
 {
-    if (m_feature > 0)
-        m_session.access.require(m_feature, security::level::Edit, text::kNoAccess);
+    if (m_feature != kPlacePriceWrite.feature())
+        throw AppError(errors::General, QStringLiteral("No price lines for the list of feature %1").arg(m_feature));
+    return m_session.access.grant(kPlacePriceWrite);
 }
 
 QStringList PlacePrices::categories()
@@ -40,7 +46,6 @@ db::Loaded PlacePrices::stampOf(qint64 id) const { return db::loadedVersion(m_db
 
 double PlacePrices::readLine(const QString &category, const QString &price) const
 {
-    requireWrite();
     if (category.isEmpty())
         throw UserRefusal(text::kNeedPriceDesc);
     if (price.trimmed().isEmpty())
@@ -51,16 +56,20 @@ double PlacePrices::readLine(const QString &category, const QString &price) cons
 
 qint64 PlacePrices::insert(qint64 placeCode, const QString &category, const QString &price) const
 {
+    const Grant leave = grant();
     const double amount = readLine(category, price);
-    return m_db.insert(QStringLiteral("Res_tblMahalCur"),
-                       {{QStringLiteral("R_CodeMahal"), placeCode}, {QStringLiteral("DescCur"), category}, {QStringLiteral("CurMahal"), amount}},
-                       QStringLiteral("IdCurMahal"));
+    return db::inTransaction(m_db, leave, [&] {
+        return m_db.insert(QStringLiteral("Res_tblMahalCur"),
+                           {{QStringLiteral("R_CodeMahal"), placeCode}, {QStringLiteral("DescCur"), category}, {QStringLiteral("CurMahal"), amount}},
+                           QStringLiteral("IdCurMahal"));
+    });
 }
 
 void PlacePrices::update(qint64 id, qint64 placeCode, const QString &category, const QString &price, const db::Loaded &loaded) const
 {
+    const Grant leave = grant();
     const double amount = readLine(category, price);
-    db::inTransaction(m_db, [&] {
+    db::inTransaction(m_db, leave, [&] {
         db::lockTable(m_db, QStringLiteral("Res_tblMahalCur"));
         db::refuseIfChanged(m_db, loaded, kLine, {id});
         m_db.exec(QStringLiteral("UPDATE Res_tblMahalCur SET R_CodeMahal = ?, DescCur = ?, CurMahal = ? WHERE IdCurMahal = ?"),
@@ -70,8 +79,8 @@ void PlacePrices::update(qint64 id, qint64 placeCode, const QString &category, c
 
 void PlacePrices::remove(qint64 id, const db::Loaded &loaded) const
 {
-    requireWrite();
-    db::inTransaction(m_db, [&] {
+    const Grant leave = grant();
+    db::inTransaction(m_db, leave, [&] {
         db::lockTable(m_db, QStringLiteral("Res_tblMahalCur"));
         db::refuseIfChanged(m_db, loaded, kLine, {id});
         m_db.exec(QStringLiteral("DELETE FROM Res_tblMahalCur WHERE IdCurMahal = ?"), {id});

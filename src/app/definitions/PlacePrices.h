@@ -1,4 +1,5 @@
 #pragma once
+#include "common/core/WriteRight.h"
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
 
@@ -36,7 +37,8 @@ public:
     db::Loaded stampOf(qint64 id) const;
 
 private:
-    void requireWrite() const;
+    // The leave of a line's save or delete: the places' edit level.
+    Grant grant() const;
     // The typed price, refused as insert says.
     double readLine(const QString &category, const QString &price) const;
 

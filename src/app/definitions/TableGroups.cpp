@@ -17,6 +17,21 @@ namespace tarvelo::app::definitions {
 namespace {
 constexpr int kTablesFeature = 7;
 
+// The tables screen's groups and tables: saved at the edit level of the
+// tables feature, deleted with full access.
+const WriteRight kTableGroupWrite{"app.TableGroups.groupWrite", kTablesFeature, security::level::Edit, text::kNoAccess};
+const WriteRight kTableGroupRemove{"app.TableGroups.groupRemove", kTablesFeature, security::level::Full, text::kNoAccess};
+const WriteRight kTableWrite{"app.TableGroups.tableWrite", kTablesFeature, security::level::Edit, text::kNoAccess};
+const WriteRight kTableRemove{"app.TableGroups.tableRemove", kTablesFeature, security::level::Full, text::kNoAccess};
+
+// The number a new row is offered: highest plus one, read only; the save
+// checks it again against every other row.
+qint64 offeredNumber(const db::Database &db, const QString &sql)
+{
+    const QVariant highest = db.scalar(sql);
+    return highest.isNull() || !highest.isValid() ? 1 : std::max<qint64>(1, highest.toLongLong() + 1);
+}
+
 // A code box's text as the whole number the column holds; `refusal` when it is not one.
 qint64 wholeNumber(const QString &typed, const QString &refusal)
 {
@@ -48,12 +63,6 @@ const QString kStampedTable =
 
 TableGroups::TableGroups(const Session &session) : m_session(session), m_db(session.main()) {}
 
-void TableGroups::requireAccess(int minimum) const
-{
-    if (m_session.access.level(kTablesFeature) < minimum)
-        throw UserRefusal(text::kNoAccess);
-}
-
 QVector<QSqlRecord> TableGroups::groups() const
 {
     return m_db.rows(QStringLiteral("SELECT IdGroupMIz, CodeGroupMiz, DescGroupMiz FROM Res_tblMizGroup ORDER BY CodeGroupMiz, IdGroupMIz"));
@@ -61,7 +70,7 @@ QVector<QSqlRecord> TableGroups::groups() const
 
 qint64 TableGroups::nextGroupCode() const
 {
-    return db::inTransaction(m_db, [&] { return db::nextNumber(m_db, QStringLiteral("Res_tblMizGroup"), QStringLiteral("CodeGroupMiz")); });
+    return offeredNumber(m_db, QStringLiteral("SELECT MAX(CodeGroupMiz) FROM Res_tblMizGroup"));
 }
 
 std::optional<QSqlRecord> TableGroups::group(qint64 id) const
@@ -87,13 +96,13 @@ void TableGroups::updateGroup(qint64 id, const QString &code, const QString &nam
 
 qint64 TableGroups::writeGroup(qint64 id, const QString &code, const QString &name, const db::Loaded *loaded) const
 {
-    requireAccess(security::level::Edit);
+    const Grant grant = m_session.access.grant(kTableGroupWrite);
     if (code.trimmed().isEmpty())
         throw UserRefusal(text::kNeedGroupCode);
     if (name.isEmpty())
         throw UserRefusal(text::kNeedGroupName);
     const qint64 c = wholeNumber(code, text::kGroupCodeNotANumber);
-    return db::inTransaction(m_db, [&] {
+    return db::inTransaction(m_db, grant, [&] {
         if (!loaded)
             return m_db.insert(QStringLiteral("Res_tblMizGroup"),
                                {{QStringLiteral("CodeGroupMiz"), c}, {QStringLiteral("DescGroupMiz"), name}}, QStringLiteral("IdGroupMIz"));
@@ -110,8 +119,8 @@ qint64 TableGroups::writeGroup(qint64 id, const QString &code, const QString &na
 
 void TableGroups::removeGroup(qint64 id, const db::Loaded &loaded) const
 {
-    requireAccess(security::level::Full);
-    db::inTransaction(m_db, [&] {
+    const Grant grant = m_session.access.grant(kTableGroupRemove);
+    db::inTransaction(m_db, grant, [&] {
         db::lockTable(m_db, QStringLiteral("Res_tblMizGroup"));
         db::refuseIfChanged(m_db, loaded, kStampedGroup, {id});
         const QString name = m_db.scalar(QStringLiteral("SELECT DescGroupMiz FROM Res_tblMizGroup WHERE IdGroupMIz = ?"), {id}).toString();
@@ -134,7 +143,7 @@ QVector<QSqlRecord> TableGroups::tables(const std::optional<QString> &group) con
 
 qint64 TableGroups::nextTableNumber() const
 {
-    return db::inTransaction(m_db, [&] { return db::nextNumber(m_db, QStringLiteral("Res_tblMiz"), QStringLiteral("NumberMiz")); });
+    return offeredNumber(m_db, QStringLiteral("SELECT MAX(NumberMiz) FROM Res_tblMiz"));
 }
 
 qint64 TableGroups::insertTable(const TableValues &values) const { return writeTable(0, values, nullptr); }
@@ -146,7 +155,7 @@ void TableGroups::updateTable(qint64 id, const TableValues &values, const db::Lo
 
 qint64 TableGroups::writeTable(qint64 id, const TableValues &v, const db::Loaded *loaded) const
 {
-    requireAccess(security::level::Edit);
+    const Grant grant = m_session.access.grant(kTableWrite);
     if (v.number.trimmed().isEmpty())
         throw UserRefusal(text::kNeedTableCode);
     if (v.description.isEmpty())
@@ -160,7 +169,7 @@ qint64 TableGroups::writeTable(qint64 id, const TableValues &v, const db::Loaded
                                    {QStringLiteral("DasteMiz"), v.group},
                                    {QStringLiteral("ZamanMin"), count(v.minutes, text::kLabelTime)}};
     try {
-        return db::inTransaction(m_db, [&] {
+        return db::inTransaction(m_db, grant, [&] {
             if (loaded) {
                 db::lockTable(m_db, QStringLiteral("Res_tblMiz"));
                 db::refuseIfChanged(m_db, *loaded, kStampedTable, {id});
@@ -183,8 +192,8 @@ qint64 TableGroups::writeTable(qint64 id, const TableValues &v, const db::Loaded
 
 void TableGroups::removeTable(qint64 id, const db::Loaded &loaded) const
 {
-    requireAccess(security::level::Full);
-    db::inTransaction(m_db, [&] {
+    const Grant grant = m_session.access.grant(kTableRemove);
+    db::inTransaction(m_db, grant, [&] {
         db::lockTable(m_db, QStringLiteral("Res_tblMiz"));
         db::refuseIfChanged(m_db, loaded, kStampedTable, {id});
         const QVariant number = m_db.scalar(QStringLiteral("SELECT NumberMiz FROM Res_tblMiz WHERE IdMiz = ?"), {id});

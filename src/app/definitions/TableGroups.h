@@ -60,8 +60,6 @@ public:
     db::Loaded tableStamp(qint64 id) const;
 
 private:
-    // Writes need the edit level (4), deletes full access (5).
-    void requireAccess(int minimum) const;
     // The inserts (no `loaded`, id 0) and the updates share their checks.
     qint64 writeGroup(qint64 id, const QString &code, const QString &name, const db::Loaded *loaded) const;
     qint64 writeTable(qint64 id, const TableValues &values, const db::Loaded *loaded) const;

@@ -6,6 +6,14 @@
 
 namespace tarvelo::app::security {
 
+namespace {
+// Showing a user's tree copies the unticked template; saving ticks and the
+// coding change what every user may do.
+const WriteRight kTreeCopy{"app.AccessTree.copyTemplate", feature::Administration, level::View, texts::kRefuseCommand};
+const WriteRight kTreeTicks{"app.AccessTree.saveTicks", feature::Administration, level::Edit, texts::kRefuseEditRecords};
+const WriteRight kTreeCoding{"app.AccessTree.buildCoding", feature::Administration, level::Edit, texts::kRefuseEditRecords};
+} // namespace
+
 bool AccessTree::hasRows(const db::Database &security, int userCode)
 {
     return security.scalar(QStringLiteral("SELECT COUNT(*) FROM UserMasterSub WHERE R_UserMaster = ? AND CodeSoftWare = ?"),
@@ -14,9 +22,10 @@ bool AccessTree::hasRows(const db::Database &security, int userCode)
            > 0;
 }
 
-void AccessTree::copyTemplate(const db::Database &security, int userCode)
+void AccessTree::copyTemplate(const db::Database &security, const AccessLevels &access, int userCode)
 {
-    db::inTransaction(security, [&] {
+    const Grant grant = access.grant(kTreeCopy);
+    db::inTransaction(security, grant, [&] {
         // Another workstation may have copied it since the caller looked.
         if (hasRows(security, userCode))
             return;
@@ -44,10 +53,10 @@ void AccessTree::copyTemplate(const db::Database &security, int userCode)
     });
 }
 
-QVector<TreeNode> AccessTree::load(const db::Database &security, int userCode)
+QVector<TreeNode> AccessTree::load(const db::Database &security, const AccessLevels &access, int userCode)
 {
     if (!hasRows(security, userCode))
-        copyTemplate(security, userCode);
+        copyTemplate(security, access, userCode);
     QVector<TreeNode> out;
     const QString select = QStringLiteral("SELECT KeySub, relativenSub, TextSub, SortAccess, TypeAccess, TypeSelect FROM UserMasterSub "
                                           "WHERE R_UserMaster = ? AND CodeSoftWare = ? AND %1 ORDER BY SortAccess, KeySub");
@@ -81,8 +90,8 @@ db::Loaded AccessTree::stampOf(const db::Database &security, int userCode)
 db::Loaded AccessTree::saveTicks(const db::Database &security, const AccessLevels &access, int userCode,
                                  const QVector<QPair<int, bool>> &ticks, const db::Loaded &loaded)
 {
-    access.require(feature::Administration, level::Edit, texts::kRefuseEditRecords);
-    return db::inTransaction(security, [&] {
+    const Grant grant = access.grant(kTreeTicks);
+    return db::inTransaction(security, grant, [&] {
         db::lockTable(security, QStringLiteral("UserMasterSub"));
         db::refuseIfChanged(security, loaded, kStampedTicks, {userCode, kSoftwareCode});
         for (const auto &[key, ticked] : ticks)
@@ -94,8 +103,8 @@ db::Loaded AccessTree::saveTicks(const db::Database &security, const AccessLevel
 
 void AccessTree::buildCoding(const db::Database &security, const AccessLevels &access)
 {
-    access.require(feature::Administration, level::Edit, texts::kRefuseEditRecords);
-    db::inTransaction(security, [&] {
+    const Grant grant = access.grant(kTreeCoding);
+    db::inTransaction(security, grant, [&] {
         const auto rows = security.rows(QStringLiteral("SELECT CodeSoftWare, Key, relative FROM MasterSub ORDER BY Key, CodeSoftWare"));
         for (const QSqlRecord &r : rows) {
             const QString key = r.value(1).toString();

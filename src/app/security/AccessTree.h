@@ -24,11 +24,13 @@ class AccessTree {
 public:
     // The user's rows of this program in the order the tree shows them: top
     // entries first (always unticked), then every other entry, each by
-    // feature number and key. A user without rows gets the template first.
-    static QVector<TreeNode> load(const db::Database &security, int userCode);
+    // feature number and key. A user without rows gets the template first,
+    // which whoever may see the users' trees may have copied.
+    static QVector<TreeNode> load(const db::Database &security, const AccessLevels &access, int userCode);
     static bool hasRows(const db::Database &security, int userCode);
-    // Copies the template entries of this program to the user, nothing ticked.
-    static void copyTemplate(const db::Database &security, int userCode);
+    // Copies the template entries of this program to the user, nothing ticked:
+    // it gives him no right, so the view level of the users screen is enough.
+    static void copyTemplate(const db::Database &security, const AccessLevels &access, int userCode);
     // Stores the ticks (key, ticked) of the user's rows, all or nothing;
     // needs the edit level of the administration feature. `loaded`,
     // stampOf(userCode) when the tab read the tree: ticks another workstation

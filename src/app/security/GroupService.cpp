@@ -8,6 +8,8 @@
 namespace tarvelo::app::security {
 
 namespace {
+const WriteRight kGroupWrite{"app.Groups.write", feature::Administration, level::Edit, texts::kRefuseEditRecords};
+const WriteRight kGroupRemove{"app.Groups.remove", feature::Administration, level::Full, texts::kRefuseDeleteRecords};
 const QString kStampedGroup = QStringLiteral("SELECT GroupName FROM tbl_Group WHERE GroupCode = ?");
 } // namespace
 
@@ -36,10 +38,10 @@ namespace {
 int writeGroup(const db::Database &security, const AccessLevels &access, const QString &name, std::optional<int> code,
                const db::Loaded *loaded)
 {
-    access.require(feature::Administration, level::Edit, texts::kRefuseEditRecords);
+    const Grant grant = access.grant(kGroupWrite);
     if (name.isEmpty())
         throw UserRefusal(texts::kMsgNoGroupName);
-    return db::inTransaction(security, [&]() -> int {
+    return db::inTransaction(security, grant, [&]() -> int {
         if (code) {
             db::lockTable(security, QStringLiteral("tbl_Group"));
             db::refuseIfChanged(security, *loaded, kStampedGroup, {*code});
@@ -71,8 +73,8 @@ void GroupService::rename(const db::Database &security, const AccessLevels &acce
 
 void GroupService::remove(const db::Database &security, const AccessLevels &access, int code, const db::Loaded &loaded)
 {
-    access.require(feature::Administration, level::Full, texts::kRefuseDeleteRecords);
-    db::inTransaction(security, [&] {
+    const Grant grant = access.grant(kGroupRemove);
+    db::inTransaction(security, grant, [&] {
         db::lockTable(security, QStringLiteral("tbl_Group"));
         db::refuseIfChanged(security, loaded, kStampedGroup, {code});
         security.exec(QStringLiteral("DELETE FROM tbl_Group WHERE GroupCode = ?"), {code});

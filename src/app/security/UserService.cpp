@@ -23,6 +23,11 @@ const QString kStampedUser = QStringLiteral(
     "SELECT UserNameMaster, R_CompanyId, UserNameSecu, GroupNameSecu, R_GroupCode, UserOff, UserNoChangePas, "
     "UserAdminSecu, PasswordSecu FROM UserMaster WHERE MasterID = ?");
 
+const WriteRight kUserWrite{"app.Users.write", feature::Administration, level::Edit, texts::kRefuseEditRecords};
+const WriteRight kUserRemove{"app.Users.remove", feature::Administration, level::Full, texts::kRefuseDeleteRecords};
+// A user's own name and password, from his own password form.
+const WriteRight kOwnChange{"app.Users.changeOwn", feature::OwnPassword, level::Edit, texts::kRefuseEditRecords};
+
 // Shown when a login name is already another user's.
 const QString kMsgLoginNameTaken = QStringLiteral("این نام کاربری قبلاً برای کاربر دیگری تعریف شده است");
 
@@ -217,8 +222,8 @@ namespace {
 int writeUser(const db::Database &security, const AccessLevels &access, const UserInput &input,
               std::optional<int> editing, const QString &currentUserName, const db::Loaded *loaded)
 {
-    access.require(feature::Administration, level::Edit, texts::kRefuseEditRecords);
-    return refuseTakenName([&] { return db::inTransaction(security, [&]() -> int {
+    const Grant grant = access.grant(kUserWrite);
+    return refuseTakenName([&] { return db::inTransaction(security, grant, [&]() -> int {
         if (editing) {
             db::lockTable(security, QStringLiteral("UserMaster"));
             db::refuseIfChanged(security, *loaded, kStampedUser, {*editing});
@@ -267,8 +272,8 @@ db::Loaded UserService::stampOf(const db::Database &security, int code) { return
 
 void UserService::remove(const db::Database &security, const AccessLevels &access, int code, const db::Loaded &loaded)
 {
-    access.require(feature::Administration, level::Full, texts::kRefuseDeleteRecords);
-    db::inTransaction(security, [&] {
+    const Grant grant = access.grant(kUserRemove);
+    db::inTransaction(security, grant, [&] {
         db::lockTable(security, QStringLiteral("UserMaster"));
         db::refuseIfChanged(security, loaded, kStampedUser, {code});
         const auto user = find(security, code);
@@ -306,7 +311,7 @@ std::optional<Problem> UserService::validateOwnChange(const db::Database &securi
 QString UserService::changeOwn(const db::Database &security, const db::Database *main, const AccessLevels &access,
                                int userCode, const OwnChange &change)
 {
-    access.require(feature::OwnPassword, level::Edit, texts::kRefuseEditRecords);
+    const Grant grant = access.grant(kOwnChange);
     const QString newName = change.newName.isEmpty() ? change.currentName : change.newName;
     const bool renameSettings = main && main->isValid() && newName != change.currentName
                                 && main->tableExists(QStringLiteral("Res_tblSefareshSet"));
@@ -314,10 +319,10 @@ QString UserService::changeOwn(const db::Database &security, const db::Database 
     // after the user row is written, so a failure leaves both as they were.
     std::optional<db::Transaction> mainTx;
     if (renameSettings) {
-        mainTx.emplace(*main);
+        mainTx.emplace(*main, grant);
         main->exec(QStringLiteral("UPDATE Res_tblSefareshSet SET R_Name = ? WHERE R_Name = ?"), {newName, change.currentName});
     }
-    refuseTakenName([&] { db::inTransaction(security, [&] {
+    refuseTakenName([&] { db::inTransaction(security, grant, [&] {
         if (const auto p = validateOwnChange(security, userCode, change))
             throw UserRefusal(p->message);
         security.exec(QStringLiteral("UPDATE UserMaster SET UserNameSecu = ?, UserNameKey = ?, PasswordSecu = ? WHERE MasterID = ?"),

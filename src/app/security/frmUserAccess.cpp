@@ -701,9 +701,9 @@ void frmUserAccess::loadTree(int code, const QString &loginName)
     m_treeUser = code;
     // The ticks stamped first (a user without a tree gets it before): the save checks them against this.
     if (!AccessTree::hasRows(m_session.security(), code))
-        AccessTree::copyTemplate(m_session.security(), code);
+        AccessTree::copyTemplate(m_session.security(), m_session.access, code);
     m_treeStamp = AccessTree::stampOf(m_session.security(), code);
-    const QVector<TreeNode> nodes = AccessTree::load(m_session.security(), code);
+    const QVector<TreeNode> nodes = AccessTree::load(m_session.security(), m_session.access, code);
     m_filling = true;
     TreeView1->clear();
     QHash<int, QTreeWidgetItem *> byKey;

@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -189,6 +190,17 @@ QWidget *FrmSetting::buildWarehouseTab()
         ui::guarded(QStringLiteral(" GridSetAnbar_Click "), [this, row] { warehouseClick(row); });
     });
     return tab;
+}
+
+void FrmSetting::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (QWidget *box = focusWidget(); box && isAncestorOf(box))
+            focusNextChild();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void FrmSetting::lockFields(bool locked)

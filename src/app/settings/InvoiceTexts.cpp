@@ -41,11 +41,12 @@ QVector<QSqlRecord> InvoiceTexts::list(const db::Database &main, InvoiceTextKind
 
 qint64 InvoiceTexts::insert(const db::Database &main, InvoiceTextKind kind, const QVariantMap &texts)
 {
+    const Grant grant = openWrite(OpenWrite::InvoiceTexts);
     const auto &t = InvoiceTextTable::of(kind);
     db::ColumnValues values;
     for (const QString &c : t.textColumns)
         values.append({c, storedText(texts, c)});
-    return main.insert(t.table, values, t.idColumn);
+    return db::inTransaction(main, grant, [&] { return main.insert(t.table, values, t.idColumn); });
 }
 
 namespace {
@@ -68,11 +69,12 @@ db::Loaded InvoiceTexts::listedVersion(const QSqlRecord &listed) { return db::li
 void InvoiceTexts::update(const db::Database &main, InvoiceTextKind kind, qint64 id, const QVariantMap &texts,
                           const db::Loaded &loaded)
 {
+    const Grant grant = openWrite(OpenWrite::InvoiceTexts);
     const auto &t = InvoiceTextTable::of(kind);
     db::ColumnValues values;
     for (const QString &c : t.textColumns)
         values.append({c, storedText(texts, c)});
-    db::inTransaction(main, [&] {
+    db::inTransaction(main, grant, [&] {
         db::lockTable(main, t.table);
         // An older screen puts back no poet or saying another workstation changed.
         db::refuseIfChanged(main, loaded, stampedRow(kind), {id});
@@ -83,8 +85,9 @@ void InvoiceTexts::update(const db::Database &main, InvoiceTextKind kind, qint64
 
 void InvoiceTexts::remove(const db::Database &main, InvoiceTextKind kind, qint64 id, const db::Loaded &loaded)
 {
+    const Grant grant = openWrite(OpenWrite::InvoiceTexts);
     const auto &t = InvoiceTextTable::of(kind);
-    db::inTransaction(main, [&] {
+    db::inTransaction(main, grant, [&] {
         db::lockTable(main, t.table);
         db::refuseIfChanged(main, loaded, stampedRow(kind), {id});
         main.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(t.table, t.idColumn), {id});

@@ -65,15 +65,19 @@ QVector<Phrase> Phrases::all(const db::Database &main) { return phrases(main, QS
 
 qint64 Phrases::insert(const db::Database &main, const QString &word, int listCode)
 {
-    return main.insert(QStringLiteral("tbl_Word"), {{QStringLiteral("Word"), word}, {QStringLiteral("UserCode"), listCode}},
-                       QStringLiteral("IdWord"));
+    const Grant grant = openWrite(OpenWrite::Phrases);
+    return db::inTransaction(main, grant, [&] {
+        return main.insert(QStringLiteral("tbl_Word"), {{QStringLiteral("Word"), word}, {QStringLiteral("UserCode"), listCode}},
+                           QStringLiteral("IdWord"));
+    });
 }
 
 db::Loaded Phrases::stampOf(const db::Database &main, qint64 id) { return db::loadedVersion(main, kStampedPhrase, {id}); }
 
 db::Loaded Phrases::update(const db::Database &main, qint64 id, const QString &word, const db::Loaded &loaded)
 {
-    return db::inTransaction(main, [&] {
+    const Grant grant = openWrite(OpenWrite::Phrases);
+    return db::inTransaction(main, grant, [&] {
         db::lockTable(main, QStringLiteral("tbl_Word"));
         db::refuseIfChanged(main, loaded, kStampedPhrase, {id});
         // A phrase gone already when the screen read it: nothing to save into.
@@ -85,7 +89,8 @@ db::Loaded Phrases::update(const db::Database &main, qint64 id, const QString &w
 
 void Phrases::remove(const db::Database &main, qint64 id, const db::Loaded &loaded)
 {
-    db::inTransaction(main, [&] {
+    const Grant grant = openWrite(OpenWrite::Phrases);
+    db::inTransaction(main, grant, [&] {
         db::lockTable(main, QStringLiteral("tbl_Word"));
         db::refuseIfChanged(main, loaded, kStampedPhrase, {id});
         main.exec(QStringLiteral("DELETE FROM tbl_Word WHERE IdWord = ?"), {id});

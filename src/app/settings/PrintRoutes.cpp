@@ -225,7 +225,8 @@ QStringList PrintRoutes::workGroupChoices(const db::Database &main, qint64 userC
 
 qint64 PrintRoutes::insert(const db::Database &main, const PrintRoute &route)
 {
-    return main.insert(QStringLiteral("Res_Printer"), columnsOf(route), QStringLiteral("IdPrint"));
+    const Grant grant = openWrite(OpenWrite::PrintRoutes);
+    return db::inTransaction(main, grant, [&] { return main.insert(QStringLiteral("Res_Printer"), columnsOf(route), QStringLiteral("IdPrint")); });
 }
 
 namespace {
@@ -237,7 +238,8 @@ db::Loaded PrintRoutes::stampOf(const db::Database &main, qint64 id) { return db
 
 void PrintRoutes::update(const db::Database &main, const PrintRoute &route, const db::Loaded &loaded)
 {
-    db::inTransaction(main, [&] {
+    const Grant grant = openWrite(OpenWrite::PrintRoutes);
+    db::inTransaction(main, grant, [&] {
         db::lockTable(main, QStringLiteral("Res_Printer"));
         db::refuseIfChanged(main, loaded, kStampedRoute, {route.id});
         main.update(QStringLiteral("Res_Printer"), columnsOf(route), QStringLiteral("IdPrint = ?"), {route.id});
@@ -246,7 +248,8 @@ void PrintRoutes::update(const db::Database &main, const PrintRoute &route, cons
 
 void PrintRoutes::remove(const db::Database &main, qint64 id, const db::Loaded &loaded)
 {
-    db::inTransaction(main, [&] {
+    const Grant grant = openWrite(OpenWrite::PrintRoutes);
+    db::inTransaction(main, grant, [&] {
         db::lockTable(main, QStringLiteral("Res_Printer"));
         db::refuseIfChanged(main, loaded, kStampedRoute, {id});
         main.exec(QStringLiteral("DELETE FROM Res_Printer WHERE IdPrint = ?"), {id});

@@ -13,6 +13,7 @@ QString RestaurantName::load(const db::Database &security)
 }
 
 namespace {
+const WriteRight kRestaurantNameWrite{"app.RestaurantName.save", kRestaurantNameFeature, 4, AccessLevels::defaultRefusal()};
 const QString kStampedName = QStringLiteral("SELECT CompanyName FROM tbl_CompanyNameRes");
 } // namespace
 
@@ -20,14 +21,14 @@ db::Loaded RestaurantName::stampOf(const db::Database &security) { return db::lo
 
 void RestaurantName::save(Session &session, const QString &name, const db::Loaded &loaded)
 {
-    session.access.require(kRestaurantNameFeature, 4);
+    const Grant grant = session.access.grant(kRestaurantNameWrite);
     if (name.trimmed().isEmpty())
         throw UserRefusal(texts::kRestaurantNameEmpty);
     // A long paste is refused saying how long the name may be, never cut.
     if (const QString tooLong = reader::textRefusal(name, texts::kRestaurantNameLabel.trimmed(), kLongestRestaurantName); !tooLong.isEmpty())
         throw UserRefusal(tooLong);
     const db::Database &security = session.security();
-    db::inTransaction(security, [&] {
+    db::inTransaction(security, grant, [&] {
         db::lockTable(security, QStringLiteral("tbl_CompanyNameRes"));
         db::refuseIfChanged(security, loaded, kStampedName);
         // The table holds one row; a database that lost it gets it back.

@@ -85,6 +85,8 @@ SoftwareValues SoftwareValues::proposals()
 
 namespace {
 
+const WriteRight kSoftwareSettingsWrite{"app.SoftwareSettings.save", kSettingsFeature, 4, AccessLevels::defaultRefusal()};
+
 const QString kSelectRow = QStringLiteral("SELECT * FROM Res_tblSetSoft ORDER BY IdSetSoft LIMIT 1");
 
 bool isOn(const QVariant &v) { return v.toDouble() != 0; }
@@ -93,7 +95,8 @@ bool isOn(const QVariant &v) { return v.toDouble() != 0; }
 
 void SoftwareSettings::loadCache(const db::Database &main, SettingsCache &cache)
 {
-    db::inTransaction(main, [&] { schema::ensureSetSoftRow(main); });
+    // The shipped row, for a database that lost it.
+    db::inTransaction(main, openWrite(OpenWrite::SchemaSetup), [&] { schema::ensureSetSoftRow(main); });
     const auto row = main.row(kSelectRow);
     if (!row)
         return;
@@ -151,9 +154,8 @@ QString stampedRow()
 }
 
 // The typed values, refused before anything is written, as columns.
-db::ColumnValues columnsOf(Session &session, SoftwareValues &values)
+db::ColumnValues columnsOf(SoftwareValues &values)
 {
-    session.access.require(kSettingsFeature, 4);
     if (values.txt01Typed)
         values.txt01 = reader::quantity(*values.txt01Typed, SoftwareSettings::txt01Field()).orRefuse();
     db::ColumnValues columns;
@@ -170,10 +172,11 @@ db::Loaded SoftwareSettings::stampOf(const db::Database &main) { return db::load
 
 db::Loaded SoftwareSettings::update(Session &session, const SoftwareValues &typed, const db::Loaded &loaded)
 {
+    const Grant grant = session.access.grant(kSoftwareSettingsWrite);
     SoftwareValues values = typed;
-    const db::ColumnValues columns = columnsOf(session, values);
+    const db::ColumnValues columns = columnsOf(values);
     const db::Database &main = session.main();
-    const db::Loaded written = db::inTransaction(main, [&] {
+    const db::Loaded written = db::inTransaction(main, grant, [&] {
         db::lockTable(main, QStringLiteral("Res_tblSetSoft"));
         // Another workstation's ticks since this tab read the row are not put back.
         db::refuseIfChanged(main, loaded, stampedRow());
@@ -187,10 +190,11 @@ db::Loaded SoftwareSettings::update(Session &session, const SoftwareValues &type
 
 db::Loaded SoftwareSettings::insert(Session &session, const SoftwareValues &typed)
 {
+    const Grant grant = session.access.grant(kSoftwareSettingsWrite);
     SoftwareValues values = typed;
-    const db::ColumnValues columns = columnsOf(session, values);
+    const db::ColumnValues columns = columnsOf(values);
     const db::Database &main = session.main();
-    const db::Loaded written = db::inTransaction(main, [&] {
+    const db::Loaded written = db::inTransaction(main, grant, [&] {
         db::lockTable(main, QStringLiteral("Res_tblSetSoft"));
         // The table keeps one row: one another workstation added meanwhile is
         // shown, never written over by a screen that saw none.

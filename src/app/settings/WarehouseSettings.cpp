@@ -122,10 +122,11 @@ void refuseUnknownYear(const db::Database *security, int year)
 
 qint64 WarehouseSettings::insert(const db::Database &main, const WarehouseRow &row, const db::Database *security)
 {
+    const Grant grant = openWrite(OpenWrite::WarehouseSettings);
     checkPricing(row);
     refuseUnknownYear(security, row.year);
     return refusingDuplicates([&] {
-        return db::inTransaction(main, [&] {
+        return db::inTransaction(main, grant, [&] {
             if (yearTakenByOther(main, row.year, 0))
                 throw UserRefusal(kMsgYearTaken);
             return main.insert(QStringLiteral("Res_tblAnbarSet"), columnsOf(row), QStringLiteral("IdSetAnbar"));
@@ -143,10 +144,11 @@ db::Loaded WarehouseSettings::stampOf(const db::Database &main, qint64 id) { ret
 void WarehouseSettings::update(const db::Database &main, const WarehouseRow &row, const db::Loaded &loaded,
                                const db::Database *security)
 {
+    const Grant grant = openWrite(OpenWrite::WarehouseSettings);
     checkPricing(row);
     refuseUnknownYear(security, row.year);
     refusingDuplicates([&] {
-        db::inTransaction(main, [&] {
+        db::inTransaction(main, grant, [&] {
             db::lockTable(main, QStringLiteral("Res_tblAnbarSet"));
             // An older tab puts back no switch another workstation changed.
             db::refuseIfChanged(main, loaded, kStampedRow, {row.id});
@@ -160,7 +162,8 @@ void WarehouseSettings::update(const db::Database &main, const WarehouseRow &row
 
 void WarehouseSettings::remove(const db::Database &main, qint64 id, const db::Loaded &loaded)
 {
-    db::inTransaction(main, [&] {
+    const Grant grant = openWrite(OpenWrite::WarehouseSettings);
+    db::inTransaction(main, grant, [&] {
         db::lockTable(main, QStringLiteral("Res_tblAnbarSet"));
         db::refuseIfChanged(main, loaded, kStampedRow, {id});
         main.exec(QStringLiteral("DELETE FROM Res_tblAnbarSet WHERE IdSetAnbar = ?"), {id});

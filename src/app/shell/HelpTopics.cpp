@@ -65,16 +65,20 @@ db::Loaded HelpTopics::stampOf(const db::Database &main, qint64 row) { return db
 
 qint64 HelpTopics::insert(const db::Database &main, const HelpTopic &t)
 {
+    const Grant grant = openWrite(OpenWrite::HelpTopics);
     reader::stored(t.number, numberField()).orRefuse();
-    return main.insert(QStringLiteral("tblHelp"),
-                       {{QStringLiteral("IdHelp"), t.number}, {QStringLiteral("txtTitr"), t.title}, {QStringLiteral("txtHelp"), t.text}},
-                       QStringLiteral("IdHelpRow"));
+    return db::inTransaction(main, grant, [&] {
+        return main.insert(QStringLiteral("tblHelp"),
+                           {{QStringLiteral("IdHelp"), t.number}, {QStringLiteral("txtTitr"), t.title}, {QStringLiteral("txtHelp"), t.text}},
+                           QStringLiteral("IdHelpRow"));
+    });
 }
 
 db::Loaded HelpTopics::update(const db::Database &main, const HelpTopic &t, const db::Loaded &loaded)
 {
+    const Grant grant = openWrite(OpenWrite::HelpTopics);
     reader::stored(t.number, numberField()).orRefuse();
-    return db::inTransaction(main, [&] {
+    return db::inTransaction(main, grant, [&] {
         db::lockTable(main, QStringLiteral("tblHelp"));
         // Another workstation's text since this screen read the topic is not written over.
         db::refuseIfChanged(main, loaded, kStampedTopic, {t.row});

@@ -13,6 +13,7 @@
 #include "common/core/Reader.h"
 #include "common/db/DbError.h"
 #include "common/db/Schema.h"
+#include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "common/ui/Messages.h"
 
@@ -333,10 +334,16 @@ void ensureFirstYear(const Session &session)
     int y = 0, m = 0, d = 0;
     calendar::dateToJalali(Clock::current().today(), &y, &m, &d);
     // With its first and last day, as the register enters every later year:
-    // reports open on the working year's bounds.
-    security.insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), y},
-                                                      {QStringLiteral("StartDate"), QString::number(y) + QStringLiteral("/01/01")},
-                                                      {QStringLiteral("EndDate"), calendar::jalaliYearEnd(y)}});
+    // reports open on the working year's bounds. Another workstation starting
+    // at the same time may have entered it meanwhile.
+    db::inTransaction(security, openWrite(OpenWrite::FirstYear), [&] {
+        db::lockTable(security, QStringLiteral("tblYearAccRes"));
+        if (security.scalar(QStringLiteral("SELECT COUNT(*) FROM tblYearAccRes")).toInt() > 0)
+            return;
+        security.insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), y},
+                                                          {QStringLiteral("StartDate"), QString::number(y) + QStringLiteral("/01/01")},
+                                                          {QStringLiteral("EndDate"), calendar::jalaliYearEnd(y)}});
+    });
 }
 
 bool asksForRestaurantName(const Session &session)

@@ -21,7 +21,7 @@ std::optional<PathRow> PathStore::read(const db::Database &pathDb)
 namespace {
 void storeColumn(const db::Database &pathDb, const QString &column, const QString &value)
 {
-    db::inTransaction(pathDb, [&] {
+    db::inTransaction(pathDb, openWrite(OpenWrite::Workstation), [&] {
         if (pathDb.execAffected(QStringLiteral("UPDATE tbl_PathDataBase SET %1 = ?").arg(column), {value}) == 0)
             pathDb.insert(QStringLiteral("tbl_PathDataBase"), {{column, value}});
     });

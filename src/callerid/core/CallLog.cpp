@@ -2,6 +2,7 @@
 
 #include "common/calendar/Jalali.h"
 #include "common/core/Clock.h"
+#include "common/db/Transaction.h"
 
 #include <QSqlRecord>
 
@@ -33,7 +34,8 @@ LoggedCall fromRecord(const QSqlRecord &r)
 
 qint64 logCall(const db::Database &log, const LoggedCall &c)
 {
-    return log.insert(QStringLiteral("Res_CallerIDSave"),
+    return db::inTransaction(log, openWrite(OpenWrite::CallLog), [&] {
+        return log.insert(QStringLiteral("Res_CallerIDSave"),
                       {{QStringLiteral("R_FactorDate"), c.date},
                        {QStringLiteral("R_FactorHour"), c.hour},
                        {QStringLiteral("R_Line"), c.line},
@@ -44,6 +46,7 @@ qint64 logCall(const db::Database &log, const LoggedCall &c)
                        {QStringLiteral("SumKharid"), c.purchaseSum},
                        {QStringLiteral("LastKharid"), c.lastPurchase}},
                       QStringLiteral("IdSaveCaller"));
+    });
 }
 
 QVector<LoggedCall> callsOfDay(const db::Database &log, const QString &jalaliDate)

@@ -84,6 +84,7 @@ bool callerIdUsesPort(const db::Database &db, int n)
 
 void CallerIdSettings::save(const db::Database &db)
 {
+    const Grant grant = openWrite(OpenWrite::CallerIdConsole);
     const db::ColumnValues values = {
         {QStringLiteral("R_CodeSandogh"), cashBoxCode},
         {QStringLiteral("ChkHaveCallerID"), haveCallerId ? 1 : 0},
@@ -106,7 +107,7 @@ void CallerIdSettings::save(const db::Database &db)
         {QStringLiteral("txtPath"), hostPath},
     };
     DataFolder::nameDatabase(hostPath);
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, kTable);
         if (loaded) {
             db::refuseIfChanged(db, *loaded, kFirstRow);

@@ -15,6 +15,7 @@
 #include "common/serial/SerialPort.h"
 #include "common/testing/PtyPair.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/TestGrant.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
 #include "common/ui/FileDialog.h"
@@ -347,7 +348,7 @@ TEST_F(ConsoleTest, CallsWhileTheLogIsLockedWaitAndKeepTheTimeTheyRang)
         ASSERT_TRUE(window.deviceOne().isPolling());
 
         db::Database other = openAnother(db::Role::CallerId);
-        auto hold = std::make_unique<db::Transaction>(other, lit(u"Res_CallerIDSave"));
+        auto hold = std::make_unique<db::Transaction>(other, fixture::testGrant(), lit(u"Res_CallerIDSave"));
         const QStringList times = {lit(u"10:31:00"), lit(u"10:31:20"), lit(u"10:31:40")};
         for (int i = 0; i < 3; ++i) {
             clock.set(QDateTime(clock.today(), QTime::fromString(times[i], lit(u"HH:mm:ss"))));
@@ -396,7 +397,7 @@ TEST_F(ConsoleTest, CallsWaitingOnALockedLogSurviveTheClose)
     fixture::PtyPair one;
     segalOn(18, one);
     db::Database other = openAnother(db::Role::CallerId);
-    auto hold = std::make_unique<db::Transaction>(other, lit(u"Res_CallerIDSave"));
+    auto hold = std::make_unique<db::Transaction>(other, fixture::testGrant(), lit(u"Res_CallerIDSave"));
     {
         FrmCallerID window(session);
         window.startUp();

@@ -7,6 +7,7 @@
 #include "common/db/Transaction.h"
 #include "callerid/core/CallLogWriter.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/TestGrant.h"
 #include "common/text/Literal.h"
 
 #include <QLineEdit>
@@ -247,14 +248,14 @@ TEST_F(FraCallerTest, OwnBoxCallsWaitForALockedLogWithoutHoldingTheScreen)
         frame.load();
         ASSERT_TRUE(frame.readerRunning());
         frame.reader()->pause();
-        hold = std::make_unique<db::Transaction>(other, lit(u"Res_CallerIDSave"));
+        hold = std::make_unique<db::Transaction>(other, fixture::testGrant(), lit(u"Res_CallerIDSave"));
         ring(frame, "A366000081B");
         ASSERT_EQ(frame.callCount(), 1); // listed while the log is locked
         hold->rollback();
         hold.reset();
         QTRY_COMPARE_WITH_TIMEOUT(stored(), 1, 10000);
 
-        hold = std::make_unique<db::Transaction>(other, lit(u"Res_CallerIDSave"));
+        hold = std::make_unique<db::Transaction>(other, fixture::testGrant(), lit(u"Res_CallerIDSave"));
         ring(frame, "A466000082B");
         ASSERT_EQ(frame.callCount(), 2);
     } // closed with the second call still waiting on the lock

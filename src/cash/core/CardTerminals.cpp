@@ -2,6 +2,7 @@
 #include "cash/core/CashBoxes.h"
 #include "cash/core/StoredText.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -11,10 +12,9 @@ namespace tarvelo::cash {
 namespace {
 // The terminals are the cash side's register: writing one needs the edit
 // level of the cash-box feature, whichever screen or workstation asks.
-void requireTerminalWrite(const Session &s)
-{
-    s.access.require(kCashBoxFeature, 4);
-}
+const WriteRight kTerminalAddRight{"cash.CardTerminals.add", kCashBoxFeature, 4, AccessLevels::defaultRefusal()};
+const WriteRight kTerminalRenameRight{"cash.CardTerminals.rename", kCashBoxFeature, 4, AccessLevels::defaultRefusal()};
+const WriteRight kTerminalRemoveRight{"cash.CardTerminals.remove", kCashBoxFeature, 4, AccessLevels::defaultRefusal()};
 } // namespace
 
 CardTerminals::CardTerminals(const Session &session) : m_session(session) {}
@@ -45,9 +45,9 @@ QStringList CardTerminals::namesInStoredOrder() const
 
 qint64 CardTerminals::add(const QString &name) const
 {
-    requireTerminalWrite(m_session);
+    const Grant grant = m_session.access.grant(kTerminalAddRight);
     const db::Database &d = m_session.main();
-    return db::inTransaction(d, [&] {
+    return db::inTransaction(d, grant, [&] {
         return d.insert(QStringLiteral("Res_tblPoz"),
                         storedValues({{QStringLiteral("NamePoz"), name},
                          {QStringLiteral("PozRaked"), 0},
@@ -72,9 +72,9 @@ db::Loaded CardTerminals::stampOf(qint64 id) const { return db::loadedVersion(m_
 
 void CardTerminals::rename(qint64 id, const QString &name, const db::Loaded &loaded) const
 {
-    requireTerminalWrite(m_session);
+    const Grant grant = m_session.access.grant(kTerminalRenameRight);
     const db::Database &d = m_session.main();
-    db::inTransaction(d, [&] {
+    db::inTransaction(d, grant, [&] {
         db::lockTable(d, QStringLiteral("Res_tblPoz"));
         db::refuseIfChanged(d, loaded, kStampedTerminal, {id});
         if (d.execAffected(QStringLiteral("UPDATE Res_tblPoz SET NamePoz = ? WHERE IDPoz = ?"), storedParams({name, id})) == 0)
@@ -84,9 +84,9 @@ void CardTerminals::rename(qint64 id, const QString &name, const db::Loaded &loa
 
 void CardTerminals::remove(qint64 id, const db::Loaded &loaded) const
 {
-    requireTerminalWrite(m_session);
+    const Grant grant = m_session.access.grant(kTerminalRemoveRight);
     const db::Database &d = m_session.main();
-    db::inTransaction(d, [&] {
+    db::inTransaction(d, grant, [&] {
         db::lockTable(d, QStringLiteral("Res_tblPoz"));
         db::refuseIfChanged(d, loaded, kStampedTerminal, {id});
         d.exec(QStringLiteral("DELETE FROM Res_tblPoz WHERE IDPoz = ?"), {id});

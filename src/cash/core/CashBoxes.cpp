@@ -5,6 +5,7 @@
 #include "cash/core/Texts.h"
 #include "cash/core/StoredText.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
 #include "common/db/DbTexts.h"
@@ -17,6 +18,11 @@
 namespace tarvelo::cash {
 
 namespace {
+// The cash boxes open at their feature's view level; a box added, changed
+// or deleted needs its edit level.
+const WriteRight kCashBoxAddRight{"cash.CashBoxes.add", kCashBoxFeature, 4, AccessLevels::defaultRefusal()};
+const WriteRight kCashBoxUpdateRight{"cash.CashBoxes.update", kCashBoxFeature, 4, AccessLevels::defaultRefusal()};
+const WriteRight kCashBoxRemoveRight{"cash.CashBoxes.remove", kCashBoxFeature, 4, AccessLevels::defaultRefusal()};
 
 // The cash box's number as its box names it; the column keeps whole numbers.
 reader::Field numberField()
@@ -56,11 +62,6 @@ db::ColumnValues valuesOf(const CashBoxEntry &e)
             {QStringLiteral("txtCodeMarkazS"), e.codeMarkaz}};
 }
 
-// Saving needs more than the level that opens the screen.
-void requireEdit(const Session &s)
-{
-    s.access.require(kCashBoxFeature, 4);
-}
 } // namespace
 
 CashBoxes::CashBoxes(const Session &session) : m_session(session) {}
@@ -136,14 +137,14 @@ QString CashBoxes::validate(const CashBoxEntry &e)
 
 qint64 CashBoxes::add(const CashBoxEntry &e) const
 {
-    requireEdit(m_session);
+    const Grant grant = m_session.access.grant(kCashBoxAddRight);
     const QString message = validate(e);
     if (!message.isEmpty())
         throw UserRefusal(message);
     db::ColumnValues values = valuesOf(e);
     values.prepend({QStringLiteral("NumSandogh"), qint64(reader::amount(e.numberText, numberField()).orRefuse())});
     const db::Database &d = m_session.security();
-    return db::inTransaction(d, [&] { return d.insert(QStringLiteral("Res_tblSandogh"), storedValues(values), QStringLiteral("IDSandogh")); });
+    return db::inTransaction(d, grant, [&] { return d.insert(QStringLiteral("Res_tblSandogh"), storedValues(values), QStringLiteral("IDSandogh")); });
 }
 
 db::Loaded CashBoxes::stampOf(qint64 id) const { return db::loadedVersion(m_session.security(), kStampedBox, {id}); }
@@ -162,13 +163,13 @@ CashBox CashBoxes::changeable(qint64 id, const db::Loaded &loaded) const
 
 void CashBoxes::update(qint64 id, const CashBoxEntry &e, const db::Loaded &loaded) const
 {
-    requireEdit(m_session);
+    const Grant grant = m_session.access.grant(kCashBoxUpdateRight);
     const QString message = validate(e);
     if (!message.isEmpty())
         throw UserRefusal(message);
     const qint64 number = qint64(reader::amount(e.numberText, numberField()).orRefuse());
     const db::Database &d = m_session.security();
-    db::inTransaction(d, [&] {
+    db::inTransaction(d, grant, [&] {
         const CashBox stored = changeable(id, loaded);
         // Orders find their cash box by number: a number in use stays as it is.
         if (number != stored.number && numberOnOrders(stored.number))
@@ -181,9 +182,9 @@ void CashBoxes::update(qint64 id, const CashBoxEntry &e, const db::Loaded &loade
 
 void CashBoxes::remove(qint64 id, const db::Loaded &loaded) const
 {
-    requireEdit(m_session);
+    const Grant grant = m_session.access.grant(kCashBoxRemoveRight);
     const db::Database &d = m_session.security();
-    db::inTransaction(d, [&] {
+    db::inTransaction(d, grant, [&] {
         if (numberOnOrders(changeable(id, loaded).number))
             throw UserRefusal(txt::kMsgSandoghHasOrders);
         d.exec(QStringLiteral("DELETE FROM Res_tblSandogh WHERE IDSandogh = ?"), {id});

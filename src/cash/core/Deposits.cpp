@@ -9,6 +9,7 @@
 #include "common/calendar/CalendarTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/core/Money.h"
 #include "common/core/Reader.h"
 #include "common/core/Numbers.h"
@@ -19,6 +20,11 @@
 namespace tarvelo::cash {
 
 namespace {
+// The deposit frame opens at the cash-box feature's view level: a deposit
+// entered or corrected needs its edit level, a deposit deleted full access.
+const WriteRight kDepositAddRight{"cash.Deposits.add", kCashBoxFeature, 4, AccessLevels::defaultRefusal()};
+const WriteRight kDepositUpdateRight{"cash.Deposits.update", kCashBoxFeature, 4, AccessLevels::defaultRefusal()};
+const WriteRight kDepositRemoveRight{"cash.Deposits.remove", kCashBoxFeature, AccessLevels::kFull, AccessLevels::defaultRefusal()};
 const QString kDepositPartyBox = QStringLiteral("كد طرف حساب");
 } // namespace
 
@@ -81,12 +87,12 @@ QString Deposits::validate(const DepositEntry &e)
 
 qint64 Deposits::add(const DepositEntry &e) const
 {
-    m_session.access.require(kCashBoxFeature, 4);
+    const Grant grant = m_session.access.grant(kDepositAddRight);
     const QString message = validate(e);
     if (!message.isEmpty())
         throw UserRefusal(message);
     const db::Database &d = m_session.main();
-    return db::inTransaction(d, [&] {
+    return db::inTransaction(d, grant, [&] {
         return d.insert(QStringLiteral("Res_tblVariz"),
                         storedValues({{QStringLiteral("txtDateVariz"), calendar::storedJalaliDate(e.date)},
                          {QStringLiteral("txtDescVariz"), e.description},
@@ -126,12 +132,12 @@ db::Loaded Deposits::listedVersion(const QSqlRecord &listed) { return db::listed
 
 void Deposits::update(qint64 idCur, const DepositEntry &e, const db::Loaded &loaded) const
 {
-    m_session.access.require(kCashBoxFeature, 4);
+    const Grant grant = m_session.access.grant(kDepositUpdateRight);
     const QString message = validate(e);
     if (!message.isEmpty())
         throw UserRefusal(message);
     const db::Database &d = m_session.main();
-    db::inTransaction(d, [&] {
+    db::inTransaction(d, grant, [&] {
         db::lockTable(d, QStringLiteral("Res_tblVariz"));
         db::refuseIfChanged(d, loaded, kStampedDepositRow, {idCur});
         const auto r = d.row(QStringLiteral("SELECT AzKodamSystem, FlagBardasht, txtCurBardasht FROM Res_tblVariz WHERE IdCur = ?"),
@@ -154,9 +160,9 @@ void Deposits::update(qint64 idCur, const DepositEntry &e, const db::Loaded &loa
 
 void Deposits::remove(qint64 idCur, const db::Loaded &loaded) const
 {
-    m_session.access.require(kCashBoxFeature, 5);
+    const Grant grant = m_session.access.grant(kDepositRemoveRight);
     const db::Database &d = m_session.main();
-    db::inTransaction(d, [&] {
+    db::inTransaction(d, grant, [&] {
         db::lockTable(d, QStringLiteral("Res_tblVariz"));
         db::refuseIfChanged(d, loaded, kStampedDepositRow, {idCur});
         const auto r = d.row(QStringLiteral("SELECT AzKodamSystem FROM Res_tblVariz WHERE IdCur = ?"), {idCur});

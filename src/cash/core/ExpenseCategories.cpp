@@ -3,6 +3,7 @@
 #include "cash/core/Expenses.h"
 #include "cash/core/StoredText.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
@@ -14,6 +15,12 @@
 namespace tarvelo::cash {
 
 namespace {
+// The categories are the expenses' own register: added or renamed at the
+// expense feature's edit level, deleted with full access.
+const WriteRight kCategoryAddRight{"cash.ExpenseCategories.add", kExpenseFeature, 4, AccessLevels::defaultRefusal()};
+const WriteRight kCategoryUpdateRight{"cash.ExpenseCategories.update", kExpenseFeature, 4, AccessLevels::defaultRefusal()};
+const WriteRight kCategoryRemoveRight{"cash.ExpenseCategories.remove", kExpenseFeature, AccessLevels::kFull, AccessLevels::defaultRefusal()};
+
 ExpenseCategory fromRow(const QSqlRecord &r)
 {
     ExpenseCategory c;
@@ -86,9 +93,9 @@ void ExpenseCategories::checkSavable(const ExpenseCategory &c, qint64 ownId) con
 
 qint64 ExpenseCategories::add(const ExpenseCategory &c) const
 {
-    m_session.access.require(kExpenseFeature, 4);
+    const Grant grant = m_session.access.grant(kCategoryAddRight);
     const db::Database &db = m_session.main();
-    return db::inTransaction(db, [&] {
+    return db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Res_tblHazinehDesc"));
         checkSavable(c, 0);
         return db.insert(lit(u"Res_tblHazinehDesc"), columnsOf(c), lit(u"idDasteAcc"));
@@ -99,9 +106,9 @@ db::Loaded ExpenseCategories::stampOf(qint64 id) const { return db::loadedVersio
 
 void ExpenseCategories::update(qint64 id, const ExpenseCategory &c, const db::Loaded &loaded) const
 {
-    m_session.access.require(kExpenseFeature, 4);
+    const Grant grant = m_session.access.grant(kCategoryUpdateRight);
     const db::Database &db = m_session.main();
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Res_tblHazinehDesc"));
         db::refuseIfChanged(db, loaded, kStampedCategory, {id});
         const auto stored = byId(id);
@@ -116,9 +123,9 @@ void ExpenseCategories::update(qint64 id, const ExpenseCategory &c, const db::Lo
 
 void ExpenseCategories::remove(qint64 id, const db::Loaded &loaded) const
 {
-    m_session.access.require(kExpenseFeature, 5);
+    const Grant grant = m_session.access.grant(kCategoryRemoveRight);
     const db::Database &db = m_session.main();
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Res_tblHazinehDesc"));
         db::refuseIfChanged(db, loaded, kStampedCategory, {id});
         const auto stored = byId(id);

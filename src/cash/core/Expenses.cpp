@@ -12,6 +12,7 @@
 #include "common/calendar/CalendarTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
@@ -25,6 +26,12 @@
 namespace tarvelo::cash {
 
 namespace {
+// The expense screen opens at its feature's view level: an expense entered
+// or corrected (with its ledger row and voucher) needs the edit level, one
+// deleted full access.
+const WriteRight kExpenseAddRight{"cash.Expenses.add", kExpenseFeature, 4, AccessLevels::defaultRefusal()};
+const WriteRight kExpenseUpdateRight{"cash.Expenses.update", kExpenseFeature, 4, AccessLevels::defaultRefusal()};
+const WriteRight kExpenseRemoveRight{"cash.Expenses.remove", kExpenseFeature, AccessLevels::kFull, AccessLevels::defaultRefusal()};
 const QString kExpensePartyBox = QStringLiteral("كد طرف حساب");
 const QString kHallPartyCodeBox = QStringLiteral("كد طرف حساب تالار");
 } // namespace
@@ -162,7 +169,7 @@ std::optional<ExpenseRefusal> Expenses::validate(const ExpenseEntry &e) const
 
 ExpenseResult Expenses::add(const ExpenseEntry &typed) const
 {
-    m_session.access.require(kExpenseFeature, 4);
+    const Grant grant = m_session.access.grant(kExpenseAddRight);
     if (const auto refusal = validate(typed))
         throw UserRefusal(refusal->text);
     ExpenseEntry e = typed;
@@ -182,7 +189,7 @@ ExpenseResult Expenses::add(const ExpenseEntry &typed) const
     return retryingOnNumberClash([&] {
         ExpenseResult r;
         r.voucherMessage = voucherRefusal;
-        db::Transaction tx(db);
+        db::Transaction tx(db, grant);
         // The marker names the row this user inserted last.
         db.exec(lit(u"UPDATE Res_tblHazineh SET FindRec = 0 WHERE FindRec = ?"), {m_session.userCode});
         auto columns = typedColumns(e);
@@ -222,7 +229,7 @@ ExpenseResult Expenses::add(const ExpenseEntry &typed) const
 
 ExpenseResult Expenses::update(qint64 id, const ExpenseEntry &typed, const db::Loaded &loaded) const
 {
-    m_session.access.require(kExpenseFeature, 4);
+    const Grant grant = m_session.access.grant(kExpenseUpdateRight);
     if (const auto refusal = validate(typed))
         throw UserRefusal(refusal->text);
     ExpenseEntry e = typed;
@@ -231,7 +238,7 @@ ExpenseResult Expenses::update(qint64 id, const ExpenseEntry &typed, const db::L
     const db::Database &db = m_session.main();
     ExpenseResult r;
     r.id = id;
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Res_tblHazineh"));
         const auto stored = byId(id);
         if (!stored)
@@ -253,11 +260,11 @@ ExpenseResult Expenses::update(qint64 id, const ExpenseEntry &typed, const db::L
 
 ExpenseResult Expenses::remove(qint64 id, const db::Loaded &loaded) const
 {
-    m_session.access.require(kExpenseFeature, 5);
+    const Grant grant = m_session.access.grant(kExpenseRemoveRight);
     const db::Database &db = m_session.main();
     ExpenseResult r;
     r.id = id;
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Res_tblHazineh"));
         const auto stored = byId(id);
         if (!stored)

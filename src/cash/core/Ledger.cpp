@@ -9,6 +9,7 @@
 #include "common/calendar/CalendarTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/db/RowStamp.h"
@@ -18,6 +19,11 @@
 namespace tarvelo::cash {
 
 namespace {
+// The ledger holds the cash boxes' money: a row entered or corrected needs
+// the cash-box feature's edit level, a row deleted full access.
+const WriteRight kLedgerAddRight{"cash.Ledger.add", kCashBoxFeature, 4, AccessLevels::defaultRefusal()};
+const WriteRight kLedgerUpdateRight{"cash.Ledger.update", kCashBoxFeature, 4, AccessLevels::defaultRefusal()};
+const WriteRight kLedgerDeleteRight{"cash.Ledger.markDeleted", kCashBoxFeature, AccessLevels::kFull, AccessLevels::defaultRefusal()};
 const QString kLedgerPartyBox = QStringLiteral("كد طرف حساب");
 const QString kLedgerAmountBox = txt::kLblMablagh.trimmed();
 } // namespace
@@ -117,13 +123,13 @@ void refuseInvalid(const LedgerEntry &e)
 
 qint64 Ledger::add(const LedgerEntry &e) const
 {
-    m_session.access.require(kCashBoxFeature, 4);
+    const Grant grant = m_session.access.grant(kLedgerAddRight);
     refuseInvalid(e);
     const Split s = splitOf(e);
     const QString stamp = entryStamp(m_session);
     const int year = fiscalYearOf(m_session);
     const db::Database &d = m_session.main();
-    return db::inTransaction(d, [&] {
+    return db::inTransaction(d, grant, [&] {
         return d.insert(QStringLiteral("Res_tblVariz"),
                         storedValues({{QStringLiteral("txtDateVariz"), e.date},
                          {QStringLiteral("txtDescVariz"), e.description},
@@ -161,13 +167,13 @@ db::Loaded Ledger::listedVersion(const QSqlRecord &listed) { return db::listedVe
 
 void Ledger::update(qint64 idCur, const LedgerEntry &e, const db::Loaded &loaded) const
 {
-    m_session.access.require(kCashBoxFeature, 4);
+    const Grant grant = m_session.access.grant(kLedgerUpdateRight);
     refuseInvalid(e);
     const Split s = splitOf(e);
     const QVariantList params{e.date, e.description, s.deposit, reader::code(e.partyCodeText, kLedgerPartyBox).orRefuse(),
                               e.partyName, s.withdrawal, s.flag, e.cashBox, idCur};
     const db::Database &d = m_session.main();
-    db::inTransaction(d, [&] {
+    db::inTransaction(d, grant, [&] {
         db::lockTable(d, QStringLiteral("Res_tblVariz"));
         db::refuseIfChanged(d, loaded, kStampedLedgerRow, {idCur});
         d.exec(QStringLiteral("UPDATE Res_tblVariz SET txtDateVariz = ?, txtDescVariz = ?, txtCurVariz = ?, txtCodeTaraf = ?, "
@@ -178,9 +184,9 @@ void Ledger::update(qint64 idCur, const LedgerEntry &e, const db::Loaded &loaded
 
 void Ledger::markDeleted(qint64 idCur, const db::Loaded &loaded) const
 {
-    m_session.access.require(kCashBoxFeature, 5);
+    const Grant grant = m_session.access.grant(kLedgerDeleteRight);
     const db::Database &d = m_session.main();
-    db::inTransaction(d, [&] {
+    db::inTransaction(d, grant, [&] {
         db::lockTable(d, QStringLiteral("Res_tblVariz"));
         db::refuseIfChanged(d, loaded, kStampedLedgerRow, {idCur});
         const auto r = row(idCur);

@@ -5,6 +5,7 @@
 #include "cash/core/Texts.h"
 #include "cash/core/StoredText.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
 #include "common/db/RowStamp.h"
@@ -14,6 +15,12 @@
 namespace tarvelo::cash {
 
 namespace {
+// The personnel register opens at its feature's view level; a person
+// added, changed or deleted needs its edit level.
+const WriteRight kPersonAddRight{"cash.Personnel.add", kPersonnelFeature, 4, AccessLevels::defaultRefusal()};
+const WriteRight kPersonUpdateRight{"cash.Personnel.update", kPersonnelFeature, 4, AccessLevels::defaultRefusal()};
+const WriteRight kPersonRemoveRight{"cash.Personnel.remove", kPersonnelFeature, 4, AccessLevels::defaultRefusal()};
+
 QString codeText(const QVariant &v)
 {
     if (v.isNull())
@@ -79,11 +86,6 @@ void refuseSharedCard(const db::Database &d, qint64 ownId, const Person &p)
     for (const QSqlRecord &r : d.rows(QStringLiteral("SELECT * FROM Res_tblPersonel WHERE IdPer <> ?"), {ownId}))
         if (barcodeCardCode(personFromRecord(r)) == card)
             throw UserRefusal(txt::kMsgPerCardTaken);
-}
-
-void requirePersonnelEdit(const Session &s)
-{
-    s.access.require(kPersonnelFeature, 4);
 }
 
 // True when `table` exists and a row's `column` equals `code`.
@@ -209,13 +211,13 @@ QString Personnel::validate(const Person &p)
 
 qint64 Personnel::add(const Person &p) const
 {
-    requirePersonnelEdit(m_session);
+    const Grant grant = m_session.access.grant(kPersonAddRight);
     const QString message = validate(p);
     if (!message.isEmpty())
         throw UserRefusal(message);
     const db::ColumnValues values = valuesOf(p);
     const db::Database &d = m_session.main();
-    return db::inTransaction(d, [&] {
+    return db::inTransaction(d, grant, [&] {
         refuseSharedCard(d, 0, p);
         return d.insert(QStringLiteral("Res_tblPersonel"), storedValues(values), QStringLiteral("IdPer"));
     });
@@ -225,13 +227,13 @@ db::Loaded Personnel::stampOf(qint64 id) const { return db::loadedVersion(m_sess
 
 void Personnel::update(qint64 id, const Person &p, const db::Loaded &loaded) const
 {
-    requirePersonnelEdit(m_session);
+    const Grant grant = m_session.access.grant(kPersonUpdateRight);
     const QString message = validate(p);
     if (!message.isEmpty())
         throw UserRefusal(message);
     const db::ColumnValues values = valuesOf(p);
     const db::Database &d = m_session.main();
-    db::inTransaction(d, [&] {
+    db::inTransaction(d, grant, [&] {
         db::lockTable(d, QStringLiteral("Res_tblPersonel"));
         // A person deleted since differs from the one loaded: refused, never "saved" into nothing.
         db::refuseIfChanged(d, loaded, kStampedPerson, {id});
@@ -258,9 +260,9 @@ QString Personnel::removalRefusal(qint64 id) const
 
 void Personnel::remove(qint64 id, const db::Loaded &loaded) const
 {
-    requirePersonnelEdit(m_session);
+    const Grant grant = m_session.access.grant(kPersonRemoveRight);
     const db::Database &d = m_session.main();
-    db::inTransaction(d, [&] {
+    db::inTransaction(d, grant, [&] {
         db::lockTable(d, QStringLiteral("Res_tblPersonel"));
         const QString refusal = removalRefusal(id);
         if (!refusal.isEmpty())

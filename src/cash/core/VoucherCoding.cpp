@@ -2,6 +2,7 @@
 #include "cash/core/ExpenseTexts.h"
 #include "cash/core/StoredText.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
@@ -13,6 +14,12 @@
 namespace tarvelo::cash {
 
 namespace {
+// The coding of the expense vouchers opens at the expense reports' view
+// level: a row added or changed needs the edit level, one deleted full access.
+const WriteRight kCodingAddRight{"cash.VoucherCoding.add", kExpenseReportFeature, 4, AccessLevels::defaultRefusal()};
+const WriteRight kCodingUpdateRight{"cash.VoucherCoding.update", kExpenseReportFeature, 4, AccessLevels::defaultRefusal()};
+const WriteRight kCodingRemoveRight{"cash.VoucherCoding.remove", kExpenseReportFeature, AccessLevels::kFull, AccessLevels::defaultRefusal()};
+
 VoucherCodingRow codingFromRow(const QSqlRecord &r)
 {
     VoucherCodingRow c;
@@ -76,21 +83,22 @@ std::optional<VoucherCoding::Refusal> VoucherCoding::validate(const VoucherCodin
 
 qint64 VoucherCoding::add(const VoucherCodingRow &c) const
 {
-    m_session.access.require(kExpenseReportFeature, 4);
+    const Grant grant = m_session.access.grant(kCodingAddRight);
     if (const auto r = validate(c))
         throw UserRefusal(r->text);
-    return m_session.main().insert(lit(u"Res_tblHazinehSanad"), columnsOf(c), lit(u"IdAccSanad"));
+    const db::Database &db = m_session.main();
+    return db::inTransaction(db, grant, [&] { return db.insert(lit(u"Res_tblHazinehSanad"), columnsOf(c), lit(u"IdAccSanad")); });
 }
 
 db::Loaded VoucherCoding::stampOf(qint64 id) const { return db::loadedVersion(m_session.main(), kStampedRow, {id}); }
 
 void VoucherCoding::update(qint64 id, const VoucherCodingRow &c, const db::Loaded &loaded) const
 {
-    m_session.access.require(kExpenseReportFeature, 4);
+    const Grant grant = m_session.access.grant(kCodingUpdateRight);
     if (const auto r = validate(c))
         throw UserRefusal(r->text);
     const db::Database &db = m_session.main();
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Res_tblHazinehSanad"));
         db::refuseIfChanged(db, loaded, kStampedRow, {id});
         if (db.update(lit(u"Res_tblHazinehSanad"), columnsOf(c), lit(u"IdAccSanad = ?"), {id}) == 0)
@@ -100,9 +108,9 @@ void VoucherCoding::update(qint64 id, const VoucherCodingRow &c, const db::Loade
 
 void VoucherCoding::remove(qint64 id, const db::Loaded &loaded) const
 {
-    m_session.access.require(kExpenseReportFeature, 5);
+    const Grant grant = m_session.access.grant(kCodingRemoveRight);
     const db::Database &db = m_session.main();
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Res_tblHazinehSanad"));
         db::refuseIfChanged(db, loaded, kStampedRow, {id});
         db.exec(lit(u"DELETE FROM Res_tblHazinehSanad WHERE IdAccSanad = ?"), {id});

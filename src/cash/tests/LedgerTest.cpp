@@ -1,3 +1,4 @@
+#include "common/testing/TestGrant.h"
 #include "cash/core/CashBoxes.h"
 #include "cash/core/Deposits.h"
 #include "cash/core/Stamp.h"
@@ -142,7 +143,7 @@ TEST_F(LedgerTest, ListFiltersByYearDeletionDateRangeAndParty)
 
 TEST_F(LedgerTest, EditKeepsOriginAndOwnersRowsAreDeletedOnlyThroughTheirOwner)
 {
-    const qint64 expense = db::inTransaction(mainDb(), [&] {
+    const qint64 expense = db::inTransaction(mainDb(), fixture::testGrant(), [&] {
         return InsertSandoqRow(mainDb(), session,
                                {QStringLiteral("1402/01/05"), QStringLiteral("هزينه"), 300, 5, QStringLiteral("شركت"), true,
                                 77, txt::kSourceHazineh});
@@ -162,12 +163,12 @@ TEST_F(LedgerTest, EditKeepsOriginAndOwnersRowsAreDeletedOnlyThroughTheirOwner)
 
 TEST_F(LedgerTest, DepositFrameChangesOnlyItsOwnKindOfRow)
 {
-    const qint64 expense = db::inTransaction(mainDb(), [&] {
+    const qint64 expense = db::inTransaction(mainDb(), fixture::testGrant(), [&] {
         return InsertSandoqRow(mainDb(), session,
                                {QStringLiteral("1402/01/05"), QStringLiteral("هزينه"), 300, 5, QStringLiteral("شركت"), true,
                                 77, txt::kSourceHazineh});
     });
-    const qint64 hall = db::inTransaction(mainDb(), [&] {
+    const qint64 hall = db::inTransaction(mainDb(), fixture::testGrant(), [&] {
         return InsertSandoqRow(mainDb(), session,
                                {QStringLiteral("1402/01/05"), QStringLiteral("تالار"), 900, 6, QStringLiteral("مهمان"), false,
                                 78, txt::kSourceTalar});

@@ -1,3 +1,4 @@
+#include "common/testing/TestGrant.h"
 #include "cash/core/SandoqInsert.h"
 #include "cash/core/Texts.h"
 #include "common/core/AppError.h"
@@ -48,7 +49,7 @@ TEST_F(SandoqInsertTest, DepositAndWithdrawalCarryYearCashBoxUserAndStamp)
         int flag;
     } cases[] = {{true, 0, 12345678, 1}, {false, 12345678, 0, 0}};
     for (const Case &c : cases) {
-        const qint64 id = db::inTransaction(mainDb(), [&] { return InsertSandoqRow(mainDb(), session, movement(12345678, c.withdrawal)); });
+        const qint64 id = db::inTransaction(mainDb(), fixture::testGrant(), [&] { return InsertSandoqRow(mainDb(), session, movement(12345678, c.withdrawal)); });
         const QSqlRecord r = rowOf(id);
         EXPECT_EQ(r.value("txtCurVariz").toDouble(), c.deposit);
         EXPECT_EQ(r.value("txtCurBardasht").toDouble(), c.bardasht);
@@ -70,12 +71,12 @@ TEST_F(SandoqInsertTest, DepositAndWithdrawalCarryYearCashBoxUserAndStamp)
 
 TEST_F(SandoqInsertTest, OnlyTheUsersLatestRowKeepsTheMarkerAndEachCallGetsItsOwnIdentity)
 {
-    const qint64 first = db::inTransaction(mainDb(), [&] { return InsertSandoqRow(mainDb(), session, movement(100, false)); });
+    const qint64 first = db::inTransaction(mainDb(), fixture::testGrant(), [&] { return InsertSandoqRow(mainDb(), session, movement(100, false)); });
     // Another user's marker is left alone.
     Session other = session;
     other.userCode = 9;
-    const qint64 others = db::inTransaction(mainDb(), [&] { return InsertSandoqRow(mainDb(), other, movement(5, false)); });
-    const qint64 second = db::inTransaction(mainDb(), [&] { return InsertSandoqRow(mainDb(), session, movement(200, false)); });
+    const qint64 others = db::inTransaction(mainDb(), fixture::testGrant(), [&] { return InsertSandoqRow(mainDb(), other, movement(5, false)); });
+    const qint64 second = db::inTransaction(mainDb(), fixture::testGrant(), [&] { return InsertSandoqRow(mainDb(), session, movement(200, false)); });
     EXPECT_NE(first, second);
     EXPECT_EQ(rowOf(first).value("FindRec").toInt(), 0);
     EXPECT_EQ(rowOf(second).value("FindRec").toInt(), 7);
@@ -87,7 +88,7 @@ TEST_F(SandoqInsertTest, CallersRowAndLedgerRowRollBackTogether)
 {
     const qint64 before = mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblVariz")).toLongLong();
     try {
-        db::inTransaction(mainDb(), [&] {
+        db::inTransaction(mainDb(), fixture::testGrant(), [&] {
             InsertSandoqRow(mainDb(), session, movement(100, true));
             throw AppError(errors::General, QStringLiteral("the owner's save failed"));
         });
@@ -103,7 +104,7 @@ TEST_F(SandoqInsertTest, RefusesWithoutCashBoxOrYear)
     Session noYear = session;
     noYear.fiscalYear.clear();
     for (const Session *s : {&noBox, &noYear}) {
-        db::Transaction t(mainDb());
+        db::Transaction t(mainDb(), fixture::testGrant());
         EXPECT_THROW(InsertSandoqRow(mainDb(), *s, movement(1, false)), AppError);
     }
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblVariz")).toInt(), 0);
@@ -111,8 +112,8 @@ TEST_F(SandoqInsertTest, RefusesWithoutCashBoxOrYear)
 
 TEST_F(SandoqInsertTest, OwnersChangeTheAmountOfTheirKindAndDeleteTheirRow)
 {
-    const qint64 out = db::inTransaction(mainDb(), [&] { return InsertSandoqRow(mainDb(), session, movement(100, true)); });
-    const qint64 in = db::inTransaction(mainDb(), [&] { return InsertSandoqRow(mainDb(), session, movement(100, false)); });
+    const qint64 out = db::inTransaction(mainDb(), fixture::testGrant(), [&] { return InsertSandoqRow(mainDb(), session, movement(100, true)); });
+    const qint64 in = db::inTransaction(mainDb(), fixture::testGrant(), [&] { return InsertSandoqRow(mainDb(), session, movement(100, false)); });
     EXPECT_EQ(UpdateSandoqAmount(mainDb(), out, 250), 1);
     EXPECT_EQ(UpdateSandoqAmount(mainDb(), in, 300), 1);
     EXPECT_EQ(rowOf(out).value("txtCurBardasht").toDouble(), 250);

@@ -1,3 +1,4 @@
+#include "common/testing/TestGrant.h"
 #include "common/db/DbTexts.h"
 #include "cash/Screens.h"
 #include "common/calendar/DateCheck.h"
@@ -252,7 +253,7 @@ TEST_F(CashScreensTest, ARefusedDateIsSaidOnceAndCancelAlwaysLeaves)
 
 TEST_F(CashScreensTest, EmptyCashBoxRegisterOffersOnlyNew)
 {
-    session.security().exec(QStringLiteral("DELETE FROM Res_tblSandogh"));
+    database(db::Role::Security).exec(QStringLiteral("DELETE FROM Res_tblSandogh"));
     frmInterData form(session, frmInterData::ModeCashBoxes);
     EXPECT_TRUE(form.tlbInfo->byKey(QStringLiteral("New"))->isEnabled());
     for (const char *key : {"Edit", "Del", "Next", "Prev", "Print", "Update", "Undo"})
@@ -262,7 +263,7 @@ TEST_F(CashScreensTest, EmptyCashBoxRegisterOffersOnlyNew)
 
 TEST_F(CashScreensTest, DepositFrameSavesFiltersAndKeepsWithdrawalsFromEdit)
 {
-    db::inTransaction(mainDb(), [&] {
+    db::inTransaction(mainDb(), fixture::testGrant(), [&] {
         InsertSandoqRow(mainDb(), session,
                         {QStringLiteral("1395/01/09"), QStringLiteral("هزينه"), 40, 0, {}, true, 3, txt::kSourceHazineh});
     });

@@ -8,11 +8,18 @@ Database &Connections::open(Role role, const QString &where, const QString &sche
     Location loc = Location::parse(where, role, schemaPrefix);
     if (isAlwaysLocal(role) && loc.engine != Engine::Sqlite)
         throw DbError(3044, QStringLiteral("%1 database must be a local file").arg(roleName(role)));
-    m_open[role] = Database::open(role, loc);
+    set(role, Database::open(role, loc));
     return m_open[role];
 }
 
-void Connections::set(Role role, const Database &db) { m_open[role] = db; }
+void Connections::set(Role role, const Database &db)
+{
+    // What the program keeps is guarded: a shared database takes a write only
+    // inside a transaction, which takes its write's grant.
+    Database &kept = m_open[role] = db.guarded();
+    if (!isAlwaysLocal(role))
+        kept.requireGrantedWrites();
+}
 bool Connections::has(Role role) const { return m_open.contains(role) && m_open.value(role).isValid(); }
 
 const Database &Connections::get(Role role) const

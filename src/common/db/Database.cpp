@@ -893,11 +893,32 @@ void refuseUnstorable(const QVariantList &params)
 }
 } // namespace
 
+namespace {
+// Whether `sql` changes rows: its first word is one of the data writes.
+bool changesRows(const QString &sql)
+{
+    qsizetype i = 0;
+    while (i < sql.size() && sql.at(i).isSpace())
+        ++i;
+    const auto startsWith = [&](QLatin1StringView word) {
+        return sql.size() - i >= word.size() && QStringView(sql).mid(i, word.size()).compare(word, Qt::CaseInsensitive) == 0
+               && (sql.size() - i == word.size() || !sql.at(i + word.size()).isLetterOrNumber());
+    };
+    return startsWith(QLatin1StringView("INSERT")) || startsWith(QLatin1StringView("UPDATE"))
+           || startsWith(QLatin1StringView("DELETE")) || startsWith(QLatin1StringView("REPLACE"));
+}
+} // namespace
+
 QSqlQuery Database::exec(const QString &sql, const QVariantList &params) const
 {
     if (!d)
         throw DbError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
     refuseUnstorable(params);
+    if (d->writesNeedGrant && d->depth == 0 && !m_unguarded && changesRows(sql)) {
+        // Which write it was is for the developer; the user reads what happened.
+        qWarning("a write outside a granted transaction: %s", qPrintable(sql.left(200)));
+        throw AppError(errors::General, texts::kWriteOutsideItsTransaction);
+    }
     if (d->engine != Engine::Postgres)
         return run(sql, params);
     ensureConnected();
@@ -1190,5 +1211,28 @@ QString Database::persianOrder(const QString &expression) const
 
 bool Database::inTransaction() const { return d && d->depth > 0; }
 int Database::transactionDepth() const { return d ? d->depth : 0; }
+
+void Database::requireGrantedWrites() const
+{
+    if (d)
+        d->writesNeedGrant = true;
+}
+
+bool Database::writesNeedGrant() const { return d && d->writesNeedGrant; }
+
+Database Database::unguarded() const
+{
+    Database copy = *this;
+    copy.m_unguarded = true;
+    return copy;
+}
+
+Database Database::guarded() const
+{
+    Database copy = *this;
+    copy.m_unguarded = false;
+    return copy;
+}
+
 
 } // namespace tarvelo::db

@@ -147,6 +147,17 @@ public:
     bool inTransaction() const;
     int transactionDepth() const;
 
+    // From now on a write (INSERT, UPDATE, DELETE) on this connection runs
+    // only inside a transaction, which takes its write's grant: one outside
+    // any is refused before it is sent. The shared databases of a program
+    // are opened so (Connections).
+    void requireGrantedWrites() const;
+    bool writesNeedGrant() const;
+    // A copy of this handle whose writes go straight to the engine, as a
+    // test's own rows do; a handle kept by Connections never is one.
+    Database unguarded() const;
+    Database guarded() const;
+
     // Engine-specific statements live only in common/db.
     struct State;
 
@@ -170,6 +181,7 @@ private:
     [[noreturn]] void readFailed(const QSqlError &error, const QString &sql) const;
 
     std::shared_ptr<State> d;
+    bool m_unguarded = false;
     friend class Transaction;
     friend class StatementReuse;
 };

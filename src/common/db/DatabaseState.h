@@ -15,6 +15,7 @@ struct Database::State {
     bool lost = false;   // the connection broke; the next action makes it again
     bool closed = false; // closed on purpose: it stays closed
     int depth = 0;       // nesting of Transaction objects
+    bool writesNeedGrant = false; // a shared database: a write runs only inside a granted transaction
     bool doomed = false; // an inner transaction failed; the outer one must not commit
     int reuseDepth = 0;  // nesting of StatementReuse scopes
     int keepDepth = 0;   // of those, the ones that keep their writes

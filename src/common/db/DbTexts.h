@@ -25,4 +25,8 @@ inline const QString kUnstorableNumber = QStringLiteral("عدد وارد شده 
 // A text longer than its column: the refusal names it so.
 inline const QString kTypedText = QStringLiteral("متن وارد شده");
 inline const QString kTooLongNoLimit = QStringLiteral(" بيش از حد مجاز طولاني است");
+// A write that reached the database without passing its right's check: a
+// fault of the program, refused before anything is written.
+inline const QString kWriteOutsideItsTransaction =
+    QStringLiteral("اين تغيير ثبت نشد: بدون بررسي دسترسي كاربر به ديتابيس رسيده است");
 } // namespace tarvelo::db::texts

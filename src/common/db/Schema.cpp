@@ -302,7 +302,7 @@ bool createMissingTables(const Database &db, const QVector<Table> &declared)
 
 void SchemaRegistry::createFresh(const Database &db) const
 {
-    Transaction tx(db);
+    Transaction tx(db, openWrite(OpenWrite::SchemaSetup));
     ensureVersionTable(db);
     const bool createdAny = createMissingTables(db, tables(db.role()));
     if (createdAny) {
@@ -326,14 +326,14 @@ QStringList SchemaRegistry::upgrade(const Database &db) const
     for (const Migration &m : migrations(db.role())) {
         if (isIn(done, m))
             continue;
-        Transaction tx(db);
+        Transaction tx(db, openWrite(OpenWrite::SchemaSetup));
         m.apply(db);
         record(db, m);
         tx.commit();
         applied << m.name;
     }
     // Tables declared since the database was made and not created by a migration.
-    Transaction tx(db);
+    Transaction tx(db, openWrite(OpenWrite::SchemaSetup));
     createMissingTables(db, tables(db.role()));
     tx.commit();
     return applied;

@@ -2,6 +2,8 @@
 #include "common/db/DatabaseState.h"
 #include "common/db/DbError.h"
 #include "common/db/Statements.h"
+#include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 
 #include <QRandomGenerator>
 #include <QSqlError>
@@ -9,12 +11,19 @@
 
 namespace tarvelo::db {
 
-Transaction::Transaction(const Database &db) : m_db(db)
+Transaction::Transaction(const Database &db, const Grant &) : m_db(db)
 {
     begin();
 }
 
-Transaction::Transaction(const Database &db, const QString &lockedTable) : m_db(db)
+Transaction::Transaction(const Database &db, JoinOpen) : m_db(db)
+{
+    if (!m_db.isValid() || m_db.d->depth == 0)
+        throw AppError(errors::General, texts::kWriteOutsideItsTransaction);
+    ++m_db.d->depth;
+}
+
+Transaction::Transaction(const Database &db, const Grant &, const QString &lockedTable) : m_db(db)
 {
     // Joining an open transaction, or SQLite (its BEGIN IMMEDIATE already
     // holds the write lock): two steps, as before.

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/db/Database.h"
 #include "common/db/DbError.h"
+#include "common/core/WriteRight.h"
 
 namespace tarvelo::db {
 
@@ -8,14 +9,25 @@ namespace tarvelo::db {
 // a connection begins (SQLite BEGIN IMMEDIATE, so writers queue up front
 // instead of failing at commit; PostgreSQL BEGIN) and commits; inner ones
 // join it. Leaving scope without commit() rolls back, and an inner one that
-// did not commit makes the outer commit fail.
+// did not commit makes the outer commit fail. A transaction takes the grant
+// of the write it is for (the level check that passed, or an open write), so
+// nothing is begun for a write that checked no right.
+struct JoinOpen {
+    explicit JoinOpen() = default;
+};
+// For a piece of a write that only ever runs inside the write's own
+// transaction: it joins that one and begins none of its own.
+inline constexpr JoinOpen kJoinOpen{};
+
 class Transaction {
 public:
-    explicit Transaction(const Database &db);
+    Transaction(const Database &db, const Grant &grant);
     // Begins as above and locks `table` as lockTable() does. On PostgreSQL
     // the outermost one sends the lock along with its BEGIN, in one round
     // trip; a lock refused leaves no transaction open.
-    Transaction(const Database &db, const QString &lockedTable);
+    Transaction(const Database &db, const Grant &grant, const QString &lockedTable);
+    // Joins the transaction open on `db`; throws when none is.
+    Transaction(const Database &db, JoinOpen);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
@@ -56,13 +68,14 @@ auto retryOnConflict(const Database &db, F &&work)
     }
 }
 
-// Runs `work` inside a transaction and commits when it returns; a deadlock
-// or serialization failure runs it again (retryOnConflict).
+// Runs `work` inside a transaction for the write `grant` allows and commits
+// when it returns; a deadlock or serialization failure runs it again
+// (retryOnConflict).
 template <typename F>
-auto inTransaction(const Database &db, F &&work)
+auto inTransaction(const Database &db, const Grant &grant, F &&work)
 {
     return retryOnConflict(db, [&] {
-        Transaction t(db);
+        Transaction t(db, grant);
         if constexpr (std::is_void_v<decltype(work())>) {
             work();
             t.commit();

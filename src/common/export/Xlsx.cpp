@@ -60,7 +60,7 @@ bool isNumber(const QVariant &value)
 
 } // namespace
 
-Workbook::Workbook(const QString &file, bool rowByRow) : d(std::make_unique<Impl>())
+Workbook::Workbook(const Grant &, const QString &file, bool rowByRow) : d(std::make_unique<Impl>())
 {
     d->file = file;
     QFileInfo info(file);
@@ -153,10 +153,10 @@ void Workbook::close()
                                                 + QString::fromUtf8(lxw_strerror(error)));
 }
 
-void writeTable(const QString &file, const QString &sheetName, const QStringList &headings,
+void writeTable(const Grant &grant, const QString &file, const QString &sheetName, const QStringList &headings,
                 const QVector<QVariantList> &rows, bool rightToLeft)
 {
-    Workbook book(file);
+    Workbook book(grant, file);
     book.addSheet(sheetName, rightToLeft);
     for (int c = 0; c < headings.size(); ++c) {
         book.write(0, c, headings[c], true);

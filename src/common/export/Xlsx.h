@@ -1,4 +1,6 @@
 #pragma once
+#include "common/core/WriteRight.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -11,11 +13,13 @@ namespace tarvelo::xlsx {
 // One .xlsx workbook written through libxlsxwriter. Sheets read right to left
 // (the system's texts are Persian); numbers go in as numbers so that a
 // spreadsheet can sum them, everything else as text. Errors throw AppError.
+// An export is a write: it takes the grant of the export it is (the right
+// its screen asks, or an open write), so none is written without one.
 class Workbook {
 public:
     // `rowByRow`: rows are written in order and each goes to disk once the
     // next one starts, so a sheet of any length holds little memory.
-    explicit Workbook(const QString &file, bool rowByRow = false);
+    Workbook(const Grant &grant, const QString &file, bool rowByRow = false);
     ~Workbook();
     Workbook(const Workbook &) = delete;
     Workbook &operator=(const Workbook &) = delete;
@@ -37,7 +41,7 @@ private:
 
 // A whole table in one call: the headings in bold on the first row, then the
 // rows. The usual export of a list screen.
-void writeTable(const QString &file, const QString &sheetName, const QStringList &headings,
+void writeTable(const Grant &grant, const QString &file, const QString &sheetName, const QStringList &headings,
                 const QVector<QVariantList> &rows, bool rightToLeft = true);
 
 } // namespace tarvelo::xlsx

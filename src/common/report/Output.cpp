@@ -182,15 +182,15 @@ bool writePdf(Report &report, const QString &file)
     return true;
 }
 
-void exportXlsx(const Document &document, const QString &file, const QString &sheetName)
+void exportXlsx(const Grant &grant, const Document &document, const QString &file, const QString &sheetName)
 {
     PageSpool spool(document);
-    exportXlsx(spool, file, sheetName);
+    exportXlsx(grant, spool, file, sheetName);
 }
 
 // The sheet of a report's pages, read twice (columns first, then rows) one
 // page at a time.
-void exportXlsx(PageSpool &spool, const QString &file, const QString &sheetName)
+void exportXlsx(const Grant &grant, PageSpool &spool, const QString &file, const QString &sheetName)
 {
     spool.layoutAll();
     const int pageCount = spool.laidOut();
@@ -226,7 +226,7 @@ void exportXlsx(PageSpool &spool, const QString &file, const QString &sheetName)
 
     // A long report goes to the sheet row by row (texts inline); a short one keeps the usual shared texts.
     constexpr int kRowByRowPages = 48;
-    xlsx::Workbook book(file, pageCount > kRowByRowPages);
+    xlsx::Workbook book(grant, file, pageCount > kRowByRowPages);
     book.addSheet(sheetName.isEmpty() ? (title.isEmpty() ? QStringLiteral("Report") : title) : sheetName);
     for (int c = 0; c < sorted.size(); ++c)
         book.setColumnWidth(c, 16);
@@ -280,14 +280,14 @@ void exportXlsx(PageSpool &spool, const QString &file, const QString &sheetName)
     book.close();
 }
 
-bool exportXlsx(Report &report, const QString &file, const QString &sheetName)
+bool exportXlsx(const Grant &grant, Report &report, const QString &file, const QString &sheetName)
 {
     PageStream stream(report);
     PageSpool spool(stream);
     spool.layoutAll();
     if (spool.cancelled())
         return false;
-    exportXlsx(spool, file, sheetName);
+    exportXlsx(grant, spool, file, sheetName);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/core/WriteRight.h"
 #include "common/report/Document.h"
 
 #include <functional>
@@ -27,11 +28,11 @@ void writePdf(const Document &document, const QString &file);
 bool writePdf(Report &report, const QString &file);
 // Writes the printed texts as a right-to-left sheet: one row per printed band,
 // one column per distinct right edge; bound numbers stay numbers. Page
-// headers and footers are written once.
-void exportXlsx(const Document &document, const QString &file, const QString &sheetName = {});
-void exportXlsx(PageSpool &spool, const QString &file, const QString &sheetName = {});
+// headers and footers are written once. `grant` is the export's leave.
+void exportXlsx(const Grant &grant, const Document &document, const QString &file, const QString &sheetName = {});
+void exportXlsx(const Grant &grant, PageSpool &spool, const QString &file, const QString &sheetName = {});
 // Lays out and writes a report row by row; false (and no file) when it cancelled itself.
-bool exportXlsx(Report &report, const QString &file, const QString &sheetName = {});
+bool exportXlsx(const Grant &grant, Report &report, const QString &file, const QString &sheetName = {});
 
 // A button a layout adds to its preview window.
 struct PreviewButton {

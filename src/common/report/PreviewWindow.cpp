@@ -376,7 +376,8 @@ void PreviewWindow::exportDocument()
     }
     if (!file.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
         file += QStringLiteral(".xlsx");
-    exportXlsx(*m_spool, file);
+    // The sheet holds what this preview shows its viewer.
+    exportXlsx(openWrite(OpenWrite::ReportExport), *m_spool, file);
 }
 
 } // namespace tarvelo::report

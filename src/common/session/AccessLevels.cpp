@@ -30,6 +30,15 @@ void AccessLevels::require(int feature, int minimum, const QString &refusal) con
         throw UserRefusal(refusal);
 }
 
+Grant AccessLevels::grant(const WriteRight &right) const
+{
+    const bool granted = allows(right.feature(), right.level());
+    Grant::noteAsked({&right, OpenWrite::Count, granted});
+    if (!granted)
+        throw UserRefusal(right.refusal());
+    return Grant(right);
+}
+
 QString AccessLevels::defaultRefusal() { return QStringLiteral("گزينه انتخابي براي كاربر جاري فعال نمي باشد"); }
 
 } // namespace tarvelo

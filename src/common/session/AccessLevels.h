@@ -1,4 +1,6 @@
 #pragma once
+#include "common/core/WriteRight.h"
+
 #include <QString>
 #include <array>
 
@@ -23,6 +25,10 @@ public:
     bool allows(int feature, int minimum) const { return level(feature) >= minimum; }
     // Throws UserRefusal with `refusal` when the level is below `minimum`.
     void require(int feature, int minimum, const QString &refusal = defaultRefusal()) const;
+
+    // Leave for a write that needs `right`: refused with its text, before
+    // anything is written, when the level is below the right's.
+    Grant grant(const WriteRight &right) const;
 
     static QString defaultRefusal();
 

@@ -445,10 +445,17 @@ void DatabaseTest::open(std::initializer_list<db::Role> roles)
     }
 }
 
+const db::Database &DatabaseTest::database(db::Role role) const
+{
+    db::Database &own = m_own[role];
+    own = session.connections.get(role).unguarded();
+    return own;
+}
+
 db::Database DatabaseTest::openAnother(db::Role role) const
 {
     const QString folder = role == db::Role::Scratch ? DataFolder::userScratchFolder() : dataDir.path();
-    return db::Database::open(role, db::Location::parse(testLocation(role, folder, schemaPrefix), role));
+    return db::Database::open(role, db::Location::parse(testLocation(role, folder, schemaPrefix), role)).unguarded();
 }
 
 QString DatabaseTest::refusal(const std::function<void()> &work)

@@ -5,6 +5,7 @@
 #include "common/session/Session.h"
 #include "common/ui/Messages.h"
 
+#include <QMap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -46,9 +47,11 @@ protected:
     // Opens (and creates from the registry) the given roles into session.
     void open(std::initializer_list<db::Role> roles);
     // Opens one more connection to an already opened role, as a second
-    // workstation would.
+    // workstation would. The handle a test holds writes its own rows
+    // straight to the engine; the session's handles take a write only
+    // inside a granted transaction, as the program's do.
     db::Database openAnother(db::Role role) const;
-    const db::Database &database(db::Role role) const { return session.connections.get(role); }
+    const db::Database &database(db::Role role) const;
     const db::Database &mainDb() const { return database(db::Role::Main); }
 
     QTemporaryDir dataDir;
@@ -58,6 +61,9 @@ protected:
     QString schemaPrefix;
 
 private:
+    // The test's own handles of the session's connections, one a role, each
+    // kept in its place so that a reference to it stays good.
+    mutable QMap<db::Role, db::Database> m_own;
     QString m_server; // the server the run names, when it names one
     QString m_clone;  // this test's own database on it
     QString m_template; // what it was cloned from

@@ -1,6 +1,8 @@
 #include "common/ui/Messages.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace tarvelo::ui {
@@ -23,6 +25,36 @@ QMessageBox::Icon iconOf(Messages::Kind k)
     }
     return QMessageBox::Information;
 }
+
+// Holds off the keys that reach a box before they pause (kBoxKeysPauseMs).
+class KeysHeldOff : public QObject {
+public:
+    explicit KeysHeldOff(QWidget *box) : QObject(box), m_box(box)
+    {
+        m_sinceKey.start();
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+            return false;
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (!w || (w != m_box && !m_box->isAncestorOf(w)))
+            return false;
+        const bool amongTheScan = m_sinceKey.elapsed() < kBoxKeysPauseMs;
+        if (type == QEvent::KeyPress)
+            m_sinceKey.restart();
+        return amongTheScan;
+    }
+
+private:
+    QWidget *m_box;
+    QElapsedTimer m_sinceKey; // since the box opened or took its last key
+};
+
 } // namespace
 
 QString Messages::title() { return titleRef(); }
@@ -51,6 +83,7 @@ void QtMessages::show(Kind kind, const QString &text, const QString &title)
 {
     QMessageBox box(iconOf(kind), title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setLayoutDirection(Qt::RightToLeft);
+    new KeysHeldOff(&box);
     box.exec();
 }
 
@@ -61,6 +94,7 @@ bool QtMessages::ask(const QString &text, const QString &title, bool defaultYes,
     QMessageBox box(iconOf(icon), title, text, yes | no, QApplication::activeWindow());
     box.setLayoutDirection(Qt::RightToLeft);
     box.setDefaultButton(defaultYes ? yes : no);
+    new KeysHeldOff(&box);
     return box.exec() == yes;
 }
 

@@ -41,6 +41,13 @@ public:
     static bool confirm(const QString &text) { return question(text, false, Kind::Error, true); }
 };
 
+// A barcode reader types its code and Enter within a few milliseconds into
+// whatever has the focus, a box that opens among its keys included. A box
+// takes no key until the keys have paused this long (the code's last
+// digits, the scan's own Enter go nowhere), so the cashier reads it and
+// closes it himself; a click closes it at once.
+inline constexpr int kBoxKeysPauseMs = 400;
+
 class QtMessages : public Messages {
 public:
     using Messages::ask;

@@ -1,6 +1,8 @@
 #include "common/ui/Screens.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLayout>
@@ -325,17 +327,108 @@ QWidget *showSingle(const QString &objectName, const std::function<QWidget *()> 
     return w;
 }
 
-void keepFigureWhole(QWidget *box, const QString &widest)
+namespace {
+
+// What a figure box gives its text besides its own width: the frame and the
+// margins of a line edit or a label.
+int figureOverhead(const QWidget *box)
 {
-    int room = box->fontMetrics().horizontalAdvance(widest);
-    if (auto *edit = qobject_cast<QLineEdit *>(box)) {
+    if (auto *edit = qobject_cast<const QLineEdit *>(box)) {
         const QMargins m = edit->textMargins();
         // The frame and the line edit's own margin of two pixels each side.
-        room += m.left() + m.right() + 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) + 2 * 2 + 2;
-    } else if (auto *label = qobject_cast<QLabel *>(box)) {
-        room += 2 * label->margin() + 2 * label->frameWidth() + 2;
+        return m.left() + m.right() + 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) + 2 * 2 + 2;
     }
-    box->setMinimumWidth(std::max(box->minimumWidth(), room));
+    if (auto *label = qobject_cast<const QLabel *>(box))
+        return 2 * label->margin() + 2 * label->frameWidth() + 2;
+    return 0;
+}
+
+QString figureText(const QWidget *box)
+{
+    if (auto *edit = qobject_cast<const QLineEdit *>(box))
+        return edit->text();
+    if (auto *label = qobject_cast<const QLabel *>(box))
+        return label->text();
+    return {};
+}
+
+// Shows a figure longer than its box was laid out for in a smaller face, as
+// small as it needs to fit, and in the box's own face again once it fits.
+class FigureFitter : public QObject {
+public:
+    explicit FigureFitter(QWidget *box)
+        : QObject(box), m_box(box), m_face(box->font()), m_ownFace(box->testAttribute(Qt::WA_SetFont))
+    {
+        box->installEventFilter(this);
+        if (auto *edit = qobject_cast<QLineEdit *>(box))
+            connect(edit, &QLineEdit::textChanged, this, &FigureFitter::fit);
+        fit();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_box)
+            return false;
+        switch (event->type()) {
+        case QEvent::FontChange:
+            if (!m_fitting) {
+                m_face = m_box->font(); // a face given the box, or its window's new one
+                m_ownFace = m_box->testAttribute(Qt::WA_SetFont);
+                fit();
+            }
+            break;
+        case QEvent::Resize:
+        case QEvent::Show:
+            fit();
+            break;
+        case QEvent::Paint:
+            // A label says no word when its text changes: it is looked at
+            // when it is painted, before its text is drawn.
+            if (qobject_cast<QLabel *>(m_box))
+                fit();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const QString text = figureText(m_box);
+        const int room = m_box->width() - figureOverhead(m_box);
+        QFont face = m_face;
+        const bool inPoints = face.pointSizeF() > 0;
+        const qreal size = inPoints ? face.pointSizeF() : face.pixelSize();
+        for (qreal s = size; room > 0 && s > 1 && QFontMetrics(face).horizontalAdvance(text) > room;) {
+            s = std::max<qreal>(1, s - (inPoints ? 0.25 : 1));
+            inPoints ? face.setPointSizeF(s) : face.setPixelSize(int(s));
+        }
+        if (face == m_box->font())
+            return;
+        m_fitting = true;
+        // Back in its own face, a box that had none of its own takes its window's again.
+        m_box->setFont(face == m_face && !m_ownFace ? QFont() : face);
+        m_fitting = false;
+    }
+
+    QWidget *m_box;
+    QFont m_face;     // the box's own face
+    bool m_ownFace;   // the box was given a face, rather than taking its window's
+    bool m_fitting = false;
+};
+
+} // namespace
+
+void keepFigureWhole(QWidget *box, const QString &widest)
+{
+    box->setMinimumWidth(std::max(box->minimumWidth(), box->fontMetrics().horizontalAdvance(widest) + figureOverhead(box)));
+    for (QObject *child : box->children())
+        if (dynamic_cast<FigureFitter *>(child))
+            return;
+    new FigureFitter(box);
 }
 
 } // namespace tarvelo::ui

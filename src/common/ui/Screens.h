@@ -35,14 +35,20 @@ void fitToDesktop(QWidget *w);
 
 // The largest amount a box or label shows on a screen.
 inline constexpr char16_t kWidestFigure[] = u"999,999,999";
-// The largest total or payable of an order: a line of 999,999,999 with its
-// service and tax runs to ten digits (1,198,999,999); a figure is as wide in
-// every digit.
+// The largest amount a money column holds (below kLargestAmount), as the
+// one formatter groups it: what an order's total, payable or charge may
+// show, its lines' quantities and prices being many and large. A figure is
+// as wide in every digit.
+inline constexpr char16_t kWidestAmount[] = u"999,999,999,999,999";
+// The total or payable an order screen lays its boxes out for: a line of
+// 999,999,999 with its service and tax runs to ten digits (1,198,999,999).
 inline constexpr char16_t kWidestPayable[] = u"9,999,999,999";
 // The longest mobile number a box holds.
 inline constexpr char16_t kWidestMobile[] = u"09351112233";
 // Keeps `box` (a line edit or a label) at least as wide as `widest` needs
-// beside its frame and margins, so a figure in it always reads whole.
+// beside its frame and margins, and shows a longer figure (up to
+// kWidestAmount) in a face small enough to fit the box, so a figure in it
+// always reads whole, its first digit included.
 void keepFigureWhole(QWidget *box, const QString &widest = QString::fromUtf16(kWidestFigure));
 
 // What the window system's frame (title bar and borders) adds around a

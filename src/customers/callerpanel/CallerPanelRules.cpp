@@ -2,6 +2,9 @@
 
 #include "callerid/core/CallerLookup.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
+#include "common/db/Transaction.h"
+#include "common/session/AccessLevels.h"
 #include "customers/callerpanel/CallerPanelTexts.h"
 
 #include <limits>
@@ -109,10 +112,15 @@ reader::CodeReading readPanelNumber(PanelNumber box, const QString &text)
     return r;
 }
 
+namespace {
+// The caller-ID settings are the software settings' feature: its edit level.
+const WriteRight kPanelSettings{"customers.CallerPanel.saveSettings", 9, 4, AccessLevels::defaultRefusal()};
+} // namespace
+
 callerid::CallerIdSettings savePanelSettings(const db::Database &main, const AccessLevels &access,
                                              callerid::CallerIdSettings row, const PanelSettingsInput &input)
 {
-    access.require(9, 4);
+    const Grant grant = access.grant(kPanelSettings);
     switch (checkSettings(input)) {
     case SettingsCheck::NoTelLong:
         throw UserRefusal(pt::kNoTelLong);
@@ -139,7 +147,7 @@ callerid::CallerIdSettings savePanelSettings(const db::Database &main, const Acc
     row.cityCode = QString::number(city);
     row.localDigits = int(localDigits);
     row.port1 = int(port);
-    row.save(main);
+    db::inTransaction(main, grant, [&] { row.save(main); });
     return row;
 }
 

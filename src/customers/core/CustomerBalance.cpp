@@ -1,6 +1,7 @@
 #include "customers/core/CustomerBalance.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
 #include "customers/core/CustomerTexts.h"
 
@@ -32,6 +33,9 @@ QVector<QSqlRecord> DebitCreditEntries::open() const
 }
 
 namespace {
+const WriteRight kEntryWrite{"customers.DebitCreditEntries.write", DebitCreditEntries::kFeature, 4, txt::kNoEditRight};
+const WriteRight kEntryRemove{"customers.DebitCreditEntries.remove", DebitCreditEntries::kFeature, 5, txt::kNoDeleteRight};
+
 // What an entry screen shows and writes back; settling it changes it too.
 const QString kStampedEntry = QStringLiteral(
     "SELECT txtR_CodeMoshtari, txtR_NameMoshtari, txtDateFactor, txtNumFactor, txtCurFactor, OptNoe, chkPardakhtShod "
@@ -62,9 +66,10 @@ db::ColumnValues DebitCreditEntries::valuesOf(const DebitCreditEntry &e) const
 
 qint64 DebitCreditEntries::insert(const DebitCreditEntry &e) const
 {
+    const Grant grant = m_access.grant(kEntryWrite);
     db::ColumnValues values = valuesOf(e);
     values.append({QStringLiteral("chkPardakhtShod"), 0});
-    return m_db.insert(QStringLiteral("Res_tblBedBes"), values, QStringLiteral("IDBedBes"));
+    return db::inTransaction(m_db, grant, [&] { return m_db.insert(QStringLiteral("Res_tblBedBes"), values, QStringLiteral("IDBedBes")); });
 }
 
 void DebitCreditEntries::refuseIfChanged(qint64 id, const db::Loaded &loaded) const
@@ -76,8 +81,9 @@ void DebitCreditEntries::refuseIfChanged(qint64 id, const db::Loaded &loaded) co
 
 void DebitCreditEntries::update(const DebitCreditEntry &e, const db::Loaded &loaded) const
 {
+    const Grant grant = m_access.grant(kEntryWrite);
     const db::ColumnValues values = valuesOf(e);
-    db::inTransaction(m_db, [&] {
+    db::inTransaction(m_db, grant, [&] {
         refuseIfChanged(e.id, loaded);
         // Settled since the load differs from what was loaded: it never gets here open.
         m_db.update(QStringLiteral("Res_tblBedBes"), values, QStringLiteral("IDBedBes = ? AND chkPardakhtShod = 0"), {e.id});
@@ -86,7 +92,8 @@ void DebitCreditEntries::update(const DebitCreditEntry &e, const db::Loaded &loa
 
 void DebitCreditEntries::remove(qint64 id, const db::Loaded &loaded) const
 {
-    db::inTransaction(m_db, [&] {
+    const Grant grant = m_access.grant(kEntryRemove);
+    db::inTransaction(m_db, grant, [&] {
         refuseIfChanged(id, loaded);
         m_db.exec(QStringLiteral("DELETE FROM Res_tblBedBes WHERE IDBedBes = ? AND chkPardakhtShod = 0"), {id});
     });

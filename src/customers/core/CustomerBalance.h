@@ -1,6 +1,7 @@
 #pragma once
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
+#include "common/session/AccessLevels.h"
 
 #include <QSqlRecord>
 #include <QString>
@@ -38,10 +39,13 @@ struct DebitCreditEntry {
 };
 
 // Open debit/credit entries. An order form applies and settles them; here
-// they are only listed, added, changed and deleted while open.
+// they are only listed, added, changed and deleted while open, at the levels
+// of the order screens whose button opens them.
 class DebitCreditEntries {
 public:
-    explicit DebitCreditEntries(const db::Database &db) : m_db(db) {}
+    static constexpr int kFeature = 10;
+
+    DebitCreditEntries(const db::Database &db, const AccessLevels &access) : m_db(db), m_access(access) {}
 
     // The open entries of every customer, by date text.
     QVector<QSqlRecord> open() const;
@@ -66,6 +70,7 @@ private:
     void refuseIfChanged(qint64 id, const db::Loaded &loaded) const;
 
     db::Database m_db;
+    AccessLevels m_access;
 };
 
 } // namespace tarvelo::customers

@@ -8,6 +8,9 @@ namespace tarvelo::customers {
 
 namespace {
 
+// Every customer's telephone and address: for whoever may see the register.
+const WriteRight kCustomerListExport{"customers.CustomerListExport.write", 2, 3, AccessLevels::defaultRefusal()};
+
 void writeSheet(xlsx::Workbook &book, const QString &name, const QStringList &columns, const QStringList &headings,
                 const QVector<QSqlRecord> &rows)
 {
@@ -37,13 +40,14 @@ QVector<QSqlRecord> CustomerListExport::fullList() const
     return m_db.rows(QStringLiteral("SELECT * FROM Res_tblMoshtari ORDER BY NumberEshterak"));
 }
 
-void CustomerListExport::write(const QString &file, bool sms, bool full) const
+void CustomerListExport::write(const AccessLevels &access, const QString &file, bool sms, bool full) const
 {
+    const Grant grant = access.grant(kCustomerListExport);
     if (!sms && !full)
         throw UserRefusal(txt::kTickAList);
     const QStringList columns = {lit(u"Mobeil"), lit(u"LastName"), lit(u"FirstName"), lit(u"Address"), lit(u"TelMahal")};
     const QStringList headings = {txt::kHeadMobile, txt::kHeadLastName, txt::kHeadFirstName, txt::kHeadAddress, txt::kHeadTel};
-    xlsx::Workbook book(file);
+    xlsx::Workbook book(grant, file);
     if (sms)
         writeSheet(book, txt::kChkSms, columns.mid(0, 4), headings.mid(0, 4), smsList());
     if (full)
@@ -53,7 +57,7 @@ void CustomerListExport::write(const QString &file, bool sms, bool full) const
 
 void CustomerListExport::writePrinted(const QString &file) const
 {
-    xlsx::Workbook book(file);
+    xlsx::Workbook book(openWrite(OpenWrite::CallerIdConsole), file);
     auto rows = fullList();
     for (QSqlRecord &r : rows)
         r.setValue(lit(u"NumberEshterak"), QString::number(r.value(lit(u"NumberEshterak")).toLongLong()));

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/db/Database.h"
+#include "common/session/AccessLevels.h"
 
 #include <QSqlRecord>
 #include <QString>
@@ -19,11 +20,12 @@ public:
     QVector<QSqlRecord> fullList() const;
 
     // Writes the ticked lists into one .xlsx file, one sheet each (the SMS
-    // list first). Nothing ticked: refused with a word on what to tick and
-    // nothing written.
-    void write(const QString &file, bool sms, bool full) const;
+    // list first), for a user of `access` who may see the register. Nothing
+    // ticked: refused with a word on what to tick and nothing written.
+    void write(const AccessLevels &access, const QString &file, bool sms, bool full) const;
     // The printed list's columns (number, first name, last name, address,
-    // telephone, mobile) of every customer by number: the console's export.
+    // telephone, mobile) of every customer by number: the console's export,
+    // which has no login.
     void writePrinted(const QString &file) const;
 
 private:

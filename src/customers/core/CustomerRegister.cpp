@@ -3,6 +3,7 @@
 #include "app/definitions/CustomerCredit.h"
 #include "common/core/Secrets.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/core/Digits.h"
 #include "common/core/PhoneDigits.h"
 #include "common/db/DbError.h"
@@ -132,9 +133,28 @@ static const SearchItem *findItem(const QVector<SearchItem> &items, const QStrin
     return nullptr;
 }
 
+namespace {
+// A customer changes at the customer feature's edit level, wherever his
+// register was opened from; he goes at its full access.
+const WriteRight kCustomerSave{"customers.CustomerRegister.save", CustomerRegister::kFeature, CustomerRegister::kSaveLevel,
+                               AccessLevels::defaultRefusal()};
+const WriteRight kCustomerRemove{"customers.CustomerRegister.remove", CustomerRegister::kFeature, CustomerRegister::kDeleteLevel,
+                                 AccessLevels::defaultRefusal()};
+// The takeaway form's mobile command: the edit level of the order screens that offer it.
+const WriteRight kCustomerMobile{"customers.CustomerRegister.storeMobile", CustomerRegister::kOrderFeature, 4, txt::kNoEditRight};
+} // namespace
+
 CustomerRegister::CustomerRegister(const db::Database &db, RegisterKind kind, const AccessLevels *access)
     : m_db(db), m_kind(kind), m_access(access)
 {
+}
+
+Grant CustomerRegister::grant(const WriteRight &right) const
+{
+    if (m_kind == RegisterKind::Console)
+        return openWrite(OpenWrite::ConsoleRegister);
+    // Without the user's levels nothing is allowed.
+    return (m_access ? *m_access : AccessLevels()).grant(right);
 }
 
 QStringList CustomerRegister::editableColumns() const
@@ -349,8 +369,6 @@ void CustomerRegister::refuseIfChangedSince(qint64 id, const db::Loaded &loaded)
 
 db::ColumnValues CustomerRegister::columnsOf(const QVariantMap &values, const QString &newPin) const
 {
-    if (m_access)
-        m_access->require(kFeature, kSaveLevel);
     if (!numberOf(values.value(lit(u"NumberEshterak")).toString()))
         throw UserRefusal(txt::kNumberMissing);
     if (values.value(lit(u"LastName")).toString().trimmed().isEmpty())
@@ -366,10 +384,11 @@ db::ColumnValues CustomerRegister::columnsOf(const QVariantMap &values, const QS
 
 qint64 CustomerRegister::insert(const QVariantMap &values, const QString &newPin) const
 {
+    const Grant granted = grant(kCustomerSave);
     const db::ColumnValues columns = columnsOf(values, newPin);
     const qint64 number = qint64(*numberOf(values.value(lit(u"NumberEshterak")).toString()));
     try {
-        db::Transaction t(m_db);
+        db::Transaction t(m_db, granted);
         // Under the credit lock, so no deposit or withdrawal comes in between:
         // rows a deleted customer left under the number would become his.
         lockCredit();
@@ -387,10 +406,11 @@ qint64 CustomerRegister::insert(const QVariantMap &values, const QString &newPin
 
 void CustomerRegister::update(qint64 id, const db::Loaded &loaded, const QVariantMap &values, const QString &newPin) const
 {
+    const Grant granted = grant(kCustomerSave);
     const db::ColumnValues columns = columnsOf(values, newPin);
     const qint64 number = qint64(*numberOf(values.value(lit(u"NumberEshterak")).toString()));
     try {
-        db::Transaction t(m_db);
+        db::Transaction t(m_db, granted);
         // The credit tables first, in the order the delete takes them.
         lockCredit();
         refuseIfChangedSince(id, loaded);
@@ -429,7 +449,10 @@ void CustomerRegister::update(qint64 id, const db::Loaded &loaded, const QVarian
 
 void CustomerRegister::storeMobile(qint64 number, const QString &mobile) const
 {
-    m_db.update(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("Mobeil"), mobile}}, QStringLiteral("NumberEshterak = ?"), {number});
+    const Grant granted = grant(kCustomerMobile);
+    db::inTransaction(m_db, granted, [&] {
+        m_db.update(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("Mobeil"), mobile}}, QStringLiteral("NumberEshterak = ?"), {number});
+    });
 }
 
 std::optional<QString> CustomerRegister::moneyNaming(qint64 number) const
@@ -459,9 +482,8 @@ std::optional<QString> CustomerRegister::moneyNaming(qint64 number) const
 
 void CustomerRegister::remove(qint64 id, const db::Loaded &loaded) const
 {
-    if (m_access)
-        m_access->require(kFeature, kDeleteLevel);
-    db::Transaction t(m_db);
+    const Grant granted = grant(kCustomerRemove);
+    db::Transaction t(m_db, granted);
     // Taken before the check, so no deposit or withdrawal comes in between.
     lockCredit();
     refuseIfChangedSince(id, loaded);

@@ -49,8 +49,12 @@ public:
     static constexpr int kFeature = 2;
     static constexpr int kSaveLevel = 4;
     static constexpr int kDeleteLevel = 5;
+    // The order screens, whose takeaway form keeps a customer's mobile.
+    static constexpr int kOrderFeature = 10;
 
-    // `access` null: no rights check (the console, a call-in).
+    // `access`: the user's levels, which every write of the main program's
+    // register asks (null: nothing is allowed). The console has no login:
+    // its register writes without them.
     CustomerRegister(const db::Database &db, RegisterKind kind = RegisterKind::Restaurant,
                      const AccessLevels *access = nullptr);
 
@@ -113,6 +117,8 @@ public:
     static std::optional<double> numberOf(const QString &typed);
 
 private:
+    // Leave for a write of `right`: the user's levels, or the console's open write.
+    Grant grant(const WriteRight &right) const;
     // The credit tables, in the order every credit writer takes them.
     void lockCredit() const;
     // Inside the write: refuses when customer `id` is no longer as `loaded`.

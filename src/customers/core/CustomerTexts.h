@@ -88,4 +88,9 @@ inline const QString kBedBesName = QStringLiteral("نام مشترک");
 inline const QString kBedBesHeadCode = QStringLiteral("كد");
 inline const QString kBedBesHeadKind = QStringLiteral("نوع");
 
+// The order screens' refusals of an edit and a delete, for the writes their
+// buttons open (the mobile kept, the debit/credit entries).
+inline const QString kNoEditRight = QStringLiteral("كاربر جاري حق ويرايش ركوردهاي ايجاد شده را ندارد");
+inline const QString kNoDeleteRight = QStringLiteral("كاربر جاري حق حذف ركوردهاي ايجاد شده را ندارد");
+
 } // namespace tarvelo::customers::txt

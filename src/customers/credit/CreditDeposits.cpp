@@ -2,6 +2,7 @@
 #include "app/definitions/CustomerCredit.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
 #include "customers/credit/CreditScreenTexts.h"
 #include "customers/credit/CreditTexts.h"
@@ -13,10 +14,18 @@ namespace tarvelo::customers {
 
 using app::definitions::CustomerCredit;
 
-void CreditDeposits::requireWrite() const
+namespace {
+// The credit screen's writes: the customer feature's edit level.
+const WriteRight kWithdrawalRemove{"customers.CreditDeposits.removeWithdrawal", CreditDeposits::kFeature, CreditDeposits::kWriteLevel,
+                                   AccessLevels::defaultRefusal()};
+const WriteRight kCreditCarryOver{"customers.CreditDeposits.carryOver", CreditDeposits::kFeature, CreditDeposits::kWriteLevel,
+                                  AccessLevels::defaultRefusal()};
+} // namespace
+
+Grant CreditDeposits::grant(const WriteRight &right) const
 {
-    if (m_access)
-        m_access->require(kFeature, kWriteLevel);
+    // Without the user's levels nothing is allowed.
+    return (m_access ? *m_access : AccessLevels()).grant(right);
 }
 
 namespace {
@@ -37,28 +46,26 @@ db::Loaded CreditDeposits::withdrawalStamp(qint64 id) const { return db::loadedV
 qint64 CreditDeposits::insertDeposit(const QString &customer, const QString &receipt, const QString &date,
                                      const QString &amount, int year) const
 {
-    requireWrite();
-    // The definitions form records deposits too: one set of rules, this screen's words.
-    return CustomerCredit(m_db).insertDeposit(customer, receipt, date, amount, year, screenTexts());
+    // The definitions form records deposits too: one set of rules and one
+    // right (the deposit writer's own), this screen's words.
+    return CustomerCredit(m_db, m_access).insertDeposit(customer, receipt, date, amount, year, screenTexts());
 }
 
 void CreditDeposits::updateDeposit(qint64 id, const db::Loaded &loaded, const QString &customer, const QString &receipt,
                                    const QString &date, const QString &amount, int year) const
 {
-    requireWrite();
-    CustomerCredit(m_db).updateDeposit(id, loaded, customer, receipt, date, amount, year, screenTexts());
+    CustomerCredit(m_db, m_access).updateDeposit(id, loaded, customer, receipt, date, amount, year, screenTexts());
 }
 
 void CreditDeposits::removeDeposit(qint64 id, const db::Loaded &loaded) const
 {
-    requireWrite();
-    CustomerCredit(m_db).removeDeposit(id, loaded);
+    CustomerCredit(m_db, m_access).removeDeposit(id, loaded);
 }
 
 void CreditDeposits::removeWithdrawal(qint64 id, const db::Loaded &loaded) const
 {
-    requireWrite();
-    db::inTransaction(m_db, [&] {
+    const Grant granted = grant(kWithdrawalRemove);
+    db::inTransaction(m_db, granted, [&] {
         // Both credit tables held, then the year, then the row as shown.
         const auto row = m_db.row(QStringLiteral("SELECT SaleMali FROM Res_tblEtebarKasr WHERE IdKasr = ?"), {id});
         if (row)
@@ -72,9 +79,9 @@ void CreditDeposits::removeWithdrawal(qint64 id, const db::Loaded &loaded) const
 
 int CreditDeposits::carryOver(int year) const
 {
-    requireWrite();
+    const Grant granted = grant(kCreditCarryOver);
     const int next = year + 1;
-    return db::inTransaction(m_db, [&] {
+    return db::inTransaction(m_db, granted, [&] {
         // Both credit tables locked first, so a second workstation's carry-over
         // or withdrawal waits and then sees the marker rows.
         CustomerCredit::lockCreditTables(m_db);

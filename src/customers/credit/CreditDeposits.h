@@ -14,7 +14,7 @@ public:
     static constexpr int kFeature = 2;
     static constexpr int kWriteLevel = 4;
 
-    // `access` null: no rights check.
+    // `access`: the user's levels, which every write asks (null: nothing is allowed).
     CreditDeposits(const db::Database &db, const AccessLevels *access = nullptr) : m_db(db), m_access(access) {}
 
     // Saves a new deposit of the year through the one deposit writer
@@ -43,7 +43,7 @@ public:
     int carryOver(int year) const;
 
 private:
-    void requireWrite() const;
+    Grant grant(const WriteRight &right) const;
 
     db::Database m_db;
     const AccessLevels *m_access;

@@ -1,6 +1,7 @@
 #include "customers/credit/CreditLedger.h"
 #include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
+#include "common/core/WriteRight.h"
 #include "common/serial/SerialPort.h"
 #include "common/text/Literal.h"
 
@@ -129,7 +130,7 @@ int CreditLedger::fillStatement(const db::Database &scratch, const StatementOpti
         }
     }
 
-    db::inTransaction(scratch, [&] {
+    db::inTransaction(scratch, openWrite(OpenWrite::Scratch), [&] {
         scratch.exec(QStringLiteral("DELETE FROM SodoZiyan"));
         for (const Line &l : lines)
             scratch.insert(QStringLiteral("SodoZiyan"), {{QStringLiteral("txtCodeGroup"), l.code},

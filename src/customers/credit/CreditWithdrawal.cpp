@@ -3,6 +3,7 @@
 #include "app/definitions/CustomerCredit.h"
 #include "common/core/Secrets.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
 #include "customers/core/reader/CustomerByCode.h"
 #include "customers/credit/CreditTexts.h"
@@ -35,10 +36,15 @@ std::optional<CreditHolder> CreditWithdrawal::lookup(qint64 code, int year) cons
 
 namespace {
 const QString kCustomerCodeBox = QStringLiteral("كد مشتري");
+const WriteRight kWithdraw{"customers.CreditWithdrawal.withdraw", CreditWithdrawal::kFeature, CreditWithdrawal::kWriteLevel,
+                           AccessLevels::defaultRefusal()};
+const WriteRight kPinChange{"customers.CreditWithdrawal.changePin", CreditWithdrawal::kFeature, CreditWithdrawal::kWriteLevel,
+                            AccessLevels::defaultRefusal()};
 } // namespace
 
 double CreditWithdrawal::withdraw(const WithdrawalRequest &q) const
 {
+    const Grant grant = m_access.grant(kWithdraw);
     if (q.code.trimmed().isEmpty())
         throw UserRefusal(txt::kCodeMissing);
     const double amount = reader::amount(q.amount, reader::Field{QStringLiteral("مبلغ خريد"), false}).orRefuse();
@@ -51,7 +57,7 @@ double CreditWithdrawal::withdraw(const WithdrawalRequest &q) const
     const qint64 code = reader::code(q.code, kCustomerCodeBox).orRefuse();
 
     // The write lock is taken first, then the balance and the PIN are read.
-    db::Transaction t(m_db);
+    db::Transaction t(m_db, grant);
     app::definitions::CustomerCredit::lockOpenYear(m_db, q.year);
     const auto pin = storedPinOf(m_db, double(code));
     if (!pin)
@@ -74,6 +80,7 @@ double CreditWithdrawal::withdraw(const WithdrawalRequest &q) const
 
 void CreditWithdrawal::changePin(const QString &code, const QString &current, const QString &newPin, const QString &repeat) const
 {
+    const Grant grant = m_access.grant(kPinChange);
     if (code.trimmed().isEmpty())
         throw UserRefusal(txt::kPinChangeCodeMissing);
     const QString stored = storedPinOf(m_db, double(reader::code(code, kCustomerCodeBox).orRefuse())).value_or(QString());
@@ -83,8 +90,11 @@ void CreditWithdrawal::changePin(const QString &code, const QString &current, co
         throw UserRefusal(txt::kNewPinMismatch);
     if (newPin.isEmpty())
         throw UserRefusal(txt::kPinMissing);
-    m_db.exec(QStringLiteral("UPDATE Res_tblMoshtari SET txtPassMoshtari = ? WHERE NumberEshterak = ?"),
-              {hashSecret(newPin), reader::code(code, kCustomerCodeBox).orRefuse()});
+    const QString hashed = hashSecret(newPin);
+    const qint64 number = reader::code(code, kCustomerCodeBox).orRefuse();
+    db::inTransaction(m_db, grant, [&] {
+        m_db.exec(QStringLiteral("UPDATE Res_tblMoshtari SET txtPassMoshtari = ? WHERE NumberEshterak = ?"), {hashed, number});
+    });
 }
 
 } // namespace tarvelo::customers

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/db/Database.h"
+#include "common/session/AccessLevels.h"
 
 #include <QString>
 
@@ -32,7 +33,12 @@ struct WithdrawalRequest {
 // is not "123"); a customer without a PIN cannot draw.
 class CreditWithdrawal {
 public:
-    explicit CreditWithdrawal(const db::Database &db) : m_db(db) {}
+    // The screen's writes are the sales points': the order-taking feature's edit level.
+    static constexpr int kFeature = 10;
+    static constexpr int kWriteLevel = 4;
+
+    // `access`: the user's levels, which the writes ask (the default: nothing is allowed).
+    explicit CreditWithdrawal(const db::Database &db, const AccessLevels &access = AccessLevels()) : m_db(db), m_access(access) {}
 
     std::optional<CreditHolder> lookup(qint64 code, int year) const;
     double balance(qint64 code, int year) const;
@@ -45,6 +51,7 @@ public:
 
 private:
     db::Database m_db;
+    AccessLevels m_access;
 };
 
 } // namespace tarvelo::customers

@@ -59,7 +59,7 @@ QString plainAmount(double v)
 } // namespace
 
 FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool startReader)
-    : QDialog(parent), m_session(session), m_withdrawal(session.main())
+    : QDialog(parent), m_session(session), m_withdrawal(session.main(), session.access)
 {
     setObjectName(QStringLiteral("FrmEtebarSabt"));
     setLayoutDirection(Qt::RightToLeft);

@@ -51,7 +51,7 @@ QPushButton *namedButton(const QString &name, const QString &caption, QWidget *p
 } // namespace
 
 FrmBedBes::FrmBedBes(Session &session, QWidget *parent, Picker picker)
-    : QDialog(parent), m_session(session), m_entries(session.main()), m_picker(std::move(picker))
+    : QDialog(parent), m_session(session), m_entries(session.main(), session.access), m_picker(std::move(picker))
 {
     if (!m_picker)
         m_picker = [this] { return pick(m_session, this); };
@@ -243,6 +243,11 @@ void FrmBedBes::remove()
 {
     if (m_new || m_edit || m_shown == 0)
         return;
+    // Refused before the question, with the words the delete itself would give.
+    if (!m_session.access.allows(DebitCreditEntries::kFeature, 5)) {
+        ui::Messages::refuse(txt::kNoDeleteRight);
+        return;
+    }
     if (!m_loaded || !ui::Messages::question(ui::recordtext::kDeleteQuestion, false))
         return;
     try {

@@ -2,6 +2,7 @@
 #include "app/definitions/DefinitionTexts.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
@@ -74,14 +75,16 @@ db::ColumnValues WorkGroups::valuesOf(const WorkGroup &g) const
 
 qint64 WorkGroups::insert(const WorkGroup &g) const
 {
+    const Grant grant = openWrite(OpenWrite::WorkGroups);
     const db::ColumnValues values = valuesOf(g);
-    return db::inTransaction(m_db, [&]() -> qint64 { return m_db.insert(lit(u"Res_GroupWork"), values, lit(u"IdGroup")); });
+    return db::inTransaction(m_db, grant, [&]() -> qint64 { return m_db.insert(lit(u"Res_GroupWork"), values, lit(u"IdGroup")); });
 }
 
 void WorkGroups::update(const WorkGroup &g, const db::Loaded &loaded) const
 {
+    const Grant grant = openWrite(OpenWrite::WorkGroups);
     const db::ColumnValues values = valuesOf(g);
-    db::inTransaction(m_db, [&] {
+    db::inTransaction(m_db, grant, [&] {
         db::lockTable(m_db, lit(u"Res_GroupWork"));
         db::refuseIfChanged(m_db, loaded, kStampedGroup, {g.id});
         // A route may have taken the group's name since the edit began.
@@ -94,7 +97,8 @@ void WorkGroups::update(const WorkGroup &g, const db::Loaded &loaded) const
 
 void WorkGroups::remove(qint64 id, const db::Loaded &loaded) const
 {
-    db::inTransaction(m_db, [&] {
+    const Grant grant = openWrite(OpenWrite::WorkGroups);
+    db::inTransaction(m_db, grant, [&] {
         db::lockTable(m_db, lit(u"Res_GroupWork"));
         db::refuseIfChanged(m_db, loaded, kStampedGroup, {id});
         const QString name = m_db.scalar(QStringLiteral("SELECT GroupName FROM Res_GroupWork WHERE IdGroup = ?"), {id}).toString();

@@ -9,7 +9,7 @@ std::optional<PickedCustomer> pick(Session &session, QWidget *parent)
     frmMoshtari::Options options{frmMoshtari::Mode::Picker};
     options.today = session.workingDate;
     options.session = &session;
-    frmMoshtari form(session.main(), options, nullptr, parent);
+    frmMoshtari form(session.main(), options, &session.access, parent);
     form.exec();
     if (form.pickedCode() == 0)
         return std::nullopt;
@@ -20,7 +20,7 @@ std::optional<qint64> callIn(Session &session, const QString &tel, qint64 knownC
 {
     frmMoshtari::Options options{frmMoshtari::Mode::CallIn, tel, knownCode, telAsNumber, session.workingDate};
     options.session = &session;
-    frmMoshtari form(session.main(), options, nullptr, parent);
+    frmMoshtari form(session.main(), options, &session.access, parent);
     form.exec();
     return form.savedCode();
 }

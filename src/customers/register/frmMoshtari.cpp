@@ -88,9 +88,9 @@ const QStringList kNumberBoxes = {lit(u"NumberEshterak"), lit(u"txtHazinehPeyk")
 } // namespace
 
 frmMoshtari::frmMoshtari(const db::Database &db, Options options, const AccessLevels *access, QWidget *parent)
-    : QDialog(parent), m_db(db), m_options(std::move(options)),
+    : QDialog(parent), m_db(db), m_options(std::move(options)), m_access(access),
       m_register(db, m_options.mode == Mode::Console ? RegisterKind::Console : RegisterKind::Restaurant,
-                 m_options.mode == Mode::CallIn || m_options.mode == Mode::Console ? nullptr : access)
+                 m_options.mode == Mode::Console ? nullptr : access)
 {
     setObjectName(QStringLiteral("frmMoshtari"));
     setLayoutDirection(Qt::RightToLeft);
@@ -530,7 +530,7 @@ void frmMoshtari::exportList()
     if (console)
         lists.writePrinted(file);
     else
-        lists.write(file, sms, full);
+        lists.write(m_access ? *m_access : AccessLevels(), file, sms, full);
     const QString cr = QStringLiteral("\r");
     if (ui::Messages::question(txt::kExportDone + cr + txt::kExportPath + cr + file + cr + txt::kExportOpen, true))
         xlsx::DesktopOpener::current().open(file);

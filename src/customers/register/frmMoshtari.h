@@ -52,7 +52,7 @@ public:
         Session *session = nullptr; // the opener's, for the account-code picker; none: no picker
     };
 
-    // `access` null: no rights check in the service (console, call-in).
+    // `access`: the user's levels, which the register's writes ask (the console, without a login, passes none).
     frmMoshtari(const db::Database &db, Options options, const AccessLevels *access = nullptr, QWidget *parent = nullptr);
 
     Mode mode() const { return m_options.mode; }
@@ -145,6 +145,7 @@ private:
 
     db::Database m_db;
     Options m_options;
+    const AccessLevels *m_access; // the opener's levels, for the list export; none: nothing exported
     CustomerRegister m_register;
     std::optional<db::Loaded> m_loaded; // the shown customer as read, for the write's check
     ui::RecordController *m_record = nullptr;

@@ -1,6 +1,7 @@
 #include "customers/sms/LapsedCustomers.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
 #include "customers/sms/SmsQueue.h"
 #include "customers/sms/SmsTexts.h"
@@ -45,7 +46,7 @@ void LapsedCustomers::fill(const QString &table, const QString &suffix, const QS
 QVector<QSqlRecord> LapsedCustomers::find(const QString &today, const QString &days) const
 {
     const QString at = cutoff(today, days);
-    db::inTransaction(m_scratch, [&] {
+    db::inTransaction(m_scratch, openWrite(OpenWrite::Scratch), [&] {
         fill(QStringLiteral("TamasGhabli"), QString(), QStringLiteral("<="), at);
         fill(QStringLiteral("TamasBadi"), QStringLiteral("B"), QStringLiteral(">"), at);
     });

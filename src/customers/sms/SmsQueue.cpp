@@ -1,5 +1,6 @@
 #include "customers/sms/SmsQueue.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/core/Clock.h"
 #include "common/core/PhoneDigits.h"
 #include "common/db/Transaction.h"
@@ -39,9 +40,10 @@ const db::Database &SmsQueue::database(const Session &session)
 
 void SmsQueue::append(const QVector<SmsMessage> &messages, const QString &source, const QString &user, const QString &date) const
 {
+    const Grant grant = openWrite(OpenWrite::SmsQueue);
     const QString time = Clock::current().now().time().toString(QStringLiteral("HH:mm:ss"));
     refusingInPersian([&] {
-        db::inTransaction(m_db, [&] {
+        db::inTransaction(m_db, grant, [&] {
             for (const SmsMessage &m : messages)
                 m_db.insert(QStringLiteral("tbl_SMS_One"), {{QStringLiteral("NumberSMS"), mobileDigits(m.number)},
                                                             {QStringLiteral("DescSMS"), m.text},
@@ -74,7 +76,10 @@ QVector<QSqlRecord> SmsQueue::list(Filter filter, const QString &date) const
 
 void SmsQueue::remove(qint64 id) const
 {
-    refusingInPersian([&] { m_db.exec(QStringLiteral("DELETE FROM tbl_SMS_One WHERE IdSmsSend = ?"), {id}); });
+    const Grant grant = openWrite(OpenWrite::SmsQueue);
+    refusingInPersian([&] {
+        db::inTransaction(m_db, grant, [&] { m_db.exec(QStringLiteral("DELETE FROM tbl_SMS_One WHERE IdSmsSend = ?"), {id}); });
+    });
 }
 
 } // namespace tarvelo::customers

@@ -1,6 +1,7 @@
 #include "customers/sms/SmsSettings.h"
 #include "common/core/AppError.h"
 #include "common/core/DataFolder.h"
+#include "common/core/WriteRight.h"
 #include "common/core/Reader.h"
 #include "common/db/Transaction.h"
 #include "common/session/SettingsCache.h"
@@ -21,7 +22,7 @@ QSqlRecord SmsSettings::loadOrCreate() const
         DataFolder::nameDatabase(row->value(QStringLiteral("AddressDataBase")).toString());
         return *row;
     }
-    return db::inTransaction(m_db, [&] {
+    return db::inTransaction(m_db, openWrite(OpenWrite::SmsSettings), [&] {
         db::lockTable(m_db, QStringLiteral("tbl_SetSMS"));
         if (const auto row = m_db.row(kSelect)) // another workstation was first
             return *row;
@@ -38,6 +39,7 @@ db::Loaded SmsSettings::stampOf() const { return db::loadedVersion(m_db, kSelect
 
 void SmsSettings::save(const QVariantMap &typed, const db::Loaded &loaded, SettingsCache &cache) const
 {
+    const Grant grant = openWrite(OpenWrite::SmsSettings);
     // The day count and the sending hours as the shared reader reads them:
     // "-3" days or "25:99" is refused, and each is stored in its read form.
     QVariantMap values = typed;
@@ -79,7 +81,7 @@ void SmsSettings::save(const QVariantMap &typed, const db::Loaded &loaded, Setti
         params << (f.kind == SmsSettingField::Kind::Switch ? QVariant(v.toBool()) : QVariant(v.toString()));
     }
     params << row.value(QStringLiteral("IdSMS"));
-    db::inTransaction(m_db, [&] {
+    db::inTransaction(m_db, grant, [&] {
         db::lockTable(m_db, QStringLiteral("tbl_SetSMS"));
         db::refuseIfChanged(m_db, loaded, kSelect);
         m_db.exec(QStringLiteral("UPDATE tbl_SetSMS SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE IdSMS = ?"), params);

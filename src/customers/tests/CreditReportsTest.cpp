@@ -22,7 +22,7 @@ protected:
     }
     void customer(int code, const QString &first, const QString &last, bool inactive, const QString &mobile = {})
     {
-        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), QString::number(code)},
+        CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).insert({{lit(u"NumberEshterak"), QString::number(code)},
                                             {lit(u"FirstName"), first},
                                             {lit(u"LastName"), last},
                                             {lit(u"Mobeil"), mobile},

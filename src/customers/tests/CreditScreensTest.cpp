@@ -36,11 +36,11 @@ protected:
         session.workingDate = lit(u"1403/02/02");
         session.userName = lit(u"admin");
         session.restaurantName = lit(u"رستوران");
-        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"رضايي")},
+        CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).insert({{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"رضايي")},
                                             {lit(u"ChkKart"), true}, {lit(u"txtNumberKart"), lit(u"CARD7")}},
                                         lit(u"0123"));
-        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), lit(u"8")}, {lit(u"FirstName"), lit(u"مريم")}, {lit(u"LastName"), lit(u"احمدي")}});
-        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), lit(u"9")}, {lit(u"LastName"), lit(u"غيرفعال")}, {lit(u"Raked"), true}});
+        CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).insert({{lit(u"NumberEshterak"), lit(u"8")}, {lit(u"FirstName"), lit(u"مريم")}, {lit(u"LastName"), lit(u"احمدي")}});
+        CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).insert({{lit(u"NumberEshterak"), lit(u"9")}, {lit(u"LastName"), lit(u"غيرفعال")}, {lit(u"Raked"), true}});
         deposit(7, 100);
     }
     qint64 deposit(qint64 code, double amount, int year = 1403)
@@ -162,6 +162,33 @@ TEST_F(CreditScreensTest, PinChangeNeedsTheCurrentPinAndAMatchingRepeat)
     fill(f, lit(u"7"), lit(u"10"), lit(u"0042"));
     f.withdraw();
     EXPECT_EQ(count(lit(u"Res_tblEtebarKasr")), 1);
+}
+
+// A cashier who may only view the sales points draws no credit and changes
+// no PIN: both refused with the sales points' refusal, nothing written; at
+// their edit level the PIN left as it was still draws.
+TEST_F(CreditScreensTest, BelowTheSalesPointsEditLevelNoCreditIsDrawnAndNoPinChanged)
+{
+    session.access.setLevel(CreditWithdrawal::kFeature, 3);
+    FrmEtebarSabt f(session, nullptr, false);
+    f.chkPrint->setChecked(true);
+    fill(f, lit(u"7"), lit(u"60"), lit(u"0123"));
+    f.withdraw();
+    EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
+    EXPECT_EQ(count(lit(u"Res_tblEtebarKasr")), 0);
+    f.txtCode->setText(lit(u"7"));
+    f.txtPassCurrent->setText(lit(u"0123"));
+    f.txtPassNew->setText(lit(u"0042"));
+    f.txtPassNewV->setText(lit(u"0042"));
+    f.savePin();
+    EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
+
+    session.access.setLevel(CreditWithdrawal::kFeature, 4);
+    FrmEtebarSabt cashier(session, nullptr, false);
+    cashier.chkPrint->setChecked(true);
+    fill(cashier, lit(u"7"), lit(u"60"), lit(u"0123"));
+    cashier.withdraw();
+    EXPECT_EQ(count(lit(u"Res_tblEtebarKasr")), 1) << messages.lastText().toStdString();
 }
 
 TEST_F(CreditScreensTest, WithdrawalListOpensWithTheFramesDates)

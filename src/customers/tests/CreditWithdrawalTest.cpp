@@ -15,8 +15,8 @@ protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Security});
-        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"رضايي")}}, lit(u"0123"));
-        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), lit(u"8")}, {lit(u"LastName"), lit(u"بي رمز")}});
+        CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).insert({{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"رضايي")}}, lit(u"0123"));
+        CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).insert({{lit(u"NumberEshterak"), lit(u"8")}, {lit(u"LastName"), lit(u"بي رمز")}});
         deposit(7, 1403, 100);
         deposit(7, 1402, 1000); // another year
         deposit(8, 1403, 100);
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(CreditWithdrawalTest, ChecksRunInOrderAndTheWholeBalanceCanBeDrawn)
 {
-    CreditWithdrawal w(mainDb());
+    CreditWithdrawal w(mainDb(), session.access);
     const auto holder = w.lookup(7, 1403);
     ASSERT_TRUE(holder);
     EXPECT_EQ(holder->name, lit(u"علي رضايي"));
@@ -68,8 +68,8 @@ TEST_F(CreditWithdrawalTest, ChecksRunInOrderAndTheWholeBalanceCanBeDrawn)
 
 TEST_F(CreditWithdrawalTest, TwoWorkstationsDrawingSixtyOfAHundredGiveOneSuccess)
 {
-    CreditWithdrawal first(mainDb());
-    CreditWithdrawal second(openAnother(db::Role::Main));
+    CreditWithdrawal first(mainDb(), session.access);
+    CreditWithdrawal second(openAnother(db::Role::Main), session.access);
     // Both looked the customer up before either drew.
     EXPECT_EQ(first.lookup(7, 1403)->balance, 100);
     EXPECT_EQ(second.lookup(7, 1403)->balance, 100);
@@ -89,7 +89,7 @@ TEST_F(CreditWithdrawalTest, TwoWorkstationsDrawingSixtyOfAHundredGiveOneSuccess
 
 TEST_F(CreditWithdrawalTest, PinChangeNeedsTheCurrentPinAndANonEmptyRepeatedOne)
 {
-    CreditWithdrawal w(mainDb());
+    CreditWithdrawal w(mainDb(), session.access);
     EXPECT_EQ(refusal([&] { w.changePin({}, lit(u"0123"), lit(u"1"), lit(u"1")); }), txt::kPinChangeCodeMissing);
     EXPECT_EQ(refusal([&] { w.changePin(lit(u"7"), lit(u"123"), lit(u"1"), lit(u"1")); }), txt::kCurrentPinWrong);
     EXPECT_EQ(refusal([&] { w.changePin(lit(u"7"), lit(u"0123"), lit(u"1"), lit(u"2")); }), txt::kNewPinMismatch);

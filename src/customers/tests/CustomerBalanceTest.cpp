@@ -17,8 +17,8 @@ protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Security});
-        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"LastName"), lit(u"الف")}, {lit(u"chkAccDaftari"), true}});
-        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), lit(u"8")}, {lit(u"LastName"), lit(u"ب")}});
+        CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).insert({{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"LastName"), lit(u"الف")}, {lit(u"chkAccDaftari"), true}});
+        CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).insert({{lit(u"NumberEshterak"), lit(u"8")}, {lit(u"LastName"), lit(u"ب")}});
     }
     void order(qint64 code, int year, double unpaid)
     {
@@ -52,7 +52,7 @@ TEST_F(CustomerBalanceTest, BalanceIsTheYearsUnpaidOrdersLessTheYearsLedgerDepos
 
 TEST_F(CustomerBalanceTest, EntriesNeedACustomerAndAnAmountAndStayOpenUntilSettled)
 {
-    DebitCreditEntries entries(mainDb());
+    DebitCreditEntries entries(mainDb(), session.access);
     const auto save = [&](QString code, QString amount) {
         return entries.insert({0, code, lit(u"الف"), lit(u"1403/01/02"), lit(u"۱۲"), amount, DebitCreditEntry::Credit});
     };

@@ -17,7 +17,7 @@ protected:
 TEST_F(CustomerByCodeTest, ReadsTheRowOfTheNumberAskedFor)
 {
     const QString longName = QString(45, QChar(0x0628));
-    const customers::CustomerRegister reg(mainDb());
+    const customers::CustomerRegister reg(mainDb(), customers::RegisterKind::Restaurant, &session.access);
     const qint64 id = reg.insert({{QStringLiteral("NumberEshterak"), QStringLiteral("999999999")},
                                    {QStringLiteral("FirstName"), QString::fromUtf16(u"سارا")},
                                    {QStringLiteral("LastName"), longName},

@@ -24,7 +24,7 @@ protected:
     }
     void add(int number, const QString &last, const QString &mobile, bool inactive)
     {
-        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), QString::number(number)}, {lit(u"LastName"), last},
+        CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).insert({{lit(u"NumberEshterak"), QString::number(number)}, {lit(u"LastName"), last},
                                             {lit(u"Mobeil"), mobile}, {lit(u"Raked"), inactive}, {lit(u"TelMahal"), lit(u"0216600000") + QString::number(number)}});
     }
     static QStringList lastNames(const QVector<QSqlRecord> &rows)
@@ -50,7 +50,7 @@ TEST_F(CustomerListExportTest, WritesTheTickedListsAsSheetsAndNothingWhenNoneIsT
     CustomerListExport lists(mainDb());
     const QString none = dir.filePath(lit(u"none.xlsx"));
     try {
-        lists.write(none, false, false);
+        lists.write(session.access, none, false, false);
         ADD_FAILURE() << "nothing ticked was written";
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), txt::kTickAList);
@@ -58,7 +58,7 @@ TEST_F(CustomerListExportTest, WritesTheTickedListsAsSheetsAndNothingWhenNoneIsT
     EXPECT_FALSE(QFile::exists(none));
 
     const QString both = dir.filePath(lit(u"both.xlsx"));
-    lists.write(both, true, true);
+    lists.write(session.access, both, true, true);
     const QString book = QString::fromUtf8(archive::zipEntry(both, lit(u"xl/workbook.xml")));
     EXPECT_EQ(book.count(lit(u"<sheet ")), 2);
     const QString strings = QString::fromUtf8(archive::zipEntry(both, lit(u"xl/sharedStrings.xml")));

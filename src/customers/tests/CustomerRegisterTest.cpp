@@ -23,7 +23,7 @@ protected:
     qint64 add(double number, const QString &last, const QString &first = {}, bool inactive = false,
                const QString &tel = {})
     {
-        return CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), QString::number(number, 'f', 0)},
+        return CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).insert({{lit(u"NumberEshterak"), QString::number(number, 'f', 0)},
                                                    {lit(u"LastName"), last},
                                                    {lit(u"FirstName"), first},
                                                    {lit(u"TelMahal"), tel},
@@ -43,7 +43,7 @@ protected:
 // the console's own register has no default customer and starts at 1.
 TEST_F(CustomerRegisterTest, NextNumberCountsInactiveCustomersAndSkipsTheDefaultCustomer)
 {
-    CustomerRegister reg(mainDb());
+    CustomerRegister reg(mainDb(), RegisterKind::Restaurant, &session.access);
     EXPECT_EQ(reg.nextNumber(), 2);
     EXPECT_EQ(CustomerRegister(mainDb(), RegisterKind::Console).nextNumber(), 1);
     add(57, lit(u"رضايي"), {}, true);
@@ -54,7 +54,7 @@ TEST_F(CustomerRegisterTest, NextNumberCountsInactiveCustomersAndSkipsTheDefault
 
 TEST_F(CustomerRegisterTest, SaveRefusesMissingNumberOrLastNameAndTakenNumbers)
 {
-    CustomerRegister reg(mainDb());
+    CustomerRegister reg(mainDb(), RegisterKind::Restaurant, &session.access);
     EXPECT_EQ(refusal([&] { reg.insert({{lit(u"NumberEshterak"), QString()}, {lit(u"LastName"), lit(u"الف")}}); }), txt::kNumberMissing);
     EXPECT_EQ(refusal([&] { reg.insert({{lit(u"NumberEshterak"), lit(u"12")}, {lit(u"LastName"), lit(u"  ")}}); }), txt::kLastNameMissing);
     const qint64 a = add(12, lit(u"الف"));
@@ -86,7 +86,7 @@ TEST_F(CustomerRegisterTest, WritesNeedTheCustomerFeatureLevels)
 
 TEST_F(CustomerRegisterTest, PinIsStoredHashedWithLeadingZerosAndNeverReadBack)
 {
-    CustomerRegister reg(mainDb());
+    CustomerRegister reg(mainDb(), RegisterKind::Restaurant, &session.access);
     const qint64 id = reg.insert({{lit(u"NumberEshterak"), lit(u"5")}, {lit(u"LastName"), lit(u"الف")}}, lit(u"0123"));
     const QString stored = reg.byId(id)->value(lit(u"txtPassMoshtari")).toString();
     EXPECT_NE(stored, lit(u"0123"));
@@ -99,7 +99,7 @@ TEST_F(CustomerRegisterTest, PinIsStoredHashedWithLeadingZerosAndNeverReadBack)
 
 TEST_F(CustomerRegisterTest, DeleteRefusesCustomersWithOrdersOrCreditAndIsWhole)
 {
-    CustomerRegister reg(mainDb());
+    CustomerRegister reg(mainDb(), RegisterKind::Restaurant, &session.access);
     const qint64 withOrder = add(1, lit(u"الف"));
     const qint64 withDeposit = add(2, lit(u"ب"));
     const qint64 withDraw = add(3, lit(u"ج"));
@@ -122,7 +122,7 @@ TEST_F(CustomerRegisterTest, DeleteRefusesCustomersWithOrdersOrCreditAndIsWhole)
 // row still carries, so no new customer inherits another's debt.
 TEST_F(CustomerRegisterTest, DeleteRefusesOpenEntriesAndReceiptsAndNumbersSkipTheirCodes)
 {
-    CustomerRegister reg(mainDb());
+    CustomerRegister reg(mainDb(), RegisterKind::Restaurant, &session.access);
     const qint64 withEntry = add(5, lit(u"ه"));
     const qint64 withReceipt = add(6, lit(u"و"));
     const qint64 entry = mainDb().insert(lit(u"Res_tblBedBes"), {{lit(u"txtR_CodeMoshtari"), 5}, {lit(u"txtCurFactor"), 120000}, {lit(u"OptNoe"), 1}},
@@ -246,9 +246,9 @@ TEST_F(CustomerRegisterTest, NilYearEndCarryOversNameNoMoney)
 {
     CustomerRegister reg(mainDb(), RegisterKind::Restaurant, &session.access);
     const qint64 renumbered = add(1, lit(u"الف")), deleted = add(2, lit(u"ب")), withMoney = add(3, lit(u"ج"));
-    CreditDeposits(mainDb()).insertDeposit(lit(u"3"), lit(u"1"), lit(u"1402/05/01"), lit(u"100000"), 1402);
-    CreditDeposits(mainDb()).carryOver(1402);
-    CreditDeposits(mainDb()).carryOver(1403);
+    CreditDeposits(mainDb(), &session.access).insertDeposit(lit(u"3"), lit(u"1"), lit(u"1402/05/01"), lit(u"100000"), 1402);
+    CreditDeposits(mainDb(), &session.access).carryOver(1402);
+    CreditDeposits(mainDb(), &session.access).carryOver(1403);
     const auto rowsOf = [&](int code) {
         return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE R_CodeMoshtari = ?"), {code}).toInt();
     };
@@ -276,7 +276,7 @@ TEST_F(CustomerRegisterTest, NilYearEndCarryOversNameNoMoney)
 
 TEST_F(CustomerRegisterTest, SearchesMatchLiterallyWithBothLetterForms)
 {
-    CustomerRegister reg(mainDb());
+    CustomerRegister reg(mainDb(), RegisterKind::Restaurant, &session.access);
     add(10, lit(u"علي's"), lit(u"كاظم"));
     add(11, lit(u"علی"), lit(u"کاظم"), false, lit(u"0912"));
     add(12, lit(u"50%_off"), {}, true);
@@ -362,7 +362,7 @@ TEST_F(CustomerRegisterTest, SearchesFindTheCustomersTheLikeFormFound)
         return out;
     };
 
-    CustomerRegister reg(mainDb());
+    CustomerRegister reg(mainDb(), RegisterKind::Restaurant, &session.access);
     int found = 0;
     for (const QString &t : typed) {
         for (const SearchItem &item : registerSearchItems()) {
@@ -391,7 +391,7 @@ TEST_F(CustomerRegisterTest, SearchesFindTheCustomersTheLikeFormFound)
 // Phones are typed as people write them and stored as the digits calls carry.
 TEST_F(CustomerRegisterTest, PhonesAreStoredAsDigitsAndTextIsRefused)
 {
-    CustomerRegister reg(mainDb());
+    CustomerRegister reg(mainDb(), RegisterKind::Restaurant, &session.access);
     const qint64 id = reg.insert({{lit(u"NumberEshterak"), lit(u"1")},
                                    {lit(u"LastName"), lit(u"الف")},
                                    {lit(u"TelMahal"), lit(u"021-6600 0025")},
@@ -475,7 +475,7 @@ TEST_F(CustomerRegisterTest, ConsoleRegisterKeepsItsOwnCustomers)
     EXPECT_EQ(row->value(lit(u"OtherCode")).toString(), lit(u"ORG-7"));
     EXPECT_EQ(row->value(lit(u"txtNumberKart")).toString(), QString());
     EXPECT_TRUE(row->value(lit(u"txtPassMoshtari")).toString().isEmpty());
-    EXPECT_TRUE(CustomerRegister(mainDb()).activeCustomers().isEmpty());
+    EXPECT_TRUE(CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).activeCustomers().isEmpty());
     console.remove(id, console.stampOf(id));
     EXPECT_TRUE(console.activeCustomers().isEmpty());
 }

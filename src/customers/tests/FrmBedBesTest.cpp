@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace tarvelo;
 using namespace tarvelo::customers;
@@ -26,7 +27,7 @@ protected:
     {
         open({db::Role::Main, db::Role::Security});
         session.workingDate = lit(u"1403/03/03");
-        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"LastName"), lit(u"رضايي")}});
+        CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).insert({{lit(u"NumberEshterak"), lit(u"7")}, {lit(u"LastName"), lit(u"رضايي")}});
     }
     std::unique_ptr<FrmBedBes> form()
     {
@@ -56,7 +57,7 @@ TEST_F(FrmBedBesTest, NewEntryPicksTheCustomerAndSavesItOpen)
     f->txtCurFactor->setText(lit(u"25000"));
     f->optBes->setChecked(true);
     f->cmdSabt->click();
-    const auto rows = DebitCreditEntries(mainDb()).open();
+    const auto rows = DebitCreditEntries(mainDb(), session.access).open();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].value(lit(u"OptNoe")).toInt(), 2);
     EXPECT_EQ(rows[0].value(lit(u"txtR_NameMoshtari")).toString(), lit(u"رضايي"));
@@ -76,12 +77,12 @@ TEST_F(FrmBedBesTest, PickerClosedGivesCodeZeroWhichNamesNoCustomer)
     f->txtCurFactor->setText(lit(u"10"));
     f->cmdSabt->click();
     EXPECT_EQ(messages.lastText(), txt::kPickCustomerFirst);
-    EXPECT_TRUE(DebitCreditEntries(mainDb()).open().isEmpty());
+    EXPECT_TRUE(DebitCreditEntries(mainDb(), session.access).open().isEmpty());
 }
 
 TEST_F(FrmBedBesTest, EditChangesTheShownEntryAndDeleteAsksFirst)
 {
-    DebitCreditEntries entries(mainDb());
+    DebitCreditEntries entries(mainDb(), session.access);
     entries.insert({0, lit(u"7"), lit(u"الف"), lit(u"1403/01/01"), {}, lit(u"10"), DebitCreditEntry::Debit});
     const qint64 second = entries.insert({0, lit(u"7"), lit(u"ب"), lit(u"1403/01/02"), {}, lit(u"20"), DebitCreditEntry::Debit});
     auto f = form();
@@ -105,12 +106,50 @@ TEST_F(FrmBedBesTest, EditChangesTheShownEntryAndDeleteAsksFirst)
     EXPECT_EQ(g->GridView->rowCount(), 1);
 }
 
+// At the order screens' view level an entry is neither added nor changed
+// (refused at the save, the boxes kept for nothing); at 4 it is not deleted,
+// refused before the question. Nothing of the entries changes.
+TEST_F(FrmBedBesTest, BelowTheOrderScreensLevelsAnEntryIsNeitherAddedChangedNorDeleted)
+{
+    const qint64 id = DebitCreditEntries(mainDb(), session.access)
+                          .insert({0, lit(u"7"), lit(u"رضايي"), lit(u"1403/01/01"), {}, lit(u"100000"), DebitCreditEntry::Debit});
+    const auto entries = [&] {
+        return mainDb().scalar(lit(u"SELECT COUNT(*) || '/' || SUM(txtCurFactor) FROM Res_tblBedBes")).toString();
+    };
+    const QString before = entries();
+    session.access.setLevel(DebitCreditEntries::kFeature, 3);
+    auto f = form();
+    f->cmdNew->click();
+    f->txtCurFactor->clear();
+    QTest::keyClicks(f->txtCurFactor, lit(u"999999999"));
+    f->cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), txt::kNoEditRight);
+    EXPECT_EQ(entries(), before);
+
+    auto g = form();
+    ASSERT_EQ(g->shownEntry(), id);
+    g->cmdEdit->click();
+    g->txtCurFactor->clear();
+    QTest::keyClicks(g->txtCurFactor, lit(u"250000"));
+    g->cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), txt::kNoEditRight);
+    EXPECT_EQ(entries(), before);
+
+    session.access.setLevel(DebitCreditEntries::kFeature, 4);
+    auto h = form();
+    const int shown = messages.count();
+    h->cmdDel->click();
+    EXPECT_EQ(messages.lastText(), txt::kNoDeleteRight);
+    EXPECT_EQ(messages.count(), shown + 1); // no question before it
+    EXPECT_EQ(entries(), before);
+}
+
 // Two workstations on one entry, the second's list opened first: the
 // first's change is kept, the second's save and delete are refused in
 // Persian, it then shows the entry as stored and its next save goes through.
 TEST_F(FrmBedBesTest, AnOlderEntriesScreenNeverWritesOverAnotherWorkstationsChange)
 {
-    const qint64 id = DebitCreditEntries(mainDb()).insert({0, lit(u"7"), lit(u"رضايي"), lit(u"1403/01/01"), {}, lit(u"100000"), DebitCreditEntry::Debit});
+    const qint64 id = DebitCreditEntries(mainDb(), session.access).insert({0, lit(u"7"), lit(u"رضايي"), lit(u"1403/01/01"), {}, lit(u"100000"), DebitCreditEntry::Debit});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     FrmBedBes there(other, nullptr, [] { return std::optional<PickedCustomer>(); });
@@ -138,7 +177,7 @@ TEST_F(FrmBedBesTest, AnOlderEntriesScreenNeverWritesOverAnotherWorkstationsChan
     messages.answerNext(true);
     there.cmdDel->click();
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
-    EXPECT_EQ(DebitCreditEntries(mainDb()).open().size(), 1);
+    EXPECT_EQ(DebitCreditEntries(mainDb(), session.access).open().size(), 1);
 
     // Shown as stored, its next change goes through.
     there.cmdEdit->click();
@@ -151,7 +190,7 @@ TEST_F(FrmBedBesTest, AnOlderEntriesScreenNeverWritesOverAnotherWorkstationsChan
 // (the last two) among them, and no sideways scrolling.
 TEST_F(FrmBedBesTest, OpensWithEveryColumnOfTheEntriesInView)
 {
-    DebitCreditEntries(mainDb()).insert({0, lit(u"7"), lit(u"الف"), lit(u"1403/01/01"), {}, lit(u"125000000"), DebitCreditEntry::Credit});
+    DebitCreditEntries(mainDb(), session.access).insert({0, lit(u"7"), lit(u"الف"), lit(u"1403/01/01"), {}, lit(u"125000000"), DebitCreditEntry::Credit});
     auto f = form();
     ui::fitToDesktop(f.get());
     f->show();

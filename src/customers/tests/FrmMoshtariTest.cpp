@@ -33,7 +33,7 @@ protected:
     }
     void add(qint64 number, const QString &last, const QString &first = {}, bool inactive = false)
     {
-        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), QString::number(number)}, {lit(u"LastName"), last},
+        CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).insert({{lit(u"NumberEshterak"), QString::number(number)}, {lit(u"LastName"), last},
                                             {lit(u"FirstName"), first}, {lit(u"Raked"), inactive}});
     }
     std::unique_ptr<frmMoshtari> form(frmMoshtari::Options o = {})
@@ -79,7 +79,7 @@ TEST_F(FrmMoshtariTest, SaveWarnsAboutMissingNumberOrNameAndStaysEditing)
     f->triggerKey(lit(u"Update"));
     EXPECT_EQ(messages.lastText(), txt::kLastNameMissing);
     EXPECT_TRUE(f->record().isEntering());
-    EXPECT_TRUE(CustomerRegister(mainDb()).activeCustomers().isEmpty());
+    EXPECT_TRUE(CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).activeCustomers().isEmpty());
 
     f->txtLastName->setText(lit(u"رضايي"));
     f->triggerKey(lit(u"Update"));
@@ -155,7 +155,7 @@ TEST_F(FrmMoshtariTest, SearchListsTheGridsColumnsAndShowsTheWholeCustomer)
 {
     add(1, lit(u"الف"));
     add(2, lit(u"ب"), lit(u"علي"));
-    CustomerRegister(mainDb()).storeMobile(2, lit(u"09121234567"));
+    CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).storeMobile(2, lit(u"09121234567"));
     mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET Job = ?, EtebarTakhsisi = ? WHERE NumberEshterak = 2"), {lit(u"نانوا"), 1500});
     auto f = form();
     for (const RecordGrid *grid : {f->GridInfo, f->GridSearch})
@@ -196,7 +196,7 @@ TEST_F(FrmMoshtariTest, AnOlderRegisterNeverWritesOverAnotherWorkstationsSave)
     o.session = &session;
     auto first = form();
     frmMoshtari second(otherDb, o, &session.access);
-    const auto stored = [&] { return *CustomerRegister(mainDb()).byNumber(5); };
+    const auto stored = [&] { return *CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).byNumber(5); };
 
     second.triggerKey(lit(u"Edit"));
     second.txtLastName->setText(lit(u"رضايي نژاد"));
@@ -229,7 +229,7 @@ TEST_F(FrmMoshtariTest, AnOlderRegisterNeverWritesOverAnotherWorkstationsSave)
     messages.answerNext(true);
     second.triggerKey(lit(u"Del"));
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
-    EXPECT_TRUE(CustomerRegister(mainDb()).byNumber(5));
+    EXPECT_TRUE(CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).byNumber(5));
     EXPECT_EQ(second.txtName->text(), lit(u"علي اصغر"));
 }
 
@@ -247,11 +247,11 @@ TEST_F(FrmMoshtariTest, ANewCustomerOnANumberWithMoneyLeftIsRefused)
     f->triggerKey(lit(u"Update"));
     EXPECT_EQ(messages.lastText(), txt::kRenumberOntoUsedCode);
     EXPECT_TRUE(f->record().isEntering());
-    EXPECT_FALSE(CustomerRegister(mainDb()).byNumber(9));
+    EXPECT_FALSE(CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).byNumber(9));
     // Another number goes through.
     f->txtCodeEshterak->setText(lit(u"10"));
     f->triggerKey(lit(u"Update"));
-    EXPECT_TRUE(CustomerRegister(mainDb()).byNumber(10)) << messages.lastText().toStdString();
+    EXPECT_TRUE(CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).byNumber(10)) << messages.lastText().toStdString();
 }
 
 TEST_F(FrmMoshtariTest, PickerHandsBackNumberAndLastName)
@@ -294,7 +294,27 @@ TEST_F(FrmMoshtariTest, CallInStartsANewCustomerOrEditsTheKnownOne)
     fresh->txtLastName->setText(lit(u"تماس"));
     fresh->triggerKey(lit(u"Update"));
     EXPECT_EQ(fresh->savedCode(), 9121234567LL);
-    EXPECT_TRUE(CustomerRegister(mainDb()).byNumber(9121234567.0));
+    EXPECT_TRUE(CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).byNumber(9121234567.0));
+}
+
+// A call taken by a user with view rights on customers: the caller is not
+// registered and the known customer is not changed, each refused with the
+// register's own words; nothing is handed back to the order screen.
+TEST_F(FrmMoshtariTest, ACallInSavesNothingBelowTheCustomersEditLevel)
+{
+    add(120, lit(u"الف"));
+    session.access.setLevel(CustomerRegister::kFeature, 3);
+    auto fresh = form({frmMoshtari::Mode::CallIn, lit(u"09121234567"), 0});
+    fresh->txtLastName->setText(lit(u"رضايي نژاد اصفهاني Grand Persian شعبه مركزي"));
+    fresh->triggerKey(lit(u"Update"));
+    EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
+    auto known = form({frmMoshtari::Mode::CallIn, lit(u"0211234"), 120});
+    known->txtLastName->setText(lit(u"ب"));
+    known->triggerKey(lit(u"Update"));
+    EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
+    const auto rows = mainDb().rows(lit(u"SELECT LastName FROM Res_tblMoshtari WHERE NumberEshterak <> 1"));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value(0).toString(), lit(u"الف"));
 }
 
 TEST_F(FrmMoshtariTest, EntryRulesAndDuplicateHints)
@@ -333,7 +353,7 @@ TEST_F(FrmMoshtariTest, PinBoxIsWriteOnly)
     const int number = f->txtCodeEshterak->text().toInt();
     f->triggerKey(lit(u"Update"));
     EXPECT_TRUE(f->txtPassMoshtari->text().isEmpty());
-    const auto saved = CustomerRegister(mainDb()).byNumber(number);
+    const auto saved = CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).byNumber(number);
     ASSERT_TRUE(saved.has_value());
     const QString stored = saved->value(lit(u"txtPassMoshtari")).toString();
     EXPECT_FALSE(stored.isEmpty());
@@ -357,7 +377,7 @@ TEST_F(FrmMoshtariTest, ConsoleBuildHasNoCallInAndWritesTheOrganisationCode)
     static_cast<QLineEdit *>(f.boxFor(lit(u"OtherCode")))->setText(lit(u"ORG"));
     f.triggerKey(lit(u"Update"));
     EXPECT_EQ(CustomerRegister(database(db::Role::CallerId), RegisterKind::Console).byNumber(4)->value(lit(u"OtherCode")).toString(), lit(u"ORG"));
-    EXPECT_TRUE(CustomerRegister(mainDb()).activeCustomers().isEmpty());
+    EXPECT_TRUE(CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).activeCustomers().isEmpty());
 }
 
 } // namespace

@@ -39,7 +39,7 @@ protected:
             {5, u"09120000005", true, {lit(u"1402/11/01")}},                    // inactive: listed all the same
         };
         for (const auto &p : people) {
-            CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), QString::number(p.code)}, {lit(u"FirstName"), lit(u"ع'")},
+            CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).insert({{lit(u"NumberEshterak"), QString::number(p.code)}, {lit(u"FirstName"), lit(u"ع'")},
                                                 {lit(u"LastName"), lit(u"x")}, {lit(u"Mobeil"), QString::fromUtf16(p.mobile)}, {lit(u"Raked"), p.inactive}});
             for (const QString &d : p.dates)
                 mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), p.code}, {lit(u"DateSefaresh"), d}, {lit(u"SaleMali"), 1403}});

@@ -29,7 +29,7 @@ protected:
 // Other areas open the form by name and read its result back.
 TEST_F(CustomerScreensTest, FormByNameTakesItsModeFromTheCallersValues)
 {
-    CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), lit(u"120")}, {lit(u"LastName"), lit(u"الف")}});
+    CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).insert({{lit(u"NumberEshterak"), lit(u"120")}, {lit(u"LastName"), lit(u"الف")}});
     auto &registry = ui::ScreenRegistry::instance();
     struct Case {
         QVariant mode;

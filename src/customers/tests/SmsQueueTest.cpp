@@ -118,7 +118,7 @@ TEST_F(SmsQueueTest, GroupSmsListsOnlyMobileNumbersAndQueuesOneRowEach)
     } people[] = {{u"1", u"09121111111", false}, {u"2", u"9121111111", false}, {u"3", u"08121111111", false},
                   {u"4", u"09122222222", true},  {u"5", u"", false},           {u"6", u"09123333333", false}};
     for (const auto &p : people)
-        CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), QString::fromUtf16(p.number)}, {lit(u"LastName"), lit(u"x")}, {lit(u"Mobeil"), QString::fromUtf16(p.mobile)},
+        CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).insert({{lit(u"NumberEshterak"), QString::fromUtf16(p.number)}, {lit(u"LastName"), lit(u"x")}, {lit(u"Mobeil"), QString::fromUtf16(p.mobile)},
                                             {lit(u"Raked"), p.inactive}});
     GroupSms group(mainDb());
     EXPECT_EQ(group.customerMobiles(), (QStringList{lit(u"09121111111"), lit(u"09123333333")}));
@@ -167,7 +167,7 @@ TEST_F(SmsQueueTest, AMobileWithTheCountryCodeIsKeptAndTextedAs09)
     int number = 1;
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
-        const qint64 id = CustomerRegister(mainDb()).insert({{lit(u"NumberEshterak"), QString::number(number++)}, {lit(u"LastName"), lit(u"x")},
+        const qint64 id = CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).insert({{lit(u"NumberEshterak"), QString::number(number++)}, {lit(u"LastName"), lit(u"x")},
                                                               {lit(u"Mobeil"), QString::fromUtf16(c.typed)}});
         EXPECT_EQ(mainDb().scalar(lit(u"SELECT Mobeil FROM Res_tblMoshtari WHERE IdMoshtari = ?"), {id}).toString(), QString::fromUtf16(c.stored));
     }

@@ -3,6 +3,7 @@
 #include "common/text/Literal.h"
 #include "hall/core/HallTexts.h"
 #include "accounting/core/CoreTexts.h"
+#include "accounting/core/VoucherStore.h"
 #include "hall/core/TimeSlots.h"
 
 #include "common/calendar/DateCheck.h"
@@ -26,6 +27,8 @@
 #include <QVBoxLayout>
 
 namespace tarvelo::hall {
+
+namespace acc = accounting::core;
 
 namespace {
 using ui::named;
@@ -264,6 +267,9 @@ void frmTalaAcc::proposeNumber()
 
 void frmTalaAcc::post()
 {
+    // A contract posted is a voucher created: said before the question.
+    if (!mayWrite(m_session, acc::kAccountingFeature, acc::kAccountingWriteLevel, texts::kNoVoucherRight))
+        return;
     if (!ui::Messages::question(texts::kAskPost1 + QLatin1Char('\n') + texts::kAskPost2, false))
         return;
     PostingRequest request;
@@ -355,6 +361,8 @@ void frmTalaAcc::clearSlot(int slot)
 
 void frmTalaAcc::editCodes()
 {
+    if (!mayWrite(m_session, acc::kAccountingFeature, acc::kAccountingWriteLevel, AccessLevels::defaultRefusal()))
+        return;
     m_editing = true;
     m_firstEntry = false;
     slotButtons(true);

@@ -2,9 +2,18 @@
 
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
+#include "common/session/Session.h"
 #include "common/ui/Messages.h"
 
 namespace tarvelo::hall {
+
+bool mayWrite(const Session &session, int feature, int level, const QString &refusal)
+{
+    if (session.access.allows(feature, level))
+        return true;
+    ui::Messages::info(refusal);
+    return false;
+}
 
 bool writeShownRecord(const std::function<void()> &write, const std::function<void()> &showStored)
 {

@@ -1,10 +1,21 @@
 #pragma once
 #include "common/db/RowStamp.h"
 
+#include <QString>
+
 #include <functional>
 #include <optional>
 
+namespace tarvelo {
+class Session;
+}
+
 namespace tarvelo::hall {
+
+// Whether the user's level on `feature` reaches `level`. When it does not,
+// the refusal the write service would give is said and the answer is false:
+// a screen refuses before anything is typed.
+bool mayWrite(const Session &session, int feature, int level, const QString &refusal);
 
 // Runs the save or delete of the record a screen shows. Refused because
 // another workstation changed the record since the screen loaded it, it says

@@ -229,6 +229,8 @@ void ContractMenuPanel::chooseMenuLine(int row)
 
 void ContractMenuPanel::newMenuLine()
 {
+    if (!mayWrite(m_session, kContractFeature, 4, texts::kNoEditRight))
+        return;
     clearLineBoxes();
     m_lineNew = true;
     m_lineEdit = false;

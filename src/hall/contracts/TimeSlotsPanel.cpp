@@ -1,6 +1,7 @@
 #include "hall/contracts/TimeSlotsPanel.h"
 #include "common/text/Literal.h"
 #include "hall/contracts/ContractWidgets.h"
+#include "hall/core/Contracts.h"
 #include "hall/core/HallTexts.h"
 #include "hall/common/ShownRecord.h"
 
@@ -21,7 +22,7 @@
 namespace tarvelo::hall {
 
 TimeSlotsPanel::TimeSlotsPanel(const Session &session, QWidget *parent)
-    : QGroupBox(lit(u"تعريف زمان مراسم"), parent), m_slots(session)
+    : QGroupBox(lit(u"تعريف زمان مراسم"), parent), m_session(session), m_slots(session)
 {
     setObjectName(lit(u"FraTime"));
     GridTime = contractform::grid(this, "GridTime", {lit(u""), lit(u"زمان"), lit(u"شروع"), lit(u"پايان")});
@@ -114,6 +115,9 @@ void TimeSlotsPanel::startButtons()
 
 void TimeSlotsPanel::newTimeSlot()
 {
+    // The slots are the contract form's: its rights, said before anything is typed.
+    if (!mayWrite(m_session, kContractFeature, 4, texts::kNoEditRight))
+        return;
     for (QLineEdit *e : {NameZaman, TimeStart, TimeEnd}) {
         e->setEnabled(true);
         e->clear();
@@ -129,6 +133,8 @@ void TimeSlotsPanel::newTimeSlot()
 
 void TimeSlotsPanel::editTimeSlot()
 {
+    if (!mayWrite(m_session, kContractFeature, 4, texts::kNoEditRight))
+        return;
     for (QLineEdit *e : {NameZaman, TimeStart, TimeEnd})
         e->setEnabled(true);
     m_slotEdit = true;
@@ -171,7 +177,7 @@ void TimeSlotsPanel::saveTimeSlot()
 
 void TimeSlotsPanel::deleteTimeSlot()
 {
-    if (!ui::Messages::question(texts::kAskDeleteSlot, false))
+    if (!mayWrite(m_session, kContractFeature, 5, texts::kNoDeleteRight) || !ui::Messages::question(texts::kAskDeleteSlot, false))
         return;
     const bool removed = writeShownRecord([this] { m_slots.remove(m_pickedSlot, shownVersion(m_pickedLoaded)); },
                                           [this] {

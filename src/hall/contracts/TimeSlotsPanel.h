@@ -48,6 +48,7 @@ private:
     // Shows the slot as stored now and keeps its version; false when it is gone.
     bool showSlot(qint64 id);
 
+    const Session &m_session;
     TimeSlots m_slots;
     bool m_slotNew = false, m_slotEdit = false;
     qint64 m_pickedSlot = 0;

@@ -8,6 +8,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/core/Reader.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
@@ -16,6 +17,12 @@
 namespace tarvelo::hall {
 
 namespace {
+// A contract's menu lines are part of it: the contract's own rights.
+const WriteRight kMenuLineWrite{"hall.ContractMenuLines.write", kContractFeature, 4, texts::kNoEditRight};
+const WriteRight kMenuLineRemove{"hall.ContractMenuLines.remove", kContractFeature, 5, texts::kNoDeleteRight};
+// The first showing stores the package's dishes as the contract's lines.
+const WriteRight kMenuLineCopy{"hall.ContractMenuLines.show", kContractFeature, 4, texts::kNoEditRight};
+
 MenuLine lineFrom(const QSqlRecord &r)
 {
     MenuLine x;
@@ -60,7 +67,8 @@ QVector<MenuLine> ContractMenuLines::show(qint64 contractId, const QString &pack
     const db::Database &db = m_session.main();
     if (db.scalar(lit(u"SELECT 1 FROM Tal_QarardadSubMenu WHERE R_IdGhardad = ? LIMIT 1"), {contractId}).isValid())
         return lines(contractId);
-    db::inTransaction(db, [&] {
+    const Grant grant = m_session.access.grant(kMenuLineCopy);
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Tal_QarardadSubMenu"));
         if (db.scalar(lit(u"SELECT 1 FROM Tal_QarardadSubMenu WHERE R_IdGhardad = ? LIMIT 1"), {contractId}).isValid())
             return; // another workstation copied it first
@@ -110,7 +118,7 @@ Stamped<MenuLine> ContractMenuLines::update(MenuLine line, const db::Loaded &loa
 Stamped<MenuLine> ContractMenuLines::write(MenuLine line, const db::Loaded *loaded, const QString &countText,
                                            const QString &percentText, double guests) const
 {
-    m_session.access.require(kContractFeature, 4, texts::kNoEditRight);
+    const Grant grant = m_session.access.grant(kMenuLineWrite);
     // Read as the boxes read them: "12abc" or "0.5" is refused, not stored as 12 or 0.
     reader::Field countField{texts::kMenuLineCount};
     countField.required = false;
@@ -133,7 +141,7 @@ Stamped<MenuLine> ContractMenuLines::write(MenuLine line, const db::Loaded *load
         line.count = portionsFor(percent, guests);
     }
     const db::Database &db = m_session.main();
-    return db::inTransaction(db, [&] {
+    return db::inTransaction(db, grant, [&] {
         if (loaded) {
             db::lockTable(db, lit(u"Tal_QarardadSubMenu"));
             if (db.row(kLineRow, {line.id}))
@@ -165,9 +173,9 @@ Stamped<MenuLine> ContractMenuLines::write(MenuLine line, const db::Loaded *load
 
 void ContractMenuLines::remove(qint64 id, const db::Loaded &loaded) const
 {
-    m_session.access.require(kContractFeature, 5, texts::kNoDeleteRight);
+    const Grant grant = m_session.access.grant(kMenuLineRemove);
     const db::Database &db = m_session.main();
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Tal_QarardadSubMenu"));
         if (db.row(kLineRow, {id})) // one deleted meanwhile is gone either way
             db::refuseIfChanged(db, loaded, kLineRow, {id});

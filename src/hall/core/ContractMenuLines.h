@@ -40,8 +40,9 @@ public:
 
     // The contract's lines by Radif; a contract without lines first gets the
     // dishes of its package, in one transaction that checks again that no
-    // other workstation copied them meanwhile. `numberText` is the contract
-    // number box (empty: not stored yet).
+    // other workstation copied them meanwhile; that copy is a write, at the
+    // level a line's save needs. `numberText` is the contract number box
+    // (empty: not stored yet).
     QVector<MenuLine> show(qint64 contractId, const QString &packageName, const QString &numberText, double guests) const;
     QVector<MenuLine> lines(qint64 contractId) const;
     // One line as stored now, with its version.

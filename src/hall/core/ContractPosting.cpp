@@ -12,6 +12,7 @@
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Database.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -21,6 +22,9 @@ namespace tarvelo::hall {
 namespace acc = accounting::core;
 
 namespace {
+
+// A contract posted is a voucher created: the accounting right to create one.
+const WriteRight kContractPost{"hall.ContractPosting.post", acc::kAccountingFeature, acc::kAccountingWriteLevel, texts::kNoVoucherRight};
 
 // The slots the posting writes on (1-based), and the one it only requires.
 constexpr int kDepositSlot = 7, kIncomeSlot = 9, kCashSlot = 10, kNotesSlot = 11, kReceivableSlot = 12;
@@ -165,6 +169,7 @@ std::optional<qint64> ContractPosting::proposedParty(const QVector<PostingParty>
 
 int ContractPosting::post(const PostingRequest &request) const
 {
+    const Grant grant = m_session.access.grant(kContractPost);
     const db::Database &db = m_session.main();
     const int year = m_session.fiscalYear.toInt();
     const acc::AccountingSettingsStore settingsStore(db, year);
@@ -200,7 +205,7 @@ int ContractPosting::post(const PostingRequest &request) const
 
     const acc::VoucherStore store(db, year);
     const acc::Writer writer{m_session.userName, m_session.userCode, m_session.workingDate};
-    return db::inTransaction(db, [&] {
+    return db::inTransaction(db, grant, [&] {
         // The contract as stored now, and held so: another workstation may
         // have posted it or changed its amounts, and none may until the
         // voucher written from them is stored. Contracts first, as every

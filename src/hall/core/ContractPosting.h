@@ -50,6 +50,7 @@ struct PostingRequest {
 // and refuses a second posting and a cancelled contract. The receipts it
 // counts are marked with its number; a receipt taken after the posting is
 // counted by the contract's next posting (cash debited, what remains credited).
+// Posting creates a voucher: it needs the accounting feature's edit level.
 class ContractPosting {
 public:
     explicit ContractPosting(const Session &session);

@@ -8,6 +8,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
 #include "common/core/Numbers.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
@@ -17,6 +18,9 @@
 namespace tarvelo::hall {
 
 namespace {
+
+const WriteRight kContractSave{"hall.ContractService.save", kContractFeature, 4, texts::kNoEditRight};
+const WriteRight kContractDelete{"hall.ContractService.remove", kContractFeature, 5, texts::kNoDeleteRight};
 
 ContractRecord fromRow(const QSqlRecord &r)
 {
@@ -386,15 +390,15 @@ std::optional<db::Loaded> ContractService::insert(ContractRecord &record, const 
 std::optional<db::Loaded> ContractService::update(ContractRecord &record, const db::Loaded &loaded,
                                                   const ClashQuestion &confirmClash) const
 {
-    if (record.id <= 0)
-        throw UserRefusal(texts::kContractGone);
     return write(record, &loaded, confirmClash);
 }
 
 std::optional<db::Loaded> ContractService::write(ContractRecord &record, const db::Loaded *loaded,
                                                  const ClashQuestion &confirmClash) const
 {
-    m_session.access.require(kContractFeature, 4, texts::kNoEditRight);
+    const Grant grant = m_session.access.grant(kContractSave);
+    if (loaded && record.id <= 0)
+        throw UserRefusal(texts::kContractGone);
     if (const ContractCheck check = validate(record))
         throw UserRefusal(check.text);
     // The clash check and the lists compare these as stored texts.
@@ -415,7 +419,7 @@ std::optional<db::Loaded> ContractService::write(ContractRecord &record, const d
     }
     ContractRecord c = record;
     std::optional<db::Loaded> written;
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Tal_Qarardad"));
         std::optional<ContractRecord> stored;
         if (loaded) {
@@ -553,9 +557,9 @@ void ContractService::storeReceived(const db::Database &db, const ContractRecord
 
 void ContractService::remove(qint64 id, const db::Loaded &loaded) const
 {
-    m_session.access.require(kContractFeature, 5, texts::kNoDeleteRight);
+    const Grant grant = m_session.access.grant(kContractDelete);
     const db::Database &db = m_session.main();
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Tal_Qarardad"));
         const auto row = db.row(lit(u"SELECT ChkSodorAccSanad FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
         refuseIfContractChanged(db, id, loaded);

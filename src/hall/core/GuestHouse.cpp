@@ -7,6 +7,7 @@
 #include "common/calendar/CalendarTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/core/Digits.h"
 #include "common/core/Money.h"
 #include "common/db/Database.h"
@@ -310,6 +311,7 @@ std::optional<db::Loaded> GuestHouseService::updateStay(GuestStay &stay, const d
 std::optional<db::Loaded> GuestHouseService::writeStay(GuestStay &typed, const db::Loaded *loaded,
                                                        const OverlapQuestion &confirmOverlap) const
 {
+    const Grant grant = openWrite(OpenWrite::GuestHouse);
     if (const GuestCheck check = validate(typed))
         throw UserRefusal(check.text);
     GuestStay s = typed;
@@ -342,7 +344,7 @@ std::optional<db::Loaded> GuestHouseService::writeStay(GuestStay &typed, const d
         }
     }
     std::optional<db::Loaded> written;
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Res_tblGuest"));
         if (loaded) {
             if (!db.row(kStayRow, {s.id}))
@@ -368,9 +370,10 @@ std::optional<db::Loaded> GuestHouseService::writeStay(GuestStay &typed, const d
 
 void GuestHouseService::removeStay(qint64 id, const db::Loaded &loaded) const
 {
+    const Grant grant = openWrite(OpenWrite::GuestHouse);
     // A stay's companions are personal data of that stay: they go with it.
     const db::Database &db = m_session.main();
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Res_tblGuest"));
         if (db.row(kStayRow, {id})) // one deleted meanwhile is gone either way
             db::refuseIfChanged(db, loaded, kStayRow, {id});
@@ -438,6 +441,7 @@ db::Loaded GuestHouseService::updateCharge(GuestCharge &charge, const db::Loaded
 
 db::Loaded GuestHouseService::writeCharge(GuestCharge &c, const db::Loaded *loaded) const
 {
+    const Grant grant = openWrite(OpenWrite::GuestHouse);
     if (const GuestCheck check = validate(c))
         throw UserRefusal(check.text);
     const db::ColumnValues row{{lit(u"txtHCode"), codeNumber(c.code)},
@@ -453,7 +457,7 @@ db::Loaded GuestHouseService::writeCharge(GuestCharge &c, const db::Loaded *load
                                {lit(u"UserEdit"), m_session.userName},
                                {lit(u"SaleMali"), m_session.fiscalYear.toInt()}};
     const db::Database &db = m_session.main();
-    return db::inTransaction(db, [&] {
+    return db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Res_tblGuestHaz"));
         if (loaded && db.row(kChargeRow, {c.id})) // one deleted meanwhile is said by the update
             db::refuseIfChanged(db, *loaded, kChargeRow, {c.id});
@@ -467,8 +471,9 @@ db::Loaded GuestHouseService::writeCharge(GuestCharge &c, const db::Loaded *load
 
 void GuestHouseService::removeCharge(qint64 id, const db::Loaded &loaded) const
 {
+    const Grant grant = openWrite(OpenWrite::GuestHouse);
     const db::Database &db = m_session.main();
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Res_tblGuestHaz"));
         if (db.row(kChargeRow, {id})) // one deleted meanwhile is gone either way
             db::refuseIfChanged(db, loaded, kChargeRow, {id});
@@ -528,6 +533,7 @@ db::Loaded GuestHouseService::updateCompanion(qint64 stayId, GuestCompanion &com
 
 db::Loaded GuestHouseService::writeCompanion(qint64 stayId, GuestCompanion &c, const db::Loaded *loaded) const
 {
+    const Grant grant = openWrite(OpenWrite::GuestHouse);
     if (const GuestCheck check = validate(c))
         throw UserRefusal(check.text);
     const db::ColumnValues row{{lit(u"R_IdGuest"), stayId},
@@ -538,7 +544,7 @@ db::Loaded GuestHouseService::writeCompanion(qint64 stayId, GuestCompanion &c, c
                                {lit(u"NesbatHamrah"), c.relation},
                                {lit(u"DescHamrah"), c.notes}};
     const db::Database &db = m_session.main();
-    return db::inTransaction(db, [&] {
+    return db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Res_tblGuestHamrah"));
         if (loaded && db.row(kCompanionRow, {c.id})) // one deleted meanwhile is said by the update
             db::refuseIfChanged(db, *loaded, kCompanionRow, {c.id});
@@ -552,8 +558,9 @@ db::Loaded GuestHouseService::writeCompanion(qint64 stayId, GuestCompanion &c, c
 
 void GuestHouseService::removeCompanion(qint64 id, const db::Loaded &loaded) const
 {
+    const Grant grant = openWrite(OpenWrite::GuestHouse);
     const db::Database &db = m_session.main();
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Res_tblGuestHamrah"));
         if (db.row(kCompanionRow, {id})) // one deleted meanwhile is gone either way
             db::refuseIfChanged(db, loaded, kCompanionRow, {id});

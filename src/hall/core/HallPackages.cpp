@@ -3,6 +3,7 @@
 #include "hall/core/HallTexts.h"
 
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/core/Numbers.h"
 #include "common/core/Reader.h"
 #include "common/db/Database.h"
@@ -142,13 +143,14 @@ db::Loaded HallPackages::update(HallPackage &package, const db::Loaded &loaded) 
 
 db::Loaded HallPackages::write(HallPackage &package, const db::Loaded *loaded) const
 {
+    const Grant grant = openWrite(OpenWrite::HallPackages);
     if (const QString refusal = validate(package); !refusal.isEmpty())
         throw UserRefusal(refusal);
     const db::Database &db = m_session.main();
     HallPackage p = package;
     const PackagePrices prices = p.prices();
     std::optional<db::Loaded> written;
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         const db::ColumnValues values{{lit(u"NameMenu"), p.name},
                                       {lit(u"NameTalar"), p.hall},
                                       {lit(u"MablaghHarNafar"), prices.perPerson},
@@ -189,8 +191,9 @@ db::Loaded HallPackages::write(HallPackage &package, const db::Loaded *loaded) c
 
 void HallPackages::remove(qint64 id, const db::Loaded &loaded) const
 {
+    const Grant grant = openWrite(OpenWrite::HallPackages);
     const db::Database &db = m_session.main();
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Tal_Menu"));
         if (db.scalar(lit(u"SELECT 1 FROM Tal_Menu WHERE IdMenu = ?"), {id}).isValid()) // gone either way
             db::refuseIfChanged(db, loaded, stampReads(id));

@@ -8,6 +8,8 @@ namespace tarvelo::hall::texts {
 // --- common ---------------------------------------------------------------
 inline const QString kNoEditRight = QStringLiteral("كاربر جاري حق ويرايش ركوردهاي ايجاد شده را ندارد");
 inline const QString kNoDeleteRight = QStringLiteral("كاربر جاري حق حذف ركوردهاي ايجاد شده را ندارد");
+// Posting a contract creates a voucher: the accounting screens' refusal of that.
+inline const QString kNoVoucherRight = QStringLiteral("امكان ايجاد سند براي كاربر جاري وجود ندارد");
 inline const QString kAskUndo = QStringLiteral("آيا از لغو عمليات انجام شده اطمينان داريد؟");
 inline const QString kAskDelete = QStringLiteral("آيا از حذف ركورد جاري اطمينان داريد؟");
 inline const QString kAskDeleteLine = QStringLiteral("آيا از حذف رديف انتخابي اطمينان داريد؟");

@@ -7,6 +7,7 @@
 #include "cash/core/SandoqInsert.h"
 #include "cash/core/Texts.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Database.h"
 #include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
@@ -16,6 +17,11 @@
 namespace tarvelo::hall {
 
 namespace {
+// A receipt changes what the contract has received: the contract's own rights.
+const WriteRight kReceiptTake{"hall.ContractReceipts.insert", kContractFeature, 4, texts::kNoEditRight};
+const WriteRight kReceiptCorrect{"hall.ContractReceipts.update", kContractFeature, 4, texts::kNoEditRight};
+const WriteRight kReceiptDelete{"hall.ContractReceipts.remove", kContractFeature, 5, texts::kNoDeleteRight};
+
 Receipt fromRow(const QSqlRecord &r)
 {
     Receipt x;
@@ -117,13 +123,14 @@ db::ColumnValues columnsOf(const Receipt &r)
 
 db::Loaded ContractReceipts::insert(Receipt &receipt) const
 {
-    // Taking a payment needs no level of its own; correcting one does.
+    // Money taken on a contract is a change of it: the edit level, as a correction.
+    const Grant grant = m_session.access.grant(kReceiptTake);
     Receipt r = checked(m_session, receipt);
     r.counted = false;
     r.voucherNumber = 0;
     const db::Database &db = m_session.main();
     std::optional<db::Loaded> written;
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         // Receipts of one contract are summed one writer at a time.
         const ContractRecord contract = ContractService::lockForWrite(db, r.contractId, false);
         db::ColumnValues values = columnsOf(r);
@@ -148,11 +155,11 @@ db::Loaded ContractReceipts::insert(Receipt &receipt) const
 
 db::Loaded ContractReceipts::update(Receipt &receipt, const db::Loaded &loaded) const
 {
-    m_session.access.require(kContractFeature, 4, texts::kNoEditRight);
+    const Grant grant = m_session.access.grant(kReceiptCorrect);
     Receipt r = checked(m_session, receipt);
     const db::Database &db = m_session.main();
     std::optional<db::Loaded> written;
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         const Receipt stored = lockedReceipt(db, r.id, loaded);
         r.cashRowId = stored.cashRowId;
         r.contractId = stored.contractId; // a receipt stays on its contract
@@ -171,9 +178,9 @@ db::Loaded ContractReceipts::update(Receipt &receipt, const db::Loaded &loaded) 
 
 void ContractReceipts::remove(qint64 id, const db::Loaded &loaded) const
 {
-    m_session.access.require(kContractFeature, 5, texts::kNoDeleteRight);
+    const Grant grant = m_session.access.grant(kReceiptDelete);
     const db::Database &db = m_session.main();
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         const Receipt stored = lockedReceipt(db, id, loaded);
         if (stored.cashRowId > 0)
             cash::DeleteSandoqRow(db, stored.cashRowId);

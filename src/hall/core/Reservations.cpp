@@ -6,6 +6,7 @@
 #include "common/calendar/DateCheck.h"
 
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
@@ -122,6 +123,7 @@ db::Loaded ReservationService::update(Reservation &r, const db::Loaded &loaded, 
 
 db::Loaded ReservationService::write(Reservation &r, const db::Loaded *loaded, const QString &viewDate) const
 {
+    const Grant grant = openWrite(OpenWrite::DishReservations);
     if (const ReservationCheck check = validate(r, viewDate))
         throw UserRefusal(check.text);
     // The day's list and the kitchen's report select by the stored date.
@@ -133,7 +135,7 @@ db::Loaded ReservationService::write(Reservation &r, const db::Loaded *loaded, c
     const db::Database &db = m_session.main();
     const int year = m_session.fiscalYear.toInt();
     std::optional<db::Loaded> written;
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Res_tblRezerv"));
         // A reservation deleted meanwhile is said as such by the update below.
         if (loaded && db.scalar(lit(u"SELECT 1 FROM Res_tblRezerv WHERE NumTolid = ?"), {r.number}).isValid())
@@ -167,8 +169,9 @@ db::Loaded ReservationService::write(Reservation &r, const db::Loaded *loaded, c
 
 void ReservationService::remove(qint64 number, const db::Loaded &loaded) const
 {
+    const Grant grant = openWrite(OpenWrite::DishReservations);
     const db::Database &db = m_session.main();
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Res_tblRezerv"));
         if (db.scalar(lit(u"SELECT 1 FROM Res_tblRezerv WHERE NumTolid = ?"), {number}).isValid()) // gone either way
             db::refuseIfChanged(db, loaded, stampReads(number));

@@ -6,6 +6,7 @@
 #include "hall/core/StampedLoad.h"
 
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
@@ -14,6 +15,10 @@
 namespace tarvelo::hall {
 
 namespace {
+// A contract's services change its amounts: the contract's own rights.
+const WriteRight kContractServiceWrite{"hall.ContractServices.write", kContractFeature, 4, texts::kNoEditRight};
+const WriteRight kContractServiceRemove{"hall.ContractServices.remove", kContractFeature, 5, texts::kNoDeleteRight};
+
 HallService serviceFrom(const QSqlRecord &r)
 {
     HallService x;
@@ -93,6 +98,7 @@ db::Loaded ServiceCatalogue::update(HallService &service, const db::Loaded &load
 
 db::Loaded ServiceCatalogue::write(HallService &service, const db::Loaded *loaded) const
 {
+    const Grant grant = openWrite(OpenWrite::HallServices);
     if (service.name.trimmed().isEmpty())
         throw UserRefusal(texts::kServiceNameMissing);
     checks::number(double(service.code), texts::kServiceCodeBox);
@@ -100,7 +106,7 @@ db::Loaded ServiceCatalogue::write(HallService &service, const db::Loaded *loade
     const db::Database &db = m_session.main();
     HallService x = service;
     std::optional<db::Loaded> written;
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Tal_Radirada"));
         if (db.scalar(lit(u"SELECT 1 FROM Tal_Radirada WHERE CodeRadirada = ? AND IdRadirada <> ?"), {x.code, x.id}).isValid())
             throw UserRefusal(texts::kServiceCodeTaken);
@@ -128,8 +134,9 @@ db::Loaded ServiceCatalogue::write(HallService &service, const db::Loaded *loade
 
 void ServiceCatalogue::remove(qint64 id, const db::Loaded &loaded) const
 {
+    const Grant grant = openWrite(OpenWrite::HallServices);
     const db::Database &db = m_session.main();
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Tal_QararKh"));
         const QVariant code = db.scalar(lit(u"SELECT CodeRadirada FROM Tal_Radirada WHERE IdRadirada = ?"), {id});
         db::refuseIfChanged(db, loaded, kServiceRow, {id});
@@ -191,13 +198,14 @@ db::Loaded ContractServices::update(ContractServiceLine &line, const db::Loaded 
 
 db::Loaded ContractServices::write(ContractServiceLine &line, const db::Loaded *loaded) const
 {
+    const Grant grant = m_session.access.grant(kContractServiceWrite);
     checks::number(line.count, texts::kLineCountBox);
     checks::number(line.unitPrice, texts::kLinePriceBox);
     checks::number(line.total, texts::kLineTotalBox);
     const db::Database &db = m_session.main();
     ContractServiceLine x = line;
     std::optional<db::Loaded> written;
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::ColumnValues values{{lit(u"CodeKhQar"), x.code},       {lit(u"NameKhQarSub"), x.name},
                                 {lit(u"TedadKhQar"), x.count},     {lit(u"MablaqKhQar"), x.unitPrice},
                                 {lit(u"MablaqKhColQar"), x.total}, {lit(u"DescKhQar"), x.description}};
@@ -238,8 +246,9 @@ db::Loaded ContractServices::write(ContractServiceLine &line, const db::Loaded *
 
 void ContractServices::remove(qint64 id, const db::Loaded &loaded) const
 {
+    const Grant grant = m_session.access.grant(kContractServiceRemove);
     const db::Database &db = m_session.main();
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         const QVariant contract = db.scalar(lit(u"SELECT R_Qar FROM Tal_QararKh WHERE IDQarKh = ?"), {id});
         if (!contract.isValid()) {
             db::refuseIfChanged(db, loaded, kLineRow, {id}); // gone since it was shown: said, not passed over

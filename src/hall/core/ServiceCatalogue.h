@@ -66,7 +66,8 @@ private:
 };
 
 // The services of one contract. Every change stores the contract's amounts
-// again in the same transaction. No right is asked (the services screen names none).
+// again in the same transaction, so it needs the contract's rights: its edit
+// level to add or correct a line, full access to delete one.
 class ContractServices {
 public:
     explicit ContractServices(const Session &session);

@@ -2,6 +2,7 @@
 
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/core/Money.h"
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
@@ -133,12 +134,13 @@ db::Loaded SupplyContractService::update(SupplyContract &c, const db::Loaded &lo
 
 db::Loaded SupplyContractService::write(SupplyContract &c, const db::Loaded *loaded) const
 {
+    const Grant grant = openWrite(OpenWrite::SupplyContracts);
     if (const SupplyCheck check = validate(c))
         throw UserRefusal(check.text);
     const db::Database &db = m_session.main();
     const int year = m_session.fiscalYear.toInt();
     std::optional<db::Loaded> written;
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Res_tblGharardad"));
         // A contract deleted meanwhile is said as such by the update below.
         if (loaded && db.scalar(lit(u"SELECT 1 FROM Res_tblGharardad WHERE NumGharardad = ?"), {c.number}).isValid())
@@ -175,8 +177,9 @@ db::Loaded SupplyContractService::write(SupplyContract &c, const db::Loaded *loa
 
 void SupplyContractService::remove(qint64 number, const db::Loaded &loaded) const
 {
+    const Grant grant = openWrite(OpenWrite::SupplyContracts);
     const db::Database &db = m_session.main();
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Res_tblGharardad"));
         if (db.scalar(lit(u"SELECT 1 FROM Res_tblGharardad WHERE NumGharardad = ?"), {number}).isValid()) // gone either way
             db::refuseIfChanged(db, loaded, stampReads(number));

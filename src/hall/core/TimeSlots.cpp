@@ -1,8 +1,10 @@
 #include "hall/core/TimeSlots.h"
 #include "common/text/Literal.h"
+#include "hall/core/Contracts.h"
 #include "hall/core/HallTexts.h"
 
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Database.h"
 #include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
@@ -13,6 +15,13 @@
 namespace tarvelo::hall {
 
 namespace {
+// The slots are the contract form's own reference rows: its rights.
+const WriteRight kSlotWrite{"hall.TimeSlots.write", kContractFeature, 4, texts::kNoEditRight};
+const WriteRight kSlotRemove{"hall.TimeSlots.remove", kContractFeature, 5, texts::kNoDeleteRight};
+// The accounts contracts are posted to: the right to post is the right to choose them.
+const WriteRight kAccountCodesWrite{"hall.HallAccountCodeStore.write", accounting::core::kAccountingFeature,
+                                    accounting::core::kAccountingWriteLevel, AccessLevels::defaultRefusal()};
+
 const QString kSlotRow = QStringLiteral("SELECT idZaman, NameZaman, TimeStart, TimeEnd FROM Tal_ZamanMarasem WHERE idZaman = ?");
 const QString kCodesRow = QStringLiteral("SELECT * FROM Tal_AccCode WHERE SaleMaliAcc = ? ORDER BY IdAccCode");
 
@@ -77,17 +86,21 @@ db::ColumnValues slotValues(const TimeSlot &slot)
 
 db::Loaded TimeSlots::insert(TimeSlot &slot) const
 {
+    const Grant grant = m_session.access.grant(kSlotWrite);
     const db::ColumnValues values = slotValues(slot);
     const db::Database &db = m_session.main();
-    slot.id = db.insert(lit(u"Tal_ZamanMarasem"), values, lit(u"idZaman"));
-    return db::loadedVersion(db, kSlotRow, {slot.id});
+    return db::inTransaction(db, grant, [&] {
+        slot.id = db.insert(lit(u"Tal_ZamanMarasem"), values, lit(u"idZaman"));
+        return db::loadedVersion(db, kSlotRow, {slot.id});
+    });
 }
 
 db::Loaded TimeSlots::update(const TimeSlot &slot, const db::Loaded &loaded) const
 {
+    const Grant grant = m_session.access.grant(kSlotWrite);
     const db::ColumnValues values = slotValues(slot);
     const db::Database &db = m_session.main();
-    return db::inTransaction(db, [&] {
+    return db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Tal_ZamanMarasem"));
         db::refuseIfChanged(db, loaded, kSlotRow, {slot.id});
         db.update(lit(u"Tal_ZamanMarasem"), values, lit(u"idZaman = ?"), {slot.id});
@@ -97,8 +110,9 @@ db::Loaded TimeSlots::update(const TimeSlot &slot, const db::Loaded &loaded) con
 
 void TimeSlots::remove(qint64 id, const db::Loaded &loaded) const
 {
+    const Grant grant = m_session.access.grant(kSlotRemove);
     const db::Database &db = m_session.main();
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Tal_ZamanMarasem"));
         db::refuseIfChanged(db, loaded, kSlotRow, {id});
         db.exec(lit(u"DELETE FROM Tal_ZamanMarasem WHERE idZaman = ?"), {id});
@@ -147,13 +161,12 @@ std::optional<Stamped<HallAccountCodes>> HallAccountCodeStore::loadStored() cons
 
 db::Loaded HallAccountCodeStore::insert(const HallAccountCodes &codes) const
 {
-    // The accounts contracts are posted to: the right to post is the right to choose them.
-    accounting::core::requireAccountingWrite(m_session.access);
+    const Grant grant = m_session.access.grant(kAccountCodesWrite);
     const db::Database &db = m_session.main();
     const int year = m_session.fiscalYear.toInt();
     db::ColumnValues values = codeValues(codes);
     values << qMakePair(lit(u"SaleMaliAcc"), QVariant(year));
-    return db::inTransaction(db, [&] {
+    return db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Tal_AccCode"));
         // Another workstation entered the year's codes since this screen found none.
         if (db.scalar(lit(u"SELECT 1 FROM Tal_AccCode WHERE SaleMaliAcc = ?"), {year}).isValid())
@@ -165,10 +178,10 @@ db::Loaded HallAccountCodeStore::insert(const HallAccountCodes &codes) const
 
 db::Loaded HallAccountCodeStore::update(const HallAccountCodes &codes, const db::Loaded &loaded) const
 {
-    accounting::core::requireAccountingWrite(m_session.access);
+    const Grant grant = m_session.access.grant(kAccountCodesWrite);
     const db::Database &db = m_session.main();
     const int year = m_session.fiscalYear.toInt();
-    return db::inTransaction(db, [&] {
+    return db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Tal_AccCode"));
         db::refuseIfChanged(db, loaded, kCodesRow, {year});
         db.update(lit(u"Tal_AccCode"), codeValues(codes), lit(u"SaleMaliAcc = ?"), {year});

@@ -17,7 +17,7 @@ struct TimeSlot {
     QString name, start, end;
 };
 
-// Ceremony time slots (Tal_ZamanMarasem). No right is named for them.
+// Ceremony time slots (Tal_ZamanMarasem): the contract form's reference rows, written at its levels.
 class TimeSlots {
 public:
     explicit TimeSlots(const Session &session);

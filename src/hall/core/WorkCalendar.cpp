@@ -4,6 +4,7 @@
 
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
@@ -12,6 +13,9 @@
 namespace tarvelo::hall {
 
 namespace {
+// The manager's working day reaches every login: the edit level of its feature.
+const WriteRight kWorkingDayChoice{"hall.WorkCalendar.setWorkingDay", kWorkingDayFeature, 4, texts::kNoEditRight};
+
 CalendarDay dayFrom(const QSqlRecord &r)
 {
     CalendarDay d;
@@ -62,8 +66,9 @@ bool WorkCalendar::hasYear(int year) const
 
 bool WorkCalendar::createYear(int year) const
 {
+    const Grant grant = openWrite(OpenWrite::HallCalendar);
     const db::Database &db = m_session.main();
-    return db::inTransaction(db, [&] {
+    return db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Tal_Taqvim"));
         if (db.scalar(lit(u"SELECT 1 FROM Tal_Taqvim WHERE SaleMali = ? LIMIT 1"), {year}).isValid())
             return false;
@@ -143,8 +148,9 @@ std::optional<Stamped<CalendarDay>> WorkCalendar::loadDay(qint64 dayId) const
 
 db::Loaded WorkCalendar::setSpecialDay(qint64 dayId, bool special, const QString &occasion, const db::Loaded &loaded) const
 {
+    const Grant grant = openWrite(OpenWrite::HallCalendar);
     const db::Database &db = m_session.main();
-    return db::inTransaction(db, [&] {
+    return db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Tal_Taqvim"));
         db::refuseIfChanged(db, loaded, kMarkRow, {dayId});
         db.update(lit(u"Tal_Taqvim"), {{lit(u"AyamKhas"), special ? 1 : 0}, {lit(u"DescAyam"), occasion}}, lit(u"IDTaqvim = ?"), {dayId});
@@ -154,10 +160,10 @@ db::Loaded WorkCalendar::setSpecialDay(qint64 dayId, bool special, const QString
 
 void WorkCalendar::setWorkingDay(qint64 dayId) const
 {
-    m_session.access.require(kWorkingDayFeature, 4, texts::kNoEditRight);
+    const Grant grant = m_session.access.grant(kWorkingDayChoice);
     const int year = m_session.fiscalYear.toInt();
     const db::Database &db = m_session.main();
-    db::inTransaction(db, [&] {
+    db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Tal_Taqvim"));
         const QVariant dayYear = db.scalar(lit(u"SELECT SaleMali FROM Tal_Taqvim WHERE IDTaqvim = ?"), {dayId});
         if (!dayYear.isValid() || dayYear.toInt() != year)

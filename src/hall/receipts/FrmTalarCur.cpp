@@ -197,6 +197,9 @@ void FrmTalarCur::showStored(qint64 id)
 
 void FrmTalarCur::newReceipt()
 {
+    // A payment changes the contract as a correction does.
+    if (!mayWrite(m_session, kContractFeature, 4, texts::kNoEditRight))
+        return;
     m_entry = Entry::New;
     m_working = Receipt{};
     m_working.contractId = m_context.contractId;

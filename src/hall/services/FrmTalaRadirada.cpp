@@ -1,6 +1,7 @@
 #include "hall/services/FrmTalaRadirada.h"
 #include "hall/common/LineEntryScreen.h"
 #include "hall/common/ShownRecord.h"
+#include "hall/core/Contracts.h"
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
 
@@ -342,8 +343,16 @@ void FrmTalaRadirada::countLeft()
     MablaqKhColQar->setText(formatAmount(ContractServices::lineTotal(parseAmount(MablaqKhQar->text()), parseAmount(TedadKhQar->text()))));
 }
 
+bool FrmTalaRadirada::mayWriteLines(int level, const QString &refusal) const
+{
+    // A contract's lines change its amounts: the contract's own rights.
+    return m_mode != ContractLines || mayWrite(m_session, kContractFeature, level, refusal);
+}
+
 void FrmTalaRadirada::newRecord()
 {
+    if (!mayWriteLines(4, texts::kNoEditRight))
+        return;
     clearBoxes();
     lockBoxes(false);
     m_new = true;
@@ -354,7 +363,7 @@ void FrmTalaRadirada::newRecord()
 
 void FrmTalaRadirada::editRecord()
 {
-    if (m_currentId == 0)
+    if (!mayWriteLines(4, texts::kNoEditRight) || m_currentId == 0)
         return;
     lockBoxes(false);
     m_edit = true;
@@ -442,7 +451,7 @@ void FrmTalaRadirada::undoRecord()
 
 void FrmTalaRadirada::deleteRecord()
 {
-    if (m_currentId == 0 || !ui::Messages::question(texts::kAskDelete, false))
+    if (!mayWriteLines(5, texts::kNoDeleteRight) || m_currentId == 0 || !ui::Messages::question(texts::kAskDelete, false))
         return;
     const bool removed = m_mode == Catalogue
                              ? writeShownRecord([this] { m_catalogue.remove(m_currentId, shownVersion(m_serviceLoaded)); }, [this] { loadCatalogue(); })

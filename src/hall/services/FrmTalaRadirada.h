@@ -72,6 +72,8 @@ private:
     void lockBoxes(bool locked);
     void browseButtons(bool any);
     void entryButtons();
+    // In the contract mode, whether the user's level allows `level`; the refusal said when not.
+    bool mayWriteLines(int level, const QString &refusal) const;
 
     Session &m_session;
     ServiceCatalogue m_catalogue;

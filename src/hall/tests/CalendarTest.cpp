@@ -29,9 +29,9 @@ protected:
     void SetUp() override
     {
         HallTest::SetUp();
-        session.security().exec(QStringLiteral("DELETE FROM tblYearAccRes"));
+        database(db::Role::Security).exec(QStringLiteral("DELETE FROM tblYearAccRes"));
         for (int y : {1403, 1404})
-            session.security().insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), y}});
+            database(db::Role::Security).insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), y}});
     }
     int daysOf(int year) const
     {

@@ -381,6 +381,68 @@ TEST_F(ContractFormTest, ANewContractAfterAnotherHasNoServicesOfItsOwnYet)
     EXPECT_TRUE(shown.MablaqSayer->text().isEmpty()); // 0 shows as an empty box
 }
 
+// A clerk with view rights on contracts opens a stored contract: every
+// write of the form and its panels is refused with the words of the
+// contract's own save or delete, before anything is typed, and nothing of
+// the contract, its menu lines or the slots changes.
+TEST_F(ContractFormTest, AtViewLevelEveryWriteOfTheFormAndItsPanelsIsRefused)
+{
+    mainDb().insert(lit(u"Tal_MenuSub"), {{lit(u"R_Num_Tolid"), mainDb().scalar(lit(u"SELECT MAX(IdMenu) FROM Tal_Menu"))},
+                                       {lit(u"CodeGhaza"), 5}, {lit(u"NameGhaza"), lit(u"چلو كباب")}, {lit(u"TedadTolid"), 50}});
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    typeContract(form);
+    form.pressToolbar(lit(u"Update"));
+    ASSERT_EQ(stored(), 1);
+    form.cmdTimeMarasem->click();
+    form.cmdNewT->click();
+    // Typed key by key, Persian letters included.
+    const auto type = [](QWidget *box, const QString &text) {
+        for (const QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    };
+    type(form.NameZaman, lit(u"شام مراسم عروسي ويژه"));
+    type(form.TimeStart, lit(u"19:30"));
+    type(form.TimeEnd, lit(u"23:45"));
+    form.cmdSabtT->click();
+    ASSERT_EQ(form.GridTime->rowCount(), 1);
+    const auto everything = [&] {
+        return QStringList{mainDb().scalar(lit(u"SELECT COUNT(*) FROM Tal_QarardadSubMenu")).toString(),
+                           mainDb().scalar(lit(u"SELECT MablaqGhbelP FROM Tal_Qarardad")).toString(),
+                           mainDb().scalar(lit(u"SELECT NameZaman FROM Tal_ZamanMarasem")).toString(),
+                           QString::number(stored())};
+    };
+    const QStringList before = everything();
+
+    session.access.setLevel(kContractFeature, 3);
+    struct Case {
+        const char *what;
+        std::function<void()> press;
+        QString refusal;
+    } cases[] = {
+        {"new slot", [&] { form.cmdNewT->click(); }, texts::kNoEditRight},
+        {"edit slot", [&] { form.GridTime->cellClicked(0, 1); form.cmdEditT->click(); }, texts::kNoEditRight},
+        {"delete slot", [&] { form.GridTime->cellClicked(0, 1); form.cmdDelT->click(); }, texts::kNoDeleteRight},
+        {"the menu copied from its package", [&] { form.cmdCloseT->click(); form.cmdViewMenu->click(); }, texts::kNoEditRight},
+        {"new menu line", [&] { form.cmdNew->click(); }, texts::kNoEditRight},
+        {"save the contract", [&] { form.pressToolbar(lit(u"Edit")); form.pressToolbar(lit(u"Update")); }, texts::kNoEditRight},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        c.press();
+        EXPECT_EQ(messages.lastText(), c.refusal);
+        EXPECT_FALSE(form.cmdSabtT->isEnabled());
+        EXPECT_FALSE(form.NameZaman->isEnabled());
+        EXPECT_EQ(everything(), before);
+    }
+    session.access.setLevel(kContractFeature, 4);
+    form.pressToolbar(lit(u"Undo"));
+    messages.clear();
+    form.pressToolbar(lit(u"Del"));
+    EXPECT_EQ(messages.lastText(), texts::kNoDeleteRight);
+    EXPECT_EQ(everything(), before);
+}
+
 TEST_F(ContractFormTest, MenuLinesTimeSlotsAndTheListWorkFromTheForm)
 {
     mainDb().insert(lit(u"Tal_MenuSub"), {{lit(u"R_Num_Tolid"), mainDb().scalar(lit(u"SELECT MAX(IdMenu) FROM Tal_Menu"))},

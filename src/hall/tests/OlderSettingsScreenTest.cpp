@@ -166,8 +166,8 @@ TEST_F(OlderSettingsScreenTest, AnOlderSlotPanelDoesNotWriteItsStartBack)
 // its save would clear the mark.
 TEST_F(OlderSettingsScreenTest, AnOlderSpecialDayPanelDoesNotClearTheMark)
 {
-    session.security().exec(QStringLiteral("DELETE FROM tblYearAccRes"));
-    session.security().insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), 1403}});
+    database(db::Role::Security).exec(QStringLiteral("DELETE FROM tblYearAccRes"));
+    database(db::Role::Security).insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), 1403}});
     WorkCalendar(session).createYear(1403);
     const qint64 day = mainDb().scalar(QStringLiteral("SELECT IDTaqvim FROM Tal_Taqvim WHERE DateDay = '1403/01/10'")).toLongLong();
     auto rowOf = [](QTableWidget *grid) {

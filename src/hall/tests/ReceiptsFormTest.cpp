@@ -7,6 +7,7 @@
 
 #include "common/report/Output.h"
 
+#include <QTest>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,13 +68,21 @@ TEST_F(ReceiptsFormTest, PaidTwiceTheContractAndTheCashBoxAgree)
     EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 2);
     form.cmdUndo->click();
 
-    // A cashier at view level takes a payment, and a chosen one shows grouped.
-    session.access.setLevel(kContractFeature, 3);
+    // A 130,000,000 payment shows grouped.
     form.cmdNew->click();
-    form.CurTalar->setText(QStringLiteral("130000000"));
+    QTest::keyClicks(form.CurTalar, QStringLiteral("130000000"));
     form.cmdSabt->click();
     EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 3);
     EXPECT_EQ(form.CurTalar->text(), QStringLiteral("130,000,000"));
+    // At view level a payment is refused as a correction is, before
+    // anything is typed, and nothing is written.
+    session.access.setLevel(kContractFeature, 3);
+    form.cmdNew->click();
+    EXPECT_EQ(messages.lastText(), texts::kNoEditRight);
+    EXPECT_FALSE(form.cmdSabt->isEnabled());
+    EXPECT_FALSE(form.CurTalar->isEnabled());
+    EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 3);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT SUM(txtCurVariz) FROM Res_tblVariz")).toDouble(), 132000000);
     form.GridCur->cellClicked(0, 1);
     EXPECT_EQ(form.CurTalar->text(), QStringLiteral("1,500,000"));
     form.cmdEdit->click();

@@ -123,13 +123,20 @@ TEST_F(ReceiptsTest, ChecksAndRights)
         EXPECT_EQ(ContractReceipts::validate(r), c.refusal);
         EXPECT_THROW(receipts.insert(r), UserRefusal);
     }
-    // A cashier at view level takes a payment; correcting it needs 4,
-    // deleting 5.
+    // At view level a payment changes the contract no more than a
+    // correction does: refused, and nothing of it or the cash box written.
+    // Taking and correcting one needs 4, deleting 5.
     session.access.setLevel(kContractFeature, 3);
     Receipt r = receipt(20000000);
+    EXPECT_EQ(refusalOf([&] { receipts.insert(r); }), texts::kNoEditRight);
+    EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 0);
+    EXPECT_EQ(count(QStringLiteral("Res_tblVariz")), 0);
+    EXPECT_EQ(contractReceived(), 0);
+    session.access.setLevel(kContractFeature, 4);
     const db::Loaded shown = receipts.insert(r);
     EXPECT_GT(r.id, 0);
     EXPECT_EQ(contractReceived(), 20000000);
+    session.access.setLevel(kContractFeature, 3);
     Receipt corrected = r;
     corrected.amount = 200;
     EXPECT_EQ(refusalOf([&] { receipts.update(corrected, shown); }), texts::kNoEditRight);
@@ -148,7 +155,7 @@ TEST_F(ReceiptsTest, ChecksAndRights)
 TEST_F(ReceiptsTest, TheServiceRefusesBadAmountsAndDatesItself)
 {
     ContractReceipts receipts(session);
-    session.access.setLevel(kContractFeature, 3);
+    session.access.setLevel(kContractFeature, 4);
     const QString badDate = calendar::badDateRefusal(texts::kReceiptDateBox), badAmount = checks::wrong(texts::kReceiptAmountBox);
     struct Case {
         const char *what;

@@ -88,7 +88,7 @@ TEST_F(RollLayoutsTest, TheSheetOfEveryLayoutHoldsItsAmountsAsNumbers)
         const QString layout = QString::fromLatin1(c.layout);
         const report::Document d = run(layout, contextFor(layout));
         const QString file = dir.filePath(layout + QStringLiteral(".xlsx"));
-        report::exportXlsx(d, file);
+        report::exportXlsx(openWrite(OpenWrite::ReportExport), d, file);
         const QByteArray sheet = archive::zipEntry(file, QStringLiteral("xl/worksheets/sheet1.xml"));
         const QString strings = QString::fromUtf8(archive::zipEntry(file, QStringLiteral("xl/sharedStrings.xml")));
         QStringList amounts;

@@ -3,6 +3,7 @@
 // price, a payable of ten digits. Each figure and name reads whole.
 #include "callerid/core/CallerIdSettings.h"
 #include "callerid/core/CallerIdTexts.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/ScreenRegistry.h"
 #include "main/screen-tests/OpenedScreens.h"
 #include "main/screen-tests/OrderScreensOnDisplay.h"
@@ -12,6 +13,7 @@
 #include "orders/classic/FrmSefaresh.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -64,11 +66,13 @@ protected:
 // Every order form with the call list (a serial and a central caller ID),
 // card orders and the stock column on, a new order open: the mobile, the
 // total, the payable and the previous invoice's payable read whole at their
-// largest, and every list of items gives a name room for its words.
+// largest (eleven digits and more), and every list of items gives a name
+// room for its words.
 TEST_F(LongFiguresOnScreen, OrderFormsWithEverySwitchShowTheLargestFiguresWhole)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    const QString payable = text("1,198,999,999");
+    // An eleven-digit payable lost its first digit; the largest a money column holds.
+    const QString payables[] = {text("10,791,348,789"), QString::fromUtf16(ui::kWidestAmount)};
     const QString mobile = text("09351112233");
     const QVector<QPair<const char *, int>> screens{
         {"FrmSefareshEsayBig", 1},      {"FrmSefareshEsayBig", 2},      {"FrmSefareshEsayBig", 4},
@@ -88,19 +92,22 @@ TEST_F(LongFiguresOnScreen, OrderFormsWithEverySwitchShowTheLargestFiguresWhole)
             ASSERT_TRUE(f) << name.toStdString();
             formtest::key(f.get(), Qt::Key_F2);
             QApplication::processEvents();
-            const QPair<const char *, QString> boxes[] = {
-                {"txtMobile", mobile}, {"txtSabtBaghi", payable}, {"lblFactorBefor", payable}, {"lblSabtMablaghCol", payable}};
-            for (const auto &[box, value] : boxes) {
-                auto *w = f->findChild<QWidget *>(QString::fromLatin1(box));
-                if (!w || !w->isVisibleTo(f.get()))
-                    continue;
-                ++figures;
-                if (auto *e = qobject_cast<QLineEdit *>(w))
-                    e->setText(value);
-                else if (auto *l = qobject_cast<QLabel *>(w))
-                    l->setText(value);
-                if (w->fontMetrics().horizontalAdvance(value) > room(w))
-                    cut << name + QStringLiteral(": %1 gives \"%2\" %3 px of %4").arg(QString::fromLatin1(box), value).arg(room(w)).arg(w->fontMetrics().horizontalAdvance(value));
+            for (const QString &payable : payables) {
+                const QPair<const char *, QString> boxes[] = {
+                    {"txtMobile", mobile}, {"txtSabtBaghi", payable}, {"lblFactorBefor", payable}, {"lblSabtMablaghCol", payable}};
+                for (const auto &[box, value] : boxes) {
+                    auto *w = f->findChild<QWidget *>(QString::fromLatin1(box));
+                    if (!w || !w->isVisibleTo(f.get()))
+                        continue;
+                    ++figures;
+                    if (auto *e = qobject_cast<QLineEdit *>(w))
+                        e->setText(value);
+                    else if (auto *l = qobject_cast<QLabel *>(w))
+                        l->setText(value);
+                    // As the cashier sees it: painted, which a busy machine delays.
+                    if (!QTest::qWaitFor([&] { return w->fontMetrics().horizontalAdvance(value) <= room(w); }, 2000))
+                        cut << name + QStringLiteral(": %1 gives \"%2\" %3 px of %4").arg(QString::fromLatin1(box), value).arg(room(w)).arg(w->fontMetrics().horizontalAdvance(value));
+                }
             }
             // A name column shows at least its first dozen letters.
             for (int i = 1; i <= 3; ++i) {
@@ -119,6 +126,57 @@ TEST_F(LongFiguresOnScreen, OrderFormsWithEverySwitchShowTheLargestFiguresWhole)
     EXPECT_GT(figures, 60);
 }
 
+
+// Every order form, a new order open: each figure it shows (the payable, the
+// totals, the tax, the credit, every amount box) holds the largest amount a
+// money column does and reads it whole, its first digit too.
+TEST_F(LongFiguresOnScreen, EveryFigureOfEveryOrderFormReadsTheLargestAmountWhole)
+{
+    const QString largest = QString::fromUtf16(ui::kWidestAmount);
+    const QVector<QPair<const char *, QVariant>> screens{
+        {"FrmSefareshEsayBig", 1},      {"FrmSefareshEsayBig", 2},      {"FrmSefareshEsayBig", 4},
+        {"FrmSefareshEsayBigBiron", 1}, {"FrmSefareshEsayBigBiron", 2}, {"FrmSefareshEsayBigBiron", 4},
+        {"FrmSefareshEsay", 3},         {"FrmSefareshEsay", 5},         {"FrmSefareshEsayBigSalon", 1},
+        {"FrmSefareshEsayBigSalon", 2}, {"frmTablet600New", QVariant()}, {"frmTablet600", QVariant()},
+        {"frmSefaresh", 1},
+    };
+    const QStringList figureLabels{text("txtSabtBaghi"), text("lblSabtMablaghCol"), text("lblSabtMablaghSefaresh"),
+                                   text("lblFactorBefor"), text("lblMaliyat"), text("lblEtebar"), text("txtEtebar")};
+    session.settings.set(text("chk15"), 1); // card orders
+    QStringList cut;
+    int figures = 0;
+    for (const auto &[form, kind] : screens) {
+        const QString name = QStringLiteral("%1 %2").arg(QString::fromLatin1(form), kind.toString());
+        std::unique_ptr<QWidget> f = openShown(form, kind);
+        ASSERT_TRUE(f) << name.toStdString();
+        formtest::key(f.get(), Qt::Key_F2);
+        QApplication::processEvents();
+        QList<QWidget *> shown;
+        for (QLabel *l : f->findChildren<QLabel *>())
+            if (figureLabels.contains(l->objectName()))
+                shown << l;
+        for (QLineEdit *e : f->findChildren<QLineEdit *>())
+            if (const reader::Field *field = ui::readerField(e); (field && !field->decimals && field->most >= kLargestAmount - 1)
+                                                                 || figureLabels.contains(e->objectName()))
+                shown << e;
+        for (QWidget *w : shown) {
+            if (!w->isVisibleTo(f.get()) || qobject_cast<QComboBox *>(w->parentWidget()))
+                continue;
+            ++figures;
+            if (auto *e = qobject_cast<QLineEdit *>(w))
+                e->setText(largest);
+            else
+                qobject_cast<QLabel *>(w)->setText(largest);
+            // As the cashier sees it: painted, which a busy machine delays.
+            if (!QTest::qWaitFor([&] { return w->fontMetrics().horizontalAdvance(largest) <= room(w); }, 2000))
+                cut << name + QStringLiteral(": %1 gives %2 px of %3").arg(w->objectName()).arg(room(w)).arg(w->fontMetrics().horizontalAdvance(largest));
+        }
+        if (!qEnvironmentVariable("TARVELO_SCREEN_SHOTS").isEmpty())
+            f->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS") + QStringLiteral("/largest_%1_%2.png").arg(QString::fromLatin1(form), kind.toString()));
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(figures, 80);
+}
 
 // The classic form's menu picker opens whole on the screen, without a
 // sideways bar, its prices whole.

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QRegularExpression>
 #include <QScreen>
@@ -141,9 +142,10 @@ protected:
             return QStringLiteral("1403/12/29");
         if (n.contains(QLatin1String("time")))
             return QStringLiteral("23:59");
-        // The payable of a 999,999,999 line with its service and tax.
+        // The payable of many lines of up to the bound's quantity each: as
+        // large as a money column holds (an eleven-digit one lost its first digit).
         if (n == QLatin1String("txtsabtbaghi"))
-            return QStringLiteral("1,198,999,999");
+            return QString::fromUtf16(ui::kWidestAmount);
         // A box whose field is bounded (a percent) holds no more than its bound.
         if (const reader::Field *field = ui::readerField(e); field && field->most < 124999995) {
             if (field->decimals == 0)
@@ -151,6 +153,9 @@ protected:
             return QString::number(qint64(std::floor(field->most - std::pow(10.0, -field->decimals)))) + QLatin1Char('.')
                 + QString(field->decimals, QLatin1Char('9'));
         }
+        // A charge as large as a money column holds, the largest an amount box takes.
+        if (const reader::Field *field = ui::readerField(e); field && !field->decimals)
+            return QString::fromUtf16(ui::kWidestAmount);
         return QStringLiteral("124,999,995");
     }
     // What of `f` a cashier cannot read or reach.
@@ -387,6 +392,70 @@ TEST_F(OrderScreenFitTest, CanteenOfASecondWorkstationFitsAtEveryOpening)
         fits("sold");
         closeAsTheUser(f);
     }
+}
+
+// Every order form as a second workstation opens it through the program,
+// after the first sold on it, with every switch that adds to a screen on:
+// the window lies inside the desktop's available area at every opening (its
+// lower edge on the screen too), and the form never scrolls sideways when
+// nothing is wider than it.
+TEST_F(OrderScreenFitTest, EveryOrderFormOfASecondWorkstationFitsTheDesktopWithEverySwitchOn)
+{
+    registerProgramScreens(session);
+    session.workingDate = text("1403/01/01");
+    session.fiscalYear = text("1403");
+    for (const char *on : {"chk01", "chk13", "chk14", "chk15", "chk19"})
+        session.settings.set(text(on), 1);
+    callerIdBox(true);
+    for (int i = 0; i < 40; ++i)
+        addDish(100 + i, text("%1 پيتزا مخلوط Margherita Special با پنير ويژ").arg(i, 2, 10, QLatin1Char('0')), 999999999);
+    mainDb().insert(text("Res_tblMoshtari"), {{text("NumberEshterak"), 60}, {text("LastName"), text("كارمند")}});
+    Session second;
+    otherWorkstation(second);
+    second.connections.set(db::Role::CallerId, openAnother(db::Role::CallerId));
+    second.connections.set(db::Role::Scratch, openAnother(db::Role::Scratch));
+    // Each form with the kinds the order settings open it in (the user's form kind).
+    const QVector<QPair<const char *, QVariant>> forms{
+        {"FrmSefareshEsayBig", 1},      {"FrmSefareshEsayBig", 2},      {"FrmSefareshEsayBig", 4},
+        {"FrmSefareshEsayBigBiron", 2}, {"FrmSefareshEsayBigBiron", 4}, {"FrmSefareshEsay", 3},
+        {"FrmSefareshEsay", 5},         {"FrmSefareshEsayBigSalon", 1}, {"FrmSefareshEsayBigSalon", 2},
+        {"frmTablet600New", QVariant()}, {"frmTablet600", QVariant()},  {"frmSefaresh", 1},
+    };
+    const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+    QStringList unfit;
+    for (const auto &[form, kind] : forms) {
+        for (Session *on : {&session, &second, &second}) {
+            const QString name = QStringLiteral("%1 %2, %3").arg(QString::fromLatin1(form), kind.toString(),
+                                                                  on == &session ? text("first workstation") : text("second workstation"));
+            QVariantMap mode;
+            if (kind.isValid())
+                mode.insert(text("OrderFormKind"), kind);
+            QPointer<QWidget> f = app::shell::ScreenPresenter::current().open(text(form), *on, mode, app::shell::Show::Modeless);
+            if (!f) {
+                unfit << name + text(": did not open");
+                continue;
+            }
+            for (int i = 0; i < 4; ++i)
+                QApplication::processEvents();
+            // Once the display has answered the moves the desktop keeper asked for.
+            if (!QTest::qWaitFor([&] { return desk.contains(f->frameGeometry()); }, 2000))
+                unfit << name + QStringLiteral(": window at %1,%2 %3x%4 on %5x%6").arg(f->frameGeometry().x()).arg(f->frameGeometry().y())
+                                    .arg(f->frameGeometry().width()).arg(f->frameGeometry().height()).arg(desk.width()).arg(desk.height());
+            for (QScrollBar *bar : f->findChildren<QScrollBar *>())
+                if (bar->orientation() == Qt::Horizontal && bar->isVisibleTo(f) && bar->parentWidget() && bar->parentWidget()->parentWidget()
+                    && bar->parentWidget()->parentWidget()->objectName() == text("scrollFit"))
+                    unfit << name + QStringLiteral(": the form scrolls sideways by %1 px").arg(bar->maximum());
+            if (!qEnvironmentVariable("TARVELO_SCREEN_SHOTS").isEmpty())
+                f->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS") + QStringLiteral("/second_%1_%2_%3.png").arg(QString::fromLatin1(form), kind.toString()).arg(on == &session));
+            if (on == &session && f->findChild<QPushButton *>(text("cmdNew"))) {
+                // The first sells one order there, so the second finds a day's sale.
+                formtest::key(f, Qt::Key_F2);
+                QApplication::processEvents();
+            }
+            closeAsTheUser(f);
+        }
+    }
+    EXPECT_TRUE(unfit.isEmpty()) << unfit.join(QLatin1Char('\n')).toStdString();
 }
 
 // A category of forty dishes, each a 45-letter name at 999,999,999, pressed

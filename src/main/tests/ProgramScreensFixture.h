@@ -11,10 +11,13 @@
 #include "main/res/ProgramScreens.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QSqlRecord>
 #include <QPair>
 #include <QTimer>
 #include <QVector>
 
+#include <map>
 #include <memory>
 
 namespace tarvelo::tests {
@@ -90,6 +93,39 @@ inline int fillEveryTable(const db::Database &db, db::Role role, double amount, 
     return filled;
 }
 
+
+// Every table of the shared databases as one fingerprint each, its rows in
+// no order of the engine's: what a walk compares to see that nothing changed.
+using Snapshot = std::map<QString, QByteArray>;
+inline Snapshot sharedSnapshot(const Session &at)
+{
+    Snapshot out;
+    for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId, db::Role::Log, db::Role::Sms})
+        for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
+            QStringList rows;
+            QSqlQuery q = at.database(role).exec(QStringLiteral("SELECT * FROM %1").arg(table.name));
+            while (q.next()) {
+                QString row;
+                const QSqlRecord r = q.record();
+                for (int i = 0; i < r.count(); ++i)
+                    row += r.value(i).toString() + QChar(0x1F);
+                rows << row;
+            }
+            rows.sort();
+            out[db::roleName(role) + QLatin1Char('.') + table.name] =
+                QCryptographicHash::hash(rows.join(QChar(0x1E)).toUtf8(), QCryptographicHash::Sha1);
+        }
+    return out;
+}
+// The tables whose rows differ between two snapshots.
+inline QStringList changedTables(const Snapshot &before, const Snapshot &after)
+{
+    QStringList out;
+    for (const auto &[table, stamp] : after)
+        if (before.count(table) == 0 || before.at(table) != stamp)
+            out << table;
+    return out;
+}
 
 class ProgramScreensTest : public fixture::DatabaseTest {
 protected:

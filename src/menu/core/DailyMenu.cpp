@@ -42,6 +42,7 @@ std::optional<Refusal> DailyMenuService::update(const DailyRow &row, qint64 rowI
 
 std::optional<Refusal> DailyMenuService::write(const DailyRow &row, qint64 rowId, const db::Loaded *loaded, qint64 *savedId) const
 {
+    const Grant grant = openWrite(OpenWrite::DailyMenu);
     if (row.code.isEmpty())
         return Refusal{texts::kChooseFoodFirst};
     if (row.date.isEmpty())
@@ -52,14 +53,16 @@ std::optional<Refusal> DailyMenuService::write(const DailyRow &row, qint64 rowId
         return Refusal{read.refusal};
     const QString date = read.stored;
     if (!loaded) {
-        const qint64 id = m_db.insert(lit(u"Res_tblGhazaDate"),
-                                      {{lit(u"txtDateGhaza"), date}, {lit(u"lblCode"), row.code}, {lit(u"lblName"), row.name}},
-                                      lit(u"idDateGhaza"));
+        const qint64 id = db::inTransaction(m_db, grant, [&] {
+            return m_db.insert(lit(u"Res_tblGhazaDate"),
+                               {{lit(u"txtDateGhaza"), date}, {lit(u"lblCode"), row.code}, {lit(u"lblName"), row.name}},
+                               lit(u"idDateGhaza"));
+        });
         if (savedId)
             *savedId = id;
         return std::nullopt;
     }
-    db::inTransaction(m_db, [&] {
+    db::inTransaction(m_db, grant, [&] {
         db::lockTable(m_db, lit(u"Res_tblGhazaDate"));
         db::refuseIfChanged(m_db, *loaded, kStampedRow, {rowId});
         const int n = m_db.execAffected(lit(u"UPDATE Res_tblGhazaDate SET txtDateGhaza = ?, lblCode = ?, lblName = ? WHERE idDateGhaza = ?"),

@@ -149,6 +149,11 @@ const ItemNumberFields &itemNumberFields(Editor editor)
     return editor == Editor::Register ? registerFields : olderFields;
 }
 
+namespace {
+const WriteRight kMenuItemWrite{"menu.MenuItems.write", kMenuFeature, kMenuEditLevel, texts::kNoAccess};
+const WriteRight kMenuItemRemove{"menu.MenuItems.remove", kMenuFeature, kMenuDeleteLevel, texts::kNoAccess};
+} // namespace
+
 MenuService::MenuService(const Session &session) : m_session(session), m_db(session.main()) {}
 
 QVector<QSqlRecord> MenuService::list(const ItemFilter &filter) const
@@ -222,7 +227,7 @@ SaveOutcome MenuService::update(MenuItem item, qint64 editedId, Editor editor, c
 
 SaveOutcome MenuService::write(MenuItem item, qint64 editedId, Editor editor, const db::Loaded *loaded) const
 {
-    m_session.access.require(kMenuFeature, kMenuEditLevel, texts::kNoAccess);
+    const Grant grant = m_session.access.grant(kMenuItemWrite);
     SaveOutcome out;
     auto refuse = [&](Refusal r) {
         out.refusal = std::move(r);
@@ -258,7 +263,7 @@ SaveOutcome MenuService::write(MenuItem item, qint64 editedId, Editor editor, co
         item.whereSold = 3;
 
     try {
-        return db::inTransaction(m_db, [&]() -> SaveOutcome {
+        return db::inTransaction(m_db, grant, [&]() -> SaveOutcome {
             db::lockTable(m_db, lit(u"Res_tblGhaza"));
             if (loaded)
                 db::refuseIfChanged(m_db, *loaded, lit(u"SELECT * FROM Res_tblGhaza WHERE IdGhaza = ?"), {editedId});
@@ -330,9 +335,9 @@ SaveOutcome MenuService::write(MenuItem item, qint64 editedId, Editor editor, co
 
 std::optional<Refusal> MenuService::remove(qint64 id, const db::Loaded &loaded) const
 {
-    m_session.access.require(kMenuFeature, kMenuDeleteLevel, texts::kNoAccess);
+    const Grant grant = m_session.access.grant(kMenuItemRemove);
     std::optional<Refusal> refusal;
-    db::inTransaction(m_db, [&] {
+    db::inTransaction(m_db, grant, [&] {
         db::lockTable(m_db, lit(u"Res_tblGhaza"));
         const QVariant c = m_db.scalar(lit(u"SELECT CodeGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {id});
         if (!c.isValid())

@@ -24,6 +24,13 @@ reader::Field recipeQuantity(bool negative)
 }
 } // namespace
 
+namespace {
+const WriteRight kRecipeWrite{"menu.Recipes.write", kMenuFeature, kMenuEditLevel, texts::kNoAccess};
+const WriteRight kRecipeRemove{"menu.Recipes.remove", kMenuFeature, kMenuDeleteLevel, texts::kNoAccess};
+// One goods swapped for another in every recipe: an edit of the menu.
+const WriteRight kRecipeSwap{"menu.Recipes.replaceIngredient", kMenuFeature, kMenuEditLevel, texts::kNoAccess};
+} // namespace
+
 RecipeService::RecipeService(const Session &session) : m_session(session), m_db(session.main()) {}
 
 QVector<QSqlRecord> RecipeService::lines(qint64 itemCode) const
@@ -58,7 +65,7 @@ RecipeOutcome RecipeService::update(qint64 lineId, const RecipeLine &line, const
 
 RecipeOutcome RecipeService::write(qint64 itemCode, qint64 lineId, const RecipeLine &line, const db::Loaded *loaded) const
 {
-    m_session.access.require(kMenuFeature, kMenuEditLevel, texts::kNoAccess);
+    const Grant grant = m_session.access.grant(kRecipeWrite);
     RecipeOutcome out;
     using F = RecipeOutcome::Focus;
     auto refuse = [&](const QString &text, F focus, bool errorIcon = false) {
@@ -78,7 +85,7 @@ RecipeOutcome RecipeService::write(qint64 itemCode, qint64 lineId, const RecipeL
         return refuse(read.refusal, F::Quantity);
     const double quantity = read.value;
 
-    return db::inTransaction(m_db, [&]() -> RecipeOutcome {
+    return db::inTransaction(m_db, grant, [&]() -> RecipeOutcome {
         db::lockTable(m_db, lit(u"Res_tblGhazaSub"));
         // A line gone since is refused below as no longer there.
         if (loaded && this->line(lineId))
@@ -106,8 +113,8 @@ RecipeOutcome RecipeService::write(qint64 itemCode, qint64 lineId, const RecipeL
 
 void RecipeService::remove(qint64 lineId, const db::Loaded &loaded) const
 {
-    m_session.access.require(kMenuFeature, kMenuDeleteLevel, texts::kNoAccess);
-    db::inTransaction(m_db, [&] {
+    const Grant grant = m_session.access.grant(kRecipeRemove);
+    db::inTransaction(m_db, grant, [&] {
         db::lockTable(m_db, lit(u"Res_tblGhazaSub"));
         if (line(lineId))
             db::refuseIfChanged(m_db, loaded, kStampedLine, {lineId});
@@ -118,7 +125,7 @@ void RecipeService::remove(qint64 lineId, const db::Loaded &loaded) const
 std::optional<Refusal> RecipeService::replaceIngredient(const QString &oldCode, const QString &newCode, const QString &newName,
                                                         const QString &quantityText, int *changed) const
 {
-    m_session.access.require(kMenuFeature, kMenuEditLevel, texts::kNoAccess);
+    const Grant grant = m_session.access.grant(kRecipeSwap);
     if (oldCode.isEmpty())
         return Refusal{texts::kReplaceNoOld, Refusal::Field::None, true};
     if (newCode.isEmpty())
@@ -130,7 +137,7 @@ std::optional<Refusal> RecipeService::replaceIngredient(const QString &oldCode, 
     if (!read.ok())
         return Refusal{read.refusal, Refusal::Field::None, true};
     const double quantity = read.value;
-    db::inTransaction(m_db, [&] {
+    db::inTransaction(m_db, grant, [&] {
         bool isCode = false;
         const qint64 code = toAsciiDigits(newCode).toLongLong(&isCode);
         std::optional<QSqlRecord> goods;

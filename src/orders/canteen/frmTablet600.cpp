@@ -142,6 +142,7 @@ void frmTablet600::buildUi()
 
     auto *totals = new QHBoxLayout;
     txtSabtBaghi = ui::namedLabel(this, lit(u"txtSabtBaghi"), QString());
+    ui::keepFigureWhole(txtSabtBaghi);
     cmdSabt = ui::namedButton(this, lit(u"cmdSabt"), canteen::kCapSave);
     cmdNew = ui::namedButton(this, lit(u"cmdNew"), canteen::kCapNew);
     for (QPushButton *b : {cmdSabt, cmdNew})
@@ -313,8 +314,8 @@ void frmTablet600::priceLine()
     set(ColCode, QString::number(m_line.code));
     set(ColName, m_line.name);
     set(ColQuantity, plainNumber(m_line.quantity));
-    set(ColPrice, plainNumber(m_line.unitPrice));
-    set(ColAmount, plainNumber(m_line.amount));
+    set(ColPrice, formatGroupedZero(m_line.unitPrice));
+    set(ColAmount, formatGroupedZero(m_line.amount));
     txtSabtBaghi->setText(formatGrouped(m_line.amount));
 }
 
@@ -354,7 +355,7 @@ bool frmTablet600::lookUpCustomer()
     m_ownPrice = found.customer.ownPrice;
     m_customerCode = code;
     m_lookedUp = found.customer.version;
-    lblEtebar->setText(plainNumber(found.customer.creditLeft));
+    lblEtebar->setText(formatGroupedZero(found.customer.creditLeft));
     priceLine();
     return true;
 }

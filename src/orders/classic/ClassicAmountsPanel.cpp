@@ -1,4 +1,5 @@
 #include "orders/classic/ClassicAmountsPanel.h"
+#include "common/ui/Screens.h"
 
 #include "common/core/Numbers.h"
 #include "common/core/Reader.h"
@@ -42,6 +43,11 @@ ClassicAmountsPanel::ClassicAmountsPanel(Session &session, QWidget *parent)
     txtSabtDaryafti = namedBox(this, "txtSabtDaryafti");
     txtSabtBaghi = namedBox(this, "txtSabtBaghi");
     txtEtebar = figurePanel(this, "txtEtebar");
+    // Each figure reads whole at the largest an order holds.
+    for (QWidget *figure : std::initializer_list<QWidget *>{lblSabtMablaghSefaresh, txtSabtServis, txtSabtHamle, txtSabtBastehBandi,
+                                                            CurSayer, txt3Maliyat, lblSabtMablaghCol, txtSabtTakhfif, txtSabtEtebari,
+                                                            txtSabtDaryafti, txtSabtBaghi, txtEtebar})
+        ui::keepFigureWhole(figure, QString::fromUtf16(ui::kWidestPayable));
     const auto caption = [&](const char *name, const QString &text) {
         auto *b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
@@ -125,12 +131,12 @@ void ClassicAmountsPanel::showTotals(const TotalsResult &totals)
 {
     const OrderAmounts &a = totals.amounts;
     lblSabtMablaghSefaresh->setText(formatGrouped(a.linesTotal));
-    txtSabtServis->setText(plainNumber(a.service));
-    txt3Maliyat->setText(plainNumber(a.tax));
+    txtSabtServis->setText(formatGroupedZero(a.service));
+    txt3Maliyat->setText(formatGroupedZero(a.tax));
     lblSabtMablaghCol->setText(formatGrouped(totals.grandTotal));
     txtSabtBaghi->setText(a.remaining > 0 ? formatGrouped(a.remaining) : lit(u"0"));
     if (const auto notice = discountNotice(totals)) {
-        txtSabtTakhfif->setText(plainNumber(a.discount));
+        txtSabtTakhfif->setText(formatGroupedZero(a.discount));
         ui::Messages::refuse(*notice);
     }
 }

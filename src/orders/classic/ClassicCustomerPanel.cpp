@@ -244,7 +244,7 @@ void ClassicCustomerPanel::lookUpByCode(bool fromList)
         cmbSabtName->setEditText(name);
     lblSabtAddress->setText(found->address);
     if (found->deliveryCharge > 0)
-        showDelivery(plainNumber(found->deliveryCharge));
+        showDelivery(formatGroupedZero(found->deliveryCharge));
     else if (fromList)
         showDelivery(lit(u"0"));
     m_pricedFor = QString::number(found->code);

@@ -117,7 +117,7 @@ QVector<ChangedLine> CorrectionBuffer::lines(const QVector<OrderLine> &stored, c
 
 void CorrectionBuffer::write(const db::Database &scratch, qint64 id, const QVector<ChangedLine> &lines)
 {
-    db::inTransaction(scratch, [&] {
+    db::inTransaction(scratch, openWrite(OpenWrite::Scratch), [&] {
         scratch.exec(QStringLiteral("DELETE FROM Res_tblSefareshSub"));
         for (const ChangedLine &l : lines)
             scratch.insert(QStringLiteral("Res_tblSefareshSub"), {{QStringLiteral("R_Sefaresh"), id},

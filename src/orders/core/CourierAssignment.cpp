@@ -2,6 +2,7 @@
 
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
 #include "orders/core/InvoiceRowLock.h"
@@ -14,6 +15,11 @@
 namespace tarvelo::orders {
 
 namespace {
+
+// Sending a courier with an invoice, or taking him off it, changes what the
+// invoice is settled by: the settlement feature's edit level.
+const WriteRight kCourierAssignRight{"orders.CourierAssignment.assign", kSettlementFeature, kSettleLevel, texts::kNoSettleRight};
+const WriteRight kCourierTakeOffRight{"orders.CourierAssignment.remove", kSettlementFeature, kSettleLevel, texts::kNoSettleRight};
 
 QSqlRecord invoiceForWrite(const db::Database &main, qint64 id)
 {
@@ -103,7 +109,7 @@ void markCourierSettled(const db::Database &main, qint64 invoiceId)
 
 void CourierAssignment::checkRight() const
 {
-    m_session.access.require(kSettlementFeature, kSettleLevel, texts::kNoSettleRight);
+    m_session.access.require(kCourierAssignRight.feature(), kCourierAssignRight.level(), kCourierAssignRight.refusal());
 }
 
 QVector<Courier> CourierAssignment::couriers() const
@@ -126,9 +132,9 @@ CourierOnInvoice CourierAssignment::onInvoice(qint64 invoiceId) const
 
 CourierOnInvoice CourierAssignment::assign(qint64 invoiceId, qint64 courierCode) const
 {
-    checkRight();
+    const Grant grant = m_session.access.grant(kCourierAssignRight);
     const db::Database &main = m_session.main();
-    return db::inTransaction(main, [&] {
+    return db::inTransaction(main, grant, [&] {
         const QSqlRecord invoice = invoiceForWrite(main, invoiceId);
         if (invoice.value(1).toLongLong() > 0)
             throw UserRefusal(texts::kCourierNamed + invoice.value(0).toString() + texts::kCourierAlreadyAssigned);
@@ -154,9 +160,9 @@ CourierOnInvoice CourierAssignment::assign(qint64 invoiceId, qint64 courierCode)
 
 void CourierAssignment::remove(qint64 invoiceId, const CourierOnInvoice &shown) const
 {
-    checkRight();
+    const Grant grant = m_session.access.grant(kCourierTakeOffRight);
     const db::Database &main = m_session.main();
-    db::inTransaction(main, [&] {
+    db::inTransaction(main, grant, [&] {
         const QSqlRecord invoice = invoiceForWrite(main, invoiceId);
         // Another desk took him off, or sent another courier, since.
         if (invoice.value(0).toString() != shown.name || invoice.value(5).toString() != shown.dispatchTime)

@@ -15,7 +15,7 @@ namespace {
 ScreenPolicy handheldPolicy()
 {
     ScreenPolicy p = ScreenPolicy::mainForm();
-    p.saveFeature = -1; // the import runs for the user who started it, as the menu command asks no right
+    p.newOrder = OpenWrite::HandheldOrders;
     p.onceADayCard = OnceADayCard::Off;
     p.creditAtSave = CreditAtSave::NotChecked;
     return p;

@@ -17,7 +17,7 @@ void OrderFormStartup::rebuildMenuCopy() const
 {
     const auto items = m_session.main().rows(lit(u"SELECT CodeGhaza, NameGhaza, DasteGhaza, VahedGhaza FROM Res_tblGhaza"));
     const db::Database &scratch = m_session.scratch();
-    db::inTransaction(scratch, [&] {
+    db::inTransaction(scratch, openWrite(OpenWrite::Scratch), [&] {
         scratch.exec(lit(u"DELETE FROM Res_tblGhaza"));
         for (const QSqlRecord &r : items)
             scratch.insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), r.value(0)},
@@ -74,7 +74,7 @@ void OrderFormStartup::writeDefaults(const FormDefaults &d) const
                                   {lit(u"cmbSetPrinterPaper"), d.workGroup},
                                   {lit(u"cmbInterNameSandogh"), m_session.cashBox},
                                   {lit(u"cmbInterNameSefaresh"), m_session.userName}};
-    db::inTransaction(scratch, [&] {
+    db::inTransaction(scratch, openWrite(OpenWrite::Scratch), [&] {
         if (scratch.update(lit(u"SetSefareshEsay"), values, lit(u"CodeUser = ?"), {m_session.userCode}) == 0) {
             db::ColumnValues row = values;
             row.prepend({lit(u"CodeUser"), m_session.userCode});

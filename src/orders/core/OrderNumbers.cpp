@@ -1,10 +1,12 @@
 #include "orders/core/OrderNumbers.h"
 
+#include "common/core/AppSettings.h"
 #include "common/core/Numbers.h"
 
 #include "orders/core/OrderTexts.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -36,12 +38,25 @@ reader::Reading typedAmount(const QString &text, const QString &box, bool negati
     return reader::amount(text, field);
 }
 
-reader::Reading typedQuantity(const QString &text, const QString &box)
+double largestLineQuantity()
+{
+    reader::Field f{kLargestLineQuantitySetting};
+    f.decimals = 3;
+    const reader::Reading r = reader::quantity(AppSettings::value(kLargestLineQuantitySetting).toString(), f);
+    return r.ok() && r.value > 0 ? std::min(r.value, kLargestQuantity) : kDefaultLargestLineQuantity;
+}
+
+reader::Field lineQuantityField(const QString &box)
 {
     reader::Field field{box};
     field.decimals = 3;
-    field.most = kLargestQuantity;
-    reader::Reading r = reader::quantity(text, field);
+    field.most = largestLineQuantity();
+    return field;
+}
+
+reader::Reading typedQuantity(const QString &text, const QString &box)
+{
+    reader::Reading r = reader::quantity(text, lineQuantityField(box));
     if (r.ok() && !(r.value > 0)) {
         r.fault = reader::Fault::OutOfRange;
         r.refusal = reader::texts::below(box, 0);
@@ -57,37 +72,97 @@ bool startsWithMinus(const QString &text)
     return t.startsWith(QLatin1Char('-')) || t.startsWith(QChar(0x2212));
 }
 
+// The same text read as a quantity of any size.
+reader::Reading unbounded(const QString &text)
+{
+    reader::Field f{texts::kHeadQuantity};
+    f.required = false;
+    f.decimals = 3;
+    return reader::quantity(text, f);
+}
+
 // A quantity on its way ("", "0", "0.", "2.", a sign so far): the next key
 // tells whether it is one.
 bool quantityStillTyped(const QString &text)
 {
     if (const QString t = text.trimmed(); t == QLatin1String("-") || t == QLatin1String("+") || t == QString(QChar(0x2212)))
         return true;
-    reader::Field f{texts::kHeadQuantity};
-    f.required = false;
-    f.decimals = 3;
-    f.most = kLargestQuantity;
-    const reader::Reading whole = reader::quantity(text, f);
+    const reader::Reading whole = unbounded(text);
     if (whole.ok())
         return whole.value == 0;
     QString t = text.trimmed();
     if (t.isEmpty() || !(t.endsWith(QLatin1Char('.')) || t.endsWith(QLatin1Char('/')) || t.endsWith(QChar(0x066B))))
         return false;
     t.chop(1);
-    return !t.trimmed().isEmpty() && reader::quantity(t, f).ok();
+    return !t.trimmed().isEmpty() && unbounded(t).ok();
+}
+
+// Digits typed past the bound: a number larger than a line takes (more
+// digits than any number holds too), which further keys only make larger.
+bool pastTheBound(const QString &text)
+{
+    const reader::Reading r = unbounded(text);
+    return (r.ok() && r.value > largestLineQuantity()) || r.fault == reader::Fault::TooLarge;
+}
+
+// The box's text was typed over whole (its selection replaced, the box
+// cleared) rather than added to or cut at one end.
+bool typedOver(const QString &before, const QString &after)
+{
+    return before.isEmpty() || after.isEmpty() || (before.front() != after.front() && before.back() != after.back());
+}
+
+// How many letters came into the text at once: one for a key, more for a
+// paste or a text put there whole.
+qsizetype lettersAdded(const QString &before, const QString &after)
+{
+    qsizetype head = 0, tail = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head])
+        ++head;
+    while (tail < before.size() - head && tail < after.size() - head
+           && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    return after.size() - head - tail;
 }
 
 } // namespace
 
-LineQuantityReading lineQuantity(const QString &text, bool done)
+void LineQuantityTyping::open(double quantity, const QString &text)
 {
-    LineQuantityReading out;
+    m_former = m_shown = quantity;
+    m_text = text;
+}
+
+LineQuantityTyping::Step LineQuantityTyping::typed(const QString &text, bool done)
+{
+    if (typedOver(m_text, text))
+        m_former = m_shown;
+    // A text that came whole (a paste) is judged whole at once; only keys
+    // typed one by one may still be on their way.
+    const bool whole = lettersAdded(m_text, text) > 1;
+    m_text = text;
+    Step step;
     const reader::Reading r = typedQuantity(text, texts::kHeadQuantity);
-    if (r.ok())
-        out.quantity = r.value;
-    else if (done || !quantityStillTyped(text))
-        out.refusal = startsWithMinus(text) ? reader::texts::negative(texts::kHeadQuantity) : r.refusal;
-    return out;
+    if (r.ok()) {
+        if (r.value != m_shown)
+            step.quantity = m_shown = r.value;
+        if (done)
+            m_former = r.value;
+        return step;
+    }
+    if (!done && quantityStillTyped(text))
+        return step;
+    if (!done && !whole && pastTheBound(text)) {
+        // The totals never show the scan's leading digits as a quantity.
+        if (m_shown != m_former)
+            step.quantity = m_shown = m_former;
+        return step;
+    }
+    step.refusal = startsWithMinus(text) ? reader::texts::negative(texts::kHeadQuantity) : r.refusal;
+    if (m_shown != m_former)
+        step.quantity = m_shown = m_former;
+    m_text = plainNumber(m_former);
+    return step;
 }
 
 namespace {

@@ -22,20 +22,51 @@ double readNumber(const QString &text);
 // A typed amount of whole rials (a sign only where `negative`), as the
 // shared reader reads it; an empty box reads as 0 unless `required`.
 reader::Reading typedAmount(const QString &text, const QString &box, bool negative = false, bool required = false);
+// The setting that bounds the quantity of one line, and its value until it
+// is set: a barcode scanned into a quantity box reads as a number far above
+// it, and so does a finger resting on a key.
+inline const QString kLargestLineQuantitySetting = QStringLiteral("Orders/LargestLineQuantity");
+inline constexpr double kDefaultLargestLineQuantity = 1'000;
+// The largest quantity one line takes: the setting, read by the shared
+// reader as a count above 0 (kLargestQuantity where it is larger); the
+// default when it is unset or does not read as one.
+double largestLineQuantity();
+// A line's quantity as its box, its screen and the write service read it:
+// up to three decimal places, at most largestLineQuantity().
+reader::Field lineQuantityField(const QString &box);
+
 // A typed quantity of one line: up to three decimal places, above zero and
-// at most kLargestQuantity.
+// at most largestLineQuantity().
 reader::Reading typedQuantity(const QString &text, const QString &box);
 
-// A line's quantity box as it is typed: the quantity when the text reads as
-// one; nothing while the text is on its way to one ("", "-", "0", "2.") and
-// the box is not left (`done`): the line keeps its quantity; else the refusal
-// (a negative quantity, a barcode, letters pasted), the line keeping its
-// quantity too.
-struct LineQuantityReading {
-    std::optional<double> quantity;
-    QString refusal;
+// A line's quantity box as it is typed into, key by key, a scanner's keys
+// as fast as they come. The line takes each text that reads as a quantity
+// within the bound. A text on its way to one ("", "-", "0", "2.") changes
+// nothing, and digits typed past the bound bring the line back to the
+// quantity it had before the text was begun; either is refused only when
+// the box is left (`done`: Enter, the focus gone). A text no more keys can
+// make a quantity of ("-1", "1.2345"), or one that came whole (a paste), is
+// refused at once. A refusal brings the former quantity back, in the line
+// and in the box.
+class LineQuantityTyping {
+public:
+    struct Step {
+        std::optional<double> quantity; // the line's quantity now, when it changes
+        QString refusal;                // to say now; the box then shows former()
+    };
+
+    // The box opened on a line holding `quantity`, showing `text`.
+    void open(double quantity, const QString &text);
+    // The box now holds `text` (a key, a paste, a keypad key).
+    Step typed(const QString &text, bool done);
+    // The quantity the line had before the text in the box was begun.
+    double former() const { return m_former; }
+
+private:
+    double m_former = 0; // before the text being typed was begun
+    double m_shown = 0;  // what the line holds now
+    QString m_text;      // what the box held at the last step
 };
-LineQuantityReading lineQuantity(const QString &text, bool done);
 
 // A customer, place or table code typed into a box, as the shared reader
 // reads it: a whole number, digits of any script; nothing for an empty box or

@@ -1,8 +1,14 @@
 #include "orders/core/OrderPolicy.h"
 
+#include "common/session/AccessLevels.h"
+
 namespace tarvelo::orders {
 
 namespace {
+// The commands that open these screens ask the order-taking feature at the
+// view level; storing an order needs its edit level.
+const WriteRight kNewOrderRight{"orders.OrderStore.insert", kOrderFeature, 4, AccessLevels::defaultRefusal()};
+
 ScreenPolicy make(const char *form, TotalsProfile totals, PriceMode price)
 {
     ScreenPolicy p;
@@ -13,10 +19,16 @@ ScreenPolicy make(const char *form, TotalsProfile totals, PriceMode price)
 }
 } // namespace
 
+const WriteRight &newOrderRight() { return kNewOrderRight; }
+
+Grant NewOrderLeave::grant(const AccessLevels &access) const
+{
+    return m_right ? access.grant(*m_right) : tarvelo::openWrite(m_open);
+}
+
 ScreenPolicy ScreenPolicy::mainForm()
 {
     ScreenPolicy p = make("FrmSefareshEsayBig", TotalsProfile::Full, PriceMode::RereadAtRecalc);
-    p.saveFeature = kOrderFeature;
     p.onceADayCard = OnceADayCard::Ask;
     p.creditAtSave = CreditAtSave::Refuse;
     return p;
@@ -25,7 +37,6 @@ ScreenPolicy ScreenPolicy::mainForm()
 ScreenPolicy ScreenPolicy::takeaway()
 {
     ScreenPolicy p = make("FrmSefareshEsayBigBiron", TotalsProfile::Full, PriceMode::RereadAtRecalc);
-    p.saveFeature = kOrderFeature;
     p.onceADayCard = OnceADayCard::Ask;
     p.onceADayScope = OnceADayScope::EveryCustomer;
     // A credit customer short of credit is still served: the order stays owed.
@@ -45,7 +56,6 @@ ScreenPolicy ScreenPolicy::classic()
 {
     ScreenPolicy p = make("frmSefaresh", TotalsProfile::Classic, PriceMode::FixedAtAdd);
     p.typedLinePrices = true;
-    p.saveFeature = kOrderFeature;
     p.extraHeaderColumns = {QStringLiteral("CodeMahaleSefaresh"), QStringLiteral("DescMahaleSefaresh"),
                             QStringLiteral("txtDescSayer"), QStringLiteral("TypeSabt")};
     return p;
@@ -55,6 +65,7 @@ ScreenPolicy ScreenPolicy::tablet()
 {
     ScreenPolicy p = make("frmTablet600New", TotalsProfile::LineSum, PriceMode::FixedAtAdd);
     p.numbering = Numbering::AlwaysDaily;
+    p.newOrder = OpenWrite::OpenOrderScreen;
     // Any customer who already has an order that day is turned away.
     p.onceADayCard = OnceADayCard::Refuse;
     p.onceADayScope = OnceADayScope::EveryCustomer;
@@ -65,7 +76,6 @@ ScreenPolicy ScreenPolicy::tablet()
 ScreenPolicy ScreenPolicy::simple()
 {
     ScreenPolicy p = make("FrmSefareshEsay", TotalsProfile::Simple, PriceMode::RereadAtRecalc);
-    p.saveFeature = kOrderFeature;
     p.settleToggleFollowsState = true;
     p.touchItemButtons = 26;
     p.busyCallWarns = true;
@@ -77,6 +87,7 @@ ScreenPolicy ScreenPolicy::simple()
 ScreenPolicy ScreenPolicy::diningHall()
 {
     ScreenPolicy p = make("FrmSefareshEsayBigSalon", TotalsProfile::Full, PriceMode::RereadAtRecalc);
+    p.newOrder = OpenWrite::OpenOrderScreen;
     // Any customer who already ordered that day is asked about once.
     p.onceADayCard = OnceADayCard::Ask;
     p.onceADayScope = OnceADayScope::EveryCustomer;
@@ -96,6 +107,7 @@ ScreenPolicy ScreenPolicy::canteen()
 {
     ScreenPolicy p = make("frmTablet600", TotalsProfile::LineSum, PriceMode::FixedAtAdd);
     p.numbering = Numbering::AlwaysDaily;
+    p.newOrder = OpenWrite::OpenOrderScreen;
     // Any customer with an order that day is turned away.
     p.onceADayCard = OnceADayCard::Refuse;
     p.onceADayScope = OnceADayScope::EveryCustomer;

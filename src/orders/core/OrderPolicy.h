@@ -2,6 +2,7 @@
 // What differs between the seven order screens that write the same order
 // tables. Each screen takes its policy and wires its widgets to the core;
 // the rules themselves live here and in OrderTotals.
+#include "common/core/WriteRight.h"
 #include "orders/core/OrderRecord.h"
 
 #include <QString>
@@ -13,6 +14,28 @@ namespace tarvelo::orders {
 
 // Feature of the access rights that guards order taking.
 inline constexpr int kOrderFeature = 10;
+
+// What storing a new order asks before anything is written: the right of
+// the command that opens the screen (its edit level, above the view level
+// 3), or the open write of a screen whose command names no right.
+class NewOrderLeave {
+public:
+    NewOrderLeave(const WriteRight &right) : m_right(&right) {}
+    NewOrderLeave(OpenWrite open) : m_open(open) {}
+
+    // The grant of the save; refused with the right's text below its level.
+    Grant grant(const AccessLevels &access) const;
+    const WriteRight *right() const { return m_right; } // null for an open write
+    OpenWrite openWrite() const { return m_open; }
+
+private:
+    const WriteRight *m_right = nullptr;
+    OpenWrite m_open = OpenWrite::Count;
+};
+
+// A new order of the screens the sales and takeaway commands open (and the
+// caller-ID panel's hand-over): their command's feature, at the edit level.
+const WriteRight &newOrderRight();
 
 // How the screen turns lines into money.
 enum class TotalsProfile {
@@ -106,10 +129,8 @@ struct ScreenPolicy {
     // A press on a dish of an item grid with no order open starts one; the
     // takeaway form's grid then does nothing.
     bool gridPressStartsOrder = true;
-    // The feature whose edit level (above the view level 3) a new order of
-    // this screen needs, checked by the save: that of the command opening
-    // the screen; -1 where the command asks no right.
-    int saveFeature = -1;
+    // What a new order of this screen asks, checked by the save first.
+    NewOrderLeave newOrder = newOrderRight();
     // Header columns only this screen writes (OrderHeader::extraColumns).
     QStringList extraHeaderColumns;
     // Layouts the screen may print, by layout name.

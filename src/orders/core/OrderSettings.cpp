@@ -2,6 +2,7 @@
 
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Schema.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
@@ -11,6 +12,11 @@
 namespace tarvelo::orders {
 
 namespace {
+// The settings tab opens at the order-settings feature's view level; a row
+// saved needs its edit level.
+const WriteRight kOrderSettingsInsertRight{"orders.OrderSettings.insert", kOrderSettingsFeature, 4, texts::kSettingsRight};
+const WriteRight kOrderSettingsUpdateRight{"orders.OrderSettings.update", kOrderSettingsFeature, 4, texts::kSettingsRight};
+
 
 const QString kTable = lit(u"Res_tblSefareshSet");
 const QString kAddress = lit(u"Res_Address");
@@ -224,8 +230,7 @@ db::Loaded OrderSettings::write(const Session &session, std::optional<std::pair<
                                              const db::Loaded &headerLoaded, const OrderSettingsRow &row,
                                              const InvoiceHeaderBlock &header)
 {
-    if (!session.access.allows(kOrderSettingsFeature, 4))
-        throw UserRefusal(texts::kSettingsRight);
+    const Grant grant = session.access.grant(edited ? kOrderSettingsUpdateRight : kOrderSettingsInsertRight);
     if (const auto problem = check(row))
         throw UserRefusal(problem->message);
     OrderSettingsRow stored = row;
@@ -243,7 +248,7 @@ db::Loaded OrderSettings::write(const Session &session, std::optional<std::pair<
         throw UserRefusal(texts::kSettingsUserFirst);
     stored.values[lit(u"R_Name")] = user->value(0).toString();
     const db::Database &main = session.main();
-    return db::inTransaction(main, [&] {
+    return db::inTransaction(main, grant, [&] {
         db::lockTable(main, kTable);
         db::lockTable(main, kAddress);
         // What the tab showed, as it is stored now.

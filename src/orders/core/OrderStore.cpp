@@ -3,6 +3,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
 #include "common/core/Money.h"
+#include "common/core/WriteRight.h"
 #include "common/db/DbError.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Statements.h"
@@ -28,6 +29,11 @@
 namespace tarvelo::orders {
 
 namespace {
+
+// Editing a stored order needs the order-taking feature's edit level, deleting
+// one full access (a new order asks what its screen's policy names).
+const WriteRight kOrderUpdateRight{"orders.OrderStore.update", kOrderFeature, 4, texts::kNoEditRight};
+const WriteRight kOrderRemoveRight{"orders.OrderStore.remove", kOrderFeature, AccessLevels::kFull, texts::kNoDeleteRight};
 
 const QString kHeader = lit(u"Res_tblSefaresh");
 const QString kLines = lit(u"Res_tblSefareshSub");
@@ -202,6 +208,8 @@ std::optional<QString> refuseBadNumbers(const OrderRecord &record)
 {
     // Up to 15 digits: spelled out and shown in full, and exact in the double columns.
     const auto tooLarge = [](double v) { return !std::isfinite(v) || std::abs(v) >= kLargestAmount; };
+    // A line's quantity as its box reads it, the same bound included.
+    const reader::Field quantity = lineQuantityField(texts::kHeadQuantity);
     for (const OrderLine &l : record.storedLines()) {
         if (!(l.quantity > 0))
             return texts::kWrongQuantity;
@@ -209,6 +217,8 @@ std::optional<QString> refuseBadNumbers(const OrderRecord &record)
             return texts::kNegativeAmount;
         if (l.quantity > kLargestQuantity || tooLarge(l.unitPrice) || tooLarge(l.amount))
             return texts::kAmountTooLarge;
+        if (l.quantity > quantity.most)
+            return reader::texts::above(quantity.name, quantity.most);
     }
     const OrderAmounts &a = record.amounts;
     for (double v : {a.linesTotal, a.service, a.delivery, a.packaging, a.discount, a.other, a.tax, a.payable,
@@ -546,15 +556,14 @@ qint64 OrderStore::cashBoxNumber() const
 SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) const
 {
     // The screen's command opens it at the view level; saving needs more.
-    if (policy.saveFeature >= 0)
-        m_session.access.require(policy.saveFeature, 4);
+    const Grant grant = policy.newOrder.grant(m_session.access);
     if (input.storedLines().isEmpty())
         throw UserRefusal(texts::kEmptyOrder);
     subscriptionNumber(input.header.subscriptionCode); // a code that is no code is refused before anything is numbered
     const SaveStatements prepared(m_session);
     const qint64 cashBox = cashBoxNumber();
     const db::Database &main = m_session.main();
-    return db::inTransaction(main, [&] {
+    return db::inTransaction(main, grant, [&] {
         // The customer row is read under the numbering lock, as an edit
         // reads it: the two lock in one order and never wait for each other.
         // Read once, it prices the order, is compared with what the screen
@@ -782,7 +791,8 @@ namespace {
 // commit, the entry is taken back. A crash between the two commits leaves
 // an entry for a change that did not happen, never a change without one.
 template <typename WriteLog>
-qint64 commitWithLog(db::Transaction &orderTx, const db::Database &logDb, bool sharesMain, bool hasEntry, WriteLog writeLog)
+qint64 commitWithLog(db::Transaction &orderTx, const Grant &grant, const db::Database &logDb, bool sharesMain, bool hasEntry,
+                     WriteLog writeLog)
 {
     if (!hasEntry) {
         orderTx.commit();
@@ -795,12 +805,12 @@ qint64 commitWithLog(db::Transaction &orderTx, const db::Database &logDb, bool s
     }
     qint64 entry = 0;
     {
-        db::Transaction logTx(logDb);
+        db::Transaction logTx(logDb, grant);
         entry = writeLog();
         logTx.commit();
     }
     const auto takeBack = [&] {
-        db::inTransaction(logDb, [&] {
+        db::inTransaction(logDb, grant, [&] {
             logDb.exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {entry});
             logDb.exec(lit(u"DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {entry});
         });
@@ -824,17 +834,20 @@ qint64 commitWithLog(db::Transaction &orderTx, const db::Database &logDb, bool s
 
 SaveResult OrderStore::update(const StoredOrder &loaded, const OrderRecord &record, bool settledOnSave, bool correction) const
 {
+    const Grant grant = m_session.access.grant(kOrderUpdateRight);
     const SaveStatements prepared(m_session);
-    return db::retryOnConflict(m_session.main(), [&] { return updateOnce(loaded, record, settledOnSave, correction); });
+    return db::retryOnConflict(m_session.main(), [&] { return updateOnce(grant, loaded, record, settledOnSave, correction); });
 }
 
 void OrderStore::remove(const StoredOrder &loaded) const
 {
+    const Grant grant = m_session.access.grant(kOrderRemoveRight);
     const SaveStatements prepared(m_session);
-    db::retryOnConflict(m_session.main(), [&] { removeOnce(loaded); });
+    db::retryOnConflict(m_session.main(), [&] { removeOnce(grant, loaded); });
 }
 
-SaveResult OrderStore::updateOnce(const StoredOrder &loaded, const OrderRecord &input, bool settledOnSave, bool correction) const
+SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded, const OrderRecord &input, bool settledOnSave,
+                                  bool correction) const
 {
     if (auto refusal = editRefusal(&loaded, true))
         throw UserRefusal(*refusal);
@@ -846,7 +859,7 @@ SaveResult OrderStore::updateOnce(const StoredOrder &loaded, const OrderRecord &
     const qint64 id = loaded.record.header.id;
     const LogTarget log = logTarget();
 
-    db::Transaction tx(main);
+    db::Transaction tx(main, grant);
     // The lock new orders are numbered under: the customer rules below judge
     // the other orders as no one else is writing them.
     InvoiceNumbering::lock(main);
@@ -913,7 +926,7 @@ SaveResult OrderStore::updateOnce(const StoredOrder &loaded, const OrderRecord &
     logged.amounts.remaining = money.remaining;
     db::ColumnValues entryHeader = logHeader(logged, cashBox, r.number, now->value(lit(u"DateSefaresh")).toString());
     entryHeader.insert(2, {lit(u"ZamanSefaresh"), logged.header.mealTime});
-    r.logEntryId = commitWithLog(tx, log.db, log.sharesMain, !changes.isEmpty(), [&] {
+    r.logEntryId = commitWithLog(tx, grant, log.db, log.sharesMain, !changes.isEmpty(), [&] {
         const qint64 entry = writeLogEntry(log, entryHeader, changes);
         step(lit(u"log"));
         return entry;
@@ -921,7 +934,7 @@ SaveResult OrderStore::updateOnce(const StoredOrder &loaded, const OrderRecord &
     return r;
 }
 
-void OrderStore::removeOnce(const StoredOrder &loaded) const
+void OrderStore::removeOnce(const Grant &grant, const StoredOrder &loaded) const
 {
     if (auto refusal = deleteRefusal(&loaded, true))
         throw UserRefusal(*refusal);
@@ -930,7 +943,7 @@ void OrderStore::removeOnce(const StoredOrder &loaded) const
     const qint64 id = loaded.record.header.id;
     const LogTarget log = logTarget();
 
-    db::Transaction tx(main);
+    db::Transaction tx(main, grant);
     const auto now = readHeaderForWrite(id, loaded.row);
     if (!now)
         throw UserRefusal(texts::kInvoiceNotFound);
@@ -952,7 +965,7 @@ void OrderStore::removeOnce(const StoredOrder &loaded) const
     step(lit(u"header"));
     main.exec(lit(u"DELETE FROM Res_tblPeyk WHERE R_IdSefaresh = ?"), {id});
     main.exec(lit(u"DELETE FROM Res_tblPozFact WHERE R_IdFact = ?"), {id});
-    commitWithLog(tx, log.db, log.sharesMain, true, [&] {
+    commitWithLog(tx, grant, log.db, log.sharesMain, true, [&] {
         const qint64 entry = writeLogEntry(log, entryHeader, copied);
         step(lit(u"log"));
         return entry;

@@ -110,8 +110,9 @@ public:
 
 private:
     // One try of update() and remove(); a deadlock victim runs again.
-    SaveResult updateOnce(const StoredOrder &loaded, const OrderRecord &record, bool settledOnSave, bool correction) const;
-    void removeOnce(const StoredOrder &loaded) const;
+    SaveResult updateOnce(const Grant &grant, const StoredOrder &loaded, const OrderRecord &record, bool settledOnSave,
+                          bool correction) const;
+    void removeOnce(const Grant &grant, const StoredOrder &loaded) const;
     struct LogTarget;
     LogTarget logTarget() const;
     void step(const QString &name) const;

@@ -239,6 +239,8 @@ std::optional<QString> refuseTypedQuantity(double quantity)
         return texts::kWrongQuantity;
     if (quantity > kLargestQuantity)
         return texts::kAmountTooLarge;
+    if (const reader::Field line = lineQuantityField(texts::kHeadQuantity); quantity > line.most)
+        return reader::texts::above(line.name, line.most);
     return std::nullopt;
 }
 

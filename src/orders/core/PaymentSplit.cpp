@@ -4,9 +4,12 @@
 #include "cash/core/Texts.h"
 #include "cash/core/StoredText.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "orders/core/OrderTexts.h"
+#include "orders/core/Settlement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +22,14 @@ namespace txt = cash::txt;
 using cash::hashComma;
 using cash::storedParams;
 using cash::storedValues;
+
+// The split opens for a user who may settle (Settlement::checkRight): every
+// part written, corrected or taken back, and the header when it closes, need
+// that right again here.
+const WriteRight kSplitAddRight{"orders.PaymentSplit.add", kSettlementFeature, kSettleLevel, texts::kNoSettleRight};
+const WriteRight kSplitEditRight{"orders.PaymentSplit.edit", kSettlementFeature, kSettleLevel, texts::kNoSettleRight};
+const WriteRight kSplitRemoveRight{"orders.PaymentSplit.remove", kSettlementFeature, kSettleLevel, texts::kNoSettleRight};
+const WriteRight kSplitCloseWrite{"orders.PaymentSplit.closeSplit", kSettlementFeature, kSettleLevel, texts::kNoSettleRight};
 
 QVector<PaymentRow> readRows(const db::Database &d, qint64 invoiceId)
 {
@@ -209,12 +220,13 @@ SplitTotals PaymentSplit::writeHeader(const db::Database &d, const SplitInvoice 
 SplitTotals PaymentSplit::add(const SplitInvoice &invoice, const QString &kind, const QString &terminal, double amount,
                               qint64 *newRowId) const
 {
+    const Grant grant = m_session.access.grant(kSplitAddRight);
     const QString message = validate(kind, terminal);
     if (!message.isEmpty())
         throw UserRefusal(message);
     refuseNotPositive(amount);
     const db::Database &d = m_session.main();
-    return db::inTransaction(d, [&] {
+    return db::inTransaction(d, grant, [&] {
         storeEarlierPayments(d, invoice);
         const qint64 id = insertRow(d, invoice, kind, terminal, amount);
         refuseAboveOwed(d, invoice, amount);
@@ -227,12 +239,13 @@ SplitTotals PaymentSplit::add(const SplitInvoice &invoice, const QString &kind, 
 SplitTotals PaymentSplit::edit(const SplitInvoice &invoice, const PaymentRow &shown, const QString &kind,
                                const QString &terminal, double amount) const
 {
+    const Grant grant = m_session.access.grant(kSplitEditRight);
     const QString message = validate(kind, terminal);
     if (!message.isEmpty())
         throw UserRefusal(message);
     refuseNotPositive(amount);
     const db::Database &d = m_session.main();
-    return db::inTransaction(d, [&] {
+    return db::inTransaction(d, grant, [&] {
         lockHeader(d, invoice);
         // A final invoice keeps what it received: a part is never lowered or moved.
         if (isFinal(d, invoice.id))
@@ -247,8 +260,9 @@ SplitTotals PaymentSplit::edit(const SplitInvoice &invoice, const PaymentRow &sh
 
 SplitTotals PaymentSplit::remove(const SplitInvoice &invoice, const PaymentRow &shown) const
 {
+    const Grant grant = m_session.access.grant(kSplitRemoveRight);
     const db::Database &d = m_session.main();
-    return db::inTransaction(d, [&] {
+    return db::inTransaction(d, grant, [&] {
         lockHeader(d, invoice);
         if (isFinal(d, invoice.id))
             throw UserRefusal(txt::kMsgFinalPartFixed);
@@ -260,8 +274,9 @@ SplitTotals PaymentSplit::remove(const SplitInvoice &invoice, const PaymentRow &
 
 SplitTotals PaymentSplit::closeSplit(const SplitInvoice &invoice, const QString &openerTerminal, bool onlyWhenReceived) const
 {
+    const Grant grant = m_session.access.grant(kSplitCloseWrite);
     const db::Database &d = m_session.main();
-    return db::inTransaction(d, [&] {
+    return db::inTransaction(d, grant, [&] {
         const QVector<PaymentRow> stored = readRows(d, invoice.id);
         // Without split rows the header still holds what the order screen
         // received; rewriting it from no rows would wipe that payment.

@@ -3,6 +3,7 @@
 #include "common/text/Literal.h"
 #include "orders/core/PaymentSplit.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
 #include "orders/core/InvoiceRowLock.h"
@@ -14,6 +15,15 @@
 namespace tarvelo::orders {
 
 namespace {
+
+// Receiving an invoice's money, or giving it back, needs the settlement
+// feature's edit level: the view level looks only.
+const WriteRight kSettleRight{"orders.Settlement.settle", kSettlementFeature, kSettleLevel, texts::kNoSettleRight};
+const WriteRight kUnsettleRight{"orders.Settlement.unsettle", kSettlementFeature, kSettleLevel, texts::kNoSettleRight};
+const WriteRight kCardPaymentRight{"orders.Settlement.payByCard", kSettlementFeature, kSettleLevel, texts::kNoSettleRight};
+// The split of a payment: the check before it opens and the header written
+// from its parts when it closes.
+const WriteRight kSplitCloseRight{"orders.Settlement.closeSplit", kSettlementFeature, kSettleLevel, texts::kNoSettleRight};
 
 struct Stored {
     InvoiceMoney money;
@@ -96,7 +106,7 @@ InvoiceMoney Settlement::fromParts(double payable, const QVector<PaymentPart> &p
 
 void Settlement::checkRight() const
 {
-    m_session.access.require(kSettlementFeature, kSettleLevel, texts::kNoSettleRight);
+    m_session.access.require(kSettleRight.feature(), kSettleRight.level(), kSettleRight.refusal());
 }
 
 InvoiceMoney Settlement::money(qint64 invoiceId) const
@@ -127,8 +137,10 @@ void ShownInvoice::refuseChanged(const db::Database &main, qint64 invoiceId, con
 
 void Settlement::checkUnchanged(qint64 invoiceId, const ShownInvoice &shown) const
 {
+    // Read under the invoice's write lock, as the split's first step.
+    const Grant grant = m_session.access.grant(kSplitCloseRight);
     const db::Database &main = m_session.main();
-    db::inTransaction(main, [&] {
+    db::inTransaction(main, grant, [&] {
         const Stored st = readForWrite(main, invoiceId, Final::MayReceive);
         shown.refuseChanged(main, invoiceId, st.money);
     });
@@ -136,9 +148,9 @@ void Settlement::checkUnchanged(qint64 invoiceId, const ShownInvoice &shown) con
 
 InvoiceMoney Settlement::settle(qint64 invoiceId, const ShownInvoice &shown) const
 {
-    checkRight();
+    const Grant grant = m_session.access.grant(kSettleRight);
     const db::Database &main = m_session.main();
-    return db::inTransaction(main, [&] {
+    return db::inTransaction(main, grant, [&] {
         const Stored st = readForWrite(main, invoiceId, Final::MayReceive);
         shown.refuseChanged(main, invoiceId, st.money);
         InvoiceMoney m = st.money;
@@ -159,9 +171,9 @@ InvoiceMoney Settlement::settle(qint64 invoiceId, const ShownInvoice &shown) con
 
 InvoiceMoney Settlement::unsettle(qint64 invoiceId, const ShownInvoice &shown) const
 {
-    checkRight();
+    const Grant grant = m_session.access.grant(kUnsettleRight);
     const db::Database &main = m_session.main();
-    return db::inTransaction(main, [&] {
+    return db::inTransaction(main, grant, [&] {
         InvoiceMoney m = readForWrite(main, invoiceId).money;
         shown.refuseChanged(main, invoiceId, m);
         m.cash = m.card = 0;
@@ -175,11 +187,11 @@ InvoiceMoney Settlement::unsettle(qint64 invoiceId, const ShownInvoice &shown) c
 
 InvoiceMoney Settlement::payByCard(qint64 invoiceId, const QString &terminal, const ShownInvoice &shown) const
 {
-    checkRight();
+    const Grant grant = m_session.access.grant(kCardPaymentRight);
     if (terminal.trimmed().isEmpty())
         throw UserRefusal(texts::kPickTerminal);
     const db::Database &main = m_session.main();
-    return db::inTransaction(main, [&] {
+    return db::inTransaction(main, grant, [&] {
         const Stored st = readForWrite(main, invoiceId, Final::MayReceive);
         shown.refuseChanged(main, invoiceId, st.money);
         // A card payment of nothing would only move the terminal's name.
@@ -201,10 +213,13 @@ InvoiceMoney Settlement::payByCard(qint64 invoiceId, const QString &terminal, co
 
 InvoiceMoney Settlement::closeSplit(qint64 invoiceId, const QString &terminal) const
 {
-    checkRight();
-    const Stored st = readForWrite(m_session.main(), invoiceId, Final::MayReceive);
-    orders::PaymentSplit(m_session).closeSplit({invoiceId, st.number, st.date, st.money.payable}, terminal, false);
-    return money(invoiceId);
+    const Grant grant = m_session.access.grant(kSplitCloseRight);
+    const db::Database &main = m_session.main();
+    return db::inTransaction(main, grant, [&] {
+        const Stored st = readForWrite(main, invoiceId, Final::MayReceive);
+        orders::PaymentSplit(m_session).closeSplit({invoiceId, st.number, st.date, st.money.payable}, terminal, false);
+        return money(invoiceId);
+    });
 }
 
 } // namespace tarvelo::orders

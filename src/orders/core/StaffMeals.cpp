@@ -1,6 +1,7 @@
 #include "orders/core/StaffMeals.h"
 
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
 #include "orders/core/InvoiceRowLock.h"
@@ -20,6 +21,9 @@ namespace tarvelo::orders {
 
 namespace {
 
+// The calculation rewrites the invoice's lines and money: settlement's edit level.
+const WriteRight kStaffMealRight{"orders.StaffMeals.calculate", kSettlementFeature, kSettleLevel, texts::kNoSettleRight};
+
 OrderLine tier(const OrderLine &from, double quantity, double price, int kind)
 {
     return OrderLine{from.code, from.name, quantity, price, quantity * price, from.note, kind};
@@ -28,7 +32,7 @@ OrderLine tier(const OrderLine &from, double quantity, double price, int kind)
 void writeScratch(const db::Database &scratch, const QVector<OrderLine> &lines, const QVector<OrderLine> &split,
                   const MenuSnapshot &menu)
 {
-    db::inTransaction(scratch, [&] {
+    db::inTransaction(scratch, openWrite(OpenWrite::Scratch), [&] {
         scratch.exec(lit(u"DELETE FROM Res_tblGhazaKarmandi"));
         scratch.exec(lit(u"DELETE FROM Res_tblGhazaKarmandiEnd"));
         for (const OrderLine &l : lines)
@@ -109,15 +113,15 @@ QVector<OrderLine> splitStaffMeal(const QVector<OrderLine> &lines, const MenuSna
 
 OrderRecord StaffMeals::calculate(const StoredOrder &shown, bool withoutCard) const
 {
+    const Grant grant = m_session.access.grant(kStaffMealRight);
     const qint64 invoiceId = shown.record.header.id;
-    m_session.access.require(kSettlementFeature, kSettleLevel, texts::kNoSettleRight);
     const db::Database &main = m_session.main();
     MenuLookup menuLookup(main);
     const MenuSnapshot &menu = menuLookup.snapshot();
     OrderStore store(m_session);
 
     QVector<OrderLine> before, split;
-    OrderRecord result = db::inTransaction(main, [&] {
+    OrderRecord result = db::inTransaction(main, grant, [&] {
         const QString sql = forInvoiceWrite(
             main, lit(u"SELECT CodeMoshtari, CalcKarmandi, CurDaryafti, CurEtebari, CurTakhfif, CurSayer, CurHamle, CurServies, \"3Maliyat\" "
                        u"FROM Res_tblSefaresh WHERE IdSefaresh = ?"));

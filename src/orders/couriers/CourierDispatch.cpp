@@ -4,6 +4,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
 #include "common/core/Money.h"
+#include "common/core/WriteRight.h"
 #include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -21,6 +22,10 @@ namespace tarvelo::orders::couriers {
 namespace t = txt;
 
 namespace {
+
+// The group assignment opens at the courier feature's view level; giving
+// the ticked invoices to a courier needs its edit level.
+const WriteRight kGroupAssignRight{"orders.CourierDispatch.assign", kCourierFeature, kCourierEditLevel, t::kNoRight};
 
 Courier fromPerson(const cash::Person &p)
 {
@@ -79,7 +84,7 @@ QVector<Courier> CourierDispatch::couriers() const
 DispatchResult CourierDispatch::dispatch(const Courier &courier, const QString &date, qint64 number, bool withTrip) const
 {
     const db::Database &d = m_session.main();
-    return db::inTransaction(d, [&] {
+    return db::inTransaction(d, openWrite(OpenWrite::CourierDesk), [&] {
         DispatchResult r;
         if (withTrip) {
             if (const QString other = orders::openTripCourier(d, date, number); !other.isEmpty()) {
@@ -118,14 +123,19 @@ DispatchResult CourierDispatch::dispatch(const Courier &courier, const QString &
 
 int CourierDispatch::closeOpenTrips(qint64 courierCode, const QString &date) const
 {
-    return m_session.main().execAffected(lit(u"UPDATE Res_tblPeyk SET EndTime = ? WHERE (EndTime IS NULL OR EndTime = '') "
-                                              u"AND DateReyk = ? AND R_PerCode = ?"),
-                                         {clockTime(), date, courierCode});
+    const db::Database &d = m_session.main();
+    return db::inTransaction(d, openWrite(OpenWrite::CourierDesk), [&] {
+        return d.execAffected(lit(u"UPDATE Res_tblPeyk SET EndTime = ? WHERE (EndTime IS NULL OR EndTime = '') "
+                                   u"AND DateReyk = ? AND R_PerCode = ?"),
+                              {clockTime(), date, courierCode});
+    });
 }
 
 int CourierDispatch::recordReturn(qint64 courierCode, const QString &date) const
 {
-    return orders::recordCourierReturn(m_session.main(), date, courierCode, clockTime());
+    const db::Database &d = m_session.main();
+    return db::inTransaction(d, openWrite(OpenWrite::CourierDesk),
+                             [&] { return orders::recordCourierReturn(d, date, courierCode, clockTime()); });
 }
 
 namespace {
@@ -151,7 +161,7 @@ bool CourierDispatch::unassign(const QSqlRecord &shown) const
 {
     const qint64 invoiceId = shown.value(lit(u"IdSefaresh")).toLongLong();
     const db::Database &d = m_session.main();
-    return db::inTransaction(d, [&] {
+    return db::inTransaction(d, openWrite(OpenWrite::CourierDesk), [&] {
         const auto now = d.row(forInvoiceWrite(d, lit(u"SELECT IdSefaresh, txtNamePayek, txtTimePeyk, EndTime FROM Res_tblSefaresh "
                                                      u"WHERE IdSefaresh = ?")),
                                {invoiceId});
@@ -170,7 +180,7 @@ void CourierDispatch::removeTrip(const QSqlRecord &shown) const
 {
     const qint64 tripId = shown.value(lit(u"IdPeyk")).toLongLong();
     const db::Database &d = m_session.main();
-    db::inTransaction(d, [&] {
+    db::inTransaction(d, openWrite(OpenWrite::CourierDesk), [&] {
         db::lockTable(d, lit(u"Res_tblPeyk"));
         const auto trip = d.row(lit(u"SELECT * FROM Res_tblPeyk WHERE IdPeyk = ?"), {tripId});
         if (!trip)
@@ -186,12 +196,12 @@ void CourierDispatch::removeTrip(const QSqlRecord &shown) const
 
 int CourierDispatch::assign(const QVector<qint64> &invoiceIds, const Courier &courier) const
 {
-    m_session.access.require(kCourierFeature, kCourierEditLevel, t::kNoRight);
+    const Grant grant = m_session.access.grant(kGroupAssignRight);
     if (courier.name.isEmpty())
         throw UserRefusal(t::kNeedGroupCourier);
     const db::Database &d = m_session.main();
     const QString now = clockTime();
-    return db::inTransaction(d, [&] {
+    return db::inTransaction(d, grant, [&] {
         int assigned = 0;
         for (qint64 id : invoiceIds)
             assigned += orders::giveCourierIfNone(d, id, {courier.code, courier.name}, now, false) ? 1 : 0;

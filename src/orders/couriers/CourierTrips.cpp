@@ -3,6 +3,7 @@
 #include "cash/core/Personnel.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
+#include "common/core/WriteRight.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -10,6 +11,8 @@
 #include "customers/core/reader/CustomerByCode.h"
 #include "orders/couriers/CourierDispatch.h"
 #include "orders/couriers/CourierTexts.h"
+#include "orders/core/OrderPolicy.h"
+#include "orders/core/OrderTexts.h"
 
 #include <cmath>
 
@@ -17,6 +20,14 @@ namespace tarvelo::orders::couriers {
 
 namespace t = txt;
 
+namespace {
+// The trips form opens from the order screens, whose commands ask the
+// order-taking feature at the view level: a trip stored or corrected needs
+// its edit level, a trip deleted full access, as an order does.
+const WriteRight kTripInsertRight{"orders.CourierTrips.insert", kOrderFeature, 4, orders::texts::kNoEditRight};
+const WriteRight kTripUpdateRight{"orders.CourierTrips.update", kOrderFeature, 4, orders::texts::kNoEditRight};
+const WriteRight kTripRemoveRight{"orders.CourierTrips.remove", kOrderFeature, AccessLevels::kFull, orders::texts::kNoDeleteRight};
+} // namespace
 
 OpenerInvoice CourierTrips::opener(const QVariantMap &request) const
 {
@@ -138,6 +149,7 @@ db::ColumnValues tripValues(const Session &session, const TripEntry &e, double &
 
 SavedTrip CourierTrips::insert(const TripEntry &e, const OpenerInvoice &o) const
 {
+    const Grant grant = m_session.access.grant(kTripInsertRight);
     SavedTrip saved;
     double difference = 0;
     db::ColumnValues values = tripValues(m_session, e, difference);
@@ -148,19 +160,21 @@ SavedTrip CourierTrips::insert(const TripEntry &e, const OpenerInvoice &o) const
                {lit(u"AddressMoshtari"), o.address},
                {lit(u"Tasviyeh"), false},
                {lit(u"R_IdSefaresh"), o.id}};
-    saved.id = m_session.main().insert(lit(u"Res_tblPeyk"), values, lit(u"IdPeyk"));
+    const db::Database &d = m_session.main();
+    saved.id = db::inTransaction(d, grant, [&] { return d.insert(lit(u"Res_tblPeyk"), values, lit(u"IdPeyk")); });
     return saved;
 }
 
 SavedTrip CourierTrips::update(const db::Loaded &loaded, const TripEntry &e) const
 {
+    const Grant grant = m_session.access.grant(kTripUpdateRight);
     SavedTrip saved;
     double difference = 0;
     const db::ColumnValues values = tripValues(m_session, e, difference);
     saved.difference = formatAmountOrBlank(difference);
     const db::Database &d = m_session.main();
     // An edited trip keeps its own invoice and customer, whatever form is open.
-    db::inTransaction(d, [&] {
+    db::inTransaction(d, grant, [&] {
         db::lockTable(d, lit(u"Res_tblPeyk"));
         db::refuseIfChanged(d, loaded, kStampedTrip, {e.id});
         d.update(lit(u"Res_tblPeyk"), values, lit(u"IdPeyk = ?"), {e.id});
@@ -171,8 +185,9 @@ SavedTrip CourierTrips::update(const db::Loaded &loaded, const TripEntry &e) con
 
 void CourierTrips::remove(const db::Loaded &loaded, qint64 id) const
 {
+    const Grant grant = m_session.access.grant(kTripRemoveRight);
     const db::Database &d = m_session.main();
-    db::inTransaction(d, [&] {
+    db::inTransaction(d, grant, [&] {
         db::lockTable(d, lit(u"Res_tblPeyk"));
         db::refuseIfChanged(d, loaded, kStampedTrip, {id});
         d.exec(lit(u"DELETE FROM Res_tblPeyk WHERE IdPeyk = ?"), {id});

@@ -1,4 +1,5 @@
 #include "orders/couriers/CourierWork.h"
+#include "common/core/WriteRight.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -12,6 +13,12 @@
 namespace tarvelo::orders::couriers {
 
 namespace t = txt;
+
+namespace {
+// The courier screens open at the courier feature's view level; settling
+// a courier's invoices needs its edit level.
+const WriteRight kCourierSettleRight{"orders.CourierWork.settle", kCourierFeature, kCourierEditLevel, t::kNoRight};
+} // namespace
 
 
 QStringList CourierWork::workGroups() const
@@ -54,10 +61,10 @@ QVector<QSqlRecord> CourierWork::openOfPeriod(const QString &from, const QString
 
 int CourierWork::settle(const QVector<QSqlRecord> &shown) const
 {
-    m_session.access.require(kCourierFeature, kCourierEditLevel, t::kNoRight);
+    const Grant grant = m_session.access.grant(kCourierSettleRight);
     const db::Database &d = m_session.main();
     const orders::Settlement settlement(m_session);
-    return db::inTransaction(d, [&] {
+    return db::inTransaction(d, grant, [&] {
         int settled = 0;
         for (const QSqlRecord &listed : shown) {
             const qint64 id = listed.value(lit(u"IdSefaresh")).toLongLong();

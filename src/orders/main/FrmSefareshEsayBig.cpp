@@ -310,7 +310,7 @@ QWidget *FrmSefareshEsayBig::buildGridTab()
     m_itemEntry->addItem = [this](qint32 code) { return addItemToOrder(code); };
     m_itemEntry->setLineQuantity = [this](double quantity) {
         txtGrid->setText(plainNumber(quantity));
-        m_entry->quantityEdited(txtGrid->text());
+        m_entry->quantityEdited(txtGrid->text(), true);
     };
     txtCode = m_itemEntry->txtCode;
     txtName = m_itemEntry->txtName;
@@ -607,6 +607,11 @@ void FrmSefareshEsayBig::wireCommandObjects()
     r.shownOnScreen = [this](const StoredOrder &o) { invoiceShown(o); };
     r.screenFieldsCleared = [this] { orderFieldsCleared(); };
     r.layoutsToPrint = [this] { return printLayouts(); };
+    r.listMayBeStale = [this] {
+        // Only a list the cashier has seen; the takeaway form has none.
+        if (InvoiceListPanel *list = m_invoiceTab->list(); list->everFilled())
+            list->refill();
+    };
     r.stockMayHaveChanged = [this] {
         if (m_showStock)
             refreshStock();

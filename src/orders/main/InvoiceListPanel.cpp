@@ -34,7 +34,7 @@ const QColor kOwing(255, 128, 128);
 enum Column { ColMark, ColNumber, ColDate, ColCustomer, ColTable, ColPayable, ColRemaining, ColCourier, ColDispatch, ColumnCount };
 const int kTwips[ColumnCount] = {200, 500, 900, 1400, 600, 850, 850, 800, 550};
 
-QString shown(double v) { return plainNumber(v); }
+QString shown(double v) { return formatGroupedZero(v); }
 
 // Enter in the filter box applies it; leaving the box is told.
 class FilterBoxKeys : public QObject {

@@ -2,6 +2,7 @@
 
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/NumberBoxes.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
 
@@ -22,6 +23,13 @@ ItemCodeEntry::ItemCodeEntry(Session &session, MenuLookup &menu, QObject *boxWat
     txtName = ui::namedLineEdit(this, QStringLiteral("txtName"));
     txtName->setReadOnly(true);
     txtTedad = ui::namedLineEdit(this, QStringLiteral("txtTedad"));
+    {
+        // The shared reader: a letter is refused with a sign, not taken.
+        reader::Field quantity{texts::kHeadQuantity};
+        quantity.required = false;
+        quantity.decimals = 3;
+        ui::quantityBox(txtTedad, quantity);
+    }
     txtTedad->installEventFilter(boxWatcher);
     entry->addWidget(txtCode);
     entry->addWidget(txtName, 3);
@@ -72,6 +80,13 @@ void ItemCodeEntry::quantityEntered(bool scanned)
     const double quantity = readNumber(txtTedad->text());
     if (!(quantity > 0)) {
         ui::Messages::warning(texts::kWrongQuantity);
+        return;
+    }
+    // Refused before the item is added: the order stays as it was.
+    if (const reader::Reading r = typedQuantity(txtTedad->text(), texts::kHeadQuantity); !scanned && !r.ok()) {
+        ui::Messages::refuse(r.refusal);
+        txtTedad->setFocus();
+        txtTedad->selectAll();
         return;
     }
     const auto code = itemCode(txtCode->text());

@@ -155,20 +155,20 @@ void OrderCustomerLookup::lookUp()
         txtAddress->setText(found->address);
     else if (!state.keepCallerAddress)
         txtAddress->clear();
-    t.txtSabtHamle->setText(found->deliveryCharge > 0 ? plainNumber(found->deliveryCharge) : lit(u"0"));
+    t.txtSabtHamle->setText(found->deliveryCharge > 0 ? formatGroupedZero(found->deliveryCharge) : lit(u"0"));
     draft.customerOwnPrice = found->ownPrice;
     if (found->ownPrice)
         draft.contractPrices = loadContractPrices(m_parts.session.main(), QString::number(found->code));
     if (found->takafol)
         m_parts.customer->showTakafol(*found->takafol);
     state.bookAccount = found->bookAccount;
-    t.lblEtebar->setText(plainNumber(found->creditLeft));
+    t.lblEtebar->setText(formatGroupedZero(found->creditLeft));
     // The boxes carry this customer's open entries, in place of any earlier
     // customer's; they become paid when the order is saved.
     const PendingEntries next = PendingEntries::of(found->openEntries);
     const BoxAmounts boxes = replaceEntries({readNumber(t.CurSayer->text()), readNumber(t.txtSabtTakhfif->text())}, state.pending, next);
-    t.CurSayer->setText(plainNumber(boxes.other));
-    t.txtSabtTakhfif->setText(plainNumber(boxes.discount));
+    t.CurSayer->setText(formatGroupedZero(boxes.other));
+    t.txtSabtTakhfif->setText(formatGroupedZero(boxes.discount));
     state.pending = next;
     state.pricedFor = QString::number(found->code);
     state.lookedUp = found->version;
@@ -218,8 +218,8 @@ void OrderCustomerLookup::forget()
     t.txtSabtHamle->setText(lit(u"0"));
     const BoxAmounts boxes =
         replaceEntries({readNumber(t.CurSayer->text()), readNumber(t.txtSabtTakhfif->text())}, state.pending, PendingEntries{});
-    t.CurSayer->setText(plainNumber(boxes.other));
-    t.txtSabtTakhfif->setText(plainNumber(boxes.discount));
+    t.CurSayer->setText(formatGroupedZero(boxes.other));
+    t.txtSabtTakhfif->setText(formatGroupedZero(boxes.discount));
     state.pending = {};
     state.pricedFor.clear();
     state.lookedUp.reset();

@@ -159,9 +159,12 @@ void OrderInvoiceTab::runStaffMeals()
         StaffMeals(m_parts.session).calculate(*m_parts.shown, m_parts.customer->withoutCard());
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
-        // Changed elsewhere: the invoice is shown as stored now.
-        if (r.text() == texts::kChangedElsewhere)
+        // Changed elsewhere: the invoice is shown, and listed, as stored now.
+        if (r.text() == texts::kChangedElsewhere) {
             showStored(id);
+            if (m_list->everFilled())
+                m_list->refill();
+        }
         return;
     }
     showStored(id);

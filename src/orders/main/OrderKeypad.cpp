@@ -91,6 +91,9 @@ void OrderKeypad::pressEnter()
         customerCodeDone();
     if (m_target == AmountReceived)
         m_parts.totals->computeChange();
+    // The keypad's Enter ends a quantity as the keyboard's does.
+    if (m_target == LineQuantity && m_parts.lines->editingQuantity())
+        m_entry.quantityEdited(m_parts.lines->txtGrid->text(), true);
 }
 
 void OrderKeypad::stepQuantity(int delta)
@@ -99,7 +102,8 @@ void OrderKeypad::stepQuantity(int delta)
     QLineEdit *txtGrid = m_parts.lines->txtGrid;
     if (m_target == LineQuantity && (delta > 0 || readNumber(txtGrid->text()) > 1)) {
         txtGrid->setText(plainNumber(readNumber(txtGrid->text()) + delta));
-        m_entry.quantityEdited(txtGrid->text());
+        // A press is a whole quantity: one past the bound is refused at once.
+        m_entry.quantityEdited(txtGrid->text(), true);
     }
 }
 

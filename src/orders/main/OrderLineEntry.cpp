@@ -6,6 +6,7 @@
 #include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NumberBoxes.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
 
@@ -48,28 +49,34 @@ void OrderLineEntry::showLines()
 void OrderLineEntry::openQuantityEditor(int row)
 {
     m_parts.lines->openQuantityEditor(row, m_parts.draft.lines()[row]);
+    m_typing.open(m_parts.draft.lines()[row].quantity, m_parts.lines->txtGrid->text());
     quantityOpened();
 }
 
-void OrderLineEntry::quantityEdited(const QString &text, bool done)
+bool OrderLineEntry::quantityEdited(const QString &text, bool done)
 {
     OrderLinesPanel &lines = *m_parts.lines;
     if (!lines.editingQuantity() || lines.currentRow() < 0 || lines.currentRow() >= m_parts.draft.lines().size())
-        return;
-    // The line keeps its quantity until the box reads as one: a text on its
-    // way to a quantity ("", "-", "0", "2.") changes nothing while typed; one
-    // the save would refuse ("-1", a barcode) is refused at once, and any
-    // refused text when the box is left, the line keeping its quantity.
-    const LineQuantityReading r = lineQuantity(text, done);
-    if (r.quantity) {
-        m_parts.draft.setQuantity(lines.currentRow(), text);
+        return true;
+    // The line takes what reads as a quantity as it is typed; a refusal
+    // (at once for "-1", when the box is left for a scan's digits) brings
+    // back the quantity the line had before the text was begun.
+    const LineQuantityTyping::Step step = m_typing.typed(text, done);
+    if (step.quantity) {
+        m_parts.draft.setQuantity(lines.currentRow(), plainNumber(*step.quantity));
         recalculate();
-        return;
     }
-    if (r.refusal.isEmpty())
-        return;
-    ui::Messages::refuse(r.refusal);
-    lines.txtGrid->setText(plainNumber(m_parts.draft.lines()[lines.currentRow()].quantity));
+    if (step.refusal.isEmpty())
+        return true;
+    lines.txtGrid->setText(plainNumber(m_typing.former()));
+    ui::Messages::refuse(step.refusal);
+    return false;
+}
+
+bool OrderLineEntry::quantityBoxStands()
+{
+    QLineEdit *box = m_parts.lines->txtGrid;
+    return box->isHidden() || quantityEdited(box->text(), true);
 }
 
 void OrderLineEntry::gridPressed(int row, int column)
@@ -154,6 +161,10 @@ void OrderLineEntry::percentChanged(bool discount)
         return;
     }
     if (!discount && !m_parts.draft.hasItems())
+        return;
+    // A percent its box refuses ("123", past 100) is said when the box is
+    // left: worked out now, it would bring up a box that takes the next key.
+    if (!ui::boxRefusal(discount ? t.txtTakhfif : t.txtSayerAdd).isEmpty())
         return;
     // The percent writes its amount: cleared to 0 it writes 0, and only
     // then does a typed amount stand.

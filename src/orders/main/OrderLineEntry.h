@@ -4,6 +4,7 @@
 // the once-only tax drop, and the totals worked out again. The pricing is
 // the order draft's; this object shows its results in the panels.
 #include "orders/main/OrderFormParts.h"
+#include "orders/core/OrderNumbers.h"
 
 #include <functional>
 
@@ -17,10 +18,14 @@ public:
     bool addItem(qint32 code);
     void showLines();
     void openQuantityEditor(int row);
-    // The quantity box's text into the current line, refused when impossible.
-    // The quantity box's text as typed; `done`: the box is left (Enter, the
-    // focus gone), so a text that is no quantity yet is refused too.
-    void quantityEdited(const QString &text, bool done = false);
+    // The quantity box's text as typed into the current line; `done`: the
+    // box is left (Enter, the focus gone), so a text that is no quantity
+    // within the bound is refused, the former quantity back.
+    // False when the text was refused.
+    bool quantityEdited(const QString &text, bool done = false);
+    // What stands in an open quantity box counts as if it were left: false
+    // when it is refused (a save then stops there).
+    bool quantityBoxStands();
     void gridPressed(int row, int column);
     void removeCurrentLine();
     // The note box's text into the current line.
@@ -40,6 +45,7 @@ private:
 
     OrderFormParts &m_parts;
     MenuSnapshot m_currentDishes; // the order's dishes as last read, when each run reads them
+    LineQuantityTyping m_typing;  // the quantity box of the current line
 };
 
 } // namespace tarvelo::orders

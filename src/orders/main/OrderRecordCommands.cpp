@@ -145,11 +145,11 @@ void OrderRecordCommands::showInvoice(const StoredOrder &o)
     t.lblSabtMablaghCol->setText(formatGrouped(a.linesTotal));
     t.txtTakhfif->setText(lit(u"0"));
     t.txtSayerAdd->setText(lit(u"0"));
-    t.txtSabtTakhfif->setText(plainNumber(a.discount));
-    t.CurSayer->setText(plainNumber(a.other));
+    t.txtSabtTakhfif->setText(formatGroupedZero(a.discount));
+    t.CurSayer->setText(formatGroupedZero(a.other));
     // Service and payable as the totals show them after a recalculation.
     t.CurServies->setText(formatGroupedZero(a.service));
-    t.CurPakage->setText(plainNumber(a.packaging));
+    t.CurPakage->setText(formatGroupedZero(a.packaging));
     // What is still owed, not the invoice total.
     t.txtSabtBaghi->setText(formatGroupedZero(a.remaining));
     hb.cmbSabtCode->setEditText(h.subscriptionCode);
@@ -160,7 +160,7 @@ void OrderRecordCommands::showInvoice(const StoredOrder &o)
     hb.cmbSabtNumMiz->setCurrentText(h.table);
     c.lblSabtNumSefaresh->setText(QString::number(h.number));
     hb.DescSefaresh->setEditText(h.note);
-    t.txtSabtHamle->setText(plainNumber(a.delivery));
+    t.txtSabtHamle->setText(formatGroupedZero(a.delivery));
     c.lblDate->setText(h.date);
     t.lblMaliyat->setText(formatGrouped(a.tax));
     hb.TedadNafarServise->setEditText(h.persons == 0 ? QString() : plainNumber(h.persons));
@@ -176,6 +176,14 @@ void OrderRecordCommands::loadInvoice(qint64 id)
     std::optional<StoredOrder> o = store.load(id);
     m_parts.shown = o;
     if (!o) {
+        // Deleted elsewhere: the window stops showing it, and a list stops listing it.
+        clearShown();
+        if (!m_parts.entering()) {
+            m_parts.controller.deleted();
+            stateChanged();
+        }
+        if (listMayBeStale)
+            listMayBeStale();
         ui::Messages::refuse(texts::kInvoiceNotFound);
         return;
     }
@@ -242,6 +250,8 @@ void OrderRecordCommands::editInvoice()
         loadInvoice(shown->record.header.id);
         if (!shown)
             return;
+        if (listMayBeStale)
+            listMayBeStale();
         const auto refusal = store.editRefusal(&*shown, true);
         if (refusal && *refusal == texts::kNoEditRight)
             ui::Messages::info(*refusal);
@@ -326,6 +336,9 @@ void OrderRecordCommands::saveOrder()
     const bool correction = m_correctionMode;
     // A refused save leaves correction mode off: the next plain save is plain.
     m_correctionMode = false;
+    // A quantity still in its box counts: one refused there is not saved as the line's former one.
+    if (!m_entry.quantityBoxStands())
+        return;
     const auto settings = OrderSettings::forUser(session, session.userCode);
     // The form's checks in its order, with its messages; the core checks them.
     SaveFacts facts;
@@ -397,6 +410,8 @@ void OrderRecordCommands::saveOrder()
                     throw;
                 }
             })) {
+            if (listMayBeStale)
+                listMayBeStale();
             if (refusal == texts::kCustomerChanged) {
                 // The customer as the register holds him now, and the
                 // payable for him: the next save stores what is shown.
@@ -417,7 +432,7 @@ void OrderRecordCommands::saveOrder()
             return;
         }
         if (saved.creditLeft && *saved.creditLeft != readNumber(t.lblEtebar->text()))
-            t.lblEtebar->setText(plainNumber(*saved.creditLeft));
+            t.lblEtebar->setText(formatGroupedZero(*saved.creditLeft));
         if (controller.isEdit() && session.connections.has(db::Role::Scratch))
             ui::guarded(ui::kBlankLabel, [&] { CorrectionBuffer::write(session.scratch(), saved.id, saved.correction); });
         written(saved, controller.isEdit());
@@ -491,6 +506,8 @@ void OrderRecordCommands::deleteInvoice()
         // The invoice as this window shows it: one another workstation
         // changed or deleted since is refused, then shown as stored now.
         if (refusedWith([&] { store.remove(*shown); })) {
+            if (listMayBeStale)
+                listMayBeStale();
             if (m_parts.entering())
                 return;
             const qint64 id = shown->record.header.id;

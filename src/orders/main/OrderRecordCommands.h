@@ -57,6 +57,9 @@ public:
     std::function<void()> screenFieldsCleared;                    // the screen's own boxes emptied
     std::function<QHash<QString, QString>()> layoutsToPrint;      // name -> layout
     std::function<void()> stockMayHaveChanged;
+    // A write or a read was refused for what another workstation did: a
+    // list of invoices on the screen is filled again from what is stored.
+    std::function<void()> listMayBeStale;
 
 private:
     OrderFormParts &m_parts;

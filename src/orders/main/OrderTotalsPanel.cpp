@@ -199,10 +199,10 @@ void OrderTotalsPanel::showAmounts(const OrderAmounts &a, bool withTax)
 {
     lblSabtMablaghCol->setText(formatGrouped(a.linesTotal));
     // The totals give these in whole rials, as they are stored, a
-    // percent's share included.
-    CurPakage->setText(plainNumber(a.packaging));
-    CurSayer->setText(plainNumber(a.other));
-    txtSabtTakhfif->setText(plainNumber(a.discount));
+    // percent's share included; grouped as every figure shows.
+    CurPakage->setText(formatGroupedZero(a.packaging));
+    CurSayer->setText(formatGroupedZero(a.other));
+    txtSabtTakhfif->setText(formatGroupedZero(a.discount));
     CurServies->setText(formatGrouped(a.service));
     if (withTax)
         lblMaliyat->setText(formatGrouped(a.tax));

@@ -272,6 +272,7 @@ void FrmTablet600New::buildUi()
     txtSabtBaghi->setObjectName(lit(u"txtSabtBaghi"));
     txtSabtBaghi->setFrameShape(QFrame::Panel);
     txtSabtBaghi->setMinimumWidth(120);
+    ui::keepFigureWhole(txtSabtBaghi, QString::fromUtf16(ui::kWidestPayable));
     const auto run = [this](const char *label, void (FrmTablet600New::*command)()) {
         return [this, label, command] { ui::guarded(QLatin1String(label), [this, command] { (this->*command)(); }); };
     };
@@ -414,7 +415,7 @@ void FrmTablet600New::fillItemList(const QString &category)
     for (int r = 0; r < items.size(); ++r) {
         setCell(GridDaste1, r, ItemCode, QString::number(items[r].code));
         setCell(GridDaste1, r, ItemName, items[r].name);
-        setCell(GridDaste1, r, ItemPrice, plainNumber(items[r].salePrice));
+        setCell(GridDaste1, r, ItemPrice, formatGroupedZero(items[r].salePrice));
         setCell(GridDaste1, r, ItemRemaining, left.contains(items[r].code) ? StockRemaining::text(left.value(items[r].code)) : QString());
     }
 }
@@ -489,6 +490,7 @@ void FrmTablet600New::openQuantityEditor(int row)
         const QSignalBlocker quiet(txtGrid);
         txtGrid->setText(GridMaster->item(row - 1, ColQuantity)->text());
     }
+    m_typing.open(m_draft.lines()[row - 1].quantity, txtGrid->text());
     DescSefareshSub->hide();
     txtGrid->show();
     txtGrid->raise();
@@ -519,18 +521,21 @@ void FrmTablet600New::quantityTyped(const QString &text, bool done)
 {
     if (m_currentColumn != ColQuantity || m_currentRow < 1 || m_currentRow > m_draft.lines().size())
         return;
-    // The line keeps its quantity until the box reads as one; what the save
-    // would refuse is refused as it is typed, the former quantity back.
-    const LineQuantityReading r = lineQuantity(text, done);
-    if (r.quantity) {
-        m_draft.setQuantity(m_currentRow - 1, text);
+    // The line takes what reads as a quantity as it is typed; a refusal
+    // (at once for "-1", at Enter for a scan's digits) brings back the
+    // quantity the line had before the text was begun.
+    const LineQuantityTyping::Step step = m_typing.typed(text, done);
+    if (step.quantity) {
+        m_draft.setQuantity(m_currentRow - 1, plainNumber(*step.quantity));
         recalculate();
-        return;
     }
-    if (r.refusal.isEmpty())
+    if (step.refusal.isEmpty())
         return;
-    ui::Messages::refuse(r.refusal);
-    txtGrid->setText(plainNumber(m_draft.lines()[m_currentRow - 1].quantity));
+    {
+        const QSignalBlocker quiet(txtGrid);
+        txtGrid->setText(plainNumber(m_typing.former()));
+    }
+    ui::Messages::refuse(step.refusal);
 }
 
 void FrmTablet600New::deleteLine()
@@ -551,6 +556,8 @@ void FrmTablet600New::plusOne()
     if (m_keypadTarget != LineQuantity)
         return;
     txtGrid->setText(plainNumber(readNumber(txtGrid->text()) + 1));
+    // A press is a whole quantity: one past the bound is refused at once.
+    quantityTyped(txtGrid->text(), true);
 }
 
 void FrmTablet600New::minusOne()

@@ -6,6 +6,7 @@
 #include "common/session/Session.h"
 #include "orders/core/MenuLookup.h"
 #include "orders/core/OrderDraft.h"
+#include "orders/core/OrderNumbers.h"
 #include "orders/tablet/TabletOrders.h"
 
 #include <QWidget>
@@ -97,6 +98,7 @@ private:
     Mode m_mode = Mode::None;
     int m_keypadTarget = NoTarget;
     bool m_keypadAppend = false;
+    LineQuantityTyping m_typing; // the quantity box of the current line
     bool m_correctionMode = false;
     bool m_showStock = false;
     int m_currentRow = 0;

@@ -132,7 +132,8 @@ void FrmSefareshEsayBigBiron::saveMobile()
         return;
     // The register keeps a mobile as "09…" digits, so calls and SMS from this mobile find the customer.
     const QString typed = m_contact.mobile()->text();
-    customers::CustomerRegister(m_session.main()).storeMobile(code, mobileDigits(typed));
+    customers::CustomerRegister(m_session.main(), customers::RegisterKind::Restaurant, &m_session.access)
+        .storeMobile(code, mobileDigits(typed));
 }
 
 void FrmSefareshEsayBigBiron::refillCodeList(int limit)

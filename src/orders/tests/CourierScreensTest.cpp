@@ -9,6 +9,7 @@
 #include "orders/couriers/CourierTexts.h"
 #include "orders/couriers/FrmPeyk.h"
 #include "orders/couriers/FrmPeykBarCodeNew.h"
+#include "orders/core/OrderTexts.h"
 #include "orders/core/Settlement.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -163,6 +165,8 @@ TEST_F(CourierScreensTest, BothBarcodeDesksReadAnInvoiceScanAsALabelOrRefuseIt)
 
 TEST_F(CourierScreensTest, TripsFormFromTheMainOrderFormStartsATripOfItsInvoice)
 {
+    // The order taker who opened it: he stores trips and may delete one.
+    session.access.setLevel(orders::kOrderFeature, AccessLevels::kFull);
     const qint64 id = invoice(5, 40000);
     mainDb().insert(QStringLiteral("Res_tblPeyk"), {{QStringLiteral("PerName"), lit(u"رضايي")},
                                                     {QStringLiteral("DateReyk"), kToday},
@@ -205,11 +209,44 @@ TEST_F(CourierScreensTest, TripsFormFromTheMainOrderFormStartsATripOfItsInvoice)
     EXPECT_EQ(form.GridPeyk->rowCount(), 1);
 }
 
+// The trips form opens from an order screen, which a clerk at the view level
+// may look at: his trip is refused with the order screens' own text and
+// nothing is stored; the edit level stores it, and only full access deletes it.
+TEST_F(CourierScreensTest, ATripNeedsTheOrderTakersEditLevelAndItsDeleteFullAccess)
+{
+    const qint64 id = invoice(5, 999999999);
+    const auto trips = [&] { return mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblPeyk")).toInt(); };
+    FrmPeyk form(session, {{QStringLiteral("PeykFormMode"), 6}, {QStringLiteral("IdSefaresh"), id}});
+    form.chkNoCloseForm->setChecked(true);
+    form.cmbName->setCurrentIndex(form.cmbName->findText(lit(u"احمدي")));
+    form.txtDaryafti->clear();
+    QTest::keyClicks(form.txtDaryafti, QStringLiteral("999999999"));
+
+    form.actUpdate->trigger(); // the fixture's clerk: view level 3
+    EXPECT_EQ(messages.lastText(), orders::texts::kNoEditRight);
+    EXPECT_EQ(trips(), 0);
+
+    session.access.setLevel(orders::kOrderFeature, 4);
+    form.actUpdate->trigger();
+    ASSERT_EQ(trips(), 1) << messages.lastText().toStdString();
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT MablaghDaryafti FROM Res_tblPeyk")).toDouble(), 999999999.0);
+
+    messages.answerNext(true);
+    form.actDel->trigger();
+    EXPECT_EQ(messages.lastText(), orders::texts::kNoDeleteRight);
+    EXPECT_EQ(trips(), 1);
+    session.access.setLevel(orders::kOrderFeature, AccessLevels::kFull);
+    messages.answerNext(true);
+    form.actDel->trigger();
+    EXPECT_EQ(trips(), 0);
+}
+
 // The trips form opened first on one workstation neither writes its older
 // trip back over another workstation's save (the money the courier brought
 // back would be lost) nor deletes a trip changed since it showed it.
 TEST_F(CourierScreensTest, AnOlderTripsFormNeverWritesOverAnotherWorkstationsSave)
 {
+    session.access.setLevel(orders::kOrderFeature, AccessLevels::kFull);
     const qint64 id = invoice(5, 999999999);
     const qint64 trip = mainDb().insert(QStringLiteral("Res_tblPeyk"), {{QStringLiteral("PerName"), lit(u"رضايي")},
                                                                         {QStringLiteral("R_PerCode"), 12},

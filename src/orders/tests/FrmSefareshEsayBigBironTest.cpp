@@ -7,6 +7,7 @@
 #include "customers/sms/SmsQueue.h"
 #include "orders/Screens.h"
 #include "orders/core/OrderTexts.h"
+#include "orders/core/tests/OrderFixture.h"
 #include "orders/main/CardReaderPort.h"
 #include "orders/takeaway/FrmSefareshEsayBigBiron.h"
 #include "orders/takeaway/TakeawaySms.h"
@@ -238,7 +239,7 @@ TEST_F(TakeawayFormTest, CreditShortIsRefusedOnTheMainFormButSavedOwedHere)
     f->newOrder();
     f->addItemToOrder(1);
     typeCode(f.get(), lit(u"60"));
-    EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), lit(u"200000"));
+    EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), lit(u"200,000"));
     f->toggleSettleOnSave(); // the credit rule overrides the F10 choice
     f->saveOrder();
     const qint64 id = shownId(*f);
@@ -247,7 +248,7 @@ TEST_F(TakeawayFormTest, CreditShortIsRefusedOnTheMainFormButSavedOwedHere)
     EXPECT_EQ(stored("ChkTasvieh", id).toInt(), 0);
     EXPECT_EQ(stored("CurDaryafti", id).toDouble(), 0);
     EXPECT_EQ(stored("CurBaghi", id).toDouble(), 250000);
-    EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), lit(u"-50000"));
+    EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), lit(u"-50,000"));
     // The next order's walk-in shows no credit of the customer before.
     f->newOrder();
     EXPECT_TRUE(child<QLabel>(f.get(), "lblEtebar")->text().isEmpty());
@@ -475,6 +476,79 @@ TEST_F(TakeawayFormTest, EditAndDeleteJudgeTheStoredRowReadAfresh)
     EXPECT_FALSE(f->shownInvoice().has_value());
     f->deleteInvoice();
     EXPECT_EQ(messages.lastText(), texts::kChooseToDelete);
+}
+
+// Two workstations at takeaway counters, the second's form opened first.
+// An invoice the first shows and the second deletes is gone from the first
+// at its next read of it (Edit, the invoice manager, Undo of an edit): the
+// form stops showing it, its lines, payable and number cleared, and Edit
+// and Delete have nothing to act on.
+TEST_F(TakeawayFormTest, AnInvoiceDeletedElsewhereLeavesTheFormAtItsNextRefresh)
+{
+    static qint64 chosen = 0;
+    ui::ScreenRegistry::instance().add(lit(u"frmViewFactor"), [](QWidget *parent, const QVariant &, Session &) -> QWidget * {
+        auto *d = new QDialog(parent);
+        d->setProperty("SelectedFactorId", chosen);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    Session second;
+    orders::testing::otherWorkstation(session, second, [this](db::Role r) { return openAnother(r); });
+    auto there = std::make_unique<FrmSefareshEsayBigBiron>(second, 2);
+    there->setPrintOutput(&printed);
+    auto f = takeaway();
+    const auto saveOne = [&](int dish) {
+        key(f.get(), Qt::Key_F2);
+        EXPECT_TRUE(f->addItemToOrder(dish));
+        key(f.get(), Qt::Key_F4);
+        return shownId(*f);
+    };
+    const auto gone = [&](const char *how) {
+        SCOPED_TRACE(how);
+        EXPECT_EQ(messages.lastText(), texts::kInvoiceNotFound);
+        EXPECT_FALSE(f->shownInvoice());
+        EXPECT_EQ(child<QLabel>(f.get(), "lblSabtNumSefaresh")->text(), QString());
+        auto *lines = child<QTableWidget>(f.get(), "GridMaster");
+        EXPECT_TRUE(lines->rowCount() == 0 || !lines->item(0, 2) || lines->item(0, 2)->text().isEmpty());
+        EXPECT_EQ(QString(child(f.get(), "txtSabtBaghi")->text()).remove(QLatin1Char('0')), QString());
+        EXPECT_FALSE(child<QPushButton>(f.get(), "cmdEdit")->isEnabled());
+        EXPECT_FALSE(child<QPushButton>(f.get(), "cmdDel")->isEnabled());
+    };
+    const auto deleteThere = [&](qint64 id) {
+        there->loadInvoice(id);
+        messages.answerNext(true);
+        key(there.get(), Qt::Key_F8);
+        ASSERT_EQ(stored("IdSefaresh", id), QVariant()) << id;
+        messages.clear();
+    };
+
+    // Edit.
+    qint64 id = saveOne(1);
+    ASSERT_NE(id, 0);
+    deleteThere(id);
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"250,000")); // as read, until this form reads again
+    key(f.get(), Qt::Key_F3);
+    gone("edit");
+
+    // The invoice manager, picking what was listed when it was read.
+    id = saveOne(2);
+    chosen = id;
+    f->newOrder(); // no line yet: dropped without a question
+    deleteThere(id);
+    child<QPushButton>(f.get(), "cmdViewFactor")->click();
+    gone("the invoice manager");
+    chosen = 0;
+
+    // Undo of an edit begun before the other deleted it.
+    id = saveOne(1);
+    key(f.get(), Qt::Key_F3);
+    ASSERT_TRUE(f->controller().isEdit());
+    deleteThere(id);
+    messages.answerNext(true);
+    key(f.get(), Qt::Key_F5);
+    EXPECT_TRUE(messages.contains(texts::kInvoiceNotFound));
+    EXPECT_FALSE(f->shownInvoice());
+    EXPECT_FALSE(f->controller().isEdit());
 }
 
 // An edit keeps what was received; saved unchanged, the total stays.

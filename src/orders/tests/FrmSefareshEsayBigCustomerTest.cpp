@@ -101,13 +101,13 @@ TEST_F(OrderFormCustomerTest, OpenEntriesFollowTheCustomerUntilTheSave)
     EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), lit(u"احمدي"));
     EXPECT_EQ(text(f.get(), "txtAddress"), lit(u"خيابان آزادي تلفن: 0211"));
     EXPECT_EQ(child<QLabel>(f.get(), "lblHamrah")->text(), lit(u"2"));
-    EXPECT_EQ(text(f.get(), "CurSayer"), lit(u"21000")); // Enter and leaving the box: counted once
-    EXPECT_EQ(text(f.get(), "txtSabtTakhfif"), lit(u"5000"));
+    EXPECT_EQ(text(f.get(), "CurSayer"), lit(u"21,000")); // Enter and leaving the box: counted once
+    EXPECT_EQ(text(f.get(), "txtSabtTakhfif"), lit(u"5,000"));
     EXPECT_EQ(openEntries(40), 2);
 
     typeCode(f.get(), lit(u"41"));
-    EXPECT_EQ(text(f.get(), "CurSayer"), lit(u"1000"));
-    EXPECT_EQ(text(f.get(), "txtSabtTakhfif"), lit(u"3000"));
+    EXPECT_EQ(text(f.get(), "CurSayer"), lit(u"1,000"));
+    EXPECT_EQ(text(f.get(), "txtSabtTakhfif"), lit(u"3,000"));
     EXPECT_EQ(text(f.get(), "txtAddress"), QString());
 
     messages.answerNext(true);

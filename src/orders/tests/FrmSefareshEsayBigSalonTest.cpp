@@ -208,8 +208,8 @@ TEST_F(DiningHallFormTest, OpenEntriesArePaidByTheSaveNotByTheLookup)
     entry(40, 2, 5000);
     auto f = hall();
     enter(*f, {1}, lit(u"40"));
-    EXPECT_EQ(child(f.get(), "CurSayer")->text(), lit(u"20000"));
-    EXPECT_EQ(child(f.get(), "txtSabtTakhfif")->text(), lit(u"5000"));
+    EXPECT_EQ(child(f.get(), "CurSayer")->text(), lit(u"20,000"));
+    EXPECT_EQ(child(f.get(), "txtSabtTakhfif")->text(), lit(u"5,000"));
     EXPECT_EQ(openEntries(40), 2);
     messages.answerNext(true);
     f->undo();
@@ -500,10 +500,10 @@ TEST_F(DiningHallFormTest, CreditReadAtSaveDecidesWhetherTheOrderIsPaid)
         bool settled;
         const char *creditShown;
     } cases[] = {
-        {"covered", 400000, 0, true, "400000"},
-        {"exactly", 400000, 150000, true, "250000"},
+        {"covered", 400000, 0, true, "400,000"},
+        {"exactly", 400000, 150000, true, "250,000"},
         {"one rial short", 400000, 150001, false, "-1"},
-        {"spent elsewhere", 300000, 300000, false, "-250000"},
+        {"spent elsewhere", 300000, 300000, false, "-250,000"},
     };
     const db::Database other = openAnother(db::Role::Main);
     for (const Case &c : cases) {

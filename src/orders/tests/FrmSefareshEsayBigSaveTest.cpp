@@ -5,6 +5,7 @@
 #include "orders/main/FrmSefareshEsayBig.h"
 #include "orders/takeaway/FrmSefareshEsayBigBiron.h"
 #include "orders/dining/FrmSefareshEsayBigSalon.h"
+#include "orders/simple/FrmSefareshEsay.h"
 #include "orders/main/OrderLinesPanel.h"
 #include "common/ui/NumberBoxes.h"
 #include "orders/tests/OrderFormFixture.h"
@@ -15,9 +16,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTabWidget>
 #include <QTableWidget>
+
+#include <functional>
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
@@ -138,7 +146,7 @@ TEST_F(FrmSefareshEsayBigSaveTest, ADiscountAboveTheOrderIsCutAndSaid)
     messages.clear();
     leave(discount);
     EXPECT_EQ(messages.lastText(), texts::kDiscountCapped.arg(lit(u"180,000")));
-    EXPECT_EQ(discount->text(), lit(u"180000"));
+    EXPECT_EQ(discount->text(), lit(u"180,000"));
     EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), QString()); // 0 shows empty
     f->saveOrder();
     const qint64 id = lastId();
@@ -147,7 +155,144 @@ TEST_F(FrmSefareshEsayBigSaveTest, ADiscountAboveTheOrderIsCutAndSaid)
     EXPECT_EQ(stored("CurSefaresh", id) - stored("CurTakhfif", id), stored("CurTotal", id));
 }
 
-// A quantity the save would refuse is refused as it is typed.
+// Two workstations on the main form, the second's opened first. What the
+// second deletes or changes is refused on the first when it acts on its
+// list's row, and the list is filled again from what is stored: the deleted
+// invoice leaves the list and the form, the changed one shows its payable.
+TEST_F(FrmSefareshEsayBigSaveTest, AfterARefusalTheInvoiceListIsFilledAgain)
+{
+    Session second;
+    otherWorkstation(second);
+    auto there = std::make_unique<FrmSefareshEsayBig>(second, 2);
+    auto f = form();
+    const auto saveOne = [&](FrmSefareshEsayBig &on, int dish) {
+        key(&on, Qt::Key_F2);
+        EXPECT_TRUE(on.addItemToOrder(dish));
+        key(&on, Qt::Key_F4);
+        return on.shownInvoice()->record.header.id;
+    };
+    const qint64 kebab = saveOne(*f, 1), chicken = saveOne(*f, 2);
+    auto *grid = child<QTableWidget>(f.get(), "GridViewFactor");
+    child<QTabWidget>(f.get(), "SSTab1")->setCurrentIndex(2);
+    ASSERT_EQ(grid->rowCount(), 2);
+    const auto listed = [&] {
+        QStringList out;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            out << grid->item(r, 1)->text() + QLatin1Char(' ') + grid->item(r, 5)->text();
+        return out;
+    };
+    const QStringList before = listed();
+
+    // There: the kebab invoice deleted, the chicken one given a second dish.
+    there->loadInvoice(kebab);
+    messages.answerNext(true);
+    key(there.get(), Qt::Key_F8);
+    there->loadInvoice(chicken);
+    key(there.get(), Qt::Key_F3);
+    ASSERT_TRUE(there->addItemToOrder(1));
+    key(there.get(), Qt::Key_F4);
+    ASSERT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 1);
+    EXPECT_EQ(listed(), before); // as read, until something here reads again
+
+    // Here: the deleted row picked is refused; the list has it no more, nor the form.
+    int row = 0;
+    while (row < grid->rowCount() && f->invoiceList()->rows()[row].id != kebab)
+        ++row;
+    ASSERT_LT(row, grid->rowCount());
+    messages.clear();
+    f->invoiceList()->pickRow(row);
+    EXPECT_EQ(messages.lastText(), texts::kInvoiceNotFound);
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(f->invoiceList()->rows()[0].id, chicken);
+    EXPECT_FALSE(f->shownInvoice());
+    EXPECT_EQ(child<QLabel>(f.get(), "lblSabtNumSefaresh")->text(), QString());
+    EXPECT_EQ(child<QTableWidget>(f.get(), "GridMaster")->item(0, OrderLinesPanel::ColName)->text(), QString());
+
+    // The changed one: what the list showed is what this form loaded before;
+    // an edit of the stale one is refused and the list shows it as stored.
+    f->loadInvoice(chicken);
+    there->loadInvoice(chicken);
+    key(there.get(), Qt::Key_F3);
+    ASSERT_TRUE(there->addItemToOrder(2));
+    key(there.get(), Qt::Key_F4);
+    messages.clear();
+    key(f.get(), Qt::Key_F3);
+    EXPECT_FALSE(messages.lastText().isEmpty());
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 5)->text(), formatGroupedZero(250000 + 2 * 180000));
+}
+
+// Every figure an order form shows reads grouped by the one formatter, as
+// the payable beside it does: the delivery charge typed key by key, the
+// service, discount, packaging and other charges, the total, the payable and
+// the credit, after a save and after a load, and the invoice list's figures.
+TEST_F(FrmSefareshEsayBigSaveTest, EveryFigureReadsGroupedAfterASaveAndALoad)
+{
+    addDish(3, lit(u"چلو كباب كوبيده مخصوص با گوجه كبابي و كره محلي"), 999999999);
+    const QRegularExpression grouped(lit(u"^(-?\\d{1,3}(,\\d{3})*)?$"));
+    const char *figures[] = {"txtSabtHamle", "CurPakage", "CurSayer", "txtSabtTakhfif", "CurServies", "txtSabtBaghi",
+                             "lblSabtMablaghCol", "lblFactorBefor", "lblEtebar", "lblMaliyat"};
+    const auto ungrouped = [&](QWidget *f) {
+        QStringList out;
+        for (const char *name : figures) {
+            QWidget *w = f->findChild<QWidget *>(QString::fromLatin1(name));
+            if (!w)
+                continue;
+            const QString t = qobject_cast<QLineEdit *>(w) ? qobject_cast<QLineEdit *>(w)->text() : qobject_cast<QLabel *>(w)->text();
+            if (!grouped.match(t).hasMatch())
+                out << QString::fromLatin1(name) + lit(u" ") + t;
+        }
+        return out;
+    };
+    struct Form {
+        const char *name;
+        std::function<std::unique_ptr<FrmSefareshEsayBig>()> open;
+    };
+    const Form forms[] = {
+        {"main", [this] { return form(2); }},
+        {"takeaway", [this] { return std::make_unique<FrmSefareshEsayBigBiron>(session, 4); }},
+    };
+    for (const Form &each : forms) {
+        SCOPED_TRACE(each.name);
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
+        std::unique_ptr<FrmSefareshEsayBig> f = each.open();
+        key(f.get(), Qt::Key_F2);
+        ASSERT_TRUE(f->addItemToOrder(3));
+        auto *delivery = child(f.get(), "txtSabtHamle");
+        enter(delivery);
+        delivery->selectAll();
+        QTest::keyClicks(delivery, lit(u"20000"));
+        leave(delivery);
+        auto *discount = child(f.get(), "txtTakhfif");
+        enter(discount);
+        discount->selectAll();
+        QTest::keyClicks(discount, lit(u"12.5"));
+        leave(discount);
+        EXPECT_EQ(child(f.get(), "txtSabtTakhfif")->text(), lit(u"125,000,000")) << "12.5% of 999,999,999, whole rials";
+        key(f.get(), Qt::Key_F4);
+        ASSERT_TRUE(f->shownInvoice()) << messages.lastText().toStdString();
+        const qint64 id = f->shownInvoice()->record.header.id;
+        EXPECT_EQ(delivery->text(), lit(u"20,000")) << "after the save";
+        EXPECT_EQ(ungrouped(f.get()), QStringList()) << "after the save";
+        f->loadInvoice(id);
+        EXPECT_EQ(delivery->text(), lit(u"20,000")) << "after a load";
+        EXPECT_EQ(ungrouped(f.get()), QStringList()) << "after a load";
+        if (auto *grid = f->findChild<QTableWidget *>(lit(u"GridViewFactor"))) {
+            child<QRadioButton>(f.get(), "optAll")->setChecked(true);
+            child<QTabWidget>(f.get(), "SSTab1")->setCurrentIndex(2);
+            if (grid->rowCount() == 0)
+                f->invoiceList()->refill();
+            ASSERT_EQ(grid->rowCount(), 1);
+            for (int c : {5, 6})
+                EXPECT_TRUE(grouped.match(grid->item(0, c)->text()).hasMatch()) << grid->item(0, c)->text().toStdString();
+            EXPECT_EQ(grid->item(0, 5)->text(), formatGroupedZero(stored("CurTotal", id)));
+        }
+    }
+}
+
+// A quantity the save would refuse is refused, "-2" as it is typed, digits
+// past the line's bound at Enter; the line never shows them and keeps the
+// quantity it had.
 TEST_F(FrmSefareshEsayBigSaveTest, ANegativeOrHugeQuantityIsRefusedAsTyped)
 {
     auto f = form();
@@ -157,18 +302,168 @@ TEST_F(FrmSefareshEsayBigSaveTest, ANegativeOrHugeQuantityIsRefusedAsTyped)
     for (const char *typed : {"-2", "1000000000000000"}) {
         SCOPED_TRACE(typed);
         messages.clear();
+        editor->show();
         editor->selectAll();
         QTest::keyClicks(editor, QString::fromUtf8(typed));
+        QTest::keyClick(editor, Qt::Key_Return);
         EXPECT_FALSE(messages.lastText().isEmpty());
         const double shown = f->draft().lines()[0].quantity;
-        EXPECT_GE(shown, 0);
-        EXPECT_LE(shown, kLargestQuantity);
+        EXPECT_EQ(shown, 1);
         EXPECT_EQ(readNumber(editor->text()), shown);
-        EXPECT_GE(f->draft().totals().amounts.payable, 0);
+        EXPECT_EQ(f->draft().totals().amounts.payable, 180000);
     }
+    editor->show();
     editor->selectAll();
     QTest::keyClicks(editor, lit(u"3"));
     EXPECT_EQ(f->draft().lines()[0].quantity, 3);
+}
+
+// A barcode reader types its thirteen digits and Enter into the quantity
+// editor of a line of 300,000, as fast as it reads, on every form that shares
+// the editor: nothing is said until Enter, the line never shows a quantity
+// past the bound (1,000 unless set), and Enter refuses it naming the bound
+// and brings back the quantity the line had. What is saved is what the
+// cashier typed after it, read against the same setting.
+TEST_F(FrmSefareshEsayBigSaveTest, AScannedBarcodeInTheLineQuantityIsRefusedAtEnter)
+{
+    addDish(3, lit(u"چلو كباب كوبيده مخصوص با گوجه كبابي و كره محلي"), 300000);
+    struct Form {
+        const char *name;
+        std::function<std::unique_ptr<FrmSefareshEsayBig>()> open;
+        bool saves; // saves with no customer or place named
+    };
+    const Form forms[] = {
+        {"main grid", [this] { return form(2); }, true},
+        {"main touch", [this] { return form(1); }, true},
+        {"main with stock", [this] { return form(4); }, true},
+        {"takeaway", [this] { return std::make_unique<FrmSefareshEsayBigBiron>(session, 2); }, true},
+        {"takeaway touch", [this] { return std::make_unique<FrmSefareshEsayBigBiron>(session, 1); }, true},
+        {"dining hall", [this] { return std::make_unique<FrmSefareshEsayBigSalon>(session, 4); }, false},
+        {"simple grid", [this] { return std::make_unique<FrmSefareshEsay>(session, FrmSefareshEsay::kGridKind); }, false},
+        {"simple touch", [this] { return std::make_unique<FrmSefareshEsay>(session, FrmSefareshEsay::kTouchKind); }, false},
+    };
+    const QString aboveTheBound = reader::texts::above(texts::kHeadQuantity, kDefaultLargestLineQuantity);
+    for (const Form &each : forms) {
+        SCOPED_TRACE(each.name);
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
+        std::unique_ptr<FrmSefareshEsayBig> f = each.open();
+        key(f.get(), Qt::Key_F2);
+        ASSERT_TRUE(f->addItemToOrder(3));
+        auto *editor = child(f.get(), "txtGrid");
+        ASSERT_TRUE(editor->hasFocus() || !f->isVisible());
+        messages.clear();
+        for (const QChar digit : lit(u"6260100000000")) {
+            QTest::keyClick(editor, digit.toLatin1());
+            EXPECT_LE(f->draft().lines()[0].quantity, kDefaultLargestLineQuantity);
+            EXPECT_LE(f->draft().totals().amounts.payable, 300000 * kDefaultLargestLineQuantity);
+        }
+        EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+        EXPECT_EQ(editor->text(), lit(u"6260100000000")); // what was typed, until Enter
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(messages.texts(), QStringList{aboveTheBound});
+        EXPECT_EQ(f->draft().lines()[0].quantity, 1);
+        EXPECT_EQ(editor->text(), lit(u"1"));
+        EXPECT_EQ(child<QTableWidget>(f.get(), "GridMaster")->item(0, OrderLinesPanel::ColQuantity)->text(), lit(u"1"));
+        EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"300,000"));
+
+        // One past the bound by the plus button is refused at once; the bound itself is taken.
+        editor->show();
+        editor->selectAll();
+        QTest::keyClicks(editor, lit(u"1000"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(f->draft().lines()[0].quantity, 1000);
+        messages.clear();
+        child<QPushButton>(f.get(), "cmdPlus")->click();
+        EXPECT_EQ(messages.lastText(), aboveTheBound);
+        EXPECT_EQ(f->draft().lines()[0].quantity, 1000);
+
+        // Typed over after the refusal, the cashier's own quantity is the line's.
+        editor->show();
+        editor->selectAll();
+        QTest::keyClicks(editor, lit(u"12"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(f->draft().lines()[0].quantity, 12);
+        if (!each.saves)
+            continue;
+        // Still in the box at F4, digits past the bound are refused there and nothing is saved.
+        editor->show();
+        editor->selectAll();
+        QTest::keyClicks(editor, lit(u"5000"));
+        messages.clear();
+        key(f.get(), Qt::Key_F4);
+        EXPECT_EQ(messages.lastText(), aboveTheBound);
+        EXPECT_EQ(lastId(), 0);
+        EXPECT_EQ(f->draft().lines()[0].quantity, 12);
+        key(f.get(), Qt::Key_F4);
+        const qint64 id = lastId();
+        ASSERT_NE(id, 0) << messages.lastText().toStdString();
+        EXPECT_EQ(stored("CurTotal", id), 3600000);
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toDouble(), 12);
+    }
+}
+
+// On the takeaway form with the program's own boxes: the refusal a scan's
+// Enter opens is not closed by the keys that come with the scan (the Enter's
+// release, a line feed, the next code), so the cashier sees it; a click
+// closes it and the line has its former quantity.
+TEST_F(FrmSefareshEsayBigSaveTest, TheRefusalOfAScanIsNotClosedByTheKeysThatComeWithIt)
+{
+    addDish(3, lit(u"چلو كباب كوبيده مخصوص با گوجه كبابي و كره محلي"), 300000);
+    auto f = std::make_unique<FrmSefareshEsayBigBiron>(session, 2);
+    f->show();
+    key(f.get(), Qt::Key_F2);
+    ASSERT_TRUE(f->addItemToOrder(3));
+    auto *editor = child(f.get(), "txtGrid");
+    QTest::keyClicks(editor, lit(u"6260100000000"));
+    QString said;
+    bool openAfterTheKeys = false;
+    QTimer scanGoesOn;
+    scanGoesOn.setSingleShot(true);
+    QObject::connect(&scanGoesOn, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        said = box->text();
+        QWidget *focus = box->focusWidget() ? box->focusWidget() : box;
+        QTest::keyRelease(focus, Qt::Key_Return);
+        QTest::keyClick(focus, Qt::Key_Enter);
+        QTest::keyClicks(focus, lit(u"62601"));
+        openAfterTheKeys = box->isVisible();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    ui::Messages::setCurrent(nullptr); // the program's own boxes
+    scanGoesOn.start(0);
+    QTest::keyClick(editor, Qt::Key_Return);
+    ui::Messages::setCurrent(&messages);
+    EXPECT_TRUE(openAfterTheKeys);
+    EXPECT_EQ(said, reader::texts::above(texts::kHeadQuantity, kDefaultLargestLineQuantity));
+    EXPECT_EQ(f->draft().lines()[0].quantity, 1);
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"300,000"));
+}
+
+// The quantity typed beside the item code: a scan there is refused at Enter
+// before the item is added, and the order stays as it was.
+TEST_F(FrmSefareshEsayBigSaveTest, AScannedBarcodeBesideTheItemCodeAddsNothing)
+{
+    for (int kind : {2, 4}) {
+        SCOPED_TRACE(kind);
+        auto f = form(kind);
+        key(f.get(), Qt::Key_F2);
+        auto *code = child(f.get(), "txtCode");
+        auto *qty = child(f.get(), "txtTedad");
+        QTest::keyClicks(code, lit(u"1"));
+        key(code, Qt::Key_Return);
+        messages.clear();
+        QTest::keyClicks(qty, lit(u"6260100000000"));
+        QTest::keyClick(qty, Qt::Key_Return);
+        EXPECT_EQ(messages.lastText(), reader::texts::above(texts::kHeadQuantity, kDefaultLargestLineQuantity));
+        EXPECT_FALSE(f->draft().hasItems());
+        EXPECT_EQ(qty->text(), lit(u"6260100000000"));
+        qty->selectAll();
+        QTest::keyClicks(qty, lit(u"3"));
+        QTest::keyClick(qty, Qt::Key_Return);
+        ASSERT_TRUE(f->draft().hasItems());
+        EXPECT_EQ(f->draft().lines()[0].quantity, 3);
+    }
 }
 
 // The quantity editor of the line: a letter is refused with a sign and not
@@ -460,7 +755,7 @@ TEST_F(FrmSefareshEsayBigSaveTest, ACreditYearCarriedOverElsewherePaysNothingFro
     key(f.get(), Qt::Key_F2);
     ASSERT_TRUE(f->addItemToOrder(3));
     typeCode(f.get(), lit(u"90"));
-    EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), lit(u"100000"));
+    EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), lit(u"100,000"));
 
     Session other;
     otherWorkstation(other);
@@ -496,7 +791,7 @@ TEST_F(FrmSefareshEsayBigSaveTest, APercentClearedToZeroClearsItsAmountAndSoDoes
         QLineEdit *percent = child(f.get(), c.percent);
         percent->selectAll();
         QTest::keyClicks(percent, lit(u"10"));
-        EXPECT_EQ(child(f.get(), c.amount)->text(), lit(u"25000"));
+        EXPECT_EQ(child(f.get(), c.amount)->text(), lit(u"25,000"));
         percent->selectAll();
         QTest::keyClicks(percent, lit(u"0"));
         EXPECT_EQ(child(f.get(), c.amount)->text(), lit(u"0"));
@@ -527,6 +822,39 @@ TEST_F(FrmSefareshEsayBigSaveTest, APriceChangedElsewhereSinceTheOrderWasShownIs
     EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"260,000"));
     key(f.get(), Qt::Key_F4);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurTotal FROM Res_tblSefaresh")).toDouble(), 260000);
+}
+
+// A percent typed key by key past its bound ("1234" in the discount percent)
+// says nothing while it is typed, so no box takes a key from it: the box
+// keeps all four keys, the totals keep the last percent that read, and the
+// box is refused naming its bound when it is left.
+TEST_F(FrmSefareshEsayBigSaveTest, APercentTypedPastItsBoundKeepsEveryKeyUntilTheBoxIsLeft)
+{
+    const std::pair<const char *, QString> boxes[] = {{"txtTakhfif", texts::kCapDiscountPercent},
+                                                      {"txtSayerAdd", texts::kCapOtherPercent}};
+    for (int kind : {2, 3, 4}) {
+        std::unique_ptr<FrmSefareshEsayBig> f = kind == 3   ? std::make_unique<FrmSefareshEsayBigBiron>(session, 2)
+                                                : kind == 4 ? std::unique_ptr<FrmSefareshEsayBig>(std::make_unique<FrmSefareshEsayBigSalon>(session, 4))
+                                                            : form();
+        f->newOrder();
+        ASSERT_TRUE(f->addItemToOrder(2)); // 180,000
+        for (const auto &[name, caption] : boxes) {
+            SCOPED_TRACE((QString::fromLatin1(name) + QString::number(kind)).toStdString());
+            auto *box = child(f.get(), name);
+            enter(box);
+            box->selectAll();
+            messages.clear();
+            QTest::keyClicks(box, lit(u"1234"));
+            EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+            EXPECT_EQ(box->text(), lit(u"1234"));
+            const double payable = QString(child(f.get(), "txtSabtBaghi")->text()).remove(QLatin1Char(',')).toDouble();
+            EXPECT_EQ(payable, QString::fromLatin1(name) == lit(u"txtTakhfif") ? 180000 - 21600 : 180000 + 21600); // 12%
+            leave(box);
+            EXPECT_EQ(messages.lastText(), reader::texts::above(caption, 100));
+            EXPECT_EQ(box->text(), lit(u"1234"));
+            box->setText(lit(u"0"));
+        }
+    }
 }
 
 } // namespace

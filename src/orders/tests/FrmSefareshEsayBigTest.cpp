@@ -511,7 +511,7 @@ TEST_F(FrmSefareshEsayBigTest, DiscountCaptionStandsBesideItsAmountInWholeRials)
     f->newOrder();
     ASSERT_TRUE(f->addItemToOrder(3)); // 25,001 rials
     percent->setText(lit(u"10"));
-    EXPECT_EQ(amount->text(), lit(u"2500"));
+    EXPECT_EQ(amount->text(), lit(u"2,500"));
 }
 
 // An invoice of the walk-in customer (code 0) is edited without being told

@@ -136,11 +136,11 @@ TEST_F(FrmSefareshEsayTest, DiscountTaxAndRoundingAsTheBoxesShowThem)
         f->addItemToOrder(1);
         child<QComboBox>(f.get(), "cmbSabtCode")->setEditText(lit(u"1"));
         child(f.get(), "txtTakhfif")->setText(lit(u"10"));
-        EXPECT_EQ(child(f.get(), "txtSabtTakhfif")->text(), lit(u"12000"));
+        EXPECT_EQ(child(f.get(), "txtSabtTakhfif")->text(), lit(u"12,000"));
         EXPECT_EQ(child<QLabel>(f.get(), "lblMaliyat")->text(), lit(u"9,720"));
         EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"117,720"));
         f->addItemToOrder(2);
-        EXPECT_EQ(child(f.get(), "CurPakage")->text(), lit(u"2000"));
+        EXPECT_EQ(child(f.get(), "CurPakage")->text(), lit(u"2,000"));
     }
     session.settings.set(lit(u"chk05"), 1);
     auto f = form();
@@ -414,7 +414,7 @@ TEST_F(FrmSefareshEsayTest, NewAndLoadReplaceEveryAmountTaxIncluded)
     EXPECT_EQ(child(g.get(), "txtAddress")->text(), QString());
     EXPECT_EQ(child<QComboBox>(g.get(), "DescSefaresh")->currentText(), QString());
     EXPECT_EQ(child<QLabel>(g.get(), "lblMaliyat")->text(), QString());
-    EXPECT_EQ(child(g.get(), "CurPakage")->text(), lit(u"2000"));
+    EXPECT_EQ(child(g.get(), "CurPakage")->text(), lit(u"2,000"));
 
     g->loadInvoice(taxed);
     key(g.get(), Qt::Key_F2);

@@ -1428,6 +1428,36 @@ TEST_F(FrmSefareshTest, AQuantityBeyondWhatALineHoldsIsRefusedInItsBox)
     EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghSefaresh")->text(), lit(u"100,000"));
 }
 
+// Typed key by key with its Enter, a barcode, or a quantity one past the
+// line's bound (1,000 unless set), is refused saying so: the line is not
+// written and the totals never show it; the bound itself is taken.
+TEST_F(FrmSefareshTest, AScannedBarcodeOrAQuantityPastTheBoundIsRefusedInItsBox)
+{
+    const struct {
+        const char *typed;
+        QString refusal; // empty: written
+    } cases[] = {{"6260100000000", ot::kAmountTooLarge},
+                 {"1001", tarvelo::reader::texts::above(ot::kHeadQuantity, kDefaultLargestLineQuantity)},
+                 {"1000", {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        FrmSefaresh f(session, 1);
+        f.pressNew();
+        auto *code = child<QComboBox>(&f, "cmbSabtGridCode");
+        code->setEditText(lit(u"12"));
+        key(code, Qt::Key_Return);
+        auto *q = child<QComboBox>(&f, "cmbSabtGridTedad");
+        q->lineEdit()->selectAll();
+        messages.clear();
+        QTest::keyClicks(q->lineEdit(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(messages.count(), 0);
+        key(q, Qt::Key_Return);
+        EXPECT_EQ(messages.lastText(), c.refusal);
+        EXPECT_EQ(f.lines().first().code != 0, c.refusal.isEmpty());
+        EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghSefaresh")->text(), c.refusal.isEmpty() ? lit(u"50,000,000") : QString());
+    }
+}
+
 // Customer 21 picked (delivery 5,000), then code 22 typed over the box and
 // saved before leaving it: nothing is stored at the figures shown for 21;
 // the form fills 22's boxes and payable, and the next save stores them.
@@ -1440,7 +1470,7 @@ TEST_F(FrmSefareshTest, ACodeTypedOverBeforeLeavingTheBoxIsStoredWithItsOwnCusto
     code->setCurrentIndex(code->findText(lit(u"21")));
     emit code->activated(code->currentIndex());
     typeLine(f, lit(u"12"), lit(u"1"));
-    ASSERT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), lit(u"5000"));
+    ASSERT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), lit(u"5,000"));
     code->setEditText(lit(u"22"));
     messages.clear();
     f.action(lit(u"Update"))->trigger();
@@ -1532,7 +1562,7 @@ TEST_F(FrmSefareshTest, ACustomerChangedInTheRegisterSinceTheLookupIsShownBefore
     code->setCurrentIndex(code->findText(lit(u"21")));
     emit code->activated(code->currentIndex());
     typeLine(f, lit(u"12"), lit(u"1"));
-    ASSERT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), lit(u"5000"));
+    ASSERT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), lit(u"5,000"));
     openAnother(db::Role::Main).update(lit(u"Res_tblMoshtari"), {{lit(u"Address"), lit(u"خيابان آزادي، نبش كوچه سوم")}, {lit(u"txtHazinehPeyk"), 40000}},
                                        lit(u"NumberEshterak = 21"), {});
     messages.clear();
@@ -1541,7 +1571,7 @@ TEST_F(FrmSefareshTest, ACustomerChangedInTheRegisterSinceTheLookupIsShownBefore
     EXPECT_TRUE(f.isEntering());
     EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), 0);
     EXPECT_TRUE(child<QLineEdit>(&f, "lblSabtAddress")->text().startsWith(lit(u"خيابان آزادي، نبش كوچه سوم")));
-    EXPECT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), lit(u"40000"));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), lit(u"40,000"));
     f.action(lit(u"Update"))->trigger();
     ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
     const qint64 id = count(lit(u"SELECT MAX(IdSefaresh) FROM Res_tblSefaresh"));

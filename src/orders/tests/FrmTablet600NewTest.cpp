@@ -2,6 +2,8 @@
 #include "common/db/DbTexts.h"
 #include "app/settings/PrintRoutes.h"
 #include "common/core/AppError.h"
+#include "common/core/AppSettings.h"
+#include "orders/core/OrderNumbers.h"
 #include "common/text/Literal.h"
 #include "common/ui/Messages.h"
 #include "orders/core/StockRemaining.h"
@@ -450,6 +452,42 @@ TEST_F(TabletScreenTest, AHugeQuantityIsRefusedAsItIsTyped)
     EXPECT_GE(f->draft().totals().amounts.payable, 0);
     editor->setText(lit(u"4"));
     EXPECT_EQ(f->draft().lines()[0].quantity, 4);
+}
+
+// A barcode read into the line's quantity box key by key with its Enter:
+// nothing is said while the digits come, the line never shows them, and
+// Enter refuses them naming the bound of the setting, the former quantity
+// back. The bound is the workstation's setting, and the save reads it too.
+TEST_F(TabletScreenTest, AScannedBarcodeInTheQuantityIsRefusedAtEnterAgainstTheSetting)
+{
+    AppSettings::setValue(kLargestLineQuantitySetting, lit(u"5000"));
+    auto f = screen();
+    enter(*f, {1});
+    auto *grid = child<QTableWidget>(f.get(), "GridMaster");
+    const auto openEditor = [&] {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 3)).center());
+        return child<QLineEdit>(f.get(), "txtGrid");
+    };
+    QLineEdit *editor = openEditor();
+    ASSERT_FALSE(editor->isHidden());
+    messages.clear();
+    for (const QChar digit : lit(u"6260100000000")) {
+        QTest::keyClick(editor, digit.toLatin1());
+        EXPECT_LE(f->draft().lines()[0].quantity, 5000);
+    }
+    EXPECT_EQ(messages.count(), 0);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(messages.lastText(), reader::texts::above(orders::texts::kHeadQuantity, 5000));
+    EXPECT_EQ(f->draft().lines()[0].quantity, 1);
+    EXPECT_EQ(grid->item(0, 3)->text(), lit(u"1"));
+
+    editor = openEditor();
+    QTest::keyClicks(editor, lit(u"4000"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(f->draft().lines()[0].quantity, 4000);
+    f->save();
+    ASSERT_EQ(headers(), 1) << messages.lastText().toStdString();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT TedadSefaresh FROM Res_tblSefareshSub")).toDouble(), 4000);
 }
 
 // Typed key by key, "-1" leaves the line at its former quantity (the "-"

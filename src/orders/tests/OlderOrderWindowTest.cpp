@@ -187,17 +187,17 @@ TEST_F(OlderOrderWindowTest, ACustomerChangedInTheRegisterSinceTheLookupIsShownB
         f->newOrder();
         typeCode(f.get(), lit(u"83"));
         ASSERT_TRUE(f->addItemToOrder(1));
-        ASSERT_EQ(child(f.get(), "txtSabtHamle")->text(), lit(u"20000"));
+        ASSERT_EQ(child(f.get(), "txtSabtHamle")->text(), lit(u"20,000"));
 
         // The register, at another desk.
-        other.main().update(lit(u"Res_tblMoshtari"), {{lit(u"Address"), newAddress}, {lit(u"txtHazinehPeyk"), 40000}},
+        other.main().unguarded().update(lit(u"Res_tblMoshtari"), {{lit(u"Address"), newAddress}, {lit(u"txtHazinehPeyk"), 40000}},
                             lit(u"NumberEshterak = 83"), {});
         messages.clear();
         key(f.get(), Qt::Key_F4);
         EXPECT_EQ(messages.lastText(), orders::texts::kCustomerChanged);
         EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(), 0);
         EXPECT_TRUE(child(f.get(), "txtAddress")->text().startsWith(newAddress));
-        EXPECT_EQ(child(f.get(), "txtSabtHamle")->text(), lit(u"40000"));
+        EXPECT_EQ(child(f.get(), "txtSabtHamle")->text(), lit(u"40,000"));
         EXPECT_EQ(f->draft().totals().amounts.payable, 90000);
 
         key(f.get(), Qt::Key_F4);

@@ -1,3 +1,4 @@
+#include "common/testing/TestGrant.h"
 #include "app/settings/PrintRoutes.h"
 #include "app/settings/PrintWalk.h"
 #include "common/core/AppError.h"
@@ -7,6 +8,7 @@
 #include "common/ui/CardReaderSwitch.h"
 #include "common/serial/SerialPort.h"
 #include "common/text/Literal.h"
+#include "orders/core/OrderNumbers.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/Screens.h"
 #include "orders/canteen/CanteenSale.h"
@@ -134,11 +136,11 @@ TEST_F(CanteenTest, OneItemPricedWhenAdded)
         sell(*f, QString::fromUtf8(c.code), c.item);
         auto *grid = child<QTableWidget>(f.get(), "GridMaster");
         ASSERT_NE(grid->item(0, 4), nullptr);
-        EXPECT_EQ(grid->item(0, 4)->text().toDouble(), c.price);
+        EXPECT_EQ(grid->item(0, 4)->text(), orders::formatGroupedZero(c.price));
         EXPECT_EQ(grid->item(0, 3)->text(), lit(u"1"));
         f->addItemToOrder(2); // a second item is refused
         EXPECT_EQ(msg(f.get()), canteen::kOneItemOnly);
-        EXPECT_EQ(grid->item(0, 4)->text().toDouble(), c.price);
+        EXPECT_EQ(grid->item(0, 4)->text(), orders::formatGroupedZero(c.price));
     }
     // Touching an item without a customer code starts nothing.
     f->newOrder();
@@ -164,10 +166,10 @@ TEST_F(CanteenTest, TheLineTakesThePriceOfTheCustomerItIsSavedFor)
     auto f = screen();
     auto *grid = child<QTableWidget>(f.get(), "GridMaster");
     sell(*f, lit(u"61"), 1); // the fixed-price group: 30,000
-    EXPECT_EQ(grid->item(0, 4)->text().toDouble(), 30000);
+    EXPECT_EQ(grid->item(0, 4)->text(), lit(u"30,000"));
     child(f.get(), "cmbSabtCode")->setText(lit(u"64"));
     ASSERT_TRUE(f->lookUpCustomer());
-    EXPECT_EQ(grid->item(0, 4)->text().toDouble(), 120000);
+    EXPECT_EQ(grid->item(0, 4)->text(), lit(u"120,000"));
     EXPECT_EQ(child<QLabel>(f.get(), "txtSabtBaghi")->text(), lit(u"120,000"));
     f->saveOrder();
     const qint64 first = f->lastSavedId();
@@ -177,7 +179,7 @@ TEST_F(CanteenTest, TheLineTakesThePriceOfTheCustomerItIsSavedFor)
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaghVahesd FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {first}).toDouble(), 120000);
 
     sell(*f, lit(u"۸۲"), 1);
-    EXPECT_EQ(grid->item(0, 4)->text().toDouble(), 50000);
+    EXPECT_EQ(grid->item(0, 4)->text(), lit(u"50,000"));
     f->saveOrder();
     const qint64 second = f->lastSavedId();
     ASSERT_NE(second, first) << msg(f.get()).toStdString();
@@ -301,7 +303,7 @@ TEST_F(CanteenTest, SavingChargesCreditAndOpensTheNextOrder)
 {
     auto f = screen();
     sell(*f, lit(u"60"), 1);
-    EXPECT_EQ(child(f.get(), "lblEtebar")->text(), lit(u"200000"));
+    EXPECT_EQ(child(f.get(), "lblEtebar")->text(), lit(u"200,000"));
     f->saveOrder();
     const qint64 id = f->lastSavedId();
     ASSERT_GT(id, 0);
@@ -378,7 +380,7 @@ TEST_F(CanteenTest, CreditIsRecomputedInsideTheSave)
         mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         auto f = screen();
         sell(*f, lit(u"60"), 1);
-        EXPECT_EQ(child(f.get(), "lblEtebar")->text(), lit(u"200000"));
+        EXPECT_EQ(child(f.get(), "lblEtebar")->text(), lit(u"200,000"));
         // Another workstation's order of an earlier day spends from the same credit.
         openAnother(db::Role::Main).insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), 60}, {lit(u"SaleMali"), 1403},
                                                                   {lit(u"DateSefaresh"), lit(u"1402/12/29")},
@@ -524,7 +526,7 @@ TEST_F(CanteenTest, ACardReaderPortHeldElsewhereIsSaidBusyInPersian)
 TEST_F(CanteenTest, OnceADayCheckOverManyOrders)
 {
     const int orders = 5000;
-    db::inTransaction(mainDb(), [&] {
+    db::inTransaction(mainDb(), fixture::testGrant(), [&] {
         for (int i = 0; i < orders; ++i)
             mainDb().exec(lit(u"INSERT INTO Res_tblSefaresh (CodeMoshtari, DateSefaresh, SaleMali) VALUES (?, ?, 1403)"),
                           {1000 + i % 500, i % 2 ? session.workingDate : lit(u"1403/01/%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'))});

@@ -2,6 +2,8 @@
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/core/Reader.h"
+#include "common/core/WriteRight.h"
+#include "common/session/AccessLevels.h"
 #include "common/db/Database.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -9,6 +11,7 @@
 #include "orders/core/OrderFlags.h"
 #include "sales/core/SalesList.h"
 #include "sales/core/SalesTexts.h"
+#include "orders/core/OrderTexts.h"
 #include "orders/core/Settlement.h"
 #include "stock/core/StockDocuments.h"
 #include "stock/core/WarehouseSettings.h"
@@ -20,6 +23,12 @@
 namespace tarvelo::sales {
 
 namespace {
+// The closing opens at the sales feature's view level: making the listed
+// orders final, or settling those still open, needs its edit level.
+const WriteRight kClosingFinaliseRight{"sales.CashBoxClosing.finalise", kSalesFeature, kSalesWriteLevel, AccessLevels::defaultRefusal()};
+const WriteRight kClosingSettleRight{"sales.CashBoxClosing.settleOpen", kSalesFeature, kSalesWriteLevel,
+                                     orders::texts::kNoSettleRight};
+
 
 struct Where {
     QStringList conditions;
@@ -163,13 +172,14 @@ CashBoxClosing::OpenOrders CashBoxClosing::openOrders(const QString &dateFrom, c
 
 int CashBoxClosing::settleOpen(const OpenOrders &asked) const
 {
+    const Grant grant = m_session.access.grant(kClosingSettleRight);
     if (asked.ids.isEmpty())
         return 0;
     if (asked.owedEach.size() != asked.ids.size())
         throw UserRefusal(txt::kSettleChanged);
     const db::Database &main = m_session.main();
     const orders::Settlement settlement(m_session);
-    db::Transaction t(main);
+    db::Transaction t(main, grant);
     // Order saves take this lock too: what is read here holds until commit.
     db::lockTable(main, QStringLiteral("Res_tblSefaresh"));
     QVariantList params;
@@ -223,12 +233,12 @@ QStringList CashBoxClosing::warehouseNames() const
 ClosingResult CashBoxClosing::finalise(const QVector<qint64> &ids, const QString &endDate,
                                        const std::optional<ConsumptionRequest> &consumption) const
 {
-    m_session.access.require(kSalesFeature, kSalesWriteLevel);
+    const Grant grant = m_session.access.grant(kClosingFinaliseRight);
     const db::Database &main = m_session.main();
     ClosingResult result;
     if (ids.isEmpty())
         return result;
-    db::Transaction t(main);
+    db::Transaction t(main, grant);
     // Closings of two workstations queue here, so an order is made final,
     // counted and charged to its customer's credit once.
     db::lockTable(main, QStringLiteral("Res_tblSefaresh"));

@@ -1,10 +1,14 @@
 #include "sales/core/ExcelExport.h"
 #include "common/export/Xlsx.h"
+#include "common/session/AccessLevels.h"
 #include "sales/core/SalesTexts.h"
 
 namespace tarvelo::sales {
 
 namespace {
+
+// The sheet holds what the sales reports show: their commands' level.
+const WriteRight kStatisticsExport{"sales.SalesStatistics.export", 11, 3, AccessLevels::defaultRefusal()};
 
 QStringList exportCaptions(Statistic s)
 {
@@ -33,9 +37,9 @@ int exportedColumns(Statistic s)
 
 } // namespace
 
-void writeStatistics(const StatisticTable &table, Statistic chosen, const QString &file)
+void writeStatistics(const AccessLevels &access, const StatisticTable &table, Statistic chosen, const QString &file)
 {
-    xlsx::Workbook book(file);
+    xlsx::Workbook book(access.grant(kStatisticsExport), file);
     book.addSheet(QStringLiteral("Sheet1"));
     const QStringList captions = exportCaptions(chosen);
     for (int c = 0; c < captions.size(); ++c)

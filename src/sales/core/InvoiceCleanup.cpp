@@ -2,6 +2,7 @@
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "orders/core/InvoiceNumbering.h"
@@ -12,6 +13,13 @@
 #include <QSqlRecord>
 
 namespace tarvelo::sales {
+
+namespace {
+// The clean-up screen opens at the invoice-administration feature's view
+// level; deleting or renumbering the day's invoices needs its edit level.
+const WriteRight kCleanupRemoveRight{"sales.InvoiceCleanup.remove", kInvoiceAdminFeature, 4, AccessLevels::defaultRefusal()};
+const WriteRight kCleanupRenumberRight{"sales.InvoiceCleanup.renumber", kInvoiceAdminFeature, 4, AccessLevels::defaultRefusal()};
+} // namespace
 
 CleanupSums cleanupSums(const QVector<CleanupRow> &rows, const QVector<bool> &marks)
 {
@@ -57,10 +65,10 @@ QVector<CleanupRow> InvoiceCleanup::list(const QString &day, const QString &cust
 
 void InvoiceCleanup::remove(const QVector<qint64> &ids) const
 {
-    m_session.access.require(kInvoiceAdminFeature, 4);
+    const Grant grant = m_session.access.grant(kCleanupRemoveRight);
     const orders::OrderStore store(m_session);
     const db::Database &main = m_session.main();
-    db::Transaction t(main);
+    db::Transaction t(main, grant);
     for (qint64 id : ids)
         if (const auto loaded = store.load(id))
             store.remove(*loaded);
@@ -75,14 +83,14 @@ bool InvoiceCleanup::renumbersDaily() const
 
 int InvoiceCleanup::renumber(const QString &day, const QString &customerCode) const
 {
-    m_session.access.require(kInvoiceAdminFeature, 4);
+    const Grant grant = m_session.access.grant(kCleanupRenumberRight);
     if (!customerCode.isEmpty())
         throw UserRefusal(txt::kRenumberOneCustomer);
     const db::Database &main = m_session.main();
     const auto s = orders::InvoiceNumbering::settings(main, m_session.userCode);
     if (!s || s->period != orders::NumberPeriod::Daily)
         return 0;
-    db::Transaction t(main);
+    db::Transaction t(main, grant);
     // No order is saved meanwhile, so no new number of the day slips in between.
     orders::InvoiceNumbering::lock(main);
     const QVector<CleanupRow> rows = list(day, QString());

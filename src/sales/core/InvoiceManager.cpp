@@ -1,6 +1,7 @@
 #include "sales/core/InvoiceManager.h"
 
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
@@ -18,6 +19,13 @@ namespace {
 // Saving changes needs the edit level; view level reads the list only.
 constexpr int kEditLevel = 4;
 
+const WriteRight kManagerSettleRight{"sales.InvoiceManager.settle", orders::kSettlementFeature, kEditLevel,
+                                     orders::texts::kNoSettleRight};
+const WriteRight kManagerUnsettleRight{"sales.InvoiceManager.unsettle", orders::kSettlementFeature, kEditLevel,
+                                       orders::texts::kNoSettleRight};
+const WriteRight kManagerCardRight{"sales.InvoiceManager.payByCard", orders::kSettlementFeature, kEditLevel,
+                                   orders::texts::kNoSettleRight};
+
 } // namespace
 
 ManagerChoices InvoiceManager::choices() const
@@ -32,12 +40,6 @@ ManagerChoices InvoiceManager::choices() const
     return c;
 }
 
-void InvoiceManager::checkSettleRight() const
-{
-    if (!m_session.access.allows(orders::kSettlementFeature, kEditLevel))
-        throw UserRefusal(orders::texts::kNoSettleRight);
-}
-
 orders::InvoiceMoney InvoiceManager::stored(qint64 invoiceId, bool toReceive) const
 {
     if (invoiceId <= 0)
@@ -48,8 +50,8 @@ orders::InvoiceMoney InvoiceManager::stored(qint64 invoiceId, bool toReceive) co
 
 orders::InvoiceMoney InvoiceManager::settle(qint64 invoiceId, const orders::InvoiceMoney &shown) const
 {
-    checkSettleRight();
-    return db::inTransaction(m_session.main(), [&] {
+    const Grant grant = m_session.access.grant(kManagerSettleRight);
+    return db::inTransaction(m_session.main(), grant, [&] {
         if (stored(invoiceId, true).remaining <= 0)
             throw UserRefusal(txt::kVfAlreadySettled);
         return orders::Settlement(m_session).settle(invoiceId, shown);
@@ -58,8 +60,8 @@ orders::InvoiceMoney InvoiceManager::settle(qint64 invoiceId, const orders::Invo
 
 orders::InvoiceMoney InvoiceManager::unsettle(qint64 invoiceId, const orders::InvoiceMoney &shown) const
 {
-    checkSettleRight();
-    return db::inTransaction(m_session.main(), [&] {
+    const Grant grant = m_session.access.grant(kManagerUnsettleRight);
+    return db::inTransaction(m_session.main(), grant, [&] {
         if (stored(invoiceId).remaining > 0)
             throw UserRefusal(txt::kVfNotSettled);
         return orders::Settlement(m_session).unsettle(invoiceId, shown);
@@ -68,9 +70,10 @@ orders::InvoiceMoney InvoiceManager::unsettle(qint64 invoiceId, const orders::In
 
 orders::InvoiceMoney InvoiceManager::payByCard(qint64 invoiceId, const QString &terminal, const orders::InvoiceMoney &shown) const
 {
+    const Grant grant = m_session.access.grant(kManagerCardRight);
     if (terminal.trimmed().isEmpty())
         throw UserRefusal(orders::texts::kPickTerminal);
-    return db::inTransaction(m_session.main(), [&] {
+    return db::inTransaction(m_session.main(), grant, [&] {
         if (stored(invoiceId, true).remaining <= 0)
             throw UserRefusal(txt::kVfAlreadySettled);
         return orders::Settlement(m_session).payByCard(invoiceId, terminal, shown);

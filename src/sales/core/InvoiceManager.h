@@ -62,7 +62,6 @@ private:
     // The stored money of the invoice, read for a write.
     // `toReceive`: the action only receives money, which a final invoice still may.
     orders::InvoiceMoney stored(qint64 invoiceId, bool toReceive = false) const;
-    void checkSettleRight() const;
 
     const Session &m_session;
 };

@@ -61,7 +61,7 @@ QVector<StaffMealRow> StaffMealTable::fill(const QString &from, const QString &t
 {
     const QVector<StaffMealRow> rows = compute(from, to);
     const db::Database &scratch = m_session.scratch();
-    db::Transaction t(scratch);
+    db::Transaction t(scratch, openWrite(OpenWrite::Scratch));
     scratch.exec(QStringLiteral("DELETE FROM Res_RepKarmandi"));
     for (const StaffMealRow &r : rows)
         scratch.insert(QStringLiteral("Res_RepKarmandi"),

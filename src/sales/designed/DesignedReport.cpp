@@ -309,21 +309,26 @@ qint64 DesignedReportRegister::save(const QString &farsiName, const QString &sou
 {
     if (farsiName.isEmpty())
         throw UserRefusal(txt::kDesignNeedsName);
-    return m_db.insert(QStringLiteral("tblRepPoya"),
-                       {{QStringLiteral("FarsiName"), farsiName},
-                        {QStringLiteral("NameAndAddress"), source.left(255)},
-                        {QStringLiteral("ReportDocument"), QString::fromUtf8(report.toJson())}},
-                       QStringLiteral("IdRep"));
+    return db::inTransaction(m_db, openWrite(OpenWrite::DesignedReports), [&] {
+        return m_db.insert(QStringLiteral("tblRepPoya"),
+                           {{QStringLiteral("FarsiName"), farsiName},
+                            {QStringLiteral("NameAndAddress"), source.left(255)},
+                            {QStringLiteral("ReportDocument"), QString::fromUtf8(report.toJson())}},
+                           QStringLiteral("IdRep"));
+    });
 }
 
 void DesignedReportRegister::update(qint64 id, const DesignedReport &report) const
 {
-    m_db.exec(QStringLiteral("UPDATE tblRepPoya SET ReportDocument = ? WHERE IdRep = ?"), {QString::fromUtf8(report.toJson()), id});
+    db::inTransaction(m_db, openWrite(OpenWrite::DesignedReports), [&] {
+        m_db.exec(QStringLiteral("UPDATE tblRepPoya SET ReportDocument = ? WHERE IdRep = ?"), {QString::fromUtf8(report.toJson()), id});
+    });
 }
 
 void DesignedReportRegister::remove(qint64 id) const
 {
-    m_db.exec(QStringLiteral("DELETE FROM tblRepPoya WHERE IdRep = ?"), {id});
+    db::inTransaction(m_db, openWrite(OpenWrite::DesignedReports),
+                      [&] { m_db.exec(QStringLiteral("DELETE FROM tblRepPoya WHERE IdRep = ?"), {id}); });
 }
 
 DesignedReport DesignedReportRegister::load(qint64 id) const

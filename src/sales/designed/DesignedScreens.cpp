@@ -198,7 +198,7 @@ void frmViewRepPoya::exportChosen()
     const QString file = askWorkbookName(this, txt::kPreviewExcelTip);
     if (file.isEmpty())
         return;
-    if (report::exportXlsx(*layout, file))
+    if (report::exportXlsx(openWrite(OpenWrite::ReportExport), *layout, file))
         offerToOpen(file);
 }
 

@@ -656,7 +656,7 @@ void FrmReportForosh::exportStatistics()
     const QString file = askWorkbookName(this, txt::kPreviewExcelTip);
     if (file.isEmpty())
         return;
-    writeStatistics(m_statistic, chosenStatistic(), file);
+    writeStatistics(m_session.access, m_statistic, chosenStatistic(), file);
     offerToOpen(file);
 }
 

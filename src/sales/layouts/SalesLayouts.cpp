@@ -590,7 +590,7 @@ QVector<report::PreviewButton> previewButtons(std::function<std::unique_ptr<repo
         if (file.isEmpty())
             return;
         std::unique_ptr<report::Report> layout = make();
-        if (!report::exportXlsx(*layout, file))
+        if (!report::exportXlsx(openWrite(OpenWrite::ReportExport), *layout, file))
             return;
         offerToOpen(file);
     };

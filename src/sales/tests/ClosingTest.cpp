@@ -1,3 +1,4 @@
+#include "common/testing/TestGrant.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/db/Transaction.h"
@@ -261,7 +262,7 @@ TEST_F(ClosingTest, ClosingCountsStockAfterAnotherWorkstationsIssue)
     // The listed kebabs need 0.094 of goods 2, of 4 in stock; the other
     // workstation takes 3.95 of them.
     const db::Database other = openAnother(db::Role::Main);
-    db::Transaction issue(other);
+    db::Transaction issue(other, fixture::testGrant());
     db::lockTable(other, lit(u"Res_tblAnbarSanad"));
     consume(other, 2, 3.95, lit(u"1403/02/02"));
 
@@ -316,7 +317,7 @@ TEST_F(ClosingTest, EveryRefusalComesBeforeAnyWrite)
     };
     for (const Case &c : cases) {
         // Each case on the fixture as it was: its changes are rolled back after it.
-        db::Transaction scope(mainDb());
+        db::Transaction scope(mainDb(), fixture::testGrant());
         c.arrange();
         try {
             CashBoxClosing(session).finalise(listed(range()), lit(u"1403/02/03"), c.request);
@@ -526,7 +527,7 @@ TEST_F(ClosingTest, ClosingTakesOnlyTheStockThereIsOnItsOwnDate)
     // the day (2 kg) is enough.
     m.exec(lit(u"UPDATE Res_tblAnbarSanadSub SET DateSanad = ? WHERE CodeKala = 5"), {lit(u"1403/09/27")});
     {
-        db::Transaction t(m);
+        db::Transaction t(m, fixture::testGrant());
         consume(m, 5, 1.5, lit(u"1403/09/30"));
         t.commit();
     }
@@ -534,7 +535,7 @@ TEST_F(ClosingTest, ClosingTakesOnlyTheStockThereIsOnItsOwnDate)
     EXPECT_EQ(refusal(closeDay), shortOf);
     stockRule(false);
     {
-        db::Transaction scope(m); // rolled back: the closing is tried again below
+        db::Transaction scope(m, fixture::testGrant()); // rolled back: the closing is tried again below
         EXPECT_EQ(closeDay().finalised, 1);
     }
     m.exec(lit(u"DELETE FROM Res_tblAnbarSanadSub WHERE Masraf = 1"));
@@ -579,7 +580,7 @@ TEST_F(ClosingTest, ADishThatIsItsOwnStockItemIsTakenOnlyAsFarAsItsStockOnTheDat
         {"3 of the 4 there on the day", [&] { purchase(6, 3, 300000, lit(u"1403/09/27")); }, shortOf},
     };
     for (const Case &c : cases) {
-        db::Transaction scope(m);
+        db::Transaction scope(m, fixture::testGrant());
         c.arrange();
         for (bool on : {true, false}) {
             stockRule(on);
@@ -630,7 +631,7 @@ TEST_F(ClosingTest, SettlingRefusesWhenAnotherTillChangedWhatTheQuestionNamed)
     const db::Database second = openAnother(db::Role::Main);
     till.meanwhile = [&] {
         // The other workstation saves the order with one more dish: 2,500,000 more.
-        db::Transaction t(second);
+        db::Transaction t(second, fixture::testGrant());
         db::lockTable(second, lit(u"Res_tblSefaresh"));
         second.insert(lit(u"Res_tblSefareshSub"), {{lit(u"R_Sefaresh"), b}, {lit(u"RadifSefaresh"), 2}, {lit(u"R_CodeGhaza"), 102},
                                                  {lit(u"TedadSefaresh"), 1}, {lit(u"MablaghVahesd"), 2500000}, {lit(u"MablaghCol"), 2500000}});

@@ -1,3 +1,4 @@
+#include "common/testing/TestGrant.h"
 #include "orders/core/PaymentSplit.h"
 #include "cash/core/Texts.h"
 #include "common/calendar/DateCheck.h"
@@ -463,8 +464,8 @@ TEST_F(InvoiceManagerTest, MultiPartReceiptRecomputesTheInvoiceFromItsParts)
     ui::ScreenRegistry::instance().add(lit(u"FrmInterItem"), [](QWidget *parent, const QVariant &mode, Session &s) -> QWidget * {
         handedOver = mode.toMap();
         const qint64 id = handedOver.value(lit(u"SelectedFactorId")).toLongLong();
-        s.main().insert(lit(u"Res_tblPozFact"), {{lit(u"R_IdFact"), id}, {lit(u"TypeDaryaft"), ot::kKindCard}, {lit(u"NamePoz"), lit(u"پوز ملت")}, {lit(u"Mablagh"), 60000}});
-        s.main().insert(lit(u"Res_tblPozFact"), {{lit(u"R_IdFact"), id}, {lit(u"TypeDaryaft"), ot::kKindCash}, {lit(u"Mablagh"), 50000}});
+        s.main().unguarded().insert(lit(u"Res_tblPozFact"), {{lit(u"R_IdFact"), id}, {lit(u"TypeDaryaft"), ot::kKindCard}, {lit(u"NamePoz"), lit(u"پوز ملت")}, {lit(u"Mablagh"), 60000}});
+        s.main().unguarded().insert(lit(u"Res_tblPozFact"), {{lit(u"R_IdFact"), id}, {lit(u"TypeDaryaft"), ot::kKindCash}, {lit(u"Mablagh"), 50000}});
         auto *d = new QDialog(parent);
         QTimer::singleShot(0, d, &QDialog::accept);
         return d;
@@ -504,7 +505,7 @@ TEST_F(InvoiceManagerTest, AnInvoiceChangedOnAnotherWorkstationAfterTheListShowe
         return d;
     });
     const auto addLine = [&] {
-        db::Transaction t(other);
+        db::Transaction t(other, fixture::testGrant());
         other.insert(lit(u"Res_tblSefareshSub"), {{lit(u"R_Sefaresh"), id1}, {lit(u"RadifSefaresh"), 2}, {lit(u"R_CodeGhaza"), 6}, {lit(u"NameGhaza"), lit(u"جوجه")},
                                               {lit(u"TedadSefaresh"), 1}, {lit(u"MablaghVahesd"), 35970}, {lit(u"MablaghCol"), 35970}});
         other.exec(lit(u"UPDATE Res_tblSefaresh SET CurSefaresh = 75755, CurTotal = 75755, CurBaghi = 75755 WHERE IdSefaresh = ?"), {id1});

@@ -532,7 +532,7 @@ TEST_F(StatisticsTest, ExportWritesTheGridUnderItsOwnCaptionsAndOpensOnYes)
     QTemporaryDir dir;
     const auto t = SalesStatistics(session).run(Statistic::DishCount, QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03"));
     const QString file = dir.filePath(QStringLiteral("stats.xlsx"));
-    writeStatistics(t, Statistic::DishCount, file);
+    writeStatistics(session.access, t, Statistic::DishCount, file);
     const QString strings = QString::fromUtf8(archive::zipEntry(file, QStringLiteral("xl/sharedStrings.xml")));
     EXPECT_TRUE(strings.contains(txt::kXDishCode));     // the export's own spelling
     EXPECT_FALSE(strings.contains(txt::kColDishCode));
@@ -557,7 +557,7 @@ TEST_F(StatisticsTest, ExportWritesTheGridUnderItsOwnCaptionsAndOpensOnYes)
     dialogs.answerNext(dir.filePath(QStringLiteral("named")));
     const QString chosen = askWorkbookName(nullptr, QString());
     EXPECT_EQ(chosen, dir.filePath(QStringLiteral("named.xlsx")));
-    writeStatistics(t, Statistic::None, chosen);
+    writeStatistics(session.access, t, Statistic::None, chosen);
     messages.answerNext(true);
     offerToOpen(chosen);
     EXPECT_EQ(opener.opened, QStringList{chosen});

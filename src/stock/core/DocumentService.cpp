@@ -3,6 +3,7 @@
 #include "cash/core/Expenses.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
 #include "common/db/TextMatch.h"
@@ -49,6 +50,17 @@ auto keepingStockOfPurchase(const db::Database &main, qint64 id, const QVector<D
 } // namespace
 
 int DocumentService::feature(DocumentKind kind) { return kind == DocumentKind::Purchase ? 13 : 14; }
+
+namespace {
+// A purchase is its feature's document, every other kind the consumption feature's.
+const WriteRight kPurchaseWrite{"stock.DocumentService.purchaseWrite", 13, 4, AccessLevels::defaultRefusal()};
+const WriteRight kPurchaseRemove{"stock.DocumentService.purchaseRemove", 13, 5, AccessLevels::defaultRefusal()};
+const WriteRight kConsumptionWrite{"stock.DocumentService.consumptionWrite", 14, 4, AccessLevels::defaultRefusal()};
+const WriteRight kConsumptionRemove{"stock.DocumentService.consumptionRemove", 14, 5, AccessLevels::defaultRefusal()};
+
+const WriteRight &documentWriteRight(DocumentKind kind) { return kind == DocumentKind::Purchase ? kPurchaseWrite : kConsumptionWrite; }
+const WriteRight &documentRemoveRight(DocumentKind kind) { return kind == DocumentKind::Purchase ? kPurchaseRemove : kConsumptionRemove; }
+} // namespace
 
 namespace {
 // A line's quantity and unit price as the shared reader reads them (a
@@ -180,9 +192,9 @@ DocumentHeader DocumentService::header(const DocumentEntry &e) const
 
 SavedDocument DocumentService::write(const DocumentEntry &e, qint64 id, const db::Loaded *loaded)
 {
-    m_session.access.require(feature(e.kind), 4);
+    const Grant grant = m_session.access.grant(documentWriteRight(e.kind));
     const db::Database &main = m_session.main();
-    return db::inTransaction(main, [&] {
+    return db::inTransaction(main, grant, [&] {
         // Checked again under the writers' lock: the stock and the number
         // may have moved since the form checked them.
         db::lockTable(main, QStringLiteral("Res_tblAnbarSanad"));
@@ -331,9 +343,9 @@ db::Loaded DocumentService::stampOf(qint64 id) const { return StockDocuments::st
 
 void DocumentService::remove(qint64 id, DocumentKind kind, const db::Loaded &loaded)
 {
-    m_session.access.require(feature(kind), 5);
+    const Grant grant = m_session.access.grant(documentRemoveRight(kind));
     const db::Database &main = m_session.main();
-    db::inTransaction(main, [&] {
+    db::inTransaction(main, grant, [&] {
         db::lockTable(main, QStringLiteral("Res_tblAnbarSanad"));
         if (!warehouseSettings(main, m_session.fiscalYear.toInt()).stockNeeded) {
             StockDocuments::remove(main, id, loaded);

@@ -1,6 +1,7 @@
 #include "stock/core/DocumentStates.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -16,6 +17,24 @@
 namespace tarvelo::stock {
 
 namespace {
+
+// Finalising, taking back and pricing change documents: the write level of
+// the documents' own feature (a purchase's, or the consumption feature's for
+// every other kind), whatever screen calls them.
+struct KindRights {
+    const WriteRight &purchase;
+    const WriteRight &consumption;
+    const WriteRight &of(DocumentKind kind) const { return kind == DocumentKind::Purchase ? purchase : consumption; }
+};
+const WriteRight kFinalisePurchase{"stock.DocumentStates.finalisePurchase", 13, 4, AccessLevels::defaultRefusal()};
+const WriteRight kFinaliseConsumption{"stock.DocumentStates.finaliseConsumption", 14, 4, AccessLevels::defaultRefusal()};
+const WriteRight kUndoFinalPurchase{"stock.DocumentStates.undoFinalPurchase", 13, 4, AccessLevels::defaultRefusal()};
+const WriteRight kUndoFinalConsumption{"stock.DocumentStates.undoFinalConsumption", 14, 4, AccessLevels::defaultRefusal()};
+const WriteRight kPricePurchase{"stock.DocumentStates.pricePurchase", 13, 4, AccessLevels::defaultRefusal()};
+const WriteRight kPriceConsumption{"stock.DocumentStates.priceConsumption", 14, 4, AccessLevels::defaultRefusal()};
+const KindRights kFinaliseRights{kFinalisePurchase, kFinaliseConsumption};
+const KindRights kUndoFinalRights{kUndoFinalPurchase, kUndoFinalConsumption};
+const KindRights kPriceRights{kPricePurchase, kPriceConsumption};
 
 const QString kListColumns = QStringLiteral(
     "IdSanad, cmbAnbarName, txtNumberSanad, txtDateSanad, txtAmelSanad, txtDescSanad, txtTypeSabt, Ghateyat, RialiShode, UserGhatee");
@@ -53,17 +72,15 @@ std::optional<T> fromText(const QString &text, std::initializer_list<std::pair<Q
 }
 
 // One operation on a range: its documents' headers locked, inside one
-// transaction; `body` gets the range's condition (alias h) and its values.
-// Finalising, taking back and pricing change documents, so they need the
-// write level of the documents' own feature whatever screen calls them.
+// transaction the operation's grant allows; `body` gets the range's
+// condition (alias h) and its values.
 template <typename F>
-auto inRange(const Session &session, const DocumentRange &range, F &&body)
+auto inRange(const Session &session, const Grant &grant, const DocumentRange &range, F &&body)
 {
-    session.access.require(DocumentService::feature(range.kind), 4);
     requireRange(range);
     const db::Database &main = session.main();
     const int year = session.fiscalYear.toInt();
-    return db::inTransaction(main, [&] {
+    return db::inTransaction(main, grant, [&] {
         db::lockTable(main, QStringLiteral("Res_tblAnbarSanad"));
         QVariantList params;
         const QString where = rangeWhere(range, year, params);
@@ -184,7 +201,8 @@ QVector<QSqlRecord> DocumentStates::listWhere(DocumentKind kind, const QString &
 
 int DocumentStates::finalise(const DocumentRange &range)
 {
-    return inRange(m_session, range, [&](const db::Database &main, const QString &where, const QVariantList &params) {
+    const Grant grant = m_session.access.grant(kFinaliseRights.of(range.kind));
+    return inRange(m_session, grant, range, [&](const db::Database &main, const QString &where, const QVariantList &params) {
         if (range.kind == DocumentKind::Purchase) {
             // A purchase without its price would leave the consumption unpriceable.
             const auto unpriced = main.row(
@@ -203,7 +221,8 @@ int DocumentStates::finalise(const DocumentRange &range)
 
 int DocumentStates::undoFinal(const DocumentRange &range)
 {
-    return inRange(m_session, range, [&](const db::Database &main, const QString &where, const QVariantList &params) {
+    const Grant grant = m_session.access.grant(kUndoFinalRights.of(range.kind));
+    return inRange(m_session, grant, range, [&](const db::Database &main, const QString &where, const QVariantList &params) {
         if (range.kind == DocumentKind::Purchase) {
             const auto priced = main.row(QStringLiteral("SELECT h.txtNumberSanad FROM Res_tblAnbarSanad h WHERE ") + where
                                              + QStringLiteral(" AND h.RialiShode = 1 ORDER BY h.txtNumberSanad"),
@@ -220,14 +239,14 @@ int DocumentStates::undoFinal(const DocumentRange &range)
 
 PricingResult DocumentStates::price(const DocumentRange &range)
 {
-    m_session.access.require(DocumentService::feature(range.kind), 4);
+    const Grant grant = m_session.access.grant(kPriceRights.of(range.kind));
     requireRange(range);
     const int year = m_session.fiscalYear.toInt();
     const WarehouseSettings settings = warehouseSettings(m_session.main(), year);
     const auto rule = settings.pricingRule ? ruleFromText(*settings.pricingRule) : std::nullopt;
     if (!rule)
         throw UserRefusal(texts::priceNoRule());
-    return inRange(m_session, range, [&](const db::Database &main, const QString &rangeCondition, const QVariantList &params) {
+    return inRange(m_session, grant, range, [&](const db::Database &main, const QString &rangeCondition, const QVariantList &params) {
         PricingResult result;
         const QString where = rangeCondition + QStringLiteral(" AND h.Ghateyat = 1");
         if (range.kind == DocumentKind::Consumption) {

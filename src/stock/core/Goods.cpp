@@ -1,6 +1,7 @@
 #include "stock/core/Goods.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/core/Numbers.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
@@ -14,6 +15,8 @@ namespace tarvelo::stock {
 namespace {
 
 constexpr int kFeature = 12;
+const WriteRight kGoodsWrite{"stock.GoodsService.write", kFeature, 4, AccessLevels::defaultRefusal()};
+const WriteRight kGoodsRemove{"stock.GoodsService.remove", kFeature, 5, AccessLevels::defaultRefusal()};
 
 QStringList sortedColumn(const db::Database &main, const QString &sql)
 {
@@ -120,9 +123,9 @@ qint64 GoodsService::update(qint64 id, const GoodsEntry &entry, const db::Loaded
 
 qint64 GoodsService::write(const GoodsEntry &e, qint64 id, const db::Loaded *loaded)
 {
-    m_session.access.require(kFeature, 4);
+    const Grant grant = m_session.access.grant(kGoodsWrite);
     const db::Database &main = m_session.main();
-    return db::inTransaction(main, [&]() -> qint64 {
+    return db::inTransaction(main, grant, [&]() -> qint64 {
         db::lockTable(main, QStringLiteral("Res_tblKala"));
         // An item gone since is refused below as gone.
         if (loaded && stored(id))
@@ -152,9 +155,9 @@ qint64 GoodsService::write(const GoodsEntry &e, qint64 id, const db::Loaded *loa
 
 void GoodsService::remove(qint64 id, const db::Loaded &loaded)
 {
-    m_session.access.require(kFeature, 5);
+    const Grant grant = m_session.access.grant(kGoodsRemove);
     const db::Database &main = m_session.main();
-    db::inTransaction(main, [&] {
+    db::inTransaction(main, grant, [&] {
         db::lockTable(main, QStringLiteral("Res_tblKala"));
         const auto stored = main.row(QStringLiteral("SELECT txtCodeKala FROM Res_tblKala WHERE idKala = ?"), {id});
         if (!stored)

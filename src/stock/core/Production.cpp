@@ -3,6 +3,7 @@
 #include "common/core/Reader.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
 #include "common/core/Numbers.h"
 #include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
@@ -114,11 +115,12 @@ qint64 ProductionOrders::update(qint64 number, const ProductionOrder &order, con
 
 qint64 ProductionOrders::write(const ProductionOrder &o, const QString &shownDay, qint64 number, const db::Loaded *loaded)
 {
+    const Grant grant = openWrite(OpenWrite::ProductionOrders);
     if (const auto problem = check(o, shownDay))
         throw UserRefusal(problem->message);
     const QString date = calendar::readDate(o.date, kDateBox).orRefuse();
     const db::Database &main = m_session.main();
-    return db::inTransaction(main, [&] {
+    return db::inTransaction(main, grant, [&] {
         const db::ColumnValues header = {{QStringLiteral("DateTolid"), date},
                                          {QStringLiteral("DescTolid"), o.description},
                                          {QStringLiteral("ShiftTolid"), o.shift},
@@ -160,7 +162,8 @@ qint64 ProductionOrders::write(const ProductionOrder &o, const QString &shownDay
 
 void ProductionOrders::remove(qint64 number, const db::Loaded &loaded)
 {
-    db::inTransaction(m_session.main(), [&] {
+    const Grant grant = openWrite(OpenWrite::ProductionOrders);
+    db::inTransaction(m_session.main(), grant, [&] {
         db::lockTable(m_session.main(), QStringLiteral("Res_tblTolid"));
         db::refuseIfChanged(m_session.main(), loaded, orderReads(number));
         m_session.main().exec(QStringLiteral("DELETE FROM Res_tblTolidSub WHERE R_Num_Tolid = ?"), {number});

@@ -39,11 +39,12 @@ qint64 StockDocuments::nextNumber(const db::Database &main, int year, DocumentKi
 
 qint64 StockDocuments::proposedNumber(const db::Database &main, int year, DocumentKind kind)
 {
-    // Read as the save numbers, inside a transaction of its own; the save
-    // checks it again and refuses it when another took it meanwhile.
-    qint64 number = 0;
-    db::inTransaction(main, [&] { number = nextNumber(main, year, kind); });
-    return number;
+    // Only proposed, not taken: the save numbers again under its lock and
+    // refuses a number another document took meanwhile.
+    const QVariant highest = main.scalar(
+        QStringLiteral("SELECT MAX(txtNumberSanad) FROM Res_tblAnbarSanad WHERE SaleMali = ? AND ") + kindColumn(kind) + QStringLiteral(" = 1"),
+        {year});
+    return highest.isNull() || !highest.isValid() ? 1 : highest.toLongLong() + 1;
 }
 
 namespace {

@@ -2,12 +2,14 @@
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
 #include "stock/core/StockDocuments.h"
+#include "stock/tests/StockFixture.h"
 
 #include <QSet>
 #include <QSqlRecord>
 
 using namespace tarvelo;
 using namespace tarvelo::stock;
+using tarvelo::stock::testing::kOwnRows;
 
 namespace {
 
@@ -27,7 +29,7 @@ protected:
         h.partyCode = 9;
         h.state = lit(u"موقت");
         h.user = QStringLiteral("ali");
-        return db::inTransaction(mainDb(), [&] { return StockDocuments::insert(mainDb(), h, lines); });
+        return db::inTransaction(mainDb(), session.access.grant(kOwnRows), [&] { return StockDocuments::insert(mainDb(), h, lines); });
     }
     static DocumentLine line(qint64 code, double quantity, double amount = 0)
     {
@@ -76,8 +78,8 @@ TEST_F(StockDocumentsTest, TwoConnectionsNeverShareANumber)
     h.fiscalYear = 1403;
     QSet<qint64> numbers;
     for (int i = 0; i < 10; ++i) {
-        numbers << db::inTransaction(mainDb(), [&] { return StockDocuments::insert(mainDb(), h, {}); });
-        numbers << db::inTransaction(other, [&] { return StockDocuments::insert(other, h, {}); });
+        numbers << db::inTransaction(mainDb(), session.access.grant(kOwnRows), [&] { return StockDocuments::insert(mainDb(), h, {}); });
+        numbers << db::inTransaction(other, session.access.grant(kOwnRows), [&] { return StockDocuments::insert(other, h, {}); });
     }
     EXPECT_EQ(numbers.size(), 20);
 }

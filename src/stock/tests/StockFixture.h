@@ -1,4 +1,5 @@
 #pragma once
+#include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
@@ -7,6 +8,10 @@
 #include <QSqlRecord>
 
 namespace tarvelo::stock::testing {
+
+// The documents a test writes for itself through the one writer go in a
+// transaction of their own, on the leave of a storekeeper who may do everything.
+inline const WriteRight kOwnRows{"stock.tests.ownRows", 13, 1, AccessLevels::defaultRefusal()};
 
 // A logged-in storekeeper of 1403 with full rights, one party and goods 1..3.
 class StockTest : public fixture::DatabaseTest {
@@ -57,7 +62,7 @@ protected:
             l.amount = q * p;
             ls << l;
         }
-        return db::inTransaction(mainDb(), [&] { return StockDocuments::insert(mainDb(), h, ls); });
+        return db::inTransaction(mainDb(), session.access.grant(kOwnRows), [&] { return StockDocuments::insert(mainDb(), h, ls); });
     }
     qint64 idOf(DocumentKind kind, qint64 number, int year = 1403)
     {

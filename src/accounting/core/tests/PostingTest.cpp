@@ -2,6 +2,8 @@
 #include "accounting/core/Reversal.h"
 #include "accounting/core/VoucherLocks.h"
 #include "accounting/core/tests/VoucherFixture.h"
+#include "common/testing/TestGrant.h"
+#include "common/db/Transaction.h"
 #include "common/calendar/DateCheck.h"
 #include "common/text/Literal.h"
 
@@ -211,7 +213,7 @@ TEST_F(PostingTest, TakingManyLocksTakesAllOrReportsOneHeld)
             ASSERT_TRUE(locks.take(c.heldNumber, c.holder));
         bool taken = false;
         {
-            db::Transaction tx(mainDb());
+            db::Transaction tx(mainDb(), fixture::testGrant());
             taken = locks.takeAll(numbers, writer.name);
             if (taken)
                 tx.commit();
@@ -287,15 +289,13 @@ TEST_F(PostingTest, OddlySpelledCodesPostOntoTheirOneKey)
         {"plain again", "01", "000000", "7", "12"},
     };
     const auto code = [](const char *text) { return text ? QString::fromUtf8(text) : QString(); };
-    db::inTransaction(mainDb(), [&] {
-        int number = 0;
-        for (const auto &c : spellings) {
-            VoucherLine debit = line("101", 100, 0, code(c.etf), code(c.markaz));
-            debit.moeen = code(c.moeen);
-            debit.tafsili = code(c.tafsili);
-            store().insertVoucher(voucher({debit, line("201", 0, 100)}, lit(u"1403/02/10"), ++number), writer);
-        }
-    });
+    int number = 0;
+    for (const auto &c : spellings) {
+        VoucherLine debit = line("101", 100, 0, code(c.etf), code(c.markaz));
+        debit.moeen = code(c.moeen);
+        debit.tafsili = code(c.tafsili);
+        store().insertVoucher(voucher({debit, line("201", 0, 100)}, lit(u"1403/02/10"), ++number), writer);
+    }
     const PostingOutcome out = postRange(1, int(std::size(spellings)));
     ASSERT_TRUE(out.done) << out.message.toStdString();
     const QVector<BalanceRow> rows = Balances(mainDb(), kYear).rows();

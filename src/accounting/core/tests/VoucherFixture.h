@@ -1,7 +1,6 @@
 #pragma once
 #include "accounting/core/AccountingSettings.h"
 #include "accounting/core/Balances.h"
-#include "common/db/Transaction.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/VoucherStore.h"
 #include "common/testing/TestDatabase.h"
@@ -97,19 +96,18 @@ protected:
     }
 
     // Posts temporary voucher `number` as final `finalNumber` the way the
-    // posting leaves it: balances applied, final header, marked lines.
+    // posting leaves it: balances applied, final header, marked lines. The
+    // test's own rows, on its own handle.
     void post(int number, int finalNumber, const QString &finalDate = lit(u"1403/06/01"))
     {
-        db::inTransaction(mainDb(), [&] {
-            const Voucher v = *store().load(number);
-            Balances(mainDb(), kYear).apply(v.lines, number);
-            mainDb().insert(lit(u"AccGhateeMaster"), {{lit(u"YearWork"), kYear}, {lit(u"NumberSanadGhatee"), finalNumber},
-                                                   {lit(u"DateSanadGhatee"), finalDate}, {lit(u"DescriptionSanadGhatee"), v.header.description}});
-            mainDb().exec(lit(u"UPDATE AccMaster SET NoeSabt = ?, NumberGhatee = ? WHERE YearWork = ? AND NumberSanad = ?"),
-                          {lit(u"قطعي"), finalNumber, kYear, number});
-            mainDb().exec(lit(u"UPDATE AccSubMaster SET R_NumberGhatee = ?, FlagGhatee = 1, DateAsnad = ? WHERE YearWork = ? AND R_NumberSanad = ?"),
-                          {finalNumber, finalDate, kYear, number});
-        });
+        const Voucher v = *store().load(number);
+        Balances(mainDb(), kYear).apply(v.lines, number);
+        mainDb().insert(lit(u"AccGhateeMaster"), {{lit(u"YearWork"), kYear}, {lit(u"NumberSanadGhatee"), finalNumber},
+                                               {lit(u"DateSanadGhatee"), finalDate}, {lit(u"DescriptionSanadGhatee"), v.header.description}});
+        mainDb().exec(lit(u"UPDATE AccMaster SET NoeSabt = ?, NumberGhatee = ? WHERE YearWork = ? AND NumberSanad = ?"),
+                      {lit(u"قطعي"), finalNumber, kYear, number});
+        mainDb().exec(lit(u"UPDATE AccSubMaster SET R_NumberGhatee = ?, FlagGhatee = 1, DateAsnad = ? WHERE YearWork = ? AND R_NumberSanad = ?"),
+                      {finalNumber, finalDate, kYear, number});
     }
 
     VoucherStore store() const { return VoucherStore(mainDb(), kYear); }

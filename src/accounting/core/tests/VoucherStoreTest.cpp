@@ -112,7 +112,7 @@ TEST_F(VoucherSaveTest, TheStoreNormalisesOrRefusesDatesAndAmountsWhateverTheCal
     // The automatic writers (expenses, hall contracts) store through insertVoucher.
     const auto inserted = [&](const char *date, int number, double amount = 10) -> QString {
         try {
-            db::inTransaction(mainDb(), [&] { store().insertVoucher(voucher({line("101", amount, 0), line("201", 0, amount)}, QString::fromUtf8(date), number), writer); });
+            store().insertVoucher(voucher({line("101", amount, 0), line("201", 0, amount)}, QString::fromUtf8(date), number), writer);
         } catch (const UserRefusal &e) {
             return e.text();
         }
@@ -279,7 +279,7 @@ protected:
         OpenRequest o;
         o.number = 1;
         o.mode = OpenMode::Edit;
-        const OpenResult r = store().openForEditor(o, writer.name, [](const QString &) { return true; });
+        const OpenResult r = store().openForEditor(o, writer, [](const QString &) { return true; });
         EXPECT_TRUE(r.loaded && r.locked);
         EXPECT_TRUE(r.stamp.has_value());
         loadedStamp = r.stamp;
@@ -312,7 +312,7 @@ TEST_F(VoucherEditTest, AnEditorOpenedBeforeAnotherWorkstationsSaveNeverWritesOv
     OpenRequest o;
     o.number = 1;
     o.mode = OpenMode::Edit;
-    const OpenResult theirs = there.openForEditor(o, otherWriter.name, [](const QString &) { return true; });
+    const OpenResult theirs = there.openForEditor(o, otherWriter, [](const QString &) { return true; });
     ASSERT_TRUE(theirs.locked);
 
     // Here: the stamp and the read of the open, before its lock.
@@ -420,22 +420,22 @@ TEST_F(VoucherOpenTest, AVoucherHeldByAnotherIsRefusedForEditingAndAskedForViewi
     OpenRequest o;
     o.number = 5;
     o.mode = OpenMode::Edit;
-    OpenResult r = store().openForEditor(o, writer.name, [](const QString &) { return true; });
+    OpenResult r = store().openForEditor(o, writer, [](const QString &) { return true; });
     EXPECT_FALSE(r.loaded);
     EXPECT_EQ(r.refusal, lit(u"سند شماره 5 توسط كاربر ديگري در حال ويرايش ميباشد"));
 
     o.mode = OpenMode::View;
-    r = store().openForEditor(o, writer.name, [](const QString &) { return false; });
+    r = store().openForEditor(o, writer, [](const QString &) { return false; });
     EXPECT_FALSE(r.loaded);
     o.mode = OpenMode::Delete;
     o.leftNumber = 4;
     VoucherLocks(mainDb(), kYear).take(4, writer.name);
-    r = store().openForEditor(o, writer.name, [](const QString &) { return true; });
+    r = store().openForEditor(o, writer, [](const QString &) { return true; });
     EXPECT_TRUE(r.loaded);
     EXPECT_FALSE(r.locked) << "another user's voucher is only viewed";
     EXPECT_FALSE(VoucherLocks(mainDb(), kYear).holder(4)) << "the voucher left is released";
     EXPECT_EQ(VoucherLocks(mainDb(), kYear).holder(5)->user, lit(u"ديگري"));
-    EXPECT_THROW(store().deleteTemporary(5, writer.name), UserRefusal);
+    EXPECT_THROW(store().deleteTemporary(5, writer), UserRefusal);
     EXPECT_TRUE(store().exists(5));
 }
 
@@ -445,12 +445,12 @@ TEST_F(VoucherOpenTest, DeletingTakesTheLinesTheHeaderAndTheLockButNeverAFinalVo
     storedVoucher(6, lit(u"1403/01/06"), lit(u"قطعي"));
     VoucherLocks(mainDb(), kYear).take(4, writer.name);
     VoucherLocks(mainDb(), kYear).take(6, writer.name);
-    store().deleteTemporary(4, writer.name);
+    store().deleteTemporary(4, writer);
     EXPECT_FALSE(store().exists(4));
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE R_NumberSanad = 4"), 0);
     EXPECT_FALSE(VoucherLocks(mainDb(), kYear).holder(4));
     try {
-        store().deleteTemporary(6, writer.name);
+        store().deleteTemporary(6, writer);
         FAIL();
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), texts::kFinalNotDeleted);

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(MergeTest, ChoosingHoldsTheVoucherAndRefusesWhatCannotBeChosen)
 {
-    const QVector<NumberedLine> rows = merger().choose(lit(u"2"), lit(u"1"), true, writer.name);
+    const QVector<NumberedLine> rows = merger().choose(lit(u"2"), lit(u"1"), true, writer);
     EXPECT_EQ(rows.size(), 3);
     EXPECT_EQ(VoucherLocks(mainDb(), kYear).holder(2)->user, writer.name);
     const struct {
@@ -52,13 +52,13 @@ TEST_F(MergeTest, ChoosingHoldsTheVoucherAndRefusesWhatCannotBeChosen)
     };
     for (const auto &c : cases) {
         try {
-            merger().choose(QString::fromUtf8(c.typed), QString::fromUtf8(c.first), c.second, writer.name);
+            merger().choose(QString::fromUtf8(c.typed), QString::fromUtf8(c.first), c.second, writer);
             ADD_FAILURE() << c.typed;
         } catch (const UserRefusal &r) {
             EXPECT_EQ(r.text(), c.refusal) << c.typed;
         }
     }
-    merger().drop(2, writer.name);
+    merger().drop(2, writer);
     EXPECT_FALSE(VoucherLocks(mainDb(), kYear).holder(2));
 }
 
@@ -179,24 +179,45 @@ TEST_F(TransferTest, AVoucherIsCopiedOnceUnderItsOwnNumber)
 {
     save(newRequest(voucher({line("101", 70, 0), line("201", 0, 30), line("201", 0, 40)})));
     const QString target = QDir(dataDir.path()).filePath(lit(u"Radirada.db"));
-    EXPECT_THROW(ServicesTransfer(mainDb(), kYear).send(lit(u"1"), target), AppError) << "a missing file is not made";
+    EXPECT_THROW(ServicesTransfer(mainDb(), kYear, writer.access).send(lit(u"1"), target), AppError) << "a missing file is not made";
     {
         db::Database made = db::Database::open(db::Role::Sibling, db::Location::sqliteFile(target));
         made.exec(lit(u"CREATE TABLE Other (Id INTEGER)"));
     }
-    EXPECT_EQ(ServicesTransfer(mainDb(), kYear).send(lit(u""), target).message, texts::kChooseFirst);
+    EXPECT_EQ(ServicesTransfer(mainDb(), kYear, writer.access).send(lit(u""), target).message, texts::kChooseFirst);
     // A number of no voucher, or a text that is no number ("1abc" is not voucher 1).
     for (const char *typed : {"8", "1abc", "1.0", "+1", "4294967297"})
-        EXPECT_EQ(ServicesTransfer(mainDb(), kYear).send(QString::fromUtf8(typed), target).message, texts::kNumberInvalid) << typed;
-    TransferResult r = ServicesTransfer(mainDb(), kYear).send(lit(u" ۱ "), target);
+        EXPECT_EQ(ServicesTransfer(mainDb(), kYear, writer.access).send(QString::fromUtf8(typed), target).message, texts::kNumberInvalid) << typed;
+    TransferResult r = ServicesTransfer(mainDb(), kYear, writer.access).send(lit(u" ۱ "), target);
     ASSERT_TRUE(r.done);
     EXPECT_EQ(r.message, texts::kSendDone);
-    r = ServicesTransfer(mainDb(), kYear).send(lit(u"1"), target);
+    r = ServicesTransfer(mainDb(), kYear, writer.access).send(lit(u"1"), target);
     EXPECT_EQ(r.message, texts::kSendExists);
     const db::Database check = db::Database::open(db::Role::Sibling, db::Location::sqliteFile(target));
     EXPECT_EQ(check.scalar(lit(u"SELECT COUNT(*) FROM AccMaster")).toInt(), 1);
     EXPECT_EQ(check.scalar(lit(u"SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1403 AND R_NumberSanad = 1")).toInt(), 3);
     EXPECT_EQ(check.scalar(lit(u"SELECT SUM(Bestankar) FROM AccSubMaster")).toDouble(), 70);
+}
+
+// The send writes another program's file, which the walk over the shared
+// databases cannot see: one level below the editor's edit level nothing
+// reaches the file, at the level the voucher does.
+TEST_F(TransferTest, BelowTheEditLevelNothingIsSentAndAtItTheVoucherIs)
+{
+    save(newRequest(voucher({line("101", 999999999, 0), line("201", 0, 999999999)})));
+    const QString target = QDir(dataDir.path()).filePath(lit(u"Radirada.db"));
+    db::Database::open(db::Role::Sibling, db::Location::sqliteFile(target)).exec(lit(u"CREATE TABLE Other (Id INTEGER)"));
+    AccessLevels levels = AccessLevels::all(5);
+    levels.setLevel(kAccountingFeature, kAccountingWriteLevel - 1);
+    const TransferResult refused = ServicesTransfer(mainDb(), kYear, levels).send(lit(u"1"), target);
+    EXPECT_FALSE(refused.done);
+    EXPECT_EQ(refused.message, AccessLevels::defaultRefusal());
+    const db::Database check = db::Database::open(db::Role::Sibling, db::Location::sqliteFile(target));
+    EXPECT_FALSE(check.tableExists(lit(u"AccMaster"))) << "nothing reached the file";
+
+    levels.setLevel(kAccountingFeature, kAccountingWriteLevel);
+    EXPECT_TRUE(ServicesTransfer(mainDb(), kYear, levels).send(lit(u"1"), target).done);
+    EXPECT_EQ(check.scalar(lit(u"SELECT SUM(Bedehkar) FROM AccSubMaster WHERE R_NumberSanad = 1")).toDouble(), 999999999);
 }
 
 class SettingsAndSignaturesTest : public VoucherFixture {};
@@ -233,8 +254,19 @@ TEST_F(SettingsAndSignaturesTest, SignaturesServeEveryYearAndStoreBlanksForEmpty
 {
     const Signatures signatures(mainDb(), kYear);
     mainDb().exec(lit(u"DELETE FROM ComEmza WHERE Type = 4"));
-    EXPECT_EQ(signatures.read(4).titles[0], lit(u"تنظيم كننده")) << "a missing kind gets its default row";
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ComEmza WHERE Application = 'Account'"), 5);
+    EXPECT_EQ(signatures.read(4).titles[0], lit(u"تنظيم كننده")) << "a missing kind reads as its default row";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ComEmza WHERE Application = 'Account'"), 4) << "a read stores nothing";
+    SignatureBlock four = signatures.read(4);
+    four.names[3] = lit(u"مدير عامل رستوران");
+    AccessLevels viewer = AccessLevels::all(5);
+    viewer.setLevel(21, 3);
+    EXPECT_THROW(signatures.save(4, four, viewer, signatures.stampOf(4)), UserRefusal);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ComEmza WHERE Application = 'Account'"), 4) << "refused below the edit level, nothing stored";
+    signatures.save(4, four, session.access, signatures.stampOf(4));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ComEmza WHERE Application = 'Account' AND Type = 4 AND YearWork = 1403"), 1)
+        << "the first save makes the kind's row";
+    EXPECT_EQ(signatures.read(4).names[3], lit(u"مدير عامل رستوران"));
+    EXPECT_EQ(signatures.read(4).names[1], lit(u" "));
     SignatureBlock b = signatures.read(1);
     b.titles[1] = lit(u"حسابدار");
     b.names[1].clear();

@@ -2,6 +2,7 @@
 #include "accounting/core/YearTexts.h"
 #include "accounting/core/tests/YearFixture.h"
 #include "common/calendar/DateCheck.h"
+#include "common/testing/TestGrant.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
 
@@ -335,7 +336,7 @@ TEST_F(YearEndTest, TheClosingWaitsForAPostingUnderWayAndCarriesIt)
     textbookYear();
     profitAndLoss();
     const db::Database poster = openAnother(db::Role::Main);
-    db::Transaction posting(poster);
+    db::Transaction posting(poster, fixture::testGrant());
     {
         SaveRequest req = newRequest(voucher({line("101", 50, 0), line("201", 0, 50)}, lit(u"1403/12/25")));
         const SaveResult saved = VoucherStore(poster, kYear).save(req, writer, [](const QString &) { return true; });

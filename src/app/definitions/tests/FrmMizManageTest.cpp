@@ -14,6 +14,8 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTableWidget>
 
 using namespace tarvelo;
@@ -318,6 +320,37 @@ TEST_F(FrmMizManageTest, WritesNeedTheTablesAccessLevel)
     session.access.setLevel(7, 2);
     EXPECT_THROW(group(1, QStringLiteral("x")), UserRefusal);
     EXPECT_THROW(table(1, QStringLiteral("x"), QStringLiteral("y")), UserRefusal);
+}
+
+// The tables command opens the screen at view level (3): a user who may only
+// look types a group with keys and saves, then deletes the one shown; both are
+// refused with the no-right text and the groups stay as they were.
+TEST_F(FrmMizManageTest, AtViewLevelTheGroupPanelRefusesEveryChange)
+{
+    group(1, QStringLiteral("سالن اصلي"));
+    session.access.setLevel(7, 3);
+    FrmMizManage f(session);
+    f.show();
+    f.cmdGroup->click();
+    f.GridGroup->cellClicked(0, 1);
+    f.CmdDel->click();
+    EXPECT_EQ(messages.lastText(), text::kNoAccess);
+    f.cmdNew->click();
+    // Key by key, as a keyboard types them (QTest's own typing knows only ASCII keys).
+    const auto type = [](QWidget *box, const QString &text) {
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(box, &press);
+            QApplication::sendEvent(box, &release);
+        }
+    };
+    type(f.CodeGroupMiz, QStringLiteral("۲"));
+    type(f.DescGroupMiz, QStringLiteral("سالن طبقه دوم با منظره باغ و حوض ماهي"));
+    f.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), text::kNoAccess);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMizGroup")).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT DescGroupMiz FROM Res_tblMizGroup")).toString(), QStringLiteral("سالن اصلي"));
 }
 
 TEST_F(FrmMizManageTest, ScreensAreRegisteredByFormName)

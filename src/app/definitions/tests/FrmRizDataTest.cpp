@@ -518,7 +518,7 @@ TEST_F(FrmRizDataTest, TheRegistersCreditTabRefusesWhatTheCreditScreenRefuses)
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT DateVariz FROM Res_tblEtebar")).toString(), QStringLiteral("1403/02/10"));
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT CurVariz FROM Res_tblEtebar")).toDouble(), 500000);
     // The year was not marked carried by a typed 9999: its carry-over runs.
-    EXPECT_EQ(CustomerCredit(mainDb()).carryOver(1403), 1);
+    EXPECT_EQ(CustomerCredit(mainDb(), &session.access).carryOver(1403), 1);
 }
 
 TEST_F(FrmRizDataTest, CarryOverOfAYearWithoutCreditSaysSoAndMarksNothing)

@@ -132,7 +132,7 @@ TEST_F(AccessRightsDb, TicksSavedOnTheTreeBecomeTheLevelsAtLogin)
 {
     const int user = addUser(QStringLiteral("ali"));
     // A new user's tree is the template with nothing ticked: every level 0.
-    const QVector<TreeNode> nodes = AccessTree::load(sec(), user);
+    const QVector<TreeNode> nodes = AccessTree::load(sec(), session.access, user);
     ASSERT_FALSE(nodes.isEmpty());
     const AccessLevels none = AccessRights::load(sec(), user);
     for (int f = 0; f < AccessLevels::kFeatureCount; ++f)
@@ -172,7 +172,7 @@ TEST_F(AccessRightsDb, TicksSavedOnTheTreeBecomeTheLevelsAtLogin)
 TEST_F(AccessRightsDb, StoredRowsOutOfRangeDoNotMakeLoginImpossible)
 {
     const int user = addUser(QStringLiteral("ali"), QStringLiteral("pw"));
-    AccessTree::load(sec(), user);
+    AccessTree::load(sec(), session.access, user);
     sec().exec(QStringLiteral("INSERT INTO UserMasterSub (KeySub, relativenSub, TextSub, TypeAccess, R_UserMaster, CodeSoftWare, SortAccess, TypeSelect) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                {9000, 1, QStringLiteral("x"), 1, user, 6, 77, 1});

@@ -69,7 +69,7 @@ TEST_F(TemplateTree, FirstOpeningCopiesTheTemplateOnceWithNothingTicked)
 {
     const int user = addUser(QStringLiteral("ali"));
     EXPECT_FALSE(AccessTree::hasRows(sec(), user));
-    const QVector<TreeNode> nodes = AccessTree::load(sec(), user);
+    const QVector<TreeNode> nodes = AccessTree::load(sec(), session.access, user);
     const int templateRows = sec().scalar(QStringLiteral("SELECT COUNT(*) FROM MasterSub WHERE CodeSoftWare = 6")).toInt();
     EXPECT_EQ(nodes.size(), templateRows);
     for (const TreeNode &n : nodes)
@@ -78,20 +78,20 @@ TEST_F(TemplateTree, FirstOpeningCopiesTheTemplateOnceWithNothingTicked)
     EXPECT_EQ(sec().scalar(QStringLiteral("SELECT TypeAccess FROM UserMasterSub WHERE R_UserMaster = ? AND relativenSub = 0"), {user}).toInt(), 0);
     // A second workstation copying the same user finds the rows and adds none.
     db::Database other = openAnother(db::Role::Security);
-    AccessTree::copyTemplate(other, user);
-    AccessTree::load(other, user);
+    AccessTree::copyTemplate(other, session.access, user);
+    AccessTree::load(other, session.access, user);
     EXPECT_EQ(sec().scalar(QStringLiteral("SELECT COUNT(*) FROM UserMasterSub WHERE R_UserMaster = ?"), {user}).toInt(), templateRows);
     other.close();
     // An entry added to the template later does not reach an existing tree.
     sec().exec(QStringLiteral("INSERT INTO MasterSub (Key, relative, relativen, Text, TypeAccess, SortAccess, CodeSoftWare) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                {600, QStringLiteral("1"), 1, QStringLiteral("new"), 1, 35, 6});
-    EXPECT_EQ(AccessTree::load(sec(), user).size(), templateRows);
+    EXPECT_EQ(AccessTree::load(sec(), session.access, user).size(), templateRows);
 }
 
 TEST_F(TemplateTree, TreeOrderPutsEachFeatureBeforeItsLevels)
 {
     const int user = addUser(QStringLiteral("ali"));
-    const QVector<TreeNode> nodes = AccessTree::load(sec(), user);
+    const QVector<TreeNode> nodes = AccessTree::load(sec(), session.access, user);
     QSet<int> seen;
     for (const TreeNode &n : nodes) {
         if (n.parent != 0)

@@ -241,8 +241,8 @@ TEST_F(Users, DeleteRemovesTheUserAndHisTreeOnly)
 {
     const int ali = addUser(QStringLiteral("ali"));
     const int reza = addUser(QStringLiteral("reza"));
-    AccessTree::load(sec(), ali);
-    AccessTree::load(sec(), reza);
+    AccessTree::load(sec(), session.access, ali);
+    AccessTree::load(sec(), session.access, reza);
     sec().exec(QStringLiteral("INSERT INTO UserMasterSub (KeySub, R_UserMaster, CodeSoftWare) VALUES (?, ?, ?)"), {1, ali, 7});
     UserService::remove(sec(), session.access, ali, UserService::stampOf(sec(), ali));
     EXPECT_FALSE(UserService::find(sec(), ali));
@@ -265,11 +265,12 @@ TEST_F(Users, ListIsInLoginNameOrderAndNeverCarriesPasswords)
 }
 
 // Who may change users, groups and rights: the administration feature at
-// edit level saves, at full level deletes; view only changes nothing.
+// edit level saves, at full level deletes; view only changes nothing but
+// the unticked template a user's tree starts from.
 TEST_F(Users, RightsMatrixOfTheUsersGroupsAndTicks)
 {
     const int target = addUser(QStringLiteral("target"));
-    AccessTree::load(sec(), target);
+    AccessTree::load(sec(), session.access, target);
     int serial = 0;
     struct Op {
         const char *what;
@@ -289,6 +290,9 @@ TEST_F(Users, RightsMatrixOfTheUsersGroupsAndTicks)
              in.loginName = QStringLiteral("target");
              in.groupName = group;
              UserService::update(sec(), a, target, in, session.userName, UserService::stampOf(sec(), target));
+         }},
+        {"copy the template", level::View, [&](const AccessLevels &a) {
+             AccessTree::copyTemplate(sec(), a, addUser(QStringLiteral("t%1").arg(++serial)));
          }},
         {"save ticks", level::Edit, [&](const AccessLevels &a) { AccessTree::saveTicks(sec(), a, target, {{110, true}}, AccessTree::stampOf(sec(), target)); }},
         {"build coding", level::Edit, [&](const AccessLevels &a) { AccessTree::buildCoding(sec(), a); }},

@@ -1,5 +1,6 @@
 #include "common/core/Reader.h"
 #include "app/settings/FrmSetting.h"
+#include "app/settings/WarehouseSettings.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
@@ -204,6 +205,53 @@ TEST_F(FrmSettingTest, WarehouseTabKeepsOneRowPerYear)
     f.press(QStringLiteral("Update"));
     EXPECT_EQ(f.SaleMali->currentText(), QStringLiteral("1394"));
     EXPECT_TRUE(WarehouseSettings::forYear(mainDb(), 1395)->requireStock);
+}
+
+// Escape in a box of either tab, while a row is being entered, leaves the
+// box and nothing else: the form stays open, asks nothing, and keeps what was
+// typed (a year typed key by key into the warehouse tab's year box closed the
+// whole form and dropped it); Update then stores it.
+TEST_F(FrmSettingTest, EscapeInABoxLeavesTheBoxAndKeepsWhatWasTyped)
+{
+    app::settings::testing::addFiscalYear(database(db::Role::Security), 1403);
+    for (const int mode : {int(FrmSetting::WarehouseMode), int(FrmSetting::SoftwareMode)}) {
+        SCOPED_TRACE(mode);
+        FrmSetting f(session, mode);
+        f.show();
+        f.press(mode == FrmSetting::WarehouseMode ? QStringLiteral("New") : QStringLiteral("Edit"));
+        int boxes = 0;
+        QList<QWidget *> fields;
+        for (QWidget *w : f.SSTab1->currentWidget()->findChildren<QWidget *>())
+            if ((qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget())) || qobject_cast<QComboBox *>(w)
+                || qobject_cast<QCheckBox *>(w))
+                fields << w;
+        for (QWidget *w : fields) {
+            if (!w->isVisible() || !w->isEnabled())
+                continue;
+            SCOPED_TRACE(w->objectName().toStdString());
+            ++boxes;
+            messages.clear();
+            w->setFocus();
+            QLineEdit *typing = qobject_cast<QLineEdit *>(w);
+            if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->isEditable())
+                typing = combo->lineEdit();
+            if (typing && w == f.SaleMali) {
+                typing->selectAll();
+                QTest::keyClicks(typing, QStringLiteral("1403"));
+            }
+            QTest::keyClick(typing ? static_cast<QWidget *>(typing) : w, Qt::Key_Escape);
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+            EXPECT_TRUE(mode == FrmSetting::WarehouseMode ? f.isNew() : f.isEdit());
+            if (w == f.SaleMali)
+                EXPECT_EQ(f.SaleMali->currentText(), QStringLiteral("1403"));
+        }
+        EXPECT_GE(boxes, 3);
+        if (mode == FrmSetting::WarehouseMode) {
+            f.press(QStringLiteral("Update"));
+            EXPECT_TRUE(WarehouseSettings::forYear(mainDb(), 1403).has_value()) << messages.lastText().toStdString();
+        }
+    }
 }
 
 TEST_F(FrmSettingTest, DeletingTheOnlyWarehouseRowLeavesNew)

@@ -303,7 +303,7 @@ TEST_F(frmWordTest, EditAndDeleteStandOnlyOverAPhrasePickedInTheList)
             Phrases::insert(mainDb(), QStringLiteral("بدون پياز"), 1);
         frmWord f(session, 1, PhraseRequest::Keep);
         ASSERT_EQ(keys(f), QStringLiteral("10011"));
-        other.main().exec(QStringLiteral("DELETE FROM tbl_Word"));
+        other.main().unguarded().exec(QStringLiteral("DELETE FROM tbl_Word"));
         messages.clear();
         c.act(f);
         EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);

@@ -304,7 +304,7 @@ TEST_F(StartSurroundings, ACopiedDataFolderWritesIntoItsOwnDatabase)
         ASSERT_TRUE(startAndLogIn(s).ok);
         EXPECT_EQ(PathStore::read(s.database(db::Role::Path))->path, QStringLiteral("Restaurant.db"));
         s.main().exec(QStringLiteral("CREATE TABLE T_Where (Folder TEXT)"));
-        s.main().insert(QStringLiteral("T_Where"), {{QStringLiteral("Folder"), QStringLiteral("original")}});
+        s.main().unguarded().insert(QStringLiteral("T_Where"), {{QStringLiteral("Folder"), QStringLiteral("original")}});
         s.connections.closeAll();
     }
     ScratchDatabase::releaseLock();
@@ -318,7 +318,7 @@ TEST_F(StartSurroundings, ACopiedDataFolderWritesIntoItsOwnDatabase)
     EXPECT_EQ(s.main().location(), QDir(copy.path()).absoluteFilePath(QStringLiteral("Restaurant.db")));
     // The status bar names it.
     EXPECT_EQ(MainWindowService::statusPanels(s).value(0), s.main().location());
-    s.main().exec(QStringLiteral("UPDATE T_Where SET Folder = 'copy'"));
+    s.main().unguarded().exec(QStringLiteral("UPDATE T_Where SET Folder = 'copy'"));
     s.connections.closeAll();
 
     db::Database originalMain = db::Database::open(db::Role::Main, db::Location::sqliteFile(QDir(original).filePath(QStringLiteral("Restaurant.db"))));
@@ -369,7 +369,7 @@ TEST_F(StartSurroundings, TwoWorkstationsJoinOneServerByThePathForm)
         EXPECT_FALSE(s.main().location().contains(QStringLiteral("not-kept")));
         if (ws == 0) {
             s.main().exec(QStringLiteral("CREATE TABLE T_Shared (Who TEXT)"));
-            s.main().insert(QStringLiteral("T_Shared"), {{QStringLiteral("Who"), QStringLiteral("first")}});
+            s.main().unguarded().insert(QStringLiteral("T_Shared"), {{QStringLiteral("Who"), QStringLiteral("first")}});
         } else {
             EXPECT_EQ(s.main().scalar(QStringLiteral("SELECT Who FROM T_Shared")).toString(), QStringLiteral("first"));
         }

@@ -150,7 +150,7 @@ TEST_F(StartupTest, LoginReadsAnOlderMainDatabaseWithoutUpgradingIt)
     };
     ASSERT_EQ(pendingRows(), 1);
     // An older database: one step not yet run.
-    session.main().exec(QStringLiteral("DELETE FROM SchemaVersion WHERE Area = 'menu' AND Number = 1"));
+    database(db::Role::Main).exec(QStringLiteral("DELETE FROM SchemaVersion WHERE Area = 'menu' AND Number = 1"));
     session.connections.close(db::Role::Main);
     ScratchDatabase::releaseLock();
 

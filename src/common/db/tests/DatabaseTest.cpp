@@ -6,6 +6,7 @@
 #include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/TestGrant.h"
 
 #include <QThread>
 
@@ -60,7 +61,7 @@ protected:
 TEST_F(DbLayer, FailedWriteHalfWayLeavesNothing)
 {
     const Database &db = mainDb();
-    EXPECT_THROW(inTransaction(db, [&] {
+    EXPECT_THROW(inTransaction(db, fixture::testGrant(), [&] {
                      const qint64 id = db.insert(QStringLiteral("T_Header"), {{QStringLiteral("NumberHeader"), 1}}, QStringLiteral("IdHeader"));
                      db.insert(QStringLiteral("T_Line"), {{QStringLiteral("IdHeader"), id}, {QStringLiteral("Name"), QStringLiteral("کباب")}});
                      // NOT NULL violation half-way through the lines.
@@ -72,17 +73,17 @@ TEST_F(DbLayer, FailedWriteHalfWayLeavesNothing)
     EXPECT_FALSE(db.inTransaction());
 
     // The connection is usable afterwards and a good write commits.
-    inTransaction(db, [&] { db.insert(QStringLiteral("T_Header"), {{QStringLiteral("NumberHeader"), 1}}); });
+    inTransaction(db, fixture::testGrant(), [&] { db.insert(QStringLiteral("T_Header"), {{QStringLiteral("NumberHeader"), 1}}); });
     EXPECT_EQ(count(QStringLiteral("T_Header")), 1);
 }
 
 TEST_F(DbLayer, InnerFailureDoomsOuterTransaction)
 {
     const Database &db = mainDb();
-    Transaction outer(db);
+    Transaction outer(db, fixture::testGrant());
     db.insert(QStringLiteral("T_Header"), {{QStringLiteral("NumberHeader"), 1}});
     {
-        Transaction inner(db);
+        Transaction inner(db, fixture::testGrant());
         db.insert(QStringLiteral("T_Header"), {{QStringLiteral("NumberHeader"), 2}});
         // leaves without commit
     }
@@ -111,23 +112,23 @@ TEST_F(DbLayer, ATransactionBegunWithATableLockHoldsItOrLeavesNothingOpen)
     const QString header = QStringLiteral("T_Header");
     const Database other = Database::open(Role::Main, Location::parse(fixture::testLocation(Role::Main, dataDir.path(), schemaPrefix), Role::Main));
     {
-        Transaction tx(mainDb(), header);
+        Transaction tx(mainDb(), fixture::testGrant(), header);
         EXPECT_EQ(mainDb().transactionDepth(), 1);
         mainDb().insert(header, {{QStringLiteral("YearWork"), QStringLiteral("1403")}, {QStringLiteral("NumberHeader"), 1}});
         {
-            Transaction inner(mainDb(), header);
+            Transaction inner(mainDb(), fixture::testGrant(), header);
             EXPECT_EQ(mainDb().transactionDepth(), 2);
             inner.commit();
         }
-        Transaction theirs(other);
+        Transaction theirs(other, fixture::testGrant());
         EXPECT_THROW(other.exec(QStringLiteral("LOCK TABLE T_Header IN SHARE ROW EXCLUSIVE MODE NOWAIT")), DbError);
         tx.commit();
     }
     EXPECT_EQ(count(header), 1);
 
-    EXPECT_THROW(Transaction(mainDb(), QStringLiteral("T_NoSuchTable")), DbError);
+    EXPECT_THROW(Transaction(mainDb(), fixture::testGrant(), QStringLiteral("T_NoSuchTable")), DbError);
     EXPECT_EQ(mainDb().transactionDepth(), 0);
-    inTransaction(mainDb(), [&] {
+    inTransaction(mainDb(), fixture::testGrant(), [&] {
         mainDb().insert(header, {{QStringLiteral("YearWork"), QStringLiteral("1403")}, {QStringLiteral("NumberHeader"), 2}});
     });
     EXPECT_EQ(count(header), 2);
@@ -136,7 +137,7 @@ TEST_F(DbLayer, ATransactionBegunWithATableLockHoldsItOrLeavesNothingOpen)
 TEST_F(DbLayer, NumbersOnlyInsideATransaction)
 {
     EXPECT_THROW(nextNumber(mainDb(), QStringLiteral("T_Header"), QStringLiteral("NumberHeader")), DbError);
-    inTransaction(mainDb(), [&] {
+    inTransaction(mainDb(), fixture::testGrant(), [&] {
         EXPECT_EQ(nextNumber(mainDb(), QStringLiteral("T_Header"), QStringLiteral("NumberHeader")), 1);
         EXPECT_EQ(nextNumber(mainDb(), QStringLiteral("T_Header"), QStringLiteral("NumberHeader"), {}, {}, 500), 500);
     });
@@ -147,7 +148,7 @@ TEST_F(DbLayer, NumbersWithinAFilter)
     const Database &db = mainDb();
     for (auto [year, number] : {std::pair{"1402", 7}, {"1402", 9}, {"1403", 2}})
         db.insert(QStringLiteral("T_Header"), {{QStringLiteral("YearWork"), QString::fromLatin1(year)}, {QStringLiteral("NumberHeader"), number}});
-    inTransaction(db, [&] {
+    inTransaction(db, fixture::testGrant(), [&] {
         EXPECT_EQ(nextNumber(db, QStringLiteral("T_Header"), QStringLiteral("NumberHeader"), QStringLiteral("YearWork = ?"), {QStringLiteral("1402")}), 10);
         EXPECT_EQ(nextNumber(db, QStringLiteral("T_Header"), QStringLiteral("NumberHeader"), QStringLiteral("YearWork = ?"), {QStringLiteral("1403")}), 3);
         EXPECT_EQ(nextNumber(db, QStringLiteral("T_Header"), QStringLiteral("NumberHeader"), QStringLiteral("YearWork = ?"), {QStringLiteral("1404")}), 1);
@@ -165,7 +166,7 @@ TEST_F(DbLayer, TwoWorkstationsAllocateDistinctGapFreeNumbers)
         try {
             Database db = Database::open(Role::Main, Location::parse(fixture::testLocation(Role::Main, folder, prefix), Role::Main));
             for (int i = 0; i < kPerWorker; ++i) {
-                inTransaction(db, [&] {
+                inTransaction(db, fixture::testGrant(), [&] {
                     const qint64 n = nextNumber(db, QStringLiteral("T_Header"), QStringLiteral("NumberHeader"),
                                                 QStringLiteral("YearWork = ?"), {QStringLiteral("1403")});
                     db.insert(QStringLiteral("T_Header"), {{QStringLiteral("YearWork"), QStringLiteral("1403")},
@@ -372,8 +373,8 @@ TEST_F(DbLayer, ReusedStatementsRunAgainWithNewValues)
         EXPECT_EQ(db.scalar(byNumber, {QStringLiteral("1403"), 3}).toString(), QStringLiteral("عنوان 3"));
         EXPECT_FALSE(db.row(byNumber, {QStringLiteral("1403"), 9}).has_value());
         // A duplicate fails inside its own transaction; the same statement then runs again.
-        EXPECT_THROW(inTransaction(db, [&] { db.exec(insert, {QStringLiteral("1403"), 1, QStringLiteral("تكراري")}); }), DbError);
-        inTransaction(db, [&] { db.exec(insert, {QStringLiteral("1403"), 4, QStringLiteral("چهارم")}); });
+        EXPECT_THROW(inTransaction(db, fixture::testGrant(), [&] { db.exec(insert, {QStringLiteral("1403"), 1, QStringLiteral("تكراري")}); }), DbError);
+        inTransaction(db, fixture::testGrant(), [&] { db.exec(insert, {QStringLiteral("1403"), 4, QStringLiteral("چهارم")}); });
         EXPECT_EQ(db.rows(QStringLiteral("SELECT NumberHeader FROM T_Header WHERE YearWork = ? ORDER BY NumberHeader"), {QStringLiteral("1403")}).size(), 4);
     }
     EXPECT_EQ(db.scalar(byNumber, {QStringLiteral("1403"), 4}).toString(), QStringLiteral("چهارم"));
@@ -603,7 +604,7 @@ TEST_F(DbLayer, ATextLongerThanItsColumnIsRefusedSayingHowLongItMayBe)
     const QString phrase(10000, QChar(0x0627));
     const auto refusal = [&](const std::function<void()> &write) -> QString {
         try {
-            db::inTransaction(mainDb(), write);
+            db::inTransaction(mainDb(), fixture::testGrant(), write);
         } catch (const DbError &e) {
             EXPECT_EQ(e.kind(), DbError::Kind::TooLong) << e.description().toStdString();
             EXPECT_EQ(e.maxLength(), 100);

@@ -2,6 +2,7 @@
 #include "common/db/ReadBeside.h"
 #include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/TestGrant.h"
 
 #include <QSqlDatabase>
 #include <QThread>
@@ -19,7 +20,7 @@ protected:
     {
         open({Role::Main});
         mainDb().exec(QStringLiteral("CREATE TABLE BesideLines (Id INTEGER PRIMARY KEY, Amount DOUBLE PRECISION)"));
-        Transaction t(mainDb());
+        Transaction t(mainDb(), fixture::testGrant());
         for (int i = 1; i <= 50; ++i)
             mainDb().exec(QStringLiteral("INSERT INTO BesideLines (Id, Amount) VALUES (?, ?)"), {i, i * 100.0});
         t.commit();
@@ -55,7 +56,7 @@ TEST_F(ReadBesideTest, GivesWhatTheWorkstationReadsOnAConnectionOfItsOwn)
 // waits for get() and runs there, on the caller's thread.
 TEST_F(ReadBesideTest, InsideATransactionReadsTheTransactionsOwnRows)
 {
-    Transaction t(mainDb());
+    Transaction t(mainDb(), fixture::testGrant());
     mainDb().exec(QStringLiteral("INSERT INTO BesideLines (Id, Amount) VALUES (?, ?)"), {51, 500.0});
     QThread *readOn = nullptr;
     ReadBeside<double> beside(mainDb(), [&](const Database &d) {

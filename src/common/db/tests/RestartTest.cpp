@@ -6,6 +6,7 @@
 #include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/TestGrant.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -105,7 +106,7 @@ TEST(ServerRestart, EveryTillComesBackAfterEachRestartAndNothingIsStoredTwice)
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(round);
         {
-            Transaction cut(saving);
+            Transaction cut(saving, fixture::testGrant());
             saving.insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), -1}});
             QSqlQuery rows = reading.exec(QStringLiteral("SELECT generate_series(1, 300000)"));
             ASSERT_TRUE(rows.next());
@@ -127,7 +128,7 @@ TEST(ServerRestart, EveryTillComesBackAfterEachRestartAndNothingIsStoredTwice)
                 // The phrase form's save: one statement, no transaction.
                 till.insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), round}});
                 for (int save = 0; save < kWritesPerRound - 1; ++save)
-                    inTransaction(till, [&] { till.insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), round}}); });
+                    inTransaction(till, fixture::testGrant(), [&] { till.insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), round}}); });
             } catch (const DbError &e) {
                 ADD_FAILURE() << "till " << i << ": " << e.description().toStdString() << " / " << e.userText().toStdString();
             }

@@ -2,6 +2,7 @@
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/TestGrant.h"
 
 #include <stdexcept>
 #include <type_traits>
@@ -49,22 +50,22 @@ TEST_F(RowStampTest, AnyChangeByAnotherConnectionMakesTheLoadedStampStale)
         SCOPED_TRACE(c.what);
         const Loaded loaded = loadedVersion(mainDb(), reads());
         EXPECT_EQ(refusal([&] {
-                      Transaction t(mainDb());
+                      Transaction t(mainDb(), fixture::testGrant());
                       refuseIfChanged(mainDb(), loaded, reads());
                   }),
                   QString());
         {
-            Transaction t(other);
+            Transaction t(other, fixture::testGrant());
             other.exec(QString::fromLatin1(c.sql));
             t.commit();
         }
         EXPECT_EQ(refusal([&] {
-                      Transaction t(mainDb());
+                      Transaction t(mainDb(), fixture::testGrant());
                       refuseIfChanged(mainDb(), loaded, reads());
                   }),
                   texts::kChangedElsewhere);
         // Put the fixture back for the next case.
-        Transaction t(other);
+        Transaction t(other, fixture::testGrant());
         other.exec(QStringLiteral("DELETE FROM StampLine"));
         other.exec(QStringLiteral("DELETE FROM StampHead"));
         other.exec(QStringLiteral("INSERT INTO StampHead (Id, Name, Total) VALUES (1, ?, 245250000)"), {QStringLiteral("عروسي")});
@@ -105,7 +106,7 @@ TEST_F(RowStampTest, AListedRowsVersionIsTheOneItsWriterChecks)
             EXPECT_EQ(version, loadedVersion(mainDb(), stamped, {id}));
             other.exec(QString::fromLatin1(c.change).arg(id));
             EXPECT_EQ(refusal([&] {
-                          Transaction t(mainDb());
+                          Transaction t(mainDb(), fixture::testGrant());
                           refuseIfChanged(mainDb(), version, stamped, {id});
                       }),
                       texts::kChangedElsewhere);
@@ -145,7 +146,7 @@ TEST_F(RowStampTest, ARecordPickedFromAnOlderListIsRefusedThoughTheLoadIsFresh)
         const Loaded loaded = loadedVersion(mainDb(), head, {1});
         const Loaded picked = pickedVersion(loaded, listed, *mainDb().row(head, {1}), shown);
         EXPECT_EQ(refusal([&] {
-                      Transaction t(mainDb());
+                      Transaction t(mainDb(), fixture::testGrant());
                       refuseIfChanged(mainDb(), picked, head, {1});
                   }),
                   c.refused ? texts::kChangedElsewhere : QString());
@@ -167,7 +168,7 @@ TEST_F(RowStampTest, ALoadedVersionIsNeverEmpty)
     EXPECT_FALSE(absent.stamp().isEmpty());
     mainDb().exec(QStringLiteral("INSERT INTO StampHead (Id, Name, Total) VALUES (99, ?, 1)"), {QStringLiteral("ب")});
     EXPECT_EQ(refusal([&] {
-                  Transaction t(mainDb());
+                  Transaction t(mainDb(), fixture::testGrant());
                   refuseIfChanged(mainDb(), absent, QStringLiteral("SELECT * FROM StampHead WHERE Id = ?"), {99});
               }),
               texts::kChangedElsewhere);

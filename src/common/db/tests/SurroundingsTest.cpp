@@ -7,6 +7,7 @@
 #include "common/db/Transaction.h"
 #include "common/testing/ReadOnlyFolder.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/TestGrant.h"
 
 #include <QFile>
 #include <QDir>
@@ -103,7 +104,7 @@ TEST_F(Surroundings, AnEndedConnectionIsMadeAgainByTheNextAction)
     endOnServer(db);
     // A read, and a write in a transaction, on the session's own tables.
     EXPECT_EQ(count(), 2);
-    inTransaction(db, [&] { db.insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), 3}}); });
+    inTransaction(db, fixture::testGrant(), [&] { db.insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), 3}}); });
     EXPECT_EQ(count(), 3);
     EXPECT_FALSE(db.connectionLost());
     // The bounds hold on the new connection too.
@@ -169,7 +170,7 @@ TEST_F(Surroundings, ASessionEndedWhileItsRowsAreReadComesBackAtTheNextSave)
         }
         for (int save = 0; save < 3; ++save) {
             try {
-                inTransaction(db, [&] { db.insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), 100 + round}}); });
+                inTransaction(db, fixture::testGrant(), [&] { db.insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), 100 + round}}); });
                 ++saved;
             } catch (const DbError &e) {
                 ADD_FAILURE() << "save " << save << ": " << e.description().toStdString() << " / " << e.userText().toStdString();
@@ -188,7 +189,7 @@ TEST_F(Surroundings, AConnectionEndedInsideASaveLeavesNothingAndTheNextSaveWorks
         GTEST_SKIP() << "a file has no connection to lose";
     const Database &db = mainDb();
     try {
-        inTransaction(db, [&] {
+        inTransaction(db, fixture::testGrant(), [&] {
             db.insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), 50}});
             endOnServer(db);
             db.insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), 51}});
@@ -204,7 +205,7 @@ TEST_F(Surroundings, AConnectionEndedInsideASaveLeavesNothingAndTheNextSaveWorks
     // Ended after its last statement, before its commit: the commit never
     // goes to a connection made again, where it would pass for stored.
     try {
-        inTransaction(db, [&] {
+        inTransaction(db, fixture::testGrant(), [&] {
             db.insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), 60}});
             endOnServer(db);
         });
@@ -214,12 +215,12 @@ TEST_F(Surroundings, AConnectionEndedInsideASaveLeavesNothingAndTheNextSaveWorks
         EXPECT_TRUE(e.userText().endsWith(texts::kNothingSaved));
     }
     EXPECT_EQ(count(), 2);
-    inTransaction(db, [&] { db.insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), 52}}); });
+    inTransaction(db, fixture::testGrant(), [&] { db.insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), 52}}); });
     EXPECT_EQ(count(), 3);
     // A transaction that begins with a table lock connects again as well.
     endOnServer(db);
     {
-        Transaction t(db, QStringLiteral("T_Counter"));
+        Transaction t(db, fixture::testGrant(), QStringLiteral("T_Counter"));
         db.insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), 53}});
         t.commit();
     }
@@ -233,10 +234,10 @@ TEST_F(Surroundings, AHeldLockMakesOthersWaitABoundedTimeAndSayBusy)
     Database::setLockWaitMs(300);
     Database frozen = openAnother(Role::Main);
     Database other = openAnother(Role::Main);
-    auto frozenTx = std::make_unique<Transaction>(frozen, QStringLiteral("T_Counter"));
+    auto frozenTx = std::make_unique<Transaction>(frozen, fixture::testGrant(), QStringLiteral("T_Counter"));
     frozen.exec(QStringLiteral("UPDATE T_Counter SET Value = 100 WHERE Value = 1"));
     try {
-        inTransaction(other, [&] {
+        inTransaction(other, fixture::testGrant(), [&] {
             lockTable(other, QStringLiteral("T_Counter"));
             other.exec(QStringLiteral("UPDATE T_Counter SET Value = 200 WHERE Value = 1"));
         });
@@ -247,7 +248,7 @@ TEST_F(Surroundings, AHeldLockMakesOthersWaitABoundedTimeAndSayBusy)
     }
     frozenTx->rollback();
     frozenTx.reset();
-    inTransaction(other, [&] { other.exec(QStringLiteral("UPDATE T_Counter SET Value = 200 WHERE Value = 1")); });
+    inTransaction(other, fixture::testGrant(), [&] { other.exec(QStringLiteral("UPDATE T_Counter SET Value = 200 WHERE Value = 1")); });
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM T_Counter WHERE Value = 200")).toInt(), 1);
 }
 
@@ -261,11 +262,11 @@ TEST_F(Surroundings, ASessionIdleInsideATransactionIsEndedAndItsLocksGo)
     Database frozen = openAnother(Role::Main);
     Database::setIdleInTransactionMs(30000);
     {
-        Transaction t(frozen, QStringLiteral("T_Counter"));
+        Transaction t(frozen, fixture::testGrant(), QStringLiteral("T_Counter"));
         // Waits in the server, not here: the frozen one sends nothing more.
         Database other = openAnother(Role::Main);
-        inTransaction(other, [&] { other.exec(QStringLiteral("SELECT pg_sleep(0.8)")); });
-        inTransaction(other, [&] {
+        inTransaction(other, fixture::testGrant(), [&] { other.exec(QStringLiteral("SELECT pg_sleep(0.8)")); });
+        inTransaction(other, fixture::testGrant(), [&] {
             lockTable(other, QStringLiteral("T_Counter"));
             other.insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), 7}});
         });
@@ -286,7 +287,7 @@ TEST_F(Surroundings, ADeadlockVictimRunsAgainInsideTheService)
     std::atomic<int> inside{0};
     const auto writer = [&](int first, int second, int add) {
         Database db = Database::open(Role::Main, Location::parse(location, Role::Main));
-        inTransaction(db, [&] {
+        inTransaction(db, fixture::testGrant(), [&] {
             ++attempts;
             db.exec(QStringLiteral("UPDATE T_Counter SET Value = Value + ? WHERE IdCounter = ?"), {add, first});
             // Both hold their first row before either asks for its second.
@@ -325,7 +326,7 @@ TEST_F(Surroundings, TheWriteAheadLogShrinksAfterALongReader)
     reader.scalar(QStringLiteral("SELECT COUNT(*) FROM T_Counter"));
     const QString note(200, QLatin1Char('x'));
     for (int round = 0; round < 80; ++round)
-        inTransaction(mainDb(), [&] {
+        inTransaction(mainDb(), fixture::testGrant(), [&] {
             for (int i = 0; i < 200; ++i)
                 mainDb().insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), i}, {QStringLiteral("Note"), note}});
         });
@@ -338,7 +339,7 @@ TEST_F(Surroundings, TheWriteAheadLogShrinksAfterALongReader)
     EXPECT_EQ(QFileInfo(wal).size(), 0);
     // Writes after it: the log is reused from its start and stays under the limit.
     for (int round = 0; round < 40; ++round)
-        inTransaction(mainDb(), [&] { mainDb().insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), round}, {QStringLiteral("Note"), note}}); });
+        inTransaction(mainDb(), fixture::testGrant(), [&] { mainDb().insert(QStringLiteral("T_Counter"), {{QStringLiteral("Value"), round}, {QStringLiteral("Note"), note}}); });
     EXPECT_LE(QFileInfo(wal).size(), 4 * 1024 * 1024 + 64 * 1024);
     EXPECT_EQ(count(), 2 + 80 * 200 + 40);
 }

@@ -20,7 +20,7 @@ TEST(XlsxExport, TableKeepsPersianTextsAndNumbers)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("customers.xlsx");
-    xlsx::writeTable(file, QStringLiteral("مشتريان"), {QStringLiteral("نام"), QStringLiteral("مانده")},
+    xlsx::writeTable(openWrite(OpenWrite::ReportExport), file, QStringLiteral("مشتريان"), {QStringLiteral("نام"), QStringLiteral("مانده")},
                      {{QStringLiteral("علي كريمي"), 1250000.5}, {QStringLiteral("مریم"), -300}, {QVariant(), 0}});
     const QString strings = QString::fromUtf8(zipEntry(file, "xl/sharedStrings.xml"));
     const QByteArray sheet = zipEntry(file, "xl/worksheets/sheet1.xml");
@@ -38,7 +38,7 @@ TEST(XlsxExport, SheetNamesAreMadeValidAndUnique)
     QTemporaryDir dir;
     const QString file = dir.filePath("names.xlsx");
     {
-        xlsx::Workbook book(file);
+        xlsx::Workbook book(openWrite(OpenWrite::ReportExport), file);
         book.addSheet(QStringLiteral("a/b:c"));
         book.addSheet(QStringLiteral("abc"));
         book.addSheet(QString(50, u'x'));
@@ -54,11 +54,11 @@ TEST(XlsxExport, SheetNamesAreMadeValidAndUnique)
 TEST(XlsxExport, UnwritablePlacesAreErrors)
 {
     QTemporaryDir dir;
-    EXPECT_THROW(xlsx::Workbook(dir.filePath("missing/out.xlsx")), AppError);
+    EXPECT_THROW(xlsx::Workbook(openWrite(OpenWrite::ReportExport), dir.filePath("missing/out.xlsx")), AppError);
     // A folder where the file should be: the error comes when the file is written.
     const QString folder = dir.filePath("taken.xlsx");
     QDir().mkpath(folder);
-    xlsx::Workbook book(folder);
+    xlsx::Workbook book(openWrite(OpenWrite::ReportExport), folder);
     book.write(0, 0, 1);
     EXPECT_THROW(book.close(), AppError);
 }
@@ -73,7 +73,7 @@ TEST(XlsxExport, WrittenFilesOpenOnTheDesktopThroughTheSeam)
     xlsx::RecordingOpener opener;
     const QString file = dir.filePath("list.xlsx");
     EXPECT_FALSE(xlsx::openWithDesktop(file)); // not written yet
-    xlsx::writeTable(file, QStringLiteral("x"), {QStringLiteral("a")}, {});
+    xlsx::writeTable(openWrite(OpenWrite::ReportExport), file, QStringLiteral("x"), {QStringLiteral("a")}, {});
     EXPECT_TRUE(xlsx::openWithDesktop(file));
     EXPECT_EQ(opener.opened, QStringList{file});
 }

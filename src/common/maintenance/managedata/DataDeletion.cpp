@@ -11,6 +11,7 @@ namespace {
 constexpr int kFeatureManageData = 23;
 // The screen opens at view level; emptying tables is a delete.
 constexpr int kDeleteLevel = 5;
+const WriteRight kDataDeletion{"maintenance.DataDeletion.run", kFeatureManageData, kDeleteLevel, AccessLevels::defaultRefusal()};
 
 YearOrdersDeleter &yearOrdersDeleterSlot()
 {
@@ -140,17 +141,17 @@ void DataDeletion::requireOrderCore(const QSet<DeletionOption> &chosen)
         throw AppError(errors::General, texts::NoYearOrdersDeleter);
 }
 
-void DataDeletion::requireRight() const { m_session.access.require(kFeatureManageData, kDeleteLevel); }
+void DataDeletion::requireRight() const { m_session.access.require(kDataDeletion.feature(), kDataDeletion.level(), kDataDeletion.refusal()); }
 
 int DataDeletion::run(const QSet<DeletionOption> &chosen, int year) const
 {
-    requireRight();
+    const Grant grant = m_session.access.grant(kDataDeletion);
     requireOrderCore(chosen);
     int deleted = 0;
     for (DeletionOption option : order()) {
         if (!chosen.contains(option))
             continue;
-        deleted += db::inTransaction(m_session.main(), [&] {
+        deleted += db::inTransaction(m_session.main(), grant, [&] {
             switch (option) {
             case DeletionOption::Res01:
                 return emptyOrders();

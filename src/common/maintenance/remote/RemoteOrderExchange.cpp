@@ -2,6 +2,7 @@
 #include "common/core/AppError.h"
 #include "common/core/DataFolder.h"
 #include "common/core/Digits.h"
+#include "common/db/Transaction.h"
 #include "common/maintenance/Texts.h"
 #include "common/maintenance/remote/Cp1256.h"
 
@@ -85,8 +86,10 @@ QString RemoteOrderExchange::storedFolder() const
 void RemoteOrderExchange::storeFolder(const QString &folder) const
 {
     const db::Database &path = m_session.database(db::Role::Path);
-    if (path.execAffected(QStringLiteral("UPDATE tbl_PathDataBase SET ExchangePath = ?"), {folder}) == 0)
-        throw AppError(errors::NoCurrentRecord, QStringLiteral("The path table has no row"));
+    db::inTransaction(path, openWrite(OpenWrite::Workstation), [&] {
+        if (path.execAffected(QStringLiteral("UPDATE tbl_PathDataBase SET ExchangePath = ?"), {folder}) == 0)
+            throw AppError(errors::NoCurrentRecord, QStringLiteral("The path table has no row"));
+    });
 }
 
 QByteArray RemoteOrderExchange::menuFileContents() const

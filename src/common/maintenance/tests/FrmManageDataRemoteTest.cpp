@@ -47,7 +47,7 @@ protected:
         folder = dataDir.path() + u"/exchange/"_s;
         RemoteOrderExchange(session).storeFolder(folder);
         session.cashBox = u"دوم"_s;
-        session.security().insert(u"Res_tblSandogh"_s, {{u"NumSandogh"_s, 2}, {u"NameSandogh"_s, session.cashBox}});
+        database(db::Role::Security).insert(u"Res_tblSandogh"_s, {{u"NumSandogh"_s, 2}, {u"NameSandogh"_s, session.cashBox}});
         mainDb().insert(u"Res_tblGhaza"_s, {{u"CodeGhaza"_s, 5}, {u"NameGhaza"_s, u"كباب"_s}, {u"MablaghGhaza"_s, 1000.0}});
         mainDb().insert(u"Res_tblSefareshSet"_s, {{u"R_Code"_s, session.userCode}, {u"R_Name"_s, session.userName},
                                                   {u"SetDorehNum"_s, u"هفتگي"_s}, {u"SetStartNum"_s, 1}});

@@ -26,7 +26,7 @@ protected:
         session.workingDate = u"1403/01/05"_s;
         session.restaurantName = u"رستوران نمونه"_s;
         for (const QString &u : {u"زهرا"_s, u"O'Neil"_s, u"احمد"_s})
-            session.security().insert(u"UserMaster"_s, {{u"UserNameSecu"_s, u}});
+            database(db::Role::Security).insert(u"UserMaster"_s, {{u"UserNameSecu"_s, u}});
         // Invoice 12 edited twice, invoice 7 deleted, one copy of another day.
         const qint64 a = copy(12, u"1403/01/05"_s, u"احمد"_s, 250000);
         line(a, 1, u"كباب"_s, 2, 12500, u" كالا اضافه شده"_s);

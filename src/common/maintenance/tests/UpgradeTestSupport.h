@@ -40,7 +40,8 @@ protected:
     db::Database openOld(db::Role role)
     {
         const QString where = fixture::testLocation(role, oldDir, schemaPrefix + QStringLiteral("old"));
-        return db::Database::open(role, db::Location::parse(where, role));
+        // The test's own handle: its rows go straight to the engine.
+        return db::Database::open(role, db::Location::parse(where, role)).unguarded();
     }
 
     QString oldDir;

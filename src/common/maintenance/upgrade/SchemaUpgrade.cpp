@@ -90,7 +90,7 @@ SchemaUpgrade::StepOutcome SchemaUpgrade::runStep(int number)
             out.outcome = Outcome::AlreadyApplied;
             return out;
         }
-        db::Transaction tx(db);
+        db::Transaction tx(db, openWrite(OpenWrite::SchemaSetup));
         const StepRunResult result = step->apply(db, m_context);
         db.exec(QStringLiteral("INSERT INTO SchemaVersion (Area, Number, Name, AppliedAt) VALUES (?, ?, ?, ?)"),
                 {kMigrationArea, number, step->caption, Clock::current().now().toString(Qt::ISODate)});

@@ -119,7 +119,7 @@ TEST_F(ReportOutput, SpreadsheetHoldsTextsAndNumbersRightToLeft)
     SalesByCategory list(salesRows(60, 3), QStringLiteral("فروش"));
     const Document document = run(list);
     const QString file = path("list.xlsx");
-    exportXlsx(document, file, QStringLiteral("فروش"));
+    exportXlsx(openWrite(OpenWrite::ReportExport), document, file, QStringLiteral("فروش"));
     const QByteArray sheet = zipEntry(file, "xl/worksheets/sheet1.xml");
     const QString strings = QString::fromUtf8(zipEntry(file, "xl/sharedStrings.xml"));
     ASSERT_FALSE(sheet.isEmpty());
@@ -153,7 +153,7 @@ TEST_F(ReportOutput, AmountsPrintedAsTextGoToTheSheetAsGroupedNumbers)
         }
     } ledger;
     const QString file = path("ledger.xlsx");
-    exportXlsx(run(ledger), file);
+    exportXlsx(openWrite(OpenWrite::ReportExport), run(ledger), file);
     const QByteArray sheet = zipEntry(file, "xl/worksheets/sheet1.xml");
     const QString strings = QString::fromUtf8(zipEntry(file, "xl/sharedStrings.xml"));
     for (const char *number : {"<v>247033567</v>", "<v>-1500</v>", "<v>270100000</v>"})

@@ -14,6 +14,7 @@
 #include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/TestGrant.h"
 #include "common/ui/Messages.h"
 
 #include <QFile>
@@ -145,9 +146,9 @@ TEST_F(PageByPageOutputs, PdfSheetAndPrinterGetTheWholeRunsPages)
     // "page n of m" reads the real m on the first page.
     EXPECT_TRUE(pdf.getAllText(0).text().contains(QStringLiteral("%1").arg(run.pageCount())));
 
-    exportXlsx(run, path("whole.xlsx"));
+    exportXlsx(openWrite(OpenWrite::ReportExport), run, path("whole.xlsx"));
     SalesByCategory forSheet(rows, QStringLiteral("فروش"));
-    ASSERT_TRUE(exportXlsx(forSheet, path("streamed.xlsx")));
+    ASSERT_TRUE(exportXlsx(openWrite(OpenWrite::ReportExport), forSheet, path("streamed.xlsx")));
     EXPECT_EQ(archive::zipEntry(path("streamed.xlsx"), QStringLiteral("xl/worksheets/sheet1.xml")),
               archive::zipEntry(path("whole.xlsx"), QStringLiteral("xl/worksheets/sheet1.xml")));
 
@@ -167,7 +168,7 @@ TEST_F(PageByPageOutputs, ALayoutThatStopsItselfHalfWayWritesAndPrintsNothing)
     EXPECT_FALSE(writePdf(pdfReport, path("stopped.pdf")));
     EXPECT_FALSE(QFile::exists(path("stopped.pdf")));
     StopsAtRow sheetReport(rows, 2000);
-    EXPECT_FALSE(exportXlsx(sheetReport, path("stopped.xlsx")));
+    EXPECT_FALSE(exportXlsx(openWrite(OpenWrite::ReportExport), sheetReport, path("stopped.xlsx")));
     EXPECT_FALSE(QFile::exists(path("stopped.xlsx")));
     print::FakePrinters printers({QStringLiteral("A4")}, path("jobs"));
     EXPECT_EQ(printCopies([&] { return std::make_unique<StopsAtRow>(rows, 2000); }, {}, 1), 0);
@@ -230,7 +231,7 @@ TEST_F(PageByPageQuery, RowsReadAsThePagesNeedThemGiveTheSamePagesAsRowsReadFirs
     std::map<QString, double> sums;
     {
         const db::Database &d = mainDb();
-        db::Transaction t(d);
+        db::Transaction t(d, fixture::testGrant());
         for (int i = 1; i <= 1500; ++i) {
             // A null amount is printed blank and counted by no count.
             const QVariant amount = i % 97 == 0 ? QVariant(QMetaType::fromType<double>()) : QVariant(double(i % 13) * 12500 + i % 5);
@@ -331,7 +332,7 @@ TEST_F(PageByPageQuery, AWorkstationSavesWhileItsPreviewWaitsHalfLaidOut)
         other.exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {kManyLines + 1, QStringLiteral("دسر"), 7.0});
     }
     {
-        db::Transaction t(mainDb());
+        db::Transaction t(mainDb(), fixture::testGrant());
         mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {kManyLines + 2, QStringLiteral("دسر"), 9.0});
         t.commit();
     }
@@ -368,7 +369,7 @@ TEST_F(PageByPageQuery, AReportLetGoHalfWayOrFailingAtOnceLeavesNoConnection)
     EXPECT_THROW(cursorSource(mainDb(), QStringLiteral("SELECT NoSuchColumn FROM RptLines WHERE Id >= ?"), {1}), db::DbError);
     EXPECT_EQ(QSqlDatabase::connectionNames().size(), connections);
     // The workstation's connection keeps working, and saves beside nothing left open.
-    db::Transaction t(mainDb());
+    db::Transaction t(mainDb(), fixture::testGrant());
     mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"), {kManyLines + 1, QStringLiteral("دسر"), 2.0});
     t.commit();
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM RptLines")).toInt(), kManyLines + 1);
@@ -438,7 +439,7 @@ TEST_F(PageByPageQuery, InsideATransactionTheReportReadsTheTransactionsOwnRows)
 {
     open({db::Role::Main});
     mainDb().exec(QStringLiteral("CREATE TABLE RptLines (Id INTEGER PRIMARY KEY, Kind VARCHAR(20), Amount DOUBLE PRECISION)"));
-    db::Transaction t(mainDb());
+    db::Transaction t(mainDb(), fixture::testGrant());
     for (int i = 1; i <= 400; ++i)
         mainDb().exec(QStringLiteral("INSERT INTO RptLines (Id, Kind, Amount) VALUES (?, ?, ?)"),
                       {i, QStringLiteral("غذا %1").arg(i / 100), 1000.0});

@@ -5,7 +5,12 @@
 #include "common/ui/Messages.h"
 #include "common/ui/QtTranslation.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTemporaryDir>
@@ -52,6 +57,41 @@ TEST(HandlerGuard, TurnsExceptionsIntoTheErrorBoxAndReportsFailure)
         ScriptedMessages shown;
         EXPECT_EQ(guarded(QStringLiteral(" cmdSave_Click "), c.handler), c.ok);
         EXPECT_EQ(shown.lastText(), c.text);
+    }
+}
+
+// A box opened among a scan's keys (the code's last digits, its Enter and
+// the line feed after it, a stray Escape) stays open through them, a refusal
+// and a question alike; a key after a pause is the cashier's own and answers.
+TEST(QtBoxes, KeysThatComeWithAScanDoNotCloseTheBox)
+{
+    Messages::setCurrent(nullptr); // the program's own boxes
+    for (const bool question : {false, true}) {
+        SCOPED_TRACE(question ? "question" : "refusal");
+        bool openAfterTheKeys = false, closedByTheKey = false;
+        QTimer burst;
+        burst.setSingleShot(true);
+        QObject::connect(&burst, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            QWidget *focus = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyRelease(focus, Qt::Key_Return); // the Enter that opened it
+            for (const Qt::Key k : {Qt::Key_0, Qt::Key_0, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Y})
+                QTest::keyClick(focus, k);
+            openAfterTheKeys = box->isVisible();
+            QTest::qWait(kBoxKeysPauseMs + 200);
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+            closedByTheKey = !box->isVisible();
+            if (!closedByTheKey)
+                box->buttons().first()->click();
+        });
+        burst.start(0);
+        if (question)
+            EXPECT_TRUE(Messages::question(QStringLiteral("فاكتور حذف شود؟"), true));
+        else
+            Messages::refuse(QStringLiteral("تعداد نبايد بيشتر از 1,000 باشد"));
+        EXPECT_TRUE(openAfterTheKeys);
+        EXPECT_TRUE(closedByTheKey);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "common/testing/TestGrant.h"
 #include "OrderFixture.h"
 
 #include "common/core/AppError.h"
@@ -110,7 +111,7 @@ TEST_F(InvoiceListTest, SettledMeansNothingIsOwed)
 TEST_F(InvoiceListTest, EveryRowWithABalanceIsMarked)
 {
     numbering(7, texts::kPeriodDaily, 1);
-    db::inTransaction(mainDb(), [&] {
+    db::inTransaction(mainDb(), fixture::testGrant(), [&] {
         for (int n = 1; n <= 320; ++n)
             invoice(n, session.workingDate, 10000, n % 2 ? 0 : 10000);
     });

@@ -1,3 +1,4 @@
+#include "common/testing/TestGrant.h"
 #include "OrderFixture.h"
 
 #include "common/calendar/Jalali.h"
@@ -17,7 +18,7 @@ class InvoiceNumberingTest : public OrderStoreFixture {
 protected:
     qint64 next(const QString &date)
     {
-        return db::inTransaction(mainDb(), [&] { return InvoiceNumbering::next(mainDb(), 7, date); });
+        return db::inTransaction(mainDb(), fixture::testGrant(), [&] { return InvoiceNumbering::next(mainDb(), 7, date); });
     }
 };
 
@@ -76,7 +77,7 @@ TEST_F(InvoiceNumberingTest, UserWithoutSettingsIsRefusedOnlyWhenThePeriodIsEmpt
     }
     // The same rule for screens that give their own period.
     storedOrder(4, lit(u"1403/01/01"));
-    EXPECT_EQ(db::inTransaction(mainDb(), [&] { return InvoiceNumbering::next(mainDb(), 7, lit(u"1403/01/01"), NumberPeriod::Daily); }), 5);
+    EXPECT_EQ(db::inTransaction(mainDb(), fixture::testGrant(), [&] { return InvoiceNumbering::next(mainDb(), 7, lit(u"1403/01/01"), NumberPeriod::Daily); }), 5);
 }
 
 TEST_F(InvoiceNumberingTest, NumbersOnlyInsideAWriteTransaction)

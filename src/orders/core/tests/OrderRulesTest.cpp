@@ -4,6 +4,7 @@
 #include "OrderFixture.h"
 
 #include "common/core/AppError.h"
+#include "common/core/AppSettings.h"
 #include "common/text/Literal.h"
 #include "orders/core/CustomerLookup.h"
 #include "orders/core/OrderDraft.h"
@@ -70,7 +71,11 @@ TEST_F(OrderRulesTest, QuantitiesAndAmountsAreCheckedOnEverySave)
                  {0, 245885, texts::kWrongQuantity},
                  {0.5, 25001, {}},
                  {1e15, 1, texts::kAmountTooLarge},
-                 {2, 6e14, texts::kAmountTooLarge}};
+                 {2, 6e14, texts::kAmountTooLarge},
+                 // A barcode read into a quantity: past the line's bound (1,000 unless set).
+                 {62601, 300000, reader::texts::above(texts::kHeadQuantity, 1000)},
+                 {1000.5, 1, reader::texts::above(texts::kHeadQuantity, 1000)},
+                 {1000, 300000, {}}};
     for (const ScreenPolicy &policy : {ScreenPolicy::mainForm(), ScreenPolicy::tablet(), ScreenPolicy::canteen()})
         for (const Case &c : cases) {
             SCOPED_TRACE(policy.form.toStdString() + " " + std::to_string(c.quantity));
@@ -82,6 +87,37 @@ TEST_F(OrderRulesTest, QuantitiesAndAmountsAreCheckedOnEverySave)
             EXPECT_EQ(said, c.refusal.isEmpty() ? lit(u"saved") : c.refusal);
             EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), c.refusal.isEmpty() ? 1 : 0);
         }
+}
+
+// The bound of a line's quantity is the setting, read as a quantity: raised,
+// the store takes what it allows; unset or unreadable, 1,000 holds; never
+// above the largest quantity a line is checked for. A screen's check reads
+// the same.
+TEST_F(OrderRulesTest, TheLargestQuantityOfALineIsASetting)
+{
+    struct Case {
+        const char *setting; // nullptr: not set
+        double largest;
+    } cases[] = {{nullptr, 1000}, {"5000", 5000}, {"۲۵۰۰", 2500}, {"2.5", 2.5}, {"abc", 1000},
+                 {"-3", 1000},    {"0", 1000},    {"1000000", kLargestQuantity}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.setting ? c.setting : "unset");
+        if (c.setting)
+            AppSettings::setValue(kLargestLineQuantitySetting, QString::fromUtf8(c.setting));
+        else
+            AppSettings::setValue(kLargestLineQuantitySetting, QVariant());
+        EXPECT_EQ(largestLineQuantity(), c.largest);
+        EXPECT_TRUE(typedQuantity(QString::number(c.largest), texts::kHeadQuantity).ok());
+        // Past the largest any line is checked for, the store's own word.
+        const QString refused = c.largest == kLargestQuantity ? texts::kAmountTooLarge : reader::texts::above(texts::kHeadQuantity, c.largest);
+        EXPECT_EQ(refuseTypedQuantity(c.largest + 1).value_or(QString()), refused);
+        for (const double quantity : {c.largest, c.largest + 1}) {
+            mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
+            OrderRecord r = order({line(1, quantity, 2)});
+            const QString said = outcome([&] { OrderStore(session, ScreenPolicy::mainForm()).insert(r, true); });
+            EXPECT_EQ(said, quantity == c.largest ? lit(u"saved") : refused) << quantity;
+        }
+    }
 }
 
 // Each part is rounded once and the payable is their sum: what the screen

@@ -89,7 +89,9 @@ TEST_F(OrderStoreTest, ANewOrderNeedsTheEditLevelOfItsScreensCommand)
     } screens[] = {
         {"main", ScreenPolicy::mainForm(), true},     {"takeaway", ScreenPolicy::takeaway(), true},
         {"classic", ScreenPolicy::classic(), true},   {"simple", ScreenPolicy::simple(), true},
-        {"dining hall", ScreenPolicy::diningHall(), false}, // its command asks no right
+        // Their commands ask no right: an order is taken for whoever stands there.
+        {"dining hall", ScreenPolicy::diningHall(), false}, {"tablet", ScreenPolicy::tablet(), false},
+        {"card canteen", ScreenPolicy::canteen(), false},
     };
     for (const auto &s : screens) {
         SCOPED_TRACE(s.screen);
@@ -158,7 +160,7 @@ TEST_F(OrderStoreTest, CallerFiguresThatDoNotAddUpAreRefused)
         c.change(r);
         ScreenPolicy policy = ScreenPolicy::mainForm();
         policy.totals = c.profile;
-        policy.saveFeature = -1;
+        policy.newOrder = OpenWrite::OpenOrderScreen; // the figures alone are judged here
         OrderStore st(session, policy);
         st.typedReceipts = c.profile == TotalsProfile::Classic;
         const int before = headers();

@@ -27,7 +27,7 @@ protected:
         folder = dataDir.path() + u"/exchange"_s;
         QDir().mkpath(folder);
         session.cashBox = u"صندوق دوم"_s;
-        session.security().insert(u"Res_tblSandogh"_s, {{u"NumSandogh"_s, 2}, {u"NameSandogh"_s, session.cashBox}});
+        database(db::Role::Security).insert(u"Res_tblSandogh"_s, {{u"NumSandogh"_s, 2}, {u"NameSandogh"_s, session.cashBox}});
         addFood(5, u"كباب"_s, 40000, u"Kabab"_s);
         addFood(7, u"دوغ"_s, 20000, {});
         addSettings(u"روزانه"_s, 10, false, 0, 500);

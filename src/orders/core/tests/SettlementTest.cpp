@@ -288,7 +288,7 @@ TEST_F(SettlementTest, AnEditFromAnOlderLoadIsRefusedWhenOnlyALineColumnChanged)
     otherWorkstation(session, a, [&](db::Role role) { return openAnother(role); });
     const qint64 id = invoice(20000);
     const StoredOrder older = *OrderStore(session).load(id);
-    a.main().update(lit(u"Res_tblSefareshSub"), {{lit(u"ValNoeCur"), 1}}, lit(u"R_Sefaresh = ?"), {id});
+    openAnother(db::Role::Main).update(lit(u"Res_tblSefareshSub"), {{lit(u"ValNoeCur"), 1}}, lit(u"R_Sefaresh = ?"), {id});
     OrderRecord edited = older.record;
     edited.header.note = lit(u"بدون پياز");
     try {

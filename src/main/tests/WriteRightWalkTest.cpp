@@ -1,0 +1,169 @@
+// Every right a write service of the program declares, walked: a user one
+// level below it is refused with the right's Persian text and nothing of any
+// database changes (each table's rows are the same before and after); at its
+// level the same write goes through and stores something. A right declared
+// later is walked by being declared: one that has no driver here (rights/)
+// and is not named with a test of its own fails the walk.
+#include "common/core/AppError.h"
+#include "common/core/WriteRight.h"
+#include "common/db/Schema.h"
+#include "main/tests/ProgramScreensFixture.h"
+#include "main/tests/rights/RightsWalk.h"
+
+#include <QRegularExpression>
+
+#include <cstring>
+#include <iostream>
+#include <set>
+
+namespace tarvelo::tests::rights {
+
+namespace {
+std::map<std::string, Driver> &driverTable()
+{
+    static std::map<std::string, Driver> table;
+    return table;
+}
+std::map<std::string, std::string> &elsewhereTable()
+{
+    static std::map<std::string, std::string> table;
+    return table;
+}
+} // namespace
+
+Drivers::Drivers(std::initializer_list<Driver> drivers)
+{
+    for (const Driver &d : drivers)
+        driverTable().emplace(d.service, d);
+}
+
+Elsewhere::Elsewhere(std::initializer_list<std::pair<const char *, const char *>> rights)
+{
+    for (const auto &[service, test] : rights)
+        elsewhereTable().emplace(service, test);
+}
+
+const std::map<std::string, Driver> &allDrivers() { return driverTable(); }
+const std::map<std::string, std::string> &drivenElsewhere() { return elsewhereTable(); }
+
+} // namespace tarvelo::tests::rights
+
+using namespace tarvelo;
+using tests::rights::Desk;
+
+namespace {
+
+constexpr db::Role kShared[] = {db::Role::Main, db::Role::Security, db::Role::CallerId, db::Role::Log, db::Role::Sms};
+
+// The rights of the program by name (not the tests' own); a name declared
+// twice is a fault of its own.
+bool testsOwn(const WriteRight *r) { return std::strncmp(r->service(), "tests.", 6) == 0; }
+std::vector<const WriteRight *> declaredRights()
+{
+    std::vector<const WriteRight *> out = WriteRight::all();
+    out.erase(std::remove_if(out.begin(), out.end(), testsOwn), out.end());
+    std::sort(out.begin(), out.end(), [](const WriteRight *a, const WriteRight *b) { return std::strcmp(a->service(), b->service()) < 0; });
+    return out;
+}
+
+class RightsWalk : public tests::ProgramScreensTest, public Desk, public ::testing::WithParamInterface<const WriteRight *> {
+public:
+    Session &session() override { return ProgramScreensTest::session; }
+    const db::Database &own(db::Role role) const override { return database(role); }
+
+};
+
+struct Asked {
+    bool granted = false, refused = false;
+};
+
+TEST_P(RightsWalk, BelowItsLevelAWriteIsRefusedAndStoresNothingAtItItGoesThrough)
+{
+    const WriteRight &right = *GetParam();
+    const std::string name = right.service();
+    const auto &drivers = tests::rights::allDrivers();
+    const auto driver = drivers.find(name);
+    if (driver == drivers.end()) {
+        const auto &elsewhere = tests::rights::drivenElsewhere();
+        ASSERT_TRUE(elsewhere.count(name)) << name << " (feature " << right.feature() << ", level " << right.level()
+                                           << ") is neither driven by the walk nor named with a test of its own";
+        return;
+    }
+    ASSERT_GT(right.level(), 0) << name;
+    ASSERT_FALSE(right.refusal().isEmpty()) << name;
+    ASSERT_TRUE(right.refusal().contains(QRegularExpression(QStringLiteral("[\\x{0600}-\\x{06FF}]")))) << name << ": its refusal is not Persian";
+
+    Asked asked;
+    Grant::setObserver([&](const Grant::Asked &a) {
+        if (a.right == &right)
+            (a.granted ? asked.granted : asked.refused) = true;
+    });
+    struct Unwatch {
+        ~Unwatch() { Grant::setObserver({}); }
+    } unwatch;
+
+    ProgramScreensTest::session.access = AccessLevels::all(AccessLevels::kFull);
+    if (driver->second.arrange)
+        driver->second.arrange(*this);
+
+    // One level below: refused with the right's text, nothing changed.
+    ProgramScreensTest::session.access.setLevel(right.feature(), right.level() - 1);
+    asked = {};
+    const tests::Snapshot before = tests::sharedSnapshot(ProgramScreensTest::session);
+    QString refusal;
+    try {
+        driver->second.write(*this);
+    } catch (const UserRefusal &r) {
+        refusal = r.text();
+    } catch (const std::exception &e) {
+        refusal = QString::fromUtf8(e.what());
+    }
+    EXPECT_TRUE(asked.refused) << name << ": the write never asked its right (" << refusal.toStdString() << ")";
+    EXPECT_EQ(refusal, right.refusal()) << name;
+    const QStringList changedBelow = tests::changedTables(before, tests::sharedSnapshot(ProgramScreensTest::session));
+    EXPECT_TRUE(changedBelow.isEmpty()) << name << " below its level changed " << changedBelow.join(QStringLiteral(", ")).toStdString();
+
+    // At its level: the same write goes through and stores something.
+    ProgramScreensTest::session.access.setLevel(right.feature(), right.level());
+    asked = {};
+    QString failure;
+    try {
+        driver->second.write(*this);
+    } catch (const UserRefusal &r) {
+        failure = r.text();
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    EXPECT_TRUE(failure.isEmpty()) << name << " at its level was refused: " << failure.toStdString();
+    EXPECT_TRUE(asked.granted) << name << ": at its level the write never asked its right";
+    EXPECT_FALSE(tests::changedTables(before, tests::sharedSnapshot(ProgramScreensTest::session)).isEmpty()) << name << " at its level stored nothing";
+}
+
+std::string rightName(const ::testing::TestParamInfo<const WriteRight *> &info)
+{
+    std::string out;
+    for (const char *c = info.param->service(); *c; ++c)
+        out += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRight, RightsWalk, ::testing::ValuesIn(declaredRights()), rightName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RightsWalk);
+
+// The walk's own tables name only what the program declares, each right once.
+TEST(RightsWalkTables, NameDeclaredRightsOnly)
+{
+    std::set<std::string> declared;
+    for (const WriteRight *r : WriteRight::all())
+        EXPECT_TRUE(declared.insert(r->service()).second) << r->service() << " is declared twice";
+    for (const auto &[service, driver] : tests::rights::allDrivers())
+        EXPECT_TRUE(declared.count(service)) << "a driver for " << service << ", which no write declares";
+    for (const auto &[service, test] : tests::rights::drivenElsewhere()) {
+        EXPECT_TRUE(declared.count(service)) << service << " is named with " << test << " but no write declares it";
+        EXPECT_FALSE(tests::rights::allDrivers().count(service)) << service << " is both driven and named elsewhere";
+    }
+    std::cout << declared.size() << " rights declared, " << tests::rights::allDrivers().size() << " driven by the walk, "
+              << tests::rights::drivenElsewhere().size() << " by tests of their own" << std::endl;
+}
+
+} // namespace

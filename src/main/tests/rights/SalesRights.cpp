@@ -1,0 +1,60 @@
+// The sales area's write services, driven by the walk over every right: the
+// cash-box closing, the invoice clean-up and the invoice manager's payments.
+#include "main/tests/rights/OrderDesk.h"
+#include "orders/core/Settlement.h"
+#include "sales/core/CashBoxClosing.h"
+#include "sales/core/InvoiceCleanup.h"
+#include "sales/core/InvoiceManager.h"
+
+// Named apart from the other areas' drivers, which the build may compile
+// into one unit with these.
+namespace tarvelo::tests::rights::sales_writes {
+
+using namespace tarvelo::sales;
+
+const QString kDay = QStringLiteral("1403/01/01");
+
+void withOrder(Desk &d) { d.kept[QStringLiteral("order")] = storedOrder(d); }
+void withSettledOrder(Desk &d) { d.kept[QStringLiteral("order")] = storedOrder(d, true); }
+
+// The money of the invoice as the manager's list shows it on its row.
+tarvelo::orders::InvoiceMoney listedMoney(Desk &d)
+{
+    return tarvelo::orders::moneyOf(
+        *d.ownMain().row(QStringLiteral("SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {keptId(d, "order")}));
+}
+
+const Drivers salesDrivers{
+    {"sales.CashBoxClosing.finalise", withOrder,
+     [](Desk &d) { CashBoxClosing(d.session()).finalise({keptId(d, "order")}, kDay, std::nullopt); }},
+    {"sales.CashBoxClosing.settleOpen", withOrder,
+     [](Desk &d) {
+         const CashBoxClosing closing(d.session());
+         closing.settleOpen(closing.openOrders(kDay, kDay, QString()));
+     }},
+
+    {"sales.InvoiceCleanup.remove", withOrder, [](Desk &d) { InvoiceCleanup(d.session()).remove({keptId(d, "order")}); }},
+    // The day's invoices of a user who numbers daily, numbered apart by an older program.
+    {"sales.InvoiceCleanup.renumber",
+     [](Desk &d) {
+         d.ownMain().update(QStringLiteral("Res_tblSefareshSet"),
+                            {{QStringLiteral("SetDorehNum"), tarvelo::orders::texts::kPeriodDaily}, {QStringLiteral("SetStartNum"), 0}},
+                            QStringLiteral("R_Code = ?"), {d.session().userCode});
+         for (qint64 number : {7, 9}) {
+             const qint64 id = storedOrder(d);
+             d.ownMain().update(QStringLiteral("Res_tblSefaresh"), {{QStringLiteral("NumberSefaresh"), number}},
+                                QStringLiteral("IdSefaresh = ?"), {id});
+         }
+     },
+     [](Desk &d) { InvoiceCleanup(d.session()).renumber(kDay, QString()); }},
+
+    {"sales.InvoiceManager.settle", withOrder, [](Desk &d) { InvoiceManager(d.session()).settle(keptId(d, "order"), listedMoney(d)); }},
+    {"sales.InvoiceManager.unsettle", withSettledOrder,
+     [](Desk &d) { InvoiceManager(d.session()).unsettle(keptId(d, "order"), listedMoney(d)); }},
+    {"sales.InvoiceManager.payByCard", withOrder,
+     [](Desk &d) {
+         InvoiceManager(d.session()).payByCard(keptId(d, "order"), QStringLiteral("پوز بانك ملت"), listedMoney(d));
+     }},
+};
+
+} // namespace tarvelo::tests::rights::sales_writes
