@@ -52,6 +52,8 @@ Loan toLoan(const QSqlRecord &r)
     l.interestOnTotal = r.value(QStringLiteral("chkRavesh")).toInt() != 0;
     l.closed = r.value(QStringLiteral("FlagEndAghsat")).toInt() != 0;
     l.remainderFirst = r.value(QStringLiteral("chkNahamgon")).toInt() != 0;
+    // Its version from this read (every column, as a stamped read of the loan has it).
+    l.version = db::listedVersion(r);
     return l;
 }
 

@@ -29,6 +29,8 @@ struct Loan {
     bool interestOnTotal = false;
     bool closed = false;
     bool remainderFirst = false; // chkNahamgon: the division's remainder goes to the first instalment, else the last
+    // The loan's version from the read that listed it, for its edit or delete.
+    std::optional<db::Loaded> version;
 };
 
 // The loan boxes as typed, read by the shared reader: an empty amount is 0.

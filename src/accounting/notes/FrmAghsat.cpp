@@ -325,6 +325,7 @@ void FrmAghsat::reloadNoteTypes()
 
 void FrmAghsat::fillNoteGrid(const QVector<Note> &notes)
 {
+    m_shownNotes = notes; // each with its version from the read the grid shows
     GridNote->setRowCount(int(notes.size()));
     for (int i = 0; i < notes.size(); ++i) {
         const Note &n = notes[i];
@@ -354,13 +355,18 @@ void FrmAghsat::loadNotes(qint64 show)
 
 void FrmAghsat::showNote(qint64 id)
 {
-    // Stamped first: the save checks the note as stored then against this.
-    const db::Loaded stamp = m_notes.stampOf(id);
-    const auto n = m_notes.note(id);
+    // The note as the list showed it, with the version the list read: a
+    // change another workstation made since refuses the edit or delete.
+    std::optional<Note> n;
+    for (const Note &listed : m_shownNotes)
+        if (listed.id == id)
+            n = listed;
+    if (!n)
+        n = m_notes.note(id); // not listed: as stored, its version from this read
     if (!n)
         return;
     m_noteId = id;
-    m_noteStamp = stamp;
+    m_noteStamp = n->version;
     m_unlockedWith.clear();
     TypeNote->setCurrentText(n->type);
     TitrNote->setText(n->title);
@@ -846,11 +852,9 @@ void FrmAghsat::showLoan(int row)
         return;
     m_loanRow = row;
     GridAsnad->selectRow(row);
-    // Read again as it is shown, stamped first: the save checks it against this.
-    m_loanStamp = m_loans.stampOf(m_loanList[row].number);
-    if (const auto stored = m_loans.loan(m_loanList[row].number))
-        m_loanList[row] = *stored;
+    // The loan as the list showed it, with the version the list read.
     const loans::Loan &l = m_loanList[row];
+    m_loanStamp = l.version;
     cmbTypeVam->setCurrentText(l.kind);
     txtDateGhest->setText(l.documentDate);
     txtTarafHesab->setText(l.party);

@@ -105,6 +105,7 @@ private:
     QVector<Note> m_working;
     qint64 m_noteId = 0;
     QString m_unlockedWith; // the password given for the note shown
+    QVector<Note> m_shownNotes; // the notes the grid shows, as read
     std::optional<db::Loaded> m_noteStamp; // the shown note as read, for the write's check
     QVector<loans::Loan> m_loanList;
     QVector<loans::Instalment> m_instalments; // of the loan shown, as listed

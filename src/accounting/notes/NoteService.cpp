@@ -35,9 +35,12 @@ const QString kColumns = QStringLiteral(
     "RakedNote, ChkWindows, chkInCheck");
 
 // What the notes screen writes of a note, its password's hash included.
-const QString kStampedNote = QStringLiteral(
-    "SELECT TypeNote, DateNote, TitrNote, NoteDesc, ChkAlarm, DateAlarm, HourAlarm, DarajeAlarm, chkPass, PassAlarm, "
-    "RakedNote, ChkWindows, chkInCheck FROM tblNote WHERE IdNote = ?");
+const QStringList kStampedNoteColumns{QStringLiteral("TypeNote"),  QStringLiteral("DateNote"),   QStringLiteral("TitrNote"),
+                                  QStringLiteral("NoteDesc"),  QStringLiteral("ChkAlarm"),   QStringLiteral("DateAlarm"),
+                                  QStringLiteral("HourAlarm"), QStringLiteral("DarajeAlarm"), QStringLiteral("chkPass"),
+                                  QStringLiteral("PassAlarm"), QStringLiteral("RakedNote"),  QStringLiteral("ChkWindows"),
+                                  QStringLiteral("chkInCheck")};
+const QString kStampedNote = db::stampedRowRead(QStringLiteral("tblNote"), kStampedNoteColumns, QStringLiteral("IdNote"));
 
 // Inside a write of note `id`, under the notes' lock: refuses a note changed
 // since `loaded`, and one whose password was not given.
@@ -68,6 +71,8 @@ Note toNote(const QSqlRecord &r)
     n.board = r.value(QStringLiteral("chkInCheck")).toInt() != 0;
     if (!n.hasPassword)
         n.text = r.value(QStringLiteral("NoteDesc")).toString();
+    // Its version from this read, for the edit or delete of the note it shows.
+    n.version = db::listedVersion(r, kStampedNoteColumns);
     return n;
 }
 

@@ -24,6 +24,8 @@ struct Note {
     int level = 0;
     bool hasPassword = false;
     bool archived = false, windows = false, board = false;
+    // The note's version from the read that listed it, for its edit or delete.
+    std::optional<db::Loaded> version;
     bool locked() const { return hasPassword; }
 };
 

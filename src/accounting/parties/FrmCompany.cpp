@@ -406,13 +406,9 @@ void FrmCompany::FillGrid(const QVector<Party> &rows)
 
 void FrmCompany::RsToText()
 {
-    if (m_current >= 0 && m_current < m_browse.size()) {
-        // The party as stored now, stamped first: the save checks it against this.
-        const PartyService parties(m_session);
-        m_stamp = parties.stampOf(m_browse[m_current].id);
-        if (const auto stored = parties.byId(m_browse[m_current].id))
-            m_browse[m_current] = *stored;
-    }
+    // The party as the list showed it, with the version the list read: a
+    // change another workstation made since refuses the edit or delete.
+    m_stamp = m_current >= 0 && m_current < m_browse.size() ? m_browse[m_current].version : std::nullopt;
     const auto party = currentParty();
     if (!party)
         return;

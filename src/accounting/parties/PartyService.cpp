@@ -25,6 +25,9 @@ const QString kColumns = QStringLiteral(
     "PostBox, Telphon, Mobeil, Fax, Modem, Email, AddressE, CodeHesabdari, DescCodeHesabdari, SaghfeEtebarOut, SaghfeEtebarIn, "
     "FirstName, LastName, FatherName, IDNumber, CodeMelli, BirthDate, Gender, FlagAshkhas, FlagRaked FROM Res_Company");
 
+QStringList stampedColumns();
+
+// A party as a list read it, with its version from that read.
 Party fromRecord(const QSqlRecord &r)
 {
     Party p;
@@ -40,6 +43,7 @@ Party fromRecord(const QSqlRecord &r)
         *field = r.value(i++).toString();
     p.person = r.value(i++).toInt() != 0;
     p.inactive = r.value(i++).toInt() != 0;
+    p.version = db::listedVersion(r, stampedColumns());
     return p;
 }
 
@@ -74,6 +78,15 @@ db::ColumnValues valuesOf(const Party &p)
             {lit(u"Gender"), t(p.gender)},
             {lit(u"FlagAshkhas"), p.person ? 1 : 0},
             {lit(u"FlagRaked"), p.inactive ? 1 : 0}};
+}
+
+// What a party's writer checks: every column the register writes.
+QStringList stampedColumns()
+{
+    QStringList columns;
+    for (const auto &v : valuesOf(Party{}))
+        columns << v.first;
+    return columns;
 }
 
 // The party as stored: credits read as numbers, a birth date as a real
@@ -230,13 +243,7 @@ qint64 PartyService::add(PartyEntry entry, bool floatingCode) const
 
 namespace {
 // The columns the register writes (valuesOf), read back in one statement.
-QString stampedParty()
-{
-    QStringList columns;
-    for (const auto &v : valuesOf(Party{}))
-        columns << v.first;
-    return lit(u"SELECT ") + columns.join(lit(u", ")) + lit(u" FROM Res_Company WHERE IdCompany = ?");
-}
+QString stampedParty() { return db::stampedRowRead(lit(u"Res_Company"), stampedColumns(), lit(u"IdCompany")); }
 } // namespace
 
 db::Loaded PartyService::stampOf(qint64 id) const { return db::loadedVersion(m_session.main(), stampedParty(), {id}); }

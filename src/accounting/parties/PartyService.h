@@ -27,6 +27,8 @@ struct Party {
     QString floatingCode, floatingDescription;
     qint64 creditOut = 0, creditIn = 0;
     QString firstName, lastName, fatherName, idNumber, nationalCode, birthDate, gender;
+    // The party's version from the read that listed it, for its edit or delete.
+    std::optional<db::Loaded> version;
 
     // An institution's name; a person's first name, one blank, last name.
     QString displayName() const;
@@ -70,8 +72,8 @@ public:
     // (highest plus one, six digits) with the party's name, in the same
     // transaction. Returns IdCompany. Throws UserRefusal.
     qint64 add(PartyEntry entry, bool floatingCode) const;
-    // `loaded`, stampOf(id) when the screen read the party: one another
-    // workstation changed since is refused.
+    // `loaded`, the party's version from the list that showed it: one
+    // another workstation changed since is refused.
     void update(qint64 id, PartyEntry entry, const db::Loaded &loaded) const;
     // Why the party may not be deleted (the right, a user, an expense or a
     // warehouse document naming it), or an empty text.

@@ -586,4 +586,110 @@ TEST_F(ChequeNoteScreensTest, ANoteWithAPasswordIsDeletedOnlyWithItsPassword)
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tblNote")).toInt(), 0);
 }
 
+// Workstation B's notes or loans screen lists two records; another desk
+// then changes the second. B picks it only now, from its list filled before:
+// its edit and its delete are refused as changed elsewhere, the other desk's
+// change kept, and B shows the record as stored.
+TEST_F(ChequeNoteScreensTest, ANoteOrLoanPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const QString bank = QStringLiteral(u"بانك ملي ايران شعبه مركزي خيابان فردوسي تهران");
+    const auto rowHolding = [](QTableWidget *grid, const QString &text) {
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (grid->item(r, c) && grid->item(r, c)->text() == text)
+                    return r;
+        return -1;
+    };
+    const auto addLoan = [&](const QString &party) {
+        notes::FrmAghsat s(session, 1);
+        s.runLoanToolbar(QStringLiteral("New"));
+        s.cmbTypeVam->setCurrentText(loans::texts::kReceived);
+        s.txtTarafHesab->setText(party);
+        s.txtBaghimandeh->setText(QStringLiteral("999999999"));
+        s.TedadAghsat->setText(QStringLiteral("10"));
+        s.optVamGh->setChecked(true);
+        s.txtDateAvalin->setText(QStringLiteral("1390/06/31"));
+        s.cmbMabna->setCurrentText(loans::texts::kMonthly);
+        s.runLoanToolbar(QStringLiteral("Update"));
+    };
+    struct Case {
+        const char *what;
+        bool loan, remove;
+    };
+    const Case cases[] = {{"a note edited", false, false}, {"a note deleted", false, true}, {"a loan edited", true, false}, {"a loan deleted", true, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        mainDb().exec(QStringLiteral("DELETE FROM tblNote"));
+        mainDb().exec(QStringLiteral("DELETE FROM tblAghsat"));
+        mainDb().exec(QStringLiteral("DELETE FROM tblAghsatSub"));
+        // The second record, as another desk leaves it, read from the store.
+        std::function<QString()> stored;
+        std::function<QTableWidget *(notes::FrmAghsat &)> grid;
+        QString second;
+        if (c.loan) {
+            addLoan(QStringLiteral(u"رستوران"));
+            addLoan(second = QStringLiteral(u"شركت پخش"));
+            const qint64 number = mainDb().scalar(QStringLiteral("SELECT MAX(ValDorehGhest) FROM tblAghsat")).toLongLong();
+            stored = [&, number] {
+                const auto l = loans::LoanService(session).loan(number);
+                return l ? l->party : QString();
+            };
+            grid = [](notes::FrmAghsat &f) { return f.GridAsnad; };
+        } else {
+            notes::NoteEntry e;
+            e.note.type = QStringLiteral(u"خريد");
+            e.note.date = QStringLiteral("1390/01/01");
+            e.note.title = QStringLiteral(u"تماس با قصابي");
+            notes::NoteService(session).add(e);
+            e.note.date = QStringLiteral("1390/01/02");
+            e.note.title = second = QStringLiteral(u"تماس با تامين كننده");
+            const qint64 id = notes::NoteService(session).add(e);
+            stored = [&, id] {
+                const auto n = notes::NoteService(session).note(id);
+                return n ? n->title : QString();
+            };
+            grid = [](notes::FrmAghsat &f) { return f.GridNote; };
+        }
+        notes::FrmAghsat b(other, c.loan ? 1 : 2);
+        ASSERT_GE(rowHolding(grid(b), second), 0);
+        {
+            notes::FrmAghsat a(session, c.loan ? 1 : 2);
+            const int row = rowHolding(grid(a), second);
+            ASSERT_GE(row, 0);
+            emit grid(a)->cellClicked(row, 0);
+            if (c.loan) {
+                a.runLoanToolbar(QStringLiteral("Edit"));
+                a.txtTarafHesab->setText(bank);
+                a.runLoanToolbar(QStringLiteral("Update"));
+            } else {
+                a.runNoteToolbar(QStringLiteral("Edit"));
+                a.TitrNote->setText(bank);
+                a.runNoteToolbar(QStringLiteral("Update"));
+            }
+            ASSERT_EQ(stored(), bank) << messages.lastText().toStdString();
+        }
+        const int row = rowHolding(grid(b), second);
+        ASSERT_GE(row, 0);
+        emit grid(b)->cellClicked(row, 0);
+        QLineEdit *shown = c.loan ? b.txtTarafHesab : b.TitrNote;
+        ASSERT_EQ(shown->text(), second); // as the list showed it
+        messages.clear();
+        const auto run = [&](const QString &key) { c.loan ? b.runLoanToolbar(key) : b.runNoteToolbar(key); };
+        if (c.remove) {
+            messages.answerNext(true);
+            run(QStringLiteral("Del"));
+        } else {
+            run(QStringLiteral("Edit"));
+            shown->selectAll();
+            QTest::keyClicks(shown, QStringLiteral("Second desk"));
+            run(QStringLiteral("Update"));
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(stored(), bank);
+        EXPECT_EQ(shown->text(), bank);
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "common/core/Reader.h"
 #include "accounting/Screens.h"
 #include "common/db/DbTexts.h"
+#include "common/testing/Typing.h"
 #include "common/testing/Paper.h"
 #include "accounting/chart/ChartTexts.h"
 #include "accounting/chart/FormTexts.h"
@@ -496,6 +497,74 @@ TEST_F(ScreensTest, AnOlderPartyRegisterNeverWritesOverAnotherWorkstationsSave)
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_EQ(rows("SELECT COUNT(*) FROM Res_Company"), 1);
     EXPECT_EQ(there.txtAshkhasFName->text(), QStringLiteral(u"علي"));
+}
+
+// Workstation B's register lists two persons; another desk then raises
+// رضايي's credit limit. B picks رضايي only now, from its list filled before:
+// its edit and its delete are refused as changed elsewhere, the other desk's
+// limit kept, and B shows the party as stored.
+TEST_F(ScreensTest, APartyPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    registerScreens();
+    // View level elsewhere; the register at the level that edits and deletes.
+    session.access = AccessLevels::all(3);
+    session.access.setLevel(parties::kPartyFeature, AccessLevels::kFull);
+    parties::PartyEntry e;
+    e.party.person = true;
+    e.party.lastName = QStringLiteral(u"احمدي");
+    parties::PartyService(session).add(e, false);
+    e.party.lastName = QStringLiteral(u"رضايي");
+    e.party.firstName = QStringLiteral(u"محمدحسين عبدالرحيم");
+    const qint64 id = parties::PartyService(session).add(e, false);
+    Session other = atAnotherWorkstation();
+    const auto stored = [&] { return *parties::PartyService(session).byId(id); };
+    const auto rowOf = [](const parties::FrmCompany &f) {
+        for (int r = 0; r < f.GridAshkhas->rowCount(); ++r)
+            for (int c = 0; c < f.GridAshkhas->columnCount(); ++c)
+                if (f.GridAshkhas->item(r, c) && f.GridAshkhas->item(r, c)->text() == QStringLiteral(u"رضايي"))
+                    return r;
+        return -1;
+    };
+    struct Case {
+        const char *what;
+        bool remove;
+    };
+    for (const Case c : {Case{"edit and save", false}, Case{"delete", true}}) {
+        SCOPED_TRACE(c.what);
+        parties::FrmCompany b(other, 0);
+        ASSERT_EQ(b.currentParty()->lastName, QStringLiteral(u"احمدي"));
+        const qint64 limit = stored().creditOut + 999999999;
+        {
+            parties::FrmCompany a(session, 0);
+            a.GridAshkhas->setCurrentCell(rowOf(a), 0);
+            ASSERT_EQ(a.currentParty()->id, id);
+            a.runToolbar(QStringLiteral("Edit"));
+            a.txtEtebarOut->setText(QString::number(limit));
+            a.runToolbar(QStringLiteral("Update"));
+            ASSERT_EQ(stored().creditOut, limit) << messages.lastText().toStdString();
+        }
+        const int row = rowOf(b);
+        ASSERT_GE(row, 0);
+        b.GridAshkhas->setCurrentCell(row, 0);
+        ASSERT_EQ(b.currentParty()->id, id);
+        messages.clear();
+        if (c.remove) {
+            messages.answerNext(true);
+            b.runToolbar(QStringLiteral("Del"));
+        } else {
+            b.runToolbar(QStringLiteral("Edit"));
+            b.txtAshkhasFName->selectAll();
+            fixture::typeKeys(b.txtAshkhasFName, QStringLiteral(u"علي"));
+            b.runToolbar(QStringLiteral("Update"));
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM Res_Company"), 2);
+        EXPECT_EQ(stored().creditOut, limit);
+        EXPECT_EQ(stored().firstName, QStringLiteral(u"محمدحسين عبدالرحيم"));
+        EXPECT_EQ(b.state(), parties::FrmCompany::State::Browse);
+        EXPECT_EQ(b.currentParty()->id, id);
+        EXPECT_EQ(b.txtEtebarOut->text(), QString::number(limit));
+    }
 }
 
 TEST_F(ScreensTest, PartyDeleteRefusesBeforeItAsksAndBirthDateIsCheckedAtTheSave)

@@ -436,12 +436,10 @@ bool FrmMizManage::reloadTables()
 
 void FrmMizManage::showGroup(const QSqlRecord &listed)
 {
-    // The group as stored now, stamped first: the save checks it against this.
-    const TableGroups store(m_session);
-    const qint64 id = listed.value(QStringLiteral("IdGroupMIz")).toLongLong();
-    m_groupStamp = store.groupStamp(id);
-    const std::optional<QSqlRecord> stored = store.group(id);
-    const QSqlRecord &r = stored ? *stored : listed;
+    // The group as the list showed it, with the version the list read: a
+    // change another workstation made since refuses the edit or delete.
+    m_groupStamp = TableGroups::listedGroupVersion(listed);
+    const QSqlRecord r = listed;
     CodeGroupMiz->setText(r.value(QStringLiteral("CodeGroupMiz")).toString());
     DescGroupMiz->setText(r.value(QStringLiteral("DescGroupMiz")).toString());
     m_groupId = r.value(QStringLiteral("IdGroupMIz")).toLongLong();
@@ -452,11 +450,9 @@ void FrmMizManage::showGroup(const QSqlRecord &listed)
 
 void FrmMizManage::showTable(const QSqlRecord &listed)
 {
-    const TableGroups store(m_session);
-    const qint64 id = listed.value(QStringLiteral("IdMiz")).toLongLong();
-    m_tableStamp = store.tableStamp(id);
-    const std::optional<QSqlRecord> stored = store.table(id);
-    const QSqlRecord &r = stored ? *stored : listed;
+    // The table as the list showed it, with the version the list read.
+    m_tableStamp = TableGroups::listedTableVersion(listed);
+    const QSqlRecord r = listed;
     NumberMiz->setText(r.value(QStringLiteral("NumberMiz")).toString());
     DescMiz->setText(r.value(QStringLiteral("DescMiz")).toString());
     NumSandali->setText(r.value(QStringLiteral("NumSandali")).toString());

@@ -56,10 +56,16 @@ reader::Field TableGroups::countField(const QString &name)
 
 namespace {
 // What the screen shows and writes of a group and of a table.
-const QString kStampedGroup = QStringLiteral("SELECT CodeGroupMiz, DescGroupMiz FROM Res_tblMizGroup WHERE IdGroupMIz = ?");
-const QString kStampedTable =
-    QStringLiteral("SELECT NumberMiz, DescMiz, NumSandali, DasteMiz, ZamanMin FROM Res_tblMiz WHERE IdMiz = ?");
+const QStringList kGroupColumns{QStringLiteral("CodeGroupMiz"), QStringLiteral("DescGroupMiz")};
+const QStringList kTableColumns{QStringLiteral("NumberMiz"), QStringLiteral("DescMiz"), QStringLiteral("NumSandali"), QStringLiteral("DasteMiz"),
+                                QStringLiteral("ZamanMin")};
+const QString kStampedGroup = db::stampedRowRead(QStringLiteral("Res_tblMizGroup"), kGroupColumns, QStringLiteral("IdGroupMIz"));
+const QString kStampedTable = db::stampedRowRead(QStringLiteral("Res_tblMiz"), kTableColumns, QStringLiteral("IdMiz"));
 } // namespace
+
+db::Loaded TableGroups::listedGroupVersion(const QSqlRecord &row) { return db::listedVersion(row, kGroupColumns); }
+
+db::Loaded TableGroups::listedTableVersion(const QSqlRecord &row) { return db::listedVersion(row, kTableColumns); }
 
 TableGroups::TableGroups(const Session &session) : m_session(session), m_db(session.main()) {}
 

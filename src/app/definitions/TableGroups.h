@@ -43,6 +43,9 @@ public:
     // The group and its stamp as stored now (the stamp taken first).
     std::optional<QSqlRecord> group(qint64 id) const;
     db::Loaded groupStamp(qint64 id) const;
+    // The version of a row of groups() or tables(), from the read that listed it.
+    static db::Loaded listedGroupVersion(const QSqlRecord &row);
+    static db::Loaded listedTableVersion(const QSqlRecord &row);
 
     // All tables, or those of the group named `group`, by number.
     QVector<QSqlRecord> tables(const std::optional<QString> &group = std::nullopt) const;

@@ -21,7 +21,7 @@ QVector<GroupRecord> GroupService::list(const db::Database &security)
     const auto rows = security.rows(QStringLiteral("SELECT GroupCode, GroupName FROM tbl_Group ORDER BY %1, GroupCode")
                                         .arg(security.persianOrder(QStringLiteral("GroupName"))));
     for (const QSqlRecord &r : rows)
-        out << GroupRecord{r.value(0).toInt(), r.value(1).toString()};
+        out << GroupRecord{r.value(0).toInt(), r.value(1).toString(), db::listedVersion(r, {QStringLiteral("GroupName")})};
     return out;
 }
 
@@ -30,7 +30,7 @@ std::optional<GroupRecord> GroupService::find(const db::Database &security, int 
     const auto r = security.row(QStringLiteral("SELECT GroupCode, GroupName FROM tbl_Group WHERE GroupCode = ?"), {code});
     if (!r)
         return std::nullopt;
-    return GroupRecord{r->value(0).toInt(), r->value(1).toString()};
+    return GroupRecord{r->value(0).toInt(), r->value(1).toString(), db::listedVersion(*r, {QStringLiteral("GroupName")})};
 }
 
 namespace {

@@ -14,6 +14,8 @@ namespace tarvelo::app::security {
 struct GroupRecord {
     int code = 0;  // GroupCode
     QString name;  // GroupName
+    // The group's version from the read that gave it, for its rename or delete.
+    std::optional<db::Loaded> version;
 };
 
 class GroupService {

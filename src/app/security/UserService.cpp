@@ -14,14 +14,15 @@ namespace tarvelo::app::security {
 
 namespace {
 
-const QString kUserColumns = QStringLiteral(
-    "MasterID, UserNameMaster, R_CompanyId, UserNameSecu, GroupNameSecu, R_GroupCode, UserOff, UserNoChangePas, UserAdminSecu");
-
 // What the users screen shows and writes of a user, the password's hash too:
 // a new password set elsewhere is not written over either.
-const QString kStampedUser = QStringLiteral(
-    "SELECT UserNameMaster, R_CompanyId, UserNameSecu, GroupNameSecu, R_GroupCode, UserOff, UserNoChangePas, "
-    "UserAdminSecu, PasswordSecu FROM UserMaster WHERE MasterID = ?");
+const QStringList kStampedUserColumns{QStringLiteral("UserNameMaster"),  QStringLiteral("R_CompanyId"),   QStringLiteral("UserNameSecu"),
+                                      QStringLiteral("GroupNameSecu"),   QStringLiteral("R_GroupCode"),   QStringLiteral("UserOff"),
+                                      QStringLiteral("UserNoChangePas"), QStringLiteral("UserAdminSecu"), QStringLiteral("PasswordSecu")};
+const QString kStampedUser = db::stampedRowRead(QStringLiteral("UserMaster"), kStampedUserColumns, QStringLiteral("MasterID"));
+
+// A user as read, with the columns of his version (the hash goes no further than it).
+const QString kUserColumns = QStringLiteral("MasterID, ") + kStampedUserColumns.join(QStringLiteral(", "));
 
 const WriteRight kUserWrite{"app.Users.write", feature::Administration, level::Edit, texts::kRefuseEditRecords};
 const WriteRight kUserRemove{"app.Users.remove", feature::Administration, level::Full, texts::kRefuseDeleteRecords};
@@ -43,6 +44,7 @@ UserRecord toUser(const QSqlRecord &r)
     u.off = r.value(QStringLiteral("UserOff")).toInt() != 0;
     u.noChangePassword = r.value(QStringLiteral("UserNoChangePas")).toInt() != 0;
     u.admin = r.value(QStringLiteral("UserAdminSecu")).toInt() != 0;
+    u.version = db::listedVersion(r, kStampedUserColumns);
     return u;
 }
 

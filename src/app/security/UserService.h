@@ -22,6 +22,8 @@ struct UserRecord {
     bool off = false;             // UserOff
     bool noChangePassword = false; // UserNoChangePas
     bool admin = false;           // UserAdminSecu
+    // The user's version from the read that gave him, for his edit or delete.
+    std::optional<db::Loaded> version;
 };
 
 // What the users screen's fields hold when it saves.

@@ -361,6 +361,7 @@ void frmUserAccess::fillGroupCombo(bool keepText)
 bool frmUserAccess::readUsers()
 {
     const auto list = UserService::list(m_session.security());
+    m_listedUsers = list; // each with his version from this read
     const QVector<ui::GridColumn> columns = {
         {QString(), QString(), 250},
         {QStringLiteral("MasterID"), QString(), 0},
@@ -403,9 +404,15 @@ void frmUserAccess::showFirstUser()
 
 void frmUserAccess::RsToTextMaster(int code)
 {
-    // Stamped first: the save checks the user as stored then against this.
-    m_userStamp = UserService::stampOf(m_session.security(), code);
-    const auto u = UserService::find(m_session.security(), code);
+    // The user as the list showed him, with the version the list read: a
+    // change another workstation made since refuses the edit or delete.
+    std::optional<UserRecord> u;
+    for (const UserRecord &listed : std::as_const(m_listedUsers))
+        if (listed.code == code)
+            u = listed;
+    if (!u)
+        u = UserService::find(m_session.security(), code); // not listed: as stored, its version from this read
+    m_userStamp = u ? u->version : std::nullopt;
     if (!u)
         throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
     m_currentUser = u->code;
@@ -592,6 +599,7 @@ void frmUserAccess::wireGroups()
 bool frmUserAccess::readGroups()
 {
     const auto list = GroupService::list(m_session.security());
+    m_listedGroups = list; // each with its version from this read
     GridGroup->setRowCount(0);
     GridGroup->setRowCount(int(list.size()));
     for (int r = 0; r < list.size(); ++r) {
@@ -610,8 +618,14 @@ bool frmUserAccess::readGroups()
 
 void frmUserAccess::showGroup(int code)
 {
-    m_groupStamp = GroupService::stampOf(m_session.security(), code);
-    const auto g = GroupService::find(m_session.security(), code);
+    // The group as the list showed it, with the version the list read.
+    std::optional<GroupRecord> g;
+    for (const GroupRecord &listed : std::as_const(m_listedGroups))
+        if (listed.code == code)
+            g = listed;
+    if (!g)
+        g = GroupService::find(m_session.security(), code);
+    m_groupStamp = g ? g->version : std::nullopt;
     if (!g)
         throw AppError(errors::NoCurrentRecord, QStringLiteral("No current record."));
     m_currentGroup = g->code;

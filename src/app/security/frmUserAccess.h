@@ -1,5 +1,7 @@
 #pragma once
 // Users and groups, and each user's access tree.
+#include "app/security/GroupService.h"
+#include "app/security/UserService.h"
 #include "common/db/RowStamp.h"
 #include "common/ui/record/RecordController.h"
 
@@ -26,7 +28,6 @@ class Session;
 
 namespace tarvelo::app::security {
 
-struct UserRecord;
 
 class frmUserAccess : public QDialog {
     Q_OBJECT
@@ -121,6 +122,8 @@ private:
     int m_treeUser = 0;
     std::optional<db::Loaded> m_userStamp;  // the shown user as read, for the write's check
     std::optional<db::Loaded> m_groupStamp; // the shown group as read, likewise
+    QVector<UserRecord> m_listedUsers;       // the users the list shows, as read
+    QVector<GroupRecord> m_listedGroups;     // the groups the list shows, as read
     std::optional<db::Loaded> m_treeStamp;  // the shown ticks as read, likewise
     bool m_applyingRules = false;
     bool m_filling = false;

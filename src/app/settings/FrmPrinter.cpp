@@ -336,10 +336,10 @@ void FrmPrinter::fillGrid()
 
 void FrmPrinter::showRoute(const PrintRoute &listed)
 {
-    // The route as stored now, stamped first: the save checks it against this.
-    m_loaded = PrintRoutes::stampOf(m_session.main(), listed.id);
-    const auto stored = PrintRoutes::find(m_session.main(), listed.id);
-    m_shown = stored ? *stored : listed;
+    // The route as the list showed it, with the version the list read: a
+    // change another workstation made since refuses the edit or delete.
+    m_loaded = listed.version;
+    m_shown = listed;
     const PrintRoute &p = m_shown;
     m_id = p.id;
     txtDescPrint->setText(p.description);

@@ -386,11 +386,10 @@ void FrmSetting::showWarehouseRow(qint64 id)
     for (int r = 0; r < m_rows.size(); ++r) {
         if (m_rows.at(r).id != id)
             continue;
-        // The row as stored now, stamped first: the save checks it against this.
-        m_loaded = WarehouseSettings::stampOf(m_session.main(), id);
-        if (const auto stored = WarehouseSettings::find(m_session.main(), id))
-            m_rows[r] = *stored;
+        // The row as the list showed it, with the version the list read: a
+        // change another workstation made since refuses the edit or delete.
         const WarehouseRow &w = m_rows.at(r);
+        m_loaded = w.version;
         GridSetAnbar->selectRow(r);
         SaleMali->setEditText(QString::number(w.year));
         NumAsnadTafkik->setChecked(w.separateNumbers);

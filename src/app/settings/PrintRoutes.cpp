@@ -124,6 +124,7 @@ PrintRoute fromRecord(const QSqlRecord &r)
         font.size = r.value(QStringLiteral("FontSize") + s).toDouble();
     }
     p.lineUnderName = r.value(QStringLiteral("DescZirName")).toString();
+    p.version = db::listedVersion(r); // a stamped read of the route reads every column
     return p;
 }
 

@@ -68,6 +68,8 @@ struct PrintRoute {
          hideName = false, hideAmounts = false, hideTable = false, hideUser = false;
     FontSpec titleFont, textFont, itemFont;
     QString lineUnderName; // DescZirName
+    // The route's version from the read that listed it (every column), for its edit or delete.
+    std::optional<db::Loaded> version;
 };
 
 // The hide-flag columns, in the editor's order, with their captions.

@@ -13,9 +13,16 @@ using namespace texts;
 
 namespace {
 
+// What the settings tab shows and writes of a year's row, as its stamped read returns it.
+const QStringList kStampedColumns{QStringLiteral("IdSetAnbar"), QStringLiteral("SaleMali"),  QStringLiteral("NumAsnadTafkik"),
+                                  QStringLiteral("AutoNumber"), QStringLiteral("AutoDate"), QStringLiteral("MojodiTrue"),
+                                  QStringLiteral("NoeMasraf")};
+
+// A year's row with its version from the read that gave it.
 WarehouseRow warehouseFromRecord(const QSqlRecord &r)
 {
     WarehouseRow w;
+    w.version = db::listedVersion(r, kStampedColumns);
     w.id = r.value(QStringLiteral("IdSetAnbar")).toLongLong();
     w.year = r.value(QStringLiteral("SaleMali")).toInt();
     w.separateNumbers = r.value(QStringLiteral("NumAsnadTafkik")).toInt() != 0;
@@ -135,8 +142,7 @@ qint64 WarehouseSettings::insert(const db::Database &main, const WarehouseRow &r
 }
 
 namespace {
-const QString kStampedRow = QStringLiteral(
-    "SELECT IdSetAnbar, SaleMali, NumAsnadTafkik, AutoNumber, AutoDate, MojodiTrue, NoeMasraf FROM Res_tblAnbarSet WHERE IdSetAnbar = ?");
+const QString kStampedRow = db::stampedRowRead(QStringLiteral("Res_tblAnbarSet"), kStampedColumns, QStringLiteral("IdSetAnbar"));
 } // namespace
 
 db::Loaded WarehouseSettings::stampOf(const db::Database &main, qint64 id) { return db::loadedVersion(main, kStampedRow, {id}); }

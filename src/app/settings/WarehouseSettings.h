@@ -19,6 +19,8 @@ struct WarehouseRow {
     bool autoDate = false;        // AutoDate
     bool requireStock = false;    // MojodiTrue
     QString pricing;              // NoeMasraf, as typed
+    // The row's version from the read that listed it, for its edit or delete.
+    std::optional<db::Loaded> version;
 };
 
 class WarehouseSettings {

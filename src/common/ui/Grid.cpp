@@ -7,12 +7,14 @@
 #include <QEvent>
 #include <QHash>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSizePolicy>
 #include <QSqlField>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -314,6 +316,41 @@ void commitTypedCell(QAbstractItemView *grid)
     // The delegate writes the editor's text into the model, as it does when the cell is left.
     if (QAbstractItemDelegate *delegate = grid->itemDelegateForIndex(index))
         delegate->setModelData(editor, grid->model(), index);
+}
+
+namespace {
+
+// The delegate of a grid whose figure cells commit with each key.
+class CommitAsTypedDelegate : public QStyledItemDelegate {
+public:
+    CommitAsTypedDelegate(QList<int> columns, QObject *parent) : QStyledItemDelegate(parent), m_columns(std::move(columns)) {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *line = qobject_cast<QLineEdit *>(editor); line && m_columns.contains(index.column())) {
+            auto *self = const_cast<CommitAsTypedDelegate *>(this);
+            QObject::connect(line, &QLineEdit::textEdited, self, [self, line] { emit self->commitData(line); });
+        }
+        return editor;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        // The model took the editor's own text: putting it back would move the cursor.
+        if (auto *line = qobject_cast<QLineEdit *>(editor); line && line->text() == index.data(Qt::EditRole).toString())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+private:
+    QList<int> m_columns;
+};
+
+} // namespace
+
+void commitAsTyped(QAbstractItemView *grid, const QList<int> &columns)
+{
+    grid->setItemDelegate(new CommitAsTypedDelegate(columns, grid));
 }
 
 } // namespace tarvelo::ui

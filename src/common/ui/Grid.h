@@ -73,6 +73,11 @@ QVariant gridValue(const QTableWidget *grid, int row, const QString &field);
 // toolbar button or a function key takes no focus from the cell, so
 // nothing else commits it). Nothing happens when no cell is being edited.
 void commitTypedCell(QAbstractItemView *grid);
+// Each key typed into a cell of `columns` reaches the grid's model at once,
+// the editor staying open: what the screen works out of those cells (a
+// line's amount, a total) follows the figure as it is typed, not only once
+// the cell is left. Replaces the grid's item delegate.
+void commitAsTyped(QAbstractItemView *grid, const QList<int> &columns);
 // A cell that can be chosen but not typed into.
 QTableWidgetItem *readOnlyCell(const QString &text);
 

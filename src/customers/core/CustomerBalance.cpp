@@ -37,10 +37,13 @@ const WriteRight kEntryWrite{"customers.DebitCreditEntries.write", DebitCreditEn
 const WriteRight kEntryRemove{"customers.DebitCreditEntries.remove", DebitCreditEntries::kFeature, 5, txt::kNoDeleteRight};
 
 // What an entry screen shows and writes back; settling it changes it too.
-const QString kStampedEntry = QStringLiteral(
-    "SELECT txtR_CodeMoshtari, txtR_NameMoshtari, txtDateFactor, txtNumFactor, txtCurFactor, OptNoe, chkPardakhtShod "
-    "FROM Res_tblBedBes WHERE IDBedBes = ?");
+const QStringList kStampedEntryColumns{QStringLiteral("txtR_CodeMoshtari"), QStringLiteral("txtR_NameMoshtari"), QStringLiteral("txtDateFactor"),
+                                  QStringLiteral("txtNumFactor"),      QStringLiteral("txtCurFactor"),      QStringLiteral("OptNoe"),
+                                  QStringLiteral("chkPardakhtShod")};
+const QString kStampedEntry = db::stampedRowRead(QStringLiteral("Res_tblBedBes"), kStampedEntryColumns, QStringLiteral("IDBedBes"));
 } // namespace
+
+db::Loaded DebitCreditEntries::listedVersion(const QSqlRecord &row) { return db::listedVersion(row, kStampedEntryColumns); }
 
 db::Loaded DebitCreditEntries::stampOf(qint64 id) const { return db::loadedVersion(m_db, kStampedEntry, {id}); }
 

@@ -60,6 +60,8 @@ public:
     void remove(qint64 id, const db::Loaded &loaded) const;
     // The version of entry `id`, taken before a screen reads it.
     db::Loaded stampOf(qint64 id) const;
+    // The version of a row of open() from that read, for its edit or delete.
+    static db::Loaded listedVersion(const QSqlRecord &row);
 
     static DebitCreditEntry fromRecord(const QSqlRecord &r);
 

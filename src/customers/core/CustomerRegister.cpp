@@ -149,6 +149,8 @@ CustomerRegister::CustomerRegister(const db::Database &db, RegisterKind kind, co
 {
 }
 
+QStringList CustomerRegister::listedColumns() { return kListColumns; }
+
 Grant CustomerRegister::grant(const WriteRight &right) const
 {
     if (m_kind == RegisterKind::Console)

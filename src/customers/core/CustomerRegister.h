@@ -61,6 +61,8 @@ public:
     RegisterKind kind() const { return m_kind; }
     // The columns the entry boxes edit (the PIN apart, see save()).
     QStringList editableColumns() const;
+    // The columns a register list reads and shows of each customer.
+    static QStringList listedColumns();
 
     // The columns of a customer the lists below give: what a list shows of
     // him and his id. The rest of him is read when he is shown (load).

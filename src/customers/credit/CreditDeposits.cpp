@@ -35,9 +35,17 @@ app::definitions::DepositTexts screenTexts()
     return {txt::credit::kNeedCustomer, txt::credit::kNeedCustomer, txt::credit::kNeedDate, txt::credit::kNeedAmount};
 }
 
-const QString kStampedWithdrawal = QStringLiteral(
-    "SELECT R_CodeMoshtari, CurKasr, DateKasr, UserKasr, TypeMahalKasr, SaleMali FROM Res_tblEtebarKasr WHERE IdKasr = ?");
+const QStringList kWithdrawalColumns{QStringLiteral("R_CodeMoshtari"), QStringLiteral("CurKasr"),       QStringLiteral("DateKasr"),
+                                     QStringLiteral("UserKasr"),       QStringLiteral("TypeMahalKasr"), QStringLiteral("SaleMali")};
+const QString kStampedWithdrawal = db::stampedRowRead(QStringLiteral("Res_tblEtebarKasr"), kWithdrawalColumns, QStringLiteral("IdKasr"));
+// The columns of a deposit's stamped read, in its order.
+const QStringList kDepositColumns{QStringLiteral("IDVariz"),  QStringLiteral("R_CodeMoshtari"), QStringLiteral("CodeVariz"),
+                                  QStringLiteral("DateVariz"), QStringLiteral("CurVariz"),      QStringLiteral("SaleMali")};
 } // namespace
+
+db::Loaded CreditDeposits::listedDepositVersion(const QSqlRecord &row) { return db::listedVersion(row, kDepositColumns); }
+
+db::Loaded CreditDeposits::listedWithdrawalVersion(const QSqlRecord &row) { return db::listedVersion(row, kWithdrawalColumns); }
 
 db::Loaded CreditDeposits::depositStamp(qint64 id) const { return CustomerCredit(m_db).depositStamp(id); }
 

@@ -34,6 +34,10 @@ public:
     // The versions a screen keeps of the deposit or withdrawal it shows.
     db::Loaded depositStamp(qint64 id) const;
     db::Loaded withdrawalStamp(qint64 id) const;
+    // The version of a row of CreditLedger's deposits() or withdrawals(),
+    // from the read that listed it.
+    static db::Loaded listedDepositVersion(const QSqlRecord &row);
+    static db::Loaded listedWithdrawalVersion(const QSqlRecord &row);
 
     // Carries every customer's balance of `year` (deposits minus
     // withdrawals), inactive customers' too, and any other code's that is

@@ -40,14 +40,16 @@ QVector<QSqlRecord> CreditLedger::customers(const QString &name, bool cardHolder
 
 QVector<QSqlRecord> CreditLedger::deposits(qint64 code, int year) const
 {
-    return m_db.rows(QStringLiteral("SELECT IDVariz, R_CodeMoshtari, CodeVariz, DateVariz, CurVariz FROM Res_tblEtebar "
+    // Every column a deposit's writer checks, so each row carries its version.
+    return m_db.rows(QStringLiteral("SELECT IDVariz, R_CodeMoshtari, CodeVariz, DateVariz, CurVariz, SaleMali FROM Res_tblEtebar "
                                     "WHERE R_CodeMoshtari = ? AND SaleMali = ? ORDER BY DateVariz DESC, IDVariz DESC"),
                      {code, year});
 }
 
 QVector<QSqlRecord> CreditLedger::withdrawals(qint64 code, int year) const
 {
-    return m_db.rows(QStringLiteral("SELECT IdKasr, DateKasr, CurKasr, TypeMahalKasr FROM Res_tblEtebarKasr "
+    // Every column a withdrawal's delete checks, so each row carries its version.
+    return m_db.rows(QStringLiteral("SELECT IdKasr, DateKasr, CurKasr, TypeMahalKasr, R_CodeMoshtari, UserKasr, SaleMali FROM Res_tblEtebarKasr "
                                     "WHERE R_CodeMoshtari = ? AND SaleMali = ? ORDER BY DateKasr DESC, IdKasr DESC"),
                      {code, year});
 }

@@ -324,7 +324,9 @@ void FrmEtebar::customerClicked(int row)
 void FrmEtebar::fillCredits(bool zeroTotalShown)
 {
     const bool deposits = optVariz->isChecked();
-    const auto rows = deposits ? m_ledger.deposits(m_customer, year()) : m_ledger.withdrawals(m_customer, year());
+    // Each row with its version from this read.
+    m_rows = deposits ? m_ledger.deposits(m_customer, year()) : m_ledger.withdrawals(m_customer, year());
+    const auto &rows = m_rows;
     // The two views hide different columns.
     for (int c = 0; c < GridEtebar->columnCount(); ++c)
         GridEtebar->setColumnHidden(c, false);
@@ -444,12 +446,13 @@ void FrmEtebar::creditRowClicked(int row)
         return;
     if (optVariz->isChecked()) {
         const qint64 id = ui::gridValue(GridEtebar, row, lit(u"IDVariz")).toLongLong();
-        // Stamped before it is read: an edit or delete checks the row against this.
-        db::Loaded loaded = CreditDeposits(m_session.main()).depositStamp(id);
-        const auto deposit = m_ledger.deposit(id);
-        if (!deposit)
+        // The deposit as the list showed it, with the version the list read:
+        // a change another workstation made since refuses the edit or delete.
+        if (row >= m_rows.size() || m_rows.at(row).value(lit(u"IDVariz")).toLongLong() != id)
             return;
-        m_loaded = std::move(loaded);
+        // A copy: looking up the customer below may fill the list again.
+        const std::optional<QSqlRecord> deposit = m_rows.at(row);
+        m_loaded = CreditDeposits::listedDepositVersion(*deposit);
         m_currentId = id;
         m_currentIsDeposit = true;
         R_CodeMoshtari->setText(deposit->value(lit(u"R_CodeMoshtari")).isNull()
@@ -466,8 +469,10 @@ void FrmEtebar::creditRowClicked(int row)
     } else {
         m_currentId = ui::gridValue(GridEtebar, row, lit(u"IdKasr")).toLongLong();
         m_currentIsDeposit = false;
-        // The row as listed: a delete checks it against this.
-        m_loaded = CreditDeposits(m_session.main()).withdrawalStamp(m_currentId);
+        // The row as listed, with the version the list read: a delete checks it against this.
+        if (row >= m_rows.size() || m_rows.at(row).value(lit(u"IdKasr")).toLongLong() != m_currentId)
+            return;
+        m_loaded = CreditDeposits::listedWithdrawalVersion(m_rows.at(row));
         browseButtons(false, true);
     }
     fraRep->hide();

@@ -111,6 +111,7 @@ private:
     CreditLedger m_ledger;
     Picker m_picker;
     State m_state = State::Browse;
+    QVector<QSqlRecord> m_rows; // the deposits or withdrawals the grid lists, as read
     qint64 m_customer = 0;
     qint64 m_currentId = 0;
     bool m_currentIsDeposit = true;

@@ -142,17 +142,17 @@ void FrmBedBes::setButtons(bool entering)
 void FrmBedBes::load()
 {
     m_new = m_edit = false;
-    const auto rows = m_entries.open();
+    m_rows = m_entries.open(); // each entry with its version from this read
     {
         const QSignalBlocker block(GridView);
-        ui::fillGrid(GridView, entryColumns(), rows);
+        ui::fillGrid(GridView, entryColumns(), m_rows);
     }
     setButtons(false);
     enableEntry(false);
     clearEntry();
     m_shown = 0;
     m_loaded.reset();
-    if (!rows.isEmpty()) {
+    if (!m_rows.isEmpty()) {
         const QSignalBlocker block(GridView);
         GridView->setCurrentCell(0, 1);
         showEntry(0);
@@ -177,14 +177,14 @@ void FrmBedBes::showEntry(int row)
     if (row < 0 || row >= GridView->rowCount())
         return;
     const qint64 id = ui::gridValue(GridView, row, QStringLiteral("IDBedBes")).toLongLong();
-    // Its version first: the save checks the entry as stored then against it.
-    db::Loaded loaded = m_entries.stampOf(id);
-    for (const QSqlRecord &r : m_entries.open()) {
+    // The entry as the list showed it, with the version the list read: a
+    // change another workstation made since refuses the edit or delete.
+    for (const QSqlRecord &r : m_rows) {
         const DebitCreditEntry e = DebitCreditEntries::fromRecord(r);
         if (e.id != id)
             continue;
         m_shown = id;
-        m_loaded = loaded;
+        m_loaded = DebitCreditEntries::listedVersion(r);
         txtDateFactor->setText(e.date);
         txtNumFactor->setText(e.invoice);
         txtCurFactor->setText(e.amount);

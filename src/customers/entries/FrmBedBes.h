@@ -57,6 +57,7 @@ private:
     bool m_new = false;
     bool m_edit = false;
     qint64 m_shown = 0;
+    QVector<QSqlRecord> m_rows;         // the open entries the grid lists, as read
     std::optional<db::Loaded> m_loaded; // the shown entry as read, for the write's check
 };
 

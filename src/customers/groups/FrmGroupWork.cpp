@@ -115,7 +115,8 @@ FrmGroupWork::FrmGroupWork(Session &session, QWidget *parent, Picker picker)
 
 void FrmGroupWork::fillGrid()
 {
-    ui::fillGrid(GridGroup, groupColumns(), m_groups.all());
+    m_rows = m_groups.all(); // each row with its version from this read
+    ui::fillGrid(GridGroup, groupColumns(), m_rows);
 }
 
 void FrmGroupWork::clearFields()
@@ -165,14 +166,14 @@ void FrmGroupWork::gridClicked(int row)
     const QVariant id = ui::gridValue(GridGroup, row, QStringLiteral("IdGroup"));
     if (id.isNull() || !id.isValid())
         return;
-    // Stamped first: the save checks the group as stored then against this.
-    db::Loaded loaded = m_groups.stampOf(id.toLongLong());
-    const auto group = m_groups.find(id.toLongLong());
-    if (!group)
+    // The group as the list showed it, with the version the list read: a
+    // change another workstation made since refuses the edit or delete.
+    if (row < 0 || row >= m_rows.size() || m_rows.at(row).value(QStringLiteral("IdGroup")) != id)
         return;
-    m_current = group->id;
-    m_loaded = std::move(loaded);
-    showGroup(*group);
+    const WorkGroup group = WorkGroups::listed(m_rows.at(row));
+    m_current = group.id;
+    m_loaded = group.version;
+    showGroup(group);
     setState(State::Shown);
 }
 
@@ -264,9 +265,8 @@ void FrmGroupWork::showStored()
 {
     fillGrid();
     enableFields(false);
-    db::Loaded loaded = m_groups.stampOf(m_current);
     if (const auto group = m_groups.find(m_current)) {
-        m_loaded = std::move(loaded);
+        m_loaded = group->version; // from the read that shows it
         showGroup(*group);
         setState(State::Shown);
         return;

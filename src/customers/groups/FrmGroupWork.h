@@ -62,6 +62,7 @@ private:
     Picker m_picker;
     State m_state = State::Idle;
     qint64 m_current = 0;
+    QVector<QSqlRecord> m_rows;         // the groups the grid lists, as read
     std::optional<db::Loaded> m_loaded; // the shown group as read, for the write's check
 };
 

@@ -12,8 +12,10 @@ namespace tarvelo::customers {
 
 namespace {
 // The columns the register writes.
-const QString kStampedGroup = QStringLiteral("SELECT GroupName, chkMaliyat, chkService, txtDarsad, chkNoEshterak, CodeEshterak, "
-                                             "lblEshterak FROM Res_GroupWork WHERE IdGroup = ?");
+const QStringList kStampedGroupColumns{QStringLiteral("GroupName"),     QStringLiteral("chkMaliyat"),   QStringLiteral("chkService"),
+                                  QStringLiteral("txtDarsad"),     QStringLiteral("chkNoEshterak"), QStringLiteral("CodeEshterak"),
+                                  QStringLiteral("lblEshterak")};
+const QString kStampedGroup = db::stampedRowRead(QStringLiteral("Res_GroupWork"), kStampedGroupColumns, QStringLiteral("IdGroup"));
 } // namespace
 
 db::Loaded WorkGroups::stampOf(qint64 id) const { return db::loadedVersion(m_db, kStampedGroup, {id}); }
@@ -31,19 +33,25 @@ std::optional<WorkGroup> WorkGroups::find(qint64 id) const
                             {id});
     if (!r)
         return std::nullopt;
+    return listed(*r);
+}
+
+WorkGroup WorkGroups::listed(const QSqlRecord &r)
+{
     // A group the definition lists added has no settings: they show cleared.
     const auto number = [](const QVariant &v) {
         return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15);
     };
     WorkGroup g;
-    g.id = id;
-    g.name = r->value(1).toString();
-    g.tax = r->value(2).toInt() != 0;
-    g.serviceCharge = r->value(3).toInt() != 0;
-    g.percent = r->value(4).isNull() ? QStringLiteral("0") : number(r->value(4));
-    g.noSubscription = r->value(5).toInt() != 0;
-    g.defaultCustomer = number(r->value(6));
-    g.customerName = r->value(7).toString();
+    g.id = r.value(0).toLongLong();
+    g.name = r.value(1).toString();
+    g.tax = r.value(2).toInt() != 0;
+    g.serviceCharge = r.value(3).toInt() != 0;
+    g.percent = r.value(4).isNull() ? QStringLiteral("0") : number(r.value(4));
+    g.noSubscription = r.value(5).toInt() != 0;
+    g.defaultCustomer = number(r.value(6));
+    g.customerName = r.value(7).toString();
+    g.version = db::listedVersion(r, kStampedGroupColumns);
     return g;
 }
 

@@ -20,6 +20,8 @@ struct WorkGroup {
     bool noSubscription = false;
     QString defaultCustomer; // subscription number as text; empty: 0
     QString customerName;
+    // The group's version from the read that listed it, for its edit or delete.
+    std::optional<db::Loaded> version;
 };
 
 // Work groups (Res_GroupWork): names under which print routes gather, with
@@ -32,6 +34,8 @@ public:
     // Every group in stored order.
     QVector<QSqlRecord> all() const;
     std::optional<WorkGroup> find(qint64 id) const;
+    // A row of all() as the group it shows, with its version from that read.
+    static WorkGroup listed(const QSqlRecord &r);
     // True while a print route names the group.
     bool inUse(const QString &name) const;
     // Saves a new group (its id is not read); returns its id. Refuses an empty name.

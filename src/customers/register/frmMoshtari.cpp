@@ -613,9 +613,10 @@ void frmMoshtari::showRow(int row)
 void frmMoshtari::showRecord(const QSqlRecord &listed)
 {
     m_shownId = listed.value(QStringLiteral("IdMoshtari")).toLongLong();
-    // The customer as stored now, and the version the save checks him against.
+    // The customer as stored now, and the version the save checks him against:
+    // loaded whole at the pick, he is refused when he changed since the list showed him.
     const CustomerRegister::Shown stored = m_register.load(m_shownId);
-    m_loaded = stored.loaded;
+    m_loaded = stored.record ? db::pickedVersion(stored.loaded, listed, *stored.record, CustomerRegister::listedColumns()) : stored.loaded;
     const QSqlRecord &r = stored.record ? *stored.record : listed;
     for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it) {
         const QVariant v = r.value(it.key());

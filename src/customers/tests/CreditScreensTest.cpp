@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace tarvelo;
 using namespace tarvelo::customers;
@@ -318,6 +319,55 @@ TEST_F(CreditScreensTest, AnOlderCreditScreenNeverWritesOverAnotherWorkstationsD
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_EQ(count(lit(u"Res_tblEtebar")), 1);
     EXPECT_EQ(there.CodeVariz->text(), lit(u"12"));
+}
+
+// Workstation B lists customer 7's deposits or withdrawals; another desk
+// then corrects the row's amount. B picks it only now, from its list filled
+// before: its edit and its delete are refused as changed elsewhere, the
+// other desk's amount kept.
+TEST_F(CreditScreensTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    mainDb().insert(lit(u"Res_tblEtebarKasr"), {{lit(u"R_CodeMoshtari"), 7}, {lit(u"CurKasr"), 5.0}, {lit(u"DateKasr"), lit(u"1403/02/02")},
+                                              {lit(u"TypeMahalKasr"), txt::kPlaceShop}, {lit(u"SaleMali"), 1403}});
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    struct Case {
+        const char *what;
+        bool withdrawal, remove;
+        const char *change; // at the other desk
+        const char *amount;
+    };
+    const Case cases[] = {
+        {"a deposit edited", false, false, "UPDATE Res_tblEtebar SET CurVariz = 999999999 WHERE R_CodeMoshtari = 7", "SELECT CurVariz FROM Res_tblEtebar"},
+        {"a deposit deleted", false, true, "UPDATE Res_tblEtebar SET CurVariz = 999999998 WHERE R_CodeMoshtari = 7", "SELECT CurVariz FROM Res_tblEtebar"},
+        {"a withdrawal deleted", true, true, "UPDATE Res_tblEtebarKasr SET CurKasr = 999999997 WHERE R_CodeMoshtari = 7",
+         "SELECT CurKasr FROM Res_tblEtebarKasr"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FrmEtebar b(other);
+        if (c.withdrawal)
+            b.optKasr->setChecked(true);
+        b.customerClicked(0);
+        ASSERT_EQ(b.GridEtebar->rowCount(), 1);
+        openAnother(db::Role::Main).exec(QString::fromLatin1(c.change));
+        const QVariant changed = mainDb().scalar(QString::fromLatin1(c.amount));
+        b.creditRowClicked(0);
+        messages.clear();
+        if (c.remove) {
+            messages.answerNext(true);
+            b.remove();
+        } else {
+            b.startEdit();
+            b.CodeVariz->selectAll();
+            QTest::keyClicks(b.CodeVariz, QStringLiteral("12"));
+            b.save();
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(mainDb().scalar(QString::fromLatin1(c.amount)), changed);
+        EXPECT_EQ(count(lit(u"Res_tblEtebar")), 1);
+        EXPECT_EQ(count(lit(u"Res_tblEtebarKasr")), 1);
+    }
 }
 
 TEST_F(CreditScreensTest, WithdrawalsListedAndDeletedOneByOne)

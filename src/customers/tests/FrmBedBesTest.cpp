@@ -186,6 +186,50 @@ TEST_F(FrmBedBesTest, AnOlderEntriesScreenNeverWritesOverAnotherWorkstationsChan
     EXPECT_EQ(amount(), 300000.0) << messages.lastText().toStdString();
 }
 
+// Workstation B's list shows two open entries; another desk then changes
+// the second's amount. B picks it only now: its edit and its delete are
+// refused in Persian, the other desk's amount kept and shown.
+TEST_F(FrmBedBesTest, AnEntryPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "delete" : "edit and save");
+        mainDb().exec(lit(u"DELETE FROM Res_tblBedBes"));
+        DebitCreditEntries(mainDb(), session.access).insert({0, lit(u"7"), lit(u"رضايي"), lit(u"1403/01/01"), {}, lit(u"100000"), DebitCreditEntry::Debit});
+        const qint64 id = DebitCreditEntries(mainDb(), session.access).insert({0, lit(u"7"), lit(u"رضايي"), lit(u"1403/01/02"), {}, lit(u"200000"), DebitCreditEntry::Credit});
+        const auto amount = [&] { return mainDb().scalar(lit(u"SELECT txtCurFactor FROM Res_tblBedBes WHERE IDBedBes = ?"), {id}).toDouble(); };
+        FrmBedBes b(other, nullptr, [] { return std::optional<PickedCustomer>(); });
+        ASSERT_NE(b.shownEntry(), id);
+        {
+            auto a = form();
+            a->GridView->setCurrentCell(1, 1);
+            ASSERT_EQ(a->shownEntry(), id);
+            a->cmdEdit->click();
+            a->txtCurFactor->setText(lit(u"999999999"));
+            a->cmdSabt->click();
+            ASSERT_EQ(amount(), 999999999.0) << messages.lastText().toStdString();
+        }
+        b.GridView->setCurrentCell(1, 1);
+        ASSERT_EQ(b.shownEntry(), id);
+        EXPECT_EQ(b.txtCurFactor->text(), lit(u"200000")); // as the list showed it
+        messages.clear();
+        if (remove) {
+            messages.answerNext(true);
+            b.cmdDel->click();
+        } else {
+            b.cmdEdit->click();
+            b.txtCurFactor->selectAll();
+            QTest::keyClicks(b.txtCurFactor, QStringLiteral("350000"));
+            b.cmdSabt->click();
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(amount(), 999999999.0);
+        EXPECT_EQ(DebitCreditEntries(mainDb(), session.access).open().size(), 2);
+        EXPECT_EQ(b.txtCurFactor->text().remove(QLatin1Char(',')), lit(u"999999999"));
+    }
+}
+
 // The entries list opens with every column in view, the amount and the kind
 // (the last two) among them, and no sideways scrolling.
 TEST_F(FrmBedBesTest, OpensWithEveryColumnOfTheEntriesInView)

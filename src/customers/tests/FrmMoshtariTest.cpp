@@ -233,6 +233,48 @@ TEST_F(FrmMoshtariTest, AnOlderRegisterNeverWritesOverAnotherWorkstationsSave)
     EXPECT_EQ(second.txtName->text(), lit(u"علي اصغر"));
 }
 
+// Workstation B's register lists two customers; another desk then corrects
+// the second's telephone. B picks him only now, from its list filled before
+// (his whole row read at the pick): its edit and its delete are refused as
+// changed elsewhere, the other desk's telephone kept.
+TEST_F(FrmMoshtariTest, ACustomerPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    const db::Database otherDb = openAnother(db::Role::Main);
+    frmMoshtari::Options o;
+    o.today = session.workingDate;
+    o.session = &session;
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "delete" : "edit and save");
+        mainDb().exec(lit(u"DELETE FROM Res_tblMoshtari"));
+        add(5, lit(u"رضايي"), lit(u"علي"));
+        add(6, lit(u"كريمي"), lit(u"محمدحسين"));
+        const auto stored = [&] { return CustomerRegister(mainDb()).byNumber(6); };
+        frmMoshtari b(otherDb, o, &session.access);
+        int row = -1;
+        for (int r = 0; r < b.GridInfo->recordModel()->rows().size(); ++r)
+            if (b.GridInfo->recordModel()->rows().at(r).value(lit(u"NumberEshterak")).toInt() == 6)
+                row = r;
+        ASSERT_GE(row, 0);
+        mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET TelMahal = ? WHERE NumberEshterak = 6"), {lit(u"02188776655")});
+        b.GridInfo->setCurrentCell(row, 1);
+        ASSERT_EQ(b.txtCodeEshterak->text(), QStringLiteral("6"));
+        messages.clear();
+        if (remove) {
+            messages.answerNext(true);
+            b.triggerKey(lit(u"Del"));
+        } else {
+            b.triggerKey(lit(u"Edit"));
+            b.txtName->selectAll();
+            QTest::keyClicks(b.txtName, QStringLiteral("Mohammad Hossein Abdolrahim Karimi Farahani"));
+            b.triggerKey(lit(u"Update"));
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        ASSERT_TRUE(stored());
+        EXPECT_EQ(stored()->value(lit(u"TelMahal")).toString(), lit(u"02188776655"));
+        EXPECT_EQ(stored()->value(lit(u"FirstName")).toString(), lit(u"محمدحسين"));
+    }
+}
+
 // A deposit a deleted customer left under 9 stays his: New, 9, a name and
 // Save is refused in Persian and the screen stays on the new customer.
 TEST_F(FrmMoshtariTest, ANewCustomerOnANumberWithMoneyLeftIsRefused)

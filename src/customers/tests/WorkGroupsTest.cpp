@@ -3,6 +3,7 @@
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/Typing.h"
 #include "common/text/Literal.h"
 #include "common/ui/Grid.h"
 #include "customers/groups/FrmGroupWork.h"
@@ -173,6 +174,48 @@ TEST_F(WorkGroupsTest, AnOlderRegisterNeverWritesOverAnotherWorkstationsSave)
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_TRUE(WorkGroups(mainDb()).find(free));
     EXPECT_TRUE(there.chkMaliyat->isChecked());
+}
+
+// Workstation B's register is open before another desk gives the group a
+// service charge; B picks the group only then, from the list filled before:
+// its edit and its delete are refused in Persian and the other desk's
+// charge kept.
+TEST_F(WorkGroupsTest, AGroupPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const auto none = [] { return std::optional<PickedCustomer>(); };
+    const auto stored = [&] { return *WorkGroups(mainDb()).find(free); };
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "delete" : "edit and save");
+        mainDb().exec(lit(u"UPDATE Res_GroupWork SET chkService = 0, txtDarsad = 0 WHERE IdGroup = ?"), {free});
+        FrmGroupWork b(other, nullptr, none);
+        {
+            FrmGroupWork a(session, nullptr, none);
+            a.gridClicked(rowOf(a.GridGroup, free));
+            a.startEdit();
+            a.chkService->setChecked(true);
+            a.txtDarsad->setText(lit(u"12"));
+            a.save();
+            ASSERT_TRUE(stored().serviceCharge) << messages.lastText().toStdString();
+        }
+        b.gridClicked(rowOf(b.GridGroup, free));
+        EXPECT_FALSE(b.chkService->isChecked()); // as the list showed it
+        messages.clear();
+        if (remove) {
+            messages.answerNext(true);
+            b.remove();
+        } else {
+            b.startEdit();
+            b.GroupName->selectAll();
+            fixture::typeKeys(b.GroupName, lit(u"بيرون بر و پيك موتوري شعبه مركزي"));
+            b.save();
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(stored().name, lit(u"بيرون بر"));
+        EXPECT_TRUE(stored().serviceCharge);
+        EXPECT_EQ(stored().percent, lit(u"12"));
+    }
 }
 
 } // namespace

@@ -226,6 +226,7 @@ void FrmTalarTaqvim::hideGrids()
 
 void FrmTalarTaqvim::fillDays(const QVector<CalendarDay> &days)
 {
+    m_days = days; // each with its version from the read that gave them
     GridMaster->hide();
     GridMaster->setRowCount(0);
     GridMaster->setRowCount(int(days.size()));
@@ -289,12 +290,29 @@ void FrmTalarTaqvim::editSpecialDay()
     const int row = GridMaster->currentRow();
     if (row < 0 || !GridMaster->item(row, ColId))
         return;
-    // The panel shows the day as stored now and writes back that version.
-    const auto day = m_calendar.loadDay(GridMaster->item(row, ColId)->text().toLongLong());
+    // The panel shows the day as the list showed it and writes back the
+    // version the list read: a mark another workstation set since refuses it.
+    const qint64 id = GridMaster->item(row, ColId)->text().toLongLong();
+    for (const CalendarDay &listed : std::as_const(m_days))
+        if (listed.id == id && listed.version) {
+            showDay(Stamped<CalendarDay>(listed, *listed.version));
+            fraSave->show();
+            return;
+        }
+    const auto day = m_calendar.loadDay(id);
     if (!day)
         return;
     showDay(*day);
     fraSave->show();
+}
+
+void FrmTalarTaqvim::keepListed(const Stamped<CalendarDay> &day)
+{
+    for (CalendarDay &listed : m_days)
+        if (listed.id == day.id) {
+            listed = day;
+            listed.version = day.loaded;
+        }
 }
 
 void FrmTalarTaqvim::showDay(const Stamped<CalendarDay> &day)
@@ -332,12 +350,17 @@ void FrmTalarTaqvim::saveSpecialDay()
     const bool written = writeShownRecord(
         [&] { m_dayLoaded = m_calendar.setSpecialDay(id, AyamKhas->isChecked(), DescAyam->text(), shownVersion(m_dayLoaded)); },
         [this, id] {
-            if (const auto day = m_calendar.loadDay(id))
+            if (const auto day = m_calendar.loadDay(id)) {
                 showDay(*day);
+                keepListed(*day);
+            }
         });
     if (!written)
         return;
     showMarkInGrid(id, AyamKhas->isChecked(), DescAyam->text(), true);
+    // The list's row is the day as this save left it.
+    if (const auto day = m_calendar.loadDay(id))
+        keepListed(*day);
     fraSave->hide();
 }
 

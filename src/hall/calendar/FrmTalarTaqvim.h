@@ -66,6 +66,9 @@ private:
     WorkCalendar m_calendar;
     bool m_workingView = false;
     std::optional<db::Loaded> m_dayLoaded; // the day the special-day panel shows, as loaded
+    QVector<CalendarDay> m_days; // the days the list shows, as read
+    // The list's row of `day` becomes the day as now stored, with its version.
+    void keepListed(const Stamped<CalendarDay> &day);
 };
 
 } // namespace tarvelo::hall

@@ -247,7 +247,7 @@ void ContractListPanel::openListed(int row)
     const qint64 id = contractform::cell(GridView, row, 0).toLongLong();
     for (const ContractRecord &c : m_rows)
         if (c.id == id) {
-            openContract(id);
+            openContract(c);
             return;
         }
 }

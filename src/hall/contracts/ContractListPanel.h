@@ -29,7 +29,8 @@ public:
     ContractListPanel(Session &session, QWidget *screen, QWidget *parent);
 
     // A listed contract was chosen.
-    std::function<void(qint64 id)> openContract;
+    // Opens a listed contract, given as the list read it.
+    std::function<void(const ContractRecord &listed)> openContract;
 
     // The year's dates in the date boxes, the halls and packages in the lists.
     void prepare(const QString &year, const QStringList &halls, const QStringList &packages);

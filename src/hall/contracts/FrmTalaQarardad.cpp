@@ -172,7 +172,7 @@ void FrmTalaQarardad::wire()
     menuLines->context = [this] { return MenuLineContext{m_openId, SelectMenu->currentText(), NumQar->text()}; };
     menuLines->guests = [this] { return checks::typed(Tedad->text(), texts::kGuestsBox); };
     printBar->printValue = [this] { return printValue(); };
-    contractList->openContract = [this](qint64 id) { showListed(id); };
+    contractList->openContract = [this](const ContractRecord &listed) { showListed(listed); };
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 1)
             ui::guarded(ui::kBlankLabel, [this] { contractList->fillContractList(); });
@@ -544,15 +544,19 @@ void FrmTalaQarardad::openTimeSlots()
 
 void FrmTalaQarardad::openListed(int row) { contractList->openListed(row); }
 
-void FrmTalaQarardad::showListed(qint64 id)
+void FrmTalaQarardad::showListed(const ContractRecord &listed)
 {
-    // The list was read earlier; show the contract as stored now.
-    const auto stored = m_contracts.load(id);
+    // The list was read earlier; show the contract as stored now, refused at
+    // its write when it changed since the list showed it.
+    const std::optional<Stamped<ContractRecord>> stored = m_contracts.load(listed.id);
     if (!stored)
         throw UserRefusal(texts::kContractGone);
-    m_openId = id;
+    const bool asListed = stored->number == listed.number && stored->runDate == listed.runDate && stored->timeFrom == listed.timeFrom
+                          && stored->timeTo == listed.timeTo && stored->party == listed.party && stored->hall == listed.hall
+                          && stored->menu == listed.menu && stored->guests == listed.guests && stored->preContract == listed.preContract;
+    m_openId = listed.id;
     clearFields();
-    showContract(*stored);
+    showContract(*stored, *pickedVersionOf(stored, asListed));
     SSTab1->setCurrentIndex(0);
     setToolbar(ToolbarState::Showing);
     cmdRadirada->setEnabled(true);

@@ -140,7 +140,7 @@ private:
     // Back to showing the contract as stored (after a refused write).
     void showStored();
     // A listed contract, as stored now.
-    void showListed(qint64 id);
+    void showListed(const ContractRecord &listed);
     QVariantMap printValue() const;
 
     Session &m_session;

@@ -71,7 +71,8 @@ TimeSlotsPanel::TimeSlotsPanel(const Session &session, QWidget *parent)
 
 void TimeSlotsPanel::fillTimeGrid()
 {
-    const QVector<TimeSlot> slotRows = m_slots.list();
+    m_listed = m_slots.listed(); // each with its version from this read
+    const auto &slotRows = m_listed;
     GridTime->setRowCount(int(slotRows.size()));
     for (int i = 0; i < slotRows.size(); ++i) {
         GridTime->setItem(i, 0, ui::readOnlyCell(QString::number(slotRows[i].id)));
@@ -206,7 +207,15 @@ void TimeSlotsPanel::chooseTimeSlot(int row)
 {
     if (m_slotNew || m_slotEdit)
         return;
-    showSlot(contractform::cell(GridTime, row, 0).toLongLong());
+    const qint64 id = contractform::cell(GridTime, row, 0).toLongLong();
+    // The slot as the list showed it, with the version the list read: a
+    // change another workstation made since refuses the edit or delete.
+    for (const Stamped<TimeSlot> &listed : std::as_const(m_listed))
+        if (listed.id == id) {
+            showPicked(listed);
+            return;
+        }
+    showSlot(id);
 }
 
 bool TimeSlotsPanel::showSlot(qint64 id)
@@ -220,18 +229,23 @@ bool TimeSlotsPanel::showSlot(qint64 id)
         }
         return false;
     }
-    m_pickedSlot = id;
-    m_pickedLoaded = slot->loaded;
+    showPicked(*slot);
+    return true;
+}
+
+void TimeSlotsPanel::showPicked(const Stamped<TimeSlot> &slot)
+{
+    m_pickedSlot = slot.id;
+    m_pickedLoaded = slot.loaded;
     for (QLineEdit *e : {NameZaman, TimeStart, TimeEnd})
         e->setEnabled(false);
-    NameZaman->setText(slot->name);
-    TimeStart->setText(slot->start);
-    TimeEnd->setText(slot->end);
+    NameZaman->setText(slot.name);
+    TimeStart->setText(slot.start);
+    TimeEnd->setText(slot.end);
     cmdNewT->setEnabled(true);
     cmdEditT->setEnabled(true);
     cmdDelT->setEnabled(true);
     cmdSabtT->setEnabled(false);
-    return true;
 }
 
 } // namespace tarvelo::hall

@@ -47,12 +47,15 @@ private:
     void startButtons();
     // Shows the slot as stored now and keeps its version; false when it is gone.
     bool showSlot(qint64 id);
+    // Shows `slot` as picked, its version the one its edit and delete carry.
+    void showPicked(const Stamped<TimeSlot> &slot);
 
     const Session &m_session;
     TimeSlots m_slots;
     bool m_slotNew = false, m_slotEdit = false;
     qint64 m_pickedSlot = 0;
     std::optional<db::Loaded> m_pickedLoaded; // the chosen slot as it was shown
+    QVector<Stamped<TimeSlot>> m_listed;       // the slots the grid lists, as read
 };
 
 } // namespace tarvelo::hall

@@ -79,6 +79,12 @@ QVector<Receipt> ContractReceipts::list(qint64 contractId) const
     return out;
 }
 
+QVector<Stamped<Receipt>> ContractReceipts::listed(qint64 contractId) const
+{
+    return listStamped<Receipt>(m_session.main(), lit(u"SELECT * FROM Tal_CurQTalar WHERE R_ID_QTalar = ? ORDER BY DateCurTalar, IdCurTalar"),
+                                {contractId}, fromRow);
+}
+
 std::optional<Stamped<Receipt>> ContractReceipts::load(qint64 id) const
 {
     return loadStamped<Receipt>(m_session.main(), kReceiptRow, id, fromRow);

@@ -38,6 +38,8 @@ public:
     explicit ContractReceipts(const Session &session);
 
     QVector<Receipt> list(qint64 contractId) const; // by DateCurTalar
+    // The same list, each receipt with its version from this read.
+    QVector<Stamped<Receipt>> listed(qint64 contractId) const;
     // One receipt as stored now, with its version.
     std::optional<Stamped<Receipt>> load(qint64 id) const;
     double total(qint64 contractId) const;

@@ -3,6 +3,8 @@
 #include "common/db/RowStamp.h"
 
 #include <QSqlRecord>
+#include <QVariantList>
+#include <QVector>
 
 #include <optional>
 #include <utility>
@@ -36,6 +38,34 @@ std::optional<Stamped<Record>> loadStamped(const db::Database &db, const QString
     if (!row)
         return std::nullopt;
     return Stamped<Record>(fromRow(*row), std::move(version));
+}
+
+// The version a record picked in a list carries when the pick loads it
+// whole (its lines, which the list does not show): the load's own while what
+// the list showed of it reads the same in the load (`asListed`); else one no
+// write matches, so its save and delete are refused as changed elsewhere.
+template <typename Record>
+std::optional<db::Loaded> pickedVersionOf(const std::optional<Stamped<Record>> &stored, bool asListed)
+{
+    if (!stored)
+        return std::nullopt;
+    if (asListed)
+        return stored->loaded;
+    // Not a fingerprint of any read: no check of what is stored matches it.
+    return db::Loaded(QByteArrayLiteral("listed:") + stored->loaded.stamp());
+}
+
+// The rows of a list read, each as a record with its version from this
+// read, as loadStamped gives one: `sql` reads every column of the table, as
+// the record's `rowSql` does, so a pick of a listed row never reads its
+// version again.
+template <typename Record, typename FromRow>
+QVector<Stamped<Record>> listStamped(const db::Database &db, const QString &sql, const QVariantList &params, FromRow fromRow)
+{
+    QVector<Stamped<Record>> out;
+    for (const QSqlRecord &row : db.rows(sql, params))
+        out.push_back(Stamped<Record>(fromRow(row), db::listedVersion(row)));
+    return out;
 }
 
 } // namespace tarvelo::hall

@@ -43,6 +43,13 @@ QVector<TimeSlot> TimeSlots::list() const
     return out;
 }
 
+QVector<Stamped<TimeSlot>> TimeSlots::listed() const
+{
+    // The same columns as a slot's stamped read, so each row carries its version.
+    return listStamped<TimeSlot>(m_session.main(), lit(u"SELECT idZaman, NameZaman, TimeStart, TimeEnd FROM Tal_ZamanMarasem ORDER BY idZaman"), {},
+                                 slotOf);
+}
+
 QStringList TimeSlots::names() const
 {
     const db::Database &db = m_session.main();

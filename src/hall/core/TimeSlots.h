@@ -22,6 +22,8 @@ class TimeSlots {
 public:
     explicit TimeSlots(const Session &session);
     QVector<TimeSlot> list() const;
+    // The same list, each slot with its version from this read.
+    QVector<Stamped<TimeSlot>> listed() const;
     QStringList names() const; // by name, for the contract's slot box
     // The first slot of that name: the times a contract copies.
     std::optional<TimeSlot> byName(const QString &name) const;

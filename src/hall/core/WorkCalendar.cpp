@@ -13,12 +13,15 @@
 namespace tarvelo::hall {
 
 namespace {
+// What the special-day panel shows of a day, as its stamped read returns it.
+const QStringList kMarkColumns{lit(u"IDTaqvim"), lit(u"DayName"), lit(u"DateDay"), lit(u"AyamKhas"), lit(u"DescAyam"), lit(u"SaleMali")};
 // The manager's working day reaches every login: the edit level of its feature.
 const WriteRight kWorkingDayChoice{"hall.WorkCalendar.setWorkingDay", kWorkingDayFeature, 4, texts::kNoEditRight};
 
 CalendarDay dayFrom(const QSqlRecord &r)
 {
     CalendarDay d;
+    d.version = db::listedVersion(r, kMarkColumns);
     d.id = r.value(lit(u"IDTaqvim")).toLongLong();
     d.dayName = r.value(lit(u"DayName")).toString();
     d.date = r.value(lit(u"DateDay")).toString();
@@ -39,7 +42,7 @@ const char *kColumns = "IDTaqvim, DayName, DateDay, AyamKhas, DescAyam, SaleMali
 // What the special-day panel shows of a day. The working-day mark is left
 // out: choosing the manager's working day elsewhere changes nothing the
 // panel writes.
-const QString kMarkRow = QStringLiteral("SELECT IDTaqvim, DayName, DateDay, AyamKhas, DescAyam, SaleMali FROM Tal_Taqvim WHERE IDTaqvim = ?");
+const QString kMarkRow = db::stampedRowRead(lit(u"Tal_Taqvim"), kMarkColumns, lit(u"IDTaqvim"));
 } // namespace
 
 WorkCalendar::WorkCalendar(const Session &session) : m_session(session) {}

@@ -23,6 +23,8 @@ struct CalendarDay {
     QString occasion;    // DescAyam
     int year = 0;        // SaleMali
     bool working = false; // chkRozColse
+    // The day's version from the read that listed it, for its special-day mark.
+    std::optional<db::Loaded> version;
 };
 
 struct DayContract {

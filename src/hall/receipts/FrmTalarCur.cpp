@@ -129,7 +129,8 @@ void FrmTalarCur::setButtons(bool newOn, bool editOn, bool saveOn, bool undoOn, 
 
 void FrmTalarCur::fill()
 {
-    const QVector<Receipt> receipts = m_receipts.list(m_context.contractId);
+    m_listed = m_receipts.listed(m_context.contractId); // each with its version from this read
+    const auto &receipts = m_listed;
     GridCur->setRowCount(0);
     GridCur->setRowCount(int(receipts.size()));
     double total = 0;
@@ -174,7 +175,20 @@ void FrmTalarCur::chooseRow(int row)
 {
     if (m_entry != Entry::None || row < 0 || !GridCur->item(row, 0))
         return;
-    showStored(GridCur->item(row, 0)->text().toLongLong()); // the id the list wrote in a read-only cell
+    const qint64 id = GridCur->item(row, 0)->text().toLongLong(); // the id the list wrote in a read-only cell
+    // The receipt as the list showed it, with the version the list read: a
+    // change another workstation made since refuses the correction or delete.
+    for (const Stamped<Receipt> &listed : std::as_const(m_listed))
+        if (listed.id == id && listed.contractId == m_context.contractId) {
+            m_entry = Entry::None;
+            enableFields(false);
+            m_working = listed;
+            m_loaded = listed.loaded;
+            show(m_working);
+            setButtons(true, true, false, false, true);
+            return;
+        }
+    showStored(id);
 }
 
 void FrmTalarCur::showStored(qint64 id)

@@ -64,6 +64,7 @@ private:
     Entry m_entry = Entry::None;
     Receipt m_working;
     std::optional<db::Loaded> m_loaded; // m_working as it was loaded
+    QVector<Stamped<Receipt>> m_listed; // the receipts the grid lists, as read
 };
 
 } // namespace tarvelo::hall

@@ -134,10 +134,13 @@ void frmRezerv::clearFields()
 
 void frmRezerv::show(const Reservation &listed)
 {
-    // Shown as stored now, with the version its save and delete carry.
+    // Shown as stored now, with the version its save and delete carry: a
+    // reservation another workstation changed since the list showed it is refused.
     const auto stored = m_service.load(listed.number);
     const Reservation &r = stored ? *stored : listed;
-    m_loaded = versionOf(stored);
+    const bool asListed = stored && stored->date == listed.date && stored->description == listed.description && stored->shift == listed.shift
+                          && stored->name == listed.name && stored->customerCode == listed.customerCode && stored->hour == listed.hour;
+    m_loaded = pickedVersionOf(stored, asListed);
     m_number = r.number;
     DateTolid->setText(r.date);
     DescTolid->setText(r.description);

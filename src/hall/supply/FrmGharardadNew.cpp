@@ -173,10 +173,14 @@ void FrmGharardadNew::clearFields()
 
 void FrmGharardadNew::show(const SupplyContract &listed)
 {
-    // Shown as stored now, with the version its save and delete carry.
+    // Shown as stored now, with the version its save and delete carry: a
+    // contract another workstation changed since the list showed it is refused.
     const auto stored = m_service.load(listed.number);
     const SupplyContract &c = stored ? *stored : listed;
-    m_loaded = versionOf(stored);
+    const bool asListed = stored && stored->from == listed.from && stored->to == listed.to && stored->description == listed.description
+                          && stored->shift == listed.shift && stored->name == listed.name && stored->customerCode == listed.customerCode
+                          && stored->hour == listed.hour && stored->closed == listed.closed && stored->customerType == listed.customerType;
+    m_loaded = pickedVersionOf(stored, asListed);
     m_number = c.number;
     AzDateGharardad->setText(c.from);
     TaDateGharardad->setText(c.to);

@@ -637,6 +637,60 @@ TEST_F(ContractFormTest, AnOlderScreensSaveIsRefusedAndTheScreenShowsWhatIsStore
     EXPECT_EQ(b.toolbarState(), FrmTalaQarardad::ToolbarState::Showing);
 }
 
+// Workstation A's list tab shows the contract; B then raises its guests to
+// 200. A opens it from that list only now: the whole contract is read at the
+// pick and shown as stored, but what the list showed of it differs, so A's
+// edit and A's delete are refused as changed elsewhere; shown again, A's
+// next save goes through.
+TEST_F(ContractFormTest, AContractOpenedFromAListFilledBeforeAnotherDesksChangeIsRefused)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "delete" : "edit and save");
+        FrmTalaQarardad first(session, FrmTalaQarardad::OpenEmpty);
+        typeContract(first);
+        first.pressToolbar(lit(u"Update"));
+        const qint64 id = first.openContractId();
+        FrmTalaQarardad a(session, FrmTalaQarardad::OpenEmpty);
+        a.SSTab1->setCurrentIndex(1);
+        int row = -1;
+        for (int r = 0; r < a.GridView->rowCount(); ++r)
+            if (a.GridView->item(r, 0)->text().toLongLong() == id)
+                row = r;
+        ASSERT_GE(row, 0);
+        {
+            FrmTalaQarardad b(other, FrmTalaQarardad::OpenContract, id);
+            b.pressToolbar(lit(u"Edit"));
+            leave(b.Tedad, lit(u"200"));
+            b.pressToolbar(lit(u"Update"));
+            ASSERT_EQ(ContractService(session).load(id)->guests, 200);
+        }
+        a.openListed(row);
+        ASSERT_EQ(a.openContractId(), id);
+        messages.clear();
+        if (remove) {
+            messages.answerNext(true);
+            a.pressToolbar(lit(u"Del"));
+        } else {
+            a.pressToolbar(lit(u"Edit"));
+            a.DescQar->setPlainText(lit(u"ميز عقد كنار پنجره"));
+            a.pressToolbar(lit(u"Update"));
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        ASSERT_TRUE(ContractService(session).load(id));
+        EXPECT_EQ(ContractService(session).load(id)->guests, 200);
+        EXPECT_TRUE(ContractService(session).load(id)->remarks.isEmpty());
+        if (!remove) {
+            a.pressToolbar(lit(u"Edit"));
+            a.DescQar->setPlainText(lit(u"ميز عقد كنار پنجره"));
+            a.pressToolbar(lit(u"Update"));
+            EXPECT_EQ(ContractService(session).load(id)->remarks, lit(u"ميز عقد كنار پنجره"));
+            EXPECT_EQ(ContractService(session).load(id)->guests, 200);
+        }
+    }
+}
+
 // A package chosen after the guest count is priced for them at once, and a
 // package changed on a stored contract brings its own cost.
 TEST_F(ContractFormTest, APackageChosenAfterTheGuestCountIsPricedForThem)

@@ -113,6 +113,60 @@ TEST_F(OlderSettingsScreenTest, AnOlderReceiptsWindowDoesNotWriteOverACorrectedR
     EXPECT_EQ(b.CurTalar->text(), QStringLiteral("65,000,000"));
 }
 
+// A's receipts window is open on the contract, the receipt not yet chosen,
+// when B corrects it to 55,000,000; A chooses it only then, from the list
+// filled before: A's correction and A's delete are refused as changed
+// elsewhere, B's amount kept.
+TEST_F(OlderSettingsScreenTest, AReceiptPickedFromAListFilledBeforeAnotherDesksCorrectionIsNotWrittenOver)
+{
+    ContractRecord c;
+    c.signDate = QStringLiteral("1403/02/01");
+    c.runDate = QStringLiteral("1403/03/15");
+    c.party = QStringLiteral("شركت بازرگاني نمونه سازان پارس شعبه مركزي تهران");
+    c.partyCode = 12;
+    c.hall = QStringLiteral("تالار يك");
+    c.menu = QStringLiteral("منوي طلايي");
+    c.menuAmount = 999999999;
+    ContractService(session).insert(c);
+    const ReceiptsContext context{c.id, 12, c.party, QString::number(c.number), c.runDate};
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "delete" : "correction");
+        Receipt paid;
+        paid.contractId = c.id;
+        paid.partyCode = 12;
+        paid.partyName = c.party;
+        paid.date = QStringLiteral("1403/02/10");
+        paid.amount = 50000000;
+        ContractReceipts(session).insert(paid);
+        const auto amount = [&] { return scalar(QStringLiteral("SELECT CurTalar FROM Tal_CurQTalar WHERE IdCurTalar = ?"), {paid.id}); };
+
+        FrmTalarCur a(session, context); // its list filled, nothing chosen yet
+        const int row = a.GridCur->rowCount() - 1;
+        {
+            FrmTalarCur b(atB, context);
+            b.GridCur->cellClicked(row, 1);
+            b.cmdEdit->click();
+            retype(b.CurTalar, QStringLiteral("55000000"));
+            b.cmdSabt->click();
+            ASSERT_EQ(amount(), 55000000);
+        }
+        a.GridCur->cellClicked(row, 1);
+        EXPECT_EQ(a.CurTalar->text(), QStringLiteral("50,000,000")); // as the list showed it
+        messages.clear();
+        if (remove) {
+            messages.answerNext(true);
+            a.cmdDel->click();
+        } else {
+            a.cmdEdit->click();
+            retype(a.CurTalar, QStringLiteral("65000000"));
+            a.cmdSabt->click();
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(amount(), 55000000);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT txtCurVariz FROM Res_tblVariz WHERE IdCur = ?"), {paid.cashRowId}), 55000000);
+    }
+}
+
 // B corrects the dinner slot's start to 20:00; A's slot panel, opened
 // before, changes the end: its save would put 19:30 back.
 TEST_F(OlderSettingsScreenTest, AnOlderSlotPanelDoesNotWriteItsStartBack)
@@ -162,6 +216,49 @@ TEST_F(OlderSettingsScreenTest, AnOlderSlotPanelDoesNotWriteItsStartBack)
     EXPECT_EQ(b.TimeEnd->text(), QStringLiteral("23:59"));
 }
 
+// A's slot panel is open, the dinner slot not yet chosen, when B moves its
+// start to 20:00; A chooses it only then, from the list filled before: A's
+// edit and A's delete are refused as changed elsewhere, B's start kept.
+TEST_F(OlderSettingsScreenTest, ASlotPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    hall::registerScreens();
+    mainDb().insert(QStringLiteral("Tal_TalarName"), {{QStringLiteral("MahalSefaresh"), QStringLiteral("تالار يك")}});
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "delete" : "edit and save");
+        mainDb().exec(QStringLiteral("DELETE FROM Tal_ZamanMarasem"));
+        TimeSlot dinner{0, QStringLiteral("شام"), QStringLiteral("19:30"), QStringLiteral("23:30")};
+        TimeSlots(session).insert(dinner);
+        FrmTalaQarardad a(session, FrmTalaQarardad::OpenEmpty);
+        a.pressToolbar(QStringLiteral("New"));
+        a.cmdTimeMarasem->click(); // its list filled, nothing chosen
+        {
+            FrmTalaQarardad b(atB, FrmTalaQarardad::OpenEmpty);
+            b.pressToolbar(QStringLiteral("New"));
+            b.cmdTimeMarasem->click();
+            b.GridTime->cellClicked(0, 1);
+            b.cmdEditT->click();
+            retype(b.TimeStart, QStringLiteral("20:00"));
+            b.cmdSabtT->click();
+            ASSERT_EQ(TimeSlots(session).byName(QStringLiteral("شام"))->start, QStringLiteral("20:00"));
+        }
+        a.GridTime->cellClicked(0, 1);
+        EXPECT_EQ(a.TimeStart->text(), QStringLiteral("19:30")); // as the list showed it
+        messages.clear();
+        if (remove) {
+            messages.answerNext(true);
+            a.cmdDelT->click();
+        } else {
+            a.cmdEditT->click();
+            retype(a.TimeEnd, QStringLiteral("23:59"));
+            a.cmdSabtT->click();
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        ASSERT_TRUE(TimeSlots(session).byName(QStringLiteral("شام")));
+        EXPECT_EQ(TimeSlots(session).byName(QStringLiteral("شام"))->start, QStringLiteral("20:00"));
+        EXPECT_EQ(TimeSlots(session).byName(QStringLiteral("شام"))->end, QStringLiteral("23:30"));
+    }
+}
+
 // B marks a day special; A's F2 panel, opened before, types an occasion:
 // its save would clear the mark.
 TEST_F(OlderSettingsScreenTest, AnOlderSpecialDayPanelDoesNotClearTheMark)
@@ -208,6 +305,59 @@ TEST_F(OlderSettingsScreenTest, AnOlderSpecialDayPanelDoesNotClearTheMark)
     EXPECT_EQ(scalar(QStringLiteral("SELECT AyamKhas FROM Tal_Taqvim WHERE IDTaqvim = ?"), {day}), 1);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT DescAyam FROM Tal_Taqvim WHERE IDTaqvim = ?"), {day}).toString(),
               QStringLiteral("سالروز تاسيس تالار و مراسم ويژه"));
+}
+
+// A's calendar lists the year's days when B marks 1403/01/10 as a special
+// day; A opens that day's panel (F2) only then, from the list filled before:
+// A's save is refused as changed elsewhere and B's mark kept; shown as
+// stored, A's next save keeps it, and a second save from the same panel
+// goes through on what A itself wrote.
+TEST_F(OlderSettingsScreenTest, ADayPickedFromAListFilledBeforeAnotherDesksMarkIsNotWrittenOver)
+{
+    database(db::Role::Security).exec(QStringLiteral("DELETE FROM tblYearAccRes"));
+    database(db::Role::Security).insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), 1403}});
+    WorkCalendar(session).createYear(1403);
+    const qint64 day = mainDb().scalar(QStringLiteral("SELECT IDTaqvim FROM Tal_Taqvim WHERE DateDay = '1403/01/10'")).toLongLong();
+    auto rowOf = [](QTableWidget *grid) {
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (grid->item(row, 2)->text() == QStringLiteral("1403/01/10"))
+                return row;
+        return -1;
+    };
+    const auto stored = [&] { return *mainDb().row(QStringLiteral("SELECT AyamKhas, DescAyam FROM Tal_Taqvim WHERE IDTaqvim = ?"), {day}); };
+    FrmTalarTaqvim a(session, FrmTalarTaqvim::Ordinary); // its list filled, no day opened
+    ASSERT_GE(rowOf(a.GridMaster), 0);
+    {
+        FrmTalarTaqvim b(atB, FrmTalarTaqvim::Ordinary);
+        b.GridMaster->setCurrentCell(rowOf(b.GridMaster), 2);
+        QTest::keyClick(b.GridMaster, Qt::Key_F2);
+        b.AyamKhas->setChecked(true);
+        b.DescAyam->insert(QStringLiteral("سالروز تاسيس تالار"));
+        b.cmdSabt->click();
+        ASSERT_EQ(stored().value(0).toInt(), 1);
+    }
+    a.GridMaster->setCurrentCell(rowOf(a.GridMaster), 2);
+    QTest::keyClick(a.GridMaster, Qt::Key_F2);
+    EXPECT_FALSE(a.AyamKhas->isChecked()); // as the list showed it
+    a.DescAyam->insert(QStringLiteral("مراسم ويژه"));
+    messages.clear();
+    a.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(stored().value(0).toInt(), 1);
+    EXPECT_EQ(stored().value(1).toString(), QStringLiteral("سالروز تاسيس تالار"));
+    // Shown as stored, A's save keeps the mark; opened again, A saves over its own.
+    EXPECT_TRUE(a.AyamKhas->isChecked());
+    a.DescAyam->setText(QStringLiteral("سالروز تاسيس تالار و جشن"));
+    messages.clear();
+    a.cmdSabt->click();
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    EXPECT_EQ(stored().value(1).toString(), QStringLiteral("سالروز تاسيس تالار و جشن"));
+    QTest::keyClick(a.GridMaster, Qt::Key_F2);
+    a.DescAyam->setText(QStringLiteral("جشن"));
+    a.cmdSabt->click();
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    EXPECT_EQ(stored().value(0).toInt(), 1);
+    EXPECT_EQ(stored().value(1).toString(), QStringLiteral("جشن"));
 }
 
 // B removes the deposits code; A's settings screen, opened before, picks

@@ -8,6 +8,7 @@
 
 #include "cash/ui/Pickers.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/report/Engine.h"
 #include "common/report/PaperCheck.h"
 #include "common/report/PreviewWindow.h"
@@ -183,6 +184,57 @@ TEST_F(ReservationsTest, ScreenRecordsAReservationOfTheDayAsAUserDoes)
     EXPECT_EQ(count(lit(u"Res_tblRezerv")), 0);
     EXPECT_FALSE(form.cmdDel->isEnabled());
     cash::setCustomerPicker({});
+}
+
+// Workstation B's screen lists the day's two reservations; another desk
+// then moves the second to the evening. B picks it only now, from the list
+// filled before: its edit and its delete are refused as changed elsewhere,
+// the other desk's change kept.
+TEST_F(ReservationsTest, AReservationPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const QString day = session.workingDate;
+    const QByteArray dayText = day.toUtf8();
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "delete" : "edit and save");
+        mainDb().exec(lit(u"DELETE FROM Res_tblRezervSub"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblRezerv"));
+        Reservation first = draft(dayText.constData()), second = draft(dayText.constData());
+        second.name = lit(u"سالن همايش بزرگ طبقه دوم ساختمان مركزي شركت نمونه");
+        ReservationService(session).insert(first, day);
+        ReservationService(session).insert(second, day);
+        const auto stored = [&] { return *ReservationService(session).load(second.number); };
+        frmRezerv b(other);
+        ASSERT_EQ(b.GridTolid->rowCount(), 2);
+        auto atA = stored();
+        atA.shift = lit(u"شام");
+        ReservationService(session).update(atA, atA.loaded, day);
+        ASSERT_EQ(stored().shift, lit(u"شام"));
+
+        int row = -1;
+        for (int r = 0; r < b.GridTolid->rowCount(); ++r)
+            if (b.GridTolid->item(r, 0)->text().toLongLong() == second.number)
+                row = r;
+        ASSERT_GE(row, 0);
+        emit b.GridTolid->cellClicked(row, 1);
+        ASSERT_EQ(b.shownNumber(), second.number);
+        messages.clear();
+        if (remove) {
+            messages.answerNext(true);
+            b.cmdDel->click();
+        } else {
+            b.cmdEdit->click();
+            b.DescTolid->selectAll();
+            QTest::keyClicks(b.DescTolid, QStringLiteral("12:00 sharp"));
+            b.cmdSave->click();
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(count(lit(u"Res_tblRezerv")), 2);
+        ASSERT_TRUE(ReservationService(session).load(second.number));
+        EXPECT_EQ(stored().shift, lit(u"شام"));
+        EXPECT_TRUE(stored().description.isEmpty());
+    }
 }
 
 // A save refused for the view date, the dish list open over that box: the

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace tarvelo;
 using namespace tarvelo::hall;
@@ -363,6 +364,50 @@ TEST_F(SupplyContractsTest, AnOlderScreensSaveIsRefusedAndShowsTheLineAnotherDes
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_TRUE(SupplyContractService(session).load(c.number));
     EXPECT_EQ(b.DescGharardad->text(), lit(u"تحويل درب شركت"));
+}
+
+// Workstation B's screen lists the running contracts; another desk then
+// renames the second contract's party. B picks it only now, from the list
+// filled before: its edit and its delete are refused as changed elsewhere
+// and the other desk's name kept.
+TEST_F(SupplyContractsTest, AContractPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const QString renamed = lit(u"شركت پخش مواد غذايي سالم و بهداشتي پارسيان شعبه دو");
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "delete" : "edit and save");
+        mainDb().exec(lit(u"DELETE FROM Res_tblGharardadSub"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblGharardad"));
+        SupplyContract first = draft(), second = draft();
+        SupplyContractService(session).insert(first);
+        SupplyContractService(session).insert(second);
+        FrmGharardadNew b(other);
+        ASSERT_EQ(b.GridTolid->rowCount(), 2);
+        auto atA = *SupplyContractService(session).load(second.number);
+        atA.name = renamed;
+        SupplyContractService(session).update(atA, atA.loaded);
+        int row = -1;
+        for (int r = 0; r < b.GridTolid->rowCount(); ++r)
+            if (b.GridTolid->item(r, 0)->text().toLongLong() == second.number)
+                row = r;
+        ASSERT_GE(row, 0);
+        emit b.GridTolid->cellClicked(row, 1);
+        messages.clear();
+        if (remove) {
+            messages.answerNext(true);
+            b.cmdDel->click();
+        } else {
+            b.cmdEdit->click();
+            b.DescGharardad->selectAll();
+            QTest::keyClicks(b.DescGharardad, QStringLiteral("Door 2"));
+            b.cmdSave->click();
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        ASSERT_TRUE(SupplyContractService(session).load(second.number));
+        EXPECT_EQ(SupplyContractService(session).load(second.number)->name, renamed);
+        EXPECT_TRUE(SupplyContractService(session).load(second.number)->description.isEmpty());
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "common/ui/Screens.h"
 #include "common/ui/record/RecordController.h"
 #include "main/tests/ProgramScreensFixture.h"
+#include "main/tests/ScreenKeys.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -33,6 +34,12 @@
 #include <set>
 
 using namespace tarvelo;
+using tests::chooseFirstRow;
+using tests::kDelete;
+using tests::kEdit;
+using tests::kSave;
+using tests::offersSave;
+using tests::press;
 
 namespace {
 
@@ -54,17 +61,25 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("frmAnbarKala 2"),
          {"opens on its report tab", "StockScreensTest.AnOlderGoodsRegisterNeverWritesOverAnotherWorkstationsSave"}},
         {QStringLiteral("frmAnbarAsnad"),
-         {"a document's lines are typed into a grid", "StockScreensTest.AnOlderDocumentScreenNeverWritesOverAnotherWorkstationsSave"}},
+         {"a document's lines are typed into a grid",
+          "StockScreensTest.AnOlderDocumentScreenNeverWritesOverAnotherWorkstationsSave, "
+          "StockScreensTest.ADocumentOpenedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver, GridCellWalkTest.WhatEachGridShowsAtTheSaveIsWhatIsStored"}},
         {QStringLiteral("frmTolid"),
-         {"an order's lines are typed into a grid", "ProductionScreensTest.AnOlderOrderFormNeverWritesOverAnotherWorkstationsSave"}},
+         {"an order's lines are typed into a grid",
+          "ProductionScreensTest.AnOlderOrderFormNeverWritesOverAnotherWorkstationsSave, "
+          "ProductionScreensTest.AnOrderPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver, "
+          "ProductionScreensTest.ALineTypedIntoTheGridIsStoredAsTheGridShowsIt"}},
         {QStringLiteral("frmSanad"),
          {"a voucher's lines are typed into a grid, under its lock", "VoucherEditorTest.AnOlderEditorShowsTheStoredVoucherInsteadOfWritingOverIt"}},
         {QStringLiteral("FrmAghsat"),
          {"no plain text box of its notes and loans opens on Edit",
           "ChequeNoteScreensTest.AnOlderNotesScreenNeverWritesOverAnotherWorkstationsSave, "
-          "ChequeNoteScreensTest.AnOlderLoanScreenNeverWritesOverAnotherWorkstationsSave"}},
+          "ChequeNoteScreensTest.AnOlderLoanScreenNeverWritesOverAnotherWorkstationsSave, "
+          "ChequeNoteScreensTest.ANoteOrLoanPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("FrmCompany"),
-         {"its party is chosen from a search", "accounting ScreensTest.AnOlderPartyRegisterNeverWritesOverAnotherWorkstationsSave"}},
+         {"its party is chosen from a search",
+          "accounting ScreensTest.AnOlderPartyRegisterNeverWritesOverAnotherWorkstationsSave, "
+          "accounting ScreensTest.APartyPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("frmDaryaftany"),
          {"no plain text box of a cheque opens on Edit", "ChequeNoteScreensTest.AStaleEditNeverUndoesAnotherWorkstationsSave"}},
         {QStringLiteral("frmSettingAcc"),
@@ -76,10 +91,17 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("FrmAccCode"),
          {"its codes are typed into a grid", "accounting ScreensTest.AnOlderChartPanelNeverWritesOverAnotherWorkstationsCode"}},
         {QStringLiteral("FrmSetting 1"),
-         {"its boxes are ticks and lists", "WarehouseSettingsTest.AnOlderWarehouseTabNeverPutsBackATickAnotherWorkstationSet"}},
-        {QStringLiteral("FrmMizManage"), {"its tables are placed on a plan", "FrmMizManageTest.AnOlderScreenNeverWritesOverAnotherWorkstationsSave"}},
+         {"its boxes are ticks and lists",
+          "WarehouseSettingsTest.AnOlderWarehouseTabNeverPutsBackATickAnotherWorkstationSet, "
+          "WarehouseSettingsTest.ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
+        {QStringLiteral("FrmMizManage"),
+         {"its tables are placed on a plan",
+          "FrmMizManageTest.AnOlderScreenNeverWritesOverAnotherWorkstationsSave, "
+          "FrmMizManageTest.ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("FrmPrinter"),
-         {"a route's invoice kind and paper are chosen from lists", "FrmPrinterTest.AnOlderEditorNeverWritesOverOrDeletesAChangedRoute"}},
+         {"a route's invoice kind and paper are chosen from lists",
+          "FrmPrinterTest.AnOlderEditorNeverWritesOverOrDeletesAChangedRoute, "
+          "FrmPrinterTest.ARoutePickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("frmWord"),
          {"a phrase is picked from its list first",
           "frmWordTest.AnOlderScreenNeverWritesOverAChangedOrDeletedPhrase, "
@@ -87,7 +109,7 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("frmUserAccess"),
          {"its users, groups and access are chosen in trees and ticks",
           "security Screens.AnOlderUsersScreenNeverWritesOverAnotherWorkstationsSave, Screens.AnOlderGroupsTabNeverWritesOverAnotherWorkstationsSave, "
-          "Screens.AnOlderAccessTabNeverWritesOverAnotherWorkstationsTicks"}},
+          "Screens.AnOlderAccessTabNeverWritesOverAnotherWorkstationsTicks, Screens.AUserPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("frmRizData 6"), {"opens on no row of its list", "FrmRizDataTest.AnOlderListNeverWritesOverAnotherWorkstationsRow"}},
         {QStringLiteral("frmRizData 8"),
          {"a hall used by the hall's contracts keeps its name", "FrmRizDataTest.AnOlderListNeverWritesOverAnotherWorkstationsRow"}},
@@ -106,22 +128,32 @@ const std::map<QString, OwnTest> &drivenElsewhere()
          {"a ledger row is an amount picked in its list", "CashScreensTest.LedgerRowChangedOnAnotherWorkstationIsNeitherOverwrittenNorDeleted"}},
         // customers
         {QStringLiteral("FrmBedBes"),
-         {"its entries belong to a customer picked first", "FrmBedBesTest.AnOlderEntriesScreenNeverWritesOverAnotherWorkstationsChange"}},
+         {"its entries belong to a customer picked first",
+          "FrmBedBesTest.AnOlderEntriesScreenNeverWritesOverAnotherWorkstationsChange, "
+          "FrmBedBesTest.AnEntryPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("FrmCallerID"),
          {"its settings are numbers, ticks and lists; its list mode reads the box",
           "CallerPanelTest.AnOlderSettingsPanelNeverWritesOverAnotherWorkstationsSave"}},
         {QStringLiteral("FrmEtebar"),
-         {"a deposit is an amount for a customer picked first", "CreditScreensTest.AnOlderCreditScreenNeverWritesOverAnotherWorkstationsDeposit"}},
-        {QStringLiteral("FrmGroupWork"), {"its boxes are numbers and lists", "WorkGroupsTest.AnOlderRegisterNeverWritesOverAnotherWorkstationsSave"}},
+         {"a deposit is an amount for a customer picked first",
+          "CreditScreensTest.AnOlderCreditScreenNeverWritesOverAnotherWorkstationsDeposit, "
+          "CreditScreensTest.ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
+        {QStringLiteral("FrmGroupWork"),
+         {"its boxes are numbers and lists",
+          "WorkGroupsTest.AnOlderRegisterNeverWritesOverAnotherWorkstationsSave, "
+          "WorkGroupsTest.AGroupPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("FrmSms"),
          {"its sending hours are read by a check of its own", "SmsSettingsTest.AnOlderSettingsScreenNeverWritesOverAnotherWorkstationsSave"}},
         {QStringLiteral("frmMoshtari"),
-         {"its phone boxes take only numbers of their kind", "FrmMoshtariTest.AnOlderRegisterNeverWritesOverAnotherWorkstationsSave"}},
+         {"its phone boxes take only numbers of their kind",
+          "FrmMoshtariTest.AnOlderRegisterNeverWritesOverAnotherWorkstationsSave, "
+          "FrmMoshtariTest.ACustomerPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         // hall
         {QStringLiteral("FrmGharardadNew"),
          {"a supply contract's lines are typed into a grid, its delivery as an hour",
           "SupplyContractsTest.AnOlderScreensSaveIsRefusedAndShowsTheLineAnotherDeskAdded, "
-          "OlderScreenTest.ASupplyContractSavedFromAnOlderScreenKeepsTheLineAnotherDeskAdded"}},
+          "OlderScreenTest.ASupplyContractSavedFromAnOlderScreenKeepsTheLineAnotherDeskAdded, "
+          "SupplyContractsTest.AContractPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("FrmGuest"),
          {"a stay is chosen by its place and guest, its costs by the stay",
           "GuestScreenTest.AnOlderScreenDoesNotUndoACheckOut, GuestScreenTest.AnOlderScreensDeleteKeepsTheStayAnotherWorkstationChanged, "
@@ -130,15 +162,23 @@ const std::map<QString, OwnTest> &drivenElsewhere()
          {"a contract's lines and dates are typed into grids and date boxes",
           "ContractFormTest.AnOlderScreensSaveIsRefusedAndTheScreenShowsWhatIsStored, "
           "ContractsTest.ASaveOrDeleteFromAScreenOpenedBeforeAnotherWorkstationsSaveIsRefused, "
-          "OlderScreenTest.AContractsLineCorrectedOnAnotherDeskIsNotWrittenOverFromAnOlderScreen"}},
+          "OlderScreenTest.AContractsLineCorrectedOnAnotherDeskIsNotWrittenOverFromAnOlderScreen, "
+          "ContractFormTest.AContractOpenedFromAListFilledBeforeAnotherDesksChangeIsRefused"}},
         {QStringLiteral("FrmTalaRadirada"),
          {"opened without a mode it shows no package", "OlderScreenTest.APackageSavedFromAnOlderScreenKeepsAnotherDesksPriceAndLines"}},
-        {QStringLiteral("FrmTalarCur"), {"a receipt is an amount", "OlderSettingsScreenTest.AnOlderReceiptsWindowDoesNotWriteOverACorrectedReceipt"}},
+        {QStringLiteral("FrmTalarCur"),
+         {"a receipt is an amount",
+          "OlderSettingsScreenTest.AnOlderReceiptsWindowDoesNotWriteOverACorrectedReceipt, "
+          "OlderSettingsScreenTest.AReceiptPickedFromAListFilledBeforeAnotherDesksCorrectionIsNotWrittenOver"}},
         {QStringLiteral("FrmTalarTaqvim"),
          {"its slots are hours and its days ticks",
-          "OlderSettingsScreenTest.AnOlderSlotPanelDoesNotWriteItsStartBack, OlderSettingsScreenTest.AnOlderSpecialDayPanelDoesNotClearTheMark"}},
+          "OlderSettingsScreenTest.AnOlderSlotPanelDoesNotWriteItsStartBack, OlderSettingsScreenTest.AnOlderSpecialDayPanelDoesNotClearTheMark, "
+          "OlderSettingsScreenTest.ASlotPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver, "
+          "OlderSettingsScreenTest.ADayPickedFromAListFilledBeforeAnotherDesksMarkIsNotWrittenOver"}},
         {QStringLiteral("frmRezerv"),
-         {"a reservation's shift and lines are chosen from lists", "OlderScreenTest.AReservationSavedFromAnOlderScreenKeepsAnotherDesksLines"}},
+         {"a reservation's shift and lines are chosen from lists",
+          "OlderScreenTest.AReservationSavedFromAnOlderScreenKeepsAnotherDesksLines, "
+          "ReservationsTest.AReservationPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("frmTalaAcc"),
          {"its account codes are chosen from the chart; its voucher issue posts what is stored",
           "OlderSettingsScreenTest.AnOlderAccountCodesScreenDoesNotPutBackARemovedCode"}},
@@ -175,7 +215,8 @@ const std::map<QString, OwnTest> &drivenElsewhere()
          {"a trip's invoices are ticked in a list",
           "CourierScreensTest.AnOlderTripsFormNeverWritesOverAnotherWorkstationsSave, "
           "CourierScreensTest.WorkTabRefusesToSettleAnInvoiceChangedSinceItWasListed, "
-          "CourierScreensTest.WorkTabNeverSettlesAnInvoiceAsTheCourierItNoLongerBelongsTo"}},
+          "CourierScreensTest.WorkTabNeverSettlesAnInvoiceAsTheCourierItNoLongerBelongsTo, "
+          "CourierScreensTest.GroupAssignmentNeverSendsOutAnInvoiceChangedSinceItWasListed"}},
     };
     return table;
 }
@@ -259,67 +300,6 @@ ui::RecordController *controllerOf(QWidget *w, int index)
     return index < all.size() ? all[index] : nullptr;
 }
 
-struct Keys {
-    QStringList keys, names;
-    QString caption;
-};
-const Keys kEdit{{QStringLiteral("Edit")}, {QStringLiteral("cmdEdit")}, QStringLiteral("ويرايش")};
-const Keys kSave{{QStringLiteral("Update"), QStringLiteral("Save")},
-                 {QStringLiteral("cmdSave"), QStringLiteral("cmdSabt"), QStringLiteral("cmdUpdate"), QStringLiteral("Command1")},
-                 QStringLiteral("ثبت")};
-const Keys kDelete{{QStringLiteral("Del"), QStringLiteral("Delete")}, {QStringLiteral("cmdDel"), QStringLiteral("cmdDelete")},
-                   QStringLiteral("حذف")};
-
-// Presses the first visible, enabled toolbar action keyed so, or button
-// named or captioned so; false when the screen has none.
-bool press(QWidget *w, const Keys &k)
-{
-    for (QToolBar *bar : w->findChildren<QToolBar *>()) {
-        if (!bar->isVisibleTo(w))
-            continue;
-        for (QAction *a : bar->actions())
-            if (k.keys.contains(a->objectName()) && a->isEnabled() && a->isVisible()) {
-                a->trigger();
-                QApplication::processEvents();
-                return true;
-            }
-    }
-    for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
-        if (b->isVisibleTo(w) && b->isEnabled() && (k.names.contains(b->objectName()) || b->text() == k.caption)) {
-            b->click();
-            QApplication::processEvents();
-            return true;
-        }
-    return false;
-}
-
-// Clicks the first row of each list the screen shows, as a user picks the
-// record to work on; both workstations pick the same one.
-void chooseFirstRow(QWidget *w)
-{
-    for (QAbstractItemView *view : w->findChildren<QAbstractItemView *>()) {
-        if (!view->isVisibleTo(w) || !view->model() || view->model()->rowCount() == 0)
-            continue;
-        const QModelIndex first = view->model()->index(0, 0);
-        view->setCurrentIndex(first);
-        emit view->clicked(first);
-        QApplication::processEvents();
-    }
-}
-
-// Whether a screen offers a save: a button or action keyed or captioned so.
-bool offersSave(QWidget *w)
-{
-    for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
-        if (kSave.names.contains(b->objectName()) || b->text() == kSave.caption)
-            return true;
-    for (QToolBar *bar : w->findChildren<QToolBar *>())
-        for (QAction *a : bar->actions())
-            if (kSave.keys.contains(a->objectName()))
-                return true;
-    return false;
-}
-
 // How one walk over a screen (or one record controller of it) went.
 struct Outcome {
     bool driven = false; // the first workstation's change was stored
@@ -334,19 +314,8 @@ protected:
         ProgramScreensTest::SetUp();
         session.fiscalYear = QStringLiteral("1403");
         session.workingDate = QStringLiteral("1403/01/05");
-        for (db::Role role : kRoles) {
-            tests::fillEveryTable(database(role), role, 500000, 1);
-            // A telephone, postal code or code held as text is digits, as typed.
-            for (const db::Table &table : db::SchemaRegistry::instance().tables(role))
-                for (const db::Column &c : table.columns) {
-                    const QString lower = c.name.toLower();
-                    if (c.type == db::ColumnType::Text
-                        && (lower.contains(QLatin1String("tel")) || lower.contains(QLatin1String("posti"))
-                            || lower.contains(QLatin1String("mobile")) || lower.contains(QLatin1String("code"))))
-                        database(role).exec(QStringLiteral("UPDATE %1 SET %2 = ?").arg(table.name, c.name),
-                                            {QStringLiteral("1234").left(c.length > 0 ? c.length : 4)});
-                }
-        }
+        for (db::Role role : kRoles)
+            tests::fillForWalks(database(role), role);
         atB = session;
         for (db::Role role : kRoles)
             atB.connections.set(role, openAnother(role));
@@ -356,30 +325,12 @@ protected:
     int m_serial = 0;
     bool m_pickAfterChange = false; // B picks its rows after A's save, from lists filled before it
 
-    // How many cells of the databases hold `text` now: text cells, and for
-    // a number the number cells too.
+    // How many cells of the databases hold `text` now.
     int stored(const QString &text) const
     {
-        bool isNumber = false;
-        const qint64 number = text.toLongLong(&isNumber);
         int n = 0;
         for (db::Role role : kRoles)
-            for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
-                QStringList where;
-                QVariantList params;
-                for (const db::Column &c : table.columns)
-                    if (c.type == db::ColumnType::Text || c.type == db::ColumnType::Memo) {
-                        where << c.name + QStringLiteral(" = ?");
-                        params << text;
-                    } else if (isNumber && (c.type == db::ColumnType::Integer || c.type == db::ColumnType::Double)) {
-                        where << db::quoteIdent(c.name) + QStringLiteral(" = ?");
-                        params << number;
-                    }
-                if (!where.isEmpty())
-                    n += database(role)
-                             .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table.name, where.join(QStringLiteral(" OR "))), params)
-                             .toInt();
-            }
+            n += tests::cellsHolding(database(role), role, text);
         return n;
     }
 

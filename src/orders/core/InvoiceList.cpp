@@ -16,9 +16,12 @@ namespace tarvelo::orders {
 
 namespace {
 
-const QString kColumns = lit(u"SELECT IdSefaresh, NumberSefaresh, DateSefaresh, NameMoshtari, NumberMiz, CurTotal, CurBaghi, "
-                              u"CurDaryafti, CurEtebari, txtNamePayek, txtTimePeyk, Ghatee, CodeMoshtari, TimeSabtSefaresh, "
-                              u"AddressMoshtari, txtMobile, ChkTasvieh FROM Res_tblSefaresh");
+// Every column a listed row shows or its actions decide by; a row's version covers them all.
+const QStringList kListed{lit(u"IdSefaresh"),    lit(u"NumberSefaresh"), lit(u"DateSefaresh"),    lit(u"NameMoshtari"), lit(u"NumberMiz"),
+                          lit(u"CurTotal"),      lit(u"CurBaghi"),       lit(u"CurDaryafti"),     lit(u"CurEtebari"),   lit(u"txtNamePayek"),
+                          lit(u"txtTimePeyk"),   lit(u"Ghatee"),         lit(u"CodeMoshtari"),    lit(u"TimeSabtSefaresh"),
+                          lit(u"AddressMoshtari"), lit(u"txtMobile"),    lit(u"ChkTasvieh")};
+const QString kColumns = lit(u"SELECT %1 FROM Res_tblSefaresh").arg(kListed.join(lit(u", ")));
 const QString kNewestFirst = lit(u" ORDER BY DateSefaresh DESC, NumberSefaresh DESC");
 
 QString likePattern(const QString &text)
@@ -133,28 +136,35 @@ std::optional<QVector<InvoiceListRow>> InvoiceList::fill(const InvoiceListFilter
     if (!where.isEmpty())
         sql += lit(u" WHERE ") + where.join(lit(u" AND "));
     QVector<InvoiceListRow> out;
-    for (const QSqlRecord &r : main.rows(sql + order, params)) {
-        InvoiceListRow row;
-        row.id = r.value(0).toLongLong();
-        row.number = r.value(1).toLongLong();
-        row.date = r.value(2).toString();
-        row.customer = r.value(3).toString();
-        row.table = r.value(4).toString();
-        row.payable = r.value(5).toDouble();
-        row.remaining = r.value(6).toDouble();
-        row.cash = r.value(7).toDouble();
-        row.card = r.value(8).toDouble();
-        row.courier = r.value(9).toString();
-        row.dispatchTime = r.value(10).toString();
-        row.final = r.value(11).toInt() != 0;
-        row.customerCode = r.value(12).toLongLong();
-        row.time = r.value(13).toString();
-        row.address = r.value(14).toString();
-        row.mobile = r.value(15).toString();
-        row.settled = r.value(16).toInt() != 0;
-        out << row;
-    }
+    for (const QSqlRecord &r : main.rows(sql + order, params))
+        out << listedRow(r);
     return out;
+}
+
+QString InvoiceList::stampedRead() { return db::stampedRowRead(lit(u"Res_tblSefaresh"), kListed, lit(u"IdSefaresh")); }
+
+InvoiceListRow InvoiceList::listedRow(const QSqlRecord &r)
+{
+    InvoiceListRow row;
+    row.id = r.value(0).toLongLong();
+    row.number = r.value(1).toLongLong();
+    row.date = r.value(2).toString();
+    row.customer = r.value(3).toString();
+    row.table = r.value(4).toString();
+    row.payable = r.value(5).toDouble();
+    row.remaining = r.value(6).toDouble();
+    row.cash = r.value(7).toDouble();
+    row.card = r.value(8).toDouble();
+    row.courier = r.value(9).toString();
+    row.dispatchTime = r.value(10).toString();
+    row.final = r.value(11).toInt() != 0;
+    row.customerCode = r.value(12).toLongLong();
+    row.time = r.value(13).toString();
+    row.address = r.value(14).toString();
+    row.mobile = r.value(15).toString();
+    row.settled = r.value(16).toInt() != 0;
+    row.version = db::listedVersion(r, kListed);
+    return row;
 }
 
 } // namespace tarvelo::orders

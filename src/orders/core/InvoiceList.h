@@ -3,8 +3,10 @@
 // those of the user's numbering period (or the whole fiscal year), narrowed
 // to settled or unsettled ones, to the current user's and by typed filters.
 // Every typed value reaches the query as a bound value.
+#include "common/db/RowStamp.h"
 #include "common/session/Session.h"
 
+#include <QSqlRecord>
 #include <QVector>
 
 #include <optional>
@@ -53,6 +55,9 @@ struct InvoiceListRow {
     QString address;        // AddressMoshtari
     QString mobile;         // txtMobile
     bool settled = false;   // ChkTasvieh
+    // The invoice's version from the read that listed it: what a settlement
+    // or payment of the picked row carries.
+    std::optional<db::Loaded> version;
 
     // Still owed: the list marks the row and offers settling it.
     bool owes() const { return remaining > 0; }
@@ -68,6 +73,11 @@ public:
     // (the list then stays as it was). A customer code or invoice number
     // filter that is not a number is refused with the wrong-code message.
     std::optional<QVector<InvoiceListRow>> fill(const InvoiceListFilter &filter) const;
+
+    // The stamped read of one invoice as the list reads it, for a writer's
+    // check of a listed row's version; and a row of it as the list gives it.
+    static QString stampedRead();
+    static InvoiceListRow listedRow(const QSqlRecord &r);
 
 private:
     const Session &m_session;

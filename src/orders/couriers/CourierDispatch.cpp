@@ -6,10 +6,12 @@
 #include "common/core/Money.h"
 #include "common/core/WriteRight.h"
 #include "common/db/DbTexts.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
 #include "orders/couriers/CourierTexts.h"
+#include "orders/couriers/CourierTrips.h"
 #include "customers/sms/SmsQueue.h"
 #include "orders/core/CourierAssignment.h"
 #include "orders/core/InvoiceRowLock.h"
@@ -194,7 +196,7 @@ void CourierDispatch::removeTrip(const QSqlRecord &shown) const
     });
 }
 
-int CourierDispatch::assign(const QVector<qint64> &invoiceIds, const Courier &courier) const
+int CourierDispatch::assign(const QVector<QSqlRecord> &listed, const Courier &courier) const
 {
     const Grant grant = m_session.access.grant(kGroupAssignRight);
     if (courier.name.isEmpty())
@@ -202,9 +204,16 @@ int CourierDispatch::assign(const QVector<qint64> &invoiceIds, const Courier &co
     const db::Database &d = m_session.main();
     const QString now = clockTime();
     return db::inTransaction(d, grant, [&] {
+        // Read under the invoices' row lock, taken inside this transaction.
+        const QString stamped = forInvoiceWrite(d, unassignedInvoiceRead());
         int assigned = 0;
-        for (qint64 id : invoiceIds)
+        for (const QSqlRecord &row : listed) {
+            const qint64 id = row.value(lit(u"IdSefaresh")).toLongLong();
+            // The invoice as the list showed it, under its row lock: one given
+            // a courier or changed since is refused, never sent out unseen.
+            db::refuseIfChanged(unassignedInvoiceVersion(row), d.rows(stamped, {id}));
             assigned += orders::giveCourierIfNone(d, id, {courier.code, courier.name}, now, false) ? 1 : 0;
+        }
         return assigned;
     });
 }

@@ -90,9 +90,12 @@ public:
     // it, and takes its courier off its invoice. Refused when the trip was
     // changed since; nothing happens when it is gone.
     void removeTrip(const QSqlRecord &shown) const;
-    // Gives `courier` every listed invoice that still has none; returns how
-    // many. Needs the courier right.
-    int assign(const QVector<qint64> &invoiceIds, const Courier &courier) const;
+    // Gives `courier` the ticked invoices, each a row of
+    // CourierTrips::invoicesWithoutCourier() as the list read it (its
+    // version); returns how many. Refused, nothing assigned, when one differs
+    // from what the list showed: another workstation gave it a courier or
+    // changed it since. Needs the courier right.
+    int assign(const QVector<QSqlRecord> &listed, const Courier &courier) const;
 
     // The barcode window's list: the day's invoices of one courier (code 0:
     // the invoices without one), or (nullopt) every dispatched invoice.

@@ -194,12 +194,25 @@ void CourierTrips::remove(const db::Loaded &loaded, qint64 id) const
     });
 }
 
+namespace {
+
+// What the group assignment's list shows of an invoice, and its courier.
+const QStringList kUnassignedColumns{lit(u"IdSefaresh"),  lit(u"NumberSefaresh"),  lit(u"DateSefaresh"), lit(u"NameMoshtari"),
+                                     lit(u"CodeMoshtari"), lit(u"CurBaghi"),        lit(u"AddressMoshtari"), lit(u"txtNamePayek"),
+                                     lit(u"PeykCode"),     lit(u"CurTotal")};
+
+} // namespace
+
+QString unassignedInvoiceRead() { return db::stampedRowRead(lit(u"Res_tblSefaresh"), kUnassignedColumns, lit(u"IdSefaresh")); }
+
+db::Loaded unassignedInvoiceVersion(const QSqlRecord &listed) { return db::listedVersion(listed, kUnassignedColumns); }
+
 QVector<QSqlRecord> CourierTrips::invoicesWithoutCourier(const QString &date) const
 {
     m_session.access.require(kCourierFeature, kCourierViewLevel, t::kNoRight);
-    return m_session.main().rows(lit(u"SELECT IdSefaresh, NumberSefaresh, DateSefaresh, NameMoshtari, CodeMoshtari, CurBaghi, "
-                                      u"AddressMoshtari FROM Res_tblSefaresh WHERE DateSefaresh = ? AND "
-                                      u"(txtNamePayek IS NULL OR txtNamePayek = '') ORDER BY IdSefaresh"),
+    return m_session.main().rows(lit(u"SELECT %1 FROM Res_tblSefaresh WHERE DateSefaresh = ? AND "
+                                      u"(txtNamePayek IS NULL OR txtNamePayek = '') ORDER BY IdSefaresh")
+                                     .arg(kUnassignedColumns.join(lit(u", "))),
                                  {date});
 }
 

@@ -76,11 +76,17 @@ public:
     // taken before it reads it.
     db::Loaded stampOf(qint64 id) const;
 
-    // The invoices of `date` without a courier, in stored order. Needs the courier right.
+    // The invoices of `date` without a courier, in stored order, each with
+    // the columns its version covers. Needs the courier right.
     QVector<QSqlRecord> invoicesWithoutCourier(const QString &date) const;
 
 private:
     const Session &m_session;
 };
+
+// The stamped read of one invoice of the group assignment's list, and the
+// version of a row of invoicesWithoutCourier() from that list's read.
+QString unassignedInvoiceRead();
+db::Loaded unassignedInvoiceVersion(const QSqlRecord &listed);
 
 } // namespace tarvelo::orders::couriers

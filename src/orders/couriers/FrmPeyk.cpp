@@ -74,7 +74,6 @@ const QStringList &groupHeadings()
                                t::kHeadRow,     t::kHeadLink,           t::kHeadAmount, t::kHeadAddress};
     return h;
 }
-constexpr int kLinkColumn = 6;
 
 QLineEdit *readOnlyBox(QWidget *parent, const char *name)
 {
@@ -785,12 +784,15 @@ void FrmPeyk::loadGroup()
     cmdAllPayk->hide();
 }
 
-void FrmPeyk::listWithoutCourier()
+void FrmPeyk::listWithoutCourier(bool sayWhenEmpty)
 {
-    const auto rows = m_trips.invoicesWithoutCourier(txtDatePayk->text().trimmed());
+    // Each ticked row is assigned as this read showed it.
+    m_groupRows = m_trips.invoicesWithoutCourier(txtDatePayk->text().trimmed());
+    const auto &rows = m_groupRows;
     ListView->setRowCount(0);
     if (rows.isEmpty()) {
-        ui::Messages::info(t::kNoInvoiceForDate);
+        if (sayWhenEmpty)
+            ui::Messages::info(t::kNoInvoiceForDate);
         cmbAllNamePayk->hide();
         cmdAllPayk->hide();
         return;
@@ -826,11 +828,19 @@ void FrmPeyk::assignTicked()
         return;
     }
     const Courier courier{cmbAllNamePayk->currentData().toLongLong(), cmbAllNamePayk->currentText(), {}};
-    QVector<qint64> ticked;
-    for (int r = 0; r < ListView->rowCount(); ++r)
+    QVector<QSqlRecord> ticked;
+    for (int r = 0; r < ListView->rowCount() && r < m_groupRows.size(); ++r)
         if (ListView->item(r, 0)->checkState() == Qt::Checked)
-            ticked << ListView->item(r, kLinkColumn)->text().toLongLong(); // the link the list was filled with
-    const int assigned = m_desk.assign(ticked, courier);
+            ticked << m_groupRows.at(r); // the invoice as the list read it
+    int assigned = 0;
+    try {
+        assigned = m_desk.assign(ticked, courier);
+    } catch (const UserRefusal &) {
+        // Changed elsewhere since the list was filled: the list as stored now.
+        listWithoutCourier(false);
+        throw;
+    }
+    m_groupRows.clear();
     ListView->setRowCount(0);
     cmbAllNamePayk->hide();
     cmdAllPayk->hide();

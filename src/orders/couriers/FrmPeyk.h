@@ -109,7 +109,7 @@ public:
     void printReport();
     void filterChanged();
     // Group assignment.
-    void listWithoutCourier();
+    void listWithoutCourier(bool sayWhenEmpty = true);
     void assignTicked();
     // Barcode tab.
     void scan();
@@ -160,6 +160,7 @@ private:
     QVector<QSqlRecord> m_rows;
     QVector<qint64> m_lastSearch;
     QVector<QSqlRecord> m_lastRows;
+    QVector<QSqlRecord> m_groupRows; // the invoices the group list shows, as read
     QVector<QSqlRecord> m_barRows; // the scanned trips the barcode grid lists
     bool m_lastSettled = false;
     bool m_lastOpenOfPeriod = false; // the last listing was the open courier work of the period

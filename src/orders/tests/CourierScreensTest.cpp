@@ -530,4 +530,74 @@ TEST_F(CourierScreensTest, WorkTabNeverSettlesAnInvoiceAsTheCourierItNoLongerBel
     }
 }
 
+// Workstation B fills its group list (invoices 1 and 2, no courier); then
+// another desk gives invoice 2 a courier at its own group screen, or changes
+// its address at the order form. B ticks both and gives them to رضايي:
+// refused in Persian, neither assigned, the other desk's change kept, and
+// B's list shows what is stored; assigning what it shows then goes through.
+TEST_F(CourierScreensTest, GroupAssignmentNeverSendsOutAnInvoiceChangedSinceItWasListed)
+{
+    const QString reza = lit(u"رضايي"), ahmadi = lit(u"احمدي");
+    Session atB = session;
+    atB.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    session.access.setLevel(kCourierFeature, 4);
+    atB.access.setLevel(kCourierFeature, 4);
+    const auto column = [&](const char *name, qint64 id) {
+        return mainDb().scalar(QStringLiteral("SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(QLatin1String(name)), {id});
+    };
+    const auto tickAll = [](FrmPeyk &f, const QString &courier) {
+        for (int r = 0; r < f.ListView->rowCount(); ++r)
+            f.ListView->item(r, 0)->setCheckState(Qt::Checked);
+        f.cmbAllNamePayk->setCurrentIndex(f.cmbAllNamePayk->findText(courier));
+    };
+    struct Case {
+        const char *what;
+        std::function<void(qint64)> change; // at the other desk, on invoice 2
+        int listedAfter;                    // rows B's list shows after the refusal
+    };
+    const QString street = lit(u"خيابان وليعصر، كوچه شهيد محمدحسين فهميده، پلاك ۴۵");
+    const Case cases[] = {
+        {"given a courier at another group screen",
+         [&](qint64) {
+             FrmPeyk a(session, {{QStringLiteral("PeykFormMode"), 4}});
+             a.actGroupFilter->trigger();
+             a.ListView->item(1, 0)->setCheckState(Qt::Checked);
+             a.cmbAllNamePayk->setCurrentIndex(a.cmbAllNamePayk->findText(ahmadi));
+             a.cmdAllPayk->click();
+         },
+         1},
+        {"its address changed at the order form",
+         [&](qint64 id) { mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET AddressMoshtari = ? WHERE IdSefaresh = ?"), {street, id}); }, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefaresh"));
+        const qint64 first = invoice(1, 999999999), second = invoice(2, 300000);
+        FrmPeyk b(atB, {{QStringLiteral("PeykFormMode"), 4}});
+        b.actGroupFilter->trigger();
+        ASSERT_EQ(b.ListView->rowCount(), 2);
+        const QString secondCourier = column("txtNamePayek", second).toString();
+        c.change(second);
+        const QString courierThen = column("txtNamePayek", second).toString();
+        const QString addressThen = column("AddressMoshtari", second).toString();
+        ASSERT_TRUE(courierThen != secondCourier || addressThen == street);
+
+        tickAll(b, reza);
+        messages.clear();
+        b.cmdAllPayk->click();
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(column("txtNamePayek", first).toString(), QString());
+        EXPECT_EQ(column("txtNamePayek", second).toString(), courierThen);
+        EXPECT_EQ(column("AddressMoshtari", second).toString(), addressThen);
+        EXPECT_EQ(b.ListView->rowCount(), c.listedAfter);
+
+        tickAll(b, reza);
+        messages.clear();
+        b.cmdAllPayk->click();
+        EXPECT_EQ(messages.lastText(), t::kAssigned);
+        EXPECT_EQ(column("txtNamePayek", first).toString(), reza);
+        EXPECT_EQ(column("txtNamePayek", second).toString(), c.listedAfter == 2 ? reza : courierThen);
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
+#include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
 #include "orders/couriers/CourierDispatch.h"
@@ -188,28 +189,47 @@ TEST_F(CouriersTest, ReturnAndUnassignSayWhenTheyChangedNothing)
     EXPECT_EQ(desk.dispatch(reza, kCourierToday, 1, false).outcome, DispatchResult::Outcome::Dispatched);
 }
 
-TEST_F(CouriersTest, GroupAssignmentNeedsTheCourierRightAndSkipsInvoicesTakenMeanwhile)
+TEST_F(CouriersTest, GroupAssignmentNeedsTheCourierRightAndRefusesInvoicesTakenMeanwhile)
 {
     const qint64 a = invoice(1, 100), b = invoice(2, 200), taken = invoice(3, 300);
     CourierTrips trips(session);
-    ASSERT_EQ(trips.invoicesWithoutCourier(kCourierToday).size(), 3);
+    const QVector<QSqlRecord> listed = trips.invoicesWithoutCourier(kCourierToday);
+    ASSERT_EQ(listed.size(), 3);
+    const auto rowOf = [](const QVector<QSqlRecord> &rows, qint64 id) {
+        for (const QSqlRecord &r : rows)
+            if (r.value(QStringLiteral("IdSefaresh")).toLongLong() == id)
+                return r;
+        return QSqlRecord();
+    };
     mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET txtNamePayek = ? WHERE IdSefaresh = ?"), {reza.name, taken});
 
     session.access.setLevel(kCourierFeature, 2);
-    EXPECT_THROW(CourierDispatch(session).assign({a}, ali), UserRefusal);
+    EXPECT_THROW(CourierDispatch(session).assign({rowOf(listed, a)}, ali), UserRefusal);
     EXPECT_THROW(trips.invoicesWithoutCourier(kCourierToday), UserRefusal);
     EXPECT_EQ(col(a, "txtNamePayek").toString(), QString());
 
     // The view level lists the invoices but does not assign them.
     session.access.setLevel(kCourierFeature, 3);
     EXPECT_EQ(trips.invoicesWithoutCourier(kCourierToday).size(), 2);
-    EXPECT_THROW(CourierDispatch(session).assign({a}, ali), UserRefusal);
+    EXPECT_THROW(CourierDispatch(session).assign({rowOf(listed, a)}, ali), UserRefusal);
     EXPECT_EQ(col(a, "txtNamePayek").toString(), QString());
 
     session.access.setLevel(kCourierFeature, 4);
-    EXPECT_THROW(CourierDispatch(session).assign({a}, Courier{}), UserRefusal);
+    EXPECT_THROW(CourierDispatch(session).assign({rowOf(listed, a)}, Courier{}), UserRefusal);
     at("12:10");
-    EXPECT_EQ(CourierDispatch(session).assign({a, b, taken}, ali), 2);
+    // Listed before another desk gave it a courier: the whole assignment is
+    // refused as changed elsewhere, nothing assigned.
+    try {
+        CourierDispatch(session).assign(listed, ali);
+        ADD_FAILURE() << "an invoice taken meanwhile was assigned";
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), db::texts::kChangedElsewhere);
+    }
+    EXPECT_EQ(col(a, "txtNamePayek").toString(), QString());
+    EXPECT_EQ(col(taken, "txtNamePayek").toString(), reza.name);
+    // Listed again, as stored: the two still free go out.
+    const QVector<QSqlRecord> again = trips.invoicesWithoutCourier(kCourierToday);
+    EXPECT_EQ(CourierDispatch(session).assign(again, ali), 2);
     EXPECT_EQ(col(b, "PeykCode").toLongLong(), 11);
     EXPECT_EQ(col(b, "txtTimePeyk").toString(), QStringLiteral("12:10"));
     EXPECT_EQ(col(taken, "txtNamePayek").toString(), reza.name);

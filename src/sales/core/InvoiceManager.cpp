@@ -6,6 +6,8 @@
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
 #include "customers/core/reader/CustomerByCode.h"
+#include "orders/core/InvoiceList.h"
+#include "orders/core/InvoiceRowLock.h"
 #include "orders/core/OrderStore.h"
 #include "orders/core/OrderTexts.h"
 #include "sales/core/SalesTexts.h"
@@ -48,27 +50,36 @@ orders::InvoiceMoney InvoiceManager::stored(qint64 invoiceId, bool toReceive) co
     return orders::moneyForWrite(m_session.main(), invoiceId, orders::texts::kInvoiceNotFound, toReceive);
 }
 
-orders::InvoiceMoney InvoiceManager::settle(qint64 invoiceId, const orders::InvoiceMoney &shown) const
+void InvoiceManager::refuseIfChangedSinceListed(qint64 invoiceId, const db::Loaded &listed) const
+{
+    const db::Database &main = m_session.main();
+    db::refuseIfChanged(listed, main.rows(orders::forInvoiceWrite(main, orders::InvoiceList::stampedRead()), {invoiceId}));
+}
+
+orders::InvoiceMoney InvoiceManager::settle(qint64 invoiceId, const orders::InvoiceMoney &shown, const db::Loaded &listed) const
 {
     const Grant grant = m_session.access.grant(kManagerSettleRight);
     return db::inTransaction(m_session.main(), grant, [&] {
         if (stored(invoiceId, true).remaining <= 0)
             throw UserRefusal(txt::kVfAlreadySettled);
+        refuseIfChangedSinceListed(invoiceId, listed);
         return orders::Settlement(m_session).settle(invoiceId, shown);
     });
 }
 
-orders::InvoiceMoney InvoiceManager::unsettle(qint64 invoiceId, const orders::InvoiceMoney &shown) const
+orders::InvoiceMoney InvoiceManager::unsettle(qint64 invoiceId, const orders::InvoiceMoney &shown, const db::Loaded &listed) const
 {
     const Grant grant = m_session.access.grant(kManagerUnsettleRight);
     return db::inTransaction(m_session.main(), grant, [&] {
         if (stored(invoiceId).remaining > 0)
             throw UserRefusal(txt::kVfNotSettled);
+        refuseIfChangedSinceListed(invoiceId, listed);
         return orders::Settlement(m_session).unsettle(invoiceId, shown);
     });
 }
 
-orders::InvoiceMoney InvoiceManager::payByCard(qint64 invoiceId, const QString &terminal, const orders::InvoiceMoney &shown) const
+orders::InvoiceMoney InvoiceManager::payByCard(qint64 invoiceId, const QString &terminal, const orders::InvoiceMoney &shown,
+                                               const db::Loaded &listed) const
 {
     const Grant grant = m_session.access.grant(kManagerCardRight);
     if (terminal.trimmed().isEmpty())
@@ -76,16 +87,18 @@ orders::InvoiceMoney InvoiceManager::payByCard(qint64 invoiceId, const QString &
     return db::inTransaction(m_session.main(), grant, [&] {
         if (stored(invoiceId, true).remaining <= 0)
             throw UserRefusal(txt::kVfAlreadySettled);
+        refuseIfChangedSinceListed(invoiceId, listed);
         return orders::Settlement(m_session).payByCard(invoiceId, terminal, shown);
     });
 }
 
-void InvoiceManager::checkSplit(qint64 invoiceId, const orders::InvoiceMoney &shown) const
+void InvoiceManager::checkSplit(qint64 invoiceId, const orders::InvoiceMoney &shown, const db::Loaded &listed) const
 {
     const orders::Settlement settlement(m_session);
     settlement.checkRight();
     if (stored(invoiceId, true).remaining <= 0)
         throw UserRefusal(txt::kVfAlreadySettled);
+    refuseIfChangedSinceListed(invoiceId, listed);
     settlement.checkUnchanged(invoiceId, shown);
 }
 

@@ -3,9 +3,11 @@
 // or undoing that, paying it on a card terminal or in parts, and what its
 // opener learns of the picked invoice's customer (the courier goes through
 // the order core's CourierAssignment). Every action is given the money the
-// list showed on the invoice's row and refuses when the invoice as stored
-// under its key differs from it (another workstation changed it meanwhile);
-// the money rules are the order core's Settlement.
+// list showed on the invoice's row and the row's version from the read that
+// filled the list, and refuses when the invoice as stored under its key
+// differs from either (another workstation changed it meanwhile, its money,
+// customer or courier); the money rules are the order core's Settlement.
+#include "common/db/RowStamp.h"
 #include "orders/core/CourierAssignment.h"
 #include "orders/core/OrderRecord.h"
 #include "orders/core/Settlement.h"
@@ -43,13 +45,14 @@ public:
     // Cash settlement of an invoice that still owes, and its undoing for one
     // that owes nothing; the other way round is refused. Both need the
     // settlement right at edit level.
-    orders::InvoiceMoney settle(qint64 invoiceId, const orders::InvoiceMoney &shown) const;
-    orders::InvoiceMoney unsettle(qint64 invoiceId, const orders::InvoiceMoney &shown) const;
+    orders::InvoiceMoney settle(qint64 invoiceId, const orders::InvoiceMoney &shown, const db::Loaded &listed) const;
+    orders::InvoiceMoney unsettle(qint64 invoiceId, const orders::InvoiceMoney &shown, const db::Loaded &listed) const;
     // What the invoice still owes, paid on `terminal`.
-    orders::InvoiceMoney payByCard(qint64 invoiceId, const QString &terminal, const orders::InvoiceMoney &shown) const;
+    orders::InvoiceMoney payByCard(qint64 invoiceId, const QString &terminal, const orders::InvoiceMoney &shown,
+                                   const db::Loaded &listed) const;
     // Before the payment split opens: refused for an invoice that owes
     // nothing or no longer holds what was shown.
-    void checkSplit(qint64 invoiceId, const orders::InvoiceMoney &shown) const;
+    void checkSplit(qint64 invoiceId, const orders::InvoiceMoney &shown, const db::Loaded &listed) const;
     // After it closed: the header from the parts entered.
     orders::InvoiceMoney closeSplit(qint64 invoiceId, const QString &terminal) const;
 
@@ -62,6 +65,8 @@ private:
     // The stored money of the invoice, read for a write.
     // `toReceive`: the action only receives money, which a final invoice still may.
     orders::InvoiceMoney stored(qint64 invoiceId, bool toReceive = false) const;
+    // Refuses as changed elsewhere when the invoice differs from the row the list showed.
+    void refuseIfChangedSinceListed(qint64 invoiceId, const db::Loaded &listed) const;
 
     const Session &m_session;
 };

@@ -148,14 +148,11 @@ FrmViewFactor::FrmViewFactor(Session &session, QWidget *parent) : QDialog(parent
                                        : orders::CourierBox::ShownInvoice{});
         });
     });
-    connect(courier, &orders::CourierBox::courierChanged, this, [this](const orders::CourierOnInvoice &on) {
-        const int r = GridViewFactor->currentRow();
-        if (r < 0 || r >= m_rows.size())
-            return;
-        m_rows[r].courier = on.name;
-        m_rows[r].dispatchTime = on.dispatchTime;
-        GridViewFactor->item(r, ColCourier)->setText(on.name);
-        GridViewFactor->item(r, ColDispatch)->setText(on.dispatchTime);
+    // The picked row's courier changed: the list as stored, so the row
+    // carries the version of what the courier write left.
+    connect(courier, &orders::CourierBox::courierChanged, this, [this](const orders::CourierOnInvoice &) {
+        if (const InvoiceListRow *row = currentRow())
+            ui::guarded(kFill, [this, id = row->id] { refillShowing(id); });
     });
     cmbEtebari = ui::named(new QComboBox(SSFrame2), "cmbEtebari");
     cmbEtebari->setEditable(true);
@@ -411,7 +408,8 @@ void FrmViewFactor::payByCard()
     }
     const qint64 id = row->id;
     const orders::InvoiceMoney shown = shownMoney(*row);
-    if (refusedShowingStored(id, [&] { InvoiceManager(m_session).payByCard(id, cmbEtebari->currentText(), shown); }))
+    const db::Loaded listed = db::shownVersion(row->version);
+    if (refusedShowingStored(id, [&] { InvoiceManager(m_session).payByCard(id, cmbEtebari->currentText(), shown, listed); }))
         return;
     fillGridViewFactor();
     cmbEtebari->setCurrentIndex(-1);
@@ -426,7 +424,7 @@ void FrmViewFactor::splitPayment()
     }
     const InvoiceListRow invoice = *row;
     InvoiceManager manager(m_session);
-    if (refusedShowingStored(invoice.id, [&] { manager.checkSplit(invoice.id, shownMoney(invoice)); }))
+    if (refusedShowingStored(invoice.id, [&] { manager.checkSplit(invoice.id, shownMoney(invoice), db::shownVersion(invoice.version)); }))
         return;
     select(invoice.id);
     const QVariantMap mode{{QStringLiteral("InterItemFormMode"), 2},
@@ -459,7 +457,8 @@ void FrmViewFactor::settleOrUndo()
     const qint64 id = row->id;
     const orders::InvoiceMoney shown = shownMoney(*row);
     const bool owes = row->owes();
-    if (refusedShowingStored(id, [&] { owes ? manager.settle(id, shown) : manager.unsettle(id, shown); }))
+    const db::Loaded listed = db::shownVersion(row->version);
+    if (refusedShowingStored(id, [&] { owes ? manager.settle(id, shown, listed) : manager.unsettle(id, shown, listed); }))
         return;
     fillGridViewFactor();
 }
@@ -474,13 +473,18 @@ bool FrmViewFactor::refusedShowingStored(qint64 id, const std::function<void()> 
     }
     // What another workstation stored meanwhile is what the list shows
     // next, on the same invoice where it is still listed.
+    refillShowing(id);
+    return true;
+}
+
+void FrmViewFactor::refillShowing(qint64 id)
+{
     fillGridViewFactor();
     for (int r = 0; r < m_rows.size(); ++r)
         if (m_rows[r].id == id) {
             GridViewFactor->setCurrentCell(r, ColNumber);
             break;
         }
-    return true;
 }
 
 void FrmViewFactor::showDetail()

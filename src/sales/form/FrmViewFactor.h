@@ -79,6 +79,8 @@ private:
     // Runs an action on invoice `id`; refused, the user is told and the
     // list shows the invoices as stored now. True when refused.
     bool refusedShowingStored(qint64 id, const std::function<void()> &action);
+    // Refills the list, invoice `id` current where it is still listed.
+    void refillShowing(qint64 id);
 
     Session &m_session;
     QVector<orders::InvoiceListRow> m_rows;

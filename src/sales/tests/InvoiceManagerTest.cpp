@@ -9,6 +9,7 @@
 #include "common/text/Literal.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/Screens.h"
+#include "orders/core/InvoiceList.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
@@ -83,6 +84,11 @@ protected:
     }
     // The invoice's money as a list just read it.
     orders::InvoiceMoney shown(qint64 id) const { return orders::Settlement(session).money(id); }
+    // The invoice's version as a list just read it.
+    db::Loaded listedVersion(qint64 id) const
+    {
+        return *orders::InvoiceList::listedRow(*mainDb().row(orders::InvoiceList::stampedRead(), {id})).version;
+    }
     int splitRows(qint64 id) const
     {
         return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}).toInt();
@@ -224,26 +230,26 @@ TEST_F(InvoiceManagerTest, SettlingAddsTheRemainderAndUndoingNeedsASettledInvoic
 {
     mainDb().exec(lit(u"UPDATE Res_tblSefaresh SET CurDaryafti = 4000, CurBaghi = 6000 WHERE IdSefaresh = ?"), {id1});
     InvoiceManager manager(session);
-    const orders::InvoiceMoney settled = manager.settle(id1, shown(id1));
+    const orders::InvoiceMoney settled = manager.settle(id1, shown(id1), listedVersion(id1));
     EXPECT_DOUBLE_EQ(settled.cash, 10000); // the earlier 4,000 stays received
     EXPECT_DOUBLE_EQ(money("CurDaryafti", id1), 10000);
     EXPECT_DOUBLE_EQ(money("CurBaghi", id1), 0);
     EXPECT_EQ(money("ChkTasvieh", id1), 1);
     try {
-        manager.settle(id1, shown(id1));
+        manager.settle(id1, shown(id1), listedVersion(id1));
         ADD_FAILURE() << "a settled invoice was settled again";
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), txt::kVfAlreadySettled);
     }
 
     mainDb().insert(lit(u"Res_tblPozFact"), {{lit(u"R_IdFact"), id2}, {lit(u"TypeDaryaft"), ot::kKindCard}, {lit(u"Mablagh"), 20000}});
-    manager.unsettle(id2, shown(id2));
+    manager.unsettle(id2, shown(id2), listedVersion(id2));
     EXPECT_DOUBLE_EQ(money("CurBaghi", id2), 20000);
     EXPECT_DOUBLE_EQ(money("CurDaryafti", id2) + money("CurEtebari", id2), 0);
     EXPECT_EQ(money("ChkTasvieh", id2), 0);
     EXPECT_EQ(splitRows(id2), 0);
     try {
-        manager.unsettle(id3, shown(id3));
+        manager.unsettle(id3, shown(id3), listedVersion(id3));
         ADD_FAILURE() << "an open invoice was undone";
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), txt::kVfNotSettled);
@@ -258,7 +264,7 @@ TEST_F(InvoiceManagerTest, AFinalInvoiceReceivesWhatItOwesAndIsNeverUndone)
     mainDb().exec(lit(u"UPDATE Res_tblSefaresh SET Ghatee = 1 WHERE IdSefaresh = ?"), {id2});
     const InvoiceManager manager(session);
     const orders::Settlement core(session);
-    for (const auto &undo : {std::function<void()>([&] { manager.unsettle(id2, shown(id2)); }), std::function<void()>([&] { core.unsettle(id2, shown(id2)); })}) {
+    for (const auto &undo : {std::function<void()>([&] { manager.unsettle(id2, shown(id2), listedVersion(id2)); }), std::function<void()>([&] { core.unsettle(id2, shown(id2)); })}) {
         try {
             undo();
             ADD_FAILURE() << "a final invoice was unsettled";
@@ -273,11 +279,11 @@ TEST_F(InvoiceManagerTest, AFinalInvoiceReceivesWhatItOwesAndIsNeverUndone)
         const char *what;
         std::function<void(qint64)> pay;
     } routes[] = {
-        {"manager settles", [&](qint64 id) { manager.settle(id, shown(id)); }},
-        {"manager pays by card", [&](qint64 id) { manager.payByCard(id, lit(u"پوز ملت"), shown(id)); }},
+        {"manager settles", [&](qint64 id) { manager.settle(id, shown(id), listedVersion(id)); }},
+        {"manager pays by card", [&](qint64 id) { manager.payByCard(id, lit(u"پوز ملت"), shown(id), listedVersion(id)); }},
         {"manager splits",
          [&](qint64 id) {
-             manager.checkSplit(id, shown(id));
+             manager.checkSplit(id, shown(id), listedVersion(id));
              orders::PaymentSplit(session).add({id, 20, lit(u"1403/05/14"), 7000}, cash::txt::kKindCash, QString(), 3000);
              orders::PaymentSplit(session).add({id, 20, lit(u"1403/05/14"), 7000}, cash::txt::kKindCard, lit(u"پوز ملت"), 4000);
              manager.closeSplit(id, lit(u"پوز ملت"));
@@ -300,9 +306,9 @@ TEST_F(InvoiceManagerTest, AFinalInvoiceReceivesWhatItOwesAndIsNeverUndone)
         EXPECT_DOUBLE_EQ(money("CurDaryafti", id) + money("CurEtebari", id), 10000);
         EXPECT_EQ(money("Ghatee", id), 1);
         // Nothing is owed any more: no route takes more.
-        EXPECT_THROW(manager.payByCard(id, lit(u"پوز ملت"), shown(id)), UserRefusal);
+        EXPECT_THROW(manager.payByCard(id, lit(u"پوز ملت"), shown(id), listedVersion(id)), UserRefusal);
         EXPECT_THROW(core.payByCard(id, lit(u"پوز ملت"), shown(id)), UserRefusal);
-        EXPECT_THROW(manager.checkSplit(id, shown(id)), UserRefusal);
+        EXPECT_THROW(manager.checkSplit(id, shown(id), listedVersion(id)), UserRefusal);
         EXPECT_THROW(orders::PaymentSplit(session).add({id, number, lit(u"1403/05/14"), 0}, cash::txt::kKindCash, QString(), 1), UserRefusal);
         EXPECT_DOUBLE_EQ(money("CurDaryafti", id) + money("CurEtebari", id), 10000);
     }
@@ -314,7 +320,7 @@ TEST_F(InvoiceManagerTest, ViewLevelMayNotSettleOrUndo)
         SCOPED_TRACE(level);
         session.access.setLevel(orders::kSettlementFeature, level);
         InvoiceManager manager(session);
-        for (const auto &act : {std::function<void()>([&] { manager.settle(id1, shown(id1)); }), std::function<void()>([&] { manager.unsettle(id2, shown(id2)); })}) {
+        for (const auto &act : {std::function<void()>([&] { manager.settle(id1, shown(id1), listedVersion(id1)); }), std::function<void()>([&] { manager.unsettle(id2, shown(id2), listedVersion(id2)); })}) {
             try {
                 act();
                 ADD_FAILURE() << "settled at level " << level;
@@ -326,19 +332,19 @@ TEST_F(InvoiceManagerTest, ViewLevelMayNotSettleOrUndo)
         EXPECT_DOUBLE_EQ(money("CurBaghi", id2), 0);
     }
     session.access.setLevel(orders::kSettlementFeature, 5);
-    EXPECT_NO_THROW(InvoiceManager(session).settle(id1, shown(id1)));
+    EXPECT_NO_THROW(InvoiceManager(session).settle(id1, shown(id1), listedVersion(id1)));
 }
 
 TEST_F(InvoiceManagerTest, CardReceiptPaysWhatIsOwedOnTheTerminal)
 {
     InvoiceManager manager(session);
-    EXPECT_THROW(manager.payByCard(id1, QString(), shown(id1)), UserRefusal);
-    const orders::InvoiceMoney m = manager.payByCard(id1, lit(u"پوز ملت"), shown(id1));
+    EXPECT_THROW(manager.payByCard(id1, QString(), shown(id1), listedVersion(id1)), UserRefusal);
+    const orders::InvoiceMoney m = manager.payByCard(id1, lit(u"پوز ملت"), shown(id1), listedVersion(id1));
     EXPECT_DOUBLE_EQ(m.card, 10000);
     EXPECT_DOUBLE_EQ(money("CurBaghi", id1), 0);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT ZamanSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id1}).toString(), lit(u"پوز ملت"));
     try {
-        manager.payByCard(id2, lit(u"پوز ملت"), shown(id2));
+        manager.payByCard(id2, lit(u"پوز ملت"), shown(id2), listedVersion(id2));
         ADD_FAILURE() << "a settled invoice was paid again";
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), txt::kVfAlreadySettled);
@@ -514,6 +520,19 @@ TEST_F(InvoiceManagerTest, AnInvoiceChangedOnAnotherWorkstationAfterTheListShowe
     const auto takeCash = [&] {
         orders::PaymentSplit(a).add({id1, 1, lit(u"1403/05/15"), 39785, 39785}, cash::txt::kKindCash, QString(), 20000);
     };
+    // Nothing of the money changes here: the row as the list showed it does.
+    const auto giveCourier = [&] {
+        db::Transaction t(other, fixture::testGrant());
+        other.exec(lit(u"UPDATE Res_tblSefaresh SET txtNamePayek = ?, PeykCode = 32, txtTimePeyk = '12:40' WHERE IdSefaresh = ?"),
+                   {lit(u"رضايي"), id1});
+        t.commit();
+    };
+    const auto correctCustomer = [&] {
+        db::Transaction t(other, fixture::testGrant());
+        other.exec(lit(u"UPDATE Res_tblSefaresh SET NameMoshtari = ? WHERE IdSefaresh = ?"),
+                   {lit(u"عليرضا كريمي اصفهاني نژاد فرزند محمدحسين طباطبايي"), id1});
+        t.commit();
+    };
     const auto settle = [](FrmViewFactor &f) { f.cmdTasviyeh1->click(); };
     const auto card = [](FrmViewFactor &f) {
         f.cmbEtebari->setCurrentIndex(f.cmbEtebari->findText(lit(u"پوز ملت")));
@@ -532,18 +551,24 @@ TEST_F(InvoiceManagerTest, AnInvoiceChangedOnAnotherWorkstationAfterTheListShowe
         {"a line added, then split", addLine, split, 75755, 75755, true},
         {"cash taken, then settled", takeCash, settle, 39785, 19785, false},
         {"cash taken, then paid by card", takeCash, card, 39785, 19785, false},
+        {"a courier given, then settled", giveCourier, settle, 39785, 39785, false},
+        {"a courier given, then split", giveCourier, split, 39785, 39785, true},
+        {"the customer corrected, then paid by card", correctCustomer, card, 39785, 39785, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         mainDb().exec(lit(u"DELETE FROM Res_tblPozFact"));
         mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
         mainDb().exec(lit(u"UPDATE Res_tblSefaresh SET CurSefaresh = 39785, CurTotal = 39785, CurDaryafti = 0, CurEtebari = 0, "
-                           u"CurBaghi = 39785, ChkTasvieh = 0, ChkEtebari = 0 WHERE IdSefaresh = ?"),
-                      {id1});
+                           u"CurBaghi = 39785, ChkTasvieh = 0, ChkEtebari = 0, txtNamePayek = '', PeykCode = 0, txtTimePeyk = '', "
+                           u"NameMoshtari = ? WHERE IdSefaresh = ?"),
+                      {lit(u"علي كريمي"), id1});
         FrmViewFactor form(session);
         ASSERT_EQ(listed(form), (QList<qint64>{1}));
         EXPECT_EQ(form.GridViewFactor->item(0, FrmViewFactor::ColRemaining)->text(), lit(u"39,785"));
         c.onA();
+        // B picks the row only now, from the list filled before A's change.
+        emit form.GridViewFactor->cellClicked(0, FrmViewFactor::ColNumber);
         messages.clear();
         splitOpened = false;
         c.onB(form);

@@ -37,6 +37,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace tarvelo::stock {
 
 namespace {
@@ -219,6 +221,8 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
         GridView->setCurrentCell(row, 0);
         ui::guarded(QStringLiteral(" GridView_DblClick "), [this] { openListRow(); });
     });
+    // A line's amount and the document's total follow the quantity and price as typed.
+    ui::commitAsTyped(GridSanad, {Quantity, Price});
     connect(GridSanad, &QTableWidget::cellChanged, this, [this](int row, int col) {
         if (m_filling)
             return;
@@ -462,8 +466,14 @@ void frmAnbarAsnad::showDocument()
     // Stamped before it is read: a change in between refuses the next write.
     m_shownStamp = service.stampOf(m_shownId);
     const auto h = service.document(m_shownId);
+    const std::optional<QSqlRecord> listed = std::exchange(m_pickedRow, std::nullopt);
     if (!h)
         throw UserRefusal(texts::documentGone());
+    // Picked in the list: the version the list showed, so a change since the list was filled refuses the write.
+    if (listed)
+        m_shownStamp = db::pickedVersion(*m_shownStamp, *listed, *h,
+                                         {QStringLiteral("cmbAnbarName"), QStringLiteral("txtNumberSanad"), QStringLiteral("txtDateSanad"),
+                                          QStringLiteral("txtAmelSanad"), QStringLiteral("txtDescSanad"), QStringLiteral("txtTypeSabt")});
     const int warehouse = cmbAnbarName->findText(h->value(QStringLiteral("cmbAnbarName")).toString());
     cmbAnbarName->setCurrentIndex(warehouse);
     txtCodeAnbar->setText(h->value(QStringLiteral("txtCodeAnbar")).toString());
@@ -487,7 +497,7 @@ void frmAnbarAsnad::showDocument()
                                     l.unit,                       QString::number(l.quantity),  QString::number(qint64(std::llround(l.unitPrice))),
                                     QString::number(qint64(std::llround(l.amount))), l.description};
         for (int c = 0; c < ColCount; ++c)
-            GridSanad->setItem(r, c, new QTableWidgetItem(values[c]));
+            GridSanad->setItem(r, c, c == Radif || c == Amount ? ui::readOnlyCell(values[c]) : new QTableWidgetItem(values[c]));
         sum += l.amount;
     }
     m_filling = false;
@@ -514,7 +524,8 @@ DocumentListChoice frmAnbarAsnad::listChoice() const
 
 void frmAnbarAsnad::fillList()
 {
-    const auto rows = DocumentService(m_session).documentList(listChoice());
+    m_listRows = DocumentService(m_session).documentList(listChoice());
+    const auto &rows = m_listRows;
     if (rows.isEmpty()) {
         GridView->setRowCount(0);
         ui::Messages::info(lit(u"براي انتخابهاي مورد نظر ركوردي يافت نشد"));
@@ -547,7 +558,16 @@ void frmAnbarAsnad::openListRow()
     const int row = GridView->currentRow();
     if (GridView->isHidden() || row < 0)
         return;
-    openDocument(ui::gridValue(GridView, row, QStringLiteral("IdSanad")).toLongLong());
+    const qint64 id = ui::gridValue(GridView, row, QStringLiteral("IdSanad")).toLongLong();
+    // Opened whole, it carries what the list showed of it: one changed since is refused at its write.
+    if (row < m_listRows.size() && m_listRows.at(row).value(QStringLiteral("IdSanad")).toLongLong() == id)
+        m_pickedRow = m_listRows.at(row);
+    try {
+        openDocument(id);
+    } catch (...) {
+        m_pickedRow.reset();
+        throw;
+    }
 }
 
 void frmAnbarAsnad::issueVoucher()
@@ -627,6 +647,8 @@ void frmAnbarAsnad::ensureEmptyLastRow()
     m_filling = true;
     GridSanad->setRowCount(n + 1);
     GridSanad->setItem(n, Radif, ui::readOnlyCell(QString::number(n + 1)));
+    // The amount is the quantity times the price, never typed: the save works it out so.
+    GridSanad->setItem(n, Amount, ui::readOnlyCell(QString()));
     m_filling = false;
 }
 

@@ -83,6 +83,8 @@ private:
     State m_state = State::Empty;
     qint64 m_shownId = 0;
     std::optional<db::Loaded> m_shownStamp; // the shown document as read, for the write's check
+    QVector<QSqlRecord> m_listRows;          // the documents the list shows, as read
+    std::optional<QSqlRecord> m_pickedRow;   // the list's row of the document being opened from it
     bool m_settingsFound = false;
     bool m_filling = false;
 };

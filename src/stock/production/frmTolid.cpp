@@ -130,7 +130,7 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
             if (m_mode != Mode::Browse || row < 0)
                 return;
             m_current = cellText(GridTolid, row, 0).toLongLong();
-            showOrder();
+            showOrder(true);
         });
     });
     connect(cmdAddGhaza, &QPushButton::clicked, this, [this] {
@@ -199,7 +199,8 @@ void frmTolid::resetLines()
 
 void frmTolid::loadDay(bool keepCurrent)
 {
-    const auto rows = ProductionOrders(m_session).ofDay(txtDateDay->text());
+    m_dayRows = ProductionOrders(m_session).ofDay(txtDateDay->text());
+    const auto &rows = m_dayRows;
     GridTolid->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         put(GridTolid, r, 0, rows[r].value(0).toString());
@@ -218,13 +219,20 @@ void frmTolid::loadDay(bool keepCurrent)
     setMode(Mode::Browse);
 }
 
-void frmTolid::showOrder()
+void frmTolid::showOrder(bool picked)
 {
     // Stamped before it is read: the save checks the order against it.
     m_stamp = ProductionOrders(m_session).stampOf(m_current);
     for (const QSqlRecord &r : ProductionOrders(m_session).ofDay(txtDateDay->text())) {
         if (r.value(0).toLongLong() != m_current)
             continue;
+        // Picked in the list: the version the list showed, so a change since the list was filled refuses the write.
+        if (picked)
+            for (const QSqlRecord &listed : m_dayRows)
+                if (listed.value(0).toLongLong() == m_current)
+                    m_stamp = db::pickedVersion(*m_stamp, listed, r,
+                                                {QStringLiteral("DateTolid"), QStringLiteral("DescTolid"), QStringLiteral("ShiftTolid"),
+                                                 QStringLiteral("NameMoshtar"), QStringLiteral("CodeMoshtari"), QStringLiteral("HourTahvil")});
         DateTolid->setText(r.value(1).toString());
         DescTolid->setText(r.value(2).toString());
         ShiftTolid->setCurrentText(r.value(3).toString());

@@ -45,7 +45,8 @@ protected:
 private:
     void buttonClick(const QString &key);
     void loadDay(bool keepCurrent);
-    void showOrder();
+    // `picked`: from the list, whose read gives the version the order carries.
+    void showOrder(bool picked = false);
     void setMode(Mode mode);
     void clearBoxes();
     void resetLines();
@@ -54,6 +55,7 @@ private:
     Mode m_mode = Mode::Browse;
     qint64 m_current = 0;
     std::optional<db::Loaded> m_stamp; // the shown order as read, for the write's check
+    QVector<QSqlRecord> m_dayRows;      // the day's orders the list shows, as read
 };
 
 } // namespace tarvelo::stock

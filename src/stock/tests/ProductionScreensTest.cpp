@@ -1,4 +1,5 @@
 #include "common/db/DbTexts.h"
+#include "common/testing/Typing.h"
 #include "common/text/Literal.h"
 #include "common/ui/ScreenRegistry.h"
 #include "stock/Screens.h"
@@ -131,6 +132,134 @@ TEST_F(ProductionScreensTest, AnOlderOrderFormNeverWritesOverAnotherWorkstations
     messages.answerNext(true);
     second->press(QStringLiteral("Del"));
     EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblTolid")), 0);
+}
+
+// An order's line corrected in its grid key by key, the cell left with
+// Enter or still open when ثبت is pressed (the toolbar takes no focus from
+// the cell): what is stored is what the grid shows.
+TEST_F(ProductionScreensTest, ALineTypedIntoTheGridIsStoredAsTheGridShowsIt)
+{
+    struct Case {
+        const char *what;
+        int column;
+        QString typed;
+        bool leave;
+        const char *stored; // the column of Res_tblTolidSub
+        QString refusal;    // the save's, naming what is wrong; empty: stored
+    };
+    const QString note = lit(u"بدون پياز و سير، سس جداگانه، براي مراسم عقد طبقه دوم");
+    const Case cases[] = {
+        {"the quantity, left", 2, QStringLiteral("999999999"), true, "TedadTolid", {}},
+        {"the quantity, still open", 2, QStringLiteral("12"), false, "TedadTolid", {}},
+        {"a part of a dish, still open", 2, QStringLiteral("12.5"), false, "TedadTolid", lit(u"تعداد توليد بايد عدد صحيح و بدون اعشار باشد")},
+        {"the note, still open", 3, note, false, "DescTolid", {}},
+    };
+    auto tolid = open<frmTolid>("frmTolid");
+    ASSERT_TRUE(tolid);
+    tolid->press(QStringLiteral("New"));
+    tolid->cmdDateTolid->click();
+    tolid->ShiftTolid->setCurrentIndex(1);
+    tolid->cmdAddGhaza->click();
+    tolid->GridView->setCurrentCell(0, 0);
+    tolid->txtNumber->setText(QStringLiteral("8"));
+    tolid->cmdAddItem->click();
+    tolid->press(QStringLiteral("Update"));
+    ASSERT_EQ(tolid->current(), 1);
+    tolid->show();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        tolid->press(QStringLiteral("Edit"));
+        ASSERT_EQ(tolid->mode(), frmTolid::Mode::Edit);
+        const QModelIndex cell = tolid->GridSub->model()->index(0, c.column);
+        tolid->GridSub->setCurrentIndex(cell);
+        tolid->GridSub->edit(cell);
+        QWidget *editor = tolid->GridSub->indexWidget(cell);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        fixture::typeKeys(editor, c.typed);
+        if (c.leave)
+            QTest::keyClick(editor, Qt::Key_Return);
+        messages.clear();
+        const QVariant before = mainDb().scalar(QStringLiteral("SELECT %1 FROM Res_tblTolidSub WHERE R_Num_Tolid = 1").arg(QLatin1String(c.stored)));
+        tolid->press(QStringLiteral("Update"));
+        if (!c.refusal.isEmpty()) {
+            // Refused, the order kept as stored and the typed cell shown for correcting.
+            EXPECT_EQ(messages.lastText(), c.refusal);
+            EXPECT_EQ(tolid->mode(), frmTolid::Mode::Edit);
+            EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT %1 FROM Res_tblTolidSub WHERE R_Num_Tolid = 1").arg(QLatin1String(c.stored))), before);
+            EXPECT_EQ(tolid->GridSub->item(0, c.column)->text(), c.typed);
+            messages.answerNext(true);
+            tolid->press(QStringLiteral("Undo"));
+            continue;
+        }
+        EXPECT_EQ(tolid->mode(), frmTolid::Mode::Browse) << messages.lastText().toStdString();
+        const QVariant stored = mainDb().scalar(QStringLiteral("SELECT %1 FROM Res_tblTolidSub WHERE R_Num_Tolid = 1").arg(QLatin1String(c.stored)));
+        if (c.column == 2)
+            EXPECT_DOUBLE_EQ(stored.toDouble(), c.typed.toDouble());
+        else
+            EXPECT_EQ(stored.toString(), c.typed);
+        // Shown again from the store, the line reads as it was typed.
+        EXPECT_EQ(tolid->GridSub->item(0, c.column)->text(), c.typed);
+    }
+}
+
+// Workstation B's form lists the day's two orders; another desk then writes
+// a note on the second. B picks it only now, from its list filled before:
+// its edit and its delete are refused as changed elsewhere and the other
+// desk's note kept.
+TEST_F(ProductionScreensTest, AnOrderPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    const auto enter = [&](frmTolid &f) {
+        f.press(QStringLiteral("New"));
+        f.cmdDateTolid->click();
+        f.ShiftTolid->setCurrentIndex(1);
+        f.cmdAddGhaza->click();
+        f.GridView->setCurrentCell(0, 0);
+        f.txtNumber->setText(QStringLiteral("8"));
+        f.cmdAddItem->click();
+        f.press(QStringLiteral("Update"));
+    };
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const QString note = lit(u"براي مراسم عقد، طبقه دوم، ساعت نه شب تحويل شود");
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "delete" : "edit and save");
+        mainDb().exec(lit(u"DELETE FROM Res_tblTolidSub"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblTolid"));
+        {
+            auto a = open<frmTolid>("frmTolid");
+            enter(*a);
+            enter(*a);
+        }
+        const qint64 second = mainDb().scalar(lit(u"SELECT MAX(NumTolid) FROM Res_tblTolid")).toLongLong();
+        const auto stored = [&] { return mainDb().scalar(lit(u"SELECT DescTolid FROM Res_tblTolid WHERE NumTolid = ?"), {second}).toString(); };
+        std::unique_ptr<frmTolid> b(qobject_cast<frmTolid *>(ui::ScreenRegistry::instance().create(QStringLiteral("frmTolid"), other)));
+        ASSERT_EQ(b->GridTolid->rowCount(), 2);
+        {
+            auto a = open<frmTolid>("frmTolid");
+            emit a->GridTolid->cellClicked(1, 0);
+            ASSERT_EQ(a->current(), second);
+            a->press(QStringLiteral("Edit"));
+            a->DescTolid->setText(note);
+            a->press(QStringLiteral("Update"));
+            ASSERT_EQ(stored(), note) << messages.lastText().toStdString();
+        }
+        emit b->GridTolid->cellClicked(1, 0);
+        ASSERT_EQ(b->current(), second);
+        messages.clear();
+        if (remove) {
+            messages.answerNext(true);
+            b->press(QStringLiteral("Del"));
+        } else {
+            b->press(QStringLiteral("Edit"));
+            b->GridSub->item(0, 2)->setText(QStringLiteral("12"));
+            b->press(QStringLiteral("Update"));
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(stored(), note);
+        EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblTolid")), 2);
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT TedadTolid FROM Res_tblTolidSub WHERE R_Num_Tolid = ?"), {second}).toDouble(), 8);
+    }
 }
 
 TEST_F(ProductionScreensTest, TheOrderFormFitsTheSmallestScreenWithItsPickListOpenAndBrowsingLocksEveryBox)

@@ -1,3 +1,4 @@
+#include "common/core/Money.h"
 #include "common/db/DbTexts.h"
 #include "common/report/Output.h"
 #include "common/text/Literal.h"
@@ -232,6 +233,65 @@ TEST_F(StockScreensTest, ACellStillBeingTypedIsSavedAsTheGridShowsIt)
     }
 }
 
+// A quantity or price typed key by key: the line's amount and the
+// document's total follow each key with the cell still open, and what the
+// save stores is what the total showed. The amount cell takes no typing.
+TEST_F(StockScreensTest, TheTotalFollowsEachKeyTypedIntoAQuantityOrPrice)
+{
+    struct Step {
+        const char *keys;  // typed one by one, after the ones before
+        const char *total; // lblSumSanad then
+    };
+    struct Case {
+        const char *what;
+        int column;
+        QVector<Step> steps;
+        double quantity, amount;
+    };
+    const Case cases[] = {
+        {"the quantity", 4, {{"1", "1,000"}, {"2", "12,000"}, {".5", "12,500"}}, 12.5, 12500},
+        {"the price", 5, {{"9", "18"}, {"99999", "1,999,998"}, {"999", "1,999,999,998"}}, 2, 1999999998},
+    };
+    settings(false, false, true, texts::ruleLast());
+    int number = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto f = open<frmAnbarAsnad>("frmAnbarAsnad", {{lit(u"AnbarDocIsPurchase"), -1}});
+        f->show();
+        f->press(QStringLiteral("New"));
+        ASSERT_EQ(f->state(), frmAnbarAsnad::State::New);
+        f->cmbAnbarName->setCurrentIndex(0);
+        f->txtCodeAmel->setText(QString::number(party));
+        f->txtNumberSanad->setText(QString::number(++number));
+        f->txtDateSanad->setText(lit(u"1403/02/01"));
+        f->GridSanad->setItem(0, 1, new QTableWidgetItem(QStringLiteral("1")));
+        f->GridSanad->setItem(0, 4, new QTableWidgetItem(QStringLiteral("2")));
+        f->GridSanad->setItem(0, 5, new QTableWidgetItem(QStringLiteral("1000")));
+        EXPECT_EQ(f->lblSumSanad->text(), QStringLiteral("2,000"));
+        EXPECT_FALSE(f->GridSanad->model()->flags(f->GridSanad->model()->index(0, 6)) & Qt::ItemIsEditable);
+        EXPECT_FALSE(f->GridSanad->model()->flags(f->GridSanad->model()->index(1, 6)) & Qt::ItemIsEditable);
+        const QModelIndex cell = f->GridSanad->model()->index(0, c.column);
+        f->GridSanad->setCurrentIndex(cell);
+        f->GridSanad->edit(cell);
+        QWidget *editor = f->GridSanad->indexWidget(cell);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        for (const Step &s : c.steps) {
+            QTest::keyClicks(editor, QString::fromLatin1(s.keys));
+            EXPECT_EQ(f->lblSumSanad->text(), QString::fromLatin1(s.total)) << s.keys;
+        }
+        ASSERT_EQ(f->GridSanad->indexWidget(cell), editor); // still being typed into
+        const QString shown = f->lblSumSanad->text();
+        f->press(QStringLiteral("Update"));
+        EXPECT_EQ(messages.lastText(), texts::saved(number));
+        const auto line = mainDb().row(lit(u"SELECT Meghdar, MablaghCol FROM Res_tblAnbarSanadSub ORDER BY IdSanadSub DESC LIMIT 1"));
+        ASSERT_TRUE(line);
+        EXPECT_DOUBLE_EQ(line->value(0).toDouble(), c.quantity);
+        EXPECT_DOUBLE_EQ(line->value(1).toDouble(), c.amount);
+        EXPECT_EQ(formatAmount(line->value(1).toDouble()), shown);
+    }
+}
+
 TEST_F(StockScreensTest, ThePlusButtonGivesTheNextNumberAndEnterInThePartyCodeOpensNoPicker)
 {
     settings(false, false, true, texts::ruleLast());
@@ -258,6 +318,67 @@ TEST_F(StockScreensTest, ThePlusButtonGivesTheNextNumberAndEnterInThePartyCodeOp
     EXPECT_EQ(form->txtAmelSanad->text(), lit(u"شركت نان"));
     EXPECT_EQ(picked, 0);
     cash::setPartyPicker({});
+}
+
+// Workstation B fills its document list; another desk then corrects the
+// document's description. B opens the document from that list only now:
+// its edit and its delete are refused as changed elsewhere, the other
+// desk's description kept; shown again as stored, B's next edit goes through.
+TEST_F(StockScreensTest, ADocumentOpenedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    settings(false, false, false);
+    Session other = session;
+    other.userName = QStringLiteral("reza");
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const QString corrected = lit(u"خريد گوشت و مرغ براي مراسم عقد طبقه دوم سالن");
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "delete" : "edit and save");
+        mainDb().exec(lit(u"DELETE FROM Res_tblAnbarSanadSub"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblAnbarSanad"));
+        const qint64 id = idOf(DocumentKind::Purchase, stored(DocumentKind::Purchase, lit(u"1403/02/01"), {{1, 2, 1000}}));
+        mainDb().exec(lit(u"UPDATE Res_tblAnbarSanad SET cmbAnbarName = ?, txtCodeAmel = ?, txtAmelSanad = ? WHERE IdSanad = ?"),
+                      {lit(u"انبار مركزي"), party, lit(u"شركت نان"), id});
+        mainDb().exec(lit(u"UPDATE Res_tblAnbarSanadSub SET DescKala = ?, VahedKala = ? WHERE CodeKala = 1"), {lit(u"كالا 1"), lit(u"كيلو")});
+        const auto description = [&] { return mainDb().scalar(lit(u"SELECT txtDescSanad FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {id}).toString(); };
+        frmAnbarAsnad b(other, DocumentKind::Purchase);
+        b.show();
+        b.SSTab1->setCurrentIndex(2); // the list of documents
+        ASSERT_EQ(b.GridView->rowCount(), 1);
+        {
+            frmAnbarAsnad a(session, DocumentKind::Purchase);
+            a.openDocument(id);
+            a.press(QStringLiteral("Edit"));
+            a.txtDescSanad->setText(corrected);
+            a.press(QStringLiteral("Update"));
+            ASSERT_EQ(description(), corrected) << messages.lastText().toStdString();
+        }
+        b.GridView->setCurrentCell(0, 1);
+        emit b.GridView->cellDoubleClicked(0, 1);
+        ASSERT_EQ(b.shownId(), id);
+        messages.clear();
+        if (remove) {
+            messages.answerNext(true);
+            b.press(QStringLiteral("Del"));
+        } else {
+            b.press(QStringLiteral("Edit"));
+            ASSERT_EQ(b.state(), frmAnbarAsnad::State::Edit);
+            b.GridSanad->item(0, 4)->setText(QStringLiteral("7"));
+            b.press(QStringLiteral("Update"));
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(description(), corrected);
+        EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")), 1);
+        EXPECT_EQ(StockDocuments::lines(mainDb(), 1403, DocumentKind::Purchase, 1).first().quantity, 2);
+        EXPECT_EQ(b.txtDescSanad->text(), corrected);
+        if (!remove) {
+            b.press(QStringLiteral("Edit"));
+            b.GridSanad->item(0, 4)->setText(QStringLiteral("7"));
+            b.press(QStringLiteral("Update"));
+            EXPECT_EQ(messages.lastText(), texts::saved(1));
+            EXPECT_EQ(StockDocuments::lines(mainDb(), 1403, DocumentKind::Purchase, 1).first().quantity, 7);
+            EXPECT_EQ(description(), corrected);
+        }
+    }
 }
 
 TEST_F(StockScreensTest, AnOlderDocumentScreenNeverWritesOverAnotherWorkstationsSave)

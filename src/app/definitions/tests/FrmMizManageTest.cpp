@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace tarvelo;
 using namespace tarvelo::app::definitions;
@@ -237,6 +238,78 @@ TEST_F(FrmMizManageTest, AnOlderScreenNeverWritesOverAnotherWorkstationsSave)
     there.CmdDel->click();
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMizGroup")).toInt(), 2);
+}
+
+// Workstation B's screen lists the groups and the tables; another desk then
+// changes the terrace group and table seven. B picks each only now, from its
+// lists filled before: its edits and deletes are refused as changed
+// elsewhere and the other desk's changes kept.
+TEST_F(FrmMizManageTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const QString window = QStringLiteral("ميز هفت كنار پنجره رو به حياط پشتي سالن بزرگ");
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "delete" : "edit and save");
+        mainDb().exec(QStringLiteral("DELETE FROM Res_tblMiz"));
+        mainDb().exec(QStringLiteral("DELETE FROM Res_tblMizGroup"));
+        group(1, QStringLiteral("سالن"));
+        const qint64 terrace = group(2, QStringLiteral("تراس"));
+        table(6, QStringLiteral("ميز شش"), QStringLiteral("سالن"));
+        const qint64 seven = table(7, QStringLiteral("ميز هفت"), QStringLiteral("سالن"));
+        const auto tableDesc = [&] { return mainDb().scalar(QStringLiteral("SELECT DescMiz FROM Res_tblMiz WHERE IdMiz = ?"), {seven}).toString(); };
+        const auto groupDesc = [&] {
+            return mainDb().scalar(QStringLiteral("SELECT DescGroupMiz FROM Res_tblMizGroup WHERE IdGroupMIz = ?"), {terrace}).toString();
+        };
+        FrmMizManage b(other), bGroups(other);
+        b.cmdMizNew->click(); // the tables panel, its list filled
+        bGroups.cmdGroup->click();
+        {
+            FrmMizManage a(session);
+            a.cmdMizNew->click();
+            a.GridMiz->cellClicked(1, 0);
+            ASSERT_EQ(a.DescMiz->text(), QStringLiteral("ميز هفت"));
+            a.cmdEditM->click();
+            a.DescMiz->setText(window);
+            a.cmdSabtM->click();
+            ASSERT_EQ(tableDesc(), window) << messages.lastText().toStdString();
+            a.cmdGroup->click();
+            // The group panel.
+            a.GridGroup->cellClicked(1, 0);
+            a.cmdEdit->click();
+            a.DescGroupMiz->setText(QStringLiteral("حياط"));
+            a.cmdSabt->click();
+            ASSERT_EQ(groupDesc(), QStringLiteral("حياط")) << messages.lastText().toStdString();
+        }
+        b.GridMiz->cellClicked(1, 0);
+        ASSERT_EQ(b.DescMiz->text(), QStringLiteral("ميز هفت")); // as the list showed it
+        bGroups.GridGroup->cellClicked(1, 0);
+        ASSERT_EQ(bGroups.DescGroupMiz->text(), QStringLiteral("تراس"));
+        messages.clear();
+        if (remove) {
+            messages.answerNext(true);
+            b.cmdDelM->click();
+            EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+            messages.answerNext(true);
+            bGroups.CmdDel->click();
+        } else {
+            b.cmdEditM->click();
+            b.NumSandali->selectAll();
+            QTest::keyClicks(b.NumSandali, QStringLiteral("8"));
+            b.cmdSabtM->click();
+            EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+            bGroups.cmdEdit->click();
+            bGroups.CodeGroupMiz->selectAll();
+            QTest::keyClicks(bGroups.CodeGroupMiz, QStringLiteral("9"));
+            bGroups.cmdSabt->click();
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(tableDesc(), window);
+        EXPECT_EQ(groupDesc(), QStringLiteral("حياط"));
+        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz")).toInt(), 2);
+        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMizGroup")).toInt(), 2);
+        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT CodeGroupMiz FROM Res_tblMizGroup WHERE IdGroupMIz = ?"), {terrace}).toInt(), 2);
+    }
 }
 
 // A typo in a number box is refused in Persian, with nothing stored and the

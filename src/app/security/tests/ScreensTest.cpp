@@ -670,6 +670,52 @@ TEST_F(Screens, AnOlderUsersScreenNeverWritesOverAnotherWorkstationsSave)
     EXPECT_EQ(there.txtName->text(), longName);
 }
 
+// Workstation B's users list is filled before another desk switches reza
+// off; B picks reza only then: its edit and its delete are refused as
+// changed elsewhere and reza stays off.
+TEST_F(Screens, AUserPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    Session other = session;
+    other.connections.set(db::Role::Security, openAnother(db::Role::Security));
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "delete" : "edit and save");
+        const QString login = remove ? QStringLiteral("reza2") : QStringLiteral("reza");
+        const int reza = addUser(login, QStringLiteral("Old1"));
+        frmUserAccess b(other);
+        int row = -1;
+        for (int r = 0; r < b.GridList->rowCount(); ++r)
+            if (b.GridList->item(r, 4)->text() == login)
+                row = r;
+        ASSERT_GE(row, 0);
+        {
+            frmUserAccess a(session);
+            a.GridList->cellClicked(row, 2);
+            ASSERT_EQ(a.currentUser(), reza);
+            trigger(a.Toolbar7, QStringLiteral("Edit"));
+            a.chkUserOff->setChecked(true);
+            trigger(a.Toolbar7, QStringLiteral("Update"));
+            ASSERT_TRUE(UserService::find(sec(), reza)->off) << messages.lastText().toStdString();
+        }
+        b.GridList->cellClicked(row, 2);
+        ASSERT_EQ(b.currentUser(), reza);
+        EXPECT_FALSE(b.chkUserOff->isChecked()); // as the list showed him
+        messages.clear();
+        if (remove) {
+            messages.answerNext(true);
+            trigger(b.Toolbar7, QStringLiteral("Del"));
+        } else {
+            trigger(b.Toolbar7, QStringLiteral("Edit"));
+            b.txtName->selectAll();
+            QTest::keyClicks(b.txtName, QStringLiteral("Reza Mohammadi Farahani of the big west hall"));
+            trigger(b.Toolbar7, QStringLiteral("Update"));
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        ASSERT_TRUE(UserService::find(sec(), reza));
+        EXPECT_TRUE(UserService::find(sec(), reza)->off);
+        EXPECT_EQ(UserService::find(sec(), reza)->fullName, QStringLiteral("شخص ") + login);
+    }
+}
+
 // Likewise the groups tab: an older one neither renames a group back nor
 // deletes one renamed since it was shown.
 TEST_F(Screens, AnOlderGroupsTabNeverWritesOverAnotherWorkstationsSave)

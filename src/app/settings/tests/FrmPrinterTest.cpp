@@ -4,6 +4,7 @@
 #include "common/db/DbTexts.h"
 #include "common/print/Printers.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/Typing.h"
 #include "SettingsTestSupport.h"
 
 #include <QCheckBox>
@@ -283,6 +284,57 @@ TEST_F(FrmPrinterTest, AnOlderEditorNeverWritesOverOrDeletesAChangedRoute)
     messages.answerNext(true);
     there.CmdDel->click();
     EXPECT_FALSE(PrintRoutes::find(mainDb(), id));
+}
+
+// Workstation B's editor lists two routes; another desk then changes the
+// second's copies. B picks it only now, from its list filled before: its
+// edit and its delete are refused, the other desk's copies kept and shown.
+TEST_F(FrmPrinterTest, ARoutePickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "delete" : "edit and save");
+        mainDb().exec(QStringLiteral("DELETE FROM Res_Printer"));
+        PrintRoute r;
+        r.userCode = ali;
+        r.workGroup = QStringLiteral("سالن");
+        r.layoutName = texts::kLayout09;
+        r.printerName = QStringLiteral("P001");
+        r.description = QStringLiteral("آشپزخانه");
+        r.copies = 1;
+        PrintRoutes::insert(mainDb(), r);
+        r.description = QStringLiteral("بار و نوشيدني سالن پذيرايي طبقه دوم ساختمان شمالي");
+        const qint64 id = PrintRoutes::insert(mainDb(), r);
+        FrmPrinter b(other);
+        ASSERT_EQ(b.GridPrinter->rowCount(), 2);
+        {
+            FrmPrinter a(session);
+            emit a.GridPrinter->cellClicked(1, 0);
+            a.cmdEdit->click();
+            a.txtNumberCopy->setText(QStringLiteral("3"));
+            a.cmdSabt->click();
+            ASSERT_EQ(PrintRoutes::find(mainDb(), id)->copies, 3) << messages.lastText().toStdString();
+        }
+        emit b.GridPrinter->cellClicked(1, 0);
+        ASSERT_EQ(b.txtDescPrint->text(), r.description);
+        EXPECT_EQ(b.txtNumberCopy->text(), QStringLiteral("1")); // as the list showed it
+        messages.clear();
+        if (remove) {
+            messages.answerNext(true);
+            b.CmdDel->click();
+        } else {
+            b.cmdEdit->click();
+            b.txtDescPrint->selectAll();
+            fixture::typeKeys(b.txtDescPrint, QStringLiteral("بار"));
+            b.cmdSabt->click();
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        ASSERT_TRUE(PrintRoutes::find(mainDb(), id));
+        EXPECT_EQ(PrintRoutes::find(mainDb(), id)->copies, 3);
+        EXPECT_EQ(PrintRoutes::find(mainDb(), id)->description, r.description);
+        EXPECT_EQ(b.txtNumberCopy->text(), QStringLiteral("3"));
+    }
 }
 
 } // namespace

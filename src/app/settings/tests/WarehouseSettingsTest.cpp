@@ -177,4 +177,54 @@ TEST_F(WarehouseSettingsTest, AnOlderWarehouseTabNeverPutsBackATickAnotherWorkst
     EXPECT_FALSE(WarehouseSettings::forYear(mainDb(), 1403)->requireStock);
 }
 
+// Workstation B's tab lists the rows of two years; another desk then ticks
+// the automatic date on 1404's. B picks that row only now, from its list
+// filled before: its save and its delete are refused as changed elsewhere
+// and the other desk's tick kept.
+TEST_F(WarehouseSettingsTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    for (int year : {1403, 1404})
+        app::settings::testing::addFiscalYear(database(db::Role::Security), year);
+    Session atB = session;
+    atB.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    atB.connections.set(db::Role::Security, openAnother(db::Role::Security));
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "delete" : "edit and save");
+        mainDb().exec(QStringLiteral("DELETE FROM Res_tblAnbarSet"));
+        for (int year : {1403, 1404}) {
+            WarehouseRow r = row(year);
+            r.autoDate = false;
+            WarehouseSettings::insert(mainDb(), r);
+        }
+        const qint64 id = WarehouseSettings::forYear(mainDb(), 1404)->id;
+        const auto autoDate = [&] { return mainDb().scalar(QStringLiteral("SELECT AutoDate FROM Res_tblAnbarSet WHERE IdSetAnbar = ?"), {id}).toInt(); };
+        FrmSetting b(atB, FrmSetting::WarehouseMode);
+        ASSERT_EQ(b.GridSetAnbar->rowCount(), 2);
+        {
+            FrmSetting a(session, FrmSetting::WarehouseMode);
+            a.GridSetAnbar->cellClicked(1, 0);
+            a.press(QStringLiteral("Edit"));
+            a.AutoDate->setChecked(true);
+            a.press(QStringLiteral("Update"));
+            ASSERT_EQ(autoDate(), 1) << messages.lastText().toStdString();
+        }
+        b.GridSetAnbar->cellClicked(1, 0);
+        ASSERT_EQ(b.SaleMali->currentText(), QStringLiteral("1404"));
+        EXPECT_FALSE(b.AutoDate->isChecked()); // as the list showed it
+        messages.clear();
+        if (remove) {
+            messages.answerNext(true);
+            b.press(QStringLiteral("Del"));
+        } else {
+            b.press(QStringLiteral("Edit"));
+            b.MojodiTrue->setChecked(!b.MojodiTrue->isChecked());
+            b.press(QStringLiteral("Update"));
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(autoDate(), 1);
+        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblAnbarSet")).toInt(), 2);
+        EXPECT_EQ(WarehouseSettings::forYear(mainDb(), 1404)->requireStock, row(1404).requireStock);
+    }
+}
+
 } // namespace

@@ -211,7 +211,9 @@ const Drivers orderDrivers{
     // The group assignment and the courier work of the courier screens.
     {"orders.CourierDispatch.assign", withCourier,
      [](Desk &d) {
-         couriers::CourierDispatch(d.session()).assign({keptId(d, "order")}, couriers::Courier{kCourierCode, kCourierName, {}});
+         // The invoice as the group assignment's list reads it.
+         couriers::CourierDispatch(d.session())
+             .assign(d.ownMain().rows(couriers::unassignedInvoiceRead(), {keptId(d, "order")}), couriers::Courier{kCourierCode, kCourierName, {}});
      }},
     {"orders.CourierWork.settle",
      [](Desk &d) {

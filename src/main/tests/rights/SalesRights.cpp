@@ -1,6 +1,7 @@
 // The sales area's write services, driven by the walk over every right: the
 // cash-box closing, the invoice clean-up and the invoice manager's payments.
 #include "main/tests/rights/OrderDesk.h"
+#include "orders/core/InvoiceList.h"
 #include "orders/core/Settlement.h"
 #include "sales/core/CashBoxClosing.h"
 #include "sales/core/InvoiceCleanup.h"
@@ -22,6 +23,13 @@ tarvelo::orders::InvoiceMoney listedMoney(Desk &d)
 {
     return tarvelo::orders::moneyOf(
         *d.ownMain().row(QStringLiteral("SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {keptId(d, "order")}));
+}
+
+// The invoice's version as the manager's list read it.
+tarvelo::db::Loaded listedVersion(Desk &d)
+{
+    using tarvelo::orders::InvoiceList;
+    return *InvoiceList::listedRow(*d.ownMain().row(InvoiceList::stampedRead(), {keptId(d, "order")})).version;
 }
 
 const Drivers salesDrivers{
@@ -48,12 +56,12 @@ const Drivers salesDrivers{
      },
      [](Desk &d) { InvoiceCleanup(d.session()).renumber(kDay, QString()); }},
 
-    {"sales.InvoiceManager.settle", withOrder, [](Desk &d) { InvoiceManager(d.session()).settle(keptId(d, "order"), listedMoney(d)); }},
+    {"sales.InvoiceManager.settle", withOrder, [](Desk &d) { InvoiceManager(d.session()).settle(keptId(d, "order"), listedMoney(d), listedVersion(d)); }},
     {"sales.InvoiceManager.unsettle", withSettledOrder,
-     [](Desk &d) { InvoiceManager(d.session()).unsettle(keptId(d, "order"), listedMoney(d)); }},
+     [](Desk &d) { InvoiceManager(d.session()).unsettle(keptId(d, "order"), listedMoney(d), listedVersion(d)); }},
     {"sales.InvoiceManager.payByCard", withOrder,
      [](Desk &d) {
-         InvoiceManager(d.session()).payByCard(keptId(d, "order"), QStringLiteral("پوز بانك ملت"), listedMoney(d));
+         InvoiceManager(d.session()).payByCard(keptId(d, "order"), QStringLiteral("پوز بانك ملت"), listedMoney(d), listedVersion(d));
      }},
 };
 

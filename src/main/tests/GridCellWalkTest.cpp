@@ -1,0 +1,267 @@
+// Every screen the program registers, opened as the program opens it, its
+// first record picked and Edit pressed: in each grid whose cells are typed
+// into, a cell of the first line gets a new value key by key, and the screen
+// saves, once with the cell left (Enter) and once with its editor still
+// open, as a toolbar button or function key leaves it. What is stored then
+// holds the value the grid shows, or the save was refused in Persian; a
+// success with the old value kept is a fault. A total or other figure the
+// screen shows follows the cell as it is typed: one that moves only when the
+// cell is left is a fault too. The walk prints which screens have lines
+// typed into grids and which do not.
+#include "app/shell/ScreenPresenter.h"
+#include "common/testing/Typing.h"
+#include "common/ui/record/RecordController.h"
+#include "main/tests/ProgramScreensFixture.h"
+#include "main/tests/ScreenKeys.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include <iostream>
+#include <memory>
+#include <set>
+
+using namespace tarvelo;
+
+namespace {
+
+// A grid a user types lines into: shown, open for typing, with a cell of
+// its first line that takes typing.
+bool typedInto(const QAbstractItemView *grid, const QWidget *screen)
+{
+    return grid->isVisibleTo(screen) && grid->isEnabled() && grid->model() && grid->model()->rowCount() > 0
+           && grid->editTriggers() != QAbstractItemView::NoEditTriggers;
+}
+
+// The cells of the first line that take typing.
+QVector<QModelIndex> editableCells(const QTableView *grid)
+{
+    QVector<QModelIndex> cells;
+    const QAbstractItemModel *m = grid->model();
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        const QModelIndex i = m->index(0, c);
+        if (!(m->flags(i) & Qt::ItemIsEditable) || !(m->flags(i) & Qt::ItemIsEnabled))
+            continue;
+        cells << i;
+    }
+    return cells;
+}
+
+// What a screen shows beside its boxes: its labels and read-only boxes
+// (totals, balances), in widget order.
+QStringList figuresShown(const QWidget *screen)
+{
+    QStringList out;
+    for (const QLabel *l : screen->findChildren<QLabel *>())
+        if (l->isVisibleTo(screen))
+            out << l->text();
+    for (const QLineEdit *e : screen->findChildren<QLineEdit *>())
+        if (e->isVisibleTo(screen) && e->isReadOnly())
+            out << e->text();
+    return out;
+}
+
+struct CellWalk {
+    bool beyond = false; // the line has fewer cells that take typing
+    bool grid = false;   // the screen has lines typed into a grid
+    QString cell;        // which cell was typed into
+    QString outcome;     // stored, or the refusal
+    QString fault;       // what it did wrong
+};
+
+class GridCellWalkTest : public tests::ProgramScreensTest {
+protected:
+    void SetUp() override
+    {
+        ProgramScreensTest::SetUp();
+        session.fiscalYear = QStringLiteral("1403");
+        session.workingDate = QStringLiteral("1403/01/05");
+        for (db::Role role : kRoles) {
+            // Codes held as text are the code every other row holds, so that a line's accounts and goods are found.
+            tests::fillForWalks(database(role), role, QStringLiteral("1"));
+            tests::putInYear(database(role), role, 1403);
+        }
+    }
+    static constexpr db::Role kRoles[] = {db::Role::Main, db::Role::Security, db::Role::CallerId};
+
+    int stored(const QString &text) const
+    {
+        int n = 0;
+        for (db::Role role : kRoles)
+            n += tests::cellsHolding(database(role), role, text);
+        return n;
+    }
+
+    // A value nothing stored holds yet: a figure for a figure's cell.
+    QString freshValue(bool figure)
+    {
+        for (;;) {
+            ++m_serial;
+            const QString v = figure ? QString::number(2000 + 37 * m_serial) : QStringLiteral("سطر %1 شبكه").arg(m_serial);
+            if (stored(v) == 0)
+                return v;
+        }
+    }
+
+    // `fresh`: a new record (New) rather than the first one listed (Edit).
+    // `cell`: which of the line's cells that open an editor is typed into.
+    CellWalk walk(const QString &form, const QVariant &mode, bool leaveCell, bool fresh, int cell);
+    int m_serial = 0;
+};
+
+CellWalk GridCellWalkTest::walk(const QString &form, const QVariant &mode, bool leaveCell, bool fresh, int cellNumber)
+{
+    CellWalk out;
+    std::unique_ptr<QWidget> w = tests::openShown(form, mode, session);
+    if (!w)
+        return out;
+    const auto controllers = w->findChildren<ui::RecordController *>();
+    bool entering = false;
+    if (fresh) {
+        for (ui::RecordController *c : controllers)
+            if (c->state() == ui::RecordState::BrowseRows || c->state() == ui::RecordState::BrowseEmpty) {
+                c->triggerNew();
+                entering = entering || c->state() == ui::RecordState::New;
+            }
+        if (!entering)
+            tests::press(w.get(), tests::kNew);
+    } else {
+        tests::chooseFirstRow(w.get());
+        for (ui::RecordController *c : controllers)
+            if (c->state() == ui::RecordState::BrowseRows) {
+                c->triggerEdit();
+                entering = entering || c->state() == ui::RecordState::Edit;
+            }
+        if (!entering)
+            tests::press(w.get(), tests::kEdit);
+    }
+    QApplication::processEvents();
+
+    for (QTableView *grid : w->findChildren<QTableView *>()) {
+        if (!typedInto(grid, w.get()))
+            continue;
+        const QVector<QModelIndex> cells = editableCells(grid);
+        if (cells.isEmpty())
+            continue;
+        out.beyond = cellNumber >= cells.size();
+        int n = -1;
+        for (const QModelIndex &cell : cells) {
+            if (++n != cellNumber)
+                continue;
+            grid->setFocus();
+            grid->setCurrentIndex(cell);
+            grid->edit(cell);
+            QApplication::processEvents();
+            out.grid = true;
+            const QString heading = grid->model()->headerData(cell.column(), Qt::Horizontal).toString();
+            out.cell = QStringLiteral("%1 column %2 \"%3\"").arg(grid->objectName()).arg(cell.column()).arg(heading);
+            auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            if (!editor || !grid->isAncestorOf(editor)) {
+                out.outcome = QStringLiteral("opens no text editor");
+                w->hide();
+                return out;
+            }
+            // A figure: what a quantity, price or amount cell reads, and a code or name cell holds too.
+            const QString value = freshValue(true);
+            editor->selectAll();
+            editor->del();
+            fixture::typeKeys(editor, value);
+            QApplication::processEvents();
+            const QStringList asTyped = figuresShown(w.get());
+            if (leaveCell) {
+                QTest::keyClick(editor, Qt::Key_Return);
+                QApplication::processEvents();
+                if (figuresShown(w.get()) != asTyped)
+                    out.fault = QStringLiteral("a figure moved only when the cell was left");
+            }
+            messages.clear();
+            for (int i = 0; i < 4; ++i)
+                messages.answerNext(true);
+            bool saved = false;
+            for (ui::RecordController *c : controllers)
+                if (c->state() == ui::RecordState::Edit || c->state() == ui::RecordState::New) {
+                    c->triggerSave();
+                    saved = true;
+                }
+            if (!saved)
+                saved = tests::press(w.get(), tests::kSave);
+            QApplication::processEvents();
+            if (!saved) {
+                out.outcome = QStringLiteral("no save");
+                return out;
+            }
+            bool refused = false;
+            for (const auto &m : messages.shown())
+                refused = refused || m.kind == ui::Messages::Kind::Error || m.kind == ui::Messages::Kind::Warning;
+            if (stored(value) > 0)
+                out.outcome = QStringLiteral("stored");
+            else if (refused)
+                out.outcome = QStringLiteral("refused: ") + messages.lastText();
+            else {
+                const QString f = QStringLiteral("the grid showed %1, the save (%2) stored it nowhere").arg(value, messages.texts().join(QStringLiteral(" / ")));
+                out.fault = out.fault.isEmpty() ? f : out.fault + QStringLiteral("; ") + f;
+            }
+            w->hide();
+            QApplication::processEvents();
+            return out;
+        }
+    }
+    w->hide();
+    QApplication::processEvents();
+    return out;
+}
+
+TEST_F(GridCellWalkTest, WhatEachGridShowsAtTheSaveIsWhatIsStored)
+{
+    app::shell::RecordingPresenter presenter;
+    tests::ModalCloser closer; // a window a screen opens of its own is closed again
+    auto all = tests::everyOpening();
+    if (const QString only = qEnvironmentVariable("TARVELO_WALK_FORM"); !only.isEmpty())
+        all.erase(std::remove_if(all.begin(), all.end(), [&](const auto &o) { return o.first != only; }), all.end());
+    QStringList faults, withGrids;
+    std::set<QString> withoutGrids, typedGrids;
+    for (const auto &[form, mode] : all) {
+        const QString name = form + (mode.isValid() ? QLatin1Char(' ') + mode.toString() : QString());
+        bool grid = false;
+        for (bool fresh : {false, true})
+            for (int cell = 0;; ++cell) {
+                bool beyond = true;
+                for (bool leave : {true, false}) {
+                    const CellWalk o = walk(form, mode, leave, fresh, cell);
+                    beyond = o.beyond || !o.grid;
+                    if (beyond)
+                        break;
+                    grid = true;
+                    const QString how = QStringLiteral("%1, %2").arg(fresh ? QStringLiteral("new record") : QStringLiteral("first record"),
+                                                                     leave ? QStringLiteral("cell left") : QStringLiteral("cell still open"));
+                    withGrids << QStringLiteral("%1 (%2, %3): %4").arg(name, o.cell, how, o.outcome);
+                    if (!o.fault.isEmpty())
+                        faults << QStringLiteral("%1 (%2, %3): %4").arg(name, o.cell, how, o.fault);
+                }
+                if (beyond)
+                    break;
+            }
+        (grid ? typedGrids : withoutGrids).insert(form);
+    }
+    closer.stop();
+    std::cout << "lines typed into grids:\n  " << withGrids.join(QStringLiteral("\n  ")).toStdString() << std::endl;
+    for (const QString &form : typedGrids)
+        withoutGrids.erase(form); // one opening of it has its lines typed into a grid
+    QStringList without(withoutGrids.begin(), withoutGrids.end());
+    std::cout << "no lines typed into a grid: " << without.join(QStringLiteral(", ")).toStdString() << std::endl;
+    EXPECT_TRUE(faults.isEmpty()) << "grids whose save does not store what they show:\n" << faults.join(QLatin1Char('\n')).toStdString();
+    if (qEnvironmentVariableIsSet("TARVELO_WALK_FORM"))
+        return;
+    // The walk reaches the screens whose lines are typed into grids today.
+    for (const char *form : {"frmSanad", "frmAnbarAsnad", "frmTolid"})
+        EXPECT_TRUE(typedGrids.count(QString::fromLatin1(form))) << form << " was not walked";
+}
+
+} // namespace

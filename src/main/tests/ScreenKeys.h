@@ -1,0 +1,129 @@
+#pragma once
+// What the screen walks do as a user at a screen: press its Edit, Save or
+// Delete key, pick the first row of its lists; and the data they open
+// every screen over.
+#include "main/tests/ProgramScreensFixture.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QStringList>
+#include <QToolBar>
+
+namespace tarvelo::tests {
+
+// One row in every table of `role`, telephones, postal codes and codes held
+// as text being `digits`, as typed.
+inline void fillForWalks(const db::Database &db, db::Role role, const QString &digits = QStringLiteral("1234"))
+{
+    fillEveryTable(db, role, 500000, 1);
+    for (const db::Table &table : db::SchemaRegistry::instance().tables(role))
+        for (const db::Column &c : table.columns) {
+            const QString lower = c.name.toLower();
+            if (c.type == db::ColumnType::Text
+                && (lower.contains(QLatin1String("tel")) || lower.contains(QLatin1String("posti"))
+                    || lower.contains(QLatin1String("mobile")) || lower.contains(QLatin1String("code"))))
+                db.exec(QStringLiteral("UPDATE %1 SET %2 = ?").arg(table.name, c.name), {digits.left(c.length > 0 ? c.length : 4)});
+        }
+}
+
+// Every row's fiscal year made `year`, so that the lists of the year the
+// session works in show them.
+inline void putInYear(const db::Database &db, db::Role role, int year)
+{
+    for (const db::Table &table : db::SchemaRegistry::instance().tables(role))
+        for (const db::Column &c : table.columns)
+            if (c.type == db::ColumnType::Integer
+                && QStringList{QStringLiteral("SaleMali"), QStringLiteral("SaleMaliAcc"), QStringLiteral("YearAccount"), QStringLiteral("YearWork")}
+                       .contains(c.name, Qt::CaseInsensitive))
+                db.exec(QStringLiteral("UPDATE %1 SET %2 = ?").arg(table.name, db::quoteIdent(c.name)), {year});
+}
+
+// How many cells of the tables of `role` hold `text` now: text cells, and
+// for a number the number cells too.
+inline int cellsHolding(const db::Database &db, db::Role role, const QString &text)
+{
+    bool isNumber = false;
+    const qint64 number = text.toLongLong(&isNumber);
+    int n = 0;
+    for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
+        QStringList where;
+        QVariantList params;
+        for (const db::Column &c : table.columns)
+            if (c.type == db::ColumnType::Text || c.type == db::ColumnType::Memo) {
+                where << c.name + QStringLiteral(" = ?");
+                params << text;
+            } else if (isNumber && (c.type == db::ColumnType::Integer || c.type == db::ColumnType::Double)) {
+                where << db::quoteIdent(c.name) + QStringLiteral(" = ?");
+                params << number;
+            }
+        if (!where.isEmpty())
+            n += db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table.name, where.join(QStringLiteral(" OR "))), params).toInt();
+    }
+    return n;
+}
+
+struct Keys {
+    QStringList keys, names;
+    QString caption;
+};
+inline const Keys kNew{{QStringLiteral("New"), QStringLiteral("Add")}, {QStringLiteral("cmdNew"), QStringLiteral("cmdAdd")}, QStringLiteral("جديد")};
+inline const Keys kEdit{{QStringLiteral("Edit")}, {QStringLiteral("cmdEdit")}, QStringLiteral("ويرايش")};
+inline const Keys kSave{{QStringLiteral("Update"), QStringLiteral("Save")},
+                 {QStringLiteral("cmdSave"), QStringLiteral("cmdSabt"), QStringLiteral("cmdUpdate"), QStringLiteral("Command1")},
+                 QStringLiteral("ثبت")};
+inline const Keys kDelete{{QStringLiteral("Del"), QStringLiteral("Delete")}, {QStringLiteral("cmdDel"), QStringLiteral("cmdDelete")},
+                   QStringLiteral("حذف")};
+
+// Presses the first visible, enabled toolbar action keyed so, or button
+// named or captioned so; false when the screen has none.
+inline bool press(QWidget *w, const Keys &k)
+{
+    for (QToolBar *bar : w->findChildren<QToolBar *>()) {
+        if (!bar->isVisibleTo(w))
+            continue;
+        for (QAction *a : bar->actions())
+            if (k.keys.contains(a->objectName()) && a->isEnabled() && a->isVisible()) {
+                a->trigger();
+                QApplication::processEvents();
+                return true;
+            }
+    }
+    for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+        if (b->isVisibleTo(w) && b->isEnabled() && (k.names.contains(b->objectName()) || b->text() == k.caption)) {
+            b->click();
+            QApplication::processEvents();
+            return true;
+        }
+    return false;
+}
+
+// Clicks the first row of each list the screen shows, as a user picks the
+// record to work on; both workstations pick the same one.
+inline void chooseFirstRow(QWidget *w)
+{
+    for (QAbstractItemView *view : w->findChildren<QAbstractItemView *>()) {
+        if (!view->isVisibleTo(w) || !view->model() || view->model()->rowCount() == 0)
+            continue;
+        const QModelIndex first = view->model()->index(0, 0);
+        view->setCurrentIndex(first);
+        emit view->clicked(first);
+        QApplication::processEvents();
+    }
+}
+
+// Whether a screen offers a save: a button or action keyed or captioned so.
+inline bool offersSave(QWidget *w)
+{
+    for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+        if (kSave.names.contains(b->objectName()) || b->text() == kSave.caption)
+            return true;
+    for (QToolBar *bar : w->findChildren<QToolBar *>())
+        for (QAction *a : bar->actions())
+            if (kSave.keys.contains(a->objectName()))
+                return true;
+    return false;
+}
+
+} // namespace tarvelo::tests
