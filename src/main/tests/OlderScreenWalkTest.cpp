@@ -157,7 +157,9 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("FrmGuest"),
          {"a stay is chosen by its place and guest, its costs by the stay",
           "GuestScreenTest.AnOlderScreenDoesNotUndoACheckOut, GuestScreenTest.AnOlderScreensDeleteKeepsTheStayAnotherWorkstationChanged, "
-          "OlderScreenTest.AnOlderScreenDoesNotOpenAStayAnotherDeskCheckedOut"}},
+          "OlderScreenTest.AnOlderScreenDoesNotOpenAStayAnotherDeskCheckedOut, "
+          "GuestScreenTest.ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver, "
+          "GuestScreenTest.ACompanionListedBeforeAnotherDesksCorrectionIsNotWrittenOver"}},
         {QStringLiteral("FrmTalaQarardad"),
          {"a contract's lines and dates are typed into grids and date boxes",
           "ContractFormTest.AnOlderScreensSaveIsRefusedAndTheScreenShowsWhatIsStored, "
