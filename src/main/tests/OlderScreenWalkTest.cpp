@@ -109,7 +109,8 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("frmUserAccess"),
          {"its users, groups and access are chosen in trees and ticks",
           "security Screens.AnOlderUsersScreenNeverWritesOverAnotherWorkstationsSave, Screens.AnOlderGroupsTabNeverWritesOverAnotherWorkstationsSave, "
-          "Screens.AnOlderAccessTabNeverWritesOverAnotherWorkstationsTicks, Screens.AUserPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
+          "Screens.AnOlderAccessTabNeverWritesOverAnotherWorkstationsTicks, Screens.AUserPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver, "
+          "Screens.AGroupPickedFromAListFilledBeforeAnotherDesksRenameIsNotWrittenOver"}},
         {QStringLiteral("frmRizData 6"), {"opens on no row of its list", "FrmRizDataTest.AnOlderListNeverWritesOverAnotherWorkstationsRow"}},
         {QStringLiteral("frmRizData 8"),
          {"a hall used by the hall's contracts keeps its name", "FrmRizDataTest.AnOlderListNeverWritesOverAnotherWorkstationsRow"}},
@@ -167,7 +168,10 @@ const std::map<QString, OwnTest> &drivenElsewhere()
           "OlderScreenTest.AContractsLineCorrectedOnAnotherDeskIsNotWrittenOverFromAnOlderScreen, "
           "ContractFormTest.AContractOpenedFromAListFilledBeforeAnotherDesksChangeIsRefused"}},
         {QStringLiteral("FrmTalaRadirada"),
-         {"opened without a mode it shows no package", "OlderScreenTest.APackageSavedFromAnOlderScreenKeepsAnotherDesksPriceAndLines"}},
+         {"opened without a mode it shows neither the catalogue nor a contract's services",
+          "OlderScreenTest.APackageSavedFromAnOlderScreenKeepsAnotherDesksPriceAndLines, "
+          "OlderScreenTest.AContractsLineCorrectedOnAnotherDeskIsNotWrittenOverFromAnOlderScreen, "
+          "ServicesFormTest.ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("FrmTalarCur"),
          {"a receipt is an amount",
           "OlderSettingsScreenTest.AnOlderReceiptsWindowDoesNotWriteOverACorrectedReceipt, "
@@ -213,6 +217,10 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("frmTablet600"),
          {"each sale is a new invoice; the customer it looked up is checked at the save",
           "CanteenTest.ACustomerChangedInTheRegisterSinceTheLookupIsShownBeforeTheSave"}},
+        {QStringLiteral("frmViewFactor"),
+         {"its settle, payments and courier box act on the invoice picked in its list",
+          "InvoiceManagerTest.AnInvoiceChangedOnAnotherWorkstationAfterTheListShowedItIsRefused, "
+          "InvoiceManagerTest.ACourierGivenOrTakenOffAnInvoiceChangedSinceTheListShowedItIsRefused"}},
         {QStringLiteral("frmPeyk"),
          {"a trip's invoices are ticked in a list",
           "CourierScreensTest.AnOlderTripsFormNeverWritesOverAnotherWorkstationsSave, "

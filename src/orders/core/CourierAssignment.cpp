@@ -5,6 +5,7 @@
 #include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
+#include "orders/core/InvoiceList.h"
 #include "orders/core/InvoiceRowLock.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderTexts.h"
@@ -130,7 +131,7 @@ CourierOnInvoice CourierAssignment::onInvoice(qint64 invoiceId) const
     return row ? CourierOnInvoice{row->value(0).toString(), row->value(1).toString()} : CourierOnInvoice{};
 }
 
-CourierOnInvoice CourierAssignment::assign(qint64 invoiceId, qint64 courierCode) const
+CourierOnInvoice CourierAssignment::assign(qint64 invoiceId, qint64 courierCode, const db::Loaded &listed) const
 {
     const Grant grant = m_session.access.grant(kCourierAssignRight);
     const db::Database &main = m_session.main();
@@ -138,6 +139,9 @@ CourierOnInvoice CourierAssignment::assign(qint64 invoiceId, qint64 courierCode)
         const QSqlRecord invoice = invoiceForWrite(main, invoiceId);
         if (invoice.value(1).toLongLong() > 0)
             throw UserRefusal(texts::kCourierNamed + invoice.value(0).toString() + texts::kCourierAlreadyAssigned);
+        // The courier goes with the invoice the list showed, not one another
+        // desk changed since (its customer, address or money).
+        InvoiceList::refuseIfChangedSinceListed(main, invoiceId, listed);
         const auto courier = main.row(lit(u"SELECT LastNamePer FROM Res_tblPersonel WHERE CodePer = ? ORDER BY IdPer"), {courierCode});
         if (!courier)
             throw UserRefusal(texts::kCourierUnknown);
@@ -158,15 +162,15 @@ CourierOnInvoice CourierAssignment::assign(qint64 invoiceId, qint64 courierCode)
     });
 }
 
-void CourierAssignment::remove(qint64 invoiceId, const CourierOnInvoice &shown) const
+void CourierAssignment::remove(qint64 invoiceId, const db::Loaded &listed) const
 {
     const Grant grant = m_session.access.grant(kCourierTakeOffRight);
     const db::Database &main = m_session.main();
     db::inTransaction(main, grant, [&] {
         const QSqlRecord invoice = invoiceForWrite(main, invoiceId);
-        // Another desk took him off, or sent another courier, since.
-        if (invoice.value(0).toString() != shown.name || invoice.value(5).toString() != shown.dispatchTime)
-            throw UserRefusal(texts::kChangedElsewhere);
+        // Another desk took him off, sent another courier, or changed the
+        // invoice otherwise since the list showed it.
+        InvoiceList::refuseIfChangedSinceListed(main, invoiceId, listed);
         // Settled on the invoice, or on a trip of the courier screens.
         const bool settled = invoice.value(2).toInt() != 0
             || main.scalar(lit(u"SELECT COUNT(*) FROM Res_tblPeyk WHERE R_IdSefaresh = ? AND Tasviyeh <> 0"), {invoiceId}).toInt() > 0;

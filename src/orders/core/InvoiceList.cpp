@@ -6,6 +6,7 @@
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
 #include "orders/core/InvoiceNumbering.h"
+#include "orders/core/InvoiceRowLock.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderTexts.h"
 
@@ -142,6 +143,11 @@ std::optional<QVector<InvoiceListRow>> InvoiceList::fill(const InvoiceListFilter
 }
 
 QString InvoiceList::stampedRead() { return db::stampedRowRead(lit(u"Res_tblSefaresh"), kListed, lit(u"IdSefaresh")); }
+
+void InvoiceList::refuseIfChangedSinceListed(const db::Database &main, qint64 invoiceId, const db::Loaded &listed)
+{
+    db::refuseIfChanged(listed, main.rows(forInvoiceWrite(main, stampedRead()), {invoiceId}));
+}
 
 InvoiceListRow InvoiceList::listedRow(const QSqlRecord &r)
 {
