@@ -124,7 +124,8 @@ const std::map<QString, OwnTest> &drivenElsewhere()
           "CashScreensTest.AnOlderCashBoxTabNeverWritesOverAnotherWorkstationsSave, CashScreensTest.AnOlderPersonnelTabNeverWritesOverAnotherWorkstationsSave"}},
         {QStringLiteral("FrmHazineha"),
          {"an expense's party is chosen by its code, its settings from lists",
-          "ExpenseScreenTest.AnOlderEntryTabNeverWritesOverAnotherWorkstationsEdit, ExpenseScreenTest.AnOlderCategoryOrCodingRowNeverWritesOverAnotherWorkstationsSave"}},
+          "ExpenseScreenTest.AnOlderEntryTabNeverWritesOverAnotherWorkstationsEdit, ExpenseScreenTest.AnOlderCategoryOrCodingRowNeverWritesOverAnotherWorkstationsSave, "
+          "ExpenseScreenTest.AnExpensePickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("frmSandoq"),
          {"a ledger row is an amount picked in its list", "CashScreensTest.LedgerRowChangedOnAnotherWorkstationIsNeitherOverwrittenNorDeleted"}},
         // customers
