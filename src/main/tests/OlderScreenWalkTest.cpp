@@ -225,6 +225,7 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("frmPeyk"),
          {"a trip's invoices are ticked in a list",
           "CourierScreensTest.AnOlderTripsFormNeverWritesOverAnotherWorkstationsSave, "
+          "CourierScreensTest.ATripPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver, "
           "CourierScreensTest.WorkTabRefusesToSettleAnInvoiceChangedSinceItWasListed, "
           "CourierScreensTest.WorkTabNeverSettlesAnInvoiceAsTheCourierItNoLongerBelongsTo, "
           "CourierScreensTest.GroupAssignmentNeverSendsOutAnInvoiceChangedSinceItWasListed"}},
