@@ -167,7 +167,8 @@ const std::map<QString, OwnTest> &drivenElsewhere()
           "ContractFormTest.AnOlderScreensSaveIsRefusedAndTheScreenShowsWhatIsStored, "
           "ContractsTest.ASaveOrDeleteFromAScreenOpenedBeforeAnotherWorkstationsSaveIsRefused, "
           "OlderScreenTest.AContractsLineCorrectedOnAnotherDeskIsNotWrittenOverFromAnOlderScreen, "
-          "ContractFormTest.AContractOpenedFromAListFilledBeforeAnotherDesksChangeIsRefused"}},
+          "ContractFormTest.AContractOpenedFromAListFilledBeforeAnotherDesksChangeIsRefused, "
+          "ContractFormTest.AMenuLinePickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("FrmTalaRadirada"),
          {"opened without a mode it shows neither the catalogue nor a contract's services",
           "OlderScreenTest.APackageSavedFromAnOlderScreenKeepsAnotherDesksPriceAndLines, "
