@@ -198,7 +198,8 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("FrmSefareshEsayBig"),
          {"an invoice's lines come from the menu's buttons",
           "OlderOrderWindowTest.DeleteAndEditFromAWindowShowingAnOlderInvoiceAreRefused, "
-          "OlderOrderWindowTest.ACustomerChangedInTheRegisterSinceTheLookupIsShownBeforeTheSave"}},
+          "OlderOrderWindowTest.ACustomerChangedInTheRegisterSinceTheLookupIsShownBeforeTheSave, "
+          "OrderFormCustomerTest.ACourierGivenOrTakenOffAnInvoiceChangedSinceItWasListedIsRefused"}},
         {QStringLiteral("FrmSefareshEsayBigBiron"),
          {"an invoice's lines come from the menu's buttons",
           "OlderOrderWindowTest.DeleteAndEditFromAWindowShowingAnOlderInvoiceAreRefused, "

@@ -126,9 +126,10 @@ QVector<Courier> CourierAssignment::couriers() const
 
 CourierOnInvoice CourierAssignment::onInvoice(qint64 invoiceId) const
 {
-    const auto row = m_session.main().row(lit(u"SELECT txtNamePayek, txtTimePeyk FROM Res_tblSefaresh WHERE IdSefaresh = ?"),
-                                          {invoiceId});
-    return row ? CourierOnInvoice{row->value(0).toString(), row->value(1).toString()} : CourierOnInvoice{};
+    const db::Database &main = m_session.main();
+    const auto version = InvoiceList::listedVersionOf(main, invoiceId); // read first: a change in between refuses the next write
+    const auto row = main.row(lit(u"SELECT txtNamePayek, txtTimePeyk FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {invoiceId});
+    return row ? CourierOnInvoice{row->value(0).toString(), row->value(1).toString(), version} : CourierOnInvoice{};
 }
 
 CourierOnInvoice CourierAssignment::assign(qint64 invoiceId, qint64 courierCode, const db::Loaded &listed) const
@@ -158,15 +159,16 @@ CourierOnInvoice CourierAssignment::assign(qint64 invoiceId, qint64 courierCode,
                      {lit(u"TasviyehPeyk"), 0},
                      {lit(u"PeykCode"), courierCode}},
                     lit(u"IdSefaresh = ?"), {invoiceId});
+        on.listed = InvoiceList::listedVersionOf(main, invoiceId);
         return on;
     });
 }
 
-void CourierAssignment::remove(qint64 invoiceId, const db::Loaded &listed) const
+CourierOnInvoice CourierAssignment::remove(qint64 invoiceId, const db::Loaded &listed) const
 {
     const Grant grant = m_session.access.grant(kCourierTakeOffRight);
     const db::Database &main = m_session.main();
-    db::inTransaction(main, grant, [&] {
+    return db::inTransaction(main, grant, [&] {
         const QSqlRecord invoice = invoiceForWrite(main, invoiceId);
         // Another desk took him off, sent another courier, or changed the
         // invoice otherwise since the list showed it.
@@ -185,6 +187,7 @@ void CourierAssignment::remove(qint64 invoiceId, const db::Loaded &listed) const
                      {lit(u"PeykCode"), 0},
                      {lit(u"TasviyehPeyk"), 0}},
                     lit(u"IdSefaresh = ?"), {invoiceId});
+        return CourierOnInvoice{QString(), QString(), InvoiceList::listedVersionOf(main, invoiceId)};
     });
 }
 

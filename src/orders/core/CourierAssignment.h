@@ -9,6 +9,8 @@
 
 #include <QVector>
 
+#include <optional>
+
 namespace tarvelo::orders {
 
 struct Courier {
@@ -19,6 +21,9 @@ struct Courier {
 struct CourierOnInvoice {
     QString name;         // txtNamePayek
     QString dispatchTime; // txtTimePeyk, "HH:MM"
+    // The invoice's version as its list reads the row, as the courier write
+    // left it (or as stored, from onInvoice): what the listed row carries next.
+    std::optional<db::Loaded> listed;
 };
 
 // The invoice's open trip, as every screen that gives an invoice a courier
@@ -63,7 +68,7 @@ public:
     // covers the courier's name and dispatch time): refused as changed
     // elsewhere when the invoice changed since (another dispatch, or none),
     // and once the courier settled it.
-    void remove(qint64 invoiceId, const db::Loaded &listed) const;
+    CourierOnInvoice remove(qint64 invoiceId, const db::Loaded &listed) const;
 
     // The courier the invoice carries now, as the list shows him.
     CourierOnInvoice onInvoice(qint64 invoiceId) const;

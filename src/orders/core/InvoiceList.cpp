@@ -144,6 +144,12 @@ std::optional<QVector<InvoiceListRow>> InvoiceList::fill(const InvoiceListFilter
 
 QString InvoiceList::stampedRead() { return db::stampedRowRead(lit(u"Res_tblSefaresh"), kListed, lit(u"IdSefaresh")); }
 
+std::optional<db::Loaded> InvoiceList::listedVersionOf(const db::Database &main, qint64 invoiceId)
+{
+    const auto row = main.row(stampedRead(), {invoiceId});
+    return row ? listedRow(*row).version : std::nullopt;
+}
+
 void InvoiceList::refuseIfChangedSinceListed(const db::Database &main, qint64 invoiceId, const db::Loaded &listed)
 {
     db::refuseIfChanged(listed, main.rows(forInvoiceWrite(main, stampedRead()), {invoiceId}));

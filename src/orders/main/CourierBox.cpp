@@ -111,9 +111,10 @@ void CourierBox::removeCourier(const ShownInvoice &shown)
         ui::Messages::warning(texts::kInvoiceNotFound);
         return;
     }
+    CourierOnInvoice left;
     try {
         // The invoice, its courier among it, as the list showed it.
-        CourierAssignment(m_session).remove(row->id, db::shownVersion(row->version));
+        left = CourierAssignment(m_session).remove(row->id, db::shownVersion(row->version));
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
         // The combo and the list show the courier the invoice keeps.
@@ -123,7 +124,7 @@ void CourierBox::removeCourier(const ShownInvoice &shown)
         return;
     }
     showCourier(QString());
-    emit courierChanged({});
+    emit courierChanged(left);
 }
 
 void CourierBox::openTrips(const ShownInvoice &shown)
