@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev
   postgresql postgresql-contrib
   fonts-noto-core fonts-farsiweb fontconfig
-  xvfb xauth
+  xvfb xauth openbox libxcb1-dev
   qpdf poppler-utils
 )
 

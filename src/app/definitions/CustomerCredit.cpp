@@ -106,6 +106,8 @@ std::optional<QSqlRecord> CustomerCredit::deposit(qint64 id) const { return m_db
 
 db::Loaded CustomerCredit::depositStamp(qint64 id) const { return db::loadedVersion(m_db, kDepositRow, {id}); }
 
+db::Loaded CustomerCredit::listedDepositVersion(const QSqlRecord &listed) { return db::listedVersion(listed); }
+
 qint64 CustomerCredit::insertDeposit(const QString &customer, const QString &receipt, const QString &date,
                                      const QString &amount, int year, const DepositTexts &texts) const
 {

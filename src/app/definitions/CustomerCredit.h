@@ -82,6 +82,9 @@ public:
     // One deposit row as deposits() lists it (nullopt: gone), and the stamp a screen keeps of it.
     std::optional<QSqlRecord> deposit(qint64 id) const;
     db::Loaded depositStamp(qint64 id) const;
+    // The version of a deposit of deposits(), from the read that filled the
+    // list (it reads the columns the writes check, in their order).
+    static db::Loaded listedDepositVersion(const QSqlRecord &listed);
 
     // Every customer of the register with a deposit in the year, by code.
     QVector<CreditBalance> balances(int year) const;

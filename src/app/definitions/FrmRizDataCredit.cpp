@@ -221,14 +221,11 @@ bool frmRizData::reloadPrices(bool keepCurrent)
     return true;
 }
 
-void frmRizData::showPrice(const QSqlRecord &listed)
+void frmRizData::showPrice(const QSqlRecord &row)
 {
-    // The line as stored now, stamped first: an edit or delete checks it against this.
-    const PlacePrices prices(m_session, m_desc->accessFeature);
-    const qint64 id = listed.value(QStringLiteral("IdCurMahal")).toLongLong();
-    m_priceStamp = prices.stampOf(id);
-    const std::optional<QSqlRecord> stored = prices.line(id);
-    const QSqlRecord &row = stored ? *stored : listed;
+    // As the list showed it, with the version of the read that filled the
+    // list: a line another desk changed since is refused at its edit or delete.
+    m_priceStamp = PlacePrices::listedVersion(row);
     DescCur->setCurrentIndex(DescCur->findText(row.value(QStringLiteral("DescCur")).toString()));
     CurMahal->setText(plain(row.value(QStringLiteral("CurMahal"))));
     m_currentPrice = row.value(QStringLiteral("IdCurMahal")).toLongLong();
@@ -465,13 +462,11 @@ bool frmRizData::reloadDeposits(bool keepCurrent)
     return true;
 }
 
-void frmRizData::showDeposit(const QSqlRecord &listed)
+void frmRizData::showDeposit(const QSqlRecord &row)
 {
-    // The row as stored now, stamped first: an edit or delete checks it against this.
-    const CustomerCredit credit(m_session.main());
-    m_depositStamp = credit.depositStamp(listed.value(QStringLiteral("IDVariz")).toLongLong());
-    const std::optional<QSqlRecord> stored = credit.deposit(listed.value(QStringLiteral("IDVariz")).toLongLong());
-    const QSqlRecord &row = stored ? *stored : listed;
+    // As the list showed it, with the version of the read that filled the
+    // list: a deposit another desk changed since is refused at its edit or delete.
+    m_depositStamp = CustomerCredit::listedDepositVersion(row);
     R_CodeMoshtari->setText(plain(row.value(QStringLiteral("R_CodeMoshtari"))));
     CodeVariz->setText(plain(row.value(QStringLiteral("CodeVariz"))));
     DateVariz->setText(row.value(QStringLiteral("DateVariz")).toString());

@@ -44,6 +44,8 @@ std::optional<QSqlRecord> PlacePrices::line(qint64 id) const { return m_db.row(k
 
 db::Loaded PlacePrices::stampOf(qint64 id) const { return db::loadedVersion(m_db, kLine, {id}); }
 
+db::Loaded PlacePrices::listedVersion(const QSqlRecord &listed) { return db::listedVersion(listed); }
+
 double PlacePrices::readLine(const QString &category, const QString &price) const
 {
     if (category.isEmpty())

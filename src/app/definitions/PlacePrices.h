@@ -35,6 +35,9 @@ public:
     // One stored line as lines() gives it (nullopt: gone), and its stamp.
     std::optional<QSqlRecord> line(qint64 id) const;
     db::Loaded stampOf(qint64 id) const;
+    // The version of a line of lines(), from the read that filled the list
+    // (it reads the columns the writes check, in their order).
+    static db::Loaded listedVersion(const QSqlRecord &listed);
 
 private:
     // The leave of a line's save or delete: the places' edit level.

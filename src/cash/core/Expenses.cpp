@@ -136,13 +136,17 @@ std::optional<QSqlRecord> Expenses::byId(qint64 id) const
 namespace {
 // What an edit writes or follows (its ledger row and voucher): the marker a
 // later entry clears on the user's rows is left out, so it refuses nothing.
-const QString kStampedExpense = QStringLiteral(
-    "SELECT txtHazinehDate, txtHazinehCur, txtHazinehDesc, cmbHazinehGroup, CodeGroupH, cmbHazinehCalc, CodeHazinehCalc, "
-    "cmbHazinehTaraf, CodeHazinehTaraf, cmbTypePardakht, CodeTypePardakht, txtDateAlarm, cmbDasteBandi, txtCodeTalar, "
-    "txtNameTalar, R_ID_Sandoq, ChkSodorAccSanad, NumberAccSanad FROM Res_tblHazineh WHERE IdHazineh = ?");
+const QStringList kStampedColumns{
+    lit(u"txtHazinehDate"),   lit(u"txtHazinehCur"),    lit(u"txtHazinehDesc"), lit(u"cmbHazinehGroup"), lit(u"CodeGroupH"),
+    lit(u"cmbHazinehCalc"),   lit(u"CodeHazinehCalc"),  lit(u"cmbHazinehTaraf"), lit(u"CodeHazinehTaraf"), lit(u"cmbTypePardakht"),
+    lit(u"CodeTypePardakht"), lit(u"txtDateAlarm"),     lit(u"cmbDasteBandi"),  lit(u"txtCodeTalar"),    lit(u"txtNameTalar"),
+    lit(u"R_ID_Sandoq"),      lit(u"ChkSodorAccSanad"), lit(u"NumberAccSanad")};
+const QString kStampedExpense = db::stampedRowRead(lit(u"Res_tblHazineh"), kStampedColumns, lit(u"IdHazineh"));
 } // namespace
 
 db::Loaded Expenses::stampOf(qint64 id) const { return db::loadedVersion(m_session.main(), kStampedExpense, {id}); }
+
+db::Loaded Expenses::listedVersion(const QSqlRecord &listed) { return db::listedVersion(listed, kStampedColumns); }
 
 std::optional<ExpenseRefusal> Expenses::validate(const ExpenseEntry &e) const
 {

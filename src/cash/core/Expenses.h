@@ -94,6 +94,8 @@ public:
     ExpenseResult remove(qint64 id, const db::Loaded &loaded) const;
     // The stamp of the stored expense, taken before a screen reads it.
     db::Loaded stampOf(qint64 id) const;
+    // The version of an expense of list(), from the read that filled the list.
+    static db::Loaded listedVersion(const QSqlRecord &listed);
 
 private:
     Session &m_session;

@@ -408,6 +408,16 @@ void ExpenseEntryTab::clearFields()
 
 void ExpenseEntryTab::showCurrent()
 {
+    // A listed expense as the list showed it, with the version of the read
+    // that filled the list: one another desk changed since is refused at its
+    // save or delete.
+    for (const QSqlRecord &r : std::as_const(m_list.rows))
+        if (r.value(lit(u"IdHazineh")).toLongLong() == m_current) {
+            m_stamp = Expenses::listedVersion(r);
+            showExpense(r);
+            return;
+        }
+    // One the list leaves out (saved outside its range), as stored, stamped first.
     const Expenses expenses(m_session);
     m_stamp = expenses.stampOf(m_current);
     if (const auto r = expenses.byId(m_current))

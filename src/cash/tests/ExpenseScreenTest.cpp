@@ -12,6 +12,8 @@
 #include "cash/ui/Pickers.h"
 #include "cash/core/Expenses.h"
 #include "common/db/DbTexts.h"
+#include "common/testing/Typing.h"
+#include "common/ui/Grid.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/record/RecordController.h"
 
@@ -211,6 +213,67 @@ TEST_F(ExpenseScreenTest, AnOlderEntryTabNeverWritesOverAnotherWorkstationsEdit)
     EXPECT_EQ(there->txtHazinehDesc->toPlainText(), u8s("نان و پنير تازه"));
     there->tlbRize->press(u8s("Del"));
     EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblHazineh")), 0);
+}
+
+// Workstation B's entry tab lists the month's two expenses before another
+// desk corrects the second one's amount; B picks it only then, types a
+// description and saves, or deletes it. Both are refused as changed
+// elsewhere, the corrected amount and its cash-box withdrawal are kept, and
+// B's tab shows the expense as stored.
+TEST_F(ExpenseScreenTest, AnExpensePickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    setSwitch(false);
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "deleted" : "edited and saved");
+        mainDb().exec(u8s("DELETE FROM Res_tblHazineh"));
+        mainDb().exec(u8s("DELETE FROM Res_tblVariz"));
+        Expenses(session).add(entry(u8s("1403/03/10"), u8s("45000")));
+        const qint64 id = Expenses(session).add(entry(u8s("1403/03/11"), u8s("120000"))).id;
+        std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(u8s("FrmHazineha"), other, nullptr,
+                                                                         QVariantMap{{u8s("HazinehaFormMode"), 1}}));
+        auto *form = qobject_cast<FrmHazineha *>(w.get());
+        ASSERT_TRUE(form);
+        ExpenseEntryTab *b = form->entry;
+        int row = -1;
+        for (int r = 0; r < b->GridHazineh->rowCount(); ++r)
+            if (ui::gridValue(b->GridHazineh, r, u8s("IdHazineh")).toLongLong() == id)
+                row = r;
+        ASSERT_GE(row, 0);
+        {
+            const auto a = open(1);
+            a->entry->GridHazineh->setCurrentCell(row, 1);
+            ASSERT_EQ(a->entry->currentId(), id);
+            a->entry->tlbRize->press(u8s("Edit"));
+            a->entry->txtHazinehCur->setFocus();
+            a->entry->txtHazinehCur->selectAll();
+            fixture::typeKeys(a->entry->txtHazinehCur, u8s("999,999,999"));
+            a->entry->tlbRize->press(u8s("Update"));
+            ASSERT_EQ(expense(id).value(u8s("txtHazinehCur")).toDouble(), 999999999.0) << messages.lastText().toStdString();
+        }
+        b->GridHazineh->setCurrentCell(row, 1);
+        ASSERT_EQ(b->currentId(), id);
+        EXPECT_EQ(b->txtHazinehCur->text().remove(QLatin1Char(',')), u8s("120000")); // as its list showed it
+        messages.clear();
+        if (remove) {
+            messages.answerNext(true);
+            b->tlbRize->press(u8s("Del"));
+        } else {
+            b->tlbRize->press(u8s("Edit"));
+            b->txtHazinehDesc->setFocus();
+            fixture::paste(b->txtHazinehDesc, u8s("نان بربري و سنگك براي صبحانه كاركنان آشپزخانه"));
+            b->tlbRize->press(u8s("Update"));
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblHazineh")), 2);
+        EXPECT_EQ(expense(id).value(u8s("txtHazinehCur")).toDouble(), 999999999.0);
+        EXPECT_EQ(expense(id).value(u8s("txtHazinehDesc")).toString(), u8s("خريد نان 'تازه'"));
+        EXPECT_EQ(count(u8s("SELECT COUNT(*) FROM Res_tblVariz WHERE txtCurBardasht = 999999999")), 1);
+        EXPECT_EQ(b->record()->state(), RecordState::BrowseRows);
+        EXPECT_EQ(b->currentId(), id);
+        EXPECT_EQ(b->txtHazinehCur->text().remove(QLatin1Char(',')), u8s("999999999"));
+    }
 }
 
 TEST_F(ExpenseScreenTest, ViewLevelUserBrowsesButCannotSave)

@@ -16,6 +16,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <QTransform>
+#include <QVarLengthArray>
 
 #include <zlib.h>
 
@@ -242,8 +243,40 @@ struct FontRecord {
     QRawFont raw; // one instance of the face, for its tables
     QByteArray key;
     pdf::FaceMetrics metrics;
+    std::shared_ptr<const pdf::GlyphMap> map;
     std::vector<uint8_t> used; // by glyph id
     int object = 0;            // the Type0 font dictionary
+    // Codes after the glyph ids: a glyph copying out as other letters than
+    // the face maps it to, each pairing written once.
+    std::vector<pdf::ExtraCode> extras;
+    std::map<std::tuple<uint32_t, std::u16string, bool>, uint32_t> extraCodes;
+
+    uint32_t firstExtra() const { return uint32_t(used.size()); }
+    // Whether codes of its own fit: a CFF face's codes are its glyph ids,
+    // and two bytes hold every code.
+    bool extrasFit() const { return metrics.trueType && firstExtra() + extras.size() < 0xFFFF; }
+    // The code that draws `glyph` (marked used) and copies out as `letters`;
+    // a zero-width one takes no room.
+    uint32_t code(uint32_t glyph, std::u16string_view letters, bool zeroWidth)
+    {
+        used[glyph] = 1;
+        if ((!zeroWidth && map->letters(glyph) == letters) || !extrasFit())
+            return glyph;
+        auto key = std::make_tuple(glyph, std::u16string(letters), zeroWidth);
+        auto it = extraCodes.find(key);
+        if (it == extraCodes.end()) {
+            it = extraCodes.emplace(std::move(key), firstExtra() + uint32_t(extras.size())).first;
+            extras.push_back({glyph, std::u16string(letters), zeroWidth});
+        }
+        return it->second;
+    }
+    double width(uint32_t code) const
+    {
+        if (code < firstExtra())
+            return metrics.width(code);
+        const pdf::ExtraCode &extra = extras[code - firstExtra()];
+        return extra.zeroWidth ? 0 : metrics.width(extra.glyph);
+    }
 };
 
 // A face at one size as met in glyph runs: which font it is, and what the
@@ -405,6 +438,7 @@ struct Document {
             f.raw = raw;
             f.key = key;
             f.metrics = pdf::readMetrics(raw);
+            f.map = pdf::glyphMap(raw);
             f.used.assign(size_t(std::max(1, f.metrics.numGlyphs)), 0);
             f.object = reserve();
             fonts.push_back(std::move(f));
@@ -544,8 +578,25 @@ struct Document {
         c += name;
         c += " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor ";
         appendRef(c, descriptor);
-        if (trueType)
+        if (trueType && f.extras.empty()) {
             c += " /CIDToGIDMap /Identity";
+        } else if (trueType) {
+            // The extra codes draw glyphs of their own; every other code is its glyph id.
+            std::string gids;
+            gids.reserve(2 * (f.used.size() + f.extras.size()));
+            auto two = [&](uint32_t v) {
+                gids += char(v >> 8);
+                gids += char(v & 0xFF);
+            };
+            for (uint32_t g = 0; g < f.firstExtra(); ++g)
+                two(g);
+            for (const pdf::ExtraCode &extra : f.extras)
+                two(extra.glyph);
+            const int map = reserve();
+            stream(map, {}, gids, &resourceDeflater);
+            c += " /CIDToGIDMap ";
+            appendRef(c, map);
+        }
         c += " /W [";
         for (size_t g = 0; g < f.used.size();) {
             if (!f.used[g] || g == 0) {
@@ -561,11 +612,21 @@ struct Document {
             }
             c += "] ";
         }
+        if (!f.extras.empty()) {
+            appendInt(c, f.firstExtra());
+            c += " [";
+            for (uint32_t i = 0; i < f.extras.size(); ++i) {
+                if (i)
+                    c += ' ';
+                appendNum(c, f.width(f.firstExtra() + i));
+            }
+            c += "] ";
+        }
         c += "] >>";
         object(cidFont, c);
 
         const int toUnicode = reserve();
-        stream(toUnicode, {}, pdf::toUnicodeCMap(f.raw, f.used), &resourceDeflater);
+        stream(toUnicode, {}, pdf::toUnicodeCMap(*f.map, f.used, f.firstExtra(), f.extras), &resourceDeflater);
 
         std::string t = "<< /Type /Font /Subtype /Type0 /BaseFont /" + name + " /Encoding /Identity-H /DescendantFonts [";
         appendRef(t, cidFont);
@@ -874,8 +935,11 @@ public:
         line.setPosition(QPointF(0, 0));
         layout.endLayout();
         const QPointF origin = p - QPointF(0, line.ascent());
-        for (const QGlyphRun &run : line.glyphRuns())
-            drawRun(m_transform, m_pen.color(), m_opacity, origin, run);
+        const QList<QGlyphRun> runs = line.glyphRuns();
+        const QVector<std::shared_ptr<const RunText>> texts = copiedTexts(line, text, runs);
+        for (qsizetype i = 0; i < runs.size(); ++i)
+            drawRun(m_transform, m_pen.color(), m_opacity, origin, runs[i],
+                    {RunPart{0, runs[i].glyphIndexes().size(), runs[i].isRightToLeft(), texts.value(i)}});
     }
 
     void startPage(const QSizeF &twips)
@@ -910,7 +974,8 @@ public:
     // One glyph run as one text object: its glyphs line by line, left to
     // right as a reader takes them, each line one string with the few
     // adjustments its positions need; a new piece where a gap opens.
-    void drawRun(const QTransform &transform, const QColor &color, qreal opacity, const QPointF &origin, const QGlyphRun &run)
+    void drawRun(const QTransform &transform, const QColor &color, qreal opacity, const QPointF &origin, const QGlyphRun &run,
+                 const QVector<RunPart> &parts)
     {
         if (!m_pageOpen)
             return;
@@ -929,22 +994,83 @@ public:
             return;
 
         m_glyphs.clear();
-        for (qsizetype i = 0; i < count; ++i)
-            m_glyphs.push_back({glyphIndexes[i], positions[i].x() + origin.x(), positions[i].y() + origin.y()});
-        // A reader takes a line's letters in the order they stand; right to
-        // left runs hold theirs in reading order.
+        const pdf::GlyphMap &map = *font.map;
+        // A right-to-left ligature copies out as its first letter, and the
+        // others follow it on blanks at its left, where a reader that puts
+        // the letters of a right-to-left line in order takes them next.
+        const bool spell = map.blank() && font.extrasFit();
+        auto ligature = [&](uint32_t glyph, std::u16string_view letters, double x, double y, int32_t seq) {
+            const uint32_t code = font.code(glyph, letters.substr(0, 1), false);
+            m_glyphs.push_back({x, y, code, -seq, float(font.width(code))});
+            for (size_t l = 1; l < letters.size(); ++l)
+                m_glyphs.push_back({x, y, font.code(map.blank(), letters.substr(l, 1), true), -(seq + int32_t(std::min<size_t>(l, 31))), 0});
+        };
+        auto add = [&](const RunPart &part) {
+            const qsizetype end = std::min(count, part.first + part.count);
+            const RunText *text = part.text.get();
+            if (!text && !(part.rightToLeft && spell)) {
+                // Glyphs as their face maps them, none of them spelled out.
+                for (qsizetype i = std::max<qsizetype>(0, part.first); i < end; ++i) {
+                    const uint32_t glyph = glyphIndexes[i] < font.used.size() ? glyphIndexes[i] : 0;
+                    const int32_t seq = int32_t(m_glyphs.size()) * 32;
+                    font.used[glyph] = 1;
+                    m_glyphs.push_back({positions[i].x() + origin.x(), positions[i].y() + origin.y(), glyph, part.rightToLeft ? -seq : seq,
+                                        float(font.metrics.width(glyph))});
+                }
+                return;
+            }
+            for (qsizetype i = std::max<qsizetype>(0, part.first); i < end; ++i) {
+                const uint32_t glyph = glyphIndexes[i] < font.used.size() ? glyphIndexes[i] : 0;
+                const double x = positions[i].x() + origin.x(), y = positions[i].y() + origin.y();
+                const int32_t seq = int32_t(m_glyphs.size()) * 32;
+                const int32_t order = part.rightToLeft ? -seq : seq;
+                if (!text) {
+                    if (part.rightToLeft && spell && map.letterCount(glyph) > 1) {
+                        ligature(glyph, map.letters(glyph), x, y, seq);
+                        continue;
+                    }
+                    font.used[glyph] = 1;
+                    m_glyphs.push_back({x, y, glyph, order, float(font.metrics.width(glyph))});
+                    continue;
+                }
+                const qsizetype k = i - part.first;
+                const int from = k > 0 && k <= text->ends.size() ? text->ends[k - 1] : 0;
+                const int to = k < text->ends.size() ? std::max(from, text->ends[k]) : from;
+                const std::u16string_view letters(reinterpret_cast<const char16_t *>(text->letters.utf16()) + from, size_t(to - from));
+                if (letters.size() > 1 && part.rightToLeft && spell) {
+                    ligature(glyph, letters, x, y, seq);
+                    continue;
+                }
+                // A letter without a glyph of its own (the zero-width non-joiner) takes no room.
+                const bool format = !letters.empty() && std::all_of(letters.begin(), letters.end(), [](char16_t c) {
+                    return QChar::category(c) == QChar::Other_Format;
+                });
+                const uint32_t code = font.code(glyph, letters, format);
+                m_glyphs.push_back({x, y, code, order, float(font.width(code))});
+            }
+        };
+        if (parts.isEmpty())
+            add(RunPart{0, count, run.isRightToLeft(), nullptr});
+        for (const RunPart &part : parts)
+            add(part);
+        if (m_glyphs.empty())
+            return;
+        // A reader takes a line's letters in the order they stand, left to
+        // right; right to left runs hold theirs in reading order. Of two
+        // glyphs at one place (a letter that takes no room), the one read
+        // later stands at the left in a right-to-left part.
+        auto before = [](const Glyph &a, const Glyph &b) { return a.x < b.x || (a.x == b.x && a.order < b.order); };
         const double lineStep = 0.3 * size;
         for (size_t from = 0; from < m_glyphs.size();) {
             size_t to = from + 1;
             while (to < m_glyphs.size() && std::abs(m_glyphs[to].y - m_glyphs[to - 1].y) <= lineStep)
                 ++to;
             const auto first = m_glyphs.begin() + qsizetype(from), last = m_glyphs.begin() + qsizetype(to);
-            auto byX = [](const Glyph &a, const Glyph &b) { return a.x < b.x; };
-            auto notLeftOf = [](const Glyph &a, const Glyph &b) { return b.x >= a.x; };
-            if (std::adjacent_find(first, last, notLeftOf) == last)
+            auto notBefore = [&](const Glyph &a, const Glyph &b) { return !before(b, a); };
+            if (std::adjacent_find(first, last, notBefore) == last)
                 std::reverse(first, last); // a run right to left
-            else if (!std::is_sorted(first, last, byX))
-                std::stable_sort(first, last, byX);
+            else if (!std::is_sorted(first, last, before))
+                std::stable_sort(first, last, before);
             from = to;
         }
 
@@ -985,7 +1111,6 @@ public:
         double lineU = 0, lineV = 0, pen = 0, penV = 0;
         bool piece = false, hex = false;
         const double far = 0.1 * size;
-        std::vector<uint8_t> &used = font.used;
         for (const Glyph &g : m_glyphs) {
             const double v = y0 - g.y;
             const double u = g.x - x0 - slant * v;
@@ -1020,18 +1145,20 @@ public:
                 m_page += '<';
                 hex = true;
             }
-            const uint32_t glyph = g.glyph < used.size() ? g.glyph : 0;
-            appendHex4(m_page, glyph);
-            used[glyph] = 1;
-            pen += font.metrics.width(glyph) * perUnit;
+            appendHex4(m_page, g.code);
+            pen += double(g.advance) * perUnit;
         }
         m_page += hex ? ">]TJ\nET\n" : "]TJ\nET\n";
     }
 
 private:
     struct Glyph {
-        quint32 glyph;
         double x, y;
+        uint32_t code; // of the file's font: the glyph id, or an extra code
+        // Among glyphs at one place, lower stands further left: 32 steps a
+        // glyph, so a ligature's letters go between.
+        int32_t order;
+        float advance; // thousandths of the em
     };
     // What the content stream has set so far (PDF's defaults at a page's start).
     struct Written {
@@ -1393,7 +1520,233 @@ int PdfFile::metric(PaintDeviceMetric metric) const
     return 0;
 }
 
-void drawGlyphRun(QPainter &painter, const QPointF &position, const QGlyphRun &run)
+namespace {
+
+// Whether `c` is drawn mirrored in a right-to-left run (a bracket); Persian
+// letters are not, and most of a line is letters.
+bool mirrors(char16_t c)
+{
+    if (c < 0x80)
+        return c == u'(' || c == u')' || c == u'<' || c == u'>' || c == u'[' || c == u']' || c == u'{' || c == u'}';
+    return (c == 0xAB || c == 0xBB || c >= 0x2000) && QChar::hasMirrored(c);
+}
+
+using RunGlyphs = QVarLengthArray<QList<quint32>, 4>;
+using RunMaps = QVarLengthArray<std::shared_ptr<const pdf::GlyphMap>, 4>;
+
+// Which glyph each letter of a line was set as, from the layout itself: a
+// letter copies out with the first glyph it was set as, one set as no glyph
+// of its own with the letter before it (or after it, at the line's start).
+QVector<std::shared_ptr<const RunText>> lettersFromLayout(const QTextLine &line, const QString &text, qsizetype from, qsizetype to,
+                                                          const QList<QGlyphRun> &runs, std::u16string_view mirrored,
+                                                          const RunGlyphs &glyphs, const RunMaps &maps)
+{
+    std::vector<QList<QPointF>> positions;
+    std::vector<std::vector<QString>> letters(size_t(runs.size()));
+    for (qsizetype r = 0; r < runs.size(); ++r) {
+        positions.push_back(runs[r].positions());
+        letters[size_t(r)].resize(size_t(glyphs[r].size()));
+    }
+    QString *last = nullptr;
+    QString waiting;
+    for (qsizetype i = from; i < to; ++i) {
+        QString *home = nullptr;
+        bool rightToLeft = false;
+        for (const QGlyphRun &piece : line.glyphRuns(int(i), 1)) {
+            const QList<quint32> pieceGlyphs = piece.glyphIndexes();
+            const QList<QPointF> piecePositions = piece.positions();
+            for (qsizetype r = 0; r < runs.size() && !home && !pieceGlyphs.isEmpty() && !piecePositions.isEmpty(); ++r) {
+                if (!(runs[r].rawFont() == piece.rawFont()))
+                    continue;
+                const QList<quint32> &g = glyphs[r];
+                const QList<QPointF> &p = positions[size_t(r)];
+                for (qsizetype k = 0; k < g.size() && k < p.size(); ++k)
+                    if (g[k] == pieceGlyphs[0] && p[k] == piecePositions[0]) {
+                        home = &letters[size_t(r)][size_t(k)];
+                        rightToLeft = runs[r].isRightToLeft();
+                        break;
+                    }
+            }
+            if (home)
+                break;
+        }
+        const QChar letter = rightToLeft ? QChar(mirrored[size_t(i - from)]) : text[i];
+        if (home) {
+            *home += waiting;
+            waiting.clear();
+            *home += letter;
+            last = home;
+        } else if (last) {
+            *last += letter;
+        } else {
+            waiting += letter;
+        }
+    }
+    QVector<std::shared_ptr<const RunText>> out(runs.size());
+    for (qsizetype r = 0; r < runs.size(); ++r) {
+        const std::vector<QString> &each = letters[size_t(r)];
+        const QList<quint32> &g = glyphs[r];
+        bool same = true;
+        for (size_t k = 0; k < each.size() && same; ++k)
+            same = std::u16string_view(reinterpret_cast<const char16_t *>(each[k].utf16()), size_t(each[k].size()))
+                   == maps[r]->letters(g[qsizetype(k)]);
+        if (same)
+            continue;
+        auto copied = std::make_shared<RunText>();
+        copied->ends.reserve(qsizetype(each.size()));
+        for (const QString &l : each) {
+            copied->letters += l;
+            copied->ends << int(copied->letters.size());
+        }
+        out[r] = std::move(copied);
+    }
+    return out;
+}
+
+} // namespace
+
+QVector<std::shared_ptr<const RunText>> copiedTexts(const QTextLine &line, const QString &text, const QList<QGlyphRun> &runs)
+{
+    const qsizetype from = std::clamp<qsizetype>(line.textStart(), 0, text.size());
+    qsizetype to = std::clamp<qsizetype>(from + line.textLength(), from, text.size());
+    // A line's break is where the next line starts, not a letter.
+    while (to > from && text[to - 1] == QChar::LineSeparator)
+        --to;
+    const std::u16string_view typed(reinterpret_cast<const char16_t *>(text.utf16()) + from, size_t(to - from));
+    // Most lines are one run whose glyphs read as typed as their face maps them.
+    if (runs.size() == 1) {
+        const std::shared_ptr<const pdf::GlyphMap> map = pdf::glyphMap(runs[0].rawFont());
+        size_t at = 0;
+        bool same = true;
+        for (quint32 glyph : runs[0].glyphIndexes()) {
+            const std::u16string_view letters = map->letters(glyph);
+            if (letters.empty() || typed.compare(at, letters.size(), letters) != 0) {
+                same = false;
+                break;
+            }
+            at += letters.size();
+        }
+        if (same && at == typed.size())
+            return {};
+    }
+    RunMaps maps;
+    RunGlyphs glyphs;
+    size_t total = 0;
+    for (const QGlyphRun &run : runs) {
+        maps.push_back(pdf::glyphMap(run.rawFont()));
+        glyphs.push_back(run.glyphIndexes());
+        for (quint32 glyph : glyphs.back())
+            total += maps.back()->letterCount(glyph);
+    }
+    // A bracket set right to left is drawn as its mirror and copies out so:
+    // a reader that puts a right-to-left run in order mirrors it back.
+    std::u16string mirrored;
+    if (std::any_of(typed.begin(), typed.end(), mirrors)) {
+        mirrored.assign(typed);
+        for (char16_t &c : mirrored)
+            if (mirrors(c))
+                c = char16_t(QChar::mirroredChar(c));
+    }
+    const std::u16string_view mirroredLine = mirrored.empty() ? typed : std::u16string_view(mirrored);
+    if (total != typed.size())
+        return lettersFromLayout(line, text, from, to, runs, mirroredLine, glyphs, maps);
+
+    // Most lines read from their glyphs alone: each run's glyphs stand, one
+    // after another, for the letters of one place of the line (each glyph
+    // for one of the letters its face draws with it, a ligature for its
+    // letters, the blank Qt sets for an invisible letter for that letter),
+    // and together the runs are the line. `asMapped`: as the faces map them.
+    auto standsFor = [&](qsizetype r, size_t at, bool asMapped) {
+        const pdf::GlyphMap &map = *maps[r];
+        const std::u16string_view in = runs[r].isRightToLeft() ? mirroredLine : typed;
+        for (quint32 glyph : glyphs[r]) {
+            const std::u16string_view letters = map.letters(glyph);
+            if (letters.empty() || at + letters.size() > in.size())
+                return false;
+            const char16_t c = in[at];
+            const bool same = letters.size() > 1 || asMapped ? in.substr(at, letters.size()) == letters
+                                                            : map.twins(glyph).find(c) != std::u16string_view::npos
+                                                                  || (glyph == map.blank() && QChar::category(c) == QChar::Other_Format);
+            if (!same)
+                return false;
+            at += letters.size();
+        }
+        return true;
+    };
+    QVarLengthArray<size_t, 4> lengths;
+    for (qsizetype r = 0; r < glyphs.size(); ++r) {
+        size_t length = 0;
+        for (quint32 glyph : glyphs[r])
+            length += maps[r]->letterCount(glyph);
+        lengths.append(length);
+    }
+    // Where each run stands. Runs of one level follow each other as the
+    // line shows them, or the other way round (a Latin name in a Persian
+    // line): tried first. Else each run where it stands alone, at one place
+    // only, no two runs over each other.
+    auto place = [&](bool asMapped, QVarLengthArray<size_t, 4> &places) {
+        for (const bool reversed : {false, true}) {
+            size_t at = 0;
+            bool fits = true;
+            for (qsizetype k = 0; k < glyphs.size() && fits; ++k) {
+                const qsizetype r = reversed ? glyphs.size() - 1 - k : k;
+                fits = standsFor(r, at, asMapped);
+                places[r] = at;
+                at += lengths[r];
+            }
+            if (fits)
+                return true;
+            if (glyphs.size() == 1)
+                return false;
+        }
+        QVarLengthArray<std::pair<size_t, size_t>, 4> taken;
+        for (qsizetype r = 0; r < glyphs.size(); ++r) {
+            const size_t length = lengths[r];
+            int found = 0;
+            for (size_t at = 0; at + length <= typed.size() && found < 2; ++at)
+                if (standsFor(r, at, asMapped)) {
+                    places[r] = at;
+                    ++found;
+                }
+            if (found != 1)
+                return false;
+            for (const auto &[start, end] : taken)
+                if (places[r] < end && start < places[r] + length)
+                    return false;
+            taken.append({places[r], places[r] + length});
+        }
+        return true;
+    };
+    QVarLengthArray<size_t, 4> places(glyphs.size(), 0);
+    if (place(true, places))
+        return {};
+    if (!place(false, places))
+        return lettersFromLayout(line, text, from, to, runs, mirroredLine, glyphs, maps);
+    QVector<std::shared_ptr<const RunText>> out(runs.size());
+    for (qsizetype r = 0; r < glyphs.size(); ++r) {
+        const pdf::GlyphMap &map = *maps[r];
+        const std::u16string_view in = runs[r].isRightToLeft() ? mirroredLine : typed;
+        size_t at = places[r];
+        bool mapped = true;
+        for (quint32 glyph : glyphs[r]) {
+            const std::u16string_view letters = map.letters(glyph);
+            mapped = mapped && in.substr(at, letters.size()) == letters;
+            at += letters.size();
+        }
+        if (mapped)
+            continue;
+        auto copied = std::make_shared<RunText>();
+        copied->letters = QString::fromUtf16(in.data() + places[r], qsizetype(at - places[r]));
+        copied->ends.reserve(glyphs[r].size());
+        int end = 0;
+        for (quint32 glyph : glyphs[r])
+            copied->ends << (end += int(map.letterCount(glyph)));
+        out[r] = std::move(copied);
+    }
+    return out;
+}
+
+void drawGlyphRun(QPainter &painter, const QPointF &position, const QGlyphRun &run, const QVector<RunPart> &parts)
 {
     QPaintEngine *engine = painter.paintEngine();
     const QGlyphRun::GlyphRunFlags flags = run.flags();
@@ -1403,7 +1756,7 @@ void drawGlyphRun(QPainter &painter, const QPointF &position, const QGlyphRun &r
         painter.drawGlyphRun(position, run);
         return;
     }
-    static_cast<pdf::Engine *>(engine)->drawRun(painter.combinedTransform(), painter.pen().color(), painter.opacity(), position, run);
+    static_cast<pdf::Engine *>(engine)->drawRun(painter.combinedTransform(), painter.pen().color(), painter.opacity(), position, run, parts);
 }
 
 } // namespace tarvelo::print

@@ -4,11 +4,14 @@
 #include <QSizeF>
 #include <QString>
 
+#include <QVector>
+
 #include <memory>
 
 class QGlyphRun;
 class QPainter;
 class QPointF;
+class QTextLine;
 
 namespace tarvelo::print {
 
@@ -51,9 +54,36 @@ private:
     std::unique_ptr<pdf::Engine> m_engine;
 };
 
+// What the glyphs of a run copy out of a PDF file as, where the face's own
+// map from glyph to letter would not give the letters typed: one glyph that
+// draws Arabic ي and Persian ی alike, a digit two digit sets share, the
+// zero-width non-joiner (drawn as a blank), a ligature of several letters,
+// a letter drawn as several glyphs. Glyph i (in the run's order) copies out
+// as letters[ends[i-1], ends[i]), in the order they were typed.
+struct RunText {
+    QString letters;
+    QVector<int> ends;
+};
+
+// A part of a glyph run as drawGlyphRun takes it: `count` glyphs from
+// `first`, set right to left or not, copying out as `text` says (none: each
+// glyph as its face maps it).
+struct RunPart {
+    qsizetype first = 0;
+    qsizetype count = 0;
+    bool rightToLeft = false;
+    std::shared_ptr<const RunText> text;
+};
+
+// What each of `runs` (the glyph runs of `line`, a line of a layout of
+// `text`, in the order QTextLine::glyphRuns gives them) copies out as: none
+// where its face's map gives the letters typed (an empty list: none for all).
+QVector<std::shared_ptr<const RunText>> copiedTexts(const QTextLine &line, const QString &text, const QList<QGlyphRun> &runs);
+
 // Draws a glyph run as QPainter::drawGlyphRun does. On a PdfFile the run is
 // written as one piece of text (QPainter hands a custom engine no glyphs),
-// in the painter's pen colour, transform and clip.
-void drawGlyphRun(QPainter &painter, const QPointF &position, const QGlyphRun &run);
+// in the painter's pen colour, transform and clip; its glyphs copy out as
+// `parts` say (none: the whole run as its faces map its glyphs).
+void drawGlyphRun(QPainter &painter, const QPointF &position, const QGlyphRun &run, const QVector<RunPart> &parts = {});
 
 } // namespace tarvelo::print

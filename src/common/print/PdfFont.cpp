@@ -1,6 +1,7 @@
 #include "common/print/PdfFont.h"
 
 #include <QChar>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <array>
@@ -314,31 +315,30 @@ bool rather(char16_t a, char16_t b)
 }
 
 // What a glyph copies out as: its character, a letter's contextual form as
-// the letter, a Latin ligature as its letters ("ff"). A right-to-left
-// ligature (lam-alef) stays one character: readers differ in the order they
-// take a glyph's letters in, and each spells that one out itself.
+// the letter, a ligature as its letters ("ff", lam-alef), in the order they
+// are typed.
 std::u16string lettersOf(char16_t c)
 {
     if (!presentationForm(c))
         return std::u16string(1, c);
     const QString letters = QChar(c).decomposition();
-    if (letters.isEmpty() || (letters.size() > 1 && std::any_of(letters.cbegin(), letters.cend(), [](QChar l) {
-                                  return l.direction() == QChar::DirR || l.direction() == QChar::DirAL;
-                              })))
+    if (letters.isEmpty())
         return std::u16string(1, c);
     return std::u16string(reinterpret_cast<const char16_t *>(letters.utf16()), size_t(letters.size()));
 }
 
 } // namespace
 
-std::string toUnicodeCMap(const QRawFont &font, const std::vector<uint8_t> &used)
+GlyphMap::GlyphMap(const QRawFont &font)
 {
+    const int glyphs = std::max(1, int(u16(font.fontTable("maxp"), 4)));
     // The character of each glyph: of those the face's cmap gives it, the
-    // one the text most likely holds.
-    std::vector<char16_t> of(used.size(), 0);
+    // one the text most likely holds; and every letter it may stand for.
+    std::vector<char16_t> of(size_t(glyphs), 0);
+    std::vector<std::pair<uint32_t, char16_t>> twins;
     constexpr int kChunk = 2048;
     QChar chars[kChunk];
-    quint32 glyphs[kChunk];
+    quint32 ids[kChunk];
     for (uint32_t first = 0x20; first < 0x10000;) {
         if (first >= 0xD800 && first < 0xE000) {
             first = 0xE000;
@@ -349,39 +349,104 @@ std::string toUnicodeCMap(const QRawFont &font, const std::vector<uint8_t> &used
         for (int i = 0; i < count; ++i)
             chars[i] = QChar(char16_t(first + uint32_t(i)));
         int found = count;
-        if (font.glyphIndexesForChars(chars, count, glyphs, &found) && found == count)
+        if (font.glyphIndexesForChars(chars, count, ids, &found) && found == count)
             for (int i = 0; i < count; ++i) {
-                const quint32 g = glyphs[i];
-                if (g > 0 && g < used.size() && used[g] && (!of[g] || rather(char16_t(first + uint32_t(i)), of[g])))
-                    of[g] = char16_t(first + uint32_t(i));
+                const quint32 g = ids[i];
+                if (g == 0 || g >= of.size())
+                    continue;
+                const char16_t c = char16_t(first + uint32_t(i));
+                if (!of[g] || rather(c, of[g]))
+                    of[g] = c;
+                const std::u16string letters = lettersOf(c);
+                if (letters.size() == 1)
+                    twins.emplace_back(g, letters[0]);
             }
         first = end;
     }
+    m_ends.reserve(of.size() + 1);
+    for (char16_t c : of) {
+        if (c)
+            m_letters += lettersOf(c);
+        m_ends.push_back(uint32_t(m_letters.size()));
+    }
+    std::sort(twins.begin(), twins.end());
+    twins.erase(std::unique(twins.begin(), twins.end()), twins.end());
+    m_twinEnds.reserve(of.size() + 1);
+    size_t t = 0;
+    for (uint32_t g = 0; g < of.size(); ++g) {
+        for (; t < twins.size() && twins[t].first == g; ++t)
+            m_twins += twins[t].second;
+        m_twinEnds.push_back(uint32_t(m_twins.size()));
+    }
+    const QChar space(u' ');
+    quint32 blank = 0;
+    int one = 1;
+    if (font.glyphIndexesForChars(&space, 1, &blank, &one) && one == 1 && blank > 0 && blank < of.size()
+        && font.pathForGlyph(blank).isEmpty())
+        m_blank = blank;
+}
+
+std::shared_ptr<const GlyphMap> glyphMap(const QRawFont &font)
+{
+    // Each size of a face is a raw font of its own; the map is the face's.
+    struct Known {
+        QRawFont font; // the last raw font met of the face
+        QByteArray key;
+        std::shared_ptr<const GlyphMap> map;
+    };
+    thread_local std::vector<Known> known;
+    for (const Known &k : known)
+        if (k.font == font)
+            return k.map;
+    const QByteArray key = font.familyName().toUtf8() + '\0' + font.styleName().toUtf8() + '\0' + font.fontTable("head")
+                           + font.fontTable("maxp");
+    auto it = std::find_if(known.begin(), known.end(), [&](const Known &k) { return k.key == key; });
+    if (it == known.end()) {
+        if (known.size() >= 32)
+            known.erase(known.begin());
+        known.push_back({font, key, std::make_shared<const GlyphMap>(font)});
+        return known.back().map;
+    }
+    it->font = font;
+    return it->map;
+}
+
+std::string toUnicodeCMap(const GlyphMap &map, const std::vector<uint8_t> &used, uint32_t firstExtra,
+                          const std::vector<ExtraCode> &extras)
+{
     struct Entry {
         uint32_t glyph;
         uint32_t last;
         char16_t uc;
     };
     std::vector<Entry> ranges, singles;
-    std::vector<std::pair<uint32_t, std::u16string>> spelled; // glyphs standing for other letters
-    for (uint32_t g = 1; g < of.size();) {
-        if (!of[g]) {
+    std::vector<std::pair<uint32_t, std::u16string_view>> spelled; // codes standing for more or other letters
+    auto one = [&](uint32_t g) -> char16_t {
+        const std::u16string_view l = map.letters(g);
+        return g < used.size() && used[g] && l.size() == 1 ? l[0] : 0;
+    };
+    const uint32_t glyphs = std::min<uint32_t>(uint32_t(used.size()), map.glyphCount());
+    for (uint32_t g = 1; g < glyphs;) {
+        if (!used[g] || map.letters(g).empty()) {
             ++g;
             continue;
         }
-        if (presentationForm(of[g])) {
-            spelled.emplace_back(g, lettersOf(of[g]));
+        if (!one(g)) {
+            spelled.emplace_back(g, map.letters(g));
             ++g;
             continue;
         }
         uint32_t last = g;
         // A range steps both codes by one, within one high byte of each.
-        while (last + 1 < of.size() && of[last + 1] == of[last] + 1 && !presentationForm(of[last + 1]) && ((last + 1) >> 8) == (g >> 8)
-               && (of[last + 1] >> 8) == (of[g] >> 8))
+        while (last + 1 < glyphs && one(last + 1) && one(last + 1) == one(last) + 1 && ((last + 1) >> 8) == (g >> 8)
+               && (one(last + 1) >> 8) == (one(g) >> 8))
             ++last;
-        (last > g ? ranges : singles).push_back({g, last, of[g]});
+        (last > g ? ranges : singles).push_back({g, last, one(g)});
         g = last + 1;
     }
+    for (size_t i = 0; i < extras.size(); ++i)
+        if (!extras[i].letters.empty())
+            spelled.emplace_back(firstExtra + uint32_t(i), extras[i].letters);
     std::string out = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
                       "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
                       "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"

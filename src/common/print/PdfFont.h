@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvelo::print::pdf {
@@ -41,8 +43,56 @@ QByteArray trueTypeSubset(const QRawFont &font, std::vector<uint8_t> &used);
 // A CFF-based face's tables as an OpenType file.
 QByteArray openTypeProgram(const QRawFont &font);
 
-// The ToUnicode CMap of the glyphs marked in `used`: each glyph maps to the
-// lowest character the face's cmap gives it (controls aside).
-std::string toUnicodeCMap(const QRawFont &font, const std::vector<uint8_t> &used);
+// What each glyph of a face copies out of a PDF file as when nothing else is
+// known of it: the character the face's cmap gives it (of those it gives it,
+// the one a text most likely holds), a letter's contextual form as the
+// letter, a ligature as its letters. Read once per face and thread.
+class GlyphMap {
+public:
+    explicit GlyphMap(const QRawFont &font);
+    // The letters glyph `glyph` copies out as (none for a glyph the cmap does not reach).
+    std::u16string_view letters(uint32_t glyph) const
+    {
+        if (glyph >= m_ends.size() - 1)
+            return {};
+        return {m_letters.data() + m_ends[glyph], m_ends[glyph + 1] - m_ends[glyph]};
+    }
+    // Every single letter the cmap draws with glyph `glyph` (Arabic ي and
+    // Persian ی may share their initial form), in code order.
+    std::u16string_view twins(uint32_t glyph) const
+    {
+        if (glyph >= m_twinEnds.size() - 1)
+            return {};
+        return {m_twins.data() + m_twinEnds[glyph], m_twinEnds[glyph + 1] - m_twinEnds[glyph]};
+    }
+    size_t letterCount(uint32_t glyph) const { return glyph < m_ends.size() - 1 ? m_ends[glyph + 1] - m_ends[glyph] : 0; }
+    uint32_t glyphCount() const { return uint32_t(m_ends.size() - 1); }
+    // A glyph that draws nothing (the space's), to carry a letter that has
+    // no glyph of its own; 0 when the face has none.
+    uint32_t blank() const { return m_blank; }
+
+private:
+    std::u16string m_letters;        // every glyph's, one after the other
+    std::vector<uint32_t> m_ends{0};   // where each glyph's end in m_letters
+    std::u16string m_twins;          // likewise
+    std::vector<uint32_t> m_twinEnds{0};
+    uint32_t m_blank = 0;
+};
+
+// The map of `font`'s face, shared by every size of it.
+std::shared_ptr<const GlyphMap> glyphMap(const QRawFont &font);
+
+// A code of the file's font beyond the face's glyph ids: a glyph that copies
+// out as other letters than the face maps it to.
+struct ExtraCode {
+    uint32_t glyph = 0;
+    std::u16string letters; // none: it copies out as nothing
+    bool zeroWidth = false;  // a letter carried by a blank glyph: it takes no room
+};
+
+// The ToUnicode CMap of the glyphs marked in `used`, each as `map` gives it,
+// and of the extra codes, the first of which is `firstExtra`.
+std::string toUnicodeCMap(const GlyphMap &map, const std::vector<uint8_t> &used, uint32_t firstExtra,
+                          const std::vector<ExtraCode> &extras);
 
 } // namespace tarvelo::print::pdf

@@ -1,6 +1,7 @@
 #include "common/report/Document.h"
 
 #include "common/print/PdfFile.h"
+#include "common/print/PdfFont.h"
 #include "common/report/Barcode.h"
 
 #include <QFontDatabase>
@@ -40,6 +41,8 @@ Qt::Alignment horizontal(Align align)
 // shaped once: a page repeats its captions, column heads and most values.
 struct SetText {
     QList<QGlyphRun> runs; // from the box's top left
+    // What each run copies out of a PDF file as (none past the end: as its face maps it).
+    QVector<std::shared_ptr<const print::RunText>> copied;
     QRectF ink;            // where the glyphs' outlines may fall, from the box's top left
     bool clipsToBox = false; // drawText clips the lines to the box when they run past it
     // A line ending in blanks is placed by how the direction treats them: drawText sets it.
@@ -108,7 +111,12 @@ SetText setText(const FontSpec &fontSpec, const QString &displayed, const QSizeF
             x = box.width() - line.horizontalAdvance();
         else if (align & Qt::AlignHCenter)
             x = (box.width() - line.horizontalAdvance()) / 2;
-        for (QGlyphRun run : line.glyphRuns()) {
+        const QList<QGlyphRun> runs = line.glyphRuns();
+        if (const auto copied = print::copiedTexts(line, text, runs); !copied.isEmpty()) {
+            set.copied.resize(set.runs.size());
+            set.copied << copied;
+        }
+        for (QGlyphRun run : runs) {
             QVector<QPointF> positions = run.positions();
             for (QPointF &p : positions)
                 p.rx() += x;
@@ -174,14 +182,17 @@ bool sameFace(const QRawFont &a, const QRawFont &b)
 class Letters {
 public:
     explicit Letters(QPainter &painter) : m_painter(painter) {}
-    void add(const QGlyphRun &run, const QPointF &at, const QColor &color, const QRectF &ink)
+    void add(const QGlyphRun &run, const QPointF &at, const QColor &color, const QRectF &ink,
+             const std::shared_ptr<const print::RunText> &copied)
     {
         const QRawFont font = run.rawFont();
         start(font, color);
         hold(ink);
+        cover();
         m_glyphs += run.glyphIndexes();
         for (const QPointF &p : run.positions())
             m_positions << p + at;
+        part(run.isRightToLeft(), copied);
     }
     // Makes the next glyphs of `font` in `color` follow the ones held.
     void use(const QRawFont &font, const QColor &color, const QRectF &ink)
@@ -189,6 +200,7 @@ public:
         start(font, color);
         hold(ink);
     }
+    // One letter of a figure, set left to right as its face maps it.
     void glyph(quint32 index, const QPointF &at)
     {
         m_glyphs << index;
@@ -217,10 +229,13 @@ public:
         run.setRawFont(m_font);
         run.setGlyphIndexes(m_glyphs);
         run.setPositions(m_positions);
+        cover();
         m_painter.setPen(m_color);
-        print::drawGlyphRun(m_painter, QPointF(0, 0), run);
+        print::drawGlyphRun(m_painter, QPointF(0, 0), run, m_parts);
         m_glyphs.clear();
         m_positions.clear();
+        m_parts.clear();
+        m_covered = 0;
     }
 
 private:
@@ -234,6 +249,23 @@ private:
             m_font = font;
             m_color = color;
         }
+    }
+    // The glyphs held since the last part read as `copied` says; glyphs
+    // their faces map right, set in one direction, stay one part.
+    void part(bool rightToLeft, const std::shared_ptr<const print::RunText> &copied)
+    {
+        const qsizetype count = m_glyphs.size() - m_covered;
+        if (!copied && !m_parts.isEmpty() && !m_parts.back().text && m_parts.back().rightToLeft == rightToLeft)
+            m_parts.back().count += count;
+        else
+            m_parts.push_back({m_covered, count, rightToLeft, copied});
+        m_covered = m_glyphs.size();
+    }
+    // Figures' letters held since the last part: left to right, as their faces map them.
+    void cover()
+    {
+        if (m_glyphs.size() > m_covered)
+            part(false, nullptr);
     }
     void hold(const QRectF &ink)
     {
@@ -249,6 +281,8 @@ private:
     QColor m_color;
     QVector<quint32> m_glyphs;
     QVector<QPointF> m_positions;
+    QVector<print::RunPart> m_parts;
+    qsizetype m_covered = 0; // the glyphs m_parts tell of
 };
 
 bool paintFigure(const Item &item, const QString &text, const QRectF &box, const QRectF &clip, Letters &letters);
@@ -277,8 +311,8 @@ void paintText(QPainter &painter, const Item &item, Letters &letters)
             const QRectF ink = set.ink.translated(box.topLeft());
             // What lies wholly inside the clip is drawn the same without it.
             if (set.ink.isNull() || (clip.contains(ink) && (!set.clipsToBox || box.contains(ink)))) {
-                for (const QGlyphRun &run : set.runs)
-                    letters.add(run, box.topLeft(), item.foreColor, ink);
+                for (qsizetype i = 0; i < set.runs.size(); ++i)
+                    letters.add(set.runs[i], box.topLeft(), item.foreColor, ink, set.copied.value(i));
                 return;
             }
             // A letter reaching past the box (a Persian letter's stroke beyond
@@ -292,8 +326,9 @@ void paintText(QPainter &painter, const Item &item, Letters &letters)
             painter.setClipRect(clip, Qt::IntersectClip);
             if (set.clipsToBox)
                 painter.setClipRect(box, Qt::IntersectClip);
-            for (const QGlyphRun &run : set.runs)
-                print::drawGlyphRun(painter, box.topLeft(), run);
+            for (qsizetype i = 0; i < set.runs.size(); ++i)
+                print::drawGlyphRun(painter, box.topLeft(), set.runs[i],
+                                    {print::RunPart{0, set.runs[i].glyphIndexes().size(), set.runs[i].isRightToLeft(), set.copied.value(i)}});
             painter.restore();
             return;
         }
@@ -517,6 +552,9 @@ FigureGlyphs measureFigureGlyphs(const FontSpec &fontSpec)
         else if (l.height() != face.lineHeight)
             return face;
         face.letters[c] = {run.glyphIndexes()[0], l.horizontalAdvance(), face.font.boundingRect(run.glyphIndexes()[0])};
+        // Its glyph copies out of a PDF file as this letter (not as a twin another digit set shares).
+        if (print::pdf::glyphMap(face.font)->letters(run.glyphIndexes()[0]) != std::u16string_view(&c, 1))
+            return face;
     }
     face.simple = true;
     // Whole figures, set the usual way, left and right aligned, in either direction.

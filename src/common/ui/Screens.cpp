@@ -44,6 +44,36 @@ QRect frameOf(const QWidget *w)
     return w->frameGeometry();
 }
 
+// What the window manager's frame adds around a window of this program, as
+// seen on the last window it framed; nothing until it has framed one.
+QMargins &seenFrame()
+{
+    static QMargins seen;
+    return seen;
+}
+
+bool isFramed(const QWidget *w) { return frameOf(w) != w->geometry(); }
+
+void noteFrame(const QWidget *w)
+{
+    if (isFramed(w)) {
+        const QRect frame = frameOf(w), inner = w->geometry();
+        seenFrame() = QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                               frame.bottom() - inner.bottom());
+    }
+}
+
+// Where the frame of `w` will stand once the window manager has framed it:
+// as this desktop frames windows, or, before any was seen, with the room a
+// title bar and borders take counted to the right of and below the window.
+QRect expectedFrame(const QWidget *w)
+{
+    if (isFramed(w))
+        return frameOf(w);
+    const QMargins seen = seenFrame();
+    return w->geometry().marginsAdded(seen.isNull() ? QMargins(0, 0, kFrameWidth, kFrameHeight) : seen);
+}
+
 QSize leastSize(const QWidget *w) { return w->minimumSize().expandedTo(w->minimumSizeHint()); }
 
 // The scroll area holding the whole form, when the form is one.
@@ -208,6 +238,12 @@ private:
     // to it (its content scrolling) so that its lower edge is within reach.
     static void keepTitleBarInside(QWidget *w)
     {
+        noteFrame(w);
+        // On a desktop whose window manager frames windows, one it has not
+        // framed yet reports passing places while it is framed: its frame,
+        // once there, says where it stands.
+        if (!isFramed(w) && !seenFrame().isNull() && !(w->windowFlags() & Qt::FramelessWindowHint))
+            return;
         const QRect area = desktopOf(w);
         QRect frame = frameOf(w);
         const QSize room = area.size() - (frame.size() - w->size());
@@ -241,14 +277,17 @@ private:
         const QSize room = desktopRoom(w);
         if (w->width() > room.width() || w->height() > room.height())
             w->resize(w->size().boundedTo(room).expandedTo(w->minimumSize().boundedTo(room)));
-        const int frameW = w->width() + kFrameWidth;
-        const int frameH = w->height() + kFrameHeight;
-        const QPoint from = frameOf(w).topLeft();
-        QPoint at = from;
-        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - frameW)));
-        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frameH)));
-        if (at != from)
-            w->move(w->pos() + (at - from));
+        // One the program has not placed is placed by the window manager
+        // (and brought back by its frame once framed); one it has placed
+        // stands where its frame will stand.
+        if (!isFramed(w) && !w->testAttribute(Qt::WA_Moved))
+            return;
+        const QRect frame = expectedFrame(w);
+        QPoint at = frame.topLeft();
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())));
+        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+        if (at != frame.topLeft())
+            w->move(w->pos() + (at - frame.topLeft()));
     }
 };
 
@@ -296,7 +335,35 @@ void fitToDesktop(QWidget *w)
     new DesktopKeeper(w);
 }
 
-void setFrameMarginsSource(FrameMargins source) { frameMarginsSource() = std::move(source); }
+void fitBeside(QWidget *window, const QWidget *opener, int step)
+{
+    fitToDesktop(window);
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    noteFrame(opener); // the opener shows how this desktop frames a window
+    const QRect area = desktopOf(opener);
+    const QSize room = desktopRoom(opener);
+    // Its frame where the opener's stands, moved by the step; a window not
+    // yet shown is placed by its content, which the frame will surround.
+    const QRect openerFrame = expectedFrame(opener);
+    const QRect frame = expectedFrame(window);
+    const QMargins around(window->x() - frame.x(), window->y() - frame.y(), frame.right() - window->geometry().right(),
+                          frame.bottom() - window->geometry().bottom());
+    const QPoint at = openerFrame.topLeft() + QPoint(step, step);
+    // What lies between that corner and the desktop's far edges, less the
+    // title bar and borders.
+    const QSize beside(std::min(room.width(), area.right() + 1 - at.x() - around.left() - around.right()),
+                       std::min(room.height(), area.bottom() + 1 - at.y() - around.top() - around.bottom()));
+    // Its content's place and size: the frame then stands at `at`.
+    window->setGeometry(QRect(at + QPoint(around.left(), around.top()),
+                              window->size().boundedTo(beside).expandedTo(leastSize(window).boundedTo(room))));
+}
+
+void setFrameMarginsSource(FrameMargins source)
+{
+    frameMarginsSource() = std::move(source);
+    seenFrame() = QMargins(); // another window manager's frames
+}
 
 bool isOpenScreen(const QWidget *w) { return w->isVisible() || w->property(kRunsWhileHidden).toBool(); }
 

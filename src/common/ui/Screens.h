@@ -33,6 +33,13 @@ QSize desktopRoom(const QWidget *w);
 // are not windows are left alone.
 void fitToDesktop(QWidget *w);
 
+// Fits `window` to the desktop as fitToDesktop does and places it `step`
+// pixels right of and below `opener` (a further window of the same kind): it
+// gives up as much of its size as the desktop lacks room for beside the
+// opener, down to its least size, so both title bars stay in view. Call it
+// before the window is shown.
+void fitBeside(QWidget *window, const QWidget *opener, int step);
+
 // The largest amount a box or label shows on a screen.
 inline constexpr char16_t kWidestFigure[] = u"999,999,999";
 // The largest amount a money column holds (below kLargestAmount), as the
@@ -55,7 +62,8 @@ void keepFigureWhole(QWidget *box, const QString &widest = QString::fromUtf16(kW
 // window, as the desktop keeper reads it: by default what the platform says,
 // which is nothing until the window manager has framed the shown window.
 // Tests stand in for a window manager with their own; an empty function
-// gives the platform's back.
+// gives the platform's back. Either way the keeper forgets the frames it has
+// seen, which were another window manager's.
 using FrameMargins = std::function<QMargins(const QWidget *)>;
 void setFrameMarginsSource(FrameMargins source);
 

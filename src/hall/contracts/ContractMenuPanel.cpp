@@ -157,8 +157,9 @@ void ContractMenuPanel::reset()
     m_lineNew = m_lineEdit = false;
 }
 
-void ContractMenuPanel::fillMenuGrid(const QVector<MenuLine> &lines)
+void ContractMenuPanel::fillMenuGrid(const QVector<Stamped<MenuLine>> &lines)
 {
+    m_listedLines = lines;
     GridMenu->setRowCount(int(lines.size()));
     for (int i = 0; i < lines.size(); ++i) {
         const MenuLine &l = lines[i];
@@ -175,7 +176,7 @@ void ContractMenuPanel::showMenuLines()
 {
     m_lineNew = m_lineEdit = false;
     const MenuLineContext shown = context();
-    const QVector<MenuLine> lines = m_menuLines.show(shown.contractId, shown.package, shown.numberText, guests());
+    const auto lines = m_menuLines.show(shown.contractId, shown.package, shown.numberText, guests());
     fillMenuGrid(lines);
     if (!lines.isEmpty())
         cmdNew->setEnabled(true);
@@ -210,8 +211,13 @@ void ContractMenuPanel::chooseMenuLine(int row)
 {
     if (m_lineNew || m_lineEdit || contractform::cell(GridMenu, row, 0).isEmpty())
         return;
-    // As stored now, with the version its edit and delete carry.
-    const auto line = m_menuLines.load(contractform::cell(GridMenu, row, 0).toLongLong()); // the id the grid wrote
+    // As the list showed it, with the version of the read that filled the
+    // list: a line another desk corrected since is refused at its edit or delete.
+    const qint64 id = contractform::cell(GridMenu, row, 0).toLongLong(); // the id the grid wrote
+    const Stamped<MenuLine> *line = nullptr;
+    for (const Stamped<MenuLine> &listed : std::as_const(m_listedLines))
+        if (listed.id == id)
+            line = &listed;
     if (!line) {
         showMenuLines();
         return;

@@ -58,7 +58,7 @@ public:
 
 private:
     void wire();
-    void fillMenuGrid(const QVector<MenuLine> &lines);
+    void fillMenuGrid(const QVector<Stamped<MenuLine>> &lines);
     void clearLineBoxes();
     // Back to browsing the menu lines as stored (after a refused write).
     void undoMenuLineAndShow();
@@ -66,7 +66,8 @@ private:
     Session &m_session;
     QWidget *m_screen;
     ContractMenuLines m_menuLines;
-    std::optional<db::Loaded> m_menuLineLoaded; // the chosen menu line as it was loaded
+    std::optional<db::Loaded> m_menuLineLoaded; // the chosen menu line's version
+    QVector<Stamped<MenuLine>> m_listedLines;   // the lines the grid shows, each with its version from that read
     bool m_lineNew = false, m_lineEdit = false;
 };
 

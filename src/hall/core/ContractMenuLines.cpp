@@ -43,13 +43,10 @@ const QString kLineRow = QStringLiteral("SELECT * FROM Tal_QarardadSubMenu WHERE
 
 ContractMenuLines::ContractMenuLines(const Session &session) : m_session(session) {}
 
-QVector<MenuLine> ContractMenuLines::lines(qint64 contractId) const
+QVector<Stamped<MenuLine>> ContractMenuLines::lines(qint64 contractId) const
 {
-    QVector<MenuLine> out;
-    for (const QSqlRecord &r : m_session.main().rows(
-             lit(u"SELECT * FROM Tal_QarardadSubMenu WHERE R_IdGhardad = ? ORDER BY Radif, IdMenuSub"), {contractId}))
-        out.push_back(lineFrom(r));
-    return out;
+    return listStamped<MenuLine>(m_session.main(), lit(u"SELECT * FROM Tal_QarardadSubMenu WHERE R_IdGhardad = ? ORDER BY Radif, IdMenuSub"),
+                                 {contractId}, lineFrom);
 }
 
 std::optional<Stamped<MenuLine>> ContractMenuLines::load(qint64 id) const
@@ -57,7 +54,7 @@ std::optional<Stamped<MenuLine>> ContractMenuLines::load(qint64 id) const
     return loadStamped<MenuLine>(m_session.main(), kLineRow, id, lineFrom);
 }
 
-QVector<MenuLine> ContractMenuLines::show(qint64 contractId, const QString &packageName, const QString &numberText,
+QVector<Stamped<MenuLine>> ContractMenuLines::show(qint64 contractId, const QString &packageName, const QString &numberText,
                                           double guests) const
 {
     if (packageName.trimmed().isEmpty())

@@ -43,8 +43,10 @@ public:
     // other workstation copied them meanwhile; that copy is a write, at the
     // level a line's save needs. `numberText` is the contract number box
     // (empty: not stored yet).
-    QVector<MenuLine> show(qint64 contractId, const QString &packageName, const QString &numberText, double guests) const;
-    QVector<MenuLine> lines(qint64 contractId) const;
+    // Each line with its version from the read that listed it: the edit or
+    // delete of a listed line carries it.
+    QVector<Stamped<MenuLine>> show(qint64 contractId, const QString &packageName, const QString &numberText, double guests) const;
+    QVector<Stamped<MenuLine>> lines(qint64 contractId) const;
     // One line as stored now, with its version.
     std::optional<Stamped<MenuLine>> load(qint64 id) const;
     // Dishes shown on the menu, by code.

@@ -140,6 +140,13 @@ GuestCharge chargeOf(const QSqlRecord &r)
     c.settled = r.value(lit(u"chkHTasviyeh")).toInt() != 0;
     return c;
 }
+
+GuestCompanion companionOf(const QSqlRecord &r)
+{
+    const auto text = [&](const char *column) { return r.value(QString::fromLatin1(column)).toString(); };
+    return GuestCompanion{r.value(lit(u"idHamrah")).toLongLong(), text("NameHamrah"), text("CodeMelliHamrah"), text("ShomareShHamrah"),
+                          text("DateTavalodHamrah"), text("NesbatHamrah"), text("DescHamrah")};
+}
 } // namespace
 
 QVariant GuestReportFilter::toValue() const
@@ -212,7 +219,7 @@ QStringList GuestHouseService::placeCodes() const
     return out;
 }
 
-QVector<GuestStay> GuestHouseService::stays(const GuestListFilter &filter) const
+QVector<Stamped<GuestStay>> GuestHouseService::stays(const GuestListFilter &filter) const
 {
     const Where w = listWhere(kStays, filter, m_session.fiscalYear, stayFilterFields(), t::kStayKind, true);
     QString order;
@@ -225,10 +232,7 @@ QVector<GuestStay> GuestHouseService::stays(const GuestListFilter &filter) const
     }
     // The identity keeps equal keys in the order they were entered on both engines.
     order = (order.isEmpty() ? QString() : order + lit(u", ")) + lit(u"IdGuest");
-    QVector<GuestStay> out;
-    for (const QSqlRecord &r : m_session.main().rows(lit(u"SELECT * FROM Res_tblGuest") + w.text() + lit(u" ORDER BY ") + order, w.params))
-        out << stayOf(r);
-    return out;
+    return listStamped<GuestStay>(m_session.main(), lit(u"SELECT * FROM Res_tblGuest") + w.text() + lit(u" ORDER BY ") + order, w.params, stayOf);
 }
 
 GuestCheck GuestHouseService::validate(const GuestStay &s)
@@ -382,7 +386,7 @@ void GuestHouseService::removeStay(qint64 id, const db::Loaded &loaded) const
     });
 }
 
-QVector<GuestCharge> GuestHouseService::charges(const GuestListFilter &filter) const
+QVector<Stamped<GuestCharge>> GuestHouseService::charges(const GuestListFilter &filter) const
 {
     const Where w = listWhere(kCharges, filter, m_session.fiscalYear, chargeFilterFields(), t::kChargeKind);
     QString order;
@@ -394,10 +398,8 @@ QVector<GuestCharge> GuestHouseService::charges(const GuestListFilter &filter) c
         order = columns.value(chargeSorts().indexOf(filter.sort));
     }
     order = (order.isEmpty() ? QString() : order + lit(u", ")) + lit(u"IdHazGuest");
-    QVector<GuestCharge> out;
-    for (const QSqlRecord &r : m_session.main().rows(lit(u"SELECT * FROM Res_tblGuestHaz") + w.text() + lit(u" ORDER BY ") + order, w.params))
-        out << chargeOf(r);
-    return out;
+    return listStamped<GuestCharge>(m_session.main(), lit(u"SELECT * FROM Res_tblGuestHaz") + w.text() + lit(u" ORDER BY ") + order, w.params,
+                                    chargeOf);
 }
 
 GuestCheck GuestHouseService::validate(const GuestCharge &c) const
@@ -481,17 +483,12 @@ void GuestHouseService::removeCharge(qint64 id, const db::Loaded &loaded) const
     });
 }
 
-QVector<GuestCompanion> GuestHouseService::companions(qint64 stayId) const
+QVector<Stamped<GuestCompanion>> GuestHouseService::companions(qint64 stayId) const
 {
-    QVector<GuestCompanion> out;
     const db::Database &db = m_session.main();
-    for (const QSqlRecord &r : db.rows(lit(u"SELECT idHamrah, NameHamrah, CodeMelliHamrah, ShomareShHamrah, DateTavalodHamrah, NesbatHamrah, "
-                                            u"DescHamrah FROM Res_tblGuestHamrah WHERE R_IdGuest = ? ORDER BY ")
-                                           + db.persianOrder(lit(u"NameHamrah")) + lit(u", idHamrah"),
-                                       {stayId}))
-        out << GuestCompanion{r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString(),
-                              r.value(4).toString(), r.value(5).toString(), r.value(6).toString()};
-    return out;
+    return listStamped<GuestCompanion>(
+        db, lit(u"SELECT * FROM Res_tblGuestHamrah WHERE R_IdGuest = ? ORDER BY ") + db.persianOrder(lit(u"NameHamrah")) + lit(u", idHamrah"), {stayId},
+        companionOf);
 }
 
 GuestCheck GuestHouseService::validate(const GuestCompanion &c)
@@ -513,11 +510,7 @@ const QString kCompanionRow = QStringLiteral("SELECT * FROM Res_tblGuestHamrah W
 
 std::optional<Stamped<GuestCompanion>> GuestHouseService::loadCompanion(qint64 id) const
 {
-    return loadStamped<GuestCompanion>(m_session.main(), kCompanionRow, id, [](const QSqlRecord &r) {
-        const auto text = [&](const char *column) { return r.value(QString::fromLatin1(column)).toString(); };
-        return GuestCompanion{r.value(lit(u"idHamrah")).toLongLong(), text("NameHamrah"), text("CodeMelliHamrah"), text("ShomareShHamrah"),
-                              text("DateTavalodHamrah"), text("NesbatHamrah"), text("DescHamrah")};
-    });
+    return loadStamped<GuestCompanion>(m_session.main(), kCompanionRow, id, companionOf);
 }
 
 db::Loaded GuestHouseService::insertCompanion(qint64 stayId, GuestCompanion &companion) const

@@ -106,8 +106,10 @@ public:
     // The settled stays of the working year, or every unsettled stay
     // whatever year it began in (a guest stays over the year's turn until
     // checked out); a code or place filter that is no number is refused
-    // with a message.
-    QVector<GuestStay> stays(const GuestListFilter &filter) const;
+    // with a message. Each with its version from this read: the edit or
+    // delete of a listed stay carries it, so a stay changed since the list
+    // showed it is refused.
+    QVector<Stamped<GuestStay>> stays(const GuestListFilter &filter) const;
     // The stay as stored now, with its version.
     std::optional<Stamped<GuestStay>> loadStay(qint64 id) const;
     // The boxes' checks, dates included: real Jalali dates (stored in their
@@ -128,7 +130,8 @@ public:
     // refused when it changed since `loaded`.
     void removeStay(qint64 id, const db::Loaded &loaded) const;
 
-    QVector<GuestCharge> charges(const GuestListFilter &filter) const;
+    // The charges of the working year, each with its version from this read.
+    QVector<Stamped<GuestCharge>> charges(const GuestListFilter &filter) const;
     GuestCheck validate(const GuestCharge &charge) const;
     // The charge as stored now, with its version; its update and delete are
     // refused when it changed since.
@@ -137,8 +140,8 @@ public:
     db::Loaded updateCharge(GuestCharge &charge, const db::Loaded &loaded) const;
     void removeCharge(qint64 id, const db::Loaded &loaded) const;
 
-    // The companions of a stay, by name.
-    QVector<GuestCompanion> companions(qint64 stayId) const;
+    // The companions of a stay, by name, each with its version from this read.
+    QVector<Stamped<GuestCompanion>> companions(qint64 stayId) const;
     static GuestCheck validate(const GuestCompanion &companion);
     // The companion as stored now, with its version; its update and delete
     // are refused when it changed since.

@@ -253,13 +253,13 @@ void FrmGuest::buildStaysPage(QWidget *page)
                       [this] { clearStay(); },
                       [this](bool locked) { lockStay(locked); },
                       [this](qint64 id) {
-                          const GuestStay *s = listed(m_stays, id);
+                          const Stamped<GuestStay> *s = listed(m_stays, id);
                           if (s)
                               showStay(*s);
                           return s != nullptr;
                       },
                       [this](bool keepCurrent) {
-                          const QVector<GuestStay> list = m_service.stays(stayFilter(true));
+                          const auto list = m_service.stays(stayFilter(true));
                           const bool found = keepCurrent && listed(list, m_currentId);
                           showStays(list, found ? m_currentId : 0, !found);
                       },
@@ -365,13 +365,13 @@ void FrmGuest::buildChargesPage(QWidget *page)
                         [this] { clearCharge(); },
                         [this](bool locked) { lockCharge(locked); },
                         [this](qint64 id) {
-                            const GuestCharge *c = listed(m_charges, id);
+                            const Stamped<GuestCharge> *c = listed(m_charges, id);
                             if (c)
                                 showCharge(*c);
                             return c != nullptr;
                         },
                         [this](bool keepCurrent) {
-                            const QVector<GuestCharge> list = m_service.charges(chargeFilter(true));
+                            const auto list = m_service.charges(chargeFilter(true));
                             const bool found = keepCurrent && listed(list, m_currentId);
                             showCharges(list, found ? m_currentId : 0, !found);
                         },
@@ -676,12 +676,12 @@ GuestListFilter FrmGuest::stayFilter(bool standard) const
     return f;
 }
 
-void FrmGuest::showStays(const QVector<GuestStay> &list, qint64 wanted, bool firstOnly)
+void FrmGuest::showStays(const QVector<Stamped<GuestStay>> &list, qint64 wanted, bool firstOnly)
 {
     m_stays = list;
     int current = -1;
     QVector<QStringList> rows;
-    for (const GuestStay &s : list) {
+    for (const Stamped<GuestStay> &s : list) {
         if (s.id == wanted)
             current = int(rows.size());
         rows << QStringList{QString::number(s.id), s.name, s.dateIn, s.dateOut, s.nights, s.companions, s.place};
@@ -708,13 +708,12 @@ void FrmGuest::showStays(const QVector<GuestStay> &list, qint64 wanted, bool fir
     setButtons(tlbCur, false, current >= 0);
 }
 
-void FrmGuest::showStay(const GuestStay &listed)
+void FrmGuest::showStay(const Stamped<GuestStay> &s)
 {
-    // As stored now, with the version its save and delete carry: the list may
-    // have been read long before this row is chosen.
-    const auto stored = m_service.loadStay(listed.id);
-    const GuestStay &s = stored ? *stored : listed;
-    m_stayLoaded = versionOf(stored);
+    // As the list showed it, with the version of the read that filled the
+    // list: a stay another desk changed since is refused at its save or
+    // delete, never written over.
+    m_stayLoaded = s.loaded;
     txtName->setText(s.name);
     txtCode->setText(s.code);
     txtDateInter->setText(s.dateIn);
@@ -851,7 +850,7 @@ void FrmGuest::filterStays(bool remove)
         chkRepTasviyeh->setChecked(false);
     }
     GuestListFilter f = stayFilter(false);
-    const QVector<GuestStay> list = m_service.stays(f); // a refused filter leaves the list as it was
+    const auto list = m_service.stays(f); // a refused filter leaves the list as it was
     showStays(list, 0, true);
 }
 
@@ -882,12 +881,12 @@ GuestListFilter FrmGuest::chargeFilter(bool standard) const
     return f;
 }
 
-void FrmGuest::showCharges(const QVector<GuestCharge> &list, qint64 wanted, bool firstOnly)
+void FrmGuest::showCharges(const QVector<Stamped<GuestCharge>> &list, qint64 wanted, bool firstOnly)
 {
     m_charges = list;
     int current = -1;
     QVector<QStringList> rows;
-    for (const GuestCharge &c : list) {
+    for (const Stamped<GuestCharge> &c : list) {
         if (c.id == wanted)
             current = int(rows.size());
         rows << QStringList{QString::number(c.id), c.name, c.date, money(c.amount), c.description, c.kind};
@@ -907,12 +906,10 @@ void FrmGuest::showCharges(const QVector<GuestCharge> &list, qint64 wanted, bool
     setButtons(tlbHazineh, false, current >= 0);
 }
 
-void FrmGuest::showCharge(const GuestCharge &listed)
+void FrmGuest::showCharge(const Stamped<GuestCharge> &c)
 {
-    // As stored now, with the version its save and delete carry.
-    const auto stored = m_service.loadCharge(listed.id);
-    const GuestCharge &c = stored ? *stored : listed;
-    m_chargeLoaded = versionOf(stored);
+    // As the list showed it, with the version of the read that filled the list.
+    m_chargeLoaded = c.loaded;
     txtHName->setText(c.name);
     txtHCode->setText(c.code);
     txtHDate->setText(c.date);

@@ -103,12 +103,12 @@ private:
     void buildChargesPage(QWidget *page);
     void buildReportPage(QWidget *page);
     void buildSettlementPage(QWidget *page);
-    void showStays(const QVector<GuestStay> &list, qint64 wanted, bool firstOnly);
-    void showStay(const GuestStay &s);
+    void showStays(const QVector<Stamped<GuestStay>> &list, qint64 wanted, bool firstOnly);
+    void showStay(const Stamped<GuestStay> &s);
     void clearStay();
     void lockStay(bool locked);
-    void showCharges(const QVector<GuestCharge> &list, qint64 wanted, bool firstOnly);
-    void showCharge(const GuestCharge &c);
+    void showCharges(const QVector<Stamped<GuestCharge>> &list, qint64 wanted, bool firstOnly);
+    void showCharge(const Stamped<GuestCharge> &c);
     void clearCharge();
     void lockCharge(bool locked);
     void setButtons(const Toolbar &t, bool entering, bool current);
@@ -147,10 +147,10 @@ private:
     bool m_loading = false;
     bool m_new = false, m_edit = false;
     qint64 m_currentId = 0;
-    QVector<GuestStay> m_stays;
-    std::optional<db::Loaded> m_stayLoaded; // the shown stay as it was loaded, for its save and delete
-    std::optional<db::Loaded> m_chargeLoaded; // the shown charge as it was loaded
-    QVector<GuestCharge> m_charges;
+    QVector<Stamped<GuestStay>> m_stays;     // the stays the list shows, each with its version from that read
+    std::optional<db::Loaded> m_stayLoaded;   // the shown stay's version, for its save and delete
+    std::optional<db::Loaded> m_chargeLoaded; // the shown charge's version
+    QVector<Stamped<GuestCharge>> m_charges; // the charges the list shows, each with its version from that read
     Register m_stayRegister, m_chargeRegister;
 };
 

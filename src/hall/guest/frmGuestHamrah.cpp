@@ -89,9 +89,9 @@ void frmGuestHamrah::reload(qint64 wanted)
 {
     m_list = m_service.companions(m_stayId);
     GridHamrah->setRowCount(int(m_list.size()));
-    const GuestCompanion *current = m_list.isEmpty() ? nullptr : &m_list.front();
+    const Stamped<GuestCompanion> *current = m_list.isEmpty() ? nullptr : &m_list.front();
     for (int row = 0; row < m_list.size(); ++row) {
-        const GuestCompanion &c = m_list[row];
+        const Stamped<GuestCompanion> &c = m_list[row];
         const QStringList cells{QString::number(c.id), c.name, c.nationalCode, c.relation};
         for (int k = 0; k < cells.size(); ++k)
             GridHamrah->setItem(row, k, ui::readOnlyCell(cells[k]));
@@ -106,12 +106,12 @@ void frmGuestHamrah::reload(qint64 wanted)
     buttons();
 }
 
-void frmGuestHamrah::show(const GuestCompanion &listed)
+void frmGuestHamrah::show(const Stamped<GuestCompanion> &c)
 {
-    // As stored now, with the version its save and delete carry.
-    const auto stored = m_service.loadCompanion(listed.id);
-    const GuestCompanion &c = stored ? *stored : listed;
-    m_loaded = versionOf(stored);
+    // As the list showed it, with the version of the read that filled the
+    // list: a companion another desk corrected since is refused at its save
+    // or delete.
+    m_loaded = c.loaded;
     NameHamrah->setText(c.name);
     CodeMelliHamrah->setText(c.nationalCode);
     ShomareShHamrah->setText(c.birthCertificate);

@@ -36,7 +36,7 @@ public:
 
 private:
     void reload(qint64 wanted);
-    void show(const GuestCompanion &c);
+    void show(const Stamped<GuestCompanion> &c);
     void clearBoxes();
     void lockBoxes(bool locked);
     void buttons();
@@ -44,9 +44,9 @@ private:
     GuestHouseService m_service;
     qint64 m_stayId;
     qint64 m_current = 0;
-    std::optional<db::Loaded> m_loaded; // the shown companion as it was loaded
+    std::optional<db::Loaded> m_loaded; // the shown companion's version, from the read that filled the list
     Mode m_mode = Mode::Browse;
-    QVector<GuestCompanion> m_list;
+    QVector<Stamped<GuestCompanion>> m_list; // the companions the grid shows, each with its version from that read
 };
 
 } // namespace tarvelo::hall

@@ -642,6 +642,67 @@ TEST_F(ContractFormTest, AnOlderScreensSaveIsRefusedAndTheScreenShowsWhatIsStore
 // pick and shown as stored, but what the list showed of it differs, so A's
 // edit and A's delete are refused as changed elsewhere; shown again, A's
 // next save goes through.
+// Workstation B lists a contract's menu lines before another desk corrects
+// the second line's portions; B picks that line only then, types a count and
+// saves, or deletes it. Both are refused as changed elsewhere, the
+// correction is kept, and B's list is read again.
+TEST_F(ContractFormTest, AMenuLinePickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    const QVariant package = mainDb().scalar(lit(u"SELECT MAX(IdMenu) FROM Tal_Menu"));
+    mainDb().insert(lit(u"Tal_MenuSub"), {{lit(u"R_Num_Tolid"), package}, {lit(u"CodeGhaza"), 5}, {lit(u"NameGhaza"), lit(u"چلو كباب")}, {lit(u"TedadTolid"), 50}});
+    mainDb().insert(lit(u"Tal_MenuSub"), {{lit(u"R_Num_Tolid"), package}, {lit(u"CodeGhaza"), 6},
+                                       {lit(u"NameGhaza"), lit(u"جوجه كباب زعفراني با برنج ايراني و گوجه كبابي")}, {lit(u"TedadTolid"), 50}});
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const auto retype = [](QLineEdit *box, const QString &text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    };
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "deleted" : "edited and saved");
+        FrmTalaQarardad first(session, FrmTalaQarardad::OpenEmpty);
+        typeContract(first);
+        first.pressToolbar(lit(u"Update"));
+        const qint64 id = first.openContractId();
+        first.cmdViewMenu->click(); // the package's dishes copied once
+        ASSERT_EQ(first.GridMenu->rowCount(), 2);
+        const qint64 line = first.GridMenu->item(1, 0)->text().toLongLong();
+        const auto count = [&] { return mainDb().scalar(lit(u"SELECT TedadVahed FROM Tal_QarardadSubMenu WHERE IdMenuSub = ?"), {line}).toDouble(); };
+        const double before = count();
+        FrmTalaQarardad b(other, FrmTalaQarardad::OpenContract, id);
+        b.cmdViewMenu->click();
+        ASSERT_EQ(b.GridMenu->rowCount(), 2);
+        {
+            FrmTalaQarardad a(session, FrmTalaQarardad::OpenContract, id);
+            a.cmdViewMenu->click();
+            emit a.GridMenu->cellClicked(1, 1);
+            a.cmdEdit->click();
+            a.txtDarsad->clear();
+            retype(a.txtTedad, lit(u"95"));
+            a.cmdSabt->click();
+            ASSERT_EQ(count(), 95) << messages.lastText().toStdString();
+        }
+        emit b.GridMenu->cellClicked(1, 1);
+        EXPECT_EQ(b.txtTedad->text(), QString::number(before)); // as its list showed it
+        messages.clear();
+        if (remove) {
+            messages.answerNext(true);
+            b.CmdDel->click();
+        } else {
+            b.cmdEdit->click();
+            b.txtDarsad->clear();
+            retype(b.txtTedad, lit(u"40"));
+            b.cmdSabt->click();
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Tal_QarardadSubMenu WHERE R_IdGhardad = ?"), {id}).toInt(), 2);
+        EXPECT_EQ(count(), 95);
+        // B's list was read again: the line as stored is what it lists.
+        EXPECT_EQ(b.GridMenu->item(1, 2)->text(), lit(u"95"));
+    }
+}
+
 TEST_F(ContractFormTest, AContractOpenedFromAListFilledBeforeAnotherDesksChangeIsRefused)
 {
     Session other = session;

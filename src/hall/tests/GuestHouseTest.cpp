@@ -68,7 +68,7 @@ protected:
         }
         return {};
     }
-    static QStringList names(const QVector<GuestStay> &list)
+    static QStringList names(const QVector<Stamped<GuestStay>> &list)
     {
         QStringList out;
         for (const GuestStay &g : list)
@@ -192,7 +192,7 @@ TEST_F(GuestHouseTest, CompanionsAreCheckedListedByNameAndKeptAsTyped)
     const db::Loaded zAt = service.insertCompanion(g.id, z);
     for (GuestCompanion *c : {&b, &a})
         service.insertCompanion(g.id, *c);
-    const QVector<GuestCompanion> list = service.companions(g.id);
+    const auto list = service.companions(g.id);
     ASSERT_EQ(list.size(), 3);
     EXPECT_EQ(list[0].name, lit(u"آرش"));
     EXPECT_EQ(list[1].name, lit(u"بهرام"));

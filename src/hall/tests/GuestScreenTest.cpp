@@ -10,6 +10,7 @@
 #include "hall/core/GuestHouse.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/testing/Typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -409,4 +410,238 @@ TEST_F(GuestScreenTest, AnOlderScreensDeleteKeepsTheStayAnotherWorkstationChange
     EXPECT_FALSE(GuestHouseService(session).loadStay(id)) << messages.lastText().toStdString();
 }
 
+// The row of `grid` whose hidden first cell holds `id`; -1 when none.
+int rowOfId(const QTableWidget *grid, qint64 id)
+{
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->item(r, 0) && grid->item(r, 0)->text().toLongLong() == id)
+            return r;
+    return -1;
+}
+
+void pickRow(QTableWidget *grid, int row)
+{
+    grid->setCurrentCell(row, 1);
+    Q_EMIT grid->cellClicked(row, 1);
+}
+
+// What a user does to a box: selects what it holds and types over it, key by key.
+void retype(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    box->selectAll();
+    fixture::typeKeys(box, text);
+}
+
+// Workstation B's list of stays (or charges) is filled before another desk
+// changes the second row of it; B picks that row only then, types into it
+// (keys one by one, a long text pasted) and saves, or deletes it. Both are
+// refused as changed elsewhere, the other desk's change is kept, and B's
+// list is read again, so its boxes show the row as stored. Both desks work
+// at view level, as a guest-house clerk does.
+TEST_F(GuestScreenTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    mainDb().insert(lit(u"Res_tblMahalSefaresh"), {{lit(u"CodeMahal"), 8}, {lit(u"MahalSefaresh"), lit(u"سوئيت رو به باغ طبقه دوم ساختمان شرقي مهمانسرا")}});
+    session.access = AccessLevels::all(3);
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const GuestHouseService service(session);
+    const QString longName = lit(u"حسيني فرد طباطبايي نژاد محمد رضا فرزند علي اكبر");
+    const auto addStay = [&](const QString &name, const char16_t *dateIn, const char16_t *place, bool settled) {
+        GuestStay g;
+        g.code = lit(u"101");
+        g.name = name;
+        g.dateIn = QString::fromUtf16(dateIn);
+        g.nights = lit(u"2");
+        g.place = QString::fromUtf16(place);
+        g.kind = GuestHouseService::stayKinds().front();
+        if (settled) {
+            g.dateOut = lit(u"1403/02/12");
+            g.settled = true;
+        }
+        service.insertStay(g);
+        return g.id;
+    };
+    const auto addCharge = [&](const char16_t *date, const char16_t *amount) {
+        GuestCharge c;
+        c.code = lit(u"101");
+        c.name = longName;
+        c.date = QString::fromUtf16(date);
+        c.amount = QString::fromUtf16(amount);
+        c.kind = GuestHouseService::chargeKinds().front();
+        c.place = lit(u"8");
+        service.insertCharge(c);
+        return c.id;
+    };
+    const auto settledOnly = [](FrmGuest &f) {
+        f.chkRepTasviyeh->setChecked(true);
+        f.cmdFillter->click();
+    };
+    const QString pasted = lit(u"مینی بار، سرويس اتاق و صبحانه دو نفر براي سه شب اقامت");
+    const struct {
+        const char *what;
+        int mode;
+        FrmGuest::Toolbar FrmGuest::*toolbar;
+        QTableWidget *FrmGuest::*grid;
+        std::function<qint64()> arrange;               // the rows; gives the one A changes, listed second
+        std::function<void(FrmGuest &)> list;          // how both desks fill their lists
+        std::function<void(FrmGuest &)> changeAtA;     // A's edit, typed
+        std::function<void(FrmGuest &)> typeAtB;       // B's edit of its older row
+        std::function<QString(qint64)> stored;         // what A's edit changed, as stored
+        std::function<QString(FrmGuest &)> shownAtB;   // the same, as B's boxes show it
+        QString before, changed;
+    } cases[] = {
+        {"an open stay", 1, &FrmGuest::tlbCur, &FrmGuest::GridGuest,
+         [&] {
+             addStay(lit(u"كريمي علي"), u"1403/02/09", u"7", false);
+             return addStay(longName, u"1403/02/10", u"8", false);
+         },
+         [](FrmGuest &) {}, [](FrmGuest &a) { retype(a.txtDateExit, lit(u"1403/02/14")); },
+         [&](FrmGuest &b) {
+             retype(b.txtHamrah, lit(u"3"));
+             b.txtShab->setFocus();
+             b.txtShab->selectAll();
+             fixture::paste(b.txtShab, lit(u"4"));
+         },
+         [&](qint64 id) { return service.loadStay(id)->dateOut; }, [](FrmGuest &b) { return b.txtDateExit->text(); }, QString(),
+         lit(u"1403/02/14")},
+        {"a settled stay under the settled filter", 1, &FrmGuest::tlbCur, &FrmGuest::GridGuest,
+         [&] {
+             addStay(lit(u"كريمي علي"), u"1403/02/08", u"7", true);
+             return addStay(longName, u"1403/02/09", u"8", true);
+         },
+         settledOnly, [](FrmGuest &a) { retype(a.txtHamrah, lit(u"2")); },
+         [&](FrmGuest &b) { retype(b.txtShab, lit(u"5")); },
+         [&](qint64 id) { return service.loadStay(id)->companions; }, [](FrmGuest &b) { return b.txtHamrah->text(); }, lit(u"0"),
+         lit(u"2")},
+        {"a charge", 2, &FrmGuest::tlbHazineh, &FrmGuest::GridHazineh,
+         [&] {
+             addCharge(u"1403/02/10", u"450000");
+             return addCharge(u"1403/02/11", u"850000");
+         },
+         [](FrmGuest &) {}, [](FrmGuest &a) { retype(a.txtHCur, lit(u"999,999,999")); },
+         [&](FrmGuest &b) {
+             b.txtHDesc->setFocus();
+             fixture::paste(b.txtHDesc, pasted);
+         },
+         [&](qint64 id) { return service.loadCharge(id)->amount; }, [](FrmGuest &b) { return b.txtHCur->text(); }, lit(u"850,000"),
+         lit(u"999999999")},
+    };
+    for (const auto &c : cases) {
+        for (const bool remove : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (remove ? ", deleted" : ", edited and saved"));
+            mainDb().exec(lit(u"DELETE FROM Res_tblGuest"));
+            mainDb().exec(lit(u"DELETE FROM Res_tblGuestHaz"));
+            const qint64 id = c.arrange();
+            FrmGuest b(other, c.mode);
+            c.list(b);
+            ASSERT_EQ((b.*c.grid)->rowCount(), 2);
+            ASSERT_EQ(rowOfId(b.*c.grid, id), 1);
+            {
+                FrmGuest a(session, c.mode);
+                c.list(a);
+                pickRow(a.*c.grid, rowOfId(a.*c.grid, id));
+                (a.*c.toolbar).Edit->click();
+                c.changeAtA(a);
+                (a.*c.toolbar).Update->click();
+                ASSERT_FALSE(a.entering()) << messages.lastText().toStdString();
+                ASSERT_EQ(c.stored(id), c.changed);
+            }
+            pickRow(b.*c.grid, 1);
+            ASSERT_EQ(b.currentEntryId(), id);
+            EXPECT_EQ(c.shownAtB(b), c.before); // as its list showed it
+            messages.clear();
+            if (remove) {
+                messages.answerNext(true);
+                (b.*c.toolbar).Del->click();
+            } else {
+                (b.*c.toolbar).Edit->click();
+                c.typeAtB(b);
+                (b.*c.toolbar).Update->click();
+            }
+            EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+            ASSERT_EQ(count(c.mode == 1 ? lit(u"Res_tblGuest") : lit(u"Res_tblGuestHaz")), 2);
+            EXPECT_EQ(c.stored(id), c.changed);
+            if (c.mode == 2)
+                EXPECT_TRUE(service.loadCharge(id)->description.isEmpty());
+            else
+                EXPECT_EQ(service.loadStay(id)->nights, lit(u"2"));
+            // B's list was read again: the row as stored is what B shows and acts on next.
+            EXPECT_FALSE(b.entering());
+            ASSERT_EQ(b.currentEntryId(), id);
+            EXPECT_EQ(c.shownAtB(b).remove(QLatin1Char(',')), c.changed);
+            messages.clear();
+            if (remove) {
+                messages.answerNext(true);
+                (b.*c.toolbar).Del->click();
+                EXPECT_EQ(count(c.mode == 1 ? lit(u"Res_tblGuest") : lit(u"Res_tblGuestHaz")), 1) << messages.lastText().toStdString();
+            } else {
+                (b.*c.toolbar).Edit->click();
+                c.typeAtB(b);
+                (b.*c.toolbar).Update->click();
+                EXPECT_FALSE(b.entering()) << messages.lastText().toStdString();
+                EXPECT_EQ(c.stored(id), c.changed);
+            }
+        }
+    }
+}
+
+// The companions of a stay: B's window lists them (its first by name is the
+// current one) before another desk corrects that companion's national code.
+// B's edit, a long note pasted, and B's delete are both refused as changed
+// elsewhere; the correction stays and B's window shows it.
+TEST_F(GuestScreenTest, ACompanionListedBeforeAnotherDesksCorrectionIsNotWrittenOver)
+{
+    session.access = AccessLevels::all(3);
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const GuestHouseService service(session);
+    GuestStay g;
+    g.code = lit(u"101");
+    g.name = lit(u"كريمي علي");
+    g.dateIn = lit(u"1403/02/10");
+    g.nights = lit(u"2");
+    g.place = lit(u"7");
+    g.kind = GuestHouseService::stayKinds().front();
+    service.insertStay(g);
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "deleted" : "edited and saved");
+        mainDb().exec(lit(u"DELETE FROM Res_tblGuestHamrah"));
+        GuestCompanion wife{0, lit(u"زهرا كريمي طباطبايي نژاد فرزند محمد حسين اصفهاني"), lit(u"0012345678"), {}, {}, lit(u"همسر"), {}};
+        GuestCompanion daughter{0, lit(u"سارا كريمي"), lit(u"0023456789"), {}, {}, lit(u"دختر"), {}};
+        service.insertCompanion(g.id, wife);
+        service.insertCompanion(g.id, daughter);
+        frmGuestHamrah b(other, g.id);
+        ASSERT_EQ(b.currentId(), wife.id);
+        {
+            frmGuestHamrah a(session, g.id);
+            a.cmdEdit->click();
+            retype(a.CodeMelliHamrah, lit(u"0012345679"));
+            a.cmdUpdate->click();
+            ASSERT_EQ(a.mode(), frmGuestHamrah::Mode::Browse) << messages.lastText().toStdString();
+            ASSERT_EQ(service.loadCompanion(wife.id)->nationalCode, lit(u"0012345679"));
+        }
+        EXPECT_EQ(b.CodeMelliHamrah->text(), lit(u"0012345678")); // as its list showed it
+        messages.clear();
+        if (remove) {
+            messages.answerNext(true);
+            b.cmdDel->click();
+        } else {
+            b.cmdEdit->click();
+            b.DescHamrah->setFocus();
+            fixture::paste(b.DescHamrah, lit(u"همراه با فرزند خردسال، نيازمند تخت اضافه در اتاق"));
+            b.cmdUpdate->click();
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        ASSERT_TRUE(service.loadCompanion(wife.id));
+        EXPECT_EQ(service.loadCompanion(wife.id)->nationalCode, lit(u"0012345679"));
+        EXPECT_TRUE(service.loadCompanion(wife.id)->notes.isEmpty());
+        EXPECT_EQ(service.companions(g.id).size(), 2);
+        EXPECT_EQ(b.mode(), frmGuestHamrah::Mode::Browse);
+        EXPECT_EQ(b.currentId(), wife.id);
+        EXPECT_EQ(b.CodeMelliHamrah->text(), lit(u"0012345679"));
+    }
+}
+
 } // namespace
+

@@ -1,4 +1,6 @@
 #include "hall/core/HallTexts.h"
+#include "common/db/DbTexts.h"
+#include "common/testing/Typing.h"
 #include "hall/packages/frmTalarMenu.h"
 #include "hall/tests/HallTestBase.h"
 #include "common/ui/Screens.h"
@@ -11,6 +13,8 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
+
+#include <functional>
 
 using namespace tarvelo;
 using namespace tarvelo::hall;
@@ -145,4 +149,84 @@ TEST_F(PackagesFormTest, PriceBoxesShowTheLargestAmountWholeBesideTheOpenDishLis
     EXPECT_GE(form.lblSumMenu->width(), form.lblSumMenu->fontMetrics().horizontalAdvance(largest));
 }
 
+// Workstation B lists the packages before another desk renames the second
+// one, or moves it to another hall (what the list shows of it); B picks it
+// only then, types an entrance price and saves, or deletes it. Both are
+// refused as changed elsewhere, the other desk's change is kept, and B's
+// list is read again, so B shows the package as stored.
+TEST_F(PackagesFormTest, APackagePickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    mainDb().insert(QStringLiteral("Tal_TalarName"), {{QStringLiteral("CodeMahal"), 2}, {QStringLiteral("MahalSefaresh"), QStringLiteral("تالار دو")}});
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const QString silver = QStringLiteral("منوي نقره اي ويژه مراسم عقد و عروسي با پذيرايي");
+    const auto stored = [&](qint64 id) { return HallPackages(session).load(id); };
+    const auto retype = [](QLineEdit *box, const QString &text) {
+        box->setFocus();
+        box->selectAll();
+        fixture::typeKeys(box, text);
+    };
+    const struct {
+        const char *what;
+        std::function<void(frmTalarMenu &)> changeAtA;
+        std::function<QString(const HallPackage &)> changed;
+        QString expected;
+    } cases[] = {
+        {"renamed", [&](frmTalarMenu &a) { retype(a.NameMenu, silver + QStringLiteral(" كامل")); },
+         [](const HallPackage &p) { return p.name; }, silver + QStringLiteral(" كامل")},
+        {"moved to another hall", [](frmTalarMenu &a) { a.NameTalar->setCurrentText(QStringLiteral("تالار دو")); },
+         [](const HallPackage &p) { return p.hall; }, QStringLiteral("تالار دو")},
+    };
+    for (const auto &c : cases) {
+        for (const bool remove : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (remove ? ", then deleted" : ", then edited and saved"));
+            mainDb().exec(QStringLiteral("DELETE FROM Tal_MenuSub"));
+            mainDb().exec(QStringLiteral("DELETE FROM Tal_Menu"));
+            qint64 id = 0;
+            for (const QString &name : {QStringLiteral("منوي طلايي"), silver}) {
+                HallPackage p;
+                p.name = name;
+                p.hall = QStringLiteral("تالار يك");
+                p.perPersonText = QStringLiteral("1,500,000");
+                p.lines = {{1, QStringLiteral("چلو كباب"), 100, {}}};
+                HallPackages(session).insert(p);
+                id = p.id;
+            }
+            frmTalarMenu b(other);
+            ASSERT_EQ(b.GridTolid->rowCount(), 2);
+            ASSERT_EQ(b.GridTolid->item(1, 0)->text().toLongLong(), id);
+            {
+                frmTalarMenu a(session);
+                a.GridTolid->setCurrentCell(1, 1);
+                emit a.GridTolid->cellClicked(1, 1);
+                a.cmdEdit->click();
+                c.changeAtA(a);
+                a.cmdSave->click();
+                ASSERT_EQ(c.changed(*stored(id)), c.expected) << messages.lastText().toStdString();
+            }
+            b.GridTolid->setCurrentCell(1, 1);
+            emit b.GridTolid->cellClicked(1, 1);
+            messages.clear();
+            if (remove) {
+                messages.answerNext(true);
+                b.cmdDel->click();
+            } else {
+                b.cmdEdit->click();
+                retype(b.MablaghVorodi, QStringLiteral("999,999,999"));
+                b.cmdSave->click();
+            }
+            EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+            ASSERT_TRUE(stored(id));
+            EXPECT_EQ(c.changed(*stored(id)), c.expected);
+            EXPECT_EQ(stored(id)->entranceText, QStringLiteral("0"));
+            EXPECT_EQ(count(QStringLiteral("Tal_MenuSub")), 2);
+            // B's list was read again: the package as stored is what B shows.
+            EXPECT_EQ(b.mode(), LineEntryScreen::Mode::Browse);
+            EXPECT_EQ(b.NameMenu->text(), stored(id)->name);
+            EXPECT_EQ(b.NameTalar->currentText(), stored(id)->hall);
+        }
+    }
+}
+
 } // namespace
+

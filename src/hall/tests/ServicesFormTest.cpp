@@ -4,6 +4,8 @@
 #include "hall/tests/HallTestBase.h"
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
+#include "common/db/DbTexts.h"
+#include "common/testing/Typing.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -11,6 +13,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <functional>
 
 using namespace tarvelo;
 using namespace tarvelo::hall;
@@ -159,4 +163,134 @@ TEST_F(ServicesFormTest, TheContractModeWithAnEmptyCatalogueSaysSoAndDoesNotOpen
     EXPECT_FALSE(lines.usable());
 }
 
+// The row of `grid` whose hidden first cell holds `id`; -1 when none.
+int rowOfId(const QTableWidget *grid, qint64 id)
+{
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->item(r, 0) && grid->item(r, 0)->text().toLongLong() == id)
+            return r;
+    return -1;
+}
+
+// Selects what the box holds and types over it, key by key.
+void retype(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    box->selectAll();
+    fixture::typeKeys(box, text);
+}
+
+// Workstation B lists the catalogue (or a contract's service lines) before
+// another desk changes the second row; B picks that row only then, types
+// into it and saves, or deletes it. Both are refused as changed elsewhere,
+// the other desk's change is kept, and B's list is read again, so its boxes
+// show the row as stored.
+TEST_F(ServicesFormTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const QString longName = QStringLiteral("موسيقي زنده با گروه سنتي و خواننده براي مراسم عقد");
+    ContractRecord contract;
+    contract.signDate = QStringLiteral("1403/02/01");
+    contract.runDate = QStringLiteral("1403/03/15");
+    contract.party = QStringLiteral("علي رضايي");
+    contract.hall = QStringLiteral("تالار يك");
+    contract.menu = QStringLiteral("منوي طلايي");
+    contract.guests = 100;
+    contract.menuAmount = 150000000;
+    ContractService(session).insert(contract);
+    const auto countLeft = [](FrmTalaRadirada &f) { emit f.TedadKhQar->editingFinished(); };
+    const struct {
+        const char *what;
+        FrmTalaRadirada::Mode mode;
+        QTableWidget *FrmTalaRadirada::*grid;
+        std::function<qint64()> arrange; // the rows; gives the one A changes, listed second
+        std::function<void(FrmTalaRadirada &)> changeAtA, typeAtB;
+        std::function<QString(qint64)> stored;      // what A's edit changed, as stored
+        std::function<QString(FrmTalaRadirada &)> shownAtB;
+        const char *before, *changed;
+        const char *table;
+    } cases[] = {
+        {"a catalogue service", FrmTalaRadirada::Catalogue, &FrmTalaRadirada::GridKh,
+         [&] {
+             HallService music{0, 1, longName, 25000000, false, true, true};
+             HallService film{0, 2, QStringLiteral("فيلمبرداري"), 2500000, false, true, false};
+             ServiceCatalogue(session).insert(music);
+             ServiceCatalogue(session).insert(film);
+             return film.id;
+         },
+         [](FrmTalaRadirada &a) { retype(a.MablaqRadirada, QStringLiteral("999,999,999")); },
+         [](FrmTalaRadirada &b) {
+             b.NameKhQar->setFocus();
+             b.NameKhQar->end(false);
+             fixture::paste(b.NameKhQar, QStringLiteral(" و عكاسي از عروس و داماد در باغ"));
+         },
+         [&](qint64 id) { return QString::number(ServiceCatalogue(session).find(id)->price, 'f', 0); },
+         [](FrmTalaRadirada &b) { return b.MablaqRadirada->text(); }, "2,500,000", "999,999,999", "Tal_Radirada"},
+        {"a contract's service line", FrmTalaRadirada::ContractLines, &FrmTalaRadirada::GridKhSub,
+         [&] {
+             HallService music{0, 1, longName, 25000000, false, true, true};
+             HallService film{0, 2, QStringLiteral("فيلمبرداري"), 2500000, false, true, false};
+             ServiceCatalogue(session).insert(music);
+             ServiceCatalogue(session).insert(film);
+             ContractServiceLine first{0, contract.id, 1, longName, 1, 25000000, 25000000, {}};
+             ContractServiceLine second{0, contract.id, 2, film.name, 1, 2500000, 2500000, {}};
+             ContractServices(session).insert(first);
+             ContractServices(session).insert(second);
+             return second.id;
+         },
+         [&](FrmTalaRadirada &a) {
+             retype(a.TedadKhQar, QStringLiteral("3"));
+             countLeft(a);
+         },
+         [&](FrmTalaRadirada &b) {
+             b.DescKhQar->setFocus();
+             fixture::typeKeys(b.DescKhQar, QStringLiteral("دو دوربين، از ورود عروس تا پايان شام"));
+         },
+         [&](qint64 id) { return QString::number(ContractServices(session).load(id)->count); },
+         [](FrmTalaRadirada &b) { return b.TedadKhQar->text(); }, "1", "3", "Tal_QararKh"},
+    };
+    for (const auto &c : cases) {
+        for (const bool remove : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (remove ? ", deleted" : ", edited and saved"));
+            mainDb().exec(QStringLiteral("DELETE FROM Tal_QararKh"));
+            mainDb().exec(QStringLiteral("DELETE FROM Tal_Radirada"));
+            const qint64 id = c.arrange();
+            FrmTalaRadirada b(other, c.mode, contract.id);
+            ASSERT_EQ((b.*c.grid)->rowCount(), 2);
+            ASSERT_EQ(rowOfId(b.*c.grid, id), 1);
+            {
+                FrmTalaRadirada a(session, c.mode, contract.id);
+                emit (a.*c.grid)->cellClicked(rowOfId(a.*c.grid, id), 1);
+                a.cmdEdit->click();
+                c.changeAtA(a);
+                a.cmdSave->click();
+                ASSERT_EQ(c.stored(id), QString::fromUtf8(c.changed).remove(QLatin1Char(','))) << messages.lastText().toStdString();
+            }
+            emit (b.*c.grid)->cellClicked(1, 1);
+            EXPECT_EQ(c.shownAtB(b), QString::fromUtf8(c.before)); // as its list showed it
+            messages.clear();
+            if (remove) {
+                messages.answerNext(true);
+                b.cmdDel->click();
+            } else {
+                b.cmdEdit->click();
+                c.typeAtB(b);
+                b.cmdSave->click();
+            }
+            EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+            EXPECT_EQ(count(QString::fromLatin1(c.table)), 2);
+            EXPECT_EQ(c.stored(id), QString::fromUtf8(c.changed).remove(QLatin1Char(',')));
+            if (c.mode == FrmTalaRadirada::Catalogue)
+                EXPECT_EQ(ServiceCatalogue(session).find(id)->name, QStringLiteral("فيلمبرداري"));
+            else
+                EXPECT_TRUE(ContractServices(session).load(id)->description.isEmpty());
+            // B's list was read again: the row as stored is what B shows.
+            EXPECT_EQ(c.shownAtB(b), QString::fromUtf8(c.changed));
+            EXPECT_FALSE(b.cmdSave->isEnabled());
+        }
+    }
+}
+
 } // namespace
+

@@ -8,10 +8,11 @@
 #include "common/report/Document.h"
 #include "common/report/Output.h"
 #include "common/report/PaperCheck.h"
+#include "common/testing/PdfCopyOut.h"
+#include "common/text/AmountWords.h"
 #include "common/text/Literal.h"
 
 #include <QMap>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QSet>
@@ -222,61 +223,51 @@ TEST_F(PaperTest, EveryLayoutReadsWholeAndAddsUp)
         EXPECT_TRUE(checked.contains(layout)) << layout.toStdString() << " has no paper check";
 }
 
-// What a program that reads PDF files prints of `file`, or why it did not run.
-QString readBack(const QString &program, const QStringList &arguments, int *exitCode)
-{
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(60000)) {
-        *exitCode = -1;
-        return program + QStringLiteral(" did not run (scripts/install-deps.sh installs it)");
-    }
-    *exitCode = p.exitCode();
-    return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
-}
-
 // Every layout's PDF is a sound file with its fonts in it, and what a reader
-// copies out of it holds the restaurant's name and the payable as printed, in
-// the letters and digits they were typed in (no contextual letter forms).
+// copies out of it holds every text printed as it was typed: the
+// restaurant's name, the customer's, the dishes, the figures and the amount
+// in words, in the letters and digits they were typed in (Arabic ي and ك
+// within words, the zero-width non-joiner of "نه‌هزار"), no contextual
+// letter form nor ligature standing for its letters; for each order of the
+// fixtures.
 TEST_F(PaperTest, EveryLayoutsPdfIsSoundAndCopiesOutItsWords)
 {
-    fill(kFixtures[0]);
+    // The second order's amount in words joins "نه" and "هزار" with the non-joiner.
+    ASSERT_TRUE(text::amountInWordsWithRial(kFixtures[1].payable).contains(lit(u"نه\u200Cهزار")));
     QTemporaryDir dir;
-    static const QRegularExpression marks(QStringLiteral("[\\x{202A}-\\x{202E}\\x{200E}\\x{200F}]"));
-    // The lam-alef ligature aside: it copies out as one character, which readers spell out each in its own order.
-    static const QRegularExpression forms(QStringLiteral("[\\x{FB50}-\\x{FDFF}\\x{FE70}-\\x{FEF4}\\x{FEFD}-\\x{FEFF}]"));
-    QSet<QString> done;
-    for (const PaperParts &p : kParts) {
-        const QString layout = QString::fromLatin1(p.layout);
-        if (done.contains(layout))
-            continue;
-        done << layout;
-        SCOPED_TRACE(p.layout);
-        const report::Document d = run(layout, contextFor(layout));
-        const QString file = dir.filePath(layout + QStringLiteral(".pdf"));
-        report::writePdf(d, file);
-        int code = 0;
-        const QString check = readBack(QStringLiteral("qpdf"), {QStringLiteral("--check"), file}, &code);
-        EXPECT_EQ(code, 0) << check.toStdString();
-        const QString fonts = readBack(QStringLiteral("pdffonts"), {file}, &code);
-        ASSERT_EQ(code, 0) << fonts.toStdString();
-        const QStringList rows = fonts.split(u'\n', Qt::SkipEmptyParts).mid(2);
-        EXPECT_FALSE(rows.isEmpty()) << fonts.toStdString();
-        for (const QString &row : rows)
-            EXPECT_TRUE(row.contains(QStringLiteral(" yes yes yes "))) << "a font not embedded whole with its map: " << row.toStdString();
-        QString text = readBack(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")}, &code);
-        ASSERT_EQ(code, 0) << text.toStdString();
-        text.remove(marks);
-        // A name wrapped onto two lines reads on.
-        text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
-        EXPECT_FALSE(text.contains(forms)) << "contextual letter forms copied out:\n" << text.toStdString();
-        if (d.printed(QStringLiteral("lblName"))) {
-            EXPECT_TRUE(text.contains(QStringLiteral("رستوران سنتي"))) << text.toStdString();
-            EXPECT_TRUE(text.contains(QStringLiteral("Golden Saffron"))) << text.toStdString();
-        }
-        if (*p.payable) {
-            const QString payable = d.text(QString::fromLatin1(p.payable)).trimmed();
-            EXPECT_TRUE(text.contains(payable)) << payable.toStdString() << " not in\n" << text.toStdString();
+    static const QRegularExpression forms(QStringLiteral("[\\x{FB50}-\\x{FDFF}\\x{FE70}-\\x{FEFF}]"));
+    for (const Fixture &f : kFixtures) {
+        SCOPED_TRACE(f.name);
+        fill(f);
+        QSet<QString> done;
+        for (const PaperParts &p : kParts) {
+            const QString layout = QString::fromLatin1(p.layout);
+            if (done.contains(layout))
+                continue;
+            done << layout;
+            SCOPED_TRACE(p.layout);
+            const report::Document d = run(layout, contextFor(layout));
+            const QString file = dir.filePath(QStringLiteral("%1_%2.pdf").arg(layout).arg(&f - kFixtures));
+            report::writePdf(d, file);
+            for (const QString &fault : fixture::pdfFaults(d, file))
+                ADD_FAILURE() << fault.toStdString();
+            QString fault;
+            const QString text = fixture::copiedOut(file, &fault);
+            ASSERT_TRUE(fault.isEmpty()) << fault.toStdString();
+            EXPECT_FALSE(text.contains(forms)) << "contextual letter forms copied out:\n" << text.toStdString();
+            if (d.printed(QStringLiteral("lblName"))) {
+                EXPECT_TRUE(text.contains(QStringLiteral("رستوران سنتي"))) << text.toStdString();
+                EXPECT_TRUE(text.contains(QStringLiteral("Golden Saffron"))) << text.toStdString();
+            }
+            if (*p.payable) {
+                const QString payable = d.text(QString::fromLatin1(p.payable)).trimmed();
+                EXPECT_TRUE(text.contains(payable)) << payable.toStdString() << " not in\n" << text.toStdString();
+            }
+            if (d.printed(QStringLiteral("lblStrCur"))) {
+                // The amount in words as words are written, whatever the layout printed.
+                const QString words = text::amountInWordsWithRial(f.payable);
+                EXPECT_TRUE(text.contains(words)) << words.toStdString() << " not in\n" << text.toStdString();
+            }
         }
     }
 }

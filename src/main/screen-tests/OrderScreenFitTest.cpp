@@ -7,6 +7,7 @@
 #include "common/ui/InputFilters.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/ui/ScreenRegistry.h"
+#include "main/screen-tests/DesktopWithPanel.h"
 #include "main/screen-tests/OpenedScreens.h"
 #include "main/screen-tests/OrderScreensOnDisplay.h"
 #include "common/ui/Screens.h"
@@ -456,6 +457,162 @@ TEST_F(OrderScreenFitTest, EveryOrderFormOfASecondWorkstationFitsTheDesktopWithE
         }
     }
     EXPECT_TRUE(unfit.isEmpty()) << unfit.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every order form on a cashier's desktop: a window manager places and frames
+// the windows, and a panel keeps the lowest 24 pixels of the 1024x768 screen.
+class OrderFormsOnADesktopWithAPanel : public OrderScreenFitTest {
+protected:
+    void SetUp() override
+    {
+        OrderScreenFitTest::SetUp();
+        ASSERT_TRUE(desktop.start(24)) << desktop.error().toStdString();
+    }
+    void TearDown() override
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        desktop.stop();
+        OrderScreenFitTest::TearDown();
+    }
+    // What keeps `f` from lying whole on the desktop, once the window manager
+    // has framed and placed it: a frame reaching past the desktop, or the form
+    // scrolling as a whole (sideways ever; down unless `mayScrollDown`).
+    QStringList unfit(QWidget *f, bool mayScrollDown = false) const
+    {
+        QStringList out;
+        const QRect area = desktop.availableArea();
+        const auto framed = [f] { return f->frameGeometry() != f->geometry(); };
+        if (!QTest::qWaitFor([&] { return framed() && area.contains(f->frameGeometry()); }, 3000)) {
+            const QRect frame = f->frameGeometry();
+            out << QStringLiteral("%1 at %2,%3 %4x%5 (its frame to y %6) on a desktop of %7x%8")
+                       .arg(framed() ? QStringLiteral("framed") : QStringLiteral("never framed"))
+                       .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                       .arg(frame.bottom() + 1).arg(area.width()).arg(area.height());
+        }
+        for (QScrollBar *bar : f->findChildren<QScrollBar *>())
+            if (bar->isVisibleTo(f) && bar->parentWidget() && bar->parentWidget()->parentWidget()
+                && bar->parentWidget()->parentWidget()->objectName() == QLatin1String("scrollFit")
+                && (bar->orientation() == Qt::Horizontal || !mayScrollDown))
+                out << QStringLiteral("the whole form scrolls %1 by %2 px")
+                           .arg(bar->orientation() == Qt::Horizontal ? QStringLiteral("sideways") : QStringLiteral("down"))
+                           .arg(bar->maximum());
+        return out;
+    }
+
+    tests::DesktopWithPanel desktop;
+};
+
+// Every opening of every order form (main, takeaway, simple, dining hall,
+// classic, tablet and canteen, each in the kinds the order settings open it
+// in, and the further order window the main form opens beside itself), on
+// the first workstation and twice on a second, under each caller-ID set-up
+// with every switch that adds to an order screen on: payable rounding in
+// either currency, staff and guest prices, SMS, card, wristband and barcode
+// orders, the stock column. Each lies inside the desktop's available area;
+// none scrolls sideways, and only the classic form, whose lists of earlier
+// orders stand below the order, scrolls down.
+TEST_F(OrderFormsOnADesktopWithAPanel, EveryOrderFormOfEveryOpeningLiesOnTheDesktopWithEverySwitchOnAndNeverScrolls)
+{
+    registerProgramScreens(session);
+    session.workingDate = text("1403/01/01");
+    session.fiscalYear = text("1403");
+    for (int i = 0; i < 40; ++i)
+        addDish(100 + i, text("%1 پيتزا مخلوط Margherita Special با پنير ويژ").arg(i, 2, 10, QLatin1Char('0')), 999999999);
+    Session second;
+    otherWorkstation(second);
+    second.connections.set(db::Role::CallerId, openAnother(db::Role::CallerId));
+    second.connections.set(db::Role::Scratch, openAnother(db::Role::Scratch));
+    const QStringList everySwitch{text("chk01"), text("chk05"), text("chk13"), text("chk14"),
+                                  text("chk15"), text("chk21"), text("chkOnSMS")};
+    struct CallerId {
+        const char *name;
+        bool box;        // a serial box on this workstation (the call list shown)
+        bool central;    // calls come from the console's call log
+        bool inTomans;   // amounts, and so the rounding's caption, in tomans
+    };
+    const CallerId callerIds[] = {
+        {"a serial caller-ID box", true, false, false},
+        {"no caller-ID box", false, false, true},
+        {"central caller ID", true, true, false},
+    };
+    const QVector<QPair<const char *, QVariant>> forms{
+        {"FrmSefareshEsayBig", 1},      {"FrmSefareshEsayBig", 2},      {"FrmSefareshEsayBig", 4},
+        {"FrmSefareshEsayBigBiron", 2}, {"FrmSefareshEsayBigBiron", 4}, {"FrmSefareshEsay", 3},
+        {"FrmSefareshEsay", 5},         {"FrmSefareshEsayBigSalon", 1}, {"FrmSefareshEsayBigSalon", 2},
+        {"frmSefaresh", 1},             {"frmSefaresh", 2},             {"frmTablet600New", QVariant()},
+        {"frmTablet600", QVariant()},
+    };
+    // The main window the order forms are opened from, as it stands on the desktop.
+    QWidget mainWindow;
+    mainWindow.setWindowTitle(text("نرم افزار تارولو"));
+    mainWindow.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+    QStringList faults;
+    int further = 0;
+    for (const CallerId &c : callerIds) {
+        // The settings row is one for every workstation.
+        for (Session *on : {&session, &second}) {
+            for (const QString &flag : everySwitch)
+                on->settings.set(flag, 1);
+            on->settings.set(text("chk12"), c.inTomans ? 1 : 0);
+            on->settings.set(text("chk19"), c.central ? 1 : 0);
+        }
+        callerIdBox(c.box);
+        if (c.central) {
+            callerid::CallerIdSettings console;
+            console.haveCallerId = true;
+            console.maker = callerid::texts::kMakerSegal;
+            console.port1 = 63;
+            console.save(database(db::Role::CallerId));
+        }
+        for (const auto &[form, kind] : forms) {
+            for (Session *on : {&session, &second, &second}) {
+                const QString name = QStringLiteral("%1 %2, %3, %4").arg(QString::fromLatin1(form), kind.toString(), QString::fromLatin1(c.name),
+                                                                        on == &session ? text("first workstation") : text("second workstation"));
+                QVariantMap mode;
+                if (kind.isValid())
+                    mode.insert(text("OrderFormKind"), kind);
+                QPointer<QWidget> f = app::shell::ScreenPresenter::current().open(text(form), *on, mode, app::shell::Show::Modeless, {}, &mainWindow);
+                if (!f) {
+                    faults << name + QStringLiteral(": did not open");
+                    continue;
+                }
+                for (const QString &fault : unfit(f, QByteArray(form) == "frmSefaresh"))
+                    faults << name + QStringLiteral(": ") + fault;
+                if (!qEnvironmentVariable("TARVELO_SCREEN_SHOTS").isEmpty())
+                    f->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS") + QStringLiteral("/desktop_%1.png").arg(name).replace(QLatin1Char(' '), QLatin1Char('_')));
+                // The further order window, where the form offers one.
+                if (auto *more = f->findChild<QPushButton *>(text("cmdNewForm")); more && more->isVisible()) {
+                    const QList<QWidget *> before = QApplication::topLevelWidgets();
+                    more->click();
+                    QApplication::processEvents();
+                    QPointer<QWidget> other;
+                    for (QWidget *w : QApplication::topLevelWidgets())
+                        if (!before.contains(w) && w->isVisible() && w->findChild<QPushButton *>(text("cmdNew")))
+                            other = w;
+                    if (!other) {
+                        faults << name + QStringLiteral(", further window: not shown");
+                    } else {
+                        ++further;
+                        for (const QString &fault : unfit(other))
+                            faults << name + QStringLiteral(", further window: ") + fault;
+                        // Beside the form that opened it, not over it.
+                        if (other->frameGeometry().topLeft() == f->frameGeometry().topLeft())
+                            faults << name + QStringLiteral(", further window: right over the form that opened it, at %1,%2")
+                                                 .arg(other->frameGeometry().x()).arg(other->frameGeometry().y());
+                        closeAsTheUser(other);
+                    }
+                }
+                closeAsTheUser(f);
+            }
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    // The further window is offered by the main and the takeaway forms without a call list, and in central mode.
+    EXPECT_GE(further, 5 * 3 * 2);
 }
 
 // A category of forty dishes, each a 45-letter name at 999,999,999, pressed

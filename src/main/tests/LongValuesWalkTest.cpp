@@ -9,6 +9,7 @@
 #include "common/report/Output.h"
 #include "common/report/PaperCheck.h"
 #include "common/report/PreviewWindow.h"
+#include "common/testing/PdfCopyOut.h"
 #include "common/core/Money.h"
 #include "common/core/Reader.h"
 #include "common/ui/InputFilters.h"
@@ -29,9 +30,11 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -198,10 +201,16 @@ TEST_F(LongValuesWalkTest, EveryScreenShowsEachFigureWhole)
     std::cout << opened << " screens opened over " << filled << " filled tables" << std::endl;
 }
 
-// Every printout the program registers, laid out over the same rows with
-// 999,999,999 in every amount and forty rows in every table: each reads on
-// paper whole, an amount never cut, nothing printed over anything else.
-TEST_F(LongValuesWalkTest, EveryPrintoutReadsWholeOnPaper)
+// Every printout the program registers, laid out over the rows of the
+// fixture with 999,999,999 in every amount and forty rows in every table:
+// a preview a screen is, and whatever a screen's own print buttons preview or
+// print, pressed over what it lists on opening. Each named by its screen and title.
+struct Printout {
+    QString name;
+    report::Document document;
+};
+
+QVector<Printout> everyPrintout(Session &session, const std::function<const db::Database &(db::Role)> &database)
 {
     for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId})
         for (int row = 3; row < 40; ++row)
@@ -222,8 +231,7 @@ TEST_F(LongValuesWalkTest, EveryPrintoutReadsWholeOnPaper)
             }
     app::shell::RecordingPresenter presenter;
     tests::ModalCloser closer; // a window a screen opens of its own is closed again
-    QStringList faults;
-    int read = 0;
+    QVector<Printout> out;
     for (const auto &[form, mode] : tests::everyOpening()) {
         std::unique_ptr<QWidget> owned;
         try {
@@ -267,17 +275,61 @@ TEST_F(LongValuesWalkTest, EveryPrintoutReadsWholeOnPaper)
             if (w)
                 w->hide();
         }
-        for (const report::Document &d : documents) {
-            ++read;
-            for (const QString &fault : report::readPaper(d, {report::Spacing::Glyphs}))
-                faults << name + QStringLiteral(": ") + (d.title.isEmpty() ? QString() : d.title + QStringLiteral(": ")) + fault;
-        }
+        for (const report::Document &d : documents)
+            out << Printout{name + QStringLiteral(": ") + (d.title.isEmpty() ? QString() : d.title + QStringLiteral(": ")), d};
     }
     closer.stop();
+    return out;
+}
+
+// Every printout reads on paper whole, an amount never cut, nothing printed
+// over anything else.
+TEST_F(LongValuesWalkTest, EveryPrintoutReadsWholeOnPaper)
+{
+    QStringList faults;
+    int read = 0;
+    for (const Printout &p : everyPrintout(session, [this](db::Role role) -> const db::Database & { return database(role); })) {
+        ++read;
+        for (const QString &fault : report::readPaper(p.document, {report::Spacing::Glyphs}))
+            faults << p.name + fault;
+    }
     faults.removeDuplicates();
     EXPECT_GT(read, 10);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     std::cout << read << " printouts read" << std::endl;
+}
+
+// Every printout written to a PDF file is a sound file with its fonts in it,
+// and a reader copies out of it every text it printed as it was typed: the
+// names with their Arabic ي and ك and the non-joiner of "بين‌المللي", the
+// figures and the amounts in words.
+TEST_F(LongValuesWalkTest, EveryPrintoutsPdfCopiesOutWhatItPrinted)
+{
+    // Names as people type them: the non-joiner where Persian writes one.
+    const QString spaced = QStringLiteral("بين المللي"), joined = QStringLiteral("بين\u200Cالمللي");
+    ASSERT_TRUE(tests::longName().contains(spaced));
+    session.restaurantName.replace(spaced, joined);
+    for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId})
+        for (const db::Table &table : db::SchemaRegistry::instance().tables(role))
+            for (const db::Column &c : table.columns)
+                if (c.type == db::ColumnType::Text || c.type == db::ColumnType::Memo)
+                    database(role).exec(QStringLiteral("UPDATE %1 SET %2 = REPLACE(%2, ?, ?)").arg(table.name, c.name), {spaced, joined});
+    QTemporaryDir dir;
+    QStringList faults;
+    int written = 0;
+    bool joiner = false;
+    for (const Printout &p : everyPrintout(session, [this](db::Role role) -> const db::Database & { return database(role); })) {
+        const QString file = dir.filePath(QStringLiteral("%1.pdf").arg(written++));
+        report::writePdf(p.document, file);
+        for (const QString &fault : fixture::pdfFaults(p.document, file))
+            faults << p.name + fault;
+        QString fault;
+        joiner = joiner || fixture::copiedOut(file, &fault).contains(joined);
+    }
+    EXPECT_GT(written, 10);
+    EXPECT_TRUE(joiner) << "no printout printed a name with the non-joiner";
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    std::cout << written << " printouts written and read back" << std::endl;
 }
 
 } // namespace

@@ -109,7 +109,8 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("frmUserAccess"),
          {"its users, groups and access are chosen in trees and ticks",
           "security Screens.AnOlderUsersScreenNeverWritesOverAnotherWorkstationsSave, Screens.AnOlderGroupsTabNeverWritesOverAnotherWorkstationsSave, "
-          "Screens.AnOlderAccessTabNeverWritesOverAnotherWorkstationsTicks, Screens.AUserPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
+          "Screens.AnOlderAccessTabNeverWritesOverAnotherWorkstationsTicks, Screens.AUserPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver, "
+          "Screens.AGroupPickedFromAListFilledBeforeAnotherDesksRenameIsNotWrittenOver"}},
         {QStringLiteral("frmRizData 6"), {"opens on no row of its list", "FrmRizDataTest.AnOlderListNeverWritesOverAnotherWorkstationsRow"}},
         {QStringLiteral("frmRizData 8"),
          {"a hall used by the hall's contracts keeps its name", "FrmRizDataTest.AnOlderListNeverWritesOverAnotherWorkstationsRow"}},
@@ -123,7 +124,8 @@ const std::map<QString, OwnTest> &drivenElsewhere()
           "CashScreensTest.AnOlderCashBoxTabNeverWritesOverAnotherWorkstationsSave, CashScreensTest.AnOlderPersonnelTabNeverWritesOverAnotherWorkstationsSave"}},
         {QStringLiteral("FrmHazineha"),
          {"an expense's party is chosen by its code, its settings from lists",
-          "ExpenseScreenTest.AnOlderEntryTabNeverWritesOverAnotherWorkstationsEdit, ExpenseScreenTest.AnOlderCategoryOrCodingRowNeverWritesOverAnotherWorkstationsSave"}},
+          "ExpenseScreenTest.AnOlderEntryTabNeverWritesOverAnotherWorkstationsEdit, ExpenseScreenTest.AnOlderCategoryOrCodingRowNeverWritesOverAnotherWorkstationsSave, "
+          "ExpenseScreenTest.AnExpensePickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("frmSandoq"),
          {"a ledger row is an amount picked in its list", "CashScreensTest.LedgerRowChangedOnAnotherWorkstationIsNeitherOverwrittenNorDeleted"}},
         // customers
@@ -157,15 +159,21 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("FrmGuest"),
          {"a stay is chosen by its place and guest, its costs by the stay",
           "GuestScreenTest.AnOlderScreenDoesNotUndoACheckOut, GuestScreenTest.AnOlderScreensDeleteKeepsTheStayAnotherWorkstationChanged, "
-          "OlderScreenTest.AnOlderScreenDoesNotOpenAStayAnotherDeskCheckedOut"}},
+          "OlderScreenTest.AnOlderScreenDoesNotOpenAStayAnotherDeskCheckedOut, "
+          "GuestScreenTest.ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver, "
+          "GuestScreenTest.ACompanionListedBeforeAnotherDesksCorrectionIsNotWrittenOver"}},
         {QStringLiteral("FrmTalaQarardad"),
          {"a contract's lines and dates are typed into grids and date boxes",
           "ContractFormTest.AnOlderScreensSaveIsRefusedAndTheScreenShowsWhatIsStored, "
           "ContractsTest.ASaveOrDeleteFromAScreenOpenedBeforeAnotherWorkstationsSaveIsRefused, "
           "OlderScreenTest.AContractsLineCorrectedOnAnotherDeskIsNotWrittenOverFromAnOlderScreen, "
-          "ContractFormTest.AContractOpenedFromAListFilledBeforeAnotherDesksChangeIsRefused"}},
+          "ContractFormTest.AContractOpenedFromAListFilledBeforeAnotherDesksChangeIsRefused, "
+          "ContractFormTest.AMenuLinePickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("FrmTalaRadirada"),
-         {"opened without a mode it shows no package", "OlderScreenTest.APackageSavedFromAnOlderScreenKeepsAnotherDesksPriceAndLines"}},
+         {"opened without a mode it shows neither the catalogue nor a contract's services",
+          "OlderScreenTest.APackageSavedFromAnOlderScreenKeepsAnotherDesksPriceAndLines, "
+          "OlderScreenTest.AContractsLineCorrectedOnAnotherDeskIsNotWrittenOverFromAnOlderScreen, "
+          "ServicesFormTest.ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
         {QStringLiteral("FrmTalarCur"),
          {"a receipt is an amount",
           "OlderSettingsScreenTest.AnOlderReceiptsWindowDoesNotWriteOverACorrectedReceipt, "
@@ -190,7 +198,8 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("FrmSefareshEsayBig"),
          {"an invoice's lines come from the menu's buttons",
           "OlderOrderWindowTest.DeleteAndEditFromAWindowShowingAnOlderInvoiceAreRefused, "
-          "OlderOrderWindowTest.ACustomerChangedInTheRegisterSinceTheLookupIsShownBeforeTheSave"}},
+          "OlderOrderWindowTest.ACustomerChangedInTheRegisterSinceTheLookupIsShownBeforeTheSave, "
+          "OrderFormCustomerTest.ACourierGivenOrTakenOffAnInvoiceChangedSinceItWasListedIsRefused"}},
         {QStringLiteral("FrmSefareshEsayBigBiron"),
          {"an invoice's lines come from the menu's buttons",
           "OlderOrderWindowTest.DeleteAndEditFromAWindowShowingAnOlderInvoiceAreRefused, "
@@ -211,9 +220,14 @@ const std::map<QString, OwnTest> &drivenElsewhere()
         {QStringLiteral("frmTablet600"),
          {"each sale is a new invoice; the customer it looked up is checked at the save",
           "CanteenTest.ACustomerChangedInTheRegisterSinceTheLookupIsShownBeforeTheSave"}},
+        {QStringLiteral("frmViewFactor"),
+         {"its settle, payments and courier box act on the invoice picked in its list",
+          "InvoiceManagerTest.AnInvoiceChangedOnAnotherWorkstationAfterTheListShowedItIsRefused, "
+          "InvoiceManagerTest.ACourierGivenOrTakenOffAnInvoiceChangedSinceTheListShowedItIsRefused"}},
         {QStringLiteral("frmPeyk"),
          {"a trip's invoices are ticked in a list",
           "CourierScreensTest.AnOlderTripsFormNeverWritesOverAnotherWorkstationsSave, "
+          "CourierScreensTest.ATripPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver, "
           "CourierScreensTest.WorkTabRefusesToSettleAnInvoiceChangedSinceItWasListed, "
           "CourierScreensTest.WorkTabNeverSettlesAnInvoiceAsTheCourierItNoLongerBelongsTo, "
           "CourierScreensTest.GroupAssignmentNeverSendsOutAnInvoiceChangedSinceItWasListed"}},

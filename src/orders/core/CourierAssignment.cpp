@@ -5,6 +5,7 @@
 #include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
+#include "orders/core/InvoiceList.h"
 #include "orders/core/InvoiceRowLock.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderTexts.h"
@@ -125,12 +126,13 @@ QVector<Courier> CourierAssignment::couriers() const
 
 CourierOnInvoice CourierAssignment::onInvoice(qint64 invoiceId) const
 {
-    const auto row = m_session.main().row(lit(u"SELECT txtNamePayek, txtTimePeyk FROM Res_tblSefaresh WHERE IdSefaresh = ?"),
-                                          {invoiceId});
-    return row ? CourierOnInvoice{row->value(0).toString(), row->value(1).toString()} : CourierOnInvoice{};
+    const db::Database &main = m_session.main();
+    const auto version = InvoiceList::listedVersionOf(main, invoiceId); // read first: a change in between refuses the next write
+    const auto row = main.row(lit(u"SELECT txtNamePayek, txtTimePeyk FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {invoiceId});
+    return row ? CourierOnInvoice{row->value(0).toString(), row->value(1).toString(), version} : CourierOnInvoice{};
 }
 
-CourierOnInvoice CourierAssignment::assign(qint64 invoiceId, qint64 courierCode) const
+CourierOnInvoice CourierAssignment::assign(qint64 invoiceId, qint64 courierCode, const db::Loaded &listed) const
 {
     const Grant grant = m_session.access.grant(kCourierAssignRight);
     const db::Database &main = m_session.main();
@@ -138,6 +140,9 @@ CourierOnInvoice CourierAssignment::assign(qint64 invoiceId, qint64 courierCode)
         const QSqlRecord invoice = invoiceForWrite(main, invoiceId);
         if (invoice.value(1).toLongLong() > 0)
             throw UserRefusal(texts::kCourierNamed + invoice.value(0).toString() + texts::kCourierAlreadyAssigned);
+        // The courier goes with the invoice the list showed, not one another
+        // desk changed since (its customer, address or money).
+        InvoiceList::refuseIfChangedSinceListed(main, invoiceId, listed);
         const auto courier = main.row(lit(u"SELECT LastNamePer FROM Res_tblPersonel WHERE CodePer = ? ORDER BY IdPer"), {courierCode});
         if (!courier)
             throw UserRefusal(texts::kCourierUnknown);
@@ -154,19 +159,20 @@ CourierOnInvoice CourierAssignment::assign(qint64 invoiceId, qint64 courierCode)
                      {lit(u"TasviyehPeyk"), 0},
                      {lit(u"PeykCode"), courierCode}},
                     lit(u"IdSefaresh = ?"), {invoiceId});
+        on.listed = InvoiceList::listedVersionOf(main, invoiceId);
         return on;
     });
 }
 
-void CourierAssignment::remove(qint64 invoiceId, const CourierOnInvoice &shown) const
+CourierOnInvoice CourierAssignment::remove(qint64 invoiceId, const db::Loaded &listed) const
 {
     const Grant grant = m_session.access.grant(kCourierTakeOffRight);
     const db::Database &main = m_session.main();
-    db::inTransaction(main, grant, [&] {
+    return db::inTransaction(main, grant, [&] {
         const QSqlRecord invoice = invoiceForWrite(main, invoiceId);
-        // Another desk took him off, or sent another courier, since.
-        if (invoice.value(0).toString() != shown.name || invoice.value(5).toString() != shown.dispatchTime)
-            throw UserRefusal(texts::kChangedElsewhere);
+        // Another desk took him off, sent another courier, or changed the
+        // invoice otherwise since the list showed it.
+        InvoiceList::refuseIfChangedSinceListed(main, invoiceId, listed);
         // Settled on the invoice, or on a trip of the courier screens.
         const bool settled = invoice.value(2).toInt() != 0
             || main.scalar(lit(u"SELECT COUNT(*) FROM Res_tblPeyk WHERE R_IdSefaresh = ? AND Tasviyeh <> 0"), {invoiceId}).toInt() > 0;
@@ -181,6 +187,7 @@ void CourierAssignment::remove(qint64 invoiceId, const CourierOnInvoice &shown) 
                      {lit(u"PeykCode"), 0},
                      {lit(u"TasviyehPeyk"), 0}},
                     lit(u"IdSefaresh = ?"), {invoiceId});
+        return CourierOnInvoice{QString(), QString(), InvoiceList::listedVersionOf(main, invoiceId)};
     });
 }
 

@@ -4,9 +4,12 @@
 // the courier's personnel code, removed again, one courier at a time. Both
 // are one transaction that judges the invoice as it is at that moment, so two
 // workstations cannot give one invoice two couriers.
+#include "common/db/RowStamp.h"
 #include "common/session/Session.h"
 
 #include <QVector>
+
+#include <optional>
 
 namespace tarvelo::orders {
 
@@ -18,6 +21,9 @@ struct Courier {
 struct CourierOnInvoice {
     QString name;         // txtNamePayek
     QString dispatchTime; // txtTimePeyk, "HH:MM"
+    // The invoice's version as its list reads the row, as the courier write
+    // left it (or as stored, from onInvoice): what the listed row carries next.
+    std::optional<db::Loaded> listed;
 };
 
 // The invoice's open trip, as every screen that gives an invoice a courier
@@ -52,14 +58,17 @@ public:
     // The active motorbike couriers, by name.
     QVector<Courier> couriers() const;
 
-    // Gives the invoice the courier `courierCode`, dispatched now. Refused
-    // while another courier is recorded (the text names that one), for a
-    // code no personnel row has, and without the settlement right.
-    CourierOnInvoice assign(qint64 invoiceId, qint64 courierCode) const;
-    // Takes the courier off the invoice, as the screen showed him on it
-    // (`shown`: name and dispatch time); refused once the courier settled
-    // it, and when the invoice carries another dispatch (or none) since.
-    void remove(qint64 invoiceId, const CourierOnInvoice &shown) const;
+    // Gives the invoice the courier `courierCode`, dispatched now, as a list
+    // showed the invoice (`listed`: the row's version from the list's read).
+    // Refused while another courier is recorded (the text names that one),
+    // as changed elsewhere when the invoice changed since the list showed it,
+    // for a code no personnel row has, and without the settlement right.
+    CourierOnInvoice assign(qint64 invoiceId, qint64 courierCode, const db::Loaded &listed) const;
+    // Takes the courier off the invoice as a list showed it (`listed`, which
+    // covers the courier's name and dispatch time): refused as changed
+    // elsewhere when the invoice changed since (another dispatch, or none),
+    // and once the courier settled it.
+    CourierOnInvoice remove(qint64 invoiceId, const db::Loaded &listed) const;
 
     // The courier the invoice carries now, as the list shows him.
     CourierOnInvoice onInvoice(qint64 invoiceId) const;

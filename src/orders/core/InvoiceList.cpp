@@ -6,6 +6,7 @@
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
 #include "orders/core/InvoiceNumbering.h"
+#include "orders/core/InvoiceRowLock.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderTexts.h"
 
@@ -142,6 +143,17 @@ std::optional<QVector<InvoiceListRow>> InvoiceList::fill(const InvoiceListFilter
 }
 
 QString InvoiceList::stampedRead() { return db::stampedRowRead(lit(u"Res_tblSefaresh"), kListed, lit(u"IdSefaresh")); }
+
+std::optional<db::Loaded> InvoiceList::listedVersionOf(const db::Database &main, qint64 invoiceId)
+{
+    const auto row = main.row(stampedRead(), {invoiceId});
+    return row ? listedRow(*row).version : std::nullopt;
+}
+
+void InvoiceList::refuseIfChangedSinceListed(const db::Database &main, qint64 invoiceId, const db::Loaded &listed)
+{
+    db::refuseIfChanged(listed, main.rows(forInvoiceWrite(main, stampedRead()), {invoiceId}));
+}
 
 InvoiceListRow InvoiceList::listedRow(const QSqlRecord &r)
 {

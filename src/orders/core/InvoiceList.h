@@ -78,6 +78,13 @@ public:
     // check of a listed row's version; and a row of it as the list gives it.
     static QString stampedRead();
     static InvoiceListRow listedRow(const QSqlRecord &r);
+    // Inside the write's transaction: refuses as changed elsewhere when the
+    // invoice, read under its row lock, differs from the row the list showed
+    // (`listed`, its version from the list's read).
+    static void refuseIfChangedSinceListed(const db::Database &main, qint64 invoiceId, const db::Loaded &listed);
+    // The invoice's version as the list would read its row now (inside a
+    // write: as that write leaves it); nothing when there is no such invoice.
+    static std::optional<db::Loaded> listedVersionOf(const db::Database &main, qint64 invoiceId);
 
 private:
     const Session &m_session;

@@ -109,11 +109,14 @@ QString CourierTrips::missing(const TripEntry &e)
 }
 
 namespace {
-const QString kStampedTrip = QStringLiteral("SELECT R_PerCode, PerName, StartTime, EndTime, Duration, NumSefaresh, Mablagh, "
-                                            "MablaghDaryafti, Mandeh, Tasviyeh FROM Res_tblPeyk WHERE IdPeyk = ?");
+const QStringList kStampedColumns{lit(u"R_PerCode"), lit(u"PerName"), lit(u"StartTime"),       lit(u"EndTime"), lit(u"Duration"),
+                                  lit(u"NumSefaresh"), lit(u"Mablagh"), lit(u"MablaghDaryafti"), lit(u"Mandeh"), lit(u"Tasviyeh")};
+const QString kStampedTrip = db::stampedRowRead(lit(u"Res_tblPeyk"), kStampedColumns, lit(u"IdPeyk"));
 } // namespace
 
 db::Loaded CourierTrips::stampOf(qint64 id) const { return db::loadedVersion(m_session.main(), kStampedTrip, {id}); }
+
+db::Loaded CourierTrips::listedVersion(const QSqlRecord &row) { return db::listedVersion(row, kStampedColumns); }
 
 namespace {
 

@@ -75,6 +75,9 @@ public:
     // The version of what the form writes of trip `id`, its settlement too,
     // taken before it reads it.
     db::Loaded stampOf(qint64 id) const;
+    // The version of a trip as a read of its whole row gave it (a list of
+    // trips(), or trip()): what its update or delete carries.
+    static db::Loaded listedVersion(const QSqlRecord &row);
 
     // The invoices of `date` without a courier, in stored order, each with
     // the columns its version covers. Needs the courier right.

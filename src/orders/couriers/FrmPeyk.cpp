@@ -441,13 +441,13 @@ void FrmPeyk::clearText()
     cmbName->setCurrentIndex(-1);
 }
 
-void FrmPeyk::rsToText(const QSqlRecord &listed)
+void FrmPeyk::rsToText(const QSqlRecord &trip)
 {
-    // The trip as stored now, stamped first: the save checks it against this.
-    m_current = listed.value(lit(u"IdPeyk")).toLongLong();
-    m_tripStamp = m_trips.stampOf(m_current);
-    const std::optional<QSqlRecord> stored = m_trips.trip(m_current);
-    const QSqlRecord &trip = stored ? *stored : listed;
+    // The trip as the read that gave it (the list's, mostly) showed it, with
+    // that read's version: a trip another desk changed since the list was
+    // filled is refused at its save or delete.
+    m_current = trip.value(lit(u"IdPeyk")).toLongLong();
+    m_tripStamp = CourierTrips::listedVersion(trip);
     cmbName->setCurrentIndex(cmbName->findText(trip.value(lit(u"PerName")).toString()));
     cmbNumSefaresh->setCurrentIndex(cmbNumSefaresh->findText(QString::number(trip.value(lit(u"NumSefaresh")).toLongLong())));
     txtDate->setText(trip.value(lit(u"DateReyk")).toString());

@@ -6,7 +6,7 @@
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/core/InvoiceList.h"
-#include "orders/core/OrderChoiceLists.h"
+#include "orders/core/OrderTexts.h"
 #include "orders/core/InvoiceTabTexts.h"
 
 #include <QComboBox>
@@ -81,14 +81,22 @@ void CourierBox::assignPicked()
     if (index < 0)
         return;
     const InvoiceListRow *row = pickedRow ? pickedRow() : nullptr;
-    const qint64 invoice = row ? row->id : 0;
+    if (!row) {
+        ui::Messages::warning(texts::kInvoiceNotFound);
+        showCourier(QString());
+        return;
+    }
+    const qint64 invoice = row->id;
     try {
-        const CourierOnInvoice on = CourierAssignment(m_session).assign(invoice, cmbPayekName->itemData(index).toLongLong());
+        // The invoice as the list showed it: its version from the list's read.
+        const CourierOnInvoice on = CourierAssignment(m_session).assign(invoice, cmbPayekName->itemData(index).toLongLong(), db::shownVersion(row->version));
         emit courierChanged(on);
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
-        // The combo shows the courier the invoice keeps.
-        showCourier(OrderChoiceLists(m_session.main()).courierOfInvoice(invoice));
+        // The combo shows the courier the invoice keeps, and the list what is stored.
+        const CourierOnInvoice kept = CourierAssignment(m_session).onInvoice(invoice);
+        showCourier(kept.name);
+        emit courierChanged(kept);
     }
 }
 
@@ -99,21 +107,24 @@ void CourierBox::removeCourier(const ShownInvoice &shown)
     if (!ui::Messages::question(texts::kAskRemoveCourier))
         return;
     const InvoiceListRow *row = pickedRow ? pickedRow() : nullptr;
+    if (!row) {
+        ui::Messages::warning(texts::kInvoiceNotFound);
+        return;
+    }
+    CourierOnInvoice left;
     try {
-        // The courier the list shows on the invoice.
-        CourierAssignment(m_session).remove(row ? row->id : 0, row ? CourierOnInvoice{row->courier, row->dispatchTime} : CourierOnInvoice{});
+        // The invoice, its courier among it, as the list showed it.
+        left = CourierAssignment(m_session).remove(row->id, db::shownVersion(row->version));
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
         // The combo and the list show the courier the invoice keeps.
-        if (row) {
-            const CourierOnInvoice kept = CourierAssignment(m_session).onInvoice(row->id);
-            showCourier(kept.name);
-            emit courierChanged(kept);
-        }
+        const CourierOnInvoice kept = CourierAssignment(m_session).onInvoice(row->id);
+        showCourier(kept.name);
+        emit courierChanged(kept);
         return;
     }
     showCourier(QString());
-    emit courierChanged({});
+    emit courierChanged(left);
 }
 
 void CourierBox::openTrips(const ShownInvoice &shown)

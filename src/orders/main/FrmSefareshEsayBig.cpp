@@ -24,6 +24,7 @@
 #include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
+#include "common/ui/Screens.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderFormStartup.h"
 #include "orders/core/OrderNumbers.h"
@@ -248,7 +249,7 @@ QWidget *FrmSefareshEsayBig::buildHeader()
         if (m_ownCaption.isEmpty())
             setWindowTitle(name.isEmpty() ? texts::kOrderFormCaption : texts::kOrderFormCaption + lit(u"--") + name);
     });
-    h.addLastLine(m_customerPanel);
+    h.addLastLine(m_customerPanel, m_customerPanel->NoKart);
     return m_header;
 }
 
@@ -477,10 +478,10 @@ void FrmSefareshEsayBig::openNewForm()
     }
     other->setAttribute(Qt::WA_DeleteOnClose);
     other->setPrintOutput(m_record->printOutput);
+    // 200 twips right of and below this window, placed before it is shown so
+    // the window manager frames it there, and within the desktop.
+    ui::fitBeside(other, this, logicalDpiX() * 200 / 1440);
     other->show();
-    // 200 twips right of and below this window.
-    const int step = logicalDpiX() * 200 / 1440;
-    other->move(pos() + QPoint(step, step));
 }
 
 // ---------------------------------------------------------------- keys

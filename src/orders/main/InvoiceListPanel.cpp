@@ -131,7 +131,7 @@ InvoiceListPanel::InvoiceListPanel(Session &session, QWidget *parent) : QFrame(p
     m_courier->pickedRow = [this] { return selectedRow(); };
     m_courier->listFilled = [this] { return m_filled; };
     connect(m_courier, &CourierBox::courierChanged, this,
-            [this](const CourierOnInvoice &on) { setRowCourier(m_selected, on.name, on.dispatchTime); });
+            [this](const CourierOnInvoice &on) { setRowCourier(m_selected, on); });
     v->addWidget(m_courier);
     m_actions = new QHBoxLayout;
     v->addLayout(m_actions);
@@ -210,14 +210,15 @@ void InvoiceListPanel::pickRow(int row)
         this->picked(picked);
 }
 
-void InvoiceListPanel::setRowCourier(int row, const QString &name, const QString &time)
+void InvoiceListPanel::setRowCourier(int row, const CourierOnInvoice &on)
 {
     if (row < 0 || row >= m_rows.size())
         return;
-    m_rows[row].courier = name;
-    m_rows[row].dispatchTime = time;
-    GridViewFactor->item(row, ColCourier)->setText(name);
-    GridViewFactor->item(row, ColDispatch)->setText(time);
+    m_rows[row].courier = on.name;
+    m_rows[row].dispatchTime = on.dispatchTime;
+    m_rows[row].version = on.listed;
+    GridViewFactor->item(row, ColCourier)->setText(on.name);
+    GridViewFactor->item(row, ColDispatch)->setText(on.dispatchTime);
 }
 
 } // namespace tarvelo::orders

@@ -22,6 +22,7 @@ class QTableWidget;
 namespace tarvelo::orders {
 
 class CourierBox;
+struct CourierOnInvoice;
 
 class InvoiceListPanel : public QFrame {
     Q_OBJECT
@@ -67,7 +68,8 @@ signals:
 
 private:
     void showRows();
-    void setRowCourier(int row, const QString &name, const QString &time);
+    // The row's courier cells, and its version, as the courier write left the invoice.
+    void setRowCourier(int row, const CourierOnInvoice &on);
 
     Session &m_session;
     QVector<InvoiceListRow> m_rows;

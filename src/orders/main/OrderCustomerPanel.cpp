@@ -34,7 +34,8 @@ OrderCustomerPanel::OrderCustomerPanel(Session &session, QWidget *parent) : QWid
     NoKart = ui::namedButton(this, QStringLiteral("NoKart"), texts::kCapNoCard);
     NoKart->setCheckable(true);
     NoKart->setVisible(m_session.settings.flag(kStaffGuestSwitch));
-    for (QWidget *w : std::initializer_list<QWidget *>{cmdSabtCode, cmdSabtMoshtarek, cmdBedBes, lblHamrah, NoKart})
+    // The no-card toggle is placed by the form, beside its price switch.
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdSabtCode, cmdSabtMoshtarek, cmdBedBes, lblHamrah})
         row->addWidget(w);
     row->addStretch();
 

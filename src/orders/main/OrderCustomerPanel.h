@@ -43,7 +43,7 @@ public:
     QPushButton *cmdSabtCode = nullptr;
     QPushButton *cmdSabtMoshtarek = nullptr;
     QPushButton *cmdBedBes = nullptr;
-    QPushButton *NoKart = nullptr;
+    QPushButton *NoKart = nullptr; // not in the panel's row: the form places it
     QLabel *lblHamrah = nullptr;
 
 private:

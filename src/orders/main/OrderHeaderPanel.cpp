@@ -116,10 +116,22 @@ QList<QWidget *> OrderHeaderPanel::entryFields() const
     return {cmbSabtCode, cmbSabtName, cmbSabtNumMiz, cmbZamanSefaresh, cmbPager, TedadNafarServise, txtAddress, DescSefaresh};
 }
 
-void OrderHeaderPanel::addLastLine(QWidget *buttons)
+void OrderHeaderPanel::addLastLine(QWidget *buttons, QWidget *besidePriceSwitch)
 {
     const int last = (m_boxes + 1) / 2;
-    grid->addWidget(chkCurV, last, 0, 1, 2);
+    if (besidePriceSwitch) {
+        // The price switch is narrower than the boxes above it: the toggle
+        // takes that room rather than widening the buttons' half, which would
+        // push the form past a 1024-pixel screen.
+        auto *pricing = new QHBoxLayout;
+        pricing->setContentsMargins(0, 0, 0, 0);
+        pricing->addWidget(chkCurV);
+        pricing->addWidget(besidePriceSwitch);
+        pricing->addStretch();
+        grid->addLayout(pricing, last, 0, 1, 2);
+    } else {
+        grid->addWidget(chkCurV, last, 0, 1, 2);
+    }
     grid->addWidget(buttons, last, 2, 1, 2);
 }
 

@@ -24,8 +24,9 @@ public:
 
     // The boxes locked while no order is being entered.
     QList<QWidget *> entryFields() const;
-    // The price switch and `buttons` share the line below the boxes.
-    void addLastLine(QWidget *buttons);
+    // The price switch and `buttons` share the line below the boxes; a
+    // pricing toggle, when given, stands beside the price switch.
+    void addLastLine(QWidget *buttons, QWidget *besidePriceSwitch = nullptr);
     // Every box empty, no table or meal chosen.
     void clear();
 

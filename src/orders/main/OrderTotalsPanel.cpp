@@ -65,6 +65,9 @@ OrderTotalsPanel::OrderTotalsPanel(QObject *boxWatcher, QWidget *parent) : QFram
     lblMaliyat = ui::namedLabel(this, QStringLiteral("lblMaliyat"), QString());
     lblDescMaliyat = ui::namedLabel(this, QStringLiteral("lblDescMaliyat"), texts::kCapTax);
     lblRound = ui::namedLabel(this, QStringLiteral("lblRound"), QString());
+    // Its caption breaks over the rows it spans rather than widening the
+    // percents' column: with rounding on, the form still fits a 1024-pixel screen.
+    lblRound->setWordWrap(true);
     lblRound->hide();
     lblBaghi = ui::namedLabel(this, QStringLiteral("lblBaghi"), texts::kCapPayable);
     Label18 = ui::namedLabel(this, QStringLiteral("Label18"), texts::kCapPrevious);

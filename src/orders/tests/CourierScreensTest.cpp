@@ -297,6 +297,76 @@ TEST_F(CourierScreensTest, AnOlderTripsFormNeverWritesOverAnotherWorkstationsSav
     EXPECT_EQ(there.cmbName->currentText(), lit(u"احمدي"));
 }
 
+// Workstation B's trips form lists the day's two open trips before another
+// desk records what the second trip's courier brought back; B picks that
+// trip only then and gives it another courier, or deletes it. Both are
+// refused as changed elsewhere, the money brought back is kept, and B's
+// form shows the trip as stored.
+TEST_F(CourierScreensTest, ATripPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    session.access.setLevel(orders::kOrderFeature, AccessLevels::kFull);
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const qint64 id = invoice(5, 999999999);
+    const QVariantMap request{{QStringLiteral("PeykFormMode"), 6}, {QStringLiteral("IdSefaresh"), id}};
+    const auto rowOf = [](FrmPeyk &f, qint64 trip) {
+        for (int r = 0; r < f.GridPeyk->rowCount(); ++r)
+            if (ui::gridValue(f.GridPeyk, r, QStringLiteral("IdPeyk")).toLongLong() == trip)
+                return r;
+        return -1;
+    };
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "deleted" : "edited and saved");
+        mainDb().exec(QStringLiteral("DELETE FROM Res_tblPeyk"));
+        qint64 trip = 0;
+        for (const char *start : {"09:00", "09:30"})
+            trip = mainDb().insert(QStringLiteral("Res_tblPeyk"), {{QStringLiteral("PerName"), lit(u"رضايي")},
+                                                                   {QStringLiteral("R_PerCode"), 12},
+                                                                   {QStringLiteral("DateReyk"), kToday},
+                                                                   {QStringLiteral("NumSefaresh"), 5},
+                                                                   {QStringLiteral("StartTime"), QString::fromLatin1(start)},
+                                                                   {QStringLiteral("Mablagh"), 999999999.0},
+                                                                   {QStringLiteral("R_IdSefaresh"), id},
+                                                                   {QStringLiteral("Tasviyeh"), false}},
+                                   QStringLiteral("IdPeyk"));
+        const auto stored = [&](const char *column) {
+            return mainDb().scalar(QStringLiteral("SELECT %1 FROM Res_tblPeyk WHERE IdPeyk = ?").arg(QLatin1String(column)), {trip});
+        };
+        FrmPeyk b(other, request);
+        b.chkNoCloseForm->setChecked(true);
+        b.optR_All->click();
+        ASSERT_EQ(b.GridPeyk->rowCount(), 2);
+        ASSERT_GE(rowOf(b, trip), 0);
+        {
+            FrmPeyk a(session, request);
+            a.chkNoCloseForm->setChecked(true);
+            a.optR_All->click();
+            a.GridPeyk->cellClicked(rowOf(a, trip), 1);
+            a.actEdit->trigger();
+            a.lblMablagh->click();
+            a.actUpdate->trigger();
+            ASSERT_EQ(stored("MablaghDaryafti").toDouble(), 999999999.0) << messages.lastText().toStdString();
+        }
+        b.GridPeyk->cellClicked(rowOf(b, trip), 1);
+        EXPECT_EQ(b.txtDaryafti->text().remove(QLatin1Char(',')).toDouble(), 0); // as its list showed it
+        messages.clear();
+        if (remove) {
+            messages.answerNext(true);
+            b.actDel->trigger();
+        } else {
+            b.actEdit->trigger();
+            b.cmbName->setCurrentIndex(b.cmbName->findText(lit(u"احمدي")));
+            b.actUpdate->trigger();
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblPeyk")).toInt(), 2);
+        EXPECT_EQ(stored("MablaghDaryafti").toDouble(), 999999999.0);
+        EXPECT_EQ(stored("PerName").toString(), lit(u"رضايي"));
+        EXPECT_FALSE(b.actUpdate->isEnabled());
+        EXPECT_EQ(b.txtDaryafti->text(), QStringLiteral("999,999,999"));
+    }
+}
+
 // The main window's commands pass the mode alone, as a bare value.
 TEST_F(CourierScreensTest, OpenedByNameWithTheModeAloneShowsThatModesTab)
 {

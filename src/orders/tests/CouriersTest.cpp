@@ -9,6 +9,7 @@
 #include "orders/couriers/CourierWork.h"
 #include "customers/sms/SmsQueue.h"
 #include "orders/core/CourierAssignment.h"
+#include "orders/core/InvoiceList.h"
 #include "orders/core/Settlement.h"
 
 using namespace tarvelo;
@@ -51,6 +52,11 @@ protected:
                                                                    {QStringLiteral("txtMobile"), mobile},
                                                                    {QStringLiteral("MahalServ"), group}},
                                QStringLiteral("IdSefaresh"));
+    }
+    // The invoice's version as the invoice manager's list reads it on its row.
+    db::Loaded listedVersion(qint64 id) const
+    {
+        return *orders::InvoiceList::listedRow(*mainDb().row(orders::InvoiceList::stampedRead(), {id})).version;
     }
     QVariant col(qint64 id, const char *column)
     {
@@ -401,11 +407,8 @@ TEST_F(CouriersTest, EveryWayOfGivingACourierIsTheTripTheTripsFormLists)
         std::function<void(qint64 id)> give;
         std::function<void(qint64 id)> takeBack;
     } cases[] = {
-        {"the order form's courier box", [&](qint64 id) { orders::CourierAssignment(session).assign(id, ali.code); },
-         [&](qint64 id) {
-             const orders::CourierAssignment assignment(session);
-             assignment.remove(id, assignment.onInvoice(id));
-         }},
+        {"the invoice manager's courier box", [&](qint64 id) { orders::CourierAssignment(session).assign(id, ali.code, listedVersion(id)); },
+         [&](qint64 id) { orders::CourierAssignment(session).remove(id, listedVersion(id)); }},
         {"the trips form's barcode tab", [&](qint64) { CourierDispatch(session).dispatch(ali, kCourierToday, 7, true); },
          [&](qint64) { CourierDispatch(session).removeTrip(CourierDispatch(session).dayTrips(kCourierToday).first()); }},
     };
@@ -436,7 +439,7 @@ TEST_F(CouriersTest, EveryWayOfGivingACourierIsTheTripTheTripsFormLists)
     opener.id = id;
     trips.insert({0, reza.code, reza.name, kCourierToday, QStringLiteral("12:00"), {}, {}, QStringLiteral("8"), QStringLiteral("1000"), {}}, opener);
     try {
-        orders::CourierAssignment(session).assign(id, ali.code);
+        orders::CourierAssignment(session).assign(id, ali.code, listedVersion(id));
         ADD_FAILURE() << "a second courier was given";
     } catch (const UserRefusal &r) {
         EXPECT_TRUE(r.text().contains(reza.name));

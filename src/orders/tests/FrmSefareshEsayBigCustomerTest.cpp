@@ -1,5 +1,8 @@
 #include "callerid/core/CallerIdTexts.h"
+#include "common/db/DbTexts.h"
+#include "common/db/Transaction.h"
 #include "common/serial/SerialPort.h"
+#include "common/testing/TestGrant.h"
 #include "common/text/Literal.h"
 #include "common/ui/CardReaderSwitch.h"
 #include "common/testing/PtyPair.h"
@@ -371,6 +374,48 @@ TEST_F(OrderFormCustomerTest, CourierIsAssignedToThePickedRowAndRemovedAgain)
         EXPECT_FALSE(trips->isEnabled());
         EXPECT_EQ(trips->toolTip(), ui::kNotAvailable);
     }
+}
+
+// Workstation B's invoice tab lists the saved invoice before another desk
+// changes it (a line added); B picks the row only then and gives it a
+// courier: refused as changed elsewhere, no courier written. The same
+// after a courier B gave it: another desk corrects the customer, and B's
+// "حذف پيك" is refused with the courier kept. After its own courier write
+// B's row carries the version that write left, so B's next step goes through.
+TEST_F(OrderFormCustomerTest, ACourierGivenOrTakenOffAnInvoiceChangedSinceItWasListedIsRefused)
+{
+    auto f = form();
+    const qint64 id = saveOrder(*f, lit(u"40"));
+    const db::Database &other = openAnother(db::Role::Main);
+    const auto atOtherDesk = [&](const QString &sql) {
+        db::Transaction t(other, fixture::testGrant());
+        other.exec(sql, {id});
+        t.commit();
+    };
+    const auto courier = [&] { return mainDb().scalar(lit(u"SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toInt(); };
+    child<QTabWidget>(f.get(), "SSTab1")->setCurrentIndex(2);
+    auto *list = f->invoiceList();
+    list->pickRow(0);
+    auto *couriers = child<QComboBox>(f.get(), "cmbPayekName");
+    atOtherDesk(lit(u"UPDATE Res_tblSefaresh SET CurTotal = CurTotal + 999999999, CurBaghi = CurBaghi + 999999999 WHERE IdSefaresh = ?"));
+    couriers->setCurrentIndex(1);
+    emit couriers->activated(1);
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(courier(), 0);
+    // The row now carries what is stored: the courier goes out with it.
+    couriers->setCurrentIndex(1);
+    emit couriers->activated(1);
+    ASSERT_EQ(courier(), 32) << messages.lastText().toStdString();
+
+    atOtherDesk(lit(u"UPDATE Res_tblSefaresh SET NameMoshtari = 'عليرضا كريمي اصفهاني نژاد فرزند محمدحسين طباطبايي' WHERE IdSefaresh = ?"));
+    messages.clear();
+    messages.answerNext(true);
+    child<QPushButton>(f.get(), "cmdDelPayk")->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(courier(), 32);
+    messages.answerNext(true);
+    child<QPushButton>(f.get(), "cmdDelPayk")->click();
+    EXPECT_EQ(courier(), 0) << messages.lastText().toStdString();
 }
 
 // The "F7" courier button opens the real trips screen on the invoice the form shows: its date,

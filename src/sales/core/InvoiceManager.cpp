@@ -52,8 +52,7 @@ orders::InvoiceMoney InvoiceManager::stored(qint64 invoiceId, bool toReceive) co
 
 void InvoiceManager::refuseIfChangedSinceListed(qint64 invoiceId, const db::Loaded &listed) const
 {
-    const db::Database &main = m_session.main();
-    db::refuseIfChanged(listed, main.rows(orders::forInvoiceWrite(main, orders::InvoiceList::stampedRead()), {invoiceId}));
+    orders::InvoiceList::refuseIfChangedSinceListed(m_session.main(), invoiceId, listed);
 }
 
 orders::InvoiceMoney InvoiceManager::settle(qint64 invoiceId, const orders::InvoiceMoney &shown, const db::Loaded &listed) const

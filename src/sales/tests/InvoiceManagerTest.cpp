@@ -594,4 +594,95 @@ TEST_F(InvoiceManagerTest, AnInvoiceChangedOnAnotherWorkstationAfterTheListShowe
     }
 }
 
+// Workstation B's manager lists invoice 1 (no courier) and invoice 4 (out
+// with احمدي); another desk then changes the invoice B is about to act on.
+// B picks that row only then and gives invoice 1 the courier رضايي, or takes
+// احمدي off invoice 4: each is refused as changed elsewhere, no courier and
+// no trip is written or removed, and the list is read again, so B's next
+// try acts on the invoice as stored and goes through.
+TEST_F(InvoiceManagerTest, ACourierGivenOrTakenOffAnInvoiceChangedSinceTheListShowedItIsRefused)
+{
+    numbering(ot::kPeriodMonthly);
+    Session a;
+    a.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    a.userCode = session.userCode;
+    a.access = session.access;
+    const db::Database &other = a.main();
+    const QString longName = lit(u"عليرضا كريمي اصفهاني نژاد فرزند محمدحسين طباطبايي");
+    const auto atA = [&](const QString &sql, const QVariantList &params) {
+        db::Transaction t(other, fixture::testGrant());
+        other.exec(sql, params);
+        t.commit();
+    };
+    const auto addLine = [&](qint64 id) {
+        atA(lit(u"UPDATE Res_tblSefaresh SET CurTotal = CurTotal + 999999999, CurBaghi = CurBaghi + 999999999 WHERE IdSefaresh = ?"), {id});
+    };
+    const auto correctCustomer = [&](qint64 id) {
+        atA(lit(u"UPDATE Res_tblSefaresh SET NameMoshtari = ?, AddressMoshtari = ? WHERE IdSefaresh = ?"),
+            {longName, lit(u"خيابان وليعصر، بالاتر از پارك ملت، كوچه شهيد نوري، پلاك ۱۲، واحد ۴"), id});
+    };
+    // Taken off and sent again: the same courier, another dispatch.
+    const auto sendAgain = [&](qint64 id) { atA(lit(u"UPDATE Res_tblSefaresh SET txtTimePeyk = '11:45' WHERE IdSefaresh = ?"), {id}); };
+    const auto courierCode = [&](qint64 id) {
+        return mainDb().scalar(lit(u"SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toInt();
+    };
+    const auto trips = [&] { return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblPeyk")).toInt(); };
+    const auto give = [](FrmViewFactor &f) {
+        const int index = f.courier->cmbPayekName->findText(lit(u"رضايي"));
+        f.courier->cmbPayekName->setCurrentIndex(index);
+        emit f.courier->cmbPayekName->activated(index);
+    };
+    const auto takeOff = [&](FrmViewFactor &f) {
+        messages.answerNext(true);
+        f.courier->cmdDelPayk->click();
+    };
+    const struct {
+        const char *what;
+        qint64 number;
+        std::function<void(qint64)> onA;
+        std::function<void(FrmViewFactor &)> onB;
+        int courierBefore, courierAfter; // PeykCode as the other desk left it, and after B's next try
+    } cases[] = {
+        {"a line added, then a courier given", 1, addLine, give, 0, 32},
+        {"the customer and address corrected, then a courier given", 1, correctCustomer, give, 0, 32},
+        {"a line added, then the courier taken off", 4, addLine, takeOff, 31, 0},
+        {"the customer and address corrected, then the courier taken off", 4, correctCustomer, takeOff, 31, 0},
+        {"the courier sent again, then taken off", 4, sendAgain, takeOff, 31, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        mainDb().exec(lit(u"DELETE FROM Res_tblPeyk"));
+        mainDb().exec(lit(u"UPDATE Res_tblSefaresh SET CurTotal = 10000, CurBaghi = 10000, txtNamePayek = '', PeykCode = 0, txtTimePeyk = '', "
+                           u"NameMoshtari = ?, AddressMoshtari = '' WHERE IdSefaresh = ?"),
+                      {lit(u"علي كريمي"), id1});
+        mainDb().exec(lit(u"UPDATE Res_tblSefaresh SET CurTotal = 40000, CurBaghi = 40000, txtNamePayek = ?, PeykCode = 31, "
+                           u"txtTimePeyk = '09:00', NameMoshtari = '', AddressMoshtari = '' WHERE IdSefaresh = ?"),
+                      {lit(u"احمدي"), id4});
+        const qint64 id = c.number == 1 ? id1 : id4;
+        FrmViewFactor b(session);
+        b.txtDate->clear();
+        b.fillGridViewFactor();
+        ASSERT_EQ(listed(b), (QList<qint64>{1, 4}));
+        c.onA(id);
+        // B picks the row only now, from the list filled before the change.
+        emit b.GridViewFactor->cellClicked(rowOf(b, c.number), FrmViewFactor::ColNumber);
+        messages.clear();
+        c.onB(b);
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(courierCode(id), c.courierBefore);
+        EXPECT_EQ(trips(), 0);
+        // The list shows what is stored now, and that is what B acts on next.
+        ASSERT_EQ(listed(b), (QList<qint64>{1, 4}));
+        EXPECT_EQ(b.GridViewFactor->currentRow(), rowOf(b, c.number));
+        EXPECT_EQ(b.GridViewFactor->item(rowOf(b, c.number), FrmViewFactor::ColCourier)->text(),
+                  c.courierBefore ? lit(u"احمدي") : QString());
+        messages.clear();
+        c.onB(b);
+        EXPECT_EQ(messages.count(), c.courierAfter ? 0 : 1) << messages.lastText().toStdString(); // taking off asks first
+        EXPECT_NE(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(courierCode(id), c.courierAfter);
+    }
+}
+
 } // namespace
+

@@ -9,6 +9,7 @@
 #include "common/core/Money.h"
 #include "common/serial/SerialPort.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/Typing.h"
 #include "common/ui/Grid.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/record/RecordController.h"
@@ -25,6 +26,8 @@
 #include <QTableWidget>
 #include <QApplication>
 #include <QTest>
+
+#include <functional>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -882,6 +885,106 @@ TEST_F(FrmRizDataTest, AnOlderPricesTabNeverWritesOverAnotherWorkstationsPrice)
     press(there.tlbCur, "Del");
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalCur"), 1);
+}
+
+// Workstation B lists a place's prices (or a customer's deposits) before
+// another desk corrects the second row's amount; B picks that row only then,
+// types into it and saves, or deletes it. Both are refused as changed
+// elsewhere, the corrected amount is kept, and B's list is read again, so
+// its boxes show the row as stored.
+TEST_F(FrmRizDataTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
+{
+    addPlace(4, QStringLiteral("ويلاي ساحلي رو به دريا با استخر سرپوشيده و باغ"));
+    mainDb().insert(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("NumberEshterak"), 3}, {QStringLiteral("LastName"), QStringLiteral("رضايي")}});
+    RizDataContext ctx;
+    ctx.registerCustomer = [] { return QStringList{QStringLiteral("3"), {}, {}}; };
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const auto retype = [](QLineEdit *box, const QString &text) {
+        box->setFocus();
+        box->selectAll();
+        fixture::typeKeys(box, text);
+    };
+    const struct {
+        const char *what;
+        ListMode mode;
+        std::function<qint64()> arrange; // two rows; gives the one A changes
+        std::function<void(frmRizData &)> open;
+        QTableWidget *frmRizData::*grid;
+        ui::RecordToolbar *frmRizData::*toolbar;
+        QLineEdit *frmRizData::*amount;
+        const char *id, *table, *amountColumn;
+        std::function<void(frmRizData &)> typeAtB;
+        const char *otherColumn; // what B typed into, as stored: unchanged
+    } cases[] = {
+        {"a place's price", ListMode::Places,
+         [&] {
+             mainDb().insert(QStringLiteral("Res_tblMahalCur"), {{QStringLiteral("R_CodeMahal"), 4}, {QStringLiteral("DescCur"), text::kGuestStaff}, {QStringLiteral("CurMahal"), 1000}});
+             return mainDb().insert(QStringLiteral("Res_tblMahalCur"),
+                                    {{QStringLiteral("R_CodeMahal"), 4}, {QStringLiteral("DescCur"), text::kGuestWalkIn}, {QStringLiteral("CurMahal"), 2000}},
+                                    QStringLiteral("IdCurMahal"));
+         },
+         [](frmRizData &f) {
+             f.show();
+             f.cmdCur->click();
+         },
+         &frmRizData::GridCur, &frmRizData::tlbCur, &frmRizData::CurMahal, "IdCurMahal", "Res_tblMahalCur", "CurMahal",
+         [](frmRizData &b) { b.DescCur->setCurrentText(text::kGuestStaff); }, "DescCur"},
+        {"a customer's deposit", ListMode::CreditDeposits,
+         [&] {
+             mainDb().insert(QStringLiteral("Res_tblEtebar"), {{QStringLiteral("R_CodeMoshtari"), 3}, {QStringLiteral("CodeVariz"), 1},
+                                                               {QStringLiteral("DateVariz"), QStringLiteral("1403/01/05")}, {QStringLiteral("CurVariz"), 100000},
+                                                               {QStringLiteral("SaleMali"), 1403}});
+             return mainDb().insert(QStringLiteral("Res_tblEtebar"),
+                                    {{QStringLiteral("R_CodeMoshtari"), 3}, {QStringLiteral("CodeVariz"), 2}, {QStringLiteral("DateVariz"), QStringLiteral("1403/01/06")},
+                                     {QStringLiteral("CurVariz"), 250000}, {QStringLiteral("SaleMali"), 1403}},
+                                    QStringLiteral("IDVariz"));
+         },
+         [](frmRizData &) {}, &frmRizData::GridEtebar, &frmRizData::Toolbar1, &frmRizData::CurVariz, "IDVariz", "Res_tblEtebar", "CurVariz",
+         [&](frmRizData &b) { retype(b.CodeVariz, QStringLiteral("12")); }, "CodeVariz"},
+    };
+    for (const auto &c : cases) {
+        for (const bool remove : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (remove ? ", deleted" : ", edited and saved"));
+            mainDb().exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(c.table));
+            const qint64 id = c.arrange();
+            const auto column = [&](const char *name) {
+                return mainDb().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(QString::fromLatin1(name), QString::fromLatin1(c.table), QString::fromLatin1(c.id)), {id});
+            };
+            const QVariant untouched = column(c.otherColumn);
+            frmRizData b(other, int(c.mode), nullptr, ctx);
+            c.open(b);
+            ASSERT_EQ((b.*c.grid)->rowCount(), 2);
+            const int row = rowOf(b.*c.grid, c.id, QString::number(id));
+            ASSERT_GE(row, 0);
+            {
+                frmRizData a(session, int(c.mode), nullptr, ctx);
+                c.open(a);
+                (a.*c.grid)->cellClicked(rowOf(a.*c.grid, c.id, QString::number(id)), 1);
+                press(a.*c.toolbar, "Edit");
+                retype(a.*c.amount, QStringLiteral("999,999,999"));
+                press(a.*c.toolbar, "Update");
+                ASSERT_EQ(column(c.amountColumn).toDouble(), 999999999.0) << messages.lastText().toStdString();
+            }
+            (b.*c.grid)->cellClicked(row, 1);
+            EXPECT_NE((b.*c.amount)->text().remove(u','), QStringLiteral("999999999")); // as its list showed it
+            messages.clear();
+            if (remove) {
+                press(b.*c.toolbar, "Del");
+            } else {
+                press(b.*c.toolbar, "Edit");
+                c.typeAtB(b);
+                press(b.*c.toolbar, "Update");
+            }
+            EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+            EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(c.table)).toInt(), 2);
+            EXPECT_EQ(column(c.amountColumn).toDouble(), 999999999.0);
+            EXPECT_EQ(column(c.otherColumn), untouched);
+            // B's list was read again: the row as stored is what B shows.
+            EXPECT_EQ((b.*c.amount)->text().remove(u','), QStringLiteral("999999999"));
+            EXPECT_EQ(enabled(b.*c.toolbar), QStringLiteral("10011")) << "out of the entry";
+        }
+    }
 }
 
 // Place prices are written with the places' edit right: a view-level user

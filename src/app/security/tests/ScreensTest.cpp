@@ -10,6 +10,7 @@
 #include "app/security/frmUserAccess.h"
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
+#include "common/testing/Typing.h"
 #include "common/ui/ScreenRegistry.h"
 
 #include <QAbstractItemView>
@@ -752,6 +753,62 @@ TEST_F(Screens, AnOlderGroupsTabNeverWritesOverAnotherWorkstationsSave)
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_TRUE(GroupService::find(sec(), groupCode));
     EXPECT_EQ(there.txtGroup->text(), QStringLiteral("صندوقدار سالن"));
+}
+
+// Workstation B's groups tab lists the groups before another desk renames
+// the waiters' group; B picks that group only then, types a name and saves,
+// or deletes it. Both are refused as changed elsewhere, the other desk's
+// name is kept, and B's tab shows the group as stored.
+TEST_F(Screens, AGroupPickedFromAListFilledBeforeAnotherDesksRenameIsNotWrittenOver)
+{
+    Session other = session;
+    other.connections.set(db::Role::Security, openAnother(db::Role::Security));
+    const QString renamed = QStringLiteral("گارسون هاي سالن بزرگ و سالن پذيرايي طبقه دوم");
+    const auto rowOf = [](const frmUserAccess &f, int code) {
+        for (int r = 0; r < f.GridGroup->rowCount(); ++r)
+            if (f.GridGroup->item(r, 1) && f.GridGroup->item(r, 1)->text().toInt() == code)
+                return r;
+        return -1;
+    };
+    const auto openGroups = [](frmUserAccess &f) {
+        trigger(f.Toolbar7, QStringLiteral("Edit"));
+        f.cmdGroup->click();
+    };
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "deleted" : "edited and saved");
+        sec().exec(QStringLiteral("DELETE FROM tbl_Group WHERE GroupCode <> ?"), {groupCode});
+        const int waiters = GroupService::add(sec(), session.access, QStringLiteral("گارسون ها"));
+        frmUserAccess b(other);
+        openGroups(b);
+        ASSERT_GE(rowOf(b, waiters), 0);
+        {
+            frmUserAccess a(session);
+            openGroups(a);
+            a.GridGroup->cellClicked(rowOf(a, waiters), 2);
+            trigger(a.tlbGroup, QStringLiteral("Edit"));
+            a.txtGroup->selectAll();
+            fixture::typeKeys(a.txtGroup, renamed);
+            trigger(a.tlbGroup, QStringLiteral("Update"));
+            ASSERT_EQ(GroupService::find(sec(), waiters)->name, renamed) << messages.lastText().toStdString();
+        }
+        b.GridGroup->cellClicked(rowOf(b, waiters), 2);
+        EXPECT_EQ(b.txtGroup->text(), QStringLiteral("گارسون ها")); // as its list showed it
+        messages.clear();
+        if (remove) {
+            messages.answerNext(true);
+            trigger(b.tlbGroup, QStringLiteral("Del"));
+        } else {
+            trigger(b.tlbGroup, QStringLiteral("Edit"));
+            b.txtGroup->end(false);
+            fixture::paste(b.txtGroup, QStringLiteral(" شيفت شب"));
+            trigger(b.tlbGroup, QStringLiteral("Update"));
+        }
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        ASSERT_TRUE(GroupService::find(sec(), waiters));
+        EXPECT_EQ(GroupService::find(sec(), waiters)->name, renamed);
+        EXPECT_EQ(b.groups().state(), ui::RecordState::BrowseRows);
+        EXPECT_EQ(b.txtGroup->text(), renamed);
+    }
 }
 
 // A stand-in for the persons register: picks a person into the two boxes.

@@ -2,6 +2,8 @@
 #include "common/report/Barcode.h"
 #include "common/report/Document.h"
 #include "common/report/Output.h"
+#include "common/text/Literal.h"
+#include "common/testing/PdfCopyOut.h"
 #include "common/testing/PdfPages.h"
 
 #include <QFile>
@@ -279,6 +281,83 @@ TEST_F(ReportPdf, EachFaceIsOneFontWhateverItsSizes)
     QPdfDocument pdf;
     ASSERT_EQ(pdf.load(path("fonts.pdf")), QPdfDocument::Error::None);
     EXPECT_EQ(pdf.getAllText(0).text().count(QStringLiteral("چلو کباب")), 3);
+}
+
+
+// What a reader copies out of a page is what was typed, letter for letter,
+// whatever one glyph draws: Arabic ي and ك inside words where Persian ی and ک
+// share their glyph, the zero-width non-joiner, lam-alef and Latin
+// ligatures, three sets of digits, a bracket drawn mirrored; on one line,
+// wrapped, cut by its box, underlined, bold; in the faces the reports use.
+// (A reader that mirrors a right-to-left run's brackets back finds them as
+// typed; pdftotext mirrors none.)
+// Both readers at hand (poppler's pdftotext and the one Qt shows files with)
+// find them, and the page shows what painting it shows.
+TEST_F(ReportPdf, CopiesOutWhatWasTyped)
+{
+    struct Case {
+        const char *what;
+        QString text;
+        const char *family; // empty: the body face
+        double width = 7400;
+        bool wrap = false, underline = false, bold = false;
+        double left = 500;
+    };
+    const Case cases[] = {
+        {"Arabic letters inside words", lit(u"كيك يكي كشك مكيده"), ""},
+        {"Persian letters inside words", lit(u"کیک یکی کشک مکیده"), ""},
+        {"both in one name", lit(u"كيك کیک يكي یکی"), "Nazli"},
+        {"the zero-width non-joiner", lit(u"نه\u200Cهزار و نهصد ريال، ويژه\u200Cی می\u200Cخواهند"), ""},
+        {"the non-joiner in another face", lit(u"نه\u200Cهزار ريال"), "Noto Naskh Arabic"},
+        {"lam-alef", lit(u"لاله و شلال زلال، الا"), ""},
+        {"lam-alef in a display face", lit(u"لاله كلاس"), "B Titr"},
+        {"Persian digits", lit(u"۱۴۰۳/۰۵/۰۱ و ۹۸۷۶۵۴۳۲۱۰"), ""},
+        {"Arabic-Indic digits", lit(u"٤٥٦ و ٠١٢٣٧٨٩"), ""},
+        {"a figure", lit(u"1,250,000"), ""},
+        {"Latin ligatures", lit(u"office affine Saffron"), "DejaVu Serif"},
+        {"Persian with Latin words and figures", lit(u"02 پيتزا مخلوط Margherita Special با پنير 1403"), ""},
+        {"a bracket", lit(u"پرداخت (نقدي) [كارت]"), ""},
+        {"wrapped", lit(u"چلوكباب برگ مخصوص با گوجه و ريحان تازه نان سنگك داغ ويژه\u200Cی سرآشپز"), "", 2600, true},
+        {"cut by its box", lit(u"نام كالاي بسيار طولاني در سرستون"), "", 1500, false, false, false, 5000},
+        {"underlined", lit(u"تخفيف ويژه\u200Cی امروز"), "", 7400, false, true},
+        {"bold", lit(u"سلام دنيا كيك"), "", 7400, false, false, true},
+    };
+    Page page;
+    page.size = QSizeF(8000, 400 + 700 * double(std::size(cases)) + 1200);
+    double y = 300;
+    for (const Case &c : cases) {
+        FontSpec font = FontSpec::body(11, c.bold);
+        if (*c.family)
+            font.family = QString::fromLatin1(c.family);
+        font.underline = c.underline;
+        Item item = text(QRectF(c.left, y, c.width, c.wrap ? 1600 : 500), c.text, font);
+        item.wordWrap = c.wrap;
+        page.items << item;
+        y += c.wrap ? 1900 : 700;
+    }
+    page.size.setHeight(y + 300);
+    const Document document = oneDocument(page);
+    writePdf(document, path("typed.pdf"));
+    for (const QString &fault : fixture::pdfFaults(document, path("typed.pdf")))
+        ADD_FAILURE() << fault.toStdString();
+
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(path("typed.pdf")), QPdfDocument::Error::None);
+    const QString other = fixture::oneSpaced(pdf.getAllText(0).text().remove(fixture::marks()));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // That reader orders the Latin words and figures of a Persian line
+        // its own way: each word reads as typed.
+        for (const QString &part : fixture::typedParts(c.text))
+            for (const QString &word : part.split(u' '))
+                EXPECT_TRUE(other.contains(word)) << word.toStdString() << " not in\n" << other.toStdString();
+    }
+
+    const QImage painted = fixture::paintedPage(page.size, [&](QPainter &p) { paintPage(p, document.pages[0]); });
+    const fixture::PageDifference d = fixture::comparePage(painted, fixture::renderedPage(pdf, 0, page.size), dir.path(), "typed");
+    EXPECT_LE(d.worst, fixture::kPageTolerance) << "at " << d.at.x() << "," << d.at.y();
+    if (HasFailure())
+        dir.setAutoRemove(false), ADD_FAILURE() << "files kept in " << dir.path().toStdString();
 }
 
 } // namespace

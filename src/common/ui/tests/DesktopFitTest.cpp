@@ -256,6 +256,54 @@ TEST_F(WindowManagerFrame, AWindowTallerThanTheDesktopWithItsFrameKeepsItsTitleB
     }
 }
 
+// A further window of the same kind opens a step right of and below the one
+// that opened it, framed there by the window manager and inside the desktop:
+// beside a window in the middle at that window's size, beside one as large
+// as the desktop a step shorter so both title bars stay in view, and beside
+// one in the lower corner pushed back onto the desktop.
+TEST_F(WindowManagerFrame, AFurtherWindowOpensAStepBesideItsOpenerAndInsideTheDesktop)
+{
+    const int step = 13;
+    const QSize room = desktopRoom(formNeeding({10, 10}).get());
+    struct Case {
+        const char *what;
+        QSize need;   // what the forms' content needs
+        QPoint at;    // about where the opener's frame stands
+        bool besideItsOpener;
+    } cases[] = {
+        {"in the middle", {300, 200}, {area.left() + 200, area.top() + 150}, true},
+        {"as large as the desktop", {room.width() - 40, room.height() - 200}, area.topLeft(), true},
+        {"in the lower corner", {300, 200}, {area.right() - 320, area.bottom() - 260}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto opener = formNeeding(c.need);
+        fitToDesktop(opener.get());
+        if (std::string(c.what) == "as large as the desktop")
+            opener->resize(room);
+        opener->show();
+        settle();
+        opener->move(c.at + QPoint(margins.left(), margins.top())); // its content, which the frame surrounds
+        settle();
+        ASSERT_TRUE(area.contains(frameOf(opener.get())));
+        auto further = formNeeding(c.need);
+        fitBeside(further.get(), opener.get(), step);
+        further->show();
+        settle();
+        const QRect frame = frameOf(further.get()), openerFrame = frameOf(opener.get());
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_GE(further->width(), least(further.get()).width());
+        EXPECT_GE(further->height(), least(further.get()).height());
+        if (c.besideItsOpener) {
+            EXPECT_EQ(frame.top(), openerFrame.top() + step) << "its title bar a step below the opener's";
+            EXPECT_LE(frame.left(), openerFrame.left() + step);
+            EXPECT_GT(frame.left() + frame.top(), openerFrame.left() + openerFrame.top());
+        }
+        if (std::string(c.what) == "in the middle")
+            EXPECT_EQ(further->size(), opener->size());
+    }
+}
+
 // A list hidden while empty appears once it has rows: a window that fitted
 // when it opened must not then grow past the desktop, and what it holds
 // stays on screen.

@@ -3,6 +3,7 @@
 // dish as a screen hands it to the order store, stored at full rights.
 #include "cash/core/Texts.h"
 #include "main/tests/rights/RightsWalk.h"
+#include "orders/core/InvoiceList.h"
 #include "orders/core/OrderStore.h"
 #include "orders/core/OrderTexts.h"
 
@@ -30,6 +31,13 @@ inline qint64 storedOrder(Desk &d, bool settled = false, const QString &customer
 
 // The invoice as a screen loads it to show it.
 inline orders::StoredOrder loadedOrder(Desk &d, qint64 id) { return *orders::OrderStore(d.session()).load(id); }
+
+// The invoice's version as the invoice lists (the manager's, the order
+// form's tab) read it on its row.
+inline db::Loaded listedInvoiceVersion(Desk &d, qint64 id)
+{
+    return *orders::InvoiceList::listedRow(*d.ownMain().row(orders::InvoiceList::stampedRead(), {id})).version;
+}
 
 inline constexpr qint64 kCourierCode = 11;
 inline const QString kCourierName = QStringLiteral("احمدي");

@@ -159,19 +159,15 @@ const Drivers orderDrivers{
     {"orders.PaymentSplit.closeSplit", withStoredCardPart,
      [](Desk &d) { PaymentSplit(d.session()).closeSplit(splitOf(d, keptId(d, "order")), kTerminal, false); }},
 
+    // The invoice as the invoice manager's list shows it.
     {"orders.CourierAssignment.assign", withCourier,
-     [](Desk &d) { CourierAssignment(d.session()).assign(keptId(d, "order"), kCourierCode); }},
+     [](Desk &d) { CourierAssignment(d.session()).assign(keptId(d, "order"), kCourierCode, listedInvoiceVersion(d, keptId(d, "order"))); }},
     {"orders.CourierAssignment.remove",
      [](Desk &d) {
          withCourier(d);
-         const CourierOnInvoice on = CourierAssignment(d.session()).assign(keptId(d, "order"), kCourierCode);
-         d.kept[QStringLiteral("name")] = on.name;
-         d.kept[QStringLiteral("time")] = on.dispatchTime;
+         CourierAssignment(d.session()).assign(keptId(d, "order"), kCourierCode, listedInvoiceVersion(d, keptId(d, "order")));
      },
-     [](Desk &d) {
-         const CourierOnInvoice shown{d.kept.value(QStringLiteral("name")).toString(), d.kept.value(QStringLiteral("time")).toString()};
-         CourierAssignment(d.session()).remove(keptId(d, "order"), shown);
-     }},
+     [](Desk &d) { CourierAssignment(d.session()).remove(keptId(d, "order"), listedInvoiceVersion(d, keptId(d, "order"))); }},
 
     // A staff member with two accompanying persons.
     {"orders.StaffMeals.calculate",
@@ -218,7 +214,7 @@ const Drivers orderDrivers{
     {"orders.CourierWork.settle",
      [](Desk &d) {
          withCourier(d);
-         CourierAssignment(d.session()).assign(keptId(d, "order"), kCourierCode);
+         CourierAssignment(d.session()).assign(keptId(d, "order"), kCourierCode, listedInvoiceVersion(d, keptId(d, "order")));
      },
      [](Desk &d) {
          const couriers::CourierWork work(d.session());

@@ -26,11 +26,7 @@ tarvelo::orders::InvoiceMoney listedMoney(Desk &d)
 }
 
 // The invoice's version as the manager's list read it.
-tarvelo::db::Loaded listedVersion(Desk &d)
-{
-    using tarvelo::orders::InvoiceList;
-    return *InvoiceList::listedRow(*d.ownMain().row(InvoiceList::stampedRead(), {keptId(d, "order")})).version;
-}
+tarvelo::db::Loaded listedVersion(Desk &d) { return listedInvoiceVersion(d, keptId(d, "order")); }
 
 const Drivers salesDrivers{
     {"sales.CashBoxClosing.finalise", withOrder,

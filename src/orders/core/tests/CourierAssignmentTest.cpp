@@ -3,6 +3,7 @@
 #include "common/core/AppError.h"
 #include "common/text/Literal.h"
 #include "orders/core/CourierAssignment.h"
+#include "orders/core/InvoiceList.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/Settlement.h"
 
@@ -28,8 +29,8 @@ protected:
     {
         mainDb().insert(lit(u"Res_tblPersonel"), {{lit(u"CodePer"), code}, {lit(u"LastNamePer"), last}, {lit(u"Semat"), post}, {lit(u"IsRakesd"), left ? 1 : 0}});
     }
-    // The courier as a list read from the invoice shows him.
-    CourierOnInvoice shownCourier() const { return {column("txtNamePayek"), column("txtTimePeyk")}; }
+    // The invoice, its courier among it, as a list just read it.
+    db::Loaded asListed() const { return *InvoiceList::listedRow(*mainDb().row(InvoiceList::stampedRead(), {id})).version; }
     QString column(const char *name) const
     {
         return mainDb().scalar(lit(u"SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(QString::fromLatin1(name)), {id}).toString();
@@ -50,12 +51,12 @@ TEST_F(CourierAssignmentTest, TheCourierIsTheOnePickedByCode)
     } cases[] = {{QTime(9, 5), lit(u"09:05")}, {QTime(21, 40), lit(u"21:40")}};
     for (const Case &c : cases) {
         clock.set(QDateTime(QDate(2024, 3, 20), c.now));
-        const CourierOnInvoice on = CourierAssignment(session).assign(id, 32);
+        const CourierOnInvoice on = CourierAssignment(session).assign(id, 32, asListed());
         EXPECT_EQ(on.name, lit(u"احمدي"));
         EXPECT_EQ(on.dispatchTime, c.shown);
         EXPECT_EQ(column("PeykCode").toInt(), 32); // not the first of that name
         EXPECT_EQ(column("txtTimePeyk"), c.shown);
-        CourierAssignment(session).remove(id, on);
+        CourierAssignment(session).remove(id, asListed());
         EXPECT_EQ(column("PeykCode").toInt(), 0);
         EXPECT_EQ(column("txtNamePayek"), QString());
     }
@@ -64,21 +65,21 @@ TEST_F(CourierAssignmentTest, TheCourierIsTheOnePickedByCode)
 TEST_F(CourierAssignmentTest, OneCourierAtATimeAndNoneRemovedAfterSettling)
 {
     mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"EndTime"), lit(u"11:00")}, {lit(u"Duration"), lit(u"30")}}, lit(u"IdSefaresh = ?"), {id});
-    CourierAssignment(session).assign(id, 31);
+    CourierAssignment(session).assign(id, 31, asListed());
     EXPECT_EQ(column("EndTime"), QString()); // a new trip starts clean
     // A second workstation, with its own connection, picks another courier.
     Session other;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     other.access = session.access;
-    EXPECT_EQ(refusal([&] { CourierAssignment(other).assign(id, 32); }),
+    EXPECT_EQ(refusal([&] { CourierAssignment(other).assign(id, 32, asListed()); }),
               texts::kCourierNamed + lit(u"احمدي") + texts::kCourierAlreadyAssigned);
     EXPECT_EQ(column("PeykCode").toInt(), 31);
 
     mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"TasviyehPeyk"), 1}}, lit(u"IdSefaresh = ?"), {id});
-    EXPECT_EQ(refusal([&] { CourierAssignment(session).remove(id, shownCourier()); }), texts::kCourierSettledNoRemove);
+    EXPECT_EQ(refusal([&] { CourierAssignment(session).remove(id, asListed()); }), texts::kCourierSettledNoRemove);
     mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"TasviyehPeyk"), 0}}, lit(u"IdSefaresh = ?"), {id});
     mainDb().insert(lit(u"Res_tblPeyk"), {{lit(u"R_PerCode"), 31}, {lit(u"R_IdSefaresh"), id}, {lit(u"Tasviyeh"), 1}});
-    EXPECT_EQ(refusal([&] { CourierAssignment(session).remove(id, shownCourier()); }), texts::kCourierSettledNoRemove);
+    EXPECT_EQ(refusal([&] { CourierAssignment(session).remove(id, asListed()); }), texts::kCourierSettledNoRemove);
     EXPECT_EQ(column("PeykCode").toInt(), 31);
 }
 
@@ -99,17 +100,17 @@ TEST_F(CourierAssignmentTest, RefusalsWriteNothing)
         SCOPED_TRACE(c.name);
         session.access.setLevel(kSettlementFeature, c.level);
         const qint64 invoice = c.invoice < 0 ? 0 : id;
-        EXPECT_EQ(refusal([&] { CourierAssignment(session).assign(invoice, c.courier); }), c.refused);
+        EXPECT_EQ(refusal([&] { CourierAssignment(session).assign(invoice, c.courier, asListed()); }), c.refused);
         EXPECT_EQ(column("PeykCode").toInt(), 0);
     }
     session.access.setLevel(kSettlementFeature, 4);
-    CourierAssignment(session).assign(id, 31);
+    CourierAssignment(session).assign(id, 31, asListed());
     session.access.setLevel(kSettlementFeature, 3);
-    EXPECT_EQ(refusal([&] { CourierAssignment(session).remove(id, shownCourier()); }), texts::kNoSettleRight);
+    EXPECT_EQ(refusal([&] { CourierAssignment(session).remove(id, asListed()); }), texts::kNoSettleRight);
     EXPECT_EQ(column("PeykCode").toInt(), 31);
     // Full access is above the edit level, not refused by it.
     session.access.setLevel(kSettlementFeature, AccessLevels::kFull);
-    CourierAssignment(session).remove(id, shownCourier());
+    CourierAssignment(session).remove(id, asListed());
     EXPECT_EQ(column("PeykCode").toInt(), 0);
 }
 
@@ -118,16 +119,17 @@ TEST_F(CourierAssignmentTest, RefusalsWriteNothing)
 TEST_F(CourierAssignmentTest, RemovingACourierTheScreenNoLongerShowsIsRefused)
 {
     clock.set(QDateTime(QDate(2024, 3, 20), QTime(12, 10)));
-    const CourierOnInvoice first = CourierAssignment(session).assign(id, 31);
+    CourierAssignment(session).assign(id, 31, asListed());
+    const db::Loaded first = asListed();
     Session other;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     other.access = session.access;
     CourierAssignment(other).remove(id, first);
     clock.set(QDateTime(QDate(2024, 3, 20), QTime(12, 25)));
-    const CourierOnInvoice second = CourierAssignment(other).assign(id, 32);
+    CourierAssignment(other).assign(id, 32, asListed());
     EXPECT_EQ(refusal([&] { CourierAssignment(session).remove(id, first); }), texts::kChangedElsewhere);
     EXPECT_EQ(column("PeykCode").toInt(), 32);
-    CourierAssignment(session).remove(id, second);
+    CourierAssignment(session).remove(id, asListed());
     EXPECT_EQ(column("PeykCode").toInt(), 0);
 }
 
