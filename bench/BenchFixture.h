@@ -2,7 +2,7 @@
 // One generated fixture per benchmark program: built by the first benchmark
 // that needs it, and dropped (its server schemas with it) before the
 // application ends.
-#include "common/core/WriteRight.h"
+#include "BenchGrant.h"
 #include "common/db/Database.h"
 #include "common/db/Role.h"
 #include "common/db/Schema.h"
@@ -17,14 +17,6 @@
 #include <memory>
 
 namespace tarvelo::bench {
-
-// The grant the generated data and a fixture's own rows are written under:
-// the benchmarks' own right, which every level passes.
-inline Grant generatedDataGrant()
-{
-    static const WriteRight right{"bench.generatedData", 0, 0, AccessLevels::defaultRefusal()};
-    return AccessLevels::all(AccessLevels::kFull).grant(right);
-}
 
 // Where a benchmark's generated data lives: files in a temporary folder, or
 // schemas of their own on the server TARVELO_BENCH_PG names.
