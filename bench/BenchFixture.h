@@ -2,9 +2,11 @@
 // One generated fixture per benchmark program: built by the first benchmark
 // that needs it, and dropped (its server schemas with it) before the
 // application ends.
+#include "BenchGrant.h"
 #include "common/db/Database.h"
 #include "common/db/Role.h"
 #include "common/db/Schema.h"
+#include "common/session/AccessLevels.h"
 #include "common/session/Session.h"
 
 #include <QDateTime>

@@ -64,7 +64,7 @@ void chart(const db::Database &d, int year)
 
 void generate(const db::Database &d)
 {
-    db::Transaction t(d);
+    db::Transaction t(d, bench::generatedDataGrant());
     QSqlQuery header(d.qt()), line(d.qt()), final(d.qt());
     header.prepare(lit(u"INSERT INTO AccMaster (YearWork, NumberSanad, DateSanad, DescriptionSanad, NumberGhatee) VALUES (?, ?, ?, ?, ?)"));
     final.prepare(lit(u"INSERT INTO AccGhateeMaster (YearWork, NumberSanadGhatee, DateSanadGhatee, DescriptionSanadGhatee) VALUES (?, ?, ?, ?)"));

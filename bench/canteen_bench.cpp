@@ -1,6 +1,7 @@
 // The card canteen's checks at a sale: has the customer bought today, and
 // what credit is left this year, over 300,000 orders of 5,000 customers.
 // Both run again inside every canteen save. Target: under 5 ms a pair.
+#include "BenchGrant.h"
 #include "common/db/Connections.h"
 #include "common/db/Database.h"
 #include "common/db/Schema.h"
@@ -32,7 +33,7 @@ QString dayOf(int i)
 
 void generate(const db::Database &d)
 {
-    db::Transaction t(d);
+    db::Transaction t(d, bench::generatedDataGrant());
     QSqlQuery deposit(d.qt());
     deposit.prepare(lit(u"INSERT INTO Res_tblEtebar (R_CodeMoshtari, CurVariz, SaleMali) VALUES (?, ?, ?)"));
     for (int c = 1; c <= kCustomers; ++c)

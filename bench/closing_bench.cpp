@@ -45,7 +45,7 @@ QString dayOf(int i)
 
 void generate(const db::Database &d)
 {
-    db::Transaction t(d);
+    db::Transaction t(d, bench::generatedDataGrant());
     d.insert(u8("Res_tblAnbarName"), {{u8("AnbarName"), u8("انبار مرکزي")}});
     d.insert(u8("Res_Company"), {{u8("CompanyName"), u8("آشپزخانه")}, {u8("FlagAshkhas"), 0}, {u8("FlagRaked"), 0}});
     for (int g = 1; g <= kGoods + kStockDishes; ++g)
@@ -125,7 +125,7 @@ struct Fixture {
     void reset() const
     {
         const db::Database &d = session.main();
-        db::inTransaction(d, [&] {
+        db::inTransaction(d, bench::generatedDataGrant(), [&] {
             d.exec(u8("UPDATE Res_tblSefaresh SET Ghatee = 0, TypeSabt = ? WHERE DateSefaresh = ?"), {u8("موقت"), kDate});
             d.exec(u8("DELETE FROM Res_tblAnbarSanadSub WHERE DateSanad = ?"), {kDate});
             d.exec(u8("DELETE FROM Res_tblAnbarSanad WHERE txtDateSanad = ?"), {kDate});

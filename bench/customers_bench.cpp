@@ -1,5 +1,6 @@
 // One keystroke in the customer register's search over 50,000 customers:
 // the query and the refill of the grid, as the screen does them.
+#include "BenchGrant.h"
 #include "BenchRatio.h"
 
 #include "common/db/Database.h"
@@ -25,7 +26,7 @@ void BM_RegisterSearchKeystroke(benchmark::State &state)
     db::Database d = db::Database::open(db::Role::Main, db::Location::sqliteFile(dir.filePath(QStringLiteral("Restaurant.db"))));
     db::SchemaRegistry::instance().prepare(d);
     const QStringList names = {QStringLiteral("رضايي"), QStringLiteral("احمدي"), QStringLiteral("كريمي"), QStringLiteral("محمدی")};
-    db::inTransaction(d, [&] {
+    db::inTransaction(d, bench::generatedDataGrant(), [&] {
         for (int i = 1; i <= 50000; ++i)
             d.insert(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("NumberEshterak"), i},
                                                          {QStringLiteral("LastName"), names[i % names.size()] + QString::number(i)},

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "BenchGrant.h"
 #include "BenchRatio.h"
 
 #include <benchmark/benchmark.h>
@@ -30,7 +31,7 @@ void BM_DataLayer(benchmark::State &state)
     db.exec(QString::fromLatin1(kCreateHeader));
     db.exec(QString::fromLatin1(kCreateLine));
     for (auto _ : state) {
-        inTransaction(db, [&] {
+        inTransaction(db, tarvelo::bench::generatedDataGrant(), [&] {
             const qint64 number = nextNumber(db, QStringLiteral("H"), QStringLiteral("Number"), QStringLiteral("YearWork = ?"),
                                              {QStringLiteral("1403")});
             const qint64 id = db.insert(QStringLiteral("H"),

@@ -1,6 +1,7 @@
 // The order form's invoice list on a busy day: a year of 300,000 orders
 // (the busiest day 2,000 of them), listed for the day, for its unsettled
 // invoices and for the whole year. Target: the day's list under 100 ms.
+#include "BenchGrant.h"
 #include "common/db/Schema.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
@@ -38,7 +39,7 @@ struct Year {
         session.fiscalYear = lit(u"1403");
         session.workingDate = lit(u"1403/05/15");
         main.insert(lit(u"Res_tblSefareshSet"), {{lit(u"R_Code"), 1}, {lit(u"SetDorehNum"), lit(u"روزانه")}, {lit(u"SetStartNum"), 1}});
-        db::inTransaction(main, [&] {
+        db::inTransaction(main, bench::generatedDataGrant(), [&] {
             QSqlQuery q(main.qt());
             q.prepare(lit(u"INSERT INTO Res_tblSefaresh (NumberSefaresh, DateSefaresh, SaleMali, NameMoshtari, CurTotal, CurDaryafti, "
                            u"CurBaghi, CodeSefareshGir) VALUES (?, ?, 1403, ?, ?, ?, ?, ?)"));

@@ -1,5 +1,6 @@
 // The large roll invoice with Latin item names against the same invoice
 // without them: a 40-line order over a 2,000-item menu, fill and layout.
+#include "BenchGrant.h"
 #include "common/db/Database.h"
 #include "common/db/Schema.h"
 #include "common/db/Transaction.h"
@@ -28,7 +29,7 @@ struct Shop {
         db::SchemaRegistry::instance().prepare(d);
         session.connections.set(db::Role::Main, d);
         session.restaurantName = QStringLiteral("رستوران");
-        db::inTransaction(d, [&] {
+        db::inTransaction(d, bench::generatedDataGrant(), [&] {
             for (int code = 1; code <= 2000; ++code)
                 d.insert(QStringLiteral("Res_tblGhaza"), {{QStringLiteral("CodeGhaza"), code},
                                                           {QStringLiteral("NameGhaza"), QStringLiteral("غذا %1").arg(code)},

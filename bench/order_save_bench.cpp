@@ -2,6 +2,7 @@
 // OrderStore, against raw sqlite3 running the same statements on the same
 // files, both with WAL and synchronous=FULL. Target: ratio <= 1.5.
 #include "common/db/Schema.h"
+#include "common/db/Transaction.h"
 #include "common/text/Literal.h"
 #include "orders/core/OrderStore.h"
 #include "schema/AllSchemas.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "BenchFixture.h"
 #include "BenchRatio.h"
 
 #include <benchmark/benchmark.h>
@@ -52,9 +54,13 @@ struct Files {
         session.cashBox = lit(u"صندوق اصلي");
         session.fiscalYear = lit(u"1403");
         session.access = AccessLevels::all(AccessLevels::kFull);
-        session.security().exec(lit(u"DELETE FROM Res_tblSandogh"));
-        session.security().insert(lit(u"Res_tblSandogh"), {{lit(u"NumSandogh"), 1}, {lit(u"NameSandogh"), session.cashBox}});
-        session.main().insert(lit(u"Res_tblSefareshSet"), {{lit(u"R_Code"), 1}, {lit(u"SetDorehNum"), lit(u"روزانه")}, {lit(u"SetStartNum"), 1}});
+        db::inTransaction(session.security(), bench::generatedDataGrant(), [&] {
+            session.security().exec(lit(u"DELETE FROM Res_tblSandogh"));
+            session.security().insert(lit(u"Res_tblSandogh"), {{lit(u"NumSandogh"), 1}, {lit(u"NameSandogh"), session.cashBox}});
+        });
+        db::inTransaction(session.main(), bench::generatedDataGrant(), [&] {
+            session.main().insert(lit(u"Res_tblSefareshSet"), {{lit(u"R_Code"), 1}, {lit(u"SetDorehNum"), lit(u"روزانه")}, {lit(u"SetStartNum"), 1}});
+        });
         orderId = OrderStore(session).insert(tenLines(2), false).id;
     }
 };

@@ -2,6 +2,7 @@
 // holds 5,000 balance rows. SQLite by default; with TARVELO_BENCH_PG naming
 // a server (a postgresql:// URL) the same data goes into a schema there.
 // Each iteration writes the vouchers again with the clock stopped.
+#include "BenchGrant.h"
 #include "BenchRatio.h"
 
 #include "accounting/core/Posting.h"
@@ -41,7 +42,7 @@ struct Fixture {
         const QString prefix = QStringLiteral("postingbench%1_").arg(QDateTime::currentMSecsSinceEpoch());
         main = db::Database::open(db::Role::Main, db::Location::parse(where, db::Role::Main, pg.isEmpty() ? QString() : prefix));
         db::SchemaRegistry::instance().prepare(main);
-        db::inTransaction(main, [&] {
+        db::inTransaction(main, bench::generatedDataGrant(), [&] {
             for (const auto &[col, mandeh] : {std::pair{"101", "بدهكار"}, std::pair{"201", "بستانكار"}})
                 main.insert(lit(u"AccCodeCol"), {{lit(u"Col"), QString::fromUtf8(col)}, {lit(u"DescriptionCol"), lit(u"حساب ") + QString::fromUtf8(col)}, {lit(u"Mandeh"), QString::fromUtf8(mandeh)},
                                               {lit(u"Mahiyat"), lit(u"دائمي")}, {lit(u"YearWork"), kYear}});
@@ -51,7 +52,7 @@ struct Fixture {
     // The year as it stands before a run: the seeded balances and the temporary vouchers.
     void reset() const
     {
-        db::inTransaction(main, [&] {
+        db::inTransaction(main, bench::generatedDataGrant(), [&] {
             for (const char *table : {"AccSubMaster", "AccMaster", "AccGhateeMaster", "AccBedAndBesMaster"})
                 main.exec(lit(u"DELETE FROM ") + QString::fromUtf8(table) + lit(u" WHERE YearWork = ?"), {kYear});
             for (int i = 0; i < kBalanceRows; ++i)

@@ -40,7 +40,7 @@ QString dayOf(int i)
 
 void generate(const db::Database &d)
 {
-    db::Transaction t(d);
+    db::Transaction t(d, bench::generatedDataGrant());
     for (int c = 1; c <= 40; ++c)
         d.insert(QStringLiteral("Res_tblGhaza"), {{QStringLiteral("CodeGhaza"), 100 + c},
                                                   {QStringLiteral("NameGhaza"), QStringLiteral("غذا %1").arg(c)},

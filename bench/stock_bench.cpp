@@ -2,6 +2,7 @@
 // 365 consumption documents of 40 lines and 1,500 purchases of 8 lines.
 // SQLite by default; with TARVELO_BENCH_PG naming a server (a postgresql://
 // URL) the same data goes into schemas of that server.
+#include "BenchGrant.h"
 #include "BenchRatio.h"
 
 #include "common/db/Database.h"
@@ -37,7 +38,7 @@ QString dayOf(int year, int i)
 
 void generate(const db::Database &d)
 {
-    db::Transaction t(d);
+    db::Transaction t(d, bench::generatedDataGrant());
     for (int c = 1; c <= kGoods; ++c)
         d.insert(QStringLiteral("Res_tblKala"), {{QStringLiteral("txtCodeKala"), c},
                                                  {QStringLiteral("txtNameKala"), QStringLiteral("كالا %1").arg(c)},

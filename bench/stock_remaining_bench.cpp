@@ -3,6 +3,7 @@
 // production and orders. Target: under 100 ms a pass. SQLite by default; with
 // TARVELO_BENCH_PG naming a server (a postgresql:// URL) the same data goes
 // into a schema there, analysed as the server's autovacuum would.
+#include "BenchGrant.h"
 #include "common/db/Connections.h"
 #include "common/db/Database.h"
 #include "common/db/Schema.h"
@@ -38,7 +39,7 @@ QString dayOf(int i)
 
 void generate(const db::Database &d)
 {
-    db::Transaction t(d);
+    db::Transaction t(d, bench::generatedDataGrant());
     for (int c = 1; c <= kItems; ++c)
         d.insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), c},
                                      {lit(u"NameGhaza"), lit(u"غذا %1").arg(c)},

@@ -1,4 +1,5 @@
 #include "accounting/chart/CodePanel.h"
+#include "common/ui/record/RecordController.h"
 #include "common/db/DbTexts.h"
 #include "common/ui/NumberBoxes.h"
 #include "accounting/chart/ChartTexts.h"
@@ -485,17 +486,21 @@ bool CodePanel::cmdSabt_Click()
         }
     const QVector<PanelRow> rows = rowsForSave();
     std::optional<SaveStop> stop;
+    if (!m_version)
+        return false;
     try {
-        if (!m_version)
-            return false;
-        stop = ChartService(m_session).savePanel(
-            m_level, scope(), rows, [](const QString &question) { return ui::Messages::question(question, false); }, *m_version);
+        ui::RecordController::writeShown(
+            [&] {
+                stop = ChartService(m_session).savePanel(
+                    m_level, scope(), rows, [](const QString &question) { return ui::Messages::question(question, false); },
+                    *m_version);
+            },
+            [&] {
+                // Another workstation changed the codes: the panel shows them as stored now.
+                leaveMode();
+                fill();
+            });
     } catch (const UserRefusal &r) {
-        if (r.text() == db::texts::kChangedElsewhere) {
-            // Another workstation changed the codes: the panel shows them as stored now.
-            leaveMode();
-            fill();
-        }
         ui::Messages::refuse(r.text());
         return false;
     }
@@ -552,13 +557,11 @@ void CodePanel::CmdDel_Click()
     }
     if (!ui::Messages::question(ChartService::deleteQuestion(m_level, code, s), false))
         return;
+    if (!m_version)
+        return;
     try {
-        if (!m_version)
-            return;
-        chart.remove(m_level, code, s, *m_version);
+        ui::RecordController::writeShown([&] { chart.remove(m_level, code, s, *m_version); }, [&] { fill(); });
     } catch (const UserRefusal &r) {
-        if (r.text() == db::texts::kChangedElsewhere)
-            fill();
         ui::Messages::refuse(r.text());
         grid->setFocus();
         return;

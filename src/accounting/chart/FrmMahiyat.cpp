@@ -1,5 +1,6 @@
 #include "accounting/chart/FrmMahiyat.h"
 #include "accounting/chart/NatureTexts.h"
+#include "common/ui/record/RecordController.h"
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
 #include "common/core/Twips.h"
@@ -190,17 +191,16 @@ void FrmMahiyat::cmdSabt_Click()
     n.group = cmbGroup->currentText();
     n.mahiyat = cmbMahiyat->currentText();
     n.mandeh = cmbMandeh->currentText();
+    if (!m_version)
+        return;
     try {
-        if (!m_version)
-            return;
-        ChartService(m_session).saveNature(n, *m_version);
-    } catch (const UserRefusal &r) {
-        if (r.text() == db::texts::kChangedElsewhere) {
+        ui::RecordController::writeShown([&] { ChartService(m_session).saveNature(n, *m_version); }, [&] {
             // Another workstation changed the natures: shown as stored now.
             FillNatureGrid();
             ShowNatureRow();
             setEditing(false);
-        }
+        });
+    } catch (const UserRefusal &r) {
         ui::Messages::refuse(r.text());
         if (r.text() == txt::kNoMandeh)
             cmbMandeh->setFocus();

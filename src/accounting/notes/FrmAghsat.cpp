@@ -1,4 +1,5 @@
 #include "accounting/notes/FrmAghsat.h"
+#include "common/ui/record/RecordController.h"
 #include "common/calendar/DateCheck.h"
 #include "accounting/KeyedToolbar.h"
 #include "accounting/NameLists.h"
@@ -452,16 +453,17 @@ void FrmAghsat::runNoteToolbar(const QString &key)
                 return;
             }
             qint64 id = m_noteId;
-            try {
-                if (adding)
-                    id = m_notes.add(e);
-                else
-                    m_notes.update(m_noteId, e, m_unlockedWith, db::shownVersion(m_noteStamp));
-            } catch (const UserRefusal &r) {
-                if (!adding)
-                    showStoredNoteWhenChangedElsewhere(r.text(), m_noteId);
-                throw;
-            }
+            ui::RecordController::writeShown(
+                [&] {
+                    if (adding)
+                        id = m_notes.add(e);
+                    else
+                        m_notes.update(m_noteId, e, m_unlockedWith, db::shownVersion(m_noteStamp));
+                },
+                [&] {
+                    if (!adding)
+                        showStoredNote(m_noteId);
+                });
             setNoteMode(Mode::Browse);
             loadNotes(id);
         } else if (key == QLatin1String("Undo") && m_noteMode != Mode::Browse) {
@@ -483,12 +485,8 @@ void FrmAghsat::runNoteToolbar(const QString &key)
             }
             if (!ui::Messages::question(lit(u"آيا نسبت به حذف ركورد ايجاد شده اطمينان داريد؟")))
                 return;
-            try {
-                m_notes.remove(m_noteId, given, db::shownVersion(m_noteStamp));
-            } catch (const UserRefusal &r) {
-                showStoredNoteWhenChangedElsewhere(r.text(), m_noteId);
-                throw;
-            }
+            ui::RecordController::writeShown([&] { m_notes.remove(m_noteId, given, db::shownVersion(m_noteStamp)); },
+                                             [&] { showStoredNote(m_noteId); });
             loadNotes(0);
         }
     });
@@ -970,19 +968,15 @@ void FrmAghsat::cmdCalc_Click()
     fraCalc->setVisible(true);
 }
 
-void FrmAghsat::showStoredLoanWhenChangedElsewhere(const QString &refusal, qint64 number)
+void FrmAghsat::showStoredLoan(qint64 number)
 {
-    if (refusal != db::texts::kChangedElsewhere)
-        return;
     fraCalc->setVisible(false);
     setLoanMode(Mode::Browse);
     loadLoans(number);
 }
 
-void FrmAghsat::showStoredNoteWhenChangedElsewhere(const QString &refusal, qint64 id)
+void FrmAghsat::showStoredNote(qint64 id)
 {
-    if (refusal != db::texts::kChangedElsewhere)
-        return;
     setNoteMode(Mode::Browse);
     loadNotes(id);
 }
@@ -1009,12 +1003,9 @@ void FrmAghsat::runLoanToolbar(const QString &key)
             }
             const qint64 edited = m_loanMode == Mode::Edit ? m_loanList[m_loanRow].number : 0;
             qint64 number = 0;
-            try {
-                number = edited ? m_loans.update(edited, e, db::shownVersion(m_loanStamp)) : m_loans.insert(e);
-            } catch (const UserRefusal &r) {
-                showStoredLoanWhenChangedElsewhere(r.text(), edited);
-                throw;
-            }
+            ui::RecordController::writeShown(
+                [&] { number = edited ? m_loans.update(edited, e, db::shownVersion(m_loanStamp)) : m_loans.insert(e); },
+                [&] { showStoredLoan(edited); });
             fraCalc->setVisible(false);
             setLoanMode(Mode::Browse);
             loadLoans(number);
@@ -1028,12 +1019,8 @@ void FrmAghsat::runLoanToolbar(const QString &key)
             if (!ui::Messages::question(lit(u"آيا نسبت به حذف ركورد ايجاد شده اطمينان داريد؟")))
                 return;
             const qint64 removed = m_loanList[m_loanRow].number;
-            try {
-                m_loans.remove(removed, db::shownVersion(m_loanStamp));
-            } catch (const UserRefusal &r) {
-                showStoredLoanWhenChangedElsewhere(r.text(), removed);
-                throw;
-            }
+            ui::RecordController::writeShown([&] { m_loans.remove(removed, db::shownVersion(m_loanStamp)); },
+                                             [&] { showStoredLoan(removed); });
             loadLoans(0);
         }
     });

@@ -90,10 +90,10 @@ private:
     void reloadNoteTypes();
     void loadLoans(qint64 show);
     void showLoan(int row);
-    // A save or delete refused because another workstation changed the loan:
-    // the entry ends and the loan is shown as stored.
-    void showStoredLoanWhenChangedElsewhere(const QString &refusal, qint64 number);
-    void showStoredNoteWhenChangedElsewhere(const QString &refusal, qint64 id);
+    // After a save or delete refused because another workstation changed the
+    // loan or the note: the entry ends and it is shown as stored.
+    void showStoredLoan(qint64 number);
+    void showStoredNote(qint64 id);
     void clearLoan();
     void setLoanMode(Mode mode);
     loans::LoanEntry loanEntry() const;

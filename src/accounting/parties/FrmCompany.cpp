@@ -1,4 +1,5 @@
 #include "accounting/parties/FrmCompany.h"
+#include "common/ui/record/RecordController.h"
 #include "common/db/DbTexts.h"
 #include "accounting/parties/PartyTexts.h"
 #include "common/calendar/DateCheck.h"
@@ -556,12 +557,8 @@ void FrmCompany::doSave()
     if (m_editing) {
         if (const auto p = currentParty()) {
             m_currentId = p->id;
-            try {
-                parties.update(p->id, entry, db::shownVersion(m_stamp));
-            } catch (const UserRefusal &r) {
-                showStoredWhenChangedElsewhere(r.text());
-                throw;
-            }
+            ui::RecordController::writeShown([&] { parties.update(p->id, entry, db::shownVersion(m_stamp)); },
+                                             [&] { showStored(); });
         }
         m_browse = parties.active(personsTab());
     } else if (m_adding) {
@@ -579,10 +576,8 @@ void FrmCompany::doSave()
     FillGrid(personsTab() ? parties.active(true) : parties.active(false));
 }
 
-void FrmCompany::showStoredWhenChangedElsewhere(const QString &refusal)
+void FrmCompany::showStored()
 {
-    if (refusal != db::texts::kChangedElsewhere)
-        return;
     setState(State::Browse);
     FillGrid(PartyService(m_session).active(personsTab())); // shows the party as stored again
 }
@@ -621,12 +616,7 @@ void FrmCompany::doDelete()
         return;
     }
     if (ui::Messages::question(txt::kDeleteAsk, false)) {
-        try {
-            parties.remove(party->id, db::shownVersion(m_stamp));
-        } catch (const UserRefusal &r) {
-            showStoredWhenChangedElsewhere(r.text());
-            throw;
-        }
+        ui::RecordController::writeShown([&] { parties.remove(party->id, db::shownVersion(m_stamp)); }, [&] { showStored(); });
     }
     m_browse = parties.activeById(personsTab());
     if (m_browse.isEmpty()) {

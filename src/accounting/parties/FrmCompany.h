@@ -76,8 +76,8 @@ private:
     void doEdit();
     void doSave();
     void doUndo();
-    // A save or delete refused because another workstation changed the party: it is shown as stored.
-    void showStoredWhenChangedElsewhere(const QString &refusal);
+    // After a save or delete refused because another workstation changed the party: it is shown as stored.
+    void showStored();
     void doDelete();
     void step(int delta);
     PartyEntry entryFromBoxes() const;

@@ -4,6 +4,7 @@
 #include "accounting/profit/ProfitLayouts.h"
 #include "accounting/profit/ProfitTexts.h"
 
+#include "common/ui/record/RecordController.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
@@ -344,13 +345,13 @@ void FrmSelectSod::runToolbar(const QString &key)
                 id = m_service.addRow(e);
             } else {
                 id = m_rows[m_row].id;
-                try {
-                    m_service.updateRow(id, e, *m_version);
-                } catch (const UserRefusal &r) {
-                    if (r.text() == db::texts::kChangedElsewhere)
+                ui::RecordController::writeShown(
+                    [&] {
+                        m_service.updateRow(id, e, *m_version);
+                    },
+                    [&] {
                         loadDefinition(id); // the definition as another workstation stored it
-                    throw;
-                }
+                    });
             }
             loadDefinition(id);
         } else if (key == QLatin1String("Undo") && m_mode != Mode::Browse) {
@@ -362,13 +363,7 @@ void FrmSelectSod::runToolbar(const QString &key)
                 return;
             }
             const qint64 id = m_rows[m_row].id;
-            try {
-                m_service.removeRow(id, *m_version);
-            } catch (const UserRefusal &r) {
-                if (r.text() == db::texts::kChangedElsewhere)
-                    loadDefinition(id);
-                throw;
-            }
+            ui::RecordController::writeShown([&] { m_service.removeRow(id, *m_version); }, [&] { loadDefinition(id); });
             loadDefinition(0);
         }
     });

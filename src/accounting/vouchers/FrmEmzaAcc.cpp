@@ -2,6 +2,7 @@
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/Signatures.h"
 #include "accounting/vouchers/VoucherTexts.h"
+#include "common/ui/record/RecordController.h"
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
 #include "common/session/Session.h"
@@ -116,17 +117,16 @@ void FrmEmzaAcc::cmdSabt_Click()
     core::SignatureBlock b;
     b.titles = {txtDesc1->text(), txtDesc2->text(), txtDesc3->text(), txtDesc4->text()};
     b.names = {txtEmza1->text(), txtEmza2->text(), txtEmza3->text(), txtEmza4->text()};
-    try {
-        core::Signatures(m_session.main(), m_session.fiscalYear.toInt()).save(m_type, b, m_session.access, *m_stamp);
-    } catch (const UserRefusal &r) {
-        // Another workstation changed the kind: its texts as stored now.
-        if (r.text() == db::texts::kChangedElsewhere) {
+    // Another workstation changed the kind: its texts as stored now.
+    ui::RecordController::writeShown(
+        [&] {
+            core::Signatures(m_session.main(), m_session.fiscalYear.toInt()).save(m_type, b, m_session.access, *m_stamp);
+        },
+        [&] {
             cmdSabt->setEnabled(false);
             cmdEdit->setEnabled(true);
             showKind(m_type - 1);
-        }
-        throw;
-    }
+        });
     cmdSabt->setEnabled(false);
     cmdEdit->setEnabled(true);
     lockBoxes(true);

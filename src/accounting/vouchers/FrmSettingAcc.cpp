@@ -1,6 +1,7 @@
 #include "accounting/vouchers/FrmSettingAcc.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/vouchers/VoucherTexts.h"
+#include "common/ui/record/RecordController.h"
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
 #include "common/session/Session.h"
@@ -150,18 +151,17 @@ void FrmSettingAcc::cmdSabt_Click()
         return; // nothing shown to save over
     const core::AccountingSettingsStore store(m_session.main(), m_session.fiscalYear.toInt());
     core::SettingsSaveResult result;
-    try {
-        result = store.save(TextToRs(), m_session.access, *m_version);
-    } catch (const UserRefusal &r) {
-        // Another workstation changed the options: they are shown as stored now.
-        if (r.text() == db::texts::kChangedElsewhere) {
+    // Another workstation changed the options: they are shown as stored now.
+    ui::RecordController::writeShown(
+        [&] {
+            result = store.save(TextToRs(), m_session.access, *m_version);
+        },
+        [&] {
             showStored();
             cmdSabt->setEnabled(false);
             cmdDefault->setEnabled(false);
             cmdEdit->setEnabled(m_session.access.allows(7, 4));
-        }
-        throw;
-    }
+        });
     if (result.dailyRefused)
         ui::Messages::refuse(core::texts::kDailyRefused);
     showStored(); // what was stored, not what was ticked

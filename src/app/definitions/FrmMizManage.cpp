@@ -231,17 +231,15 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
             return true;
         };
         h.save = [this] {
-            try {
-                const bool editing = m_group->state() == RecordState::Edit;
-                const TableGroups store(m_session);
-                if (editing)
-                    store.updateGroup(m_groupId, CodeGroupMiz->text(), DescGroupMiz->text(), db::shownVersion(m_groupStamp));
-                else
-                    m_groupId = store.insertGroup(CodeGroupMiz->text(), DescGroupMiz->text());
-            } catch (const UserRefusal &r) {
-                if (r.text() == db::texts::kChangedElsewhere)
-                    throw; // the controller shows the group as stored
-                ui::Messages::warning(r.text());
+            if (const auto refused = RecordController::refusalToTell([&] {
+                    const bool editing = m_group->state() == RecordState::Edit;
+                    const TableGroups store(m_session);
+                    if (editing)
+                        store.updateGroup(m_groupId, CodeGroupMiz->text(), DescGroupMiz->text(), db::shownVersion(m_groupStamp));
+                    else
+                        m_groupId = store.insertGroup(CodeGroupMiz->text(), DescGroupMiz->text());
+                })) {
+                ui::Messages::warning(*refused);
                 return false;
             }
             reloadGroups();
@@ -250,12 +248,9 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
         h.remove = [this] {
             if (!ui::Messages::question(kDeleteGroupQuestion, false))
                 return true;
-            try {
-                TableGroups(m_session).removeGroup(m_groupId, db::shownVersion(m_groupStamp));
-            } catch (const UserRefusal &r) {
-                if (r.text() == db::texts::kChangedElsewhere)
-                    throw;
-                ui::Messages::refuse(r.text());
+            if (const auto refused = RecordController::refusalToTell(
+                    [&] { TableGroups(m_session).removeGroup(m_groupId, db::shownVersion(m_groupStamp)); })) {
+                ui::Messages::refuse(*refused);
                 return true;
             }
             return reloadGroups();
@@ -284,7 +279,7 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
             return true;
         };
         h.save = [this] {
-            try {
+            if (const auto refused = RecordController::refusalToTell([&] {
                 // What is still in a count box is read there, and refused with the focus back in it.
                 ui::readBox(NumSandali);
                 ui::readBox(ZamanMin->lineEdit(), TableGroups::countField(kLabelTime));
@@ -296,11 +291,9 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
                     store.updateTable(m_tableId, typed, m_tableStamp.value());
                 else
                     m_tableId = store.insertTable(typed);
-            } catch (const UserRefusal &r) {
-                if (r.text() == db::texts::kChangedElsewhere)
-                    throw; // the controller shows the table as stored
-                ui::Messages::warning(r.text());
-                if (r.text() == kTableCodeNotANumber)
+            })) {
+                ui::Messages::warning(*refused);
+                if (*refused == kTableCodeNotANumber)
                     NumberMiz->setFocus();
                 return false;
             }
@@ -310,12 +303,9 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
         h.remove = [this] {
             if (!ui::Messages::question(kDeleteTableQuestion, false))
                 return true;
-            try {
-                TableGroups(m_session).removeTable(m_tableId, m_tableStamp.value());
-            } catch (const UserRefusal &r) {
-                if (r.text() == db::texts::kChangedElsewhere)
-                    throw;
-                ui::Messages::refuse(r.text());
+            if (const auto refused =
+                    RecordController::refusalToTell([&] { TableGroups(m_session).removeTable(m_tableId, m_tableStamp.value()); })) {
+                ui::Messages::refuse(*refused);
                 return true;
             }
             return reloadTables();

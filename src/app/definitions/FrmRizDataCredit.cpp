@@ -150,17 +150,15 @@ void frmRizData::buildPricesTab(QWidget *tab)
     };
     h.save = [this] {
         const bool editing = m_price->state() == RecordState::Edit;
-        try {
-            const PlacePrices prices(m_session, m_desc->accessFeature);
-            if (editing)
-                prices.update(m_currentPrice, m_pricePlace, DescCur->currentText(), CurMahal->text(), m_priceStamp.value());
-            else
-                m_currentPrice = prices.insert(m_pricePlace, DescCur->currentText(), CurMahal->text());
-        } catch (const UserRefusal &r) {
-            if (r.text() == db::texts::kChangedElsewhere)
-                throw; // the controller shows the stored line
-            ui::Messages::warning(r.text());
-            (r.text() == kNeedPriceDesc ? static_cast<QWidget *>(DescCur) : CurMahal)->setFocus();
+        if (const auto refused = RecordController::refusalToTell([&] {
+                const PlacePrices prices(m_session, m_desc->accessFeature);
+                if (editing)
+                    prices.update(m_currentPrice, m_pricePlace, DescCur->currentText(), CurMahal->text(), m_priceStamp.value());
+                else
+                    m_currentPrice = prices.insert(m_pricePlace, DescCur->currentText(), CurMahal->text());
+            })) {
+            ui::Messages::warning(*refused);
+            (*refused == kNeedPriceDesc ? static_cast<QWidget *>(DescCur) : CurMahal)->setFocus();
             return false;
         }
         reloadPrices(true);
@@ -389,19 +387,17 @@ void frmRizData::buildCreditTab(QWidget *tab)
     };
     h.save = [this] {
         const bool editing = m_deposit->state() == RecordState::Edit;
-        try {
-            const CustomerCredit credit(m_session.main(), &m_session.access);
-            if (editing)
-                credit.updateDeposit(m_currentDeposit, m_depositStamp.value(), R_CodeMoshtari->text(), CodeVariz->text(),
-                                     DateVariz->text(), CurVariz->text(), m_year);
-            else
-                m_currentDeposit = credit.insertDeposit(R_CodeMoshtari->text(), CodeVariz->text(), DateVariz->text(),
-                                                        CurVariz->text(), m_year);
-        } catch (const UserRefusal &r) {
-            if (r.text() == db::texts::kChangedElsewhere)
-                throw; // the controller shows the stored row
-            ui::Messages::warning(r.text());
-            const QString &why = r.text();
+        if (const auto refused = RecordController::refusalToTell([&] {
+                const CustomerCredit credit(m_session.main(), &m_session.access);
+                if (editing)
+                    credit.updateDeposit(m_currentDeposit, m_depositStamp.value(), R_CodeMoshtari->text(), CodeVariz->text(),
+                                         DateVariz->text(), CurVariz->text(), m_year);
+                else
+                    m_currentDeposit = credit.insertDeposit(R_CodeMoshtari->text(), CodeVariz->text(), DateVariz->text(),
+                                                            CurVariz->text(), m_year);
+            })) {
+            const QString &why = *refused;
+            ui::Messages::warning(why);
             QLineEdit *box = CurVariz;
             if (why == kNeedSubscriber || why == kUnknownSubscriber)
                 box = R_CodeMoshtari;

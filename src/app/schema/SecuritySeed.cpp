@@ -178,6 +178,7 @@ void seed_Security(db::SchemaRegistry &r)
         seedTemplate(d);
         seedFirstUser(d);
     };
+    s.settings = {kFirstUserNameSetting, kFirstUserPasswordSetting};
     r.addSeed(s);
 }
 

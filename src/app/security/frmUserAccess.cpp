@@ -1,4 +1,5 @@
 #include "app/security/frmUserAccess.h"
+#include "common/ui/record/RecordController.h"
 #include "common/db/RowStamp.h"
 #include "app/security/AccessTree.h"
 #include "app/security/Features.h"
@@ -788,15 +789,15 @@ void frmUserAccess::cmdSaveAccess_Click()
     QVector<QPair<int, bool>> ticks;
     for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
         ticks.append({(*it)->data(0, kKeyRole).toString().mid(1).toInt(), (*it)->checkState(0) == Qt::Checked});
-    try {
-        m_treeStamp = AccessTree::saveTicks(m_session.security(), m_session.access, m_treeUser, ticks, db::shownVersion(m_treeStamp));
-    } catch (const UserRefusal &r) {
-        // Another workstation saved this user's ticks: the tree as stored now.
-        if (r.text() == db::texts::kChangedElsewhere)
+    // Another workstation saved this user's ticks: the tree as stored now.
+    ui::RecordController::writeShown(
+        [&] {
+            m_treeStamp = AccessTree::saveTicks(m_session.security(), m_session.access, m_treeUser, ticks, db::shownVersion(m_treeStamp));
+        },
+        [&] {
             if (const auto u = UserService::find(m_session.security(), m_treeUser))
                 loadTree(u->code, u->loginName);
-        throw;
-    }
+        });
     cmdSaveAccess->setEnabled(false);
 }
 

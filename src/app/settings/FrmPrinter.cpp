@@ -1,4 +1,5 @@
 #include "app/settings/FrmPrinter.h"
+#include "common/ui/record/RecordController.h"
 #include "common/db/RowStamp.h"
 #include "app/settings/FontPicker.h"
 #include "app/settings/ScreenParts.h"
@@ -448,16 +449,14 @@ void FrmPrinter::onSave()
     route.textFont = fontOf(FontNameDesc, FontSizeDesc, FontTypeDesc);
     route.itemFont = fontOf(FontNameD, FontSizeD, FontTypeD);
     route.lineUnderName = DescZirName->text();
-    try {
-        if (m_edit)
-            PrintRouteEditing::update(m_session.main(), m_session.security(), d, route, db::shownVersion(m_loaded));
-        else
-            m_id = PrintRouteEditing::insert(m_session.main(), m_session.security(), d, route);
-    } catch (const UserRefusal &r) {
-        if (r.text() == db::texts::kChangedElsewhere)
-            showStoredRoutes();
-        throw;
-    }
+    ui::RecordController::writeShown(
+        [&] {
+            if (m_edit)
+                PrintRouteEditing::update(m_session.main(), m_session.security(), d, route, db::shownVersion(m_loaded));
+            else
+                m_id = PrintRouteEditing::insert(m_session.main(), m_session.security(), d, route);
+        },
+        [&] { showStoredRoutes(); });
 
     fillGrid();
     m_new = m_edit = false;
@@ -480,13 +479,8 @@ void FrmPrinter::onDelete()
 {
     if (!ui::Messages::confirm(kAskDeleteCurrent))
         return;
-    try {
-        PrintRoutes::remove(m_session.main(), m_id, db::shownVersion(m_loaded));
-    } catch (const UserRefusal &r) {
-        if (r.text() == db::texts::kChangedElsewhere)
-            showStoredRoutes();
-        throw;
-    }
+    ui::RecordController::writeShown([&] { PrintRoutes::remove(m_session.main(), m_id, db::shownVersion(m_loaded)); },
+                                     [&] { showStoredRoutes(); });
     fillGrid();
     if (m_routes.isEmpty())
         clearFields();

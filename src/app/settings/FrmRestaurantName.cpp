@@ -1,4 +1,5 @@
 #include "app/settings/FrmRestaurantName.h"
+#include "common/ui/record/RecordController.h"
 #include "common/db/RowStamp.h"
 #include "app/settings/RestaurantName.h"
 #include "app/settings/SettingsTexts.h"
@@ -49,13 +50,13 @@ void FrmRestaurantName::showStored()
 
 void FrmRestaurantName::onOk()
 {
-    try {
-        RestaurantName::save(m_session, txtName->text(), db::shownVersion(m_loaded));
-    } catch (const UserRefusal &r) {
-        if (r.text() == db::texts::kChangedElsewhere)
+    ui::RecordController::writeShown(
+        [&] {
+            RestaurantName::save(m_session, txtName->text(), db::shownVersion(m_loaded));
+        },
+        [&] {
             showStored(); // the name as the other workstation stored it; OK again stores this box
-        throw;
-    }
+        });
     accept();
 }
 

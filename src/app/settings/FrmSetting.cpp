@@ -438,17 +438,15 @@ bool FrmSetting::warehouseSave()
     row.requireStock = MojodiTrue->isChecked();
     row.pricing = NoeMasraf->currentText();
     const bool wasNew = isNew();
-    try {
-        if (wasNew) {
-            m_id = WarehouseSettings::insert(m_session.main(), row, &m_session.security());
-        } else {
-            row.id = m_id;
-            WarehouseSettings::update(m_session.main(), row, db::shownVersion(m_loaded), &m_session.security());
-        }
-    } catch (const UserRefusal &r) {
-        if (r.text() == db::texts::kChangedElsewhere)
-            throw; // the controller shows the year as stored
-        ui::Messages::warning(r.text());
+    if (const auto refused = ui::RecordController::refusalToTell([&] {
+            if (wasNew) {
+                m_id = WarehouseSettings::insert(m_session.main(), row, &m_session.security());
+            } else {
+                row.id = m_id;
+                WarehouseSettings::update(m_session.main(), row, db::shownVersion(m_loaded), &m_session.security());
+            }
+        })) {
+        ui::Messages::warning(*refused);
         return false;
     }
     m_rows = WarehouseSettings::list(m_session.main());

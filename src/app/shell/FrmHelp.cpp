@@ -1,4 +1,5 @@
 #include "app/shell/FrmHelp.h"
+#include "common/ui/record/RecordController.h"
 #include "common/db/RowStamp.h"
 #include "app/settings/SettingsTexts.h"
 #include "app/shell/ShellTexts.h"
@@ -176,15 +177,14 @@ void FrmHelp::cmdSave_Click()
         m_current = HelpTopics::insert(m_session.main(), typed);
         m_loaded = HelpTopics::stampOf(m_session.main(), m_current);
     } else {
-        try {
-            m_loaded = HelpTopics::update(m_session.main(), typed, db::shownVersion(m_loaded));
-        } catch (const UserRefusal &r) {
-            if (r.text() == db::texts::kChangedElsewhere) {
+        ui::RecordController::writeShown(
+            [&] {
+                m_loaded = HelpTopics::update(m_session.main(), typed, db::shownVersion(m_loaded));
+            },
+            [&] {
                 fillList();
                 showTopic(m_current); // as the other workstation stored it
-            }
-            throw;
-        }
+            });
     }
     fillList();
 }

@@ -2,6 +2,7 @@
 
 #include "callerid/core/CallerIdTexts.h"
 #include "callerid/core/ConsoleTexts.h"
+#include "common/ui/record/RecordController.h"
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
 #include "common/db/DbTexts.h"
@@ -298,14 +299,8 @@ bool CallerSettingsPanel::save()
     readSetting(Text5->text(), kDeviceTwoPort).orRefuse();
     readSetting(BPS->currentText(), kSpeedBox).orRefuse();
     CallerIdSettings s = values();
-    try {
-        s.save(m_db);
-    } catch (const UserRefusal &refusal) {
-        // Another workstation's settings, as stored now, and their version.
-        if (refusal.text() == db::texts::kChangedElsewhere)
-            loadStored();
-        throw;
-    }
+    // Another workstation's settings, as stored now, and their version.
+    ui::RecordController::writeShown([&] { s.save(m_db); }, [&] { loadStored(); });
     loadStored();
     emit saved(*m_stored);
     return true;

@@ -86,6 +86,14 @@ QByteArray rowStamp(const Database &db, const QVector<StampedRead> &reads)
     return digest(bytes);
 }
 
+QByteArray rowStamp(const QVector<QVector<QSqlRecord>> &reads)
+{
+    QByteArray bytes;
+    for (const QVector<QSqlRecord> &rows : reads)
+        addRows(bytes, rows, -1);
+    return digest(bytes);
+}
+
 QByteArray rowStamp(const QVector<QSqlRecord> &rows, int columns)
 {
     QByteArray bytes;

@@ -53,6 +53,9 @@ QByteArray rowStamp(const Database &db, const QString &sql, const QVariantList &
 // `columns` columns gives it: a writer that reads the rows for its own use
 // anyway stamps them without reading them twice.
 QByteArray rowStamp(const QVector<QSqlRecord> &rows, int columns);
+// The fingerprint of several reads' rows already read, every column, in
+// order: what rowStamp(db, reads) gives for the reads that returned them.
+QByteArray rowStamp(const QVector<QVector<QSqlRecord>> &reads);
 
 // The version of one row of a list, as a stamped read of that row alone
 // that returns `columns` in this order gives it (`stampedRowRead`), taken

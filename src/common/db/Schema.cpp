@@ -210,6 +210,15 @@ void SchemaRegistry::addMigration(const Migration &m)
 
 void SchemaRegistry::addSeed(const Seed &seed) { m_seeds.push_back(seed); }
 
+QStringList SchemaRegistry::seedSettings(Role role) const
+{
+    QStringList out;
+    for (const Seed &s : m_seeds)
+        if (s.role == role)
+            out += s.settings;
+    return out;
+}
+
 const Table *SchemaRegistry::table(Role role, const QString &name) const
 {
     for (const Table &t : m_tables)

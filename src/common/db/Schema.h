@@ -72,6 +72,10 @@ struct Seed {
     Role role = Role::Main;
     QString area;
     std::function<void(const Database &)> apply;
+    // The data folder's settings (AppSettings) the rows are made from besides
+    // the code, such as the first user's name: a fresh database made under
+    // other values of them holds other rows.
+    QStringList settings;
 };
 
 // The DDL of one column or table, per engine.
@@ -103,6 +107,8 @@ public:
     const Table *table(Role role, const QString &name) const;
     QVector<Table> tables(Role role) const;
     QVector<Migration> migrations(Role role) const;
+    // The settings the seeds of `role` are made from (Seed::settings).
+    QStringList seedSettings(Role role) const;
 
     // Creates every missing table of the role, runs the seeds of a table set
     // that was empty, and records every migration as applied. One transaction.

@@ -3,13 +3,11 @@
 #include "common/db/Database.h"
 #include "common/db/DbError.h"
 #include "common/db/ReadBeside.h"
+#include "common/db/SteppedRows.h"
 
 #include <QSqlField>
 #include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlResult>
 
 #include <algorithm>
 #include <chrono>
@@ -18,8 +16,6 @@
 #include <mutex>
 #include <optional>
 #include <thread>
-
-#include <sqlite3.h>
 
 namespace tarvelo::report {
 
@@ -153,8 +149,7 @@ const QString kCursor = QStringLiteral("tarvelo_report_rows");
 class RowReader {
 public:
     RowReader(QSqlQuery query, db::Database reader = {}, QString cursor = {})
-        : m_reader(std::move(reader)), m_query(std::move(query)), m_cursor(std::move(cursor)),
-          m_direct(m_query.isForwardOnly() ? statementOf(m_query) : nullptr)
+        : m_reader(std::move(reader)), m_query(std::move(query)), m_cursor(std::move(cursor)), m_rows(m_query)
     {
     }
     RowReader(const RowReader &) = delete;
@@ -179,46 +174,30 @@ public:
         // Once broken off, the rows stay broken: no later page may read as the last.
         if (m_failure)
             throw *m_failure;
-        if (m_stepping) {
-            const int rc = sqlite3_step(m_stepping);
-            if (rc != SQLITE_ROW)
-                return steppedToEnd(rc);
-            for (int c = 0; c < row.size(); ++c)
-                row[c] = sqliteValue(m_stepping, c);
-            return true;
-        }
-        while (!m_query.next()) {
-            // A read that broke off (a lost server, a damaged file) is no
-            // shorter report: the rest of the pages would print wrong totals.
-            const QSqlError error = m_query.lastError();
-            if (error.type() == QSqlError::NoError && !m_cursor.isEmpty() && m_batchRows == m_batchSize) {
-                try {
+        try {
+            while (!m_rows.next()) {
+                // A cursor's batch that came whole: the next, larger one.
+                if (!m_cursor.isEmpty() && m_batchRows == m_batchSize) {
                     m_batchSize = std::min(kMostBatchRows, m_batchSize * 2);
                     m_query = m_reader.fetchCursor(m_cursor, m_batchSize);
-                } catch (const db::DbError &e) {
-                    m_failure = e;
-                    closeReader();
-                    throw;
+                    m_batchRows = 0;
+                    continue;
                 }
-                m_batchRows = 0;
-                continue;
+                m_query.finish();
+                closeReader();
+                return false;
             }
-            const QString statement = m_query.lastQuery();
+        } catch (const db::DbError &e) {
+            // A read that broke off (a lost server, a damaged file) is no
+            // shorter report: the rest of the pages would print wrong totals.
+            m_failure = e;
             m_query.finish();
             closeReader();
-            if (error.type() != QSqlError::NoError) {
-                m_failure = db::DbError(error, statement);
-                throw *m_failure;
-            }
-            return false;
+            throw;
         }
         ++m_batchRows;
         for (int c = 0; c < row.size(); ++c)
-            row[c] = m_query.value(c);
-        // On SQLite the first row came through the driver, which steps a
-        // statement once as it runs it; the rest are stepped here, without
-        // the driver's copy of every value.
-        m_stepping = m_direct;
+            row[c] = m_rows.value(c);
         return true;
     }
 
@@ -236,58 +215,13 @@ private:
         QSqlDatabase::removeDatabase(name);
     }
 
-    // The statement stepped here came to its end, or broke off as the driver's reads do.
-    bool steppedToEnd(int rc)
-    {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_stepping)));
-        m_stepping = nullptr;
-        const QString statement = m_query.lastQuery();
-        m_query.finish();
-        closeReader();
-        if (rc != SQLITE_DONE) {
-            m_failure = db::DbError(QSqlError(message, message, QSqlError::StatementError, QString::number(rc)), statement);
-            throw *m_failure;
-        }
-        return false;
-    }
-
-    // A column as the SQLite driver gives it: whole numbers as qint64, reals
-    // as double, text as QString, blobs as bytes, null as a null text.
-    static QVariant sqliteValue(sqlite3_stmt *statement, int c)
-    {
-        switch (sqlite3_column_type(statement, c)) {
-        case SQLITE_INTEGER:
-            return QVariant(qint64(sqlite3_column_int64(statement, c)));
-        case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(statement, c));
-        case SQLITE_NULL:
-            return QVariant(QMetaType::fromType<QString>());
-        case SQLITE_BLOB:
-            return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, c)), sqlite3_column_bytes(statement, c)));
-        default:
-            return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, c)),
-                                              sqlite3_column_bytes(statement, c)));
-        }
-    }
-
-    static sqlite3_stmt *statementOf(const QSqlQuery &query)
-    {
-        if (!query.result() || query.driver() == nullptr || query.driver()->dbmsType() != QSqlDriver::SQLite)
-            return nullptr;
-        const QVariant handle = query.result()->handle();
-        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
-            return nullptr;
-        return *static_cast<sqlite3_stmt *const *>(handle.constData());
-    }
-
     db::Database m_reader; // the reader's own connection, when it has one
     QSqlQuery m_query;
     QString m_cursor;                 // the reader's cursor, read in batches, when it has one
     int m_batchRows = 0;              // rows read of the current batch
     int m_batchSize = kBatchRows;     // rows the current batch asked for
     std::optional<db::DbError> m_failure;
-    sqlite3_stmt *m_direct = nullptr;   // the statement, when it is SQLite's own
-    sqlite3_stmt *m_stepping = nullptr; // set once the driver has given the first row
+    db::SteppedRows m_rows;           // m_query's rows
 };
 
 // Rows read on the calling thread's connection, inside its open transaction.

@@ -10,6 +10,8 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace tarvelo::report {
 
@@ -81,6 +83,7 @@ struct PageStream::Impl {
     int pagesStarted = 0;
     qsizetype itemsPerPage = 0;
     qsizetype itemsPerBand = 0;
+    qsizetype bandsPerPage = 0;
     enum class Phase { New, Rows, End, Done };
     Phase phase = Phase::New;
     bool cancelled = false;
@@ -520,7 +523,7 @@ struct PageStream::Impl {
     }
     bool anyHook = false; // some band has a hook, which may read any control
     QVector<Growth> growthsScratch;
-    QVector<int> designedBottomScratch;
+    std::vector<int> designedBottomScratch;
 
         // Runs the section's hook and builds its printed items, relative to its top.
         std::optional<Instance> build(Section &s, int row, int from, int to)
@@ -583,9 +586,9 @@ struct PageStream::Impl {
             double height = s.height;
             QVector<Growth> &growths = growthsScratch;
             growths.clear();
-            QVector<int> &designedBottom = designedBottomScratch; // per item
+            std::vector<int> &designedBottom = designedBottomScratch; // per item
             designedBottom.clear();
-            designedBottom.reserve(qsizetype(s.controls().size()));
+            designedBottom.reserve(s.controls().size());
             for (const auto &cp : s.controls()) {
                 const Control &c = *cp;
                 if (!c.visible)
@@ -597,7 +600,7 @@ struct PageStream::Impl {
                     inst.items << look.kept->item;
                     if (look.kept->grew)
                         growths << look.kept->growth;
-                    designedBottom << c.place.bottom();
+                    designedBottom.push_back(c.place.bottom());
                     continue;
                 }
                 const qsizetype grownAtStart = growths.size();
@@ -605,7 +608,7 @@ struct PageStream::Impl {
                     inst.items << *controlMemo.caption;
                     if (controlMemo.fitted.grew)
                         growths << controlMemo.fitted.growth;
-                    designedBottom << c.place.bottom();
+                    designedBottom.push_back(c.place.bottom());
                     continue;
                 }
                 // Set in place: the item is made once and moved only onto its page.
@@ -710,7 +713,7 @@ struct PageStream::Impl {
                 }
                 if (pageKind)
                     inst.pageKind.append({int(inst.items.size()) - 1, pageKind});
-                designedBottom << c.place.bottom();
+                designedBottom.push_back(c.place.bottom());
                 // With no hook nothing changes a caption while the report is laid out.
                 if (!anyHook && c.kind == ControlKind::Label && it.kind == Item::Kind::Text && controlMemo.fitted.valid)
                     controlMemo.caption = it;
@@ -736,9 +739,9 @@ struct PageStream::Impl {
                 // The framed cells of a grown row grow with it, so the row stays one row.
                 for (int i = 0; i < inst.items.size(); ++i) {
                     Item &it = inst.items[i];
-                    const auto row = rowsGrown.find(designedBottom[i]);
+                    const auto row = rowsGrown.find(designedBottom[size_t(i)]);
                     if ((it.border || it.kind == Item::Kind::Box) && row != rowsGrown.end())
-                        it.rect.setBottom(std::max(it.rect.bottom(), designedBottom[i] + row->second));
+                        it.rect.setBottom(std::max(it.rect.bottom(), designedBottom[size_t(i)] + row->second));
                 }
                 double lowest = 0;
                 for (Item &it : inst.items) {
@@ -876,7 +879,8 @@ struct PageStream::Impl {
             it.line.translate(paper.leftMargin, top);
             onPaper(it);
         }
-        for (const auto &[at, kind] : inst.pageKind) {
+        // Read only: most bands have none, and a list walked to change would be made for each.
+        for (const auto &[at, kind] : std::as_const(inst.pageKind)) {
             if (kind == 1) {
                 inst.items[at].text = QString::number(page + 1);
             } else {
@@ -927,11 +931,14 @@ struct PageStream::Impl {
     {
         LaidOutPage p;
         // Pages of a report hold about as many items as the last one did.
-        if (!pages.isEmpty())
+        if (!pages.isEmpty()) {
             itemsPerPage = std::max(itemsPerPage, pages.last().page.items.size());
+            bandsPerPage = std::max(bandsPerPage, pages.last().bands.size());
+        }
         // A band is laid out at the end of the page before it is known to
         // fit: room for the largest one keeps the page's list where it is.
         p.page.items.reserve(itemsPerPage + itemsPerBand);
+        p.bands.reserve(bandsPerPage);
         p.index = pagesStarted++;
         p.page.size = sheet;
         p.page.roll = paper.roll;

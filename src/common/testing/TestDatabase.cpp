@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include "common/testing/ServerUse.h"
-#include "app/schema/SecurityPasswords.h"
 #include "common/core/AppError.h"
 #include "common/core/AppSettings.h"
 #include "common/core/DataFolder.h"
@@ -155,6 +154,16 @@ QByteArray declaredHash(db::Engine engine, db::Role role)
     return known.back().hash;
 }
 
+// The settings the role's shipped rows are made from, as they stand now:
+// a test that names its own first user gets rows made for him.
+void addSeedSettings(QCryptographicHash &hash, db::Role role)
+{
+    for (const QString &key : db::SchemaRegistry::instance().seedSettings(role)) {
+        hash.addData(key.toUtf8() + '=');
+        hash.addData(AppSettings::value(key).toString().toUtf8() + '\0');
+    }
+}
+
 // The test program that fills a template: its shipped rows are code, so a
 // rebuilt program gets a new one.
 void addProgram(QCryptographicHash &hash)
@@ -164,13 +173,15 @@ void addProgram(QCryptographicHash &hash)
     hash.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()));
 }
 
-// The template's name: what the registry declares and the test program.
+// The template's name: what the registry declares, the settings its shipped
+// rows are made from and the test program.
 QString templateName()
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (db::Role role : kTemplateRoles) {
         hash.addData(db::defaultSchemaName(role).toUtf8());
         hash.addData(declaredHash(db::Engine::Postgres, role));
+        addSeedSettings(hash, role);
     }
     addProgram(hash);
     return QStringLiteral("tarvelo_tpl_") + QString::fromLatin1(hash.result().toHex().left(16));
@@ -224,10 +235,7 @@ QString localTemplateKey(db::Role role)
     hash.addData(declaredHash(db::Engine::Sqlite, role));
     // What the shipped rows and the recorded steps read besides the registry.
     hash.addData(Clock::current().now().toString(Qt::ISODateWithMs).toUtf8());
-    if (role == db::Role::Security) {
-        hash.addData(AppSettings::value(schema::kFirstUserNameSetting).toString().toUtf8() + '\0');
-        hash.addData(AppSettings::value(schema::kFirstUserPasswordSetting).toString().toUtf8());
-    }
+    addSeedSettings(hash, role);
     addProgram(hash);
     return QString::fromLatin1(hash.result().toHex().left(20));
 }

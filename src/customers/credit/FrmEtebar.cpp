@@ -1,4 +1,5 @@
 #include "customers/credit/FrmEtebar.h"
+#include "common/ui/record/RecordController.h"
 #include "common/core/Reader.h"
 #include "callerid/core/CallerIdSettings.h"
 #include "app/definitions/CustomerCredit.h"
@@ -413,19 +414,22 @@ void FrmEtebar::save()
 {
     if (m_state == State::Browse)
         return;
+    if (m_state != State::New && !m_loaded)
+        return;
     try {
-        const CreditDeposits writes(m_session.main(), &m_session.access);
-        if (m_state == State::New)
-            m_currentId = writes.insertDeposit(R_CodeMoshtari->text(), CodeVariz->text(), DateVariz->text(), CurVariz->text(), year());
-        else if (m_loaded)
-            writes.updateDeposit(m_currentId, *m_loaded, R_CodeMoshtari->text(), CodeVariz->text(), DateVariz->text(),
-                                 CurVariz->text(), year());
-        else
-            return;
+        ui::RecordController::writeShown(
+            [&] {
+                const CreditDeposits writes(m_session.main(), &m_session.access);
+                if (m_state == State::New)
+                    m_currentId =
+                        writes.insertDeposit(R_CodeMoshtari->text(), CodeVariz->text(), DateVariz->text(), CurVariz->text(), year());
+                else
+                    writes.updateDeposit(m_currentId, *m_loaded, R_CodeMoshtari->text(), CodeVariz->text(), DateVariz->text(),
+                                         CurVariz->text(), year());
+            },
+            [&] { showStoredDeposit(); });
     } catch (const UserRefusal &r) {
         ui::Messages::refuse(r.text());
-        if (r.text() == db::texts::kChangedElsewhere)
-            showStoredDeposit();
         return;
     }
     m_currentIsDeposit = true;
@@ -508,11 +512,9 @@ void FrmEtebar::remove()
     const CreditDeposits writes(m_session.main(), &m_session.access);
     if (m_currentIsDeposit) {
         try {
-            writes.removeDeposit(m_currentId, *m_loaded);
+            ui::RecordController::writeShown([&] { writes.removeDeposit(m_currentId, *m_loaded); }, [&] { showStoredDeposit(); });
         } catch (const UserRefusal &r) {
             ui::Messages::refuse(r.text());
-            if (r.text() == db::texts::kChangedElsewhere)
-                showStoredDeposit();
             return;
         }
         clearEntry();

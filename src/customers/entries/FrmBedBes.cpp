@@ -1,4 +1,5 @@
 #include "customers/entries/FrmBedBes.h"
+#include "common/ui/record/RecordController.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/db/DbTexts.h"
@@ -218,20 +219,22 @@ void FrmBedBes::save()
                        txtNumFactor->text(),
                        txtCurFactor->text(),
                        optBed->isChecked() ? DebitCreditEntry::Debit : DebitCreditEntry::Credit};
+    if (!m_new && !m_loaded)
+        return;
     try {
-        if (m_new)
-            m_entries.insert(e);
-        else if (m_loaded)
-            m_entries.update(e, *m_loaded);
-        else
-            return;
+        // Changed elsewhere, the entry is shown as stored.
+        ui::RecordController::writeShown(
+            [&] {
+                if (m_new)
+                    m_entries.insert(e);
+                else
+                    m_entries.update(e, *m_loaded);
+            },
+            [&] { showStored(); });
     } catch (const UserRefusal &r) {
-        // Refused before anything was written: the entry stays open for a fix,
-        // or, changed elsewhere, is shown as stored.
+        // Refused before anything was written: the entry stays open for a fix.
         ui::Messages::refuse(r.text());
-        if (r.text() == db::texts::kChangedElsewhere)
-            showStored();
-        else if (r.text() == txt::kAmountMissing)
+        if (r.text() == txt::kAmountMissing)
             txtCurFactor->setFocus();
         return;
     }

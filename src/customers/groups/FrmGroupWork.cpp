@@ -1,4 +1,5 @@
 #include "customers/groups/FrmGroupWork.h"
+#include "common/ui/record/RecordController.h"
 #include "common/session/Session.h"
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
@@ -210,14 +211,16 @@ void FrmGroupWork::save()
     g.defaultCustomer = CodeEshterak->text();
     g.customerName = lblEshterak->text();
     try {
-        if (g.id == 0)
-            m_groups.insert(g);
-        else if (m_loaded)
-            m_groups.update(g, *m_loaded);
+        ui::RecordController::writeShown(
+            [&] {
+                if (g.id == 0)
+                    m_groups.insert(g);
+                else if (m_loaded)
+                    m_groups.update(g, *m_loaded);
+            },
+            [&] { showStored(); });
     } catch (const UserRefusal &r) {
         ui::Messages::refuse(r.text());
-        if (r.text() == db::texts::kChangedElsewhere)
-            showStored();
         return;
     }
     fillGrid();
@@ -245,14 +248,12 @@ void FrmGroupWork::remove()
     }
     if (!ui::Messages::question(gt::kDeleteQuestion, false))
         return;
+    if (!m_loaded)
+        return;
     try {
-        if (!m_loaded)
-            return;
-        m_groups.remove(m_current, *m_loaded);
+        ui::RecordController::writeShown([&] { m_groups.remove(m_current, *m_loaded); }, [&] { showStored(); });
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
-        if (r.text() == db::texts::kChangedElsewhere)
-            showStored();
         return;
     }
     clearFields();

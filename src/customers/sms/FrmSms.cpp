@@ -1,4 +1,5 @@
 #include "customers/sms/FrmSms.h"
+#include "common/ui/record/RecordController.h"
 #include "common/db/DbTexts.h"
 #include "common/core/AppError.h"
 #include "common/report/FileDialogs.h"
@@ -250,14 +251,14 @@ void FrmSms::save()
     if (!m_loaded)
         return;
     try {
-        SmsSettings(m_session.main()).save(typedValues(), *m_loaded, m_session.settings);
+        ui::RecordController::writeShown([&] { SmsSettings(m_session.main()).save(typedValues(), *m_loaded, m_session.settings); },
+                                         [&] {
+                                             // Another workstation's settings, as stored now.
+                                             showRow();
+                                             enableSettings(false);
+                                         });
     } catch (const UserRefusal &r) {
         ui::Messages::refuse(r.text());
-        if (r.text() == db::texts::kChangedElsewhere) {
-            // Another workstation's settings, as stored now.
-            showRow();
-            enableSettings(false);
-        }
         return;
     }
     m_loaded = SmsSettings(m_session.main()).stampOf(); // the row as this save left it

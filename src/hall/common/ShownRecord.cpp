@@ -1,7 +1,5 @@
 #include "hall/common/ShownRecord.h"
 
-#include "common/core/AppError.h"
-#include "common/db/DbTexts.h"
 #include "common/session/Session.h"
 #include "common/ui/Messages.h"
 
@@ -13,20 +11,6 @@ bool mayWrite(const Session &session, int feature, int level, const QString &ref
         return true;
     ui::Messages::info(refusal);
     return false;
-}
-
-bool writeShownRecord(const std::function<void()> &write, const std::function<void()> &showStored)
-{
-    try {
-        write();
-        return true;
-    } catch (const UserRefusal &e) {
-        if (e.text() != db::texts::kChangedElsewhere)
-            throw;
-        ui::Messages::warning(e.text());
-        showStored();
-        return false;
-    }
 }
 
 } // namespace tarvelo::hall

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/db/RowStamp.h"
+#include "common/ui/record/RecordController.h"
 
 #include <QString>
 
@@ -21,7 +22,10 @@ bool mayWrite(const Session &session, int feature, int level, const QString &ref
 // another workstation changed the record since the screen loaded it, it says
 // so, runs `showStored` so the screen shows the record as stored, and gives
 // false; any other refusal goes on to the caller.
-bool writeShownRecord(const std::function<void()> &write, const std::function<void()> &showStored);
+inline bool writeShownRecord(const std::function<void()> &write, const std::function<void()> &showStored)
+{
+    return ui::RecordController::writeShown(write, showStored, ui::RecordController::ChangedElsewhere::Tell);
+}
 
 // The version of the record a screen shows, for its update or delete: a
 // screen that shows none is told, inside writeShownRecord, that another

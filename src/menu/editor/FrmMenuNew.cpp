@@ -1,4 +1,5 @@
 #include "menu/editor/FrmMenuNew.h"
+#include "common/ui/record/RecordController.h"
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
 
@@ -696,15 +697,13 @@ void FrmMenuNew::cmdRSabt_Click()
             return;
         const bool edit = m_lineState == LineState::Edit;
         RecipeOutcome out;
-        try {
-            const RecipeService recipes(m_session);
-            out = edit ? recipes.update(m_currentLine, m_linePanel->line(), db::shownVersion(m_lineStamp))
-                       : recipes.insert(m_recipeItem, m_linePanel->line());
-        } catch (const UserRefusal &r) {
-            if (r.text() == db::texts::kChangedElsewhere)
-                showStoredLine();
-            throw;
-        }
+        ui::RecordController::writeShown(
+            [&] {
+                const RecipeService recipes(m_session);
+                out = edit ? recipes.update(m_currentLine, m_linePanel->line(), db::shownVersion(m_lineStamp))
+                           : recipes.insert(m_recipeItem, m_linePanel->line());
+            },
+            [&] { showStoredLine(); });
         if (!out.saved()) {
             m_linePanel->refuse(out);
             return;
@@ -740,13 +739,8 @@ void FrmMenuNew::cmdRDel_Click()
     ui::guarded(lit(u" cmdRDel_Click "), [&] {
         if (m_currentLine == 0 || !m_lineStamp || !ui::Messages::confirm(texts::kAskDelete))
             return;
-        try {
-            RecipeService(m_session).remove(m_currentLine, *m_lineStamp);
-        } catch (const UserRefusal &r) {
-            if (r.text() == db::texts::kChangedElsewhere)
-                showStoredLine();
-            throw;
-        }
+        ui::RecordController::writeShown([&] { RecipeService(m_session).remove(m_currentLine, *m_lineStamp); },
+                                         [&] { showStoredLine(); });
         m_currentLine = 0;
         ClearObjectSubGhaza();
         m_lineRows = RecipeService(m_session).lines(m_recipeItem);

@@ -32,10 +32,10 @@ CanteenLookup CanteenSale::lookup(qint64 code, const QString &invoiceDate) const
 {
     const db::Database &main = m_session.main();
     CanteenLookup out;
-    const auto read = CustomerLookup::readCustomer(main, code);
+    const auto read = customers::versionedCustomerByCode(main, double(code));
     if (!read)
         return out;
-    const customers::CustomerByCode *row = &read->row;
+    const customers::CustomerByCode *row = &read->customer;
     // The once-a-day rule as the save judges it, so the two cannot differ.
     const ScreenPolicy policy = ScreenPolicy::canteen();
     if (policy.onceADayCard != OnceADayCard::Off

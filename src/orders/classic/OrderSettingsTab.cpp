@@ -1,5 +1,6 @@
 #include "orders/classic/OrderSettingsTab.h"
 
+#include "common/ui/record/RecordController.h"
 #include "common/db/RowStamp.h"
 #include "cash/core/Personnel.h"
 #include "common/core/AppError.h"
@@ -452,19 +453,17 @@ void OrderSettingsTab::pressUpdate()
     h.postalCode = m_header[lit(u"CodePosti")]->text();
     h.economicCode = m_header[lit(u"CodeEqtesadi")]->text();
     h.mobile = m_header[lit(u"txtMobile")]->text();
-    try {
-        // An edit writes over the row as shown; without a stored row shown
-        // the save is of a new one.
-        m_headerLoaded = !m_new && m_editedCode && m_rowLoaded
-            ? OrderSettings::update(m_session, *m_rowLoaded, db::shownVersion(m_headerLoaded), *m_editedCode, row, h)
-            : OrderSettings::insert(m_session, db::shownVersion(m_headerLoaded), row, h);
-    } catch (const UserRefusal &r) {
-        if (r.text() != orders::texts::kChangedElsewhere)
-            throw;
-        ui::Messages::warning(r.text());
-        showStoredAfterRefusal();
+    const bool saved = ui::RecordController::writeShown(
+        [&] {
+            // An edit writes over the row as shown; without a stored row shown
+            // the save is of a new one.
+            m_headerLoaded = !m_new && m_editedCode && m_rowLoaded
+                ? OrderSettings::update(m_session, *m_rowLoaded, db::shownVersion(m_headerLoaded), *m_editedCode, row, h)
+                : OrderSettings::insert(m_session, db::shownVersion(m_headerLoaded), row, h);
+        },
+        [&] { showStoredAfterRefusal(); }, ui::RecordController::ChangedElsewhere::Tell);
+    if (!saved)
         return;
-    }
     m_rows = OrderSettings::all(m_session.main());
     showUser(row.userCode());
     m_new = m_edit = false;

@@ -19,16 +19,19 @@ std::optional<qint64> codeOf(const QString &subscriptionCode) { return typedCode
 
 ContractPriceMap loadContractPrices(const db::Database &main, const QString &subscriptionCode)
 {
-    ContractPriceMap prices;
     const auto code = codeOf(subscriptionCode);
-    if (!code)
-        return prices;
+    return code ? loadContractPrices(main, *code) : ContractPriceMap{};
+}
+
+ContractPriceMap loadContractPrices(const db::Database &main, qint64 customer)
+{
+    ContractPriceMap prices;
     const auto rows = main.rows(QStringLiteral("SELECT s.CodeGhaza, s.GheymatGhaza FROM Res_tblGharardad g "
                                                "INNER JOIN Res_tblGharardadSub s ON g.NumGharardad = s.R_Num_Gharardad "
                                                "WHERE g.CodeMoshtari = ? AND COALESCE(g.chkEndGh, 0) = 0 "
                                                // Several running contracts: the newest one, then its first line.
                                                "ORDER BY g.NumGharardad DESC, s.IdSubGharardad"),
-                                {*code});
+                                {customer});
     for (const QSqlRecord &r : rows) {
         const qint32 item = r.value(0).toInt();
         if (!prices.contains(item) && !r.value(1).isNull())

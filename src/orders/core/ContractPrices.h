@@ -14,6 +14,8 @@ using ContractPriceMap = QHash<qint32, double>;
 // subscription code the text holds; empty for a text that is no code. When
 // several running contracts list an item, the lowest contract number wins.
 ContractPriceMap loadContractPrices(const db::Database &main, const QString &subscriptionCode);
+// The same for the customer of subscription number `customer`, as his row gives it.
+ContractPriceMap loadContractPrices(const db::Database &main, qint64 customer);
 
 // What a customer's own prices are: whether he buys at his contracts' prices
 // (chkCur) and those prices; nothing of either for a text that is no customer.

@@ -1,6 +1,5 @@
 #include "orders/core/CustomerLookup.h"
 
-#include "common/db/Transaction.h"
 #include "common/core/AppError.h"
 #include "common/text/Literal.h"
 #include "orders/core/InvoiceTabTexts.h"
@@ -10,7 +9,6 @@
 #include <QSqlRecord>
 
 namespace tarvelo::orders {
-
 
 PendingEntries PendingEntries::of(const QVector<OpenEntry> &entries)
 {
@@ -38,10 +36,10 @@ std::optional<FoundCustomer> CustomerLookup::find(qint64 code, const QString &or
                                                   qint64 exceptOrderId) const
 {
     const db::Database &main = m_session.main();
-    const auto read = readCustomer(main, code);
+    const auto read = customers::versionedCustomerByCode(main, double(code));
     if (!read)
         return std::nullopt;
-    const customers::CustomerByCode *row = &read->row;
+    const customers::CustomerByCode *row = &read->customer;
     FoundCustomer c;
     c.version = read->version;
     c.code = code;
@@ -64,34 +62,6 @@ std::optional<FoundCustomer> CustomerLookup::find(qint64 code, const QString &or
                                          {code}))
         c.openEntries << OpenEntry{r.value(0).toLongLong(), r.value(1).toInt(), r.value(2).toDouble()};
     return c;
-}
-
-db::StampedRead CustomerLookup::customerRow(qint64 code)
-{
-    return {lit(u"SELECT * FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari"), {double(code)}};
-}
-
-std::optional<CustomerLookup::ReadCustomer> CustomerLookup::readCustomer(const db::Database &main, qint64 code)
-{
-    // The version comes from the very rows read, as the save's check reads them.
-    const db::StampedRead read = customerRow(code);
-    const QVector<QSqlRecord> rows = main.rows(read.sql, read.params);
-    if (rows.isEmpty())
-        return std::nullopt;
-    return ReadCustomer{customers::customerFromRow(rows.first()), db::Loaded(db::rowStamp(rows, rows.first().count()))};
-}
-
-QVector<QSqlRecord> CustomerLookup::lockedCustomerRows(const db::Database &main, qint64 code)
-{
-    db::StampedRead read = customerRow(code);
-    if (main.engine() == db::Engine::Postgres)
-        read.sql += lit(u" FOR UPDATE");
-    return main.rows(read.sql, read.params);
-}
-
-void CustomerLookup::refuseCustomerChanged(const db::Loaded &looked, const QVector<QSqlRecord> &rows)
-{
-    db::refuseIfChanged(looked, rows, -1, texts::kCustomerChanged);
 }
 
 double CustomerLookup::creditLeft(const db::Database &main, qint64 code, int year, qint64 exceptOrderId)

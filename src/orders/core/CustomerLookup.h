@@ -5,7 +5,6 @@
 // open entries become paid only inside the save of the order that carries
 // them, so an order that is undone or given another customer leaves them
 // open.
-#include "common/db/RowStamp.h"
 #include "common/session/Session.h"
 #include "customers/core/reader/CustomerByCode.h"
 #include "orders/core/OrderPolicy.h"
@@ -76,24 +75,6 @@ public:
     // bought today.
     std::optional<FoundCustomer> find(qint64 code, const QString &orderDate,
                                       OnceADayScope scope = OnceADayScope::CardHolders, qint64 exceptOrderId = 0) const;
-
-    // The customer's register row as a lookup reads it (every column: name,
-    // address, delivery charge, price column, contract and credit switches).
-    static db::StampedRead customerRow(qint64 code);
-    // The customer of `code` as a lookup reads him, with the version of his
-    // row taken from that one read of customerRow(); nothing for no customer.
-    struct ReadCustomer {
-        customers::CustomerByCode row;
-        db::Loaded version;
-    };
-    static std::optional<ReadCustomer> readCustomer(const db::Database &main, qint64 code);
-    // Inside the order's save transaction: customer `code`'s row as
-    // customerRow() reads it. On PostgreSQL the row stays locked until the
-    // order commits.
-    static QVector<QSqlRecord> lockedCustomerRows(const db::Database &main, qint64 code);
-    // Refused with kCustomerChanged when `rows`, as lockedCustomerRows()
-    // read them, are no longer what `looked` read.
-    static void refuseCustomerChanged(const db::Loaded &looked, const QVector<QSqlRecord> &rows);
 
     // Inside the order's save transaction: the entries become paid on
     // `date`. An entry another order settled meanwhile refuses the save

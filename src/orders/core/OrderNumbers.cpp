@@ -244,6 +244,12 @@ qint64 wholeRials(double amount)
     return qint64(roundHalfEven(amount));
 }
 
+double storedAmount(double amount)
+{
+    const double whole = double(wholeRials(amount));
+    return whole > 0 ? whole : 0;
+}
+
 std::optional<qint32> itemCode(const QString &text)
 {
     const reader::CodeReading r = reader::code(text, texts::kItemCodeBox);
@@ -254,9 +260,15 @@ std::optional<qint32> itemCode(const QString &text)
 
 qint64 readSubscriptionCode(const QString &text)
 {
+    return readOrderCustomer(text).number;
+}
+
+SubscriptionCode readOrderCustomer(const QString &text)
+{
     // Read as the code boxes read it (typedCode), so the customer a lookup
     // found is the one stored.
-    return qint64(reader::amount(text, codeField(texts::kSubscriptionCodeBox, false)).orRefuse());
+    const reader::Reading r = reader::amount(text, codeField(texts::kSubscriptionCodeBox, false));
+    return {qint64(r.orRefuse()), !r.empty};
 }
 
 } // namespace tarvelo::orders

@@ -93,6 +93,8 @@ QString plainNumber(double value);
 
 // What the order tables store: whole rials (half to even).
 qint64 wholeRials(double amount);
+// Whole rials as the order header stores them: rounded, nothing below 0.
+double storedAmount(double amount);
 
 // The largest quantity of one line; a barcode scanned into a quantity box is
 // far above it.
@@ -108,5 +110,12 @@ std::optional<qint32> itemCode(const QString &text);
 // ("12abc", "0.5") is refused (a UserRefusal naming the code box), never
 // stored as 12 or half a code.
 qint64 readSubscriptionCode(const QString &text);
+// The same read, telling an empty box (a walk-in, who buys at no contract's
+// prices) from a code typed.
+struct SubscriptionCode {
+    qint64 number = 0; // as readSubscriptionCode gives it
+    bool typed = false; // the box held a code
+};
+SubscriptionCode readOrderCustomer(const QString &text);
 
 } // namespace tarvelo::orders

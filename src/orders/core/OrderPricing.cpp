@@ -1,5 +1,7 @@
 #include "orders/core/OrderPricing.h"
 
+#include "common/core/Money.h"
+
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
 
@@ -49,6 +51,38 @@ namespace {
 bool differs(double a, double b) { return std::abs(a - b) >= 1; }
 
 } // namespace
+
+std::optional<QString> refuseBadNumbers(const OrderRecord &record)
+{
+    // Up to 15 digits: spelled out and shown in full, and exact in the double columns.
+    const auto tooLarge = [](double v) { return !std::isfinite(v) || std::abs(v) >= kLargestAmount; };
+    // A line's quantity as its box reads it, the same bound included.
+    const reader::Field quantity = lineQuantityField(texts::kHeadQuantity);
+    for (const OrderLine &l : record.storedLines()) {
+        if (!(l.quantity > 0))
+            return texts::kWrongQuantity;
+        if (l.unitPrice < 0)
+            return texts::kNegativeAmount;
+        if (l.quantity > kLargestQuantity || tooLarge(l.unitPrice) || tooLarge(l.amount))
+            return texts::kAmountTooLarge;
+        if (l.quantity > quantity.most)
+            return reader::texts::above(quantity.name, quantity.most);
+    }
+    const OrderAmounts &a = record.amounts;
+    for (double v : {a.linesTotal, a.service, a.delivery, a.packaging, a.discount, a.other, a.tax, a.payable,
+                     a.cashReceived, a.creditReceived, a.remaining})
+        if (tooLarge(v))
+            return texts::kAmountTooLarge;
+    // Stored, the parts must add up to a payable not below 0; a part below 0
+    // would be stored as 0 and the parts would no longer add up.
+    for (double v : {a.linesTotal, a.service, a.delivery, a.packaging, a.discount, a.other, a.tax, a.cashReceived,
+                     a.creditReceived, a.remaining})
+        if (v < 0)
+            return texts::kNegativeAmount;
+    if (a.discount > a.linesTotal + a.service + a.delivery + a.packaging + a.other + a.tax)
+        return texts::kDiscountAboveOrder;
+    return std::nullopt;
+}
 
 std::optional<QString> refuseUnbalanced(TotalsProfile profile, bool roundPayable, bool typedReceipts,
                                         const OrderRecord &record)

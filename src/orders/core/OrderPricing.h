@@ -29,6 +29,10 @@ TotalsResult priceOrder(const ScreenPolicy &policy, const QVector<OrderLine> &li
 // of `userCode` are computed with; the settings row missing counts as none.
 TotalsSettings totalsSettingsOf(const Session &session, qint64 userCode);
 
+// The refusal of an order whose quantities or amounts no invoice holds: a
+// quantity not above 0 or beyond the largest, an amount beyond the largest.
+std::optional<QString> refuseBadNumbers(const OrderRecord &record);
+
 // The first figure of a caller-priced record that does not add up: a line
 // other than quantity x price, an order amount other than its lines, a
 // payable other than its parts, received + owed other than the payable.

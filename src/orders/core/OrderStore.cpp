@@ -185,11 +185,6 @@ void followSplitRows(const db::Database &main, qint64 id, const QSqlRecord &head
 
 } // namespace
 
-double storedAmount(double amount)
-{
-    const double whole = double(wholeRials(amount));
-    return whole > 0 ? whole : 0;
-}
 
 struct OrderStore::LogTarget {
     db::Database db;
@@ -204,89 +199,29 @@ OrderStore::OrderStore(const Session &session, ScreenPolicy screenPolicy)
 {
 }
 
-std::optional<QString> refuseBadNumbers(const OrderRecord &record)
-{
-    // Up to 15 digits: spelled out and shown in full, and exact in the double columns.
-    const auto tooLarge = [](double v) { return !std::isfinite(v) || std::abs(v) >= kLargestAmount; };
-    // A line's quantity as its box reads it, the same bound included.
-    const reader::Field quantity = lineQuantityField(texts::kHeadQuantity);
-    for (const OrderLine &l : record.storedLines()) {
-        if (!(l.quantity > 0))
-            return texts::kWrongQuantity;
-        if (l.unitPrice < 0)
-            return texts::kNegativeAmount;
-        if (l.quantity > kLargestQuantity || tooLarge(l.unitPrice) || tooLarge(l.amount))
-            return texts::kAmountTooLarge;
-        if (l.quantity > quantity.most)
-            return reader::texts::above(quantity.name, quantity.most);
-    }
-    const OrderAmounts &a = record.amounts;
-    for (double v : {a.linesTotal, a.service, a.delivery, a.packaging, a.discount, a.other, a.tax, a.payable,
-                     a.cashReceived, a.creditReceived, a.remaining})
-        if (tooLarge(v))
-            return texts::kAmountTooLarge;
-    // Stored, the parts must add up to a payable not below 0; a part below 0
-    // would be stored as 0 and the parts would no longer add up.
-    for (double v : {a.linesTotal, a.service, a.delivery, a.packaging, a.discount, a.other, a.tax, a.cashReceived,
-                     a.creditReceived, a.remaining})
-        if (v < 0)
-            return texts::kNegativeAmount;
-    if (a.discount > a.linesTotal + a.service + a.delivery + a.packaging + a.other + a.tax)
-        return texts::kDiscountAboveOrder;
-    return std::nullopt;
-}
 
-struct OrderStore::SaveCustomer {
-    bool found = false;
-    bool contractPrices = false; // chkCur
-    bool cardHolder = false;     // ChkKart
-    // The whole row as the lookup reads it, when the screen showed one.
-    std::optional<QVector<QSqlRecord>> shownRows;
-};
-
-OrderStore::SaveCustomer OrderStore::readSaveCustomer(const db::Database &main, const QString &subscriptionCode,
-                                                      bool shownRow) const
-{
-    const qint64 code = subscriptionNumber(subscriptionCode);
-    SaveCustomer c;
-    if (shownRow) {
-        c.shownRows = CustomerLookup::lockedCustomerRows(main, code);
-        if (!c.shownRows->isEmpty()) {
-            const customers::CustomerByCode row = customers::customerFromRow(c.shownRows->first());
-            c.found = true;
-            c.contractPrices = row.contractPrices;
-            c.cardHolder = row.cardHolder;
-        }
-    } else if (const auto row = customers::customerSwitchesByCode(main, double(code))) {
-        c.found = true;
-        c.contractPrices = row->contractPrices;
-        c.cardHolder = row->cardHolder;
-    }
-    return c;
-}
-
-// The customer rules of the screen, judged from the stored rows inside the
-// save's transaction (after the numbering lock), the edited invoice left
-// out. An edit that keeps its customer is no second purchase of the day.
-// Returns whether the order is saved settled.
+// The customer rules of the screen, judged from the customer's row as the
+// save read it (after the numbering lock), the edited invoice left out. An
+// edit that keeps its customer is no second purchase of the day. Returns
+// whether the order is saved settled.
 bool OrderStore::checkCustomer(const db::Database &main, const OrderRecord &record, const SaveCustomer &customer,
                                const QSqlRecord *edited, bool settled, SaveResult &result) const
 {
-    const qint64 code = subscriptionNumber(record.header.subscriptionCode);
-    const qint64 editedId = edited ? edited->value(lit(u"IdSefaresh")).toLongLong() : 0;
-    const bool samePurchase = edited && qint64(edited->value(lit(u"CodeMoshtari")).toDouble()) == code;
-    if (!customer.found) {
+    if (!customer) {
         if (policy.customerMustExist)
             throw UserRefusal(texts::kUnknownSubscription);
         return settled;
     }
+    const qint64 code = qint64(customer->number);
+    const qint64 editedId = edited ? edited->value(lit(u"IdSefaresh")).toLongLong() : 0;
+    const bool samePurchase = edited && qint64(edited->value(lit(u"CodeMoshtari")).toDouble()) == code;
     const bool creditControl = m_session.settings.flag(lit(u"chk16"));
     if (policy.onceADayCard != OnceADayCard::Off && !samePurchase
-        && CustomerLookup::boughtToday(main, creditControl, policy.onceADayScope, customer.cardHolder, code,
+        && CustomerLookup::boughtToday(main, creditControl, policy.onceADayScope, customer->switches.cardHolder, code,
                                        record.header.date, editedId)
         && (policy.onceADayCard == OnceADayCard::Refuse || secondPurchaseAgreedFor != code))
         throw UserRefusal(texts::kBoughtToday);
-    const bool creditCustomer = customer.contractPrices;
+    const bool creditCustomer = customer->switches.contractPrices;
     if (policy.creditAtSave == CreditAtSave::NotChecked || !creditControl || !creditCustomer)
         return settled;
     // The credit tables as a carry-over or a deposit leaves them: one running
@@ -301,58 +236,68 @@ bool OrderStore::checkCustomer(const db::Database &main, const OrderRecord &reco
     return credit.settled;
 }
 
-OrderRecord OrderStore::priced(const db::Database &main, const OrderRecord &record, const QVector<OrderLine> *stored,
-                               const SaveCustomer *known) const
+OrderRecord OrderStore::storedRecord(const db::Database &main, const OrderRecord &input, const SubscriptionCode &code,
+                                     const SaveCustomer &customer, const QVector<OrderLine> *stored) const
 {
-    if (!record.typed) {
-        if (const auto bad = refuseBadNumbers(record))
+    OrderRecord out = input;
+    if (!input.typed) {
+        if (const auto bad = refuseBadNumbers(input))
             throw UserRefusal(*bad);
-        if (const auto bad = refuseUnbalanced(policy.totals, m_session.settings.flag(lit(u"chk05")), typedReceipts, record))
+        if (const auto bad = refuseUnbalanced(policy.totals, m_session.settings.flag(lit(u"chk05")), typedReceipts, input))
             throw UserRefusal(*bad);
-        return record;
-    }
-    if (const auto negative = refuseNegativeTyped(record.typed->amounts))
-        throw UserRefusal(*negative);
-    QVector<qint32> codes;
-    for (const OrderLine &l : record.lines)
-        if (!l.isEmpty())
-            codes << l.code;
-    const MenuSnapshot menu = MenuLookup(main).currentRows(codes);
-    for (const OrderLine &l : record.lines) {
-        if (l.isEmpty() || menu.find(l.code))
-            continue;
-        // An item taken off the menu since: a line the invoice already held
-        // keeps its stored price; a new one cannot be priced.
-        const bool kept = stored && std::any_of(stored->cbegin(), stored->cend(), [&](const OrderLine &was) {
-                              return was.code == l.code && was.unitPrice == l.unitPrice;
-                          });
-        if (!kept)
-            throw UserRefusal(texts::kInvoiceLinesNotFound);
-    }
-    // Priced for the customer the order is saved for, as the customer table
-    // has him now: a price the screen showed for another counts for nothing.
-    PricingBasis basis;
-    basis.menu = &menu;
-    basis.pricing.subscriptionCode = record.header.subscriptionCode;
-    basis.pricing.specialPriceBase = record.typed->specialPriceBase;
-    // A screen whose user picks the line's price keeps it; elsewhere the
-    // customer's running contract prices the lines it lists.
-    CustomerPrices customer;
-    if (known) {
-        // The row the save read under its lock: an empty code box is no customer.
-        customer.ownPrice = known->contractPrices && typedCode(record.header.subscriptionCode).has_value();
-        if (customer.ownPrice)
-            customer.contract = loadContractPrices(main, record.header.subscriptionCode);
     } else {
-        customer = customerPrices(main, record.header.subscriptionCode);
+        if (const auto negative = refuseNegativeTyped(input.typed->amounts))
+            throw UserRefusal(*negative);
+        QVector<qint32> codes;
+        for (const OrderLine &l : input.lines)
+            if (!l.isEmpty())
+                codes << l.code;
+        const MenuSnapshot menu = MenuLookup(main).currentRows(codes);
+        for (const OrderLine &l : input.lines) {
+            if (l.isEmpty() || menu.find(l.code))
+                continue;
+            // An item taken off the menu since: a line the invoice already held
+            // keeps its stored price; a new one cannot be priced.
+            const bool kept = stored && std::any_of(stored->cbegin(), stored->cend(), [&](const OrderLine &was) {
+                                  return was.code == l.code && was.unitPrice == l.unitPrice;
+                              });
+            if (!kept)
+                throw UserRefusal(texts::kInvoiceLinesNotFound);
+        }
+        // Priced for the customer the order is saved for, as the save read
+        // him: a price the screen showed for another counts for nothing. A
+        // screen whose user picks the line's price keeps it; elsewhere his
+        // running contract prices the lines it lists (a walk-in has none).
+        PricingBasis basis;
+        basis.menu = &menu;
+        basis.pricing.subscriptionCode = input.header.subscriptionCode;
+        basis.pricing.specialPriceBase = input.typed->specialPriceBase;
+        ContractPriceMap contract;
+        if (!policy.typedLinePrices && code.typed && customer && customer->switches.contractPrices) {
+            contract = loadContractPrices(main, qint64(customer->number));
+            basis.pricing.contract = &contract;
+        }
+        basis.settings = totalsSettingsOf(m_session, m_session.userCode);
+        const TotalsResult totals = priceOrder(policy, input.lines, input.typed->amounts, basis);
+        out.lines = totals.lines;
+        out.amounts = totals.amounts;
     }
-    if (!policy.typedLinePrices && customer.ownPrice)
-        basis.pricing.contract = &customer.contract;
-    basis.settings = totalsSettingsOf(m_session, m_session.userCode);
-    const TotalsResult totals = priceOrder(policy, record.lines, record.typed->amounts, basis);
-    OrderRecord out = record;
-    out.lines = totals.lines;
-    out.amounts = totals.amounts;
+    if (input.shown) {
+        // The customer boxes (name, address, delivery charge) and the prices
+        // on screen are those of the code last looked up: saved under another
+        // code they would belong to nobody.
+        if (readSubscriptionCode(input.shown->pricedFor) != code.number)
+            throw UserRefusal(texts::kCodeNotLookedUp);
+        // The customer as the lookup showed him: a name, address or delivery
+        // charge changed in the register since would be stored unseen.
+        if (input.shown->customer && (!customer || customer->version != input.shown->customer))
+            throw UserRefusal(texts::kCustomerChanged);
+        if (storedAmount(input.shown->payable) != storedAmount(out.amounts.payable))
+            throw UserRefusal(texts::kChangedElsewhere);
+    }
+    if (input.typed)
+        if (const auto bad = refuseBadNumbers(out))
+            throw UserRefusal(*bad);
     return out;
 }
 
@@ -431,36 +376,6 @@ StoredOrder storedOrderOf(qint64 id, const QSqlRecord &row, QVector<OrderLine> l
 
 } // namespace
 
-std::optional<StoredOrder> OrderStore::load(qint64 id) const
-{
-    const db::Database &main = m_session.main();
-    const auto row = main.row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
-    if (!row)
-        return std::nullopt;
-    // The lines' version comes from the very rows read, as a save's check
-    // takes it.
-    QByteArray linesStamp;
-    QVector<OrderLine> lines = readLines(id, nullptr, &linesStamp);
-    return storedOrderOf(id, *row, std::move(lines), linesStamp);
-}
-
-bool OrderStore::unchangedSince(const StoredOrder &shown) const
-{
-    const db::Database &main = m_session.main();
-    const qint64 id = shown.record.header.id;
-    const auto now = main.row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
-    if (!now)
-        return false;
-    try {
-        QByteArray linesNow;
-        const QVector<OrderLine> lines = readLines(id, nullptr, &linesNow);
-        refuseChangedSince(shown, *now, lines, linesNow);
-    } catch (const UserRefusal &) {
-        return false;
-    }
-    return true;
-}
-
 // The order screens write these empty, but an order an older program saved
 // may hold them.
 struct LinePlacement {
@@ -469,13 +384,40 @@ struct LinePlacement {
     bool taken = false;
 };
 
-QVector<OrderLine> OrderStore::readLines(qint64 id, QVector<LinePlacement> *placements, QByteArray *stamp) const
+namespace {
+
+// What a read of an invoice is for: to show it, or for the write of an open
+// transaction, which keeps the header locked until it ends.
+enum class InvoiceRead { ToShow, ForWrite };
+
+// The header of invoice `id` by the columns of `shown` (as a load read it):
+// those are what a save compares and writes from, and a read that names its
+// columns is prepared once and kept from one save to the next.
+std::optional<QSqlRecord> headerNow(const db::Database &main, qint64 id, const QSqlRecord &shown, InvoiceRead use)
+{
+    QString columns;
+    for (int i = 0; i < shown.count(); ++i) {
+        if (i > 0)
+            columns += QLatin1String(", ");
+        columns += db::quoteIdent(shown.fieldName(i));
+    }
+    if (columns.isEmpty())
+        columns = lit(u"*");
+    QString sql = lit(u"SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(columns);
+    if (use == InvoiceRead::ForWrite)
+        sql = forInvoiceWrite(main, sql);
+    return main.row(sql, {id});
+}
+
+// The stored lines of invoice `id` in order; `placements`, when given, gets
+// each one's placement, and `stamp` the lines' stamp (StoredOrder::lines).
+QVector<OrderLine> readLines(const db::Database &main, qint64 id, QVector<LinePlacement> *placements, QByteArray *stamp)
 {
     QVector<OrderLine> out;
     // A line carries its item's kind, as a line the screen adds does; the
     // stored price tier is decided from it again when the order is saved.
     // The placement comes in the same read, so a save reads its lines once.
-    const auto rows = m_session.main().rows(
+    const auto rows = main.rows(
         lit(u"SELECT " TARVELO_STAMPED_LINE_COLUMNS u", "
              u"(SELECT MAX(ResTalar) FROM Res_tblGhaza WHERE CodeGhaza = R_CodeGhaza), VahedSefaresh, NumMiz, NumSandali "
              u"FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub"),
@@ -490,6 +432,80 @@ QVector<OrderLine> OrderStore::readLines(qint64 id, QVector<LinePlacement> *plac
     if (stamp)
         *stamp = db::rowStamp(rows, kStampedLineColumns);
     return out;
+}
+
+// Whether the header `now` and the `lines` with their stamp `linesNow` are
+// still what `loaded` read: the one comparison of a screen's Edit and of
+// every write.
+bool sameAsLoaded(const StoredOrder &loaded, const QSqlRecord &now, const QVector<OrderLine> &lines, const QByteArray &linesNow)
+{
+    for (int i = 0; i < now.count(); ++i) {
+        const QString column = now.fieldName(i);
+        if (column.compare(lit(u"FindRec"), Qt::CaseInsensitive) == 0)
+            continue; // the insert marker moves with every new order of the user
+        // Both rows name the same columns: the column is mostly at the same place.
+        const int j = i < loaded.row.count() && loaded.row.fieldName(i) == column ? i : loaded.row.indexOf(column);
+        if (j < 0 || !sameValue(loaded.row.value(j), now.value(i)))
+            return false;
+    }
+    const QVector<OrderLine> &was = loaded.record.lines;
+    if (lines.size() != was.size())
+        return false;
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].code != was[i].code || lines[i].quantity != was[i].quantity || lines[i].amount != was[i].amount
+            || lines[i].note != was[i].note)
+            return false;
+    // Every stored column of the lines, beyond what the record carries.
+    return linesNow == loaded.lines.stamp();
+}
+
+// The same over the invoice as read now; a deleted one is changed.
+bool storedAsLoaded(const db::Database &main, const StoredOrder &loaded, InvoiceRead use)
+{
+    const qint64 id = loaded.record.header.id;
+    const auto now = headerNow(main, id, loaded.row, use);
+    if (!now)
+        return false;
+    QByteArray linesNow;
+    const QVector<OrderLine> lines = readLines(main, id, nullptr, &linesNow);
+    return sameAsLoaded(loaded, *now, lines, linesNow);
+}
+
+// Inside the write transaction, with the header's row locked (`now` read
+// under that lock): refuses in Persian when the header or the lines differ
+// from what `loaded` read, so a settlement or an edit never acts on figures
+// the screen did not show.
+void refuseChangedSince(const StoredOrder &loaded, const QSqlRecord &now, const QVector<OrderLine> &lines,
+                        const QByteArray &linesNow)
+{
+    if (!sameAsLoaded(loaded, now, lines, linesNow))
+        throw UserRefusal(texts::kChangedElsewhere);
+}
+
+} // namespace
+
+bool OrderStore::unchangedSince(const StoredOrder &shown) const
+{
+    return storedAsLoaded(m_session.main(), shown, InvoiceRead::ToShow);
+}
+
+void refuseChangedSince(const db::Database &main, const StoredOrder &loaded)
+{
+    if (!storedAsLoaded(main, loaded, InvoiceRead::ForWrite))
+        throw UserRefusal(texts::kChangedElsewhere);
+}
+
+std::optional<StoredOrder> OrderStore::load(qint64 id) const
+{
+    const db::Database &main = m_session.main();
+    const auto row = main.row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+    if (!row)
+        return std::nullopt;
+    // The lines' version comes from the very rows read, as a save's check
+    // takes it.
+    QByteArray linesStamp;
+    QVector<OrderLine> lines = readLines(main, id, nullptr, &linesStamp);
+    return storedOrderOf(id, *row, std::move(lines), linesStamp);
 }
 
 int priceTier(int itemKind, bool staffGuestPrices, const QString &subscriptionCode)
@@ -559,7 +575,8 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
     const Grant grant = policy.newOrder.grant(m_session.access);
     if (input.storedLines().isEmpty())
         throw UserRefusal(texts::kEmptyOrder);
-    subscriptionNumber(input.header.subscriptionCode); // a code that is no code is refused before anything is numbered
+    // A code that is no code is refused before anything is numbered.
+    const SubscriptionCode code = readOrderCustomer(input.header.subscriptionCode);
     const SaveStatements prepared(m_session);
     const qint64 cashBox = cashBoxNumber();
     const db::Database &main = m_session.main();
@@ -568,15 +585,9 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
         // reads it: the two lock in one order and never wait for each other.
         // Read once, it prices the order, is compared with what the screen
         // showed and gives the rules their switches.
-        std::optional<SaveCustomer> shownCustomer;
-        if (input.shown && input.shown->customer) {
-            InvoiceNumbering::lock(main);
-            shownCustomer = readSaveCustomer(main, input.header.subscriptionCode, true);
-        }
-        const OrderRecord record = priced(main, input, nullptr, shownCustomer ? &*shownCustomer : nullptr);
-        refuseNotShown(input, record, shownCustomer ? *shownCustomer : SaveCustomer{});
-        if (const auto bad = refuseBadNumbers(record))
-            throw UserRefusal(*bad);
+        InvoiceNumbering::lock(main);
+        const SaveCustomer customer = customers::customerForWrite(main, double(code.number), input.shown && input.shown->customer);
+        const OrderRecord record = storedRecord(main, input, code, customer, nullptr);
         const OrderHeader &h = record.header;
         const OrderAmounts &a = record.amounts;
         SaveResult r;
@@ -584,7 +595,6 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
             ? InvoiceNumbering::next(main, m_session.userCode, h.date, NumberPeriod::Daily)
             : InvoiceNumbering::next(main, m_session.userCode, h.date);
         step(lit(u"numbered"));
-        const SaveCustomer customer = shownCustomer ? *shownCustomer : readSaveCustomer(main, h.subscriptionCode, false);
         const bool settled = checkCustomer(main, record, customer, nullptr, settledOnSave, r);
         const Money money = typedReceipts ? moneyOfReceipts(a.payable, a.creditReceived, a.cashReceived)
                                           : moneyOfNew(a.payable, settled);
@@ -595,7 +605,7 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
                             {lit(u"ZamanSefaresh"), h.mealTime},
                             {lit(u"TimeSabtSefaresh"), h.time.isEmpty() ? nowTime() : h.time},
                             {lit(u"DateSefaresh"), h.date},
-                            {lit(u"CodeMoshtari"), subscriptionNumber(h.subscriptionCode)},
+                            {lit(u"CodeMoshtari"), code.number},
                             {lit(u"NameMoshtari"), h.customerName},
                             {lit(u"DescSefaresh"), h.note},
                             {lit(u"CodeMahaleSefaresh"), QString()},
@@ -631,84 +641,6 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
         step(lit(u"lines"));
         return r;
     });
-}
-
-std::optional<QSqlRecord> OrderStore::readHeaderForWrite(qint64 id, const QSqlRecord &shown) const
-{
-    const db::Database &main = m_session.main();
-    // The columns the screen loaded, by name: those are what the save
-    // compares and writes from, and a read that names its columns is
-    // prepared once and kept from one save to the next.
-    QString columns;
-    for (int i = 0; i < shown.count(); ++i) {
-        if (i > 0)
-            columns += QLatin1String(", ");
-        columns += db::quoteIdent(shown.fieldName(i));
-    }
-    if (columns.isEmpty())
-        columns = lit(u"*");
-    const QString sql = forInvoiceWrite(main, lit(u"SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(columns));
-    return main.row(sql, {id});
-}
-
-void refuseChangedSince(const StoredOrder &loaded, const QSqlRecord &now, const QVector<OrderLine> &lines,
-                        const QByteArray &linesNow)
-{
-    for (int i = 0; i < now.count(); ++i) {
-        const QString column = now.fieldName(i);
-        if (column.compare(lit(u"FindRec"), Qt::CaseInsensitive) == 0)
-            continue; // the insert marker moves with every new order of the user
-        // Both rows come from the same SELECT *: the column is mostly at the same place.
-        const int j = i < loaded.row.count() && loaded.row.fieldName(i) == column ? i : loaded.row.indexOf(column);
-        if (j < 0 || !sameValue(loaded.row.value(j), now.value(i)))
-            throw UserRefusal(texts::kChangedElsewhere);
-    }
-    const QVector<OrderLine> &was = loaded.record.lines;
-    if (lines.size() != was.size())
-        throw UserRefusal(texts::kChangedElsewhere);
-    for (int i = 0; i < lines.size(); ++i)
-        if (lines[i].code != was[i].code || lines[i].quantity != was[i].quantity || lines[i].amount != was[i].amount
-            || lines[i].note != was[i].note)
-            throw UserRefusal(texts::kChangedElsewhere);
-    // Every stored column of the lines, beyond what the record carries.
-    if (linesNow != loaded.lines.stamp())
-        throw UserRefusal(texts::kChangedElsewhere);
-}
-
-void refuseChangedSince(const db::Database &main, const StoredOrder &loaded)
-{
-    const qint64 id = loaded.record.header.id;
-    const auto now = main.row(forInvoiceWrite(main, lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?")), {id});
-    if (!now)
-        throw UserRefusal(texts::kChangedElsewhere);
-    const QVector<QSqlRecord> rows = main.rows(lit(u"SELECT " TARVELO_STAMPED_LINE_COLUMNS u" FROM Res_tblSefareshSub "
-                                                    u"WHERE R_Sefaresh = ? ORDER BY RadifSefaresh, IdSefareshSub"),
-                                               {id});
-    QVector<OrderLine> lines;
-    for (const QSqlRecord &r : rows)
-        lines << OrderLine{qint32(r.value(0).toLongLong()), QString(), r.value(2).toDouble(), 0, r.value(4).toDouble(),
-                           r.value(5).toString()};
-    refuseChangedSince(loaded, *now, lines, db::rowStamp(rows, kStampedLineColumns));
-}
-
-void OrderStore::refuseNotShown(const OrderRecord &input, const OrderRecord &record, const SaveCustomer &customer) const
-{
-    if (!input.shown)
-        return;
-    // The customer boxes (name, address, delivery charge) and the prices on
-    // screen are those of the code last looked up: saved under another code
-    // they would belong to nobody.
-    if (subscriptionNumber(input.shown->pricedFor) != subscriptionNumber(record.header.subscriptionCode))
-        throw UserRefusal(texts::kCodeNotLookedUp);
-    // The customer as the lookup showed him: a name, address or delivery
-    // charge changed in the register since would be stored unseen.
-    if (input.shown->customer) {
-        if (!customer.shownRows)
-            throw std::logic_error("OrderStore: the shown customer's row was not read for the save");
-        CustomerLookup::refuseCustomerChanged(*input.shown->customer, *customer.shownRows);
-    }
-    if (std::abs(storedAmount(input.shown->payable) - storedAmount(record.amounts.payable)) >= 1)
-        throw UserRefusal(texts::kChangedElsewhere);
 }
 
 db::ColumnValues OrderStore::logHeader(const OrderRecord &record, qint64 cashBox, qint64 number, const QString &date) const
@@ -853,7 +785,8 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
         throw UserRefusal(*refusal);
     if (input.storedLines().isEmpty())
         throw UserRefusal(texts::kEmptyOrder);
-    subscriptionNumber(input.header.subscriptionCode); // a code that is no code is refused before anything is numbered
+    // A code that is no code is refused before anything is numbered.
+    const SubscriptionCode code = readOrderCustomer(input.header.subscriptionCode);
     const qint64 cashBox = cashBoxNumber();
     const db::Database &main = m_session.main();
     const qint64 id = loaded.record.header.id;
@@ -863,21 +796,17 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     // The lock new orders are numbered under: the customer rules below judge
     // the other orders as no one else is writing them.
     InvoiceNumbering::lock(main);
-    const auto now = readHeaderForWrite(id, loaded.row);
+    const auto now = headerNow(main, id, loaded.row, InvoiceRead::ForWrite);
     if (!now)
         throw UserRefusal(texts::kInvoiceNotFound);
     QVector<LinePlacement> placements;
     QByteArray linesNow;
-    const QVector<OrderLine> stored = readLines(id, &placements, &linesNow);
+    const QVector<OrderLine> stored = readLines(main, id, &placements, &linesNow);
     refuseChangedSince(loaded, *now, stored, linesNow);
     // The customer row, read once under the lock: the pricing, the check of
     // what the screen showed and the customer rules all judge this read.
-    const SaveCustomer customer =
-        readSaveCustomer(main, input.header.subscriptionCode, input.shown && input.shown->customer.has_value());
-    const OrderRecord record = priced(main, input, &stored, &customer);
-    refuseNotShown(input, record, customer);
-    if (const auto bad = refuseBadNumbers(record))
-        throw UserRefusal(*bad);
+    const SaveCustomer customer = customers::customerForWrite(main, double(code.number), input.shown && input.shown->customer);
+    const OrderRecord record = storedRecord(main, input, code, customer, &stored);
 
     const OrderHeader &h = record.header;
     const OrderAmounts &a = record.amounts;
@@ -885,7 +814,7 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     const bool settled = checkCustomer(main, record, customer, &*now, settledOnSave, r);
     const Money money = typedReceipts ? moneyOfReceipts(a.payable, a.creditReceived, a.cashReceived)
                                       : moneyOfEdit(a.payable, *now, settled);
-    db::ColumnValues values{{lit(u"CodeMoshtari"), subscriptionNumber(h.subscriptionCode)},
+    db::ColumnValues values{{lit(u"CodeMoshtari"), code.number},
                  {lit(u"NameMoshtari"), h.customerName},
                  {lit(u"NumberMiz"), h.table},
                  {lit(u"MahalServ"), h.servingPlace},
@@ -944,14 +873,14 @@ void OrderStore::removeOnce(const Grant &grant, const StoredOrder &loaded) const
     const LogTarget log = logTarget();
 
     db::Transaction tx(main, grant);
-    const auto now = readHeaderForWrite(id, loaded.row);
+    const auto now = headerNow(main, id, loaded.row, InvoiceRead::ForWrite);
     if (!now)
         throw UserRefusal(texts::kInvoiceNotFound);
     if (now->value(lit(u"Ghatee")).toInt() != 0)
         throw UserRefusal(texts::kFinalNoDelete);
     // A deletion asked for on a screen that shows an older invoice is refused.
     QByteArray linesNow;
-    const QVector<OrderLine> linesAsStored = readLines(id, nullptr, &linesNow);
+    const QVector<OrderLine> linesAsStored = readLines(main, id, nullptr, &linesNow);
     refuseChangedSince(loaded, *now, linesAsStored, linesNow);
     // The copy is what is stored now, received amounts included, so the
     // payment trail of a settled invoice is not lost with it: the rows just

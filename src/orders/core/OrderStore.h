@@ -7,7 +7,10 @@
 #include "orders/core/ChangeLog.h"
 #include "orders/core/OrderPolicy.h"
 #include "orders/core/InvoiceNumbering.h"
+#include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderPricing.h"
 #include "orders/core/OrderRecord.h"
+#include "customers/core/reader/CustomerByCode.h"
 
 #include <QSqlRecord>
 
@@ -34,14 +37,9 @@ struct StoredOrder {
     db::Loaded lines;          // every stored column of the lines, as read
 };
 
-// Inside the write transaction, with the header's row locked (`now` read
-// under that lock): refuses in Persian when the header or the lines differ
-// from what `loaded` read, so a settlement or an edit never acts on figures
-// the screen did not show.
-// `linesNow` is the stamp of the lines as `lines` were read.
-void refuseChangedSince(const StoredOrder &loaded, const QSqlRecord &now, const QVector<OrderLine> &lines,
-                        const QByteArray &linesNow);
-// The same, reading the header under its write lock here.
+// Inside the write transaction: refuses in Persian when the invoice, read
+// here under its write lock, differs from what `loaded` read, so a
+// settlement never acts on figures the screen did not show.
 void refuseChangedSince(const db::Database &main, const StoredOrder &loaded);
 
 struct SaveResult {
@@ -116,43 +114,25 @@ private:
     struct LogTarget;
     LogTarget logTarget() const;
     void step(const QString &name) const;
-    // The stored lines in order; `placements`, when given, gets each one's
-    // placement, and `stamp` the lines' stamp (StoredOrder::lines).
-    QVector<OrderLine> readLines(qint64 id, QVector<LinePlacement> *placements = nullptr, QByteArray *stamp = nullptr) const;
     void writeLines(qint64 id, const OrderRecord &record) const;
     void writeLines(qint64 id, const OrderRecord &record, QVector<LinePlacement> &kept) const;
-    // The header under the lock, the columns of `shown` (as the screen
-    // loaded it) by name.
-    std::optional<QSqlRecord> readHeaderForWrite(qint64 id, const QSqlRecord &shown) const;
-    // The order's customer row, read once per save under its lock.
-    struct SaveCustomer;
-    // `shownRow`: the whole row, for the version the screen showed (read
-    // after the numbering lock); else the two switches the rules judge.
-    SaveCustomer readSaveCustomer(const db::Database &main, const QString &subscriptionCode, bool shownRow) const;
-    // What the screen showed against what the store priced: refused when
-    // the customer code was not the one priced for, the customer's row
-    // changed since his lookup (compared over `customer`, read under the
-    // lock), or the payable differs.
-    void refuseNotShown(const OrderRecord &input, const OrderRecord &record, const SaveCustomer &customer) const;
+    // The order's customer as the save read him, once, under its lock;
+    // nothing when the register has no such number.
+    using SaveCustomer = std::optional<customers::CustomerForWrite>;
     qint64 writeLogEntry(const LogTarget &log, const db::ColumnValues &header, const QVector<ChangedLine> &lines) const;
     db::ColumnValues logHeader(const OrderRecord &record, qint64 cashBox, qint64 number, const QString &date) const;
     bool checkCustomer(const db::Database &main, const OrderRecord &record, const SaveCustomer &customer,
                        const QSqlRecord *edited, bool settled, SaveResult &result) const;
-    // The record as it is stored: priced here when it carries what was typed
-    // (`stored`: the edited invoice's lines), else refused unless it adds up.
-    // `customer`, when the save read him already, gives his contract switch.
-    OrderRecord priced(const db::Database &main, const OrderRecord &record, const QVector<OrderLine> *stored,
-                       const SaveCustomer *customer = nullptr) const;
+    // The record as it is stored: priced here for `customer` when it carries
+    // what was typed (`stored`: the edited invoice's lines), else refused
+    // unless it adds up; and refused unless it is what the screen showed:
+    // saved for the code it priced for, the customer as his lookup read him
+    // (compared with `customer`, read under the lock) and the payable shown.
+    OrderRecord storedRecord(const db::Database &main, const OrderRecord &input, const SubscriptionCode &code,
+                             const SaveCustomer &customer, const QVector<OrderLine> *stored) const;
 
     const Session &m_session;
 };
-
-// Whole rials as the header stores them: rounded, nothing below 0.
-double storedAmount(double amount);
-
-// The refusal of an order whose quantities or amounts no invoice holds: a
-// quantity not above 0 or beyond the largest, an amount beyond the largest.
-std::optional<QString> refuseBadNumbers(const OrderRecord &record);
 
 // The price tier a line is stored with (ValNoeCur), decided per line from its
 // own item's kind (ResTalar): under the staff-guest prices a banquet-hall

@@ -1,4 +1,5 @@
 #include "orders/couriers/FrmPeyk.h"
+#include "common/ui/record/RecordController.h"
 #include "common/db/RowStamp.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
@@ -516,14 +517,12 @@ void FrmPeyk::updateTrip()
         return;
     }
     SavedTrip saved;
-    try {
-        // An edit is of the trip shown, as it was read (rsToText).
-        saved = m_editTrip ? m_trips.update(db::shownVersion(m_tripStamp), e) : m_trips.insert(e, m_opener);
-    } catch (const UserRefusal &r) {
-        if (r.text() == db::texts::kChangedElsewhere)
-            showStoredTrip();
-        throw;
-    }
+    ui::RecordController::writeShown(
+        [&] {
+            // An edit is of the trip shown, as it was read (rsToText).
+            saved = m_editTrip ? m_trips.update(db::shownVersion(m_tripStamp), e) : m_trips.insert(e, m_opener);
+        },
+        [&] { showStoredTrip(); });
     reloadTrips();
     fillGrid();
     if (const auto trip = m_trips.trip(saved.id))
@@ -562,13 +561,8 @@ void FrmPeyk::deleteTrip()
 {
     if (m_current == 0 || !ui::Messages::question(t::kDeleteQuestion, false))
         return;
-    try {
-        m_trips.remove(db::shownVersion(m_tripStamp), m_current);
-    } catch (const UserRefusal &r) {
-        if (r.text() == db::texts::kChangedElsewhere)
-            showStoredTrip();
-        throw;
-    }
+    ui::RecordController::writeShown([&] { m_trips.remove(db::shownVersion(m_tripStamp), m_current); },
+                                     [&] { showStoredTrip(); });
     m_current = 0;
     m_tripStamp.reset();
     reloadTrips();

@@ -7,6 +7,7 @@
 #include "orders/main/OrderHeaderPanel.h"
 #include "orders/main/OrderTotalsPanel.h"
 
+#include "common/ui/record/RecordController.h"
 #include "common/core/AppError.h"
 #include "common/text/Literal.h"
 #include "orders/core/OrderNumbers.h"
@@ -156,15 +157,15 @@ void OrderInvoiceTab::runStaffMeals()
     }
     const qint64 id = m_parts.shown->record.header.id;
     try {
-        StaffMeals(m_parts.session).calculate(*m_parts.shown, m_parts.customer->withoutCard());
+        // Changed elsewhere: the invoice is shown, and listed, as stored now.
+        ui::RecordController::writeShown([&] { StaffMeals(m_parts.session).calculate(*m_parts.shown, m_parts.customer->withoutCard()); },
+                                         [&] {
+                                             showStored(id);
+                                             if (m_list->everFilled())
+                                                 m_list->refill();
+                                         });
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
-        // Changed elsewhere: the invoice is shown, and listed, as stored now.
-        if (r.text() == texts::kChangedElsewhere) {
-            showStored(id);
-            if (m_list->everFilled())
-                m_list->refill();
-        }
         return;
     }
     showStored(id);

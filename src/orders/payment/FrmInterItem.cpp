@@ -1,4 +1,5 @@
 #include "orders/payment/FrmInterItem.h"
+#include "common/ui/record/RecordController.h"
 #include "common/db/RowStamp.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/CardTerminals.h"
@@ -332,28 +333,24 @@ void FrmInterItem::cmdSave_Click()
         }
         const double amount = ui::readBox(txtItem);
         PaymentSplit split(m_session);
-        try {
-            if (m_new)
-                m_totals = split.add(m_invoice, kind, terminal, amount, &m_current);
-            else if (m_edit)
-                m_totals = split.edit(m_invoice, shownPart(), kind, terminal, amount);
-        } catch (const UserRefusal &r) {
-            if (r.text() == db::texts::kChangedElsewhere)
-                showStoredTerminals();
-            throw;
-        }
+        ui::RecordController::writeShown(
+            [&] {
+                if (m_new)
+                    m_totals = split.add(m_invoice, kind, terminal, amount, &m_current);
+                else if (m_edit)
+                    m_totals = split.edit(m_invoice, shownPart(), kind, terminal, amount);
+            },
+            [&] { showStoredTerminals(); });
     } else {
         CardTerminals terminals(m_session);
-        try {
-            if (m_new)
-                m_current = terminals.add(txtItem->text());
-            else if (m_edit)
-                terminals.rename(m_current, txtItem->text(), db::shownVersion(m_terminalStamp));
-        } catch (const UserRefusal &r) {
-            if (r.text() == db::texts::kChangedElsewhere)
-                showStoredTerminals();
-            throw;
-        }
+        ui::RecordController::writeShown(
+            [&] {
+                if (m_new)
+                    m_current = terminals.add(txtItem->text());
+                else if (m_edit)
+                    terminals.rename(m_current, txtItem->text(), db::shownVersion(m_terminalStamp));
+            },
+            [&] { showStoredTerminals(); });
     }
     readList();
     setBrowse();
@@ -416,21 +413,11 @@ void FrmInterItem::cmdDel_Click()
     if (!ui::Messages::question(txt::kAskDeleteItem, false))
         return;
     if (m_mode == Split) {
-        try {
-            m_totals = PaymentSplit(m_session).remove(m_invoice, shownPart());
-        } catch (const UserRefusal &r) {
-            if (r.text() == db::texts::kChangedElsewhere)
-                showStoredTerminals();
-            throw;
-        }
+        ui::RecordController::writeShown([&] { m_totals = PaymentSplit(m_session).remove(m_invoice, shownPart()); },
+                                         [&] { showStoredTerminals(); });
     } else {
-        try {
-            CardTerminals(m_session).remove(m_current, db::shownVersion(m_terminalStamp));
-        } catch (const UserRefusal &r) {
-            if (r.text() == db::texts::kChangedElsewhere)
-                showStoredTerminals();
-            throw;
-        }
+        ui::RecordController::writeShown([&] { CardTerminals(m_session).remove(m_current, db::shownVersion(m_terminalStamp)); },
+                                         [&] { showStoredTerminals(); });
     }
     readList();
     if (m_rows.isEmpty()) {

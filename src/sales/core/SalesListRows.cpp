@@ -1,5 +1,7 @@
 #include "sales/core/SalesListRows.h"
 
+#include "common/db/SteppedRows.h"
+
 #include <QSqlRecord>
 
 #include <bit>
@@ -60,11 +62,13 @@ SalesListRows SalesListRows::read(QSqlQuery &query)
         out.m_columns.resize(shape.count());
     };
     takeNames();
-    while (query.next()) {
+    // A year's list is a few hundred thousand rows: stepped at the engine's pace.
+    db::SteppedRows rows(query);
+    while (rows.next()) {
         if (out.m_size == 0 && out.m_columns.isEmpty())
             takeNames();
         for (int i = 0; i < out.m_columns.size(); ++i)
-            out.m_columns[i].append(query.value(i));
+            out.m_columns[i].append(rows.value(i));
         ++out.m_size;
     }
     return out;

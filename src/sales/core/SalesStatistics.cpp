@@ -7,12 +7,13 @@
 #include "sales/core/SalesList.h"
 #include "sales/core/SalesTexts.h"
 
-#include <QMap>
 #include <QRegularExpression>
 #include <QSqlRecord>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace tarvelo::sales {
@@ -26,47 +27,53 @@ struct Column {
     bool grouped; // shown "#,#"
 };
 
+// A statistic's query in its parts: "<select> <tables> WHERE <the date
+// range> <group> <order>".
 struct Definition {
     Statistic statistic;
-    QString sql;
+    QString select; // the figures and what they are grouped by
+    QString tables; // the orders, with their lines for a dish statistic
+    QString group;
+    QString order;
     QStringList captions;
     QVector<int> widths;
     QVector<Column> columns;
+    // Grouped by a code and its name (a customer's, a dish's): the code's
+    // column (the name's follows it), the columns of whole figures that add
+    // up over parts of the range, and the one the rows are listed by, the
+    // largest first (ties by the code). -1: grouped otherwise (by day).
+    int code = -1;
+    QVector<int> summed = {};
+    int listedBy = -1;
 };
 
-const QString kRange = QStringLiteral(" FROM Res_tblSefaresh o WHERE o.DateSefaresh BETWEEN ? AND ? ");
-const QString kLineRange = QStringLiteral(" FROM Res_tblSefaresh o JOIN Res_tblSefareshSub l ON l.R_Sefaresh = o.IdSefaresh "
-                                          "WHERE o.DateSefaresh BETWEEN ? AND ? ");
+const QString kOrders = QStringLiteral(" FROM Res_tblSefaresh o");
+const QString kOrderLines = QStringLiteral(" FROM Res_tblSefaresh o JOIN Res_tblSefareshSub l ON l.R_Sefaresh = o.IdSefaresh");
+const QString kRange = QStringLiteral(" WHERE o.DateSefaresh BETWEEN ? AND ? ");
 
 QVector<Definition> definitions()
 {
     using namespace txt;
     // Ties keep a stable order (the code or date) so two runs list alike.
     return {
-        {Statistic::CustomerAmount,
-         QStringLiteral("SELECT o.CodeMoshtari, o.NameMoshtari, SUM(o.CurTotal) AS s") + kRange
-             + QStringLiteral("GROUP BY o.CodeMoshtari, o.NameMoshtari ORDER BY s DESC, o.CodeMoshtari"),
-         {kColCustomerCode, kColCustomerName, kColPurchase}, {500, 1000, 3700, 1700}, {{0, false}, {1, false}, {2, true}}},
-        {Statistic::CustomerCount,
-         QStringLiteral("SELECT COUNT(o.IdSefaresh) AS c, o.CodeMoshtari, o.NameMoshtari") + kRange
-             + QStringLiteral("GROUP BY o.CodeMoshtari, o.NameMoshtari ORDER BY c DESC, o.CodeMoshtari"),
-         {kColSalesCount, kColCustomerCode, kColCustomerName}, {500, 1000, 1200, 3700}, {{0, true}, {1, false}, {2, false}}},
-        {Statistic::DishAmount,
-         QStringLiteral("SELECT l.R_CodeGhaza, l.NameGhaza, SUM(l.MablaghCol) AS s") + kLineRange
-             + QStringLiteral("GROUP BY l.R_CodeGhaza, l.NameGhaza ORDER BY s DESC, l.R_CodeGhaza"),
-         {kColDishCode, kColDishName, kColSalesAmount}, {500, 1200, 3700, 1500}, {{0, false}, {1, false}, {2, true}}},
-        {Statistic::DishCount,
-         QStringLiteral("SELECT SUM(l.TedadSefaresh) AS q, l.R_CodeGhaza, l.NameGhaza, SUM(l.MablaghCol) AS s") + kLineRange
-             + QStringLiteral("GROUP BY l.R_CodeGhaza, l.NameGhaza ORDER BY q DESC, l.R_CodeGhaza"),
+        {Statistic::CustomerAmount, QStringLiteral("SELECT o.CodeMoshtari, o.NameMoshtari, SUM(o.CurTotal) AS s"), kOrders,
+         QStringLiteral("GROUP BY o.CodeMoshtari, o.NameMoshtari"), QStringLiteral("ORDER BY s DESC, o.CodeMoshtari"),
+         {kColCustomerCode, kColCustomerName, kColPurchase}, {500, 1000, 3700, 1700}, {{0, false}, {1, false}, {2, true}}, 0, {2}, 2},
+        {Statistic::CustomerCount, QStringLiteral("SELECT COUNT(o.IdSefaresh) AS c, o.CodeMoshtari, o.NameMoshtari"), kOrders,
+         QStringLiteral("GROUP BY o.CodeMoshtari, o.NameMoshtari"), QStringLiteral("ORDER BY c DESC, o.CodeMoshtari"),
+         {kColSalesCount, kColCustomerCode, kColCustomerName}, {500, 1000, 1200, 3700}, {{0, true}, {1, false}, {2, false}}, 1, {0}, 0},
+        {Statistic::DishAmount, QStringLiteral("SELECT l.R_CodeGhaza, l.NameGhaza, SUM(l.MablaghCol) AS s"), kOrderLines,
+         QStringLiteral("GROUP BY l.R_CodeGhaza, l.NameGhaza"), QStringLiteral("ORDER BY s DESC, l.R_CodeGhaza"),
+         {kColDishCode, kColDishName, kColSalesAmount}, {500, 1200, 3700, 1500}, {{0, false}, {1, false}, {2, true}}, 0, {2}, 2},
+        {Statistic::DishCount, QStringLiteral("SELECT SUM(l.TedadSefaresh) AS q, l.R_CodeGhaza, l.NameGhaza, SUM(l.MablaghCol) AS s"),
+         kOrderLines, QStringLiteral("GROUP BY l.R_CodeGhaza, l.NameGhaza"), QStringLiteral("ORDER BY q DESC, l.R_CodeGhaza"),
          {kColSalesCount, kColDishCode, kColDishName, kColSalesAmount}, {500, 1000, 1000, 3700, 1700},
-         {{0, true}, {1, false}, {2, false}, {3, true}}},
-        {Statistic::DailyAmount,
-         QStringLiteral("SELECT o.DateSefaresh, COUNT(o.NumberSefaresh), SUM(o.CurTotal)") + kRange
-             + QStringLiteral("GROUP BY o.DateSefaresh ORDER BY o.DateSefaresh"),
+         {{0, true}, {1, false}, {2, false}, {3, true}}, 1, {0, 3}, 0},
+        {Statistic::DailyAmount, QStringLiteral("SELECT o.DateSefaresh, COUNT(o.NumberSefaresh), SUM(o.CurTotal)"), kOrders,
+         QStringLiteral("GROUP BY o.DateSefaresh"), QStringLiteral("ORDER BY o.DateSefaresh"),
          {kColDay, kColInvoiceCount, kColSalesAmount}, {500, 1500, 1500, 2200}, {{0, false}, {1, true}, {2, true}}},
-        {Statistic::DailyCount,
-         QStringLiteral("SELECT o.DateSefaresh, COUNT(o.NumberSefaresh)") + kRange
-             + QStringLiteral("GROUP BY o.DateSefaresh ORDER BY o.DateSefaresh"),
+        {Statistic::DailyCount, QStringLiteral("SELECT o.DateSefaresh, COUNT(o.NumberSefaresh)"), kOrders,
+         QStringLiteral("GROUP BY o.DateSefaresh"), QStringLiteral("ORDER BY o.DateSefaresh"),
          {kColDay, kColInvoiceCount}, {500, 1500, 1300}, {{0, false}, {1, true}}},
     };
 }
@@ -88,71 +95,65 @@ QStringList monthStarts(const QString &from, const QString &to)
     return starts;
 }
 
-// A dish statistic over a long range: a year's lines are grouped in parts of
-// a few months each, on connections of their own at once, and the parts'
-// sums added up here. Sums of whole rials add up exactly in any order.
-QVector<QSqlRecord> dishRows(const db::Database &main, Statistic statistic, const QString &from, const QString &to)
+// A statistic's rows. One grouped by a code and its name over a long range
+// is grouped in parts of a few months each, on connections of their own at
+// once, and the parts' sums added up here: the engine sorts every row it
+// groups, and several short sorts side by side take a fraction of one long
+// one. Sums and counts of whole figures add up exactly in any order.
+QVector<QSqlRecord> statisticRows(const db::Database &main, const Definition &d, const QString &from, const QString &to)
 {
     const QStringList starts = monthStarts(from, to);
     constexpr int kParts = 6;
-    const bool byCount = statistic == Statistic::DishCount;
-    const QString columns = byCount ? QStringLiteral("SELECT SUM(l.TedadSefaresh) AS q, l.R_CodeGhaza, l.NameGhaza, SUM(l.MablaghCol) AS s")
-                                    : QStringLiteral("SELECT l.R_CodeGhaza, l.NameGhaza, SUM(l.MablaghCol) AS s");
-    const QString group = QStringLiteral("GROUP BY l.R_CodeGhaza, l.NameGhaza");
-    if (starts.size() < kParts - 1)
-        return main.rows(columns + kLineRange + group + (byCount ? QStringLiteral(" ORDER BY q DESC, l.R_CodeGhaza")
-                                                                   : QStringLiteral(" ORDER BY s DESC, l.R_CodeGhaza")),
-                         {from, to});
+    if (d.code < 0 || starts.size() < kParts - 1)
+        return main.rows(d.select + d.tables + kRange + d.group + u' ' + d.order, {from, to});
     // Part i runs from its first day up to the next part's; the last to the range's end.
     QStringList bounds{from};
     for (int i = 1; i < kParts; ++i)
         bounds << starts[i * starts.size() / kParts];
-    const QString partSql = columns
-                            + QStringLiteral(" FROM Res_tblSefaresh o JOIN Res_tblSefareshSub l ON l.R_Sefaresh = o.IdSefaresh "
-                                             "WHERE o.DateSefaresh >= ? AND o.DateSefaresh < ? ")
-                            + group;
+    const QString partSql = d.select + d.tables + QStringLiteral(" WHERE o.DateSefaresh >= ? AND o.DateSefaresh < ? ") + d.group;
     using Rows = QVector<QSqlRecord>;
     std::vector<db::ReadBeside<Rows>> beside;
     for (int i = 0; i + 1 < kParts; ++i)
-        beside.emplace_back(main, [partSql, a = bounds[i], b = bounds[i + 1]](const db::Database &d) { return d.rows(partSql, {a, b}); });
-    const Rows last = main.rows(columns + kLineRange + group, {bounds.last(), to});
-    const int code = byCount ? 1 : 0;
-    struct Dish {
+        beside.emplace_back(main, [partSql, a = bounds[i], b = bounds[i + 1]](const db::Database &db) { return db.rows(partSql, {a, b}); });
+    const Rows last = main.rows(d.select + d.tables + kRange + d.group, {bounds.last(), to});
+    struct Group {
         QSqlRecord record;
         QVector<double> sums;
     };
-    QMap<std::pair<QString, QString>, Dish> dishes;
-    const QVector<int> summed = byCount ? QVector<int>{0, 3} : QVector<int>{2};
+    // Keyed as the engine groups, a null code or name apart from an empty
+    // one, and in its order, a null first.
+    using Key = std::tuple<bool, QString, bool, QString>;
+    std::map<Key, Group> groups;
     auto add = [&](const Rows &rows) {
         for (const QSqlRecord &r : rows) {
-            Dish &dish = dishes[{r.value(code).toString(), r.value(code + 1).toString()}];
-            if (dish.sums.isEmpty()) {
-                dish.record = r;
-                dish.sums.fill(0, summed.size());
+            const QVariant code = r.value(d.code), name = r.value(d.code + 1);
+            Group &g = groups[{!code.isNull(), code.toString(), !name.isNull(), name.toString()}];
+            if (g.sums.isEmpty()) {
+                g.record = r;
+                g.sums.fill(0, d.summed.size());
             }
-            for (int k = 0; k < summed.size(); ++k)
-                dish.sums[k] += r.value(summed[k]).toDouble();
+            for (int k = 0; k < d.summed.size(); ++k)
+                g.sums[k] += r.value(d.summed[k]).toDouble();
         }
     };
     for (db::ReadBeside<Rows> &part : beside)
         add(part.get());
     add(last);
     Rows out;
-    for (Dish &dish : dishes) {
-        for (int k = 0; k < summed.size(); ++k) {
-            const int type = dish.record.value(summed[k]).typeId();
+    for (auto &[key, g] : groups) {
+        for (int k = 0; k < d.summed.size(); ++k) {
+            const int type = g.record.value(d.summed[k]).typeId();
             const bool whole = type == QMetaType::LongLong || type == QMetaType::Int;
-            dish.record.setValue(summed[k], whole ? QVariant(qlonglong(std::llround(dish.sums[k]))) : QVariant(dish.sums[k]));
+            g.record.setValue(d.summed[k], whole ? QVariant(qlonglong(std::llround(g.sums[k]))) : QVariant(g.sums[k]));
         }
-        out << dish.record;
+        out << g.record;
     }
-    // As the single query orders them: the larger figure first, ties by the dish's code.
-    const int key = byCount ? 0 : 2;
+    // As the single query orders them: the larger figure first, ties by the code.
     std::stable_sort(out.begin(), out.end(), [&](const QSqlRecord &a, const QSqlRecord &b) {
-        const double x = a.value(key).toDouble(), y = b.value(key).toDouble();
+        const double x = a.value(d.listedBy).toDouble(), y = b.value(d.listedBy).toDouble();
         if (x != y)
             return x > y;
-        return a.value(code).toLongLong() < b.value(code).toLongLong();
+        return a.value(d.code).toLongLong() < b.value(d.code).toLongLong();
     });
     return out;
 }
@@ -201,8 +202,7 @@ StatisticTable SalesStatistics::run(Statistic statistic, const QString &from, co
         t.captions = d.captions;
         t.widths = d.widths;
         int i = 0;
-        const bool dishes = statistic == Statistic::DishAmount || statistic == Statistic::DishCount;
-        for (const QSqlRecord &r : dishes ? dishRows(m_session.main(), statistic, from, to) : m_session.main().rows(d.sql, {from, to})) {
+        for (const QSqlRecord &r : statisticRows(m_session.main(), d, from, to)) {
             QStringList row{QString::number(++i)};
             QVariantList figures{QVariant()};
             for (const Column &c : d.columns) {

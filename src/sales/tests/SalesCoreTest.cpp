@@ -516,6 +516,54 @@ TEST_F(StatisticsTest, AYearsDishStatisticsAddUpTheirPartsAndKeepTheOrder)
     EXPECT_EQ(spring.rows, springParts.rows);
 }
 
+// A year's customer statistics are read in parts of a few months too, and
+// list what the one grouped query lists: a customer bought from in several
+// parts is one row, and a nameless order of a code stays apart from one
+// whose name is an empty text, as the engine groups them.
+TEST_F(StatisticsTest, AYearsCustomerStatisticsAreTheOneQuerysRows)
+{
+    order({{lit(u"DateSefaresh"), lit(u"1403/07/10")}, {lit(u"NumberSefaresh"), 6}, {lit(u"CurTotal"), 999999999},
+           {lit(u"CodeMoshtari"), 500}, {lit(u"NameMoshtari"), lit(u"رضايي")}},
+          {});
+    // Two orders under the long name, in two parts: no tie with the nameless one.
+    for (const char *date : {"1403/11/05", "1403/04/20"})
+        order({{lit(u"DateSefaresh"), QString::fromLatin1(date)}, {lit(u"NumberSefaresh"), 7}, {lit(u"CurTotal"), 2000},
+               {lit(u"CodeMoshtari"), 0}, {lit(u"NameMoshtari"), QString(45, QChar(0x0628))}},
+              {});
+    order({{lit(u"DateSefaresh"), lit(u"1403/12/30")}, {lit(u"NumberSefaresh"), 8}, {lit(u"CurTotal"), 1000},
+           {lit(u"CodeMoshtari"), 0}, {lit(u"NameMoshtari"), QVariant(QMetaType::fromType<QString>())}},
+          {});
+    order({{lit(u"DateSefaresh"), lit(u"1403/12/30")}, {lit(u"NumberSefaresh"), 9}, {lit(u"CurTotal"), 3000},
+           {lit(u"CodeMoshtari"), 0}, {lit(u"NameMoshtari"), QString(lit(u""))}},
+          {});
+    SalesStatistics stats(session);
+    const struct {
+        Statistic statistic;
+        const char *sql;
+    } cases[] = {
+        {Statistic::CustomerAmount, "SELECT o.CodeMoshtari, o.NameMoshtari, SUM(o.CurTotal) AS s FROM Res_tblSefaresh o "
+                                    "WHERE o.DateSefaresh BETWEEN ? AND ? GROUP BY o.CodeMoshtari, o.NameMoshtari "
+                                    "ORDER BY s DESC, o.CodeMoshtari, o.NameMoshtari"},
+        {Statistic::CustomerCount, "SELECT COUNT(o.IdSefaresh) AS c, o.CodeMoshtari, o.NameMoshtari FROM Res_tblSefaresh o "
+                                   "WHERE o.DateSefaresh BETWEEN ? AND ? GROUP BY o.CodeMoshtari, o.NameMoshtari "
+                                   "ORDER BY c DESC, o.CodeMoshtari, o.NameMoshtari"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.statistic));
+        const auto year = stats.run(c.statistic, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30"));
+        const auto engine = mainDb().rows(QString::fromUtf8(c.sql), {QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30")});
+        ASSERT_EQ(year.rows.size(), engine.size());
+        for (int r = 0; r < engine.size(); ++r) {
+            SCOPED_TRACE(r);
+            for (int k = 0; k < 3; ++k) {
+                const QVariant want = engine[r].value(k);
+                const bool figure = k == (c.statistic == Statistic::CustomerAmount ? 2 : 0);
+                EXPECT_EQ(year.rows[r][k + 1], figure ? report::formatValue(want, QStringLiteral("#,#")) : report::plainText(want));
+            }
+        }
+    }
+}
+
 TEST_F(StatisticsTest, MonthlyCoversTheFiscalYearWithDay31OnlyInTheFirstHalf)
 {
     order({{lit(u"DateSefaresh"), lit(u"1403/07/31")}, {lit(u"NumberSefaresh"), 9}, {lit(u"CurTotal"), 1}}, {});

@@ -7,7 +7,6 @@
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
 #include "common/db/TextMatch.h"
-#include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "stock/core/StockTexts.h"
@@ -198,10 +197,11 @@ SavedDocument DocumentService::write(const DocumentEntry &e, qint64 id, const db
         // Checked again under the writers' lock: the stock and the number
         // may have moved since the form checked them.
         db::lockTable(main, QStringLiteral("Res_tblAnbarSanad"));
-        // A document changed elsewhere is refused before its checks: they
-        // would speak of figures this screen never showed.
-        if (loaded && StockDocuments::stored(main, id) && StockDocuments::stamp(main, id) != *loaded)
-            throw UserRefusal(db::texts::kChangedElsewhere);
+        // The document as stored, read once: one deleted, changed elsewhere
+        // or made final is refused before its checks, which would speak of
+        // figures this screen never showed.
+        const std::optional<StoredHeader> from =
+            loaded ? std::optional(StockDocuments::changeable(main, id, *loaded)) : std::nullopt;
         if (const auto problem = check(e, id))
             throw UserRefusal(problem->message);
         DocumentHeader h = header(e);
@@ -213,10 +213,10 @@ SavedDocument DocumentService::write(const DocumentEntry &e, qint64 id, const db
             // Under AutoDate the date stays as shown on an edit.
             h.date = e.date.isEmpty() ? h.date : e.date;
             if (!warehouseSettings(main, h.fiscalYear).stockNeeded)
-                number = StockDocuments::replace(main, id, h, lines, *loaded);
+                number = StockDocuments::replace(main, *from, h, lines);
             else
                 number = keepingStockOfPurchase(main, id, lines, h.date,
-                                                [&] { return StockDocuments::replace(main, id, h, lines, *loaded); });
+                                                [&] { return StockDocuments::replace(main, *from, h, lines); });
         } else {
             number = StockDocuments::insert(main, h, lines);
         }
@@ -346,13 +346,13 @@ void DocumentService::remove(qint64 id, DocumentKind kind, const db::Loaded &loa
     const Grant grant = m_session.access.grant(documentRemoveRight(kind));
     const db::Database &main = m_session.main();
     db::inTransaction(main, grant, [&] {
-        db::lockTable(main, QStringLiteral("Res_tblAnbarSanad"));
+        const StoredHeader from = StockDocuments::changeable(main, id, loaded);
         if (!warehouseSettings(main, m_session.fiscalYear.toInt()).stockNeeded) {
-            StockDocuments::remove(main, id, loaded);
+            StockDocuments::remove(main, from);
             return;
         }
         keepingStockOfPurchase(main, id, {}, QString(), [&] {
-            StockDocuments::remove(main, id, loaded);
+            StockDocuments::remove(main, from);
             return 0;
         });
     });

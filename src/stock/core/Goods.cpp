@@ -127,9 +127,11 @@ qint64 GoodsService::write(const GoodsEntry &e, qint64 id, const db::Loaded *loa
     const db::Database &main = m_session.main();
     return db::inTransaction(main, grant, [&]() -> qint64 {
         db::lockTable(main, QStringLiteral("Res_tblKala"));
-        // An item gone since is refused below as gone.
-        if (loaded && stored(id))
-            db::refuseIfChanged(main, *loaded, kStampedGoods, {id});
+        // The item as stored, read once: changed since is refused here, gone
+        // since below as gone.
+        const QVector<QSqlRecord> now = loaded ? main.rows(kStampedGoods, {id}) : QVector<QSqlRecord>{};
+        if (!now.isEmpty())
+            db::refuseIfChanged(*loaded, now);
         if (const auto problem = check(e, id))
             throw UserRefusal(problem->message);
         const qint64 code = reader::code(e.code, kCodeBox).orRefuse();
@@ -141,10 +143,9 @@ qint64 GoodsService::write(const GoodsEntry &e, qint64 id, const db::Loaded *loa
                                          {QStringLiteral("chkKalaRaked"), e.inactive ? 1 : 0}};
         if (!loaded)
             return main.insert(QStringLiteral("Res_tblKala"), values, QStringLiteral("idKala"));
-        const auto stored = main.row(QStringLiteral("SELECT txtCodeKala FROM Res_tblKala WHERE idKala = ?"), {id});
-        if (!stored)
+        if (now.isEmpty())
             throw UserRefusal(texts::documentGone());
-        const qint64 oldCode = stored->value(0).toLongLong();
+        const qint64 oldCode = now.first().value(0).toLongLong();
         // Lines, recipes and menu items keep the old code: moving it would cut them off.
         if (oldCode != code && (codeInDocuments(main, oldCode) || codeElsewhere(main, oldCode)))
             throw UserRefusal(texts::goodsCodeInUse());
@@ -159,11 +160,12 @@ void GoodsService::remove(qint64 id, const db::Loaded &loaded)
     const db::Database &main = m_session.main();
     db::inTransaction(main, grant, [&] {
         db::lockTable(main, QStringLiteral("Res_tblKala"));
-        const auto stored = main.row(QStringLiteral("SELECT txtCodeKala FROM Res_tblKala WHERE idKala = ?"), {id});
-        if (!stored)
+        // The item as stored, read once: gone already is done, changed since refused.
+        const QVector<QSqlRecord> now = main.rows(kStampedGoods, {id});
+        if (now.isEmpty())
             return;
-        db::refuseIfChanged(main, loaded, kStampedGoods, {id});
-        const qint64 code = stored->value(0).toLongLong();
+        db::refuseIfChanged(loaded, now);
+        const qint64 code = now.first().value(0).toLongLong();
         if (codeInDocuments(main, code))
             throw UserRefusal(texts::goodsInUse());
         if (codeElsewhere(main, code))

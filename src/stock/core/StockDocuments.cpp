@@ -109,23 +109,53 @@ void deleteLines(const db::Database &main, const StoredHeader &s)
               {s.number, s.fiscalYear});
 }
 
-// The stored state a replace or delete starts from, read again under the
-// lock: never one another workstation changed since the screen read it.
-StoredHeader changeable(const db::Database &main, qint64 id, const db::Loaded &loaded)
+const QString kHeaderRead = QStringLiteral("SELECT * FROM Res_tblAnbarSanad WHERE IdSanad = ?");
+
+// A header row as the writers read it, by column name.
+StoredHeader headerOf(const QSqlRecord &r)
 {
-    requireTransaction(main);
-    db::lockTable(main, QStringLiteral("Res_tblAnbarSanad"));
-    const auto s = StockDocuments::stored(main, id);
-    if (!s)
-        throw UserRefusal(texts::documentGone());
-    if (StockDocuments::stamp(main, id) != loaded)
-        throw UserRefusal(db::texts::kChangedElsewhere);
-    if (s->final)
-        throw UserRefusal(texts::documentIsFinal());
-    return *s;
+    StoredHeader h;
+    h.id = r.value(QStringLiteral("IdSanad")).toLongLong();
+    h.number = qint64(r.value(QStringLiteral("txtNumberSanad")).toDouble());
+    h.fiscalYear = r.value(QStringLiteral("SaleMali")).toInt();
+    h.final = r.value(QStringLiteral("Ghateyat")).toInt() != 0;
+    h.priced = r.value(QStringLiteral("RialiShode")).toInt() != 0;
+    for (const auto &[k, column] : kKinds)
+        if (r.value(QString::fromLatin1(column)).toInt() != 0)
+            h.kind = k;
+    return h;
+}
+
+// The document `id` as its version covers it: the header and, when it is
+// there, its lines, every column, each read once.
+QVector<QVector<QSqlRecord>> wholeDocument(const db::Database &main, qint64 id)
+{
+    QVector<QVector<QSqlRecord>> reads{main.rows(kHeaderRead, {id})};
+    if (!reads.first().isEmpty()) {
+        const StoredHeader h = headerOf(reads.first().first());
+        reads.append(main.rows(QStringLiteral("SELECT * FROM Res_tblAnbarSanadSub WHERE R_NumberSanad = ? AND ") + kindWhere(h.kind)
+                                   + QStringLiteral(" ORDER BY Radif, IdSanadSub"),
+                               {h.number, h.fiscalYear}));
+    }
+    return reads;
 }
 
 } // namespace
+
+StoredHeader StockDocuments::changeable(const db::Database &main, qint64 id, const db::Loaded &loaded)
+{
+    requireTransaction(main);
+    db::lockTable(main, QStringLiteral("Res_tblAnbarSanad"));
+    const QVector<QVector<QSqlRecord>> now = wholeDocument(main, id);
+    if (now.first().isEmpty())
+        throw UserRefusal(texts::documentGone());
+    if (db::Loaded(db::rowStamp(now)) != loaded)
+        throw UserRefusal(db::texts::kChangedElsewhere);
+    const StoredHeader s = headerOf(now.first().first());
+    if (s.final)
+        throw UserRefusal(texts::documentIsFinal());
+    return s;
+}
 
 std::optional<StoredHeader> StockDocuments::stored(const db::Database &main, qint64 id)
 {
@@ -134,18 +164,7 @@ std::optional<StoredHeader> StockDocuments::stored(const db::Database &main, qin
                             {id});
     if (!r)
         return std::nullopt;
-    StoredHeader h;
-    h.id = r->value(0).toLongLong();
-    h.number = qint64(r->value(1).toDouble());
-    h.fiscalYear = r->value(2).toInt();
-    h.final = r->value(3).toInt() != 0;
-    h.priced = r->value(4).toInt() != 0;
-    const DocumentKind order[] = {DocumentKind::Purchase, DocumentKind::PurchaseReturn, DocumentKind::Consumption,
-                                  DocumentKind::ConsumptionReturn, DocumentKind::Waste};
-    for (int i = 0; i < 5; ++i)
-        if (r->value(5 + i).toInt() != 0)
-            h.kind = order[i];
-    return h;
+    return headerOf(*r);
 }
 
 QVector<DocumentLine> StockDocuments::lines(const db::Database &main, int year, DocumentKind kind, qint64 number)
@@ -170,24 +189,19 @@ QVector<DocumentLine> StockDocuments::lines(const db::Database &main, int year, 
 
 db::Loaded StockDocuments::stamp(const db::Database &main, qint64 id)
 {
-    QVector<db::StampedRead> reads{{QStringLiteral("SELECT * FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {id}}};
-    if (const auto s = stored(main, id))
-        reads.append({QStringLiteral("SELECT * FROM Res_tblAnbarSanadSub WHERE R_NumberSanad = ? AND ") + kindWhere(s->kind)
-                          + QStringLiteral(" ORDER BY Radif, IdSanadSub"),
-                      {s->number, s->fiscalYear}});
-    return db::loadedVersion(main, reads);
+    return db::Loaded(db::rowStamp(wholeDocument(main, id)));
 }
 
-qint64 StockDocuments::replace(const db::Database &main, qint64 id, const DocumentHeader &h, const QVector<DocumentLine> &lines,
-                               const db::Loaded &loaded)
+qint64 StockDocuments::replace(const db::Database &main, const StoredHeader &s, const DocumentHeader &h,
+                               const QVector<DocumentLine> &lines)
 {
-    const StoredHeader s = changeable(main, id, loaded);
+    requireTransaction(main);
     DocumentHeader kept = h;
     kept.kind = s.kind;
     kept.fiscalYear = s.fiscalYear;
     if (kept.number <= 0)
         kept.number = s.number;
-    const qint64 number = numberFor(main, kept, id);
+    const qint64 number = numberFor(main, kept, s.id);
     main.update(QStringLiteral("Res_tblAnbarSanad"),
                 {{QStringLiteral("cmbAnbarName"), h.warehouseName},
                  {QStringLiteral("txtCodeAnbar"), h.warehouseCode},
@@ -197,17 +211,17 @@ qint64 StockDocuments::replace(const db::Database &main, qint64 id, const Docume
                  {QStringLiteral("txtCodeAmel"), h.partyCode},
                  {QStringLiteral("txtDescSanad"), h.description},
                  {QStringLiteral("UserEdit"), h.user}},
-                QStringLiteral("IdSanad = ?"), {id});
+                QStringLiteral("IdSanad = ?"), {s.id});
     deleteLines(main, s);
     insertLines(main, kept, number, lines);
     return number;
 }
 
-void StockDocuments::remove(const db::Database &main, qint64 id, const db::Loaded &loaded)
+void StockDocuments::remove(const db::Database &main, const StoredHeader &s)
 {
-    const StoredHeader s = changeable(main, id, loaded);
+    requireTransaction(main);
     deleteLines(main, s);
-    main.exec(QStringLiteral("DELETE FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {id});
+    main.exec(QStringLiteral("DELETE FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {s.id});
 }
 
 qint64 StockDocuments::insert(const db::Database &main, const DocumentHeader &h, const QVector<DocumentLine> &lines)

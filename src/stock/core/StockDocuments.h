@@ -64,16 +64,19 @@ public:
     // number, inside the caller's transaction (required: the number is only
     // unique when read and written under one). Returns the number.
     static qint64 insert(const db::Database &main, const DocumentHeader &header, const QVector<DocumentLine> &lines);
-    // Replaces the stored document `id`: its header (creator, kind and year
-    // kept) and all its lines, renumbered 1, 2, ... A document deleted or made
-    // final meanwhile is refused (UserRefusal). Inside the caller's
-    // transaction. Returns the number it is stored under.
-    // `loaded`, the document as the screen read it (stamp()), refuses a
-    // document changed since.
-    static qint64 replace(const db::Database &main, qint64 id, const DocumentHeader &header,
-                          const QVector<DocumentLine> &lines, const db::Loaded &loaded);
-    // Deletes the stored document `id` with its lines; refused as replace is.
-    static void remove(const db::Database &main, qint64 id, const db::Loaded &loaded);
+    // The stored document `id` a replace or delete starts from, read once
+    // under the writers' lock inside the caller's transaction: refused
+    // (UserRefusal) when deleted, changed since `loaded` (the document as the
+    // screen read it, stamp()) or made final meanwhile.
+    static StoredHeader changeable(const db::Database &main, qint64 id, const db::Loaded &loaded);
+    // Replaces the stored document `from` (as changeable() gave it): its
+    // header (creator, kind and year kept) and all its lines, renumbered
+    // 1, 2, ... Inside the caller's transaction. Returns the number it is
+    // stored under.
+    static qint64 replace(const db::Database &main, const StoredHeader &from, const DocumentHeader &header,
+                          const QVector<DocumentLine> &lines);
+    // Deletes the stored document `from` (as changeable() gave it) with its lines.
+    static void remove(const db::Database &main, const StoredHeader &from);
     // The version of stored document `id`: its header and its lines, every column.
     static db::Loaded stamp(const db::Database &main, qint64 id);
     // The stored header `id`, or nullopt when it is gone.

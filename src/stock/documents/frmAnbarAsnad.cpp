@@ -1,4 +1,5 @@
 #include "stock/documents/frmAnbarAsnad.h"
+#include "common/ui/record/RecordController.h"
 #include "common/text/Literal.h"
 #include "common/core/Reader.h"
 #include "app/definitions/GoodsPicker.h"
@@ -367,13 +368,11 @@ void frmAnbarAsnad::buttonClick(const QString &key)
             }
             if (!ui::Messages::question(texts::deleteQuestion()))
                 return;
-            try {
-                DocumentService(m_session).remove(m_shownId, m_kind, shownDocumentVersion(m_shownStamp));
-            } catch (const UserRefusal &r) {
-                if (r.text() == db::texts::kChangedElsewhere)
-                    showStoredOrEmpty();
-                throw;
-            }
+            ui::RecordController::writeShown(
+                [&] {
+                    DocumentService(m_session).remove(m_shownId, m_kind, shownDocumentVersion(m_shownStamp));
+                },
+                [&] { showStoredOrEmpty(); });
             const auto rest = DocumentService(m_session).documents(m_kind);
             if (rest.isEmpty()) {
                 m_shownId = 0;
@@ -418,14 +417,15 @@ bool frmAnbarAsnad::save()
         return false;
     }
     SavedDocument saved;
-    try {
-        saved = editedId ? service.store(e, editedId, shownDocumentVersion(m_shownStamp)) : service.store(e);
-    } catch (const UserRefusal &r) {
-        // Another workstation's save stays: this screen shows it instead of what was typed.
-        if (editedId && r.text() == db::texts::kChangedElsewhere)
-            showStoredOrEmpty();
-        throw;
-    }
+    // Another workstation's save stays: this screen shows it instead of what was typed.
+    ui::RecordController::writeShown(
+        [&] {
+            saved = editedId ? service.store(e, editedId, shownDocumentVersion(m_shownStamp)) : service.store(e);
+        },
+        [&] {
+            if (editedId)
+                showStoredOrEmpty();
+        });
     m_shownId = saved.id;
     m_shownKind = m_kind;
     showDocument();

@@ -1,4 +1,5 @@
 #include "stock/production/frmTolid.h"
+#include "common/ui/record/RecordController.h"
 #include "common/text/Literal.h"
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
@@ -276,16 +277,17 @@ void frmTolid::buttonClick(const QString &key)
                 return;
             }
             const bool edit = m_mode == Mode::Edit;
-            try {
-                m_current = edit ? orders.update(m_current, o, txtDateDay->text(), shownDocumentVersion(m_stamp))
-                                 : orders.insert(o, txtDateDay->text());
-            } catch (const UserRefusal &r) {
-                if (edit && r.text() == db::texts::kChangedElsewhere) {
-                    FraList->hide();
-                    loadDay(true); // the order as another workstation stored it
-                }
-                throw;
-            }
+            ui::RecordController::writeShown(
+                [&] {
+                    m_current = edit ? orders.update(m_current, o, txtDateDay->text(), shownDocumentVersion(m_stamp))
+                                     : orders.insert(o, txtDateDay->text());
+                },
+                [&] {
+                    if (edit) {
+                        FraList->hide();
+                        loadDay(true); // the order as another workstation stored it
+                    }
+                });
             FraList->hide();
             loadDay(true);
         } else if (key == QStringLiteral("Undo")) {
@@ -295,13 +297,11 @@ void frmTolid::buttonClick(const QString &key)
         } else if (key == QStringLiteral("Del")) {
             if (!ui::Messages::question(texts::deleteQuestion()))
                 return;
-            try {
-                ProductionOrders(m_session).remove(m_current, shownDocumentVersion(m_stamp));
-            } catch (const UserRefusal &r) {
-                if (r.text() == db::texts::kChangedElsewhere)
-                    loadDay(true);
-                throw;
-            }
+            ui::RecordController::writeShown(
+                [&] {
+                    ProductionOrders(m_session).remove(m_current, shownDocumentVersion(m_stamp));
+                },
+                [&] { loadDay(true); });
             loadDay(false);
         }
     });

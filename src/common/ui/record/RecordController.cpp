@@ -273,15 +273,45 @@ void RecordController::triggerSave()
     });
 }
 
-bool RecordController::storedWhenChangedElsewhere(const std::function<bool()> &write)
+bool RecordController::writeShown(const std::function<void()> &write, const std::function<void()> &showStored,
+                                  ChangedElsewhere how)
 {
     try {
-        return write();
+        write();
+        return true;
     } catch (const UserRefusal &refusal) {
-        if (m_h.showStored && refusal.text() == db::texts::kChangedElsewhere)
-            browse(m_h.showStored());
-        throw;
+        if (refusal.text() != db::texts::kChangedElsewhere)
+            throw;
+        if (how == ChangedElsewhere::HandOn) {
+            showStored();
+            throw;
+        }
+        Messages::warning(refusal.text());
+        showStored();
+        return false;
     }
+}
+
+std::optional<QString> RecordController::refusalToTell(const std::function<void()> &write)
+{
+    try {
+        write();
+        return std::nullopt;
+    } catch (const UserRefusal &refusal) {
+        if (refusal.text() == db::texts::kChangedElsewhere)
+            throw;
+        return refusal.text();
+    }
+}
+
+bool RecordController::storedWhenChangedElsewhere(const std::function<bool()> &write)
+{
+    bool done = false;
+    writeShown([&] { done = write(); }, [&] {
+        if (m_h.showStored)
+            browse(m_h.showStored());
+    });
+    return done;
 }
 
 bool RecordController::ask(const QString &question) const

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/ui/record/RecordController.h"
 #include "common/ui/Messages.h"
 
 #include <QObject>
@@ -123,6 +124,24 @@ public:
     void triggerSave();
     void triggerUndo();
     void triggerDelete();
+
+    // How writeShown() hands on a refusal for a change made elsewhere.
+    enum class ChangedElsewhere {
+        HandOn, // to the caller, whose error guard tells it
+        Tell,   // told here, as a warning; writeShown() gives false
+    };
+    // Runs `write`, a save or delete of the record a screen shows, as every
+    // record screen runs it. Refused because another workstation changed the
+    // record since the screen loaded it, the screen shows the record as
+    // stored (`showStored`) and the refusal is handed on as `how` says; any
+    // other refusal goes on to the caller. True when nothing was refused.
+    static bool writeShown(const std::function<void()> &write, const std::function<void()> &showStored,
+                           ChangedElsewhere how = ChangedElsewhere::HandOn);
+    // For a save or delete handler of a controller: runs `write`. Refused
+    // because another workstation changed the record, the refusal goes on to
+    // the controller, which shows the record as stored; any other refusal is
+    // handed back for the screen to tell; nothing when the write went through.
+    static std::optional<QString> refusalToTell(const std::function<void()> &write);
 
     // Locks (read-only and greyed, or disabled) or unlocks one field.
     static void lock(QWidget *field, bool locked);

@@ -190,6 +190,70 @@ TEST(RecordPattern, AWriteRefusedAsChangedElsewhereShowsTheStoredRecord)
     EXPECT_EQ(s.controller.state(), RecordState::BrowseRows);
 }
 
+// A screen's own write of the record it shows: only the changed-elsewhere
+// refusal shows the stored record, handed on or told as the screen asks;
+// a handler's other refusals come back for the screen to tell.
+TEST(RecordPattern, AScreensOwnWriteShowsTheStoredRecordOnlyWhenChangedElsewhere)
+{
+    using How = RecordController::ChangedElsewhere;
+    struct Case {
+        const char *what;
+        QString refusal; // empty: the write goes through
+        How how;
+        bool shown;      // the stored record shown
+        bool handedOn;   // the refusal thrown on to the caller
+        bool told;       // told here, as a warning
+    } cases[] = {
+        {"stored", QString(), How::HandOn, false, false, false},
+        {"stored, telling", QString(), How::Tell, false, false, false},
+        {"changed elsewhere", db::texts::kChangedElsewhere, How::HandOn, true, true, false},
+        {"changed elsewhere, telling", db::texts::kChangedElsewhere, How::Tell, true, false, true},
+        {"another refusal", QStringLiteral("another refusal"), How::HandOn, false, true, false},
+        {"another refusal, telling", QStringLiteral("another refusal"), How::Tell, false, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedMessages msgs;
+        bool shown = false, handedOn = false, wrote = false;
+        try {
+            const bool done = RecordController::writeShown(
+                [&] {
+                    if (!c.refusal.isEmpty())
+                        throw UserRefusal(c.refusal);
+                    wrote = true;
+                },
+                [&] { shown = true; }, c.how);
+            EXPECT_EQ(done, c.refusal.isEmpty());
+        } catch (const UserRefusal &r) {
+            handedOn = true;
+            EXPECT_EQ(r.text(), c.refusal);
+        }
+        EXPECT_EQ(wrote, c.refusal.isEmpty());
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(handedOn, c.handedOn);
+        EXPECT_EQ(msgs.count(), c.told ? 1 : 0);
+        if (c.told) {
+            EXPECT_EQ(msgs.shown().first().kind, Messages::Kind::Warning);
+            EXPECT_EQ(msgs.lastText(), c.refusal);
+        }
+
+        // In a controller's handler the changed-elsewhere refusal goes on to
+        // the controller; any other comes back to be told.
+        std::optional<QString> back;
+        bool handlerHandedOn = false;
+        try {
+            back = RecordController::refusalToTell([&] {
+                if (!c.refusal.isEmpty())
+                    throw UserRefusal(c.refusal);
+            });
+        } catch (const UserRefusal &) {
+            handlerHandedOn = true;
+        }
+        EXPECT_EQ(handlerHandedOn, c.refusal == db::texts::kChangedElsewhere);
+        EXPECT_EQ(back.has_value(), !c.refusal.isEmpty() && !handlerHandedOn);
+    }
+}
+
 TEST(RecordPattern, UndoAndDeleteAskFirstAndCancelChangesNothing)
 {
     ScriptedMessages msgs;

@@ -1,6 +1,11 @@
 #include "customers/core/reader/CustomerByCode.h"
 
+#include "common/db/Schema.h"
+
+#include <QHash>
+#include <QMutex>
 #include <QSqlRecord>
+#include <QStringList>
 
 namespace tarvelo::customers {
 
@@ -43,13 +48,69 @@ std::optional<CustomerByCode> customerByCode(const db::Database &db, double code
     return customerFromRow(*r);
 }
 
-std::optional<CustomerSwitches> customerSwitchesByCode(const db::Database &db, double code)
+namespace {
+
+// Every column the register declares, by name: the version covers the whole
+// row, and a read that names its columns stays prepared from one save to
+// the next. All of them where the registry declares none.
+QString registerColumns(db::Role role)
 {
-    const auto r = db.row(QStringLiteral("SELECT chkCur, ChkKart FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari"),
+    static QMutex lock;
+    static QHash<int, QString> known;
+    const QMutexLocker hold(&lock);
+    if (const auto it = known.constFind(int(role)); it != known.constEnd())
+        return *it;
+    const db::Table *table = db::SchemaRegistry::instance().table(role, QStringLiteral("Res_tblMoshtari"));
+    if (!table)
+        return QStringLiteral("*");
+    QStringList names;
+    for (const db::Column &c : table->columns)
+        names << db::quoteIdent(c.name);
+    return *known.insert(int(role), names.join(QStringLiteral(", ")));
+}
+
+// `select` as the read for `use` takes it.
+QString forUse(const db::Database &db, QString select, CustomerRead use)
+{
+    if (use == CustomerRead::ForWrite && db.engine() == db::Engine::Postgres)
+        select += QStringLiteral(" FOR UPDATE");
+    return select;
+}
+
+} // namespace
+
+std::optional<VersionedCustomer> versionedCustomerByCode(const db::Database &db, double code, CustomerRead use)
+{
+    const QVector<QSqlRecord> rows = db.rows(
+        forUse(db, QStringLiteral("SELECT %1 FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari").arg(registerColumns(db.role())), use),
+        {code});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return VersionedCustomer{customerFromRow(rows.first()), db::Loaded(db::rowStamp(rows, rows.first().count()))};
+}
+
+std::optional<CustomerSwitches> customerSwitchesByCode(const db::Database &db, double code, CustomerRead use)
+{
+    const auto r = db.row(forUse(db, QStringLiteral("SELECT chkCur, ChkKart FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari"), use),
                           {code});
     if (!r)
         return std::nullopt;
     return CustomerSwitches{r->value(0).toInt() != 0, r->value(1).toInt() != 0};
+}
+
+std::optional<CustomerForWrite> customerForWrite(const db::Database &db, double code, bool withVersion)
+{
+    if (withVersion) {
+        const auto read = versionedCustomerByCode(db, code, CustomerRead::ForWrite);
+        if (!read)
+            return std::nullopt;
+        return CustomerForWrite{read->customer.number, {read->customer.contractPrices, read->customer.cardHolder}, read->version};
+    }
+    // The row's number is the one asked for: the read found it by it.
+    const auto switches = customerSwitchesByCode(db, code, CustomerRead::ForWrite);
+    if (!switches)
+        return std::nullopt;
+    return CustomerForWrite{code, *switches, std::nullopt};
 }
 
 std::optional<QString> storedPinOf(const db::Database &db, double code)

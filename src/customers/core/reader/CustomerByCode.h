@@ -4,6 +4,7 @@
 // invoices, cash, sales, the definitions). Below the areas that read it: it
 // needs only the database.
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 
 #include <QSqlRecord>
 #include <QString>
@@ -46,6 +47,22 @@ CustomerByCode customerFromRow(const QSqlRecord &row);
 // The customer whose subscription number is `code`, or nothing.
 std::optional<CustomerByCode> customerByCode(const db::Database &db, double code);
 
+// A customer with the version of his register row, both from one read:
+// the version covers every column the register declares of every row of his
+// number, so any change the register makes to him shows.
+struct VersionedCustomer {
+    CustomerByCode customer;
+    db::Loaded version;
+};
+// What a read of the customer is for: to show him, or for the write of an
+// open transaction, which keeps his row until it ends (on PostgreSQL a row
+// lock; SQLite's write lock holds it already), so what it judged him by
+// still holds at its commit.
+enum class CustomerRead { ToShow, ForWrite };
+// The customer whose subscription number is `code` with his version, or nothing.
+std::optional<VersionedCustomer> versionedCustomerByCode(const db::Database &db, double code,
+                                                         CustomerRead use = CustomerRead::ToShow);
+
 // The two switches a save judges a customer by, read alone: a save runs
 // this read every time, the whole row it needs not.
 struct CustomerSwitches {
@@ -53,7 +70,19 @@ struct CustomerSwitches {
     bool cardHolder = false;     // ChkKart
 };
 // The switches of the customer customerByCode() finds for `code`, or nothing.
-std::optional<CustomerSwitches> customerSwitchesByCode(const db::Database &db, double code);
+std::optional<CustomerSwitches> customerSwitchesByCode(const db::Database &db, double code,
+                                                      CustomerRead use = CustomerRead::ToShow);
+
+// The customer a write judges, read once for it inside its transaction
+// (CustomerRead::ForWrite): his number (his contracts' key) and his switches,
+// and, where the write compares what a screen showed of him, his version
+// from that same read; only then is the whole row read.
+struct CustomerForWrite {
+    double number = 0;
+    CustomerSwitches switches;
+    std::optional<db::Loaded> version;
+};
+std::optional<CustomerForWrite> customerForWrite(const db::Database &db, double code, bool withVersion);
 
 // The stored hash of the customer's card PIN (empty when none is set), or
 // nothing when no customer has the number. Only the PIN checks read it.

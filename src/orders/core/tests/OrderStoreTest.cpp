@@ -238,7 +238,7 @@ TEST_F(OrderStoreTest, AShownCustomerIsJudgedByTheRowTheSaveReadsUnderItsLock)
         OrderRecord r = order({line(1, quantity, 50000)}, date);
         r.header.subscriptionCode = lit(u"6");
         r.typed = TypedEntry{};
-        r.shown = ShownFigures{lit(u"6"), quantity * 50000, CustomerLookup::readCustomer(mainDb(), 6)->version};
+        r.shown = ShownFigures{lit(u"6"), quantity * 50000, customers::versionedCustomerByCode(mainDb(), 6)->version};
         return r;
     };
     const auto registerChanges = [&](const QString &address) {

@@ -1,0 +1,36 @@
+#pragma once
+// The rows of a query read one after another at the engine's pace. On
+// SQLite the driver steps the statement once as it runs it and hands that
+// first row over; the rows after it are stepped here, on the statement under
+// the driver, without the driver's copy of every value into a cache of its
+// own. Elsewhere the rows come through the driver.
+#include <QSqlQuery>
+#include <QVariant>
+
+struct sqlite3_stmt;
+
+namespace tarvelo::db {
+
+class SteppedRows {
+public:
+    // `query` has run, forward only; it stays the caller's and must outlive this.
+    explicit SteppedRows(QSqlQuery &query);
+    SteppedRows(const SteppedRows &) = delete;
+    SteppedRows &operator=(const SteppedRows &) = delete;
+
+    // Moves to the next row; false after the last. A read that broke off (a
+    // damaged file, a lost server) throws DbError: it is no shorter list.
+    bool next();
+    // Column `column` of the row next() moved to, as the SQLite driver gives
+    // it: whole numbers as qint64, reals as double, text as QString, blobs as
+    // bytes, null as a null text.
+    QVariant value(int column) const;
+
+private:
+    QSqlQuery &m_query;
+    sqlite3_stmt *m_statement = nullptr; // SQLite's own, when the driver is SQLite's
+    bool m_driverRow = false;            // the current row is the driver's
+    bool m_stepping = false;             // the rows from here on are stepped here
+};
+
+} // namespace tarvelo::db

@@ -1,0 +1,106 @@
+#include "common/db/DbError.h"
+#include "common/db/Schema.h"
+#include "common/db/SteppedRows.h"
+#include "common/testing/TestDatabase.h"
+#include "common/text/Literal.h"
+
+#include <QSqlRecord>
+
+using namespace tarvelo;
+using namespace tarvelo::db;
+
+namespace {
+
+void declareRows(SchemaRegistry &r)
+{
+    Table t;
+    t.role = Role::Main;
+    t.name = QStringLiteral("T_Stepped");
+    t.identity(QStringLiteral("IdStepped"))
+        .integer(QStringLiteral("Whole"))
+        .number(QStringLiteral("Amount"))
+        .text(QStringLiteral("Name"), 100)
+        .binary(QStringLiteral("Picture"));
+    r.addTable(t);
+}
+
+class SteppedRowsTest : public fixture::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        SchemaRegistry::instance().registerArea(QStringLiteral("steppedrowstest"), declareRows);
+        open({Role::Main});
+    }
+};
+
+// A query's rows stepped one after another are the driver's own, value for
+// value and of the same kind, the first row and the last alike: whole
+// numbers, reals, Persian text, nulls and bytes.
+TEST_F(SteppedRowsTest, GivesTheDriversRowsEveryOne)
+{
+    const QVariant none;
+    const QVector<QVariantList> rows = {
+        {999999999, 999999999.5, QString(45, QChar(0x0628)), QByteArray("\x00\x01\xff", 3)},
+        {none, none, none, none},
+        {-3, 0.25, lit(u"چلو کباب کوبيده"), QByteArray()},
+        {0, -1500000.0, QString(), QByteArray("png")},
+    };
+    for (const QVariantList &v : rows)
+        mainDb().insert(QStringLiteral("T_Stepped"), {{QStringLiteral("Whole"), v[0]},
+                                                     {QStringLiteral("Amount"), v[1]},
+                                                     {QStringLiteral("Name"), v[2]},
+                                                     {QStringLiteral("Picture"), v[3]}});
+    const QString sql = QStringLiteral("SELECT Whole, Amount, Name, Picture FROM T_Stepped ORDER BY IdStepped");
+    const QVector<QSqlRecord> want = mainDb().rows(sql);
+    ASSERT_EQ(want.size(), rows.size());
+    // From the first row, and as a list a single row long.
+    for (const QString &read : {sql, sql + QStringLiteral(" LIMIT 1")}) {
+        SCOPED_TRACE(read.toStdString());
+        QSqlQuery q = mainDb().exec(read);
+        SteppedRows stepped(q);
+        int r = 0;
+        while (stepped.next()) {
+            ASSERT_LT(r, want.size());
+            for (int c = 0; c < want[r].count(); ++c) {
+                SCOPED_TRACE(testing::Message() << "row " << r << ", column " << c);
+                const QVariant got = stepped.value(c), driver = want[r].value(c);
+                EXPECT_EQ(got.isNull(), driver.isNull());
+                EXPECT_EQ(got.typeId(), driver.typeId());
+                EXPECT_EQ(got, driver);
+            }
+            ++r;
+        }
+        EXPECT_EQ(r, read.endsWith(QStringLiteral("LIMIT 1")) ? 1 : int(want.size()));
+        EXPECT_FALSE(stepped.next());
+    }
+    QSqlQuery empty = mainDb().exec(QStringLiteral("SELECT Whole FROM T_Stepped WHERE IdStepped < 0"));
+    EXPECT_FALSE(SteppedRows(empty).next());
+}
+
+// A read that breaks off partway is a failure, never a shorter list.
+TEST_F(SteppedRowsTest, AReadThatBreaksOffThrows)
+{
+    for (int i = 0; i < 3; ++i)
+        mainDb().insert(QStringLiteral("T_Stepped"), {{QStringLiteral("Whole"), i}});
+    if (mainDb().engine() == Engine::Sqlite) {
+        // The third row's value is refused by the engine as it is stepped.
+        QSqlQuery q = mainDb().exec(
+            QStringLiteral("SELECT CASE WHEN Whole < 2 THEN Whole ELSE json('not json') END FROM T_Stepped ORDER BY IdStepped"));
+        SteppedRows stepped(q);
+        EXPECT_TRUE(stepped.next());
+        EXPECT_TRUE(stepped.next());
+        EXPECT_THROW(stepped.next(), DbError);
+        return;
+    }
+    // The server refuses it as it runs, before a row is read.
+    EXPECT_THROW(
+        {
+            QSqlQuery q = mainDb().exec(QStringLiteral("SELECT 1 / (2 - Whole) FROM T_Stepped ORDER BY IdStepped"));
+            SteppedRows stepped(q);
+            while (stepped.next()) {
+            }
+        },
+        DbError);
+}
+
+} // namespace
