@@ -38,8 +38,8 @@ struct Year {
         session.userCode = 1;
         session.fiscalYear = lit(u"1403");
         session.workingDate = lit(u"1403/05/15");
-        main.insert(lit(u"Res_tblSefareshSet"), {{lit(u"R_Code"), 1}, {lit(u"SetDorehNum"), lit(u"روزانه")}, {lit(u"SetStartNum"), 1}});
         db::inTransaction(main, bench::generatedDataGrant(), [&] {
+            main.insert(lit(u"Res_tblSefareshSet"), {{lit(u"R_Code"), 1}, {lit(u"SetDorehNum"), lit(u"روزانه")}, {lit(u"SetStartNum"), 1}});
             QSqlQuery q(main.qt());
             q.prepare(lit(u"INSERT INTO Res_tblSefaresh (NumberSefaresh, DateSefaresh, SaleMali, NameMoshtari, CurTotal, CurDaryafti, "
                            u"CurBaghi, CodeSefareshGir) VALUES (?, ?, 1403, ?, ?, ?, ?, ?)"));
