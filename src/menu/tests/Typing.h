@@ -1,23 +1,12 @@
 #pragma once
-#include <QApplication>
-#include <QKeyEvent>
+#include "common/testing/Typing.h"
+
 #include <QLineEdit>
 #include <QString>
-#include <QWidget>
 
 namespace tarvelo::menu::menutest {
 
-// Types `text` one key at a time as a keyboard does, Persian digits included
-// (QTest's own typing knows only ASCII keys).
-inline void typeKeys(QWidget *w, const QString &text)
-{
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &press);
-        QApplication::sendEvent(w, &release);
-    }
-}
+using fixture::typeKeys;
 
 // What a hurried user leaves in a number box when the item is saved, and
 // what is stored: the box's reading, or a refusal naming the box.
