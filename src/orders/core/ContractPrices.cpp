@@ -49,7 +49,7 @@ CustomerPrices customerPrices(const db::Database &main, const QString &subscript
     const auto row = customers::customerSwitchesByCode(main, double(*code));
     out.ownPrice = row && row->contractPrices;
     if (out.ownPrice)
-        out.contract = loadContractPrices(main, subscriptionCode);
+        out.contract = loadContractPrices(main, *code);
     return out;
 }
 

@@ -126,10 +126,13 @@ QVector<Courier> CourierAssignment::couriers() const
 
 CourierOnInvoice CourierAssignment::onInvoice(qint64 invoiceId) const
 {
-    const db::Database &main = m_session.main();
-    const auto version = InvoiceList::listedVersionOf(main, invoiceId); // read first: a change in between refuses the next write
-    const auto row = main.row(lit(u"SELECT txtNamePayek, txtTimePeyk FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {invoiceId});
-    return row ? CourierOnInvoice{row->value(0).toString(), row->value(1).toString(), version} : CourierOnInvoice{};
+    // The row as the list reads it: the courier shown and the version the
+    // next write carries come from this one read.
+    const auto row = m_session.main().row(InvoiceList::stampedRead(), {invoiceId});
+    if (!row)
+        return {};
+    const InvoiceListRow listed = InvoiceList::listedRow(*row);
+    return CourierOnInvoice{listed.courier, listed.dispatchTime, listed.version};
 }
 
 CourierOnInvoice CourierAssignment::assign(qint64 invoiceId, qint64 courierCode, const db::Loaded &listed) const
