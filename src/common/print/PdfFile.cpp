@@ -1631,12 +1631,16 @@ QVector<std::shared_ptr<const RunText>> copiedTexts(const QTextLine &line, const
     }
     RunMaps maps;
     RunGlyphs glyphs;
+    QVarLengthArray<size_t, 4> lengths; // the letters each run's glyphs copy out as
     size_t total = 0;
     for (const QGlyphRun &run : runs) {
         maps.push_back(pdf::glyphMap(run.rawFont()));
         glyphs.push_back(run.glyphIndexes());
+        size_t length = 0;
         for (quint32 glyph : glyphs.back())
-            total += maps.back()->letterCount(glyph);
+            length += maps.back()->letterCount(glyph);
+        lengths.append(length);
+        total += length;
     }
     // A bracket set right to left is drawn as its mirror and copies out so:
     // a reader that puts a right-to-left run in order mirrors it back.
@@ -1673,13 +1677,6 @@ QVector<std::shared_ptr<const RunText>> copiedTexts(const QTextLine &line, const
         }
         return true;
     };
-    QVarLengthArray<size_t, 4> lengths;
-    for (qsizetype r = 0; r < glyphs.size(); ++r) {
-        size_t length = 0;
-        for (quint32 glyph : glyphs[r])
-            length += maps[r]->letterCount(glyph);
-        lengths.append(length);
-    }
     // Where each run stands. Runs of one level follow each other as the
     // line shows them, or the other way round (a Latin name in a Persian
     // line): tried first. Else each run where it stands alone, at one place
