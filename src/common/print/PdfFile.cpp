@@ -1008,23 +1008,13 @@ public:
         auto add = [&](const RunPart &part) {
             const qsizetype end = std::min(count, part.first + part.count);
             const RunText *text = part.text.get();
-            if (!text && !(part.rightToLeft && spell)) {
-                // Glyphs as their face maps them, none of them spelled out.
-                for (qsizetype i = std::max<qsizetype>(0, part.first); i < end; ++i) {
-                    const uint32_t glyph = glyphIndexes[i] < font.used.size() ? glyphIndexes[i] : 0;
-                    const int32_t seq = int32_t(m_glyphs.size()) * 32;
-                    font.used[glyph] = 1;
-                    m_glyphs.push_back({positions[i].x() + origin.x(), positions[i].y() + origin.y(), glyph, part.rightToLeft ? -seq : seq,
-                                        float(font.metrics.width(glyph))});
-                }
-                return;
-            }
             for (qsizetype i = std::max<qsizetype>(0, part.first); i < end; ++i) {
                 const uint32_t glyph = glyphIndexes[i] < font.used.size() ? glyphIndexes[i] : 0;
                 const double x = positions[i].x() + origin.x(), y = positions[i].y() + origin.y();
                 const int32_t seq = int32_t(m_glyphs.size()) * 32;
                 const int32_t order = part.rightToLeft ? -seq : seq;
                 if (!text) {
+                    // As its face maps it; a right-to-left ligature spelled out.
                     if (part.rightToLeft && spell && map.letterCount(glyph) > 1) {
                         ligature(glyph, map.letters(glyph), x, y, seq);
                         continue;
