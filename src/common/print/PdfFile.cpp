@@ -1008,23 +1008,13 @@ public:
         auto add = [&](const RunPart &part) {
             const qsizetype end = std::min(count, part.first + part.count);
             const RunText *text = part.text.get();
-            if (!text && !(part.rightToLeft && spell)) {
-                // Glyphs as their face maps them, none of them spelled out.
-                for (qsizetype i = std::max<qsizetype>(0, part.first); i < end; ++i) {
-                    const uint32_t glyph = glyphIndexes[i] < font.used.size() ? glyphIndexes[i] : 0;
-                    const int32_t seq = int32_t(m_glyphs.size()) * 32;
-                    font.used[glyph] = 1;
-                    m_glyphs.push_back({positions[i].x() + origin.x(), positions[i].y() + origin.y(), glyph, part.rightToLeft ? -seq : seq,
-                                        float(font.metrics.width(glyph))});
-                }
-                return;
-            }
             for (qsizetype i = std::max<qsizetype>(0, part.first); i < end; ++i) {
                 const uint32_t glyph = glyphIndexes[i] < font.used.size() ? glyphIndexes[i] : 0;
                 const double x = positions[i].x() + origin.x(), y = positions[i].y() + origin.y();
                 const int32_t seq = int32_t(m_glyphs.size()) * 32;
                 const int32_t order = part.rightToLeft ? -seq : seq;
                 if (!text) {
+                    // As its face maps it; a right-to-left ligature spelled out.
                     if (part.rightToLeft && spell && map.letterCount(glyph) > 1) {
                         ligature(glyph, map.letters(glyph), x, y, seq);
                         continue;
@@ -1631,12 +1621,16 @@ QVector<std::shared_ptr<const RunText>> copiedTexts(const QTextLine &line, const
     }
     RunMaps maps;
     RunGlyphs glyphs;
+    QVarLengthArray<size_t, 4> lengths; // the letters each run's glyphs copy out as
     size_t total = 0;
     for (const QGlyphRun &run : runs) {
         maps.push_back(pdf::glyphMap(run.rawFont()));
         glyphs.push_back(run.glyphIndexes());
+        size_t length = 0;
         for (quint32 glyph : glyphs.back())
-            total += maps.back()->letterCount(glyph);
+            length += maps.back()->letterCount(glyph);
+        lengths.append(length);
+        total += length;
     }
     // A bracket set right to left is drawn as its mirror and copies out so:
     // a reader that puts a right-to-left run in order mirrors it back.
@@ -1673,13 +1667,6 @@ QVector<std::shared_ptr<const RunText>> copiedTexts(const QTextLine &line, const
         }
         return true;
     };
-    QVarLengthArray<size_t, 4> lengths;
-    for (qsizetype r = 0; r < glyphs.size(); ++r) {
-        size_t length = 0;
-        for (quint32 glyph : glyphs[r])
-            length += maps[r]->letterCount(glyph);
-        lengths.append(length);
-    }
     // Where each run stands. Runs of one level follow each other as the
     // line shows them, or the other way round (a Latin name in a Persian
     // line): tried first. Else each run where it stands alone, at one place

@@ -1,6 +1,4 @@
 #include "common/testing/TestDatabase.h"
-
-#include <QImage>
 #include "common/testing/ServerUse.h"
 #include "common/core/AppError.h"
 #include "common/core/AppSettings.h"

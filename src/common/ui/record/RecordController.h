@@ -1,5 +1,4 @@
 #pragma once
-#include "common/ui/record/RecordController.h"
 #include "common/ui/Messages.h"
 
 #include <QObject>
