@@ -54,12 +54,6 @@ QVector<QSqlRecord> CreditLedger::withdrawals(qint64 code, int year) const
                      {code, year});
 }
 
-std::optional<QSqlRecord> CreditLedger::deposit(qint64 id) const
-{
-    return m_db.row(QStringLiteral("SELECT IDVariz, R_CodeMoshtari, CodeVariz, DateVariz, CurVariz FROM Res_tblEtebar WHERE IDVariz = ?"),
-                    {id});
-}
-
 std::optional<qint64> CreditLedger::cardHolder(const QString &identifier) const
 {
     const QString card = serial::cardIdentifier(identifier);
