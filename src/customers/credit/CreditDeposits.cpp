@@ -38,12 +38,10 @@ app::definitions::DepositTexts screenTexts()
 const QStringList kWithdrawalColumns{QStringLiteral("R_CodeMoshtari"), QStringLiteral("CurKasr"),       QStringLiteral("DateKasr"),
                                      QStringLiteral("UserKasr"),       QStringLiteral("TypeMahalKasr"), QStringLiteral("SaleMali")};
 const QString kStampedWithdrawal = db::stampedRowRead(QStringLiteral("Res_tblEtebarKasr"), kWithdrawalColumns, QStringLiteral("IdKasr"));
-// The columns of a deposit's stamped read, in its order.
-const QStringList kDepositColumns{QStringLiteral("IDVariz"),  QStringLiteral("R_CodeMoshtari"), QStringLiteral("CodeVariz"),
-                                  QStringLiteral("DateVariz"), QStringLiteral("CurVariz"),      QStringLiteral("SaleMali")};
 } // namespace
 
-db::Loaded CreditDeposits::listedDepositVersion(const QSqlRecord &row) { return db::listedVersion(row, kDepositColumns); }
+// The ledger lists a deposit with the columns of the deposit writer's own read.
+db::Loaded CreditDeposits::listedDepositVersion(const QSqlRecord &row) { return CustomerCredit::listedDepositVersion(row); }
 
 db::Loaded CreditDeposits::listedWithdrawalVersion(const QSqlRecord &row) { return db::listedVersion(row, kWithdrawalColumns); }
 

@@ -40,7 +40,8 @@ QVector<QSqlRecord> CreditLedger::customers(const QString &name, bool cardHolder
 
 QVector<QSqlRecord> CreditLedger::deposits(qint64 code, int year) const
 {
-    // Every column a deposit's writer checks, so each row carries its version.
+    // The columns of the deposit writer's checked read, in its order and no more:
+    // each row is its version as it stands.
     return m_db.rows(QStringLiteral("SELECT IDVariz, R_CodeMoshtari, CodeVariz, DateVariz, CurVariz, SaleMali FROM Res_tblEtebar "
                                     "WHERE R_CodeMoshtari = ? AND SaleMali = ? ORDER BY DateVariz DESC, IDVariz DESC"),
                      {code, year});
@@ -52,12 +53,6 @@ QVector<QSqlRecord> CreditLedger::withdrawals(qint64 code, int year) const
     return m_db.rows(QStringLiteral("SELECT IdKasr, DateKasr, CurKasr, TypeMahalKasr, R_CodeMoshtari, UserKasr, SaleMali FROM Res_tblEtebarKasr "
                                     "WHERE R_CodeMoshtari = ? AND SaleMali = ? ORDER BY DateKasr DESC, IdKasr DESC"),
                      {code, year});
-}
-
-std::optional<QSqlRecord> CreditLedger::deposit(qint64 id) const
-{
-    return m_db.row(QStringLiteral("SELECT IDVariz, R_CodeMoshtari, CodeVariz, DateVariz, CurVariz FROM Res_tblEtebar WHERE IDVariz = ?"),
-                    {id});
 }
 
 std::optional<qint64> CreditLedger::cardHolder(const QString &identifier) const

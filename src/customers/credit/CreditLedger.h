@@ -38,11 +38,10 @@ public:
     // FirstName, txtNumberKart. `name` matches either name anywhere (ي/ی,
     // ك/ک alike).
     QVector<QSqlRecord> customers(const QString &name, bool cardHoldersOnly, int year) const;
-    // IDVariz, R_CodeMoshtari, CodeVariz, DateVariz, CurVariz; newest first.
+    // IDVariz, R_CodeMoshtari, CodeVariz, DateVariz, CurVariz, SaleMali; newest first.
     QVector<QSqlRecord> deposits(qint64 code, int year) const;
-    // IdKasr, DateKasr, CurKasr, TypeMahalKasr; newest first.
+    // IdKasr, DateKasr, CurKasr, TypeMahalKasr, R_CodeMoshtari, UserKasr, SaleMali; newest first.
     QVector<QSqlRecord> withdrawals(qint64 code, int year) const;
-    std::optional<QSqlRecord> deposit(qint64 id) const;
     // The subscription number of the customer whose card number is the one
     // read (through the same identifier rule as when it was registered).
     std::optional<qint64> cardHolder(const QString &identifier) const;

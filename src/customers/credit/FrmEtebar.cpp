@@ -455,19 +455,19 @@ void FrmEtebar::creditRowClicked(int row)
         if (row >= m_rows.size() || m_rows.at(row).value(lit(u"IDVariz")).toLongLong() != id)
             return;
         // A copy: looking up the customer below may fill the list again.
-        const std::optional<QSqlRecord> deposit = m_rows.at(row);
-        m_loaded = CreditDeposits::listedDepositVersion(*deposit);
+        const QSqlRecord deposit = m_rows.at(row);
+        m_loaded = CreditDeposits::listedDepositVersion(deposit);
         m_currentId = id;
         m_currentIsDeposit = true;
-        R_CodeMoshtari->setText(deposit->value(lit(u"R_CodeMoshtari")).isNull()
+        R_CodeMoshtari->setText(deposit.value(lit(u"R_CodeMoshtari")).isNull()
                                     ? QString()
-                                    : QString::number(deposit->value(lit(u"R_CodeMoshtari")).toLongLong()));
+                                    : QString::number(deposit.value(lit(u"R_CodeMoshtari")).toLongLong()));
         if (!R_CodeMoshtari->text().isEmpty())
             lookupTyped();
-        const QVariant receipt = deposit->value(lit(u"CodeVariz"));
+        const QVariant receipt = deposit.value(lit(u"CodeVariz"));
         CodeVariz->setText(receipt.isNull() ? QString() : QString::number(receipt.toLongLong()));
-        DateVariz->setText(deposit->value(lit(u"DateVariz")).toString());
-        const QVariant amount = deposit->value(lit(u"CurVariz"));
+        DateVariz->setText(deposit.value(lit(u"DateVariz")).toString());
+        const QVariant amount = deposit.value(lit(u"CurVariz"));
         CurVariz->setText(amount.isNull() ? QString() : QString::number(amount.toDouble(), 'f', amount.toDouble() == qint64(amount.toDouble()) ? 0 : 2));
         browseButtons(true, false);
     } else {

@@ -48,14 +48,18 @@ auto keepingStockOfPurchase(const db::Database &main, qint64 id, const QVector<D
 
 } // namespace
 
-int DocumentService::feature(DocumentKind kind) { return kind == DocumentKind::Purchase ? 13 : 14; }
+int DocumentService::feature(DocumentKind kind) { return kind == DocumentKind::Purchase ? kPurchaseFeature : kConsumptionFeature; }
 
 namespace {
 // A purchase is its feature's document, every other kind the consumption feature's.
-const WriteRight kPurchaseWrite{"stock.DocumentService.purchaseWrite", 13, 4, AccessLevels::defaultRefusal()};
-const WriteRight kPurchaseRemove{"stock.DocumentService.purchaseRemove", 13, 5, AccessLevels::defaultRefusal()};
-const WriteRight kConsumptionWrite{"stock.DocumentService.consumptionWrite", 14, 4, AccessLevels::defaultRefusal()};
-const WriteRight kConsumptionRemove{"stock.DocumentService.consumptionRemove", 14, 5, AccessLevels::defaultRefusal()};
+const WriteRight kPurchaseWrite{"stock.DocumentService.purchaseWrite", DocumentService::kPurchaseFeature, 4,
+                                AccessLevels::defaultRefusal()};
+const WriteRight kPurchaseRemove{"stock.DocumentService.purchaseRemove", DocumentService::kPurchaseFeature, 5,
+                                 AccessLevels::defaultRefusal()};
+const WriteRight kConsumptionWrite{"stock.DocumentService.consumptionWrite", DocumentService::kConsumptionFeature, 4,
+                                   AccessLevels::defaultRefusal()};
+const WriteRight kConsumptionRemove{"stock.DocumentService.consumptionRemove", DocumentService::kConsumptionFeature, 5,
+                                    AccessLevels::defaultRefusal()};
 
 const WriteRight &documentWriteRight(DocumentKind kind) { return kind == DocumentKind::Purchase ? kPurchaseWrite : kConsumptionWrite; }
 const WriteRight &documentRemoveRight(DocumentKind kind) { return kind == DocumentKind::Purchase ? kPurchaseRemove : kConsumptionRemove; }

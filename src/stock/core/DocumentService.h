@@ -65,7 +65,11 @@ class DocumentService {
 public:
     explicit DocumentService(Session &session) : m_session(session) {}
 
-    // The feature that guards documents of `kind` (13 purchase, 14 the rest).
+    // The features that guard the documents: a purchase's, and the
+    // consumption feature for every other kind.
+    static constexpr int kPurchaseFeature = 13;
+    static constexpr int kConsumptionFeature = 14;
+    // The feature that guards documents of `kind`.
     static int feature(DocumentKind kind);
 
     // The checks of a save without writing; nullopt when it may be written.

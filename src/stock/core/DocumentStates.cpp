@@ -26,12 +26,18 @@ struct KindRights {
     const WriteRight &consumption;
     const WriteRight &of(DocumentKind kind) const { return kind == DocumentKind::Purchase ? purchase : consumption; }
 };
-const WriteRight kFinalisePurchase{"stock.DocumentStates.finalisePurchase", 13, 4, AccessLevels::defaultRefusal()};
-const WriteRight kFinaliseConsumption{"stock.DocumentStates.finaliseConsumption", 14, 4, AccessLevels::defaultRefusal()};
-const WriteRight kUndoFinalPurchase{"stock.DocumentStates.undoFinalPurchase", 13, 4, AccessLevels::defaultRefusal()};
-const WriteRight kUndoFinalConsumption{"stock.DocumentStates.undoFinalConsumption", 14, 4, AccessLevels::defaultRefusal()};
-const WriteRight kPricePurchase{"stock.DocumentStates.pricePurchase", 13, 4, AccessLevels::defaultRefusal()};
-const WriteRight kPriceConsumption{"stock.DocumentStates.priceConsumption", 14, 4, AccessLevels::defaultRefusal()};
+const WriteRight kFinalisePurchase{"stock.DocumentStates.finalisePurchase", DocumentService::kPurchaseFeature, 4,
+                                   AccessLevels::defaultRefusal()};
+const WriteRight kFinaliseConsumption{"stock.DocumentStates.finaliseConsumption", DocumentService::kConsumptionFeature, 4,
+                                      AccessLevels::defaultRefusal()};
+const WriteRight kUndoFinalPurchase{"stock.DocumentStates.undoFinalPurchase", DocumentService::kPurchaseFeature, 4,
+                                    AccessLevels::defaultRefusal()};
+const WriteRight kUndoFinalConsumption{"stock.DocumentStates.undoFinalConsumption", DocumentService::kConsumptionFeature, 4,
+                                       AccessLevels::defaultRefusal()};
+const WriteRight kPricePurchase{"stock.DocumentStates.pricePurchase", DocumentService::kPurchaseFeature, 4,
+                                AccessLevels::defaultRefusal()};
+const WriteRight kPriceConsumption{"stock.DocumentStates.priceConsumption", DocumentService::kConsumptionFeature, 4,
+                                   AccessLevels::defaultRefusal()};
 const KindRights kFinaliseRights{kFinalisePurchase, kFinaliseConsumption};
 const KindRights kUndoFinalRights{kUndoFinalPurchase, kUndoFinalConsumption};
 const KindRights kPriceRights{kPricePurchase, kPriceConsumption};
