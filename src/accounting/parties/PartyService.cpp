@@ -25,7 +25,7 @@ const QString kColumns = QStringLiteral(
     "PostBox, Telphon, Mobeil, Fax, Modem, Email, AddressE, CodeHesabdari, DescCodeHesabdari, SaghfeEtebarOut, SaghfeEtebarIn, "
     "FirstName, LastName, FatherName, IDNumber, CodeMelli, BirthDate, Gender, FlagAshkhas, FlagRaked FROM Res_Company");
 
-QStringList stampedColumns();
+const QStringList &stampedColumns();
 
 // A party as a list read it, with its version from that read.
 Party fromRecord(const QSqlRecord &r)
@@ -80,12 +80,16 @@ db::ColumnValues valuesOf(const Party &p)
             {lit(u"FlagRaked"), p.inactive ? 1 : 0}};
 }
 
-// What a party's writer checks: every column the register writes.
-QStringList stampedColumns()
+// What a party's writer checks: every column the register writes. Built
+// once: every listed party reads its version through it.
+const QStringList &stampedColumns()
 {
-    QStringList columns;
-    for (const auto &v : valuesOf(Party{}))
-        columns << v.first;
+    static const QStringList columns = [] {
+        QStringList out;
+        for (const auto &v : valuesOf(Party{}))
+            out << v.first;
+        return out;
+    }();
     return columns;
 }
 

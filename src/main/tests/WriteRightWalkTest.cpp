@@ -53,8 +53,6 @@ using tests::rights::Desk;
 
 namespace {
 
-constexpr db::Role kShared[] = {db::Role::Main, db::Role::Security, db::Role::CallerId, db::Role::Log, db::Role::Sms};
-
 // The rights of the program by name (not the tests' own); a name declared
 // twice is a fault of its own.
 bool testsOwn(const WriteRight *r) { return std::strncmp(r->service(), "tests.", 6) == 0; }

@@ -40,7 +40,6 @@ constexpr double kLargest = 999999999;
 const QString kPartyName = QStringLiteral("شركت بازرگاني و خدمات پذيرايي ستاره طلايي شرق");
 
 QString kept(Desk &d, const char *key) { return d.kept.value(QString::fromLatin1(key)).toString(); }
-qint64 keptId(Desk &d, const char *key) { return d.kept.value(QString::fromLatin1(key)).toLongLong(); }
 
 acc::Writer writer(Desk &d) { return acc::writerOf(d.session()); }
 

@@ -17,9 +17,6 @@ using tarvelo::tests::rights::Desk;
 
 namespace app_rights {
 
-qint64 keptId(const Desk &d, const char *name) { return d.kept.value(QString::fromLatin1(name)).toLongLong(); }
-db::Loaded keptVersion(const Desk &d) { return db::Loaded(d.kept.value(QStringLiteral("version")).toByteArray()); }
-
 // --- users, groups and the access tree -----------------------------------------
 
 const QString kGroup = QStringLiteral("صندوقداران شيفت شب رستوران و سالن پذيرايي");

@@ -19,14 +19,6 @@ namespace tarvelo::tests::rights::cash_writes {
 
 using namespace tarvelo::cash;
 
-qint64 kept(const Desk &d, const char *key) { return d.kept.value(QString::fromLatin1(key)).toLongLong(); }
-db::Loaded keptVersion(const Desk &d) { return db::Loaded(d.kept.value(QStringLiteral("version")).toByteArray()); }
-void keep(Desk &d, qint64 id, const db::Loaded &version)
-{
-    d.kept[QStringLiteral("id")] = id;
-    d.kept[QStringLiteral("version")] = version.stamp();
-}
-
 CashBoxEntry box(const QString &number, const QString &name)
 {
     CashBoxEntry e;
@@ -109,14 +101,14 @@ const Drivers cashDrivers{
          keep(d, id, CashBoxes(d.session()).stampOf(id));
      },
      [](Desk &d) {
-         CashBoxes(d.session()).update(kept(d, "id"), box(QStringLiteral("2"), QStringLiteral("صندوق سالن")), keptVersion(d));
+         CashBoxes(d.session()).update(keptId(d, "id"), box(QStringLiteral("2"), QStringLiteral("صندوق سالن")), keptVersion(d));
      }},
     {"cash.CashBoxes.remove",
      [](Desk &d) {
          const qint64 id = CashBoxes(d.session()).add(box(QStringLiteral("2"), QStringLiteral("صندوق بيرون بر")));
          keep(d, id, CashBoxes(d.session()).stampOf(id));
      },
-     [](Desk &d) { CashBoxes(d.session()).remove(kept(d, "id"), keptVersion(d)); }},
+     [](Desk &d) { CashBoxes(d.session()).remove(keptId(d, "id"), keptVersion(d)); }},
 
     {"cash.CardTerminals.add", {}, [](Desk &d) { CardTerminals(d.session()).add(QStringLiteral("پوز بانك ملت")); }},
     {"cash.CardTerminals.rename",
@@ -124,13 +116,13 @@ const Drivers cashDrivers{
          const qint64 id = CardTerminals(d.session()).add(QStringLiteral("پوز بانك ملت"));
          keep(d, id, CardTerminals(d.session()).stampOf(id));
      },
-     [](Desk &d) { CardTerminals(d.session()).rename(kept(d, "id"), QStringLiteral("پوز بانك صادرات"), keptVersion(d)); }},
+     [](Desk &d) { CardTerminals(d.session()).rename(keptId(d, "id"), QStringLiteral("پوز بانك صادرات"), keptVersion(d)); }},
     {"cash.CardTerminals.remove",
      [](Desk &d) {
          const qint64 id = CardTerminals(d.session()).add(QStringLiteral("پوز بانك ملت"));
          keep(d, id, CardTerminals(d.session()).stampOf(id));
      },
-     [](Desk &d) { CardTerminals(d.session()).remove(kept(d, "id"), keptVersion(d)); }},
+     [](Desk &d) { CardTerminals(d.session()).remove(keptId(d, "id"), keptVersion(d)); }},
 
     {"cash.Personnel.add", {}, [](Desk &d) { Personnel(d.session()).add(person(QStringLiteral("11"), QStringLiteral("احمدي"))); }},
     {"cash.Personnel.update",
@@ -138,13 +130,13 @@ const Drivers cashDrivers{
          const qint64 id = Personnel(d.session()).add(person(QStringLiteral("11"), QStringLiteral("احمدي")));
          keep(d, id, Personnel(d.session()).stampOf(id));
      },
-     [](Desk &d) { Personnel(d.session()).update(kept(d, "id"), person(QStringLiteral("11"), QStringLiteral("رضايي")), keptVersion(d)); }},
+     [](Desk &d) { Personnel(d.session()).update(keptId(d, "id"), person(QStringLiteral("11"), QStringLiteral("رضايي")), keptVersion(d)); }},
     {"cash.Personnel.remove",
      [](Desk &d) {
          const qint64 id = Personnel(d.session()).add(person(QStringLiteral("11"), QStringLiteral("احمدي")));
          keep(d, id, Personnel(d.session()).stampOf(id));
      },
-     [](Desk &d) { Personnel(d.session()).remove(kept(d, "id"), keptVersion(d)); }},
+     [](Desk &d) { Personnel(d.session()).remove(keptId(d, "id"), keptVersion(d)); }},
 
     {"cash.Deposits.add", {}, [](Desk &d) { Deposits(d.session()).add(deposit(QStringLiteral("999,999,999"))); }},
     {"cash.Deposits.update",
@@ -152,13 +144,13 @@ const Drivers cashDrivers{
          const qint64 id = Deposits(d.session()).add(deposit(QStringLiteral("1,500,000")));
          keep(d, id, Deposits(d.session()).stampOf(id));
      },
-     [](Desk &d) { Deposits(d.session()).update(kept(d, "id"), deposit(QStringLiteral("999,999,999")), keptVersion(d)); }},
+     [](Desk &d) { Deposits(d.session()).update(keptId(d, "id"), deposit(QStringLiteral("999,999,999")), keptVersion(d)); }},
     {"cash.Deposits.remove",
      [](Desk &d) {
          const qint64 id = Deposits(d.session()).add(deposit(QStringLiteral("1,500,000")));
          keep(d, id, Deposits(d.session()).stampOf(id));
      },
-     [](Desk &d) { Deposits(d.session()).remove(kept(d, "id"), keptVersion(d)); }},
+     [](Desk &d) { Deposits(d.session()).remove(keptId(d, "id"), keptVersion(d)); }},
 
     {"cash.Ledger.add", {}, [](Desk &d) { Ledger(d.session()).add(ledgerRow(QStringLiteral("999,999,999"))); }},
     {"cash.Ledger.update",
@@ -166,13 +158,13 @@ const Drivers cashDrivers{
          const qint64 id = Ledger(d.session()).add(ledgerRow(QStringLiteral("250,000")));
          keep(d, id, Ledger(d.session()).stampOf(id));
      },
-     [](Desk &d) { Ledger(d.session()).update(kept(d, "id"), ledgerRow(QStringLiteral("999,999,999")), keptVersion(d)); }},
+     [](Desk &d) { Ledger(d.session()).update(keptId(d, "id"), ledgerRow(QStringLiteral("999,999,999")), keptVersion(d)); }},
     {"cash.Ledger.markDeleted",
      [](Desk &d) {
          const qint64 id = Ledger(d.session()).add(ledgerRow(QStringLiteral("250,000")));
          keep(d, id, Ledger(d.session()).stampOf(id));
      },
-     [](Desk &d) { Ledger(d.session()).markDeleted(kept(d, "id"), keptVersion(d)); }},
+     [](Desk &d) { Ledger(d.session()).markDeleted(keptId(d, "id"), keptVersion(d)); }},
 
     {"cash.ExpenseCategories.add", {}, [](Desk &d) { ExpenseCategories(d.session()).add(category(QStringLiteral("آب و برق و گاز"))); }},
     {"cash.ExpenseCategories.update",
@@ -180,13 +172,13 @@ const Drivers cashDrivers{
          const qint64 id = ExpenseCategories(d.session()).add(category(QStringLiteral("آب و برق و گاز")));
          keep(d, id, ExpenseCategories(d.session()).stampOf(id));
      },
-     [](Desk &d) { ExpenseCategories(d.session()).update(kept(d, "id"), category(QStringLiteral("حقوق و دستمزد")), keptVersion(d)); }},
+     [](Desk &d) { ExpenseCategories(d.session()).update(keptId(d, "id"), category(QStringLiteral("حقوق و دستمزد")), keptVersion(d)); }},
     {"cash.ExpenseCategories.remove",
      [](Desk &d) {
          const qint64 id = ExpenseCategories(d.session()).add(category(QStringLiteral("آب و برق و گاز")));
          keep(d, id, ExpenseCategories(d.session()).stampOf(id));
      },
-     [](Desk &d) { ExpenseCategories(d.session()).remove(kept(d, "id"), keptVersion(d)); }},
+     [](Desk &d) { ExpenseCategories(d.session()).remove(keptId(d, "id"), keptVersion(d)); }},
 
     // An expense leaves the cash box with its own ledger row.
     {"cash.Expenses.add", {}, [](Desk &d) { Expenses(d.session()).add(expense(QStringLiteral("999,999,999"))); }},
@@ -195,13 +187,13 @@ const Drivers cashDrivers{
          const qint64 id = Expenses(d.session()).add(expense(QStringLiteral("1,200,000"))).id;
          keep(d, id, Expenses(d.session()).stampOf(id));
      },
-     [](Desk &d) { Expenses(d.session()).update(kept(d, "id"), expense(QStringLiteral("999,999,999")), keptVersion(d)); }},
+     [](Desk &d) { Expenses(d.session()).update(keptId(d, "id"), expense(QStringLiteral("999,999,999")), keptVersion(d)); }},
     {"cash.Expenses.remove",
      [](Desk &d) {
          const qint64 id = Expenses(d.session()).add(expense(QStringLiteral("1,200,000"))).id;
          keep(d, id, Expenses(d.session()).stampOf(id));
      },
-     [](Desk &d) { Expenses(d.session()).remove(kept(d, "id"), keptVersion(d)); }},
+     [](Desk &d) { Expenses(d.session()).remove(keptId(d, "id"), keptVersion(d)); }},
 
     {"cash.VoucherCoding.add", {}, [](Desk &d) { VoucherCoding(d.session()).add(coding(QStringLiteral("81"))); }},
     {"cash.VoucherCoding.update",
@@ -209,13 +201,13 @@ const Drivers cashDrivers{
          const qint64 id = VoucherCoding(d.session()).add(coding(QStringLiteral("81")));
          keep(d, id, VoucherCoding(d.session()).stampOf(id));
      },
-     [](Desk &d) { VoucherCoding(d.session()).update(kept(d, "id"), coding(QStringLiteral("82")), keptVersion(d)); }},
+     [](Desk &d) { VoucherCoding(d.session()).update(keptId(d, "id"), coding(QStringLiteral("82")), keptVersion(d)); }},
     {"cash.VoucherCoding.remove",
      [](Desk &d) {
          const qint64 id = VoucherCoding(d.session()).add(coding(QStringLiteral("81")));
          keep(d, id, VoucherCoding(d.session()).stampOf(id));
      },
-     [](Desk &d) { VoucherCoding(d.session()).remove(kept(d, "id"), keptVersion(d)); }},
+     [](Desk &d) { VoucherCoding(d.session()).remove(keptId(d, "id"), keptVersion(d)); }},
 };
 
 } // namespace tarvelo::tests::rights::cash_writes

@@ -15,10 +15,6 @@ using tarvelo::tests::rights::Desk;
 // Named for this file alone: the test sources are compiled in batches.
 namespace customers_walk {
 
-qint64 kept(const Desk &d, const char *name) { return d.kept.value(QString::fromLatin1(name)).toLongLong(); }
-void keep(Desk &d, const char *name, const QVariant &value) { d.kept[QString::fromLatin1(name)] = value; }
-db::Loaded keptVersion(const Desk &d) { return db::Loaded(d.kept.value(QStringLiteral("version")).toByteArray()); }
-
 CustomerRegister reg(Desk &d) { return CustomerRegister(d.session().main(), RegisterKind::Restaurant, &d.session().access); }
 
 // Customer `number` with a 45-letter name and PIN 0123, saved as the register saves him.
@@ -58,7 +54,7 @@ const tests::rights::Drivers customerDrivers{
          keep(d, "customer", id);
          keep(d, "version", reg(d).stampOf(id).stamp());
      },
-     [](Desk &d) { reg(d).remove(kept(d, "customer"), keptVersion(d)); }},
+     [](Desk &d) { reg(d).remove(keptId(d, "customer"), keptVersion(d)); }},
     {"customers.CustomerRegister.storeMobile", [](Desk &d) { customer(d, 122); },
      [](Desk &d) { reg(d).storeMobile(122, QStringLiteral("09121234567")); }},
     {"customers.DebitCreditEntries.write", [](Desk &d) { customer(d, 7); },
@@ -71,7 +67,7 @@ const tests::rights::Drivers customerDrivers{
          keep(d, "entry", id);
          keep(d, "version", entries.stampOf(id).stamp());
      },
-     [](Desk &d) { DebitCreditEntries(d.session().main(), d.session().access).remove(kept(d, "entry"), keptVersion(d)); }},
+     [](Desk &d) { DebitCreditEntries(d.session().main(), d.session().access).remove(keptId(d, "entry"), keptVersion(d)); }},
     {"customers.CreditDeposits.removeWithdrawal",
      [](Desk &d) {
          depositOfSeven(d);
@@ -86,7 +82,7 @@ const tests::rights::Drivers customerDrivers{
          keep(d, "withdrawal", id);
          keep(d, "version", deposits(d).withdrawalStamp(id).stamp());
      },
-     [](Desk &d) { deposits(d).removeWithdrawal(kept(d, "withdrawal"), keptVersion(d)); }},
+     [](Desk &d) { deposits(d).removeWithdrawal(keptId(d, "withdrawal"), keptVersion(d)); }},
     {"customers.CreditDeposits.carryOver", depositOfSeven, [](Desk &d) { deposits(d).carryOver(1403); }},
     {"customers.CreditWithdrawal.withdraw", depositOfSeven,
      [](Desk &d) {

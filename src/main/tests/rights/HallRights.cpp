@@ -51,18 +51,11 @@ ContractServiceLine decorationLine(qint64 contractId, double count)
     return line;
 }
 
-qint64 kept(const Desk &d, const char *name) { return d.kept.value(QString::fromLatin1(name)).toLongLong(); }
-db::Loaded keptVersion(const Desk &d, const char *name = "version")
-{
-    return db::Loaded(d.kept.value(QString::fromLatin1(name)).toByteArray());
-}
-void keep(Desk &d, const char *name, const QVariant &value) { d.kept[QString::fromLatin1(name)] = value; }
-
 // A payment of 45,000,000 on the contract kept as "contract".
 Receipt payment(const Desk &d, double amount = 45000000)
 {
     Receipt r;
-    r.contractId = kept(d, "contract");
+    r.contractId = keptId(d, "contract");
     r.partyCode = 12;
     r.partyName = QStringLiteral("علي رضايي");
     r.date = QStringLiteral("1403/02/20");
@@ -120,7 +113,7 @@ const tests::rights::Drivers hallDrivers{
     {"hall.ContractServices.write",
      [](Desk &d) { d.kept[QStringLiteral("contract")] = contractWithVat(d); },
      [](Desk &d) {
-         ContractServiceLine line = decorationLine(d.kept.value(QStringLiteral("contract")).toLongLong(), 3);
+         ContractServiceLine line = decorationLine(keptId(d, "contract"), 3);
          ContractServices(d.session()).insert(line);
      }},
     {"hall.ContractServices.remove",
@@ -130,10 +123,7 @@ const tests::rights::Drivers hallDrivers{
          d.kept[QStringLiteral("line")] = line.id;
          d.kept[QStringLiteral("version")] = at.stamp();
      },
-     [](Desk &d) {
-         ContractServices(d.session())
-             .remove(d.kept.value(QStringLiteral("line")).toLongLong(), db::Loaded(d.kept.value(QStringLiteral("version")).toByteArray()));
-     }},
+     [](Desk &d) { ContractServices(d.session()).remove(keptId(d, "line"), keptVersion(d)); }},
     {"hall.ContractService.save", {},
      [](Desk &d) {
          ContractRecord c;
@@ -152,7 +142,7 @@ const tests::rights::Drivers hallDrivers{
          keep(d, "contract", id);
          keep(d, "version", ContractService(d.session()).load(id)->loaded.stamp());
      },
-     [](Desk &d) { ContractService(d.session()).remove(kept(d, "contract"), keptVersion(d)); }},
+     [](Desk &d) { ContractService(d.session()).remove(keptId(d, "contract"), keptVersion(d)); }},
     {"hall.ContractReceipts.insert",
      [](Desk &d) { keep(d, "contract", contractWithVat(d)); },
      [](Desk &d) {
@@ -162,31 +152,31 @@ const tests::rights::Drivers hallDrivers{
     {"hall.ContractReceipts.update", storedReceipt,
      [](Desk &d) {
          Receipt r = payment(d, 50000000);
-         r.id = kept(d, "receipt");
+         r.id = keptId(d, "receipt");
          ContractReceipts(d.session()).update(r, keptVersion(d));
      }},
     {"hall.ContractReceipts.remove", storedReceipt,
-     [](Desk &d) { ContractReceipts(d.session()).remove(kept(d, "receipt"), keptVersion(d)); }},
+     [](Desk &d) { ContractReceipts(d.session()).remove(keptId(d, "receipt"), keptVersion(d)); }},
     {"hall.ContractMenuLines.write",
      [](Desk &d) { keep(d, "contract", contractWithVat(d)); },
-     [](Desk &d) { ContractMenuLines(d.session()).insert(dishLine(kept(d, "contract")), QString(), QStringLiteral("50"), 100); }},
+     [](Desk &d) { ContractMenuLines(d.session()).insert(dishLine(keptId(d, "contract")), QString(), QStringLiteral("50"), 100); }},
     {"hall.ContractMenuLines.remove",
      [](Desk &d) {
          keep(d, "contract", contractWithVat(d));
          const Stamped<MenuLine> line =
-             ContractMenuLines(d.session()).insert(dishLine(kept(d, "contract")), QStringLiteral("30"), QString(), 100);
+             ContractMenuLines(d.session()).insert(dishLine(keptId(d, "contract")), QStringLiteral("30"), QString(), 100);
          keep(d, "line", line.id);
          keep(d, "version", line.loaded.stamp());
      },
-     [](Desk &d) { ContractMenuLines(d.session()).remove(kept(d, "line"), keptVersion(d)); }},
+     [](Desk &d) { ContractMenuLines(d.session()).remove(keptId(d, "line"), keptVersion(d)); }},
     // The first showing of a contract's menu copies its package's dishes.
     {"hall.ContractMenuLines.show",
      [](Desk &d) {
          packageWithDishes(d);
          keep(d, "contract", contractWithVat(d));
-         keep(d, "number", ContractService(d.session()).load(kept(d, "contract"))->number);
+         keep(d, "number", ContractService(d.session()).load(keptId(d, "contract"))->number);
      },
-     [](Desk &d) { ContractMenuLines(d.session()).show(kept(d, "contract"), kPackage, QString::number(kept(d, "number")), 100); }},
+     [](Desk &d) { ContractMenuLines(d.session()).show(keptId(d, "contract"), kPackage, QString::number(keptId(d, "number")), 100); }},
     {"hall.ContractPosting.post",
      [](Desk &d) {
          // A year numbered automatically, the hall's codes and the party's floating code.
@@ -201,7 +191,7 @@ const tests::rights::Drivers hallDrivers{
      },
      [](Desk &d) {
          ContractPosting(d.session())
-             .post({kept(d, "contract"), kept(d, "party"), QStringLiteral("1"), QStringLiteral("1403/03/15"),
+             .post({keptId(d, "contract"), keptId(d, "party"), QStringLiteral("1"), QStringLiteral("1403/03/15"),
                     QStringLiteral("صدور سند اتوماتيك قرارداد علي رضايي")});
      }},
     {"hall.HallAccountCodeStore.write", {}, [](Desk &d) { HallAccountCodeStore(d.session()).insert(postingCodes()); }},
@@ -216,13 +206,13 @@ const tests::rights::Drivers hallDrivers{
          keep(d, "version", TimeSlots(d.session()).insert(slot).stamp());
          keep(d, "slot", slot.id);
      },
-     [](Desk &d) { TimeSlots(d.session()).remove(kept(d, "slot"), keptVersion(d)); }},
+     [](Desk &d) { TimeSlots(d.session()).remove(keptId(d, "slot"), keptVersion(d)); }},
     {"hall.WorkCalendar.setWorkingDay",
      [](Desk &d) {
          WorkCalendar(d.session()).createYear(1403);
          keep(d, "day", d.ownMain().scalar(QStringLiteral("SELECT IDTaqvim FROM Tal_Taqvim WHERE DateDay = ?"), {QStringLiteral("1403/02/10")}));
      },
-     [](Desk &d) { WorkCalendar(d.session()).setWorkingDay(kept(d, "day")); }},
+     [](Desk &d) { WorkCalendar(d.session()).setWorkingDay(keptId(d, "day")); }},
 };
 
 } // namespace hall_walk

@@ -41,14 +41,6 @@ void saved(const RecipeOutcome &out)
         throw UserRefusal(out.refusal->text);
 }
 
-void keep(Desk &d, qint64 id, const db::Loaded &version)
-{
-    d.kept[QStringLiteral("id")] = id;
-    d.kept[QStringLiteral("version")] = version.stamp();
-}
-qint64 keptId(const Desk &d) { return d.kept.value(QStringLiteral("id")).toLongLong(); }
-db::Loaded keptVersion(const Desk &d) { return db::Loaded(d.kept.value(QStringLiteral("version")).toByteArray()); }
-
 const tests::rights::Drivers menuDrivers{
     {"menu.MenuItems.write", {}, [](Desk &d) { saved(MenuService(d.session()).insert(dish(), Editor::Register)); }},
     {"menu.MenuItems.remove",
@@ -59,7 +51,7 @@ const tests::rights::Drivers menuDrivers{
          keep(d, out.id, menu.stampOf(out.id));
      },
      [](Desk &d) {
-         if (const auto refusal = MenuService(d.session()).remove(keptId(d), keptVersion(d)))
+         if (const auto refusal = MenuService(d.session()).remove(keptId(d, "id"), keptVersion(d)))
              throw UserRefusal(refusal->text);
      }},
     {"menu.Recipes.write", addStore, [](Desk &d) { saved(RecipeService(d.session()).insert(kDeskDish, flour(QStringLiteral("301")))); }},
@@ -71,7 +63,7 @@ const tests::rights::Drivers menuDrivers{
          saved(out);
          keep(d, out.lineId, recipes.stampOf(out.lineId));
      },
-     [](Desk &d) { RecipeService(d.session()).remove(keptId(d), keptVersion(d)); }},
+     [](Desk &d) { RecipeService(d.session()).remove(keptId(d, "id"), keptVersion(d)); }},
     {"menu.Recipes.replaceIngredient",
      [](Desk &d) {
          addStore(d);

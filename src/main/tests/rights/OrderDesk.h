@@ -9,8 +9,6 @@
 
 namespace tarvelo::tests::rights {
 
-inline qint64 keptId(const Desk &d, const char *key) { return d.kept.value(QString::fromLatin1(key)).toLongLong(); }
-
 // `quantity` of the walk's dish (850,000 rials), for `customer`.
 inline orders::OrderRecord dishOrder(double quantity, const QString &customer = QStringLiteral("0"))
 {

@@ -91,7 +91,6 @@ void withTrip(Desk &d)
     d.kept[QStringLiteral("trip")] = saved.id;
     d.kept[QStringLiteral("version")] = couriers::CourierTrips(d.session()).stampOf(saved.id).stamp();
 }
-db::Loaded keptVersion(const Desk &d) { return db::Loaded(d.kept.value(QStringLiteral("version")).toByteArray()); }
 
 // A user of the program whose order settings the tab enters.
 constexpr int kSettingsUser = 8;

@@ -6,6 +6,7 @@
 // it (Elsewhere). A right with neither fails the walk, so a new write service
 // joins it by being written.
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 #include "common/session/Session.h"
 
 #include <QVariantMap>
@@ -29,6 +30,20 @@ public:
     // What the arrangement leaves for the write (ids, versions).
     QVariantMap kept;
 };
+
+// What an arrangement keeps for its write and the write reads back.
+inline void keep(Desk &d, const char *key, const QVariant &value) { d.kept[QString::fromLatin1(key)] = value; }
+// A stored row: its id under "id", the version its write carries under "version".
+inline void keep(Desk &d, qint64 id, const db::Loaded &version)
+{
+    d.kept[QStringLiteral("id")] = id;
+    d.kept[QStringLiteral("version")] = version.stamp();
+}
+inline qint64 keptId(const Desk &d, const char *key) { return d.kept.value(QString::fromLatin1(key)).toLongLong(); }
+inline db::Loaded keptVersion(const Desk &d, const char *key = "version")
+{
+    return db::Loaded(d.kept.value(QString::fromLatin1(key)).toByteArray());
+}
 
 struct Driver {
     const char *service;                 // the right's service name

@@ -12,9 +12,6 @@ using tarvelo::tests::rights::Desk;
 // Named for this file alone: the test sources are compiled in batches.
 namespace stock_walk {
 
-qint64 kept(const Desk &d, const char *name) { return d.kept.value(QString::fromLatin1(name)).toLongLong(); }
-void keep(Desk &d, const char *name, const QVariant &value) { d.kept[QString::fromLatin1(name)] = value; }
-
 // A supplier and goods 1 and 2, as the goods register and the companies
 // register leave them; the year's warehouse settings with a pricing rule.
 void storeroom(Desk &d)
@@ -44,7 +41,7 @@ DocumentEntry entry(const Desk &d, DocumentKind kind, const QString &number)
     e.kind = kind;
     e.warehouseName = QStringLiteral("انبار مركزي");
     e.warehouseCode = 1;
-    e.partyCode = QString::number(kept(d, "party"));
+    e.partyCode = QString::number(keptId(d, "party"));
     e.number = number;
     e.date = QStringLiteral("1403/01/05");
     e.description = QStringLiteral("خريد برنج براي مراسم");
@@ -86,7 +83,7 @@ void insertDocument(Desk &d, DocumentKind kind) { DocumentService(d.session()).s
 
 void removeDocument(Desk &d, DocumentKind kind)
 {
-    DocumentService(d.session()).remove(kept(d, "document"), kind, db::Loaded(d.kept.value(QStringLiteral("version")).toByteArray()));
+    DocumentService(d.session()).remove(keptId(d, "document"), kind, keptVersion(d));
 }
 
 GoodsEntry goods(const QString &code)
@@ -104,7 +101,7 @@ const tests::rights::Drivers stockDrivers{
          keep(d, "goods", id);
          keep(d, "version", service.stampOf(id).stamp());
      },
-     [](Desk &d) { GoodsService(d.session()).remove(kept(d, "goods"), db::Loaded(d.kept.value(QStringLiteral("version")).toByteArray())); }},
+     [](Desk &d) { GoodsService(d.session()).remove(keptId(d, "goods"), keptVersion(d)); }},
     {"stock.DocumentService.purchaseWrite", storeroom, [](Desk &d) { insertDocument(d, DocumentKind::Purchase); }},
     {"stock.DocumentService.consumptionWrite", storeroom, [](Desk &d) { insertDocument(d, DocumentKind::Consumption); }},
     {"stock.DocumentService.purchaseRemove", [](Desk &d) { storedDocument(d, DocumentKind::Purchase); },
