@@ -358,9 +358,13 @@ void FrmTalarTaqvim::saveSpecialDay()
     if (!written)
         return;
     showMarkInGrid(id, AyamKhas->isChecked(), DescAyam->text(), true);
-    // The list's row is the day as this save left it.
-    if (const auto day = m_calendar.loadDay(id))
-        keepListed(*day);
+    // The list's row is the day as this save left it, with the version the save gave.
+    for (CalendarDay &listed : m_days)
+        if (listed.id == id) {
+            listed.special = AyamKhas->isChecked();
+            listed.occasion = DescAyam->text();
+            listed.version = m_dayLoaded;
+        }
     fraSave->hide();
 }
 

@@ -43,6 +43,8 @@ Receipt fromRow(const QSqlRecord &r)
 
 // What a receipts window loaded: the receipt's row, every column of it.
 const QString kReceiptRow = QStringLiteral("SELECT * FROM Tal_CurQTalar WHERE IdCurTalar = ?");
+// A contract's receipts by date, every column, as a receipt's stamped read gives them.
+const QString kContractReceipts = QStringLiteral("SELECT * FROM Tal_CurQTalar WHERE R_ID_QTalar = ? ORDER BY DateCurTalar, IdCurTalar");
 
 // A voucher that counted the receipt debits the cash with it: it may not
 // change or go behind it. A receipt no voucher counted yet is free.
@@ -73,16 +75,14 @@ ContractReceipts::ContractReceipts(const Session &session) : m_session(session) 
 QVector<Receipt> ContractReceipts::list(qint64 contractId) const
 {
     QVector<Receipt> out;
-    for (const QSqlRecord &r : m_session.main().rows(
-             lit(u"SELECT * FROM Tal_CurQTalar WHERE R_ID_QTalar = ? ORDER BY DateCurTalar, IdCurTalar"), {contractId}))
+    for (const QSqlRecord &r : m_session.main().rows(kContractReceipts, {contractId}))
         out.push_back(fromRow(r));
     return out;
 }
 
 QVector<Stamped<Receipt>> ContractReceipts::listed(qint64 contractId) const
 {
-    return listStamped<Receipt>(m_session.main(), lit(u"SELECT * FROM Tal_CurQTalar WHERE R_ID_QTalar = ? ORDER BY DateCurTalar, IdCurTalar"),
-                                {contractId}, fromRow);
+    return listStamped<Receipt>(m_session.main(), kContractReceipts, {contractId}, fromRow);
 }
 
 std::optional<Stamped<Receipt>> ContractReceipts::load(qint64 id) const

@@ -28,16 +28,15 @@ std::optional<db::Loaded> versionOf(const std::optional<Stamped<Record>> &stored
 }
 
 // One row, by `rowSql` (every column of it, bound to `id`), as a record with
-// the version its writer checks again. Stamped first: a change between the
-// two reads refuses the write rather than lets it write over what was not shown.
+// the version its writer checks again. One read gives both: the version is of
+// exactly the row shown.
 template <typename Record, typename FromRow>
 std::optional<Stamped<Record>> loadStamped(const db::Database &db, const QString &rowSql, qint64 id, FromRow fromRow)
 {
-    db::Loaded version = db::loadedVersion(db, rowSql, {id});
-    const auto row = db.row(rowSql, {id});
-    if (!row)
+    const QVector<QSqlRecord> rows = db.rows(rowSql, {id});
+    if (rows.isEmpty())
         return std::nullopt;
-    return Stamped<Record>(fromRow(*row), std::move(version));
+    return Stamped<Record>(fromRow(rows.first()), db::Loaded(db::rowStamp(rows, -1)));
 }
 
 // The version a record picked in a list carries when the pick loads it

@@ -23,6 +23,8 @@ const WriteRight kAccountCodesWrite{"hall.HallAccountCodeStore.write", accountin
                                     accounting::core::kAccountingWriteLevel, AccessLevels::defaultRefusal()};
 
 const QString kSlotRow = QStringLiteral("SELECT idZaman, NameZaman, TimeStart, TimeEnd FROM Tal_ZamanMarasem WHERE idZaman = ?");
+// The same columns as a slot's stamped read, so a listed slot carries its version.
+const QString kSlotList = QStringLiteral("SELECT idZaman, NameZaman, TimeStart, TimeEnd FROM Tal_ZamanMarasem ORDER BY idZaman");
 const QString kCodesRow = QStringLiteral("SELECT * FROM Tal_AccCode WHERE SaleMaliAcc = ? ORDER BY IdAccCode");
 
 TimeSlot slotOf(const QSqlRecord &r)
@@ -38,16 +40,14 @@ TimeSlots::TimeSlots(const Session &session) : m_session(session) {}
 QVector<TimeSlot> TimeSlots::list() const
 {
     QVector<TimeSlot> out;
-    for (const QSqlRecord &r : m_session.main().rows(lit(u"SELECT idZaman, NameZaman, TimeStart, TimeEnd FROM Tal_ZamanMarasem ORDER BY idZaman")))
-        out.push_back({r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString()});
+    for (const QSqlRecord &r : m_session.main().rows(kSlotList))
+        out.push_back(slotOf(r));
     return out;
 }
 
 QVector<Stamped<TimeSlot>> TimeSlots::listed() const
 {
-    // The same columns as a slot's stamped read, so each row carries its version.
-    return listStamped<TimeSlot>(m_session.main(), lit(u"SELECT idZaman, NameZaman, TimeStart, TimeEnd FROM Tal_ZamanMarasem ORDER BY idZaman"), {},
-                                 slotOf);
+    return listStamped<TimeSlot>(m_session.main(), kSlotList, {}, slotOf);
 }
 
 QStringList TimeSlots::names() const

@@ -142,11 +142,13 @@ QVector<DayContract> WorkCalendar::contractsOn(const QString &date) const
 std::optional<Stamped<CalendarDay>> WorkCalendar::loadDay(qint64 dayId) const
 {
     const db::Database &db = m_session.main();
-    db::Loaded version = db::loadedVersion(db, kMarkRow, {dayId});
     const auto row = db.row(lit(u"SELECT ") + QString::fromLatin1(kColumns) + lit(u" FROM Tal_Taqvim WHERE IDTaqvim = ?"), {dayId});
     if (!row)
         return std::nullopt;
-    return Stamped<CalendarDay>(dayFrom(*row), std::move(version));
+    // The one read gives the day and, over the mark's columns, its version.
+    CalendarDay day = dayFrom(*row);
+    db::Loaded version = *day.version;
+    return Stamped<CalendarDay>(std::move(day), std::move(version));
 }
 
 db::Loaded WorkCalendar::setSpecialDay(qint64 dayId, bool special, const QString &occasion, const db::Loaded &loaded) const

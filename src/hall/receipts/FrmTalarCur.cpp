@@ -180,12 +180,7 @@ void FrmTalarCur::chooseRow(int row)
     // change another workstation made since refuses the correction or delete.
     for (const Stamped<Receipt> &listed : std::as_const(m_listed))
         if (listed.id == id && listed.contractId == m_context.contractId) {
-            m_entry = Entry::None;
-            enableFields(false);
-            m_working = listed;
-            m_loaded = listed.loaded;
-            show(m_working);
-            setButtons(true, true, false, false, true);
+            showPicked(listed);
             return;
         }
     showStored(id);
@@ -203,8 +198,15 @@ void FrmTalarCur::showStored(qint64 id)
         setButtons(true, false, false, false, false);
         return;
     }
-    m_working = *stored;
-    m_loaded = stored->loaded;
+    showPicked(*stored);
+}
+
+void FrmTalarCur::showPicked(const Stamped<Receipt> &receipt)
+{
+    m_entry = Entry::None;
+    enableFields(false);
+    m_working = receipt;
+    m_loaded = receipt.loaded;
     show(m_working);
     setButtons(true, true, false, false, true);
 }

@@ -57,6 +57,8 @@ private:
     void setButtons(bool newOn, bool editOn, bool saveOn, bool undoOn, bool deleteOn);
     // The receipt as stored now, shown with its version; none when it is gone.
     void showStored(qint64 id);
+    // Shows `receipt` for browsing, its version the one its correction and delete carry.
+    void showPicked(const Stamped<Receipt> &receipt);
 
     Session &m_session;
     ContractReceipts m_receipts;

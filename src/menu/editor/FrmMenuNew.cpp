@@ -1,7 +1,5 @@
 #include "menu/editor/FrmMenuNew.h"
 #include "common/ui/record/RecordController.h"
-#include "common/core/AppError.h"
-#include "common/db/DbTexts.h"
 
 #include "common/text/Literal.h"
 #include "common/ui/FileDialog.h"
