@@ -1,6 +1,6 @@
 #include "orders/core/OrderNumbers.h"
 
-#include "common/core/AppSettings.h"
+#include "common/core/Figures.h"
 #include "common/core/Numbers.h"
 
 #include "orders/core/OrderTexts.h"
@@ -38,13 +38,7 @@ reader::Reading typedAmount(const QString &text, const QString &box, bool negati
     return reader::amount(text, field);
 }
 
-double largestLineQuantity()
-{
-    reader::Field f{kLargestLineQuantitySetting};
-    f.decimals = 3;
-    const reader::Reading r = reader::quantity(AppSettings::value(kLargestLineQuantitySetting).toString(), f);
-    return r.ok() && r.value > 0 ? std::min(r.value, kLargestQuantity) : kDefaultLargestLineQuantity;
-}
+double largestLineQuantity() { return figures::largest(figures::Kind::LineQuantity); }
 
 reader::Field lineQuantityField(const QString &box)
 {

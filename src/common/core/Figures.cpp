@@ -1,0 +1,75 @@
+#include "common/core/Figures.h"
+
+#include "common/core/AppSettings.h"
+#include "common/core/Money.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvelo::figures {
+
+namespace {
+constexpr double kLong = 2'147'483'647;
+constexpr double kColumn = kLargestAmount - 1;
+} // namespace
+
+const std::vector<KindInfo> &kinds()
+{
+    // A price or a charge of a billion rials is beyond any restaurant's
+    // menu; a receipt or a total of a hundred billion beyond any banquet.
+    static const std::vector<KindInfo> table{
+        {Kind::Price, "Figures/LargestPrice", 999'999'999, kColumn, 0, false},
+        {Kind::Charge, "Figures/LargestCharge", 999'999'999, kColumn, 0, false},
+        {Kind::Receipt, "Figures/LargestReceipt", 99'999'999'999, kColumn, 0, false},
+        {Kind::Total, "Figures/LargestTotal", 99'999'999'999, kColumn, 0, false},
+        {Kind::Balance, nullptr, kColumn, kColumn, 0, true},
+        {Kind::LineQuantity, "Orders/LargestLineQuantity", 1'000, 99'999, 3, false},
+        {Kind::StockQuantity, "Figures/LargestStockQuantity", 9'999'999, 999'999'999, 3, false},
+        {Kind::RecipeQuantity, "Figures/LargestRecipeQuantity", 99'999, 9'999'999, 3, false},
+        {Kind::HallQuantity, "Figures/LargestHallQuantity", 99'999, 9'999'999, 3, false},
+        {Kind::Percent, nullptr, 100, 100, 2, false},
+        {Kind::Long, nullptr, kLong, kLong, 0, false},
+    };
+    return table;
+}
+
+const KindInfo &info(Kind kind) { return kinds().at(size_t(kind)); }
+
+double largest(Kind kind)
+{
+    const KindInfo &k = info(kind);
+    if (!k.setting)
+        return k.byDefault;
+    const QString key = QString::fromLatin1(k.setting);
+    const QVariant set = AppSettings::value(key);
+    if (!set.isValid())
+        return k.byDefault;
+    reader::Field f{key};
+    f.decimals = k.decimals;
+    const reader::Reading r = reader::quantity(set.toString(), f);
+    return r.ok() && r.value > 0 ? std::min(r.value, k.ceiling) : k.byDefault;
+}
+
+reader::Field field(Kind kind, const QString &name, bool required)
+{
+    const KindInfo &k = info(kind);
+    reader::Field f{name};
+    f.required = required;
+    f.negative = k.negative;
+    f.decimals = k.decimals;
+    f.most = largest(kind);
+    return f;
+}
+
+double longestValue(Kind kind)
+{
+    const KindInfo &k = info(kind);
+    double value = std::floor(largest(kind));
+    if (k.decimals > 0)
+        value -= std::pow(10.0, -k.decimals);
+    return k.negative ? -value : value;
+}
+
+QString longestText(Kind kind) { return formatAmount(longestValue(kind)); }
+
+} // namespace tarvelo::figures

@@ -1,0 +1,86 @@
+#include "common/core/AppSettings.h"
+#include "common/core/DataFolder.h"
+#include "common/core/Figures.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tarvelo;
+using figures::Kind;
+
+namespace {
+
+class Figures : public ::testing::Test {
+protected:
+    void SetUp() override { DataFolder::setPath(folder.path()); }
+    QTemporaryDir folder;
+};
+
+// A barcode read into any figure box is far above that kind's largest value,
+// and the longest text of each kind is its largest value as shown.
+TEST_F(Figures, EachKindTakesUpToItsLargestValueAndAScannedCodeIsAboveEvery)
+{
+    struct Case {
+        Kind kind;
+        double largest;
+        const char16_t *longest;
+    };
+    const Case cases[] = {
+        {Kind::Price, 999'999'999, u"999,999,999"},
+        {Kind::Charge, 999'999'999, u"999,999,999"},
+        {Kind::Receipt, 99'999'999'999, u"99,999,999,999"},
+        {Kind::Total, 99'999'999'999, u"99,999,999,999"},
+        {Kind::Balance, 999'999'999'999'999, u"-999,999,999,999,999"},
+        {Kind::LineQuantity, 1'000, u"999.999"},
+        {Kind::StockQuantity, 9'999'999, u"9,999,998.999"},
+        {Kind::RecipeQuantity, 99'999, u"99,998.999"},
+        {Kind::HallQuantity, 99'999, u"99,998.999"},
+        {Kind::Percent, 100, u"99.99"},
+        {Kind::Long, 2'147'483'647, u"2,147,483,647"},
+    };
+    ASSERT_EQ(std::size(cases), figures::kinds().size());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        EXPECT_EQ(figures::largest(c.kind), c.largest);
+        EXPECT_EQ(figures::longestText(c.kind), QString::fromUtf16(c.longest));
+        const reader::Field f = figures::field(c.kind, QStringLiteral("مبلغ"));
+        EXPECT_TRUE(reader::quantity(formatPlain(c.largest), f).ok());
+        EXPECT_TRUE(reader::quantity(figures::longestText(c.kind), f).ok());
+        const reader::Reading scanned = reader::quantity(QStringLiteral("6260100012345"), f);
+        if (c.kind == Kind::Balance)
+            continue; // a sum of many rows, bounded by the column alone
+        EXPECT_FALSE(scanned.ok());
+        EXPECT_EQ(scanned.refusal, reader::texts::above(QStringLiteral("مبلغ"), c.largest));
+    }
+}
+
+// A setting of Tarvelo.ini moves a kind's bound, up to the column's range;
+// one that does not read as a figure above zero leaves the default.
+TEST_F(Figures, ASettingMovesTheBoundWithinItsCeiling)
+{
+    struct Case {
+        const char *setting;
+        const char16_t *value;
+        Kind kind;
+        double largest;
+    };
+    const Case cases[] = {
+        {"Figures/LargestPrice", u"5,000,000", Kind::Price, 5'000'000},
+        {"Figures/LargestPrice", u"۲۰۰۰۰۰", Kind::Price, 200'000},
+        {"Figures/LargestPrice", u"12abc", Kind::Price, 999'999'999},
+        {"Figures/LargestPrice", u"0", Kind::Price, 999'999'999},
+        {"Figures/LargestReceipt", u"99999999999999999999", Kind::Receipt, 99'999'999'999},
+        {"Figures/LargestStockQuantity", u"2.5", Kind::StockQuantity, 2.5},
+        {"Orders/LargestLineQuantity", u"5000", Kind::LineQuantity, 5'000},
+        {"Orders/LargestLineQuantity", u"1000000", Kind::LineQuantity, 99'999},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.setting);
+        AppSettings::setValue(QString::fromLatin1(c.setting), QString::fromUtf16(c.value));
+        EXPECT_EQ(figures::largest(c.kind), c.largest);
+        EXPECT_EQ(figures::field(c.kind, QStringLiteral("x")).most, c.largest);
+    }
+}
+
+} // namespace
