@@ -16,12 +16,14 @@ constexpr double kColumn = kLargestAmount - 1;
 const std::vector<KindInfo> &kinds()
 {
     // A price or a charge of a billion rials is beyond any restaurant's
-    // menu; a receipt or a total of a hundred billion beyond any banquet.
+    // menu; a receipt or a total of a hundred billion beyond any banquet;
+    // a year's sales carried in the books stay below a trillion.
     static const std::vector<KindInfo> table{
         {Kind::Price, "Figures/LargestPrice", 999'999'999, kColumn, 0, false},
         {Kind::Charge, "Figures/LargestCharge", 999'999'999, kColumn, 0, false},
         {Kind::Receipt, "Figures/LargestReceipt", 99'999'999'999, kColumn, 0, false},
         {Kind::Total, "Figures/LargestTotal", 99'999'999'999, kColumn, 0, false},
+        {Kind::Entry, "Figures/LargestEntry", 999'999'999'999, kColumn, 0, false},
         {Kind::Balance, nullptr, kColumn, kColumn, 0, true},
         {Kind::LineQuantity, "Orders/LargestLineQuantity", 1'000, 99'999, 3, false},
         {Kind::StockQuantity, "Figures/LargestStockQuantity", 9'999'999, 999'999'999, 3, false},

@@ -17,6 +17,7 @@ enum class Kind {
     Charge,         // a delivery fee, a service charge, "other amounts", a discount, a guest's charge
     Receipt,        // a payment, a deposit, a cash movement, an expense, a cheque, a voucher line
     Total,          // a computed line amount, an invoice's payable, a document's or contract's total
+    Entry,          // an amount of the books: a voucher line, an opening balance, a loan
     Balance,        // a running sum over many rows (an account, a customer, a cash box)
     LineQuantity,   // the quantity of one order line
     StockQuantity,  // a stock document's quantity, a good's stock

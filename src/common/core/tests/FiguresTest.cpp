@@ -31,6 +31,7 @@ TEST_F(Figures, EachKindTakesUpToItsLargestValueAndAScannedCodeIsAboveEvery)
         {Kind::Charge, 999'999'999, u"999,999,999"},
         {Kind::Receipt, 99'999'999'999, u"99,999,999,999"},
         {Kind::Total, 99'999'999'999, u"99,999,999,999"},
+        {Kind::Entry, 999'999'999'999, u"999,999,999,999"},
         {Kind::Balance, 999'999'999'999'999, u"-999,999,999,999,999"},
         {Kind::LineQuantity, 1'000, u"999.999"},
         {Kind::StockQuantity, 9'999'999, u"9,999,998.999"},
