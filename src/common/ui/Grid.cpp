@@ -32,6 +32,23 @@ int pixels(const QTableView *grid, int twips)
 
 int baseWidth(const QTableView *grid, const GridColumn &column) { return pixels(grid, column.twips); }
 
+// The width each column was given, before a stretching last column took the
+// rest of the room: what the list needs to show it.
+constexpr const char *kOwnWidths = "tarveloOwnWidths";
+
+void setOwnWidth(QTableView *grid, int column, int width)
+{
+    QVariantMap own = grid->property(kOwnWidths).toMap();
+    own.insert(QString::number(column), width);
+    grid->setProperty(kOwnWidths, own);
+    grid->setColumnWidth(column, width);
+}
+
+int ownWidth(const QTableView *grid, int column)
+{
+    return grid->property(kOwnWidths).toMap().value(QString::number(column), 0).toInt();
+}
+
 // A column every shown cell of which is a figure (an amount, a count, a date,
 // a time): it keeps its whole width when the grid has too little room.
 bool figureColumn(const QTableView *grid, int column)
@@ -179,7 +196,7 @@ void sizeColumns(QTableView *grid, const QVector<GridColumn> &columns)
         if (columns.at(i).twips <= 0)
             grid->setColumnHidden(i, true);
         else
-            grid->setColumnWidth(i, baseWidth(grid, columns.at(i)));
+            setOwnWidth(grid, i, baseWidth(grid, columns.at(i)));
     }
     fitColumns(grid, columns);
 }
@@ -229,7 +246,7 @@ void fitColumns(QTableView *grid, const QVector<int> &twips)
             continue;
         // Never narrower than the old width, wide enough for the heading and every value.
         const int content = std::max(static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(i), header->sectionSizeHint(i));
-        grid->setColumnWidth(i, std::max(pixels(grid, twips.at(i)), content));
+        setOwnWidth(grid, i, std::max(pixels(grid, twips.at(i)), content));
     }
     giveWay(grid);
 }
@@ -241,13 +258,29 @@ void fitColumnTo(QTableView *grid, int column, int twips, const QStringList &wid
     int width = std::max(pixels(grid, twips), grid->horizontalHeader()->sectionSizeHint(column));
     for (const QString &text : widest)
         width = std::max(width, grid->fontMetrics().horizontalAdvance(text) + margin);
-    grid->setColumnWidth(column, width);
+    setOwnWidth(grid, column, width);
     giveWay(grid);
 }
 
 int gridWidth(const QTableWidget *grid)
 {
-    return grid->horizontalHeader()->length() + 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+    const QHeaderView *header = grid->horizontalHeader();
+    int length = header->length();
+    // A last column stretched over the room the grid has counts at what it
+    // shows: counted at the room, the width asked would grow by the frame and
+    // the scroll bar each time the list is filled again.
+    if (header->stretchLastSection()) {
+        for (int visual = header->count() - 1; visual >= 0; --visual) {
+            const int last = header->logicalIndex(visual);
+            if (header->isSectionHidden(last))
+                continue;
+            const int own = std::max({ownWidth(grid, last), static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(last),
+                                      header->sectionSizeHint(last)});
+            length -= std::max(0, header->sectionSize(last) - own);
+            break;
+        }
+    }
+    return length + 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
 }
 
 void keepColumnsInView(QTableWidget *grid)
