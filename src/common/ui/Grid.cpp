@@ -36,6 +36,22 @@ int baseWidth(const QTableView *grid, const GridColumn &column) { return pixels(
 // rest of the room: what the list needs to show it.
 constexpr const char *kOwnWidths = "tarveloOwnWidths";
 
+// The width the old screen gave each column (its twips), before it was
+// widened to what it holds.
+constexpr const char *kDesignedWidths = "tarveloDesignedWidths";
+
+void setDesignedWidth(QTableView *grid, int column, int width)
+{
+    QVariantMap designed = grid->property(kDesignedWidths).toMap();
+    designed.insert(QString::number(column), width);
+    grid->setProperty(kDesignedWidths, designed);
+}
+
+int designedWidth(const QTableView *grid, int column)
+{
+    return grid->property(kDesignedWidths).toMap().value(QString::number(column), 0).toInt();
+}
+
 void setOwnWidth(QTableView *grid, int column, int width)
 {
     QVariantMap own = grid->property(kOwnWidths).toMap();
@@ -137,7 +153,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Resize && watched == m_grid->viewport())
+        // Resized, or shown at last (a list filled on a page not turned to yet).
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) && watched == m_grid->viewport())
             apply();
         return QObject::eventFilter(watched, event);
     }
@@ -246,6 +263,7 @@ void fitColumns(QTableView *grid, const QVector<int> &twips)
             continue;
         // Never narrower than the old width, wide enough for the heading and every value.
         const int content = std::max(static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(i), header->sectionSizeHint(i));
+        setDesignedWidth(grid, i, pixels(grid, twips.at(i)));
         setOwnWidth(grid, i, std::max(pixels(grid, twips.at(i)), content));
     }
     giveWay(grid);
@@ -255,38 +273,73 @@ void fitColumnTo(QTableView *grid, int column, int twips, const QStringList &wid
 {
     // A cell keeps the focus frame's margin and a little room each side of its text.
     const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 6;
-    int width = std::max(pixels(grid, twips), grid->horizontalHeader()->sectionSizeHint(column));
+    setDesignedWidth(grid, column, pixels(grid, twips));
+    int width = std::max({pixels(grid, twips), grid->horizontalHeader()->sectionSizeHint(column),
+                          static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(column)});
     for (const QString &text : widest)
         width = std::max(width, grid->fontMetrics().horizontalAdvance(text) + margin);
     setOwnWidth(grid, column, width);
     giveWay(grid);
 }
 
+namespace {
+
+// The last shown column of `header`, or -1.
+int lastShown(const QHeaderView *header)
+{
+    for (int visual = header->count() - 1; visual >= 0; --visual)
+        if (!header->isSectionHidden(header->logicalIndex(visual)))
+            return header->logicalIndex(visual);
+    return -1;
+}
+
+// The width `column` takes to show what it holds. A last column stretched
+// over the room the grid has counts at what it shows: counted at the room,
+// the width asked would grow by the frame and the scroll bar each time the
+// list is filled again.
+int columnNeeds(const QTableView *grid, int column)
+{
+    const QHeaderView *header = grid->horizontalHeader();
+    const int size = header->sectionSize(column);
+    if (!header->stretchLastSection() || column != lastShown(header))
+        return size;
+    const int own = std::max({ownWidth(grid, column), static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(column),
+                              header->sectionSizeHint(column)});
+    return std::min(size, own);
+}
+
+int framed(const QTableWidget *grid, int columns)
+{
+    return columns + 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+}
+
+} // namespace
+
 int gridWidth(const QTableWidget *grid)
 {
     const QHeaderView *header = grid->horizontalHeader();
-    int length = header->length();
-    // A last column stretched over the room the grid has counts at what it
-    // shows: counted at the room, the width asked would grow by the frame and
-    // the scroll bar each time the list is filled again.
-    if (header->stretchLastSection()) {
-        for (int visual = header->count() - 1; visual >= 0; --visual) {
-            const int last = header->logicalIndex(visual);
-            if (header->isSectionHidden(last))
-                continue;
-            const int own = std::max({ownWidth(grid, last), static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(last),
-                                      header->sectionSizeHint(last)});
-            length -= std::max(0, header->sectionSize(last) - own);
-            break;
-        }
-    }
-    return length + 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+    int length = 0;
+    for (int c = 0; c < header->count(); ++c)
+        if (!header->isSectionHidden(c))
+            length += columnNeeds(grid, c);
+    return framed(grid, length);
 }
 
 void keepColumnsInView(QTableWidget *grid)
 {
     constexpr int kWidestGrid = 960;
-    grid->setMinimumWidth(std::min(gridWidth(grid), kWidestGrid));
+    // A text column gives way to the figures down to the width its screen
+    // gave it (or its heading): a long name asks the window for no more, so
+    // that the window opens inside the screen with its figures in view.
+    const QHeaderView *header = grid->horizontalHeader();
+    int length = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c))
+            continue;
+        const int needs = columnNeeds(grid, c);
+        length += figureColumn(grid, c) ? needs : std::min(needs, std::max(designedWidth(grid, c), header->sectionSizeHint(c)));
+    }
+    grid->setMinimumWidth(std::min(framed(grid, length), kWidestGrid));
 }
 
 void fillGrid(QTableWidget *grid, const QVector<GridColumn> &columns, const QVector<QSqlRecord> &rows)

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -55,7 +56,7 @@ std::optional<Kind> kindOf(const QString &tableName, const QString &columnName)
             return Kind::HallQuantity;
         return Kind::LineQuantity;
     }
-    if (t.startsWith(QLatin1String("acc")) || any(t, {"yearacc"}))
+    if (t.startsWith(QLatin1String("acc")) || any(t, {"yearacc", "aghsat"}))
         return Kind::Entry;
     if (any(c, {"gheymat", "price", "vahed", "vahesd", "harnafar", "mablaghghaza", "ghazamablagh"}))
         return Kind::Price;
@@ -237,6 +238,10 @@ TEST_F(LongFiguresInLists, EveryListShowsEachFigureWholeAtTheLongestValueOfItsKi
         faults << cutFigures(w, name, checked, longest, stored);
         if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !shots.isEmpty())
             w->grab().save(shots + QStringLiteral("/lists_%1.png").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))));
+        if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS_WHOLE"); !shots.isEmpty())
+            for (QScrollArea *a : w->findChildren<QScrollArea *>())
+                if (a->widget() && a->parentWidget() == w)
+                    a->widget()->grab().save(shots + QStringLiteral("/whole_%1.png").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))));
         for (QTabWidget *tabs : w->findChildren<QTabWidget *>()) {
             for (int i = 0; w && i < tabs->count(); ++i) {
                 if (!tabs->isVisible() || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i) || i == tabs->currentIndex())
@@ -260,6 +265,100 @@ TEST_F(LongFiguresInLists, EveryListShowsEachFigureWholeAtTheLongestValueOfItsKi
     EXPECT_GT(longest, 200);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " figures:\n" << faults.join(QLatin1Char('\n')).toStdString();
     std::cout << opened << " screens, " << checked << " figures in lists, " << longest << " of them a longest value" << std::endl;
+}
+
+} // namespace
+
+namespace {
+
+// The controls of `w` that stand, whole or in part, outside the window, or
+// the window outside the desktop: what a cashier cannot reach. A control in
+// a scrolled list or page is reached by scrolling it.
+QStringList outside(QWidget *w)
+{
+    QStringList out;
+    const QRect desk = w->screen() ? w->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (!desk.contains(w->geometry()))
+        out << QStringLiteral("the window at %1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
+    for (QWidget *c : w->findChildren<QWidget *>()) {
+        if (!c->isVisibleTo(w) || c->isWindow() || c->width() <= 0 || c->height() <= 0)
+            continue;
+        bool scrolled = false;
+        for (QWidget *p = c->parentWidget(); p && p != w; p = p->parentWidget())
+            if (qobject_cast<QAbstractScrollArea *>(p))
+                scrolled = true;
+        if (scrolled)
+            continue;
+        const QRect at(c->mapTo(w, QPoint(0, 0)), c->size());
+        if (!w->rect().contains(at))
+            out << QStringLiteral("%1 at %2,%3 %4x%5").arg(c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName()).arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+    }
+    return out;
+}
+
+// Every screen opens inside the screen with every control in its window;
+// opened a second time it opens at the same size, and its lists filled
+// again (a new record begun and dropped) leave it at that size.
+TEST_F(LongFiguresInLists, EveryWindowOpensInsideTheScreenAndKeepsItsSizeWhenItsListsAreFilledAgain)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    app::shell::RecordingPresenter presenter;
+    tests::ModalCloser closer;
+    for (int i = 0; i < 2000; ++i)
+        messages.answerNext(true);
+    auto all = tests::everyOpening();
+    if (const QString only = qEnvironmentVariable("TARVELO_WALK_FORM"); !only.isEmpty())
+        all.erase(std::remove_if(all.begin(), all.end(), [&](const auto &o) { return o.first != only; }), all.end());
+    QStringList faults;
+    int opened = 0, refilled = 0;
+    const auto settled = [](QWidget *w) {
+        QTest::qWait(0);
+        QApplication::processEvents();
+        return w->size();
+    };
+    for (const auto &[form, mode] : all) {
+        const QString name = form + QLatin1Char(' ') + mode.toString();
+        QSize first;
+        {
+            const std::unique_ptr<QWidget> w = tests::openShown(form, mode, session);
+            if (!w || !w->isVisible())
+                continue;
+            ++opened;
+            first = settled(w.get());
+            for (const QString &o : outside(w.get()))
+                faults << name + QStringLiteral(": ") + o;
+            w->hide();
+        }
+        const std::unique_ptr<QWidget> owned = tests::openShown(form, mode, session);
+        QPointer<QWidget> w = owned.get();
+        if (!w || !w->isVisible())
+            continue;
+        if (const QSize again = settled(w); again != first)
+            faults << name + QStringLiteral(": opened again at %1x%2, first at %3x%4").arg(again.width()).arg(again.height()).arg(first.width()).arg(first.height());
+        for (ui::RecordController *record : w->findChildren<ui::RecordController *>()) {
+            if (!w || record->state() != ui::RecordState::BrowseRows)
+                continue;
+            record->triggerNew();
+            QApplication::processEvents();
+            if (w && record->isEntering()) {
+                record->triggerUndo();
+                ++refilled;
+            }
+            QApplication::processEvents();
+        }
+        if (w && w->isVisible())
+            if (const QSize now = settled(w); now != first)
+                faults << name + QStringLiteral(": %1x%2 once its lists were filled again, %3x%4 as it opened").arg(now.width()).arg(now.height()).arg(first.width()).arg(first.height());
+        if (w)
+            w->hide();
+        QApplication::processEvents();
+    }
+    closer.stop();
+    faults.removeDuplicates();
+    EXPECT_GT(opened, 100);
+    EXPECT_GT(refilled, 10);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
+    std::cout << opened << " screens opened twice, " << refilled << " lists filled again" << std::endl;
 }
 
 } // namespace
