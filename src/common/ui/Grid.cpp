@@ -36,22 +36,6 @@ int baseWidth(const QTableView *grid, const GridColumn &column) { return pixels(
 // rest of the room: what the list needs to show it.
 constexpr const char *kOwnWidths = "tarveloOwnWidths";
 
-// The width the old screen gave each column (its twips), before it was
-// widened to what it holds.
-constexpr const char *kDesignedWidths = "tarveloDesignedWidths";
-
-void setDesignedWidth(QTableView *grid, int column, int width)
-{
-    QVariantMap designed = grid->property(kDesignedWidths).toMap();
-    designed.insert(QString::number(column), width);
-    grid->setProperty(kDesignedWidths, designed);
-}
-
-int designedWidth(const QTableView *grid, int column)
-{
-    return grid->property(kDesignedWidths).toMap().value(QString::number(column), 0).toInt();
-}
-
 void setOwnWidth(QTableView *grid, int column, int width)
 {
     QVariantMap own = grid->property(kOwnWidths).toMap();
@@ -263,7 +247,6 @@ void fitColumns(QTableView *grid, const QVector<int> &twips)
             continue;
         // Never narrower than the old width, wide enough for the heading and every value.
         const int content = std::max(static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(i), header->sectionSizeHint(i));
-        setDesignedWidth(grid, i, pixels(grid, twips.at(i)));
         setOwnWidth(grid, i, std::max(pixels(grid, twips.at(i)), content));
     }
     giveWay(grid);
@@ -273,7 +256,6 @@ void fitColumnTo(QTableView *grid, int column, int twips, const QStringList &wid
 {
     // A cell keeps the focus frame's margin and a little room each side of its text.
     const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 6;
-    setDesignedWidth(grid, column, pixels(grid, twips));
     int width = std::max({pixels(grid, twips), grid->horizontalHeader()->sectionSizeHint(column),
                           static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(column)});
     for (const QString &text : widest)
@@ -328,18 +310,7 @@ int gridWidth(const QTableWidget *grid)
 void keepColumnsInView(QTableWidget *grid)
 {
     constexpr int kWidestGrid = 960;
-    // A text column gives way to the figures down to the width its screen
-    // gave it (or its heading): a long name asks the window for no more, so
-    // that the window opens inside the screen with its figures in view.
-    const QHeaderView *header = grid->horizontalHeader();
-    int length = 0;
-    for (int c = 0; c < header->count(); ++c) {
-        if (header->isSectionHidden(c))
-            continue;
-        const int needs = columnNeeds(grid, c);
-        length += figureColumn(grid, c) ? needs : std::min(needs, std::max(designedWidth(grid, c), header->sectionSizeHint(c)));
-    }
-    grid->setMinimumWidth(std::min(framed(grid, length), kWidestGrid));
+    grid->setMinimumWidth(std::min(gridWidth(grid), kWidestGrid));
 }
 
 void fillGrid(QTableWidget *grid, const QVector<GridColumn> &columns, const QVector<QSqlRecord> &rows)

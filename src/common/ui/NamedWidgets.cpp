@@ -1,7 +1,6 @@
 #include "common/ui/NamedWidgets.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,11 +56,5 @@ int boxWidthFor(const QLineEdit *box, const QString &text)
 }
 
 void keepTextInView(QLineEdit *box, const QString &widest) { box->setMinimumWidth(boxWidthFor(box, widest)); }
-
-void keepChoicesNarrow(QComboBox *box, int letters)
-{
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(letters);
-}
 
 } // namespace tarvelo::ui

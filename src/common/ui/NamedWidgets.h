@@ -2,7 +2,6 @@
 #include <QString>
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,10 +20,6 @@ QCheckBox *namedCheckBox(QWidget *parent, const QString &name, const QString &ca
 int boxWidthFor(const QLineEdit *box, const QString &text);
 // Keeps `box` wide enough to show `widest` whole, however its layout squeezes it.
 void keepTextInView(QLineEdit *box, const QString &widest);
-// Keeps a list box from growing with its longest choice (a table, a dish's
-// category, a courier as long as a name takes): it asks for `letters`, and
-// its open list shows each choice whole.
-void keepChoicesNarrow(QComboBox *box, int letters = 8);
 
 // Names a control built elsewhere and hands it back, for building in one expression.
 template <typename T> T *named(T *w, const char *name)

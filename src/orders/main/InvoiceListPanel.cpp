@@ -1,6 +1,5 @@
 #include "orders/main/InvoiceListPanel.h"
 
-#include "common/core/Figures.h"
 #include "common/core/Twips.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -120,11 +119,6 @@ InvoiceListPanel::InvoiceListPanel(Session &session, QWidget *parent) : QFrame(p
     GridViewFactor->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridViewFactor->setSelectionMode(QAbstractItemView::SingleSelection);
     GridViewFactor->verticalHeader()->hide();
-    // The list is narrower than its columns on the order form: the payable
-    // and what remains of it stand beside the invoice's number, in view as
-    // the list opens; the date, the names and the courier follow.
-    for (int c : {ColPayable, ColRemaining})
-        GridViewFactor->horizontalHeader()->moveSection(GridViewFactor->horizontalHeader()->visualIndex(c), c - ColPayable + ColDate);
     connect(GridViewFactor, &QTableWidget::cellClicked, this,
             [this](int r, int) { ui::guarded(QStringLiteral(" GridViewFactor_Click "), [this, r] { pickRow(r); }); });
     connect(GridViewFactor, &QTableWidget::currentCellChanged, this, [this](int r, int, int previous, int) {
@@ -198,8 +192,6 @@ void InvoiceListPanel::showRows()
     // A column is never narrower than its values (a date shows whole); the
     // names give way when the list is wider than its room.
     ui::fitColumns(GridViewFactor, QVector<int>(std::begin(kTwips), std::end(kTwips)));
-    for (int c : {ColPayable, ColRemaining})
-        ui::fitColumnTo(GridViewFactor, c, kTwips[c], {figures::longestText(figures::Kind::Total)});
     GridViewFactor->clearSelection();
     GridViewFactor->setCurrentCell(-1, -1);
     m_showing = false;

@@ -49,7 +49,6 @@ OrderCommandBar::OrderCommandBar(Session &session, QObject *boxWatcher, QWidget 
     // typed character reaches it, and its function keys act on the form.
     cmbSetPrinterPaper = new QComboBox(this);
     cmbSetPrinterPaper->setObjectName(QStringLiteral("cmbSetPrinterPaper"));
-    ui::keepChoicesNarrow(cmbSetPrinterPaper);
     cmbSetPrinterPaper->setEditable(true);
     cmbSetPrinterPaper->lineEdit()->setReadOnly(true);
     cmbSetPrinterPaper->installEventFilter(boxWatcher);

@@ -56,8 +56,6 @@ OrderHeaderPanel::OrderHeaderPanel(Session &session, QObject *boxWatcher, bool t
         c->setObjectName(name);
         c->setEditable(editable);
         c->installEventFilter(boxWatcher);
-        // A long table or note widens the form no further: it stays inside the screen.
-        ui::keepChoicesNarrow(c);
         return c;
     };
     cmbSabtCode = combo(QStringLiteral("cmbSabtCode"), true);
