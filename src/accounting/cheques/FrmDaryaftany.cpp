@@ -1,4 +1,5 @@
 #include "accounting/cheques/FrmDaryaftany.h"
+#include "common/core/Figures.h"
 #include "accounting/KeyedToolbar.h"
 #include "accounting/cheques/ChequeTexts.h"
 #include "accounting/cheques/ChequeLayouts.h"
@@ -317,7 +318,7 @@ QWidget *FrmDaryaftany::buildPayable()
                                     {QStringLiteral("txtNameDaryaft"), texts::kHeadPayee, 1500},
                                     {QStringLiteral("txtBabatPardakht"), texts::kHeadBabat, 3000}});
     // The amount whole at the largest a cheque is written for, not elided.
-    ui::fitColumnTo(GridPardakhtani, 2, 1000, {QString::fromUtf16(ui::kWidestFigure)});
+    ui::fitColumnTo(GridPardakhtani, 2, 1000, {figures::longestText(figures::Kind::Receipt)});
     connect(GridPardakhtani, &QTableWidget::cellClicked, this, [this](int row, int) {
         if (m_payMode == Mode::Browse)
             ui::guarded(QStringLiteral(" Grid_DblClick "), [this, row] { showPayable(row); });

@@ -13,6 +13,7 @@
 #include "common/db/DbTexts.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
+#include "common/core/Figures.h"
 #include "common/ui/Grid.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Guard.h"
@@ -676,6 +677,8 @@ QWidget *FrmAghsat::buildLoans()
                                {QStringLiteral("MablaghHarGhestSub"), loans::texts::kHeadAmount, 1200},
                                {QStringLiteral("DescHarGhestSub"), loans::texts::kHeadDesc, 3600},
                                {QStringLiteral("DateVosolGhestSub"), loans::texts::kHeadReceived, 1300}});
+    // An instalment whole at the largest amount of the books.
+    ui::fitColumnTo(GridAghsat, 1, 1200, {figures::longestText(figures::Kind::Entry)});
     lists->addWidget(GridAghsat, 2);
 
     // Receipts: the instalment chosen in the list (else the first not
@@ -732,6 +735,7 @@ QWidget *FrmAghsat::buildLoanReport()
                                {QStringLiteral("MablaghHarGhestSub"), loans::texts::kHeadAmount, 1200},
                                {QStringLiteral("DescHarGhestSub"), loans::texts::kHeadDesc, 3600},
                                {QStringLiteral("DateVosolGhestSub"), loans::texts::kHeadReceived, 1300}});
+    ui::fitColumnTo(GridReport, 3, 1200, {figures::longestText(figures::Kind::Entry)});
     v->addWidget(GridReport, 1);
     // The two ticks exclude each other; neither lists every instalment.
     for (QCheckBox *tick : {chkVosol, chkNoVosol})

@@ -39,7 +39,7 @@ FrmHelp::FrmHelp(Session &session, int topic, QWidget *parent) : QDialog(parent)
     IdHelp = new QLineEdit(this);
     IdHelp->setObjectName(QStringLiteral("IdHelp"));
     ui::amountBox(IdHelp, HelpTopics::numberField());
-    ui::keepFigureWhole(IdHelp); // any number the box takes reads whole
+    ui::keepFigureWhole(IdHelp, figures::Kind::Long); // any number the box takes reads whole
     txtTitr = new QLineEdit(this);
     txtTitr->setObjectName(QStringLiteral("txtTitr"));
     txtHelp = new QTextEdit(this);

@@ -8,6 +8,7 @@
 #include "common/calendar/DateCheck.h"
 #include "common/session/Session.h"
 #include "common/ui/NumberBoxes.h"
+#include "common/core/Figures.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -139,6 +140,9 @@ frmSandoq::frmSandoq(Session &session, QWidget *parent) : QDialog(parent), m_ses
                                {QStringLiteral("txtCurVariz"), txt::kKindVariz, 1500},
                                {QStringLiteral("txtCurBardasht"), txt::kKindBardasht, 1500},
                                {QStringLiteral("txtDescVariz"), txt::kHdrDescSandoq, 4500}});
+    // The amounts whole at the largest a cash movement takes, whatever the rows hold.
+    for (int c : {4, 5})
+        ui::fitColumnTo(GridSandoq, c, 1500, {figures::longestText(figures::Kind::Receipt)});
     // Every column in view: the amounts and the description are what the list is read for.
     ui::keepColumnsInView(GridSandoq);
     g->addWidget(GridSandoq, row++, 0, 1, 4);

@@ -32,6 +32,23 @@ int pixels(const QTableView *grid, int twips)
 
 int baseWidth(const QTableView *grid, const GridColumn &column) { return pixels(grid, column.twips); }
 
+// The width each column was given, before a stretching last column took the
+// rest of the room: what the list needs to show it.
+constexpr const char *kOwnWidths = "tarveloOwnWidths";
+
+void setOwnWidth(QTableView *grid, int column, int width)
+{
+    QVariantMap own = grid->property(kOwnWidths).toMap();
+    own.insert(QString::number(column), width);
+    grid->setProperty(kOwnWidths, own);
+    grid->setColumnWidth(column, width);
+}
+
+int ownWidth(const QTableView *grid, int column)
+{
+    return grid->property(kOwnWidths).toMap().value(QString::number(column), 0).toInt();
+}
+
 // A column every shown cell of which is a figure (an amount, a count, a date,
 // a time): it keeps its whole width when the grid has too little room.
 bool figureColumn(const QTableView *grid, int column)
@@ -120,7 +137,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Resize && watched == m_grid->viewport())
+        // Resized, or shown at last (a list filled on a page not turned to yet).
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) && watched == m_grid->viewport())
             apply();
         return QObject::eventFilter(watched, event);
     }
@@ -179,7 +197,7 @@ void sizeColumns(QTableView *grid, const QVector<GridColumn> &columns)
         if (columns.at(i).twips <= 0)
             grid->setColumnHidden(i, true);
         else
-            grid->setColumnWidth(i, baseWidth(grid, columns.at(i)));
+            setOwnWidth(grid, i, baseWidth(grid, columns.at(i)));
     }
     fitColumns(grid, columns);
 }
@@ -229,7 +247,7 @@ void fitColumns(QTableView *grid, const QVector<int> &twips)
             continue;
         // Never narrower than the old width, wide enough for the heading and every value.
         const int content = std::max(static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(i), header->sectionSizeHint(i));
-        grid->setColumnWidth(i, std::max(pixels(grid, twips.at(i)), content));
+        setOwnWidth(grid, i, std::max(pixels(grid, twips.at(i)), content));
     }
     giveWay(grid);
 }
@@ -238,16 +256,55 @@ void fitColumnTo(QTableView *grid, int column, int twips, const QStringList &wid
 {
     // A cell keeps the focus frame's margin and a little room each side of its text.
     const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 6;
-    int width = std::max(pixels(grid, twips), grid->horizontalHeader()->sectionSizeHint(column));
+    int width = std::max({pixels(grid, twips), grid->horizontalHeader()->sectionSizeHint(column),
+                          static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(column)});
     for (const QString &text : widest)
         width = std::max(width, grid->fontMetrics().horizontalAdvance(text) + margin);
-    grid->setColumnWidth(column, width);
+    setOwnWidth(grid, column, width);
     giveWay(grid);
 }
 
+namespace {
+
+// The last shown column of `header`, or -1.
+int lastShown(const QHeaderView *header)
+{
+    for (int visual = header->count() - 1; visual >= 0; --visual)
+        if (!header->isSectionHidden(header->logicalIndex(visual)))
+            return header->logicalIndex(visual);
+    return -1;
+}
+
+// The width `column` takes to show what it holds. A last column stretched
+// over the room the grid has counts at what it shows: counted at the room,
+// the width asked would grow by the frame and the scroll bar each time the
+// list is filled again.
+int columnNeeds(const QTableView *grid, int column)
+{
+    const QHeaderView *header = grid->horizontalHeader();
+    const int size = header->sectionSize(column);
+    if (!header->stretchLastSection() || column != lastShown(header))
+        return size;
+    const int own = std::max({ownWidth(grid, column), static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(column),
+                              header->sectionSizeHint(column)});
+    return std::min(size, own);
+}
+
+int framed(const QTableWidget *grid, int columns)
+{
+    return columns + 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+}
+
+} // namespace
+
 int gridWidth(const QTableWidget *grid)
 {
-    return grid->horizontalHeader()->length() + 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+    const QHeaderView *header = grid->horizontalHeader();
+    int length = 0;
+    for (int c = 0; c < header->count(); ++c)
+        if (!header->isSectionHidden(c))
+            length += columnNeeds(grid, c);
+    return framed(grid, length);
 }
 
 void keepColumnsInView(QTableWidget *grid)

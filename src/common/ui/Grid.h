@@ -52,8 +52,9 @@ void setupGridView(QTableView *grid, const QVector<GridColumn> &columns);
 void fitColumns(QTableView *grid, const QVector<GridColumn> &columns);
 // The same for a grid whose columns are given only by their twips widths.
 void fitColumns(QTableView *grid, const QVector<int> &twips);
-// Sets `column` to its twips width, widened to its heading and to each text
-// of `widest` (the longest values it will hold, before it holds them).
+// Sets `column` to its twips width, widened to its heading, to what it holds
+// and to each text of `widest` (the longest values it will hold, before it
+// holds them: figures::longestText of its kind).
 void fitColumnTo(QTableView *grid, int column, int twips, const QStringList &widest = {});
 // The width the grid needs to show every column without a scroll bar.
 int gridWidth(const QTableWidget *grid);

@@ -489,6 +489,8 @@ private:
 
 } // namespace
 
+void keepFigureWhole(QWidget *box, figures::Kind kind) { keepFigureWhole(box, figures::longestText(kind)); }
+
 void keepFigureWhole(QWidget *box, const QString &widest)
 {
     box->setMinimumWidth(std::max(box->minimumWidth(), box->fontMetrics().horizontalAdvance(widest) + figureOverhead(box)));

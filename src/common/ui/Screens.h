@@ -1,4 +1,6 @@
 #pragma once
+#include "common/core/Figures.h"
+
 #include <QMargins>
 #include <QString>
 #include <QWidget>
@@ -40,23 +42,15 @@ void fitToDesktop(QWidget *w);
 // before the window is shown.
 void fitBeside(QWidget *window, const QWidget *opener, int step);
 
-// The largest amount a box or label shows on a screen.
-inline constexpr char16_t kWidestFigure[] = u"999,999,999";
-// The largest amount a money column holds (below kLargestAmount), as the
-// one formatter groups it: what an order's total, payable or charge may
-// show, its lines' quantities and prices being many and large. A figure is
-// as wide in every digit.
-inline constexpr char16_t kWidestAmount[] = u"999,999,999,999,999";
-// The total or payable an order screen lays its boxes out for: a line of
-// 999,999,999 with its service and tax runs to ten digits (1,198,999,999).
-inline constexpr char16_t kWidestPayable[] = u"9,999,999,999";
 // The longest mobile number a box holds.
 inline constexpr char16_t kWidestMobile[] = u"09351112233";
 // Keeps `box` (a line edit or a label) at least as wide as `widest` needs
-// beside its frame and margins, and shows a longer figure (up to
-// kWidestAmount) in a face small enough to fit the box, so a figure in it
-// always reads whole, its first digit included.
-void keepFigureWhole(QWidget *box, const QString &widest = QString::fromUtf16(kWidestFigure));
+// beside its frame and margins, and shows a longer figure (up to the
+// largest a money column holds) in a face small enough to fit the box, so a
+// figure in it always reads whole, its first digit included.
+void keepFigureWhole(QWidget *box, const QString &widest);
+// The same for a box of figures of `kind`, laid out for its longest text.
+void keepFigureWhole(QWidget *box, figures::Kind kind);
 
 // What the window system's frame (title bar and borders) adds around a
 // window, as the desktop keeper reads it: by default what the platform says,

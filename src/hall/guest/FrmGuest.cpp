@@ -9,6 +9,7 @@
 #include "app/definitions/FrmRizData.h"
 #include "cash/expenses/FieldKeys.h"
 #include "cash/ui/Pickers.h"
+#include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/Numbers.h"
@@ -112,7 +113,7 @@ void arrangeRegister(QWidget *page, QGridLayout *panel, QGridLayout *filter, QTa
 
 QString money(const QString &amount)
 {
-    return QLocale(QLocale::English).toString(parseAmount(amount), 'f', 0);
+    return formatAmount(parseAmount(amount));
 }
 
 const QVector<ui::GridColumn> kStayColumns{{lit(u"IdGuest"), {}, 0},       {lit(u"txtName"), t::kFullName, 2500},  {lit(u"txtDateInter"), t::kIn, 1000},
@@ -893,6 +894,7 @@ void FrmGuest::showCharges(const QVector<Stamped<GuestCharge>> &list, qint64 wan
     }
     fillRows(GridHazineh, rows);
     ui::fitColumns(GridHazineh, kChargeColumns);
+    ui::fitColumnTo(GridHazineh, 3, kChargeColumns[3].twips, {figures::longestText(figures::Kind::Charge)});
     if (firstOnly && !list.isEmpty())
         current = 0;
     lblCountH->setText(list.isEmpty() ? QString() : QString::number(list.size()));

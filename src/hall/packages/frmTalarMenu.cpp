@@ -50,9 +50,10 @@ frmTalarMenu::frmTalarMenu(Session &session, QWidget *parent)
     }
     lblSumMenu = named(new QLabel(this), "lblSumMenu");
     // The prices and the estimate read whole at the largest amount, the dish list open or not.
-    for (QWidget *figure : std::initializer_list<QWidget *>{MablaghHarNafar, MablaghCol, MablaghVorodi, lblSumMenu})
-        ui::keepFigureWhole(figure);
-    ui::keepFigureWhole(Tedad, QStringLiteral("9,999"));
+    for (QWidget *figure : std::initializer_list<QWidget *>{MablaghHarNafar, MablaghCol, MablaghVorodi})
+        ui::keepFigureWhole(figure, figures::Kind::Price);
+    ui::keepFigureWhole(lblSumMenu, figures::Kind::Total);
+    ui::keepFigureWhole(Tedad, figures::Kind::HallQuantity);
     makeGrids({QString(), QStringLiteral("نام منو"), QStringLiteral("نام تالار")},
               {QStringLiteral("کد غذا"), QStringLiteral("نام غذا"), QStringLiteral("مقدار/تعداد"), QStringLiteral("شرح")});
     cmdAddGhaza = named(new QPushButton(QStringLiteral("نمايش ليست غذا"), this), "cmdAddGhaza");

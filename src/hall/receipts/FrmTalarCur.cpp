@@ -9,6 +9,7 @@
 #include "common/ui/NamedWidgets.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
@@ -58,6 +59,9 @@ FrmTalarCur::FrmTalarCur(Session &session, const ReceiptsContext &context, QWidg
     GridCur->setColumnHidden(0, true);
     GridCur->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridCur->horizontalHeader()->setStretchLastSection(true);
+    // The date and the amount whole at the largest a receipt takes.
+    ui::fitColumnTo(GridCur, 1, 900, {QStringLiteral("1403/12/29")});
+    ui::fitColumnTo(GridCur, 2, 1000, {figures::longestText(figures::Kind::Receipt)});
     lblCurTotal = named(new QLabel(this), "lblCurTotal");
     lblDateUser = named(new QLabel(this), "lblDateUser");
     cmdNew = named(new QPushButton(QStringLiteral("ايجاد"), this), "cmdNew");

@@ -10,6 +10,7 @@
 #include "customers/core/CustomerRegister.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
+#include "common/core/Figures.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -97,11 +98,12 @@ FrmGharardadNew::FrmGharardadNew(Session &session, QWidget *parent)
     txtCur = FraList->txtCur;
     ShiftHarGhaza = FraList->ShiftHarGhaza;
     cmbRoz = FraList->cmbRoz;
-    const QString date = lit(u"1403/01/01"), amount = lit(u"000,000,000");
+    const QString date = lit(u"1403/01/01"), amount = figures::longestText(figures::Kind::Price),
+                  count = figures::longestText(figures::Kind::HallQuantity);
     sizeColumns(GridTolid, 1, {{1100, {date}}, {1100, {date}}, {2000, {}}, {1200, {}}}, {3});
     // The remarks ask for no more than their heading: they stretch with the dish name.
     sizeColumns(GridSub, 0,
-                {{800, {}}, {2000, {}}, {700, {}}, {1200, {amount}}, {1200, items(ShiftHarGhaza)}, {900, items(cmbRoz)}, {0, {}}}, {1, 6});
+                {{800, {}}, {2000, {}}, {700, {count}}, {1200, {amount}}, {1200, items(ShiftHarGhaza)}, {900, items(cmbRoz)}, {0, {}}}, {1, 6});
     setEntryWidgets({AzDateGharardad, TaDateGharardad, DescGharardad, ShiftGharardad, NameMoshtar, HourTahvil, cmdDateTolid, cmdTaDateGharardad,
                      cmdHourTahvil, cmdNameMoshtar, cmdAddGhaza, chkEndGh, cmbType});
 

@@ -3,6 +3,7 @@
 // price, a payable of ten digits. Each figure and name reads whole.
 #include "callerid/core/CallerIdSettings.h"
 #include "callerid/core/CallerIdTexts.h"
+#include "common/core/Money.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/ui/ScreenRegistry.h"
 #include "main/screen-tests/OpenedScreens.h"
@@ -24,6 +25,8 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
+
+#include <cmath>
 
 #include <memory>
 
@@ -72,7 +75,7 @@ TEST_F(LongFiguresOnScreen, OrderFormsWithEverySwitchShowTheLargestFiguresWhole)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     // An eleven-digit payable lost its first digit; the largest a money column holds.
-    const QString payables[] = {text("10,791,348,789"), QString::fromUtf16(ui::kWidestAmount)};
+    const QString payables[] = {text("10,791,348,789"), formatAmount(std::abs(figures::longestValue(figures::Kind::Balance)))};
     const QString mobile = text("09351112233");
     const QVector<QPair<const char *, int>> screens{
         {"FrmSefareshEsayBig", 1},      {"FrmSefareshEsayBig", 2},      {"FrmSefareshEsayBig", 4},
@@ -132,7 +135,7 @@ TEST_F(LongFiguresOnScreen, OrderFormsWithEverySwitchShowTheLargestFiguresWhole)
 // money column does and reads it whole, its first digit too.
 TEST_F(LongFiguresOnScreen, EveryFigureOfEveryOrderFormReadsTheLargestAmountWhole)
 {
-    const QString largest = QString::fromUtf16(ui::kWidestAmount);
+    const QString largest = formatAmount(std::abs(figures::longestValue(figures::Kind::Balance)));
     const QVector<QPair<const char *, QVariant>> screens{
         {"FrmSefareshEsayBig", 1},      {"FrmSefareshEsayBig", 2},      {"FrmSefareshEsayBig", 4},
         {"FrmSefareshEsayBigBiron", 1}, {"FrmSefareshEsayBigBiron", 2}, {"FrmSefareshEsayBigBiron", 4},

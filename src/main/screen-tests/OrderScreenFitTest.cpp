@@ -4,6 +4,7 @@
 #include "app/shell/ScreenPresenter.h"
 #include "callerid/core/CallerIdSettings.h"
 #include "callerid/core/CallerIdTexts.h"
+#include "common/core/Money.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/ui/ScreenRegistry.h"
@@ -146,7 +147,7 @@ protected:
         // The payable of many lines of up to the bound's quantity each: as
         // large as a money column holds (an eleven-digit one lost its first digit).
         if (n == QLatin1String("txtsabtbaghi"))
-            return QString::fromUtf16(ui::kWidestAmount);
+            return formatAmount(std::abs(figures::longestValue(figures::Kind::Balance)));
         // A box whose field is bounded (a percent) holds no more than its bound.
         if (const reader::Field *field = ui::readerField(e); field && field->most < 124999995) {
             if (field->decimals == 0)
@@ -156,7 +157,7 @@ protected:
         }
         // A charge as large as a money column holds, the largest an amount box takes.
         if (const reader::Field *field = ui::readerField(e); field && !field->decimals)
-            return QString::fromUtf16(ui::kWidestAmount);
+            return formatAmount(std::abs(figures::longestValue(figures::Kind::Balance)));
         return QStringLiteral("124,999,995");
     }
     // What of `f` a cashier cannot read or reach.

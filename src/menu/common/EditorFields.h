@@ -48,9 +48,6 @@ struct LabelledRows {
     void add(const QString &label, QWidget *a, QWidget *b = nullptr);
 };
 
-// The widest amount a price box must show whole.
-inline const QString kWidestAmount = QStringLiteral("999,999,999,999");
-
 // A number without trailing zeros: 12.5, 3, 0.125.
 QString numText(double d);
 

@@ -1,4 +1,5 @@
 #include "menu/older/FoodTab.h"
+#include "common/core/Figures.h"
 
 #include "common/text/Literal.h"
 #include "common/ui/FileDialog.h"
@@ -208,7 +209,7 @@ void FoodTab::build()
     // The second column's boxes are as wide as the largest amount, so a
     // price never shows cut; the path and code boxes share that width.
     for (QLineEdit *box : {txtGhazaMablagh, txtGhazaMablagh2, MablaghBaste})
-        ui::keepTextInView(box, kWidestAmount);
+        ui::keepTextInView(box, figures::longestText(figures::Kind::Price));
     m->addWidget(imgPhoto, 2, 6, 4, 1);
     m->setColumnStretch(1, 1);
     m->setColumnStretch(4, 1);

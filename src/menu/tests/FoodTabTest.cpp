@@ -9,6 +9,7 @@
 #include "menu/Screens.h"
 #include "menu/core/MenuTexts.h"
 #include "menu/tests/Typing.h"
+#include "common/core/Figures.h"
 #include "menu/older/FoodTab.h"
 
 #include <QAction>
@@ -117,7 +118,7 @@ TEST_F(FoodTabTest, SecondColumnBoxesShowTheLargestAmountWholeAtTheLeastWidth)
     t.resize(t.minimumSizeHint());
     t.show();
     QApplication::processEvents();
-    const QString widest = lit(u"999,999,999,999");
+    const QString widest = figures::longestText(figures::Kind::Price);
     for (QLineEdit *box : {t.txtGhazaMablagh, t.txtGhazaMablagh2, t.MablaghBaste, t.CodeKalaInAnbar, t.OlaviyatGhaza}) {
         // Inside its frame a line box keeps two pixels clear on each side of the text.
         const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);

@@ -142,7 +142,7 @@ void frmTablet600::buildUi()
 
     auto *totals = new QHBoxLayout;
     txtSabtBaghi = ui::namedLabel(this, lit(u"txtSabtBaghi"), QString());
-    ui::keepFigureWhole(txtSabtBaghi);
+    ui::keepFigureWhole(txtSabtBaghi, figures::Kind::Total);
     cmdSabt = ui::namedButton(this, lit(u"cmdSabt"), canteen::kCapSave);
     cmdNew = ui::namedButton(this, lit(u"cmdNew"), canteen::kCapNew);
     for (QPushButton *b : {cmdSabt, cmdNew})

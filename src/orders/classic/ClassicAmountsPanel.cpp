@@ -47,7 +47,7 @@ ClassicAmountsPanel::ClassicAmountsPanel(Session &session, QWidget *parent)
     for (QWidget *figure : std::initializer_list<QWidget *>{lblSabtMablaghSefaresh, txtSabtServis, txtSabtHamle, txtSabtBastehBandi,
                                                             CurSayer, txt3Maliyat, lblSabtMablaghCol, txtSabtTakhfif, txtSabtEtebari,
                                                             txtSabtDaryafti, txtSabtBaghi, txtEtebar})
-        ui::keepFigureWhole(figure, QString::fromUtf16(ui::kWidestPayable));
+        ui::keepFigureWhole(figure, figures::Kind::Total);
     const auto caption = [&](const char *name, const QString &text) {
         auto *b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));

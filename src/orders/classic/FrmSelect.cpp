@@ -1,4 +1,5 @@
 #include "orders/classic/FrmSelect.h"
+#include "common/core/Figures.h"
 
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
@@ -58,7 +59,7 @@ FrmSelect::FrmSelect(Session &session, FrmSefaresh *orderForm, QWidget *parent)
     // The code and the prices as wide as the largest they hold, the name
     // what is left of a list wide enough for all four: no sideways bar.
     {
-        const QString widest = QString::fromUtf16(ui::kWidestFigure);
+        const QString widest = figures::longestText(figures::Kind::Price);
         ui::fitColumnTo(GridView, 0, 0, {lit(u"99999")});
         ui::fitColumnTo(GridView, 2, 0, {widest});
         ui::fitColumnTo(GridView, 3, 0, {widest});

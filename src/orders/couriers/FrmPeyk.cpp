@@ -55,7 +55,7 @@ QVector<ui::GridColumn> workColumns()
             {lit(u"EndTime"), t::kHeadBack, 600},
             {lit(u"NumberSefaresh"), t::kHeadInvoice, 800},
             {lit(u"NameMoshtari"), t::kHeadCustomer, 1600},
-            {lit(u"CurTotal"), t::kHeadAmount, 1100, plainAmount}};
+            {lit(u"CurTotal"), t::kHeadAmount, 1100, ui::figureCell}};
 }
 
 QVector<ui::GridColumn> barColumns()
@@ -65,7 +65,7 @@ QVector<ui::GridColumn> barColumns()
             {lit(u"StartTime"), t::kHeadGo, 800},
             {lit(u"NumSefaresh"), t::kHeadInvoiceNo, 800},
             {lit(u"NameMoshtari"), t::kCustomerName, 1500},
-            {lit(u"Mablagh"), t::kHeadInvoiceAmount, 1500, plainAmount}};
+            {lit(u"Mablagh"), t::kHeadInvoiceAmount, 1500, ui::figureCell}};
 }
 
 // The group assignment's list: a check box, then these columns.
@@ -806,7 +806,7 @@ void FrmPeyk::listWithoutCourier(bool sayWhenEmpty)
                                 r.value(lit(u"CodeMoshtari")).isNull() ? QString() : plainAmount(r.value(lit(u"CodeMoshtari"))),
                                 QString::number(n + 1),
                                 QString::number(r.value(lit(u"IdSefaresh")).toLongLong()),
-                                plainAmount(r.value(lit(u"CurBaghi"))),
+                                ui::figureCell(r.value(lit(u"CurBaghi"))),
                                 r.value(lit(u"AddressMoshtari")).toString()};
         for (int c = 0; c < cells.size(); ++c)
             ListView->setItem(n, c + 1, ui::readOnlyCell(cells[c]));

@@ -20,6 +20,9 @@ namespace tarvelo::orders {
 OrderTotalsPanel::OrderTotalsPanel(QObject *boxWatcher, QWidget *parent) : QFrame(parent)
 {
     auto *g = new QGridLayout(this);
+    // Close together: the payables take eleven digits beside the order's lines.
+    g->setContentsMargins(2, 2, 2, 2);
+    g->setHorizontalSpacing(3);
     auto box = [&](const QString &name) {
         QLineEdit *b = ui::namedLineEdit(this, name);
         b->setText(QStringLiteral("0"));
@@ -77,12 +80,12 @@ OrderTotalsPanel::OrderTotalsPanel(QObject *boxWatcher, QWidget *parent) : QFram
     // total and the payables at the largest an order reaches.
     for (QWidget *figure : std::initializer_list<QWidget *>{txtSabtTakhfif, CurSayer, txtSabtHamle, CurPakage, CurServies,
                                                             lblMaliyat, lblEtebar})
-        ui::keepFigureWhole(figure);
+        ui::keepFigureWhole(figure, figures::Kind::Charge);
     for (QWidget *figure : std::initializer_list<QWidget *>{txtSabtBaghi, lblSabtMablaghCol, lblFactorBefor})
-        ui::keepFigureWhole(figure, QString::fromUtf16(ui::kWidestPayable));
+        ui::keepFigureWhole(figure, figures::Kind::Total);
     // A percent is a few digits: its box leaves the room to the amounts.
     for (QLineEdit *percentBox : {txtTakhfif, txtSayerAdd}) {
-        ui::keepFigureWhole(percentBox, QStringLiteral("99.99"));
+        ui::keepFigureWhole(percentBox, figures::Kind::Percent);
         percentBox->setMaximumWidth(percentBox->minimumWidth());
         // No longer than it shows: a further key is refused saying so.
         ui::limitLength(percentBox, 5);

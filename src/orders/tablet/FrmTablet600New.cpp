@@ -207,8 +207,8 @@ void FrmTablet600New::buildUi()
     // and the grid never narrower than its columns: the line total stays in
     // view beside the name at every opening, without a sideways scroll bar.
     ui::fitColumns(GridMaster, kLineTwips);
-    ui::fitColumnTo(GridMaster, ColQuantity, kLineTwips[ColQuantity], {lit(u"9999.99")});
-    ui::fitColumnTo(GridMaster, ColTotal, kLineTwips[ColTotal], {QString::fromUtf16(ui::kWidestPayable)});
+    ui::fitColumnTo(GridMaster, ColQuantity, kLineTwips[ColQuantity], {figures::longestText(figures::Kind::LineQuantity)});
+    ui::fitColumnTo(GridMaster, ColTotal, kLineTwips[ColTotal], {figures::longestText(figures::Kind::Total)});
     ui::keepColumnsInView(GridMaster);
     // The name takes what the figures leave, never less than its own width.
     GridMaster->horizontalHeader()->setSectionResizeMode(ColName, QHeaderView::Stretch);
@@ -272,7 +272,7 @@ void FrmTablet600New::buildUi()
     txtSabtBaghi->setObjectName(lit(u"txtSabtBaghi"));
     txtSabtBaghi->setFrameShape(QFrame::Panel);
     txtSabtBaghi->setMinimumWidth(120);
-    ui::keepFigureWhole(txtSabtBaghi, QString::fromUtf16(ui::kWidestPayable));
+    ui::keepFigureWhole(txtSabtBaghi, figures::Kind::Total);
     const auto run = [this](const char *label, void (FrmTablet600New::*command)()) {
         return [this, label, command] { ui::guarded(QLatin1String(label), [this, command] { (this->*command)(); }); };
     };

@@ -1,7 +1,9 @@
 #include "sales/form/FrmDelSort.h"
 #include "common/calendar/DateCheck.h"
+#include "common/core/Figures.h"
 #include "common/report/Format.h"
 #include "common/session/Session.h"
+#include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -93,6 +95,8 @@ FrmDelSort::FrmDelSort(Session &session, QWidget *parent) : QDialog(parent), m_s
     for (int c = 0; c < 9; ++c)
         GridFactor->setColumnWidth(c, widths[c] / 15);
     GridFactor->setColumnHidden(1, true);
+    // The amount whole at the largest payable an invoice reaches.
+    ui::fitColumnTo(GridFactor, 7, widths[7], {figures::longestText(figures::Kind::Total)});
     GridFactor->verticalHeader()->hide();
     GridFactor->installEventFilter(new MarkKeys(this));
     v->addWidget(GridFactor, 1);

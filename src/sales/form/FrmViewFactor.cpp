@@ -305,7 +305,7 @@ void FrmViewFactor::setColumnWidths()
     }
     // The amounts whole at the largest payable an invoice reaches.
     for (int c : {ColAmount, ColRemaining})
-        ui::fitColumnTo(GridViewFactor, c, kTwips[c], {QString::fromUtf16(ui::kWidestPayable)});
+        ui::fitColumnTo(GridViewFactor, c, kTwips[c], {figures::longestText(figures::Kind::Total)});
 }
 
 void FrmViewFactor::showRows()

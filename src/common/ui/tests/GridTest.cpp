@@ -7,6 +7,7 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace tarvelo::ui;
@@ -111,6 +112,55 @@ TEST(Grid, TextColumnsGiveWaySoFiguresStayWholeWithoutASidewaysScroll)
     window.resize(1000, 300);
     QApplication::processEvents();
     EXPECT_GE(grid->columnWidth(0), nameWidth);
+}
+
+} // namespace
+
+namespace {
+
+// A list that asks for the width showing all its columns, its last column
+// stretched over the room its window gives it: filled again and again (after
+// each save, undo or delete), it asks for the same width and its window keeps
+// its size.
+TEST(Grid, AListFilledAgainAsksForTheSameWidth)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *grid = new QTableWidget(&window);
+    layout->addWidget(grid);
+    const QVector<GridColumn> columns{{QStringLiteral("Name"), QStringLiteral("نام"), 1600},
+                                      {QStringLiteral("CurTotal"), QStringLiteral("مبلغ"), 1200, figureCell},
+                                      {QStringLiteral("Poet"), QStringLiteral("شاعر"), 1500}};
+    QVector<QSqlRecord> rows;
+    for (int i = 0; i < 3; ++i) {
+        QSqlRecord rec;
+        for (const auto &[field, value] : {std::pair{QStringLiteral("Name"), QVariant(QStringLiteral("بوي جوي موليان آيد همي"))},
+                                           std::pair{QStringLiteral("CurTotal"), QVariant(99999999999.0)},
+                                           std::pair{QStringLiteral("Poet"), QVariant(QStringLiteral("رودكي"))}}) {
+            QSqlField f(field, value.metaType());
+            f.setValue(value);
+            rec.append(f);
+        }
+        rows << rec;
+    }
+    const auto fill = [&] {
+        setupGrid(grid, columns);
+        fillGrid(grid, columns, rows);
+        keepColumnsInView(grid);
+        QApplication::processEvents();
+    };
+    fill();
+    window.show();
+    QApplication::processEvents();
+    const int asked = grid->minimumWidth();
+    const QSize size = window.size();
+    ASSERT_GE(grid->viewport()->width(), grid->horizontalHeader()->length() - 1);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        fill();
+        EXPECT_EQ(grid->minimumWidth(), asked);
+        EXPECT_EQ(window.size(), size);
+    }
 }
 
 } // namespace
