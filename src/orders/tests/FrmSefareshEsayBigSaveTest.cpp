@@ -309,7 +309,7 @@ TEST_F(FrmSefareshEsayBigSaveTest, ANegativeOrHugeQuantityIsRefusedAsTyped)
         EXPECT_FALSE(messages.lastText().isEmpty());
         const double shown = f->draft().lines()[0].quantity;
         EXPECT_EQ(shown, 1);
-        EXPECT_EQ(readNumber(editor->text()), shown);
+        EXPECT_EQ(parseAmount(editor->text()), shown);
         EXPECT_EQ(f->draft().totals().amounts.payable, 180000);
     }
     editor->show();
@@ -826,8 +826,10 @@ TEST_F(FrmSefareshEsayBigSaveTest, APriceChangedElsewhereSinceTheOrderWasShownIs
 
 // A percent typed key by key past its bound ("1234" in the discount percent)
 // says nothing while it is typed, so no box takes a key from it: the box
-// keeps all four keys, the totals keep the last percent that read, and the
-// box is refused naming its bound when it is left.
+// keeps all four keys; the totals show 12 % after the second key, and once
+// the text is refused they are back to what they were before it was begun
+// (the amount the percent writes as well), never a figure nobody asked for;
+// the box is refused naming its bound when it is left.
 TEST_F(FrmSefareshEsayBigSaveTest, APercentTypedPastItsBoundKeepsEveryKeyUntilTheBoxIsLeft)
 {
     const std::pair<const char *, QString> boxes[] = {{"txtTakhfif", texts::kCapDiscountPercent},
@@ -844,11 +846,16 @@ TEST_F(FrmSefareshEsayBigSaveTest, APercentTypedPastItsBoundKeepsEveryKeyUntilTh
             enter(box);
             box->selectAll();
             messages.clear();
-            QTest::keyClicks(box, lit(u"1234"));
+            const auto payable = [&] { return QString(child(f.get(), "txtSabtBaghi")->text()).remove(QLatin1Char(',')).toDouble(); };
+            auto *amount = child(f.get(), QString::fromLatin1(name) == lit(u"txtTakhfif") ? "txtSabtTakhfif" : "CurSayer");
+            const QString amountBefore = amount->text();
+            QTest::keyClicks(box, lit(u"12"));
+            EXPECT_EQ(payable(), QString::fromLatin1(name) == lit(u"txtTakhfif") ? 180000 - 21600 : 180000 + 21600); // 12%
+            QTest::keyClicks(box, lit(u"34"));
             EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
             EXPECT_EQ(box->text(), lit(u"1234"));
-            const double payable = QString(child(f.get(), "txtSabtBaghi")->text()).remove(QLatin1Char(',')).toDouble();
-            EXPECT_EQ(payable, QString::fromLatin1(name) == lit(u"txtTakhfif") ? 180000 - 21600 : 180000 + 21600); // 12%
+            EXPECT_EQ(payable(), 180000);
+            EXPECT_EQ(amount->text(), amountBefore);
             leave(box);
             EXPECT_EQ(messages.lastText(), reader::texts::above(caption, 100));
             EXPECT_EQ(box->text(), lit(u"1234"));

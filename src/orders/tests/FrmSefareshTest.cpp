@@ -645,7 +645,7 @@ TEST_F(FrmSefareshTest, ATextStillInItsBoxAtTheSaveIsRefusedNamingTheBox)
         QString refusal;
     } cases[] = {
         {"txtSabtHamle", lit(u"-10000"), reader::texts::negative(ct::kCapDelivery)},
-        {"CurSayer", lit(u"0.5"), reader::texts::fraction(ct::kCapOther)},
+        {"CurSayer", lit(u"0.5"), reader::texts::fraction(ct::kCapOther.trimmed())},
         {"txtSabtTakhfif", lit(u"12abc"), reader::texts::notANumber(ct::kCapDiscount)},
         {"txtSabtTedad", lit(u"12abc"), reader::texts::notANumber(ot::kCapPersons)},
     };
@@ -996,7 +996,7 @@ TEST_F(FrmSefareshTest, CourierTripsOpenOnTheShownOrderWithWhatTheCustomerPays)
     EXPECT_EQ(date, session.workingDate);
     EXPECT_EQ(number, child<QLabel>(&f, "lblSabtNumSefaresh")->text());
     EXPECT_EQ(customer, lit(u"رضايي"));
-    EXPECT_EQ(readNumber(amount), 55000);
+    EXPECT_EQ(parseAmount(amount), 55000);
 }
 
 TEST_F(FrmSefareshTest, CallerIdPanelFollowsTheRecordedBox)
@@ -1419,7 +1419,7 @@ TEST_F(FrmSefareshTest, AQuantityBeyondWhatALineHoldsIsRefusedInItsBox)
     FrmSefaresh f(session, 1);
     f.pressNew();
     typeLine(f, lit(u"12"), lit(u"1000000000000000"));
-    EXPECT_EQ(messages.lastText(), ot::kAmountTooLarge);
+    EXPECT_EQ(messages.lastText(), tarvelo::reader::texts::tooLarge(ot::kHeadQuantity));
     EXPECT_FALSE(f.lines().first().code);
     EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghSefaresh")->text(), QString());
     EXPECT_TRUE(child<QComboBox>(&f, "cmbSabtGridTedad")->hasFocus() || !f.isVisible());
@@ -1436,7 +1436,7 @@ TEST_F(FrmSefareshTest, AScannedBarcodeOrAQuantityPastTheBoundIsRefusedInItsBox)
     const struct {
         const char *typed;
         QString refusal; // empty: written
-    } cases[] = {{"6260100000000", ot::kAmountTooLarge},
+    } cases[] = {{"6260100000000", tarvelo::reader::texts::above(ot::kHeadQuantity, kDefaultLargestLineQuantity)},
                  {"1001", tarvelo::reader::texts::above(ot::kHeadQuantity, kDefaultLargestLineQuantity)},
                  {"1000", {}}};
     for (const auto &c : cases) {
