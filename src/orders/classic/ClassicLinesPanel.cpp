@@ -9,6 +9,7 @@
 #include "orders/classic/ClassicTexts.h"
 #include "orders/classic/ClassicWidgets.h"
 #include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderTexts.h"
 #include "orders/core/OrderTotals.h"
 
 #include <QComboBox>
@@ -449,6 +450,11 @@ void ClassicLinesPanel::writePickedLine(qint32 code, const QString &quantity, do
         return;
     if (!(unitPrice > 0)) {
         ui::Messages::warning(texts::kWrongPrice);
+        return;
+    }
+    // A price above the largest (a code read into the picker's box) is no line.
+    if (const reader::Reading r = reader::stored(unitPrice, priceField(orders::texts::kHeadPrice)); !r.ok()) {
+        ui::Messages::refuse(r.refusal);
         return;
     }
     if (isNoQuantity(quantity)) {

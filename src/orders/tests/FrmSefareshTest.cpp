@@ -814,6 +814,49 @@ TEST_F(FrmSefareshTest, PickerRefusesAPriceThatIsNotANumberAboveZero)
     EXPECT_EQ(f.lines()[0].unitPrice, 35000);
 }
 
+// A code read key by key into the picker's price box (an invoice of
+// 6,834,300,013,445 rials) or into the delivery box is no figure: refused
+// naming the box and its largest, no line and no invoice stored, the box
+// keeping the text. The largest price itself makes a line.
+TEST_F(FrmSefareshTest, AFigureAboveItsLargestIsRefusedNamingItsBox)
+{
+    FrmSefaresh f(session, 1);
+    f.openPicker();
+    auto *picker = static_cast<FrmSelect *>(f.findChild<QWidget *>(lit(u"FrmSelect")));
+    ASSERT_TRUE(picker);
+    f.pressNew();
+    picker->chooseRow(0);
+    auto *price = child<QLineEdit>(picker, "txtCur");
+    price->clear();
+    QTest::keyClicks(price, lit(u"6834300013445"));
+    messages.clear();
+    picker->writePick();
+    EXPECT_EQ(messages.lastText(), tarvelo::reader::texts::above(ot::kHeadPrice, 999'999'999));
+    EXPECT_FALSE(f.lines().first().code);
+    EXPECT_EQ(price->text(), lit(u"6834300013445"));
+    // Handed over past the box, the form refuses it all the same.
+    messages.clear();
+    f.writePickedLine(12, lit(u"1"), 6834300013445);
+    EXPECT_EQ(messages.lastText(), tarvelo::reader::texts::above(ot::kHeadPrice, 999'999'999));
+    EXPECT_FALSE(f.lines().first().code);
+    price->clear();
+    QTest::keyClicks(price, lit(u"999999999"));
+    picker->writePick();
+    EXPECT_EQ(f.lines()[0].unitPrice, 999'999'999);
+
+    auto *delivery = child<QLineEdit>(&f, "txtSabtHamle");
+    const QString total = child<QLabel>(&f, "lblSabtMablaghCol")->text();
+    delivery->selectAll();
+    QTest::keyClicks(delivery, lit(u"6260100012345"));
+    messages.clear();
+    key(child<QComboBox>(&f, "cmbSabtGridCode")->lineEdit(), Qt::Key_S, Qt::ControlModifier, lit(u"s"));
+    EXPECT_EQ(messages.lastText(), tarvelo::reader::texts::above(ct::kCapDelivery, 999'999'999));
+    EXPECT_TRUE(f.isEntering());
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), 0);
+    EXPECT_EQ(delivery->text(), lit(u"6260100012345"));
+    EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghCol")->text(), total);
+}
+
 TEST_F(FrmSefareshTest, SalesAndOrderSettingsCommandsOpenTheClassicForm)
 {
     registerScreens();

@@ -79,7 +79,7 @@ TEST_F(PaymentSplitScreenTest, TerminalRegisterAndSplitThroughTheRegistry)
     auto *form = qobject_cast<FrmInterItem *>(w.get());
     ASSERT_TRUE(form);
     EXPECT_EQ(form->lblItem->text(), cashtxt::kLblAmountReceived);
-    EXPECT_EQ(form->lblCurFact->text(), QStringLiteral("500000"));
+    EXPECT_EQ(form->lblCurFact->text(), QStringLiteral("500,000"));
     form->cmdNew->click();
     EXPECT_TRUE(form->txtItem->text().isEmpty()); // nothing shown yet to propose
     form->txtItem->setText(QStringLiteral("350000"));
@@ -92,7 +92,7 @@ TEST_F(PaymentSplitScreenTest, TerminalRegisterAndSplitThroughTheRegistry)
     form->cmdSave->click();
     EXPECT_EQ(form->lblCurBaghi->text(), QStringLiteral("150,000"));
     form->cmdNew->click();
-    EXPECT_EQ(form->txtItem->text(), QStringLiteral("150000"));
+    EXPECT_EQ(form->txtItem->text(), QStringLiteral("150,000"));
     form->cmbType->setCurrentIndex(1);
     form->cmbPoz->setCurrentIndex(form->cmbPoz->findText(QStringLiteral("ملت")));
     form->cmdSave->click();
@@ -169,13 +169,13 @@ TEST_F(PaymentSplitScreenTest, SplitOfAnInvoiceWithCashAlreadyReceivedListsWhatW
     ASSERT_TRUE(form);
     ASSERT_EQ(form->GridItem->rowCount(), 1);
     EXPECT_EQ(form->GridItem->item(0, 1)->text(), cashtxt::kKindCash);
-    EXPECT_EQ(form->GridItem->item(0, 3)->text(), QStringLiteral("30000"));
-    EXPECT_EQ(form->lblSumDaryaft->text(), QStringLiteral("30000"));
+    EXPECT_EQ(form->GridItem->item(0, 3)->text(), QStringLiteral("30,000"));
+    EXPECT_EQ(form->lblSumDaryaft->text(), QStringLiteral("30,000"));
     EXPECT_EQ(form->lblCurBaghi->text(), QStringLiteral("70,000"));
     EXPECT_FALSE(form->cmdEdit->isEnabled());
     EXPECT_FALSE(form->cmdDel->isEnabled());
     form->cmdNew->click();
-    EXPECT_EQ(form->txtItem->text(), QStringLiteral("70000"));
+    EXPECT_EQ(form->txtItem->text(), QStringLiteral("70,000"));
     form->cmbType->setCurrentIndex(0);
     form->cmdSave->click();
     EXPECT_EQ(form->GridItem->rowCount(), 2);
@@ -229,7 +229,7 @@ TEST_F(PaymentSplitScreenTest, SplitShowsTheChangeOfAnOverpaidInvoice)
     std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), session, nullptr, mode));
     auto *form = qobject_cast<FrmInterItem *>(w.get());
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->lblSumDaryaft->text(), QStringLiteral("120000"));
+    EXPECT_EQ(form->lblSumDaryaft->text(), QStringLiteral("120,000"));
     EXPECT_EQ(form->lblCurBaghi->text(), QStringLiteral("-20,000"));
 }
 
