@@ -90,7 +90,7 @@ void OrderKeypad::pressEnter()
     if (m_target == SubscriptionCode)
         customerCodeDone();
     if (m_target == AmountReceived)
-        m_parts.totals->computeChange();
+        ui::guarded(lit(u" "), [this] { m_parts.totals->computeChange(); });
     // The keypad's Enter ends a quantity as the keyboard's does.
     if (m_target == LineQuantity && m_parts.lines->editingQuantity())
         m_entry.quantityEdited(m_parts.lines->txtGrid->text(), true);

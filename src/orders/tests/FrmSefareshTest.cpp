@@ -560,6 +560,17 @@ protected:
     template <typename T> static T *child(QWidget *f, const char *name) { return f->findChild<T *>(QString::fromLatin1(name)); }
     // Types a line into the line editor as the order taker does: the keys go
     // to the combo boxes, which hold the focus.
+    // The menu picker over a new order, its first item chosen.
+    FrmSelect *pickOnANewOrder(FrmSefaresh &f)
+    {
+        f.openPicker();
+        auto *picker = static_cast<FrmSelect *>(f.findChild<QWidget *>(lit(u"FrmSelect")));
+        if (!picker)
+            return nullptr;
+        f.pressNew();
+        picker->chooseRow(0);
+        return picker;
+    }
     void typeLine(FrmSefaresh &f, const QString &code, const QString &qty)
     {
         auto *c = child<QComboBox>(&f, "cmbSabtGridCode");
@@ -795,11 +806,8 @@ TEST_F(FrmSefareshTest, PickerWritesOnlyIntoAnOpenOrderWithTheFormsOwnTotals)
 TEST_F(FrmSefareshTest, PickerRefusesAPriceThatIsNotANumberAboveZero)
 {
     FrmSefaresh f(session, 1);
-    f.openPicker();
-    auto *picker = static_cast<FrmSelect *>(f.findChild<QWidget *>(lit(u"FrmSelect")));
+    FrmSelect *picker = pickOnANewOrder(f);
     ASSERT_TRUE(picker);
-    f.pressNew();
-    picker->chooseRow(0);
     child<QComboBox>(picker, "cmbTedad")->setEditText(lit(u"2"));
     for (const char *typed : {"-5000", "abc", "12abc", "0", "", "1e5"}) {
         SCOPED_TRACE(typed);
@@ -821,11 +829,8 @@ TEST_F(FrmSefareshTest, PickerRefusesAPriceThatIsNotANumberAboveZero)
 TEST_F(FrmSefareshTest, AFigureAboveItsLargestIsRefusedNamingItsBox)
 {
     FrmSefaresh f(session, 1);
-    f.openPicker();
-    auto *picker = static_cast<FrmSelect *>(f.findChild<QWidget *>(lit(u"FrmSelect")));
+    FrmSelect *picker = pickOnANewOrder(f);
     ASSERT_TRUE(picker);
-    f.pressNew();
-    picker->chooseRow(0);
     auto *price = child<QLineEdit>(picker, "txtCur");
     price->clear();
     QTest::keyClicks(price, lit(u"6834300013445"));
