@@ -300,3 +300,33 @@ TEST_F(PaymentSplitScreenTest, PaymentSplitPartIsRefusedOrStoredAsShown)
 }
 
 } // namespace
+
+namespace {
+
+// A code read key by key into the split's amount is refused at the save
+// naming the box and its largest: no part is stored, the box keeps the text.
+TEST_F(PaymentSplitScreenTest, APartAboveTheLargestReceiptIsRefusedInItsBox)
+{
+    registerScreens();
+    const qint64 id = mainDb().insert(QStringLiteral("Res_tblSefaresh"),
+                                      {{QStringLiteral("NumberSefaresh"), 8}, {QStringLiteral("CurTotal"), 381500.0},
+                                       {QStringLiteral("CurBaghi"), 381500.0}},
+                                      QStringLiteral("IdSefaresh"));
+    const QVariantMap mode{{QStringLiteral("InterItemFormMode"), 2},       {QStringLiteral("SelectedFactorId"), id},
+                           {QStringLiteral("SplitInvoiceNumber"), 8},      {QStringLiteral("SplitInvoiceDate"), QStringLiteral("1403/01/05")},
+                           {QStringLiteral("SplitInvoiceAmount"), 381500}};
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), session, nullptr, mode));
+    auto *form = qobject_cast<FrmInterItem *>(w.get());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->lblCurFact->text(), QStringLiteral("381,500"));
+    form->cmdNew->click();
+    form->cmbType->setCurrentIndex(0);
+    form->txtItem->clear();
+    QTest::keyClicks(form->txtItem, QStringLiteral("6260100012345"));
+    form->cmdSave->click();
+    EXPECT_EQ(messages.lastText(), reader::texts::above(cashtxt::kLblAmountReceived, 99'999'999'999));
+    EXPECT_EQ(form->txtItem->text(), QStringLiteral("6260100012345"));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}).toInt(), 0);
+}
+
+} // namespace
