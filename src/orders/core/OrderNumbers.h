@@ -39,8 +39,8 @@ reader::Field totalField(const QString &name);
 class FigureTyping {
 public:
     struct Step {
-        double value = 0;    // what the totals take now
-        bool begun = false;  // this text was begun over the one before
+        double value = 0;     // what the totals take now
+        bool begun = false;   // this text was begun over the one before
         bool refused = false; // the text is refused: value is the former one
     };
     FigureTyping() = default;
@@ -56,6 +56,7 @@ private:
     bool m_refused = false;
     QString m_text = QStringLiteral("0");
 };
+
 // The setting that bounds the quantity of one line, and its value until it
 // is set: a barcode scanned into a quantity box reads as a number far above
 // it, and so does a finger resting on a key.
