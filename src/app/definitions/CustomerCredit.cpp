@@ -2,6 +2,7 @@
 #include "app/definitions/DefinitionTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
@@ -53,6 +54,13 @@ void setUnpaidOrderSettler(UnpaidOrderSettler settler) { unpaidOrderSettlerSlot(
 DepositTexts definitionDepositTexts()
 {
     return {text::kNeedSubscriber, text::kUnknownSubscriber, text::kNeedDepositDate, text::kNeedAmount};
+}
+
+reader::Field CustomerCredit::depositField()
+{
+    reader::Field f = figures::field(figures::Kind::Receipt, text::kLabelDeposit, false);
+    f.negative = true;
+    return f;
 }
 
 bool CustomerCredit::yearCarried(const db::Database &db, int year)
@@ -141,6 +149,8 @@ qint64 CustomerCredit::writeDeposit(qint64 id, const db::Loaded *loaded, const Q
         throw UserRefusal(text::kBadDepositAmount);
     if (*cur == 0)
         throw UserRefusal(texts.needAmount);
+    // A code read into the box is no deposit.
+    reader::stored(*cur, depositField()).orRefuse();
     // The receipt number column is a long.
     const auto receiptNo = receipt.trimmed().isEmpty() ? std::optional<double>(0) : typedNumber(receipt, false, true);
     if (!receiptNo || *receiptNo > std::numeric_limits<qint32>::max())

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/core/Reader.h"
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
 #include "common/session/AccessLevels.h"
@@ -59,6 +60,9 @@ public:
     // Both credit tables, in that same order (the carry-over's first step).
     static void lockCreditTables(const db::Database &db);
     static bool yearCarried(const db::Database &db, int year);
+    // A deposit's amount as its box and the save read it: a receipt up to
+    // its largest value, a correction below zero too.
+    static reader::Field depositField();
 
     std::optional<CustomerName> customer(qint64 number) const;
     // One customer's deposits of a year, by date.

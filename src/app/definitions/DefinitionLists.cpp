@@ -1,4 +1,5 @@
 #include "app/definitions/DefinitionLists.h"
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "app/security/Features.h"
@@ -160,8 +161,7 @@ SaveResult DefinitionLists::write(qint64 id, const DefinitionValues &v, std::opt
     cols.append({d.nameColumn, name});
     if (!d.thirdColumn.isEmpty()) {
         if (d.thirdNumeric) {
-            reader::Field third{d.thirdLabel.trimmed(), false};
-            third.most = std::numeric_limits<qint32>::max();
+            const reader::Field third = figures::field(figures::Kind::Long, d.thirdLabel.trimmed(), false);
             const reader::Reading n = reader::amount(v.third, third);
             if (!n.ok())
                 return {0, n.refusal, SaveResult::Focus::Third};

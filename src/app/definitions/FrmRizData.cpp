@@ -1,4 +1,5 @@
 #include "app/definitions/FrmRizData.h"
+#include "common/core/Figures.h"
 #include "common/db/RowStamp.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "common/calendar/DateCheck.h"
@@ -275,6 +276,9 @@ void frmRizData::load()
         lbl3->setVisible(third);
         txtTedad->setVisible(third);
         lbl3->setText(m_desc->thirdLabel);
+        // A number of the list (seats, a count) takes what its Long column holds.
+        if (third && m_desc->thirdNumeric)
+            ui::amountBox(txtTedad, figures::field(figures::Kind::Long, m_desc->thirdLabel.trimmed(), false));
         if (m_desc->side == SideButton::CostCentre) {
             // The cost centre is only picked, in New and Edit; the box stays grey.
             txtTedad->setStyleSheet(QStringLiteral("QLineEdit { background: palette(button); }"));

@@ -123,7 +123,7 @@ void frmRizData::buildPricesTab(QWidget *tab)
     DescCur->addItems(PlacePrices::categories());
     DescCur->setEditable(false);
     DescCur->setCurrentIndex(-1);
-    CurMahal = namedCreditControl(new ui::AmountEdit(reader::Field{kLabelAmount}, tab), "CurMahal");
+    CurMahal = namedCreditControl(new ui::AmountEdit(PlacePrices::priceField(), tab), "CurMahal");
     g->addWidget(new QLabel(kLabelPriceDesc, tab), 0, 0);
     g->addWidget(DescCur, 0, 1);
     g->addWidget(new QLabel(kLabelAmount, tab), 1, 0);
@@ -151,6 +151,7 @@ void frmRizData::buildPricesTab(QWidget *tab)
     h.save = [this] {
         const bool editing = m_price->state() == RecordState::Edit;
         if (const auto refused = RecordController::refusalToTell([&] {
+                ui::refuseOutOfRange(CurMahal);
                 const PlacePrices prices(m_session, m_desc->accessFeature);
                 if (editing)
                     prices.update(m_currentPrice, m_pricePlace, DescCur->currentText(), CurMahal->text(), m_priceStamp.value());
@@ -323,7 +324,7 @@ void frmRizData::buildCreditTab(QWidget *tab)
     CodeVariz = namedCreditControl(new QLineEdit(tab), "CodeVariz");
     DateVariz = namedCreditControl(new QLineEdit(tab), "DateVariz");
     cmdRepDateYadAz = namedCreditControl(new QPushButton(QStringLiteral("..."), tab), "cmdRepDateYadAz");
-    CurVariz = namedCreditControl(new QLineEdit(tab), "CurVariz");
+    CurVariz = namedCreditControl(new ui::AmountEdit(CustomerCredit::depositField(), tab), "CurVariz");
     lblTotalCur = namedCreditControl(new QLabel(QStringLiteral("0"), tab), "lblTotalCur");
     g->addWidget(new QLabel(kLabelSubscriber, tab), 0, 0);
     g->addWidget(R_CodeMoshtari, 0, 1);
@@ -388,6 +389,7 @@ void frmRizData::buildCreditTab(QWidget *tab)
     h.save = [this] {
         const bool editing = m_deposit->state() == RecordState::Edit;
         if (const auto refused = RecordController::refusalToTell([&] {
+                ui::refuseOutOfRange(CurVariz);
                 const CustomerCredit credit(m_session.main(), &m_session.access);
                 if (editing)
                     credit.updateDeposit(m_currentDeposit, m_depositStamp.value(), R_CodeMoshtari->text(), CodeVariz->text(),

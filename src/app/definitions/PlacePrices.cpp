@@ -1,4 +1,5 @@
 #include "app/definitions/PlacePrices.h"
+#include "common/core/Figures.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
@@ -53,8 +54,10 @@ double PlacePrices::readLine(const QString &category, const QString &price) cons
     if (price.trimmed().isEmpty())
         throw UserRefusal(text::kNeedPrice);
     // Read as the box reads it, named by its label ("0.5" is no whole rial).
-    return reader::amount(price, reader::Field{text::kLabelAmount}).orRefuse();
+    return reader::amount(price, priceField()).orRefuse();
 }
+
+reader::Field PlacePrices::priceField() { return figures::field(figures::Kind::Price, text::kLabelAmount); }
 
 qint64 PlacePrices::insert(qint64 placeCode, const QString &category, const QString &price) const
 {

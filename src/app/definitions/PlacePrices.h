@@ -1,4 +1,5 @@
 #pragma once
+#include "common/core/Reader.h"
 #include "common/core/WriteRight.h"
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
@@ -21,6 +22,8 @@ public:
 
     // The four guest categories a line may name, in list order.
     static QStringList categories();
+    // The price box, as the screen and the save read it: up to the largest price.
+    static reader::Field priceField();
 
     // The place's lines, ordered by category text.
     QVector<QSqlRecord> lines(qint64 placeCode) const;

@@ -1,4 +1,5 @@
 #include "app/definitions/TableGroups.h"
+#include "common/core/Figures.h"
 #include "app/definitions/CustomerCredit.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "app/security/Features.h"
@@ -49,9 +50,7 @@ qint64 count(const QString &typed, const QString &name)
 
 reader::Field TableGroups::countField(const QString &name)
 {
-    reader::Field field{name, false};
-    field.most = std::numeric_limits<qint32>::max();
-    return field;
+    return figures::field(figures::Kind::Long, name, false);
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "app/settings/FrmPrinter.h"
+#include "common/core/Figures.h"
 #include "common/ui/record/RecordController.h"
 #include "common/db/RowStamp.h"
 #include "app/settings/FontPicker.h"
@@ -111,13 +112,13 @@ FrmPrinter::FrmPrinter(Session &session, QWidget *parent) : QDialog(parent), m_s
     pickOnly(txtNameRep);
     addRow(kLbl_txtNameRep, txtNameRep);
     txtNumberCopy = named(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("txtNumberCopy"));
-    ui::amountBox(txtNumberCopy, reader::Field{});
+    ui::amountBox(txtNumberCopy, figures::field(figures::Kind::Long, QString()));
     addRow(kLbl_txtNumberCopy, txtNumberCopy);
     LeftM = named(new QLineEdit(QStringLiteral("100"), this), QStringLiteral("LeftM"));
-    ui::amountBox(LeftM, reader::Field{});
+    ui::amountBox(LeftM, figures::field(figures::Kind::Long, QString()));
     addRow(kLbl_LeftM, LeftM);
     TopM = named(new QLineEdit(QStringLiteral("100"), this), QStringLiteral("TopM"));
-    ui::amountBox(TopM, reader::Field{});
+    ui::amountBox(TopM, figures::field(figures::Kind::Long, QString()));
     addRow(kLbl_TopM, TopM);
     FlagTypeIsTrue = named(new QCheckBox(kLbl_FlagTypeIsTrue, this), QStringLiteral("FlagTypeIsTrue"));
     form->addWidget(FlagTypeIsTrue, row++, 0, 1, 2);

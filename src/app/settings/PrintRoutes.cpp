@@ -1,4 +1,5 @@
 #include "app/settings/PrintRoutes.h"
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "app/settings/SettingsTexts.h"
 #include "app/settings/SoftwareSettings.h"
@@ -264,8 +265,8 @@ namespace {
 // not a number.
 std::optional<int> typedNumber(const QString &text)
 {
-    reader::Field field{QString(), true, true};
-    field.most = std::numeric_limits<qint32>::max();
+    reader::Field field = figures::field(figures::Kind::Long, QString());
+    field.negative = true;
     const reader::Reading r = reader::amount(text, field);
     if (!r.ok())
         return std::nullopt;

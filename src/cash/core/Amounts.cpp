@@ -1,4 +1,5 @@
 #include "cash/core/Amounts.h"
+#include "common/core/Figures.h"
 #include "common/core/Money.h"
 
 #include <cmath>
@@ -21,6 +22,11 @@ bool isStorableAmount(const QString &text)
 {
     double value = 0;
     return checkAmount(text, &value) == AmountCheck::Ok && value > 0;
+}
+
+reader::Field cashAmountField(const QString &box, bool required)
+{
+    return figures::field(figures::Kind::Receipt, box.trimmed(), required);
 }
 
 } // namespace tarvelo::cash

@@ -1,4 +1,5 @@
 #include "cash/core/CashBoxes.h"
+#include "common/core/Figures.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/Reader.h"
 #include "cash/core/Amounts.h"
@@ -25,12 +26,7 @@ const WriteRight kCashBoxUpdateRight{"cash.CashBoxes.update", kCashBoxFeature, 4
 const WriteRight kCashBoxRemoveRight{"cash.CashBoxes.remove", kCashBoxFeature, 4, AccessLevels::defaultRefusal()};
 
 // The cash box's number as its box names it; the column keeps whole numbers.
-reader::Field numberField()
-{
-    reader::Field f{txt::kLblSandoghNum};
-    f.most = 2147483647;
-    return f;
-}
+reader::Field numberField() { return figures::field(figures::Kind::Long, txt::kLblSandoghNum); }
 CashBox fromRecord(const QSqlRecord &r)
 {
     CashBox c;

@@ -78,7 +78,7 @@ QString Deposits::validate(const DepositEntry &e)
     // and an amount of whole digits (zero allowed).
     if (calendar::storedJalaliDate(e.date).isEmpty())
         return calendar::badDateRefusal(txt::kLblDateVariz);
-    if (const reader::Reading amount = reader::amount(e.amountText, reader::Field{txt::kLblCurVariz}); !amount.ok())
+    if (const reader::Reading amount = reader::amount(e.amountText, cashAmountField(txt::kLblCurVariz)); !amount.ok())
         return amount.refusal;
     if (const reader::CodeReading party = reader::code(e.partyCodeText, kDepositPartyBox); !party.ok())
         return party.refusal;

@@ -1,4 +1,5 @@
 #include "cash/core/Expenses.h"
+#include "cash/core/Amounts.h"
 #include "common/core/Reader.h"
 
 #include <utility>
@@ -161,6 +162,9 @@ std::optional<ExpenseRefusal> Expenses::validate(const ExpenseEntry &e) const
     double amount = 0;
     if (checkAmount(e.amountText, &amount) != AmountCheck::Ok || !(amount > 0))
         return ExpenseRefusal{expensetxt::kAmountWrong, Field::Amount};
+    // A code read into the box is no expense, nor a withdrawal from the cash box.
+    if (const reader::Reading r = reader::stored(amount, cashAmountField(expensetxt::kLblAmount)); !r.ok())
+        return ExpenseRefusal{r.refusal, Field::Amount};
     if (!e.alarmDate.trimmed().isEmpty() && calendar::storedJalaliDate(e.alarmDate).isEmpty())
         return ExpenseRefusal{calendar::badDateRefusal(expensetxt::kLblAlarm), Field::None};
     if (e.group.isEmpty())

@@ -90,7 +90,7 @@ QString Ledger::validate(const LedgerEntry &e)
     if (e.kind.isEmpty())
         return txt::kMsgPickKind;
     // "0.5" and "-10000" are refused naming the box, never read as 5 or 10000.
-    const reader::Reading amount = reader::amount(e.amountText, reader::Field{kLedgerAmountBox});
+    const reader::Reading amount = reader::amount(e.amountText, cashAmountField(kLedgerAmountBox));
     if (!amount.ok())
         return amount.refusal;
     if (amount.value <= 0)

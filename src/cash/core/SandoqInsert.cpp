@@ -1,4 +1,5 @@
 #include "cash/core/SandoqInsert.h"
+#include "cash/core/Amounts.h"
 #include "cash/core/Stamp.h"
 #include "cash/core/StoredText.h"
 #include "cash/core/Texts.h"
@@ -6,7 +7,20 @@
 #include "common/db/Database.h"
 #include "common/session/Session.h"
 
+#include <cmath>
+
 namespace tarvelo::cash {
+
+namespace {
+// Whichever screen hands the movement over, the ledger holds no amount
+// above the largest receipt (a code read into an expense's box).
+void refuseAboveLargest(double amount)
+{
+    const reader::Field f = cashAmountField(txt::kLblMablagh);
+    if (std::fabs(amount) > f.most)
+        throw UserRefusal(reader::texts::above(f.name, f.most));
+}
+} // namespace
 
 qint64 InsertSandoqRow(const db::Database &mainDb, const Session &session, const SandoqMovement &m)
 {
@@ -15,6 +29,7 @@ qint64 InsertSandoqRow(const db::Database &mainDb, const Session &session, const
                        QStringLiteral("The cash-box ledger row must be written inside the caller's transaction."));
     if (session.cashBox.trimmed().isEmpty())
         throw AppError(errors::General, QStringLiteral("No cash box is chosen for this session."));
+    refuseAboveLargest(m.amount);
     const int year = fiscalYearOf(session);
     const QString stamp = entryStamp(session);
 
@@ -48,6 +63,7 @@ int UpdateSandoqAmount(const db::Database &mainDb, qint64 idCur, double amount)
 {
     if (idCur == 0)
         return 0;
+    refuseAboveLargest(amount);
     return mainDb.execAffected(
         QStringLiteral("UPDATE Res_tblVariz SET "
                        "txtCurVariz = CASE WHEN FlagBardasht = 1 THEN 0 ELSE ? END, "
@@ -60,6 +76,7 @@ int UpdateSandoqMovement(const db::Database &mainDb, qint64 idCur, const SandoqM
 {
     if (idCur == 0)
         return 0;
+    refuseAboveLargest(m.amount);
     mainDb.update(QStringLiteral("Res_tblVariz"),
                   storedValues({{QStringLiteral("txtDateVariz"), m.date},
                                 {QStringLiteral("txtDescVariz"), m.description},

@@ -17,6 +17,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/record/RecordController.h"
@@ -191,7 +192,7 @@ void ExpenseEntryTab::build()
     calendar::dateBox(txtDateAlarm);
     calendar::dateBox(txtFilter1);
     calendar::dateBox(txtFilter2);
-    ui::amountBox(txtHazinehCur, reader::Field{});
+    ui::amountBox(txtHazinehCur, cashAmountField(expensetxt::kLblAmount));
     for (QLineEdit *e : {txtHazinehDate, txtDateAlarm, txtFilter1, txtFilter2})
         calendar::attachDateCheck(e);
 
@@ -471,6 +472,8 @@ ExpenseEntry ExpenseEntryTab::entry() const
 bool ExpenseEntryTab::save()
 {
     Expenses expenses(m_session);
+    // An amount above the largest is refused in its box, naming it.
+    ui::refuseOutOfRange(txtHazinehCur);
     const ExpenseEntry e = entry();
     if (const auto refusal = expenses.validate(e)) {
         ui::Messages::warning(refusal->text);

@@ -1,5 +1,6 @@
 // The cash-box tab of the base-data form.
 #include "cash/interdata/frmInterData.h"
+#include "common/core/Figures.h"
 #include "common/ui/InputFilters.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/Texts.h"
@@ -49,7 +50,7 @@ void frmInterData::buildSandoghTab(QWidget *page)
     txtSandoghNum = box(SSFrame1, QStringLiteral("txtSandoghNum"));
     txtSandogName = box(SSFrame1, QStringLiteral("txtSandogName"));
     txtSandogDate = box(SSFrame1, QStringLiteral("txtSandogDate"));
-    ui::amountBox(txtSandoghNum, reader::Field{txt::kLblSandoghNum});
+    ui::amountBox(txtSandoghNum, figures::field(figures::Kind::Long, txt::kLblSandoghNum));
     cmdSandoghDate = button(SSFrame1, QStringLiteral("cmdSandoghDate"), QStringLiteral("..."));
     chkSandoghRaked = new QCheckBox(txt::kChkSandoghRaked, SSFrame1);
     chkSandoghRaked->setObjectName(QStringLiteral("chkSandoghRaked"));
@@ -235,7 +236,7 @@ void frmInterData::wireSandoghRecord()
         return !m_boxes.isEmpty();
     };
     h.canDelete = [this] {
-        if (cash::CashBoxes(m_session).numberOnOrders(qint64(reader::amount(txtSandoghNum->text(), reader::Field{txt::kLblSandoghNum}).value))) {
+        if (cash::CashBoxes(m_session).numberOnOrders(qint64(reader::amount(txtSandoghNum->text(), *ui::readerField(txtSandoghNum)).value))) {
             ui::Messages::refuse(txt::kMsgSandoghHasOrders);
             return false;
         }
@@ -263,7 +264,7 @@ void frmInterData::wireSandoghRecord()
         if (state != ui::RecordState::Edit)
             return;
         // Orders find their cash box by number: a number in use stays.
-        const bool numberInUse = cash::CashBoxes(m_session).numberOnOrders(qint64(reader::amount(txtSandoghNum->text(), reader::Field{txt::kLblSandoghNum}).value));
+        const bool numberInUse = cash::CashBoxes(m_session).numberOnOrders(qint64(reader::amount(txtSandoghNum->text(), *ui::readerField(txtSandoghNum)).value));
         ui::RecordController::lock(txtSandoghNum, numberInUse);
         (numberInUse ? txtSandogName : txtSandoghNum)->setFocus();
     };

@@ -1,5 +1,6 @@
 // The deposit frame of the base-data form's cash-box tab.
 #include "cash/core/Deposits.h"
+#include "cash/core/Amounts.h"
 #include "cash/core/Ledger.h"
 #include "common/core/Money.h"
 #include "cash/core/Texts.h"
@@ -14,6 +15,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/record/RecordController.h"
 
@@ -107,7 +109,7 @@ void frmInterData::buildDepositFrame(QWidget *page)
     SSFrame8->setVisible(false);
 
     calendar::dateBox(txtDateVariz);
-    ui::amountBox(txtCurVariz, reader::Field{txt::kLblCurVariz});
+    ui::amountBox(txtCurVariz, cashAmountField(txt::kLblCurVariz));
     calendar::dateBox(txtRepDateAz);
     calendar::dateBox(txtRepDateTa);
     // The filter party comes only from the picker.
@@ -309,6 +311,8 @@ void frmInterData::wireDepositRecord()
 
 bool frmInterData::saveDeposit()
 {
+    // An amount above the largest is refused in its box, naming it.
+    ui::refuseOutOfRange(txtCurVariz);
     const DepositEntry e{txtDateVariz->text(), txtDescVariz->text(), txtCurVariz->text(), txtCodeTaraf->text(),
                          txtNameTaraf->text(), txtSandogName->text()};
     const QString message = Deposits::validate(e);

@@ -153,7 +153,7 @@ frmSandoq::frmSandoq(Session &session, QWidget *parent) : QDialog(parent), m_ses
     g->addWidget(new QLabel(txt::kLblMandeh), row, 0);
     g->addWidget(lblMandeh, row++, 1);
 
-    ui::amountBox(txtCurVariz, reader::Field{txt::kLblMablagh.trimmed()});
+    ui::amountBox(txtCurVariz, cashAmountField(txt::kLblMablagh));
     calendar::dateBox(txtDateVariz);
     calendar::dateBox(txtRepDateAz);
     calendar::dateBox(txtRepDateTa);
@@ -356,6 +356,8 @@ void frmSandoq::wireRecord()
 
 bool frmSandoq::saveEntry()
 {
+    // An amount above the largest is refused in its box, naming it.
+    ui::refuseOutOfRange(txtCurVariz);
     const LedgerEntry e = entry();
     const QString message = Ledger::validate(e);
     if (!message.isEmpty()) {

@@ -396,6 +396,19 @@ double readBox(QLineEdit *box)
     return readBox(box, reader::Field{boxName(box)});
 }
 
+void refuseOutOfRange(QLineEdit *box)
+{
+    const BoxReader *r = readerOf(box);
+    if (!r || (r->kind != Kind::Amount && r->kind != Kind::Quantity))
+        return;
+    reader::Field f = r->field;
+    if (f.name.isEmpty())
+        f.name = boxName(box);
+    const reader::Reading reading = r->kind == Kind::Quantity ? reader::quantity(box->text(), f) : reader::amount(box->text(), f);
+    if (reading.fault == reader::Fault::TooLarge || reading.fault == reader::Fault::OutOfRange)
+        refuse(box, reading.refusal);
+}
+
 qint64 readCodeBox(QLineEdit *box)
 {
     const reader::CodeReading r = reader::code(box->text(), boxName(box));

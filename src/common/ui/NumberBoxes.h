@@ -64,6 +64,11 @@ double readBox(QLineEdit *box, const reader::Field &field, bool isQuantity = fal
 // A code box's code at the save (0 for an empty box that may be empty), or
 // the refusal as readBox gives it.
 qint64 readCodeBox(QLineEdit *box);
+// At the save of a screen that words its own refusals of a text that is no
+// figure: what an amount or quantity box holds beyond its range (above its
+// largest value) is refused as readBox refuses it; any other text is left
+// to the screen.
+void refuseOutOfRange(QLineEdit *box);
 
 // The boxes as widgets of their own, for screens that build them.
 class AmountEdit : public QLineEdit {

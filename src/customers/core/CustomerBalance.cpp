@@ -1,4 +1,5 @@
 #include "customers/core/CustomerBalance.h"
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
@@ -47,6 +48,13 @@ db::Loaded DebitCreditEntries::listedVersion(const QSqlRecord &row) { return db:
 
 db::Loaded DebitCreditEntries::stampOf(qint64 id) const { return db::loadedVersion(m_db, kStampedEntry, {id}); }
 
+reader::Field DebitCreditEntries::amountField()
+{
+    reader::Field f = figures::field(figures::Kind::Charge, QStringLiteral("مبلغ"), false);
+    f.negative = true;
+    return f;
+}
+
 db::ColumnValues DebitCreditEntries::valuesOf(const DebitCreditEntry &e) const
 {
     const qint64 code = reader::code(e.code, QStringLiteral("كد مشتري")).orRefuse();
@@ -54,9 +62,7 @@ db::ColumnValues DebitCreditEntries::valuesOf(const DebitCreditEntry &e) const
         || !m_db.row(QStringLiteral("SELECT IdMoshtari FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {code}))
         throw UserRefusal(txt::kPickCustomerFirst);
     // A negative amount is kept as typed: it is how an entry is reversed.
-    reader::Field amountField{QStringLiteral("مبلغ"), false};
-    amountField.negative = true;
-    const double amount = reader::amount(e.amount, amountField).orRefuse();
+    const double amount = reader::amount(e.amount, amountField()).orRefuse();
     if (amount == 0)
         throw UserRefusal(txt::kAmountMissing);
     return {{QStringLiteral("txtR_CodeMoshtari"), code},

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/core/Reader.h"
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
 #include "common/session/AccessLevels.h"
@@ -46,6 +47,11 @@ public:
     static constexpr int kFeature = 10;
 
     DebitCreditEntries(const db::Database &db, const AccessLevels &access) : m_db(db), m_access(access) {}
+
+    // An entry's amount as its box and the save read it: what an order takes
+    // as other amounts or a discount, up to the largest charge; below zero
+    // it reverses an entry.
+    static reader::Field amountField();
 
     // The open entries of every customer, by date text.
     QVector<QSqlRecord> open() const;

@@ -1,4 +1,6 @@
 #include "customers/core/CustomerRegister.h"
+
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "app/definitions/CustomerCredit.h"
 #include "common/core/Secrets.h"
@@ -43,15 +45,6 @@ const QString kTel = QStringLiteral("TelMahal");
 const QString kMobile = QStringLiteral("Mobeil");
 constexpr int kLongestPhone = 20;
 
-QString amountBoxName(const QString &column)
-{
-    if (column == QStringLiteral("EtebarTakhsisi"))
-        return QStringLiteral("اعتبار تخصيصي");
-    if (column == QStringLiteral("txtHazinehPeyk"))
-        return QStringLiteral("هزينه پيك");
-    return QStringLiteral("تكفل");
-}
-
 QVariant stored(const QString &column, const QVariant &typed)
 {
     if ((column == kTel || column == kMobile) && !typed.toString().isEmpty()) {
@@ -66,7 +59,7 @@ QVariant stored(const QString &column, const QVariant &typed)
     if (column == QStringLiteral("NumberEshterak"))
         return reader::code(typed.toString(), QStringLiteral("شماره اشتراك")).orRefuse();
     if (kNumberColumns.contains(column) || kWholeColumns.contains(column))
-        return reader::amount(typed.toString(), reader::Field{amountBoxName(column), false}).orRefuse();
+        return reader::amount(typed.toString(), CustomerRegister::figureField(column)).orRefuse();
     return typed.toString();
 }
 
@@ -84,6 +77,17 @@ QString searchText(const QString &column, const QString &text)
 const QString kNilCarryOver = QStringLiteral("CodeVariz = ? AND CurVariz = 0");
 
 } // namespace
+
+reader::Field CustomerRegister::figureField(const QString &column)
+{
+    // The delivery fee is a charge the order forms take as their delivery;
+    // the allotted credit a receipt; the companions a count.
+    if (column == QStringLiteral("EtebarTakhsisi"))
+        return figures::field(figures::Kind::Receipt, QStringLiteral("اعتبار تخصيصي"), false);
+    if (column == QStringLiteral("txtHazinehPeyk"))
+        return figures::field(figures::Kind::Charge, QStringLiteral("هزينه پيك"), false);
+    return figures::field(figures::Kind::Long, QStringLiteral("تكفل"), false);
+}
 
 void CustomerRegister::lockCredit() const
 {

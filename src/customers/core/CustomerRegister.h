@@ -1,4 +1,5 @@
 #pragma once
+#include "common/core/Reader.h"
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
 #include "common/db/TextMatch.h"
@@ -59,6 +60,9 @@ public:
                      const AccessLevels *access = nullptr);
 
     RegisterKind kind() const { return m_kind; }
+    // What a figure column (the delivery fee, the allotted credit, the
+    // companions) takes, as its box and the save read it.
+    static reader::Field figureField(const QString &column);
     // The columns the entry boxes edit (the PIN apart, see save()).
     QStringList editableColumns() const;
     // The columns a register list reads and shows of each customer.

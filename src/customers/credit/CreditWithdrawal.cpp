@@ -1,4 +1,5 @@
 #include "customers/credit/CreditWithdrawal.h"
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "app/definitions/CustomerCredit.h"
 #include "common/core/Secrets.h"
@@ -42,12 +43,14 @@ const WriteRight kPinChange{"customers.CreditWithdrawal.changePin", CreditWithdr
                             AccessLevels::defaultRefusal()};
 } // namespace
 
+reader::Field CreditWithdrawal::amountField() { return figures::field(figures::Kind::Receipt, QStringLiteral("مبلغ خريد"), false); }
+
 double CreditWithdrawal::withdraw(const WithdrawalRequest &q) const
 {
     const Grant grant = m_access.grant(kWithdraw);
     if (q.code.trimmed().isEmpty())
         throw UserRefusal(txt::kCodeMissing);
-    const double amount = reader::amount(q.amount, reader::Field{QStringLiteral("مبلغ خريد"), false}).orRefuse();
+    const double amount = reader::amount(q.amount, amountField()).orRefuse();
     if (amount == 0)
         throw UserRefusal(txt::kPurchaseMissing);
     if (q.place.isEmpty())

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/core/Reader.h"
 #include "common/db/Database.h"
 #include "common/session/AccessLevels.h"
 
@@ -39,6 +40,10 @@ public:
 
     // `access`: the user's levels, which the writes ask (the default: nothing is allowed).
     explicit CreditWithdrawal(const db::Database &db, const AccessLevels &access = AccessLevels()) : m_db(db), m_access(access) {}
+
+    // The purchase amount, as its box and the withdrawal read it: up to the
+    // largest receipt.
+    static reader::Field amountField();
 
     std::optional<CreditHolder> lookup(qint64 code, int year) const;
     double balance(qint64 code, int year) const;

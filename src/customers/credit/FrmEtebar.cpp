@@ -15,6 +15,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NumberBoxes.h"
 #include "customers/credit/CreditDeposits.h"
 #include "customers/credit/CreditLedger.h"
 #include "customers/credit/CreditScreenTexts.h"
@@ -132,7 +133,7 @@ FrmEtebar::FrmEtebar(Session &session, QWidget *parent, Picker picker)
     entry->addRow(t::kLabelCode, code);
     CodeVariz = named(new QLineEdit(this), "CodeVariz");
     DateVariz = named(new QLineEdit(this), "DateVariz");
-    CurVariz = named(new QLineEdit(this), "CurVariz");
+    CurVariz = ui::named(new ui::AmountEdit(app::definitions::CustomerCredit::depositField(), this), "CurVariz");
     cmdRepDateYadAz = named(new QPushButton(QStringLiteral("..."), this), "cmdRepDateYadAz");
     auto *date = new QHBoxLayout;
     date->addWidget(DateVariz);
@@ -419,6 +420,7 @@ void FrmEtebar::save()
     try {
         ui::RecordController::writeShown(
             [&] {
+                ui::refuseOutOfRange(CurVariz);
                 const CreditDeposits writes(m_session.main(), &m_session.access);
                 if (m_state == State::New)
                     m_currentId =

@@ -69,7 +69,7 @@ FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool start
     txtCode = namedEntry(new ui::CodeEdit(QString(), this), "txtCode");
     lblName = namedEntry(new QLabel(this), "lblName");
     lblMandeh = namedEntry(new QLabel(this), "lblMandeh");
-    txtCur = namedEntry(new ui::AmountEdit(reader::Field{}, this), "txtCur");
+    txtCur = namedEntry(new ui::AmountEdit(CreditWithdrawal::amountField(), this), "txtCur");
     TypeMahalKasr = namedEntry(new QComboBox(this), "TypeMahalKasr");
     TypeMahalKasr->addItems({txt::kPlaceShop, txt::kPlaceClothes, txt::kPlaceHousehold});
     ui::chooseFromListOnly(TypeMahalKasr);
@@ -211,6 +211,7 @@ void FrmEtebarSabt::withdraw()
     q.year = m_session.fiscalYear.toInt();
     double after = 0;
     try {
+        ui::refuseOutOfRange(txtCur);
         after = m_withdrawal.withdraw(q);
     } catch (const UserRefusal &r) {
         ui::Messages::refuse(r.text());
@@ -231,7 +232,7 @@ void FrmEtebarSabt::withdraw()
                     {RepKasrEtebar::kPlace, q.place},
                     {RepKasrEtebar::kName, lblName->text()},
                     {RepKasrEtebar::kDate, q.date},
-                    {RepKasrEtebar::kAmount, reader::amount(q.amount, reader::Field{QString(), false}).value} /* read by the withdrawal above */,
+                    {RepKasrEtebar::kAmount, reader::amount(q.amount, CreditWithdrawal::amountField()).value} /* read by the withdrawal above */,
                     {RepKasrEtebar::kUser, q.user},
                     {RepKasrEtebar::kBalance, after}};
         ReportLayoutPrinter printer;

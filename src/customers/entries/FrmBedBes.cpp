@@ -1,4 +1,5 @@
 #include "customers/entries/FrmBedBes.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/record/RecordController.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
@@ -68,6 +69,7 @@ FrmBedBes::FrmBedBes(Session &session, QWidget *parent, Picker picker)
     txtDateFactor = namedBox(QStringLiteral("txtDateFactor"), this);
     txtNumFactor = namedBox(QStringLiteral("txtNumFactor"), this);
     txtCurFactor = namedBox(QStringLiteral("txtCurFactor"), this);
+    ui::amountBox(txtCurFactor, DebitCreditEntries::amountField());
     txtR_CodeMoshtari = namedBox(QStringLiteral("txtR_CodeMoshtari"), this);
     txtR_NameMoshtari = namedBox(QStringLiteral("txtR_NameMoshtari"), this);
     txtR_CodeMoshtari->setReadOnly(true);
@@ -225,6 +227,7 @@ void FrmBedBes::save()
         // Changed elsewhere, the entry is shown as stored.
         ui::RecordController::writeShown(
             [&] {
+                ui::refuseOutOfRange(txtCurFactor);
                 if (m_new)
                     m_entries.insert(e);
                 else

@@ -145,8 +145,10 @@ QWidget *frmMoshtari::addBox(QWidget *parent, QFormLayout *form, const QString &
 {
     if (!box) {
         auto *line = new QLineEdit(parent);
-        if (kNumberBoxes.contains(column))
+        if (column == QStringLiteral("NumberEshterak"))
             ui::codeBox(line);
+        else if (kNumberBoxes.contains(column))
+            ui::amountBox(line, CustomerRegister::figureField(column));
         box = line;
     }
     box->setObjectName(objectName);
@@ -673,6 +675,10 @@ bool frmMoshtari::saveRecord()
         txtLastName->setFocus();
         return false;
     }
+    // A figure still in its box is read as typed: refused in it, naming it.
+    for (const QString &column : kNumberBoxes)
+        if (auto *box = qobject_cast<QLineEdit *>(m_boxes.value(column)); box && column != QStringLiteral("NumberEshterak"))
+            ui::readBox(box);
     const bool isNew = m_record->state() == ui::RecordState::New;
     const QString pin = txtPassMoshtari ? txtPassMoshtari->text() : QString();
     qint64 id = m_shownId;

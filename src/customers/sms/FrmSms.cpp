@@ -76,7 +76,7 @@ FrmSms::FrmSms(Session &session, QWidget *parent) : QDialog(parent), m_session(s
         }
         case Kind::Days: {
             auto *e = new QLineEdit(settings);
-            ui::amountBox(e, reader::Field{QStringLiteral("تعداد روز")});
+            ui::amountBox(e, SmsSettings::daysField());
             w = e;
             auto *row = new QHBoxLayout;
             row->addWidget(new QLabel(st::kNoServiceBefore, settings));

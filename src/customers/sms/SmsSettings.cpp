@@ -44,9 +44,7 @@ void SmsSettings::save(const QVariantMap &typed, const db::Loaded &loaded, Setti
     // "-3" days or "25:99" is refused, and each is stored in its read form.
     QVariantMap values = typed;
     if (values.contains(QStringLiteral("txtDayNoService"))) {
-        reader::Field days{QStringLiteral("تعداد روز")};
-        days.most = 36500;
-        const reader::Reading r = reader::amount(values.value(QStringLiteral("txtDayNoService")).toString(), days);
+        const reader::Reading r = reader::amount(values.value(QStringLiteral("txtDayNoService")).toString(), daysField());
         if (!r.ok())
             throw UserRefusal(r.fault == reader::Fault::Empty || r.fault == reader::Fault::NotANumber || r.fault == reader::Fault::Fraction
                                   ? txt::sms::kDaysNotWhole
@@ -93,6 +91,13 @@ void SmsSettings::save(const QVariantMap &typed, const db::Loaded &loaded, Setti
     for (int i = 0; i < saved.count(); ++i)
         if (saved.fieldName(i).compare(QLatin1String("AddressDataBase"), Qt::CaseInsensitive) != 0 && !saved.isNull(i))
             cache.set(saved.fieldName(i), saved.value(i));
+}
+
+reader::Field SmsSettings::daysField()
+{
+    reader::Field days{QStringLiteral("تعداد روز")};
+    days.most = 36500;
+    return days;
 }
 
 QString SmsSettings::chosenPath(const QString &current, const QString &chosen)

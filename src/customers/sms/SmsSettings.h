@@ -1,4 +1,5 @@
 #pragma once
+#include "common/core/Reader.h"
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
 
@@ -45,6 +46,8 @@ public:
     void save(const QVariantMap &values, const db::Loaded &loaded, SettingsCache &cache) const;
     // The path box after the database chooser: a cancelled chooser keeps it.
     static QString chosenPath(const QString &current, const QString &chosen);
+    // The days of no service, as their box and the save read them.
+    static reader::Field daysField();
 
 private:
     db::Database m_db;

@@ -1,3 +1,4 @@
+#include "common/core/Reader.h"
 #include "app/settings/PrintRoutes.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/db/DbTexts.h"
@@ -215,6 +216,22 @@ QStringList column(const QTableWidget *grid, const QString &field)
     for (int r = 0; r < grid->rowCount(); ++r)
         out << ui::gridValue(grid, r, field).toString();
     return out;
+}
+
+// A code read key by key into the deposit's amount is refused at the save
+// naming the box and its largest: no deposit, the box keeping the text.
+TEST_F(CreditScreensTest, ADepositAboveTheLargestReceiptIsRefusedInItsBox)
+{
+    FrmEtebar f(session, nullptr, [] { return std::optional<PickedCustomer>(); });
+    f.startNew();
+    f.R_CodeMoshtari->setText(lit(u"8"));
+    f.CurVariz->clear();
+    QTest::keyClicks(f.CurVariz, lit(u"6260100012345"));
+    f.save();
+    EXPECT_EQ(messages.lastText(), tarvelo::reader::texts::above(txt::credit::kDepositAmount, 99'999'999'999));
+    EXPECT_TRUE(f.cmdSabt->isEnabled());
+    EXPECT_EQ(f.CurVariz->text(), lit(u"6260100012345"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE R_CodeMoshtari = 8")).toInt(), 0);
 }
 
 TEST_F(CreditScreensTest, DepositsEnteredSavedAndDeletedAsTheCurrentRow)

@@ -1,3 +1,4 @@
+#include "common/core/Reader.h"
 #include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
@@ -87,6 +88,29 @@ TEST_F(FrmMoshtariTest, SaveWarnsAboutMissingNumberOrNameAndStaysEditing)
     EXPECT_EQ(f->GridInfo->rowCount(), 1);
     EXPECT_EQ(f->lblCount->text(), txt::kCountPrefix + lit(u"1") + txt::kCountSuffix);
     EXPECT_EQ(f->savedCode(), 9);
+}
+
+// A code read key by key into the delivery fee is refused at the save naming
+// the box: no customer is stored and the box keeps the text; the largest
+// charge is stored.
+TEST_F(FrmMoshtariTest, ADeliveryFeeAboveTheLargestChargeIsRefusedInItsBox)
+{
+    auto f = form();
+    f->triggerKey(lit(u"New"));
+    f->txtLastName->setText(lit(u"رضايي"));
+    auto *fee = f->findChild<QLineEdit *>(lit(u"txtHazinehPeyk"));
+    ASSERT_TRUE(fee);
+    QTest::keyClicks(fee, lit(u"6260100012345"));
+    f->triggerKey(lit(u"Update"));
+    EXPECT_EQ(messages.lastText(), tarvelo::reader::texts::above(lit(u"هزينه پيك"), 999'999'999));
+    EXPECT_TRUE(f->record().isEntering());
+    EXPECT_EQ(fee->text(), lit(u"6260100012345"));
+    EXPECT_TRUE(CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).activeCustomers().isEmpty());
+    fee->clear();
+    QTest::keyClicks(fee, lit(u"999999999"));
+    f->triggerKey(lit(u"Update"));
+    EXPECT_FALSE(f->record().isEntering()) << messages.lastText().toStdString();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtHazinehPeyk FROM Res_tblMoshtari")).toDouble(), 999'999'999.0);
 }
 
 TEST_F(FrmMoshtariTest, DuplicateNumberKeepsTheTypedValuesInEditing)

@@ -154,25 +154,28 @@ TEST_F(LongFiguresOnScreen, EveryFigureOfEveryOrderFormReadsTheLargestAmountWhol
         ASSERT_TRUE(f) << name.toStdString();
         formtest::key(f.get(), Qt::Key_F2);
         QApplication::processEvents();
-        QList<QWidget *> shown;
+        // Each figure at the largest it holds: a label the largest amount, an
+        // amount box the largest its own field takes.
+        QList<QPair<QWidget *, QString>> shown;
         for (QLabel *l : f->findChildren<QLabel *>())
             if (figureLabels.contains(l->objectName()))
-                shown << l;
+                shown << qMakePair(static_cast<QWidget *>(l), largest);
         for (QLineEdit *e : f->findChildren<QLineEdit *>())
-            if (const reader::Field *field = ui::readerField(e); (field && !field->decimals && field->most >= kLargestAmount - 1)
-                                                                 || figureLabels.contains(e->objectName()))
-                shown << e;
-        for (QWidget *w : shown) {
+            if (figureLabels.contains(e->objectName()))
+                shown << qMakePair(static_cast<QWidget *>(e), largest);
+            else if (const reader::Field *field = ui::readerField(e); field && !field->decimals && field->most >= 999'999'999)
+                shown << qMakePair(static_cast<QWidget *>(e), formatAmount(field->most));
+        for (const auto &[w, value] : shown) {
             if (!w->isVisibleTo(f.get()) || qobject_cast<QComboBox *>(w->parentWidget()))
                 continue;
             ++figures;
             if (auto *e = qobject_cast<QLineEdit *>(w))
-                e->setText(largest);
+                e->setText(value);
             else
-                qobject_cast<QLabel *>(w)->setText(largest);
+                qobject_cast<QLabel *>(w)->setText(value);
             // As the cashier sees it: painted, which a busy machine delays.
-            if (!QTest::qWaitFor([&] { return w->fontMetrics().horizontalAdvance(largest) <= room(w); }, 2000))
-                cut << name + QStringLiteral(": %1 gives %2 px of %3").arg(w->objectName()).arg(room(w)).arg(w->fontMetrics().horizontalAdvance(largest));
+            if (!QTest::qWaitFor([&, w = w, value = value] { return w->fontMetrics().horizontalAdvance(value) <= room(w); }, 2000))
+                cut << name + QStringLiteral(": %1 gives %2 px of %3").arg(w->objectName()).arg(room(w)).arg(w->fontMetrics().horizontalAdvance(value));
         }
         if (!qEnvironmentVariable("TARVELO_SCREEN_SHOTS").isEmpty())
             f->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS") + QStringLiteral("/largest_%1_%2.png").arg(QString::fromLatin1(form), kind.toString()));

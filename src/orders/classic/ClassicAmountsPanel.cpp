@@ -79,14 +79,17 @@ ClassicAmountsPanel::ClassicAmountsPanel(Session &session, QWidget *parent)
     // The amount boxes: digits only; leaving one recomputes; Enter walks the chain.
     m_chain = {txtSabtServis,  txtSabtHamle,   txtSabtBastehBandi, CurSayer,    txtDescSayer,
                txtSabtTakhfif, txtSabtEtebari, txtSabtDaryafti,   txtSabtBaghi};
-    const QList<QPair<QLineEdit *, QString>> names{
-        {txtSabtServis, texts::kCapService},   {txtSabtHamle, texts::kCapDelivery},   {txtSabtBastehBandi, texts::kCapPackaging},
-        {CurSayer, texts::kCapOther},          {txtSabtTakhfif, texts::kCapDiscount}, {txtSabtEtebari, texts::kCapCredit},
-        {txtSabtDaryafti, texts::kCapCash},    {txtSabtBaghi, texts::kCapRemaining}};
-    for (const auto &[b, name] : names) {
-        reader::Field f{name};
-        f.required = false;
-        ui::amountBox(b, f);
+    // Each box takes up to its kind's largest: a charge, a receipt, or what
+    // remains of the payable.
+    const QList<QPair<QLineEdit *, reader::Field>> fields{
+        {txtSabtServis, chargeField(texts::kCapService)},       {txtSabtHamle, chargeField(texts::kCapDelivery)},
+        {txtSabtBastehBandi, chargeField(texts::kCapPackaging)}, {CurSayer, chargeField(texts::kCapOther)},
+        {txt3Maliyat, chargeField(texts::kCapTax)},             {txtSabtTakhfif, chargeField(texts::kCapDiscount)},
+        {txtSabtEtebari, receiptField(texts::kCapCredit)},      {txtSabtDaryafti, receiptField(texts::kCapCash)},
+        {txtSabtBaghi, totalField(texts::kCapRemaining)}};
+    for (const auto &[b, field] : fields) {
+        ui::amountBox(b, field);
+        m_typing[b] = FigureTyping(field, false);
     }
     for (int i = 0; i < m_chain.size(); ++i) {
         QLineEdit *b = m_chain[i];
@@ -108,9 +111,10 @@ ClassicAmountsPanel::ClassicAmountsPanel(Session &session, QWidget *parent)
     }
 }
 
-static double wholeOf(const QLineEdit *b)
+double ClassicAmountsPanel::wholeOf(QLineEdit *b) const
 {
-    return roundHalfAway(readNumber(b->text()));
+    // What the box reads; for a text it refuses, the amount it held before.
+    return roundHalfAway(m_typing[b].typed(b->text()).value);
 }
 
 TypedAmounts ClassicAmountsPanel::typed() const
@@ -178,7 +182,7 @@ void ClassicAmountsPanel::lock(bool locked)
 
 void ClassicAmountsPanel::readBoxes()
 {
-    for (QLineEdit *b : {txtSabtServis, txtSabtHamle, txtSabtBastehBandi, CurSayer, txtSabtTakhfif, txtSabtEtebari,
+    for (QLineEdit *b : {txtSabtServis, txtSabtHamle, txtSabtBastehBandi, CurSayer, txt3Maliyat, txtSabtTakhfif, txtSabtEtebari,
                          txtSabtDaryafti, txtSabtBaghi})
         ui::readBox(b);
 }

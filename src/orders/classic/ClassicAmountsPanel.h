@@ -5,10 +5,12 @@
 // left, and the print routes button. The panel reads what was typed and
 // shows what the order core worked out; the form prices.
 #include "common/session/Session.h"
+#include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderRecord.h"
 #include "orders/core/OrderTotals.h"
 
 #include <QGroupBox>
+#include <QHash>
 
 #include <functional>
 
@@ -60,8 +62,12 @@ public:
     QPushButton *lblNaghdi = nullptr, *lblEtebari = nullptr, *lblBaghi = nullptr, *cmdSetPrinter = nullptr;
 
 private:
+    double wholeOf(QLineEdit *b) const;
+
     Session &m_session;
     QVector<QLineEdit *> m_chain;
+    // What the totals take from each box as it is typed into.
+    mutable QHash<QLineEdit *, FigureTyping> m_typing;
 };
 
 } // namespace tarvelo::orders::classic

@@ -9,6 +9,7 @@
 #include "orders/classic/ClassicTexts.h"
 #include "orders/classic/ClassicWidgets.h"
 #include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderTexts.h"
 #include "orders/core/OrderTotals.h"
 
 #include <QComboBox>
@@ -67,10 +68,8 @@ ClassicLinesPanel::ClassicLinesPanel(MenuLookup &menu, QWidget *parent)
     cmbSabtGridName = namedCombo(cells, "cmbSabtGridName", false);
     cmbSabtGridTedad = namedCombo(cells, "cmbSabtGridTedad");
     {
-        reader::Field qty{texts::kHeadQty};
+        reader::Field qty = lineQuantityField(texts::kHeadQty);
         qty.required = false;
-        qty.decimals = 3;
-        qty.most = kLargestQuantity;
         ui::quantityBox(cmbSabtGridTedad->lineEdit(), qty);
     }
     for (int i = 1; i <= 20; ++i)
@@ -370,7 +369,7 @@ void ClassicLinesPanel::commitLine()
         return;
     }
     const QString qty = cmbSabtGridTedad->currentText();
-    if (qty.trimmed().isEmpty() || readNumber(qty) <= 0) {
+    if (isNoQuantity(qty)) {
         ui::Messages::warning(texts::kBadQuantity);
         cmbSabtGridTedad->setFocus();
         return;
@@ -400,7 +399,8 @@ void ClassicLinesPanel::choosePrice(int row)
 {
     if (!isEntering() || !GridPrice->isVisible())
         return;
-    const double price = readNumber(GridPrice->item(row == 1 ? 1 : 0, 1) ? GridPrice->item(row == 1 ? 1 : 0, 1)->text() : QString());
+    // The menu's price as the price list shows it.
+    const double price = parseAmount(GridPrice->item(row == 1 ? 1 : 0, 1) ? GridPrice->item(row == 1 ? 1 : 0, 1)->text() : QString());
     GridPrice->hide();
     writeLine(price);
 }
@@ -410,15 +410,16 @@ void ClassicLinesPanel::writeLine(double unitPrice)
     const MenuItemRow *item = m_menu.visibleItem(itemCode(cmbSabtGridCode->currentText()).value_or(0));
     if (!item)
         return;
-    const double quantity = readNumber(cmbSabtGridTedad->currentText());
-    // A quantity no line can hold is refused in its box: the line and the
-    // totals never show it.
-    if (const auto refusal = refuseTypedQuantity(quantity)) {
-        ui::Messages::refuse(*refusal);
+    // A quantity no line can hold is refused in its box, naming it: the
+    // line and the totals never show it.
+    const reader::Reading typed = typedQuantity(cmbSabtGridTedad->currentText(), texts::kHeadQty);
+    if (!typed.ok()) {
+        ui::Messages::refuse(typed.refusal);
         cmbSabtGridTedad->setFocus();
         cmbSabtGridTedad->lineEdit()->selectAll();
         return;
     }
+    const double quantity = typed.value;
     OrderLine &l = m_lines[m_row];
     l.code = item->code;
     l.name = item->name;
@@ -451,18 +452,24 @@ void ClassicLinesPanel::writePickedLine(qint32 code, const QString &quantity, do
         ui::Messages::warning(texts::kWrongPrice);
         return;
     }
-    if (!(readNumber(quantity) > 0)) {
+    // A price above the largest (a code read into the picker's box) is no line.
+    if (const reader::Reading r = reader::stored(unitPrice, priceField(orders::texts::kHeadPrice)); !r.ok()) {
+        ui::Messages::refuse(r.refusal);
+        return;
+    }
+    if (isNoQuantity(quantity)) {
         ui::Messages::warning(texts::kBadQuantity);
         return;
     }
-    if (const auto refusal = refuseTypedQuantity(readNumber(quantity))) {
-        ui::Messages::refuse(*refusal);
+    const reader::Reading typed = typedQuantity(quantity, texts::kHeadQty);
+    if (!typed.ok()) {
+        ui::Messages::refuse(typed.refusal);
         return;
     }
     OrderLine &l = m_lines[m_row];
     l.code = item->code;
     l.name = item->name;
-    l.quantity = readNumber(quantity);
+    l.quantity = typed.value;
     l.unitPrice = unitPrice;
     l.amount = l.quantity * unitPrice;
     l.saleKind = item->saleKind;

@@ -8,11 +8,13 @@
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/Screens.h"
 #include "orders/classic/ClassicTexts.h"
 #include "orders/classic/FrmSefaresh.h"
 #include "orders/core/OrderChoiceLists.h"
 #include "orders/core/OrderNumbers.h"
+#include "orders/core/OrderTexts.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -83,14 +85,13 @@ FrmSelect::FrmSelect(Session &session, FrmSefaresh *orderForm, QWidget *parent)
     lblCur2->setFlat(true);
     txtCur = new QLineEdit(this);
     txtCur->setObjectName(lit(u"txtCur"));
+    ui::amountBox(txtCur, priceField(orders::texts::kHeadPrice));
     cmbTedad = new QComboBox(this);
     cmbTedad->setObjectName(lit(u"cmbTedad"));
     cmbTedad->setEditable(true);
     {
-        reader::Field qty{texts::kHeadQty};
+        reader::Field qty = lineQuantityField(texts::kHeadQty);
         qty.required = false;
-        qty.decimals = 3;
-        qty.most = kLargestQuantity;
         ui::quantityBox(cmbTedad->lineEdit(), qty);
     }
     for (int i = 1; i <= 20; ++i)
@@ -191,14 +192,21 @@ void FrmSelect::writePick()
         return;
     // "-5000", "12abc" or a word would be a line at a price nobody typed,
     // stored and printed so: only a whole number above 0 is a price.
-    double price = 0;
-    if (checkAmount(txtCur->text(), &price) != AmountCheck::Ok || !(price > 0)) {
+    // A price above the largest (a code read into the box) is refused
+    // naming the box.
+    const reader::Reading price = reader::amount(txtCur->text(), *ui::readerField(txtCur));
+    if (!price.ok() && (price.fault == reader::Fault::OutOfRange || price.fault == reader::Fault::TooLarge)) {
+        ui::Messages::refuse(price.refusal);
+        ui::focusBackAfterRefusal(txtCur);
+        return;
+    }
+    if (!price.ok() || !(price.value > 0)) {
         ui::Messages::warning(texts::kWrongPrice);
         txtCur->setFocus();
         txtCur->selectAll();
         return;
     }
-    m_orderForm->writePickedLine(lblCode->text().toInt(), cmbTedad->currentText(), price); // the label shows the picked item's stored code
+    m_orderForm->writePickedLine(lblCode->text().toInt(), cmbTedad->currentText(), price.value); // the label shows the picked item's stored code
 }
 
 } // namespace tarvelo::orders::classic

@@ -1,5 +1,7 @@
 #include "orders/classic/OrderSettingsTab.h"
 
+#include "common/core/Figures.h"
+
 #include "common/ui/record/RecordController.h"
 #include "common/db/RowStamp.h"
 #include "cash/core/Personnel.h"
@@ -86,10 +88,7 @@ void OrderSettingsTab::build()
     cmbSetCode->setObjectName(lit(u"cmbSetCode"));
     cmbSetCode->setEditable(true);
     {
-        reader::Field code{texts::kCapSettingsUser};
-        code.required = false;
-        code.most = 2'147'483'647;
-        ui::amountBox(cmbSetCode->lineEdit(), code);
+        ui::amountBox(cmbSetCode->lineEdit(), figures::field(figures::Kind::Long, texts::kCapSettingsUser, false));
     }
     cmdSetName = new QComboBox(this);
     cmdSetName->setObjectName(lit(u"cmdSetName"));
@@ -213,9 +212,7 @@ void OrderSettingsTab::build()
     third->setObjectName(lit(u"chkPrintManger"));
     txtIndexPrinter = new QLineEdit(lit(u"0"), this);
     txtIndexPrinter->setObjectName(lit(u"txtIndexPrinter"));
-    reader::Field index{texts::kSetPrintThird};
-    index.required = false;
-    ui::amountBox(txtIndexPrinter, index);
+    ui::amountBox(txtIndexPrinter, figures::field(figures::Kind::Long, texts::kSetPrintThird, false));
     printing->addRow(third, txtIndexPrinter);
     printing->addRow(printerRow("NamePrinterThree", "cmdAddP3", &NamePrinterThree, &cmdAddP3));
     m_texts.insert(lit(u"NamePrinterThree"), NamePrinterThree);

@@ -43,12 +43,12 @@ int OrderDraft::addItem(const MenuItemRow &item)
     return row;
 }
 
-void OrderDraft::setQuantity(int row, const QString &text)
+void OrderDraft::setQuantity(int row, double quantity)
 {
     if (row < 0 || row >= m_lines.size())
         return;
     OrderLine &line = m_lines[row];
-    line.quantity = readNumber(text);
+    line.quantity = quantity;
     line.amount = line.quantity * line.unitPrice;
 }
 

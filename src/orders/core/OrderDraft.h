@@ -20,8 +20,8 @@ public:
     // else the empty only row takes it, else a new line is appended. The
     // line takes the price of the item as it is now. Returns the line's row.
     int addItem(const MenuItemRow &item);
-    // The line's quantity is the number its text starts with ("2x" is 2).
-    void setQuantity(int row, const QString &text);
+    // The line's quantity, as its box read it.
+    void setQuantity(int row, double quantity);
     void setNote(int row, const QString &note);
     // Removes the line; the only line is emptied instead.
     void removeLine(int row);

@@ -12,24 +12,6 @@
 
 namespace tarvelo::orders {
 
-double readNumber(const QString &text)
-{
-    reader::Field field;
-    field.required = false;
-    field.negative = true;
-    const reader::Reading whole = reader::amount(text, field);
-    if (whole.ok())
-        return whole.value;
-    // Too many digits for any column (a barcode in a quantity box): read as
-    // beyond every column's limit, with its sign, so the box's limit refuses
-    // it. The reader took the text up to its length, so a "-" is its sign.
-    if (whole.fault == reader::Fault::TooLarge)
-        return text.contains(QLatin1Char('-')) || text.contains(QChar(0x2212)) ? -kLargestAmount : kLargestAmount;
-    field.decimals = 6;
-    const reader::Reading part = reader::quantity(text, field);
-    return part.ok() ? part.value : 0;
-}
-
 reader::Reading typedAmount(const QString &text, const QString &box, bool negative, bool required)
 {
     reader::Field field{box};
@@ -37,6 +19,12 @@ reader::Reading typedAmount(const QString &text, const QString &box, bool negati
     field.required = required;
     return reader::amount(text, field);
 }
+
+reader::Field chargeField(const QString &box) { return figures::field(figures::Kind::Charge, box.trimmed(), false); }
+reader::Field receiptField(const QString &box) { return figures::field(figures::Kind::Receipt, box.trimmed(), false); }
+reader::Field percentField(const QString &box) { return figures::field(figures::Kind::Percent, box.trimmed(), false); }
+reader::Field priceField(const QString &box) { return figures::field(figures::Kind::Price, box.trimmed(), false); }
+reader::Field totalField(const QString &name) { return figures::field(figures::Kind::Total, name.trimmed(), false); }
 
 double largestLineQuantity() { return figures::largest(figures::Kind::LineQuantity); }
 
@@ -56,6 +44,16 @@ reader::Reading typedQuantity(const QString &text, const QString &box)
         r.refusal = reader::texts::below(box, 0);
     }
     return r;
+}
+
+bool isNoQuantity(const QString &text)
+{
+    reader::Field any;
+    any.required = false;
+    any.negative = true;
+    any.decimals = 6;
+    const reader::Reading r = reader::quantity(text, any);
+    return r.empty || r.fault == reader::Fault::NotANumber || (r.ok() && r.value <= 0);
 }
 
 namespace {
@@ -156,6 +154,50 @@ LineQuantityTyping::Step LineQuantityTyping::typed(const QString &text, bool don
     if (m_shown != m_former)
         step.quantity = m_shown = m_former;
     m_text = plainNumber(m_former);
+    return step;
+}
+
+namespace {
+// A figure on its way ("-", "12.", "1,"): the next key tells what it is.
+bool figureStillTyped(const QString &text, reader::Field field, bool quantity)
+{
+    QString t = text.trimmed();
+    if (t == QLatin1String("-") || t == QLatin1String("+") || t == QString(QChar(0x2212)))
+        return true;
+    if (t.isEmpty()
+        || !(t.endsWith(QLatin1Char('.')) || t.endsWith(QLatin1Char('/')) || t.endsWith(QChar(0x066B))
+             || t.endsWith(QLatin1Char(',')) || t.endsWith(QChar(0x066C))))
+        return false;
+    t.chop(1);
+    field.required = true;
+    field.negative = true;
+    field.most = kLargestAmount - 1;
+    return quantity ? reader::quantity(t, field).ok() : reader::amount(t, field).ok();
+}
+} // namespace
+
+FigureTyping::Step FigureTyping::typed(const QString &text)
+{
+    Step step;
+    if (text == m_text) {
+        step.value = m_shown;
+        step.refused = m_refused;
+        return step;
+    }
+    step.begun = typedOver(m_text, text);
+    if (step.begun)
+        m_former = m_shown;
+    m_text = text;
+    const reader::Reading r = m_quantity ? reader::quantity(text, m_field) : reader::amount(text, m_field);
+    m_refused = false;
+    if (r.ok())
+        m_shown = r.value;
+    else if (!figureStillTyped(text, m_field, m_quantity)) {
+        m_shown = m_former;
+        m_refused = true;
+    }
+    step.value = m_shown;
+    step.refused = m_refused;
     return step;
 }
 

@@ -11,17 +11,52 @@
 
 namespace tarvelo::orders {
 
-// A box's or cell's text as a number, read by the shared reader: an amount
-// when it reads as one ("1.500.000", "۲۵۰۰۰", a sign allowed), else a
-// quantity with its fraction ("1.5", "۱/۵"); a text the reader refuses
-// ("12abc", "") gives 0, for the figures shown while typing only: at the
-// save every box is read again by the shared reader (ui::readBox,
-// typedAmount/typedQuantity), which refuses such a text naming the box.
-double readNumber(const QString &text);
-
 // A typed amount of whole rials (a sign only where `negative`), as the
 // shared reader reads it; an empty box reads as 0 unless `required`.
 reader::Reading typedAmount(const QString &text, const QString &box, bool negative = false, bool required = false);
+
+// The fields of an order's figures, each with its kind's largest value, as
+// its box, its screen and the write service read it; an empty box reads as 0.
+// A delivery fee, a service or packaging charge, other amounts, a tax or a
+// discount typed as an amount:
+reader::Field chargeField(const QString &box);
+// Cash or a card payment received:
+reader::Field receiptField(const QString &box);
+// A percent of the order (a discount, other amounts): up to 100, two places.
+reader::Field percentField(const QString &box);
+// A line's unit price:
+reader::Field priceField(const QString &box);
+// A figure the order core works out (a line's amount, the payable):
+reader::Field totalField(const QString &name);
+
+// A figure box of an order as it is typed into, key by key, and what the
+// totals take from it meanwhile: each text the box reads. A text on its way
+// to a figure ("", "-", "12.") changes nothing, and a text the box refuses
+// (past its largest value, a letter) brings back the figure the box held
+// before the text was begun, so the totals never show a figure the save
+// refuses; the box keeps the text, which its reader refuses when it is
+// left and at the save.
+class FigureTyping {
+public:
+    struct Step {
+        double value = 0;     // what the totals take now
+        bool begun = false;   // this text was begun over the one before
+        bool refused = false; // the text is refused: value is the former one
+    };
+    FigureTyping() = default;
+    FigureTyping(reader::Field field, bool quantity) : m_field(std::move(field)), m_quantity(quantity) {}
+    // The box now holds `text`.
+    Step typed(const QString &text);
+
+private:
+    reader::Field m_field;
+    bool m_quantity = false;
+    double m_former = 0; // before the text being typed was begun
+    double m_shown = 0;  // what the totals took last
+    bool m_refused = false;
+    QString m_text = QStringLiteral("0");
+};
+
 // The setting that bounds the quantity of one line, and its value until it
 // is set: a barcode scanned into a quantity box reads as a number far above
 // it, and so does a finger resting on a key.
@@ -38,6 +73,10 @@ reader::Field lineQuantityField(const QString &box);
 // A typed quantity of one line: up to three decimal places, above zero and
 // at most largestLineQuantity().
 reader::Reading typedQuantity(const QString &text, const QString &box);
+// A typed line quantity that is no quantity at all: nothing, 0, below 0 or
+// no number. A screen refuses it in its own words, and any other text
+// typedQuantity refuses in the reader's, naming the box.
+bool isNoQuantity(const QString &text);
 
 // A line's quantity box as it is typed into, key by key, a scanner's keys
 // as fast as they come. The line takes each text that reads as a quantity

@@ -67,12 +67,28 @@ std::optional<QString> refuseBadNumbers(const OrderRecord &record)
             return texts::kAmountTooLarge;
         if (l.quantity > quantity.most)
             return reader::texts::above(quantity.name, quantity.most);
+        // A price or a line amount above what any menu or order holds (a
+        // code read into the price box), named with the line's item.
+        const QString item = l.name.isEmpty() ? QString::number(l.code) : l.name;
+        if (const reader::Field price = priceField(texts::kHeadPrice + QLatin1Char(' ') + item); l.unitPrice > price.most)
+            return reader::texts::above(price.name, price.most);
+        if (const reader::Field amount = totalField(texts::kHeadAmount + QLatin1Char(' ') + item); l.amount > amount.most)
+            return reader::texts::above(amount.name, amount.most);
     }
     const OrderAmounts &a = record.amounts;
     for (double v : {a.linesTotal, a.service, a.delivery, a.packaging, a.discount, a.other, a.tax, a.payable,
                      a.cashReceived, a.creditReceived, a.remaining})
         if (tooLarge(v))
             return texts::kAmountTooLarge;
+    // Every figure the order works out stays within the largest total.
+    const std::pair<double, const QString *> figures[] = {
+        {a.linesTotal, &texts::kCapOrderAmount}, {a.service, &texts::kCapService},   {a.delivery, &texts::kCapDelivery},
+        {a.packaging, &texts::kCapPackaging},    {a.discount, &texts::kCapDiscount}, {a.other, &texts::kCapOther},
+        {a.tax, &texts::kCapTax},                {a.payable, &texts::kCapPayable},   {a.cashReceived, &texts::kCapCashReceived},
+        {a.creditReceived, &texts::kCapCreditReceived}, {a.remaining, &texts::kHeadRemaining}};
+    for (const auto &[value, name] : figures)
+        if (value > totalField(*name).most)
+            return reader::texts::above(name->trimmed(), totalField(*name).most);
     // Stored, the parts must add up to a payable not below 0; a part below 0
     // would be stored as 0 and the parts would no longer add up.
     for (double v : {a.linesTotal, a.service, a.delivery, a.packaging, a.discount, a.other, a.tax, a.cashReceived,
@@ -113,6 +129,20 @@ std::optional<QString> refuseUnbalanced(TotalsProfile profile, bool roundPayable
         return texts::kDoesNotAddUp.arg(texts::kFigurePayable);
     if (typedReceipts && differs(a.remaining, std::max(0.0, a.payable - a.cashReceived - a.creditReceived)))
         return texts::kDoesNotAddUp.arg(texts::kFigureReceived);
+    return std::nullopt;
+}
+
+std::optional<QString> refuseTypedAbove(const TypedAmounts &t)
+{
+    const std::pair<double, reader::Field> boxes[] = {
+        {t.discountPercent, percentField(texts::kCapDiscountPercent)}, {t.discount, chargeField(texts::kCapDiscount)},
+        {t.otherPercent, percentField(texts::kCapOtherPercent)},       {t.other, chargeField(texts::kCapOther)},
+        {t.delivery, chargeField(texts::kCapDelivery)},               {t.service, chargeField(texts::kCapService)},
+        {t.packaging, chargeField(texts::kCapPackaging)},             {t.tax, chargeField(texts::kCapTax)},
+        {t.creditReceived, receiptField(texts::kCapCreditReceived)},   {t.cashReceived, receiptField(texts::kCapCashReceived)}};
+    for (const auto &[value, field] : boxes)
+        if (const reader::Reading r = reader::stored(value, field); !r.ok())
+            return r.refusal;
     return std::nullopt;
 }
 

@@ -42,5 +42,9 @@ std::optional<QString> refuseUnbalanced(TotalsProfile profile, bool roundPayable
 // The amount box of each typed amount, by the caption the screen shows; a
 // negative amount left in a box is refused naming it.
 std::optional<QString> refuseNegativeTyped(const TypedAmounts &typed);
+// A typed amount above what its box takes (a charge, a percent, a receipt,
+// each its kind's largest value), refused naming the box; a percent or an
+// amount with a fraction too.
+std::optional<QString> refuseTypedAbove(const TypedAmounts &typed);
 
 } // namespace tarvelo::orders

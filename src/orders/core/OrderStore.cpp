@@ -248,6 +248,8 @@ OrderRecord OrderStore::storedRecord(const db::Database &main, const OrderRecord
     } else {
         if (const auto negative = refuseNegativeTyped(input.typed->amounts))
             throw UserRefusal(*negative);
+        if (const auto above = refuseTypedAbove(input.typed->amounts))
+            throw UserRefusal(*above);
         QVector<qint32> codes;
         for (const OrderLine &l : input.lines)
             if (!l.isEmpty())
@@ -510,7 +512,7 @@ std::optional<StoredOrder> OrderStore::load(qint64 id) const
 
 int priceTier(int itemKind, bool staffGuestPrices, const QString &subscriptionCode)
 {
-    return staffGuestPrices && itemKind == 2 && readNumber(subscriptionCode) != 1 ? 1 : 3;
+    return staffGuestPrices && itemKind == 2 && typedCode(subscriptionCode).value_or(0) != 1 ? 1 : 3;
 }
 
 namespace {

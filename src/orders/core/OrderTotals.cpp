@@ -23,7 +23,7 @@ TotalsSettings TotalsSettings::fromCache(const SettingsCache &cache)
 
 bool PricingContext::isDefaultCustomer() const
 {
-    return readNumber(subscriptionCode) == 1;
+    return typedCode(subscriptionCode).value_or(0) == 1;
 }
 
 namespace {

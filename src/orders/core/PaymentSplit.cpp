@@ -8,6 +8,7 @@
 #include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/core/Settlement.h"
 
@@ -103,7 +104,7 @@ void refuseNotPositive(double amount)
 {
     if (!(amount > 0))
         throw UserRefusal(txt::kMsgPartNotPositive);
-    reader::stored(amount, reader::Field{txt::kLblAmountReceived}).orRefuse();
+    reader::stored(amount, receiptField(txt::kLblAmountReceived)).orRefuse();
 }
 
 // Run after the row is written, inside its transaction and under the

@@ -11,6 +11,7 @@
 #include "customers/core/reader/CustomerByCode.h"
 #include "orders/couriers/CourierDispatch.h"
 #include "orders/couriers/CourierTexts.h"
+#include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderPolicy.h"
 #include "orders/core/OrderTexts.h"
 
@@ -132,8 +133,8 @@ db::ColumnValues tripValues(const Session &session, const TripEntry &e, double &
         person = personnel.byLastName(e.courierName);
     if (!person)
         throw UserRefusal(t::kNeedCourier);
-    const double amount = reader::amount(e.amount, reader::Field{QStringLiteral("مبلغ"), false}).orRefuse();
-    const double received = reader::amount(e.received, reader::Field{QStringLiteral("مبلغ دريافتي"), false}).orRefuse();
+    const double amount = reader::amount(e.amount, totalField(t::kOrderAmount)).orRefuse();
+    const double received = reader::amount(e.received, receiptField(t::kReceived)).orRefuse();
     const double difference = std::fabs(received - amount);
     db::ColumnValues values{{lit(u"R_PerCode"), double(person->codeText.toLongLong()) /* the stored code */},
                             {lit(u"PerName"), e.courierName},

@@ -12,6 +12,8 @@
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/NumberBoxes.h"
+#include "orders/core/OrderNumbers.h"
 #include "orders/couriers/CourierReports.h"
 #include "orders/couriers/CourierTexts.h"
 
@@ -161,6 +163,7 @@ QWidget *FrmPeyk::buildTripsTab()
     txtDuration = readOnlyBox(page, "txtDuration");
     txtMablagh = readOnlyBox(page, "txtMablagh");
     txtDaryafti = ui::namedLineEdit(page, lit(u"txtDaryafti"));
+    ui::amountBox(txtDaryafti, receiptField(t::kReceived));
     txtMandeh = readOnlyBox(page, "txtMandeh");
     lblMablagh = ui::namedButton(page, lit(u"lblMablagh"), t::kReceived);
     lblMablagh->setFlat(true);
@@ -519,6 +522,8 @@ void FrmPeyk::updateTrip()
     SavedTrip saved;
     ui::RecordController::writeShown(
         [&] {
+            // What the box holds is read as typed, refused in it naming it.
+            ui::readBox(txtDaryafti);
             // An edit is of the trip shown, as it was read (rsToText).
             saved = m_editTrip ? m_trips.update(db::shownVersion(m_tripStamp), e) : m_trips.insert(e, m_opener);
         },

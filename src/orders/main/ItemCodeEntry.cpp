@@ -25,9 +25,8 @@ ItemCodeEntry::ItemCodeEntry(Session &session, MenuLookup &menu, QObject *boxWat
     txtTedad = ui::namedLineEdit(this, QStringLiteral("txtTedad"));
     {
         // The shared reader: a letter is refused with a sign, not taken.
-        reader::Field quantity{texts::kHeadQuantity};
+        reader::Field quantity = lineQuantityField(texts::kHeadQuantity);
         quantity.required = false;
-        quantity.decimals = 3;
         ui::quantityBox(txtTedad, quantity);
     }
     txtTedad->installEventFilter(boxWatcher);
@@ -77,18 +76,21 @@ void ItemCodeEntry::quantityEntered(bool scanned)
         txtCode->setFocus();
         return;
     }
-    const double quantity = readNumber(txtTedad->text());
-    if (!(quantity > 0)) {
+    // Refused before the item is added: the order stays as it was. Nothing,
+    // 0 or below is no quantity; any other text the reader refuses is
+    // refused naming the box.
+    if (isNoQuantity(txtTedad->text())) {
         ui::Messages::warning(texts::kWrongQuantity);
         return;
     }
-    // Refused before the item is added: the order stays as it was.
-    if (const reader::Reading r = typedQuantity(txtTedad->text(), texts::kHeadQuantity); !scanned && !r.ok()) {
-        ui::Messages::refuse(r.refusal);
+    const reader::Reading typed = typedQuantity(txtTedad->text(), texts::kHeadQuantity);
+    if (!typed.ok()) {
+        ui::Messages::refuse(typed.refusal);
         txtTedad->setFocus();
         txtTedad->selectAll();
         return;
     }
+    const double quantity = typed.value;
     const auto code = itemCode(txtCode->text());
     if (!code || !m_menu.visibleItem(*code)) {
         ui::Messages::info(texts::kWrongCode);

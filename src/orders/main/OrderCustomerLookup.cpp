@@ -166,7 +166,7 @@ void OrderCustomerLookup::lookUp()
     // The boxes carry this customer's open entries, in place of any earlier
     // customer's; they become paid when the order is saved.
     const PendingEntries next = PendingEntries::of(found->openEntries);
-    const BoxAmounts boxes = replaceEntries({readNumber(t.CurSayer->text()), readNumber(t.txtSabtTakhfif->text())}, state.pending, next);
+    const BoxAmounts boxes = replaceEntries({t.takenFrom(t.CurSayer), t.takenFrom(t.txtSabtTakhfif)}, state.pending, next);
     t.CurSayer->setText(formatGroupedZero(boxes.other));
     t.txtSabtTakhfif->setText(formatGroupedZero(boxes.discount));
     state.pending = next;
@@ -217,7 +217,7 @@ void OrderCustomerLookup::forget()
         m_parts.header->txtAddress->clear();
     t.txtSabtHamle->setText(lit(u"0"));
     const BoxAmounts boxes =
-        replaceEntries({readNumber(t.CurSayer->text()), readNumber(t.txtSabtTakhfif->text())}, state.pending, PendingEntries{});
+        replaceEntries({t.takenFrom(t.CurSayer), t.takenFrom(t.txtSabtTakhfif)}, state.pending, PendingEntries{});
     t.CurSayer->setText(formatGroupedZero(boxes.other));
     t.txtSabtTakhfif->setText(formatGroupedZero(boxes.discount));
     state.pending = {};
@@ -294,7 +294,7 @@ void OrderCustomerLookup::takeCall(const callerid::ListedCall &call, callerid::F
 {
     QComboBox *cmbSabtCode = m_parts.header->cmbSabtCode;
     QLineEdit *txtAddress = m_parts.header->txtAddress;
-    const callerid::TakeCallAction action = callerid::takeCallAction(m_parts.newMode, readNumber(cmbSabtCode->currentText()), m_parts.draft.hasItems());
+    const callerid::TakeCallAction action = callerid::takeCallAction(m_parts.newMode, double(typedCode(cmbSabtCode->currentText()).value_or(0)), m_parts.draft.hasItems());
     switch (action) {
     case callerid::TakeCallAction::OpenAnotherForm:
         // The simple form has one order window: the call waits in the list.

@@ -76,7 +76,7 @@ QWidget *OrderInvoiceTab::buildList()
         const OrderHeaderPanel &h = *m_parts.header;
         const OrderCommandBar &c = *m_parts.commands;
         return CourierBox::ShownInvoice{m_parts.shown ? m_parts.shown->record.header.id : 0, c.lblSabtNumSefaresh->text(), c.lblDate->text(),
-                                        h.cmbSabtCode->currentText(), h.cmbSabtName->currentText(), plainNumber(readNumber(m_parts.totals->txtSabtBaghi->text()))};
+                                        h.cmbSabtCode->currentText(), h.cmbSabtName->currentText(), plainNumber(parseAmount(m_parts.totals->txtSabtBaghi->text()))};
     };
     connect(courier, &CourierBox::removeAsked, this, [courier, shownHere] {
         ui::guarded(lit(u" cmdDelPayk_Click "), [&] { courier->removeCourier(shownHere()); });

@@ -90,7 +90,7 @@ void OrderKeypad::pressEnter()
     if (m_target == SubscriptionCode)
         customerCodeDone();
     if (m_target == AmountReceived)
-        m_parts.totals->computeChange();
+        ui::guarded(lit(u" "), [this] { m_parts.totals->computeChange(); });
     // The keypad's Enter ends a quantity as the keyboard's does.
     if (m_target == LineQuantity && m_parts.lines->editingQuantity())
         m_entry.quantityEdited(m_parts.lines->txtGrid->text(), true);
@@ -100,8 +100,12 @@ void OrderKeypad::stepQuantity(int delta)
 {
     leaveFocusedBox();
     QLineEdit *txtGrid = m_parts.lines->txtGrid;
-    if (m_target == LineQuantity && (delta > 0 || readNumber(txtGrid->text()) > 1)) {
-        txtGrid->setText(plainNumber(readNumber(txtGrid->text()) + delta));
+    if (m_target != LineQuantity)
+        return;
+    // A quantity the box refuses is said so, naming it: no step is taken from it.
+    const double now = ui::readBox(txtGrid);
+    if (delta > 0 || now > 1) {
+        txtGrid->setText(plainNumber(now + delta));
         // A press is a whole quantity: one past the bound is refused at once.
         m_entry.quantityEdited(txtGrid->text(), true);
     }
@@ -122,7 +126,7 @@ void OrderKeypad::amountBoxLeft(const AmountBox &a)
     }
     if (a.recalc == AmountBox::Recalc::Never)
         return;
-    if (readNumber(a.box->text()) < 0) {
+    if (ui::readBox(a.box) < 0) {
         // Shown in the payable but stored as 0 would break the totals: refuse,
         // naming the box as the save does.
         ui::Messages::refuse(texts::kNegativeInBox.arg(ui::boxName(a.box)));

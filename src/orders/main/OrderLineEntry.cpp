@@ -63,7 +63,7 @@ bool OrderLineEntry::quantityEdited(const QString &text, bool done)
     // back the quantity the line had before the text was begun.
     const LineQuantityTyping::Step step = m_typing.typed(text, done);
     if (step.quantity) {
-        m_parts.draft.setQuantity(lines.currentRow(), plainNumber(*step.quantity));
+        m_parts.draft.setQuantity(lines.currentRow(), *step.quantity);
         recalculate();
     }
     if (step.refusal.isEmpty())
@@ -162,13 +162,11 @@ void OrderLineEntry::percentChanged(bool discount)
     }
     if (!discount && !m_parts.draft.hasItems())
         return;
-    // A percent its box refuses ("123", past 100) is said when the box is
-    // left: worked out now, it would bring up a box that takes the next key.
-    if (!ui::boxRefusal(discount ? t.txtTakhfif : t.txtSayerAdd).isEmpty())
-        return;
     // The percent writes its amount: cleared to 0 it writes 0, and only
-    // then does a typed amount stand.
-    if (readNumber((discount ? t.txtTakhfif : t.txtSayerAdd)->text()) == 0)
+    // then does a typed amount stand. A percent its box refuses ("123", past
+    // 100) is said when the box is left; the totals meanwhile go back to
+    // what they were before it was begun.
+    if (t.percentReadsZero(discount ? t.txtTakhfif : t.txtSayerAdd))
         (discount ? t.txtSabtTakhfif : t.CurSayer)->setText(lit(u"0"));
     recalculate();
 }

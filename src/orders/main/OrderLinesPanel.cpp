@@ -45,10 +45,7 @@ OrderLinesPanel::OrderLinesPanel(QObject *boxWatcher, QWidget *parent)
     txtGrid->setText(QStringLiteral("0"));
     {
         // The shared reader: a letter is refused with a sign, not taken.
-        reader::Field quantity{texts::kHeadQuantity};
-        quantity.decimals = 3;
-        quantity.most = kLargestQuantity;
-        ui::quantityBox(txtGrid, quantity);
+        ui::quantityBox(txtGrid, lineQuantityField(texts::kHeadQuantity));
     }
     txtGrid->installEventFilter(boxWatcher);
     DescSefareshSub = ui::namedLineEdit(GridMaster->viewport(), QStringLiteral("DescSefareshSub"));

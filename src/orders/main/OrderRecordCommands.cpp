@@ -431,7 +431,7 @@ void OrderRecordCommands::saveOrder()
             }
             return;
         }
-        if (saved.creditLeft && *saved.creditLeft != readNumber(t.lblEtebar->text()))
+        if (saved.creditLeft && *saved.creditLeft != parseAmount(t.lblEtebar->text()))
             t.lblEtebar->setText(formatGroupedZero(*saved.creditLeft));
         if (controller.isEdit() && session.connections.has(db::Role::Scratch))
             ui::guarded(ui::kBlankLabel, [&] { CorrectionBuffer::write(session.scratch(), saved.id, saved.correction); });
@@ -448,8 +448,8 @@ void OrderRecordCommands::saveOrder()
     stockMayHaveChanged();
     if (!c.chkNoPrint->isChecked() && shown)
         printInvoice(true, correction ? &saved.correction : nullptr);
-    m_keptDiscountPercent = c.chkSaveCur->isChecked() ? readNumber(t.txtTakhfif->text()) : 0;
-    m_keptOtherPercent = c.chkSaveCur->isChecked() ? readNumber(t.txtSayerAdd->text()) : 0;
+    m_keptDiscountPercent = c.chkSaveCur->isChecked() ? t.takenFrom(t.txtTakhfif) : 0;
+    m_keptOtherPercent = c.chkSaveCur->isChecked() ? t.takenFrom(t.txtSayerAdd) : 0;
     m_parts.lines->txtGrid->hide();
     m_parts.lines->DescSefareshSub->hide();
     if (newAfterSave)

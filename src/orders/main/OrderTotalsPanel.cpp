@@ -38,19 +38,19 @@ OrderTotalsPanel::OrderTotalsPanel(QObject *boxWatcher, QWidget *parent) : QFram
     CurServies = box(QStringLiteral("CurServies"));
     txtSabtBaghi = box(QStringLiteral("txtSabtBaghi"));
     txtSabtBaghi->setReadOnly(true);
-    // The charges are read by the shared reader, as typed and at the save.
-    const auto charge = [](QLineEdit *b, const QString &name) {
-        reader::Field f{name.trimmed()};
-        f.required = false;
+    // The charges are read by the shared reader, as typed and at the save,
+    // each up to the largest charge; what the totals take meanwhile is what
+    // the box reads.
+    const auto charge = [this](QLineEdit *b, const QString &name) {
+        reader::Field f = chargeField(name);
         f.negative = true; // refused naming the box by the form's own check
         ui::amountBox(b, f);
+        m_typing[b] = FigureTyping(f, false);
     };
-    const auto percent = [](QLineEdit *b, const QString &name) {
-        reader::Field f{name};
-        f.required = false;
-        f.decimals = 2;
-        f.most = 100;
+    const auto percent = [this](QLineEdit *b, const QString &name) {
+        const reader::Field f = percentField(name);
         ui::quantityBox(b, f);
+        m_typing[b] = FigureTyping(f, true);
     };
     percent(txtTakhfif, texts::kCapDiscountPercent);
     charge(txtSabtTakhfif, texts::kCapDiscount);
@@ -135,6 +135,7 @@ OrderTotalsPanel::OrderTotalsPanel(QObject *boxWatcher, QWidget *parent) : QFram
     FraDaryaft->setObjectName(QStringLiteral("FraDaryaft"));
     auto *fl = new QHBoxLayout(FraDaryaft);
     txtDaryafti = ui::namedLineEdit(FraDaryaft, QStringLiteral("txtDaryafti"));
+    ui::amountBox(txtDaryafti, receiptField(texts::kCapAmountReceived));
     txtDaryafti->installEventFilter(boxWatcher);
     lblBazPardakht = ui::namedLabel(FraDaryaft, QStringLiteral("lblBazPardakht"), QString());
     fl->addWidget(txtDaryafti);
@@ -181,24 +182,46 @@ void OrderTotalsPanel::toggleReceived(int basis)
 
 void OrderTotalsPanel::computeChange()
 {
+    // The payable and the previous invoice as the one formatter shows them.
     double against = 0;
     if (m_changeBasis == 1)
-        against = readNumber(txtSabtBaghi->text());
+        against = parseAmount(txtSabtBaghi->text());
     else if (m_changeBasis == 2)
-        against = readNumber(lblFactorBefor->text());
+        against = parseAmount(lblFactorBefor->text());
     else
         return;
-    lblBazPardakht->setText(formatGrouped(readNumber(txtDaryafti->text()) - roundHalfEven(against)));
+    // An amount the box refuses gives no change: refused naming the box.
+    lblBazPardakht->clear();
+    lblBazPardakht->setText(formatGrouped(ui::readBox(txtDaryafti) - roundHalfEven(against)));
 }
 
-void OrderTotalsPanel::readTyped(TypedAmounts &t) const
+double OrderTotalsPanel::takenFrom(QLineEdit *box)
 {
-    t.discountPercent = readNumber(txtTakhfif->text());
-    t.discount = readNumber(txtSabtTakhfif->text());
-    t.otherPercent = readNumber(txtSayerAdd->text());
-    t.other = readNumber(CurSayer->text());
-    t.delivery = readNumber(txtSabtHamle->text());
-    t.service = readNumber(CurServies->text());
+    return m_typing[box].typed(box->text()).value;
+}
+
+void OrderTotalsPanel::readTyped(TypedAmounts &t)
+{
+    // A percent the box refuses brings back the figures it gave before its
+    // text was begun: the amount it writes as well as itself.
+    for (const auto &[percent, amount] : {std::pair{txtTakhfif, txtSabtTakhfif}, std::pair{txtSayerAdd, CurSayer}}) {
+        const FigureTyping::Step step = m_typing[percent].typed(percent->text());
+        if (step.begun)
+            m_amountBefore[percent] = amount->text();
+        if (step.refused && m_amountBefore.contains(percent))
+            amount->setText(m_amountBefore.value(percent));
+        (percent == txtTakhfif ? t.discountPercent : t.otherPercent) = step.value;
+    }
+    t.discount = takenFrom(txtSabtTakhfif);
+    t.other = takenFrom(CurSayer);
+    t.delivery = takenFrom(txtSabtHamle);
+    t.service = takenFrom(CurServies);
+}
+
+bool OrderTotalsPanel::percentReadsZero(QLineEdit *percent) const
+{
+    const reader::Reading r = reader::quantity(percent->text(), *ui::readerField(percent));
+    return r.ok() && r.value == 0;
 }
 
 void OrderTotalsPanel::showAmounts(const OrderAmounts &a, bool withTax)

@@ -3,7 +3,10 @@
 // total, tax, payable, previous invoice and credit figures, and the received
 // amount with the change it gives. The form's focus handling watches the
 // boxes; the panel answers clicks on its captions and works out the change.
+#include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderRecord.h"
+
+#include <QHash>
 
 #include <QFrame>
 
@@ -34,8 +37,14 @@ public:
     // The change of the amount received, against what the box was opened for.
     void computeChange();
 
-    // The percents and amounts the user typed, into the order's typed amounts.
-    void readTyped(TypedAmounts &typed) const;
+    // The percents and amounts the user typed, into the order's typed
+    // amounts: what each box reads, or for a text it refuses the figure it
+    // held before that text was begun.
+    void readTyped(TypedAmounts &typed);
+    // The percent box holds a percent of 0 (or nothing).
+    bool percentReadsZero(QLineEdit *percent) const;
+    // What the totals take from a typed amount box now (readTyped's reading).
+    double takenFrom(QLineEdit *box);
     // The totals worked out; the tax only when the order bears it.
     void showAmounts(const OrderAmounts &a, bool withTax);
     // Every box back to 0, the total and tax figures empty.
@@ -67,6 +76,10 @@ protected:
 private:
     // What the received amount is set against: 0 none, 1 payable, 2 previous.
     int m_changeBasis = 0;
+    // What the totals take from each typed box as it is typed into.
+    QHash<QLineEdit *, FigureTyping> m_typing;
+    // The amount a percent box wrote, as it stood before the percent's text was begun.
+    QHash<QLineEdit *, QString> m_amountBefore;
 };
 
 } // namespace tarvelo::orders

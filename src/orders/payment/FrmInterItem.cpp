@@ -12,6 +12,7 @@
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
+#include "orders/core/OrderNumbers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -33,7 +34,6 @@ namespace txt = cash::txt;
 using cash::CardTerminal;
 using cash::CardTerminals;
 using cash::hashComma;
-using cash::plainAmount;
 using cash::rowId;
 using cash::selectId;
 
@@ -157,11 +157,11 @@ void FrmInterItem::load()
     if (split) {
         lblItem->setText(txt::kLblAmountReceived);
         // The box takes an amount here, a terminal's name otherwise.
-        ui::amountBox(txtItem, reader::Field{txt::kLblAmountReceived});
+        ui::amountBox(txtItem, receiptField(txt::kLblAmountReceived));
         PaymentSplit service(m_session);
         // What is to be settled is the invoice's payable amount, whatever
         // part of it the opener still showed as open.
-        lblCurFact->setText(plainAmount(service.payable(m_invoice)));
+        lblCurFact->setText(formatAmount(service.payable(m_invoice)));
         for (const CardTerminal &t : CardTerminals(m_session).byName())
             cmbPoz->addItem(t.name);
         cmbPoz->setCurrentIndex(-1);
@@ -215,7 +215,7 @@ void FrmInterItem::FillGrid()
     QVector<qint64> ids;
     for (const Row &r : m_rows) {
         if (m_mode == Split)
-            cells << QStringList{QString::number(r.id), r.kind, r.name, plainAmount(r.amount)};
+            cells << QStringList{QString::number(r.id), r.kind, r.name, formatAmount(r.amount)};
         else
             cells << QStringList{QString::number(r.id), r.name};
         ids << r.id;
@@ -228,7 +228,7 @@ void FrmInterItem::FillGrid()
     if (m_mode == Split) {
         m_totals = PaymentSplit(m_session).totals(m_invoice);
         m_totalsShown = true;
-        lblSumDaryaft->setText(plainAmount(m_totals.entered));
+        lblSumDaryaft->setText(formatAmount(m_totals.entered));
         lblCurBaghi->setText(remainingText(m_totals));
     }
     showCurrent();
@@ -244,7 +244,7 @@ void FrmInterItem::showCurrent()
         if (m_mode == Terminals)
             m_terminalStamp = r.version;
         if (m_mode == Split) {
-            txtItem->setText(plainAmount(r.amount));
+            txtItem->setText(formatAmount(r.amount));
             cmbType->setCurrentIndex(cmbType->findText(r.kind));
             cmbPoz->setCurrentIndex(cmbPoz->findText(r.name));
             if (cmbPoz->currentIndex() < 0 && !r.name.isEmpty()) {
@@ -302,7 +302,7 @@ void FrmInterItem::cmdNew_Click()
     clearBoxes();
     // The remainder is proposed once the split's totals have been shown.
     if (m_mode == Split && m_totalsShown && m_totals.remaining > 0)
-        txtItem->setText(plainAmount(m_totals.remaining));
+        txtItem->setText(formatAmount(m_totals.remaining));
     txtItem->setFocus();
 }
 

@@ -220,10 +220,8 @@ void FrmTablet600New::buildUi()
     txtGrid->setStyleSheet(lit(u"background:#ffe1ff"));
     // A quantity is a number: letters never reach the line or the save.
     {
-        reader::Field qty{orders::texts::kHeadQuantity};
+        reader::Field qty = lineQuantityField(orders::texts::kHeadQuantity);
         qty.required = false;
-        qty.decimals = 3;
-        qty.most = kLargestQuantity;
         ui::quantityBox(txtGrid, qty);
     }
     txtGrid->hide();
@@ -281,8 +279,8 @@ void FrmTablet600New::buildUi()
     connect(cmdSabt, &QPushButton::clicked, this, run(" cmdSabt_Click ", &FrmTablet600New::save));
     connect(cmdEslahi, &QPushButton::clicked, this, run(" cmdEslahi_Click ", &FrmTablet600New::correction));
     connect(cmdUndo, &QPushButton::clicked, this, run(" cmdUndo_Click ", &FrmTablet600New::undo));
-    connect(cmdMin, &QPushButton::clicked, this, &FrmTablet600New::minusOne);
-    connect(cmdPlus, &QPushButton::clicked, this, &FrmTablet600New::plusOne);
+    connect(cmdMin, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { minusOne(); }); });
+    connect(cmdPlus, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { plusOne(); }); });
     connect(cmdDelItem, &QPushButton::clicked, this, [this] {
         deleteLine();
         DescSefareshSub->hide();
@@ -526,7 +524,7 @@ void FrmTablet600New::quantityTyped(const QString &text, bool done)
     // quantity the line had before the text was begun.
     const LineQuantityTyping::Step step = m_typing.typed(text, done);
     if (step.quantity) {
-        m_draft.setQuantity(m_currentRow - 1, plainNumber(*step.quantity));
+        m_draft.setQuantity(m_currentRow - 1, *step.quantity);
         recalculate();
     }
     if (step.refusal.isEmpty())
@@ -555,7 +553,8 @@ void FrmTablet600New::plusOne()
 {
     if (m_keypadTarget != LineQuantity)
         return;
-    txtGrid->setText(plainNumber(readNumber(txtGrid->text()) + 1));
+    // A quantity the box refuses is said so, naming it: no step is taken from it.
+    txtGrid->setText(plainNumber(ui::readBox(txtGrid) + 1));
     // A press is a whole quantity: one past the bound is refused at once.
     quantityTyped(txtGrid->text(), true);
 }
@@ -564,7 +563,7 @@ void FrmTablet600New::minusOne()
 {
     if (m_keypadTarget != LineQuantity)
         return;
-    const double n = readNumber(txtGrid->text());
+    const double n = ui::readBox(txtGrid);
     if (n > 1)
         txtGrid->setText(plainNumber(n - 1));
 }

@@ -241,6 +241,22 @@ TEST_F(CourierScreensTest, ATripNeedsTheOrderTakersEditLevelAndItsDeleteFullAcce
     EXPECT_EQ(trips(), 0);
 }
 
+// A code read key by key into the received box is refused at the save naming
+// the box: no trip is stored and the box keeps what was typed.
+TEST_F(CourierScreensTest, AReceivedAmountAboveTheLargestIsRefusedInItsBox)
+{
+    session.access.setLevel(orders::kOrderFeature, AccessLevels::kFull);
+    const qint64 id = invoice(5, 40000);
+    FrmPeyk form(session, {{QStringLiteral("PeykFormMode"), 6}, {QStringLiteral("IdSefaresh"), id}});
+    form.cmbName->setCurrentIndex(form.cmbName->findText(lit(u"احمدي")));
+    form.txtDaryafti->clear();
+    QTest::keyClicks(form.txtDaryafti, QStringLiteral("6260100012345"));
+    form.actUpdate->trigger();
+    EXPECT_EQ(messages.lastText(), reader::texts::above(t::kReceived, 99'999'999'999));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblPeyk")).toInt(), 0);
+    EXPECT_EQ(form.txtDaryafti->text(), QStringLiteral("6260100012345"));
+}
+
 // The trips form opened first on one workstation neither writes its older
 // trip back over another workstation's save (the money the courier brought
 // back would be lost) nor deletes a trip changed since it showed it.

@@ -337,6 +337,40 @@ TEST_F(CouriersTest, TripsKeepWhatWasCollectedAndTheDifferenceWithoutSign)
     EXPECT_EQ(trips.invoiceNumbers(kCourierToday), (QStringList{QStringLiteral("5"), QStringLiteral("6")}));
 }
 
+// What a courier brought back has the largest value of a receipt: above it
+// (a code read into the box) the trip is refused naming the box, and nothing
+// is stored; the largest itself is stored.
+TEST_F(CouriersTest, AReceivedAmountAboveTheLargestIsRefused)
+{
+    const qint64 id = invoice(5, 50000);
+    CourierTrips trips(session);
+    const OpenerInvoice main = trips.opener({{QStringLiteral("PeykFormMode"), 6}, {QStringLiteral("IdSefaresh"), id}});
+    TripEntry e;
+    e.date = kCourierToday;
+    e.number = QStringLiteral("5");
+    e.amount = main.amount;
+    e.courierName = ali.name;
+    e.start = QStringLiteral("10:00");
+    const QString refused = reader::texts::above(t::kReceived, 99'999'999'999);
+    const struct {
+        const char *received;
+        QString refusal;
+    } cases[] = {{"100000000000", refused}, {"6260100012345", refused}, {"99999999999", {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.received);
+        mainDb().exec(QStringLiteral("DELETE FROM Res_tblPeyk"));
+        e.received = QString::fromUtf8(c.received);
+        QString said;
+        try {
+            trips.insert(e, main);
+        } catch (const UserRefusal &r) {
+            said = r.text();
+        }
+        EXPECT_EQ(said, c.refusal);
+        EXPECT_EQ(tripCount(), c.refusal.isEmpty() ? 1 : 0);
+    }
+}
+
 TEST_F(CouriersTest, SettlementPaysWhatCourierInvoicesOweAndKeepsCardParts)
 {
     const qint64 card = invoice(1, 1000, kCourierToday, ali.name);

@@ -309,7 +309,7 @@ TEST_F(FrmSefareshEsayBigSaveTest, ANegativeOrHugeQuantityIsRefusedAsTyped)
         EXPECT_FALSE(messages.lastText().isEmpty());
         const double shown = f->draft().lines()[0].quantity;
         EXPECT_EQ(shown, 1);
-        EXPECT_EQ(readNumber(editor->text()), shown);
+        EXPECT_EQ(parseAmount(editor->text()), shown);
         EXPECT_EQ(f->draft().totals().amounts.payable, 180000);
     }
     editor->show();
@@ -826,8 +826,10 @@ TEST_F(FrmSefareshEsayBigSaveTest, APriceChangedElsewhereSinceTheOrderWasShownIs
 
 // A percent typed key by key past its bound ("1234" in the discount percent)
 // says nothing while it is typed, so no box takes a key from it: the box
-// keeps all four keys, the totals keep the last percent that read, and the
-// box is refused naming its bound when it is left.
+// keeps all four keys; the totals show 12 % after the second key, and once
+// the text is refused they are back to what they were before it was begun
+// (the amount the percent writes as well), never a figure nobody asked for;
+// the box is refused naming its bound when it is left.
 TEST_F(FrmSefareshEsayBigSaveTest, APercentTypedPastItsBoundKeepsEveryKeyUntilTheBoxIsLeft)
 {
     const std::pair<const char *, QString> boxes[] = {{"txtTakhfif", texts::kCapDiscountPercent},
@@ -844,11 +846,16 @@ TEST_F(FrmSefareshEsayBigSaveTest, APercentTypedPastItsBoundKeepsEveryKeyUntilTh
             enter(box);
             box->selectAll();
             messages.clear();
-            QTest::keyClicks(box, lit(u"1234"));
+            const auto payable = [&] { return QString(child(f.get(), "txtSabtBaghi")->text()).remove(QLatin1Char(',')).toDouble(); };
+            auto *amount = child(f.get(), QString::fromLatin1(name) == lit(u"txtTakhfif") ? "txtSabtTakhfif" : "CurSayer");
+            const QString amountBefore = amount->text();
+            QTest::keyClicks(box, lit(u"12"));
+            EXPECT_EQ(payable(), QString::fromLatin1(name) == lit(u"txtTakhfif") ? 180000 - 21600 : 180000 + 21600); // 12%
+            QTest::keyClicks(box, lit(u"34"));
             EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
             EXPECT_EQ(box->text(), lit(u"1234"));
-            const double payable = QString(child(f.get(), "txtSabtBaghi")->text()).remove(QLatin1Char(',')).toDouble();
-            EXPECT_EQ(payable, QString::fromLatin1(name) == lit(u"txtTakhfif") ? 180000 - 21600 : 180000 + 21600); // 12%
+            EXPECT_EQ(payable(), 180000);
+            EXPECT_EQ(amount->text(), amountBefore);
             leave(box);
             EXPECT_EQ(messages.lastText(), reader::texts::above(caption, 100));
             EXPECT_EQ(box->text(), lit(u"1234"));
@@ -892,6 +899,90 @@ TEST_F(FrmSefareshEsayBigSaveTest, APercentLongerThanItsBoxIsRefusedSayingItsLen
             box->setText(lit(u"0"));
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A code read into a charge box key by key (6,260,100,012,345: "حمل" on the
+// main form, "ساير مبالغ" on the takeaway form, the dining hall's delivery)
+// is no charge: the totals keep what they showed, F4 refuses it naming the
+// box and saying its largest, nothing is stored and the box keeps the text.
+// The largest charge itself is stored.
+TEST_F(FrmSefareshEsayBigSaveTest, AChargeAboveItsLargestIsRefusedNamingItsBox)
+{
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 1}, {lit(u"LastName"), lit(u"مشتري عمومي")}});
+    struct Form {
+        const char *name;
+        std::function<std::unique_ptr<FrmSefareshEsayBig>()> open;
+        const char *code; // a customer the form needs, or nothing
+    };
+    const Form forms[] = {
+        {"main", [this] { return form(2); }, nullptr},
+        {"takeaway", [this] { return std::make_unique<FrmSefareshEsayBigBiron>(session, 2); }, nullptr},
+        {"dining hall", [this] { return std::make_unique<FrmSefareshEsayBigSalon>(session, 4); }, "1"},
+    };
+    const std::pair<const char *, QString> boxes[] = {
+        {"txtSabtHamle", texts::kCapDelivery}, {"CurSayer", texts::kCapOther}, {"CurServies", texts::kCapService}};
+    for (const Form &each : forms)
+        for (const auto &[name, caption] : boxes) {
+            SCOPED_TRACE(std::string(each.name) + " " + name);
+            mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
+            std::unique_ptr<FrmSefareshEsayBig> f = each.open();
+            key(f.get(), Qt::Key_F2);
+            if (each.code)
+                typeCode(f.get(), QString::fromLatin1(each.code));
+            ASSERT_TRUE(f->addItemToOrder(2)); // 180,000
+            auto *box = child(f.get(), name);
+            enter(box);
+            box->selectAll();
+            QTest::keyClicks(box, lit(u"6260100012345"));
+            messages.clear();
+            key(f.get(), Qt::Key_F4);
+            EXPECT_EQ(messages.lastText(), reader::texts::above(caption.trimmed(), 999'999'999));
+            EXPECT_EQ(lastId(), 0);
+            EXPECT_EQ(box->text(), lit(u"6260100012345"));
+            EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"180,000"));
+            box->selectAll();
+            QTest::keyClicks(box, lit(u"999999999"));
+            leave(box);
+            key(f.get(), Qt::Key_F4);
+            const qint64 id = lastId();
+            ASSERT_NE(id, 0) << messages.lastText().toStdString();
+            EXPECT_EQ(stored("CurTotal", id), 180000 + 999'999'999.0);
+        }
+}
+
+// The discount percent typed key by key: each key that reads gives its
+// discount; "1234" refused leaves the discount and the payable as they were
+// before the percent was begun, and F4 refuses it naming the box, storing
+// nothing, the box keeping the text.
+TEST_F(FrmSefareshEsayBigSaveTest, ARefusedPercentLeavesTheDiscountAndPayableAsTheyWere)
+{
+    auto f = form();
+    key(f.get(), Qt::Key_F2);
+    ASSERT_TRUE(f->addItemToOrder(2)); // 180,000
+    auto *amount = child(f.get(), "txtSabtTakhfif");
+    enter(amount);
+    amount->setText(lit(u"5,000")); // a discount typed as an amount first
+    leave(amount);
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"175,000"));
+    auto *percent = child(f.get(), "txtTakhfif");
+    enter(percent);
+    percent->selectAll();
+    QTest::keyClicks(percent, lit(u"12"));
+    EXPECT_EQ(amount->text(), lit(u"21,600"));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"158,400"));
+    QTest::keyClicks(percent, lit(u"34"));
+    EXPECT_EQ(percent->text(), lit(u"1234"));
+    EXPECT_EQ(amount->text(), lit(u"5,000"));
+    EXPECT_EQ(child(f.get(), "txtSabtBaghi")->text(), lit(u"175,000"));
+    messages.clear();
+    key(f.get(), Qt::Key_F4);
+    EXPECT_EQ(messages.lastText(), reader::texts::above(texts::kCapDiscountPercent, 100));
+    EXPECT_EQ(lastId(), 0);
+    EXPECT_EQ(percent->text(), lit(u"1234"));
 }
 
 } // namespace

@@ -560,6 +560,17 @@ protected:
     template <typename T> static T *child(QWidget *f, const char *name) { return f->findChild<T *>(QString::fromLatin1(name)); }
     // Types a line into the line editor as the order taker does: the keys go
     // to the combo boxes, which hold the focus.
+    // The menu picker over a new order, its first item chosen.
+    FrmSelect *pickOnANewOrder(FrmSefaresh &f)
+    {
+        f.openPicker();
+        auto *picker = static_cast<FrmSelect *>(f.findChild<QWidget *>(lit(u"FrmSelect")));
+        if (!picker)
+            return nullptr;
+        f.pressNew();
+        picker->chooseRow(0);
+        return picker;
+    }
     void typeLine(FrmSefaresh &f, const QString &code, const QString &qty)
     {
         auto *c = child<QComboBox>(&f, "cmbSabtGridCode");
@@ -645,7 +656,7 @@ TEST_F(FrmSefareshTest, ATextStillInItsBoxAtTheSaveIsRefusedNamingTheBox)
         QString refusal;
     } cases[] = {
         {"txtSabtHamle", lit(u"-10000"), reader::texts::negative(ct::kCapDelivery)},
-        {"CurSayer", lit(u"0.5"), reader::texts::fraction(ct::kCapOther)},
+        {"CurSayer", lit(u"0.5"), reader::texts::fraction(ct::kCapOther.trimmed())},
         {"txtSabtTakhfif", lit(u"12abc"), reader::texts::notANumber(ct::kCapDiscount)},
         {"txtSabtTedad", lit(u"12abc"), reader::texts::notANumber(ot::kCapPersons)},
     };
@@ -795,11 +806,8 @@ TEST_F(FrmSefareshTest, PickerWritesOnlyIntoAnOpenOrderWithTheFormsOwnTotals)
 TEST_F(FrmSefareshTest, PickerRefusesAPriceThatIsNotANumberAboveZero)
 {
     FrmSefaresh f(session, 1);
-    f.openPicker();
-    auto *picker = static_cast<FrmSelect *>(f.findChild<QWidget *>(lit(u"FrmSelect")));
+    FrmSelect *picker = pickOnANewOrder(f);
     ASSERT_TRUE(picker);
-    f.pressNew();
-    picker->chooseRow(0);
     child<QComboBox>(picker, "cmbTedad")->setEditText(lit(u"2"));
     for (const char *typed : {"-5000", "abc", "12abc", "0", "", "1e5"}) {
         SCOPED_TRACE(typed);
@@ -812,6 +820,46 @@ TEST_F(FrmSefareshTest, PickerRefusesAPriceThatIsNotANumberAboveZero)
     child<QLineEdit>(picker, "txtCur")->setText(lit(u"۳۵,۰۰۰"));
     picker->writePick();
     EXPECT_EQ(f.lines()[0].unitPrice, 35000);
+}
+
+// A code read key by key into the picker's price box (an invoice of
+// 6,834,300,013,445 rials) or into the delivery box is no figure: refused
+// naming the box and its largest, no line and no invoice stored, the box
+// keeping the text. The largest price itself makes a line.
+TEST_F(FrmSefareshTest, AFigureAboveItsLargestIsRefusedNamingItsBox)
+{
+    FrmSefaresh f(session, 1);
+    FrmSelect *picker = pickOnANewOrder(f);
+    ASSERT_TRUE(picker);
+    auto *price = child<QLineEdit>(picker, "txtCur");
+    price->clear();
+    QTest::keyClicks(price, lit(u"6834300013445"));
+    messages.clear();
+    picker->writePick();
+    EXPECT_EQ(messages.lastText(), tarvelo::reader::texts::above(ot::kHeadPrice, 999'999'999));
+    EXPECT_FALSE(f.lines().first().code);
+    EXPECT_EQ(price->text(), lit(u"6834300013445"));
+    // Handed over past the box, the form refuses it all the same.
+    messages.clear();
+    f.writePickedLine(12, lit(u"1"), 6834300013445);
+    EXPECT_EQ(messages.lastText(), tarvelo::reader::texts::above(ot::kHeadPrice, 999'999'999));
+    EXPECT_FALSE(f.lines().first().code);
+    price->clear();
+    QTest::keyClicks(price, lit(u"999999999"));
+    picker->writePick();
+    EXPECT_EQ(f.lines()[0].unitPrice, 999'999'999);
+
+    auto *delivery = child<QLineEdit>(&f, "txtSabtHamle");
+    const QString total = child<QLabel>(&f, "lblSabtMablaghCol")->text();
+    delivery->selectAll();
+    QTest::keyClicks(delivery, lit(u"6260100012345"));
+    messages.clear();
+    key(child<QComboBox>(&f, "cmbSabtGridCode")->lineEdit(), Qt::Key_S, Qt::ControlModifier, lit(u"s"));
+    EXPECT_EQ(messages.lastText(), tarvelo::reader::texts::above(ct::kCapDelivery, 999'999'999));
+    EXPECT_TRUE(f.isEntering());
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), 0);
+    EXPECT_EQ(delivery->text(), lit(u"6260100012345"));
+    EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghCol")->text(), total);
 }
 
 TEST_F(FrmSefareshTest, SalesAndOrderSettingsCommandsOpenTheClassicForm)
@@ -996,7 +1044,7 @@ TEST_F(FrmSefareshTest, CourierTripsOpenOnTheShownOrderWithWhatTheCustomerPays)
     EXPECT_EQ(date, session.workingDate);
     EXPECT_EQ(number, child<QLabel>(&f, "lblSabtNumSefaresh")->text());
     EXPECT_EQ(customer, lit(u"رضايي"));
-    EXPECT_EQ(readNumber(amount), 55000);
+    EXPECT_EQ(parseAmount(amount), 55000);
 }
 
 TEST_F(FrmSefareshTest, CallerIdPanelFollowsTheRecordedBox)
@@ -1419,7 +1467,7 @@ TEST_F(FrmSefareshTest, AQuantityBeyondWhatALineHoldsIsRefusedInItsBox)
     FrmSefaresh f(session, 1);
     f.pressNew();
     typeLine(f, lit(u"12"), lit(u"1000000000000000"));
-    EXPECT_EQ(messages.lastText(), ot::kAmountTooLarge);
+    EXPECT_EQ(messages.lastText(), tarvelo::reader::texts::tooLarge(ot::kHeadQuantity));
     EXPECT_FALSE(f.lines().first().code);
     EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghSefaresh")->text(), QString());
     EXPECT_TRUE(child<QComboBox>(&f, "cmbSabtGridTedad")->hasFocus() || !f.isVisible());
@@ -1436,7 +1484,7 @@ TEST_F(FrmSefareshTest, AScannedBarcodeOrAQuantityPastTheBoundIsRefusedInItsBox)
     const struct {
         const char *typed;
         QString refusal; // empty: written
-    } cases[] = {{"6260100000000", ot::kAmountTooLarge},
+    } cases[] = {{"6260100000000", tarvelo::reader::texts::above(ot::kHeadQuantity, kDefaultLargestLineQuantity)},
                  {"1001", tarvelo::reader::texts::above(ot::kHeadQuantity, kDefaultLargestLineQuantity)},
                  {"1000", {}}};
     for (const auto &c : cases) {

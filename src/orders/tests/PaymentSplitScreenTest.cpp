@@ -79,7 +79,7 @@ TEST_F(PaymentSplitScreenTest, TerminalRegisterAndSplitThroughTheRegistry)
     auto *form = qobject_cast<FrmInterItem *>(w.get());
     ASSERT_TRUE(form);
     EXPECT_EQ(form->lblItem->text(), cashtxt::kLblAmountReceived);
-    EXPECT_EQ(form->lblCurFact->text(), QStringLiteral("500000"));
+    EXPECT_EQ(form->lblCurFact->text(), QStringLiteral("500,000"));
     form->cmdNew->click();
     EXPECT_TRUE(form->txtItem->text().isEmpty()); // nothing shown yet to propose
     form->txtItem->setText(QStringLiteral("350000"));
@@ -92,7 +92,7 @@ TEST_F(PaymentSplitScreenTest, TerminalRegisterAndSplitThroughTheRegistry)
     form->cmdSave->click();
     EXPECT_EQ(form->lblCurBaghi->text(), QStringLiteral("150,000"));
     form->cmdNew->click();
-    EXPECT_EQ(form->txtItem->text(), QStringLiteral("150000"));
+    EXPECT_EQ(form->txtItem->text(), QStringLiteral("150,000"));
     form->cmbType->setCurrentIndex(1);
     form->cmbPoz->setCurrentIndex(form->cmbPoz->findText(QStringLiteral("ملت")));
     form->cmdSave->click();
@@ -169,13 +169,13 @@ TEST_F(PaymentSplitScreenTest, SplitOfAnInvoiceWithCashAlreadyReceivedListsWhatW
     ASSERT_TRUE(form);
     ASSERT_EQ(form->GridItem->rowCount(), 1);
     EXPECT_EQ(form->GridItem->item(0, 1)->text(), cashtxt::kKindCash);
-    EXPECT_EQ(form->GridItem->item(0, 3)->text(), QStringLiteral("30000"));
-    EXPECT_EQ(form->lblSumDaryaft->text(), QStringLiteral("30000"));
+    EXPECT_EQ(form->GridItem->item(0, 3)->text(), QStringLiteral("30,000"));
+    EXPECT_EQ(form->lblSumDaryaft->text(), QStringLiteral("30,000"));
     EXPECT_EQ(form->lblCurBaghi->text(), QStringLiteral("70,000"));
     EXPECT_FALSE(form->cmdEdit->isEnabled());
     EXPECT_FALSE(form->cmdDel->isEnabled());
     form->cmdNew->click();
-    EXPECT_EQ(form->txtItem->text(), QStringLiteral("70000"));
+    EXPECT_EQ(form->txtItem->text(), QStringLiteral("70,000"));
     form->cmbType->setCurrentIndex(0);
     form->cmdSave->click();
     EXPECT_EQ(form->GridItem->rowCount(), 2);
@@ -229,7 +229,7 @@ TEST_F(PaymentSplitScreenTest, SplitShowsTheChangeOfAnOverpaidInvoice)
     std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), session, nullptr, mode));
     auto *form = qobject_cast<FrmInterItem *>(w.get());
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->lblSumDaryaft->text(), QStringLiteral("120000"));
+    EXPECT_EQ(form->lblSumDaryaft->text(), QStringLiteral("120,000"));
     EXPECT_EQ(form->lblCurBaghi->text(), QStringLiteral("-20,000"));
 }
 
@@ -297,6 +297,36 @@ TEST_F(PaymentSplitScreenTest, PaymentSplitPartIsRefusedOrStoredAsShown)
     const SplitInvoice invoice{id, 5, QStringLiteral("1403/01/05"), 573635};
     for (double bad : {0.5, -10000.0, 1e15})
         EXPECT_THROW(split.add(invoice, cashtxt::kKindCash, QString(), bad), UserRefusal) << bad;
+}
+
+} // namespace
+
+namespace {
+
+// A code read key by key into the split's amount is refused at the save
+// naming the box and its largest: no part is stored, the box keeps the text.
+TEST_F(PaymentSplitScreenTest, APartAboveTheLargestReceiptIsRefusedInItsBox)
+{
+    registerScreens();
+    const qint64 id = mainDb().insert(QStringLiteral("Res_tblSefaresh"),
+                                      {{QStringLiteral("NumberSefaresh"), 8}, {QStringLiteral("CurTotal"), 381500.0},
+                                       {QStringLiteral("CurBaghi"), 381500.0}},
+                                      QStringLiteral("IdSefaresh"));
+    const QVariantMap mode{{QStringLiteral("InterItemFormMode"), 2},       {QStringLiteral("SelectedFactorId"), id},
+                           {QStringLiteral("SplitInvoiceNumber"), 8},      {QStringLiteral("SplitInvoiceDate"), QStringLiteral("1403/01/05")},
+                           {QStringLiteral("SplitInvoiceAmount"), 381500}};
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), session, nullptr, mode));
+    auto *form = qobject_cast<FrmInterItem *>(w.get());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->lblCurFact->text(), QStringLiteral("381,500"));
+    form->cmdNew->click();
+    form->cmbType->setCurrentIndex(0);
+    form->txtItem->clear();
+    QTest::keyClicks(form->txtItem, QStringLiteral("6260100012345"));
+    form->cmdSave->click();
+    EXPECT_EQ(messages.lastText(), reader::texts::above(cashtxt::kLblAmountReceived, 99'999'999'999));
+    EXPECT_EQ(form->txtItem->text(), QStringLiteral("6260100012345"));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}).toInt(), 0);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "sales/core/SalesFilter.h"
+#include "orders/core/OrderNumbers.h"
 #include "common/core/Reader.h"
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
@@ -8,6 +9,14 @@
 #include <QRegularExpression>
 
 namespace tarvelo::sales {
+
+reader::Field personsFilterField(bool required)
+{
+    reader::Field f = orders::personsField();
+    f.name = txt::kCaptionPersons;
+    f.required = required;
+    return f;
+}
 
 namespace {
 
@@ -153,7 +162,7 @@ SqlQuery SalesFilter::from(Grain grain, Clauses clauses, bool joinMenu, const QS
         else if (v.personsComparison == txt::kMore)
             op = QStringLiteral(">");
         if (!op.isEmpty())
-            c.append({QStringLiteral("o.TedadNafarServise ") + op + QStringLiteral(" ?"), {reader::amount(v.personsNumber, reader::Field{txt::kCaptionPersons}).orRefuse()}});
+            c.append({QStringLiteral("o.TedadNafarServise ") + op + QStringLiteral(" ?"), {reader::amount(v.personsNumber, personsFilterField()).orRefuse()}});
     }
     if ((clauses & clause::TemporaryOnly) && !v.includeTemporary)
         c.append({QStringLiteral("o.Ghatee = 0"), {}});

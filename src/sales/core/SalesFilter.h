@@ -1,4 +1,5 @@
 #pragma once
+#include "common/core/Reader.h"
 #include "common/db/GroupedRead.h"
 
 #include <QString>
@@ -17,6 +18,10 @@ class Database;
 namespace tarvelo::sales {
 
 enum class PaymentKind { All, Debtors, Cash, Card };
+
+// The persons of an order as the filter box and the filter read them: up to
+// what an order's persons box takes.
+reader::Field personsFilterField(bool required = true);
 enum class SortBy { None, Date, CashBox, ServePlace, Customer, Goods };
 
 // The filter fields of a sales form as the user left them: texts as typed,

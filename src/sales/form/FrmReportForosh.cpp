@@ -234,7 +234,7 @@ QWidget *FrmReportForosh::buildReportTab()
     form->addRow(kCaptionGoods, goods);
     cmbRepTedad = combo(frame, QStringLiteral("cmbRepTedad"), false);
     fill(cmbRepTedad, {kEqual, kLess, kMore});
-    txtRepTedad = named(new ui::AmountEdit(reader::Field{}, frame), QStringLiteral("txtRepTedad"));
+    txtRepTedad = named(new ui::AmountEdit(personsFilterField(false), frame), QStringLiteral("txtRepTedad"));
     auto *persons = new QHBoxLayout;
     persons->addWidget(cmbRepTedad);
     persons->addWidget(txtRepTedad);
@@ -473,7 +473,7 @@ void FrmReportForosh::switchListMode(bool itemMode)
 bool FrmReportForosh::showList(const SalesListing &listing, bool itemMode)
 {
     const auto columns = itemMode ? lineColumns()
-                                  : orderColumns(!cmbRepCodeMahal->currentText().isEmpty(), reader::amount(txtRepTedad->text(), reader::Field{txt::kCaptionPersons, false}).value > 0,
+                                  : orderColumns(!cmbRepCodeMahal->currentText().isEmpty(), reader::amount(txtRepTedad->text(), personsFilterField(false)).value > 0,
                                                  !cmbRepServ->currentText().isEmpty());
     m_list->show(SalesList(m_session), listing, columns);
     if (m_list->total() == 0)

@@ -1,8 +1,10 @@
+#include "app/definitions/CustomerCredit.h"
 #include "app/definitions/DefinitionLists.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "app/definitions/PlacePrices.h"
 #include "app/definitions/TableGroups.h"
 #include "common/core/AppError.h"
+#include "common/core/Reader.h"
 #include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
 
@@ -73,6 +75,36 @@ TEST_F(DefinitionListsTest, ASaveOfARowDeletedSinceItWasLoadedIsRefused)
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMahalCur")).toInt(), 0);
 }
 
+
+// A place's price and a credit deposit have their kind's largest value: a
+// code read into the box is refused naming it and nothing is stored; the
+// largest itself is stored.
+TEST_F(DefinitionListsTest, APriceOrADepositAboveItsLargestIsRefused)
+{
+    mainDb().insert(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("NumberEshterak"), 15}, {QStringLiteral("LastName"), QStringLiteral("رضايي")}});
+    const auto rows = [&](const char *table) { return mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt(); };
+    const struct {
+        const char *what, *table;
+        double most;
+        QString name;
+        std::function<void(const QString &)> write;
+    } services[] = {
+        {"price of a place", "Res_tblMahalCur", 999'999'999, text::kLabelAmount,
+         [&](const QString &typed) { PlacePrices(session, 6).insert(4, PlacePrices::categories().first(), typed); }},
+        {"credit deposit", "Res_tblEtebar", 99'999'999'999, text::kLabelDeposit,
+         [&](const QString &typed) {
+             CustomerCredit(mainDb(), &session.access).insertDeposit(QStringLiteral("15"), QString(), QStringLiteral("1403/01/01"), typed, 1403);
+         }},
+    };
+    for (const auto &service : services)
+        for (const QString &typed : {QString::number(service.most + 1, 'f', 0), QStringLiteral("6260100012345"), QString::number(service.most, 'f', 0)}) {
+            SCOPED_TRACE(std::string(service.what) + " " + typed.toStdString());
+            const bool largest = typed == QString::number(service.most, 'f', 0);
+            const int before = rows(service.table);
+            EXPECT_EQ(refusal([&] { service.write(typed); }), largest ? QString() : reader::texts::above(service.name, service.most));
+            EXPECT_EQ(rows(service.table), before + (largest ? 1 : 0));
+        }
+}
 
 TEST_F(DefinitionListsTest, DuplicateCodesAreRefusedAsNumbersInTheirOwnListOnly)
 {

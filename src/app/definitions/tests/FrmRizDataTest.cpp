@@ -524,6 +524,40 @@ TEST_F(FrmRizDataTest, TheRegistersCreditTabRefusesWhatTheCreditScreenRefuses)
     EXPECT_EQ(CustomerCredit(mainDb(), &session.access).carryOver(1403), 1);
 }
 
+// A code read key by key into a place's price or a credit deposit is
+// refused at the save naming the box, nothing is stored, and the box keeps
+// the text; the largest itself is stored.
+TEST_F(FrmRizDataTest, AFigureAboveItsLargestIsRefusedNamingItsBox)
+{
+    addPlace(4, QStringLiteral("ويلا"));
+    auto s = screen(ListMode::Places);
+    s->show();
+    s->cmdCur->click();
+    press(s->tlbCur, "New");
+    s->DescCur->setCurrentText(text::kGuestSpecial);
+    QTest::keyClicks(s->CurMahal, QStringLiteral("6260100012345"));
+    press(s->tlbCur, "Update");
+    EXPECT_EQ(messages.lastText(), reader::texts::above(text::kLabelAmount, 999'999'999));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalCur"), 0);
+    EXPECT_EQ(s->CurMahal->text(), QStringLiteral("6260100012345"));
+    s->CurMahal->clear();
+    QTest::keyClicks(s->CurMahal, QStringLiteral("999999999"));
+    press(s->tlbCur, "Update");
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT CurMahal FROM Res_tblMahalCur")).toDouble(), 999'999'999.0);
+
+    mainDb().insert(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("NumberEshterak"), 15}, {QStringLiteral("LastName"), QStringLiteral("رضايي")}});
+    RizDataContext ctx;
+    ctx.registerCustomer = [] { return QStringList{QStringLiteral("15"), {}, {}}; };
+    auto d = screen(ListMode::CreditDeposits, ctx);
+    d->show();
+    press(d->Toolbar1, "New");
+    QTest::keyClicks(d->CurVariz, QStringLiteral("6260100012345"));
+    press(d->Toolbar1, "Update");
+    EXPECT_EQ(messages.lastText(), reader::texts::above(text::kLabelDeposit, 99'999'999'999));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblEtebar"), 0);
+    EXPECT_EQ(d->CurVariz->text(), QStringLiteral("6260100012345"));
+}
+
 TEST_F(FrmRizDataTest, CarryOverOfAYearWithoutCreditSaysSoAndMarksNothing)
 {
     auto s = screen(ListMode::CreditBalances);

@@ -6,27 +6,79 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using tarvelo::lit;
 
 using namespace tarvelo::orders;
 using tarvelo::roundHalfEven;
 
 
-TEST(OrderNumbers, ReadsATextAsTheSharedReaderDoes)
+// What the totals take from a figure box as it is typed into key by key:
+// each text the box reads; a text on its way changes nothing; a text the box
+// refuses (past its largest, a letter) brings back the figure it held before
+// the text was begun, never the last figure typed on the way.
+TEST(OrderNumbers, AFigureBoxTypedKeyByKeyGivesTheTotalsOnlyWhatItReads)
 {
-    struct Case {
+    struct Key {
         const char *text;
-        double value;
-    } cases[] = {
-        {"", 0},          {"abc", 0},        {"12", 12},          {"  12", 12},   {"1 2", 0},
-        {"12abc", 0},     {"2x", 0},         {"0.5", 0.5},        {"-500", -500}, {"12,500", 12500},
-        {"۱۲٬۵۰۰", 12500}, {"1..5", 0},      {"2.5.1", 0},        {"1.500.000", 1500000}, {"۱/۵", 1.5},
-        // More digits than any column holds (a barcode in a quantity box):
-        // beyond every limit, with its sign, so the box's limit refuses it.
-        {"1000000000000000", tarvelo::kLargestAmount}, {"-62612345678901234", -tarvelo::kLargestAmount},
+        double taken;
+        bool refused;
     };
-    for (const Case &c : cases)
-        EXPECT_DOUBLE_EQ(readNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+    const struct {
+        const char *what;
+        tarvelo::reader::Field field;
+        bool quantity;
+        std::vector<Key> keys;
+    } cases[] = {
+        {"a percent past 100",
+         percentField(texts::kCapDiscountPercent),
+         true,
+         {{"1", 1, false}, {"12", 12, false}, {"123", 0, true}, {"1234", 0, true}, {"12", 12, false}, {"12.", 12, false}, {"12.5", 12.5, false}}},
+        {"a code read into a charge, key by key",
+         chargeField(texts::kCapDelivery),
+         false,
+         {{"5000", 5000, false},
+          {"6", 6, false},
+          {"626010001", 626010001, false},
+          {"6260100012", 5000, true},
+          {"6260100012345", 5000, true}}},
+        {"a letter, a sign on its way, a fraction",
+         chargeField(texts::kCapOther),
+         false,
+         {{"2500", 2500, false}, {"-", 2500, false}, {"7", 7, false}, {"7a", 2500, true}, {"7", 7, false}, {"7.5", 2500, true}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        FigureTyping typing(c.field, c.quantity);
+        for (const Key &k : c.keys) {
+            const FigureTyping::Step step = typing.typed(QString::fromUtf8(k.text));
+            EXPECT_EQ(step.value, k.taken) << k.text;
+            EXPECT_EQ(step.refused, k.refused) << k.text;
+        }
+    }
+}
+
+// Each figure of an order has its kind's largest value: the largest itself
+// is read, one more is refused naming the box.
+TEST(OrderNumbers, EachFigureOfAnOrderTakesItsKindsLargest)
+{
+    const struct {
+        tarvelo::reader::Field field;
+        double largest;
+    } cases[] = {{chargeField(texts::kCapDelivery), 999'999'999},   {priceField(texts::kHeadPrice), 999'999'999},
+                 {receiptField(texts::kCapCashReceived), 99'999'999'999}, {totalField(texts::kCapPayable), 99'999'999'999},
+                 {percentField(texts::kCapDiscountPercent), 100}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field.name.toStdString());
+        EXPECT_EQ(c.field.most, c.largest);
+        EXPECT_TRUE(tarvelo::reader::amount(QString::number(c.largest, 'f', 0), c.field).ok());
+        for (const QString &above : {QString::number(c.largest + 1, 'f', 0), lit(u"6260100012345")}) {
+            const tarvelo::reader::Reading r = tarvelo::reader::amount(above, c.field);
+            EXPECT_FALSE(r.ok()) << above.toStdString();
+            EXPECT_TRUE(r.refusal.startsWith(c.field.name)) << r.refusal.toStdString();
+        }
+    }
 }
 
 // What a box of an order screen saves is refused in Persian naming the box,
@@ -96,7 +148,7 @@ TEST(OrderNumbers, DisplayFormats)
     EXPECT_EQ(formatGroupedZero(9223372036854775808.0), lit(u"9,223,372,036,854,775,808"));
     EXPECT_EQ(formatWhole(1e19), lit(u"10000000000000000000"));
     // A formatted amount reads back as the number it shows.
-    EXPECT_EQ(readNumber(formatGrouped(1234567)), 1234567);
+    EXPECT_EQ(tarvelo::parseAmount(formatGrouped(1234567)), 1234567);
 }
 
 // A typed item code is read as a code: "2.5" or "12abc" finds no item 2 or

@@ -120,6 +120,84 @@ TEST_F(OrderRulesTest, TheLargestQuantityOfALineIsASetting)
     }
 }
 
+// Every figure of an order has its largest value, and a code read into its
+// box (6,260,100,012,345) is far above it: a typed charge, percent or
+// receipt, a line's price, its amount and the order's amount. Above it the
+// save is refused naming the box or the line, and nothing is stored; the
+// largest itself is stored.
+TEST_F(OrderRulesTest, EveryFigureOfAnOrderIsRefusedAboveItsLargest)
+{
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 1}, {lit(u"NameGhaza"), lit(u"item 1")}, {lit(u"MablaghGhaza"), 1000}, {lit(u"ResTalar"), 1}});
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 2}, {lit(u"NameGhaza"), lit(u"item 2")}, {lit(u"MablaghGhaza"), 1000}, {lit(u"ResTalar"), 1}});
+    const double scan = 6260100012345, charge = 999'999'999, total = 99'999'999'999;
+    const auto typed = [](void (*set)(TypedAmounts &)) {
+        return [set](OrderRecord &r) {
+            r.typed = TypedEntry{};
+            set(r.typed->amounts);
+        };
+    };
+    const auto lines = [](QVector<OrderLine> l) {
+        return [l](OrderRecord &r) { r = order(l); };
+    };
+    const auto above = [](const QString &name, double most) { return reader::texts::above(name.trimmed(), most); };
+    const struct Case {
+        const char *what;
+        ScreenPolicy policy;
+        std::function<void(OrderRecord &)> set;
+        QString refusal; // empty: saved
+    } cases[] = {
+        {"delivery read off a label", ScreenPolicy::mainForm(), typed([](TypedAmounts &a) { a.delivery = 6260100012345; }),
+         above(texts::kCapDelivery, charge)},
+        {"delivery one above", ScreenPolicy::takeaway(), typed([](TypedAmounts &a) { a.delivery = 1'000'000'000; }),
+         above(texts::kCapDelivery, charge)},
+        {"delivery at the largest", ScreenPolicy::diningHall(), typed([](TypedAmounts &a) { a.delivery = 999'999'999; }), {}},
+        {"other amounts", ScreenPolicy::takeaway(), typed([](TypedAmounts &a) { a.other = 6260100012345; }), above(texts::kCapOther, charge)},
+        {"service", ScreenPolicy::simple(), typed([](TypedAmounts &a) { a.service = 1'000'000'000; }), above(texts::kCapService, charge)},
+        {"a percent past 100", ScreenPolicy::mainForm(), typed([](TypedAmounts &a) { a.discountPercent = 101; }),
+         above(texts::kCapDiscountPercent, 100)},
+        {"cash received", ScreenPolicy::classic(), typed([](TypedAmounts &a) { a.cashReceived = 6260100012345; }),
+         above(texts::kCapCashReceived, total)},
+        {"a price read off a label", ScreenPolicy::tablet(), lines({line(1, 1, scan)}), above(texts::kHeadPrice + lit(u" item 1"), charge)},
+        {"a price at the largest", ScreenPolicy::tablet(), lines({line(1, 1, charge)}), {}},
+        {"a line above the largest total", ScreenPolicy::canteen(), lines({line(1, 1000, charge)}),
+         above(texts::kHeadAmount + lit(u" item 1"), total)},
+        {"a line at the largest total", ScreenPolicy::canteen(), lines({line(1, 100, charge)}), {}},
+        {"lines adding up above it", ScreenPolicy::tablet(), lines({line(1, 100, charge), line(2, 100, charge)}),
+         above(texts::kCapOrderAmount, total)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
+        OrderRecord r = order({line(1, 1, 1000)});
+        c.set(r);
+        r.header.subscriptionCode = lit(u"62");
+        r.header.date = lit(u"1403/01/%1").arg(10 + int(&c - cases)); // once a day stays out of it
+        const QString said = outcome([&] { OrderStore(session, c.policy).insert(r, false); });
+        EXPECT_EQ(said, c.refusal.isEmpty() ? lit(u"saved") : c.refusal);
+        EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), c.refusal.isEmpty() ? 1 : 0);
+        EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub")), c.refusal.isEmpty() ? int(r.storedLines().size()) : 0);
+    }
+}
+
+// The largest charge is a setting of Tarvelo.ini: lowered, the store and
+// the box take no more than it.
+TEST_F(OrderRulesTest, TheLargestChargeIsASetting)
+{
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 1}, {lit(u"NameGhaza"), lit(u"item 1")}, {lit(u"MablaghGhaza"), 1000}, {lit(u"ResTalar"), 1}});
+    AppSettings::setValue(lit(u"Figures/LargestCharge"), lit(u"50000"));
+    EXPECT_FALSE(reader::amount(lit(u"50001"), chargeField(texts::kCapDelivery)).ok());
+    for (const double delivery : {50000.0, 50001.0}) {
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
+        OrderRecord r = order({line(1, 1, 1000)});
+        r.typed = TypedEntry{};
+        r.typed->amounts.delivery = delivery;
+        const QString said = outcome([&] { OrderStore(session, ScreenPolicy::mainForm()).insert(r, false); });
+        EXPECT_EQ(said, delivery == 50000 ? lit(u"saved") : reader::texts::above(texts::kCapDelivery, 50000)) << delivery;
+    }
+    AppSettings::setValue(lit(u"Figures/LargestCharge"), QVariant());
+}
+
 // Each part is rounded once and the payable is their sum: what the screen
 // shows is what is stored (and printed from the stored row).
 TEST_F(OrderRulesTest, RoundedPartsAddUpToTheStoredPayable)

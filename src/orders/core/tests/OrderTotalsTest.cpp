@@ -144,7 +144,7 @@ TEST(OrderTotals, FullProfileWorkedCases)
          250000, 0, 0, 0, 5000, 0, 245000},
         {"typed 12,500 reads whole",
          {orderLine(9, 1)},
-         [](TotalsInput &in) { in.typed.discount = readNumber(lit(u"12,500")); },
+         [](TotalsInput &in) { in.typed.discount = typedAmount(lit(u"12,500"), texts::kCapDiscount).value; },
          250000, 0, 0, 0, 12500, 0, 237500},
         {"other amounts 5 % of 200,000",
          {orderLine(2, 2)},
@@ -397,10 +397,7 @@ TEST(OrderDraft, AddingItemsAndQuantities)
     EXPECT_EQ(d.addItem(*m.find(1)), 1);
     EXPECT_EQ(d.lines().size(), 2);
     EXPECT_EQ(d.lines()[0].quantity, 2);
-    // A typed "۲" is quantity 2; "2x" is no quantity.
-    d.setQuantity(1, lit(u"2x"));
-    EXPECT_EQ(d.lines()[1].quantity, 0);
-    d.setQuantity(1, lit(u"۲"));
+    d.setQuantity(1, 2);
     EXPECT_EQ(d.lines()[1].quantity, 2);
     d.recalculate(m);
     EXPECT_EQ(d.totals().amounts.payable, 2 * 250000 + 2 * 25001);

@@ -1,6 +1,7 @@
 #include "common/db/DbTexts.h"
 #include <functional>
 #include "orders/core/PaymentSplit.h"
+#include "common/core/Reader.h"
 #include "cash/core/Texts.h"
 #include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
@@ -249,6 +250,27 @@ TEST_F(PaymentSplitTest, ValidationRefusesBeforeAnythingIsWritten)
     EXPECT_THROW(split.add(inv, txt::kKindCard, QString(), 100), UserRefusal);
     EXPECT_TRUE(split.rows(inv.id).isEmpty());
     EXPECT_EQ(header(inv.id).value("ChkEtebari").toInt(), 0);
+}
+
+// A part has the largest value of a receipt, whatever the invoice owes: a
+// code read into the box is refused saying so, nothing is written; the
+// largest itself is a part of an invoice that owes it.
+TEST_F(PaymentSplitTest, APartAboveTheLargestReceiptIsRefusedNamingTheBox)
+{
+    const SplitInvoice inv = invoice(99'999'999'999);
+    PaymentSplit split(session);
+    const QString refused = reader::texts::above(txt::kLblAmountReceived, 99'999'999'999);
+    for (const double amount : {100'000'000'000.0, 6260100012345.0}) {
+        try {
+            split.add(inv, txt::kKindCash, QString(), amount);
+            ADD_FAILURE() << amount;
+        } catch (const UserRefusal &r) {
+            EXPECT_EQ(r.text(), refused);
+        }
+        EXPECT_TRUE(split.rows(inv.id).isEmpty());
+    }
+    split.add(inv, txt::kKindCash, QString(), 99'999'999'999);
+    EXPECT_EQ(split.rows(inv.id).size(), 1);
 }
 
 TEST_F(PaymentSplitTest, InvoiceManagerCloseWritesNothingWhenNothingWasReceived)
