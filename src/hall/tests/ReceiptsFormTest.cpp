@@ -5,6 +5,7 @@
 #include "hall/receipts/FrmTalarCur.h"
 #include "hall/tests/HallTestBase.h"
 
+#include "common/core/Figures.h"
 #include "common/report/Output.h"
 
 #include <QTest>
@@ -87,6 +88,32 @@ TEST_F(ReceiptsFormTest, PaidTwiceTheContractAndTheCashBoxAgree)
     EXPECT_EQ(form.CurTalar->text(), QStringLiteral("1,500,000"));
     form.cmdEdit->click();
     EXPECT_EQ(messages.lastText(), texts::kNoEditRight);
+}
+
+// A barcode read into the amount, typed key by key: the save refuses it
+// naming the box, which keeps it, and the contract's remaining stays.
+TEST_F(ReceiptsFormTest, AnAmountAboveTheLargestReceiptIsRefusedNamingTheBox)
+{
+    ContractRecord c;
+    c.signDate = QStringLiteral("1403/02/01");
+    c.runDate = QStringLiteral("1403/03/15");
+    c.party = QStringLiteral("علي رضايي");
+    c.partyCode = 12;
+    c.hall = QStringLiteral("تالار يك");
+    c.menu = QStringLiteral("منوي طلايي");
+    c.menuAmount = 5000000;
+    ContractService contracts(session);
+    contracts.insert(c);
+    FrmTalarCur form(session, {c.id, 12, c.party, QString::number(c.number), c.runDate});
+    form.QWidget::show();
+    form.cmdNew->click();
+    form.CurTalar->clear();
+    QTest::keyClicks(form.CurTalar, QStringLiteral("6260100012345"));
+    form.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), reader::texts::above(texts::kReceiptAmountBox, figures::largest(figures::Kind::Receipt)));
+    EXPECT_EQ(form.CurTalar->text(), QStringLiteral("6260100012345"));
+    EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 0);
+    EXPECT_EQ(contracts.load(c.id)->amounts.remaining, c.amounts.remaining);
 }
 
 // The receipt prints the boxes as they stand and the user who prints it;
