@@ -21,22 +21,30 @@ using namespace tarvelo::hall;
 
 namespace {
 
-class ReceiptsFormTest : public tests::HallTest {};
+class ReceiptsFormTest : public tests::HallTest {
+protected:
+    // A contract of 5,000,000 rials' menu, stored.
+    ContractRecord storedContract(bool chargeVat = false)
+    {
+        ContractRecord c;
+        c.signDate = QStringLiteral("1403/02/01");
+        c.runDate = QStringLiteral("1403/03/15");
+        c.party = QStringLiteral("علي رضايي");
+        c.partyCode = 12;
+        c.hall = QStringLiteral("تالار يك");
+        c.menu = QStringLiteral("منوي طلايي");
+        c.menuAmount = 5000000;
+        c.chargeVat = chargeVat;
+        ContractService(session).insert(c);
+        return c;
+    }
+};
 
 // A contract priced, then paid twice on the receipts form, as a user does it.
 TEST_F(ReceiptsFormTest, PaidTwiceTheContractAndTheCashBoxAgree)
 {
-    ContractRecord c;
-    c.signDate = QStringLiteral("1403/02/01");
-    c.runDate = QStringLiteral("1403/03/15");
-    c.party = QStringLiteral("علي رضايي");
-    c.partyCode = 12;
-    c.hall = QStringLiteral("تالار يك");
-    c.menu = QStringLiteral("منوي طلايي");
-    c.menuAmount = 5000000;
-    c.chargeVat = true;
+    const ContractRecord c = storedContract(true);
     ContractService contracts(session);
-    contracts.insert(c);
     EXPECT_EQ(c.amounts.payable, 5450000);
 
     FrmTalarCur form(session, {c.id, 12, c.party, QString::number(c.number), c.runDate});
@@ -94,16 +102,8 @@ TEST_F(ReceiptsFormTest, PaidTwiceTheContractAndTheCashBoxAgree)
 // naming the box, which keeps it, and the contract's remaining stays.
 TEST_F(ReceiptsFormTest, AnAmountAboveTheLargestReceiptIsRefusedNamingTheBox)
 {
-    ContractRecord c;
-    c.signDate = QStringLiteral("1403/02/01");
-    c.runDate = QStringLiteral("1403/03/15");
-    c.party = QStringLiteral("علي رضايي");
-    c.partyCode = 12;
-    c.hall = QStringLiteral("تالار يك");
-    c.menu = QStringLiteral("منوي طلايي");
-    c.menuAmount = 5000000;
+    const ContractRecord c = storedContract();
     ContractService contracts(session);
-    contracts.insert(c);
     FrmTalarCur form(session, {c.id, 12, c.party, QString::number(c.number), c.runDate});
     form.QWidget::show();
     form.cmdNew->click();
@@ -120,15 +120,7 @@ TEST_F(ReceiptsFormTest, AnAmountAboveTheLargestReceiptIsRefusedNamingTheBox)
 // the payments sheet's table stays empty whatever was paid.
 TEST_F(ReceiptsFormTest, TheReceiptAndThePaymentsSheet)
 {
-    ContractRecord c;
-    c.signDate = QStringLiteral("1403/02/01");
-    c.runDate = QStringLiteral("1403/03/15");
-    c.party = QStringLiteral("علي رضايي");
-    c.partyCode = 12;
-    c.hall = QStringLiteral("تالار يك");
-    c.menu = QStringLiteral("منوي طلايي");
-    c.menuAmount = 5000000;
-    ContractService(session).insert(c);
+    const ContractRecord c = storedContract();
     session.restaurantName = QStringLiteral("رستوران نمونه");
     report::RecordingViewer viewer;
     FrmTalarCur form(session, {c.id, 12, c.party, QString::number(c.number), c.runDate});

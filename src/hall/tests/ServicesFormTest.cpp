@@ -25,6 +25,20 @@ namespace {
 class ServicesFormTest : public tests::HallTest {
 protected:
     void TearDown() override { FrmTalaRadirada::setAccountPicker({}); }
+    // A contract of 1,000,000 rials' menu at `servicePercent`, stored.
+    ContractRecord storedContract(double servicePercent)
+    {
+        ContractRecord c;
+        c.signDate = QStringLiteral("1403/02/01");
+        c.runDate = QStringLiteral("1403/03/15");
+        c.party = QStringLiteral("علي رضايي");
+        c.hall = QStringLiteral("تالار يك");
+        c.menu = QStringLiteral("منو");
+        c.menuAmount = 1000000;
+        c.servicePercent = servicePercent;
+        ContractService(session).insert(c);
+        return c;
+    }
 };
 
 TEST_F(ServicesFormTest, CatalogueEntryWithTheAccountPickerAndContractLinesThatPriceTheContract)
@@ -51,15 +65,7 @@ TEST_F(ServicesFormTest, CatalogueEntryWithTheAccountPickerAndContractLinesThatP
     }
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT txtCode FROM Tal_Radirada WHERE CodeRadirada = 1")).toString(), QStringLiteral("1010001"));
 
-    ContractRecord c;
-    c.signDate = QStringLiteral("1403/02/01");
-    c.runDate = QStringLiteral("1403/03/15");
-    c.party = QStringLiteral("علي رضايي");
-    c.hall = QStringLiteral("تالار يك");
-    c.menu = QStringLiteral("منو");
-    c.menuAmount = 1000000;
-    c.servicePercent = 10;
-    ContractService(session).insert(c);
+    const ContractRecord c = storedContract(10);
     FrmTalaRadirada lines(session, FrmTalaRadirada::ContractLines, c.id);
     ASSERT_TRUE(lines.usable());
     lines.GridKhS->cellClicked(0, 2); // outside New: nothing
@@ -178,14 +184,7 @@ TEST_F(ServicesFormTest, AFigureAboveItsLargestIsRefusedNamingTheBox)
         catalogue.cmdSave->click();
         ASSERT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Tal_Radirada")).toInt(), 1);
     }
-    ContractRecord c;
-    c.signDate = QStringLiteral("1403/02/01");
-    c.runDate = QStringLiteral("1403/03/15");
-    c.party = QStringLiteral("علي رضايي");
-    c.hall = QStringLiteral("تالار يك");
-    c.menu = QStringLiteral("منو");
-    c.menuAmount = 1000000;
-    ContractService(session).insert(c);
+    const ContractRecord c = storedContract(0);
     FrmTalaRadirada lines(session, FrmTalaRadirada::ContractLines, c.id);
     lines.show();
     lines.cmdNew->click();
