@@ -195,7 +195,8 @@ QString ChequeService::validate(const ReceivedEntry &e)
     if (!e.cheque.dateReceived.trimmed().isEmpty())
         if (const QString bad = core::dateRefusal(e.cheque.dateReceived, nullptr, texts::kNoDate, texts::kLblDate); !bad.isEmpty())
             return bad;
-    if (const QString bad = core::amountRefusal(e.amountText, nullptr, texts::kNoAmount); !bad.isEmpty())
+    if (const QString bad = core::amountRefusal(e.amountText, nullptr, texts::kNoAmount, false, figures::Kind::Receipt, texts::kLblAmount);
+        !bad.isEmpty())
         return bad;
     return forbiddenPair(e.cheque.flags);
 }
@@ -292,7 +293,7 @@ QString ChequeService::validate(const IssuedEntry &e)
 {
     if (const QString bad = core::dateRefusal(e.cheque.datePaid, nullptr, texts::kNoDate, texts::kLblPayDate); !bad.isEmpty())
         return bad;
-    return core::amountRefusal(e.amountText, nullptr, texts::kNoAmount);
+    return core::amountRefusal(e.amountText, nullptr, texts::kNoAmount, false, figures::Kind::Receipt, texts::kLblAmount);
 }
 
 qint64 ChequeService::saveIssued(const IssuedEntry &e) const

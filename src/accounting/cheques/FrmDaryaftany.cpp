@@ -7,6 +7,7 @@
 #include "app/settings/Phrases.h"
 #include "app/settings/frmWord.h"
 
+#include "common/core/Figures.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
@@ -894,7 +895,7 @@ void FrmDaryaftany::wireFieldKeys()
 {
     for (QLineEdit *box : {txtDate, txtDateVosol, txtDatePardakht})
         calendar::dateBox(box);
-    ui::amountBox(txtMablaghPar, reader::Field{});
+    ui::amountBox(txtMablaghPar, figures::field(figures::Kind::Receipt, texts::kLblAmount));
     ui::chooseFromListOnly(cmbNoeDaryaft);
     // Enter walks the received cheque's boxes in a ring.
     const QVector<QWidget *> ring{txtDate, txtDateVosol, txtMablagh, txtNamePardakhtKonnadeh, txtBabat,
@@ -911,7 +912,7 @@ void FrmDaryaftany::wireFieldKeys()
     for (QObject *box : m_enterNext.keys())
         box->installEventFilter(this);
     // The reading box keeps "0.5" or "-1" as typed for the save to refuse by name.
-    ui::amountBox(txtMablagh, reader::Field{texts::kLblAmount});
+    ui::amountBox(txtMablagh, figures::field(figures::Kind::Receipt, texts::kLblAmount));
     txtCodedaryaft->installEventFilter(this);
     // The amount shows its thousands once the box is left.
     connect(txtMablagh, &QLineEdit::editingFinished, this, [this] {

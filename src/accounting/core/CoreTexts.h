@@ -29,6 +29,8 @@ inline const QString kNoDate = QStringLiteral(u"تاريخ سند وارد نش�
 inline const QString kAmountNotANumber = QStringLiteral(u"مبلغ وارد شده عدد نمي باشد");
 inline const QString kBadDate = QStringLiteral(u"تاريخ وارد شده معتبر نمي باشد");
 inline const QString kAmountTooLarge = QStringLiteral(u"مبلغ وارد شده بيش از حد مجاز است");
+inline const QString kDebitColumn = QStringLiteral(u"بدهكار");
+inline const QString kCreditColumn = QStringLiteral(u"بستانكار");
 // ours: a report's range boxes, as every range screen captions them.
 inline const QString kFromDateBox = QStringLiteral(u"از تاريخ");
 inline const QString kToDateBox = QStringLiteral(u"تا تاريخ");

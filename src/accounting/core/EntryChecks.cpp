@@ -4,6 +4,7 @@
 #include "common/calendar/DateCheck.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/Money.h"
+#include "common/core/Reader.h"
 
 namespace tarvelo::accounting::core {
 
@@ -17,6 +18,19 @@ QString amountRefusal(const QString &text, double *value, const QString &emptyRe
     case AmountCheck::TooLarge: return texts::kAmountTooLarge;
     }
     return texts::kAmountNotANumber;
+}
+
+QString amountRefusal(const QString &text, double *value, const QString &emptyRefusal, bool emptyIsZero, figures::Kind kind,
+                      const QString &name)
+{
+    double read = 0;
+    if (QString bad = amountRefusal(text, &read, emptyRefusal, emptyIsZero); !bad.isEmpty())
+        return bad;
+    if (value)
+        *value = read;
+    if (const double most = figures::largest(kind); read > most)
+        return reader::texts::above(name, most);
+    return {};
 }
 
 QString dateRefusal(const QString &text, QString *stored, const QString &emptyRefusal, const QString &name)

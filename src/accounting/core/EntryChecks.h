@@ -1,4 +1,6 @@
 #pragma once
+#include "common/core/Figures.h"
+
 #include <QString>
 
 // The checks every accounting write service makes on what it stores: an
@@ -9,6 +11,10 @@ namespace tarvelo::accounting::core {
 // A typed amount (Persian digits and separators read); `value` gets it.
 // An empty box is refused unless `emptyIsZero`.
 QString amountRefusal(const QString &text, double *value, const QString &emptyRefusal, bool emptyIsZero = false);
+// The same, and at most the largest value of `kind` (a code read off a
+// barcode into the box is far above it): above it is refused naming `name`.
+QString amountRefusal(const QString &text, double *value, const QString &emptyRefusal, bool emptyIsZero, figures::Kind kind,
+                      const QString &name);
 // A typed date; `stored` gets its "yyyy/mm/dd" form ("1403/2/5" is 1403/02/05).
 // A wrong one is refused naming its box, `name`.
 QString dateRefusal(const QString &text, QString *stored, const QString &emptyRefusal, const QString &name);

@@ -2,6 +2,8 @@
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/VoucherNumbering.h"
 #include "accounting/core/WriteGrant.h"
+#include "common/core/Figures.h"
+#include "common/core/Reader.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
@@ -129,6 +131,12 @@ std::optional<Refusal> checkLines(const QVector<VoucherLine> &lines)
             return Refusal{texts::kNegativeAmount, SaveFocus::Lines};
         if (l.debit >= kLargestAmount || l.credit >= kLargestAmount)
             return Refusal{texts::kAmountTooLarge, SaveFocus::Lines};
+        // A code read off a barcode into a line is no amount of the books.
+        const double most = figures::largest(figures::Kind::Entry);
+        if (l.debit > most)
+            return Refusal{reader::texts::above(texts::kDebitColumn, most), SaveFocus::Lines};
+        if (l.credit > most)
+            return Refusal{reader::texts::above(texts::kCreditColumn, most), SaveFocus::Lines};
         const bool debit = wholeRials(l.debit) != 0, credit = wholeRials(l.credit) != 0;
         if (!debit && !credit)
             return Refusal{texts::kBothZero, SaveFocus::Lines};

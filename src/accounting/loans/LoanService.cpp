@@ -3,6 +3,7 @@
 
 #include "accounting/core/EntryChecks.h"
 #include "accounting/core/VoucherStore.h"
+#include "common/core/Figures.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/Money.h"
 #include "common/core/AppError.h"
@@ -155,6 +156,7 @@ reader::Field rateField(bool withInterest)
     f.name = texts::kLblRate;
     f.required = withInterest;
     f.decimals = 2;
+    f.most = figures::largest(figures::Kind::Percent);
     return f;
 }
 
@@ -296,7 +298,9 @@ QString LoanService::validate(const LoanEntry &e)
     if (e.party.isEmpty())
         return texts::kNoParty;
     double remaining = 0;
-    if (const QString bad = core::amountRefusal(e.remainingText, &remaining, texts::kNoRemaining); !bad.isEmpty())
+    using K = figures::Kind;
+    if (const QString bad = core::amountRefusal(e.remainingText, &remaining, texts::kNoRemaining, false, K::Entry, texts::kLblRemaining);
+        !bad.isEmpty())
         return bad;
     if (remaining == 0)
         return texts::kNoRemaining;
@@ -307,7 +311,7 @@ QString LoanService::validate(const LoanEntry &e)
     double count = 0, each = 0, days = 0;
     if (!wholeNumberBox(e.countText, kMostInstalments, &count))
         return texts::kBadCount;
-    if (const QString bad = core::amountRefusal(e.perInstalmentText, &each, {}, true); !bad.isEmpty())
+    if (const QString bad = core::amountRefusal(e.perInstalmentText, &each, {}, true, K::Entry, texts::kLblEach); !bad.isEmpty())
         return bad;
     if (count == 0 && each == 0)
         return texts::kNoCountOrAmount;
@@ -317,8 +321,8 @@ QString LoanService::validate(const LoanEntry &e)
     if (!e.documentDate.trimmed().isEmpty())
         if (const QString bad = core::dateRefusal(e.documentDate, nullptr, {}, texts::kLblDate); !bad.isEmpty())
             return bad;
-    for (const QString *amount : {&e.totalText, &e.entranceText})
-        if (const QString bad = core::amountRefusal(*amount, nullptr, {}, true); !bad.isEmpty())
+    for (const auto &[amount, name] : {std::pair{&e.totalText, texts::kLblTotal}, std::pair{&e.entranceText, texts::kLblEntrance}})
+        if (const QString bad = core::amountRefusal(*amount, nullptr, {}, true, K::Entry, name); !bad.isEmpty())
             return bad;
     if (const reader::Reading rate = reader::quantity(e.rateText, rateField(!e.interestFree)); !rate.ok())
         return rate.refusal;

@@ -1,4 +1,5 @@
 #include "accounting/notes/FrmAghsat.h"
+#include "common/core/Figures.h"
 #include "common/ui/record/RecordController.h"
 #include "common/calendar/DateCheck.h"
 #include "accounting/KeyedToolbar.h"
@@ -62,6 +63,10 @@ QColor levelColour(int level)
     default: return {};
     }
 }
+
+// A number box of the loan as the save reads it: an amount of the books or
+// a count, up to its largest; empty is 0.
+reader::Field loanBoxField(figures::Kind kind, const QString &name) { return figures::field(kind, name.trimmed(), false); }
 
 } // namespace
 
@@ -574,14 +579,13 @@ QWidget *FrmAghsat::buildLoans()
     txtBahreh = ui::namedLineEdit(frame, QStringLiteral("txtBahreh"));
     // The number boxes drop as they are typed what the reader never takes;
     // the save reads each again.
-    for (const auto &[box, name] : {std::pair{txtTotalMablagh, loans::texts::kLblTotal}, {txtBaghimandeh, loans::texts::kLblRemaining},
-                                    {MablaghBalabod, loans::texts::kLblEntrance}, {MablagheHarGhest, loans::texts::kLblEach},
-                                    {TedadAghsat, loans::texts::kLblCount}, {txtMabna, loans::texts::kDays}}) {
-        reader::Field field;
-        field.name = name.trimmed();
-        field.required = false;
-        ui::amountBox(box, field);
-    }
+    using K = figures::Kind;
+    const std::tuple<QLineEdit *, QString, K> numberBoxes[] = {
+        {txtTotalMablagh, loans::texts::kLblTotal, K::Entry},   {txtBaghimandeh, loans::texts::kLblRemaining, K::Entry},
+        {MablaghBalabod, loans::texts::kLblEntrance, K::Entry}, {MablagheHarGhest, loans::texts::kLblEach, K::Entry},
+        {TedadAghsat, loans::texts::kLblCount, K::Long},        {txtMabna, loans::texts::kDays, K::Long}};
+    for (const auto &[box, name, kind] : numberBoxes)
+        ui::amountBox(box, loanBoxField(kind, name));
     ui::quantityBox(txtBahreh, loans::rateField(true));
     chkRavesh = ui::namedCheckBox(frame, QStringLiteral("chkRavesh"), loans::texts::kChkMethod);
     FlagEndAghsat = ui::namedCheckBox(frame, QStringLiteral("FlagEndAghsat"), loans::texts::kChkClosed);
@@ -937,18 +941,17 @@ void FrmAghsat::cmdCalc_Click()
     lblTedad->setText(TedadAghsat->text());
     // The boxes are read as the save reads them; one that does not read is refused by name.
     double figures[4] = {};
-    const std::pair<QLineEdit *, QString> boxes[4] = {{txtBaghimandeh, loans::texts::kLblRemaining},
-                                                      {MablaghBalabod, loans::texts::kLblEntrance},
-                                                      {TedadAghsat, loans::texts::kLblCount},
-                                                      {MablagheHarGhest, loans::texts::kLblEach}};
+    using K = figures::Kind;
+    const std::tuple<QLineEdit *, QString, K> boxes[4] = {{txtBaghimandeh, loans::texts::kLblRemaining, K::Entry},
+                                                          {MablaghBalabod, loans::texts::kLblEntrance, K::Entry},
+                                                          {TedadAghsat, loans::texts::kLblCount, K::Long},
+                                                          {MablagheHarGhest, loans::texts::kLblEach, K::Entry}};
     for (int i = 0; i < 4; ++i) {
-        reader::Field field;
-        field.name = boxes[i].second.trimmed();
-        field.required = false;
-        const reader::Reading r = reader::amount(boxes[i].first->text(), field);
+        const auto &[box, name, kind] = boxes[i];
+        const reader::Reading r = reader::amount(box->text(), loanBoxField(kind, name));
         if (!r.ok()) {
             ui::Messages::refuse(r.refusal);
-            boxes[i].first->setFocus();
+            box->setFocus();
             return;
         }
         figures[i] = r.value;

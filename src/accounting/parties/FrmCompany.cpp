@@ -96,8 +96,8 @@ FrmCompany::FrmCompany(Session &session, int pickRequest, QWidget *parent)
     layout->addWidget(SSTab1);
 
     ui::codeBox(txtTelephon);
-    for (QLineEdit *credit : {txtEtebarOut, txtEtebarIn})
-        ui::amountBox(credit, reader::Field{});
+    ui::amountBox(txtEtebarOut, PartyService::creditField(txt::kCreditOut));
+    ui::amountBox(txtEtebarIn, PartyService::creditField(txt::kCreditIn));
     txtCodeJoze->setReadOnly(true); // filled only by the offer or the picker
     calendar::attachDateCheck(txtAshkhasBDate);
     ui::selectAllOnFocus(this);

@@ -1,5 +1,6 @@
 #include "accounting/parties/PartyService.h"
 #include "accounting/parties/PartyTexts.h"
+#include "common/core/Figures.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
@@ -99,10 +100,7 @@ const QStringList &stampedColumns()
 Party withCredits(PartyEntry entry)
 {
     const auto credit = [](const QString &text, const QString &box) {
-        reader::Field field;
-        field.name = box;
-        field.required = false;
-        return qint64(reader::amount(text, field).orRefuse());
+        return qint64(reader::amount(text, PartyService::creditField(box)).orRefuse());
     };
     entry.party.creditOut = credit(entry.creditOutText, txt::kCreditOut);
     entry.party.creditIn = credit(entry.creditInText, txt::kCreditIn);
@@ -191,6 +189,9 @@ std::optional<Party> PartyService::byId(qint64 id) const
     return std::nullopt;
 }
 
+// A credit ceiling is kept in a long column; empty is none.
+reader::Field PartyService::creditField(const QString &box) { return figures::field(figures::Kind::Long, box, false); }
+
 QString PartyService::validate(const PartyEntry &entry)
 {
     if (!entry.party.person && entry.party.companyName.isEmpty())
@@ -198,12 +199,9 @@ QString PartyService::validate(const PartyEntry &entry)
     if (entry.party.person && entry.party.lastName.isEmpty())
         return txt::kNoPersonName;
     // Every typed value is checked here, before the screen asks anything.
-    for (const auto &[text, box] : {std::pair{entry.creditOutText, txt::kCreditOut}, std::pair{entry.creditInText, txt::kCreditIn}}) {
-        reader::Field field{box};
-        field.required = false;
-        if (const reader::Reading r = reader::amount(text, field); !r.ok())
+    for (const auto &[text, box] : {std::pair{entry.creditOutText, txt::kCreditOut}, std::pair{entry.creditInText, txt::kCreditIn}})
+        if (const reader::Reading r = reader::amount(text, creditField(box)); !r.ok())
             return r.refusal;
-    }
     if (const calendar::DateReading d = calendar::readDate(entry.party.birthDate, txt::kBirthDate, false); !d.ok())
         return d.refusal;
     return {};

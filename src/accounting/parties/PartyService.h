@@ -1,4 +1,5 @@
 #pragma once
+#include "common/core/Reader.h"
 #include "common/db/RowStamp.h"
 #include <QString>
 #include <QVector>
@@ -68,6 +69,8 @@ public:
     bool mayRemove() const;
     // The refusal of a save, or empty.
     static QString validate(const PartyEntry &entry);
+    // What a credit box takes, in the box and in the save.
+    static reader::Field creditField(const QString &box);
     // A new party; with `floatingCode` it gets the next floating code
     // (highest plus one, six digits) with the party's name, in the same
     // transaction. Returns IdCompany. Throws UserRefusal.

@@ -9,6 +9,7 @@
 #include "app/shell/ScreenPresenter.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
@@ -328,6 +329,56 @@ TEST_F(ChequeNoteScreensTest, LoansModeSavesAScheduleAndTheTrialFillsItsPanels)
     ASSERT_EQ(screen.GridAghsat->rowCount(), 12);
     EXPECT_EQ(screen.GridAghsat->item(1, 0)->text(), QStringLiteral("1390/07/30"));
     EXPECT_FALSE(screen.fraCalc->isVisibleTo(&screen));
+}
+
+// A barcode read into a cheque's amount, received or paid, or into a loan's
+// remaining, typed key by key: the save refuses it naming the box, which
+// keeps it, and nothing is stored.
+TEST_F(ChequeNoteScreensTest, AFigureAboveItsLargestIsRefusedNamingTheBox)
+{
+    const QString scanned = QStringLiteral("6260100012345");
+    const QString aboveReceipt = reader::texts::above(cheques::texts::kLblAmount, figures::largest(figures::Kind::Receipt));
+    {
+        cheques::FrmDaryaftany screen(session);
+        screen.show();
+        screen.runToolbar7(QStringLiteral("New"));
+        screen.txtDateVosol->setText(QStringLiteral("1390/02/01"));
+        screen.txtMablagh->clear();
+        QTest::keyClicks(screen.txtMablagh, scanned);
+        screen.runToolbar7(QStringLiteral("Update"));
+        EXPECT_EQ(messages.lastText(), aboveReceipt);
+        EXPECT_EQ(screen.txtMablagh->text(), scanned);
+        EXPECT_EQ(screen.receivableMode(), cheques::FrmDaryaftany::Mode::New);
+
+        screen.SSTab1->setCurrentIndex(1);
+        screen.runPayableToolbar(QStringLiteral("New"));
+        screen.txtDatePardakht->setText(QStringLiteral("1390/03/01"));
+        screen.txtMablaghPar->clear();
+        QTest::keyClicks(screen.txtMablaghPar, scanned);
+        screen.runPayableToolbar(QStringLiteral("Update"));
+        EXPECT_EQ(messages.lastText(), aboveReceipt);
+        EXPECT_EQ(screen.txtMablaghPar->text(), scanned);
+    }
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_Daryaftany")).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_Pardakhti")).toInt(), 0);
+
+    notes::FrmAghsat loan(session, 1);
+    loan.show();
+    loan.runLoanToolbar(QStringLiteral("New"));
+    loan.cmbTypeVam->setCurrentText(loans::texts::kReceived);
+    loan.txtTarafHesab->setText(QStringLiteral("Party"));
+    loan.txtBaghimandeh->clear();
+    QTest::keyClicks(loan.txtBaghimandeh, QStringLiteral("1000000000000"));
+    loan.TedadAghsat->setText(QStringLiteral("12"));
+    loan.txtDateAvalin->setText(QStringLiteral("1390/06/31"));
+    loan.cmbMabna->setCurrentText(loans::texts::kMonthly);
+    loan.runLoanToolbar(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), reader::texts::above(loans::texts::kLblRemaining, figures::largest(figures::Kind::Entry)));
+    EXPECT_EQ(loan.txtBaghimandeh->text(), QStringLiteral("1000000000000"));
+    EXPECT_EQ(loan.GridAsnad->rowCount(), 0);
+    // The trial calculation reads it as the save does.
+    loan.cmdCalc_Click();
+    EXPECT_EQ(messages.lastText(), reader::texts::above(loans::texts::kLblRemaining, figures::largest(figures::Kind::Entry)));
 }
 
 // Two workstations show the same loan; the one opened first neither rewrites

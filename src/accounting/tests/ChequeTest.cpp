@@ -1,3 +1,4 @@
+#include "common/core/Figures.h"
 #include "accounting/cheques/ChequeRules.h"
 #include "accounting/cheques/ChequeService.h"
 #include "accounting/core/CoreTexts.h"
@@ -158,6 +159,34 @@ TEST_F(ChequeServiceTest, BothSidesRefuseBadAmountsAndDatesAndStoreTheirNormalFo
     ReceivedEntry wrongReceipt = received(QStringLiteral("1403/02/05"), QStringLiteral("500"));
     wrongReceipt.cheque.dateReceived = QStringLiteral("1405/13/40");
     EXPECT_EQ(refusal([&] { service().saveReceivable(wrongReceipt); }), calendar::badDateRefusal(texts::kLblDate));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_Daryaftany")).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_Pardakhti")).toInt(), 1);
+}
+
+// A barcode read into a cheque's amount was stored as a receivable and a
+// payable cheque of 6,260,100,012,345 rials: both take at most the largest
+// receipt, the largest itself taken.
+TEST_F(ChequeServiceTest, BothSidesTakeAtMostTheLargestReceipt)
+{
+    const double largest = figures::largest(figures::Kind::Receipt);
+    const QString above = reader::texts::above(texts::kLblAmount, largest);
+    struct Case {
+        QString amount, expected; // expected empty: stored
+    } cases[] = {{QStringLiteral("100000000000"), above},
+                 {QStringLiteral("6260100012345"), above},
+                 {QStringLiteral("99,999,999,999"), {}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.amount.toStdString());
+        const ReceivedEntry r = received(QStringLiteral("1403/02/05"), c.amount);
+        EXPECT_EQ(ChequeService::validate(r), c.expected);
+        EXPECT_EQ(refusal([&] { service().saveReceivable(r); }), c.expected);
+        IssuedEntry e;
+        e.cheque.datePaid = QStringLiteral("1403/02/05");
+        e.amountText = c.amount;
+        EXPECT_EQ(ChequeService::validate(e), c.expected);
+        EXPECT_EQ(refusal([&] { service().saveIssued(e); }), c.expected);
+    }
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT MAX(MablaghDaryaftany) FROM tbl_Daryaftany")).toDouble(), largest);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_Daryaftany")).toInt(), 1);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_Pardakhti")).toInt(), 1);
 }

@@ -4,6 +4,7 @@
 #include "accounting/notes/NoteService.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/testing/TestDatabase.h"
 
@@ -163,6 +164,40 @@ TEST_F(LoanServiceTest, TheServiceRefusesOrNormalisesEveryNumberAndDateItStores)
     loans = service().openLoans();
     ASSERT_EQ(loans.size(), 4);
     EXPECT_EQ(loans[3].remaining, 1500000);
+}
+
+// A loan's amounts are amounts of the books and its rate a percent: a code
+// read off a barcode into any of them is refused naming its box; the
+// largest is taken.
+TEST_F(LoanServiceTest, EveryAmountAndTheRateTakeAtMostTheirLargest)
+{
+    namespace lt = accounting::loans::texts;
+    const double entry = figures::largest(figures::Kind::Entry);
+    struct Case {
+        QString LoanEntry::*box;
+        const char *typed;
+        QString refusal;
+    } cases[] = {
+        {&LoanEntry::remainingText, "1000000000000", reader::texts::above(lt::kLblRemaining, entry)},
+        {&LoanEntry::remainingText, "6260100012345", reader::texts::above(lt::kLblRemaining, entry)},
+        {&LoanEntry::perInstalmentText, "6260100012345", reader::texts::above(lt::kLblEach, entry)},
+        {&LoanEntry::totalText, "6260100012345", reader::texts::above(lt::kLblTotal, entry)},
+        {&LoanEntry::entranceText, "6260100012345", reader::texts::above(lt::kLblEntrance, entry)},
+        {&LoanEntry::rateText, "100.01", reader::texts::above(lt::kLblRate, 100)},
+        {&LoanEntry::remainingText, "999999999999", {}},
+        {&LoanEntry::rateText, "100", {}},
+    };
+    int stored = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        LoanEntry e = this->entry();
+        e.*c.box = QString::fromLatin1(c.typed);
+        e.interestFree = c.box != &LoanEntry::rateText;
+        EXPECT_EQ(LoanService::validate(e), c.refusal);
+        EXPECT_EQ(refusal(e), c.refusal);
+        stored += c.refusal.isEmpty();
+    }
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tblAghsat")).toInt(), stored);
 }
 
 TEST_F(LoanServiceTest, AScheduleAddsUpToWhatIsOwedWithTheRemainderWhereTicked)

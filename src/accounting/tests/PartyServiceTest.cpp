@@ -2,6 +2,7 @@
 #include "accounting/parties/PartyTexts.h"
 #include "accounting/tests/ChartFixture.h"
 #include "common/core/AppError.h"
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 
 using namespace tarvelo;
@@ -99,6 +100,30 @@ TEST_F(PartyServiceTest, SaveKeepsTheStoredColumnPairingAndCredits)
     session.access.setLevel(kPartyFeature, 3);
     EXPECT_FALSE(refusal([&] { parties().update(id, edit, parties().stampOf(id)); }).isEmpty());
     EXPECT_FALSE(refusal([&] { parties().add(institution(QStringLiteral("x")), false); }).isEmpty());
+}
+
+// A party's credit ceilings are kept in long columns: a barcode read into
+// either is refused naming its box, the column's largest taken.
+TEST_F(PartyServiceTest, ACreditTakesAtMostWhatItsLongColumnHolds)
+{
+    namespace t = accounting::parties::txt;
+    const double most = figures::largest(figures::Kind::Long);
+    struct Case {
+        QString PartyEntry::*box;
+        const char *typed;
+        QString refusal;
+    } cases[] = {{&PartyEntry::creditOutText, "6260100012345", reader::texts::above(t::kCreditOut, most)},
+                 {&PartyEntry::creditInText, "2147483648", reader::texts::above(t::kCreditIn, most)},
+                 {&PartyEntry::creditInText, "2147483647", {}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        PartyEntry e = institution(QStringLiteral("شركت ") + QString::fromLatin1(c.typed));
+        e.*c.box = QString::fromLatin1(c.typed);
+        EXPECT_EQ(PartyService::validate(e), c.refusal);
+        EXPECT_EQ(refusal([&] { parties().add(e, false); }), c.refusal);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_Company"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_Company WHERE SaghfeEtebarIn = 2147483647"), 1);
 }
 
 TEST_F(PartyServiceTest, ListsAndFiltersShowActivePartiesOnly)

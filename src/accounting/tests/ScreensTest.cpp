@@ -1,3 +1,4 @@
+#include "common/core/Figures.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/Reader.h"
 #include "accounting/Screens.h"
@@ -394,6 +395,22 @@ TEST_F(ScreensTest, PartyRegisterPicksAndOffersTheFloatingCode)
     ASSERT_TRUE(plain.currentParty());
     EXPECT_FALSE(plain.currentParty()->inactive);
     EXPECT_EQ(plain.GridAshkhas->rowCount(), 1);
+}
+
+// A barcode read into a party's credit, typed key by key: the save refuses
+// it naming the box, which keeps it, and no party is stored.
+TEST_F(ScreensTest, APartysCreditAboveItsColumnIsRefusedNamingTheBox)
+{
+    parties::FrmCompany form(session, 0);
+    form.show();
+    form.runToolbar(QStringLiteral("New"));
+    form.txtAshkhasLName->setText(QStringLiteral(u"رضايي"));
+    form.txtEtebarOut->clear();
+    QTest::keyClicks(form.txtEtebarOut, QStringLiteral("6260100012345"));
+    form.runToolbar(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), reader::texts::above(parties::txt::kCreditOut, figures::largest(figures::Kind::Long)));
+    EXPECT_EQ(form.txtEtebarOut->text(), QStringLiteral("6260100012345"));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM Res_Company", {}), 0);
 }
 
 // The register offers only what the user's level on the parties feature

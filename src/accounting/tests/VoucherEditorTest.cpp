@@ -11,6 +11,7 @@
 #include "accounting/vouchers/OperationsPanel.h"
 #include "accounting/vouchers/VoucherTexts.h"
 #include "common/core/AppError.h"
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "accounting/vouchers/LineEntry.h"
 #include "common/text/Literal.h"
@@ -165,6 +166,26 @@ TEST_F(VoucherEditorTest, ATypoInAnAmountBoxAndAOneSidedRowAreCaught)
     EXPECT_EQ(messages.lastText(), core::texts::kBothFilled);
     EXPECT_EQ(form->workingLines().size(), 0) << "nothing is written";
     EXPECT_EQ(form->currentColumn(), ColMarkaz);
+}
+
+// A barcode read into the debit cell, typed key by key and ended with Enter:
+// the row is refused naming the column, the cell keeps what was typed, and
+// no voucher is stored.
+TEST_F(VoucherEditorTest, AnAmountAboveTheLargestOfTheBooksIsRefusedNamingItsColumn)
+{
+    auto form = open();
+    for (const QString &text : {lit(u"101"), lit(u"1"), QString(), lit(u"شرح"), QString()})
+        typeCell(*form, text);
+    typeCell(*form, lit(u"6260100012345"));
+    typeCell(*form, QString());
+    typeCell(*form, lit(u"1"));
+    const QString above = reader::texts::above(vouchers::texts::kColDebit, figures::largest(figures::Kind::Entry));
+    EXPECT_EQ(messages.lastText(), above);
+    EXPECT_EQ(form->workingLines().size(), 0) << "nothing is written";
+    EXPECT_EQ(form->cell(0, ColDebit), lit(u"6260100012345"));
+    form->txtDescSanad->setText(lit(u"شرح"));
+    form->cmdSabt->click();
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM AccMaster")), 0);
 }
 
 TEST(VoucherLineAmountTest, AnAmountCellThatDoesNotReadIsRefusedByItsColumn)

@@ -2,6 +2,7 @@
 #include "accounting/core/ChartCodeLists.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/vouchers/VoucherTexts.h"
+#include "common/core/Figures.h"
 #include "common/core/Numbers.h"
 #include "common/core/Reader.h"
 #include "common/db/Database.h"
@@ -41,17 +42,17 @@ bool LineEntry::acceptsCharacter(int column, QChar c)
 
 reader::Reading LineEntry::readAmount(const QString &cell, int column)
 {
-    reader::Field field;
-    field.name = column == ColCredit ? texts::kColCredit : texts::kColDebit;
-    field.required = false;
-    return reader::amount(cell, field);
+    return reader::amount(cell, figures::field(figures::Kind::Entry, column == ColCredit ? texts::kColCredit : texts::kColDebit, false));
 }
 
 // A cell that does not read counts as 0 here; oneSideMessage refuses it by
-// name before its row is kept.
+// name before its row is kept. One above the largest amount of the books
+// keeps its value, for the save to refuse it by name rather than as empty.
 qint64 LineEntry::amount(const QString &cell)
 {
-    const reader::Reading r = readAmount(cell, ColDebit);
+    reader::Field field{texts::kColDebit};
+    field.required = false;
+    const reader::Reading r = reader::amount(cell, field);
     return r.ok() ? std::llround(r.value) : 0;
 }
 

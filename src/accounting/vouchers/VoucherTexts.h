@@ -1,4 +1,6 @@
 #pragma once
+#include "accounting/core/CoreTexts.h"
+
 #include <QString>
 
 // The texts of the voucher editor and its tools.
@@ -46,8 +48,8 @@ inline const QString kColMoeen = QStringLiteral(u"معين");
 inline const QString kColCol = QStringLiteral(u"كل");
 inline const QString kColDesc = QStringLiteral(u"شرح");
 inline const QString kColJoze = QStringLiteral(u"جز شناور");
-inline const QString kColDebit = QStringLiteral(u"بدهكار");
-inline const QString kColCredit = QStringLiteral(u"بستانكار");
+inline const QString kColDebit = core::texts::kDebitColumn;
+inline const QString kColCredit = core::texts::kCreditColumn;
 inline const QString kColMarkaz = QStringLiteral(u"مركزهزينه");
 inline const QString kRestDebit = QStringLiteral(u"باقيمانده بدهكار:");
 inline const QString kRestCredit = QStringLiteral(u"باقيمانده بستانكار:");

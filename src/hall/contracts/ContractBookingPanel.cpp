@@ -56,8 +56,8 @@ ContractBookingPanel::ContractBookingPanel(const Session &session, QWidget *pare
     ui::chooseFromListOnly(NameTalar);
     // The party comes from the picker.
     TarafQar->setReadOnly(true);
-    for (QLineEdit *e : {NumQar, Tedad})
-        ui::amountBox(e, reader::Field{});
+    ui::amountBox(NumQar, checks::field(figures::Kind::Long, texts::kNumberBox));
+    ui::amountBox(Tedad, checks::field(figures::Kind::HallQuantity, texts::kGuestsBox));
     // The run date's caption is a button, so both are named as their refusals say them.
     calendar::dateBox(DateEmza, texts::kSignDateBox);
     calendar::dateBox(DateQar, texts::kRunDateBox);
@@ -209,7 +209,7 @@ void ContractBookingPanel::read(ContractRecord &c) const
     c.ceremonyType = NoeMarasem->currentText();
     c.slotName = NameMarasem->currentText();
     // A typo in a number box is said, not read as 0 or as the digits before it.
-    c.guests = checks::typed(Tedad->text(), texts::kGuestsBox);
+    c.guests = checks::typed(Tedad->text(), texts::kGuestsBox, figures::Kind::HallQuantity);
     c.remarks = DescQar->toPlainText();
 }
 

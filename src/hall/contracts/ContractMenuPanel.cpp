@@ -47,15 +47,8 @@ ContractMenuPanel::ContractMenuPanel(Session &session, QWidget *screen, QWidget 
     txtId = lineEdit("txtId");
     txtCode->setVisible(false);
     txtId->setVisible(false);
-    {
-        reader::Field count{texts::kMenuLineCount};
-        count.required = false;
-        reader::Field percent{texts::kMenuLinePercent};
-        percent.required = false;
-        percent.most = 100;
-        ui::amountBox(txtTedad, count);
-        ui::amountBox(txtDarsad, percent);
-    }
+    ui::amountBox(txtTedad, ContractMenuLines::countField());
+    ui::amountBox(txtDarsad, ContractMenuLines::percentField());
     auto menuButton = [this](const char *name, const QString &caption) {
         auto *b = ui::named(new QPushButton(caption, this), name);
         b->setCursor(Qt::PointingHandCursor);

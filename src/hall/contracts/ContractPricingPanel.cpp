@@ -18,10 +18,6 @@
 
 namespace tarvelo::hall {
 
-namespace {
-const QString kOtherCosts = QStringLiteral("هزينه خدمات");
-} // namespace
-
 ContractPricingPanel::ContractPricingPanel(QWidget *parent) : QWidget(parent)
 {
     auto edit = [this](const char *name) { return ui::named(new QLineEdit(this), name); };
@@ -49,14 +45,24 @@ ContractPricingPanel::ContractPricingPanel(QWidget *parent) : QWidget(parent)
     MablaqMandeh = edit("MablaqMandeh");
     // The amount received comes from the receipts.
     MablaghDaryafti->setReadOnly(true);
-    // Named as the save names them; the costs as their printout does.
-    ui::amountBox(DarsadService, reader::Field{texts::kServicePercentBox});
-    ui::amountBox(DarsadPishbini, reader::Field{texts::kForecastPercentBox});
-    ui::amountBox(MablaqSayer, reader::Field{kOtherCosts});
-    // Amount boxes let through what the shared reader takes ("1.500.000",
-    // "۱٬۵۰۰"); the separators in them come from the recompute.
-    for (QLineEdit *e : {MablaqInter, MablaqSrevice, MablaqPazirayee, MablaghPishbini, MablaqTakhfif, MablaqTakhfifPer,
-                         MablaqTakhfifCo, MablaqCol, Maliyat3, MablaqGhbelP, MablaqPish, MablaghMarjoee, MablaqMandeh})
+    // Named as the save names them, each up to the largest of its kind; the
+    // costs as their printout does. Amount boxes let through what the shared
+    // reader takes ("1.500.000", "۱٬۵۰۰"); the separators in them come from
+    // the recompute.
+    using K = figures::Kind;
+    ui::quantityBox(DarsadService, checks::field(K::Percent, texts::kServicePercentBox));
+    ui::quantityBox(DarsadPishbini, checks::field(K::Percent, texts::kForecastPercentBox));
+    const std::tuple<QLineEdit *, K, QString> typed[] = {
+        {MablaqInter, K::Price, texts::kEntranceBox},        {MablaqSrevice, K::Total, texts::kMenuAmountBox},
+        {MablaqPazirayee, K::Charge, texts::kServiceChargeBox}, {MablaghPishbini, K::Charge, texts::kForecastBox},
+        {MablaqTakhfif, K::Charge, texts::kDiscountBox},     {MablaqTakhfifPer, K::Charge, texts::kDiscountBox},
+        {MablaqTakhfifCo, K::Charge, texts::kDiscountBox},   {MablaqPish, K::Receipt, texts::kDepositBox},
+        {MablaghMarjoee, K::Receipt, texts::kRefundBox}};
+    for (const auto &[box, kind, what] : typed)
+        ui::amountBox(box, checks::field(kind, what));
+    // Worked out, never typed: shown up to any total.
+    ui::amountBox(MablaqSayer, reader::Field{texts::kServicesTotalBox});
+    for (QLineEdit *e : {MablaqCol, Maliyat3, MablaqGhbelP, MablaqMandeh})
         ui::amountBox(e, reader::Field{});
     chkMaliyat3Calc = ui::named(new QCheckBox(lit(u"محاسبه ماليات بر ارزش افزوده"), this), "chkMaliyat3Calc");
     cmdRadirada = button("cmdRadirada", lit(u"ثبت خدمات/هزينه"));
@@ -165,17 +171,19 @@ void ContractPricingPanel::show(const ContractRecord &c)
 
 void ContractPricingPanel::read(ContractRecord &c) const
 {
-    c.entrance = checks::typed(MablaqInter->text(), texts::kEntranceBox);
-    c.menuAmount = checks::typed(MablaqSrevice->text(), texts::kMenuAmountBox);
-    c.servicePercent = checks::typed(DarsadService->text(), texts::kServicePercentBox);
-    c.serviceCharge = checks::typed(MablaqPazirayee->text(), texts::kServiceChargeBox);
-    c.forecastPercent = checks::typed(DarsadPishbini->text(), texts::kForecastPercentBox);
-    c.forecast = checks::typed(MablaghPishbini->text(), texts::kForecastBox);
-    c.customerDiscount = checks::typed(MablaqTakhfif->text(), texts::kDiscountBox);
-    c.staffDiscount = checks::typed(MablaqTakhfifPer->text(), texts::kDiscountBox);
-    c.organisationDiscount = checks::typed(MablaqTakhfifCo->text(), texts::kDiscountBox);
-    c.refund = checks::typed(MablaghMarjoee->text(), texts::kRefundBox);
-    c.deposit = checks::typed(MablaqPish->text(), texts::kDepositBox);
+    using K = figures::Kind;
+    c.entrance = checks::typed(MablaqInter->text(), texts::kEntranceBox, K::Price);
+    c.menuAmount = checks::typed(MablaqSrevice->text(), texts::kMenuAmountBox, K::Total);
+    c.servicePercent = checks::typed(DarsadService->text(), texts::kServicePercentBox, K::Percent);
+    // A charge worked out of its percent is no typed charge.
+    c.serviceCharge = checks::typed(MablaqPazirayee->text(), texts::kServiceChargeBox, c.servicePercent > 0 ? K::Total : K::Charge);
+    c.forecastPercent = checks::typed(DarsadPishbini->text(), texts::kForecastPercentBox, K::Percent);
+    c.forecast = checks::typed(MablaghPishbini->text(), texts::kForecastBox, c.forecastPercent > 0 ? K::Total : K::Charge);
+    c.customerDiscount = checks::typed(MablaqTakhfif->text(), texts::kDiscountBox, K::Charge);
+    c.staffDiscount = checks::typed(MablaqTakhfifPer->text(), texts::kDiscountBox, K::Charge);
+    c.organisationDiscount = checks::typed(MablaqTakhfifCo->text(), texts::kDiscountBox, K::Charge);
+    c.refund = checks::typed(MablaghMarjoee->text(), texts::kRefundBox, K::Receipt);
+    c.deposit = checks::typed(MablaqPish->text(), texts::kDepositBox, K::Receipt);
     c.received = parseAmount(MablaghDaryafti->text());
     c.chargeVat = chkMaliyat3Calc->isChecked();
 }

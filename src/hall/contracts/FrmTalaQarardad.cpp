@@ -170,7 +170,7 @@ void FrmTalaQarardad::wire()
         SSFrame5->setEnabled(true);
     };
     menuLines->context = [this] { return MenuLineContext{m_openId, SelectMenu->currentText(), NumQar->text()}; };
-    menuLines->guests = [this] { return checks::typed(Tedad->text(), texts::kGuestsBox); };
+    menuLines->guests = [this] { return checks::typed(Tedad->text(), texts::kGuestsBox, figures::Kind::HallQuantity); };
     printBar->printValue = [this] { return printValue(); };
     contractList->openContract = [this](const ContractRecord &listed) { showListed(listed); };
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int index) {
@@ -317,7 +317,7 @@ void FrmTalaQarardad::calcContractAmounts()
 
 void FrmTalaQarardad::priceGuests()
 {
-    const double guests = checks::typed(Tedad->text(), texts::kGuestsBox);
+    const double guests = checks::typed(Tedad->text(), texts::kGuestsBox, figures::Kind::HallQuantity);
     if (guests <= 0)
         return;
     if (!SelectMenu->currentText().isEmpty())

@@ -6,6 +6,7 @@
 #include "hall/core/StampedLoad.h"
 
 #include "common/core/AppError.h"
+#include "common/core/Figures.h"
 #include "common/core/Numbers.h"
 #include "common/core/Reader.h"
 #include "common/core/WriteRight.h"
@@ -100,6 +101,19 @@ QVector<Dish> ContractMenuLines::pickList() const
     return out;
 }
 
+reader::Field ContractMenuLines::countField()
+{
+    return figures::field(figures::Kind::HallQuantity, texts::kMenuLineCount, false);
+}
+
+reader::Field ContractMenuLines::percentField()
+{
+    reader::Field f{texts::kMenuLinePercent};
+    f.required = false;
+    f.most = 100;
+    return f;
+}
+
 Stamped<MenuLine> ContractMenuLines::insert(MenuLine line, const QString &countText, const QString &percentText, double guests) const
 {
     line.id = 0;
@@ -117,13 +131,8 @@ Stamped<MenuLine> ContractMenuLines::write(MenuLine line, const db::Loaded *load
 {
     const Grant grant = m_session.access.grant(kMenuLineWrite);
     // Read as the boxes read them: "12abc" or "0.5" is refused, not stored as 12 or 0.
-    reader::Field countField{texts::kMenuLineCount};
-    countField.required = false;
-    reader::Field percentField{texts::kMenuLinePercent};
-    percentField.required = false;
-    percentField.most = 100;
-    const double count = reader::amount(countText, countField).orRefuse();
-    const double percent = reader::amount(percentText, percentField).orRefuse();
+    const double count = reader::amount(countText, countField()).orRefuse();
+    const double percent = reader::amount(percentText, percentField()).orRefuse();
     if (count > 0 && percent > 0)
         throw UserRefusal(texts::kCountAndPercent);
     if (count <= 0 && percent <= 0)

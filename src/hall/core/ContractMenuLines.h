@@ -1,4 +1,5 @@
 #pragma once
+#include "common/core/Reader.h"
 #include "hall/core/StampedLoad.h"
 
 #include <QSqlRecord>
@@ -37,6 +38,11 @@ struct Dish {
 class ContractMenuLines {
 public:
     explicit ContractMenuLines(const Session &session);
+
+    // What a line's count (portions, up to the largest hall quantity) and
+    // percent boxes take, in the boxes and in the save; an empty box is 0.
+    static reader::Field countField();
+    static reader::Field percentField();
 
     // The contract's lines by Radif; a contract without lines first gets the
     // dishes of its package, in one transaction that checks again that no

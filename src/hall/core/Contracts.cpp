@@ -343,23 +343,42 @@ AmountSettings pricingSettings(const db::Database &db, int userCode, const Contr
     return settings;
 }
 
-// Every number of the record within what its column holds, none negative.
+// Every number of the record within what its column holds, none negative,
+// and each figure typed within the largest of its kind.
 void checkNumbers(const ContractRecord &c)
 {
-    checks::number(double(c.number), texts::kNumberBox);
+    using K = figures::Kind;
+    checks::number(double(c.number), texts::kNumberBox, K::Long);
     checks::number(c.partyCode, texts::kPartyCodeBox);
-    checks::number(c.guests, texts::kGuestsBox);
-    const std::pair<double, const QString &> amounts[] = {
-        {c.entrance, texts::kEntranceBox},          {c.menuAmount, texts::kMenuAmountBox},
-        {c.servicePercent, texts::kServicePercentBox}, {c.serviceCharge, texts::kServiceChargeBox},
-        {c.forecastPercent, texts::kForecastPercentBox}, {c.forecast, texts::kForecastBox},
-        {c.customerDiscount, texts::kDiscountBox}, {c.staffDiscount, texts::kDiscountBox},
-        {c.organisationDiscount, texts::kDiscountBox}, {c.refund, texts::kRefundBox},
-        {c.deposit, texts::kDepositBox}};
-    for (const auto &[value, what] : amounts)
-        checks::number(value, what);
+    const struct {
+        double value;
+        const QString &what;
+        K kind;
+    } figures[] = {{c.guests, texts::kGuestsBox, K::HallQuantity},
+                   {c.entrance, texts::kEntranceBox, K::Price},
+                   {c.menuAmount, texts::kMenuAmountBox, K::Total},
+                   {c.servicePercent, texts::kServicePercentBox, K::Percent},
+                   // Typed only without a percent; else worked out of the contract's total.
+                   {c.serviceCharge, texts::kServiceChargeBox, c.servicePercent > 0 ? K::Total : K::Charge},
+                   {c.forecastPercent, texts::kForecastPercentBox, K::Percent},
+                   {c.forecast, texts::kForecastBox, c.forecastPercent > 0 ? K::Total : K::Charge},
+                   {c.customerDiscount, texts::kDiscountBox, K::Charge},
+                   {c.staffDiscount, texts::kDiscountBox, K::Charge},
+                   {c.organisationDiscount, texts::kDiscountBox, K::Charge},
+                   {c.refund, texts::kRefundBox, K::Receipt},
+                   {c.deposit, texts::kDepositBox, K::Receipt}};
+    for (const auto &f : figures)
+        checks::number(f.value, f.what, f.kind);
     if (c.status < 0 || c.status > Cancelled)
         throw UserRefusal(checks::wrong(texts::kStatusBox));
+}
+
+// What the figures add up to stays within a contract's largest total.
+void checkTotals(const ContractAmountResult &a)
+{
+    checks::number(a.servicesTotal, texts::kServicesTotalBox, figures::Kind::Total);
+    checks::number(a.total, texts::kContractTotalBox, figures::Kind::Total);
+    checks::number(a.payable, texts::kPayableBox, figures::Kind::Total);
 }
 
 } // namespace
@@ -464,6 +483,7 @@ std::optional<db::Loaded> ContractService::write(ContractRecord &record, const d
             c.amounts = computeContractAmounts(amountInputs(c, storedServiceAmounts(db, c.id), c.received, settings));
             if (c.amounts.payable < 0)
                 throw UserRefusal(texts::kNegativePayable);
+            checkTotals(c.amounts);
             c.vatPercent = c.chargeVat ? settings.vatPercent : 0;
         }
         c.serviceCharge = c.amounts.serviceCharge;
@@ -529,6 +549,7 @@ void ContractService::repriceStored(const db::Database &db, const ContractRecord
     c.amounts = computeContractAmounts(amountInputs(c, storedServiceAmounts(db, c.id), c.received, settings));
     if (c.amounts.payable < 0)
         throw UserRefusal(texts::kNegativePayable);
+    checkTotals(c.amounts);
     db.update(lit(u"Tal_Qarardad"),
               {{lit(u"MablaqSayer"), c.amounts.servicesTotal},
                {lit(u"MablaqPazirayee"), c.amounts.serviceCharge},

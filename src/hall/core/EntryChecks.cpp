@@ -48,4 +48,22 @@ double typed(const QString &text, const QString &what)
     }
 }
 
+namespace {
+double atMost(double value, const QString &what, figures::Kind kind)
+{
+    const double most = figures::largest(kind);
+    if (std::isfinite(value) && std::fabs(value) > most)
+        throw UserRefusal(reader::texts::above(what, most));
+    return value;
+}
+} // namespace
+
+double number(double value, const QString &what, figures::Kind kind) { return atMost(number(value, what), what, kind); }
+
+double positive(double value, const QString &what, figures::Kind kind) { return atMost(positive(value, what), what, kind); }
+
+double typed(const QString &text, const QString &what, figures::Kind kind) { return atMost(typed(text, what), what, kind); }
+
+reader::Field field(figures::Kind kind, const QString &what) { return figures::field(kind, what, false); }
+
 } // namespace tarvelo::hall::checks

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/core/Figures.h"
+
 #include <QString>
 
 // What the hall's write services check before they store a date, a count or
@@ -21,6 +23,16 @@ double positive(double value, const QString &what);
 // separators and one decimal point, nothing after them ("12ab" and
 // "250000abc" are refused); an empty text is 0.
 double typed(const QString &text, const QString &what);
+
+// The same, and at most the largest value of `kind` (a code read off a
+// barcode into the box is far above it): a value above it is refused naming
+// `what` and the largest.
+double number(double value, const QString &what, figures::Kind kind);
+double positive(double value, const QString &what, figures::Kind kind);
+double typed(const QString &text, const QString &what, figures::Kind kind);
+// The box of `what`, as the write service reads it: an amount box of the
+// kind's largest value, an empty box reading as 0.
+reader::Field field(figures::Kind kind, const QString &what);
 
 // The refusal text for a wrong `what`.
 QString wrong(const QString &what);

@@ -1,4 +1,5 @@
 #include "hall/core/GuestHouse.h"
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/text/Literal.h"
 #include "hall/core/GuestTexts.h"
@@ -32,13 +33,25 @@ bool isCount(const QString &text)
     return count.ok() && count.value < qint64(kLargestAmount);
 }
 
-// A charge's amount: whole rials above 0 ("1.500.000" is 1500000; "0.5" no amount).
+// A charge's amount: whole rials above 0 ("1.500.000" is 1500000; "0.5" no
+// amount), up to the largest charge.
 std::optional<double> chargeAmount(const QString &text)
 {
-    const reader::Reading r = reader::amount(text, reader::Field{t::kChargeAmount});
+    const reader::Reading r = reader::amount(text, GuestHouseService::chargeField());
     if (!r.ok() || !(r.value > 0))
         return std::nullopt;
     return r.value;
+}
+
+// Within what the column keeps but above the largest of its kind.
+bool aboveItsLargest(const reader::Reading &r) { return r.fault == reader::Fault::OutOfRange; }
+
+// A count of nights or companions beyond what any stay holds (a barcode read
+// into the box): the refusal naming it.
+std::optional<QString> countTooLarge(const QString &text, const QString &name)
+{
+    const reader::Reading r = reader::amount(text, GuestHouseService::countField(name));
+    return aboveItsLargest(r) ? std::optional(r.refusal) : std::nullopt;
 }
 
 // A code box or code filter holds a whole number or nothing; anything else is
@@ -235,6 +248,15 @@ QVector<Stamped<GuestStay>> GuestHouseService::stays(const GuestListFilter &filt
     return listStamped<GuestStay>(m_session.main(), lit(u"SELECT * FROM Res_tblGuest") + w.text() + lit(u" ORDER BY ") + order, w.params, stayOf);
 }
 
+reader::Field GuestHouseService::chargeField() { return figures::field(figures::Kind::Charge, t::kChargeAmount); }
+
+reader::Field GuestHouseService::countField(const QString &name)
+{
+    reader::Field f = figures::field(figures::Kind::HallQuantity, name, false);
+    f.decimals = 0;
+    return f;
+}
+
 GuestCheck GuestHouseService::validate(const GuestStay &s)
 {
     if (s.name.isEmpty())
@@ -252,6 +274,10 @@ GuestCheck GuestHouseService::validate(const GuestStay &s)
         return {GuestField::Nights, t::kNotANumber};
     if (!s.companions.trimmed().isEmpty() && !isCount(s.companions))
         return {GuestField::Companions, t::kNotANumber};
+    if (const auto refusal = countTooLarge(s.nights, t::kNights))
+        return {GuestField::Nights, *refusal};
+    if (const auto refusal = countTooLarge(s.companions, t::kCompanionCount))
+        return {GuestField::Companions, *refusal};
     const QString in = calendar::storedJalaliDate(s.dateIn);
     if (in.isEmpty())
         return {GuestField::DateIn, calendar::badDateRefusal(t::kDateIn)};
@@ -329,7 +355,7 @@ std::optional<db::Loaded> GuestHouseService::writeStay(GuestStay &typed, const d
                          {lit(u"txtDateInter"), s.dateIn},
                          {lit(u"txtDateExit"), s.dateOut},
                          {lit(u"txtShab"), toAsciiDigits(s.nights.trimmed())},
-                         {lit(u"txtHamrah"), reader::amount(s.companions, reader::Field{lit(u"تعداد همراه"), false}).orRefuse()},
+                         {lit(u"txtHamrah"), reader::amount(s.companions, countField(t::kCompanionCount)).orRefuse()},
                          {lit(u"chkTasviyeh"), s.settled ? 1 : 0},
                          {lit(u"txtCodeMahal"), s.placeName},
                          {lit(u"cmbMahal"), place},
@@ -416,6 +442,8 @@ GuestCheck GuestHouseService::validate(const GuestCharge &c) const
         return {GuestField::Place, t::kPlaceMissing};
     if (calendar::storedJalaliDate(c.date).isEmpty())
         return {GuestField::Date, calendar::badDateRefusal(t::kChargeDate)};
+    if (const reader::Reading r = reader::amount(c.amount, chargeField()); aboveItsLargest(r))
+        return {GuestField::Amount, r.refusal};
     if (!chargeAmount(c.amount))
         return {GuestField::Amount, t::kChargeAmountWrong};
     return {};

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/core/Reader.h"
 #include "hall/core/StampedLoad.h"
 
 #include <QSqlRecord>
@@ -115,6 +116,11 @@ public:
     // The boxes' checks, dates included: real Jalali dates (stored in their
     // normal form), the exit not before the entry.
     static GuestCheck validate(const GuestStay &stay);
+    // What a charge's amount box takes (up to the largest charge), and a
+    // count of nights or companions (up to the largest hall count), in the
+    // boxes and in the save.
+    static reader::Field chargeField();
+    static reader::Field countField(const QString &name);
     // Stores a new stay (it takes the identity its insert gave) or the stay
     // as `loaded` (it keeps its year; refused when it changed since, a
     // check-out say), and returns the version written. An unsettled stay of

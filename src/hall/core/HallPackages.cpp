@@ -5,6 +5,7 @@
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
 #include "common/core/Numbers.h"
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
@@ -22,20 +23,30 @@ QVector<db::StampedRead> stampReads(qint64 id)
 }
 } // namespace
 
-namespace {
 // The boxes as the screen labels them.
-reader::Field priceField(const QString &name)
+QVector<reader::Field> packagePriceFields()
 {
-    reader::Field f{name};
-    f.required = false;
+    using K = figures::Kind;
+    reader::Field groupSize = figures::field(K::HallQuantity, QStringLiteral("تعداد نفر"), false);
+    groupSize.decimals = 0;
+    return {figures::field(K::Price, QStringLiteral("مبلغ منو هر نفر"), false),
+            figures::field(K::Total, QStringLiteral("مبلغ منو به ازاي"), false), groupSize,
+            figures::field(K::Price, QStringLiteral("مبلغ ورودي"), false)};
+}
+
+reader::Field packagePercentField()
+{
+    reader::Field f = figures::field(figures::Kind::HallQuantity, QStringLiteral("درصد"));
+    f.decimals = 2;
     return f;
 }
+
+namespace {
 QVector<reader::Reading> readPrices(const HallPackage &p)
 {
-    return {reader::amount(p.perPersonText, priceField(QStringLiteral("مبلغ منو هر نفر"))),
-            reader::amount(p.forGroupText, priceField(QStringLiteral("مبلغ منو به ازاي"))),
-            reader::amount(p.groupSizeText, priceField(QStringLiteral("تعداد نفر"))),
-            reader::amount(p.entranceText, priceField(QStringLiteral("مبلغ ورودي")))};
+    const QVector<reader::Field> f = packagePriceFields();
+    return {reader::amount(p.perPersonText, f[0]), reader::amount(p.forGroupText, f[1]), reader::amount(p.groupSizeText, f[2]),
+            reader::amount(p.entranceText, f[3])};
 }
 } // namespace
 
@@ -126,8 +137,12 @@ QString HallPackages::validate(const HallPackage &p)
     if (const QString refusal = p.pricesRefusal(); !refusal.isEmpty())
         return refusal;
     bool anyDish = false;
-    for (const PackageLine &line : p.lines)
+    for (const PackageLine &line : p.lines) {
         anyDish = anyDish || !line.dishName.isEmpty();
+        // However the line reached the package, its percent is a share of the guests.
+        if (const reader::Reading r = reader::stored(line.percent, packagePercentField()); !line.dishName.isEmpty() && !r.ok())
+            return r.refusal;
+    }
     if (!anyDish)
         return texts::kPackageNoDish;
     return {};

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/core/Reader.h"
 #include "hall/core/StampedLoad.h"
 
 #include "hall/core/ContractAmounts.h"
@@ -40,6 +41,13 @@ struct HallPackage {
     // The first refusal of the four boxes, or an empty text.
     QString pricesRefusal() const;
 };
+
+// What the four boxes take, in their order: the menu price per head and for
+// a group (each up to its largest; an empty box is 0), the group's size and
+// the entrance fee. A dish's portion percent takes at most the largest hall
+// quantity.
+QVector<reader::Field> packagePriceFields();
+reader::Field packagePercentField();
 
 // The hall menu packages. Opening needs no right; a package and its lines
 // are written in one transaction.

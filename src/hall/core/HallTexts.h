@@ -108,6 +108,9 @@ inline const QString kDiscountBox = QStringLiteral("مبلغ تخفيف");
 inline const QString kRefundBox = QStringLiteral("مبلغ مرجوعي");
 inline const QString kDepositBox = QStringLiteral("مبلغ پيش پرداخت");
 inline const QString kStatusBox = QStringLiteral("وضعيت قرارداد");
+inline const QString kServicesTotalBox = QStringLiteral("هزينه خدمات");
+inline const QString kContractTotalBox = QStringLiteral("مبلغ كل قرارداد");
+inline const QString kPayableBox = QStringLiteral("مبلغ قابل پرداخت");
 
 // --- contract menu lines --------------------------------------------------------
 inline const QString kNoMenuToShow = QStringLiteral("هيچ منوي براي نمايش در قرارداد مشخص نشده است");

@@ -112,7 +112,7 @@ Receipt checked(const Session &session, const Receipt &receipt)
     Receipt r = receipt;
     // The cash box is dated and summed from these.
     r.date = checks::date(r.date, texts::kReceiptDateBox);
-    checks::positive(r.amount, texts::kReceiptAmountBox);
+    checks::positive(r.amount, texts::kReceiptAmountBox, figures::Kind::Receipt);
     checks::number(r.partyCode, texts::kPartyCodeBox);
     r.userName = session.userName;
     r.stamp = stampNow(session);

@@ -131,7 +131,7 @@ db::Loaded ReservationService::write(Reservation &r, const db::Loaded *loaded, c
     checks::number(r.customerCode, texts::kCustomerCodeBox);
     for (const ReservationLine &l : r.lines)
         if (!l.name.isEmpty())
-            checks::positive(l.count, texts::kDishCountBox);
+            checks::positive(l.count, texts::kDishCountBox, figures::Kind::HallQuantity);
     const db::Database &db = m_session.main();
     const int year = m_session.fiscalYear.toInt();
     std::optional<db::Loaded> written;

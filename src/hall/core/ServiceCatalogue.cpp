@@ -101,8 +101,8 @@ db::Loaded ServiceCatalogue::write(HallService &service, const db::Loaded *loade
     const Grant grant = openWrite(OpenWrite::HallServices);
     if (service.name.trimmed().isEmpty())
         throw UserRefusal(texts::kServiceNameMissing);
-    checks::number(double(service.code), texts::kServiceCodeBox);
-    checks::number(service.price, texts::kLinePriceBox);
+    checks::number(double(service.code), texts::kServiceCodeBox, figures::Kind::Long);
+    checks::number(service.price, texts::kLinePriceBox, figures::Kind::Price);
     const db::Database &db = m_session.main();
     HallService x = service;
     std::optional<db::Loaded> written;
@@ -199,9 +199,9 @@ db::Loaded ContractServices::update(ContractServiceLine &line, const db::Loaded 
 db::Loaded ContractServices::write(ContractServiceLine &line, const db::Loaded *loaded) const
 {
     const Grant grant = m_session.access.grant(kContractServiceWrite);
-    checks::number(line.count, texts::kLineCountBox);
-    checks::number(line.unitPrice, texts::kLinePriceBox);
-    checks::number(line.total, texts::kLineTotalBox);
+    checks::number(line.count, texts::kLineCountBox, figures::Kind::HallQuantity);
+    checks::number(line.unitPrice, texts::kLinePriceBox, figures::Kind::Price);
+    checks::number(line.total, texts::kLineTotalBox, figures::Kind::Total);
     const db::Database &db = m_session.main();
     ContractServiceLine x = line;
     std::optional<db::Loaded> written;

@@ -1,5 +1,7 @@
 #include "hall/core/SupplyContracts.h"
 
+#include "common/core/Reader.h"
+#include "common/core/Figures.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
@@ -112,10 +114,19 @@ SupplyCheck SupplyContractService::validate(const SupplyContract &c)
         anyDish = true;
         // The count and price are stored as numbers: a typo is said, not
         // stored as the digits before it ("12ab", "250000abc").
-        for (const QString &n : {l.count, l.price}) {
-            const AmountCheck check = checkAmount(n);
+        const struct {
+            const QString &text;
+            QString name;
+            figures::Kind kind;
+        } figures[] = {{l.count, lit(u"تعداد"), figures::Kind::HallQuantity}, {l.price, lit(u"قيمت"), figures::Kind::Price}};
+        for (const auto &f : figures) {
+            double value = 0;
+            const AmountCheck check = checkAmount(f.text, &value);
             if (check != AmountCheck::Ok && check != AmountCheck::Empty)
                 return {SupplyField::Lines, kNotANumber};
+            // A code read off a barcode is no count of portions and no price.
+            if (const double most = figures::largest(f.kind); value > most)
+                return {SupplyField::Lines, reader::texts::above(f.name, most)};
         }
     }
     // An edited contract left without dishes is refused like a new one.

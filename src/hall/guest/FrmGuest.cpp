@@ -241,8 +241,8 @@ void FrmGuest::buildStaysPage(QWidget *page)
     // The date boxes, and the filter value that may be a date, show a whole date.
     for (QLineEdit *b : {txtDateInter, txtDateExit, txtFilter, txtFilter1, txtFilter2})
         ui::keepTextInView(b, kWidestDate);
-    for (QLineEdit *b : {txtShab, txtHamrah})
-        ui::amountBox(b, reader::Field{});
+    ui::amountBox(txtShab, GuestHouseService::countField(t::kNights));
+    ui::amountBox(txtHamrah, GuestHouseService::countField(t::kCompanionCount));
     for (QLineEdit *b : {txtDateInter, txtDateExit, txtFilter1, txtFilter2})
         calendar::attachDateCheck(b);
     txtName->setEnabled(false);
@@ -323,7 +323,7 @@ void FrmGuest::buildChargesPage(QWidget *page)
     txtHName = box(page, "txtHName");
     txtHDate = box(page, "txtHDate");
     txtHCur = box(page, "txtHCur");
-    ui::amountBox(txtHCur, reader::Field{t::kChargeAmount});
+    ui::amountBox(txtHCur, GuestHouseService::chargeField());
     txtHDesc = box(page, "txtHDesc");
     txtHCodeMahal = box(page, "txtHCodeMahal");
     cmbHType = combo(page, "cmbHType", GuestHouseService::chargeKinds(), false);

@@ -42,12 +42,9 @@ frmTalarMenu::frmTalarMenu(Session &session, QWidget *parent)
     MablaghCol = named(new QLineEdit(this), "MablaghCol");
     Tedad = named(new QLineEdit(this), "Tedad");
     MablaghVorodi = named(new QLineEdit(this), "MablaghVorodi");
-    for (const auto &[box, name] : {std::pair{MablaghHarNafar, "مبلغ منو هر نفر"}, std::pair{MablaghCol, "مبلغ منو به ازاي"},
-                                    std::pair{Tedad, "تعداد نفر"}, std::pair{MablaghVorodi, "مبلغ ورودي"}}) {
-        reader::Field f{QString::fromUtf8(name)};
-        f.required = false;
-        ui::amountBox(box, f);
-    }
+    const QVector<reader::Field> priceFields = packagePriceFields();
+    for (int i = 0; QLineEdit *box : {MablaghHarNafar, MablaghCol, Tedad, MablaghVorodi})
+        ui::amountBox(box, priceFields[i++]);
     lblSumMenu = named(new QLabel(this), "lblSumMenu");
     // The prices and the estimate read whole at the largest amount, the dish list open or not.
     for (QWidget *figure : std::initializer_list<QWidget *>{MablaghHarNafar, MablaghCol, MablaghVorodi})

@@ -47,7 +47,7 @@ FrmTalarCur::FrmTalarCur(Session &session, const ReceiptsContext &context, QWidg
     CodeMoshtari->setReadOnly(true); // the contract's party, never typed
     NameMoshtari->setReadOnly(true);
     DateCurTalar = named(new calendar::DateEdit(QString(), this), "DateCurTalar");
-    CurTalar = named(new ui::AmountEdit(reader::Field{}, this), "CurTalar");
+    CurTalar = named(new ui::AmountEdit(checks::field(figures::Kind::Receipt, texts::kReceiptAmountBox), this), "CurTalar");
     TypeDaryaft = named(new QComboBox(this), "TypeDaryaft");
     TypeDaryaft->setEditable(true);
     TypeDaryaft->addItems({texts::kCash, QStringLiteral("واريز"), QStringLiteral("چک"), QStringLiteral("کارت خوان")});
@@ -261,7 +261,7 @@ void FrmTalarCur::saveReceipt()
     r.partyName = NameMoshtari->text();
     r.date = DateCurTalar->text();
     // A typo is said, not read as the digits before it.
-    r.amount = checks::typed(CurTalar->text(), texts::kReceiptAmountBox);
+    r.amount = checks::typed(CurTalar->text(), texts::kReceiptAmountBox, figures::Kind::Receipt);
     r.kind = TypeDaryaft->currentText();
     r.description = DescDaryaft->toPlainText();
     if (const QString refusal = ContractReceipts::validate(r); !refusal.isEmpty()) {

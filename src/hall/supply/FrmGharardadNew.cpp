@@ -287,9 +287,7 @@ void FrmGharardadNew::deleteContract()
 
 void FrmGharardadNew::addDish(qint64 code, const QString &name, const QString &countText, const QString &note)
 {
-    reader::Field price{lit(u"قيمت")};
-    price.required = false;
-    if (reader::amount(txtCur->text(), price).orRefuse() == 0) {
+    if (ui::readBox(txtCur) == 0) {
         ui::Messages::warning(lit(u"قيمت تعيين نشده است"));
         txtCur->setFocus();
         return;

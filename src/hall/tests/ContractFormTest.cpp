@@ -14,6 +14,7 @@
 #include "accounting/core/AccountingSettings.h"
 #include "app/shell/ScreenPresenter.h"
 #include "cash/ui/Pickers.h"
+#include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/core/Reader.h"
 #include "common/db/DbTexts.h"
@@ -290,6 +291,35 @@ TEST_F(ContractFormTest, SaveChecksComeInOrderAndAViewerCannotSave)
     EXPECT_EQ(stored(), 0);
     EXPECT_EQ(form.toolbarState(), FrmTalaQarardad::ToolbarState::Editing);
     session.access.setLevel(kContractFeature, 4);
+    form.pressToolbar(lit(u"Update"));
+    EXPECT_EQ(stored(), 1);
+}
+
+// A barcode read into the guest count or the deposit, typed key by key and
+// still in its box at the save: refused naming the box, which keeps it, and
+// no contract is stored.
+TEST_F(ContractFormTest, AFigureAboveItsLargestIsRefusedNamingTheBox)
+{
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    form.show();
+    typeContract(form);
+    const struct {
+        QLineEdit *box;
+        QString refusal;
+    } cases[] = {{form.MablaqPish, reader::texts::above(texts::kDepositBox, figures::largest(figures::Kind::Receipt))},
+                 {form.Tedad, reader::texts::above(texts::kGuestsBox, figures::largest(figures::Kind::HallQuantity))}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        const QString before = c.box->text();
+        c.box->clear();
+        QTest::keyClicks(c.box, lit(u"6260100012345"));
+        form.pressToolbar(lit(u"Update"));
+        EXPECT_EQ(messages.lastText(), c.refusal);
+        EXPECT_EQ(c.box->text(), lit(u"6260100012345"));
+        EXPECT_EQ(stored(), 0);
+        EXPECT_EQ(form.toolbarState(), FrmTalaQarardad::ToolbarState::Editing);
+        c.box->setText(before);
+    }
     form.pressToolbar(lit(u"Update"));
     EXPECT_EQ(stored(), 1);
 }

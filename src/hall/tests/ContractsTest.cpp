@@ -1,3 +1,4 @@
+#include "hall/core/ContractMenuLines.h"
 #include "hall/core/Contracts.h"
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
@@ -6,6 +7,7 @@
 
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/Figures.h"
 #include "common/db/DbTexts.h"
 #include "common/db/Schema.h"
 
@@ -593,6 +595,125 @@ TEST_F(ContractsTest, ServiceLineChangesStoreTheContractAmountsAgain)
     }
     EXPECT_EQ(count(QStringLiteral("Tal_QararKh")), 0);
     EXPECT_EQ(contracts.load(c.id)->amounts.servicesTotal, 0);
+}
+
+// A barcode read into any figure box of a contract is refused by the save,
+// naming the box: each typed figure takes at most the largest of its kind
+// (the largest itself is taken), and what they add up to at most the
+// largest total.
+TEST_F(ContractsTest, EveryTypedFigureOfAContractAndItsTotalTakeAtMostTheirLargest)
+{
+    using K = figures::Kind;
+    ContractService contracts(session);
+    const double scanned = 6260100012345;
+    struct Field {
+        const char *what;
+        double ContractRecord::*figure;
+        const QString &box;
+        K kind;
+    };
+    const Field fields[] = {
+        {"guests", &ContractRecord::guests, texts::kGuestsBox, K::HallQuantity},
+        {"entrance", &ContractRecord::entrance, texts::kEntranceBox, K::Price},
+        {"menu amount", &ContractRecord::menuAmount, texts::kMenuAmountBox, K::Total},
+        {"service percent", &ContractRecord::servicePercent, texts::kServicePercentBox, K::Percent},
+        {"service charge", &ContractRecord::serviceCharge, texts::kServiceChargeBox, K::Charge},
+        {"forecast percent", &ContractRecord::forecastPercent, texts::kForecastPercentBox, K::Percent},
+        {"forecast", &ContractRecord::forecast, texts::kForecastBox, K::Charge},
+        {"customer discount", &ContractRecord::customerDiscount, texts::kDiscountBox, K::Charge},
+        {"staff discount", &ContractRecord::staffDiscount, texts::kDiscountBox, K::Charge},
+        {"organisation discount", &ContractRecord::organisationDiscount, texts::kDiscountBox, K::Charge},
+        {"refund", &ContractRecord::refund, texts::kRefundBox, K::Receipt},
+        {"deposit", &ContractRecord::deposit, texts::kDepositBox, K::Receipt},
+    };
+    for (const Field &f : fields) {
+        const double largest = figures::largest(f.kind);
+        for (const double value : {largest + 1, scanned}) {
+            SCOPED_TRACE(std::string(f.what) + " " + std::to_string(value));
+            ContractRecord c = draft();
+            c.*f.figure = value;
+            EXPECT_EQ(refusalOf([&] { contracts.insert(c, bookOver); }), reader::texts::above(f.box, largest));
+        }
+    }
+    ContractRecord numbered = draft();
+    numbered.number = qint64(scanned);
+    EXPECT_EQ(refusalOf([&] { contracts.insert(numbered, bookOver); }),
+              reader::texts::above(texts::kNumberBox, figures::largest(K::Long)));
+    EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 0);
+
+    // Each within its own largest, the menu and the entrance add up beyond any contract's total.
+    ContractRecord big = draft();
+    big.menuAmount = figures::largest(K::Total);
+    big.entrance = figures::largest(K::Price);
+    big.chargeVat = false;
+    EXPECT_EQ(refusalOf([&] { contracts.insert(big, bookOver); }),
+              reader::texts::above(texts::kContractTotalBox, figures::largest(K::Total)));
+    EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 0);
+    // The largest of each, where the total holds them, is stored.
+    ContractRecord most = draft();
+    most.guests = figures::largest(K::HallQuantity);
+    most.servicePercent = 100;
+    most.deposit = figures::largest(K::Receipt);
+    most.menuAmount = 10000000000;
+    most.chargeVat = false;
+    ASSERT_TRUE(contracts.insert(most, bookOver));
+    EXPECT_EQ(contracts.load(most.id)->guests, figures::largest(K::HallQuantity));
+    EXPECT_EQ(contracts.load(most.id)->amounts.serviceCharge, 10000200000);
+}
+
+// A contract's service in the catalogue, a service line sold on it and a
+// menu line take at most the largest of their kinds.
+TEST_F(ContractsTest, ServicesAndMenuLinesTakeAtMostTheirLargest)
+{
+    using K = figures::Kind;
+    ContractService contracts(session);
+    ContractRecord c = draft();
+    contracts.insert(c);
+    ServiceCatalogue catalogue(session);
+    HallService scanned{0, 5, QStringLiteral("موسيقي"), 6260100012345, false, true, true};
+    EXPECT_EQ(refusalOf([&] { catalogue.insert(scanned); }), reader::texts::above(texts::kLinePriceBox, figures::largest(K::Price)));
+    HallService code{0, 6260100012345, QStringLiteral("موسيقي"), 300000, false, true, true};
+    EXPECT_EQ(refusalOf([&] { catalogue.insert(code); }), reader::texts::above(texts::kServiceCodeBox, figures::largest(K::Long)));
+    EXPECT_EQ(count(QStringLiteral("Tal_Radirada")), 0);
+    HallService music{0, 5, QStringLiteral("موسيقي"), figures::largest(K::Price), false, true, true};
+    catalogue.insert(music);
+
+    ContractServices services(session);
+    struct Case {
+        const char *what;
+        double count, unitPrice, total;
+        QString refusal;
+    } cases[] = {
+        {"a scanned count", 6260100012345, 1000, 1000, reader::texts::above(texts::kLineCountBox, figures::largest(K::HallQuantity))},
+        {"a price above the largest", 1, figures::largest(K::Price) + 1, 1000,
+         reader::texts::above(texts::kLinePriceBox, figures::largest(K::Price))},
+        {"a total above the largest", 1, 1000, figures::largest(K::Total) + 1,
+         reader::texts::above(texts::kLineTotalBox, figures::largest(K::Total))},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        ContractServiceLine l;
+        l.contractId = c.id;
+        l.code = 5;
+        l.name = music.name;
+        l.count = k.count;
+        l.unitPrice = k.unitPrice;
+        l.total = k.total;
+        EXPECT_EQ(refusalOf([&] { services.insert(l); }), k.refusal);
+    }
+    EXPECT_EQ(count(QStringLiteral("Tal_QararKh")), 0);
+    EXPECT_EQ(contracts.load(c.id)->amounts.servicesTotal, 0);
+
+    ContractMenuLines menuLines(session);
+    MenuLine line;
+    line.contractId = c.id;
+    line.dishCode = 3;
+    line.dishName = QStringLiteral("چلو كباب");
+    const QString above = reader::texts::above(texts::kMenuLineCount, figures::largest(K::HallQuantity));
+    EXPECT_EQ(refusalOf([&] { menuLines.insert(line, QStringLiteral("6260100012345"), QString(), 100); }), above);
+    EXPECT_EQ(refusalOf([&] { menuLines.insert(line, QStringLiteral("100000"), QString(), 100); }), above);
+    EXPECT_EQ(count(QStringLiteral("Tal_QarardadSubMenu")), 0);
+    EXPECT_EQ(menuLines.insert(line, QStringLiteral("99999"), QString(), 100).count, 99999);
 }
 
 TEST_F(ContractsTest, ListFiltersAndDayBookings)

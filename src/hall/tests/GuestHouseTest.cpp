@@ -8,6 +8,7 @@
 
 #include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
+#include "common/core/Figures.h"
 #include "common/report/Engine.h"
 #include "common/report/PaperCheck.h"
 
@@ -303,6 +304,49 @@ TEST_F(GuestHouseTest, ChargeSaveChecksYearFirstAndReadsAmountsWhole)
         EXPECT_EQ(refusalOf([&] { service.insertCharge(c); }), text) << amount;
     }
     EXPECT_EQ(count(lit(u"Res_tblGuestHaz")), 3);
+}
+
+// A barcode read into a guest's charge was stored as 6,260,100,012,345
+// rials: a charge takes at most the largest charge, and a stay's nights and
+// companions at most the largest hall count, each refused naming its box.
+TEST_F(GuestHouseTest, AChargeAndAStaysCountsTakeAtMostTheirLargest)
+{
+    GuestHouseService service(session);
+    const double charge = figures::largest(figures::Kind::Charge), guests = figures::largest(figures::Kind::HallQuantity);
+    const struct {
+        const char *amount;
+        QString refusal; // empty: stored
+    } amounts[] = {{"1000000000", reader::texts::above(t::kChargeAmount, charge)},
+                   {"6260100012345", reader::texts::above(t::kChargeAmount, charge)},
+                   {"999999999", {}}};
+    for (const auto &a : amounts) {
+        SCOPED_TRACE(a.amount);
+        GuestCharge c = this->charge("1403/02/10", a.amount);
+        EXPECT_EQ(service.validate(c).text, a.refusal);
+        EXPECT_EQ(refusalOf([&] { service.insertCharge(c); }), a.refusal);
+    }
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGuestHaz WHERE txtHCur > ?"), {charge}).toInt(), 0);
+    EXPECT_EQ(count(lit(u"Res_tblGuestHaz")), 1);
+
+    const struct {
+        const char *nights, *companions;
+        GuestField field;
+        QString refusal;
+    } stays[] = {{"100000", "1", GuestField::Nights, reader::texts::above(t::kNights, guests)},
+                 {"6260100012345", "1", GuestField::Nights, reader::texts::above(t::kNights, guests)},
+                 {"2", "6260100012345", GuestField::Companions, reader::texts::above(t::kCompanionCount, guests)},
+                 {"99999", "99999", GuestField::None, {}}};
+    for (const auto &c : stays) {
+        SCOPED_TRACE(std::string(c.nights) + " " + c.companions);
+        GuestStay g = stay("101", "كريمي علي", "1403/02/10");
+        g.nights = QString::fromLatin1(c.nights);
+        g.companions = QString::fromLatin1(c.companions);
+        const GuestCheck check = GuestHouseService::validate(g);
+        EXPECT_EQ(check.field, c.field);
+        EXPECT_EQ(check.text, c.refusal);
+        EXPECT_EQ(refusalOf([&] { service.insertStay(g, shareAnyway); }), c.refusal);
+    }
+    EXPECT_EQ(count(lit(u"Res_tblGuest")), 1);
 }
 
 TEST_F(GuestHouseTest, StayDatesAreRealAndAPlaceIsSharedOnlyWhenTheUserSaysSo)

@@ -1,3 +1,4 @@
+#include "common/core/Figures.h"
 #include "hall/Screens.h"
 #include "common/text/Literal.h"
 #include "hall/core/GuestTexts.h"
@@ -249,6 +250,24 @@ TEST_F(GuestScreenTest, AChargeAmountIsStoredAsShownOrRefused)
     for (const QChar ch : lit(u"۱۲ab٣"))
         QTest::sendKeyEvent(QTest::Click, form.txtHCur, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     EXPECT_EQ(form.txtHCur->text(), lit(u"123"));
+}
+
+// A barcode read into a guest's charge, typed key by key: the save refuses
+// it naming the box, which keeps it, and no charge is stored.
+TEST_F(GuestScreenTest, AChargeAboveTheLargestIsRefusedNamingTheBox)
+{
+    FrmGuest form(session, 2);
+    form.show();
+    form.tlbHazineh.New->click();
+    form.txtHCode->setText(lit(u"101"));
+    form.cmdHDate->click();
+    form.cmbHMahal->setCurrentText(lit(u"7"));
+    form.txtHCur->clear();
+    QTest::keyClicks(form.txtHCur, lit(u"6260100012345"));
+    form.tlbHazineh.Update->click();
+    EXPECT_EQ(messages.lastText(), reader::texts::above(t::kChargeAmount, figures::largest(figures::Kind::Charge)));
+    EXPECT_EQ(form.txtHCur->text(), lit(u"6260100012345"));
+    EXPECT_EQ(count(lit(u"Res_tblGuestHaz")), 0);
 }
 
 TEST_F(GuestScreenTest, CommandsOpenTheScreenInTheirMode)

@@ -1,3 +1,5 @@
+#include "common/core/Figures.h"
+#include "hall/core/HallPackages.h"
 #include "hall/core/HallTexts.h"
 #include "common/db/DbTexts.h"
 #include "common/testing/Typing.h"
@@ -125,6 +127,62 @@ TEST_F(PackagesFormTest, PriceBoxesReadTypedAmountsAsShownOrRefuseThem)
     messages.clear();
     form.FraList->cmdAddItem->click();
     EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("درصد"))) << messages.lastText().toStdString();
+}
+
+// A barcode read into a package's price or its group size, typed key by
+// key, is refused by the save naming the box, which keeps it; nothing is
+// stored. The writer refuses a line's percent above the largest too.
+TEST_F(PackagesFormTest, AFigureAboveItsLargestIsRefusedNamingTheBox)
+{
+    frmTalarMenu form(session);
+    form.show();
+    const struct {
+        QLineEdit *box;
+        const char16_t *typed;
+        QString refusal;
+    } cases[] = {
+        {form.MablaghHarNafar, u"1000000000", reader::texts::above(QStringLiteral("مبلغ منو هر نفر"), figures::largest(figures::Kind::Price))},
+        {form.MablaghCol, u"6260100012345", reader::texts::above(QStringLiteral("مبلغ منو به ازاي"), figures::largest(figures::Kind::Total))},
+        {form.Tedad, u"6260100012345", reader::texts::above(QStringLiteral("تعداد نفر"), figures::largest(figures::Kind::HallQuantity))},
+        {form.MablaghVorodi, u"6260100012345", reader::texts::above(QStringLiteral("مبلغ ورودي"), figures::largest(figures::Kind::Price))},
+    };
+    for (const auto &c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        messages.clear();
+        form.cmdNew->click();
+        form.NameMenu->setText(QStringLiteral("منوي طلايي"));
+        c.box->clear();
+        QTest::keyClicks(c.box, typed);
+        form.cmdAddGhaza->click();
+        form.FraList->GridView->setCurrentCell(0, 0);
+        form.FraList->GridView->cellClicked(0, 0);
+        form.FraList->cmdAddItem->click();
+        form.cmdSave->click();
+        EXPECT_EQ(messages.lastText(), c.refusal);
+        EXPECT_EQ(c.box->text(), typed);
+        EXPECT_EQ(count(QStringLiteral("Tal_Menu")), 0);
+        messages.answerNext(true);
+        form.cmdUndo->click();
+    }
+    // A dish's percent of the guests typed beyond the largest adds no line.
+    form.cmdNew->click();
+    form.cmdAddGhaza->click();
+    form.FraList->GridView->setCurrentCell(0, 0);
+    form.FraList->GridView->cellClicked(0, 0);
+    form.FraList->txtNumber->clear();
+    QTest::keyClicks(form.FraList->txtNumber, QStringLiteral("6260100012345"));
+    form.FraList->cmdAddItem->click();
+    EXPECT_EQ(messages.lastText(), reader::texts::above(QStringLiteral("درصد"), figures::largest(figures::Kind::HallQuantity)));
+    EXPECT_EQ(form.GridSub->rowCount(), 0);
+
+    HallPackage p;
+    p.name = QStringLiteral("منوي طلايي");
+    p.lines = {{1, QStringLiteral("چلو كباب"), 6260100012345, {}}};
+    EXPECT_EQ(HallPackages::validate(p), reader::texts::above(QStringLiteral("درصد"), figures::largest(figures::Kind::HallQuantity)));
+    p.lines.front().percent = figures::largest(figures::Kind::HallQuantity);
+    HallPackages(session).insert(p);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT TedadTolid FROM Tal_MenuSub")).toDouble(), figures::largest(figures::Kind::HallQuantity));
 }
 
 // On a 1024x768 screen, with the dish list open beside them, the package's

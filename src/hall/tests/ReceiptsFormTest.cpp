@@ -5,6 +5,7 @@
 #include "hall/receipts/FrmTalarCur.h"
 #include "hall/tests/HallTestBase.h"
 
+#include "common/core/Figures.h"
 #include "common/report/Output.h"
 
 #include <QTest>
@@ -20,22 +21,30 @@ using namespace tarvelo::hall;
 
 namespace {
 
-class ReceiptsFormTest : public tests::HallTest {};
+class ReceiptsFormTest : public tests::HallTest {
+protected:
+    // A contract of 5,000,000 rials' menu, stored.
+    ContractRecord storedContract(bool chargeVat = false)
+    {
+        ContractRecord c;
+        c.signDate = QStringLiteral("1403/02/01");
+        c.runDate = QStringLiteral("1403/03/15");
+        c.party = QStringLiteral("علي رضايي");
+        c.partyCode = 12;
+        c.hall = QStringLiteral("تالار يك");
+        c.menu = QStringLiteral("منوي طلايي");
+        c.menuAmount = 5000000;
+        c.chargeVat = chargeVat;
+        ContractService(session).insert(c);
+        return c;
+    }
+};
 
 // A contract priced, then paid twice on the receipts form, as a user does it.
 TEST_F(ReceiptsFormTest, PaidTwiceTheContractAndTheCashBoxAgree)
 {
-    ContractRecord c;
-    c.signDate = QStringLiteral("1403/02/01");
-    c.runDate = QStringLiteral("1403/03/15");
-    c.party = QStringLiteral("علي رضايي");
-    c.partyCode = 12;
-    c.hall = QStringLiteral("تالار يك");
-    c.menu = QStringLiteral("منوي طلايي");
-    c.menuAmount = 5000000;
-    c.chargeVat = true;
+    const ContractRecord c = storedContract(true);
     ContractService contracts(session);
-    contracts.insert(c);
     EXPECT_EQ(c.amounts.payable, 5450000);
 
     FrmTalarCur form(session, {c.id, 12, c.party, QString::number(c.number), c.runDate});
@@ -89,19 +98,29 @@ TEST_F(ReceiptsFormTest, PaidTwiceTheContractAndTheCashBoxAgree)
     EXPECT_EQ(messages.lastText(), texts::kNoEditRight);
 }
 
+// A barcode read into the amount, typed key by key: the save refuses it
+// naming the box, which keeps it, and the contract's remaining stays.
+TEST_F(ReceiptsFormTest, AnAmountAboveTheLargestReceiptIsRefusedNamingTheBox)
+{
+    const ContractRecord c = storedContract();
+    ContractService contracts(session);
+    FrmTalarCur form(session, {c.id, 12, c.party, QString::number(c.number), c.runDate});
+    form.QWidget::show();
+    form.cmdNew->click();
+    form.CurTalar->clear();
+    QTest::keyClicks(form.CurTalar, QStringLiteral("6260100012345"));
+    form.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), reader::texts::above(texts::kReceiptAmountBox, figures::largest(figures::Kind::Receipt)));
+    EXPECT_EQ(form.CurTalar->text(), QStringLiteral("6260100012345"));
+    EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 0);
+    EXPECT_EQ(contracts.load(c.id)->amounts.remaining, c.amounts.remaining);
+}
+
 // The receipt prints the boxes as they stand and the user who prints it;
 // the payments sheet's table stays empty whatever was paid.
 TEST_F(ReceiptsFormTest, TheReceiptAndThePaymentsSheet)
 {
-    ContractRecord c;
-    c.signDate = QStringLiteral("1403/02/01");
-    c.runDate = QStringLiteral("1403/03/15");
-    c.party = QStringLiteral("علي رضايي");
-    c.partyCode = 12;
-    c.hall = QStringLiteral("تالار يك");
-    c.menu = QStringLiteral("منوي طلايي");
-    c.menuAmount = 5000000;
-    ContractService(session).insert(c);
+    const ContractRecord c = storedContract();
     session.restaurantName = QStringLiteral("رستوران نمونه");
     report::RecordingViewer viewer;
     FrmTalarCur form(session, {c.id, 12, c.party, QString::number(c.number), c.runDate});

@@ -8,6 +8,7 @@
 #include "cash/core/Texts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/Figures.h"
 
 #include <QRandomGenerator>
 
@@ -189,6 +190,35 @@ TEST_F(ReceiptsTest, TheServiceRefusesBadAmountsAndDatesItself)
     r.amount = -3;
     EXPECT_EQ(refusalOf([&] { receipts.update(r, shown); }), badAmount);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT txtCurVariz FROM Res_tblVariz")).toDouble(), 1000000);
+}
+
+// A barcode read into the receipt's amount made the contract's remaining
+// -6,259,882,907,845: a receipt takes at most the largest receipt, refused
+// naming its box before the receipt, its cash-box row or the contract's
+// received moves; an edit is checked the same way.
+TEST_F(ReceiptsTest, AReceiptTakesAtMostTheLargestReceipt)
+{
+    ContractReceipts receipts(session);
+    const double largest = figures::largest(figures::Kind::Receipt);
+    const QString above = reader::texts::above(texts::kReceiptAmountBox, largest);
+    for (const double amount : {largest + 1, 6260100012345.0}) {
+        SCOPED_TRACE(amount);
+        Receipt r = receipt(amount);
+        EXPECT_EQ(refusalOf([&] { receipts.insert(r); }), above);
+    }
+    EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 0);
+    EXPECT_EQ(count(QStringLiteral("Res_tblVariz")), 0);
+    EXPECT_EQ(contractReceived(), 0);
+    Receipt r = receipt(1000000);
+    const db::Loaded shown = receipts.insert(r);
+    Receipt scanned = r;
+    scanned.amount = 6260100012345;
+    EXPECT_EQ(refusalOf([&] { receipts.update(scanned, shown); }), above);
+    EXPECT_EQ(contractReceived(), 1000000);
+    EXPECT_EQ(ledgerDeposits(), 1000000);
+    Receipt most = receipt(largest);
+    EXPECT_NO_THROW(receipts.insert(most));
+    EXPECT_EQ(contractReceived(), largest + 1000000);
 }
 
 // A payment is not a new price: a cashier with another VAT percent, or with

@@ -1,6 +1,7 @@
 #include "hall/Screens.h"
 #include "common/testing/Paper.h"
 #include "common/text/Literal.h"
+#include "hall/core/HallTexts.h"
 #include "hall/core/Reservations.h"
 #include "hall/printouts/ReservationReport.h"
 #include "hall/reservations/frmRezerv.h"
@@ -8,6 +9,7 @@
 
 #include "cash/ui/Pickers.h"
 #include "common/core/AppError.h"
+#include "common/core/Figures.h"
 #include "common/db/DbTexts.h"
 #include "common/report/Engine.h"
 #include "common/report/PaperCheck.h"
@@ -184,6 +186,41 @@ TEST_F(ReservationsTest, ScreenRecordsAReservationOfTheDayAsAUserDoes)
     EXPECT_EQ(count(lit(u"Res_tblRezerv")), 0);
     EXPECT_FALSE(form.cmdDel->isEnabled());
     cash::setCustomerPicker({});
+}
+
+// A reservation of 6,260,100,012,345 portions: the save refuses a dish's
+// count above the largest hall count naming it, typed into the pick frame
+// key by key or handed to the service; the largest is taken.
+TEST_F(ReservationsTest, ADishCountTakesAtMostTheLargest)
+{
+    ReservationService service(session);
+    const double largest = figures::largest(figures::Kind::HallQuantity);
+    for (const double count : {largest + 1, 6260100012345.0}) {
+        SCOPED_TRACE(count);
+        Reservation r = draft();
+        r.lines[1].count = count;
+        EXPECT_EQ(refusalOf([&] { service.insert(r, r.date); }), reader::texts::above(texts::kDishCountBox, largest));
+    }
+    EXPECT_EQ(count(lit(u"Res_tblRezerv")), 0);
+    Reservation most = draft();
+    most.lines[1].count = largest;
+    service.insert(most, most.date);
+    EXPECT_EQ(service.lines(most.number).value(0).count, largest);
+
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 5}, {lit(u"NameGhaza"), lit(u"چلو كباب")}, {lit(u"MablaghGhaza"), 250000}});
+    frmRezerv form(session);
+    form.QWidget::show();
+    form.cmdNew->click();
+    form.cmdAddGhaza->click();
+    ASSERT_GE(form.FraList->GridView->rowCount(), 1);
+    form.FraList->GridView->setCurrentCell(0, 1);
+    emit form.FraList->GridView->cellClicked(0, 1);
+    form.FraList->txtNumber->clear();
+    QTest::keyClicks(form.FraList->txtNumber, lit(u"6260100012345"));
+    form.FraList->cmdAddItem->click();
+    EXPECT_EQ(messages.lastText(), reader::texts::above(lit(u"تعداد رزرو"), largest));
+    EXPECT_EQ(form.FraList->txtNumber->text(), lit(u"6260100012345"));
+    EXPECT_EQ(form.GridSub->rowCount(), 0);
 }
 
 // Workstation B's screen lists the day's two reservations; another desk

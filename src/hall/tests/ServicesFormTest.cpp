@@ -3,6 +3,7 @@
 #include "hall/services/FrmTalaRadirada.h"
 #include "hall/tests/HallTestBase.h"
 #include "common/core/AppError.h"
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/db/DbTexts.h"
 #include "common/testing/Typing.h"
@@ -24,6 +25,20 @@ namespace {
 class ServicesFormTest : public tests::HallTest {
 protected:
     void TearDown() override { FrmTalaRadirada::setAccountPicker({}); }
+    // A contract of 1,000,000 rials' menu at `servicePercent`, stored.
+    ContractRecord storedContract(double servicePercent)
+    {
+        ContractRecord c;
+        c.signDate = QStringLiteral("1403/02/01");
+        c.runDate = QStringLiteral("1403/03/15");
+        c.party = QStringLiteral("علي رضايي");
+        c.hall = QStringLiteral("تالار يك");
+        c.menu = QStringLiteral("منو");
+        c.menuAmount = 1000000;
+        c.servicePercent = servicePercent;
+        ContractService(session).insert(c);
+        return c;
+    }
 };
 
 TEST_F(ServicesFormTest, CatalogueEntryWithTheAccountPickerAndContractLinesThatPriceTheContract)
@@ -50,15 +65,7 @@ TEST_F(ServicesFormTest, CatalogueEntryWithTheAccountPickerAndContractLinesThatP
     }
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT txtCode FROM Tal_Radirada WHERE CodeRadirada = 1")).toString(), QStringLiteral("1010001"));
 
-    ContractRecord c;
-    c.signDate = QStringLiteral("1403/02/01");
-    c.runDate = QStringLiteral("1403/03/15");
-    c.party = QStringLiteral("علي رضايي");
-    c.hall = QStringLiteral("تالار يك");
-    c.menu = QStringLiteral("منو");
-    c.menuAmount = 1000000;
-    c.servicePercent = 10;
-    ContractService(session).insert(c);
+    const ContractRecord c = storedContract(10);
     FrmTalaRadirada lines(session, FrmTalaRadirada::ContractLines, c.id);
     ASSERT_TRUE(lines.usable());
     lines.GridKhS->cellClicked(0, 2); // outside New: nothing
@@ -154,6 +161,41 @@ TEST_F(ServicesFormTest, ACatalogueCodeWithAnythingButDigitsIsRefusedNamingTheBo
         EXPECT_EQ(messages.lastText(), reader::texts::badCode(texts::kServiceCodeBox)) << typed.toStdString();
     }
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Tal_Radirada")).toInt(), 0);
+}
+
+// A barcode read into the catalogue's price, or a count of a contract's
+// service, typed key by key: the save refuses it naming the box, which keeps
+// it, and nothing is stored.
+TEST_F(ServicesFormTest, AFigureAboveItsLargestIsRefusedNamingTheBox)
+{
+    {
+        FrmTalaRadirada catalogue(session, FrmTalaRadirada::Catalogue);
+        catalogue.show();
+        catalogue.cmdNew->click();
+        catalogue.CodeRadirada->setText(QStringLiteral("1"));
+        catalogue.NameKhQar->setText(QStringLiteral("موسيقي"));
+        catalogue.MablaqRadirada->clear();
+        QTest::keyClicks(catalogue.MablaqRadirada, QStringLiteral("6260100012345"));
+        catalogue.cmdSave->click();
+        EXPECT_EQ(messages.lastText(), reader::texts::above(texts::kLinePriceBox, figures::largest(figures::Kind::Price)));
+        EXPECT_EQ(catalogue.MablaqRadirada->text(), QStringLiteral("6260100012345"));
+        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Tal_Radirada")).toInt(), 0);
+        catalogue.MablaqRadirada->setText(QStringLiteral("300000"));
+        catalogue.cmdSave->click();
+        ASSERT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Tal_Radirada")).toInt(), 1);
+    }
+    const ContractRecord c = storedContract(0);
+    FrmTalaRadirada lines(session, FrmTalaRadirada::ContractLines, c.id);
+    lines.show();
+    lines.cmdNew->click();
+    lines.GridKhS->cellClicked(0, 2);
+    lines.TedadKhQar->clear();
+    QTest::keyClicks(lines.TedadKhQar, QStringLiteral("6260100012345"));
+    lines.MablaqKhColQar->setText(QStringLiteral("300000"));
+    lines.cmdSave->click();
+    EXPECT_EQ(messages.lastText(), reader::texts::above(texts::kLineCountBox, figures::largest(figures::Kind::HallQuantity)));
+    EXPECT_EQ(lines.TedadKhQar->text(), QStringLiteral("6260100012345"));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Tal_QararKh")).toInt(), 0);
 }
 
 TEST_F(ServicesFormTest, TheContractModeWithAnEmptyCatalogueSaysSoAndDoesNotOpen)

@@ -6,6 +6,7 @@
 
 #include "cash/ui/Pickers.h"
 #include "common/core/AppError.h"
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/db/DbTexts.h"
 #include "common/ui/Screens.h"
@@ -202,6 +203,62 @@ TEST_F(SupplyContractsTest, FormRecordsAContractAsAUserDoes)
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT SUM(GheymatGhaza) FROM Res_tblGharardadSub")).toDouble(), 200000 + 900000);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT CodeMoshtari FROM Res_tblGharardad")).toInt(), 17);
     cash::setCustomerPicker({});
+}
+
+// A supply line's count is portions and its price a menu price: a barcode
+// read into either is refused by the save naming it, the largest is taken.
+TEST_F(SupplyContractsTest, ALinesCountAndPriceTakeAtMostTheirLargest)
+{
+    SupplyContractService service(session);
+    const double portions = figures::largest(figures::Kind::HallQuantity), price = figures::largest(figures::Kind::Price);
+    const struct {
+        const char *count, *price;
+        QString refusal;
+    } cases[] = {{"6260100012345", "1000", reader::texts::above(lit(u"تعداد"), portions)},
+                 {"100000", "1000", reader::texts::above(lit(u"تعداد"), portions)},
+                 {"10", "6260100012345", reader::texts::above(lit(u"قيمت"), price)},
+                 {"10", "1,000,000,000", reader::texts::above(lit(u"قيمت"), price)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.count) + " " + c.price);
+        SupplyContract s = draft();
+        s.lines[1].count = QString::fromLatin1(c.count);
+        s.lines[1].price = QString::fromLatin1(c.price);
+        EXPECT_EQ(SupplyContractService::validate(s).text, c.refusal);
+        EXPECT_EQ(refusalOf([&] { service.insert(s); }), c.refusal);
+    }
+    EXPECT_EQ(count(lit(u"Res_tblGharardad")), 0);
+    SupplyContract most = draft();
+    most.lines[1].count = lit(u"99999");
+    most.lines[1].price = lit(u"999,999,999");
+    service.insert(most);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT GheymatGhaza FROM Res_tblGharardadSub WHERE TedadGhaza = 99999")).toDouble(), price);
+}
+
+// The pick frame's count and price typed key by key beyond their largest:
+// refused naming the box, which keeps what was typed; no line is added.
+TEST_F(SupplyContractsTest, ACountOrPriceAboveItsLargestTypedIntoThePickFrameAddsNoLine)
+{
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 5}, {lit(u"NameGhaza"), lit(u"جوجه كباب")}, {lit(u"MablaghGhaza"), 900000}});
+    FrmGharardadNew form(session);
+    form.QWidget::show();
+    form.cmdNew->click();
+    form.cmdAddGhaza->click();
+    ASSERT_GE(form.FraList->GridView->rowCount(), 1);
+    form.FraList->GridView->setCurrentCell(0, 1);
+    emit form.FraList->GridView->cellClicked(0, 1);
+    form.txtCur->clear();
+    QTest::keyClicks(form.txtCur, lit(u"1000000000"));
+    form.FraList->cmdAddItem->click();
+    EXPECT_EQ(messages.lastText(), reader::texts::above(lit(u"قيمت"), figures::largest(figures::Kind::Price)));
+    EXPECT_EQ(form.txtCur->text(), lit(u"1000000000"));
+    EXPECT_EQ(form.GridSub->rowCount(), 0);
+    form.txtCur->setText(lit(u"900000"));
+    form.FraList->txtNumber->clear();
+    QTest::keyClicks(form.FraList->txtNumber, lit(u"6260100012345"));
+    form.FraList->cmdAddItem->click();
+    EXPECT_EQ(messages.lastText(), reader::texts::above(lit(u"تعداد"), figures::largest(figures::Kind::HallQuantity)));
+    EXPECT_EQ(form.FraList->txtNumber->text(), lit(u"6260100012345"));
+    EXPECT_EQ(form.GridSub->rowCount(), 0);
 }
 
 // The contracts and the lines keep every column in view, also beside the

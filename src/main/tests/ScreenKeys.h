@@ -14,10 +14,11 @@
 namespace tarvelo::tests {
 
 // One row in every table of `role`, telephones, postal codes and codes held
-// as text being `digits`, as typed.
+// as text being `digits`, as typed. Its figures are ones every box takes
+// back at a save, a percent or a hall's count of guests too.
 inline void fillForWalks(const db::Database &db, db::Role role, const QString &digits = QStringLiteral("1234"))
 {
-    fillEveryTable(db, role, 500000, 1);
+    fillEveryTable(db, role, 100, 1);
     for (const db::Table &table : db::SchemaRegistry::instance().tables(role))
         for (const db::Column &c : table.columns) {
             const QString lower = c.name.toLower();

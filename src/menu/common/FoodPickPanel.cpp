@@ -1,12 +1,14 @@
 #include "menu/common/FoodPickPanel.h"
 
 #include "common/ui/NamedWidgets.h"
+#include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/db/Database.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NumberBoxes.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -23,6 +25,15 @@ namespace {
 const QString kNoRecord = QStringLiteral("انتخاب مربوطه فاقد ركورد مي باشد");
 const QString kNumberMissing = QStringLiteral("تعداد تعيين نشده است");
 using ui::named;
+
+// A package dish's portion percent, a supply line's or a reservation's
+// count: portions, named by the caption beside the box; 0 is refused apart.
+reader::Field numberField()
+{
+    reader::Field f = figures::field(figures::Kind::HallQuantity, QString(), false);
+    f.decimals = 2;
+    return f;
+}
 } // namespace
 
 FoodPickPanel::FoodPickPanel(const db::Database &db, QWidget *parent) : QFrame(parent), m_db(db)
@@ -46,7 +57,7 @@ FoodPickPanel::FoodPickPanel(const db::Database &db, QWidget *parent) : QFrame(p
     GridView->setSelectionMode(QAbstractItemView::SingleSelection);
     GridView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridView->horizontalHeader()->setStretchLastSection(true);
-    txtNumber = named(new ui::QuantityEdit(reader::Field{QString(), true, false, 3}, this), "txtNumber");
+    txtNumber = named(new ui::QuantityEdit(numberField(), this), "txtNumber");
     txtDesc = named(new QLineEdit(this), "txtDesc");
     cmdAddItem = named(new QPushButton(QStringLiteral("+"), this), "cmdAddItem");
     cmdClose = named(new QPushButton(QStringLiteral("X"), this), "cmdClose");
@@ -79,10 +90,7 @@ FoodPickPanel::FoodPickPanel(const db::Database &db, QWidget *parent) : QFrame(p
         ui::guarded(label, [this] {
             // Read as every number box is: a text that is no number is refused
             // naming the box, not taken as the digits it starts with.
-            reader::Field field{lblNumber->text().trimmed()};
-            field.required = false;
-            field.decimals = 2;
-            const double number = ui::readBox(txtNumber, field, true);
+            const double number = ui::readBox(txtNumber);
             if (number == 0) {
                 ui::Messages::warning(kNumberMissing);
                 txtNumber->setFocus();
@@ -108,6 +116,7 @@ void FoodPickPanel::addContractLineBoxes()
     if (txtCur)
         return;
     txtCur = named(new QLineEdit(this), "txtCur");
+    ui::amountBox(txtCur, figures::field(figures::Kind::Price, QString(), false));
     ShiftHarGhaza = named(new QComboBox(this), "ShiftHarGhaza");
     ShiftHarGhaza->setEditable(true);
     ShiftHarGhaza->addItems({QStringLiteral("صبحانه"), QStringLiteral("نهار"), QStringLiteral("عصرانه"), QStringLiteral("شام")});

@@ -6,6 +6,8 @@
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NumberBoxes.h"
+#include "menu/core/Recipes.h"
 #include "menu/core/MenuTexts.h"
 
 #include <QComboBox>
@@ -47,6 +49,8 @@ RecipeLinePanel::RecipeLinePanel(const Options &options, QWidget *parent) : QFra
     NameMadeh = named(new QComboBox(this), "NameMadeh");
     cmdName = named(new QPushButton(lit(u"..."), this), "cmdName");
     MeghdarMadeh = named(new QLineEdit(this), "MeghdarMadeh");
+    // An empty box is the service's to refuse with its own text.
+    ui::quantityBox(MeghdarMadeh, recipeQuantityField(options.quantityLabel, false, false));
     VahedMeghdar = named(new QComboBox(this), "VahedMeghdar");
     NameAnbar = named(new QComboBox(this), "NameAnbar");
     NameAnbar->setEditable(options.typedWarehouse);
@@ -118,6 +122,8 @@ void RecipeLinePanel::pickIngredient(const GoodsPicker &pick, QWidget *asker)
 
 RecipeLine RecipeLinePanel::line() const
 {
+    // The box refuses what it does not take before the writer sees it.
+    ui::readBox(MeghdarMadeh);
     return RecipeLine{txtCodeMadeh->text(), NameMadeh->currentText(), MeghdarMadeh->text(), VahedMeghdar->currentText(),
                       NameAnbar->currentText()};
 }
@@ -150,6 +156,7 @@ IngredientSwapFrame::IngredientSwapFrame(const Session &session, const GoodsPick
     DescCodeNew = named(new QComboBox(this), "DescCodeNew");
     cmdCodeNew = named(new QPushButton(lit(u"..."), this), "cmdCodeNew");
     txtMeghdarN = named(new QLineEdit(this), "txtMeghdarN");
+    ui::quantityBox(txtMeghdarN, recipeQuantityField(texts::kReplaceQtyLabel, true, false));
     cmdCalc = named(new QPushButton(texts::kApplyChanges, this), "cmdCalc");
     ch->addWidget(new QLabel(texts::kReplaceOldLabel, this), 0, 0);
     ch->addWidget(txtCodeB, 0, 1);
@@ -192,6 +199,7 @@ void IngredientSwapFrame::toggle()
 void IngredientSwapFrame::apply()
 {
     ui::guarded(lit(u" cmdCalc_Click "), [this] {
+        ui::readBox(txtMeghdarN);
         if (auto refusal = RecipeService(m_session).replaceIngredient(txtCodeB->text(), txtCodeNew->text(), DescCodeNew->currentText(),
                                                                       txtMeghdarN->text())) {
             ui::Messages::refuse(refusal->text);

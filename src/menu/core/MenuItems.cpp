@@ -2,6 +2,7 @@
 
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
+#include "common/core/Figures.h"
 #include "common/db/DbError.h"
 #include "common/db/RowStamp.h"
 #include "common/db/TextMatch.h"
@@ -117,24 +118,19 @@ ItemFilter::Sort ItemFilter::sortFromText(const QString &text)
 
 namespace {
 
-reader::Field amountField(const QString &name)
-{
-    reader::Field f{name};
-    f.required = false;
-    return f;
-}
+// A price of the menu, an empty box reading as 0.
+reader::Field priceField(const QString &name) { return figures::field(figures::Kind::Price, name, false); }
 
 ItemNumberFields numberFields(const QString &price1, const QString &price2, const QString &priority)
 {
     ItemNumberFields n;
-    n.price1 = amountField(price1);
-    n.price2 = amountField(price2);
-    n.price3 = amountField(texts::kPrice3);
-    n.price4 = amountField(texts::kPrice4);
-    n.packagingCost = amountField(texts::kPackagingUnit);
-    n.costPrice = amountField(texts::kCostPrice);
-    n.priority = amountField(priority);
-    n.priority.most = double(kLargestLong);
+    n.price1 = priceField(price1);
+    n.price2 = priceField(price2);
+    n.price3 = priceField(texts::kPrice3);
+    n.price4 = priceField(texts::kPrice4);
+    n.packagingCost = priceField(texts::kPackagingUnit);
+    n.costPrice = priceField(texts::kCostPrice);
+    n.priority = figures::field(figures::Kind::Long, priority, false);
     n.code = texts::kLblCode.trimmed();
     n.goodsCode = texts::kGoodsCode;
     return n;
@@ -142,11 +138,11 @@ ItemNumberFields numberFields(const QString &price1, const QString &price2, cons
 
 } // namespace
 
-const ItemNumberFields &itemNumberFields(Editor editor)
+// Read each time: the largest price is a setting.
+ItemNumberFields itemNumberFields(Editor editor)
 {
-    static const ItemNumberFields registerFields = numberFields(texts::kSalePrice, texts::kSpecialPrice, texts::kPriority);
-    static const ItemNumberFields olderFields = numberFields(texts::kNormalPrice, texts::kSpecialPriceOld, texts::kPriorityShort);
-    return editor == Editor::Register ? registerFields : olderFields;
+    return editor == Editor::Register ? numberFields(texts::kSalePrice, texts::kSpecialPrice, texts::kPriority)
+                                      : numberFields(texts::kNormalPrice, texts::kSpecialPriceOld, texts::kPriorityShort);
 }
 
 namespace {

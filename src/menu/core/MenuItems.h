@@ -70,14 +70,15 @@ enum class Editor { Register, Older };
 
 // The item's number boxes as each editor labels them. Each box reads its
 // text through the reader with its field, and the save checks the item's
-// numbers against the same fields again. Amounts are whole rials and an
-// empty box reads as 0; the priority and the codes fit their long columns.
+// numbers against the same fields again. Amounts are whole rials up to the
+// largest price and an empty box reads as 0; the priority and the codes fit
+// their long columns.
 struct ItemNumberFields {
     reader::Field price1, price2, price3, price4, packagingCost, costPrice, priority;
     QString code;      // the older editor's typed item code
     QString goodsCode; // the goods-code box, read by the code reader
 };
-const ItemNumberFields &itemNumberFields(Editor editor);
+ItemNumberFields itemNumberFields(Editor editor);
 // The largest code or priority a long column holds.
 inline constexpr qint64 kLargestLong = 2147483647;
 

@@ -3,6 +3,7 @@
 
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
+#include "common/core/Figures.h"
 #include "common/core/Numbers.h"
 #include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
@@ -13,15 +14,18 @@
 
 namespace tarvelo::menu {
 
-namespace {
-// A recipe's quantity of one goods per dish ("0.25" kg), as finely as stock lines take it.
-reader::Field recipeQuantity(bool negative)
+// A recipe's quantity of one goods per dish ("0.25" kg), as finely as stock
+// lines take it, up to the largest a portion takes.
+reader::Field recipeQuantityField(const QString &name, bool negative, bool required)
 {
-    reader::Field f{QStringLiteral("مقدار")};
+    reader::Field f = figures::field(figures::Kind::RecipeQuantity, name, required);
     f.decimals = 9;
     f.negative = negative;
     return f;
 }
+
+namespace {
+reader::Field recipeQuantity(bool negative) { return recipeQuantityField(texts::kQuantity, negative); }
 } // namespace
 
 namespace {

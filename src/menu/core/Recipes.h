@@ -21,6 +21,10 @@ struct RecipeOutcome {
     bool saved() const { return !refusal; }
 };
 
+// What a recipe line's quantity box and its writer take: up to the largest
+// recipe quantity, below zero only where `negative`.
+reader::Field recipeQuantityField(const QString &name, bool negative = false, bool required = true);
+
 class RecipeService {
 public:
     explicit RecipeService(const Session &session);

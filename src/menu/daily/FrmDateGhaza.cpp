@@ -1,4 +1,5 @@
 #include "menu/daily/FrmDateGhaza.h"
+#include "common/core/Figures.h"
 #include "common/calendar/DateCheck.h"
 
 #include "common/text/Literal.h"
@@ -51,7 +52,7 @@ FrmDateGhaza::FrmDateGhaza(const Session &session, QWidget *parent) : QDialog(pa
     lblCode = make(new QLabel(this), "lblCode");
     lblName = make(new QLabel(this), "lblName");
     txtDateGhaza = make(new calendar::DateEdit(texts::kServeDate, this), "txtDateGhaza");
-    txtTedad = make(new ui::QuantityEdit(reader::Field{QString(), true, false, 3}, this), "txtTedad");
+    txtTedad = make(new ui::QuantityEdit(figures::field(figures::Kind::StockQuantity, QString()), this), "txtTedad");
     cmdDateGhaza = make(new QPushButton(lit(u"..."), this), "cmdDateGhaza");
     cmdNew = make(new QPushButton(texts::kNew, this), "cmdNew");
     cmdEdit = make(new QPushButton(texts::kEdit, this), "cmdEdit");

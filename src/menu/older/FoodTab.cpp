@@ -252,7 +252,6 @@ void FoodTab::build()
         w->installEventFilter(this);
     ui::codeBox(txtGhazaCode);
     setItemNumberBoxes(*this, Editor::Older);
-    ui::quantityBox(MeghdarMadeh, reader::Field{texts::kQuantityPerUnitLabel, true, false, 9});
     connect(txtSearchMenu, &QLineEdit::textChanged, this, [this] { txtSearchMenu_Change(); });
     connect(cmdSearchDaste, &QComboBox::activated, this, [this] { cmdSearchDaste_Click(); });
     connect(SSTab1, &QTabWidget::tabBarClicked, this, [this](int i) { SSTab1_Click(i); });

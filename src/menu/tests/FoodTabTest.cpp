@@ -261,7 +261,7 @@ TEST_F(FoodTabTest, ANegativeRecipeQuantityIsKeptAsTypedAndRefused)
     QTest::keyClicks(t.MeghdarMadeh, lit(u"-1"));
     EXPECT_EQ(t.MeghdarMadeh->text(), lit(u"-1"));
     t.tlbSubGhaza_ButtonClick(lit(u"Update"));
-    EXPECT_EQ(messages.lastText(), reader::texts::negative(QStringLiteral("مقدار")));
+    EXPECT_EQ(messages.lastText(), reader::texts::negative(texts::kQuantityPerUnitLabel));
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGhazaSub WHERE R_Ghaza = 5")).toInt(), 1);
 }
 

@@ -1,3 +1,5 @@
+#include "common/core/AppSettings.h"
+#include "common/core/Figures.h"
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
@@ -365,7 +367,8 @@ TEST_F(MenuItemsTest, TheSaveRefusesNumbersNoBoxWouldHaveRead)
     } cases[] = {
         {[](MenuItem &m) { m.price1 = 0.5; }, Editor::Register, reader::texts::fraction(texts::kSalePrice)},
         {[](MenuItem &m) { m.price2 = -10000; }, Editor::Register, reader::texts::negative(texts::kSpecialPrice)},
-        {[](MenuItem &m) { m.price3 = 1e15; }, Editor::Register, reader::texts::tooLarge(texts::kPrice3)},
+        {[](MenuItem &m) { m.price3 = 1e15; }, Editor::Register,
+         reader::texts::above(texts::kPrice3, figures::largest(figures::Kind::Price))},
         {[](MenuItem &m) { m.price4 = std::nan(""); }, Editor::Older, reader::texts::notANumber(texts::kPrice4)},
         {[](MenuItem &m) { m.packagingCost = 12.5; }, Editor::Older, reader::texts::fraction(texts::kPackagingUnit)},
         {[](MenuItem &m) { m.costPrice = -1; }, Editor::Register, reader::texts::negative(texts::kCostPrice)},
@@ -393,6 +396,50 @@ TEST_F(MenuItemsTest, TheSaveRefusesNumbersNoBoxWouldHaveRead)
     older.price1 = 1500000;
     EXPECT_TRUE(svc().insert(older, Editor::Older).saved());
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaghGhaza FROM Res_tblGhaza WHERE CodeGhaza = 9")).toDouble(), 1500000);
+}
+
+// A code read off a barcode into a price box was stored as a price of
+// 6,260,100,012,345 rials: every price of an item, handed to the save by any
+// caller, takes at most the largest price, and the largest itself.
+TEST_F(MenuItemsTest, EveryPriceOfAnItemTakesAtMostTheLargestPrice)
+{
+    const double largest = figures::largest(figures::Kind::Price);
+    const struct {
+        double MenuItem::*price;
+        QString name;
+    } prices[] = {
+        {&MenuItem::price1, texts::kSalePrice},       {&MenuItem::price2, texts::kSpecialPrice},
+        {&MenuItem::price3, texts::kPrice3},          {&MenuItem::price4, texts::kPrice4},
+        {&MenuItem::packagingCost, texts::kPackagingUnit}, {&MenuItem::costPrice, texts::kCostPrice},
+    };
+    const struct {
+        double value;
+        bool taken;
+    } values[] = {{largest + 1, false}, {6260100012345, false}, {largest, true}};
+    qint64 code = 100;
+    for (const auto &p : prices)
+        for (const auto &v : values) {
+            SCOPED_TRACE(p.name.toStdString() + " " + std::to_string(v.value));
+            MenuItem m = item(lit(u"كباب ") + QString::number(code));
+            m.*p.price = v.value;
+            const SaveOutcome out = svc().insert(m, Editor::Register);
+            if (!v.taken) {
+                ASSERT_FALSE(out.saved());
+                EXPECT_EQ(out.refusal->text, reader::texts::above(p.name, largest));
+                continue;
+            }
+            ASSERT_TRUE(out.saved());
+            EXPECT_EQ((*svc().load(out.id)).*p.price, largest);
+            ++code;
+        }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza"), int(std::size(prices)));
+    // A setting lowers the bound for every caller.
+    AppSettings::setValue(lit(u"Figures/LargestPrice"), lit(u"5000000"));
+    MenuItem m = item(lit(u"جوجه"));
+    m.price1 = 5000001;
+    const SaveOutcome out = svc().insert(m, Editor::Register);
+    ASSERT_FALSE(out.saved());
+    EXPECT_EQ(out.refusal->text, reader::texts::above(texts::kSalePrice, 5000000));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "common/calendar/DateCheck.h"
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
@@ -101,6 +102,39 @@ TEST_F(RecipesTest, SaveChecksInOrderAndWritesUnderTheGivenItem)
     ASSERT_FALSE(orphan.saved());
     EXPECT_EQ(orphan.refusal->text, texts::kNoRecord);
     EXPECT_TRUE(svc().lines(6).isEmpty());
+}
+
+// A barcode read into a recipe's quantity was stored as 6.26 billion grams a
+// portion: a line's quantity and a replacement's take at most the largest
+// recipe quantity, the largest itself taken.
+TEST_F(RecipesTest, ARecipeQuantityTakesAtMostTheLargest)
+{
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 5}, {lit(u"NameGhaza"), lit(u"چلو")}});
+    line(5, lit(u"12"), lit(u"برنج"), 0.5);
+    const double largest = figures::largest(figures::Kind::RecipeQuantity);
+    const QString above = reader::texts::above(texts::kQuantity, largest);
+    const struct {
+        const char *typed;
+        bool taken;
+    } cases[] = {{"100000", false}, {"99999.001", false}, {"6260100012345", false}, {"-100000", false}, {"99999", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const RecipeLine l{lit(u"12"), lit(u"برنج"), QString::fromLatin1(c.typed), lit(u"كيلو"), lit(u"انبار مركزي")};
+        const RecipeOutcome out = svc().insert(5, l);
+        const auto swap = svc().replaceIngredient(lit(u"12"), lit(u"12"), lit(u"برنج"), QString::fromLatin1(c.typed));
+        if (c.taken) {
+            EXPECT_TRUE(out.saved());
+            EXPECT_FALSE(swap);
+            continue;
+        }
+        ASSERT_FALSE(out.saved());
+        EXPECT_EQ(out.focus, RecipeOutcome::Focus::Quantity);
+        if (c.typed[0] != '-')
+            EXPECT_EQ(out.refusal->text, above);
+        ASSERT_TRUE(swap);
+        EXPECT_EQ(swap->text, above);
+    }
+    EXPECT_EQ(column("SELECT MeghdarMadeh FROM Res_tblGhazaSub ORDER BY IdGhazaSub"), (QStringList{lit(u"99999"), lit(u"99999")}));
 }
 
 TEST_F(RecipesTest, ReplacementSetsOneQuantityAndTheNewGoodsUnitEverywhere)

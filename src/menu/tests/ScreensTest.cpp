@@ -1,3 +1,4 @@
+#include "common/core/Figures.h"
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
 #include "common/ui/Grid.h"
@@ -413,6 +414,46 @@ TEST_F(MenuScreensTest, NumberBoxesStoreWhatTheyShowOrRefuseNamingTheBox)
             EXPECT_EQ(mainDb().scalar(lit(u"SELECT %1 FROM Res_tblGhaza WHERE NameGhaza = ?").arg(QString::fromLatin1(b.column)), {name}).toDouble(),
                       c.stored);
         }
+}
+
+// A price one rial above the largest, or a barcode in a recipe's quantity
+// (6.26 billion grams a portion), typed key by key: the save refuses it
+// naming the box, the box keeps what was typed and nothing is stored.
+TEST_F(MenuScreensTest, AFigureAboveItsLargestIsRefusedNamingTheBox)
+{
+    addItem(2, lit(u"كباب"), lit(u"غذاي اصلي"));
+    FrmMenuNew f(session);
+    f.show();
+    f.cmbGhazaDasteh->setCurrentText(lit(u"پيش غذا"));
+    f.cmdNew_Click();
+    f.txtGhazaName->setText(lit(u"سوپ"));
+    f.txtGhazaMablagh->clear();
+    QTest::keyClicks(f.txtGhazaMablagh, lit(u"1000000000"));
+    f.cmdSabt_Click();
+    EXPECT_EQ(messages.lastText(), reader::texts::above(texts::kSalePrice, figures::largest(figures::Kind::Price)));
+    EXPECT_EQ(f.txtGhazaMablagh->text(), lit(u"1000000000"));
+    EXPECT_EQ(f.itemState(), FrmMenuNew::State::New);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 1);
+    messages.answerNext(true);
+    f.cmdUndo_Click();
+
+    f.pickGoods = [](int, QWidget *) -> std::optional<QStringList> { return QStringList{lit(u"12"), lit(u"برنج"), lit(u"گرم")}; };
+    f.GridGhaza_Click(rowOf(f.GridGhaza, "CodeGhaza", 2));
+    f.cmdMavad_Click();
+    f.cmdRNew_Click();
+    f.cmdName_Click();
+    f.NameAnbar->setCurrentText(lit(u"انبار مركزي"));
+    QTest::keyClicks(f.MeghdarMadeh, lit(u"6260100012345"));
+    f.cmdRSabt_Click();
+    EXPECT_EQ(messages.lastText(), reader::texts::above(texts::kQuantityLabel, figures::largest(figures::Kind::RecipeQuantity)));
+    EXPECT_EQ(f.MeghdarMadeh->text(), lit(u"6260100012345"));
+    EXPECT_EQ(f.lineState(), FrmMenuNew::LineState::New);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGhazaSub")).toInt(), 0);
+    // The largest itself is a portion's quantity.
+    f.MeghdarMadeh->clear();
+    QTest::keyClicks(f.MeghdarMadeh, lit(u"99999"));
+    f.cmdRSabt_Click();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MeghdarMadeh FROM Res_tblGhazaSub")).toDouble(), 99999);
 }
 
 // Opened on a 1024x768 desktop the register shows its list, every box of

@@ -1,6 +1,7 @@
 #include "stock/core/DocumentService.h"
 #include "common/text/Literal.h"
 #include "cash/core/Expenses.h"
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
@@ -65,26 +66,35 @@ const WriteRight &documentWriteRight(DocumentKind kind) { return kind == Documen
 const WriteRight &documentRemoveRight(DocumentKind kind) { return kind == DocumentKind::Purchase ? kPurchaseRemove : kConsumptionRemove; }
 } // namespace
 
+reader::Field DocumentService::quantityField(int row)
+{
+    reader::Field f = figures::field(figures::Kind::StockQuantity, QStringLiteral("مقدار كالا در رديف %1").arg(row));
+    f.decimals = 9;
+    return f;
+}
+
+reader::Field DocumentService::unitPriceField(int row)
+{
+    return figures::field(figures::Kind::Price, QStringLiteral("في كالا در رديف %1").arg(row), false);
+}
+
+reader::Field DocumentService::amountField(int row)
+{
+    return figures::field(figures::Kind::Total, QStringLiteral("مبلغ كالا در رديف %1").arg(row));
+}
+
 namespace {
 // A line's quantity and unit price as the shared reader reads them (a
 // quantity, stored to three places; "1.500.000" rials whole); 0 for a text it refuses,
 // which the checks refuse before anything is stored.
-reader::Reading lineQuantity(const QString &text, int row)
-{
-    reader::Field f{texts::rowBadQuantity(row)};
-    f.decimals = 9;
-    return reader::quantity(text, f);
-}
+reader::Reading lineQuantity(const QString &text, int row) { return reader::quantity(text, DocumentService::quantityField(row)); }
 const QString kPartyCodeBox = QStringLiteral("كد عامل");
 const QString kNumberBox = QStringLiteral("شماره سند");
 QString lineCodeBox(int row) { return QStringLiteral("كد كالا در رديف %1").arg(row); }
 
-reader::Reading linePrice(const QString &text, int row)
-{
-    reader::Field f{QStringLiteral("في كالا در رديف %1").arg(row)};
-    f.required = false;
-    return reader::amount(text, f);
-}
+reader::Reading linePrice(const QString &text, int row) { return reader::amount(text, DocumentService::unitPriceField(row)); }
+
+bool aboveItsLargest(const reader::Reading &r) { return r.fault == reader::Fault::TooLarge || r.fault == reader::Fault::OutOfRange; }
 } // namespace
 
 QVector<DocumentLine> DocumentService::storedLines(const QVector<EntryLine> &lines)
@@ -139,11 +149,20 @@ std::optional<EntryProblem> DocumentService::check(const DocumentEntry &e, qint6
         }
         if (const reader::CodeReading code = reader::code(l.code, lineCodeBox(int(i) + 1)); !code.ok())
             return EntryProblem{code.refusal, QStringLiteral("GridSanad"), int(i)};
-        // "12abc" or "0.5.1" is refused, not stored as the digits it starts with.
-        if (const reader::Reading q = lineQuantity(l.quantity, int(i) + 1); !q.ok() || q.value <= 0)
+        // "12abc" or "0.5.1" is refused, not stored as the digits it starts
+        // with; a code read off a barcode is no quantity either.
+        const reader::Reading q = lineQuantity(l.quantity, int(i) + 1);
+        if (aboveItsLargest(q))
+            return EntryProblem{q.refusal, QStringLiteral("GridSanad"), int(i)};
+        if (!q.ok() || q.value <= 0)
             return EntryProblem{texts::rowBadQuantity(int(i) + 1), QStringLiteral("GridSanad"), int(i)};
-        if (const reader::Reading price = linePrice(l.unitPrice, int(i) + 1); !price.ok())
+        const reader::Reading price = linePrice(l.unitPrice, int(i) + 1);
+        if (!price.ok())
             return EntryProblem{price.refusal, QStringLiteral("GridSanad"), int(i)};
+        // Each within its own bound, their product may still be beyond any total.
+        if (const reader::Reading amount = reader::stored(roundHalfEven(q.value * price.value, 0), amountField(int(i) + 1));
+            !amount.ok())
+            return EntryProblem{amount.refusal, QStringLiteral("GridSanad"), int(i)};
     }
     if (e.lines.isEmpty())
         return EntryProblem{texts::noCompleteLine(), QStringLiteral("GridSanad"), 0};

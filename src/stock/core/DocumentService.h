@@ -1,4 +1,5 @@
 #pragma once
+#include "common/core/Reader.h"
 #include "common/db/RowStamp.h"
 // Saving, replacing and deleting warehouse documents for a logged-in user:
 // the form's checks in their order, the amounts, the stock rule and the
@@ -71,6 +72,12 @@ public:
     static constexpr int kConsumptionFeature = 14;
     // The feature that guards documents of `kind`.
     static int feature(DocumentKind kind);
+    // What a line's quantity and unit price cells take (`row` counted from
+    // 1), in the grid and in the save; their product, the line's amount,
+    // takes at most the largest total.
+    static reader::Field quantityField(int row);
+    static reader::Field unitPriceField(int row);
+    static reader::Field amountField(int row);
 
     // The checks of a save without writing; nullopt when it may be written.
     // `editedId` names the stored document being replaced, whose own lines

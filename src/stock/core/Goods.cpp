@@ -1,4 +1,5 @@
 #include "stock/core/Goods.h"
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
@@ -69,17 +70,17 @@ qint64 GoodsService::nextCode() const
     return max.isNull() ? 1 : max.toLongLong() + 1;
 }
 
-namespace {
-const QString kCodeBox = QStringLiteral("كد كالا");
 // The reorder level may be left empty (no reorder warning) or set below zero.
-reader::Field reorderField()
+reader::Field reorderLevelField()
 {
-    reader::Field f{QStringLiteral("نقطه سفارش")};
-    f.required = false;
+    reader::Field f = figures::field(figures::Kind::StockQuantity, QStringLiteral("نقطه سفارش"), false);
     f.negative = true;
-    f.decimals = 3;
     return f;
 }
+
+namespace {
+const QString kCodeBox = QStringLiteral("كد كالا");
+reader::Field reorderField() { return reorderLevelField(); }
 } // namespace
 
 std::optional<GoodsProblem> GoodsService::check(const GoodsEntry &e, qint64 id) const

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/db/RowStamp.h"
 // The goods register: records, codes and the checks of their save and delete.
+#include "common/core/Reader.h"
 #include "common/db/Database.h"
 
 #include <QSqlRecord>
@@ -25,6 +26,9 @@ struct GoodsEntry {
     QString reorderLevel;
     bool inactive = false;
 };
+
+// What the reorder-level box and the register's save take.
+reader::Field reorderLevelField();
 
 struct GoodsProblem {
     QString message;

@@ -1,5 +1,6 @@
 #include "stock/core/Production.h"
 #include "common/text/Literal.h"
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
@@ -21,18 +22,22 @@ namespace tarvelo::stock {
 namespace {
 const QString kCustomerBox = QStringLiteral("كد مشتري");
 const QString kDateBox = QStringLiteral("تاريخ توليد");
-// A count below zero corrects an earlier order's count.
-reader::Field productionCount()
-{
-    reader::Field f{QStringLiteral("تعداد توليد")};
-    f.negative = true;
-    return f;
-}
+reader::Field productionCount() { return productionCountField(); }
 
 
 bool emptyLine(const ProductionLine &l) { return l.name.isEmpty(); }
 
 } // namespace
+
+reader::Field productionCountField()
+{
+    // Whole portions, up to the largest a stock quantity takes; a count
+    // below zero corrects an earlier order's count.
+    reader::Field f = figures::field(figures::Kind::StockQuantity, QStringLiteral("تعداد توليد"));
+    f.decimals = 0;
+    f.negative = true;
+    return f;
+}
 
 bool validDeliveryHour(const QString &hour)
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/db/RowStamp.h"
 // Production orders of a day and the raw materials that chosen orders need.
+#include "common/core/Reader.h"
 #include "common/db/Database.h"
 
 #include <QSqlRecord>
@@ -41,6 +42,8 @@ struct ProductionProblem {
 
 // "HH:MM": five characters, a colon third, minutes up to 59, hours up to 24.
 bool validDeliveryHour(const QString &hour);
+// What a line's count takes, in the frame's box and in the save.
+reader::Field productionCountField();
 
 class ProductionOrders {
 public:

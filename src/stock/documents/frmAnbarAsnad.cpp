@@ -656,10 +656,8 @@ void frmAnbarAsnad::updateAmount(int row)
 {
     // What the cells hold as the save reads them; a refused text counts 0
     // here and is refused, naming its row, when the document is saved.
-    reader::Field quantity{QString(), false};
-    quantity.decimals = 9;
-    const double amount = roundHalfEven(reader::quantity(cellText(GridSanad, row, Quantity), quantity).value
-                                            * reader::amount(cellText(GridSanad, row, Price), reader::Field{QString(), false}).value,
+    const double amount = roundHalfEven(reader::quantity(cellText(GridSanad, row, Quantity), DocumentService::quantityField(row + 1)).value
+                                            * reader::amount(cellText(GridSanad, row, Price), DocumentService::unitPriceField(row + 1)).value,
                                         0);
     m_filling = true;
     GridSanad->setItem(row, Amount, ui::readOnlyCell(QString::number(qint64(amount))));

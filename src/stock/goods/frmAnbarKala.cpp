@@ -65,6 +65,7 @@ frmAnbarKala::frmAnbarKala(Session &session, int mode, QWidget *parent) : QDialo
     cmbVahedAsli = named(new QComboBox, "cmbVahedAsli");
     cmbTypeKala = named(new QComboBox, "cmbTypeKala");
     txtTajdidSefaresh = named(new QLineEdit, "txtTajdidSefaresh");
+    ui::quantityBox(txtTajdidSefaresh, reorderLevelField());
     chkKalaRaked = named(new QCheckBox(lit(u"كالا غير فعال")), "chkKalaRaked");
     for (QComboBox *c : {cmbVahedAsli, cmbTypeKala})
         c->setEditable(true);

@@ -71,9 +71,7 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
     txtSearch = named(new QLineEdit, "txtSearch");
     GridView = named(new QTableWidget, "GridView");
     txtNumber = named(new QLineEdit, "txtNumber");
-    reader::Field count{lit(u"تعداد توليد")};
-    count.negative = true; // a correction of an earlier order's count
-    ui::amountBox(txtNumber, count);
+    ui::amountBox(txtNumber, productionCountField());
     txtDesc = named(new QLineEdit, "txtDesc");
     cmdAddItem = named(new QPushButton(QStringLiteral("+")), "cmdAddItem");
     cmdClose = named(new QPushButton(QStringLiteral("x")), "cmdClose");

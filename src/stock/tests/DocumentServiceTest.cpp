@@ -1,4 +1,5 @@
 #include "common/core/AppError.h"
+#include "common/core/Figures.h"
 #include "common/text/Literal.h"
 #include "stock/core/DocumentService.h"
 #include "stock/core/StockTexts.h"
@@ -88,6 +89,59 @@ TEST_F(DocumentServiceTest, TypedQuantitiesAndPricesAreRefusedOrStoredAsShown)
     ASSERT_TRUE(row);
     EXPECT_DOUBLE_EQ(row->value(0).toDouble(), 2.5);
     EXPECT_DOUBLE_EQ(row->value(1).toDouble(), 3750000);
+}
+
+// A barcode read into a quantity cell was stored as 6,260,100,012,345 units
+// with a line amount of 1.9e19 rials. A line's quantity and unit price take
+// at most their largest, and so does their product, the line's amount.
+TEST_F(DocumentServiceTest, ALineTakesAtMostTheLargestQuantityPriceAndAmount)
+{
+    settings(false, false, false);
+    DocumentService service(session);
+    const double quantity = figures::largest(figures::Kind::StockQuantity);
+    const double price = figures::largest(figures::Kind::Price);
+    const double total = figures::largest(figures::Kind::Total);
+    const QString q = lit(u"مقدار كالا در رديف 2"), p = lit(u"في كالا در رديف 2"), a = lit(u"مبلغ كالا در رديف 2");
+    struct Case {
+        const char *quantity, *price;
+        QString refusal; // empty: stored
+    };
+    const Case cases[] = {
+        {"10000000", "1", reader::texts::above(q, quantity)},
+        {"9999999.001", "1", reader::texts::above(q, quantity)},
+        {"6260100012345", "3000", reader::texts::above(q, quantity)},
+        {"6260100012345000", "1", reader::texts::tooLarge(q)},
+        {"1", "1000000000", reader::texts::above(p, price)},
+        {"1", "6260100012345", reader::texts::above(p, price)},
+        {"9999999", "999999999", reader::texts::above(a, total)},
+        {"100000", "1000000", reader::texts::above(a, total)},
+        {"9999999", "10000", {}},
+        {"1", "999999999", {}},
+    };
+    qint64 number = 10;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.quantity) + " x " + c.price);
+        const DocumentEntry e = entry(DocumentKind::Purchase, {line("1", "2", "5"), line("2", c.quantity, c.price)}, QString::number(++number));
+        const auto problem = service.check(e);
+        if (c.refusal.isEmpty()) {
+            EXPECT_FALSE(problem) << problem->message.toStdString();
+            service.save(e);
+            continue;
+        }
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(problem->message, c.refusal);
+        EXPECT_EQ(problem->row, 1);
+        // The writer refuses it too, for a caller that never asked.
+        try {
+            service.save(e);
+            ADD_FAILURE() << "stored";
+        } catch (const UserRefusal &r) {
+            EXPECT_EQ(r.text(), c.refusal);
+        }
+    }
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")), 2);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE MablaghCol > ?"), {total}), 0);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Meghdar = ? AND MablaghCol = ?"), {quantity, 99999990000.0}), 1);
 }
 
 TEST_F(DocumentServiceTest, SaveStoresRoundedLinesAndDropsTheEmptyLastRow)

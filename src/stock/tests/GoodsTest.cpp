@@ -1,3 +1,4 @@
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/text/Literal.h"
@@ -54,6 +55,38 @@ TEST_F(GoodsTest, CodesAreCheckedAndProposed)
     const auto row = mainDb().row(lit(u"SELECT txtNameKala, txtTajdidSefaresh FROM Res_tblKala WHERE idKala = ?"), {id});
     EXPECT_EQ(row->value(0).toString(), lit(u"نان 'بربري'"));
     EXPECT_DOUBLE_EQ(row->value(1).toDouble(), 12.5);
+}
+
+// The reorder level is a stock quantity: a barcode read into it is refused
+// naming the box, above or below zero; the largest is taken.
+TEST_F(GoodsTest, TheReorderLevelTakesAtMostTheLargestStockQuantity)
+{
+    GoodsService service(session);
+    const double largest = figures::largest(figures::Kind::StockQuantity);
+    const QString above = reader::texts::above(lit(u"نقطه سفارش"), largest);
+    const struct {
+        const char *typed;
+        QString refusal;
+    } cases[] = {{"10000000", above}, {"6260100012345", above}, {"-6260100012345", above}, {"9999999", {}}, {"-9999999", {}}};
+    int code = 20;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        GoodsEntry e = goods(QString::number(++code));
+        e.reorderLevel = QString::fromLatin1(c.typed);
+        const auto problem = service.check(e, 0);
+        if (c.refusal.isEmpty()) {
+            EXPECT_FALSE(problem);
+            const qint64 id = service.insert(e);
+            EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtTajdidSefaresh FROM Res_tblKala WHERE idKala = ?"), {id}).toDouble(),
+                      e.reorderLevel.toDouble());
+            continue;
+        }
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(problem->message, c.refusal);
+        EXPECT_EQ(problem->field, lit(u"txtTajdidSefaresh"));
+        EXPECT_THROW(service.insert(e), UserRefusal);
+        EXPECT_EQ(idOfCode(code), 0);
+    }
 }
 
 TEST_F(GoodsTest, CodesInUseCannotMoveOrBeDeleted)

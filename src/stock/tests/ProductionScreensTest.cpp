@@ -1,3 +1,4 @@
+#include "common/core/Figures.h"
 #include "common/db/DbTexts.h"
 #include "common/testing/Typing.h"
 #include "common/text/Literal.h"
@@ -149,7 +150,9 @@ TEST_F(ProductionScreensTest, ALineTypedIntoTheGridIsStoredAsTheGridShowsIt)
     };
     const QString note = lit(u"بدون پياز و سير، سس جداگانه، براي مراسم عقد طبقه دوم");
     const Case cases[] = {
-        {"the quantity, left", 2, QStringLiteral("999999999"), true, "TedadTolid", {}},
+        {"the quantity, left", 2, QStringLiteral("9999999"), true, "TedadTolid", {}},
+        {"a barcode in the quantity, left", 2, QStringLiteral("6260100012345"), true, "TedadTolid",
+         reader::texts::above(lit(u"تعداد توليد"), figures::largest(figures::Kind::StockQuantity))},
         {"the quantity, still open", 2, QStringLiteral("12"), false, "TedadTolid", {}},
         {"a part of a dish, still open", 2, QStringLiteral("12.5"), false, "TedadTolid", lit(u"تعداد توليد بايد عدد صحيح و بدون اعشار باشد")},
         {"the note, still open", 3, note, false, "DescTolid", {}},

@@ -1,4 +1,5 @@
 #include "common/core/AppError.h"
+#include "common/core/Figures.h"
 #include "common/text/Literal.h"
 #include "stock/core/Production.h"
 #include "stock/tests/StockFixture.h"
@@ -82,6 +83,37 @@ TEST_F(ProductionTest, ChecksComeInOrderAndNumbersRunOverAllDays)
         EXPECT_EQ(problem->field, QStringLiteral("DateTolid"));
         EXPECT_TRUE(problem->message.contains(lit(u"تاريخ توليد"))) << problem->message.toStdString();
     }
+}
+
+// A production count is whole portions up to the largest stock quantity,
+// below zero as a correction: a barcode read into it is never stored.
+TEST_F(ProductionTest, ALineCountTakesAtMostTheLargest)
+{
+    ProductionOrders orders(session);
+    const QString day = lit(u"1403/02/01");
+    const double largest = figures::largest(figures::Kind::StockQuantity);
+    const QString above = reader::texts::above(lit(u"تعداد توليد"), largest);
+    const struct {
+        const char *typed;
+        QString refusal;
+    } cases[] = {{"10000000", above}, {"6260100012345", above}, {"-10000000", above}, {"9999999", {}}, {"-9999999", {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const ProductionOrder o = order(day, {{"1", "a", "1", ""}, {"2", "b", c.typed, ""}});
+        const auto problem = orders.check(o, day);
+        if (c.refusal.isEmpty()) {
+            EXPECT_FALSE(problem);
+            const qint64 number = orders.insert(o, day);
+            EXPECT_EQ(mainDb().scalar(lit(u"SELECT TedadTolid FROM Res_tblTolidSub WHERE R_Num_Tolid = ? AND CodeGhaza = 2"), {number})
+                          .toDouble(),
+                      QString::fromLatin1(c.typed).toDouble());
+            continue;
+        }
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(problem->message, c.refusal);
+        EXPECT_THROW(orders.insert(o, day), UserRefusal);
+    }
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblTolid")), 2);
 }
 
 TEST_F(ProductionTest, OrdersOfARangeKeepBothEndsByDateThenNumber)

@@ -1,3 +1,4 @@
+#include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/db/DbTexts.h"
 #include "common/report/Output.h"
@@ -290,6 +291,70 @@ TEST_F(StockScreensTest, TheTotalFollowsEachKeyTypedIntoAQuantityOrPrice)
         EXPECT_DOUBLE_EQ(line->value(1).toDouble(), c.amount);
         EXPECT_EQ(formatAmount(line->value(1).toDouble()), shown);
     }
+}
+
+// A barcode read into the quantity cell, or a price beyond the largest,
+// typed key by key with the cell still open: the save refuses it naming the
+// cell's row, nothing is stored and the cell keeps what was typed.
+TEST_F(StockScreensTest, AFigureAboveItsLargestTypedIntoALineIsRefusedNamingIt)
+{
+    struct Case {
+        const char *what;
+        int column;
+        const char *typed;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"a barcode in the quantity", 4, "6260100012345",
+         reader::texts::above(lit(u"مقدار كالا در رديف 1"), figures::largest(figures::Kind::StockQuantity))},
+        {"a price above the largest", 5, "1000000000",
+         reader::texts::above(lit(u"في كالا در رديف 1"), figures::largest(figures::Kind::Price))},
+        {"an amount above the largest", 4, "9999999",
+         reader::texts::above(lit(u"مبلغ كالا در رديف 1"), figures::largest(figures::Kind::Total))},
+    };
+    settings(false, false, false);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto f = open<frmAnbarAsnad>("frmAnbarAsnad", {{lit(u"AnbarDocIsPurchase"), -1}});
+        f->show();
+        f->press(QStringLiteral("New"));
+        f->cmbAnbarName->setCurrentIndex(0);
+        f->txtCodeAmel->setText(QString::number(party));
+        f->txtNumberSanad->setText(QStringLiteral("1"));
+        f->txtDateSanad->setText(lit(u"1403/02/01"));
+        f->GridSanad->setItem(0, 1, new QTableWidgetItem(QStringLiteral("1")));
+        f->GridSanad->setItem(0, 4, new QTableWidgetItem(QStringLiteral("2")));
+        f->GridSanad->setItem(0, 5, new QTableWidgetItem(QStringLiteral("999999999")));
+        const QModelIndex cell = f->GridSanad->model()->index(0, c.column);
+        f->GridSanad->setCurrentIndex(cell);
+        f->GridSanad->edit(cell);
+        QWidget *editor = f->GridSanad->indexWidget(cell);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QString::fromLatin1(c.typed));
+        f->press(QStringLiteral("Update"));
+        EXPECT_EQ(messages.lastText(), c.refusal);
+        EXPECT_EQ(f->state(), frmAnbarAsnad::State::New);
+        EXPECT_EQ(f->GridSanad->item(0, c.column)->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")), 0);
+        EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub")), 0);
+    }
+}
+
+// The goods register's reorder level typed key by key beyond the largest
+// stock quantity: refused naming the box, which keeps what was typed.
+TEST_F(StockScreensTest, AReorderLevelAboveTheLargestIsRefusedNamingTheBox)
+{
+    frmAnbarKala f(session, frmAnbarKala::Register);
+    f.show();
+    const qint64 id = f.currentId();
+    f.tlbInfo->press(QStringLiteral("Edit"));
+    f.txtTajdidSefaresh->clear();
+    QTest::keyClicks(f.txtTajdidSefaresh, QStringLiteral("6260100012345"));
+    f.tlbInfo->press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), reader::texts::above(lit(u"نقطه سفارش"), figures::largest(figures::Kind::StockQuantity)));
+    EXPECT_EQ(f.txtTajdidSefaresh->text(), QStringLiteral("6260100012345"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtTajdidSefaresh FROM Res_tblKala WHERE idKala = ?"), {id}).toDouble(), 0);
 }
 
 TEST_F(StockScreensTest, ThePlusButtonGivesTheNextNumberAndEnterInThePartyCodeOpensNoPicker)

@@ -3,6 +3,8 @@
 #include "accounting/core/tests/VoucherFixture.h"
 #include "common/db/DbTexts.h"
 #include "common/core/AppError.h"
+#include "common/core/Figures.h"
+#include "common/core/Reader.h"
 #include "common/text/Literal.h"
 
 #include <cmath>
@@ -127,6 +129,31 @@ TEST_F(VoucherSaveTest, TheStoreNormalisesOrRefusesDatesAndAmountsWhateverTheCal
     EXPECT_EQ(store().load(20)->header.date, lit(u"1403/02/07"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE R_NumberSanad = 20 AND DateAsnad = '1403/02/07'"), 2);
     EXPECT_FALSE(store().exists(kClosingNumber));
+}
+
+// The editor's save takes a line of at most the largest amount of the books,
+// on either side, whatever hands it the lines; the largest itself is saved.
+TEST_F(VoucherSaveTest, ALineTakesAtMostTheLargestAmountOfTheBooks)
+{
+    const double most = figures::largest(figures::Kind::Entry);
+    const struct {
+        double amount;
+        QString refusal; // empty: saved
+    } cases[] = {{6260100012345, reader::texts::above(texts::kDebitColumn, most)},
+                 {most + 1, reader::texts::above(texts::kDebitColumn, most)},
+                 {most, {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.amount);
+        const SaveResult r = save(newRequest(voucher({line("101", c.amount, 0), line("201", 0, c.amount)})));
+        EXPECT_EQ(r.refusal, c.refusal);
+        if (!c.refusal.isEmpty())
+            EXPECT_EQ(r.focus, SaveResult::Focus::Lines);
+    }
+    // A credit above it is refused by its own side.
+    const SaveResult credit = save(newRequest(voucher({line("101", 10, 0), line("201", 0, 6260100012345)})));
+    EXPECT_EQ(credit.refusal, reader::texts::above(texts::kCreditColumn, most));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE Bedehkar > ? OR Bestankar > ?", {most, most}), 0);
 }
 
 TEST_F(VoucherSaveTest, TheClosingNumberIsNeverTypedTakenOrReachedByAShift)
