@@ -6,6 +6,7 @@
 #include "app/shell/ScreenPresenter.h"
 #include "common/db/Schema.h"
 #include "common/testing/TestDatabase.h"
+#include "common/ui/ProgramInput.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/Screens.h"
 #include "main/res/ProgramScreens.h"
@@ -146,7 +147,12 @@ protected:
         database(db::Role::Security)
             .insert(QStringLiteral("Res_tblSandogh"), {{QStringLiteral("NumSandogh"), 1}, {QStringLiteral("NameSandogh"), session.cashBox}});
         registerProgramScreens(session);
+        // The keyboard as both programs have it: a reader's burst, Enter and the buttons.
+        input = std::make_unique<ui::ProgramInput>();
     }
+    void TearDown() override { input.reset(); }
+
+    std::unique_ptr<ui::ProgramInput> input;
 };
 
 // Closes, while it lives, a window a screen opens of its own (a preview, a picker).
