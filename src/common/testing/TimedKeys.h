@@ -6,6 +6,7 @@
 // stamps say so while no real time passes.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -33,16 +34,23 @@ public:
     void press(QWidget *to, int key, const QString &text, int gap, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         m_now += quint64(gap);
-        QWidget *w = QApplication::focusWidget() ? QApplication::focusWidget() : to;
+        // The focus of `to`'s window (a grid hands its keys to the editor it opens).
+        QWidget *w = QApplication::focusWidget();
+        if (to && (!w || w->window() != to->window()))
+            w = to;
         if (!w)
             return;
         // A shortcut that takes the key gets it instead of the widget.
         if (qt_sendShortcutOverrideEvent(w, ulong(m_now), key, modifiers, text))
             return;
+        QPointer<QWidget> pressed = w;
         send(w, QEvent::KeyPress, key, text, modifiers);
-        if (QWidget *now = QApplication::focusWidget())
-            w = now;
-        send(w, QEvent::KeyRelease, key, text, modifiers);
+        // The key is let go where the focus is now (the press may have moved it, or closed the window).
+        QWidget *now = QApplication::focusWidget();
+        if (now && (!pressed || now->window() == pressed->window()))
+            send(now, QEvent::KeyRelease, key, text, modifiers);
+        else if (pressed)
+            send(pressed, QEvent::KeyRelease, key, text, modifiers);
     }
 
     quint64 now() const { return m_now; }
