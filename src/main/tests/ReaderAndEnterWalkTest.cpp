@@ -14,6 +14,7 @@
 #include "main/tests/ScreenKeys.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,6 +68,17 @@ QString nameOf(const QWidget *w)
     return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(':') + ui::boxName(w);
 }
 
+// What a grid shows, its first rows cell by cell.
+QString cells(const QAbstractItemView *v)
+{
+    QStringList out;
+    if (const QAbstractItemModel *m = v->model())
+        for (int r = 0; r < std::min(m->rowCount(), 50); ++r)
+            for (int c = 0; c < m->columnCount(); ++c)
+                out << m->index(r, c).data().toString();
+    return out.join(QChar(0x1F));
+}
+
 // What the window's boxes, lists and labels show: a box, and every figure
 // computed from it.
 struct Shown {
@@ -82,6 +94,10 @@ Shown shown(QWidget *w)
             s.texts.append({l, l->text()});
     for (QCheckBox *c : w->findChildren<QCheckBox *>())
         s.texts.append({c, c->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
+    // The grids shown (a combo box's list is what it offers, not what it holds).
+    for (QAbstractItemView *v : w->findChildren<QAbstractItemView *>())
+        if (v->isVisible())
+            s.texts.append({v, cells(v)});
     return s;
 }
 // Two texts of one figure ("0" and the empty text a total shows for it,
@@ -107,6 +123,8 @@ QStringList changed(const Shown &before)
             now = l->text();
         else if (auto *c = qobject_cast<QCheckBox *>(w.data()))
             now = c->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        else if (auto *v = qobject_cast<QAbstractItemView *>(w.data()))
+            now = cells(v);
         if (now != text && !sameFigure(text, now))
             out << QStringLiteral("%1 \"%2\" -> \"%3\"").arg(nameOf(w), text.left(30), now.left(30));
     }
@@ -240,6 +258,8 @@ TEST_F(ReaderAndEnterWalkTest, AReadersCodeInEveryFigureBoxIsRefusedAndThePerson
         if (!w)
             continue;
         const QVector<QPointer<QLineEdit>> figures = figureBoxes(w.get());
+        if (qEnvironmentVariableIsSet("TARVELO_WALK_TRACE"))
+            std::cerr << name.toStdString() << ": " << figures.size() << " figure boxes" << std::endl;
         if (figures.isEmpty())
             continue;
         ++screens;
