@@ -148,6 +148,9 @@ bool ProgramInput::key(QObject *watched, QKeyEvent *event)
         m_swallowRelease = 0;
         return true;
     }
+    // A release that never came (a key a program made) holds back no later one.
+    if (event->type() == QEvent::KeyPress)
+        m_swallowRelease = 0;
     QLineEdit *box = boxOf(watched);
     const bool focused = watched == QApplication::focusWidget();
     if (!box) {

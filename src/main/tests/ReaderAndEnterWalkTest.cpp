@@ -231,10 +231,30 @@ protected:
         ProgramScreensTest::TearDown();
     }
 
-    // The cells of the main and security tables holding `figure`.
+    // The cells of the main and security tables holding the whole number
+    // `figure`, as a number or as a text: one statement a database.
     int holding(const QString &figure) const
     {
-        return tests::cellsHolding(mainDb(), db::Role::Main, figure) + tests::cellsHolding(database(db::Role::Security), db::Role::Security, figure);
+        int n = 0;
+        for (db::Role role : {db::Role::Main, db::Role::Security}) {
+            QStringList counts;
+            QVariantList params;
+            for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
+                QStringList where;
+                for (const db::Column &c : table.columns)
+                    if (c.type == db::ColumnType::Text || c.type == db::ColumnType::Memo) {
+                        where << db::quoteIdent(c.name) + QStringLiteral(" = ?");
+                        params << figure;
+                    } else if (c.type == db::ColumnType::Integer || c.type == db::ColumnType::Double) {
+                        where << db::quoteIdent(c.name) + QStringLiteral(" = ?");
+                        params << figure.toLongLong();
+                    }
+                if (!where.isEmpty())
+                    counts << QStringLiteral("(SELECT COUNT(*) FROM %1 WHERE %2)").arg(table.name, where.join(QStringLiteral(" OR ")));
+            }
+            n += database(role).scalar(QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + ")), params).toInt();
+        }
+        return n;
     }
 
     QVector<QPair<QString, QVariant>> all;
