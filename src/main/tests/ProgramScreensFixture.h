@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QSqlRecord>
+#include <QStatusTipEvent>
 #include <QPair>
 #include <QTimer>
 #include <QVector>
@@ -153,6 +154,20 @@ protected:
     void TearDown() override { input.reset(); }
 
     std::unique_ptr<ui::ProgramInput> input;
+};
+
+// The last sign a box gave in the status line (a key, a paste or a
+// reader's code it refused), while it is installed on the application.
+class Signs : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::StatusTip)
+            if (const QString tip = static_cast<QStatusTipEvent *>(event)->tip(); !tip.isEmpty())
+                last = tip;
+        return false;
+    }
+    QString last;
 };
 
 // Closes, while it lives, a window a screen opens of its own (a preview, a picker).

@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QStatusTipEvent>
 
 #include <algorithm>
 #include <iostream>
@@ -35,18 +34,7 @@ using fixture::TimedKeys;
 
 const QString kCode = QStringLiteral("6260100012345");
 
-// The signs boxes give in the status line.
-class Signs : public QObject {
-public:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::StatusTip)
-            if (const QString tip = static_cast<QStatusTipEvent *>(event)->tip(); !tip.isEmpty())
-                last = tip;
-        return false;
-    }
-    QString last;
-};
+using tests::Signs;
 
 bool typable(const QLineEdit *e) { return e && e->isVisible() && e->isEnabled() && !e->isReadOnly(); }
 
