@@ -14,6 +14,7 @@
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/ProgramInput.h"
 #include "common/ui/ScreenRegistry.h"
 
 #include <QDialog>
@@ -38,10 +39,12 @@ class CellEditor : public QStyledItemDelegate {
 public:
     explicit CellEditor(VoucherLinesPanel *panel) : QStyledItemDelegate(panel), m_panel(panel) {}
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
         auto *e = new QLineEdit(parent);
         e->setObjectName(lit(u"txtEditSanad"));
+        if (index.column() == ColDebit || index.column() == ColCredit)
+            ui::figureCell(e);
         m_panel->m_editor = e;
         QObject::connect(e, &QLineEdit::textChanged, m_panel, [this] { m_panel->m_textChanged = true; });
         // The totals follow an amount as it is typed.

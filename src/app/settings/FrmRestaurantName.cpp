@@ -7,6 +7,7 @@
 #include "common/db/DbTexts.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
+#include "common/ui/ProgramInput.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -30,7 +31,8 @@ FrmRestaurantName::FrmRestaurantName(Session &session, QWidget *parent) : QDialo
     auto *buttons = new QHBoxLayout;
     cmdOk = new QPushButton(kOk, this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
+    // The form is its one box: Enter in it confirms.
+    ui::enterPresses(cmdOk);
     cmdCancel = new QPushButton(kCancel, this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     buttons->addWidget(cmdOk);

@@ -94,7 +94,11 @@ void FrmDateTime::Timer1_Timer()
     const QTime now = Clock::current().now().time();
     lblHour->setText(now.toString(QStringLiteral("HH")));
     lblMin->setText(now.toString(QStringLiteral("mm")));
+    const bool appears = !cmdInter->isVisibleTo(this) && m_state.canEnter();
     cmdInter->setVisible(m_state.canEnter());
+    // The form's one way on takes the focus as it appears, so Enter there enters the program.
+    if (appears && !focusWidget())
+        cmdInter->setFocus();
 }
 
 void FrmDateTime::cmdDateKari_Click()

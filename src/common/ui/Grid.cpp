@@ -1,4 +1,5 @@
 #include "common/ui/Grid.h"
+#include "common/ui/ProgramInput.h"
 #include "common/core/Money.h"
 #include "common/core/Twips.h"
 
@@ -388,6 +389,7 @@ public:
         if (auto *line = qobject_cast<QLineEdit *>(editor); line && m_columns.contains(index.column())) {
             auto *self = const_cast<CommitAsTypedDelegate *>(this);
             QObject::connect(line, &QLineEdit::textEdited, self, [self, line] { emit self->commitData(line); });
+            figureCell(line);
         }
         return editor;
     }

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -221,5 +222,28 @@ void enterMovesNext(QWidget *root)
     for (QAbstractSpinBox *s : root->findChildren<QAbstractSpinBox *>())
         s->installEventFilter(filter);
 }
+
+namespace {
+class EnterToFilter : public QObject {
+public:
+    EnterToFilter(QObject *box, QWidget *next) : QObject(box), m_next(next) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        if (m_next && m_next->isEnabled() && m_next->isVisible())
+            m_next->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_next;
+};
+} // namespace
+
+void enterMovesTo(QWidget *box, QWidget *next) { watchTyping(box, new EnterToFilter(box, next)); }
 
 } // namespace tarvelo::ui

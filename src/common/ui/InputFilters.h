@@ -49,5 +49,8 @@ void selectAllOnFocus(QWidget *root);
 // Enter in any line edit, combo box or check box under `root` moves the
 // focus to the next field, as Tab does.
 void enterMovesNext(QWidget *root);
+// Enter in `box` (a line edit or a combo box) moves the focus to `next`;
+// the key itself goes no further.
+void enterMovesTo(QWidget *box, QWidget *next);
 
 } // namespace tarvelo::ui

@@ -331,6 +331,12 @@ void textBox(QLineEdit *box) { drop(box); }
 
 bool isReadingBox(const QWidget *box) { return readerOf(box) != nullptr; }
 
+bool isCodeBox(const QWidget *box)
+{
+    const BoxReader *r = readerOf(box);
+    return r && r->kind == Kind::Code;
+}
+
 const reader::Field *readerField(const QWidget *box)
 {
     const BoxReader *r = readerOf(box);

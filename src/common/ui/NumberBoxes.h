@@ -38,6 +38,8 @@ void readingBox(QLineEdit *box, const QString &name, const QString &extraKeys, B
 void textBox(QLineEdit *box);
 // True for a box made by one of the above.
 bool isReadingBox(const QWidget *box);
+// True for a code box (codeBox, CodeEdit).
+bool isCodeBox(const QWidget *box);
 // The field of an amount or quantity box, or nullptr.
 const reader::Field *readerField(const QWidget *box);
 // How the box's refusals name it.

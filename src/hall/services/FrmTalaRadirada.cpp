@@ -162,6 +162,10 @@ FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, qint64 contractId, 
     connect(GridKhSub, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [this, row] { chooseRow(row); }); });
     connect(GridKhS, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [this, row] { pickService(row); }); });
     connect(TedadKhQar, &QLineEdit::editingFinished, this, [this] { countLeft(); });
+    // Enter walks the catalogue's boxes: code, name, price, then the service tick.
+    ui::enterMovesTo(CodeRadirada, NameKhQar);
+    ui::enterMovesTo(NameKhQar, MablaqRadirada);
+    ui::enterMovesTo(MablaqRadirada, ShameleService);
 
     ui::guarded(blank, [this] {
         if (m_mode == Catalogue) {

@@ -7,6 +7,7 @@
 #include "common/core/Reader.h"
 #include "common/db/DbTexts.h"
 #include "common/testing/Typing.h"
+#include "common/ui/ProgramInput.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -196,6 +197,40 @@ TEST_F(ServicesFormTest, AFigureAboveItsLargestIsRefusedNamingTheBox)
     EXPECT_EQ(messages.lastText(), reader::texts::above(texts::kLineCountBox, figures::largest(figures::Kind::HallQuantity)));
     EXPECT_EQ(lines.TedadKhQar->text(), QStringLiteral("6260100012345"));
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Tal_QararKh")).toInt(), 0);
+}
+
+// Enter walks code, name and price to the service tick, as a catalogue
+// clerk types a service in: it presses no button. Enter in the price box
+// pressed the code proposer "...", and the service was stored renumbered 2 -> 3.
+TEST_F(ServicesFormTest, EnterInTheCatalogueBoxesMovesOnAndRenumbersNothing)
+{
+    ui::ProgramInput keyboard;
+    for (int code : {1, 2})
+        mainDb().insert(QStringLiteral("Tal_Radirada"), {{QStringLiteral("CodeRadirada"), code},
+                                                         {QStringLiteral("NameKhQar"), QStringLiteral("خدمت %1").arg(code)},
+                                                         {QStringLiteral("MablaqRadirada"), 100000 * code}});
+    FrmTalaRadirada catalogue(session, FrmTalaRadirada::Catalogue);
+    catalogue.show();
+    QApplication::setActiveWindow(&catalogue);
+    ASSERT_EQ(catalogue.GridKh->rowCount(), 2);
+    catalogue.chooseRow(1);
+    ASSERT_EQ(catalogue.CodeRadirada->text(), QStringLiteral("2"));
+    catalogue.cmdEdit->click();
+    const std::pair<QWidget *, QWidget *> walk[] = {{catalogue.CodeRadirada, catalogue.NameKhQar},
+                                                    {catalogue.NameKhQar, catalogue.MablaqRadirada},
+                                                    {catalogue.MablaqRadirada, catalogue.ShameleService}};
+    for (const auto &[from, to] : walk) {
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), to) << from->objectName().toStdString();
+    }
+    EXPECT_EQ(catalogue.CodeRadirada->text(), QStringLiteral("2"));
+    catalogue.MablaqRadirada->setFocus();
+    QTest::keyClick(catalogue.MablaqRadirada, Qt::Key_Return);
+    catalogue.cmdSave->click();
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Tal_Radirada WHERE CodeRadirada = 3")).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT NameKhQar FROM Tal_Radirada WHERE CodeRadirada = 2")).toString(),
+              QStringLiteral("خدمت 2"));
 }
 
 TEST_F(ServicesFormTest, TheContractModeWithAnEmptyCatalogueSaysSoAndDoesNotOpen)

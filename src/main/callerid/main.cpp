@@ -5,6 +5,7 @@
 #include "common/core/DataFolder.h"
 #include "common/session/Session.h"
 #include "common/ui/Messages.h"
+#include "common/ui/ProgramInput.h"
 #include "common/ui/QtTranslation.h"
 #include "common/ui/Screens.h"
 #include "customers/Screens.h"
@@ -22,6 +23,8 @@ int main(int argc, char **argv)
     QApplication::setLayoutDirection(Qt::RightToLeft);
     ui::installQtTranslation(app);
     DataFolder::setPath(DataFolder::resolve(QApplication::arguments()));
+    // A reader's burst and Enter, the same in every window (its settings are in the data folder).
+    ui::ProgramInput input;
     ui::Messages::setTitle(callerid::console_texts::kTitle);
 
     Session session;

@@ -6,6 +6,7 @@
 #include "app/shell/ScreenPresenter.h"
 #include "common/db/Schema.h"
 #include "common/testing/TestDatabase.h"
+#include "common/ui/ProgramInput.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/Screens.h"
 #include "main/res/ProgramScreens.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QSqlRecord>
+#include <QStatusTipEvent>
 #include <QPair>
 #include <QTimer>
 #include <QVector>
@@ -146,7 +148,26 @@ protected:
         database(db::Role::Security)
             .insert(QStringLiteral("Res_tblSandogh"), {{QStringLiteral("NumSandogh"), 1}, {QStringLiteral("NameSandogh"), session.cashBox}});
         registerProgramScreens(session);
+        // The keyboard as both programs have it: a reader's burst, Enter and the buttons.
+        input = std::make_unique<ui::ProgramInput>();
     }
+    void TearDown() override { input.reset(); }
+
+    std::unique_ptr<ui::ProgramInput> input;
+};
+
+// The last sign a box gave in the status line (a key, a paste or a
+// reader's code it refused), while it is installed on the application.
+class Signs : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::StatusTip)
+            if (const QString tip = static_cast<QStatusTipEvent *>(event)->tip(); !tip.isEmpty())
+                last = tip;
+        return false;
+    }
+    QString last;
 };
 
 // Closes, while it lives, a window a screen opens of its own (a preview, a picker).

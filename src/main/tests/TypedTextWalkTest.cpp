@@ -47,18 +47,7 @@ const QStringList &typedTexts()
 // A box that takes numbers, codes or dates: the shared reading box.
 bool isNumberBox(const QLineEdit *e) { return ui::isReadingBox(e); }
 
-// The signs boxes give in the status line for a key or a paste they refused.
-class Signs : public QObject {
-public:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::StatusTip)
-            if (const QString tip = static_cast<QStatusTipEvent *>(event)->tip(); !tip.isEmpty())
-                last = tip;
-        return false;
-    }
-    QString last;
-};
+using tests::Signs;
 
 bool typable(const QLineEdit *e) { return e->isVisible() && e->isEnabled() && !e->isReadOnly(); }
 

@@ -14,6 +14,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QTest>
+#include <QTimer>
+#include "common/ui/NumberBoxes.h"
 
 using namespace tarvelo;
 using namespace tarvelo::app::settings;
@@ -335,6 +340,56 @@ TEST_F(FrmPrinterTest, ARoutePickedFromAListFilledBeforeAnotherDesksChangeIsNotW
         EXPECT_EQ(PrintRoutes::find(mainDb(), id)->description, r.description);
         EXPECT_EQ(b.txtNumberCopy->text(), QStringLiteral("3"));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The system font dialog, as a user picks the dishes' font in it: its size
+// box keeps "10.5" (Qt's own box dropped the point and the invoice printed
+// at 105 pt), refuses a size it cannot read with OK, and the route stores
+// the size as typed.
+TEST_F(FrmPrinterTest, TheFontDialogKeepsTheFractionOfATypedSize)
+{
+    setFontPicker(nullptr);
+    FrmPrinter f(session);
+    f.show();
+    f.cmdNew->click();
+    fill(f, QStringLiteral("دوم"), texts::kLayout14);
+    struct Step {
+        QString typed;
+        bool closes;
+    };
+    const QVector<Step> steps{{QStringLiteral("10.555"), false}, {QStringLiteral("10.5"), true}};
+    QStringList refused;
+    QTimer::singleShot(0, &f, [&] {
+        auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        QLineEdit *size = nullptr;
+        for (QLineEdit *e : dialog->findChildren<QLineEdit *>())
+            if (ui::isReadingBox(e))
+                size = e;
+        ASSERT_TRUE(size);
+        QAbstractButton *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        for (const Step &s : steps) {
+            size->setFocus();
+            size->selectAll();
+            QTest::keyClicks(size, s.typed);
+            EXPECT_EQ(size->text(), s.typed);
+            ok->click();
+            EXPECT_EQ(dialog->isVisible(), !s.closes) << s.typed.toStdString();
+            if (!s.closes)
+                refused << ui::boxRefusal(size);
+        }
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    f.cmdFontGhaza->click();
+    EXPECT_EQ(refused, QStringList{reader::texts::tooManyDecimals(texts::kFontSizeHead, 2)});
+    EXPECT_EQ(f.FontSizeD->text(), QStringLiteral("10.5"));
+    f.cmdSabt->click();
+    EXPECT_DOUBLE_EQ(PrintRoutes::list(mainDb()).last().itemFont.size, 10.5);
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "common/testing/TestDatabase.h"
 #include "common/ui/FileDialog.h"
 #include "common/ui/Messages.h"
+#include "common/ui/ProgramInput.h"
 #include "common/ui/animated/ucAniGIF.h"
 #include "schema/AllSchemas.h"
 #include "ShellTestSupport.h"
@@ -597,6 +598,24 @@ TEST_F(ScreensTest, WorkingDayPickNeedsTheManagersRightAndTheEnterButtonWaitsFor
     EXPECT_EQ(date.lblDateKari->text(), QStringLiteral("1403/01/01"));
     date.Timer1_Timer();
     EXPECT_TRUE(date.cmdInter->isVisibleTo(&date));
+}
+
+// No button is pressed by Enter unless it has the focus: the enter button
+// takes it as it appears, so Enter goes on into the program as it always did.
+TEST_F(ScreensTest, EnterOnTheDateFormEntersOnceTheEnterButtonAppears)
+{
+    ui::ProgramInput keyboard;
+    FrmDateTime date(session);
+    date.show();
+    QApplication::setActiveWindow(&date);
+    QSignalSpy entered(&date, &FrmDateTime::entered);
+    QTest::keyClick(&date, Qt::Key_Return);
+    EXPECT_EQ(entered.count(), 0); // the button has not appeared yet
+    date.Timer1_Timer();
+    ASSERT_TRUE(date.cmdInter->isVisible());
+    EXPECT_FALSE(date.cmdInter->autoDefault());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(entered.count(), 1);
 }
 
 TEST_F(ScreensTest, WorkingDayButtonIsDisabledWithoutTheHallCalendarAndOpeningAMissingScreenSaysSo)
