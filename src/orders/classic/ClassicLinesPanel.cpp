@@ -197,6 +197,48 @@ bool ClassicLinesPanel::hasLines() const
     return std::any_of(m_lines.begin(), m_lines.end(), [](const OrderLine &l) { return !l.isEmpty(); });
 }
 
+bool ClassicLinesPanel::editorHoldsALine() const
+{
+    const QString code = cmbSabtGridCode->currentText().trimmed();
+    const QString quantity = cmbSabtGridTedad->currentText().trimmed();
+    if (code.isEmpty() && quantity.isEmpty())
+        return false; // emptied boxes leave the row as it is; F8 removes a line
+    const OrderLine &row = m_lines.value(m_row);
+    if (row.isEmpty())
+        return true;
+    return code != QString::number(row.code) || quantity.isEmpty() || readNumber(quantity) != row.quantity;
+}
+
+bool ClassicLinesPanel::takeEditorLine()
+{
+    if (!isEntering() || !editorHoldsALine())
+        return true;
+    const QString where = texts::kLineNumber + QString::number(m_row + 1);
+    const auto refuse = [&](const QString &text, QComboBox *box) {
+        ui::Messages::warning(text + where);
+        box->setFocus();
+        return false;
+    };
+    if (cmbSabtGridCode->currentText().trimmed().isEmpty())
+        return refuse(texts::kNoItem, cmbSabtGridCode);
+    const QString quantity = cmbSabtGridTedad->currentText();
+    if (quantity.trimmed().isEmpty() || readNumber(quantity) <= 0)
+        return refuse(texts::kBadQuantity, cmbSabtGridTedad);
+    const MenuItemRow *item = m_menu.visibleItem(itemCode(cmbSabtGridCode->currentText()).value_or(0));
+    if (!item)
+        return refuse(texts::kUnknownItemCode, cmbSabtGridCode);
+    // A new quantity of the row's own dish keeps the price chosen for it.
+    const OrderLine &row = m_lines.value(m_row);
+    if (!row.isEmpty() && row.code == item->code)
+        return writeLine(row.unitPrice);
+    if (item->specialPrice > 0) {
+        // Which of its two prices the line takes is the order taker's to say.
+        commitLine();
+        return false;
+    }
+    return writeLine(item->salePrice);
+}
+
 void ClassicLinesPanel::takePricedLines(const QVector<OrderLine> &lines)
 {
     m_lines = lines;
@@ -405,11 +447,11 @@ void ClassicLinesPanel::choosePrice(int row)
     writeLine(price);
 }
 
-void ClassicLinesPanel::writeLine(double unitPrice)
+bool ClassicLinesPanel::writeLine(double unitPrice)
 {
     const MenuItemRow *item = m_menu.visibleItem(itemCode(cmbSabtGridCode->currentText()).value_or(0));
     if (!item)
-        return;
+        return false;
     const double quantity = readNumber(cmbSabtGridTedad->currentText());
     // A quantity no line can hold is refused in its box: the line and the
     // totals never show it.
@@ -417,7 +459,7 @@ void ClassicLinesPanel::writeLine(double unitPrice)
         ui::Messages::refuse(*refusal);
         cmbSabtGridTedad->setFocus();
         cmbSabtGridTedad->lineEdit()->selectAll();
-        return;
+        return false;
     }
     OrderLine &l = m_lines[m_row];
     l.code = item->code;
@@ -429,6 +471,7 @@ void ClassicLinesPanel::writeLine(double unitPrice)
     recalculate();
     nextRow();
     cmbSabtGridCode->setFocus();
+    return true;
 }
 
 void ClassicLinesPanel::nextRow()

@@ -412,6 +412,9 @@ void FrmSefaresh::pressUpdate()
 {
     if (!isEntering() || !m_settings)
         return;
+    // The line still in the line editor is part of the order shown.
+    if (!m_grid->takeEditorLine())
+        return;
     if (!customerLookedUpForSave())
         return;
     recalculate();
@@ -625,7 +628,7 @@ void FrmSefaresh::openCourier()
 void FrmSefaresh::closeEvent(QCloseEvent *event)
 {
     // Lines typed into an order not yet saved are not dropped without asking.
-    if (isEntering() && m_grid->hasLines() && !ui::Messages::question(texts::kAskUndo)) {
+    if (isEntering() && (m_grid->hasLines() || m_grid->editorHoldsALine()) && !ui::Messages::question(texts::kAskUndo)) {
         event->ignore();
         return;
     }
