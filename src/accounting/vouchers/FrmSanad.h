@@ -59,6 +59,9 @@ public:
     bool openRefused() const { return m_openRefused; }
     int exec() override;
     void open() override;
+    // Every way out (Escape, the close box, بازگشت) asks before what was
+    // typed is dropped, and gives back the lock the editor holds.
+    void reject() override;
     // The rows written so far (the working copy), in order.
     QVector<core::VoucherLine> workingLines() const;
     const QList<qint64> &removedLines() const;
@@ -114,9 +117,6 @@ public:
     LineSearchPanel *searchPanel;
     OperationsPanel *operationsPanel;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void buildForm();
     void adoptNames();
@@ -127,6 +127,9 @@ private:
     QList<int> browsedNumbers() const;
     bool loadVoucher(int number, std::optional<int> leftNumber);
     void releaseShown();
+    // What was typed, when leaving: saved, dropped or kept as the user answers.
+    enum class Leaving { Stay, Go, Closed };
+    Leaving askBeforeLeaving();
     // Leaves editing and shows the voucher as stored now.
     void showStored();
     bool saveVoucher();

@@ -43,9 +43,11 @@ public:
         auto *e = new QLineEdit(parent);
         e->setObjectName(lit(u"txtEditSanad"));
         m_panel->m_editor = e;
-        QObject::connect(e, &QLineEdit::textChanged, m_panel, [this] { m_panel->m_textChanged = true; });
-        // The totals follow an amount as it is typed.
-        QObject::connect(e, &QLineEdit::textEdited, m_panel, [this] { m_panel->sum(); });
+        // The totals follow an amount as it is typed, pasted, copied or multiplied.
+        QObject::connect(e, &QLineEdit::textChanged, m_panel, [this] {
+            m_panel->m_textChanged = true;
+            m_panel->sum();
+        });
         return e;
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
@@ -57,6 +59,8 @@ public:
         e->setText(text);
         e->selectAll();
         m_panel->m_textChanged = false; // laying the cell's text is no change by the user
+        // A cell left by a click drops what was typed into it: the totals are the cells' again.
+        m_panel->sum();
     }
     void setModelData(QWidget *, QAbstractItemModel *, const QModelIndex &) const override {}
 
@@ -176,9 +180,10 @@ void VoucherLinesPanel::fill()
 
 void VoucherLinesPanel::sum()
 {
-    // The amount being typed counts as it reads now, in place of its cell's.
+    // The amount being typed counts as it reads now, in place of its cell's;
+    // a cell left without Enter counts as the cell shows it.
     const int row = currentRow(), column = currentColumn();
-    const bool typing = editor() && m_textChanged && (column == ColDebit || column == ColCredit)
+    const bool typing = editor() && !editor()->isHidden() && m_textChanged && (column == ColDebit || column == ColCredit)
                         && LineEntry::readAmount(editorText(), column).ok();
     qint64 debit = 0, credit = 0;
     for (int r = 0; r < rowCount(); ++r) {
@@ -353,6 +358,7 @@ void VoucherLinesPanel::placeEditor()
         e->setFocus();
     }
     m_textChanged = false;
+    sum();
     showCodeList();
 }
 
@@ -390,8 +396,12 @@ bool VoucherLinesPanel::editorKeyPress(QObject *watched, QKeyEvent *key)
 {
     bool consumed = false;
     ui::guarded(ui::kBlankLabel, [&] { consumed = editorKey(key->key(), key->modifiers()); });
-    if (consumed)
+    if (consumed) {
+        // Whatever the key did to the cells (a move, a copy, a swap), the
+        // totals are the sum of what the grid shows.
+        sum();
         return true;
+    }
     const QString text = key->text();
     // A Persian or Arabic-Indic digit goes in as the digit it is.
     if (text.size() == 1 && text.at(0).isDigit() && text.at(0).unicode() >= 128) {
