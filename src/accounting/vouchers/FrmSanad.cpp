@@ -225,6 +225,12 @@ void FrmSanad::NewSanad()
     txtDescSanad->setEnabled(true);
     m_header->lockFields(m_mode, m_settings);
     cmdUndo->show();
+    m_newHeader = headerTexts();
+}
+
+QStringList FrmSanad::headerTexts() const
+{
+    return {txtNumberSanad->text(), txtDateSanad->text(), txtDescSanad->text(), cmbTypeSanad->currentText()};
 }
 
 void FrmSanad::ShowSanad(const core::Voucher &voucher)
@@ -598,7 +604,8 @@ void FrmSanad::chkTools_Click() { m_tools->openFor(m_mode, m_finalVoucher, cmdSa
 FrmSanad::Leaving FrmSanad::askBeforeLeaving()
 {
     // A new voucher without a line typed has nothing a save could keep.
-    const bool untouchedNew = m_mode == Mode::New && m_lines->editorText().trimmed().isEmpty() && !m_lines->anyRowWritten();
+    const bool untouchedNew = m_mode == Mode::New && m_lines->editorText().trimmed().isEmpty() && !m_lines->anyCellTyped()
+                              && headerTexts() == m_newHeader;
     const bool entering = (m_mode == Mode::New && !untouchedNew) || (m_mode == Mode::Edit && m_editing);
     if (!entering)
         return Leaving::Go;

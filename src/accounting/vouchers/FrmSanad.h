@@ -8,6 +8,7 @@
 #include "accounting/vouchers/VoucherEditing.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -147,6 +148,8 @@ private:
     int m_number = 0;        // the voucher shown (CurrentSanadNumber)
     std::optional<db::Loaded> m_stamp; // the shown voucher as it was loaded, for the save's check
     QString m_editStartDate;
+    QStringList m_newHeader; // the header as a new voucher starts: what is typed differs from it
+    QStringList headerTexts() const;
     QString m_clashDate;
     bool m_closingAfterSave = false;
     VoucherHeaderPanel *m_header = nullptr;

@@ -225,6 +225,17 @@ bool VoucherLinesPanel::anyRowWritten() const
     return std::any_of(m_written.cbegin(), m_written.cend(), [](const auto &w) { return w.has_value(); });
 }
 
+bool VoucherLinesPanel::anyCellTyped() const
+{
+    if (anyRowWritten())
+        return true;
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = ColTafsili; c <= ColMarkaz; ++c)
+            if (!cell(r, c).isEmpty())
+                return true;
+    return false;
+}
+
 bool VoucherLinesPanel::firstRowWritten() const { return !m_written.isEmpty() && m_written.first(); }
 
 void VoucherLinesPanel::keepShown(int row, const LineTitles &titles)

@@ -632,6 +632,14 @@ void FrmSefaresh::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // Order settings being typed go only as the settings tab's Undo lets them go.
+    if (m_settingsTab && m_settingsTab->isPending()) {
+        ui::guarded(ui::kBlankLabel, [this] { m_settingsTab->pressUndo(); });
+        if (m_settingsTab->isPending()) {
+            event->ignore();
+            return;
+        }
+    }
     m_new = m_edit = false;
     if (m_picker)
         m_picker->close();
