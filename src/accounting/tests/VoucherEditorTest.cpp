@@ -89,6 +89,28 @@ protected:
         form->cmdSabt->click();
     }
 
+    // Voucher 1 of 1,500,000 from 101 to 201, as a user types and saves it.
+    void saveVoucherOfOneAndAHalfMillion()
+    {
+        auto form = open();
+        typeLine(*form, "101", "1500000", "");
+        typeLine(*form, "201", "", "1500000");
+        form->txtDescSanad->setText(lit(u"خريد روزانه"));
+        form->cmdSabt->click();
+    }
+
+    // Voucher 1 opened for editing and Edit pressed; null when either is refused.
+    std::unique_ptr<FrmSanad> editVoucherOne()
+    {
+        auto form = open(EditorOpening::Mode::Edit, 1);
+        if (form->shownNumber() != 1)
+            return nullptr;
+        form->cmdEdit->click();
+        if (!form->editing())
+            return nullptr;
+        return form;
+    }
+
     // One line as a user types it, column by column from the general code.
     static void typeLine(FrmSanad &form, const char *col, const char *debit, const char *credit, const char *description = "شرح")
     {
@@ -451,21 +473,13 @@ TEST_F(VoucherEditorTest, WhatTheGridShowsAtTheSaveIsWhatIsStored)
          },
          -1, -1, "1,500,000 1,500,000"},
     };
-    {
-        auto form = open();
-        typeLine(*form, "101", "1500000", "");
-        typeLine(*form, "201", "", "1500000");
-        form->txtDescSanad->setText(lit(u"خريد روزانه"));
-        form->cmdSabt->click();
-        ASSERT_TRUE(store().exists(1)) << messages.lastText().toStdString();
-    }
+    saveVoucherOfOneAndAHalfMillion();
+    ASSERT_TRUE(store().exists(1)) << messages.lastText().toStdString();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         {
-            auto form = open(EditorOpening::Mode::Edit, 1);
-            ASSERT_EQ(form->shownNumber(), 1);
-            form->cmdEdit->click();
-            ASSERT_TRUE(form->editing());
+            auto form = editVoucherOne();
+            ASSERT_TRUE(form);
             c.type(*form);
             EXPECT_EQ(form->lblBedehkar->text() + QLatin1Char(' ') + form->lblBestankar->text(), QString::fromLatin1(c.totals));
             messages.clear();
@@ -528,21 +542,13 @@ TEST_F(VoucherEditorTest, TheTotalsAreWhatTheGridShowsAfterEveryKeyMoveAndClick)
         {"the row above copied", 1, ColCol, "", key(Qt::Key_F9), "3,000,000 ", -1},
         {"the amounts swapped", 0, ColDebit, "", key(Qt::Key_F11), " 3,000,000", -1},
     };
-    {
-        auto form = open();
-        typeLine(*form, "101", "1500000", "");
-        typeLine(*form, "201", "", "1500000");
-        form->txtDescSanad->setText(lit(u"خريد روزانه"));
-        form->cmdSabt->click();
-        ASSERT_TRUE(store().exists(1)) << messages.lastText().toStdString();
-    }
+    saveVoucherOfOneAndAHalfMillion();
+    ASSERT_TRUE(store().exists(1)) << messages.lastText().toStdString();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         {
-            auto form = open(EditorOpening::Mode::Edit, 1);
-            ASSERT_EQ(form->shownNumber(), 1);
-            form->cmdEdit->click();
-            ASSERT_TRUE(form->editing());
+            auto form = editVoucherOne();
+            ASSERT_TRUE(form);
             form->setCurrentCell(c.row, c.column);
             if (*c.typed) {
                 QLineEdit *e = form->txtEditSanad();
