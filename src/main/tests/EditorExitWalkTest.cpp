@@ -86,7 +86,8 @@ QList<QPointer<QLineEdit>> openBoxes(QWidget *screen)
     return out;
 }
 
-// The screen's return button: an action keyed Exit, or a button named or captioned so.
+// The screen's return button: an action keyed Exit, or a button named or
+// captioned so ("بازگشت", "خروج").
 bool pressReturn(QWidget *screen)
 {
     for (QToolBar *bar : screen->findChildren<QToolBar *>()) {
@@ -100,7 +101,7 @@ bool pressReturn(QWidget *screen)
     }
     for (QAbstractButton *b : screen->findChildren<QAbstractButton *>())
         if (b->isVisibleTo(screen) && b->isEnabled()
-            && (b->objectName() == QLatin1String("cmdExit") || b->text() == QStringLiteral("بازگشت"))) {
+            && (b->objectName() == QLatin1String("cmdExit") || b->text() == QStringLiteral("بازگشت") || b->text() == QStringLiteral("خروج"))) {
             b->click();
             return true;
         }
