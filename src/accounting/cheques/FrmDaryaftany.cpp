@@ -1,5 +1,6 @@
 #include "accounting/cheques/FrmDaryaftany.h"
 #include "common/core/Figures.h"
+#include "common/ui/LeaveGuard.h"
 #include "accounting/KeyedToolbar.h"
 #include "accounting/cheques/ChequeTexts.h"
 #include "accounting/cheques/ChequeLayouts.h"
@@ -103,6 +104,9 @@ FrmDaryaftany::FrmDaryaftany(Session &session, QWidget *parent)
         reloadReceivables(0);
         setPayableMode(Mode::Browse);
     });
+    // A cheque being typed on either side is dropped only as that side's Undo drops it.
+    ui::guardByUndo(this, {{[this] { return m_mode != Mode::Browse; }, [this] { runToolbar7(QStringLiteral("Undo")); }},
+                           {[this] { return m_payMode != Mode::Browse; }, [this] { runPayableToolbar(QStringLiteral("Undo")); }}});
 }
 
 QWidget *FrmDaryaftany::buildReceivable()

@@ -1,5 +1,6 @@
 #include "accounting/notes/FrmAghsat.h"
 #include "common/core/Figures.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 #include "common/calendar/DateCheck.h"
 #include "accounting/KeyedToolbar.h"
@@ -86,6 +87,9 @@ FrmAghsat::FrmAghsat(Session &session, int mode, QWidget *parent)
     // Both sides start browsing an empty list; the mode's side then loads its rows.
     setLoanMode(Mode::Browse);
     setNoteMode(Mode::Browse);
+    // A note or loan being typed is dropped only as Undo drops it.
+    ui::guardByUndo(this, {{[this] { return m_noteMode != Mode::Browse; }, [this] { runNoteToolbar(QStringLiteral("Undo")); }},
+                           {[this] { return m_loanMode != Mode::Browse; }, [this] { runLoanToolbar(QStringLiteral("Undo")); }}});
     // A tab the mode hides takes no room: each mode is as small as its own pages.
     const auto keepsNoRoom = [this](int tab) { SSTab1->widget(tab)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored); };
     ui::guarded(QStringLiteral(" Form_Load "), [&] {

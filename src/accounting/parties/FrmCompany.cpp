@@ -1,4 +1,5 @@
 #include "accounting/parties/FrmCompany.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 #include "common/db/DbTexts.h"
 #include "accounting/parties/PartyTexts.h"
@@ -76,7 +77,9 @@ FrmCompany::FrmCompany(Session &session, int pickRequest, QWidget *parent)
     Toolbar2 = named(new QToolBar(this), "Toolbar2");
     QAction *exit = Toolbar2->addAction(txt::kExit);
     exit->setObjectName(QStringLiteral("Exit"));
-    connect(exit, &QAction::triggered, this, &QDialog::reject);
+    // Through the close box's way out, which asks first while a party is entered.
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    ui::guardByUndo(this, {{[this] { return m_state == State::Entry; }, [this] { doUndo(); }}});
     bars->addWidget(Toolbar7);
     bars->addStretch();
     bars->addWidget(Toolbar2);

@@ -4,6 +4,7 @@
 #include "accounting/profit/ProfitLayouts.h"
 #include "accounting/profit/ProfitTexts.h"
 
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
@@ -59,6 +60,8 @@ FrmSelectSod::FrmSelectSod(Session &session, QWidget *parent) : QDialog(parent),
     });
     optDate->setChecked(true);
     rangeChosen();
+    // A definition row being typed is dropped only as Undo drops it.
+    ui::guardByUndo(this, {{[this] { return m_mode != Mode::Browse; }, [this] { runToolbar(QStringLiteral("Undo")); }}});
 }
 
 QWidget *FrmSelectSod::buildRange()

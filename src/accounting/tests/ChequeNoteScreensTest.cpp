@@ -15,6 +15,8 @@
 #include "common/testing/TestDatabase.h"
 #include "common/ui/ScreenRegistry.h"
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -92,6 +94,62 @@ TEST_F(ChequeNoteScreensTest, ChequeRegisterEntersSavesAndFollowsTheFlags)
     screen.runToolbar7(QStringLiteral("Update"));
     EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
     EXPECT_EQ(screen.receivableMode(), cheques::FrmDaryaftany::Mode::Edit);
+}
+
+// A cheque typed and not saved, on either side: Escape, the close box and
+// the exit key ask the side's Undo question first; No keeps the register
+// open with the cheque as typed, Yes drops it and closes; nothing is stored.
+TEST_F(ChequeNoteScreensTest, LeavingTheRegisterWithATypedChequeAsksFirst)
+{
+    struct Case {
+        const char *what;
+        bool payable;
+        std::function<void(cheques::FrmDaryaftany &)> leave;
+    };
+    const auto escape = [](cheques::FrmDaryaftany &s) { QTest::keyClick(s.focusWidget() ? s.focusWidget() : &s, Qt::Key_Escape); };
+    const auto closeBox = [](cheques::FrmDaryaftany &s) { s.close(); };
+    const Case cases[] = {
+        {"Escape on a received cheque", false, escape},
+        {"the close box on a received cheque", false, closeBox},
+        {"the exit key on a received cheque", false, [](cheques::FrmDaryaftany &s) { s.runToolbar7(QStringLiteral("Exit")); }},
+        {"Escape on an issued cheque", true, escape},
+        {"the exit key on an issued cheque", true, [](cheques::FrmDaryaftany &s) { s.runPayableToolbar(QStringLiteral("Exit")); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        cheques::FrmDaryaftany screen(session);
+        screen.show();
+        QLineEdit *amount = c.payable ? screen.txtMablaghPar : screen.txtMablagh;
+        if (c.payable) {
+            screen.SSTab1->setCurrentIndex(1);
+            screen.runPayableToolbar(QStringLiteral("New"));
+        } else {
+            screen.runToolbar7(QStringLiteral("New"));
+        }
+        amount->setFocus();
+        QTest::keyClicks(amount, QStringLiteral("2500000"));
+        messages.clear();
+        messages.answerNext(false);
+        c.leave(screen);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.lastText(), cheques::texts::kUndoNew);
+        EXPECT_TRUE(screen.isVisible());
+        EXPECT_EQ(amount->text(), QStringLiteral("2500000"));
+        messages.answerNext(true);
+        c.leave(screen);
+        EXPECT_FALSE(screen.isVisible());
+        EXPECT_EQ(messages.count(), 2);
+        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_Daryaftany")).toInt()
+                      + mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_Pardakhti")).toInt(),
+                  0);
+    }
+    // Nothing typed: the register closes at once.
+    cheques::FrmDaryaftany screen(session);
+    screen.show();
+    messages.clear();
+    QTest::keyClick(&screen, Qt::Key_Escape);
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_EQ(messages.count(), 0);
 }
 
 TEST_F(ChequeNoteScreensTest, RegisterDoesNotOpenBelowViewLevel)

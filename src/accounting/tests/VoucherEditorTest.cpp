@@ -90,6 +90,28 @@ protected:
         form->cmdSabt->click();
     }
 
+    // Voucher 1 of 1,500,000 from 101 to 201, as a user types and saves it.
+    void saveVoucherOfOneAndAHalfMillion()
+    {
+        auto form = open();
+        typeLine(*form, "101", "1500000", "");
+        typeLine(*form, "201", "", "1500000");
+        form->txtDescSanad->setText(lit(u"خريد روزانه"));
+        form->cmdSabt->click();
+    }
+
+    // Voucher 1 opened for editing and Edit pressed; null when either is refused.
+    std::unique_ptr<FrmSanad> editVoucherOne()
+    {
+        auto form = open(EditorOpening::Mode::Edit, 1);
+        if (form->shownNumber() != 1)
+            return nullptr;
+        form->cmdEdit->click();
+        if (!form->editing())
+            return nullptr;
+        return form;
+    }
+
     // One line as a user types it, column by column from the general code.
     static void typeLine(FrmSanad &form, const char *col, const char *debit, const char *credit, const char *description = "شرح")
     {
@@ -472,21 +494,13 @@ TEST_F(VoucherEditorTest, WhatTheGridShowsAtTheSaveIsWhatIsStored)
          },
          -1, -1, "1,500,000 1,500,000"},
     };
-    {
-        auto form = open();
-        typeLine(*form, "101", "1500000", "");
-        typeLine(*form, "201", "", "1500000");
-        form->txtDescSanad->setText(lit(u"خريد روزانه"));
-        form->cmdSabt->click();
-        ASSERT_TRUE(store().exists(1)) << messages.lastText().toStdString();
-    }
+    saveVoucherOfOneAndAHalfMillion();
+    ASSERT_TRUE(store().exists(1)) << messages.lastText().toStdString();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         {
-            auto form = open(EditorOpening::Mode::Edit, 1);
-            ASSERT_EQ(form->shownNumber(), 1);
-            form->cmdEdit->click();
-            ASSERT_TRUE(form->editing());
+            auto form = editVoucherOne();
+            ASSERT_TRUE(form);
             c.type(*form);
             EXPECT_EQ(form->lblBedehkar->text() + QLatin1Char(' ') + form->lblBestankar->text(), QString::fromLatin1(c.totals));
             messages.clear();
@@ -510,6 +524,71 @@ TEST_F(VoucherEditorTest, WhatTheGridShowsAtTheSaveIsWhatIsStored)
         // The next case starts from 1,500,000 again.
         mainDb().exec(lit(u"UPDATE AccSubMaster SET Bedehkar = CASE WHEN Bedehkar > 0 THEN 1500000 ELSE 0 END, "
                           u"Bestankar = CASE WHEN Bestankar > 0 THEN 1500000 ELSE 0 END"));
+    }
+}
+
+// Voucher 1 of 1,500,000 on each side, being edited: after every key,
+// move, click, copy and swap the totals are the sum of what the grid shows
+// (the cell being typed into counting as typed). A figure typed and left
+// with an arrow or a click is dropped from the cell and from the totals.
+TEST_F(VoucherEditorTest, TheTotalsAreWhatTheGridShowsAfterEveryKeyMoveAndClick)
+{
+    struct Case {
+        const char *what;
+        int row, column;                       // the cell made current first
+        const char *typed;                     // typed into it, Enter not pressed
+        std::function<void(FrmSanad &)> then;  // what the user does next
+        const char *totals;                    // the debit and credit totals shown then
+        double storedDebit;                    // line 1's debit after F4 (-1: not saved, it does not balance)
+    };
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        return [k, m](FrmSanad &f) { QTest::keyClick(f.txtEditSanad(), k, m); };
+    };
+    const auto click = [](int row, int column) {
+        return [row, column](FrmSanad &f) {
+            QTest::mouseClick(f.GridSanad->viewport(), Qt::LeftButton, {},
+                              f.GridSanad->visualRect(f.GridSanad->model()->index(row, column)).center());
+        };
+    };
+    const Case cases[] = {
+        {"typed", 0, ColDebit, "2000000", [](FrmSanad &) {}, "2,000,000 1,500,000", -1},
+        {"typed and left by the Left arrow", 0, ColDebit, "2000000", key(Qt::Key_Left), "1,500,000 1,500,000", 1500000},
+        {"typed and left by the Right arrow", 0, ColDebit, "2000000", key(Qt::Key_Right), "1,500,000 1,500,000", 1500000},
+        {"typed and left by the Down arrow", 0, ColDebit, "2000000", key(Qt::Key_Down), "1,500,000 1,500,000", 1500000},
+        {"typed and left by the Up arrow", 1, ColCredit, "2000000", key(Qt::Key_Up), "1,500,000 1,500,000", 1500000},
+        {"typed and left by a click on the same row", 0, ColDebit, "2000000", click(0, ColDescription), "1,500,000 1,500,000", 1500000},
+        {"typed and left by a click on another row", 0, ColDebit, "2000000", click(1, ColCredit), "1,500,000 1,500,000", 1500000},
+        {"multiplied by a thousand", 0, ColDebit, "15", key(Qt::Key_0, Qt::ControlModifier), "15,000 1,500,000", -1},
+        {"the cell above copied into the editor", 1, ColDebit, "", key(Qt::Key_F10), "3,000,000 1,500,000", -1},
+        {"the row above copied", 1, ColCol, "", key(Qt::Key_F9), "3,000,000 ", -1},
+        {"the amounts swapped", 0, ColDebit, "", key(Qt::Key_F11), " 3,000,000", -1},
+    };
+    saveVoucherOfOneAndAHalfMillion();
+    ASSERT_TRUE(store().exists(1)) << messages.lastText().toStdString();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            auto form = editVoucherOne();
+            ASSERT_TRUE(form);
+            form->setCurrentCell(c.row, c.column);
+            if (*c.typed) {
+                QLineEdit *e = form->txtEditSanad();
+                e->selectAll();
+                QTest::keyClick(e, Qt::Key_Backspace);
+                QTest::keyClicks(e, QString::fromLatin1(c.typed));
+            }
+            c.then(*form);
+            EXPECT_EQ(form->lblBedehkar->text() + QLatin1Char(' ') + form->lblBestankar->text(), QString::fromLatin1(c.totals));
+            if (c.storedDebit >= 0) {
+                // The dropped figure is not what the save stores.
+                messages.clear();
+                QTest::keyClick(form->txtEditSanad(), Qt::Key_F4);
+                EXPECT_EQ(store().load(1)->lines[0].debit, c.storedDebit) << messages.texts().join(lit(u" / ")).toStdString();
+            }
+        }
+        core::VoucherLocks(mainDb(), 1403).releaseAny(1);
+        mainDb().exec(lit(u"UPDATE AccSubMaster SET Bedehkar = CASE WHEN CodeColSanad = '101' THEN 1500000 ELSE 0 END, "
+                          u"Bestankar = CASE WHEN CodeColSanad = '201' THEN 1500000 ELSE 0 END"));
     }
 }
 
@@ -608,6 +687,79 @@ TEST_F(VoucherEditorTest, ClosingAnUnsavedVoucherAsksAndNoKeepsNothing)
     form->close();
     EXPECT_TRUE(messages.contains(vouchers::texts::kCloseAsk));
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster"), 0);
+}
+
+// Voucher 1 opened for editing at one workstation: every way out of the
+// editor with a change typed asks the closing question (Cancel stays, No
+// drops the change), and once the editor is gone its lock is too, so the
+// other workstation opens the voucher and this program's merge takes it.
+TEST_F(VoucherEditorTest, EveryWayOutAsksFirstAndLeavesNoLock)
+{
+    saveVoucherOne();
+    ASSERT_TRUE(store().exists(1));
+    struct Case {
+        const char *what;
+        bool typed;                               // Edit pressed and a description typed
+        std::function<void(FrmSanad &)> leave;    // how the user leaves
+    };
+    const auto escape = [](FrmSanad &f) { QTest::keyClick(f.txtDescSanad, Qt::Key_Escape); };
+    const auto closeBox = [](FrmSanad &f) { f.close(); };
+    const auto back = [](FrmSanad &f) { f.cmdExit->click(); };
+    const Case cases[] = {
+        {"Escape", true, escape},
+        {"the close box", true, closeBox},
+        {"the return button", true, back},
+        {"Escape on a voucher only looked at", false, escape},
+        {"the close box on a voucher only looked at", false, closeBox},
+    };
+    const db::Database other = openAnother(db::Role::Main);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto form = open(EditorOpening::Mode::Edit, 1);
+        ASSERT_EQ(form->shownNumber(), 1);
+        ASSERT_TRUE(core::VoucherLocks(other, 1403).holder(1));
+        if (c.typed) {
+            form->cmdEdit->click();
+            ASSERT_TRUE(form->editing());
+            form->txtDescSanad->setText(lit(u"شرح تازه"));
+            messages.clear();
+            messages.answerNextCancel();
+            c.leave(*form);
+            ASSERT_EQ(messages.count(), 1);
+            EXPECT_EQ(messages.lastText(), vouchers::texts::kCloseAsk);
+            EXPECT_TRUE(messages.shown().last().withCancel);
+            EXPECT_EQ(messages.shown().last().icon, ui::Messages::Kind::Error);
+            EXPECT_TRUE(form->isVisible()) << "Cancel stays";
+            EXPECT_TRUE(core::VoucherLocks(other, 1403).holder(1));
+            messages.answerNext(false);
+        } else {
+            messages.clear();
+        }
+        c.leave(*form);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(messages.count(), c.typed ? 2 : 0);
+        EXPECT_FALSE(core::VoucherLocks(other, 1403).holder(1)) << "the lock went with the editor";
+        EXPECT_EQ(store().load(1)->header.description, lit(u"شرح"));
+    }
+    // Yes saves, then closes.
+    {
+        auto form = open(EditorOpening::Mode::Edit, 1);
+        form->cmdEdit->click();
+        form->txtDescSanad->setText(lit(u"شرح تازه"));
+        messages.answerNext(true);
+        QTest::keyClick(form->txtDescSanad, Qt::Key_Escape);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(store().load(1)->header.description, lit(u"شرح تازه"));
+        EXPECT_FALSE(core::VoucherLocks(other, 1403).holder(1));
+    }
+    // An editor deleted by its owner without closing gives its lock back too.
+    {
+        auto form = open(EditorOpening::Mode::Edit, 1);
+        form->cmdEdit->click();
+        ASSERT_TRUE(core::VoucherLocks(other, 1403).holder(1));
+    }
+    EXPECT_FALSE(core::VoucherLocks(other, 1403).holder(1));
+    EXPECT_TRUE(core::VoucherLocks(other, 1403, lit(u"other-workstation")).take(1, lit(u"ديگري")));
 }
 
 TEST_F(VoucherEditorTest, ClosingAnUntouchedNewVoucherAsksNothing)

@@ -2,6 +2,7 @@
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/Signatures.h"
 #include "accounting/vouchers/VoucherTexts.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
@@ -70,7 +71,9 @@ FrmEmzaAcc::FrmEmzaAcc(const Session &session, QWidget *parent) : QDialog(parent
     connect(SSTab1, &QTabBar::currentChanged, this, [this](int index) { ui::guarded(lit(u" SSTab1_Click "), [&] { showKind(index); }); });
     connect(cmdEdit, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdEdit_Click "), [&] { cmdEdit_Click(); }); });
     connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdSabt_Click "), [&] { cmdSabt_Click(); }); });
-    connect(cmdGoback, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdGoback, &QPushButton::clicked, this, &QWidget::close);
+    // Texts being edited are dropped only once the user says so.
+    ui::guardByUndo(this, {{[this] { return cmdSabt->isEnabled(); }}});
 
     ui::guarded(lit(u" Form_Load "), [&] {
         showKind(0);

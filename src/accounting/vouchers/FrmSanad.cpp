@@ -22,7 +22,6 @@
 #include "common/ui/ScreenRegistry.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,7 +71,16 @@ void FrmSanad::open()
         QDialog::open();
 }
 
-FrmSanad::~FrmSanad() = default;
+FrmSanad::~FrmSanad()
+{
+    // Gone without closing (its owner deleted it): the lock goes with it.
+    try {
+        releaseShown();
+        operationsPanel->dropChoices();
+    } catch (...) {
+        // A destructor throws nothing; the held-open list frees what stays.
+    }
+}
 
 void FrmSanad::buildForm()
 {
@@ -217,6 +225,12 @@ void FrmSanad::NewSanad()
     txtDescSanad->setEnabled(true);
     m_header->lockFields(m_mode, m_settings);
     cmdUndo->show();
+    m_newHeader = headerTexts();
+}
+
+QStringList FrmSanad::headerTexts() const
+{
+    return {txtNumberSanad->text(), txtDateSanad->text(), txtDescSanad->text(), cmbTypeSanad->currentText()};
 }
 
 void FrmSanad::ShowSanad(const core::Voucher &voucher)
@@ -587,35 +601,40 @@ void FrmSanad::cmdView_Click()
 
 void FrmSanad::chkTools_Click() { m_tools->openFor(m_mode, m_finalVoucher, cmdSabt->isVisible()); }
 
-void FrmSanad::closeEvent(QCloseEvent *event)
+FrmSanad::Leaving FrmSanad::askBeforeLeaving()
 {
-    if (m_closingAfterSave) {
-        event->accept();
-        operationsPanel->dropChoices();
-        return;
-    }
     // A new voucher without a line typed has nothing a save could keep.
-    const bool untouchedNew = m_mode == Mode::New && m_lines->editorText().trimmed().isEmpty() && !m_lines->anyRowWritten();
+    const bool untouchedNew = m_mode == Mode::New && m_lines->editorText().trimmed().isEmpty() && !m_lines->anyCellTyped()
+                              && headerTexts() == m_newHeader;
     const bool entering = (m_mode == Mode::New && !untouchedNew) || (m_mode == Mode::Edit && m_editing);
-    if (entering) {
-        const int answer = ui::Messages::current().ask(texts::kCloseAsk, ui::Messages::title(), false) ? 1 : 0;
-        // Yes saves and closes on success; No closes without saving.
-        if (answer == 1) {
-            bool saved = false;
-            ui::guarded(lit(u" cmdSabt_Click "), [&] { saved = saveVoucher(); });
-            if (!saved) {
-                event->ignore();
-                return;
-            }
-            if (m_closingAfterSave || isHidden()) {
-                event->accept();
-                return;
-            }
-        }
+    if (!entering)
+        return Leaving::Go;
+    switch (Messages::questionOrCancel(texts::kCloseAsk, Messages::Kind::Error)) {
+    case Messages::Answer::Cancel:
+        return Leaving::Stay;
+    case Messages::Answer::No:
+        return Leaving::Go;
+    case Messages::Answer::Yes:
+        break;
+    }
+    // Yes saves; the editor closes once the save went through.
+    bool saved = false;
+    ui::guarded(lit(u" cmdSabt_Click "), [&] { saved = saveVoucher(); });
+    if (!saved)
+        return Leaving::Stay;
+    return m_closingAfterSave ? Leaving::Closed : Leaving::Go;
+}
+
+void FrmSanad::reject()
+{
+    if (!m_closingAfterSave) {
+        const Leaving leaving = askBeforeLeaving();
+        if (leaving != Leaving::Go)
+            return;
     }
     releaseShown();
     operationsPanel->dropChoices();
-    event->accept();
+    QDialog::reject();
 }
 
 } // namespace tarvelo::accounting::vouchers

@@ -8,6 +8,7 @@
 #include "accounting/vouchers/VoucherEditing.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -59,6 +60,9 @@ public:
     bool openRefused() const { return m_openRefused; }
     int exec() override;
     void open() override;
+    // Every way out (Escape, the close box, بازگشت) asks before what was
+    // typed is dropped, and gives back the lock the editor holds.
+    void reject() override;
     // The rows written so far (the working copy), in order.
     QVector<core::VoucherLine> workingLines() const;
     const QList<qint64> &removedLines() const;
@@ -114,9 +118,6 @@ public:
     LineSearchPanel *searchPanel;
     OperationsPanel *operationsPanel;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void buildForm();
     void adoptNames();
@@ -127,6 +128,9 @@ private:
     QList<int> browsedNumbers() const;
     bool loadVoucher(int number, std::optional<int> leftNumber);
     void releaseShown();
+    // What was typed, when leaving: saved, dropped or kept as the user answers.
+    enum class Leaving { Stay, Go, Closed };
+    Leaving askBeforeLeaving();
     // Leaves editing and shows the voucher as stored now.
     void showStored();
     bool saveVoucher();
@@ -144,6 +148,8 @@ private:
     int m_number = 0;        // the voucher shown (CurrentSanadNumber)
     std::optional<db::Loaded> m_stamp; // the shown voucher as it was loaded, for the save's check
     QString m_editStartDate;
+    QStringList m_newHeader; // the header as a new voucher starts: what is typed differs from it
+    QStringList headerTexts() const;
     QString m_clashDate;
     bool m_closingAfterSave = false;
     VoucherHeaderPanel *m_header = nullptr;

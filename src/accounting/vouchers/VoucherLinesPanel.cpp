@@ -46,9 +46,11 @@ public:
         if (index.column() == ColDebit || index.column() == ColCredit)
             ui::figureCell(e);
         m_panel->m_editor = e;
-        QObject::connect(e, &QLineEdit::textChanged, m_panel, [this] { m_panel->m_textChanged = true; });
-        // The totals follow an amount as it is typed.
-        QObject::connect(e, &QLineEdit::textEdited, m_panel, [this] { m_panel->sum(); });
+        // The totals follow an amount as it is typed, pasted, copied or multiplied.
+        QObject::connect(e, &QLineEdit::textChanged, m_panel, [this] {
+            m_panel->m_textChanged = true;
+            m_panel->sum();
+        });
         return e;
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
@@ -60,6 +62,8 @@ public:
         e->setText(text);
         e->selectAll();
         m_panel->m_textChanged = false; // laying the cell's text is no change by the user
+        // A cell left by a click drops what was typed into it: the totals are the cells' again.
+        m_panel->sum();
     }
     void setModelData(QWidget *, QAbstractItemModel *, const QModelIndex &) const override {}
 
@@ -179,9 +183,10 @@ void VoucherLinesPanel::fill()
 
 void VoucherLinesPanel::sum()
 {
-    // The amount being typed counts as it reads now, in place of its cell's.
+    // The amount being typed counts as it reads now, in place of its cell's;
+    // a cell left without Enter counts as the cell shows it.
     const int row = currentRow(), column = currentColumn();
-    const bool typing = editor() && m_textChanged && (column == ColDebit || column == ColCredit)
+    const bool typing = editor() && !editor()->isHidden() && m_textChanged && (column == ColDebit || column == ColCredit)
                         && LineEntry::readAmount(editorText(), column).ok();
     qint64 debit = 0, credit = 0;
     for (int r = 0; r < rowCount(); ++r) {
@@ -221,6 +226,17 @@ QVector<core::VoucherLine> VoucherLinesPanel::workingLines() const
 bool VoucherLinesPanel::anyRowWritten() const
 {
     return std::any_of(m_written.cbegin(), m_written.cend(), [](const auto &w) { return w.has_value(); });
+}
+
+bool VoucherLinesPanel::anyCellTyped() const
+{
+    if (anyRowWritten())
+        return true;
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = ColTafsili; c <= ColMarkaz; ++c)
+            if (!cell(r, c).isEmpty())
+                return true;
+    return false;
 }
 
 bool VoucherLinesPanel::firstRowWritten() const { return !m_written.isEmpty() && m_written.first(); }
@@ -356,6 +372,7 @@ void VoucherLinesPanel::placeEditor()
         e->setFocus();
     }
     m_textChanged = false;
+    sum();
     showCodeList();
 }
 
@@ -393,8 +410,12 @@ bool VoucherLinesPanel::editorKeyPress(QObject *watched, QKeyEvent *key)
 {
     bool consumed = false;
     ui::guarded(ui::kBlankLabel, [&] { consumed = editorKey(key->key(), key->modifiers()); });
-    if (consumed)
+    if (consumed) {
+        // Whatever the key did to the cells (a move, a copy, a swap), the
+        // totals are the sum of what the grid shows.
+        sum();
         return true;
+    }
     const QString text = key->text();
     // A Persian or Arabic-Indic digit goes in as the digit it is.
     if (text.size() == 1 && text.at(0).isDigit() && text.at(0).unicode() >= 128) {

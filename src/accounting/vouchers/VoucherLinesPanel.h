@@ -68,6 +68,8 @@ public:
     QVector<core::VoucherLine> workingLines() const;
     const QList<qint64> &removedLines() const { return m_removed; }
     bool anyRowWritten() const;
+    // A row written, or a cell of one typed (Enter pressed, the row not ended).
+    bool anyCellTyped() const;
     bool firstRowWritten() const;
     int rowCount() const;
     int currentRow() const;

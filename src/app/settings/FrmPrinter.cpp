@@ -1,5 +1,6 @@
 #include "app/settings/FrmPrinter.h"
 #include "common/core/Figures.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 #include "common/db/RowStamp.h"
 #include "app/settings/FontPicker.h"
@@ -216,6 +217,8 @@ FrmPrinter::FrmPrinter(Session &session, QWidget *parent) : QDialog(parent), m_s
     connect(cmdEdit, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdEdit_Click "), [this] { onEdit(); }); });
     connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdSabt_Click "), [this] { onSave(); }); });
     connect(cmdUndo, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdUndo_Click "), [this] { onUndo(); }); });
+    // A route being typed is dropped only as Undo drops it.
+    ui::guardByUndo(this, {{[this] { return m_new || m_edit; }, [this] { ui::guarded(QStringLiteral(" cmdUndo_Click "), [this] { onUndo(); }); }}});
     connect(CmdDel, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" CmdDel_Click "), [this] { onDelete(); }); });
     connect(GridPrinter, &QTableWidget::cellClicked, this, [this](int row, int) {
         ui::guarded(QStringLiteral(" GridPrinter_Click "), [this, row] { onGridClick(row); });

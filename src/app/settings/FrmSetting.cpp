@@ -217,8 +217,8 @@ void FrmSetting::press(const QString &key)
 void FrmSetting::dispatch(const QString &key)
 {
     if (key == kExit) {
-        // Unsaved changes are dropped without a question.
-        reject();
+        // Leaves as the close box does: unsaved changes only once the user says so.
+        close();
         return;
     }
     QAction *a = toolAction(tlbPeyk, key);
@@ -233,6 +233,7 @@ void FrmSetting::dispatch(const QString &key)
 void FrmSetting::bindRecord()
 {
     m_record = new ui::RecordController(QStringLiteral(" tlbPeyk_ButtonClick "), this);
+    m_record->setEscapeLeaves(false); // Escape here moves to the next box
     m_record->setQuestionLook(ui::Messages::Kind::Error, true);
     m_record->setUndoQuestion(kAskUndoOperations);
     m_record->setDeleteQuestion(kAskDeleteCurrent);

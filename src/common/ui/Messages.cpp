@@ -79,6 +79,16 @@ bool Messages::question(const QString &text, bool defaultYes, Kind icon, bool ok
     return current().ask(text, title(), defaultYes, icon, okCancel);
 }
 
+Messages::Answer Messages::askOrCancel(const QString &text, const QString &title, Kind icon)
+{
+    return ask(text, title, false, icon, false) ? Answer::Yes : Answer::No;
+}
+
+Messages::Answer Messages::questionOrCancel(const QString &text, Kind icon)
+{
+    return current().askOrCancel(text, title(), icon);
+}
+
 void QtMessages::show(Kind kind, const QString &text, const QString &title)
 {
     QMessageBox box(iconOf(kind), title, text, QMessageBox::Ok, QApplication::activeWindow());
@@ -96,6 +106,17 @@ bool QtMessages::ask(const QString &text, const QString &title, bool defaultYes,
     box.setDefaultButton(defaultYes ? yes : no);
     new KeysHeldOff(&box);
     return box.exec() == yes;
+}
+
+Messages::Answer QtMessages::askOrCancel(const QString &text, const QString &title, Kind icon)
+{
+    QMessageBox box(iconOf(icon), title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QApplication::activeWindow());
+    box.setLayoutDirection(Qt::RightToLeft);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    new KeysHeldOff(&box);
+    const int answer = box.exec();
+    return answer == QMessageBox::Yes ? Answer::Yes : answer == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
 ScriptedMessages::ScriptedMessages() : m_previous(&Messages::current()) { Messages::setCurrent(this); }
@@ -128,6 +149,15 @@ bool ScriptedMessages::ask(const QString &text, const QString &title, bool, Kind
     takeFocusAWhile();
     if (m_answers.isEmpty())
         return true;
+    return m_answers.takeFirst() == Answer::Yes;
+}
+
+Messages::Answer ScriptedMessages::askOrCancel(const QString &text, const QString &title, Kind icon)
+{
+    m_shown.push_back({Kind::Question, text, title, icon, false, true});
+    takeFocusAWhile();
+    if (m_answers.isEmpty())
+        return Answer::Yes;
     return m_answers.takeFirst();
 }
 

@@ -19,6 +19,10 @@ public:
     virtual bool ask(const QString &text, const QString &title, bool defaultYes, Kind icon, bool okCancel) = 0;
     // Yes/No under the question icon.
     bool ask(const QString &text, const QString &title, bool defaultYes) { return ask(text, title, defaultYes, Kind::Question, false); }
+    // A question with Yes, No and Cancel, Cancel the default: leaving a
+    // screen with what was typed (Yes saves, No drops, Cancel stays).
+    enum class Answer { Yes, No, Cancel };
+    virtual Answer askOrCancel(const QString &text, const QString &title, Kind icon);
 
     // The program's title in every box: the main program's or the caller-ID console's.
     static QString title();
@@ -36,6 +40,7 @@ public:
     // A validation or refusal message: the same error-icon box with plain text.
     static void refuse(const QString &text);
     static bool question(const QString &text, bool defaultYes = false, Kind icon = Kind::Question, bool okCancel = false);
+    static Answer questionOrCancel(const QString &text, Kind icon = Kind::Error);
     // The confirmation most record screens ask before an undo or a delete:
     // OK and Cancel, Cancel the default, the error icon.
     static bool confirm(const QString &text) { return question(text, false, Kind::Error, true); }
@@ -53,6 +58,7 @@ public:
     using Messages::ask;
     void show(Kind kind, const QString &text, const QString &title) override;
     bool ask(const QString &text, const QString &title, bool defaultYes, Kind icon, bool okCancel) override;
+    Answer askOrCancel(const QString &text, const QString &title, Kind icon) override;
 };
 
 // Records every box; answers questions from a queue (Yes when it is empty).
@@ -65,6 +71,7 @@ public:
         QString title;
         Kind icon = Kind::Question; // of a question: the icon it showed
         bool okCancel = false;      // of a question: OK and Cancel rather than Yes and No
+        bool withCancel = false;    // of a question: Yes, No and Cancel
     };
 
     ScriptedMessages();
@@ -73,8 +80,11 @@ public:
     using Messages::ask;
     void show(Kind kind, const QString &text, const QString &title) override;
     bool ask(const QString &text, const QString &title, bool defaultYes, Kind icon, bool okCancel) override;
+    Answer askOrCancel(const QString &text, const QString &title, Kind icon) override;
 
-    void answerNext(bool yes) { m_answers << yes; }
+    void answerNext(bool yes) { m_answers << (yes ? Answer::Yes : Answer::No); }
+    // Cancel to a Yes/No/Cancel question (No to a Yes/No one).
+    void answerNextCancel() { m_answers << Answer::Cancel; }
     const QVector<Shown> &shown() const { return m_shown; }
     QStringList texts() const;
     QString lastText() const { return m_shown.isEmpty() ? QString() : m_shown.last().text; }
@@ -84,7 +94,7 @@ public:
 
 private:
     QVector<Shown> m_shown;
-    QVector<bool> m_answers;
+    QVector<Answer> m_answers;
     Messages *m_previous = nullptr;
 };
 

@@ -1,4 +1,5 @@
 #include "customers/credit/FrmEtebar.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 #include "common/core/Reader.h"
 #include "callerid/core/CallerIdSettings.h"
@@ -214,6 +215,8 @@ FrmEtebar::FrmEtebar(Session &session, QWidget *parent, Picker picker)
     on(cmdEdit, [this] { startEdit(); });
     on(cmdSabt, [this] { save(); });
     on(cmdUndo, [this] { undo(); });
+    // A deposit being typed is dropped only as Undo drops it.
+    ui::guardByUndo(this, {{[this] { return m_state != State::Browse; }, [this] { ui::guarded(ui::kBlankLabel, [this] { undo(); }); }}});
     on(cmdDel, [this] { remove(); });
     on(cmdEnteghal, [this] { carryOver(); });
     on(cmdMoshtarek, [this] { pickCustomer(); });

@@ -1,5 +1,6 @@
 #include "customers/entries/FrmBedBes.h"
 #include "common/ui/NumberBoxes.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
@@ -129,6 +130,8 @@ FrmBedBes::FrmBedBes(Session &session, QWidget *parent, Picker picker)
     connect(cmdDel, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" "), [&] { remove(); }); });
 
     ui::guarded(QStringLiteral(" "), [&] { load(); });
+    // An entry being typed is dropped only once the user says so.
+    ui::guardByUndo(this, {{[this] { return m_new || m_edit; }}});
     // Opens wide enough for every column of the entries; the desktop bounds it.
     const QMargins m = v->contentsMargins();
     resize(std::max(sizeHint().width(), ui::gridWidth(GridView) + m.left() + m.right()), sizeHint().height());

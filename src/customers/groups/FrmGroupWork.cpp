@@ -1,4 +1,5 @@
 #include "customers/groups/FrmGroupWork.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 #include "common/session/Session.h"
 #include "common/core/AppError.h"
@@ -105,6 +106,8 @@ FrmGroupWork::FrmGroupWork(Session &session, QWidget *parent, Picker picker)
     connect(cmdEdit, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { startEdit(); }); });
     connect(cmdSabt, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { save(); }); });
     connect(cmdUndo, &QPushButton::clicked, this, [this] { undo(); });
+    // A group being typed is dropped only as Undo drops it.
+    ui::guardByUndo(this, {{[this] { return m_state == State::New || m_state == State::Edit; }, [this] { undo(); }}});
     connect(CmdDel, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { remove(); }); });
     connect(cmdCode, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { pickCustomer(); }); });
 

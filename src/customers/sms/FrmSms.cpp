@@ -1,4 +1,5 @@
 #include "customers/sms/FrmSms.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 #include "common/db/DbTexts.h"
 #include "common/core/AppError.h"
@@ -164,6 +165,8 @@ FrmSms::FrmSms(Session &session, QWidget *parent) : QDialog(parent), m_session(s
 
     const QString blank = ui::kBlankLabel;
     connect(cmdEdit, &QPushButton::clicked, this, [this] { enableSettings(true); });
+    // Settings being edited are dropped only once the user says so.
+    ui::guardByUndo(this, {{[this] { return cmdSabt->isEnabled(); }}});
     connect(cmdSabt, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { save(); }); });
     connect(cmdPath, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { choosePath(); }); });
     connect(chkMoshtarek, &QCheckBox::clicked, this, [this, blank](bool on) {

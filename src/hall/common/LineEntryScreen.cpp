@@ -1,4 +1,5 @@
 #include "hall/common/LineEntryScreen.h"
+#include "common/ui/LeaveGuard.h"
 #include "hall/core/HallTexts.h"
 
 #include "common/session/Session.h"
@@ -26,6 +27,11 @@ LineEntryScreen::LineEntryScreen(const char *objectName, const QString &title, Q
     setObjectName(QString::fromUtf8(objectName));
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(title);
+    // A record being entered, its dish lines included, is dropped only as Undo drops it.
+    ui::guardByUndo(this, {{[this] { return editing(); }, [this] {
+                                if (cmdUndo)
+                                    cmdUndo->click();
+                            }}});
 }
 
 RecordButtons makeRecordButtons(QWidget *owner)

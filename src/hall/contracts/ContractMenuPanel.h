@@ -50,6 +50,8 @@ public:
     void reset();
     void clearLines();
     void browseButtons(bool browse);
+    // A menu line is being added or edited.
+    bool lineEntering() const { return m_lineNew || m_lineEdit; }
 
     QTableWidget *GridMenu, *GridSelectMenu;
     QGroupBox *FraMenu;

@@ -20,6 +20,7 @@
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/record/RecordController.h"
@@ -53,6 +54,9 @@ FrmTalaQarardad::FrmTalaQarardad(Session &session, int mode, qint64 contractId, 
     setAttribute(Qt::WA_DeleteOnClose);
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(texts::kContractCaption);
+    // A contract or menu line being typed is dropped only once the user says so.
+    ui::guardByUndo(this, {{[this] { return m_newMode || m_editMode; }, [this] { ui::guarded(ui::kBlankLabel, [this] { undoContract(); }); }},
+                           {[this] { return menuLines && menuLines->lineEntering(); }}});
     SSTab1 = ui::named(new QTabWidget(this), "SSTab1");
     QWidget *entry = buildEntryTab(SSTab1);
     contractList = new ContractListPanel(session, this, SSTab1);

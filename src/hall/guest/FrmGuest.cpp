@@ -1,4 +1,5 @@
 #include "hall/guest/FrmGuest.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/calendar/Jalali.h"
 #include "common/text/Literal.h"
 #include "hall/common/CaptionRow.h"
@@ -164,6 +165,10 @@ FrmGuest::FrmGuest(Session &session, int mode, QWidget *parent) : QDialog(parent
     layout->addWidget(SSTab1);
     keyManners();
     ui::guarded(lit(u" Form_Load "), [this] { load(); });
+    // A stay or charge being typed is dropped only as its register's Undo drops it.
+    ui::guardByUndo(this, {{[this] { return entering(); }, [this] {
+                                ui::guarded(ui::kBlankLabel, [this] { m_mode == 2 || m_mode == 4 ? undoCharge() : undoStay(); });
+                            }}});
 }
 
 void FrmGuest::buildStaysPage(QWidget *page)

@@ -1,4 +1,5 @@
 #include "hall/receipts/FrmTalarCur.h"
+#include "common/ui/LeaveGuard.h"
 #include "hall/common/ShownRecord.h"
 #include "hall/core/Contracts.h"
 #include "hall/core/EntryChecks.h"
@@ -107,6 +108,8 @@ FrmTalarCur::FrmTalarCur(Session &session, const ReceiptsContext &context, QWidg
     connect(cmdEdit, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { editReceipt(); }); });
     connect(cmdSabt, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { saveReceipt(); }); });
     connect(cmdUndo, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { undo(); }); });
+    // A payment being typed is dropped only once the user says so.
+    ui::guardByUndo(this, {{[this] { return m_entry != Entry::None; }}});
     connect(cmdDel, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { deleteReceipt(); }); });
     connect(GridCur, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [this, row] { chooseRow(row); }); });
     calendar::attachDateCheck(DateCurTalar);

@@ -1,4 +1,5 @@
 #include "hall/services/FrmTalaRadirada.h"
+#include "common/ui/LeaveGuard.h"
 #include "hall/common/LineEntryScreen.h"
 #include "hall/common/ShownRecord.h"
 #include "hall/core/Contracts.h"
@@ -155,6 +156,8 @@ FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, qint64 contractId, 
     wire(cmdEdit, &FrmTalaRadirada::editRecord);
     wire(cmdSave, &FrmTalaRadirada::saveRecord);
     wire(cmdUndo, &FrmTalaRadirada::undoRecord);
+    // A service or line being typed is dropped only as Undo drops it.
+    ui::guardByUndo(this, {{[this] { return m_new || m_edit; }, [this, blank] { ui::guarded(blank, [this] { undoRecord(); }); }}});
     wire(cmdDel, &FrmTalaRadirada::deleteRecord);
     wire(cmdCodeAcc, &FrmTalaRadirada::pickAccount);
     connect(cmdCode, &QPushButton::clicked, this, [this] { CodeRadirada->setText(QString::number(m_catalogue.proposeCode())); });

@@ -1,12 +1,15 @@
 // Every screen the program registers, opened as the program opens it, its
 // first record picked and Edit pressed: in each grid whose cells are typed
 // into, a cell of the first line gets a new value key by key, and the screen
-// saves, once with the cell left (Enter) and once with its editor still
-// open, as a toolbar button or function key leaves it. What is stored then
-// holds the value the grid shows, or the save was refused in Persian; a
-// success with the old value kept is a fault. A total or other figure the
-// screen shows follows the cell as it is typed: one that moves only when the
-// cell is left is a fault too. The walk prints which screens have lines
+// saves: with the cell left by Enter, by an arrow key and by a click on
+// another cell, and with its editor still open, as a toolbar button or
+// function key leaves it. What is stored then holds the value the grid
+// shows, or the save was refused in Persian; a success with the old value
+// kept is a fault, and so is a value stored that the grid no longer shows (a
+// cell that drops what was typed when it is left without Enter). A total or
+// other figure the screen shows follows the cell as it is typed: one that
+// moves only when the cell is left is a fault, and one that keeps a figure
+// the cell dropped is one too. The walk prints which screens have lines
 // typed into grids and which do not.
 #include "app/shell/ScreenPresenter.h"
 #include "common/testing/Typing.h"
@@ -19,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 
@@ -68,6 +72,80 @@ QStringList figuresShown(const QWidget *screen)
     return out;
 }
 
+// How the cell is left before the save.
+enum class Leave { Enter, Arrow, Click, Open };
+
+QString leaveName(Leave how)
+{
+    switch (how) {
+    case Leave::Enter: return QStringLiteral("cell left by Enter");
+    case Leave::Arrow: return QStringLiteral("cell left by an arrow");
+    case Leave::Click: return QStringLiteral("cell left by a click");
+    case Leave::Open: return QStringLiteral("cell still open");
+    }
+    return {};
+}
+
+// Of what a screen shows, the figures: totals, balances, amounts.
+QStringList figuresOnly(const QStringList &shown)
+{
+    static const QRegularExpression figure(QStringLiteral("^[-+]?[0-9][0-9,٬.]*$"));
+    QStringList out;
+    for (const QString &t : shown)
+        if (figure.match(t.trimmed()).hasMatch())
+            out << t.trimmed();
+    return out;
+}
+
+// The digits of a cell as it shows them, its grouping dropped.
+QString digitsOf(const QString &text)
+{
+    QString out;
+    for (const QChar c : text)
+        if (c.isDigit())
+            out += c;
+    return out;
+}
+
+// Leaves the cell being typed into by an arrow key, as the user does: the
+// first of Left, Right, Down and Up that moves the grid off it. False when
+// none does (a single line, a box that keeps its arrows).
+bool leaveByArrow(QTableView *grid, const QModelIndex &cell)
+{
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Down, Qt::Key_Up}) {
+        QWidget *typing = QApplication::focusWidget();
+        QTest::keyClick(typing && grid->isAncestorOf(typing) ? typing : grid->viewport(), key);
+        QApplication::processEvents();
+        if (grid->currentIndex() != cell)
+            return true;
+    }
+    return false;
+}
+
+// Leaves the cell by a click on another cell of the grid that takes typing,
+// on the same line first. False when the grid has none.
+bool leaveByClick(QTableView *grid, const QModelIndex &cell, const QVector<QModelIndex> &cells)
+{
+    QVector<QModelIndex> targets;
+    for (const QModelIndex &i : cells)
+        if (i != cell)
+            targets << i;
+    const QAbstractItemModel *m = grid->model();
+    if (m->rowCount() > 1)
+        targets << m->index(1, cell.column());
+    for (const QModelIndex &target : targets) {
+        grid->scrollTo(target);
+        const QRect r = grid->visualRect(target);
+        if (!r.isValid() || !grid->viewport()->rect().contains(r.center()))
+            continue;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+        if (grid->currentIndex() != cell)
+            return true;
+    }
+    return false;
+}
+
 struct CellWalk {
     bool beyond = false; // the line has fewer cells that take typing
     bool grid = false;   // the screen has lines typed into a grid
@@ -112,11 +190,11 @@ protected:
 
     // `fresh`: a new record (New) rather than the first one listed (Edit).
     // `cell`: which of the line's cells that open an editor is typed into.
-    CellWalk walk(const QString &form, const QVariant &mode, bool leaveCell, bool fresh, int cell);
+    CellWalk walk(const QString &form, const QVariant &mode, Leave how, bool fresh, int cell);
     int m_serial = 0;
 };
 
-CellWalk GridCellWalkTest::walk(const QString &form, const QVariant &mode, bool leaveCell, bool fresh, int cellNumber)
+CellWalk GridCellWalkTest::walk(const QString &form, const QVariant &mode, Leave how, bool fresh, int cellNumber)
 {
     CellWalk out;
     std::unique_ptr<QWidget> w = tests::openShown(form, mode, session);
@@ -170,16 +248,37 @@ CellWalk GridCellWalkTest::walk(const QString &form, const QVariant &mode, bool 
             }
             // A figure: what a quantity, price or amount cell reads, and a code or name cell holds too.
             const QString value = freshValue(true);
+            const QStringList beforeTyping = figuresOnly(figuresShown(w.get()));
             editor->selectAll();
             editor->del();
             fixture::typeKeys(editor, value);
             QApplication::processEvents();
             const QStringList asTyped = figuresShown(w.get());
-            if (leaveCell) {
+            // Whether the grid still shows what was typed once the cell is left.
+            bool shown = true;
+            switch (how) {
+            case Leave::Enter:
                 QTest::keyClick(editor, Qt::Key_Return);
                 QApplication::processEvents();
                 if (figuresShown(w.get()) != asTyped)
                     out.fault = QStringLiteral("a figure moved only when the cell was left");
+                break;
+            case Leave::Arrow:
+            case Leave::Click:
+                if (!(how == Leave::Arrow ? leaveByArrow(grid, cell) : leaveByClick(grid, cell, cells))) {
+                    out.outcome = how == Leave::Arrow ? QStringLiteral("no arrow leaves the cell") : QStringLiteral("no other cell to click");
+                    w->hide();
+                    QApplication::processEvents();
+                    return out;
+                }
+                shown = digitsOf(grid->model()->index(cell.row(), cell.column()).data().toString()) == value;
+                // A cell that dropped what was typed counts as it shows it again.
+                if (!shown && figuresOnly(figuresShown(w.get())) != beforeTyping)
+                    out.fault = QStringLiteral("the cell dropped %1 when it was left, a figure shown still counts it (%2, before %3)")
+                                    .arg(value, figuresOnly(figuresShown(w.get())).join(QLatin1Char(' ')), beforeTyping.join(QLatin1Char(' ')));
+                break;
+            case Leave::Open:
+                break;
             }
             messages.clear();
             for (int i = 0; i < 4; ++i)
@@ -200,7 +299,14 @@ CellWalk GridCellWalkTest::walk(const QString &form, const QVariant &mode, bool 
             bool refused = false;
             for (const auto &m : messages.shown())
                 refused = refused || m.kind == ui::Messages::Kind::Error || m.kind == ui::Messages::Kind::Warning;
-            if (stored(value) > 0)
+            if (!shown) {
+                if (stored(value) > 0) {
+                    const QString f = QStringLiteral("the grid no longer showed %1, the save stored it").arg(value);
+                    out.fault = out.fault.isEmpty() ? f : out.fault + QStringLiteral("; ") + f;
+                } else {
+                    out.outcome = QStringLiteral("dropped when left, not stored");
+                }
+            } else if (stored(value) > 0)
                 out.outcome = QStringLiteral("stored");
             else if (refused)
                 out.outcome = QStringLiteral("refused: ") + messages.lastText();
@@ -233,14 +339,13 @@ TEST_F(GridCellWalkTest, WhatEachGridShowsAtTheSaveIsWhatIsStored)
         for (bool fresh : {false, true})
             for (int cell = 0;; ++cell) {
                 bool beyond = true;
-                for (bool leave : {true, false}) {
+                for (Leave leave : {Leave::Enter, Leave::Arrow, Leave::Click, Leave::Open}) {
                     const CellWalk o = walk(form, mode, leave, fresh, cell);
                     beyond = o.beyond || !o.grid;
                     if (beyond)
                         break;
                     grid = true;
-                    const QString how = QStringLiteral("%1, %2").arg(fresh ? QStringLiteral("new record") : QStringLiteral("first record"),
-                                                                     leave ? QStringLiteral("cell left") : QStringLiteral("cell still open"));
+                    const QString how = QStringLiteral("%1, %2").arg(fresh ? QStringLiteral("new record") : QStringLiteral("first record"), leaveName(leave));
                     withGrids << QStringLiteral("%1 (%2, %3): %4").arg(name, o.cell, how, o.outcome);
                     if (!o.fault.isEmpty())
                         faults << QStringLiteral("%1 (%2, %3): %4").arg(name, o.cell, how, o.fault);
@@ -256,7 +361,7 @@ TEST_F(GridCellWalkTest, WhatEachGridShowsAtTheSaveIsWhatIsStored)
         withoutGrids.erase(form); // one opening of it has its lines typed into a grid
     QStringList without(withoutGrids.begin(), withoutGrids.end());
     std::cout << "no lines typed into a grid: " << without.join(QStringLiteral(", ")).toStdString() << std::endl;
-    EXPECT_TRUE(faults.isEmpty()) << "grids whose save does not store what they show:\n" << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << "grids whose save or figures are not what they show:\n" << faults.join(QLatin1Char('\n')).toStdString();
     if (qEnvironmentVariableIsSet("TARVELO_WALK_FORM"))
         return;
     // The walk reaches the screens whose lines are typed into grids today.

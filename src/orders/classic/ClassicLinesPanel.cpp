@@ -196,6 +196,49 @@ bool ClassicLinesPanel::hasLines() const
     return std::any_of(m_lines.begin(), m_lines.end(), [](const OrderLine &l) { return !l.isEmpty(); });
 }
 
+bool ClassicLinesPanel::editorHoldsALine() const
+{
+    const QString code = cmbSabtGridCode->currentText().trimmed();
+    const QString quantity = cmbSabtGridTedad->currentText().trimmed();
+    if (code.isEmpty() && quantity.isEmpty())
+        return false; // emptied boxes leave the row as it is; F8 removes a line
+    const OrderLine &row = m_lines.value(m_row);
+    if (row.isEmpty())
+        return true;
+    const reader::Reading typed = typedQuantity(quantity, texts::kHeadQty);
+    return code != QString::number(row.code) || !typed.ok() || typed.value != row.quantity;
+}
+
+bool ClassicLinesPanel::takeEditorLine()
+{
+    if (!isEntering() || !editorHoldsALine())
+        return true;
+    const QString where = texts::kLineNumber + QString::number(m_row + 1);
+    const auto refuse = [&](const QString &text, QComboBox *box) {
+        ui::Messages::warning(text + where);
+        box->setFocus();
+        return false;
+    };
+    if (cmbSabtGridCode->currentText().trimmed().isEmpty())
+        return refuse(texts::kNoItem, cmbSabtGridCode);
+    const QString quantity = cmbSabtGridTedad->currentText();
+    if (isNoQuantity(quantity))
+        return refuse(texts::kBadQuantity, cmbSabtGridTedad);
+    const MenuItemRow *item = m_menu.visibleItem(itemCode(cmbSabtGridCode->currentText()).value_or(0));
+    if (!item)
+        return refuse(texts::kUnknownItemCode, cmbSabtGridCode);
+    // A new quantity of the row's own dish keeps the price chosen for it.
+    const OrderLine &row = m_lines.value(m_row);
+    if (!row.isEmpty() && row.code == item->code)
+        return writeLine(row.unitPrice);
+    if (item->specialPrice > 0) {
+        // Which of its two prices the line takes is the order taker's to say.
+        commitLine();
+        return false;
+    }
+    return writeLine(item->salePrice);
+}
+
 void ClassicLinesPanel::takePricedLines(const QVector<OrderLine> &lines)
 {
     m_lines = lines;
@@ -405,11 +448,11 @@ void ClassicLinesPanel::choosePrice(int row)
     writeLine(price);
 }
 
-void ClassicLinesPanel::writeLine(double unitPrice)
+bool ClassicLinesPanel::writeLine(double unitPrice)
 {
     const MenuItemRow *item = m_menu.visibleItem(itemCode(cmbSabtGridCode->currentText()).value_or(0));
     if (!item)
-        return;
+        return false;
     // A quantity no line can hold is refused in its box, naming it: the
     // line and the totals never show it.
     const reader::Reading typed = typedQuantity(cmbSabtGridTedad->currentText(), texts::kHeadQty);
@@ -417,7 +460,7 @@ void ClassicLinesPanel::writeLine(double unitPrice)
         ui::Messages::refuse(typed.refusal);
         cmbSabtGridTedad->setFocus();
         cmbSabtGridTedad->lineEdit()->selectAll();
-        return;
+        return false;
     }
     const double quantity = typed.value;
     OrderLine &l = m_lines[m_row];
@@ -430,6 +473,7 @@ void ClassicLinesPanel::writeLine(double unitPrice)
     recalculate();
     nextRow();
     cmbSabtGridCode->setFocus();
+    return true;
 }
 
 void ClassicLinesPanel::nextRow()

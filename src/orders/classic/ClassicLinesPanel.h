@@ -35,6 +35,13 @@ public:
     const QVector<OrderLine> &lines() const { return m_lines; }
     int currentRow() const { return m_row; }
     bool hasLines() const;
+    // The line editor holds a dish or quantity its row does not show yet
+    // (typed, not committed with Enter).
+    bool editorHoldsALine() const;
+    // At the save: the line still in the editor is written into its row as
+    // Enter would write it; false, with the line named and the editor on
+    // it, when it cannot be (no dish, no quantity, a price still to choose).
+    bool takeEditorLine();
     // The lines as the pricing left them (rounded, charges worked out).
     void takePricedLines(const QVector<OrderLine> &lines);
 
@@ -68,7 +75,7 @@ protected:
 private:
     void showLines();
     void loadEditorFromRow();
-    void writeLine(double unitPrice);
+    bool writeLine(double unitPrice);
     void nextRow();
     void showPrices(const MenuItemRow &item);
     // Lays the line editor over the current row's cells and the price

@@ -23,6 +23,8 @@ inline const QString kUnknownItemCode = QStringLiteral("کد وارد شده م�
 inline const QString kUnknownItemName = QStringLiteral("نام وارد شده معتبر تعريف نشده است");
 inline const QString kNoItem = QStringLiteral(" کد و يا نام سفارش تعيين نشده است ");
 inline const QString kBadQuantity = QStringLiteral(" تعداد صحيح سفارش مشخص نشده است ");
+// Names the line a refusal of the save is about: "  رديف شماره 2".
+inline const QString kLineNumber = QStringLiteral("  رديف شماره ");
 inline const QString kUnknownPlace = QStringLiteral("کد محل سفارش وارد شده تعريف نشده است");
 inline const QString kUnknownTable = QStringLiteral("شماره ميز وارد شده معتبر نمي باشد");
 inline const QString kCustomerRemoved = QStringLiteral("مشتري مورد نظر از جدول اشتراك حذف گرديده است");

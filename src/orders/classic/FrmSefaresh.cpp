@@ -412,6 +412,9 @@ void FrmSefaresh::pressUpdate()
 {
     if (!isEntering() || !m_settings)
         return;
+    // The line still in the line editor is part of the order shown.
+    if (!m_grid->takeEditorLine())
+        return;
     if (!customerLookedUpForSave())
         return;
     recalculate();
@@ -625,9 +628,17 @@ void FrmSefaresh::openCourier()
 void FrmSefaresh::closeEvent(QCloseEvent *event)
 {
     // Lines typed into an order not yet saved are not dropped without asking.
-    if (isEntering() && m_grid->hasLines() && !ui::Messages::question(texts::kAskUndo)) {
+    if (isEntering() && (m_grid->hasLines() || m_grid->editorHoldsALine()) && !ui::Messages::question(texts::kAskUndo)) {
         event->ignore();
         return;
+    }
+    // Order settings being typed go only as the settings tab's Undo lets them go.
+    if (m_settingsTab && m_settingsTab->isPending()) {
+        ui::guarded(ui::kBlankLabel, [this] { m_settingsTab->pressUndo(); });
+        if (m_settingsTab->isPending()) {
+            event->ignore();
+            return;
+        }
     }
     m_new = m_edit = false;
     if (m_picker)

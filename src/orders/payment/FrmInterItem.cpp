@@ -1,4 +1,5 @@
 #include "orders/payment/FrmInterItem.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 #include "common/db/RowStamp.h"
 #include "cash/core/Amounts.h"
@@ -123,6 +124,8 @@ FrmInterItem::FrmInterItem(Session &session, int mode, const SplitInvoice &invoi
     connect(GridItem, &QTableWidget::cellClicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { GridItem_Click(); }); });
     connect(cmbType, &QComboBox::activated, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmbType_Click(); }); });
 
+    // A part or terminal being typed is dropped only as Undo drops it.
+    ui::guardByUndo(this, {{[this] { return m_new || m_edit; }, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdUndo_Click(); }); }}});
     connect(this, &QDialog::finished, this, [this] {
         if (m_mode == Split && m_closeWrite)
             ui::guarded(ui::kBlankLabel, [&] {

@@ -897,6 +897,102 @@ TEST_F(FrmSefareshTest, ClosingAnOrderWithLinesAsksFirst)
     EXPECT_TRUE(f.close());
 }
 
+// ثبت pressed while a dish and its quantity are still in the line editor
+// (typed, Enter not pressed): the order stored is the one the grid and the
+// editor show, or the save is refused naming the line and stores nothing.
+TEST_F(FrmSefareshTest, ALineStillInTheEditorAtTheSaveIsStoredOrRefusedNamingIt)
+{
+    struct Case {
+        const char *what;
+        bool edit;             // the order of 12 x 3 is edited, else a new one
+        QString code, qty;     // left in the editor, on the last row or, editing, on the first
+        QString refusal;       // empty: stored
+        QVector<QPair<int, double>> stored; // code and quantity of each stored line
+    };
+    const Case cases[] = {
+        {"a new line typed and not committed", false, lit(u"13"), lit(u"4"), {}, {{12, 3}, {13, 4}}},
+        {"a quantity picked from the list", false, lit(u"13"), lit(u" 2"), {}, {{12, 3}, {13, 2}}},
+        {"a quantity without a dish", false, {}, lit(u"4"), ct::kNoItem + ct::kLineNumber + lit(u"2"), {}},
+        {"a dish without a quantity", false, lit(u"13"), {}, ct::kBadQuantity + ct::kLineNumber + lit(u"2"), {}},
+        {"a dish not on the menu", false, lit(u"99"), lit(u"1"), ct::kUnknownItemCode + ct::kLineNumber + lit(u"2"), {}},
+        {"a stored line's quantity typed over", true, lit(u"12"), lit(u"5"), {}, {{12, 5}}},
+        {"a stored line's dish typed over", true, lit(u"13"), lit(u"3"), {}, {{13, 3}}},
+        {"a stored line's quantity emptied", true, lit(u"12"), {}, ct::kBadQuantity + ct::kLineNumber + lit(u"1"), {{12, 3}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
+        FrmSefaresh f(session, 1);
+        f.show();
+        child<QCheckBox>(&f, "chkNoPrint")->setChecked(true);
+        f.pressNew();
+        child<QComboBox>(&f, "cmbSabtName")->setEditText(lit(u"مهمان"));
+        typeLine(f, lit(u"12"), lit(u"3"));
+        if (c.edit) {
+            f.pressUpdate();
+            ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+            f.pressEdit();
+            ASSERT_TRUE(f.isEntering()) << messages.lastText().toStdString();
+            // A click on the stored line brings the editor to it.
+            auto *grid = child<QTableWidget>(&f, "GridMasterSub");
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+            ASSERT_EQ(f.currentLine(), 0);
+        }
+        child<QComboBox>(&f, "cmbSabtGridCode")->setEditText(c.code);
+        child<QComboBox>(&f, "cmbSabtGridTedad")->setEditText(c.qty);
+        messages.clear();
+        key(child<QComboBox>(&f, "cmbSabtGridTedad")->lineEdit(), Qt::Key_S, Qt::ControlModifier, lit(u"s"));
+        QVector<QPair<int, double>> stored;
+        QSqlQuery q = mainDb().exec(lit(u"SELECT R_CodeGhaza, TedadSefaresh FROM Res_tblSefareshSub ORDER BY RadifSefaresh"));
+        while (q.next())
+            stored.append({q.value(0).toInt(), q.value(1).toDouble()});
+        EXPECT_EQ(stored, c.stored);
+        if (c.refusal.isEmpty()) {
+            EXPECT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+        } else {
+            EXPECT_TRUE(f.isEntering());
+            EXPECT_EQ(messages.lastText(), c.refusal);
+        }
+    }
+}
+
+// A dish with a special price left in the editor: the save stops at the
+// price chooser beside the line; once a price is chosen the save stores it.
+TEST_F(FrmSefareshTest, ADishWithTwoPricesLeftInTheEditorAsksItsPriceBeforeTheSave)
+{
+    FrmSefaresh f(session, 1);
+    f.show();
+    child<QCheckBox>(&f, "chkNoPrint")->setChecked(true);
+    f.pressNew();
+    child<QComboBox>(&f, "cmbSabtName")->setEditText(lit(u"مهمان"));
+    child<QComboBox>(&f, "cmbSabtGridCode")->setEditText(lit(u"14"));
+    child<QComboBox>(&f, "cmbSabtGridTedad")->setEditText(lit(u"2"));
+    f.pressUpdate();
+    EXPECT_TRUE(f.isEntering());
+    EXPECT_TRUE(child<QTableWidget>(&f, "GridPrice")->isVisible());
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), 0);
+    f.choosePrice(1);
+    f.pressUpdate();
+    ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_CodeGhaza = 14 AND TedadSefaresh = 2 AND MablaghVahesd = 45000")), 1);
+}
+
+// Only a line in the editor, none committed: closing asks before dropping it.
+TEST_F(FrmSefareshTest, ClosingWithALineOnlyInTheEditorAsksFirst)
+{
+    FrmSefaresh f(session, 1);
+    f.pressNew();
+    EXPECT_TRUE(f.close()) << "nothing typed: closes without a question";
+    EXPECT_EQ(messages.count(), 0);
+    FrmSefaresh g(session, 1);
+    g.pressNew();
+    child<QComboBox>(&g, "cmbSabtGridCode")->setEditText(lit(u"12"));
+    messages.answerNext(false);
+    EXPECT_FALSE(g.close());
+    EXPECT_EQ(messages.lastText(), ct::kAskUndo);
+}
+
 
 // ------------------------------------------------------------ buttons to other screens
 

@@ -1,4 +1,5 @@
 #include "stock/documents/frmAnbarAsnad.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 #include "common/text/Literal.h"
 #include "common/core/Reader.h"
@@ -78,6 +79,8 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
                     this, [this](const QString &k) { buttonClick(k); });
     tlbInfo->findChild<QAction *>(QStringLiteral("Undo"))->setToolTip(lit(u"لغو تغييرات"));
     tlbInfo->findChild<QAction *>(QStringLiteral("View"))->setToolTip(lit(u"ديدن اسناد موجود"));
+    // A document being typed, lines included, is dropped only as Undo drops it.
+    ui::guardByUndo(this, {{[this] { return m_state == State::New || m_state == State::Edit; }, [this] { buttonClick(QStringLiteral("Undo")); }}});
 
     cmbAnbarName = named(new QComboBox, "cmbAnbarName");
     ui::chooseFromListOnly(cmbAnbarName);

@@ -2,6 +2,7 @@
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
 #include "common/ui/Guard.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/record/RecordTextData.h"
 
@@ -114,7 +115,8 @@ void RecordController::trigger(RecordAction action)
             guarded(m_label, m_h.print);
         break;
     case RecordAction::Exit:
-        if (m_h.exit)
+        // The return button drops what is entered only once the user says so.
+        if (m_h.exit && mayLeave())
             guarded(m_label, m_h.exit);
         break;
     case RecordAction::Previous:
@@ -135,6 +137,8 @@ void RecordController::bind(RecordAction action, QAction *qaction)
             p->setEnabled(on);
     };
     connect(qaction, &QAction::triggered, this, [this, action] { trigger(action); });
+    if (!m_anchor)
+        m_anchor = qobject_cast<QWidget *>(qaction->parent());
 }
 
 void RecordController::bind(RecordAction action, QAbstractButton *button)
@@ -147,6 +151,8 @@ void RecordController::bind(RecordAction action, QAbstractButton *button)
             p->setEnabled(on);
     };
     connect(button, &QAbstractButton::clicked, this, [this, action] { trigger(action); });
+    if (!m_anchor)
+        m_anchor = button;
 }
 
 void RecordController::bindToolbar(RecordToolbar *toolbar)
@@ -210,10 +216,50 @@ void RecordController::enable(RecordAction action, bool on)
         it->second(on);
 }
 
+void RecordController::guardWindow(QWidget *anchor)
+{
+    if (!anchor)
+        return;
+    QWidget *window = anchor->window();
+    if (m_guard && m_guard->window() == window)
+        return;
+    delete m_guard;
+    m_guard = new LeaveGuard(window, [this] { return mayLeave(); }, this);
+    m_guard->setEscapeLeaves(m_escapeLeaves);
+}
+
+void RecordController::setEscapeLeaves(bool leaves)
+{
+    m_escapeLeaves = leaves;
+    if (m_guard)
+        m_guard->setEscapeLeaves(leaves);
+}
+
+bool RecordController::mayLeave()
+{
+    if (!isEntering())
+        return true;
+    bool leave = false;
+    guarded(m_label, [&] {
+        if (!ask(m_undoQuestion))
+            return;
+        undoEntry();
+        leave = true;
+    });
+    return leave;
+}
+
 void RecordController::setState(RecordState state)
 {
     m_state = state;
     const bool entering = isEntering();
+    if (entering) {
+        // The screen's window is known once a record is entered in it.
+        QWidget *anchor = m_anchor;
+        for (QObject *o = parent(); !anchor && o; o = o->parent())
+            anchor = qobject_cast<QWidget *>(o);
+        guardWindow(anchor);
+    }
     const bool rows = state == RecordState::BrowseRows;
     enable(RecordAction::New, !entering);
     enable(RecordAction::Edit, rows);
@@ -326,11 +372,16 @@ void RecordController::triggerUndo()
     guarded(m_label, [&] {
         if (m_askUndo && !ask(m_undoQuestion))
             return;
-        const bool rows = m_h.reload ? m_h.reload() : m_state == RecordState::Edit;
-        if (m_h.keepEntryAfterUndo && m_h.keepEntryAfterUndo())
-            return;
-        browse(rows);
+        undoEntry();
     });
+}
+
+void RecordController::undoEntry()
+{
+    const bool rows = m_h.reload ? m_h.reload() : m_state == RecordState::Edit;
+    if (m_h.keepEntryAfterUndo && m_h.keepEntryAfterUndo())
+        return;
+    browse(rows);
 }
 
 void RecordController::triggerDelete()

@@ -13,8 +13,11 @@
 
 class QAbstractButton;
 class QAction;
+class QWidget;
 
 namespace tarvelo::ui {
+
+class LeaveGuard;
 
 // The states every record screen moves through: browsing a list (with rows
 // or empty), entering a new record, editing the shown one.
@@ -115,6 +118,13 @@ public:
     void browse(bool hasRows);
     // Leaves New or Edit without a question (a panel closed, the screen re-opened).
     void dropEntry(bool hasRows) { browse(hasRows); }
+    // Leaving the screen while a record is entered: the undo question, and
+    // Yes undoes as Undo does (true); No keeps the entry (false). Nothing
+    // entered: true without a question. The screen's close box, Escape and
+    // return button ask it by themselves.
+    bool mayLeave();
+    // A screen whose Escape moves between its boxes: Escape is no way out.
+    void setEscapeLeaves(bool leaves);
 
     // The button actions; each runs inside the error guard.
     void trigger(RecordAction action);
@@ -153,6 +163,9 @@ signals:
 private:
     void setState(RecordState state);
     void enable(RecordAction action, bool on);
+    // The window the controller's screen is, once it is known.
+    void guardWindow(QWidget *anchor);
+    void undoEntry();
 
     bool ask(const QString &question) const;
     // Runs a save or delete; when another workstation changed the record it
@@ -171,6 +184,9 @@ private:
     Messages::Kind m_questionIcon = Messages::Kind::Question;
     QString m_deleteQuestion;
     QString m_undoQuestion;
+    QPointer<QWidget> m_anchor; // a widget of the screen: its window is guarded
+    QPointer<LeaveGuard> m_guard;
+    bool m_escapeLeaves = true;
 };
 
 } // namespace tarvelo::ui

@@ -95,6 +95,29 @@ TEST(QtBoxes, KeysThatComeWithAScanDoNotCloseTheBox)
     }
 }
 
+// The leaving question has three answers: Cancel, the default and Escape's,
+// keeps the screen; Yes and No are each their own answer.
+TEST(QtBoxes, TheLeavingQuestionDefaultsToCancel)
+{
+    Messages::setCurrent(nullptr);
+    const struct {
+        QMessageBox::StandardButton button;
+        Messages::Answer answer;
+    } cases[] = {{QMessageBox::Yes, Messages::Answer::Yes}, {QMessageBox::No, Messages::Answer::No}, {QMessageBox::Cancel, Messages::Answer::Cancel}};
+    for (const auto &c : cases) {
+        bool cancelByDefault = false;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            cancelByDefault = box->defaultButton() == box->button(QMessageBox::Cancel) && box->escapeButton() == box->button(QMessageBox::Cancel)
+                              && box->icon() == QMessageBox::Critical && box->layoutDirection() == Qt::RightToLeft;
+            box->button(c.button)->click();
+        });
+        EXPECT_EQ(Messages::questionOrCancel(QStringLiteral("ثبت شود؟")), c.answer);
+        EXPECT_TRUE(cancelByDefault);
+    }
+}
+
 TEST(ScriptedMessages, AnswersQuestionsInOrderAndRestoresThePreviousBoxes)
 {
     ScriptedMessages outer;
@@ -104,7 +127,13 @@ TEST(ScriptedMessages, AnswersQuestionsInOrderAndRestoresThePreviousBoxes)
         inner.answerNext(true);
         EXPECT_FALSE(Messages::question(QStringLiteral("q1")));
         EXPECT_TRUE(Messages::question(QStringLiteral("q2")));
-        EXPECT_EQ(inner.count(), 2);
+        inner.answerNextCancel();
+        inner.answerNext(false);
+        EXPECT_EQ(Messages::questionOrCancel(QStringLiteral("q3")), Messages::Answer::Cancel);
+        EXPECT_EQ(Messages::questionOrCancel(QStringLiteral("q4")), Messages::Answer::No);
+        EXPECT_EQ(Messages::questionOrCancel(QStringLiteral("q5")), Messages::Answer::Yes) << "Yes when nothing is scripted";
+        EXPECT_TRUE(inner.shown().last().withCancel);
+        EXPECT_EQ(inner.count(), 5);
     }
     Messages::info(QStringLiteral("after"));
     EXPECT_EQ(outer.lastText(), QStringLiteral("after"));

@@ -5,9 +5,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace tarvelo;
 using namespace tarvelo::ui;
@@ -375,3 +379,93 @@ TEST(RecordPattern, NewAfterSaveStartsTheNextRecordOnlyWhenTheSaveWent)
     EXPECT_EQ(s.rows, QStringList{QStringLiteral("b")});
     EXPECT_EQ(s.controller.state(), RecordState::New);
 }
+
+namespace {
+
+// A dialog with a record being entered: its close box, Escape and its exit
+// key each ask the undo question first; No keeps the dialog and what was
+// typed, Yes undoes (the list read again) and lets it go. A plain window
+// does not leave on Escape, and a screen whose Escape moves between boxes
+// says so.
+TEST(RecordLeaving, EveryWayOutAsksTheUndoQuestionFirst)
+{
+    struct Case {
+        const char *what;
+        std::function<void(QDialog &, QLineEdit &, RecordToolbar &)> leave;
+    };
+    const Case cases[] = {
+        {"the close box", [](QDialog &d, QLineEdit &, RecordToolbar &) { d.close(); }},
+        {"Escape", [](QDialog &, QLineEdit &box, RecordToolbar &) { QTest::keyClick(&box, Qt::Key_Escape); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedMessages messages;
+        QDialog dialog;
+        auto *box = new QLineEdit(&dialog);
+        auto *bar = new RecordToolbar(RecordToolbar::standardButtons(), &dialog);
+        RecordController controller(QStringLiteral(" tlbRize_ButtonClick "), &dialog);
+        controller.bindToolbar(bar);
+        int reloads = 0;
+        RecordController::Handlers h;
+        h.reload = [&] {
+            ++reloads;
+            return false;
+        };
+        controller.setHandlers(h);
+        controller.browse(false);
+        dialog.show();
+        controller.triggerNew();
+        box->setText(QStringLiteral("كباب"));
+        box->setFocus();
+        messages.answerNext(false);
+        c.leave(dialog, *box, *bar);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(messages.texts(), QStringList{RecordTexts::undoQuestion()});
+        EXPECT_TRUE(controller.isEntering());
+        EXPECT_EQ(box->text(), QStringLiteral("كباب"));
+        messages.answerNext(true);
+        c.leave(dialog, *box, *bar);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(messages.count(), 2);
+        EXPECT_EQ(reloads, 1) << "Yes undoes as Undo does";
+        // Browsing, nothing to drop: it goes without a question.
+        dialog.show();
+        c.leave(dialog, *box, *bar);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(messages.count(), 2);
+    }
+    {
+        ScriptedMessages messages;
+        QWidget window;
+        RecordController controller(QStringLiteral(" "), &window);
+        bool exited = false;
+        RecordController::Handlers h;
+        h.exit = [&] { exited = true; };
+        controller.setHandlers(h);
+        controller.browse(false);
+        window.show();
+        controller.triggerNew();
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_TRUE(window.isVisible()) << "a plain window has no Escape of its own";
+        EXPECT_EQ(messages.count(), 0);
+        messages.answerNext(false);
+        controller.trigger(RecordAction::Exit);
+        EXPECT_FALSE(exited) << "the exit key asks first";
+        controller.trigger(RecordAction::Exit);
+        EXPECT_TRUE(exited);
+        EXPECT_EQ(messages.count(), 2);
+    }
+    {
+        ScriptedMessages messages;
+        QDialog dialog;
+        RecordController controller(QStringLiteral(" "), &dialog);
+        controller.setEscapeLeaves(false);
+        controller.browse(false);
+        dialog.show();
+        controller.triggerNew();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_EQ(messages.count(), 0) << "the screen's Escape is left to the screen";
+    }
+}
+
+} // namespace
