@@ -680,7 +680,9 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
                 // A blank of the larger face, and never less than the figure gap.
                 const double blank = std::max<double>(QFontMetricsF(makeFont(font)).horizontalAdvance(u' '), kFigureGap);
                 if (gap < blank)
-                    faults << QString::fromLatin1(figure[i] && figure[j] ? "figures read as one: %1 and %2" : "a figure reads into its word: %1 and %2")
+                    faults << QString::fromLatin1(figure[i] && figure[j] ? "figures read as one (%1 twips apart): %2 and %3"
+                                                                          : "a figure reads into its word (%1 twips apart): %2 and %3")
+                                  .arg(std::max(0.0, gap), 0, 'f', 0)
                                   .arg(where(*texts[i].item), where(*texts[j].item));
             }
         }

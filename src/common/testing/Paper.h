@@ -98,6 +98,17 @@ inline QStringList figuresNotReadBack(const report::Document &document)
     return faults;
 }
 
+// Whether `document` prints `figure` as a text of its own: a figure as it is
+// stored, not rounded or cut to fewer digits ("999.999", not "1,000").
+inline bool printsFigure(const report::Document &document, const QString &figure)
+{
+    for (const report::Page &page : document.pages)
+        for (const report::Item &item : page.items)
+            if (item.kind == report::Item::Kind::Text && item.text.trimmed() == figure)
+                return true;
+    return false;
+}
+
 // A printout read as paper and as its PDF file is read: every figure whole.
 inline void expectFiguresWholeOnPaper(const report::Document &document, const report::PaperRules &rules = {})
 {
