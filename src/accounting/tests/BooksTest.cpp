@@ -1,4 +1,5 @@
 #include "accounting/Screens.h"
+#include "common/core/Figures.h"
 #include "common/testing/Paper.h"
 #include <QTemporaryDir>
 #include "common/archive/Zip.h"
@@ -777,6 +778,52 @@ TEST_F(BooksTest, RangeFormOpensEachBookInAPreviewAndStaysOpen)
             rules.sums = {{lit(u"txtSubTotalBed"), {lit(u"txtBedehkar")}}};
         tarvelo::fixture::expectReadsOnPaper(viewer.shown[i], rules);
     }
+}
+
+// Every book over a year whose every voucher line is the largest amount the
+// books take, and one account run up to the longest balance: each line's
+// amount, the running balance and the totals whole, a blank apart.
+TEST_F(BooksTest, EveryBookHoldsItsLongestFigures)
+{
+    using figures::Kind;
+    textbook();
+    const double entry = figures::longestValue(Kind::Entry);
+    mainDb().exec(lit(u"UPDATE AccSubMaster SET Bedehkar = CASE WHEN Bedehkar > 0 THEN ? ELSE 0 END, "
+                      "Bestankar = CASE WHEN Bestankar > 0 THEN ? ELSE 0 END"),
+                  {entry, entry});
+    report::RecordingViewer viewer;
+    FrmSelectRep trial(session, 14, false, Opener::MainWindow);
+    trial.chooseKind(VoucherKind::Both);
+    trial.cmdSabt_Click();
+    FrmSelectRep journal(session, 14, true, Opener::MainWindow);
+    journal.chooseKind(VoucherKind::Both);
+    journal.cmdSabt_Click();
+    FrmSelectRep ledger(session, 21, false, Opener::MainWindow);
+    ledger.chooseKind(VoucherKind::Both);
+    ledger.cmbCol->setEditText(lit(u"101"));
+    ASSERT_TRUE(ledger.checkCodeBox(ledger.cmbCol));
+    ledger.cmdSabt_Click();
+    ASSERT_EQ(viewer.shown.size(), 3);
+    for (const report::Document &d : viewer.shown) {
+        SCOPED_TRACE(d.title.toStdString());
+        tarvelo::fixture::expectFiguresWholeOnPaper(d);
+        EXPECT_TRUE(tarvelo::fixture::printsFigure(d, figures::longestText(Kind::Entry)));
+    }
+
+    // The cash account run up by a thousand such lines to a balance as long
+    // as a balance gets (999,999,999,999,999 less a rial a line).
+    mainDb().exec(lit(u"DELETE FROM AccSubMaster WHERE CodeColSanad = '101'"));
+    for (int row = 1; row <= 1000; ++row)
+        mainDb().insert(lit(u"AccSubMaster"), {{lit(u"YearWork"), kYear}, {lit(u"R_NumberSanad"), 9}, {lit(u"NumberRadif"), row},
+                                              {lit(u"CodeColSanad"), lit(u"101")}, {lit(u"CodeMoeenSanad"), lit(u"0001")},
+                                              {lit(u"CodeTafsiliSanad"), lit(u"000000")}, {lit(u"Bedehkar"), entry},
+                                              {lit(u"Bestankar"), 0.0}, {lit(u"TypeData"), 1}, {lit(u"DateAsnad"), lit(u"1403/05/01")},
+                                              {lit(u"FlagGhatee"), 0}});
+    ledger.cmdSabt_Click();
+    ASSERT_EQ(viewer.shown.size(), 4);
+    const QString longest = figures::longestText(Kind::Balance).remove(u'-');
+    EXPECT_EQ(viewer.shown[3].texts(lit(u"txtBaghi")).last().size(), longest.size());
+    tarvelo::fixture::expectFiguresWholeOnPaper(viewer.shown[3]);
 }
 
 // A book sent to a spreadsheet holds its figures as numbers, zeros and
