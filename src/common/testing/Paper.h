@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace tarvelo::fixture {
@@ -81,12 +83,18 @@ inline QStringList figuresNotReadBack(const report::Document &document)
                 continue;
             const QRectF box = item.rect.adjusted(-40, -40, 40, 40);
             for (const QString &part : QString(item.text).remove(marks()).split(blanks, Qt::SkipEmptyParts)) {
+                // A term number's dash parts it from the term's words: they may read as one word.
+                const bool dashed = part.startsWith(u'-') || part.endsWith(u'-');
+                const auto withWords = [&](const QString &word) {
+                    const QString rest = QString(word).remove(part);
+                    return dashed && word.contains(part) && std::none_of(rest.cbegin(), rest.cend(), [](QChar c) { return c.isDigit(); });
+                };
                 QStringList there;
                 bool whole = false;
                 for (const ReadWord &w : words) {
                     if (!box.contains(w.rect.center()) && !(w.rect.intersects(item.rect) && w.text.contains(part)))
                         continue;
-                    whole = whole || w.text == part;
+                    whole = whole || w.text == part || withWords(w.text);
                     there << w.text;
                 }
                 if (!whole)
