@@ -161,8 +161,9 @@ void declareSixCm(report::Report &r)
 {
     report::Section *s = nullptr;
     s = &section(r, QStringLiteral("PageHeader"), 1488);
-    s->label(QStringLiteral("Label19"), {1134, 1630, 567, 283}, QStringLiteral(":مشتري"));
-    s->label(QStringLiteral("lblMoshtari"), {0, 1134, 567, 283});
+    // The customer's name and caption leave the code beside them room for ten digits, a figure gap from the colon.
+    s->label(QStringLiteral("Label19"), {960, 1430 - report::kFigureGap, 567, 283}, QStringLiteral(":مشتري"));
+    s->label(QStringLiteral("lblMoshtari"), {0, 960, 567, 283});
     // The logo beside the name, above the number's row: it covers no text.
     s->picture(QStringLiteral("imgArm"), {1913, 2409, 0, 283});
     s->label(QStringLiteral("lblName"), {71, 1913, 0, 354});
@@ -177,7 +178,7 @@ void declareSixCm(report::Report &r)
     s->label(QStringLiteral("Label9"), {71, 990, 1276, 212}, QStringLiteral("مبلغ کل"));
     s->label(QStringLiteral("Label16"), {1913, 2409, 283, 284}, QStringLiteral(":شماره"));
     s->label(QStringLiteral("Label17"), {1843, 2339, 0, 213}, QStringLiteral(":ميز")).setVisible(false);
-    s->label(QStringLiteral("lblCodeMoshtari"), {1630, 2126, 638, 212});
+    s->label(QStringLiteral("lblCodeMoshtari"), {1430, 2126, 638, 212});
     s = &section(r, QStringLiteral("Detail"), 360);
     // The longest line amount and quantity (99,999,999,999, 999.999) each
     // whole at 6 points on the narrow roll, a figure gap apart.
