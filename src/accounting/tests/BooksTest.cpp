@@ -788,9 +788,8 @@ TEST_F(BooksTest, EveryBookHoldsItsLongestFigures)
     using figures::Kind;
     textbook();
     const double entry = figures::longestValue(Kind::Entry);
-    mainDb().exec(lit(u"UPDATE AccSubMaster SET Bedehkar = CASE WHEN Bedehkar > 0 THEN ? ELSE 0 END, "
-                      "Bestankar = CASE WHEN Bestankar > 0 THEN ? ELSE 0 END"),
-                  {entry, entry});
+    mainDb().exec(lit(u"UPDATE AccSubMaster SET Bedehkar = ? WHERE Bedehkar > 0"), {entry});
+    mainDb().exec(lit(u"UPDATE AccSubMaster SET Bestankar = ? WHERE Bestankar > 0"), {entry});
     report::RecordingViewer viewer;
     FrmSelectRep trial(session, 14, false, Opener::MainWindow);
     trial.chooseKind(VoucherKind::Both);
@@ -813,12 +812,11 @@ TEST_F(BooksTest, EveryBookHoldsItsLongestFigures)
     // The cash account run up by a thousand such lines to a balance as long
     // as a balance gets (999,999,999,999,999 less a rial a line).
     mainDb().exec(lit(u"DELETE FROM AccSubMaster WHERE CodeColSanad = '101'"));
-    for (int row = 1; row <= 1000; ++row)
-        mainDb().insert(lit(u"AccSubMaster"), {{lit(u"YearWork"), kYear}, {lit(u"R_NumberSanad"), 9}, {lit(u"NumberRadif"), row},
-                                              {lit(u"CodeColSanad"), lit(u"101")}, {lit(u"CodeMoeenSanad"), lit(u"0001")},
-                                              {lit(u"CodeTafsiliSanad"), lit(u"000000")}, {lit(u"Bedehkar"), entry},
-                                              {lit(u"Bestankar"), 0.0}, {lit(u"TypeData"), 1}, {lit(u"DateAsnad"), lit(u"1403/05/01")},
-                                              {lit(u"FlagGhatee"), 0}});
+    mainDb().exec(lit(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+                      "INSERT INTO AccSubMaster (YearWork, R_NumberSanad, NumberRadif, CodeColSanad, CodeMoeenSanad, CodeTafsiliSanad, "
+                      "Bedehkar, Bestankar, TypeData, DateAsnad, FlagGhatee) "
+                      "SELECT CAST(? AS INTEGER), 9, i, '101', '0001', '000000', CAST(? AS DOUBLE PRECISION), 0, 1, '1403/05/01', 0 FROM n"),
+                  {kYear, entry});
     ledger.cmdSabt_Click();
     ASSERT_EQ(viewer.shown.size(), 4);
     const QString longest = figures::longestText(Kind::Balance).remove(u'-');
