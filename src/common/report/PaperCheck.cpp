@@ -530,6 +530,11 @@ constexpr double kRasterScale = 0.2;
 // over two lines or reaching past the box's bottom is cut.
 bool cutOnRaster(const Item &item)
 {
+    // A figure with a point of room either side of its line, on one line
+    // within its box's height, has nothing for the box to cut.
+    const QRectF natural = neededRect(item.font, 1e7, displayText(item.text), false);
+    if (natural.width() + 40 <= textRect(item).width() && natural.height() <= item.rect.height())
+        return false;
     // The text where its box sets it, with room on the side it may run to.
     Item free = item;
     free.rect = textRect(item);
