@@ -324,11 +324,14 @@ RepTestTaraz::RepTestTaraz(const TrialBalance &trial, const BookHeading &heading
     };
 
     signatureLines(pageFooter(855), heading.signatures);
+    // The totals stand in their columns without the rows' frames: each keeps
+    // a figure gap from the total at its left.
     Section &rf = reportFooter(420);
-    rf.label(lit(u"txtSubTotalBed"), at(kTDebit, 0, 354));
-    rf.label(lit(u"txtSubTotalBes"), at(kTCredit, 0, 354));
-    rf.label(lit(u"txtSubTotalMandehBed"), at(kTBalDebit, 0, 354));
-    rf.label(lit(u"txtSubTotalMandehBes"), at(kTBalCredit, 0, 354));
+    const auto total = [](Edges e) { return Place{e.left + kFigureGap, e.right, 0, 354}; };
+    rf.label(lit(u"txtSubTotalBed"), total(kTDebit));
+    rf.label(lit(u"txtSubTotalBes"), total(kTCredit));
+    rf.label(lit(u"txtSubTotalMandehBed"), total(kTBalDebit));
+    rf.label(lit(u"txtSubTotalMandehBes"), total(kTBalCredit));
 }
 
 void RepTestTaraz::dataInitialize()

@@ -1,4 +1,5 @@
 #include "accounting/Screens.h"
+#include "common/core/Figures.h"
 #include "common/testing/Paper.h"
 #include <QTemporaryDir>
 #include "common/archive/Zip.h"
@@ -777,6 +778,50 @@ TEST_F(BooksTest, RangeFormOpensEachBookInAPreviewAndStaysOpen)
             rules.sums = {{lit(u"txtSubTotalBed"), {lit(u"txtBedehkar")}}};
         tarvelo::fixture::expectReadsOnPaper(viewer.shown[i], rules);
     }
+}
+
+// Every book over a year whose every voucher line is the largest amount the
+// books take, and one account run up to the longest balance: each line's
+// amount, the running balance and the totals whole, a blank apart.
+TEST_F(BooksTest, EveryBookHoldsItsLongestFigures)
+{
+    using figures::Kind;
+    textbook();
+    const double entry = figures::longestValue(Kind::Entry);
+    mainDb().exec(lit(u"UPDATE AccSubMaster SET Bedehkar = ? WHERE Bedehkar > 0"), {entry});
+    mainDb().exec(lit(u"UPDATE AccSubMaster SET Bestankar = ? WHERE Bestankar > 0"), {entry});
+    report::RecordingViewer viewer;
+    FrmSelectRep trial(session, 14, false, Opener::MainWindow);
+    trial.chooseKind(VoucherKind::Both);
+    trial.cmdSabt_Click();
+    FrmSelectRep journal(session, 14, true, Opener::MainWindow);
+    journal.chooseKind(VoucherKind::Both);
+    journal.cmdSabt_Click();
+    FrmSelectRep ledger(session, 21, false, Opener::MainWindow);
+    ledger.chooseKind(VoucherKind::Both);
+    ledger.cmbCol->setEditText(lit(u"101"));
+    ASSERT_TRUE(ledger.checkCodeBox(ledger.cmbCol));
+    ledger.cmdSabt_Click();
+    ASSERT_EQ(viewer.shown.size(), 3);
+    for (const report::Document &d : viewer.shown) {
+        SCOPED_TRACE(d.title.toStdString());
+        tarvelo::fixture::expectFiguresWholeOnPaper(d);
+        EXPECT_TRUE(tarvelo::fixture::printsFigure(d, figures::longestText(Kind::Entry)));
+    }
+
+    // The cash account run up by a thousand such lines to a balance as long
+    // as a balance gets (999,999,999,999,999 less a rial a line).
+    mainDb().exec(lit(u"DELETE FROM AccSubMaster WHERE CodeColSanad = '101'"));
+    mainDb().exec(lit(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+                      "INSERT INTO AccSubMaster (YearWork, R_NumberSanad, NumberRadif, CodeColSanad, CodeMoeenSanad, CodeTafsiliSanad, "
+                      "Bedehkar, Bestankar, TypeData, DateAsnad, FlagGhatee) "
+                      "SELECT CAST(? AS INTEGER), 9, i, '101', '0001', '000000', CAST(? AS DOUBLE PRECISION), 0, 1, '1403/05/01', 0 FROM n"),
+                  {kYear, entry});
+    ledger.cmdSabt_Click();
+    ASSERT_EQ(viewer.shown.size(), 4);
+    const QString longest = figures::longestText(Kind::Balance).remove(u'-');
+    EXPECT_EQ(viewer.shown[3].texts(lit(u"txtBaghi")).last().size(), longest.size());
+    tarvelo::fixture::expectFiguresWholeOnPaper(viewer.shown[3]);
 }
 
 // A book sent to a spreadsheet holds its figures as numbers, zeros and

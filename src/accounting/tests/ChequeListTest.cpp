@@ -1,4 +1,5 @@
 #include "common/ui/NumberBoxes.h"
+#include "common/core/Figures.h"
 #include "accounting/cheques/ChequeLayouts.h"
 #include "common/testing/Paper.h"
 #include "accounting/cheques/ChequeTexts.h"
@@ -326,7 +327,8 @@ TEST_F(ChequeListTest, ReceivedListReadsWithLongRealValues)
     const QString bank = QStringLiteral("بانك ملت شعبه مركزي خيابان وليعصر تهرا");
     for (int state = 0; state < 3; ++state)
         mainDb().insert(QStringLiteral("tbl_Daryaftany"),
-                        {{QStringLiteral("MablaghDaryaftany"), 999999999.0}, {QStringLiteral("DateSanadDaryaftany"), QStringLiteral("1399/02/01")},
+                        {{QStringLiteral("MablaghDaryaftany"), figures::longestValue(figures::Kind::Receipt)},
+                         {QStringLiteral("DateSanadDaryaftany"), QStringLiteral("1399/02/01")},
                          {QStringLiteral("DateVosolSanad"), QStringLiteral("1399/03/01")}, {QStringLiteral("BabatPardakhtkonnadeh"), bank},
                          {QStringLiteral("NumberTel"), QStringLiteral("1234567890")}, {QStringLiteral("NamePardakhtKonandeh"), payer},
                          {QStringLiteral("NoeDaryaft"), QStringLiteral("چك")}, {QStringLiteral("BankVarizi"), bank},
@@ -338,7 +340,8 @@ TEST_F(ChequeListTest, ReceivedListReadsWithLongRealValues)
     all.state = ReceivableState::All;
     RptDaryaftany list(session, all, true);
     const report::Document d = report::run(list);
-    tarvelo::fixture::expectReadsOnPaper(d);
+    tarvelo::fixture::expectFiguresWholeOnPaper(d);
+    EXPECT_TRUE(tarvelo::fixture::printsFigure(d, figures::longestText(figures::Kind::Receipt)));
     if (const QString folder = qEnvironmentVariable("TARVELO_PAPER_PDF"); !folder.isEmpty())
         report::writePdf(d, folder + QStringLiteral("/received_cheques_long.pdf"));
     // The payer and the due date keep a blank from the coloured state cell beside them.
@@ -362,6 +365,26 @@ TEST_F(ChequeListTest, ReceivedListReadsWithLongRealValues)
         const report::Item *kind = d.item(QStringLiteral("Field5"), i);
         ASSERT_TRUE(kind);
         EXPECT_LE(inkOf(*kind).right() + report::kFigureGap, inkOf(*payerCell).left()) << "row " << i;
+    }
+}
+
+// The payable cheques' printout at the longest amount a cheque takes, paid
+// and unpaid, their totals beside their captions: every figure whole.
+TEST_F(ChequeListTest, PayableListHoldsItsLongestFigures)
+{
+    for (int paid : {0, 0, 1, 1})
+        mainDb().insert(QStringLiteral("Res_Pardakhti"),
+                        {{QStringLiteral("txtDatePardakht"), QStringLiteral("1399/02/01")},
+                         {QStringLiteral("txtMablaghPar"), figures::longestValue(figures::Kind::Receipt)},
+                         {QStringLiteral("txtCodedaryaft"), 7}, {QStringLiteral("chkVosolShod"), paid}},
+                        QStringLiteral("IdPardakhti"));
+    for (const bool paid : {false, true}) {
+        PayableQuery q;
+        q.paid = paid;
+        RptPardakhtani list(session, q);
+        const report::Document d = report::run(list);
+        tarvelo::fixture::expectFiguresWholeOnPaper(d);
+        EXPECT_TRUE(tarvelo::fixture::printsFigure(d, figures::longestText(figures::Kind::Receipt)));
     }
 }
 

@@ -74,7 +74,9 @@ FontSpec FontSpec::fromRoute(const QString &family, double size, const QString &
 {
     FontSpec f;
     f.family = family.trimmed().isEmpty() ? QStringLiteral("Tahoma") : family.trimmed();
-    f.pointSize = size > 0 ? size : 8.0;
+    // A size no font dialog offers (a stored 999,999,999) sets no face at
+    // all and would bring printing down: it reads as the default.
+    f.pointSize = size > 0 && size <= kLargestRouteFontSize ? size : 8.0;
     f.bold = style == QLatin1String("Bold");
     return f;
 }

@@ -7,6 +7,9 @@ namespace tarvelo::report {
 // A font as a layout names it: the old layouts name Windows faces (Tahoma,
 // "B Titr", "B Nazanin"); makeFont() substitutes an installed face with
 // Persian glyphs for any that is missing.
+// The largest size a print route's font is taken at: twice what font dialogs offer.
+inline constexpr double kLargestRouteFontSize = 144;
+
 struct FontSpec {
     QString family = QStringLiteral("Tahoma");
     double pointSize = 8.0;
@@ -17,7 +20,8 @@ struct FontSpec {
     // The two roles of the layouts: body text and display titles.
     static FontSpec body(double size = 8.0, bool bold = false);
     static FontSpec title(double size = 12.0, bool bold = true);
-    // From a print route's three columns; the style is bold exactly when it is "Bold".
+    // From a print route's three columns; the style is bold exactly when it
+    // is "Bold"; a size above kLargestRouteFontSize reads as 8.
     static FontSpec fromRoute(const QString &family, double size, const QString &style);
 
     bool operator==(const FontSpec &) const = default;

@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QTextLayout>
@@ -517,6 +519,68 @@ QStringList outsidePrintableArea(const Document &document)
     return faults;
 }
 
+// --- figures cut on the raster ---------------------------------------------
+
+// Pixels per twip a figure is painted at to see what its box cuts away: 288 dpi.
+constexpr double kRasterScale = 0.2;
+
+// Whether painting a figure in its box cuts its ink: the figure painted
+// alone with room beyond its box (set where its box sets it) puts ink where
+// the box's clip would have cut it away. A figure wider than its box, broken
+// over two lines or reaching past the box's bottom is cut.
+bool cutOnRaster(const Item &item)
+{
+    // A figure with a point of room either side of its line, on one line
+    // within its box's height, has nothing for the box to cut.
+    const QRectF natural = neededRect(item.font, 1e7, displayText(item.text), false);
+    if (natural.width() + 40 <= textRect(item).width() && natural.height() <= item.rect.height())
+        return false;
+    // The text where its box sets it, with room on the side it may run to.
+    Item free = item;
+    free.rect = textRect(item);
+    free.border = false;
+    free.opaque = false;
+    free.foreColor = Qt::black;
+    const double room = std::max(1500.0, 2 * free.rect.width());
+    switch (item.align) {
+    case Align::Left:
+        free.rect.setRight(free.rect.right() + room);
+        break;
+    case Align::Right:
+        free.rect.setLeft(free.rect.left() - room);
+        break;
+    case Align::Center:
+        free.rect.adjust(-room, 0, room, 0);
+        break;
+    }
+    free.rect.setBottom(free.rect.bottom() + free.rect.height() + 400);
+    const QRectF area = free.rect.adjusted(-100, -100, 100, 100);
+    QImage image((area.size() * kRasterScale).toSize() + QSize(1, 1), QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.scale(kRasterScale, kRasterScale);
+        painter.translate(-area.topLeft());
+        Page page;
+        page.size = QSizeF(area.right(), area.bottom());
+        page.items << free;
+        paintPage(painter, page);
+    }
+    // What the box keeps: painting clips a twip outside it, and half a pixel
+    // either way is the rasteriser's rounding.
+    const QRectF kept = item.rect.adjusted(-1, -1, 1, 1).translated(-area.topLeft());
+    const double left = kept.left() * kRasterScale - 0.5, right = kept.right() * kRasterScale + 0.5;
+    const double top = kept.top() * kRasterScale - 0.5, bottom = kept.bottom() * kRasterScale + 0.5;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *row = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            // Ink darker than mid grey: more than half the pixel covered.
+            if (row[x] < 128 && (x + 1 < left || x > right || y + 1 < top || y > bottom))
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
 double printedAmount(const QString &text)
@@ -583,6 +647,9 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
                 faults << QStringLiteral("off the paper: ") + where(item);
             if (item.font.pointSize < rules.smallestPointSize - 0.01)
                 faults << QStringLiteral("too small (%1 pt): ").arg(item.font.pointSize) + where(item);
+            // A figure its box does not hold is named cut above.
+            if (isFigure(item.text) && textFits(item) && cutOnRaster(item))
+                faults << QStringLiteral("a figure cut by its box (%1 pt): ").arg(item.font.pointSize) + where(item);
             if (readsReversed(item))
                 faults << QStringLiteral("reads reversed: ") + where(item);
             if (const QString read = wordsOutOfOrder(item); !read.isEmpty())
@@ -615,9 +682,12 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
                 }
                 const FontSpec &font = texts[i].item->font.pointSize >= texts[j].item->font.pointSize ? texts[i].item->font
                                                                                                      : texts[j].item->font;
-                const double blank = QFontMetricsF(makeFont(font)).horizontalAdvance(u' ');
+                // A blank of the larger face, and never less than the figure gap.
+                const double blank = std::max<double>(QFontMetricsF(makeFont(font)).horizontalAdvance(u' '), kFigureGap);
                 if (gap < blank)
-                    faults << QString::fromLatin1(figure[i] && figure[j] ? "figures read as one: %1 and %2" : "a figure reads into its word: %1 and %2")
+                    faults << QString::fromLatin1(figure[i] && figure[j] ? "figures read as one (%1 twips apart): %2 and %3"
+                                                                          : "a figure reads into its word (%1 twips apart): %2 and %3")
+                                  .arg(std::max(0.0, gap), 0, 'f', 0)
                                   .arg(where(*texts[i].item), where(*texts[j].item));
             }
         }

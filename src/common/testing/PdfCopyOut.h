@@ -153,7 +153,18 @@ inline QStringList pdfFaults(const report::Document &document, const QString &fi
             const QString set = layout.text();
             for (int l = 0; l < layout.lineCount(); ++l) {
                 const QTextLine line = layout.lineAt(l);
-                for (const QString &part : typedParts(set.mid(line.textStart(), line.textLength()).remove(marks())))
+                QString typed = set.mid(line.textStart(), line.textLength()).remove(marks());
+                // A line of a right-to-left text holding no Persian word (a
+                // Latin name wrapped off its Persian words): a reader puts
+                // the signs at its ends where it sees fit.
+                if (item.rightToLeft && !report::holdsRightToLeftLetter(typed)) {
+                    const auto sign = [](QChar c) { return !c.isLetterOrNumber(); };
+                    while (!typed.isEmpty() && sign(typed.front()))
+                        typed.remove(0, 1);
+                    while (!typed.isEmpty() && sign(typed.back()))
+                        typed.chop(1);
+                }
+                for (const QString &part : typedParts(typed))
                     if (!copied.contains(part))
                         missing << QStringLiteral("%1/%2 \"%3\"").arg(item.section, item.control, part);
             }

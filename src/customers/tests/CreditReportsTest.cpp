@@ -1,3 +1,4 @@
+#include "common/core/Figures.h"
 #include "common/report/Engine.h"
 #include "common/testing/Paper.h"
 #include "common/testing/TestDatabase.h"
@@ -111,6 +112,35 @@ TEST_F(CreditReportsTest, DetailRunsTheBalanceDepositsFirstOnADate)
     o.mode = 12; // purchases only: no running balance
     doc = statement(o);
     EXPECT_EQ(doc.texts(lit(u"txtBalance")), (QStringList{QString(), QString()}));
+}
+
+// The statement and the withdrawal receipt at the longest deposit and
+// withdrawal a credit takes, the balance run down below zero to the longest
+// a balance gets: every figure whole and apart.
+TEST_F(CreditReportsTest, LongestFiguresStandWholeOnTheStatementAndTheReceipt)
+{
+    using figures::Kind;
+    const double receipt = figures::longestValue(Kind::Receipt);
+    for (const char *date : {"1403/02/01", "1403/02/02"}) {
+        deposit(1, QString::fromLatin1(date), receipt);
+        withdrawal(1, QString::fromLatin1(date), receipt, lit(u"غرفه فروشگاه"));
+    }
+    withdrawal(1, lit(u"1403/02/03"), -figures::longestValue(Kind::Balance), lit(u"غرفه فروشگاه"));
+    StatementOptions o;
+    o.mode = 13;
+    o.detail = true;
+    const report::Document doc = statement(o);
+    tarvelo::fixture::expectFiguresWholeOnPaper(doc);
+    EXPECT_TRUE(tarvelo::fixture::printsFigure(doc, figures::longestText(Kind::Balance)));
+
+    const QVariantMap job{{RepKasrEtebar::kRestaurant, lit(u"رستوران")}, {RepKasrEtebar::kPlace, lit(u"غرفه پوشاک")},
+                          {RepKasrEtebar::kName, lit(u"علي رضايي")},     {RepKasrEtebar::kDate, lit(u"1403/02/02")},
+                          {RepKasrEtebar::kAmount, receipt},           {RepKasrEtebar::kUser, lit(u"admin")},
+                          {RepKasrEtebar::kBalance, figures::longestValue(Kind::Balance)}};
+    RepKasrEtebar slip(job, lit(u"Cashier"), 200, 300);
+    const report::Document printed = report::run(slip);
+    tarvelo::fixture::expectFiguresWholeOnPaper(printed);
+    EXPECT_EQ(printed.text(lit(u"txtBalance")), figures::longestText(Kind::Balance));
 }
 
 TEST_F(CreditReportsTest, StatementCustomerAndDateLimits)

@@ -14,6 +14,11 @@ class Database;
 
 namespace tarvelo::hall {
 
+// A count of guests, portions or a service as stored, grouped, its fraction
+// too (99,998.999), and a share with its two places.
+inline const QString kHallQuantity = QStringLiteral("#,##0.###");
+inline const QString kHallPercent = QStringLiteral("#,##0.##");
+
 // What the contract form hands its printouts when print is pressed: each
 // box's text as shown ("#,#" grouping kept), the contract's identity (0 while
 // unsaved) and whether it is a pre-contract. Layouts never read the form.

@@ -63,7 +63,7 @@ RepTalarQarar2::RepTalarQarar2(const db::Database &db, QString restaurant, int u
     Section &d = detail(360);
     d.expression(lit(u"Field9"), [](const report::RowView &row) { return row.index() + 1; }, {10417, 11268, 0, 354}).setBorder().setAlign(Align::Center);
     d.field(lit(u"Field11"), lit(u"NameKhQarSub"), {4535, 10417, 0, 354}).setBorder().setCanGrow();
-    d.field(lit(u"Field15"), lit(u"TedadKhQar"), {3756, 4535, 0, 354}, lit(u"#,##0")).setBorder().setAlign(Align::Center);
+    d.field(lit(u"Field15"), lit(u"TedadKhQar"), {3756, 4535, 0, 354}, kHallQuantity).setBorder().setAlign(Align::Center);
     d.field(lit(u"Field17"), lit(u"MablaqKhQar"), {2268, 3756, 0, 354}, lit(u"#,##0")).setBorder().setAlign(Align::Center);
     d.field(lit(u"Field19"), lit(u"MablaqKhColQar"), {71, 2268, 0, 354}, lit(u"#,##0")).setBorder().setAlign(Align::Center);
     pageFooter(0);
@@ -198,9 +198,9 @@ RepTalarMenu::RepTalarMenu(QString restaurant, MenuPrintout menu) : m_restaurant
         else if (name == lit(u"Field11"))
             d.field(name, lit(u"NameKala"), place).setBorder().setCanGrow();
         else if (name == lit(u"Field21"))
-            d.field(name, lit(u"TedadVahed"), place, lit(u"#,##0")).setBorder().setAlign(Align::Center);
+            d.field(name, lit(u"TedadVahed"), place, kHallQuantity).setBorder().setAlign(Align::Center);
         else if (name == lit(u"Field15"))
-            d.field(name, lit(u"DarasadKala"), place, lit(u"#,##0")).setBorder().setAlign(Align::Center);
+            d.field(name, lit(u"DarasadKala"), place, kHallPercent).setBorder().setAlign(Align::Center);
         else
             d.field(name, lit(u"DescRadif"), place).setBorder().setCanGrow();
         right -= c.width;
@@ -282,9 +282,10 @@ RepTalarQararList::RepTalarQararList(const Session &session, ContractListFilter 
                                {1063, lit(u"شماره قرارداد"), lit(u"تاريخ قرارداد"), "NumQar", "DateQar", false, false},
                                {2268, lit(u"نام مشتري"), {}, "TarafQar", nullptr, false, false},
                                {850, lit(u"از ساعت"), lit(u"تا ساعت"), "TimeAz", "TimeTa", false, false},
-                               {1984, lit(u"نام تالار"), lit(u"نام منو"), "NameTalar", "SelectMenu", false, false},
+                               {1634, lit(u"نام تالار"), lit(u"نام منو"), "NameTalar", "SelectMenu", false, false},
                                {1243, lit(u"نوع مراسم"), lit(u"به صرف"), "NoeMarasem", "NameMarasem", false, false},
-                               {600, lit(u"نفرات"), {}, "Tedad", nullptr, true, false},
+                               // The most guests a contract takes (99,998.999), whole.
+                               {950, lit(u"نفرات"), {}, "Tedad", nullptr, true, false},
                                {1346, lit(u"مبلغ ورودي"), lit(u"هزينه منوي انتخابي"), "MablaqInter", "MablaqSrevice", true, true},
                                {1205, lit(u"هزينه خدمات"), lit(u"هزينه سرويس دهي"), "MablaqSayer", "MablaqPazirayee", true, true},
                                {1275, lit(u"تخفيف پرسنلي"), lit(u"تخفيف سازماني"), "MablaqTakhfifPer", "MablaqTakhfifCo", true, true},
@@ -324,7 +325,7 @@ RepTalarQararList::RepTalarQararList(const Session &session, ContractListFilter 
             const QString col = QString::fromLatin1(column);
             const report::Place place{left, right, top, height};
             // The guest count is a figure too and reads grouped as the amounts do.
-            const QString format = amountColumns.contains(col) || col == lit(u"=") || col == lit(u"Tedad") ? lit(u"#,##0") : QString();
+            const QString format = amountColumns.contains(col) || col == lit(u"=") ? lit(u"#,##0") : col == lit(u"Tedad") ? kHallQuantity : QString();
             if (col == lit(u"#"))
                 d.expression(name, [](const report::RowView &row) { return row.index() + 1; }, place).setBorder().setAlign(Align::Center);
             else

@@ -1,3 +1,4 @@
+#include "common/core/Figures.h"
 #include "hall/core/GuestHouse.h"
 #include "common/calendar/DateCheck.h"
 #include "common/testing/Paper.h"
@@ -524,6 +525,24 @@ TEST_F(GuestHouseTest, PrintoutsPrintTheTabRowsWithTheirHeaderAndTotal)
     EXPECT_EQ(sd.texts(lit(u"txtDateAz")).value(0), QString());
     for (const QString &fault : report::readPaper(sd))
         ADD_FAILURE() << fault.toStdString();
+}
+
+// The charges' printout with every charge as long as a guest's charge gets,
+// and their total: each whole and apart.
+TEST_F(GuestHouseTest, TheChargesPrintoutHoldsTheLongestChargesWhole)
+{
+    GuestHouseService service(session);
+    const QString longest = figures::longestText(figures::Kind::Charge);
+    for (const char *date : {"1403/02/01", "1403/02/02", "1403/02/03"}) {
+        GuestCharge c = charge(date, longest.toUtf8().constData(), "101", "7");
+        service.insertCharge(c);
+    }
+    GuestReportFilter f{true, lit(u"1403/01/01"), lit(u"1403/12/30"), lit(u"101"), lit(u"كريمي علي"), {}, {}, GuestReportFilter::Settled::All,
+                        GuestHouseService::reportSorts()[0]};
+    GuestReportLayout charges(session, f);
+    const report::Document doc = report::run(charges);
+    tarvelo::fixture::expectFiguresWholeOnPaper(doc);
+    EXPECT_EQ(doc.texts(lit(u"txtCur")), (QStringList{longest, longest, longest}));
 }
 
 TEST_F(GuestHouseTest, NameOrdersFollowThePersianAlphabet)

@@ -1,4 +1,5 @@
 #include "hall/Screens.h"
+#include "common/core/Figures.h"
 #include "common/testing/Paper.h"
 #include "common/text/Literal.h"
 #include "hall/core/Contracts.h"
@@ -190,6 +191,70 @@ TEST_F(PrintoutsTest, EveryContractPrintoutShowsEveryTextWholeAndApart)
     }
     RepTalarQarar8_1 sheet;
     check(lit(u"RepTalarQarar8_1"), report::run(sheet));
+}
+
+// Every contract layout, the services invoice and the menu printout with
+// each figure at the longest its box takes: the guests and every service's
+// count, its price and amount, each amount of the contract and a menu's
+// portions and share. Every figure whole and a blank from its neighbour.
+TEST_F(PrintoutsTest, EveryContractPrintoutHoldsItsLongestFigures)
+{
+    using figures::Kind;
+    using figures::longestText;
+    using figures::longestValue;
+    for (int code : {10, 20, 30})
+        mainDb().insert(lit(u"Tal_QararKh"), {{lit(u"R_Qar"), contractId}, {lit(u"CodeKhQar"), code}, {lit(u"NameKhQarSub"), lit(u"خدمات پذيرايي و دكوراسيون سالن اصلي")},
+                                             {lit(u"TedadKhQar"), longestValue(Kind::HallQuantity)}, {lit(u"MablaqKhQar"), longestValue(Kind::Price)},
+                                             {lit(u"MablaqKhColQar"), longestValue(Kind::Total)}});
+    for (int i = 1; i <= 16; ++i)
+        mainDb().insert(lit(u"Tal_QarardadSubMenu"), {{lit(u"R_IdGhardad"), contractId}, {lit(u"Radif"), i}, {lit(u"NameKala"), lit(u"غذا ") + QString::number(i)},
+                                                     {lit(u"DarasadKala"), longestValue(Kind::Percent)}, {lit(u"TedadVahed"), longestValue(Kind::HallQuantity)}});
+    ContractPrint p = print();
+    const QString total = longestText(Kind::Total), charge = longestText(Kind::Charge);
+    for (const char *box : {"MablaqSrevice", "MablaqGhbelP", "MablaqMandeh", "MablaghPishbini"})
+        p.boxes[QString::fromLatin1(box)] = total;
+    for (const char *box : {"MablaqPazirayee", "Maliyat3", "MablaqTakhfif", "MablaghMarjoee"})
+        p.boxes[QString::fromLatin1(box)] = charge;
+    p.boxes[lit(u"MablaghDaryafti")] = longestText(Kind::Receipt);
+    p.boxes[lit(u"Tedad")] = longestText(Kind::HallQuantity);
+    const report::PaperRules rules{report::Spacing::Glyphs};
+    for (const QString &layout : contractLayoutNames()) {
+        SCOPED_TRACE(layout.toStdString());
+        tarvelo::fixture::expectFiguresWholeOnPaper(printed(layout, p), rules);
+    }
+    RepTalarQarar2 invoice(mainDb(), session.restaurantName, session.userCode, p);
+    const report::Document services = report::run(invoice);
+    tarvelo::fixture::expectFiguresWholeOnPaper(services, rules);
+    EXPECT_TRUE(tarvelo::fixture::printsFigure(services, longestText(Kind::HallQuantity)));
+    EXPECT_TRUE(tarvelo::fixture::printsFigure(services, longestText(Kind::Price)));
+    RepTalarMenu menu(session.restaurantName, MenuPrintout::ofContract(mainDb(), contractId, lit(u"منوي طلايي")));
+    const report::Document dishes = report::run(menu);
+    tarvelo::fixture::expectFiguresWholeOnPaper(dishes);
+    EXPECT_TRUE(tarvelo::fixture::printsFigure(dishes, longestText(Kind::HallQuantity)));
+
+    // The contract lists, over contracts whose every amount is the longest of its kind.
+    for (int number = 20; number < 25; ++number) {
+        db::ColumnValues values{{lit(u"NumQar"), number}, {lit(u"DateQar"), lit(u"1403/03/10")}, {lit(u"DateEmza"), lit(u"1403/02/10")},
+                                {lit(u"TarafQar"), lit(u"شركت بازرگاني و خدمات پذيرايي ياسمن")}, {lit(u"VazeyatQaradad"), 1}, {lit(u"chkPishF"), 0},
+                                {lit(u"Tedad"), longestValue(Kind::HallQuantity)}, {lit(u"MablaqPish"), longestValue(Kind::Receipt)},
+                                {lit(u"MablaghDaryafti"), longestValue(Kind::Receipt)}};
+        for (const char *column : {"MablaqInter", "MablaqSrevice", "MablaqCol", "MablaqGhbelP", "MablaqMandeh"})
+            values.append({QString::fromLatin1(column), longestValue(Kind::Total)});
+        for (const char *column : {"MablaqSayer", "MablaqPazirayee", "MablaqTakhfifPer", "MablaqTakhfifCo", "MablaqTakhfif", "Maliyat3"})
+            values.append({QString::fromLatin1(column), longestValue(Kind::Charge)});
+        mainDb().insert(lit(u"Tal_Qarardad"), values);
+    }
+    ContractListFilter filter;
+    filter.filter.runFrom = lit(u"1403/03/01");
+    filter.filter.runTo = lit(u"1403/03/30");
+    filter.filter.status = 1;
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "full list" : "short list");
+        RepTalarQararList list(session, filter, full);
+        const report::Document listed = report::run(list);
+        tarvelo::fixture::expectFiguresWholeOnPaper(listed);
+        EXPECT_TRUE(tarvelo::fixture::printsFigure(listed, longestText(Kind::Total)));
+    }
 }
 
 // The received line is what the party paid, deposit included, whole and
@@ -556,7 +621,7 @@ TEST_F(PrintoutsTest, ReceiptsReadWhole)
     slip.restaurant = lit(u"تالار پذيرايي و رستوران بزرگ باغ گلستان شعبه مركزي شهر");
     slip.contract = lit(u"قرارداد شماره 1234567 - 1403/03/15");
     slip.date = lit(u"1403/03/15");
-    slip.amount = lit(u"999,999,999");
+    slip.amount = figures::longestText(figures::Kind::Receipt);
     slip.kind = lit(u"چك");
     slip.description = lit(u"پيش پرداخت مراسم عروسي و شام براي سيصد نفر مهمان در سالن اصلي");
     slip.payer = lit(u"شركت بازرگاني و خدمات پذيرايي ياسمن پريزاد گلستاني");
@@ -565,8 +630,7 @@ TEST_F(PrintoutsTest, ReceiptsReadWhole)
     RepTalarGhabz receipt(slip);
     const report::Document doc = report::run(receipt);
     ASSERT_FALSE(doc.cancelled);
-    for (const QString &fault : report::readPaper(doc, {report::Spacing::Glyphs}))
-        ADD_FAILURE() << "RepTalarGhabz: " << fault.toStdString();
+    tarvelo::fixture::expectFiguresWholeOnPaper(doc, {report::Spacing::Glyphs});
     RepTalarMablagh sheet;
     for (const QString &fault : report::readPaper(report::run(sheet), {report::Spacing::Glyphs}))
         ADD_FAILURE() << "RepTalarMablagh: " << fault.toStdString();

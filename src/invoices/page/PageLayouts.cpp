@@ -46,15 +46,17 @@ RptFactorA6::RptFactorA6(const Session &session, const app::settings::PrintConte
     h.label(lit(u"lblDesc"), {71, w, 1559, 354});
     h.label(lit(u"Label17"), {0, 0, 0, 0}, QStringLiteral(":شماره ميز")).setVisible(false);
     h.label(lit(u"lblMize"), {0, 0, 0, 0}).setVisible(false);
-    h.label(lit(u"Label6"), {2480, 2480 + 2551, 1984, 354}, QStringLiteral("نام كالا")).setOpaque(kPageGrey);
-    h.label(lit(u"Label33"), {1559, 1559 + 921, 1984, 354}, QStringLiteral("في")).setOpaque(kPageGrey);
-    h.label(lit(u"Label34"), {921, 921 + 638, 1984, 354}, QStringLiteral("تعداد")).setOpaque(kPageGrey);
-    h.label(lit(u"Label35"), {71, 71 + 850, 1984, 354}, QStringLiteral("قيمت")).setOpaque(kPageGrey);
+    h.label(lit(u"Label6"), {2965, 5031, 1984, 354}, QStringLiteral("نام كالا")).setOpaque(kPageGrey);
+    h.label(lit(u"Label33"), {1960, 2965, 1984, 354}, QStringLiteral("في")).setOpaque(kPageGrey);
+    h.label(lit(u"Label34"), {1280, 1960, 1984, 354}, QStringLiteral("تعداد")).setOpaque(kPageGrey);
+    h.label(lit(u"Label35"), {71, 1280, 1984, 354}, QStringLiteral("قيمت")).setOpaque(kPageGrey);
     report::Section &d = detail(425);
-    d.field(lit(u"txtName"), lit(u"NameGhaza"), {2480 + report::kFigureGap, 2480 + 2551, 0, 425}).setCanGrow(); // a blank from the price
-    d.field(lit(u"txtCurVahed"), lit(u"MablaghVahesd"), {1417, 1417 + 1063, 0, 425}, lit(u"#,##0"));
-    d.field(lit(u"txtTedad"), lit(u"TedadSefaresh"), {992, 992 + 425, 0, 425});
-    d.field(lit(u"txtCurCol"), lit(u"MablaghCol"), {71, 71 + 921, 0, 425}, lit(u"#,##0"));
+    // The longest line amount, quantity and unit price (99,999,999,999,
+    // 999.999, 999,999,999) each whole at the body size, a figure gap apart.
+    d.field(lit(u"txtName"), lit(u"NameGhaza"), {2935 + report::kFigureGap, 5031, 0, 425}).setCanGrow(); // a blank from the price
+    d.field(lit(u"txtCurVahed"), lit(u"MablaghVahesd"), {1930 + report::kFigureGap, 2935, 0, 425}, lit(u"#,##0"));
+    d.field(lit(u"txtTedad"), lit(u"TedadSefaresh"), {1250 + report::kFigureGap, 1930, 0, 425});
+    d.field(lit(u"txtCurCol"), lit(u"MablaghCol"), {71, 1250, 0, 425}, lit(u"#,##0"));
     pageFooter(0);
     report::Section &f = reportFooter(2445);
     f.line(lit(u"Line1"), {71, 30}, {double(w), 30});
@@ -146,11 +148,13 @@ RptFactorA5H::RptFactorA5H(const Session &session, const app::settings::PrintCon
         int leftR, widthR, leftL, widthL;
     };
     const Column columns[] = {
-        {"lblCode", "Label33", "txtCode", "Field5", "R_CodeGhaza", "", u"کد", 10630, 425, 4961, 496},
-        {"Label6", "Label34", "txtName", "Field2", "NameGhaza", "", u"نام کالا", 8362, 2268, 2693, 2268},
-        {"Label7", "Label35", "txtTedad", "Field3", "TedadSefaresh", "", u"تعداد", 7866, 496, 2197, 496},
-        {"Label8", "Label36", "txtCurVahed", "Field4", "MablaghVahesd", "#,##0", u"مبلغ واحد", 6874, 992, 1205, 992},
-        {"Label9", "Label37", "txtCurCol", "Field1", "MablaghCol", "#,##0", u"مبلغ کل", 5669, 1205, 71, 1134},
+        // Each framed figure cell holds the longest quantity, unit price and
+        // line amount (999.999, 999,999,999, 99,999,999,999) at the body size.
+        {"lblCode", "Label33", "txtCode", "Field5", "R_CodeGhaza", "", u"کد", 10630, 425, 5032, 425},
+        {"Label6", "Label34", "txtName", "Field2", "NameGhaza", "", u"نام کالا", 8592, 2038, 2994, 2038},
+        {"Label7", "Label35", "txtTedad", "Field3", "TedadSefaresh", "", u"تعداد", 7912, 680, 2314, 680},
+        {"Label8", "Label36", "txtCurVahed", "Field4", "MablaghVahesd", "#,##0", u"مبلغ واحد", 6907, 1005, 1309, 1005},
+        {"Label9", "Label37", "txtCurCol", "Field1", "MablaghCol", "#,##0", u"مبلغ کل", 5669, 1238, 71, 1238},
     };
     report::Section &d = detail(400);
     for (const Column &c : columns) {

@@ -54,13 +54,15 @@ void declareAdjustable(report::Report &r)
     s->label(QStringLiteral("lblDesc"), {71, 3898, 0, 425});
     s = &section(r, QStringLiteral("GroupHeader1"), 480);
     s->label(QStringLiteral("Label6"), {2055, 3898, 71, 354}, QStringLiteral("نام كالا"));
-    s->label(QStringLiteral("Label33"), {1488, 2055, 71, 354});
-    s->label(QStringLiteral("Label34"), {921, 1488, 71, 354}, QStringLiteral("تعداد"));
-    s->label(QStringLiteral("Label35"), {71, 921, 71, 354}, QStringLiteral("قيمت"));
+    s->label(QStringLiteral("Label33"), {1735, 2055, 71, 354});
+    s->label(QStringLiteral("Label34"), {1135, 1735, 71, 354}, QStringLiteral("تعداد"));
+    s->label(QStringLiteral("Label35"), {71, 1135, 71, 354}, QStringLiteral("قيمت"));
     s = &section(r, QStringLiteral("Detail"), 425);
-    s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {1417 + report::kFigureGap, 3898, 0, 425}).setCanGrow();
-    s->field(QStringLiteral("txtCurCol"), QStringLiteral("MablaghCol"), {71, 1063, 0, 425}, QStringLiteral("#,##0"));
-    s->field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {1063, 1417, 0, 425});
+    // The longest quantity and line amount (999.999, 99,999,999,999) each
+    // whole at 7 points, a figure gap apart.
+    s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {1705 + report::kFigureGap, 3898, 0, 425}).setCanGrow();
+    s->field(QStringLiteral("txtCurCol"), QStringLiteral("MablaghCol"), {71, 1105, 0, 425}, QStringLiteral("#,##0"));
+    s->field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {1105 + report::kFigureGap, 1705, 0, 425});
     s->field(QStringLiteral("txtCurVahed"), QStringLiteral("MablaghVahesd"), {425, 1134, 0, 425}, QStringLiteral("#,##0")).setVisible(false);
     s = &section(r, QStringLiteral("GroupCurJoze"), 1500);
     s->line(QStringLiteral("Line3"), {71, 71}, {3898, 71});
@@ -159,8 +161,9 @@ void declareSixCm(report::Report &r)
 {
     report::Section *s = nullptr;
     s = &section(r, QStringLiteral("PageHeader"), 1488);
-    s->label(QStringLiteral("Label19"), {1134, 1630, 567, 283}, QStringLiteral(":مشتري"));
-    s->label(QStringLiteral("lblMoshtari"), {0, 1134, 567, 283});
+    // The customer's name and caption leave the code beside them room for ten digits, a figure gap from the colon.
+    s->label(QStringLiteral("Label19"), {960, 1430 - report::kFigureGap, 567, 283}, QStringLiteral(":مشتري"));
+    s->label(QStringLiteral("lblMoshtari"), {0, 960, 567, 283});
     // The logo beside the name, above the number's row: it covers no text.
     s->picture(QStringLiteral("imgArm"), {1913, 2409, 0, 283});
     s->label(QStringLiteral("lblName"), {71, 1913, 0, 354});
@@ -170,16 +173,18 @@ void declareSixCm(report::Report &r)
     s->label(QStringLiteral("lblTime"), {71, 921, 213, 212});
     s->label(QStringLiteral("lblDate"), {71, 921, 0, 213});
     s->label(QStringLiteral("lblCode"), {2126, 2409, 638, 212}, QStringLiteral("کد"));
-    s->label(QStringLiteral("Label6"), {1134, 2409, 1276, 212}, QStringLiteral("نام کالا"));
-    s->label(QStringLiteral("Label7"), {780, 1134, 1276, 212}, QStringLiteral("تعداد"));
-    s->label(QStringLiteral("Label9"), {71, 780, 1276, 212}, QStringLiteral("مبلغ کل"));
+    s->label(QStringLiteral("Label6"), {1520, 2409, 1276, 212}, QStringLiteral("نام کالا"));
+    s->label(QStringLiteral("Label7"), {990, 1520, 1276, 212}, QStringLiteral("تعداد"));
+    s->label(QStringLiteral("Label9"), {71, 990, 1276, 212}, QStringLiteral("مبلغ کل"));
     s->label(QStringLiteral("Label16"), {1913, 2409, 283, 284}, QStringLiteral(":شماره"));
     s->label(QStringLiteral("Label17"), {1843, 2339, 0, 213}, QStringLiteral(":ميز")).setVisible(false);
-    s->label(QStringLiteral("lblCodeMoshtari"), {1630, 2126, 638, 212});
+    s->label(QStringLiteral("lblCodeMoshtari"), {1430, 2126, 638, 212});
     s = &section(r, QStringLiteral("Detail"), 360);
-    s->field(QStringLiteral("txtCurCol"), QStringLiteral("MablaghCol"), {71, 780, 0, 354}, QStringLiteral("#,##0"));
-    s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {1134 + report::kFigureGap, 2409, 0, 354}).setCanGrow(); // a long name wraps, a blank from the quantity
-    s->field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {780, 1134, 0, 354});
+    // The longest line amount and quantity (99,999,999,999, 999.999) each
+    // whole at 6 points on the narrow roll, a figure gap apart.
+    s->field(QStringLiteral("txtCurCol"), QStringLiteral("MablaghCol"), {71, 960, 0, 354}, QStringLiteral("#,##0"));
+    s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {1490 + report::kFigureGap, 2409, 0, 354}).setCanGrow(); // a long name wraps, a blank from the quantity
+    s->field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {960 + report::kFigureGap, 1490, 0, 354});
     s = &section(r, QStringLiteral("ReportFooter"), 2205);
     s->label(QStringLiteral("lblMahal"), {1701, 2409, 638, 283}, QStringLiteral("محل سرو"));
     s->label(QStringLiteral("lblKarbar"), {1701, 2409, 354, 284});
@@ -224,7 +229,7 @@ void declareCredit(report::Report &r)
     s = &section(r, QStringLiteral("Detail"), 585);
     s->field(QStringLiteral("txtCurCol"), QStringLiteral("MablaghCol"), {71, 1134, 0, 567}, QStringLiteral("#,##0"));
     s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {1772 + report::kFigureGap, 3827, 0, 567}); // a blank from the quantity when it wraps
-    s->field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {1134, 1772, 0, 567});
+    s->field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {1134 + report::kFigureGap, 1772, 0, 567}); // a blank from the amount
     s->field(QStringLiteral("txtCode"), QStringLiteral("R_CodeGhaza"), {2622, 2906, 71, 354}).setVisible(false);
     s = &section(r, QStringLiteral("PageFooter"), 0);
     s->visible = false;
@@ -281,16 +286,17 @@ void declareOffice(report::Report &r)
     s->label(QStringLiteral("lblKarmandi"), {71, 2268, 3898, 354});
     s->label(QStringLiteral("lblAddress1"), {71, 3898, 4323, 779});
     s->label(QStringLiteral("lblDesc"), {71, 2339, 4606, 425}).setVisible(false);
-    s->label(QStringLiteral("Label6"), {2055, 3898, 5173, 355}, QStringLiteral("نام كالا"));
-    s->label(QStringLiteral("Label33"), {1488, 2055, 5173, 355}, QStringLiteral("في"));
-    s->label(QStringLiteral("Label34"), {921, 1488, 5173, 355}, QStringLiteral("تعداد"));
-    s->label(QStringLiteral("Label35"), {71, 921, 5173, 355}, QStringLiteral("قيمت"));
+    s->label(QStringLiteral("Label6"), {2620, 3898, 5173, 355}, QStringLiteral("نام كالا"));
+    s->label(QStringLiteral("Label33"), {1735, 2620, 5173, 355}, QStringLiteral("في"));
+    s->label(QStringLiteral("Label34"), {1135, 1735, 5173, 355}, QStringLiteral("تعداد"));
+    s->label(QStringLiteral("Label35"), {71, 1135, 5173, 355}, QStringLiteral("قيمت"));
     s = &section(r, QStringLiteral("Detail"), 585);
-    s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {2126 + report::kFigureGap, 3898, 0, 567});
-    // Each figure keeps a blank from its neighbour at whatever size it is set.
-    s->field(QStringLiteral("txtCurVahed"), QStringLiteral("MablaghVahesd"), {1417 + report::kFigureGap, 2126, 0, 567}, QStringLiteral("#,##0"));
-    s->field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {1063 + report::kFigureGap, 1417, 0, 567});
-    s->field(QStringLiteral("txtCurCol"), QStringLiteral("MablaghCol"), {142, 1063, 0, 567}, QStringLiteral("#,##0"));
+    s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {2590 + report::kFigureGap, 3898, 0, 567});
+    // Each figure keeps a blank from its neighbour at whatever size it is
+    // set; the longest of each stands whole at 7 points.
+    s->field(QStringLiteral("txtCurVahed"), QStringLiteral("MablaghVahesd"), {1705 + report::kFigureGap, 2590, 0, 567}, QStringLiteral("#,##0"));
+    s->field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {1105 + report::kFigureGap, 1705, 0, 567});
+    s->field(QStringLiteral("txtCurCol"), QStringLiteral("MablaghCol"), {71, 1105, 0, 567}, QStringLiteral("#,##0"));
     s = &section(r, QStringLiteral("ReportFooter"), 4440);
     s->line(QStringLiteral("Line3"), {71, 71}, {3898, 71});
     s->label(QStringLiteral("CurServies"), {2126, 3118, 142, 354});

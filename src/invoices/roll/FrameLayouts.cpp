@@ -93,21 +93,24 @@ void largeHead(report::Section &h, int width)
     h.label(lit(u"lblMoshtari"), {71, 3047, 2622, 354});
     h.label(lit(u"lblAddress1"), {71, width, 3047, 567});
     h.label(lit(u"lblDesc"), {71, width, 3614, 354});
-    h.label(lit(u"Label6"), {2055, width, h.height - 425, 355}, QStringLiteral("نام كالا")).setOpaque(kFrameGrey);
-    h.label(lit(u"Label33"), {1488, 2055, h.height - 425, 355}, QStringLiteral("في")).setOpaque(kFrameGrey);
-    h.label(lit(u"Label34"), {921, 1488, h.height - 425, 355}, QStringLiteral("تعداد")).setOpaque(kFrameGrey);
-    h.label(lit(u"Label35"), {71, 921, h.height - 425, 355}, QStringLiteral("قيمت")).setOpaque(kFrameGrey);
+    // The heads over the columns of largeDetail().
+    h.label(lit(u"Label6"), {2620, width, h.height - 425, 355}, QStringLiteral("نام كالا")).setOpaque(kFrameGrey);
+    h.label(lit(u"Label33"), {1735, 2620, h.height - 425, 355}, QStringLiteral("في")).setOpaque(kFrameGrey);
+    h.label(lit(u"Label34"), {1135, 1735, h.height - 425, 355}, QStringLiteral("تعداد")).setOpaque(kFrameGrey);
+    h.label(lit(u"Label35"), {71, 1135, h.height - 425, 355}, QStringLiteral("قيمت")).setOpaque(kFrameGrey);
 }
 
 void largeDetail(report::Section &d, int width)
 {
     // Each figure keeps a blank from its neighbour at whatever size it is set:
     // "1" beside "1,500,000" never reads "11,500,000", nor a wrapped name's
-    // last word and the price "زرشك150,000".
-    d.field(lit(u"txtName"), lit(u"NameGhaza"), {2126 + kFigureGap, width, 0, 400}).setCanGrow();
-    d.field(lit(u"txtCurVahed"), lit(u"MablaghVahesd"), {1417 + kFigureGap, 2126, 0, 400}, lit(u"#,##0"));
-    d.field(lit(u"txtTedad"), lit(u"TedadSefaresh"), {1063 + kFigureGap, 1417, 0, 400});
-    d.field(lit(u"txtCurCol"), lit(u"MablaghCol"), {71, 1063, 0, 400}, lit(u"#,##0"));
+    // last word and the price "زرشك150,000". At the longest quantity, unit
+    // price and line amount (999.999, 999,999,999, 99,999,999,999) each
+    // stands whole at 7 points.
+    d.field(lit(u"txtName"), lit(u"NameGhaza"), {2590 + kFigureGap, width, 0, 400}).setCanGrow();
+    d.field(lit(u"txtCurVahed"), lit(u"MablaghVahesd"), {1705 + kFigureGap, 2590, 0, 400}, lit(u"#,##0"));
+    d.field(lit(u"txtTedad"), lit(u"TedadSefaresh"), {1105 + kFigureGap, 1705, 0, 400});
+    d.field(lit(u"txtCurCol"), lit(u"MablaghCol"), {71, 1105, 0, 400}, lit(u"#,##0"));
 }
 
 void largeFooter(report::Section &f, int width, int ruleAt, int barcodeTop)
@@ -205,6 +208,12 @@ void FrameInvoice::dataInitialize()
             } else {
                 put(lit(u"lblMCur"), QStringLiteral("0"));
             }
+            // The word stands beside the balance at the right of their row.
+            report::Control &figure = control(lit(u"lblMCur"));
+            report::Control &word = control(lit(u"lblM2"));
+            const int needed = int(std::ceil(report::neededRect(figure.font, 1e6, figure.text, false).width())) + 20;
+            figure.place.left = std::max(figure.place.left, figure.place.right - needed);
+            word.place.right = figure.place.left - kFigureGap;
         }
     }
     afterLines(o);
@@ -227,21 +236,27 @@ RptFactorHot::RptFactorHot(const Session &session, const app::settings::PrintCon
     basicHead(h, width);
     const int headings = h.height - 354;
     report::Section &d = detail(360);
+    // A quantity box holds the longest quantity (999.999) at the body size,
+    // a figure gap from the amount, the code and the name beside it.
+    const int quantity = 600;
     if (design == Design::WithoutCode) {
-        h.label(lit(u"Label6"), {1630, 3827, headings, 354}, QStringLiteral("نام کالا")).setOpaque(kFrameGrey);
-        h.label(lit(u"Label7"), {1134, 1630, headings, 354}, QStringLiteral("تعداد")).setOpaque(kFrameGrey);
-        d.field(lit(u"txtName"), lit(u"NameGhaza"), {1630 + kFigureGap, 3827, 0, 360}).setCanGrow(); // a blank from the quantity
-        d.field(lit(u"txtTedad"), lit(u"TedadSefaresh"), {1134, 1630, 0, 360});
+        const int name = 1134 + kFigureGap + quantity;
+        h.label(lit(u"Label6"), {name, 3827, headings, 354}, QStringLiteral("نام کالا")).setOpaque(kFrameGrey);
+        h.label(lit(u"Label7"), {1134, name, headings, 354}, QStringLiteral("تعداد")).setOpaque(kFrameGrey);
+        d.field(lit(u"txtName"), lit(u"NameGhaza"), {name + kFigureGap, 3827, 0, 360}).setCanGrow(); // a blank from the quantity
+        d.field(lit(u"txtTedad"), lit(u"TedadSefaresh"), {1134 + kFigureGap, name, 0, 360});
     } else {
         const int right = standard ? 3827 - 284 : 3827;
+        const int quantityRight = standard ? right - kFigureGap : right;
+        const int quantityLeft = quantityRight - quantity;
         if (standard) {
             h.label(lit(u"lblCode"), {right, 3827, headings, 354}).setOpaque(kFrameGrey);
             d.field(lit(u"txtCode"), lit(u"R_CodeGhaza"), {right, 3827, 0, 360});
         }
-        h.label(lit(u"Label7"), {right - 496, right, headings, 354}, QStringLiteral("تعداد")).setOpaque(kFrameGrey);
-        h.label(lit(u"Label6"), {1134, right - 496, headings, 354}, QStringLiteral("نام کالا")).setOpaque(kFrameGrey);
-        d.field(lit(u"txtTedad"), lit(u"TedadSefaresh"), {right - 496, right, 0, 360}).setAlign(report::Align::Center);
-        d.field(lit(u"txtName"), lit(u"NameGhaza"), {1134 + kFigureGap, right - 496, 0, 360}).setCanGrow(); // a blank from the amount
+        h.label(lit(u"Label7"), {quantityLeft, right, headings, 354}, QStringLiteral("تعداد")).setOpaque(kFrameGrey);
+        h.label(lit(u"Label6"), {1134, quantityLeft, headings, 354}, QStringLiteral("نام کالا")).setOpaque(kFrameGrey);
+        d.field(lit(u"txtTedad"), lit(u"TedadSefaresh"), {quantityLeft, quantityRight, 0, 360}).setAlign(report::Align::Center);
+        d.field(lit(u"txtName"), lit(u"NameGhaza"), {1134 + kFigureGap, quantityLeft - kFigureGap, 0, 360}).setCanGrow(); // a blank from the amount and the quantity
     }
     h.label(lit(u"Label9"), {71, 1134, headings, 354}, QStringLiteral("مبلغ کل")).setOpaque(kFrameGrey);
     d.field(lit(u"txtCurCol"), lit(u"MablaghCol"), {71, 1134, 0, 360}, lit(u"#,##0"));
@@ -277,10 +292,12 @@ RptFactorHot8Big::RptFactorHot8Big(const Session &session, const app::settings::
     report::Section &f = reportFooter(5220);
     largeFooter(f, width, 4394, 4535);
     f.label(lit(u"lblUser"), {71, 1630, 1913, 354}).setVisible(false);
-    // The balance line shares the band of the first message.
-    f.label(lit(u"lblM1"), {1984, width, 2268, 567}, kBalanceLine).setVisible(false);
-    f.label(lit(u"lblMCur"), {1134, 1984, 2268, 567}).setVisible(false);
-    f.label(lit(u"lblM2"), {71, 1134 - kFigureGap, 2268, 567}, kBalanceIs).setVisible(false); // a blank from the balance
+    // The balance line shares the band of the first message: the sentence on
+    // its first row, the balance (up to "999,999,999,999,999") and its word
+    // on the second, a blank apart.
+    f.label(lit(u"lblM1"), {71, width, 2268, 283}, kBalanceLine).setVisible(false);
+    f.label(lit(u"lblMCur"), {1276, width, 2551, 283}).setVisible(false);
+    f.label(lit(u"lblM2"), {71, 1276 - kFigureGap, 2551, 283}, kBalanceIs).setVisible(false);
     m_otherCharges = lit(u"lblNafar");
     m_serviceBox = lit(u"CurServies");
     m_balanceLine = true;
@@ -342,13 +359,15 @@ RptFactorHot8BigSade::RptFactorHot8BigSade(const Session &session, const app::se
     // The column heads on a row of their own, under the code.
     h.label(lit(u"Label6"), {2126, width, 2835, 354}, QStringLiteral("شرح"));
     report::Section &d = detail(400);
-    h.label(lit(u"Label34"), {1630, 2126, 2835, 354}, QStringLiteral("تعداد"));
-    h.label(lit(u"Label33"), {921, 1630, 2835, 354}, QStringLiteral("في"));
-    h.label(lit(u"Label35"), {71, 921, 2835, 354}, QStringLiteral("قيمت"));
-    d.field(lit(u"txtName"), lit(u"NameGhaza"), {2126 + kFigureGap, width, 0, 400}).setCanGrow();
-    d.field(lit(u"txtTedad"), lit(u"TedadSefaresh"), {1630 + kFigureGap, 2126, 0, 400});
-    d.field(lit(u"txtCurVahed"), lit(u"MablaghVahesd"), {921 + kFigureGap, 1630, 0, 400}, lit(u"#,##0"));
-    d.field(lit(u"txtCurCol"), lit(u"MablaghCol"), {71, 921, 0, 400}, lit(u"#,##0"));
+    h.find(lit(u"Label6"))->place = {2620, width, 2835, 354};
+    h.label(lit(u"Label34"), {2020, 2620, 2835, 354}, QStringLiteral("تعداد"));
+    h.label(lit(u"Label33"), {1135, 2020, 2835, 354}, QStringLiteral("في"));
+    h.label(lit(u"Label35"), {71, 1135, 2835, 354}, QStringLiteral("قيمت"));
+    // The longest quantity, unit price and line amount each whole at 7 points.
+    d.field(lit(u"txtName"), lit(u"NameGhaza"), {2590 + kFigureGap, width, 0, 400}).setCanGrow();
+    d.field(lit(u"txtTedad"), lit(u"TedadSefaresh"), {1990 + kFigureGap, 2590, 0, 400});
+    d.field(lit(u"txtCurVahed"), lit(u"MablaghVahesd"), {1105 + kFigureGap, 1990, 0, 400}, lit(u"#,##0"));
+    d.field(lit(u"txtCurCol"), lit(u"MablaghCol"), {71, 1105, 0, 400}, lit(u"#,##0"));
     pageFooter(0);
     report::Section &f = reportFooter(2835);
     f.line(lit(u"Line1"), {71, 71}, {double(width), 71});
@@ -480,8 +499,9 @@ RptFacTahFish::RptFacTahFish(const Session &session, const app::settings::PrintC
     pageHeader(0);
     report::Section &d = detail(354);
     d.field(lit(u"txtCode"), lit(u"R_CodeGhaza"), at(3685, 0, 284, 354)).setFontSize(7);
-    d.field(lit(u"txtName"), lit(u"NameGhaza"), at(1630 + kFigureGap, 0, 2055 - kFigureGap, 354)).setFontSize(8.5).setCanGrow(); // a long name wraps, a blank from the quantity
-    d.field(lit(u"txtTedad"), lit(u"TedadSefaresh"), at(1134, 0, 496, 354)).setFontSize(8.5);
+    // A long name wraps, a blank from the quantity and the code.
+    d.field(lit(u"txtName"), lit(u"NameGhaza"), at(1750 + kFigureGap, 0, 3685 - kFigureGap - 1750 - kFigureGap, 354)).setFontSize(8.5).setCanGrow();
+    d.field(lit(u"txtTedad"), lit(u"TedadSefaresh"), at(1134 + kFigureGap, 0, 1750 - 1134 - kFigureGap, 354)).setFontSize(8.5);
     d.field(lit(u"txtCurCol"), lit(u"MablaghCol"), at(71, 0, 1063, 354), lit(u"#,##0")).setFontSize(8.5);
     pageFooter(0);
     reportFooter(0);

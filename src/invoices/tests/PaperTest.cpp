@@ -8,7 +8,9 @@
 #include "common/report/Document.h"
 #include "common/report/Output.h"
 #include "common/report/PaperCheck.h"
+#include "common/testing/Paper.h"
 #include "common/testing/PdfCopyOut.h"
+#include "common/core/Figures.h"
 #include "common/text/AmountWords.h"
 #include "common/text/Literal.h"
 
@@ -98,12 +100,26 @@ struct Fixture {
     double items() const { return payable + discount - service - other - tax - delivery - packaging; }
 };
 
-const Fixture kFixtures[] = {
-    {"payable 17,672,000", 17672000, 345000, 1234000, 56000, 1467000, 250000, 120000, 150000, 700000},
-    {"payable 999,999,999", 999999999, 12345000, 23450000, 3210000, 67890000, 4560000, 1230000, 1500000, 68000000},
-    // Every charge as large as its box takes: nine digits each, the tax among them.
-    {"every charge nine digits", 999999999, 112345678, 123456789, 134567891, 146666663, 157777774, 168888885, 1500000, 25000000},
-};
+// Every charge, the payable and the unit prices as long as their boxes and
+// write services take them (the shared table of largest values), each
+// charge a rial apart from the next so that none stands for another.
+Fixture longestCharges()
+{
+    using figures::Kind;
+    const double charge = figures::longestValue(Kind::Charge), price = figures::longestValue(Kind::Price);
+    return {"every charge at its longest", figures::longestValue(Kind::Total), charge, charge - 1, charge - 2, charge - 3, charge - 4,
+            charge - 5, price, price};
+}
+
+const std::vector<Fixture> &fixtures()
+{
+    static const std::vector<Fixture> all{
+        {"payable 17,672,000", 17672000, 345000, 1234000, 56000, 1467000, 250000, 120000, 150000, 700000},
+        {"payable 999,999,999", 999999999, 12345000, 23450000, 3210000, 67890000, 4560000, 1230000, 1500000, 68000000},
+        longestCharges(),
+    };
+    return all;
+}
 
 // What the captions call each charge of the fixture.
 QVector<report::PaperRules::Named> named(const Fixture &f)
@@ -137,9 +153,13 @@ protected:
         const double rest = f.items() - 38 * f.unit - 12 * f.dozenUnit;
         // Names of every length and first word, so that each wraps at another word.
         for (int row = 1; row <= 38; ++row)
-            line(orderId, row, 101, letters(18 + 2 * row, (&f == kFixtures ? 3 : 5) * row), 1, f.unit, name.left(20));
+            line(orderId, row, 101, letters(18 + 2 * row, (&f == fixtures().data() ? 3 : 5) * row), 1, f.unit, name.left(20));
         line(orderId, 39, 102, kMixedDish, 12, f.dozenUnit, QString());
-        line(orderId, 40, 201, name, 1, rest, QString());
+        // A rest above the largest unit price is whole lines at that price, then what is left.
+        const double most = figures::largest(figures::Kind::Price), times = std::floor(rest / most);
+        if (times >= 1)
+            line(orderId, 41, 201, name.left(30), times, most, QString());
+        line(orderId, 40, 201, name, 1, rest - times * most, QString());
         // Telephones as people type them, with blanks.
         mainDb().exec(QStringLiteral("UPDATE Res_Address SET txtAddress = ?, TelAdd = ?, Payam1 = ?, Payam2 = ?"),
                       {name, QStringLiteral("021 88001122"), name, name});
@@ -152,7 +172,7 @@ protected:
 TEST_F(PaperTest, EveryLayoutReadsWholeAndAddsUp)
 {
     QStringList checked;
-    for (const Fixture &f : kFixtures) {
+    for (const Fixture &f : fixtures()) {
         SCOPED_TRACE(f.name);
         fill(f);
         for (const PaperParts &p : kParts) {
@@ -163,7 +183,7 @@ TEST_F(PaperTest, EveryLayoutReadsWholeAndAddsUp)
             ASSERT_FALSE(d.cancelled);
             // The paper itself, when TARVELO_PAPER_PDF names a folder: what a developer rasterises and reads.
             if (const QString folder = qEnvironmentVariable("TARVELO_PAPER_PDF"); !folder.isEmpty())
-                report::writePdf(d, QStringLiteral("%1/%2_%3.pdf").arg(folder, layout).arg(&f - kFixtures + 1));
+                report::writePdf(d, QStringLiteral("%1/%2_%3.pdf").arg(folder, layout).arg(&f - fixtures().data() + 1));
 
             report::PaperRules rules;
             // The large designs set each charge beside its own caption.
@@ -233,10 +253,10 @@ TEST_F(PaperTest, EveryLayoutReadsWholeAndAddsUp)
 TEST_F(PaperTest, EveryLayoutsPdfIsSoundAndCopiesOutItsWords)
 {
     // The second order's amount in words joins "نه" and "هزار" with the non-joiner.
-    ASSERT_TRUE(text::amountInWordsWithRial(kFixtures[1].payable).contains(lit(u"نه\u200Cهزار")));
+    ASSERT_TRUE(text::amountInWordsWithRial(fixtures()[1].payable).contains(lit(u"نه\u200Cهزار")));
     QTemporaryDir dir;
     static const QRegularExpression forms(QStringLiteral("[\\x{FB50}-\\x{FDFF}\\x{FE70}-\\x{FEFF}]"));
-    for (const Fixture &f : kFixtures) {
+    for (const Fixture &f : fixtures()) {
         SCOPED_TRACE(f.name);
         fill(f);
         QSet<QString> done;
@@ -247,7 +267,7 @@ TEST_F(PaperTest, EveryLayoutsPdfIsSoundAndCopiesOutItsWords)
             done << layout;
             SCOPED_TRACE(p.layout);
             const report::Document d = run(layout, contextFor(layout));
-            const QString file = dir.filePath(QStringLiteral("%1_%2.pdf").arg(layout).arg(&f - kFixtures));
+            const QString file = dir.filePath(QStringLiteral("%1_%2.pdf").arg(layout).arg(&f - fixtures().data()));
             report::writePdf(d, file);
             for (const QString &fault : fixture::pdfFaults(d, file))
                 ADD_FAILURE() << fault.toStdString();
@@ -280,7 +300,7 @@ namespace {
 // the check names the fault; the layout as designed passes.
 TEST_F(PaperTest, TheCheckRejectsWhatAPersonCannotRead)
 {
-    fill(kFixtures[0]);
+    fill(fixtures()[0]);
     struct Case {
         const char *name;
         const char *layout;
@@ -324,7 +344,7 @@ TEST_F(PaperTest, TheCheckRejectsWhatAPersonCannotRead)
         const QString layout = QString::fromLatin1(c.layout);
         const app::settings::PrintContext context = contextFor(layout);
         report::PaperRules rules;
-        rules.named = named(kFixtures[0]);
+        rules.named = named(fixtures()[0]);
         std::unique_ptr<report::Report> r = app::settings::LayoutRegistry::find(layout)(context);
         const QStringList designed = report::readPaper(report::run(*r), rules);
         EXPECT_TRUE(designed.isEmpty()) << designed.join(u'\n').toStdString();
@@ -349,7 +369,7 @@ namespace {
 // design and with the whole order on a route without a group.
 TEST_F(PaperTest, KitchenTicketsPrintTheOrdersLinesOfTheirStation)
 {
-    fill(kFixtures[0]);
+    fill(fixtures()[0]);
     const auto wanted = [&](const QString &group) {
         report::PaperRules::Lines lines{QStringLiteral("txtName"), QStringLiteral("txtTedad"), {}};
         for (const QSqlRecord &r : mainDb().rows(QStringLiteral("SELECT s.NameGhaza, s.TedadSefaresh FROM Res_tblSefareshSub s "
@@ -389,6 +409,92 @@ TEST_F(PaperTest, KitchenTicketsPrintTheOrdersLinesOfTheirStation)
     ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
     EXPECT_TRUE(faults.first().startsWith(QStringLiteral("a line left out: "))) << faults.first().toStdString();
     EXPECT_TRUE(faults.first().endsWith(QStringLiteral(" x 12"))) << faults.first().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+using figures::longestValue;
+
+// The same order with every figure column at the longest value its box and
+// its write service let through: each line's quantity, unit price and
+// amount, every charge, the payable, the receipt and the customer's balance
+// and credit left. They add up to nothing; the paper must hold each whole.
+class LongestFiguresPaperTest : public PaperTest {
+protected:
+    void fillLongest()
+    {
+        fill(fixtures()[0]);
+        using figures::Kind;
+        const double total = longestValue(Kind::Total), charge = longestValue(Kind::Charge);
+        mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurSefaresh = ?, CurTakhfif = ?, CurServies = ?, CurHamle = ?, "
+                                     "CurSayer = ?, CurPakage = ?, \"3Maliyat\" = ?, CurTotal = ?, CurDaryafti = ?, CurBaghi = ? "
+                                     "WHERE IdSefaresh = ?"),
+                      {total, charge, charge, charge, charge, charge, charge, total, longestValue(Kind::Receipt), total, orderId});
+        mainDb().exec(QStringLiteral("UPDATE Res_tblSefareshSub SET TedadSefaresh = ?, MablaghVahesd = ?, MablaghCol = ? WHERE R_Sefaresh = ?"),
+                      {longestValue(Kind::LineQuantity), longestValue(Kind::Price), total, orderId});
+        // The customer's balance at its longest: a credit of the largest balance.
+        const double owed = mainDb().scalar(QStringLiteral("SELECT SUM(CurBaghi) FROM Res_tblSefaresh WHERE CodeMoshtari = ?"), {customer}).toDouble();
+        mainDb().insert(QStringLiteral("Res_tblVariz"), {{QStringLiteral("txtDateVariz"), QStringLiteral("1403/02/01")},
+                                                         {QStringLiteral("txtCurVariz"), owed - longestValue(Kind::Balance)},
+                                                         {QStringLiteral("txtCodeTaraf"), customer},
+                                                         {QStringLiteral("DelItem"), 0}});
+        // The credit left at its longest, below zero.
+        const double received = mainDb().scalar(QStringLiteral("SELECT SUM(CurDaryafti) FROM Res_tblSefaresh WHERE CodeMoshtari = ?"), {customer}).toDouble();
+        mainDb().insert(QStringLiteral("Res_tblEtebar"), {{QStringLiteral("R_CodeMoshtari"), customer}, {QStringLiteral("SaleMali"), 1403},
+                                                          {QStringLiteral("CurVariz"), received + longestValue(Kind::Balance)}});
+    }
+
+    // The routes an invoice layout prints along: the whole order, one
+    // station's lines, a reprint, and a correction of changed lines.
+    struct Route {
+        const char *name;
+        app::settings::PrintContext context;
+    };
+    QVector<Route> routesOf(const QString &layout)
+    {
+        QVector<Route> routes{{"the whole order", contextFor(layout)}};
+        app::settings::PrintContext station = contextFor(layout);
+        station.byPrintGroup = true;
+        station.printGroup = lit(u"آشپزخانه");
+        routes.append({"a station's lines", station});
+        routes.append({"a reprint", contextFor(layout, false)});
+        app::settings::PrintContext correction = contextFor(layout);
+        InvoiceJob job = InvoiceJob::from(correction);
+        job.correction = true;
+        for (const QSqlRecord &r : mainDb().rows(QStringLiteral("SELECT * FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh"), {orderId})) {
+            QVariantMap line;
+            for (int i = 0; i < r.count(); ++i)
+                line.insert(r.fieldName(i), r.value(i));
+            line.insert(QStringLiteral("DescSefareshSub"), lit(u"(تعداد قبلي 1)"));
+            job.correctionLines << line;
+        }
+        correction.job = job.toMap();
+        routes.append({"a correction", correction});
+        return routes;
+    }
+};
+
+TEST_F(LongestFiguresPaperTest, EveryLayoutOnEveryRouteHoldsEachFigureWholeAndApart)
+{
+    fillLongest();
+    QStringList checked;
+    for (const QString &layout : invoiceLayouts()) {
+        SCOPED_TRACE(layout.toStdString());
+        for (const Route &route : routesOf(layout)) {
+            SCOPED_TRACE(route.name);
+            const report::Document d = run(layout, route.context);
+            if (d.cancelled)
+                continue;
+            if (const QString folder = qEnvironmentVariable("TARVELO_PAPER_PDF"); !folder.isEmpty())
+                report::writePdf(d, QStringLiteral("%1/%2_longest_%3.pdf").arg(folder, layout).arg(route.name));
+            fixture::expectFiguresWholeOnPaper(d);
+            checked << layout;
+        }
+    }
+    for (const QString &layout : invoiceLayouts())
+        EXPECT_TRUE(checked.contains(layout)) << layout.toStdString() << " printed on no route";
 }
 
 } // namespace

@@ -5,7 +5,11 @@
 // never in exponent form.
 #include "app/shell/Commands.h"
 #include "app/shell/ScreenPresenter.h"
+#include "app/settings/ReportLayoutPrinter.h"
+#include "invoices/Layouts.h"
+#include "invoices/fill/InvoiceJob.h"
 #include "common/db/Schema.h"
+#include "common/report/Engine.h"
 #include "common/report/Output.h"
 #include "common/report/PaperCheck.h"
 #include "common/report/PreviewWindow.h"
@@ -203,8 +207,9 @@ TEST_F(LongValuesWalkTest, EveryScreenShowsEachFigureWhole)
 
 // Every printout the program registers, laid out over the rows of the
 // fixture with 999,999,999 in every amount and forty rows in every table:
-// a preview a screen is, and whatever a screen's own print buttons preview or
-// print, pressed over what it lists on opening. Each named by its screen and title.
+// a preview a screen is, whatever a screen's own print buttons preview or
+// print, pressed over what it lists on opening, and every invoice layout
+// along an order's routes. Each named by its screen or layout and title.
 struct Printout {
     QString name;
     report::Document document;
@@ -279,6 +284,30 @@ QVector<Printout> everyPrintout(Session &session, const std::function<const db::
             out << Printout{name + QStringLiteral(": ") + (d.title.isEmpty() ? QString() : d.title + QStringLiteral(": ")), d};
     }
     closer.stop();
+    // Every invoice layout as an order's print routes print it: the whole
+    // order, one station's lines and a reprint.
+    const qint64 order = database(db::Role::Main).scalar(QStringLiteral("SELECT MIN(IdSefaresh) FROM Res_tblSefaresh")).toLongLong();
+    const QString station = database(db::Role::Main).scalar(QStringLiteral("SELECT MIN(VahedGhaza) FROM Res_tblGhaza")).toString();
+    // The adjustable layout reads its looks from its route.
+    const qint64 routeId = database(db::Role::Main).scalar(QStringLiteral("SELECT MIN(IdPrint) FROM Res_Printer")).toLongLong();
+    for (const QString &layout : invoices::invoiceLayouts())
+        for (const int route : {0, 1, 2}) {
+            app::settings::PrintContext context;
+            context.routeId = routeId;
+            context.printerName = QStringLiteral("Roll");
+            context.workGroupName = tests::longName().left(20);
+            context.byPrintGroup = route == 1;
+            context.printGroup = route == 1 ? station : QString();
+            invoices::InvoiceJob job;
+            job.orderId = order;
+            job.printedFromSave = route != 2;
+            job.printSource = 2;
+            context.job = job.toMap();
+            const std::unique_ptr<report::Report> r = app::settings::LayoutRegistry::find(layout)(context);
+            const report::Document d = report::run(*r);
+            if (!d.cancelled)
+                out << Printout{layout + QStringLiteral(" route %1: ").arg(route), d};
+        }
     return out;
 }
 

@@ -257,6 +257,25 @@ TEST_F(PriceListTest, RecipeModeListsOnlyItemsWithLinesAndFollowsTheFilters)
     EXPECT_TRUE(report::run(other).texts(lit(u"Field1")).isEmpty());
 }
 
+// Every price list with each of its four prices and a recipe's quantity as
+// long as they are stored: every figure whole, a blank from its neighbour.
+TEST_F(PriceListTest, EveryPriceListHoldsTheLongestPricesWhole)
+{
+    using figures::Kind;
+    const double price = figures::longestValue(Kind::Price);
+    mainDb().exec(lit(u"UPDATE Res_tblGhaza SET MablaghGhaza = ?, MablaghGhaza2 = ?, txtGhazaMablagh3 = ?, txtGhazaMablagh4 = ?"),
+                  {price, price, price, price});
+    mainDb().exec(lit(u"UPDATE Res_tblGhazaSub SET MeghdarMadeh = ?"), {figures::longestValue(Kind::RecipeQuantity)});
+    RptMenu items(session, MenuPrintMode::Items, {});
+    RptMenu recipes(session, MenuPrintMode::ItemsWithRecipes, {});
+    RptMenuA4 sheet(session, {});
+    for (report::Report *layout : std::initializer_list<report::Report *>{&items, &recipes, &sheet}) {
+        const report::Document doc = report::run(*layout);
+        tarvelo::fixture::expectFiguresWholeOnPaper(doc);
+        EXPECT_TRUE(tarvelo::fixture::printsFigure(doc, figures::longestText(Kind::Price)));
+    }
+}
+
 TEST_F(PriceListTest, A4ShowsAllFourPrices)
 {
     RptMenuA4 layout(session, {});

@@ -41,7 +41,9 @@ RptPeyk8::RptPeyk8(CourierReportInput input) : m_in(std::move(input))
     const int w = 3898;
     setRoll(w);
     setCaption(t::kReportOpen);
-    const int row = w - 400, c1 = w - 1500, c2 = 1100;
+    // The amounts' column holds a day's sum for a courier (999,999,999,990)
+    // at the body size; the names and addresses keep a blank from it.
+    const int row = w - 400, c1 = w - 1500, c2 = 1300;
     Section &ph = pageHeader(1500);
     header(ph, w);
     ph.label(lit(u"lblRow"), {row, w, 850, 300}, t::kRepRow);
@@ -62,10 +64,10 @@ RptPeyk8::RptPeyk8(CourierReportInput input) : m_in(std::move(input))
     Section &d = detail(620);
     d.label(lit(u"txtRow"), {row, w, 0, 600});
     d.field(lit(u"txtDate"), lit(u"DateSefaresh"), {c1, row, 0, 300});
-    d.field(lit(u"txtCustomer"), lit(u"NameMoshtari"), {c2, c1, 0, 300});
+    d.field(lit(u"txtCustomer"), lit(u"NameMoshtari"), {c2 + kFigureGap, c1, 0, 300});
     d.field(lit(u"txtDelivery"), lit(u"CurHamle"), {0, c2, 0, 300}, kMoney);
     d.field(lit(u"txtNumber"), lit(u"NumberSefaresh"), {c1, row, 300, 300});
-    d.field(lit(u"txtAddress"), lit(u"AddressMoshtari"), {c2, c1, 300, 300});
+    d.field(lit(u"txtAddress"), lit(u"AddressMoshtari"), {c2 + kFigureGap, c1, 300, 300});
     d.field(lit(u"txtTotal"), lit(u"CurTotal"), {0, c2, 300, 300}, kMoney);
     d.onFormat = [this](Section &sec) { sec.find(lit(u"txtRow"))->text = QString::number(++m_row); };
 

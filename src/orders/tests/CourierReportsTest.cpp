@@ -1,3 +1,4 @@
+#include "common/core/Figures.h"
 #include "common/report/Engine.h"
 #include "common/testing/Paper.h"
 #include "common/testing/TestDatabase.h"
@@ -69,6 +70,26 @@ TEST_F(CourierReportsTest, PageLeavesAZeroDeliverySumBlankAndTheDurationEmpty)
     EXPECT_EQ(d.texts(QStringLiteral("txtSumDelivery")), QStringList{QString()});
     EXPECT_EQ(d.texts(QStringLiteral("txtDuration")), QStringList{QString()});
     EXPECT_EQ(d.texts(QStringLiteral("txtGo")), QStringList{QStringLiteral("10:00")});
+}
+
+// Both layouts at the longest values an invoice stores: each total and
+// delivery charge, ten invoices summed for one courier, the customer's name
+// and address as long as their columns take. Every figure whole, a blank from
+// the address and the name beside it.
+TEST_F(CourierReportsTest, EveryFigureStandsWholeAtItsLongest)
+{
+    using figures::Kind;
+    const QString address = QStringLiteral("خيابان فردوسي شمالي كوچه بهار پلاك ۱۲ واحد ۴ طبقه دوم روبروي بانك ملي");
+    for (int i = 1; i <= 10; ++i) {
+        invoice(i, lit(u"رضايي"), figures::longestValue(Kind::Total), figures::longestValue(Kind::Charge), QStringLiteral("10:00"));
+        mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET NameMoshtari = ?, AddressMoshtari = ? WHERE NumberSefaresh = ?"),
+                      {lit(u"عبدالحسين صادق زاده اصفهاني"), address, i});
+    }
+    invoice(11, lit(u"احمدي"), figures::longestValue(Kind::Total), figures::longestValue(Kind::Charge), QStringLiteral("11:00"));
+    RptPeyk8 roll(searched());
+    tarvelo::fixture::expectFiguresWholeOnPaper(report::run(roll));
+    RptPeyk page(searched());
+    tarvelo::fixture::expectFiguresWholeOnPaper(report::run(page));
 }
 
 } // namespace

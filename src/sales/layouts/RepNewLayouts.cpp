@@ -165,13 +165,15 @@ RepNew07::RepNew07(const Session &session, QString dateFrom, QString dateTo)
     g.header.label(QStringLiteral("Label50"), {w - 1200, w, 0, 300}, kGoodsName);
     g.header.field(QStringLiteral("Field25"), QStringLiteral("NameGhaza"), {w - 5000, w - 1200, 0, 300});
     report::Section &d = detail(300);
-    struct Column { const char *name; const char *field; bool money; };
-    const QVector<Column> columns = {{"Field21", "NameGhaza", false}, {"Field22", "SumOfTedadSefaresh", true},
-                                     {"Field34", "LastOfMablaghVahesd", true}, {"Field35", "LastOfCurTamam", true},
-                                     {"Field36", "SumOfMablaghCol", true}, {"txtSobsid", "Sobsid", true}};
+    // A quantity prints as stored, its fraction too (999.999, not 1,000).
+    const QString quantity = QStringLiteral("#,##0.###");
+    struct Column { const char *name; const char *field; QString format; };
+    const QVector<Column> columns = {{"Field21", "NameGhaza", QString()}, {"Field22", "SumOfTedadSefaresh", quantity},
+                                     {"Field34", "LastOfMablaghVahesd", kMoney}, {"Field35", "LastOfCurTamam", kMoney},
+                                     {"Field36", "SumOfMablaghCol", kMoney}, {"txtSobsid", "Sobsid", kMoney}};
     for (int i = 0; i < columns.size(); ++i)
         d.field(QString::fromLatin1(columns[i].name), QString::fromLatin1(columns[i].field),
-                {col(i + 1).first, col(i + 1).second, 0, 300}, columns[i].money ? kMoney : QString());
+                {col(i + 1).first, col(i + 1).second, 0, 300}, columns[i].format);
     pageFooter(0);
     report::Section &f = reportFooter(1200);
     f.line(QStringLiteral("Line1"), {0, 0}, {double(w), 0});

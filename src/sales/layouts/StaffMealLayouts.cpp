@@ -26,7 +26,14 @@ const QVector<std::pair<const char *, const char *>> kSums = {
     {"Field38", "txtRAR"}, {"txtRTSum", "txtRT"}, {"txtTKSum", "txtTK"}, {"Field39", "txtTKR"}, {"txtTASum", "txtTA"},
     {"Field40", "txtTAR"}, {"txtTTSum", "txtTT"}, {"txtCurRSum", "txtCurR"}, {"txtCurTSum", "txtCurT"}};
 
+// A quantity prints as stored, its fraction too (999.999, not 1,000).
+const QString kStaffQuantity = QStringLiteral("#,##0.###");
+
+// The quantity cells of a line (each amount cell ends with R or starts with txtCur).
+bool isQuantityCell(const QString &cell) { return !cell.endsWith(u'R') && !cell.startsWith(QLatin1String("txtCur")); }
+
 QString number(double v) { return report::formatNumber(v, kStaffMoney); }
+QString quantity(double v) { return report::formatNumber(v, kStaffQuantity); }
 
 } // namespace
 
@@ -65,21 +72,23 @@ RptForoshKarmandi::RptForoshKarmandi(const Session &session, QVector<StaffMealRo
     for (int i = 0; i < heads.size(); ++i)
         h.label(QStringLiteral("Head%1").arg(i + 1), {span(i + 1).first, span(i + 1).second, 1700, 300}, heads[i]).setBorder();
 
+    // A figure's cell keeps a blank from the column at its left.
+    auto cell = [&](int n) -> std::pair<int, int> { return {span(n).first + report::kFigureGap, span(n).second}; };
     report::Section &d = detail(600);
-    d.field(QStringLiteral("txtCode"), QStringLiteral("CodeGhaza"), {span(1).first, span(1).second, 0, 300});
-    d.field(QStringLiteral("Field4"), QStringLiteral("NameGhaza"), {span(2).first, span(2).second, 0, 300});
+    d.field(QStringLiteral("txtCode"), QStringLiteral("CodeGhaza"), {cell(1).first, cell(1).second, 0, 300});
+    d.field(QStringLiteral("Field4"), QStringLiteral("NameGhaza"), {cell(2).first, cell(2).second, 0, 300});
     // Quantity cells with their amount beneath, then the single cells.
     const QVector<std::pair<int, const char *>> pairs = {{3, "txtRK"}, {4, "txtRM"}, {5, "txtRA"}, {7, "txtTK"}, {8, "txtTA"}};
     for (const auto &[n, name] : pairs) {
         const QString q = QString::fromLatin1(name);
-        d.field(q, q, {span(n).first, span(n).second, 0, 300}, kStaffMoney);
-        d.field(q + u'R', q + u'R', {span(n).first, span(n).second, 300, 300}, kStaffMoney);
+        d.field(q, q, {cell(n).first, cell(n).second, 0, 300}, kStaffQuantity);
+        d.field(q + u'R', q + u'R', {cell(n).first, cell(n).second, 300, 300}, kStaffMoney);
     }
     const QVector<std::pair<int, const char *>> singles = {{6, "txtRT"},    {9, "txtTT"},    {10, "txtTTT"},
                                                            {11, "txtCurR"}, {12, "txtCurT"}, {13, "txtCurTT"}};
     for (const auto &[n, name] : singles) {
         const QString c = QString::fromLatin1(name);
-        d.field(c, c, {span(n).first, span(n).second, 0, 300}, kStaffMoney);
+        d.field(c, c, {cell(n).first, cell(n).second, 0, 300}, isQuantityCell(c) ? kStaffQuantity : kStaffMoney);
     }
     pageFooter(0);
 
@@ -89,13 +98,13 @@ RptForoshKarmandi::RptForoshKarmandi(const Session &session, QVector<StaffMealRo
         {3, {"txtRKSum", "Field36"}}, {4, {"txtRMSum", "Field37"}}, {5, {"txtRASum", "Field38"}},
         {7, {"txtTKSum", "Field39"}}, {8, {"txtTASum", "Field40"}}};
     for (const auto &[n, names] : footer) {
-        f.label(QString::fromLatin1(names.first), {span(n).first, span(n).second, 0, 300});
-        f.label(QString::fromLatin1(names.second), {span(n).first, span(n).second, 300, 300});
+        f.label(QString::fromLatin1(names.first), {cell(n).first, cell(n).second, 0, 300});
+        f.label(QString::fromLatin1(names.second), {cell(n).first, cell(n).second, 300, 300});
     }
     const QVector<std::pair<int, const char *>> footerSingles = {{6, "txtRTSum"},    {9, "txtTTSum"},    {10, "txtTTTSum"},
                                                                  {11, "txtCurRSum"}, {12, "txtCurTSum"}, {13, "txtCurTTSum"}};
     for (const auto &[n, name] : footerSingles)
-        f.label(QString::fromLatin1(name), {span(n).first, span(n).second, 0, 300});
+        f.label(QString::fromLatin1(name), {cell(n).first, cell(n).second, 0, 300});
     f.line(QStringLiteral("Line1"), {0, 700}, {double(w), 700});
     f.label(QStringLiteral("Label54"), {w - 2000, w, 900, 300}, kStaffCashier);
     f.label(QStringLiteral("Label55"), {w / 2 - 1000, w / 2 + 1000, 900, 300}, kStaffAccountant);
@@ -163,10 +172,10 @@ void RptForoshKarmandi::dataInitialize()
         // A sum nothing was added to stays blank; the two grand totals count it as 0.
         for (const auto &[sum, cell] : kSums) {
             const auto v = sums.value(QString::fromLatin1(sum));
-            f.find(QString::fromLatin1(sum))->text = v ? number(*v) : QString();
+            f.find(QString::fromLatin1(sum))->text = !v ? QString() : isQuantityCell(QString::fromLatin1(cell)) ? quantity(*v) : number(*v);
         }
         auto value = [&sums](const char *name) { return sums.value(QString::fromLatin1(name)).value_or(0); };
-        f.find(QStringLiteral("txtTTTSum"))->text = number(value("txtRTSum") + value("txtTTSum"));
+        f.find(QStringLiteral("txtTTTSum"))->text = quantity(value("txtRTSum") + value("txtTTSum"));
         f.find(QStringLiteral("txtCurTTSum"))->text = number(value("txtCurRSum") + value("txtCurTSum"));
     };
 }

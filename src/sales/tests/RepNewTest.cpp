@@ -141,14 +141,14 @@ TEST_F(RepNewTest, ProfitReportPerItemByCostPrice)
         QString total, resultTotal;
     };
     // Kebab (101, cost 30,000) sells 2x40,000 1x40,000 1x45,000 5x50,000 in the range, the
-    // latest line at 50,000; the drink (cost 0) 9.5 (shown whole, as 10) for 225,000, the latest at 25,000.
+    // latest line at 50,000; the drink (cost 0) 9.5 (shown as stored) for 225,000, the latest at 25,000.
     const QVector<Case> cases = {
         {"1403/02/01", "1403/02/03", {QStringLiteral("9"), QStringLiteral("50,000"), QStringLiteral("145,000")},
-         {QStringLiteral("10"), QStringLiteral("25,000"), QStringLiteral("225,000")}, QStringLiteral("640,000"),
+         {QStringLiteral("9.5"), QStringLiteral("25,000"), QStringLiteral("225,000")}, QStringLiteral("640,000"),
          QStringLiteral("370,000")},
         // One date missing: every line of every year (invoice 5 adds 1x9,000 of kebab).
         {"1403/02/01", "", {QStringLiteral("10"), QStringLiteral("50,000"), QStringLiteral("124,000")},
-         {QStringLiteral("10"), QStringLiteral("25,000"), QStringLiteral("225,000")}, QStringLiteral("649,000"),
+         {QStringLiteral("9.5"), QStringLiteral("25,000"), QStringLiteral("225,000")}, QStringLiteral("649,000"),
          QStringLiteral("349,000")},
     };
     for (const Case &c : cases) {

@@ -1,4 +1,5 @@
 #include "common/archive/Zip.h"
+#include "common/core/Figures.h"
 #include "common/testing/Paper.h"
 #include "common/export/Desktop.h"
 #include "common/report/Engine.h"
@@ -124,7 +125,7 @@ TEST_F(SalesLayoutTest, RollSummaryOfAYearAddsUpEveryMonthsOrders)
     RptForoshKalaHot layout(in);
     const report::Document d = report::run(layout);
     tarvelo::fixture::expectReadsOnPaper(d);
-    const auto qty = [](double q) { return report::formatNumber(q, QStringLiteral("#,##0")); };
+    const auto qty = [](double q) { return report::formatNumber(q, QStringLiteral("#,##0.###")); };
     EXPECT_EQ(d.texts(QStringLiteral("Field21")), (QStringList{lit(u"کباب"), lit(u"نوشابه")}));
     EXPECT_EQ(d.texts(QStringLiteral("Field22")), (QStringList{qty(7), qty(5.5)}));
     EXPECT_EQ(d.texts(QStringLiteral("Field24")), (QStringList{QStringLiteral("194,000"), QStringLiteral("115,000")}));
@@ -141,7 +142,7 @@ TEST_F(SalesLayoutTest, RollSummaryOfAYearAddsUpEveryMonthsOrders)
 // order; a menu dish without listed lines (103) prints nothing.
 TEST_F(SalesLayoutTest, RollSummaryGivesEachDishTheSumsOfItsListedLines)
 {
-    const auto qty = [](double q) { return report::formatNumber(q, QStringLiteral("#,##0")); };
+    const auto qty = [](double q) { return report::formatNumber(q, QStringLiteral("#,##0.###")); };
     struct Case {
         const char *name;
         std::function<void(SalesFilterFields &)> set;
@@ -320,7 +321,7 @@ TEST_F(SalesLayoutTest, GoodsSummaryOnPagesPrintsEachRunOfADishAsItsLinesAddUp)
             if (i + 1 < lines.size() && lines[i + 1].value(0) == lines[i].value(0))
                 continue;
             names << lines[i].value(1).toString();
-            quantities << report::formatNumber(quantity, lit(u"#,##0"));
+            quantities << report::formatNumber(quantity, lit(u"#,##0.###"));
             amounts << report::formatNumber(amount, lit(u"#,##0"));
             prices << report::formatValue(lines[i].value(3), lit(u"#,##0"));
             allQuantity += quantity;
@@ -337,7 +338,7 @@ TEST_F(SalesLayoutTest, GoodsSummaryOnPagesPrintsEachRunOfADishAsItsLinesAddUp)
             EXPECT_EQ(d.texts(lit(u"FieldPrice")), prices);
             EXPECT_TRUE(d.texts(lit(u"txtMablaghCol")).isEmpty());
             if (!forExport) {
-                EXPECT_EQ(d.texts(lit(u"SumTedad")), QStringList{report::formatNumber(allQuantity, lit(u"#,##0"))});
+                EXPECT_EQ(d.texts(lit(u"SumTedad")), QStringList{report::formatNumber(allQuantity, lit(u"#,##0.###"))});
                 EXPECT_EQ(d.texts(lit(u"SumMablagh")), QStringList{report::formatNumber(allAmount, lit(u"#,##0"))});
             }
         }
@@ -624,6 +625,57 @@ TEST_F(SalesLayoutTest, EverySalesPrintoutReadsWholeAndAddsUp)
         ASSERT_FALSE(d.cancelled);
         for (const QString &fault : report::readPaper(d, c.rules))
             ADD_FAILURE() << c.name << ": " << fault.toStdString();
+    }
+}
+
+// Every sales printout over invoices whose every figure is the longest its
+// box and write service let through: each line's quantity, unit price and
+// amount, every charge and total, each receipt and card payment and the
+// cash box's expenses. Every figure whole and a blank from its neighbour.
+TEST_F(SalesLayoutTest, EverySalesPrintoutHoldsItsLongestFigures)
+{
+    using figures::Kind;
+    using figures::longestValue;
+    const double total = longestValue(Kind::Total), charge = longestValue(Kind::Charge), receipt = longestValue(Kind::Receipt);
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurSefaresh = ?, CurTakhfif = ?, CurServies = ?, CurHamle = ?, CurSayer = ?, "
+                                 "CurPakage = ?, \"3Maliyat\" = ?, CurTotal = ?, CurDaryafti = ?, CurEtebari = ?, CurBaghi = ?"),
+                  {total, charge, charge, charge, charge, charge, charge, total, receipt, receipt, total});
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSefareshSub SET TedadSefaresh = ?, MablaghVahesd = ?, MablaghCol = ?"),
+                  {longestValue(Kind::LineQuantity), longestValue(Kind::Price), total});
+    mainDb().exec(QStringLiteral("UPDATE Res_tblPozFact SET Mablagh = ?"), {receipt});
+    mainDb().insert(lit(u"Res_tblHazineh"), {{lit(u"NameSandoq"), session.cashBox}, {lit(u"txtHazinehDate"), QStringLiteral("1403/02/02")},
+                                             {lit(u"txtHazinehCur"), receipt}});
+    SalesFilterFields goods;
+    goods.sort = SortBy::Goods;
+    SalesLayoutInput lines = input(goods), dishes = input(goods);
+    dishes.goodsSummary = true;
+    struct Layout {
+        const char *name;
+        std::function<std::unique_ptr<report::Report>()> make;
+        QVector<Kind> stored; // the kinds whose longest figure it prints as stored
+    };
+    const QVector<Kind> line{Kind::LineQuantity, Kind::Price, Kind::Total};
+    const Layout layouts[] = {
+        {"roll, lines", [&] { return std::make_unique<RptForoshKalaHot>(lines); }, line},
+        {"roll, one line per dish", [&] { return std::make_unique<RptForoshKalaHot>(dishes); }, {}},
+        {"goods on pages, lines", [&] { return std::make_unique<RptForoshKala>(lines); }, line},
+        {"goods on pages, one line per dish", [&] { return std::make_unique<RptForoshKala>(dishes); }, {Kind::Price}},
+        {"invoice list", [&] { return std::make_unique<RptForosh>(input()); }, {Kind::Charge, Kind::Total, Kind::Receipt}},
+        {"statement 1", [&] { return std::make_unique<RptForoshSorat>(input(), 1); }, line},
+        {"statement 2", [&] { return std::make_unique<RptForoshSorat>(input(), 2); }, line},
+        {"statement 3", [&] { return std::make_unique<RptForoshSorat>(input(), 3); }, line},
+        {"sales activity", [&] { return std::make_unique<RepNew01>(input()); }, {}},
+        {"profit by cost", [&] { return std::make_unique<RepNew07>(session, QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03")); },
+         {Kind::Price}},
+    };
+    for (const Layout &l : layouts) {
+        SCOPED_TRACE(l.name);
+        const std::unique_ptr<report::Report> layout = l.make();
+        const report::Document d = report::run(*layout);
+        ASSERT_FALSE(d.cancelled);
+        tarvelo::fixture::expectFiguresWholeOnPaper(d);
+        for (const Kind kind : l.stored)
+            EXPECT_TRUE(tarvelo::fixture::printsFigure(d, figures::longestText(kind))) << figures::longestText(kind).toStdString();
     }
 }
 

@@ -1,3 +1,4 @@
+#include "common/core/Figures.h"
 #include "common/report/Engine.h"
 #include "common/testing/Paper.h"
 #include "common/report/PreviewWindow.h"
@@ -94,6 +95,27 @@ TEST_F(StaffMealLayoutsTest, OpenedByNameWithThePeriod)
     tarvelo::fixture::expectReadsOnPaper(expectedTotals);
     for (const char *cell : {"Label6", "Label7", "Label9", "Label11", "Label17", "Label18", "Label19"})
         EXPECT_EQ(totals.texts(QString::fromLatin1(cell)), expectedTotals.texts(QString::fromLatin1(cell))) << cell;
+}
+
+// Lines at the longest quantity a line takes and the longest amount, on
+// every side: each figure whole and a blank from the next.
+TEST_F(StaffMealLayoutsTest, LongestFiguresStandWholeAndApart)
+{
+    using figures::Kind;
+    // A line's amount is at most the longest amount: the price the longest quantity takes to it.
+    const double q = figures::longestValue(Kind::LineQuantity), amount = figures::longestValue(Kind::Total);
+    QVector<StaffMealRow> rows;
+    for (int place : {0, 1, 2, 3}) {
+        StaffMealRow r = row(10 + place, q, q, q, amount, place);
+        for (double &price : r.unitPrice)
+            price = std::floor(amount / q);
+        rows << r;
+    }
+    RptForoshKarmandi layout(session, rows, QStringLiteral("1403/01/01"), QStringLiteral("1403/01/31"));
+    const report::Document d = report::run(layout);
+    tarvelo::fixture::expectFiguresWholeOnPaper(d);
+    EXPECT_TRUE(tarvelo::fixture::printsFigure(d, figures::longestText(Kind::LineQuantity)));
+    EXPECT_TRUE(tarvelo::fixture::printsFigure(d, figures::longestText(Kind::Total)));
 }
 
 } // namespace

@@ -26,17 +26,19 @@ RptAnbarAsnad::RptAnbarAsnad(const Session &session, LineReportFilter filter) : 
                  {c[1].first, c[1].second, 0, 300});
     d.field(QStringLiteral("Field2"), QStringLiteral("DateSanad"), {c[2].first, c[2].second, 0, 300});
     d.field(QStringLiteral("Field4"), QStringLiteral("DescKala"), {c[3].first, c[3].second, 0, 300});
-    d.field(QStringLiteral("txtKharid"), QStringLiteral("Meghdar"), {c[4].first, c[4].second, 0, 300});
-    d.field(QStringLiteral("txtMasraf"), QStringLiteral("MablaghVahed"), {c[5].first, c[5].second, 0, 300}, kMoney);
-    d.field(QStringLiteral("txtMandeh"), QStringLiteral("MablaghCol"), {c[6].first, c[6].second, 0, 300}, kMoney);
+    // Each figure keeps a figure gap from the column at its left.
+    const auto figure = [&](int i, int top) { return report::Place{c[i].first + report::kFigureGap, c[i].second, top, 300}; };
+    d.field(QStringLiteral("txtKharid"), QStringLiteral("Meghdar"), figure(4, 0), kStockQuantity);
+    d.field(QStringLiteral("txtMasraf"), QStringLiteral("MablaghVahed"), figure(5, 0), kMoney);
+    d.field(QStringLiteral("txtMandeh"), QStringLiteral("MablaghCol"), figure(6, 0), kMoney);
     pageFooter(0);
     report::Section &f = reportFooter(400);
-    f.summary(QStringLiteral("Field5"), QStringLiteral("Meghdar"), report::Summary::Sum, report::SummaryScope::Report,
-              {c[4].first, c[4].second, 60, 300}, kMoney);
-    f.summary(QStringLiteral("Field6"), QStringLiteral("MablaghVahed"), report::Summary::Sum, report::SummaryScope::Report,
-              {c[5].first, c[5].second, 60, 300}, kMoney);
-    f.summary(QStringLiteral("Field7"), QStringLiteral("MablaghCol"), report::Summary::Sum, report::SummaryScope::Report,
-              {c[6].first, c[6].second, 60, 300}, kMoney);
+    f.summary(QStringLiteral("Field5"), QStringLiteral("Meghdar"), report::Summary::Sum, report::SummaryScope::Report, figure(4, 60),
+              kStockQuantity);
+    f.summary(QStringLiteral("Field6"), QStringLiteral("MablaghVahed"), report::Summary::Sum, report::SummaryScope::Report, figure(5, 60),
+              kMoney);
+    f.summary(QStringLiteral("Field7"), QStringLiteral("MablaghCol"), report::Summary::Sum, report::SummaryScope::Report, figure(6, 60),
+              kMoney);
 }
 
 void RptAnbarAsnad::dataInitialize()

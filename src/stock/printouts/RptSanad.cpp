@@ -1,4 +1,5 @@
 #include "stock/printouts/RptSanad.h"
+#include "stock/printouts/ListHeader.h"
 #include "common/core/Reader.h"
 
 #include "common/core/Numbers.h"
@@ -53,9 +54,11 @@ RptSanad::RptSanad(const Session &session, WarehouseVoucherHeader header)
     d.field(QStringLiteral("Field8"), QStringLiteral("CodeKala"), {cols[2], cols[1], 0, 250});
     d.field(QStringLiteral("Field9"), QStringLiteral("DescKala"), {cols[3], cols[2], 0, 250});
     d.field(QStringLiteral("Field10"), QStringLiteral("VahedKala"), {cols[4], cols[3], 0, 250});
-    d.field(QStringLiteral("Field11"), QStringLiteral("Meghdar"), {cols[5], cols[4], 0, 250});
-    d.field(QStringLiteral("Field13"), QStringLiteral("MablaghVahed"), {cols[6], cols[5], 0, 250}, QStringLiteral("#,##0"));
-    d.field(QStringLiteral("Field14"), QStringLiteral("MablaghCol"), {cols[6], cols[5], 250, 250}, QStringLiteral("#,##0"));
+    // The figures keep a figure gap from the column at their left.
+    const int gap = report::kFigureGap;
+    d.field(QStringLiteral("Field11"), QStringLiteral("Meghdar"), {cols[5] + gap, cols[4], 0, 250}, kStockQuantity);
+    d.field(QStringLiteral("Field13"), QStringLiteral("MablaghVahed"), {cols[6] + gap, cols[5], 0, 250}, QStringLiteral("#,##0"));
+    d.field(QStringLiteral("Field14"), QStringLiteral("MablaghCol"), {cols[6] + gap, cols[5], 250, 250}, QStringLiteral("#,##0"));
     d.field(QStringLiteral("Field12"), QStringLiteral("DescRadif"), {cols[7], cols[6], 0, 250});
     const QString copies[] = {lit(u":نسخه اول"), lit(u"انبار"), lit(u":نسخه دوم"), lit(u"بازرگاني"),
                               lit(u":نسخه سوم"), lit(u"امورمالي"), lit(u":نسخه چهارم"), lit(u"گيرنده/آورنده")};
@@ -68,7 +71,7 @@ RptSanad::RptSanad(const Session &session, WarehouseVoucherHeader header)
     }
     f.label(QStringLiteral("Label25"), {W - 2000, W, 0, 330}, lit(u"جمع كل سند"));
     f.summary(QStringLiteral("Field15"), QStringLiteral("MablaghCol"), report::Summary::Sum, report::SummaryScope::Report,
-              {cols[6], cols[5], 0, 330}, QStringLiteral("#,##0"));
+              {cols[6] + gap, cols[5], 0, 330}, QStringLiteral("#,##0"));
     const struct {
         const char *name, *under;
         QString caption;

@@ -1,3 +1,4 @@
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/report/Engine.h"
 #include "common/testing/Paper.h"
@@ -168,7 +169,7 @@ TEST_F(DocumentReportTest, TabShowsOnlyACurrentResultAndPrintsTheSameLines)
     EXPECT_EQ(doc.texts(QStringLiteral("txtName")), (QStringList{lit(u"شركت نان"), lit(u"شركت نان"), lit(u"شركت نان"), lit(u"Co"), QString()}));
     EXPECT_EQ(doc.texts(QStringLiteral("txtCode")), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(doc.texts(QStringLiteral("txtMasraf")).value(3), QStringLiteral("0"));
-    EXPECT_EQ(doc.texts(QStringLiteral("Field5")), QStringList{QStringLiteral("15")});
+    EXPECT_EQ(doc.texts(QStringLiteral("Field5")), QStringList{QStringLiteral("15.235")});
     EXPECT_EQ(doc.texts(QStringLiteral("Field7")), QStringList{QStringLiteral("5,500")});
     EXPECT_EQ(doc.texts(QStringLiteral("lblDate")), QStringList{lit(u"1403/05/01")});
 
@@ -218,6 +219,25 @@ TEST_F(DocumentReportTest, FilterRefusesMissingOrReversedDates)
         EXPECT_EQ(messages.lastText(), c.message) << c.from << " " << c.to;
         EXPECT_FALSE(tab.hasResult());
     }
+}
+
+// The lines' printout at the longest quantity, unit price and amount a
+// stock document takes, summed over several lines: every figure whole.
+TEST_F(DocumentReportTest, ThePrintoutHoldsTheLongestFiguresWhole)
+{
+    using figures::Kind;
+    mainDb().exec(QStringLiteral("UPDATE Res_tblAnbarSanadSub SET Meghdar = ?, MablaghVahed = ?, MablaghCol = ?"),
+                  {figures::longestValue(Kind::StockQuantity), figures::longestValue(Kind::Price), figures::longestValue(Kind::Total)});
+    DocumentReportTab tab(session);
+    report::RecordingViewer viewer;
+    tab.press(QStringLiteral("Fillter"));
+    ASSERT_TRUE(tab.hasResult());
+    tab.cmdRepPrint->click();
+    ASSERT_EQ(viewer.shown.size(), 1);
+    const report::Document &doc = viewer.shown[0];
+    tarvelo::fixture::expectFiguresWholeOnPaper(doc);
+    for (const Kind kind : {Kind::StockQuantity, Kind::Price, Kind::Total})
+        EXPECT_TRUE(tarvelo::fixture::printsFigure(doc, figures::longestText(kind))) << figures::longestText(kind).toStdString();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "stock/printouts/RptSanad.h"
+#include "common/core/Figures.h"
 #include "common/testing/Paper.h"
 #include "common/report/Engine.h"
 #include "common/report/Output.h"
@@ -52,6 +53,22 @@ TEST_F(RptSanadTest, HeaderAsGivenLinesOfThatNumberYearAndKind)
     tarvelo::fixture::expectReadsOnPaper(issued);
     EXPECT_EQ(issued.texts(QStringLiteral("Label4")).front(), QStringLiteral(u"حواله انبار"));
     EXPECT_EQ(issued.texts(QStringLiteral("Field9")), QStringList{QStringLiteral("issued")});
+}
+
+// A receipt whose lines hold the longest quantity, unit price and amount a
+// stock document takes: each whole, and their total.
+TEST_F(RptSanadTest, LongestFiguresStandWhole)
+{
+    using figures::Kind;
+    mainDb().exec(QStringLiteral("UPDATE Res_tblAnbarSanadSub SET Meghdar = ?, MablaghVahed = ?, MablaghCol = ?"),
+                  {figures::longestValue(Kind::StockQuantity), figures::longestValue(Kind::Price), figures::longestValue(Kind::Total)});
+    WarehouseVoucherHeader header{QStringLiteral("Main store"), QStringLiteral("Supplier"), QStringLiteral("1392/05/01"),
+                                  QStringLiteral("12"), QStringLiteral("temp"), QStringLiteral("note"), stock::DocumentKind::Purchase};
+    RptSanad receipt(session, header);
+    const report::Document doc = report::run(receipt);
+    tarvelo::fixture::expectFiguresWholeOnPaper(doc);
+    for (const Kind kind : {Kind::StockQuantity, Kind::Price, Kind::Total})
+        EXPECT_TRUE(tarvelo::fixture::printsFigure(doc, figures::longestText(kind))) << figures::longestText(kind).toStdString();
 }
 
 TEST_F(RptSanadTest, UnsavedDocumentIsRefusedWithAMessage)

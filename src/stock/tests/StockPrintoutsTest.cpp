@@ -1,3 +1,4 @@
+#include "common/core/Figures.h"
 #include "common/report/Engine.h"
 #include "common/testing/Paper.h"
 #include "common/report/Output.h"
@@ -78,14 +79,20 @@ TEST_F(StockPrintoutsTest, StockPrintoutListsEveryActiveGoodsWithItsBalance)
     EXPECT_EQ(doc.texts(QStringLiteral("lblDate")), QStringList{lit(u"1403/05/01")});
 }
 
+// The longest quantity a stock document takes, bought of one goods and used
+// of another: purchases, consumption and the stock below zero, whole.
 TEST_F(StockPrintoutsTest, StockPrintoutGroupsLargeQuantitiesAndKeepsTheirFraction)
 {
-    stored(DocumentKind::Purchase, lit(u"1403/01/01"), {{1, 999999999, 0}, {2, 1234.5, 0}});
+    const double most = figures::longestValue(figures::Kind::StockQuantity);
+    stored(DocumentKind::Purchase, lit(u"1403/01/01"), {{1, most, 0}, {2, 1234.5, 0}});
+    stored(DocumentKind::Consumption, lit(u"1403/01/02"), {{3, most, 0}});
     RptAnbarKardeks printout(session);
     const report::Document doc = report::run(printout);
-    tarvelo::fixture::expectReadsOnPaper(doc);
-    EXPECT_EQ(doc.texts(QStringLiteral("txtKharid")), (QStringList{"999,999,999", "1,234.5", "0"}));
-    EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), (QStringList{"999,999,999", "1,234.5", "0"}));
+    tarvelo::fixture::expectFiguresWholeOnPaper(doc);
+    const QString longest = figures::longestText(figures::Kind::StockQuantity);
+    EXPECT_EQ(doc.texts(QStringLiteral("txtKharid")), (QStringList{longest, "1,234.5", "0"}));
+    EXPECT_EQ(doc.texts(QStringLiteral("txtMasraf")), (QStringList{"0", "0", longest}));
+    EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), (QStringList{longest, "1,234.5", u'-' + longest}));
 }
 
 // A goods name as long as a person types it, wrapped so that its lines fill
@@ -160,7 +167,8 @@ TEST_F(StockPrintoutsTest, GoodsListsFilterSortAndSearch)
 
 TEST_F(StockPrintoutsTest, GoodsReportTabAndItsPrintoutFollowTheConditions)
 {
-    goods(12, lit(u"برنج"), true, lit(u"كيلو"), 2500);
+    // A reorder level as long as a stock quantity gets.
+    goods(12, lit(u"برنج"), true, lit(u"كيلو"), figures::longestValue(figures::Kind::StockQuantity));
     goods(112, lit(u"عدس"), false);
     frmAnbarKala form(session, frmAnbarKala::Register);
     EXPECT_FALSE(form.SSTab1->isTabEnabled(2));
@@ -179,11 +187,11 @@ TEST_F(StockPrintoutsTest, GoodsReportTabAndItsPrintoutFollowTheConditions)
     report::RecordingViewer viewer;
     tab.cmdPrint->click();
     ASSERT_EQ(viewer.shown.size(), 1);
-    tarvelo::fixture::expectReadsOnPaper(viewer.shown[0]);
+    tarvelo::fixture::expectFiguresWholeOnPaper(viewer.shown[0]);
     // The printout takes the code whole, where the tab finds every code containing it.
     EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("txtCodeKala")), QStringList{QStringLiteral("12")});
     EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("txtRaked")), QStringList{lit(u"غيرفعال")});
-    EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("txtTajdidSefaresh")), QStringList{QStringLiteral("2,500")});
+    EXPECT_EQ(viewer.shown[0].texts(QStringLiteral("txtTajdidSefaresh")), QStringList{figures::longestText(figures::Kind::StockQuantity)});
 
     tab.txtNameRep->setText(QStringLiteral("zzz"));
     tab.press(QStringLiteral("Fillter"));

@@ -3,6 +3,7 @@
 #include "common/report/Engine.h"
 #include "common/report/Format.h"
 #include "common/report/PaperCheck.h"
+#include "common/testing/Paper.h"
 
 #include <QFontMetricsF>
 
@@ -213,6 +214,60 @@ TEST(PaperCheck, SeesWhatIsHiddenAndWhatRunsTogether)
         SCOPED_TRACE(c.name);
         expectOneFault(c.items, c.fault);
     }
+}
+
+// A figure at the longest value its box takes stands whole and a figure gap
+// from its neighbour: painted in its box nothing of it is cut away (a
+// trailing minus broken onto a line of its own is), a blank narrower than the
+// figure gap runs two figures together, and a PDF reader reads each as a
+// word of its own.
+TEST(PaperCheck, FiguresStandWholeAndAFigureGapApart)
+{
+    const double line = QFontMetricsF(makeFont(FontSpec::body(8))).lineSpacing();
+    const QString owed = QStringLiteral("1,500,000-");
+    const double owedWidth = neededRect(FontSpec::body(8), 1e6, owed, false).width();
+    const auto wrapped = [&](double width) {
+        Item item = text("owed", {1000, 2000, width, 800}, owed);
+        item.wordWrap = true;
+        return item;
+    };
+    const QString price = QStringLiteral("999,999,999");
+    const double priceWidth = std::ceil(neededRect(FontSpec::body(8), 1e6, price, false).width()) + 4;
+    const double blank = QFontMetricsF(makeFont(FontSpec::body(8))).horizontalAdvance(u' ');
+    ASSERT_LT(blank + 5, kFigureGap);
+    const auto row = [&](double gap) {
+        return QVector<Item>{text("qty", {1000 - gap - 700, 0, 700, line}, QStringLiteral("999.999")),
+                             text("price", {1000, 0, priceWidth, line}, price)};
+    };
+    struct Case {
+        const char *name;
+        QVector<Item> items;
+        const char *fault;
+    };
+    const Case cases[] = {
+        {"an amount owed in a box that holds it", {wrapped(owedWidth + 20)}, ""},
+        {"an amount owed whose minus breaks onto a line of its own", {wrapped(owedWidth * 0.9)}, "a figure cut by its box"},
+        {"a quantity a figure gap from the price", row(kFigureGap), ""},
+        {"a quantity more than a blank but less than a figure gap from the price", row(blank + 5), "figures read as one"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        expectOneFault(c.items, c.fault);
+    }
+
+    // What a PDF reader reads: a quantity set against the price beside it in
+    // one face is one word, "1999,999,999"; a figure gap apart, two.
+    const auto pdf = [&](double gap) {
+        Document d;
+        d.pages << Page{QSizeF(5000 + 2 * kInside, 5000 + 2 * kInside),
+                        {text("qty", {1000 - gap - 400, 0, 400, line}, QStringLiteral("1")), text("price", {1000, 0, priceWidth, line}, price)}};
+        return tarvelo::fixture::figuresNotReadBack(d);
+    };
+    const QStringList together = pdf(-(priceWidth - neededRect(FontSpec::body(8), 1e6, price, false).width()));
+    ASSERT_EQ(together.size(), 2) << together.join(u'\n').toStdString();
+    EXPECT_TRUE(together.first().startsWith(QStringLiteral("a figure not read back whole from the PDF (read \"1999,999,999\")")))
+        << together.first().toStdString();
+    EXPECT_TRUE(pdf(kFigureGap).isEmpty()) << pdf(kFigureGap).join(u'\n').toStdString();
 }
 
 // A caption naming a charge reads with that charge beside it, wherever the

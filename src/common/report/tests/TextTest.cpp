@@ -42,6 +42,8 @@ TEST(ReportFonts, RouteFontsAndTwipSizes)
     for (const char *style : {"Regular", "bold", "", "BOLD"})
         EXPECT_FALSE(FontSpec::fromRoute(QStringLiteral("Tahoma"), 10, QString::fromLatin1(style)).bold) << style;
     EXPECT_EQ(FontSpec::fromRoute(QString(), 0, {}).family, QStringLiteral("Tahoma"));
+    EXPECT_EQ(FontSpec::fromRoute(QStringLiteral("Tahoma"), 72, {}).pointSize, 72);
+    EXPECT_EQ(FontSpec::fromRoute(QStringLiteral("Tahoma"), 999999999, {}).pointSize, 8);
     EXPECT_EQ(makeFont(FontSpec::body(8)).pixelSize(), 160); // 8 pt = 160 twips
     EXPECT_EQ(makeFont(FontSpec::body(8.5)).pixelSize(), 170);
 }
