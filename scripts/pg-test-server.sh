@@ -16,12 +16,21 @@ case "$action" in
     if ! as_pg "$bindir/initdb" -D "$dir/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1; then
       cat "$dir/initdb.log" >&2; exit 1
     fi
-    # Only the URL goes to standard output: callers capture it.
-    if ! as_pg "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w start \
-      -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300" >"$dir/pg_ctl.log" 2>&1; then
-      cat "$dir/pg_ctl.log" "$dir/server.log" >&2 2>/dev/null; exit 1
-    fi
-    echo "postgresql://postgres@127.0.0.1:$port/postgres"
+    # The port may be held for a while by another program, or by a client's
+    # own end of a connection (the ports a machine hands out to clients
+    # include these): the next free one of a few is taken instead.
+    for try in $(seq 0 19); do
+      p=$((port + try))
+      rm -f "$dir/server.log"
+      if as_pg "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w start \
+        -o "-p $p -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300" >"$dir/pg_ctl.log" 2>&1; then
+        # Only the URL goes to standard output: callers capture it.
+        echo "postgresql://postgres@127.0.0.1:$p/postgres"
+        exit 0
+      fi
+      grep -q "Address already in use" "$dir/server.log" 2>/dev/null || break
+    done
+    cat "$dir/pg_ctl.log" "$dir/server.log" >&2 2>/dev/null; exit 1
     ;;
   restart)
     as_pg "$bindir/pg_ctl" -D "$dir/data" -m fast -w restart >/dev/null 2>&1
