@@ -1,0 +1,69 @@
+#pragma once
+// The drivers of the walk over every declared write from an older screen:
+// for each write that changes or deletes rows a screen showed (a right of
+// the program, or an open write, "open.<name>"), one driver or more, each
+// labelled with the write it drives. A driver stores the row as a screen
+// would and keeps the version the screen read (arrange), lets another
+// workstation change or delete it (change), then makes the first screen's
+// write with what it read (write). An area's file of drivers registers them
+// with one static OlderWrites object. The writes that change no row a screen
+// showed (they only add rows, or write a file) stand in one table with why;
+// a write a driver cannot reach is named with the test of its own that
+// covers it. A declared write in none of them fails the walk, so a new one
+// joins it by being written.
+#include "common/db/DbTexts.h"
+#include "main/tests/rights/RightsWalk.h"
+
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tarvelo::tests::older {
+
+using rights::keep;
+using rights::keptId;
+using rights::keptVersion;
+
+// The rights walk's desk with a second workstation beside it: its own
+// session on connections of its own, whose writes are the other desk's.
+class OlderDesk : public rights::Desk {
+public:
+    virtual Session &elsewhere() = 0;
+};
+
+struct Driver {
+    const char *key;   // the right's service name, or "open.<OpenWrite>"
+    const char *label; // which write of the key it drives (a few words, Latin letters)
+    std::function<void(OlderDesk &)> arrange; // at full rights: the row as a screen leaves it, the version it read kept
+    std::function<void(OlderDesk &)> change;  // the other workstation's change or delete of it
+    std::function<void(OlderDesk &)> write;   // the first screen's write, with what it read
+    // What the refused write says; empty: that another workstation changed it.
+    QString refusal = {};
+};
+
+struct Drivers {
+    Drivers(std::initializer_list<Driver> drivers);
+};
+
+// Writes that change no row a screen showed: key, why.
+struct ShowsNoRow {
+    ShowsNoRow(std::initializer_list<std::pair<const char *, const char *>> writes);
+};
+
+// Writes driven by a test of their own: key, the test.
+struct Elsewhere {
+    Elsewhere(std::initializer_list<std::pair<const char *, const char *>> writes);
+};
+
+const std::multimap<std::string, Driver> &allDrivers();
+const std::map<std::string, std::string> &showingNoRow();
+const std::map<std::string, std::string> &drivenElsewhere();
+
+// The walk's key of an open write.
+std::string openKey(OpenWrite write);
+
+} // namespace tarvelo::tests::older
