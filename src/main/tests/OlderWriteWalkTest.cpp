@@ -85,6 +85,12 @@ Drivers::Drivers(std::initializer_list<Driver> drivers)
         driverTable().emplace(d.key, d);
 }
 
+Drivers::Drivers(const std::vector<Driver> &drivers)
+{
+    for (const Driver &d : drivers)
+        driverTable().emplace(d.key, d);
+}
+
 ShowsNoRow::ShowsNoRow(std::initializer_list<std::pair<const char *, const char *>> writes)
 {
     for (const auto &[key, why] : writes)
@@ -135,6 +141,8 @@ struct Walked {
     std::string label;
     const older::Driver *driver = nullptr;
 };
+
+void PrintTo(const Walked &w, std::ostream *out) { *out << w.write.key << " (" << w.label << ")"; }
 
 std::vector<Walked> walkedWrites()
 {

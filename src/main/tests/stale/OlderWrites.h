@@ -16,6 +16,7 @@
 
 #include <QString>
 
+#include <any>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -33,7 +34,21 @@ using rights::keptVersion;
 class OlderDesk : public rights::Desk {
 public:
     virtual Session &elsewhere() = 0;
+    // What a screen read that is no single value (a list's rows and versions).
+    std::map<std::string, std::any> held;
 };
+
+// What the arrangement holds for the write, and the write takes back.
+template <typename T>
+void hold(OlderDesk &d, const char *key, T value)
+{
+    d.held[key] = std::move(value);
+}
+template <typename T>
+const T &held(const OlderDesk &d, const char *key)
+{
+    return std::any_cast<const T &>(d.held.at(key));
+}
 
 struct Driver {
     const char *key;   // the right's service name, or "open.<OpenWrite>"
@@ -47,6 +62,7 @@ struct Driver {
 
 struct Drivers {
     Drivers(std::initializer_list<Driver> drivers);
+    explicit Drivers(const std::vector<Driver> &drivers);
 };
 
 // Writes that change no row a screen showed: key, why.
