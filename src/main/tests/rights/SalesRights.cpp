@@ -37,7 +37,10 @@ const Drivers salesDrivers{
          closing.settleOpen(closing.openOrders(kDay, kDay, QString()));
      }},
 
-    {"sales.InvoiceCleanup.remove", withOrder, [](Desk &d) { InvoiceCleanup(d.session()).remove({keptId(d, "order")}); }},
+    {"sales.InvoiceCleanup.remove", withOrder, [](Desk &d) {
+         const InvoiceCleanup cleanup(d.session());
+         cleanup.remove(cleanup.list(kDay, QString()));
+     }},
     // The day's invoices of a user who numbers daily, numbered apart by an older program.
     {"sales.InvoiceCleanup.renumber",
      [](Desk &d) {
@@ -50,7 +53,10 @@ const Drivers salesDrivers{
                                 QStringLiteral("IdSefaresh = ?"), {id});
          }
      },
-     [](Desk &d) { InvoiceCleanup(d.session()).renumber(kDay, QString()); }},
+     [](Desk &d) {
+         const InvoiceCleanup cleanup(d.session());
+         cleanup.renumber(kDay, QString(), cleanup.list(kDay, QString()));
+     }},
 
     {"sales.InvoiceManager.settle", withOrder, [](Desk &d) { InvoiceManager(d.session()).settle(keptId(d, "order"), listedMoney(d), listedVersion(d)); }},
     {"sales.InvoiceManager.unsettle", withSettledOrder,
