@@ -27,4 +27,10 @@ const tests::older::Drivers customerDrivers{
      [](OlderDesk &d) { customers_walk::reg(d).storeMobile(122, lit(u"09357778899"), keptVersion(d)); }},
 };
 
+// A sheet of the customers is a file, no row: what matters from an older
+// program is the file it writes over, which its own test covers.
+const tests::older::Elsewhere customerFiles{
+    {"customers.CustomerListExport.write", "SharedDatabaseFilesTest.AQueueAnotherWorkstationMovedOutOfTheDataFolderIsNeverWrittenOver"},
+};
+
 } // namespace customers_older

@@ -94,9 +94,9 @@ std::vector<tests::older::Driver> stockDrivers()
                                               std::tuple{DocumentKind::Consumption, "stock.DocumentService.consumptionWrite",
                                                          "stock.DocumentService.consumptionRemove"}}) {
         out.push_back({write, "document edited", storedFive(kind), correctFive, replaceFive(kind)});
-        out.push_back({write, "document deleted", storedFive(kind), deleteFive, replaceFive(kind), texts::documentGone()});
+        out.push_back({write, "document deleted", storedFive(kind), deleteFive, replaceFive(kind), tarvelo::stock::texts::documentGone()});
         out.push_back({remove, "document edited", storedFive(kind), correctFive, removeFive(kind)});
-        out.push_back({remove, "document deleted", storedFive(kind), deleteFive, removeFive(kind), texts::documentGone()});
+        out.push_back({remove, "document deleted", storedFive(kind), deleteFive, removeFive(kind), tarvelo::stock::texts::documentGone()});
     }
     out.push_back({"stock.GoodsService.write", "item renamed", storedGoods, renameGoods, [](OlderDesk &d) {
                        GoodsEntry e = stock_walk::goods(QStringLiteral("41"));
