@@ -11,6 +11,7 @@
 #include "common/core/WriteRight.h"
 #include "common/db/Schema.h"
 #include "main/tests/ProgramScreensFixture.h"
+#include "main/tests/rights/RightsWalk.h"
 #include "main/tests/stale/OlderWrites.h"
 
 #include <QRegularExpression>
@@ -108,6 +109,50 @@ const std::map<std::string, std::string> &showingNoRow() { return noRowTable(); 
 const std::map<std::string, std::string> &drivenElsewhere() { return elsewhereTable(); }
 
 std::string openKey(OpenWrite write) { return std::string("open.") + openName(write); }
+
+const rights::Driver &rightsDriver(const char *key) { return rights::allDrivers().at(key); }
+
+namespace {
+// The other workstation as a desk of the rights walk.
+class OtherDesk : public rights::Desk {
+public:
+    explicit OtherDesk(OlderDesk &d) : m_d(d) { kept = d.kept; }
+    Session &session() override { return m_d.elsewhere(); }
+    const db::Database &own(db::Role role) const override { return m_d.own(role); }
+
+private:
+    OlderDesk &m_d;
+};
+} // namespace
+
+void atOtherDesk(OlderDesk &d, const std::function<void(rights::Desk &)> &write)
+{
+    OtherDesk there(d);
+    write(there);
+}
+
+Driver likeRightsWalk(const char *key, const char *label, const char *changeKey, QString refusal)
+{
+    return likeRightsWalk(
+        key, label, [changeKey](OlderDesk &d) { atOtherDesk(d, rightsDriver(changeKey).write); }, std::move(refusal));
+}
+
+Driver likeRightsWalk(const char *key, const char *label, std::function<void(OlderDesk &)> change, QString refusal)
+{
+    return {key, label,
+            [key](OlderDesk &d) {
+                if (const auto &arrange = rightsDriver(key).arrange)
+                    arrange(d);
+            },
+            std::move(change), [key](OlderDesk &d) { rightsDriver(key).write(d); }, std::move(refusal)};
+}
+
+std::function<void(OlderDesk &)> changeKept(db::Role role, const char *table, const char *keyColumn, const char *set, const char *keptKey)
+{
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(QString::fromLatin1(table), QString::fromLatin1(set),
+                                                                               QString::fromLatin1(keyColumn));
+    return [role, sql, keptKey](OlderDesk &d) { d.own(role).exec(sql, {keptId(d, keptKey)}); };
+}
 
 } // namespace tarvelo::tests::older
 

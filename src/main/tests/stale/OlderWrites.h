@@ -65,6 +65,22 @@ struct Drivers {
     explicit Drivers(const std::vector<Driver> &drivers);
 };
 
+// The rights walk's driver of the right `key`, looked up when the walk runs.
+const rights::Driver &rightsDriver(const char *key);
+// Runs `write` as the other workstation: on its session, with what `d` keeps.
+void atOtherDesk(OlderDesk &d, const std::function<void(rights::Desk &)> &write);
+// A driver made of the rights walk's: the arrangement and the write of `key`
+// (which keep and carry the version the screen read), and between them the
+// rights walk's write of `changeKey` made first at the other workstation,
+// with the same version it read (its own save of the row, or its delete).
+Driver likeRightsWalk(const char *key, const char *label, const char *changeKey, QString refusal = {});
+// The same with a change of the driver's own.
+Driver likeRightsWalk(const char *key, const char *label, std::function<void(OlderDesk &)> change, QString refusal = {});
+// A change straight through the test's handle of `role`: `set` (an SQL
+// assignment) on the row of `table` whose `keyColumn` is the kept `keptKey`.
+std::function<void(OlderDesk &)> changeKept(db::Role role, const char *table, const char *keyColumn, const char *set,
+                                            const char *keptKey = "id");
+
 // Writes that change no row a screen showed: key, why.
 struct ShowsNoRow {
     ShowsNoRow(std::initializer_list<std::pair<const char *, const char *>> writes);
