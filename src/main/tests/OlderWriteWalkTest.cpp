@@ -147,6 +147,13 @@ Driver likeRightsWalk(const char *key, const char *label, std::function<void(Old
             std::move(change), [key](OlderDesk &d) { rightsDriver(key).write(d); }, std::move(refusal)};
 }
 
+Driver writtenTwice(const char *key, const char *label, std::function<void(OlderDesk &)> arrange, std::function<void(rights::Desk &)> write,
+                    QString refusal)
+{
+    return {key, label, std::move(arrange), [write](OlderDesk &d) { atOtherDesk(d, write); }, [write](OlderDesk &d) { write(d); },
+            std::move(refusal)};
+}
+
 std::function<void(OlderDesk &)> changeKept(db::Role role, const char *table, const char *keyColumn, const char *set, const char *keptKey)
 {
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(QString::fromLatin1(table), QString::fromLatin1(set),

@@ -14,6 +14,7 @@ const tests::older::ShowsNoRow platform{
     {"open.CallLog", "adds the calls the console takes"},
     {"open.ReportExport", "writes a sheet of what a preview shows: a file, no row"},
     {"sales.SalesStatistics.export", "writes a sheet file, no row"},
+    {"maintenance.DataDeletion.run", "empties whole sections of the data, chosen by ticks: no row of them is shown"},
 };
 
 } // namespace common_older

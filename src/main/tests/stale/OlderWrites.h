@@ -76,6 +76,11 @@ void atOtherDesk(OlderDesk &d, const std::function<void(rights::Desk &)> &write)
 Driver likeRightsWalk(const char *key, const char *label, const char *changeKey, QString refusal = {});
 // The same with a change of the driver's own.
 Driver likeRightsWalk(const char *key, const char *label, std::function<void(OlderDesk &)> change, QString refusal = {});
+// A driver whose change is its own write made first at the other
+// workstation, with the same version it read: the other desk saved the row
+// (or deleted it) since; `write` differs from what `arrange` stored.
+Driver writtenTwice(const char *key, const char *label, std::function<void(OlderDesk &)> arrange,
+                    std::function<void(rights::Desk &)> write, QString refusal = {});
 // A change straight through the test's handle of `role`: `set` (an SQL
 // assignment) on the row of `table` whose `keyColumn` is the kept `keptKey`.
 std::function<void(OlderDesk &)> changeKept(db::Role role, const char *table, const char *keyColumn, const char *set,
