@@ -30,7 +30,12 @@ tarvelo::db::Loaded listedVersion(Desk &d) { return listedInvoiceVersion(d, kept
 
 const Drivers salesDrivers{
     {"sales.CashBoxClosing.finalise", withOrder,
-     [](Desk &d) { CashBoxClosing(d.session()).finalise({keptId(d, "order")}, kDay, std::nullopt); }},
+     [](Desk &d) {
+         // The closing's list of the day, as it was filled.
+         ClosingFilter f;
+         f.dateFrom = f.dateTo = kDay;
+         CashBoxClosing(d.session()).finalise(CashBoxClosing(d.session()).list(f), kDay, std::nullopt);
+     }},
     {"sales.CashBoxClosing.settleOpen", withOrder,
      [](Desk &d) {
          const CashBoxClosing closing(d.session());

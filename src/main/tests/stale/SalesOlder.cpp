@@ -3,7 +3,11 @@
 #include "common/text/Literal.h"
 #include "main/tests/rights/OrderDesk.h"
 #include "main/tests/stale/OlderWrites.h"
+#include "orders/core/Settlement.h"
+#include "sales/core/CashBoxClosing.h"
 #include "sales/core/InvoiceCleanup.h"
+#include "sales/core/InvoiceManager.h"
+#include "sales/core/SalesTexts.h"
 
 // Named for this file alone: the test sources are compiled in batches.
 namespace sales_older {
@@ -44,6 +48,48 @@ void dailyInvoicesListed(OlderDesk &d)
     hold(d, "list", InvoiceCleanup(d.session()).list(kDay, QString()));
 }
 void renumber(OlderDesk &d) { InvoiceCleanup(d.session()).renumber(kDay, QString(), cleanupList(d)); }
+
+// The day's invoice as the closing tab's list showed it.
+void closingListed(OlderDesk &d)
+{
+    keep(d, "order", tests::rights::storedOrder(d));
+    ClosingFilter f;
+    f.dateFrom = f.dateTo = kDay;
+    hold(d, "closing", CashBoxClosing(d.session()).list(f));
+    hold(d, "open", CashBoxClosing(d.session()).openOrders(kDay, kDay, QString()));
+}
+// The other till adds 250,000 to the invoice.
+void grownElsewhere(OlderDesk &d)
+{
+    d.ownMain().exec(lit(u"UPDATE Res_tblSefaresh SET CurTotal = CurTotal + 250000, CurBaghi = CurBaghi + 250000 WHERE IdSefaresh = ?"),
+                     {keptId(d, "order")});
+}
+// The invoice as the manager's list showed it: its money and version.
+void managerListed(OlderDesk &d, bool settled)
+{
+    keep(d, "order", tests::rights::storedOrder(d, settled));
+    const qint64 id = keptId(d, "order");
+    hold(d, "money", orders::moneyOf(*d.ownMain().row(QStringLiteral("SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id})));
+    keep(d, "version", tests::rights::listedInvoiceVersion(d, id).stamp());
+}
+const orders::InvoiceMoney &money(const OlderDesk &d) { return held<orders::InvoiceMoney>(d, "money"); }
+
+const tests::older::Drivers closingDrivers{
+    {"sales.CashBoxClosing.finalise", "invoice grown elsewhere", closingListed, grownElsewhere,
+     [](OlderDesk &d) { CashBoxClosing(d.session()).finalise(held<ClosingList>(d, "closing"), kDay, std::nullopt); },
+     db::texts::changedElsewhereRows({QStringLiteral("1")})},
+    {"sales.CashBoxClosing.settleOpen", "invoice grown elsewhere", closingListed, grownElsewhere,
+     [](OlderDesk &d) { CashBoxClosing(d.session()).settleOpen(held<CashBoxClosing::OpenOrders>(d, "open")); }, tarvelo::sales::txt::kSettleChanged},
+    {"sales.InvoiceManager.settle", "invoice grown elsewhere", [](OlderDesk &d) { managerListed(d, false); }, grownElsewhere,
+     [](OlderDesk &d) { InvoiceManager(d.session()).settle(keptId(d, "order"), money(d), keptVersion(d)); }},
+    {"sales.InvoiceManager.unsettle", "invoice noted elsewhere", [](OlderDesk &d) { managerListed(d, true); },
+     [](OlderDesk &d) {
+         d.ownMain().exec(lit(u"UPDATE Res_tblSefaresh SET NameMoshtari = ? WHERE IdSefaresh = ?"), {lit(u"مهمان ميز پنج"), keptId(d, "order")});
+     },
+     [](OlderDesk &d) { InvoiceManager(d.session()).unsettle(keptId(d, "order"), money(d), keptVersion(d)); }},
+    {"sales.InvoiceManager.payByCard", "invoice grown elsewhere", [](OlderDesk &d) { managerListed(d, false); }, grownElsewhere,
+     [](OlderDesk &d) { InvoiceManager(d.session()).payByCard(keptId(d, "order"), lit(u"پوز بانك ملت"), money(d), keptVersion(d)); }},
+};
 
 const tests::older::Drivers salesDrivers{
     {"sales.InvoiceCleanup.remove", "settlement undone", settledInvoiceListed, unsettled,
