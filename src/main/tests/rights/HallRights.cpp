@@ -219,7 +219,7 @@ const tests::rights::Drivers hallDrivers{
          WorkCalendar(d.session()).createYear(1403);
          keep(d, "day", d.ownMain().scalar(QStringLiteral("SELECT IDTaqvim FROM Tal_Taqvim WHERE DateDay = ?"), {QStringLiteral("1403/02/10")}));
      },
-     [](Desk &d) { WorkCalendar(d.session()).setWorkingDay(keptId(d, "day")); }},
+     [](Desk &d) { WorkCalendar(d.session()).setWorkingDay(keptId(d, "day"), WorkCalendar(d.session()).workingDayVersion(1403)); }},
 };
 
 } // namespace hall_walk

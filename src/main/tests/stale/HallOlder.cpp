@@ -4,6 +4,11 @@
 #include "hall/core/Contracts.h"
 #include "hall/core/GuestHouse.h"
 #include "hall/core/GuestTexts.h"
+#include "hall/core/HallPackages.h"
+#include "hall/core/Reservations.h"
+#include "hall/core/SupplyContracts.h"
+#include "hall/core/TimeSlots.h"
+#include "hall/core/WorkCalendar.h"
 #include "hall/core/HallTexts.h"
 #include "main/tests/rights/HallDesk.h"
 #include "main/tests/stale/OlderWrites.h"
@@ -156,6 +161,207 @@ void chargeSettledElsewhere(OlderDesk &d)
 {
     d.ownMain().exec(lit(u"UPDATE Res_tblGuestHaz SET chkHTasviyeh = 1 WHERE IdHazGuest = ?"), {keptId(d, "charge")});
 }
+
+using tests::older::atOtherDesk;
+using tests::older::changeKept;
+using tests::older::likeRightsWalk;
+using tests::older::writtenTwice;
+using RightsDesk = tests::rights::Desk;
+
+// --- contract services, receipts and the contract itself ------------------------
+
+// A decoration line on the contract as the contract's services window lists it.
+void shownServiceLine(OlderDesk &d)
+{
+    keep(d, "contract", hall_walk::contractWithVat(d));
+    ContractServiceLine line = hall_walk::decorationLine(keptId(d, "contract"), 3);
+    keep(d, "version", ContractServices(d.session()).insert(line).stamp());
+    keep(d, "line", line.id);
+}
+void correctServiceLine(RightsDesk &d)
+{
+    ContractServiceLine line = hall_walk::decorationLine(keptId(d, "contract"), 4);
+    line.id = keptId(d, "line");
+    ContractServices(d.session()).update(line, keptVersion(d));
+}
+void contractOfLinesDeleted(OlderDesk &d)
+{
+    const ContractService there(d.elsewhere());
+    there.remove(keptId(d, "contract"), there.load(keptId(d, "contract"))->loaded);
+}
+void shownContractRecord(OlderDesk &d)
+{
+    keep(d, "contract", hall_walk::contractWithVat(d));
+    keep(d, "version", ContractService(d.session()).load(keptId(d, "contract"))->loaded.stamp());
+}
+void saveContract(RightsDesk &d)
+{
+    Stamped<ContractRecord> c = *ContractService(d.session()).load(keptId(d, "contract"));
+    c.guests = 180;
+    ContractService(d.session()).update(c, keptVersion(d));
+}
+
+// --- time slots, account codes, the calendar ----------------------------------------
+
+void shownSlot(OlderDesk &d)
+{
+    TimeSlot slot{0, lit(u"ناهار"), lit(u"12:00"), lit(u"15:00")};
+    keep(d, "version", TimeSlots(d.session()).insert(slot).stamp());
+    keep(d, "slot", slot.id);
+}
+void moveSlot(RightsDesk &d)
+{
+    TimeSlot slot{keptId(d, "slot"), lit(u"ناهار"), lit(u"12:30"), lit(u"15:30")};
+    TimeSlots(d.session()).update(slot, keptVersion(d));
+}
+void shownCodes(OlderDesk &d)
+{
+    keep(d, "version", HallAccountCodeStore(d.session()).insert(HallAccountCodes{}).stamp());
+}
+void saveCodes(RightsDesk &d)
+{
+    HallAccountCodes codes;
+    codes.codes[8] = lit(u"4010001");
+    codes.captions[8] = lit(u"درآمد تالار");
+    HallAccountCodeStore(d.session()).update(codes, keptVersion(d));
+}
+// The year's days listed, the working day and a day's mark as read.
+void listedYear(OlderDesk &d)
+{
+    WorkCalendar(d.session()).createYear(1403);
+    keep(d, "day", d.ownMain().scalar(QStringLiteral("SELECT IDTaqvim FROM Tal_Taqvim WHERE DateDay = ?"), {lit(u"1403/02/10")}));
+    keep(d, "working", WorkCalendar(d.session()).workingDayVersion(1403).stamp());
+    keep(d, "version", WorkCalendar(d.session()).loadDay(keptId(d, "day"))->loaded.stamp());
+}
+void markDay(RightsDesk &d) { WorkCalendar(d.session()).setSpecialDay(keptId(d, "day"), true, lit(u"عيد فطر"), keptVersion(d)); }
+
+// --- packages, services catalogue, reservations, supply contracts -------------------
+
+void shownPackage(OlderDesk &d)
+{
+    HallPackage p;
+    p.name = hall_walk::kPackage;
+    p.hall = lit(u"تالار يك");
+    p.perPersonText = lit(u"1,500,000");
+    p.lines = {{1, lit(u"چلوکباب"), 100, {}}};
+    keep(d, "version", HallPackages(d.session()).insert(p).stamp());
+    keep(d, "package", p.id);
+}
+void repricePackage(RightsDesk &d)
+{
+    HallPackage p;
+    p.id = keptId(d, "package");
+    p.name = hall_walk::kPackage;
+    p.hall = lit(u"تالار يك");
+    p.perPersonText = lit(u"1,750,000");
+    p.lines = {{1, lit(u"چلوکباب"), 100, {}}};
+    HallPackages(d.session()).update(p, keptVersion(d));
+}
+void shownCatalogueService(OlderDesk &d)
+{
+    HallService music{0, 9, lit(u"گروه موسيقي سنتي"), 25000000, false, false, true};
+    keep(d, "version", ServiceCatalogue(d.session()).insert(music).stamp());
+    keep(d, "service", music.id);
+}
+void repriceCatalogueService(RightsDesk &d)
+{
+    HallService music{keptId(d, "service"), 9, lit(u"گروه موسيقي سنتي"), 30000000, false, false, true};
+    ServiceCatalogue(d.session()).update(music, keptVersion(d));
+}
+Reservation reservation(double count)
+{
+    Reservation r;
+    r.date = lit(u"1403/02/10");
+    r.shift = ReservationService::mealTimes().value(0);
+    r.name = lit(u"سالن طبقه دوم");
+    r.lines = {{1, lit(u"چلوکباب"), count, {}}};
+    return r;
+}
+void shownReservation(OlderDesk &d)
+{
+    Reservation r = reservation(20);
+    keep(d, "version", ReservationService(d.session()).insert(r, r.date).stamp());
+    keep(d, "reservation", r.number);
+}
+void correctReservation(RightsDesk &d)
+{
+    Reservation r = reservation(25);
+    r.number = keptId(d, "reservation");
+    ReservationService(d.session()).update(r, keptVersion(d), r.date);
+}
+SupplyContract supply(const QString &count)
+{
+    SupplyContract c;
+    c.from = lit(u"1403/01/01");
+    c.to = lit(u"1403/12/29");
+    c.name = lit(u"شركت پخش مواد غذايي Golden Saffron");
+    c.customerType = lit(u"شركت");
+    c.lines = {{1, lit(u"چلوکباب"), count, lit(u"1,500,000"), {}, {}, {}}};
+    return c;
+}
+void shownSupply(OlderDesk &d)
+{
+    SupplyContract c = supply(lit(u"10"));
+    keep(d, "version", SupplyContractService(d.session()).insert(c).stamp());
+    keep(d, "supply", c.number);
+}
+void correctSupply(RightsDesk &d)
+{
+    SupplyContract c = supply(lit(u"12"));
+    c.number = keptId(d, "supply");
+    SupplyContractService(d.session()).update(c, keptVersion(d));
+}
+
+const tests::older::Drivers contractDrivers{
+    {"hall.ContractServices.write", "line added after the contract was deleted", shownContract, contractDeleted,
+     [](OlderDesk &d) {
+         ContractServiceLine line = hall_walk::decorationLine(keptId(d, "contract"), 3);
+         ContractServices(d.session()).insert(line);
+     },
+     tarvelo::hall::texts::kContractGone},
+    writtenTwice("hall.ContractServices.write", "line corrected elsewhere first", shownServiceLine, correctServiceLine),
+    {"hall.ContractServices.remove", "line corrected elsewhere", shownServiceLine, [](OlderDesk &d) { atOtherDesk(d, correctServiceLine); },
+     [](OlderDesk &d) { ContractServices(d.session()).remove(keptId(d, "line"), keptVersion(d)); }},
+    {"hall.ContractReceipts.insert", "receipt after the contract was deleted", [](OlderDesk &d) { keep(d, "contract", hall_walk::contractWithVat(d)); },
+     contractOfLinesDeleted,
+     [](OlderDesk &d) {
+         Receipt r = hall_walk::payment(d);
+         ContractReceipts(d.session()).insert(r);
+     },
+     tarvelo::hall::texts::kContractGone},
+    likeRightsWalk("hall.ContractReceipts.update", "corrected elsewhere first", "hall.ContractReceipts.update"),
+    likeRightsWalk("hall.ContractReceipts.remove", "corrected elsewhere", "hall.ContractReceipts.update"),
+    writtenTwice("hall.ContractService.save", "saved elsewhere first", shownContractRecord, saveContract),
+    likeRightsWalk("hall.ContractService.remove", "saved elsewhere", [](OlderDesk &d) { atOtherDesk(d, saveContract); }),
+    writtenTwice("hall.TimeSlots.write", "moved elsewhere first", shownSlot, moveSlot),
+    likeRightsWalk("hall.TimeSlots.remove", "moved elsewhere", [](OlderDesk &d) { atOtherDesk(d, moveSlot); }),
+    writtenTwice("hall.HallAccountCodeStore.write", "saved elsewhere first", shownCodes, saveCodes),
+    {"hall.WorkCalendar.setWorkingDay", "another working day chosen elsewhere", listedYear,
+     [](OlderDesk &d) {
+         const WorkCalendar there(d.elsewhere());
+         there.setWorkingDay(keptId(d, "day") + 1, there.workingDayVersion(1403));
+     },
+     [](OlderDesk &d) { WorkCalendar(d.session()).setWorkingDay(keptId(d, "day"), keptVersion(d, "working")); }},
+    writtenTwice("open.HallCalendar", "day marked elsewhere first", listedYear, markDay),
+    writtenTwice("open.HallPackages", "package repriced elsewhere first", shownPackage, repricePackage),
+    {"open.HallPackages", "package deleted after a change elsewhere", shownPackage, [](OlderDesk &d) { atOtherDesk(d, repricePackage); },
+     [](OlderDesk &d) { HallPackages(d.session()).remove(keptId(d, "package"), keptVersion(d)); }},
+    writtenTwice("open.HallServices", "service repriced elsewhere first", shownCatalogueService, repriceCatalogueService),
+    {"open.HallServices", "service deleted after a change elsewhere", shownCatalogueService,
+     [](OlderDesk &d) { atOtherDesk(d, repriceCatalogueService); },
+     [](OlderDesk &d) { ServiceCatalogue(d.session()).remove(keptId(d, "service"), keptVersion(d)); }},
+    writtenTwice("open.DishReservations", "reservation corrected elsewhere first", shownReservation, correctReservation),
+    {"open.DishReservations", "reservation deleted after a correction elsewhere", shownReservation,
+     [](OlderDesk &d) { atOtherDesk(d, correctReservation); },
+     [](OlderDesk &d) { ReservationService(d.session()).remove(keptId(d, "reservation"), keptVersion(d)); }},
+    writtenTwice("open.SupplyContracts", "supply contract corrected elsewhere first", shownSupply, correctSupply),
+    {"open.SupplyContracts", "supply contract deleted after a correction elsewhere", shownSupply, [](OlderDesk &d) { atOtherDesk(d, correctSupply); },
+     [](OlderDesk &d) { SupplyContractService(d.session()).remove(keptId(d, "supply"), keptVersion(d)); }},
+};
+
+const tests::older::ShowsNoRow contractNoRow{
+    {"hall.ContractPosting.post", "the voucher is made from the contract and its receipts as stored at the write; the screen shows only the choice"},
+};
 
 const tests::older::Drivers hallDrivers{
     {"hall.ContractMenuLines.write", "line added after the contract was deleted", shownContract, contractDeleted, addMenuLine, tarvelo::hall::texts::kContractGone},

@@ -1,8 +1,10 @@
 // The menu's writes from an older screen: an item's save and delete, and its
 // recipe lines, which carry the item as the screen read it too.
+#include "common/core/AppError.h"
 #include "common/text/Literal.h"
 #include "main/tests/rights/MenuDesk.h"
 #include "main/tests/stale/OlderWrites.h"
+#include "menu/core/DailyMenu.h"
 #include "menu/core/MenuTexts.h"
 
 // Named for this file alone: the test sources are compiled in batches.
@@ -68,6 +70,25 @@ const tests::older::Drivers menuDrivers{
     {"menu.Recipes.write", "line corrected after the dish was repriced", shownLine, dishRepriced, correctLine},
     likeRightsWalk("menu.Recipes.remove", "line corrected elsewhere", changeKept(db::Role::Main, "Res_tblGhazaSub", "IdGhazaSub", "MeghdarMadeh = 2")),
     likeRightsWalk("menu.Recipes.remove", "dish repriced", dishRepriced),
+};
+
+// A food of the day as its list shows it.
+void shownDailyFood(OlderDesk &d)
+{
+    const DailyMenuService daily(d.session());
+    qint64 id = 0;
+    if (const auto refusal = daily.insert({QStringLiteral("1"), lit(u"چلوکباب"), lit(u"1403/01/02")}, &id))
+        throw UserRefusal(refusal->text);
+    keep(d, id, daily.stampOf(id));
+}
+void moveDailyFood(tests::rights::Desk &d)
+{
+    if (const auto refusal = DailyMenuService(d.session()).update({QStringLiteral("1"), lit(u"چلوکباب"), lit(u"1403/01/03")}, keptId(d, "id"), keptVersion(d)))
+        throw UserRefusal(refusal->text);
+}
+
+const tests::older::Drivers dailyDrivers{
+    tests::older::writtenTwice("open.DailyMenu", "food moved to another day elsewhere first", shownDailyFood, moveDailyFood),
 };
 
 const tests::older::ShowsNoRow menuWithoutList{

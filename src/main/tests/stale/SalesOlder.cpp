@@ -5,6 +5,7 @@
 #include "main/tests/stale/OlderWrites.h"
 #include "orders/core/Settlement.h"
 #include "sales/core/CashBoxClosing.h"
+#include "sales/designed/DesignedReport.h"
 #include "sales/core/InvoiceCleanup.h"
 #include "sales/core/InvoiceManager.h"
 #include "sales/core/SalesTexts.h"
@@ -73,6 +74,24 @@ void managerListed(OlderDesk &d, bool settled)
     keep(d, "version", tests::rights::listedInvoiceVersion(d, id).stamp());
 }
 const orders::InvoiceMoney &money(const OlderDesk &d) { return held<orders::InvoiceMoney>(d, "money"); }
+
+// A designed report registered, as the register's list shows it.
+void listedDesign(OlderDesk &d)
+{
+    const DesignedReportRegister reg(d.session().main());
+    DesignedReport report;
+    report.title = lit(u"فروش روزانه سالن و بيرون بر");
+    report.dataset = DesignedReport::datasets().value(0);
+    keep(d, "design", reg.save(lit(u"فروش روزانه"), QString(), report));
+    hold(d, "entry", reg.list().last());
+}
+const DesignedEntry &listedEntry(const OlderDesk &d) { return held<DesignedEntry>(d, "entry"); }
+
+const tests::older::Drivers designDrivers{
+    {"open.DesignedReports", "registration deleted after a change elsewhere", listedDesign,
+     tests::older::changeKept(db::Role::Main, "tblRepPoya", "IdRep", "NameAndAddress = 'weekly.json'", "design"),
+     [](OlderDesk &d) { DesignedReportRegister(d.session().main()).remove(listedEntry(d).id, *listedEntry(d).version); }},
+};
 
 const tests::older::Drivers closingDrivers{
     {"sales.CashBoxClosing.finalise", "invoice grown elsewhere", closingListed, grownElsewhere,

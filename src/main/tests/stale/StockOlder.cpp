@@ -2,6 +2,7 @@
 #include "common/text/Literal.h"
 #include "main/tests/rights/StockDesk.h"
 #include "main/tests/stale/OlderWrites.h"
+#include "stock/core/Production.h"
 #include "stock/core/StockTexts.h"
 
 using namespace tarvelo;
@@ -109,5 +110,35 @@ std::vector<tests::older::Driver> stockDrivers()
 }
 
 const tests::older::Drivers drivers(stockDrivers());
+
+// A production order as the kitchen's form shows it.
+ProductionOrder kitchenOrder(const QString &quantity)
+{
+    ProductionOrder o;
+    o.date = lit(u"1403/02/01");
+    o.shift = lit(u"نهار");
+    o.orderer = lit(u"سالن پذيرايي طبقه دوم");
+    o.customerCode = QStringLiteral("0");
+    o.deliveryHour = QStringLiteral("12:30");
+    o.lines = {{QStringLiteral("1"), lit(u"چلوکباب"), quantity, {}}};
+    return o;
+}
+void shownKitchenOrder(OlderDesk &d)
+{
+    ProductionOrders orders(d.session());
+    const qint64 number = orders.insert(kitchenOrder(QStringLiteral("40")), lit(u"1403/02/01"));
+    keep(d, number, orders.stampOf(number));
+}
+void correctKitchenOrder(tests::rights::Desk &d)
+{
+    ProductionOrders(d.session()).update(keptId(d, "id"), kitchenOrder(QStringLiteral("45")), lit(u"1403/02/01"), keptVersion(d));
+}
+
+const tests::older::Drivers kitchenDrivers{
+    tests::older::writtenTwice("open.ProductionOrders", "order corrected elsewhere first", shownKitchenOrder, correctKitchenOrder),
+    {"open.ProductionOrders", "order deleted after a correction elsewhere", shownKitchenOrder,
+     [](OlderDesk &d) { tests::older::atOtherDesk(d, correctKitchenOrder); },
+     [](OlderDesk &d) { ProductionOrders(d.session()).remove(keptId(d, "id"), keptVersion(d)); }},
+};
 
 } // namespace stock_older
