@@ -39,6 +39,19 @@ protected:
         mainDb().insert(lit(u"Res_tblMahalSefaresh"), {{lit(u"CodeMahal"), 7}, {lit(u"MahalSefaresh"), lit(u"اتاق هفت")}});
         cash::setCustomerPicker([](QWidget *) { return cash::PickedCustomer{101, {}}; });
     }
+    // A stay of customer 101 in place 7, stored through the service.
+    static GuestStay storedStay(const GuestHouseService &service)
+    {
+        GuestStay g;
+        g.code = lit(u"101");
+        g.name = lit(u"كريمي علي");
+        g.dateIn = lit(u"1403/02/10");
+        g.nights = lit(u"2");
+        g.place = lit(u"7");
+        g.kind = GuestHouseService::stayKinds().front();
+        service.insertStay(g);
+        return g;
+    }
     void TearDown() override
     {
         cash::setCustomerPicker({});
@@ -596,14 +609,7 @@ TEST_F(GuestScreenTest, ACompanionOfAStayAnotherDeskDeletedOrChangedIsNotStored)
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     const GuestHouseService service(session);
-    GuestStay g;
-    g.code = lit(u"101");
-    g.name = lit(u"كريمي علي");
-    g.dateIn = lit(u"1403/02/10");
-    g.nights = lit(u"2");
-    g.place = lit(u"7");
-    g.kind = GuestHouseService::stayKinds().front();
-    service.insertStay(g);
+    GuestStay g = storedStay(service);
     GuestCompanion wife{0, lit(u"زهرا كريمي طباطبايي نژاد فرزند محمد حسين اصفهاني"), lit(u"0012345678"), {}, {}, lit(u"همسر"), {}};
     service.insertCompanion(g.id, service.loadStay(g.id)->loaded, wife);
     const auto companions = [&] { return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGuestHamrah")).toInt(); };
@@ -621,8 +627,7 @@ TEST_F(GuestScreenTest, ACompanionOfAStayAnotherDeskDeletedOrChangedIsNotStored)
         EXPECT_EQ(messages.lastText(), guesttexts::kStayGone);
         EXPECT_EQ(companions(), 0);
     }
-    g.id = 0;
-    service.insertStay(g);
+    g = storedStay(service);
     service.insertCompanion(g.id, service.loadStay(g.id)->loaded, wife);
     frmGuestHamrah b(other, g.id, service.loadStay(g.id)->loaded);
     auto out = *service.loadStay(g.id);
@@ -647,14 +652,7 @@ TEST_F(GuestScreenTest, ACompanionListedBeforeAnotherDesksCorrectionIsNotWritten
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     const GuestHouseService service(session);
-    GuestStay g;
-    g.code = lit(u"101");
-    g.name = lit(u"كريمي علي");
-    g.dateIn = lit(u"1403/02/10");
-    g.nights = lit(u"2");
-    g.place = lit(u"7");
-    g.kind = GuestHouseService::stayKinds().front();
-    service.insertStay(g);
+    GuestStay g = storedStay(service);
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "deleted" : "edited and saved");
         mainDb().exec(lit(u"DELETE FROM Res_tblGuestHamrah"));

@@ -472,6 +472,13 @@ TEST_F(StockScreensTest, ARangeActionOverAListFilledBeforeAnotherDesksChangeIsRe
         a.press(QStringLiteral("Update"));
         ASSERT_EQ(messages.lastText(), texts::saved(2));
     };
+    // The range of purchase document `number` alone.
+    const auto purchase = [](int number) {
+        DocumentRange r;
+        r.kind = DocumentKind::Purchase;
+        r.numberFrom = r.numberTo = QString::number(number);
+        return r;
+    };
     const QVariantMap finaliseMode{{lit(u"AnbarRepFormMode"), 2}};
     auto rep = std::unique_ptr<FrmAnbarRep>(qobject_cast<FrmAnbarRep *>(ui::ScreenRegistry::instance().create(lit(u"FrmAnbarRep"), other, nullptr, finaliseMode)));
     RangeTab *b = rep->finaliseTab;
@@ -502,13 +509,10 @@ TEST_F(StockScreensTest, ARangeActionOverAListFilledBeforeAnotherDesksChangeIsRe
     b->cmbFrom->setCurrentIndex(0);
     b->cmbTo->setCurrentIndex(1);
     {
-        DocumentRange two;
-        two.kind = DocumentKind::Purchase;
-        two.numberFrom = two.numberTo = QStringLiteral("2");
         DocumentStates at(session);
-        at.undoFinal(two, at.list(DocumentKind::Purchase, StateView::Final));
+        at.undoFinal(purchase(2), at.list(DocumentKind::Purchase, StateView::Final));
         correct(QStringLiteral("6"));
-        at.finalise(two, at.list(DocumentKind::Purchase, StateView::Temporary));
+        at.finalise(purchase(2), at.list(DocumentKind::Purchase, StateView::Temporary));
     }
     messages.answerNext(true);
     b->cmdUndo->click();
@@ -526,11 +530,8 @@ TEST_F(StockScreensTest, ARangeActionOverAListFilledBeforeAnotherDesksChangeIsRe
     p->cmbFrom->setCurrentIndex(0);
     p->cmbTo->setCurrentIndex(1);
     {
-        DocumentRange one;
-        one.kind = DocumentKind::Purchase;
-        one.numberFrom = one.numberTo = QStringLiteral("1");
         DocumentStates at(session);
-        at.undoFinal(one, at.list(DocumentKind::Purchase, StateView::Final));
+        at.undoFinal(purchase(1), at.list(DocumentKind::Purchase, StateView::Final));
         const qint64 first = idOf(DocumentKind::Purchase, 1);
         DocumentService(session).remove(first, DocumentKind::Purchase, DocumentService(session).stampOf(first));
     }
