@@ -409,7 +409,7 @@ qint64 LoanService::write(qint64 number, const LoanEntry &entry, const db::Loade
     return loan.number;
 }
 
-void LoanService::receive(qint64 instalmentId, const QString &typedDate) const
+void LoanService::receive(qint64 instalmentId, const QString &typedDate, qint64 loanNumber, const db::Loaded &loan) const
 {
     const Grant grant = m_session.access.grant(kLoanReceiveRight);
     QString date;
@@ -419,9 +419,13 @@ void LoanService::receive(qint64 instalmentId, const QString &typedDate) const
         throw UserRefusal(texts::kNoInstalment);
     const db::Database &main = m_session.main();
     db::Transaction tx(main, grant);
-    // Only an instalment not received yet: a second workstation's receipt counts once.
-    if (main.execAffected(QStringLiteral("UPDATE tblAghsatSub SET VosolGhestSub = 1, DateVosolGhestSub = ? WHERE IdAghsatSub = ? AND VosolGhestSub = 0"),
-                  {date, instalmentId}) != 1)
+    // The loan as the screen listed it, locked against its rewrite and delete.
+    db::lockTable(main, QStringLiteral("tblAghsat"));
+    db::refuseIfChanged(main, loan, kLoanRow, {loanNumber});
+    // Only an instalment not received yet, of that loan: a second workstation's receipt counts once.
+    if (main.execAffected(QStringLiteral("UPDATE tblAghsatSub SET VosolGhestSub = 1, DateVosolGhestSub = ? WHERE IdAghsatSub = ? AND R_IDAghsat = ? "
+                                         "AND VosolGhestSub = 0"),
+                  {date, instalmentId, loanNumber}) != 1)
         throw UserRefusal(texts::kAlreadyReceived);
     tx.commit();
 }

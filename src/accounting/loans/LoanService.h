@@ -135,8 +135,10 @@ public:
 
     // Marks an instalment received on `date` (typed; normalised), which
     // lowers what is owed. Refuses an impossible date, an instalment
-    // received already or gone.
-    void receive(qint64 instalmentId, const QString &date) const;
+    // received already or gone, and one of a loan (`loanNumber`) another
+    // workstation changed or deleted since the screen listed it (`loan`,
+    // its version): the loan is locked while its instalment is written.
+    void receive(qint64 instalmentId, const QString &date, qint64 loanNumber, const db::Loaded &loan) const;
     // The instalments of the open loans by due date, as the filter picks them.
     QVector<ReportedInstalment> report(ReceiptFilter filter) const;
 

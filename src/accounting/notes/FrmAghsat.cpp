@@ -802,7 +802,8 @@ void FrmAghsat::cmdVosol_Click()
         if (!m_instalments[i].received)
             id = m_instalments[i].id;
     try {
-        m_loans.receive(id, txtDateVosol->text());
+        const loans::Loan &shown = m_loanList[m_loanRow];
+        m_loans.receive(id, txtDateVosol->text(), shown.number, db::shownVersion(shown.version));
     } catch (const UserRefusal &r) {
         ui::Messages::refuse(r.text());
         txtDateVosol->setFocus();

@@ -238,7 +238,7 @@ TEST_F(LoanServiceTest, AReceiptLowersWhatIsOwedAndAnEditRebuildsOnlyTheUnpaid)
 
     const auto receiving = [&](qint64 id, const QString &date) -> QString {
         try {
-            service().receive(id, date);
+            service().receive(id, date, n, service().stampOf(n));
         } catch (const UserRefusal &r) {
             return r.text();
         }
@@ -334,7 +334,7 @@ TEST_F(LoanServiceTest, AViewLevelUserChangesNoLoanOrNote)
         [&] { service().insert(entry()); },
         [&] { service().update(n, entry(), service().stampOf(n)); },
         [&] { service().remove(n, service().stampOf(n)); },
-        [&] { service().receive(instalment, QStringLiteral("1390/11/20")); },
+        [&] { service().receive(instalment, QStringLiteral("1390/11/20"), n, service().stampOf(n)); },
         [&] { notes.add(note); },
         [&] { notes.update(noteId, note, {}, notes.stampOf(noteId)); },
         [&] { notes.remove(noteId, {}, notes.stampOf(noteId)); },

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/shell/MainWindowService.h"
+#include "common/core/DataFolder.h"
 #include "app/shell/CommandRunner.h"
 
 #include <QWidget>
@@ -27,6 +29,8 @@ protected:
 private:
     Session &m_session;
     CommandRunner m_runner;
+    // Which files are databases in use, as every workstation shares it, read at each file check.
+    DataFolder::SharedDatabases m_sharedDatabases{[this] { return MainWindowService::sharedDatabaseFiles(m_session); }};
     bool m_standalone;
 };
 

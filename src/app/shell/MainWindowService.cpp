@@ -79,6 +79,32 @@ StartupReport MainWindowService::start(Session &session)
     return report;
 }
 
+QStringList MainWindowService::sharedDatabaseFiles(const Session &session)
+{
+    QStringList out;
+    // A role not open, or a table not there, names nothing.
+    const auto tryRead = [](const auto &read) {
+        try {
+            read();
+        } catch (const std::exception &) {
+        }
+    };
+    tryRead([&] {
+        if (const auto path = PathStore::read(session.database(db::Role::Path)))
+            out << resolvedMainPath(path->path);
+    });
+    tryRead([&] {
+        const db::Database &main = session.main();
+        if (!main.tableExists(QStringLiteral("tbl_SetSMS")))
+            return;
+        const QString address = main.scalar(QStringLiteral("SELECT AddressDataBase FROM tbl_SetSMS")).toString().trimmed();
+        // The bare default name is the data folder's own queue, a database of the folder already.
+        if (!address.isEmpty() && address != db::defaultFileName(db::Role::Sms))
+            out << address;
+    });
+    return out;
+}
+
 QStringList MainWindowService::noteTitles(const Session &session)
 {
     QStringList titles;

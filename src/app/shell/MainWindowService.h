@@ -20,6 +20,10 @@ struct StartupReport {
 
 class MainWindowService {
 public:
+    // The database files what every workstation shares names now: the main
+    // database this workstation's path table names, the SMS queue of the
+    // shared SMS settings. Read at each call; what cannot be read is left out.
+    static QStringList sharedDatabaseFiles(const Session &session);
     // Settings cache, SMS settings (into the cache under their column names),
     // the caller-ID database when caller ID works centrally, the SMS queue
     // database. Returns the messages to show.

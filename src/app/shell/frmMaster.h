@@ -1,4 +1,6 @@
 #pragma once
+#include "app/shell/MainWindowService.h"
+#include "common/core/DataFolder.h"
 #include "app/shell/CommandRunner.h"
 
 #include <QMainWindow>
@@ -49,6 +51,8 @@ private:
 
     Session &m_session;
     CommandRunner m_runner;
+    // Which files are databases in use, as every workstation shares it, read at each file check.
+    DataFolder::SharedDatabases m_sharedDatabases{[this] { return MainWindowService::sharedDatabaseFiles(m_session); }};
     QString m_background;
 };
 

@@ -7,6 +7,11 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStandardPaths>
+#include <QThread>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -20,6 +25,26 @@ QString g_scratch;
 // from any thread.
 QMutex g_namedLock;
 QStringList g_named;
+
+// What the standing SharedDatabases read, the latest last. Each reads over
+// the connections of the thread that made it, so only that thread asks it.
+struct Shared {
+    const DataFolder::SharedDatabases *owner;
+    QThread *thread;
+    std::function<QStringList()> read;
+};
+std::vector<Shared> g_shared;
+
+// A database name as opening it would take it: a relative name from the
+// working folder; a postgresql:// URL or an empty text names no file.
+QString databasePath(const QString &file)
+{
+    const QString trimmed = file.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
+        || trimmed.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive))
+        return {};
+    return QDir::cleanPath(QFileInfo(trimmed).absoluteFilePath());
+}
 
 // The SQLite engine's own files beside a database.
 const char *const kCompanions[] = {"", "-wal", "-shm", "-journal"};
@@ -116,10 +141,19 @@ bool DataFolder::isDatabaseFile(const QString &path)
                 return true;
     }
     QStringList named;
+    std::vector<std::function<QStringList()>> shared;
     {
         const QMutexLocker lock(&g_namedLock);
         named = g_named;
+        for (const Shared &s : g_shared)
+            if (s.thread == QThread::currentThread())
+                shared.push_back(s.read);
     }
+    // What the workstations share names now, read outside the lock.
+    for (const auto &read : shared)
+        for (const QString &file : read())
+            if (const QString path = databasePath(file); !path.isEmpty() && !named.contains(path))
+                named << path;
     const QString absolute = QDir::cleanPath(info.absoluteFilePath());
     for (const QString &database : named)
         for (const char *companion : kCompanions) {
@@ -133,14 +167,24 @@ bool DataFolder::isDatabaseFile(const QString &path)
 
 void DataFolder::nameDatabase(const QString &file)
 {
-    const QString trimmed = file.trimmed();
-    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
-        || trimmed.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive))
+    const QString absolute = databasePath(file);
+    if (absolute.isEmpty())
         return;
-    const QString absolute = QDir::cleanPath(QFileInfo(trimmed).absoluteFilePath());
     const QMutexLocker lock(&g_namedLock);
     if (!g_named.contains(absolute))
         g_named << absolute;
+}
+
+DataFolder::SharedDatabases::SharedDatabases(std::function<QStringList()> read)
+{
+    const QMutexLocker lock(&g_namedLock);
+    g_shared.push_back({this, QThread::currentThread(), std::move(read)});
+}
+
+DataFolder::SharedDatabases::~SharedDatabases()
+{
+    const QMutexLocker lock(&g_namedLock);
+    g_shared.erase(std::remove_if(g_shared.begin(), g_shared.end(), [this](const Shared &s) { return s.owner == this; }), g_shared.end());
 }
 
 } // namespace tarvelo

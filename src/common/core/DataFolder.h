@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace tarvelo {
 
 // The folder that holds the databases, pictures, help files and settings of
@@ -36,6 +38,20 @@ public:
     // working folder, as opening it would; a postgresql:// URL or an empty
     // text names no file.
     static void nameDatabase(const QString &file);
+
+    // While one stands, isDatabaseFile also asks it which files what every
+    // workstation shares names as databases at that moment (the path table's
+    // main database, the SMS queue of the shared settings, ...): a setting
+    // another workstation changed after this program started counts at once.
+    // `read` gives the names as the settings hold them (resolved as
+    // nameDatabase resolves them) and must not throw.
+    class SharedDatabases {
+    public:
+        explicit SharedDatabases(std::function<QStringList()> read);
+        ~SharedDatabases();
+        SharedDatabases(const SharedDatabases &) = delete;
+        SharedDatabases &operator=(const SharedDatabases &) = delete;
+    };
 };
 
 } // namespace tarvelo

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // What the user reads when the database refuses or goes away.
 namespace tarvelo::db::texts {
@@ -16,6 +17,15 @@ inline const QString kConflict = QStringLiteral("ايستگاه ديگري هم�
 // A save from a screen that loaded the record before another workstation
 // changed it.
 inline const QString kChangedElsewhere = QStringLiteral("ايستگاه ديگري اين ركورد را تغيير داده است؛ دوباره باز نماييد");
+// A bulk action over rows a list showed, some of which another workstation
+// changed or deleted since (or added to the range): nothing is done, and
+// the refusal names them (`rows`, as the list names them).
+inline QString changedElsewhereRows(const QStringList &rows)
+{
+    return QStringLiteral("ايستگاه ديگري اين رديف ها را پس از نمايش فهرست تغيير داده، حذف يا اضافه كرده است: ")
+           + rows.join(QStringLiteral("، "))
+           + QStringLiteral("؛ هيچ تغييري ثبت نشد");
+}
 inline const QString kOther = QStringLiteral("خطا در ديتابيس");
 // What no column holds, refused before the engine sees it: PostgreSQL
 // refuses a NUL character with a bare error while SQLite stores it, and a

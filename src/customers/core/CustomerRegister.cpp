@@ -15,6 +15,7 @@
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
 #include "customers/core/CustomerTexts.h"
+#include "customers/core/reader/CustomerByCode.h"
 
 #include <QSqlField>
 
@@ -453,11 +454,15 @@ void CustomerRegister::update(qint64 id, const db::Loaded &loaded, const QVarian
     }
 }
 
-void CustomerRegister::storeMobile(qint64 number, const QString &mobile) const
+db::Loaded CustomerRegister::storeMobile(qint64 number, const QString &mobile, const db::Loaded &shown) const
 {
     const Grant granted = grant(kCustomerMobile);
-    db::inTransaction(m_db, granted, [&] {
+    return db::inTransaction(m_db, granted, [&] {
+        const auto now = versionedCustomerByCode(m_db, double(number), CustomerRead::ForWrite);
+        if (!now || now->version != shown)
+            throw UserRefusal(db::texts::kChangedElsewhere);
         m_db.update(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("Mobeil"), mobile}}, QStringLiteral("NumberEshterak = ?"), {number});
+        return versionedCustomerByCode(m_db, double(number), CustomerRead::ForWrite)->version;
     });
 }
 

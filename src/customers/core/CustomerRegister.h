@@ -108,8 +108,11 @@ public:
     // a new number while money rows name the old one.
     void update(qint64 id, const db::Loaded &loaded, const QVariantMap &values, const QString &newPin = {}) const;
     // The mobile of customer `number` as an order screen took it down
-    // ("09…" digits); nothing happens when no customer has the number.
-    void storeMobile(qint64 number, const QString &mobile) const;
+    // ("09…" digits), the customer as the screen's lookup read him (`shown`,
+    // his versioned row): one another workstation changed or deleted since is
+    // refused. Returns his version as the write leaves him, which the screen
+    // shows from then on.
+    db::Loaded storeMobile(qint64 number, const QString &mobile, const db::Loaded &shown) const;
     // Deletes a customer that has neither orders nor credit rows, with his
     // nil year-end carry-over rows; refused as update is.
     void remove(qint64 id, const db::Loaded &loaded) const;

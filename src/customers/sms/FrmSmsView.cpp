@@ -90,16 +90,23 @@ void FrmSmsView::fillSmsGrid()
     const SmsQueue::Filter filter = optSmsYes->isChecked() ? SmsQueue::Filter::Sent
                                     : optSmsNo->isChecked() ? SmsQueue::Filter::NotSent
                                                             : SmsQueue::Filter::All;
-    ui::fillGrid(GridSms, smsColumns(), SmsQueue(SmsQueue::database(m_session)).list(filter, txtDate->text()));
+    m_rows = SmsQueue(SmsQueue::database(m_session)).list(filter, txtDate->text());
+    ui::fillGrid(GridSms, smsColumns(), m_rows);
 }
 
 void FrmSmsView::removeCurrent()
 {
     const int row = GridSms->currentRow();
     const QVariant id = ui::gridValue(GridSms, row, QStringLiteral("IdSmsSend"));
-    if (!id.isValid() || id.isNull())
+    if (!id.isValid() || id.isNull() || row < 0 || row >= m_rows.size())
         return;
-    SmsQueue(SmsQueue::database(m_session)).remove(id.toLongLong());
+    try {
+        // The message as the list showed it.
+        SmsQueue(SmsQueue::database(m_session)).remove(id.toLongLong(), SmsQueue::listedVersion(m_rows.at(row)));
+    } catch (const UserRefusal &) {
+        fillSmsGrid();
+        throw;
+    }
     fillSmsGrid();
 }
 

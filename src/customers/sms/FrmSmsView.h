@@ -32,6 +32,7 @@ protected:
 
 private:
     const Session &m_session;
+    QVector<QSqlRecord> m_rows; // what the grid shows, as the list read it
 };
 
 } // namespace tarvelo::customers

@@ -3,6 +3,7 @@
 #include "common/core/WriteRight.h"
 #include "common/core/Clock.h"
 #include "common/core/PhoneDigits.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "customers/sms/SmsTexts.h"
@@ -57,10 +58,18 @@ void SmsQueue::append(const QVector<SmsMessage> &messages, const QString &source
     });
 }
 
+namespace {
+const QStringList kListed{QStringLiteral("IdSmsSend"), QStringLiteral("NumberSMS"),   QStringLiteral("DescSMS"),
+                          QStringLiteral("DateSend"),  QStringLiteral("TimeSend"),    QStringLiteral("FlagSend"),
+                          QStringLiteral("FlagDelvery"), QStringLiteral("SendTime"), QStringLiteral("SoftWareName"),
+                          QStringLiteral("UserForSMS")};
+} // namespace
+
+db::Loaded SmsQueue::listedVersion(const QSqlRecord &listed) { return db::listedVersion(listed, kListed); }
+
 QVector<QSqlRecord> SmsQueue::list(Filter filter, const QString &date) const
 {
-    QString sql = QStringLiteral("SELECT IdSmsSend, NumberSMS, DescSMS, DateSend, TimeSend, FlagSend, FlagDelvery, SendTime, "
-                                 "SoftWareName, UserForSMS FROM tbl_SMS_One WHERE 1 = 1");
+    QString sql = QStringLiteral("SELECT ") + kListed.join(QStringLiteral(", ")) + QStringLiteral(" FROM tbl_SMS_One WHERE 1 = 1");
     QVariantList params;
     if (filter != Filter::All) {
         sql += QStringLiteral(" AND FlagSend = ?");
@@ -74,11 +83,15 @@ QVector<QSqlRecord> SmsQueue::list(Filter filter, const QString &date) const
         [&] { return m_db.rows(sql + QStringLiteral(" ORDER BY DateSend DESC, TimeSend DESC, IdSmsSend DESC"), params); });
 }
 
-void SmsQueue::remove(qint64 id) const
+void SmsQueue::remove(qint64 id, const db::Loaded &listed) const
 {
     const Grant grant = openWrite(OpenWrite::SmsQueue);
     refusingInPersian([&] {
-        db::inTransaction(m_db, grant, [&] { m_db.exec(QStringLiteral("DELETE FROM tbl_SMS_One WHERE IdSmsSend = ?"), {id}); });
+        db::inTransaction(m_db, grant, [&] {
+            db::lockTable(m_db, QStringLiteral("tbl_SMS_One"));
+            db::refuseIfChanged(m_db, listed, db::stampedRowRead(QStringLiteral("tbl_SMS_One"), kListed, QStringLiteral("IdSmsSend")), {id});
+            m_db.exec(QStringLiteral("DELETE FROM tbl_SMS_One WHERE IdSmsSend = ?"), {id});
+        });
     });
 }
 

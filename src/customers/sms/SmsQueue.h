@@ -1,4 +1,5 @@
 #pragma once
+#include "common/db/RowStamp.h"
 #include "common/db/Database.h"
 
 #include <QSqlRecord>
@@ -44,7 +45,11 @@ public:
     enum class Filter { All, Sent, NotSent };
     // Newest first by date and time (as text); `date` empty: every date.
     QVector<QSqlRecord> list(Filter filter, const QString &date = {}) const;
-    void remove(qint64 id) const;
+    // A row of list() with its version from that read: its delete carries it,
+    // so a message the sender or another workstation changed since (sent,
+    // delivered) or deleted is refused, nothing deleted.
+    static db::Loaded listedVersion(const QSqlRecord &listed);
+    void remove(qint64 id, const db::Loaded &listed) const;
 
 private:
     db::Database m_db;

@@ -179,8 +179,8 @@ TEST_F(FrmMoshtariTest, SearchListsTheGridsColumnsAndShowsTheWholeCustomer)
 {
     add(1, lit(u"الف"));
     add(2, lit(u"ب"), lit(u"علي"));
-    CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access).storeMobile(2, lit(u"09121234567"));
-    mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET Job = ?, EtebarTakhsisi = ? WHERE NumberEshterak = 2"), {lit(u"نانوا"), 1500});
+    mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET Mobeil = ?, Job = ?, EtebarTakhsisi = ? WHERE NumberEshterak = 2"),
+                  {lit(u"09121234567"), lit(u"نانوا"), 1500});
     auto f = form();
     for (const RecordGrid *grid : {f->GridInfo, f->GridSearch})
         for (const ui::GridColumn &c : grid->recordModel()->columns())

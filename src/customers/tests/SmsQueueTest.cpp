@@ -52,7 +52,8 @@ TEST_F(SmsQueueTest, TheViewerFiltersWhatTheSenderMarked)
     EXPECT_EQ(numbers(q.list(SmsQueue::Filter::Sent)), QStringList{lit(u"2")});
     EXPECT_EQ(numbers(q.list(SmsQueue::Filter::NotSent)), (QStringList{lit(u"3"), lit(u"1")}));
     EXPECT_EQ(numbers(q.list(SmsQueue::Filter::All, lit(u"1403/02/01"))), QStringList{lit(u"1")});
-    q.remove(q.list(SmsQueue::Filter::Sent).first().value(lit(u"IdSmsSend")).toLongLong());
+    const QSqlRecord sent = q.list(SmsQueue::Filter::Sent).first();
+    q.remove(sent.value(lit(u"IdSmsSend")).toLongLong(), SmsQueue::listedVersion(sent));
     EXPECT_EQ(q.list(SmsQueue::Filter::All).size(), 2);
 }
 

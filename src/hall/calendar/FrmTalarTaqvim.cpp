@@ -1,4 +1,5 @@
 #include "hall/calendar/FrmTalarTaqvim.h"
+#include "common/core/AppError.h"
 #include "hall/common/ShownRecord.h"
 #include "hall/core/HallTexts.h"
 
@@ -227,6 +228,7 @@ void FrmTalarTaqvim::hideGrids()
 void FrmTalarTaqvim::fillDays(const QVector<CalendarDay> &days)
 {
     m_days = days; // each with its version from the read that gave them
+    m_workingDayShown = m_calendar.workingDayVersion(m_session.fiscalYear.toInt());
     GridMaster->hide();
     GridMaster->setRowCount(0);
     GridMaster->setRowCount(int(days.size()));
@@ -281,7 +283,13 @@ void FrmTalarTaqvim::chooseWorkingDay()
         ui::Messages::info(texts::kNoDayChosen);
         return;
     }
-    m_calendar.setWorkingDay(id);
+    try {
+        m_calendar.setWorkingDay(id, db::shownVersion(m_workingDayShown));
+    } catch (const UserRefusal &) {
+        // Another workstation's choice is shown, not written over.
+        listFromToday();
+        throw;
+    }
     listFromToday();
 }
 

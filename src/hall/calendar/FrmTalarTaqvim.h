@@ -67,6 +67,7 @@ private:
     bool m_workingView = false;
     std::optional<db::Loaded> m_dayLoaded; // the day the special-day panel shows, as loaded
     QVector<CalendarDay> m_days; // the days the list shows, as read
+    std::optional<db::Loaded> m_workingDayShown; // the year's working day as the list read it
     // The list's row of `day` becomes the day as now stored, with its version.
     void keepListed(const Stamped<CalendarDay> &day);
 };

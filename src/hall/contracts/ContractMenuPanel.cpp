@@ -169,7 +169,11 @@ void ContractMenuPanel::showMenuLines()
 {
     m_lineNew = m_lineEdit = false;
     const MenuLineContext shown = context();
-    const auto lines = m_menuLines.show(shown.contractId, shown.package, shown.numberText, guests());
+    // A contract not stored yet has no version: its menu waits for its save.
+    if (shown.package.trimmed().isEmpty())
+        throw UserRefusal(texts::kNoMenuToShow);
+    const auto lines = m_menuLines.show(shown.contractId, shownVersion(shown.contract, texts::kSaveContractFirst), shown.package,
+                                        shown.numberText, guests());
     fillMenuGrid(lines);
     if (!lines.isEmpty())
         cmdNew->setEnabled(true);
@@ -266,8 +270,9 @@ void ContractMenuPanel::saveMenuLine()
         std::optional<Stamped<MenuLine>> saved;
         if (!writeShownRecord(
                 [&] {
-                    saved = m_lineEdit ? m_menuLines.update(line, shownVersion(m_menuLineLoaded), txtTedad->text(), txtDarsad->text(), count)
-                                       : m_menuLines.insert(line, txtTedad->text(), txtDarsad->text(), count);
+                    const db::Loaded &contract = shownVersion(shown.contract);
+                    saved = m_lineEdit ? m_menuLines.update(line, contract, shownVersion(m_menuLineLoaded), txtTedad->text(), txtDarsad->text(), count)
+                                       : m_menuLines.insert(line, contract, txtTedad->text(), txtDarsad->text(), count);
                 },
                 [this] { undoMenuLineAndShow(); }))
             return;
@@ -308,8 +313,13 @@ void ContractMenuPanel::deleteMenuLine()
     }
     if (!ui::Messages::question(texts::kAskDeleteLine, false))
         return;
-    if (!writeShownRecord([this] { m_menuLines.remove(txtId->text().toLongLong(), shownVersion(m_menuLineLoaded)); }, // the id the grid wrote
-                          [this] { undoMenuLineAndShow(); }))
+    const MenuLineContext shown = context();
+    if (!writeShownRecord(
+            [&] {
+                m_menuLines.remove(shown.contractId, shownVersion(shown.contract), txtId->text().toLongLong(), // the id the grid wrote
+                                   shownVersion(m_menuLineLoaded));
+            },
+            [this] { undoMenuLineAndShow(); }))
         return;
     showMenuLines();
 }

@@ -24,6 +24,7 @@ struct MenuLineContext {
     qint64 contractId = 0;
     QString package;
     QString numberText;
+    std::optional<db::Loaded> contract; // the contract's version as the screen shows it
 };
 
 class ContractMenuPanel : public QGroupBox {

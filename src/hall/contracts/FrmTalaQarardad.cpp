@@ -173,7 +173,7 @@ void FrmTalaQarardad::wire()
         SSFrame6->setEnabled(true);
         SSFrame5->setEnabled(true);
     };
-    menuLines->context = [this] { return MenuLineContext{m_openId, SelectMenu->currentText(), NumQar->text()}; };
+    menuLines->context = [this] { return MenuLineContext{m_openId, SelectMenu->currentText(), NumQar->text(), m_loaded}; };
     menuLines->guests = [this] { return checks::typed(Tedad->text(), texts::kGuestsBox, figures::Kind::HallQuantity); };
     printBar->printValue = [this] { return printValue(); };
     contractList->openContract = [this](const ContractRecord &listed) { showListed(listed); };

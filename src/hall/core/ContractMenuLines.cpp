@@ -55,8 +55,8 @@ std::optional<Stamped<MenuLine>> ContractMenuLines::load(qint64 id) const
     return loadStamped<MenuLine>(m_session.main(), kLineRow, id, lineFrom);
 }
 
-QVector<Stamped<MenuLine>> ContractMenuLines::show(qint64 contractId, const QString &packageName, const QString &numberText,
-                                          double guests) const
+QVector<Stamped<MenuLine>> ContractMenuLines::show(qint64 contractId, const db::Loaded &contract, const QString &packageName,
+                                                   const QString &numberText, double guests) const
 {
     if (packageName.trimmed().isEmpty())
         throw UserRefusal(texts::kNoMenuToShow);
@@ -67,6 +67,7 @@ QVector<Stamped<MenuLine>> ContractMenuLines::show(qint64 contractId, const QStr
         return lines(contractId);
     const Grant grant = m_session.access.grant(kMenuLineCopy);
     db::inTransaction(db, grant, [&] {
+        refuseContractChangedSince(db, contractId, contract);
         db::lockTable(db, lit(u"Tal_QarardadSubMenu"));
         if (db.scalar(lit(u"SELECT 1 FROM Tal_QarardadSubMenu WHERE R_IdGhardad = ? LIMIT 1"), {contractId}).isValid())
             return; // another workstation copied it first
@@ -114,19 +115,20 @@ reader::Field ContractMenuLines::percentField()
     return f;
 }
 
-Stamped<MenuLine> ContractMenuLines::insert(MenuLine line, const QString &countText, const QString &percentText, double guests) const
+Stamped<MenuLine> ContractMenuLines::insert(MenuLine line, const db::Loaded &contract, const QString &countText, const QString &percentText,
+                                            double guests) const
 {
     line.id = 0;
-    return write(line, nullptr, countText, percentText, guests);
+    return write(line, contract, nullptr, countText, percentText, guests);
 }
 
-Stamped<MenuLine> ContractMenuLines::update(MenuLine line, const db::Loaded &loaded, const QString &countText,
+Stamped<MenuLine> ContractMenuLines::update(MenuLine line, const db::Loaded &contract, const db::Loaded &loaded, const QString &countText,
                                             const QString &percentText, double guests) const
 {
-    return write(line, &loaded, countText, percentText, guests);
+    return write(line, contract, &loaded, countText, percentText, guests);
 }
 
-Stamped<MenuLine> ContractMenuLines::write(MenuLine line, const db::Loaded *loaded, const QString &countText,
+Stamped<MenuLine> ContractMenuLines::write(MenuLine line, const db::Loaded &contract, const db::Loaded *loaded, const QString &countText,
                                            const QString &percentText, double guests) const
 {
     const Grant grant = m_session.access.grant(kMenuLineWrite);
@@ -148,6 +150,7 @@ Stamped<MenuLine> ContractMenuLines::write(MenuLine line, const db::Loaded *load
     }
     const db::Database &db = m_session.main();
     return db::inTransaction(db, grant, [&] {
+        refuseContractChangedSince(db, line.contractId, contract);
         if (loaded) {
             db::lockTable(db, lit(u"Tal_QarardadSubMenu"));
             if (db.row(kLineRow, {line.id}))
@@ -177,11 +180,12 @@ Stamped<MenuLine> ContractMenuLines::write(MenuLine line, const db::Loaded *load
     });
 }
 
-void ContractMenuLines::remove(qint64 id, const db::Loaded &loaded) const
+void ContractMenuLines::remove(qint64 contractId, const db::Loaded &contract, qint64 id, const db::Loaded &loaded) const
 {
     const Grant grant = m_session.access.grant(kMenuLineRemove);
     const db::Database &db = m_session.main();
     db::inTransaction(db, grant, [&] {
+        refuseContractChangedSince(db, contractId, contract);
         db::lockTable(db, lit(u"Tal_QarardadSubMenu"));
         if (db.row(kLineRow, {id})) // one deleted meanwhile is gone either way
             db::refuseIfChanged(db, loaded, kLineRow, {id});

@@ -51,7 +51,10 @@ public:
     // (empty: not stored yet).
     // Each line with its version from the read that listed it: the edit or
     // delete of a listed line carries it.
-    QVector<Stamped<MenuLine>> show(qint64 contractId, const QString &packageName, const QString &numberText, double guests) const;
+    // Every write of a contract's lines takes the contract as the screen
+    // showed it (`contract`, its version): one deleted or changed since refuses it.
+    QVector<Stamped<MenuLine>> show(qint64 contractId, const db::Loaded &contract, const QString &packageName, const QString &numberText,
+                                    double guests) const;
     QVector<Stamped<MenuLine>> lines(qint64 contractId) const;
     // One line as stored now, with its version.
     std::optional<Stamped<MenuLine>> load(qint64 id) const;
@@ -63,14 +66,15 @@ public:
     // gives the count. Returns the line as stored, with its version. A
     // correction carries the line as `loaded` and is refused when another
     // workstation changed it since; so is a delete.
-    Stamped<MenuLine> insert(MenuLine line, const QString &countText, const QString &percentText, double guests) const;
-    Stamped<MenuLine> update(MenuLine line, const db::Loaded &loaded, const QString &countText, const QString &percentText,
+    Stamped<MenuLine> insert(MenuLine line, const db::Loaded &contract, const QString &countText, const QString &percentText,
                              double guests) const;
-    void remove(qint64 id, const db::Loaded &loaded) const;
+    Stamped<MenuLine> update(MenuLine line, const db::Loaded &contract, const db::Loaded &loaded, const QString &countText,
+                             const QString &percentText, double guests) const;
+    void remove(qint64 contractId, const db::Loaded &contract, qint64 id, const db::Loaded &loaded) const;
 
 private:
-    Stamped<MenuLine> write(MenuLine line, const db::Loaded *loaded, const QString &countText, const QString &percentText,
-                            double guests) const;
+    Stamped<MenuLine> write(MenuLine line, const db::Loaded &contract, const db::Loaded *loaded, const QString &countText,
+                            const QString &percentText, double guests) const;
 
     const Session &m_session;
 };

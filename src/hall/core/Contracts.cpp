@@ -196,6 +196,15 @@ ContractAmountInputs amountInputs(const ContractRecord &c, const QVector<Service
 
 ContractService::ContractService(const Session &session) : m_session(session) {}
 
+void refuseContractChangedSince(const db::Database &db, qint64 contractId, const db::Loaded &shown)
+{
+    db::lockTable(db, lit(u"Tal_Qarardad"));
+    const QVector<QSqlRecord> now = db.rows(kContractRow, {contractId});
+    if (now.isEmpty())
+        throw UserRefusal(texts::kContractGone);
+    db::refuseIfChanged(shown, now);
+}
+
 std::optional<Stamped<ContractRecord>> ContractService::load(qint64 id) const
 {
     return loadStamped<ContractRecord>(m_session.main(), kContractRow, id, fromRow);

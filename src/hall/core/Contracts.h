@@ -183,4 +183,9 @@ double remainingOf(const ContractRecord &c, double received);
 // "yyyy/mm/dd - HH:MM" of the working date and the clock.
 QString stampNow(const Session &session);
 
+// Inside a write of a contract's own rows (its menu, service and receipt
+// lines): the contract locked against its edit and its delete, and refused
+// when gone or changed since the screen showed it (`shown`, its version).
+void refuseContractChangedSince(const db::Database &db, qint64 contractId, const db::Loaded &shown);
+
 } // namespace tarvelo::hall

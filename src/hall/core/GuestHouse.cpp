@@ -541,18 +541,32 @@ std::optional<Stamped<GuestCompanion>> GuestHouseService::loadCompanion(qint64 i
     return loadStamped<GuestCompanion>(m_session.main(), kCompanionRow, id, companionOf);
 }
 
-db::Loaded GuestHouseService::insertCompanion(qint64 stayId, GuestCompanion &companion) const
+namespace {
+// Inside a companion's write: the stay locked against its delete and its
+// edit, and refused when gone or changed since the screen showed it.
+void refuseStayChanged(const db::Database &db, qint64 stayId, const db::Loaded &stay)
+{
+    db::lockTable(db, lit(u"Res_tblGuest"));
+    const QVector<QSqlRecord> now = db.rows(kStayRow, {stayId});
+    if (now.isEmpty())
+        throw UserRefusal(t::kStayGone);
+    db::refuseIfChanged(stay, now);
+}
+} // namespace
+
+db::Loaded GuestHouseService::insertCompanion(qint64 stayId, const db::Loaded &stay, GuestCompanion &companion) const
 {
     companion.id = 0;
-    return writeCompanion(stayId, companion, nullptr);
+    return writeCompanion(stayId, stay, companion, nullptr);
 }
 
-db::Loaded GuestHouseService::updateCompanion(qint64 stayId, GuestCompanion &companion, const db::Loaded &loaded) const
+db::Loaded GuestHouseService::updateCompanion(qint64 stayId, const db::Loaded &stay, GuestCompanion &companion,
+                                              const db::Loaded &loaded) const
 {
-    return writeCompanion(stayId, companion, &loaded);
+    return writeCompanion(stayId, stay, companion, &loaded);
 }
 
-db::Loaded GuestHouseService::writeCompanion(qint64 stayId, GuestCompanion &c, const db::Loaded *loaded) const
+db::Loaded GuestHouseService::writeCompanion(qint64 stayId, const db::Loaded &stay, GuestCompanion &c, const db::Loaded *loaded) const
 {
     const Grant grant = openWrite(OpenWrite::GuestHouse);
     if (const GuestCheck check = validate(c))
@@ -566,6 +580,7 @@ db::Loaded GuestHouseService::writeCompanion(qint64 stayId, GuestCompanion &c, c
                                {lit(u"DescHamrah"), c.notes}};
     const db::Database &db = m_session.main();
     return db::inTransaction(db, grant, [&] {
+        refuseStayChanged(db, stayId, stay);
         db::lockTable(db, lit(u"Res_tblGuestHamrah"));
         if (loaded && db.row(kCompanionRow, {c.id})) // one deleted meanwhile is said by the update
             db::refuseIfChanged(db, *loaded, kCompanionRow, {c.id});
@@ -577,11 +592,12 @@ db::Loaded GuestHouseService::writeCompanion(qint64 stayId, GuestCompanion &c, c
     });
 }
 
-void GuestHouseService::removeCompanion(qint64 id, const db::Loaded &loaded) const
+void GuestHouseService::removeCompanion(qint64 stayId, const db::Loaded &stay, qint64 id, const db::Loaded &loaded) const
 {
     const Grant grant = openWrite(OpenWrite::GuestHouse);
     const db::Database &db = m_session.main();
     db::inTransaction(db, grant, [&] {
+        refuseStayChanged(db, stayId, stay);
         db::lockTable(db, lit(u"Res_tblGuestHamrah"));
         if (db.row(kCompanionRow, {id})) // one deleted meanwhile is gone either way
             db::refuseIfChanged(db, loaded, kCompanionRow, {id});

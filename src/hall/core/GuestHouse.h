@@ -152,9 +152,12 @@ public:
     // The companion as stored now, with its version; its update and delete
     // are refused when it changed since.
     std::optional<Stamped<GuestCompanion>> loadCompanion(qint64 id) const;
-    db::Loaded insertCompanion(qint64 stayId, GuestCompanion &companion) const;
-    db::Loaded updateCompanion(qint64 stayId, GuestCompanion &companion, const db::Loaded &loaded) const;
-    void removeCompanion(qint64 id, const db::Loaded &loaded) const;
+    // A companion's write takes the stay as the screen showed it (`stay`,
+    // its version): it locks the stay, and a stay deleted or changed since
+    // refuses it.
+    db::Loaded insertCompanion(qint64 stayId, const db::Loaded &stay, GuestCompanion &companion) const;
+    db::Loaded updateCompanion(qint64 stayId, const db::Loaded &stay, GuestCompanion &companion, const db::Loaded &loaded) const;
+    void removeCompanion(qint64 stayId, const db::Loaded &stay, qint64 id, const db::Loaded &loaded) const;
 
     // Every column of the stays (or charges) the report boxes select, in the
     // report's order; the grid and the printouts read the same rows.
@@ -163,7 +166,7 @@ public:
 private:
     std::optional<db::Loaded> writeStay(GuestStay &stay, const db::Loaded *loaded, const OverlapQuestion &confirmOverlap) const;
     db::Loaded writeCharge(GuestCharge &charge, const db::Loaded *loaded) const;
-    db::Loaded writeCompanion(qint64 stayId, GuestCompanion &companion, const db::Loaded *loaded) const;
+    db::Loaded writeCompanion(qint64 stayId, const db::Loaded &stay, GuestCompanion &companion, const db::Loaded *loaded) const;
 
     const Session &m_session;
 };

@@ -122,5 +122,7 @@ inline const QString kPlaceTakenAsk = QStringLiteral(" است و تسويه نش
 inline const QString kPlaceTakenRefused = QStringLiteral(" است و تسويه نشده است؛ اقامت ثبت نشد");
 // ours: the row was deleted by another workstation meanwhile.
 inline const QString kDeletedMeanwhile = QStringLiteral("ركورد مورد نظر توسط كاربر ديگري حذف شده است");
+// ours: the stay whose companions are open was deleted by another workstation.
+inline const QString kStayGone = QStringLiteral("اقامت اين ميهمان توسط كاربر ديگري حذف شده است؛ همراه ثبت نشد");
 
 } // namespace tarvelo::hall::guesttexts

@@ -163,13 +163,21 @@ db::Loaded WorkCalendar::setSpecialDay(qint64 dayId, bool special, const QString
     });
 }
 
-void WorkCalendar::setWorkingDay(qint64 dayId) const
+namespace {
+const QString kWorkingDayMark = QStringLiteral("SELECT IDTaqvim, DateDay FROM Tal_Taqvim WHERE SaleMali = ? AND chkRozColse <> 0 ORDER BY IDTaqvim");
+} // namespace
+
+db::Loaded WorkCalendar::workingDayVersion(int year) const { return db::loadedVersion(m_session.main(), kWorkingDayMark, {year}); }
+
+void WorkCalendar::setWorkingDay(qint64 dayId, const db::Loaded &shown) const
 {
     const Grant grant = m_session.access.grant(kWorkingDayChoice);
     const int year = m_session.fiscalYear.toInt();
     const db::Database &db = m_session.main();
     db::inTransaction(db, grant, [&] {
         db::lockTable(db, lit(u"Tal_Taqvim"));
+        // Another workstation chose a working day since the list showed the year's.
+        db::refuseIfChanged(db, shown, kWorkingDayMark, {year});
         const QVariant dayYear = db.scalar(lit(u"SELECT SaleMali FROM Tal_Taqvim WHERE IDTaqvim = ?"), {dayId});
         if (!dayYear.isValid() || dayYear.toInt() != year)
             throw UserRefusal(texts::kWorkingDayOutsideYear);

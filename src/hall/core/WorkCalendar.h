@@ -58,8 +58,12 @@ public:
     // its mark or occasion since. Returns the version it left.
     db::Loaded setSpecialDay(qint64 dayId, bool special, const QString &occasion, const db::Loaded &loaded) const;
     // Makes the day the working day of the session's fiscal year, in one
-    // transaction; refused for a day of another year and below the right.
-    void setWorkingDay(qint64 dayId) const;
+    // transaction; refused for a day of another year and below the right,
+    // and when the year's working day is no longer the one the screen showed
+    // (`shown`, workingDayVersion when its list was filled).
+    void setWorkingDay(qint64 dayId, const db::Loaded &shown) const;
+    // The version of the year's working-day mark, as a list of the days shows it.
+    db::Loaded workingDayVersion(int year) const;
     // The marked working day of a year, or an empty text.
     QString workingDay(int year) const;
 

@@ -866,7 +866,7 @@ void FrmGuest::openCompanions()
         ui::Messages::info(t::kMainGuestFirst);
         return;
     }
-    frmGuestHamrah companions(m_session, m_currentId, this);
+    frmGuestHamrah companions(m_session, m_currentId, db::shownVersion(m_stayLoaded), this);
     companions.exec();
 }
 

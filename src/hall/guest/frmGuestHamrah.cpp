@@ -28,8 +28,8 @@ const QVector<ui::GridColumn> kColumns{{lit(u"idHamrah"), {}, 0}, {lit(u"NameHam
                                        {lit(u"NesbatHamrah"), t::kRelationShort, 2500}};
 } // namespace
 
-frmGuestHamrah::frmGuestHamrah(Session &session, qint64 stayId, QWidget *parent)
-    : QDialog(parent), m_service(session), m_stayId(stayId)
+frmGuestHamrah::frmGuestHamrah(Session &session, qint64 stayId, const db::Loaded &stay, QWidget *parent)
+    : QDialog(parent), m_service(session), m_stayId(stayId), m_stay(stay)
 {
     setObjectName(lit(u"frmGuestHamrah"));
     setLayoutDirection(Qt::RightToLeft);
@@ -190,7 +190,8 @@ void frmGuestHamrah::saveCompanion()
     const bool edit = m_mode == Mode::Edit;
     if (!writeShownRecord(
             [&] {
-                m_loaded = edit ? m_service.updateCompanion(m_stayId, c, shownVersion(m_loaded)) : m_service.insertCompanion(m_stayId, c);
+                m_loaded = edit ? m_service.updateCompanion(m_stayId, m_stay, c, shownVersion(m_loaded))
+                                : m_service.insertCompanion(m_stayId, m_stay, c);
             },
             showStored))
         return;
@@ -213,7 +214,7 @@ void frmGuestHamrah::deleteCompanion()
 {
     if (!ui::Messages::question(t::kAskDelete))
         return;
-    if (!writeShownRecord([this] { m_service.removeCompanion(m_current, shownVersion(m_loaded)); }, [this] { reload(m_current); }))
+    if (!writeShownRecord([this] { m_service.removeCompanion(m_stayId, m_stay, m_current, shownVersion(m_loaded)); }, [this] { reload(m_current); }))
         return;
     reload(0);
 }

@@ -17,7 +17,9 @@ namespace tarvelo::hall {
 // "فرم ثبت مشخصات همراهان": the companions of one stay.
 class frmGuestHamrah : public QDialog {
 public:
-    frmGuestHamrah(Session &session, qint64 stayId, QWidget *parent = nullptr);
+    // The companions of stay `stayId` as the stays screen shows it (`stay`,
+    // its version): their writes are refused once the stay changed or went.
+    frmGuestHamrah(Session &session, qint64 stayId, const db::Loaded &stay, QWidget *parent = nullptr);
 
     QLineEdit *R_IdGuest, *NameHamrah, *CodeMelliHamrah, *ShomareShHamrah, *DateTavalodHamrah, *NesbatHamrah;
     QPlainTextEdit *DescHamrah;
@@ -43,6 +45,7 @@ private:
 
     GuestHouseService m_service;
     qint64 m_stayId;
+    db::Loaded m_stay; // the stay's version as the stays screen showed it
     qint64 m_current = 0;
     std::optional<db::Loaded> m_loaded; // the shown companion's version, from the read that filled the list
     Mode m_mode = Mode::Browse;

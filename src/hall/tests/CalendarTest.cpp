@@ -94,16 +94,22 @@ TEST_F(CalendarTest, TheWorkingDayIsOneDayOfTheWorkingYearAndNeedsTheEditLevel)
     WorkCalendar calendar(session);
     calendar.createYear(1403);
     calendar.createYear(1404);
-    calendar.setWorkingDay(dayId(QStringLiteral("1403/01/05")));
-    calendar.setWorkingDay(dayId(QStringLiteral("1403/01/06")));
+    calendar.setWorkingDay(dayId(QStringLiteral("1403/01/05")), calendar.workingDayVersion(1403));
+    calendar.setWorkingDay(dayId(QStringLiteral("1403/01/06")), calendar.workingDayVersion(1403));
     EXPECT_EQ(calendar.workingDay(1403), QStringLiteral("1403/01/06"));
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Tal_Taqvim WHERE chkRozColse = 1")).toInt(), 1);
+    // A choice from a list filled before another workstation's is refused, and its choice stays.
+    const db::Loaded listedBefore = calendar.workingDayVersion(1403);
+    calendar.setWorkingDay(dayId(QStringLiteral("1403/01/08")), calendar.workingDayVersion(1403));
+    EXPECT_THROW(calendar.setWorkingDay(dayId(QStringLiteral("1403/01/06")), listedBefore), UserRefusal);
+    EXPECT_EQ(calendar.workingDay(1403), QStringLiteral("1403/01/08"));
+    calendar.setWorkingDay(dayId(QStringLiteral("1403/01/06")), calendar.workingDayVersion(1403));
     // A day of another year leaves the working year's day as it was.
-    EXPECT_THROW(calendar.setWorkingDay(dayId(QStringLiteral("1404/01/05"))), UserRefusal);
+    EXPECT_THROW(calendar.setWorkingDay(dayId(QStringLiteral("1404/01/05")), calendar.workingDayVersion(1403)), UserRefusal);
     EXPECT_EQ(calendar.workingDay(1403), QStringLiteral("1403/01/06"));
     EXPECT_EQ(calendar.workingDay(1404), QString());
     session.access.setLevel(kWorkingDayFeature, 3);
-    EXPECT_THROW(calendar.setWorkingDay(dayId(QStringLiteral("1403/01/07"))), UserRefusal);
+    EXPECT_THROW(calendar.setWorkingDay(dayId(QStringLiteral("1403/01/07")), calendar.workingDayVersion(1403)), UserRefusal);
     EXPECT_EQ(calendar.workingDay(1403), QStringLiteral("1403/01/06"));
 }
 

@@ -733,6 +733,46 @@ TEST_F(ContractFormTest, AMenuLinePickedFromAListFilledBeforeAnotherDesksChangeI
     }
 }
 
+// B shows a contract's menu; A deletes the contract (its lines go with it);
+// B's new menu line is refused as the contract gone and nothing is stored.
+// The same after A changed the guest count: refused as changed elsewhere.
+TEST_F(ContractFormTest, AMenuLineOfAContractAnotherDeskDeletedOrChangedIsNotStored)
+{
+    const QVariant package = mainDb().scalar(lit(u"SELECT MAX(IdMenu) FROM Tal_Menu"));
+    mainDb().insert(lit(u"Tal_MenuSub"), {{lit(u"R_Num_Tolid"), package}, {lit(u"CodeGhaza"), 5}, {lit(u"NameGhaza"), lit(u"چلو كباب")}, {lit(u"TedadTolid"), 50}});
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    for (const bool deleted : {true, false}) {
+        SCOPED_TRACE(deleted ? "contract deleted" : "contract changed");
+        FrmTalaQarardad first(session, FrmTalaQarardad::OpenEmpty);
+        typeContract(first);
+        first.pressToolbar(lit(u"Update"));
+        const qint64 id = first.openContractId();
+        FrmTalaQarardad b(other, FrmTalaQarardad::OpenContract, id);
+        b.cmdViewMenu->click(); // the package's dish copied
+        ASSERT_EQ(b.GridMenu->rowCount(), 1);
+        const ContractService atA(session);
+        if (deleted) {
+            atA.remove(id, atA.load(id)->loaded);
+        } else {
+            Stamped<ContractRecord> c = *atA.load(id);
+            c.guests = 250;
+            ASSERT_TRUE(atA.update(c, c.loaded));
+        }
+        const int linesBefore = mainDb().scalar(lit(u"SELECT COUNT(*) FROM Tal_QarardadSubMenu")).toInt();
+        b.cmdNew->click();
+        b.txtCode->setText(lit(u"6"));
+        b.txtName->setText(lit(u"جوجه كباب زعفراني با برنج ايراني و گوجه كبابي"));
+        b.txtTedad->setFocus();
+        QTest::keyClicks(b.txtTedad, lit(u"40"));
+        messages.clear();
+        b.cmdSabt->click();
+        EXPECT_EQ(messages.lastText(), deleted ? texts::kContractGone : db::texts::kChangedElsewhere);
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Tal_QarardadSubMenu")).toInt(), linesBefore);
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Tal_QarardadSubMenu WHERE CodeKala = 6")).toInt(), 0);
+    }
+}
+
 TEST_F(ContractFormTest, AContractOpenedFromAListFilledBeforeAnotherDesksChangeIsRefused)
 {
     Session other = session;

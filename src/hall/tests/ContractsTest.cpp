@@ -710,10 +710,10 @@ TEST_F(ContractsTest, ServicesAndMenuLinesTakeAtMostTheirLargest)
     line.dishCode = 3;
     line.dishName = QStringLiteral("چلو كباب");
     const QString above = reader::texts::above(texts::kMenuLineCount, figures::largest(K::HallQuantity));
-    EXPECT_EQ(refusalOf([&] { menuLines.insert(line, QStringLiteral("6260100012345"), QString(), 100); }), above);
-    EXPECT_EQ(refusalOf([&] { menuLines.insert(line, QStringLiteral("100000"), QString(), 100); }), above);
+    EXPECT_EQ(refusalOf([&] { menuLines.insert(line, contracts.load(c.id)->loaded, QStringLiteral("6260100012345"), QString(), 100); }), above);
+    EXPECT_EQ(refusalOf([&] { menuLines.insert(line, contracts.load(c.id)->loaded, QStringLiteral("100000"), QString(), 100); }), above);
     EXPECT_EQ(count(QStringLiteral("Tal_QarardadSubMenu")), 0);
-    EXPECT_EQ(menuLines.insert(line, QStringLiteral("99999"), QString(), 100).count, 99999);
+    EXPECT_EQ(menuLines.insert(line, contracts.load(c.id)->loaded, QStringLiteral("99999"), QString(), 100).count, 99999);
 }
 
 TEST_F(ContractsTest, ListFiltersAndDayBookings)

@@ -156,10 +156,10 @@ TEST_F(GuestHouseTest, DeletingAStayTakesOnlyItsOwnCompanions)
     service.insertStay(second, shareAnyway);
     for (const char *name : {"زهرا", "بهرام"}) {
         GuestCompanion c{0, QString::fromUtf8(name), lit(u"0012345678"), {}, {}, lit(u"همسر"), {}};
-        service.insertCompanion(first.id, c);
+        service.insertCompanion(first.id, service.loadStay(first.id)->loaded, c);
     }
     GuestCompanion other{0, lit(u"سارا"), lit(u"0098765432"), {}, {}, lit(u"دختر"), {}};
-    service.insertCompanion(second.id, other);
+    service.insertCompanion(second.id, service.loadStay(second.id)->loaded, other);
     ASSERT_EQ(service.companions(first.id).size(), 2);
 
     service.removeStay(first.id, service.loadStay(first.id)->loaded);
@@ -184,16 +184,16 @@ TEST_F(GuestHouseTest, CompanionsAreCheckedListedByNameAndKeptAsTyped)
         {{0, lit(u" "), lit(u" "), {}, {}, lit(u" "), {}}, {}}, // blanks are not empty
     };
     for (auto [c, text] : cases)
-        EXPECT_EQ(refusalOf([&] { service.insertCompanion(g.id, c); }), text);
+        EXPECT_EQ(refusalOf([&] { service.insertCompanion(g.id, service.loadStay(g.id)->loaded, c); }), text);
     const qint64 blanks = service.companions(g.id).front().id;
-    service.removeCompanion(blanks, service.loadCompanion(blanks)->loaded);
+    service.removeCompanion(g.id, service.loadStay(g.id)->loaded, blanks, service.loadCompanion(blanks)->loaded);
 
     GuestCompanion b{0, lit(u"بهرام"), lit(u"ab12"), lit(u"12"), lit(u"1380/5/9"), lit(u"پسر"), lit(u"یادداشت")};
     GuestCompanion z{0, lit(u"زهرا"), lit(u"0012345678"), {}, {}, lit(u"همسر"), {}};
     GuestCompanion a{0, lit(u"آرش"), lit(u"0011111111"), {}, {}, lit(u"برادر"), {}};
-    const db::Loaded zAt = service.insertCompanion(g.id, z);
+    const db::Loaded zAt = service.insertCompanion(g.id, service.loadStay(g.id)->loaded, z);
     for (GuestCompanion *c : {&b, &a})
-        service.insertCompanion(g.id, *c);
+        service.insertCompanion(g.id, service.loadStay(g.id)->loaded, *c);
     const auto list = service.companions(g.id);
     ASSERT_EQ(list.size(), 3);
     EXPECT_EQ(list[0].name, lit(u"آرش"));
@@ -203,7 +203,7 @@ TEST_F(GuestHouseTest, CompanionsAreCheckedListedByNameAndKeptAsTyped)
     EXPECT_EQ(list[2].id, z.id);
 
     z.relation = lit(u"مادر");
-    service.updateCompanion(g.id, z, zAt);
+    service.updateCompanion(g.id, service.loadStay(g.id)->loaded, z, zAt);
     EXPECT_EQ(service.companions(g.id)[2].relation, lit(u"مادر"));
 }
 

@@ -40,6 +40,19 @@ protected:
         mainDb().insert(lit(u"Res_tblMahalSefaresh"), {{lit(u"CodeMahal"), 7}, {lit(u"MahalSefaresh"), lit(u"اتاق هفت")}});
         cash::setCustomerPicker([](QWidget *) { return cash::PickedCustomer{101, {}}; });
     }
+    // A stay of customer 101 in place 7, stored through the service.
+    static GuestStay storedStay(const GuestHouseService &service)
+    {
+        GuestStay g;
+        g.code = lit(u"101");
+        g.name = lit(u"كريمي علي");
+        g.dateIn = lit(u"1403/02/10");
+        g.nights = lit(u"2");
+        g.place = lit(u"7");
+        g.kind = GuestHouseService::stayKinds().front();
+        service.insertStay(g);
+        return g;
+    }
     void TearDown() override
     {
         cash::setCustomerPicker({});
@@ -90,7 +103,7 @@ TEST_F(GuestScreenTest, StayIsEnteredWithItsCompanionAsAUserDoes)
     const qint64 stayId = form.currentEntryId();
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT IdGuest FROM Res_tblGuest")).toLongLong(), stayId);
 
-    frmGuestHamrah companions(session, stayId);
+    frmGuestHamrah companions(session, stayId, GuestHouseService(session).loadStay(stayId)->loaded);
     EXPECT_FALSE(companions.cmdDel->isEnabled());
     EXPECT_FALSE(companions.NameHamrah->isEnabled());
     companions.cmdNew->click();
@@ -605,6 +618,49 @@ TEST_F(GuestScreenTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotWr
     }
 }
 
+// B opens a stay's companions; A deletes the stay (its companions go with
+// it); B's new companion is refused and nothing is stored for the stay that
+// is gone. After A checks a stay out, B's correction of a companion is
+// refused as changed elsewhere.
+TEST_F(GuestScreenTest, ACompanionOfAStayAnotherDeskDeletedOrChangedIsNotStored)
+{
+    session.access = AccessLevels::all(3);
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const GuestHouseService service(session);
+    GuestStay g = storedStay(service);
+    GuestCompanion wife{0, lit(u"زهرا كريمي طباطبايي نژاد فرزند محمد حسين اصفهاني"), lit(u"0012345678"), {}, {}, lit(u"همسر"), {}};
+    service.insertCompanion(g.id, service.loadStay(g.id)->loaded, wife);
+    const auto companions = [&] { return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGuestHamrah")).toInt(); };
+    {
+        frmGuestHamrah b(other, g.id, service.loadStay(g.id)->loaded);
+        service.removeStay(g.id, service.loadStay(g.id)->loaded);
+        ASSERT_EQ(companions(), 0);
+        b.cmdNew->click();
+        b.NameHamrah->setFocus();
+        fixture::typeKeys(b.NameHamrah, lit(u"سارا كريمي"));
+        fixture::typeKeys(b.CodeMelliHamrah, lit(u"0023456789"));
+        fixture::typeKeys(b.NesbatHamrah, lit(u"دختر"));
+        messages.clear();
+        b.cmdUpdate->click();
+        EXPECT_EQ(messages.lastText(), guesttexts::kStayGone);
+        EXPECT_EQ(companions(), 0);
+    }
+    g = storedStay(service);
+    service.insertCompanion(g.id, service.loadStay(g.id)->loaded, wife);
+    frmGuestHamrah b(other, g.id, service.loadStay(g.id)->loaded);
+    auto out = *service.loadStay(g.id);
+    out.dateOut = lit(u"1403/02/12");
+    service.updateStay(out, out.loaded);
+    b.cmdEdit->click();
+    b.DescHamrah->setFocus();
+    fixture::typeKeys(b.DescHamrah, lit(u"كودك"));
+    messages.clear();
+    b.cmdUpdate->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_TRUE(service.loadCompanion(wife.id)->notes.isEmpty());
+}
+
 // The companions of a stay: B's window lists them (its first by name is the
 // current one) before another desk corrects that companion's national code.
 // B's edit, a long note pasted, and B's delete are both refused as changed
@@ -615,25 +671,18 @@ TEST_F(GuestScreenTest, ACompanionListedBeforeAnotherDesksCorrectionIsNotWritten
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     const GuestHouseService service(session);
-    GuestStay g;
-    g.code = lit(u"101");
-    g.name = lit(u"كريمي علي");
-    g.dateIn = lit(u"1403/02/10");
-    g.nights = lit(u"2");
-    g.place = lit(u"7");
-    g.kind = GuestHouseService::stayKinds().front();
-    service.insertStay(g);
+    GuestStay g = storedStay(service);
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "deleted" : "edited and saved");
         mainDb().exec(lit(u"DELETE FROM Res_tblGuestHamrah"));
         GuestCompanion wife{0, lit(u"زهرا كريمي طباطبايي نژاد فرزند محمد حسين اصفهاني"), lit(u"0012345678"), {}, {}, lit(u"همسر"), {}};
         GuestCompanion daughter{0, lit(u"سارا كريمي"), lit(u"0023456789"), {}, {}, lit(u"دختر"), {}};
-        service.insertCompanion(g.id, wife);
-        service.insertCompanion(g.id, daughter);
-        frmGuestHamrah b(other, g.id);
+        service.insertCompanion(g.id, service.loadStay(g.id)->loaded, wife);
+        service.insertCompanion(g.id, service.loadStay(g.id)->loaded, daughter);
+        frmGuestHamrah b(other, g.id, service.loadStay(g.id)->loaded);
         ASSERT_EQ(b.currentId(), wife.id);
         {
-            frmGuestHamrah a(session, g.id);
+            frmGuestHamrah a(session, g.id, service.loadStay(g.id)->loaded);
             a.cmdEdit->click();
             retype(a.CodeMelliHamrah, lit(u"0012345679"));
             a.cmdUpdate->click();

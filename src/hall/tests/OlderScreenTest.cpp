@@ -184,16 +184,16 @@ TEST_F(OlderScreenTest, AnOlderScreenDoesNotOpenAStayAnotherDeskCheckedOut)
 
     // A companion corrected on B keeps B's correction.
     GuestCompanion companion{0, QStringLiteral("زهرا كريمي"), QStringLiteral("0012345678"), {}, {}, QStringLiteral("همسر"), {}};
-    a.insertCompanion(id, companion);
+    a.insertCompanion(id, a.loadStay(id)->loaded, companion);
     const qint64 companionId = companion.id;
     const auto companionAtA = *a.loadCompanion(companionId);
     auto corrected = *b.loadCompanion(companionId);
     corrected.nationalCode = QStringLiteral("0012345679");
-    b.updateCompanion(id, corrected, corrected.loaded);
+    b.updateCompanion(id, b.loadStay(id)->loaded, corrected, corrected.loaded);
     GuestCompanion olderCompanion = companionAtA;
     olderCompanion.notes = QStringLiteral("كودك");
-    EXPECT_EQ(refusal([&] { a.updateCompanion(id, olderCompanion, companionAtA.loaded); }), db::texts::kChangedElsewhere);
-    EXPECT_EQ(refusal([&] { a.removeCompanion(companionId, companionAtA.loaded); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { a.updateCompanion(id, a.loadStay(id)->loaded, olderCompanion, companionAtA.loaded); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { a.removeCompanion(id, a.loadStay(id)->loaded, companionId, companionAtA.loaded); }), db::texts::kChangedElsewhere);
     EXPECT_EQ(a.loadCompanion(companionId)->nationalCode, QStringLiteral("0012345679"));
 }
 
@@ -249,17 +249,17 @@ TEST_F(OlderScreenTest, AContractsLineCorrectedOnAnotherDeskIsNotWrittenOverFrom
     dish.contractId = c.id;
     dish.dishCode = 3;
     dish.dishName = QStringLiteral("ماست");
-    dish = menuLines.insert(dish, QStringLiteral("100"), QString(), 100);
+    dish = menuLines.insert(dish, ContractService(session).load(c.id)->loaded, QStringLiteral("100"), QString(), 100);
     const auto chosenAtA = *menuLines.load(dish.id);
     const auto chosenAtB = *menuLinesAtB.load(dish.id);
-    menuLinesAtB.update(chosenAtB, chosenAtB.loaded, QStringLiteral("120"), QString(), 100);
-    EXPECT_EQ(refusal([&] { menuLines.update(chosenAtA, chosenAtA.loaded, QString(), QStringLiteral("50"), 100); }),
+    menuLinesAtB.update(chosenAtB, ContractService(atB).load(c.id)->loaded, chosenAtB.loaded, QStringLiteral("120"), QString(), 100);
+    EXPECT_EQ(refusal([&] { menuLines.update(chosenAtA, ContractService(session).load(c.id)->loaded, chosenAtA.loaded, QString(), QStringLiteral("50"), 100); }),
               db::texts::kChangedElsewhere);
-    EXPECT_EQ(refusal([&] { menuLines.remove(dish.id, chosenAtA.loaded); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { menuLines.remove(c.id, ContractService(session).load(c.id)->loaded, dish.id, chosenAtA.loaded); }), db::texts::kChangedElsewhere);
     EXPECT_EQ(menuLines.load(dish.id)->count, 120);
     // Chosen again, A's correction goes through.
     const auto chosenAgain = *menuLines.load(dish.id);
-    EXPECT_EQ(menuLines.update(chosenAgain, chosenAgain.loaded, QString(), QStringLiteral("50"), 100).count, 50);
+    EXPECT_EQ(menuLines.update(chosenAgain, ContractService(session).load(c.id)->loaded, chosenAgain.loaded, QString(), QStringLiteral("50"), 100).count, 50);
 }
 
 } // namespace

@@ -151,7 +151,9 @@ TEST_F(SetupTest, MenuLinesCopyThePackageOnceAndKeepATypedCount)
     packages.insert(p);
     const qint64 c = contract(7, p.name);
     ContractMenuLines lines(session);
-    const auto copied = lines.show(c, p.name, QStringLiteral("1"), 7);
+    // The contract as its screen shows it.
+    const auto shown = [&](qint64 id) { return ContractService(session).load(id)->loaded; };
+    const auto copied = lines.show(c, shown(c), p.name, QStringLiteral("1"), 7);
     ASSERT_EQ(copied.size(), 4);
     const double counts[] = {7, 4, 4, 2};
     for (int i = 0; i < 4; ++i) {
@@ -162,44 +164,44 @@ TEST_F(SetupTest, MenuLinesCopyThePackageOnceAndKeepATypedCount)
     // A second showing, by another workstation too, copies nothing more.
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
-    EXPECT_EQ(ContractMenuLines(other).show(c, QStringLiteral("ديگري"), QStringLiteral("1"), 7).size(), 4);
+    EXPECT_EQ(ContractMenuLines(other).show(c, shown(c), QStringLiteral("ديگري"), QStringLiteral("1"), 7).size(), 4);
 
     const qint64 big = contract(300, p.name);
     MenuLine line;
     line.contractId = big;
     line.dishCode = 5;
     line.dishName = QStringLiteral("ماست");
-    const auto typed = lines.insert(line, QStringLiteral("100"), QString(), 300);
+    const auto typed = lines.insert(line, shown(big), QStringLiteral("100"), QString(), 300);
     EXPECT_EQ(typed.count, 100); // stored as typed
     EXPECT_EQ(typed.percent, 33);
     EXPECT_EQ(typed.row, 1);
-    const MenuLine byPercent = lines.insert(line, QString(), QStringLiteral("100"), 120);
+    const MenuLine byPercent = lines.insert(line, shown(big), QString(), QStringLiteral("100"), 120);
     EXPECT_EQ(byPercent.count, 120);
     EXPECT_EQ(byPercent.row, 2);
-    EXPECT_THROW(lines.insert(line, QStringLiteral("5"), QStringLiteral("50"), 120), UserRefusal);
+    EXPECT_THROW(lines.insert(line, shown(big), QStringLiteral("5"), QStringLiteral("50"), 120), UserRefusal);
     // A typed count or percent that is no whole number is refused naming its box, not stored as 12 or 0.
     for (const auto &[count, percent, box] : {std::tuple{"12abc", "", texts::kMenuLineCount}, std::tuple{"0.5", "", texts::kMenuLineCount},
                                               std::tuple{"", "abc", texts::kMenuLinePercent}, std::tuple{"", "150", texts::kMenuLinePercent}}) {
         try {
-            lines.insert(line, QString::fromUtf8(count), QString::fromUtf8(percent), 120);
+            lines.insert(line, shown(big), QString::fromUtf8(count), QString::fromUtf8(percent), 120);
             ADD_FAILURE() << count << percent;
         } catch (const UserRefusal &r) {
             EXPECT_TRUE(r.text().startsWith(box)) << r.text().toStdString();
         }
     }
-    EXPECT_THROW(lines.insert(line, QString(), QString(), 120), UserRefusal);
-    EXPECT_THROW(lines.insert(line, QStringLiteral("5"), QString(), 0), UserRefusal);
-    EXPECT_EQ(lines.insert(line, QString(), QStringLiteral("50"), 0).count, 0);
+    EXPECT_THROW(lines.insert(line, shown(big), QString(), QString(), 120), UserRefusal);
+    EXPECT_THROW(lines.insert(line, shown(big), QStringLiteral("5"), QString(), 0), UserRefusal);
+    EXPECT_EQ(lines.insert(line, shown(big), QString(), QStringLiteral("50"), 0).count, 0);
 
-    EXPECT_THROW(lines.show(c, QString(), QStringLiteral("1"), 7), UserRefusal);
-    EXPECT_THROW(lines.show(c, p.name, QString(), 7), UserRefusal);
+    EXPECT_THROW(lines.show(c, shown(c), QString(), QStringLiteral("1"), 7), UserRefusal);
+    EXPECT_THROW(lines.show(c, shown(c), p.name, QString(), 7), UserRefusal);
 
     session.access.setLevel(kContractFeature, 3);
-    EXPECT_THROW(lines.insert(line, QString(), QStringLiteral("50"), 10), UserRefusal); // adding is saving
+    EXPECT_THROW(lines.insert(line, shown(big), QString(), QStringLiteral("50"), 10), UserRefusal); // adding is saving
     session.access.setLevel(kContractFeature, 4);
-    EXPECT_THROW(lines.remove(typed.id, typed.loaded), UserRefusal);
+    EXPECT_THROW(lines.remove(big, shown(big), typed.id, typed.loaded), UserRefusal);
     session.access.setLevel(kContractFeature, 5);
-    lines.remove(typed.id, typed.loaded);
+    lines.remove(big, shown(big), typed.id, typed.loaded);
     EXPECT_EQ(lines.lines(big).size(), 2);
 }
 

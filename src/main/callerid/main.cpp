@@ -1,5 +1,6 @@
 // TarveloCallerID: the caller-ID console.
 #include "callerid/console/FrmCallerID.h"
+#include "callerid/core/CallerIdSettings.h"
 #include "callerid/core/ConsoleTexts.h"
 #include "common/core/AppError.h"
 #include "common/core/DataFolder.h"
@@ -38,6 +39,16 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // Which files are databases in use, as the console's settings name them at each check.
+    const DataFolder::SharedDatabases shared{[&session] {
+        try {
+            if (const auto settings = callerid::CallerIdSettings::load(session.database(db::Role::CallerId)))
+                return QStringList{settings->hostPath};
+        } catch (const std::exception &) {
+            // Settings that cannot be read name nothing.
+        }
+        return QStringList{};
+    }};
     customers::installConsoleRegister();
     callerid::FrmCallerID window(session);
     ui::fitToDesktop(&window);

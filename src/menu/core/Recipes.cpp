@@ -49,7 +49,23 @@ namespace {
 const QStringList kLineColumns{lit(u"R_Ghaza"),      lit(u"CodeMadeh"), lit(u"NameMadeh"), lit(u"MeghdarMadeh"),
                                lit(u"VahedMeghdar"), lit(u"NameAnbar"), lit(u"R_IdAnbar")};
 const QString kStampedLine = db::stampedRowRead(lit(u"Res_tblGhazaSub"), kLineColumns, lit(u"IdGhazaSub"));
+// The item a recipe belongs to, every column, as its screen read it.
+const QString kItemRow = QStringLiteral("SELECT * FROM Res_tblGhaza WHERE CodeGhaza = ?");
+
+// Inside a line's write: the item locked against its edit and delete; gone
+// gives false, changed since the screen read it refuses.
+bool itemAsShown(const db::Database &db, qint64 itemCode, const db::Loaded &item)
+{
+    db::lockTable(db, lit(u"Res_tblGhaza"));
+    const QVector<QSqlRecord> now = db.rows(kItemRow, {itemCode});
+    if (now.isEmpty())
+        return false;
+    db::refuseIfChanged(item, now);
+    return true;
+}
 } // namespace
+
+db::Loaded RecipeService::itemStampOf(qint64 itemCode) const { return db::loadedVersion(m_db, kItemRow, {itemCode}); }
 
 db::Loaded RecipeService::listedVersion(const QSqlRecord &listed) { return db::listedVersion(listed, kLineColumns); }
 
@@ -60,14 +76,19 @@ std::optional<QSqlRecord> RecipeService::line(qint64 lineId) const
 
 db::Loaded RecipeService::stampOf(qint64 lineId) const { return db::loadedVersion(m_db, kStampedLine, {lineId}); }
 
-RecipeOutcome RecipeService::insert(qint64 itemCode, const RecipeLine &line) const { return write(itemCode, 0, line, nullptr); }
-
-RecipeOutcome RecipeService::update(qint64 lineId, const RecipeLine &line, const db::Loaded &loaded) const
+RecipeOutcome RecipeService::insert(qint64 itemCode, const db::Loaded &item, const RecipeLine &line) const
 {
-    return write(0, lineId, line, &loaded);
+    return write(itemCode, item, 0, line, nullptr);
 }
 
-RecipeOutcome RecipeService::write(qint64 itemCode, qint64 lineId, const RecipeLine &line, const db::Loaded *loaded) const
+RecipeOutcome RecipeService::update(qint64 itemCode, const db::Loaded &item, qint64 lineId, const RecipeLine &line,
+                                    const db::Loaded &loaded) const
+{
+    return write(itemCode, item, lineId, line, &loaded);
+}
+
+RecipeOutcome RecipeService::write(qint64 itemCode, const db::Loaded &item, qint64 lineId, const RecipeLine &line,
+                                   const db::Loaded *loaded) const
 {
     const Grant grant = m_session.access.grant(kRecipeWrite);
     RecipeOutcome out;
@@ -90,6 +111,9 @@ RecipeOutcome RecipeService::write(qint64 itemCode, qint64 lineId, const RecipeL
     const double quantity = read.value;
 
     return db::inTransaction(m_db, grant, [&]() -> RecipeOutcome {
+        // A line under a deleted item's code would pass to the next item given that code.
+        if (!itemAsShown(m_db, itemCode, item))
+            return refuse(texts::kNoRecord, F::None, true);
         db::lockTable(m_db, lit(u"Res_tblGhazaSub"));
         // A line gone since is refused below as no longer there.
         if (loaded && this->line(lineId))
@@ -101,13 +125,10 @@ RecipeOutcome RecipeService::write(qint64 itemCode, qint64 lineId, const RecipeL
                            {lit(u"MeghdarMadeh"), quantity},      {lit(u"VahedMeghdar"), line.unit},
                            {lit(u"NameAnbar"), line.warehouse},   {lit(u"R_IdAnbar"), warehouseId.toLongLong()}};
         if (!loaded) {
-            // A line under a deleted item's code would pass to the next item given that code.
-            if (!m_db.row(lit(u"SELECT 1 FROM Res_tblGhaza WHERE CodeGhaza = ?"), {itemCode}))
-                return refuse(texts::kNoRecord, F::None, true);
             v.prepend({lit(u"R_Ghaza"), itemCode});
             out.lineId = m_db.insert(lit(u"Res_tblGhazaSub"), v, lit(u"IdGhazaSub"));
         } else {
-            if (m_db.update(lit(u"Res_tblGhazaSub"), v, lit(u"IdGhazaSub = ?"), {lineId}) == 0)
+            if (m_db.update(lit(u"Res_tblGhazaSub"), v, lit(u"IdGhazaSub = ? AND R_Ghaza = ?"), {lineId, itemCode}) == 0)
                 return refuse(texts::kNoRecord, F::None, true);
             out.lineId = lineId;
         }
@@ -115,10 +136,12 @@ RecipeOutcome RecipeService::write(qint64 itemCode, qint64 lineId, const RecipeL
     });
 }
 
-void RecipeService::remove(qint64 lineId, const db::Loaded &loaded) const
+void RecipeService::remove(qint64 itemCode, const db::Loaded &item, qint64 lineId, const db::Loaded &loaded) const
 {
     const Grant grant = m_session.access.grant(kRecipeRemove);
     db::inTransaction(m_db, grant, [&] {
+        if (!itemAsShown(m_db, itemCode, item))
+            throw UserRefusal(texts::kNoRecord);
         db::lockTable(m_db, lit(u"Res_tblGhazaSub"));
         if (line(lineId))
             db::refuseIfChanged(m_db, loaded, kStampedLine, {lineId});

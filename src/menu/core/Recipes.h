@@ -38,10 +38,15 @@ public:
     // and so is a line for an item that does not exist or a line gone since.
     // An edit and a delete carry the line as the screen loaded it
     // (stampOf): a line another workstation changed since is refused,
-    // throwing UserRefusal.
-    RecipeOutcome insert(qint64 itemCode, const RecipeLine &line) const;
-    RecipeOutcome update(qint64 lineId, const RecipeLine &line, const db::Loaded &loaded) const;
-    void remove(qint64 lineId, const db::Loaded &loaded) const;
+    // throwing UserRefusal. Each carries the item too, as the screen showing
+    // its recipe read it (`item`, its row's version): the item is locked,
+    // and one deleted (a refusal) or changed since (thrown) refuses the line.
+    RecipeOutcome insert(qint64 itemCode, const db::Loaded &item, const RecipeLine &line) const;
+    RecipeOutcome update(qint64 itemCode, const db::Loaded &item, qint64 lineId, const RecipeLine &line, const db::Loaded &loaded) const;
+    void remove(qint64 itemCode, const db::Loaded &item, qint64 lineId, const db::Loaded &loaded) const;
+    // The version of item `itemCode` as a screen showing it reads it (every
+    // column of its row, as MenuService::stampOf gives it).
+    db::Loaded itemStampOf(qint64 itemCode) const;
     // One stored line, all columns (nullopt: gone), and the version of what a save writes of it.
     std::optional<QSqlRecord> line(qint64 lineId) const;
     db::Loaded stampOf(qint64 lineId) const;
@@ -57,7 +62,7 @@ public:
                                              const QString &quantityText, int *changed = nullptr) const;
 
 private:
-    RecipeOutcome write(qint64 itemCode, qint64 lineId, const RecipeLine &line, const db::Loaded *loaded) const;
+    RecipeOutcome write(qint64 itemCode, const db::Loaded &item, qint64 lineId, const RecipeLine &line, const db::Loaded *loaded) const;
 
     const Session &m_session;
     db::Database m_db;

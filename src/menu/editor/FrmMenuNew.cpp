@@ -569,6 +569,7 @@ void FrmMenuNew::CmdDel_Click() { m_record->triggerDelete(); }
 void FrmMenuNew::releaseRecipePanel()
 {
     m_recipeItem = 0;
+    m_recipeStamp.reset();
     m_currentLine = 0;
     m_lineState = LineState::Idle;
     ClearObjectSubGhaza();
@@ -618,6 +619,7 @@ void FrmMenuNew::FillGridSubGhaza()
     // The panel follows the item shown: its lines are read and saved under
     // that item's code, never under whatever the code box shows later.
     m_recipeItem = txtGhazaCode->text().toLongLong(); // never typed: the shown item's stored code
+    m_recipeStamp = m_stamp; // and that item as it was read
     m_lineRows = RecipeService(m_session).lines(m_recipeItem);
     ui::fillGrid(GridSubGhaza, recipeLineColumns(), m_lineRows);
     if (m_lineRows.isEmpty())
@@ -698,8 +700,9 @@ void FrmMenuNew::cmdRSabt_Click()
         ui::RecordController::writeShown(
             [&] {
                 const RecipeService recipes(m_session);
-                out = edit ? recipes.update(m_currentLine, m_linePanel->line(), db::shownVersion(m_lineStamp))
-                           : recipes.insert(m_recipeItem, m_linePanel->line());
+                const db::Loaded &item = db::shownVersion(m_recipeStamp);
+                out = edit ? recipes.update(m_recipeItem, item, m_currentLine, m_linePanel->line(), db::shownVersion(m_lineStamp))
+                           : recipes.insert(m_recipeItem, item, m_linePanel->line());
             },
             [&] { showStoredLine(); });
         if (!out.saved()) {
@@ -737,7 +740,7 @@ void FrmMenuNew::cmdRDel_Click()
     ui::guarded(lit(u" cmdRDel_Click "), [&] {
         if (m_currentLine == 0 || !m_lineStamp || !ui::Messages::confirm(texts::kAskDelete))
             return;
-        ui::RecordController::writeShown([&] { RecipeService(m_session).remove(m_currentLine, *m_lineStamp); },
+        ui::RecordController::writeShown([&] { RecipeService(m_session).remove(m_recipeItem, db::shownVersion(m_recipeStamp), m_currentLine, *m_lineStamp); },
                                          [&] { showStoredLine(); });
         m_currentLine = 0;
         ClearObjectSubGhaza();

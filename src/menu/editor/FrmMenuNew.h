@@ -128,6 +128,7 @@ private:
     QVector<QSqlRecord> m_listed;          // the items the list shows, as its read gave them
     QVector<QSqlRecord> m_lineRows;        // the recipe lines the panel lists, likewise
     qint64 m_recipeItem = 0;  // the item whose lines the recipe grid shows
+    std::optional<db::Loaded> m_recipeStamp; // that item as read when its lines were shown, for the lines' writes
     qint64 m_currentLine = 0; // the line shown in the line editor
     bool m_expanded = false;
 };

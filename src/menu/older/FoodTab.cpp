@@ -635,8 +635,10 @@ void FoodTab::SSTab1_Click(int index)
 // Reads the lines of the item shown; `showLine` 0 shows the first line.
 void FoodTab::loadRecipe(qint64 showLine)
 {
-    if (showLine == 0)
+    if (showLine == 0) {
         m_recipeItem = txtGhazaCode->text().toLongLong(); // the recipe tab opens only while browsing: the stored code
+        m_recipeStamp = m_stamp; // and that item as it was read
+    }
     m_lines = RecipeService(m_session).lines(m_recipeItem);
     ui::fillGrid(GridSubGhaza, recipeLineColumns(), m_lines);
     if (m_lines.isEmpty()) {
@@ -701,8 +703,8 @@ void FoodTab::wireRecipeRecord()
     h.save = [this] {
         const qint64 lineId = m_edit && m_line >= 0 ? m_lines[m_line].value(lit(u"IdGhazaSub")).toLongLong() : 0;
         const RecipeService recipes(m_session);
-        const auto out = lineId ? recipes.update(lineId, m_linePanel->line(), shown(m_lineStamp))
-                                : recipes.insert(m_recipeItem, m_linePanel->line());
+        const auto out = lineId ? recipes.update(m_recipeItem, shown(m_recipeStamp), lineId, m_linePanel->line(), shown(m_lineStamp))
+                                : recipes.insert(m_recipeItem, shown(m_recipeStamp), m_linePanel->line());
         if (!out.saved()) {
             m_linePanel->refuse(out);
             return false;
@@ -728,7 +730,8 @@ void FoodTab::wireRecipeRecord()
     };
     h.canDelete = [this] { return m_line >= 0; };
     h.remove = [this] {
-        RecipeService(m_session).remove(m_lines[m_line].value(lit(u"IdGhazaSub")).toLongLong(), shown(m_lineStamp));
+        RecipeService(m_session).remove(m_recipeItem, shown(m_recipeStamp), m_lines[m_line].value(lit(u"IdGhazaSub")).toLongLong(),
+                                        shown(m_lineStamp));
         m_lines = RecipeService(m_session).lines(m_recipeItem);
         ui::fillGrid(GridSubGhaza, recipeLineColumns(), m_lines);
         if (m_lines.isEmpty()) {

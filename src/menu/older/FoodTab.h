@@ -125,6 +125,7 @@ private:
     QVector<QSqlRecord> m_lines; // rsSubGhaza
     int m_line = -1;
     qint64 m_recipeItem = 0;     // the item whose lines m_lines holds
+    std::optional<db::Loaded> m_recipeStamp; // that item as read when its lines were shown, for the lines' writes
     bool m_new = false;
     bool m_edit = false;
 };

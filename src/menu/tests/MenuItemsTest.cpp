@@ -167,6 +167,7 @@ TEST_F(MenuItemsTest, ARecipeFollowsItsItem)
 
     // Deleting the item deletes its lines, so a later item with the code starts empty.
     const qint64 kept = mainDb().scalar(lit(u"SELECT MIN(IdGhazaSub) FROM Res_tblGhazaSub")).toLongLong();
+    const db::Loaded shownItem = RecipeService(session).itemStampOf(30);
     EXPECT_FALSE(svc().remove(a, svc().stampOf(a)));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhazaSub"), 0);
@@ -174,7 +175,8 @@ TEST_F(MenuItemsTest, ARecipeFollowsItsItem)
     mainDb().insert(lit(u"Res_tblAnbarName"), {{lit(u"AnbarName"), lit(u"انبار مركزي")}});
     const RecipeLine late{lit(u"12"), lit(u"برنج"), lit(u"1"), lit(u"كيلو"), lit(u"انبار مركزي")};
     for (const qint64 lineId : {qint64(0), kept}) {
-        const RecipeOutcome out = (lineId ? RecipeService(session).update(lineId, late, RecipeService(session).stampOf(lineId)) : RecipeService(session).insert(30, late));
+        const RecipeOutcome out = (lineId ? RecipeService(session).update(30, shownItem, lineId, late, RecipeService(session).stampOf(lineId))
+                                          : RecipeService(session).insert(30, shownItem, late));
         ASSERT_FALSE(out.saved()) << lineId;
         EXPECT_EQ(out.refusal->text, texts::kNoRecord);
     }
@@ -236,9 +238,14 @@ TEST_F(MenuItemsTest, ChangesNeedTheEditLevelAndDeletesFullAccess)
          [&] {
              const qint64 id = newItem();
              const qint64 code = mainDb().scalar(lit(u"SELECT CodeGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {id}).toLongLong();
-             EXPECT_TRUE(RecipeService(session).insert(code, {lit(u"12"), lit(u"برنج"), lit(u"1"), lit(u"كيلو"), lit(u"انبار مركزي")}).saved());
+             EXPECT_TRUE(RecipeService(session).insert(code, RecipeService(session).itemStampOf(code), {lit(u"12"), lit(u"برنج"), lit(u"1"), lit(u"كيلو"), lit(u"انبار مركزي")}).saved());
          }},
-        {"delete recipe line", 5, [&] { const qint64 line = newLine(); RecipeService(session).remove(line, RecipeService(session).stampOf(line)); }},
+        {"delete recipe line", 5,
+         [&] {
+             const qint64 line = newLine();
+             const qint64 code = mainDb().scalar(lit(u"SELECT R_Ghaza FROM Res_tblGhazaSub WHERE IdGhazaSub = ?"), {line}).toLongLong();
+             RecipeService(session).remove(code, RecipeService(session).itemStampOf(code), line, RecipeService(session).stampOf(line));
+         }},
         {"swap ingredient", 4,
          [&] {
              newLine();

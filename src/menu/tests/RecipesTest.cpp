@@ -63,16 +63,16 @@ TEST_F(RecipesTest, SaveChecksInOrderAndWritesUnderTheGivenItem)
                           Case{"code", noCode, texts::kCodeMissing, RecipeOutcome::Focus::Picker},
                           Case{"warehouse", noStore, texts::kWarehouseMissing, RecipeOutcome::Focus::Warehouse},
                           Case{"unknown warehouse", badStore, texts::kWarehouseWrong, RecipeOutcome::Focus::Warehouse}}) {
-        const auto out = svc().insert(5, c.line);
+        const auto out = svc().insert(5, svc().itemStampOf(5), c.line);
         ASSERT_FALSE(out.saved()) << c.what;
         EXPECT_EQ(out.refusal->text, c.text) << c.what;
         EXPECT_EQ(out.focus, c.focus) << c.what;
     }
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGhazaSub")).toInt(), 0);
 
-    const auto added = svc().insert(5, full);
+    const auto added = svc().insert(5, svc().itemStampOf(5), full);
     ASSERT_TRUE(added.saved());
-    const auto twice = svc().insert(5, full); // the same goods twice is allowed
+    const auto twice = svc().insert(5, svc().itemStampOf(5), full); // the same goods twice is allowed
     ASSERT_TRUE(twice.saved());
     EXPECT_NE(added.lineId, twice.lineId);
     const auto rows = svc().lines(5);
@@ -83,22 +83,22 @@ TEST_F(RecipesTest, SaveChecksInOrderAndWritesUnderTheGivenItem)
     // An edit keeps the line under its item.
     RecipeLine changed = full;
     changed.quantity = lit(u"2");
-    ASSERT_TRUE(svc().update(added.lineId, changed, svc().stampOf(added.lineId)).saved());
+    ASSERT_TRUE(svc().update(5, svc().itemStampOf(5), added.lineId, changed, svc().stampOf(added.lineId)).saved());
     EXPECT_EQ(column("SELECT R_Ghaza FROM Res_tblGhazaSub WHERE IdGhazaSub = ?", {added.lineId}), QStringList{lit(u"5")});
 
     RecipeLine text = full;
     // Refused in Persian naming the box, never "Type mismatch".
     for (const char *typed : {"abc", "12abc", "0.5.1", "-1"}) {
         text.quantity = QString::fromUtf8(typed);
-        const auto out = svc().insert(5, text);
+        const auto out = svc().insert(5, svc().itemStampOf(5), text);
         ASSERT_FALSE(out.saved()) << typed;
         EXPECT_EQ(out.focus, RecipeOutcome::Focus::Quantity) << typed;
     }
     text.quantity = lit(u"abc");
-    EXPECT_EQ(svc().insert(5, text).refusal->text, reader::texts::notANumber(QStringLiteral("مقدار")));
+    EXPECT_EQ(svc().insert(5, svc().itemStampOf(5), text).refusal->text, reader::texts::notANumber(QStringLiteral("مقدار")));
 
     // No item has code 6: its line would pass to whichever item takes that code later.
-    const auto orphan = svc().insert(6, full);
+    const auto orphan = svc().insert(6, svc().itemStampOf(6), full);
     ASSERT_FALSE(orphan.saved());
     EXPECT_EQ(orphan.refusal->text, texts::kNoRecord);
     EXPECT_TRUE(svc().lines(6).isEmpty());
@@ -120,7 +120,7 @@ TEST_F(RecipesTest, ARecipeQuantityTakesAtMostTheLargest)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         const RecipeLine l{lit(u"12"), lit(u"برنج"), QString::fromLatin1(c.typed), lit(u"كيلو"), lit(u"انبار مركزي")};
-        const RecipeOutcome out = svc().insert(5, l);
+        const RecipeOutcome out = svc().insert(5, svc().itemStampOf(5), l);
         const auto swap = svc().replaceIngredient(lit(u"12"), lit(u"12"), lit(u"برنج"), QString::fromLatin1(c.typed));
         if (c.taken) {
             EXPECT_TRUE(out.saved());

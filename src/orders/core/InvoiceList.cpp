@@ -142,6 +142,10 @@ std::optional<QVector<InvoiceListRow>> InvoiceList::fill(const InvoiceListFilter
     return out;
 }
 
+QStringList InvoiceList::listedColumns() { return kListed; }
+
+db::Loaded InvoiceList::listedVersion(const QSqlRecord &r) { return db::listedVersion(r, kListed); }
+
 QString InvoiceList::stampedRead() { return db::stampedRowRead(lit(u"Res_tblSefaresh"), kListed, lit(u"IdSefaresh")); }
 
 std::optional<db::Loaded> InvoiceList::listedVersionOf(const db::Database &main, qint64 invoiceId)

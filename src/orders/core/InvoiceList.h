@@ -78,6 +78,10 @@ public:
     // check of a listed row's version; and a row of it as the list gives it.
     static QString stampedRead();
     static InvoiceListRow listedRow(const QSqlRecord &r);
+    // The columns another list of invoices reads along with its own, so that
+    // it keeps each row's version as this list would (listedVersion).
+    static QStringList listedColumns();
+    static db::Loaded listedVersion(const QSqlRecord &r);
     // Inside the write's transaction: refuses as changed elsewhere when the
     // invoice, read under its row lock, differs from the row the list showed
     // (`listed`, its version from the list's read).

@@ -164,15 +164,11 @@ bool CourierDispatch::unassign(const QSqlRecord &shown) const
     const qint64 invoiceId = shown.value(lit(u"IdSefaresh")).toLongLong();
     const db::Database &d = m_session.main();
     return db::inTransaction(d, openWrite(OpenWrite::CourierDesk), [&] {
-        const auto now = d.row(forInvoiceWrite(d, lit(u"SELECT IdSefaresh, txtNamePayek, txtTimePeyk, EndTime FROM Res_tblSefaresh "
-                                                     u"WHERE IdSefaresh = ?")),
-                               {invoiceId});
+        const auto now = d.row(forInvoiceWrite(d, lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?")), {invoiceId});
         if (!now)
             return false;
-        QSqlRecord listed;
-        for (const char *column : {"IdSefaresh", "txtNamePayek", "txtTimePeyk", "EndTime"})
-            listed.append(shown.field(QString::fromLatin1(column)));
-        if (!sameAsListed(listed, *now))
+        // Every column the window listed of the invoice, its number, customer and total too.
+        if (!sameAsListed(shown, *now))
             throw UserRefusal(db::texts::kChangedElsewhere);
         return orders::clearCourier(d, invoiceId);
     });

@@ -1,4 +1,5 @@
 #include "orders/couriers/CourierTrips.h"
+#include "orders/core/InvoiceList.h"
 #include "common/core/Reader.h"
 #include "cash/core/Personnel.h"
 #include "common/core/AppError.h"
@@ -47,6 +48,7 @@ OpenerInvoice CourierTrips::opener(const QVariantMap &request) const
             o.address = inv->value(4).toString();
             o.amount = QString::number(inv->value(o.mode == 1 ? 5 : 6).toDouble(), 'f', 0);
         }
+        o.version = InvoiceList::listedVersionOf(d, o.id);
     }
     const auto take = [&](const char *key, auto apply) {
         if (request.contains(QString::fromLatin1(key)))
@@ -165,7 +167,12 @@ SavedTrip CourierTrips::insert(const TripEntry &e, const OpenerInvoice &o) const
                {lit(u"Tasviyeh"), false},
                {lit(u"R_IdSefaresh"), o.id}};
     const db::Database &d = m_session.main();
-    saved.id = db::inTransaction(d, grant, [&] { return d.insert(lit(u"Res_tblPeyk"), values, lit(u"IdPeyk")); });
+    saved.id = db::inTransaction(d, grant, [&] {
+        // A trip of an invoice is written against the invoice the form showed.
+        if (o.id > 0)
+            InvoiceList::refuseIfChangedSinceListed(d, o.id, db::shownVersion(o.version));
+        return d.insert(lit(u"Res_tblPeyk"), values, lit(u"IdPeyk"));
+    });
     return saved;
 }
 

@@ -26,6 +26,9 @@ struct OpenerInvoice {
     double customerCode = 0;
     QString address;
     QString amount;        // classic: the invoice total; else what is still to pay
+    // The invoice as it stood when the form opened over it, as the invoice
+    // lists keep it: a trip of an invoice changed or deleted since is refused.
+    std::optional<db::Loaded> version;
 };
 
 // One trip as the trips form enters it.

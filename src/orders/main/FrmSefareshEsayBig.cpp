@@ -673,6 +673,7 @@ void FrmSefareshEsayBig::pickCustomer() { m_customer->pick(); }
 void FrmSefareshEsayBig::cardSwiped(const QString &identifier) { m_customer->cardSwiped(identifier); }
 void FrmSefareshEsayBig::setKeepCallerAddress(bool keep) { m_customerPanel->state.keepCallerAddress = keep; }
 const OrderCustomerState &FrmSefareshEsayBig::customerState() const { return m_customerPanel->state; }
+void FrmSefareshEsayBig::keepLookedUp(const db::Loaded &version) { m_customerPanel->state.lookedUp = version; }
 void FrmSefareshEsayBig::takeCall(const callerid::ListedCall &call) { m_customer->takeCall(call, FraCaller); }
 void FrmSefareshEsayBig::registerCaller(const QString &number, qint64) { m_customer->registerCallerHere(number); }
 

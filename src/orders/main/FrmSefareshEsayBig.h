@@ -103,6 +103,8 @@ public:
     void setKeepCallerAddress(bool keep);
     InvoiceListPanel *invoiceList() const;
     const OrderCustomerState &customerState() const;
+    // The customer the boxes show, as this form's own write of him left him.
+    void keepLookedUp(const db::Loaded &version);
 
     const OrderFormController &controller() const { return m_controller; }
     // The invoice this window shows, as it was loaded or saved.

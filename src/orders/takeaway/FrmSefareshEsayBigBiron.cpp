@@ -1,4 +1,6 @@
 #include "orders/takeaway/FrmSefareshEsayBigBiron.h"
+#include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 
 #include "callerid/calllist/FraCaller.h"
 #include "common/core/Numbers.h"
@@ -130,10 +132,22 @@ void FrmSefareshEsayBigBiron::saveMobile()
     const qint64 code = typedCode(cmbSabtCode->currentText()).value_or(0);
     if (code == 0)
         return;
+    // The number goes to the customer the boxes show, as his lookup read
+    // him; a code typed over without Enter shows no customer yet.
+    const OrderCustomerState &shown = customerState();
+    if (!shown.lookedUp || typedCode(shown.pricedFor).value_or(0) != code)
+        return;
     // The register keeps a mobile as "09…" digits, so calls and SMS from this mobile find the customer.
     const QString typed = m_contact.mobile()->text();
-    customers::CustomerRegister(m_session.main(), customers::RegisterKind::Restaurant, &m_session.access)
-        .storeMobile(code, mobileDigits(typed));
+    try {
+        keepLookedUp(customers::CustomerRegister(m_session.main(), customers::RegisterKind::Restaurant, &m_session.access)
+                         .storeMobile(code, mobileDigits(typed), *shown.lookedUp));
+    } catch (const UserRefusal &r) {
+        // Changed elsewhere since: the customer is shown as the register holds him now.
+        if (r.text() == db::texts::kChangedElsewhere)
+            lookUpCustomer();
+        throw;
+    }
 }
 
 void FrmSefareshEsayBigBiron::refillCodeList(int limit)

@@ -471,6 +471,7 @@ TEST_F(CouriersTest, EveryWayOfGivingACourierIsTheTripTheTripsFormLists)
     const qint64 id = invoice(8, 1000);
     OpenerInvoice opener;
     opener.id = id;
+    opener.version = listedVersion(id);
     trips.insert({0, reza.code, reza.name, kCourierToday, QStringLiteral("12:00"), {}, {}, QStringLiteral("8"), QStringLiteral("1000"), {}}, opener);
     try {
         orders::CourierAssignment(session).assign(id, ali.code, listedVersion(id));

@@ -1,9 +1,11 @@
 #include "app/settings/PrintWalk.h"
+#include "common/db/DbTexts.h"
 #include "common/serial/SerialPort.h"
 #include "common/testing/PtyPair.h"
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
 #include "common/ui/ScreenRegistry.h"
+#include "customers/core/CustomerRegister.h"
 #include "customers/sms/SmsQueue.h"
 #include "orders/Screens.h"
 #include "orders/core/OrderTexts.h"
@@ -337,6 +339,48 @@ TEST_F(TakeawayFormTest, SaveMobileWritesTheRegisterOfTheCodeShownOnly)
     child(f.get(), "txtMobile")->setText(lit(u"0999"));
     child<QPushButton>(f.get(), "cmdSaveMobile")->click();
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblMoshtari WHERE Mobeil = ?"), {lit(u"0999")}).toInt(), 0);
+}
+
+// B shows customer 6 with 09351112233; A changes his mobile in the register;
+// B types another number and presses "+": refused, A's number stays, and B's
+// form shows the customer as the register holds him. A "+" after that stores,
+// and the order B then saves for him is not refused for B's own change.
+TEST_F(TakeawayFormTest, SaveMobileFromAFormShowingAnOlderCustomerRowIsRefused)
+{
+    customer(6, lit(u"رضايي نژاد اصفهاني"), lit(u"09351112233"));
+    Session other;
+    orders::testing::otherWorkstation(session, other, [this](db::Role r) { return openAnother(r); });
+    auto b = std::make_unique<FrmSefareshEsayBigBiron>(other, 2);
+    b->setPrintOutput(&printed);
+    b->newOrder();
+    typeCode(b.get(), lit(u"6"));
+    ASSERT_EQ(child(b.get(), "txtMobile")->text(), lit(u"09351112233"));
+    const auto mobile = [&] { return mainDb().scalar(lit(u"SELECT Mobeil FROM Res_tblMoshtari WHERE NumberEshterak = 6")).toString(); };
+
+    const customers::CustomerRegister atA(mainDb(), customers::RegisterKind::Restaurant, &session.access);
+    const qint64 id = mainDb().scalar(lit(u"SELECT IdMoshtari FROM Res_tblMoshtari WHERE NumberEshterak = 6")).toLongLong();
+    const auto shownAtA = atA.load(id);
+    QVariantMap changed;
+    for (const QString &column : atA.editableColumns())
+        changed[column] = shownAtA.record->value(column);
+    changed[lit(u"Mobeil")] = lit(u"09124445566");
+    atA.update(id, shownAtA.loaded, changed);
+    ASSERT_EQ(mobile(), lit(u"09124445566"));
+
+    child(b.get(), "txtMobile")->setText(lit(u"09357778899"));
+    child<QPushButton>(b.get(), "cmdSaveMobile")->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(mobile(), lit(u"09124445566"));
+    EXPECT_EQ(child(b.get(), "txtMobile")->text(), lit(u"09124445566"));
+
+    child(b.get(), "txtMobile")->setText(lit(u"09357778899"));
+    child<QPushButton>(b.get(), "cmdSaveMobile")->click();
+    EXPECT_EQ(mobile(), lit(u"09357778899"));
+    EXPECT_TRUE(b->addItemToOrder(1));
+    messages.clear();
+    key(b.get(), Qt::Key_F4);
+    EXPECT_FALSE(messages.contains(texts::kCustomerChanged)) << messages.lastText().toStdString();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = 6")).toInt(), 1);
 }
 
 // Each run of the totals reads the order's dishes again: a price changed

@@ -5,6 +5,8 @@
 #include "common/core/WriteRight.h"
 #include "common/session/AccessLevels.h"
 #include "common/db/Database.h"
+#include "common/db/DbTexts.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "customers/core/reader/CustomerByCode.h"
@@ -230,12 +232,13 @@ QStringList CashBoxClosing::warehouseNames() const
     return names;
 }
 
-ClosingResult CashBoxClosing::finalise(const QVector<qint64> &ids, const QString &endDate,
+ClosingResult CashBoxClosing::finalise(const ClosingList &listed, const QString &endDate,
                                        const std::optional<ConsumptionRequest> &consumption) const
 {
     const Grant grant = m_session.access.grant(kClosingFinaliseRight);
     const db::Database &main = m_session.main();
     ClosingResult result;
+    const QVector<qint64> ids = listed.ids();
     if (ids.isEmpty())
         return result;
     db::Transaction t(main, grant);
@@ -245,6 +248,18 @@ ClosingResult CashBoxClosing::finalise(const QVector<qint64> &ids, const QString
     QVariantList idParams;
     for (qint64 id : ids)
         idParams << id;
+    // Each listed order as stored now, every column the list read of it.
+    QHash<qint64, QSqlRecord> now;
+    for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT * FROM Res_tblSefaresh WHERE IdSefaresh IN (") + marks(ids.size()) + u')', idParams))
+        now.insert(r.value(QStringLiteral("IdSefaresh")).toLongLong(), r);
+    QStringList changed;
+    for (const QSqlRecord &r : listed.orders) {
+        const auto stored = now.constFind(r.value(QStringLiteral("IdSefaresh")).toLongLong());
+        if (stored == now.cend() || db::listedVersion(*stored) != db::listedVersion(r))
+            changed << QString::number(r.value(QStringLiteral("NumberSefaresh")).toLongLong());
+    }
+    if (!changed.isEmpty())
+        throw UserRefusal(db::texts::changedElsewhereRows(changed));
     // Orders still temporary, in the list's order.
     QHash<qint64, QSqlRecord> stillOpen;
     for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT IdSefaresh, CodeMoshtari, CurBaghi FROM Res_tblSefaresh "

@@ -68,15 +68,18 @@ public:
     // for the number lists.
     QStringList temporaryNumbers(const ClosingFilter &filter) const;
 
-    // Makes the listed orders final in one transaction: the orders among
-    // `ids` that are still temporary when the run starts (re-read inside it),
+    // Makes the listed orders final in one transaction: the orders of
+    // `listed` that are still temporary when the run starts (re-read inside it),
     // so a second run never counts an order twice. With a request, the
     // consumption document of their dishes is written first, dated
     // `endDate`, taking only the stock there is on that date (and, with the
     // stock rule on, leaving no later day below zero); every check that can
     // refuse runs before the first write.
     // Lowers each customer's allotted credit by what the orders left owing.
-    ClosingResult finalise(const QVector<qint64> &ids, const QString &endDate,
+    // Only what the list showed is made final: an order of `listed` another
+    // workstation changed or deleted since the list was filled refuses the
+    // whole run, naming the orders, and nothing is written.
+    ClosingResult finalise(const ClosingList &listed, const QString &endDate,
                            const std::optional<ConsumptionRequest> &consumption) const;
 
     // The temporary orders of the date range that still owe (of one

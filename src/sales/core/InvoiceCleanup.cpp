@@ -3,14 +3,18 @@
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/core/WriteRight.h"
+#include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "orders/core/InvoiceList.h"
 #include "orders/core/InvoiceNumbering.h"
 #include "orders/core/OrderFlags.h"
 #include "orders/core/OrderStore.h"
 #include "sales/core/SalesTexts.h"
 
 #include <QSqlRecord>
+
+#include <algorithm>
 
 namespace tarvelo::sales {
 
@@ -40,8 +44,9 @@ InvoiceCleanup::InvoiceCleanup(const Session &session) : m_session(session)
 
 QVector<CleanupRow> InvoiceCleanup::list(const QString &day, const QString &customerCode) const
 {
-    QString sql = QStringLiteral("SELECT IdSefaresh, NumberSefaresh, DateSefaresh, TimeSabtSefaresh, CodeMoshtari, NameMoshtari, "
-                                 "CurTotal, ChkVisibleRep FROM Res_tblSefaresh WHERE DateSefaresh = ?");
+    // The invoice lists' columns too, so each row keeps its version as they do.
+    QString sql = QStringLiteral("SELECT ") + orders::InvoiceList::listedColumns().join(QStringLiteral(", "))
+                  + QStringLiteral(", ChkVisibleRep FROM Res_tblSefaresh WHERE DateSefaresh = ?");
     QVariantList params{day};
     if (!customerCode.isEmpty()) {
         sql += QStringLiteral(" AND CodeMoshtari = ?");
@@ -50,28 +55,49 @@ QVector<CleanupRow> InvoiceCleanup::list(const QString &day, const QString &cust
     QVector<CleanupRow> rows;
     for (const QSqlRecord &r : m_session.main().rows(sql + QStringLiteral(" ORDER BY NumberSefaresh, IdSefaresh"), params)) {
         CleanupRow row;
-        row.id = r.value(0).toLongLong();
-        row.number = r.value(1).toLongLong();
-        row.date = r.value(2).toString();
-        row.time = r.value(3).toString();
-        row.customer = qint64(r.value(4).toDouble());
-        row.name = r.value(5).toString();
-        row.total = r.value(6).toDouble();
-        row.marked = r.value(7).toInt() != 0;
+        row.id = r.value(QStringLiteral("IdSefaresh")).toLongLong();
+        row.number = r.value(QStringLiteral("NumberSefaresh")).toLongLong();
+        row.date = r.value(QStringLiteral("DateSefaresh")).toString();
+        row.time = r.value(QStringLiteral("TimeSabtSefaresh")).toString();
+        row.customer = qint64(r.value(QStringLiteral("CodeMoshtari")).toDouble());
+        row.name = r.value(QStringLiteral("NameMoshtari")).toString();
+        row.total = r.value(QStringLiteral("CurTotal")).toDouble();
+        row.marked = r.value(QStringLiteral("ChkVisibleRep")).toInt() != 0;
+        row.version = orders::InvoiceList::listedVersion(r);
         rows << row;
     }
     return rows;
 }
 
-void InvoiceCleanup::remove(const QVector<qint64> &ids) const
+namespace {
+// Inside the run's transaction: the listed invoices another workstation
+// changed or deleted since the list was filled, by number, each read under
+// its write lock.
+QStringList changedSinceListed(const db::Database &main, const QVector<CleanupRow> &listed)
+{
+    QStringList changed;
+    for (const CleanupRow &row : listed) {
+        try {
+            orders::InvoiceList::refuseIfChangedSinceListed(main, row.id, db::shownVersion(row.version));
+        } catch (const UserRefusal &) {
+            changed << QString::number(row.number);
+        }
+    }
+    return changed;
+}
+} // namespace
+
+void InvoiceCleanup::remove(const QVector<CleanupRow> &marked) const
 {
     const Grant grant = m_session.access.grant(kCleanupRemoveRight);
     const orders::OrderStore store(m_session);
     const db::Database &main = m_session.main();
     db::Transaction t(main, grant);
-    for (qint64 id : ids)
-        if (const auto loaded = store.load(id))
-            store.remove(*loaded);
+    if (const QStringList changed = changedSinceListed(main, marked); !changed.isEmpty())
+        throw UserRefusal(db::texts::changedElsewhereRows(changed));
+    // Loaded under the lock the check took: what the list showed.
+    for (const CleanupRow &row : marked)
+        store.remove(*store.load(row.id));
     t.commit();
 }
 
@@ -81,7 +107,7 @@ bool InvoiceCleanup::renumbersDaily() const
     return s && s->period == orders::NumberPeriod::Daily;
 }
 
-int InvoiceCleanup::renumber(const QString &day, const QString &customerCode) const
+int InvoiceCleanup::renumber(const QString &day, const QString &customerCode, const QVector<CleanupRow> &listed) const
 {
     const Grant grant = m_session.access.grant(kCleanupRenumberRight);
     if (!customerCode.isEmpty())
@@ -94,6 +120,13 @@ int InvoiceCleanup::renumber(const QString &day, const QString &customerCode) co
     // No order is saved meanwhile, so no new number of the day slips in between.
     orders::InvoiceNumbering::lock(main);
     const QVector<CleanupRow> rows = list(day, QString());
+    // Only the invoices the list showed, as it showed them, are numbered again.
+    QStringList changed = changedSinceListed(main, listed);
+    for (const CleanupRow &r : rows)
+        if (std::none_of(listed.begin(), listed.end(), [&](const CleanupRow &l) { return l.id == r.id; }))
+            changed << QString::number(r.number);
+    if (!changed.isEmpty())
+        throw UserRefusal(db::texts::changedElsewhereRows(changed));
     qint64 next = s->startNumber;
     for (const CleanupRow &r : rows)
         orders::renumberInvoice(main, r.id, ++next);

@@ -1,6 +1,8 @@
 #pragma once
 // The invoice clean-up of one day: list, delete the marked invoices,
 // renumber the day's invoices from the user's start number.
+#include "common/db/RowStamp.h"
+
 #include <QString>
 #include <QVector>
 
@@ -24,6 +26,8 @@ struct CleanupRow {
     QString name;
     double total = 0;
     bool marked = false; // as stored (ChkVisibleRep); the screen keeps the marks after that
+    // The invoice's version from the read that listed it, as the invoice lists keep it.
+    std::optional<db::Loaded> version;
 };
 
 struct CleanupSums {
@@ -40,9 +44,12 @@ public:
     // given (its leading number), by invoice number.
     QVector<CleanupRow> list(const QString &day, const QString &customerCode) const;
 
-    // Deletes the invoices through the order store (change-log copy, lines,
-    // card parts, courier trips), all in one transaction. Feature 23 at 4.
-    void remove(const QVector<qint64> &ids) const;
+    // Deletes the marked invoices of the list (`marked`, as its read gave
+    // them) through the order store (change-log copy, lines, card parts,
+    // courier trips), all in one transaction. Feature 23 at 4. An invoice
+    // another workstation changed or deleted since the list was filled
+    // refuses the whole run, naming the invoices.
+    void remove(const QVector<CleanupRow> &marked) const;
 
     // True when the user numbers invoices per day: only then is there
     // anything to renumber.
@@ -50,8 +57,11 @@ public:
     // Numbers the day's invoices start + 1, start + 2, ... in their present
     // order, in one transaction under the numbering lock. Refused while a
     // customer is chosen: a part of the day would collide with the rest.
-    // Feature 23 at 4. Returns how many were renumbered.
-    int renumber(const QString &day, const QString &customerCode) const;
+    // Feature 23 at 4. Returns how many were renumbered. The day's invoices
+    // are those `listed` shows (the list as its read gave them): one another
+    // workstation changed, deleted or added since refuses the whole run,
+    // naming the invoices.
+    int renumber(const QString &day, const QString &customerCode, const QVector<CleanupRow> &listed) const;
 
 private:
     const Session &m_session;

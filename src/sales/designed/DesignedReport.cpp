@@ -3,6 +3,7 @@
 #include "common/ui/FileDialog.h"
 #include "common/core/AppError.h"
 #include "common/db/Database.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "sales/core/SalesTexts.h"
 
@@ -283,11 +284,19 @@ void DesignedLayout::dataInitialize()
 
 // --- register ----------------------------------------------------------------
 
+namespace {
+// What a registration's writers check of it: the whole row.
+const QStringList kEntryColumns{QStringLiteral("IdRep"), QStringLiteral("FarsiName"), QStringLiteral("NameAndAddress"),
+                                QStringLiteral("ReportDocument")};
+const QString kStampedEntry = db::stampedRowRead(QStringLiteral("tblRepPoya"), kEntryColumns, QStringLiteral("IdRep"));
+} // namespace
+
 QVector<DesignedEntry> DesignedReportRegister::list() const
 {
     QVector<DesignedEntry> out;
-    for (const QSqlRecord &r : m_db.rows(QStringLiteral("SELECT IdRep, FarsiName, NameAndAddress FROM tblRepPoya ORDER BY IdRep")))
-        out.append({r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString()});
+    for (const QSqlRecord &r : m_db.rows(QStringLiteral("SELECT ") + kEntryColumns.join(QStringLiteral(", "))
+                                         + QStringLiteral(" FROM tblRepPoya ORDER BY IdRep")))
+        out.append({r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString(), db::listedVersion(r, kEntryColumns)});
     return out;
 }
 
@@ -318,17 +327,22 @@ qint64 DesignedReportRegister::save(const QString &farsiName, const QString &sou
     });
 }
 
-void DesignedReportRegister::update(qint64 id, const DesignedReport &report) const
+void DesignedReportRegister::update(qint64 id, const DesignedReport &report, const db::Loaded &listed) const
 {
     db::inTransaction(m_db, openWrite(OpenWrite::DesignedReports), [&] {
+        db::lockTable(m_db, QStringLiteral("tblRepPoya"));
+        db::refuseIfChanged(m_db, listed, kStampedEntry, {id});
         m_db.exec(QStringLiteral("UPDATE tblRepPoya SET ReportDocument = ? WHERE IdRep = ?"), {QString::fromUtf8(report.toJson()), id});
     });
 }
 
-void DesignedReportRegister::remove(qint64 id) const
+void DesignedReportRegister::remove(qint64 id, const db::Loaded &listed) const
 {
-    db::inTransaction(m_db, openWrite(OpenWrite::DesignedReports),
-                      [&] { m_db.exec(QStringLiteral("DELETE FROM tblRepPoya WHERE IdRep = ?"), {id}); });
+    db::inTransaction(m_db, openWrite(OpenWrite::DesignedReports), [&] {
+        db::lockTable(m_db, QStringLiteral("tblRepPoya"));
+        db::refuseIfChanged(m_db, listed, kStampedEntry, {id});
+        m_db.exec(QStringLiteral("DELETE FROM tblRepPoya WHERE IdRep = ?"), {id});
+    });
 }
 
 DesignedReport DesignedReportRegister::load(qint64 id) const

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/db/RowStamp.h"
 #include "common/db/Database.h"
 #include "common/report/Layout.h"
 #include "sales/core/SalesFilter.h"
@@ -72,6 +73,8 @@ private:
 struct DesignedEntry {
     qint64 id = 0;
     QString farsiName, source;
+    // The row's version from the read that listed it, for its change or delete.
+    std::optional<db::Loaded> version;
 };
 
 class DesignedReportRegister {
@@ -81,9 +84,11 @@ public:
     // Reads and checks the file before anything is written.
     qint64 importFile(const QString &file, const QString &farsiName) const;
     qint64 save(const QString &farsiName, const QString &source, const DesignedReport &report) const;
-    void update(qint64 id, const DesignedReport &report) const;
+    // A registration as the list showed it (`listed`, its version): one
+    // another workstation changed or deleted since is refused.
+    void update(qint64 id, const DesignedReport &report, const db::Loaded &listed) const;
     // Deletes that registration only.
-    void remove(qint64 id) const;
+    void remove(qint64 id, const db::Loaded &listed) const;
     DesignedReport load(qint64 id) const;
 
 private:

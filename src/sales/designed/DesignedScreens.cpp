@@ -394,7 +394,11 @@ void frmCrateReport::preview()
     report::preview(layout, {}, this);
 }
 
-void frmCrateReport::loadRegister() { fillRegister(GridRepPoya, DesignedReportRegister(m_db).list()); }
+void frmCrateReport::loadRegister()
+{
+    m_register = DesignedReportRegister(m_db).list();
+    fillRegister(GridRepPoya, m_register);
+}
 
 void frmCrateReport::addFromFile()
 {
@@ -424,11 +428,18 @@ void frmCrateReport::deleteChosen()
 {
     // Only the chosen row; nothing chosen, nothing deleted.
     const int row = GridRepPoya->currentRow();
-    if (row < 0 || !GridRepPoya->item(row, 0))
+    if (row < 0 || row >= m_register.size() || !GridRepPoya->item(row, 0))
         return;
     if (!ui::Messages::question(txt::kConfirmDelete, false))
         return;
-    DesignedReportRegister(m_db).remove(GridRepPoya->item(row, 0)->data(Qt::UserRole).toLongLong());
+    // The registration as the list showed it.
+    const DesignedEntry &shown = m_register.at(row);
+    try {
+        DesignedReportRegister(m_db).remove(shown.id, db::shownVersion(shown.version));
+    } catch (const UserRefusal &) {
+        loadRegister();
+        throw;
+    }
     loadRegister();
 }
 

@@ -75,6 +75,7 @@ private:
     void loadRegister();
     db::Database m_db;
     QString m_restaurant;
+    QVector<DesignedEntry> m_register; // the registrations the list shows, each with its version
 };
 
 } // namespace tarvelo::sales

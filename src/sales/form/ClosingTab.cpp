@@ -1,4 +1,5 @@
 #include "sales/form/ClosingTab.h"
+#include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/calendar/DateCheck.h"
 #include "common/session/Session.h"
@@ -304,7 +305,14 @@ void ClosingTab::finalise()
     std::optional<ConsumptionRequest> request;
     if (chkAnbar->isChecked())
         request = ConsumptionRequest{cmbAnbarName->currentText(), txtCodeAmel->text(), txtAmelSanad->text()};
-    const ClosingResult r = CashBoxClosing(m_session).finalise(m_list.ids(), txtGhDateTa->text(), request);
+    ClosingResult r;
+    try {
+        r = CashBoxClosing(m_session).finalise(m_list, txtGhDateTa->text(), request);
+    } catch (const UserRefusal &) {
+        // What another workstation changed meanwhile is shown, not made final.
+        runFilter(true);
+        throw;
+    }
     // Goods the warehouse lacks were left out of the document; said after it is written.
     for (const QString &m : r.unknownGoods)
         ui::Messages::refuse(m);

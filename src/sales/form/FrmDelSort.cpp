@@ -1,4 +1,5 @@
 #include "sales/form/FrmDelSort.h"
+#include "common/core/AppError.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/Figures.h"
 #include "common/report/Format.h"
@@ -186,16 +187,27 @@ void FrmDelSort::markAll(bool marked)
     showSums();
 }
 
+void FrmDelSort::refilledOnRefusal(const std::function<void()> &run)
+{
+    try {
+        run();
+    } catch (const UserRefusal &) {
+        // What another workstation changed meanwhile is shown, not acted on.
+        fillList();
+        throw;
+    }
+}
+
 void FrmDelSort::deleteMarked()
 {
-    QVector<qint64> ids;
+    QVector<CleanupRow> marked;
     const QVector<bool> m = marks();
     for (int r = 0; r < m_rows.size(); ++r)
         if (m[r])
-            ids << m_rows[r].id;
+            marked << m_rows[r];
     if (!ui::Messages::question(txt::kConfirmDeleteInvoices))
         return;
-    InvoiceCleanup(m_session).remove(ids);
+    refilledOnRefusal([&] { InvoiceCleanup(m_session).remove(marked); });
     fillList();
     ui::Messages::info(txt::kCleanupDone);
 }
@@ -207,7 +219,7 @@ void FrmDelSort::renumber()
         return;
     if (!ui::Messages::question(txt::kConfirmRenumber))
         return;
-    cleanup.renumber(txtRepDateAz->text(), txtCodeRep->text());
+    refilledOnRefusal([&] { cleanup.renumber(txtRepDateAz->text(), txtCodeRep->text(), m_rows); });
     fillList();
     ui::Messages::info(txt::kCleanupDone);
 }

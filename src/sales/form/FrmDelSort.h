@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include "sales/core/InvoiceCleanup.h"
 
 #include <QDialog>
@@ -30,6 +31,8 @@ public:
     void fillList();
     void markAll(bool marked);
     void deleteMarked();
+    // Runs a write of the list; refused, the list is filled again from what is stored.
+    void refilledOnRefusal(const std::function<void()> &run);
     void renumber();
     void pickCustomer();
     QVector<bool> marks() const;

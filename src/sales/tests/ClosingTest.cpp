@@ -97,6 +97,12 @@ protected:
         return f;
     }
     QVector<qint64> listed(const ClosingFilter &f) { return CashBoxClosing(session).list(f).ids(); }
+    ClosingList list(const ClosingFilter &f) { return CashBoxClosing(session).list(f); }
+    // The list of order `id` alone, as a filter of it reads it now.
+    ClosingList listOf(qint64 id)
+    {
+        return ClosingList{{*mainDb().row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id})}};
+    }
     ConsumptionRequest request() { return {lit(u"انبار مرکزي"), lit(u"1"), lit(u"آشپزخانه")}; }
     int finalCount()
     {
@@ -181,9 +187,9 @@ TEST_F(ClosingTest, FinalisingLowersCreditByWhatWasLeftOwingOnceAndNeverBelowZer
     order({{lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"CodeMoshtari"), 900}, {lit(u"CurTotal"), 272500}, {lit(u"CurEtebari"), 272500},
            {lit(u"ChkTasvieh"), 1}},
           {});
-    const QVector<qint64> ids = listed(range());
-    ASSERT_EQ(ids.size(), 7);
-    const ClosingResult r = CashBoxClosing(session).finalise(ids, lit(u"1403/02/03"), std::nullopt);
+    const ClosingList shown = list(range());
+    ASSERT_EQ(shown.ids().size(), 7);
+    const ClosingResult r = CashBoxClosing(session).finalise(shown, lit(u"1403/02/03"), std::nullopt);
     EXPECT_EQ(r.finalised, 7);
     EXPECT_FALSE(r.documentNumber);
     auto credit = [&](int customer) {
@@ -195,19 +201,25 @@ TEST_F(ClosingTest, FinalisingLowersCreditByWhatWasLeftOwingOnceAndNeverBelowZer
     EXPECT_DOUBLE_EQ(credit(900), 1000000);
     EXPECT_DOUBLE_EQ(credit(500), 50000); // invoice 1 was paid: 60,000 cash and 40,000 card
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT TypeSabt FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {a}).toString(), txt::kFinal);
-    // A second run over the same list (another workstation's stale list) changes nothing.
+    // A second run over the same list (another workstation's stale list) is
+    // refused whole, naming the orders made final since, and changes nothing.
     mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET EtebarTakhsisi = 100 WHERE NumberEshterak = 700"));
     Session second = session;
     second.connections.set(db::Role::Main, openAnother(db::Role::Main));
-    EXPECT_EQ(CashBoxClosing(second).finalise({a, b, id5}, lit(u"1403/02/03"), std::nullopt).finalised, 1);
+    QStringList numbers;
+    for (const QSqlRecord &o : shown.orders)
+        numbers << QString::number(o.value(lit(u"NumberSefaresh")).toLongLong());
+    EXPECT_EQ(refusal([&] { CashBoxClosing(second).finalise(shown, lit(u"1403/02/03"), std::nullopt); }),
+              db::texts::changedElsewhereRows(numbers));
     EXPECT_DOUBLE_EQ(credit(700), 100);
+    EXPECT_NE(mainDb().scalar(lit(u"SELECT Ghatee FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id5}).toInt(), 1);
     EXPECT_EQ(listed(range()), QVector<qint64>{});
 }
 
 TEST_F(ClosingTest, ConsumptionDocumentTakesOutWhatTheDishesUsed)
 {
     // Listed: invoices 1, 2, 4 sell kebab 2 + 1 = 3 and drinks 1 + 0.5 + 1 = 2.5.
-    const ClosingResult r = CashBoxClosing(session).finalise(listed(range()), lit(u"1403/02/03"), request());
+    const ClosingResult r = CashBoxClosing(session).finalise(list(range()), lit(u"1403/02/03"), request());
     ASSERT_TRUE(r.documentNumber);
     EXPECT_EQ(*r.documentNumber, 1);
     EXPECT_EQ(r.finalised, 3);
@@ -239,14 +251,14 @@ TEST_F(ClosingTest, ConsumptionDocumentTakesOutWhatTheDishesUsed)
 
     // The next consumption document of the year is 2; purchases do not count.
     mainDb().exec(lit(u"UPDATE Res_tblSefaresh SET Ghatee = 0 WHERE IdSefaresh = ?"), {id2});
-    EXPECT_EQ(*CashBoxClosing(session).finalise({id2}, lit(u"1403/02/03"), request()).documentNumber, 2);
+    EXPECT_EQ(*CashBoxClosing(session).finalise(list(range()), lit(u"1403/02/03"), request()).documentNumber, 2);
 }
 
 TEST_F(ClosingTest, AViewLevelUserListsButCannotClose)
 {
     session.access.setLevel(kSalesFeature, 3);
-    const QVector<qint64> ids = listed(range());
-    ASSERT_EQ(ids.size(), 3);
+    const ClosingList ids = list(range());
+    ASSERT_EQ(ids.ids().size(), 3);
     for (const auto &consumption : {std::optional<ConsumptionRequest>(), std::optional<ConsumptionRequest>(request())})
         EXPECT_THROW(CashBoxClosing(session).finalise(ids, lit(u"1403/02/03"), consumption), UserRefusal);
     EXPECT_EQ(finalCount(), 1);
@@ -271,7 +283,7 @@ TEST_F(ClosingTest, ClosingCountsStockAfterAnotherWorkstationsIssue)
         Session second = session;
         second.connections.set(db::Role::Main, openAnother(db::Role::Main));
         try {
-            CashBoxClosing(second).finalise(CashBoxClosing(second).list(range()).ids(), lit(u"1403/02/03"), request());
+            CashBoxClosing(second).finalise(CashBoxClosing(second).list(range()), lit(u"1403/02/03"), request());
         } catch (const UserRefusal &e) {
             refusal = e.text();
         }
@@ -320,7 +332,7 @@ TEST_F(ClosingTest, EveryRefusalComesBeforeAnyWrite)
         db::Transaction scope(mainDb(), fixture::testGrant());
         c.arrange();
         try {
-            CashBoxClosing(session).finalise(listed(range()), lit(u"1403/02/03"), c.request);
+            CashBoxClosing(session).finalise(list(range()), lit(u"1403/02/03"), c.request);
             ADD_FAILURE() << c.what;
         } catch (const UserRefusal &e) {
             EXPECT_EQ(e.text(), c.message) << c.what;
@@ -510,7 +522,7 @@ TEST_F(ClosingTest, ClosingTakesOnlyTheStockThereIsOnItsOwnDate)
     const qint64 day = order({{lit(u"DateSefaresh"), lit(u"1403/09/28")}, {lit(u"CurTotal"), 4000000}, {lit(u"CurDaryafti"), 4000000},
                               {lit(u"ChkTasvieh"), 1}},
                              {{104, 4, 1000000}}); // 4 x 0.3 = 1.2 kg
-    auto closeDay = [&] { return CashBoxClosing(session).finalise({day}, lit(u"1403/09/28"), request()); };
+    auto closeDay = [&] { return CashBoxClosing(session).finalise(listOf(day), lit(u"1403/09/28"), request()); };
     const QString none = txt::kStockPrefix + QStringLiteral("5") + txt::kStockNamed + lit(u"ماده") + txt::kStockNoneSuffix;
     const QString shortOf = txt::kStockPrefix + QStringLiteral("5 ") + lit(u"ماده") + txt::kStockShortSuffix;
     purchase(5, 2, 9000000, lit(u"1403/09/29"));
@@ -566,7 +578,7 @@ TEST_F(ClosingTest, ADishThatIsItsOwnStockItemIsTakenOnlyAsFarAsItsStockOnTheDat
     const qint64 day = order({{lit(u"DateSefaresh"), lit(u"1403/09/28")}, {lit(u"CurTotal"), 400000}, {lit(u"CurDaryafti"), 400000},
                               {lit(u"ChkTasvieh"), 1}},
                              {{106, 4, 100000}});
-    auto closeDay = [&] { return CashBoxClosing(session).finalise({day}, lit(u"1403/09/28"), request()); };
+    auto closeDay = [&] { return CashBoxClosing(session).finalise(listOf(day), lit(u"1403/09/28"), request()); };
     const QString none = txt::kStockPrefix + QStringLiteral("6") + txt::kStockNamed + lit(u"نوشابه") + txt::kStockNoneSuffix;
     const QString shortOf = txt::kStockPrefix + QStringLiteral("6 ") + lit(u"نوشابه") + txt::kStockShortSuffix;
     purchase(6, 24, 2400000, lit(u"1403/09/29"));

@@ -128,7 +128,7 @@ TEST_F(DesignedReportTest, RegisterImportsChecksAndDeletesOnlyTheChosenRow)
     EXPECT_EQ(reg.list().first().source, good);
     EXPECT_EQ(reg.load(first).columns.size(), 2);
 
-    reg.remove(second);
+    reg.remove(second, *reg.list().last().version);
     ASSERT_EQ(reg.list().size(), 1);
     EXPECT_EQ(reg.list().first().id, first);
     EXPECT_TRUE(QFile::exists(good)); // the file stays

@@ -2,7 +2,11 @@
 #include "common/core/AppError.h"
 #include "common/text/Literal.h"
 #include "common/ui/Messages.h"
+#include "common/db/DbTexts.h"
+#include "orders/core/InvoiceList.h"
+#include "orders/core/Settlement.h"
 #include "sales/core/InvoiceCleanup.h"
+#include "sales/core/InvoiceManager.h"
 #include "sales/core/SalesTexts.h"
 #include "sales/form/FrmDelSort.h"
 #include "sales/tests/SalesFixture.h"
@@ -46,6 +50,16 @@ protected:
             out << r.number;
         return out;
     }
+    // The day's rows with the given ids, as the list reads them.
+    QVector<CleanupRow> listed(const QVector<qint64> &ids)
+    {
+        QVector<CleanupRow> out;
+        for (const CleanupRow &r : InvoiceCleanup(session).list(lit(u"1403/02/02"), QString()))
+            if (ids.contains(r.id))
+                out << r;
+        return out;
+    }
+    QVector<CleanupRow> wholeDay() { return InvoiceCleanup(session).list(lit(u"1403/02/02"), QString()); }
     qint64 a = 0, b = 0;
 };
 
@@ -79,15 +93,15 @@ TEST_F(InvoiceCleanupTest, ListsOneDayByNumberWithItsMarksAndSums)
 TEST_F(InvoiceCleanupTest, DeletesTheMarkedInvoicesWithEverythingThatNamesThem)
 {
     session.access.setLevel(kInvoiceAdminFeature, 3);
-    EXPECT_THROW(InvoiceCleanup(session).remove({a}), UserRefusal);
+    EXPECT_THROW(InvoiceCleanup(session).remove(listed({a})), UserRefusal);
     session.access.setLevel(kInvoiceAdminFeature, 4);
-    InvoiceCleanup(session).remove({a, b});
+    InvoiceCleanup(session).remove(listed({a, b}));
     EXPECT_EQ(numbers(), (QVector<qint64>{2, 3}));
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh IN (?, ?)"), {a, b}).toInt(), 0);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {a}).toInt(), 0);
     // A final invoice is refused, and the whole run with it.
     const qint64 c = order({{lit(u"NumberSefaresh"), 9}, {lit(u"DateSefaresh"), lit(u"1403/02/02")}}, {{101, 1, 10}});
-    EXPECT_THROW(InvoiceCleanup(session).remove({c, id3}), UserRefusal);
+    EXPECT_THROW(InvoiceCleanup(session).remove(listed({c, id3})), UserRefusal);
     EXPECT_EQ(numbers(), (QVector<qint64>{2, 3, 9}));
 }
 
@@ -106,9 +120,9 @@ TEST_F(InvoiceCleanupTest, RenumbersTheWholeDayFromTheStartNumberWhenNumberingDa
     for (const Case &c : cases) {
         numbering(QString::fromUtf8(c.period), 100);
         if (c.refused)
-            EXPECT_THROW(InvoiceCleanup(session).renumber(lit(u"1403/02/02"), c.customer), UserRefusal) << c.period;
+            EXPECT_THROW(InvoiceCleanup(session).renumber(lit(u"1403/02/02"), c.customer, wholeDay()), UserRefusal) << c.period;
         else
-            InvoiceCleanup(session).renumber(lit(u"1403/02/02"), c.customer);
+            InvoiceCleanup(session).renumber(lit(u"1403/02/02"), c.customer, wholeDay());
         EXPECT_EQ(numbers(), c.expected) << c.period;
     }
     // The other days keep their numbers.
@@ -141,6 +155,55 @@ TEST_F(InvoiceCleanupTest, ScreenSumsFollowTheMarksAndDeletesTheMarkedOnes)
     EXPECT_EQ(numbers(), (QVector<qint64>{1, 2, 3}));
     session.access.setLevel(kInvoiceAdminFeature, 2);
     EXPECT_THROW(FrmDelSort refused(session), UserRefusal);
+}
+
+// B's list shows invoice 5 settled; at A its settlement is undone (2,650,000
+// owed again); B ticks 5 and deletes the marked: refused naming invoice 5,
+// which stays with its lines, and B's list is filled again. A renumbering
+// from a list filled before another desk's new invoice of the day is refused too.
+TEST_F(InvoiceCleanupTest, AListFilledBeforeAnotherDesksChangeNeitherDeletesNorRenumbersWhatItDidNotShow)
+{
+    session.workingDate = lit(u"1403/02/02");
+    session.access.setLevel(kInvoiceAdminFeature, 4);
+    mainDb().exec(lit(u"UPDATE Res_tblSefaresh SET CurTotal = 2650000, CurDaryafti = 2650000, CurBaghi = 0, ChkTasvieh = 1 WHERE IdSefaresh = ?"), {b});
+    mainDb().exec(lit(u"UPDATE Res_tblSefareshSub SET MablaghVahesd = 2650000, MablaghCol = 2650000 WHERE R_Sefaresh = ?"), {b});
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    other.connections.set(db::Role::Log, openAnother(db::Role::Log));
+    FrmDelSort atB(other);
+    ASSERT_EQ(atB.GridFactor->rowCount(), 4);
+    ASSERT_EQ(atB.GridFactor->item(2, 2)->text(), QStringLiteral("5"));
+
+    const auto row = *mainDb().row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {b});
+    InvoiceManager(session).unsettle(b, orders::moneyOf(row), *orders::InvoiceList::listedVersionOf(mainDb(), b));
+    ASSERT_EQ(mainDb().scalar(lit(u"SELECT CurBaghi FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {b}).toDouble(), 2650000);
+
+    atB.cmdNoAll->click();
+    atB.GridFactor->item(2, 8)->setCheckState(Qt::Checked);
+    messages.answerNext(true);
+    atB.cmdDel->click();
+    EXPECT_EQ(messages.lastText(), db::texts::changedElsewhereRows({QStringLiteral("5")}));
+    EXPECT_EQ(numbers(), (QVector<qint64>{2, 3, 5, 7}));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {b}).toInt(), 1);
+    // Filled again: the list shows what is stored, and its delete goes through.
+    ASSERT_EQ(atB.GridFactor->rowCount(), 4);
+    atB.cmdNoAll->click();
+    atB.GridFactor->item(2, 8)->setCheckState(Qt::Checked);
+    messages.answerNext(true);
+    atB.cmdDel->click();
+    EXPECT_EQ(messages.lastText(), txt::kCleanupDone);
+    EXPECT_EQ(numbers(), (QVector<qint64>{2, 3, 7}));
+
+    // A new invoice of the day at A after B's list was filled: B's renumbering is refused naming it.
+    numbering(lit(u"روزانه"), 0);
+    order({{lit(u"NumberSefaresh"), 8}, {lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"CurTotal"), 500}}, {{101, 1, 500}});
+    messages.answerNext(true);
+    atB.cmdSort->click();
+    EXPECT_EQ(messages.lastText(), db::texts::changedElsewhereRows({QStringLiteral("8")}));
+    EXPECT_EQ(numbers(), (QVector<qint64>{2, 3, 7, 8}));
+    messages.answerNext(true);
+    atB.cmdSort->click();
+    EXPECT_EQ(numbers(), (QVector<qint64>{1, 2, 3, 4}));
 }
 
 } // namespace

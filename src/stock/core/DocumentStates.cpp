@@ -3,6 +3,7 @@
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
 #include "common/core/Numbers.h"
+#include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "stock/core/CodeChunks.h"
@@ -13,6 +14,7 @@
 #include <QSqlRecord>
 
 #include <map>
+#include <set>
 
 namespace tarvelo::stock {
 
@@ -42,8 +44,6 @@ const KindRights kFinaliseRights{kFinalisePurchase, kFinaliseConsumption};
 const KindRights kUndoFinalRights{kUndoFinalPurchase, kUndoFinalConsumption};
 const KindRights kPriceRights{kPricePurchase, kPriceConsumption};
 
-const QString kListColumns = QStringLiteral(
-    "IdSanad, cmbAnbarName, txtNumberSanad, txtDateSanad, txtAmelSanad, txtDescSanad, txtTypeSabt, Ghateyat, RialiShode, UserGhatee");
 
 // The operation's condition on headers (alias h): year, kind and range.
 QString rangeWhere(const DocumentRange &r, int year, QVariantList &params)
@@ -92,6 +92,61 @@ auto inRange(const Session &session, const Grant &grant, const DocumentRange &ra
         const QString where = rangeWhere(range, year, params);
         return body(main, where, params);
     });
+}
+
+// Which of the range's documents a list of the action shows: the temporary
+// ones to finalise, the final ones to take back, the final ones not yet
+// priced to price.
+enum class Listable { Temporary, Final, FinalNotPriced };
+bool listable(const QSqlRecord &h, Listable which)
+{
+    const bool final = h.value(QStringLiteral("Ghateyat")).toInt() != 0;
+    switch (which) {
+    case Listable::Temporary: return !final;
+    case Listable::Final: return final;
+    case Listable::FinalNotPriced: return final && h.value(QStringLiteral("RialiShode")).toInt() == 0;
+    }
+    return false;
+}
+
+qint64 numberOf(const QSqlRecord &h) { return qint64(h.value(QStringLiteral("txtNumberSanad")).toDouble()); }
+
+// Whether a listed header lay inside the range as the list showed it.
+bool inRangeAsListed(const QSqlRecord &h, const DocumentRange &r)
+{
+    if (!r.numberFrom.isEmpty() && !r.numberTo.isEmpty()) {
+        const qint64 n = numberOf(h);
+        return n >= qint64(reader::code(r.numberFrom, QStringLiteral("از شماره")).orRefuse())
+               && n <= qint64(reader::code(r.numberTo, QStringLiteral("تا شماره")).orRefuse());
+    }
+    const QString date = h.value(QStringLiteral("txtDateSanad")).toString();
+    return date >= r.dateFrom && date <= r.dateTo;
+}
+
+// Inside the action's transaction, under the headers' lock: refuses the
+// whole range, naming the documents, when one the list showed in it changed
+// or is gone, or one the list would show is there that it did not.
+void refuseUnlisted(const db::Database &main, const QString &where, const QVariantList &params, const DocumentRange &range,
+                    const ListedDocuments &listed, Listable which)
+{
+    const QVector<QSqlRecord> now =
+        main.rows(QStringLiteral("SELECT h.* FROM Res_tblAnbarSanad h WHERE ") + where + QStringLiteral(" ORDER BY h.txtNumberSanad, h.IdSanad"),
+                  params);
+    const std::map<qint64, db::Loaded> versions = StockDocuments::stamps(main, now);
+    QStringList refused;
+    std::set<qint64> present;
+    for (const QSqlRecord &h : now) {
+        const qint64 id = h.value(QStringLiteral("IdSanad")).toLongLong();
+        present.insert(id);
+        const auto shown = listed.versions.find(id);
+        if (shown == listed.versions.end() ? listable(h, which) : shown->second != versions.at(id))
+            refused << QString::number(numberOf(h));
+    }
+    for (const QSqlRecord &h : listed.rows)
+        if (!present.count(h.value(QStringLiteral("IdSanad")).toLongLong()) && inRangeAsListed(h, range))
+            refused << QString::number(numberOf(h));
+    if (!refused.isEmpty())
+        throw UserRefusal(db::texts::changedElsewhereRows(refused));
 }
 
 // Sets `assignments` on the headers of the range's condition that also meet
@@ -178,7 +233,7 @@ QHash<qint64, double> purchasePrices(const db::Database &main, const QVector<qin
     return prices;
 }
 
-QVector<QSqlRecord> DocumentStates::list(DocumentKind kind, StateView view) const
+ListedDocuments DocumentStates::list(DocumentKind kind, StateView view) const
 {
     switch (view) {
     case StateView::Temporary: return listWhere(kind, QStringLiteral(" AND Ghateyat = 0"));
@@ -188,7 +243,7 @@ QVector<QSqlRecord> DocumentStates::list(DocumentKind kind, StateView view) cons
     return listWhere(kind, QString());
 }
 
-QVector<QSqlRecord> DocumentStates::list(DocumentKind kind, PriceView view) const
+ListedDocuments DocumentStates::list(DocumentKind kind, PriceView view) const
 {
     switch (view) {
     case PriceView::NotPriced: return listWhere(kind, QStringLiteral(" AND RialiShode = 0 AND Ghateyat = 1"));
@@ -198,17 +253,22 @@ QVector<QSqlRecord> DocumentStates::list(DocumentKind kind, PriceView view) cons
     return listWhere(kind, QStringLiteral(" AND Ghateyat = 1"));
 }
 
-QVector<QSqlRecord> DocumentStates::listWhere(DocumentKind kind, const QString &condition) const
+ListedDocuments DocumentStates::listWhere(DocumentKind kind, const QString &condition) const
 {
-    return m_session.main().rows(QStringLiteral("SELECT ") + kListColumns + QStringLiteral(" FROM Res_tblAnbarSanad WHERE SaleMali = ? AND ")
-                                     + kindColumn(kind) + QStringLiteral(" = 1") + condition + QStringLiteral(" ORDER BY txtNumberSanad"),
-                                 {m_session.fiscalYear.toInt()});
+    const db::Database &main = m_session.main();
+    ListedDocuments out;
+    out.rows = main.rows(QStringLiteral("SELECT * FROM Res_tblAnbarSanad WHERE SaleMali = ? AND ") + kindColumn(kind) + QStringLiteral(" = 1")
+                             + condition + QStringLiteral(" ORDER BY txtNumberSanad"),
+                         {m_session.fiscalYear.toInt()});
+    out.versions = StockDocuments::stamps(main, out.rows);
+    return out;
 }
 
-int DocumentStates::finalise(const DocumentRange &range)
+int DocumentStates::finalise(const DocumentRange &range, const ListedDocuments &listed)
 {
     const Grant grant = m_session.access.grant(kFinaliseRights.of(range.kind));
     return inRange(m_session, grant, range, [&](const db::Database &main, const QString &where, const QVariantList &params) {
+        refuseUnlisted(main, where, params, range, listed, Listable::Temporary);
         if (range.kind == DocumentKind::Purchase) {
             // A purchase without its price would leave the consumption unpriceable.
             const auto unpriced = main.row(
@@ -225,10 +285,11 @@ int DocumentStates::finalise(const DocumentRange &range)
     });
 }
 
-int DocumentStates::undoFinal(const DocumentRange &range)
+int DocumentStates::undoFinal(const DocumentRange &range, const ListedDocuments &listed)
 {
     const Grant grant = m_session.access.grant(kUndoFinalRights.of(range.kind));
     return inRange(m_session, grant, range, [&](const db::Database &main, const QString &where, const QVariantList &params) {
+        refuseUnlisted(main, where, params, range, listed, Listable::Final);
         if (range.kind == DocumentKind::Purchase) {
             const auto priced = main.row(QStringLiteral("SELECT h.txtNumberSanad FROM Res_tblAnbarSanad h WHERE ") + where
                                              + QStringLiteral(" AND h.RialiShode = 1 ORDER BY h.txtNumberSanad"),
@@ -243,7 +304,7 @@ int DocumentStates::undoFinal(const DocumentRange &range)
     });
 }
 
-PricingResult DocumentStates::price(const DocumentRange &range)
+PricingResult DocumentStates::price(const DocumentRange &range, const ListedDocuments &listed)
 {
     const Grant grant = m_session.access.grant(kPriceRights.of(range.kind));
     requireRange(range);
@@ -253,6 +314,7 @@ PricingResult DocumentStates::price(const DocumentRange &range)
     if (!rule)
         throw UserRefusal(texts::priceNoRule());
     return inRange(m_session, grant, range, [&](const db::Database &main, const QString &rangeCondition, const QVariantList &params) {
+        refuseUnlisted(main, rangeCondition, params, range, listed, Listable::FinalNotPriced);
         PricingResult result;
         const QString where = rangeCondition + QStringLiteral(" AND h.Ghateyat = 1");
         if (range.kind == DocumentKind::Consumption) {

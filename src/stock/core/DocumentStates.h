@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVector>
 
+#include <map>
 #include <optional>
 
 namespace tarvelo {
@@ -49,28 +50,42 @@ struct PricingResult {
     int unpricedLines = 0; // no purchase before the document: price kept
 };
 
+// The documents a list shows, as the read that filled it gave them: the
+// header rows of the grid and each document's version (its header and its
+// lines), which an action on a range of them carries.
+struct ListedDocuments {
+    QVector<QSqlRecord> rows;              // every header column, by number
+    std::map<qint64, db::Loaded> versions; // by IdSanad
+};
+
 class DocumentStates {
 public:
     explicit DocumentStates(Session &session) : m_session(session) {}
 
-    QVector<QSqlRecord> list(DocumentKind kind, StateView view) const;
-    QVector<QSqlRecord> list(DocumentKind kind, PriceView view) const;
+    ListedDocuments list(DocumentKind kind, StateView view) const;
+    ListedDocuments list(DocumentKind kind, PriceView view) const;
+
+    // Each action works on a range of the documents `listed` shows (the
+    // temporary ones to finalise, the final ones to take back, the final
+    // ones not yet priced to price) and refuses the whole range, naming the
+    // documents, when one of them changed or is gone since the list was
+    // filled, or when the range holds one of its kind the list did not show.
 
     // Makes the range's temporary documents final (one transaction); a
     // purchase line without a price refuses the whole range. Returns how many
     // documents changed.
-    int finalise(const DocumentRange &range);
+    int finalise(const DocumentRange &range, const ListedDocuments &listed);
     // Takes the range's final documents back; a priced purchase document
     // refuses the whole range; a priced consumption document loses its mark.
-    int undoFinal(const DocumentRange &range);
+    int undoFinal(const DocumentRange &range, const ListedDocuments &listed);
     // Prices the consumption lines of the range's final documents by the
     // year's rule and marks the range's final documents priced. Refused when
     // the year has no rule.
-    PricingResult price(const DocumentRange &range);
+    PricingResult price(const DocumentRange &range, const ListedDocuments &listed);
 
 private:
     // The year's documents of `kind` meeting `condition` (" AND ..."), by number.
-    QVector<QSqlRecord> listWhere(DocumentKind kind, const QString &condition) const;
+    ListedDocuments listWhere(DocumentKind kind, const QString &condition) const;
 
     Session &m_session;
 };

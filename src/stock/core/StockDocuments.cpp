@@ -192,6 +192,39 @@ db::Loaded StockDocuments::stamp(const db::Database &main, qint64 id)
     return db::Loaded(db::rowStamp(wholeDocument(main, id)));
 }
 
+std::map<qint64, db::Loaded> StockDocuments::stamps(const db::Database &main, const QVector<QSqlRecord> &headers)
+{
+    // The lines of each year and kind, read a chunk of numbers at a time in
+    // the order a document's own read gives them.
+    std::map<std::pair<int, DocumentKind>, QVector<qint64>> numbers;
+    for (const QSqlRecord &r : headers) {
+        const StoredHeader h = headerOf(r);
+        numbers[{h.fiscalYear, h.kind}] << h.number;
+    }
+    std::map<std::tuple<int, DocumentKind, qint64>, QVector<QSqlRecord>> lines;
+    for (const auto &[of, codes] : numbers) {
+        const auto &[year, kind] = of;
+        inChunks(codes, [&](const QVector<qint64> &chunk) {
+            QVariantList params = codeValues(chunk);
+            params << year;
+            for (const QSqlRecord &l : main.rows(QStringLiteral("SELECT * FROM Res_tblAnbarSanadSub WHERE R_NumberSanad IN (") + placeholders(chunk.size())
+                                                     + QStringLiteral(") AND ") + kindWhere(kind)
+                                                     + QStringLiteral(" ORDER BY R_NumberSanad, Radif, IdSanadSub"),
+                                                 params))
+                lines[{year, kind, qint64(l.value(QStringLiteral("R_NumberSanad")).toDouble())}] << l;
+        });
+    }
+    std::map<qint64, db::Loaded> out;
+    for (const QSqlRecord &r : headers) {
+        const StoredHeader h = headerOf(r);
+        QVector<QVector<QSqlRecord>> reads{{r}};
+        const auto l = lines.find({h.fiscalYear, h.kind, h.number});
+        reads.append(l == lines.end() ? QVector<QSqlRecord>{} : l->second);
+        out.emplace(h.id, db::Loaded(db::rowStamp(reads)));
+    }
+    return out;
+}
+
 qint64 StockDocuments::replace(const db::Database &main, const StoredHeader &s, const DocumentHeader &h,
                                const QVector<DocumentLine> &lines)
 {

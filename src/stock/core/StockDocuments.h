@@ -1,5 +1,7 @@
 #pragma once
 #include "common/db/RowStamp.h"
+
+#include <map>
 // Warehouse documents and the stock rule. One writer for every caller (the
 // warehouse screens, the cash-box closing): a document is a header with its
 // lines, the lines copying the header's date, warehouse, party, kind and
@@ -79,6 +81,9 @@ public:
     static void remove(const db::Database &main, const StoredHeader &from);
     // The version of stored document `id`: its header and its lines, every column.
     static db::Loaded stamp(const db::Database &main, qint64 id);
+    // The same version of each document whose header rows (every column,
+    // as "SELECT *" reads them) a list read: their lines read at once.
+    static std::map<qint64, db::Loaded> stamps(const db::Database &main, const QVector<QSqlRecord> &headers);
     // The stored header `id`, or nullopt when it is gone.
     static std::optional<StoredHeader> stored(const db::Database &main, qint64 id);
     // The lines of a stored document in Radif order.

@@ -1,4 +1,5 @@
 #include "stock/report/RangeTab.h"
+#include "common/core/AppError.h"
 #include "common/text/Literal.h"
 #include "common/calendar/DateCheck.h"
 #include "common/session/Session.h"
@@ -114,13 +115,13 @@ void RangeTab::fill()
 {
     const DocumentKind kind = kindFromText(cmbViewType->currentText()).value_or(DocumentKind::Purchase);
     DocumentStates states(m_session);
-    const auto rows = m_job == Job::Finalise
-                          ? states.list(kind, optFirst->isChecked()    ? StateView::Temporary
-                                              : optSecond->isChecked() ? StateView::Final
-                                                                       : StateView::All)
-                          : states.list(kind, optFirst->isChecked()    ? PriceView::NotPriced
-                                              : optSecond->isChecked() ? PriceView::Priced
-                                                                       : PriceView::AllFinal);
+    m_listed = m_job == Job::Finalise ? states.list(kind, optFirst->isChecked()    ? StateView::Temporary
+                                                         : optSecond->isChecked() ? StateView::Final
+                                                                                  : StateView::All)
+                                      : states.list(kind, optFirst->isChecked()    ? PriceView::NotPriced
+                                                         : optSecond->isChecked() ? PriceView::Priced
+                                                                                  : PriceView::AllFinal);
+    const QVector<QSqlRecord> &rows = m_listed.rows;
     cmbFrom->clear();
     cmbTo->clear();
     lblCount->setText(lit(u"تعداد اسناد ثبت شده:  ") + QString::number(rows.size()) + lit(u" سند"));
@@ -198,18 +199,24 @@ void RangeTab::run(bool undo)
         if (!ui::Messages::question(question, false))
             return;
         DocumentStates states(m_session);
-        if (fin && !undo) {
-            states.finalise(r);
+        try {
+            if (fin && !undo) {
+                states.finalise(r, m_listed);
+                fill();
+                ui::Messages::info(texts::finaliseDone());
+            } else if (fin) {
+                states.undoFinal(r, m_listed);
+                fill();
+                ui::Messages::info(texts::undoDone());
+            } else {
+                const PricingResult result = states.price(r, m_listed);
+                fill();
+                ui::Messages::info(texts::priceDone(result.pricedLines, result.unpricedLines));
+            }
+        } catch (const UserRefusal &) {
+            // What another workstation changed meanwhile is shown, not acted on.
             fill();
-            ui::Messages::info(texts::finaliseDone());
-        } else if (fin) {
-            states.undoFinal(r);
-            fill();
-            ui::Messages::info(texts::undoDone());
-        } else {
-            const PricingResult result = states.price(r);
-            fill();
-            ui::Messages::info(texts::priceDone(result.pricedLines, result.unpricedLines));
+            throw;
         }
     });
 }

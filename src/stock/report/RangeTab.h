@@ -40,6 +40,8 @@ private:
 
     Session &m_session;
     Job m_job;
+    // What the grid shows, each document's version kept from the read that filled it.
+    ListedDocuments m_listed;
 };
 
 } // namespace tarvelo::stock

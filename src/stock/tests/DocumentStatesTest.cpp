@@ -26,6 +26,11 @@ protected:
                     {number})
             .toString();
     }
+    // Each action on a range as its tab runs it: over the list it shows, read just before.
+    int finalise(const DocumentRange &r) { return states.finalise(r, states.list(r.kind, StateView::Temporary)); }
+    int undoFinal(const DocumentRange &r) { return states.undoFinal(r, states.list(r.kind, StateView::Final)); }
+    PricingResult price(const DocumentRange &r) { return states.price(r, states.list(r.kind, PriceView::NotPriced)); }
+    DocumentStates states{session};
     double unitPrice(qint64 number, int radif)
     {
         return mainDb()
@@ -58,23 +63,22 @@ TEST_F(DocumentStatesTest, FinaliseTouchesOnlyTemporaryDocumentsAndUndoOnlyFinal
 {
     for (int i = 1; i <= 4; ++i)
         stored(DocumentKind::Consumption, lit(u"1403/01/0") + QString::number(i), {{1, 1, 0}});
-    DocumentStates states(session);
     session.userName = QStringLiteral("first");
-    EXPECT_EQ(states.finalise(numbers(DocumentKind::Consumption, 2, 2)), 1);
+    EXPECT_EQ(finalise(numbers(DocumentKind::Consumption, 2, 2)), 1);
     session.userName = QStringLiteral("second");
     DocumentRange dates;
     dates.kind = DocumentKind::Consumption;
     dates.dateFrom = lit(u"1403/01/02");
     dates.dateTo = lit(u"1403/01/03"); // both ends included
-    EXPECT_EQ(states.finalise(dates), 1);
+    EXPECT_EQ(finalise(dates), 1);
     EXPECT_EQ(state(DocumentKind::Consumption, 2, "UserGhatee"), QStringLiteral("first")); // kept
     EXPECT_EQ(state(DocumentKind::Consumption, 3, "UserGhatee"), QStringLiteral("second"));
     EXPECT_EQ(state(DocumentKind::Consumption, 3), texts::final());
     EXPECT_EQ(state(DocumentKind::Consumption, 4), texts::temporary());
-    EXPECT_EQ(states.list(DocumentKind::Consumption, StateView::Final).size(), 2);
-    EXPECT_EQ(states.list(DocumentKind::Consumption, StateView::Temporary).size(), 2);
-    EXPECT_EQ(states.list(DocumentKind::Purchase, StateView::All).size(), 0);
-    EXPECT_EQ(states.undoFinal(numbers(DocumentKind::Consumption, 1, 4)), 2);
+    EXPECT_EQ(states.list(DocumentKind::Consumption, StateView::Final).rows.size(), 2);
+    EXPECT_EQ(states.list(DocumentKind::Consumption, StateView::Temporary).rows.size(), 2);
+    EXPECT_EQ(states.list(DocumentKind::Purchase, StateView::All).rows.size(), 0);
+    EXPECT_EQ(undoFinal(numbers(DocumentKind::Consumption, 1, 4)), 2);
     EXPECT_EQ(state(DocumentKind::Consumption, 2, "UserGhatee"), QString());
     EXPECT_EQ(state(DocumentKind::Consumption, 2), texts::temporary());
 }
@@ -83,19 +87,18 @@ TEST_F(DocumentStatesTest, PurchasesNeedPricesToBecomeFinalAndPricedOnesStayFina
 {
     stored(DocumentKind::Purchase, lit(u"1403/01/01"), {{1, 1, 100}});
     stored(DocumentKind::Purchase, lit(u"1403/01/02"), {{1, 1, 100}, {3, 1, 0}});
-    DocumentStates states(session);
     try {
-        states.finalise(numbers(DocumentKind::Purchase, 1, 2));
+        finalise(numbers(DocumentKind::Purchase, 1, 2));
         FAIL() << "an unpriced purchase was made final";
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), texts::finaliseNoPrice(3, 2));
     }
     EXPECT_EQ(state(DocumentKind::Purchase, 1), texts::temporary()); // nothing written
-    EXPECT_EQ(states.finalise(numbers(DocumentKind::Purchase, 1, 1)), 1);
+    EXPECT_EQ(finalise(numbers(DocumentKind::Purchase, 1, 1)), 1);
     settings(false, false, false, texts::ruleLast());
-    states.price(numbers(DocumentKind::Purchase, 1, 1));
+    price(numbers(DocumentKind::Purchase, 1, 1));
     try {
-        states.undoFinal(numbers(DocumentKind::Purchase, 1, 2));
+        undoFinal(numbers(DocumentKind::Purchase, 1, 2));
         FAIL() << "a priced purchase was taken back";
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), texts::undoPriced(1));
@@ -140,16 +143,15 @@ TEST_F(DocumentStatesTest, PricingPricesFinalConsumptionLinesAndCountsTheUnprice
     stored(DocumentKind::Consumption, lit(u"1403/01/06"), {{1, 2.5, 7}, {2, 1, 33}}); // goods 2 never bought
     stored(DocumentKind::Consumption, lit(u"1403/01/09"), {{1, 1, 0}});
     stored(DocumentKind::Consumption, lit(u"1403/01/09"), {{1, 1, 0}}); // stays temporary
-    DocumentStates states(session);
     // No settings row, then no rule: refused, nothing marked.
-    EXPECT_THROW(states.price(numbers(DocumentKind::Consumption, 1, 3)), UserRefusal);
+    EXPECT_THROW(price(numbers(DocumentKind::Consumption, 1, 3)), UserRefusal);
     settings(false, false, false, QString());
-    EXPECT_THROW(states.price(numbers(DocumentKind::Consumption, 1, 3)), UserRefusal);
+    EXPECT_THROW(price(numbers(DocumentKind::Consumption, 1, 3)), UserRefusal);
     EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE RialiShode = 1")), 0);
 
     settings(false, false, false, texts::ruleLast());
-    states.finalise(numbers(DocumentKind::Consumption, 1, 2));
-    const PricingResult r = states.price(numbers(DocumentKind::Consumption, 1, 3));
+    finalise(numbers(DocumentKind::Consumption, 1, 2));
+    const PricingResult r = price(numbers(DocumentKind::Consumption, 1, 3));
     EXPECT_EQ(r.documents, 2);
     EXPECT_EQ(r.pricedLines, 2);
     EXPECT_EQ(r.unpricedLines, 1);
@@ -160,13 +162,13 @@ TEST_F(DocumentStatesTest, PricingPricesFinalConsumptionLinesAndCountsTheUnprice
     EXPECT_DOUBLE_EQ(unitPrice(2, 1), 1200);
     EXPECT_DOUBLE_EQ(unitPrice(3, 1), 0); // temporary: neither priced nor marked
     EXPECT_EQ(state(DocumentKind::Consumption, 3, "RialiShode").toInt(), 0);
-    EXPECT_EQ(states.list(DocumentKind::Consumption, PriceView::Priced).size(), 2);
+    EXPECT_EQ(states.list(DocumentKind::Consumption, PriceView::Priced).rows.size(), 2);
     // Purchase lines keep their real prices when purchases are priced.
-    states.finalise(numbers(DocumentKind::Purchase, 1, 2));
-    states.price(numbers(DocumentKind::Purchase, 1, 2));
+    finalise(numbers(DocumentKind::Purchase, 1, 2));
+    price(numbers(DocumentKind::Purchase, 1, 2));
     EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Kharid = 1 AND MablaghVahed IN (1000, 1200)")), 2);
     // A consumption document taken back loses its mark and is priced again later.
-    states.undoFinal(numbers(DocumentKind::Consumption, 2, 2));
+    undoFinal(numbers(DocumentKind::Consumption, 2, 2));
     EXPECT_EQ(state(DocumentKind::Consumption, 2, "RialiShode").toInt(), 0);
     EXPECT_EQ(state(DocumentKind::Consumption, 1, "RialiShode").toInt(), 1);
 }
@@ -176,7 +178,6 @@ TEST_F(DocumentStatesTest, FinalisingUndoingAndPricingNeedTheDocumentsWriteLevel
     settings(false, false, false, texts::ruleLast());
     stored(DocumentKind::Purchase, lit(u"1403/01/01"), {{1, 2, 1000}});
     stored(DocumentKind::Consumption, lit(u"1403/01/02"), {{1, 1, 0}});
-    DocumentStates states(session);
     auto refused = [](auto &&call) {
         try {
             call();
@@ -187,22 +188,22 @@ TEST_F(DocumentStatesTest, FinalisingUndoingAndPricingNeedTheDocumentsWriteLevel
     };
     // A view-level storekeeper of consumption documents may not change them.
     session.access.setLevel(14, 3);
-    EXPECT_TRUE(refused([&] { states.finalise(numbers(DocumentKind::Consumption, 1, 1)); }));
+    EXPECT_TRUE(refused([&] { finalise(numbers(DocumentKind::Consumption, 1, 1)); }));
     EXPECT_EQ(state(DocumentKind::Consumption, 1), lit(u"موقت"));
     // His purchase right is whole: purchases still become final.
-    EXPECT_EQ(states.finalise(numbers(DocumentKind::Purchase, 1, 1)), 1);
+    EXPECT_EQ(finalise(numbers(DocumentKind::Purchase, 1, 1)), 1);
     session.access.setLevel(14, 4);
-    EXPECT_EQ(states.finalise(numbers(DocumentKind::Consumption, 1, 1)), 1);
+    EXPECT_EQ(finalise(numbers(DocumentKind::Consumption, 1, 1)), 1);
     session.access.setLevel(14, 3);
-    EXPECT_TRUE(refused([&] { states.price(numbers(DocumentKind::Consumption, 1, 1)); }));
+    EXPECT_TRUE(refused([&] { price(numbers(DocumentKind::Consumption, 1, 1)); }));
     EXPECT_EQ(unitPrice(1, 1), 0);
-    EXPECT_TRUE(refused([&] { states.undoFinal(numbers(DocumentKind::Consumption, 1, 1)); }));
+    EXPECT_TRUE(refused([&] { undoFinal(numbers(DocumentKind::Consumption, 1, 1)); }));
     EXPECT_EQ(state(DocumentKind::Consumption, 1), lit(u"قطعي"));
     session.access.setLevel(13, 3);
-    EXPECT_TRUE(refused([&] { states.undoFinal(numbers(DocumentKind::Purchase, 1, 1)); }));
+    EXPECT_TRUE(refused([&] { undoFinal(numbers(DocumentKind::Purchase, 1, 1)); }));
     EXPECT_EQ(state(DocumentKind::Purchase, 1), lit(u"قطعي"));
     session.access.setLevel(14, 5);
-    EXPECT_EQ(states.price(numbers(DocumentKind::Consumption, 1, 1)).pricedLines, 1);
+    EXPECT_EQ(price(numbers(DocumentKind::Consumption, 1, 1)).pricedLines, 1);
     EXPECT_EQ(unitPrice(1, 1), 1000);
 }
 

@@ -8,6 +8,8 @@
 #include "common/ui/record/RecordController.h"
 #include "common/ui/ScreenRegistry.h"
 #include "stock/Screens.h"
+#include "stock/core/DocumentService.h"
+#include "stock/core/DocumentStates.h"
 #include "stock/core/StockTexts.h"
 #include "stock/documents/frmAnbarAsnad.h"
 #include "cash/ui/Pickers.h"
@@ -506,6 +508,103 @@ TEST_F(StockScreensTest, AnOlderDocumentScreenNeverWritesOverAnotherWorkstations
     messages.answerNext(true);
     second.press(QStringLiteral("Del"));
     EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE IdSanad = ?"), {id}), 0);
+}
+
+// B lists temporary documents 1 and 2; A corrects document 2's quantity and
+// saves; B's finalise of 1 to 2 is refused naming document 2 and nothing is
+// made final; B's list is filled again and the same finalise then goes
+// through with A's figures shown. The same holds for taking documents back
+// and for pricing them.
+TEST_F(StockScreensTest, ARangeActionOverAListFilledBeforeAnotherDesksChangeIsRefusedWhole)
+{
+    settings(false, false, false, texts::ruleLast());
+    Session other = session;
+    other.userName = QStringLiteral("reza");
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    stored(DocumentKind::Purchase, lit(u"1403/02/01"), {{1, 4, 1000}});
+    const qint64 second = idOf(DocumentKind::Purchase, stored(DocumentKind::Purchase, lit(u"1403/02/02"), {{1, 4, 1000}}));
+    mainDb().exec(lit(u"UPDATE Res_tblAnbarSanad SET cmbAnbarName = ?, txtCodeAmel = ?, txtAmelSanad = ?"),
+                  {lit(u"انبار مركزي"), party, lit(u"شركت نان")});
+    mainDb().exec(lit(u"UPDATE Res_tblAnbarSanadSub SET DescKala = ?, VahedKala = ? WHERE CodeKala = 1"), {lit(u"كالا 1"), lit(u"كيلو")});
+    const auto finalCount = [&] { return count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE Ghateyat = 1")); };
+    // A's edit of document 2: 4 kilos become `quantity`.
+    const auto correct = [&](const QString &quantity) {
+        frmAnbarAsnad a(session, DocumentKind::Purchase);
+        a.openDocument(second);
+        a.press(QStringLiteral("Edit"));
+        ASSERT_EQ(a.state(), frmAnbarAsnad::State::Edit);
+        a.GridSanad->item(0, 4)->setText(quantity);
+        a.press(QStringLiteral("Update"));
+        ASSERT_EQ(messages.lastText(), texts::saved(2));
+    };
+    // The range of purchase document `number` alone.
+    const auto purchase = [](int number) {
+        DocumentRange r;
+        r.kind = DocumentKind::Purchase;
+        r.numberFrom = r.numberTo = QString::number(number);
+        return r;
+    };
+    const QVariantMap finaliseMode{{lit(u"AnbarRepFormMode"), 2}};
+    auto rep = std::unique_ptr<FrmAnbarRep>(qobject_cast<FrmAnbarRep *>(ui::ScreenRegistry::instance().create(lit(u"FrmAnbarRep"), other, nullptr, finaliseMode)));
+    RangeTab *b = rep->finaliseTab;
+    b->cmbViewType->setCurrentText(texts::kindPurchase());
+    b->optFirst->click();
+    ASSERT_EQ(b->Grid->rowCount(), 2);
+    b->cmbFrom->setCurrentIndex(0);
+    b->cmbTo->setCurrentIndex(1);
+    correct(QStringLiteral("5"));
+
+    messages.answerNext(true);
+    b->cmdRun->click();
+    EXPECT_EQ(messages.lastText(), db::texts::changedElsewhereRows({QStringLiteral("2")}));
+    EXPECT_EQ(finalCount(), 0);
+    // Filled again from what is stored: the same finalise now goes through.
+    ASSERT_EQ(b->Grid->rowCount(), 2);
+    b->cmbFrom->setCurrentIndex(0);
+    b->cmbTo->setCurrentIndex(1);
+    messages.answerNext(true);
+    b->cmdRun->click();
+    EXPECT_EQ(messages.lastText(), texts::finaliseDone());
+    EXPECT_EQ(finalCount(), 2);
+
+    // Taking back: B lists the final ones; A takes document 2 back and makes
+    // it final again, now as another user's; B's undo is refused naming it.
+    b->optSecond->click();
+    ASSERT_EQ(b->Grid->rowCount(), 2);
+    b->cmbFrom->setCurrentIndex(0);
+    b->cmbTo->setCurrentIndex(1);
+    {
+        DocumentStates at(session);
+        at.undoFinal(purchase(2), at.list(DocumentKind::Purchase, StateView::Final));
+        correct(QStringLiteral("6"));
+        at.finalise(purchase(2), at.list(DocumentKind::Purchase, StateView::Temporary));
+    }
+    messages.answerNext(true);
+    b->cmdUndo->click();
+    EXPECT_EQ(messages.lastText(), db::texts::changedElsewhereRows({QStringLiteral("2")}));
+    EXPECT_EQ(finalCount(), 2);
+
+    // Pricing: B's list of final documents not yet priced shows 1 and 2; A
+    // deletes document 1 after taking it back; B's pricing is refused naming it.
+    auto prices = std::unique_ptr<FrmAnbarRep>(qobject_cast<FrmAnbarRep *>(
+        ui::ScreenRegistry::instance().create(lit(u"FrmAnbarRep"), other, nullptr, QVariantMap{{lit(u"AnbarRepFormMode"), 3}})));
+    RangeTab *p = prices->priceTab;
+    p->cmbViewType->setCurrentText(texts::kindPurchase());
+    p->optFirst->click();
+    ASSERT_EQ(p->Grid->rowCount(), 2);
+    p->cmbFrom->setCurrentIndex(0);
+    p->cmbTo->setCurrentIndex(1);
+    {
+        DocumentStates at(session);
+        at.undoFinal(purchase(1), at.list(DocumentKind::Purchase, StateView::Final));
+        const qint64 first = idOf(DocumentKind::Purchase, 1);
+        DocumentService(session).remove(first, DocumentKind::Purchase, DocumentService(session).stampOf(first));
+    }
+    messages.answerNext(true);
+    p->cmdRun->click();
+    EXPECT_EQ(messages.lastText(), db::texts::changedElsewhereRows({QStringLiteral("1")}));
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE RialiShode = 1")), 0);
+    EXPECT_EQ(p->Grid->rowCount(), 1);
 }
 
 // The goods register opened first on one workstation neither writes its

@@ -476,9 +476,16 @@ const tests::rights::Drivers accountingDrivers{
     {"accounting.LoanService.receive",
      [](Desk &d) {
          const accounting::loans::LoanService loans(d.session());
-         d.kept[QStringLiteral("instalment")] = loans.instalments(loans.insert(loan())).first().id;
+         const qint64 number = loans.insert(loan());
+         d.kept[QStringLiteral("loan")] = number;
+         d.kept[QStringLiteral("instalment")] = loans.instalments(number).first().id;
+         // The loan as the instalments tab listed it.
+         d.kept[QStringLiteral("version")] = loans.stampOf(number).stamp();
      },
-     [](Desk &d) { accounting::loans::LoanService(d.session()).receive(keptId(d, "instalment"), QStringLiteral("1403/02/01")); }},
+     [](Desk &d) {
+         accounting::loans::LoanService(d.session())
+             .receive(keptId(d, "instalment"), QStringLiteral("1403/02/01"), keptId(d, "loan"), keptVersion(d));
+     }},
     {"accounting.LoanService.remove",
      [](Desk &d) { d.kept[QStringLiteral("loan")] = accounting::loans::LoanService(d.session()).insert(loan()); },
      [](Desk &d) {

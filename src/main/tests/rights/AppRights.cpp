@@ -9,7 +9,7 @@
 #include "app/security/UserService.h"
 #include "app/settings/RestaurantName.h"
 #include "app/settings/SoftwareSettings.h"
-#include "main/tests/rights/RightsWalk.h"
+#include "main/tests/rights/AppDesk.h"
 
 using namespace tarvelo;
 using namespace tarvelo::app;
@@ -41,8 +41,6 @@ int addUser(Desk &d, const QString &loginName)
 
 // --- definitions ---------------------------------------------------------------
 
-constexpr int kPlacesMode = 1;
-constexpr int kTablesMode = 2;
 
 definitions::DefinitionValues listRow(const char *code)
 {

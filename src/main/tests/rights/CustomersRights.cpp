@@ -4,9 +4,10 @@
 #include "customers/callerpanel/CallerPanelTexts.h"
 #include "customers/core/CustomerBalance.h"
 #include "customers/core/CustomerRegister.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "customers/credit/CreditDeposits.h"
 #include "customers/credit/CreditWithdrawal.h"
-#include "main/tests/rights/RightsWalk.h"
+#include "main/tests/rights/CustomersDesk.h"
 
 using namespace tarvelo;
 using namespace tarvelo::customers;
@@ -56,7 +57,9 @@ const tests::rights::Drivers customerDrivers{
      },
      [](Desk &d) { reg(d).remove(keptId(d, "customer"), keptVersion(d)); }},
     {"customers.CustomerRegister.storeMobile", [](Desk &d) { customer(d, 122); },
-     [](Desk &d) { reg(d).storeMobile(122, QStringLiteral("09121234567")); }},
+     [](Desk &d) {
+         reg(d).storeMobile(122, QStringLiteral("09121234567"), customers::versionedCustomerByCode(d.ownMain(), 122)->version);
+     }},
     {"customers.DebitCreditEntries.write", [](Desk &d) { customer(d, 7); },
      [](Desk &d) { DebitCreditEntries(d.session().main(), d.session().access).insert(debt(7)); }},
     {"customers.DebitCreditEntries.remove",

@@ -8,7 +8,7 @@
 #include "hall/core/ServiceCatalogue.h"
 #include "hall/core/TimeSlots.h"
 #include "hall/core/WorkCalendar.h"
-#include "main/tests/rights/RightsWalk.h"
+#include "main/tests/rights/HallDesk.h"
 
 using namespace tarvelo;
 using namespace tarvelo::hall;
@@ -52,7 +52,7 @@ ContractServiceLine decorationLine(qint64 contractId, double count)
 }
 
 // A payment of 45,000,000 on the contract kept as "contract".
-Receipt payment(const Desk &d, double amount = 45000000)
+Receipt payment(const Desk &d, double amount)
 {
     Receipt r;
     r.contractId = keptId(d, "contract");
@@ -84,6 +84,9 @@ void packageWithDishes(Desk &d)
     p.lines = {{1, QStringLiteral("چلوکباب"), 100, {}}, {1, QStringLiteral("چلوکباب"), 50, QStringLiteral("نيم پرس")}};
     HallPackages(d.session()).insert(p);
 }
+
+// The contract kept as "contract" as its screen shows it.
+db::Loaded shownContract(Desk &d) { return ContractService(d.session()).load(keptId(d, "contract"))->loaded; }
 
 MenuLine dishLine(qint64 contractId)
 {
@@ -159,16 +162,18 @@ const tests::rights::Drivers hallDrivers{
      [](Desk &d) { ContractReceipts(d.session()).remove(keptId(d, "receipt"), keptVersion(d)); }},
     {"hall.ContractMenuLines.write",
      [](Desk &d) { keep(d, "contract", contractWithVat(d)); },
-     [](Desk &d) { ContractMenuLines(d.session()).insert(dishLine(keptId(d, "contract")), QString(), QStringLiteral("50"), 100); }},
+     [](Desk &d) {
+         ContractMenuLines(d.session()).insert(dishLine(keptId(d, "contract")), shownContract(d), QString(), QStringLiteral("50"), 100);
+     }},
     {"hall.ContractMenuLines.remove",
      [](Desk &d) {
          keep(d, "contract", contractWithVat(d));
          const Stamped<MenuLine> line =
-             ContractMenuLines(d.session()).insert(dishLine(keptId(d, "contract")), QStringLiteral("30"), QString(), 100);
+             ContractMenuLines(d.session()).insert(dishLine(keptId(d, "contract")), shownContract(d), QStringLiteral("30"), QString(), 100);
          keep(d, "line", line.id);
          keep(d, "version", line.loaded.stamp());
      },
-     [](Desk &d) { ContractMenuLines(d.session()).remove(keptId(d, "line"), keptVersion(d)); }},
+     [](Desk &d) { ContractMenuLines(d.session()).remove(keptId(d, "contract"), shownContract(d), keptId(d, "line"), keptVersion(d)); }},
     // The first showing of a contract's menu copies its package's dishes.
     {"hall.ContractMenuLines.show",
      [](Desk &d) {
@@ -176,7 +181,9 @@ const tests::rights::Drivers hallDrivers{
          keep(d, "contract", contractWithVat(d));
          keep(d, "number", ContractService(d.session()).load(keptId(d, "contract"))->number);
      },
-     [](Desk &d) { ContractMenuLines(d.session()).show(keptId(d, "contract"), kPackage, QString::number(keptId(d, "number")), 100); }},
+     [](Desk &d) {
+         ContractMenuLines(d.session()).show(keptId(d, "contract"), shownContract(d), kPackage, QString::number(keptId(d, "number")), 100);
+     }},
     {"hall.ContractPosting.post",
      [](Desk &d) {
          // A year numbered automatically, the hall's codes and the party's floating code.
@@ -212,7 +219,7 @@ const tests::rights::Drivers hallDrivers{
          WorkCalendar(d.session()).createYear(1403);
          keep(d, "day", d.ownMain().scalar(QStringLiteral("SELECT IDTaqvim FROM Tal_Taqvim WHERE DateDay = ?"), {QStringLiteral("1403/02/10")}));
      },
-     [](Desk &d) { WorkCalendar(d.session()).setWorkingDay(keptId(d, "day")); }},
+     [](Desk &d) { WorkCalendar(d.session()).setWorkingDay(keptId(d, "day"), WorkCalendar(d.session()).workingDayVersion(1403)); }},
 };
 
 } // namespace hall_walk

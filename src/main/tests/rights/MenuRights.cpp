@@ -1,6 +1,6 @@
 // The menu's write services, driven by the walk over every right.
 #include "common/core/AppError.h"
-#include "main/tests/rights/RightsWalk.h"
+#include "main/tests/rights/MenuDesk.h"
 #include "menu/core/MenuItems.h"
 #include "menu/core/Recipes.h"
 
@@ -10,8 +10,6 @@ using tarvelo::tests::rights::Desk;
 
 namespace menu_rights {
 
-// The dish every desk has on its menu.
-constexpr qint64 kDeskDish = 1;
 const QString kStore = QStringLiteral("انبار مركزي مواد اوليه و خشكبار");
 
 MenuItem dish()
@@ -55,20 +53,22 @@ const tests::rights::Drivers menuDrivers{
          if (const auto refusal = MenuService(d.session()).remove(keptId(d, "id"), keptVersion(d)))
              throw UserRefusal(refusal->text);
      }},
-    {"menu.Recipes.write", addStore, [](Desk &d) { saved(RecipeService(d.session()).insert(kDeskDish, flour(QStringLiteral("301")))); }},
+    {"menu.Recipes.write", addStore, [](Desk &d) { saved(RecipeService(d.session()).insert(kDeskDish, RecipeService(d.session()).itemStampOf(kDeskDish), flour(QStringLiteral("301")))); }},
     {"menu.Recipes.remove",
      [](Desk &d) {
          addStore(d);
          const RecipeService recipes(d.session());
-         const RecipeOutcome out = recipes.insert(kDeskDish, flour(QStringLiteral("301")));
+         // The dish as the screen showing its recipe read it.
+         keep(d, "item", recipes.itemStampOf(kDeskDish).stamp());
+         const RecipeOutcome out = recipes.insert(kDeskDish, keptVersion(d, "item"), flour(QStringLiteral("301")));
          saved(out);
          keep(d, out.lineId, recipes.stampOf(out.lineId));
      },
-     [](Desk &d) { RecipeService(d.session()).remove(keptId(d, "id"), keptVersion(d)); }},
+     [](Desk &d) { RecipeService(d.session()).remove(kDeskDish, keptVersion(d, "item"), keptId(d, "id"), keptVersion(d)); }},
     {"menu.Recipes.replaceIngredient",
      [](Desk &d) {
          addStore(d);
-         saved(RecipeService(d.session()).insert(kDeskDish, flour(QStringLiteral("301"))));
+         saved(RecipeService(d.session()).insert(kDeskDish, RecipeService(d.session()).itemStampOf(kDeskDish), flour(QStringLiteral("301"))));
      },
      [](Desk &d) {
          if (const auto refusal = RecipeService(d.session())

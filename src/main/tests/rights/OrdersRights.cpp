@@ -3,7 +3,7 @@
 // the staff-meal calculation and the per-user order settings.
 #include "cash/core/Texts.h"
 #include "common/db/RowStamp.h"
-#include "main/tests/rights/OrderDesk.h"
+#include "main/tests/rights/OrdersDesk.h"
 #include "orders/core/CourierAssignment.h"
 #include "orders/core/OrderSettings.h"
 #include "orders/core/PaymentSplit.h"
@@ -82,6 +82,7 @@ couriers::OpenerInvoice opener(Desk &d)
     i.number = o.record.header.number;
     i.customer = o.record.header.customerName;
     i.amount = QStringLiteral("850000");
+    i.version = listedInvoiceVersion(d, i.id);
     return i;
 }
 void withTrip(Desk &d)
@@ -92,8 +93,6 @@ void withTrip(Desk &d)
     d.kept[QStringLiteral("version")] = couriers::CourierTrips(d.session()).stampOf(saved.id).stamp();
 }
 
-// A user of the program whose order settings the tab enters.
-constexpr int kSettingsUser = 8;
 void withSettingsUser(Desk &d)
 {
     d.own(db::Role::Security)

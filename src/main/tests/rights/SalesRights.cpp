@@ -30,14 +30,22 @@ tarvelo::db::Loaded listedVersion(Desk &d) { return listedInvoiceVersion(d, kept
 
 const Drivers salesDrivers{
     {"sales.CashBoxClosing.finalise", withOrder,
-     [](Desk &d) { CashBoxClosing(d.session()).finalise({keptId(d, "order")}, kDay, std::nullopt); }},
+     [](Desk &d) {
+         // The closing's list of the day, as it was filled.
+         ClosingFilter f;
+         f.dateFrom = f.dateTo = kDay;
+         CashBoxClosing(d.session()).finalise(CashBoxClosing(d.session()).list(f), kDay, std::nullopt);
+     }},
     {"sales.CashBoxClosing.settleOpen", withOrder,
      [](Desk &d) {
          const CashBoxClosing closing(d.session());
          closing.settleOpen(closing.openOrders(kDay, kDay, QString()));
      }},
 
-    {"sales.InvoiceCleanup.remove", withOrder, [](Desk &d) { InvoiceCleanup(d.session()).remove({keptId(d, "order")}); }},
+    {"sales.InvoiceCleanup.remove", withOrder, [](Desk &d) {
+         const InvoiceCleanup cleanup(d.session());
+         cleanup.remove(cleanup.list(kDay, QString()));
+     }},
     // The day's invoices of a user who numbers daily, numbered apart by an older program.
     {"sales.InvoiceCleanup.renumber",
      [](Desk &d) {
@@ -50,7 +58,10 @@ const Drivers salesDrivers{
                                 QStringLiteral("IdSefaresh = ?"), {id});
          }
      },
-     [](Desk &d) { InvoiceCleanup(d.session()).renumber(kDay, QString()); }},
+     [](Desk &d) {
+         const InvoiceCleanup cleanup(d.session());
+         cleanup.renumber(kDay, QString(), cleanup.list(kDay, QString()));
+     }},
 
     {"sales.InvoiceManager.settle", withOrder, [](Desk &d) { InvoiceManager(d.session()).settle(keptId(d, "order"), listedMoney(d), listedVersion(d)); }},
     {"sales.InvoiceManager.unsettle", withSettledOrder,

@@ -1,5 +1,5 @@
 // The warehouse's write services, driven by the walk over every right.
-#include "main/tests/rights/RightsWalk.h"
+#include "main/tests/rights/StockDesk.h"
 #include "stock/core/DocumentService.h"
 #include "stock/core/DocumentStates.h"
 #include "stock/core/Goods.h"
@@ -74,8 +74,10 @@ std::function<void(Desk &)> rangeOf(DocumentKind kind, bool final)
 {
     return [kind, final](Desk &d) {
         storedDocument(d, kind);
-        if (final)
-            DocumentStates(d.session()).finalise(fiveOf(kind));
+        if (final) {
+            DocumentStates states(d.session());
+            states.finalise(fiveOf(kind), states.list(kind, StateView::Temporary));
+        }
     };
 }
 
@@ -109,17 +111,35 @@ const tests::rights::Drivers stockDrivers{
     {"stock.DocumentService.consumptionRemove", [](Desk &d) { storedDocument(d, DocumentKind::Consumption); },
      [](Desk &d) { removeDocument(d, DocumentKind::Consumption); }},
     {"stock.DocumentStates.finalisePurchase", rangeOf(DocumentKind::Purchase, false),
-     [](Desk &d) { DocumentStates(d.session()).finalise(fiveOf(DocumentKind::Purchase)); }},
+     [](Desk &d) {
+         DocumentStates states(d.session());
+         states.finalise(fiveOf(DocumentKind::Purchase), states.list(DocumentKind::Purchase, StateView::Temporary));
+     }},
     {"stock.DocumentStates.finaliseConsumption", rangeOf(DocumentKind::Consumption, false),
-     [](Desk &d) { DocumentStates(d.session()).finalise(fiveOf(DocumentKind::Consumption)); }},
+     [](Desk &d) {
+         DocumentStates states(d.session());
+         states.finalise(fiveOf(DocumentKind::Consumption), states.list(DocumentKind::Consumption, StateView::Temporary));
+     }},
     {"stock.DocumentStates.undoFinalPurchase", rangeOf(DocumentKind::Purchase, true),
-     [](Desk &d) { DocumentStates(d.session()).undoFinal(fiveOf(DocumentKind::Purchase)); }},
+     [](Desk &d) {
+         DocumentStates states(d.session());
+         states.undoFinal(fiveOf(DocumentKind::Purchase), states.list(DocumentKind::Purchase, StateView::Final));
+     }},
     {"stock.DocumentStates.undoFinalConsumption", rangeOf(DocumentKind::Consumption, true),
-     [](Desk &d) { DocumentStates(d.session()).undoFinal(fiveOf(DocumentKind::Consumption)); }},
+     [](Desk &d) {
+         DocumentStates states(d.session());
+         states.undoFinal(fiveOf(DocumentKind::Consumption), states.list(DocumentKind::Consumption, StateView::Final));
+     }},
     {"stock.DocumentStates.pricePurchase", rangeOf(DocumentKind::Purchase, true),
-     [](Desk &d) { DocumentStates(d.session()).price(fiveOf(DocumentKind::Purchase)); }},
+     [](Desk &d) {
+         DocumentStates states(d.session());
+         states.price(fiveOf(DocumentKind::Purchase), states.list(DocumentKind::Purchase, PriceView::NotPriced));
+     }},
     {"stock.DocumentStates.priceConsumption", rangeOf(DocumentKind::Consumption, true),
-     [](Desk &d) { DocumentStates(d.session()).price(fiveOf(DocumentKind::Consumption)); }},
+     [](Desk &d) {
+         DocumentStates states(d.session());
+         states.price(fiveOf(DocumentKind::Consumption), states.list(DocumentKind::Consumption, PriceView::NotPriced));
+     }},
 };
 
 } // namespace stock_walk

@@ -1,0 +1,319 @@
+// The accounting writes from an older screen. A voucher is written under the
+// edit lock its opening took, which its own tests cover; the chart's panels,
+// the settings, signatures, notes, loans, cheques, parties and the profit
+// definition carry the version their screens read.
+#include "accounting/chart/ChartService.h"
+#include "accounting/cheques/ChequeService.h"
+#include "accounting/cheques/ChequeTexts.h"
+#include "accounting/core/AccountingSettings.h"
+#include "accounting/core/Signatures.h"
+#include "accounting/loans/LoanService.h"
+#include "accounting/loans/LoanTexts.h"
+#include "accounting/notes/NoteService.h"
+#include "accounting/notes/NoteTexts.h"
+#include "accounting/parties/PartyService.h"
+#include "accounting/profit/ProfitService.h"
+#include "accounting/profit/ProfitTexts.h"
+#include "common/text/Literal.h"
+#include "main/tests/ProgramScreensFixture.h"
+#include "main/tests/stale/OlderWrites.h"
+
+// Named for this file alone: the test sources are compiled in batches.
+namespace accounting_older {
+
+using namespace tarvelo;
+using tests::older::atOtherDesk;
+using tests::older::held;
+using tests::older::hold;
+using tests::older::OlderDesk;
+using tests::older::rightsDriver;
+using tests::older::writtenTwice;
+using RightsDesk = tests::rights::Desk;
+namespace acc = tarvelo::accounting::core;
+namespace chart = tarvelo::accounting::chart;
+namespace cheques = tarvelo::accounting::cheques;
+
+constexpr int kYear = 1403;
+
+// The rights walk's arrangement of `key`: the year's books and what the write needs.
+std::function<void(OlderDesk &)> arrangedAs(const char *key)
+{
+    return [key](OlderDesk &d) {
+        if (const auto &arrange = rightsDriver(key).arrange)
+            arrange(d);
+    };
+}
+
+// --- the chart --------------------------------------------------------------------
+
+const chart::Scope kUnderCash{QStringLiteral("101"), tests::kAccount, QStringLiteral("0001"), tests::kAccount};
+struct Panel {
+    chart::Level level;
+    chart::Scope scope;
+    const char *code;      // the code the rights walk's arrangement stored
+    const char *otherCode; // another code the other desk adds
+};
+// The panel as its screen listed it, the rights walk's code stored in it.
+std::function<void(OlderDesk &)> listedPanel(const char *removeKey, Panel p)
+{
+    return [removeKey, p](OlderDesk &d) {
+        arrangedAs(removeKey)(d);
+        keep(d, "version", chart::ChartService(d.session()).panelVersion(p.level, p.scope).stamp());
+    };
+}
+// A code the other desk adds to the panel.
+std::function<void(RightsDesk &)> addCode(Panel p, const char *code)
+{
+    return [p, code](RightsDesk &d) {
+        const chart::ChartService service(d.session());
+        const chart::PanelRow row{chart::PanelRow::State::New, QString(), QString::fromLatin1(code), tests::kAccount};
+        if (const auto stop = service.savePanel(p.level, p.scope, {row}, [](const QString &) { return true; }, tests::older::keptVersion(d)))
+            throw UserRefusal(stop->message);
+    };
+}
+std::vector<tests::older::Driver> panelDrivers(const char *saveKey, const char *removeKey, Panel p)
+{
+    return {
+        // A new code of the panel is checked against what is stored inside
+        // the save; a stored code's new description is what another desk's
+        // change since the panel was listed refuses.
+        {saveKey, "stored code renamed after a code was added elsewhere", listedPanel(removeKey, p),
+         [p](OlderDesk &d) { atOtherDesk(d, addCode(p, p.otherCode)); },
+         [p](OlderDesk &d) {
+             const chart::PanelRow row{chart::PanelRow::State::Stored, QString::fromLatin1(p.code), QString::fromLatin1(p.code),
+                                       lit(u"صندوق - بانك صادرات حساب جاري شعبه مركزي")};
+             if (const auto stop = chart::ChartService(d.session()).savePanel(p.level, p.scope, {row}, [](const QString &) { return true; },
+                                                                               keptVersion(d)))
+                 throw UserRefusal(stop->message);
+         }},
+        {removeKey, "code added elsewhere", listedPanel(removeKey, p), [p](OlderDesk &d) { atOtherDesk(d, addCode(p, p.otherCode)); },
+         [p](OlderDesk &d) { chart::ChartService(d.session()).remove(p.level, QString::fromLatin1(p.code), p.scope, keptVersion(d)); }},
+    };
+}
+std::vector<tests::older::Driver> chartDrivers()
+{
+    std::vector<tests::older::Driver> out;
+    const std::tuple<const char *, const char *, Panel> panels[] = {
+        {"accounting.ChartService.saveCol", "accounting.ChartService.removeCol", {chart::Level::Col, {}, "120", "130"}},
+        {"accounting.ChartService.saveMoeen", "accounting.ChartService.removeMoeen", {chart::Level::Moeen, kUnderCash, "0003", "0005"}},
+        {"accounting.ChartService.saveTafsili", "accounting.ChartService.removeTafsili", {chart::Level::Tafsili, kUnderCash, "000003", "000005"}},
+        {"accounting.ChartService.saveMarkaz", "accounting.ChartService.removeMarkaz", {chart::Level::Markaz, {}, "000011", "000012"}},
+        {"accounting.ChartService.saveJoze", "accounting.ChartService.removeJoze", {chart::Level::Joze, {}, "000011", "000012"}},
+    };
+    for (const auto &[save, remove, p] : panels)
+        for (const auto &d : panelDrivers(save, remove, p))
+            out.push_back(d);
+    const Panel cashBoxes{chart::Level::Tafsili, kUnderCash, "000004", "000006"};
+    out.push_back({"accounting.ChartService.removeTafsiliCashBox", "code added elsewhere", listedPanel("accounting.ChartService.removeTafsiliCashBox", cashBoxes),
+                   [cashBoxes](OlderDesk &d) { atOtherDesk(d, addCode(cashBoxes, cashBoxes.otherCode)); },
+                   [cashBoxes](OlderDesk &d) {
+                       chart::ChartService(d.session()).remove(cashBoxes.level, QString::fromLatin1(cashBoxes.code), cashBoxes.scope, keptVersion(d));
+                   }});
+    out.push_back(writtenTwice(
+        "accounting.ChartService.saveNature", "nature changed elsewhere first",
+        [](OlderDesk &d) {
+            arrangedAs("accounting.ChartService.saveNature")(d);
+            keep(d, "version", chart::ChartService(d.session()).naturesVersion().stamp());
+        },
+        [](RightsDesk &d) {
+            const chart::ChartService service(d.session());
+            chart::Nature n = service.natures().first();
+            n.mahiyat = n.mahiyat == lit(u"موقت") ? lit(u"دائمي") : lit(u"موقت");
+            service.saveNature(n, keptVersion(d));
+        }));
+    return out;
+}
+const tests::older::Drivers chartPanels(chartDrivers());
+
+// --- settings and signatures -------------------------------------------------------
+
+void shownSettings(OlderDesk &d) { keep(d, "version", acc::AccountingSettingsStore(d.session().main(), kYear).stampOf().stamp()); }
+void flipUnbalanced(RightsDesk &d)
+{
+    const acc::AccountingSettingsStore store(d.session().main(), kYear);
+    acc::AccountingSettings a = store.read();
+    a.unbalancedAllowed = !a.unbalancedAllowed;
+    store.save(a, d.session().access, keptVersion(d));
+}
+void shownSignatures(OlderDesk &d) { keep(d, "version", acc::Signatures(d.session().main(), kYear).stampOf(1).stamp()); }
+void signAs(RightsDesk &d)
+{
+    const acc::Signatures signatures(d.session().main(), kYear);
+    acc::SignatureBlock b = signatures.read(1);
+    b.names[1] = b.names[1] == tests::longName() ? lit(u"مدير مالي") : tests::longName();
+    signatures.save(1, b, d.session().access, keptVersion(d));
+}
+
+// --- notes, loans, parties, the profit definition -----------------------------------
+
+void shownNote(OlderDesk &d)
+{
+    arrangedAs("accounting.NoteService.update")(d);
+    keep(d, "version", accounting::notes::NoteService(d.session()).stampOf(keptId(d, "note")).stamp());
+}
+void rewriteNote(RightsDesk &d)
+{
+    const accounting::notes::NoteService notes(d.session());
+    accounting::notes::NoteEntry e;
+    e.note = *notes.note(keptId(d, "note"));
+    e.note.text = lit(u"تمديد قرارداد اجاره تا پايان سال");
+    e.levelText = accounting::notes::texts::kLevels.at(0);
+    notes.update(keptId(d, "note"), e, QString(), keptVersion(d));
+}
+void shownLoan(OlderDesk &d)
+{
+    arrangedAs("accounting.LoanService.remove")(d);
+    keep(d, "version", accounting::loans::LoanService(d.session()).stampOf(keptId(d, "loan")).stamp());
+}
+void rewriteLoan(RightsDesk &d)
+{
+    accounting::loans::LoanEntry e;
+    e.kind = accounting::loans::texts::kPaid;
+    e.party = lit(u"شركت بازرگاني و خدمات پذيرايي ستاره طلايي غرب");
+    e.remainingText = QStringLiteral("999,999,999");
+    e.firstDate = QStringLiteral("1403/02/01");
+    e.basis = accounting::loans::texts::kMonthly;
+    e.countText = QStringLiteral("3");
+    e.perInstalmentText = QStringLiteral("333,333,333");
+    accounting::loans::LoanService(d.session()).update(keptId(d, "loan"), e, keptVersion(d));
+}
+void shownParty(OlderDesk &d)
+{
+    arrangedAs("accounting.PartyService.update")(d);
+    keep(d, "version", accounting::parties::PartyService(d.session()).stampOf(keptId(d, "party")).stamp());
+}
+void flipParty(RightsDesk &d)
+{
+    const accounting::parties::PartyService parties(d.session());
+    accounting::parties::PartyEntry e;
+    e.party = *parties.byId(keptId(d, "party"));
+    e.party.inactive = !e.party.inactive;
+    e.creditOutText = QStringLiteral("999,999,999");
+    parties.update(keptId(d, "party"), e, keptVersion(d));
+}
+void shownDefinition(OlderDesk &d)
+{
+    arrangedAs("accounting.ProfitService.updateRow")(d);
+    keep(d, "version", accounting::profit::ProfitService(d.session()).definitionVersion().stamp());
+}
+void deductRow(RightsDesk &d)
+{
+    accounting::profit::DefinitionEntry e;
+    e.row.group = lit(u"درآمدها");
+    e.row.text = tests::kAccount;
+    e.row.code = QStringLiteral("201");
+    e.row.effect = accounting::profit::texts::kDeducted;
+    e.groupCodeText = QStringLiteral("1");
+    e.placeText = QStringLiteral("1");
+    accounting::profit::ProfitService(d.session()).updateRow(keptId(d, "row"), e, keptVersion(d));
+}
+// An instalment of a loan as the instalments tab listed it.
+void listedInstalment(OlderDesk &d) { arrangedAs("accounting.LoanService.receive")(d); }
+
+// --- cheques -------------------------------------------------------------------------
+
+void shownReceivable(OlderDesk &d)
+{
+    arrangedAs("accounting.ChequeService.deleteReceivable")(d);
+    hold(d, "shown", *cheques::ChequeService(d.session()).receivable(keptId(d, "cheque")));
+}
+void shownIssued(OlderDesk &d)
+{
+    arrangedAs("accounting.ChequeService.deleteIssued")(d);
+    hold(d, "shown", *cheques::ChequeService(d.session()).issuedCheque(keptId(d, "cheque")));
+}
+void chequeCorrectedElsewhere(OlderDesk &d)
+{
+    d.ownMain().exec(QStringLiteral("UPDATE tbl_Daryaftany SET MablaghDaryaftany = 500000000 WHERE IdDaryaftany = ?"), {keptId(d, "cheque")});
+}
+
+void issuedCorrectedElsewhere(OlderDesk &d)
+{
+    d.ownMain().exec(QStringLiteral("UPDATE Res_Pardakhti SET txtMablaghPar = 500000000 WHERE IdPardakhti = ?"), {keptId(d, "cheque")});
+}
+
+const tests::older::Drivers books{
+    writtenTwice("accounting.AccountingSettingsStore.save", "settings saved elsewhere first", shownSettings, flipUnbalanced),
+    writtenTwice("accounting.Signatures.save", "signatures saved elsewhere first", shownSignatures, signAs),
+    writtenTwice("accounting.NoteService.update", "note rewritten elsewhere first", shownNote, rewriteNote),
+    {"accounting.NoteService.remove", "note rewritten elsewhere", shownNote, [](OlderDesk &d) { atOtherDesk(d, rewriteNote); },
+     [](OlderDesk &d) { accounting::notes::NoteService(d.session()).remove(keptId(d, "note"), QString(), keptVersion(d)); }},
+    writtenTwice("accounting.LoanService.write", "loan rewritten elsewhere first", shownLoan, rewriteLoan),
+    {"accounting.LoanService.remove", "loan rewritten elsewhere", shownLoan, [](OlderDesk &d) { atOtherDesk(d, rewriteLoan); },
+     [](OlderDesk &d) { accounting::loans::LoanService(d.session()).remove(keptId(d, "loan"), keptVersion(d)); }},
+    {"accounting.LoanService.receive", "loan rewritten elsewhere", listedInstalment, [](OlderDesk &d) { atOtherDesk(d, rewriteLoan); },
+     [](OlderDesk &d) {
+         accounting::loans::LoanService(d.session()).receive(keptId(d, "instalment"), QStringLiteral("1403/02/01"), keptId(d, "loan"), keptVersion(d));
+     }},
+    writtenTwice("accounting.PartyService.update", "party saved elsewhere first", shownParty, flipParty),
+    {"accounting.PartyService.remove", "party saved elsewhere", shownParty, [](OlderDesk &d) { atOtherDesk(d, flipParty); },
+     [](OlderDesk &d) { accounting::parties::PartyService(d.session()).remove(keptId(d, "party"), keptVersion(d)); }},
+    writtenTwice("accounting.ProfitService.updateRow", "row changed elsewhere first", shownDefinition, deductRow),
+    {"accounting.ProfitService.removeRow", "row changed elsewhere", shownDefinition, [](OlderDesk &d) { atOtherDesk(d, deductRow); },
+     [](OlderDesk &d) { accounting::profit::ProfitService(d.session()).removeRow(keptId(d, "row"), keptVersion(d)); }},
+    {"accounting.ChequeService.deleteReceivable", "cheque corrected elsewhere", shownReceivable, chequeCorrectedElsewhere,
+     [](OlderDesk &d) { cheques::ChequeService(d.session()).deleteReceivable(keptId(d, "cheque"), held<cheques::ReceivedCheque>(d, "shown")); },
+     tarvelo::accounting::cheques::texts::kChangedElsewhereDelete},
+    {"accounting.ChequeService.deleteIssued", "cheque corrected elsewhere", shownIssued, issuedCorrectedElsewhere,
+     [](OlderDesk &d) { cheques::ChequeService(d.session()).deleteIssued(keptId(d, "cheque"), held<cheques::IssuedCheque>(d, "shown")); },
+     tarvelo::accounting::cheques::texts::kChangedElsewhereDelete},
+    {"accounting.ChequeService.saveIssued", "cheque corrected elsewhere", shownIssued, issuedCorrectedElsewhere,
+     [](OlderDesk &d) {
+         cheques::IssuedEntry e;
+         e.cheque = held<cheques::IssuedCheque>(d, "shown");
+         e.amountText = QStringLiteral("750,000,000");
+         e.payeeCodeText = QStringLiteral("0");
+         e.shown = held<cheques::IssuedCheque>(d, "shown");
+         cheques::ChequeService(d.session()).saveIssued(e);
+     },
+     tarvelo::accounting::cheques::texts::kChangedElsewhere},
+    {"accounting.ChequeService.saveReceivable", "cheque corrected elsewhere", shownReceivable, chequeCorrectedElsewhere,
+     [](OlderDesk &d) {
+         cheques::ReceivedEntry e;
+         e.cheque = held<cheques::ReceivedCheque>(d, "shown");
+         e.amountText = QStringLiteral("750,000,000");
+         e.payerCodeText = QStringLiteral("0");
+         e.endorseeCodeText = QStringLiteral("0");
+         e.shown = held<cheques::ReceivedCheque>(d, "shown");
+         cheques::ChequeService(d.session()).saveReceivable(e);
+     },
+     tarvelo::accounting::cheques::texts::kChangedElsewhere},
+};
+
+// The voucher writes, taken under the edit lock of the voucher's opening
+// (an older screen holds no lock and is refused at its opening), and the
+// processes of the books that run over what is stored.
+const tests::older::Elsewhere vouchers{
+    {"accounting.VoucherStore.save", "VoucherEditorTest.AnOlderEditorShowsTheStoredVoucherInsteadOfWritingOverIt"},
+    {"accounting.VoucherEditing.save", "VoucherEditorTest.AnOlderEditorShowsTheStoredVoucherInsteadOfWritingOverIt"},
+    {"accounting.VoucherStore.openForEditor", "VoucherEditorTest.EditingAStoredVoucherHoldsItsLockUntilTheSave"},
+    {"accounting.VoucherStore.leave", "VoucherEditorTest.EditingAStoredVoucherHoldsItsLockUntilTheSave"},
+    {"accounting.VoucherStore.deleteTemporary", "VoucherEditorTest.EditingAStoredVoucherHoldsItsLockUntilTheSave"},
+    {"accounting.VoucherEditing.deleteTemporary", "VoucherEditorTest.EditingAStoredVoucherHoldsItsLockUntilTheSave"},
+    {"accounting.VoucherMerge.choose", "VoucherEditorTest.MergeTabChoosesTwoVouchersAndWritesTheTickedRows"},
+    {"accounting.VoucherMerge.merge", "VoucherEditorTest.MergeTabChoosesTwoVouchersAndWritesTheTickedRows"},
+    {"accounting.ServicesTransfer.send", "TransferTest.BelowTheEditLevelNothingIsSentAndAtItTheVoucherIs"},
+};
+
+const tests::older::ShowsNoRow processes{
+    {"accounting.Posting.run", "the range of vouchers to post: posting runs over what is stored, its checks inside the write"},
+    {"accounting.Reversal.reverseLast", "takes back the last posted vouchers as stored"},
+    {"accounting.Reversal.reverseDownTo", "takes back the posted vouchers down to a typed number, as stored"},
+    {"accounting.HeldOpen.releaseVoucher", "releases an edit lock named by the voucher's number; no figure is written"},
+    {"accounting.HeldOpen.releaseYear", "releases the year's edit locks; no figure is written"},
+    {"accounting.FiscalYears.create", "a year is created as typed, its checks made inside the write"},
+    {"accounting.FiscalYears.remove", "a year is deleted as typed, its checks made inside the write"},
+    {"accounting.FiscalYears.removeWithVouchers", "a year is deleted as typed with its vouchers, its checks made inside the write"},
+    {"accounting.YearEnd.close", "the year end: its vouchers are made from what is stored"},
+    {"accounting.YearEnd.removeYearEnd", "the year end's vouchers are taken back as stored"},
+    {"accounting.YearEnd.openCurrent", "the opening voucher is made from the closing as stored"},
+    {"accounting.YearEnd.removeOpening", "the opening voucher is taken back as stored"},
+    {"accounting.YearEnd.convertOpening", "the opening voucher is numbered and dated as typed, from what is stored"},
+    {"accounting.ChartService.copyYear", "copies the chart as stored into another year"},
+    {"accounting.NoteService.add", "a new note"},
+    {"accounting.NoteService.announceInstalments", "adds a note for each instalment not yet received or announced, as stored at the write"},
+    {"accounting.PartyService.add", "a new party"},
+    {"accounting.ProfitService.addRow", "a new row of the definition"},
+};
+
+} // namespace accounting_older
