@@ -8,6 +8,10 @@
 namespace tarvelo::accounting::partyreports {
 
 namespace {
+const report::RegisteredLayout registeredRptAcc{"RptAcc"}, registeredRptAccRiz{"RptAccRiz"};
+} // namespace
+
+namespace {
 
 constexpr int kWidth = 11197;
 constexpr int kHeadTop = 1550, kHeadHeight = 330, kLine = 330;

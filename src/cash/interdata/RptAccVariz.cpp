@@ -5,6 +5,10 @@
 
 namespace tarvelo::cash {
 
+namespace {
+const report::RegisteredLayout registeredRptAccVariz{"RptAccVariz"}, registeredRepBarCode{"RepBarCode"};
+} // namespace
+
 using report::Align;
 using report::FontSpec;
 using report::Section;

@@ -11,6 +11,10 @@
 
 namespace tarvelo::customers {
 
+namespace {
+const report::RegisteredLayout registeredRepMoshtari{"RepMoshtari"};
+} // namespace
+
 using namespace report;
 
 

@@ -10,6 +10,10 @@
 
 namespace tarvelo::hall {
 
+namespace {
+const report::RegisteredLayout registeredRepNewRezerv01{"RepNewRezerv01"};
+} // namespace
+
 using report::Align;
 using report::FontSpec;
 using report::Section;

@@ -14,6 +14,10 @@
 namespace tarvelo::sales {
 
 namespace {
+const report::RegisteredLayout registeredDesignedLayout{"DesignedLayout"};
+} // namespace
+
+namespace {
 
 // The read-only datasets a designed report may use: what it reads from and
 // the columns it may name, each mapped to its qualified column.

@@ -14,6 +14,13 @@
 
 namespace tarvelo::sales {
 
+namespace {
+const report::RegisteredLayout registeredRptForosh{"RptForosh"},
+                               registeredRptForoshKalaHot{"RptForoshKalaHot"},
+                               registeredRptForoshKala{"RptForoshKala"},
+                               registeredRptForoshSorat{"RptForoshSorat"};
+} // namespace
+
 using report::Place;
 using report::Summary;
 using report::SummaryScope;

@@ -11,6 +11,10 @@
 namespace tarvelo::sales {
 
 namespace {
+const report::RegisteredLayout registeredRptForoshKarmandi{"RptForoshKarmandi"}, registeredRepKarmandiTotal{"RepKarmandiTotal"};
+} // namespace
+
+namespace {
 
 const QString kStaffMoney = QStringLiteral("#,##0");
 

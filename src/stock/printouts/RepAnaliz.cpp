@@ -9,6 +9,10 @@
 namespace tarvelo::stock::printouts {
 
 namespace {
+const report::RegisteredLayout registeredRepAnaliz{"RepAnaliz"};
+} // namespace
+
+namespace {
 QString number(double value) { return QString::number(value, 'g', 15); }
 
 // Positions as left, top, width, height.
