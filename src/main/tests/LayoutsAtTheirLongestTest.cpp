@@ -56,6 +56,10 @@ const std::multimap<std::string, std::string> &readAtLongest()
         add({"RepTalarGhabz"}, "PrintoutsTest.ReceiptsReadWhole");
         add({"GuestReportLayout"}, "GuestHouseTest.TheChargesPrintoutHoldsTheLongestChargesWhole");
         add({"RptMenu", "RptMenuA4"}, "PriceListTest.EveryPriceListHoldsTheLongestPricesWhole");
+        add({"RptAccVariz"}, "LedgerTest.DepositReportHoldsItsLongestFigures");
+        // The card prints a barcode and a name: its one figure is the code, at its longest.
+        add({"RepBarCode"}, "LedgerTest.PersonnelBarcodeCardReadsWholeOnItsRoll");
+        add({"RptAccHazineh", "RepSodSadeh"}, "ExpenseLayoutsTest.LongestFiguresStandWholeAndApart");
         return t;
     }();
     return table;
