@@ -60,6 +60,15 @@ const std::multimap<std::string, std::string> &readAtLongest()
         // The card prints a barcode and a name: its one figure is the code, at its longest.
         add({"RepBarCode"}, "LedgerTest.PersonnelBarcodeCardReadsWholeOnItsRoll");
         add({"RptAccHazineh", "RepSodSadeh"}, "ExpenseLayoutsTest.LongestFiguresStandWholeAndApart");
+        add({"RptAcc", "RptAccRiz"}, "PartyBalancesTest.LongestFiguresStandWholeOnTheListAndAPartysLines");
+        add({"RptAccTaraf"}, "PartyStatementTest.LongestFiguresStandWholeInBothViews");
+        add({"RepSanadRozaneh"}, "PostingScreensTest.TheVoucherPrintoutHoldsItsLongestFigures");
+        add({"RepAsnad"}, "BooksTest.VoucherListPrintoutHoldsItsLongestFigures");
+        add({"RptSearch", "RptSearchDS", "RptSearchSC"}, "SearchLayoutTest.EveryPrintoutHoldsItsLongestFigures");
+        add({"RepSodNew", "RepSod"}, "ProfitTest.BothPrintsHoldTheirLongestFigures");
+        add({"RepMaliyat01"}, "SalesTaxTest.PrintoutHoldsItsLongestFigures");
+        // The chart prints codes only, each as long as its column (three, four and six digits).
+        add({"RepCode"}, "ScreensTest.ChartPrintoutPrintsTheAskedDepthOfTheTickedCodes");
         return t;
     }();
     return table;
