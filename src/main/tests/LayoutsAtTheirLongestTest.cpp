@@ -55,6 +55,10 @@ const std::multimap<std::string, std::string> &readAtLongest()
             "PrintoutsTest.EveryContractPrintoutHoldsItsLongestFigures");
         add({"RepTalarGhabz"}, "PrintoutsTest.ReceiptsReadWhole");
         add({"GuestReportLayout"}, "GuestHouseTest.TheChargesPrintoutHoldsTheLongestChargesWhole");
+        add({"RepNewRezerv01"}, "ReservationReportTest.EveryGroupingHoldsItsLongestFigures");
+        // Two sheets of fixed text and rules, no figure: read as paper.
+        add({"RepTalarQarar8_1"}, "PrintoutsTest.CustomFourAddsTheMenuLineAndTheRefundOnlyWhenThereIsOne");
+        add({"RepTalarMablagh"}, "PrintoutsTest.ReceiptsReadWhole");
         add({"RptMenu", "RptMenuA4"}, "PriceListTest.EveryPriceListHoldsTheLongestPricesWhole");
         add({"RptAccVariz"}, "LedgerTest.DepositReportHoldsItsLongestFigures");
         // The card prints a barcode and a name: its one figure is the code, at its longest.
