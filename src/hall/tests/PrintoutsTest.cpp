@@ -455,7 +455,7 @@ TEST_F(PrintoutsTest, CustomFourAddsTheMenuLineAndTheRefundOnlyWhenThereIsOne)
 
     RepTalarQarar8_1 sheet;
     const auto attached = report::run(sheet);
-    tarvelo::fixture::expectReadsOnPaper(attached);
+    tarvelo::fixture::expectFiguresWholeOnPaper(attached);
     EXPECT_EQ(attached.title, lit(u"پيوست قرارداد"));
     EXPECT_EQ(attached.texts(lit(u"lblHead1")), QStringList{lit(u"نحوه پرداخت مبلغ قرارداد")});
     EXPECT_TRUE(attached.printed(lit(u"lblRule15")));
@@ -640,8 +640,7 @@ TEST_F(PrintoutsTest, ReceiptsReadWhole)
     ASSERT_FALSE(doc.cancelled);
     tarvelo::fixture::expectFiguresWholeOnPaper(doc, {report::Spacing::Glyphs});
     RepTalarMablagh sheet;
-    for (const QString &fault : report::readPaper(report::run(sheet), {report::Spacing::Glyphs}))
-        ADD_FAILURE() << "RepTalarMablagh: " << fault.toStdString();
+    tarvelo::fixture::expectFiguresWholeOnPaper(report::run(sheet), {report::Spacing::Glyphs});
 }
 
 } // namespace
