@@ -42,6 +42,7 @@ const std::multimap<std::string, std::string> &readAtLongest()
         add({"RptForosh", "RptForoshKalaHot", "RptForoshKala", "RptForoshSorat", "RepNew01", "RepNew07"},
             "SalesLayoutTest.EverySalesPrintoutHoldsItsLongestFigures");
         add({"RptForoshKarmandi"}, "StaffMealLayoutsTest.LongestFiguresStandWholeAndApart");
+        add({"RepKarmandiTotal"}, "RepNewTest.StaffMealTotalsHoldTheirLongestFigures");
         add({"RepEtebari", "RepKasrEtebar"}, "CreditReportsTest.LongestFiguresStandWholeOnTheStatementAndTheReceipt");
         add({"RptDaryaftany"}, "ChequeListTest.ReceivedListReadsWithLongRealValues");
         add({"RptPardakhtani"}, "ChequeListTest.PayableListHoldsItsLongestFigures");
