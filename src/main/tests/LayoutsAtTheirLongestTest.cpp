@@ -43,6 +43,7 @@ const std::multimap<std::string, std::string> &readAtLongest()
             "SalesLayoutTest.EverySalesPrintoutHoldsItsLongestFigures");
         add({"RptForoshKarmandi"}, "StaffMealLayoutsTest.LongestFiguresStandWholeAndApart");
         add({"RepKarmandiTotal"}, "RepNewTest.StaffMealTotalsHoldTheirLongestFigures");
+        add({"DesignedLayout"}, "DesignedReportTest.HoldsItsLongestFigures");
         add({"RepEtebari", "RepKasrEtebar"}, "CreditReportsTest.LongestFiguresStandWholeOnTheStatementAndTheReceipt");
         add({"RptDaryaftany"}, "ChequeListTest.ReceivedListReadsWithLongRealValues");
         add({"RptPardakhtani"}, "ChequeListTest.PayableListHoldsItsLongestFigures");
