@@ -45,6 +45,8 @@ const std::multimap<std::string, std::string> &readAtLongest()
         add({"RepKarmandiTotal"}, "RepNewTest.StaffMealTotalsHoldTheirLongestFigures");
         add({"DesignedLayout"}, "DesignedReportTest.HoldsItsLongestFigures");
         add({"RepEtebari", "RepKasrEtebar"}, "CreditReportsTest.LongestFiguresStandWholeOnTheStatementAndTheReceipt");
+        add({"RepEtebarList"}, "CreditReportsTest.WithdrawalListHoldsItsLongestFigures");
+        add({"RepMoshtari"}, "CreditReportsTest.CustomerListHoldsItsLongestFigures");
         add({"RptDaryaftany"}, "ChequeListTest.ReceivedListReadsWithLongRealValues");
         add({"RptPardakhtani"}, "ChequeListTest.PayableListHoldsItsLongestFigures");
         add({"RepDaftar", "RepDayDaftarNew", "RepTestTaraz"}, "BooksTest.EveryBookHoldsItsLongestFigures");
