@@ -53,6 +53,8 @@ const std::multimap<std::string, std::string> &readAtLongest()
         add({"RptAnbarKardeks"}, "StockPrintoutsTest.StockPrintoutGroupsLargeQuantitiesAndKeepsTheirFraction");
         add({"RptAnbarAsnad"}, "DocumentReportTest.ThePrintoutHoldsTheLongestFiguresWhole");
         add({"RptSanad"}, "RptSanadTest.LongestFiguresStandWhole");
+        add({"RepAnaliz"}, "StockPrintoutsTest.RequirementsPrintoutHoldsItsLongestFigures");
+        add({"RptAnbarKala"}, "StockPrintoutsTest.GoodsListHoldsItsLongestFigures");
         add({"RepTalarQarar1", "RepTalarQarar3", "RepTalarQarar4", "RepTalarQarar4_1", "RepTalarQarar5", "RepTalarQarar6",
              "RepTalarQarar7", "RepTalarQarar8", "RepTalarQarar9", "RepTalarQarar10", "RepTalarQarar2", "RepTalarMenu",
              "RepTalarQararList"},
