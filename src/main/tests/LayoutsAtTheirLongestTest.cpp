@@ -66,6 +66,7 @@ const std::multimap<std::string, std::string> &readAtLongest()
         add({"RepTalarQarar8_1"}, "PrintoutsTest.CustomFourAddsTheMenuLineAndTheRefundOnlyWhenThereIsOne");
         add({"RepTalarMablagh"}, "PrintoutsTest.ReceiptsReadWhole");
         add({"RptMenu", "RptMenuA4"}, "PriceListTest.EveryPriceListHoldsTheLongestPricesWhole");
+        add({"RptViewLog"}, "FrmViewLogTest.PrintoutHoldsItsLongestFigures");
         add({"RptAccVariz"}, "LedgerTest.DepositReportHoldsItsLongestFigures");
         // The card prints a barcode and a name: its one figure is the code, at its longest.
         add({"RepBarCode"}, "LedgerTest.PersonnelBarcodeCardReadsWholeOnItsRoll");
