@@ -8,9 +8,7 @@
 
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <iostream>
 #include <map>
@@ -89,8 +87,7 @@ const std::multimap<std::string, std::string> &readAtLongest()
 // parameterised one by its pattern's names).
 std::set<std::string> projectTests()
 {
-    // This file stands in src/main/tests.
-    const QString src = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../.."));
+    const QString src = QStringLiteral(TARVELO_SOURCE_DIR);
     static const QRegularExpression test(QStringLiteral("\\bTEST(?:_F|_P)?\\(\\s*(\\w+)\\s*,\\s*(\\w+)\\s*\\)"));
     std::set<std::string> tests;
     for (QDirIterator it(src, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
