@@ -60,6 +60,16 @@ protected:
             out << ui::gridValue(grid, r, u"NumberSefaresh"_s).toInt();
         return out;
     }
+    // What the print button shows for `user`'s copies of the working date.
+    report::Document printedFor(const QString &user)
+    {
+        report::RecordingViewer viewer;
+        FrmViewLog form(session);
+        form.txtUserName->setEditText(user);
+        form.cmdPrint->click();
+        EXPECT_EQ(viewer.shown.size(), 1);
+        return viewer.shown.value(0);
+    }
     QVector<qint64> ids;
 };
 
@@ -108,12 +118,7 @@ TEST_F(FrmViewLogTest, ClickingACopyListsExactlyItsLines)
 
 TEST_F(FrmViewLogTest, PrintoutUsesTheBoxesAsTheyStandWithOneGroupPerCopy)
 {
-    report::RecordingViewer viewer;
-    FrmViewLog form(session);
-    form.txtUserName->setEditText(u"احمد"_s);
-    form.cmdPrint->click();
-    ASSERT_EQ(viewer.shown.size(), 1);
-    const report::Document &doc = viewer.shown[0];
+    const report::Document doc = printedFor(u"احمد"_s);
     tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.text(u"lblName"_s), u"رستوران نمونه"_s);
     EXPECT_EQ(doc.bandsOf(u"GroupHeader1"_s).size(), 2);
@@ -149,18 +154,12 @@ TEST_F(FrmViewLogTest, PrintoutHoldsItsLongestFigures)
     const qint64 copied = copy(1, u"1403/01/05"_s, u"عبدالحسين صادق زاده"_s, figures::longestValue(Kind::Total));
     database(db::Role::Log).exec(u"UPDATE Res_tblSefaresh SET NumberSefaresh = ?, CodeMoshtari = ?, NameMoshtari = ? WHERE IdSefaresh = ?"_s,
                                  {most, most, u"عبدالحسين صادق زاده اصفهاني"_s, copied});
-    for (int row = 1; row <= 3; ++row) {
+    for (int row = 1; row <= 3; ++row)
         line(copied, row, u"چلوكباب برگ مخصوص با گوجه و ريحان"_s, figures::longestValue(Kind::LineQuantity), figures::longestValue(Kind::Price),
              u" تعداد اضافه شده"_s);
-        database(db::Role::Log).exec(u"UPDATE Res_tblSefareshSub SET MablaghCol = ? WHERE R_Sefaresh = ?"_s,
-                                     {figures::longestValue(Kind::Total), copied});
-    }
-    report::RecordingViewer viewer;
-    FrmViewLog form(session);
-    form.txtUserName->setEditText(u"عبدالحسين صادق زاده"_s);
-    form.cmdPrint->click();
-    ASSERT_EQ(viewer.shown.size(), 1);
-    const report::Document &doc = viewer.shown[0];
+    // A line's amount at most the longest amount, whatever its quantity times its price.
+    database(db::Role::Log).exec(u"UPDATE Res_tblSefareshSub SET MablaghCol = ? WHERE R_Sefaresh = ?"_s, {figures::longestValue(Kind::Total), copied});
+    const report::Document doc = printedFor(u"عبدالحسين صادق زاده"_s);
     tarvelo::fixture::expectFiguresWholeOnPaper(doc);
     EXPECT_EQ(doc.texts(u"lblNumFact"_s), QStringList{QString::number(most)});
     EXPECT_EQ(doc.texts(u"lblCodeMoshtari"_s), QStringList{QString::number(most)});
