@@ -25,54 +25,50 @@ app::settings::LayoutFactory make(const Session &session, Extra... extra)
 }
 
 struct Entry {
-    const char *name;
+    report::RegisteredLayout layout;
     std::function<app::settings::LayoutFactory(const Session &)> factory;
 };
 
-const QVector<Entry> &entries()
-{
-    using D = RptFactorHot::Design;
-    static const QVector<Entry> list{
-        {"RptFactorHot", [](const Session &s) { return make<RptFactorHot>(s, D::Basic); }},
-        {"RptFactorHot2", [](const Session &s) { return make<RptFactorHot>(s, D::StandardFont); }},
-        {"RptFactorHotWCode", [](const Session &s) { return make<RptFactorHot>(s, D::WithoutCode); }},
-        {"RptFactorHot8Big", [](const Session &s) { return make<RptFactorHot8Big>(s); }},
-        {"RptFactorHot8BigE", [](const Session &s) { return make<RptFactorHot8BigE>(s); }},
-        {"RptFactorHot8BigSade", [](const Session &s) { return make<RptFactorHot8BigSade>(s); }},
-        {"RptFactorHot8Big1", [](const Session &s) { return make<RptFactorHot8Big1>(s); }},
-        {"RptFactorHot8Big2", [](const Session &s) { return make<RptFactorHot8Big2>(s); }},
-        {"RptFactorHotNB", [](const Session &s) { return make<RptFactorHotNB>(s); }},
-        {"RptFactorHot6", [](const Session &s) { return make<RptFactorHot6>(s); }},
-        {"RptFactorHot1", [](const Session &s) { return make<RptFactorHot1>(s); }},
-        {"RptFactorHotNoCur", [](const Session &s) { return make<RptFactorHotNoCur>(s); }},
-        {"RptFactorHotNoCurNB", [](const Session &s) { return make<RptFactorHotNoCurNB>(s); }},
-        {"RptFactorHotNoCurS", [](const Session &s) { return make<RptFactorHotNoCurS>(s); }},
-        {"RptFacTahFish", [](const Session &s) { return make<RptFacTahFish>(s); }},
-        {"RptFactorA5V", [](const Session &s) { return make<RptFactorA5V>(s); }},
-        {"RptFactorA5VS", [](const Session &s) { return make<RptFactorA5VS>(s); }},
-        {"RptFactorA5V1", [](const Session &s) { return make<RptFactorA5V1>(s); }},
-        {"RptFactorA6", [](const Session &s) { return make<RptFactorA6>(s); }},
-        {"RptFactorA5H", [](const Session &s) { return make<RptFactorA5H>(s); }},
-        {"RptFactorA5VF", [](const Session &s) { return make<RptFactorA5VF>(s, false); }},
-        {"RptFactorA5VFS", [](const Session &s) { return make<RptFactorA5VF>(s, true); }},
-    };
-    return list;
-}
+using D = RptFactorHot::Design;
+const Entry kEntries[] = {
+    {report::RegisteredLayout{"RptFactorHot"}, [](const Session &s) { return make<RptFactorHot>(s, D::Basic); }},
+    {report::RegisteredLayout{"RptFactorHot2"}, [](const Session &s) { return make<RptFactorHot>(s, D::StandardFont); }},
+    {report::RegisteredLayout{"RptFactorHotWCode"}, [](const Session &s) { return make<RptFactorHot>(s, D::WithoutCode); }},
+    {report::RegisteredLayout{"RptFactorHot8Big"}, [](const Session &s) { return make<RptFactorHot8Big>(s); }},
+    {report::RegisteredLayout{"RptFactorHot8BigE"}, [](const Session &s) { return make<RptFactorHot8BigE>(s); }},
+    {report::RegisteredLayout{"RptFactorHot8BigSade"}, [](const Session &s) { return make<RptFactorHot8BigSade>(s); }},
+    {report::RegisteredLayout{"RptFactorHot8Big1"}, [](const Session &s) { return make<RptFactorHot8Big1>(s); }},
+    {report::RegisteredLayout{"RptFactorHot8Big2"}, [](const Session &s) { return make<RptFactorHot8Big2>(s); }},
+    {report::RegisteredLayout{"RptFactorHotNB"}, [](const Session &s) { return make<RptFactorHotNB>(s); }},
+    {report::RegisteredLayout{"RptFactorHot6"}, [](const Session &s) { return make<RptFactorHot6>(s); }},
+    {report::RegisteredLayout{"RptFactorHot1"}, [](const Session &s) { return make<RptFactorHot1>(s); }},
+    {report::RegisteredLayout{"RptFactorHotNoCur"}, [](const Session &s) { return make<RptFactorHotNoCur>(s); }},
+    {report::RegisteredLayout{"RptFactorHotNoCurNB"}, [](const Session &s) { return make<RptFactorHotNoCurNB>(s); }},
+    {report::RegisteredLayout{"RptFactorHotNoCurS"}, [](const Session &s) { return make<RptFactorHotNoCurS>(s); }},
+    {report::RegisteredLayout{"RptFacTahFish"}, [](const Session &s) { return make<RptFacTahFish>(s); }},
+    {report::RegisteredLayout{"RptFactorA5V"}, [](const Session &s) { return make<RptFactorA5V>(s); }},
+    {report::RegisteredLayout{"RptFactorA5VS"}, [](const Session &s) { return make<RptFactorA5VS>(s); }},
+    {report::RegisteredLayout{"RptFactorA5V1"}, [](const Session &s) { return make<RptFactorA5V1>(s); }},
+    {report::RegisteredLayout{"RptFactorA6"}, [](const Session &s) { return make<RptFactorA6>(s); }},
+    {report::RegisteredLayout{"RptFactorA5H"}, [](const Session &s) { return make<RptFactorA5H>(s); }},
+    {report::RegisteredLayout{"RptFactorA5VF"}, [](const Session &s) { return make<RptFactorA5VF>(s, false); }},
+    {report::RegisteredLayout{"RptFactorA5VFS"}, [](const Session &s) { return make<RptFactorA5VF>(s, true); }},
+};
 
 } // namespace
 
 QStringList invoiceLayouts()
 {
     QStringList names;
-    for (const Entry &e : entries())
-        names << QString::fromLatin1(e.name);
+    for (const Entry &e : kEntries)
+        names << QString::fromLatin1(e.layout.name());
     return names;
 }
 
 void registerLayouts(const Session &session)
 {
-    for (const Entry &e : entries())
-        app::settings::LayoutRegistry::add(QString::fromLatin1(e.name), e.factory(session));
+    for (const Entry &e : kEntries)
+        app::settings::LayoutRegistry::add(QString::fromLatin1(e.layout.name()), e.factory(session));
 
     // An imported handheld order: kitchen ticket two, once, on the import's printer.
     const Session *s = &session;

@@ -5,6 +5,12 @@
 
 namespace tarvelo::accounting::books {
 
+namespace {
+const report::RegisteredLayout registeredRepDaftar{"RepDaftar"},
+                               registeredRepDayDaftarNew{"RepDayDaftarNew"},
+                               registeredRepTestTaraz{"RepTestTaraz"};
+} // namespace
+
 using namespace report;
 
 namespace {

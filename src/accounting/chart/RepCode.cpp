@@ -8,6 +8,10 @@
 
 namespace tarvelo::accounting::chart {
 
+namespace {
+const report::RegisteredLayout registeredRepCode{"RepCode"};
+} // namespace
+
 using namespace report;
 
 namespace {

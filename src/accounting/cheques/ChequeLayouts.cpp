@@ -8,6 +8,10 @@
 namespace tarvelo::accounting::cheques {
 
 namespace {
+const report::RegisteredLayout registeredRptDaryaftany{"RptDaryaftany"}, registeredRptPardakhtani{"RptPardakhtani"};
+} // namespace
+
+namespace {
 
 const QColor kWhite(255, 255, 255);
 const QColor kLightRed(255, 128, 128);

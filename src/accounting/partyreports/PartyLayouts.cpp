@@ -8,6 +8,10 @@
 namespace tarvelo::accounting::partyreports {
 
 namespace {
+const report::RegisteredLayout registeredRptAcc{"RptAcc"}, registeredRptAccRiz{"RptAccRiz"};
+} // namespace
+
+namespace {
 
 constexpr int kWidth = 11197;
 constexpr int kHeadTop = 1550, kHeadHeight = 330, kLine = 330;
@@ -46,10 +50,10 @@ PartyLayout::PartyLayout(const Session &session, const QVector<Column> &columns)
     // Sums carried to the foot of each page; the designer's box under the
     // balance column stays empty.
     report::Section &pf = pageFooter(400);
-    pf.label(QStringLiteral("Label14"), columnPlace(QStringLiteral("txtDesc"), 0, kLine), lit(u"جمع صفحه"));
-    pf.label(QStringLiteral("Field11"), columnPlace(QStringLiteral("Field9"), 0, kLine));
-    pf.label(QStringLiteral("Field12"), columnPlace(QStringLiteral("Field10"), 0, kLine));
-    pf.label(QStringLiteral("Field18"), columnPlace(QStringLiteral("txtMande"), 0, kLine));
+    pf.label(QStringLiteral("Label14"), cellPlace(QStringLiteral("txtDesc"), 0, kLine), lit(u"جمع صفحه"));
+    pf.label(QStringLiteral("Field11"), cellPlace(QStringLiteral("Field9"), 0, kLine));
+    pf.label(QStringLiteral("Field12"), cellPlace(QStringLiteral("Field10"), 0, kLine));
+    pf.label(QStringLiteral("Field18"), cellPlace(QStringLiteral("txtMande"), 0, kLine));
     pf.onFormat = [this](report::Section &) {
         const double debit = m_lineOpen ? m_debitBefore : m_debit;
         const double credit = m_lineOpen ? m_creditBefore : m_credit;
@@ -58,11 +62,11 @@ PartyLayout::PartyLayout(const Session &session, const QVector<Column> &columns)
     };
 
     report::Section &f = reportFooter(450);
-    f.label(QStringLiteral("Label15"), columnPlace(QStringLiteral("txtDesc"), 60, kLine), lit(u"جمع كل"));
-    f.label(QStringLiteral("txtSumBed"), columnPlace(QStringLiteral("Field9"), 60, kLine));
-    f.label(QStringLiteral("txtSumBes"), columnPlace(QStringLiteral("Field10"), 60, kLine));
-    f.label(QStringLiteral("txtSumMandeh"), columnPlace(QStringLiteral("txtMande"), 60, kLine));
-    f.label(QStringLiteral("txtSumMahiyat"), columnPlace(QStringLiteral("txtMahiyat"), 60, kLine));
+    f.label(QStringLiteral("Label15"), cellPlace(QStringLiteral("txtDesc"), 60, kLine), lit(u"جمع كل"));
+    f.label(QStringLiteral("txtSumBed"), cellPlace(QStringLiteral("Field9"), 60, kLine));
+    f.label(QStringLiteral("txtSumBes"), cellPlace(QStringLiteral("Field10"), 60, kLine));
+    f.label(QStringLiteral("txtSumMandeh"), cellPlace(QStringLiteral("txtMande"), 60, kLine));
+    f.label(QStringLiteral("txtSumMahiyat"), cellPlace(QStringLiteral("txtMahiyat"), 60, kLine));
     f.onFormat = [this](report::Section &) {
         m_lineOpen = false; // every line is placed by now
         control(QStringLiteral("txtSumBed")).text = report::formatNumber(m_debit, kNumber);
@@ -75,12 +79,14 @@ PartyLayout::PartyLayout(const Session &session, const QVector<Column> &columns)
 report::Section &PartyLayout::detailBand()
 {
     report::Section &d = detail(kLine);
+    // The line's shading runs under all its cells, the figure gaps between them included.
+    d.label(QStringLiteral("Shade"), {0, kWidth, 0, kLine});
     for (const Column &c : m_columns) {
         const QString name = QLatin1String(c.name);
         if (c.field)
-            d.field(name, QLatin1String(c.field), columnPlace(name, 0, kLine), c.money ? kNumber : QString());
+            d.field(name, QLatin1String(c.field), cellPlace(name, 0, kLine), c.money ? kNumber : QString());
         else
-            d.label(name, columnPlace(name, 0, kLine));
+            d.label(name, cellPlace(name, 0, kLine));
     }
     return d;
 }
@@ -93,6 +99,14 @@ report::Place PartyLayout::columnPlace(const QString &name, int top, int height)
     return p;
 }
 
+report::Place PartyLayout::cellPlace(const QString &name, int top, int height) const
+{
+    // A figure may fill its column: the cell keeps a figure gap from the column at its left.
+    report::Place p = columnPlace(name, top, height);
+    p.left += report::kFigureGap;
+    return p;
+}
+
 void PartyLayout::addLine(double debit, double credit)
 {
     m_debitBefore = m_debit;
@@ -101,10 +115,8 @@ void PartyLayout::addLine(double debit, double credit)
     m_credit += credit;
     m_lineOpen = true;
     control(QStringLiteral("Field8")).text = QString::number(++m_rank);
-    const QColor back = m_shaded ? kLight : QColor(Qt::white);
+    control(QStringLiteral("Shade")).setOpaque(m_shaded ? kLight : QColor(Qt::white));
     m_shaded = !m_shaded;
-    for (const Column &c : m_columns)
-        control(QLatin1String(c.name)).setOpaque(back);
 }
 
 QString PartyLayout::balanceText(double debit, double credit)

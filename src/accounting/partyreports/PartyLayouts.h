@@ -26,6 +26,8 @@ protected:
     static QString sideText(double debit, double credit);
     void fillHeading();
     report::Place columnPlace(const QString &name, int top, int height) const;
+    // A line's or a sum's cell in that column.
+    report::Place cellPlace(const QString &name, int top, int height) const;
 
     const Session &m_session;
     int m_rank = 0;

@@ -11,6 +11,10 @@
 namespace tarvelo::accounting::partyreports {
 
 namespace {
+const report::RegisteredLayout registeredRptAccTaraf{"RptAccTaraf"};
+} // namespace
+
+namespace {
 // left, width as laid out; the report's places are left to right edges.
 report::Place at(int left, int top, int width, int height) { return {left, left + width, top, height}; }
 } // namespace

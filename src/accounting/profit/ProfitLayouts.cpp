@@ -15,6 +15,10 @@
 namespace tarvelo::accounting::profit {
 
 namespace {
+const report::RegisteredLayout registeredRepSodNew{"RepSodNew"}, registeredRepSod{"RepSod"};
+} // namespace
+
+namespace {
 
 constexpr int kWidth = 11000;
 

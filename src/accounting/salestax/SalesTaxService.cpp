@@ -9,6 +9,10 @@
 
 namespace tarvelo::accounting::salestax {
 
+namespace {
+const report::RegisteredLayout registeredRepMaliyat01{"RepMaliyat01"};
+} // namespace
+
 SalesTaxQuery quarter(const QString &year, int index)
 {
     static const char *from[] = {"/01/01", "/04/01", "/07/01", "/10/01"};

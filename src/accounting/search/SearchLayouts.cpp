@@ -8,6 +8,10 @@
 
 namespace tarvelo::accounting::search {
 
+namespace {
+const report::RegisteredLayout registeredRptSearch{"RptSearch"}, registeredRptSearchDS{"RptSearchDS"}, registeredRptSearchSC{"RptSearchSC"};
+} // namespace
+
 using namespace report;
 using books::Level;
 

@@ -14,6 +14,8 @@
 #include "accounting/voucherlist/ListTexts.h"
 #include "accounting/voucherlist/PrintTexts.h"
 #include "accounting/voucherlist/VoucherList.h"
+#include "accounting/voucherlist/RepAsnad.h"
+#include "common/core/Money.h"
 #include "common/print/Printers.h"
 #include "common/report/Engine.h"
 #include "common/report/Format.h"
@@ -1122,6 +1124,36 @@ TEST_F(BooksTest, VoucherListPrintoutPrintsTheListWithShadingTotalsAndRights)
     VoucherListPrint finals;
     finals.kind = ListKind::Final;
     EXPECT_EQ(listTitle(finals.kind, BalanceFilter::Unbalanced), voucherlist::texts::kTitleFinal);
+}
+
+// The list at ten vouchers numbered as high as a voucher number runs, each
+// totalling on both sides as much as a thousand of the longest lines add up
+// to, in the list of all temporary vouchers (the unbalanced ones shaded).
+TEST_F(BooksTest, VoucherListPrintoutHoldsItsLongestFigures)
+{
+    using namespace voucherlist;
+    const double total = 1000 * figures::longestValue(figures::Kind::Entry);
+    VoucherListPrint print;
+    print.totals = true;
+    print.company = lit(u"رستوران سنتي Golden Saffron باغ فيروزه ايراني");
+    print.reportDate = lit(u"1403/05/10");
+    for (int i = 0; i < 10; ++i) {
+        ListedVoucher v;
+        v.number = int(figures::longestValue(figures::Kind::Long)) - i;
+        v.date = lit(u"1403/05/10");
+        v.description = lit(u"تسويه حساب فاكتورهاي خريد مواد غذايي و نوشابه ماه قبل با شركت پخش");
+        v.creator = lit(u"عبدالحسين صادق زاده");
+        v.user = lit(u"عبدالحسين صادق زاده");
+        v.balanced = i % 2 == 0;
+        v.debit = total;
+        v.credit = total - i;
+        print.vouchers << v;
+    }
+    RepAsnad layout(print);
+    const report::Document d = report::run(layout);
+    tarvelo::fixture::expectFiguresWholeOnPaper(d);
+    EXPECT_TRUE(tarvelo::fixture::printsFigure(d, formatAmount(total)));
+    EXPECT_TRUE(tarvelo::fixture::printsFigure(d, QString::number(qint64(figures::longestValue(figures::Kind::Long)))));
 }
 
 TEST_F(BooksTest, TurnoverSumsPerAccountOfTheYearWithHeadingsAndRefusals)

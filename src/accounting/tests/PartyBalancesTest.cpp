@@ -1,4 +1,6 @@
 #include "accounting/partyreports/PartyBalances.h"
+#include "common/core/Figures.h"
+#include "common/core/Money.h"
 #include "common/testing/Paper.h"
 #include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
@@ -180,10 +182,14 @@ TEST_F(PartyBalancesTest, ListPrintoutPrintsWhatTheListShowedWithBalancesAndTitl
     EXPECT_EQ(all.texts(QStringLiteral("Field8")), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_EQ(all.text(QStringLiteral("txtSumBed")), QStringLiteral("600"));
     EXPECT_EQ(all.text(QStringLiteral("txtSumBes")), QStringLiteral("600"));
-    // Lines alternate white and shaded, starting white.
-    EXPECT_EQ(all.item(QStringLiteral("Field9"), 0)->backColor, QColor(Qt::white));
-    EXPECT_NE(all.item(QStringLiteral("Field9"), 1)->backColor, QColor(Qt::white));
-    EXPECT_EQ(all.item(QStringLiteral("Field9"), 2)->backColor, QColor(Qt::white));
+    // Lines alternate white and shaded, starting white: the shading runs under the whole line.
+    for (int i = 0; i < 3; ++i) {
+        const report::Item *shade = all.item(QStringLiteral("Shade"), i);
+        ASSERT_TRUE(shade);
+        EXPECT_TRUE(shade->opaque);
+        EXPECT_EQ(shade->backColor == QColor(Qt::white), i % 2 == 0) << i;
+        EXPECT_TRUE(shade->rect.contains(all.item(QStringLiteral("Field9"), i)->rect)) << i;
+    }
 }
 
 TEST_F(PartyBalancesTest, PageSumsCarryOverPagesAndNeverCountALineOfTheNextPage)
@@ -237,6 +243,34 @@ TEST_F(PartyBalancesTest, DetailPrintoutRunsTheBalanceOverTheShownPartysLinesOfT
     EXPECT_TRUE(empty.texts(QStringLiteral("Field6")).isEmpty());
     EXPECT_EQ(empty.text(QStringLiteral("txtSumMandeh")), QStringLiteral("0"));
     EXPECT_EQ(empty.text(QStringLiteral("txtSumMahiyat")), QString());
+}
+
+// A party run up by a thousand lines of the longest amount a voucher line
+// takes, numbered as high as a voucher number runs, and one run down as far:
+// the list's sums and the party's running balance reach the longest balance
+// (999,999,999,999,999 less a rial a line), each whole and apart.
+TEST_F(PartyBalancesTest, LongestFiguresStandWholeOnTheListAndAPartysLines)
+{
+    using figures::Kind;
+    const double entry = figures::longestValue(Kind::Entry);
+    const QString description = QStringLiteral("تسويه حساب فاكتورهاي خريد مواد غذايي و نوشابه ماه قبل");
+    for (const auto &[party, debit, credit] : {std::tuple{"000009", entry, 0.0}, std::tuple{"000010", 0.0, entry}})
+        mainDb().exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+                                     "INSERT INTO AccSubMaster (YearWork, Etf, Bedehkar, Bestankar, DateAsnad, R_NumberSanad, DescRadif) "
+                                     "SELECT 1402, ?, CAST(? AS DOUBLE PRECISION), CAST(? AS DOUBLE PRECISION), '1402/05/01', "
+                                     "CAST(? AS INTEGER), ? FROM n"),
+                      {QString::fromLatin1(party), debit, credit, qint64(figures::longestValue(Kind::Long)), description});
+    const QString sum = formatAmount(1000 * entry);
+    RptAcc list(session, {}, true);
+    const report::Document listed = report::run(list);
+    tarvelo::fixture::expectFiguresWholeOnPaper(listed);
+    EXPECT_TRUE(tarvelo::fixture::printsFigure(listed, sum));
+    EXPECT_EQ(sum.size(), figures::longestText(Kind::Balance).size() - 1);
+    RptAccRiz lines(session, QStringLiteral("000009"), QStringLiteral("Debtor"), {});
+    const report::Document d = report::run(lines);
+    tarvelo::fixture::expectFiguresWholeOnPaper(d);
+    EXPECT_EQ(d.texts(QStringLiteral("txtMande")).last(), sum);
+    EXPECT_TRUE(tarvelo::fixture::printsFigure(d, QString::number(qint64(figures::longestValue(Kind::Long)))));
 }
 
 } // namespace

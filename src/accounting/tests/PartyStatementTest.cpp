@@ -1,4 +1,6 @@
 #include "accounting/Screens.h"
+#include "common/core/Figures.h"
+#include "common/core/Money.h"
 #include "common/testing/Paper.h"
 #include "accounting/partyreports/FrmAccReport.h"
 #include "accounting/partyreports/PartyStatement.h"
@@ -347,6 +349,34 @@ TEST_F(PartyStatementTest, PrintoutShowsTheListsRowsTotalsAndBalance)
     EXPECT_EQ(even.texts(QStringLiteral("Label47")), QStringList{accounting::partyreports::texts::kBalance});
     EXPECT_EQ(even.texts(QStringLiteral("txtMandeh")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(even.texts(QStringLiteral("Field2")), (QStringList{QString(), QString()}));
+}
+
+// Ten of each source at the longest amount it takes: the sales at the
+// longest payable, the purchase lines at the longest line amount, the
+// expenses and receipts at the longest receipt. Both views hold each figure,
+// the totals and the balance whole and apart.
+TEST_F(PartyStatementTest, LongestFiguresStandWholeInBothViews)
+{
+    using figures::Kind;
+    const double total = figures::longestValue(Kind::Total), received = figures::longestValue(Kind::Receipt);
+    for (int i = 0; i < 10; ++i) {
+        order(120, total, QStringLiteral("1402/04/01"));
+        expense(7, received, QStringLiteral("1402/04/02"));
+        receipt(120, received, QStringLiteral("1402/04/03"));
+    }
+    purchase(3, 7, QStringLiteral("1402/04/04"), QVector<double>(10, total));
+    PartyStatement statement(session);
+    for (const bool detail : {true, false}) {
+        SCOPED_TRACE(detail ? "detail" : "summary");
+        statement.computeIntoScratch(everything(detail));
+        RptAccTaraf printout(session, detail);
+        const report::Document doc = report::run(printout);
+        report::PaperRules rules;
+        rules.sums = {{QStringLiteral("Field8"), {QStringLiteral("txtKharid")}}, {QStringLiteral("Field7"), {QStringLiteral("Field4")}}};
+        tarvelo::fixture::expectFiguresWholeOnPaper(doc, rules);
+        // The summary's sales add the set-up's two orders of 1,000 and 500 to the ten.
+        EXPECT_TRUE(tarvelo::fixture::printsFigure(doc, formatAmount(detail ? total : 10 * total + 1500)));
+    }
 }
 
 } // namespace

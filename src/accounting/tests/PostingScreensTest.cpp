@@ -1,4 +1,6 @@
 #include "accounting/Screens.h"
+#include "common/core/Figures.h"
+#include "common/core/Money.h"
 #include "common/testing/Paper.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/HeldOpen.h"
@@ -501,6 +503,42 @@ TEST_F(PostingScreensTest, TheVoucherPrintoutGroupsByAccountAndPrintsCompactlyFo
     report::run(none);
     EXPECT_TRUE(none.cancelled());
     EXPECT_EQ(messages.lastText(), vouchers::printout::kNoRecord);
+}
+
+// A voucher of ten debits and ten credits at the longest amount a voucher
+// line takes, numbered as high as a voucher number runs, and the compact
+// voucher of two such lines: every line amount, account total and grand
+// total whole and apart.
+TEST_F(PostingScreensTest, TheVoucherPrintoutHoldsItsLongestFigures)
+{
+    using figures::Kind;
+    const double entry = figures::longestValue(Kind::Entry);
+    QVector<core::VoucherLine> lines;
+    for (int i = 0; i < 10; ++i)
+        lines << line("101", entry, 0) << line("201", 0, entry);
+    for (core::VoucherLine &l : lines)
+        l.descRadif = lit(u"تسويه حساب فاكتورهاي خريد مواد غذايي و نوشابه ماه قبل با شركت پخش");
+    saved(lines);
+    saved({line("101", entry, 0), line("101", 0, entry)});
+    const qint64 longest = qint64(figures::longestValue(Kind::Long));
+    mainDb().exec(lit(u"UPDATE AccSubMaster SET R_NumberSanad = ? - 2 + R_NumberSanad"), {longest});
+    vouchers::VoucherPrintRequest r;
+    r.date = lit(u"1403/01/01");
+    r.description = lit(u"شرح سند");
+    r.reportDate = lit(u"1403/01/02");
+    for (const qint64 number : {longest - 1, longest}) {
+        SCOPED_TRACE(number);
+        r.number = int(number);
+        vouchers::RepSanadRozaneh printout(session, r);
+        const report::Document d = report::run(printout);
+        ASSERT_FALSE(d.cancelled);
+        report::PaperRules rules;
+        const QString compact = number == longest ? lit(u"3") : QString(); // the second voucher's two lines print compactly
+        rules.sums = {{lit(u"txtSumBed"), {lit(u"txtBedehkar") + compact}}, {lit(u"txtSumBest"), {lit(u"txtBestankar") + compact}}};
+        tarvelo::fixture::expectFiguresWholeOnPaper(d, rules);
+        EXPECT_TRUE(tarvelo::fixture::printsFigure(d, formatAmount(entry)));
+        EXPECT_TRUE(tarvelo::fixture::printsFigure(d, QString::number(number)));
+    }
 }
 
 } // namespace

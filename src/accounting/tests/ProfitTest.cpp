@@ -1,4 +1,6 @@
 #include "accounting/core/CoreTexts.h"
+#include "common/core/Figures.h"
+#include "common/core/Money.h"
 #include "common/testing/Paper.h"
 #include "accounting/profit/ProfitService.h"
 #include "accounting/profit/ProfitTexts.h"
@@ -306,6 +308,48 @@ TEST_F(ProfitTest, AGroupTotalKeepsItsSideWhateverItsRowsOrder)
         for (const QString &fault : report::readPaper(doc, rules))
             ADD_FAILURE() << fault.toStdString();
     }
+}
+
+// Both prints at their longest: rows at a tenth of the longest balance, so
+// that a group of ten and the net result reach as much as a balance gets
+// (999,999,999,999,000), a gain and a loss, the deducted rows in brackets.
+TEST_F(ProfitTest, BothPrintsHoldTheirLongestFigures)
+{
+    const double sum = 100 * figures::longestValue(figures::Kind::Entry);
+    auto row = [](qint64 group, const char *name, qint64 place, int effect, double amount) {
+        accounting::profit::StatementRow r;
+        r.group = QString::fromLatin1(name);
+        r.groupCode = group;
+        r.text = QStringLiteral("درآمد فروش غذا و نوشابه در سالن اصلي و بيرون بر ") + QString::number(place);
+        r.place = place;
+        r.effect = effect;
+        r.amount = amount;
+        return r;
+    };
+    for (const int effect : {1, 2}) {
+        SCOPED_TRACE(effect == 1 ? "a gain" : "a loss");
+        QVector<accounting::profit::StatementRow> rows;
+        for (int i = 0; i < 10; ++i)
+            rows << row(1, "revenue", i + 1, effect, sum);
+        RepSodNew statement(rows, {QStringLiteral("رستوران سنتي Golden Saffron باغ فيروزه ايراني"), QStringLiteral("1402/05/05"),
+                                   QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")});
+        const report::Document doc = report::run(statement);
+        tarvelo::fixture::expectFiguresWholeOnPaper(doc);
+        EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")), QStringList{(effect == 1 ? QString() : QStringLiteral("-")) + formatAmount(10 * sum)});
+    }
+
+    mainDb().exec(QStringLiteral("UPDATE AccCodeCol SET Type = ?"), {accounting::profit::texts::kProfitType});
+    for (const char *col : {"610", "810"})
+        mainDb().exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+                                     "INSERT INTO AccSubMaster (YearWork, CodeColSanad, Bedehkar, Bestankar, DateAsnad, R_NumberSanad, "
+                                     "R_NumberGhatee, FlagGhatee) SELECT 1402, ?, CAST(? AS DOUBLE PRECISION), CAST(? AS DOUBLE PRECISION), "
+                                     "'1402/02/01', 1, 0, 0 FROM n"),
+                      {QString::fromLatin1(col), *col == '8' ? sum / 100 : 0.0, *col == '6' ? sum / 100 : 0.0});
+    line(QStringLiteral("810"), 0, 1, QStringLiteral("1402/02/01"), 1); // a rial off the costs: the net is no round zero
+    RepSod listing(session, dates(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")), {});
+    const report::Document doc = report::run(listing);
+    tarvelo::fixture::expectFiguresWholeOnPaper(doc);
+    EXPECT_EQ(doc.texts(QStringLiteral("txtMandeh")).first(), QLatin1Char('(') + formatAmount(10 * sum) + QLatin1Char(')'));
 }
 
 TEST_F(ProfitTest, SecondPrintKeepsToTheWorkingYearAndNamesNoCodeTwice)

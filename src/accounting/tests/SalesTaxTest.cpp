@@ -3,6 +3,8 @@
 #include "accounting/salestax/SalesTaxTexts.h"
 #include "common/report/Engine.h"
 #include "common/report/Output.h"
+#include "common/core/Figures.h"
+#include "common/core/Money.h"
 #include "common/testing/Paper.h"
 #include "common/testing/TestDatabase.h"
 
@@ -142,6 +144,33 @@ TEST_F(SalesTaxTest, PrintoutReadsWholeOnPaperAndItsTotalsAddUp)
         report::PaperRules rules;
         rules.sums = {{QStringLiteral("Field35"), {QStringLiteral("txtDate")}}, {QStringLiteral("Field36"), {QStringLiteral("Field34")}}};
         fixture::expectReadsOnPaper(d, rules);
+    }
+}
+
+// Ten invoices at the longest payable and tax, numbered as high as an
+// invoice number runs, in each view: each figure and the totals whole and apart.
+TEST_F(SalesTaxTest, PrintoutHoldsItsLongestFigures)
+{
+    using figures::Kind;
+    QVector<SalesTaxRow> rows;
+    for (int i = 0; i < 10; ++i) {
+        SalesTaxRow row;
+        row.date = QStringLiteral("1395/12/%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        row.number = qint64(figures::longestValue(Kind::Long)) - i;
+        row.customer = QStringLiteral("شركت پخش مواد غذايي ستاره درخشان شعبه مركزي تهران");
+        row.amount = figures::longestValue(Kind::Total);
+        row.tax = figures::longestValue(Kind::Charge);
+        rows << row;
+    }
+    for (const SalesTaxView view : {SalesTaxView::Daily, SalesTaxView::ByDay, SalesTaxView::ByCustomer}) {
+        SCOPED_TRACE(int(view));
+        RepMaliyat01 layout(rows, view, QStringLiteral("تالار پذيرايي بزرگ باغ بهشت شعبه مركزي"), QStringLiteral("1395/12/30"));
+        const report::Document d = report::run(layout);
+        report::PaperRules rules;
+        rules.sums = {{QStringLiteral("Field35"), {QStringLiteral("txtDate")}}, {QStringLiteral("Field36"), {QStringLiteral("Field34")}}};
+        fixture::expectFiguresWholeOnPaper(d, rules);
+        EXPECT_TRUE(fixture::printsFigure(d, figures::longestText(Kind::Total)));
+        EXPECT_TRUE(fixture::printsFigure(d, formatAmount(10 * figures::longestValue(Kind::Total))));
     }
 }
 

@@ -1,4 +1,6 @@
 #include "accounting/Screens.h"
+#include "common/core/Figures.h"
+#include "common/core/Money.h"
 #include "common/testing/Paper.h"
 #include "accounting/core/tests/VoucherFixture.h"
 #include "accounting/search/FrmAccSearch.h"
@@ -485,6 +487,56 @@ TEST(SearchLayoutTest, TheTurnoverPrintoutGroupsByCentreWithBalancesPerGroup)
     report::RecordingViewer viewer;
     EXPECT_FALSE(report::preview(none));
     EXPECT_TRUE(viewer.shown.isEmpty());
+}
+
+// Every printout of the search form at its longest: the turnover's and the
+// drill's rows at a tenth of the longest balance (ten of them add up to as
+// much as a balance gets, 999,999,999,999,000), the voucher lines at the
+// longest line amount, every voucher numbered as high as a number runs.
+TEST(SearchLayoutTest, EveryPrintoutHoldsItsLongestFigures)
+{
+    using figures::Kind;
+    const double line = figures::longestValue(Kind::Entry), sum = 100 * line;
+    const int number = int(figures::longestValue(Kind::Long));
+    const QString desc = lit(u"تسويه حساب فاكتورهاي خريد مواد غذايي و نوشابه ماه قبل با شركت پخش");
+    PrintHeader header{lit(u"رستوران سنتي Golden Saffron باغ فيروزه ايراني"), lit(u"1403/05/10"), lit(u"1403"), kindPhrase(VoucherKind::Both)};
+    std::vector<std::pair<std::string, report::Document>> printed;
+    for (const bool grouped : {false, true}) {
+        TurnoverPrint p;
+        p.header = header;
+        p.grouped = grouped;
+        p.grandTotal = true;
+        p.groupNames = {{lit(u"000001"), lit(u"آشپزخانه")}, {lit(u"000002"), lit(u"سالن")}};
+        for (int i = 0; i < 10; ++i)
+            p.rows.append({lit(u"101"), lit(u"0001"), lit(u"000001"), i % 2 ? lit(u"000001") : lit(u"000002"), {}, desc, false,
+                           i % 3 ? sum : 0, i % 3 ? 0 : sum - i});
+        RptSearch layout(p);
+        printed.emplace_back(grouped ? "turnover by centre" : "turnover", report::run(layout));
+    }
+    FoundVouchersPrint found{header, {}};
+    VoucherLinesPrint drill{header, true, lit(u"101 صندوق - 0001 اصلي"), {}, false, {}, {}};
+    VoucherLinesPrint lines{header, false, {}, {}, true, {{lit(u"000001"), lit(u"آشپزخانه")}}, {}};
+    for (int i = 0; i < 10; ++i) {
+        const FoundRow row{number - i, number - i, i % 2 == 0, desc, lit(u"1403/05/10"), {}, lit(u"000001"), i % 2 ? line : 0, i % 2 ? 0 : line};
+        found.rows << row;
+        lines.lineRows << row;
+        drill.drillRows << DrillRow{number - i, number - i, i % 2 == 0, desc, i % 2 ? sum : 0, i % 2 ? 0 : sum - i};
+    }
+    RptSearchDS foundLayout(found);
+    printed.emplace_back("found vouchers", report::run(foundLayout));
+    RptSearchSC drillLayout(drill);
+    printed.emplace_back("an account's vouchers", report::run(drillLayout));
+    RptSearchSC linesLayout(lines);
+    printed.emplace_back("lines by centre", report::run(linesLayout));
+    for (const auto &[what, d] : printed) {
+        SCOPED_TRACE(what);
+        ASSERT_FALSE(d.cancelled);
+        tarvelo::fixture::expectFiguresWholeOnPaper(d);
+        EXPECT_TRUE(tarvelo::fixture::printsFigure(d, QString::number(number)) || what.starts_with("turnover"));
+    }
+    EXPECT_TRUE(tarvelo::fixture::printsFigure(printed[0].second, formatAmount(6 * sum)));
+    EXPECT_TRUE(tarvelo::fixture::printsFigure(printed[3].second, formatAmount(5 * sum)));
+    EXPECT_TRUE(tarvelo::fixture::printsFigure(printed[4].second, formatAmount(line)));
 }
 
 } // namespace

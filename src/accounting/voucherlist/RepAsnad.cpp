@@ -6,6 +6,10 @@
 
 namespace tarvelo::accounting::voucherlist {
 
+namespace {
+const report::RegisteredLayout registeredRepAsnad{"RepAsnad"};
+} // namespace
+
 using namespace report;
 
 namespace {

@@ -14,6 +14,10 @@
 
 namespace tarvelo::accounting::vouchers {
 
+namespace {
+const report::RegisteredLayout registeredRepSanadRozaneh{"RepSanadRozaneh"};
+} // namespace
+
 using ui::Messages;
 
 using namespace report;

@@ -7,6 +7,10 @@
 
 namespace tarvelo::cash::expenselayouts {
 
+namespace {
+const report::RegisteredLayout registeredRptAccHazineh{"RptAccHazineh"}, registeredRepSodSadeh{"RepSodSadeh"};
+} // namespace
+
 
 RptAccHazineh::RptAccHazineh(const Session &session, cash::ExpenseReportFilter filter, bool ignoreCategory)
     : m_session(session), m_filter(std::move(filter))

@@ -5,6 +5,10 @@
 
 namespace tarvelo::cash {
 
+namespace {
+const report::RegisteredLayout registeredRptAccVariz{"RptAccVariz"}, registeredRepBarCode{"RepBarCode"};
+} // namespace
+
 using report::Align;
 using report::FontSpec;
 using report::Section;
@@ -33,7 +37,8 @@ RptAccVariz::RptAccVariz(const Session &session, DepositFilter filter) : m_sessi
 
     Section &d = detail(330);
     d.field(QStringLiteral("txtIdCur"), QStringLiteral("IdCur"), {w - 900, w, 0, 330});
-    d.field(QStringLiteral("txtDescVariz"), QStringLiteral("txtDescVariz"), {w - 5400, w - 900, 0, 330}).setCanGrow();
+    // The description a figure gap from the deposit's number, which may fill its column.
+    d.field(QStringLiteral("txtDescVariz"), QStringLiteral("txtDescVariz"), {w - 5400, w - 900 - report::kFigureGap, 0, 330}).setCanGrow();
     d.field(QStringLiteral("txtDateVariz"), QStringLiteral("txtDateVariz"), {w - 6700, w - 5400, 0, 330});
     d.field(QStringLiteral("txtNameTaraf"), QStringLiteral("txtNameTaraf"), {w - 8900, w - 6700, 0, 330});
     d.field(QStringLiteral("txtCurVariz"), QStringLiteral("txtCurVariz"), {0, w - 8900, 0, 330}, QStringLiteral("#,##0"));

@@ -1,4 +1,5 @@
 #include "cash/expenselayouts/ExpenseLayouts.h"
+#include "common/core/Figures.h"
 #include "common/testing/Paper.h"
 #include "common/report/Engine.h"
 #include "common/testing/TestDatabase.h"
@@ -53,6 +54,38 @@ TEST_F(ExpenseLayoutsTest, SummaryPrintsTheSixFiguresAsShown)
     tarvelo::fixture::expectReadsOnPaper(doc);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(doc.texts(QStringLiteral("lbl%1").arg(i + 1)), QStringList{six[i]}) << i;
+}
+
+// The list at ten expenses of the longest amount an expense takes, with the
+// longest texts its columns hold; the summary at six amounts as long as a
+// month's sums run, below zero where a loss is.
+TEST_F(ExpenseLayoutsTest, LongestFiguresStandWholeAndApart)
+{
+    using figures::Kind;
+    const QString desc = QStringLiteral("اجاره ماهانه سالن اصلي و انبار مواد غذايي طبقه همكف");
+    for (int i = 0; i < 10; ++i)
+        mainDb().insert(QStringLiteral("Res_tblHazineh"),
+                        {{QStringLiteral("txtHazinehDate"), QStringLiteral("1402/01/10")}, {QStringLiteral("txtHazinehDesc"), desc},
+                         {QStringLiteral("txtHazinehCur"), figures::longestValue(Kind::Receipt)}, {QStringLiteral("cmbDasteBandi"), QStringLiteral("A")},
+                         {QStringLiteral("cmbTypePardakht"), QStringLiteral("نقدي")}, {QStringLiteral("cmbHazinehTaraf"), QStringLiteral("شركت پخش ستاره درخشان")},
+                         {QStringLiteral("txtDateAlarm"), QStringLiteral("1402/02/10")}});
+    cash::ExpenseReportFilter f;
+    f.from = QStringLiteral("1402/01/10");
+    f.to = QStringLiteral("1402/01/10");
+    f.sort = cash::reportSortChoices().front();
+    RptAccHazineh list(session, f);
+    const report::Document doc = report::run(list);
+    report::PaperRules rules;
+    rules.sums = {{QStringLiteral("Field7"), {QStringLiteral("Field4")}}};
+    tarvelo::fixture::expectFiguresWholeOnPaper(doc, rules);
+    EXPECT_TRUE(tarvelo::fixture::printsFigure(doc, figures::longestText(Kind::Receipt)));
+
+    const QString sum = figures::longestText(Kind::Balance).mid(1), loss = figures::longestText(Kind::Balance);
+    const QStringList six = {sum, sum, sum, sum, sum, loss};
+    RepSodSadeh summary(session, six);
+    const report::Document sheet = report::run(summary);
+    tarvelo::fixture::expectFiguresWholeOnPaper(sheet);
+    EXPECT_TRUE(tarvelo::fixture::printsFigure(sheet, loss));
 }
 
 } // namespace

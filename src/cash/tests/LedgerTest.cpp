@@ -10,6 +10,8 @@
 #include "common/core/Reader.h"
 #include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
+#include "common/core/Figures.h"
+#include "common/core/Money.h"
 #include "common/db/Transaction.h"
 #include "common/report/Engine.h"
 #include "common/testing/Paper.h"
@@ -409,14 +411,40 @@ TEST_F(LedgerTest, DepositReportReadsWholeOnPaperAndItsTotalIsItsDeposits)
     }
 }
 
+// Ten deposits at the longest amount a deposit takes, numbered as high as
+// their Long number runs: each figure whole and apart, the total a digit longer.
+TEST_F(LedgerTest, DepositReportHoldsItsLongestFigures)
+{
+    using figures::Kind;
+    Deposits deposits(session);
+    const QString party = QStringLiteral("شركت پخش مواد غذايي ستاره درخشان");
+    for (int i = 0; i < 10; ++i)
+        deposits.add({QStringLiteral("1402/01/05"), QStringLiteral("واريز نقدي فروش روزانه"), figures::longestText(Kind::Receipt),
+                      QStringLiteral("9"), party, session.cashBox});
+    const double most = figures::longestValue(Kind::Long);
+    mainDb().exec(QStringLiteral("UPDATE Res_tblVariz SET IdCur = IdCur + ? - (SELECT MAX(IdCur) FROM Res_tblVariz)"), {most});
+    RptAccVariz layout(session, DepositFilter{QStringLiteral("1402/01/05"), QString(), QString()});
+    const report::Document d = report::run(layout);
+    report::PaperRules rules;
+    rules.sums = {{QStringLiteral("txtTotal"), {QStringLiteral("txtCurVariz")}}};
+    fixture::expectFiguresWholeOnPaper(d, rules);
+    EXPECT_TRUE(fixture::printsFigure(d, figures::longestText(Kind::Receipt)));
+    EXPECT_TRUE(fixture::printsFigure(d, formatAmount(10 * figures::longestValue(Kind::Receipt))));
+    EXPECT_TRUE(fixture::printsFigure(d, QString::number(qint64(most))));
+}
+
 TEST_F(LedgerTest, PersonnelBarcodeCardReadsWholeOnItsRoll)
 {
-    RepBarCode card(QStringLiteral("123456789"), QStringLiteral("حسين زاده اصفهاني"));
-    const report::Document d = report::run(card);
-    ASSERT_EQ(d.pageCount(), 1);
-    EXPECT_TRUE(d.pages[0].roll);
-    EXPECT_EQ(d.item(QStringLiteral("Barcode1"))->text, QStringLiteral("123456789"));
-    fixture::expectReadsOnPaper(d);
+    // A code as people have them, and the longest a personnel number runs to.
+    for (const QString &code : {QStringLiteral("123456789"), QString::number(qint64(figures::longestValue(figures::Kind::Long)))}) {
+        SCOPED_TRACE(code.toStdString());
+        RepBarCode card(code, QStringLiteral("حسين زاده اصفهاني"));
+        const report::Document d = report::run(card);
+        ASSERT_EQ(d.pageCount(), 1);
+        EXPECT_TRUE(d.pages[0].roll);
+        EXPECT_EQ(d.item(QStringLiteral("Barcode1"))->text, code);
+        fixture::expectFiguresWholeOnPaper(d);
+    }
 }
 
 } // namespace

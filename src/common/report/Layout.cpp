@@ -229,4 +229,16 @@ QVariant Report::value(const QString &column) const
     return m_data ? m_data->value(m_row, column) : QVariant();
 }
 
+namespace {
+std::vector<const RegisteredLayout *> &layoutRegistry()
+{
+    static std::vector<const RegisteredLayout *> layouts;
+    return layouts;
+}
+} // namespace
+
+RegisteredLayout::RegisteredLayout(const char *name) : m_name(name) { layoutRegistry().push_back(this); }
+
+const std::vector<const RegisteredLayout *> &RegisteredLayout::all() { return layoutRegistry(); }
+
 } // namespace tarvelo::report

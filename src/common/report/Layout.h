@@ -272,4 +272,22 @@ private:
     bool m_cancelled = false;
 };
 
+// Every layout of the program registers its name once, beside its class
+// (`const RegisteredLayout registered{"RptAccVariz"};` in its source file):
+// the walk over every layout finds a new one by its being registered, and
+// fails it until a test reads it with every figure column at its longest.
+class RegisteredLayout {
+public:
+    explicit RegisteredLayout(const char *name);
+    RegisteredLayout(const RegisteredLayout &) = delete;
+    RegisteredLayout &operator=(const RegisteredLayout &) = delete;
+
+    const char *name() const { return m_name; }
+    // Every layout registered in the program, in the order they registered.
+    static const std::vector<const RegisteredLayout *> &all();
+
+private:
+    const char *m_name;
+};
+
 } // namespace tarvelo::report

@@ -8,6 +8,12 @@
 
 namespace tarvelo::customers {
 
+namespace {
+const report::RegisteredLayout registeredRepEtebari{"RepEtebari"},
+                               registeredRepEtebarList{"RepEtebarList"},
+                               registeredRepKasrEtebar{"RepKasrEtebar"};
+} // namespace
+
 using namespace report;
 namespace t = txt::credit;
 

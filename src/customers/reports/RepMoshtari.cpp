@@ -11,6 +11,10 @@
 
 namespace tarvelo::customers {
 
+namespace {
+const report::RegisteredLayout registeredRepMoshtari{"RepMoshtari"};
+} // namespace
+
 using namespace report;
 
 
@@ -31,12 +35,14 @@ RepMoshtari::RepMoshtari(const db::Database &db, QString restaurant, QString tod
         int width;
         const QString &caption;
     };
-    const Column columns[] = {{u"Label47", u"Field34", u"NumberEshterak", 780, txt::credit::kListHeadCode},
+    // The number holds ten digits and each telephone the twenty the register
+    // takes, at the body's size; the address gives them the room.
+    const Column columns[] = {{u"Label47", u"Field34", u"NumberEshterak", 1134, txt::credit::kListHeadCode},
                               {u"Label48", u"Field35", u"FirstName", 1417, txt::kHeadFirstName},
                               {u"Label49", u"Field36", u"LastName", 2480, txt::kHeadLastName},
-                              {u"Label50", u"Field37", u"Address", 6166, txt::credit::kListHeadAddress},
-                              {u"Label51", u"Field38", u"TelMahal", 3685, txt::credit::kListHeadTel},
-                              {u"Label52", u"Field39", u"Mobeil", 1417, txt::credit::kListHeadMobile}};
+                              {u"Label50", u"Field37", u"Address", 5812, txt::credit::kListHeadAddress},
+                              {u"Label51", u"Field38", u"TelMahal", 2551, txt::credit::kListHeadTel},
+                              {u"Label52", u"Field39", u"Mobeil", 2551, txt::credit::kListHeadMobile}};
 
     Section &ph = pageHeader(1900);
     ph.label(lit(u"lblCompany"), {0, w, 0, 450}).setFont(FontSpec::title(14)).setAlign(Align::Center);

@@ -1,5 +1,6 @@
 #include "common/core/Figures.h"
 #include "common/report/Engine.h"
+#include "common/core/Money.h"
 #include "common/testing/Paper.h"
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
@@ -121,17 +122,22 @@ TEST_F(CreditReportsTest, LongestFiguresStandWholeOnTheStatementAndTheReceipt)
 {
     using figures::Kind;
     const double receipt = figures::longestValue(Kind::Receipt);
+    // A customer numbered as high as a customer number runs.
+    const qint64 code = qint64(figures::longestValue(Kind::Long));
+    customer(0, lit(u"عبدالحسين"), lit(u"صادق زاده اصفهاني"), false);
+    mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET NumberEshterak = ? WHERE NumberEshterak = 0"), {code});
     for (const char *date : {"1403/02/01", "1403/02/02"}) {
-        deposit(1, QString::fromLatin1(date), receipt);
-        withdrawal(1, QString::fromLatin1(date), receipt, lit(u"غرفه فروشگاه"));
+        deposit(code, QString::fromLatin1(date), receipt);
+        withdrawal(code, QString::fromLatin1(date), receipt, lit(u"غرفه فروشگاه"));
     }
-    withdrawal(1, lit(u"1403/02/03"), -figures::longestValue(Kind::Balance), lit(u"غرفه فروشگاه"));
+    withdrawal(code, lit(u"1403/02/03"), -figures::longestValue(Kind::Balance), lit(u"غرفه فروشگاه"));
     StatementOptions o;
     o.mode = 13;
     o.detail = true;
     const report::Document doc = statement(o);
     tarvelo::fixture::expectFiguresWholeOnPaper(doc);
     EXPECT_TRUE(tarvelo::fixture::printsFigure(doc, figures::longestText(Kind::Balance)));
+    EXPECT_TRUE(tarvelo::fixture::printsFigure(doc, QString::number(code)));
 
     const QVariantMap job{{RepKasrEtebar::kRestaurant, lit(u"رستوران")}, {RepKasrEtebar::kPlace, lit(u"غرفه پوشاک")},
                           {RepKasrEtebar::kName, lit(u"علي رضايي")},     {RepKasrEtebar::kDate, lit(u"1403/02/02")},
@@ -222,6 +228,52 @@ TEST_F(CreditReportsTest, CustomerListEveryCustomerByLastName)
     EXPECT_EQ(doc.text(lit(u"Field39"), 1), lit(u"0912"));
     // The columns fit the landscape page.
     EXPECT_GE(list.paper().printWidth(), 15945);
+}
+
+// Customers numbered as high as a customer number runs, with the longest
+// telephone and mobile the register takes and names and an address as
+// people have them: each number and telephone whole and apart.
+TEST_F(CreditReportsTest, CustomerListHoldsItsLongestFigures)
+{
+    const qint64 most = qint64(figures::longestValue(figures::Kind::Long));
+    const QString phone = QStringLiteral("98912345678901234567"), address = lit(u"خيابان فردوسي شمالي كوچه بهار پلاك ۱۲ واحد ۴ طبقه دوم روبروي بانك ملي شعبه مركزي");
+    for (qint64 code = most - 2; code <= most; ++code)
+        CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access)
+            .insert({{lit(u"NumberEshterak"), QString::number(code)}, {lit(u"FirstName"), lit(u"عبدالحسين")},
+                     {lit(u"LastName"), lit(u"صادق زاده اصفهاني")}, {lit(u"Address"), address}, {lit(u"TelMahal"), phone},
+                     {lit(u"Mobeil"), phone}});
+    RepMoshtari list(mainDb(), lit(u"رستوران سنتي Golden Saffron باغ فيروزه ايراني"), lit(u"1403/02/02"));
+    const auto doc = report::run(list);
+    tarvelo::fixture::expectFiguresWholeOnPaper(doc);
+    EXPECT_TRUE(tarvelo::fixture::printsFigure(doc, QString::number(most)));
+    EXPECT_EQ(doc.texts(lit(u"Field39")).count(phone), 3);
+    EXPECT_EQ(doc.texts(lit(u"Field38")).count(phone), 3);
+    // At the size the list prints its names: no figure set smaller to fit.
+    for (const char *figure : {"Field34", "Field38", "Field39"})
+        EXPECT_EQ(doc.item(lit(u"Field34"))->font.pointSize, doc.item(QString::fromLatin1(figure))->font.pointSize) << figure;
+    EXPECT_EQ(doc.item(lit(u"Field34"))->font.pointSize, doc.item(lit(u"Field36"))->font.pointSize);
+}
+
+// Ten withdrawals at the longest amount a withdrawal takes, by a customer
+// numbered as high as a customer number runs, in the list and its totals.
+TEST_F(CreditReportsTest, WithdrawalListHoldsItsLongestFigures)
+{
+    const qint64 most = qint64(figures::longestValue(figures::Kind::Long));
+    CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access)
+        .insert({{lit(u"NumberEshterak"), QString::number(most)}, {lit(u"FirstName"), lit(u"عبدالحسين")}, {lit(u"LastName"), lit(u"صادق زاده اصفهاني")}});
+    for (int i = 0; i < 10; ++i)
+        withdrawal(most, lit(u"1403/02/0") + QString::number(i % 9 + 1), figures::longestValue(figures::Kind::Receipt),
+                   i % 2 ? lit(u"غرفه پوشاک و لوازم خانگي طبقه اول") : lit(u"غرفه فروشگاه"));
+    for (const bool totalsOnly : {false, true}) {
+        SCOPED_TRACE(totalsOnly ? "totals" : "withdrawals");
+        RepEtebarList list(mainDb(), {lit(u"رستوران سنتي Golden Saffron باغ فيروزه ايراني"), lit(u"1403/02/01"), lit(u"1403/02/30"), 1403, totalsOnly});
+        const auto doc = report::run(list);
+        report::PaperRules rules;
+        rules.sums = {{lit(u"txtTotal"), {lit(u"txtPlaceTotal")}}};
+        tarvelo::fixture::expectFiguresWholeOnPaper(doc, rules);
+        EXPECT_EQ(doc.text(lit(u"txtTotal")), formatAmount(10 * figures::longestValue(figures::Kind::Receipt)));
+        EXPECT_EQ(tarvelo::fixture::printsFigure(doc, QString::number(most)), !totalsOnly);
+    }
 }
 
 } // namespace

@@ -455,10 +455,22 @@ std::unique_ptr<ContractLayout> makeContractLayout(const QString &name, const db
     return nullptr;
 }
 
+namespace {
+// The contract formats by layout name, and the sheet format 4 attaches.
+const report::RegisteredLayout kContractLayouts[] = {
+    report::RegisteredLayout{"RepTalarQarar1"}, report::RegisteredLayout{"RepTalarQarar3"}, report::RegisteredLayout{"RepTalarQarar4"},
+    report::RegisteredLayout{"RepTalarQarar4_1"}, report::RegisteredLayout{"RepTalarQarar5"}, report::RegisteredLayout{"RepTalarQarar6"},
+    report::RegisteredLayout{"RepTalarQarar7"}, report::RegisteredLayout{"RepTalarQarar8"}, report::RegisteredLayout{"RepTalarQarar9"},
+    report::RegisteredLayout{"RepTalarQarar10"}};
+const report::RegisteredLayout registeredRepTalarQarar8_1{"RepTalarQarar8_1"};
+} // namespace
+
 QStringList contractLayoutNames()
 {
-    return {lit(u"RepTalarQarar1"), lit(u"RepTalarQarar3"), lit(u"RepTalarQarar4"), lit(u"RepTalarQarar4_1"), lit(u"RepTalarQarar5"),
-            lit(u"RepTalarQarar6"), lit(u"RepTalarQarar7"), lit(u"RepTalarQarar8"), lit(u"RepTalarQarar9"), lit(u"RepTalarQarar10")};
+    QStringList names;
+    for (const report::RegisteredLayout &layout : kContractLayouts)
+        names << QString::fromLatin1(layout.name());
+    return names;
 }
 
 } // namespace tarvelo::hall

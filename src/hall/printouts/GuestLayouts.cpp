@@ -9,6 +9,10 @@
 
 namespace tarvelo::hall {
 
+namespace {
+const report::RegisteredLayout registeredGuestReportLayout{"GuestReportLayout"};
+} // namespace
+
 using report::Align;
 using report::FontSpec;
 using report::Section;

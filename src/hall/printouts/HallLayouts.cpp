@@ -12,6 +12,12 @@
 
 namespace tarvelo::hall {
 
+namespace {
+const report::RegisteredLayout registeredRepTalarQarar2{"RepTalarQarar2"},
+                               registeredRepTalarMenu{"RepTalarMenu"},
+                               registeredRepTalarQararList{"RepTalarQararList"};
+} // namespace
+
 using report::Align;
 using report::FontSpec;
 using report::Section;

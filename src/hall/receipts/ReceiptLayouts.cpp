@@ -7,6 +7,10 @@
 
 namespace tarvelo::hall {
 
+namespace {
+const report::RegisteredLayout registeredRepTalarGhabz{"RepTalarGhabz"}, registeredRepTalarMablagh{"RepTalarMablagh"};
+} // namespace
+
 using report::Align;
 using report::FontSpec;
 using report::Section;

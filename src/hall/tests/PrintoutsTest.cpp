@@ -217,10 +217,17 @@ TEST_F(PrintoutsTest, EveryContractPrintoutHoldsItsLongestFigures)
         p.boxes[QString::fromLatin1(box)] = charge;
     p.boxes[lit(u"MablaghDaryafti")] = longestText(Kind::Receipt);
     p.boxes[lit(u"Tedad")] = longestText(Kind::HallQuantity);
+    // The contract's number and its party's code as long as the Long columns that hold them.
+    const QString longestNumber = QString::number(qint64(longestValue(Kind::Long)));
+    p.boxes[lit(u"NumQar")] = longestNumber;
+    p.boxes[lit(u"R_CodeTaraf")] = longestNumber;
     const report::PaperRules rules{report::Spacing::Glyphs};
     for (const QString &layout : contractLayoutNames()) {
         SCOPED_TRACE(layout.toStdString());
-        tarvelo::fixture::expectFiguresWholeOnPaper(printed(layout, p), rules);
+        const report::Document contract = printed(layout, p);
+        tarvelo::fixture::expectFiguresWholeOnPaper(contract, rules);
+        // The pro-forma invoice prints no contract number.
+        EXPECT_EQ(tarvelo::fixture::printsFigure(contract, longestNumber), layout != lit(u"RepTalarQarar6"));
     }
     RepTalarQarar2 invoice(mainDb(), session.restaurantName, session.userCode, p);
     const report::Document services = report::run(invoice);
@@ -233,7 +240,7 @@ TEST_F(PrintoutsTest, EveryContractPrintoutHoldsItsLongestFigures)
     EXPECT_TRUE(tarvelo::fixture::printsFigure(dishes, longestText(Kind::HallQuantity)));
 
     // The contract lists, over contracts whose every amount is the longest of its kind.
-    for (int number = 20; number < 25; ++number) {
+    for (qint64 number = qint64(longestValue(Kind::Long)) - 4; number <= qint64(longestValue(Kind::Long)); ++number) {
         db::ColumnValues values{{lit(u"NumQar"), number}, {lit(u"DateQar"), lit(u"1403/03/10")}, {lit(u"DateEmza"), lit(u"1403/02/10")},
                                 {lit(u"TarafQar"), lit(u"شركت بازرگاني و خدمات پذيرايي ياسمن")}, {lit(u"VazeyatQaradad"), 1}, {lit(u"chkPishF"), 0},
                                 {lit(u"Tedad"), longestValue(Kind::HallQuantity)}, {lit(u"MablaqPish"), longestValue(Kind::Receipt)},
@@ -254,6 +261,7 @@ TEST_F(PrintoutsTest, EveryContractPrintoutHoldsItsLongestFigures)
         const report::Document listed = report::run(list);
         tarvelo::fixture::expectFiguresWholeOnPaper(listed);
         EXPECT_TRUE(tarvelo::fixture::printsFigure(listed, longestText(Kind::Total)));
+        EXPECT_TRUE(tarvelo::fixture::printsFigure(listed, longestNumber));
     }
 }
 
@@ -447,7 +455,7 @@ TEST_F(PrintoutsTest, CustomFourAddsTheMenuLineAndTheRefundOnlyWhenThereIsOne)
 
     RepTalarQarar8_1 sheet;
     const auto attached = report::run(sheet);
-    tarvelo::fixture::expectReadsOnPaper(attached);
+    tarvelo::fixture::expectFiguresWholeOnPaper(attached);
     EXPECT_EQ(attached.title, lit(u"پيوست قرارداد"));
     EXPECT_EQ(attached.texts(lit(u"lblHead1")), QStringList{lit(u"نحوه پرداخت مبلغ قرارداد")});
     EXPECT_TRUE(attached.printed(lit(u"lblRule15")));
@@ -632,8 +640,7 @@ TEST_F(PrintoutsTest, ReceiptsReadWhole)
     ASSERT_FALSE(doc.cancelled);
     tarvelo::fixture::expectFiguresWholeOnPaper(doc, {report::Spacing::Glyphs});
     RepTalarMablagh sheet;
-    for (const QString &fault : report::readPaper(report::run(sheet), {report::Spacing::Glyphs}))
-        ADD_FAILURE() << "RepTalarMablagh: " << fault.toStdString();
+    tarvelo::fixture::expectFiguresWholeOnPaper(report::run(sheet), {report::Spacing::Glyphs});
 }
 
 } // namespace

@@ -406,6 +406,26 @@ TEST_F(ReservationReportTest, EveryGroupingReadsWholeAndAddsUp)
     }
 }
 
+// Every grouping at the longest dish count a reservation takes and the
+// longest menu price: counts, prices, amounts and sums whole and apart.
+TEST_F(ReservationReportTest, EveryGroupingHoldsItsLongestFigures)
+{
+    using figures::Kind;
+    mainDb().exec(lit(u"UPDATE Res_tblGhaza SET MablaghGhaza = ?"), {figures::longestValue(Kind::Price)});
+    const double count = figures::longestValue(Kind::HallQuantity);
+    add(12, "الف", "1403/02/11", {{1, count}, {2, count}});
+    add(13, "ب", "1403/02/11", {{1, count}});
+    for (const char *grouping : {"براساس کالاي رزرو شده", "براساس نوع مشتري", "براساس نوع و نام مشتري", "براساس مشتري"}) {
+        SCOPED_TRACE(grouping);
+        const report::Document doc = run(grouping);
+        report::PaperRules rules;
+        rules.sums = {{lit(u"txtTotalCol"), {lit(u"txtTotal")}}};
+        tarvelo::fixture::expectFiguresWholeOnPaper(doc, rules);
+        EXPECT_TRUE(tarvelo::fixture::printsFigure(doc, figures::longestText(Kind::Price)));
+        EXPECT_TRUE(tarvelo::fixture::printsFigure(doc, figures::longestText(Kind::HallQuantity)));
+    }
+}
+
 TEST_F(ReservationReportTest, OpensByNameWithTheChoosersValues)
 {
     hall::registerScreens();

@@ -33,7 +33,8 @@ void basicHead(report::Section &h, int width)
     h.label(lit(u"lblName"), {71, width, 0, 425}).setFont(report::FontSpec::fromRoute(lit(u"Times New Roman"), 12, lit(u"Bold")));
     h.picture(lit(u"imgArm"), {width - 992, width, 425, 709});
     h.label(lit(u"Label16"), {2268, width - 992, 496, 425}, QStringLiteral(":شماره"));
-    h.label(lit(u"lblNumFact"), {1134, 2268, 496, 425}).setFont(report::FontSpec::title(12));
+    // The number at its longest stands a figure gap from the date.
+    h.label(lit(u"lblNumFact"), {1134 + kFigureGap, 2268, 496, 425}).setFont(report::FontSpec::title(12));
     h.label(lit(u"lblDate"), {71, 1134, 496, 283});
     h.label(lit(u"lblTime"), {71, 1134, 780, 283});
     h.label(lit(u"Label32"), {3260, width, 1134, 354}, QStringLiteral(":اشتراک"));
@@ -489,10 +490,11 @@ RptFacTahFish::RptFacTahFish(const Session &session, const app::settings::PrintC
     report::Section &h = reportHeader(1935);
     h.label(lit(u"lblName"), at(283, 0, 3402, 354)).setFont(report::FontSpec::title(10));
     h.label(lit(u"Label16"), at(2835, 354, 850, 496), QStringLiteral(":فاكتور")).setFont(report::FontSpec::title(10));
-    h.label(lit(u"lblNumFact"), at(1630, 354, 1205, 496)).setFont(report::FontSpec::title(12));
+    // The number and the code, at their longest, a figure gap from the date and the work group beside them.
+    h.label(lit(u"lblNumFact"), at(1630 + kFigureGap, 354, 1205 - kFigureGap, 496)).setFont(report::FontSpec::title(12));
     h.label(lit(u"lblDate"), at(283, 354, 1347, 496)).setFont(report::FontSpec::title(8.5));
     h.label(lit(u"Label32"), at(2835, 850, 850, 496), QStringLiteral(":اشتراک")).setFont(report::FontSpec::title(10));
-    h.label(lit(u"lblCodeMoshtari"), at(1630, 850, 1205, 496)).setFont(report::FontSpec::title(10));
+    h.label(lit(u"lblCodeMoshtari"), at(1630 + kFigureGap, 850, 1205 - kFigureGap, 496)).setFont(report::FontSpec::title(10));
     h.label(lit(u"lblMahal"), at(283, 850, 1347, 496), QStringLiteral("محل سرو")).setOpaque(kFrameGrey).setBold();
     h.label(lit(u"Label15"), at(2339, 1346, 1346, 567), QStringLiteral(":قابل پرداخت")).setOpaque(kFrameGrey).setBold();
     h.label(lit(u"lblCol"), at(283, 1346, 2056, 567)).setFont(report::FontSpec::title(14.5));

@@ -428,10 +428,14 @@ protected:
         fill(fixtures()[0]);
         using figures::Kind;
         const double total = longestValue(Kind::Total), charge = longestValue(Kind::Charge);
+        // The order's number and its customer's as long as the Long columns that hold them.
+        const qint64 customer = qint64(longestValue(Kind::Long));
+        mainDb().exec(QStringLiteral("UPDATE Res_tblMoshtari SET NumberEshterak = ? WHERE NumberEshterak = ?"), {customer, this->customer});
         mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurSefaresh = ?, CurTakhfif = ?, CurServies = ?, CurHamle = ?, "
-                                     "CurSayer = ?, CurPakage = ?, \"3Maliyat\" = ?, CurTotal = ?, CurDaryafti = ?, CurBaghi = ? "
-                                     "WHERE IdSefaresh = ?"),
-                      {total, charge, charge, charge, charge, charge, charge, total, longestValue(Kind::Receipt), total, orderId});
+                                     "CurSayer = ?, CurPakage = ?, \"3Maliyat\" = ?, CurTotal = ?, CurDaryafti = ?, CurBaghi = ?, "
+                                     "NumberSefaresh = ?, CodeMoshtari = ? WHERE IdSefaresh = ?"),
+                      {total, charge, charge, charge, charge, charge, charge, total, longestValue(Kind::Receipt), total,
+                       qint64(longestValue(Kind::Long)), customer, orderId});
         mainDb().exec(QStringLiteral("UPDATE Res_tblSefareshSub SET TedadSefaresh = ?, MablaghVahesd = ?, MablaghCol = ? WHERE R_Sefaresh = ?"),
                       {longestValue(Kind::LineQuantity), longestValue(Kind::Price), total, orderId});
         // The customer's balance at its longest: a credit of the largest balance.
@@ -490,6 +494,16 @@ TEST_F(LongestFiguresPaperTest, EveryLayoutOnEveryRouteHoldsEachFigureWholeAndAp
             if (const QString folder = qEnvironmentVariable("TARVELO_PAPER_PDF"); !folder.isEmpty())
                 report::writePdf(d, QStringLiteral("%1/%2_longest_%3.pdf").arg(folder, layout).arg(route.name));
             fixture::expectFiguresWholeOnPaper(d);
+            // The order's number and its customer's print as stored wherever the layout prints them.
+            int numbers = 0;
+            for (const report::Page &page : d.pages)
+                for (const report::Item &item : page.items)
+                    if (item.kind == report::Item::Kind::Text
+                        && (item.control.startsWith(QLatin1String("lblNumFact")) || item.control.startsWith(QLatin1String("lblCodeM")))) {
+                        EXPECT_EQ(item.text, QStringLiteral("2147483647")) << item.control.toStdString();
+                        ++numbers;
+                    }
+            EXPECT_GT(numbers, 0) << "prints no order number";
             checked << layout;
         }
     }

@@ -11,6 +11,10 @@
 
 namespace tarvelo::menu {
 
+namespace {
+const report::RegisteredLayout registeredRptMenu{"RptMenu"}, registeredRptMenuA4{"RptMenuA4"};
+} // namespace
+
 using report::Place;
 
 namespace {

@@ -4,6 +4,10 @@
 
 namespace tarvelo::orders::couriers {
 
+namespace {
+const report::RegisteredLayout registeredRptPeyk8{"RptPeyk8"}, registeredRptPeyk{"RptPeyk"};
+} // namespace
+
 using namespace report;
 namespace t = txt;
 

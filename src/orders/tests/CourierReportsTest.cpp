@@ -86,10 +86,17 @@ TEST_F(CourierReportsTest, EveryFigureStandsWholeAtItsLongest)
                       {lit(u"عبدالحسين صادق زاده اصفهاني"), address, i});
     }
     invoice(11, lit(u"احمدي"), figures::longestValue(Kind::Total), figures::longestValue(Kind::Charge), QStringLiteral("11:00"));
+    // Numbered as high as an order number runs.
+    const qint64 most = qint64(figures::longestValue(Kind::Long));
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET NumberSefaresh = ? - NumberSefaresh"), {most + 1});
     RptPeyk8 roll(searched());
-    tarvelo::fixture::expectFiguresWholeOnPaper(report::run(roll));
+    const report::Document rolled = report::run(roll);
+    tarvelo::fixture::expectFiguresWholeOnPaper(rolled);
+    EXPECT_TRUE(tarvelo::fixture::printsFigure(rolled, QString::number(most)));
     RptPeyk page(searched());
-    tarvelo::fixture::expectFiguresWholeOnPaper(report::run(page));
+    const report::Document paged = report::run(page);
+    tarvelo::fixture::expectFiguresWholeOnPaper(paged);
+    EXPECT_TRUE(tarvelo::fixture::printsFigure(paged, QString::number(most)));
 }
 
 } // namespace

@@ -15,6 +15,10 @@
 namespace tarvelo::sales {
 
 namespace {
+const report::RegisteredLayout registeredDesignedLayout{"DesignedLayout"};
+} // namespace
+
+namespace {
 
 // The read-only datasets a designed report may use: what it reads from and
 // the columns it may name, each mapped to its qualified column.
@@ -264,14 +268,22 @@ DesignedLayout::DesignedLayout(const db::Database &main, DesignedReport report, 
     h.label(QStringLiteral("lblTitle"), {0, w, 380, 350}, m_report.title).setAlign(report::Align::Center).setBold();
     report::Section &d = detail(300);
     report::Section &f = reportFooter(400);
+    // Columns wider together than the paper are narrowed alike, as a design
+    // that does not fit is scaled as a whole: none is dropped off the edge.
+    qint64 designed = 0;
+    for (const DesignedColumn &c : m_report.columns)
+        designed += std::max(0, c.width);
+    const double scale = designed > w ? double(w) / double(designed) : 1.0;
     int right = w;
     for (const DesignedColumn &c : m_report.columns) {
-        const int left = std::max(0, right - c.width);
+        const int left = std::max(0, right - int(std::max(0, c.width) * scale));
         h.label(QStringLiteral("h") + c.field, {left, right, 780, 300}, c.heading).setBorder();
-        d.field(QStringLiteral("txt") + c.field, c.field, {left, right, 0, 300}, c.format);
+        // A figure may fill its column: each cell keeps a figure gap from the column at its left.
+        const int cellLeft = std::min(right, left + report::kFigureGap);
+        d.field(QStringLiteral("txt") + c.field, c.field, {cellLeft, right, 0, 300}, c.format);
         if (c.sum)
             f.summary(QStringLiteral("sum") + c.field, c.field, report::Summary::Sum, report::SummaryScope::Report,
-                      {left, right, 50, 300}, c.format.isEmpty() ? QStringLiteral("#,##0") : c.format);
+                      {cellLeft, right, 50, 300}, c.format.isEmpty() ? QStringLiteral("#,##0") : c.format);
         right = left;
     }
 }

@@ -4,6 +4,10 @@
 
 namespace tarvelo::sales {
 
+namespace {
+const report::RegisteredLayout registeredRepNew01{"RepNew01"}, registeredRepNew07{"RepNew07"};
+} // namespace
+
 using report::Summary;
 using report::SummaryScope;
 

@@ -14,6 +14,13 @@
 
 namespace tarvelo::sales {
 
+namespace {
+const report::RegisteredLayout registeredRptForosh{"RptForosh"},
+                               registeredRptForoshKalaHot{"RptForoshKalaHot"},
+                               registeredRptForoshKala{"RptForoshKala"},
+                               registeredRptForoshSorat{"RptForoshSorat"};
+} // namespace
+
 using report::Place;
 using report::Summary;
 using report::SummaryScope;
@@ -239,8 +246,9 @@ RptForoshKalaHot::RptForoshKalaHot(SalesLayoutInput input) : m_in(std::move(inpu
                                                              {"Label35", kHeadUnitPrice}, {"Label36", kHeadLineAmount}};
     // The roll prints 72 of its 80 mm, so the design is set nine tenths its
     // size: each column is as wide as its largest figure needs at that size
-    // (a row number least, the amounts most). Edges from the right.
-    const int edge[] = {w, w - 400, w - 1030, w - 1900, w - 2500, w - 3440, 0};
+    // (a row number least, the amounts most; the invoice number its ten
+    // digits). Edges from the right.
+    const int edge[] = {w, w - 300, w - 1130, w - 2000, w - 2600, w - 3480, 0};
     for (int i = 0; i < heads.size(); ++i)
         g.header.label(QString::fromLatin1(heads[i].first), {edge[i + 1], edge[i], 350, 300}, heads[i].second).setFontSize(7);
     report::Section &d = detail(300);

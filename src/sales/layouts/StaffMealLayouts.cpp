@@ -1,4 +1,5 @@
 #include "sales/layouts/StaffMealLayouts.h"
+#include "common/core/Money.h"
 #include "common/report/Format.h"
 #include "common/session/Session.h"
 #include "sales/core/SalesTexts.h"
@@ -9,6 +10,10 @@
 #include <optional>
 
 namespace tarvelo::sales {
+
+namespace {
+const report::RegisteredLayout registeredRptForoshKarmandi{"RptForoshKarmandi"}, registeredRepKarmandiTotal{"RepKarmandiTotal"};
+} // namespace
 
 namespace {
 
@@ -220,15 +225,17 @@ RepKarmandiTotal::RepKarmandiTotal(const Session &session, QString dateFrom, QSt
 void RepKarmandiTotal::dataInitialize()
 {
     const StaffMealTotals t = staffMealTotals(m_session, m_from, m_to);
-    // Plain numbers, no grouping; an empty cell stays empty.
-    auto text = [](const std::optional<double> &v) { return v ? QString::number(*v, 'g', 15) : QString(); };
+    // Plain numbers, no grouping; an empty cell stays empty. A sum of many
+    // quantities prints as the quantities add up, not with the noise of the
+    // sum's last binary place (999999, not 999998.999999981).
+    auto text = [](const std::optional<double> &v) { return v ? formatPlain(*v) : QString(); };
     const char *restaurant[3] = {"Label6", "Label7", "Label8"};
     const char *hall[3] = {"Label11", "Label12", "Label13"};
     const char *total[3] = {"Label18", "Label19", "Label17"};
     for (int c = 0; c < 3; ++c) {
         control(QString::fromLatin1(restaurant[c])).text = text(t.restaurant[c]);
         control(QString::fromLatin1(hall[c])).text = text(t.hall[c]);
-        control(QString::fromLatin1(total[c])).text = QString::number(t.total(c), 'g', 15);
+        control(QString::fromLatin1(total[c])).text = formatPlain(t.total(c));
     }
     // Customer 1's staff and guest lines fill the two cells beside its free
     // column, so the totals count every line.

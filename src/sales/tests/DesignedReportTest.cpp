@@ -2,6 +2,7 @@
 #include "common/text/Literal.h"
 #include "common/ui/FileDialog.h"
 #include "common/core/AppError.h"
+#include "common/core/Figures.h"
 #include "common/testing/Paper.h"
 #include "common/report/Engine.h"
 #include "sales/core/SalesTexts.h"
@@ -49,6 +50,54 @@ TEST_F(DesignedReportTest, RunsOnItsDatasetWithBoundParametersAndSums)
     } catch (const UserRefusal &e) {
         EXPECT_EQ(e.text(), txt::kDesignParameterMissing + QStringLiteral("to"));
     }
+}
+
+// The orders at the longest payable and receipt, numbered as high as an
+// order number runs, under a design of the widths a user leaves as they come
+// and a name beside the figures: each figure and sum whole and apart.
+TEST_F(DesignedReportTest, HoldsItsLongestFigures)
+{
+    using figures::Kind;
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET NumberSefaresh = ? - IdSefaresh, CurTotal = ?, CurDaryafti = ?, NameMoshtari = ?"),
+                  {qint64(figures::longestValue(Kind::Long)), figures::longestValue(Kind::Total), figures::longestValue(Kind::Receipt),
+                   QStringLiteral("عبدالحسين صادق زاده اصفهاني")});
+    DesignedReport r = DesignedReport::parse(kDailyOrders);
+    r.columns = {{QStringLiteral("NumberSefaresh"), QStringLiteral("شماره"), {}, 1000},
+                 {QStringLiteral("NameMoshtari"), QStringLiteral("مشتري"), {}},
+                 {QStringLiteral("CurTotal"), QStringLiteral("مبلغ"), QStringLiteral("#,##0"), 1500, true},
+                 {QStringLiteral("CurDaryafti"), QStringLiteral("دريافتي"), QStringLiteral("#,##0"), 1500, true},
+                 {QStringLiteral("DateSefaresh"), QStringLiteral("تاريخ"), {}}};
+    for (const char *page : {"A4", "A4Landscape", "roll"}) {
+        SCOPED_TRACE(page);
+        r.page = QString::fromLatin1(page);
+        // A roll holds the number and the two amounts.
+        if (r.page == QStringLiteral("roll"))
+            r.columns = {r.columns[0], r.columns[2], r.columns[3]};
+        DesignedLayout layout(mainDb(), r, {{QStringLiteral("from"), QStringLiteral("1403/02/01")}, {QStringLiteral("to"), QStringLiteral("1403/02/03")}},
+                              QStringLiteral("رستوران سنتي Golden Saffron باغ فيروزه ايراني"));
+        const report::Document d = report::run(layout);
+        tarvelo::fixture::expectFiguresWholeOnPaper(d);
+        EXPECT_TRUE(tarvelo::fixture::printsFigure(d, figures::longestText(Kind::Total)));
+        EXPECT_TRUE(tarvelo::fixture::printsFigure(d, QString::number(qint64(figures::longestValue(Kind::Long)) - 1)));
+    }
+}
+
+// A design wider than its paper is narrowed as a whole: every column prints,
+// none is left without room at the paper's edge.
+TEST_F(DesignedReportTest, ADesignWiderThanItsPaperIsNarrowedAsAWhole)
+{
+    DesignedReport r = DesignedReport::parse(kDailyOrders);
+    r.page = QStringLiteral("roll");
+    r.columns = {{QStringLiteral("NumberSefaresh"), QStringLiteral("شماره"), {}, 3000},
+                 {QStringLiteral("CurTotal"), QStringLiteral("مبلغ"), QStringLiteral("#,##0"), 3000, true}};
+    DesignedLayout layout(mainDb(), r, {{QStringLiteral("from"), QStringLiteral("1403/02/01")}, {QStringLiteral("to"), QStringLiteral("1403/02/03")}},
+                          QStringLiteral("R"));
+    const report::Document d = report::run(layout);
+    tarvelo::fixture::expectFiguresWholeOnPaper(d);
+    const report::Item *number = d.item(QStringLiteral("hNumberSefaresh")), *amount = d.item(QStringLiteral("hCurTotal"));
+    ASSERT_TRUE(number && amount);
+    EXPECT_NEAR(number->rect.width(), amount->rect.width(), 2);
+    EXPECT_EQ(d.texts(QStringLiteral("sumCurTotal")), QStringList{QStringLiteral("215,000")});
 }
 
 TEST_F(DesignedReportTest, DocumentsThatNameAnythingOutsideTheirDatasetAreRefused)

@@ -1,4 +1,5 @@
 #include "common/archive/Zip.h"
+#include "common/core/Figures.h"
 #include "common/testing/Paper.h"
 #include "common/core/AppError.h"
 #include "common/export/Desktop.h"
@@ -234,6 +235,27 @@ TEST_F(RepNewTest, StaffMealTotalsByCustomerGroup)
     EXPECT_EQ(first(d, "Label18"), QStringLiteral("26.5"));
     EXPECT_EQ(first(d, "Label19"), QStringLiteral("1"));
     EXPECT_EQ(first(d, "Label17"), QStringLiteral("3"));
+}
+
+// Each group's order at a thousand lines of the longest quantity a line
+// takes in every price column: each cell and total whole, as stored.
+TEST_F(RepNewTest, StaffMealTotalsHoldTheirLongestFigures)
+{
+    const double most = figures::longestValue(figures::Kind::LineQuantity);
+    int number = 20;
+    for (const int customer : {700, 1, 10}) {
+        const qint64 id = order({{lit(u"NumberSefaresh"), ++number}, {lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"CodeMoshtari"), customer}}, {});
+        mainDb().exec(lit(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                          "INSERT INTO Res_tblSefareshSub (R_Sefaresh, RadifSefaresh, R_CodeGhaza, NameGhaza, TedadSefaresh, MablaghVahesd, "
+                          "MablaghCol, ValNoeCur) SELECT CAST(? AS INTEGER), i, 101, 'x', CAST(? AS DOUBLE PRECISION), 0, 0, 1 + i % 3 FROM n"),
+                      {id, most});
+    }
+    RepKarmandiTotal layout(session, QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03"));
+    const report::Document d = report::run(layout);
+    tarvelo::fixture::expectFiguresWholeOnPaper(d);
+    // A thousand lines a column: the restaurant's free column holds the thousand alone, added up as
+    // the quantities are, not as the last binary place of their sum has it (999998.999999981).
+    EXPECT_EQ(first(d, "Label8"), QStringLiteral("999999"));
 }
 
 class FrmRepNewTest : public RepNewTest {};

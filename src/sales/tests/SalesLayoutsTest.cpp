@@ -643,6 +643,12 @@ TEST_F(SalesLayoutTest, EverySalesPrintoutHoldsItsLongestFigures)
     mainDb().exec(QStringLiteral("UPDATE Res_tblSefareshSub SET TedadSefaresh = ?, MablaghVahesd = ?, MablaghCol = ?"),
                   {longestValue(Kind::LineQuantity), longestValue(Kind::Price), total});
     mainDb().exec(QStringLiteral("UPDATE Res_tblPozFact SET Mablagh = ?"), {receipt});
+    // Orders and customers numbered as high as their Long numbers run.
+    const qint64 most = qint64(longestValue(Kind::Long));
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET NumberSefaresh = ? - NumberSefaresh"), {most + 1});
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET CodeMoshtari = ? - CodeMoshtari WHERE CodeMoshtari > 0"), {most + 500});
+    mainDb().exec(QStringLiteral("UPDATE Res_tblMoshtari SET NumberEshterak = ? - NumberEshterak"), {most + 500});
+    mainDb().exec(QStringLiteral("UPDATE Res_tblEtebar SET R_CodeMoshtari = ? - R_CodeMoshtari"), {most + 500});
     mainDb().insert(lit(u"Res_tblHazineh"), {{lit(u"NameSandoq"), session.cashBox}, {lit(u"txtHazinehDate"), QStringLiteral("1403/02/02")},
                                              {lit(u"txtHazinehCur"), receipt}});
     SalesFilterFields goods;
@@ -668,6 +674,7 @@ TEST_F(SalesLayoutTest, EverySalesPrintoutHoldsItsLongestFigures)
         {"profit by cost", [&] { return std::make_unique<RepNew07>(session, QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03")); },
          {Kind::Price}},
     };
+    int numbered = 0;
     for (const Layout &l : layouts) {
         SCOPED_TRACE(l.name);
         const std::unique_ptr<report::Report> layout = l.make();
@@ -676,7 +683,9 @@ TEST_F(SalesLayoutTest, EverySalesPrintoutHoldsItsLongestFigures)
         tarvelo::fixture::expectFiguresWholeOnPaper(d);
         for (const Kind kind : l.stored)
             EXPECT_TRUE(tarvelo::fixture::printsFigure(d, figures::longestText(kind))) << figures::longestText(kind).toStdString();
+        numbered += tarvelo::fixture::printsFigure(d, QString::number(most)) ? 1 : 0;
     }
+    EXPECT_GT(numbered, 0) << "no printout printed the longest order number";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "stock/printouts/RepAnaliz.h"
+#include "common/core/Money.h"
 #include "common/report/Output.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
@@ -9,7 +10,14 @@
 namespace tarvelo::stock::printouts {
 
 namespace {
-QString number(double value) { return QString::number(value, 'g', 15); }
+const report::RegisteredLayout registeredRepAnaliz{"RepAnaliz"};
+} // namespace
+
+namespace {
+// A need prints as computed, to every place a portion count times a recipe
+// quantity has (fifteen significant digits cut 9,999,799,801.002001 to
+// 9999799801.002), grouped as every figure.
+QString number(double value) { return formatAmount(value); }
 
 // Positions as left, top, width, height.
 report::Place at(int left, int top, int width, int height) { return {left, left + width, top, height}; }

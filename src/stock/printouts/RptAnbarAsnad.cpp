@@ -7,6 +7,10 @@
 namespace tarvelo::stock::printouts {
 
 namespace {
+const report::RegisteredLayout registeredRptAnbarAsnad{"RptAnbarAsnad"};
+} // namespace
+
+namespace {
 const QString kMoney = QStringLiteral("#,##0");
 } // namespace
 

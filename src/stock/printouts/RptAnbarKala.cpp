@@ -6,6 +6,10 @@
 
 namespace tarvelo::stock::printouts {
 
+namespace {
+const report::RegisteredLayout registeredRptAnbarKala{"RptAnbarKala"};
+} // namespace
+
 
 RptAnbarKala::RptAnbarKala(const Session &session, GoodsSearch search) : m_session(session), m_search(std::move(search))
 {

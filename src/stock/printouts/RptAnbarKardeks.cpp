@@ -12,6 +12,10 @@
 namespace tarvelo::stock::printouts {
 
 namespace {
+const report::RegisteredLayout registeredRptAnbarKardeks{"RptAnbarKardeks"};
+} // namespace
+
+namespace {
 // Quantities print grouped as every shown figure, their fraction kept:
 // fractions of a unit matter in a store.
 QString quantity(double value) { return formatAmount(value); }

@@ -11,6 +11,10 @@
 namespace tarvelo::stock::printouts {
 
 namespace {
+const report::RegisteredLayout registeredRptSanad{"RptSanad"};
+} // namespace
+
+namespace {
 
 const QString kReceipt = lit(u"رسيد انبار");
 const QString kIssue = lit(u"حواله انبار");

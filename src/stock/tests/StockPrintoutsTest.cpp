@@ -1,4 +1,5 @@
 #include "common/core/Figures.h"
+#include "common/core/Money.h"
 #include "common/report/Engine.h"
 #include "common/testing/Paper.h"
 #include "common/report/Output.h"
@@ -289,6 +290,46 @@ TEST_F(StockPrintoutsTest, ContractRequirementsAndTheirPrintout)
     tarvelo::fixture::expectReadsOnPaper(short_);
     EXPECT_EQ(short_.texts(QStringLiteral("txtMojodi")).value(0), QStringLiteral("3"));
     EXPECT_EQ(short_.texts(QStringLiteral("txtKasr")).value(0), QStringLiteral("-2"));
+}
+
+// A contract of the longest portions a contract takes, of a dish whose
+// recipe takes the longest quantity of two materials numbered as high as a
+// code runs, one bought at the longest stock quantity: the need, the stock
+// and the shortage whole and apart, the need to every place its product has.
+TEST_F(StockPrintoutsTest, RequirementsPrintoutHoldsItsLongestFigures)
+{
+    using figures::Kind;
+    const qint64 code = qint64(figures::longestValue(Kind::Long));
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 10}, {lit(u"NameGhaza"), lit(u"چلو")}});
+    recipe(10, code - 1, lit(u"برنج ايراني دانه بلند درجه يك معطر شمال"), figures::longestValue(Kind::RecipeQuantity));
+    recipe(10, code, lit(u"روغن مايع سرخ كردني"), figures::longestValue(Kind::RecipeQuantity));
+    const qint64 id = contract(code, lit(u"1403/05/10"), lit(u"شركت بازرگاني و خدمات پذيرايي ياسمن"),
+                              {{10, figures::longestValue(Kind::HallQuantity)}});
+    stored(DocumentKind::Purchase, lit(u"1403/01/01"), {{code, figures::longestValue(Kind::StockQuantity), 0}});
+    RepAnaliz printout(session, {true, {id}, lit(u"شماره قرارداد 2147483647 به تاريخ 1403/05/10")});
+    const report::Document doc = report::run(printout);
+    tarvelo::fixture::expectFiguresWholeOnPaper(doc);
+    const double need = figures::longestValue(Kind::RecipeQuantity) * figures::longestValue(Kind::HallQuantity);
+    EXPECT_EQ(doc.texts(QStringLiteral("txtMasraf")), (QStringList{formatAmount(need), formatAmount(need)}));
+    EXPECT_EQ(doc.texts(QStringLiteral("txtMojodi")), (QStringList{QStringLiteral("0"), figures::longestText(Kind::StockQuantity)}));
+    EXPECT_TRUE(tarvelo::fixture::printsFigure(doc, QString::number(code)));
+}
+
+// Goods numbered as high as a code runs, with the longest reorder level and
+// names and units as people write them: each code and level whole and apart.
+TEST_F(StockPrintoutsTest, GoodsListHoldsItsLongestFigures)
+{
+    const qint64 code = qint64(figures::longestValue(figures::Kind::Long));
+    for (qint64 c = code - 2; c <= code; ++c)
+        goods(c, lit(u"برنج ايراني دانه بلند درجه يك معطر شمال"), c == code, lit(u"كيلوگرم"),
+              figures::longestValue(figures::Kind::StockQuantity));
+    GoodsSearch all;
+    all.activity = GoodsSearch::Activity::All;
+    RptAnbarKala printout(session, all);
+    const report::Document doc = report::run(printout);
+    tarvelo::fixture::expectFiguresWholeOnPaper(doc);
+    EXPECT_TRUE(tarvelo::fixture::printsFigure(doc, QString::number(code)));
+    EXPECT_EQ(doc.texts(QStringLiteral("txtTajdidSefaresh")).count(figures::longestText(figures::Kind::StockQuantity)), 3);
 }
 
 TEST_F(StockPrintoutsTest, OrderRequirementsPrintNamedByTheirDescriptions)

@@ -3,6 +3,10 @@
 
 namespace tarvelo::maintenance {
 
+namespace {
+const report::RegisteredLayout registeredRptViewLog{"RptViewLog"};
+} // namespace
+
 RptViewLog::RptViewLog(QString restaurantName, QVector<QSqlRecord> rows)
     : m_restaurant(std::move(restaurantName)), m_rows(std::move(rows))
 {

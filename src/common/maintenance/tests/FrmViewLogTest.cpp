@@ -1,5 +1,6 @@
 #include "common/maintenance/Texts.h"
 #include "common/calendar/DateCheck.h"
+#include "common/core/Figures.h"
 #include "common/testing/Paper.h"
 #include "common/maintenance/changelog/FrmViewLog.h"
 #include "common/maintenance/schema/UpgradeSteps.h"
@@ -59,6 +60,16 @@ protected:
             out << ui::gridValue(grid, r, u"NumberSefaresh"_s).toInt();
         return out;
     }
+    // What the print button shows for `user`'s copies of the working date.
+    report::Document printedFor(const QString &user)
+    {
+        report::RecordingViewer viewer;
+        FrmViewLog form(session);
+        form.txtUserName->setEditText(user);
+        form.cmdPrint->click();
+        EXPECT_EQ(viewer.shown.size(), 1);
+        return viewer.shown.value(0);
+    }
     QVector<qint64> ids;
 };
 
@@ -107,12 +118,7 @@ TEST_F(FrmViewLogTest, ClickingACopyListsExactlyItsLines)
 
 TEST_F(FrmViewLogTest, PrintoutUsesTheBoxesAsTheyStandWithOneGroupPerCopy)
 {
-    report::RecordingViewer viewer;
-    FrmViewLog form(session);
-    form.txtUserName->setEditText(u"احمد"_s);
-    form.cmdPrint->click();
-    ASSERT_EQ(viewer.shown.size(), 1);
-    const report::Document &doc = viewer.shown[0];
+    const report::Document doc = printedFor(u"احمد"_s);
     tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.text(u"lblName"_s), u"رستوران نمونه"_s);
     EXPECT_EQ(doc.bandsOf(u"GroupHeader1"_s).size(), 2);
@@ -136,4 +142,27 @@ TEST_F(FrmViewLogTest, ADateThatIsNoDayIsRefusedNamingTheBox)
     QTest::keyClicks(form.txtDateLog, u"1403/1/5"_s);
     form.cmdRefresh->click();
     EXPECT_EQ(numbers(form.GridMaster), (QList<int>{7, 12, 12}));
+}
+
+// A copy of an order numbered as high as an order number runs, for a
+// customer numbered as high, with lines at the longest quantity, unit price
+// and amount: each figure of the printout whole and apart.
+TEST_F(FrmViewLogTest, PrintoutHoldsItsLongestFigures)
+{
+    using figures::Kind;
+    const qint64 most = qint64(figures::longestValue(Kind::Long));
+    const qint64 copied = copy(1, u"1403/01/05"_s, u"عبدالحسين صادق زاده"_s, figures::longestValue(Kind::Total));
+    database(db::Role::Log).exec(u"UPDATE Res_tblSefaresh SET NumberSefaresh = ?, CodeMoshtari = ?, NameMoshtari = ? WHERE IdSefaresh = ?"_s,
+                                 {most, most, u"عبدالحسين صادق زاده اصفهاني"_s, copied});
+    for (int row = 1; row <= 3; ++row)
+        line(copied, row, u"چلوكباب برگ مخصوص با گوجه و ريحان"_s, figures::longestValue(Kind::LineQuantity), figures::longestValue(Kind::Price),
+             u" تعداد اضافه شده"_s);
+    // A line's amount at most the longest amount, whatever its quantity times its price.
+    database(db::Role::Log).exec(u"UPDATE Res_tblSefareshSub SET MablaghCol = ? WHERE R_Sefaresh = ?"_s, {figures::longestValue(Kind::Total), copied});
+    const report::Document doc = printedFor(u"عبدالحسين صادق زاده"_s);
+    tarvelo::fixture::expectFiguresWholeOnPaper(doc);
+    EXPECT_EQ(doc.texts(u"lblNumFact"_s), QStringList{QString::number(most)});
+    EXPECT_EQ(doc.texts(u"lblCodeMoshtari"_s), QStringList{QString::number(most)});
+    for (const Kind kind : {Kind::LineQuantity, Kind::Price, Kind::Total})
+        EXPECT_TRUE(tarvelo::fixture::printsFigure(doc, figures::longestText(kind))) << figures::longestText(kind).toStdString();
 }
