@@ -12,6 +12,7 @@
 #include "common/db/DbTexts.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
+#include "common/ui/GridCells.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -224,6 +225,16 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     });
     // A line's amount and the document's total follow the quantity and price as typed.
     ui::commitAsTyped(GridSanad, {Quantity, Price});
+    // Its quantity and price cells read as the save reads them (named by
+    // their headings), its goods code takes a scanned label as typed.
+    {
+        reader::Field quantity = DocumentService::quantityField(0), price = DocumentService::unitPriceField(0);
+        quantity.name.clear();
+        price.name.clear();
+        ui::figureColumn(GridSanad, Quantity, quantity, true);
+        ui::figureColumn(GridSanad, Price, price);
+        ui::textColumns(GridSanad, {Code, Name, Unit, Desc});
+    }
     connect(GridSanad, &QTableWidget::cellChanged, this, [this](int row, int col) {
         if (m_filling)
             return;
