@@ -133,11 +133,8 @@ void FrmTablet600New::buildUi()
     cmbSabtCode = new QLineEdit;
     cmbSabtCode->setObjectName(lit(u"cmbSabtCode"));
     cmbSabtCode->setStyleSheet(yellow);
-    {
-        reader::Field code{texts::kCapCode};
-        code.required = false;
-        ui::amountBox(cmbSabtCode, code);
-    }
+    // A customer's code, typed or read off the customer's card.
+    ui::codeBox(cmbSabtCode, texts::kCapCode);
     cmdMoshtarek = button(lit(u">>"), "cmdMoshtarek");
     cmbSabtName = new QLineEdit;
     cmbSabtName->setObjectName(lit(u"cmbSabtName"));
