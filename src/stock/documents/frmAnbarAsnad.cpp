@@ -670,8 +670,10 @@ void frmAnbarAsnad::updateAmount(int row)
     const double amount = roundHalfEven(reader::quantity(cellText(GridSanad, row, Quantity), DocumentService::quantityField(row + 1)).value
                                             * reader::amount(cellText(GridSanad, row, Price), DocumentService::unitPriceField(row + 1)).value,
                                         0);
+    // A line with neither typed shows no amount, as a new line does.
+    const bool untyped = cellText(GridSanad, row, Quantity).isEmpty() && cellText(GridSanad, row, Price).isEmpty();
     m_filling = true;
-    GridSanad->setItem(row, Amount, ui::readOnlyCell(QString::number(qint64(amount))));
+    GridSanad->setItem(row, Amount, ui::readOnlyCell(untyped ? QString() : QString::number(qint64(amount))));
     m_filling = false;
     double sum = 0;
     for (int r = 0; r < GridSanad->rowCount(); ++r)
