@@ -83,7 +83,8 @@ void textColumns(QAbstractItemView *grid, const QList<int> &columns)
 {
     QVariantList held = grid->property(kTextColumns).toList();
     for (int c : columns)
-        held << c;
+        if (!held.contains(QVariant(c)))
+            held << c;
     grid->setProperty(kTextColumns, held);
 }
 

@@ -113,8 +113,9 @@ bool isFigureBox(const QLineEdit *box)
     if (isReadingBox(box))
         return !isCodeBox(box);
     // The editor of a grid's cell holds a figure unless its column was
-    // declared one of codes or words.
-    return editedCell(box).grid && !editsTextCell(box);
+    // declared one of codes or words (a name in Qt's own dialogs, a file's
+    // renamed, is words).
+    return editedCell(box).grid && !editsTextCell(box) && !qtsOwnDialog(box->window());
 }
 
 ProgramInput::ProgramInput() : m_gap(readerKeyGap()), m_shortest(readerShortestRun())

@@ -1,11 +1,14 @@
 // Every screen the program opens, as a cashier with a barcode reader on the
-// counter meets it. Every figure box (found from the screen's own widgets):
-// a reader's code read into it (keys 5 ms apart, then Enter) leaves the box
-// and every other box and total as they were, says so in the status line,
-// and the save stores nothing of it; the same digits typed by a person (120
-// ms apart, cut to the box's largest value) stand in the box as typed and
-// the save takes them. Enter in every box: no stored figure changes, and no
-// box changes but the one its screen names.
+// counter meets it. Every figure box and every figure cell of a grid a user
+// types lines into (found from the screen's own widgets), each taking a
+// largest value of its own: a reader's code read into it (keys 5 ms apart,
+// then Enter) leaves it and every other box, cell and total as they were,
+// says so in the status line, and the save stores nothing of it; the same
+// digits typed by a person (120 ms apart, cut to its largest value) stand as
+// typed, and with the screen's other boxes filled as a user fills them the
+// save stores them (the walk prints the screens where no such save does,
+// with what the save said). Enter in every box: no stored figure changes,
+// and no box changes but the one its screen names.
 #include "common/core/Reader.h"
 #include "common/testing/TimedKeys.h"
 #include "common/ui/NumberBoxes.h"
@@ -328,6 +331,7 @@ struct Tally {
     QStringList faults;
     int boxes = 0, typedBoxes = 0, storedAsTyped = 0, screens = 0, savesThatStoreAnyway = 0;
     int cells = 0, cellsAsTyped = 0, cellsStored = 0;
+    QSet<QString> typedScreens;           // a figure of theirs typed by a person
     QSet<QString> savedScreens;           // a figure of theirs stored as typed
     std::map<QString, QString> unsaved;   // what a save that stored none said
 };
@@ -482,9 +486,12 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
             continue;
         ++t.boxes;
         // Each figure box takes at most a largest value of its own, the
-        // column's range or its kind's: never the reader's default.
+        // column's range or its kind's: never the reader's default. A grid
+        // cell's editor that no column declared reads nothing at all.
         if (const reader::Field *f = ui::readerField(box); f && f->most == reader::Field{}.most)
             t.faults << QStringLiteral("%1: %2 takes up to the reader's default, no largest of its own").arg(name, nameOf(box));
+        else if (!ui::isReadingBox(box))
+            t.faults << QStringLiteral("%1: %2 is a grid's cell of a column declared neither a figure nor codes or words").arg(name, nameOf(box));
         box->setFocus();
         QApplication::processEvents();
         readInto(w.get(), box, name, nameOf(box), t);
@@ -548,6 +555,7 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
         if (!typed)
             continue;
         ++t.typedBoxes;
+        t.typedScreens.insert(name);
         if (stored) {
             ++t.storedAsTyped;
             t.savedScreens.insert(name);
@@ -714,13 +722,17 @@ TEST_F(ReaderAndEnterWalkTest, AReadersCodeInEveryFigureBoxIsRefusedAndThePerson
         if (!t.savedScreens.contains(screen))
             unsaved << QStringLiteral("  %1: %2").arg(screen, why);
     if (qEnvironmentVariable("TARVELO_WALK_FORM").isEmpty()) {
+        // What the walk reaches today: a way of filling that stops storing is seen.
         EXPECT_GT(t.boxes, 200);
         EXPECT_GT(t.typedBoxes, 100);
-        EXPECT_GE(t.storedAsTyped, 1);
-        EXPECT_GE(t.cells, 5);
+        EXPECT_GE(t.storedAsTyped, 40);
+        EXPECT_GE(t.savedScreens.size(), 20);
+        EXPECT_GE(t.cells, 12);
+        EXPECT_GE(t.cellsStored, 2);
     }
-    std::cout << t.screens << " screens, " << t.boxes << " figure boxes took a reader's code, " << t.typedBoxes << " the same digits typed, "
-              << t.storedAsTyped << " of them stored as typed on " << t.savedScreens.size() << " screens by a save with the screen's other boxes filled; "
+    std::cout << t.screens << " screens, " << t.boxes << " figure boxes took a reader's code, " << t.typedBoxes << " the same digits typed on "
+              << t.typedScreens.size() << " screens, " << t.storedAsTyped << " of them stored as typed on " << t.savedScreens.size()
+              << " screens by a save with the screen's other boxes filled; "
               << t.savesThatStoreAnyway << " screens store with their boxes as they opened; " << t.cells << " figure cells of grids took a reader's code, "
               << t.cellsAsTyped << " stood as typed by a person, " << t.cellsStored << " stored; " << clock.elapsed() << " ms\n"
               << "screens whose figures no such save stores, with what the save said:\n"
