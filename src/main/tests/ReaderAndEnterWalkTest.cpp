@@ -134,18 +134,30 @@ void untimedKey(QWidget *w, int k)
     QApplication::sendEvent(w, &press);
 }
 
-// The screen opened as the program opens it, active, and a new record begun
-// where it has one.
-std::unique_ptr<QWidget> openForEntry(const QString &form, const QVariant &mode, Session &session)
+// The screen opened as the program opens it, active, the first row of each
+// of its lists picked with `pickFirst` (the record, or the customer or dish
+// a new one is for), and `key` pressed where it has one.
+std::unique_ptr<QWidget> openAndPress(const QString &form, const QVariant &mode, Session &session, bool pickFirst, const tests::Keys &key)
 {
     std::unique_ptr<QWidget> w = tests::openShown(form, mode, session);
     if (!w)
         return w;
     w->activateWindow();
     QApplication::setActiveWindow(w.get());
-    tests::press(w.get(), tests::kNew);
+    if (pickFirst)
+        tests::chooseFirstRow(w.get());
+    tests::press(w.get(), key);
     QApplication::processEvents();
     return w;
+}
+// A new record begun, and the first record opened for editing.
+std::unique_ptr<QWidget> openForEntry(const QString &form, const QVariant &mode, Session &session)
+{
+    return openAndPress(form, mode, session, false, tests::kNew);
+}
+std::unique_ptr<QWidget> openForEdit(const QString &form, const QVariant &mode, Session &session)
+{
+    return openAndPress(form, mode, session, true, tests::kEdit);
 }
 
 void save(QWidget *w)
@@ -174,21 +186,6 @@ bool refusesTheFigure(const QString &message, const QString &name)
     const QString above = reader::texts::above(name, 0);
     return message.startsWith(above.left(above.lastIndexOf(QLatin1Char('0')))) || message == reader::texts::tooLarge(name)
            || message == reader::texts::fraction(name) || message == reader::texts::negative(name) || message == reader::texts::notANumber(name);
-}
-
-// The screen opened as the program opens it, active, its first record
-// picked and Edit pressed, where it has one.
-std::unique_ptr<QWidget> openForEdit(const QString &form, const QVariant &mode, Session &session)
-{
-    std::unique_ptr<QWidget> w = tests::openShown(form, mode, session);
-    if (!w)
-        return w;
-    w->activateWindow();
-    QApplication::setActiveWindow(w.get());
-    tests::chooseFirstRow(w.get());
-    tests::press(w.get(), tests::kEdit);
-    QApplication::processEvents();
-    return w;
 }
 
 // What a user types into a box the save needs beside the figure walked: a
@@ -575,16 +572,9 @@ ReaderAndEnterWalkTest::TypedBox ReaderAndEnterWalkTest::typeAsAPerson(const QSt
     TypedBox out;
     // Every question the save asks is answered yes.
     ui::ScriptedMessages said;
-    std::unique_ptr<QWidget> fresh = pickRows ? tests::openShown(form, mode, session) : openForEntry(form, mode, session);
+    std::unique_ptr<QWidget> fresh = openAndPress(form, mode, session, pickRows, tests::kNew);
     if (!fresh)
         return out;
-    if (pickRows) {
-        fresh->activateWindow();
-        QApplication::setActiveWindow(fresh.get());
-        tests::chooseFirstRow(fresh.get());
-        tests::press(fresh.get(), tests::kNew);
-        QApplication::processEvents();
-    }
     const QVector<QPointer<QLineEdit>> now = figureBoxes(fresh.get());
     if (i >= now.size() || now[i]->objectName() != boxObject || !ui::readerField(now[i]))
         return out;
