@@ -8,6 +8,7 @@
 #include "common/core/Digits.h"
 #include "common/core/Twips.h"
 #include "common/session/Session.h"
+#include "common/ui/GridCells.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 
@@ -243,6 +244,11 @@ bool CodePanel::fill()
     grid->clear();
     grid->setColumnCount(int(layout.twips.size()));
     grid->setHorizontalHeaderLabels(QStringList{QString()} + layout.headings + QStringList{QString()});
+    // The editor laid on a cell takes a code or a description, as typed.
+    QList<int> columns;
+    for (int c = 0; c < layout.twips.size(); ++c)
+        columns << c;
+    ui::textColumns(grid, columns);
     for (int c = 0; c < layout.twips.size(); ++c) {
         grid->setColumnWidth(c, twipsToPixels(layout.twips[c], logicalDpiX()));
         grid->setColumnHidden(c, layout.twips[c] == 0);

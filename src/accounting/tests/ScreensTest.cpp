@@ -3,6 +3,7 @@
 #include "common/core/Reader.h"
 #include "accounting/Screens.h"
 #include "common/db/DbTexts.h"
+#include "common/testing/TimedKeys.h"
 #include "common/testing/Typing.h"
 #include "common/testing/Paper.h"
 #include "accounting/chart/ChartTexts.h"
@@ -19,6 +20,7 @@
 #include "accounting/parties/PartyService.h"
 #include "accounting/parties/PartyTexts.h"
 #include "accounting/tests/ChartFixture.h"
+#include "common/ui/ProgramInput.h"
 #include "common/ui/ScreenRegistry.h"
 
 #include <QAction>
@@ -100,6 +102,25 @@ TEST_F(ScreensTest, AnOlderChartPanelNeverWritesOverAnotherWorkstationsCode)
 
     rename(older, QStringLiteral(u"دارايي ها"));
     EXPECT_EQ(name(), QStringLiteral(u"دارايي ها"));
+}
+
+// The editor the chart lays on a cell holds a code or a description: a
+// reader's keys read into it are taken as typed, never refused as a figure.
+TEST_F(ScreensTest, AReadersCodeReadIntoAChartCellIsTakenAsTyped)
+{
+    ui::ProgramInput input;
+    fixture::TimedKeys keys;
+    FrmAccCode form(session);
+    form.itemClick(QStringLiteral("Col"));
+    CodePanel *col = form.panel(Level::Col);
+    col->cmdNew->click();
+    type(col->txtEdit, QStringLiteral("7"));
+    enter(col->txtEdit); // on to its description
+    const QString read = QStringLiteral("6260100012345");
+    keys.type(col->txtEdit, read.left(1), 1000);
+    keys.type(col->txtEdit, read.mid(1), fixture::TimedKeys::kReader);
+    keys.enter(col->txtEdit, fixture::TimedKeys::kReader);
+    EXPECT_EQ(col->grid->item(0, col->descriptionColumn())->text(), read);
 }
 
 TEST_F(ScreensTest, ChartPanelsTypeSaveAndKeepTheirModeOnARefusal)

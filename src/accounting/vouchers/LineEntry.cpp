@@ -40,10 +40,12 @@ bool LineEntry::acceptsCharacter(int column, QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-reader::Reading LineEntry::readAmount(const QString &cell, int column)
+reader::Field LineEntry::amountField(int column)
 {
-    return reader::amount(cell, figures::field(figures::Kind::Entry, column == ColCredit ? texts::kColCredit : texts::kColDebit, false));
+    return figures::field(figures::Kind::Entry, column == ColCredit ? texts::kColCredit : texts::kColDebit, false);
 }
+
+reader::Reading LineEntry::readAmount(const QString &cell, int column) { return reader::amount(cell, amountField(column)); }
 
 // A cell that does not read counts as 0 here; oneSideMessage refuses it by
 // name before its row is kept. One above the largest amount of the books

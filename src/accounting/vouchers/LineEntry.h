@@ -64,6 +64,8 @@ public:
     static qint64 amount(const QString &cell);
     // The reading of an amount cell of the column, refused by the column's name.
     static reader::Reading readAmount(const QString &cell, int column);
+    // What a debit or credit cell takes, as readAmount reads it.
+    static reader::Field amountField(int column);
     static QString formatAmount(double value); // "#,##0"
 
     // Enter in `column` with the editor's text; `changed` is whether the

@@ -10,11 +10,11 @@
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
 #include "common/ui/Grid.h"
+#include "common/ui/GridCells.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
-#include "common/ui/ProgramInput.h"
 #include "common/ui/ScreenRegistry.h"
 
 #include <QDialog>
@@ -39,12 +39,10 @@ class CellEditor : public QStyledItemDelegate {
 public:
     explicit CellEditor(VoucherLinesPanel *panel) : QStyledItemDelegate(panel), m_panel(panel) {}
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
         auto *e = new QLineEdit(parent);
         e->setObjectName(lit(u"txtEditSanad"));
-        if (index.column() == ColDebit || index.column() == ColCredit)
-            ui::figureCell(e);
         m_panel->m_editor = e;
         // The totals follow an amount as it is typed, pasted, copied or multiplied.
         QObject::connect(e, &QLineEdit::textChanged, m_panel, [this] {
@@ -107,6 +105,9 @@ VoucherLinesPanel::VoucherLinesPanel(Session &session, const core::AccountingSet
     GridSanad->verticalHeader()->hide();
     GridSanad->setItemDelegate(new CellEditor(this));
     GridSanad->setEditTriggers(kEntryTriggers);
+    for (int column : {ColDebit, ColCredit})
+        ui::figureColumn(GridSanad, column, LineEntry::amountField(column));
+    ui::textColumns(GridSanad, {ColRowNumber, ColTafsili, ColMoeen, ColCol, ColDescription, ColJoze, ColMarkaz});
     GridSanad->setSelectionMode(QAbstractItemView::SingleSelection);
     GridSanad->horizontalHeader()->setSectionResizeMode(ColDescription, QHeaderView::Stretch);
     GridSanad->setColumnWidth(ColRowNumber, 40);

@@ -279,6 +279,8 @@ void frmRizData::load()
         // A number of the list (seats, a count) takes what its Long column holds.
         if (third && m_desc->thirdNumeric)
             ui::amountBox(txtTedad, figures::field(figures::Kind::Long, m_desc->thirdLabel.trimmed(), false));
+        else if (third)
+            ui::codeBox(txtTedad, m_desc->thirdLabel.trimmed()); // an account code (a hall's cost centre)
         if (m_desc->side == SideButton::CostCentre) {
             // The cost centre is only picked, in New and Edit; the box stays grey.
             txtTedad->setStyleSheet(QStringLiteral("QLineEdit { background: palette(button); }"));

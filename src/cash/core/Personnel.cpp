@@ -1,5 +1,6 @@
 #include "cash/core/Personnel.h"
 #include "common/calendar/DateCheck.h"
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/Texts.h"
@@ -49,10 +50,7 @@ Person personFromRecord(const QSqlRecord &r)
 }
 
 // The code column is a whole number, read as its box reads it.
-double codeValue(const QString &text)
-{
-    return reader::amount(text, reader::Field{txt::kLblPerCode.trimmed()}).orRefuse();
-}
+double codeValue(const QString &text) { return reader::amount(text, Personnel::codeField()).orRefuse(); }
 
 db::ColumnValues valuesOf(const Person &p)
 {
@@ -192,11 +190,13 @@ std::optional<Person> Personnel::byCode(double code) const
     return personFromRecord(*r);
 }
 
+reader::Field Personnel::codeField() { return figures::field(figures::Kind::Long, txt::kLblPerCode.trimmed()); }
+
 QString Personnel::validate(const Person &p)
 {
     if (p.codeText.isEmpty())
         return txt::kMsgPerCodeEmpty;
-    if (const reader::Reading code = reader::amount(p.codeText, reader::Field{txt::kLblPerCode.trimmed()}); !code.ok())
+    if (const reader::Reading code = reader::amount(p.codeText, codeField()); !code.ok())
         return code.refusal;
     if (p.lastName.isEmpty())
         return txt::kMsgPerLastNameEmpty;

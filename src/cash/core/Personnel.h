@@ -1,4 +1,5 @@
 #pragma once
+#include "common/core/Reader.h"
 #include "common/db/RowStamp.h"
 
 #include <QSqlRecord>
@@ -47,6 +48,9 @@ public:
     std::optional<Person> byLastName(const QString &lastName) const;
     std::optional<Person> byCode(double code) const;
 
+    // The personnel code's box: a whole number up to what the columns that
+    // carry a person's code hold (an invoice's courier, a trip's courier).
+    static reader::Field codeField();
     static QString validate(const Person &p);
     // Both refuse (UserRefusal) a person whose card code (barcodeCardCode)
     // another person's card already carries, so a scan finds one person.

@@ -151,11 +151,20 @@ ExpenseReportTab::ExpenseReportTab(Session &session, QWidget *parent) : QWidget(
     for (QComboBox *c : {cmbDasteBandiRep, cmbRepGroup, cmbRepBazeh, cmbRepType, cmbRepSort})
         keys->listOnly(c);
 
-    // Any change of a filter clears the result until the next run.
-    for (QComboBox *c : {cmbDasteBandiRep, cmbRepGroup, cmbRepBazeh, cmbRepType, cmbRepSort})
-        connect(c, &QComboBox::activated, this, [this] { clearResult(); });
-    for (QLineEdit *e : {cmbRepTaraf, txtRepCodeTaraf, txtRepDateYadAz, txtRepDateYadTa, txtRepFilter1, txtRepFilter2})
-        connect(e, &QLineEdit::textChanged, this, [this] { clearResult(); });
+    // Any change of a filter clears the result until the next run (or the
+    // fields hold again what it was made from).
+    const auto stale = [this] {
+        if (!m_result.standsAgain())
+            clearResult();
+    };
+    for (QComboBox *c : {cmbDasteBandiRep, cmbRepGroup, cmbRepBazeh, cmbRepType, cmbRepSort}) {
+        connect(c, &QComboBox::activated, this, stale);
+        m_result.watch({c});
+    }
+    for (QLineEdit *e : {cmbRepTaraf, txtRepCodeTaraf, txtRepDateYadAz, txtRepDateYadTa, txtRepFilter1, txtRepFilter2}) {
+        connect(e, &QLineEdit::textChanged, this, stale);
+        m_result.watch({e});
+    }
 
     connect(doFilter, &QAction::triggered, this, [this] { ui::guarded(ui::kBlankLabel, [&] { filter(); }); });
     connect(undo, &QAction::triggered, this, [this] { ui::guarded(ui::kBlankLabel, [&] { undoFilter(); }); });
@@ -223,6 +232,7 @@ void ExpenseReportTab::filter()
     }
     const ExpenseReportResult r = runExpenseReport(m_session, f);
     if (r.rows.isEmpty()) {
+        m_result.forget();
         GridRepHazineh->hide();
         lblRepCur->clear();
         lblRepTedad->clear();
@@ -233,6 +243,7 @@ void ExpenseReportTab::filter()
 
 void ExpenseReportTab::undoFilter()
 {
+    m_result.forget();
     txtRepFilter1->setText(m_session.fiscalYear + lit(u"/01/01"));
     txtRepFilter2->setText(calendar::jalaliYearEnd(m_session.fiscalYear.toInt()));
     for (QComboBox *c : {cmbRepGroup, cmbRepBazeh, cmbRepType, cmbDasteBandiRep})
@@ -258,6 +269,7 @@ void ExpenseReportTab::show(const ExpenseReportResult &r)
     lblRepTedad->setText(hashComma(double(r.rows.size())));
     GridRepHazineh->show();
     cmdRepReport->show();
+    m_result.made({GridRepHazineh, cmdRepReport, lblRepCur, lblRepTedad});
 }
 
 void ExpenseReportTab::clearResult()

@@ -1,5 +1,6 @@
 #pragma once
 #include "cash/core/ExpenseReport.h"
+#include "common/ui/FilterResult.h"
 
 #include <QWidget>
 
@@ -46,6 +47,7 @@ private:
     void clearResult();
 
     Session &m_session;
+    ui::FilterResult m_result; // what the list shown was made from
 };
 
 } // namespace tarvelo::cash

@@ -59,7 +59,7 @@ void frmInterData::buildPersonnelTab(QWidget *page)
     };
     // Tab order follows the order added.
     add(txtPerCode, "txtPerCode", txt::kLblPerCode);
-    ui::amountBox(txtPerCode, reader::Field{txt::kLblPerCode.trimmed()});
+    ui::amountBox(txtPerCode, Personnel::codeField());
     add(txtPerName, "txtPerName", txt::kLblPerName);
     add(txtPerLastName, "txtPerLastName", txt::kLblPerLastName);
     add(txtPerFather, "txtPerFather", txt::kLblPerFather);

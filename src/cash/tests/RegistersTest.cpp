@@ -125,6 +125,12 @@ TEST_F(RegistersTest, PersonnelChecksSaveFieldsInOrder)
          reader::texts::empty(txt::kLblPerCode)},
         {{0, QStringLiteral("5x"), {}, QStringLiteral("ب"), {}, {}, {}, QStringLiteral("1400/01/01"), QStringLiteral(" ")},
          reader::texts::notANumber(txt::kLblPerCode)},
+        // The code is what an invoice's and a trip's courier column hold, a reader's code is far above it.
+        {{0, QStringLiteral("2147483647"), {}, QStringLiteral("ب"), {}, {}, {}, QStringLiteral("1400/01/01"), QStringLiteral(" ")}, QString()},
+        {{0, QStringLiteral("2147483648"), {}, QStringLiteral("ب"), {}, {}, {}, QStringLiteral("1400/01/01"), QStringLiteral(" ")},
+         reader::texts::above(txt::kLblPerCode, 2147483647)},
+        {{0, QStringLiteral("6260100012345"), {}, QStringLiteral("ب"), {}, {}, {}, QStringLiteral("1400/01/01"), QStringLiteral(" ")},
+         reader::texts::above(txt::kLblPerCode, 2147483647)},
         {{0, QStringLiteral("5"), {}, QStringLiteral("ب"), {}, {}, {}, QStringLiteral("1400/12/31"), QStringLiteral(" ")},
          calendar::badDateRefusal(txt::kLblPerDateStart.trimmed())},
     };

@@ -1,6 +1,7 @@
 #include "common/ui/ProgramInput.h"
 #include "common/core/AppSettings.h"
 #include "common/core/Reader.h"
+#include "common/ui/GridCells.h"
 #include "common/ui/NumberBoxes.h"
 
 #include <QApplication>
@@ -105,7 +106,16 @@ void figureCell(QLineEdit *editor) { editor->setProperty(kFigureCell, true); }
 
 bool isFigureBox(const QLineEdit *box)
 {
-    return box && ((isReadingBox(box) && !isCodeBox(box)) || box->property(kFigureCell).toBool());
+    if (!box)
+        return false;
+    if (box->property(kFigureCell).toBool())
+        return true;
+    if (isReadingBox(box))
+        return !isCodeBox(box);
+    // The editor of a grid's cell holds a figure unless its column was
+    // declared one of codes or words (a name in Qt's own dialogs, a file's
+    // renamed, is words).
+    return editedCell(box).grid && !editsTextCell(box) && !qtsOwnDialog(box->window());
 }
 
 ProgramInput::ProgramInput() : m_gap(readerKeyGap()), m_shortest(readerShortestRun())

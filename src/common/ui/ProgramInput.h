@@ -17,11 +17,11 @@ namespace tarvelo::ui {
 // of keys a few milliseconds apart and ends it with Enter or Tab; a person
 // types a key every 80 ms or more. A run into a code box, a text box or a
 // box that takes scans goes on as typed. A run into a figure box (an
-// amount, a quantity, an hour, a date) is never a figure: when its Enter or
-// Tab shows it was a reader's, the box gets back what it held before the run
-// began (the computations that followed its keys follow it back), that
-// Enter or Tab does not reach the screen, and the box and the status line
-// say why. The keys are judged by the time the window system stamped on
+// amount, a quantity, an hour, a date, a grid's cell that holds no code nor
+// words) is never a figure: when its Enter or Tab shows it was a reader's,
+// the box gets back what it held before the run began (the computations
+// that followed its keys follow it back), that Enter or Tab does not reach
+// the screen, and the box and the status line say why. The keys are judged by the time the window system stamped on
 // them; a key without one (a program's own key, 0) is never part of a run
 // and is taken as typed. A paste is one key and no run.
 //
@@ -83,8 +83,9 @@ void enterPresses(QPushButton *button);
 // The editor of a grid's figure cell (a quantity, a price): a reader's burst
 // into it is refused as into a figure box.
 void figureCell(QLineEdit *editor);
-// True for a figure box: a reading box that is not a code box, or the
-// editor of a figure cell.
+// True for a figure box: a reading box that is not a code box, the editor of
+// a figure cell, or of any grid's cell whose column was not declared one of
+// codes or words (ui::textColumns).
 bool isFigureBox(const QLineEdit *box);
 
 namespace texts {

@@ -60,9 +60,11 @@ ContractPricingPanel::ContractPricingPanel(QWidget *parent) : QWidget(parent)
         {MablaghMarjoee, K::Receipt, texts::kRefundBox}};
     for (const auto &[box, kind, what] : typed)
         ui::amountBox(box, checks::field(kind, what));
+    // The tax, open to typing while entering, takes what a contract's total does.
+    ui::amountBox(Maliyat3, checks::field(K::Total, texts::kVatBox));
     // Worked out, never typed: shown up to any total.
     ui::amountBox(MablaqSayer, reader::Field{texts::kServicesTotalBox});
-    for (QLineEdit *e : {MablaqCol, Maliyat3, MablaqGhbelP, MablaqMandeh})
+    for (QLineEdit *e : {MablaqCol, MablaqGhbelP, MablaqMandeh})
         ui::amountBox(e, reader::Field{});
     chkMaliyat3Calc = ui::named(new QCheckBox(lit(u"محاسبه ماليات بر ارزش افزوده"), this), "chkMaliyat3Calc");
     cmdRadirada = button("cmdRadirada", lit(u"ثبت خدمات/هزينه"));
@@ -91,7 +93,7 @@ ContractPricingPanel::ContractPricingPanel(QWidget *parent) : QWidget(parent)
     rows.add(lit(u"تخفيف پرسنلي"), MablaqTakhfifPer);
     rows.add(lit(u"تخفيف سازماني"), MablaqTakhfifCo);
     rows.add(lit(u"مبلغ كل قرارداد"), MablaqCol);
-    rows.add(lit(u"ماليات برارزش افزوده"), Maliyat3);
+    rows.add(texts::kVatBox, Maliyat3);
     rows.add(lit(u"مبلغ قابل پرداخت"), MablaqGhbelP);
     rows.add(lit(u"بيعانه"), MablaqPish);
     rows.add(cmdMabalegh, MablaghDaryafti);

@@ -111,6 +111,7 @@ inline const QString kStatusBox = QStringLiteral("وضعيت قرارداد");
 inline const QString kServicesTotalBox = QStringLiteral("هزينه خدمات");
 inline const QString kContractTotalBox = QStringLiteral("مبلغ كل قرارداد");
 inline const QString kPayableBox = QStringLiteral("مبلغ قابل پرداخت");
+inline const QString kVatBox = QStringLiteral("ماليات برارزش افزوده");
 
 // --- contract menu lines --------------------------------------------------------
 inline const QString kNoMenuToShow = QStringLiteral("هيچ منوي براي نمايش در قرارداد مشخص نشده است");

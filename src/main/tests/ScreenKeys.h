@@ -14,11 +14,12 @@
 namespace tarvelo::tests {
 
 // One row in every table of `role`, telephones, postal codes and codes held
-// as text being `digits`, as typed. Its figures are ones every box takes
-// back at a save, a percent or a hall's count of guests too.
-inline void fillForWalks(const db::Database &db, db::Role role, const QString &digits = QStringLiteral("1234"))
+// as text being `digits`, as typed. Its figures (`amount`) are ones every
+// box takes back at a save, a percent or a hall's count of guests too; of 1,
+// a code held in a number column is the code the other rows hold.
+inline void fillForWalks(const db::Database &db, db::Role role, const QString &digits = QStringLiteral("1234"), double amount = 100)
 {
-    fillEveryTable(db, role, 100, 1);
+    fillEveryTable(db, role, amount, 1);
     for (const db::Table &table : db::SchemaRegistry::instance().tables(role))
         for (const db::Column &c : table.columns) {
             const QString lower = c.name.toLower();

@@ -202,21 +202,26 @@ FigureTyping::Step FigureTyping::typed(const QString &text)
 }
 
 namespace {
-reader::Field codeField(const QString &name, bool required)
+// The codes a number column keeps whole: fifteen digits.
+constexpr qint64 kLargestCode = 999'999'999'999'999;
+
+reader::CodeReading codeOf(const QString &text, const QString &name, bool required)
 {
-    reader::Field field{name};
-    field.required = required;
-    field.most = 999'999'999'999'999.0;
-    return field;
+    reader::CodeReading r = reader::code(text, name, required);
+    if (r.ok() && r.value > kLargestCode) {
+        r.value = 0;
+        r.refusal = reader::texts::tooLarge(name);
+    }
+    return r;
 }
 } // namespace
 
 std::optional<qint64> typedCode(const QString &text)
 {
-    const reader::Reading r = reader::amount(text, codeField(QStringLiteral("كد"), true));
+    const reader::CodeReading r = codeOf(text, QStringLiteral("كد"), true);
     if (!r.ok())
         return std::nullopt;
-    return qint64(r.value);
+    return r.value;
 }
 
 reader::Field personsField()
@@ -303,8 +308,8 @@ SubscriptionCode readOrderCustomer(const QString &text)
 {
     // Read as the code boxes read it (typedCode), so the customer a lookup
     // found is the one stored.
-    const reader::Reading r = reader::amount(text, codeField(texts::kSubscriptionCodeBox, false));
-    return {qint64(r.orRefuse()), !r.empty};
+    const reader::CodeReading r = codeOf(text, texts::kSubscriptionCodeBox, false);
+    return {r.orRefuse(), !r.empty};
 }
 
 } // namespace tarvelo::orders

@@ -107,10 +107,11 @@ private:
     QString m_text;      // what the box held at the last step
 };
 
-// A customer, place or table code typed into a box, as the shared reader
-// reads it: a whole number, digits of any script; nothing for an empty box or
-// a text the reader refuses ("12abc", "0.5", "-3"), so such a text is never
-// looked up as its leading digits.
+// A customer, place or table code typed into a box, as the shared code
+// reader reads it: digits of any script, up to fifteen (what a number column
+// keeps whole); nothing for an empty box or a text the reader refuses
+// ("12abc", "0.5", "-3", "1.500"), so such a text is never looked up as its
+// leading digits.
 std::optional<qint64> typedCode(const QString &text);
 
 // The persons box of an order (a whole count; empty is none).

@@ -59,11 +59,8 @@ OrderHeaderPanel::OrderHeaderPanel(Session &session, QObject *boxWatcher, bool t
         return c;
     };
     cmbSabtCode = combo(QStringLiteral("cmbSabtCode"), true);
-    {
-        reader::Field code{QStringLiteral("كد اشتراك")};
-        code.required = false;
-        ui::amountBox(cmbSabtCode->lineEdit(), code);
-    }
+    // A customer's code, typed or read off the customer's card.
+    ui::codeBox(cmbSabtCode->lineEdit(), QStringLiteral("كد اشتراك"));
     cmbSabtCode->lineEdit()->installEventFilter(boxWatcher);
     cmbSabtName = combo(QStringLiteral("cmbSabtName"), true);
     cmbSabtNumMiz = combo(QStringLiteral("cmbSabtNumMiz"), false);

@@ -4,6 +4,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/text/Literal.h"
+#include "common/ui/GridCells.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Touch.h"
@@ -133,11 +134,8 @@ void FrmTablet600New::buildUi()
     cmbSabtCode = new QLineEdit;
     cmbSabtCode->setObjectName(lit(u"cmbSabtCode"));
     cmbSabtCode->setStyleSheet(yellow);
-    {
-        reader::Field code{texts::kCapCode};
-        code.required = false;
-        ui::amountBox(cmbSabtCode, code);
-    }
+    // A customer's code, typed or read off the customer's card.
+    ui::codeBox(cmbSabtCode, texts::kCapCode);
     cmdMoshtarek = button(lit(u">>"), "cmdMoshtarek");
     cmbSabtName = new QLineEdit;
     cmbSabtName->setObjectName(lit(u"cmbSabtName"));
@@ -232,6 +230,8 @@ void FrmTablet600New::buildUi()
         m_keypadAppend = false;
         txtGrid->hide();
     });
+    // The note laid on a line's cell holds words (the quantity's box reads its figure).
+    ui::textColumns(GridMaster, {ColNote});
     DescSefareshSub = new QComboBox(GridMaster->viewport());
     DescSefareshSub->setObjectName(lit(u"DescSefareshSub"));
     DescSefareshSub->setEditable(true);

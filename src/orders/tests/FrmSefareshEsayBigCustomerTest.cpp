@@ -4,7 +4,9 @@
 #include "common/serial/SerialPort.h"
 #include "common/testing/TestGrant.h"
 #include "common/text/Literal.h"
+#include "common/testing/TimedKeys.h"
 #include "common/ui/CardReaderSwitch.h"
+#include "common/ui/ProgramInput.h"
 #include "common/testing/PtyPair.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/couriers/FrmPeyk.h"
@@ -123,6 +125,26 @@ TEST_F(OrderFormCustomerTest, OpenEntriesFollowTheCustomerUntilTheSave)
     EXPECT_EQ(openEntries(40), 0);
     EXPECT_EQ(openEntries(41), 1);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurSayer FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(), 20000);
+}
+
+// A customer's card read into the code box (a reader's keys a few
+// milliseconds apart, then Enter) is a code, never refused as a figure:
+// its Enter looks the customer up as a typed code's does.
+TEST_F(OrderFormCustomerTest, ACustomersCardReadIntoTheCodeBoxLooksTheCustomerUp)
+{
+    const QString card = lit(u"6260100012345");
+    customer(6260100012345, lit(u"كارتي"), lit(u"ميدان انقلاب"), 0, true);
+    ui::ProgramInput input;
+    fixture::TimedKeys keys;
+    auto f = form();
+    f->newOrder();
+    QLineEdit *box = child<QComboBox>(f.get(), "cmbSabtCode")->lineEdit();
+    keys.type(box, card.left(1), 1000);
+    keys.type(box, card.mid(1), fixture::TimedKeys::kReader);
+    keys.enter(box, fixture::TimedKeys::kReader);
+    EXPECT_EQ(box->text(), card);
+    EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), lit(u"كارتي"));
+    EXPECT_EQ(text(f.get(), "txtAddress"), lit(u"ميدان انقلاب تلفن: 0211"));
 }
 
 TEST_F(OrderFormCustomerTest, TheOnceADayQuestionComesOncePerEntry)

@@ -5,7 +5,9 @@
 #include "common/core/AppSettings.h"
 #include "orders/core/OrderNumbers.h"
 #include "common/text/Literal.h"
+#include "common/testing/TimedKeys.h"
 #include "common/ui/Messages.h"
+#include "common/ui/ProgramInput.h"
 #include "orders/core/StockRemaining.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/tablet/FrmTablet600New.h"
@@ -629,6 +631,25 @@ namespace {
 // customer 83's price) is not saved at a payable the screen never showed.
 // The save stops, shows the new customer and his price, and the next save
 // stores that; an edit keeps it.
+// A customer's card read into the code box is a code: it stands as read,
+// and leaving the box looks the customer up.
+TEST_F(TabletScreenTest, ACustomersCardReadIntoTheCodeBoxStandsAndLooksTheCustomerUp)
+{
+    const QString card = lit(u"6260100012345");
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), qint64(6260100012345)}, {lit(u"LastName"), lit(u"كارتي")}});
+    ui::ProgramInput input;
+    fixture::TimedKeys keys;
+    auto f = screen();
+    f->newOrder();
+    auto *code = child<QLineEdit>(f.get(), "cmbSabtCode");
+    keys.type(code, card.left(1), 1000);
+    keys.type(code, card.mid(1), fixture::TimedKeys::kReader);
+    keys.enter(code, fixture::TimedKeys::kReader);
+    EXPECT_EQ(code->text(), card);
+    formtest::leave(code);
+    EXPECT_EQ(child<QLineEdit>(f.get(), "cmbSabtName")->text(), lit(u"كارتي"));
+}
+
 TEST_F(TabletScreenTest, TheSavePricesForTheCustomerInTheCodeBoxNotTheOneLookedUpBefore)
 {
     mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 83}, {lit(u"LastName"), lit(u"قراردادي")}, {lit(u"chkCur"), 1}});

@@ -177,7 +177,7 @@ DesignedReport DesignedReport::parse(const QByteArray &json)
         dc.width = c.value(QStringLiteral("width")).toInt(1500);
         dc.sum = c.value(QStringLiteral("sum")).toBool();
         checkField(dc.field);
-        if (dc.width <= 0 || dc.width > 20000)
+        if (dc.width <= 0 || dc.width > DesignedColumn::kWidestColumn)
             invalid(txt::kDesignBadWidth + quoted(dc.field));
         r.columns << dc;
     }

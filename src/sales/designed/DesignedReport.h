@@ -32,8 +32,9 @@ struct DesignedCondition {
 };
 struct DesignedColumn {
     QString field, heading, format;
-    int width = 1500;
+    int width = 1500; // twips, 1 to kWidestColumn
     bool sum = false;
+    static constexpr int kWidestColumn = 20000;
 };
 
 class DesignedReport {

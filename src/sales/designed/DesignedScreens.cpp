@@ -7,6 +7,7 @@
 #include "common/report/Output.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Grid.h"
+#include "common/ui/GridCells.h"
 #include "common/ui/Messages.h"
 #include "sales/form/WorkbookDialogs.h"
 #include "sales/core/SalesTexts.h"
@@ -54,6 +55,15 @@ void fitToContents(QTableWidget *g)
 {
     g->resizeColumnsToContents();
     ui::keepColumnsInView(g);
+}
+
+// A column's width as typed into the designer, in twips.
+reader::Field widthField()
+{
+    reader::Field f{txt::kHeadWidth};
+    f.least = 1;
+    f.most = DesignedColumn::kWidestColumn;
+    return f;
 }
 
 QString cell(const QTableWidget *g, int row, int column)
@@ -128,6 +138,8 @@ frmViewRepPoya::frmViewRepPoya(const db::Database &main, QString restaurantName,
     ui::keepRowsInView(GridRepPoya);
     GridRepPoya->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridParams = grid(this, QStringLiteral("GridParams"), {QString(), QString()});
+    // A parameter's value (a date, a name, a number) is taken as typed; the report reads it.
+    ui::textColumns(GridParams, {1});
     v->addWidget(GridRepPoya, 2);
     v->addWidget(GridParams, 1);
     auto *buttons = new QHBoxLayout;
@@ -240,6 +252,10 @@ frmCrateReport::frmCrateReport(const db::Database &main, QString restaurantName,
     GridConditions = grid(design, QStringLiteral("GridConditions"),
                           {txt::kHeadField, txt::kHeadOperator, txt::kHeadValue});
     GridConditions->setRowCount(6);
+    // A column's width is a figure; its heading, its format and the conditions are words.
+    ui::figureColumn(GridColumns, 3, widthField());
+    ui::textColumns(GridColumns, {2, 4});
+    ui::textColumns(GridConditions, {0, 1, 2});
     dv->addWidget(GridColumns, 3);
     dv->addWidget(GridConditions, 1);
     SSTab1->addTab(design, txt::kDesignTab);
@@ -247,6 +263,8 @@ frmCrateReport::frmCrateReport(const db::Database &main, QString restaurantName,
     auto *previewTab = new QWidget(SSTab1);
     auto *pv = new QVBoxLayout(previewTab);
     GridParams = grid(previewTab, QStringLiteral("GridParams"), {QString(), QString()});
+    // A parameter's value (a date, a name, a number) is taken as typed; the report reads it.
+    ui::textColumns(GridParams, {1});
     pv->addWidget(GridParams);
     auto *cmdPreview = named(new QPushButton(txt::kViewReport, previewTab), QStringLiteral("cmdPreview"));
     pv->addWidget(cmdPreview);
@@ -328,8 +346,8 @@ DesignedReport frmCrateReport::document() const
         c.heading = cell(GridColumns, row, 2);
         // A typed width; one that does not read is 0, which the design's
         // own check refuses naming the field.
-        const reader::CodeReading typedWidth = reader::code(cell(GridColumns, row, 3), txt::kHeadWidth);
-        c.width = typedWidth.ok() ? int(std::min<qint64>(typedWidth.value, 1000000)) : 0;
+        const reader::Reading typedWidth = reader::amount(cell(GridColumns, row, 3), widthField());
+        c.width = typedWidth.ok() ? int(typedWidth.value) : 0;
         c.format = cell(GridColumns, row, 4);
         c.sum = ticked(GridColumns, row, 5);
         r.columns << c;

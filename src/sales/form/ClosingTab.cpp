@@ -179,14 +179,25 @@ ClosingTab::ClosingTab(Session &session, QWidget *parent) : QWidget(parent), m_s
     doc->addWidget(cmdGhGhatee, 1, 4);
     v->addLayout(doc);
 
-    // A changed filter field makes the shown list stale; the customer box does not.
-    for (QLineEdit *e : {txtGhDateAz, txtGhDateTa})
-        connect(e, &QLineEdit::textChanged, this, [this] { hideList(); });
-    for (QComboBox *c : {cmbGhNumAz, cmbGhNumTa, cmbGhSandogh, cmbGhServ})
-        connect(c, &QComboBox::editTextChanged, this, [this] { hideList(); });
+    // A changed filter field makes the shown list stale, until the fields
+    // hold again what it was made from; the customer box does not.
+    const auto stale = [this] {
+        if (!m_result.standsAgain())
+            hideList();
+    };
+    for (QLineEdit *e : {txtGhDateAz, txtGhDateTa}) {
+        connect(e, &QLineEdit::textChanged, this, stale);
+        m_result.watch({e});
+    }
+    for (QComboBox *c : {cmbGhNumAz, cmbGhNumTa, cmbGhSandogh, cmbGhServ}) {
+        connect(c, &QComboBox::editTextChanged, this, stale);
+        m_result.watch({c});
+    }
     for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{chkGhGhatee, chkGhMovaghat, optGhDateNum, optGhDate, optGhNum,
-                                                                        optGhSandogh, optGhServ})
-        connect(b, &QAbstractButton::clicked, this, [this] { hideList(); });
+                                                                        optGhSandogh, optGhServ}) {
+        connect(b, &QAbstractButton::clicked, this, stale);
+        m_result.watch({b});
+    }
     connect(cmdFillter, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { runFilterButton(); }); });
     connect(cmdUndoFillter, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { undoFilter(); }); });
     connect(cmdGhGhatee, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { finalise(); }); });
@@ -235,9 +246,9 @@ ClosingFilter ClosingTab::filterFields() const
 
 void ClosingTab::hideList()
 {
+    // The list is kept for the fields holding it again; only a list shown is finalised.
     GridGhGhatee->hide();
     lblCountRec->clear();
-    m_list = {};
 }
 
 void ClosingTab::runFilterButton()
@@ -261,6 +272,7 @@ void ClosingTab::runFilter(bool quiet)
 {
     CashBoxClosing closing(m_session);
     const ClosingFilter f = filterFields();
+    m_result.forget();
     // The number lists hold the range's temporary orders; rewriting them hides the list.
     const QString from = cmbGhNumAz->currentText(), to = cmbGhNumTa->currentText();
     const QStringList numbers = closing.temporaryNumbers(f);
@@ -271,6 +283,7 @@ void ClosingTab::runFilter(bool quiet)
     cmbGhNumAz->setEditText(from);
     cmbGhNumTa->setEditText(to);
     hideList();
+    m_list = {};
     ClosingList list = closing.list(f);
     if (list.orders.isEmpty()) {
         if (!quiet)
@@ -283,11 +296,14 @@ void ClosingTab::runFilter(bool quiet)
     lblCountRec->setText(txt::kCountPrefix + QString::number(list.orders.size()) + txt::kCountSuffix);
     m_list = std::move(list);
     GridGhGhatee->show();
+    m_result.made({GridGhGhatee, lblCountRec});
 }
 
 void ClosingTab::undoFilter()
 {
+    m_result.forget();
     hideList();
+    m_list = {};
     for (QComboBox *c : {cmbGhNumAz, cmbGhNumTa, cmbGhSandogh, cmbGhServ})
         c->setEditText(QString());
     cmbCodeG->clear();

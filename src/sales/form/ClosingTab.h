@@ -1,4 +1,5 @@
 #pragma once
+#include "common/ui/FilterResult.h"
 #include "sales/core/CashBoxClosing.h"
 
 #include <QWidget>
@@ -52,6 +53,7 @@ private:
 
     Session &m_session;
     ClosingList m_list;
+    ui::FilterResult m_result; // what the list shown was made from
 };
 
 } // namespace tarvelo::sales

@@ -297,16 +297,24 @@ QWidget *FrmReportForosh::buildReportTab()
     v->addStretch(1);
     side->addWidget(GridRepReport, 1);
 
-    // A change of a field hides the last result until the filter runs again.
+    // A change of a field hides the last result until the filter runs again
+    // (or the fields hold again what it was made from).
     auto reset = [this] { resetResult(); };
-    for (QLineEdit *e : {txtRepDateAz, txtRepDateTa, txtRepTedad})
+    for (QLineEdit *e : {txtRepDateAz, txtRepDateTa, txtRepTedad}) {
         connect(e, &QLineEdit::textChanged, this, reset);
+        m_result.watch({e});
+    }
     for (QComboBox *c : {cmbRepSandogh, cmbUser, cmbRepServ, cmbRepZamanSefaresh, cmbRepTedad, cmbRepNameKala,
-                         cmbRepCodeKala, cmbRepCodeMahal, cmbRepCodeMoshtari, cmbRepNameMoshtari, cmbDaste})
+                         cmbRepCodeKala, cmbRepCodeMahal, cmbRepCodeMoshtari, cmbRepNameMoshtari, cmbDaste}) {
         connect(c, &QComboBox::editTextChanged, this, reset);
-    for (QRadioButton *o : {optAll, optBed, optNaqd, optPoz, optRepDate, optRepSandogh, optRepServ, optRepMoshtari, optRepKala})
+        m_result.watch({c});
+    }
+    for (QRadioButton *o : {optAll, optBed, optNaqd, optPoz, optRepDate, optRepSandogh, optRepServ, optRepMoshtari, optRepKala}) {
         connect(o, &QRadioButton::clicked, this, reset);
+        m_result.watch({o});
+    }
     connect(chkRepKala, &QCheckBox::clicked, this, reset);
+    m_result.watch({chkRepKala, chkRepKalaSale});
     connect(chkRepKalaSale, &QCheckBox::clicked, this, [this](bool on) { resetResult(); switchListMode(on); });
     connect(cmbRepCodeKala, &QComboBox::activated, this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpGoods(); }); });
     onEnter(cmbRepCodeKala, [this] {
@@ -410,8 +418,10 @@ void FrmReportForosh::loadReportTab()
     fill(cmbRepCodeKala, codes);
     fill(cmbRepNameKala, names);
     fill(cmbTypeMoshtari, l.customerTypes);
-    showList(list.yearListing(txtRepDateAz->text(), txtRepDateTa->text()), false);
+    const bool shown = showList(list.yearListing(txtRepDateAz->text(), txtRepDateTa->text()), false);
     cmdRepReport->show();
+    if (shown)
+        m_result.made({GridRepReport, lblRepCount, cmdRepReport});
 }
 
 SalesFilterFields FrmReportForosh::filterFields() const
@@ -446,6 +456,8 @@ SalesFilterFields FrmReportForosh::filterFields() const
 
 void FrmReportForosh::resetResult()
 {
+    if (m_result.standsAgain())
+        return;
     GridRepReport->hide();
     lblRepCount->clear();
     cmdRepReport->hide();
@@ -495,11 +507,13 @@ void FrmReportForosh::runFilter()
         ui::Messages::warning(txt::kCashBoxNotFound);
     const bool itemMode = chkRepKalaSale->isChecked();
     if (!showList(SalesList(m_session).listing(filter, itemMode), itemMode)) {
+        m_result.forget();
         ui::Messages::info(txt::kNothingFound);
         cmdRepReport->hide();
         return;
     }
     cmdRepReport->show();
+    m_result.made({GridRepReport, lblRepCount, cmdRepReport});
 }
 
 void FrmReportForosh::undoFilter()
@@ -510,11 +524,13 @@ void FrmReportForosh::undoFilter()
     lblRepMahal->clear();
     txtRepTedad->clear();
     if (!showList(SalesList(m_session).yearListing(txtRepDateAz->text(), txtRepDateTa->text()), false)) {
+        m_result.forget();
         GridRepReport->hide();
         cmdRepReport->hide();
         return;
     }
     cmdRepReport->show();
+    m_result.made({GridRepReport, lblRepCount, cmdRepReport});
 }
 
 void FrmReportForosh::printReport()

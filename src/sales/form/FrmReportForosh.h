@@ -2,6 +2,7 @@
 #include "sales/core/SalesFilter.h"
 #include "sales/core/SalesList.h"
 #include "sales/core/SalesStatistics.h"
+#include "common/ui/FilterResult.h"
 
 #include <QDialog>
 #include <QSqlRecord>
@@ -81,6 +82,7 @@ private:
     QWidget *m_closingTab = nullptr;
     StatisticTable m_statistic;
     SalesListModel *m_list = nullptr;
+    ui::FilterResult m_result; // what the list shown was made from
 };
 
 } // namespace tarvelo::sales

@@ -13,6 +13,7 @@
 #include "common/db/DbTexts.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
+#include "common/ui/GridCells.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -227,6 +228,16 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     });
     // A line's amount and the document's total follow the quantity and price as typed.
     ui::commitAsTyped(GridSanad, {Quantity, Price});
+    // Its quantity and price cells read as the save reads them (named by
+    // their headings), its goods code takes a scanned label as typed.
+    {
+        reader::Field quantity = DocumentService::quantityField(0), price = DocumentService::unitPriceField(0);
+        quantity.name.clear();
+        price.name.clear();
+        ui::figureColumn(GridSanad, Quantity, quantity, true);
+        ui::figureColumn(GridSanad, Price, price);
+        ui::textColumns(GridSanad, {Code, Name, Unit, Desc});
+    }
     connect(GridSanad, &QTableWidget::cellChanged, this, [this](int row, int col) {
         if (m_filling)
             return;
@@ -662,8 +673,10 @@ void frmAnbarAsnad::updateAmount(int row)
     const double amount = roundHalfEven(reader::quantity(cellText(GridSanad, row, Quantity), DocumentService::quantityField(row + 1)).value
                                             * reader::amount(cellText(GridSanad, row, Price), DocumentService::unitPriceField(row + 1)).value,
                                         0);
+    // A line with neither typed shows no amount, as a new line does.
+    const bool untyped = cellText(GridSanad, row, Quantity).isEmpty() && cellText(GridSanad, row, Price).isEmpty();
     m_filling = true;
-    GridSanad->setItem(row, Amount, ui::readOnlyCell(QString::number(qint64(amount))));
+    GridSanad->setItem(row, Amount, ui::readOnlyCell(untyped ? QString() : QString::number(qint64(amount))));
     m_filling = false;
     double sum = 0;
     for (int r = 0; r < GridSanad->rowCount(); ++r)

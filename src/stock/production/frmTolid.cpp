@@ -8,6 +8,7 @@
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Grid.h"
+#include "common/ui/GridCells.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
@@ -113,6 +114,13 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
     GridSub->verticalHeader()->hide();
+    // A line's count reads as the save reads it; its dish and words as typed.
+    {
+        reader::Field count = productionCountField();
+        count.name.clear();
+        ui::figureColumn(GridSub, 2, count);
+        ui::textColumns(GridSub, {0, 1, 3});
+    }
     GridTolid->setColumnCount(5);
     GridTolid->setHorizontalHeaderLabels({QString(), lit(u"تاريخ"), lit(u"شرح"), lit(u"شيفت"), lit(u"محل/شخص")});
     GridTolid->setColumnHidden(0, true);

@@ -7,6 +7,7 @@
 #include "common/testing/TimedKeys.h"
 #include "common/testing/Typing.h"
 #include "common/ui/Grid.h"
+#include "common/ui/GridCells.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/ui/ProgramInput.h"
 
@@ -267,6 +268,54 @@ TEST_F(ProgramInputTest, ABurstIntoAGridsFigureCellLeavesTheLineAsItWas)
     keys.enter(&grid, TimedKeys::kPerson);
     EXPECT_EQ(grid.item(0, 0)->text(), QStringLiteral("12"));
     EXPECT_EQ(grid.item(0, 1)->text(), QStringLiteral("12000"));
+}
+
+// A grid's cell holds a figure unless its column was declared one of codes
+// or words: a reader's code read into a cell of a column nobody declared, or
+// of a figure column, is refused and leaves the line as it was; into a code
+// column it is taken. A figure column's editor reads as its field, named by
+// the column's heading.
+TEST_F(ProgramInputTest, AGridsCellTakesAReadersCodeOnlyInAColumnOfCodesOrWords)
+{
+    QTableWidget grid(1, 3);
+    grid.setHorizontalHeaderLabels({QStringLiteral("كد كالا"), QStringLiteral("تعداد"), QStringLiteral("مبلغ")});
+    reader::Field price;
+    price.most = 999'999;
+    figureColumn(&grid, 2, price);
+    textColumns(&grid, {0});
+    grid.show();
+    QApplication::setActiveWindow(&grid);
+    const struct {
+        int column;
+        QString stored; // what the cell holds after the code and its Enter
+    } cases[] = {{0, kCode}, {1, QString()}, {2, QString()}};
+    for (const auto &c : cases) {
+        grid.setFocus();
+        grid.setCurrentCell(0, c.column);
+        grid.edit(grid.model()->index(0, c.column));
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_TRUE(editor) << c.column;
+        EXPECT_EQ(isFigureBox(editor), c.column != 0) << c.column;
+        keys.type(editor, kCode.left(1), 1000);
+        keys.type(editor, kCode.mid(1), TimedKeys::kReader);
+        keys.enter(editor, TimedKeys::kReader);
+        QApplication::processEvents(); // the cell's Enter commits it from the event loop
+        const QTableWidgetItem *item = grid.item(0, c.column);
+        EXPECT_EQ(item ? item->text() : QString(), c.stored) << c.column;
+        if (c.column != 0) {
+            // The cell's editor is still open, holding what it held.
+            EXPECT_EQ(QApplication::focusWidget(), editor) << c.column;
+            EXPECT_EQ(editor->text(), QString()) << c.column;
+        }
+        if (c.column == 2) {
+            ASSERT_TRUE(readerField(editor));
+            EXPECT_EQ(readerField(editor)->most, 999'999);
+            EXPECT_EQ(boxName(editor), QStringLiteral("مبلغ"));
+        }
+        if (c.column != 0)
+            QTest::keyClick(editor, Qt::Key_Escape);
+        QApplication::processEvents();
+    }
 }
 
 // A dialog built as screens build theirs: a box, a code proposer "..." and a

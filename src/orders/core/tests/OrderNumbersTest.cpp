@@ -169,8 +169,8 @@ TEST(OrderNumbers, SubscriptionCodesAreStoredAsCodesOrRefused)
 {
     EXPECT_EQ(readSubscriptionCode(lit(u"۸۲")), 82);
     EXPECT_EQ(readSubscriptionCode(lit(u"")), 0);
-    EXPECT_EQ(readSubscriptionCode(lit(u"1.500.000")), *typedCode(lit(u"1.500.000"))); // the customer the box found
-    for (const char *bad : {"12abc", "0.5", "-10000", "abc", "12 3", "1000000000000000000000"}) {
+    EXPECT_EQ(readSubscriptionCode(lit(u"6260100012345")), *typedCode(lit(u"6260100012345"))); // the customer the box found
+    for (const char *bad : {"12abc", "0.5", "-10000", "abc", "12 3", "1.500.000", "1000000000000000", "1000000000000000000000"}) {
         try {
             readSubscriptionCode(QString::fromUtf8(bad));
             ADD_FAILURE() << bad << " was read";
@@ -189,7 +189,8 @@ TEST(OrderNumbers, TypedCodesAndPersonsAsTheReaderReadsThem)
         std::optional<qint64> code;
     } codes[] = {
         {lit(u"70"), 70},          {lit(u"۷۰"), 70},     {lit(u"٧٠"), 70},  {lit(u" 70 "), 70}, {lit(u"0"), 0},
-        {lit(u"1.500.000"), 1500000},
+        {lit(u"6260100012345"), 6260100012345}, {lit(u"999999999999999"), 999999999999999},
+        {lit(u"1.500.000"), std::nullopt}, {lit(u"1000000000000000"), std::nullopt},
         {lit(u"12abc"), std::nullopt}, {lit(u"abc"), std::nullopt}, {lit(u"0.5"), std::nullopt}, {lit(u"-10000"), std::nullopt},
         {lit(u""), std::nullopt},  {lit(u"1000000000000000000000"), std::nullopt},
     };
