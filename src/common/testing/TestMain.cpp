@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 
@@ -26,6 +27,15 @@ QByteArray smallDesktop(QTemporaryFile &file)
 
 int main(int argc, char **argv)
 {
+    // A screen may write into the user's own folders (a backup goes to his
+    // documents by default): a test program has a home of its own, so no
+    // test leaves a file in the home of whoever runs it.
+    QTemporaryDir home(QDir::temp().filePath(QStringLiteral("tarvelo-home-XXXXXX")));
+    if (home.isValid()) {
+        qputenv("HOME", QFile::encodeName(home.path()));
+        for (const char *folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+            qunsetenv(folder);
+    }
     QTemporaryFile desktop; // read by the platform while the application starts
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen")
