@@ -209,6 +209,10 @@ void deductRow(RightsDesk &d)
 }
 // An instalment of a loan as the instalments tab listed it.
 void listedInstalment(OlderDesk &d) { arrangedAs("accounting.LoanService.receive")(d); }
+void receiveListed(OlderDesk &d)
+{
+    accounting::loans::LoanService(d.session()).receive(keptId(d, "instalment"), QStringLiteral("1403/02/01"), keptId(d, "loan"), keptVersion(d));
+}
 
 // --- cheques -------------------------------------------------------------------------
 
@@ -242,9 +246,13 @@ const tests::older::Drivers books{
     {"accounting.LoanService.remove", "loan rewritten elsewhere", shownLoan, [](OlderDesk &d) { atOtherDesk(d, rewriteLoan); },
      [](OlderDesk &d) { accounting::loans::LoanService(d.session()).remove(keptId(d, "loan"), keptVersion(d)); }},
     {"accounting.LoanService.receive", "loan rewritten elsewhere", listedInstalment, [](OlderDesk &d) { atOtherDesk(d, rewriteLoan); },
+     receiveListed},
+    {"accounting.LoanService.receive", "loan deleted elsewhere", listedInstalment,
      [](OlderDesk &d) {
-         accounting::loans::LoanService(d.session()).receive(keptId(d, "instalment"), QStringLiteral("1403/02/01"), keptId(d, "loan"), keptVersion(d));
-     }},
+         const accounting::loans::LoanService there(d.elsewhere());
+         there.remove(keptId(d, "loan"), there.stampOf(keptId(d, "loan")));
+     },
+     receiveListed},
     writtenTwice("accounting.PartyService.update", "party saved elsewhere first", shownParty, flipParty),
     {"accounting.PartyService.remove", "party saved elsewhere", shownParty, [](OlderDesk &d) { atOtherDesk(d, flipParty); },
      [](OlderDesk &d) { accounting::parties::PartyService(d.session()).remove(keptId(d, "party"), keptVersion(d)); }},
