@@ -1,4 +1,5 @@
 #include "accounting/Screens.h"
+#include "common/db/DbTexts.h"
 #include "common/testing/Paper.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/HeldOpen.h"
@@ -196,6 +197,29 @@ TEST_F(PostingScreensTest, TheHeldOpenListReleasesOnlyAtLevelFourAndCloseAllTake
     posting::FrmSanadClose fromSave(session, false);
     EXPECT_FALSE(fromSave.cmdCloseSanad->isEnabled());
     EXPECT_TRUE(fromSave.cmdCloseAll->isEnabled());
+}
+
+// The manager's list shows voucher 6 held by رضا; he leaves it and مريم
+// takes it at her desk. Releasing 6 from the list is refused and her lock
+// stays; the list is read again and shows her.
+TEST_F(PostingScreensTest, TheHeldOpenListDoesNotReleaseALockTakenSinceItWasRead)
+{
+    core::VoucherLocks(mainDb(), 1403).take(6, lit(u"رضا"));
+    posting::FrmSanadClose form(session, true);
+    form.show();
+    core::VoucherLocks(mainDb(), 1403).releaseAny(6);
+    core::VoucherLocks(mainDb(), 1403).take(6, lit(u"مريم"));
+    form.DataGrid->setCurrentCell(0, 1);
+    messages.answerNext(true);
+    form.cmdCloseSanad_Click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    ASSERT_EQ(form.DataGrid->rowCount(), 1);
+    EXPECT_EQ(form.DataGrid->item(0, 2)->text(), lit(u"مريم"));
+    EXPECT_EQ(core::HeldOpen(mainDb()).all().size(), 1);
+    form.DataGrid->setCurrentCell(0, 1);
+    messages.answerNext(true);
+    form.cmdCloseSanad_Click();
+    EXPECT_TRUE(core::HeldOpen(mainDb()).all().isEmpty());
 }
 
 TEST_F(PostingScreensTest, TheYearScreensCreateAYearAndDeletingTheWorkingYearEndsTheProgram)

@@ -3,6 +3,7 @@
 #include "accounting/core/YearTexts.h"
 #include "accounting/core/tests/YearFixture.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/text/Literal.h"
 
 namespace tarvelo::accounting::core::testing {
@@ -10,7 +11,18 @@ namespace tarvelo::accounting::core::testing {
 namespace yt = texts::years;
 using Focus = YearRefusal::Focus;
 
-class FiscalYearsTest : public YearFixture {};
+class FiscalYearsTest : public YearFixture {
+protected:
+    static QString refusalOf(const std::function<void()> &work)
+    {
+        try {
+            work();
+        } catch (const UserRefusal &r) {
+            return r.text();
+        }
+        return {};
+    }
+};
 
 TEST_F(FiscalYearsTest, ANewYearIsCheckedInOrderAndWritesNothingWhenRefused)
 {
@@ -109,15 +121,37 @@ TEST_F(FiscalYearsTest, HeldOpenMarksAreReleasedOnlyAtLevelFourAndCloseAllTakesO
     ASSERT_EQ(held.all().size(), 3);
     session.access.setLevel(HeldOpen::kFeature, 3);
     EXPECT_FALSE(HeldOpen::mayRelease(session.access));
-    EXPECT_THROW(held.releaseVoucher(lit(u"1403"), 5, session.access), UserRefusal);
-    EXPECT_THROW(held.releaseYear(lit(u"1403"), session.access), UserRefusal);
+    EXPECT_THROW(held.releaseVoucher(lit(u"1403"), 5, held.all(), session.access), UserRefusal);
+    EXPECT_THROW(held.releaseYear(lit(u"1403"), held.all(), session.access), UserRefusal);
     EXPECT_EQ(held.all().size(), 3);
     session.access.setLevel(HeldOpen::kFeature, 4);
-    held.releaseVoucher(lit(u"1403"), 5, session.access);
+    held.releaseVoucher(lit(u"1403"), 5, held.all(), session.access);
     EXPECT_EQ(held.all().size(), 2);
-    held.releaseYear(lit(u"1404"), session.access);
+    held.releaseYear(lit(u"1404"), held.all(), session.access);
     ASSERT_EQ(held.all().size(), 1);
     EXPECT_EQ(held.all().first().user, lit(u"رضا"));
+}
+
+// The list shows voucher 6 held by رضا. He leaves it and مريم takes it
+// before the manager releases it from that list: her lock is not taken out
+// of her hands, and the year's close-all from the same list is refused,
+// naming the voucher. The list read again releases it.
+TEST_F(FiscalYearsTest, ALockTakenSinceTheListWasReadIsNotReleased)
+{
+    VoucherLocks(mainDb(), 1403).take(5, lit(u"علي"));
+    VoucherLocks(mainDb(), 1403).take(6, lit(u"رضا"));
+    const HeldOpen held(mainDb());
+    const QVector<HeldMark> listed = held.all();
+    VoucherLocks(mainDb(), 1403).release(6, lit(u"رضا"));
+    VoucherLocks(mainDb(), 1403).take(6, lit(u"مريم كريمي طباطبايي نژاد فرزند محمد حسين"));
+    const QVector<HeldMark> taken = held.all();
+    EXPECT_EQ(refusalOf([&] { held.releaseVoucher(lit(u"1403"), 6, listed, session.access); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusalOf([&] { held.releaseYear(lit(u"1403"), listed, session.access); }), db::texts::changedElsewhereRows({lit(u"6")}));
+    EXPECT_EQ(held.all(), taken);
+    // Voucher 5's locks are as listed: it is released from that list.
+    held.releaseVoucher(lit(u"1403"), 5, listed, session.access);
+    held.releaseYear(lit(u"1403"), held.all(), session.access);
+    EXPECT_TRUE(held.all().isEmpty());
 }
 
 } // namespace tarvelo::accounting::core::testing

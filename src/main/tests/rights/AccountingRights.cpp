@@ -376,13 +376,19 @@ const tests::rights::Drivers accountingDrivers{
          books(d);
          held(d, acc::OpenMode::Edit);
      },
-     [](Desk &d) { acc::HeldOpen(d.session().main()).releaseVoucher(QString::number(kYear), 1, d.session().access); }},
+     [](Desk &d) {
+         const acc::HeldOpen held(d.session().main());
+         held.releaseVoucher(QString::number(kYear), 1, held.all(), d.session().access);
+     }},
     {"accounting.HeldOpen.releaseYear",
      [](Desk &d) {
          books(d);
          held(d, acc::OpenMode::Edit);
      },
-     [](Desk &d) { acc::HeldOpen(d.session().main()).releaseYear(QString::number(kYear), d.session().access); }},
+     [](Desk &d) {
+         const acc::HeldOpen held(d.session().main());
+         held.releaseYear(QString::number(kYear), held.all(), d.session().access);
+     }},
     // ---- fiscal years and the year end
     {"accounting.FiscalYears.create", [](Desk &d) { books(d); },
      [](Desk &d) {

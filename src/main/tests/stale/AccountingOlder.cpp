@@ -7,6 +7,7 @@
 #include "accounting/cheques/ChequeTexts.h"
 #include "accounting/core/AccountingSettings.h"
 #include "accounting/core/Signatures.h"
+#include "accounting/core/HeldOpen.h"
 #include "accounting/loans/LoanService.h"
 #include "accounting/loans/LoanTexts.h"
 #include "accounting/notes/NoteService.h"
@@ -236,7 +237,27 @@ void issuedCorrectedElsewhere(OlderDesk &d)
     d.ownMain().exec(QStringLiteral("UPDATE Res_Pardakhti SET txtMablaghPar = 500000000 WHERE IdPardakhti = ?"), {keptId(d, "cheque")});
 }
 
+// The held-open list read while voucher 1 is being edited.
+std::function<void(OlderDesk &)> listedLocks(const char *key)
+{
+    return [key](OlderDesk &d) {
+        arrangedAs(key)(d);
+        hold(d, "listed", accounting::core::HeldOpen(d.session().main()).all());
+    };
+}
+// Its holder left it and another user took it at his own workstation.
+void lockTakenOver(OlderDesk &d)
+{
+    d.ownMain().exec(QStringLiteral("UPDATE AccOpenSanad SET UserNameOpen = ?"), {lit(u"مريم كريمي")});
+}
+const QVector<accounting::core::HeldMark> &listedMarks(const OlderDesk &d) { return held<QVector<accounting::core::HeldMark>>(d, "listed"); }
+
 const tests::older::Drivers books{
+    {"accounting.HeldOpen.releaseVoucher", "lock taken over since the list", listedLocks("accounting.HeldOpen.releaseVoucher"), lockTakenOver,
+     [](OlderDesk &d) { accounting::core::HeldOpen(d.session().main()).releaseVoucher(lit(u"1403"), 1, listedMarks(d), d.session().access); }},
+    {"accounting.HeldOpen.releaseYear", "lock taken over since the list", listedLocks("accounting.HeldOpen.releaseYear"), lockTakenOver,
+     [](OlderDesk &d) { accounting::core::HeldOpen(d.session().main()).releaseYear(lit(u"1403"), listedMarks(d), d.session().access); },
+     db::texts::changedElsewhereRows({lit(u"1")})},
     writtenTwice("accounting.AccountingSettingsStore.save", "settings saved elsewhere first", shownSettings, flipUnbalanced),
     writtenTwice("accounting.Signatures.save", "signatures saved elsewhere first", shownSignatures, signAs),
     writtenTwice("accounting.NoteService.update", "note rewritten elsewhere first", shownNote, rewriteNote),
@@ -300,15 +321,15 @@ const tests::older::Elsewhere vouchers{
     {"accounting.VoucherEditing.deleteTemporary", "VoucherEditorTest.EditingAStoredVoucherHoldsItsLockUntilTheSave"},
     {"accounting.VoucherMerge.choose", "VoucherEditorTest.MergeTabChoosesTwoVouchersAndWritesTheTickedRows"},
     {"accounting.VoucherMerge.merge", "VoucherEditorTest.MergeTabChoosesTwoVouchersAndWritesTheTickedRows"},
-    {"accounting.ServicesTransfer.send", "TransferTest.BelowTheEditLevelNothingIsSentAndAtItTheVoucherIs"},
 };
 
 const tests::older::ShowsNoRow processes{
+    {"accounting.ServicesTransfer.send",
+     "adds the voucher as stored, under its number, to the services program's own file; nothing there is changed or replaced, and no "
+     "screen of this program shows that file"},
     {"accounting.Posting.run", "the range of vouchers to post: posting runs over what is stored, its checks inside the write"},
     {"accounting.Reversal.reverseLast", "takes back the last posted vouchers as stored"},
     {"accounting.Reversal.reverseDownTo", "takes back the posted vouchers down to a typed number, as stored"},
-    {"accounting.HeldOpen.releaseVoucher", "releases an edit lock named by the voucher's number; no figure is written"},
-    {"accounting.HeldOpen.releaseYear", "releases the year's edit locks; no figure is written"},
     {"accounting.FiscalYears.create", "a year is created as typed, its checks made inside the write"},
     {"accounting.FiscalYears.remove", "a year is deleted as typed, its checks made inside the write"},
     {"accounting.FiscalYears.removeWithVouchers", "a year is deleted as typed with its vouchers, its checks made inside the write"},
