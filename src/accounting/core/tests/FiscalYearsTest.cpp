@@ -100,7 +100,12 @@ TEST_F(FiscalYearsTest, TheRegisterDeletesOnlyAYearNothingUses)
     EXPECT_FALSE(years().checkRemoveWithVouchers(1405));
     EXPECT_EQ(years().temporaryCount(1405), 1);
     VoucherLocks(mainDb(), 1405).take(3, lit(u"ديگري"));
-    years().removeWithVouchers(1405);
+    // A voucher another workstation added after the count was asked about is not deleted unseen.
+    VoucherStore(mainDb(), 1405).insertVoucher(voucher({line("101", 2, 0), line("201", 0, 2)}, lit(u"1405/01/03"), 4), writer);
+    EXPECT_EQ(refusalOf([&] { years().removeWithVouchers(1405, 1); }), db::texts::kChangedElsewhere);
+    EXPECT_TRUE(years().registered(1405));
+    EXPECT_EQ(years().temporaryCount(1405), 2);
+    years().removeWithVouchers(1405, 2);
     EXPECT_FALSE(years().registered(1405));
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster WHERE YearWork = 1405"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1405"), 0);
@@ -108,7 +113,7 @@ TEST_F(FiscalYearsTest, TheRegisterDeletesOnlyAYearNothingUses)
 
     textbookYear();
     EXPECT_EQ(*years().checkRemoveWithVouchers(kYear), yt::kYearHasFinal);
-    EXPECT_THROW(years().removeWithVouchers(kYear), UserRefusal);
+    EXPECT_THROW(years().removeWithVouchers(kYear, years().temporaryCount(kYear)), UserRefusal);
     EXPECT_TRUE(years().registered(kYear));
 }
 

@@ -78,7 +78,7 @@ TEST_F(ViewLevelWritesTest, EveryWriteOfTheBooksNeedsTheEditLevel)
         {"close a year", [&] { return yearEndText(viewers1404.close(closing())); }},
         {"register a year", [&] { return refused([&] { viewersYears.create({lit(u"1406"), lit(u"1406/01/01"), lit(u"1406/12/29")}, ChartCarry::All); }); }},
         {"delete a year", [&] { return refused([&] { viewersYears.remove(1405); }); }},
-        {"delete a year with its vouchers", [&] { return refused([&] { viewersYears.removeWithVouchers(1405); }); }},
+        {"delete a year with its vouchers", [&] { return refused([&] { viewersYears.removeWithVouchers(1405, viewersYears.temporaryCount(1405)); }); }},
     };
     for (const auto &w : writes) {
         EXPECT_EQ(w.write(), refusal) << w.what;

@@ -399,7 +399,7 @@ const tests::rights::Drivers accountingDrivers{
      [](Desk &d) { fiscalYears(d).remove(1405); }},
     {"accounting.FiscalYears.removeWithVouchers",
      [](Desk &d) { d.own(db::Role::Security).insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), 1405}}); },
-     [](Desk &d) { fiscalYears(d).removeWithVouchers(1405); }},
+     [](Desk &d) { fiscalYears(d).removeWithVouchers(1405, fiscalYears(d).temporaryCount(1405)); }},
     {"accounting.YearEnd.close",
      [](Desk &d) {
          books(d);

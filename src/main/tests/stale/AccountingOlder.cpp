@@ -7,6 +7,7 @@
 #include "accounting/cheques/ChequeTexts.h"
 #include "accounting/core/AccountingSettings.h"
 #include "accounting/core/Signatures.h"
+#include "accounting/core/FiscalYears.h"
 #include "accounting/core/HeldOpen.h"
 #include "accounting/loans/LoanService.h"
 #include "accounting/loans/LoanTexts.h"
@@ -237,6 +238,13 @@ void issuedCorrectedElsewhere(OlderDesk &d)
     d.ownMain().exec(QStringLiteral("UPDATE Res_Pardakhti SET txtMablaghPar = 500000000 WHERE IdPardakhti = ?"), {keptId(d, "cheque")});
 }
 
+// A temporary voucher numbered `number` of year 1405.
+void addTemporary(const db::Database &db, int number)
+{
+    db.insert(QStringLiteral("AccMaster"), {{QStringLiteral("YearWork"), 1405}, {QStringLiteral("NumberSanad"), number},
+                                            {QStringLiteral("DateSanad"), QStringLiteral("1405/01/02")}});
+}
+
 // The held-open list read while voucher 1 is being edited.
 std::function<void(OlderDesk &)> listedLocks(const char *key)
 {
@@ -252,7 +260,20 @@ void lockTakenOver(OlderDesk &d)
 }
 const QVector<accounting::core::HeldMark> &listedMarks(const OlderDesk &d) { return held<QVector<accounting::core::HeldMark>>(d, "listed"); }
 
+// Year 1405 with one temporary voucher, as the manager is asked whether it goes with the year.
+void yearWithAVoucher(OlderDesk &d)
+{
+    arrangedAs("accounting.FiscalYears.removeWithVouchers")(d);
+    addTemporary(d.ownMain(), 3);
+    hold(d, "count", accounting::core::FiscalYears(d.session().main(), d.session().security()).temporaryCount(1405));
+}
+
 const tests::older::Drivers books{
+    {"accounting.FiscalYears.removeWithVouchers", "a voucher added to the year since the question", yearWithAVoucher,
+     [](OlderDesk &d) { addTemporary(d.ownMain(), 4); },
+     [](OlderDesk &d) {
+         accounting::core::FiscalYears(d.session().main(), d.session().security(), d.session().access).removeWithVouchers(1405, held<int>(d, "count"));
+     }},
     {"accounting.HeldOpen.releaseVoucher", "lock taken over since the list", listedLocks("accounting.HeldOpen.releaseVoucher"), lockTakenOver,
      [](OlderDesk &d) { accounting::core::HeldOpen(d.session().main()).releaseVoucher(lit(u"1403"), 1, listedMarks(d), d.session().access); }},
     {"accounting.HeldOpen.releaseYear", "lock taken over since the list", listedLocks("accounting.HeldOpen.releaseYear"), lockTakenOver,
@@ -331,8 +352,9 @@ const tests::older::ShowsNoRow processes{
     {"accounting.Reversal.reverseLast", "takes back the last posted vouchers as stored"},
     {"accounting.Reversal.reverseDownTo", "takes back the posted vouchers down to a typed number, as stored"},
     {"accounting.FiscalYears.create", "a year is created as typed, its checks made inside the write"},
-    {"accounting.FiscalYears.remove", "a year is deleted as typed, its checks made inside the write"},
-    {"accounting.FiscalYears.removeWithVouchers", "a year is deleted as typed with its vouchers, its checks made inside the write"},
+    {"accounting.FiscalYears.remove",
+     "a year is named by the year typed, never edited, and deleted only while nothing uses it (no opening, closing, order, document or "
+     "voucher): there is nothing of it to change unseen"},
     {"accounting.YearEnd.close", "the year end: its vouchers are made from what is stored"},
     {"accounting.YearEnd.removeYearEnd", "the year end's vouchers are taken back as stored"},
     {"accounting.YearEnd.openCurrent", "the opening voucher is made from the closing as stored"},
