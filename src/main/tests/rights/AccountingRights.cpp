@@ -358,7 +358,7 @@ const tests::rights::Drivers accountingDrivers{
          posted(d, saved(d));
      },
      [](Desk &d) {
-         const acc::ReversalOutcome out = acc::Reversal(d.session().main(), kYear, d.session().access).reverseLast(1);
+         const acc::ReversalOutcome out = acc::Reversal(d.session().main(), kYear, d.session().access).reverseLast(1, acc::VoucherStore(d.session().main(), kYear).finalStampOf(1));
          thrownUnless(out.done, out.message);
      }},
     {"accounting.Reversal.reverseDownTo",

@@ -9,6 +9,9 @@
 #include "accounting/core/Signatures.h"
 #include "accounting/core/FiscalYears.h"
 #include "accounting/core/HeldOpen.h"
+#include "accounting/core/Posting.h"
+#include "accounting/core/Reversal.h"
+#include "accounting/core/VoucherStore.h"
 #include "accounting/loans/LoanService.h"
 #include "accounting/loans/LoanTexts.h"
 #include "accounting/notes/NoteService.h"
@@ -268,7 +271,37 @@ void yearWithAVoucher(OlderDesk &d)
     hold(d, "count", accounting::core::FiscalYears(d.session().main(), d.session().security()).temporaryCount(1405));
 }
 
+// Final voucher 1 as the editor shows it.
+void shownFinal(OlderDesk &d)
+{
+    arrangedAs("accounting.Reversal.reverseLast")(d);
+    keep(d, "version", accounting::core::VoucherStore(d.session().main(), 1403).finalStampOf(1).stamp());
+}
+// Another workstation takes it back, corrects its description and posts it again as 1.
+void postedAgainElsewhere(OlderDesk &d)
+{
+    const Session &there = d.elsewhere();
+    const accounting::core::ReversalOutcome back =
+        accounting::core::Reversal(there.main(), 1403, there.access).reverseLast(1, accounting::core::VoucherStore(there.main(), 1403).finalStampOf(1));
+    if (!back.done)
+        throw UserRefusal(back.message);
+    d.ownMain().exec(QStringLiteral("UPDATE AccMaster SET DescriptionSanad = ? WHERE YearWork = 1403 AND NumberSanad = 1"),
+                     {lit(u"اصلاح شرح سند پس از برگشت")});
+    accounting::core::PostingRequest p;
+    p.fromNumber = p.toNumber = 1;
+    const accounting::core::PostingOutcome again = accounting::core::Posting(there.main(), 1403, accounting::core::writerOf(there)).run(p);
+    if (!again.done)
+        throw UserRefusal(again.message);
+}
+
 const tests::older::Drivers books{
+    {"accounting.Reversal.reverseLast", "taken back and posted again elsewhere", shownFinal, postedAgainElsewhere,
+     [](OlderDesk &d) {
+         const accounting::core::ReversalOutcome out =
+             accounting::core::Reversal(d.session().main(), 1403, d.session().access).reverseLast(1, keptVersion(d));
+         if (!out.done)
+             throw UserRefusal(out.message);
+     }},
     {"accounting.FiscalYears.removeWithVouchers", "a voucher added to the year since the question", yearWithAVoucher,
      [](OlderDesk &d) { addTemporary(d.ownMain(), 4); },
      [](OlderDesk &d) {
@@ -349,8 +382,9 @@ const tests::older::ShowsNoRow processes{
      "adds the voucher as stored, under its number, to the services program's own file; nothing there is changed or replaced, and no "
      "screen of this program shows that file"},
     {"accounting.Posting.run", "the range of vouchers to post: posting runs over what is stored, its checks inside the write"},
-    {"accounting.Reversal.reverseLast", "takes back the last posted vouchers as stored"},
-    {"accounting.Reversal.reverseDownTo", "takes back the posted vouchers down to a typed number, as stored"},
+    {"accounting.Reversal.reverseDownTo",
+     "takes back every final voucher from the last down to a typed number: the editor offers their numbers, not what they hold, and "
+     "one on screen is taken back by its own write, which carries what it showed"},
     {"accounting.FiscalYears.create", "a year is created as typed, its checks made inside the write"},
     {"accounting.FiscalYears.remove",
      "a year is named by the year typed, never edited, and deleted only while nothing uses it (no opening, closing, order, document or "
