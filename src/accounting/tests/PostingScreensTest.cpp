@@ -163,6 +163,67 @@ TEST_F(PostingScreensTest, ConfirmingPostsTheRangeAndTheListsFollow)
     EXPECT_EQ(form.GridGhatee->rowCount(), 1);
 }
 
+// B lists vouchers 1 to 3 on the choice form's second tab. Another
+// workstation then corrects voucher 2, or deletes it: B's posting of the
+// range is refused whole, naming it, and nothing is made final; the list is
+// read again, and posting it as listed goes through. A range B never
+// listed is posted as stored.
+TEST_F(PostingScreensTest, ARangeListedBeforeAnotherDesksChangeIsNotPosted)
+{
+    const struct {
+        const char *what;
+        std::function<void()> change;
+    } cases[] = {
+        {"voucher 2 corrected",
+         [&] { mainDb().exec(lit(u"UPDATE AccSubMaster SET Bedehkar = Bedehkar * 2, Bestankar = Bestankar * 2 WHERE R_NumberSanad = 2")); }},
+        {"voucher 2 deleted", [&] {
+             mainDb().exec(lit(u"DELETE FROM AccSubMaster WHERE R_NumberSanad = 2"));
+             mainDb().exec(lit(u"DELETE FROM AccMaster WHERE NumberSanad = 2"));
+         }},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        for (const char *table : {"AccSubMaster", "AccMaster", "AccGhateeMaster", "AccBedAndBesMaster"})
+            mainDb().exec(lit(u"DELETE FROM ") + QString::fromLatin1(table));
+        for (int i = 1; i <= 3; ++i)
+            saved({line("101", 100.0 * i, 0), line("201", 0, 100.0 * i)});
+        posting::FrmSelectGhatee form(session);
+        form.show();
+        form.optNumber->setChecked(true);
+        form.optNumber_Click();
+        form.cmbAzNumber->setCurrentIndex(0);
+        form.cmbTaNumber->setCurrentIndex(2);
+        form.SSTab1->setCurrentIndex(1);
+        ASSERT_EQ(form.GridSelected->rowCount(), 3);
+        k.change();
+        messages.clear();
+        form.cmdSabt_Click();
+        EXPECT_EQ(messages.lastText(), db::texts::changedElsewhereRows({lit(u"2")}));
+        EXPECT_TRUE(core::VoucherStore(mainDb(), 1403).finalNumbers().isEmpty());
+        // The list as stored now; posted from it, the range goes through.
+        const int left = form.GridSelected->rowCount();
+        EXPECT_EQ(left, core::VoucherStore(mainDb(), 1403).temporaryNumbers().size());
+        form.cmbAzNumber->setCurrentIndex(0);
+        form.cmbTaNumber->setCurrentIndex(form.cmbTaNumber->count() - 1);
+        form.SSTab1->setCurrentIndex(1);
+        form.SSTab1->setCurrentIndex(0);
+        form.cmdSabt_Click();
+        EXPECT_EQ(messages.lastText(), core::texts::kPostDone);
+        EXPECT_EQ(core::VoucherStore(mainDb(), 1403).finalNumbers().size(), left);
+    }
+    // Not listed: the range typed is posted as it stands.
+    saved({line("101", 10, 0), line("201", 0, 10)});
+    posting::FrmSelectGhatee form(session);
+    form.optNumber->setChecked(true);
+    form.optNumber_Click();
+    form.cmbAzNumber->setCurrentIndex(0);
+    form.cmbTaNumber->setCurrentIndex(0);
+    mainDb().exec(lit(u"UPDATE AccMaster SET DescriptionSanad = ? WHERE NoeSabt = ?"), {lit(u"اصلاح شده"), core::texts::kTemporary});
+    form.cmdSabt_Click();
+    EXPECT_EQ(messages.lastText(), core::texts::kPostDone);
+    EXPECT_TRUE(core::VoucherStore(mainDb(), 1403).temporaryNumbers().isEmpty());
+}
+
 TEST_F(PostingScreensTest, TheHeldOpenListReleasesOnlyAtLevelFourAndCloseAllTakesTheWorkingYear)
 {
     core::VoucherLocks(mainDb(), 1403).take(5, lit(u"علي"));

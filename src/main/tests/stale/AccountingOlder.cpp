@@ -294,7 +294,35 @@ void postedAgainElsewhere(OlderDesk &d)
         throw UserRefusal(again.message);
 }
 
+// The posting's choice form listing the range of the walk's voucher.
+void listedRange(OlderDesk &d)
+{
+    arrangedAs("accounting.Posting.run")(d);
+    const int number = int(keptId(d, "voucher"));
+    hold(d, "shown", std::vector<accounting::core::ShownVoucher>{{number, accounting::core::VoucherStore(d.session().main(), 1403).stampOf(number)}});
+}
+void postListed(OlderDesk &d)
+{
+    accounting::core::PostingRequest p;
+    p.fromNumber = p.toNumber = int(keptId(d, "voucher"));
+    p.shown = held<std::vector<accounting::core::ShownVoucher>>(d, "shown");
+    const accounting::core::PostingOutcome out = accounting::core::Posting(d.session().main(), 1403, accounting::core::writerOf(d.session())).run(p);
+    if (!out.done)
+        throw UserRefusal(out.message);
+}
+
 const tests::older::Drivers books{
+    {"accounting.Posting.run", "listed voucher corrected elsewhere", listedRange,
+     [](OlderDesk &d) {
+         d.ownMain().exec(QStringLiteral("UPDATE AccSubMaster SET DescRadif = ? WHERE R_NumberSanad = ?"), {lit(u"اصلاح شرح رديف"), keptId(d, "voucher")});
+     },
+     postListed, db::texts::changedElsewhereRows({lit(u"1")})},
+    {"accounting.Posting.run", "listed voucher deleted elsewhere", listedRange,
+     [](OlderDesk &d) {
+         d.ownMain().exec(QStringLiteral("DELETE FROM AccSubMaster WHERE R_NumberSanad = ?"), {keptId(d, "voucher")});
+         d.ownMain().exec(QStringLiteral("DELETE FROM AccMaster WHERE NumberSanad = ?"), {keptId(d, "voucher")});
+     },
+     postListed, db::texts::changedElsewhereRows({lit(u"1")})},
     {"accounting.Reversal.reverseLast", "taken back and posted again elsewhere", shownFinal, postedAgainElsewhere,
      [](OlderDesk &d) {
          const accounting::core::ReversalOutcome out =
@@ -381,7 +409,6 @@ const tests::older::ShowsNoRow processes{
     {"accounting.ServicesTransfer.send",
      "adds the voucher as stored, under its number, to the services program's own file; nothing there is changed or replaced, and no "
      "screen of this program shows that file"},
-    {"accounting.Posting.run", "the range of vouchers to post: posting runs over what is stored, its checks inside the write"},
     {"accounting.Reversal.reverseDownTo",
      "takes back every final voucher from the last down to a typed number: the editor offers their numbers, not what they hold, and "
      "one on screen is taken back by its own write, which carries what it showed"},
