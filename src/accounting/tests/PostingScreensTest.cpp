@@ -74,6 +74,15 @@ protected:
         l.credit = credit;
         return l;
     }
+    // The choice form's range by number, from the numbers' lists, shown on its second tab.
+    static void listByNumber(posting::FrmSelectGhatee &form, int fromIndex, int toIndex)
+    {
+        form.optNumber->setChecked(true);
+        form.optNumber_Click();
+        form.cmbAzNumber->setCurrentIndex(fromIndex);
+        form.cmbTaNumber->setCurrentIndex(toIndex);
+        form.SSTab1->setCurrentIndex(1);
+    }
     int saved(QVector<core::VoucherLine> lines)
     {
         core::SaveRequest r;
@@ -142,11 +151,7 @@ TEST_F(PostingScreensTest, ConfirmingPostsTheRangeAndTheListsFollow)
     EXPECT_EQ(messages.lastText(), pt::kNoFinalInYear);
     EXPECT_EQ(form.SSTab1->currentIndex(), 0);
 
-    form.optNumber->setChecked(true);
-    form.optNumber_Click();
-    form.cmbAzNumber->setCurrentIndex(0);
-    form.cmbTaNumber->setCurrentIndex(2);
-    form.SSTab1->setCurrentIndex(1);
+    listByNumber(form, 0, 2);
     ASSERT_EQ(form.GridSelected->rowCount(), 3);
     EXPECT_EQ(form.GridSelected->item(1, 2)->background().color(), QColor(255, 255, 128));
     EXPECT_NE(form.GridSelected->item(0, 2)->background().color(), QColor(255, 255, 128));
@@ -189,11 +194,7 @@ TEST_F(PostingScreensTest, ARangeListedBeforeAnotherDesksChangeIsNotPosted)
             saved({line("101", 100.0 * i, 0), line("201", 0, 100.0 * i)});
         posting::FrmSelectGhatee form(session);
         form.show();
-        form.optNumber->setChecked(true);
-        form.optNumber_Click();
-        form.cmbAzNumber->setCurrentIndex(0);
-        form.cmbTaNumber->setCurrentIndex(2);
-        form.SSTab1->setCurrentIndex(1);
+        listByNumber(form, 0, 2);
         ASSERT_EQ(form.GridSelected->rowCount(), 3);
         k.change();
         messages.clear();
@@ -203,9 +204,7 @@ TEST_F(PostingScreensTest, ARangeListedBeforeAnotherDesksChangeIsNotPosted)
         // The list as stored now; posted from it, the range goes through.
         const int left = form.GridSelected->rowCount();
         EXPECT_EQ(left, core::VoucherStore(mainDb(), 1403).temporaryNumbers().size());
-        form.cmbAzNumber->setCurrentIndex(0);
-        form.cmbTaNumber->setCurrentIndex(form.cmbTaNumber->count() - 1);
-        form.SSTab1->setCurrentIndex(1);
+        listByNumber(form, 0, form.cmbTaNumber->count() - 1);
         form.SSTab1->setCurrentIndex(0);
         form.cmdSabt_Click();
         EXPECT_EQ(messages.lastText(), core::texts::kPostDone);

@@ -11,18 +11,7 @@ namespace tarvelo::accounting::core::testing {
 namespace yt = texts::years;
 using Focus = YearRefusal::Focus;
 
-class FiscalYearsTest : public YearFixture {
-protected:
-    static QString refusalOf(const std::function<void()> &work)
-    {
-        try {
-            work();
-        } catch (const UserRefusal &r) {
-            return r.text();
-        }
-        return {};
-    }
-};
+class FiscalYearsTest : public YearFixture {};
 
 TEST_F(FiscalYearsTest, ANewYearIsCheckedInOrderAndWritesNothingWhenRefused)
 {
@@ -102,7 +91,7 @@ TEST_F(FiscalYearsTest, TheRegisterDeletesOnlyAYearNothingUses)
     VoucherLocks(mainDb(), 1405).take(3, lit(u"ديگري"));
     // A voucher another workstation added after the count was asked about is not deleted unseen.
     VoucherStore(mainDb(), 1405).insertVoucher(voucher({line("101", 2, 0), line("201", 0, 2)}, lit(u"1405/01/03"), 4), writer);
-    EXPECT_EQ(refusalOf([&] { years().removeWithVouchers(1405, 1); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { years().removeWithVouchers(1405, 1); }), db::texts::kChangedElsewhere);
     EXPECT_TRUE(years().registered(1405));
     EXPECT_EQ(years().temporaryCount(1405), 2);
     years().removeWithVouchers(1405, 2);
@@ -150,8 +139,8 @@ TEST_F(FiscalYearsTest, ALockTakenSinceTheListWasReadIsNotReleased)
     VoucherLocks(mainDb(), 1403).release(6, lit(u"رضا"));
     VoucherLocks(mainDb(), 1403).take(6, lit(u"مريم كريمي طباطبايي نژاد فرزند محمد حسين"));
     const QVector<HeldMark> taken = held.all();
-    EXPECT_EQ(refusalOf([&] { held.releaseVoucher(lit(u"1403"), 6, listed, session.access); }), db::texts::kChangedElsewhere);
-    EXPECT_EQ(refusalOf([&] { held.releaseYear(lit(u"1403"), listed, session.access); }), db::texts::changedElsewhereRows({lit(u"6")}));
+    EXPECT_EQ(refusal([&] { held.releaseVoucher(lit(u"1403"), 6, listed, session.access); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { held.releaseYear(lit(u"1403"), listed, session.access); }), db::texts::changedElsewhereRows({lit(u"6")}));
     EXPECT_EQ(held.all(), taken);
     // Voucher 5's locks are as listed: it is released from that list.
     held.releaseVoucher(lit(u"1403"), 5, listed, session.access);
