@@ -145,10 +145,10 @@ public:
     // The user's order settings: whether a new contract charges VAT.
     std::optional<bool> vatByDefault() const;
 
-    // The writers of a contract's services and receipts and its posting,
-    // inside their open transaction on `db`: the contract as stored, read
-    // under the contracts' lock; refused when it is gone, when it changed
-    // since the screen showed it (`shown`, its version), or posted when
+    // The writers of a contract's lines (services, receipts, menu), inside
+    // their open transaction on `db`: the contract as stored, read under
+    // the contracts' lock; refused when it is gone, when it changed since
+    // the screen showed it (`shown`, its version), or posted when
     // `forPricing`.
     static ContractRecord lockAsShown(const db::Database &db, qint64 id, const db::Loaded &shown, bool forPricing);
     // The contract as stored now, with its version, read inside the write
