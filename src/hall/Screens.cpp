@@ -47,6 +47,15 @@ QWidget *previewOf(std::unique_ptr<Layout> layout, QWidget *parent)
             ui::Messages::warning(w);
     return preview;
 }
+// The contract a window over it writes the lines of, as the form that
+// opened it shows it; opened without one, it shows no stored version and
+// writes no line.
+SharedContract shownContract(const QVariantMap &mode)
+{
+    if (SharedContract shown = mode.value(kShownContractKey).value<SharedContract>())
+        return shown;
+    return shareContract(mode.value(QStringLiteral("CurrentHallContractId")).toLongLong(), std::nullopt);
+}
 } // namespace
 
 void registerScreens()
@@ -59,8 +68,7 @@ void registerScreens()
                  [](QWidget *parent, const QVariant &, Session &session) -> QWidget * { return new frmTalarMenu(session, parent); });
     registry.add(QStringLiteral("FrmTalaRadirada"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
         const QVariantMap m = mode.typeId() == QMetaType::QVariantMap ? mode.toMap() : QVariantMap{{QStringLiteral("HallServicesFormMode"), mode}};
-        return new FrmTalaRadirada(session, m.value(QStringLiteral("HallServicesFormMode")).toInt(),
-                                   m.value(QStringLiteral("CurrentHallContractId")).toLongLong(), parent);
+        return new FrmTalaRadirada(session, m.value(QStringLiteral("HallServicesFormMode")).toInt(), shownContract(m), parent);
     });
     // Empty (mode 1) or, from the calendar's day list, on one contract (mode 2).
     registry.add(QStringLiteral("FrmTalaQarardad"), [](QWidget *parent, const QVariant &mode, Session &session) -> QWidget * {
@@ -79,6 +87,7 @@ void registerScreens()
         context.partyName = m.value(QStringLiteral("HallPaymentPartyName")).toString();
         context.numberText = m.value(QStringLiteral("NumQar")).toString();
         context.runDateText = m.value(QStringLiteral("DateQar")).toString();
+        context.contract = shownContract(m);
         return new FrmTalarCur(session, context, parent);
     });
     // The contract printouts take the contract form's print value.

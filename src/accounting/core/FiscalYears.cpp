@@ -7,6 +7,7 @@
 #include "accounting/schema/ChartYears.h"
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
+#include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
 
@@ -208,7 +209,7 @@ int FiscalYears::temporaryCount(int year) const
     return m_main.scalar(lit(u"SELECT COUNT(*) FROM AccMaster WHERE YearWork = ?"), {year}).toInt();
 }
 
-void FiscalYears::removeWithVouchers(int year) const
+void FiscalYears::removeWithVouchers(int year, int temporaryShown) const
 {
     const Grant grant = m_access.grant(kYearRemoveWithVouchersRight);
     db::inTransaction(m_main, grant, [&] {
@@ -216,6 +217,9 @@ void FiscalYears::removeWithVouchers(int year) const
         // Checked again inside: a posting may have finished meanwhile.
         if (const auto refusal = checkRemoveWithVouchers(year))
             throw UserRefusal(*refusal);
+        // Only the vouchers the user was told of go with the year.
+        if (temporaryCount(year) != temporaryShown)
+            throw UserRefusal(db::texts::kChangedElsewhere);
         m_main.exec(lit(u"DELETE FROM AccSubMaster WHERE YearWork = ?"), {year});
         m_main.exec(lit(u"DELETE FROM AccMaster WHERE YearWork = ?"), {year});
         m_main.exec(lit(u"DELETE FROM AccOpenSanad WHERE YearOpen = ?"), {QString::number(year)});

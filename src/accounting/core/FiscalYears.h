@@ -73,8 +73,10 @@ public:
     std::optional<QString> checkRemoveWithVouchers(int year) const;
     int temporaryCount(int year) const;
     // Deletes the year's temporary vouchers and locks in one transaction of
-    // the main database, then the register row.
-    void removeWithVouchers(int year) const;
+    // the main database, then the register row. `temporaryShown` is the
+    // count of temporary vouchers the user was asked about: a voucher
+    // another workstation added or deleted since refuses the deletion.
+    void removeWithVouchers(int year, int temporaryShown) const;
 
     // Mirrors the year-end state into the register's flags (shown by older
     // tools); nothing reads them back. Part of a year-end write, under its grant.

@@ -7,6 +7,7 @@
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/db/DbError.h"
+#include "common/db/DbTexts.h"
 #include "common/db/Statements.h"
 #include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
@@ -94,6 +95,20 @@ std::optional<QString> Posting::check(const PostingRequest &r, const QList<int> 
     return std::nullopt;
 }
 
+QStringList Posting::changedSinceShown(const QList<int> &numbers, const std::vector<ShownVoucher> &shown) const
+{
+    const VoucherStore store(m_db, m_year);
+    QStringList changed;
+    for (int n : numbers)
+        if (std::none_of(shown.begin(), shown.end(), [n](const ShownVoucher &s) { return s.number == n; }))
+            changed << QString::number(n);
+    for (const ShownVoucher &s : shown)
+        if (!numbers.contains(s.number) || store.stampOf(s.number) != s.version)
+            changed << QString::number(s.number);
+    std::sort(changed.begin(), changed.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+    return changed;
+}
+
 void Posting::postOne(int number, const PostingRequest &r, const QString &stamp, const Balances &balances, const Grant &grant) const
 {
     db::Transaction tx(m_db, grant, lit(u"AccGhateeMaster"));
@@ -108,6 +123,12 @@ void Posting::postOne(int number, const PostingRequest &r, const QString &stamp,
         }
         throw UserRefusal(texts::kFinalTakenStart + QString::number(number) + texts::kPostHeldBy + (held ? held->user : QString())
                           + texts::kPostHeldEnd);
+    }
+    // Held now, it is checked once more against the list: no save of it can come between.
+    if (r.shown) {
+        const auto listed = std::find_if(r.shown->begin(), r.shown->end(), [number](const ShownVoucher &s) { return s.number == number; });
+        if (listed == r.shown->end() || VoucherStore(m_db, m_year).stampOf(number) != listed->version)
+            throw UserRefusal(db::texts::changedElsewhereRows({QString::number(number)}));
     }
     // One read: the header, its lock, the highest final number (the final
     // headers are locked from here to the commit), and the lines, each
@@ -206,6 +227,12 @@ PostingOutcome Posting::run(const PostingRequest &request) const
     // The run repeats the same few statements for every voucher.
     const db::StatementReuse reuse(m_db);
     const QList<int> numbers = chosen(request);
+    if (request.shown) {
+        if (const QStringList changed = changedSinceShown(numbers, *request.shown); !changed.isEmpty()) {
+            out.message = db::texts::changedElsewhereRows(changed);
+            return out;
+        }
+    }
     if (const auto refusal = check(request, numbers)) {
         out.message = *refusal;
         return out;

@@ -4,11 +4,20 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace tarvelo::accounting::core {
 
 class Balances;
 struct BalanceRow;
+
+// A voucher as the choice form's list showed it: its number and its
+// version (VoucherStore::stampOf) from the list's read.
+struct ShownVoucher {
+    int number = 0;
+    db::Loaded version;
+};
 
 // What the choice form asks of a posting run, read once as a value.
 struct PostingRequest {
@@ -18,6 +27,10 @@ struct PostingRequest {
     std::optional<QString> finalDate;        // nullopt: each voucher's own date
     std::optional<QString> finalDescription; // nullopt: each voucher's own description
     bool keepNumber = false;                 // the final number is the temporary number
+    // The range's vouchers as the choice form listed them, when it did: the
+    // run posts exactly those, each as listed, and refuses whole, naming
+    // them, when another workstation changed, deleted or added one since.
+    std::optional<std::vector<ShownVoucher>> shown;
 };
 
 struct PostingOutcome {
@@ -48,6 +61,9 @@ public:
 private:
     QList<int> chosen(const PostingRequest &request) const;
     std::optional<QString> check(const PostingRequest &request, const QList<int> &numbers) const;
+    // The vouchers of `numbers` and `shown` that are not both chosen now
+    // and stored as shown, by number.
+    QStringList changedSinceShown(const QList<int> &numbers, const std::vector<ShownVoucher> &shown) const;
     void postOne(int number, const PostingRequest &request, const QString &stamp, const Balances &balances, const Grant &grant) const;
     // The voucher's writes: its balance rows, the final header, the
     // voucher's and its lines' marks, and its lock let go.

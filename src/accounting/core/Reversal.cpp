@@ -4,6 +4,7 @@
 #include "accounting/core/VoucherStore.h"
 #include "accounting/core/WriteGrant.h"
 #include "common/core/AppError.h"
+#include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
 
@@ -26,13 +27,15 @@ int Reversal::highestFinal() const
 
 bool Reversal::hasClosingVoucher() const { return VoucherStore(m_db, m_year).yearClosed(); }
 
-void Reversal::reverseOne(int finalNumber, const Grant &grant) const
+void Reversal::reverseOne(int finalNumber, const Grant &grant, const db::Loaded *shown) const
 {
     db::inTransaction(m_db, grant, [&] {
         // Posting takes the same lock: one of the two runs at a time per database.
         db::lockTable(m_db, lit(u"AccGhateeMaster"));
         if (hasClosingVoucher())
             throw UserRefusal(texts::kClosingNotReversed);
+        if (shown)
+            VoucherStore(m_db, m_year).refuseFinalChangedSince(finalNumber, *shown);
         if (finalNumber != highestFinal())
             throw UserRefusal(texts::kOnlyLastReversed);
         const auto header = m_db.row(lit(u"SELECT NumberSanad, DateSanad FROM AccMaster WHERE YearWork = ? AND NumberGhatee = ?"),
@@ -52,7 +55,7 @@ void Reversal::reverseOne(int finalNumber, const Grant &grant) const
     });
 }
 
-ReversalOutcome Reversal::reverseLast(int shownFinalNumber) const
+ReversalOutcome Reversal::reverseLast(int shownFinalNumber, const db::Loaded &shown) const
 {
     ReversalOutcome out;
     const std::optional<Grant> grant = grantOrRefusal(m_access, kReverseLastRight, out.message);
@@ -63,7 +66,7 @@ ReversalOutcome Reversal::reverseLast(int shownFinalNumber) const
         return out;
     }
     try {
-        reverseOne(shownFinalNumber, *grant);
+        reverseOne(shownFinalNumber, *grant, &shown);
     } catch (const UserRefusal &r) {
         out.message = r.text();
         return out;

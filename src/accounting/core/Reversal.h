@@ -5,6 +5,7 @@
 
 namespace tarvelo::db {
 class Database;
+class Loaded;
 }
 
 namespace tarvelo::accounting::core {
@@ -26,8 +27,10 @@ public:
     // the edit level, as posting does.
     Reversal(const db::Database &db, int year, const AccessLevels &access);
 
-    // The voucher on screen; only the year's last final voucher.
-    ReversalOutcome reverseLast(int shownFinalNumber) const;
+    // The voucher on screen, as the screen shows it (`shown`, its
+    // finalStampOf): only the year's last final voucher, and not one taken
+    // back and posted again since it was shown.
+    ReversalOutcome reverseLast(int shownFinalNumber, const db::Loaded &shown) const;
     // Every final voucher from the last one down to `lowest`.
     ReversalOutcome reverseDownTo(int lowest) const;
 
@@ -35,7 +38,7 @@ public:
     bool hasClosingVoucher() const;
 
 private:
-    void reverseOne(int finalNumber, const Grant &grant) const;
+    void reverseOne(int finalNumber, const Grant &grant, const db::Loaded *shown = nullptr) const;
 
     const db::Database &m_db;
     int m_year;

@@ -155,6 +155,13 @@ QVector<db::StampedRead> voucherReads(int year, int number)
             {lit(u"SELECT * FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ? ORDER BY NumberRadif, IdSanad"), {year, number}}};
 }
 
+QVector<db::StampedRead> finalReads(int year, int finalNumber)
+{
+    return {{lit(u"SELECT * FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee = ?"), {year, finalNumber}},
+            {lit(u"SELECT * FROM AccMaster WHERE YearWork = ? AND NumberGhatee = ? ORDER BY NumberSanad"), {year, finalNumber}},
+            {lit(u"SELECT * FROM AccSubMaster WHERE YearWork = ? AND R_NumberGhatee = ? ORDER BY NumberRadif, IdSanad"), {year, finalNumber}}};
+}
+
 struct Neighbour {
     int number = 0;
     QString date;
@@ -218,6 +225,13 @@ std::optional<Voucher> VoucherStore::loadFinal(int finalNumber) const
                                          {m_year, finalNumber}))
         v.lines << lineFrom(r);
     return v;
+}
+
+db::Loaded VoucherStore::finalStampOf(int finalNumber) const { return db::loadedVersion(m_db, finalReads(m_year, finalNumber)); }
+
+void VoucherStore::refuseFinalChangedSince(int finalNumber, const db::Loaded &shown) const
+{
+    db::refuseIfChanged(m_db, shown, finalReads(m_year, finalNumber));
 }
 
 bool VoucherStore::exists(int number) const
@@ -533,7 +547,7 @@ OpenResult VoucherStore::openForEditor(const OpenRequest &request, const Writer 
             heldByOther = true;
         }
     }
-    const std::optional<db::Loaded> stamp = request.finalVoucher ? std::nullopt : std::optional(stampOf(request.number));
+    const db::Loaded stamp = request.finalVoucher ? finalStampOf(request.number) : stampOf(request.number);
     const std::optional<Voucher> voucher = request.finalVoucher ? loadFinal(request.number) : load(request.number);
     if (!voucher) {
         result.refusal = texts::kVoucherMissing;

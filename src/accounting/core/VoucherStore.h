@@ -96,7 +96,9 @@ struct OpenResult {
     bool loaded = false;
     bool locked = false; // the user holds the voucher's lock
     Voucher voucher;
-    std::optional<db::Loaded> stamp; // what the save checks the voucher against (a temporary voucher's)
+    // What the save checks a temporary voucher against; a final voucher's
+    // is what its taking back checks.
+    std::optional<db::Loaded> stamp;
     QString refusal;
 };
 
@@ -117,6 +119,12 @@ public:
     // the voucher is read, so a change in between refuses the save.
     db::Loaded stampOf(int number) const;
     std::optional<Voucher> loadFinal(int finalNumber) const;
+    // The stamp of final voucher `finalNumber` (its final header, the
+    // temporary header posted as it and its lines), as the editor shows it.
+    db::Loaded finalStampOf(int finalNumber) const;
+    // Inside a write that takes back final voucher `finalNumber`: refuses
+    // when it is no longer as `shown` (taken back and posted again since).
+    void refuseFinalChangedSince(int finalNumber, const db::Loaded &shown) const;
     // The lines of the vouchers numbered `from` to `to`, by voucher number,
     // each voucher's in the order load() gives them.
     QHash<int, QVector<VoucherLine>> linesBetween(int from, int to) const;

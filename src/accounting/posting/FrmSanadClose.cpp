@@ -1,6 +1,7 @@
 #include "accounting/posting/FrmSanadClose.h"
 #include "accounting/core/HeldOpen.h"
 #include "accounting/posting/PostingTexts.h"
+#include "common/core/AppError.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
 #include "common/ui/Grid.h"
@@ -56,7 +57,8 @@ FrmSanadClose::FrmSanadClose(const Session &session, bool closeOneOffered, QWidg
 
 void FrmSanadClose::FillGrid()
 {
-    const QVector<core::HeldMark> marks = core::HeldOpen(m_session.main()).all();
+    m_marks = core::HeldOpen(m_session.main()).all();
+    const QVector<core::HeldMark> &marks = m_marks;
     DataGrid->setRowCount(int(marks.size()));
     for (int r = 0; r < marks.size(); ++r) {
         DataGrid->setItem(r, 0, ui::readOnlyCell(marks[r].year));
@@ -84,8 +86,22 @@ void FrmSanadClose::cmdCloseSanad_Click()
     const QString number = DataGrid->item(row, 1)->text();
     if (!Messages::question(texts::kCloseOneAskStart + number + texts::kCloseOneAskEnd, false))
         return;
-    core::HeldOpen(m_session.main()).releaseVoucher(year, number.toInt(), m_session.access);
+    if (!released([&] { core::HeldOpen(m_session.main()).releaseVoucher(year, number.toInt(), m_marks, m_session.access); }))
+        return;
     FillGrid();
+}
+
+bool FrmSanadClose::released(const std::function<void()> &release)
+{
+    try {
+        release();
+    } catch (const UserRefusal &r) {
+        // Held or let go elsewhere since the list was read: the list as it stands now.
+        Messages::refuse(r.text());
+        FillGrid();
+        return false;
+    }
+    return true;
 }
 
 void FrmSanadClose::cmdCloseAll_Click()
@@ -93,7 +109,8 @@ void FrmSanadClose::cmdCloseAll_Click()
     if (!Messages::question(texts::kCloseAllAsk, false))
         return;
     // The working year's marks, whichever year the list shows first.
-    core::HeldOpen(m_session.main()).releaseYear(m_session.fiscalYear, m_session.access);
+    if (!released([&] { core::HeldOpen(m_session.main()).releaseYear(m_session.fiscalYear, m_marks, m_session.access); }))
+        return;
     FillGrid();
     cmdCloseSanad->setVisible(false);
     cmdCloseAll->setEnabled(false);

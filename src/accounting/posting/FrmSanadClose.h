@@ -1,5 +1,9 @@
 #pragma once
+#include "accounting/core/HeldOpen.h"
+
 #include <QDialog>
+
+#include <functional>
 
 class QPushButton;
 class QTableWidget;
@@ -27,8 +31,12 @@ public:
     QPushButton *cmdCloseSanad, *cmdCloseAll, *cmdCancel;
 
 private:
+    // Runs a release of listed locks; refused, it says so and lists the locks as stored.
+    bool released(const std::function<void()> &release);
+
     const Session &m_session;
     bool m_closeOneOffered;
+    QVector<core::HeldMark> m_marks; // the locks as the list read them
 };
 
 } // namespace tarvelo::accounting::posting

@@ -312,6 +312,8 @@ void FrmSelectGhatee::SSTab1_Click(int tab)
             Messages::refuse(texts::kNoTemporaryInDates);
             return back();
         }
+        m_listed = rows;
+        m_listedRange = c;
         showList(GridSelected, rows, true);
     } else if (tab == 2) {
         const QVector<ListedVoucher> rows = finalVouchers(m_session.main(), year);
@@ -342,13 +344,34 @@ void FrmSelectGhatee::GridSelected_DblClick()
     }
 }
 
+void FrmSelectGhatee::listChosen(const PostingChoice &c)
+{
+    m_listed = temporaryInRange(m_session.main(), m_session.fiscalYear.toInt(), c);
+    m_listedRange = c;
+    GridSelected->setRowCount(0);
+    showList(GridSelected, m_listed, true);
+}
+
 void FrmSelectGhatee::cmdSabt_Click()
 {
     if (!CheckData())
         return;
-    FrmProgressBar window(m_session, choice().request(), this);
+    const PostingChoice c = choice();
+    core::PostingRequest request = c.request();
+    // The range its list showed is posted as listed; a range never listed
+    // showed no voucher, and is posted as stored.
+    const bool listed = m_listedRange && m_listedRange->sameRange(c);
+    if (listed) {
+        request.shown.emplace();
+        for (const ListedVoucher &v : std::as_const(m_listed))
+            if (v.version)
+                request.shown->push_back({v.number, *v.version});
+    }
+    FrmProgressBar window(m_session, request, this);
     window.exec();
     FillCombo();
+    if (listed)
+        listChosen(c); // as stored after the run, refused or done
 }
 
 } // namespace tarvelo::accounting::posting

@@ -57,8 +57,15 @@ private:
     void buildChoiceTab(QWidget *page);
     void showList(QTableWidget *grid, const QVector<ListedVoucher> &rows, bool marked);
 
+    // The list of the range's temporary vouchers, as stored now.
+    void listChosen(const PostingChoice &c);
+
     Session &m_session;
     int m_shownTab = 0;
+    // The vouchers the list showed and the range it showed them for: a
+    // posting of that range posts them as listed.
+    std::optional<PostingChoice> m_listedRange;
+    QVector<ListedVoucher> m_listed;
 };
 
 } // namespace tarvelo::accounting::posting

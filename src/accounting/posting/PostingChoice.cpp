@@ -34,6 +34,13 @@ core::PostingRequest PostingChoice::request() const
     return r;
 }
 
+bool PostingChoice::sameRange(const PostingChoice &o) const
+{
+    const core::PostingRequest a = request(), b = o.request();
+    return a.byNumber == b.byNumber && (a.byNumber ? a.fromNumber == b.fromNumber && a.toNumber == b.toNumber
+                                                   : a.fromDate == b.fromDate && a.toDate == b.toDate);
+}
+
 std::optional<RangeRefusal> checkRange(const PostingChoice &c)
 {
     using Focus = RangeRefusal::Focus;
@@ -75,7 +82,9 @@ QVector<ListedVoucher> temporaryInRange(const db::Database &db, int year, const 
     for (const QSqlRecord &row : db.rows(lit(u"SELECT NumberSanad, DateSanad, DescriptionSanad, UserModifySanad FROM AccMaster "
                                               u"WHERE YearWork = ? AND NoeSabt = ? AND ") + where + lit(u" ORDER BY NumberSanad"),
                                          params)) {
-        ListedVoucher v{row.value(1).toString(), row.value(0).toInt(), row.value(2).toString(), row.value(3).toString(), true};
+        ListedVoucher v{row.value(1).toString(), row.value(0).toInt(), row.value(2).toString(), row.value(3).toString(), true, {}};
+        // Its version before the read that shows it: a change in between refuses the posting.
+        v.version = store.stampOf(v.number);
         // The stored flag is not trusted: the lines say whether it balances.
         if (const auto loaded = store.load(v.number))
             v.balanced = loaded->linesBalance();
@@ -90,7 +99,7 @@ QVector<ListedVoucher> finalVouchers(const db::Database &db, int year)
     for (const QSqlRecord &row : db.rows(lit(u"SELECT NumberSanadGhatee, DateSanadGhatee, DescriptionSanadGhatee, UserModifyGhatee "
                                               u"FROM AccGhateeMaster WHERE YearWork = ? ORDER BY NumberSanadGhatee"),
                                          {year}))
-        out << ListedVoucher{row.value(1).toString(), row.value(0).toInt(), row.value(2).toString(), row.value(3).toString(), true};
+        out << ListedVoucher{row.value(1).toString(), row.value(0).toInt(), row.value(2).toString(), row.value(3).toString(), true, {}};
     return out;
 }
 

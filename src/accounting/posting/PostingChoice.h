@@ -25,6 +25,8 @@ struct PostingChoice {
 
     // The run's request, read once.
     core::PostingRequest request() const;
+    // Whether `other` chooses the same vouchers (the same range).
+    bool sameRange(const PostingChoice &other) const;
 };
 
 struct RangeRefusal {
@@ -42,6 +44,7 @@ struct ListedVoucher {
     int number = 0;
     QString description, user;
     bool balanced = true; // by its lines
+    std::optional<db::Loaded> version; // a temporary voucher's, from the read that listed it
 };
 
 // The temporary vouchers of the range, by number, each marked balanced or not by its lines.

@@ -1,6 +1,7 @@
 #include "accounting/Screens.h"
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
+#include "common/db/DbTexts.h"
 #include "common/testing/Paper.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/HeldOpen.h"
@@ -75,6 +76,15 @@ protected:
         l.credit = credit;
         return l;
     }
+    // The choice form's range by number, from the numbers' lists, shown on its second tab.
+    static void listByNumber(posting::FrmSelectGhatee &form, int fromIndex, int toIndex)
+    {
+        form.optNumber->setChecked(true);
+        form.optNumber_Click();
+        form.cmbAzNumber->setCurrentIndex(fromIndex);
+        form.cmbTaNumber->setCurrentIndex(toIndex);
+        form.SSTab1->setCurrentIndex(1);
+    }
     int saved(QVector<core::VoucherLine> lines)
     {
         core::SaveRequest r;
@@ -143,11 +153,7 @@ TEST_F(PostingScreensTest, ConfirmingPostsTheRangeAndTheListsFollow)
     EXPECT_EQ(messages.lastText(), pt::kNoFinalInYear);
     EXPECT_EQ(form.SSTab1->currentIndex(), 0);
 
-    form.optNumber->setChecked(true);
-    form.optNumber_Click();
-    form.cmbAzNumber->setCurrentIndex(0);
-    form.cmbTaNumber->setCurrentIndex(2);
-    form.SSTab1->setCurrentIndex(1);
+    listByNumber(form, 0, 2);
     ASSERT_EQ(form.GridSelected->rowCount(), 3);
     EXPECT_EQ(form.GridSelected->item(1, 2)->background().color(), QColor(255, 255, 128));
     EXPECT_NE(form.GridSelected->item(0, 2)->background().color(), QColor(255, 255, 128));
@@ -162,6 +168,61 @@ TEST_F(PostingScreensTest, ConfirmingPostsTheRangeAndTheListsFollow)
     EXPECT_EQ(core::VoucherStore(mainDb(), 1403).finalNumbers(), QList<int>{1});
     form.SSTab1->setCurrentIndex(2);
     EXPECT_EQ(form.GridGhatee->rowCount(), 1);
+}
+
+// B lists vouchers 1 to 3 on the choice form's second tab. Another
+// workstation then corrects voucher 2, or deletes it: B's posting of the
+// range is refused whole, naming it, and nothing is made final; the list is
+// read again, and posting it as listed goes through. A range B never
+// listed is posted as stored.
+TEST_F(PostingScreensTest, ARangeListedBeforeAnotherDesksChangeIsNotPosted)
+{
+    const struct {
+        const char *what;
+        std::function<void()> change;
+    } cases[] = {
+        {"voucher 2 corrected",
+         [&] { mainDb().exec(lit(u"UPDATE AccSubMaster SET Bedehkar = Bedehkar * 2, Bestankar = Bestankar * 2 WHERE R_NumberSanad = 2")); }},
+        {"voucher 2 deleted", [&] {
+             mainDb().exec(lit(u"DELETE FROM AccSubMaster WHERE R_NumberSanad = 2"));
+             mainDb().exec(lit(u"DELETE FROM AccMaster WHERE NumberSanad = 2"));
+         }},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        for (const char *table : {"AccSubMaster", "AccMaster", "AccGhateeMaster", "AccBedAndBesMaster"})
+            mainDb().exec(lit(u"DELETE FROM ") + QString::fromLatin1(table));
+        for (int i = 1; i <= 3; ++i)
+            saved({line("101", 100.0 * i, 0), line("201", 0, 100.0 * i)});
+        posting::FrmSelectGhatee form(session);
+        form.show();
+        listByNumber(form, 0, 2);
+        ASSERT_EQ(form.GridSelected->rowCount(), 3);
+        k.change();
+        messages.clear();
+        form.cmdSabt_Click();
+        EXPECT_EQ(messages.lastText(), db::texts::changedElsewhereRows({lit(u"2")}));
+        EXPECT_TRUE(core::VoucherStore(mainDb(), 1403).finalNumbers().isEmpty());
+        // The list as stored now; posted from it, the range goes through.
+        const int left = form.GridSelected->rowCount();
+        EXPECT_EQ(left, core::VoucherStore(mainDb(), 1403).temporaryNumbers().size());
+        listByNumber(form, 0, form.cmbTaNumber->count() - 1);
+        form.SSTab1->setCurrentIndex(0);
+        form.cmdSabt_Click();
+        EXPECT_EQ(messages.lastText(), core::texts::kPostDone);
+        EXPECT_EQ(core::VoucherStore(mainDb(), 1403).finalNumbers().size(), left);
+    }
+    // Not listed: the range typed is posted as it stands.
+    saved({line("101", 10, 0), line("201", 0, 10)});
+    posting::FrmSelectGhatee form(session);
+    form.optNumber->setChecked(true);
+    form.optNumber_Click();
+    form.cmbAzNumber->setCurrentIndex(0);
+    form.cmbTaNumber->setCurrentIndex(0);
+    mainDb().exec(lit(u"UPDATE AccMaster SET DescriptionSanad = ? WHERE NoeSabt = ?"), {lit(u"اصلاح شده"), core::texts::kTemporary});
+    form.cmdSabt_Click();
+    EXPECT_EQ(messages.lastText(), core::texts::kPostDone);
+    EXPECT_TRUE(core::VoucherStore(mainDb(), 1403).temporaryNumbers().isEmpty());
 }
 
 TEST_F(PostingScreensTest, TheHeldOpenListReleasesOnlyAtLevelFourAndCloseAllTakesTheWorkingYear)
@@ -198,6 +259,29 @@ TEST_F(PostingScreensTest, TheHeldOpenListReleasesOnlyAtLevelFourAndCloseAllTake
     posting::FrmSanadClose fromSave(session, false);
     EXPECT_FALSE(fromSave.cmdCloseSanad->isEnabled());
     EXPECT_TRUE(fromSave.cmdCloseAll->isEnabled());
+}
+
+// The manager's list shows voucher 6 held by رضا; he leaves it and مريم
+// takes it at her desk. Releasing 6 from the list is refused and her lock
+// stays; the list is read again and shows her.
+TEST_F(PostingScreensTest, TheHeldOpenListDoesNotReleaseALockTakenSinceItWasRead)
+{
+    core::VoucherLocks(mainDb(), 1403).take(6, lit(u"رضا"));
+    posting::FrmSanadClose form(session, true);
+    form.show();
+    core::VoucherLocks(mainDb(), 1403).releaseAny(6);
+    core::VoucherLocks(mainDb(), 1403).take(6, lit(u"مريم"));
+    form.DataGrid->setCurrentCell(0, 1);
+    messages.answerNext(true);
+    form.cmdCloseSanad_Click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    ASSERT_EQ(form.DataGrid->rowCount(), 1);
+    EXPECT_EQ(form.DataGrid->item(0, 2)->text(), lit(u"مريم"));
+    EXPECT_EQ(core::HeldOpen(mainDb()).all().size(), 1);
+    form.DataGrid->setCurrentCell(0, 1);
+    messages.answerNext(true);
+    form.cmdCloseSanad_Click();
+    EXPECT_TRUE(core::HeldOpen(mainDb()).all().isEmpty());
 }
 
 TEST_F(PostingScreensTest, TheYearScreensCreateAYearAndDeletingTheWorkingYearEndsTheProgram)

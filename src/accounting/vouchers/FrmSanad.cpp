@@ -1,4 +1,5 @@
 #include "accounting/vouchers/FrmSanad.h"
+#include "common/db/DbTexts.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/Reversal.h"
 #include "accounting/core/VoucherLocks.h"
@@ -423,9 +424,14 @@ void FrmSanad::cmdBarghasht_Click()
         return;
     if (!Messages::question(core::texts::kReverseAskStart + txtNumberSanad->text() + core::texts::kAskEnd, false))
         return;
-    const core::ReversalOutcome out = core::Reversal(m_session.main(), m_editing_service.year(), m_session.access).reverseLast(m_number);
+    // The voucher as it is shown: one taken back and posted again since is not.
+    const core::ReversalOutcome out =
+        m_stamp ? core::Reversal(m_session.main(), m_editing_service.year(), m_session.access).reverseLast(m_number, *m_stamp)
+                : core::ReversalOutcome{false, 0, db::texts::kChangedElsewhere};
     if (!out.done) {
         Messages::refuse(out.message);
+        if (out.message == db::texts::kChangedElsewhere)
+            loadVoucher(m_number, std::nullopt); // as stored now
         return;
     }
     Messages::info(out.message);

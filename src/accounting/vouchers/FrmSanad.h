@@ -146,7 +146,7 @@ private:
     bool m_locked = false;   // this user holds the shown voucher's lock
     bool m_openRefused = false;
     int m_number = 0;        // the voucher shown (CurrentSanadNumber)
-    std::optional<db::Loaded> m_stamp; // the shown voucher as it was loaded, for the save's check
+    std::optional<db::Loaded> m_stamp; // the shown voucher as it was loaded, for the save's check (a final one's for its taking back)
     QString m_editStartDate;
     QStringList m_newHeader; // the header as a new voucher starts: what is typed differs from it
     QStringList headerTexts() const;

@@ -211,7 +211,7 @@ void FrmYear::CmdDelSanad_Click()
     if (temporary == 0 || Messages::question(yt::kTemporaryAskStart + text + yt::kTemporaryAskMiddle + QString::number(temporary) +
                                                  yt::kTemporaryAskEnd,
                                              false)) {
-        years.removeWithVouchers(year);
+        years.removeWithVouchers(year, temporary);
         Messages::info(yt::kYearDeleted);
     }
     FillGrid();

@@ -4,10 +4,14 @@
 #include "common/core/AppError.h"
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
+#include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "customers/core/reader/CustomerByCode.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -247,20 +251,31 @@ int CustomerCredit::carryOver(int year) const
 
 QVector<ShownOrder> CustomerAccount::unpaid(qint64 code) const
 {
+    // What the view shows of an order or its settlement decides by; a
+    // marker other saves rewrite (FindRec) is no change of it.
+    const QVector<QSqlRecord> headers =
+        m_db.rows(QStringLiteral("SELECT IdSefaresh, NumberSefaresh, DateSefaresh, CodeMoshtari, CurTotal, CurDaryafti, CurEtebari, CurBaghi, "
+                                 "ChkTasvieh FROM Res_tblSefaresh WHERE CodeMoshtari = ? AND CurDaryafti = 0 ORDER BY IdSefaresh"),
+                  {code});
     QVector<ShownOrder> out;
-    for (const QSqlRecord &r : m_db.rows(QStringLiteral("SELECT IdSefaresh, CurBaghi FROM Res_tblSefaresh "
-                                                        "WHERE CodeMoshtari = ? AND CurDaryafti = 0 ORDER BY IdSefaresh"),
+    QHash<qint64, int> at;
+    for (const QSqlRecord &r : headers) {
+        ShownOrder o;
+        o.id = r.value(QStringLiteral("IdSefaresh")).toLongLong();
+        o.number = r.value(QStringLiteral("NumberSefaresh")).toLongLong();
+        o.left = r.value(QStringLiteral("CurBaghi")).toDouble();
+        at.insert(o.id, int(out.size()));
+        out.push_back(o);
+    }
+    for (const QSqlRecord &l : m_db.rows(QStringLiteral("SELECT s.* FROM Res_tblSefareshSub s JOIN Res_tblSefaresh h ON h.IdSefaresh = s.R_Sefaresh "
+                                                        "WHERE h.CodeMoshtari = ? AND h.CurDaryafti = 0 ORDER BY s.R_Sefaresh, s.IdSefareshSub"),
                                          {code}))
-        out.push_back({r.value(0).toLongLong(), r.value(1).toDouble()});
+        if (const auto i = at.constFind(l.value(QStringLiteral("R_Sefaresh")).toLongLong()); i != at.constEnd())
+            out[*i].lines.push_back(l);
+    // Each order's version: its header and its lines, as read here.
+    for (int i = 0; i < out.size(); ++i)
+        out[i].version = db::Loaded(db::rowStamp(QVector<QVector<QSqlRecord>>{{headers[i]}, out[i].lines}));
     return out;
-}
-
-QVector<QSqlRecord> CustomerAccount::unpaidLines(qint64 code) const
-{
-    return m_db.rows(QStringLiteral("SELECT s.NameGhaza, s.TedadSefaresh, s.MablaghVahesd, s.MablaghCol FROM Res_tblSefareshSub s "
-                                    "JOIN Res_tblSefaresh h ON h.IdSefaresh = s.R_Sefaresh "
-                                    "WHERE h.CodeMoshtari = ? AND h.CurDaryafti = 0"),
-                     {code});
 }
 
 int CustomerAccount::settle(std::optional<qint64> code, const QVector<ShownOrder> &shown) const
@@ -274,8 +289,22 @@ int CustomerAccount::settle(std::optional<qint64> code, const QVector<ShownOrder
     return db::inTransaction(m_db, leave, [&] {
         // Order saves take this lock too: what is read below holds until commit.
         db::lockTable(m_db, QStringLiteral("Res_tblSefaresh"));
-        if (shown.isEmpty() || unpaid(*code) != shown)
+        if (shown.isEmpty())
             throw UserRefusal(text::kAccountChanged);
+        // The account as it stands, read as the view read it: every order
+        // shown must be there as shown, and none besides.
+        const QVector<ShownOrder> now = unpaid(*code);
+        QStringList changed;
+        for (const ShownOrder &o : shown) {
+            const auto same = std::find_if(now.begin(), now.end(), [&](const ShownOrder &n) { return n.id == o.id; });
+            if (same == now.end() || !o.version || same->version != o.version)
+                changed << QString::number(o.number);
+        }
+        for (const ShownOrder &n : now)
+            if (std::none_of(shown.begin(), shown.end(), [&](const ShownOrder &o) { return o.id == n.id; }))
+                changed << QString::number(n.number);
+        if (!changed.isEmpty())
+            throw UserRefusal(db::texts::changedElsewhereRows(changed));
         int settled = 0;
         for (const ShownOrder &o : shown)
             settled += settleOrder(m_db, o.id, *code) ? 1 : 0;

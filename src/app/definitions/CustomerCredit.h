@@ -112,8 +112,11 @@ private:
 // An unpaid order as the account view showed it.
 struct ShownOrder {
     qint64 id = 0;
-    double left = 0; // CurBaghi when shown
-    bool operator==(const ShownOrder &) const = default;
+    qint64 number = 0; // NumberSefaresh, as a refusal names it
+    double left = 0;   // CurBaghi when shown
+    QVector<QSqlRecord> lines; // its lines, every column, as shown
+    // The order with its lines, as the read that showed them gave them.
+    std::optional<db::Loaded> version;
 };
 
 // Settles one order of `customerCode` not paid at all, inside the caller's
@@ -128,16 +131,15 @@ class CustomerAccount {
 public:
     explicit CustomerAccount(const db::Database &db) : m_db(db) {}
 
-    // The unpaid orders (CurDaryafti 0) of the code, by id.
+    // The unpaid orders (CurDaryafti 0) of the code, by id, each with its
+    // lines (by line) and its version from this read.
     QVector<ShownOrder> unpaid(qint64 code) const;
-    // The lines of the unpaid orders: NameGhaza, TedadSefaresh, MablaghVahesd, MablaghCol.
-    QVector<QSqlRecord> unpaidLines(qint64 code) const;
     // Settles exactly the orders the cashier was shown, in one transaction:
-    // refused when the code names no customer (empty or 0), or when the
-    // code's unpaid orders are no longer those shown (another till added,
-    // paid or changed one meanwhile), or when this program has no order core
-    // to write them. Each becomes paid in full and settled.
-    // Returns the orders settled.
+    // refused when the code names no customer (empty or 0), when the code's
+    // unpaid orders are no longer those shown, each as it was shown with its
+    // lines (another till added, paid or changed one meanwhile: the refusal
+    // names them), or when this program has no order core to write them.
+    // Each becomes paid in full and settled. Returns the orders settled.
     int settle(std::optional<qint64> code, const QVector<ShownOrder> &shown) const;
 
 private:

@@ -287,7 +287,11 @@ void frmRizData::showAccount()
     for (const ShownOrder &o : m_shownOrders)
         total += o.left;
     lblCur->setText(formatAmount(total));
-    ui::fillGrid(gridJoze, accountColumns(), account.unpaidLines(*code));
+    // The lines of the very orders shown, from the read that gave their versions.
+    QVector<QSqlRecord> lines;
+    for (const ShownOrder &o : m_shownOrders)
+        lines += o.lines;
+    ui::fillGrid(gridJoze, accountColumns(), lines);
     cmdTasviyeh->setEnabled(true);
     cmdTasviyeh->setFocus();
 }

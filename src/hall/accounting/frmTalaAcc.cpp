@@ -8,6 +8,7 @@
 
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Grid.h"
@@ -207,12 +208,27 @@ void frmTalaAcc::loadPosting()
     cmdAccRefresh->setEnabled(true);
 }
 
+void frmTalaAcc::showStoredList(qint64 contractId)
+{
+    GridAccSanad->setRowCount(0);
+    lblnumGh->clear();
+    lblNameTaraf->clear();
+    m_contractId = 0;
+    cmdSodorSanad->setEnabled(false);
+    loadPosting();
+    for (int row = 0; row < GridAccSanad->rowCount(); ++row)
+        if (const QTableWidgetItem *key = GridAccSanad->item(row, 0); key && key->text().toLongLong() == contractId) {
+            GridAccSanad->selectRow(row);
+            chooseContract(row);
+        }
+}
+
 void frmTalaAcc::chooseContract(int row)
 {
     const QTableWidgetItem *key = GridAccSanad->item(row, 0);
     if (!key)
         return;
-    for (const ContractRecord &c : m_unposted) {
+    for (const Stamped<ContractRecord> &c : m_unposted) {
         if (c.id != key->text().toLongLong()) // the id the list wrote in a read-only cell
             continue;
         m_contractId = c.id;
@@ -227,7 +243,7 @@ void frmTalaAcc::chooseContract(int row)
 void frmTalaAcc::prepare()
 {
     ContractRecord chosen;
-    for (const ContractRecord &c : m_unposted)
+    for (const Stamped<ContractRecord> &c : m_unposted)
         if (c.id == m_contractId)
             chosen = c;
     PostingSetup setup;
@@ -278,13 +294,21 @@ void frmTalaAcc::post()
     request.numberText = txtNumberSanadAcc->text();
     request.date = txtDateSanadAcc->text();
     request.description = txtDescSanadAcc->text();
+    std::optional<db::Loaded> listed;
+    for (const Stamped<ContractRecord> &c : m_unposted)
+        if (c.id == request.contractId)
+            listed = c.loaded;
     int number = 0;
     try {
-        number = m_posting.post(request);
+        // The contract as the list shows it. With none chosen the posting
+        // refuses before any version, and the stand-in matches no contract.
+        number = m_posting.post(request, listed ? *listed : db::Loaded(QByteArrayLiteral("none chosen")));
     } catch (const UserRefusal &r) {
         ui::Messages::info(r.text());
         if (r.text() == texts::kPostNoDate || r.text() == texts::kPostNoDescription)
             (r.text() == texts::kPostNoDate ? txtDateSanadAcc : txtDescSanadAcc)->setFocus();
+        if (r.text() == db::texts::kChangedElsewhere || r.text() == texts::kContractGone)
+            showStoredList(request.contractId);
         return;
     }
     if (m_daily)

@@ -57,6 +57,10 @@ public:
 private:
     void loadTab(int tab);
     void loadPosting();
+    // After a posting refused over a contract changed or deleted since the
+    // list showed it: the list as stored, that contract chosen again if it
+    // is still there.
+    void showStoredList(qint64 contractId);
     void loadCodes();
     // The year's row as stored now, shown with its version.
     void showStoredCodes();
@@ -65,7 +69,7 @@ private:
 
     Session &m_session;
     ContractPosting m_posting;
-    QVector<ContractRecord> m_unposted;
+    QVector<Stamped<ContractRecord>> m_unposted; // as the list read them, each with its version
     QVector<PostingParty> m_parties;
     qint64 m_contractId = 0;
     bool m_daily = false;

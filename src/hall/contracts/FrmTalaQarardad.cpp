@@ -1,4 +1,5 @@
 #include "hall/contracts/FrmTalaQarardad.h"
+#include "hall/common/ShownContract.h"
 #include "common/text/Literal.h"
 #include "hall/common/ShownRecord.h"
 #include "hall/contracts/ContractBookingPanel.h"
@@ -449,10 +450,12 @@ void FrmTalaQarardad::showStored()
     lockFields();
 }
 
-void FrmTalaQarardad::reloadShown()
+void FrmTalaQarardad::showWritten(const ShownContract &shown)
 {
-    if (const auto c = m_contracts.load(m_openId))
-        showContract(*c);
+    // The contract as the window's last write left it, not as stored now:
+    // a change another workstation made since refuses this form's save.
+    if (shown.written && shown.version)
+        showContract(*shown.written, *shown.version);
 }
 
 // ----------------------------------------------------------- small commands
@@ -482,11 +485,14 @@ void FrmTalaQarardad::openServices()
         ui::Messages::warning(texts::kServicesNeedNumber);
         return;
     }
+    const SharedContract shown = shareContract(m_openId, m_loaded);
     app::shell::ScreenPresenter::current().open(lit(u"FrmTalaRadirada"), m_session,
-                                                {{lit(u"HallServicesFormMode"), 2}, {lit(u"CurrentHallContractId"), m_openId}},
+                                                {{lit(u"HallServicesFormMode"), 2},
+                                                 {lit(u"CurrentHallContractId"), m_openId},
+                                                 {kShownContractKey, QVariant::fromValue(shown)}},
                                                 app::shell::Show::Modal, {}, this);
     // Each service change stored the contract's amounts with it.
-    reloadShown();
+    showWritten(*shown);
 }
 
 void FrmTalaQarardad::openReceipts()
@@ -495,15 +501,17 @@ void FrmTalaQarardad::openReceipts()
         ui::Messages::refuse(texts::kReceiptsNeedParty);
         return;
     }
+    const SharedContract shown = shareContract(m_openId, m_loaded);
     app::shell::ScreenPresenter::current().open(lit(u"FrmTalarCur"), m_session,
                                                 {{lit(u"CurrentHallContractId"), m_openId},
                                                  {lit(u"HallPaymentPartyCode"), std::round(R_CodeTaraf->text().toDouble())}, // written by the picker
                                                  {lit(u"HallPaymentPartyName"), TarafQar->text()},
                                                  {lit(u"NumQar"), NumQar->text()},
-                                                 {lit(u"DateQar"), DateQar->text()}},
+                                                 {lit(u"DateQar"), DateQar->text()},
+                                                 {kShownContractKey, QVariant::fromValue(shown)}},
                                                 app::shell::Show::Modal, {}, this);
     // Each receipt stored the received and remaining amounts with it.
-    reloadShown();
+    showWritten(*shown);
 }
 
 QVariantMap FrmTalaQarardad::printValue() const

@@ -32,6 +32,7 @@ class ContractPrintBar;
 class ContractStatusBar;
 class DayBookingsBox;
 class TimeSlotsPanel;
+struct ShownContract;
 
 // The hall's contracts: one contract at a time in boxes named after its
 // columns (tab 0), and the filtered list of contracts (tab 1). Opened empty
@@ -136,7 +137,9 @@ private:
     void showContract(const ContractRecord &c, const db::Loaded &loaded);
     void showContract(const Stamped<ContractRecord> &c) { showContract(c, c.loaded); }
     ContractRecord recordFromBoxes() const;
-    void reloadShown();
+    // After a window over the contract (its services, its receipts) closed:
+    // the contract as that window's writes left it, with their version.
+    void showWritten(const ShownContract &shown);
     // Back to showing the contract as stored (after a refused write).
     void showStored();
     // A listed contract, as stored now.

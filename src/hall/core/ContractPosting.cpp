@@ -14,6 +14,7 @@
 #include "common/core/Numbers.h"
 #include "common/core/WriteRight.h"
 #include "common/db/Database.h"
+#include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 
@@ -94,9 +95,9 @@ std::optional<ContractPosting::SplitCode> ContractPosting::splitCode(const QStri
     }
 }
 
-QVector<ContractRecord> ContractPosting::unposted() const
+QVector<Stamped<ContractRecord>> ContractPosting::unposted() const
 {
-    QVector<ContractRecord> out;
+    QVector<Stamped<ContractRecord>> out;
     const auto rows = m_session.main().rows(
         lit(u"SELECT IDQarardad FROM Tal_Qarardad q WHERE ChkSodorAccSanad = 0 OR EXISTS (SELECT 1 FROM Tal_CurQTalar r "
              u"WHERE r.R_ID_QTalar = q.IDQarardad AND r.ChkSodorAccSanad = 0) ORDER BY DateQar, NumQar"));
@@ -167,7 +168,7 @@ std::optional<qint64> ContractPosting::proposedParty(const QVector<PostingParty>
     return std::nullopt;
 }
 
-int ContractPosting::post(const PostingRequest &request) const
+int ContractPosting::post(const PostingRequest &request, const db::Loaded &listed) const
 {
     const Grant grant = m_session.access.grant(kContractPost);
     const db::Database &db = m_session.main();
@@ -206,11 +207,16 @@ int ContractPosting::post(const PostingRequest &request) const
     const acc::VoucherStore store(db, year);
     const acc::Writer writer{m_session.userName, m_session.userCode, m_session.workingDate};
     return db::inTransaction(db, grant, [&] {
-        // The contract as stored now, and held so: another workstation may
-        // have posted it or changed its amounts, and none may until the
-        // voucher written from them is stored. Contracts first, as every
-        // writer of a contract takes them, then the vouchers.
-        const ContractRecord contract = ContractService::lockForWrite(db, request.contractId, false);
+        // The contract as the list showed it, and held so: another
+        // workstation may have posted it or changed its party or amounts,
+        // and none may until the voucher written from them is stored.
+        // Contracts first, as every writer of a contract takes them, then
+        // the vouchers.
+        db::lockTable(db, lit(u"Tal_Qarardad"));
+        const auto stored = ContractService(m_session).load(request.contractId);
+        if (!stored)
+            throw UserRefusal(texts::kContractGone);
+        const ContractRecord &contract = *stored;
         db::lockTable(db, lit(u"AccMaster"));
         // Receipts a voucher counted are that voucher's; a posted contract
         // is posted again only for the receipts taken since.
@@ -221,6 +227,9 @@ int ContractPosting::post(const PostingRequest &request) const
             throw UserRefusal(texts::kAlreadyPosted);
         if (!contract.posted && contract.status == Cancelled)
             throw UserRefusal(texts::kPostCancelled);
+        // Whatever else changed since the list showed it was not seen.
+        if (stored->loaded != listed)
+            throw UserRefusal(db::texts::kChangedElsewhere);
         // The deposit never passed through the cash box: it has an account of its own.
         const bool withDeposit = acc::wholeRials(contract.deposit) != 0;
         if (withDeposit && codes.codes[kDepositSlot - 1].trimmed().isEmpty())

@@ -56,8 +56,9 @@ public:
     explicit ContractPosting(const Session &session);
 
     // Contracts not yet posted, and posted ones with receipts no voucher
-    // counted yet, by run date and number.
-    QVector<ContractRecord> unposted() const;
+    // counted yet, by run date and number, each with its version from the
+    // read that listed it.
+    QVector<Stamped<ContractRecord>> unposted() const;
     // The numbering of the year and the proposals for `contract`; refused
     // when the year has no accounting settings.
     PostingSetup prepare(const ContractRecord &contract) const;
@@ -70,8 +71,11 @@ public:
     static std::optional<qint64> proposedParty(const QVector<PostingParty> &parties, const QString &partyName);
 
     // Checks in the posting's order and writes; returns the voucher number.
+    // The voucher is made from the contract as the list showed it
+    // (`listed`, its version): one another workstation changed or deleted
+    // since (its party, hall or amounts, a receipt taken) is refused.
     // Refusals throw UserRefusal.
-    int post(const PostingRequest &request) const;
+    int post(const PostingRequest &request, const db::Loaded &listed) const;
 
     // A slot's code as general, subsidiary and detail parts; nullopt for a
     // code that is not 3, 7 or 13 digits long.

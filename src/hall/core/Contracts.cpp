@@ -198,11 +198,7 @@ ContractService::ContractService(const Session &session) : m_session(session) {}
 
 void refuseContractChangedSince(const db::Database &db, qint64 contractId, const db::Loaded &shown)
 {
-    db::lockTable(db, lit(u"Tal_Qarardad"));
-    const QVector<QSqlRecord> now = db.rows(kContractRow, {contractId});
-    if (now.isEmpty())
-        throw UserRefusal(texts::kContractGone);
-    db::refuseIfChanged(shown, now);
+    ContractService::lockAsShown(db, contractId, shown, false);
 }
 
 std::optional<Stamped<ContractRecord>> ContractService::load(qint64 id) const
@@ -518,16 +514,23 @@ std::optional<db::Loaded> ContractService::write(ContractRecord &record, const d
     return written;
 }
 
-ContractRecord ContractService::lockForWrite(const db::Database &db, qint64 id, bool forPricing)
+ContractRecord ContractService::lockAsShown(const db::Database &db, qint64 id, const db::Loaded &shown, bool forPricing)
 {
     db::lockTable(db, lit(u"Tal_Qarardad"));
-    const auto row = db.row(lit(u"SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
-    if (!row)
+    // One read of the row serves the check and the write.
+    const QVector<QSqlRecord> now = db.rows(kContractRow, {id});
+    if (now.isEmpty())
         throw UserRefusal(texts::kContractGone);
-    ContractRecord c = fromRow(*row);
+    db::refuseIfChanged(shown, now);
+    ContractRecord c = fromRow(now.first());
     if (forPricing && c.posted)
         throw UserRefusal(texts::kPostedPriceFixed);
     return c;
+}
+
+Stamped<ContractRecord> ContractService::written(const db::Database &db, qint64 id)
+{
+    return *loadStamped<ContractRecord>(db, kContractRow, id, fromRow);
 }
 
 double ContractService::signedVatPercent(const db::Database &db, const ContractRecord &stored,
@@ -570,12 +573,6 @@ void ContractService::repriceStored(const db::Database &db, const ContractRecord
                {lit(u"MablaqMandeh"), c.amounts.remaining},
                {lit(u"DarsadMaliyat"), c.chargeVat ? settings.vatPercent : 0}},
               lit(u"IDQarardad = ?"), {c.id});
-}
-
-void ContractService::storeReceived(const db::Database &db, qint64 id)
-{
-    if (const auto row = db.row(lit(u"SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?"), {id}))
-        storeReceived(db, fromRow(*row));
 }
 
 void ContractService::storeReceived(const db::Database &db, const ContractRecord &locked)

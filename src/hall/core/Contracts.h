@@ -145,10 +145,15 @@ public:
     // The user's order settings: whether a new contract charges VAT.
     std::optional<bool> vatByDefault() const;
 
-    // The writers of a contract's services and receipts, inside their open
-    // transaction on `db`: the contract as stored, read under the contracts'
-    // lock; refused when it is gone, or posted when `forPricing`.
-    static ContractRecord lockForWrite(const db::Database &db, qint64 id, bool forPricing);
+    // The writers of a contract's lines (services, receipts, menu), inside
+    // their open transaction on `db`: the contract as stored, read under
+    // the contracts' lock; refused when it is gone, when it changed since
+    // the screen showed it (`shown`, its version), or posted when
+    // `forPricing`.
+    static ContractRecord lockAsShown(const db::Database &db, qint64 id, const db::Loaded &shown, bool forPricing);
+    // The contract as stored now, with its version, read inside the write
+    // that changed it: what the screen that made the write shows next.
+    static Stamped<ContractRecord> written(const db::Database &db, qint64 id);
     // The VAT percent the stored amounts of `stored` were priced at: the one
     // kept with it, or, for a contract stored before it was kept, read back
     // from its amounts under `settings` (readAmountSettings(db, 0)). So a
@@ -161,9 +166,8 @@ public:
     // change of its services).
     static void repriceStored(const db::Database &db, const ContractRecord &stored, const AmountSettings &settings);
     // Stores the receipts' sum and what remains of the stored payable: a
-    // payment changes nothing else of the contract. The second form takes
-    // the contract as lockForWrite read it in the same transaction.
-    static void storeReceived(const db::Database &db, qint64 id);
+    // payment changes nothing else of the contract, taken as lockAsShown
+    // read it in the same transaction.
     static void storeReceived(const db::Database &db, const ContractRecord &locked);
 
 private:
@@ -187,5 +191,15 @@ QString stampNow(const Session &session);
 // lines): the contract locked against its edit and its delete, and refused
 // when gone or changed since the screen showed it (`shown`, its version).
 void refuseContractChangedSince(const db::Database &db, qint64 contractId, const db::Loaded &shown);
+
+// What a write of one of a contract's service or receipt lines leaves: the
+// line's version, and the contract as the write stored it (its amounts
+// follow its lines), with its new version. The window that wrote the line
+// carries that version with its next line, so only another workstation's
+// change of the contract refuses it.
+struct ContractLineWritten {
+    db::Loaded line;
+    Stamped<ContractRecord> contract;
+};
 
 } // namespace tarvelo::hall

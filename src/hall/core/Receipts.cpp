@@ -55,8 +55,9 @@ void refuseIfCounted(const Receipt &stored)
                           + texts::kReceiptInVoucherEnd);
 }
 
-// The receipt under the contracts' lock, as the window loaded it.
-Receipt lockedReceipt(const db::Database &db, qint64 id, const db::Loaded &loaded)
+// The receipt under the contracts' lock, as the window loaded it, and its
+// contract as the window showed it (`contract`, its version).
+std::pair<Receipt, ContractRecord> lockedReceipt(const db::Database &db, qint64 id, const db::Loaded &contract, const db::Loaded &loaded)
 {
     db::lockTable(db, lit(u"Tal_Qarardad"));
     // One read of the row serves the check and the write.
@@ -65,8 +66,9 @@ Receipt lockedReceipt(const db::Database &db, qint64 id, const db::Loaded &loade
     if (rows.isEmpty())
         throw UserRefusal(texts::kContractGone);
     const Receipt stored = fromRow(rows.first());
+    const ContractRecord locked = ContractService::lockAsShown(db, stored.contractId, contract, false);
     refuseIfCounted(stored);
-    return stored;
+    return {stored, locked};
 }
 } // namespace
 
@@ -127,7 +129,7 @@ db::ColumnValues columnsOf(const Receipt &r)
 }
 } // namespace
 
-db::Loaded ContractReceipts::insert(Receipt &receipt) const
+ContractLineWritten ContractReceipts::insert(Receipt &receipt, const db::Loaded &shown) const
 {
     // Money taken on a contract is a change of it: the edit level, as a correction.
     const Grant grant = m_session.access.grant(kReceiptTake);
@@ -135,10 +137,10 @@ db::Loaded ContractReceipts::insert(Receipt &receipt) const
     r.counted = false;
     r.voucherNumber = 0;
     const db::Database &db = m_session.main();
-    std::optional<db::Loaded> written;
+    std::optional<ContractLineWritten> written;
     db::inTransaction(db, grant, [&] {
         // Receipts of one contract are summed one writer at a time.
-        const ContractRecord contract = ContractService::lockForWrite(db, r.contractId, false);
+        const ContractRecord contract = ContractService::lockAsShown(db, r.contractId, shown, false);
         db::ColumnValues values = columnsOf(r);
         values << qMakePair(lit(u"R_ID_QTalar"), QVariant(r.contractId));
         r.id = db.insert(lit(u"Tal_CurQTalar"), values, lit(u"IdCurTalar"));
@@ -153,20 +155,20 @@ db::Loaded ContractReceipts::insert(Receipt &receipt) const
         r.cashRowId = cash::InsertSandoqRow(db, m_session, deposit);
         db.update(lit(u"Tal_CurQTalar"), {{lit(u"R_ID_Sandoq"), r.cashRowId}}, lit(u"IdCurTalar = ?"), {r.id});
         ContractService::storeReceived(db, contract);
-        written = db::loadedVersion(db, kReceiptRow, {r.id});
+        written.emplace(ContractLineWritten{db::loadedVersion(db, kReceiptRow, {r.id}), ContractService::written(db, r.contractId)});
     });
     receipt = r;
     return *written;
 }
 
-db::Loaded ContractReceipts::update(Receipt &receipt, const db::Loaded &loaded) const
+ContractLineWritten ContractReceipts::update(Receipt &receipt, const db::Loaded &contract, const db::Loaded &loaded) const
 {
     const Grant grant = m_session.access.grant(kReceiptCorrect);
     Receipt r = checked(m_session, receipt);
     const db::Database &db = m_session.main();
-    std::optional<db::Loaded> written;
+    std::optional<ContractLineWritten> written;
     db::inTransaction(db, grant, [&] {
-        const Receipt stored = lockedReceipt(db, r.id, loaded);
+        const auto [stored, locked] = lockedReceipt(db, r.id, contract, loaded);
         r.cashRowId = stored.cashRowId;
         r.contractId = stored.contractId; // a receipt stays on its contract
         r.counted = false;
@@ -175,23 +177,24 @@ db::Loaded ContractReceipts::update(Receipt &receipt, const db::Loaded &loaded) 
         // The deposit follows the amount; its date and party stay as first written.
         if (r.cashRowId > 0)
             cash::UpdateSandoqAmount(db, r.cashRowId, r.amount);
-        ContractService::storeReceived(db, r.contractId);
-        written = db::loadedVersion(db, kReceiptRow, {r.id});
+        ContractService::storeReceived(db, locked);
+        written.emplace(ContractLineWritten{db::loadedVersion(db, kReceiptRow, {r.id}), ContractService::written(db, r.contractId)});
     });
     receipt = r;
     return *written;
 }
 
-void ContractReceipts::remove(qint64 id, const db::Loaded &loaded) const
+Stamped<ContractRecord> ContractReceipts::remove(qint64 id, const db::Loaded &contract, const db::Loaded &loaded) const
 {
     const Grant grant = m_session.access.grant(kReceiptDelete);
     const db::Database &db = m_session.main();
-    db::inTransaction(db, grant, [&] {
-        const Receipt stored = lockedReceipt(db, id, loaded);
+    return db::inTransaction(db, grant, [&] {
+        const auto [stored, locked] = lockedReceipt(db, id, contract, loaded);
         if (stored.cashRowId > 0)
             cash::DeleteSandoqRow(db, stored.cashRowId);
         db.exec(lit(u"DELETE FROM Tal_CurQTalar WHERE IdCurTalar = ?"), {id});
-        ContractService::storeReceived(db, stored.contractId);
+        ContractService::storeReceived(db, locked);
+        return ContractService::written(db, stored.contractId);
     });
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "hall/core/Contracts.h"
 #include "hall/core/StampedLoad.h"
 
 #include <QSqlRecord>
@@ -46,15 +47,19 @@ public:
 
     // The first failing check's message, or an empty text.
     static QString validate(const Receipt &receipt);
-    // Adds a receipt (its id is set); needs the edit level, as a correction does. Returns its version.
-    db::Loaded insert(Receipt &receipt) const;
+    // Each write carries the contract as its window showed it (`contract`,
+    // its version): one another workstation deleted or changed since refuses
+    // it. Each returns the contract as it left it, with its new version.
+    // Adds a receipt (its id is set); needs the edit level, as a correction
+    // does. Returns its version too.
+    ContractLineWritten insert(Receipt &receipt, const db::Loaded &contract) const;
     // Corrects the receipt as `loaded`; needs feature 10 above 3. Refused
     // when it changed since, or when a posted voucher counted it. Its
     // cash-box deposit and its contract's amounts follow in the same
     // transaction. Returns the version as written.
-    db::Loaded update(Receipt &receipt, const db::Loaded &loaded) const;
+    ContractLineWritten update(Receipt &receipt, const db::Loaded &contract, const db::Loaded &loaded) const;
     // Needs feature 10 at 5; refused as a correction is.
-    void remove(qint64 id, const db::Loaded &loaded) const;
+    Stamped<ContractRecord> remove(qint64 id, const db::Loaded &contract, const db::Loaded &loaded) const;
 
 private:
     const Session &m_session;

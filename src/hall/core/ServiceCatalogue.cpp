@@ -8,6 +8,7 @@
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
 #include "common/db/Database.h"
+#include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -188,15 +189,18 @@ QString ContractServices::validate(const QString &code, const QString &name, con
     return {};
 }
 
-db::Loaded ContractServices::insert(ContractServiceLine &line) const
+ContractLineWritten ContractServices::insert(ContractServiceLine &line, const db::Loaded &contract) const
 {
     line.id = 0;
-    return write(line, nullptr);
+    return write(line, contract, nullptr);
 }
 
-db::Loaded ContractServices::update(ContractServiceLine &line, const db::Loaded &loaded) const { return write(line, &loaded); }
+ContractLineWritten ContractServices::update(ContractServiceLine &line, const db::Loaded &contract, const db::Loaded &loaded) const
+{
+    return write(line, contract, &loaded);
+}
 
-db::Loaded ContractServices::write(ContractServiceLine &line, const db::Loaded *loaded) const
+ContractLineWritten ContractServices::write(ContractServiceLine &line, const db::Loaded &contract, const db::Loaded *loaded) const
 {
     const Grant grant = m_session.access.grant(kContractServiceWrite);
     checks::number(line.count, texts::kLineCountBox, figures::Kind::HallQuantity);
@@ -204,18 +208,22 @@ db::Loaded ContractServices::write(ContractServiceLine &line, const db::Loaded *
     checks::number(line.total, texts::kLineTotalBox, figures::Kind::Total);
     const db::Database &db = m_session.main();
     ContractServiceLine x = line;
-    std::optional<db::Loaded> written;
+    std::optional<ContractLineWritten> written;
     db::inTransaction(db, grant, [&] {
+        // The percent is the contract's, taken before its services change;
+        // the contract as the window showed it, locked before its lines.
+        const ContractRecord stored = ContractService::lockAsShown(db, x.contractId, contract, true);
         db::ColumnValues values{{lit(u"CodeKhQar"), x.code},       {lit(u"NameKhQarSub"), x.name},
                                 {lit(u"TedadKhQar"), x.count},     {lit(u"MablaqKhQar"), x.unitPrice},
                                 {lit(u"MablaqKhColQar"), x.total}, {lit(u"DescKhQar"), x.description}};
         bool newService = !loaded;
         if (loaded) {
-            const auto stored = db.row(lit(u"SELECT R_Qar, CodeKhQar FROM Tal_QararKh WHERE IDQarKh = ?"), {x.id});
-            if (!stored)
-                throw UserRefusal(texts::kContractGone);
-            x.contractId = stored->value(0).toLongLong();
-            newService = stored->value(1).toLongLong() != x.code;
+            // A line of this contract as its list showed it; one deleted since is said.
+            const QVector<QSqlRecord> now = db.rows(kLineRow, {x.id});
+            db::refuseIfChanged(*loaded, now);
+            if (now.isEmpty() || now.first().value(lit(u"R_Qar")).toLongLong() != x.contractId)
+                throw UserRefusal(db::texts::kChangedElsewhere);
+            newService = now.first().value(lit(u"CodeKhQar")).toLongLong() != x.code;
         }
         // Like its name and price, a line keeps the ticks its service had
         // when it was sold: a later change in the catalogue leaves it alone.
@@ -224,12 +232,8 @@ db::Loaded ContractServices::write(ContractServiceLine &line, const db::Loaded *
             values << qMakePair(lit(u"ShameleServiceKhQar"), ticks ? ticks->value(0) : QVariant(QMetaType(QMetaType::Int)))
                    << qMakePair(lit(u"ShameleMaliatKhQar"), ticks ? ticks->value(1) : QVariant(QMetaType(QMetaType::Int)));
         }
-        // The percent is the contract's, taken before its services change.
-        const ContractRecord contract = ContractService::lockForWrite(db, x.contractId, true);
-        if (loaded)
-            db::refuseIfChanged(db, *loaded, kLineRow, {x.id});
         AmountSettings settings = readAmountSettings(db, 0);
-        settings.vatPercent = ContractService::signedVatPercent(db, contract, settings);
+        settings.vatPercent = ContractService::signedVatPercent(db, stored, settings);
         if (loaded) {
             db.update(lit(u"Tal_QararKh"), values, lit(u"IDQarKh = ?"), {x.id});
         } else {
@@ -237,29 +241,29 @@ db::Loaded ContractServices::write(ContractServiceLine &line, const db::Loaded *
             withContract.prepend({lit(u"R_Qar"), x.contractId});
             x.id = db.insert(lit(u"Tal_QararKh"), withContract, lit(u"IDQarKh"));
         }
-        ContractService::repriceStored(db, contract, settings);
-        written = db::loadedVersion(db, kLineRow, {x.id});
+        ContractService::repriceStored(db, stored, settings);
+        written.emplace(ContractLineWritten{db::loadedVersion(db, kLineRow, {x.id}), ContractService::written(db, x.contractId)});
     });
     line = x;
     return *written;
 }
 
-void ContractServices::remove(qint64 id, const db::Loaded &loaded) const
+Stamped<ContractRecord> ContractServices::remove(qint64 contractId, const db::Loaded &contract, qint64 id, const db::Loaded &loaded) const
 {
     const Grant grant = m_session.access.grant(kContractServiceRemove);
     const db::Database &db = m_session.main();
-    db::inTransaction(db, grant, [&] {
-        const QVariant contract = db.scalar(lit(u"SELECT R_Qar FROM Tal_QararKh WHERE IDQarKh = ?"), {id});
-        if (!contract.isValid()) {
-            db::refuseIfChanged(db, loaded, kLineRow, {id}); // gone since it was shown: said, not passed over
-            return;
-        }
-        const ContractRecord stored = ContractService::lockForWrite(db, contract.toLongLong(), true);
-        db::refuseIfChanged(db, loaded, kLineRow, {id});
+    return db::inTransaction(db, grant, [&] {
+        const ContractRecord stored = ContractService::lockAsShown(db, contractId, contract, true);
+        // Gone since it was shown: said, not passed over.
+        const QVector<QSqlRecord> now = db.rows(kLineRow, {id});
+        db::refuseIfChanged(loaded, now);
+        if (now.isEmpty() || now.first().value(lit(u"R_Qar")).toLongLong() != contractId)
+            throw UserRefusal(db::texts::kChangedElsewhere);
         AmountSettings settings = readAmountSettings(db, 0);
         settings.vatPercent = ContractService::signedVatPercent(db, stored, settings);
         db.exec(lit(u"DELETE FROM Tal_QararKh WHERE IDQarKh = ?"), {id});
         ContractService::repriceStored(db, stored, settings);
+        return ContractService::written(db, contractId);
     });
 }
 

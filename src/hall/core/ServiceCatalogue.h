@@ -1,4 +1,5 @@
 #pragma once
+#include "hall/core/Contracts.h"
 #include "hall/core/StampedLoad.h"
 
 #include <QSqlRecord>
@@ -67,7 +68,9 @@ private:
 
 // The services of one contract. Every change stores the contract's amounts
 // again in the same transaction, so it needs the contract's rights: its edit
-// level to add or correct a line, full access to delete one.
+// level to add or correct a line, full access to delete one. Each change
+// carries the contract as its window showed it (`contract`, its version):
+// one another workstation deleted or changed since refuses the change.
 class ContractServices {
 public:
     explicit ContractServices(const Session &session);
@@ -81,13 +84,14 @@ public:
     static QString validate(const QString &code, const QString &name, const QString &unitPrice, const QString &count,
                             const QString &total);
     // A new line (its id is set), and the correction or delete of one as
-    // `loaded`, refused when it changed since. Writes return the version left.
-    db::Loaded insert(ContractServiceLine &line) const;
-    db::Loaded update(ContractServiceLine &line, const db::Loaded &loaded) const;
-    void remove(qint64 id, const db::Loaded &loaded) const;
+    // `loaded`, refused when it changed since. Each returns the contract as
+    // it left it, with its version; a write also the line's version.
+    ContractLineWritten insert(ContractServiceLine &line, const db::Loaded &contract) const;
+    ContractLineWritten update(ContractServiceLine &line, const db::Loaded &contract, const db::Loaded &loaded) const;
+    Stamped<ContractRecord> remove(qint64 contractId, const db::Loaded &contract, qint64 id, const db::Loaded &loaded) const;
 
 private:
-    db::Loaded write(ContractServiceLine &line, const db::Loaded *loaded) const;
+    ContractLineWritten write(ContractServiceLine &line, const db::Loaded &contract, const db::Loaded *loaded) const;
 
     const Session &m_session;
 };

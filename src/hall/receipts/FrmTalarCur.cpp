@@ -39,6 +39,9 @@ using ui::named;
 FrmTalarCur::FrmTalarCur(Session &session, const ReceiptsContext &context, QWidget *parent)
     : QDialog(parent), m_session(session), m_receipts(session), m_context(context)
 {
+    if (!m_context.contract)
+        m_context.contract = shareContract(m_context.contractId, std::nullopt);
+    m_context.contractId = m_context.contract->id;
     setObjectName(QStringLiteral("FrmTalarCur"));
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(texts::kReceiptsCaption);
@@ -118,11 +121,31 @@ FrmTalarCur::FrmTalarCur(Session &session, const ReceiptsContext &context, QWidg
         clearFields();
         enableFields(false);
         fill();
-        lblDesc->setText(QStringLiteral("شماره قرارداد: ") + m_context.numberText + QStringLiteral(" - ") + QStringLiteral("تاريخ اجراء: ")
-                         + m_context.runDateText);
+        describeContract();
         // Nothing chosen yet: only New makes sense.
         setButtons(true, false, false, false, false);
     });
+}
+
+void FrmTalarCur::describeContract()
+{
+    lblDesc->setText(QStringLiteral("شماره قرارداد: ") + m_context.numberText + QStringLiteral(" - ") + QStringLiteral("تاريخ اجراء: ")
+                     + m_context.runDateText);
+}
+
+void FrmTalarCur::takeStoredContract()
+{
+    if (const auto stored = ContractService(m_session).load(m_context.contractId)) {
+        m_context.contract->keep(*stored);
+        m_context.partyCode = stored->partyCode;
+        m_context.partyName = stored->party;
+        m_context.numberText = QString::number(stored->number);
+        m_context.runDateText = stored->runDate;
+        describeContract();
+    } else {
+        m_context.contract->version.reset(); // gone: no receipt of it is written
+    }
+    fill();
 }
 
 void FrmTalarCur::setButtons(bool newOn, bool editOn, bool saveOn, bool undoOn, bool deleteOn)
@@ -271,18 +294,30 @@ void FrmTalarCur::saveReceipt()
         ui::Messages::refuse(refusal);
         return;
     }
-    if (m_entry == Entry::New) {
-        m_loaded = m_receipts.insert(r);
-    } else {
-        const qint64 id = r.id;
-        const bool written = writeShownRecord([&] { m_loaded = m_receipts.update(r, shownVersion(m_loaded)); },
-                                              [this, id] {
-                                                  fill();
-                                                  showStored(id);
-                                              });
-        if (!written)
-            return;
-    }
+    const qint64 id = r.id;
+    const bool written = writeShownRecord(
+        [&] {
+            const db::Loaded &contract = shownVersion(m_context.contract->version);
+            const ContractLineWritten stored =
+                m_entry == Entry::New ? m_receipts.insert(r, contract) : m_receipts.update(r, contract, shownVersion(m_loaded));
+            m_loaded = stored.line;
+            m_context.contract->keep(stored.contract);
+        },
+        [this, id] {
+            takeStoredContract();
+            if (id > 0) {
+                showStored(id);
+            } else {
+                m_entry = Entry::None;
+                m_working = Receipt{};
+                m_loaded.reset();
+                clearFields();
+                enableFields(false);
+                setButtons(true, false, false, false, false);
+            }
+        });
+    if (!written)
+        return;
     m_working = r;
     show(r);
     enableFields(false);
@@ -313,11 +348,12 @@ void FrmTalarCur::deleteReceipt()
     if (m_working.id == 0 || !ui::Messages::question(texts::kAskDeleteReceipt, false))
         return;
     const qint64 id = m_working.id;
-    const bool removed = writeShownRecord([&] { m_receipts.remove(id, shownVersion(m_loaded)); },
-                                          [this, id] {
-                                              fill();
-                                              showStored(id);
-                                          });
+    const bool removed = writeShownRecord(
+        [&] { m_context.contract->keep(m_receipts.remove(id, shownVersion(m_context.contract->version), shownVersion(m_loaded))); },
+        [this, id] {
+            takeStoredContract();
+            showStored(id);
+        });
     if (!removed)
         return;
     m_working = Receipt{};

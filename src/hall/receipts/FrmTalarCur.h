@@ -1,4 +1,5 @@
 #pragma once
+#include "hall/common/ShownContract.h"
 #include "hall/core/Receipts.h"
 
 #include <QDialog>
@@ -23,6 +24,9 @@ struct ReceiptsContext {
     QString partyName;         // HallPaymentPartyName
     QString numberText;        // the contract form's NumQar box
     QString runDateText;       // the contract form's DateQar box
+    // The contract as the form shows it: each receipt's write carries it and
+    // leaves it as it stored it. None: no stored version, no receipt written.
+    SharedContract contract;
 };
 
 // The amounts received on one contract; each saved amount is also a
@@ -59,6 +63,11 @@ private:
     void showStored(qint64 id);
     // Shows `receipt` for browsing, its version the one its correction and delete carry.
     void showPicked(const Stamped<Receipt> &receipt);
+    // The contract's number and run date over the receipts.
+    void describeContract();
+    // After a refused receipt: the contract taken as stored now (its
+    // number, date and party shown and used), with the receipts as stored.
+    void takeStoredContract();
 
     Session &m_session;
     ContractReceipts m_receipts;

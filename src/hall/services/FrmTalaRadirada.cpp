@@ -50,8 +50,9 @@ AccountPicker &installedPicker()
 
 void FrmTalaRadirada::setAccountPicker(AccountPicker picker) { installedPicker() = std::move(picker); }
 
-FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, qint64 contractId, QWidget *parent)
-    : QDialog(parent), m_session(session), m_catalogue(session), m_lines(session), m_mode(mode), m_contractId(contractId)
+FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, SharedContract contract, QWidget *parent)
+    : QDialog(parent), m_session(session), m_catalogue(session), m_lines(session), m_mode(mode),
+      m_contract(contract ? std::move(contract) : shareContract(0, std::nullopt)), m_contractId(m_contract->id)
 {
     setObjectName(QStringLiteral("FrmTalaRadirada"));
     setLayoutDirection(Qt::RightToLeft);
@@ -351,6 +352,16 @@ void FrmTalaRadirada::countLeft()
     MablaqKhColQar->setText(formatAmount(ContractServices::lineTotal(parseAmount(MablaqKhQar->text()), parseAmount(TedadKhQar->text()))));
 }
 
+void FrmTalaRadirada::takeStoredContract()
+{
+    if (m_mode != ContractLines)
+        return;
+    if (const auto stored = ContractService(m_session).load(m_contractId))
+        m_contract->keep(*stored);
+    else
+        m_contract->version.reset(); // gone: no line of it is written
+}
+
 bool FrmTalaRadirada::mayWriteLines(int level, const QString &refusal) const
 {
     // A contract's lines change its amounts: the contract's own rights.
@@ -428,10 +439,14 @@ void FrmTalaRadirada::saveRecord()
         l.description = DescKhQar->text();
         const bool saved = writeShownRecord(
             [&] {
-                m_lineLoaded = m_new ? m_lines.insert(l) : m_lines.update(l, shownVersion(m_lineLoaded));
+                const db::Loaded &contract = shownVersion(m_contract->version);
+                const ContractLineWritten written =
+                    m_new ? m_lines.insert(l, contract) : m_lines.update(l, contract, shownVersion(m_lineLoaded));
+                m_lineLoaded = written.line;
+                m_contract->keep(written.contract);
                 m_currentId = l.id;
             },
-            [] {});
+            [this] { takeStoredContract(); });
         m_new = m_edit = false;
         loadLines(); // saved or refused, the lines as stored
         if (!saved) {
@@ -463,7 +478,15 @@ void FrmTalaRadirada::deleteRecord()
         return;
     const bool removed = m_mode == Catalogue
                              ? writeShownRecord([this] { m_catalogue.remove(m_currentId, shownVersion(m_serviceLoaded)); }, [this] { loadCatalogue(); })
-                             : writeShownRecord([this] { m_lines.remove(m_currentId, shownVersion(m_lineLoaded)); }, [this] { loadLines(); });
+                             : writeShownRecord(
+                                   [this] {
+                                       m_contract->keep(m_lines.remove(m_contractId, shownVersion(m_contract->version), m_currentId,
+                                                                       shownVersion(m_lineLoaded)));
+                                   },
+                                   [this] {
+                                       takeStoredContract();
+                                       loadLines();
+                                   });
     if (!removed)
         return;
     m_currentId = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include "hall/common/ShownContract.h"
 #include "hall/core/ServiceCatalogue.h"
 #include "hall/services/ChartPick.h"
 
@@ -23,12 +24,14 @@ namespace tarvelo::hall {
 using AccountPicker = std::function<std::optional<PickedAccount>(QWidget *parent)>;
 
 // The hall services: the catalogue (mode 1) or the services of one contract
-// (mode 2, opened by the contract form, whose amounts follow every change).
+// (mode 2, opened by the contract form, whose amounts follow every change;
+// `contract` is the contract as the form shows it, which each line's write
+// carries and leaves as it stored it).
 class FrmTalaRadirada : public QDialog {
     Q_OBJECT
 public:
     enum Mode { Catalogue = 1, ContractLines = 2 };
-    FrmTalaRadirada(Session &session, int mode, qint64 contractId = 0, QWidget *parent = nullptr);
+    FrmTalaRadirada(Session &session, int mode, SharedContract contract = {}, QWidget *parent = nullptr);
 
     // False when the contract mode found no catalogue: the form must not show.
     bool usable() const { return m_usable; }
@@ -74,11 +77,14 @@ private:
     void entryButtons();
     // In the contract mode, whether the user's level allows `level`; the refusal said when not.
     bool mayWriteLines(int level, const QString &refusal) const;
+    // After a refused line: the contract taken as stored now, for the next line.
+    void takeStoredContract();
 
     Session &m_session;
     ServiceCatalogue m_catalogue;
     ContractServices m_lines;
     int m_mode;
+    SharedContract m_contract; // the contract mode's contract, as the form and this window show it
     qint64 m_contractId;
     bool m_usable = true;
     bool m_new = false, m_edit = false;

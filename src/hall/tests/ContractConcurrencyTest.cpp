@@ -8,6 +8,7 @@
 #include "accounting/core/AccountingSettings.h"
 
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -191,8 +192,20 @@ void postRounds(const Session &session, const QString &dir, qint64 party)
     const QVector<ContractRecord> contracts = ContractService(session).list({});
     for (int round = 0; round < contracts.size(); ++round) {
         meet(dir, QStringLiteral("post"), QStringLiteral("raise"), round);
-        ContractPosting(session).post({contracts[round].id, party, QStringLiteral("1"), QStringLiteral("1403/03/15"),
-                                       QStringLiteral("صدور سند اتوماتيك قرارداد")});
+        // Posted as the list shows it; refused over a raise made since the
+        // list was read, it is posted from the list shown again.
+        for (;;) {
+            const auto listed = ContractService(session).load(contracts[round].id);
+            try {
+                ContractPosting(session).post({contracts[round].id, party, QStringLiteral("1"), QStringLiteral("1403/03/15"),
+                                               QStringLiteral("صدور سند اتوماتيك قرارداد")},
+                                              listed->loaded);
+                break;
+            } catch (const UserRefusal &r) {
+                if (r.text() != db::texts::kChangedElsewhere)
+                    throw;
+            }
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "hall/core/ServiceCatalogue.h"
 #include "hall/core/TimeSlots.h"
 #include "hall/receipts/FrmTalarCur.h"
+#include "hall/services/FrmTalaRadirada.h"
 #include "hall/tests/HallTestBase.h"
 
 #include "accounting/core/AccountingSettings.h"
@@ -402,7 +403,7 @@ TEST_F(ContractFormTest, ANewContractAfterAnotherHasNoServicesOfItsOwnYet)
     line.count = 1;
     line.unitPrice = 500000;
     line.total = 500000;
-    ContractServices(session).insert(line);
+    ContractServices(session).insert(line, contractAsShown(line.contractId));
     FrmTalaQarardad shown(session, FrmTalaQarardad::OpenContract, form.openContractId());
     EXPECT_EQ(shown.MablaqSayer->text(), lit(u"500,000"));
     shown.pressToolbar(lit(u"New"));
@@ -770,6 +771,169 @@ TEST_F(ContractFormTest, AMenuLineOfAContractAnotherDeskDeletedOrChangedIsNotSto
         EXPECT_EQ(messages.lastText(), deleted ? texts::kContractGone : db::texts::kChangedElsewhere);
         EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Tal_QarardadSubMenu")).toInt(), linesBefore);
         EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Tal_QarardadSubMenu WHERE CodeKala = 6")).toInt(), 0);
+    }
+}
+
+// B's contract form opens the contract's services (or its receipts). B's
+// first line reprices the contract; A then raises the guest count, so B's
+// next line is refused as changed elsewhere and stores nothing, the window
+// takes the contract as stored and B's line goes through on the next try.
+// Closed, the window hands B's form the contract as its last line left it:
+// B's own save goes through, unless A changed the contract again after
+// that line, when it is refused and A's change is kept.
+TEST_F(ContractFormTest, TheServicesAndReceiptsWindowsGoOnFromTheirOwnLinesNotFromAnotherDesksChange)
+{
+    HallService music{0, 5, lit(u"گروه موسيقي سنتي و خواننده براي مراسم عقد"), 25000000, false, false, true};
+    ServiceCatalogue(session).insert(music);
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const ContractService atA(other);
+    const auto changeAtA = [&](qint64 id, const std::function<void(ContractRecord &)> &change) {
+        Stamped<ContractRecord> c = *atA.load(id);
+        change(c);
+        ASSERT_TRUE(atA.update(c, c.loaded));
+    };
+    int day = 10;
+    for (const bool services : {true, false})
+        for (const bool changedAfter : {false, true}) {
+            SCOPED_TRACE(std::string(services ? "services" : "receipts") + (changedAfter ? ", A changed it after B's last line" : ""));
+            DrivingPresenter presenter;
+            FrmTalaQarardad b(session, FrmTalaQarardad::OpenEmpty);
+            typeContract(b);
+            b.DateQar->setText(lit(u"1403/03/") + QString::number(++day)); // a slot of its own
+            b.pressToolbar(lit(u"Update"));
+            const qint64 id = b.openContractId();
+            ASSERT_GT(id, 0) << messages.lastText().toStdString();
+            const QString table = services ? lit(u"Tal_QararKh") : lit(u"Tal_CurQTalar");
+            const auto lines = [&] { return mainDb().scalar(lit(u"SELECT COUNT(*) FROM ") + table + lit(u" WHERE ") +
+                                                                (services ? lit(u"R_Qar") : lit(u"R_ID_QTalar")) + lit(u" = ?"),
+                                                            {id})
+                                         .toInt(); };
+            presenter.whileOpen = [&](const QString &, QWidget *screen) {
+                const auto addLine = [&] {
+                    messages.clear();
+                    if (auto *w = qobject_cast<FrmTalaRadirada *>(screen)) {
+                        w->cmdNew->click();
+                        w->GridKhS->cellClicked(0, 2);
+                        w->TedadKhQar->setFocus();
+                        QTest::keyClicks(w->TedadKhQar, lit(u"2"));
+                        emit w->TedadKhQar->editingFinished();
+                        w->cmdSave->click();
+                    } else if (auto *r = qobject_cast<FrmTalarCur *>(screen)) {
+                        r->cmdNew->click();
+                        QTest::keyClicks(r->CurTalar, lit(u"999999999"));
+                        r->cmdSabt->click();
+                    } else {
+                        ADD_FAILURE() << "no window of the contract's lines";
+                    }
+                };
+                addLine();
+                ASSERT_EQ(lines(), 1) << messages.lastText().toStdString();
+                changeAtA(id, [](ContractRecord &c) { c.guests = 250; });
+                addLine();
+                EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+                EXPECT_EQ(lines(), 1);
+                addLine(); // the contract as stored now
+                EXPECT_EQ(lines(), 2) << messages.lastText().toStdString();
+                if (changedAfter)
+                    changeAtA(id, [](ContractRecord &c) { c.remarks = lit(u"سالن بالا، ميز عقد كنار پنجره"); });
+            };
+            (services ? b.cmdRadirada : b.cmdMabalegh)->click();
+            presenter.whileOpen = {};
+            ASSERT_EQ(lines(), 2);
+            const ContractRecord stored = *ContractService(session).load(id);
+            // What B's form shows: the amounts the window's lines left.
+            EXPECT_EQ(b.Tedad->text(), lit(u"250"));
+            EXPECT_EQ((services ? b.MablaqSayer : b.MablaghDaryafti)->text(),
+                      formatAmount(services ? stored.amounts.servicesTotal : stored.received));
+            b.pressToolbar(lit(u"Edit"));
+            b.DescQar->setPlainText(lit(u"پذيرايي با شربت"));
+            messages.clear();
+            b.pressToolbar(lit(u"Update"));
+            const ContractRecord after = *ContractService(session).load(id);
+            if (changedAfter) {
+                EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+                EXPECT_EQ(after.remarks, lit(u"سالن بالا، ميز عقد كنار پنجره"));
+            } else {
+                EXPECT_NE(messages.lastText(), db::texts::kChangedElsewhere);
+                EXPECT_EQ(after.remarks, lit(u"پذيرايي با شربت"));
+            }
+        }
+}
+
+// B's posting tab lists a contract and B chooses it; A then takes a receipt
+// on it, or names another party. B's posting is refused as changed
+// elsewhere and writes no voucher; B's list is filled again, the contract
+// chosen as stored, and posted from there its voucher is of what is stored.
+TEST_F(ContractFormTest, APostingFromAListFilledBeforeAnotherDesksChangeIsRefused)
+{
+    accountingSetup();
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const struct {
+        const char *what;
+        std::function<void(qint64)> changeAtA;
+        QString party; // as stored after it
+    } cases[] = {
+        {"a receipt taken",
+         [&](qint64 id) {
+             Receipt r;
+             r.contractId = id;
+             r.partyCode = 12;
+             r.partyName = lit(u"علي رضايي");
+             r.date = lit(u"1403/02/20");
+             r.amount = 999999999;
+             ContractReceipts(other).insert(r, ContractService(other).load(id)->loaded);
+         },
+         lit(u"علي رضايي")},
+        {"another party named",
+         [&](qint64 id) {
+             Stamped<ContractRecord> c = *ContractService(other).load(id);
+             c.party = lit(u"شركت پخش Golden Saffron");
+             ASSERT_TRUE(ContractService(other).update(c, c.loaded));
+         },
+         lit(u"شركت پخش Golden Saffron")},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        mainDb().exec(lit(u"DELETE FROM Tal_Qarardad"));
+        mainDb().exec(lit(u"DELETE FROM Tal_CurQTalar"));
+        mainDb().exec(lit(u"DELETE FROM AccSubMaster"));
+        mainDb().exec(lit(u"DELETE FROM AccMaster"));
+        FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+        typeContract(form);
+        form.pressToolbar(lit(u"Update"));
+        const qint64 id = form.openContractId();
+        ASSERT_GT(id, 0);
+
+        frmTalaAcc b(session, 1);
+        ASSERT_EQ(b.GridAccSanad->rowCount(), 1);
+        const auto choose = [&] {
+            b.chooseContract(0);
+            b.cmdAccRefresh->click();
+            b.txtDateSanadAcc->setText(lit(u"1403/03/15"));
+        };
+        choose();
+        k.changeAtA(id);
+        messages.clear();
+        b.cmdSodorSanad->click();
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(count(lit(u"AccMaster")), 0);
+        EXPECT_FALSE(ContractService(session).load(id)->posted);
+        // The list as stored, the contract chosen again.
+        ASSERT_EQ(b.GridAccSanad->rowCount(), 1);
+        EXPECT_EQ(b.GridAccSanad->item(0, 3)->text(), k.party);
+        EXPECT_EQ(b.lblNameTaraf->text(), k.party);
+        EXPECT_FALSE(b.cmdSodorSanad->isEnabled());
+
+        choose();
+        b.cmbParty->setCurrentIndex(b.cmbParty->findText(lit(u"علي رضايي"))); // the entry the accountant names
+        b.cmdSodorSanad->click();
+        EXPECT_EQ(messages.lastText(), texts::kPostedStart + lit(u"1") + texts::kPostedEnd);
+        const ContractRecord posted = *ContractService(session).load(id);
+        EXPECT_TRUE(posted.posted);
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT SUM(Bestankar) FROM AccSubMaster WHERE YearWork = 1403")).toDouble(),
+                  posted.amounts.payable + std::max(0.0, posted.received - posted.amounts.payable + posted.deposit));
     }
 }
 

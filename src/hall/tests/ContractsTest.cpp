@@ -434,7 +434,7 @@ protected:
         line.count = 1;
         line.unitPrice = amount;
         line.total = amount;
-        ContractServices(session).insert(line);
+        ContractServices(session).insert(line, contractAsShown(line.contractId));
     }
     void clearVatTick(HallService &service)
     {
@@ -498,7 +498,7 @@ TEST_F(SignedVatTest, AContractWithoutVatKeepsNoneAndATickedOneWithANilBaseKeeps
     line.name = services[1].name;
     line.count = 1;
     line.unitPrice = line.total = 1000000;
-    ContractServices(session).insert(line);
+    ContractServices(session).insert(line, contractAsShown(line.contractId));
     EXPECT_EQ(ContractService(session).load(empty.id)->amounts.vat, 90000);
 }
 
@@ -563,12 +563,13 @@ TEST_F(ContractsTest, ServiceLineChangesStoreTheContractAmountsAgain)
     line.count = 1;
     line.unitPrice = 300000;
     line.total = ContractServices::lineTotal(300000, 1);
-    const db::Loaded lineAt = services.insert(line);
+    // As the services window writes: each line takes back the contract's version for the next.
+    const ContractLineWritten added = services.insert(line, contracts.load(c.id)->loaded);
     ContractRecord stored = *contracts.load(c.id);
     EXPECT_EQ(stored.amounts.servicesTotal, 300000);
     EXPECT_EQ(stored.amounts.serviceCharge, 150000); // 10 % of 1,200,000 + 300,000
     EXPECT_EQ(stored.amounts.forecast, 165000);
-    services.remove(line.id, lineAt);
+    services.remove(c.id, added.contract.loaded, line.id, added.line);
     stored = *contracts.load(c.id);
     EXPECT_EQ(stored.amounts.servicesTotal, 0);
     EXPECT_EQ(stored.amounts.serviceCharge, 120000);
@@ -591,7 +592,7 @@ TEST_F(ContractsTest, ServiceLineChangesStoreTheContractAmountsAgain)
         ContractServiceLine bad = line;
         bad.id = 0;
         k.change(bad);
-        EXPECT_EQ(refusalOf([&] { services.insert(bad); }), k.refusal);
+        EXPECT_EQ(refusalOf([&] { services.insert(bad, contractAsShown(c.id)); }), k.refusal);
     }
     EXPECT_EQ(count(QStringLiteral("Tal_QararKh")), 0);
     EXPECT_EQ(contracts.load(c.id)->amounts.servicesTotal, 0);
@@ -699,7 +700,7 @@ TEST_F(ContractsTest, ServicesAndMenuLinesTakeAtMostTheirLargest)
         l.count = k.count;
         l.unitPrice = k.unitPrice;
         l.total = k.total;
-        EXPECT_EQ(refusalOf([&] { services.insert(l); }), k.refusal);
+        EXPECT_EQ(refusalOf([&] { services.insert(l, contractAsShown(c.id)); }), k.refusal);
     }
     EXPECT_EQ(count(QStringLiteral("Tal_QararKh")), 0);
     EXPECT_EQ(contracts.load(c.id)->amounts.servicesTotal, 0);

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/db/Database.h"
+#include "hall/core/Contracts.h"
 #include "hall/core/TimeSlots.h"
 #include "common/testing/TestDatabase.h"
 #include "schema/AllSchemas.h"
@@ -40,6 +41,8 @@ protected:
         codes.codes[11] = QStringLiteral("1040001");
         HallAccountCodeStore(session).insert(codes);
     }
+    // The contract's version as a screen that shows it now holds it.
+    db::Loaded contractAsShown(qint64 id) const { return ContractService(session).load(id)->loaded; }
     int count(const QString &table) const { return mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
 };
 

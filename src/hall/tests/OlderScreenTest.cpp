@@ -231,16 +231,16 @@ TEST_F(OlderScreenTest, AContractsLineCorrectedOnAnotherDeskIsNotWrittenOverFrom
     line.count = 1;
     line.unitPrice = 300000;
     line.total = 300000;
-    services.insert(line);
+    const Stamped<ContractRecord> contractAtA = services.insert(line, ContractService(session).load(c.id)->loaded).contract;
     const auto shownAtA = *services.load(line.id);
     auto atDeskB = *servicesAtB.load(line.id);
     atDeskB.count = 3;
     atDeskB.total = 900000;
-    servicesAtB.update(atDeskB, atDeskB.loaded);
+    servicesAtB.update(atDeskB, ContractService(atB).load(c.id)->loaded, atDeskB.loaded);
     ContractServiceLine older = shownAtA;
     older.description = QStringLiteral("گروه سنتي");
-    EXPECT_EQ(refusal([&] { services.update(older, shownAtA.loaded); }), db::texts::kChangedElsewhere);
-    EXPECT_EQ(refusal([&] { services.remove(line.id, shownAtA.loaded); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { services.update(older, contractAtA.loaded, shownAtA.loaded); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { services.remove(c.id, contractAtA.loaded, line.id, shownAtA.loaded); }), db::texts::kChangedElsewhere);
     EXPECT_EQ(services.load(line.id)->total, 900000);
     EXPECT_EQ(ContractService(session).load(c.id)->amounts.servicesTotal, 900000);
 

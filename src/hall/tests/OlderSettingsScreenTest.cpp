@@ -72,14 +72,17 @@ TEST_F(OlderSettingsScreenTest, AnOlderReceiptsWindowDoesNotWriteOverACorrectedR
     paid.partyName = c.party;
     paid.date = QStringLiteral("1403/02/10");
     paid.amount = 50000000;
-    ContractReceipts(session).insert(paid);
-    const ReceiptsContext context{c.id, 12, c.party, QString::number(c.number), c.runDate};
+    ContractReceipts(session).insert(paid, contractAsShown(c.id));
+    // The contract as the form opening a receipts window shows it then.
+    const auto context = [&] {
+        return ReceiptsContext{c.id, 12, c.party, QString::number(c.number), c.runDate, shareContract(c.id, contractAsShown(c.id))};
+    };
 
-    FrmTalarCur a(session, context); // opened first, the receipt chosen
+    FrmTalarCur a(session, context()); // opened first, the receipt chosen
     a.GridCur->cellClicked(0, 1);
     ASSERT_EQ(a.CurTalar->text(), QStringLiteral("50,000,000"));
 
-    FrmTalarCur b(atB, context);
+    FrmTalarCur b(atB, context());
     b.GridCur->cellClicked(0, 1);
     b.cmdEdit->click();
     retype(b.CurTalar, QStringLiteral("55000000"));
@@ -128,7 +131,10 @@ TEST_F(OlderSettingsScreenTest, AReceiptPickedFromAListFilledBeforeAnotherDesksC
     c.menu = QStringLiteral("منوي طلايي");
     c.menuAmount = 999999999;
     ContractService(session).insert(c);
-    const ReceiptsContext context{c.id, 12, c.party, QString::number(c.number), c.runDate};
+    // The contract as the form opening a receipts window shows it then.
+    const auto context = [&] {
+        return ReceiptsContext{c.id, 12, c.party, QString::number(c.number), c.runDate, shareContract(c.id, contractAsShown(c.id))};
+    };
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "delete" : "correction");
         Receipt paid;
@@ -137,13 +143,13 @@ TEST_F(OlderSettingsScreenTest, AReceiptPickedFromAListFilledBeforeAnotherDesksC
         paid.partyName = c.party;
         paid.date = QStringLiteral("1403/02/10");
         paid.amount = 50000000;
-        ContractReceipts(session).insert(paid);
+        ContractReceipts(session).insert(paid, contractAsShown(c.id));
         const auto amount = [&] { return scalar(QStringLiteral("SELECT CurTalar FROM Tal_CurQTalar WHERE IdCurTalar = ?"), {paid.id}); };
 
-        FrmTalarCur a(session, context); // its list filled, nothing chosen yet
+        FrmTalarCur a(session, context()); // its list filled, nothing chosen yet
         const int row = a.GridCur->rowCount() - 1;
         {
-            FrmTalarCur b(atB, context);
+            FrmTalarCur b(atB, context());
             b.GridCur->cellClicked(row, 1);
             b.cmdEdit->click();
             retype(b.CurTalar, QStringLiteral("55000000"));

@@ -68,7 +68,7 @@ protected:
             r.partyName = c.party;
             r.date = lit(u"1403/02/20");
             r.amount = amount;
-            ContractReceipts(session).insert(r);
+            ContractReceipts(session).insert(r, contractAsShown(c.id));
         }
         return *ContractService(session).load(c.id);
     }
@@ -76,6 +76,14 @@ protected:
     {
         return {c.id, partyId, number, lit(u"1403/03/15"), lit(u"صدور سند اتوماتيك قرارداد")};
     }
+    // The contract's version as a list read just now shows it.
+    db::Loaded listedNow(qint64 id) const
+    {
+        const auto c = ContractService(session).load(id);
+        return c ? c->loaded : db::Loaded(QByteArrayLiteral("none listed"));
+    }
+    // The posting of `r` from a list read just now.
+    int post(const PostingRequest &r) const { return ContractPosting(session).post(r, listedNow(r.contractId)); }
     QString refusalOf(const std::function<void()> &work) const
     {
         try {
@@ -122,7 +130,7 @@ TEST_F(PostingTest, TheVoucherBalancesWhateverWasPaidAndCountsTheDepositOnce)
     for (const Case &k : cases) {
         const ContractRecord c = contract(k.deposit, k.receipts);
         ASSERT_EQ(c.amounts.payable, 1090000) << k.name;
-        const int number = ContractPosting(session).post(request(c, lit(u"0")));
+        const int number = post(request(c, lit(u"0")));
         EXPECT_EQ(number, ++expectedNumber) << k.name; // sequential numbering of the year
         const QVector<Row> r = rows(number);
         ASSERT_EQ(r.size(), 2 + (k.deposit > 0 ? 1 : 0) + (k.rest ? 1 : 0)) << k.name;
@@ -178,7 +186,7 @@ TEST_F(PostingTest, TheVoucherBalancesWhateverWasPaidAndCountsTheDepositOnce)
 TEST_F(PostingTest, AHallWithoutACostCentreRowPostsWithAnEmptyOne)
 {
     const ContractRecord c = contract(0, {}, lit(u"تالار دو"));
-    const int number = ContractPosting(session).post(request(c));
+    const int number = post(request(c));
     EXPECT_TRUE(rows(number)[1].markaz.isEmpty());
 }
 
@@ -207,7 +215,7 @@ TEST_F(PostingTest, RefusalsComeInOrderAndWriteNothing)
     for (const Case &k : cases) {
         PostingRequest r = request(c);
         k.change(r);
-        EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(r); }), k.refusal) << k.name;
+        EXPECT_EQ(refusalOf([&] { post(r); }), k.refusal) << k.name;
     }
     // Any one of slots 9 to 12 unset refuses, slot 11 too.
     for (int slot : {9, 10, 11, 12}) {
@@ -215,7 +223,7 @@ TEST_F(PostingTest, RefusalsComeInOrderAndWriteNothing)
         const QString kept = codes.codes[slot - 1];
         codes.codes[slot - 1].clear();
         const db::Loaded cleared = HallAccountCodeStore(session).update(codes, codes.loaded);
-        EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(request(c)); }), texts::kPostSlotsMissing) << slot;
+        EXPECT_EQ(refusalOf([&] { post(request(c)); }), texts::kPostSlotsMissing) << slot;
         codes.codes[slot - 1] = kept;
         HallAccountCodeStore(session).update(codes, cleared);
     }
@@ -224,14 +232,14 @@ TEST_F(PostingTest, RefusalsComeInOrderAndWriteNothing)
     EXPECT_FALSE(ContractService(session).load(c.id)->posted);
 
     // A manual number already taken in the year is refused inside the posting.
-    const int first = ContractPosting(session).post(request(c, lit(u"5")));
+    const int first = post(request(c, lit(u"5")));
     EXPECT_EQ(first, 5);
     const ContractRecord other = contract(0);
-    EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(request(other, lit(u"5"))); }), acc::texts::kNumberTaken);
+    EXPECT_EQ(refusalOf([&] { post(request(other, lit(u"5"))); }), acc::texts::kNumberTaken);
     // A date before the voucher numbered below is refused.
     PostingRequest early = request(other, lit(u"6"));
     early.date = lit(u"1403/03/01");
-    EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(early); }),
+    EXPECT_EQ(refusalOf([&] { post(early); }),
               acc::texts::kDateNotBeforeStart + lit(u"1403/03/15") + acc::texts::kDateNotBeforeEnd);
     EXPECT_EQ(count(lit(u"AccMaster")), 1);
 }
@@ -241,9 +249,10 @@ TEST_F(PostingTest, AContractIsPostedOnceEvenFromTwoWorkstations)
     const ContractRecord c = contract(100000);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
-    EXPECT_EQ(ContractPosting(session).post(request(c)), 1);
+    const db::Loaded listedAtOther = listedNow(c.id);
+    EXPECT_EQ(post(request(c)), 1);
     // The other workstation still lists it, and posts from its stale list.
-    EXPECT_EQ(refusalOf([&] { ContractPosting(other).post(request(c)); }), texts::kAlreadyPosted);
+    EXPECT_EQ(refusalOf([&] { ContractPosting(other).post(request(c), listedAtOther); }), texts::kAlreadyPosted);
     EXPECT_EQ(count(lit(u"AccMaster")), 1);
     EXPECT_EQ(count(lit(u"AccSubMaster")), 4);
 }
@@ -251,7 +260,7 @@ TEST_F(PostingTest, AContractIsPostedOnceEvenFromTwoWorkstations)
 TEST_F(PostingTest, APostedContractKeepsItsPriceAndStateAndACancelledOneIsNotPosted)
 {
     const auto toPost = contract(100000, {200000});
-    const int number = ContractPosting(session).post(request(toPost));
+    const int number = post(request(toPost));
     const auto c = *ContractService(session).load(toPost.id);
     orderSettings(10, true); // the tax percent changed since
 
@@ -276,7 +285,7 @@ TEST_F(PostingTest, APostedContractKeepsItsPriceAndStateAndACancelledOneIsNotPos
     line.contractId = c.id;
     line.code = 1;
     line.total = 50000;
-    EXPECT_EQ(refusalOf([&] { ContractServices(session).insert(line); }), texts::kPostedPriceFixed);
+    EXPECT_EQ(refusalOf([&] { ContractServices(session).insert(line, contractAsShown(c.id)); }), texts::kPostedPriceFixed);
 
     // Its texts may change; the amounts stay as posted, whatever the user's percent.
     ContractRecord remarks = c;
@@ -294,7 +303,7 @@ TEST_F(PostingTest, APostedContractKeepsItsPriceAndStateAndACancelledOneIsNotPos
     auto cancelled = contract(0);
     cancelled.status = Cancelled;
     ContractService(session).update(cancelled, cancelled.loaded);
-    EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(request(cancelled, lit(u"2"))); }), texts::kPostCancelled);
+    EXPECT_EQ(refusalOf([&] { post(request(cancelled, lit(u"2"))); }), texts::kPostCancelled);
     EXPECT_FALSE(ContractService(session).load(cancelled.id)->posted);
 
     // A deposit needs the deposit account set; a contract without one does not.
@@ -302,8 +311,8 @@ TEST_F(PostingTest, APostedContractKeepsItsPriceAndStateAndACancelledOneIsNotPos
     codes.codes[6].clear();
     HallAccountCodeStore(session).update(codes, codes.loaded);
     const ContractRecord withDeposit = contract(50000), without = contract(0);
-    EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(request(withDeposit, lit(u"3"))); }), texts::kPostSlotsMissing);
-    EXPECT_NO_THROW(ContractPosting(session).post(request(without, lit(u"3"))));
+    EXPECT_EQ(refusalOf([&] { post(request(withDeposit, lit(u"3"))); }), texts::kPostSlotsMissing);
+    EXPECT_NO_THROW(post(request(without, lit(u"3"))));
     EXPECT_EQ(count(lit(u"AccMaster")), 2);
 }
 
@@ -317,7 +326,7 @@ TEST_F(PostingTest, PrepareFollowsTheYearsNumbering)
     EXPECT_EQ(sequential.proposedNumber, 1);
     EXPECT_TRUE(sequential.proposedDate.isEmpty()); // no voucher yet: the date box stays
     EXPECT_EQ(sequential.description, texts::kPostingDescriptionStart + lit(u"1") + texts::kPostingDescriptionName + c.party);
-    posting.post(request(c));
+    post(request(c));
     const ContractRecord next = contract(0);
     sequential = posting.prepare(next);
     EXPECT_EQ(sequential.proposedNumber, 2);
@@ -331,7 +340,7 @@ TEST_F(PostingTest, PrepareFollowsTheYearsNumbering)
 
     mainDb().exec(lit(u"DELETE FROM AccSetting"));
     EXPECT_EQ(refusalOf([&] { posting.prepare(next); }), texts::kNoAccountingSettings);
-    EXPECT_EQ(refusalOf([&] { posting.post(request(next, lit(u"2"))); }), texts::kNoAccountingSettings);
+    EXPECT_EQ(refusalOf([&] { post(request(next, lit(u"2"))); }), texts::kNoAccountingSettings);
 }
 
 TEST_F(PostingTest, DailyNumbersComeFromTheVoucherDate)
@@ -343,15 +352,15 @@ TEST_F(PostingTest, DailyNumbersComeFromTheVoucherDate)
     EXPECT_FALSE(daily.dateButton);
     PostingRequest r = request(c, QString()); // the number box stays empty
     r.date = lit(u"1403/01/05");
-    EXPECT_EQ(ContractPosting(session).post(r), 105001);
+    EXPECT_EQ(post(r), 105001);
     const ContractRecord second = contract(0);
     PostingRequest r2 = request(second, QString());
     r2.date = lit(u"1403/1/5"); // typed short, the same day: the day's next number
-    EXPECT_EQ(ContractPosting(session).post(r2), 105002);
+    EXPECT_EQ(post(r2), 105002);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT DateSanad FROM AccMaster WHERE NumberSanad = 105002")).toString(), lit(u"1403/01/05"));
     PostingRequest bad = request(contract(0), QString());
     bad.date = lit(u"1403/13/40");
-    EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(bad); }), calendar::badDateRefusal(acc::texts::kVoucherDateBox));
+    EXPECT_EQ(refusalOf([&] { post(bad); }), calendar::badDateRefusal(acc::texts::kVoucherDateBox));
 }
 
 TEST_F(PostingTest, CodesSplitByTheirLength)
@@ -398,7 +407,7 @@ TEST_F(PostingTest, AReceiptBelongsToTheVoucherThatCountedItAndALaterOneToTheNex
     const ContractRecord c = contract(0, {600000});
     const QVector<Receipt> before = ContractReceipts(session).list(c.id);
     ASSERT_EQ(before.size(), 1);
-    const int number = ContractPosting(session).post(request(c));
+    const int number = post(request(c));
     const QString counted = texts::kReceiptInVoucherStart + QString::number(number) + texts::kReceiptInVoucherEnd;
 
     Session other = session;
@@ -407,8 +416,8 @@ TEST_F(PostingTest, AReceiptBelongsToTheVoucherThatCountedItAndALaterOneToTheNex
     auto corrected = *atOther.load(before[0].id);
     EXPECT_TRUE(corrected.counted);
     corrected.amount = 60000;
-    EXPECT_EQ(refusalOf([&] { atOther.update(corrected, corrected.loaded); }), counted);
-    EXPECT_EQ(refusalOf([&] { atOther.remove(before[0].id, corrected.loaded); }), counted);
+    EXPECT_EQ(refusalOf([&] { atOther.update(corrected, contractAsShown(c.id), corrected.loaded); }), counted);
+    EXPECT_EQ(refusalOf([&] { atOther.remove(before[0].id, contractAsShown(c.id), corrected.loaded); }), counted);
     EXPECT_EQ(ContractReceipts(session).list(c.id)[0].amount, 600000);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtCurVariz FROM Res_tblVariz WHERE IdCur = ?"), {before[0].cashRowId}).toDouble(), 600000);
     EXPECT_EQ(ContractService(session).load(c.id)->received, 600000);
@@ -421,10 +430,10 @@ TEST_F(PostingTest, AReceiptBelongsToTheVoucherThatCountedItAndALaterOneToTheNex
     later.partyName = c.party;
     later.date = lit(u"1403/03/20");
     later.amount = 490000;
-    const db::Loaded laterAt = atOther.insert(later);
+    const db::Loaded laterAt = atOther.insert(later, contractAsShown(c.id)).line;
     EXPECT_FALSE(later.counted);
     later.amount = 390000;
-    const db::Loaded laterFixed = atOther.update(later, laterAt);
+    const db::Loaded laterFixed = atOther.update(later, contractAsShown(c.id), laterAt).line;
     EXPECT_EQ(ContractService(session).load(c.id)->received, 990000);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtCurVariz FROM Res_tblVariz WHERE IdCur = ?"), {later.cashRowId}).toDouble(), 390000);
 
@@ -433,7 +442,7 @@ TEST_F(PostingTest, AReceiptBelongsToTheVoucherThatCountedItAndALaterOneToTheNex
     for (const ContractRecord &u : ContractPosting(session).unposted())
         listed = listed || u.id == c.id;
     EXPECT_TRUE(listed);
-    const int next = ContractPosting(session).post(request(c, lit(u"2")));
+    const int next = post(request(c, lit(u"2")));
     const QVector<Row> lines = rows(next);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].col + lines[0].moeen + lines[0].tafsili, lit(u"1010002000123"));
@@ -446,12 +455,12 @@ TEST_F(PostingTest, AReceiptBelongsToTheVoucherThatCountedItAndALaterOneToTheNex
     auto laterShown = *atOther.load(later.id);
     EXPECT_EQ(laterShown.voucherNumber, next);
     laterShown.amount = 1;
-    EXPECT_EQ(refusalOf([&] { atOther.update(laterShown, laterShown.loaded); }), countedLater);
+    EXPECT_EQ(refusalOf([&] { atOther.update(laterShown, contractAsShown(c.id), laterShown.loaded); }), countedLater);
     // A window that showed it before the posting is told it changed, and nothing moves.
-    EXPECT_EQ(refusalOf([&] { atOther.remove(later.id, laterFixed); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusalOf([&] { atOther.remove(later.id, contractAsShown(c.id), laterFixed); }), db::texts::kChangedElsewhere);
     EXPECT_EQ(ContractService(session).load(c.id)->received, 990000);
     // Nothing is left for a third posting.
-    EXPECT_EQ(refusalOf([&] { ContractPosting(session).post(request(c, lit(u"3"))); }), texts::kAlreadyPosted);
+    EXPECT_EQ(refusalOf([&] { post(request(c, lit(u"3"))); }), texts::kAlreadyPosted);
     for (const ContractRecord &u : ContractPosting(session).unposted())
         EXPECT_NE(u.id, c.id);
 }
@@ -462,7 +471,7 @@ TEST_F(PostingTest, AReceiptBelongsToTheVoucherThatCountedItAndALaterOneToTheNex
 TEST_F(PostingTest, AnUpgradedDatabaseKeepsThePostedReceiptsWithTheirVoucher)
 {
     const ContractRecord posted = contract(0, {600000, 100000}), open = contract(0, {250000}, lit(u"تالار دو"));
-    const int number = ContractPosting(session).post(request(posted));
+    const int number = post(request(posted));
     const db::Database &d = mainDb();
     d.exec(lit(u"ALTER TABLE Tal_CurQTalar DROP COLUMN ChkSodorAccSanad"));
     d.exec(lit(u"ALTER TABLE Tal_CurQTalar DROP COLUMN NumberAccSanad"));
@@ -476,13 +485,13 @@ TEST_F(PostingTest, AnUpgradedDatabaseKeepsThePostedReceiptsWithTheirVoucher)
     }
     auto held = *receipts.load(receipts.list(posted.id)[0].id);
     held.amount = 1;
-    EXPECT_EQ(refusalOf([&] { receipts.update(held, held.loaded); }),
+    EXPECT_EQ(refusalOf([&] { receipts.update(held, contractAsShown(posted.id), held.loaded); }),
               texts::kReceiptInVoucherStart + QString::number(number) + texts::kReceiptInVoucherEnd);
     auto free = *receipts.load(receipts.list(open.id)[0].id);
     EXPECT_FALSE(free.counted);
     free.amount = 300000;
-    EXPECT_NO_THROW(receipts.update(free, free.loaded));
-    EXPECT_EQ(rows(ContractPosting(session).post(request(open, lit(u"2"))))[0].debit, 300000);
+    EXPECT_NO_THROW(receipts.update(free, contractAsShown(open.id), free.loaded));
+    EXPECT_EQ(rows(post(request(open, lit(u"2"))))[0].debit, 300000);
     EXPECT_TRUE(receipts.list(open.id)[0].counted);
 }
 

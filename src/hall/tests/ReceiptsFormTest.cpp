@@ -47,7 +47,7 @@ TEST_F(ReceiptsFormTest, PaidTwiceTheContractAndTheCashBoxAgree)
     ContractService contracts(session);
     EXPECT_EQ(c.amounts.payable, 5450000);
 
-    FrmTalarCur form(session, {c.id, 12, c.party, QString::number(c.number), c.runDate});
+    FrmTalarCur form(session, {c.id, 12, c.party, QString::number(c.number), c.runDate, shareContract(c.id, contractAsShown(c.id))});
     EXPECT_EQ(form.lblDesc->text(), QStringLiteral("شماره قرارداد: 1 - تاريخ اجراء: 1403/03/15"));
     for (const char *amount : {"1,500,000", "۵۰۰۰۰۰"}) {
         form.cmdNew->click();
@@ -104,7 +104,7 @@ TEST_F(ReceiptsFormTest, AnAmountAboveTheLargestReceiptIsRefusedNamingTheBox)
 {
     const ContractRecord c = storedContract();
     ContractService contracts(session);
-    FrmTalarCur form(session, {c.id, 12, c.party, QString::number(c.number), c.runDate});
+    FrmTalarCur form(session, {c.id, 12, c.party, QString::number(c.number), c.runDate, shareContract(c.id, contractAsShown(c.id))});
     form.QWidget::show();
     form.cmdNew->click();
     form.CurTalar->clear();
@@ -123,7 +123,7 @@ TEST_F(ReceiptsFormTest, TheReceiptAndThePaymentsSheet)
     const ContractRecord c = storedContract();
     session.restaurantName = QStringLiteral("رستوران نمونه");
     report::RecordingViewer viewer;
-    FrmTalarCur form(session, {c.id, 12, c.party, QString::number(c.number), c.runDate});
+    FrmTalarCur form(session, {c.id, 12, c.party, QString::number(c.number), c.runDate, shareContract(c.id, contractAsShown(c.id))});
     form.cmdNew->click();
     form.CurTalar->setText(QStringLiteral("2500000"));
     form.DescDaryaft->setPlainText(QStringLiteral("بيعانه"));

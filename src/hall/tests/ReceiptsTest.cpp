@@ -80,7 +80,8 @@ TEST_F(ReceiptsTest, AReceiptWritesOneDepositAndTheContractsReceivedAndRemaining
 {
     ContractReceipts receipts(session);
     Receipt r = receipt(1500000);
-    db::Loaded shown = receipts.insert(r);
+    // As the receipts window writes: each write takes back the contract's version for the next.
+    ContractLineWritten shown = receipts.insert(r, contractAsShown(contractId));
     const auto ledger = mainDb().row(QStringLiteral("SELECT * FROM Res_tblVariz WHERE IdCur = ?"), {r.cashRowId});
     ASSERT_TRUE(ledger);
     EXPECT_EQ(ledger->value("txtCurVariz").toDouble(), 1500000);
@@ -95,13 +96,13 @@ TEST_F(ReceiptsTest, AReceiptWritesOneDepositAndTheContractsReceivedAndRemaining
     // Correcting the amount moves the deposit's amount only.
     r.amount = 2000000;
     r.date = QStringLiteral("1403/02/11");
-    shown = receipts.update(r, shown);
+    shown = receipts.update(r, shown.contract.loaded, shown.line);
     const auto after = mainDb().row(QStringLiteral("SELECT * FROM Res_tblVariz WHERE IdCur = ?"), {r.cashRowId});
     EXPECT_EQ(after->value("txtCurVariz").toDouble(), 2000000);
     EXPECT_EQ(after->value("txtDateVariz").toString(), QStringLiteral("1403/02/10"));
     EXPECT_EQ(contractReceived(), 2000000);
 
-    receipts.remove(r.id, shown);
+    receipts.remove(r.id, shown.contract.loaded, shown.line);
     EXPECT_EQ(count(QStringLiteral("Res_tblVariz")), 0);
     EXPECT_EQ(contractReceived(), 0);
     EXPECT_EQ(ContractService(session).load(contractId)->amounts.remaining, 9000000);
@@ -122,30 +123,30 @@ TEST_F(ReceiptsTest, ChecksAndRights)
         Receipt r = receipt(100);
         c.change(r);
         EXPECT_EQ(ContractReceipts::validate(r), c.refusal);
-        EXPECT_THROW(receipts.insert(r), UserRefusal);
+        EXPECT_THROW(receipts.insert(r, contractAsShown(r.contractId)), UserRefusal);
     }
     // At view level a payment changes the contract no more than a
     // correction does: refused, and nothing of it or the cash box written.
     // Taking and correcting one needs 4, deleting 5.
     session.access.setLevel(kContractFeature, 3);
     Receipt r = receipt(20000000);
-    EXPECT_EQ(refusalOf([&] { receipts.insert(r); }), texts::kNoEditRight);
+    EXPECT_EQ(refusalOf([&] { receipts.insert(r, contractAsShown(r.contractId)); }), texts::kNoEditRight);
     EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 0);
     EXPECT_EQ(count(QStringLiteral("Res_tblVariz")), 0);
     EXPECT_EQ(contractReceived(), 0);
     session.access.setLevel(kContractFeature, 4);
-    const db::Loaded shown = receipts.insert(r);
+    const db::Loaded shown = receipts.insert(r, contractAsShown(r.contractId)).line;
     EXPECT_GT(r.id, 0);
     EXPECT_EQ(contractReceived(), 20000000);
     session.access.setLevel(kContractFeature, 3);
     Receipt corrected = r;
     corrected.amount = 200;
-    EXPECT_EQ(refusalOf([&] { receipts.update(corrected, shown); }), texts::kNoEditRight);
-    EXPECT_EQ(refusalOf([&] { receipts.remove(r.id, shown); }), texts::kNoDeleteRight);
+    EXPECT_EQ(refusalOf([&] { receipts.update(corrected, contractAsShown(contractId), shown); }), texts::kNoEditRight);
+    EXPECT_EQ(refusalOf([&] { receipts.remove(r.id, contractAsShown(contractId), shown); }), texts::kNoDeleteRight);
     session.access.setLevel(kContractFeature, 4);
     db::Loaded written = shown;
-    EXPECT_NO_THROW(written = receipts.update(corrected, shown));
-    EXPECT_EQ(refusalOf([&] { receipts.remove(r.id, written); }), texts::kNoDeleteRight);
+    EXPECT_NO_THROW(written = receipts.update(corrected, contractAsShown(contractId), shown).line);
+    EXPECT_EQ(refusalOf([&] { receipts.remove(r.id, contractAsShown(contractId), written); }), texts::kNoDeleteRight);
     EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 1);
     EXPECT_EQ(count(QStringLiteral("Res_tblVariz")), 1);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT txtCurVariz FROM Res_tblVariz")).toDouble(), 200);
@@ -176,19 +177,19 @@ TEST_F(ReceiptsTest, TheServiceRefusesBadAmountsAndDatesItself)
         SCOPED_TRACE(c.what);
         Receipt r = receipt(1000000);
         c.change(r);
-        EXPECT_EQ(refusalOf([&] { receipts.insert(r); }), c.refusal);
+        EXPECT_EQ(refusalOf([&] { receipts.insert(r, contractAsShown(r.contractId)); }), c.refusal);
     }
     EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 0);
     EXPECT_EQ(count(QStringLiteral("Res_tblVariz")), 0);
     // A correction is checked the same way.
     Receipt r = receipt(1000000);
     r.date = QStringLiteral("1403/2/9");
-    const db::Loaded shown = receipts.insert(r);
+    const db::Loaded shown = receipts.insert(r, contractAsShown(r.contractId)).line;
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT DateCurTalar FROM Tal_CurQTalar")).toString(), QStringLiteral("1403/02/09"));
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT txtDateVariz FROM Res_tblVariz")).toString(), QStringLiteral("1403/02/09"));
     session.access.setLevel(kContractFeature, 4);
     r.amount = -3;
-    EXPECT_EQ(refusalOf([&] { receipts.update(r, shown); }), badAmount);
+    EXPECT_EQ(refusalOf([&] { receipts.update(r, contractAsShown(contractId), shown); }), badAmount);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT txtCurVariz FROM Res_tblVariz")).toDouble(), 1000000);
 }
 
@@ -204,20 +205,20 @@ TEST_F(ReceiptsTest, AReceiptTakesAtMostTheLargestReceipt)
     for (const double amount : {largest + 1, 6260100012345.0}) {
         SCOPED_TRACE(amount);
         Receipt r = receipt(amount);
-        EXPECT_EQ(refusalOf([&] { receipts.insert(r); }), above);
+        EXPECT_EQ(refusalOf([&] { receipts.insert(r, contractAsShown(r.contractId)); }), above);
     }
     EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 0);
     EXPECT_EQ(count(QStringLiteral("Res_tblVariz")), 0);
     EXPECT_EQ(contractReceived(), 0);
     Receipt r = receipt(1000000);
-    const db::Loaded shown = receipts.insert(r);
+    const db::Loaded shown = receipts.insert(r, contractAsShown(r.contractId)).line;
     Receipt scanned = r;
     scanned.amount = 6260100012345;
-    EXPECT_EQ(refusalOf([&] { receipts.update(scanned, shown); }), above);
+    EXPECT_EQ(refusalOf([&] { receipts.update(scanned, contractAsShown(contractId), shown); }), above);
     EXPECT_EQ(contractReceived(), 1000000);
     EXPECT_EQ(ledgerDeposits(), 1000000);
     Receipt most = receipt(largest);
-    EXPECT_NO_THROW(receipts.insert(most));
+    EXPECT_NO_THROW(receipts.insert(most, contractAsShown(most.contractId)));
     EXPECT_EQ(contractReceived(), largest + 1000000);
 }
 
@@ -241,14 +242,14 @@ TEST_F(ReceiptsTest, PaymentsAndServicesByOtherUsersKeepTheSignedPrice)
     newcomer.userCode = 9; // no order settings row
     Receipt first = receipt(20000000), second = receipt(30000000);
     first.contractId = second.contractId = id;
-    ContractReceipts(cashier).insert(first);
-    const db::Loaded secondAt = ContractReceipts(newcomer).insert(second);
+    ContractReceipts(cashier).insert(first, contractAsShown(first.contractId));
+    const db::Loaded secondAt = ContractReceipts(newcomer).insert(second, contractAsShown(second.contractId)).line;
     ContractRecord stored = *ContractService(session).load(id);
     EXPECT_EQ(stored.amounts.vat, 9000000);
     EXPECT_EQ(stored.amounts.payable, 109000000);
     EXPECT_EQ(stored.received, 50000000);
     EXPECT_EQ(stored.amounts.remaining, 109000000 - 5000000 - 50000000);
-    ContractReceipts(newcomer).remove(second.id, secondAt);
+    ContractReceipts(newcomer).remove(second.id, contractAsShown(id), secondAt);
     EXPECT_EQ(ContractService(session).load(id)->amounts.remaining, 109000000 - 5000000 - 20000000);
 
     HallService music{0, 5, QStringLiteral("موسيقي"), 1000000, false, false, true};
@@ -259,7 +260,7 @@ TEST_F(ReceiptsTest, PaymentsAndServicesByOtherUsersKeepTheSignedPrice)
     line.name = music.name;
     line.count = 1;
     line.unitPrice = line.total = 1000000;
-    ContractServices(cashier).insert(line);
+    ContractServices(cashier).insert(line, contractAsShown(id));
     stored = *ContractService(session).load(id);
     EXPECT_EQ(stored.amounts.servicesTotal, 1000000);
     EXPECT_EQ(stored.amounts.vat, 9090000); // 9 % of 101,000,000, not 10 %
@@ -287,16 +288,16 @@ TEST_F(ReceiptsTest, ReceiptsContractAndLedgerAgreeThroughFailures)
                 Receipt r = receipt(double(random.bounded(1, 50)) * 10000);
                 if (fault == 1)
                     r.partyName = QString(300, QLatin1Char('x'));
-                receipts.insert(r);
+                receipts.insert(r, contractAsShown(r.contractId));
                 ids << r.id;
             } else if (action == 1) {
                 const QVector<Receipt> listed = receipts.list(contractId);
                 auto r = *receipts.load(listed.at(random.bounded(int(listed.size()))).id);
                 r.amount = double(random.bounded(1, 50)) * 10000;
-                receipts.update(r, r.loaded);
+                receipts.update(r, contractAsShown(contractId), r.loaded);
             } else {
                 const qint64 id = ids.takeAt(random.bounded(int(ids.size())));
-                receipts.remove(id, receipts.load(id)->loaded);
+                receipts.remove(id, contractAsShown(contractId), receipts.load(id)->loaded);
             }
         } catch (const std::exception &) {
             ++failures;

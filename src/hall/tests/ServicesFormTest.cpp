@@ -26,6 +26,8 @@ namespace {
 class ServicesFormTest : public tests::HallTest {
 protected:
     void TearDown() override { FrmTalaRadirada::setAccountPicker({}); }
+    // The contract `id` as the contract form opening its services shows it now.
+    SharedContract shown(qint64 id) const { return shareContract(id, contractAsShown(id)); }
     // A contract of 1,000,000 rials' menu at `servicePercent`, stored.
     ContractRecord storedContract(double servicePercent)
     {
@@ -67,7 +69,7 @@ TEST_F(ServicesFormTest, CatalogueEntryWithTheAccountPickerAndContractLinesThatP
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT txtCode FROM Tal_Radirada WHERE CodeRadirada = 1")).toString(), QStringLiteral("1010001"));
 
     const ContractRecord c = storedContract(10);
-    FrmTalaRadirada lines(session, FrmTalaRadirada::ContractLines, c.id);
+    FrmTalaRadirada lines(session, FrmTalaRadirada::ContractLines, shown(c.id));
     ASSERT_TRUE(lines.usable());
     lines.GridKhS->cellClicked(0, 2); // outside New: nothing
     EXPECT_TRUE(lines.CodeKhQar->text().isEmpty());
@@ -108,7 +110,7 @@ TEST_F(ServicesFormTest, AtViewLevelTheContractsServicesAreRefusedAndItsPayableS
     ASSERT_EQ(payable(), 163500000);
 
     session.access.setLevel(kContractFeature, 3);
-    FrmTalaRadirada lines(session, FrmTalaRadirada::ContractLines, c.id);
+    FrmTalaRadirada lines(session, FrmTalaRadirada::ContractLines, shown(c.id));
     ASSERT_TRUE(lines.usable());
     messages.clear();
     lines.cmdNew->click();
@@ -119,7 +121,7 @@ TEST_F(ServicesFormTest, AtViewLevelTheContractsServicesAreRefusedAndItsPayableS
     EXPECT_TRUE(lines.CodeKhQar->text().isEmpty());
     ContractServiceLine skipped{0, c.id, 7, decoration.name, 3, 10000000, 30000000, {}};
     try {
-        ContractServices(session).insert(skipped);
+        ContractServices(session).insert(skipped, contractAsShown(c.id));
         ADD_FAILURE() << "a view-level insert went through";
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), texts::kNoEditRight);
@@ -186,7 +188,7 @@ TEST_F(ServicesFormTest, AFigureAboveItsLargestIsRefusedNamingTheBox)
         ASSERT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Tal_Radirada")).toInt(), 1);
     }
     const ContractRecord c = storedContract(0);
-    FrmTalaRadirada lines(session, FrmTalaRadirada::ContractLines, c.id);
+    FrmTalaRadirada lines(session, FrmTalaRadirada::ContractLines, shown(c.id));
     lines.show();
     lines.cmdNew->click();
     lines.GridKhS->cellClicked(0, 2);
@@ -235,7 +237,7 @@ TEST_F(ServicesFormTest, EnterInTheCatalogueBoxesMovesOnAndRenumbersNothing)
 
 TEST_F(ServicesFormTest, TheContractModeWithAnEmptyCatalogueSaysSoAndDoesNotOpen)
 {
-    FrmTalaRadirada lines(session, FrmTalaRadirada::ContractLines, 5);
+    FrmTalaRadirada lines(session, FrmTalaRadirada::ContractLines, shareContract(5, std::nullopt));
     EXPECT_EQ(messages.lastText(), texts::kCatalogueEmpty);
     EXPECT_FALSE(lines.usable());
 }
@@ -312,8 +314,8 @@ TEST_F(ServicesFormTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotW
              ServiceCatalogue(session).insert(film);
              ContractServiceLine first{0, contract.id, 1, longName, 1, 25000000, 25000000, {}};
              ContractServiceLine second{0, contract.id, 2, film.name, 1, 2500000, 2500000, {}};
-             ContractServices(session).insert(first);
-             ContractServices(session).insert(second);
+             ContractServices(session).insert(first, contractAsShown(contract.id));
+             ContractServices(session).insert(second, contractAsShown(contract.id));
              return second.id;
          },
          [&](FrmTalaRadirada &a) {
@@ -333,11 +335,11 @@ TEST_F(ServicesFormTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotW
             mainDb().exec(QStringLiteral("DELETE FROM Tal_QararKh"));
             mainDb().exec(QStringLiteral("DELETE FROM Tal_Radirada"));
             const qint64 id = c.arrange();
-            FrmTalaRadirada b(other, c.mode, contract.id);
+            FrmTalaRadirada b(other, c.mode, shown(contract.id));
             ASSERT_EQ((b.*c.grid)->rowCount(), 2);
             ASSERT_EQ(rowOfId(b.*c.grid, id), 1);
             {
-                FrmTalaRadirada a(session, c.mode, contract.id);
+                FrmTalaRadirada a(session, c.mode, shown(contract.id));
                 emit (a.*c.grid)->cellClicked(rowOfId(a.*c.grid, id), 1);
                 a.cmdEdit->click();
                 c.changeAtA(a);

@@ -132,7 +132,7 @@ TEST_F(SetupTest, ServiceCodesAreUniqueAndACodeInUseStays)
     line.unitPrice = 2.5;
     line.total = ContractServices::lineTotal(2.5, 3); // 7.5 -> 8
     EXPECT_EQ(line.total, 8);
-    ContractServices(session).insert(line);
+    ContractServices(session).insert(line, contractAsShown(c));
     music.code = 9;
     EXPECT_THROW(catalogue.update(music, musicAt), UserRefusal);
     EXPECT_THROW(catalogue.remove(music.id, musicAt), UserRefusal);

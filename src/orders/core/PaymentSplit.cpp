@@ -124,7 +124,13 @@ void refuseAboveOwed(const db::Database &d, const SplitInvoice &invoice, double 
 // Then the payable the opener showed is the one the rows pay.
 void lockHeader(const db::Database &d, const SplitInvoice &invoice)
 {
-    d.exec(QStringLiteral("UPDATE Res_tblSefaresh SET ChkEtebari = ChkEtebari WHERE IdSefaresh = ?"), {invoice.id});
+    const bool there =
+        d.execAffected(QStringLiteral("UPDATE Res_tblSefaresh SET ChkEtebari = ChkEtebari WHERE IdSefaresh = ?"), {invoice.id}) > 0;
+    // An invoice its opener showed and another workstation deleted since
+    // takes no part; an identity with no header is still split against the
+    // opener's amount.
+    if (invoice.shownPayable >= 0 && !there)
+        throw UserRefusal(db::texts::kChangedElsewhere);
     if (invoice.shownPayable >= 0 && std::abs(payableOf(d, invoice) - invoice.shownPayable) >= 1)
         throw UserRefusal(db::texts::kChangedElsewhere);
 }

@@ -18,8 +18,9 @@ struct SplitInvoice {
     QString date;       // its DateSefaresh, copied on each new row
     double amount = 0;  // what the opener offers as payable; used only when the header is missing
     // The payable the opener showed when it opened the split; a row is
-    // refused while the header's differs (another workstation changed the
-    // invoice meanwhile). Below 0: not checked.
+    // refused while the header's differs or the header is gone (another
+    // workstation changed or deleted the invoice meanwhile). Below 0: not
+    // checked.
     double shownPayable = -1;
 };
 

@@ -1,6 +1,7 @@
 #include "accounting/core/Balances.h"
 #include "accounting/core/Reversal.h"
 #include "accounting/core/tests/VoucherFixture.h"
+#include "common/db/DbTexts.h"
 #include "common/core/AppError.h"
 #include "common/text/Literal.h"
 
@@ -198,8 +199,8 @@ protected:
 TEST_F(ReversalTest, TheLastFinalVoucherGoesBackToTemporaryAndItsBalancesWithIt)
 {
     postedVouchers(3);
-    EXPECT_EQ(reversal().reverseLast(2).message, texts::kOnlyLastReversed);
-    const ReversalOutcome r = reversal().reverseLast(3);
+    EXPECT_EQ(reversal().reverseLast(2, VoucherStore(mainDb(), kYear).finalStampOf(2)).message, texts::kOnlyLastReversed);
+    const ReversalOutcome r = reversal().reverseLast(3, VoucherStore(mainDb(), kYear).finalStampOf(3));
     ASSERT_TRUE(r.done) << r.message.toStdString();
     EXPECT_EQ(r.message, lit(u"برگشت سند قطعي شماره 3 با موفقيت به پايان رسيد"));
     const Voucher v = *store().load(3);
@@ -210,6 +211,25 @@ TEST_F(ReversalTest, TheLastFinalVoucherGoesBackToTemporaryAndItsBalancesWithIt)
               2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccGhateeMaster WHERE NumberSanadGhatee = 3"), 0);
     EXPECT_EQ(count("SELECT MablaghBedAndBes FROM AccBedAndBesMaster WHERE CodeColForBedAndBes = '101'"), 300);
+}
+
+// B's editor shows final voucher 3. A takes it back, corrects its amounts
+// and posts it again as 3: B's taking back of what B was shown is refused,
+// and A's voucher stays final with its balances.
+TEST_F(ReversalTest, AFinalVoucherTakenBackAndPostedAgainSinceItWasShownIsNotTakenBack)
+{
+    postedVouchers(3);
+    const db::Loaded shownAtB = store().finalStampOf(3);
+    ASSERT_TRUE(reversal().reverseLast(3, store().finalStampOf(3)).done);
+    mainDb().exec(lit(u"UPDATE AccSubMaster SET Bedehkar = Bedehkar * 2, Bestankar = Bestankar * 2 WHERE YearWork = ? AND R_NumberSanad = 3"),
+                  {kYear});
+    post(3, 3, lit(u"1403/01/01"));
+    const ReversalOutcome r = reversal().reverseLast(3, shownAtB);
+    EXPECT_FALSE(r.done);
+    EXPECT_EQ(r.message, db::texts::kChangedElsewhere);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccGhateeMaster WHERE NumberSanadGhatee = 3"), 1);
+    EXPECT_EQ(count("SELECT MablaghBedAndBes FROM AccBedAndBesMaster WHERE CodeColForBedAndBes = '101'"), 100 + 200 + 600);
+    EXPECT_TRUE(reversal().reverseLast(3, store().finalStampOf(3)).done);
 }
 
 TEST_F(ReversalTest, ARangeRunsFromTheTopAndStopsAtTheOpeningVoucher)
@@ -235,12 +255,12 @@ TEST_F(ReversalTest, AClosedYearAndAMissingBalanceRowRefuseWithNothingChanged)
     postedVouchers(2);
     mainDb().exec(lit(u"DELETE FROM AccBedAndBesMaster WHERE CodeColForBedAndBes = '201'"));
     const double before = mainDb().scalar(lit(u"SELECT MablaghBedAndBes FROM AccBedAndBesMaster WHERE CodeColForBedAndBes = '101'")).toDouble();
-    EXPECT_EQ(reversal().reverseLast(2).message, texts::kNoBalanceRow);
+    EXPECT_EQ(reversal().reverseLast(2, VoucherStore(mainDb(), kYear).finalStampOf(2)).message, texts::kNoBalanceRow);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaghBedAndBes FROM AccBedAndBesMaster WHERE CodeColForBedAndBes = '101'")).toDouble(), before);
     EXPECT_EQ(store().load(2)->header.kind, lit(u"قطعي"));
 
     storedVoucher(kClosingNumber, lit(u"1403/12/29"), lit(u"قطعي"));
-    EXPECT_EQ(reversal().reverseLast(2).message, texts::kClosingNotReversed);
+    EXPECT_EQ(reversal().reverseLast(2, VoucherStore(mainDb(), kYear).finalStampOf(2)).message, texts::kClosingNotReversed);
     EXPECT_EQ(reversal().reverseDownTo(1).message, texts::kRangeClosing);
 }
 

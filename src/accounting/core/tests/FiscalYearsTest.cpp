@@ -3,6 +3,7 @@
 #include "accounting/core/YearTexts.h"
 #include "accounting/core/tests/YearFixture.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/text/Literal.h"
 
 namespace tarvelo::accounting::core::testing {
@@ -88,7 +89,12 @@ TEST_F(FiscalYearsTest, TheRegisterDeletesOnlyAYearNothingUses)
     EXPECT_FALSE(years().checkRemoveWithVouchers(1405));
     EXPECT_EQ(years().temporaryCount(1405), 1);
     VoucherLocks(mainDb(), 1405).take(3, lit(u"ديگري"));
-    years().removeWithVouchers(1405);
+    // A voucher another workstation added after the count was asked about is not deleted unseen.
+    VoucherStore(mainDb(), 1405).insertVoucher(voucher({line("101", 2, 0), line("201", 0, 2)}, lit(u"1405/01/03"), 4), writer);
+    EXPECT_EQ(refusal([&] { years().removeWithVouchers(1405, 1); }), db::texts::kChangedElsewhere);
+    EXPECT_TRUE(years().registered(1405));
+    EXPECT_EQ(years().temporaryCount(1405), 2);
+    years().removeWithVouchers(1405, 2);
     EXPECT_FALSE(years().registered(1405));
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster WHERE YearWork = 1405"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1405"), 0);
@@ -96,7 +102,7 @@ TEST_F(FiscalYearsTest, TheRegisterDeletesOnlyAYearNothingUses)
 
     textbookYear();
     EXPECT_EQ(*years().checkRemoveWithVouchers(kYear), yt::kYearHasFinal);
-    EXPECT_THROW(years().removeWithVouchers(kYear), UserRefusal);
+    EXPECT_THROW(years().removeWithVouchers(kYear, years().temporaryCount(kYear)), UserRefusal);
     EXPECT_TRUE(years().registered(kYear));
 }
 
@@ -109,15 +115,37 @@ TEST_F(FiscalYearsTest, HeldOpenMarksAreReleasedOnlyAtLevelFourAndCloseAllTakesO
     ASSERT_EQ(held.all().size(), 3);
     session.access.setLevel(HeldOpen::kFeature, 3);
     EXPECT_FALSE(HeldOpen::mayRelease(session.access));
-    EXPECT_THROW(held.releaseVoucher(lit(u"1403"), 5, session.access), UserRefusal);
-    EXPECT_THROW(held.releaseYear(lit(u"1403"), session.access), UserRefusal);
+    EXPECT_THROW(held.releaseVoucher(lit(u"1403"), 5, held.all(), session.access), UserRefusal);
+    EXPECT_THROW(held.releaseYear(lit(u"1403"), held.all(), session.access), UserRefusal);
     EXPECT_EQ(held.all().size(), 3);
     session.access.setLevel(HeldOpen::kFeature, 4);
-    held.releaseVoucher(lit(u"1403"), 5, session.access);
+    held.releaseVoucher(lit(u"1403"), 5, held.all(), session.access);
     EXPECT_EQ(held.all().size(), 2);
-    held.releaseYear(lit(u"1404"), session.access);
+    held.releaseYear(lit(u"1404"), held.all(), session.access);
     ASSERT_EQ(held.all().size(), 1);
     EXPECT_EQ(held.all().first().user, lit(u"رضا"));
+}
+
+// The list shows voucher 6 held by رضا. He leaves it and مريم takes it
+// before the manager releases it from that list: her lock is not taken out
+// of her hands, and the year's close-all from the same list is refused,
+// naming the voucher. The list read again releases it.
+TEST_F(FiscalYearsTest, ALockTakenSinceTheListWasReadIsNotReleased)
+{
+    VoucherLocks(mainDb(), 1403).take(5, lit(u"علي"));
+    VoucherLocks(mainDb(), 1403).take(6, lit(u"رضا"));
+    const HeldOpen held(mainDb());
+    const QVector<HeldMark> listed = held.all();
+    VoucherLocks(mainDb(), 1403).release(6, lit(u"رضا"));
+    VoucherLocks(mainDb(), 1403).take(6, lit(u"مريم كريمي طباطبايي نژاد فرزند محمد حسين"));
+    const QVector<HeldMark> taken = held.all();
+    EXPECT_EQ(refusal([&] { held.releaseVoucher(lit(u"1403"), 6, listed, session.access); }), db::texts::kChangedElsewhere);
+    EXPECT_EQ(refusal([&] { held.releaseYear(lit(u"1403"), listed, session.access); }), db::texts::changedElsewhereRows({lit(u"6")}));
+    EXPECT_EQ(held.all(), taken);
+    // Voucher 5's locks are as listed: it is released from that list.
+    held.releaseVoucher(lit(u"1403"), 5, listed, session.access);
+    held.releaseYear(lit(u"1403"), held.all(), session.access);
+    EXPECT_TRUE(held.all().isEmpty());
 }
 
 } // namespace tarvelo::accounting::core::testing

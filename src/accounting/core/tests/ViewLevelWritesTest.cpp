@@ -78,7 +78,7 @@ TEST_F(ViewLevelWritesTest, EveryWriteOfTheBooksNeedsTheEditLevel)
         {"close a year", [&] { return yearEndText(viewers1404.close(closing())); }},
         {"register a year", [&] { return refused([&] { viewersYears.create({lit(u"1406"), lit(u"1406/01/01"), lit(u"1406/12/29")}, ChartCarry::All); }); }},
         {"delete a year", [&] { return refused([&] { viewersYears.remove(1405); }); }},
-        {"delete a year with its vouchers", [&] { return refused([&] { viewersYears.removeWithVouchers(1405); }); }},
+        {"delete a year with its vouchers", [&] { return refused([&] { viewersYears.removeWithVouchers(1405, viewersYears.temporaryCount(1405)); }); }},
     };
     for (const auto &w : writes) {
         EXPECT_EQ(w.write(), refusal) << w.what;
@@ -104,7 +104,7 @@ TEST_F(ViewLevelWritesTest, ReversalAndMergeNeedTheEditLevel)
     Writer viewer = writer;
     viewer.access = AccessLevels::all(3);
     const Reversal viewersReversal(mainDb(), kYear, viewer.access);
-    EXPECT_EQ(viewersReversal.reverseLast(3).message, AccessLevels::defaultRefusal());
+    EXPECT_EQ(viewersReversal.reverseLast(3, VoucherStore(mainDb(), kYear).finalStampOf(3)).message, AccessLevels::defaultRefusal());
     EXPECT_EQ(viewersReversal.reverseDownTo(1).message, AccessLevels::defaultRefusal());
     MergeRequest m;
     m.number = lit(u"50");
@@ -113,7 +113,7 @@ TEST_F(ViewLevelWritesTest, ReversalAndMergeNeedTheEditLevel)
     m.first = MergeSource{a.number, {1, 2}, true};
     EXPECT_EQ(VoucherMerge(mainDb(), kYear).merge(m, viewer).message, AccessLevels::defaultRefusal());
     EXPECT_EQ(snapshot(), before);
-    EXPECT_TRUE(Reversal(mainDb(), kYear, AccessLevels::all(4)).reverseLast(3).done);
+    EXPECT_TRUE(Reversal(mainDb(), kYear, AccessLevels::all(4)).reverseLast(3, VoucherStore(mainDb(), kYear).finalStampOf(3)).done);
 }
 
 // The voucher number box: only what fits a voucher number, from 1 on, is

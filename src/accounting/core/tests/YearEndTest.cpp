@@ -161,7 +161,7 @@ TEST_F(YearEndTest, AClosedYearTakesNoSavePostOrReversalAndNoSecondClosing)
     const SaveResult saved = save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, lit(u"1403/12/29"))));
     EXPECT_FALSE(saved.saved);
     EXPECT_EQ(saved.refusal, texts::kYearClosed);
-    EXPECT_FALSE(Reversal(mainDb(), kYear, session.access).reverseLast(5).done);
+    EXPECT_FALSE(Reversal(mainDb(), kYear, session.access).reverseLast(5, VoucherStore(mainDb(), kYear).finalStampOf(5)).done);
     EXPECT_EQ(Reversal(mainDb(), kYear, session.access).reverseDownTo(1).reversed, 0);
 }
 
@@ -275,7 +275,7 @@ TEST_F(YearEndTest, AnOpeningIsRemovedOrConvertedOnlyWhileItIsTheYearsOnlyFinalV
     EXPECT_EQ(firstText(next.removeOpening()), yt::kDelOpeningRefusedStart + lit(u"1404") + yt::kInThatYearEnd);
     EXPECT_EQ(firstText(next.convertOpening(lit(u"58"), lit(u"1404/01/02"))), yt::kConvertRefusedStart + lit(u"1404") + yt::kInThatYearEnd);
     EXPECT_EQ(snapshot(), posted) << "the closing of 1403 stays too";
-    EXPECT_TRUE(Reversal(mainDb(), 1404, session.access).reverseLast(2).done);
+    EXPECT_TRUE(Reversal(mainDb(), 1404, session.access).reverseLast(2, VoucherStore(mainDb(), 1404).finalStampOf(2)).done);
 
     // The entries of the conversion, then a taken number, then the conversion itself.
     const struct {

@@ -1147,40 +1147,54 @@ TEST_F(FrmRizDataTest, APriceWithAFractionIsShownAndSavedWhole)
 }
 
 // A till that sees 40,000 owed settles 40,000: an order that another
-// workstation adds, pays or changes after the account was shown is not
-// settled with it, and nothing is recorded until the account is shown again.
+// workstation adds, pays or changes (its figures or a line the view lists)
+// after the account was shown is not settled with it, the refusal names
+// it, and nothing is recorded until the account is shown again.
 TEST_F(FrmRizDataTest, SettlementTakesOnlyTheOrdersTheCashierWasShown)
 {
     const db::Database till2 = openAnother(db::Role::Main);
-    auto order = [&](const db::Database &db, double left) {
+    auto order = [&](const db::Database &db, double left, int number) {
         return db.insert(QStringLiteral("Res_tblSefaresh"),
-                         {{QStringLiteral("CodeMoshtari"), 7}, {QStringLiteral("CurTotal"), left}, {QStringLiteral("CurBaghi"), left},
-                          {QStringLiteral("CurDaryafti"), 0}, {QStringLiteral("ChkTasvieh"), 0}, {QStringLiteral("SaleMali"), 1403}},
+                         {{QStringLiteral("CodeMoshtari"), 7}, {QStringLiteral("NumberSefaresh"), number}, {QStringLiteral("CurTotal"), left},
+                          {QStringLiteral("CurBaghi"), left}, {QStringLiteral("CurDaryafti"), 0}, {QStringLiteral("ChkTasvieh"), 0},
+                          {QStringLiteral("SaleMali"), 1403}},
                          QStringLiteral("IdSefaresh"));
     };
-    const qint64 shown = order(mainDb(), 40000);
+    const qint64 shown = order(mainDb(), 40000, 5);
+    const qint64 line = mainDb().insert(QStringLiteral("Res_tblSefareshSub"),
+                                        {{QStringLiteral("R_Sefaresh"), shown}, {QStringLiteral("NameGhaza"), QStringLiteral("چلوكباب")},
+                                         {QStringLiteral("TedadSefaresh"), 1}, {QStringLiteral("MablaghVahesd"), 40000}, {QStringLiteral("MablaghCol"), 40000}},
+                                        QStringLiteral("IdSefareshSub"));
     struct Case {
         const char *what;
         std::function<void()> meanwhile;
+        const char *named;
     } cases[] = {
-        {"a new order from the other till", [&] { order(till2, 99000); }},
-        {"the shown order paid there", [&] { till2.exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurDaryafti = CurBaghi, CurBaghi = 0 WHERE IdSefaresh = ?"), {shown}); }},
-        {"the shown order changed there", [&] { till2.exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurBaghi = 45000, CurTotal = 45000 WHERE IdSefaresh = ?"), {shown}); }},
+        {"a new order from the other till", [&] { order(till2, 99000, 6); }, "6"},
+        {"the shown order paid there", [&] { till2.exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurDaryafti = CurBaghi, CurBaghi = 0 WHERE IdSefaresh = ?"), {shown}); }, "5"},
+        {"the shown order changed there", [&] { till2.exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurBaghi = 45000, CurTotal = 45000 WHERE IdSefaresh = ?"), {shown}); }, "5"},
+        {"a line of the shown order changed there",
+         [&] { till2.exec(QStringLiteral("UPDATE Res_tblSefareshSub SET NameGhaza = ? WHERE IdSefareshSub = ?"), {QStringLiteral("جوجه كباب"), line}); }, "5"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefaresh WHERE IdSefaresh <> ?"), {shown});
         mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurTotal = 40000, CurBaghi = 40000, CurDaryafti = 0, ChkTasvieh = 0"));
+        mainDb().exec(QStringLiteral("UPDATE Res_tblSefareshSub SET NameGhaza = ?"), {QStringLiteral("چلوكباب")});
         auto s = screen(ListMode::CustomerAccount);
         type(s->txtMoch, QStringLiteral("7"));
         s->cmdAcc->click();
         ASSERT_EQ(s->lblCur->text(), QStringLiteral("40,000"));
-        const QString before = mainDb().scalar(QStringLiteral("SELECT SUM(CurDaryafti) || '/' || SUM(CurBaghi) FROM Res_tblSefaresh")).toString();
+        const auto state = [&] {
+            return mainDb().scalar(QStringLiteral("SELECT SUM(CurDaryafti) || '/' || SUM(CurBaghi) FROM Res_tblSefaresh")).toString() + QLatin1Char('/')
+                   + mainDb().scalar(QStringLiteral("SELECT NameGhaza FROM Res_tblSefareshSub WHERE IdSefareshSub = ?"), {line}).toString();
+        };
+        const QString before = state();
         c.meanwhile();
-        const QString changed = mainDb().scalar(QStringLiteral("SELECT SUM(CurDaryafti) || '/' || SUM(CurBaghi) FROM Res_tblSefaresh")).toString();
+        const QString changed = state();
         s->cmdTasviyeh->click();
-        EXPECT_EQ(messages.lastText(), text::kAccountChanged);
-        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT SUM(CurDaryafti) || '/' || SUM(CurBaghi) FROM Res_tblSefaresh")).toString(), changed);
+        EXPECT_EQ(messages.lastText(), db::texts::changedElsewhereRows({QString::fromLatin1(c.named)}));
+        EXPECT_EQ(state(), changed);
         EXPECT_NE(changed, before);
         // The account is shown again as it now stands; settling that is what is recorded.
         EXPECT_EQ(s->lblCur->text(), formatAmount(mainDb().scalar(QStringLiteral("SELECT SUM(CurBaghi) FROM Res_tblSefaresh WHERE CurDaryafti = 0")).toDouble()));

@@ -358,7 +358,7 @@ const tests::rights::Drivers accountingDrivers{
          posted(d, saved(d));
      },
      [](Desk &d) {
-         const acc::ReversalOutcome out = acc::Reversal(d.session().main(), kYear, d.session().access).reverseLast(1);
+         const acc::ReversalOutcome out = acc::Reversal(d.session().main(), kYear, d.session().access).reverseLast(1, acc::VoucherStore(d.session().main(), kYear).finalStampOf(1));
          thrownUnless(out.done, out.message);
      }},
     {"accounting.Reversal.reverseDownTo",
@@ -376,13 +376,19 @@ const tests::rights::Drivers accountingDrivers{
          books(d);
          held(d, acc::OpenMode::Edit);
      },
-     [](Desk &d) { acc::HeldOpen(d.session().main()).releaseVoucher(QString::number(kYear), 1, d.session().access); }},
+     [](Desk &d) {
+         const acc::HeldOpen held(d.session().main());
+         held.releaseVoucher(QString::number(kYear), 1, held.all(), d.session().access);
+     }},
     {"accounting.HeldOpen.releaseYear",
      [](Desk &d) {
          books(d);
          held(d, acc::OpenMode::Edit);
      },
-     [](Desk &d) { acc::HeldOpen(d.session().main()).releaseYear(QString::number(kYear), d.session().access); }},
+     [](Desk &d) {
+         const acc::HeldOpen held(d.session().main());
+         held.releaseYear(QString::number(kYear), held.all(), d.session().access);
+     }},
     // ---- fiscal years and the year end
     {"accounting.FiscalYears.create", [](Desk &d) { books(d); },
      [](Desk &d) {
@@ -393,7 +399,7 @@ const tests::rights::Drivers accountingDrivers{
      [](Desk &d) { fiscalYears(d).remove(1405); }},
     {"accounting.FiscalYears.removeWithVouchers",
      [](Desk &d) { d.own(db::Role::Security).insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), 1405}}); },
-     [](Desk &d) { fiscalYears(d).removeWithVouchers(1405); }},
+     [](Desk &d) { fiscalYears(d).removeWithVouchers(1405, fiscalYears(d).temporaryCount(1405)); }},
     {"accounting.YearEnd.close",
      [](Desk &d) {
          books(d);

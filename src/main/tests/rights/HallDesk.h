@@ -18,8 +18,11 @@ qint64 contractWithVat(Desk &d);
 tarvelo::hall::ContractServiceLine decorationLine(qint64 contractId, double count);
 // A payment of `amount` on the contract kept as "contract".
 tarvelo::hall::Receipt payment(const Desk &d, double amount = 45000000);
-// A receipt stored on a contract: its id as "receipt", its version kept.
+// A receipt stored on a contract: its id as "receipt", its version kept,
+// and the contract's version as the receipts window holds it after it, as "shown".
 void storedReceipt(Desk &d);
+// The contract kept as "contract" with its version as its screen shows it now, as "shown".
+void keepShownContract(Desk &d, qint64 contractId);
 // The package the contract names, with two dishes.
 void packageWithDishes(Desk &d);
 // The contract kept as "contract" as its screen shows it.

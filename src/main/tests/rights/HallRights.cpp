@@ -65,12 +65,21 @@ Receipt payment(const Desk &d, double amount)
     return r;
 }
 
-// A receipt stored on a contract: its id as "receipt", its version kept.
+void keepShownContract(Desk &d, qint64 contractId)
+{
+    keep(d, "contract", contractId);
+    keep(d, "shown", ContractService(d.session()).load(contractId)->loaded.stamp());
+}
+
+// A receipt stored on a contract: its id as "receipt", its version kept,
+// and the contract's version as the receipts window holds it after it, as "shown".
 void storedReceipt(Desk &d)
 {
-    keep(d, "contract", contractWithVat(d));
+    keepShownContract(d, contractWithVat(d));
     Receipt r = payment(d);
-    keep(d, "version", ContractReceipts(d.session()).insert(r).stamp());
+    const ContractLineWritten written = ContractReceipts(d.session()).insert(r, keptVersion(d, "shown"));
+    keep(d, "version", written.line.stamp());
+    keep(d, "shown", written.contract.loaded.stamp());
     keep(d, "receipt", r.id);
 }
 
@@ -113,20 +122,21 @@ HallAccountCodes postingCodes()
 }
 
 const tests::rights::Drivers hallDrivers{
-    {"hall.ContractServices.write",
-     [](Desk &d) { d.kept[QStringLiteral("contract")] = contractWithVat(d); },
+    {"hall.ContractServices.write", [](Desk &d) { keepShownContract(d, contractWithVat(d)); },
      [](Desk &d) {
          ContractServiceLine line = decorationLine(keptId(d, "contract"), 3);
-         ContractServices(d.session()).insert(line);
+         ContractServices(d.session()).insert(line, keptVersion(d, "shown"));
      }},
     {"hall.ContractServices.remove",
      [](Desk &d) {
-         ContractServiceLine line = decorationLine(contractWithVat(d), 3);
-         const db::Loaded at = ContractServices(d.session()).insert(line);
-         d.kept[QStringLiteral("line")] = line.id;
-         d.kept[QStringLiteral("version")] = at.stamp();
+         keepShownContract(d, contractWithVat(d));
+         ContractServiceLine line = decorationLine(keptId(d, "contract"), 3);
+         const ContractLineWritten at = ContractServices(d.session()).insert(line, keptVersion(d, "shown"));
+         keep(d, "line", line.id);
+         keep(d, "version", at.line.stamp());
+         keep(d, "shown", at.contract.loaded.stamp());
      },
-     [](Desk &d) { ContractServices(d.session()).remove(keptId(d, "line"), keptVersion(d)); }},
+     [](Desk &d) { ContractServices(d.session()).remove(keptId(d, "contract"), keptVersion(d, "shown"), keptId(d, "line"), keptVersion(d)); }},
     {"hall.ContractService.save", {},
      [](Desk &d) {
          ContractRecord c;
@@ -146,20 +156,19 @@ const tests::rights::Drivers hallDrivers{
          keep(d, "version", ContractService(d.session()).load(id)->loaded.stamp());
      },
      [](Desk &d) { ContractService(d.session()).remove(keptId(d, "contract"), keptVersion(d)); }},
-    {"hall.ContractReceipts.insert",
-     [](Desk &d) { keep(d, "contract", contractWithVat(d)); },
+    {"hall.ContractReceipts.insert", [](Desk &d) { keepShownContract(d, contractWithVat(d)); },
      [](Desk &d) {
          Receipt r = payment(d);
-         ContractReceipts(d.session()).insert(r);
+         ContractReceipts(d.session()).insert(r, keptVersion(d, "shown"));
      }},
     {"hall.ContractReceipts.update", storedReceipt,
      [](Desk &d) {
          Receipt r = payment(d, 50000000);
          r.id = keptId(d, "receipt");
-         ContractReceipts(d.session()).update(r, keptVersion(d));
+         ContractReceipts(d.session()).update(r, keptVersion(d, "shown"), keptVersion(d));
      }},
     {"hall.ContractReceipts.remove", storedReceipt,
-     [](Desk &d) { ContractReceipts(d.session()).remove(keptId(d, "receipt"), keptVersion(d)); }},
+     [](Desk &d) { ContractReceipts(d.session()).remove(keptId(d, "receipt"), keptVersion(d, "shown"), keptVersion(d)); }},
     {"hall.ContractMenuLines.write",
      [](Desk &d) { keep(d, "contract", contractWithVat(d)); },
      [](Desk &d) {
@@ -194,12 +203,14 @@ const tests::rights::Drivers hallDrivers{
                                               {QStringLiteral("LastName"), QStringLiteral("رضايي")},
                                               {QStringLiteral("CodeHesabdari"), QStringLiteral("000077")}, {QStringLiteral("FlagRaked"), 0}},
                                              QStringLiteral("IdCompany")));
-         keep(d, "contract", contractWithVat(d));
+         // The contract as the posting list shows it.
+         keepShownContract(d, contractWithVat(d));
      },
      [](Desk &d) {
          ContractPosting(d.session())
              .post({keptId(d, "contract"), keptId(d, "party"), QStringLiteral("1"), QStringLiteral("1403/03/15"),
-                    QStringLiteral("صدور سند اتوماتيك قرارداد علي رضايي")});
+                    QStringLiteral("صدور سند اتوماتيك قرارداد علي رضايي")},
+                   keptVersion(d, "shown"));
      }},
     {"hall.HallAccountCodeStore.write", {}, [](Desk &d) { HallAccountCodeStore(d.session()).insert(postingCodes()); }},
     {"hall.TimeSlots.write", {},

@@ -7,6 +7,11 @@
 #include "accounting/cheques/ChequeTexts.h"
 #include "accounting/core/AccountingSettings.h"
 #include "accounting/core/Signatures.h"
+#include "accounting/core/FiscalYears.h"
+#include "accounting/core/HeldOpen.h"
+#include "accounting/core/Posting.h"
+#include "accounting/core/Reversal.h"
+#include "accounting/core/VoucherStore.h"
 #include "accounting/loans/LoanService.h"
 #include "accounting/loans/LoanTexts.h"
 #include "accounting/notes/NoteService.h"
@@ -209,6 +214,10 @@ void deductRow(RightsDesk &d)
 }
 // An instalment of a loan as the instalments tab listed it.
 void listedInstalment(OlderDesk &d) { arrangedAs("accounting.LoanService.receive")(d); }
+void receiveListed(OlderDesk &d)
+{
+    accounting::loans::LoanService(d.session()).receive(keptId(d, "instalment"), QStringLiteral("1403/02/01"), keptId(d, "loan"), keptVersion(d));
+}
 
 // --- cheques -------------------------------------------------------------------------
 
@@ -232,7 +241,105 @@ void issuedCorrectedElsewhere(OlderDesk &d)
     d.ownMain().exec(QStringLiteral("UPDATE Res_Pardakhti SET txtMablaghPar = 500000000 WHERE IdPardakhti = ?"), {keptId(d, "cheque")});
 }
 
+// A temporary voucher numbered `number` of year 1405.
+void addTemporary(const db::Database &db, int number)
+{
+    db.insert(QStringLiteral("AccMaster"), {{QStringLiteral("YearWork"), 1405}, {QStringLiteral("NumberSanad"), number},
+                                            {QStringLiteral("DateSanad"), QStringLiteral("1405/01/02")}});
+}
+
+// The held-open list read while voucher 1 is being edited.
+std::function<void(OlderDesk &)> listedLocks(const char *key)
+{
+    return [key](OlderDesk &d) {
+        arrangedAs(key)(d);
+        hold(d, "listed", accounting::core::HeldOpen(d.session().main()).all());
+    };
+}
+// Its holder left it and another user took it at his own workstation.
+void lockTakenOver(OlderDesk &d)
+{
+    d.ownMain().exec(QStringLiteral("UPDATE AccOpenSanad SET UserNameOpen = ?"), {lit(u"مريم كريمي")});
+}
+const QVector<accounting::core::HeldMark> &listedMarks(const OlderDesk &d) { return held<QVector<accounting::core::HeldMark>>(d, "listed"); }
+
+// Year 1405 with one temporary voucher, as the manager is asked whether it goes with the year.
+void yearWithAVoucher(OlderDesk &d)
+{
+    arrangedAs("accounting.FiscalYears.removeWithVouchers")(d);
+    addTemporary(d.ownMain(), 3);
+    hold(d, "count", accounting::core::FiscalYears(d.session().main(), d.session().security()).temporaryCount(1405));
+}
+
+// Final voucher 1 as the editor shows it.
+void shownFinal(OlderDesk &d)
+{
+    arrangedAs("accounting.Reversal.reverseLast")(d);
+    keep(d, "version", accounting::core::VoucherStore(d.session().main(), 1403).finalStampOf(1).stamp());
+}
+// Another workstation takes it back, corrects its description and posts it again as 1.
+void postedAgainElsewhere(OlderDesk &d)
+{
+    const Session &there = d.elsewhere();
+    const accounting::core::ReversalOutcome back =
+        accounting::core::Reversal(there.main(), 1403, there.access).reverseLast(1, accounting::core::VoucherStore(there.main(), 1403).finalStampOf(1));
+    if (!back.done)
+        throw UserRefusal(back.message);
+    d.ownMain().exec(QStringLiteral("UPDATE AccMaster SET DescriptionSanad = ? WHERE YearWork = 1403 AND NumberSanad = 1"),
+                     {lit(u"اصلاح شرح سند پس از برگشت")});
+    accounting::core::PostingRequest p;
+    p.fromNumber = p.toNumber = 1;
+    const accounting::core::PostingOutcome again = accounting::core::Posting(there.main(), 1403, accounting::core::writerOf(there)).run(p);
+    if (!again.done)
+        throw UserRefusal(again.message);
+}
+
+// The posting's choice form listing the range of the walk's voucher.
+void listedRange(OlderDesk &d)
+{
+    arrangedAs("accounting.Posting.run")(d);
+    const int number = int(keptId(d, "voucher"));
+    hold(d, "shown", std::vector<accounting::core::ShownVoucher>{{number, accounting::core::VoucherStore(d.session().main(), 1403).stampOf(number)}});
+}
+void postListed(OlderDesk &d)
+{
+    accounting::core::PostingRequest p;
+    p.fromNumber = p.toNumber = int(keptId(d, "voucher"));
+    p.shown = held<std::vector<accounting::core::ShownVoucher>>(d, "shown");
+    const accounting::core::PostingOutcome out = accounting::core::Posting(d.session().main(), 1403, accounting::core::writerOf(d.session())).run(p);
+    if (!out.done)
+        throw UserRefusal(out.message);
+}
+
 const tests::older::Drivers books{
+    {"accounting.Posting.run", "listed voucher corrected elsewhere", listedRange,
+     [](OlderDesk &d) {
+         d.ownMain().exec(QStringLiteral("UPDATE AccSubMaster SET DescRadif = ? WHERE R_NumberSanad = ?"), {lit(u"اصلاح شرح رديف"), keptId(d, "voucher")});
+     },
+     postListed, db::texts::changedElsewhereRows({lit(u"1")})},
+    {"accounting.Posting.run", "listed voucher deleted elsewhere", listedRange,
+     [](OlderDesk &d) {
+         d.ownMain().exec(QStringLiteral("DELETE FROM AccSubMaster WHERE R_NumberSanad = ?"), {keptId(d, "voucher")});
+         d.ownMain().exec(QStringLiteral("DELETE FROM AccMaster WHERE NumberSanad = ?"), {keptId(d, "voucher")});
+     },
+     postListed, db::texts::changedElsewhereRows({lit(u"1")})},
+    {"accounting.Reversal.reverseLast", "taken back and posted again elsewhere", shownFinal, postedAgainElsewhere,
+     [](OlderDesk &d) {
+         const accounting::core::ReversalOutcome out =
+             accounting::core::Reversal(d.session().main(), 1403, d.session().access).reverseLast(1, keptVersion(d));
+         if (!out.done)
+             throw UserRefusal(out.message);
+     }},
+    {"accounting.FiscalYears.removeWithVouchers", "a voucher added to the year since the question", yearWithAVoucher,
+     [](OlderDesk &d) { addTemporary(d.ownMain(), 4); },
+     [](OlderDesk &d) {
+         accounting::core::FiscalYears(d.session().main(), d.session().security(), d.session().access).removeWithVouchers(1405, held<int>(d, "count"));
+     }},
+    {"accounting.HeldOpen.releaseVoucher", "lock taken over since the list", listedLocks("accounting.HeldOpen.releaseVoucher"), lockTakenOver,
+     [](OlderDesk &d) { accounting::core::HeldOpen(d.session().main()).releaseVoucher(lit(u"1403"), 1, listedMarks(d), d.session().access); }},
+    {"accounting.HeldOpen.releaseYear", "lock taken over since the list", listedLocks("accounting.HeldOpen.releaseYear"), lockTakenOver,
+     [](OlderDesk &d) { accounting::core::HeldOpen(d.session().main()).releaseYear(lit(u"1403"), listedMarks(d), d.session().access); },
+     db::texts::changedElsewhereRows({lit(u"1")})},
     writtenTwice("accounting.AccountingSettingsStore.save", "settings saved elsewhere first", shownSettings, flipUnbalanced),
     writtenTwice("accounting.Signatures.save", "signatures saved elsewhere first", shownSignatures, signAs),
     writtenTwice("accounting.NoteService.update", "note rewritten elsewhere first", shownNote, rewriteNote),
@@ -242,9 +349,13 @@ const tests::older::Drivers books{
     {"accounting.LoanService.remove", "loan rewritten elsewhere", shownLoan, [](OlderDesk &d) { atOtherDesk(d, rewriteLoan); },
      [](OlderDesk &d) { accounting::loans::LoanService(d.session()).remove(keptId(d, "loan"), keptVersion(d)); }},
     {"accounting.LoanService.receive", "loan rewritten elsewhere", listedInstalment, [](OlderDesk &d) { atOtherDesk(d, rewriteLoan); },
+     receiveListed},
+    {"accounting.LoanService.receive", "loan deleted elsewhere", listedInstalment,
      [](OlderDesk &d) {
-         accounting::loans::LoanService(d.session()).receive(keptId(d, "instalment"), QStringLiteral("1403/02/01"), keptId(d, "loan"), keptVersion(d));
-     }},
+         const accounting::loans::LoanService there(d.elsewhere());
+         there.remove(keptId(d, "loan"), there.stampOf(keptId(d, "loan")));
+     },
+     receiveListed},
     writtenTwice("accounting.PartyService.update", "party saved elsewhere first", shownParty, flipParty),
     {"accounting.PartyService.remove", "party saved elsewhere", shownParty, [](OlderDesk &d) { atOtherDesk(d, flipParty); },
      [](OlderDesk &d) { accounting::parties::PartyService(d.session()).remove(keptId(d, "party"), keptVersion(d)); }},
@@ -292,18 +403,19 @@ const tests::older::Elsewhere vouchers{
     {"accounting.VoucherEditing.deleteTemporary", "VoucherEditorTest.EditingAStoredVoucherHoldsItsLockUntilTheSave"},
     {"accounting.VoucherMerge.choose", "VoucherEditorTest.MergeTabChoosesTwoVouchersAndWritesTheTickedRows"},
     {"accounting.VoucherMerge.merge", "VoucherEditorTest.MergeTabChoosesTwoVouchersAndWritesTheTickedRows"},
-    {"accounting.ServicesTransfer.send", "TransferTest.BelowTheEditLevelNothingIsSentAndAtItTheVoucherIs"},
 };
 
 const tests::older::ShowsNoRow processes{
-    {"accounting.Posting.run", "the range of vouchers to post: posting runs over what is stored, its checks inside the write"},
-    {"accounting.Reversal.reverseLast", "takes back the last posted vouchers as stored"},
-    {"accounting.Reversal.reverseDownTo", "takes back the posted vouchers down to a typed number, as stored"},
-    {"accounting.HeldOpen.releaseVoucher", "releases an edit lock named by the voucher's number; no figure is written"},
-    {"accounting.HeldOpen.releaseYear", "releases the year's edit locks; no figure is written"},
+    {"accounting.ServicesTransfer.send",
+     "adds the voucher as stored, under its number, to the services program's own file; nothing there is changed or replaced, and no "
+     "screen of this program shows that file"},
+    {"accounting.Reversal.reverseDownTo",
+     "takes back every final voucher from the last down to a typed number: the editor offers their numbers, not what they hold, and "
+     "one on screen is taken back by its own write, which carries what it showed"},
     {"accounting.FiscalYears.create", "a year is created as typed, its checks made inside the write"},
-    {"accounting.FiscalYears.remove", "a year is deleted as typed, its checks made inside the write"},
-    {"accounting.FiscalYears.removeWithVouchers", "a year is deleted as typed with its vouchers, its checks made inside the write"},
+    {"accounting.FiscalYears.remove",
+     "a year is named by the year typed, never edited, and deleted only while nothing uses it (no opening, closing, order, document or "
+     "voucher): there is nothing of it to change unseen"},
     {"accounting.YearEnd.close", "the year end: its vouchers are made from what is stored"},
     {"accounting.YearEnd.removeYearEnd", "the year end's vouchers are taken back as stored"},
     {"accounting.YearEnd.openCurrent", "the opening voucher is made from the closing as stored"},

@@ -214,12 +214,16 @@ void updateTopic(RightsDesk &d)
     t.text = lit(u"براي صدور فاكتور ابتدا كد اشتراك مشتري را وارد نماييد");
     shell::HelpTopics::update(d.session().main(), t, keptVersion(d));
 }
-// A customer's unpaid invoice as his account view shows it.
+// A customer's unpaid invoice as his account view shows it, with its line.
 void shownAccount(OlderDesk &d)
 {
     app_rights::registerCustomer(d, 15);
     tests::rights::storedOrder(d, false, QStringLiteral("15"));
     hold(d, "shown", definitions::CustomerAccount(d.session().main()).unpaid(15));
+}
+void settleShown(OlderDesk &d)
+{
+    definitions::CustomerAccount(d.session().main()).settle(15, held<QVector<definitions::ShownOrder>>(d, "shown"));
 }
 
 const tests::older::Drivers appDrivers{
@@ -269,8 +273,13 @@ const tests::older::Drivers appDrivers{
     writtenTwice("open.HelpTopics", "topic saved elsewhere first", shownTopic, updateTopic),
     {"open.CustomerAccount", "invoice grown elsewhere", shownAccount,
      [](OlderDesk &d) { d.ownMain().exec(lit(u"UPDATE Res_tblSefaresh SET CurTotal = CurTotal + 250000, CurBaghi = CurBaghi + 250000")); },
-     [](OlderDesk &d) { definitions::CustomerAccount(d.session().main()).settle(15, held<QVector<definitions::ShownOrder>>(d, "shown")); },
-     tarvelo::app::definitions::text::kAccountChanged},
+     settleShown, db::texts::changedElsewhereRows({lit(u"1")})},
+    {"open.CustomerAccount", "a line renamed elsewhere", shownAccount,
+     [](OlderDesk &d) { d.ownMain().exec(lit(u"UPDATE Res_tblSefareshSub SET NameGhaza = ?"), {lit(u"جوجه كباب با برنج ايراني")}); },
+     settleShown, db::texts::changedElsewhereRows({lit(u"1")})},
+    {"open.CustomerAccount", "another invoice of his elsewhere", shownAccount,
+     [](OlderDesk &d) { tests::rights::storedOrder(d, false, QStringLiteral("15")); }, settleShown,
+     db::texts::changedElsewhereRows({lit(u"2")})},
 };
 
 const tests::older::ShowsNoRow appNoRow{

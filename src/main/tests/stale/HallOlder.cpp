@@ -170,24 +170,49 @@ using RightsDesk = tests::rights::Desk;
 
 // --- contract services, receipts and the contract itself ------------------------
 
-// A decoration line on the contract as the contract's services window lists it.
+// A decoration line on the contract as the contract's services window
+// lists it, and the contract's version as the window took it back from
+// that line's write (its amounts followed the line).
 void shownServiceLine(OlderDesk &d)
 {
-    keep(d, "contract", hall_walk::contractWithVat(d));
+    shownContract(d);
     ContractServiceLine line = hall_walk::decorationLine(keptId(d, "contract"), 3);
-    keep(d, "version", ContractServices(d.session()).insert(line).stamp());
+    const ContractLineWritten written = ContractServices(d.session()).insert(line, contractAsShown(d));
+    keep(d, "version", written.line.stamp());
+    keep(d, "shown", written.contract.loaded.stamp());
     keep(d, "line", line.id);
+}
+void addServiceLine(OlderDesk &d)
+{
+    ContractServiceLine line = hall_walk::decorationLine(keptId(d, "contract"), 3);
+    ContractServices(d.session()).insert(line, contractAsShown(d));
 }
 void correctServiceLine(RightsDesk &d)
 {
     ContractServiceLine line = hall_walk::decorationLine(keptId(d, "contract"), 4);
     line.id = keptId(d, "line");
-    ContractServices(d.session()).update(line, keptVersion(d));
+    ContractServices(d.session()).update(line, keptVersion(d, "shown"), keptVersion(d));
 }
-void contractOfLinesDeleted(OlderDesk &d)
+void removeServiceLine(OlderDesk &d)
 {
-    const ContractService there(d.elsewhere());
-    there.remove(keptId(d, "contract"), there.load(keptId(d, "contract"))->loaded);
+    ContractServices(d.session()).remove(keptId(d, "contract"), contractAsShown(d), keptId(d, "line"), keptVersion(d));
+}
+// A contract with receipts is not deleted by its screen: its row gone all the same.
+void contractRowGone(OlderDesk &d)
+{
+    d.ownMain().exec(lit(u"DELETE FROM Tal_Qarardad WHERE IDQarardad = ?"), {keptId(d, "contract")});
+}
+// A receipt taken on the contract at the other workstation, whose window showed it as stored then.
+void receiptTakenElsewhere(OlderDesk &d)
+{
+    Receipt r = hall_walk::payment(d, 10000000);
+    const ContractReceipts there(d.elsewhere());
+    there.insert(r, ContractService(d.elsewhere()).load(keptId(d, "contract"))->loaded);
+}
+// The party renamed at the other workstation.
+void partyRenamedElsewhere(OlderDesk &d)
+{
+    d.ownMain().exec(lit(u"UPDATE Tal_Qarardad SET TarafQar = ? WHERE IDQarardad = ?"), {lit(u"مريم احمدي"), keptId(d, "contract")});
 }
 void shownContractRecord(OlderDesk &d)
 {
@@ -312,25 +337,40 @@ void correctSupply(RightsDesk &d)
     SupplyContractService(d.session()).update(c, keptVersion(d));
 }
 
+const QString kGone = tarvelo::hall::texts::kContractGone;
+
+void addReceipt(OlderDesk &d)
+{
+    Receipt r = hall_walk::payment(d);
+    ContractReceipts(d.session()).insert(r, contractAsShown(d));
+}
+
 const tests::older::Drivers contractDrivers{
-    {"hall.ContractServices.write", "line added after the contract was deleted", shownContract, contractDeleted,
-     [](OlderDesk &d) {
-         ContractServiceLine line = hall_walk::decorationLine(keptId(d, "contract"), 3);
-         ContractServices(d.session()).insert(line);
-     },
-     tarvelo::hall::texts::kContractGone},
+    {"hall.ContractServices.write", "line added after the contract was deleted", shownContract, contractDeleted, addServiceLine, kGone},
+    {"hall.ContractServices.write", "line added after the contract changed", shownContract, contractChanged, addServiceLine},
     writtenTwice("hall.ContractServices.write", "line corrected elsewhere first", shownServiceLine, correctServiceLine),
+    {"hall.ContractServices.write", "line corrected after the contract changed", shownServiceLine, contractChanged,
+     [](OlderDesk &d) { correctServiceLine(d); }},
+    {"hall.ContractServices.write", "line corrected after the contract was deleted", shownServiceLine, contractDeleted,
+     [](OlderDesk &d) { correctServiceLine(d); }, kGone},
     {"hall.ContractServices.remove", "line corrected elsewhere", shownServiceLine, [](OlderDesk &d) { atOtherDesk(d, correctServiceLine); },
-     [](OlderDesk &d) { ContractServices(d.session()).remove(keptId(d, "line"), keptVersion(d)); }},
-    {"hall.ContractReceipts.insert", "receipt after the contract was deleted", [](OlderDesk &d) { keep(d, "contract", hall_walk::contractWithVat(d)); },
-     contractOfLinesDeleted,
-     [](OlderDesk &d) {
-         Receipt r = hall_walk::payment(d);
-         ContractReceipts(d.session()).insert(r);
-     },
-     tarvelo::hall::texts::kContractGone},
+     removeServiceLine},
+    {"hall.ContractServices.remove", "contract changed", shownServiceLine, contractChanged, removeServiceLine},
+    {"hall.ContractServices.remove", "contract deleted", shownServiceLine, contractDeleted, removeServiceLine, kGone},
+    {"hall.ContractReceipts.insert", "receipt after the contract was deleted", shownContract, contractDeleted, addReceipt, kGone},
+    {"hall.ContractReceipts.insert", "receipt after the contract changed", shownContract, contractChanged, addReceipt},
+    {"hall.ContractReceipts.insert", "receipt after another receipt elsewhere", shownContract, receiptTakenElsewhere, addReceipt},
     likeRightsWalk("hall.ContractReceipts.update", "corrected elsewhere first", "hall.ContractReceipts.update"),
+    likeRightsWalk("hall.ContractReceipts.update", "contract changed", contractChanged),
+    likeRightsWalk("hall.ContractReceipts.update", "contract row gone", contractRowGone, kGone),
     likeRightsWalk("hall.ContractReceipts.remove", "corrected elsewhere", "hall.ContractReceipts.update"),
+    likeRightsWalk("hall.ContractReceipts.remove", "contract changed", contractChanged),
+    likeRightsWalk("hall.ContractReceipts.remove", "contract row gone", contractRowGone, kGone),
+    // The posting list shows the contract's number, date, party and hall;
+    // the voucher is made of its amounts and receipts as listed.
+    likeRightsWalk("hall.ContractPosting.post", "party renamed after the list", partyRenamedElsewhere),
+    likeRightsWalk("hall.ContractPosting.post", "receipt taken after the list", receiptTakenElsewhere),
+    likeRightsWalk("hall.ContractPosting.post", "contract deleted after the list", contractDeleted, kGone),
     writtenTwice("hall.ContractService.save", "saved elsewhere first", shownContractRecord, saveContract),
     likeRightsWalk("hall.ContractService.remove", "saved elsewhere", [](OlderDesk &d) { atOtherDesk(d, saveContract); }),
     writtenTwice("hall.TimeSlots.write", "moved elsewhere first", shownSlot, moveSlot),
@@ -359,10 +399,6 @@ const tests::older::Drivers contractDrivers{
      [](OlderDesk &d) { SupplyContractService(d.session()).remove(keptId(d, "supply"), keptVersion(d)); }},
 };
 
-const tests::older::ShowsNoRow contractNoRow{
-    {"hall.ContractPosting.post", "the voucher is made from the contract and its receipts as stored at the write; the screen shows only the choice"},
-};
-
 const tests::older::Drivers hallDrivers{
     {"hall.ContractMenuLines.write", "line added after the contract was deleted", shownContract, contractDeleted, addMenuLine, tarvelo::hall::texts::kContractGone},
     {"hall.ContractMenuLines.write", "line added after the contract changed", shownContract, contractChanged, addMenuLine},
@@ -370,6 +406,9 @@ const tests::older::Drivers hallDrivers{
     {"hall.ContractMenuLines.write", "line corrected after the contract changed", shownMenuLine, contractChanged, correctMenuLine},
     {"hall.ContractMenuLines.remove", "line corrected elsewhere", shownMenuLine, lineCorrectedElsewhere, removeMenuLine},
     {"hall.ContractMenuLines.remove", "contract changed", shownMenuLine, contractChanged, removeMenuLine},
+    {"hall.ContractMenuLines.remove", "contract deleted", shownMenuLine, contractDeleted, removeMenuLine, tarvelo::hall::texts::kContractGone},
+    {"hall.ContractMenuLines.write", "line corrected after the contract was deleted", shownMenuLine, contractDeleted, correctMenuLine,
+     tarvelo::hall::texts::kContractGone},
     {"hall.ContractMenuLines.show", "package copied after the contract was deleted", shownPackageContract, contractDeleted, showMenu,
      tarvelo::hall::texts::kContractGone},
     {"hall.ContractMenuLines.show", "package copied after the contract changed", shownPackageContract, contractChanged, showMenu},
@@ -377,7 +416,10 @@ const tests::older::Drivers hallDrivers{
     {"open.GuestHouse", "companion added after the stay was deleted", shownStay, stayDeleted, addCompanion, guesttexts::kStayGone},
     {"open.GuestHouse", "companion added after a check-out", shownStay, checkedOutElsewhere, addCompanion},
     {"open.GuestHouse", "companion corrected elsewhere", shownCompanion, companionCorrectedElsewhere, correctCompanion},
+    {"open.GuestHouse", "companion corrected after a check-out", shownCompanion, checkedOutElsewhere, correctCompanion},
+    {"open.GuestHouse", "companion corrected after the stay was deleted", shownCompanion, stayDeleted, correctCompanion, guesttexts::kStayGone},
     {"open.GuestHouse", "companion deleted after a check-out", shownCompanion, checkedOutElsewhere, removeCompanion},
+    {"open.GuestHouse", "companion deleted after the stay was deleted", shownCompanion, stayDeleted, removeCompanion, guesttexts::kStayGone},
     {"open.GuestHouse", "stay saved after a check-out", shownStay, checkedOutElsewhere, updateStay},
     {"open.GuestHouse", "stay deleted after a check-out", shownStay, checkedOutElsewhere,
      [](OlderDesk &d) { guests(d).removeStay(keptId(d, "stay"), stayAsShown(d)); }},

@@ -39,6 +39,8 @@ void grownElsewhere(OlderDesk &d)
     d.ownMain().exec(lit(u"UPDATE Res_tblSefaresh SET CurTotal = CurTotal + 250000, CurBaghi = CurBaghi + 250000 WHERE IdSefaresh = ?"),
                      {keptId(d, "order")});
 }
+// The other desk deletes the invoice, as its own screen loaded it.
+void invoiceDeletedElsewhere(OlderDesk &d) { OrderStore(d.elsewhere()).remove(*OrderStore(d.elsewhere()).load(keptId(d, "order"))); }
 // The other desk saves the invoice with a note, as its own screen loaded it.
 void notedElsewhere(OlderDesk &d)
 {
@@ -189,6 +191,12 @@ const tests::older::Drivers orderDrivers{
      [](OlderDesk &d) { Settlement(d.session()).payByCard(keptId(d, "order"), walk::kTerminal, shown(d)); }},
     {"orders.PaymentSplit.add", "grown elsewhere", shownSplit, grownElsewhere,
      [](OlderDesk &d) { PaymentSplit(d.session()).add(split(d), tarvelo::orders::texts::kKindCard, walk::kTerminal, 750000); }},
+    {"orders.PaymentSplit.add", "invoice deleted elsewhere", shownSplit, invoiceDeletedElsewhere,
+     [](OlderDesk &d) { PaymentSplit(d.session()).add(split(d), tarvelo::orders::texts::kKindCard, walk::kTerminal, 750000); }},
+    {"orders.PaymentSplit.edit", "invoice deleted elsewhere", shownSplit, invoiceDeletedElsewhere,
+     [](OlderDesk &d) { PaymentSplit(d.session()).edit(split(d), walk::keptCashPart(d), tarvelo::orders::texts::kKindCash, {}, 250000); }},
+    {"orders.PaymentSplit.remove", "invoice deleted elsewhere", shownSplit, invoiceDeletedElsewhere,
+     [](OlderDesk &d) { PaymentSplit(d.session()).remove(split(d), walk::keptCashPart(d)); }},
     {"orders.PaymentSplit.edit", "part corrected elsewhere", shownSplit,
      [](OlderDesk &d) {
          atOtherDesk(d, [](RightsDesk &there) {
@@ -211,8 +219,7 @@ const tests::older::Drivers orderDrivers{
      [](OlderDesk &d) { d.ownMain().exec(lit(u"UPDATE Res_tblSefaresh SET AddressMoshtari = ? WHERE IdSefaresh = ?"), {lit(u"كرج"), keptId(d, "order")}); },
      insertTrip},
     {"orders.CourierTrips.insert", "invoice deleted elsewhere", tripFormOpened,
-     [](OlderDesk &d) { OrderStore(d.elsewhere()).remove(*OrderStore(d.elsewhere()).load(keptId(d, "order"))); },
-     insertTrip},
+     invoiceDeletedElsewhere, insertTrip},
     {"orders.CourierTrips.update", "saved elsewhere first", walk::withTrip, [](OlderDesk &d) { atOtherDesk(d, updateTrip); },
      [](OlderDesk &d) { updateTrip(d); }},
     {"orders.CourierTrips.remove", "saved elsewhere", walk::withTrip, [](OlderDesk &d) { atOtherDesk(d, updateTrip); },
