@@ -18,7 +18,7 @@ namespace tarvelo::orders {
 namespace {
 
 // Sending a courier with an invoice, or taking him off it, changes what the
-// invoice is settled by: the settlement feature's edit level.
+// invoice is settled by: the settlement feature's level.
 const WriteRight kCourierAssignRight{"orders.CourierAssignment.assign", kSettlementFeature, kSettleLevel, texts::kNoSettleRight};
 const WriteRight kCourierTakeOffRight{"orders.CourierAssignment.remove", kSettlementFeature, kSettleLevel, texts::kNoSettleRight};
 

@@ -1,4 +1,5 @@
 // The menu's write services, driven by the walk over every right.
+#include "common/core/AppError.h"
 #include "main/tests/rights/RightsWalk.h"
 #include "menu/core/MenuItems.h"
 #include "menu/core/Recipes.h"
