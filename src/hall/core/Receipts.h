@@ -46,7 +46,9 @@ public:
 
     // The first failing check's message, or an empty text.
     static QString validate(const Receipt &receipt);
-    // Adds a receipt (its id is set); needs the edit level, as a correction does. Returns its version.
+    // Adds a receipt (its id is set); needs feature 10 at the contract
+    // form's level (kTakeLevel), not the edit level. Returns its version.
+    static constexpr int kTakeLevel = 3;
     db::Loaded insert(Receipt &receipt) const;
     // Corrects the receipt as `loaded`; needs feature 10 above 3. Refused
     // when it changed since, or when a posted voucher counted it. Its
