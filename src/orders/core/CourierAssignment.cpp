@@ -132,7 +132,7 @@ CourierOnInvoice CourierAssignment::onInvoice(qint64 invoiceId) const
     if (!row)
         return {};
     const InvoiceListRow listed = InvoiceList::listedRow(*row);
-    return CourierOnInvoice{listed.courier, listed.dispatchTime, listed.version};
+    return CourierOnInvoice{listed.courier, listed.dispatchTime, listed.version()};
 }
 
 CourierOnInvoice CourierAssignment::assign(qint64 invoiceId, qint64 courierCode, const db::Loaded &listed) const

@@ -56,7 +56,7 @@ protected:
     // The invoice's version as the invoice manager's list reads it on its row.
     db::Loaded listedVersion(qint64 id) const
     {
-        return *orders::InvoiceList::listedRow(*mainDb().row(orders::InvoiceList::stampedRead(), {id})).version;
+        return *orders::InvoiceList::listedRow(*mainDb().row(orders::InvoiceList::stampedRead(), {id})).version();
     }
     QVariant col(qint64 id, const char *column)
     {

@@ -87,7 +87,7 @@ protected:
     // The invoice's version as a list just read it.
     db::Loaded listedVersion(qint64 id) const
     {
-        return *orders::InvoiceList::listedRow(*mainDb().row(orders::InvoiceList::stampedRead(), {id})).version;
+        return *orders::InvoiceList::listedRow(*mainDb().row(orders::InvoiceList::stampedRead(), {id})).version();
     }
     int splitRows(qint64 id) const
     {

@@ -30,7 +30,7 @@ protected:
         mainDb().insert(lit(u"Res_tblPersonel"), {{lit(u"CodePer"), code}, {lit(u"LastNamePer"), last}, {lit(u"Semat"), post}, {lit(u"IsRakesd"), left ? 1 : 0}});
     }
     // The invoice, its courier among it, as a list just read it.
-    db::Loaded asListed() const { return *InvoiceList::listedRow(*mainDb().row(InvoiceList::stampedRead(), {id})).version; }
+    db::Loaded asListed() const { return *InvoiceList::listedRow(*mainDb().row(InvoiceList::stampedRead(), {id})).version(); }
     QString column(const char *name) const
     {
         return mainDb().scalar(lit(u"SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(QString::fromLatin1(name)), {id}).toString();
