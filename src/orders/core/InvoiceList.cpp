@@ -5,11 +5,13 @@
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
+#include "common/db/SteppedRows.h"
 #include "orders/core/InvoiceNumbering.h"
 #include "orders/core/InvoiceRowLock.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderTexts.h"
 
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 
@@ -137,11 +139,12 @@ std::optional<QVector<InvoiceListRow>> InvoiceList::fill(const InvoiceListFilter
     QString sql = kColumns;
     if (!where.isEmpty())
         sql += lit(u" WHERE ") + where.join(lit(u" AND "));
-    const QVector<QSqlRecord> read = main.rows(sql + order, params);
+    // A whole year's list is many thousand rows: stepped at the engine's pace.
+    QSqlQuery query = main.exec(sql + order, params);
+    db::SteppedRows read(query);
     QVector<InvoiceListRow> out;
-    out.reserve(read.size());
-    for (const QSqlRecord &r : read)
-        out << listedRow(r);
+    while (read.next())
+        out << listedRow(read);
     return out;
 }
 
@@ -176,7 +179,10 @@ std::optional<db::Loaded> InvoiceListRow::version() const
 
 void InvoiceListRow::setVersion(std::optional<db::Loaded> written) { m_written = std::move(written); }
 
-InvoiceListRow InvoiceList::listedRow(const QSqlRecord &r)
+InvoiceListRow InvoiceList::listedRow(const QSqlRecord &r) { return listedRow<QSqlRecord>(r); }
+
+template <typename Read>
+InvoiceListRow InvoiceList::listedRow(const Read &r)
 {
     InvoiceListRow row;
     row.id = r.value(0).toLongLong();

@@ -100,6 +100,10 @@ public:
     static std::optional<db::Loaded> listedVersionOf(const db::Database &main, qint64 invoiceId);
 
 private:
+    // A row from anything that gives the stamped read's columns by position.
+    template <typename Read>
+    static InvoiceListRow listedRow(const Read &r);
+
     const Session &m_session;
 };
 
