@@ -1021,12 +1021,6 @@ public:
         // its outline, which no reader takes for a letter, and its marks
         // follow the letter on blanks at the letter's place, as a ligature's
         // letters do.
-        auto marks = [](std::u16string_view letters) {
-            return !letters.empty() && std::all_of(letters.begin(), letters.end(), [](char16_t c) {
-                const QChar::Category k = QChar::category(c);
-                return k == QChar::Mark_NonSpacing || k == QChar::Mark_Enclosing;
-            });
-        };
         auto mark = [&](uint32_t glyph, std::u16string_view letters, double x, double y) {
             m_outlines.push_back({x, y, glyph});
             for (size_t l = 0; l < letters.size(); ++l, ++base.next)
@@ -1048,7 +1042,7 @@ public:
                         ligature(glyph, map.letters(glyph), x, y, seq);
                         continue;
                     }
-                    if (spelled && base.set && marks(map.letters(glyph))) {
+                    if (spelled && base.set && map.mark(glyph)) {
                         mark(glyph, map.letters(glyph), x, y);
                         continue;
                     }
@@ -1061,7 +1055,7 @@ public:
                 const int from = k > 0 && k <= text->ends.size() ? text->ends[k - 1] : 0;
                 const int to = k < text->ends.size() ? std::max(from, text->ends[k]) : from;
                 const std::u16string_view letters(reinterpret_cast<const char16_t *>(text->letters.utf16()) + from, size_t(to - from));
-                if (spelled && base.set && marks(letters)) {
+                if (spelled && base.set && pdf::GlyphMap::marks(letters)) {
                     mark(glyph, letters, x, y);
                     continue;
                 }
