@@ -75,7 +75,7 @@ Condition totalCondition(Level level, const QString &code, const Scope &scope, i
 
 // Each level's save and delete, refused in that level's own words. A
 // detail code is a cash box's account as well: its delete needs the cash
-// box feature's full access too.
+// box feature's full access, and that alone.
 const WriteRight kSaveColRight{"accounting.ChartService.saveCol", kAccountingFeature, 4, txt::kNewRefuseCol};
 const WriteRight kSaveMoeenRight{"accounting.ChartService.saveMoeen", kAccountingFeature, 4, txt::kNewRefuseMoeen};
 const WriteRight kSaveTafsiliRight{"accounting.ChartService.saveTafsili", kAccountingFeature, 4, txt::kNewRefuseTafsili};
@@ -83,14 +83,14 @@ const WriteRight kSaveMarkazRight{"accounting.ChartService.saveMarkaz", kAccount
 const WriteRight kSaveJozeRight{"accounting.ChartService.saveJoze", kAccountingFeature, 4, txt::kNewRefuseJoze};
 const WriteRight kRemoveColRight{"accounting.ChartService.removeCol", kAccountingFeature, 4, txt::kDelRefuseCol};
 const WriteRight kRemoveMoeenRight{"accounting.ChartService.removeMoeen", kAccountingFeature, 4, txt::kDelRefuseMoeen};
-const WriteRight kRemoveTafsiliRight{"accounting.ChartService.removeTafsili", kAccountingFeature, 4, txt::kDelRefuseTafsili};
-const WriteRight kRemoveTafsiliCashBoxRight{"accounting.ChartService.removeTafsiliCashBox", kCashBoxFeature, 5, txt::kDelRefuseTafsili};
+const WriteRight kRemoveTafsiliRight{"accounting.ChartService.removeTafsili", kCashBoxFeature, 5, txt::kDelRefuseTafsili};
 const WriteRight kRemoveMarkazRight{"accounting.ChartService.removeMarkaz", kAccountingFeature, 4, txt::kDelRefuseMarkaz};
 const WriteRight kRemoveJozeRight{"accounting.ChartService.removeJoze", kAccountingFeature, 4, txt::kDelRefuseJoze};
 // The year copy writes a whole year's chart, as the fiscal-year register does.
 const WriteRight kCopyYearRight{"accounting.ChartService.copyYear", kAccountingFeature, 4, AccessLevels::defaultRefusal()};
-// The natures decide posting and the year's closing; the nature form's own feature.
-const WriteRight kSaveNatureRight{"accounting.ChartService.saveNature", kSalesFeature, 4, AccessLevels::defaultRefusal()};
+// The natures decide posting and the year's closing: the nature form's own
+// feature, at the level that enables its Edit.
+const WriteRight kSaveNatureRight{"accounting.ChartService.saveNature", kSalesFeature, 3, AccessLevels::defaultRefusal()};
 
 const WriteRight &saveRight(Level level)
 {
@@ -296,6 +296,17 @@ std::optional<SaveStop> ChartService::savePanel(Level level, const Scope &scope,
     return std::nullopt;
 }
 
+bool ChartService::mayRemove(const AccessLevels &access, Level level)
+{
+    const WriteRight &right = removeRight(level);
+    return access.allows(right.feature(), right.level());
+}
+
+bool ChartService::mayEditNatures(const AccessLevels &access)
+{
+    return access.allows(kSaveNatureRight.feature(), kSaveNatureRight.level());
+}
+
 QString ChartService::deleteQuestion(Level level, const QString &code, const Scope &scope)
 {
     switch (level) {
@@ -310,8 +321,6 @@ QString ChartService::deleteQuestion(Level level, const QString &code, const Sco
 
 void ChartService::remove(Level level, const QString &code, const Scope &scope, const db::Loaded &loaded) const
 {
-    if (level == Level::Tafsili)
-        m_session.access.grant(kRemoveTafsiliCashBoxRight);
     const Grant grant = m_session.access.grant(removeRight(level));
 
     const db::Database &db = m_session.main();

@@ -9,6 +9,7 @@
 #include <optional>
 
 namespace tarvelo {
+class AccessLevels;
 class Session;
 }
 
@@ -78,6 +79,8 @@ public:
     db::Loaded panelVersion(Level level, const Scope &scope) const;
 
     // Delete of one stored code (parent codes in `scope` for the lower levels).
+    // Whether `access` may delete a code of `level`, as remove() asks it.
+    static bool mayRemove(const AccessLevels &access, Level level);
     static QString deleteQuestion(Level level, const QString &code, const Scope &scope);
     // Throws UserRefusal with the level's text when access is short, a
     // voucher line uses the code or child codes exist; else deletes it.
@@ -93,6 +96,8 @@ public:
     bool usedInFinalVouchers(const QString &col) const;
     // The version of the year's natures as a screen lists them, taken before it reads them.
     db::Loaded naturesVersion() const;
+    // Whether `access` may change the natures, as saveNature() asks it.
+    static bool mayEditNatures(const AccessLevels &access);
     // Throws UserRefusal: access, empty balance side or nature, a final
     // line, and natures another workstation changed since `loaded`.
     void saveNature(const Nature &nature, const db::Loaded &loaded) const;

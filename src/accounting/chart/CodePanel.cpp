@@ -556,8 +556,7 @@ void CodePanel::CmdDel_Click()
     const ChartService chart(m_session);
     static const QString refusals[] = {txt::kDelRefuseCol, txt::kDelRefuseMoeen, txt::kDelRefuseTafsili, txt::kDelRefuseMarkaz,
                                        txt::kDelRefuseJoze};
-    if (!m_session.access.allows(kAccountingFeature, 4)
-        || (m_level == Level::Tafsili && !m_session.access.allows(kCashBoxFeature, 5))) {
+    if (!ChartService::mayRemove(m_session.access, m_level)) {
         ui::Messages::refuse(refusals[int(m_level)]);
         return;
     }

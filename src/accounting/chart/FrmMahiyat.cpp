@@ -92,7 +92,7 @@ FrmMahiyat::FrmMahiyat(const Session &session, QWidget *parent) : QDialog(parent
     connect(DataGrid, &QTableWidget::itemSelectionChanged, this, [this] { ui::guarded(QStringLiteral(" DataGrid_Click "), [this] { ShowNatureRow(); }); });
 
     // Load.
-    cmdEdit->setEnabled(m_session.access.allows(kSalesFeature, 3));
+    cmdEdit->setEnabled(ChartService::mayEditNatures(m_session.access));
     cmdSabt->setEnabled(false);
     lockBoxes(true);
     ui::guarded(QStringLiteral(" Form_Load "), [this] {

@@ -27,8 +27,14 @@ const Column kColumns[] = {
     {"SortSanad", &AccountingSettings::sortByCoding},
 };
 constexpr int kSettingsFeature = 7;
-const WriteRight kSettingsSaveRight{"accounting.AccountingSettingsStore.save", kSettingsFeature, 4, texts::kNoSettingsRight};
+// The settings are edited above level 2 of their feature.
+const WriteRight kSettingsSaveRight{"accounting.AccountingSettingsStore.save", kSettingsFeature, 3, texts::kNoSettingsRight};
 } // namespace
+
+bool AccountingSettingsStore::mayEdit(const AccessLevels &access)
+{
+    return access.allows(kSettingsSaveRight.feature(), kSettingsSaveRight.level());
+}
 
 AccountingSettingsStore::AccountingSettingsStore(const db::Database &db, int year) : m_db(db), m_year(year) {}
 

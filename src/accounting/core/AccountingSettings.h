@@ -48,10 +48,11 @@ public:
     // taken before a screen reads it.
     db::Loaded stampOf() const;
     // Stores the row in one transaction, as the screen loaded it: a row
-    // another workstation changed since is refused. Needs feature 7 at
-    // level 4. Daily numbering is switched on only in a year without
+    // another workstation changed since is refused. Needs feature 7 above
+    // level 2 (mayEdit). Daily numbering is switched on only in a year without
     // vouchers, checked inside the save; the result says what was stored.
     SettingsSaveResult save(const AccountingSettings &wanted, const AccessLevels &access, const db::Loaded &loaded) const;
+    static bool mayEdit(const AccessLevels &access);
     // A new fiscal year's row: a copy of year `from`'s options, or the
     // defaults when that year has none. Nothing when this year has a row.
     // Runs inside the caller's transaction.

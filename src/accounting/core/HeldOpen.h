@@ -20,12 +20,12 @@ struct HeldMark {
 };
 
 // The list of vouchers held open and its releases, whoever holds them. A
-// release needs feature 11 at level 4: it takes a voucher out of another
+// release needs feature 11 at level 3: it takes a voucher out of another
 // user's hands (his next save of it is refused).
 class HeldOpen {
 public:
     static constexpr int kFeature = 11;
-    static constexpr int kReleaseLevel = 4;
+    static constexpr int kReleaseLevel = 3;
 
     explicit HeldOpen(const db::Database &db);
 

@@ -11,7 +11,8 @@ namespace tarvelo::accounting::core {
 namespace {
 const QString kApplication = QStringLiteral("Account");
 constexpr int kSignatureFeature = 21;
-const WriteRight kSignaturesSaveRight{"accounting.Signatures.save", kSignatureFeature, 4, texts::kNoEmzaRight};
+// Changing the texts is offered from level 3 of the signatures' feature.
+const WriteRight kSignaturesSaveRight{"accounting.Signatures.save", kSignatureFeature, 3, texts::kNoEmzaRight};
 
 QString stored(const QString &text) { return text.isEmpty() ? lit(u" ") : text; }
 
@@ -25,6 +26,11 @@ db::ColumnValues textValues(const SignatureBlock &b)
     return v;
 }
 } // namespace
+
+bool Signatures::mayEdit(const AccessLevels &access)
+{
+    return access.allows(kSignaturesSaveRight.feature(), kSignaturesSaveRight.level());
+}
 
 SignatureBlock SignatureBlock::defaults()
 {

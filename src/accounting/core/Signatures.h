@@ -31,10 +31,11 @@ public:
     // by the kind's first save.
     SignatureBlock read(int type) const;
     // Stores the kind's texts (an empty box as a single blank), making its
-    // row when it has none. Needs feature 21 at level 4.
+    // row when it has none. Needs feature 21 at level 3 (mayEdit).
     // `loaded`, stampOf(type) when the screen read the kind: texts another
     // workstation changed since are refused.
     void save(int type, const SignatureBlock &block, const AccessLevels &access, const db::Loaded &loaded) const;
+    static bool mayEdit(const AccessLevels &access);
     // The version of the kind's texts, taken before the screen reads them.
     db::Loaded stampOf(int type) const;
 

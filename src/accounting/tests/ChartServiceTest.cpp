@@ -172,8 +172,8 @@ TEST_F(ChartServiceTest, DeleteChecksAccessPerLevel)
         {"general at view", Level::Col, 3, 5, false},
         {"cost centre at view", Level::Markaz, 3, 5, false},
         {"detail: cash boxes at 4", Level::Tafsili, 5, 4, false},
-        {"detail: accounting at view", Level::Tafsili, 3, 5, false},
-        {"detail: both enough", Level::Tafsili, 4, 5, true},
+        // Only the cash-box feature counts for a detail code.
+        {"detail: cash boxes at 5, accounting at view", Level::Tafsili, 3, 5, true},
     };
     for (const Case &c : cases) {
         session.access.setLevel(kAccountingFeature, c.accounting);
@@ -275,9 +275,10 @@ TEST_F(ChartServiceTest, NatureSaveNeedsBalanceSideAndNatureAndNoFinalLine)
     n.mandeh = txt::kMandehItems[0];
     EXPECT_EQ(refusal(n), txt::kNoMahiyat);
     n.mahiyat = txt::kMahiyatItems[1];
-    session.access.setLevel(kSalesFeature, 3);
+    // The nature form edits from level 3 of its feature.
+    session.access.setLevel(kSalesFeature, 2);
     EXPECT_FALSE(refusal(n).isEmpty());
-    session.access.setLevel(kSalesFeature, 4);
+    session.access.setLevel(kSalesFeature, 3);
     voucherLine("101", "0001", "000001", 1, 0);
     voucherLine("101", "0001", "000001", 2, QVariant());
     EXPECT_EQ(refusal(n), QString());

@@ -225,19 +225,19 @@ TEST_F(PostingScreensTest, ARangeListedBeforeAnotherDesksChangeIsNotPosted)
     EXPECT_TRUE(core::VoucherStore(mainDb(), 1403).temporaryNumbers().isEmpty());
 }
 
-TEST_F(PostingScreensTest, TheHeldOpenListReleasesOnlyAtLevelFourAndCloseAllTakesTheWorkingYear)
+TEST_F(PostingScreensTest, TheHeldOpenListReleasesFromLevelThreeAndCloseAllTakesTheWorkingYear)
 {
     core::VoucherLocks(mainDb(), 1403).take(5, lit(u"علي"));
     core::VoucherLocks(mainDb(), 1403).take(6, lit(u"رضا"));
     core::VoucherLocks(mainDb(), 1402).take(5, lit(u"علي"));
-    session.access.setLevel(core::HeldOpen::kFeature, 3);
+    session.access.setLevel(core::HeldOpen::kFeature, 2);
     {
         posting::FrmSanadClose viewer(session, true);
         EXPECT_EQ(viewer.DataGrid->rowCount(), 3);
         EXPECT_TRUE(viewer.cmdCloseSanad->isHidden());
         EXPECT_FALSE(viewer.cmdCloseAll->isEnabled());
     }
-    session.access.setLevel(core::HeldOpen::kFeature, 4);
+    session.access.setLevel(core::HeldOpen::kFeature, 3);
     posting::FrmSanadClose form(session, true);
     form.show();
     form.cmdCloseSanad_Click();

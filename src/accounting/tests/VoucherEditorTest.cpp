@@ -773,13 +773,14 @@ TEST_F(VoucherEditorTest, ClosingAnUntouchedNewVoucherAsksNothing)
 
 TEST_F(VoucherEditorTest, SettingsFormStoresWhatTheYearAllows)
 {
-    session.access.setLevel(7, 3);
+    session.access.setLevel(7, 2);
     {
         FrmSettingAcc form(session);
-        EXPECT_FALSE(form.cmdEdit->isEnabled()) << "level 3 looks only";
+        EXPECT_FALSE(form.cmdEdit->isEnabled()) << "level 2 looks only";
         EXPECT_TRUE(form.chkSanadNumber->isChecked()) << "defaults without a row";
     }
-    session.access.setLevel(7, 4);
+    // Editing is offered above level 2.
+    session.access.setLevel(7, 3);
     mainDb().insert(lit(u"AccMaster"), {{lit(u"YearWork"), 1403}, {lit(u"NumberSanad"), 1}, {lit(u"NoeSabt"), lit(u"موقت")}});
     FrmSettingAcc form(session);
     form.cmdEdit->click();
@@ -874,7 +875,7 @@ TEST_F(VoucherEditorTest, SignatureFormEditsAKindAndEnterSkipsTheFirstName)
     QTest::keyClick(form.txtEmza4, Qt::Key_Return);
     EXPECT_EQ(form.focusWidget(), form.txtDesc1);
 
-    session.access.setLevel(21, 3);
+    session.access.setLevel(21, 2);
     FrmEmzaAcc lookOnly(session);
     lookOnly.show();
     // Each box shows its default text whole: the text within the box less its frame and margins.
@@ -884,6 +885,8 @@ TEST_F(VoucherEditorTest, SignatureFormEditsAKindAndEnterSkipsTheFirstName)
         EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), box->width() - 2 * frame - 4) << box->objectName().toStdString();
     }
     EXPECT_FALSE(lookOnly.cmdEdit->isEnabled());
+    session.access.setLevel(21, 3);
+    EXPECT_TRUE(FrmEmzaAcc(session).cmdEdit->isEnabled()) << "level 3 edits";
 }
 
 TEST_F(VoucherEditorTest, MergeTabChoosesTwoVouchersAndWritesTheTickedRows)

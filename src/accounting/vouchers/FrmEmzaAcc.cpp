@@ -77,8 +77,8 @@ FrmEmzaAcc::FrmEmzaAcc(const Session &session, QWidget *parent) : QDialog(parent
 
     ui::guarded(lit(u" Form_Load "), [&] {
         showKind(0);
-        // Looking is open to all; changing needs the signatures' edit level.
-        cmdEdit->setEnabled(m_session.access.allows(21, 4));
+        // Looking is open to all; changing needs the signatures' own level.
+        cmdEdit->setEnabled(core::Signatures::mayEdit(m_session.access));
         cmdSabt->setEnabled(false);
     });
 }

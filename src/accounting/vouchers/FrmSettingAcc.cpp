@@ -71,8 +71,8 @@ FrmSettingAcc::FrmSettingAcc(const Session &session, QWidget *parent) : QDialog(
 
     ui::guarded(lit(u" Form_Load "), [&] {
         showStored();
-        // Editing is offered to the settings' edit level; the store checks it again.
-        const bool mayEdit = m_session.access.allows(7, 4);
+        // Editing is offered at the store's level; the store checks it again.
+        const bool mayEdit = core::AccountingSettingsStore::mayEdit(m_session.access);
         cmdEdit->setEnabled(mayEdit);
         cmdSabt->setEnabled(false);
         cmdDefault->setEnabled(false);
@@ -160,14 +160,14 @@ void FrmSettingAcc::cmdSabt_Click()
             showStored();
             cmdSabt->setEnabled(false);
             cmdDefault->setEnabled(false);
-            cmdEdit->setEnabled(m_session.access.allows(7, 4));
+            cmdEdit->setEnabled(core::AccountingSettingsStore::mayEdit(m_session.access));
         });
     if (result.dailyRefused)
         ui::Messages::refuse(core::texts::kDailyRefused);
     showStored(); // what was stored, not what was ticked
     cmdSabt->setEnabled(false);
     cmdDefault->setEnabled(false);
-    cmdEdit->setEnabled(m_session.access.allows(7, 4));
+    cmdEdit->setEnabled(core::AccountingSettingsStore::mayEdit(m_session.access));
 }
 
 } // namespace tarvelo::accounting::vouchers

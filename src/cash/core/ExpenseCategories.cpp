@@ -15,11 +15,12 @@
 namespace tarvelo::cash {
 
 namespace {
-// The categories are the expenses' own register: added or renamed at the
-// expense feature's edit level, deleted with full access.
+// The categories are the expenses' own register: its frame opens at the
+// expense feature's edit level, and whoever has it open adds, changes and
+// deletes them.
 const WriteRight kCategoryAddRight{"cash.ExpenseCategories.add", kExpenseFeature, 4, AccessLevels::defaultRefusal()};
 const WriteRight kCategoryUpdateRight{"cash.ExpenseCategories.update", kExpenseFeature, 4, AccessLevels::defaultRefusal()};
-const WriteRight kCategoryRemoveRight{"cash.ExpenseCategories.remove", kExpenseFeature, AccessLevels::kFull, AccessLevels::defaultRefusal()};
+const WriteRight kCategoryRemoveRight{"cash.ExpenseCategories.remove", kExpenseFeature, 4, AccessLevels::defaultRefusal()};
 
 ExpenseCategory fromRow(const QSqlRecord &r)
 {

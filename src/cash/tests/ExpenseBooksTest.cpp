@@ -91,7 +91,9 @@ TEST_F(ExpenseBooksTest, CategoryDescriptionsAreUniqueAndThoseInUseStay)
     EXPECT_EQ(categories.descriptions().size(), 2);
 }
 
-TEST_F(ExpenseBooksTest, CategoriesNeedEditLevelToSaveAndFullAccessToDelete)
+// The categories frame opens at the edit level, and whoever has it open
+// adds, changes and deletes.
+TEST_F(ExpenseBooksTest, CategoriesNeedTheEditLevelForEveryChange)
 {
     ExpenseCategories categories(session);
     const qint64 id = categories.add({0, u8s("آب"), {}, {}, {}, {}, {}});
@@ -99,11 +101,11 @@ TEST_F(ExpenseBooksTest, CategoriesNeedEditLevelToSaveAndFullAccessToDelete)
     EXPECT_FALSE(categories.mayManage());
     EXPECT_THROW(categories.add({0, u8s("برق"), {}, {}, {}, {}, {}}), UserRefusal);
     EXPECT_THROW(categories.update(id, {0, u8s("برق"), {}, {}, {}, {}, {}}, categories.stampOf(id)), UserRefusal);
+    EXPECT_THROW(categories.remove(id, categories.stampOf(id)), UserRefusal);
+    EXPECT_TRUE(categories.byId(id));
     session.access.setLevel(kExpenseFeature, 4);
     EXPECT_TRUE(categories.mayManage());
     EXPECT_NO_THROW(categories.update(id, {0, u8s("برق"), {}, {}, {}, {}, {}}, categories.stampOf(id)));
-    EXPECT_THROW(categories.remove(id, categories.stampOf(id)), UserRefusal);
-    session.access.setLevel(kExpenseFeature, 5);
     categories.remove(id, categories.stampOf(id));
     EXPECT_FALSE(categories.byId(id));
 }

@@ -122,6 +122,16 @@ Loaded listedVersion(const QSqlRecord &row, const QStringList &columns)
 
 Loaded listedVersion(const QSqlRecord &row) { return Loaded(rowStamp(QVector<QSqlRecord>{row}, -1)); }
 
+Loaded valuesVersion(std::initializer_list<QVariant> values)
+{
+    QByteArray bytes;
+    bytes.reserve(64 + int(values.size()) * 24);
+    bytes.append("\x02Q1\x03R", 5);
+    for (const QVariant &value : values)
+        addValue(bytes, value);
+    return Loaded(digest(bytes));
+}
+
 Loaded pickedVersion(Loaded loaded, const QSqlRecord &listedRow, const QSqlRecord &loadedRow, const QStringList &shownColumns)
 {
     const Loaded listed = listedVersion(listedRow, shownColumns);

@@ -13,6 +13,7 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <initializer_list>
 #include <optional>
 
 namespace tarvelo::db {
@@ -64,6 +65,11 @@ QByteArray rowStamp(const QVector<QVector<QSqlRecord>> &reads);
 Loaded listedVersion(const QSqlRecord &row, const QStringList &columns);
 // Every column of the row, as a stamped "SELECT *" of it gives it.
 Loaded listedVersion(const QSqlRecord &row);
+// The version of a record as these values, in this order, make it: for a
+// list that takes its rows' versions from what its read already holds, once
+// read into its own fields, and only for the rows a write acts on. The list
+// and the writer that checks it must make it from the same values.
+Loaded valuesVersion(std::initializer_list<QVariant> values);
 // The version a record picked in a list carries when the pick loads it
 // whole (a header with its lines, which the list does not show): the load's
 // own while what the list showed of it (`shownColumns` of `listedRow`) reads

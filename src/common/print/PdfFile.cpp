@@ -994,18 +994,40 @@ public:
             return;
 
         m_glyphs.clear();
+        m_outlines.clear();
         const pdf::GlyphMap &map = *font.map;
         // A right-to-left ligature copies out as its first letter, and the
         // others follow it on blanks at its left, where a reader that puts
         // the letters of a right-to-left line in order takes them next.
         const bool spell = map.blank() && font.extrasFit();
+        // The last letter of a right-to-left part, which the marks set over
+        // or under it (a tanwin, a damma) follow: its place, its step and
+        // how many of its letters stand on blanks there already.
+        struct Base {
+            bool set = false;
+            double x = 0, y = 0;
+            int32_t seq = 0;
+            int32_t next = 1;
+        } base;
         auto ligature = [&](uint32_t glyph, std::u16string_view letters, double x, double y, int32_t seq) {
             const uint32_t code = font.code(glyph, letters.substr(0, 1), false);
             m_glyphs.push_back({x, y, code, -seq, float(font.width(code))});
             for (size_t l = 1; l < letters.size(); ++l)
                 m_glyphs.push_back({x, y, font.code(map.blank(), letters.substr(l, 1), true), -(seq + int32_t(std::min<size_t>(l, 31))), 0});
+            base = {true, x, y, seq, int32_t(std::max<size_t>(letters.size(), 1))};
+        };
+        // A mark stands over or under its letter, and a reader that takes it
+        // by where it stands may put it before the letter. So it is drawn as
+        // its outline, which no reader takes for a letter, and its marks
+        // follow the letter on blanks at the letter's place, as a ligature's
+        // letters do.
+        auto mark = [&](uint32_t glyph, std::u16string_view letters, double x, double y) {
+            m_outlines.push_back({x, y, glyph});
+            for (size_t l = 0; l < letters.size(); ++l, ++base.next)
+                m_glyphs.push_back({base.x, base.y, font.code(map.blank(), letters.substr(l, 1), true), -(base.seq + std::min(base.next, 31)), 0});
         };
         auto add = [&](const RunPart &part) {
+            base = {};
             const qsizetype end = std::min(count, part.first + part.count);
             const RunText *text = part.text.get();
             for (qsizetype i = std::max<qsizetype>(0, part.first); i < end; ++i) {
@@ -1013,21 +1035,31 @@ public:
                 const double x = positions[i].x() + origin.x(), y = positions[i].y() + origin.y();
                 const int32_t seq = int32_t(m_glyphs.size()) * 32;
                 const int32_t order = part.rightToLeft ? -seq : seq;
+                const bool spelled = part.rightToLeft && spell;
                 if (!text) {
                     // As its face maps it; a right-to-left ligature spelled out.
-                    if (part.rightToLeft && spell && map.letterCount(glyph) > 1) {
+                    if (spelled && map.letterCount(glyph) > 1) {
                         ligature(glyph, map.letters(glyph), x, y, seq);
+                        continue;
+                    }
+                    if (spelled && base.set && map.mark(glyph)) {
+                        mark(glyph, map.letters(glyph), x, y);
                         continue;
                     }
                     font.used[glyph] = 1;
                     m_glyphs.push_back({x, y, glyph, order, float(font.metrics.width(glyph))});
+                    base = {true, x, y, seq, 1};
                     continue;
                 }
                 const qsizetype k = i - part.first;
                 const int from = k > 0 && k <= text->ends.size() ? text->ends[k - 1] : 0;
                 const int to = k < text->ends.size() ? std::max(from, text->ends[k]) : from;
                 const std::u16string_view letters(reinterpret_cast<const char16_t *>(text->letters.utf16()) + from, size_t(to - from));
-                if (letters.size() > 1 && part.rightToLeft && spell) {
+                if (spelled && base.set && pdf::GlyphMap::marks(letters)) {
+                    mark(glyph, letters, x, y);
+                    continue;
+                }
+                if (letters.size() > 1 && spelled) {
                     ligature(glyph, letters, x, y, seq);
                     continue;
                 }
@@ -1037,6 +1069,8 @@ public:
                 });
                 const uint32_t code = font.code(glyph, letters, format);
                 m_glyphs.push_back({x, y, code, order, float(font.width(code))});
+                if (!letters.empty() && !format)
+                    base = {true, x, y, seq, 1};
             }
         };
         if (parts.isEmpty())
@@ -1139,9 +1173,37 @@ public:
             pen += double(g.advance) * perUnit;
         }
         m_page += hex ? ">]TJ\nET\n" : "]TJ\nET\n";
+        // The marks' outlines, in the text's colour, slant and thickening.
+        for (const Outline &o : m_outlines) {
+            const QPainterPath path = raw.pathForGlyph(o.glyph);
+            const QTransform place = QTransform(1, 0, -slant, 1, o.x, o.y) * transform;
+            for (int i = 0; i < path.elementCount(); ++i) {
+                const QPainterPath::Element e = path.elementAt(i);
+                if (e.type == QPainterPath::CurveToElement && i + 2 < path.elementCount()) {
+                    point(place.map(QPointF(e.x, e.y)));
+                    m_page += ' ';
+                    point(place.map(QPointF(path.elementAt(i + 1).x, path.elementAt(i + 1).y)));
+                    m_page += ' ';
+                    point(place.map(QPointF(path.elementAt(i + 2).x, path.elementAt(i + 2).y)));
+                    m_page += " c\n";
+                    i += 2;
+                    continue;
+                }
+                point(place.map(QPointF(e.x, e.y)));
+                m_page += e.type == QPainterPath::MoveToElement ? " m\n" : " l\n";
+            }
+            if (!path.isEmpty())
+                paint(true, bold, false);
+        }
     }
 
 private:
+    // A mark drawn as its outline at its place in the run.
+    struct Outline {
+        double x, y;
+        uint32_t glyph;
+    };
+    std::vector<Outline> m_outlines;
     struct Glyph {
         double x, y;
         uint32_t code; // of the file's font: the glyph id, or an extra code

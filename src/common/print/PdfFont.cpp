@@ -364,10 +364,12 @@ GlyphMap::GlyphMap(const QRawFont &font)
         first = end;
     }
     m_ends.reserve(of.size() + 1);
+    m_marks.reserve(of.size());
     for (char16_t c : of) {
         if (c)
             m_letters += lettersOf(c);
         m_ends.push_back(uint32_t(m_letters.size()));
+        m_marks.push_back(marks(letters(uint32_t(m_marks.size()))));
     }
     std::sort(twins.begin(), twins.end());
     twins.erase(std::unique(twins.begin(), twins.end()), twins.end());
@@ -384,6 +386,14 @@ GlyphMap::GlyphMap(const QRawFont &font)
     if (font.glyphIndexesForChars(&space, 1, &blank, &one) && one == 1 && blank > 0 && blank < of.size()
         && font.pathForGlyph(blank).isEmpty())
         m_blank = blank;
+}
+
+bool GlyphMap::marks(std::u16string_view letters)
+{
+    return !letters.empty() && std::all_of(letters.begin(), letters.end(), [](char16_t c) {
+        const QChar::Category k = QChar::category(c);
+        return k == QChar::Mark_NonSpacing || k == QChar::Mark_Enclosing;
+    });
 }
 
 std::shared_ptr<const GlyphMap> glyphMap(const QRawFont &font)

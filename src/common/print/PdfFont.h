@@ -66,6 +66,11 @@ public:
         return {m_twins.data() + m_twinEnds[glyph], m_twinEnds[glyph + 1] - m_twinEnds[glyph]};
     }
     size_t letterCount(uint32_t glyph) const { return glyph < m_ends.size() - 1 ? m_ends[glyph + 1] - m_ends[glyph] : 0; }
+    // Whether the glyph draws only marks set over or under a letter (a
+    // tanwin, a damma): it copies out after the letter it stands on.
+    bool mark(uint32_t glyph) const { return glyph < m_marks.size() && m_marks[glyph]; }
+    // Whether every one of `letters` is such a mark.
+    static bool marks(std::u16string_view letters);
     uint32_t glyphCount() const { return uint32_t(m_ends.size() - 1); }
     // A glyph that draws nothing (the space's), to carry a letter that has
     // no glyph of its own; 0 when the face has none.
@@ -76,6 +81,7 @@ private:
     std::vector<uint32_t> m_ends{0};   // where each glyph's end in m_letters
     std::u16string m_twins;          // likewise
     std::vector<uint32_t> m_twinEnds{0};
+    std::vector<uint8_t> m_marks;    // by glyph id
     uint32_t m_blank = 0;
 };
 

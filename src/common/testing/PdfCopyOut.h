@@ -58,8 +58,9 @@ inline QString copiedOut(const QString &file, QString *fault)
 }
 
 // The parts of a typed text a reader copies out as typed: a text without
-// Persian letters whole; else each run of Persian words between signs, of
-// Latin words (with the figures among them) and each figure of its own. A
+// Persian letters whole; else each run of Persian words between signs (a
+// mark over or under a letter with its letter), of Latin words (with the
+// figures among them) and each figure of its own. A
 // reader puts the runs of a line in order by its own reading of directions,
 // and the blanks and signs between two runs (a caption's colon, a comma
 // between Persian words, a bracket) where it sees fit.
@@ -91,6 +92,12 @@ inline QStringList typedParts(const QString &typed)
     Kind current = Neutral;
     for (QChar c : text) {
         const Kind k = kind(c);
+        // A mark set over or under a letter goes with the letter before it.
+        if (k == Neutral && !part.isEmpty() && between.isEmpty()
+            && (c.category() == QChar::Mark_NonSpacing || c.category() == QChar::Mark_Enclosing)) {
+            part += c;
+            continue;
+        }
         if (k == Neutral) {
             if (!part.isEmpty())
                 between += c;

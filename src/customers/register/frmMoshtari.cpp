@@ -825,6 +825,9 @@ void frmMoshtari::runPickerSearch()
 
 void frmMoshtari::selectPicked()
 {
+    // A search that found nothing hid the list: no customer is listed to hand back.
+    if (GridSearch->isHidden())
+        return;
     const int row = GridSearch->currentRow();
     if (row < 0 || row >= GridSearch->rowCount())
         return;

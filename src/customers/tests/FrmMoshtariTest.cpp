@@ -1,6 +1,7 @@
 #include "common/core/Reader.h"
 #include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/Typing.h"
 #include "common/text/Literal.h"
 #include "common/ui/FileDialog.h"
 #include "common/ui/record/RecordTextData.h"
@@ -338,6 +339,35 @@ TEST_F(FrmMoshtariTest, PickerHandsBackNumberAndLastName)
     auto closed = form({frmMoshtari::Mode::Picker});
     closed->reject();
     EXPECT_EQ(closed->pickedCode(), 0);
+}
+
+// After a search that finds nothing hides the list, neither the select button
+// nor Enter hands back the customer clicked before: the picker stays open.
+TEST_F(FrmMoshtariTest, APickerSearchThatFindsNothingHandsNothingBack)
+{
+    add(1, lit(u"الف"), lit(u"علي"));
+    add(2, lit(u"بهرامي"), lit(u"رضا"));
+    auto f = form({frmMoshtari::Mode::Picker});
+    f->show();
+    ASSERT_EQ(f->GridSearch->rowCount(), 2);
+    f->GridSearch->setCurrentCell(1, 1);
+    f->txtSelectSearch->setFocus();
+    fixture::typeKeys(f->txtSelectSearch, lit(u"ژ"));
+    ASSERT_TRUE(f->GridSearch->isHidden());
+    f->cmdSelect->click();
+    QTest::keyClick(f->GridSearch, Qt::Key_Return);
+    EXPECT_EQ(f->pickedCode(), 0);
+    EXPECT_EQ(f->property("PickedCustomerCode").toLongLong(), 0);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_NE(f->result(), QDialog::Accepted);
+    // A later search that finds a customer lists him again, and he is picked.
+    f->txtSelectSearch->clear();
+    fixture::typeKeys(f->txtSelectSearch, lit(u"به"));
+    ASSERT_FALSE(f->GridSearch->isHidden());
+    f->GridSearch->setCurrentCell(0, 1);
+    f->cmdSelect->click();
+    EXPECT_EQ(f->pickedCode(), 2);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
 }
 
 TEST_F(FrmMoshtariTest, CallInStartsANewCustomerOrEditsTheKnownOne)

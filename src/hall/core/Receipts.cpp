@@ -17,8 +17,10 @@
 namespace tarvelo::hall {
 
 namespace {
-// A receipt changes what the contract has received: the contract's own rights.
-const WriteRight kReceiptTake{"hall.ContractReceipts.insert", kContractFeature, 4, texts::kNoEditRight};
+// A receipt changes what the contract has received: the contract's own
+// rights, except that taking a new amount is allowed to whoever may open the
+// contract form, edit level or not.
+const WriteRight kReceiptTake{"hall.ContractReceipts.insert", kContractFeature, ContractReceipts::kTakeLevel, texts::kNoEditRight};
 const WriteRight kReceiptCorrect{"hall.ContractReceipts.update", kContractFeature, 4, texts::kNoEditRight};
 const WriteRight kReceiptDelete{"hall.ContractReceipts.remove", kContractFeature, 5, texts::kNoDeleteRight};
 

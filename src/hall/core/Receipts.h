@@ -50,8 +50,9 @@ public:
     // Each write carries the contract as its window showed it (`contract`,
     // its version): one another workstation deleted or changed since refuses
     // it. Each returns the contract as it left it, with its new version.
-    // Adds a receipt (its id is set); needs the edit level, as a correction
-    // does. Returns its version too.
+    // Adds a receipt (its id is set); needs feature 10 at the contract
+    // form's level (kTakeLevel), not the edit level. Returns its version too.
+    static constexpr int kTakeLevel = 3;
     ContractLineWritten insert(Receipt &receipt, const db::Loaded &contract) const;
     // Corrects the receipt as `loaded`; needs feature 10 above 3. Refused
     // when it changed since, or when a posted voucher counted it. Its

@@ -243,8 +243,8 @@ void FrmTalarCur::showPicked(const Stamped<Receipt> &receipt)
 
 void FrmTalarCur::newReceipt()
 {
-    // A payment changes the contract as a correction does.
-    if (!mayWrite(m_session, kContractFeature, 4, texts::kNoEditRight))
+    // Whoever may open the contract form takes a payment.
+    if (!mayWrite(m_session, kContractFeature, ContractReceipts::kTakeLevel, texts::kNoEditRight))
         return;
     m_entry = Entry::New;
     m_working = Receipt{};

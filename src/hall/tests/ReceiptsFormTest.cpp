@@ -83,15 +83,24 @@ TEST_F(ReceiptsFormTest, PaidTwiceTheContractAndTheCashBoxAgree)
     form.cmdSabt->click();
     EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 3);
     EXPECT_EQ(form.CurTalar->text(), QStringLiteral("130,000,000"));
-    // At view level a payment is refused as a correction is, before
-    // anything is typed, and nothing is written.
-    session.access.setLevel(kContractFeature, 3);
+    // Below the contract form's level a payment is refused before anything
+    // is typed, and nothing is written.
+    session.access.setLevel(kContractFeature, 2);
     form.cmdNew->click();
     EXPECT_EQ(messages.lastText(), texts::kNoEditRight);
     EXPECT_FALSE(form.cmdSabt->isEnabled());
     EXPECT_FALSE(form.CurTalar->isEnabled());
     EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 3);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT SUM(txtCurVariz) FROM Res_tblVariz")).toDouble(), 132000000);
+    // The view level takes a payment, typed key by key, but corrects none.
+    session.access.setLevel(kContractFeature, 3);
+    messages.clear();
+    form.cmdNew->click();
+    QTest::keyClicks(form.CurTalar, QStringLiteral("999999999"));
+    form.cmdSabt->click();
+    EXPECT_FALSE(messages.texts().contains(texts::kNoEditRight));
+    EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 4);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT SUM(txtCurVariz) FROM Res_tblVariz")).toDouble(), 132000000 + 999999999.0);
     form.GridCur->cellClicked(0, 1);
     EXPECT_EQ(form.CurTalar->text(), QStringLiteral("1,500,000"));
     form.cmdEdit->click();

@@ -125,16 +125,16 @@ TEST_F(ReceiptsTest, ChecksAndRights)
         EXPECT_EQ(ContractReceipts::validate(r), c.refusal);
         EXPECT_THROW(receipts.insert(r, contractAsShown(r.contractId)), UserRefusal);
     }
-    // At view level a payment changes the contract no more than a
-    // correction does: refused, and nothing of it or the cash box written.
-    // Taking and correcting one needs 4, deleting 5.
-    session.access.setLevel(kContractFeature, 3);
+    // Below the contract form's level a payment is refused, and nothing of
+    // it or the cash box written. The view level takes one; correcting it
+    // needs 4, deleting 5.
+    session.access.setLevel(kContractFeature, 2);
     Receipt r = receipt(20000000);
     EXPECT_EQ(refusalOf([&] { receipts.insert(r, contractAsShown(r.contractId)); }), texts::kNoEditRight);
     EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 0);
     EXPECT_EQ(count(QStringLiteral("Res_tblVariz")), 0);
     EXPECT_EQ(contractReceived(), 0);
-    session.access.setLevel(kContractFeature, 4);
+    session.access.setLevel(kContractFeature, 3);
     const db::Loaded shown = receipts.insert(r, contractAsShown(r.contractId)).line;
     EXPECT_GT(r.id, 0);
     EXPECT_EQ(contractReceived(), 20000000);

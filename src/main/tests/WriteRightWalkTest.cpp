@@ -1,9 +1,11 @@
-// Every right a write service of the program declares, walked: a user one
-// level below it is refused with the right's Persian text and nothing of any
-// database changes (each table's rows are the same before and after); at its
-// level the same write goes through and stores something. A right declared
-// later is walked by being declared: one that has no driver here (rights/)
-// and is not named with a test of its own fails the walk.
+// Every right a write service of the program declares, walked: it asks the
+// feature and level its row of the levels table (rights/Levels.cpp) gives; a
+// user one level below that is refused with the right's Persian text and
+// nothing of any database changes (each table's rows are the same before and
+// after); at that level the same write goes through and stores something. A
+// right declared later is walked by being declared: one that has no row in
+// the levels table, or no driver here (rights/) and no test of its own named,
+// fails the walk.
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
 #include "common/db/Schema.h"
@@ -29,6 +31,11 @@ std::map<std::string, std::string> &elsewhereTable()
     static std::map<std::string, std::string> table;
     return table;
 }
+std::map<std::string, Expected> &levelTable()
+{
+    static std::map<std::string, Expected> table;
+    return table;
+}
 } // namespace
 
 Drivers::Drivers(std::initializer_list<Driver> drivers)
@@ -43,7 +50,14 @@ Elsewhere::Elsewhere(std::initializer_list<std::pair<const char *, const char *>
         elsewhereTable().emplace(service, test);
 }
 
+Levels::Levels(std::initializer_list<Expected> rights)
+{
+    for (const Expected &e : rights)
+        levelTable().emplace(e.service, e);
+}
+
 const std::map<std::string, Driver> &allDrivers() { return driverTable(); }
+const std::map<std::string, Expected> &expectedLevels() { return levelTable(); }
 const std::map<std::string, std::string> &drivenElsewhere() { return elsewhereTable(); }
 
 } // namespace tarvelo::tests::rights
@@ -75,10 +89,24 @@ struct Asked {
     bool granted = false, refused = false;
 };
 
+// Every right asks the feature and level its row of the levels table gives.
+TEST_P(RightsWalk, AsksTheFeatureAndLevelItsRuleNames)
+{
+    const WriteRight &right = *GetParam();
+    const auto expected = tests::rights::expectedLevels().find(right.service());
+    ASSERT_NE(expected, tests::rights::expectedLevels().end())
+        << right.service() << " (feature " << right.feature() << ", level " << right.level() << ") has no row in the levels table";
+    EXPECT_EQ(right.feature(), expected->second.feature) << right.service() << ": " << expected->second.basis;
+    EXPECT_EQ(right.level(), expected->second.level) << right.service() << ": " << expected->second.basis;
+}
+
 TEST_P(RightsWalk, BelowItsLevelAWriteIsRefusedAndStoresNothingAtItItGoesThrough)
 {
     const WriteRight &right = *GetParam();
     const std::string name = right.service();
+    const auto expected = tests::rights::expectedLevels().find(name);
+    ASSERT_NE(expected, tests::rights::expectedLevels().end()) << name << " has no row in the levels table";
+    const int feature = expected->second.feature, level = expected->second.level;
     const auto &drivers = tests::rights::allDrivers();
     const auto driver = drivers.find(name);
     if (driver == drivers.end()) {
@@ -87,7 +115,7 @@ TEST_P(RightsWalk, BelowItsLevelAWriteIsRefusedAndStoresNothingAtItItGoesThrough
                                            << ") is neither driven by the walk nor named with a test of its own";
         return;
     }
-    ASSERT_GT(right.level(), 0) << name;
+    ASSERT_GT(level, 0) << name;
     ASSERT_FALSE(right.refusal().isEmpty()) << name;
     ASSERT_TRUE(right.refusal().contains(QRegularExpression(QStringLiteral("[\\x{0600}-\\x{06FF}]")))) << name << ": its refusal is not Persian";
 
@@ -104,8 +132,8 @@ TEST_P(RightsWalk, BelowItsLevelAWriteIsRefusedAndStoresNothingAtItItGoesThrough
     if (driver->second.arrange)
         driver->second.arrange(*this);
 
-    // One level below: refused with the right's text, nothing changed.
-    ProgramScreensTest::session.access.setLevel(right.feature(), right.level() - 1);
+    // One level below the table's: refused with the right's text, nothing changed.
+    ProgramScreensTest::session.access.setLevel(feature, level - 1);
     asked = {};
     const tests::Snapshot before = tests::sharedSnapshot(ProgramScreensTest::session);
     QString refusal;
@@ -121,8 +149,8 @@ TEST_P(RightsWalk, BelowItsLevelAWriteIsRefusedAndStoresNothingAtItItGoesThrough
     const QStringList changedBelow = tests::changedTables(before, tests::sharedSnapshot(ProgramScreensTest::session));
     EXPECT_TRUE(changedBelow.isEmpty()) << name << " below its level changed " << changedBelow.join(QStringLiteral(", ")).toStdString();
 
-    // At its level: the same write goes through and stores something.
-    ProgramScreensTest::session.access.setLevel(right.feature(), right.level());
+    // At the table's level: the same write goes through and stores something.
+    ProgramScreensTest::session.access.setLevel(feature, level);
     asked = {};
     QString failure;
     try {
@@ -156,6 +184,8 @@ TEST(RightsWalkTables, NameDeclaredRightsOnly)
         EXPECT_TRUE(declared.insert(r->service()).second) << r->service() << " is declared twice";
     for (const auto &[service, driver] : tests::rights::allDrivers())
         EXPECT_TRUE(declared.count(service)) << "a driver for " << service << ", which no write declares";
+    for (const auto &[service, expected] : tests::rights::expectedLevels())
+        EXPECT_TRUE(declared.count(service)) << "the levels table names " << service << ", which no write declares";
     for (const auto &[service, test] : tests::rights::drivenElsewhere()) {
         EXPECT_TRUE(declared.count(service)) << service << " is named with " << test << " but no write declares it";
         EXPECT_FALSE(tests::rights::allDrivers().count(service)) << service << " is both driven and named elsewhere";

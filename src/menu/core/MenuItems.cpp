@@ -146,8 +146,8 @@ ItemNumberFields itemNumberFields(Editor editor)
 }
 
 namespace {
-const WriteRight kMenuItemWrite{"menu.MenuItems.write", kMenuFeature, kMenuEditLevel, texts::kNoAccess};
-const WriteRight kMenuItemRemove{"menu.MenuItems.remove", kMenuFeature, kMenuDeleteLevel, texts::kNoAccess};
+const WriteRight kMenuItemWrite{"menu.MenuItems.write", kMenuFeature, kMenuItemLevel, texts::kNoAccess};
+const WriteRight kMenuItemRemove{"menu.MenuItems.remove", kMenuFeature, kMenuItemLevel, texts::kNoAccess};
 } // namespace
 
 MenuService::MenuService(const Session &session) : m_session(session), m_db(session.main()) {}

@@ -16,9 +16,11 @@ class Session;
 
 namespace tarvelo::menu {
 
-// Feature whose level guards the menu: openers need view (3), saves edit (4),
-// deletes full access (5).
+// Feature whose level guards the menu: openers need view (3), and whoever
+// may open the menu form may create, change and delete its items; a recipe
+// saved needs the edit level (4), one deleted full access (5).
 inline constexpr int kMenuFeature = 4;
+inline constexpr int kMenuItemLevel = 3;
 inline constexpr int kMenuEditLevel = 4;
 inline constexpr int kMenuDeleteLevel = 5;
 

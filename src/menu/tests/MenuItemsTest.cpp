@@ -213,9 +213,10 @@ TEST_F(MenuItemsTest, DeleteIsRefusedWhileOrderOrHallMenuLinesUseTheItem)
     }
 }
 
-TEST_F(MenuItemsTest, ChangesNeedTheEditLevelAndDeletesFullAccess)
+TEST_F(MenuItemsTest, ItemsChangeAtTheViewLevelRecipesAtTheEditLevel)
 {
-    // The menu opens at view level (3): that user may look, not change.
+    // Whoever may open the menu (level 3) creates, changes and deletes its
+    // items; a recipe is saved at the edit level and deleted at full access.
     mainDb().insert(lit(u"Res_tblAnbarName"), {{lit(u"AnbarName"), lit(u"انبار مركزي")}});
     mainDb().insert(lit(u"Res_tblKala"), {{lit(u"txtCodeKala"), 20}, {lit(u"txtNameKala"), lit(u"برنج هاشمي")}, {lit(u"cmbVahedAsli"), lit(u"گرم")}});
     int serial = 0;
@@ -232,8 +233,8 @@ TEST_F(MenuItemsTest, ChangesNeedTheEditLevelAndDeletesFullAccess)
         std::function<void()> run;
     };
     const Op ops[] = {
-        {"save item", 4, [&] { EXPECT_TRUE(svc().insert(item(lit(u"سوپ %1").arg(++serial)), Editor::Register).saved()); }},
-        {"delete item", 5, [&] { EXPECT_FALSE([&] { const qint64 id = newItem(); return svc().remove(id, svc().stampOf(id)); }()); }},
+        {"save item", 3, [&] { EXPECT_TRUE(svc().insert(item(lit(u"سوپ %1").arg(++serial)), Editor::Register).saved()); }},
+        {"delete item", 3, [&] { EXPECT_FALSE([&] { const qint64 id = newItem(); return svc().remove(id, svc().stampOf(id)); }()); }},
         {"save recipe line", 4,
          [&] {
              const qint64 id = newItem();
@@ -253,7 +254,7 @@ TEST_F(MenuItemsTest, ChangesNeedTheEditLevelAndDeletesFullAccess)
          }},
     };
     for (const Op &op : ops) {
-        for (int level = 3; level <= op.needs; ++level) {
+        for (int level = 2; level <= op.needs; ++level) {
             SCOPED_TRACE(std::string(op.what) + " at level " + std::to_string(level));
             session.access.setLevel(kMenuFeature, level);
             if (level < op.needs)

@@ -528,35 +528,25 @@ TEST_F(MenuScreensTest, ReplacementFrameRefusesThenReports)
 // The menu opens at view level (3): a cashier who may only look types a new
 // item, deletes one and swaps an ingredient; each is refused with the no-right
 // text and nothing of the menu or its recipes changes.
-TEST_F(MenuScreensTest, AtViewLevelEveryChangeIsRefusedWithTheNoRightText)
+// Whoever may open the menu changes its items; its recipes need the edit
+// level, refused with the no-right text.
+TEST_F(MenuScreensTest, AtViewLevelItemsChangeAndRecipesAreRefusedWithTheNoRightText)
 {
     const qint64 kebab = addItem(41, lit(u"كباب"), lit(u"غذاي اصلي"), 999999999);
     mainDb().insert(lit(u"Res_tblGhazaSub"), {{lit(u"R_Ghaza"), 41}, {lit(u"CodeMadeh"), lit(u"12")}, {lit(u"NameMadeh"), lit(u"گوشت")},
                                               {lit(u"MeghdarMadeh"), 0.2}, {lit(u"NameAnbar"), lit(u"انبار مركزي")}});
     session.access.setLevel(kMenuFeature, 3);
-    auto menu = [&] {
+    auto recipes = [&] {
         QStringList rows;
-        for (const char *sql : {"SELECT IdGhaza, CodeGhaza, NameGhaza, MablaghGhaza FROM Res_tblGhaza ORDER BY IdGhaza",
-                                "SELECT IdGhazaSub, R_Ghaza, CodeMadeh, MeghdarMadeh FROM Res_tblGhazaSub ORDER BY IdGhazaSub"})
-            for (const QSqlRecord &r : mainDb().rows(QString::fromLatin1(sql)))
-                rows << r.value(0).toString() + r.value(1).toString() + r.value(2).toString() + r.value(3).toString();
+        for (const QSqlRecord &r : mainDb().rows(lit(u"SELECT IdGhazaSub, R_Ghaza, CodeMadeh, MeghdarMadeh FROM Res_tblGhazaSub ORDER BY IdGhazaSub")))
+            rows << r.value(0).toString() + r.value(1).toString() + r.value(2).toString() + r.value(3).toString();
         return rows;
     };
-    const QStringList before = menu();
+    const QString name = lit(u"02 پيتزا مخلوط Margherita Special با پنير ويژ");
+    auto items = [&](const QString &n) { return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGhaza WHERE NameGhaza = ?"), {n}).toInt(); };
+    const QStringList before = recipes();
     FrmMenuNew f(session);
     f.show();
-
-    f.cmbGhazaDasteh->setCurrentText(lit(u"غذاي اصلي"));
-    f.cmdNew_Click();
-    typeKeys(f.txtGhazaName, lit(u"02 پيتزا مخلوط Margherita Special با پنير ويژ"));
-    typeKeys(f.txtGhazaMablagh, lit(u"999,999,999"));
-    f.cmdSabt_Click();
-    EXPECT_EQ(messages.lastText(), texts::kNoAccess);
-
-    f.cmdUndo_Click();
-    f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", kebab));
-    f.CmdDel_Click();
-    EXPECT_EQ(messages.lastText(), texts::kNoAccess);
 
     f.cmdChange_Click();
     f.txtCodeB->setText(lit(u"12"));
@@ -564,7 +554,22 @@ TEST_F(MenuScreensTest, AtViewLevelEveryChangeIsRefusedWithTheNoRightText)
     f.txtMeghdarN->setText(lit(u"2"));
     f.cmdCalc_Click();
     EXPECT_EQ(messages.lastText(), texts::kNoAccess);
-    EXPECT_EQ(menu(), before);
+    EXPECT_EQ(recipes(), before);
+
+    messages.clear();
+    f.cmbGhazaDasteh->setCurrentText(lit(u"غذاي اصلي"));
+    f.cmdNew_Click();
+    typeKeys(f.txtGhazaName, name);
+    typeKeys(f.txtGhazaMablagh, lit(u"999,999,999"));
+    f.cmdSabt_Click();
+    EXPECT_FALSE(messages.texts().contains(texts::kNoAccess));
+    EXPECT_EQ(items(name), 1);
+
+    f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", kebab));
+    messages.answerNext(true);
+    f.CmdDel_Click();
+    EXPECT_FALSE(messages.texts().contains(texts::kNoAccess));
+    EXPECT_EQ(items(lit(u"كباب")), 0);
 }
 
 TEST_F(MenuScreensTest, DailyMenuEditThenSaveRewritesTheShownRow)

@@ -18,7 +18,7 @@ namespace tarvelo::orders {
 namespace {
 
 // Sending a courier with an invoice, or taking him off it, changes what the
-// invoice is settled by: the settlement feature's edit level.
+// invoice is settled by: the settlement feature's level.
 const WriteRight kCourierAssignRight{"orders.CourierAssignment.assign", kSettlementFeature, kSettleLevel, texts::kNoSettleRight};
 const WriteRight kCourierTakeOffRight{"orders.CourierAssignment.remove", kSettlementFeature, kSettleLevel, texts::kNoSettleRight};
 
@@ -132,7 +132,7 @@ CourierOnInvoice CourierAssignment::onInvoice(qint64 invoiceId) const
     if (!row)
         return {};
     const InvoiceListRow listed = InvoiceList::listedRow(*row);
-    return CourierOnInvoice{listed.courier, listed.dispatchTime, listed.version};
+    return CourierOnInvoice{listed.courier, listed.dispatchTime, listed.version()};
 }
 
 CourierOnInvoice CourierAssignment::assign(qint64 invoiceId, qint64 courierCode, const db::Loaded &listed) const

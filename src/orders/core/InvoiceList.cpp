@@ -5,11 +5,13 @@
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
+#include "common/db/SteppedRows.h"
 #include "orders/core/InvoiceNumbering.h"
 #include "orders/core/InvoiceRowLock.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderTexts.h"
 
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 
@@ -17,7 +19,8 @@ namespace tarvelo::orders {
 
 namespace {
 
-// Every column a listed row shows or its actions decide by; a row's version covers them all.
+// Every column a listed row shows or its actions decide by; a row's version
+// covers them all (InvoiceListRow::version, from the fields they fill).
 const QStringList kListed{lit(u"IdSefaresh"),    lit(u"NumberSefaresh"), lit(u"DateSefaresh"),    lit(u"NameMoshtari"), lit(u"NumberMiz"),
                           lit(u"CurTotal"),      lit(u"CurBaghi"),       lit(u"CurDaryafti"),     lit(u"CurEtebari"),   lit(u"txtNamePayek"),
                           lit(u"txtTimePeyk"),   lit(u"Ghatee"),         lit(u"CodeMoshtari"),    lit(u"TimeSabtSefaresh"),
@@ -136,30 +139,56 @@ std::optional<QVector<InvoiceListRow>> InvoiceList::fill(const InvoiceListFilter
     QString sql = kColumns;
     if (!where.isEmpty())
         sql += lit(u" WHERE ") + where.join(lit(u" AND "));
+    // A whole year's list is many thousand rows: stepped at the engine's pace.
+    QSqlQuery query = main.exec(sql + order, params);
+    db::SteppedRows read(query);
     QVector<InvoiceListRow> out;
-    for (const QSqlRecord &r : main.rows(sql + order, params))
-        out << listedRow(r);
+    while (read.next())
+        out << listedRow(read);
     return out;
 }
 
 QStringList InvoiceList::listedColumns() { return kListed; }
 
-db::Loaded InvoiceList::listedVersion(const QSqlRecord &r) { return db::listedVersion(r, kListed); }
+// The row's listed columns lead the record, in their order: its version is
+// the one a listed row of this list carries.
+db::Loaded InvoiceList::listedVersion(const QSqlRecord &r) { return *listedRow(r).version(); }
 
 QString InvoiceList::stampedRead() { return db::stampedRowRead(lit(u"Res_tblSefaresh"), kListed, lit(u"IdSefaresh")); }
 
 std::optional<db::Loaded> InvoiceList::listedVersionOf(const db::Database &main, qint64 invoiceId)
 {
     const auto row = main.row(stampedRead(), {invoiceId});
-    return row ? listedRow(*row).version : std::nullopt;
+    if (!row)
+        return std::nullopt;
+    return listedRow(*row).version();
 }
 
 void InvoiceList::refuseIfChangedSinceListed(const db::Database &main, qint64 invoiceId, const db::Loaded &listed)
 {
-    db::refuseIfChanged(listed, main.rows(forInvoiceWrite(main, stampedRead()), {invoiceId}));
+    // The invoice as the list would read it now, under its row lock; one
+    // gone since is changed too.
+    const QVector<QSqlRecord> rows = main.rows(forInvoiceWrite(main, stampedRead()), {invoiceId});
+    if (rows.isEmpty() || *listedRow(rows.first()).version() != listed)
+        throw UserRefusal(db::texts::kChangedElsewhere);
 }
 
-InvoiceListRow InvoiceList::listedRow(const QSqlRecord &r)
+std::optional<db::Loaded> InvoiceListRow::version() const
+{
+    if (m_written)
+        return m_written;
+    if (!m_listed)
+        return std::nullopt;
+    return db::valuesVersion({id, number, date, customer, table, payable, remaining, cash, card, courier, dispatchTime, final,
+                              customerCode, time, address, mobile, settled});
+}
+
+void InvoiceListRow::setVersion(std::optional<db::Loaded> written) { m_written = std::move(written); }
+
+InvoiceListRow InvoiceList::listedRow(const QSqlRecord &r) { return listedRow<QSqlRecord>(r); }
+
+template <typename Read>
+InvoiceListRow InvoiceList::listedRow(const Read &r)
 {
     InvoiceListRow row;
     row.id = r.value(0).toLongLong();
@@ -179,7 +208,7 @@ InvoiceListRow InvoiceList::listedRow(const QSqlRecord &r)
     row.address = r.value(14).toString();
     row.mobile = r.value(15).toString();
     row.settled = r.value(16).toInt() != 0;
-    row.version = db::listedVersion(r, kListed);
+    row.m_listed = true;
     return row;
 }
 

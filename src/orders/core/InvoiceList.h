@@ -55,14 +55,27 @@ struct InvoiceListRow {
     QString address;        // AddressMoshtari
     QString mobile;         // txtMobile
     bool settled = false;   // ChkTasvieh
+
     // The invoice's version from the read that listed it: what a settlement
-    // or payment of the picked row carries.
-    std::optional<db::Loaded> version;
+    // or payment of the picked row carries. It is made from the fields above
+    // as that read filled them, when a write asks for it, so the list pays
+    // only for the rows acted on; a writer checks it against the invoice as
+    // the list would read it now (InvoiceList::refuseIfChangedSinceListed).
+    // Nothing for a row no read listed.
+    std::optional<db::Loaded> version() const;
+    // After a write of the row (a courier given or taken off), the version
+    // that write left, which the row carries from then on.
+    void setVersion(std::optional<db::Loaded> written);
 
     // Still owed: the list marks the row and offers settling it.
     bool owes() const { return remaining > 0; }
     // Something received but not all of it.
     bool partlyPaid() const { return owes() && (cash > 0 || card > 0); }
+
+private:
+    bool m_listed = false;
+    std::optional<db::Loaded> m_written;
+    friend class InvoiceList;
 };
 
 class InvoiceList {
@@ -91,6 +104,10 @@ public:
     static std::optional<db::Loaded> listedVersionOf(const db::Database &main, qint64 invoiceId);
 
 private:
+    // A row from anything that gives the stamped read's columns by position.
+    template <typename Read>
+    static InvoiceListRow listedRow(const Read &r);
+
     const Session &m_session;
 };
 

@@ -17,7 +17,7 @@ namespace tarvelo::orders {
 namespace {
 
 // Receiving an invoice's money, or giving it back, needs the settlement
-// feature's edit level: the view level looks only.
+// feature's level above 2.
 const WriteRight kSettleRight{"orders.Settlement.settle", kSettlementFeature, kSettleLevel, texts::kNoSettleRight};
 const WriteRight kUnsettleRight{"orders.Settlement.unsettle", kSettlementFeature, kSettleLevel, texts::kNoSettleRight};
 const WriteRight kCardPaymentRight{"orders.Settlement.payByCard", kSettlementFeature, kSettleLevel, texts::kNoSettleRight};

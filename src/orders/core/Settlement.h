@@ -17,9 +17,9 @@ namespace tarvelo::orders {
 
 // Feature of the access rights that guards settlement.
 inline constexpr int kSettlementFeature = 11;
-// Settling, card, split, courier and staff-meal actions change the invoice's
-// money: the view level (3) may look, the edit level writes.
-inline constexpr int kSettleLevel = 4;
+// Settling an invoice is allowed above level 2 of its feature, and so are
+// the card, split, courier and staff-meal actions beside it.
+inline constexpr int kSettleLevel = 3;
 
 struct InvoiceMoney {
     double payable = 0;   // CurTotal

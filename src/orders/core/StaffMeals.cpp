@@ -21,7 +21,7 @@ namespace tarvelo::orders {
 
 namespace {
 
-// The calculation rewrites the invoice's lines and money: settlement's edit level.
+// The calculation rewrites the invoice's lines and money: settlement's level.
 const WriteRight kStaffMealRight{"orders.StaffMeals.calculate", kSettlementFeature, kSettleLevel, texts::kNoSettleRight};
 
 OrderLine tier(const OrderLine &from, double quantity, double price, int kind)

@@ -89,7 +89,7 @@ void CourierBox::assignPicked()
     const qint64 invoice = row->id;
     try {
         // The invoice as the list showed it: its version from the list's read.
-        const CourierOnInvoice on = CourierAssignment(m_session).assign(invoice, cmbPayekName->itemData(index).toLongLong(), db::shownVersion(row->version));
+        const CourierOnInvoice on = CourierAssignment(m_session).assign(invoice, cmbPayekName->itemData(index).toLongLong(), db::shownVersion(row->version()));
         emit courierChanged(on);
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
@@ -114,7 +114,7 @@ void CourierBox::removeCourier(const ShownInvoice &shown)
     CourierOnInvoice left;
     try {
         // The invoice, its courier among it, as the list showed it.
-        left = CourierAssignment(m_session).remove(row->id, db::shownVersion(row->version));
+        left = CourierAssignment(m_session).remove(row->id, db::shownVersion(row->version()));
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
         // The combo and the list show the courier the invoice keeps.

@@ -216,7 +216,7 @@ void InvoiceListPanel::setRowCourier(int row, const CourierOnInvoice &on)
         return;
     m_rows[row].courier = on.name;
     m_rows[row].dispatchTime = on.dispatchTime;
-    m_rows[row].version = on.listed;
+    m_rows[row].setVersion(on.listed);
     GridViewFactor->item(row, ColCourier)->setText(on.name);
     GridViewFactor->item(row, ColDispatch)->setText(on.dispatchTime);
 }

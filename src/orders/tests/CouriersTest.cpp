@@ -56,7 +56,7 @@ protected:
     // The invoice's version as the invoice manager's list reads it on its row.
     db::Loaded listedVersion(qint64 id) const
     {
-        return *orders::InvoiceList::listedRow(*mainDb().row(orders::InvoiceList::stampedRead(), {id})).version;
+        return *orders::InvoiceList::listedRow(*mainDb().row(orders::InvoiceList::stampedRead(), {id})).version();
     }
     QVariant col(qint64 id, const char *column)
     {
@@ -397,11 +397,11 @@ TEST_F(CouriersTest, SettlementPaysWhatCourierInvoicesOweAndKeepsCardParts)
     EXPECT_THROW(work.search(f), UserRefusal);
     EXPECT_THROW(work.settle(listed({card})), UserRefusal);
     // The view level searches; settling needs the edit level of the courier
-    // right, and of settlement, since each invoice is settled too.
+    // right, and settlement's level (above 2), since each invoice is settled too.
     struct Levels {
         int courier, settlement;
     };
-    for (const Levels l : {Levels{3, 5}, Levels{5, 3}}) {
+    for (const Levels l : {Levels{3, 5}, Levels{5, 2}}) {
         SCOPED_TRACE(l.courier * 10 + l.settlement);
         session.access.setLevel(kCourierFeature, l.courier);
         session.access.setLevel(orders::kSettlementFeature, l.settlement);
@@ -411,7 +411,7 @@ TEST_F(CouriersTest, SettlementPaysWhatCourierInvoicesOweAndKeepsCardParts)
         EXPECT_EQ(col(plain, "TasviyehPeyk").toInt(), 0);
     }
     session.access.setLevel(kCourierFeature, 4);
-    session.access.setLevel(orders::kSettlementFeature, 4);
+    session.access.setLevel(orders::kSettlementFeature, 3);
 
     EXPECT_EQ(work.settle(listed({card, plain, noCourier})), 2);
     EXPECT_EQ(col(card, "CurEtebari").toDouble(), 300);

@@ -378,13 +378,13 @@ TEST_F(OrderFormCustomerTest, CourierIsAssignedToThePickedRowAndRemovedAgain)
     EXPECT_EQ(messages.lastText(), texts::kCourierNamed + lit(u"نوري") + texts::kCourierAlreadyAssigned);
     EXPECT_EQ(couriers->currentText(), lit(u"نوري"));
 
-    // A user at view level of settlement cannot take it off.
-    session.access.setLevel(kSettlementFeature, 3);
+    // A user at level 2 of settlement cannot take it off; the view level can.
+    session.access.setLevel(kSettlementFeature, 2);
     messages.answerNext(true);
     child<QPushButton>(f.get(), "cmdDelPayk")->click();
     EXPECT_EQ(messages.lastText(), texts::kNoSettleRight);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT PeykCode FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toInt(), 32);
-    session.access.setLevel(kSettlementFeature, 4);
+    session.access.setLevel(kSettlementFeature, 3);
     messages.answerNext(true);
     child<QPushButton>(f.get(), "cmdDelPayk")->click();
     EXPECT_EQ(grid->item(0, 7)->text(), QString());

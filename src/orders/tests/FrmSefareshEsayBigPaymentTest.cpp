@@ -131,12 +131,12 @@ TEST_F(FrmSefareshEsayBigPaymentTest, F10WithNoOrderOpenSettlesAndUndoesTheInvoi
     EXPECT_EQ(messages.lastText(), texts::kNothingToSettle);
 }
 
-TEST_F(FrmSefareshEsayBigPaymentTest, ViewLevelMaySaveButNotSettleByAnyWay)
+TEST_F(FrmSefareshEsayBigPaymentTest, LevelTwoMaySaveButNotSettleByAnyWay)
 {
     auto f = form();
     const qint64 id = savedOrder(*f);
-    // Level 3 opens the invoice tab to look; settling needs the edit level.
-    session.access.setLevel(kSettlementFeature, 3);
+    // Settling needs a level above 2.
+    session.access.setLevel(kSettlementFeature, 2);
     struct Case {
         const char *name;
         std::function<void()> act;
@@ -166,6 +166,18 @@ TEST_F(FrmSefareshEsayBigPaymentTest, ViewLevelMaySaveButNotSettleByAnyWay)
     key(f.get(), Qt::Key_F10);
     EXPECT_EQ(messages.lastText(), texts::kNoSettleRight);
     EXPECT_EQ(child<QPushButton>(f.get(), "cmdTasviyeh")->text(), texts::kCapSettle);
+}
+
+// The view level of settlement settles: F10 on the picked invoice pays it.
+TEST_F(FrmSefareshEsayBigPaymentTest, TheViewLevelSettles)
+{
+    auto f = form();
+    const qint64 id = savedOrder(*f);
+    session.access.setLevel(kSettlementFeature, 3);
+    messages.clear();
+    key(f.get(), Qt::Key_F10);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(lit(u" / ")).toStdString();
+    EXPECT_EQ(money(id).remaining, 0);
 }
 
 TEST_F(FrmSefareshEsayBigPaymentTest, CardTerminalPaysWhatRemainsOnThePickedTerminal)

@@ -271,7 +271,9 @@ TEST_F(DiningHallFormTest, SettleMarkAppliesToTheOrderItWasSetFor)
 }
 
 // Writes under a right refuse a user at view level 3, each with its message.
-TEST_F(DiningHallFormTest, ViewLevelThreeIsRefusedEverySavingCommand)
+// Edit and delete are refused at the view level, the settle mark at 2; the
+// view level may toggle the settle mark.
+TEST_F(DiningHallFormTest, EverySavingCommandIsRefusedBelowItsLevel)
 {
     auto f = hall();
     enter(*f, {1});
@@ -281,19 +283,19 @@ TEST_F(DiningHallFormTest, ViewLevelThreeIsRefusedEverySavingCommand)
 
     struct Case {
         const char *what;
-        int feature;
+        int feature, level;
         std::function<void()> run;
         QString message;
     };
     const Case cases[] = {
-        {"settle mark", kSettlementFeature, [&] { f->toggleSettleOnSave(); }, texts::kNoSettleRight},
-        {"edit", kOrderFeature, [&] { f->editInvoice(); }, texts::kNoEditRight},
-        {"delete", kOrderFeature, [&] { f->deleteInvoice(); }, texts::kNoDeleteRight},
+        {"settle mark", kSettlementFeature, 2, [&] { f->toggleSettleOnSave(); }, texts::kNoSettleRight},
+        {"edit", kOrderFeature, 3, [&] { f->editInvoice(); }, texts::kNoEditRight},
+        {"delete", kOrderFeature, 3, [&] { f->deleteInvoice(); }, texts::kNoDeleteRight},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         session.access = AccessLevels::all(AccessLevels::kFull);
-        session.access.setLevel(c.feature, 3);
+        session.access.setLevel(c.feature, c.level);
         f->loadInvoice(id);
         messages.clear();
         c.run();
@@ -303,6 +305,12 @@ TEST_F(DiningHallFormTest, ViewLevelThreeIsRefusedEverySavingCommand)
     }
     EXPECT_EQ(invoices(), 1);
     EXPECT_EQ(stored("ChkTasvieh", id).toInt(), 0);
+    session.access = AccessLevels::all(AccessLevels::kFull);
+    session.access.setLevel(kSettlementFeature, 3);
+    messages.clear();
+    f->toggleSettleOnSave();
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(child<QPushButton>(f.get(), "cmdTasviyeh")->text(), texts::kCapNoSettle);
 }
 
 // Pressing the tax caption drops this order's tax; it never charges tax to a

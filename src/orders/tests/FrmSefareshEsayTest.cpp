@@ -312,7 +312,9 @@ TEST_F(FrmSefareshEsayTest, DeleteLogsTheInvoiceThenRemovesItWithItsTripsAndCard
     EXPECT_EQ(database(db::Role::Log).scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub")).toInt(), 2);
 }
 
-TEST_F(FrmSefareshEsayTest, ViewLevelNeitherTakesOrdersNorEditsDeletesOrSettles)
+// The view level neither takes orders nor edits, level 4 does not delete,
+// and level 2 does not settle (the view level does).
+TEST_F(FrmSefareshEsayTest, BelowTheirLevelsNoOrderIsTakenEditedDeletedOrSettled)
 {
     auto f = form();
     const qint64 id = saved(*f, {1});
@@ -334,9 +336,9 @@ TEST_F(FrmSefareshEsayTest, ViewLevelNeitherTakesOrdersNorEditsDeletesOrSettles)
              key(f.get(), Qt::Key_F8);
          },
          [&] { OrderStore(session).remove(loaded); }},
-        {"settle", kSettlementFeature, 3, texts::kNoSettleRight, [&] { key(f.get(), Qt::Key_F10); },
+        {"settle", kSettlementFeature, 2, texts::kNoSettleRight, [&] { key(f.get(), Qt::Key_F10); },
          [&] { Settlement(session).settle(id, Settlement(session).money(id)); }},
-        {"card", kSettlementFeature, 3, texts::kNoSettleRight, [] {},
+        {"card", kSettlementFeature, 2, texts::kNoSettleRight, [] {},
          [&] { Settlement(session).payByCard(id, lit(u"ملت"), Settlement(session).money(id)); }},
     };
     for (const Case &c : cases) {

@@ -20,9 +20,9 @@ namespace tarvelo::sales {
 
 namespace {
 // The clean-up screen opens at the invoice-administration feature's view
-// level; deleting or renumbering the day's invoices needs its edit level.
-const WriteRight kCleanupRemoveRight{"sales.InvoiceCleanup.remove", kInvoiceAdminFeature, 4, AccessLevels::defaultRefusal()};
-const WriteRight kCleanupRenumberRight{"sales.InvoiceCleanup.renumber", kInvoiceAdminFeature, 4, AccessLevels::defaultRefusal()};
+// level, and whoever has it open may delete and renumber the day's invoices.
+const WriteRight kCleanupRemoveRight{"sales.InvoiceCleanup.remove", kInvoiceAdminFeature, 3, AccessLevels::defaultRefusal()};
+const WriteRight kCleanupRenumberRight{"sales.InvoiceCleanup.renumber", kInvoiceAdminFeature, 3, AccessLevels::defaultRefusal()};
 } // namespace
 
 CleanupSums cleanupSums(const QVector<CleanupRow> &rows, const QVector<bool> &marks)
@@ -37,13 +37,13 @@ CleanupSums cleanupSums(const QVector<CleanupRow> &rows, const QVector<bool> &ma
     return s;
 }
 
-InvoiceCleanup::InvoiceCleanup(const Session &session) : m_session(session)
-{
-    session.access.require(kInvoiceAdminFeature, 3);
-}
+InvoiceCleanup::InvoiceCleanup(const Session &session) : m_session(session) {}
+
+void InvoiceCleanup::requireView() const { m_session.access.require(kInvoiceAdminFeature, 3); }
 
 QVector<CleanupRow> InvoiceCleanup::list(const QString &day, const QString &customerCode) const
 {
+    requireView();
     // The invoice lists' columns too, so each row keeps its version as they do.
     QString sql = QStringLiteral("SELECT ") + orders::InvoiceList::listedColumns().join(QStringLiteral(", "))
                   + QStringLiteral(", ChkVisibleRep FROM Res_tblSefaresh WHERE DateSefaresh = ?");

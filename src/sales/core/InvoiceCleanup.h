@@ -38,15 +38,18 @@ CleanupSums cleanupSums(const QVector<CleanupRow> &rows, const QVector<bool> &ma
 
 class InvoiceCleanup {
 public:
-    explicit InvoiceCleanup(const Session &session); // feature 23 at least 3
+    explicit InvoiceCleanup(const Session &session);
+
+    // Refuses a user below the screen's level, feature 23 at 3.
+    void requireView() const;
 
     // The invoices dated `day` (every year), of one customer when a code is
-    // given (its leading number), by invoice number.
+    // given (its leading number), by invoice number. Feature 23 at 3.
     QVector<CleanupRow> list(const QString &day, const QString &customerCode) const;
 
     // Deletes the marked invoices of the list (`marked`, as its read gave
     // them) through the order store (change-log copy, lines, card parts,
-    // courier trips), all in one transaction. Feature 23 at 4. An invoice
+    // courier trips), all in one transaction. Feature 23 at 3. An invoice
     // another workstation changed or deleted since the list was filled
     // refuses the whole run, naming the invoices.
     void remove(const QVector<CleanupRow> &marked) const;
@@ -57,7 +60,7 @@ public:
     // Numbers the day's invoices start + 1, start + 2, ... in their present
     // order, in one transaction under the numbering lock. Refused while a
     // customer is chosen: a part of the day would collide with the rest.
-    // Feature 23 at 4. Returns how many were renumbered. The day's invoices
+    // Feature 23 at 3. Returns how many were renumbered. The day's invoices
     // are those `listed` shows (the list as its read gave them): one another
     // workstation changed, deleted or added since refuses the whole run,
     // naming the invoices.

@@ -18,14 +18,12 @@ namespace tarvelo::sales {
 
 namespace {
 
-// Saving changes needs the edit level; view level reads the list only.
-constexpr int kEditLevel = 4;
-
-const WriteRight kManagerSettleRight{"sales.InvoiceManager.settle", orders::kSettlementFeature, kEditLevel,
+// Settling, undoing and the card receipt: the order forms' settlement level.
+const WriteRight kManagerSettleRight{"sales.InvoiceManager.settle", orders::kSettlementFeature, orders::kSettleLevel,
                                      orders::texts::kNoSettleRight};
-const WriteRight kManagerUnsettleRight{"sales.InvoiceManager.unsettle", orders::kSettlementFeature, kEditLevel,
+const WriteRight kManagerUnsettleRight{"sales.InvoiceManager.unsettle", orders::kSettlementFeature, orders::kSettleLevel,
                                        orders::texts::kNoSettleRight};
-const WriteRight kManagerCardRight{"sales.InvoiceManager.payByCard", orders::kSettlementFeature, kEditLevel,
+const WriteRight kManagerCardRight{"sales.InvoiceManager.payByCard", orders::kSettlementFeature, orders::kSettleLevel,
                                    orders::texts::kNoSettleRight};
 
 } // namespace

@@ -56,7 +56,7 @@ private:
 
 FrmDelSort::FrmDelSort(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
 {
-    InvoiceCleanup check(session); // refuses below the viewing level
+    InvoiceCleanup(session).requireView();
     using namespace txt;
     setObjectName(QStringLiteral("FrmDelSort"));
     setWindowTitle(kCleanupCaption);

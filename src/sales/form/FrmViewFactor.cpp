@@ -408,7 +408,7 @@ void FrmViewFactor::payByCard()
     }
     const qint64 id = row->id;
     const orders::InvoiceMoney shown = shownMoney(*row);
-    const db::Loaded listed = db::shownVersion(row->version);
+    const db::Loaded listed = db::shownVersion(row->version());
     if (refusedShowingStored(id, [&] { InvoiceManager(m_session).payByCard(id, cmbEtebari->currentText(), shown, listed); }))
         return;
     fillGridViewFactor();
@@ -424,7 +424,7 @@ void FrmViewFactor::splitPayment()
     }
     const InvoiceListRow invoice = *row;
     InvoiceManager manager(m_session);
-    if (refusedShowingStored(invoice.id, [&] { manager.checkSplit(invoice.id, shownMoney(invoice), db::shownVersion(invoice.version)); }))
+    if (refusedShowingStored(invoice.id, [&] { manager.checkSplit(invoice.id, shownMoney(invoice), db::shownVersion(invoice.version())); }))
         return;
     select(invoice.id);
     const QVariantMap mode{{QStringLiteral("InterItemFormMode"), 2},
@@ -457,7 +457,7 @@ void FrmViewFactor::settleOrUndo()
     const qint64 id = row->id;
     const orders::InvoiceMoney shown = shownMoney(*row);
     const bool owes = row->owes();
-    const db::Loaded listed = db::shownVersion(row->version);
+    const db::Loaded listed = db::shownVersion(row->version());
     if (refusedShowingStored(id, [&] { owes ? manager.settle(id, shown, listed) : manager.unsettle(id, shown, listed); }))
         return;
     fillGridViewFactor();

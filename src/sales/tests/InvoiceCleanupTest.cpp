@@ -87,15 +87,19 @@ TEST_F(InvoiceCleanupTest, ListsOneDayByNumberWithItsMarksAndSums)
         EXPECT_EQ(e.text(), reader::texts::badCode(txt::kHeadCustomerCode));
     }
     session.access.setLevel(kInvoiceAdminFeature, 2);
-    EXPECT_THROW(InvoiceCleanup cleanup(session), UserRefusal);
+    EXPECT_THROW(InvoiceCleanup(session).list(lit(u"1403/02/02"), QString()), UserRefusal);
 }
 
 TEST_F(InvoiceCleanupTest, DeletesTheMarkedInvoicesWithEverythingThatNamesThem)
 {
+    // Whoever may open the clean-up may delete: level 3, not 2.
     session.access.setLevel(kInvoiceAdminFeature, 3);
-    EXPECT_THROW(InvoiceCleanup(session).remove(listed({a})), UserRefusal);
-    session.access.setLevel(kInvoiceAdminFeature, 4);
-    InvoiceCleanup(session).remove(listed({a, b}));
+    const QVector<CleanupRow> shownA = listed({a}), shownAB = listed({a, b});
+    session.access.setLevel(kInvoiceAdminFeature, 2);
+    EXPECT_THROW(InvoiceCleanup(session).remove(shownA), UserRefusal);
+    session.access.setLevel(kInvoiceAdminFeature, 3);
+    EXPECT_EQ(numbers(), (QVector<qint64>{2, 3, 5, 7}));
+    InvoiceCleanup(session).remove(shownAB);
     EXPECT_EQ(numbers(), (QVector<qint64>{2, 3}));
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh IN (?, ?)"), {a, b}).toInt(), 0);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {a}).toInt(), 0);
@@ -132,7 +136,7 @@ TEST_F(InvoiceCleanupTest, RenumbersTheWholeDayFromTheStartNumberWhenNumberingDa
 TEST_F(InvoiceCleanupTest, ScreenSumsFollowTheMarksAndDeletesTheMarkedOnes)
 {
     session.workingDate = lit(u"1403/02/02");
-    session.access.setLevel(kInvoiceAdminFeature, 4);
+    session.access.setLevel(kInvoiceAdminFeature, 3);
     FrmDelSort form(session);
     ASSERT_EQ(form.GridFactor->rowCount(), 4);
     EXPECT_EQ(form.lblSumCol->text(), QStringLiteral("116,300"));

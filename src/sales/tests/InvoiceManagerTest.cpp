@@ -87,7 +87,7 @@ protected:
     // The invoice's version as a list just read it.
     db::Loaded listedVersion(qint64 id) const
     {
-        return *orders::InvoiceList::listedRow(*mainDb().row(orders::InvoiceList::stampedRead(), {id})).version;
+        return *orders::InvoiceList::listedRow(*mainDb().row(orders::InvoiceList::stampedRead(), {id})).version();
     }
     int splitRows(qint64 id) const
     {
@@ -314,9 +314,10 @@ TEST_F(InvoiceManagerTest, AFinalInvoiceReceivesWhatItOwesAndIsNeverUndone)
     }
 }
 
-TEST_F(InvoiceManagerTest, ViewLevelMayNotSettleOrUndo)
+// Levels 3 and above settle and undo; 2 or less is refused.
+TEST_F(InvoiceManagerTest, LevelTwoMayNotSettleOrUndo)
 {
-    for (int level : {2, 3}) {
+    for (int level : {0, 2}) {
         SCOPED_TRACE(level);
         session.access.setLevel(orders::kSettlementFeature, level);
         InvoiceManager manager(session);
@@ -331,8 +332,10 @@ TEST_F(InvoiceManagerTest, ViewLevelMayNotSettleOrUndo)
         EXPECT_DOUBLE_EQ(money("CurBaghi", id1), 10000);
         EXPECT_DOUBLE_EQ(money("CurBaghi", id2), 0);
     }
-    session.access.setLevel(orders::kSettlementFeature, 5);
+    session.access.setLevel(orders::kSettlementFeature, 3);
     EXPECT_NO_THROW(InvoiceManager(session).settle(id1, shown(id1), listedVersion(id1)));
+    EXPECT_DOUBLE_EQ(money("CurBaghi", id1), 0);
+    EXPECT_NO_THROW(InvoiceManager(session).unsettle(id2, shown(id2), listedVersion(id2)));
 }
 
 TEST_F(InvoiceManagerTest, CardReceiptPaysWhatIsOwedOnTheTerminal)

@@ -106,19 +106,20 @@ TEST_F(FiscalYearsTest, TheRegisterDeletesOnlyAYearNothingUses)
     EXPECT_TRUE(years().registered(kYear));
 }
 
-TEST_F(FiscalYearsTest, HeldOpenMarksAreReleasedOnlyAtLevelFourAndCloseAllTakesOneYear)
+TEST_F(FiscalYearsTest, HeldOpenMarksAreReleasedFromLevelThreeAndCloseAllTakesOneYear)
 {
     VoucherLocks(mainDb(), 1403).take(5, lit(u"علي"));
     VoucherLocks(mainDb(), 1403).take(6, lit(u"رضا"));
     VoucherLocks(mainDb(), 1404).take(5, lit(u"علي"));
     const HeldOpen held(mainDb());
     ASSERT_EQ(held.all().size(), 3);
-    session.access.setLevel(HeldOpen::kFeature, 3);
+    session.access.setLevel(HeldOpen::kFeature, 2);
     EXPECT_FALSE(HeldOpen::mayRelease(session.access));
     EXPECT_THROW(held.releaseVoucher(lit(u"1403"), 5, held.all(), session.access), UserRefusal);
     EXPECT_THROW(held.releaseYear(lit(u"1403"), held.all(), session.access), UserRefusal);
     EXPECT_EQ(held.all().size(), 3);
-    session.access.setLevel(HeldOpen::kFeature, 4);
+    session.access.setLevel(HeldOpen::kFeature, 3);
+    EXPECT_TRUE(HeldOpen::mayRelease(session.access));
     held.releaseVoucher(lit(u"1403"), 5, held.all(), session.access);
     EXPECT_EQ(held.all().size(), 2);
     held.releaseYear(lit(u"1404"), held.all(), session.access);

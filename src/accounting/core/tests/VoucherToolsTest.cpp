@@ -244,10 +244,16 @@ TEST_F(SettingsAndSignaturesTest, SettingsDefaultWithoutARowAndDailyNumbersOnlyI
     EXPECT_FALSE(next.read().dailyNumbers);
     EXPECT_TRUE(next.read().unbalancedAllowed) << "the rest is stored";
 
-    AccessLevels viewOnly = AccessLevels::all(5);
-    viewOnly.setLevel(7, 3);
-    EXPECT_THROW(settingsStore.save(AccountingSettings::defaults(), viewOnly, settingsStore.stampOf()), UserRefusal);
+    // Editing is offered above level 2 of feature 7.
+    AccessLevels levels = AccessLevels::all(5);
+    levels.setLevel(7, 2);
+    EXPECT_FALSE(AccountingSettingsStore::mayEdit(levels));
+    EXPECT_THROW(settingsStore.save(AccountingSettings::defaults(), levels, settingsStore.stampOf()), UserRefusal);
     EXPECT_TRUE(settingsStore.read().dailyNumbers);
+    levels.setLevel(7, 3);
+    EXPECT_TRUE(AccountingSettingsStore::mayEdit(levels));
+    settingsStore.save(AccountingSettings::defaults(), levels, settingsStore.stampOf());
+    EXPECT_FALSE(settingsStore.read().dailyNumbers);
 }
 
 TEST_F(SettingsAndSignaturesTest, SignaturesServeEveryYearAndStoreBlanksForEmptyBoxes)
@@ -258,10 +264,10 @@ TEST_F(SettingsAndSignaturesTest, SignaturesServeEveryYearAndStoreBlanksForEmpty
     EXPECT_EQ(count("SELECT COUNT(*) FROM ComEmza WHERE Application = 'Account'"), 4) << "a read stores nothing";
     SignatureBlock four = signatures.read(4);
     four.names[3] = lit(u"مدير عامل رستوران");
-    AccessLevels viewer = AccessLevels::all(5);
-    viewer.setLevel(21, 3);
-    EXPECT_THROW(signatures.save(4, four, viewer, signatures.stampOf(4)), UserRefusal);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ComEmza WHERE Application = 'Account'"), 4) << "refused below the edit level, nothing stored";
+    AccessLevels level2 = AccessLevels::all(5);
+    level2.setLevel(21, 2);
+    EXPECT_THROW(signatures.save(4, four, level2, signatures.stampOf(4)), UserRefusal);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ComEmza WHERE Application = 'Account'"), 4) << "refused below level 3, nothing stored";
     signatures.save(4, four, session.access, signatures.stampOf(4));
     EXPECT_EQ(count("SELECT COUNT(*) FROM ComEmza WHERE Application = 'Account' AND Type = 4 AND YearWork = 1403"), 1)
         << "the first save makes the kind's row";
@@ -273,9 +279,14 @@ TEST_F(SettingsAndSignaturesTest, SignaturesServeEveryYearAndStoreBlanksForEmpty
     signatures.save(1, b, session.access, signatures.stampOf(1));
     EXPECT_EQ(Signatures(mainDb(), kYear + 1).read(1).titles[1], lit(u"حسابدار"));
     EXPECT_EQ(Signatures(mainDb(), kYear + 1).read(1).names[1], lit(u" "));
+    // Level 3 of feature 21 edits the signatures.
     AccessLevels level3 = AccessLevels::all(5);
     level3.setLevel(21, 3);
-    EXPECT_THROW(signatures.save(1, b, level3, signatures.stampOf(1)), UserRefusal);
+    EXPECT_TRUE(Signatures::mayEdit(level3));
+    EXPECT_FALSE(Signatures::mayEdit(level2));
+    b.titles[2] = lit(u"مدير مالي");
+    signatures.save(1, b, level3, signatures.stampOf(1));
+    EXPECT_EQ(signatures.read(1).titles[2], lit(u"مدير مالي"));
 }
 
 } // namespace tarvelo::accounting::core::testing

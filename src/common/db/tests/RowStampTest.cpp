@@ -118,6 +118,27 @@ TEST_F(RowStampTest, AListedRowsVersionIsTheOneItsWriterChecks)
     EXPECT_THROW((void)listedVersion(*row, {QStringLiteral("Name")}), std::logic_error);
 }
 
+// A version made from values already read tells every two of them apart: a
+// null from an empty text and from 0, two values swapped, a value more, a
+// double from its neighbour; the same values make the same version.
+TEST_F(RowStampTest, AVersionFromValuesTellsEveryChangeApart)
+{
+    const QVariant null;
+    const QVector<std::pair<const char *, Loaded>> versions = {
+        {"null", valuesVersion({1, null, 2.5})},
+        {"empty text", valuesVersion({1, QString(""), 2.5})},
+        {"zero", valuesVersion({1, 0, 2.5})},
+        {"swapped", valuesVersion({1, 2.5, null})},
+        {"one more", valuesVersion({1, null, 2.5, null})},
+        {"a double just apart", valuesVersion({1, null, 2.5000000000000004})},
+    };
+    for (int i = 0; i < versions.size(); ++i)
+        for (int j = i + 1; j < versions.size(); ++j)
+            EXPECT_NE(versions[i].second, versions[j].second) << versions[i].first << " / " << versions[j].first;
+    EXPECT_EQ(valuesVersion({1, null, 2.5}), versions[0].second);
+    EXPECT_FALSE(valuesVersion({}).stamp().isEmpty());
+}
+
 // A record picked in a list and loaded whole keeps the load's version only
 // while what the list showed of it is what the load read: changed since the
 // list was filled, its write is refused even though nothing changed after

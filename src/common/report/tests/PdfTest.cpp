@@ -287,8 +287,9 @@ TEST_F(ReportPdf, EachFaceIsOneFontWhateverItsSizes)
 // What a reader copies out of a page is what was typed, letter for letter,
 // whatever one glyph draws: Arabic ي and ك inside words where Persian ی and ک
 // share their glyph, the zero-width non-joiner, lam-alef and Latin
-// ligatures, three sets of digits, a bracket drawn mirrored; on one line,
-// wrapped, cut by its box, underlined, bold; in the faces the reports use.
+// ligatures, three sets of digits, a bracket drawn mirrored, the marks set
+// over a letter (tanwin after alef, damma), each after its letter; on one
+// line, wrapped, cut by its box, underlined, bold; in the faces the reports use.
 // (A reader that mirrors a right-to-left run's brackets back finds them as
 // typed; pdftotext mirrors none.)
 // Both readers at hand (poppler's pdftotext and the one Qt shows files with)
@@ -317,6 +318,8 @@ TEST_F(ReportPdf, CopiesOutWhatWasTyped)
         {"Latin ligatures", lit(u"office affine Saffron"), "DejaVu Serif"},
         {"Persian with Latin words and figures", lit(u"02 پيتزا مخلوط Margherita Special با پنير 1403"), ""},
         {"a bracket", lit(u"پرداخت (نقدي) [كارت]"), ""},
+        {"marks after their letters", lit(u"لطفاً فوراً، مثلاً قُرمه‌سبزی و خانهٔ ما"), ""},
+        {"marks in another face", lit(u"لطفاً حتماً"), "Noto Naskh Arabic"},
         {"wrapped", lit(u"چلوكباب برگ مخصوص با گوجه و ريحان تازه نان سنگك داغ ويژه\u200Cی سرآشپز"), "", 2600, true},
         {"cut by its box", lit(u"نام كالاي بسيار طولاني در سرستون"), "", 1500, false, false, false, 5000},
         {"underlined", lit(u"تخفيف ويژه\u200Cی امروز"), "", 7400, false, true},

@@ -423,7 +423,6 @@ const tests::rights::Drivers accountingDrivers{
     removeCode("accounting.ChartService.removeCol", {chart::Level::Col, {}, "120"}),
     removeCode("accounting.ChartService.removeMoeen", {chart::Level::Moeen, kUnderCash, "0003"}),
     removeCode("accounting.ChartService.removeTafsili", {chart::Level::Tafsili, kUnderCash, "000003"}),
-    removeCode("accounting.ChartService.removeTafsiliCashBox", {chart::Level::Tafsili, kUnderCash, "000004"}),
     removeCode("accounting.ChartService.removeMarkaz", {chart::Level::Markaz, {}, "000011"}),
     removeCode("accounting.ChartService.removeJoze", {chart::Level::Joze, {}, "000011"}),
     {"accounting.ChartService.copyYear", [](Desk &d) { books(d); }, [](Desk &d) { chartService(d).copyYear(kYear, 1406); }},

@@ -34,7 +34,7 @@ inline orders::StoredOrder loadedOrder(Desk &d, qint64 id) { return *orders::Ord
 // form's tab) read it on its row.
 inline db::Loaded listedInvoiceVersion(Desk &d, qint64 id)
 {
-    return *orders::InvoiceList::listedRow(*d.ownMain().row(orders::InvoiceList::stampedRead(), {id})).version;
+    return *orders::InvoiceList::listedRow(*d.ownMain().row(orders::InvoiceList::stampedRead(), {id})).version();
 }
 
 inline constexpr qint64 kCourierCode = 11;

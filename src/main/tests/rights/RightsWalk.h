@@ -60,7 +60,20 @@ struct Elsewhere {
     Elsewhere(std::initializer_list<std::pair<const char *, const char *>> rights);
 };
 
+// What a right must ask (rights/Levels.cpp): its feature and level, and why.
+struct Expected {
+    const char *service;
+    int feature;
+    int level;
+    const char *basis;
+};
+
+struct Levels {
+    Levels(std::initializer_list<Expected> rights);
+};
+
 const std::map<std::string, Driver> &allDrivers();
 const std::map<std::string, std::string> &drivenElsewhere();
+const std::map<std::string, Expected> &expectedLevels();
 
 } // namespace tarvelo::tests::rights

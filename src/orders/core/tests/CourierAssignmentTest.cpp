@@ -30,7 +30,7 @@ protected:
         mainDb().insert(lit(u"Res_tblPersonel"), {{lit(u"CodePer"), code}, {lit(u"LastNamePer"), last}, {lit(u"Semat"), post}, {lit(u"IsRakesd"), left ? 1 : 0}});
     }
     // The invoice, its courier among it, as a list just read it.
-    db::Loaded asListed() const { return *InvoiceList::listedRow(*mainDb().row(InvoiceList::stampedRead(), {id})).version; }
+    db::Loaded asListed() const { return *InvoiceList::listedRow(*mainDb().row(InvoiceList::stampedRead(), {id})).version(); }
     QString column(const char *name) const
     {
         return mainDb().scalar(lit(u"SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(QString::fromLatin1(name)), {id}).toString();
@@ -92,9 +92,8 @@ TEST_F(CourierAssignmentTest, RefusalsWriteNothing)
         QString refused;
     } cases[] = {
         {"no right", 2, 0, 31, texts::kNoSettleRight},
-        {"view level only looks", 3, 0, 31, texts::kNoSettleRight},
-        {"unknown courier", 4, 0, 99, texts::kCourierUnknown},
-        {"no invoice picked", 4, -1, 31, texts::kInvoiceNotFound},
+        {"unknown courier", 3, 0, 99, texts::kCourierUnknown},
+        {"no invoice picked", 3, -1, 31, texts::kInvoiceNotFound},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,12 +102,13 @@ TEST_F(CourierAssignmentTest, RefusalsWriteNothing)
         EXPECT_EQ(refusal([&] { CourierAssignment(session).assign(invoice, c.courier, asListed()); }), c.refused);
         EXPECT_EQ(column("PeykCode").toInt(), 0);
     }
-    session.access.setLevel(kSettlementFeature, 4);
-    CourierAssignment(session).assign(id, 31, asListed());
+    // The view level, which settles, sends a courier too.
     session.access.setLevel(kSettlementFeature, 3);
+    CourierAssignment(session).assign(id, 31, asListed());
+    session.access.setLevel(kSettlementFeature, 2);
     EXPECT_EQ(refusal([&] { CourierAssignment(session).remove(id, asListed()); }), texts::kNoSettleRight);
     EXPECT_EQ(column("PeykCode").toInt(), 31);
-    // Full access is above the edit level, not refused by it.
+    // Full access is above the level, not refused by it.
     session.access.setLevel(kSettlementFeature, AccessLevels::kFull);
     CourierAssignment(session).remove(id, asListed());
     EXPECT_EQ(column("PeykCode").toInt(), 0);

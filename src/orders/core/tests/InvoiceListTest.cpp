@@ -2,6 +2,8 @@
 #include "OrderFixture.h"
 
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
+#include "common/db/Transaction.h"
 #include "common/text/Literal.h"
 #include "orders/core/InvoiceList.h"
 #include "orders/core/InvoiceTabTexts.h"
@@ -172,6 +174,47 @@ TEST_F(InvoiceListTest, TypedFiltersAreValuesNotStatements)
     }
     EXPECT_EQ(InvoiceListFilter::kindFromText(texts::kFilterCustomerName), InvoiceFilterKind::CustomerName);
     EXPECT_EQ(InvoiceListFilter::kindFromText(texts::kFilterInvoiceDate), InvoiceFilterKind::InvoiceDate);
+}
+
+// Each listed row's version is the one its writers check: the row as listed
+// passes inside a write, and another workstation's change since to any column
+// the list shows or decides by refuses it, as does the invoice's deletion.
+TEST_F(InvoiceListTest, AListedRowsVersionIsTheOneItsWritersCheck)
+{
+    const db::Database other = openAnother(db::Role::Main);
+    const char *changes[] = {
+        "NumberSefaresh = 99",          "DateSefaresh = '1403/05/14'",  "NameMoshtari = 'مشتري ديگر'",
+        "NumberMiz = '12'",             "CurTotal = 999999999",         "CurBaghi = 0",
+        "CurDaryafti = 10000",          "CurEtebari = 10000",           "txtNamePayek = 'نوري'",
+        "txtTimePeyk = '12:10'",        "Ghatee = 1",                   "CodeMoshtari = 600",
+        "TimeSabtSefaresh = '12:00'",   "AddressMoshtari = 'تهران'",    "txtMobile = '09121234567'",
+        "ChkTasvieh = 1",               "NameMoshtari = NULL",          nullptr, // nullptr: the invoice deleted
+    };
+    for (const char *change : changes) {
+        SCOPED_TRACE(change ? change : "deleted");
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
+        const qint64 id = invoice(1, session.workingDate);
+        invoice(2, session.workingDate);
+        const auto rows = InvoiceList(session).fill(all());
+        ASSERT_TRUE(rows && rows->size() == 2);
+        const InvoiceListRow &listed = rows->at(rows->at(0).id == id ? 0 : 1);
+        ASSERT_TRUE(listed.version());
+        EXPECT_EQ(listed.version(), InvoiceList::listedVersionOf(mainDb(), id));
+        const auto check = [&] {
+            return refusal([&] {
+                db::Transaction t(mainDb(), fixture::testGrant());
+                InvoiceList::refuseIfChangedSinceListed(mainDb(), id, *listed.version());
+            });
+        };
+        EXPECT_EQ(check(), QString());
+        if (change)
+            other.exec(QString::fromUtf8("UPDATE Res_tblSefaresh SET %1 WHERE IdSefaresh = ?").arg(QString::fromUtf8(change)), {id});
+        else
+            other.exec(lit(u"DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+        EXPECT_EQ(check(), db::texts::kChangedElsewhere);
+    }
+    // A row no read listed carries no version.
+    EXPECT_FALSE(InvoiceListRow().version());
 }
 
 TEST_F(InvoiceListTest, AUserWithoutOrderSettingsGetsNoList)

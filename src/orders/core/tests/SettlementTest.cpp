@@ -89,8 +89,8 @@ TEST_F(SettlementTest, RefusalsWriteNothing)
 {
     const qint64 id = invoice(50000);
     EXPECT_THROW(Settlement(session).payByCard(id, lit(u"  "), Settlement(session).money(id)), UserRefusal);
-    // No right, and the view level that opens the screen only to look.
-    for (int level : {2, 3}) {
+    // Settling is refused at 2 or less.
+    for (int level : {0, 2}) {
         SCOPED_TRACE(level);
         session.access.setLevel(kSettlementFeature, level);
         const std::function<void()> actions[] = {
@@ -102,7 +102,7 @@ TEST_F(SettlementTest, RefusalsWriteNothing)
         for (const auto &action : actions) {
             try {
                 action();
-                ADD_FAILURE() << "settled below the edit level";
+                ADD_FAILURE() << "settled at level 2 or less";
             } catch (const UserRefusal &r) {
                 EXPECT_EQ(r.text(), texts::kNoSettleRight);
             }
@@ -110,8 +110,8 @@ TEST_F(SettlementTest, RefusalsWriteNothing)
         EXPECT_EQ(Settlement(session).money(id).remaining, 50000);
         EXPECT_TRUE(rows(id).isEmpty());
     }
-    // The edit level and full access settle.
-    for (int level : {4, AccessLevels::kFull}) {
+    // Every level above 2 settles, the view level included.
+    for (int level : {3, 4, AccessLevels::kFull}) {
         SCOPED_TRACE(level);
         session.access.setLevel(kSettlementFeature, level);
         EXPECT_TRUE(Settlement(session).settle(id, Settlement(session).money(id)).settled);

@@ -179,7 +179,6 @@ TEST_F(StaffMealsTest, RefusalsLeaveTheInvoiceAsItWas)
         {"empty count of accompanying persons", noTakafol, 5, texts::kStaffMealNoTakafol},
         {"customer not in the register", unknown, 5, texts::kUnknownSubscription},
         {"no right", fresh, 2, texts::kNoSettleRight},
-        {"view level only looks", fresh, 3, texts::kNoSettleRight},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,7 +191,8 @@ TEST_F(StaffMealsTest, RefusalsLeaveTheInvoiceAsItWas)
             EXPECT_EQ(value(lit(u"CalcKarmandi"), c.id), 0);
         }
     }
-    session.access.setLevel(kSettlementFeature, 4);
+    // The view level, which settles, calculates too.
+    session.access.setLevel(kSettlementFeature, 3);
     // Deleted since the screen loaded it: nothing to calculate.
     const qint64 gone = staffInvoice(700);
     const StoredOrder shown = *OrderStore(session).load(gone);
