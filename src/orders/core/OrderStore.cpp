@@ -777,7 +777,13 @@ void OrderStore::remove(const StoredOrder &loaded) const
 {
     const Grant grant = m_session.access.grant(kOrderRemoveRight);
     const SaveStatements prepared(m_session);
-    db::retryOnConflict(m_session.main(), [&] { removeOnce(grant, loaded); });
+    db::retryOnConflict(m_session.main(), [&] { removeOnce(grant, loaded, true); });
+}
+
+void OrderStore::remove(const StoredOrder &loaded, const Grant &granted) const
+{
+    const SaveStatements prepared(m_session);
+    db::retryOnConflict(m_session.main(), [&] { removeOnce(granted, loaded, false); });
 }
 
 SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded, const OrderRecord &input, bool settledOnSave,
@@ -865,9 +871,9 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     return r;
 }
 
-void OrderStore::removeOnce(const Grant &grant, const StoredOrder &loaded) const
+void OrderStore::removeOnce(const Grant &grant, const StoredOrder &loaded, bool orderRight) const
 {
-    if (auto refusal = deleteRefusal(&loaded, true))
+    if (auto refusal = orderRight ? deleteRefusal(&loaded, true) : std::nullopt)
         throw UserRefusal(*refusal);
     const qint64 cashBox = cashBoxNumber();
     const db::Database &main = m_session.main();

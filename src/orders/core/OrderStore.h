@@ -80,6 +80,10 @@ public:
     SaveResult update(const StoredOrder &loaded, const OrderRecord &record, bool settledOnSave, bool correction) const;
     // Deletes the invoice `loaded` showed, after its copy into the change log.
     void remove(const StoredOrder &loaded) const;
+    // The same delete under a right another screen's write was granted for
+    // it (the invoice clean-up, whose own level lets whoever opens it
+    // delete), not the order forms' delete level.
+    void remove(const StoredOrder &loaded, const Grant &granted) const;
 
     // The refusal Edit gives for `loaded` at the user's level, or nothing.
     std::optional<QString> editRefusal(const StoredOrder *loaded, bool invoiceShown) const;
@@ -110,7 +114,8 @@ private:
     // One try of update() and remove(); a deadlock victim runs again.
     SaveResult updateOnce(const Grant &grant, const StoredOrder &loaded, const OrderRecord &record, bool settledOnSave,
                           bool correction) const;
-    void removeOnce(const Grant &grant, const StoredOrder &loaded) const;
+    // `orderRight`: the order forms' delete level is the one asked.
+    void removeOnce(const Grant &grant, const StoredOrder &loaded, bool orderRight) const;
     struct LogTarget;
     LogTarget logTarget() const;
     void step(const QString &name) const;

@@ -97,7 +97,7 @@ void InvoiceCleanup::remove(const QVector<CleanupRow> &marked) const
         throw UserRefusal(db::texts::changedElsewhereRows(changed));
     // Loaded under the lock the check took: what the list showed.
     for (const CleanupRow &row : marked)
-        store.remove(*store.load(row.id));
+        store.remove(*store.load(row.id), grant);
     t.commit();
 }
 

@@ -99,6 +99,8 @@ TEST_F(InvoiceCleanupTest, DeletesTheMarkedInvoicesWithEverythingThatNamesThem)
     EXPECT_THROW(InvoiceCleanup(session).remove(shownA), UserRefusal);
     session.access.setLevel(kInvoiceAdminFeature, 3);
     EXPECT_EQ(numbers(), (QVector<qint64>{2, 3, 5, 7}));
+    // The order forms' delete level is not the clean-up's to ask.
+    session.access.setLevel(orders::kOrderFeature, 3);
     InvoiceCleanup(session).remove(shownAB);
     EXPECT_EQ(numbers(), (QVector<qint64>{2, 3}));
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh IN (?, ?)"), {a, b}).toInt(), 0);

@@ -28,6 +28,16 @@ tarvelo::orders::InvoiceMoney listedMoney(Desk &d)
 // The invoice's version as the manager's list read it.
 tarvelo::db::Loaded listedVersion(Desk &d) { return listedInvoiceVersion(d, keptId(d, "order")); }
 
+// The clean-up's list as whoever may open it was shown it: read while the
+// walk arranges at full rights, so the write below its level is refused by
+// its own right, not by the list.
+QVector<CleanupRow> &shownCleanup()
+{
+    static QVector<CleanupRow> rows;
+    return rows;
+}
+void cleanupListed(Desk &d) { shownCleanup() = InvoiceCleanup(d.session()).list(kDay, QString()); }
+
 const Drivers salesDrivers{
     {"sales.CashBoxClosing.finalise", withOrder,
      [](Desk &d) {
@@ -42,10 +52,12 @@ const Drivers salesDrivers{
          closing.settleOpen(closing.openOrders(kDay, kDay, QString()));
      }},
 
-    {"sales.InvoiceCleanup.remove", withOrder, [](Desk &d) {
-         const InvoiceCleanup cleanup(d.session());
-         cleanup.remove(cleanup.list(kDay, QString()));
-     }},
+    {"sales.InvoiceCleanup.remove",
+     [](Desk &d) {
+         withOrder(d);
+         cleanupListed(d);
+     },
+     [](Desk &d) { InvoiceCleanup(d.session()).remove(shownCleanup()); }},
     // The day's invoices of a user who numbers daily, numbered apart by an older program.
     {"sales.InvoiceCleanup.renumber",
      [](Desk &d) {
@@ -57,11 +69,9 @@ const Drivers salesDrivers{
              d.ownMain().update(QStringLiteral("Res_tblSefaresh"), {{QStringLiteral("NumberSefaresh"), number}},
                                 QStringLiteral("IdSefaresh = ?"), {id});
          }
+         cleanupListed(d);
      },
-     [](Desk &d) {
-         const InvoiceCleanup cleanup(d.session());
-         cleanup.renumber(kDay, QString(), cleanup.list(kDay, QString()));
-     }},
+     [](Desk &d) { InvoiceCleanup(d.session()).renumber(kDay, QString(), shownCleanup()); }},
 
     {"sales.InvoiceManager.settle", withOrder, [](Desk &d) { InvoiceManager(d.session()).settle(keptId(d, "order"), listedMoney(d), listedVersion(d)); }},
     {"sales.InvoiceManager.unsettle", withSettledOrder,

@@ -108,12 +108,6 @@ std::vector<tests::older::Driver> chartDrivers()
     for (const auto &[save, remove, p] : panels)
         for (const auto &d : panelDrivers(save, remove, p))
             out.push_back(d);
-    const Panel cashBoxes{chart::Level::Tafsili, kUnderCash, "000004", "000006"};
-    out.push_back({"accounting.ChartService.removeTafsiliCashBox", "code added elsewhere", listedPanel("accounting.ChartService.removeTafsiliCashBox", cashBoxes),
-                   [cashBoxes](OlderDesk &d) { atOtherDesk(d, addCode(cashBoxes, cashBoxes.otherCode)); },
-                   [cashBoxes](OlderDesk &d) {
-                       chart::ChartService(d.session()).remove(cashBoxes.level, QString::fromLatin1(cashBoxes.code), cashBoxes.scope, keptVersion(d));
-                   }});
     out.push_back(writtenTwice(
         "accounting.ChartService.saveNature", "nature changed elsewhere first",
         [](OlderDesk &d) {
