@@ -4,6 +4,7 @@
 // screens registered as the program registers them.
 #include "app/shell/Commands.h"
 #include "app/shell/ScreenPresenter.h"
+#include "common/core/Figures.h"
 #include "common/db/Schema.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/ProgramInput.h"
@@ -19,8 +20,10 @@
 #include <QTimer>
 #include <QVector>
 
+#include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace tarvelo::tests {
 
@@ -69,6 +72,91 @@ inline int fillEveryTable(const db::Database &db, db::Role role, double amount, 
                 break;
             case db::ColumnType::YesNo:
                 values.append({c.name, 0});
+                break;
+            case db::ColumnType::DateTime:
+                values.append({c.name, QStringLiteral("1403/01/05")});
+                break;
+            case db::ColumnType::Text:
+            case db::ColumnType::Memo: {
+                QString text = lower.contains(QLatin1String("date")) ? QStringLiteral("1403/01/05")
+                               : lower.contains(QLatin1String("time")) ? QStringLiteral("12:30")
+                                                                       : longText(table.name, c.name);
+                if (c.type == db::ColumnType::Text)
+                    text = text.left(c.length > 0 ? c.length : 255);
+                values.append({c.name, text});
+                break;
+            }
+            }
+        }
+        try {
+            db.insert(table.name, values);
+            ++filled;
+        } catch (const std::exception &) {
+            // A key or rule of its own that such a row breaks: the table keeps the rows it has.
+        }
+    }
+    return filled;
+}
+
+
+// The kind of figure a number column holds, by its name and its table's;
+// nothing for a code, a number or a setting that is not a figure.
+inline std::optional<figures::Kind> kindOf(const QString &tableName, const QString &columnName)
+{
+    const QString t = tableName.toLower(), c = columnName.toLower();
+    const auto any = [](const QString &s, std::initializer_list<const char *> parts) {
+        for (const char *p : parts)
+            if (s.contains(QLatin1String(p)))
+                return true;
+        return false;
+    };
+    if (any(c, {"code", "num", "font", "setprinter", "vazeyat", "cmb", "txtset", "tajdid"}) || c.startsWith(QLatin1String("r_")))
+        return std::nullopt;
+    if (any(c, {"darsad", "darasad", "percent", "bahreh"}))
+        return figures::Kind::Percent;
+    if (any(c, {"tedad", "meghdar", "hamrah"})) {
+        if (any(t, {"anbar", "kala", "tolid"}))
+            return figures::Kind::StockQuantity;
+        if (any(t, {"ghazasub", "karmandi"}))
+            return figures::Kind::RecipeQuantity;
+        if (any(t, {"tal_", "gharardad", "guest", "rezerv"}))
+            return figures::Kind::HallQuantity;
+        return figures::Kind::LineQuantity;
+    }
+    if (t.startsWith(QLatin1String("acc")) || any(t, {"yearacc", "aghsat"}))
+        return figures::Kind::Entry;
+    if (any(c, {"gheymat", "price", "vahed", "vahesd", "harnafar", "mablaghghaza", "ghazamablagh"}))
+        return figures::Kind::Price;
+    if (any(c, {"hamle", "servies", "service", "srevice", "takhfif", "sayer", "pakage", "kasr", "pazirayee"}))
+        return figures::Kind::Charge;
+    return figures::Kind::Total;
+}
+
+// One row of every table of `role` with each figure at the longest value of
+// its kind, `code` in every code and whole number, the long texts of the
+// other walks in the texts; every yes/no `yes`.
+inline int fillAtTheLongest(const db::Database &db, db::Role role, int code, bool yes = false)
+{
+    int filled = 0;
+    for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
+        db::ColumnValues values;
+        for (const db::Column &c : table.columns) {
+            const QString lower = c.name.toLower();
+            switch (c.type) {
+            case db::ColumnType::Identity:
+            case db::ColumnType::Binary:
+                break;
+            case db::ColumnType::Integer:
+                values.append({c.name, code});
+                break;
+            case db::ColumnType::Double:
+                if (const auto kind = kindOf(table.name, c.name))
+                    values.append({c.name, std::abs(figures::longestValue(*kind))});
+                else
+                    values.append({c.name, code});
+                break;
+            case db::ColumnType::YesNo:
+                values.append({c.name, yes ? 1 : 0});
                 break;
             case db::ColumnType::DateTime:
                 values.append({c.name, QStringLiteral("1403/01/05")});
