@@ -7,6 +7,7 @@
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/report/Output.h"
+#include "common/ui/GridCells.h"
 #include "main/tests/ProgramScreensFixture.h"
 
 #include <QAbstractButton>
@@ -24,10 +25,12 @@
 #include <QTableView>
 #include <QTextDocumentFragment>
 #include <QTreeView>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <map>
 
 using namespace tarvelo;
 
@@ -65,6 +68,16 @@ QString misshown(const QString &figure, Place place, const std::vector<double> &
     if (figure == formatAmount(value) || (place == Place::Box && figure == formatPlain(value)))
         return {};
     return QStringLiteral("where the formatter shows \"%1\"").arg(formatAmount(value));
+}
+
+// Boxes that take fewer characters than the longest value of their kind,
+// and why: what stands in them is a prefix of the stored figure.
+const std::map<QString, const char *> &shorterBoxes()
+{
+    static const std::map<QString, const char *> boxes{
+        {QStringLiteral("FrmGroupWork/txtDarsad"), "a whole percent of three characters; the group's write service stores no fraction"},
+    };
+    return boxes;
 }
 
 class ShownFiguresWalk : public tests::ProgramScreensTest {
@@ -134,7 +147,7 @@ protected:
                     const auto *delegate = qobject_cast<const QStyledItemDelegate *>(view->itemDelegateForIndex(index));
                     const QString text = delegate ? delegate->displayText(value, view->locale()) : value.toString();
                     // A cell typed into holds its figure as a box does.
-                    const Place place = m->flags(index).testFlag(Qt::ItemIsEditable) ? Place::Box : Place::Shown;
+                    const Place place = ui::isFigureColumn(view, c) ? Place::Box : Place::Shown;
                     look(QStringLiteral("%1 row %2 column %3").arg(view->objectName()).arg(r).arg(c), text, place);
                 }
             }
@@ -147,7 +160,8 @@ protected:
         for (QGroupBox *g : w->findChildren<QGroupBox *>())
             look(g->objectName(), g->title(), Place::Shown);
         for (QLineEdit *e : w->findChildren<QLineEdit *>())
-            look(e->objectName(), e->text(), Place::Box);
+            if (!shorterBoxes().count(w->objectName() + QLatin1Char('/') + e->objectName()))
+                look(e->objectName(), e->text(), Place::Box);
         return out;
     }
 };
@@ -202,6 +216,27 @@ QList<QPointer<QPushButton>> showButtons(QWidget *w)
     return out;
 }
 
+// Clicks the first row of each list of `w` in view, as a user picks one;
+// false when no list had a row.
+bool clickFirstRows(const QPointer<QWidget> &w)
+{
+    bool any = false;
+    for (const QPointer<QTableView> &grid : w->findChildren<QTableView *>()) {
+        if (!w || !grid || !grid->isVisible() || !grid->model() || grid->model()->rowCount() == 0)
+            continue;
+        int column = 0;
+        while (column < grid->model()->columnCount() && grid->isColumnHidden(column))
+            ++column;
+        const QRect cell = grid->visualRect(grid->model()->index(0, column));
+        if (cell.isEmpty())
+            continue;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QApplication::processEvents();
+        any = true;
+    }
+    return any;
+}
+
 TEST_F(ShownFiguresWalk, EveryScreenShowsEachStoredFigureAsTheFormatterWritesIt)
 {
     ASSERT_GT(filled, 100);
@@ -223,9 +258,15 @@ TEST_F(ShownFiguresWalk, EveryScreenShowsEachStoredFigureAsTheFormatterWritesIt)
             continue;
         ++opened;
         QPointer<QWidget> w = owned.get();
-        // What the page in view shows, and again once its buttons brought rows to its lists.
+        // What the page in view shows; again with the first row of each of its
+        // lists clicked (what the screen shows of it in its boxes and lists);
+        // and again after each button that brings rows to its lists.
         const auto page = [&](const QString &where) {
+            if (!w)
+                return;
             faults << misshownIn(w, where, checked);
+            if (clickFirstRows(w) && w)
+                faults << misshownIn(w, where + QStringLiteral(" with a row chosen"), checked);
             for (const QPointer<QPushButton> &b : showButtons(w)) {
                 if (!w || !b || !b->isVisibleTo(w) || !b->isEnabled())
                     continue;
@@ -239,8 +280,12 @@ TEST_F(ShownFiguresWalk, EveryScreenShowsEachStoredFigureAsTheFormatterWritesIt)
             }
         };
         page(name);
-        for (QTabWidget *tabs : w->findChildren<QTabWidget *>())
-            for (int i = 0; w && i < tabs->count(); ++i) {
+        QList<QPointer<QTabWidget>> pages;
+        if (w)
+            for (QTabWidget *tabs : w->findChildren<QTabWidget *>())
+                pages << tabs;
+        for (const QPointer<QTabWidget> &tabs : pages)
+            for (int i = 0; w && tabs && i < tabs->count(); ++i) {
                 if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i) || i == tabs->currentIndex())
                     continue;
                 tabs->setCurrentIndex(i);
@@ -248,16 +293,6 @@ TEST_F(ShownFiguresWalk, EveryScreenShowsEachStoredFigureAsTheFormatterWritesIt)
                 if (w)
                     page(name + QStringLiteral(" page ") + tabs->tabText(i));
             }
-        // A row chosen in each list: what the screen shows of it in its boxes.
-        if (w)
-            for (const QPointer<QTableView> &grid : w->findChildren<QTableView *>()) {
-                if (!w || !grid || !grid->isVisibleTo(w) || !grid->model() || grid->model()->rowCount() == 0)
-                    continue;
-                grid->setCurrentIndex(grid->model()->index(0, 0));
-                QApplication::processEvents();
-            }
-        if (w)
-            faults << misshownIn(w, name + QStringLiteral(" with a row chosen"), checked);
         if (w)
             w->hide();
         QApplication::processEvents();
