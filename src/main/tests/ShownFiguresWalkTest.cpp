@@ -49,8 +49,10 @@ enum class Place { Shown, Box };
 
 // What is wrong with `figure` as `place` shows it, the stored figures being
 // `stored`; empty when it reads as the one formatter writes it. A whole
-// number below 10,000 without grouping is left alone: a code, a year, a count.
-QString misshown(const QString &figure, Place place, const std::vector<double> &stored)
+// number below 10,000 without grouping is left alone: a code, a year, a
+// count; and so is one of `bounds`, the largest value a kind takes, which a
+// screen may name (1,000 is no 999.999 rounded).
+QString misshown(const QString &figure, Place place, const std::vector<double> &stored, const std::vector<double> &bounds = {})
 {
     if (figure.contains(QLatin1Char('e'), Qt::CaseInsensitive))
         return QStringLiteral("in exponent form");
@@ -60,8 +62,9 @@ QString misshown(const QString &figure, Place place, const std::vector<double> &
     const double value = digits.toDouble(&ok);
     if (!ok)
         return {};
+    const bool bound = std::find(bounds.cbegin(), bounds.cend(), std::fabs(value)) != bounds.cend();
     for (const double s : stored)
-        if (std::fabs(value) != s && std::fabs(std::fabs(value) - s) < 1)
+        if (!bound && std::fabs(value) != s && std::fabs(std::fabs(value) - s) < 1)
             return QStringLiteral("the stored %1 rounded or cut").arg(formatAmount(s));
     if (!digits.contains(QLatin1Char('.')) && !figure.contains(QLatin1Char(',')) && std::fabs(value) < 10000)
         return {};
@@ -105,11 +108,13 @@ protected:
                             } catch (const std::exception &) {
                                 // A table of one row a year keeps its second in the other year.
                             }
-        for (const figures::KindInfo &k : figures::kinds())
+        for (const figures::KindInfo &k : figures::kinds()) {
             stored.push_back(std::fabs(figures::longestValue(k.kind)));
+            bounds.push_back(figures::largest(k.kind));
+        }
     }
     int filled = 0;
-    std::vector<double> stored;
+    std::vector<double> stored, bounds;
 
     // Every figure `w` shows now that does not read as the formatter writes
     // it, named by where it is; `checked` counts the figures looked at.
@@ -118,12 +123,10 @@ protected:
         QStringList out;
         const auto look = [&](const QString &where, const QString &text, Place place) {
             QRegularExpressionMatchIterator it = numberInText().globalMatch(text);
-            if (qEnvironmentVariableIsSet("DUMPTEXTS") && !text.isEmpty())
-                std::cout << "TEXT " << name.toStdString() << " | " << where.toStdString() << " | " << text.toStdString() << std::endl;
             while (it.hasNext()) {
                 const QString figure = it.next().captured();
                 ++checked;
-                if (const QString fault = misshown(figure, place, stored); !fault.isEmpty())
+                if (const QString fault = misshown(figure, place, stored, bounds); !fault.isEmpty())
                     out << QStringLiteral("%1: %2 shows \"%3\": %4 %5").arg(name, where, text.left(80), figure, fault);
             }
         };
@@ -191,6 +194,8 @@ TEST(ShownFigure, ReadsAsTheFormatterWritesItOrIsNamed)
     };
     for (const Case &c : cases)
         EXPECT_EQ(misshown(QString::fromLatin1(c.figure), c.place, stored).isEmpty(), c.fine) << c.figure;
+    // The largest a kind takes, named as such, is no rounded figure.
+    EXPECT_TRUE(misshown(QStringLiteral("1,000"), Place::Shown, stored, {1000}).isEmpty());
     // Dates and times are no figures; a figure among words is.
     QStringList found;
     QRegularExpressionMatchIterator it = numberInText().globalMatch(QStringLiteral("1403/01/05 12:30 مانده 12,345.5 ريال، 7"));
@@ -270,8 +275,6 @@ TEST_F(ShownFiguresWalk, EveryScreenShowsEachStoredFigureAsTheFormatterWritesIt)
             for (const QPointer<QPushButton> &b : showButtons(w)) {
                 if (!w || !b || !b->isVisibleTo(w) || !b->isEnabled())
                     continue;
-                if (qEnvironmentVariableIsSet("DUMPTEXTS"))
-                    std::cout << "PRESS " << b->text().toStdString() << std::endl;
                 b->click();
                 QApplication::processEvents();
                 ++pressed;
