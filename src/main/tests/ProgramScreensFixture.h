@@ -21,6 +21,7 @@
 #include <QVector>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,10 +51,11 @@ inline const QString &longText(const QString &table, const QString &column)
     return longName();
 }
 
-// One row of every table of `role`: `amount` in each money column, `code` in
-// each whole-number column, a date or time where the column holds one, the
-// long text cut to each text column's length.
-inline int fillEveryTable(const db::Database &db, db::Role role, double amount, int code)
+// One row of every table of `role`: `figure` of each number column, `code`
+// in each whole-number column, `yes` in each yes/no, a date or time where
+// the column holds one, the long text cut to each text column's length.
+inline int fillTables(const db::Database &db, db::Role role, int code, bool yes,
+                      const std::function<QVariant(const db::Table &, const db::Column &)> &figure)
 {
     int filled = 0;
     for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
@@ -68,10 +70,10 @@ inline int fillEveryTable(const db::Database &db, db::Role role, double amount, 
                 values.append({c.name, code});
                 break;
             case db::ColumnType::Double:
-                values.append({c.name, amount});
+                values.append({c.name, figure(table, c)});
                 break;
             case db::ColumnType::YesNo:
-                values.append({c.name, 0});
+                values.append({c.name, yes ? 1 : 0});
                 break;
             case db::ColumnType::DateTime:
                 values.append({c.name, QStringLiteral("1403/01/05")});
@@ -98,6 +100,13 @@ inline int fillEveryTable(const db::Database &db, db::Role role, double amount, 
     return filled;
 }
 
+// One row of every table of `role`: `amount` in each money column, `code` in
+// each whole-number column, a date or time where the column holds one, the
+// long text cut to each text column's length.
+inline int fillEveryTable(const db::Database &db, db::Role role, double amount, int code)
+{
+    return fillTables(db, role, code, false, [amount](const db::Table &, const db::Column &) { return QVariant(amount); });
+}
 
 // The kind of figure a number column holds, by its name and its table's;
 // nothing for a code, a number or a setting that is not a figure.
@@ -137,52 +146,11 @@ inline std::optional<figures::Kind> kindOf(const QString &tableName, const QStri
 // other walks in the texts; every yes/no `yes`.
 inline int fillAtTheLongest(const db::Database &db, db::Role role, int code, bool yes = false)
 {
-    int filled = 0;
-    for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
-        db::ColumnValues values;
-        for (const db::Column &c : table.columns) {
-            const QString lower = c.name.toLower();
-            switch (c.type) {
-            case db::ColumnType::Identity:
-            case db::ColumnType::Binary:
-                break;
-            case db::ColumnType::Integer:
-                values.append({c.name, code});
-                break;
-            case db::ColumnType::Double:
-                if (const auto kind = kindOf(table.name, c.name))
-                    values.append({c.name, std::abs(figures::longestValue(*kind))});
-                else
-                    values.append({c.name, code});
-                break;
-            case db::ColumnType::YesNo:
-                values.append({c.name, yes ? 1 : 0});
-                break;
-            case db::ColumnType::DateTime:
-                values.append({c.name, QStringLiteral("1403/01/05")});
-                break;
-            case db::ColumnType::Text:
-            case db::ColumnType::Memo: {
-                QString text = lower.contains(QLatin1String("date")) ? QStringLiteral("1403/01/05")
-                               : lower.contains(QLatin1String("time")) ? QStringLiteral("12:30")
-                                                                       : longText(table.name, c.name);
-                if (c.type == db::ColumnType::Text)
-                    text = text.left(c.length > 0 ? c.length : 255);
-                values.append({c.name, text});
-                break;
-            }
-            }
-        }
-        try {
-            db.insert(table.name, values);
-            ++filled;
-        } catch (const std::exception &) {
-            // A key or rule of its own that such a row breaks: the table keeps the rows it has.
-        }
-    }
-    return filled;
+    return fillTables(db, role, code, yes, [code](const db::Table &table, const db::Column &c) {
+        const auto kind = kindOf(table.name, c.name);
+        return kind ? QVariant(std::abs(figures::longestValue(*kind))) : QVariant(code);
+    });
 }
-
 
 // Every table of the shared databases as one fingerprint each, its rows in
 // no order of the engine's: what a walk compares to see that nothing changed.
