@@ -31,6 +31,7 @@
 #include <cmath>
 #include <iostream>
 #include <map>
+#include <set>
 
 using namespace tarvelo;
 
@@ -81,6 +82,21 @@ const std::map<QString, const char *> &shorterBoxes()
         {QStringLiteral("FrmGroupWork/txtDarsad"), "a whole percent of three characters; the group's write service stores no fraction"},
     };
     return boxes;
+}
+
+// Numbers that are no amount and that their screen shows plain, every
+// digit and no separators, by form, list and column (or box): a count or a
+// stock a list shows as stored.
+const std::set<QString> &shownPlain()
+{
+    static const std::set<QString> places{
+        QStringLiteral("FrmTalaRadirada/GridKhSub:2"), // the count of a contract's service
+        QStringLiteral("frmAnbarKala/GridAlarm:3"),    // the reorder level
+        QStringLiteral("frmAnbarKala/GridAlarm:4"),    // the stock
+        QStringLiteral("frmAnbarAsnad/GridRep:6"),     // a line's quantity in the documents report
+        QStringLiteral("frmAnbarAsnad/lblSumMeghdar"), // and their sum
+    };
+    return places;
 }
 
 class ShownFiguresWalk : public tests::ProgramScreensTest {
@@ -150,14 +166,16 @@ protected:
                     const auto *delegate = qobject_cast<const QStyledItemDelegate *>(view->itemDelegateForIndex(index));
                     const QString text = delegate ? delegate->displayText(value, view->locale()) : value.toString();
                     // A cell typed into holds its figure as a box does.
-                    const Place place = ui::isFigureColumn(view, c) ? Place::Box : Place::Shown;
+                    const bool plain = ui::isFigureColumn(view, c)
+                                       || shownPlain().count(QStringLiteral("%1/%2:%3").arg(w->objectName(), view->objectName()).arg(c));
+                    const Place place = plain ? Place::Box : Place::Shown;
                     look(QStringLiteral("%1 row %2 column %3").arg(view->objectName()).arg(r).arg(c), text, place);
                 }
             }
         }
         for (QLabel *l : w->findChildren<QLabel *>())
             look(l->objectName(), Qt::mightBeRichText(l->text()) ? QTextDocumentFragment::fromHtml(l->text()).toPlainText() : l->text(),
-                 Place::Shown);
+                 shownPlain().count(w->objectName() + QLatin1Char('/') + l->objectName()) ? Place::Box : Place::Shown);
         for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
             look(b->objectName(), b->text(), Place::Shown);
         for (QGroupBox *g : w->findChildren<QGroupBox *>())
