@@ -117,7 +117,9 @@ protected:
         for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId})
             for (const db::Table &table : db::SchemaRegistry::instance().tables(role))
                 for (const db::Column &c : table.columns)
-                    if (c.type == db::ColumnType::Integer && c.name.startsWith(QLatin1String("SaleMali")))
+                    if (c.type == db::ColumnType::Integer
+                        && (c.name.startsWith(QLatin1String("SaleMali")) || c.name.startsWith(QLatin1String("YearWork"))
+                            || c.name == QLatin1String("YearAccount")))
                         for (int code : {1, 2})
                             try {
                                 database(role).exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(table.name, c.name), {1403, code});
