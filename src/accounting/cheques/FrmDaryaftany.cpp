@@ -350,7 +350,7 @@ void FrmDaryaftany::showReceivables(const ReceivableQuery &query, qint64 show)
     for (int i = 0; i < m_received.size(); ++i) {
         const ReceivedCheque &c = m_received[i];
         Grid->setItem(i, 0, ui::readOnlyCell(c.dateDue));
-        Grid->setItem(i, 1, ui::readOnlyCell(c.amount > 0 ? formatAmount(c.amount) : QString::number(c.amount)));
+        Grid->setItem(i, 1, ui::readOnlyCell(formatAmount(c.amount)));
         Grid->setItem(i, 2, ui::readOnlyCell(c.payer));
         Grid->setItem(i, 3, ui::readOnlyCell(c.babat));
     }
@@ -579,7 +579,7 @@ void FrmDaryaftany::showPayables(const PayableQuery &query, qint64 show)
         const IssuedCheque &c = m_issued[i];
         GridPardakhtani->setItem(i, 0, ui::readOnlyCell(c.account));
         GridPardakhtani->setItem(i, 1, ui::readOnlyCell(c.datePaid));
-        GridPardakhtani->setItem(i, 2, ui::readOnlyCell(c.amount > 0 ? formatAmount(c.amount) : QString::number(c.amount)));
+        GridPardakhtani->setItem(i, 2, ui::readOnlyCell(formatAmount(c.amount)));
         GridPardakhtani->setItem(i, 3, ui::readOnlyCell(c.payeeName));
         GridPardakhtani->setItem(i, 4, ui::readOnlyCell(c.babat));
     }
@@ -605,7 +605,7 @@ void FrmDaryaftany::showPayable(int row)
     txtNumHesab->setText(c.account);
     txtNumCheck->setText(c.chequeNumber);
     txtDatePardakht->setText(c.datePaid);
-    txtMablaghPar->setText(QString::number(c.amount, 'f', 0));
+    txtMablaghPar->setText(formatPlain(c.amount));
     txtCodedaryaft->setText(QString::number(c.payeeCode));
     txtNameDaryaft->setText(c.payeeName);
     txtBabatPardakht->setText(c.babat);

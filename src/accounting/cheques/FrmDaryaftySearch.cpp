@@ -182,7 +182,7 @@ void FrmDaryaftySearch::fillGrid(const QVector<ReceivedCheque> &rows)
     for (int i = 0; i < rows.size(); ++i) {
         const ReceivedCheque &c = rows[i];
         Grid->setItem(i, 0, ui::readOnlyCell(c.dateDue));
-        Grid->setItem(i, 1, ui::readOnlyCell(c.amount > 0 ? formatAmount(c.amount) : QString::number(c.amount)));
+        Grid->setItem(i, 1, ui::readOnlyCell(formatAmount(c.amount)));
         Grid->setItem(i, 2, ui::readOnlyCell(c.payer));
         Grid->setItem(i, 3, ui::readOnlyCell(c.babat));
         Grid->setItem(i, 4, ui::readOnlyCell(c.chequeNumber));

@@ -151,8 +151,8 @@ void FrmAccReport::openDetail(int row)
     GridRizAcc->setRowCount(int(lines.size()));
     for (int i = 0; i < lines.size(); ++i) {
         const PartyLine &l = lines[i];
-        const QStringList cells{QString::number(l.voucher), l.date, l.description, QString::number(l.debit, 'f', 0),
-                                QString::number(l.credit, 'f', 0)};
+        const QStringList cells{QString::number(l.voucher), l.date, l.description, formatAmount(l.debit),
+                                formatAmount(l.credit)};
         for (int c = 0; c < cells.size(); ++c)
             GridRizAcc->setItem(i, c, ui::readOnlyCell(cells[c]));
     }
@@ -348,7 +348,7 @@ void FrmAccReport::showStatement()
         QStringList cells;
         if (detail)
             cells << x.date;
-        cells << x.group << x.text << QString::number(x.debit, 'f', 0) << QString::number(x.credit, 'f', 0);
+        cells << x.group << x.text << formatAmount(x.debit) << formatAmount(x.credit);
         for (int c = 0; c < cells.size(); ++c)
             GridViewAcc->setItem(i, c, ui::readOnlyCell(cells[c]));
     }

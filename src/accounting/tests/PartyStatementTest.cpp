@@ -228,7 +228,7 @@ TEST_F(PartyStatementTest, TheStatementTabComputesRefusesAndOpensFromTheCommand)
     screen->cmdCalc->click();
     ASSERT_TRUE(screen->GridViewAcc->isVisibleTo(screen));
     ASSERT_EQ(screen->GridViewAcc->rowCount(), 2);
-    EXPECT_EQ(screen->GridViewAcc->item(0, 2)->text(), QStringLiteral("1500"));
+    EXPECT_EQ(screen->GridViewAcc->item(0, 2)->text(), QStringLiteral("1,500"));
     EXPECT_EQ(screen->GridViewAcc->item(1, 3)->text(), QStringLiteral("500"));
 
     // The print button previews what the last computation left, in the order chosen now.

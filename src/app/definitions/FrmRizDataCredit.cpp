@@ -66,8 +66,8 @@ QVector<GridColumn> depositColumns(bool sub)
 QVector<GridColumn> balanceColumns()
 {
     return {{QStringLiteral("Code"), kHeadCodeAr, 600},        {QStringLiteral("FirstName"), kHeadFirstName, 1000},
-            {QStringLiteral("LastName"), kHeadLastName, 1800},  {QStringLiteral("SumOfCurVariz"), kHeadDepositSum, 1100},
-            {QStringLiteral("Remaining"), kHeadRemaining, 1100}, {QStringLiteral("IdMoshtari"), {}, 0}};
+            {QStringLiteral("LastName"), kHeadLastName, 1800},  {QStringLiteral("SumOfCurVariz"), kHeadDepositSum, 1100, ui::figureCell},
+            {QStringLiteral("Remaining"), kHeadRemaining, 1100, ui::figureCell}, {QStringLiteral("IdMoshtari"), {}, 0}};
 }
 
 QVector<GridColumn> accountColumns()
@@ -84,10 +84,7 @@ QString plain(const QVariant &v)
 {
     if (v.isNull())
         return {};
-    const double d = v.toDouble();
-    if (d == qint64(d))
-        return QString::number(qint64(d));
-    return QString::number(d, 'g', 15);
+    return formatPlain(v.toDouble());
 }
 
 QSqlRecord balanceRecord(const CreditBalance &b)
@@ -579,10 +576,7 @@ void frmRizData::fillBalances()
     QVector<QSqlRecord> rows;
     for (const CreditBalance &b : CustomerCredit(m_session.main()).balances(m_year))
         rows << balanceRecord(b);
-    QVector<GridColumn> cols = balanceColumns();
-    for (GridColumn &c : cols)
-        if (c.field == QLatin1String("SumOfCurVariz") || c.field == QLatin1String("Remaining"))
-            c.format = plain;
+    const QVector<GridColumn> cols = balanceColumns();
     ui::setupGrid(GridRepM, cols);
     ui::fillGrid(GridRepM, cols, rows);
     ui::setupGrid(GridRepSub, depositColumns(true));

@@ -1,4 +1,5 @@
 #include "app/settings/FrmSetting.h"
+#include "common/core/Money.h"
 #include "common/db/RowStamp.h"
 #include "app/settings/ScreenParts.h"
 #include "app/settings/SettingsTexts.h"
@@ -306,8 +307,8 @@ void FrmSetting::showValues(const SoftwareValues &values)
         const QSignalBlocker block(box);
         box->setChecked(values.flag(c.column));
     }
-    txt01->setText(QString::number(values.txt01, 'g', 15));
-    const int cycle = cmbZamanCaller->findText(QString::number(values.callerIdSeconds, 'g', 15));
+    txt01->setText(formatPlain(values.txt01));
+    const int cycle = cmbZamanCaller->findText(formatPlain(values.callerIdSeconds));
     if (cycle >= 0)
         cmbZamanCaller->setCurrentIndex(cycle);
     const int kind = cmbFormMaster->findText(values.formMaster);

@@ -1,6 +1,7 @@
 #include "cash/core/Personnel.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/Figures.h"
+#include "common/core/Money.h"
 #include "common/core/Reader.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/Texts.h"
@@ -26,8 +27,7 @@ QString codeText(const QVariant &v)
 {
     if (v.isNull())
         return QString();
-    const double d = v.toDouble();
-    return d == qint64(d) ? QString::number(qint64(d)) : QString::number(d, 'g', 17);
+    return formatPlain(v.toDouble());
 }
 
 Person personFromRecord(const QSqlRecord &r)

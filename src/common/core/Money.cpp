@@ -51,6 +51,18 @@ double parseAmount(const QString &text, bool *ok)
     return r.ok() ? r.value : 0;
 }
 
+double parseShown(const QString &text, bool *ok)
+{
+    reader::Field field;
+    field.required = false;
+    field.negative = true;
+    field.decimals = 6; // what formatAmount keeps of a fraction
+    const reader::Reading r = reader::quantity(text, field);
+    if (ok)
+        *ok = r.ok();
+    return r.ok() ? r.value : 0;
+}
+
 AmountCheck checkAmount(const QString &text, double *value)
 {
     // The shared reader, with its faults in this older shape.

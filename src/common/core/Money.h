@@ -16,6 +16,11 @@ QString formatPlain(double amount);
 // A typed or shown amount as the shared reader reads it (a sign and a
 // fraction allowed); 0 when empty, and 0 with `ok` false when refused.
 double parseAmount(const QString &text, bool *ok = nullptr);
+// A figure as formatAmount shows it or formatPlain holds it, read back
+// ("12,345.5", "999.999", "-12"): a "." is its point, never a group, so a
+// quantity of 1.125 reads as 1.125 where parseAmount reads 1125. 0 when
+// empty, and 0 with `ok` false when it is no such figure.
+double parseShown(const QString &text, bool *ok = nullptr);
 
 // A typed amount checked before a service stores it, as reader::amount
 // reads it (whole rials, "1.500.000" is 1500000; no sign, no fraction, no

@@ -31,6 +31,7 @@ public:
     explicit FigureColumns(QAbstractItemView *grid) : QObject(grid), m_grid(grid) { grid->viewport()->installEventFilter(this); }
 
     void set(int column, const reader::Field &field, bool quantity) { m_columns.insert(column, {field, quantity}); }
+    bool has(int column) const { return m_columns.contains(column); }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -63,12 +64,19 @@ private:
     QHash<int, Column> m_columns;
 };
 
-FigureColumns *figureColumnsOf(QAbstractItemView *grid)
+FigureColumns *declaredColumns(const QAbstractItemView *grid)
 {
     // A class without a meta-object of its own: findChild would take any child for it.
     for (QObject *child : grid->children())
         if (auto *f = dynamic_cast<FigureColumns *>(child))
             return f;
+    return nullptr;
+}
+
+FigureColumns *figureColumnsOf(QAbstractItemView *grid)
+{
+    if (FigureColumns *f = declaredColumns(grid))
+        return f;
     return new FigureColumns(grid);
 }
 
@@ -77,6 +85,12 @@ FigureColumns *figureColumnsOf(QAbstractItemView *grid)
 void figureColumn(QAbstractItemView *grid, int column, const reader::Field &field, bool quantity)
 {
     figureColumnsOf(grid)->set(column, field, quantity);
+}
+
+bool isFigureColumn(const QAbstractItemView *grid, int column)
+{
+    const FigureColumns *f = declaredColumns(grid);
+    return f && f->has(column);
 }
 
 void textColumns(QAbstractItemView *grid, const QList<int> &columns)

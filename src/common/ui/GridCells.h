@@ -17,6 +17,9 @@ namespace tarvelo::ui {
 // named by the column's heading): their editor is an amount box of it, or a
 // quantity box with `quantity`, taking at most its largest value.
 void figureColumn(QAbstractItemView *grid, int column, const reader::Field &field, bool quantity = false);
+// True when `column` of `grid` was declared a figure column: its cells are
+// typed into and hold their figure as a box does, plain to be read back.
+bool isFigureColumn(const QAbstractItemView *grid, int column);
 // The cells of `columns` hold codes or words (a goods code, a description,
 // a report's parameter): what is typed or read into them is taken as typed.
 void textColumns(QAbstractItemView *grid, const QList<int> &columns);

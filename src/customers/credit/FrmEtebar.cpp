@@ -473,7 +473,7 @@ void FrmEtebar::creditRowClicked(int row)
         CodeVariz->setText(receipt.isNull() ? QString() : QString::number(receipt.toLongLong()));
         DateVariz->setText(deposit.value(lit(u"DateVariz")).toString());
         const QVariant amount = deposit.value(lit(u"CurVariz"));
-        CurVariz->setText(amount.isNull() ? QString() : QString::number(amount.toDouble(), 'f', amount.toDouble() == qint64(amount.toDouble()) ? 0 : 2));
+        CurVariz->setText(amount.isNull() ? QString() : formatPlain(amount.toDouble()));
         browseButtons(true, false);
     } else {
         m_currentId = ui::gridValue(GridEtebar, row, lit(u"IdKasr")).toLongLong();

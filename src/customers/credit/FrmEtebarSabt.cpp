@@ -1,5 +1,6 @@
 #include "customers/credit/FrmEtebarSabt.h"
 #include "common/calendar/DateCheck.h"
+#include "common/core/Money.h"
 #include "common/core/Reader.h"
 #include "callerid/core/CallerIdSettings.h"
 #include "app/settings/PrintRoutes.h"
@@ -48,12 +49,6 @@ QLineEdit *pinBox(QWidget *parent, const char *name)
     e->setEchoMode(QLineEdit::Password);
     ui::codeBox(e);
     return e;
-}
-
-// The balance panel shows a plain number, without grouping.
-QString plainAmount(double v)
-{
-    return QString::number(v, 'f', v == qint64(v) ? 0 : 2);
 }
 
 } // namespace
@@ -184,7 +179,7 @@ void FrmEtebarSabt::lookup()
         return;
     }
     lblName->setText(holder->name);
-    lblMandeh->setText(plainAmount(holder->balance));
+    lblMandeh->setText(formatAmount(holder->balance));
     m_loaded = true;
     txtCur->setFocus();
 }

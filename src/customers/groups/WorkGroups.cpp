@@ -1,5 +1,6 @@
 #include "customers/groups/WorkGroups.h"
 #include "app/definitions/DefinitionTexts.h"
+#include "common/core/Money.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
@@ -40,7 +41,7 @@ WorkGroup WorkGroups::listed(const QSqlRecord &r)
 {
     // A group the definition lists added has no settings: they show cleared.
     const auto number = [](const QVariant &v) {
-        return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15);
+        return v.isNull() ? QString() : formatPlain(v.toDouble());
     };
     WorkGroup g;
     g.id = r.value(0).toLongLong();

@@ -1,5 +1,6 @@
 #include "hall/contracts/ContractListPanel.h"
 #include "common/text/Literal.h"
+#include "common/core/Money.h"
 #include "hall/contracts/ContractWidgets.h"
 #include "hall/core/HallTexts.h"
 
@@ -197,7 +198,7 @@ void ContractListPanel::fillContractList()
     for (int i = 0; i < m_rows.size(); ++i) {
         const ContractRecord &c = m_rows[i];
         const QStringList values{QString::number(c.id), QString::number(c.number), c.runDate, c.timeFrom, c.timeTo, c.party, c.hall, c.menu,
-                                 contractform::plain(c.guests), c.preContract ? lit(u"پ قرارداد") : lit(u"قرارداد")};
+                                 formatAmount(c.guests), c.preContract ? lit(u"پ قرارداد") : lit(u"قرارداد")};
         for (int column = 0; column < values.size(); ++column)
             GridView->setItem(i, column, ui::readOnlyCell(values[column]));
     }

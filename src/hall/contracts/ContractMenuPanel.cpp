@@ -1,5 +1,6 @@
 #include "hall/contracts/ContractMenuPanel.h"
 #include "common/text/Literal.h"
+#include "common/core/Money.h"
 #include "hall/common/ShownRecord.h"
 #include "hall/contracts/ContractWidgets.h"
 #include "hall/core/Contracts.h"
@@ -158,8 +159,8 @@ void ContractMenuPanel::fillMenuGrid(const QVector<Stamped<MenuLine>> &lines)
         const MenuLine &l = lines[i];
         GridMenu->setItem(i, 0, ui::readOnlyCell(QString::number(l.id)));
         GridMenu->setItem(i, 1, ui::readOnlyCell(l.dishName));
-        GridMenu->setItem(i, 2, ui::readOnlyCell(contractform::plain(l.count)));
-        GridMenu->setItem(i, 3, ui::readOnlyCell(contractform::plain(l.percent)));
+        GridMenu->setItem(i, 2, ui::readOnlyCell(formatAmount(l.count)));
+        GridMenu->setItem(i, 3, ui::readOnlyCell(formatAmount(l.percent)));
         GridMenu->setItem(i, 4, ui::readOnlyCell(l.description));
         GridMenu->item(i, 0)->setData(Qt::UserRole, l.dishCode);
     }

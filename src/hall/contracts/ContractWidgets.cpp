@@ -1,5 +1,6 @@
 #include "hall/contracts/ContractWidgets.h"
 #include "common/text/Literal.h"
+#include "common/core/Money.h"
 
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
@@ -16,7 +17,7 @@ QStringList ceremonyKinds()
     return {lit(u"عروسي"), lit(u"جشن عقد كنان"), lit(u"ختم"), lit(u"وليمه"), lit(u"حنا بندان"), lit(u"عقد و عروسي")};
 }
 
-QString plain(double v) { return QString::number(v, 'f', 0); }
+QString plain(double v) { return formatPlain(v); }
 
 QTableWidget *grid(QWidget *parent, const char *name, const QStringList &headers)
 {

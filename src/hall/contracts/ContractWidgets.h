@@ -13,7 +13,7 @@ namespace tarvelo::hall::contractform {
 // The kinds of ceremony the entry box and the list filter offer.
 QStringList ceremonyKinds();
 
-// A whole number as the boxes show it, without separators.
+// A figure as the boxes hold it: every digit, a fraction kept, no separators.
 QString plain(double v);
 
 // A read-only grid selecting whole rows, its last column stretching.

@@ -117,7 +117,7 @@ QString plain(const QVariant &v)
     bool ok = false;
     const double d = v.toDouble(&ok);
     if (ok && v.typeId() != QMetaType::QString)
-        return QString::number(d, 'g', 15);
+        return formatPlain(d);
     return v.toString();
 }
 

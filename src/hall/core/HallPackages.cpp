@@ -3,6 +3,7 @@
 #include "hall/core/HallTexts.h"
 
 #include "common/core/AppError.h"
+#include "common/core/Money.h"
 #include "common/core/WriteRight.h"
 #include "common/core/Numbers.h"
 #include "common/core/Figures.h"
@@ -105,7 +106,7 @@ std::optional<Stamped<HallPackage>> HallPackages::load(qint64 id) const
     p.number = row->value(lit(u"NumMenu")).toLongLong();
     p.name = row->value(lit(u"NameMenu")).toString();
     p.hall = row->value(lit(u"NameTalar")).toString();
-    const auto text = [&](const char *column) { return QString::number(row->value(QString::fromLatin1(column)).toDouble(), 'f', 0); };
+    const auto text = [&](const char *column) { return formatPlain(row->value(QString::fromLatin1(column)).toDouble()); };
     p.perPersonText = text("MablaghHarNafar");
     p.forGroupText = text("MablaghCol");
     p.groupSizeText = text("Tedad");

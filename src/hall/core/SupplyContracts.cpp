@@ -70,7 +70,7 @@ QVector<SupplyLine> SupplyContractService::lines(qint64 number) const
     QVector<SupplyLine> out;
     for (const QSqlRecord &r : m_session.main().rows(
              lit(u"SELECT * FROM Res_tblGharardadSub WHERE R_Num_Gharardad = ? ORDER BY CodeGhaza, IdSubGharardad"), {number}))
-        out << SupplyLine{r.value(lit(u"CodeGhaza")).toLongLong(), text(r, "NameGhaza"),      QString::number(r.value(lit(u"TedadGhaza")).toDouble(), 'g', 15),
+        out << SupplyLine{r.value(lit(u"CodeGhaza")).toLongLong(), text(r, "NameGhaza"),      formatAmount(r.value(lit(u"TedadGhaza")).toDouble()),
                           formatAmount(r.value(lit(u"GheymatGhaza")).toDouble()), text(r, "ShiftHarGhaza"), text(r, "RozeHafteh"),
                           text(r, "DescRadif")};
     return out;

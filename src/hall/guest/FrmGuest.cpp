@@ -123,14 +123,15 @@ const QVector<ui::GridColumn> kStayColumns{{lit(u"IdGuest"), {}, 0},       {lit(
 const QVector<ui::GridColumn> kChargeColumns{{lit(u"IdHazGuest"), {}, 0},    {lit(u"txtHName"), t::kFullName, 2500}, {lit(u"txtHDate"), t::kDate, 900},
                                              {lit(u"txtHCur"), t::kAmount, 1000, ui::figureCell}, {lit(u"txtHDesc"), t::kChargeDesc, 2900},
                                              {lit(u"cmbHType"), t::kChargeKind, 900}};
-QString numberText(const QVariant &v) { return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15); }
+// A subscription number or a place code: every digit, no separators.
+QString numberText(const QVariant &v) { return v.isNull() ? QString() : formatPlain(v.toDouble()); }
 const QVector<ui::GridColumn> kStayReportColumns{
     {lit(u"IdGuest"), {}, 0},
     {lit(u"txtCode"), t::kSubscription, 900, numberText},
     {lit(u"txtName"), t::kFullName, 2200},
     {lit(u"txtDateInter"), t::kDateIn, 1000},
     {lit(u"txtDateExit"), t::kDateOut, 1000},
-    {lit(u"txtHamrah"), t::kCompanion, 900, numberText},
+    {lit(u"txtHamrah"), t::kCompanion, 900, ui::figureCell},
     {lit(u"cmbMahal"), t::kPlaceShort, 800, numberText},
     {lit(u"cmbTypeEghamat"), t::kStayKind, 1200}};
 const QVector<ui::GridColumn> kChargeReportColumns{
@@ -690,7 +691,7 @@ void FrmGuest::showStays(const QVector<Stamped<GuestStay>> &list, qint64 wanted,
     for (const Stamped<GuestStay> &s : list) {
         if (s.id == wanted)
             current = int(rows.size());
-        rows << QStringList{QString::number(s.id), s.name, s.dateIn, s.dateOut, s.nights, s.companions, s.place};
+        rows << QStringList{QString::number(s.id), s.name, s.dateIn, s.dateOut, s.nights, ui::figureCell(s.companions), s.place};
     }
     fillRows(GridGuest, rows);
     ui::fitColumns(GridGuest, kStayColumns); // dates and names read whole

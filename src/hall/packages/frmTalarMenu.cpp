@@ -174,7 +174,7 @@ void frmTalarMenu::fillLines(const QVector<PackageLine> &lines)
 {
     QVector<QStringList> rows;
     for (const PackageLine &l : lines)
-        rows << QStringList{QString::number(l.dishCode), l.dishName, formatPlain(l.percent), l.note};
+        rows << QStringList{QString::number(l.dishCode), l.dishName, formatAmount(l.percent), l.note};
     setRows(GridSub, rows);
     // A dish gone from the food menu leaves the estimate as it was.
     if (const auto estimate = m_packages.estimate(lines))
@@ -193,8 +193,8 @@ QVector<PackageLine> frmTalarMenu::gridLines() const
 {
     QVector<PackageLine> lines;
     for (int row = 0; row < GridSub->rowCount(); ++row)
-        // The grid holds what addDish and a loaded package wrote, already read.
-        lines.push_back({cell(GridSub, row, 0).toLongLong(), cell(GridSub, row, 1), cell(GridSub, row, 2).toDouble(), cell(GridSub, row, 3)});
+        // The grid holds what addDish and a loaded package wrote, already read, as the formatter shows it.
+        lines.push_back({cell(GridSub, row, 0).toLongLong(), cell(GridSub, row, 1), parseShown(cell(GridSub, row, 2)), cell(GridSub, row, 3)});
     return lines;
 }
 
@@ -223,7 +223,7 @@ void frmTalarMenu::editPackage()
 
 void frmTalarMenu::addDish(qint64 code, const QString &name, const QString &numberText, const QString &note)
 {
-    appendRow(GridSub, {QString::number(code), name, formatPlain(parseAmount(numberText)), note});
+    appendRow(GridSub, {QString::number(code), name, formatAmount(parseShown(numberText)), note});
 }
 
 void frmTalarMenu::savePackage()

@@ -29,7 +29,6 @@ namespace tarvelo::hall {
 
 namespace {
 using ui::named;
-QString plainNumber(double v) { return QString::number(v, 'g', 15); }
 } // namespace
 
 frmRezerv::frmRezerv(Session &session, QWidget *parent) : LineEntryScreen("frmRezerv", lit(u"ثبت رزرو"), parent), m_session(session), m_service(session)
@@ -150,7 +149,7 @@ void frmRezerv::show(const Reservation &listed)
     HourTahvil->setText(r.hour);
     GridSub->setRowCount(0);
     for (const ReservationLine &l : r.lines)
-        addDish(l.code, l.name, plainNumber(l.count), l.note);
+        addDish(l.code, l.name, formatPlain(l.count), l.note);
 }
 
 void frmRezerv::reloadDay()
@@ -191,8 +190,8 @@ QVector<ReservationLine> frmRezerv::gridLines() const
 {
     QVector<ReservationLine> lines;
     for (int r = 0; r < GridSub->rowCount(); ++r)
-        // The grid holds what addDish wrote, already read.
-        lines << ReservationLine{cell(GridSub, r, 0).toLongLong(), cell(GridSub, r, 1), cell(GridSub, r, 2).toDouble(), cell(GridSub, r, 3)};
+        // The grid holds what addDish wrote, already read, as the formatter shows it.
+        lines << ReservationLine{cell(GridSub, r, 0).toLongLong(), cell(GridSub, r, 1), parseShown(cell(GridSub, r, 2)), cell(GridSub, r, 3)};
     return lines;
 }
 
@@ -247,7 +246,7 @@ void frmRezerv::deleteReservation()
 
 void frmRezerv::addDish(qint64 code, const QString &name, const QString &numberText, const QString &note)
 {
-    appendRow(GridSub, {QString::number(code), name, plainNumber(parseAmount(numberText)), note});
+    appendRow(GridSub, {QString::number(code), name, formatAmount(parseShown(numberText)), note});
 }
 
 void frmRezerv::pickCustomer()

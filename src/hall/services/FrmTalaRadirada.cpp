@@ -37,8 +37,9 @@ namespace tarvelo::hall {
 
 namespace {
 using ui::named;
-// Counts as they are, fractions kept (amounts show with their separators).
-QString countText(double value) { return QString::number(value, 'g', 15); }
+// Counts as they are stored, every digit and a fraction kept, no
+// separators (amounts show with theirs).
+QString countText(double value) { return formatPlain(value); }
 
 AccountPicker &installedPicker()
 {

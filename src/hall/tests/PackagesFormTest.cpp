@@ -82,6 +82,31 @@ TEST_F(PackagesFormTest, ANewPackagePickedFromTheSharedPanelAndItsEstimate)
     EXPECT_EQ(messages.lastText(), texts::kFeatureOff);
 }
 
+// A portion of thousands with a fraction, typed key by key: the lines show
+// it as the one formatter does, the save stores it as typed, and the package
+// edited and saved unchanged keeps it.
+TEST_F(PackagesFormTest, ALongPortionShowsGroupedAndIsStoredAsTyped)
+{
+    frmTalarMenu form(session);
+    form.cmdNew->click();
+    form.NameMenu->setText(QStringLiteral("منوي طلايي"));
+    form.cmdAddGhaza->click();
+    form.FraList->GridView->setCurrentCell(0, 0);
+    form.FraList->GridView->cellClicked(0, 0);
+    form.FraList->txtNumber->clear();
+    QTest::keyClicks(form.FraList->txtNumber, QStringLiteral("12345.75"));
+    form.FraList->cmdAddItem->click();
+    ASSERT_EQ(form.GridSub->rowCount(), 1);
+    EXPECT_EQ(form.GridSub->item(0, 2)->text(), QStringLiteral("12,345.75"));
+    const auto stored = [&] { return mainDb().scalar(QStringLiteral("SELECT TedadTolid FROM Tal_MenuSub")).toDouble(); };
+    form.cmdSave->click();
+    EXPECT_EQ(stored(), 12345.75) << messages.lastText().toStdString();
+    EXPECT_EQ(form.GridSub->item(0, 2)->text(), QStringLiteral("12,345.75"));
+    form.cmdEdit->click();
+    form.cmdSave->click();
+    EXPECT_EQ(stored(), 12345.75) << messages.lastText().toStdString();
+}
+
 // What a hurried manager types into the package's price boxes: "1.500.000"
 // is the price it shows, never 1.5 rials a guest; a text that is no amount is
 // refused naming its box and nothing is stored.

@@ -188,6 +188,37 @@ TEST_F(ReservationsTest, ScreenRecordsAReservationOfTheDayAsAUserDoes)
     cash::setCustomerPicker({});
 }
 
+// A count of thousands with a fraction, typed into the pick frame key by
+// key: the lines show it as the one formatter does, the save stores it as
+// typed, and the reservation shown again and saved unchanged keeps it.
+TEST_F(ReservationsTest, ALongCountShowsGroupedAndIsStoredAsTyped)
+{
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 5}, {lit(u"NameGhaza"), lit(u"چلو كباب")}, {lit(u"MablaghGhaza"), 250000}});
+    frmRezerv form(session);
+    form.QWidget::show();
+    form.cmdNew->click();
+    form.cmdDateTolid->click();
+    form.ShiftTolid->setCurrentIndex(1);
+    form.NameMoshtar->setText(lit(u"دفتر مركزي"));
+    form.cmdAddGhaza->click();
+    ASSERT_GE(form.FraList->GridView->rowCount(), 1);
+    form.FraList->GridView->setCurrentCell(0, 1);
+    emit form.FraList->GridView->cellClicked(0, 1);
+    form.FraList->txtNumber->clear();
+    QTest::keyClicks(form.FraList->txtNumber, lit(u"12345.75"));
+    form.FraList->cmdAddItem->click();
+    ASSERT_EQ(form.GridSub->rowCount(), 1);
+    EXPECT_EQ(form.GridSub->item(0, 2)->text(), lit(u"12,345.75"));
+    form.cmdSave->click();
+    ASSERT_EQ(form.mode(), frmRezerv::Mode::Browse) << messages.lastText().toStdString();
+    EXPECT_EQ(ReservationService(session).lines(1).value(0).count, 12345.75);
+    EXPECT_EQ(form.GridSub->item(0, 2)->text(), lit(u"12,345.75"));
+    form.cmdEdit->click();
+    form.cmdSave->click();
+    EXPECT_EQ(form.mode(), frmRezerv::Mode::Browse) << messages.lastText().toStdString();
+    EXPECT_EQ(ReservationService(session).lines(1).value(0).count, 12345.75);
+}
+
 // A reservation of 6,260,100,012,345 portions: the save refuses a dish's
 // count above the largest hall count naming it, typed into the pick frame
 // key by key or handed to the service; the largest is taken.

@@ -31,92 +31,6 @@ using namespace tarvelo;
 
 namespace {
 
-using figures::Kind;
-
-// The kind of figure a number column holds, by its name and its table's;
-// nothing for a code, a number or a setting that is not a figure.
-std::optional<Kind> kindOf(const QString &tableName, const QString &columnName)
-{
-    const QString t = tableName.toLower(), c = columnName.toLower();
-    const auto any = [](const QString &s, std::initializer_list<const char *> parts) {
-        for (const char *p : parts)
-            if (s.contains(QLatin1String(p)))
-                return true;
-        return false;
-    };
-    if (any(c, {"code", "num", "font", "setprinter", "vazeyat", "cmb", "txtset", "tajdid"}) || c.startsWith(QLatin1String("r_")))
-        return std::nullopt;
-    if (any(c, {"darsad", "darasad", "percent", "bahreh"}))
-        return Kind::Percent;
-    if (any(c, {"tedad", "meghdar", "hamrah"})) {
-        if (any(t, {"anbar", "kala", "tolid"}))
-            return Kind::StockQuantity;
-        if (any(t, {"ghazasub", "karmandi"}))
-            return Kind::RecipeQuantity;
-        if (any(t, {"tal_", "gharardad", "guest", "rezerv"}))
-            return Kind::HallQuantity;
-        return Kind::LineQuantity;
-    }
-    if (t.startsWith(QLatin1String("acc")) || any(t, {"yearacc", "aghsat"}))
-        return Kind::Entry;
-    if (any(c, {"gheymat", "price", "vahed", "vahesd", "harnafar", "mablaghghaza", "ghazamablagh"}))
-        return Kind::Price;
-    if (any(c, {"hamle", "servies", "service", "srevice", "takhfif", "sayer", "pakage", "kasr", "pazirayee"}))
-        return Kind::Charge;
-    return Kind::Total;
-}
-
-// One row of every table of `role` with each figure at the longest value of
-// its kind, `code` in every code and whole number, the long texts of the
-// other walks in the texts.
-int fillAtTheLongest(const db::Database &db, db::Role role, int code)
-{
-    int filled = 0;
-    for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
-        db::ColumnValues values;
-        for (const db::Column &c : table.columns) {
-            const QString lower = c.name.toLower();
-            switch (c.type) {
-            case db::ColumnType::Identity:
-            case db::ColumnType::Binary:
-                break;
-            case db::ColumnType::Integer:
-                values.append({c.name, code});
-                break;
-            case db::ColumnType::Double:
-                if (const auto kind = kindOf(table.name, c.name))
-                    values.append({c.name, std::abs(figures::longestValue(*kind))});
-                else
-                    values.append({c.name, code});
-                break;
-            case db::ColumnType::YesNo:
-                values.append({c.name, 0});
-                break;
-            case db::ColumnType::DateTime:
-                values.append({c.name, QStringLiteral("1403/01/05")});
-                break;
-            case db::ColumnType::Text:
-            case db::ColumnType::Memo: {
-                QString text = lower.contains(QLatin1String("date")) ? QStringLiteral("1403/01/05")
-                               : lower.contains(QLatin1String("time")) ? QStringLiteral("12:30")
-                                                                       : tests::longText(table.name, c.name);
-                if (c.type == db::ColumnType::Text)
-                    text = text.left(c.length > 0 ? c.length : 255);
-                values.append({c.name, text});
-                break;
-            }
-            }
-        }
-        try {
-            db.insert(table.name, values);
-            ++filled;
-        } catch (const std::exception &) {
-            // A key or rule of its own that such a row breaks: the table keeps the rows it has.
-        }
-    }
-    return filled;
-}
-
 class LongFiguresInLists : public tests::ProgramScreensTest {
 protected:
     void SetUp() override
@@ -126,7 +40,7 @@ protected:
         session.workingDate = QStringLiteral("1403/01/05");
         for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId})
             for (int code : {1, 2})
-                filled += fillAtTheLongest(database(role), role, code);
+                filled += tests::fillAtTheLongest(database(role), role, code);
         for (const figures::KindInfo &k : figures::kinds())
             stored.insert(formatAmount(std::abs(figures::longestValue(k.kind))));
     }

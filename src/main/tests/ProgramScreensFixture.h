@@ -4,6 +4,7 @@
 // screens registered as the program registers them.
 #include "app/shell/Commands.h"
 #include "app/shell/ScreenPresenter.h"
+#include "common/core/Figures.h"
 #include "common/db/Schema.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/ProgramInput.h"
@@ -19,8 +20,11 @@
 #include <QTimer>
 #include <QVector>
 
+#include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace tarvelo::tests {
 
@@ -47,10 +51,11 @@ inline const QString &longText(const QString &table, const QString &column)
     return longName();
 }
 
-// One row of every table of `role`: `amount` in each money column, `code` in
-// each whole-number column, a date or time where the column holds one, the
-// long text cut to each text column's length.
-inline int fillEveryTable(const db::Database &db, db::Role role, double amount, int code)
+// One row of every table of `role`: `figure` of each number column, `code`
+// in each whole-number column, `yes` in each yes/no, a date or time where
+// the column holds one, the long text cut to each text column's length.
+inline int fillTables(const db::Database &db, db::Role role, int code, bool yes,
+                      const std::function<QVariant(const db::Table &, const db::Column &)> &figure)
 {
     int filled = 0;
     for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
@@ -65,10 +70,10 @@ inline int fillEveryTable(const db::Database &db, db::Role role, double amount, 
                 values.append({c.name, code});
                 break;
             case db::ColumnType::Double:
-                values.append({c.name, amount});
+                values.append({c.name, figure(table, c)});
                 break;
             case db::ColumnType::YesNo:
-                values.append({c.name, 0});
+                values.append({c.name, yes ? 1 : 0});
                 break;
             case db::ColumnType::DateTime:
                 values.append({c.name, QStringLiteral("1403/01/05")});
@@ -95,6 +100,57 @@ inline int fillEveryTable(const db::Database &db, db::Role role, double amount, 
     return filled;
 }
 
+// One row of every table of `role`: `amount` in each money column, `code` in
+// each whole-number column, a date or time where the column holds one, the
+// long text cut to each text column's length.
+inline int fillEveryTable(const db::Database &db, db::Role role, double amount, int code)
+{
+    return fillTables(db, role, code, false, [amount](const db::Table &, const db::Column &) { return QVariant(amount); });
+}
+
+// The kind of figure a number column holds, by its name and its table's;
+// nothing for a code, a number or a setting that is not a figure.
+inline std::optional<figures::Kind> kindOf(const QString &tableName, const QString &columnName)
+{
+    const QString t = tableName.toLower(), c = columnName.toLower();
+    const auto any = [](const QString &s, std::initializer_list<const char *> parts) {
+        for (const char *p : parts)
+            if (s.contains(QLatin1String(p)))
+                return true;
+        return false;
+    };
+    if (any(c, {"code", "num", "font", "setprinter", "vazeyat", "cmb", "txtset", "tajdid"}) || c.startsWith(QLatin1String("r_")))
+        return std::nullopt;
+    if (any(c, {"darsad", "darasad", "percent", "bahreh"}))
+        return figures::Kind::Percent;
+    if (any(c, {"tedad", "meghdar", "hamrah"})) {
+        if (any(t, {"anbar", "kala", "tolid"}))
+            return figures::Kind::StockQuantity;
+        if (any(t, {"ghazasub", "karmandi"}))
+            return figures::Kind::RecipeQuantity;
+        if (any(t, {"tal_", "gharardad", "guest", "rezerv"}))
+            return figures::Kind::HallQuantity;
+        return figures::Kind::LineQuantity;
+    }
+    if (t.startsWith(QLatin1String("acc")) || any(t, {"yearacc", "aghsat"}))
+        return figures::Kind::Entry;
+    if (any(c, {"gheymat", "price", "vahed", "vahesd", "harnafar", "mablaghghaza", "ghazamablagh"}))
+        return figures::Kind::Price;
+    if (any(c, {"hamle", "servies", "service", "srevice", "takhfif", "sayer", "pakage", "kasr", "pazirayee"}))
+        return figures::Kind::Charge;
+    return figures::Kind::Total;
+}
+
+// One row of every table of `role` with each figure at the longest value of
+// its kind, `code` in every code and whole number, the long texts of the
+// other walks in the texts; every yes/no `yes`.
+inline int fillAtTheLongest(const db::Database &db, db::Role role, int code, bool yes = false)
+{
+    return fillTables(db, role, code, yes, [code](const db::Table &table, const db::Column &c) {
+        const auto kind = kindOf(table.name, c.name);
+        return kind ? QVariant(std::abs(figures::longestValue(*kind))) : QVariant(code);
+    });
+}
 
 // Every table of the shared databases as one fingerprint each, its rows in
 // no order of the engine's: what a walk compares to see that nothing changed.

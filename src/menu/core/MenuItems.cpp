@@ -3,6 +3,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/core/Figures.h"
+#include "common/core/Money.h"
 #include "common/db/DbError.h"
 #include "common/db/RowStamp.h"
 #include "common/db/TextMatch.h"
@@ -11,7 +12,6 @@
 #include "common/text/Literal.h"
 #include "menu/core/MenuTexts.h"
 
-#include <QRegularExpression>
 
 namespace tarvelo::menu {
 
@@ -101,8 +101,7 @@ QString quantityText(const QVariant &stored)
 {
     if (stored.isNull())
         return {};
-    return QString::number(std::round(stored.toDouble() * 10000.0) / 10000.0, 'f', 4)
-        .remove(QRegularExpression(lit(u"\\.?0+$")));
+    return formatAmount(std::round(stored.toDouble() * 10000.0) / 10000.0);
 }
 
 ItemFilter::Sort ItemFilter::sortFromText(const QString &text)

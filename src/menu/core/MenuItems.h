@@ -53,7 +53,8 @@ struct MenuItem {
 int whereSoldFromText(const QString &text);
 QString whereSoldText(const QVariant &stored);
 
-// A quantity shown with at most four decimals (0.123456 -> "0.1235", 2 -> "2").
+// A quantity shown with at most four decimals, as the one formatter shows it
+// (0.123456 -> "0.1235", 2 -> "2", 12345.5 -> "12,345.5").
 QString quantityText(const QVariant &stored);
 
 struct ItemFilter {

@@ -40,8 +40,6 @@ namespace {
 constexpr int kTwipsClosed = 7000;
 constexpr int kTwipsOpen = 10500;
 
-QString num(const QVariant &v) { return v.isNull() ? lit(u"0") : QString::number(v.toDouble(), 'f', -1).remove(QRegularExpression(lit(u"\\.0+$"))); }
-
 const QVector<ui::GridColumn> &menuItemColumns()
 {
     static const auto money = [](const QVariant &v) { return formatAmountOrBlank(v.toDouble()); };

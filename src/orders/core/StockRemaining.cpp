@@ -1,5 +1,6 @@
 #include "orders/core/StockRemaining.h"
 
+#include "common/core/Money.h"
 #include "common/text/Literal.h"
 #include "orders/core/OrderNumbers.h"
 
@@ -119,6 +120,6 @@ QHash<qint32, double> StockRemaining::of(const db::Database &main, const QVector
     return out;
 }
 
-QString StockRemaining::text(double remaining) { return plainNumber(remaining); }
+QString StockRemaining::text(double remaining) { return formatAmount(remaining); }
 
 } // namespace tarvelo::orders

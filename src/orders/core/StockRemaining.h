@@ -16,7 +16,8 @@ public:
     // codes not on the menu are left out.
     static QHash<qint32, double> of(const db::Database &main, const QVector<qint32> &codes, const QString &today,
                                     int fiscalYear);
-    // As the remaining column shows it: plain decimal, no grouping ("2.5", "-3").
+    // As the remaining column shows it: the one formatter, grouped with its
+    // places kept ("2.5", "-3", "12,345.5").
     static QString text(double remaining);
 };
 

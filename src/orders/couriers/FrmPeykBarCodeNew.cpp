@@ -30,8 +30,7 @@ QVector<ui::GridColumn> listColumns()
             {QStringLiteral("EndTime"), t::kHeadBack, 800},
             {QStringLiteral("NumberSefaresh"), t::kHeadInvoiceNo, 800},
             {QStringLiteral("NameMoshtari"), t::kCustomerName, 2500},
-            {QStringLiteral("CurTotal"), t::kHeadInvoiceAmount, 1500,
-             [](const QVariant &v) { return QString::number(v.toDouble(), 'f', 0); }}};
+            {QStringLiteral("CurTotal"), t::kHeadInvoiceAmount, 1500, ui::figureCell}};
 }
 
 QLineEdit *shownOnly(QWidget *parent, const char *name)

@@ -85,7 +85,7 @@ QVector<ui::GridColumn> orderColumns(bool place, bool persons, bool serve)
         c << ui::GridColumn{QStringLiteral("CodeMahaleSefaresh"), kHeadPlaceCode, 900}
           << ui::GridColumn{QStringLiteral("DescMahaleSefaresh"), kHeadPlace, 1000};
     if (persons)
-        c << ui::GridColumn{QStringLiteral("TedadNafarServise"), kHeadPersons, 700};
+        c << ui::GridColumn{QStringLiteral("TedadNafarServise"), kHeadPersons, 700, ui::figureCell};
     if (serve)
         c << ui::GridColumn{QStringLiteral("MahalServ"), kHeadServe, 1200};
     auto money = [](const QVariant &v) { return report::formatValue(v, QStringLiteral("#,##0")); };

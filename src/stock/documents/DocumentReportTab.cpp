@@ -50,8 +50,6 @@ const QVector<ui::GridColumn> &reportColumns()
     return c;
 }
 
-QString plain(double value) { return QString::number(value, 'g', 15); }
-
 } // namespace
 
 DocumentReportTab::DocumentReportTab(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
@@ -239,7 +237,7 @@ void DocumentReportTab::fill()
                                 l.value(QStringLiteral("CodeKala")).toString(),
                                 l.value(QStringLiteral("DescKala")).toString(),
                                 l.value(QStringLiteral("VahedKala")).toString(),
-                                plain(q),
+                                formatPlain(q),
                                 formatAmountOrBlank(v),
                                 formatAmountOrBlank(a),
                                 l.value(QStringLiteral("R_NumberSanad")).toString(),
@@ -251,7 +249,7 @@ void DocumentReportTab::fill()
         amount += a;
     }
     ui::fitColumns(GridRep, reportColumns());
-    lblSumMeghdar->setText(plain(quantity));
+    lblSumMeghdar->setText(formatPlain(quantity));
     lblSumVahed->setText(formatAmountOrBlank(unit));
     lblSumCol->setText(formatAmountOrBlank(amount));
     GridRep->show();

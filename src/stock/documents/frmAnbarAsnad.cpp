@@ -34,7 +34,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -508,8 +507,8 @@ void frmAnbarAsnad::showDocument()
     for (int r = 0; r < lines.size(); ++r) {
         const DocumentLine &l = lines[r];
         const QStringList values = {QString::number(r + 1),       QString::number(l.goodsCode), l.goodsName,
-                                    l.unit,                       QString::number(l.quantity),  QString::number(qint64(std::llround(l.unitPrice))),
-                                    QString::number(qint64(std::llround(l.amount))), l.description};
+                                    l.unit,                       formatPlain(l.quantity),      formatPlain(std::round(l.unitPrice)),
+                                    formatAmount(std::round(l.amount)), l.description};
         for (int c = 0; c < ColCount; ++c)
             GridSanad->setItem(r, c, c == Radif || c == Amount ? ui::readOnlyCell(values[c]) : new QTableWidgetItem(values[c]));
         sum += l.amount;
@@ -676,11 +675,11 @@ void frmAnbarAsnad::updateAmount(int row)
     // A line with neither typed shows no amount, as a new line does.
     const bool untyped = cellText(GridSanad, row, Quantity).isEmpty() && cellText(GridSanad, row, Price).isEmpty();
     m_filling = true;
-    GridSanad->setItem(row, Amount, ui::readOnlyCell(untyped ? QString() : QString::number(qint64(amount))));
+    GridSanad->setItem(row, Amount, ui::readOnlyCell(untyped ? QString() : formatAmount(amount)));
     m_filling = false;
     double sum = 0;
     for (int r = 0; r < GridSanad->rowCount(); ++r)
-        sum += cellText(GridSanad, r, Amount).toDouble(); // written just above as a whole number
+        sum += parseShown(cellText(GridSanad, r, Amount)); // written just above as the formatter shows it
     lblSumSanad->setText(formatAmount(sum));
 }
 
@@ -692,7 +691,7 @@ void frmAnbarAsnad::showStock(int row)
     if (!code.ok())
         return;
     const double stock = DocumentService(m_session).stockAt(code.value, txtDateSanad->text());
-    lblMojodi->setText(QString::number(stock, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
+    lblMojodi->setText(formatAmount(stock));
 }
 
 void frmAnbarAsnad::lookUpGoods(int row)

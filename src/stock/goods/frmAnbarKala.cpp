@@ -293,8 +293,8 @@ void frmAnbarKala::fillAlarm()
     GridAlarm->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         const StockRow &s = rows[r];
-        const QStringList cells{QString::number(s.code), s.name, s.unit, QString::number(s.reorderLevel, 'g', 15),
-                                QString::number(s.stock, 'g', 15)};
+        // The reorder level as stored and the stock as plain numbers, every digit kept.
+        const QStringList cells{QString::number(s.code), s.name, s.unit, formatPlain(s.reorderLevel), formatPlain(s.stock)};
         for (int c = 0; c < cells.size(); ++c)
             GridAlarm->setItem(r, c, ui::readOnlyCell(cells[c]));
     }

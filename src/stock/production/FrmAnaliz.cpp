@@ -1,5 +1,6 @@
 #include "stock/production/FrmAnaliz.h"
 #include "common/text/Literal.h"
+#include "common/core/Money.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Grid.h"
@@ -187,8 +188,8 @@ void FrmAnaliz::calculate()
             const Requirement &q = rows[r];
             GridSub->setItem(r, 0, cellOf(QString::number(q.code)));
             GridSub->setItem(r, 1, cellOf(q.name));
-            GridSub->setItem(r, 2, cellOf(QString::number(q.need, 'g', 12)));
-            auto *stock = cellOf(QString::number(q.stock, 'g', 12));
+            GridSub->setItem(r, 2, cellOf(formatAmount(q.need)));
+            auto *stock = cellOf(formatAmount(q.stock));
             if (q.short_)
                 stock->setBackground(QColor(255, 192, 255));
             GridSub->setItem(r, 3, stock);

@@ -2,6 +2,7 @@
 #include "common/ui/record/RecordController.h"
 #include "common/text/Literal.h"
 #include "common/core/AppError.h"
+#include "common/core/Money.h"
 #include "common/core/Reader.h"
 #include "common/db/DbTexts.h"
 #include "common/core/Numbers.h"
@@ -250,9 +251,10 @@ void frmTolid::showOrder(bool picked)
     resetLines();
     const auto lines = ProductionOrders(m_session).lines(m_current);
     GridSub->setRowCount(std::max(1, int(lines.size())));
+    // The quantity as its cell is typed into and read back: every digit, no separators.
     for (int r = 0; r < lines.size(); ++r)
         for (int c = 0; c < 4; ++c)
-            put(GridSub, r, c, lines[r].value(c).toString());
+            put(GridSub, r, c, c == 2 ? formatPlain(lines[r].value(c).toDouble()) : lines[r].value(c).toString());
 }
 
 void frmTolid::buttonClick(const QString &key)

@@ -1,5 +1,6 @@
 #include "stock/report/FrmAnbarRep.h"
 #include "common/text/Literal.h"
+#include "common/core/Money.h"
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
@@ -30,8 +31,6 @@ namespace tarvelo::stock {
 namespace {
 
 using ui::named;
-
-QString number(double v) { return QString::number(v, 'g', 12); }
 
 void setHeaders(QTableWidget *g, const QStringList &headers)
 {
@@ -140,7 +139,7 @@ void FrmAnbarRep::fillList(int filter, const QString &value, bool roundSums)
         const StockRow &s = rows[r];
         const double in = roundSums ? roundHalfEven(s.purchased, 3) : s.purchased;
         const double out = roundSums ? roundHalfEven(s.consumed, 3) : s.consumed;
-        setRow(GridKala, r, {QString::number(r + 1), QString::number(s.code), s.name, s.unit, number(in), number(out), number(s.stock)});
+        setRow(GridKala, r, {QString::number(r + 1), QString::number(s.code), s.name, s.unit, formatAmount(in), formatAmount(out), formatAmount(s.stock)});
     }
 }
 
@@ -182,7 +181,7 @@ void FrmAnbarRep::showCard(int row)
             const CardRow &c = rows[r];
             setRow(GridKalaSub, r,
                    {QString::number(r + 1), c.kind, c.date, c.carried ? QString() : QString::number(c.number),
-                    c.in != 0 ? number(c.in) : QString(), c.out != 0 ? number(c.out) : QString(), number(c.balance)});
+                    c.in != 0 ? formatAmount(c.in) : QString(), c.out != 0 ? formatAmount(c.out) : QString(), formatAmount(c.balance)});
         }
         GridKalaSub->show();
     });

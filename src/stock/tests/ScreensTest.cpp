@@ -95,7 +95,7 @@ TEST_F(StockScreensTest, GoodsDocumentsFinalisingAndPricingThroughTheScreens)
     EXPECT_EQ(messages.lastText(), texts::saved(1));
     EXPECT_EQ(purchase->state(), frmAnbarAsnad::State::View);
     EXPECT_EQ(purchase->txtAmelSanad->text(), lit(u"شركت نان"));
-    EXPECT_EQ(purchase->GridSanad->item(0, 6)->text(), QStringLiteral("2500"));
+    EXPECT_EQ(purchase->GridSanad->item(0, 6)->text(), QStringLiteral("2,500"));
 
     auto consumption = open<frmAnbarAsnad>("frmAnbarAsnad", {{lit(u"AnbarDocIsConsumption"), -1}, {lit(u"AnbarDocIsPurchase"), 0}});
     enterDocument(*consumption, QStringLiteral("1"), QStringLiteral("3"), QString());

@@ -463,7 +463,7 @@ TEST_F(FrmRizDataTest, CreditDepositsOfTheRegistersCustomer)
     mainDb().insert(QStringLiteral("Res_tblSefaresh"), {{QStringLiteral("CodeMoshtari"), 15}, {QStringLiteral("CurDaryafti"), 650000}, {QStringLiteral("SaleMali"), 1403}});
     s->SSTab1->setCurrentIndex(frmRizData::TabCreditReport);
     ASSERT_EQ(s->GridRepM->rowCount(), 1);
-    EXPECT_EQ(s->GridRepM->item(0, 4)->text(), QStringLiteral("-150000"));
+    EXPECT_EQ(s->GridRepM->item(0, 4)->text(), QStringLiteral("-150,000"));
     s->GridRepM->cellClicked(0, 0);
     EXPECT_EQ(s->GridRepSub->rowCount(), 1);
 }

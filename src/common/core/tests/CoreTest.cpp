@@ -58,6 +58,22 @@ TEST(Money, ParsesTypedAmounts)
     EXPECT_FALSE(ok);
 }
 
+// What the formatter shows reads back as the value it showed, a quantity's
+// three places too, which a typed amount reads as groups.
+TEST(Money, ReadsBackWhatTheFormatterShows)
+{
+    for (const double value : {1.125, 999.999, 9999998.999, -12345.5, 999999999999999.0, 0.0, 2.0}) {
+        bool ok = false;
+        EXPECT_EQ(parseShown(formatAmount(value), &ok), value) << formatAmount(value).toStdString();
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(parseShown(formatPlain(value)), value) << formatPlain(value).toStdString();
+    }
+    EXPECT_EQ(parseAmount(QStringLiteral("1.125")), 1125);
+    bool ok = true;
+    EXPECT_EQ(parseShown(QStringLiteral("1e+15"), &ok), 0);
+    EXPECT_FALSE(ok);
+}
+
 TEST(Digits, FoldsArabicLettersForSearchOnly)
 {
     EXPECT_EQ(foldPersianLetters(QStringLiteral("كيك")), QStringLiteral("کیک"));
