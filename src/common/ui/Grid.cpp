@@ -49,11 +49,17 @@ int ownWidth(const QTableView *grid, int column)
     return grid->property(kOwnWidths).toMap().value(QString::number(column), 0).toInt();
 }
 
+// The columns fitted to the longest figure they will hold, before they hold it.
+constexpr const char *kFigureColumns = "tarveloFigureColumns";
+
 // A column every shown cell of which is a figure (an amount, a count, a date,
-// a time): it keeps its whole width when the grid has too little room.
+// a time), or one fitted to a figure before its rows came: it keeps its whole
+// width when the grid has too little room.
 bool figureColumn(const QTableView *grid, int column)
 {
     static const QRegularExpression figure(QStringLiteral("^[-+]?[0-9\u0660-\u0669\u06F0-\u06F9,\u066C.\u066B/:%\\s]+$"));
+    if (grid->property(kFigureColumns).toMap().contains(QString::number(column)))
+        return true;
     const QAbstractItemModel *m = grid->model();
     bool seen = false;
     for (int r = 0, rows = std::min(m->rowCount(), 200); r < rows; ++r) {
@@ -67,10 +73,20 @@ bool figureColumn(const QTableView *grid, int column)
     return seen;
 }
 
+// The least a text column gives way to where even their headings leave the
+// figures too little room: a couple of letters and the ellipsis.
+int textFloor(const QTableView *grid)
+{
+    constexpr int kLetters = 3;
+    return grid->fontMetrics().averageCharWidth() * kLetters + 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+}
+
 // Keeps a list readable without a sideways scroll where its columns are wider
 // than the grid: the widest text columns (names, descriptions) give way, down
-// to their heading, and show their text elided; the figure columns keep their
-// whole width. Each column gets its own width back once there is room.
+// to their heading (further, to a few letters, where the headings alone leave
+// the figures too little room), and show their text elided; the figure
+// columns keep their whole width. Each column gets its own width back once
+// there is room.
 class GiveWay : public QObject {
 public:
     explicit GiveWay(QTableView *grid) : QObject(grid), m_grid(grid) { grid->viewport()->installEventFilter(this); }
@@ -109,6 +125,12 @@ public:
         if (m_grid->isVisible() && room > 0 && total > room && !texts.isEmpty()) {
             // The widest text columns narrow to one common width, as far as the room asks.
             const int forTexts = room - figures;
+            int headings = 0;
+            for (const Text &t : texts)
+                headings += t.least;
+            if (headings > forTexts)
+                for (Text &t : texts)
+                    t.least = std::min(t.own, textFloor(m_grid));
             const auto needed = [&](int level) {
                 int sum = 0;
                 for (const Text &t : texts)
@@ -260,6 +282,11 @@ void fitColumnTo(QTableView *grid, int column, int twips, const QStringList &wid
                           static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(column)});
     for (const QString &text : widest)
         width = std::max(width, grid->fontMetrics().horizontalAdvance(text) + margin);
+    if (!widest.isEmpty()) {
+        QVariantMap marked = grid->property(kFigureColumns).toMap();
+        marked.insert(QString::number(column), true);
+        grid->setProperty(kFigureColumns, marked);
+    }
     setOwnWidth(grid, column, width);
     giveWay(grid);
 }
@@ -307,10 +334,56 @@ int gridWidth(const QTableWidget *grid)
     return framed(grid, length);
 }
 
+namespace {
+
+// A grid that asks for every column whole while its window has the room.
+constexpr const char *kKeptInView = "tarveloColumnsKeptInView";
+// A grid that asks only for its figures whole: its window has too little
+// room for every column, or it stands where it never has.
+constexpr const char *kGivingWay = "tarveloColumnsGiveWay";
+
+// The width that shows every figure column whole and each text column given
+// way to a few letters.
+int figuresWidth(const QTableWidget *grid)
+{
+    const QHeaderView *header = grid->horizontalHeader();
+    int length = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c))
+            continue;
+        const int needs = columnNeeds(grid, c);
+        length += figureColumn(grid, c) ? needs : std::min(needs, textFloor(grid));
+    }
+    return framed(grid, length);
+}
+
+} // namespace
+
 void keepColumnsInView(QTableWidget *grid)
 {
     constexpr int kWidestGrid = 960;
-    grid->setMinimumWidth(std::min(gridWidth(grid), kWidestGrid));
+    grid->setProperty(kKeptInView, true);
+    const int asked = grid->property(kGivingWay).toBool() ? figuresWidth(grid) : gridWidth(grid);
+    grid->setMinimumWidth(std::min(asked, kWidestGrid));
+}
+
+void keepFiguresInView(QTableWidget *grid)
+{
+    grid->setProperty(kGivingWay, true);
+    keepColumnsInView(grid);
+}
+
+bool letListsGiveWay(QWidget *window)
+{
+    bool changed = false;
+    for (QTableWidget *grid : window->findChildren<QTableWidget *>()) {
+        if (!grid->property(kKeptInView).toBool() || grid->property(kGivingWay).toBool() || grid->window() != window)
+            continue;
+        const int before = grid->minimumWidth();
+        keepFiguresInView(grid);
+        changed = changed || grid->minimumWidth() != before;
+    }
+    return changed;
 }
 
 void fillGrid(QTableWidget *grid, const QVector<GridColumn> &columns, const QVector<QSqlRecord> &rows)

@@ -1,4 +1,5 @@
 #include "common/ui/Screens.h"
+#include "common/ui/Grid.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -36,11 +37,16 @@ FrameMargins &frameMarginsSource()
     return source;
 }
 
-// The window with its title bar and borders, on the desktop.
+// The window with its title bar and borders, on the desktop. The window
+// system is asked each time: the widget's own copy of its frame is renewed
+// only when the window moves or is resized, and a window manager busy with
+// other windows may frame it after the last of those.
 QRect frameOf(const QWidget *w)
 {
     if (const FrameMargins &source = frameMarginsSource())
         return w->geometry().marginsAdded(source(w));
+    if (const QWindow *native = w->windowHandle(); native && native->handle())
+        return w->geometry().marginsAdded(native->frameMargins());
     return w->frameGeometry();
 }
 
@@ -107,11 +113,14 @@ QScrollArea *wrapInScroll(QWidget *w)
 }
 
 // Puts the form's content in a scroll area when its least size is larger
-// than the room, so it never asks for more than the desktop has. Returns the
-// scroll area holding the form, if any.
+// than the room, so it never asks for more than the desktop has; a form too
+// wide lets its lists' names give way first. Returns the scroll area holding
+// the form, if any.
 QScrollArea *scrollWhenTooLarge(QWidget *w, const QSize &room)
 {
     QScrollArea *scroll = wholeFormScroll(w);
+    if (leastSize(w).width() > room.width() && letListsGiveWay(w) && w->layout())
+        w->layout()->activate();
     const QSize least = leastSize(w);
     if (!scroll && w->layout() && (least.width() > room.width() || least.height() > room.height())) {
         // A least size the form set itself no longer binds once it scrolls.
@@ -135,9 +144,14 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != parent())
+        // What a form that scrolls as a whole holds asks for more room.
+        if (watched != parent()) {
+            if (event->type() == QEvent::LayoutRequest)
+                growSoon(static_cast<QWidget *>(parent()));
             return QObject::eventFilter(watched, event);
+        }
         auto *w = static_cast<QWidget *>(watched);
+        watchContent(w);
         if (event->type() == QEvent::Show && !w->isMaximized() && !w->isFullScreen()) {
             // A form set up after it was fitted (a mode hiding pages, a list
             // filled) takes its size now, before a dialog centres itself by
@@ -161,6 +175,8 @@ protected:
                         scrollWhenTooLarge(w, desktopRoom(w));
                         keepInside(w);
                     }
+                    watchContent(w);
+                    growToContent(w);
                 },
                 Qt::QueuedConnection);
         }
@@ -180,7 +196,67 @@ protected:
 private:
     bool m_checkPending = false;
     bool m_framePending = false;
+    bool m_growPending = false;
     QPointer<QWindow> m_native;
+    QPointer<QWidget> m_content;
+
+    // The content of a form that scrolls as a whole is laid out apart from
+    // the form: its growing says nothing to the form's own layout.
+    void watchContent(QWidget *w)
+    {
+        QScrollArea *scroll = wholeFormScroll(w);
+        QWidget *content = scroll ? scroll->widget() : nullptr;
+        if (!content || content == m_content)
+            return;
+        if (m_content)
+            m_content->removeEventFilter(this);
+        m_content = content;
+        content->installEventFilter(this);
+    }
+
+    void growSoon(QWidget *w)
+    {
+        if (m_growPending)
+            return;
+        m_growPending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, w] {
+                m_growPending = false;
+                if (w->isVisible() && !w->isMaximized() && !w->isFullScreen())
+                    growToContent(w);
+            },
+            Qt::QueuedConnection);
+    }
+
+    // A form that scrolls as a whole widens with what it holds, up to the
+    // room the desktop has: a control that grew after the form opened (a
+    // category of long names pressed, a list filled) shows without a
+    // sideways scroll wherever the desktop is wide enough.
+    static void growToContent(QWidget *w)
+    {
+        QScrollArea *scroll = wholeFormScroll(w);
+        if (!scroll || !scroll->widget())
+            return;
+        QWidget *content = scroll->widget();
+        const auto lacking = [&] {
+            return content->minimumSizeHint().expandedTo(content->minimumSize()).width() - scroll->viewport()->width();
+        };
+        // Beside a scroll bar down the form, the content's width is still whole.
+        if (lacking() <= 0)
+            return;
+        const QRect frame = frameOf(w);
+        const int room = desktopOf(w).width() - (frame.width() - w->width());
+        // Wider than the desktop holds: its lists' names give way first.
+        if (w->width() + lacking() > room && letListsGiveWay(w) && content->layout()) {
+            content->layout()->activate();
+            if (lacking() <= 0)
+                return;
+        }
+        const int width = std::min(w->width() + lacking(), std::max(room, w->width()));
+        if (width != w->width())
+            w->resize(width, w->height());
+    }
 
     // The native window is made when the window is first shown, and again
     // when the window is re-created.

@@ -7,6 +7,7 @@
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/ui/record/RecordController.h"
+#include "main/screen-tests/DesktopWithPanel.h"
 #include "main/tests/ProgramScreensFixture.h"
 
 #include <QAbstractItemView>
@@ -17,10 +18,13 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <iostream>
 #include <map>
@@ -240,7 +244,7 @@ TEST_F(LongFiguresInLists, EveryListShowsEachFigureWholeAtTheLongestValueOfItsKi
     int opened = 0, checked = 0, longest = 0;
     for (const auto &[form, mode] : all) {
         const QString name = form + QLatin1Char(' ') + mode.toString();
-        if (stillWider().count(form))
+        if (stillWider().count(form) && qEnvironmentVariable("TARVELO_WALK_ALL").isEmpty())
             continue;
         const std::unique_ptr<QWidget> owned = tests::openShown(form, mode, session);
         if (!owned)
@@ -253,6 +257,17 @@ TEST_F(LongFiguresInLists, EveryListShowsEachFigureWholeAtTheLongestValueOfItsKi
         if (!w || !w->isVisible())
             continue;
         faults << cutFigures(w, name, checked, longest, stored);
+        if (!qEnvironmentVariable("TARVELO_WALK_SIZES").isEmpty()) {
+            std::cout << "SIZE " << name.toStdString() << " " << w->width() << "x" << w->height() << " min " << w->minimumSizeHint().width() << "x" << w->minimumSizeHint().height() << std::endl;
+            for (QTableWidget *g : w->findChildren<QTableWidget *>(QStringLiteral("GridViewFactor"))) {
+                std::cout << "  cols";
+                for (int c = 0; c < g->columnCount(); ++c) std::cout << " " << g->columnWidth(c) << "/" << g->horizontalHeader()->sectionSizeHint(c);
+                std::cout << " avg " << g->fontMetrics().averageCharWidth() << " minw " << g->minimumWidth() << std::endl;
+            }
+            for (QWidget *c : w->findChildren<QWidget *>())
+                if (c->parentWidget() && (c->parentWidget() == w || c->parentWidget()->objectName() == QLatin1String("scrollContent") || c->objectName().startsWith(QLatin1String("Grid")) || c->objectName() == QLatin1String("SSTab1")) && c->isVisibleTo(w))
+                    std::cout << (qobject_cast<QTabWidget *>(c) ? [&] { std::string x; auto *t = qobject_cast<QTabWidget *>(c); for (int i = 0; i < t->count(); ++i) { x += " page" + std::to_string(i) + " " + std::to_string(t->widget(i)->minimumSizeHint().width()); for (QObject *o : t->widget(i)->children()) if (auto *k = qobject_cast<QWidget *>(o)) x += " [" + std::string(k->metaObject()->className()) + " " + std::to_string(k->minimumSizeHint().width()) + "]"; } return x + "\n"; }() : std::string()) << "  " << c->metaObject()->className() << " " << c->objectName().toStdString() << " " << c->width() << " hint " << c->sizeHint().width() << " min " << c->minimumSizeHint().width() << " minw " << c->minimumWidth() << std::endl;
+        }
         if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !shots.isEmpty())
             w->grab().save(shots + QStringLiteral("/lists_%1.png").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))));
         if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS_WHOLE"); !shots.isEmpty())
@@ -268,6 +283,8 @@ TEST_F(LongFiguresInLists, EveryListShowsEachFigureWholeAtTheLongestValueOfItsKi
                 QApplication::processEvents();
                 if (w)
                     faults << cutFigures(w, name + QStringLiteral(" page ") + tabs->tabText(i), checked, longest, stored);
+                if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); w && !shots.isEmpty())
+                    w->grab().save(shots + QStringLiteral("/lists_%1_page%2.png").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))).arg(i));
                 if (w)
                     tabs->setCurrentIndex(was);
             }
@@ -288,15 +305,28 @@ TEST_F(LongFiguresInLists, EveryListShowsEachFigureWholeAtTheLongestValueOfItsKi
 
 namespace {
 
-// The controls of `w` that stand, whole or in part, outside the window, or
-// the window outside the desktop: what a cashier cannot reach. A control in
-// a scrolled list or page is reached by scrolling it.
-QStringList outside(QWidget *w)
+// What of `w` a cashier cannot reach on a desktop with a window manager and a
+// panel: its frame (title bar included) reaching past the desktop's available
+// area, the form scrolling sideways as a whole, and each control that stands,
+// whole or in part, outside the window. A control in a scrolled list or page
+// is reached by scrolling it.
+QStringList outside(QWidget *w, const QRect &desk)
 {
     QStringList out;
-    const QRect desk = w->screen() ? w->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    if (!desk.contains(w->geometry()))
-        out << QStringLiteral("the window at %1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
+    // The frame as the window system has it now (the widget's copy is renewed only when it moves).
+    const auto frame = [w] { return w->windowHandle() ? w->windowHandle()->frameGeometry() : w->frameGeometry(); };
+    const auto framed = [&] { return frame() != w->geometry() || (w->windowFlags() & Qt::FramelessWindowHint); };
+    // Once the window manager has framed and placed it, and the desktop keeper has answered.
+    if (!QTest::qWaitFor([&] { return framed() && desk.contains(frame()); }, 2000)) {
+        const QRect f = frame();
+        out << QStringLiteral("the window's frame at %1,%2 %3x%4, to y %5 on a desktop to y %6%7")
+                   .arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height()).arg(f.bottom() + 1).arg(desk.bottom() + 1)
+                   .arg(!w->isVisible() ? QStringLiteral(", closed") : framed() ? QString() : QStringLiteral(", never framed"));
+    }
+    for (QScrollBar *bar : w->findChildren<QScrollBar *>())
+        if (bar->orientation() == Qt::Horizontal && bar->isVisibleTo(w) && bar->parentWidget() && bar->parentWidget()->parentWidget()
+            && bar->parentWidget()->parentWidget()->objectName() == QLatin1String("scrollFit"))
+            out << QStringLiteral("the whole window scrolls sideways by %1 px").arg(bar->maximum());
     for (QWidget *c : w->findChildren<QWidget *>()) {
         if (!c->isVisibleTo(w) || c->isWindow() || c->width() <= 0 || c->height() <= 0)
             continue;
@@ -313,16 +343,25 @@ QStringList outside(QWidget *w)
     return out;
 }
 
-// Every screen opens inside the screen with every control in its window;
-// opened a second time it opens at the same size, and its lists filled
-// again (a new record begun and dropped) leave it at that size.
-TEST_F(LongFiguresInLists, EveryWindowOpensInsideTheScreenAndKeepsItsSizeWhenItsListsAreFilledAgain)
+// Every screen, opened from the main window on a desktop whose window manager
+// frames and places it and whose panel keeps the lowest 24 pixels, lies on
+// the desktop with every control in its window and no sideways scroll;
+// opened a second time it opens at the same size, and its lists filled again
+// (a new record begun and dropped) leave it at that size.
+TEST_F(LongFiguresInLists, EveryWindowOpensOnTheDesktopAndKeepsItsSizeWhenItsListsAreFilledAgain)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    tests::DesktopWithPanel desktop;
+    ASSERT_TRUE(desktop.start(24)) << desktop.error().toStdString();
+    const QRect desk = desktop.availableArea();
     app::shell::RecordingPresenter presenter;
-    tests::ModalCloser closer;
     for (int i = 0; i < 2000; ++i)
         messages.answerNext(true);
+    QWidget mainWindow;
+    mainWindow.setWindowTitle(QStringLiteral("نرم افزار تارولو"));
+    mainWindow.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+    tests::ModalCloser closer(&mainWindow);
     auto all = tests::everyOpening();
     if (const QString only = qEnvironmentVariable("TARVELO_WALK_FORM"); !only.isEmpty())
         all.erase(std::remove_if(all.begin(), all.end(), [&](const auto &o) { return o.first != only; }), all.end());
@@ -337,16 +376,18 @@ TEST_F(LongFiguresInLists, EveryWindowOpensInsideTheScreenAndKeepsItsSizeWhenIts
         const QString name = form + QLatin1Char(' ') + mode.toString();
         QSize first;
         {
-            const std::unique_ptr<QWidget> w = tests::openShown(form, mode, session);
+            const std::unique_ptr<QWidget> w = tests::openShown(form, mode, session, &mainWindow);
             if (!w || !w->isVisible())
                 continue;
             ++opened;
-            first = settled(w.get());
-            for (const QString &o : outside(w.get()))
+            for (const QString &o : outside(w.get(), desk))
                 faults << name + QStringLiteral(": ") + o;
+            first = settled(w.get());
+            if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !shots.isEmpty())
+                w->grab().save(shots + QStringLiteral("/desktop_%1.png").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))));
             w->hide();
         }
-        const std::unique_ptr<QWidget> owned = tests::openShown(form, mode, session);
+        const std::unique_ptr<QWidget> owned = tests::openShown(form, mode, session, &mainWindow);
         QPointer<QWidget> w = owned.get();
         if (!w || !w->isVisible())
             continue;
