@@ -2,6 +2,7 @@
 #include "common/ui/Grid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -112,6 +113,32 @@ QScrollArea *wrapInScroll(QWidget *w)
     return scroll;
 }
 
+} // namespace
+
+void letChoicesGiveWay(QWidget *w)
+{
+    constexpr int kLetters = 12;
+    for (QComboBox *box : w->findChildren<QComboBox *>()) {
+        if (box->minimumContentsLength() > 0 || box->sizeAdjustPolicy() == QComboBox::AdjustToMinimumContentsLengthWithIcon)
+            continue;
+        const int asked = box->minimumSizeHint().width();
+        if (asked <= kLetters * box->fontMetrics().horizontalAdvance(QLatin1Char('X')))
+            continue;
+        // The box keeps the sizes it measured until its look changes: a style
+        // change has it measure them again.
+        const auto measureAgain = [box](int letters) {
+            box->setMinimumContentsLength(letters);
+            QEvent changed(QEvent::StyleChange);
+            QCoreApplication::sendEvent(box, &changed);
+        };
+        measureAgain(kLetters);
+        if (box->minimumSizeHint().width() >= asked)
+            measureAgain(0); // its longest choice is no longer than a dozen letters
+    }
+}
+
+namespace {
+
 // Puts the form's content in a scroll area when its least size is larger
 // than the room, so it never asks for more than the desktop has; a form too
 // wide lets its lists' names give way first. Returns the scroll area holding
@@ -119,8 +146,12 @@ QScrollArea *wrapInScroll(QWidget *w)
 QScrollArea *scrollWhenTooLarge(QWidget *w, const QSize &room)
 {
     QScrollArea *scroll = wholeFormScroll(w);
-    if (leastSize(w).width() > room.width() && letListsGiveWay(w) && w->layout())
-        w->layout()->activate();
+    if (leastSize(w).width() > room.width()) {
+        letChoicesGiveWay(w);
+        letListsGiveWay(w);
+        if (w->layout())
+            w->layout()->activate();
+    }
     const QSize least = leastSize(w);
     if (!scroll && w->layout() && (least.width() > room.width() || least.height() > room.height())) {
         // A least size the form set itself no longer binds once it scrolls.
@@ -162,6 +193,8 @@ protected:
                 l->activate();
             if (grewPastRoom(w))
                 scrollWhenTooLarge(w, desktopRoom(w));
+            watchContent(w);
+            growToContent(w);
             keepInside(w);
         }
         // The layout has just been asked to redo itself: look once it has.
@@ -245,11 +278,14 @@ private:
         // Beside a scroll bar down the form, the content's width is still whole.
         if (lacking() <= 0)
             return;
-        const QRect frame = frameOf(w);
+        const QRect frame = expectedFrame(w);
         const int room = desktopOf(w).width() - (frame.width() - w->width());
         // Wider than the desktop holds: its lists' names give way first.
-        if (w->width() + lacking() > room && letListsGiveWay(w) && content->layout()) {
-            content->layout()->activate();
+        if (w->width() + lacking() > room) {
+            letChoicesGiveWay(w);
+            letListsGiveWay(w);
+            if (content->layout())
+                content->layout()->activate();
             if (lacking() <= 0)
                 return;
         }
@@ -303,8 +339,12 @@ private:
             this,
             [this, w] {
                 m_framePending = false;
-                if (w->isVisible() && !w->isMaximized() && !w->isFullScreen())
+                if (w->isVisible() && !w->isMaximized() && !w->isFullScreen()) {
                     keepTitleBarInside(w);
+                    // A form that began to scroll only now is watched as well.
+                    watchContent(w);
+                    growToContent(w);
+                }
             },
             Qt::QueuedConnection);
     }
@@ -386,6 +426,7 @@ void fitToDesktop(QWidget *w)
     if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
     w->ensurePolished(); // sizes as they will be shown
+    letChoicesGiveWay(w);
     const QSize room = desktopRoom(w);
     if (QLayout *l = w->layout())
         l->activate();

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
@@ -22,12 +23,9 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTest>
-#include <QWindow>
 
 #include <iostream>
-#include <map>
 #include <optional>
 #include <set>
 
@@ -217,20 +215,6 @@ QStringList cutFigures(QWidget *w, const QString &name, int &checked, int &longe
     return out;
 }
 
-// Screens whose lists still lie partly outside them at these values, and why.
-const std::map<QString, const char *> &stillWider()
-{
-    static const std::map<QString, const char *> forms{
-        {QStringLiteral("FrmSefareshEsay"), "a 45-letter table, note and category widen the order form past the screen"},
-        {QStringLiteral("FrmSefareshEsayBig"), "a 45-letter table, note and category widen the order form past the screen"},
-        {QStringLiteral("FrmSefareshEsayBigBiron"), "a 45-letter table, note and category widen the order form past the screen"},
-        {QStringLiteral("frmTablet600New"), "a 45-letter category on its buttons widens the form past the screen"},
-        {QStringLiteral("frmInterData"), "the food list has more columns than the screen is wide and scrolls sideways"},
-        {QStringLiteral("FrmAghsat"), "the loans list asks for its long names' width beside the loan's boxes"},
-    };
-    return forms;
-}
-
 TEST_F(LongFiguresInLists, EveryListShowsEachFigureWholeAtTheLongestValueOfItsKind)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
@@ -244,8 +228,6 @@ TEST_F(LongFiguresInLists, EveryListShowsEachFigureWholeAtTheLongestValueOfItsKi
     int opened = 0, checked = 0, longest = 0;
     for (const auto &[form, mode] : all) {
         const QString name = form + QLatin1Char(' ') + mode.toString();
-        if (stillWider().count(form) && qEnvironmentVariable("TARVELO_WALK_ALL").isEmpty())
-            continue;
         const std::unique_ptr<QWidget> owned = tests::openShown(form, mode, session);
         if (!owned)
             continue;
@@ -313,20 +295,31 @@ namespace {
 QStringList outside(QWidget *w, const QRect &desk)
 {
     QStringList out;
-    // The frame as the window system has it now (the widget's copy is renewed only when it moves).
-    const auto frame = [w] { return w->windowHandle() ? w->windowHandle()->frameGeometry() : w->frameGeometry(); };
+    const auto frame = [w] { return tests::frameOnDesktop(w); };
     const auto framed = [&] { return frame() != w->geometry() || (w->windowFlags() & Qt::FramelessWindowHint); };
     // Once the window manager has framed and placed it, and the desktop keeper has answered.
-    if (!QTest::qWaitFor([&] { return framed() && desk.contains(frame()); }, 2000)) {
+    if (!QTest::qWaitFor([&] { return framed() && desk.contains(frame()); }, tests::kWindowManagerWait)) {
         const QRect f = frame();
         out << QStringLiteral("the window's frame at %1,%2 %3x%4, to y %5 on a desktop to y %6%7")
                    .arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height()).arg(f.bottom() + 1).arg(desk.bottom() + 1)
                    .arg(!w->isVisible() ? QStringLiteral(", closed") : framed() ? QString() : QStringLiteral(", never framed"));
     }
-    for (QScrollBar *bar : w->findChildren<QScrollBar *>())
-        if (bar->orientation() == Qt::Horizontal && bar->isVisibleTo(w) && bar->parentWidget() && bar->parentWidget()->parentWidget()
-            && bar->parentWidget()->parentWidget()->objectName() == QLatin1String("scrollFit"))
-            out << QStringLiteral("the whole window scrolls sideways by %1 px").arg(bar->maximum());
+    // The window, or a part of it that scrolls (not a list), scrolling
+    // sideways once it has laid itself out; a page of paper shown at its
+    // zoom scrolls as paper does.
+    const auto sideways = [w] {
+        QList<QScrollArea *> out;
+        for (QScrollArea *area : w->findChildren<QScrollArea *>())
+            if (area->isVisibleTo(w) && area->horizontalScrollBar()->isVisibleTo(w) && area->objectName() != QLatin1String("scrPage"))
+                out << area;
+        return out;
+    };
+    if (!QTest::qWaitFor([&] { return sideways().isEmpty(); }, tests::kWindowManagerWait))
+        for (QScrollArea *area : sideways())
+            out << QStringLiteral("%1 scrolls sideways by %2 px")
+                       .arg(area->objectName() == QLatin1String("scrollFit") ? QStringLiteral("the whole window")
+                                                                              : QStringLiteral("its scrolled part"))
+                       .arg(area->horizontalScrollBar()->maximum());
     for (QWidget *c : w->findChildren<QWidget *>()) {
         if (!c->isVisibleTo(w) || c->isWindow() || c->width() <= 0 || c->height() <= 0)
             continue;
@@ -417,6 +410,43 @@ TEST_F(LongFiguresInLists, EveryWindowOpensOnTheDesktopAndKeepsItsSizeWhenItsLis
     EXPECT_GT(refilled, 10);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
     std::cout << opened << " screens opened twice, " << refilled << " lists filled again" << std::endl;
+}
+
+} // namespace
+
+namespace {
+
+// The print-route editor opened on a route whose layout hides its frame of
+// hide flags and fonts, every text at its longest: New shows the frame, and
+// it stays whole in the window, the window on the screen and nothing
+// scrolling sideways, also once the work-group list opened from it is closed.
+TEST_F(LongFiguresInLists, PrintRouteEditorShowsItsFrameWholeInNewAndAfterTheWorkGroups)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    const std::unique_ptr<QWidget> f = tests::openShown(QStringLiteral("FrmPrinter"), QVariant(), session);
+    ASSERT_TRUE(f);
+    auto *frame = f->findChild<QWidget *>(QStringLiteral("fraNew"));
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(frame->isVisible()) << "the first route's layout is not the adjustable one";
+    const QSize opened = f->size();
+    const auto whole = [&](const char *when) {
+        SCOPED_TRACE(when);
+        QApplication::processEvents();
+        ASSERT_TRUE(frame->isVisible());
+        EXPECT_TRUE(f->screen()->availableGeometry().contains(f->geometry()));
+        EXPECT_EQ(f->size(), opened);
+        for (QWidget *c : frame->findChildren<QWidget *>())
+            if (c->isVisibleTo(f.get()))
+                EXPECT_EQ(seen(c, f.get()).size(), c->size()) << c->objectName().toStdString();
+        for (QScrollArea *area : f->findChildren<QScrollArea *>())
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << area->horizontalScrollBar()->maximum();
+    };
+    f->findChild<QPushButton *>(QStringLiteral("cmdNew"))->click();
+    whole("New");
+    tests::ModalCloser closer;
+    f->findChild<QPushButton *>(QStringLiteral("cmdGroupWork"))->click();
+    closer.stop();
+    whole("after the work groups");
 }
 
 } // namespace

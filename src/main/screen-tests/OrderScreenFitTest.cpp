@@ -440,7 +440,7 @@ TEST_F(OrderScreenFitTest, EveryOrderFormOfASecondWorkstationFitsTheDesktopWithE
             for (int i = 0; i < 4; ++i)
                 QApplication::processEvents();
             // Once the display has answered the moves the desktop keeper asked for.
-            if (!QTest::qWaitFor([&] { return desk.contains(f->frameGeometry()); }, 2000))
+            if (!QTest::qWaitFor([&] { return desk.contains(f->frameGeometry()); }, tests::kWindowManagerWait))
                 unfit << name + QStringLiteral(": window at %1,%2 %3x%4 on %5x%6").arg(f->frameGeometry().x()).arg(f->frameGeometry().y())
                                     .arg(f->frameGeometry().width()).arg(f->frameGeometry().height()).arg(desk.width()).arg(desk.height());
             for (QScrollBar *bar : f->findChildren<QScrollBar *>())
@@ -485,9 +485,9 @@ protected:
     {
         QStringList out;
         const QRect area = desktop.availableArea();
-        const auto framed = [f] { return f->frameGeometry() != f->geometry(); };
-        if (!QTest::qWaitFor([&] { return framed() && area.contains(f->frameGeometry()); }, 3000)) {
-            const QRect frame = f->frameGeometry();
+        const auto framed = [f] { return tests::frameOnDesktop(f) != f->geometry(); };
+        if (!QTest::qWaitFor([&] { return framed() && area.contains(tests::frameOnDesktop(f)); }, tests::kWindowManagerWait)) {
+            const QRect frame = tests::frameOnDesktop(f);
             out << QStringLiteral("%1 at %2,%3 %4x%5 (its frame to y %6) on a desktop of %7x%8")
                        .arg(framed() ? QStringLiteral("framed") : QStringLiteral("never framed"))
                        .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
@@ -601,9 +601,9 @@ TEST_F(OrderFormsOnADesktopWithAPanel, EveryOrderFormOfEveryOpeningLiesOnTheDesk
                         for (const QString &fault : unfit(other))
                             faults << name + QStringLiteral(", further window: ") + fault;
                         // Beside the form that opened it, not over it.
-                        if (other->frameGeometry().topLeft() == f->frameGeometry().topLeft())
+                        if (tests::frameOnDesktop(other).topLeft() == tests::frameOnDesktop(f).topLeft())
                             faults << name + QStringLiteral(", further window: right over the form that opened it, at %1,%2")
-                                                 .arg(other->frameGeometry().x()).arg(other->frameGeometry().y());
+                                                 .arg(tests::frameOnDesktop(other).x()).arg(tests::frameOnDesktop(other).y());
                         closeAsTheUser(other);
                     }
                 }
