@@ -73,6 +73,22 @@ bool figureColumn(const QTableView *grid, int column)
     return seen;
 }
 
+// What a figure column needs to show its figures whole, its heading aside:
+// the longest of its figures and of the one it was fitted to, beside the
+// margins a cell keeps around its text.
+int figureNeeds(const QTableView *grid, int column)
+{
+    int widest = grid->property(kFigureColumns).toMap().value(QString::number(column), 0).toInt();
+    const QAbstractItemModel *m = grid->model();
+    for (int r = 0, rows = std::min(m->rowCount(), 200); r < rows; ++r) {
+        const QModelIndex index = m->index(r, column);
+        const QVariant face = m->data(index, Qt::FontRole);
+        const QFontMetrics fm(face.isValid() ? face.value<QFont>() : grid->font());
+        widest = std::max(widest, fm.horizontalAdvance(m->data(index).toString().trimmed()));
+    }
+    return widest + 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+}
+
 // The least a text column gives way to where even their headings leave the
 // figures too little room: a couple of letters and the ellipsis.
 int textFloor(const QTableView *grid)
@@ -104,10 +120,10 @@ public:
                 m_grid->setColumnWidth(it.key(), it.value().first);
         m_narrowed.clear();
         const int room = m_grid->viewport()->width();
-        struct Text {
+        struct Column {
             int column, own, least;
         };
-        QVector<Text> texts;
+        QVector<Column> texts, figureColumns;
         int figures = 0, total = 0, widest = 0;
         for (int c = 0; c < m->columnCount() && c < header->count(); ++c) {
             if (m_grid->isColumnHidden(c))
@@ -116,6 +132,7 @@ public:
             total += own;
             if (figureColumn(m_grid, c)) {
                 figures += own;
+                figureColumns.push_back({c, own, std::min(own, figureNeeds(m_grid, c))});
             } else {
                 texts.push_back({c, own, std::min(own, header->sectionSizeHint(c))});
                 widest = std::max(widest, own);
@@ -123,17 +140,32 @@ public:
         }
         // Only a grid in view knows its room: one still being built keeps its widths.
         if (m_grid->isVisible() && room > 0 && total > room && !texts.isEmpty()) {
+            int headings = 0;
+            for (const Column &t : texts)
+                headings += t.least;
+            if (figures + headings > room)
+                for (Column &t : texts)
+                    t.least = std::min(t.own, textFloor(m_grid));
+            int floors = 0;
+            for (const Column &t : texts)
+                floors += t.least;
+            // Still too wide with every name at its least: a figure's heading
+            // gives way to the figures, never the figure itself.
+            for (const Column &f : figureColumns) {
+                if (figures + floors <= room)
+                    break;
+                const int width = std::max(f.least, f.own - (figures + floors - room));
+                if (width < f.own) {
+                    m_grid->setColumnWidth(f.column, width);
+                    m_narrowed.insert(f.column, {f.own, header->sectionSize(f.column)});
+                    figures -= f.own - header->sectionSize(f.column);
+                }
+            }
             // The widest text columns narrow to one common width, as far as the room asks.
             const int forTexts = room - figures;
-            int headings = 0;
-            for (const Text &t : texts)
-                headings += t.least;
-            if (headings > forTexts)
-                for (Text &t : texts)
-                    t.least = std::min(t.own, textFloor(m_grid));
             const auto needed = [&](int level) {
                 int sum = 0;
-                for (const Text &t : texts)
+                for (const Column &t : texts)
                     sum += std::max(t.least, std::min(t.own, level));
                 return sum;
             };
@@ -145,7 +177,7 @@ public:
                 else
                     hi = mid - 1;
             }
-            for (const Text &t : texts) {
+            for (const Column &t : texts) {
                 const int width = std::max(t.least, std::min(t.own, lo));
                 if (width < t.own) {
                     m_grid->setColumnWidth(t.column, width);
@@ -187,6 +219,8 @@ void giveWay(QTableView *grid) { giveWayOf(grid)->apply(); }
 void styleGrid(QTableView *grid)
 {
     giveWayOf(grid);
+    // A column may give way to a couple of letters, below the style's least.
+    grid->horizontalHeader()->setMinimumSectionSize(std::min(grid->horizontalHeader()->minimumSectionSize(), textFloor(grid)));
     grid->setLayoutDirection(Qt::RightToLeft);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -280,11 +314,14 @@ void fitColumnTo(QTableView *grid, int column, int twips, const QStringList &wid
     const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 6;
     int width = std::max({pixels(grid, twips), grid->horizontalHeader()->sectionSizeHint(column),
                           static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(column)});
+    int figure = 0;
     for (const QString &text : widest)
-        width = std::max(width, grid->fontMetrics().horizontalAdvance(text) + margin);
+        figure = std::max(figure, grid->fontMetrics().horizontalAdvance(text));
+    if (!widest.isEmpty())
+        width = std::max(width, figure + margin);
     if (!widest.isEmpty()) {
         QVariantMap marked = grid->property(kFigureColumns).toMap();
-        marked.insert(QString::number(column), true);
+        marked.insert(QString::number(column), figure);
         grid->setProperty(kFigureColumns, marked);
     }
     setOwnWidth(grid, column, width);

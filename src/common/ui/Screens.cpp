@@ -278,8 +278,9 @@ private:
         // Beside a scroll bar down the form, the content's width is still whole.
         if (lacking() <= 0)
             return;
+        // No wider than a window opens, nor than its frame leaves of the desktop.
         const QRect frame = expectedFrame(w);
-        const int room = desktopOf(w).width() - (frame.width() - w->width());
+        const int room = std::min(desktopRoom(w).width(), desktopOf(w).width() - (frame.width() - w->width()));
         // Wider than the desktop holds: its lists' names give way first.
         if (w->width() + lacking() > room) {
             letChoicesGiveWay(w);

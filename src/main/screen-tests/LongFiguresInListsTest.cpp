@@ -1,8 +1,11 @@
 // Every list and grid of every screen on the real display, over a database
 // whose every figure stands at the longest value its kind takes: each figure
 // a list shows reads whole as the one formatter writes the stored value, in
-// its column and inside the list as the window opens. And every window opens
-// with its controls inside the 1024x768 screen and keeps its size when it is
+// its column and inside the list, as the window opens and once a pick or a
+// search has brought rows into its lists. And every window, on a desktop
+// whose window manager frames it and whose panel keeps a strip, opens with
+// its frame and controls on the desktop and nothing scrolling sideways,
+// stays there once its lists are filled, and keeps its size when it is
 // opened again and its lists are filled again.
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
@@ -12,19 +15,25 @@
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <set>
@@ -215,6 +224,88 @@ QStringList cutFigures(QWidget *w, const QString &name, int &checked, int &longe
     return out;
 }
 
+// The buttons that fill a list with what is stored, writing nothing: a
+// filter, a search, a "show", a report on the screen.
+bool fillsAList(const QPushButton *b)
+{
+    static const QSet<QString> names{QStringLiteral("Fillter"),        QStringLiteral("FillterHaz"),   QStringLiteral("RepFillter"),
+                                     QStringLiteral("Toolbar1Fillter"), QStringLiteral("cmdFilter"),    QStringLiteral("cmdResfresh"),
+                                     QStringLiteral("cmdSearch"),       QStringLiteral("cmdAshkhasFilter"), QStringLiteral("cmdView"),
+                                     QStringLiteral("cmdViewFactor"),   QStringLiteral("cmdViewMenu"),  QStringLiteral("cmdRepReport"),
+                                     QStringLiteral("cmdRepHazineh"),   QStringLiteral("cmdRepGuest"),  QStringLiteral("cmdRepEtebar"),
+                                     QStringLiteral("cmdRepSod"),       QStringLiteral("cmdRep")};
+    // One "refresh" applies changes: only the ones that show them.
+    if (b->objectName() == QLatin1String("cmdRefresh"))
+        return b->text() == QStringLiteral("بروزرساني") || b->text() == QStringLiteral("نمايش تغييرات");
+    return names.contains(b->objectName());
+}
+
+// Does on `w` what a cashier does to bring rows into its lists, writing
+// nothing: each tick box and option clicked (and put back), the first
+// choices of each list box picked, each button that fills a list pressed,
+// the first row of each list picked. `look` is told after each step what
+// was done; the steps stop once the window is gone.
+void useTheScreen(const QPointer<QWidget> &w, const std::function<void(const QString &)> &look)
+{
+    const auto settle = [] {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+    const auto usable = [&](QWidget *c) { return w && c && c->isVisibleTo(w) && c->isEnabled() && c->window() == w; };
+    const auto step = [&](const QString &what) {
+        settle();
+        if (w)
+            look(what);
+    };
+    for (const QPointer<QAbstractButton> b : w->findChildren<QAbstractButton *>()) {
+        auto *tick = qobject_cast<QCheckBox *>(b.data());
+        auto *option = qobject_cast<QRadioButton *>(b.data());
+        if ((!tick && !option) || !usable(b) || (option && option->isChecked()))
+            continue;
+        QRadioButton *was = nullptr;
+        if (option && b->parentWidget())
+            for (QRadioButton *o : b->parentWidget()->findChildren<QRadioButton *>(QString(), Qt::FindDirectChildrenOnly))
+                if (o->isChecked())
+                    was = o;
+        b->click();
+        step(b->objectName() + QStringLiteral(" clicked"));
+        if (tick && b && usable(b))
+            b->click();
+        if (was && w && usable(was))
+            was->click();
+        settle();
+    }
+    for (const QPointer<QComboBox> box : w->findChildren<QComboBox *>()) {
+        if (!usable(box) || box->count() == 0)
+            continue;
+        const int was = box->currentIndex();
+        for (int i = 0; i < std::min(box->count(), 3) && box && usable(box); ++i) {
+            box->setCurrentIndex(i);
+            emit box->activated(i);
+            step(box->objectName() + QStringLiteral(" picks ") + box->itemText(i));
+        }
+        if (box && usable(box))
+            box->setCurrentIndex(was);
+    }
+    for (const QPointer<QPushButton> b : w->findChildren<QPushButton *>())
+        if (usable(b) && fillsAList(b)) {
+            b->click();
+            step(b->objectName() + QStringLiteral(" pressed"));
+        }
+    for (const QPointer<QAbstractItemView> view : w->findChildren<QAbstractItemView *>()) {
+        if (!usable(view) || !view->model() || view->model()->rowCount() == 0 || qobject_cast<QHeaderView *>(view.data()))
+            continue;
+        QModelIndex first;
+        for (int c = 0; c < view->model()->columnCount() && !first.isValid(); ++c)
+            if (!view->visualRect(view->model()->index(0, c)).isEmpty())
+                first = view->model()->index(0, c);
+        if (!first.isValid())
+            continue;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(first).center());
+        step(view->objectName() + QStringLiteral(" row 1 picked"));
+    }
+}
+
 TEST_F(LongFiguresInLists, EveryListShowsEachFigureWholeAtTheLongestValueOfItsKind)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
@@ -239,17 +330,15 @@ TEST_F(LongFiguresInLists, EveryListShowsEachFigureWholeAtTheLongestValueOfItsKi
         if (!w || !w->isVisible())
             continue;
         faults << cutFigures(w, name, checked, longest, stored);
-        if (!qEnvironmentVariable("TARVELO_WALK_SIZES").isEmpty()) {
-            std::cout << "SIZE " << name.toStdString() << " " << w->width() << "x" << w->height() << " min " << w->minimumSizeHint().width() << "x" << w->minimumSizeHint().height() << std::endl;
-            for (QTableWidget *g : w->findChildren<QTableWidget *>(QStringLiteral("GridViewFactor"))) {
-                std::cout << "  cols";
-                for (int c = 0; c < g->columnCount(); ++c) std::cout << " " << g->columnWidth(c) << "/" << g->horizontalHeader()->sectionSizeHint(c);
-                std::cout << " avg " << g->fontMetrics().averageCharWidth() << " minw " << g->minimumWidth() << std::endl;
-            }
-            for (QWidget *c : w->findChildren<QWidget *>())
-                if (c->parentWidget() && (c->parentWidget() == w || c->parentWidget()->objectName() == QLatin1String("scrollContent") || c->objectName().startsWith(QLatin1String("Grid")) || c->objectName() == QLatin1String("SSTab1")) && c->isVisibleTo(w))
-                    std::cout << (qobject_cast<QTabWidget *>(c) ? [&] { std::string x; auto *t = qobject_cast<QTabWidget *>(c); for (int i = 0; i < t->count(); ++i) { x += " page" + std::to_string(i) + " " + std::to_string(t->widget(i)->minimumSizeHint().width()); for (QObject *o : t->widget(i)->children()) if (auto *k = qobject_cast<QWidget *>(o)) x += " [" + std::string(k->metaObject()->className()) + " " + std::to_string(k->minimumSizeHint().width()) + "]"; } return x + "\n"; }() : std::string()) << "  " << c->metaObject()->className() << " " << c->objectName().toStdString() << " " << c->width() << " hint " << c->sizeHint().width() << " min " << c->minimumSizeHint().width() << " minw " << c->minimumWidth() << std::endl;
-        }
+        // And the rows it lists once a pick or a search brings them.
+        useTheScreen(w, [&](const QString &what) {
+            const QStringList cut = cutFigures(w, name + QStringLiteral(", ") + what, checked, longest, stored);
+            if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !cut.isEmpty() && !shots.isEmpty())
+                w->grab().save(shots + QStringLiteral("/used_%1.png").arg(QString(name + QLatin1Char(' ') + what).replace(QLatin1Char(' '), QLatin1Char('_'))));
+            faults << cut;
+        });
+        if (!w || !w->isVisible())
+            continue;
         if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !shots.isEmpty())
             w->grab().save(shots + QStringLiteral("/lists_%1.png").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))));
         if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS_WHOLE"); !shots.isEmpty())
@@ -278,7 +367,7 @@ TEST_F(LongFiguresInLists, EveryListShowsEachFigureWholeAtTheLongestValueOfItsKi
     closer.stop();
     faults.removeDuplicates();
     EXPECT_GT(opened, 100);
-    EXPECT_GT(longest, 20);
+    EXPECT_GT(longest, 200);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " figures:\n" << faults.join(QLatin1Char('\n')).toStdString();
     std::cout << opened << " screens, " << checked << " figures in lists, " << longest << " of them a longest value" << std::endl;
 }
@@ -378,7 +467,14 @@ TEST_F(LongFiguresInLists, EveryWindowOpensOnTheDesktopAndKeepsItsSizeWhenItsLis
             first = settled(w.get());
             if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !shots.isEmpty())
                 w->grab().save(shots + QStringLiteral("/desktop_%1.png").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))));
-            w->hide();
+            // Still on the desktop once a pick or a search has brought rows into its lists.
+            const QPointer<QWidget> used = w.get();
+            useTheScreen(used, [](const QString &) {});
+            if (used && used->isVisible())
+                for (const QString &o : outside(used, desk))
+                    faults << name + QStringLiteral(", its lists filled: ") + o;
+            if (used)
+                w->hide();
         }
         const std::unique_ptr<QWidget> owned = tests::openShown(form, mode, session, &mainWindow);
         QPointer<QWidget> w = owned.get();

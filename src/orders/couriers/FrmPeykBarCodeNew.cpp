@@ -1,4 +1,5 @@
 #include "orders/couriers/FrmPeykBarCodeNew.h"
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
@@ -30,8 +31,7 @@ QVector<ui::GridColumn> listColumns()
             {QStringLiteral("EndTime"), t::kHeadBack, 800},
             {QStringLiteral("NumberSefaresh"), t::kHeadInvoiceNo, 800},
             {QStringLiteral("NameMoshtari"), t::kCustomerName, 2500},
-            {QStringLiteral("CurTotal"), t::kHeadInvoiceAmount, 1500,
-             [](const QVariant &v) { return QString::number(v.toDouble(), 'f', 0); }}};
+            {QStringLiteral("CurTotal"), t::kHeadInvoiceAmount, 1500, ui::figureCell}};
 }
 
 QLineEdit *shownOnly(QWidget *parent, const char *name)
@@ -231,6 +231,8 @@ void FrmPeykBarCodeNew::fillGridPeykBar()
     m_listed = optFactor->isChecked() ? m_desk.dayInvoices(lblDate->text(), std::nullopt)
                                       : m_desk.dayInvoices(lblDate->text(), txtCode->text().toLongLong()); // the code the scan wrote
     ui::fillGrid(GridPeykBar, listColumns(), m_listed);
+    // The invoice's amount whole at the largest payable.
+    ui::fitColumnTo(GridPeykBar, 6, 1500, {figures::longestText(figures::Kind::Total)});
 }
 
 void FrmPeykBarCodeNew::unassign()
