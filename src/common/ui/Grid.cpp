@@ -99,10 +99,11 @@ int textFloor(const QTableView *grid)
 
 // Keeps a list readable without a sideways scroll where its columns are wider
 // than the grid: the widest text columns (names, descriptions) give way, down
-// to their heading (further, to a few letters, where the headings alone leave
-// the figures too little room), and show their text elided; the figure
-// columns keep their whole width. Each column gets its own width back once
-// there is room.
+// to their heading (further, to a couple of letters, where the headings alone
+// leave the figures too little room), and show their text elided; the figure
+// columns keep their figures whole, only a heading wider than its figures
+// giving way at the last. Each column gets its own width back once there is
+// room.
 class GiveWay : public QObject {
 public:
     explicit GiveWay(QTableView *grid) : QObject(grid), m_grid(grid) { grid->viewport()->installEventFilter(this); }
@@ -123,7 +124,7 @@ public:
         struct Column {
             int column, own, least;
         };
-        QVector<Column> texts, figureColumns;
+        QVector<Column> texts, shownFigures;
         int figures = 0, total = 0, widest = 0;
         for (int c = 0; c < m->columnCount() && c < header->count(); ++c) {
             if (m_grid->isColumnHidden(c))
@@ -132,7 +133,7 @@ public:
             total += own;
             if (figureColumn(m_grid, c)) {
                 figures += own;
-                figureColumns.push_back({c, own, std::min(own, figureNeeds(m_grid, c))});
+                shownFigures.push_back({c, own, std::min(own, figureNeeds(m_grid, c))});
             } else {
                 texts.push_back({c, own, std::min(own, header->sectionSizeHint(c))});
                 widest = std::max(widest, own);
@@ -151,7 +152,7 @@ public:
                 floors += t.least;
             // Still too wide with every name at its least: a figure's heading
             // gives way to the figures, never the figure itself.
-            for (const Column &f : figureColumns) {
+            for (const Column &f : shownFigures) {
                 if (figures + floors <= room)
                     break;
                 const int width = std::max(f.least, f.own - (figures + floors - room));
@@ -317,9 +318,8 @@ void fitColumnTo(QTableView *grid, int column, int twips, const QStringList &wid
     int figure = 0;
     for (const QString &text : widest)
         figure = std::max(figure, grid->fontMetrics().horizontalAdvance(text));
-    if (!widest.isEmpty())
-        width = std::max(width, figure + margin);
     if (!widest.isEmpty()) {
+        width = std::max(width, figure + margin);
         QVariantMap marked = grid->property(kFigureColumns).toMap();
         marked.insert(QString::number(column), figure);
         grid->setProperty(kFigureColumns, marked);

@@ -182,7 +182,6 @@ protected:
             return QObject::eventFilter(watched, event);
         }
         auto *w = static_cast<QWidget *>(watched);
-        watchContent(w);
         if (event->type() == QEvent::Show && !w->isMaximized() && !w->isFullScreen()) {
             // A form set up after it was fitted (a mode hiding pages, a list
             // filled) takes its size now, before a dialog centres itself by
