@@ -442,7 +442,7 @@ TEST_F(LongFiguresInLists, EveryWindowOpensOnTheDesktopAndKeepsItsSizeWhenItsLis
     QWidget mainWindow;
     mainWindow.setWindowTitle(QStringLiteral("نرم افزار تارولو"));
     mainWindow.showMaximized();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow, tests::kWindowManagerWait));
     tests::ModalCloser closer(&mainWindow);
     auto all = tests::everyOpening();
     if (const QString only = qEnvironmentVariable("TARVELO_WALK_FORM"); !only.isEmpty())

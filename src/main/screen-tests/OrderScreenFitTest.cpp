@@ -551,7 +551,7 @@ TEST_F(OrderFormsOnADesktopWithAPanel, EveryOrderFormOfEveryOpeningLiesOnTheDesk
     QWidget mainWindow;
     mainWindow.setWindowTitle(text("نرم افزار تارولو"));
     mainWindow.showMaximized();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow, tests::kWindowManagerWait));
     QStringList faults;
     int further = 0;
     for (const CallerId &c : callerIds) {
