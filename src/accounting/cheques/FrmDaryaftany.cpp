@@ -238,6 +238,8 @@ QWidget *FrmDaryaftany::buildReceivable()
                          {QStringLiteral("MablaghDaryaftany"), texts::kHeadAmount, 1300},
                          {QStringLiteral("NamePardakhtKonandeh"), texts::kHeadPayer, 1200},
                          {QStringLiteral("BabatPardakhtkonnadeh"), texts::kHeadBabat, 3600}});
+    // The amount whole at the largest a cheque is written for, not elided.
+    ui::fitColumnTo(Grid, 1, 1300, {figures::longestText(figures::Kind::Receipt)});
     connect(Grid, &QTableWidget::cellClicked, this, [this](int row, int) {
         if (m_mode == Mode::Browse)
             ui::guarded(QStringLiteral(" Grid_DblClick "), [this, row] { showReceivable(row); });

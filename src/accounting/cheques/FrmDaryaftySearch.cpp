@@ -1,4 +1,5 @@
 #include "accounting/cheques/FrmDaryaftySearch.h"
+#include "common/core/Figures.h"
 #include "accounting/cheques/ChequeLayouts.h"
 #include "accounting/cheques/ChequeTexts.h"
 
@@ -39,6 +40,8 @@ FrmDaryaftySearch::FrmDaryaftySearch(Session &session, QWidget *parent) : QDialo
                          {QStringLiteral("NamePardakhtKonandeh"), texts::kHeadPayer, 1900},
                          {QStringLiteral("BabatPardakhtkonnadeh"), texts::kHeadBabatOr, 3000},
                          {QStringLiteral("NumberTel"), texts::kLblChequeNumber, 1000}});
+    // The amount whole at the largest a cheque is written for, not elided.
+    ui::fitColumnTo(Grid, 1, 1100, {figures::longestText(figures::Kind::Receipt)});
     layout->addWidget(Grid, 1);
 
     auto *frame = ui::named(new QGroupBox(this), "SSFrame1");

@@ -673,7 +673,7 @@ QWidget *FrmAghsat::buildLoans()
                               {QStringLiteral("txtDateAvalin"), loans::texts::kHeadStart, 1300}});
     // The loans list above gives way to their instalments, the list worked in.
     ui::keepRowsInView(GridAsnad, 5);
-    GridAsnad->setMinimumWidth(ui::gridWidth(GridAsnad));
+    ui::keepColumnsInView(GridAsnad);
     connect(GridAsnad, &QTableWidget::cellClicked, this, [this](int row, int) {
         if (m_loanMode == Mode::Browse)
             ui::guarded(QStringLiteral(" "), [this, row] { showLoan(row); });

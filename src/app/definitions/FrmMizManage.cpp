@@ -1,4 +1,5 @@
 #include "app/definitions/FrmMizManage.h"
+#include "common/ui/Touch.h"
 #include "common/db/RowStamp.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "app/definitions/TableGroups.h"
@@ -76,15 +77,21 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
 
     FraDaste = named(new QFrame(this), QStringLiteral("FraDaste"));
     auto *strip = new QHBoxLayout(FraDaste);
+    // The group and table buttons share their row's width: a long name wraps
+    // on its button and widens neither the row nor the window.
+    const auto sharesTheRow = [](QPushButton *b) {
+        b->setSizePolicy(QSizePolicy::Ignored, b->sizePolicy().verticalPolicy());
+        b->setMinimumWidth(ui::kTouchTarget);
+    };
     for (int i = 0; i < kGroupButtons; ++i) {
         auto *b = named(new QPushButton(FraDaste), QStringLiteral("cmdDasteMiz"));
         b->setProperty("index", i);
         setButtonColour(b, groupColour(i));
-        strip->addWidget(b);
+        sharesTheRow(b);
+        strip->addWidget(b, 1);
         cmdDasteMiz << b;
         connect(b, &QPushButton::clicked, this, [this, i] { pressGroup(i); });
     }
-    strip->addStretch();
     cmdGroup = named(new QPushButton(kGroupsButton, FraDaste), QStringLiteral("cmdGroup"));
     cmdMizNew = named(new QPushButton(kTablesButton, FraDaste), QStringLiteral("cmdMizNew"));
     strip->addWidget(cmdGroup);
@@ -97,6 +104,7 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
     for (int i = 0; i < kTableButtons; ++i) {
         auto *b = named(new QPushButton(FraItem), QStringLiteral("cmdMiz"));
         b->setProperty("index", i);
+        sharesTheRow(b);
         items->addWidget(b, i % 12, i / 12);
         cmdMiz << b;
     }
@@ -317,8 +325,10 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
 
     ui::guarded(QStringLiteral(" Form_Load "), [this] {
         const auto groups = TableGroups(m_session).groups();
-        for (int i = 0; i < kGroupButtons; ++i)
-            cmdDasteMiz[i]->setText(i < groups.size() ? groups[i].value(QStringLiteral("DescGroupMiz")).toString() : QString());
+        for (int i = 0; i < kGroupButtons; ++i) {
+            m_groupNames[i] = i < groups.size() ? groups[i].value(QStringLiteral("DescGroupMiz")).toString() : QString();
+            cmdDasteMiz[i]->setText(ui::touchCaption(cmdDasteMiz[i], m_groupNames[i]));
+        }
     });
 }
 
@@ -338,9 +348,9 @@ void FrmMizManage::pressGroup(int index)
             setButtonColour(b, colour);
             b->setText(QString());
         }
-        m_tables = TableGroups(m_session).tables(cmdDasteMiz[index]->text());
+        m_tables = TableGroups(m_session).tables(m_groupNames[index]);
         for (int j = 0; j < kTableButtons && j < m_tables.size(); ++j)
-            cmdMiz[j]->setText(m_tables[j].value(QStringLiteral("DescMiz")).toString());
+            cmdMiz[j]->setText(ui::touchCaption(cmdMiz[j], m_tables[j].value(QStringLiteral("DescMiz")).toString()));
     });
 }
 

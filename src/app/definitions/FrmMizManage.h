@@ -5,6 +5,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 class QComboBox;
@@ -70,6 +71,8 @@ private:
 
     Session &m_session;
     QVector<QSqlRecord> m_groups, m_tables;
+    // The groups on the buttons, as named, whatever their captions show.
+    std::array<QString, kGroupButtons> m_groupNames;
     qint64 m_groupId = 0, m_tableId = 0;
     // The shown group and table as read, for the write's check.
     std::optional<db::Loaded> m_groupStamp, m_tableStamp;

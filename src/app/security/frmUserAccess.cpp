@@ -391,7 +391,7 @@ bool frmUserAccess::readUsers()
         }
     }
     // Every shown column in view, without scrolling sideways.
-    GridList->setMinimumWidth(ui::gridWidth(GridList));
+    ui::keepColumnsInView(GridList);
     GridList->setVisible(true);
     return !list.isEmpty();
 }

@@ -53,6 +53,10 @@ QLabel *panel(QWidget *parent, const QString &name)
     l->setObjectName(name);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
+    // A long font name shows cut at the panel's edge; it widens neither the
+    // frame nor the window.
+    l->setSizePolicy(QSizePolicy::Ignored, l->sizePolicy().verticalPolicy());
+    l->setMinimumWidth(l->fontMetrics().averageCharWidth() * 4);
     return l;
 }
 
@@ -188,6 +192,11 @@ FrmPrinter::FrmPrinter(Session &session, QWidget *parent) : QDialog(parent), m_s
     DescZirName = named(new QLineEdit(fraNew), QStringLiteral("DescZirName"));
     frame->addWidget(DescZirName, fontRow, 1, 1, 2);
     top->addWidget(fraNew, 1, Qt::AlignTop);
+    // Hidden, the frame keeps its room: the window opens as wide as New and
+    // the adjustable layout, which show it, need.
+    QSizePolicy keepsRoom = fraNew->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    fraNew->setSizePolicy(keepsRoom);
 
     auto *buttons = new QHBoxLayout;
     cmdNew = button(this, QStringLiteral("cmdNew"), kP_cmdNew, kP_cmdNewTip);
@@ -256,6 +265,8 @@ void FrmPrinter::load()
     fillUsersAndGroups();
     TypeDasteBandi->addItems(PrintRouteEditing::printGroups(m_session.main()));
     lockFields(true);
+    // Without a route to show, the frame follows the layout the box shows.
+    setFrameShown(txtNameRep->currentText() == adjustableLayoutName());
     fillGrid();
 }
 

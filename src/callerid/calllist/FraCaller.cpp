@@ -18,7 +18,6 @@
 #include <QScopedValueRollback>
 #include <QGridLayout>
 #include <QLabel>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -93,11 +92,17 @@ FraCaller::FraCaller(Session &session, QWidget *parent) : QFrame(parent), m_sess
     for (QLineEdit *box : {Text1, Text2, Text3, Text4})
         box->hide();
 
-    auto *buttons = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{cmdCallerID, cmdSefaresh, cmdDelTamas, cmdEshterak, cmdSetCaller})
-        buttons->addWidget(w);
-    buttons->addWidget(ui::namedLabel(this, QStringLiteral("lblTedadCaller"), texts::kDisplayCount));
-    buttons->addWidget(cmdTedadCaller);
+    // On two rows beside the reader's button: beside the order form's tabs the
+    // list has less than half of a 1024-pixel screen.
+    auto *buttons = new QGridLayout;
+    cmdCallerID->setSizePolicy(cmdCallerID->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
+    buttons->addWidget(cmdCallerID, 0, 0, 2, 1);
+    buttons->addWidget(cmdSefaresh, 0, 1);
+    buttons->addWidget(cmdDelTamas, 0, 2);
+    buttons->addWidget(cmdEshterak, 0, 3);
+    buttons->addWidget(cmdSetCaller, 1, 1);
+    buttons->addWidget(ui::namedLabel(this, QStringLiteral("lblTedadCaller"), texts::kDisplayCount), 1, 2);
+    buttons->addWidget(cmdTedadCaller, 1, 3);
     auto *layout = new QGridLayout(this);
     layout->addLayout(buttons, 0, 0);
     layout->addWidget(GridId, 1, 0);

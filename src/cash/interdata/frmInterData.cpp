@@ -1,4 +1,5 @@
 #include "cash/interdata/frmInterData.h"
+#include "common/ui/Screens.h"
 #include "cash/core/Texts.h"
 #include "common/ui/record/RecordController.h"
 #include "common/session/Session.h"
@@ -6,6 +7,7 @@
 #include "common/ui/ScreenRegistry.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -21,6 +23,43 @@
 namespace tarvelo::cash {
 
 namespace {
+// Keeps a scroll area that scrolls only down as wide as its content's least
+// width, whenever the content lays itself out again.
+class ScrollFollowsWidth : public QObject {
+public:
+    ScrollFollowsWidth(QScrollArea *scroll, QWidget *content) : QObject(scroll), m_scroll(scroll), m_content(content)
+    {
+        content->installEventFilter(this);
+        // Once its window has been fitted to the desktop and its lists and
+        // choices have given way to it.
+        QMetaObject::invokeMethod(this, [this] { follow(); }, Qt::QueuedConnection);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_content && event->type() == QEvent::LayoutRequest)
+            QMetaObject::invokeMethod(this, [this] { follow(); }, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void follow()
+    {
+        // Choices filled since give way too; measured afresh, for a nested
+        // part's layout keeps its last measure until told.
+        ui::letChoicesGiveWay(m_content);
+        for (QLayout *l : m_content->findChildren<QLayout *>())
+            l->invalidate();
+        if (QLayout *l = m_content->layout())
+            l->activate();
+        m_scroll->setMinimumWidth(m_content->minimumSizeHint().width() + m_scroll->verticalScrollBar()->sizeHint().width());
+    }
+
+    QScrollArea *m_scroll;
+    QWidget *m_content;
+};
+
 int &modeSetLast()
 {
     static int mode = frmInterData::Unset;
@@ -116,8 +155,9 @@ void frmInterData::hostFoodTab()
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(tab);
-    // Only the height scrolls: the editor's two columns are always in view.
-    scroll->setMinimumWidth(tab->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    // Only the height scrolls: the editor's two columns are always in view,
+    // at the width they take once a long category or unit gives way.
+    new ScrollFollowsWidth(scroll, tab);
     auto *box = new QVBoxLayout(page);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(scroll);

@@ -137,7 +137,7 @@ void frmInterData::SetGridPerHeader()
         fillRows(GridPer, cells, ids);
         // Every column wide enough for its values and all of them in view.
         ui::fitColumns(GridPer, personnelColumns());
-        GridPer->setMinimumWidth(ui::gridWidth(GridPer));
+        ui::keepColumnsInView(GridPer);
         if (m_perRow >= 0)
             GridPer->selectRow(m_perRow);
     }

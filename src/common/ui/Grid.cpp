@@ -50,11 +50,17 @@ int ownWidth(const QTableView *grid, int column)
     return grid->property(kOwnWidths).toMap().value(QString::number(column), 0).toInt();
 }
 
+// The columns fitted to the longest figure they will hold, before they hold it.
+constexpr const char *kFigureColumns = "tarveloFigureColumns";
+
 // A column every shown cell of which is a figure (an amount, a count, a date,
-// a time): it keeps its whole width when the grid has too little room.
+// a time), or one fitted to a figure before its rows came: it keeps its whole
+// width when the grid has too little room.
 bool figureColumn(const QTableView *grid, int column)
 {
     static const QRegularExpression figure(QStringLiteral("^[-+]?[0-9\u0660-\u0669\u06F0-\u06F9,\u066C.\u066B/:%\\s]+$"));
+    if (grid->property(kFigureColumns).toMap().contains(QString::number(column)))
+        return true;
     const QAbstractItemModel *m = grid->model();
     bool seen = false;
     for (int r = 0, rows = std::min(m->rowCount(), 200); r < rows; ++r) {
@@ -68,10 +74,37 @@ bool figureColumn(const QTableView *grid, int column)
     return seen;
 }
 
+// What a figure column needs to show its figures whole, its heading aside:
+// the longest of its figures and of the one it was fitted to, beside the
+// margins a cell keeps around its text.
+int figureNeeds(const QTableView *grid, int column)
+{
+    int widest = grid->property(kFigureColumns).toMap().value(QString::number(column), 0).toInt();
+    const QAbstractItemModel *m = grid->model();
+    for (int r = 0, rows = std::min(m->rowCount(), 200); r < rows; ++r) {
+        const QModelIndex index = m->index(r, column);
+        const QVariant face = m->data(index, Qt::FontRole);
+        const QFontMetrics fm(face.isValid() ? face.value<QFont>() : grid->font());
+        widest = std::max(widest, fm.horizontalAdvance(m->data(index).toString().trimmed()));
+    }
+    return widest + 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+}
+
+// The least a text column gives way to where even their headings leave the
+// figures too little room: a couple of letters and the ellipsis.
+int textFloor(const QTableView *grid)
+{
+    constexpr int kLetters = 3;
+    return grid->fontMetrics().averageCharWidth() * kLetters + 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+}
+
 // Keeps a list readable without a sideways scroll where its columns are wider
 // than the grid: the widest text columns (names, descriptions) give way, down
-// to their heading, and show their text elided; the figure columns keep their
-// whole width. Each column gets its own width back once there is room.
+// to their heading (further, to a couple of letters, where the headings alone
+// leave the figures too little room), and show their text elided; the figure
+// columns keep their figures whole, only a heading wider than its figures
+// giving way at the last. Each column gets its own width back once there is
+// room.
 class GiveWay : public QObject {
 public:
     explicit GiveWay(QTableView *grid) : QObject(grid), m_grid(grid) { grid->viewport()->installEventFilter(this); }
@@ -89,10 +122,10 @@ public:
                 m_grid->setColumnWidth(it.key(), it.value().first);
         m_narrowed.clear();
         const int room = m_grid->viewport()->width();
-        struct Text {
+        struct Column {
             int column, own, least;
         };
-        QVector<Text> texts;
+        QVector<Column> texts, shownFigures;
         int figures = 0, total = 0, widest = 0;
         for (int c = 0; c < m->columnCount() && c < header->count(); ++c) {
             if (m_grid->isColumnHidden(c))
@@ -101,6 +134,7 @@ public:
             total += own;
             if (figureColumn(m_grid, c)) {
                 figures += own;
+                shownFigures.push_back({c, own, std::min(own, figureNeeds(m_grid, c))});
             } else {
                 texts.push_back({c, own, std::min(own, header->sectionSizeHint(c))});
                 widest = std::max(widest, own);
@@ -108,11 +142,32 @@ public:
         }
         // Only a grid in view knows its room: one still being built keeps its widths.
         if (m_grid->isVisible() && room > 0 && total > room && !texts.isEmpty()) {
+            int headings = 0;
+            for (const Column &t : texts)
+                headings += t.least;
+            if (figures + headings > room)
+                for (Column &t : texts)
+                    t.least = std::min(t.own, textFloor(m_grid));
+            int floors = 0;
+            for (const Column &t : texts)
+                floors += t.least;
+            // Still too wide with every name at its least: a figure's heading
+            // gives way to the figures, never the figure itself.
+            for (const Column &f : shownFigures) {
+                if (figures + floors <= room)
+                    break;
+                const int width = std::max(f.least, f.own - (figures + floors - room));
+                if (width < f.own) {
+                    m_grid->setColumnWidth(f.column, width);
+                    m_narrowed.insert(f.column, {f.own, header->sectionSize(f.column)});
+                    figures -= f.own - header->sectionSize(f.column);
+                }
+            }
             // The widest text columns narrow to one common width, as far as the room asks.
             const int forTexts = room - figures;
             const auto needed = [&](int level) {
                 int sum = 0;
-                for (const Text &t : texts)
+                for (const Column &t : texts)
                     sum += std::max(t.least, std::min(t.own, level));
                 return sum;
             };
@@ -124,7 +179,7 @@ public:
                 else
                     hi = mid - 1;
             }
-            for (const Text &t : texts) {
+            for (const Column &t : texts) {
                 const int width = std::max(t.least, std::min(t.own, lo));
                 if (width < t.own) {
                     m_grid->setColumnWidth(t.column, width);
@@ -166,6 +221,8 @@ void giveWay(QTableView *grid) { giveWayOf(grid)->apply(); }
 void styleGrid(QTableView *grid)
 {
     giveWayOf(grid);
+    // A column may give way to a couple of letters, below the style's least.
+    grid->horizontalHeader()->setMinimumSectionSize(std::min(grid->horizontalHeader()->minimumSectionSize(), textFloor(grid)));
     grid->setLayoutDirection(Qt::RightToLeft);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -259,8 +316,15 @@ void fitColumnTo(QTableView *grid, int column, int twips, const QStringList &wid
     const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 6;
     int width = std::max({pixels(grid, twips), grid->horizontalHeader()->sectionSizeHint(column),
                           static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(column)});
+    int figure = 0;
     for (const QString &text : widest)
-        width = std::max(width, grid->fontMetrics().horizontalAdvance(text) + margin);
+        figure = std::max(figure, grid->fontMetrics().horizontalAdvance(text));
+    if (!widest.isEmpty()) {
+        width = std::max(width, figure + margin);
+        QVariantMap marked = grid->property(kFigureColumns).toMap();
+        marked.insert(QString::number(column), figure);
+        grid->setProperty(kFigureColumns, marked);
+    }
     setOwnWidth(grid, column, width);
     giveWay(grid);
 }
@@ -308,10 +372,56 @@ int gridWidth(const QTableWidget *grid)
     return framed(grid, length);
 }
 
+namespace {
+
+// A grid that asks for every column whole while its window has the room.
+constexpr const char *kKeptInView = "tarveloColumnsKeptInView";
+// A grid that asks only for its figures whole: its window has too little
+// room for every column, or it stands where it never has.
+constexpr const char *kGivingWay = "tarveloColumnsGiveWay";
+
+// The width that shows every figure column whole and each text column given
+// way to a few letters.
+int figuresWidth(const QTableWidget *grid)
+{
+    const QHeaderView *header = grid->horizontalHeader();
+    int length = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c))
+            continue;
+        const int needs = columnNeeds(grid, c);
+        length += figureColumn(grid, c) ? needs : std::min(needs, textFloor(grid));
+    }
+    return framed(grid, length);
+}
+
+} // namespace
+
 void keepColumnsInView(QTableWidget *grid)
 {
     constexpr int kWidestGrid = 960;
-    grid->setMinimumWidth(std::min(gridWidth(grid), kWidestGrid));
+    grid->setProperty(kKeptInView, true);
+    const int asked = grid->property(kGivingWay).toBool() ? figuresWidth(grid) : gridWidth(grid);
+    grid->setMinimumWidth(std::min(asked, kWidestGrid));
+}
+
+void keepFiguresInView(QTableWidget *grid)
+{
+    grid->setProperty(kGivingWay, true);
+    keepColumnsInView(grid);
+}
+
+bool letListsGiveWay(QWidget *window)
+{
+    bool changed = false;
+    for (QTableWidget *grid : window->findChildren<QTableWidget *>()) {
+        if (!grid->property(kKeptInView).toBool() || grid->property(kGivingWay).toBool() || grid->window() != window)
+            continue;
+        const int before = grid->minimumWidth();
+        keepFiguresInView(grid);
+        changed = changed || grid->minimumWidth() != before;
+    }
+    return changed;
 }
 
 void fillGrid(QTableWidget *grid, const QVector<GridColumn> &columns, const QVector<QSqlRecord> &rows)

@@ -10,6 +10,7 @@ class QAbstractItemView;
 class QTableView;
 class QTableWidget;
 class QTableWidgetItem;
+class QWidget;
 
 namespace tarvelo::ui {
 
@@ -60,8 +61,19 @@ void fitColumnTo(QTableView *grid, int column, int twips, const QStringList &wid
 int gridWidth(const QTableWidget *grid);
 // Asks for the width that shows every column, up to what a window on a
 // 1024-pixel desktop holds beside its frame and margins; call it once the
-// columns have their widths.
+// columns have their widths (and again after each fill). Where its window
+// has too little room on the desktop (letListsGiveWay), it asks only for
+// what keepFiguresInView asks.
 void keepColumnsInView(QTableWidget *grid);
+// Asks for the width that shows every figure column whole, each text column
+// giving way to a few letters (elided): a list that stands where a window
+// never has room for its names. Call it once the columns have their widths.
+void keepFiguresInView(QTableWidget *grid);
+// The lists of `window` that keep their columns in view keep only their
+// figures in view from now on, their text columns giving way: what the
+// window does when it would not fit the desktop otherwise. True when one
+// asks for less than before.
+bool letListsGiveWay(QWidget *window);
 // Replaces the rows of `grid` with `rows`, one cell per column; each row's
 // first item keeps the whole record's fields as data for the screen to read.
 void fillGrid(QTableWidget *grid, const QVector<GridColumn> &columns, const QVector<QSqlRecord> &rows);

@@ -1,6 +1,7 @@
 #include "common/ui/NamedWidgets.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,5 +57,15 @@ int boxWidthFor(const QLineEdit *box, const QString &text)
 }
 
 void keepTextInView(QLineEdit *box, const QString &widest) { box->setMinimumWidth(boxWidthFor(box, widest)); }
+
+void keepChoicesNarrow(QComboBox *box, int letters)
+{
+    // Neither its wish nor its least width follows its choices (its choices
+    // carry no icon to leave room for); the open list still widens to the
+    // longest of them.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setIconSize(QSize(0, box->iconSize().height()));
+    box->setMinimumContentsLength(letters);
+}
 
 } // namespace tarvelo::ui

@@ -2,6 +2,7 @@
 #include <QString>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,6 +21,12 @@ QCheckBox *namedCheckBox(QWidget *parent, const QString &name, const QString &ca
 int boxWidthFor(const QLineEdit *box, const QString &text);
 // Keeps `box` wide enough to show `widest` whole, however its layout squeezes it.
 void keepTextInView(QLineEdit *box, const QString &widest);
+// Keeps a list box from growing with its longest choice (a table, a note, a
+// dish's category, a courier as long as a name takes): it asks for
+// `letters` (about what an empty list box asks), its layout may widen it, a
+// longer choice shows cut at the box's edge, and its open list shows each
+// choice whole.
+void keepChoicesNarrow(QComboBox *box, int letters = 6);
 
 // Names a control built elsewhere and hands it back, for building in one expression.
 template <typename T> T *named(T *w, const char *name)

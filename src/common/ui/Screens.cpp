@@ -1,6 +1,8 @@
 #include "common/ui/Screens.h"
+#include "common/ui/Grid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -36,11 +38,16 @@ FrameMargins &frameMarginsSource()
     return source;
 }
 
-// The window with its title bar and borders, on the desktop.
+// The window with its title bar and borders, on the desktop. The window
+// system is asked each time: the widget's own copy of its frame is renewed
+// only when the window moves or is resized, and a window manager busy with
+// other windows may frame it after the last of those.
 QRect frameOf(const QWidget *w)
 {
     if (const FrameMargins &source = frameMarginsSource())
         return w->geometry().marginsAdded(source(w));
+    if (const QWindow *native = w->windowHandle(); native && native->handle())
+        return w->geometry().marginsAdded(native->frameMargins());
     return w->frameGeometry();
 }
 
@@ -106,12 +113,45 @@ QScrollArea *wrapInScroll(QWidget *w)
     return scroll;
 }
 
+} // namespace
+
+void letChoicesGiveWay(QWidget *w)
+{
+    constexpr int kLetters = 12;
+    for (QComboBox *box : w->findChildren<QComboBox *>()) {
+        if (box->minimumContentsLength() > 0 || box->sizeAdjustPolicy() == QComboBox::AdjustToMinimumContentsLengthWithIcon)
+            continue;
+        const int asked = box->minimumSizeHint().width();
+        if (asked <= kLetters * box->fontMetrics().horizontalAdvance(QLatin1Char('X')))
+            continue;
+        // The box keeps the sizes it measured until its look changes: a style
+        // change has it measure them again.
+        const auto measureAgain = [box](int letters) {
+            box->setMinimumContentsLength(letters);
+            QEvent changed(QEvent::StyleChange);
+            QCoreApplication::sendEvent(box, &changed);
+        };
+        measureAgain(kLetters);
+        if (box->minimumSizeHint().width() >= asked)
+            measureAgain(0); // its longest choice is no longer than a dozen letters
+    }
+}
+
+namespace {
+
 // Puts the form's content in a scroll area when its least size is larger
-// than the room, so it never asks for more than the desktop has. Returns the
-// scroll area holding the form, if any.
+// than the room, so it never asks for more than the desktop has; a form too
+// wide lets its lists' names give way first. Returns the scroll area holding
+// the form, if any.
 QScrollArea *scrollWhenTooLarge(QWidget *w, const QSize &room)
 {
     QScrollArea *scroll = wholeFormScroll(w);
+    if (leastSize(w).width() > room.width()) {
+        letChoicesGiveWay(w);
+        letListsGiveWay(w);
+        if (w->layout())
+            w->layout()->activate();
+    }
     const QSize least = leastSize(w);
     if (!scroll && w->layout() && (least.width() > room.width() || least.height() > room.height())) {
         // A least size the form set itself no longer binds once it scrolls.
@@ -135,8 +175,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != parent())
+        // What a form that scrolls as a whole holds asks for more room.
+        if (watched != parent()) {
+            if (event->type() == QEvent::LayoutRequest)
+                growSoon(static_cast<QWidget *>(parent()));
             return QObject::eventFilter(watched, event);
+        }
         auto *w = static_cast<QWidget *>(watched);
         if (event->type() == QEvent::Show && !w->isMaximized() && !w->isFullScreen()) {
             // A form set up after it was fitted (a mode hiding pages, a list
@@ -148,6 +192,8 @@ protected:
                 l->activate();
             if (grewPastRoom(w))
                 scrollWhenTooLarge(w, desktopRoom(w));
+            watchContent(w);
+            growToContent(w);
             keepInside(w);
         }
         // The layout has just been asked to redo itself: look once it has.
@@ -161,6 +207,8 @@ protected:
                         scrollWhenTooLarge(w, desktopRoom(w));
                         keepInside(w);
                     }
+                    watchContent(w);
+                    growToContent(w);
                 },
                 Qt::QueuedConnection);
         }
@@ -180,7 +228,71 @@ protected:
 private:
     bool m_checkPending = false;
     bool m_framePending = false;
+    bool m_growPending = false;
     QPointer<QWindow> m_native;
+    QPointer<QWidget> m_content;
+
+    // The content of a form that scrolls as a whole is laid out apart from
+    // the form: its growing says nothing to the form's own layout.
+    void watchContent(QWidget *w)
+    {
+        QScrollArea *scroll = wholeFormScroll(w);
+        QWidget *content = scroll ? scroll->widget() : nullptr;
+        if (!content || content == m_content)
+            return;
+        if (m_content)
+            m_content->removeEventFilter(this);
+        m_content = content;
+        content->installEventFilter(this);
+    }
+
+    void growSoon(QWidget *w)
+    {
+        if (m_growPending)
+            return;
+        m_growPending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, w] {
+                m_growPending = false;
+                if (w->isVisible() && !w->isMaximized() && !w->isFullScreen())
+                    growToContent(w);
+            },
+            Qt::QueuedConnection);
+    }
+
+    // A form that scrolls as a whole widens with what it holds, up to the
+    // room the desktop has: a control that grew after the form opened (a
+    // category of long names pressed, a list filled) shows without a
+    // sideways scroll wherever the desktop is wide enough.
+    static void growToContent(QWidget *w)
+    {
+        QScrollArea *scroll = wholeFormScroll(w);
+        if (!scroll || !scroll->widget())
+            return;
+        QWidget *content = scroll->widget();
+        const auto lacking = [&] {
+            return content->minimumSizeHint().expandedTo(content->minimumSize()).width() - scroll->viewport()->width();
+        };
+        // Beside a scroll bar down the form, the content's width is still whole.
+        if (lacking() <= 0)
+            return;
+        // No wider than a window opens, nor than its frame leaves of the desktop.
+        const QRect frame = expectedFrame(w);
+        const int room = std::min(desktopRoom(w).width(), desktopOf(w).width() - (frame.width() - w->width()));
+        // Wider than the desktop holds: its lists' names give way first.
+        if (w->width() + lacking() > room) {
+            letChoicesGiveWay(w);
+            letListsGiveWay(w);
+            if (content->layout())
+                content->layout()->activate();
+            if (lacking() <= 0)
+                return;
+        }
+        const int width = std::min(w->width() + lacking(), std::max(room, w->width()));
+        if (width != w->width())
+            w->resize(width, w->height());
+    }
 
     // The native window is made when the window is first shown, and again
     // when the window is re-created.
@@ -227,8 +339,12 @@ private:
             this,
             [this, w] {
                 m_framePending = false;
-                if (w->isVisible() && !w->isMaximized() && !w->isFullScreen())
+                if (w->isVisible() && !w->isMaximized() && !w->isFullScreen()) {
                     keepTitleBarInside(w);
+                    // A form that began to scroll only now is watched as well.
+                    watchContent(w);
+                    growToContent(w);
+                }
             },
             Qt::QueuedConnection);
     }
@@ -310,6 +426,7 @@ void fitToDesktop(QWidget *w)
     if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
     w->ensurePolished(); // sizes as they will be shown
+    letChoicesGiveWay(w);
     const QSize room = desktopRoom(w);
     if (QLayout *l = w->layout())
         l->activate();

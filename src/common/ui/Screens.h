@@ -35,6 +35,15 @@ QSize desktopRoom(const QWidget *w);
 // are not windows are left alone.
 void fitToDesktop(QWidget *w);
 
+// A list box asks for its longest choice as its least width: a 45-letter
+// table or courier would widen its window past the screen. Each list box of
+// `w` that asks for more than a dozen letters keeps asking for its longest
+// choice while its window has the room, and gives way down to a dozen
+// letters, its choice shown cut at its edge; its open list still shows each
+// choice whole. fitToDesktop does it for every window; a part measured
+// before its window is fitted calls it itself.
+void letChoicesGiveWay(QWidget *w);
+
 // Fits `window` to the desktop as fitToDesktop does and places it `step`
 // pixels right of and below `opener` (a further window of the same kind): it
 // gives up as much of its size as the desktop lacks room for beside the

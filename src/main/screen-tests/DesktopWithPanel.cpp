@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -47,6 +49,13 @@ void forgetWorkArea()
 }
 
 } // namespace
+
+QRect frameOnDesktop(const QWidget *w)
+{
+    if (const QWindow *native = w->windowHandle(); native && native->handle())
+        return native->frameGeometry();
+    return w->frameGeometry();
+}
 
 bool DesktopWithPanel::start(int panelHeight)
 {

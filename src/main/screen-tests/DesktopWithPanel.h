@@ -9,7 +9,18 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class QWidget;
+
 namespace tarvelo::tests {
+
+// The frame (title bar and borders) of window `w` as the window system has
+// it now: the widget's own copy is renewed only when the window moves or is
+// resized, and a window manager busy with other windows may frame it after
+// the last of those.
+QRect frameOnDesktop(const QWidget *w);
+// How long a test waits for the window manager to frame and place a window:
+// long enough for a machine under heavy load, spent only when it never does.
+inline constexpr int kWindowManagerWait = 30000;
 
 class DesktopWithPanel {
 public:

@@ -1,29 +1,40 @@
 // Every list and grid of every screen on the real display, over a database
 // whose every figure stands at the longest value its kind takes: each figure
 // a list shows reads whole as the one formatter writes the stored value, in
-// its column and inside the list as the window opens. And every window opens
-// with its controls inside the 1024x768 screen and keeps its size when it is
+// its column and inside the list, as the window opens and once a pick or a
+// search has brought rows into its lists. And every window, on a desktop
+// whose window manager frames it and whose panel keeps a strip, opens with
+// its frame and controls on the desktop and nothing scrolling sideways,
+// stays there once its lists are filled, and keeps its size when it is
 // opened again and its lists are filled again.
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/ui/record/RecordController.h"
+#include "main/screen-tests/DesktopWithPanel.h"
 #include "main/tests/ProgramScreensFixture.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
+#include <functional>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <set>
 
@@ -127,18 +138,86 @@ QStringList cutFigures(QWidget *w, const QString &name, int &checked, int &longe
     return out;
 }
 
-// Screens whose lists still lie partly outside them at these values, and why.
-const std::map<QString, const char *> &stillWider()
+// The buttons that fill a list with what is stored, writing nothing: a
+// filter, a search, a "show", a report on the screen.
+bool fillsAList(const QPushButton *b)
 {
-    static const std::map<QString, const char *> forms{
-        {QStringLiteral("FrmSefareshEsay"), "a 45-letter table, note and category widen the order form past the screen"},
-        {QStringLiteral("FrmSefareshEsayBig"), "a 45-letter table, note and category widen the order form past the screen"},
-        {QStringLiteral("FrmSefareshEsayBigBiron"), "a 45-letter table, note and category widen the order form past the screen"},
-        {QStringLiteral("frmTablet600New"), "a 45-letter category on its buttons widens the form past the screen"},
-        {QStringLiteral("frmInterData"), "the food list has more columns than the screen is wide and scrolls sideways"},
-        {QStringLiteral("FrmAghsat"), "the loans list asks for its long names' width beside the loan's boxes"},
+    static const QSet<QString> names{QStringLiteral("Fillter"),        QStringLiteral("FillterHaz"),   QStringLiteral("RepFillter"),
+                                     QStringLiteral("Toolbar1Fillter"), QStringLiteral("cmdFilter"),    QStringLiteral("cmdResfresh"),
+                                     QStringLiteral("cmdSearch"),       QStringLiteral("cmdAshkhasFilter"), QStringLiteral("cmdView"),
+                                     QStringLiteral("cmdViewFactor"),   QStringLiteral("cmdViewMenu"),  QStringLiteral("cmdRepReport"),
+                                     QStringLiteral("cmdRepHazineh"),   QStringLiteral("cmdRepGuest"),  QStringLiteral("cmdRepEtebar"),
+                                     QStringLiteral("cmdRepSod"),       QStringLiteral("cmdRep")};
+    // One "refresh" applies changes: only the ones that show them.
+    if (b->objectName() == QLatin1String("cmdRefresh"))
+        return b->text() == QStringLiteral("بروزرساني") || b->text() == QStringLiteral("نمايش تغييرات");
+    return names.contains(b->objectName());
+}
+
+// Does on `w` what a cashier does to bring rows into its lists, writing
+// nothing: each tick box and option clicked (and put back), the first
+// choices of each list box picked, each button that fills a list pressed,
+// the first row of each list picked. `look` is told after each step what
+// was done; the steps stop once the window is gone.
+void useTheScreen(const QPointer<QWidget> &w, const std::function<void(const QString &)> &look)
+{
+    const auto settle = [] {
+        QApplication::processEvents();
+        QApplication::processEvents();
     };
-    return forms;
+    const auto usable = [&](QWidget *c) { return w && c && c->isVisibleTo(w) && c->isEnabled() && c->window() == w; };
+    const auto step = [&](const QString &what) {
+        settle();
+        if (w)
+            look(what);
+    };
+    for (const QPointer<QAbstractButton> b : w->findChildren<QAbstractButton *>()) {
+        auto *tick = qobject_cast<QCheckBox *>(b.data());
+        auto *option = qobject_cast<QRadioButton *>(b.data());
+        if ((!tick && !option) || !usable(b) || (option && option->isChecked()))
+            continue;
+        QRadioButton *was = nullptr;
+        if (option && b->parentWidget())
+            for (QRadioButton *o : b->parentWidget()->findChildren<QRadioButton *>(QString(), Qt::FindDirectChildrenOnly))
+                if (o->isChecked())
+                    was = o;
+        b->click();
+        step(b->objectName() + QStringLiteral(" clicked"));
+        if (tick && b && usable(b))
+            b->click();
+        if (was && w && usable(was))
+            was->click();
+        settle();
+    }
+    for (const QPointer<QComboBox> box : w->findChildren<QComboBox *>()) {
+        if (!usable(box) || box->count() == 0)
+            continue;
+        const int was = box->currentIndex();
+        for (int i = 0; i < std::min(box->count(), 3) && box && usable(box); ++i) {
+            box->setCurrentIndex(i);
+            emit box->activated(i);
+            step(box->objectName() + QStringLiteral(" picks ") + box->itemText(i));
+        }
+        if (box && usable(box))
+            box->setCurrentIndex(was);
+    }
+    for (const QPointer<QPushButton> b : w->findChildren<QPushButton *>())
+        if (usable(b) && fillsAList(b)) {
+            b->click();
+            step(b->objectName() + QStringLiteral(" pressed"));
+        }
+    for (const QPointer<QAbstractItemView> view : w->findChildren<QAbstractItemView *>()) {
+        if (!usable(view) || !view->model() || view->model()->rowCount() == 0 || qobject_cast<QHeaderView *>(view.data()))
+            continue;
+        QModelIndex first;
+        for (int c = 0; c < view->model()->columnCount() && !first.isValid(); ++c)
+            if (!view->visualRect(view->model()->index(0, c)).isEmpty())
+                first = view->model()->index(0, c);
+        if (!first.isValid())
+            continue;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(first).center());
+        step(view->objectName() + QStringLiteral(" row 1 picked"));
+    }
 }
 
 TEST_F(LongFiguresInLists, EveryListShowsEachFigureWholeAtTheLongestValueOfItsKind)
@@ -154,8 +233,6 @@ TEST_F(LongFiguresInLists, EveryListShowsEachFigureWholeAtTheLongestValueOfItsKi
     int opened = 0, checked = 0, longest = 0;
     for (const auto &[form, mode] : all) {
         const QString name = form + QLatin1Char(' ') + mode.toString();
-        if (stillWider().count(form))
-            continue;
         const std::unique_ptr<QWidget> owned = tests::openShown(form, mode, session);
         if (!owned)
             continue;
@@ -167,6 +244,15 @@ TEST_F(LongFiguresInLists, EveryListShowsEachFigureWholeAtTheLongestValueOfItsKi
         if (!w || !w->isVisible())
             continue;
         faults << cutFigures(w, name, checked, longest, stored);
+        // And the rows it lists once a pick or a search brings them.
+        useTheScreen(w, [&](const QString &what) {
+            const QStringList cut = cutFigures(w, name + QStringLiteral(", ") + what, checked, longest, stored);
+            if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !cut.isEmpty() && !shots.isEmpty())
+                w->grab().save(shots + QStringLiteral("/used_%1.png").arg(QString(name + QLatin1Char(' ') + what).replace(QLatin1Char(' '), QLatin1Char('_'))));
+            faults << cut;
+        });
+        if (!w || !w->isVisible())
+            continue;
         if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !shots.isEmpty())
             w->grab().save(shots + QStringLiteral("/lists_%1.png").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))));
         if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS_WHOLE"); !shots.isEmpty())
@@ -182,6 +268,8 @@ TEST_F(LongFiguresInLists, EveryListShowsEachFigureWholeAtTheLongestValueOfItsKi
                 QApplication::processEvents();
                 if (w)
                     faults << cutFigures(w, name + QStringLiteral(" page ") + tabs->tabText(i), checked, longest, stored);
+                if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); w && !shots.isEmpty())
+                    w->grab().save(shots + QStringLiteral("/lists_%1_page%2.png").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))).arg(i));
                 if (w)
                     tabs->setCurrentIndex(was);
             }
@@ -193,7 +281,7 @@ TEST_F(LongFiguresInLists, EveryListShowsEachFigureWholeAtTheLongestValueOfItsKi
     closer.stop();
     faults.removeDuplicates();
     EXPECT_GT(opened, 100);
-    EXPECT_GT(longest, 20);
+    EXPECT_GT(longest, 200);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " figures:\n" << faults.join(QLatin1Char('\n')).toStdString();
     std::cout << opened << " screens, " << checked << " figures in lists, " << longest << " of them a longest value" << std::endl;
 }
@@ -202,15 +290,39 @@ TEST_F(LongFiguresInLists, EveryListShowsEachFigureWholeAtTheLongestValueOfItsKi
 
 namespace {
 
-// The controls of `w` that stand, whole or in part, outside the window, or
-// the window outside the desktop: what a cashier cannot reach. A control in
-// a scrolled list or page is reached by scrolling it.
-QStringList outside(QWidget *w)
+// What of `w` a cashier cannot reach on a desktop with a window manager and a
+// panel: its frame (title bar included) reaching past the desktop's available
+// area, the form scrolling sideways as a whole, and each control that stands,
+// whole or in part, outside the window. A control in a scrolled list or page
+// is reached by scrolling it.
+QStringList outside(QWidget *w, const QRect &desk)
 {
     QStringList out;
-    const QRect desk = w->screen() ? w->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    if (!desk.contains(w->geometry()))
-        out << QStringLiteral("the window at %1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
+    const auto frame = [w] { return tests::frameOnDesktop(w); };
+    const auto framed = [&] { return frame() != w->geometry() || (w->windowFlags() & Qt::FramelessWindowHint); };
+    // Once the window manager has framed and placed it, and the desktop keeper has answered.
+    if (!QTest::qWaitFor([&] { return framed() && desk.contains(frame()); }, tests::kWindowManagerWait)) {
+        const QRect f = frame();
+        out << QStringLiteral("the window's frame at %1,%2 %3x%4, to y %5 on a desktop to y %6%7")
+                   .arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height()).arg(f.bottom() + 1).arg(desk.bottom() + 1)
+                   .arg(!w->isVisible() ? QStringLiteral(", closed") : framed() ? QString() : QStringLiteral(", never framed"));
+    }
+    // The window, or a part of it that scrolls (not a list), scrolling
+    // sideways once it has laid itself out; a page of paper shown at its
+    // zoom scrolls as paper does.
+    const auto sideways = [w] {
+        QList<QScrollArea *> out;
+        for (QScrollArea *area : w->findChildren<QScrollArea *>())
+            if (area->isVisibleTo(w) && area->horizontalScrollBar()->isVisibleTo(w) && area->objectName() != QLatin1String("scrPage"))
+                out << area;
+        return out;
+    };
+    if (!QTest::qWaitFor([&] { return sideways().isEmpty(); }, tests::kWindowManagerWait))
+        for (QScrollArea *area : sideways())
+            out << QStringLiteral("%1 scrolls sideways by %2 px")
+                       .arg(area->objectName() == QLatin1String("scrollFit") ? QStringLiteral("the whole window")
+                                                                              : QStringLiteral("its scrolled part"))
+                       .arg(area->horizontalScrollBar()->maximum());
     for (QWidget *c : w->findChildren<QWidget *>()) {
         if (!c->isVisibleTo(w) || c->isWindow() || c->width() <= 0 || c->height() <= 0)
             continue;
@@ -227,16 +339,25 @@ QStringList outside(QWidget *w)
     return out;
 }
 
-// Every screen opens inside the screen with every control in its window;
-// opened a second time it opens at the same size, and its lists filled
-// again (a new record begun and dropped) leave it at that size.
-TEST_F(LongFiguresInLists, EveryWindowOpensInsideTheScreenAndKeepsItsSizeWhenItsListsAreFilledAgain)
+// Every screen, opened from the main window on a desktop whose window manager
+// frames and places it and whose panel keeps the lowest 24 pixels, lies on
+// the desktop with every control in its window and no sideways scroll;
+// opened a second time it opens at the same size, and its lists filled again
+// (a new record begun and dropped) leave it at that size.
+TEST_F(LongFiguresInLists, EveryWindowOpensOnTheDesktopAndKeepsItsSizeWhenItsListsAreFilledAgain)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    tests::DesktopWithPanel desktop;
+    ASSERT_TRUE(desktop.start(24)) << desktop.error().toStdString();
+    const QRect desk = desktop.availableArea();
     app::shell::RecordingPresenter presenter;
-    tests::ModalCloser closer;
     for (int i = 0; i < 2000; ++i)
         messages.answerNext(true);
+    QWidget mainWindow;
+    mainWindow.setWindowTitle(QStringLiteral("نرم افزار تارولو"));
+    mainWindow.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow, tests::kWindowManagerWait));
+    tests::ModalCloser closer(&mainWindow);
     auto all = tests::everyOpening();
     if (const QString only = qEnvironmentVariable("TARVELO_WALK_FORM"); !only.isEmpty())
         all.erase(std::remove_if(all.begin(), all.end(), [&](const auto &o) { return o.first != only; }), all.end());
@@ -251,16 +372,25 @@ TEST_F(LongFiguresInLists, EveryWindowOpensInsideTheScreenAndKeepsItsSizeWhenIts
         const QString name = form + QLatin1Char(' ') + mode.toString();
         QSize first;
         {
-            const std::unique_ptr<QWidget> w = tests::openShown(form, mode, session);
+            const std::unique_ptr<QWidget> w = tests::openShown(form, mode, session, &mainWindow);
             if (!w || !w->isVisible())
                 continue;
             ++opened;
-            first = settled(w.get());
-            for (const QString &o : outside(w.get()))
+            for (const QString &o : outside(w.get(), desk))
                 faults << name + QStringLiteral(": ") + o;
-            w->hide();
+            first = settled(w.get());
+            if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !shots.isEmpty())
+                w->grab().save(shots + QStringLiteral("/desktop_%1.png").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))));
+            // Still on the desktop once a pick or a search has brought rows into its lists.
+            const QPointer<QWidget> used = w.get();
+            useTheScreen(used, [](const QString &) {});
+            if (used && used->isVisible())
+                for (const QString &o : outside(used, desk))
+                    faults << name + QStringLiteral(", its lists filled: ") + o;
+            if (used)
+                w->hide();
         }
-        const std::unique_ptr<QWidget> owned = tests::openShown(form, mode, session);
+        const std::unique_ptr<QWidget> owned = tests::openShown(form, mode, session, &mainWindow);
         QPointer<QWidget> w = owned.get();
         if (!w || !w->isVisible())
             continue;
@@ -290,6 +420,43 @@ TEST_F(LongFiguresInLists, EveryWindowOpensInsideTheScreenAndKeepsItsSizeWhenIts
     EXPECT_GT(refilled, 10);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
     std::cout << opened << " screens opened twice, " << refilled << " lists filled again" << std::endl;
+}
+
+} // namespace
+
+namespace {
+
+// The print-route editor opened on a route whose layout hides its frame of
+// hide flags and fonts, every text at its longest: New shows the frame, and
+// it stays whole in the window, the window on the screen and nothing
+// scrolling sideways, also once the work-group list opened from it is closed.
+TEST_F(LongFiguresInLists, PrintRouteEditorShowsItsFrameWholeInNewAndAfterTheWorkGroups)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    const std::unique_ptr<QWidget> f = tests::openShown(QStringLiteral("FrmPrinter"), QVariant(), session);
+    ASSERT_TRUE(f);
+    auto *frame = f->findChild<QWidget *>(QStringLiteral("fraNew"));
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(frame->isVisible()) << "the first route's layout is not the adjustable one";
+    const QSize opened = f->size();
+    const auto whole = [&](const char *when) {
+        SCOPED_TRACE(when);
+        QApplication::processEvents();
+        ASSERT_TRUE(frame->isVisible());
+        EXPECT_TRUE(f->screen()->availableGeometry().contains(f->geometry()));
+        EXPECT_EQ(f->size(), opened);
+        for (QWidget *c : frame->findChildren<QWidget *>())
+            if (c->isVisibleTo(f.get()))
+                EXPECT_EQ(seen(c, f.get()).size(), c->size()) << c->objectName().toStdString();
+        for (QScrollArea *area : f->findChildren<QScrollArea *>())
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << area->horizontalScrollBar()->maximum();
+    };
+    f->findChild<QPushButton *>(QStringLiteral("cmdNew"))->click();
+    whole("New");
+    tests::ModalCloser closer;
+    f->findChild<QPushButton *>(QStringLiteral("cmdGroupWork"))->click();
+    closer.stop();
+    whole("after the work groups");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/shell/ScreenPresenter.h"
 #include "callerid/core/CallerIdSettings.h"
 #include "callerid/core/CallerIdTexts.h"
+#include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/NumberBoxes.h"
@@ -440,7 +441,7 @@ TEST_F(OrderScreenFitTest, EveryOrderFormOfASecondWorkstationFitsTheDesktopWithE
             for (int i = 0; i < 4; ++i)
                 QApplication::processEvents();
             // Once the display has answered the moves the desktop keeper asked for.
-            if (!QTest::qWaitFor([&] { return desk.contains(f->frameGeometry()); }, 2000))
+            if (!QTest::qWaitFor([&] { return desk.contains(f->frameGeometry()); }, tests::kWindowManagerWait))
                 unfit << name + QStringLiteral(": window at %1,%2 %3x%4 on %5x%6").arg(f->frameGeometry().x()).arg(f->frameGeometry().y())
                                     .arg(f->frameGeometry().width()).arg(f->frameGeometry().height()).arg(desk.width()).arg(desk.height());
             for (QScrollBar *bar : f->findChildren<QScrollBar *>())
@@ -485,9 +486,9 @@ protected:
     {
         QStringList out;
         const QRect area = desktop.availableArea();
-        const auto framed = [f] { return f->frameGeometry() != f->geometry(); };
-        if (!QTest::qWaitFor([&] { return framed() && area.contains(f->frameGeometry()); }, 3000)) {
-            const QRect frame = f->frameGeometry();
+        const auto framed = [f] { return tests::frameOnDesktop(f) != f->geometry(); };
+        if (!QTest::qWaitFor([&] { return framed() && area.contains(tests::frameOnDesktop(f)); }, tests::kWindowManagerWait)) {
+            const QRect frame = tests::frameOnDesktop(f);
             out << QStringLiteral("%1 at %2,%3 %4x%5 (its frame to y %6) on a desktop of %7x%8")
                        .arg(framed() ? QStringLiteral("framed") : QStringLiteral("never framed"))
                        .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
@@ -550,7 +551,7 @@ TEST_F(OrderFormsOnADesktopWithAPanel, EveryOrderFormOfEveryOpeningLiesOnTheDesk
     QWidget mainWindow;
     mainWindow.setWindowTitle(text("نرم افزار تارولو"));
     mainWindow.showMaximized();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow, tests::kWindowManagerWait));
     QStringList faults;
     int further = 0;
     for (const CallerId &c : callerIds) {
@@ -601,9 +602,9 @@ TEST_F(OrderFormsOnADesktopWithAPanel, EveryOrderFormOfEveryOpeningLiesOnTheDesk
                         for (const QString &fault : unfit(other))
                             faults << name + QStringLiteral(", further window: ") + fault;
                         // Beside the form that opened it, not over it.
-                        if (other->frameGeometry().topLeft() == f->frameGeometry().topLeft())
+                        if (tests::frameOnDesktop(other).topLeft() == tests::frameOnDesktop(f).topLeft())
                             faults << name + QStringLiteral(", further window: right over the form that opened it, at %1,%2")
-                                                 .arg(other->frameGeometry().x()).arg(other->frameGeometry().y());
+                                                 .arg(tests::frameOnDesktop(other).x()).arg(tests::frameOnDesktop(other).y());
                         closeAsTheUser(other);
                     }
                 }
@@ -614,6 +615,95 @@ TEST_F(OrderFormsOnADesktopWithAPanel, EveryOrderFormOfEveryOpeningLiesOnTheDesk
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     // The further window is offered by the main and the takeaway forms without a call list, and in central mode.
     EXPECT_GE(further, 5 * 3 * 2);
+}
+
+// The invoice list of every order form that offers one, on the desktop with a
+// panel, under each caller-ID set-up with every switch on, listing an
+// invoice at the largest payable the forms store and the longest names: as
+// the window opens, every figure of the list (number, date, payable, what
+// remains, dispatch time) reads whole inside the list, the names giving way,
+// and the form scrolls neither down nor sideways.
+TEST_F(OrderFormsOnADesktopWithAPanel, TheInvoiceListShowsTheLargestPayableWholeUnderEverySwitch)
+{
+    registerProgramScreens(session);
+    session.workingDate = text("1403/01/01");
+    session.fiscalYear = text("1403");
+    const QString name = text("رستوران سنتي و بين المللي Grand Persian Palace شعبه مركزي تهران");
+    const double payable = figures::longestValue(figures::Kind::Total);
+    for (int number : {1, 2})
+        mainDb().insert(text("Res_tblSefaresh"), {{text("NumberSefaresh"), number},
+                                                  {text("DateSefaresh"), session.workingDate},
+                                                  {text("NameMoshtari"), name},
+                                                  {text("NumberMiz"), name},
+                                                  {text("txtNamePayek"), name},
+                                                  {text("txtTimePeyk"), text("23:59")},
+                                                  {text("CurTotal"), payable},
+                                                  {text("CurBaghi"), payable}},
+                        text("IdSefaresh"));
+    for (const char *on : {"chk01", "chk05", "chk13", "chk14", "chk15", "chk21", "chkOnSMS"})
+        session.settings.set(text(on), 1);
+    // The forms that offer the invoice tab (the takeaway and dining-hall forms do not).
+    const QVector<QPair<const char *, int>> forms{{"FrmSefareshEsayBig", 1}, {"FrmSefareshEsayBig", 2}, {"FrmSefareshEsayBig", 4},
+                                                  {"FrmSefareshEsay", 3},    {"FrmSefareshEsay", 5}};
+    QStringList faults;
+    int shown = 0;
+    for (const char *setup : {"no caller-ID box", "a serial caller-ID box", "central caller ID"}) {
+        callerIdBox(QByteArray(setup) != "no caller-ID box");
+        session.settings.set(text("chk19"), QByteArray(setup) == "central caller ID" ? 1 : 0);
+        for (const auto &[form, kind] : forms) {
+            const QString at = QStringLiteral("%1 %2, %3").arg(QString::fromLatin1(form)).arg(kind).arg(QString::fromLatin1(setup));
+            QPointer<QWidget> f = app::shell::ScreenPresenter::current().open(text(form), session, {{text("OrderFormKind"), kind}},
+                                                                                app::shell::Show::Modeless);
+            if (!f) {
+                faults << at + text(": did not open");
+                continue;
+            }
+            for (const QString &fault : unfit(f))
+                faults << at + text(": ") + fault;
+            auto *tabs = f->findChild<QTabWidget *>(text("SSTab1"));
+            auto *list = f->findChild<QTableWidget *>(text("GridViewFactor"));
+            if (!tabs || !list) {
+                faults << at + text(": no invoice list");
+                closeAsTheUser(f);
+                continue;
+            }
+            int page = -1;
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->widget(i)->isAncestorOf(list))
+                    page = i;
+            if (page < 0 || !tabs->isTabEnabled(page) || !tabs->isTabVisible(page)) {
+                faults << at + text(": the invoice tab cannot be opened");
+                closeAsTheUser(f);
+                continue;
+            }
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(page).center());
+            for (int i = 0; i < 4; ++i)
+                QApplication::processEvents();
+            if (list->rowCount() < 2 || !list->isVisible()) {
+                faults << at + text(": the list shows %1 invoices").arg(list->rowCount());
+                closeAsTheUser(f);
+                continue;
+            }
+            const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+            for (int c = 1; c < list->columnCount(); ++c) {
+                const QString text = list->item(0, c)->text();
+                if (text.isEmpty() || !text.front().isDigit())
+                    continue; // a name, the table or the courier: it may give way
+                ++shown;
+                const int x = list->columnViewportPosition(c);
+                if (list->columnWidth(c) < list->fontMetrics().horizontalAdvance(text) + margin || x < 0
+                    || x + list->columnWidth(c) > list->viewport()->width())
+                    faults << at + QStringLiteral(": \"%1\" in %2 px at %3 of a list %4 px wide").arg(text).arg(list->columnWidth(c)).arg(x).arg(list->viewport()->width());
+            }
+            if (list->item(0, 5)->text() != formatAmount(payable))
+                faults << at + QStringLiteral(": the payable shows as %1").arg(list->item(0, 5)->text());
+            for (const QString &fault : unfit(f))
+                faults << at + text(", invoice list: ") + fault;
+            closeAsTheUser(f);
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(shown, 3 * 5 * 5);
 }
 
 // A category of forty dishes, each a 45-letter name at 999,999,999, pressed

@@ -17,6 +17,7 @@
 #include <QSqlRecord>
 #include <QStatusTipEvent>
 #include <QPair>
+#include <QPointer>
 #include <QTimer>
 #include <QVector>
 
@@ -226,13 +227,15 @@ public:
     QString last;
 };
 
-// Closes, while it lives, a window a screen opens of its own (a preview, a picker).
+// Closes, while it lives, a window a screen opens of its own (a preview, a
+// picker); the screens a walk opens from `opener`, modal dialogs themselves,
+// it spares.
 class ModalCloser {
 public:
-    ModalCloser()
+    explicit ModalCloser(QWidget *opener = nullptr) : m_opener(opener)
     {
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            if (QWidget *m = QApplication::activeModalWidget())
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget *m = QApplication::activeModalWidget(); m && (!m_opener || m->parentWidget() != m_opener))
                 m->close();
         });
         m_timer.start(50);
@@ -241,20 +244,25 @@ public:
 
 private:
     QTimer m_timer;
+    QPointer<QWidget> m_opener;
 };
 
-// `form` opened in `mode` at `at` as the program opens it, fitted and shown;
-// null when the registry has no such screen or it opens only over records of its own.
-inline std::unique_ptr<QWidget> openShown(const QString &form, const QVariant &mode, Session &at)
+// `form` opened in `mode` at `at` as the program opens it (over `parent`,
+// the window it is opened from), fitted and shown; null when the registry
+// has no such screen or it opens only over records of its own.
+inline std::unique_ptr<QWidget> openShown(const QString &form, const QVariant &mode, Session &at, QWidget *parent = nullptr)
 {
     std::unique_ptr<QWidget> w;
     try {
-        w.reset(ui::ScreenRegistry::instance().create(form, at, nullptr, mode));
+        w.reset(ui::ScreenRegistry::instance().create(form, at, parent, mode));
     } catch (const std::exception &) {
         return nullptr;
     }
     if (!w)
         return nullptr;
+    // A screen built as a page opens as a window of its own, as the presenter opens it.
+    if (!w->isWindow())
+        w->setWindowFlag(Qt::Window, true);
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     ui::fitToDesktop(w.get());
     w->show();

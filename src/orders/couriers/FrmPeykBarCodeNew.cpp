@@ -1,4 +1,5 @@
 #include "orders/couriers/FrmPeykBarCodeNew.h"
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
@@ -230,6 +231,8 @@ void FrmPeykBarCodeNew::fillGridPeykBar()
     m_listed = optFactor->isChecked() ? m_desk.dayInvoices(lblDate->text(), std::nullopt)
                                       : m_desk.dayInvoices(lblDate->text(), txtCode->text().toLongLong()); // the code the scan wrote
     ui::fillGrid(GridPeykBar, listColumns(), m_listed);
+    // The invoice's amount whole at the largest payable.
+    ui::fitColumnTo(GridPeykBar, 6, 1500, {figures::longestText(figures::Kind::Total)});
 }
 
 void FrmPeykBarCodeNew::unassign()

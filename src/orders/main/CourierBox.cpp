@@ -45,6 +45,7 @@ CourierBox::CourierBox(Session &session, QWidget *parent) : QWidget(parent), m_s
     row->setContentsMargins(0, 0, 0, 0);
     cmbPayekName = new QComboBox(this);
     cmbPayekName->setObjectName(QStringLiteral("cmbPayekName"));
+    ui::keepChoicesNarrow(cmbPayekName);
     cmbPayekName->installEventFilter(new PickOnlyKeys(cmbPayekName));
     cmdDelPayk = ui::namedButton(this, QStringLiteral("cmdDelPayk"), texts::kCapRemoveCourier);
     cmdSabtPeyk = ui::namedButton(this, QStringLiteral("cmdSabtPeyk"), texts::kCapCourierTrips);

@@ -418,8 +418,7 @@ void FrmSefareshEsayBig::prepareWindow()
     const QStringList groups = startup.workGroups();
     cmbSetPrinterPaper->addItems(groups);
     cmbSetPrinterPaper->setEditText(QString());
-    for (int i = 0; i < int(cmdGroup.size()); ++i)
-        cmdGroup[i]->setText(i < groups.size() ? groups[i] : QString());
+    m_commands->showWorkGroups(groups);
     if (m_session.connections.has(db::Role::Scratch)) {
         ui::guarded(ui::kBlankLabel, [&] { startup.rebuildMenuCopy(); });
         if (const auto d = startup.readDefaults()) {

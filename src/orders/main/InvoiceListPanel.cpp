@@ -1,5 +1,6 @@
 #include "orders/main/InvoiceListPanel.h"
 
+#include "common/core/Figures.h"
 #include "common/core/Twips.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -77,6 +78,8 @@ InvoiceListPanel::InvoiceListPanel(Session &session, QWidget *parent) : QFrame(p
 {
     setObjectName(QStringLiteral("FraViewFactor"));
     auto *v = new QVBoxLayout(this);
+    // The tab's own margins stand around the list: none of its own.
+    v->setContentsMargins(0, 0, 0, 0);
 
     auto *choices = new QGridLayout;
     optAll = ui::named(new QRadioButton(texts::kCapAll, this), "optAll");
@@ -113,12 +116,15 @@ InvoiceListPanel::InvoiceListPanel(Session &session, QWidget *parent) : QFrame(p
     GridViewFactor->setHorizontalHeaderLabels({QString(), texts::kHeadInvoice, texts::kHeadDate, texts::kFilterCustomerName,
                                                texts::kHeadTableNo, texts::kHeadPayable, texts::kHeadRemaining, texts::kHeadCourier,
                                                texts::kHeadDispatch});
+    // The mark column keeps its narrow width: it holds a question mark.
+    GridViewFactor->horizontalHeader()->setMinimumSectionSize(twipsToPixels(kTwips[ColMark], logicalDpiX()));
     for (int c = 0; c < ColumnCount; ++c)
         GridViewFactor->setColumnWidth(c, twipsToPixels(kTwips[c], logicalDpiX()));
     GridViewFactor->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridViewFactor->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridViewFactor->setSelectionMode(QAbstractItemView::SingleSelection);
     GridViewFactor->verticalHeader()->hide();
+    fitFigures();
     connect(GridViewFactor, &QTableWidget::cellClicked, this,
             [this](int r, int) { ui::guarded(QStringLiteral(" GridViewFactor_Click "), [this, r] { pickRow(r); }); });
     connect(GridViewFactor, &QTableWidget::currentCellChanged, this, [this](int r, int, int previous, int) {
@@ -192,9 +198,25 @@ void InvoiceListPanel::showRows()
     // A column is never narrower than its values (a date shows whole); the
     // names give way when the list is wider than its room.
     ui::fitColumns(GridViewFactor, QVector<int>(std::begin(kTwips), std::end(kTwips)));
+    fitFigures();
     GridViewFactor->clearSelection();
     GridViewFactor->setCurrentCell(-1, -1);
     m_showing = false;
+}
+
+void InvoiceListPanel::fitFigures()
+{
+    // Every figure whole at the longest it reaches, from the list's first
+    // showing: the list stands beside the order, narrower than all its
+    // columns, and the names, the table and the courier give way.
+    const std::pair<Column, QString> widest[] = {{ColNumber, QStringLiteral("99999")},
+                                                 {ColDate, QStringLiteral("1403/12/29")},
+                                                 {ColPayable, figures::longestText(figures::Kind::Total)},
+                                                 {ColRemaining, figures::longestText(figures::Kind::Total)},
+                                                 {ColDispatch, QStringLiteral("23:59")}};
+    for (const auto &[column, text] : widest)
+        ui::fitColumnTo(GridViewFactor, column, kTwips[column], {text});
+    ui::keepFiguresInView(GridViewFactor);
 }
 
 void InvoiceListPanel::pickRow(int row)

@@ -68,6 +68,7 @@ signals:
 
 private:
     void showRows();
+    void fitFigures();
     // The row's courier cells, and its version, as the courier write left the invoice.
     void setRowCourier(int row, const CourierOnInvoice &on);
 

@@ -46,6 +46,7 @@ InvoicePaymentBar::InvoicePaymentBar(Session &session, QWidget *parent) : QWidge
     cmdTasviyeh1 = ui::namedButton(this, QStringLiteral("cmdTasviyeh1"), texts::kCapSettleChosen);
     cmbEtebari = new QComboBox(this);
     cmbEtebari->setObjectName(QStringLiteral("cmbEtebari"));
+    ui::keepChoicesNarrow(cmbEtebari);
     cmbEtebari->installEventFilter(this);
     cmdEtebari = ui::namedButton(this, QStringLiteral("cmdEtebari"), texts::kCapPayByCard);
     cmdNoeDaryaftCur = ui::namedButton(this, QStringLiteral("cmdNoeDaryaftCur"), texts::kCapSplit);

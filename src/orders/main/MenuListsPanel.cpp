@@ -1,5 +1,6 @@
 #include "orders/main/MenuListsPanel.h"
 
+#include "common/ui/NamedWidgets.h"
 #include "common/ui/Guard.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
@@ -27,6 +28,7 @@ MenuListsPanel::MenuListsPanel(MenuLookup &menu, QWidget *parent) : QWidget(pare
         auto *col = new QVBoxLayout;
         cmbDaste[i] = new QComboBox(this);
         cmbDaste[i]->setObjectName(QStringLiteral("cmbDaste%1").arg(i + 1));
+        ui::keepChoicesNarrow(cmbDaste[i]);
         // Code, name and price: the price stands in the list, where a finger
         // reads it, not in a tip that only a hovering mouse brings up.
         GridDaste[i] = new QTableWidget(0, 3, this);

@@ -4,12 +4,14 @@
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/Touch.h"
 #include "orders/core/OrderFormStartup.h"
 #include "orders/core/OrderTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,8 +23,9 @@ OrderCommandBar::OrderCommandBar(Session &session, QObject *boxWatcher, QWidget 
 {
     auto *bar = new QGridLayout(this);
     bar->setContentsMargins(0, 0, 0, 0);
-    // Six to a row: eight across made the form wider than a 1024-pixel screen.
-    constexpr int kAcross = 6;
+    // Five to a row: beside the tabs, whose invoice list shows its longest
+    // figures whole, the bar has less than half of a 1024-pixel screen.
+    constexpr int kAcross = 5;
     int cell = 0;
     const auto place = [&](QWidget *w) {
         bar->addWidget(w, cell / kAcross, cell % kAcross);
@@ -49,6 +52,7 @@ OrderCommandBar::OrderCommandBar(Session &session, QObject *boxWatcher, QWidget 
     // typed character reaches it, and its function keys act on the form.
     cmbSetPrinterPaper = new QComboBox(this);
     cmbSetPrinterPaper->setObjectName(QStringLiteral("cmbSetPrinterPaper"));
+    ui::keepChoicesNarrow(cmbSetPrinterPaper);
     cmbSetPrinterPaper->setEditable(true);
     cmbSetPrinterPaper->lineEdit()->setReadOnly(true);
     cmbSetPrinterPaper->installEventFilter(boxWatcher);
@@ -78,21 +82,44 @@ OrderCommandBar::OrderCommandBar(Session &session, QObject *boxWatcher, QWidget 
         });
     });
     cmdSetting->setEnabled(app::settings::FrmSetting::mayOpen(session, app::settings::FrmSetting::SoftwareMode));
-    for (QWidget *w : std::initializer_list<QWidget *>{lblSabtNumSefaresh, lblDate, cmbSetPrinterPaper, chkNoPrint, chkSaveCur,
-                                                        cmdNewForm, cmdOSK, cmdSetting})
+    // The invoice's number and date share a cell; the two long captions
+    // stand under one another at the rows' end.
+    auto *numberAndDate = new QHBoxLayout;
+    numberAndDate->addWidget(lblSabtNumSefaresh);
+    numberAndDate->addWidget(lblDate);
+    bar->addLayout(numberAndDate, 1, 3);
+    ++cell;
+    for (QWidget *w : std::initializer_list<QWidget *>{chkNoPrint, cmbSetPrinterPaper, cmdOSK, cmdSetting, cmdNewForm, chkSaveCur})
         place(w);
-    const int groupRow = (cell + kAcross - 1) / kAcross;
+    const int nextRow = (cell + kAcross - 1) / kAcross;
+    // The work groups share a row of their own: a long group name wraps on
+    // its button and widens neither the bar nor the form.
+    auto *groups = new QHBoxLayout;
     for (int i = 0; i < int(cmdGroup.size()); ++i) {
         cmdGroup[i] = ui::namedButton(this, QStringLiteral("cmdGroup%1").arg(i + 1), QString());
         cmdGroup[i]->setFocusPolicy(Qt::NoFocus);
+        cmdGroup[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        cmdGroup[i]->setMinimumWidth(ui::kTouchTarget);
+        cmdGroup[i]->setFixedHeight(cmdNew->sizeHint().height());
         connect(cmdGroup[i], &QPushButton::clicked, this, [this, i] {
             ui::guarded(ui::kBlankLabel, [this, i] {
                 if (workGroupPressed)
                     workGroupPressed(i + 1);
             });
         });
-        bar->addWidget(cmdGroup[i], groupRow, i);
+        groups->addWidget(cmdGroup[i]);
+    }
+    bar->addLayout(groups, nextRow, 0, 1, kAcross);
+}
+
+void OrderCommandBar::showWorkGroups(const QStringList &groups)
+{
+    for (int i = 0; i < int(cmdGroup.size()); ++i) {
+        m_workGroups[i] = i < groups.size() ? groups[i] : QString();
+        cmdGroup[i]->setText(ui::touchCaption(cmdGroup[i], m_workGroups[i]));
     }
 }
+
+QString OrderCommandBar::workGroup(int slot) const { return slot >= 1 && slot <= int(m_workGroups.size()) ? m_workGroups[slot - 1] : QString(); }
 
 } // namespace tarvelo::orders

@@ -6,6 +6,8 @@
 // and the settings form.
 #include "common/session/Session.h"
 
+#include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -46,6 +48,15 @@ public:
     QPushButton *cmdNewForm = nullptr;
     QPushButton *cmdOSK = nullptr;
     std::array<QPushButton *, 6> cmdGroup{};
+
+    // The user's first work groups on the buttons, each caption wrapped to
+    // its button; a button without a group shows nothing.
+    void showWorkGroups(const QStringList &groups);
+    // The work group of button `slot` (1..6), as named, whatever its caption shows.
+    QString workGroup(int slot) const;
+
+private:
+    std::array<QString, 6> m_workGroups;
 };
 
 } // namespace tarvelo::orders

@@ -5,6 +5,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/Touch.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/core/OrderTexts.h"
 
@@ -28,6 +29,9 @@ OrderCustomerPanel::OrderCustomerPanel(Session &session, QWidget *parent) : QWid
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     cmdSabtCode = ui::namedButton(this, QStringLiteral("cmdSabtCode"), QStringLiteral("..."));
+    // The picker's dots ask for a finger's width, not a captioned button's:
+    // the header keeps to its half of a 1024-pixel screen beside the tabs.
+    cmdSabtCode->setMaximumWidth(ui::kTouchTarget);
     cmdSabtMoshtarek = ui::namedButton(this, QStringLiteral("cmdSabtMoshtarek"), texts::kCapRegisterCustomer);
     cmdBedBes = ui::namedButton(this, QStringLiteral("cmdBedBes"), texts::kCapDebitCredit);
     lblHamrah = ui::namedLabel(this, QStringLiteral("lblHamrah"), QString());

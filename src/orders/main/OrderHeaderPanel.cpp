@@ -51,11 +51,16 @@ OrderHeaderPanel::OrderHeaderPanel(Session &session, QObject *boxWatcher, bool t
     : QFrame(parent)
 {
     grid = new QGridLayout(this);
+    // The form's column gives the margins: the header's own would widen it
+    // past its half of a 1024-pixel screen beside the tabs.
+    grid->setContentsMargins(0, 0, 0, 0);
     auto combo = [&](const QString &name, bool editable) {
         auto *c = new QComboBox(this);
         c->setObjectName(name);
         c->setEditable(editable);
         c->installEventFilter(boxWatcher);
+        // A long table or note widens the form no further: it stays inside the screen.
+        ui::keepChoicesNarrow(c);
         return c;
     };
     cmbSabtCode = combo(QStringLiteral("cmbSabtCode"), true);

@@ -39,6 +39,8 @@ constexpr int kInvoiceTabIndex = 2;
 OrderInvoiceTab::OrderInvoiceTab(OrderFormParts &parts, QWidget *parent) : QWidget(parent), m_parts(parts)
 {
     auto *column = new QVBoxLayout(this);
+    // The tab's frame stands around the page: the list takes all its width.
+    column->setContentsMargins(0, 0, 0, 0);
     // The invoice list, with the payment bar under it.
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("FraViewFactor"));

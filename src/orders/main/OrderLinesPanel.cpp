@@ -52,12 +52,12 @@ OrderLinesPanel::OrderLinesPanel(QObject *boxWatcher, QWidget *parent)
     DescSefareshSub->hide();
     DescSefareshSub->installEventFilter(boxWatcher);
 
-    // The line buttons stand beside the lines, not below them: the totals
-    // keep their place in view on a 768-pixel screen.
-    auto *linesRow = new QHBoxLayout(this);
+    // The line buttons stand under the lines: beside them they took from the
+    // dish names the width the order's column has beside the tabs.
+    auto *linesRow = new QVBoxLayout(this);
     linesRow->setContentsMargins(0, 0, 0, 0);
     linesRow->addWidget(GridMaster, 1);
-    auto *lineButtons = new QVBoxLayout;
+    auto *lineButtons = new QHBoxLayout;
     cmdPlus = ui::namedButton(this, QStringLiteral("cmdPlus"), texts::kCapPlus);
     cmdMin = ui::namedButton(this, QStringLiteral("cmdMin"), texts::kCapMin);
     cmdDelItem = ui::namedButton(this, QStringLiteral("cmdDelItem"), texts::kCapDelItem);

@@ -481,7 +481,7 @@ void OrderRecordCommands::pressWorkGroup(int slot)
     if (slot < 1 || slot > int(c.cmdGroup.size()))
         return;
     // A button without a group empties the box; printing then says so.
-    c.cmbSetPrinterPaper->setEditText(c.cmdGroup[slot - 1]->text());
+    c.cmbSetPrinterPaper->setEditText(c.workGroup(slot));
     if (m_parts.entering())
         saveOrder();
     else

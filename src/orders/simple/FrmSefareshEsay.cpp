@@ -3,6 +3,7 @@
 #include "app/settings/PrintRoutes.h"
 #include "common/text/Literal.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
 #include "orders/core/OrderChoiceLists.h"
 #include "orders/main/TouchMenuPanel.h"
 
@@ -66,6 +67,7 @@ void FrmSefareshEsay::buildServingPlace()
     cmbSabtServ = new QComboBox(frame);
     cmbSabtServ->setObjectName(lit(u"cmbSabtServ"));
     cmbSabtServ->setEditable(true);
+    ui::keepChoicesNarrow(cmbSabtServ);
     cmbSabtServ->addItems(OrderChoiceLists(m_session.main()).servingPlaces());
     cmbSabtServ->setCurrentIndex(-1);
     m_entryFields << cmbSabtServ;

@@ -113,6 +113,10 @@ void FrmTablet600New::buildUi()
     for (int i = 0; i < 12; ++i) {
         cmdDaste[i] = button({}, QString(lit(u"cmdDaste%1")).arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1().constData());
         cmdDaste[i]->setMinimumHeight(60);
+        // The twelve share the row: a long category wraps on its button and
+        // widens neither the row nor the window.
+        cmdDaste[i]->setSizePolicy(QSizePolicy::Ignored, cmdDaste[i]->sizePolicy().verticalPolicy());
+        cmdDaste[i]->setMinimumWidth(ui::kTouchTarget);
         cmdDaste[i]->setStyleSheet(lit(u"background:%1").arg(QLatin1String(kCategoryColours[i])));
         connect(cmdDaste[i], &QPushButton::clicked, this, [this, i] { pressCategory(i + 1); });
         categories->addWidget(cmdDaste[i]);
@@ -293,6 +297,9 @@ void FrmTablet600New::buildUi()
     auto *bottom = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         cmdGroup[i] = button({}, i == 0 ? "cmdGroup1" : "cmdGroup2");
+        // A long work group wraps on its button.
+        cmdGroup[i]->setSizePolicy(QSizePolicy::Ignored, cmdGroup[i]->sizePolicy().verticalPolicy());
+        cmdGroup[i]->setMinimumWidth(ui::kTouchTarget);
         connect(cmdGroup[i], &QPushButton::clicked, this,
                 [this, i] { ui::guarded(lit(u" cmdGroup_Click "), [this, i] { pressWorkGroup(i + 1); }); });
         bottom->addWidget(cmdGroup[i]);
@@ -354,7 +361,8 @@ void FrmTablet600New::loadLists()
     const QStringList groups = m_orders.workGroups();
     // A button without a work group or category keeps its place but offers nothing to touch.
     for (int i = 0; i < 2; ++i) {
-        cmdGroup[i]->setText(i < groups.size() ? groups[i] : QString());
+        m_groupNames[i] = i < groups.size() ? groups[i] : QString();
+        cmdGroup[i]->setText(ui::touchCaption(cmdGroup[i], m_groupNames[i]));
         cmdGroup[i]->setEnabled(i < groups.size());
     }
     cmbSetPrinterPaper->addItems(groups);
@@ -363,7 +371,8 @@ void FrmTablet600New::loadLists()
     m_menu->refresh();
     const QStringList categories = m_orders.categories();
     for (int i = 0; i < 12; ++i) {
-        cmdDaste[i]->setText(i < categories.size() ? categories[i] : QString());
+        m_categoryNames[i] = i < categories.size() ? categories[i] : QString();
+        cmdDaste[i]->setText(ui::touchCaption(cmdDaste[i], m_categoryNames[i]));
         cmdDaste[i]->setEnabled(i < categories.size());
     }
     const QStringList tables = m_orders.tables();
@@ -387,7 +396,7 @@ void FrmTablet600New::pressCategory(int slot)
 {
     if (slot < 1 || slot > 12)
         return;
-    const QString category = cmdDaste[slot - 1]->text();
+    const QString category = m_categoryNames[slot - 1];
     ui::guarded(ui::kBlankLabel, [&] {
         if (m_menu->categoryItems(category).isEmpty()) {
             ui::Messages::warning(texts::kEmptyCategory);
@@ -911,7 +920,7 @@ void FrmTablet600New::pressWorkGroup(int slot)
 {
     if (slot < 1 || slot > 2)
         return;
-    cmbSetPrinterPaper->setCurrentIndex(cmbSetPrinterPaper->findText(cmdGroup[slot - 1]->text()));
+    cmbSetPrinterPaper->setCurrentIndex(cmbSetPrinterPaper->findText(m_groupNames[slot - 1]));
     if (m_mode != Mode::None)
         save();
     else

@@ -119,6 +119,9 @@ private:
     app::settings::LayoutPrinter *m_printOutput = nullptr;
 
     std::array<QPushButton *, 12> cmdDaste{};
+    // The categories and work groups on the buttons, as named, whatever their captions show.
+    std::array<QString, 12> m_categoryNames;
+    std::array<QString, 2> m_groupNames;
     QTableWidget *GridDaste1 = nullptr;
     QLineEdit *cmbSabtCode = nullptr;
     QPushButton *cmdMoshtarek = nullptr;

@@ -175,22 +175,30 @@ FrmReportForosh::FrmReportForosh(Session &session, int mode, QWidget *parent)
         txtDateAzAmar->setText(session.fiscalYear + QStringLiteral("/01/01"));
         txtDateTaAmar->setText(calendar::jalaliYearEnd(session.fiscalYear.toInt()));
     }
-    // Room for the widest tab, the range and the list side by side, and for
-    // all three tab captions, whichever tab is the open one.
-    resize(1000, 680);
+    // Room for the widest tab, the report's list of figures under its range,
+    // and all three tab captions, whichever tab is the open one: as wide as
+    // a 1024-pixel desktop holds.
+    resize(1016, 680);
 }
 
 QWidget *FrmReportForosh::buildReportTab()
 {
     using namespace txt;
     auto *tab = named(new QWidget, QStringLiteral("TabReport"));
-    // The range beside the report's list, not above it: one above the other
-    // is taller than a 768-pixel screen.
-    auto *side = new QHBoxLayout(tab);
+    // The range above the report's list, its fields in two columns: beside
+    // the range the list's figures had less than half of a 1024-pixel
+    // screen, and one column above the list is taller than a 768-pixel one.
+    auto *side = new QVBoxLayout(tab);
     auto *v = new QVBoxLayout;
     side->addLayout(v);
     auto *frame = new QGroupBox(kRangeFrame, tab);
-    auto *form = new QFormLayout(frame);
+    auto *inFrame = new QVBoxLayout(frame);
+    auto *columns = new QHBoxLayout;
+    inFrame->addLayout(columns);
+    auto *form = new QFormLayout;
+    auto *second = new QFormLayout;
+    columns->addLayout(form, 1);
+    columns->addLayout(second, 1);
     txtRepDateAz = named(new QLineEdit(frame), QStringLiteral("txtRepDateAz"));
     txtRepDateTa = named(new QLineEdit(frame), QStringLiteral("txtRepDateTa"));
     // The dates take any key and are checked on leaving; a rejected text
@@ -225,24 +233,24 @@ QWidget *FrmReportForosh::buildReportTab()
     customer->addWidget(cmbRepCodeMoshtari);
     customer->addWidget(cmdViewM);
     customer->addWidget(cmbRepNameMoshtari, 1);
-    form->addRow(kCaptionCustomer, customer);
+    second->addRow(kCaptionCustomer, customer);
     cmbRepCodeKala = digitCombo(frame, QStringLiteral("cmbRepCodeKala"));
     cmbRepNameKala = combo(frame, QStringLiteral("cmbRepNameKala"), true);
     auto *goods = new QHBoxLayout;
     goods->addWidget(cmbRepCodeKala);
     goods->addWidget(cmbRepNameKala, 1);
-    form->addRow(kCaptionGoods, goods);
+    second->addRow(kCaptionGoods, goods);
     cmbRepTedad = combo(frame, QStringLiteral("cmbRepTedad"), false);
     fill(cmbRepTedad, {kEqual, kLess, kMore});
     txtRepTedad = named(new ui::AmountEdit(personsFilterField(false), frame), QStringLiteral("txtRepTedad"));
     auto *persons = new QHBoxLayout;
     persons->addWidget(cmbRepTedad);
     persons->addWidget(txtRepTedad);
-    form->addRow(kCaptionPersons, persons);
+    second->addRow(kCaptionPersons, persons);
     cmbTypeMoshtari = combo(frame, QStringLiteral("cmbTypeMoshtari"), true);
-    form->addRow(kCaptionCustomerType, cmbTypeMoshtari);
+    second->addRow(kCaptionCustomerType, cmbTypeMoshtari);
     cmbDaste = combo(frame, QStringLiteral("cmbDaste"), false);
-    form->addRow(kCaptionCategory, cmbDaste);
+    second->addRow(kCaptionCategory, cmbDaste);
 
     auto *payments = new QHBoxLayout;
     optAll = named(new QRadioButton(kAll, frame), QStringLiteral("optAll"));
@@ -255,7 +263,11 @@ QWidget *FrmReportForosh::buildReportTab()
         payments->addWidget(o);
     }
     optAll->setChecked(true);
-    form->addRow(payments);
+    // The payments and the ticks share a line.
+    auto *paymentsAndTicks = new QHBoxLayout;
+    paymentsAndTicks->addLayout(payments);
+    paymentsAndTicks->addStretch();
+    inFrame->addLayout(paymentsAndTicks);
     auto *sortFrame = new QGroupBox(kSortFrame, frame);
     auto *sorts = new QHBoxLayout(sortFrame);
     optRepDate = named(new QRadioButton(kSortDate, sortFrame), QStringLiteral("optRepDate"));
@@ -266,7 +278,7 @@ QWidget *FrmReportForosh::buildReportTab()
     for (QRadioButton *o : {optRepDate, optRepSandogh, optRepServ, optRepMoshtari, optRepKala})
         sorts->addWidget(o);
     optRepDate->setChecked(true);
-    form->addRow(sortFrame);
+    inFrame->addWidget(sortFrame);
     chkNoeSabt = named(new QCheckBox(kIncludeTemporary, frame), QStringLiteral("chkNoeSabt"));
     chkNoeSabt->setChecked(true);
     chkRepKalaSale = named(new QCheckBox(kItemMode, frame), QStringLiteral("chkRepKalaSale"));
@@ -275,7 +287,7 @@ QWidget *FrmReportForosh::buildReportTab()
     auto *checks = new QHBoxLayout;
     for (QCheckBox *c : {chkNoeSabt, chkRepKalaSale, chkRepKala, chkPrinterHot})
         checks->addWidget(c);
-    form->addRow(checks);
+    paymentsAndTicks->addLayout(checks);
     v->addWidget(frame);
 
     auto *bar = new QHBoxLayout;
@@ -294,8 +306,11 @@ QWidget *FrmReportForosh::buildReportTab()
     m_list = new SalesListModel(GridRepReport);
     GridRepReport->setModel(m_list);
     GridRepReport->hide();
-    v->addStretch(1);
     side->addWidget(GridRepReport, 1);
+    // Hidden until a filter lists what it found, the list keeps its room.
+    QSizePolicy keepsRoom = GridRepReport->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    GridRepReport->setSizePolicy(keepsRoom);
 
     // A change of a field hides the last result until the filter runs again
     // (or the fields hold again what it was made from).

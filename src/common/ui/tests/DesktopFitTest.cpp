@@ -4,6 +4,8 @@
 #include "common/ui/Screens.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -331,6 +333,78 @@ TEST(DesktopFit, AWindowThatGrowsAfterOpeningScrollsInsteadOfLeavingTheDesktop)
     EXPECT_TRUE(scroll->isVisible());
     EXPECT_TRUE(w->findChild<QLineEdit *>(QStringLiteral("field"))->isVisible());
     EXPECT_TRUE(list->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// A list box filled with a 45-letter choice (a table, a note, a courier)
+// asks for that width while its window has the room, and gives way once the
+// desktop has too little: the window opens inside the desktop with nothing
+// scrolling, the box as wide as a dozen letters at the least. A box of short
+// choices keeps the least width it had.
+TEST(DesktopFit, ALongChoiceGivesWayRatherThanWideningTheWindow)
+{
+    const QString longChoice = QStringLiteral("رستوران سنتي و بين المللي Grand Persian Palace شعبه مركزي تهران");
+    QWidget w;
+    auto *l = new QHBoxLayout(&w);
+    auto *wide = new QComboBox;
+    wide->addItems({QStringLiteral("ميز 1"), longChoice});
+    auto *narrow = new QComboBox;
+    narrow->addItems({QStringLiteral("10"), QStringLiteral("20")});
+    const int narrowLeast = narrow->minimumSizeHint().width();
+    const int wideWish = wide->sizeHint().width();
+    l->addWidget(wide);
+    l->addWidget(narrow);
+    // Beside a field as wide as the desktop less what a dozen letters need.
+    const QSize room = desktopRoom(&w);
+    auto *field = new QLineEdit;
+    field->setMinimumWidth(room.width() - 300);
+    l->addWidget(field);
+    ASSERT_GT(w.minimumSizeHint().width(), room.width()) << "the long choice alone would widen the window past the desktop";
+
+    fitToDesktop(&w);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.findChild<QScrollArea *>(), nullptr);
+    EXPECT_LE(w.width(), room.width());
+    EXPECT_LT(wide->minimumSizeHint().width(), wide->fontMetrics().horizontalAdvance(longChoice));
+    EXPECT_GE(wide->minimumSizeHint().width(), 12 * wide->fontMetrics().horizontalAdvance(QLatin1Char('X')));
+    EXPECT_EQ(wide->sizeHint().width(), wideWish) << "it still asks for its longest choice";
+    EXPECT_EQ(narrow->minimumSizeHint().width(), narrowLeast);
+    EXPECT_EQ(wide->itemText(1), longChoice);
+}
+
+// A form that scrolls as a whole (it is taller than the desktop) and whose
+// content widens once it is on screen widens with it, up to the desktop's
+// width, so that it scrolls down only.
+TEST(DesktopFit, AFormThatScrollsDownWidensWithItsContentUpToTheDesktop)
+{
+    const QWidget probe;
+    const QSize room = desktopRoom(&probe);
+    auto w = formNeeding({300, room.height() + 200});
+    fitToDesktop(w.get());
+    w->show();
+    QApplication::processEvents();
+    auto *scroll = w->findChild<QScrollArea *>();
+    ASSERT_NE(scroll, nullptr);
+    const int before = w->width();
+    ASSERT_LT(before, room.width() - 200);
+
+    auto *field = w->findChild<QLineEdit *>(QStringLiteral("field"));
+    field->setMinimumWidth(before + 150);
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+    EXPECT_GE(w->width(), before + 150);
+    EXPECT_LE(w->width(), room.width());
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+
+    // Wider than the desktop holds: it stops at the desktop's width, and only then scrolls sideways.
+    field->setMinimumWidth(room.width() + 100);
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+    EXPECT_LE(w->width(), room.width());
 }
 
 } // namespace

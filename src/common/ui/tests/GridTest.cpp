@@ -164,3 +164,88 @@ TEST(Grid, AListFilledAgainAsksForTheSameWidth)
 }
 
 } // namespace
+
+namespace {
+
+QSqlRecord reportRow(const QString &name, double amount)
+{
+    QSqlRecord rec;
+    for (const auto &[field, value] : {std::pair{QStringLiteral("Number"), QVariant(7)},
+                                       std::pair{QStringLiteral("Name"), QVariant(name)},
+                                       std::pair{QStringLiteral("Paid"), QVariant(amount)},
+                                       std::pair{QStringLiteral("Owed"), QVariant(amount)},
+                                       std::pair{QStringLiteral("Total"), QVariant(amount)}}) {
+        QSqlField f(field, value.metaType());
+        f.setValue(value);
+        rec.append(f);
+    }
+    return rec;
+}
+
+const QVector<GridColumn> &reportColumns()
+{
+    // A figure's heading wider than its figure, as "شماره فاكتور" over a number.
+    static const QVector<GridColumn> c{{QStringLiteral("Number"), QStringLiteral("شماره فاكتور فروش"), 500},
+                                       {QStringLiteral("Name"), QStringLiteral("نام مشتري"), 2000},
+                                       {QStringLiteral("Paid"), QStringLiteral("دريافتي"), 800, figureCell},
+                                       {QStringLiteral("Owed"), QStringLiteral("مانده"), 800, figureCell},
+                                       {QStringLiteral("Total"), QStringLiteral("جمع كل"), 800, figureCell}};
+    return c;
+}
+
+// A list with less room than its figures and the headings of its names: the
+// names give way to a couple of letters, then the headings wider than their
+// figures; every figure stays whole and nothing scrolls sideways.
+TEST(Grid, WithTooLittleRoomNamesThenFigureHeadingsGiveWayNeverTheFigures)
+{
+    QWidget window;
+    auto *grid = new QTableWidget(&window);
+    setupGrid(grid, reportColumns());
+    fillGrid(grid, reportColumns(), {reportRow(QStringLiteral("رستوران سنتي و بين المللي Grand Persian Palace"), 99999999999.0)});
+    const QFontMetrics fm = grid->fontMetrics();
+    const int figure = fm.horizontalAdvance(QStringLiteral("99,999,999,999"));
+    const int number = grid->columnWidth(0);
+    ASSERT_GT(number, fm.horizontalAdvance(QStringLiteral("7")) + 20) << "the heading makes the number's column wide";
+    // The figures whole, and some 70 pixels for the number and the name.
+    const int width = 3 * (figure + 6) + 70 + 2 * grid->frameWidth();
+    ASSERT_LT(width, number + grid->horizontalHeader()->sectionSizeHint(1) + 3 * (figure + 6));
+    grid->setGeometry(0, 0, width, 200);
+    window.resize(width, 200);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width() + 1);
+    for (int c : {2, 3, 4})
+        EXPECT_GE(grid->columnWidth(c), figure) << c;
+    EXPECT_GE(grid->columnWidth(0), fm.horizontalAdvance(QStringLiteral("7")));
+    EXPECT_LT(grid->columnWidth(0), number) << "the number's heading gave way";
+    EXPECT_LT(grid->columnWidth(1), grid->horizontalHeader()->sectionSizeHint(1)) << "the name gave way past its heading";
+    EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("99,999,999,999"));
+}
+
+// A list kept in view asks for every column whole; once its window would
+// not fit the desktop beside it, it asks only for its figures whole and its
+// names' few letters, and keeps asking that when it is filled again.
+TEST(Grid, AListKeptInViewAsksForItsFiguresOnlyOnceItsWindowHasTooLittleRoom)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *grid = new QTableWidget(&window);
+    layout->addWidget(grid);
+    const auto fill = [&] {
+        setupGrid(grid, reportColumns());
+        fillGrid(grid, reportColumns(), {reportRow(QStringLiteral("رستوران سنتي و بين المللي Grand Persian Palace شعبه مركزي تهران"), 99999999999.0)});
+        keepColumnsInView(grid);
+    };
+    fill();
+    const int every = grid->minimumWidth();
+    EXPECT_EQ(every, std::min(gridWidth(grid), 960));
+    EXPECT_TRUE(letListsGiveWay(&window));
+    const int figures = grid->minimumWidth();
+    EXPECT_LT(figures, every);
+    EXPECT_GE(figures, 3 * grid->fontMetrics().horizontalAdvance(QStringLiteral("99,999,999,999")));
+    EXPECT_FALSE(letListsGiveWay(&window)) << "a list gives way once";
+    fill();
+    EXPECT_EQ(grid->minimumWidth(), figures);
+}
+
+} // namespace
