@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -218,8 +219,10 @@ protected:
         // the desktop, and nothing moves or resizes the window to say so. The
         // frame is looked at when the window comes on screen, and again
         // whenever it is moved or resized.
-        if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::Show) {
+            m_lookedAgain = 0;
             watchNativeWindow(w);
+        }
         if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && w->isVisible())
             checkFrameSoon(w);
         return QObject::eventFilter(watched, event);
@@ -344,10 +347,31 @@ private:
                     // A form that began to scroll only now is watched as well.
                     watchContent(w);
                     growToContent(w);
+                    lookAgainUntilInside(w);
                 }
             },
             Qt::QueuedConnection);
     }
+
+    // A busy window manager may frame a window, or apply a move asked of it,
+    // after the last event that would have us look: until the frame stands
+    // inside the desktop, it is looked at again a little later, for a while.
+    void lookAgainUntilInside(QWidget *w)
+    {
+        if (isFramed(w) && desktopOf(w).contains(frameOf(w))) {
+            m_lookedAgain = 0;
+            return;
+        }
+        if (m_lookedAgain >= kLooksAgain || (w->windowFlags() & Qt::FramelessWindowHint))
+            return;
+        ++m_lookedAgain;
+        QTimer::singleShot(kLookAgainAfter, this, [this, w] {
+            if (w->isVisible())
+                checkFrameSoon(w);
+        });
+    }
+    static constexpr int kLooksAgain = 50, kLookAgainAfter = 100; // five seconds in all
+    int m_lookedAgain = 0;
 
     // The title bar stays on the desktop, where it can be grabbed and the
     // window closed; a window whose frame is larger than the desktop shrinks

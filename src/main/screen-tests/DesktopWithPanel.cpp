@@ -2,6 +2,7 @@
 
 #include "common/ui/Screens.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -104,7 +105,29 @@ bool DesktopWithPanel::start(int panelHeight)
         stop();
         return false;
     }
-    return true;
+    // Openbox publishes the work area before it enters its loop, and a window
+    // mapped in between may never be managed: it stays unmapped, never
+    // exposed. A small window framed and placed is the sign that it manages
+    // windows now; one it let pass is shown again.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QWidget probe;
+        probe.setWindowTitle(QStringLiteral("probe"));
+        probe.resize(40, 40);
+        probe.show();
+        const bool framed = QTest::qWaitFor([&] {
+            const QWindow *native = probe.windowHandle();
+            return native && native->isExposed() && frameOnDesktop(&probe) != probe.geometry();
+        }, 1500);
+        probe.hide();
+        QApplication::processEvents();
+        if (framed)
+            return true;
+        if (m_manager.state() != QProcess::Running)
+            break;
+    }
+    m_error = QStringLiteral("the window manager never framed a window: %1").arg(QString::fromLocal8Bit(m_manager.readAll()));
+    stop();
+    return false;
 }
 
 void DesktopWithPanel::stop()

@@ -363,9 +363,16 @@ TEST_F(LongFiguresInLists, EveryWindowOpensOnTheDesktopAndKeepsItsSizeWhenItsLis
         all.erase(std::remove_if(all.begin(), all.end(), [&](const auto &o) { return o.first != only; }), all.end());
     QStringList faults;
     int opened = 0, refilled = 0;
+    // The size a window keeps once it is on screen and has done growing to
+    // its content: a busy machine exposes it, and lets it grow, a little later.
     const auto settled = [](QWidget *w) {
-        QTest::qWait(0);
-        QApplication::processEvents();
+        if (w->windowHandle())
+            (void)QTest::qWaitForWindowExposed(w->windowHandle(), tests::kWindowManagerWait);
+        QSize size;
+        for (int look = 0; look < 40 && size != w->size(); ++look) {
+            size = w->size();
+            QTest::qWait(15);
+        }
         return w->size();
     };
     for (const auto &[form, mode] : all) {
