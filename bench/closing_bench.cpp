@@ -154,13 +154,13 @@ void BM_CloseTheDay(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         fx.reset();
-        const QVector<qint64> ids = closing.list(theDay()).ids();
-        if (ids.size() != kDay) {
+        const ClosingList listed = closing.list(theDay());
+        if (listed.orders.size() != kDay) {
             state.SkipWithError("the day lists the wrong number of orders");
             break;
         }
         state.ResumeTiming();
-        const ClosingResult r = closing.finalise(ids, kDate, request);
+        const ClosingResult r = closing.finalise(listed, kDate, request);
         if (r.finalised != kDay || !r.documentNumber || !r.unknownGoods.isEmpty()) {
             state.SkipWithError("the closing did not finalise the day with its document");
             break;
