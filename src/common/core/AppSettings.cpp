@@ -3,7 +3,15 @@
 
 #include <QSettings>
 
+#include <atomic>
+
 namespace tarvelo {
+
+namespace {
+std::atomic<quint64> changeCount{0};
+} // namespace
+
+quint64 AppSettings::changes() { return changeCount.load(); }
 
 QString AppSettings::fileName() { return DataFolder::path() + QLatin1String("/Tarvelo.ini"); }
 
@@ -18,6 +26,7 @@ void AppSettings::setValue(const QString &key, const QVariant &value)
     QSettings s(fileName(), QSettings::IniFormat);
     s.setValue(key, value);
     s.sync();
+    ++changeCount;
 }
 
 } // namespace tarvelo

@@ -12,6 +12,9 @@ public:
     static QVariant value(const QString &key, const QVariant &fallback = {});
     static void setValue(const QString &key, const QVariant &value);
     static QString fileName();
+    // How many times this program has changed a setting: a reader that keeps
+    // what it read knows by it when to read again.
+    static quint64 changes();
 };
 
 } // namespace tarvelo

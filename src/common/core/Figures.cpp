@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <optional>
 
 namespace tarvelo::figures {
 
@@ -37,11 +39,10 @@ const std::vector<KindInfo> &kinds()
 
 const KindInfo &info(Kind kind) { return kinds().at(size_t(kind)); }
 
-double largest(Kind kind)
+namespace {
+
+double readLargest(const KindInfo &k)
 {
-    const KindInfo &k = info(kind);
-    if (!k.setting)
-        return k.byDefault;
     const QString key = QString::fromLatin1(k.setting);
     const QVariant set = AppSettings::value(key);
     if (!set.isValid())
@@ -50,6 +51,33 @@ double largest(Kind kind)
     f.decimals = k.decimals;
     const reader::Reading r = reader::quantity(set.toString(), f);
     return r.ok() && r.value > 0 ? std::min(r.value, k.ceiling) : k.byDefault;
+}
+
+} // namespace
+
+double largest(Kind kind)
+{
+    const KindInfo &k = info(kind);
+    if (!k.setting)
+        return k.byDefault;
+    // A save asks for the largest of every figure it checks: each kind's is
+    // read from the file once, and again once this program changed a
+    // setting or opened another data folder.
+    static std::mutex guard;
+    static QString file;
+    static quint64 seen = ~quint64(0);
+    static std::vector<std::optional<double>> known;
+    const std::lock_guard lock(guard);
+    const QString now = AppSettings::fileName();
+    if (seen != AppSettings::changes() || now != file) {
+        seen = AppSettings::changes();
+        file = now;
+        known.assign(kinds().size(), std::nullopt);
+    }
+    std::optional<double> &value = known[size_t(kind)];
+    if (!value)
+        value = readLargest(k);
+    return *value;
 }
 
 reader::Field field(Kind kind, const QString &name, bool required)

@@ -362,7 +362,9 @@ private:
             m_lookedAgain = 0;
             return;
         }
-        if (m_lookedAgain >= kLooksAgain || (w->windowFlags() & Qt::FramelessWindowHint))
+        // Nothing to wait for where no window manager has framed a window.
+        if (m_lookedAgain >= kLooksAgain || (w->windowFlags() & Qt::FramelessWindowHint)
+            || (!isFramed(w) && seenFrame().isNull()))
             return;
         ++m_lookedAgain;
         QTimer::singleShot(kLookAgainAfter, this, [this, w] {

@@ -7,6 +7,7 @@
 #include "common/db/Database.h"
 #include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
+#include "common/db/SteppedRows.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "customers/core/reader/CustomerByCode.h"
@@ -19,6 +20,8 @@
 #include "stock/core/WarehouseSettings.h"
 
 #include <QHash>
+#include <QSet>
+#include <QSqlQuery>
 #include <QMap>
 #include <QSet>
 
@@ -53,6 +56,18 @@ QString orderBy(ClosingSort sort)
         break;
     }
     return QStringLiteral(" ORDER BY DateSefaresh, NumberSefaresh, IdSefaresh");
+}
+
+// Two reads of one row by the same statement's columns hold the same values:
+// a null stays apart from an empty text and from 0.
+bool sameValues(const db::SteppedRows &stored, const QSqlRecord &listed)
+{
+    for (int i = 0; i < listed.count(); ++i) {
+        const QVariant now = stored.value(i);
+        if (now.isNull() != listed.isNull(i) || (!now.isNull() && now != listed.value(i)))
+            return false;
+    }
+    return true;
 }
 
 QString marks(qsizetype n)
@@ -248,25 +263,42 @@ ClosingResult CashBoxClosing::finalise(const ClosingList &listed, const QString 
     QVariantList idParams;
     for (qint64 id : ids)
         idParams << id;
-    // Each listed order as stored now, every column the list read of it.
-    QHash<qint64, QSqlRecord> now;
-    for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT * FROM Res_tblSefaresh WHERE IdSefaresh IN (") + marks(ids.size()) + u')', idParams))
-        now.insert(r.value(QStringLiteral("IdSefaresh")).toLongLong(), r);
-    QStringList changed;
-    for (const QSqlRecord &r : listed.orders) {
-        const auto stored = now.constFind(r.value(QStringLiteral("IdSefaresh")).toLongLong());
-        if (stored == now.cend() || db::listedVersion(*stored) != db::listedVersion(r))
-            changed << QString::number(r.value(QStringLiteral("NumberSefaresh")).toLongLong());
+    // Each listed order as stored now, every column the list read of it: the
+    // list and this read are the same statement's columns, so a row is
+    // compared with its listed self value by value, as it is stepped.
+    QHash<qint64, const QSqlRecord *> shown;
+    for (const QSqlRecord &r : listed.orders)
+        shown.insert(r.value(QStringLiteral("IdSefaresh")).toLongLong(), &r);
+    const QSqlRecord &columns = listed.orders.first();
+    const int idColumn = columns.indexOf(QStringLiteral("IdSefaresh"));
+    const int finalColumn = columns.indexOf(QStringLiteral("Ghatee"));
+    const int customerColumn = columns.indexOf(QStringLiteral("CodeMoshtari"));
+    const int owedColumn = columns.indexOf(QStringLiteral("CurBaghi"));
+    struct StillOpen {
+        QVariant customer, owed;
+    };
+    QHash<qint64, StillOpen> stillOpen; // orders still temporary
+    QSet<qint64> same;
+    {
+        QSqlQuery query = main.exec(QStringLiteral("SELECT * FROM Res_tblSefaresh WHERE IdSefaresh IN (") + marks(ids.size()) + u')', idParams);
+        db::SteppedRows stored(query);
+        while (stored.next()) {
+            const qint64 id = stored.value(idColumn).toLongLong();
+            const QSqlRecord *r = shown.value(id);
+            if (!r || !sameValues(stored, *r))
+                continue;
+            same.insert(id);
+            const QVariant final = stored.value(finalColumn);
+            if (final.isNull() || final.toInt() == 0)
+                stillOpen.insert(id, {stored.value(customerColumn), stored.value(owedColumn)});
+        }
     }
+    QStringList changed;
+    for (const QSqlRecord &r : listed.orders)
+        if (!same.contains(r.value(idColumn).toLongLong()))
+            changed << QString::number(r.value(QStringLiteral("NumberSefaresh")).toLongLong());
     if (!changed.isEmpty())
         throw UserRefusal(db::texts::changedElsewhereRows(changed));
-    // Orders still temporary, in the list's order.
-    QHash<qint64, QSqlRecord> stillOpen;
-    for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT IdSefaresh, CodeMoshtari, CurBaghi FROM Res_tblSefaresh "
-                                                        "WHERE COALESCE(Ghatee, 0) = 0 AND IdSefaresh IN (")
-                                             + marks(ids.size()) + u')',
-                                         idParams))
-        stillOpen.insert(r.value(0).toLongLong(), r);
     QVector<qint64> open;
     for (qint64 id : ids)
         if (stillOpen.contains(id) && !open.contains(id))
@@ -426,10 +458,10 @@ ClosingResult CashBoxClosing::finalise(const ClosingList &listed, const QString 
     // received, not credit.
     QMap<qint64, QVector<double>> charges;
     for (qint64 id : open) {
-        const QSqlRecord &r = stillOpen[id];
-        const double part = r.value(2).toDouble();
+        const StillOpen &r = stillOpen[id];
+        const double part = r.owed.toDouble();
         if (part > 0)
-            charges[qint64(r.value(1).toDouble())].append(part);
+            charges[qint64(r.customer.toDouble())].append(part);
     }
     for (auto it = charges.cbegin(); it != charges.cend(); ++it) {
         const auto c = customers::customerByCode(main, double(it.key()));

@@ -2,6 +2,7 @@
 #include "common/core/DataFolder.h"
 #include "common/core/Figures.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -82,6 +83,23 @@ TEST_F(Figures, ASettingMovesTheBoundWithinItsCeiling)
         EXPECT_EQ(figures::largest(c.kind), c.largest);
         EXPECT_EQ(figures::field(c.kind, QStringLiteral("x")).most, c.largest);
     }
+}
+
+// What was read of one data folder's settings is not kept for another's: a
+// workstation that opens another folder takes that folder's largest values.
+TEST_F(Figures, AnotherDataFoldersSettingIsReadAfresh)
+{
+    AppSettings::setValue(QStringLiteral("Figures/LargestPrice"), QStringLiteral("5000"));
+    EXPECT_EQ(figures::largest(Kind::Price), 5'000);
+    QTemporaryDir other;
+    {
+        QSettings ini(other.filePath(QStringLiteral("Tarvelo.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Figures/LargestPrice"), QStringLiteral("7000"));
+    }
+    DataFolder::setPath(other.path());
+    EXPECT_EQ(figures::largest(Kind::Price), 7'000);
+    DataFolder::setPath(folder.path());
+    EXPECT_EQ(figures::largest(Kind::Price), 5'000);
 }
 
 } // namespace
