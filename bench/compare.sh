@@ -28,8 +28,10 @@ if [ -z "$other" ]; then
   if git diff --quiet HEAD -- . 2>/dev/null; then other="HEAD^"; else other="HEAD"; fi
 fi
 other_sha="$(git rev-parse --verify "$other^{commit}")"
-new_build="$ROOT/${BENCH_BUILD:-build-bench}"
-other_build="$ROOT/${BENCH_OTHER:-build-bench-other}"
+# A folder named from the root stays where it is named; others are in this tree.
+in_tree() { case "$1" in /*) echo "$1" ;; *) echo "$ROOT/$1" ;; esac; }
+new_build="$(in_tree "${BENCH_BUILD:-build-bench}")"
+other_build="$(in_tree "${BENCH_OTHER:-build-bench-other}")"
 other_src="$other_build/src"
 
 bench_names() { # the benchmark programs a tree has
