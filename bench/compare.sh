@@ -51,7 +51,8 @@ echo "== building $(git rev-parse --short "$other_sha") (old) and this tree (new
 mkdir -p "$other_build"
 if [ ! -d "$other_src/.git" ] && [ ! -f "$other_src/.git" ]; then
   rm -rf "$other_src"
-  git worktree add --detach "$other_src" "$other_sha" >/dev/null 2>&1
+  git worktree prune # a folder removed by hand would still hold its name
+  git worktree add --detach "$other_src" "$other_sha" >/dev/null
 else
   git -C "$other_src" checkout -q --detach "$other_sha"
 fi
