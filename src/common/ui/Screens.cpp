@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 
 namespace tarvelo::ui {
 
@@ -198,21 +199,15 @@ protected:
             keepInside(w);
         }
         // The layout has just been asked to redo itself: look once it has.
-        if (event->type() == QEvent::LayoutRequest && w->isVisible() && !m_checkPending) {
-            m_checkPending = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this, w] {
-                    m_checkPending = false;
-                    if (w->isVisible() && !w->isMaximized() && !w->isFullScreen() && grewPastRoom(w)) {
-                        scrollWhenTooLarge(w, desktopRoom(w));
-                        keepInside(w);
-                    }
-                    watchContent(w);
-                    growToContent(w);
-                },
-                Qt::QueuedConnection);
-        }
+        if (event->type() == QEvent::LayoutRequest && w->isVisible())
+            once(m_checkPending, [this, w] {
+                if (w->isVisible() && !w->isMaximized() && !w->isFullScreen() && grewPastRoom(w)) {
+                    scrollWhenTooLarge(w, desktopRoom(w));
+                    keepInside(w);
+                }
+                watchContent(w);
+                growToContent(w);
+            });
         // The window manager frames a window only once it maps it, after the
         // program (or a dialog centring itself) has placed it by its content:
         // a dialog put at the desktop's top edge then gets its title bar above
@@ -249,19 +244,28 @@ private:
         content->installEventFilter(this);
     }
 
-    void growSoon(QWidget *w)
+    // Runs `work` once the events at hand are handled; asked again before
+    // then, it still runs once.
+    void once(bool &pending, std::function<void()> work)
     {
-        if (m_growPending)
+        if (pending)
             return;
-        m_growPending = true;
+        pending = true;
         QMetaObject::invokeMethod(
             this,
-            [this, w] {
-                m_growPending = false;
-                if (w->isVisible() && !w->isMaximized() && !w->isFullScreen())
-                    growToContent(w);
+            [&pending, work = std::move(work)] {
+                pending = false;
+                work();
             },
             Qt::QueuedConnection);
+    }
+
+    void growSoon(QWidget *w)
+    {
+        once(m_growPending, [w] {
+            if (w->isVisible() && !w->isMaximized() && !w->isFullScreen())
+                growToContent(w);
+        });
     }
 
     // A form that scrolls as a whole widens with what it holds, up to the
@@ -335,22 +339,15 @@ private:
     // a frame and a position after it has applied them.
     void checkFrameSoon(QWidget *w)
     {
-        if (m_framePending)
-            return;
-        m_framePending = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this, w] {
-                m_framePending = false;
-                if (w->isVisible() && !w->isMaximized() && !w->isFullScreen()) {
-                    keepTitleBarInside(w);
-                    // A form that began to scroll only now is watched as well.
-                    watchContent(w);
-                    growToContent(w);
-                    lookAgainUntilInside(w);
-                }
-            },
-            Qt::QueuedConnection);
+        once(m_framePending, [this, w] {
+            if (w->isVisible() && !w->isMaximized() && !w->isFullScreen()) {
+                keepTitleBarInside(w);
+                // A form that began to scroll only now is watched as well.
+                watchContent(w);
+                growToContent(w);
+                lookAgainUntilInside(w);
+            }
+        });
     }
 
     // A busy window manager may frame a window, or apply a move asked of it,
