@@ -6,7 +6,6 @@
 #include "common/session/AccessLevels.h"
 #include "common/db/Database.h"
 #include "common/db/DbTexts.h"
-#include "common/db/RowStamp.h"
 #include "common/db/SteppedRows.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
