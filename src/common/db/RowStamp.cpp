@@ -58,13 +58,21 @@ void addValue(QByteArray &bytes, const QVariant &value)
     bytes.append(text);
 }
 
+// A read of `rows` rows, each row begun by beginRow and followed by its values.
+void beginRead(QByteArray &bytes, qsizetype rows)
+{
+    bytes.append("\x02Q", 2);
+    bytes.append(QByteArray::number(rows));
+}
+
+void beginRow(QByteArray &bytes) { bytes.append("\x03R", 2); }
+
 // One read's rows, each up to `columns` of its columns (-1: all of them).
 void addRows(QByteArray &bytes, const QVector<QSqlRecord> &rows, int columns)
 {
-    bytes.append("\x02Q", 2);
-    bytes.append(QByteArray::number(rows.size()));
+    beginRead(bytes, rows.size());
     for (const QSqlRecord &row : rows) {
-        bytes.append("\x03R", 2);
+        beginRow(bytes);
         const int count = columns < 0 ? row.count() : std::min(columns, int(row.count()));
         for (int i = 0; i < count; ++i)
             addValue(bytes, row.value(i));
@@ -126,7 +134,9 @@ Loaded valuesVersion(std::initializer_list<QVariant> values)
 {
     QByteArray bytes;
     bytes.reserve(64 + int(values.size()) * 24);
-    bytes.append("\x02Q1\x03R", 5);
+    // As one read of one row: the version of the same values read as a row.
+    beginRead(bytes, 1);
+    beginRow(bytes);
     for (const QVariant &value : values)
         addValue(bytes, value);
     return Loaded(digest(bytes));

@@ -74,6 +74,9 @@ bool figureColumn(const QTableView *grid, int column)
     return seen;
 }
 
+// The margins a cell keeps around its text: the focus frame's each side.
+int cellMargin(const QTableView *grid) { return 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1); }
+
 // What a figure column needs to show its figures whole, its heading aside:
 // the longest of its figures and of the one it was fitted to, beside the
 // margins a cell keeps around its text.
@@ -81,13 +84,16 @@ int figureNeeds(const QTableView *grid, int column)
 {
     int widest = grid->property(kFigureColumns).toMap().value(QString::number(column), 0).toInt();
     const QAbstractItemModel *m = grid->model();
+    const QFontMetrics own = grid->fontMetrics();
     for (int r = 0, rows = std::min(m->rowCount(), 200); r < rows; ++r) {
         const QModelIndex index = m->index(r, column);
-        const QVariant face = m->data(index, Qt::FontRole);
-        const QFontMetrics fm(face.isValid() ? face.value<QFont>() : grid->font());
-        widest = std::max(widest, fm.horizontalAdvance(m->data(index).toString().trimmed()));
+        const QString text = m->data(index).toString().trimmed();
+        if (const QVariant face = m->data(index, Qt::FontRole); face.isValid())
+            widest = std::max(widest, QFontMetrics(face.value<QFont>()).horizontalAdvance(text));
+        else
+            widest = std::max(widest, own.horizontalAdvance(text));
     }
-    return widest + 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    return widest + cellMargin(grid);
 }
 
 // The least a text column gives way to where even their headings leave the
@@ -95,7 +101,7 @@ int figureNeeds(const QTableView *grid, int column)
 int textFloor(const QTableView *grid)
 {
     constexpr int kLetters = 3;
-    return grid->fontMetrics().averageCharWidth() * kLetters + 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    return grid->fontMetrics().averageCharWidth() * kLetters + cellMargin(grid);
 }
 
 // Keeps a list readable without a sideways scroll where its columns are wider
@@ -134,7 +140,7 @@ public:
             total += own;
             if (figureColumn(m_grid, c)) {
                 figures += own;
-                shownFigures.push_back({c, own, std::min(own, figureNeeds(m_grid, c))});
+                shownFigures.push_back({c, own, 0}); // what it needs is measured only if it must give way
             } else {
                 texts.push_back({c, own, std::min(own, header->sectionSizeHint(c))});
                 widest = std::max(widest, own);
@@ -156,7 +162,8 @@ public:
             for (const Column &f : shownFigures) {
                 if (figures + floors <= room)
                     break;
-                const int width = std::max(f.least, f.own - (figures + floors - room));
+                const int least = std::min(f.own, figureNeeds(m_grid, f.column));
+                const int width = std::max(least, f.own - (figures + floors - room));
                 if (width < f.own) {
                     m_grid->setColumnWidth(f.column, width);
                     m_narrowed.insert(f.column, {f.own, header->sectionSize(f.column)});
@@ -313,7 +320,7 @@ void fitColumns(QTableView *grid, const QVector<int> &twips)
 void fitColumnTo(QTableView *grid, int column, int twips, const QStringList &widest)
 {
     // A cell keeps the focus frame's margin and a little room each side of its text.
-    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 6;
+    const int margin = cellMargin(grid) + 6;
     int width = std::max({pixels(grid, twips), grid->horizontalHeader()->sectionSizeHint(column),
                           static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(column)});
     int figure = 0;

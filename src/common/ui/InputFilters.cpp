@@ -224,9 +224,9 @@ void enterMovesNext(QWidget *root)
 }
 
 namespace {
-class EnterToFilter : public QObject {
+class EnterRunsFilter : public QObject {
 public:
-    EnterToFilter(QObject *box, QWidget *next) : QObject(box), m_next(next) {}
+    EnterRunsFilter(QObject *box, std::function<void()> action) : QObject(box), m_action(std::move(action)) {}
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() != QEvent::KeyPress)
@@ -234,16 +234,23 @@ public:
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return false;
-        if (m_next && m_next->isEnabled() && m_next->isVisible())
-            m_next->setFocus(Qt::TabFocusReason);
+        m_action();
         return true;
     }
 
 private:
-    QPointer<QWidget> m_next;
+    std::function<void()> m_action;
 };
 } // namespace
 
-void enterMovesTo(QWidget *box, QWidget *next) { watchTyping(box, new EnterToFilter(box, next)); }
+void onEnter(QWidget *box, std::function<void()> action) { watchTyping(box, new EnterRunsFilter(box, std::move(action))); }
+
+void enterMovesTo(QWidget *box, QWidget *next)
+{
+    onEnter(box, [next = QPointer<QWidget>(next)] {
+        if (next && next->isEnabled() && next->isVisible())
+            next->setFocus(Qt::TabFocusReason);
+    });
+}
 
 } // namespace tarvelo::ui

@@ -49,8 +49,10 @@ void selectAllOnFocus(QWidget *root);
 // Enter in any line edit, combo box or check box under `root` moves the
 // focus to the next field, as Tab does.
 void enterMovesNext(QWidget *root);
-// Enter in `box` (a line edit or a combo box) moves the focus to `next`;
-// the key itself goes no further.
+// Enter in `box` (a line edit or a combo box) runs `action`; the key itself
+// goes no further, so it never presses the window's default button.
+void onEnter(QWidget *box, std::function<void()> action);
+// Enter in `box` moves the focus to `next`, when it is enabled and shown.
 void enterMovesTo(QWidget *box, QWidget *next);
 
 } // namespace tarvelo::ui

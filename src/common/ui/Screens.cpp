@@ -141,6 +141,16 @@ void letChoicesGiveWay(QWidget *w)
 
 namespace {
 
+// A form short of width lets its choices and its lists' names give way, and
+// `layout` is laid out again by what they now ask.
+void giveWayToRoom(QWidget *w, QLayout *layout)
+{
+    letChoicesGiveWay(w);
+    letListsGiveWay(w);
+    if (layout)
+        layout->activate();
+}
+
 // Puts the form's content in a scroll area when its least size is larger
 // than the room, so it never asks for more than the desktop has; a form too
 // wide lets its lists' names give way first. Returns the scroll area holding
@@ -148,12 +158,8 @@ namespace {
 QScrollArea *scrollWhenTooLarge(QWidget *w, const QSize &room)
 {
     QScrollArea *scroll = wholeFormScroll(w);
-    if (leastSize(w).width() > room.width()) {
-        letChoicesGiveWay(w);
-        letListsGiveWay(w);
-        if (w->layout())
-            w->layout()->activate();
-    }
+    if (leastSize(w).width() > room.width())
+        giveWayToRoom(w, w->layout());
     const QSize least = leastSize(w);
     if (!scroll && w->layout() && (least.width() > room.width() || least.height() > room.height())) {
         // A least size the form set itself no longer binds once it scrolls.
@@ -289,10 +295,7 @@ private:
         const int room = std::min(desktopRoom(w).width(), desktopOf(w).width() - (frame.width() - w->width()));
         // Wider than the desktop holds: its lists' names give way first.
         if (w->width() + lacking() > room) {
-            letChoicesGiveWay(w);
-            letListsGiveWay(w);
-            if (content->layout())
-                content->layout()->activate();
+            giveWayToRoom(w, content->layout());
             if (lacking() <= 0)
                 return;
         }

@@ -112,31 +112,6 @@ QVector<ui::GridColumn> lineColumns()
             {QStringLiteral("VahedSefaresh"), kHeadUnit, 1000}};
 }
 
-// Enter in a box runs `action` and goes no further, so it never presses
-// the dialog's default button.
-class EnterFilter : public QObject {
-public:
-    EnterFilter(QObject *parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        m_action();
-        return true;
-    }
-
-private:
-    std::function<void()> m_action;
-};
-
-void onEnter(QWidget *box, std::function<void()> action)
-{
-    ui::watchTyping(box, new EnterFilter(box, std::move(action)));
-}
-
 // A box takes the focus only when it is enabled and shown; otherwise the
 // focus stays where it is.
 void focusIfReachable(QWidget *box)
@@ -332,7 +307,7 @@ QWidget *FrmReportForosh::buildReportTab()
     m_result.watch({chkRepKala, chkRepKalaSale});
     connect(chkRepKalaSale, &QCheckBox::clicked, this, [this](bool on) { resetResult(); switchListMode(on); });
     connect(cmbRepCodeKala, &QComboBox::activated, this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpGoods(); }); });
-    onEnter(cmbRepCodeKala, [this] {
+    ui::onEnter(cmbRepCodeKala, [this] {
         ui::guarded(ui::kBlankLabel, [&] {
             lookUpGoods();
             if (cmbRepCodeKala->currentText().isEmpty())
@@ -341,10 +316,10 @@ QWidget *FrmReportForosh::buildReportTab()
                 focusIfReachable(cmbRepTedad);
         });
     });
-    onEnter(cmbRepCodeMahal, [this] { focusIfReachable(cmbRepCodeMoshtari); });
-    onEnter(cmbRepCodeMoshtari, [this] { focusIfReachable(cmbRepNameMoshtari); });
+    ui::onEnter(cmbRepCodeMahal, [this] { focusIfReachable(cmbRepCodeMoshtari); });
+    ui::onEnter(cmbRepCodeMoshtari, [this] { focusIfReachable(cmbRepNameMoshtari); });
     // Its next box, the date tick, never takes the focus: Enter is only swallowed.
-    onEnter(txtRepTedad, [] {});
+    ui::onEnter(txtRepTedad, [] {});
     connect(cmbRepCodeMahal, &QComboBox::activated, this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpPlace(true); }); });
     connect(cmbRepCodeMahal->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpPlace(false); }); });
