@@ -4,7 +4,6 @@
 
 #include <QAbstractItemView>
 #include <QChildEvent>
-#include <QComboBox>
 #include <QEvent>
 #include <QHash>
 #include <QLineEdit>
@@ -40,10 +39,7 @@ public:
         auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child());
         if (!child)
             return false;
-        // The editor is a line edit, or an editable combo box's.
-        auto *box = qobject_cast<QLineEdit *>(child);
-        if (auto *combo = qobject_cast<QComboBox *>(child))
-            box = combo->lineEdit();
+        QLineEdit *box = lineEditOf(child);
         const EditedCell cell = editedCell(child);
         if (!box || cell.grid != m_grid || !m_columns.contains(cell.column))
             return false;

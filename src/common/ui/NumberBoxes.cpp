@@ -384,12 +384,20 @@ namespace {
 }
 } // namespace
 
-double readBox(QLineEdit *box, const reader::Field &field, bool isQuantity)
+namespace {
+// What `box` holds read as its field reads it, named by its caption where
+// the field names nothing.
+reader::Reading readAs(const QLineEdit *box, reader::Field f, bool isQuantity)
 {
-    reader::Field f = field;
     if (f.name.isEmpty())
         f.name = boxName(box);
-    const reader::Reading r = isQuantity ? reader::quantity(box->text(), f) : reader::amount(box->text(), f);
+    return isQuantity ? reader::quantity(box->text(), f) : reader::amount(box->text(), f);
+}
+} // namespace
+
+double readBox(QLineEdit *box, const reader::Field &field, bool isQuantity)
+{
+    const reader::Reading r = readAs(box, field, isQuantity);
     if (!r.ok())
         refuse(box, r.refusal);
     return r.value;
@@ -397,20 +405,17 @@ double readBox(QLineEdit *box, const reader::Field &field, bool isQuantity)
 
 double readBox(QLineEdit *box)
 {
-    if (const BoxReader *r = readerOf(box); r && (r->kind == Kind::Amount || r->kind == Kind::Quantity))
-        return readBox(box, r->field, r->kind == Kind::Quantity);
+    if (const reader::Field *field = readerField(box))
+        return readBox(box, *field, readerOf(box)->kind == Kind::Quantity);
     return readBox(box, reader::Field{boxName(box)});
 }
 
 void refuseOutOfRange(QLineEdit *box)
 {
-    const BoxReader *r = readerOf(box);
-    if (!r || (r->kind != Kind::Amount && r->kind != Kind::Quantity))
+    const reader::Field *field = readerField(box);
+    if (!field)
         return;
-    reader::Field f = r->field;
-    if (f.name.isEmpty())
-        f.name = boxName(box);
-    const reader::Reading reading = r->kind == Kind::Quantity ? reader::quantity(box->text(), f) : reader::amount(box->text(), f);
+    const reader::Reading reading = readAs(box, *field, readerOf(box)->kind == Kind::Quantity);
     if (reading.fault == reader::Fault::TooLarge || reading.fault == reader::Fault::OutOfRange)
         refuse(box, reading.refusal);
 }

@@ -39,17 +39,6 @@ int setting(const char *key, int least, int most, int byDefault)
     return r.ok() ? int(r.value) : byDefault;
 }
 
-// The box a key sent to `watched` is typed into: a line edit, or an
-// editable combo box's, which takes the keys for it.
-QLineEdit *boxOf(QObject *watched)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(watched))
-        return edit;
-    if (auto *combo = qobject_cast<QComboBox *>(watched))
-        return combo->lineEdit();
-    return nullptr;
-}
-
 bool endsRun(const QKeyEvent *e)
 {
     const int k = e->key();
@@ -91,6 +80,15 @@ void noAutoDefault(QPushButton *b)
 }
 
 } // namespace
+
+QLineEdit *lineEditOf(QObject *watched)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(watched))
+        return edit;
+    if (auto *combo = qobject_cast<QComboBox *>(watched))
+        return combo->lineEdit();
+    return nullptr;
+}
 
 int readerKeyGap() { return setting("Input/ReaderKeyGap", 1, 79, 40); }
 int readerShortestRun() { return setting("Input/ReaderShortestRun", 2, 64, 4); }
@@ -161,7 +159,7 @@ bool ProgramInput::key(QObject *watched, QKeyEvent *event)
     // A release that never came (a key a program made) holds back no later one.
     if (event->type() == QEvent::KeyPress)
         m_swallowRelease = 0;
-    QLineEdit *box = boxOf(watched);
+    QLineEdit *box = lineEditOf(watched);
     const bool focused = watched == QApplication::focusWidget();
     if (!box) {
         // A key to anything else breaks a run (a key a box left travels on

@@ -69,6 +69,10 @@ private:
     int m_shortest;
 };
 
+// The box keys sent to `watched` are typed into: a line edit, or an
+// editable combo box's, which takes the keys for it; none for another widget.
+QLineEdit *lineEditOf(QObject *watched);
+
 // The longest time between two keys of a reader's run, in milliseconds: the
 // setting Input/ReaderKeyGap of Tarvelo.ini (1 to 79; a person's pace, 80 ms
 // and more, is always typing), else 40.
