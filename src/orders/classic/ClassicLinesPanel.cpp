@@ -213,27 +213,16 @@ bool ClassicLinesPanel::takeEditorLine()
 {
     if (!isEntering() || !editorHoldsALine())
         return true;
-    const QString where = texts::kLineNumber + QString::number(m_row + 1);
-    const auto refuse = [&](const QString &text, QComboBox *box) {
-        ui::Messages::warning(text + where);
-        box->setFocus();
-        return false;
-    };
-    if (cmbSabtGridCode->currentText().trimmed().isEmpty())
-        return refuse(texts::kNoItem, cmbSabtGridCode);
-    const QString quantity = cmbSabtGridTedad->currentText();
-    if (isNoQuantity(quantity))
-        return refuse(texts::kBadQuantity, cmbSabtGridTedad);
-    const MenuItemRow *item = m_menu.visibleItem(itemCode(cmbSabtGridCode->currentText()).value_or(0));
+    const MenuItemRow *item = editorItem(texts::kLineNumber + QString::number(m_row + 1));
     if (!item)
-        return refuse(texts::kUnknownItemCode, cmbSabtGridCode);
+        return false;
     // A new quantity of the row's own dish keeps the price chosen for it.
     const OrderLine &row = m_lines.value(m_row);
     if (!row.isEmpty() && row.code == item->code)
         return writeLine(row.unitPrice);
     if (item->specialPrice > 0) {
         // Which of its two prices the line takes is the order taker's to say.
-        commitLine();
+        showPriceChoice(*item);
         return false;
     }
     return writeLine(item->salePrice);
@@ -406,36 +395,44 @@ void ClassicLinesPanel::commitLine()
 {
     if (!isEntering())
         return;
-    if (cmbSabtGridCode->currentText().trimmed().isEmpty()) {
-        ui::Messages::warning(texts::kNoItem);
-        cmbSabtGridCode->setFocus();
+    const MenuItemRow *item = editorItem(QString());
+    if (!item)
         return;
-    }
-    const QString qty = cmbSabtGridTedad->currentText();
-    if (isNoQuantity(qty)) {
-        ui::Messages::warning(texts::kBadQuantity);
-        cmbSabtGridTedad->setFocus();
-        return;
-    }
-    // The code box may have been typed without its lookup: look it up now.
-    const MenuItemRow *item = m_menu.visibleItem(itemCode(cmbSabtGridCode->currentText()).value_or(0));
-    if (!item) {
-        ui::Messages::warning(texts::kUnknownItemCode);
-        cmbSabtGridCode->setFocus();
-        return;
-    }
     if (item->specialPrice > 0) {
-        showPrices(*item);
-        placeEditor();
-        GridPrice->show();
-        GridPrice->raise();
-        GridPrice->setFocus();
-        // Each line starts on the menu price; the arrows move to the other.
-        m_priceRow = 0;
-        GridPrice->selectRow(0);
+        showPriceChoice(*item);
         return;
     }
     writeLine(item->salePrice);
+}
+
+const MenuItemRow *ClassicLinesPanel::editorItem(const QString &where)
+{
+    const auto refuse = [&](const QString &text, QComboBox *box) -> const MenuItemRow * {
+        ui::Messages::warning(text + where);
+        box->setFocus();
+        return nullptr;
+    };
+    if (cmbSabtGridCode->currentText().trimmed().isEmpty())
+        return refuse(texts::kNoItem, cmbSabtGridCode);
+    if (isNoQuantity(cmbSabtGridTedad->currentText()))
+        return refuse(texts::kBadQuantity, cmbSabtGridTedad);
+    // The code box may have been typed without its lookup: look it up now.
+    const MenuItemRow *item = m_menu.visibleItem(itemCode(cmbSabtGridCode->currentText()).value_or(0));
+    if (!item)
+        return refuse(texts::kUnknownItemCode, cmbSabtGridCode);
+    return item;
+}
+
+void ClassicLinesPanel::showPriceChoice(const MenuItemRow &item)
+{
+    showPrices(item);
+    placeEditor();
+    GridPrice->show();
+    GridPrice->raise();
+    GridPrice->setFocus();
+    // Each line starts on the menu price; the arrows move to the other.
+    m_priceRow = 0;
+    GridPrice->selectRow(0);
 }
 
 void ClassicLinesPanel::choosePrice(int row)

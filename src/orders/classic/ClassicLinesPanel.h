@@ -78,6 +78,12 @@ private:
     bool writeLine(double unitPrice);
     void nextRow();
     void showPrices(const MenuItemRow &item);
+    // The dish the editor holds; none when it holds no code, no quantity or
+    // an unknown code, told (with `where` after the text) and the box
+    // focused.
+    const MenuItemRow *editorItem(const QString &where);
+    // The item's two prices offered for the line, the menu price first.
+    void showPriceChoice(const MenuItemRow &item);
     // Lays the line editor over the current row's cells and the price
     // chooser beside its quantity cell.
     void placeEditor();

@@ -1,5 +1,7 @@
 #pragma once
 // Texts of the classic order form, as the system shows them.
+#include "orders/core/OrderTexts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -62,7 +64,7 @@ inline const QString kCapNoPrint = QStringLiteral("فيش چاپ نشود");
 inline const QString kCapPicker = QStringLiteral("فرم انتخاب منو");
 inline const QString kCapCustomerFrame = QStringLiteral("اطلاعات مشتري");
 inline const QString kCapLinesFrame = QStringLiteral("اطلاعات سفارش");
-inline const QString kCapOrderAmount = QStringLiteral("مبلغ سفارش");
+inline const QString &kCapOrderAmount = orders::texts::kCapOrderAmount;
 inline const QString kCapService = QStringLiteral("مبلغ سرويس");
 inline const QString kCapDelivery = QStringLiteral("هزينه حمل");
 inline const QString kCapPackaging = QStringLiteral("بسته بندي");

@@ -164,12 +164,17 @@ std::optional<db::Loaded> InvoiceList::listedVersionOf(const db::Database &main,
     return listedRow(*row).version();
 }
 
-void InvoiceList::refuseIfChangedSinceListed(const db::Database &main, qint64 invoiceId, const db::Loaded &listed)
+bool InvoiceList::changedSinceListed(const db::Database &main, qint64 invoiceId, const db::Loaded &listed)
 {
     // The invoice as the list would read it now, under its row lock; one
     // gone since is changed too.
     const QVector<QSqlRecord> rows = main.rows(forInvoiceWrite(main, stampedRead()), {invoiceId});
-    if (rows.isEmpty() || *listedRow(rows.first()).version() != listed)
+    return rows.isEmpty() || *listedRow(rows.first()).version() != listed;
+}
+
+void InvoiceList::refuseIfChangedSinceListed(const db::Database &main, qint64 invoiceId, const db::Loaded &listed)
+{
+    if (changedSinceListed(main, invoiceId, listed))
         throw UserRefusal(db::texts::kChangedElsewhere);
 }
 

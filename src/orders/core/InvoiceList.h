@@ -99,6 +99,9 @@ public:
     // invoice, read under its row lock, differs from the row the list showed
     // (`listed`, its version from the list's read).
     static void refuseIfChangedSinceListed(const db::Database &main, qint64 invoiceId, const db::Loaded &listed);
+    // The same check, told rather than refused: true when the invoice differs
+    // from the listed row or is gone.
+    static bool changedSinceListed(const db::Database &main, qint64 invoiceId, const db::Loaded &listed);
     // The invoice's version as the list would read its row now (inside a
     // write: as that write leaves it); nothing when there is no such invoice.
     static std::optional<db::Loaded> listedVersionOf(const db::Database &main, qint64 invoiceId);

@@ -58,6 +58,18 @@ bool isNoQuantity(const QString &text)
 
 namespace {
 
+// A sign typed alone (the text trimmed): its digits are still to come.
+bool loneSign(const QString &t) { return t == QLatin1String("-") || t == QLatin1String("+") || t == QString(QChar(0x2212)); }
+
+// The text (trimmed) ends in a decimal separator; with `grouping`, in a
+// digit-group separator too.
+bool endsInSeparator(const QString &t, bool grouping)
+{
+    if (t.endsWith(QLatin1Char('.')) || t.endsWith(QLatin1Char('/')) || t.endsWith(QChar(0x066B)))
+        return true;
+    return grouping && (t.endsWith(QLatin1Char(',')) || t.endsWith(QChar(0x066C)));
+}
+
 bool startsWithMinus(const QString &text)
 {
     const QString t = text.trimmed();
@@ -77,13 +89,13 @@ reader::Reading unbounded(const QString &text)
 // tells whether it is one.
 bool quantityStillTyped(const QString &text)
 {
-    if (const QString t = text.trimmed(); t == QLatin1String("-") || t == QLatin1String("+") || t == QString(QChar(0x2212)))
+    if (loneSign(text.trimmed()))
         return true;
     const reader::Reading whole = unbounded(text);
     if (whole.ok())
         return whole.value == 0;
     QString t = text.trimmed();
-    if (t.isEmpty() || !(t.endsWith(QLatin1Char('.')) || t.endsWith(QLatin1Char('/')) || t.endsWith(QChar(0x066B))))
+    if (!endsInSeparator(t, false))
         return false;
     t.chop(1);
     return !t.trimmed().isEmpty() && unbounded(t).ok();
@@ -162,11 +174,9 @@ namespace {
 bool figureStillTyped(const QString &text, reader::Field field, bool quantity)
 {
     QString t = text.trimmed();
-    if (t == QLatin1String("-") || t == QLatin1String("+") || t == QString(QChar(0x2212)))
+    if (loneSign(t))
         return true;
-    if (t.isEmpty()
-        || !(t.endsWith(QLatin1Char('.')) || t.endsWith(QLatin1Char('/')) || t.endsWith(QChar(0x066B))
-             || t.endsWith(QLatin1Char(',')) || t.endsWith(QChar(0x066C))))
+    if (!endsInSeparator(t, true))
         return false;
     t.chop(1);
     field.required = true;

@@ -1,5 +1,6 @@
 #include "orders/core/OrderPricing.h"
 
+#include "common/core/Figures.h"
 #include "common/core/Money.h"
 
 #include "orders/core/OrderNumbers.h"
@@ -7,6 +8,7 @@
 
 #include <QSqlRecord>
 
+#include <array>
 #include <cmath>
 
 namespace tarvelo::orders {
@@ -56,8 +58,11 @@ std::optional<QString> refuseBadNumbers(const OrderRecord &record)
 {
     // Up to 15 digits: spelled out and shown in full, and exact in the double columns.
     const auto tooLarge = [](double v) { return !std::isfinite(v) || std::abs(v) >= kLargestAmount; };
+    const auto above = [](const reader::Field &field) { return reader::texts::above(field.name, field.most); };
     // A line's quantity as its box reads it, the same bound included.
     const reader::Field quantity = lineQuantityField(texts::kHeadQuantity);
+    const double mostPrice = figures::largest(figures::Kind::Price);
+    const double mostTotal = figures::largest(figures::Kind::Total);
     for (const OrderLine &l : record.storedLines()) {
         if (!(l.quantity > 0))
             return texts::kWrongQuantity;
@@ -66,29 +71,28 @@ std::optional<QString> refuseBadNumbers(const OrderRecord &record)
         if (l.quantity > kLargestQuantity || tooLarge(l.unitPrice) || tooLarge(l.amount))
             return texts::kAmountTooLarge;
         if (l.quantity > quantity.most)
-            return reader::texts::above(quantity.name, quantity.most);
+            return above(quantity);
         // A price or a line amount above what any menu or order holds (a
         // code read into the price box), named with the line's item.
-        const QString item = l.name.isEmpty() ? QString::number(l.code) : l.name;
-        if (const reader::Field price = priceField(texts::kHeadPrice + QLatin1Char(' ') + item); l.unitPrice > price.most)
-            return reader::texts::above(price.name, price.most);
-        if (const reader::Field amount = totalField(texts::kHeadAmount + QLatin1Char(' ') + item); l.amount > amount.most)
-            return reader::texts::above(amount.name, amount.most);
+        const auto item = [&] { return l.name.isEmpty() ? QString::number(l.code) : l.name; };
+        if (l.unitPrice > mostPrice)
+            return above(priceField(texts::kHeadPrice + QLatin1Char(' ') + item()));
+        if (l.amount > mostTotal)
+            return above(totalField(texts::kHeadAmount + QLatin1Char(' ') + item()));
     }
     const OrderAmounts &a = record.amounts;
-    for (double v : {a.linesTotal, a.service, a.delivery, a.packaging, a.discount, a.other, a.tax, a.payable,
-                     a.cashReceived, a.creditReceived, a.remaining})
-        if (tooLarge(v))
-            return texts::kAmountTooLarge;
-    // Every figure the order works out stays within the largest total.
-    const std::pair<double, const QString *> figures[] = {
+    const std::pair<double, const QString *> workedOut[] = {
         {a.linesTotal, &texts::kCapOrderAmount}, {a.service, &texts::kCapService},   {a.delivery, &texts::kCapDelivery},
         {a.packaging, &texts::kCapPackaging},    {a.discount, &texts::kCapDiscount}, {a.other, &texts::kCapOther},
         {a.tax, &texts::kCapTax},                {a.payable, &texts::kCapPayable},   {a.cashReceived, &texts::kCapCashReceived},
         {a.creditReceived, &texts::kCapCreditReceived}, {a.remaining, &texts::kHeadRemaining}};
-    for (const auto &[value, name] : figures)
-        if (value > totalField(*name).most)
-            return reader::texts::above(name->trimmed(), totalField(*name).most);
+    for (const auto &figure : workedOut)
+        if (tooLarge(figure.first))
+            return texts::kAmountTooLarge;
+    // Every figure the order works out stays within the largest total.
+    for (const auto &[value, name] : workedOut)
+        if (value > mostTotal)
+            return above(totalField(*name));
     // Stored, the parts must add up to a payable not below 0; a part below 0
     // would be stored as 0 and the parts would no longer add up.
     for (double v : {a.linesTotal, a.service, a.delivery, a.packaging, a.discount, a.other, a.tax, a.cashReceived,
@@ -132,30 +136,47 @@ std::optional<QString> refuseUnbalanced(TotalsProfile profile, bool roundPayable
     return std::nullopt;
 }
 
+namespace {
+
+// A box of typed amounts beyond the lines: its value, the caption its
+// largest value is named with, the caption a value below 0 is named with,
+// and the kind of figure it holds.
+struct TypedBox {
+    double value;
+    const QString *caption;
+    const QString *negativeCaption;
+    reader::Field (*field)(const QString &box);
+};
+
+std::array<TypedBox, 10> typedBoxes(const TypedAmounts &t)
+{
+    return {{{t.discountPercent, &texts::kCapDiscountPercent, &texts::kCapDiscount, percentField},
+             {t.discount, &texts::kCapDiscount, &texts::kCapDiscount, chargeField},
+             {t.otherPercent, &texts::kCapOtherPercent, &texts::kCapOther, percentField},
+             {t.other, &texts::kCapOther, &texts::kCapOther, chargeField},
+             {t.delivery, &texts::kCapDelivery, &texts::kCapDelivery, chargeField},
+             {t.service, &texts::kCapService, &texts::kCapService, chargeField},
+             {t.packaging, &texts::kCapPackaging, &texts::kCapPackaging, chargeField},
+             {t.tax, &texts::kCapTax, &texts::kCapTax, chargeField},
+             {t.creditReceived, &texts::kCapCreditReceived, &texts::kCapCreditReceived, receiptField},
+             {t.cashReceived, &texts::kCapCashReceived, &texts::kCapCashReceived, receiptField}}};
+}
+
+} // namespace
+
 std::optional<QString> refuseTypedAbove(const TypedAmounts &t)
 {
-    const std::pair<double, reader::Field> boxes[] = {
-        {t.discountPercent, percentField(texts::kCapDiscountPercent)}, {t.discount, chargeField(texts::kCapDiscount)},
-        {t.otherPercent, percentField(texts::kCapOtherPercent)},       {t.other, chargeField(texts::kCapOther)},
-        {t.delivery, chargeField(texts::kCapDelivery)},               {t.service, chargeField(texts::kCapService)},
-        {t.packaging, chargeField(texts::kCapPackaging)},             {t.tax, chargeField(texts::kCapTax)},
-        {t.creditReceived, receiptField(texts::kCapCreditReceived)},   {t.cashReceived, receiptField(texts::kCapCashReceived)}};
-    for (const auto &[value, field] : boxes)
-        if (const reader::Reading r = reader::stored(value, field); !r.ok())
+    for (const TypedBox &box : typedBoxes(t))
+        if (const reader::Reading r = reader::stored(box.value, box.field(*box.caption)); !r.ok())
             return r.refusal;
     return std::nullopt;
 }
 
 std::optional<QString> refuseNegativeTyped(const TypedAmounts &t)
 {
-    const std::pair<double, const QString *> boxes[] = {
-        {t.discountPercent, &texts::kCapDiscount}, {t.discount, &texts::kCapDiscount}, {t.otherPercent, &texts::kCapOther},
-        {t.other, &texts::kCapOther},              {t.delivery, &texts::kCapDelivery}, {t.service, &texts::kCapService},
-        {t.packaging, &texts::kCapPackaging},      {t.tax, &texts::kCapTax},           {t.creditReceived, &texts::kCapCreditReceived},
-        {t.cashReceived, &texts::kCapCashReceived}};
-    for (const auto &[value, caption] : boxes)
-        if (value < 0)
-            return texts::kNegativeInBox.arg(caption->trimmed());
+    for (const TypedBox &box : typedBoxes(t))
+        if (box.value < 0)
+            return texts::kNegativeInBox.arg(box.negativeCaption->trimmed());
     return std::nullopt;
 }
 

@@ -776,14 +776,16 @@ SaveResult OrderStore::update(const StoredOrder &loaded, const OrderRecord &reco
 void OrderStore::remove(const StoredOrder &loaded) const
 {
     const Grant grant = m_session.access.grant(kOrderRemoveRight);
+    if (auto refusal = deleteRefusal(&loaded, true))
+        throw UserRefusal(*refusal);
     const SaveStatements prepared(m_session);
-    db::retryOnConflict(m_session.main(), [&] { removeOnce(grant, loaded, true); });
+    db::retryOnConflict(m_session.main(), [&] { removeOnce(grant, loaded); });
 }
 
 void OrderStore::remove(const StoredOrder &loaded, const Grant &granted) const
 {
     const SaveStatements prepared(m_session);
-    db::retryOnConflict(m_session.main(), [&] { removeOnce(granted, loaded, false); });
+    db::retryOnConflict(m_session.main(), [&] { removeOnce(granted, loaded); });
 }
 
 SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded, const OrderRecord &input, bool settledOnSave,
@@ -871,10 +873,8 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     return r;
 }
 
-void OrderStore::removeOnce(const Grant &grant, const StoredOrder &loaded, bool orderRight) const
+void OrderStore::removeOnce(const Grant &grant, const StoredOrder &loaded) const
 {
-    if (auto refusal = orderRight ? deleteRefusal(&loaded, true) : std::nullopt)
-        throw UserRefusal(*refusal);
     const qint64 cashBox = cashBoxNumber();
     const db::Database &main = m_session.main();
     const qint64 id = loaded.record.header.id;

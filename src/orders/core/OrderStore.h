@@ -114,8 +114,7 @@ private:
     // One try of update() and remove(); a deadlock victim runs again.
     SaveResult updateOnce(const Grant &grant, const StoredOrder &loaded, const OrderRecord &record, bool settledOnSave,
                           bool correction) const;
-    // `orderRight`: the order forms' delete level is the one asked.
-    void removeOnce(const Grant &grant, const StoredOrder &loaded, bool orderRight) const;
+    void removeOnce(const Grant &grant, const StoredOrder &loaded) const;
     struct LogTarget;
     LogTarget logTarget() const;
     void step(const QString &name) const;

@@ -1,4 +1,6 @@
 #pragma once
+#include "orders/core/OrderTexts.h"
+
 #include <QString>
 
 // Texts of the courier trips form, the barcode dispatch window and the courier work reports.
@@ -19,7 +21,7 @@ inline const QString kStartTime = QStringLiteral("زمان حركت");
 inline const QString kEndTime = QStringLiteral("زمان بازگشت");
 inline const QString kDuration = QStringLiteral("مدت ");
 inline const QString kOrderAmount = QStringLiteral("مبلغ سفارش");
-inline const QString kReceived = QStringLiteral("مبلغ دريافتي");
+inline const QString &kReceived = orders::texts::kCapAmountReceived;
 inline const QString kDifference = QStringLiteral("مابه التفاوت");
 inline const QString kCustomerName = QStringLiteral("نام مشتري");
 inline const QString kCustomerAddress = QStringLiteral("آدرس مشتري");

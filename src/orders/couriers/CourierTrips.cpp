@@ -38,17 +38,16 @@ OpenerInvoice CourierTrips::opener(const QVariantMap &request) const
     o.id = request.value(lit(u"IdSefaresh")).toLongLong();
     const db::Database &d = m_session.main();
     if (o.id > 0) {
-        if (const auto inv = d.row(lit(u"SELECT DateSefaresh, NumberSefaresh, NameMoshtari, CodeMoshtari, AddressMoshtari, CurTotal, "
-                                        u"CurBaghi FROM Res_tblSefaresh WHERE IdSefaresh = ?"),
-                                   {o.id})) {
-            o.date = inv->value(0).toString();
-            o.number = inv->value(1).toLongLong();
-            o.customer = inv->value(2).toString();
-            o.customerCode = inv->value(3).toDouble();
-            o.address = inv->value(4).toString();
-            o.amount = QString::number(inv->value(o.mode == 1 ? 5 : 6).toDouble(), 'f', 0);
+        // The list's own read: the boxes' values and the version it keeps, from one row.
+        if (const auto inv = d.row(InvoiceList::stampedRead(), {o.id})) {
+            o.date = inv->value(lit(u"DateSefaresh")).toString();
+            o.number = inv->value(lit(u"NumberSefaresh")).toLongLong();
+            o.customer = inv->value(lit(u"NameMoshtari")).toString();
+            o.customerCode = inv->value(lit(u"CodeMoshtari")).toDouble();
+            o.address = inv->value(lit(u"AddressMoshtari")).toString();
+            o.amount = QString::number(inv->value(o.mode == 1 ? lit(u"CurTotal") : lit(u"CurBaghi")).toDouble(), 'f', 0);
+            o.version = InvoiceList::listedVersion(*inv);
         }
-        o.version = InvoiceList::listedVersionOf(d, o.id);
     }
     const auto take = [&](const char *key, auto apply) {
         if (request.contains(QString::fromLatin1(key)))

@@ -1,6 +1,4 @@
 #include "orders/takeaway/FrmSefareshEsayBigBiron.h"
-#include "common/core/AppError.h"
-#include "common/db/DbTexts.h"
 
 #include "callerid/calllist/FraCaller.h"
 #include "common/core/Numbers.h"
@@ -10,6 +8,7 @@
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/record/RecordController.h"
 #include "customers/core/CustomerRegister.h"
 #include "customers/sms/SmsQueue.h"
 #include "orders/core/OrderChoiceLists.h"
@@ -139,15 +138,13 @@ void FrmSefareshEsayBigBiron::saveMobile()
         return;
     // The register keeps a mobile as "09…" digits, so calls and SMS from this mobile find the customer.
     const QString typed = m_contact.mobile()->text();
-    try {
-        keepLookedUp(customers::CustomerRegister(m_session.main(), customers::RegisterKind::Restaurant, &m_session.access)
-                         .storeMobile(code, mobileDigits(typed), *shown.lookedUp));
-    } catch (const UserRefusal &r) {
-        // Changed elsewhere since: the customer is shown as the register holds him now.
-        if (r.text() == db::texts::kChangedElsewhere)
-            lookUpCustomer();
-        throw;
-    }
+    // Changed elsewhere since: the customer is shown as the register holds him now.
+    ui::RecordController::writeShown(
+        [&] {
+            keepLookedUp(customers::CustomerRegister(m_session.main(), customers::RegisterKind::Restaurant, &m_session.access)
+                             .storeMobile(code, mobileDigits(typed), *shown.lookedUp));
+        },
+        [this] { lookUpCustomer(); });
 }
 
 void FrmSefareshEsayBigBiron::refillCodeList(int limit)

@@ -22,7 +22,6 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QMap>
-#include <QSet>
 
 namespace tarvelo::sales {
 

@@ -12,9 +12,8 @@
 #include "orders/core/OrderStore.h"
 #include "sales/core/SalesTexts.h"
 
+#include <QSet>
 #include <QSqlRecord>
-
-#include <algorithm>
 
 namespace tarvelo::sales {
 
@@ -76,13 +75,9 @@ namespace {
 QStringList changedSinceListed(const db::Database &main, const QVector<CleanupRow> &listed)
 {
     QStringList changed;
-    for (const CleanupRow &row : listed) {
-        try {
-            orders::InvoiceList::refuseIfChangedSinceListed(main, row.id, db::shownVersion(row.version));
-        } catch (const UserRefusal &) {
+    for (const CleanupRow &row : listed)
+        if (orders::InvoiceList::changedSinceListed(main, row.id, db::shownVersion(row.version)))
             changed << QString::number(row.number);
-        }
-    }
     return changed;
 }
 } // namespace
@@ -122,8 +117,11 @@ int InvoiceCleanup::renumber(const QString &day, const QString &customerCode, co
     const QVector<CleanupRow> rows = list(day, QString());
     // Only the invoices the list showed, as it showed them, are numbered again.
     QStringList changed = changedSinceListed(main, listed);
+    QSet<qint64> listedIds;
+    for (const CleanupRow &l : listed)
+        listedIds.insert(l.id);
     for (const CleanupRow &r : rows)
-        if (std::none_of(listed.begin(), listed.end(), [&](const CleanupRow &l) { return l.id == r.id; }))
+        if (!listedIds.contains(r.id))
             changed << QString::number(r.number);
     if (!changed.isEmpty())
         throw UserRefusal(db::texts::changedElsewhereRows(changed));
