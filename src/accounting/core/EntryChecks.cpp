@@ -28,9 +28,7 @@ QString amountRefusal(const QString &text, double *value, const QString &emptyRe
         return bad;
     if (value)
         *value = read;
-    if (const double most = figures::largest(kind); read > most)
-        return reader::texts::above(name, most);
-    return {};
+    return figures::aboveLargest(read, kind, name).value_or(QString());
 }
 
 QString dateRefusal(const QString &text, QString *stored, const QString &emptyRefusal, const QString &name)

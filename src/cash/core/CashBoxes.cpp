@@ -25,8 +25,6 @@ const WriteRight kCashBoxAddRight{"cash.CashBoxes.add", kCashBoxFeature, 4, Acce
 const WriteRight kCashBoxUpdateRight{"cash.CashBoxes.update", kCashBoxFeature, 4, AccessLevels::defaultRefusal()};
 const WriteRight kCashBoxRemoveRight{"cash.CashBoxes.remove", kCashBoxFeature, 4, AccessLevels::defaultRefusal()};
 
-// The cash box's number as its box names it; the column keeps whole numbers.
-reader::Field numberField() { return figures::field(figures::Kind::Long, txt::kLblSandoghNum); }
 CashBox fromRecord(const QSqlRecord &r)
 {
     CashBox c;
@@ -59,6 +57,8 @@ db::ColumnValues valuesOf(const CashBoxEntry &e)
 }
 
 } // namespace
+
+reader::Field CashBoxes::numberField() { return figures::field(figures::Kind::Long, txt::kLblSandoghNum); }
 
 CashBoxes::CashBoxes(const Session &session) : m_session(session) {}
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/core/Reader.h"
 #include "common/db/RowStamp.h"
 
 #include <QString>
@@ -50,6 +51,8 @@ public:
     // True when an order carries this cash-box number.
     bool numberOnOrders(qint64 number) const;
 
+    // The cash box's number as its box names it; the column keeps whole numbers.
+    static reader::Field numberField();
     // The first failing check's message, or an empty text.
     static QString validate(const CashBoxEntry &entry);
     // New cash box: the number is the text's leading number. Returns IDSandogh.

@@ -1,6 +1,5 @@
 // The cash-box tab of the base-data form.
 #include "cash/interdata/frmInterData.h"
-#include "common/core/Figures.h"
 #include "common/ui/InputFilters.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/Texts.h"
@@ -50,7 +49,7 @@ void frmInterData::buildSandoghTab(QWidget *page)
     txtSandoghNum = box(SSFrame1, QStringLiteral("txtSandoghNum"));
     txtSandogName = box(SSFrame1, QStringLiteral("txtSandogName"));
     txtSandogDate = box(SSFrame1, QStringLiteral("txtSandogDate"));
-    ui::amountBox(txtSandoghNum, figures::field(figures::Kind::Long, txt::kLblSandoghNum));
+    ui::amountBox(txtSandoghNum, CashBoxes::numberField());
     cmdSandoghDate = button(SSFrame1, QStringLiteral("cmdSandoghDate"), QStringLiteral("..."));
     chkSandoghRaked = new QCheckBox(txt::kChkSandoghRaked, SSFrame1);
     chkSandoghRaked->setObjectName(QStringLiteral("chkSandoghRaked"));

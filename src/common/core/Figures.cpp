@@ -80,6 +80,14 @@ double largest(Kind kind)
     return *value;
 }
 
+std::optional<QString> aboveLargest(double value, Kind kind, const QString &name)
+{
+    const double most = largest(kind);
+    if (std::isfinite(value) && std::fabs(value) > most)
+        return reader::texts::above(name, most);
+    return std::nullopt;
+}
+
 reader::Field field(Kind kind, const QString &name, bool required)
 {
     const KindInfo &k = info(kind);

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // The largest value of every kind of figure a user types or the program
@@ -43,6 +44,11 @@ const KindInfo &info(Kind kind);
 // The largest value of `kind`: its setting read by the shared reader as a
 // figure above 0 (up to the kind's ceiling), else its default.
 double largest(Kind kind);
+
+// The refusal of a finite `value` whose size is above the largest of `kind`
+// (a code read off a barcode into the box), naming `name` and the largest;
+// none for any other value.
+std::optional<QString> aboveLargest(double value, Kind kind, const QString &name);
 
 // A field of `kind` named `name`: its largest value and decimals set.
 reader::Field field(Kind kind, const QString &name, bool required = true);

@@ -20,6 +20,10 @@ QString plainText(const QVariant &value);
 QString formatValue(const QVariant &value, const QString &format);
 QString formatNumber(double value, const QString &pattern);
 
+// A quantity (a count, portions, stock) as stored, grouped, its fraction too
+// (9,999,998.999, not 9,999,999).
+inline const QString kQuantityFormat = QStringLiteral("#,##0.###");
+
 // A telephone, code or number as its own left-to-right run, so that inside a
 // Persian line "021-44556677" does not print as "44556677-021".
 QString ltrRun(const QString &text);

@@ -223,29 +223,34 @@ void frmTalaAcc::showStoredList(qint64 contractId)
         }
 }
 
+const Stamped<ContractRecord> *frmTalaAcc::listed(qint64 id) const
+{
+    for (const Stamped<ContractRecord> &c : m_unposted)
+        if (c.id == id)
+            return &c;
+    return nullptr;
+}
+
 void frmTalaAcc::chooseContract(int row)
 {
     const QTableWidgetItem *key = GridAccSanad->item(row, 0);
     if (!key)
         return;
-    for (const Stamped<ContractRecord> &c : m_unposted) {
-        if (c.id != key->text().toLongLong()) // the id the list wrote in a read-only cell
-            continue;
-        m_contractId = c.id;
-        lblnumGh->setText(QString::number(c.number));
-        lblNameTaraf->setText(c.party);
+    // The id the list wrote in a read-only cell.
+    if (const Stamped<ContractRecord> *c = listed(key->text().toLongLong())) {
+        m_contractId = c->id;
+        lblnumGh->setText(QString::number(c->number));
+        lblNameTaraf->setText(c->party);
         // The party is a customer: its companies-and-persons entry is proposed by name.
-        const auto proposed = ContractPosting::proposedParty(m_parties, c.party);
+        const auto proposed = ContractPosting::proposedParty(m_parties, c->party);
         cmbParty->setCurrentIndex(proposed ? cmbParty->findData(*proposed) : 0);
     }
 }
 
 void frmTalaAcc::prepare()
 {
-    ContractRecord chosen;
-    for (const Stamped<ContractRecord> &c : m_unposted)
-        if (c.id == m_contractId)
-            chosen = c;
+    const Stamped<ContractRecord> *shown = listed(m_contractId);
+    const ContractRecord chosen = shown ? ContractRecord(*shown) : ContractRecord();
     PostingSetup setup;
     try {
         setup = m_posting.prepare(chosen);
@@ -294,15 +299,12 @@ void frmTalaAcc::post()
     request.numberText = txtNumberSanadAcc->text();
     request.date = txtDateSanadAcc->text();
     request.description = txtDescSanadAcc->text();
-    std::optional<db::Loaded> listed;
-    for (const Stamped<ContractRecord> &c : m_unposted)
-        if (c.id == request.contractId)
-            listed = c.loaded;
+    const Stamped<ContractRecord> *shown = listed(request.contractId);
     int number = 0;
     try {
         // The contract as the list shows it. With none chosen the posting
         // refuses before any version, and the stand-in matches no contract.
-        number = m_posting.post(request, listed ? *listed : db::Loaded(QByteArrayLiteral("none chosen")));
+        number = m_posting.post(request, shown ? shown->loaded : db::Loaded(QByteArrayLiteral("none chosen")));
     } catch (const UserRefusal &r) {
         ui::Messages::info(r.text());
         if (r.text() == texts::kPostNoDate || r.text() == texts::kPostNoDescription)

@@ -61,6 +61,8 @@ private:
     // list showed it: the list as stored, that contract chosen again if it
     // is still there.
     void showStoredList(qint64 contractId);
+    // The contract `id` as the list read it, or null when the list has none.
+    const Stamped<ContractRecord> *listed(qint64 id) const;
     void loadCodes();
     // The year's row as stored now, shown with its version.
     void showStoredCodes();

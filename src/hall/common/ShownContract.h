@@ -27,6 +27,15 @@ struct ShownContract {
         version = stored.loaded;
         written = stored;
     }
+    // Keeps the contract as it is stored after a refused write, or, once it
+    // is gone, no version: nothing of it is written from here on.
+    void keepStored(const std::optional<Stamped<ContractRecord>> &stored)
+    {
+        if (stored)
+            keep(*stored);
+        else
+            version.reset();
+    }
 };
 using SharedContract = std::shared_ptr<ShownContract>;
 

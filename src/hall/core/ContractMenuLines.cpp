@@ -67,7 +67,7 @@ QVector<Stamped<MenuLine>> ContractMenuLines::show(qint64 contractId, const db::
         return lines(contractId);
     const Grant grant = m_session.access.grant(kMenuLineCopy);
     db::inTransaction(db, grant, [&] {
-        refuseContractChangedSince(db, contractId, contract);
+        ContractService::lockAsShown(db, contractId, contract, false);
         db::lockTable(db, lit(u"Tal_QarardadSubMenu"));
         if (db.scalar(lit(u"SELECT 1 FROM Tal_QarardadSubMenu WHERE R_IdGhardad = ? LIMIT 1"), {contractId}).isValid())
             return; // another workstation copied it first
@@ -150,7 +150,7 @@ Stamped<MenuLine> ContractMenuLines::write(MenuLine line, const db::Loaded &cont
     }
     const db::Database &db = m_session.main();
     return db::inTransaction(db, grant, [&] {
-        refuseContractChangedSince(db, line.contractId, contract);
+        ContractService::lockAsShown(db, line.contractId, contract, false);
         if (loaded) {
             db::lockTable(db, lit(u"Tal_QarardadSubMenu"));
             if (db.row(kLineRow, {line.id}))
@@ -185,7 +185,7 @@ void ContractMenuLines::remove(qint64 contractId, const db::Loaded &contract, qi
     const Grant grant = m_session.access.grant(kMenuLineRemove);
     const db::Database &db = m_session.main();
     db::inTransaction(db, grant, [&] {
-        refuseContractChangedSince(db, contractId, contract);
+        ContractService::lockAsShown(db, contractId, contract, false);
         db::lockTable(db, lit(u"Tal_QarardadSubMenu"));
         if (db.row(kLineRow, {id})) // one deleted meanwhile is gone either way
             db::refuseIfChanged(db, loaded, kLineRow, {id});

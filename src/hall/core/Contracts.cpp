@@ -196,11 +196,6 @@ ContractAmountInputs amountInputs(const ContractRecord &c, const QVector<Service
 
 ContractService::ContractService(const Session &session) : m_session(session) {}
 
-void refuseContractChangedSince(const db::Database &db, qint64 contractId, const db::Loaded &shown)
-{
-    ContractService::lockAsShown(db, contractId, shown, false);
-}
-
 std::optional<Stamped<ContractRecord>> ContractService::load(qint64 id) const
 {
     return loadStamped<ContractRecord>(m_session.main(), kContractRow, id, fromRow);

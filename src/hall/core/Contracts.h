@@ -187,11 +187,6 @@ double remainingOf(const ContractRecord &c, double received);
 // "yyyy/mm/dd - HH:MM" of the working date and the clock.
 QString stampNow(const Session &session);
 
-// Inside a write of a contract's own rows (its menu, service and receipt
-// lines): the contract locked against its edit and its delete, and refused
-// when gone or changed since the screen showed it (`shown`, its version).
-void refuseContractChangedSince(const db::Database &db, qint64 contractId, const db::Loaded &shown);
-
 // What a write of one of a contract's service or receipt lines leaves: the
 // line's version, and the contract as the write stored it (its amounts
 // follow its lines), with its new version. The window that wrote the line

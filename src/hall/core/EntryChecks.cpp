@@ -51,9 +51,8 @@ double typed(const QString &text, const QString &what)
 namespace {
 double atMost(double value, const QString &what, figures::Kind kind)
 {
-    const double most = figures::largest(kind);
-    if (std::isfinite(value) && std::fabs(value) > most)
-        throw UserRefusal(reader::texts::above(what, most));
+    if (const std::optional<QString> refusal = figures::aboveLargest(value, kind, what))
+        throw UserRefusal(*refusal);
     return value;
 }
 } // namespace

@@ -33,15 +33,16 @@ bool isCount(const QString &text)
     return count.ok() && count.value < qint64(kLargestAmount);
 }
 
-// A charge's amount: whole rials above 0 ("1.500.000" is 1500000; "0.5" no
-// amount), up to the largest charge.
-std::optional<double> chargeAmount(const QString &text)
+// A charge's amount read by its box: whole rials above 0 ("1.500.000" is
+// 1500000; "0.5" no amount), up to the largest charge.
+std::optional<double> chargeAmount(const reader::Reading &r)
 {
-    const reader::Reading r = reader::amount(text, GuestHouseService::chargeField());
     if (!r.ok() || !(r.value > 0))
         return std::nullopt;
     return r.value;
 }
+
+std::optional<double> chargeAmount(const QString &text) { return chargeAmount(reader::amount(text, GuestHouseService::chargeField())); }
 
 // Within what the column keeps but above the largest of its kind.
 bool aboveItsLargest(const reader::Reading &r) { return r.fault == reader::Fault::OutOfRange; }
@@ -442,9 +443,10 @@ GuestCheck GuestHouseService::validate(const GuestCharge &c) const
         return {GuestField::Place, t::kPlaceMissing};
     if (calendar::storedJalaliDate(c.date).isEmpty())
         return {GuestField::Date, calendar::badDateRefusal(t::kChargeDate)};
-    if (const reader::Reading r = reader::amount(c.amount, chargeField()); aboveItsLargest(r))
-        return {GuestField::Amount, r.refusal};
-    if (!chargeAmount(c.amount))
+    const reader::Reading amount = reader::amount(c.amount, chargeField());
+    if (aboveItsLargest(amount))
+        return {GuestField::Amount, amount.refusal};
+    if (!chargeAmount(amount))
         return {GuestField::Amount, t::kChargeAmountWrong};
     return {};
 }

@@ -153,6 +153,17 @@ ContractServices::ContractServices(const Session &session) : m_session(session) 
 
 namespace {
 const QString kLineRow = QStringLiteral("SELECT * FROM Tal_QararKh WHERE IDQarKh = ?");
+
+// Line `id` of contract `contractId` as its list showed it: one changed,
+// deleted or moved to another contract since is said, not passed over.
+QSqlRecord lineAsShown(const db::Database &db, qint64 id, qint64 contractId, const db::Loaded &loaded)
+{
+    const QVector<QSqlRecord> now = db.rows(kLineRow, {id});
+    db::refuseIfChanged(loaded, now);
+    if (now.isEmpty() || now.first().value(lit(u"R_Qar")).toLongLong() != contractId)
+        throw UserRefusal(db::texts::kChangedElsewhere);
+    return now.first();
+}
 } // namespace
 
 std::optional<Stamped<ContractServiceLine>> ContractServices::load(qint64 id) const
@@ -218,12 +229,8 @@ ContractLineWritten ContractServices::write(ContractServiceLine &line, const db:
                                 {lit(u"MablaqKhColQar"), x.total}, {lit(u"DescKhQar"), x.description}};
         bool newService = !loaded;
         if (loaded) {
-            // A line of this contract as its list showed it; one deleted since is said.
-            const QVector<QSqlRecord> now = db.rows(kLineRow, {x.id});
-            db::refuseIfChanged(*loaded, now);
-            if (now.isEmpty() || now.first().value(lit(u"R_Qar")).toLongLong() != x.contractId)
-                throw UserRefusal(db::texts::kChangedElsewhere);
-            newService = now.first().value(lit(u"CodeKhQar")).toLongLong() != x.code;
+            const QSqlRecord now = lineAsShown(db, x.id, x.contractId, *loaded);
+            newService = now.value(lit(u"CodeKhQar")).toLongLong() != x.code;
         }
         // Like its name and price, a line keeps the ticks its service had
         // when it was sold: a later change in the catalogue leaves it alone.
@@ -254,11 +261,7 @@ Stamped<ContractRecord> ContractServices::remove(qint64 contractId, const db::Lo
     const db::Database &db = m_session.main();
     return db::inTransaction(db, grant, [&] {
         const ContractRecord stored = ContractService::lockAsShown(db, contractId, contract, true);
-        // Gone since it was shown: said, not passed over.
-        const QVector<QSqlRecord> now = db.rows(kLineRow, {id});
-        db::refuseIfChanged(loaded, now);
-        if (now.isEmpty() || now.first().value(lit(u"R_Qar")).toLongLong() != contractId)
-            throw UserRefusal(db::texts::kChangedElsewhere);
+        lineAsShown(db, id, contractId, loaded);
         AmountSettings settings = readAmountSettings(db, 0);
         settings.vatPercent = ContractService::signedVatPercent(db, stored, settings);
         db.exec(lit(u"DELETE FROM Tal_QararKh WHERE IDQarKh = ?"), {id});

@@ -125,8 +125,8 @@ SupplyCheck SupplyContractService::validate(const SupplyContract &c)
             if (check != AmountCheck::Ok && check != AmountCheck::Empty)
                 return {SupplyField::Lines, kNotANumber};
             // A code read off a barcode is no count of portions and no price.
-            if (const double most = figures::largest(f.kind); value > most)
-                return {SupplyField::Lines, reader::texts::above(f.name, most)};
+            if (const std::optional<QString> refusal = figures::aboveLargest(value, f.kind, f.name))
+                return {SupplyField::Lines, *refusal};
         }
     }
     // An edited contract left without dishes is refused like a new one.

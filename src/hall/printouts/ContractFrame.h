@@ -14,9 +14,7 @@ class Database;
 
 namespace tarvelo::hall {
 
-// A count of guests, portions or a service as stored, grouped, its fraction
-// too (99,998.999), and a share with its two places.
-inline const QString kHallQuantity = QStringLiteral("#,##0.###");
+// A share with its two places.
 inline const QString kHallPercent = QStringLiteral("#,##0.##");
 
 // What the contract form hands its printouts when print is pressed: each

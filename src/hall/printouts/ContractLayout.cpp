@@ -1,5 +1,6 @@
 #include "hall/printouts/ContractLayout.h"
 
+#include "common/report/Format.h"
 #include "common/db/Database.h"
 #include "common/text/Literal.h"
 
@@ -93,7 +94,7 @@ Section &ContractLayout::servicesDetail()
         .setBorder()
         .setAlign(Align::Center);
     d.field(lit(u"Field11"), lit(u"NameKhQarSub"), {4535, 10417, 0, 354}).setBorder().setCanGrow();
-    d.field(lit(u"Field15"), lit(u"TedadKhQar"), {3756, 4535, 0, 354}, kHallQuantity).setBorder().setAlign(Align::Center);
+    d.field(lit(u"Field15"), lit(u"TedadKhQar"), {3756, 4535, 0, 354}, report::kQuantityFormat).setBorder().setAlign(Align::Center);
     d.field(lit(u"Field17"), lit(u"MablaqKhQar"), {2268, 3756, 0, 354}, lit(u"#,##0")).setBorder().setAlign(Align::Center);
     d.field(lit(u"Field19"), lit(u"MablaqKhColQar"), {71, 2268, 0, 354}, lit(u"#,##0")).setBorder().setAlign(Align::Center);
     return d;

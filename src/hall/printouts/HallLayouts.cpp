@@ -69,7 +69,7 @@ RepTalarQarar2::RepTalarQarar2(const db::Database &db, QString restaurant, int u
     Section &d = detail(360);
     d.expression(lit(u"Field9"), [](const report::RowView &row) { return row.index() + 1; }, {10417, 11268, 0, 354}).setBorder().setAlign(Align::Center);
     d.field(lit(u"Field11"), lit(u"NameKhQarSub"), {4535, 10417, 0, 354}).setBorder().setCanGrow();
-    d.field(lit(u"Field15"), lit(u"TedadKhQar"), {3756, 4535, 0, 354}, kHallQuantity).setBorder().setAlign(Align::Center);
+    d.field(lit(u"Field15"), lit(u"TedadKhQar"), {3756, 4535, 0, 354}, report::kQuantityFormat).setBorder().setAlign(Align::Center);
     d.field(lit(u"Field17"), lit(u"MablaqKhQar"), {2268, 3756, 0, 354}, lit(u"#,##0")).setBorder().setAlign(Align::Center);
     d.field(lit(u"Field19"), lit(u"MablaqKhColQar"), {71, 2268, 0, 354}, lit(u"#,##0")).setBorder().setAlign(Align::Center);
     pageFooter(0);
@@ -204,7 +204,7 @@ RepTalarMenu::RepTalarMenu(QString restaurant, MenuPrintout menu) : m_restaurant
         else if (name == lit(u"Field11"))
             d.field(name, lit(u"NameKala"), place).setBorder().setCanGrow();
         else if (name == lit(u"Field21"))
-            d.field(name, lit(u"TedadVahed"), place, kHallQuantity).setBorder().setAlign(Align::Center);
+            d.field(name, lit(u"TedadVahed"), place, report::kQuantityFormat).setBorder().setAlign(Align::Center);
         else if (name == lit(u"Field15"))
             d.field(name, lit(u"DarasadKala"), place, kHallPercent).setBorder().setAlign(Align::Center);
         else
@@ -331,7 +331,7 @@ RepTalarQararList::RepTalarQararList(const Session &session, ContractListFilter 
             const QString col = QString::fromLatin1(column);
             const report::Place place{left, right, top, height};
             // The guest count is a figure too and reads grouped as the amounts do.
-            const QString format = amountColumns.contains(col) || col == lit(u"=") ? lit(u"#,##0") : col == lit(u"Tedad") ? kHallQuantity : QString();
+            const QString format = amountColumns.contains(col) || col == lit(u"=") ? lit(u"#,##0") : col == lit(u"Tedad") ? report::kQuantityFormat : QString();
             if (col == lit(u"#"))
                 d.expression(name, [](const report::RowView &row) { return row.index() + 1; }, place).setBorder().setAlign(Align::Center);
             else

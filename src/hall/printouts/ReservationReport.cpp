@@ -1,4 +1,5 @@
 #include "hall/printouts/ReservationReport.h"
+#include "common/report/Format.h"
 #include "common/core/Reader.h"
 
 #include "common/core/Numbers.h"
@@ -21,8 +22,6 @@ using report::Section;
 namespace {
 FontSpec koodak(double size = 11.5, bool bold = false) { return FontSpec{lit(u"B Koodak"), size, bold}; }
 const QColor kGrey(224, 224, 224);
-// A count prints as stored, its fraction too, grouped as every figure.
-const QString kCount = lit(u"#,##0.###");
 } // namespace
 
 ReservationReportChoice ReservationReportChoice::fromValue(const QVariant &value)
@@ -79,7 +78,7 @@ RepNewRezerv01::RepNewRezerv01(const db::Database &db, QString restaurant, QStri
     g.header.label(lit(u"lblNameMoshtari"), {9354, 10772, 71, 425}, lit(u"نوع مشتري")).setFontSize(8.5).setAlign(Align::Left).setOpaque(kGrey).setBorder();
     g.header.field(lit(u"Field37"), lit(u"GroupTitle"), {71, 9354, 71, 425}).setFont(koodak(11.5, true)).setBorder();
     g.footer.label(lit(u"Label57"), {3685, 4890, 0, 425}, lit(u":جمع")).setFont(koodak()).setAlign(Align::Left).setOpaque(kGrey).setBorder();
-    g.footer.summary(lit(u"Field40"), lit(u"SumOfTedadTolid"), report::Summary::Sum, report::SummaryScope::Group, {2764, 3685, 0, 425}, kCount)
+    g.footer.summary(lit(u"Field40"), lit(u"SumOfTedadTolid"), report::Summary::Sum, report::SummaryScope::Group, {2764, 3685, 0, 425}, report::kQuantityFormat)
         .setFont(koodak(11.5, true))
         .setAlign(Align::Center)
         .setBorder();
@@ -91,13 +90,13 @@ RepNewRezerv01::RepNewRezerv01(const db::Database &db, QString restaurant, QStri
     d.field(lit(u"Field33"), lit(u"DateTolid"), {9354, 10772, 0, 425}).setFont(koodak()).setAlign(Align::Center).setBorder();
     d.field(lit(u"Field42"), lit(u"NameMoshtar"), {6449, 9354, 0, 425}).setFont(koodak(11.5, true)).setBorder();
     d.field(lit(u"Field35"), lit(u"NameGhaza"), {3685, 6449, 0, 425}).setFont(koodak(11.5, true)).setBorder();
-    d.field(lit(u"Field43"), lit(u"SumOfTedadTolid"), {2764, 3685, 0, 425}, kCount).setFont(koodak(11.5, true)).setAlign(Align::Center).setBorder();
+    d.field(lit(u"Field43"), lit(u"SumOfTedadTolid"), {2764, 3685, 0, 425}, report::kQuantityFormat).setFont(koodak(11.5, true)).setAlign(Align::Center).setBorder();
     d.field(lit(u"Field46"), lit(u"MablaghGhaza"), {1701, 2764, 0, 425}, lit(u"#,##0")).setFont(koodak(11.5, true)).setAlign(Align::Center).setBorder();
     d.field(lit(u"txtTotal"), lit(u"Amount"), {71, 1701, 0, 425}, lit(u"#,##0")).setFont(koodak(11.5, true)).setAlign(Align::Center).setBorder();
     pageFooter(0).visible = false;
     Section &rf = reportFooter(480);
     rf.label(lit(u"Label58"), {3685, 4890, 0, 425}, lit(u":جمع کل")).setFont(koodak(11.5, true)).setAlign(Align::Left).setOpaque(kGrey).setBorder();
-    rf.summary(lit(u"Field41"), lit(u"SumOfTedadTolid"), report::Summary::Sum, report::SummaryScope::Report, {2764, 3685, 0, 425}, kCount)
+    rf.summary(lit(u"Field41"), lit(u"SumOfTedadTolid"), report::Summary::Sum, report::SummaryScope::Report, {2764, 3685, 0, 425}, report::kQuantityFormat)
         .setFont(koodak(11.5, true))
         .setAlign(Align::Center)
         .setBorder();

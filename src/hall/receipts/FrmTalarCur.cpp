@@ -135,15 +135,14 @@ void FrmTalarCur::describeContract()
 
 void FrmTalarCur::takeStoredContract()
 {
-    if (const auto stored = ContractService(m_session).load(m_context.contractId)) {
-        m_context.contract->keep(*stored);
+    const auto stored = ContractService(m_session).load(m_context.contractId);
+    m_context.contract->keepStored(stored);
+    if (stored) {
         m_context.partyCode = stored->partyCode;
         m_context.partyName = stored->party;
         m_context.numberText = QString::number(stored->number);
         m_context.runDateText = stored->runDate;
         describeContract();
-    } else {
-        m_context.contract->version.reset(); // gone: no receipt of it is written
     }
     fill();
 }

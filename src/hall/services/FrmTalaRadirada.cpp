@@ -357,10 +357,7 @@ void FrmTalaRadirada::takeStoredContract()
 {
     if (m_mode != ContractLines)
         return;
-    if (const auto stored = ContractService(m_session).load(m_contractId))
-        m_contract->keep(*stored);
-    else
-        m_contract->version.reset(); // gone: no line of it is written
+    m_contract->keepStored(ContractService(m_session).load(m_contractId));
 }
 
 bool FrmTalaRadirada::mayWriteLines(int level, const QString &refusal) const

@@ -1,4 +1,5 @@
 #include "sales/layouts/RepNewLayouts.h"
+#include "common/report/Format.h"
 #include "common/session/Session.h"
 #include "sales/core/SalesTexts.h"
 
@@ -169,10 +170,8 @@ RepNew07::RepNew07(const Session &session, QString dateFrom, QString dateTo)
     g.header.label(QStringLiteral("Label50"), {w - 1200, w, 0, 300}, kGoodsName);
     g.header.field(QStringLiteral("Field25"), QStringLiteral("NameGhaza"), {w - 5000, w - 1200, 0, 300});
     report::Section &d = detail(300);
-    // A quantity prints as stored, its fraction too (999.999, not 1,000).
-    const QString quantity = QStringLiteral("#,##0.###");
     struct Column { const char *name; const char *field; QString format; };
-    const QVector<Column> columns = {{"Field21", "NameGhaza", QString()}, {"Field22", "SumOfTedadSefaresh", quantity},
+    const QVector<Column> columns = {{"Field21", "NameGhaza", QString()}, {"Field22", "SumOfTedadSefaresh", report::kQuantityFormat},
                                      {"Field34", "LastOfMablaghVahesd", kMoney}, {"Field35", "LastOfCurTamam", kMoney},
                                      {"Field36", "SumOfMablaghCol", kMoney}, {"txtSobsid", "Sobsid", kMoney}};
     for (int i = 0; i < columns.size(); ++i)

@@ -28,8 +28,6 @@ using report::SummaryScope;
 namespace {
 
 const QString kSalesMoney = QStringLiteral("#,##0");
-// A quantity prints as stored, its fraction too (999.999, not 1,000).
-const QString kSalesQuantity = QStringLiteral("#,##0.###");
 const QString kFooterCharges = QStringLiteral("سرويس، ماليات و ساير");
 
 QString grouped(double v) { return report::formatNumber(v, QStringLiteral("#,#")); }
@@ -258,15 +256,15 @@ RptForoshKalaHot::RptForoshKalaHot(SalesLayoutInput input) : m_in(std::move(inpu
     const int gap = (report::kFigureGap * 10 + 8) / 9;
     d.field(QStringLiteral("txtName"), QStringLiteral("NumberSefaresh"), {edge[2] + gap, edge[1], 0, 300});
     d.field(QStringLiteral("Field1"), QStringLiteral("DateSefaresh"), {edge[3] + gap, edge[2], 0, 300}).setFontSize(7);
-    d.field(QStringLiteral("Field2"), QStringLiteral("TedadSefaresh"), {edge[4] + gap, edge[3], 0, 300}, kSalesQuantity);
+    d.field(QStringLiteral("Field2"), QStringLiteral("TedadSefaresh"), {edge[4] + gap, edge[3], 0, 300}, report::kQuantityFormat);
     d.field(QStringLiteral("Field3"), QStringLiteral("MablaghVahesd"), {edge[5] + gap, edge[4], 0, 300}, kSalesMoney);
     d.field(QStringLiteral("Field5"), QStringLiteral("MablaghCol"), {edge[6], edge[5], 0, 300}, kSalesMoney);
 
     g.footer.field(QStringLiteral("Field21"), QStringLiteral("NameGhaza"), {2600, w, 0, 300});
-    g.footer.summary(QStringLiteral("Field22"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Group, {1600, 2600, 0, 300}, kSalesQuantity);
+    g.footer.summary(QStringLiteral("Field22"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Group, {1600, 2600, 0, 300}, report::kQuantityFormat);
     g.footer.summary(QStringLiteral("Field24"), QStringLiteral("MablaghCol"), Summary::Sum, SummaryScope::Group, {0, 1600, 0, 300}, kSalesMoney);
     g.footer.label(QStringLiteral("lbl1"), {3400, w, 0, 300}, kHeadQuantity);
-    g.footer.summary(QStringLiteral("Field28"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Group, {2400, 3400, 0, 300}, kSalesQuantity);
+    g.footer.summary(QStringLiteral("Field28"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Group, {2400, 3400, 0, 300}, report::kQuantityFormat);
     g.footer.label(QStringLiteral("lbl2"), {1400, 2400, 0, 300}, kHeadLineAmount);
     g.footer.summary(QStringLiteral("Field29"), QStringLiteral("MablaghCol"), Summary::Sum, SummaryScope::Group, {0, 1400, 0, 300}, kSalesMoney);
     pageFooter(0);
@@ -422,23 +420,23 @@ RptForoshKala::RptForoshKala(SalesLayoutInput input, bool forExport) : m_in(std:
     for (int i = 0; i < fields.size(); ++i) {
         const bool number = i == 3 || i >= 5;
         report::Control &cell = d.field(QStringLiteral("txt") + fields[i], fields[i], {col(i + 2).first, col(i + 2).second, 0, 300},
-                                        i == 3 ? kSalesQuantity : number ? kSalesMoney : QString());
+                                        i == 3 ? report::kQuantityFormat : number ? kSalesMoney : QString());
         cell.setCanGrow(fields[i] == QLatin1String("NameGhaza")); // a long name wraps before it shrinks
     }
     g.footer.field(QStringLiteral("Field21"), QStringLiteral("NameGhaza"), {w - 4000, w, 0, 300});
-    g.footer.summary(QStringLiteral("Field22"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Group, {w - 6000, w - 4000, 0, 300}, kSalesQuantity);
+    g.footer.summary(QStringLiteral("Field22"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Group, {w - 6000, w - 4000, 0, 300}, report::kQuantityFormat);
     g.footer.summary(QStringLiteral("Field24"), QStringLiteral("MablaghCol"), Summary::Sum, SummaryScope::Group, {w - 8000, w - 6000, 0, 300}, kSalesMoney);
     g.footer.field(QStringLiteral("FieldPrice"), QStringLiteral("MablaghVahesd"), {0, w - 8000, 0, 300}, kSalesMoney);
     if (!forExport) {
         g.footer.label(QStringLiteral("lbl1"), {col(5).first, col(5).second, 0, 300}, kHeadQuantity);
         g.footer.summary(QStringLiteral("Field28"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Group,
-                         {col(6).first, col(6).second, 0, 300}, kSalesQuantity);
+                         {col(6).first, col(6).second, 0, 300}, report::kQuantityFormat);
         g.footer.label(QStringLiteral("lbl2"), {col(7).first, col(7).second, 0, 300}, kHeadLineAmount);
         g.footer.summary(QStringLiteral("Field29"), QStringLiteral("MablaghCol"), Summary::Sum, SummaryScope::Group,
                          {col(8).first, col(8).second, 0, 300}, kSalesMoney);
         report::Section &f = reportFooter(1000);
         f.line(QStringLiteral("Line1"), {0, 0}, {double(w), 0});
-        f.summary(QStringLiteral("SumTedad"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Report, {w - 6000, w - 4000, 50, 300}, kSalesQuantity);
+        f.summary(QStringLiteral("SumTedad"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Report, {w - 6000, w - 4000, 50, 300}, report::kQuantityFormat);
         f.summary(QStringLiteral("SumMablagh"), QStringLiteral("MablaghCol"), Summary::Sum, SummaryScope::Report, {w - 8000, w - 6000, 50, 300}, kSalesMoney);
         f.label(QStringLiteral("Label54"), {w - 2000, w, 600, 300}, kSignUser);
         f.label(QStringLiteral("Label55"), {w / 2 - 1000, w / 2 + 1000, 600, 300}, kSignAccountant);
@@ -558,13 +556,13 @@ RptForoshSorat::RptForoshSorat(SalesLayoutInput input, int statement) : m_in(std
     d.field(QStringLiteral("txtMablagh"), QStringLiteral("MablaghCol"), {col(first + 3).first, col(first + 3).second, 0, 300}, kSalesMoney);
     g.footer.label(QStringLiteral("Label8"), {col(first).first, col(first).second, 50, 300}, kInvoiceTotal);
     g.footer.summary(QStringLiteral("sumTedad"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Group,
-                     {col(first + 1).first, col(first + 1).second, 50, 300}, kSalesQuantity);
+                     {col(first + 1).first, col(first + 1).second, 50, 300}, report::kQuantityFormat);
     g.footer.summary(QStringLiteral("sumMablagh"), QStringLiteral("MablaghCol"), Summary::Sum, SummaryScope::Group,
                      {col(first + 3).first, col(first + 3).second, 50, 300}, kSalesMoney);
     report::Section &f = reportFooter(500);
     f.label(QStringLiteral("Label9"), {col(first).first, col(first).second, 100, 300}, kStatementTotal);
     f.summary(QStringLiteral("totalTedad"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Report,
-              {col(first + 1).first, col(first + 1).second, 100, 300}, kSalesQuantity);
+              {col(first + 1).first, col(first + 1).second, 100, 300}, report::kQuantityFormat);
     f.summary(QStringLiteral("totalMablagh"), QStringLiteral("MablaghCol"), Summary::Sum, SummaryScope::Report,
               {col(first + 3).first, col(first + 3).second, 100, 300}, kSalesMoney);
 }

@@ -31,14 +31,11 @@ const QVector<std::pair<const char *, const char *>> kSums = {
     {"Field38", "txtRAR"}, {"txtRTSum", "txtRT"}, {"txtTKSum", "txtTK"}, {"Field39", "txtTKR"}, {"txtTASum", "txtTA"},
     {"Field40", "txtTAR"}, {"txtTTSum", "txtTT"}, {"txtCurRSum", "txtCurR"}, {"txtCurTSum", "txtCurT"}};
 
-// A quantity prints as stored, its fraction too (999.999, not 1,000).
-const QString kStaffQuantity = QStringLiteral("#,##0.###");
-
 // The quantity cells of a line (each amount cell ends with R or starts with txtCur).
 bool isQuantityCell(const QString &cell) { return !cell.endsWith(u'R') && !cell.startsWith(QLatin1String("txtCur")); }
 
 QString number(double v) { return report::formatNumber(v, kStaffMoney); }
-QString quantity(double v) { return report::formatNumber(v, kStaffQuantity); }
+QString quantity(double v) { return report::formatNumber(v, report::kQuantityFormat); }
 
 } // namespace
 
@@ -86,14 +83,14 @@ RptForoshKarmandi::RptForoshKarmandi(const Session &session, QVector<StaffMealRo
     const QVector<std::pair<int, const char *>> pairs = {{3, "txtRK"}, {4, "txtRM"}, {5, "txtRA"}, {7, "txtTK"}, {8, "txtTA"}};
     for (const auto &[n, name] : pairs) {
         const QString q = QString::fromLatin1(name);
-        d.field(q, q, {cell(n).first, cell(n).second, 0, 300}, kStaffQuantity);
+        d.field(q, q, {cell(n).first, cell(n).second, 0, 300}, report::kQuantityFormat);
         d.field(q + u'R', q + u'R', {cell(n).first, cell(n).second, 300, 300}, kStaffMoney);
     }
     const QVector<std::pair<int, const char *>> singles = {{6, "txtRT"},    {9, "txtTT"},    {10, "txtTTT"},
                                                            {11, "txtCurR"}, {12, "txtCurT"}, {13, "txtCurTT"}};
     for (const auto &[n, name] : singles) {
         const QString c = QString::fromLatin1(name);
-        d.field(c, c, {cell(n).first, cell(n).second, 0, 300}, isQuantityCell(c) ? kStaffQuantity : kStaffMoney);
+        d.field(c, c, {cell(n).first, cell(n).second, 0, 300}, isQuantityCell(c) ? report::kQuantityFormat : kStaffMoney);
     }
     pageFooter(0);
 

@@ -14,7 +14,9 @@
 #include <QSqlRecord>
 
 #include <map>
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace tarvelo::stock {
 
@@ -111,17 +113,31 @@ bool listable(const QSqlRecord &h, Listable which)
 
 qint64 numberOf(const QSqlRecord &h) { return qint64(h.value(QStringLiteral("txtNumberSanad")).toDouble()); }
 
-// Whether a listed header lay inside the range as the list showed it.
-bool inRangeAsListed(const QSqlRecord &h, const DocumentRange &r)
-{
-    if (!r.numberFrom.isEmpty() && !r.numberTo.isEmpty()) {
-        const qint64 n = numberOf(h);
-        return n >= qint64(reader::code(r.numberFrom, QStringLiteral("از شماره")).orRefuse())
-               && n <= qint64(reader::code(r.numberTo, QStringLiteral("تا شماره")).orRefuse());
+// Whether a listed header lay inside the range as the list showed it; the
+// range's numbers are read once, not at every header.
+class RangeAsListed {
+public:
+    explicit RangeAsListed(const DocumentRange &r) : m_range(r)
+    {
+        if (!r.numberFrom.isEmpty() && !r.numberTo.isEmpty())
+            m_numbers = std::pair{qint64(reader::code(r.numberFrom, QStringLiteral("از شماره")).orRefuse()),
+                                  qint64(reader::code(r.numberTo, QStringLiteral("تا شماره")).orRefuse())};
     }
-    const QString date = h.value(QStringLiteral("txtDateSanad")).toString();
-    return date >= r.dateFrom && date <= r.dateTo;
-}
+
+    bool holds(const QSqlRecord &h) const
+    {
+        if (m_numbers) {
+            const qint64 n = numberOf(h);
+            return n >= m_numbers->first && n <= m_numbers->second;
+        }
+        const QString date = h.value(QStringLiteral("txtDateSanad")).toString();
+        return date >= m_range.dateFrom && date <= m_range.dateTo;
+    }
+
+private:
+    const DocumentRange &m_range;
+    std::optional<std::pair<qint64, qint64>> m_numbers;
+};
 
 // Inside the action's transaction, under the headers' lock: refuses the
 // whole range, naming the documents, when one the list showed in it changed
@@ -142,8 +158,9 @@ void refuseUnlisted(const db::Database &main, const QString &where, const QVaria
         if (shown == listed.versions.end() ? listable(h, which) : shown->second != versions.at(id))
             refused << QString::number(numberOf(h));
     }
+    const RangeAsListed asListed(range);
     for (const QSqlRecord &h : listed.rows)
-        if (!present.count(h.value(QStringLiteral("IdSanad")).toLongLong()) && inRangeAsListed(h, range))
+        if (!present.count(h.value(QStringLiteral("IdSanad")).toLongLong()) && asListed.holds(h))
             refused << QString::number(numberOf(h));
     if (!refused.isEmpty())
         throw UserRefusal(db::texts::changedElsewhereRows(refused));

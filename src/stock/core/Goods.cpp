@@ -80,7 +80,6 @@ reader::Field reorderLevelField()
 
 namespace {
 const QString kCodeBox = QStringLiteral("كد كالا");
-reader::Field reorderField() { return reorderLevelField(); }
 } // namespace
 
 std::optional<GoodsProblem> GoodsService::check(const GoodsEntry &e, qint64 id) const
@@ -95,7 +94,7 @@ std::optional<GoodsProblem> GoodsService::check(const GoodsEntry &e, qint64 id) 
         return GoodsProblem{texts::noCategory(), QStringLiteral("cmbTypeKala")};
     if (const reader::CodeReading code = reader::code(e.code, kCodeBox); !code.ok())
         return GoodsProblem{code.refusal, QStringLiteral("txtCodeKala")};
-    if (const reader::Reading level = reader::quantity(e.reorderLevel, reorderField()); !level.ok())
+    if (const reader::Reading level = reader::quantity(e.reorderLevel, reorderLevelField()); !level.ok())
         return GoodsProblem{level.refusal, QStringLiteral("txtTajdidSefaresh")};
     if (m_session.main()
             .row(QStringLiteral("SELECT 1 FROM Res_tblKala WHERE txtCodeKala = ? AND idKala <> ?"),
@@ -140,7 +139,7 @@ qint64 GoodsService::write(const GoodsEntry &e, qint64 id, const db::Loaded *loa
                                          {QStringLiteral("txtNameKala"), e.name},
                                          {QStringLiteral("cmbVahedAsli"), e.unit},
                                          {QStringLiteral("cmbTypeKala"), e.category},
-                                         {QStringLiteral("txtTajdidSefaresh"), reader::quantity(e.reorderLevel, reorderField()).orRefuse()},
+                                         {QStringLiteral("txtTajdidSefaresh"), reader::quantity(e.reorderLevel, reorderLevelField()).orRefuse()},
                                          {QStringLiteral("chkKalaRaked"), e.inactive ? 1 : 0}};
         if (!loaded)
             return main.insert(QStringLiteral("Res_tblKala"), values, QStringLiteral("idKala"));

@@ -22,8 +22,6 @@ namespace tarvelo::stock {
 namespace {
 const QString kCustomerBox = QStringLiteral("كد مشتري");
 const QString kDateBox = QStringLiteral("تاريخ توليد");
-reader::Field productionCount() { return productionCountField(); }
-
 
 bool emptyLine(const ProductionLine &l) { return l.name.isEmpty(); }
 
@@ -95,7 +93,7 @@ std::optional<ProductionProblem> ProductionOrders::check(const ProductionOrder &
     for (qsizetype i = 0; i < o.lines.size(); ++i) {
         if (i == o.lines.size() - 1 && emptyLine(o.lines[i]))
             break;
-        if (const reader::Reading q = reader::amount(o.lines[i].quantity, productionCount()); !q.ok())
+        if (const reader::Reading q = reader::amount(o.lines[i].quantity, productionCountField()); !q.ok())
             return ProductionProblem{q.refusal, QString()};
     }
     return std::nullopt;
@@ -155,7 +153,7 @@ qint64 ProductionOrders::write(const ProductionOrder &o, const QString &shownDay
             main.insert(QStringLiteral("Res_tblTolidSub"), {{QStringLiteral("R_Num_Tolid"), number},
                                                             {QStringLiteral("CodeGhaza"), reader::code(l.code, QStringLiteral("كد غذا")).orRefuse()},
                                                             {QStringLiteral("NameGhaza"), l.name},
-                                                            {QStringLiteral("TedadTolid"), reader::amount(l.quantity, productionCount()).orRefuse()},
+                                                            {QStringLiteral("TedadTolid"), reader::amount(l.quantity, productionCountField()).orRefuse()},
                                                             {QStringLiteral("DescTolid"), l.description},
                                                             {QStringLiteral("DateTolid"), date},
                                                             {QStringLiteral("SaleMali"), m_session.fiscalYear.toInt()}},

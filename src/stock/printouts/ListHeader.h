@@ -28,7 +28,4 @@ void fillListHeader(report::Report &layout, const Session &session);
 
 // Left and right edges of columns of these widths, laid from the right.
 QVector<std::pair<int, int>> columnsFromRight(const QVector<int> &widths);
-// A stock quantity as stored, grouped, its fraction too (9,999,998.999).
-inline const QString kStockQuantity = QStringLiteral("#,##0.###");
-
 } // namespace tarvelo::stock::printouts

@@ -1,4 +1,5 @@
 #include "stock/printouts/RptAnbarAsnad.h"
+#include "common/report/Format.h"
 #include "common/report/Output.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
@@ -32,13 +33,13 @@ RptAnbarAsnad::RptAnbarAsnad(const Session &session, LineReportFilter filter) : 
     d.field(QStringLiteral("Field4"), QStringLiteral("DescKala"), {c[3].first, c[3].second, 0, 300});
     // Each figure keeps a figure gap from the column at its left.
     const auto figure = [&](int i, int top) { return report::Place{c[i].first + report::kFigureGap, c[i].second, top, 300}; };
-    d.field(QStringLiteral("txtKharid"), QStringLiteral("Meghdar"), figure(4, 0), kStockQuantity);
+    d.field(QStringLiteral("txtKharid"), QStringLiteral("Meghdar"), figure(4, 0), report::kQuantityFormat);
     d.field(QStringLiteral("txtMasraf"), QStringLiteral("MablaghVahed"), figure(5, 0), kMoney);
     d.field(QStringLiteral("txtMandeh"), QStringLiteral("MablaghCol"), figure(6, 0), kMoney);
     pageFooter(0);
     report::Section &f = reportFooter(400);
     f.summary(QStringLiteral("Field5"), QStringLiteral("Meghdar"), report::Summary::Sum, report::SummaryScope::Report, figure(4, 60),
-              kStockQuantity);
+              report::kQuantityFormat);
     f.summary(QStringLiteral("Field6"), QStringLiteral("MablaghVahed"), report::Summary::Sum, report::SummaryScope::Report, figure(5, 60),
               kMoney);
     f.summary(QStringLiteral("Field7"), QStringLiteral("MablaghCol"), report::Summary::Sum, report::SummaryScope::Report, figure(6, 60),

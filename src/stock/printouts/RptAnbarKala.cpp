@@ -1,4 +1,5 @@
 #include "stock/printouts/RptAnbarKala.h"
+#include "common/report/Format.h"
 #include "common/report/Output.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
@@ -28,7 +29,7 @@ RptAnbarKala::RptAnbarKala(const Session &session, GoodsSearch search) : m_sessi
     const char *fields[] = {"txtCodeKala", "txtNameKala", "cmbVahedAsli", "cmbTypeKala", "txtTajdidSefaresh"};
     for (int i = 0; i < 5; ++i)
         d.field(QLatin1String(fields[i]), QLatin1String(fields[i]), {c[i + 1].first, c[i + 1].second, 0, 300},
-                i == 4 ? kStockQuantity : QString());
+                i == 4 ? report::kQuantityFormat : QString());
     d.expression(QStringLiteral("txtRaked"),
                  [](const report::RowView &row) {
                      return QVariant(row.value(QStringLiteral("chkKalaRaked")).toInt() != 0 ? lit(u"غيرفعال") : lit(u"فعال"));

@@ -1,5 +1,6 @@
 #include "stock/printouts/RptSanad.h"
 #include "stock/printouts/ListHeader.h"
+#include "common/report/Format.h"
 #include "common/core/Reader.h"
 
 #include "common/core/Numbers.h"
@@ -60,7 +61,7 @@ RptSanad::RptSanad(const Session &session, WarehouseVoucherHeader header)
     d.field(QStringLiteral("Field10"), QStringLiteral("VahedKala"), {cols[4], cols[3], 0, 250});
     // The figures keep a figure gap from the column at their left.
     const int gap = report::kFigureGap;
-    d.field(QStringLiteral("Field11"), QStringLiteral("Meghdar"), {cols[5] + gap, cols[4], 0, 250}, kStockQuantity);
+    d.field(QStringLiteral("Field11"), QStringLiteral("Meghdar"), {cols[5] + gap, cols[4], 0, 250}, report::kQuantityFormat);
     d.field(QStringLiteral("Field13"), QStringLiteral("MablaghVahed"), {cols[6] + gap, cols[5], 0, 250}, QStringLiteral("#,##0"));
     d.field(QStringLiteral("Field14"), QStringLiteral("MablaghCol"), {cols[6] + gap, cols[5], 250, 250}, QStringLiteral("#,##0"));
     d.field(QStringLiteral("Field12"), QStringLiteral("DescRadif"), {cols[7], cols[6], 0, 250});
