@@ -3,6 +3,8 @@
 #include "common/core/Figures.h"
 
 #include <QSettings>
+
+#include <cmath>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -100,6 +102,23 @@ TEST_F(Figures, AnotherDataFoldersSettingIsReadAfresh)
     EXPECT_EQ(figures::largest(Kind::Price), 7'000);
     DataFolder::setPath(folder.path());
     EXPECT_EQ(figures::largest(Kind::Price), 5'000);
+}
+
+// A write service refuses a figure above its kind's largest whatever its
+// sign, naming the figure; at the largest, or a figure no number, it says nothing.
+TEST_F(Figures, AboveTheLargestIsRefusedNamingTheFigure)
+{
+    const struct {
+        double value;
+        bool refused;
+    } cases[] = {{999'999'999, false}, {1'000'000'000, true}, {-1'000'000'000, true}, {0, false}, {std::nan(""), false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::optional<QString> r = figures::aboveLargest(c.value, Kind::Price, QStringLiteral("قيمت"));
+        EXPECT_EQ(r.has_value(), c.refused);
+        if (r)
+            EXPECT_EQ(*r, reader::texts::above(QStringLiteral("قيمت"), 999'999'999));
+    }
 }
 
 } // namespace
