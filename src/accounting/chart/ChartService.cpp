@@ -298,13 +298,12 @@ std::optional<SaveStop> ChartService::savePanel(Level level, const Scope &scope,
 
 bool ChartService::mayRemove(const AccessLevels &access, Level level)
 {
-    const WriteRight &right = removeRight(level);
-    return access.allows(right.feature(), right.level());
+    return access.allows(removeRight(level));
 }
 
 bool ChartService::mayEditNatures(const AccessLevels &access)
 {
-    return access.allows(kSaveNatureRight.feature(), kSaveNatureRight.level());
+    return access.allows(kSaveNatureRight);
 }
 
 QString ChartService::deleteQuestion(Level level, const QString &code, const Scope &scope)

@@ -8,7 +8,6 @@
 #include "app/settings/Phrases.h"
 #include "app/settings/frmWord.h"
 
-#include "common/core/Figures.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"

@@ -33,7 +33,7 @@ const WriteRight kSettingsSaveRight{"accounting.AccountingSettingsStore.save", k
 
 bool AccountingSettingsStore::mayEdit(const AccessLevels &access)
 {
-    return access.allows(kSettingsSaveRight.feature(), kSettingsSaveRight.level());
+    return access.allows(kSettingsSaveRight);
 }
 
 AccountingSettingsStore::AccountingSettingsStore(const db::Database &db, int year) : m_db(db), m_year(year) {}

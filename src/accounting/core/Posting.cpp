@@ -14,6 +14,7 @@
 #include "common/text/Literal.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -95,21 +96,40 @@ std::optional<QString> Posting::check(const PostingRequest &r, const QList<int> 
     return std::nullopt;
 }
 
-QStringList Posting::changedSinceShown(const QList<int> &numbers, const std::vector<ShownVoucher> &shown) const
+namespace {
+
+// The listed versions by number, looked up once per voucher of a run; a
+// number listed twice keeps its first listing.
+QHash<int, db::Loaded> shownVersions(const std::vector<ShownVoucher> &shown)
+{
+    QHash<int, db::Loaded> out;
+    out.reserve(qsizetype(shown.size()));
+    for (const ShownVoucher &s : shown)
+        if (!out.contains(s.number))
+            out.emplace(s.number, s.version);
+    return out;
+}
+
+} // namespace
+
+QStringList Posting::changedSinceShown(const QList<int> &numbers, const std::vector<ShownVoucher> &shown,
+                                       const QHash<int, db::Loaded> &versions) const
 {
     const VoucherStore store(m_db, m_year);
     QStringList changed;
     for (int n : numbers)
-        if (std::none_of(shown.begin(), shown.end(), [n](const ShownVoucher &s) { return s.number == n; }))
+        if (!versions.contains(n))
             changed << QString::number(n);
+    const QSet<int> chosenNow(numbers.begin(), numbers.end());
     for (const ShownVoucher &s : shown)
-        if (!numbers.contains(s.number) || store.stampOf(s.number) != s.version)
+        if (!chosenNow.contains(s.number) || store.stampOf(s.number) != s.version)
             changed << QString::number(s.number);
     std::sort(changed.begin(), changed.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
     return changed;
 }
 
-void Posting::postOne(int number, const PostingRequest &r, const QString &stamp, const Balances &balances, const Grant &grant) const
+void Posting::postOne(int number, const PostingRequest &r, const QHash<int, db::Loaded> *shown, const QString &stamp,
+                      const Balances &balances, const Grant &grant) const
 {
     db::Transaction tx(m_db, grant, lit(u"AccGhateeMaster"));
     // Held from here to the commit, which lets it go with the posted voucher.
@@ -125,9 +145,9 @@ void Posting::postOne(int number, const PostingRequest &r, const QString &stamp,
                           + texts::kPostHeldEnd);
     }
     // Held now, it is checked once more against the list: no save of it can come between.
-    if (r.shown) {
-        const auto listed = std::find_if(r.shown->begin(), r.shown->end(), [number](const ShownVoucher &s) { return s.number == number; });
-        if (listed == r.shown->end() || VoucherStore(m_db, m_year).stampOf(number) != listed->version)
+    if (shown) {
+        const auto listed = shown->constFind(number);
+        if (listed == shown->cend() || VoucherStore(m_db, m_year).stampOf(number) != *listed)
             throw UserRefusal(db::texts::changedElsewhereRows({QString::number(number)}));
     }
     // One read: the header, its lock, the highest final number (the final
@@ -227,8 +247,10 @@ PostingOutcome Posting::run(const PostingRequest &request) const
     // The run repeats the same few statements for every voucher.
     const db::StatementReuse reuse(m_db);
     const QList<int> numbers = chosen(request);
-    if (request.shown) {
-        if (const QStringList changed = changedSinceShown(numbers, *request.shown); !changed.isEmpty()) {
+    const std::optional<QHash<int, db::Loaded>> shown =
+        request.shown ? std::optional(shownVersions(*request.shown)) : std::nullopt;
+    if (shown) {
+        if (const QStringList changed = changedSinceShown(numbers, *request.shown, *shown); !changed.isEmpty()) {
             out.message = db::texts::changedElsewhereRows(changed);
             return out;
         }
@@ -244,7 +266,7 @@ PostingOutcome Posting::run(const PostingRequest &request) const
     const Balances balances(m_db, m_year);
     for (int n : numbers) {
         try {
-            db::retryOnConflict(m_db, [&] { postOne(n, request, stamp, balances, *grant); });
+            db::retryOnConflict(m_db, [&] { postOne(n, request, shown ? &*shown : nullptr, stamp, balances, *grant); });
         } catch (const UserRefusal &r) {
             // The refused voucher kept nothing; it and the ones after it stay temporary.
             out.message = r.text();

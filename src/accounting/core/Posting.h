@@ -1,6 +1,7 @@
 #pragma once
 #include "accounting/core/VoucherStore.h"
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -62,9 +63,12 @@ private:
     QList<int> chosen(const PostingRequest &request) const;
     std::optional<QString> check(const PostingRequest &request, const QList<int> &numbers) const;
     // The vouchers of `numbers` and `shown` that are not both chosen now
-    // and stored as shown, by number.
-    QStringList changedSinceShown(const QList<int> &numbers, const std::vector<ShownVoucher> &shown) const;
-    void postOne(int number, const PostingRequest &request, const QString &stamp, const Balances &balances, const Grant &grant) const;
+    // and stored as shown, by number; `versions` is shownVersions(shown).
+    QStringList changedSinceShown(const QList<int> &numbers, const std::vector<ShownVoucher> &shown,
+                                  const QHash<int, db::Loaded> &versions) const;
+    // `shown`: the request's listed versions by number, null when it has no list.
+    void postOne(int number, const PostingRequest &request, const QHash<int, db::Loaded> *shown, const QString &stamp,
+                 const Balances &balances, const Grant &grant) const;
     // The voucher's writes: its balance rows, the final header, the
     // voucher's and its lines' marks, and its lock let go.
     void finish(int number, int finalNumber, const QString &date, const QString &description, const QString &stamp,

@@ -29,7 +29,7 @@ db::ColumnValues textValues(const SignatureBlock &b)
 
 bool Signatures::mayEdit(const AccessLevels &access)
 {
-    return access.allows(kSignaturesSaveRight.feature(), kSignaturesSaveRight.level());
+    return access.allows(kSignaturesSaveRight);
 }
 
 SignatureBlock SignatureBlock::defaults()

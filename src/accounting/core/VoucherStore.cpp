@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace tarvelo::accounting::core {
 
@@ -177,15 +178,32 @@ QString VoucherStore::stamp(const QString &workingDate)
 
 std::optional<Voucher> VoucherStore::load(int number) const
 {
-    const auto head = m_db.row(lit(u"SELECT * FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, number});
+    const QVector<db::StampedRead> reads = voucherReads(m_year, number);
+    const auto head = m_db.row(reads[0].sql, reads[0].params);
     if (!head)
         return std::nullopt;
     Voucher v;
     v.header = headerFrom(*head);
-    for (const QSqlRecord &r : m_db.rows(lit(u"SELECT * FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ? ORDER BY NumberRadif, IdSanad"),
-                                         {m_year, number}))
+    for (const QSqlRecord &r : m_db.rows(reads[1].sql, reads[1].params))
         v.lines << lineFrom(r);
     return v;
+}
+
+VoucherStore::StampedVoucher VoucherStore::loadStamped(int number) const
+{
+    // The very reads stampOf stamps, each read once: the stamp is of the rows the voucher is made from.
+    QVector<QVector<QSqlRecord>> read;
+    for (const db::StampedRead &r : voucherReads(m_year, number))
+        read << m_db.rows(r.sql, r.params);
+    StampedVoucher out{std::nullopt, db::Loaded(db::rowStamp(read))};
+    if (read[0].isEmpty())
+        return out;
+    Voucher v;
+    v.header = headerFrom(read[0].first());
+    for (const QSqlRecord &r : read[1])
+        v.lines << lineFrom(r);
+    out.voucher = std::move(v);
+    return out;
 }
 
 db::Loaded VoucherStore::stampOf(int number) const { return db::loadedVersion(m_db, voucherReads(m_year, number)); }
@@ -547,8 +565,13 @@ OpenResult VoucherStore::openForEditor(const OpenRequest &request, const Writer 
             heldByOther = true;
         }
     }
-    const db::Loaded stamp = request.finalVoucher ? finalStampOf(request.number) : stampOf(request.number);
-    const std::optional<Voucher> voucher = request.finalVoucher ? loadFinal(request.number) : load(request.number);
+    // A final voucher is stamped over other reads than loadFinal's, so it is read twice.
+    StampedVoucher read = request.finalVoucher ? StampedVoucher{std::nullopt, finalStampOf(request.number)}
+                                               : loadStamped(request.number);
+    if (request.finalVoucher)
+        read.voucher = loadFinal(request.number);
+    const std::optional<Voucher> &voucher = read.voucher;
+    const db::Loaded &stamp = read.stamp;
     if (!voucher) {
         result.refusal = texts::kVoucherMissing;
         return result;

@@ -118,6 +118,13 @@ public:
     // The stamp of temporary voucher `number`, header and lines: taken before
     // the voucher is read, so a change in between refuses the save.
     db::Loaded stampOf(int number) const;
+    // The voucher (none when it is not stored) with the stamp stampOf gives,
+    // taken from the same rows it is made from, so each is read once.
+    struct StampedVoucher {
+        std::optional<Voucher> voucher;
+        db::Loaded stamp;
+    };
+    StampedVoucher loadStamped(int number) const;
     std::optional<Voucher> loadFinal(int finalNumber) const;
     // The stamp of final voucher `finalNumber` (its final header, the
     // temporary header posted as it and its lines), as the editor shows it.

@@ -209,11 +209,10 @@ QString PartyService::validate(const PartyEntry &entry)
 
 bool PartyService::maySave() const
 {
-    return m_session.access.allows(kPartyAddRight.feature(), kPartyAddRight.level())
-           && m_session.access.allows(kPartyUpdateRight.feature(), kPartyUpdateRight.level());
+    return m_session.access.allows(kPartyAddRight) && m_session.access.allows(kPartyUpdateRight);
 }
 
-bool PartyService::mayRemove() const { return m_session.access.allows(kPartyRemoveRight.feature(), kPartyRemoveRight.level()); }
+bool PartyService::mayRemove() const { return m_session.access.allows(kPartyRemoveRight); }
 
 qint64 PartyService::add(PartyEntry entry, bool floatingCode) const
 {

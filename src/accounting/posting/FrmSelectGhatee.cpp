@@ -312,9 +312,7 @@ void FrmSelectGhatee::SSTab1_Click(int tab)
             Messages::refuse(texts::kNoTemporaryInDates);
             return back();
         }
-        m_listed = rows;
-        m_listedRange = c;
-        showList(GridSelected, rows, true);
+        listChosen(c, rows);
     } else if (tab == 2) {
         const QVector<ListedVoucher> rows = finalVouchers(m_session.main(), year);
         if (rows.isEmpty()) {
@@ -344,9 +342,9 @@ void FrmSelectGhatee::GridSelected_DblClick()
     }
 }
 
-void FrmSelectGhatee::listChosen(const PostingChoice &c)
+void FrmSelectGhatee::listChosen(const PostingChoice &c, const QVector<ListedVoucher> &rows)
 {
-    m_listed = temporaryInRange(m_session.main(), m_session.fiscalYear.toInt(), c);
+    m_listed = rows;
     m_listedRange = c;
     GridSelected->setRowCount(0);
     showList(GridSelected, m_listed, true);
@@ -371,7 +369,7 @@ void FrmSelectGhatee::cmdSabt_Click()
     window.exec();
     FillCombo();
     if (listed)
-        listChosen(c); // as stored after the run, refused or done
+        listChosen(c, temporaryInRange(m_session.main(), m_session.fiscalYear.toInt(), c)); // as stored after the run, refused or done
 }
 
 } // namespace tarvelo::accounting::posting

@@ -57,8 +57,9 @@ private:
     void buildChoiceTab(QWidget *page);
     void showList(QTableWidget *grid, const QVector<ListedVoucher> &rows, bool marked);
 
-    // The list of the range's temporary vouchers, as stored now.
-    void listChosen(const PostingChoice &c);
+    // Shows `rows`, the range's temporary vouchers as read now, and keeps
+    // them as what a posting of range `c` checks.
+    void listChosen(const PostingChoice &c, const QVector<ListedVoucher> &rows);
 
     Session &m_session;
     int m_shownTab = 0;

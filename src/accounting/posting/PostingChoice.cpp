@@ -83,11 +83,12 @@ QVector<ListedVoucher> temporaryInRange(const db::Database &db, int year, const 
                                               u"WHERE YearWork = ? AND NoeSabt = ? AND ") + where + lit(u" ORDER BY NumberSanad"),
                                          params)) {
         ListedVoucher v{row.value(1).toString(), row.value(0).toInt(), row.value(2).toString(), row.value(3).toString(), true, {}};
-        // Its version before the read that shows it: a change in between refuses the posting.
-        v.version = store.stampOf(v.number);
+        // Its version from the very rows that show it: a change since refuses the posting.
+        const core::VoucherStore::StampedVoucher read = store.loadStamped(v.number);
+        v.version = read.stamp;
         // The stored flag is not trusted: the lines say whether it balances.
-        if (const auto loaded = store.load(v.number))
-            v.balanced = loaded->linesBalance();
+        if (read.voucher)
+            v.balanced = read.voucher->linesBalance();
         out << v;
     }
     return out;

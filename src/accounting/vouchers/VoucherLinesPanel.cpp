@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -365,10 +366,14 @@ void VoucherLinesPanel::placeEditor()
     GridSanad->closePersistentEditor(GridSanad->item(index.row(), index.column()));
     GridSanad->edit(index);
     if (QLineEdit *e = editor()) {
-        e->setText(index.data().toString());
-        if ((index.column() == ColDebit || index.column() == ColCredit) && !e->text().isEmpty() &&
-            LineEntry::readAmount(e->text(), index.column()).ok())
-            e->setText(LineEntry::formatAmount(double(LineEntry::amount(e->text()))));
+        {
+            // Laying the cell's text is no typing: the one sum() below totals it.
+            const QSignalBlocker quiet(e);
+            e->setText(index.data().toString());
+            if ((index.column() == ColDebit || index.column() == ColCredit) && !e->text().isEmpty() &&
+                LineEntry::readAmount(e->text(), index.column()).ok())
+                e->setText(LineEntry::formatAmount(double(LineEntry::amount(e->text()))));
+        }
         e->selectAll();
         e->setFocus();
     }

@@ -9,6 +9,10 @@
 
 namespace tarvelo::app::settings {
 
+namespace {
+
+// What the font dialog's size box takes: a size of points with its fraction
+// ("10.5"), from 1 to 72.
 reader::Field fontSizeField()
 {
     reader::Field f{texts::kFontSizeHead};
@@ -17,8 +21,6 @@ reader::Field fontSizeField()
     f.most = 72; // the largest size the dialog's own list offers
     return f;
 }
-
-namespace {
 
 // Qt's font dialog takes whole sizes only: its size box drops a typed point,
 // so "10.5" became 105 and the invoice printed at 105 pt. Its size box reads

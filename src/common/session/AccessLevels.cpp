@@ -32,7 +32,7 @@ void AccessLevels::require(int feature, int minimum, const QString &refusal) con
 
 Grant AccessLevels::grant(const WriteRight &right) const
 {
-    const bool granted = allows(right.feature(), right.level());
+    const bool granted = allows(right);
     Grant::noteAsked({&right, OpenWrite::Count, granted});
     if (!granted)
         throw UserRefusal(right.refusal());

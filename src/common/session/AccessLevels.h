@@ -23,6 +23,8 @@ public:
     void setLevel(int feature, int level);
     // At least `minimum` for `feature`.
     bool allows(int feature, int minimum) const { return level(feature) >= minimum; }
+    // At least `right`'s level for its feature: whether grant() would give leave.
+    bool allows(const WriteRight &right) const { return allows(right.feature(), right.level()); }
     // Throws UserRefusal with `refusal` when the level is below `minimum`.
     void require(int feature, int minimum, const QString &refusal = defaultRefusal()) const;
 
