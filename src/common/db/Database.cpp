@@ -1067,6 +1067,22 @@ QVector<QSqlRecord> Database::rows(const QString &sql, const QVariantList &param
     return out;
 }
 
+QString wholeNumbersList(const QVector<qint64> &values)
+{
+    if (values.isEmpty())
+        return QStringLiteral("(NULL)");
+    QString out;
+    out.reserve(2 + values.size() * 8);
+    out += QLatin1Char('(');
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            out += QLatin1Char(',');
+        out += QString::number(values[i]);
+    }
+    out += QLatin1Char(')');
+    return out;
+}
+
 Statement insertStatement(const QString &table, const ColumnValues &values)
 {
     if (values.isEmpty())

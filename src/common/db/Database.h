@@ -214,6 +214,14 @@ private:
 // the schema's own, never outside input, but are checked all the same.
 QString quoteIdent(const QString &name);
 
+// The list "(3,17,42)" of an IN condition on whole numbers the program holds
+// (record ids, codes read as numbers). Written into the statement, not
+// bound: nothing in it is text anybody typed, a statement of a thousand
+// placeholders takes longer to prepare than to run, and one of more than the
+// engine's limit (SQLite's 32,766) could not be run at all. An empty list
+// matches nothing.
+QString wholeNumbersList(const QVector<qint64> &values);
+
 // Converts values the engines store differently to their stored form:
 // booleans to 0/1, Persian digits untouched (texts keep what was typed).
 QVariant toStored(const QVariant &value);

@@ -2,6 +2,7 @@
 
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
+#include "common/db/SteppedRows.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -10,7 +11,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace tarvelo::db {
@@ -20,55 +23,71 @@ namespace {
 // A value's canonical bytes: its text form is what the engine gave, so the
 // same stored value reads the same on the same engine. A null differs from
 // an empty text and from 0. The bytes gather in one buffer that is hashed
-// once: a save stamps every figure of its lines on every save.
-void addValue(QByteArray &bytes, const QVariant &value)
+// once: a save stamps every figure of its lines on every save, and a list
+// every row it reads.
+using Bytes = std::string;
+
+void addNull(Bytes &bytes) { bytes.append("\x01N", 2); }
+
+void addText(Bytes &bytes, QByteArrayView text)
 {
-    if (value.isNull()) {
-        bytes.append("\x01N", 2);
-        return;
-    }
-    // A number's text is written here, not through the locale's formatter:
-    // the shortest form that reads back as the same double tells every two
-    // doubles apart.
-    char number[40];
-    QByteArrayView text;
-    QByteArray other;
-    const int type = value.typeId();
-    if (type == QMetaType::Double || type == QMetaType::Float) {
-        const auto end = std::to_chars(number, number + sizeof number, value.toDouble()).ptr;
-        text = QByteArrayView(number, end - number);
-    } else if (type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::UInt
-               || type == QMetaType::ULongLong) {
-        const auto end = type == QMetaType::ULongLong
-            ? std::to_chars(number, number + sizeof number, value.toULongLong()).ptr
-            : std::to_chars(number, number + sizeof number, value.toLongLong()).ptr;
-        text = QByteArrayView(number, end - number);
-    } else if (type == QMetaType::QString) {
-        other = static_cast<const QString *>(value.constData())->toUtf8();
-        text = other;
-    } else {
-        other = value.toString().toUtf8();
-        text = other;
-    }
     bytes.append("\x01V", 2);
     char length[24];
     const auto lengthEnd = std::to_chars(length, length + sizeof length, text.size()).ptr;
     bytes.append(length, lengthEnd - length);
-    bytes.append(':');
-    bytes.append(text);
+    bytes.push_back(':');
+    bytes.append(text.data(), size_t(text.size()));
+}
+
+// A real as its eight bytes: two doubles differ exactly when their bytes do
+// (but for the two zeros, which the engines keep apart as well), and writing
+// them out as text was most of the time a list took to version its rows.
+void addNumber(Bytes &bytes, double n)
+{
+    char raw[2 + sizeof n] = {'\x01', 'D'};
+    std::memcpy(raw + 2, &n, sizeof n);
+    bytes.append(raw, sizeof raw);
+}
+
+template <typename Number>
+void addNumber(Bytes &bytes, Number n)
+{
+    char number[40];
+    const auto end = std::to_chars(number, number + sizeof number, n).ptr;
+    addText(bytes, QByteArrayView(number, end - number));
+}
+
+void addValue(Bytes &bytes, const QVariant &value)
+{
+    if (value.isNull()) {
+        addNull(bytes);
+        return;
+    }
+    // A whole number's text is written here, not through the locale's formatter.
+    const int type = value.typeId();
+    if (type == QMetaType::Double || type == QMetaType::Float)
+        addNumber(bytes, value.toDouble());
+    else if (type == QMetaType::ULongLong)
+        addNumber(bytes, value.toULongLong());
+    else if (type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::UInt)
+        addNumber(bytes, value.toLongLong());
+    else if (type == QMetaType::QString)
+        addText(bytes, static_cast<const QString *>(value.constData())->toUtf8());
+    else
+        addText(bytes, value.toString().toUtf8());
 }
 
 // A read of `rows` rows, each row begun by beginRow and followed by its values.
-void beginRead(QByteArray &bytes, qsizetype rows)
+void beginRead(Bytes &bytes, qsizetype rows)
 {
     bytes.append("\x02Q", 2);
-    bytes.append(QByteArray::number(rows));
+    bytes.append(std::to_string(rows));
 }
 
-void beginRow(QByteArray &bytes) { bytes.append("\x03R", 2); }
+void beginRow(Bytes &bytes) { bytes.append("\x03R", 2); }
 
 // One read's rows, each up to `columns` of its columns (-1: all of them).
-void addRows(QByteArray &bytes, const QVector<QSqlRecord> &rows, int columns)
+void addRows(Bytes &bytes, const QVector<QSqlRecord> &rows, int columns)
 {
     beginRead(bytes, rows.size());
     for (const QSqlRecord &row : rows) {
@@ -79,16 +98,18 @@ void addRows(QByteArray &bytes, const QVector<QSqlRecord> &rows, int columns)
     }
 }
 
-QByteArray digest(const QByteArray &bytes)
+// A version lives only in the program that took it, so any sound hash will
+// do: BLAKE2b hashes a list's rows several times faster than SHA-256.
+QByteArray digest(const Bytes &bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256).toHex();
 }
 
 } // namespace
 
 QByteArray rowStamp(const Database &db, const QVector<StampedRead> &reads)
 {
-    QByteArray bytes;
+    Bytes bytes;
     for (const StampedRead &read : reads)
         addRows(bytes, db.rows(read.sql, read.params), -1);
     return digest(bytes);
@@ -96,7 +117,7 @@ QByteArray rowStamp(const Database &db, const QVector<StampedRead> &reads)
 
 QByteArray rowStamp(const QVector<QVector<QSqlRecord>> &reads)
 {
-    QByteArray bytes;
+    Bytes bytes;
     for (const QVector<QSqlRecord> &rows : reads)
         addRows(bytes, rows, -1);
     return digest(bytes);
@@ -104,8 +125,8 @@ QByteArray rowStamp(const QVector<QVector<QSqlRecord>> &reads)
 
 QByteArray rowStamp(const QVector<QSqlRecord> &rows, int columns)
 {
-    QByteArray bytes;
-    bytes.reserve(64 + rows.size() * 32 * (columns < 0 ? 8 : columns));
+    Bytes bytes;
+    bytes.reserve(size_t(64 + rows.size() * 32 * (columns < 0 ? 8 : columns)));
     addRows(bytes, rows, columns);
     return digest(bytes);
 }
@@ -130,10 +151,41 @@ Loaded listedVersion(const QSqlRecord &row, const QStringList &columns)
 
 Loaded listedVersion(const QSqlRecord &row) { return Loaded(rowStamp(QVector<QSqlRecord>{row}, -1)); }
 
+Loaded listedVersion(const SteppedRows &rows)
+{
+    Bytes bytes;
+    bytes.reserve(size_t(64 + rows.columnCount() * 24));
+    beginRead(bytes, 1);
+    beginRow(bytes);
+    // A whole number, a real and a text as the driver's value of them adds
+    // itself; anything else through that value.
+    for (int i = 0; i < rows.columnCount(); ++i) {
+        const SteppedRows::Cell c = rows.cell(i);
+        switch (c.kind) {
+        case SteppedRows::Cell::Null:
+            addNull(bytes);
+            break;
+        case SteppedRows::Cell::Whole:
+            addNumber(bytes, c.whole);
+            break;
+        case SteppedRows::Cell::Real:
+            addNumber(bytes, c.real);
+            break;
+        case SteppedRows::Cell::Text:
+            addText(bytes, c.text);
+            break;
+        case SteppedRows::Cell::Value:
+            addValue(bytes, rows.value(i));
+            break;
+        }
+    }
+    return Loaded(digest(bytes));
+}
+
 Loaded valuesVersion(std::initializer_list<QVariant> values)
 {
-    QByteArray bytes;
-    bytes.reserve(64 + int(values.size()) * 24);
+    Bytes bytes;
+    bytes.reserve(64 + values.size() * 24);
     // As one read of one row: the version of the same values read as a row.
     beginRead(bytes, 1);
     beginRow(bytes);

@@ -18,6 +18,8 @@
 
 namespace tarvelo::db {
 
+class SteppedRows;
+
 // One query of what is stamped: its text and bound values.
 struct StampedRead {
     QString sql;
@@ -65,6 +67,9 @@ QByteArray rowStamp(const QVector<QVector<QSqlRecord>> &reads);
 Loaded listedVersion(const QSqlRecord &row, const QStringList &columns);
 // Every column of the row, as a stamped "SELECT *" of it gives it.
 Loaded listedVersion(const QSqlRecord &row);
+// The same of the row `rows` stands on, every column, read where it lies:
+// what listedVersion gives for the driver's record of that row.
+Loaded listedVersion(const SteppedRows &rows);
 // The version of a record as these values, in this order, make it: for a
 // list that takes its rows' versions from what its read already holds, once
 // read into its own fields, and only for the rows a write acts on. The list

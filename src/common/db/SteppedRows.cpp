@@ -4,6 +4,7 @@
 
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QSqlResult>
 
 #include <sqlite3.h>
@@ -24,7 +25,10 @@ sqlite3_stmt *statementOf(const QSqlQuery &query)
 
 } // namespace
 
-SteppedRows::SteppedRows(QSqlQuery &query) : m_query(query), m_statement(statementOf(query)) {}
+SteppedRows::SteppedRows(QSqlQuery &query)
+    : m_query(query), m_statement(statementOf(query)), m_columns(m_statement ? sqlite3_column_count(m_statement) : query.record().count())
+{
+}
 
 bool SteppedRows::next()
 {
@@ -73,6 +77,39 @@ QVariant SteppedRows::value(int column) const
         return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column)),
                                           sqlite3_column_bytes(m_statement, column)));
     }
+}
+
+SteppedRows::Cell SteppedRows::cell(int column) const
+{
+    Cell c;
+    if (m_driverRow || !m_statement)
+        return c;
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_NULL:
+        c.kind = Cell::Null;
+        break;
+    case SQLITE_INTEGER:
+        c.kind = Cell::Whole;
+        c.whole = sqlite3_column_int64(m_statement, column);
+        break;
+    case SQLITE_FLOAT:
+        c.kind = Cell::Real;
+        c.real = sqlite3_column_double(m_statement, column);
+        break;
+    case SQLITE_TEXT: {
+        const QByteArrayView text(reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column)),
+                                  sqlite3_column_bytes(m_statement, column));
+        // Bytes that are not UTF-8 read as the driver mends them, through value().
+        if (text.isValidUtf8()) {
+            c.kind = Cell::Text;
+            c.text = text;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return c;
 }
 
 } // namespace tarvelo::db

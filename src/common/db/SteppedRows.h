@@ -4,6 +4,7 @@
 // first row over; the rows after it are stepped here, on the statement under
 // the driver, without the driver's copy of every value into a cache of its
 // own. Elsewhere the rows come through the driver.
+#include <QByteArrayView>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -26,11 +27,24 @@ public:
     // bytes, null as a null text.
     QVariant value(int column) const;
 
+    // Column `column` of a stepped row as SQLite holds it, read without a
+    // QVariant or a copy of its text. The driver's rows (the first, and every
+    // row of another engine) and bytes are of kind Value: read through value().
+    struct Cell {
+        enum Kind { Value, Null, Whole, Real, Text } kind = Value;
+        qint64 whole = 0;
+        double real = 0;
+        QByteArrayView text; // UTF-8, valid while the row is current
+    };
+    Cell cell(int column) const;
+    int columnCount() const { return m_columns; }
+
 private:
     QSqlQuery &m_query;
     sqlite3_stmt *m_statement = nullptr; // SQLite's own, when the driver is SQLite's
     bool m_driverRow = false;            // the current row is the driver's
     bool m_stepping = false;             // the rows from here on are stepped here
+    int m_columns = 0;
 };
 
 } // namespace tarvelo::db

@@ -13,15 +13,9 @@ void markFinal(const db::Database &main, const QVector<qint64> &invoiceIds, cons
 {
     if (invoiceIds.isEmpty())
         return;
-    QVariantList params{finalText};
-    QStringList marks;
-    for (qint64 id : invoiceIds) {
-        params << id;
-        marks << QStringLiteral("?");
-    }
-    main.exec(QStringLiteral("UPDATE Res_tblSefaresh SET Ghatee = 1, TypeSabt = ? WHERE COALESCE(Ghatee, 0) = 0 AND IdSefaresh IN (")
-                  + marks.join(u',') + u')',
-              params);
+    main.exec(QStringLiteral("UPDATE Res_tblSefaresh SET Ghatee = 1, TypeSabt = ? WHERE COALESCE(Ghatee, 0) = 0 AND IdSefaresh IN ")
+                  + db::wholeNumbersList(invoiceIds),
+              {finalText});
 }
 
 bool settleUnpaidOnAccount(const db::Database &main, qint64 invoiceId, qint64 customerCode)

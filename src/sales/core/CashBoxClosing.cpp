@@ -23,6 +23,8 @@
 #include <QSqlQuery>
 #include <QMap>
 
+#include <stdexcept>
+
 namespace tarvelo::sales {
 
 namespace {
@@ -56,18 +58,6 @@ QString orderBy(ClosingSort sort)
     return QStringLiteral(" ORDER BY DateSefaresh, NumberSefaresh, IdSefaresh");
 }
 
-// Two reads of one row by the same statement's columns hold the same values:
-// a null stays apart from an empty text and from 0.
-bool sameValues(const db::SteppedRows &stored, const QSqlRecord &listed)
-{
-    for (int i = 0; i < listed.count(); ++i) {
-        const QVariant now = stored.value(i);
-        if (now.isNull() != listed.isNull(i) || (!now.isNull() && now != listed.value(i)))
-            return false;
-    }
-    return true;
-}
-
 QString marks(qsizetype n)
 {
     QStringList m;
@@ -96,9 +86,12 @@ struct Dish {
 QVector<qint64> ClosingList::ids() const
 {
     QVector<qint64> out;
+    if (orders.isEmpty())
+        return out;
     out.reserve(orders.size());
+    const int id = orders.first().indexOf(QStringLiteral("IdSefaresh")); // every row has the list's columns
     for (const QSqlRecord &r : orders)
-        out << r.value(QStringLiteral("IdSefaresh")).toLongLong();
+        out << r.value(id).toLongLong();
     return out;
 }
 
@@ -151,7 +144,18 @@ ClosingList CashBoxClosing::list(const ClosingFilter &f) const
         w.params << reader::code(f.customerCode, txt::kHeadCustomerCode).orRefuse();
     }
     ClosingList out;
-    out.orders = m_session.main().rows(QStringLiteral("SELECT * FROM Res_tblSefaresh") + w.sql() + orderBy(f.sort), w.params);
+    QSqlQuery query = m_session.main().exec(QStringLiteral("SELECT * FROM Res_tblSefaresh") + w.sql() + orderBy(f.sort), w.params);
+    const QSqlRecord columns = query.record();
+    db::SteppedRows rows(query);
+    // Each row's version is taken as it is read: the closing compares it with
+    // the row as stored then, without going over the listed values again.
+    while (rows.next()) {
+        QSqlRecord r = columns;
+        for (int i = 0; i < r.count(); ++i)
+            r.setValue(i, rows.value(i));
+        out.orders << r;
+        out.versions << db::listedVersion(rows);
+    }
     return out;
 }
 
@@ -258,16 +262,15 @@ ClosingResult CashBoxClosing::finalise(const ClosingList &listed, const QString 
     // Closings of two workstations queue here, so an order is made final,
     // counted and charged to its customer's credit once.
     db::lockTable(main, QStringLiteral("Res_tblSefaresh"));
-    QVariantList idParams;
-    for (qint64 id : ids)
-        idParams << id;
     // Each listed order as stored now, every column the list read of it: the
-    // list and this read are the same statement's columns, so a row is
-    // compared with its listed self value by value, as it is stepped.
-    QHash<qint64, const QSqlRecord *> shown;
-    for (const QSqlRecord &r : listed.orders)
-        shown.insert(r.value(QStringLiteral("IdSefaresh")).toLongLong(), &r);
+    // list and this read are the same statement's columns, so a row's
+    // version now is compared with the one the list took, as it is stepped.
+    if (listed.versions.size() != listed.orders.size())
+        throw std::logic_error("CashBoxClosing::finalise: a listed order without the version the list read");
     const QSqlRecord &columns = listed.orders.first();
+    QHash<qint64, qsizetype> shown; // the place of each listed order
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        shown.insert(ids[i], i);
     const int idColumn = columns.indexOf(QStringLiteral("IdSefaresh"));
     const int finalColumn = columns.indexOf(QStringLiteral("Ghatee"));
     const int customerColumn = columns.indexOf(QStringLiteral("CodeMoshtari"));
@@ -278,12 +281,12 @@ ClosingResult CashBoxClosing::finalise(const ClosingList &listed, const QString 
     QHash<qint64, StillOpen> stillOpen; // orders still temporary
     QSet<qint64> same;
     {
-        QSqlQuery query = main.exec(QStringLiteral("SELECT * FROM Res_tblSefaresh WHERE IdSefaresh IN (") + marks(ids.size()) + u')', idParams);
+        QSqlQuery query = main.exec(QStringLiteral("SELECT * FROM Res_tblSefaresh WHERE IdSefaresh IN ") + db::wholeNumbersList(ids));
         db::SteppedRows stored(query);
         while (stored.next()) {
             const qint64 id = stored.value(idColumn).toLongLong();
-            const QSqlRecord *r = shown.value(id);
-            if (!r || !sameValues(stored, *r))
+            const auto listedAt = shown.constFind(id);
+            if (listedAt == shown.cend() || db::listedVersion(stored) != listed.versions[*listedAt])
                 continue;
             same.insert(id);
             const QVariant final = stored.value(finalColumn);
@@ -298,17 +301,17 @@ ClosingResult CashBoxClosing::finalise(const ClosingList &listed, const QString 
     if (!changed.isEmpty())
         throw UserRefusal(db::texts::changedElsewhereRows(changed));
     QVector<qint64> open;
+    QSet<qint64> taken;
     for (qint64 id : ids)
-        if (stillOpen.contains(id) && !open.contains(id))
+        if (stillOpen.contains(id) && !taken.contains(id)) {
+            taken.insert(id);
             open << id;
+        }
     if (open.isEmpty()) {
         t.commit();
         return result;
     }
-    QVariantList openParams;
-    for (qint64 id : open)
-        openParams << id;
-    const QString openIn = QStringLiteral(" IN (") + marks(open.size()) + u')';
+    const QString openIn = QStringLiteral(" IN ") + db::wholeNumbersList(open);
 
     if (consumption) {
         // The warehouse writers' lock before the stock is read: another
@@ -317,8 +320,7 @@ ClosingResult CashBoxClosing::finalise(const ClosingList &listed, const QString 
         // --- every check first ------------------------------------------------
         QMap<qint64, Dish> dishes; // by dish code
         for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT R_CodeGhaza, SUM(TedadSefaresh) FROM Res_tblSefareshSub WHERE R_Sefaresh")
-                                                 + openIn + QStringLiteral(" GROUP BY R_CodeGhaza"),
-                                             openParams)) {
+                                                 + openIn + QStringLiteral(" GROUP BY R_CodeGhaza"))) {
             Dish d;
             d.code = r.value(0).toLongLong();
             d.sold = r.value(1).toDouble();

@@ -2,6 +2,8 @@
 // Closing the cash box: choosing the orders to make final, then making them
 // final in one run with, on request, the warehouse consumption document of
 // the dishes they sold.
+#include "common/db/RowStamp.h"
+
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
@@ -38,7 +40,8 @@ struct ClosingRefusal {
 
 // What the closing makes final: the listed orders in their order.
 struct ClosingList {
-    QVector<QSqlRecord> orders; // all columns of the order headers
+    QVector<QSqlRecord> orders;     // all columns of the order headers
+    QVector<db::Loaded> versions; // each order's, every column, as the list read it
     QVector<qint64> ids() const;
 };
 

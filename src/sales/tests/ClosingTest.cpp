@@ -101,7 +101,8 @@ protected:
     // The list of order `id` alone, as a filter of it reads it now.
     ClosingList listOf(qint64 id)
     {
-        return ClosingList{{*mainDb().row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id})}};
+        const QSqlRecord r = *mainDb().row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+        return ClosingList{{r}, {db::listedVersion(r)}};
     }
     ConsumptionRequest request() { return {lit(u"انبار مرکزي"), lit(u"1"), lit(u"آشپزخانه")}; }
     int finalCount()

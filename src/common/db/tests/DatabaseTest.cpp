@@ -360,6 +360,32 @@ TEST_F(DbLayer, ARowsReadThatFailsPartWayIsAnErrorNotAShorterList)
 
 // Reused statements: each run takes its own values, a failed run leaves the
 // statement usable, and the scope's end drops them with the connection still usable.
+// A list of ids longer than an engine takes bound values (SQLite 32,766)
+// selects exactly its rows, on either engine, and an empty one none.
+TEST_F(DbLayer, AnIdListOfAnyLengthSelectsExactlyItsRows)
+{
+    const Database &db = mainDb();
+    QVector<qint64> ids;
+    inTransaction(db, fixture::testGrant(), [&] {
+        for (int i = 1; i <= 4; ++i)
+            ids << db.insert(QStringLiteral("T_Header"), {{QStringLiteral("NumberHeader"), i}}, QStringLiteral("IdHeader"));
+    });
+    QVector<qint64> asked;
+    for (qint64 n = 1; n <= 40000; ++n)
+        asked << -n;
+    asked << ids[1] << 999999999999LL << ids[3];
+    const auto numbers = [&](const QVector<qint64> &list) {
+        QVector<qint64> out;
+        for (const QSqlRecord &r :
+             db.rows(QStringLiteral("SELECT NumberHeader FROM T_Header WHERE IdHeader IN ") + wholeNumbersList(list) + QStringLiteral(" ORDER BY 1")))
+            out << r.value(0).toLongLong();
+        return out;
+    };
+    EXPECT_EQ(numbers(asked), (QVector<qint64>{2, 4}));
+    EXPECT_EQ(numbers({ids[0]}), (QVector<qint64>{1}));
+    EXPECT_TRUE(numbers({}).isEmpty());
+}
+
 TEST_F(DbLayer, ReusedStatementsRunAgainWithNewValues)
 {
     const Database &db = mainDb();
