@@ -262,6 +262,10 @@ struct FontRecord {
         used[glyph] = 1;
         if ((!zeroWidth && map->letters(glyph) == letters) || !extrasFit())
             return glyph;
+        return extraCode(glyph, letters, zeroWidth);
+    }
+    uint32_t extraCode(uint32_t glyph, std::u16string_view letters, bool zeroWidth)
+    {
         auto key = std::make_tuple(glyph, std::u16string(letters), zeroWidth);
         auto it = extraCodes.find(key);
         if (it == extraCodes.end()) {
@@ -1011,9 +1015,9 @@ public:
         } base;
         auto ligature = [&](uint32_t glyph, std::u16string_view letters, double x, double y, int32_t seq) {
             const uint32_t code = font.code(glyph, letters.substr(0, 1), false);
-            m_glyphs.push_back({x, y, code, -seq, float(font.width(code))});
+            m_glyphs.push_back({x, y, code, -seq});
             for (size_t l = 1; l < letters.size(); ++l)
-                m_glyphs.push_back({x, y, font.code(map.blank(), letters.substr(l, 1), true), -(seq + int32_t(std::min<size_t>(l, 31))), 0});
+                m_glyphs.push_back({x, y, font.code(map.blank(), letters.substr(l, 1), true), -(seq + int32_t(std::min<size_t>(l, 31)))});
             base = {true, x, y, seq, int32_t(std::max<size_t>(letters.size(), 1))};
         };
         // A mark stands over or under its letter, and a reader that takes it
@@ -1024,13 +1028,27 @@ public:
         auto mark = [&](uint32_t glyph, std::u16string_view letters, double x, double y) {
             m_outlines.push_back({x, y, glyph});
             for (size_t l = 0; l < letters.size(); ++l, ++base.next)
-                m_glyphs.push_back({base.x, base.y, font.code(map.blank(), letters.substr(l, 1), true), -(base.seq + std::min(base.next, 31)), 0});
+                m_glyphs.push_back({base.x, base.y, font.code(map.blank(), letters.substr(l, 1), true), -(base.seq + std::min(base.next, 31))});
         };
         auto add = [&](const RunPart &part) {
             base = {};
             const qsizetype end = std::min(count, part.first + part.count);
             const RunText *text = part.text.get();
-            for (qsizetype i = std::max<qsizetype>(0, part.first); i < end; ++i) {
+            const char16_t *const textLetters = text ? reinterpret_cast<const char16_t *>(text->letters.constData()) : nullptr;
+            const qsizetype first = std::max<qsizetype>(0, part.first);
+            if (!text && !(part.rightToLeft && spell)) {
+                // Most of a page: glyphs copying out as their face maps them,
+                // nothing spelled out, so no letter to follow.
+                m_glyphs.reserve(m_glyphs.size() + size_t(std::max<qsizetype>(0, end - first)));
+                for (qsizetype i = first; i < end; ++i) {
+                    const uint32_t glyph = glyphIndexes[i] < font.used.size() ? glyphIndexes[i] : 0;
+                    const int32_t seq = int32_t(m_glyphs.size()) * 32;
+                    font.used[glyph] = 1;
+                    m_glyphs.push_back({positions[i].x() + origin.x(), positions[i].y() + origin.y(), glyph, part.rightToLeft ? -seq : seq});
+                }
+                return;
+            }
+            for (qsizetype i = first; i < end; ++i) {
                 const uint32_t glyph = glyphIndexes[i] < font.used.size() ? glyphIndexes[i] : 0;
                 const double x = positions[i].x() + origin.x(), y = positions[i].y() + origin.y();
                 const int32_t seq = int32_t(m_glyphs.size()) * 32;
@@ -1047,14 +1065,14 @@ public:
                         continue;
                     }
                     font.used[glyph] = 1;
-                    m_glyphs.push_back({x, y, glyph, order, float(font.metrics.width(glyph))});
+                    m_glyphs.push_back({x, y, glyph, order});
                     base = {true, x, y, seq, 1};
                     continue;
                 }
                 const qsizetype k = i - part.first;
                 const int from = k > 0 && k <= text->ends.size() ? text->ends[k - 1] : 0;
                 const int to = k < text->ends.size() ? std::max(from, text->ends[k]) : from;
-                const std::u16string_view letters(reinterpret_cast<const char16_t *>(text->letters.utf16()) + from, size_t(to - from));
+                const std::u16string_view letters(textLetters + from, size_t(to - from));
                 if (spelled && base.set && pdf::GlyphMap::marks(letters)) {
                     mark(glyph, letters, x, y);
                     continue;
@@ -1065,10 +1083,10 @@ public:
                 }
                 // A letter without a glyph of its own (the zero-width non-joiner) takes no room.
                 const bool format = !letters.empty() && std::all_of(letters.begin(), letters.end(), [](char16_t c) {
-                    return QChar::category(c) == QChar::Other_Format;
+                    return pdf::letterClass(c) == pdf::kFormatLetter;
                 });
                 const uint32_t code = font.code(glyph, letters, format);
-                m_glyphs.push_back({x, y, code, order, float(font.width(code))});
+                m_glyphs.push_back({x, y, code, order});
                 if (!letters.empty() && !format)
                     base = {true, x, y, seq, 1};
             }
@@ -1170,7 +1188,7 @@ public:
                 hex = true;
             }
             appendHex4(m_page, g.code);
-            pen += double(g.advance) * perUnit;
+            pen += font.width(g.code) * perUnit;
         }
         m_page += hex ? ">]TJ\nET\n" : "]TJ\nET\n";
         // The marks' outlines, in the text's colour, slant and thickening.
@@ -1210,7 +1228,6 @@ private:
         // Among glyphs at one place, lower stands further left: 32 steps a
         // glyph, so a ligature's letters go between.
         int32_t order;
-        float advance; // thousandths of the em
     };
     // What the content stream has set so far (PDF's defaults at a page's start).
     struct Written {
@@ -1722,7 +1739,7 @@ QVector<std::shared_ptr<const RunText>> copiedTexts(const QTextLine &line, const
             const char16_t c = in[at];
             const bool same = letters.size() > 1 || asMapped ? in.substr(at, letters.size()) == letters
                                                             : map.twins(glyph).find(c) != std::u16string_view::npos
-                                                                  || (glyph == map.blank() && QChar::category(c) == QChar::Other_Format);
+                                                                  || (glyph == map.blank() && pdf::letterClass(c) == pdf::kFormatLetter);
             if (!same)
                 return false;
             at += letters.size();

@@ -390,10 +390,23 @@ GlyphMap::GlyphMap(const QRawFont &font)
 
 bool GlyphMap::marks(std::u16string_view letters)
 {
-    return !letters.empty() && std::all_of(letters.begin(), letters.end(), [](char16_t c) {
-        const QChar::Category k = QChar::category(c);
-        return k == QChar::Mark_NonSpacing || k == QChar::Mark_Enclosing;
-    });
+    return !letters.empty() && std::all_of(letters.begin(), letters.end(), [](char16_t c) { return letterClass(c) == kMarkLetter; });
+}
+
+const uint8_t *letterClasses()
+{
+    static const std::vector<uint8_t> classes = [] {
+        std::vector<uint8_t> t(0x10000, kOtherLetter);
+        for (uint32_t c = 0; c < t.size(); ++c) {
+            const QChar::Category k = QChar::category(char16_t(c));
+            if (k == QChar::Mark_NonSpacing || k == QChar::Mark_Enclosing)
+                t[c] = kMarkLetter;
+            else if (k == QChar::Other_Format)
+                t[c] = kFormatLetter;
+        }
+        return t;
+    }();
+    return classes.data();
 }
 
 std::shared_ptr<const GlyphMap> glyphMap(const QRawFont &font)

@@ -43,6 +43,15 @@ QByteArray trueTypeSubset(const QRawFont &font, std::vector<uint8_t> &used);
 // A CFF-based face's tables as an OpenType file.
 QByteArray openTypeProgram(const QRawFont &font);
 
+// What the writer asks of every letter it places: whether it is a mark set
+// over or under a letter (a tanwin, a damma), or a format letter that draws
+// nothing (the zero-width non-joiner). Read from one table made once, not
+// asked of Qt at each letter of a hundred thousand pages.
+enum LetterClass : uint8_t { kOtherLetter = 0, kMarkLetter = 1, kFormatLetter = 2 };
+const uint8_t *letterClasses();
+inline const uint8_t *const kLetterClasses = letterClasses();
+inline uint8_t letterClass(char16_t c) { return kLetterClasses[c]; }
+
 // What each glyph of a face copies out of a PDF file as when nothing else is
 // known of it: the character the face's cmap gives it (of those it gives it,
 // the one a text most likely holds), a letter's contextual form as the

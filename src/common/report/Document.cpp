@@ -190,8 +190,12 @@ public:
         hold(ink);
         cover();
         m_glyphs += run.glyphIndexes();
-        for (const QPointF &p : run.positions())
-            m_positions << p + at;
+        const QList<QPointF> positions = run.positions();
+        const qsizetype held = m_positions.size();
+        m_positions.resize(held + positions.size());
+        QPointF *placed = m_positions.data() + held;
+        for (const QPointF &p : positions)
+            *placed++ = p + at;
         part(run.isRightToLeft(), copied);
     }
     // Makes the next glyphs of `font` in `color` follow the ones held.
@@ -255,8 +259,8 @@ private:
     void part(bool rightToLeft, const std::shared_ptr<const print::RunText> &copied)
     {
         const qsizetype count = m_glyphs.size() - m_covered;
-        if (!copied && !m_parts.isEmpty() && !m_parts.back().text && m_parts.back().rightToLeft == rightToLeft)
-            m_parts.back().count += count;
+        if (!copied && !m_parts.isEmpty() && !m_parts.constLast().text && m_parts.constLast().rightToLeft == rightToLeft)
+            m_parts.last().count += count;
         else
             m_parts.push_back({m_covered, count, rightToLeft, copied});
         m_covered = m_glyphs.size();
@@ -311,8 +315,9 @@ void paintText(QPainter &painter, const Item &item, Letters &letters)
             const QRectF ink = set.ink.translated(box.topLeft());
             // What lies wholly inside the clip is drawn the same without it.
             if (set.ink.isNull() || (clip.contains(ink) && (!set.clipsToBox || box.contains(ink)))) {
+                static const std::shared_ptr<const print::RunText> asMapped;
                 for (qsizetype i = 0; i < set.runs.size(); ++i)
-                    letters.add(set.runs[i], box.topLeft(), item.foreColor, ink, set.copied.value(i));
+                    letters.add(set.runs[i], box.topLeft(), item.foreColor, ink, i < set.copied.size() ? set.copied[i] : asMapped);
                 return;
             }
             // A letter reaching past the box (a Persian letter's stroke beyond
