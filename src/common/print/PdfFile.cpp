@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -250,6 +251,10 @@ struct FontRecord {
     // the face maps it to, each pairing written once.
     std::vector<pdf::ExtraCode> extras;
     std::map<std::tuple<uint32_t, std::u16string, bool>, uint32_t> extraCodes;
+    // The same for a glyph copying out as one letter, most of them (a Persian
+    // letter its face shares with an Arabic one, a letter on a blank), found
+    // without making a text of it: glyph, letter and zero width in one key.
+    std::unordered_map<uint64_t, uint32_t> singleExtraCodes;
 
     uint32_t firstExtra() const { return uint32_t(used.size()); }
     // Whether codes of its own fit: a CFF face's codes are its glyph ids,
@@ -265,6 +270,17 @@ struct FontRecord {
         return extraCode(glyph, letters, zeroWidth);
     }
     uint32_t extraCode(uint32_t glyph, std::u16string_view letters, bool zeroWidth)
+    {
+        if (letters.size() == 1) {
+            const uint64_t single = (uint64_t(glyph) << 17) | (uint64_t(letters[0]) << 1) | (zeroWidth ? 1 : 0);
+            const auto known = singleExtraCodes.find(single);
+            if (known != singleExtraCodes.end())
+                return known->second;
+            return singleExtraCodes.emplace(single, newExtraCode(glyph, letters, zeroWidth)).first->second;
+        }
+        return newExtraCode(glyph, letters, zeroWidth);
+    }
+    uint32_t newExtraCode(uint32_t glyph, std::u16string_view letters, bool zeroWidth)
     {
         auto key = std::make_tuple(glyph, std::u16string(letters), zeroWidth);
         auto it = extraCodes.find(key);

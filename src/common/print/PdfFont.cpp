@@ -388,11 +388,6 @@ GlyphMap::GlyphMap(const QRawFont &font)
         m_blank = blank;
 }
 
-bool GlyphMap::marks(std::u16string_view letters)
-{
-    return !letters.empty() && std::all_of(letters.begin(), letters.end(), [](char16_t c) { return letterClass(c) == kMarkLetter; });
-}
-
 const uint8_t *letterClasses()
 {
     static const std::vector<uint8_t> classes = [] {

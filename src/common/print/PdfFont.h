@@ -79,7 +79,10 @@ public:
     // tanwin, a damma): it copies out after the letter it stands on.
     bool mark(uint32_t glyph) const { return glyph < m_marks.size() && m_marks[glyph]; }
     // Whether every one of `letters` is such a mark.
-    static bool marks(std::u16string_view letters);
+    static bool marks(std::u16string_view letters)
+    {
+        return !letters.empty() && std::all_of(letters.begin(), letters.end(), [](char16_t c) { return letterClass(c) == kMarkLetter; });
+    }
     uint32_t glyphCount() const { return uint32_t(m_ends.size() - 1); }
     // A glyph that draws nothing (the space's), to carry a letter that has
     // no glyph of its own; 0 when the face has none.
