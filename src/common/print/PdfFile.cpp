@@ -1059,7 +1059,6 @@ public:
                 for (qsizetype i = first; i < end; ++i) {
                     const uint32_t glyph = glyphIndexes[i] < font.used.size() ? glyphIndexes[i] : 0;
                     const int32_t seq = int32_t(m_glyphs.size()) * 32;
-                    font.used[glyph] = 1;
                     m_glyphs.push_back({positions[i].x() + origin.x(), positions[i].y() + origin.y(), glyph, part.rightToLeft ? -seq : seq});
                 }
                 return;
@@ -1080,7 +1079,6 @@ public:
                         mark(glyph, map.letters(glyph), x, y);
                         continue;
                     }
-                    font.used[glyph] = 1;
                     m_glyphs.push_back({x, y, glyph, order});
                     base = {true, x, y, seq, 1};
                     continue;
@@ -1169,6 +1167,7 @@ public:
         double lineU = 0, lineV = 0, pen = 0, penV = 0;
         bool piece = false, hex = false;
         const double far = 0.1 * size;
+        std::vector<uint8_t> &used = font.used;
         for (const Glyph &g : m_glyphs) {
             const double v = y0 - g.y;
             const double u = g.x - x0 - slant * v;
@@ -1204,6 +1203,12 @@ public:
                 hex = true;
             }
             appendHex4(m_page, g.code);
+            // A glyph id is marked used as it is written (a code of its own
+            // marked its glyph as it was made): a byte stored while the
+            // glyphs are gathered would make the compiler read everything
+            // again after it.
+            if (g.code < used.size())
+                used[g.code] = 1;
             pen += font.width(g.code) * perUnit;
         }
         m_page += hex ? ">]TJ\nET\n" : "]TJ\nET\n";
