@@ -201,14 +201,10 @@ int CashBoxClosing::settleOpen(const OpenOrders &asked) const
     db::Transaction t(main, grant);
     // Order saves take this lock too: what is read here holds until commit.
     db::lockTable(main, QStringLiteral("Res_tblSefaresh"));
-    QVariantList params;
-    for (qint64 id : asked.ids)
-        params << id;
     QHash<qint64, orders::InvoiceMoney> moneyNow;
     for (const QSqlRecord &r : main.rows(QStringLiteral("SELECT IdSefaresh, CurTotal, CurDaryafti, CurEtebari, CurBaghi, ChkTasvieh "
-                                                        "FROM Res_tblSefaresh WHERE COALESCE(ChkTasvieh, 0) = 0 AND IdSefaresh IN (")
-                                             + marks(asked.ids.size()) + u')',
-                                         params))
+                                                        "FROM Res_tblSefaresh WHERE COALESCE(ChkTasvieh, 0) = 0 AND IdSefaresh IN ")
+                                         + db::wholeNumbersList(asked.ids)))
         moneyNow.insert(r.value(0).toLongLong(), {r.value(1).toDouble(), r.value(2).toDouble(), r.value(3).toDouble(),
                                                   r.value(4).toDouble(), r.value(5).toInt() != 0});
     for (qsizetype i = 0; i < asked.ids.size(); ++i) {
