@@ -126,10 +126,7 @@ QWidget *FrmDaryaftany::buildReceivable()
     auto *frameLayout = new QVBoxLayout(frame);
     auto *columns = new QHBoxLayout;
     frameLayout->addLayout(columns);
-    auto *form = new QFormLayout;
-    auto *form2 = new QFormLayout;
-    columns->addLayout(form, 1);
-    columns->addLayout(form2, 1);
+    const auto [form, form2] = ui::formColumns(columns);
     txtDate = ui::namedLineEdit(frame, QStringLiteral("txtDate"));
     txtDateVosol = ui::namedLineEdit(frame, QStringLiteral("txtDateVosol"));
     calendar::attachDateCheck(txtDate, true);
@@ -260,11 +257,7 @@ QWidget *FrmDaryaftany::buildPayable()
     v->addWidget(tblPardakhti);
     auto *frame = ui::named(new QGroupBox(page), "SSFrame3");
     // Two columns, as on the receivables page.
-    auto *columns = new QHBoxLayout(frame);
-    auto *form = new QFormLayout;
-    auto *form2 = new QFormLayout;
-    columns->addLayout(form, 1);
-    columns->addLayout(form2, 1);
+    const auto [form, form2] = ui::formColumns(new QHBoxLayout(frame));
     txtNameBank = ui::namedLineEdit(frame, QStringLiteral("txtNameBank"));
     txtNumHesab = ui::namedLineEdit(frame, QStringLiteral("txtNumHesab"));
     txtNumCheck = ui::namedLineEdit(frame, QStringLiteral("txtNumCheck"));

@@ -1020,6 +1020,7 @@ public:
         // others follow it on blanks at its left, where a reader that puts
         // the letters of a right-to-left line in order takes them next.
         const bool spell = map.blank() && font.extrasFit();
+        const uint8_t *const classes = pdf::letterClasses();
         // The last letter of a right-to-left part, which the marks set over
         // or under it (a tanwin, a damma) follow: its place, its step and
         // how many of its letters stand on blanks there already.
@@ -1087,7 +1088,7 @@ public:
                 const int from = k > 0 && k <= text->ends.size() ? text->ends[k - 1] : 0;
                 const int to = k < text->ends.size() ? std::max(from, text->ends[k]) : from;
                 const std::u16string_view letters(textLetters + from, size_t(to - from));
-                if (spelled && base.set && pdf::GlyphMap::marks(letters)) {
+                if (spelled && base.set && pdf::GlyphMap::marks(letters, classes)) {
                     mark(glyph, letters, x, y);
                     continue;
                 }
@@ -1096,8 +1097,8 @@ public:
                     continue;
                 }
                 // A letter without a glyph of its own (the zero-width non-joiner) takes no room.
-                const bool format = !letters.empty() && std::all_of(letters.begin(), letters.end(), [](char16_t c) {
-                    return pdf::letterClass(c) == pdf::kFormatLetter;
+                const bool format = !letters.empty() && std::all_of(letters.begin(), letters.end(), [classes](char16_t c) {
+                    return classes[c] == pdf::kFormatLetter;
                 });
                 const uint32_t code = font.code(glyph, letters, format);
                 m_glyphs.push_back({x, y, code, order});
@@ -1760,7 +1761,7 @@ QVector<std::shared_ptr<const RunText>> copiedTexts(const QTextLine &line, const
             const char16_t c = in[at];
             const bool same = letters.size() > 1 || asMapped ? in.substr(at, letters.size()) == letters
                                                             : map.twins(glyph).find(c) != std::u16string_view::npos
-                                                                  || (glyph == map.blank() && pdf::letterClass(c) == pdf::kFormatLetter);
+                                                                  || (glyph == map.blank() && pdf::letterClasses()[c] == pdf::kFormatLetter);
             if (!same)
                 return false;
             at += letters.size();

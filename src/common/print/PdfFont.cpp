@@ -365,11 +365,12 @@ GlyphMap::GlyphMap(const QRawFont &font)
     }
     m_ends.reserve(of.size() + 1);
     m_marks.reserve(of.size());
+    const uint8_t *const classes = letterClasses();
     for (char16_t c : of) {
         if (c)
             m_letters += lettersOf(c);
         m_ends.push_back(uint32_t(m_letters.size()));
-        m_marks.push_back(marks(letters(uint32_t(m_marks.size()))));
+        m_marks.push_back(marks(letters(uint32_t(m_marks.size())), classes));
     }
     std::sort(twins.begin(), twins.end());
     twins.erase(std::unique(twins.begin(), twins.end()), twins.end());

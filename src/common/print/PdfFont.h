@@ -45,12 +45,11 @@ QByteArray openTypeProgram(const QRawFont &font);
 
 // What the writer asks of every letter it places: whether it is a mark set
 // over or under a letter (a tanwin, a damma), or a format letter that draws
-// nothing (the zero-width non-joiner). Read from one table made once, not
-// asked of Qt at each letter of a hundred thousand pages.
+// nothing (the zero-width non-joiner). Read from one table of every UTF-16
+// unit, made the first time a file asks for it, not asked of Qt at each
+// letter of a hundred thousand pages; a writer takes it once per run.
 enum LetterClass : uint8_t { kOtherLetter = 0, kMarkLetter = 1, kFormatLetter = 2 };
 const uint8_t *letterClasses();
-inline const uint8_t *const kLetterClasses = letterClasses();
-inline uint8_t letterClass(char16_t c) { return kLetterClasses[c]; }
 
 // What each glyph of a face copies out of a PDF file as when nothing else is
 // known of it: the character the face's cmap gives it (of those it gives it,
@@ -79,9 +78,9 @@ public:
     // tanwin, a damma): it copies out after the letter it stands on.
     bool mark(uint32_t glyph) const { return glyph < m_marks.size() && m_marks[glyph]; }
     // Whether every one of `letters` is such a mark.
-    static bool marks(std::u16string_view letters)
+    static bool marks(std::u16string_view letters, const uint8_t *classes)
     {
-        return !letters.empty() && std::all_of(letters.begin(), letters.end(), [](char16_t c) { return letterClass(c) == kMarkLetter; });
+        return !letters.empty() && std::all_of(letters.begin(), letters.end(), [classes](char16_t c) { return classes[c] == kMarkLetter; });
     }
     uint32_t glyphCount() const { return uint32_t(m_ends.size() - 1); }
     // A glyph that draws nothing (the space's), to carry a letter that has

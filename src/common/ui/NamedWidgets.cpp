@@ -1,7 +1,9 @@
 #include "common/ui/NamedWidgets.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +68,14 @@ void keepChoicesNarrow(QComboBox *box, int letters)
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setIconSize(QSize(0, box->iconSize().height()));
     box->setMinimumContentsLength(letters);
+}
+
+FormColumns formColumns(QBoxLayout *row)
+{
+    const FormColumns columns{new QFormLayout, new QFormLayout};
+    row->addLayout(columns.first, 1);
+    row->addLayout(columns.second, 1);
+    return columns;
 }
 
 } // namespace tarvelo::ui

@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
 
+class QBoxLayout;
 class QCheckBox;
+class QFormLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -27,6 +29,14 @@ void keepTextInView(QLineEdit *box, const QString &widest);
 // longer choice shows cut at the box's edge, and its open list shows each
 // choice whole.
 void keepChoicesNarrow(QComboBox *box, int letters = 6);
+
+// Two form columns side by side in `row`, each half of it: a form whose
+// fields in one column would be taller than a 768-pixel screen.
+struct FormColumns {
+    QFormLayout *first;
+    QFormLayout *second;
+};
+FormColumns formColumns(QBoxLayout *row);
 
 // Names a control built elsewhere and hands it back, for building in one expression.
 template <typename T> T *named(T *w, const char *name)

@@ -12,6 +12,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
 #include "sales/core/ExcelExport.h"
 #include "sales/form/WorkbookDialogs.h"
@@ -170,10 +171,7 @@ QWidget *FrmReportForosh::buildReportTab()
     auto *inFrame = new QVBoxLayout(frame);
     auto *columns = new QHBoxLayout;
     inFrame->addLayout(columns);
-    auto *form = new QFormLayout;
-    auto *second = new QFormLayout;
-    columns->addLayout(form, 1);
-    columns->addLayout(second, 1);
+    const auto [form, second] = ui::formColumns(columns);
     txtRepDateAz = named(new QLineEdit(frame), QStringLiteral("txtRepDateAz"));
     txtRepDateTa = named(new QLineEdit(frame), QStringLiteral("txtRepDateTa"));
     // The dates take any key and are checked on leaving; a rejected text
