@@ -1,4 +1,5 @@
 #include "common/calendar/DateCheck.h"
+#include "common/ui/GridCells.h"
 
 #include "common/calendar/CalendarTexts.h"
 #include "common/calendar/Jalali.h"
@@ -217,6 +218,11 @@ private:
 void dateBox(QLineEdit *box, const QString &name, bool required)
 {
     ui::readingBox(box, name, {}, [required](const QString &text, const QString &n) { return readDate(text, n, required).refusal; });
+}
+
+void dateColumn(QAbstractItemView *grid, int column)
+{
+    ui::madeColumn(grid, column, ui::BoxKind::Date, [](QLineEdit *box, const QString &heading) { dateBox(box, heading); });
 }
 
 QString checkDateBox(const QLineEdit *box)

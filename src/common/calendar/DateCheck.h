@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class QAbstractItemView;
+
 namespace tarvelo::calendar {
 
 // Checks a typed Jalali date: "yyyy/mm/dd" with "/" in fifth place, or a text
@@ -44,6 +46,10 @@ QString checkDateBox(const QLineEdit *box);
 // The stored form of the date in the box ("" for an empty box that may be
 // empty), or a UserRefusal naming the box with the focus back in it.
 QString readDateBox(QLineEdit *box, bool required = true);
+
+// The cells of `column` of `grid` hold a date: each editor a date box named
+// by the column's heading.
+void dateColumn(QAbstractItemView *grid, int column);
 
 class DateEdit : public QLineEdit {
 public:

@@ -234,7 +234,7 @@ qint64 CodeReading::orRefuse() const
     return value;
 }
 
-CodeReading code(const QString &text, const QString &name, bool required)
+CodeReading code(const QString &text, const QString &name, bool required, qint64 most)
 {
     CodeReading r;
     const QString t = cleaned(text);
@@ -257,6 +257,10 @@ CodeReading code(const QString &text, const QString &name, bool required)
         return r;
     }
     r.value = digits.toLongLong();
+    if (most > 0 && r.value > most) {
+        r.value = 0;
+        r.refusal = texts::above(name, double(most));
+    }
     return r;
 }
 

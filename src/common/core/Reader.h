@@ -52,7 +52,9 @@ Reading stored(double value, const Field &field);
 // good, a document's number): digits in any of the three scripts, blanks
 // around them, nothing else ("12abc", "1,200" and "-3" are refused, not read
 // as 12, 1200 or 3). An empty text is refused when the code is required,
-// else read as no code (`empty`, value 0).
+// else read as no code (`empty`, value 0). A code above `most` (a code
+// stored in a Long column: 2,147,483,647; 0: eighteen digits, the longest
+// any column holds) is refused as too large.
 struct CodeReading {
     qint64 value = 0;
     bool empty = false;
@@ -61,7 +63,7 @@ struct CodeReading {
     // The code, or a UserRefusal with the refusal.
     qint64 orRefuse() const;
 };
-CodeReading code(const QString &text, const QString &name, bool required = false);
+CodeReading code(const QString &text, const QString &name, bool required = false, qint64 most = 0);
 
 // A number read off a scanned label: the digits it starts with, in any of
 // the three scripts, and after them nothing, or a tail that begins with a

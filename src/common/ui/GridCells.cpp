@@ -9,28 +9,35 @@
 #include <QLineEdit>
 #include <QVariant>
 
+#include <functional>
 #include <utility>
 
 namespace tarvelo::ui {
 
 namespace {
 
-constexpr char kTextColumns[] = "tarveloTextColumns";
-
-// The figure columns of one grid: each editor laid on a cell of one of
-// them becomes the reading box of its field as it is first shown (the
-// delegate that made it, whichever it is, has set its text by then).
-class FigureColumns : public QObject {
+// The declared columns of one grid: each editor laid on a cell of a figure
+// or date column becomes the reading box of its kind as it is first shown
+// (the delegate that made it, whichever it is, has set its text by then).
+class DeclaredColumns : public QObject {
 public:
     struct Column {
+        BoxKind kind = BoxKind::Words;
         reader::Field field;
         bool quantity = false;
+        // Makes the editor the box of its kind (a date box, which a library
+        // above this one makes).
+        std::function<void(QLineEdit *, const QString &heading)> make;
     };
 
-    explicit FigureColumns(QAbstractItemView *grid) : QObject(grid), m_grid(grid) { grid->viewport()->installEventFilter(this); }
+    explicit DeclaredColumns(QAbstractItemView *grid) : QObject(grid), m_grid(grid) { grid->viewport()->installEventFilter(this); }
 
-    void set(int column, const reader::Field &field, bool quantity) { m_columns.insert(column, {field, quantity}); }
-    bool has(int column) const { return m_columns.contains(column); }
+    void set(int column, const Column &c) { m_columns.insert(column, c); }
+    const Column *find(int column) const
+    {
+        const auto it = m_columns.constFind(column);
+        return it == m_columns.cend() ? nullptr : &*it;
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -41,17 +48,39 @@ public:
             return false;
         QLineEdit *box = lineEditOf(child);
         const EditedCell cell = editedCell(child);
-        if (!box || cell.grid != m_grid || !m_columns.contains(cell.column))
+        const Column *c = box && cell.grid == m_grid ? find(cell.column) : nullptr;
+        if (!c)
             return false;
-        const Column &c = m_columns[cell.column];
-        reader::Field field = c.field;
-        if (field.name.isEmpty())
-            field.name = m_grid->model()->headerData(cell.column, Qt::Horizontal).toString().trimmed();
-        if (c.quantity)
-            quantityBox(box, field);
-        else
-            amountBox(box, field);
-        figureCell(box);
+        const QString heading = m_grid->model()->headerData(cell.column, Qt::Horizontal).toString().trimmed();
+        switch (c->kind) {
+        case BoxKind::Figure: {
+            reader::Field field = c->field;
+            if (field.name.isEmpty())
+                field.name = heading;
+            if (c->quantity)
+                quantityBox(box, field);
+            else
+                amountBox(box, field);
+            figureCell(box);
+            break;
+        }
+        case BoxKind::Date:
+        case BoxKind::Time:
+            if (c->make)
+                c->make(box, heading);
+            figureCell(box);
+            break;
+        case BoxKind::Code:
+            if (!declaredKind(box))
+                codeBox(box, heading);
+            break;
+        case BoxKind::Words:
+            if (!declaredKind(box))
+                wordsBox(box);
+            break;
+        default:
+            break;
+        }
         return false;
     }
 
@@ -60,42 +89,53 @@ private:
     QHash<int, Column> m_columns;
 };
 
-FigureColumns *declaredColumns(const QAbstractItemView *grid)
+DeclaredColumns *declaredColumns(const QAbstractItemView *grid)
 {
     // A class without a meta-object of its own: findChild would take any child for it.
     for (QObject *child : grid->children())
-        if (auto *f = dynamic_cast<FigureColumns *>(child))
+        if (auto *f = dynamic_cast<DeclaredColumns *>(child))
             return f;
     return nullptr;
 }
 
-FigureColumns *figureColumnsOf(QAbstractItemView *grid)
+DeclaredColumns *declaredColumnsOf(QAbstractItemView *grid)
 {
-    if (FigureColumns *f = declaredColumns(grid))
+    if (DeclaredColumns *f = declaredColumns(grid))
         return f;
-    return new FigureColumns(grid);
+    return new DeclaredColumns(grid);
+}
+
+void declare(QAbstractItemView *grid, const QList<int> &columns, BoxKind kind)
+{
+    DeclaredColumns *d = declaredColumnsOf(grid);
+    for (int c : columns)
+        d->set(c, {kind, {}, false, {}});
 }
 
 } // namespace
 
 void figureColumn(QAbstractItemView *grid, int column, const reader::Field &field, bool quantity)
 {
-    figureColumnsOf(grid)->set(column, field, quantity);
+    declaredColumnsOf(grid)->set(column, {BoxKind::Figure, field, quantity, {}});
 }
 
-bool isFigureColumn(const QAbstractItemView *grid, int column)
-{
-    const FigureColumns *f = declaredColumns(grid);
-    return f && f->has(column);
-}
+bool isFigureColumn(const QAbstractItemView *grid, int column) { return columnKind(grid, column) == BoxKind::Figure; }
 
-void textColumns(QAbstractItemView *grid, const QList<int> &columns)
+void textColumns(QAbstractItemView *grid, const QList<int> &columns) { declare(grid, columns, BoxKind::Words); }
+void codeColumns(QAbstractItemView *grid, const QList<int> &columns) { declare(grid, columns, BoxKind::Code); }
+void madeColumn(QAbstractItemView *grid, int column, BoxKind kind, std::function<void(QLineEdit *, const QString &)> make)
 {
-    QVariantList held = grid->property(kTextColumns).toList();
-    for (int c : columns)
-        if (!held.contains(QVariant(c)))
-            held << c;
-    grid->setProperty(kTextColumns, held);
+    declaredColumnsOf(grid)->set(column, {kind, {}, false, std::move(make)});
+}
+void choiceColumns(QAbstractItemView *grid, const QList<int> &columns) { declare(grid, columns, BoxKind::Choice); }
+
+std::optional<BoxKind> columnKind(const QAbstractItemView *grid, int column)
+{
+    const DeclaredColumns *d = grid ? declaredColumns(grid) : nullptr;
+    const DeclaredColumns::Column *c = d ? d->find(column) : nullptr;
+    if (!c)
+        return std::nullopt;
+    return c->kind;
 }
 
 EditedCell editedCell(const QWidget *box)
@@ -117,10 +157,16 @@ EditedCell editedCell(const QWidget *box)
     return {};
 }
 
-bool editsTextCell(const QWidget *box)
+std::optional<BoxKind> cellKind(const QWidget *box)
 {
     const EditedCell cell = editedCell(box);
-    return cell.grid && cell.grid->property(kTextColumns).toList().contains(QVariant(cell.column));
+    return cell.grid ? columnKind(cell.grid, cell.column) : std::nullopt;
+}
+
+bool editsTextCell(const QWidget *box)
+{
+    const std::optional<BoxKind> kind = cellKind(box);
+    return kind == BoxKind::Code || kind == BoxKind::Words;
 }
 
 } // namespace tarvelo::ui

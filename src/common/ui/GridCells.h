@@ -1,9 +1,14 @@
 #pragma once
 #include "common/core/Reader.h"
+#include "common/ui/NumberBoxes.h"
 
 #include <QList>
 
+#include <functional>
+#include <optional>
+
 class QAbstractItemView;
+class QLineEdit;
 class QWidget;
 
 namespace tarvelo::ui {
@@ -20,9 +25,20 @@ void figureColumn(QAbstractItemView *grid, int column, const reader::Field &fiel
 // True when `column` of `grid` was declared a figure column: its cells are
 // typed into and hold their figure as a box does, plain to be read back.
 bool isFigureColumn(const QAbstractItemView *grid, int column);
-// The cells of `columns` hold codes or words (a goods code, a description,
-// a report's parameter): what is typed or read into them is taken as typed.
+// The cells of `columns` hold words (a description, a report's parameter):
+// what is typed or read into them is taken as typed.
 void textColumns(QAbstractItemView *grid, const QList<int> &columns);
+// The cells of `columns` hold codes (a goods code, a dish's code): a
+// reader's code read into them is taken as read.
+void codeColumns(QAbstractItemView *grid, const QList<int> &columns);
+// The cells of `column` hold `kind` (a date, an hour): `make` makes each
+// editor the box of it, named by the column's heading; a reader's code is
+// refused there as in a figure cell. A date column: calendar::dateColumn.
+void madeColumn(QAbstractItemView *grid, int column, BoxKind kind, std::function<void(QLineEdit *, const QString &heading)> make);
+// The cells of `columns` are chosen, not typed: a list, a tick.
+void choiceColumns(QAbstractItemView *grid, const QList<int> &columns);
+// The kind `column` of `grid` was declared with; none for a column nobody declared.
+std::optional<BoxKind> columnKind(const QAbstractItemView *grid, int column);
 
 // The grid and column of the cell `box` edits (the editor laid on the cell,
 // or a box inside it); no grid for any other box.
@@ -33,5 +49,7 @@ struct EditedCell {
 EditedCell editedCell(const QWidget *box);
 // True for the editor of a cell whose column holds codes or words.
 bool editsTextCell(const QWidget *box);
+// The kind of the cell `box` edits, from its column's declaration.
+std::optional<BoxKind> cellKind(const QWidget *box);
 
 } // namespace tarvelo::ui

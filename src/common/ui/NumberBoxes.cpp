@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStatusBar>
@@ -36,7 +38,7 @@ QString refusedPaste(const QString &name)
 
 namespace {
 
-enum class Kind { Amount, Quantity, Code, Time, Other };
+enum class Kind { Amount, Quantity, Code, Time, Date };
 
 // Keys a number, a code, an hour or a date may be written with; the reader
 // decides at the save what the whole text is.
@@ -48,6 +50,8 @@ bool numberKey(QChar c)
 
 // The last key or paste a box refused, kept on the box.
 constexpr char kLastRefused[] = "tarveloLastRefused";
+// The kind of a box with no reader of its own (words, a secret).
+constexpr char kBoxKind[] = "tarveloBoxKind";
 
 // Keeps a box's length from cutting what reaches it silently: a key, a
 // paste (its keys, the box's menu, the middle button), a drop or an input
@@ -198,6 +202,7 @@ BoxReader *readerOf(const QWidget *box)
 
 void drop(QLineEdit *box)
 {
+    box->setProperty(kBoxKind, QVariant());
     // The reading box of another kind before, with its key watch.
     for (BoxReader *old : box->findChildren<BoxReader *>(QString(), Qt::FindDirectChildrenOnly))
         delete old;
@@ -311,9 +316,11 @@ void numberBox(QLineEdit *box, const reader::Field &field, Kind kind)
 void amountBox(QLineEdit *box, const reader::Field &field) { numberBox(box, field, Kind::Amount); }
 void quantityBox(QLineEdit *box, const reader::Field &field) { numberBox(box, field, Kind::Quantity); }
 
-void codeBox(QLineEdit *box, const QString &name, bool required)
+void codeBox(QLineEdit *box, const QString &name, bool required, qint64 most)
 {
-    make(box, Kind::Code, name, {}, [required](const QString &text, const QString &n) { return reader::code(text, n, required).refusal; });
+    make(box, Kind::Code, name, {}, [required, most](const QString &text, const QString &n) {
+        return reader::code(text, n, required, most).refusal;
+    });
 }
 
 void timeBox(QLineEdit *box, const QString &name, bool required)
@@ -324,10 +331,77 @@ void timeBox(QLineEdit *box, const QString &name, bool required)
 
 void readingBox(QLineEdit *box, const QString &name, const QString &extraKeys, BoxCheck check)
 {
-    make(box, Kind::Other, name, extraKeys, std::move(check));
+    make(box, Kind::Date, name, extraKeys, std::move(check));
 }
 
-void textBox(QLineEdit *box) { drop(box); }
+void textBox(QLineEdit *box) { wordsBox(box); }
+
+namespace {
+void markKind(QWidget *box, BoxKind kind) { box->setProperty(kBoxKind, int(kind)); }
+} // namespace
+
+void wordsBox(QLineEdit *box, int most)
+{
+    drop(box);
+    markKind(box, BoxKind::Words);
+    if (most > 0)
+        limitLength(box, most);
+}
+
+void wordsBox(QComboBox *box, int most)
+{
+    box->setEditable(true);
+    markKind(box, BoxKind::Words);
+    wordsBox(box->lineEdit(), most);
+}
+
+void wordsBox(QPlainTextEdit *box) { markKind(box, BoxKind::Words); }
+void wordsBox(QTextEdit *box) { markKind(box, BoxKind::Words); }
+
+void secretBox(QLineEdit *box)
+{
+    drop(box);
+    markKind(box, BoxKind::Secret);
+    box->setEchoMode(QLineEdit::Password);
+}
+
+std::optional<BoxKind> declaredKind(const QWidget *box)
+{
+    if (!box)
+        return std::nullopt;
+    if (auto *combo = qobject_cast<const QComboBox *>(box)) {
+        if (!combo->isEditable())
+            return BoxKind::Choice;
+        return declaredKind(combo->lineEdit());
+    }
+    if (const BoxReader *r = readerOf(box)) {
+        switch (r->kind) {
+        case Kind::Amount:
+        case Kind::Quantity: return BoxKind::Figure;
+        case Kind::Code: return BoxKind::Code;
+        case Kind::Time: return BoxKind::Time;
+        case Kind::Date: return BoxKind::Date;
+        }
+    }
+    const QVariant marked = box->property(kBoxKind);
+    if (marked.isValid())
+        return BoxKind(marked.toInt());
+    return std::nullopt;
+}
+
+const char *kindName(BoxKind kind)
+{
+    switch (kind) {
+    case BoxKind::Figure: return "figure";
+    case BoxKind::Code: return "code";
+    case BoxKind::Words: return "words";
+    case BoxKind::Date: return "date";
+    case BoxKind::Time: return "time";
+    case BoxKind::Secret: return "secret";
+    case BoxKind::Choice: return "choice";
+    }
+    return "";
+}
 
 bool isReadingBox(const QWidget *box) { return readerOf(box) != nullptr; }
 

@@ -5,8 +5,35 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+
+class QComboBox;
+class QPlainTextEdit;
+class QTextEdit;
 
 namespace tarvelo::ui {
+
+// What a box holds, declared where the box is made: every editable widget
+// of every screen (a line edit, an editable combo box, a text edit, the
+// editor of every grid column) is made with one. The reader's filter, the
+// box's reader and the write service behind it read that one declaration:
+// a reader's code reaches a code or a words box only, a figure box reads
+// the places and the largest value of its kind.
+enum class BoxKind {
+    Figure, // an amount or a quantity of a kind of the figures table (amountBox, quantityBox)
+    Code,   // a code looked up or stored as typed, bounded by its column (codeBox)
+    Words,  // a name, a note, a search text: taken as typed (wordsBox)
+    Date,   // a Jalali date (dateBox)
+    Time,   // an hour "HH:MM" (timeBox)
+    Secret, // a password or a PIN, never shown (secretBox)
+    Choice, // a grid column whose editor offers only a list or a tick (choiceColumns)
+};
+
+// The kind `box` was made with: a line edit, an editable combo box (or its
+// line edit) or a text edit; none for a box nobody declared.
+std::optional<BoxKind> declaredKind(const QWidget *box);
+// Its name in a walk's report ("figure", "code", ...).
+const char *kindName(BoxKind kind);
 
 // The boxes a number, a code, an hour or a date is typed into. Each owns the
 // shared reader: it takes every key a number may be written with (digits of
@@ -26,13 +53,25 @@ using BoxCheck = std::function<QString(const QString &text, const QString &name)
 // screen (the label beside it).
 void amountBox(QLineEdit *box, const reader::Field &field);
 void quantityBox(QLineEdit *box, const reader::Field &field);
-// A code or a document's number: digits only (reader::code).
-void codeBox(QLineEdit *box, const QString &name = {}, bool required = false);
+// A code or a document's number: digits only (reader::code), at most
+// `most` (a code stored in a Long column: 2,147,483,647; 0: the longest
+// code any column holds, eighteen digits).
+void codeBox(QLineEdit *box, const QString &name = {}, bool required = false, qint64 most = 0);
 // An hour "HH:MM" (reader::timeOfDay).
 void timeBox(QLineEdit *box, const QString &name = {}, bool required = false);
-// A box of another kind (a date): `extraKeys` are the keys it takes beside
+// A date box (calendar's dateBox): `extraKeys` are the keys it takes beside
 // those of a number; `check` reads its text.
 void readingBox(QLineEdit *box, const QString &name, const QString &extraKeys, BoxCheck check);
+
+// Words: a name, an address, a note, a search text, taken as typed (a
+// reader's burst too), at most `most` letters where the column is that long
+// (0: no bound of the box's own). A combo box is made editable for it.
+void wordsBox(QLineEdit *box, int most = 0);
+void wordsBox(QComboBox *box, int most = 0);
+void wordsBox(QPlainTextEdit *box);
+void wordsBox(QTextEdit *box);
+// A password or a PIN: shown as dots, taken as typed, never read back to a screen.
+void secretBox(QLineEdit *box);
 
 // The box takes any text again (a search box switched from codes to words).
 void textBox(QLineEdit *box);
