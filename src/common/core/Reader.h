@@ -64,6 +64,8 @@ struct CodeReading {
     qint64 orRefuse() const;
 };
 CodeReading code(const QString &text, const QString &name, bool required = false, qint64 most = 0);
+// The largest code a Long column holds.
+inline constexpr qint64 kLongCodeMost = 2147483647;
 
 // A number read off a scanned label: the digits it starts with, in any of
 // the three scripts, and after them nothing, or a tail that begins with a
