@@ -343,6 +343,24 @@ struct PageStream::Impl {
         return remembered(fitsMemo, fitKey(it), [&] { return textFits(it); });
     }
 
+    // Cuts `it`'s text after the most of its first words its box holds,
+    // an ellipsis after them, never below its first word; false (the text
+    // as it was) when not even that fits.
+    bool giveWay(Item &it)
+    {
+        const QString whole = it.text;
+        const QStringList words = whole.split(u' ', Qt::SkipEmptyParts);
+        QString best;
+        for (qsizetype n = 1; n < words.size(); ++n) {
+            it.text = words.mid(0, n).join(u' ') + QChar(0x2026);
+            if (!fits_(it))
+                break;
+            best = it.text;
+        }
+        it.text = best.isEmpty() ? whole : best;
+        return !best.isEmpty();
+    }
+
     bool fitsMeasured(const Item &it, const QRectF &needed)
     {
         if (const std::optional<bool> figure = figureFits(it))
@@ -368,6 +386,7 @@ struct PageStream::Impl {
         Align align = Align::Right;
         FontSpec font;
         QRectF rect;
+        QString shown; // the text as it printed: a name that gave way, its first words
         bool grew = false;
         Growth growth{0, 0};
 
@@ -687,6 +706,7 @@ struct PageStream::Impl {
                     if (last.valid && last.sameAs(it, c.canGrow)) {
                         it.font = last.font;
                         it.rect = last.rect;
+                        it.text = last.shown;
                         if (last.grew)
                             growths << last.growth;
                     } else {
@@ -702,10 +722,14 @@ struct PageStream::Impl {
                             it.font.pointSize = std::max(smallest, it.font.pointSize - 0.5);
                             fits = fits_(it);
                         }
+                        // A name that gives way keeps to its box with its first words.
+                        if (!fits && c.givesWay)
+                            fits = giveWay(it);
                         if (!fits && it.wordWrap && !c.canGrow)
                             grow(it);
                         last.font = it.font;
                         last.rect = it.rect;
+                        last.shown = it.text;
                         last.grew = growths.size() > grownBefore;
                         if (last.grew)
                             last.growth = growths.last();

@@ -106,7 +106,7 @@ RptFactorA5V::RptFactorA5V(const Session &session, const app::settings::PrintCon
     amounts(f, QStringLiteral(":ساير مبالع"), QStringLiteral(":ماليات برارزش افزوده"));
     f.label(lit(u"Label27"), {5669, kWidth, 1559, 354}, QStringLiteral("کاربر"));
     f.label(lit(u"lblKarbar"), {3685, 5669, 1559, 354});
-    f.label(lit(u"lblMahal"), {0, 3685, 1559, 354}, QStringLiteral("محل سرو"));
+    f.label(lit(u"lblMahal"), {0, 3685 - report::kFigureGap, 1559, 354}, QStringLiteral("محل سرو")); // a blank from the name beside it
     f.label(lit(u"lblAddress2"), {0, kWidth, 1984, 354}).setAlign(report::Align::Center);
     f.label(lit(u"lblSh01"), {0, kWidth, 2338, 354}).setAlign(report::Align::Center);
     f.label(lit(u"lblM1"), {3402, kWidth, 2338, 354}, kBalanceLine).setVisible(false);
@@ -186,7 +186,7 @@ RptFactorA5VS::RptFactorA5VS(const Session &session, const app::settings::PrintC
     amounts(f, QStringLiteral(":مبلغ حمل"), QStringLiteral(":ماليات"));
     f.label(lit(u"Label27"), {5669, kWidth, 1559, 354}, QStringLiteral("کاربر"));
     f.label(lit(u"lblKarbar"), {3685, 5669, 1559, 354});
-    f.label(lit(u"lblServ"), {0, 3685, 1559, 354}, QStringLiteral("محل سرو"));
+    f.label(lit(u"lblServ"), {0, 3685 - report::kFigureGap, 1559, 354}, QStringLiteral("محل سرو")); // a blank from the name beside it
     f.label(lit(u"lblAddress2"), {0, kWidth, 1913, 354}).setAlign(report::Align::Center);
     fifthAmount(f, "lblSayer", QStringLiteral(":ساير مبالع"));
 }
@@ -228,7 +228,7 @@ RptFactorA5V1::RptFactorA5V1(const Session &session, const app::settings::PrintC
     amounts(f, QStringLiteral(":مبلغ حمل"), QStringLiteral(":ماليات"));
     f.label(lit(u"Label27"), {5669, kWidth, 1559, 354}, QStringLiteral("کاربر"));
     f.label(lit(u"lblKarbar"), {3685, 5669, 1559, 354});
-    f.label(lit(u"lblMahal"), {0, 3685, 1559, 354}, QStringLiteral("محل سرو"));
+    f.label(lit(u"lblMahal"), {0, 3685 - report::kFigureGap, 1559, 354}, QStringLiteral("محل سرو")); // a blank from the name beside it
     f.label(lit(u"lblAddress2"), {0, kWidth, 1984, 354}).setAlign(report::Align::Center);
     f.label(lit(u"lblSh01"), {0, kWidth, 2338, 354}).setAlign(report::Align::Center);
     f.label(lit(u"lblSh02"), {0, kWidth, 2692, 354}).setAlign(report::Align::Center);

@@ -37,12 +37,15 @@ void basicHead(report::Section &h, int width)
     h.label(lit(u"lblNumFact"), {1134 + kFigureGap, 2268, 496, 425}).setFont(report::FontSpec::title(12));
     h.label(lit(u"lblDate"), {71, 1134, 496, 283});
     h.label(lit(u"lblTime"), {71, 1134, 780, 283});
+    // The subscription code holds its fifteen digits and the table its
+    // code's ten, each a figure gap from the next caption; the customer's
+    // name has the row below to itself, so a long one wraps there.
     h.label(lit(u"Label32"), {3260, width, 1134, 354}, QStringLiteral(":اشتراک"));
-    h.label(lit(u"lblCodeMoshtari"), {2268, 3260, 1134, 354});
-    h.label(lit(u"Label19"), {1630, 2268, 1134, 354}, QStringLiteral(":مشتري"));
-    h.label(lit(u"lblMoshtari"), {71, 1630, 1134, 354});
-    h.label(lit(u"Label17"), {3260, width, 1488, 354}, QStringLiteral(":ميز"));
-    h.label(lit(u"lblMize"), {71, 3260, 1488, 354});
+    h.label(lit(u"lblCodeMoshtari"), {1630 + kFigureGap, 3260 - kFigureGap, 1134, 354});
+    h.label(lit(u"Label17"), {1134, 1630, 1134, 354}, QStringLiteral(":ميز"));
+    h.label(lit(u"lblMize"), {71, 1134 - kFigureGap, 1134, 354});
+    h.label(lit(u"Label19"), {3260, width, 1488, 354}, QStringLiteral(":مشتري"));
+    h.label(lit(u"lblMoshtari"), {71, 3260 - kFigureGap, 1488, 354});
     h.label(lit(u"lblAddress1"), {71, width, 1843, 354});
     h.label(lit(u"lblDesc"), {71, width, 2197, 354});
 }
@@ -56,7 +59,8 @@ void basicFooter(report::Section &f, int width, int barcodeTop, int barcodeHeigh
     const auto row = [&](int top, const char *capR, const char *valR, const char *capL, const char *valL,
                          const QString &textR, const QString &textL) {
         f.label(QString::fromLatin1(capR), {width - 709, width, top, 354}, textR).setOpaque(kFrameGrey);
-        f.label(QString::fromLatin1(valR), {mid, width - 709, top, 354});
+        // A long cash box's name wraps a blank from the caption at its left.
+        f.label(QString::fromLatin1(valR), {mid + kFigureGap, width - 709, top, 354});
         f.label(QString::fromLatin1(capL), {mid - 709, mid, top, 354}, textL).setOpaque(kFrameGrey);
         f.label(QString::fromLatin1(valL), {71, mid - 709, top, 354});
     };
@@ -264,7 +268,7 @@ RptFactorHot::RptFactorHot(const Session &session, const app::settings::PrintCon
     pageFooter(0);
     switch (design) {
     case Design::StandardFont:
-        basicFooter(reportFooter(4275), width, 3543, 638, 3472, 3118, 425);
+        basicFooter(reportFooter(4275), width, 3543, 638, 3472, 3118, 354); // the rule below the second saying, however it wraps
         m_footerWithoutBarcode = 3480;
         break;
     case Design::WithoutCode:
@@ -353,7 +357,7 @@ RptFactorHot8BigSade::RptFactorHot8BigSade(const Session &session, const app::se
     h.label(lit(u"lblNumFact"), {1630, 2835, 1701, 354});
     h.label(lit(u"lblDate"), {71, 1630, 1701, 354});
     h.label(lit(u"Label19"), {3189, width, 2055, 354}, QStringLiteral(":نام"));
-    h.label(lit(u"lblMoshtari"), {1630, 3189, 2055, 354});
+    h.label(lit(u"lblMoshtari"), {1630 + kFigureGap, 3189, 2055, 354}); // a long name wraps a blank from the hour
     h.label(lit(u"lblTime"), {71, 1630, 2055, 354});
     h.label(lit(u"Label32"), {3189, width, 2409, 354}, QStringLiteral(":كد"));
     h.label(lit(u"lblCodeMoshtari"), {1630, 3189, 2409, 354});
