@@ -36,6 +36,11 @@ struct Place {
 // small either is set.
 inline constexpr int kFigureGap = 60;
 
+// A cell of a grid whose columns stand edge to edge, in its column: a
+// figure gap inside the column's left edge, so a name that fills its
+// column wraps a blank from the figure or the word of the next one.
+inline Place gridCell(int left, int right, int top, int height) { return {left + kFigureGap, right, top, height}; }
+
 enum class ControlKind { Label, Field, Line, Box, Picture, Barcode, PageNumber, PageCount };
 enum class Align { Right, Center, Left };
 enum class Summary { None, Sum, Count };

@@ -141,12 +141,18 @@ inline QStringList figuresNotReadBack(const report::Document &document)
                     }
                     return whole;
                 };
-                // A word joined by the non-joiner may read as one word or as its two halves.
+                // A word joined by the non-joiner may read as one word or as
+                // its two halves, and a code of letters and digits ("E42") as
+                // its letters and its digits.
                 bool whole = readWhole(part);
-                if (!whole && part.contains(QChar(0x200C))) {
-                    whole = true;
-                    for (const QString &half : part.split(QChar(0x200C), Qt::SkipEmptyParts))
-                        whole = (lettersOf(half).isEmpty() || readWhole(half)) && whole;
+                if (!whole && !figure) {
+                    static const QRegularExpression pieces(QStringLiteral("[^\\x{200C}\\d]+|\\d+"));
+                    QStringList halves;
+                    for (auto it = pieces.globalMatch(part); it.hasNext();)
+                        if (const QString half = it.next().captured(); !lettersOf(half).isEmpty())
+                            halves << half;
+                    whole = halves.size() > 1
+                            && std::all_of(halves.cbegin(), halves.cend(), [&](const QString &half) { return readWhole(half); });
                 }
                 there.removeDuplicates();
                 if (!whole)
@@ -168,6 +174,22 @@ inline bool printsFigure(const report::Document &document, const QString &figure
             if (item.kind == report::Item::Kind::Text && item.text.trimmed() == figure)
                 return true;
     return false;
+}
+
+// `document` as it prints once each printing of `control` (a row number
+// the layout counts itself, which a test cannot bring to its longest with
+// rows) stands at `text`: set smaller as the engine sets a text its box
+// does not hold, never below the smallest size that reads.
+inline void numberedAtTheLongest(report::Document &document, const QString &control, const QString &text)
+{
+    for (report::Page &page : document.pages)
+        for (report::Item &item : page.items) {
+            if (item.kind != report::Item::Kind::Text || item.control != control)
+                continue;
+            item.text = text;
+            while (!report::textFits(item) && item.font.pointSize > report::kSmallestPointSize)
+                item.font.pointSize = std::max(report::kSmallestPointSize, item.font.pointSize - 0.5);
+        }
 }
 
 // A printout read as paper and as its PDF file is read: every figure, word
