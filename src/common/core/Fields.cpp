@@ -11,8 +11,6 @@ constexpr int kTextColumn = 255;
 
 // A customer code: fifteen digits, what a number column keeps whole.
 constexpr qint64 kCustomerCode = 999'999'999'999'999;
-// The most digits a telephone number has, its country's code included.
-constexpr int kTelephone = 15;
 // A busy day's lines or invoices: a thousand orders of many lines each.
 constexpr qint64 kDayRows = 99'999;
 // A busy year's.
@@ -58,7 +56,7 @@ QString longestText(Kind kind, int length)
     case Kind::Telephone:
     case Kind::Digits: {
         // As typed: a telephone starts with its zero, and no two neighbours are alike.
-        const int digits = kind == Kind::Telephone ? kTelephone : columnLength;
+        const int digits = kind == Kind::Telephone ? kTelephoneDigits : columnLength;
         QString out = QStringLiteral("0");
         while (out.size() < digits)
             out += QChar(char16_t(u'0' + out.size() % 9 + 1));

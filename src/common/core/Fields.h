@@ -14,12 +14,15 @@ enum class Kind {
     Number,       // the running number of an invoice, a document, a voucher: the figures table's Long
     DayRow,       // the row of a list of one day's lines or invoices: what a busy day counts
     YearRow,      // the row of a list of a year's lines, invoices or vouchers
-    Telephone,    // a telephone or mobile number: fifteen digits, the most a telephone number has
+    Telephone,    // a telephone or mobile number: as many digits as the register takes (kTelephoneDigits)
     Digits,       // a postal or national code, a code kept as text: digits as many as its box takes
     Date,         // a date as it prints: yyyy/mm/dd
     Time,         // an hour as it prints: HH:MM
     Clock,        // an hour with its seconds: HH:MM:SS
 };
+
+// The most digits a telephone or a mobile number is stored with.
+inline constexpr int kTelephoneDigits = 20;
 
 // The longest text of `kind`; `length` is the column's length for words and
 // digits (0: 255, a text column's own), the number of digits a code's box
