@@ -62,6 +62,8 @@ QString longestText(Kind kind, int length)
             out += QChar(char16_t(u'0' + out.size() % 9 + 1));
         return out.left(digits);
     }
+    case Kind::BankNumber:
+        return QStringLiteral("IR062960000000100324200001");
     case Kind::Date:
         return QStringLiteral("1404/12/29");
     case Kind::Time:

@@ -16,6 +16,7 @@ enum class Kind {
     YearRow,      // the row of a list of a year's lines, invoices or vouchers
     Telephone,    // a telephone or mobile number: as many digits as the register takes (kTelephoneDigits)
     Digits,       // a postal or national code, a code kept as text: digits as many as its box takes
+    BankNumber,   // a bank account's, a card's or a cheque's number as a bank writes it: an IBAN's 26 characters
     Date,         // a date as it prints: yyyy/mm/dd
     Time,         // an hour as it prints: HH:MM
     Clock,        // an hour with its seconds: HH:MM:SS

@@ -780,10 +780,14 @@ struct PageStream::Impl {
             }
             // A row grown by a wrapped text: its framed cells that reach the
             // row's bottom grow with it, so the row stays one row.
+            // The cells drawn to the band's bottom, not those a growth above
+            // moved down to it: a framed caption under another stays its height.
             if (height > s.height)
-                for (Item &it : inst.items)
-                    if ((it.border || it.kind == Item::Kind::Box) && it.rect.bottom() >= s.height - 1 && it.rect.top() < s.height)
+                for (int i = 0; i < inst.items.size(); ++i) {
+                    Item &it = inst.items[i];
+                    if ((it.border || it.kind == Item::Kind::Box) && designedBottom[size_t(i)] >= s.height - 1 && it.rect.top() < height)
                         it.rect.setBottom(height);
+                }
             if (s.canShrink) {
                 double bottom = 0;
                 for (int i = 0; i < inst.items.size(); ++i) {
