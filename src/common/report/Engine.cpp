@@ -760,12 +760,16 @@ struct PageStream::Impl {
                             by += grown;
                     return by;
                 };
-                // The framed cells of a grown row grow with it, so the row stays one row.
+                // The framed cells of a grown row grow with it, so the row stays
+                // one row; a frame drawn around rows grows by every row in it.
                 for (int i = 0; i < inst.items.size(); ++i) {
                     Item &it = inst.items[i];
-                    const auto row = rowsGrown.find(designedBottom[size_t(i)]);
-                    if ((it.border || it.kind == Item::Kind::Box) && row != rowsGrown.end())
-                        it.rect.setBottom(std::max(it.rect.bottom(), designedBottom[size_t(i)] + row->second));
+                    if (!(it.border || it.kind == Item::Kind::Box))
+                        continue;
+                    const double bottom = designedBottom[size_t(i)];
+                    const double within = shiftAt(bottom) - shiftAt(it.rect.top());
+                    if (within > 0)
+                        it.rect.setBottom(std::max(it.rect.bottom(), bottom + within));
                 }
                 double lowest = 0;
                 for (Item &it : inst.items) {
