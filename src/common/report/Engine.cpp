@@ -320,14 +320,27 @@ struct PageStream::Impl {
         return *it;
     }
 
+    // The font a design's text prints at on paper it is scaled onto.
+    FontSpec paperFont(FontSpec font) const
+    {
+        font.pointSize = std::max(std::min(font.pointSize, kSmallestPointSize), font.pointSize * fitScale);
+        return font;
+    }
+
     QRectF measured(const FontSpec &font, double width, const QString &text, bool wrap)
     {
         // Figures are measured by their letters: a year's row numbers and
         // amounts would fill the memo and push the captions out of it.
         if (const std::optional<QSizeF> figure = figureSize(font, text, width, wrap))
             return QRectF(QPointF(0, 0), *figure);
-        return remembered(neededMemo, MeasureKey{font, width, 0, text, wrap ? 1 : 0},
-                          [&] { return neededRect(font, width, text, wrap); });
+        return remembered(neededMemo, MeasureKey{font, width, 0, text, wrap ? 1 : 0}, [&] {
+            if (fitScale == 1)
+                return neededRect(font, width, text, wrap);
+            // Words break where they will on the paper, whose letters do not
+            // scale quite as the design does: measured there, in design twips.
+            const QRectF paper = neededRect(paperFont(font), width * fitScale, text, wrap);
+            return QRectF(paper.topLeft() / fitScale, paper.size() / fitScale);
+        });
     }
 
     static MeasureKey fitKey(const Item &it)
@@ -340,7 +353,15 @@ struct PageStream::Impl {
     {
         if (const std::optional<bool> figure = figureFits(it))
             return *figure;
-        return remembered(fitsMemo, fitKey(it), [&] { return textFits(it); });
+        return remembered(fitsMemo, fitKey(it), [&] {
+            if (fitScale == 1)
+                return textFits(it);
+            // As it prints on the paper it is scaled onto.
+            Item paper = it;
+            paper.rect = QRectF(it.rect.topLeft() * fitScale, it.rect.size() * fitScale);
+            paper.font = paperFont(it.font);
+            return textFits(paper);
+        });
     }
 
     // Cuts `it`'s text after the most of its first words its box holds,

@@ -207,6 +207,21 @@ struct Text {
     QRectF ink;
 };
 
+// How far apart the nearest letters of two texts stand on a line they
+// share: negative where letters of the two overlap.
+double nearestLetters(const Text &a, const Text &b)
+{
+    double nearest = 1e9;
+    for (const QRectF &x : a.glyphs) {
+        if (x.bottom() < b.ink.top() || x.top() > b.ink.bottom())
+            continue;
+        for (const QRectF &y : b.glyphs)
+            if (sameLine(x, y))
+                nearest = std::min(nearest, std::max(y.left() - x.right(), x.left() - y.right()));
+    }
+    return nearest;
+}
+
 // --- figures no one can see -------------------------------------------------
 
 double luminance(const QColor &color)
@@ -682,7 +697,9 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
                 const QRectF &a = texts[i].ink, &b = texts[j].ink;
                 const double gap = std::max(b.left() - a.right(), a.left() - b.right());
                 if (!(figure[i] || figure[j])) {
-                    if (gap < kFigureGap)
+                    // Words read apart by their nearest letters: a name written into a
+                    // sentence's blank stands between the sentence's words.
+                    if (gap < kFigureGap && nearestLetters(texts[i], texts[j]) < kFigureGap)
                         faults << QStringLiteral("words read as one (%1 twips apart): %2 and %3")
                                       .arg(std::max(0.0, gap), 0, 'f', 0)
                                       .arg(where(*texts[i].item), where(*texts[j].item));

@@ -128,15 +128,27 @@ inline QStringList figuresNotReadBack(const report::Document &document)
                     const QString rest = QString(word).remove(part);
                     return dashed && word.contains(part) && std::none_of(rest.cbegin(), rest.cend(), [](QChar c) { return c.isDigit(); });
                 };
+                // A term's first word may read as one word with the term's number and its dash ("12-اينجانب").
+                const auto withTerm = [](const QString &word, const QString &own) {
+                    if (!word.contains(u'-'))
+                        return false;
+                    QString rest = word;
+                    rest.remove(QRegularExpression(QStringLiteral("^-?\\d+-|-\\d+-?$")));
+                    return rest != word && lettersOf(rest) == own;
+                };
                 QStringList there;
                 const auto readWhole = [&](const QString &piece) {
                     const QString own = lettersOf(piece);
                     bool whole = false;
                     for (const int w : near) {
                         const ReadWord &read = words[w];
-                        if (!box.contains(read.rect.center()) && !(read.rect.intersects(item.rect) && read.text.contains(piece)))
+                        // A word read with its neighbour's letters may lie off the box's middle.
+                        const bool holds = read.text.contains(piece) || (figure ? false : letters[w].size() > own.size()
+                                                                                      && std::includes(letters[w].cbegin(), letters[w].cend(),
+                                                                                                       own.cbegin(), own.cend()));
+                        if (!box.contains(read.rect.center()) && !(read.rect.intersects(item.rect) && holds))
                             continue;
-                        whole = whole || (figure ? read.text == piece || withWords(read.text) : letters[w] == own);
+                        whole = whole || (figure ? read.text == piece || withWords(read.text) : letters[w] == own || withTerm(read.text, own));
                         there << read.text;
                     }
                     return whole;
@@ -157,8 +169,8 @@ inline QStringList figuresNotReadBack(const report::Document &document)
                 there.removeDuplicates();
                 if (!whole)
                     faults << QString::fromLatin1(figure ? "a figure not read back whole from the PDF (read \"%1\"): %2/%3 \"%4\""
-                                                         : "a word not read back whole from the PDF (read \"%1\"): %2/%3 \"%4\"")
-                                  .arg(there.join(u' '), item.section, item.control, item.text);
+                                                         : "a word not read back whole from the PDF (\"%5\", read \"%1\"): %2/%3 \"%4\"")
+                                  .arg(there.join(u' '), item.section, item.control, item.text, part);
             }
         }
     }
