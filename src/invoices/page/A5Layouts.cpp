@@ -29,7 +29,8 @@ void orderHead(report::Section &h, int top, int addressHeight)
 {
     const auto pair = [&](const char *cap, const QString &text, const char *value, int left, int right, int row) {
         h.label(QString::fromLatin1(cap), {right - 992, right, top + row * 354, 354}, text);
-        h.label(QString::fromLatin1(value), {left, right - 992, top + row * 354, 354});
+        // A value of the right half a blank from the caption of the left one.
+        h.label(QString::fromLatin1(value), {left > 0 ? left + report::kFigureGap : left, right - 992, top + row * 354, 354});
     };
     pair("Label16", QStringLiteral(":شماره"), "lblNumFact", 3685, kWidth, 0);
     pair("Label17", QStringLiteral(":ميز"), "lblMize", 3685, kWidth, 1);

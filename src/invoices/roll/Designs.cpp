@@ -134,7 +134,7 @@ void declareFrameless(report::Report &r)
     s->field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {3189, 3898, 425, 355});
     s->field(QStringLiteral("txtCurVahed"), QStringLiteral("MablaghVahesd"), {1843, 3189, 425, 355}, QStringLiteral("#,##0"));
     s = &section(r, QStringLiteral("ReportFooter"), 3750);
-    s->label(QStringLiteral("lblMahal"), {2835, 3898, 1417, 355}, QStringLiteral("محل سرو"));
+    s->label(QStringLiteral("lblMahal"), {2835 + report::kFigureGap, 3898, 1417, 355}, QStringLiteral("محل سرو")); // a blank from the caption
     s->label(QStringLiteral("Label15"), {1488, 2835, 1417, 355}, QStringLiteral(":قابل پرداخت"));
     s->label(QStringLiteral("lblKarbar"), {2835, 3898, 354, 355});
     s->label(QStringLiteral("lblCol"), {71, 1488, 1417, 355});

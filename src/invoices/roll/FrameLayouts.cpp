@@ -70,7 +70,7 @@ void basicFooter(report::Section &f, int width, int barcodeTop, int barcodeHeigh
     row(780, "Label39", "lblMaliyat", "Label34", "lblHamle", QStringLiteral(":ماليات"), QStringLiteral(":حمل"));
     row(1134, "Label42", "lblBaste", "Label41", "lblSayer", QStringLiteral("بسته بندي"), QStringLiteral(":ساير"));
     // The payable gets the widest box of the footer: nothing of it is cut.
-    f.label(lit(u"lblMahal"), {2835, width, 1488, 425}, QStringLiteral("محل سرو"));
+    f.label(lit(u"lblMahal"), {2835 + kFigureGap, width, 1488, 425}, QStringLiteral("محل سرو")); // a blank from the payable's caption
     f.label(lit(u"Label15"), {1984, 2835, 1488, 425}, QStringLiteral(":قابل پرداخت")).setOpaque(kFrameGrey);
     f.label(lit(u"lblCol"), {71, 1984, 1488, 425}).setOpaque(kFrameGrey).setFont(report::FontSpec::title(11.5));
     f.label(lit(u"lblAddress2"), {71, width, 1984, 425}).setAlign(report::Align::Center);
@@ -139,7 +139,7 @@ void largeFooter(report::Section &f, int width, int ruleAt, int barcodeTop)
     report::Control &payable = f.label(lit(u"lblCol"), {142, 1559, 1346, 497});
     payable.setOpaque(Qt::black);
     payable.foreColor = Qt::white;
-    f.label(lit(u"lblMahal"), {2835, width, 1913, 354}).setOpaque(kFrameGrey);
+    f.label(lit(u"lblMahal"), {2835 + kFigureGap, width, 1913, 354}).setOpaque(kFrameGrey); // a blank from the cash box's name
     f.label(lit(u"lblKarbar"), {1630, 2835, 1913, 354});
     f.label(lit(u"lblSh01"), {71, width, 2268, 567});
     f.label(lit(u"lblSh02"), {71, width, 2906, 567});
@@ -413,7 +413,7 @@ RptFactorHotNoCur::RptFactorHotNoCur(const Session &session, const app::settings
     h.label(lit(u"lblDate"), {71, 1134, 425, 283});
     h.label(lit(u"lblTime"), {71, 1134, 709, 283});
     h.label(lit(u"Label17"), {3189, width, 850, 354}, QStringLiteral(":ميز"));
-    h.label(lit(u"lblMize"), {1984, 3189, 850, 354});
+    h.label(lit(u"lblMize"), {1984 + report::kFigureGap, 3189, 850, 354}); // a blank from the persons' caption
     h.label(lit(u"Label23"), {1559, 1984, 850, 354}, QStringLiteral(":نفرات"));
     h.label(lit(u"lblNafar"), {1134, 1559, 850, 354}); // beside its caption, clear of the time and the customer
     h.label(lit(u"Label19"), {3189, width, 1205, 354}, QStringLiteral(":مشتري"));
