@@ -59,7 +59,7 @@ QString longestText(Kind kind, int length)
         const int digits = kind == Kind::Telephone ? kTelephoneDigits : columnLength;
         QString out = QStringLiteral("0");
         while (out.size() < digits)
-            out += QChar(char16_t(u'0' + out.size() % 9 + 1));
+            out += QChar(char16_t(u'0' + (out.size() - 1) % 9 + 1));
         return out.left(digits);
     }
     case Kind::BankNumber:

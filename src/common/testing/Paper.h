@@ -168,9 +168,10 @@ inline QStringList figuresNotReadBack(const report::Document &document)
                 }
                 there.removeDuplicates();
                 if (!whole)
-                    faults << QString::fromLatin1(figure ? "a figure not read back whole from the PDF (read \"%1\"): %2/%3 \"%4\""
-                                                         : "a word not read back whole from the PDF (\"%5\", read \"%1\"): %2/%3 \"%4\"")
-                                  .arg(there.join(u' '), item.section, item.control, item.text, part);
+                    faults << (figure ? QStringLiteral("a figure not read back whole from the PDF (read \"%1\"): %2/%3 \"%4\"")
+                                            .arg(there.join(u' '), item.section, item.control, item.text)
+                                      : QStringLiteral("a word not read back whole from the PDF (\"%1\", read \"%2\"): %3/%4 \"%5\"")
+                                            .arg(part, there.join(u' '), item.section, item.control, item.text));
             }
         }
     }
