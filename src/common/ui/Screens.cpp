@@ -160,6 +160,10 @@ QScrollArea *scrollWhenTooLarge(QWidget *w, const QSize &room)
     QScrollArea *scroll = wholeFormScroll(w);
     if (leastSize(w).width() > room.width())
         giveWayToRoom(w, w->layout());
+    // Still too wide with every name at its first word: the lists scroll
+    // sideways for their names, the form does not.
+    if (leastSize(w).width() > room.width() && letListNamesScroll(w) && w->layout())
+        w->layout()->activate();
     const QSize least = leastSize(w);
     if (!scroll && w->layout() && (least.width() > room.width() || least.height() > room.height())) {
         // A least size the form set itself no longer binds once it scrolls.
@@ -446,6 +450,7 @@ void fitToDesktop(QWidget *w)
     if (!w || !w->isWindow() || w->property(kFitted).toBool())
         return;
     w->setProperty(kFitted, true);
+    keepListsReadable(w);
     // A maximised or full-screen window takes the desktop's size itself; a
     // resize to what its content asks for would shrink it (a window without
     // a layout to nothing, and a 0x0 window is never shown).

@@ -138,19 +138,39 @@ QStringList narrowBoxes(QWidget *w, const QString &name)
     return out;
 }
 
-// The grids of `w` in view whose columns run past their own width: a list a
-// user would have to scroll sideways to read.
+// The least a grid's columns can come to: every column that holds nothing
+// but figures at its width, every other one a couple of letters.
+int leastLength(const QTableView *grid)
+{
+    static const QRegularExpression figure(QStringLiteral("^[-+]?[0-9\u06F0-\u06F9,./:%\\s]+$"));
+    const QAbstractItemModel *m = grid->model();
+    int least = 0;
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        bool figures = false, words = false;
+        for (int r = 0; r < m->rowCount() && !words; ++r) {
+            const QString text = m->index(r, c).data().toString().trimmed();
+            if (text.isEmpty())
+                continue;
+            (figure.match(text).hasMatch() ? figures : words) = true;
+        }
+        least += figures && !words ? grid->columnWidth(c) : std::min(grid->columnWidth(c), 3 * grid->fontMetrics().averageCharWidth());
+    }
+    return least;
+}
+
+// The grids of `w` in view whose columns run past their own width where
+// their figures alone would leave room: a list a user would have to scroll
+// sideways to read.
 QStringList sidewaysGrids(QWidget *w, const QString &name)
 {
     QStringList out;
     for (QTableView *grid : w->findChildren<QTableView *>()) {
-        // The production price list: seven price headings, each a sentence, wider than any desktop.
-        if (grid->objectName() == QLatin1String("GridMaster") && name.startsWith(QLatin1String("FrmGheaymat ")))
-            continue;
         if (!grid->isVisibleTo(w) || !grid->model() || grid->model()->rowCount() == 0 || grid->viewport()->width() <= 0)
             continue;
         const int needed = grid->horizontalHeader()->length();
-        if (needed > grid->viewport()->width() + 1)
+        if (needed > grid->viewport()->width() + 1 && leastLength(grid) <= grid->viewport()->width())
             out << QStringLiteral("%1: %2 needs %3 px in %4").arg(name, grid->objectName()).arg(needed).arg(grid->viewport()->width());
     }
     return out;

@@ -1,4 +1,5 @@
 #include "sales/form/FrmReportForosh.h"
+#include "common/ui/NameLabel.h"
 #include "common/core/Reader.h"
 #include "sales/form/ClosingTab.h"
 #include "common/calendar/DateCheck.h"
@@ -193,7 +194,7 @@ QWidget *FrmReportForosh::buildReportTab()
     fill(cmbRepZamanSefaresh, {kBreakfast, kLunch, kAfternoon, kDinner});
     form->addRow(kCaptionMeal, cmbRepZamanSefaresh);
     cmbRepCodeMahal = digitCombo(frame, QStringLiteral("cmbRepCodeMahal"));
-    lblRepMahal = named(new QLabel(frame), QStringLiteral("lblRepMahal"));
+    lblRepMahal = named(static_cast<QLabel *>(new ui::NameLabel(frame)), QStringLiteral("lblRepMahal")); // a long name gives way, never widening the window
     auto *place = new QHBoxLayout;
     place->addWidget(cmbRepCodeMahal);
     place->addWidget(lblRepMahal, 1);
