@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -88,6 +89,9 @@ inline QVector<EditableColumn> editableColumns(QWidget *root)
     for (QAbstractItemView *v : root->findChildren<QAbstractItemView *>()) {
         const QAbstractItemModel *m = v->model();
         if (!m || qtsOwn(v) || v->editTriggers() == QAbstractItemView::NoEditTriggers)
+            continue;
+        // A grid's heading shares its model and edits no cell.
+        if (qobject_cast<QHeaderView *>(v))
             continue;
         // A combo box's own list is what it offers.
         if (qobject_cast<QComboBox *>(v->parentWidget()) || (v->parentWidget() && qobject_cast<QComboBox *>(v->parentWidget()->parentWidget())))
