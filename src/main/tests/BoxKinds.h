@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTextEdit>
 
 #include <optional>
@@ -37,7 +38,11 @@ struct EditableColumn {
 inline bool qtsOwn(const QWidget *w)
 {
     for (const QWidget *p = w; p; p = p->parentWidget()) {
-        if (p->objectName().startsWith(QLatin1String("qt_")) && p != w)
+        // Qt names the page stack of a tab widget and the viewport of a
+        // scroll area (a grid's) for itself, but the boxes on them are ours.
+        const bool holdsOurs = qobject_cast<const QStackedWidget *>(p)
+                               || (p->parentWidget() && qobject_cast<const QAbstractScrollArea *>(p->parentWidget()));
+        if (p->objectName().startsWith(QLatin1String("qt_")) && p != w && !holdsOurs)
             return true;
         if (qobject_cast<const QAbstractSpinBox *>(p) && p != w)
             return true;
