@@ -55,9 +55,16 @@ reader::Field DebitCreditEntries::amountField()
     return f;
 }
 
+reader::Field DebitCreditEntries::invoiceField() { return figures::field(figures::Kind::Long, QStringLiteral("شماره فاكتور"), false); }
+
+reader::CodeReading DebitCreditEntries::customerCode(const QString &text)
+{
+    return reader::code(text, QStringLiteral("كد مشتري"), false, reader::kLongCodeMost);
+}
+
 db::ColumnValues DebitCreditEntries::valuesOf(const DebitCreditEntry &e) const
 {
-    const qint64 code = reader::code(e.code, QStringLiteral("كد مشتري")).orRefuse();
+    const qint64 code = customerCode(e.code).orRefuse();
     if (e.code.trimmed().isEmpty()
         || !m_db.row(QStringLiteral("SELECT IdMoshtari FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {code}))
         throw UserRefusal(txt::kPickCustomerFirst);
@@ -68,7 +75,7 @@ db::ColumnValues DebitCreditEntries::valuesOf(const DebitCreditEntry &e) const
     return {{QStringLiteral("txtR_CodeMoshtari"), code},
             {QStringLiteral("txtR_NameMoshtari"), e.name},
             {QStringLiteral("txtDateFactor"), e.date},
-            {QStringLiteral("txtNumFactor"), reader::code(e.invoice, QStringLiteral("شماره فاكتور")).orRefuse()},
+            {QStringLiteral("txtNumFactor"), qint64(reader::amount(e.invoice, invoiceField()).orRefuse())},
             {QStringLiteral("txtCurFactor"), amount},
             {QStringLiteral("OptNoe"), int(e.kind)}};
 }

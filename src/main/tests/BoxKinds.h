@@ -10,9 +10,11 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTextEdit>
 
 #include <optional>
@@ -36,7 +38,11 @@ struct EditableColumn {
 inline bool qtsOwn(const QWidget *w)
 {
     for (const QWidget *p = w; p; p = p->parentWidget()) {
-        if (p->objectName().startsWith(QLatin1String("qt_")) && p != w)
+        // Qt names the page stack of a tab widget and the viewport of a
+        // scroll area (a grid's) for itself, but the boxes on them are ours.
+        const bool holdsOurs = qobject_cast<const QStackedWidget *>(p)
+                               || (p->parentWidget() && qobject_cast<const QAbstractScrollArea *>(p->parentWidget()));
+        if (p->objectName().startsWith(QLatin1String("qt_")) && p != w && !holdsOurs)
             return true;
         if (qobject_cast<const QAbstractSpinBox *>(p) && p != w)
             return true;
@@ -88,6 +94,9 @@ inline QVector<EditableColumn> editableColumns(QWidget *root)
     for (QAbstractItemView *v : root->findChildren<QAbstractItemView *>()) {
         const QAbstractItemModel *m = v->model();
         if (!m || qtsOwn(v) || v->editTriggers() == QAbstractItemView::NoEditTriggers)
+            continue;
+        // A grid's heading shares its model and edits no cell.
+        if (qobject_cast<QHeaderView *>(v))
             continue;
         // A combo box's own list is what it offers.
         if (qobject_cast<QComboBox *>(v->parentWidget()) || (v->parentWidget() && qobject_cast<QComboBox *>(v->parentWidget()->parentWidget())))

@@ -10,6 +10,7 @@
 #include "common/ui/Grid.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/Screens.h"
 #include "common/ui/Touch.h"
 #include "orders/canteen/CanteenTexts.h"
@@ -110,6 +111,12 @@ void frmTablet600::buildUi()
     txtType = ui::namedLineEdit(this, lit(u"txtType"));
     lblEtebar = ui::namedLineEdit(this, lit(u"lblEtebar"));
     lblEtebar->setReadOnly(true);
+    // The customer's code or card, looked up; his name and group as stored;
+    // the credit he has left.
+    ui::codeBox(cmbSabtCode, canteen::kCapCode);
+    ui::wordsBox(cmbSabtName, 255);
+    ui::wordsBox(txtType, 255);
+    ui::amountBox(lblEtebar, figures::field(figures::Kind::Balance, canteen::kCapCredit, false));
     lblMsg = ui::namedLabel(this, lit(u"lblMsg"), QString());
     lblMsg->setWordWrap(true);
     customer->addWidget(new QLabel(canteen::kCapCode, this), 0, 0);

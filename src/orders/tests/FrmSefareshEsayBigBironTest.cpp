@@ -3,7 +3,9 @@
 #include "common/serial/SerialPort.h"
 #include "common/testing/PtyPair.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/TimedKeys.h"
 #include "common/text/Literal.h"
+#include "common/ui/ProgramInput.h"
 #include "common/ui/ScreenRegistry.h"
 #include "customers/core/CustomerRegister.h"
 #include "customers/sms/SmsQueue.h"
@@ -11,6 +13,7 @@
 #include "orders/core/OrderTexts.h"
 #include "orders/core/tests/OrderFixture.h"
 #include "orders/main/CardReaderPort.h"
+#include "orders/main/OrderLinesPanel.h"
 #include "orders/takeaway/FrmSefareshEsayBigBiron.h"
 #include "orders/takeaway/TakeawaySms.h"
 #include "orders/tests/FormInput.h"
@@ -705,6 +708,62 @@ TEST(TakeawaySmsTest, MessagesFollowTheSwitches)
             numbers << m.number;
         EXPECT_EQ(numbers, c.numbers);
     }
+}
+
+// A line's note read off a label by a reader (its keys a few milliseconds
+// apart, then Enter), or typed key by key, lands in the note cell as read
+// and is stored with the line, in the takeaway form and the main one: the
+// note column holds words, never a figure. A reader's code read into the
+// line's quantity cell is refused there.
+TEST_F(TakeawayFormTest, ANoteReadOrTypedIntoTheLinesNoteCellIsStoredAsRead)
+{
+    const QString note = lit(u"بدون پياز 2 عدد 6260100012345");
+    for (const bool takeawayForm : {true, false})
+        for (const bool scanned : {true, false}) {
+            SCOPED_TRACE(std::string(takeawayForm ? "takeaway" : "main") + (scanned ? ", read" : ", typed"));
+            ui::ProgramInput input;
+            fixture::TimedKeys keys;
+            std::unique_ptr<FrmSefareshEsayBig> f;
+            if (takeawayForm)
+                f = takeaway();
+            else
+                f = mainForm();
+            f->show();
+            QApplication::setActiveWindow(f.get());
+            f->newOrder();
+            ASSERT_TRUE(f->addItemToOrder(1));
+            auto *grid = child<QTableWidget>(f.get(), "GridMaster");
+            auto *cell = child(f.get(), "DescSefareshSub");
+            const auto typeInto = [&](QLineEdit *box, const QString &text) {
+                if (scanned) {
+                    keys.type(box, text.left(1), 1000);
+                    keys.type(box, text.mid(1), fixture::TimedKeys::kReader);
+                    keys.enter(box, fixture::TimedKeys::kReader);
+                } else {
+                    keys.type(box, text, fixture::TimedKeys::kPerson);
+                    keys.enter(box, fixture::TimedKeys::kPerson);
+                }
+            };
+            if (scanned) {
+                emit grid->cellPressed(0, OrderLinesPanel::ColQuantity);
+                auto *quantity = child(f.get(), "txtGrid");
+                ASSERT_TRUE(quantity->isVisible());
+                typeInto(quantity, lit(u"6260100012345"));
+                EXPECT_EQ(f->draft().lines()[0].quantity, 1);
+            }
+            emit grid->cellPressed(0, OrderLinesPanel::ColNote);
+            ASSERT_TRUE(cell->isVisible());
+            ASSERT_EQ(QApplication::focusWidget(), cell);
+            typeInto(cell, note);
+            EXPECT_TRUE(cell->isHidden());
+            EXPECT_EQ(f->draft().lines()[0].note, note);
+            EXPECT_EQ(grid->item(0, OrderLinesPanel::ColNote)->text(), note);
+            f->saveOrder();
+            ASSERT_TRUE(f->shownInvoice()) << messages.lastText().toStdString();
+            EXPECT_EQ(mainDb().scalar(lit(u"SELECT DescSefareshSub FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"),
+                                      {shownId(*f)}).toString(),
+                      note);
+        }
 }
 
 } // namespace

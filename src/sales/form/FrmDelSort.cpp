@@ -74,6 +74,8 @@ FrmDelSort::FrmDelSort(Session &session, QWidget *parent) : QDialog(parent), m_s
     txtNameRep = ui::namedLineEdit(this, QStringLiteral("txtNameRep"));
     txtCodeRep->setReadOnly(true); // filled by the picker only
     txtNameRep->setReadOnly(true);
+    ui::codeBox(txtCodeRep, kCleanupParty);
+    ui::wordsBox(txtNameRep, 255);
     cmdSelectRep = ui::namedButton(this, QStringLiteral("cmdSelectRep"), QStringLiteral("..."));
     ui::requireScreen(cmdSelectRep, QStringLiteral("frmMoshtari"));
     cmdFilter = ui::namedButton(this, QStringLiteral("cmdFilter"), kApplyFilter);
