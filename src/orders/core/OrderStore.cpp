@@ -4,6 +4,7 @@
 #include "common/core/Clock.h"
 #include "common/core/Money.h"
 #include "common/core/WriteRight.h"
+#include "common/db/AppliedRows.h"
 #include "common/db/DbError.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Statements.h"
@@ -32,10 +33,13 @@ namespace {
 
 // Editing a stored order needs the order-taking feature's edit level, deleting
 // one full access (a new order asks what its screen's policy names).
-const WriteRight kOrderUpdateRight{"orders.OrderStore.update", kOrderFeature, 4, texts::kNoEditRight};
+// An edit applies, as a new order does, what the screen's lookup read of its
+// customer: his register row and his open entries.
+const WriteRight kOrderUpdateRight{"orders.OrderStore.update", kOrderFeature, 4, texts::kNoEditRight, {"Res_tblMoshtari", "Res_tblBedBes"}};
 const WriteRight kOrderRemoveRight{"orders.OrderStore.remove", kOrderFeature, AccessLevels::kFull, texts::kNoDeleteRight};
 
 const QString kHeader = lit(u"Res_tblSefaresh");
+const QString kCustomers = lit(u"Res_tblMoshtari");
 const QString kLines = lit(u"Res_tblSefareshSub");
 // SetSoftStaffGuestPrices.
 const QString kStaffGuestPrices = lit(u"chk21");
@@ -293,7 +297,7 @@ OrderRecord OrderStore::storedRecord(const db::Database &main, const OrderRecord
         // The customer as the lookup showed him: a name, address or delivery
         // charge changed in the register since would be stored unseen.
         if (input.shown->customer && (!customer || customer->version != input.shown->customer))
-            throw UserRefusal(texts::kCustomerChanged);
+            throw db::AppliedChanged(kCustomers, texts::kCustomerChanged);
         if (storedAmount(input.shown->payable) != storedAmount(out.amounts.payable))
             throw UserRefusal(texts::kChangedElsewhere);
     }
@@ -588,6 +592,8 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
         // Read once, it prices the order, is compared with what the screen
         // showed and gives the rules their switches.
         InvoiceNumbering::lock(main);
+        if (input.shown && input.shown->customer)
+            db::requireApplied(grant, kCustomers);
         const SaveCustomer customer = customers::customerForWrite(main, double(code.number), input.shown && input.shown->customer);
         const OrderRecord record = storedRecord(main, input, code, customer, nullptr);
         const OrderHeader &h = record.header;
@@ -639,7 +645,7 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
         r.id = main.insert(kHeader, values, lit(u"IdSefaresh"));
         step(lit(u"header"));
         writeLines(r.id, record);
-        CustomerLookup::markPaid(main, openEntries, h.date);
+        CustomerLookup::settleApplied(main, grant, appliedEntries, code.number, h.date);
         step(lit(u"lines"));
         return r;
     });
@@ -815,6 +821,8 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     refuseChangedSince(loaded, *now, stored, linesNow);
     // The customer row, read once under the lock: the pricing, the check of
     // what the screen showed and the customer rules all judge this read.
+    if (input.shown && input.shown->customer)
+        db::requireApplied(grant, kCustomers);
     const SaveCustomer customer = customers::customerForWrite(main, double(code.number), input.shown && input.shown->customer);
     const OrderRecord record = storedRecord(main, input, code, customer, &stored);
 
@@ -850,7 +858,7 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     step(lit(u"header"));
     main.exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
     writeLines(id, record, placements);
-    CustomerLookup::markPaid(main, openEntries, h.date);
+    CustomerLookup::settleApplied(main, grant, appliedEntries, code.number, h.date);
     step(lit(u"lines"));
 
     r.id = id;

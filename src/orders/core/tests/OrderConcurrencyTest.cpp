@@ -103,7 +103,7 @@ struct Workstation {
         OrderRecord r = order({line(1, 1, 80000)});
         r.header.subscriptionCode = rule == lit(u"credit") ? lit(u"60") : lit(u"62");
         if (rule == lit(u"entry"))
-            store.openEntries = {session.main().scalar(lit(u"SELECT MIN(IDBedBes) FROM Res_tblBedBes")).toLongLong()};
+            store.appliedEntries = CustomerLookup(session).find(62, r.header.date)->openEntries;
         try {
             store.insert(r, false);
             return lit(u"saved");
@@ -207,7 +207,7 @@ TEST_F(OrderConcurrencyTest, TwoProcessesUnderOneMoneyRule)
     struct Case {
         const char *rule;
         QString refusal;
-    } cases[] = {{"credit", texts::kNoCredit}, {"daily", texts::kBoughtToday}, {"entry", texts::kEntryPaidElsewhere}};
+    } cases[] = {{"credit", texts::kNoCredit}, {"daily", texts::kBoughtToday}, {"entry", texts::entryPaidElsewhere(1, 5000)}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.rule);
         mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
