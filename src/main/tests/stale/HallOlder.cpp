@@ -345,7 +345,33 @@ void addReceipt(OlderDesk &d)
     ContractReceipts(d.session()).insert(r, contractAsShown(d));
 }
 
+// A new contract's menu and entrance priced from the package as the form
+// read it: the package's read held as "package".
+void pricedFromPackage(OlderDesk &d)
+{
+    shownPackage(d);
+    hold(d, "package", *ContractService(d.session()).readPackage(hall_walk::kPackage));
+}
+void savePricedContract(OlderDesk &d)
+{
+    const auto &package = held<ContractService::PackageRead>(d, "package");
+    ContractRecord c;
+    c.signDate = lit(u"1403/02/01");
+    c.runDate = lit(u"1403/04/20");
+    c.party = lit(u"مريم احمدي طباطبايي نژاد");
+    c.hall = lit(u"تالار يك");
+    c.menu = hall_walk::kPackage;
+    c.guests = 250;
+    c.menuAmount = menuAmountForGuests(package.prices, c.guests, 0);
+    c.entrance = package.prices.entrance;
+    ContractService(d.session()).insert(c, {package.applied}, {});
+}
+
 const tests::older::Drivers contractDrivers{
+    {"hall.ContractService.save", "package repriced after it priced the contract", pricedFromPackage,
+     [](OlderDesk &d) { atOtherDesk(d, repricePackage); }, savePricedContract,
+     // hall_walk::kPackage by its text: the tables are made before that constant.
+     db::appliedChangedText(texts::packagePricesNamed(lit(u"منوي طلايي"))), "Tal_Menu"},
     {"hall.ContractServices.write", "line added after the contract was deleted", shownContract, contractDeleted, addServiceLine, kGone},
     {"hall.ContractServices.write", "line added after the contract changed", shownContract, contractChanged, addServiceLine},
     writtenTwice("hall.ContractServices.write", "line corrected elsewhere first", shownServiceLine, correctServiceLine),
