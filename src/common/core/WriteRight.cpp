@@ -116,9 +116,10 @@ const char *openWriteReason(OpenWrite write)
 const Applies &openWriteApplies(OpenWrite write)
 {
     static const Applies none;
-    // A new order on the dining-hall screen applies what the order forms'
-    // lookup read of its customer: his register row and his open entries.
-    static const Applies orderScreen{"Res_tblMoshtari", "Res_tblBedBes"};
+    // A new order on the tablet, dining-hall and canteen screens applies what
+    // their lookup read of its customer: his register row, his open entries
+    // (the dining hall's, which is an order form) and his credit left.
+    static const Applies orderScreen{"Res_tblMoshtari", "Res_tblBedBes", "Res_tblEtebar"};
     switch (write) {
     case OpenWrite::OpenOrderScreen:
         return orderScreen;

@@ -87,6 +87,7 @@ std::optional<FoundCustomer> CustomerLookup::find(qint64 code, const QString &or
     c.boughtToday = boughtToday(main, checkCredit, scope, row->cardHolder, code, orderDate, exceptOrderId);
     if (checkCredit && c.ownPrice) {
         c.creditLeft = creditLeft(main, code, m_session.fiscalYear.toInt());
+        c.credit = creditVersion(code, m_session.fiscalYear.toInt(), c.creditLeft);
     }
     // Each entry with its version from this read: what the screen applies is
     // what the save settles.
@@ -119,6 +120,11 @@ double CustomerLookup::creditLeft(const db::Database &main, qint64 code, int yea
                                         {year, code, exceptOrderId})
                                 .toDouble();
     return deposits - received;
+}
+
+db::Loaded CustomerLookup::creditVersion(qint64 code, int year, double creditLeft)
+{
+    return db::valuesVersion({code, year, creditLeft});
 }
 
 bool CustomerLookup::hasOrderOn(const db::Database &main, qint64 code, const QString &date, qint64 exceptOrderId)

@@ -41,6 +41,9 @@ struct FoundCustomer {
     // Deposits of the fiscal year less what orders of the year received;
     // 0 unless credit control is on and the customer buys on credit.
     double creditLeft = 0;
+    // The credit left as this lookup read it, when credit control reads it:
+    // the save that judges the order by his credit compares it.
+    std::optional<db::Loaded> credit;
     // A customer (a card holder, or anyone by the screen's scope) who
     // already has an order on the order's date, with credit control on: the
     // once-a-day question is due.
@@ -95,6 +98,9 @@ public:
     // less what the year's orders took from them, the order `exceptOrderId`
     // left out (an order being edited spends its own share again).
     static double creditLeft(const db::Database &main, qint64 code, int year, qint64 exceptOrderId = 0);
+    // The version of a credit left of `code` in `year` as a screen read it
+    // (creditLeft with no order left out), for the save that applies it.
+    static db::Loaded creditVersion(qint64 code, int year, double creditLeft);
     // Whether customer `code` has an order dated `date` besides `exceptOrderId`
     // (the screens that sell once a day ask this).
     static bool hasOrderOn(const db::Database &main, qint64 code, const QString &date, qint64 exceptOrderId = 0);

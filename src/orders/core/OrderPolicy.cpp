@@ -8,9 +8,9 @@ namespace {
 // The commands that open these screens ask the order-taking feature at the
 // view level; storing an order needs its edit level. A new order applies
 // what the screen's lookup read of its customer: his register row (name,
-// address, delivery charge, prices) and his open entries.
+// address, delivery charge, prices), his open entries and his credit left.
 const WriteRight kNewOrderRight{"orders.OrderStore.insert", kOrderFeature, 4, AccessLevels::defaultRefusal(),
-                                {"Res_tblMoshtari", "Res_tblBedBes"}};
+                                {"Res_tblMoshtari", "Res_tblBedBes", "Res_tblEtebar"}};
 
 ScreenPolicy make(const char *form, TotalsProfile totals, PriceMode price)
 {

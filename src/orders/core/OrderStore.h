@@ -127,7 +127,7 @@ private:
     using SaveCustomer = std::optional<customers::CustomerForWrite>;
     qint64 writeLogEntry(const LogTarget &log, const db::ColumnValues &header, const QVector<ChangedLine> &lines) const;
     db::ColumnValues logHeader(const OrderRecord &record, qint64 cashBox, qint64 number, const QString &date) const;
-    bool checkCustomer(const db::Database &main, const OrderRecord &record, const SaveCustomer &customer,
+    bool checkCustomer(const db::Database &main, const Grant &grant, const OrderRecord &record, const SaveCustomer &customer,
                        const QSqlRecord *edited, bool settled, SaveResult &result) const;
     // The record as it is stored: priced here for `customer` when it carries
     // what was typed (`stored`: the edited invoice's lines), else refused

@@ -176,6 +176,9 @@ inline const QString kRepricedForCode = QStringLiteral("مشتري كد اشتر
 // The customer the screen looked up was changed in the register since (name,
 // address, delivery charge, prices, credit): the screen shows him as stored.
 inline const QString kCustomerChanged = QStringLiteral("مشخصات مشتري در ايستگاه ديگري تغيير كرده است؛ مشتري و مبالغ فاكتور دوباره نمايش داده شد، پس از بررسي دوباره ثبت نماييد");
+// The credit left the screen showed for a credit customer changed since (a
+// deposit, a withdrawal, another order of his): the screen shows it as stored.
+inline const QString kCreditChanged = QStringLiteral("اعتبار باقيمانده مشتري در ايستگاه ديگري تغيير كرده است؛ مشتري و مبالغ فاكتور دوباره نمايش داده شد، پس از بررسي دوباره ثبت نماييد");
 // The on-screen keyboard program named in the settings could not be started; %1 is its name.
 inline const QString kOskNotStarted = QStringLiteral("برنامه صفحه كليد مجازي (%1) اجرا نشد");
 

@@ -87,6 +87,7 @@ void OrderCustomerPanel::clear()
     state.pending = {};
     state.pricedFor.clear();
     state.lookedUp.reset();
+    state.credit.reset();
     state.cardQuestionFor = -1;
     NoKart->setChecked(false);
     colourNoCard();
@@ -98,6 +99,7 @@ std::optional<bool> OrderCustomerPanel::showInvoiceCustomer(const StoredOrder &o
     state.pricedFor = o.record.header.subscriptionCode;
     // The boxes hold the invoice's own customer fields, not the register's.
     state.lookedUp.reset();
+    state.credit.reset();
     NoKart->setChecked(o.record.header.withoutCard);
     colourNoCard();
     // the stored invoice's code, as the store wrote it

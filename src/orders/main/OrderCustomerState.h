@@ -20,6 +20,9 @@ struct OrderCustomerState {
     // The customer row of `pricedFor` as its lookup read it, which the save
     // hands on for its check; nothing when no lookup filled the boxes.
     std::optional<db::Loaded> lookedUp;
+    // His credit left as that lookup read it and the credit label shows it,
+    // when credit control read it; the save hands it on too.
+    std::optional<db::Loaded> credit;
 };
 
 } // namespace tarvelo::orders

@@ -395,7 +395,7 @@ void OrderRecordCommands::saveOrder()
         ui::readBox(hb.TedadNafarServise->lineEdit());
         OrderRecord record = draft.record(headerOfBoxes());
         // The store refuses figures other than those on screen.
-        record.shown = ShownFigures{customer.pricedFor, draft.totals().amounts.payable, customer.lookedUp};
+        record.shown = ShownFigures{customer.pricedFor, draft.totals().amounts.payable, customer.lookedUp, customer.credit};
         // Credit, once a day and the open entries are judged inside the save,
         // from the stored rows: the credit label only shows what was looked up.
         OrderStore store(session, draft.policy());

@@ -2,6 +2,7 @@
 // and settlement as its screen showed it, its payment split, couriers and
 // trips, staff meals and the per-user order settings.
 #include "common/text/Literal.h"
+#include "app/definitions/CustomerCredit.h"
 #include "customers/core/CustomerBalance.h"
 #include "customers/core/reader/CustomerByCode.h"
 #include "main/tests/rights/OrdersDesk.h"
@@ -130,9 +131,41 @@ void editLookedUp(OlderDesk &d, bool withDebt)
     else
         hold(d, "record", edited);
 }
+
+// Customer 700 buys on credit, credit control on, with a deposit of
+// 5,000,000 of the year: the lookup read his credit left, and the order
+// carries it with his row.
+void lookedUpCredit(OlderDesk &d, OrderRecord r)
+{
+    d.session().settings.set(QStringLiteral("chk16"), 1);
+    d.ownMain().exec(QStringLiteral("UPDATE Res_tblMoshtari SET chkCur = 1 WHERE NumberEshterak = 700"));
+    d.ownMain().insert(QStringLiteral("Res_tblEtebar"), {{QStringLiteral("R_CodeMoshtari"), 700},
+                                                         {QStringLiteral("SaleMali"), d.session().fiscalYear.toInt()},
+                                                         {QStringLiteral("DateVariz"), QStringLiteral("1403/01/01")},
+                                                         {QStringLiteral("CurVariz"), 5000000}});
+    const FoundCustomer found = *CustomerLookup(d.session()).find(700, QStringLiteral("1403/01/01"));
+    r.shown = ShownFigures{QStringLiteral("700"), r.amounts.payable, found.version, found.credit};
+    hold(d, "record", r);
+}
+void editLookedUpWithCredit(OlderDesk &d)
+{
+    editLookedUp(d, false);
+    lookedUpCredit(d, held<OrderRecord>(d, "record"));
+}
+void lookedUpWithCredit(OlderDesk &d)
+{
+    lookedUpCustomer(d);
+    lookedUpCredit(d, held<OrderRecord>(d, "record"));
+}
+// The other workstation takes a deposit of 1,000,000 for him.
+void depositedElsewhere(OlderDesk &d)
+{
+    app::definitions::CustomerCredit(d.elsewhere().main(), &d.elsewhere().access)
+        .insertDeposit(QStringLiteral("700"), QString(), QStringLiteral("1403/01/02"), QStringLiteral("1,000,000"), d.elsewhere().fiscalYear.toInt());
+}
 void editWithEntries(OlderDesk &d)
 {
-    OrderStore store(d.session());
+    OrderStore store(d.session(), ScreenPolicy::mainForm());
     if (d.held.count("entries"))
         store.appliedEntries = held<QVector<OpenEntry>>(d, "entries");
     store.update(shown(d), held<OrderRecord>(d, "record"), false, false);
@@ -249,6 +282,12 @@ const tests::older::Drivers orderDrivers{
      customerMovedElsewhere, editWithEntries, tarvelo::orders::texts::kCustomerChanged, "Res_tblMoshtari"},
     {"orders.OrderStore.update", "debt corrected since the edit's lookup", [](OlderDesk &d) { editLookedUp(d, true); },
      debtCorrectedElsewhere, editWithEntries, tarvelo::orders::texts::entryChangedElsewhere(1, 90000), "Res_tblBedBes"},
+    {"orders.OrderStore.insert", "deposit taken since the lookup", lookedUpWithCredit, depositedElsewhere, insertShown(&ScreenPolicy::mainForm),
+     tarvelo::orders::texts::kCreditChanged, "Res_tblEtebar"},
+    {"orders.OrderStore.update", "deposit taken since the edit's lookup", editLookedUpWithCredit, depositedElsewhere, editWithEntries,
+     tarvelo::orders::texts::kCreditChanged, "Res_tblEtebar"},
+    {"open.OpenOrderScreen", "deposit taken since the canteen's lookup", lookedUpWithCredit, depositedElsewhere,
+     insertShown(&ScreenPolicy::canteen), tarvelo::orders::texts::kCreditChanged, "Res_tblEtebar"},
     {"orders.OrderStore.update", "saved elsewhere first", shownUnsettled, notedElsewhere, editShown},
     {"orders.OrderStore.remove", "saved elsewhere", shownUnsettled, notedElsewhere,
      [](OlderDesk &d) { OrderStore(d.session()).remove(shown(d)); }},
