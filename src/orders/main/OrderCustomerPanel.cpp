@@ -8,6 +8,7 @@
 #include "common/ui/Touch.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/core/OrderTexts.h"
+#include "orders/core/StaffMeals.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -88,6 +89,7 @@ void OrderCustomerPanel::clear()
     state.pricedFor.clear();
     state.lookedUp.reset();
     state.credit.reset();
+    state.takafolShown.reset();
     state.cardQuestionFor = -1;
     NoKart->setChecked(false);
     colourNoCard();
@@ -104,6 +106,8 @@ std::optional<bool> OrderCustomerPanel::showInvoiceCustomer(const StoredOrder &o
     colourNoCard();
     // the stored invoice's code, as the store wrote it
     const auto customer = customers::customerByCode(m_session.main(), o.record.header.subscriptionCode.toDouble());
+    state.takafolShown = StaffMeals::takafolVersion(qint64(o.record.header.subscriptionCode.toDouble()),
+                                                    customer ? customer->takafol : std::nullopt);
     if (!customer)
         return std::nullopt;
     if (customer->takafol)

@@ -23,6 +23,10 @@ struct OrderCustomerState {
     // His credit left as that lookup read it and the credit label shows it,
     // when credit control read it; the save hands it on too.
     std::optional<db::Loaded> credit;
+    // The shown invoice's customer's count of accompanying persons as the
+    // screen read it (StaffMeals::takafolVersion), for the staff meals'
+    // calculation, which applies it.
+    std::optional<db::Loaded> takafolShown;
 };
 
 } // namespace tarvelo::orders

@@ -8,6 +8,7 @@
 #include "main/tests/rights/OrdersDesk.h"
 #include "main/tests/stale/OlderWrites.h"
 #include "orders/core/CourierAssignment.h"
+#include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/Settlement.h"
 #include "orders/core/StaffMeals.h"
 #include "orders/couriers/CourierDispatch.h"
@@ -342,7 +343,11 @@ const tests::older::Drivers orderDrivers{
     {"open.CourierDesk", "courier taken off after the invoice grew elsewhere", listedDay, grownElsewhere,
      [](OlderDesk &d) { couriers::CourierDispatch(d.session()).unassign(rows(d).first()); }},
     {"orders.StaffMeals.calculate", "saved elsewhere", shownStaffInvoice, notedElsewhere,
-     [](OlderDesk &d) { StaffMeals(d.session()).calculate(shown(d), false); }},
+     [](OlderDesk &d) { StaffMeals(d.session()).calculate(shown(d), false, StaffMeals::takafolVersion(700, 2)); }},
+    {"orders.StaffMeals.calculate", "count of accompanying persons changed in the register", shownStaffInvoice,
+     [](OlderDesk &d) { d.ownMain().exec(lit(u"UPDATE Res_tblMoshtari SET Takafol = 4 WHERE NumberEshterak = 700")); },
+     [](OlderDesk &d) { StaffMeals(d.session()).calculate(shown(d), false, StaffMeals::takafolVersion(700, 2)); },
+     tarvelo::orders::texts::kStaffMealTakafolChanged, "Res_tblMoshtari"},
     {"orders.OrderSettings.insert", "header changed elsewhere", secondUserShown, headerChangedElsewhere,
      [](OlderDesk &d) {
          OrderSettingsRow row = OrderSettingsRow::fresh(kSecondUser, lit(u"مريم احمدي"));
