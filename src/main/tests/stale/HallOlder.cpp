@@ -1,6 +1,8 @@
 // The hall's writes from an older screen: contracts and their lines, the
 // guest house, packages, the calendar, reservations and supply contracts.
 #include "common/text/Literal.h"
+#include "accounting/core/CoreTexts.h"
+#include "hall/core/ContractPosting.h"
 #include "hall/core/Contracts.h"
 #include "hall/core/GuestHouse.h"
 #include "hall/core/GuestTexts.h"
@@ -367,7 +369,24 @@ void savePricedContract(OlderDesk &d)
     ContractService(d.session()).insert(c, {package.applied}, {});
 }
 
+// The posting tab's proposals made by the year's settings, as it read them.
+void postingPrepared(OlderDesk &d)
+{
+    tests::older::rightsDriver("hall.ContractPosting.post").arrange(d);
+    const auto contract = ContractService(d.session()).load(keptId(d, "contract"));
+    hold(d, "settings", ContractPosting(d.session()).prepare(*contract).settings);
+}
+void postPrepared(OlderDesk &d)
+{
+    PostingRequest request{keptId(d, "contract"), keptId(d, "party"), lit(u"1"), lit(u"1403/03/15"), lit(u"صدور سند اتوماتيك قرارداد علي رضايي")};
+    request.settings = held<std::optional<db::Loaded>>(d, "settings");
+    ContractPosting(d.session()).post(request, keptVersion(d, "shown"));
+}
+
 const tests::older::Drivers contractDrivers{
+    {"hall.ContractPosting.post", "accounting settings changed after the tab proposed its number", postingPrepared,
+     [](OlderDesk &d) { d.ownMain().exec(lit(u"UPDATE AccSetting SET SandNaghes = 1 WHERE YearWork = 1403")); }, postPrepared,
+     tarvelo::accounting::core::texts::kSettingsChangedElsewhere, "AccSetting"},
     {"hall.ContractService.save", "package repriced after it priced the contract", pricedFromPackage,
      [](OlderDesk &d) { atOtherDesk(d, repricePackage); }, savePricedContract,
      // hall_walk::kPackage by its text: the tables are made before that constant.
