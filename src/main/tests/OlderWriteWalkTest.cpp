@@ -364,8 +364,12 @@ TEST(OlderWriteWalkTables, NameDeclaredWritesOnly)
         EXPECT_TRUE(declared.count(key)) << key << " is named with " << test << " but no write declares it";
         EXPECT_TRUE(onlyApplied(key)) << key << " is both driven and named elsewhere";
     }
+    std::size_t appliedTables = 0;
+    for (const auto &[key, a] : applies)
+        appliedTables += a->tables().size();
     std::cout << declared.size() << " writes declared, " << older::allDrivers().size() << " drivers, " << older::showingNoRow().size()
-              << " writes change no shown row, " << older::drivenElsewhere().size() << " by tests of their own" << std::endl;
+              << " writes change no shown row, " << older::drivenElsewhere().size() << " by tests of their own, " << appliedTables
+              << " applied tables" << std::endl;
 }
 
 } // namespace
