@@ -60,6 +60,9 @@ inline const QString kSavedNewStart = QStringLiteral(u"سند جاري با شم
 inline const QString kSavedEnd = QStringLiteral(u"  ثبت شد");
 inline const QString kSavedEditStart = QStringLiteral(u"تغييرات سند شماره  ");
 inline const QString kNumberTaken = QStringLiteral(u"شماره سند انتخاب شده از قبل موجود ميباشد");
+// The settings the editor opened its boxes by changed since.
+inline const QString kSettingsChangedElsewhere =
+    QStringLiteral(u"تنظيمات بخش حسابداري در ايستگاه ديگري تغيير كرده است؛ سند با تنظيمات فعلي دوباره نمايش داده شد، پس از بررسي دوباره ثبت نماييد");
 inline const QString kLockLost = QStringLiteral(u"سند باز شده توسط كاربر جاري توسط كاربر ارشد از حالت ويرايش خارج شده است بنابراين امكان ثبت تغييرات نمي باشد");
 // Locks
 inline const QString kHeldBy = QStringLiteral(u" توسط كاربر ");

@@ -8,6 +8,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
 #include "common/core/Money.h"
+#include "common/db/AppliedRows.h"
 #include "common/db/DbError.h"
 #include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
@@ -29,8 +30,10 @@ using SaveFocus = SaveResult::Focus;
 
 // The books' writes need the accounting feature's edit level, as the
 // editor's commands do; an edit lock is taken only for an edit or a delete.
+// The editor's save applies the year's accounting settings it opened its
+// boxes by.
 const WriteRight kVoucherSaveRight{"accounting.VoucherStore.save", kAccountingFeature, kAccountingWriteLevel,
-                                   AccessLevels::defaultRefusal()};
+                                   AccessLevels::defaultRefusal(), {"AccSetting"}};
 const WriteRight kVoucherDeleteRight{"accounting.VoucherStore.deleteTemporary", kAccountingFeature, kAccountingWriteLevel,
                                      AccessLevels::defaultRefusal()};
 const WriteRight kVoucherHoldRight{"accounting.VoucherStore.openForEditor", kAccountingFeature, kAccountingWriteLevel,
@@ -296,7 +299,8 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
     // An edit without the voucher as loaded would write over whatever is stored.
     if (!isNew && !request.loaded)
         throw std::logic_error("VoucherStore::save: an edit carries the voucher as loaded");
-    const AccountingSettings settings = AccountingSettingsStore(m_db, m_year).read();
+    const AccountingSettingsStore settingsStore(m_db, m_year);
+    const AccountingSettings settings = settingsStore.read();
     const VoucherHeader &typed = request.voucher.header;
     const QString yearText = QString::number(m_year);
     auto refuse = [&](const QString &text, SaveFocus focus) {
@@ -305,6 +309,12 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
         return result;
     };
 
+    // The settings every check below judges by are those the editor showed.
+    const auto settingsChanged = [&] { return request.settings && settingsStore.stampOf() != *request.settings; };
+    if (settingsChanged()) {
+        result.settingsChanged = true;
+        return refuse(texts::kSettingsChangedElsewhere, SaveFocus::None);
+    }
     // Checks of the header, then the questions, before any transaction.
     if (isNew && request.voucher.lines.isEmpty())
         return refuse(texts::kNoLines, SaveFocus::Lines);
@@ -393,7 +403,16 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
         db::Transaction tx(m_db, grant, lit(u"AccMaster"));
         const VoucherLocks locks(m_db, m_year);
         std::optional<Refusal> stop;
-        if (yearClosed())
+        // Held to the commit, and still as the editor read them.
+        if (request.settings) {
+            db::requireApplied(grant, lit(u"AccSetting"));
+            db::lockTable(m_db, lit(u"AccSetting"));
+            if (settingsChanged()) {
+                stop = Refusal{texts::kSettingsChangedElsewhere};
+                result.settingsChanged = true;
+            }
+        }
+        if (!stop && yearClosed())
             stop = Refusal{texts::kYearClosed};
 
         // The number.

@@ -8,6 +8,7 @@
 
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/db/AppliedRows.h"
 #include "common/db/DbTexts.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
@@ -252,12 +253,14 @@ void frmTalaAcc::prepare()
     const Stamped<ContractRecord> *shown = listed(m_contractId);
     const ContractRecord chosen = shown ? ContractRecord(*shown) : ContractRecord();
     PostingSetup setup;
+    m_settings.reset();
     try {
         setup = m_posting.prepare(chosen);
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
         return;
     }
+    m_settings = setup.settings;
     m_daily = setup.numbering == PostingSetup::Numbering::Daily;
     lblNumberSanadAcc->setText(setup.notice);
     txtNumberSanadAcc->setEnabled(false);
@@ -299,12 +302,18 @@ void frmTalaAcc::post()
     request.numberText = txtNumberSanadAcc->text();
     request.date = txtDateSanadAcc->text();
     request.description = txtDescSanadAcc->text();
+    request.settings = m_settings;
     const Stamped<ContractRecord> *shown = listed(request.contractId);
     int number = 0;
     try {
         // The contract as the list shows it. With none chosen the posting
         // refuses before any version, and the stand-in matches no contract.
         number = m_posting.post(request, shown ? shown->loaded : db::Loaded(QByteArrayLiteral("none chosen")));
+    } catch (const db::AppliedChanged &r) {
+        // Proposed again by the settings stored now.
+        ui::Messages::info(r.text());
+        prepare();
+        return;
     } catch (const UserRefusal &r) {
         ui::Messages::info(r.text());
         if (r.text() == texts::kPostNoDate || r.text() == texts::kPostNoDescription)

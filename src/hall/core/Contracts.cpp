@@ -19,7 +19,8 @@ namespace tarvelo::hall {
 
 namespace {
 
-const WriteRight kContractSave{"hall.ContractService.save", kContractFeature, 4, texts::kNoEditRight};
+// A contract's menu and entrance are priced from its package's prices.
+const WriteRight kContractSave{"hall.ContractService.save", kContractFeature, 4, texts::kNoEditRight, {"Tal_Menu"}};
 const WriteRight kContractDelete{"hall.ContractService.remove", kContractFeature, 5, texts::kNoDeleteRight};
 
 ContractRecord fromRow(const QSqlRecord &r)
@@ -402,17 +403,29 @@ double remainingOf(const ContractRecord &c, double received) { return c.amounts.
 
 std::optional<db::Loaded> ContractService::insert(ContractRecord &record, const ClashQuestion &confirmClash) const
 {
-    record.id = 0;
-    return write(record, nullptr, confirmClash);
+    return insert(record, {}, confirmClash);
 }
 
 std::optional<db::Loaded> ContractService::update(ContractRecord &record, const db::Loaded &loaded,
                                                   const ClashQuestion &confirmClash) const
 {
-    return write(record, &loaded, confirmClash);
+    return update(record, loaded, {}, confirmClash);
 }
 
-std::optional<db::Loaded> ContractService::write(ContractRecord &record, const db::Loaded *loaded,
+std::optional<db::Loaded> ContractService::insert(ContractRecord &record, const QVector<db::AppliedRow> &applied,
+                                                  const ClashQuestion &confirmClash) const
+{
+    record.id = 0;
+    return write(record, nullptr, applied, confirmClash);
+}
+
+std::optional<db::Loaded> ContractService::update(ContractRecord &record, const db::Loaded &loaded, const QVector<db::AppliedRow> &applied,
+                                                  const ClashQuestion &confirmClash) const
+{
+    return write(record, &loaded, applied, confirmClash);
+}
+
+std::optional<db::Loaded> ContractService::write(ContractRecord &record, const db::Loaded *loaded, const QVector<db::AppliedRow> &applied,
                                                  const ClashQuestion &confirmClash) const
 {
     const Grant grant = m_session.access.grant(kContractSave);
@@ -447,6 +460,9 @@ std::optional<db::Loaded> ContractService::write(ContractRecord &record, const d
             if (!stored)
                 throw UserRefusal(texts::kContractGone);
         }
+        // The package's prices in the menu and entrance boxes are stored as
+        // the package holds them now, or not at all.
+        db::refuseIfAppliedChanged(db, grant, applied);
         // The slot as it stands under the lock: a booking made meanwhile refuses.
         QVector<SlotClash> unconfirmed;
         for (const SlotClash &clash : slotClashes(db, c))
@@ -610,13 +626,30 @@ QVector<QSqlRecord> ContractService::dayBookings(const QString &date) const
                                  {date});
 }
 
+namespace {
+const QString kPackagePrices = lit(u"SELECT MablaghHarNafar, MablaghCol, Tedad, MablaghVorodi FROM Tal_Menu WHERE NameMenu = ? ORDER BY IdMenu");
+PackagePrices pricesOf(const QSqlRecord &row)
+{
+    return PackagePrices{row.value(0).toDouble(), row.value(1).toDouble(), row.value(2).toDouble(), row.value(3).toDouble()};
+}
+} // namespace
+
 std::optional<PackagePrices> ContractService::packagePrices(const QString &name) const
 {
-    const auto row = m_session.main().row(
-        lit(u"SELECT MablaghHarNafar, MablaghCol, Tedad, MablaghVorodi FROM Tal_Menu WHERE NameMenu = ? ORDER BY IdMenu"), {name});
+    const auto row = m_session.main().row(kPackagePrices, {name});
     if (!row)
         return std::nullopt;
-    return PackagePrices{row->value(0).toDouble(), row->value(1).toDouble(), row->value(2).toDouble(), row->value(3).toDouble()};
+    return pricesOf(*row);
+}
+
+std::optional<ContractService::PackageRead> ContractService::readPackage(const QString &name) const
+{
+    const QVector<QSqlRecord> rows = m_session.main().rows(kPackagePrices, {name});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return PackageRead{pricesOf(rows.first()),
+                       db::AppliedRow{lit(u"Tal_Menu"), texts::packagePricesNamed(name), db::StampedRead{kPackagePrices, {name}},
+                                      db::Loaded(db::rowStamp(rows, -1))}};
 }
 
 QString ContractService::partyName(double customerCode, const QString &picked) const

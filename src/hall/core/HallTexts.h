@@ -100,6 +100,8 @@ inline const QString kPartyCodeBox = QStringLiteral("كد طرف قرارداد"
 inline const QString kGuestsBox = QStringLiteral("تعداد نفرات");
 inline const QString kEntranceBox = QStringLiteral("مبلغ ورودي");
 inline const QString kMenuAmountBox = QStringLiteral("مبلغ منو");
+// A package as a refusal names it: "the prices of the menu «...»".
+inline QString packagePricesNamed(const QString &name) { return QStringLiteral("قيمت هاي منوي «") + name + QStringLiteral("»"); }
 inline const QString kServicePercentBox = QStringLiteral("درصد پذيرايي");
 inline const QString kServiceChargeBox = QStringLiteral("مبلغ پذيرايي");
 inline const QString kForecastPercentBox = QStringLiteral("درصد پيش بيني");

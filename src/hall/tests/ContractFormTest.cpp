@@ -18,7 +18,10 @@
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/core/Reader.h"
+#include "common/db/AppliedRows.h"
 #include "common/db/DbTexts.h"
+#include "common/db/Transaction.h"
+#include "common/testing/TestGrant.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/calendar/DateCheck.h"
 #include "common/ui/Screens.h"
@@ -1025,6 +1028,42 @@ TEST_F(ContractFormTest, APackageChosenAfterTheGuestCountIsPricedForThem)
     EXPECT_EQ(stored.menu, lit(u"منوي نقره اي"));
     EXPECT_EQ(stored.menuAmount, 10000000);
     EXPECT_EQ(stored.amounts.payable, 10954500); // 10,050,000 and 9 %
+}
+
+// Workstation A types a new contract: 120 guests of the package at 150,000
+// a head and 200,000 entrance. Workstation B, on a connection of its own,
+// reprices the package at 180,000 a head. A's save is refused naming the
+// package, nothing is stored, and the boxes show the package as stored now;
+// the next save stores that.
+TEST_F(ContractFormTest, AContractPricedFromAPackageRepricedElsewhereIsNotStoredAtTheOldPrice)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    typeContract(form);
+    ASSERT_EQ(form.MablaqSrevice->text(), lit(u"18,000,000"));
+    ASSERT_EQ(form.MablaqInter->text(), lit(u"200,000"));
+
+    db::inTransaction(other.main(), fixture::testGrant(),
+                      [&] { other.main().exec(lit(u"UPDATE Tal_Menu SET MablaghHarNafar = 180000 WHERE NameMenu = ?"), {lit(u"منوي طلايي")}); });
+    messages.clear();
+    form.pressToolbar(lit(u"Update"));
+    EXPECT_EQ(messages.lastText(), db::appliedChangedText(texts::packagePricesNamed(lit(u"منوي طلايي"))));
+    EXPECT_EQ(stored(), 0);
+    EXPECT_EQ(form.MablaqSrevice->text(), lit(u"21,600,000"));
+
+    messages.clear();
+    form.pressToolbar(lit(u"Update"));
+    ASSERT_EQ(stored(), 1) << messages.lastText().toStdString();
+    EXPECT_EQ(ContractService(session).load(form.openContractId())->menuAmount, 21600000);
+
+    // A menu amount typed over the package's is the user's: no package read travels with it.
+    form.pressToolbar(lit(u"Edit"));
+    leave(form.MablaqSrevice, lit(u"25,000,000"));
+    db::inTransaction(other.main(), fixture::testGrant(),
+                      [&] { other.main().exec(lit(u"UPDATE Tal_Menu SET MablaghHarNafar = 190000 WHERE NameMenu = ?"), {lit(u"منوي طلايي")}); });
+    form.pressToolbar(lit(u"Update"));
+    EXPECT_EQ(ContractService(session).load(form.openContractId())->menuAmount, 25000000) << messages.lastText().toStdString();
 }
 
 } // namespace

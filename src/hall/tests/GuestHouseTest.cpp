@@ -9,6 +9,7 @@
 
 #include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/core/Figures.h"
 #include "common/report/Engine.h"
 #include "common/report/PaperCheck.h"
@@ -78,6 +79,72 @@ protected:
         return out;
     }
 };
+
+// A charge is keyed by a typed guest code, with no stay to lock: each write
+// that changes it (a correction, a settlement, a delete) carries the version
+// of the charge as workstation A's screen read it. Workstation B, on a
+// connection of its own, corrected, settled or deleted it since: A's write is
+// refused and B's charge stays as B left it; a delete of a charge B deleted
+// finds it gone either way.
+TEST_F(GuestHouseTest, EveryWriteOfAChargeCarriesTheVersionItsScreenRead)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const GuestHouseService atA(session), atB(other);
+    const auto stored = [&](qint64 id) {
+        const auto r = mainDb().row(lit(u"SELECT * FROM Res_tblGuestHaz WHERE IdHazGuest = ?"), {id});
+        return r ? db::listedVersion(*r).stamp() : QByteArray("gone");
+    };
+    const struct {
+        const char *atB;
+        std::function<void(qint64, const db::Loaded &)> change;
+    } changes[] = {
+        {"corrected", [&](qint64 id, const db::Loaded &v) {
+             GuestCharge c = *atB.loadCharge(id);
+             c.amount = lit(u"1,250,000");
+             atB.updateCharge(c, v);
+         }},
+        {"settled", [&](qint64 id, const db::Loaded &v) {
+             GuestCharge c = *atB.loadCharge(id);
+             c.settled = true;
+             atB.updateCharge(c, v);
+         }},
+        {"deleted", [&](qint64 id, const db::Loaded &v) { atB.removeCharge(id, v); }},
+    };
+    const struct {
+        const char *atA;
+        std::function<void(qint64, const db::Loaded &)> write;
+    } writes[] = {
+        {"corrects", [&](qint64 id, const db::Loaded &v) {
+             GuestCharge c = charge("1403/02/11", "999,999,999");
+             c.id = id;
+             atA.updateCharge(c, v);
+         }},
+        {"settles", [&](qint64 id, const db::Loaded &v) {
+             GuestCharge c = charge("1403/02/11", "850,000");
+             c.id = id;
+             c.settled = true;
+             atA.updateCharge(c, v);
+         }},
+        {"deletes", [&](qint64 id, const db::Loaded &v) { atA.removeCharge(id, v); }},
+    };
+    for (const auto &change : changes)
+        for (const auto &write : writes) {
+            SCOPED_TRACE(std::string("B ") + change.atB + ", then A " + write.atA);
+            mainDb().exec(lit(u"DELETE FROM Res_tblGuestHaz"));
+            GuestCharge c = charge("1403/02/11", "850,000");
+            const db::Loaded readAtA = atA.insertCharge(c);
+            change.change(c.id, atB.loadCharge(c.id)->loaded);
+            const QByteArray asBLeftIt = stored(c.id);
+            const QString refusal = refusalOf([&] { write.write(c.id, readAtA); });
+            const bool gone = std::string(change.atB) == "deleted";
+            EXPECT_EQ(refusal, !gone ? db::texts::kChangedElsewhere : std::string(write.atA) == "deletes" ? QString() : t::kDeletedMeanwhile);
+            EXPECT_EQ(stored(c.id), asBLeftIt);
+            // Read again, A's write goes through.
+            if (!gone)
+                EXPECT_EQ(refusalOf([&] { write.write(c.id, atA.loadCharge(c.id)->loaded); }), QString());
+        }
+}
 
 TEST_F(GuestHouseTest, StaySaveRefusesEachMissingBoxInOrder)
 {

@@ -7,7 +7,9 @@
 #include "common/text/Literal.h"
 #include "common/ui/ProgramInput.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/core/Money.h"
 #include "customers/core/CustomerRegister.h"
+#include "customers/entries/FrmBedBes.h"
 #include "customers/sms/SmsQueue.h"
 #include "orders/Screens.h"
 #include "orders/core/OrderTexts.h"
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
@@ -384,6 +387,83 @@ TEST_F(TakeawayFormTest, SaveMobileFromAFormShowingAnOlderCustomerRowIsRefused)
     key(b.get(), Qt::Key_F4);
     EXPECT_FALSE(messages.contains(texts::kCustomerChanged)) << messages.lastText().toStdString();
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = 6")).toInt(), 1);
+}
+
+// The cashier at A types customer 6's code key by key: his open debt of
+// 90,000 goes into "ساير مبالغ". At workstation B the entries screen corrects
+// that debt to 120,000. A's F4 is refused naming the debt as A applied it,
+// nothing is stored and the entry stays open; A's boxes show the debt as
+// stored now, and the next F4 charges 120,000 and settles it. The same when B
+// turns the customer's credit into a debt: A's discount goes, his other
+// amounts take it, never the wrong way round.
+TEST_F(TakeawayFormTest, AnOpenEntryCorrectedAtAnotherWorkstationIsNeverSettledForWhatTheFormApplied)
+{
+    customer(6, lit(u"رضايي نژاد اصفهاني"), lit(u"09351112233"));
+    Session other;
+    orders::testing::otherWorkstation(session, other, [this](db::Role r) { return openAnother(r); });
+    const auto orders = [&] { return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(); };
+    const struct {
+        const char *what;
+        int kind;          // as A applies it
+        int kindAtB;       // as B leaves it
+        const char *typedAtB;
+        QString otherBefore, discountBefore, otherAfter, discountAfter;
+    } cases[] = {
+        {"a debt corrected", 1, 1, "120000", lit(u"90,000"), lit(u"0"), lit(u"120,000"), lit(u"0")},
+        {"a credit turned into a debt", 2, 1, "90000", lit(u"0"), lit(u"90,000"), lit(u"90,000"), lit(u"0")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        mainDb().exec(lit(u"DELETE FROM Res_tblBedBes"));
+        const qint64 entry = mainDb().insert(lit(u"Res_tblBedBes"), {{lit(u"txtR_CodeMoshtari"), 6},
+                                                                  {lit(u"txtR_NameMoshtari"), lit(u"رضايي نژاد اصفهاني")},
+                                                                  {lit(u"txtDateFactor"), lit(u"1402/12/20")},
+                                                                  {lit(u"txtCurFactor"), 90000},
+                                                                  {lit(u"OptNoe"), c.kind},
+                                                                  {lit(u"chkPardakhtShod"), 0}},
+                                             lit(u"IDBedBes"));
+        const int before = orders();
+        auto a = takeaway();
+        a->newOrder();
+        ASSERT_TRUE(a->addItemToOrder(1));
+        auto *code = child<QComboBox>(a.get(), "cmbSabtCode");
+        code->lineEdit()->setFocus();
+        QTest::keyClicks(code->lineEdit(), lit(u"6"));
+        QTest::keyClick(code->lineEdit(), Qt::Key_Return);
+        ASSERT_EQ(child(a.get(), "CurSayer")->text(), c.otherBefore);
+        ASSERT_EQ(child(a.get(), "txtSabtTakhfif")->text(), c.discountBefore);
+
+        {
+            customers::FrmBedBes b(other, nullptr, [] { return std::optional<customers::PickedCustomer>(); });
+            ASSERT_EQ(b.shownEntry(), entry);
+            b.cmdEdit->click();
+            (c.kindAtB == 1 ? b.optBed : b.optBes)->click();
+            b.txtCurFactor->setFocus();
+            b.txtCurFactor->selectAll();
+            QTest::keyClicks(b.txtCurFactor, QString::fromLatin1(c.typedAtB));
+            b.cmdSabt->click();
+            ASSERT_EQ(mainDb().scalar(lit(u"SELECT txtCurFactor FROM Res_tblBedBes WHERE IDBedBes = ?"), {entry}).toDouble(),
+                      QString::fromLatin1(c.typedAtB).toDouble())
+                << messages.lastText().toStdString();
+        }
+
+        messages.clear();
+        key(a.get(), Qt::Key_F4);
+        EXPECT_EQ(messages.lastText(), texts::entryChangedElsewhere(c.kind, 90000));
+        EXPECT_EQ(orders(), before);
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT chkPardakhtShod FROM Res_tblBedBes WHERE IDBedBes = ?"), {entry}).toInt(), 0);
+        // What is stored now is what the boxes show and the next save stores.
+        EXPECT_EQ(child(a.get(), "CurSayer")->text(), c.otherAfter);
+        EXPECT_EQ(child(a.get(), "txtSabtTakhfif")->text(), c.discountAfter);
+
+        messages.clear();
+        key(a.get(), Qt::Key_F4);
+        ASSERT_EQ(orders(), before + 1) << messages.lastText().toStdString();
+        const qint64 id = shownId(*a);
+        EXPECT_EQ(stored("CurSayer", id).toDouble(), parseAmount(c.otherAfter));
+        EXPECT_EQ(stored("CurTakhfif", id).toDouble(), parseAmount(c.discountAfter));
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT chkPardakhtShod FROM Res_tblBedBes WHERE IDBedBes = ?"), {entry}).toInt(), 1);
+    }
 }
 
 // Each run of the totals reads the order's dishes again: a price changed
