@@ -29,9 +29,11 @@ namespace tarvelo::sales {
 
 namespace {
 // The closing opens at the sales feature's view level: making the listed
-// orders final, or settling those still open, needs its edit level.
+// orders final needs its edit level. Settling those still open is a
+// settlement like any other: above 2 of the same feature, as the invoice
+// manager and the order forms settle.
 const WriteRight kClosingFinaliseRight{"sales.CashBoxClosing.finalise", kSalesFeature, kSalesWriteLevel, AccessLevels::defaultRefusal()};
-const WriteRight kClosingSettleRight{"sales.CashBoxClosing.settleOpen", kSalesFeature, kSalesWriteLevel,
+const WriteRight kClosingSettleRight{"sales.CashBoxClosing.settleOpen", orders::kSettlementFeature, orders::kSettleLevel,
                                      orders::texts::kNoSettleRight};
 
 
