@@ -355,16 +355,16 @@ void checkNumbers(const ContractRecord &c)
         const QString &what;
         K kind;
     } figures[] = {{c.guests, texts::kGuestsBox, K::HallQuantity},
-                   {c.entrance, texts::kEntranceBox, K::Price},
+                   {c.entrance, texts::kEntranceBox, K::HallPrice},
                    {c.menuAmount, texts::kMenuAmountBox, K::Total},
                    {c.servicePercent, texts::kServicePercentBox, K::Percent},
                    // Typed only without a percent; else worked out of the contract's total.
-                   {c.serviceCharge, texts::kServiceChargeBox, c.servicePercent > 0 ? K::Total : K::Charge},
+                   {c.serviceCharge, texts::kServiceChargeBox, c.servicePercent > 0 ? K::Total : K::HallCharge},
                    {c.forecastPercent, texts::kForecastPercentBox, K::Percent},
-                   {c.forecast, texts::kForecastBox, c.forecastPercent > 0 ? K::Total : K::Charge},
-                   {c.customerDiscount, texts::kDiscountBox, K::Charge},
-                   {c.staffDiscount, texts::kDiscountBox, K::Charge},
-                   {c.organisationDiscount, texts::kDiscountBox, K::Charge},
+                   {c.forecast, texts::kForecastBox, c.forecastPercent > 0 ? K::Total : K::HallCharge},
+                   {c.customerDiscount, texts::kDiscountBox, K::HallCharge},
+                   {c.staffDiscount, texts::kDiscountBox, K::HallCharge},
+                   {c.organisationDiscount, texts::kDiscountBox, K::HallCharge},
                    {c.refund, texts::kRefundBox, K::Receipt},
                    {c.deposit, texts::kDepositBox, K::Receipt}};
     for (const auto &f : figures)

@@ -325,6 +325,40 @@ TEST_F(ContractFormTest, AFigureAboveItsLargestIsRefusedNamingTheBox)
     EXPECT_EQ(stored(), 1);
 }
 
+// A banquet's entrance, its service charge and its discounts pass a billion
+// rials: typed key by key, each is stored as typed, and one above a hundred
+// billion is refused naming its box.
+TEST_F(ContractFormTest, AHallsPricesAndChargesAboveABillionAreStoredAsTyped)
+{
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    form.show();
+    typeContract(form);
+    const auto typeInto = [](QLineEdit *box, const QString &text) {
+        box->clear();
+        QTest::keyClicks(box, text);
+    };
+    typeInto(form.MablaqInter, lit(u"30000000000"));
+    typeInto(form.MablaqPazirayee, lit(u"20000000000"));
+    typeInto(form.MablaqTakhfif, lit(u"2500000000"));
+    typeInto(form.MablaqTakhfifPer, lit(u"1500000000"));
+    typeInto(form.MablaqTakhfifCo, lit(u"1000000001"));
+    form.pressToolbar(lit(u"Update"));
+    ASSERT_EQ(stored(), 1) << messages.lastText().toStdString();
+    const auto row = mainDb().row(lit(u"SELECT MablaqInter, MablaqPazirayee, MablaqTakhfif, MablaqTakhfifPer, MablaqTakhfifCo FROM Tal_Qarardad"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->value(0).toDouble(), 30'000'000'000);
+    EXPECT_EQ(row->value(1).toDouble(), 20'000'000'000);
+    EXPECT_EQ(row->value(2).toDouble(), 2'500'000'000);
+    EXPECT_EQ(row->value(3).toDouble(), 1'500'000'000);
+    EXPECT_EQ(row->value(4).toDouble(), 1'000'000'001);
+
+    form.pressToolbar(lit(u"Edit"));
+    typeInto(form.MablaqTakhfif, lit(u"100000000000"));
+    form.pressToolbar(lit(u"Update"));
+    EXPECT_EQ(messages.lastText(), reader::texts::above(texts::kDiscountBox, figures::largest(figures::Kind::HallCharge)));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaqTakhfif FROM Tal_Qarardad")).toDouble(), 2'500'000'000);
+}
+
 // A wrong date is refused naming its box when the box is left and again when
 // it is still in the box at the save; a day typed short is stored whole.
 TEST_F(ContractFormTest, AWrongDateIsRefusedNamingItsBoxInTheBoxAndAtTheSave)

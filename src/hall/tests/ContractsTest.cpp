@@ -615,15 +615,15 @@ TEST_F(ContractsTest, EveryTypedFigureOfAContractAndItsTotalTakeAtMostTheirLarge
     };
     const Field fields[] = {
         {"guests", &ContractRecord::guests, texts::kGuestsBox, K::HallQuantity},
-        {"entrance", &ContractRecord::entrance, texts::kEntranceBox, K::Price},
+        {"entrance", &ContractRecord::entrance, texts::kEntranceBox, K::HallPrice},
         {"menu amount", &ContractRecord::menuAmount, texts::kMenuAmountBox, K::Total},
         {"service percent", &ContractRecord::servicePercent, texts::kServicePercentBox, K::Percent},
-        {"service charge", &ContractRecord::serviceCharge, texts::kServiceChargeBox, K::Charge},
+        {"service charge", &ContractRecord::serviceCharge, texts::kServiceChargeBox, K::HallCharge},
         {"forecast percent", &ContractRecord::forecastPercent, texts::kForecastPercentBox, K::Percent},
-        {"forecast", &ContractRecord::forecast, texts::kForecastBox, K::Charge},
-        {"customer discount", &ContractRecord::customerDiscount, texts::kDiscountBox, K::Charge},
-        {"staff discount", &ContractRecord::staffDiscount, texts::kDiscountBox, K::Charge},
-        {"organisation discount", &ContractRecord::organisationDiscount, texts::kDiscountBox, K::Charge},
+        {"forecast", &ContractRecord::forecast, texts::kForecastBox, K::HallCharge},
+        {"customer discount", &ContractRecord::customerDiscount, texts::kDiscountBox, K::HallCharge},
+        {"staff discount", &ContractRecord::staffDiscount, texts::kDiscountBox, K::HallCharge},
+        {"organisation discount", &ContractRecord::organisationDiscount, texts::kDiscountBox, K::HallCharge},
         {"refund", &ContractRecord::refund, texts::kRefundBox, K::Receipt},
         {"deposit", &ContractRecord::deposit, texts::kDepositBox, K::Receipt},
     };
@@ -645,7 +645,7 @@ TEST_F(ContractsTest, EveryTypedFigureOfAContractAndItsTotalTakeAtMostTheirLarge
     // Each within its own largest, the menu and the entrance add up beyond any contract's total.
     ContractRecord big = draft();
     big.menuAmount = figures::largest(K::Total);
-    big.entrance = figures::largest(K::Price);
+    big.entrance = figures::largest(K::HallPrice);
     big.chargeVat = false;
     EXPECT_EQ(refusalOf([&] { contracts.insert(big, bookOver); }),
               reader::texts::above(texts::kContractTotalBox, figures::largest(K::Total)));
@@ -660,6 +660,20 @@ TEST_F(ContractsTest, EveryTypedFigureOfAContractAndItsTotalTakeAtMostTheirLarge
     ASSERT_TRUE(contracts.insert(most, bookOver));
     EXPECT_EQ(contracts.load(most.id)->guests, figures::largest(K::HallQuantity));
     EXPECT_EQ(contracts.load(most.id)->amounts.serviceCharge, 10000200000);
+    // A banquet's entrance, typed service charge and discounts above a
+    // billion rials, within a contract's total, are stored.
+    ContractRecord banquet = draft();
+    banquet.entrance = 30'000'000'000;
+    banquet.serviceCharge = 20'000'000'000;
+    banquet.customerDiscount = 2'500'000'000;
+    banquet.staffDiscount = 1'500'000'000;
+    banquet.organisationDiscount = 1'000'000'001;
+    banquet.chargeVat = false;
+    ASSERT_TRUE(contracts.insert(banquet, bookOver));
+    const auto stored = contracts.load(banquet.id);
+    EXPECT_EQ(stored->entrance, 30'000'000'000);
+    EXPECT_EQ(stored->amounts.serviceCharge, 20'000'000'000);
+    EXPECT_EQ(stored->customerDiscount, 2'500'000'000);
 }
 
 // A contract's service in the catalogue, a service line sold on it and a
@@ -672,11 +686,11 @@ TEST_F(ContractsTest, ServicesAndMenuLinesTakeAtMostTheirLargest)
     contracts.insert(c);
     ServiceCatalogue catalogue(session);
     HallService scanned{0, 5, QStringLiteral("موسيقي"), 6260100012345, false, true, true};
-    EXPECT_EQ(refusalOf([&] { catalogue.insert(scanned); }), reader::texts::above(texts::kLinePriceBox, figures::largest(K::Price)));
+    EXPECT_EQ(refusalOf([&] { catalogue.insert(scanned); }), reader::texts::above(texts::kLinePriceBox, figures::largest(K::HallPrice)));
     HallService code{0, 6260100012345, QStringLiteral("موسيقي"), 300000, false, true, true};
     EXPECT_EQ(refusalOf([&] { catalogue.insert(code); }), reader::texts::above(texts::kServiceCodeBox, figures::largest(K::Long)));
     EXPECT_EQ(count(QStringLiteral("Tal_Radirada")), 0);
-    HallService music{0, 5, QStringLiteral("موسيقي"), figures::largest(K::Price), false, true, true};
+    HallService music{0, 5, QStringLiteral("موسيقي"), figures::largest(K::HallPrice), false, true, true};
     catalogue.insert(music);
 
     ContractServices services(session);
@@ -686,8 +700,8 @@ TEST_F(ContractsTest, ServicesAndMenuLinesTakeAtMostTheirLargest)
         QString refusal;
     } cases[] = {
         {"a scanned count", 6260100012345, 1000, 1000, reader::texts::above(texts::kLineCountBox, figures::largest(K::HallQuantity))},
-        {"a price above the largest", 1, figures::largest(K::Price) + 1, 1000,
-         reader::texts::above(texts::kLinePriceBox, figures::largest(K::Price))},
+        {"a price above the largest", 1, figures::largest(K::HallPrice) + 1, 1000,
+         reader::texts::above(texts::kLinePriceBox, figures::largest(K::HallPrice))},
         {"a total above the largest", 1, 1000, figures::largest(K::Total) + 1,
          reader::texts::above(texts::kLineTotalBox, figures::largest(K::Total))},
     };
