@@ -64,8 +64,12 @@ ContractPricingPanel::ContractPricingPanel(QWidget *parent) : QWidget(parent)
     ui::amountBox(Maliyat3, checks::field(K::Total, texts::kVatBox));
     // Worked out, never typed: shown up to any total.
     ui::amountBox(MablaqSayer, reader::Field{texts::kServicesTotalBox});
-    for (QLineEdit *e : {MablaqCol, MablaqGhbelP, MablaqMandeh})
+    for (QLineEdit *e : {MablaqCol, MablaqGhbelP})
         ui::amountBox(e, reader::Field{});
+    // Below zero when the receipts are more than was due: shown as paid over.
+    reader::Field remaining;
+    remaining.negative = true;
+    ui::amountBox(MablaqMandeh, remaining);
     chkMaliyat3Calc = ui::named(new QCheckBox(lit(u"محاسبه ماليات بر ارزش افزوده"), this), "chkMaliyat3Calc");
     cmdRadirada = button("cmdRadirada", lit(u"ثبت خدمات/هزينه"));
     cmdMabalegh = button("cmdMabalegh", lit(u"مبالغ دريافتي"));

@@ -484,6 +484,11 @@ std::optional<db::Loaded> ContractService::write(ContractRecord &record, const d
             if (c.amounts.payable < 0)
                 throw UserRefusal(texts::kNegativePayable);
             checkTotals(c.amounts);
+            // Paid over only by what was received on it (a receipt may be
+            // more than is due): a deposit raised beyond what is left to pay
+            // is a wrong figure, not an overpayment.
+            if (c.amounts.remaining < 0 && (!stored || c.deposit > stored->deposit))
+                throw UserRefusal(texts::kDepositAboveRemaining);
             c.vatPercent = c.chargeVat ? settings.vatPercent : 0;
         }
         c.serviceCharge = c.amounts.serviceCharge;

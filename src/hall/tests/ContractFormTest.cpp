@@ -1090,3 +1090,65 @@ TEST_F(ContractFormTest, BoxesAreNamedByTheirCaptionsAndTheirLengthIsSaid)
 }
 
 } // namespace
+
+namespace {
+
+// A contract is paid over only by what is received on it, as the receipts
+// window takes more than is due: its remaining then stands below zero, shown
+// so in its box with no refusal sign, and printed so. A deposit typed beyond
+// what is left to pay is refused; nothing is stored.
+TEST_F(ContractFormTest, AContractIsPaidOverOnlyByItsReceiptsAndShowsIt)
+{
+    DrivingPresenter presenter;
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    typeContract(form);
+    ASSERT_EQ(form.MablaqGhbelP->text(), lit(u"19,838,000"));
+    leave(form.MablaqPish, lit(u"25000000"));
+    form.pressToolbar(lit(u"Update"));
+    EXPECT_EQ(messages.lastText(), texts::kDepositAboveRemaining);
+    EXPECT_EQ(stored(), 0);
+    leave(form.MablaqPish, lit(u"1000000"));
+    form.pressToolbar(lit(u"Update"));
+    ASSERT_EQ(stored(), 1) << messages.lastText().toStdString();
+
+    presenter.whileOpen = [](const QString &name, QWidget *screen) {
+        if (auto *receipts = qobject_cast<FrmTalarCur *>(screen); receipts && name == lit(u"FrmTalarCur")) {
+            receipts->cmdNew->click();
+            receipts->CurTalar->setText(lit(u"20000000")); // more than is due
+            receipts->cmdSabt->click();
+        }
+    };
+    form.cmdMabalegh->click();
+    EXPECT_EQ(form.MablaghDaryafti->text(), lit(u"20,000,000"));
+    EXPECT_EQ(form.MablaqMandeh->text(), lit(u"-1,162,000"));
+    EXPECT_EQ(ui::boxRefusal(form.MablaqMandeh), QString());
+    const qint64 id = form.openContractId();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaqMandeh FROM Tal_Qarardad WHERE IDQarardad = ?"), {id}).toDouble(), -1162000);
+    FrmTalaQarardad again(session, FrmTalaQarardad::OpenContract, id);
+    EXPECT_EQ(again.MablaqMandeh->text(), lit(u"-1,162,000"));
+    EXPECT_EQ(ui::boxRefusal(again.MablaqMandeh), QString());
+
+    // Raising the deposit now would pay it over by more: refused, as stored.
+    form.pressToolbar(lit(u"Edit"));
+    leave(form.MablaqPish, lit(u"2000000"));
+    form.pressToolbar(lit(u"Update"));
+    EXPECT_EQ(messages.lastText(), texts::kDepositAboveRemaining);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaqPish FROM Tal_Qarardad WHERE IDQarardad = ?"), {id}).toDouble(), 1000000);
+    // Fewer guests with the deposit as it was: the contract is paid over by
+    // what came in, and stored so.
+    leave(form.MablaqPish, lit(u"1000000"));
+    leave(form.Tedad, lit(u"100"));
+    form.pressToolbar(lit(u"Update"));
+    EXPECT_LT(mainDb().scalar(lit(u"SELECT MablaqMandeh FROM Tal_Qarardad WHERE IDQarardad = ?"), {id}).toDouble(), -1162000)
+        << messages.lastText().toStdString();
+
+    // Printed as the form shows it.
+    presenter.clear();
+    choose(form.cmbFormat, lit(u"قرارداد مراسم - استاندارد"));
+    form.cmdPrintQarar->click();
+    ASSERT_FALSE(presenter.opened().isEmpty());
+    EXPECT_EQ(presenter.opened().last().mode.value(lit(u"MablaqMandeh")).toString(), form.MablaqMandeh->text());
+    EXPECT_TRUE(form.MablaqMandeh->text().startsWith(u'-'));
+}
+
+} // namespace

@@ -122,6 +122,8 @@ TEST_F(ContractsTest, RefusalsWriteNothing)
         {"no hall", [](ContractRecord &c) { c.hall.clear(); }, texts::kHallMissing},
         {"no package", [](ContractRecord &c) { c.menu.clear(); }, texts::kMenuMissing},
         {"negative payable", [](ContractRecord &c) { c.staffDiscount = 5000000; }, texts::kNegativePayable},
+        // Paid over only by its receipts: a deposit above the payable is a wrong figure.
+        {"a deposit above the payable", [](ContractRecord &c) { c.deposit = 5000000; }, texts::kDepositAboveRemaining},
     };
     for (const Case &k : cases) {
         ContractRecord c = draft();
@@ -650,16 +652,20 @@ TEST_F(ContractsTest, EveryTypedFigureOfAContractAndItsTotalTakeAtMostTheirLarge
     EXPECT_EQ(refusalOf([&] { contracts.insert(big, bookOver); }),
               reader::texts::above(texts::kContractTotalBox, figures::largest(K::Total)));
     EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 0);
-    // The largest of each, where the total holds them, is stored.
+    // The largest of each, where the total holds them, is stored: the
+    // largest deposit on a contract that owes it.
     ContractRecord most = draft();
     most.guests = figures::largest(K::HallQuantity);
     most.servicePercent = 100;
     most.deposit = figures::largest(K::Receipt);
-    most.menuAmount = 10000000000;
+    most.menuAmount = 49'999'799'999; // with the entrance of 200,000
+    most.forecast = 1;
     most.chargeVat = false;
     ASSERT_TRUE(contracts.insert(most, bookOver));
     EXPECT_EQ(contracts.load(most.id)->guests, figures::largest(K::HallQuantity));
-    EXPECT_EQ(contracts.load(most.id)->amounts.serviceCharge, 10000200000);
+    EXPECT_EQ(contracts.load(most.id)->amounts.serviceCharge, 49'999'999'999);
+    EXPECT_EQ(contracts.load(most.id)->amounts.payable, figures::largest(K::Receipt));
+    EXPECT_EQ(contracts.load(most.id)->amounts.remaining, 0);
     // A banquet's entrance, typed service charge and discounts above a
     // billion rials, within a contract's total, are stored.
     ContractRecord banquet = draft();

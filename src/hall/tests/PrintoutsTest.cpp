@@ -252,6 +252,11 @@ TEST_F(PrintoutsTest, EveryContractPrintoutHoldsItsLongestFigures)
             values.append({QString::fromLatin1(column), longestValue(Kind::Total)});
         for (const char *column : {"MablaqPazirayee", "MablaghPishbini", "MablaqTakhfifPer", "MablaqTakhfifCo", "MablaqTakhfif"})
             values.append({QString::fromLatin1(column), longestValue(Kind::HallCharge)});
+        // The last one paid over by as much as a receipt takes: its remaining below zero.
+        if (number == qint64(longestValue(Kind::Long)))
+            for (auto &[column, value] : values)
+                if (column == lit(u"MablaqMandeh"))
+                    value = -longestValue(Kind::Receipt);
         mainDb().insert(lit(u"Tal_Qarardad"), values);
     }
     ContractListFilter filter;
@@ -265,6 +270,8 @@ TEST_F(PrintoutsTest, EveryContractPrintoutHoldsItsLongestFigures)
         tarvelo::fixture::expectFiguresWholeOnPaper(listed);
         EXPECT_TRUE(tarvelo::fixture::printsFigure(listed, longestText(Kind::Total)));
         EXPECT_TRUE(tarvelo::fixture::printsFigure(listed, longestNumber));
+        if (full)
+            EXPECT_TRUE(tarvelo::fixture::printsFigure(listed, u'-' + longestText(Kind::Receipt)));
     }
 }
 
