@@ -359,6 +359,33 @@ TEST_F(ContractFormTest, AHallsPricesAndChargesAboveABillionAreStoredAsTyped)
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaqTakhfif FROM Tal_Qarardad")).toDouble(), 2'500'000'000);
 }
 
+// The service and forecast percents take the two places their boxes take:
+// priced on the screen and stored as typed, not refused at the save.
+TEST_F(ContractFormTest, APercentIsStoredWithThePlacesItsBoxTakes)
+{
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    form.show();
+    typeContract(form); // 18,000,000 for the menu and 200,000 entrance
+    leave(form.DarsadService, lit(u"12.5"));
+    EXPECT_EQ(form.MablaqPazirayee->text(), lit(u"2,275,000"));
+    leave(form.DarsadPishbini, lit(u"2.25"));
+    form.pressToolbar(lit(u"Update"));
+    ASSERT_EQ(stored(), 1) << messages.lastText().toStdString();
+    const auto row = mainDb().row(lit(u"SELECT DarsadService, MablaqPazirayee, DarsadPishbini FROM Tal_Qarardad"));
+    EXPECT_EQ(row->value(0).toDouble(), 12.5);
+    EXPECT_EQ(row->value(1).toDouble(), 2275000);
+    EXPECT_EQ(row->value(2).toDouble(), 2.25);
+
+    // More places than the box takes, or above a hundred: refused naming the box, nothing changed.
+    form.pressToolbar(lit(u"Edit"));
+    for (const char *typed : {"12.555", "100.5"}) {
+        form.DarsadService->setText(QString::fromUtf8(typed));
+        form.pressToolbar(lit(u"Update"));
+        EXPECT_TRUE(messages.lastText().startsWith(texts::kServicePercentBox)) << typed << messages.lastText().toStdString();
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT DarsadService FROM Tal_Qarardad")).toDouble(), 12.5) << typed;
+    }
+}
+
 // A wrong date is refused naming its box when the box is left and again when
 // it is still in the box at the save; a day typed short is stored whole.
 TEST_F(ContractFormTest, AWrongDateIsRefusedNamingItsBoxInTheBoxAndAtTheSave)
