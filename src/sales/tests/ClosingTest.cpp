@@ -172,7 +172,8 @@ TEST_F(ClosingTest, ListSelectsByEveryFieldAndEveryYear)
     gone.cashBoxName = lit(u"حذف شده");
     EXPECT_THROW(listed(gone), UserRefusal);
     session.access.setLevel(kSalesFeature, 2);
-    EXPECT_ANY_THROW(CashBoxClosing closing(session));
+    EXPECT_ANY_THROW(CashBoxClosing(session).list(range()));
+    EXPECT_ANY_THROW(CashBoxClosing(session).openOrders(lit(u"1403/02/01"), lit(u"1403/02/03"), QString()));
 }
 
 TEST_F(ClosingTest, FinalisingLowersCreditByWhatWasLeftOwingOnceAndNeverBelowZero)
