@@ -373,6 +373,19 @@ void checkNumbers(const ContractRecord &c)
         throw UserRefusal(checks::wrong(texts::kStatusBox));
 }
 
+// A stored contract edited without a priced entry (its remarks, its time,
+// its status) keeps the amounts it was priced at: a setting switched since
+// (the service charge's place in the tax base, the discount after the tax)
+// moves no money of it. Only what came in since is new.
+std::optional<ContractAmountResult> keptAmounts(const ContractRecord &c, const std::optional<ContractRecord> &stored, double received)
+{
+    if (!stored || pricedFieldsDiffer(c, *stored))
+        return std::nullopt;
+    ContractAmountResult kept = stored->amounts;
+    kept.remaining = remainingOf(*stored, received);
+    return kept;
+}
+
 // What the figures add up to stays within a contract's largest total.
 void checkTotals(const ContractAmountResult &a)
 {
@@ -386,11 +399,17 @@ void checkTotals(const ContractAmountResult &a)
 std::optional<ContractAmountResult> ContractService::price(const ContractRecord &record) const
 {
     const db::Database &db = m_session.main();
-    const AmountSettings settings = pricingSettings(db, m_session.userCode, record, record.id > 0 ? load(record.id) : std::nullopt);
+    std::optional<ContractRecord> stored;
+    if (record.id > 0)
+        if (auto s = load(record.id))
+            stored = *s;
+    const AmountSettings settings = pricingSettings(db, m_session.userCode, record, stored);
     if (!settings.hasOrderSettings)
         return std::nullopt;
-    return computeContractAmounts(
-        amountInputs(record, storedServiceAmounts(db, record.id), storedReceived(db, record.id), settings));
+    const double received = storedReceived(db, record.id);
+    if (const auto kept = keptAmounts(record, stored, received))
+        return kept;
+    return computeContractAmounts(amountInputs(record, storedServiceAmounts(db, record.id), received, settings));
 }
 
 QString slotClashQuestion(const QVector<SlotClash> &clashes)
@@ -480,7 +499,8 @@ std::optional<db::Loaded> ContractService::write(ContractRecord &record, const d
             const AmountSettings settings = pricingSettings(db, m_session.userCode, c, stored);
             if (!settings.hasOrderSettings)
                 throw noOrderSettings();
-            c.amounts = computeContractAmounts(amountInputs(c, storedServiceAmounts(db, c.id), c.received, settings));
+            const auto kept = keptAmounts(c, stored, c.received);
+            c.amounts = kept ? *kept : computeContractAmounts(amountInputs(c, storedServiceAmounts(db, c.id), c.received, settings));
             if (c.amounts.payable < 0)
                 throw UserRefusal(texts::kNegativePayable);
             checkTotals(c.amounts);

@@ -412,6 +412,40 @@ TEST_F(ContractsTest, ARemarksOnlyEditKeepsTheSignedPercent)
     EXPECT_EQ(contracts.load(c.id)->amounts.payable, 121000000);
 }
 
+// The house switches that place the discount after the tax and the service
+// charge outside its base move no money of a signed contract edited without
+// a priced entry: what the form shows and what is stored stay as signed. A
+// priced entry changed prices it under the switches as they are.
+TEST_F(ContractsTest, ASettingSwitchedLaterMovesNoMoneyOfAContractEditedWithoutAPricedEntry)
+{
+    mainDb().exec(QStringLiteral("DELETE FROM Res_tblSetSoft"));
+    mainDb().exec(QStringLiteral("INSERT INTO Res_tblSetSoft (chk23, chk26) VALUES (0, 0)"));
+    ContractService contracts(session);
+    ContractRecord c = draft();
+    c.menuAmount = 100000000;
+    c.entrance = 0;
+    c.servicePercent = 10;
+    c.customerDiscount = 10000000;
+    contracts.insert(c, bookOver);
+    const ContractAmountResult signedAmounts = contracts.load(c.id)->amounts;
+    ASSERT_EQ(signedAmounts.payable, 109000000); // (100 + 10 - 10) million and 9 %
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSetSoft SET chk23 = 1, chk26 = 1"));
+    auto edited = *contracts.load(c.id);
+    edited.remarks = QStringLiteral("اصلاح شرح");
+    edited.timeFrom = QStringLiteral("20:00");
+    EXPECT_EQ(contracts.price(edited)->payable, signedAmounts.payable);
+    edited.loaded = *contracts.update(edited, edited.loaded, bookOver);
+    EXPECT_EQ(contracts.load(c.id)->amounts.payable, signedAmounts.payable);
+    EXPECT_EQ(contracts.load(c.id)->amounts.vat, signedAmounts.vat);
+    EXPECT_EQ(contracts.load(c.id)->amounts.total, signedAmounts.total);
+    // A priced entry changed: priced anew, the discount now after the tax.
+    edited.customerDiscount = 20000000;
+    const double repriced = contracts.price(edited)->payable;
+    EXPECT_NE(repriced, signedAmounts.payable);
+    contracts.update(edited, edited.loaded, bookOver);
+    EXPECT_EQ(contracts.load(c.id)->amounts.payable, repriced);
+}
+
 // The catalogue's ticks and the user's setting are read when a contract is
 // priced; once signed, the contract keeps its percent and each line its ticks.
 class SignedVatTest : public ContractsTest {
