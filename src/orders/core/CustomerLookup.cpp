@@ -102,13 +102,20 @@ bool CustomerLookup::boughtToday(const db::Database &main, bool creditControl, O
     return creditControl && (scope == OnceADayScope::EveryCustomer || cardHolder) && hasOrderOn(main, code, date, exceptOrderId);
 }
 
-void CustomerLookup::markPaid(const db::Database &main, const QVector<qint64> &ids, const QString &date)
+void CustomerLookup::markPaid(const db::Database &main, const QVector<qint64> &ids, const QString &date, qint64 orderId)
 {
     for (qint64 id : ids)
-        if (main.update(lit(u"Res_tblBedBes"), {{lit(u"chkPardakhtShod"), 1}, {lit(u"DateFP"), date}},
+        if (main.update(lit(u"Res_tblBedBes"), {{lit(u"chkPardakhtShod"), 1}, {lit(u"DateFP"), date}, {lit(u"NumberFP"), orderId}},
                         lit(u"IDBedBes = ? AND chkPardakhtShod = 0"), {id})
             != 1)
             throw UserRefusal(texts::kEntryPaidElsewhere);
+}
+
+void CustomerLookup::reopenCarriedBy(const db::Database &main, qint64 orderId)
+{
+    if (orderId > 0)
+        main.exec(lit(u"UPDATE Res_tblBedBes SET chkPardakhtShod = 0, DateFP = ?, NumberFP = 0 WHERE NumberFP = ? AND chkPardakhtShod <> 0"),
+                  {QString(), orderId});
 }
 
 } // namespace tarvelo::orders

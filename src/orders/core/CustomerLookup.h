@@ -79,7 +79,12 @@ public:
     // Inside the order's save transaction: the entries become paid on
     // `date`. An entry another order settled meanwhile refuses the save
     // (UserRefusal), so one entry is never carried by two orders.
-    static void markPaid(const db::Database &main, const QVector<qint64> &ids, const QString &date);
+    // The entry keeps the order that carried it (NumberFP), so that the
+    // order's deletion opens it again.
+    static void markPaid(const db::Database &main, const QVector<qint64> &ids, const QString &date, qint64 orderId);
+    // Opens again the entries order `orderId` carried: deleted, it no longer
+    // collects them.
+    static void reopenCarriedBy(const db::Database &main, qint64 orderId);
 
     // What a credit customer may still spend in `year`: the year's deposits
     // less what the year's orders took from them, the order `exceptOrderId`
