@@ -31,6 +31,7 @@ inline const QString kBadDate = QStringLiteral(u"تاريخ وارد شده مع
 inline const QString kAmountTooLarge = QStringLiteral(u"مبلغ وارد شده بيش از حد مجاز است");
 inline const QString kDebitColumn = QStringLiteral(u"بدهكار");
 inline const QString kCreditColumn = QStringLiteral(u"بستانكار");
+inline const QString kInRow = QStringLiteral(u" رديف ");
 // ours: a report's range boxes, as every range screen captions them.
 inline const QString kFromDateBox = QStringLiteral(u"از تاريخ");
 inline const QString kToDateBox = QStringLiteral(u"تا تاريخ");

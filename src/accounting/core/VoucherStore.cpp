@@ -136,11 +136,8 @@ std::optional<Refusal> checkLines(const QVector<VoucherLine> &lines)
         if (l.debit >= kLargestAmount || l.credit >= kLargestAmount)
             return Refusal{texts::kAmountTooLarge, SaveFocus::Lines};
         // A code read off a barcode into a line is no amount of the books.
-        const double most = figures::largest(figures::Kind::Entry);
-        if (l.debit > most)
-            return Refusal{reader::texts::above(texts::kDebitColumn, most), SaveFocus::Lines};
-        if (l.credit > most)
-            return Refusal{reader::texts::above(texts::kCreditColumn, most), SaveFocus::Lines};
+        if (const auto above = aboveLargestEntry({l}, false))
+            return Refusal{*above, SaveFocus::Lines};
         const bool debit = wholeRials(l.debit) != 0, credit = wholeRials(l.credit) != 0;
         if (!debit && !credit)
             return Refusal{texts::kBothZero, SaveFocus::Lines};
@@ -171,6 +168,16 @@ struct Neighbour {
     QString date;
 };
 } // namespace
+
+std::optional<QString> aboveLargestEntry(const QVector<VoucherLine> &lines, bool namedRows)
+{
+    const double most = figures::largest(figures::Kind::Entry);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        for (const auto &[amount, side] : {std::pair{lines[i].debit, &texts::kDebitColumn}, std::pair{lines[i].credit, &texts::kCreditColumn}})
+            if (std::isfinite(amount) && amount > most)
+                return reader::texts::above(namedRows ? *side + texts::kInRow + QString::number(i + 1) : *side, most);
+    return std::nullopt;
+}
 
 VoucherStore::VoucherStore(const db::Database &db, int year) : m_db(db), m_year(year) {}
 
@@ -656,6 +663,9 @@ void VoucherStore::insertVoucher(const Voucher &given, const Writer &writer) con
         if (l.debit >= kLargestAmount || l.credit >= kLargestAmount)
             throw UserRefusal(texts::kAmountTooLarge);
     }
+    // What a writer worked out is held to the books' largest as a typed line is.
+    if (const auto above = aboveLargestEntry(voucher.lines))
+        throw UserRefusal(*above);
     const VoucherHeader &h = voucher.header;
     const QString now = stamp(writer.workingDate);
     m_db.insert(lit(u"AccMaster"), {{lit(u"YearWork"), m_year},

@@ -109,6 +109,13 @@ struct OpenResult {
     QString refusal;
 };
 
+// The refusal of the first line whose amount is above the largest amount of
+// the books (figures::Kind::Entry), typed or worked out by a writer (an
+// expense, a contract's posting, a merge, a year's closing or opening
+// balances), naming its side and, with `namedRows`, its row; none when every
+// line is within it.
+std::optional<QString> aboveLargestEntry(const QVector<VoucherLine> &lines, bool namedRows = true);
+
 // The one way vouchers of a fiscal year are read and written: the editor,
 // the merge, and the automatic writers (expenses, hall contracts, year end).
 // Every write is one transaction; a refusal leaves the database as it was.

@@ -61,7 +61,19 @@ double number(double value, const QString &what, figures::Kind kind) { return at
 
 double positive(double value, const QString &what, figures::Kind kind) { return atMost(positive(value, what), what, kind); }
 
-double typed(const QString &text, const QString &what, figures::Kind kind) { return atMost(typed(text, what), what, kind); }
+double typed(const QString &text, const QString &what, figures::Kind kind)
+{
+    // A kind with places (a percent) is read with them, as its box reads it.
+    if (figures::info(kind).decimals > 0) {
+        const reader::Reading r = reader::quantity(text, figures::field(kind, what, false));
+        if (r.fault == reader::Fault::TooLarge || r.fault == reader::Fault::OutOfRange)
+            throw UserRefusal(r.refusal);
+        if (!r.ok())
+            throw UserRefusal(wrong(what));
+        return r.value;
+    }
+    return atMost(typed(text, what), what, kind);
+}
 
 reader::Field field(figures::Kind kind, const QString &what) { return figures::field(kind, what, false); }
 

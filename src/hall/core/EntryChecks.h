@@ -29,6 +29,8 @@ double typed(const QString &text, const QString &what);
 // `what` and the largest.
 double number(double value, const QString &what, figures::Kind kind);
 double positive(double value, const QString &what, figures::Kind kind);
+// A kind with places (a percent) takes them as its box does ("12.5"); a
+// kind of whole figures refuses a fraction.
 double typed(const QString &text, const QString &what, figures::Kind kind);
 // The box of `what`, as the write service reads it: an amount box of the
 // kind's largest value, an empty box reading as 0.

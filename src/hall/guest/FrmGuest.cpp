@@ -20,6 +20,7 @@
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/Screens.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -330,6 +331,7 @@ void FrmGuest::buildChargesPage(QWidget *page)
     txtHDate = box(page, "txtHDate");
     txtHCur = box(page, "txtHCur");
     ui::amountBox(txtHCur, GuestHouseService::chargeField());
+    ui::keepFigureWhole(txtHCur, figures::Kind::HallCharge);
     txtHDesc = box(page, "txtHDesc");
     txtHCodeMahal = box(page, "txtHCodeMahal");
     cmbHType = combo(page, "cmbHType", GuestHouseService::chargeKinds(), false);
@@ -900,7 +902,7 @@ void FrmGuest::showCharges(const QVector<Stamped<GuestCharge>> &list, qint64 wan
     }
     fillRows(GridHazineh, rows);
     ui::fitColumns(GridHazineh, kChargeColumns);
-    ui::fitColumnTo(GridHazineh, 3, kChargeColumns[3].twips, {figures::longestText(figures::Kind::Charge)});
+    ui::fitColumnTo(GridHazineh, 3, kChargeColumns[3].twips, {figures::longestText(figures::Kind::HallCharge)});
     if (firstOnly && !list.isEmpty())
         current = 0;
     lblCountH->setText(list.isEmpty() ? QString() : QString::number(list.size()));

@@ -47,9 +47,10 @@ frmTalarMenu::frmTalarMenu(Session &session, QWidget *parent)
         ui::amountBox(box, priceFields[i++]);
     lblSumMenu = named(new QLabel(this), "lblSumMenu");
     // The prices and the estimate read whole at the largest amount, the dish list open or not.
-    for (QWidget *figure : std::initializer_list<QWidget *>{MablaghHarNafar, MablaghCol, MablaghVorodi})
-        ui::keepFigureWhole(figure, figures::Kind::Price);
-    ui::keepFigureWhole(lblSumMenu, figures::Kind::Total);
+    for (QWidget *figure : std::initializer_list<QWidget *>{MablaghHarNafar, MablaghVorodi})
+        ui::keepFigureWhole(figure, figures::Kind::HallPrice);
+    for (QWidget *figure : std::initializer_list<QWidget *>{MablaghCol, lblSumMenu})
+        ui::keepFigureWhole(figure, figures::Kind::Total);
     ui::keepFigureWhole(Tedad, figures::Kind::HallQuantity);
     makeGrids({QString(), QStringLiteral("نام منو"), QStringLiteral("نام تالار")},
               {QStringLiteral("کد غذا"), QStringLiteral("نام غذا"), QStringLiteral("مقدار/تعداد"), QStringLiteral("شرح")});

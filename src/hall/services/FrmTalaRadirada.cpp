@@ -63,7 +63,7 @@ FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, SharedContract cont
     auto *catalogue = new QWidget;
     CodeRadirada = named(new ui::CodeEdit(QString(), catalogue), "CodeRadirada");
     NameKhQar = named(new QLineEdit(catalogue), "NameKhQar");
-    MablaqRadirada = named(new ui::AmountEdit(checks::field(figures::Kind::Price, texts::kLinePriceBox), catalogue), "MablaqRadirada");
+    MablaqRadirada = named(new ui::AmountEdit(checks::field(figures::Kind::HallPrice, texts::kLinePriceBox), catalogue), "MablaqRadirada");
     RakedKh = named(new QCheckBox(QStringLiteral("غير فعال"), catalogue), "RakedKh");
     ShameleService = named(new QCheckBox(QStringLiteral("شامل حق سرويس"), catalogue), "ShameleService");
     ShameleMaliat = named(new QCheckBox(QStringLiteral("شامل ماليات بر ارزش افزوده"), catalogue), "ShameleMaliat");
@@ -102,7 +102,7 @@ FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, SharedContract cont
     TedadKhQar = named(new QLineEdit(lines), "TedadKhQar");
     MablaqKhColQar = named(new QLineEdit(lines), "MablaqKhColQar");
     DescKhQar = named(new QLineEdit(lines), "DescKhQar");
-    ui::amountBox(MablaqKhQar, checks::field(figures::Kind::Price, texts::kLinePriceBox));
+    ui::amountBox(MablaqKhQar, checks::field(figures::Kind::HallPrice, texts::kLinePriceBox));
     ui::amountBox(TedadKhQar, checks::field(figures::Kind::HallQuantity, texts::kLineCountBox));
     ui::amountBox(MablaqKhColQar, checks::field(figures::Kind::Total, texts::kLineTotalBox));
     GridKhS = named(new QTableWidget(lines), "GridKhS");
@@ -400,7 +400,7 @@ void FrmTalaRadirada::saveRecord()
         s.id = m_new ? 0 : m_currentId;
         s.code = reader::code(CodeRadirada->text(), texts::kServiceCodeBox, true).orRefuse();
         s.name = NameKhQar->text();
-        s.price = checks::typed(MablaqRadirada->text(), texts::kLinePriceBox, figures::Kind::Price);
+        s.price = checks::typed(MablaqRadirada->text(), texts::kLinePriceBox, figures::Kind::HallPrice);
         s.inactive = RakedKh->isChecked();
         s.inServiceBase = ShameleService->isChecked();
         s.vatable = ShameleMaliat->isChecked();
@@ -431,7 +431,7 @@ void FrmTalaRadirada::saveRecord()
         l.code = CodeKhQar->text().toLongLong(); // a label the picked service wrote
         l.name = NameKhQarSub->text();
         // A typo is said, not read as the digits before it.
-        l.unitPrice = checks::typed(MablaqKhQar->text(), texts::kLinePriceBox, figures::Kind::Price);
+        l.unitPrice = checks::typed(MablaqKhQar->text(), texts::kLinePriceBox, figures::Kind::HallPrice);
         l.count = checks::typed(TedadKhQar->text(), texts::kLineCountBox, figures::Kind::HallQuantity);
         l.total = checks::typed(MablaqKhColQar->text(), texts::kLineTotalBox, figures::Kind::Total);
         l.description = DescKhQar->text();

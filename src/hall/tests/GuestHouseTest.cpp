@@ -375,18 +375,20 @@ TEST_F(GuestHouseTest, ChargeSaveChecksYearFirstAndReadsAmountsWhole)
 }
 
 // A barcode read into a guest's charge was stored as 6,260,100,012,345
-// rials: a charge takes at most the largest charge, and a stay's nights and
+// rials: a charge takes at most the largest charge of a guest (a long
+// stay's passes a billion rials), and a stay's nights and
 // companions at most the largest hall count, each refused naming its box.
 TEST_F(GuestHouseTest, AChargeAndAStaysCountsTakeAtMostTheirLargest)
 {
     GuestHouseService service(session);
-    const double charge = figures::largest(figures::Kind::Charge), guests = figures::largest(figures::Kind::HallQuantity);
+    const double charge = figures::largest(figures::Kind::HallCharge), guests = figures::largest(figures::Kind::HallQuantity);
     const struct {
         const char *amount;
         QString refusal; // empty: stored
-    } amounts[] = {{"1000000000", reader::texts::above(t::kChargeAmount, charge)},
+    } amounts[] = {{"100000000000", reader::texts::above(t::kChargeAmount, charge)},
                    {"6260100012345", reader::texts::above(t::kChargeAmount, charge)},
-                   {"999999999", {}}};
+                   {"1000000000", {}},
+                   {"99999999999", {}}};
     for (const auto &a : amounts) {
         SCOPED_TRACE(a.amount);
         GuestCharge c = this->charge("1403/02/10", a.amount);
@@ -394,7 +396,7 @@ TEST_F(GuestHouseTest, AChargeAndAStaysCountsTakeAtMostTheirLargest)
         EXPECT_EQ(refusalOf([&] { service.insertCharge(c); }), a.refusal);
     }
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGuestHaz WHERE txtHCur > ?"), {charge}).toInt(), 0);
-    EXPECT_EQ(count(lit(u"Res_tblGuestHaz")), 1);
+    EXPECT_EQ(count(lit(u"Res_tblGuestHaz")), 2);
 
     const struct {
         const char *nights, *companions;
@@ -599,7 +601,7 @@ TEST_F(GuestHouseTest, PrintoutsPrintTheTabRowsWithTheirHeaderAndTotal)
 TEST_F(GuestHouseTest, TheChargesPrintoutHoldsTheLongestChargesWhole)
 {
     GuestHouseService service(session);
-    const QString longest = figures::longestText(figures::Kind::Charge);
+    const QString longest = figures::longestText(figures::Kind::HallCharge);
     for (const char *date : {"1403/02/01", "1403/02/02", "1403/02/03"}) {
         GuestCharge c = charge(date, longest.toUtf8().constData(), "101", "7");
         service.insertCharge(c);

@@ -115,6 +115,10 @@ void FoodPickPanel::addContractLineBoxes()
 {
     if (txtCur)
         return;
+    // A supply contract keeps whole portions: the count box takes no fraction.
+    reader::Field whole = numberField();
+    whole.decimals = 0;
+    ui::quantityBox(txtNumber, whole);
     txtCur = named(new QLineEdit(this), "txtCur");
     ui::amountBox(txtCur, figures::field(figures::Kind::Price, QString(), false));
     ShiftHarGhaza = named(new QComboBox(this), "ShiftHarGhaza");

@@ -144,7 +144,7 @@ bool CustomerLookup::boughtToday(const db::Database &main, bool creditControl, O
 }
 
 void CustomerLookup::settleApplied(const db::Database &main, const Grant &grant, const QVector<OpenEntry> &applied, qint64 code,
-                                   const QString &date)
+                                   const QString &date, qint64 orderId)
 {
     if (applied.isEmpty())
         return;
@@ -161,8 +161,15 @@ void CustomerLookup::settleApplied(const db::Database &main, const Grant &grant,
         // Another customer's entry is never settled by this order.
         if (qint64(now.first().value(lit(u"txtR_CodeMoshtari")).toDouble()) != code)
             throw db::AppliedChanged(kEntries, texts::kCodeNotLookedUp);
-        main.update(kEntries, {{lit(u"chkPardakhtShod"), 1}, {lit(u"DateFP"), date}}, lit(u"IDBedBes = ?"), {e.id});
+        main.update(kEntries, {{lit(u"chkPardakhtShod"), 1}, {lit(u"DateFP"), date}, {lit(u"NumberFP"), orderId}}, lit(u"IDBedBes = ?"), {e.id});
     }
+}
+
+void CustomerLookup::reopenCarriedBy(const db::Database &main, qint64 orderId)
+{
+    if (orderId > 0)
+        main.exec(lit(u"UPDATE Res_tblBedBes SET chkPardakhtShod = 0, DateFP = ?, NumberFP = 0 WHERE NumberFP = ? AND chkPardakhtShod <> 0"),
+                  {QString(), orderId});
 }
 
 } // namespace tarvelo::orders

@@ -90,9 +90,14 @@ public:
     // lookup read it for customer `code`. One another order settled
     // meanwhile, or another workstation corrected or deleted, refuses the
     // save naming it (db::AppliedChanged): one entry is never carried by two
-    // orders, nor settled for another amount or the wrong way round.
+    // orders, nor settled for another amount or the wrong way round. The
+    // entry keeps the order that carried it (NumberFP), so that the order's
+    // deletion opens it again.
     static void settleApplied(const db::Database &main, const Grant &grant, const QVector<OpenEntry> &applied, qint64 code,
-                              const QString &date);
+                              const QString &date, qint64 orderId);
+    // Opens again the entries order `orderId` carried: deleted, it no longer
+    // collects them.
+    static void reopenCarriedBy(const db::Database &main, qint64 orderId);
 
     // What a credit customer may still spend in `year`: the year's deposits
     // less what the year's orders took from them, the order `exceptOrderId`

@@ -655,7 +655,7 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
         r.id = main.insert(kHeader, values, lit(u"IdSefaresh"));
         step(lit(u"header"));
         writeLines(r.id, record);
-        CustomerLookup::settleApplied(main, grant, appliedEntries, code.number, h.date);
+        CustomerLookup::settleApplied(main, grant, appliedEntries, code.number, h.date, r.id);
         step(lit(u"lines"));
         return r;
     });
@@ -868,7 +868,7 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     step(lit(u"header"));
     main.exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
     writeLines(id, record, placements);
-    CustomerLookup::settleApplied(main, grant, appliedEntries, code.number, h.date);
+    CustomerLookup::settleApplied(main, grant, appliedEntries, code.number, h.date, id);
     step(lit(u"lines"));
 
     r.id = id;
@@ -918,6 +918,8 @@ void OrderStore::removeOnce(const Grant &grant, const StoredOrder &loaded) const
     main.exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
     main.exec(lit(u"DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
     step(lit(u"header"));
+    // The debts and credits it collected are owed again.
+    CustomerLookup::reopenCarriedBy(main, id);
     main.exec(lit(u"DELETE FROM Res_tblPeyk WHERE R_IdSefaresh = ?"), {id});
     main.exec(lit(u"DELETE FROM Res_tblPozFact WHERE R_IdFact = ?"), {id});
     commitWithLog(tx, grant, log.db, log.sharesMain, true, [&] {

@@ -1,4 +1,5 @@
 #include "sales/form/FrmDelSort.h"
+#include "app/shell/FrmWait.h"
 #include "common/core/AppError.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/Figures.h"
@@ -209,8 +210,11 @@ void FrmDelSort::deleteMarked()
             marked << m_rows[r];
     if (!ui::Messages::question(txt::kConfirmDeleteInvoices))
         return;
-    refilledOnRefusal([&] { InvoiceCleanup(m_session).remove(marked); });
-    fillList();
+    {
+        const app::shell::WaitWhile wait(this);
+        refilledOnRefusal([&] { InvoiceCleanup(m_session).remove(marked); });
+        fillList();
+    }
     ui::Messages::info(txt::kCleanupDone);
 }
 
@@ -221,8 +225,11 @@ void FrmDelSort::renumber()
         return;
     if (!ui::Messages::question(txt::kConfirmRenumber))
         return;
-    refilledOnRefusal([&] { cleanup.renumber(txtRepDateAz->text(), txtCodeRep->text(), m_rows); });
-    fillList();
+    {
+        const app::shell::WaitWhile wait(this);
+        refilledOnRefusal([&] { cleanup.renumber(txtRepDateAz->text(), txtCodeRep->text(), m_rows); });
+        fillList();
+    }
     ui::Messages::info(txt::kCleanupDone);
 }
 

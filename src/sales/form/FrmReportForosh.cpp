@@ -1,4 +1,5 @@
 #include "sales/form/FrmReportForosh.h"
+#include "app/shell/FrmWait.h"
 #include "common/core/Reader.h"
 #include "sales/form/ClosingTab.h"
 #include "common/calendar/DateCheck.h"
@@ -663,7 +664,10 @@ void FrmReportForosh::exportStatistics()
     const QString file = askWorkbookName(this, txt::kPreviewExcelTip);
     if (file.isEmpty())
         return;
-    writeStatistics(m_session.access, m_statistic, chosenStatistic(), file);
+    {
+        const app::shell::WaitWhile wait(this);
+        writeStatistics(m_session.access, m_statistic, chosenStatistic(), file);
+    }
     offerToOpen(file);
 }
 

@@ -161,11 +161,20 @@ TEST_F(CustomerLookupTest, OpenEntriesArePaidOnlyBySavingTheOrder)
 
     OrderStore store(session);
     store.appliedEntries = pendingB.applied;
-    store.insert(orderOf(41), false);
+    const SaveResult saved = store.insert(orderOf(41), false);
     EXPECT_EQ(openEntries(41), 0);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT DateFP FROM Res_tblBedBes WHERE txtR_CodeMoshtari = 41")).toString(), lit(u"1403/01/01"));
     EXPECT_EQ(openEntries(40), 3); // A's entries stay open for A's next order
     EXPECT_FALSE(CustomerLookup(session).find(41, lit(u"1403/01/01"))->openEntries.size());
+
+    // Deleted, the order no longer collects B's credit: it is open again for
+    // B's next order, and the entry settled before it stays settled.
+    OrderStore(session).remove(*OrderStore(session).load(saved.id));
+    EXPECT_EQ(openEntries(41), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT DateFP FROM Res_tblBedBes WHERE txtR_CodeMoshtari = 41")).toString(), QString());
+    EXPECT_EQ(openEntries(40), 3);
+    EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblBedBes WHERE txtR_CodeMoshtari = 40 AND chkPardakhtShod <> 0")), 1);
+    EXPECT_EQ(CustomerLookup(session).find(41, lit(u"1403/01/01"))->openEntries.size(), 1);
 }
 
 // Workstation A's screen looked customer 50 up and put his open debt of
