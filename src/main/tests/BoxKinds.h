@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -36,7 +37,10 @@ struct EditableColumn {
 inline bool qtsOwn(const QWidget *w)
 {
     for (const QWidget *p = w; p; p = p->parentWidget()) {
-        if (p->objectName().startsWith(QLatin1String("qt_")) && p != w)
+        // A tab widget's pages and a scroll area's viewport hold the program's own boxes.
+        if (p->objectName().startsWith(QLatin1String("qt_")) && p != w
+            && p->objectName() != QLatin1String("qt_tabwidget_stackedwidget")
+            && p->objectName() != QLatin1String("qt_scrollarea_viewport"))
             return true;
         if (qobject_cast<const QAbstractSpinBox *>(p) && p != w)
             return true;
@@ -87,7 +91,8 @@ inline QVector<EditableColumn> editableColumns(QWidget *root)
     QVector<EditableColumn> out;
     for (QAbstractItemView *v : root->findChildren<QAbstractItemView *>()) {
         const QAbstractItemModel *m = v->model();
-        if (!m || qtsOwn(v) || v->editTriggers() == QAbstractItemView::NoEditTriggers)
+        // A grid's headings are not typed into.
+        if (!m || qtsOwn(v) || qobject_cast<QHeaderView *>(v) || v->editTriggers() == QAbstractItemView::NoEditTriggers)
             continue;
         // A combo box's own list is what it offers.
         if (qobject_cast<QComboBox *>(v->parentWidget()) || (v->parentWidget() && qobject_cast<QComboBox *>(v->parentWidget()->parentWidget())))
