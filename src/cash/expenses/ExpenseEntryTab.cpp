@@ -1,4 +1,5 @@
 #include "cash/expenses/ExpenseEntryTab.h"
+#include "common/db/Schema.h"
 #include "common/db/RowStamp.h"
 #include "common/core/Reader.h"
 #include "cash/core/Amounts.h"
@@ -141,6 +142,11 @@ void ExpenseEntryTab::build()
     txtCodeTalar = ui::namedLineEdit(SSFrame2, lit(u"txtCodeTalar"));
     cmdTalar = ui::namedButton(SSFrame2, lit(u"cmdTalar"), lit(u"..."));
     txtNameTalar = ui::namedLineEdit(SSFrame2, lit(u"txtNameTalar"));
+    ui::wordsBox(txtHazinehDesc);
+    ui::codeBox(txtCodeTaraf, {}, false, reader::kLongCodeMost);
+    ui::codeBox(txtCodeTalar, {}, false, reader::kLongCodeMost);
+    for (QLineEdit *box : {cmbHazinehTaraf, NameUser, txtNameTalar})
+        ui::wordsBox(box, db::textLength(lit(u"Res_tblHazineh"), box->objectName()));
     // Display only: written by the pickers, the lookups and the record.
     for (QWidget *w : {static_cast<QWidget *>(cmbHazinehTaraf), static_cast<QWidget *>(NameUser),
                        static_cast<QWidget *>(txtNameTalar), static_cast<QWidget *>(NameSandoq)})

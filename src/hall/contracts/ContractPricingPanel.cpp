@@ -64,7 +64,7 @@ ContractPricingPanel::ContractPricingPanel(QWidget *parent) : QWidget(parent)
     ui::amountBox(Maliyat3, checks::field(K::Total, texts::kVatBox));
     // Worked out, never typed: shown up to any total.
     ui::amountBox(MablaqSayer, reader::Field{texts::kServicesTotalBox});
-    for (QLineEdit *e : {MablaqCol, MablaqGhbelP, MablaqMandeh})
+    for (QLineEdit *e : {MablaqCol, MablaqGhbelP, MablaqMandeh, MablaghDaryafti})
         ui::amountBox(e, reader::Field{});
     chkMaliyat3Calc = ui::named(new QCheckBox(lit(u"محاسبه ماليات بر ارزش افزوده"), this), "chkMaliyat3Calc");
     cmdRadirada = button("cmdRadirada", lit(u"ثبت خدمات/هزينه"));
