@@ -148,6 +148,7 @@ void frmRizData::buildListTab(QWidget *tab)
     lbl3 = named(new QLabel(kLabelSeats, tab), "lbl3");
     txtCode = named(new ui::CodeEdit(QString(), tab), "txtCode");
     txtDesc = named(new QLineEdit(tab), "txtDesc");
+    ui::wordsBox(txtDesc); // bound by its list's column once the list is known
     txtTedad = named(new ui::AmountEdit(reader::Field{}, tab), "txtTedad");
     cmdCur = named(new QPushButton(kSetPrices, tab), "cmdCur");
     cmdCur->hide();
