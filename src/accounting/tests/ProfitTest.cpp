@@ -388,6 +388,7 @@ TEST_F(ProfitTest, SecondPrintKeepsToTheWorkingYearAndNamesNoCodeTwice)
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -503,6 +504,9 @@ TEST_F(ProfitTest, ARowsPlaceAndGroupCodeAreFiguresOfTheirLongColumns)
     const QString read = QStringLiteral("6260100012345");
     typeRow(QStringLiteral("1"), QStringLiteral("2"));
     for (QLineEdit *box : {screen.txtCodeGroup, screen.txtNumRadif}) {
+        // The reader's keys reach the box that has the focus.
+        box->setFocus();
+        ASSERT_TRUE(!QApplication::focusWidget() || QApplication::focusWidget() == box);
         keys.type(box, read, fixture::TimedKeys::kReader);
         keys.enter(box, fixture::TimedKeys::kReader);
     }

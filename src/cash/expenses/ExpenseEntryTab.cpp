@@ -246,9 +246,11 @@ void ExpenseEntryTab::wireKeys()
     m_keys->onEnter(txtFilter2, txtFilter1);
     for (QWidget *w : {static_cast<QWidget *>(cmbDasteBandi), static_cast<QWidget *>(NameSandoq),
                        static_cast<QWidget *>(cmbHazinehGroup), static_cast<QWidget *>(cmbHazinehCalc),
-                       static_cast<QWidget *>(cmbTypePardakht), static_cast<QWidget *>(txtCodeTaraf),
-                       static_cast<QWidget *>(txtCodeTalar)})
+                       static_cast<QWidget *>(cmbTypePardakht)})
         m_keys->listOnly(w);
+    // The party codes come from their pickers: a typed key changes nothing.
+    for (QLineEdit *picked : {txtCodeTaraf, txtCodeTalar})
+        m_keys->pickedOnly(picked);
     m_keys->highlight(txtHazinehDesc);
     // An emptied code box empties its name.
     connect(txtCodeTaraf, &QLineEdit::editingFinished, this, [this] {

@@ -416,6 +416,9 @@ TEST_F(FrmMizManageTest, TheMinutesBoxIsAFigureUpToADay)
 
     newTable(QStringLiteral("1"));
     QTest::keyClicks(minutes, QStringLiteral("15"));
+    // The reader's keys reach the box that has the focus.
+    minutes->setFocus();
+    ASSERT_TRUE(!QApplication::focusWidget() || QApplication::focusWidget() == minutes);
     keys.type(minutes, QStringLiteral("6260100012345"), fixture::TimedKeys::kReader);
     keys.enter(minutes, fixture::TimedKeys::kReader);
     EXPECT_EQ(minutes->text(), QStringLiteral("15"));
@@ -461,6 +464,9 @@ TEST_F(FrmMizManageTest, AGroupsCodeIsAFigureOfItsLongColumn)
     f.cmdGroup->click();
     f.cmdNew->click();
     QTest::keyClicks(f.CodeGroupMiz, QStringLiteral("4"));
+    // The reader's keys reach the box that has the focus.
+    f.CodeGroupMiz->setFocus();
+    ASSERT_TRUE(!QApplication::focusWidget() || QApplication::focusWidget() == f.CodeGroupMiz);
     keys.type(f.CodeGroupMiz, QStringLiteral("6260100012345"), fixture::TimedKeys::kReader);
     keys.enter(f.CodeGroupMiz, fixture::TimedKeys::kReader);
     EXPECT_EQ(f.CodeGroupMiz->text(), QStringLiteral("4"));

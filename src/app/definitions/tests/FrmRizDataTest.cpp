@@ -275,6 +275,9 @@ TEST_F(FrmRizDataTest, ACategorysDisplayPriorityIsAFigureOfItsLongColumn)
     press(s->tlbRize, "New");
     fixture::typeKeys(s->txtDesc, QStringLiteral("پيش غذا"));
     QTest::keyClicks(s->txtCode, QStringLiteral("3"));
+    // The reader's keys reach the box that has the focus.
+    s->txtCode->setFocus();
+    ASSERT_TRUE(!QApplication::focusWidget() || QApplication::focusWidget() == s->txtCode);
     keys.type(s->txtCode, QStringLiteral("6260100012345"), fixture::TimedKeys::kReader);
     keys.enter(s->txtCode, fixture::TimedKeys::kReader);
     EXPECT_EQ(s->txtCode->text(), QStringLiteral("3"));
