@@ -117,9 +117,14 @@ int WarehouseSettings::parseYear(const QString &text)
 {
     if (text.trimmed().isEmpty())
         throw UserRefusal(kMsgYearMissing);
+    return int(reader::amount(text, yearField()).orRefuse());
+}
+
+reader::Field WarehouseSettings::yearField()
+{
     reader::Field year{kLblYear};
     year.most = 9999;
-    return int(reader::amount(text, year).orRefuse());
+    return year;
 }
 
 namespace {

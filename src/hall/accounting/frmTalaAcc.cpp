@@ -1,4 +1,6 @@
 #include "hall/accounting/frmTalaAcc.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "hall/common/ShownRecord.h"
 #include "common/text/Literal.h"
 #include "hall/core/HallTexts.h"
@@ -84,6 +86,7 @@ frmTalaAcc::frmTalaAcc(Session &session, int mode, QWidget *parent) : QWidget(pa
     txtNumberSanadAcc = named(new ui::CodeEdit(QString(), postingTab), "txtNumberSanadAcc");
     txtDateSanadAcc = named(new calendar::DateEdit(accounting::core::texts::kVoucherDateBox, postingTab), "txtDateSanadAcc");
     txtDescSanadAcc = named(new QLineEdit(postingTab), "txtDescSanadAcc");
+    ui::wordsBox(txtDescSanadAcc, db::textLength(lit(u"AccMaster"), lit(u"DescriptionSanad")));
     calendar::attachDateCheck(txtDateSanadAcc);
     cmbParty = named(new QComboBox(postingTab), "cmbParty");
     ui::chooseFromListOnly(cmbParty);
@@ -125,6 +128,8 @@ frmTalaAcc::frmTalaAcc(Session &session, int mode, QWidget *parent) : QWidget(pa
         txt[i] = new QLineEdit(codesTab);
         txt[i]->setObjectName(lit(u"txt") + two(n));
         txt[i]->setReadOnly(true); // filled by the picker only
+        ui::codeBox(txt[i]);
+        ui::limitLength(txt[i], db::textLength(lit(u"Tal_AccCode"), txt[i]->objectName()));
         lbl[i] = new QLabel(codesTab);
         lbl[i]->setObjectName(lit(u"lbl") + two(n));
         lbl[i]->setFrameShape(QFrame::Panel);

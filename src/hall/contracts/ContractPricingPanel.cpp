@@ -64,7 +64,7 @@ ContractPricingPanel::ContractPricingPanel(QWidget *parent) : QWidget(parent)
     ui::amountBox(Maliyat3, checks::field(K::Total, texts::kVatBox));
     // Worked out, never typed: shown up to any total.
     ui::amountBox(MablaqSayer, reader::Field{texts::kServicesTotalBox});
-    for (QLineEdit *e : {MablaqCol, MablaqGhbelP})
+    for (QLineEdit *e : {MablaqCol, MablaqGhbelP, MablaghDaryafti})
         ui::amountBox(e, reader::Field{});
     // Below zero when the receipts are more than was due: shown as paid over.
     reader::Field remaining;

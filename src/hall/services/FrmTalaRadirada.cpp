@@ -1,4 +1,6 @@
 #include "hall/services/FrmTalaRadirada.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/ui/LeaveGuard.h"
 #include "hall/common/LineEntryScreen.h"
 #include "hall/common/ShownRecord.h"
@@ -63,12 +65,15 @@ FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, SharedContract cont
     auto *catalogue = new QWidget;
     CodeRadirada = named(new ui::CodeEdit(QString(), catalogue), "CodeRadirada");
     NameKhQar = named(new QLineEdit(catalogue), "NameKhQar");
+    ui::wordsBox(NameKhQar, db::textLength(QStringLiteral("Tal_Radirada"), QStringLiteral("NameKhQar")));
     MablaqRadirada = named(new ui::AmountEdit(checks::field(figures::Kind::HallPrice, texts::kLinePriceBox), catalogue), "MablaqRadirada");
     RakedKh = named(new QCheckBox(QStringLiteral("غير فعال"), catalogue), "RakedKh");
     ShameleService = named(new QCheckBox(QStringLiteral("شامل حق سرويس"), catalogue), "ShameleService");
     ShameleMaliat = named(new QCheckBox(QStringLiteral("شامل ماليات بر ارزش افزوده"), catalogue), "ShameleMaliat");
     txtcode = named(new QLineEdit(catalogue), "txtcode");
     txtcode->setEnabled(false);
+    ui::codeBox(txtcode); // the service's account code, picked
+    ui::limitLength(txtcode, db::textLength(QStringLiteral("Tal_Radirada"), QStringLiteral("txtCode")));
     lblCode = named(new QLabel(catalogue), "lblCode");
     Label12 = named(new QLabel(QStringLiteral("كدحسابداري"), catalogue), "Label12");
     Label12->installEventFilter(this);
@@ -102,6 +107,7 @@ FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, SharedContract cont
     TedadKhQar = named(new QLineEdit(lines), "TedadKhQar");
     MablaqKhColQar = named(new QLineEdit(lines), "MablaqKhColQar");
     DescKhQar = named(new QLineEdit(lines), "DescKhQar");
+    ui::wordsBox(DescKhQar, db::textLength(QStringLiteral("Tal_QararKh"), QStringLiteral("DescKhQar")));
     ui::amountBox(MablaqKhQar, checks::field(figures::Kind::HallPrice, texts::kLinePriceBox));
     ui::amountBox(TedadKhQar, checks::field(figures::Kind::HallQuantity, texts::kLineCountBox));
     ui::amountBox(MablaqKhColQar, checks::field(figures::Kind::Total, texts::kLineTotalBox));

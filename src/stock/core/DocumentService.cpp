@@ -68,9 +68,9 @@ const WriteRight &documentRemoveRight(DocumentKind kind) { return kind == Docume
 
 reader::Field DocumentService::quantityField(int row)
 {
-    reader::Field f = figures::field(figures::Kind::StockQuantity, QStringLiteral("مقدار كالا در رديف %1").arg(row));
-    f.decimals = 9;
-    return f;
+    // The places a stock quantity takes, in the cell and at the save alike:
+    // a quantity with more is refused, never stored rounded to another.
+    return figures::field(figures::Kind::StockQuantity, QStringLiteral("مقدار كالا در رديف %1").arg(row));
 }
 
 reader::Field DocumentService::unitPriceField(int row)
@@ -152,7 +152,7 @@ std::optional<EntryProblem> DocumentService::check(const DocumentEntry &e, qint6
         // "12abc" or "0.5.1" is refused, not stored as the digits it starts
         // with; a code read off a barcode is no quantity either.
         const reader::Reading q = lineQuantity(l.quantity, int(i) + 1);
-        if (aboveItsLargest(q))
+        if (aboveItsLargest(q) || q.fault == reader::Fault::Fraction)
             return EntryProblem{q.refusal, QStringLiteral("GridSanad"), int(i)};
         if (!q.ok() || q.value <= 0)
             return EntryProblem{texts::rowBadQuantity(int(i) + 1), QStringLiteral("GridSanad"), int(i)};
