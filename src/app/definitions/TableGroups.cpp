@@ -53,12 +53,7 @@ reader::Field TableGroups::countField(const QString &name)
     return figures::field(figures::Kind::Long, name, false);
 }
 
-reader::Field TableGroups::minutesField()
-{
-    reader::Field f = figures::field(figures::Kind::Long, text::kLabelTime, false);
-    f.most = 24 * 60;
-    return f;
-}
+reader::Field TableGroups::minutesField() { return figures::field(figures::Kind::Long, text::kLabelTime, false); }
 
 reader::Field TableGroups::groupCodeField() { return figures::field(figures::Kind::Long, text::kLabelGroupCode); }
 

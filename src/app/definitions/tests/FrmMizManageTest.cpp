@@ -393,9 +393,10 @@ TEST_F(FrmMizManageTest, ANumberBoxHoldingTextIsRefusedInPersian)
 
 // A table's minutes "زمان" are a figure: a reader's code read into the box
 // is refused there and the save keeps what was typed before it; minutes
-// beyond a day typed by hand are refused naming the box, a whole day is
-// stored exactly; the service refuses the same for a caller that skips the box.
-TEST_F(FrmMizManageTest, TheMinutesBoxIsAFigureUpToADay)
+// beyond its Long column typed by hand are refused naming the box, its
+// largest is stored exactly; the service refuses the same for a caller that
+// skips the box.
+TEST_F(FrmMizManageTest, TheMinutesBoxIsAFigureOfItsLongColumn)
 {
     group(1, QStringLiteral("سالن"));
     ui::ProgramInput input;
@@ -428,24 +429,24 @@ TEST_F(FrmMizManageTest, TheMinutesBoxIsAFigureUpToADay)
     EXPECT_EQ(minutesOf(1).toLongLong(), 15);
 
     newTable(QStringLiteral("2"));
-    QTest::keyClicks(minutes, QStringLiteral("96385074"));
+    QTest::keyClicks(minutes, QStringLiteral("2147483648"));
     f.cmdSabtM->click();
-    EXPECT_EQ(messages.lastText(), reader::texts::above(text::kLabelTime, 1440));
+    EXPECT_EQ(messages.lastText(), reader::texts::above(text::kLabelTime, 2147483647));
     EXPECT_FALSE(minutesOf(2).isValid());
     EXPECT_TRUE(f.cmdSabtM->isEnabled()); // still entering
     minutes->clear();
-    QTest::keyClicks(minutes, QStringLiteral("1441"));
+    QTest::keyClicks(minutes, QStringLiteral("15.5"));
     f.cmdSabtM->click();
-    EXPECT_EQ(messages.lastText(), reader::texts::above(text::kLabelTime, 1440));
+    EXPECT_EQ(messages.lastText(), reader::texts::fraction(text::kLabelTime));
     EXPECT_FALSE(minutesOf(2).isValid());
     minutes->clear();
-    QTest::keyClicks(minutes, QStringLiteral("1440"));
+    QTest::keyClicks(minutes, QStringLiteral("2147483647"));
     messages.clear();
     f.cmdSabtM->click();
     EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
-    EXPECT_EQ(minutesOf(2).toLongLong(), 1440);
+    EXPECT_EQ(minutesOf(2).toLongLong(), 2147483647);
 
-    EXPECT_THROW(groups().insertTable({QStringLiteral("3"), QStringLiteral("ميز"), {}, QStringLiteral("سالن"), QStringLiteral("96385074")}),
+    EXPECT_THROW(groups().insertTable({QStringLiteral("3"), QStringLiteral("ميز"), {}, QStringLiteral("سالن"), QStringLiteral("2147483648")}),
                  UserRefusal);
     EXPECT_THROW(groups().insertTable({QStringLiteral("3"), QStringLiteral("ميز"), {}, QStringLiteral("سالن"), QStringLiteral("6260100012345")}),
                  UserRefusal);
