@@ -970,8 +970,12 @@ bool FrmDaryaftany::eventFilter(QObject *watched, QEvent *event)
         }
         return true;
     }
-    if (watched == cmbSearch) // the kind is picked from the list; Tab still leaves
-        return key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
+    if (watched == cmbSearch) { // the kind is picked from the list; Tab still leaves
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            return false;
+        ui::refuseTyping(cmbSearch, key);
+        return true;
+    }
     if (watched == txtSearchDate || watched == txtSearchTaDate)
         return QDialog::eventFilter(watched, event);
     if (QPushButton *button = m_f7.value(watched); button && key->key() == Qt::Key_F7) {
@@ -986,8 +990,10 @@ bool FrmDaryaftany::eventFilter(QObject *watched, QEvent *event)
         }
         return true; // Enter never reaches the box
     }
-    if (watched == txtCodedaryaft)
-        return !key->text().isEmpty(); // the payee code comes from the picker
+    if (watched == txtCodedaryaft && !key->text().isEmpty()) {
+        ui::refuseTyping(txtCodedaryaft, key); // the payee code comes from the picker
+        return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -355,7 +355,12 @@ void wordsBox(QComboBox *box, int most)
     wordsBox(box->lineEdit(), most);
 }
 
-void wordsBox(QPlainTextEdit *box) { markKind(box, BoxKind::Words); }
+void wordsBox(QPlainTextEdit *box, int most)
+{
+    markKind(box, BoxKind::Words);
+    if (most > 0)
+        limitLength(box, most);
+}
 void wordsBox(QTextEdit *box) { markKind(box, BoxKind::Words); }
 
 void secretBox(QLineEdit *box)
