@@ -777,6 +777,13 @@ void FrmDaryaftany::cmbSearch_Click()
     txtSearchDate->clear();
     txtSearchTaDate->clear();
     const ListSearch kind = searchKind();
+    // The box holds what is looked for: a date, an amount as the search reads it, or words.
+    if (kind == ListSearch::Date)
+        calendar::dateBox(txtSearchDate);
+    else if (kind == ListSearch::Amount)
+        ui::amountBox(txtSearchDate, searchedAmountField());
+    else
+        ui::wordsBox(txtSearchDate);
     const bool range = kind == ListSearch::Date;
     lblSearchDate->setText(kind == ListSearch::Date     ? texts::kCapFromDate
                            : kind == ListSearch::Amount ? texts::kCapAmount
@@ -798,6 +805,10 @@ void FrmDaryaftany::fillterData()
     const ListSearch kind = searchKind();
     if (kind == ListSearch::None)
         return;
+    // An amount the search cannot read finds nothing; the sign says why.
+    if (kind == ListSearch::Amount && !txtSearchDate->text().trimmed().isEmpty())
+        if (const QString why = ui::boxRefusal(txtSearchDate); !why.isEmpty())
+            ui::signRefusal(txtSearchDate, why);
     cmdFilter->setEnabled(true);
     const qint64 current = m_row >= 0 ? m_received[m_row].id : 0;
     showReceivables(listQuery(CheckVosol->isChecked(), chkBargasht->isChecked(), kind, txtSearchDate->text(), txtSearchTaDate->text()),
