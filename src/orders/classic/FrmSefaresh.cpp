@@ -303,7 +303,8 @@ bool FrmSefaresh::eventFilter(QObject *watched, QEvent *event)
     }
     // Letters in the item combos are hot keys only: one no item answers to is refused with the sign.
     if (armed && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) {
-        if (auto *w = qobject_cast<QWidget *>(box); w && !acted && !key->text().isEmpty())
+        if (auto *w = qobject_cast<QWidget *>(box); w && !(key->modifiers() & Qt::ControlModifier) && !key->text().isEmpty()
+                                                    && key->text().at(0).isPrint() && !m_menu.byShortcut(QString(QChar(key->key()))))
             ui::signRefusal(w, ui::texts::refusedKey(ui::boxName(w), key->text()));
         return true;
     }
