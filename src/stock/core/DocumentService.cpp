@@ -68,9 +68,9 @@ const WriteRight &documentRemoveRight(DocumentKind kind) { return kind == Docume
 
 reader::Field DocumentService::quantityField(int row)
 {
-    reader::Field f = figures::field(figures::Kind::StockQuantity, QStringLiteral("مقدار كالا در رديف %1").arg(row));
-    f.decimals = 9;
-    return f;
+    // The places a stock quantity takes, in the cell as in the save: a
+    // fraction finer than them is refused in both, never stored rounded.
+    return figures::field(figures::Kind::StockQuantity, QStringLiteral("مقدار كالا در رديف %1").arg(row));
 }
 
 reader::Field DocumentService::unitPriceField(int row)
@@ -85,8 +85,8 @@ reader::Field DocumentService::amountField(int row)
 
 namespace {
 // A line's quantity and unit price as the shared reader reads them (a
-// quantity, stored to three places; "1.500.000" rials whole); 0 for a text it refuses,
-// which the checks refuse before anything is stored.
+// quantity to the places of its kind; "1.500.000" rials whole); 0 for a text
+// it refuses, which the checks refuse before anything is stored.
 reader::Reading lineQuantity(const QString &text, int row) { return reader::quantity(text, DocumentService::quantityField(row)); }
 const QString kPartyCodeBox = QStringLiteral("كد عامل");
 const QString kNumberBox = QStringLiteral("شماره سند");
@@ -108,11 +108,11 @@ QVector<DocumentLine> DocumentService::storedLines(const QVector<EntryLine> &lin
         l.goodsCode = reader::code(e.code, lineCodeBox(int(i) + 1)).orRefuse();
         l.goodsName = e.name;
         l.unit = e.unit;
-        const double quantity = lineQuantity(e.quantity, int(i) + 1).value;
-        l.quantity = roundHalfEven(quantity, 3);
+        // The quantity as typed: a finer one was refused by the checks.
+        l.quantity = lineQuantity(e.quantity, int(i) + 1).value;
         l.unitPrice = linePrice(e.unitPrice, int(i) + 1).value;
         // The amount of the quantity as typed, as the form shows it.
-        l.amount = roundHalfEven(quantity * l.unitPrice, 0);
+        l.amount = roundHalfEven(l.quantity * l.unitPrice, 0);
         l.description = e.description;
         out << l;
     }
@@ -152,7 +152,7 @@ std::optional<EntryProblem> DocumentService::check(const DocumentEntry &e, qint6
         // "12abc" or "0.5.1" is refused, not stored as the digits it starts
         // with; a code read off a barcode is no quantity either.
         const reader::Reading q = lineQuantity(l.quantity, int(i) + 1);
-        if (aboveItsLargest(q))
+        if (aboveItsLargest(q) || q.fault == reader::Fault::Fraction)
             return EntryProblem{q.refusal, QStringLiteral("GridSanad"), int(i)};
         if (!q.ok() || q.value <= 0)
             return EntryProblem{texts::rowBadQuantity(int(i) + 1), QStringLiteral("GridSanad"), int(i)};
