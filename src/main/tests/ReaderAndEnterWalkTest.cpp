@@ -1041,17 +1041,20 @@ void ReaderAndEnterWalkTest::walkCells(const QString &form, const QVariant &mode
                 continue; // a cell of codes or words
             ++t.cells;
             const reader::Field *f = ui::readerField(editor);
-            if (!f || f->most == reader::Field{}.most) {
+            if (kind == ui::BoxKind::Figure && (!f || f->most == reader::Field{}.most)) {
                 t.faults << QStringLiteral("%1: %2 is a figure cell of no largest of its own").arg(name, what);
                 continue;
             }
-            const reader::Field field = *f;
+            const reader::Field field = f ? *f : reader::Field{};
             readInto(w.get(), editor, name, what, t);
             if (w)
                 save(w.get());
             w.reset();
             if (holding(kCode) > 0)
                 t.faults << QStringLiteral("%1: the save after a reader's code into %2 stored it").arg(name, what);
+            // A date or an hour cell: a person's figures are no date.
+            if (kind != ui::BoxKind::Figure)
+                continue;
 
             // The same digits typed by a person stand in the cell, and the
             // save takes them: the screen's boxes and the line's other cells
