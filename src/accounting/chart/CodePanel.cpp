@@ -1,4 +1,5 @@
 #include "accounting/chart/CodePanel.h"
+#include "common/db/Schema.h"
 #include "common/ui/record/RecordController.h"
 #include "common/db/DbTexts.h"
 #include "common/ui/NumberBoxes.h"
@@ -65,6 +66,8 @@ CodePanel::CodePanel(Level level, const Session &session, ChartFormState &state,
     auto *strip = new QHBoxLayout;
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(name("txtSearch"));
+    // A code or part of a description, as the option beside it says.
+    ui::wordsBox(txtSearch);
     optCode = new QRadioButton(txt::kOptCode, this);
     optCode->setObjectName(name("optCode"));
     optDesc = new QRadioButton(txt::kOptDesc, this);
@@ -96,6 +99,7 @@ CodePanel::CodePanel(Level level, const Session &session, ChartFormState &state,
     layout->addWidget(grid, 1);
     txtEdit = new QLineEdit(grid->viewport());
     txtEdit->setObjectName(name("txtEdit"));
+    ui::wordsBox(txtEdit, db::textLength(tableOf(level), chart::descriptionColumn(level)));
     txtEdit->hide();
     txtEdit->installEventFilter(this);
     connect(txtEdit, &QLineEdit::textEdited, this, [this] { m_editorDirty = true; });
@@ -389,6 +393,11 @@ void CodePanel::placeEditor()
     if (row < 0 || column < 0)
         return;
     txtEdit->setGeometry(grid->visualItemRect(grid->item(row, column)));
+    // The one editor holds the cell it lies on: the code, or the description.
+    if (column == 1)
+        ui::codeBox(txtEdit, grid->horizontalHeaderItem(column) ? grid->horizontalHeaderItem(column)->text().trimmed() : QString());
+    else
+        ui::wordsBox(txtEdit, db::textLength(tableOf(m_level), chart::descriptionColumn(m_level)));
     txtEdit->setText(cell(row, column));
     // A stored code stays as it was read: only its description can change.
     txtEdit->setReadOnly(column == 1 && !isNewRow(row));

@@ -1,4 +1,6 @@
 #include "accounting/chart/FrmMahiyat.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "accounting/chart/NatureTexts.h"
 #include "common/ui/record/RecordController.h"
 #include "common/core/AppError.h"
@@ -52,19 +54,21 @@ FrmMahiyat::FrmMahiyat(const Session &session, QWidget *parent) : QDialog(parent
     auto *boxes = new QGridLayout;
     txtCodeCol = named(new QLineEdit(this), "txtCodeCol");
     txtCodeCol->setReadOnly(true);
-    const auto combo = [this](const char *name, const QStringList &items) {
+    ui::codeBox(txtCodeCol, txt::kLabelCol);
+    const auto combo = [this](const char *name, const QStringList &items, const char *column) {
         auto *c = named(new QComboBox(this), name);
         c->setEditable(true); // shows a stored value outside the list; typing is swallowed
+        ui::wordsBox(c, db::textLength(QStringLiteral("AccCodeCol"), QString::fromLatin1(column)));
         c->addItems(items);
         c->setCurrentIndex(-1);
         c->installEventFilter(this);
         c->lineEdit()->installEventFilter(this);
         return c;
     };
-    cmbType = combo("cmbType", txt::kTypeItems);
-    cmbGroup = combo("cmbGroup", txt::kGroupItems);
-    cmbMahiyat = combo("cmbMahiyat", txt::kMahiyatItems);
-    cmbMandeh = combo("cmbMandeh", txt::kMandehItems);
+    cmbType = combo("cmbType", txt::kTypeItems, "Type");
+    cmbGroup = combo("cmbGroup", txt::kGroupItems, "MGroup");
+    cmbMahiyat = combo("cmbMahiyat", txt::kMahiyatItems, "Mahiyat");
+    cmbMandeh = combo("cmbMandeh", txt::kMandehItems, "Mandeh");
     const QString labels[] = {txt::kLabelCol, txt::kHeadType, txt::kHeadGroup, txt::kHeadMahiyat, txt::kHeadMandeh};
     QWidget *fields[] = {txtCodeCol, cmbType, cmbGroup, cmbMahiyat, cmbMandeh};
     for (int i = 0; i < 5; ++i) {

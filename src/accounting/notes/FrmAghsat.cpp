@@ -1,4 +1,6 @@
 #include "accounting/notes/FrmAghsat.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/core/Figures.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
@@ -123,10 +125,12 @@ QWidget *FrmAghsat::buildNotes()
     auto *frame = ui::named(new QGroupBox(page), "SSFrame1");
     auto *form = new QFormLayout(frame);
     TypeNote = ui::named(new QComboBox(frame), "TypeNote");
-    TypeNote->setEditable(true);
+    ui::wordsBox(TypeNote, db::textLength(QStringLiteral("tblNote"), QStringLiteral("TypeNote")));
     TitrNote = ui::namedLineEdit(frame, QStringLiteral("TitrNote"));
+    ui::wordsBox(TitrNote, db::textLength(QStringLiteral("tblNote"), QStringLiteral("TitrNote")));
     DateNote = ui::namedLineEdit(frame, QStringLiteral("DateNote"));
     NoteDesc = ui::named(new QPlainTextEdit(frame), "NoteDesc");
+    ui::wordsBox(NoteDesc);
     ChkAlarm = ui::namedCheckBox(frame, QStringLiteral("ChkAlarm"), texts::kChkAlarm);
     DateAlarm = ui::namedLineEdit(frame, QStringLiteral("DateAlarm"));
     HourAlarm = ui::namedLineEdit(frame, QStringLiteral("HourAlarm"));
@@ -149,7 +153,7 @@ QWidget *FrmAghsat::buildNotes()
     });
     chkPass = ui::namedCheckBox(frame, QStringLiteral("chkPass"), texts::kChkPass);
     PassAlarm = ui::namedLineEdit(frame, QStringLiteral("PassAlarm"));
-    PassAlarm->setEchoMode(QLineEdit::Password);
+    ui::secretBox(PassAlarm);
     RakedNote = ui::namedCheckBox(frame, QStringLiteral("RakedNote"), texts::kChkArchive);
     DarajeAlarm = ui::named(new QComboBox(frame), "DarajeAlarm");
     DarajeAlarm->addItems(texts::kLevels);
@@ -227,8 +231,11 @@ QWidget *FrmAghsat::buildNotes()
                          texts::kFilterLevel});
     cmbNoteFilter = ui::named(new QComboBox(filter), "cmbNoteFilter");
     txtNoteFilter = ui::namedLineEdit(filter, QStringLiteral("txtNoteFilter"));
+    ui::wordsBox(txtNoteFilter);
     txtNoteDateAz = ui::namedLineEdit(filter, QStringLiteral("txtNoteDateAz"));
     txtNoteDateTa = ui::namedLineEdit(filter, QStringLiteral("txtNoteDateTa"));
+    calendar::dateBox(txtNoteDateAz);
+    calendar::dateBox(txtNoteDateTa);
     cmbNoteSort = ui::named(new QComboBox(filter), "cmbNoteSort");
     cmbNoteSort->addItems({texts::kSortType, texts::kSortTitle, texts::kSortDate, texts::kSortAlarm, texts::kSortLevel});
     cmbNoteSort->setCurrentText(texts::kSortDate);
@@ -562,9 +569,12 @@ QWidget *FrmAghsat::buildLoans()
     cmbTypeVam = ui::named(new QComboBox(frame), "cmbTypeVam");
     cmbTypeVam->addItems({QString(), loans::texts::kPaid, loans::texts::kReceived});
     txtDateGhest = ui::namedLineEdit(frame, QStringLiteral("txtDateGhest"));
+    calendar::dateBox(txtDateGhest, loans::texts::kLblDate);
     txtTarafHesab = ui::namedLineEdit(frame, QStringLiteral("txtTarafHesab"));
+    ui::wordsBox(txtTarafHesab, db::textLength(QStringLiteral("tblAghsat"), QStringLiteral("txtTarafHesab")));
     cmdName = ui::namedButton(frame, QStringLiteral("cmdName"), QStringLiteral("..."));
     IdNameVagozar = ui::namedLineEdit(frame, QStringLiteral("IdNameVagozar"));
+    ui::codeBox(IdNameVagozar, {}, false, reader::kLongCodeMost);
     IdNameVagozar->setText(QStringLiteral("0"));
     IdNameVagozar->setVisible(false);
     txtTotalMablagh = ui::namedLineEdit(frame, QStringLiteral("txtTotalMablagh"));
@@ -572,6 +582,7 @@ QWidget *FrmAghsat::buildLoans()
     MablaghBalabod = ui::namedLineEdit(frame, QStringLiteral("MablaghBalabod"));
     MablagheHarGhest = ui::namedLineEdit(frame, QStringLiteral("MablagheHarGhest"));
     txtDateAvalin = ui::namedLineEdit(frame, QStringLiteral("txtDateAvalin"));
+    calendar::dateBox(txtDateAvalin, loans::texts::kLblFirst);
     TedadAghsat = ui::namedLineEdit(frame, QStringLiteral("TedadAghsat"));
     cmbMabna = ui::named(new QComboBox(frame), "cmbMabna");
     cmbMabna->addItems({QString(), loans::texts::kDaily, loans::texts::kWeekly, loans::texts::kMonthly, loans::texts::kYearly});

@@ -1,4 +1,5 @@
 #include "accounting/search/FrmAccSearch.h"
+#include "common/ui/NumberBoxes.h"
 #include "accounting/books/BooksTexts.h"
 #include "accounting/books/CodeBoxes.h"
 #include "accounting/core/CodeGroupNames.h"
@@ -258,6 +259,7 @@ QWidget *FrmAccSearch::buildCodesTab()
     cg->addWidget(lblDescCode, 3, 1);
     cg->addWidget(lblDescCodeTa, 3, 2);
     txtSearch = named(new QLineEdit(codes), "txtSearch");
+    ui::wordsBox(txtSearch); // part of an account's description
     txtSearch->hide();
     cg->addWidget(txtSearch, 4, 0, 1, 3);
     cmdSearch = named(new QPushButton(lit(u"فيلتر"), codes), "cmdSearch");
@@ -305,6 +307,7 @@ QWidget *FrmAccSearch::buildCodesTab()
     chkDateRepOk = named(new QCheckBox(lit(u"تاريخ گزارش درج شود"), settings), "chkDateRepOk");
     chkDateRepOk->setChecked(true);
     txtDateRep = named(new QLineEdit(settings), "txtDateRep");
+    calendar::dateBox(txtDateRep);
     sl->addWidget(chkDateRepOk);
     sl->addWidget(txtDateRep);
     SSTab2->addTab(settings, lit(u"تنظيمات گزارش"));
@@ -345,6 +348,7 @@ QWidget *FrmAccSearch::buildVouchersTab()
     v->addWidget(kinds);
     auto *line = new QHBoxLayout;
     txtSearchSanad = named(new QLineEdit(page), "txtSearchSanad");
+    ui::wordsBox(txtSearchSanad); // a description, until an option asks for digits
     txtSearchSanad->installEventFilter(this);
     cmdSearchSanad = named(new QPushButton(lit(u"فيلتر"), page), "cmdSearchSanad");
     line->addWidget(txtSearchSanad);

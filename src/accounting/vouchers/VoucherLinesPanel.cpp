@@ -330,6 +330,9 @@ void VoucherLinesPanel::setRowCells(int row, const RowCells &cells)
         auto *item = new QTableWidgetItem(c == ColRowNumber ? QString::number(row + 1) : cells[size_t(c)]);
         if (c == ColDebit || c == ColCredit)
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // The line's identity, hidden, is the program's, never typed.
+        if (c == ColId)
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
         GridSanad->setItem(row, c, item);
     }
 }

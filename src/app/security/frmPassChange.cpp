@@ -1,4 +1,6 @@
 #include "app/security/frmPassChange.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "app/security/Features.h"
 #include "app/security/SecurityTexts.h"
 #include "app/security/UserService.h"
@@ -23,7 +25,9 @@ QLineEdit *box(QWidget *parent, const QString &name, bool password)
     auto *e = new QLineEdit(parent);
     e->setObjectName(name);
     if (password)
-        e->setEchoMode(QLineEdit::Password);
+        ui::secretBox(e);
+    else
+        ui::wordsBox(e, db::textLength(db::Role::Security, QStringLiteral("UserMaster"), QStringLiteral("UserNameSecu")));
     return e;
 }
 } // namespace

@@ -1,4 +1,6 @@
 #include "app/security/frmUserAccess.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/ui/record/RecordController.h"
 #include "common/db/RowStamp.h"
 #include "app/security/AccessTree.h"
@@ -137,21 +139,28 @@ void frmUserAccess::buildUserTab(QWidget *tab)
     auto *fv = new QVBoxLayout(fieldsTab);
     fv->addWidget(frame);
     auto *g = new QGridLayout(frame);
+    const auto userColumn = [](const char *column) {
+        return db::textLength(db::Role::Security, QStringLiteral("UserMaster"), QString::fromLatin1(column));
+    };
     txtName = lineEdit(frame, QStringLiteral("txtName"));
+    ui::wordsBox(txtName, userColumn("UserNameMaster"));
     cmdName = button(frame, QStringLiteral("cmdName"), QStringLiteral("..."));
     txtCodeNameCmpany = lineEdit(frame, QStringLiteral("txtCodeNameCmpany"));
+    ui::codeBox(txtCodeNameCmpany, {}, false, reader::kLongCodeMost);
     txtUserName = lineEdit(frame, QStringLiteral("txtUserName"));
+    ui::wordsBox(txtUserName, userColumn("UserNameSecu"));
     cmbGroup = new QComboBox(frame);
     cmbGroup->setObjectName(QStringLiteral("cmbGroup"));
-    cmbGroup->setEditable(true);
+    ui::wordsBox(cmbGroup, userColumn("GroupNameSecu"));
     cmbGroup->setInsertPolicy(QComboBox::NoInsert);
     ui::chooseFromListOnly(cmbGroup);
     cmdGroup = button(frame, QStringLiteral("cmdGroup"), QStringLiteral("..."));
     txtCodeGroup = lineEdit(frame, QStringLiteral("txtCodeGroup"));
+    ui::codeBox(txtCodeGroup, {}, false, reader::kLongCodeMost);
     txtPasword = lineEdit(frame, QStringLiteral("txtPasword"));
-    txtPasword->setEchoMode(QLineEdit::Password);
+    ui::secretBox(txtPasword);
     txtPaswordV = lineEdit(frame, QStringLiteral("txtPaswordV"));
-    txtPaswordV->setEchoMode(QLineEdit::Password);
+    ui::secretBox(txtPaswordV);
     chkUserOff = new QCheckBox(texts::kChkUserOff, frame);
     chkUserOff->setObjectName(QStringLiteral("chkUserOff"));
     chkUserNoChangePasword = new QCheckBox(texts::kChkNoChange, frame);
@@ -217,6 +226,7 @@ void frmUserAccess::buildGroupTab(QWidget *tab)
     auto *row = new QHBoxLayout;
     row->addWidget(new QLabel(texts::kHeadGroupName, tab));
     txtGroup = lineEdit(tab, QStringLiteral("txtGroup"));
+    ui::wordsBox(txtGroup, db::textLength(db::Role::Security, QStringLiteral("tbl_Group"), QStringLiteral("GroupName")));
     row->addWidget(txtGroup);
     v->addLayout(row);
     GridGroup = new QTableWidget(tab);

@@ -1,4 +1,6 @@
 #include "app/settings/frmEmkanat.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/db/RowStamp.h"
 #include "common/calendar/DateCheck.h"
 #include "app/settings/ScreenParts.h"
@@ -139,11 +141,14 @@ QWidget *frmEmkanat::buildPage(InvoiceTextKind kind)
                     Jomleh->moveCursor(QTextCursor::End);
                 }
             });
+            ui::wordsBox(Jomleh);
             box = Jomleh;
         } else {
             auto *line = new QLineEdit(page);
             if (column.startsWith(QLatin1String("Date")))
                 calendar::dateBox(line);
+            else
+                ui::wordsBox(line, db::textLength(verses ? QStringLiteral("Res_Sher") : QStringLiteral("Res_Jomleh"), column));
             box = line;
         }
         box->setObjectName(column);

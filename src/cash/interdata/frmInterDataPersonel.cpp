@@ -1,5 +1,6 @@
 // The personnel tab of the base-data form.
 #include "cash/core/Texts.h"
+#include "common/db/Schema.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/ui/InputFilters.h"
 #include "cash/interdata/RptAccVariz.h"
@@ -77,7 +78,11 @@ void frmInterData::buildPersonnelTab(QWidget *page)
     add(txtPerAddress, "txtPerAddress", txt::kLblPerAddress);
     add(txtPerTel, "txtPerTel", txt::kLblPerTel);
     add(txtMobile, "txtMobile", txt::kLblPerMobile);
-    ui::limitLength(txtMobile, 20);
+    const std::pair<QLineEdit *, const char *> words[] = {
+        {txtPerName, "FirstNamePer"}, {txtPerLastName, "LastNamePer"}, {txtPerFather, "FatherNamePer"}, {txtPerMahal, "MahalPer"},
+        {txtPerId, "IdShenasnameh"},  {txtPerAddress, "AddressPer"},   {txtPerTel, "TelPer"},          {txtMobile, "txtMobile"}};
+    for (const auto &[box, column] : words)
+        ui::wordsBox(box, db::textLength(QStringLiteral("Res_tblPersonel"), QString::fromLatin1(column)));
     chkPerRaked = new QCheckBox(txt::kChkPerRaked, farPer);
     chkPerRaked->setObjectName(QStringLiteral("chkPerRaked"));
     g->addWidget(chkPerRaked, row++, 1);

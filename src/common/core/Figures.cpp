@@ -18,11 +18,15 @@ constexpr double kColumn = kLargestAmount - 1;
 const std::vector<KindInfo> &kinds()
 {
     // A price or a charge of a billion rials is beyond any restaurant's
-    // menu; a receipt or a total of a hundred billion beyond any banquet;
-    // a year's sales carried in the books stay below a trillion.
+    // menu; a banquet hall's rent, a package for a whole wedding, a long
+    // stay or a contract's discount pass it, and take what a receipt or a
+    // total does: a hundred billion, beyond any banquet. A year's sales
+    // carried in the books stay below a trillion.
     static const std::vector<KindInfo> table{
         {Kind::Price, "Figures/LargestPrice", 999'999'999, kColumn, 0, false},
         {Kind::Charge, "Figures/LargestCharge", 999'999'999, kColumn, 0, false},
+        {Kind::HallPrice, "Figures/LargestHallPrice", 99'999'999'999, kColumn, 0, false},
+        {Kind::HallCharge, "Figures/LargestHallCharge", 99'999'999'999, kColumn, 0, false},
         {Kind::Receipt, "Figures/LargestReceipt", 99'999'999'999, kColumn, 0, false},
         {Kind::Total, "Figures/LargestTotal", 99'999'999'999, kColumn, 0, false},
         {Kind::Entry, "Figures/LargestEntry", 999'999'999'999, kColumn, 0, false},

@@ -14,8 +14,10 @@
 namespace tarvelo::figures {
 
 enum class Kind {
-    Price,          // a menu price, a unit price, a price per place, per head or per service
-    Charge,         // a delivery fee, a service charge, "other amounts", a discount, a guest's charge
+    Price,          // a dish's menu or contract price, a goods' unit price, a price per place
+    Charge,         // an order's delivery fee, service charge, "other amounts" or discount, a customer's charge
+    HallPrice,      // a hall's service, package, per-head or entrance price
+    HallCharge,     // a hall contract's service charge, forecast or discount, a guest's charge
     Receipt,        // a payment, a deposit, a cash movement, an expense, a cheque, a voucher line
     Total,          // a computed line amount, an invoice's payable, a document's or contract's total
     Entry,          // an amount of the books: a voucher line, an opening balance, a loan

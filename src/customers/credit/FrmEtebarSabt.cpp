@@ -46,8 +46,7 @@ W *namedEntry(W *w, const char *name)
 QLineEdit *pinBox(QWidget *parent, const char *name)
 {
     auto *e = namedEntry(new QLineEdit(parent), name);
-    e->setEchoMode(QLineEdit::Password);
-    ui::codeBox(e);
+    ui::secretBox(e);
     return e;
 }
 

@@ -2,12 +2,15 @@
 #include "common/core/AppError.h"
 #include "common/report/FileDialogs.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/TimedKeys.h"
+#include "common/ui/ProgramInput.h"
 #include "common/text/Literal.h"
 #include "customers/sms/FrmSms.h"
 #include "customers/sms/SmsQueue.h"
 #include "customers/sms/SmsSettings.h"
 #include "customers/sms/SmsTexts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -202,6 +205,44 @@ TEST_F(SmsSettingsTest, TypedNumbersAreCheckedAndTheGroupIsQueuedAfterTheQuestio
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].value(lit(u"DescSMS")).toString(), lit(u"سلام\nخداحافظ"));
     EXPECT_EQ(rows[0].value(lit(u"UserForSMS")).toString(), lit(u"admin"));
+}
+
+// The sending hours and the buyers' purchase date hold an hour and a date:
+// a reader's code (keys 5 ms apart, then Enter) never reaches them, while
+// what a person types key by key is read as the save and the list read it.
+TEST_F(SmsSettingsTest, TheHourAndThePurchaseDateBoxesRefuseAReadersCode)
+{
+    mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"txtMobile"), lit(u"09121111111")}});
+    ui::ProgramInput input;
+    fixture::TimedKeys keys;
+    FrmSms f(session);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    const QString code = lit(u"6260100012345");
+    const auto read = [&](QLineEdit *b) {
+        b->setFocus();
+        b->selectAll();
+        keys.type(b, code.left(1), 1000);
+        keys.type(b, code.mid(1), fixture::TimedKeys::kReader);
+        keys.enter(b, fixture::TimedKeys::kReader);
+    };
+    f.cmdEdit->click();
+    QLineEdit *from = box(f, u"txtHourAz");
+    read(from);
+    EXPECT_EQ(from->text(), lit(u"08:00"));
+    from->selectAll();
+    QTest::keyClicks(from, lit(u"22:30"));
+    f.save();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtHourAz FROM tbl_SetSMS")).toString(), lit(u"22:30")) << messages.lastText().toStdString();
+
+    f.chkPersonel->click();
+    ASSERT_EQ(f.txtDateSms->text(), lit(u"1403/02/02"));
+    read(f.txtDateSms);
+    EXPECT_EQ(f.txtDateSms->text(), lit(u"1403/02/02"));
+    f.txtDateSms->clear();
+    QTest::keyClicks(f.txtDateSms, lit(u"1403/2/2"));
+    f.cmdDate->click();
+    EXPECT_EQ(f.numbers(), QStringList{lit(u"09121111111")});
 }
 
 } // namespace

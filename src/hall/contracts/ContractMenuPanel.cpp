@@ -1,4 +1,5 @@
 #include "hall/contracts/ContractMenuPanel.h"
+#include "common/db/Schema.h"
 #include "common/text/Literal.h"
 #include "common/core/Money.h"
 #include "hall/common/ShownRecord.h"
@@ -49,6 +50,9 @@ ContractMenuPanel::ContractMenuPanel(Session &session, QWidget *screen, QWidget 
     txtCode->setVisible(false);
     txtId->setVisible(false);
     ui::amountBox(txtTedad, ContractMenuLines::countField());
+    ui::wordsBox(txtName, db::textLength(lit(u"Tal_QarardadSubMenu"), lit(u"NameKala")));
+    for (QLineEdit *kept : {txtCode, txtId}) // the dish's code and the line's row, kept for the save
+        ui::codeBox(kept, {}, false, reader::kLongCodeMost);
     ui::amountBox(txtDarsad, ContractMenuLines::percentField());
     auto menuButton = [this](const char *name, const QString &caption) {
         auto *b = ui::named(new QPushButton(caption, this), name);
@@ -65,6 +69,7 @@ ContractMenuPanel::ContractMenuPanel(Session &session, QWidget *screen, QWidget 
     cmdMenu = menuButton("cmdMenu", lit(u"چاپ منوي انتخابي"));
     FraMenu = ui::named(new QGroupBox(this), "FraMenu");
     txtSearchSelectMenu = ui::named(new QLineEdit(FraMenu), "txtSearchSelectMenu");
+    ui::wordsBox(txtSearchSelectMenu);
     GridSelectMenu = contractform::grid(FraMenu, "GridSelectMenu", {lit(u"کد"), lit(u"نام")});
     cmdSelect = ui::named(new QPushButton(lit(u"انتخاب"), FraMenu), "cmdSelect");
     auto *pick = new QVBoxLayout(FraMenu);

@@ -285,6 +285,7 @@ void FrmTalaQarardad::unlockFields()
 void FrmTalaQarardad::clearFields()
 {
     m_loaded.reset();
+    m_package.reset();
     booking->clear();
     pricing->clear();
     status->clear();
@@ -293,6 +294,7 @@ void FrmTalaQarardad::clearFields()
 void FrmTalaQarardad::showContract(const ContractRecord &c, const db::Loaded &loaded)
 {
     m_loaded = loaded;
+    m_package.reset(); // the stored amounts, no package's read
     menuLines->clearLines();
     booking->show(c);
     pricing->show(c);
@@ -325,9 +327,24 @@ void FrmTalaQarardad::priceGuests()
     const double guests = checks::typed(Tedad->text(), texts::kGuestsBox, figures::Kind::HallQuantity);
     if (guests <= 0)
         return;
-    if (!SelectMenu->currentText().isEmpty())
-        pricing->applyPackage(m_contracts.packagePrices(SelectMenu->currentText()), guests);
+    if (!SelectMenu->currentText().isEmpty()) {
+        const auto package = m_contracts.readPackage(SelectMenu->currentText());
+        pricing->applyPackage(package ? std::optional(package->prices) : std::nullopt, guests);
+        m_package.reset();
+        if (package) {
+            ContractRecord applied;
+            pricing->read(applied);
+            m_package = AppliedPackage{SelectMenu->currentText(), applied.menuAmount, applied.entrance, package->applied};
+        }
+    }
     calcContractAmounts();
+}
+
+QVector<db::AppliedRow> FrmTalaQarardad::appliedToSave(const ContractRecord &typed) const
+{
+    if (!m_package || typed.menu != m_package->name || typed.menuAmount != m_package->menuAmount || typed.entrance != m_package->entrance)
+        return {};
+    return {m_package->read};
 }
 
 void FrmTalaQarardad::chooseSlot(const QString &name) { booking->chooseSlot(name); }
@@ -391,9 +408,18 @@ void FrmTalaQarardad::saveContract()
     }
     std::optional<db::Loaded> written;
     const auto ask = [](const QVector<SlotClash> &clashes) { return ui::Messages::question(slotClashQuestion(clashes), false); };
-    if (!writeShownRecord([&] { written = m_newMode ? m_contracts.insert(c, ask) : m_contracts.update(c, shownVersion(m_loaded), ask); },
-                          [this] { showStored(); }))
+    const QVector<db::AppliedRow> applied = appliedToSave(c);
+    try {
+        if (!writeShownRecord(
+                [&] { written = m_newMode ? m_contracts.insert(c, applied, ask) : m_contracts.update(c, shownVersion(m_loaded), applied, ask); },
+                [this] { showStored(); }))
+            return;
+    } catch (const db::AppliedChanged &refused) {
+        // The package as stored now prices the boxes; the next save stores that.
+        ui::Messages::warning(refused.text());
+        priceGuests();
         return;
+    }
     if (!written)
         return; // the user kept the booking free
     m_openId = c.id;

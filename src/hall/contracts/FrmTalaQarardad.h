@@ -152,6 +152,16 @@ private:
     ToolbarState m_state = ToolbarState::Empty;
     bool m_newMode = false, m_editMode = false;
     std::optional<db::Loaded> m_loaded; // the shown contract as it was loaded, for its save and delete
+    // The package whose prices the menu and entrance boxes took, as read,
+    // and what they put there: the save carries the read while the boxes
+    // still hold the package's figures.
+    struct AppliedPackage {
+        QString name;
+        double menuAmount = 0, entrance = 0;
+        db::AppliedRow read;
+    };
+    std::optional<AppliedPackage> m_package;
+    QVector<db::AppliedRow> appliedToSave(const ContractRecord &typed) const;
 };
 
 } // namespace tarvelo::hall

@@ -32,6 +32,8 @@ double typed(const QString &text, const QString &what);
 // handed already worked out keeps its computation's.
 double number(double value, const QString &what, figures::Kind kind);
 double positive(double value, const QString &what, figures::Kind kind);
+// A kind with places (a percent) takes them as its box does ("12.5"); a
+// kind of whole figures refuses a fraction.
 double typed(const QString &text, const QString &what, figures::Kind kind);
 // The box of `what`, as the write service reads it: an amount box of the
 // kind's largest value, an empty box reading as 0.

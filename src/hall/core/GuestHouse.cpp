@@ -251,7 +251,7 @@ QVector<Stamped<GuestStay>> GuestHouseService::stays(const GuestListFilter &filt
     return listStamped<GuestStay>(m_session.main(), lit(u"SELECT * FROM Res_tblGuest") + w.text() + lit(u" ORDER BY ") + order, w.params, stayOf);
 }
 
-reader::Field GuestHouseService::chargeField() { return figures::field(figures::Kind::Charge, t::kChargeAmount); }
+reader::Field GuestHouseService::chargeField() { return figures::field(figures::Kind::HallCharge, t::kChargeAmount); }
 
 reader::Field GuestHouseService::countField(const QString &name)
 {

@@ -1,4 +1,6 @@
 #include "hall/guest/frmGuestHamrah.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/text/Literal.h"
 #include "common/calendar/DateCheck.h"
 #include "hall/common/ShownRecord.h"
@@ -44,6 +46,10 @@ frmGuestHamrah::frmGuestHamrah(Session &session, qint64 stayId, const db::Loaded
     NesbatHamrah = named(new QLineEdit(this), "NesbatHamrah");
     DescHamrah = named(new QPlainTextEdit(this), "DescHamrah");
     DescHamrah->setMaximumHeight(80);
+    ui::wordsBox(DescHamrah);
+    ui::codeBox(R_IdGuest, {}, false, reader::kLongCodeMost); // the stay, kept for the save
+    for (QLineEdit *b : {NameHamrah, CodeMelliHamrah, ShomareShHamrah, NesbatHamrah})
+        ui::wordsBox(b, db::textLength(lit(u"Res_tblGuestHamrah"), b->objectName()));
     GridHamrah = named(new QTableWidget(this), "GridHamrah");
     ui::setupGrid(GridHamrah, kColumns);
     cmdDel = ui::namedButton(this, lit(u"Del"), t::kDel);

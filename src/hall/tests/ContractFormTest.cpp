@@ -18,7 +18,10 @@
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/core/Reader.h"
+#include "common/db/AppliedRows.h"
 #include "common/db/DbTexts.h"
+#include "common/db/Transaction.h"
+#include "common/testing/TestGrant.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/calendar/DateCheck.h"
 #include "common/ui/Screens.h"
@@ -323,6 +326,67 @@ TEST_F(ContractFormTest, AFigureAboveItsLargestIsRefusedNamingTheBox)
     }
     form.pressToolbar(lit(u"Update"));
     EXPECT_EQ(stored(), 1);
+}
+
+// A banquet's entrance, its service charge and its discounts pass a billion
+// rials: typed key by key, each is stored as typed, and one above a hundred
+// billion is refused naming its box.
+TEST_F(ContractFormTest, AHallsPricesAndChargesAboveABillionAreStoredAsTyped)
+{
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    form.show();
+    typeContract(form);
+    const auto typeInto = [](QLineEdit *box, const QString &text) {
+        box->clear();
+        QTest::keyClicks(box, text);
+    };
+    typeInto(form.MablaqInter, lit(u"30000000000"));
+    typeInto(form.MablaqPazirayee, lit(u"20000000000"));
+    typeInto(form.MablaqTakhfif, lit(u"2500000000"));
+    typeInto(form.MablaqTakhfifPer, lit(u"1500000000"));
+    typeInto(form.MablaqTakhfifCo, lit(u"1000000001"));
+    form.pressToolbar(lit(u"Update"));
+    ASSERT_EQ(stored(), 1) << messages.lastText().toStdString();
+    const auto row = mainDb().row(lit(u"SELECT MablaqInter, MablaqPazirayee, MablaqTakhfif, MablaqTakhfifPer, MablaqTakhfifCo FROM Tal_Qarardad"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->value(0).toDouble(), 30'000'000'000);
+    EXPECT_EQ(row->value(1).toDouble(), 20'000'000'000);
+    EXPECT_EQ(row->value(2).toDouble(), 2'500'000'000);
+    EXPECT_EQ(row->value(3).toDouble(), 1'500'000'000);
+    EXPECT_EQ(row->value(4).toDouble(), 1'000'000'001);
+
+    form.pressToolbar(lit(u"Edit"));
+    typeInto(form.MablaqTakhfif, lit(u"100000000000"));
+    form.pressToolbar(lit(u"Update"));
+    EXPECT_EQ(messages.lastText(), reader::texts::above(texts::kDiscountBox, figures::largest(figures::Kind::HallCharge)));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaqTakhfif FROM Tal_Qarardad")).toDouble(), 2'500'000'000);
+}
+
+// The service and forecast percents take the two places their boxes take:
+// priced on the screen and stored as typed, not refused at the save.
+TEST_F(ContractFormTest, APercentIsStoredWithThePlacesItsBoxTakes)
+{
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    form.show();
+    typeContract(form); // 18,000,000 for the menu and 200,000 entrance
+    leave(form.DarsadService, lit(u"12.5"));
+    EXPECT_EQ(form.MablaqPazirayee->text(), lit(u"2,275,000"));
+    leave(form.DarsadPishbini, lit(u"2.25"));
+    form.pressToolbar(lit(u"Update"));
+    ASSERT_EQ(stored(), 1) << messages.lastText().toStdString();
+    const auto row = mainDb().row(lit(u"SELECT DarsadService, MablaqPazirayee, DarsadPishbini FROM Tal_Qarardad"));
+    EXPECT_EQ(row->value(0).toDouble(), 12.5);
+    EXPECT_EQ(row->value(1).toDouble(), 2275000);
+    EXPECT_EQ(row->value(2).toDouble(), 2.25);
+
+    // More places than the box takes, or above a hundred: refused naming the box, nothing changed.
+    form.pressToolbar(lit(u"Edit"));
+    for (const char *typed : {"12.555", "100.5"}) {
+        form.DarsadService->setText(QString::fromUtf8(typed));
+        form.pressToolbar(lit(u"Update"));
+        EXPECT_TRUE(messages.lastText().startsWith(texts::kServicePercentBox)) << typed << messages.lastText().toStdString();
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT DarsadService FROM Tal_Qarardad")).toDouble(), 12.5) << typed;
+    }
 }
 
 // A wrong date is refused naming its box when the box is left and again when
@@ -1027,6 +1091,42 @@ TEST_F(ContractFormTest, APackageChosenAfterTheGuestCountIsPricedForThem)
     EXPECT_EQ(stored.amounts.payable, 10954500); // 10,050,000 and 9 %
 }
 
+// Workstation A types a new contract: 120 guests of the package at 150,000
+// a head and 200,000 entrance. Workstation B, on a connection of its own,
+// reprices the package at 180,000 a head. A's save is refused naming the
+// package, nothing is stored, and the boxes show the package as stored now;
+// the next save stores that.
+TEST_F(ContractFormTest, AContractPricedFromAPackageRepricedElsewhereIsNotStoredAtTheOldPrice)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    typeContract(form);
+    ASSERT_EQ(form.MablaqSrevice->text(), lit(u"18,000,000"));
+    ASSERT_EQ(form.MablaqInter->text(), lit(u"200,000"));
+
+    db::inTransaction(other.main(), fixture::testGrant(),
+                      [&] { other.main().exec(lit(u"UPDATE Tal_Menu SET MablaghHarNafar = 180000 WHERE NameMenu = ?"), {lit(u"منوي طلايي")}); });
+    messages.clear();
+    form.pressToolbar(lit(u"Update"));
+    EXPECT_EQ(messages.lastText(), db::appliedChangedText(texts::packagePricesNamed(lit(u"منوي طلايي"))));
+    EXPECT_EQ(stored(), 0);
+    EXPECT_EQ(form.MablaqSrevice->text(), lit(u"21,600,000"));
+
+    messages.clear();
+    form.pressToolbar(lit(u"Update"));
+    ASSERT_EQ(stored(), 1) << messages.lastText().toStdString();
+    EXPECT_EQ(ContractService(session).load(form.openContractId())->menuAmount, 21600000);
+
+    // A menu amount typed over the package's is the user's: no package read travels with it.
+    form.pressToolbar(lit(u"Edit"));
+    leave(form.MablaqSrevice, lit(u"25,000,000"));
+    db::inTransaction(other.main(), fixture::testGrant(),
+                      [&] { other.main().exec(lit(u"UPDATE Tal_Menu SET MablaghHarNafar = 190000 WHERE NameMenu = ?"), {lit(u"منوي طلايي")}); });
+    form.pressToolbar(lit(u"Update"));
+    EXPECT_EQ(ContractService(session).load(form.openContractId())->menuAmount, 25000000) << messages.lastText().toStdString();
+}
+
 } // namespace
 
 namespace {
@@ -1053,6 +1153,68 @@ TEST_F(ContractFormTest, BoxesAreNamedByTheirCaptionsAndTheirLengthIsSaid)
     QTest::keyClicks(form.txtDarsad, lit(u"1234"));
     EXPECT_EQ(form.txtDarsad->text(), lit(u"123"));
     EXPECT_EQ(ui::lastRefusedKey(form.txtDarsad), reader::texts::tooLong(texts::kMenuLinePercent, 3));
+}
+
+} // namespace
+
+namespace {
+
+// A contract is paid over only by what is received on it, as the receipts
+// window takes more than is due: its remaining then stands below zero, shown
+// so in its box with no refusal sign, and printed so. A deposit typed beyond
+// what is left to pay is refused; nothing is stored.
+TEST_F(ContractFormTest, AContractIsPaidOverOnlyByItsReceiptsAndShowsIt)
+{
+    DrivingPresenter presenter;
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    typeContract(form);
+    ASSERT_EQ(form.MablaqGhbelP->text(), lit(u"19,838,000"));
+    leave(form.MablaqPish, lit(u"25000000"));
+    form.pressToolbar(lit(u"Update"));
+    EXPECT_EQ(messages.lastText(), texts::kDepositAboveRemaining);
+    EXPECT_EQ(stored(), 0);
+    leave(form.MablaqPish, lit(u"1000000"));
+    form.pressToolbar(lit(u"Update"));
+    ASSERT_EQ(stored(), 1) << messages.lastText().toStdString();
+
+    presenter.whileOpen = [](const QString &name, QWidget *screen) {
+        if (auto *receipts = qobject_cast<FrmTalarCur *>(screen); receipts && name == lit(u"FrmTalarCur")) {
+            receipts->cmdNew->click();
+            receipts->CurTalar->setText(lit(u"20000000")); // more than is due
+            receipts->cmdSabt->click();
+        }
+    };
+    form.cmdMabalegh->click();
+    EXPECT_EQ(form.MablaghDaryafti->text(), lit(u"20,000,000"));
+    EXPECT_EQ(form.MablaqMandeh->text(), lit(u"-1,162,000"));
+    EXPECT_EQ(ui::boxRefusal(form.MablaqMandeh), QString());
+    const qint64 id = form.openContractId();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaqMandeh FROM Tal_Qarardad WHERE IDQarardad = ?"), {id}).toDouble(), -1162000);
+    FrmTalaQarardad again(session, FrmTalaQarardad::OpenContract, id);
+    EXPECT_EQ(again.MablaqMandeh->text(), lit(u"-1,162,000"));
+    EXPECT_EQ(ui::boxRefusal(again.MablaqMandeh), QString());
+
+    // Raising the deposit now would pay it over by more: refused, as stored.
+    form.pressToolbar(lit(u"Edit"));
+    leave(form.MablaqPish, lit(u"2000000"));
+    form.pressToolbar(lit(u"Update"));
+    EXPECT_EQ(messages.lastText(), texts::kDepositAboveRemaining);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaqPish FROM Tal_Qarardad WHERE IDQarardad = ?"), {id}).toDouble(), 1000000);
+    // Fewer guests with the deposit as it was: the contract is paid over by
+    // what came in, and stored so.
+    leave(form.MablaqPish, lit(u"1000000"));
+    leave(form.Tedad, lit(u"100"));
+    form.pressToolbar(lit(u"Update"));
+    EXPECT_LT(mainDb().scalar(lit(u"SELECT MablaqMandeh FROM Tal_Qarardad WHERE IDQarardad = ?"), {id}).toDouble(), -1162000)
+        << messages.lastText().toStdString();
+
+    // Printed as the form shows it.
+    presenter.clear();
+    choose(form.cmbFormat, lit(u"قرارداد مراسم - استاندارد"));
+    form.cmdPrintQarar->click();
+    ASSERT_FALSE(presenter.opened().isEmpty());
+    EXPECT_EQ(presenter.opened().last().mode.value(lit(u"MablaqMandeh")).toString(), form.MablaqMandeh->text());
+    EXPECT_TRUE(form.MablaqMandeh->text().startsWith(u'-'));
 }
 
 } // namespace

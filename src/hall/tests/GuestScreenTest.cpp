@@ -278,9 +278,15 @@ TEST_F(GuestScreenTest, AChargeAboveTheLargestIsRefusedNamingTheBox)
     form.txtHCur->clear();
     QTest::keyClicks(form.txtHCur, lit(u"6260100012345"));
     form.tlbHazineh.Update->click();
-    EXPECT_EQ(messages.lastText(), reader::texts::above(t::kChargeAmount, figures::largest(figures::Kind::Charge)));
+    EXPECT_EQ(messages.lastText(), reader::texts::above(t::kChargeAmount, figures::largest(figures::Kind::HallCharge)));
     EXPECT_EQ(form.txtHCur->text(), lit(u"6260100012345"));
     EXPECT_EQ(count(lit(u"Res_tblGuestHaz")), 0);
+    // A long stay's charge passes a billion rials: taken as typed.
+    form.txtHCur->clear();
+    QTest::keyClicks(form.txtHCur, lit(u"99999999999"));
+    form.tlbHazineh.Update->click();
+    ASSERT_EQ(count(lit(u"Res_tblGuestHaz")), 1) << messages.lastText().toStdString();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtHCur FROM Res_tblGuestHaz")).toDouble(), 99'999'999'999);
 }
 
 TEST_F(GuestScreenTest, CommandsOpenTheScreenInTheirMode)

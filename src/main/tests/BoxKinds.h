@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTextEdit>
 
 #include <functional>
@@ -40,12 +41,16 @@ struct EditableColumn {
 // boxes), which the program does not make.
 inline bool qtsOwn(const QWidget *w)
 {
-    // Qt names its own parts "qt_..." (a spin box's line edit); a scroll
-    // area's viewport or a tab widget's stack so named holds the program's
-    // own boxes.
+    // Qt names its own parts "qt_..." (a spin box's line edit).
     if (w->objectName().startsWith(QLatin1String("qt_")))
         return true;
     for (const QWidget *p = w; p; p = p->parentWidget()) {
+        // Qt names the page stack of a tab widget and the viewport of a
+        // scroll area (a grid's) for itself, but the boxes on them are ours.
+        const bool holdsOurs = qobject_cast<const QStackedWidget *>(p)
+                               || (p->parentWidget() && qobject_cast<const QAbstractScrollArea *>(p->parentWidget()));
+        if (p->objectName().startsWith(QLatin1String("qt_")) && p != w && !holdsOurs)
+            return true;
         if (qobject_cast<const QAbstractSpinBox *>(p) && p != w)
             return true;
         for (const char *kind : {"QMessageBox", "QFileDialog", "QFontDialog", "QInputDialog", "QColorDialog", "QProgressDialog",
@@ -95,8 +100,10 @@ inline QVector<EditableColumn> editableColumns(QWidget *root)
     QVector<EditableColumn> out;
     for (QAbstractItemView *v : root->findChildren<QAbstractItemView *>()) {
         const QAbstractItemModel *m = v->model();
-        // A grid's headers show its model too, and edit nothing.
-        if (!m || qtsOwn(v) || qobject_cast<QHeaderView *>(v) || v->editTriggers() == QAbstractItemView::NoEditTriggers)
+        if (!m || qtsOwn(v) || v->editTriggers() == QAbstractItemView::NoEditTriggers)
+            continue;
+        // A grid's heading shares its model and edits no cell.
+        if (qobject_cast<QHeaderView *>(v))
             continue;
         // A combo box's own list is what it offers.
         if (qobject_cast<QComboBox *>(v->parentWidget()) || (v->parentWidget() && qobject_cast<QComboBox *>(v->parentWidget()->parentWidget())))

@@ -94,7 +94,8 @@ protected:
 };
 
 // The longest text a figure box takes: the largest value its reader is
-// bounded to, or for an amount 999,999,999; a date; else nothing to try (a
+// bounded to (every kind at its largest), or for an amount of no bound
+// 999,999,999; a date; else nothing to try (a
 // code or count whose reader sets no bound).
 QString longestFigure(const QLineEdit *e)
 {
@@ -107,7 +108,7 @@ QString longestFigure(const QLineEdit *e)
             return {};
         // The longest value the field takes: with places, the largest whole
         // part below its bound followed by nines ("99.99" of a percent).
-        const double most = std::min(field->most, 999999999.0);
+        const double most = bounded ? field->most : 999999999.0;
         if (field->decimals == 0)
             return formatAmount(most);
         return formatAmount(std::floor(most - std::pow(10.0, -field->decimals))) + QLatin1Char('.')

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -135,6 +136,19 @@ inline std::optional<figures::Kind> kindOf(const QString &tableName, const QStri
     }
     if (t.startsWith(QLatin1String("acc")) || any(t, {"yearacc", "aghsat"}))
         return figures::Kind::Entry;
+    // A hall's prices and charges, as their boxes take them; a contract's
+    // menu amount and its services' sum are totals.
+    const auto among = [&c](std::initializer_list<const char *> names) {
+        return std::any_of(names.begin(), names.end(), [&c](const char *n) { return c == QLatin1String(n); });
+    };
+    if (any(t, {"tal_", "guest"})) {
+        if (among({"mablaghharnafar", "mablaghvorodi", "mablaqradirada", "mablaqkhqar", "mablaqinter", "mablaghvahed"}))
+            return figures::Kind::HallPrice;
+        if (among({"mablaqpazirayee", "mablaghpishbini", "mablaqtakhfif", "mablaqtakhfifper", "mablaqtakhfifco", "txthcur"}))
+            return figures::Kind::HallCharge;
+        if (among({"mablaqsrevice", "mablaqsayer"}))
+            return figures::Kind::Total;
+    }
     if (any(c, {"gheymat", "price", "vahed", "vahesd", "harnafar", "mablaghghaza", "ghazamablagh"}))
         return figures::Kind::Price;
     if (any(c, {"hamle", "servies", "service", "srevice", "takhfif", "sayer", "pakage", "kasr", "pazirayee"}))

@@ -149,8 +149,9 @@ Shown shown(QWidget *w)
     Shown s;
     for (QLineEdit *e : w->findChildren<QLineEdit *>())
         s.texts.append({e, e->text()});
+    // A refusal's sign, beside its box, is no part of what the screen shows.
     for (QLabel *l : w->findChildren<QLabel *>())
-        if (l->isVisible())
+        if (l->isVisible() && !l->isWindow() && l->objectName() != QLatin1String("tarveloRefusalSign"))
             s.texts.append({l, l->text()});
     for (QCheckBox *c : w->findChildren<QCheckBox *>())
         s.texts.append({c, c->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});

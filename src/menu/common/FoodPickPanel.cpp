@@ -1,4 +1,5 @@
 #include "menu/common/FoodPickPanel.h"
+#include "common/db/Schema.h"
 
 #include "common/ui/NamedWidgets.h"
 #include "common/core/Figures.h"
@@ -43,6 +44,7 @@ FoodPickPanel::FoodPickPanel(const db::Database &db, QWidget *parent) : QFrame(p
                        QStringLiteral("منو")});
     cmbSort->setCurrentIndex(1);
     txtSearch = named(new QLineEdit(this), "txtSearch");
+    ui::wordsBox(txtSearch);
     GridView = named(new QTableWidget(this), "GridView");
     GridView->setColumnCount(4);
     GridView->setHorizontalHeaderLabels({QStringLiteral("كد"), QStringLiteral("نام"), QStringLiteral("قيمت عادي"), QStringLiteral("قيمت ويژه")});
@@ -54,6 +56,8 @@ FoodPickPanel::FoodPickPanel(const db::Database &db, QWidget *parent) : QFrame(p
     GridView->horizontalHeader()->setStretchLastSection(true);
     txtNumber = named(new ui::QuantityEdit(numberField(), this), "txtNumber");
     txtDesc = named(new QLineEdit(this), "txtDesc");
+    // The line's note: the screen bounds it by its own lines' column.
+    ui::wordsBox(txtDesc);
     cmdAddItem = named(new QPushButton(QStringLiteral("+"), this), "cmdAddItem");
     cmdClose = named(new QPushButton(QStringLiteral("X"), this), "cmdClose");
     auto *g = new QGridLayout(this);
@@ -112,14 +116,18 @@ void FoodPickPanel::addContractLineBoxes()
 {
     if (txtCur)
         return;
+    // A supply contract keeps whole portions: the count box takes no fraction.
+    reader::Field whole = numberField();
+    whole.decimals = 0;
+    ui::quantityBox(txtNumber, whole);
     txtCur = named(new QLineEdit(this), "txtCur");
     ui::amountBox(txtCur, figures::field(figures::Kind::Price, QString(), false));
     ShiftHarGhaza = named(new QComboBox(this), "ShiftHarGhaza");
-    ShiftHarGhaza->setEditable(true);
+    ui::wordsBox(ShiftHarGhaza, db::textLength(QStringLiteral("Res_tblGharardadSub"), QStringLiteral("ShiftHarGhaza")));
     ShiftHarGhaza->addItems({QStringLiteral("صبحانه"), QStringLiteral("نهار"), QStringLiteral("عصرانه"), QStringLiteral("شام")});
     ShiftHarGhaza->setCurrentIndex(-1);
     cmbRoz = named(new QComboBox(this), "cmbRoz");
-    cmbRoz->setEditable(true);
+    ui::wordsBox(cmbRoz, db::textLength(QStringLiteral("Res_tblGharardadSub"), QStringLiteral("RozeHafteh")));
     cmbRoz->addItems({QStringLiteral("شنبه"), QStringLiteral("يکشنبه"), QStringLiteral("دوشنبه"), QStringLiteral("سه شنبه"),
                       QStringLiteral("چهارشنبه"), QStringLiteral("پنجشنبه"), QStringLiteral("جمعه")});
     cmbRoz->setCurrentIndex(-1);

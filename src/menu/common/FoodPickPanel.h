@@ -37,7 +37,8 @@ public:
     void fill();
     // Adds the boxes of a supply-contract line beside the count and note: the
     // contract price (filled with the normal price of a clicked dish, which
-    // the list then shows), the meal and the weekday. Until called these are null.
+    // the list then shows), the meal and the weekday; the count then takes
+    // whole portions, as the contract stores them. Until called these are null.
     void addContractLineBoxes();
     QLineEdit *txtCur = nullptr;
     QComboBox *ShiftHarGhaza = nullptr, *cmbRoz = nullptr;

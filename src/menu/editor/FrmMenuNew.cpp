@@ -1,4 +1,6 @@
 #include "menu/editor/FrmMenuNew.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/ui/record/RecordController.h"
 
 #include "common/text/Literal.h"
@@ -208,6 +210,7 @@ void FrmMenuNew::build()
     auto *filter = new QGridLayout;
     cmbFilterDasteh = make.combo("cmbFilterDasteh");
     txtFilterName = make.line("txtFilterName");
+    ui::wordsBox(txtFilterName);
     cmbSort = make.combo("cmbSort");
     cmbSort->addItems({texts::kSortPriority, texts::kSortCategoryPriority, texts::kSortName});
     cmbSort->setCurrentText(texts::kSortCategoryPriority);
@@ -233,16 +236,20 @@ void FrmMenuNew::build()
     auto *rec = new QGridLayout;
     txtGhazaCode = make.line("txtGhazaCode");
     txtGhazaCode->setVisible(false);
+    ui::codeBox(txtGhazaCode, {}, false, reader::kLongCodeMost);
     cmdAddNum = make.button("cmdAddNum", lit(u"..."));
     cmdAddNum->setVisible(false);
     cmdOlaviyat = make.button("cmdOlaviyat", lit(u"..."));
     cmdOlaviyat->setVisible(false);
     txtGhazaName = make.line("txtGhazaName");
+    ui::wordsBox(txtGhazaName, db::textLength(lit(u"Res_tblGhaza"), lit(u"NameGhaza")));
     cmbGhazaDasteh = make.combo("cmbGhazaDasteh");
     cmdGhazaDasteh = make.button("cmdGhazaDasteh", lit(u"..."));
     cmbGhazaVahed = make.combo("cmbGhazaVahed");
     cmdGhazaVahed = make.button("cmdGhazaVahed", lit(u"..."));
     cmbGhazaZaman = make.combo("cmbGhazaZaman", true);
+    // The item's barcode, read off its label or typed: stored as it is.
+    ui::wordsBox(cmbGhazaZaman, db::textLength(lit(u"Res_tblGhaza"), lit(u"ZamanServ")));
     cmdGhazaZaman = make.button("cmdGhazaZaman", lit(u"..."));
     txtGhazaMablagh = make.line("txtGhazaMablagh");
     FraCur = named(new QFrame(this), "FraCur");
@@ -263,12 +270,14 @@ void FrmMenuNew::build()
     CodeKalaInAnbar = make.line("CodeKalaInAnbar");
     CodeKalaInAnbar->setReadOnly(true);
     CodeKalaInAnbar->setEnabled(false);
+    ui::codeBox(CodeKalaInAnbar, texts::kGoodsCode, false, reader::kLongCodeMost);
     cmdCodeAnbar = make.button("cmdCodeAnbar", lit(u"..."));
     chkNoTakhfif = make.check("chkNoTakhfif", texts::kNoDiscount);
     ResTalar = make.combo("ResTalar");
     fillWhereSold(ResTalar);
     PathPhoto = make.line("PathPhoto");
     PathPhoto->setReadOnly(true);
+    ui::wordsBox(PathPhoto, db::textLength(lit(u"Res_tblGhaza"), lit(u"PathPhoto")));
     imgPhoto = named(new QLabel(this), "imgPhoto");
     imgPhoto->setFixedSize(120, 90);
     imgPhoto->setScaledContents(true);
@@ -277,6 +286,7 @@ void FrmMenuNew::build()
     MablaghBaste = make.line("MablaghBaste");
     MablaghBaste->setEnabled(false);
     NameEn = make.line("NameEn");
+    ui::wordsBox(NameEn, db::textLength(lit(u"Res_tblGhaza"), lit(u"NameEn")));
     OlaviyatGhaza = make.line("OlaviyatGhaza");
     CurTamam = make.line("CurTamam");
     chkNoMaliyat = make.check("chkNoMaliyat", texts::kNoVat);
@@ -495,11 +505,12 @@ void FrmMenuNew::RsToTextGhaza(const MenuItem &m)
     cmbGhazaZaman->setCurrentText(m.barcode);
     // A stored value outside the list is shown as it is, for this item only:
     // the next item finds the box a plain list again.
-    for (const auto &[box, value] : {std::pair{cmbGhazaVahed, m.printGroup}, std::pair{cmbGhazaDasteh, m.category}}) {
+    for (const auto &[box, value, column] : {std::tuple{cmbGhazaVahed, m.printGroup, lit(u"VahedGhaza")},
+                                             std::tuple{cmbGhazaDasteh, m.category, lit(u"DasteGhaza")}}) {
         box->setEditable(false);
         box->setCurrentIndex(box->findText(value));
         if (box->currentIndex() < 0 && !value.isEmpty()) {
-            box->setEditable(true);
+            ui::wordsBox(box, db::textLength(lit(u"Res_tblGhaza"), column));
             box->setEditText(value);
         }
     }

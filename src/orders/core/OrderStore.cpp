@@ -4,6 +4,7 @@
 #include "common/core/Clock.h"
 #include "common/core/Money.h"
 #include "common/core/WriteRight.h"
+#include "common/db/AppliedRows.h"
 #include "common/db/DbError.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Statements.h"
@@ -32,10 +33,15 @@ namespace {
 
 // Editing a stored order needs the order-taking feature's edit level, deleting
 // one full access (a new order asks what its screen's policy names).
-const WriteRight kOrderUpdateRight{"orders.OrderStore.update", kOrderFeature, 4, texts::kNoEditRight};
+// An edit applies, as a new order does, what the screen's lookup read of its
+// customer: his register row, his open entries and his credit left.
+const WriteRight kOrderUpdateRight{"orders.OrderStore.update", kOrderFeature, 4, texts::kNoEditRight,
+                                   {"Res_tblMoshtari", "Res_tblBedBes", "Res_tblEtebar"}};
 const WriteRight kOrderRemoveRight{"orders.OrderStore.remove", kOrderFeature, AccessLevels::kFull, texts::kNoDeleteRight};
 
 const QString kHeader = lit(u"Res_tblSefaresh");
+const QString kCustomers = lit(u"Res_tblMoshtari");
+const QString kCredits = lit(u"Res_tblEtebar");
 const QString kLines = lit(u"Res_tblSefareshSub");
 // SetSoftStaffGuestPrices.
 const QString kStaffGuestPrices = lit(u"chk21");
@@ -204,7 +210,7 @@ OrderStore::OrderStore(const Session &session, ScreenPolicy screenPolicy)
 // save read it (after the numbering lock), the edited invoice left out. An
 // edit that keeps its customer is no second purchase of the day. Returns
 // whether the order is saved settled.
-bool OrderStore::checkCustomer(const db::Database &main, const OrderRecord &record, const SaveCustomer &customer,
+bool OrderStore::checkCustomer(const db::Database &main, const Grant &grant, const OrderRecord &record, const SaveCustomer &customer,
                                const QSqlRecord *edited, bool settled, SaveResult &result) const
 {
     if (!customer) {
@@ -226,8 +232,16 @@ bool OrderStore::checkCustomer(const db::Database &main, const OrderRecord &reco
         return settled;
     // The credit tables as a carry-over or a deposit leaves them: one running
     // meanwhile waits, so a year's credit is not spent while it is carried.
-    db::lockTable(main, lit(u"Res_tblEtebar"));
-    const double left = CustomerLookup::creditLeft(main, code, m_session.fiscalYear.toInt(), editedId);
+    db::lockTable(main, kCredits);
+    const int year = m_session.fiscalYear.toInt();
+    // The credit the screen showed, and judged the order by, is the credit
+    // as stored now, or nothing is saved.
+    if (record.shown && record.shown->credit) {
+        db::requireApplied(grant, kCredits);
+        if (CustomerLookup::creditVersion(code, year, CustomerLookup::creditLeft(main, code, year)) != *record.shown->credit)
+            throw db::AppliedChanged(kCredits, texts::kCreditChanged);
+    }
+    const double left = CustomerLookup::creditLeft(main, code, year, editedId);
     const CreditOutcome credit =
         creditAtSave(policy.creditAtSave, creditControl, creditCustomer, left, storedAmount(record.amounts.payable));
     if (credit.refused)
@@ -293,7 +307,7 @@ OrderRecord OrderStore::storedRecord(const db::Database &main, const OrderRecord
         // The customer as the lookup showed him: a name, address or delivery
         // charge changed in the register since would be stored unseen.
         if (input.shown->customer && (!customer || customer->version != input.shown->customer))
-            throw UserRefusal(texts::kCustomerChanged);
+            throw db::AppliedChanged(kCustomers, texts::kCustomerChanged);
         if (storedAmount(input.shown->payable) != storedAmount(out.amounts.payable))
             throw UserRefusal(texts::kChangedElsewhere);
     }
@@ -588,6 +602,8 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
         // Read once, it prices the order, is compared with what the screen
         // showed and gives the rules their switches.
         InvoiceNumbering::lock(main);
+        if (input.shown && input.shown->customer)
+            db::requireApplied(grant, kCustomers);
         const SaveCustomer customer = customers::customerForWrite(main, double(code.number), input.shown && input.shown->customer);
         const OrderRecord record = storedRecord(main, input, code, customer, nullptr);
         const OrderHeader &h = record.header;
@@ -597,7 +613,7 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
             ? InvoiceNumbering::next(main, m_session.userCode, h.date, NumberPeriod::Daily)
             : InvoiceNumbering::next(main, m_session.userCode, h.date);
         step(lit(u"numbered"));
-        const bool settled = checkCustomer(main, record, customer, nullptr, settledOnSave, r);
+        const bool settled = checkCustomer(main, grant, record, customer, nullptr, settledOnSave, r);
         const Money money = typedReceipts ? moneyOfReceipts(a.payable, a.creditReceived, a.cashReceived)
                                           : moneyOfNew(a.payable, settled);
         // The marker is kept for older readers; the identity comes from the insert.
@@ -639,7 +655,7 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
         r.id = main.insert(kHeader, values, lit(u"IdSefaresh"));
         step(lit(u"header"));
         writeLines(r.id, record);
-        CustomerLookup::markPaid(main, openEntries, h.date);
+        CustomerLookup::settleApplied(main, grant, appliedEntries, code.number, h.date, r.id);
         step(lit(u"lines"));
         return r;
     });
@@ -815,13 +831,15 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     refuseChangedSince(loaded, *now, stored, linesNow);
     // The customer row, read once under the lock: the pricing, the check of
     // what the screen showed and the customer rules all judge this read.
+    if (input.shown && input.shown->customer)
+        db::requireApplied(grant, kCustomers);
     const SaveCustomer customer = customers::customerForWrite(main, double(code.number), input.shown && input.shown->customer);
     const OrderRecord record = storedRecord(main, input, code, customer, &stored);
 
     const OrderHeader &h = record.header;
     const OrderAmounts &a = record.amounts;
     SaveResult r;
-    const bool settled = checkCustomer(main, record, customer, &*now, settledOnSave, r);
+    const bool settled = checkCustomer(main, grant, record, customer, &*now, settledOnSave, r);
     const Money money = typedReceipts ? moneyOfReceipts(a.payable, a.creditReceived, a.cashReceived)
                                       : moneyOfEdit(a.payable, *now, settled);
     db::ColumnValues values{{lit(u"CodeMoshtari"), code.number},
@@ -850,7 +868,7 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     step(lit(u"header"));
     main.exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
     writeLines(id, record, placements);
-    CustomerLookup::markPaid(main, openEntries, h.date);
+    CustomerLookup::settleApplied(main, grant, appliedEntries, code.number, h.date, id);
     step(lit(u"lines"));
 
     r.id = id;
@@ -900,6 +918,8 @@ void OrderStore::removeOnce(const Grant &grant, const StoredOrder &loaded) const
     main.exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
     main.exec(lit(u"DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
     step(lit(u"header"));
+    // The debts and credits it collected are owed again.
+    CustomerLookup::reopenCarriedBy(main, id);
     main.exec(lit(u"DELETE FROM Res_tblPeyk WHERE R_IdSefaresh = ?"), {id});
     main.exec(lit(u"DELETE FROM Res_tblPozFact WHERE R_IdFact = ?"), {id});
     commitWithLog(tx, grant, log.db, log.sharesMain, true, [&] {

@@ -1,11 +1,13 @@
 #include "orders/main/InvoiceListPanel.h"
 
+#include "common/calendar/DateCheck.h"
 #include "common/core/Figures.h"
 #include "common/core/Twips.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/NumberBoxes.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
@@ -94,6 +96,19 @@ InvoiceListPanel::InvoiceListPanel(Session &session, QWidget *parent) : QFrame(p
     cmbFilter->setCurrentText(texts::kFilterInvoiceNumber);
     cmbFilter->installEventFilter(new NoTyping(cmbFilter));
     txtFilter = ui::namedLineEdit(this, QStringLiteral("txtFilter"));
+    // The box holds what the filter chosen looks for: a name, a customer's
+    // code, an invoice's number or its date.
+    const auto filterBox = [this] {
+        const QString chosen = cmbFilter->currentText();
+        switch (InvoiceListFilter::kindFromText(chosen)) {
+        case InvoiceFilterKind::CustomerName: ui::wordsBox(txtFilter, 255); break;
+        case InvoiceFilterKind::InvoiceDate: calendar::dateBox(txtFilter, chosen); break;
+        case InvoiceFilterKind::InvoiceNumber: ui::codeBox(txtFilter, chosen, false, reader::kLongCodeMost); break;
+        default: ui::codeBox(txtFilter, chosen); break;
+        }
+    };
+    filterBox();
+    connect(cmbFilter, &QComboBox::currentTextChanged, this, filterBox);
     txtFilter->installEventFilter(new FilterBoxKeys(
         txtFilter, [this] { ui::guarded(kFill, [this] { applyFilter(); }); }, [this] { emit filterLeft(); }));
     choices->addWidget(optAll, 0, 0);

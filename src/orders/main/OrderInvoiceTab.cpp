@@ -9,6 +9,7 @@
 
 #include "common/ui/record/RecordController.h"
 #include "common/core/AppError.h"
+#include "common/db/AppliedRows.h"
 #include "common/text/Literal.h"
 #include "orders/core/OrderNumbers.h"
 #include "common/ui/Guard.h"
@@ -160,12 +161,21 @@ void OrderInvoiceTab::runStaffMeals()
     const qint64 id = m_parts.shown->record.header.id;
     try {
         // Changed elsewhere: the invoice is shown, and listed, as stored now.
-        ui::RecordController::writeShown([&] { StaffMeals(m_parts.session).calculate(*m_parts.shown, m_parts.customer->withoutCard()); },
-                                         [&] {
-                                             showStored(id);
-                                             if (m_list->everFilled())
-                                                 m_list->refill();
-                                         });
+        ui::RecordController::writeShown(
+            [&] {
+                StaffMeals(m_parts.session)
+                    .calculate(*m_parts.shown, m_parts.customer->withoutCard(), db::shownVersion(m_parts.customer->state.takafolShown));
+            },
+            [&] {
+                showStored(id);
+                if (m_list->everFilled())
+                    m_list->refill();
+            });
+    } catch (const db::AppliedChanged &r) {
+        // The customer's count as stored now is what the form shows next.
+        ui::Messages::warning(r.text());
+        showStored(id);
+        return;
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
         return;

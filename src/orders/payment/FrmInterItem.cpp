@@ -168,6 +168,8 @@ void FrmInterItem::load()
         for (const CardTerminal &t : CardTerminals(m_session).byName())
             cmbPoz->addItem(t.name);
         cmbPoz->setCurrentIndex(-1);
+    } else {
+        ui::wordsBox(txtItem, 255);
     }
     readList();
     if (m_rows.isEmpty()) {

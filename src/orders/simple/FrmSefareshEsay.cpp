@@ -4,6 +4,7 @@
 #include "common/text/Literal.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/NumberBoxes.h"
 #include "orders/core/OrderChoiceLists.h"
 #include "orders/main/TouchMenuPanel.h"
 
@@ -66,7 +67,7 @@ void FrmSefareshEsay::buildServingPlace()
     QWidget *frame = m_headerGrid->parentWidget();
     cmbSabtServ = new QComboBox(frame);
     cmbSabtServ->setObjectName(lit(u"cmbSabtServ"));
-    cmbSabtServ->setEditable(true);
+    ui::wordsBox(cmbSabtServ, 255);
     ui::keepChoicesNarrow(cmbSabtServ);
     cmbSabtServ->addItems(OrderChoiceLists(m_session.main()).servingPlaces());
     cmbSabtServ->setCurrentIndex(-1);

@@ -524,4 +524,30 @@ TEST_F(OrderFormCustomerTest, StaffMealsOnTheShownInvoice)
     EXPECT_FALSE(noCard->isChecked());
 }
 
+// The form shows the saved invoice of staff customer 40 with his two
+// accompanying persons; another workstation gives him five. The staff meal
+// button is refused naming the count, nothing is calculated, and the form
+// shows five; pressed again, it splits by five: every portion at the sale
+// price.
+TEST_F(OrderFormCustomerTest, StaffMealsSplitByTheCountTheFormShowsNeverByOneChangedSince)
+{
+    auto f = form();
+    const qint64 id = saveOrder(*f, lit(u"40"));
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(child<QLabel>(f.get(), "lblHamrah")->text(), lit(u"2"));
+    const db::Database other = openAnother(db::Role::Main);
+    db::inTransaction(other, fixture::testGrant(), [&] { other.exec(lit(u"UPDATE Res_tblMoshtari SET Takafol = 5 WHERE NumberEshterak = 40")); });
+    const auto calculated = [&] { return mainDb().scalar(lit(u"SELECT CalcKarmandi FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toInt(); };
+
+    child<QPushButton>(f.get(), "cmdKarmandi")->click();
+    EXPECT_EQ(messages.lastText(), texts::kStaffMealTakafolChanged);
+    EXPECT_EQ(calculated(), 0);
+    EXPECT_EQ(child<QLabel>(f.get(), "lblHamrah")->text(), lit(u"5"));
+
+    child<QPushButton>(f.get(), "cmdKarmandi")->click();
+    EXPECT_EQ(messages.lastText(), texts::kStaffMealFinished);
+    EXPECT_EQ(calculated(), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MAX(ValNoeCur) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toInt(), 1);
+}
+
 } // namespace

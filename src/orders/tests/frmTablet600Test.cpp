@@ -366,8 +366,9 @@ TEST_F(CanteenTest, TwoWorkstationsPresentingOneCardSellOnce)
     EXPECT_EQ(msg(a.get()), canteen::kNoCodeFirst);
 }
 
-// The credit left is recomputed inside the save: equal passes, one rial
-// short is refused, whatever the screen showed at lookup.
+// The credit left is judged inside the save: spent elsewhere since the
+// lookup, the sale is refused as the credit changed and the screen shows it
+// as stored; then equal passes and one rial short is refused.
 TEST_F(CanteenTest, CreditIsRecomputedInsideTheSave)
 {
     struct Case {
@@ -385,6 +386,10 @@ TEST_F(CanteenTest, CreditIsRecomputedInsideTheSave)
         openAnother(db::Role::Main).insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), 60}, {lit(u"SaleMali"), 1403},
                                                                   {lit(u"DateSefaresh"), lit(u"1402/12/29")},
                                                                   {lit(u"CurDaryafti"), c.spentElsewhere}});
+        f->saveOrder();
+        EXPECT_EQ(msg(f.get()), texts::kCreditChanged);
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE DateSefaresh = ?"), {session.workingDate}).toInt(), 0);
+        EXPECT_EQ(child(f.get(), "lblEtebar")->text(), formatGroupedZero(200000 - c.spentElsewhere));
         f->saveOrder();
         EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE DateSefaresh = ?"), {session.workingDate}).toInt(),
                   c.saved ? 1 : 0);

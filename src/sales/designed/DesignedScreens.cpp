@@ -230,6 +230,7 @@ frmCrateReport::frmCrateReport(const db::Database &main, QString restaurantName,
     auto *dv = new QVBoxLayout(design);
     auto *form = new QFormLayout;
     txtTitle = named(new QLineEdit(design), QStringLiteral("txtTitle"));
+    ui::wordsBox(txtTitle);
     cmbDataset = named(new QComboBox(design), QStringLiteral("cmbDataset"));
     cmbDataset->addItems(DesignedReport::datasets());
     cmbPage = named(new QComboBox(design), QStringLiteral("cmbPage"));
@@ -256,6 +257,7 @@ frmCrateReport::frmCrateReport(const db::Database &main, QString restaurantName,
     ui::figureColumn(GridColumns, 3, widthField());
     ui::textColumns(GridColumns, {2, 4});
     ui::textColumns(GridConditions, {0, 1, 2});
+    ui::choiceColumns(GridColumns, {0, 5}); // ticks
     dv->addWidget(GridColumns, 3);
     dv->addWidget(GridConditions, 1);
     SSTab1->addTab(design, txt::kDesignTab);
@@ -281,7 +283,9 @@ frmCrateReport::frmCrateReport(const db::Database &main, QString restaurantName,
     txtPathAndName = named(new QLineEdit(reg), QStringLiteral("txtPathAndName"));
     // The file comes from the open dialog of the add button, whole, never typed.
     txtPathAndName->setReadOnly(true);
+    ui::wordsBox(txtPathAndName, 255);
     txtNameFarsi = named(new QLineEdit(reg), QStringLiteral("txtNameFarsi"));
+    ui::wordsBox(txtNameFarsi, 255);
     rf->addRow(txt::kRegisterPath, txtPathAndName);
     rf->addRow(txt::kFarsiName, txtNameFarsi);
     rv->addLayout(rf);

@@ -68,8 +68,8 @@ const WriteRight &documentRemoveRight(DocumentKind kind) { return kind == Docume
 
 reader::Field DocumentService::quantityField(int row)
 {
-    // The places a stock quantity takes, in the cell as in the save: a
-    // fraction finer than them is refused in both, never stored rounded.
+    // The places a stock quantity takes, in the cell and at the save alike:
+    // a quantity with more is refused, never stored rounded to another.
     return figures::field(figures::Kind::StockQuantity, QStringLiteral("مقدار كالا در رديف %1").arg(row));
 }
 

@@ -1,4 +1,5 @@
 #include "stock/documents/frmAnbarAsnad.h"
+#include "common/db/Schema.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 #include "common/text/Literal.h"
@@ -86,6 +87,7 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     ui::chooseFromListOnly(cmbAnbarName);
     txtCodeAnbar = named(new QLineEdit, "txtCodeAnbar");
     txtCodeAnbar->setReadOnly(true);
+    ui::codeBox(txtCodeAnbar, {}, false, reader::kLongCodeMost); // the warehouse chosen
     txtCodeAmel = named(new QLineEdit, "txtCodeAmel");
     ui::codeBox(txtCodeAmel);
     cmdCodeAmel = named(new QPushButton(QStringLiteral("...")), "cmdCodeAmel");
@@ -97,6 +99,7 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     calendar::dateBox(txtDateSanad);
     cmdDateSanad = named(new QPushButton(QStringLiteral("...")), "cmdDateSanad");
     txtDescSanad = named(new QLineEdit, "txtDescSanad");
+    ui::wordsBox(txtDescSanad, db::textLength(QStringLiteral("Res_tblAnbarSanad"), QStringLiteral("txtDescSanad")));
     lblTypeSanad = named(new QLabel, "lblTypeSanad");
     txtTypeSabt = named(new QLabel, "txtTypeSabt");
     lblNewSanad = named(new QLabel, "lblNewSanad");
@@ -150,6 +153,7 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     cmbViewFilter->addItems(fields);
     cmbViewFilter->setCurrentIndex(-1);
     txtViewFilter = named(new QLineEdit, "txtViewFilter");
+    ui::wordsBox(txtViewFilter); // the value of the field chosen
     cmbViewAnbar = named(new QComboBox, "cmbViewAnbar");
     cmbViewAnbar->hide();
     cmbViewSort = named(new QComboBox, "cmbViewSort");

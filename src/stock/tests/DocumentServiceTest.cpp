@@ -91,6 +91,31 @@ TEST_F(DocumentServiceTest, TypedQuantitiesAndPricesAreRefusedOrStoredAsShown)
     EXPECT_DOUBLE_EQ(row->value(1).toDouble(), 3750000);
 }
 
+// A quantity with more places than a stock quantity takes was read to nine
+// places and stored to three: "0.0004" units at 999,999,999 a unit became 0
+// units with a line amount of 400,000. It is refused naming its cell, by the
+// check and by the writer; three places are stored exactly, the amount theirs.
+TEST_F(DocumentServiceTest, AQuantityWithMorePlacesThanItsKindIsRefusedNeverRounded)
+{
+    settings(false, false, false);
+    DocumentService service(session);
+    const QString q = lit(u"مقدار كالا در رديف 1");
+    for (const char *typed : {"0.0004", "1.2345", "0/0004"}) {
+        SCOPED_TRACE(typed);
+        const DocumentEntry e = entry(DocumentKind::Purchase, {line("1", typed, "999999999")});
+        const auto problem = service.check(e);
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(problem->message, reader::texts::tooManyDecimals(q, 3));
+        EXPECT_THROW(service.save(e), UserRefusal);
+    }
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub")), 0);
+    service.save(entry(DocumentKind::Purchase, {line("1", "0.004", "999999999")}));
+    const auto row = mainDb().row(lit(u"SELECT Meghdar, MablaghCol FROM Res_tblAnbarSanadSub"));
+    ASSERT_TRUE(row);
+    EXPECT_DOUBLE_EQ(row->value(0).toDouble(), 0.004);
+    EXPECT_DOUBLE_EQ(row->value(1).toDouble(), 4000000);
+}
+
 // A barcode read into a quantity cell was stored as 6,260,100,012,345 units
 // with a line amount of 1.9e19 rials. A line's quantity and unit price take
 // at most their largest, and so does their product, the line's amount.
@@ -189,7 +214,7 @@ TEST_F(DocumentServiceTest, SaveStoresRoundedLinesAndDropsTheEmptyLastRow)
     const auto rows = mainDb().rows(lit(u"SELECT Radif, Meghdar, MablaghCol, CodeAmel FROM Res_tblAnbarSanadSub ORDER BY Radif"));
     ASSERT_EQ(rows.size(), 2);
     EXPECT_DOUBLE_EQ(rows[0].value(2).toDouble(), 8); // 7.5 to the even neighbour
-    EXPECT_DOUBLE_EQ(rows[1].value(1).toDouble(), 1.235);
+    EXPECT_DOUBLE_EQ(rows[1].value(1).toDouble(), 1.235); // three places, as typed
     EXPECT_EQ(rows[0].value(3).toLongLong(), party);
     const auto h = mainDb().row(lit(u"SELECT txtAmelSanad, txtDescSanad, txtTypeSabt, UserNew FROM Res_tblAnbarSanad"));
     EXPECT_EQ(h->value(0).toString(), lit(u"شركت نان"));

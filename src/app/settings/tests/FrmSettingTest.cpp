@@ -331,14 +331,14 @@ TEST_F(FrmSettingTest, AnOlderWarehouseTabPutsBackNoSwitchAndDeletesNoChangedYea
     there.press(QStringLiteral("Edit"));
     there.AutoDate->setChecked(true);
     there.press(QStringLiteral("Update"));
-    ASSERT_EQ(stored("AutoDate"), 1) << messages.lastText().toStdString();
+    ASSERT_EQ(stored("AutoDate"), -1) << messages.lastText().toStdString();
 
     here.press(QStringLiteral("Edit"));
     here.NumAsnadTafkik->setChecked(true);
     messages.clear();
     here.press(QStringLiteral("Update"));
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
-    EXPECT_EQ(stored("AutoDate"), 1);
+    EXPECT_EQ(stored("AutoDate"), -1);
     EXPECT_EQ(stored("NumAsnadTafkik"), 0);
     EXPECT_FALSE(here.isEdit());
     EXPECT_TRUE(here.AutoDate->isChecked());
@@ -349,8 +349,8 @@ TEST_F(FrmSettingTest, AnOlderWarehouseTabPutsBackNoSwitchAndDeletesNoChangedYea
     messages.clear();
     here.press(QStringLiteral("Update"));
     EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
-    EXPECT_EQ(stored("NumAsnadTafkik"), 1);
-    EXPECT_EQ(stored("AutoDate"), 1);
+    EXPECT_EQ(stored("NumAsnadTafkik"), -1);
+    EXPECT_EQ(stored("AutoDate"), -1);
 
     // The first tab now shows an older row: its delete is refused, then goes through.
     messages.answerNext(true);

@@ -33,6 +33,8 @@ TEST_F(Figures, EachKindTakesUpToItsLargestValueAndAScannedCodeIsAboveEvery)
     const Case cases[] = {
         {Kind::Price, 999'999'999, u"999,999,999"},
         {Kind::Charge, 999'999'999, u"999,999,999"},
+        {Kind::HallPrice, 99'999'999'999, u"99,999,999,999"},
+        {Kind::HallCharge, 99'999'999'999, u"99,999,999,999"},
         {Kind::Receipt, 99'999'999'999, u"99,999,999,999"},
         {Kind::Total, 99'999'999'999, u"99,999,999,999"},
         {Kind::Entry, 999'999'999'999, u"999,999,999,999"},
@@ -76,6 +78,11 @@ TEST_F(Figures, ASettingMovesTheBoundWithinItsCeiling)
         {"Figures/LargestPrice", u"12abc", Kind::Price, 999'999'999},
         {"Figures/LargestPrice", u"0", Kind::Price, 999'999'999},
         {"Figures/LargestReceipt", u"99999999999999999999", Kind::Receipt, 99'999'999'999},
+        // A hall's prices and charges have settings of their own: a price
+        // of the menu set lower leaves them.
+        {"Figures/LargestHallPrice", u"500,000,000,000", Kind::HallPrice, 500'000'000'000},
+        {"Figures/LargestHallCharge", u"2000000000", Kind::HallCharge, 2'000'000'000},
+        {"Figures/LargestHallCharge", u"abc", Kind::HallCharge, 99'999'999'999},
         {"Figures/LargestStockQuantity", u"2.5", Kind::StockQuantity, 2.5},
         {"Orders/LargestLineQuantity", u"5000", Kind::LineQuantity, 5'000},
         {"Orders/LargestLineQuantity", u"1000000", Kind::LineQuantity, 99'999},
@@ -86,6 +93,8 @@ TEST_F(Figures, ASettingMovesTheBoundWithinItsCeiling)
         EXPECT_EQ(figures::largest(c.kind), c.largest);
         EXPECT_EQ(figures::field(c.kind, QStringLiteral("x")).most, c.largest);
     }
+    AppSettings::setValue(QStringLiteral("Figures/LargestPrice"), QStringLiteral("1000"));
+    EXPECT_EQ(figures::largest(Kind::HallPrice), 500'000'000'000);
 }
 
 // What was read of one data folder's settings is not kept for another's: a
