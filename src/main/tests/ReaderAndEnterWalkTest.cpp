@@ -987,7 +987,9 @@ void ReaderAndEnterWalkTest::walkWords(const QString &form, const QVariant &mode
         const int most = box->maxLength();
         if (most < 4)
             continue;
-        const QString burst = QString::number(6260100012345LL + 1000 * i).left(most);
+        // A code of another reader's label than the walk's own: stored, it
+        // is no trace of a refused one.
+        const QString burst = QString::number(7260100012345LL + 1000 * i).left(most);
         box->setFocus();
         QApplication::processEvents();
         if (!box->hasFocus())
