@@ -40,10 +40,13 @@ bool LeaveGuard::eventFilter(QObject *watched, QEvent *event)
 
 LeaveGuard *guardByUndo(QWidget *window, const QVector<EnteredRecord> &records)
 {
-    return new LeaveGuard(window, [records] {
+    QPointer<QWidget> guarded(window);
+    return new LeaveGuard(window, [records, guarded] {
+        bool asked = false;
         for (const EnteredRecord &r : records) {
             if (!r.entering())
                 continue;
+            asked = true;
             if (!r.undo) {
                 if (!Messages::question(RecordTexts::undoQuestion()))
                     return false;
@@ -53,8 +56,54 @@ LeaveGuard *guardByUndo(QWidget *window, const QVector<EnteredRecord> &records)
             if (r.entering())
                 return false;
         }
-        return true;
+        return !guarded || childEditorsMayLeave(guarded, asked);
     });
 }
+
+ChildEditor::ChildEditor(QWidget *panel, Parts parts) : QObject(panel), m_panel(panel), m_parts(std::move(parts))
+{
+    setObjectName(QStringLiteral("childEditor"));
+}
+
+void ChildEditor::drop()
+{
+    if (m_parts.drop)
+        m_parts.drop();
+}
+
+QList<ChildEditor *> childEditorsOf(const QWidget *screen)
+{
+    if (!screen)
+        return {};
+    // Not those of a dialog opened over the window: it is a window of its own.
+    QList<ChildEditor *> out;
+    for (ChildEditor *e : screen->window()->findChildren<ChildEditor *>())
+        if (e->panel() && e->panel()->window() == screen->window())
+            out << e;
+    return out;
+}
+
+namespace {
+// Asks once, when a typed row is held, and drops every row on Yes.
+bool dropAfterAsking(QWidget *screen, bool ask)
+{
+    const QList<ChildEditor *> editors = childEditorsOf(screen);
+    bool typed = false;
+    for (ChildEditor *e : editors)
+        typed = typed || e->typed();
+    if (typed && ask && !Messages::question(RecordTexts::undoQuestion()))
+        return false;
+    for (ChildEditor *e : editors)
+        if (e->entering())
+            e->drop();
+    return true;
+}
+} // namespace
+
+bool mayOpenAnother(QWidget *screen) { return dropAfterAsking(screen, true); }
+
+void dropChildEditors(QWidget *screen) { dropAfterAsking(screen, false); }
+
+bool childEditorsMayLeave(QWidget *screen, bool asked) { return dropAfterAsking(screen, !asked); }
 
 } // namespace tarvelo::ui

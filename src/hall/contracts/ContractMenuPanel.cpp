@@ -14,6 +14,7 @@
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
@@ -94,6 +95,20 @@ ContractMenuPanel::ContractMenuPanel(Session &session, QWidget *screen, QWidget 
     menuLayout->addWidget(cmdViewMenu);
     menuLayout->addWidget(cmdMenu);
     wire();
+    // A line typed for the contract shown is left whole before another is shown.
+    new ui::ChildEditor(this, {[this] { return lineEntering(); }, [this] { undoMenuLine(); }, [this] { return lineTyped(); }});
+}
+
+bool ContractMenuPanel::lineTyped() const
+{
+    if (m_lineNew)
+        return !txtName->text().isEmpty() || !txtTedad->text().isEmpty();
+    if (!m_lineEdit)
+        return false;
+    for (const Stamped<MenuLine> &listed : m_listedLines)
+        if (QString::number(listed.id) == txtId->text())
+            return txtTedad->text() != contractform::plain(listed.count) || txtDarsad->text() != contractform::plain(listed.percent);
+    return true;
 }
 
 void ContractMenuPanel::wire()
@@ -146,9 +161,9 @@ void ContractMenuPanel::clearLineBoxes()
 void ContractMenuPanel::reset()
 {
     GridMenu->setRowCount(0);
-    // Nor the menu line last chosen on the contract shown before.
-    clearLineBoxes();
-    m_lineNew = m_lineEdit = false;
+    m_listedLines.clear();
+    // Nor the menu line last chosen on the contract shown before, nor one being typed for it.
+    undoMenuLine();
 }
 
 void ContractMenuPanel::fillMenuGrid(const QVector<Stamped<MenuLine>> &lines)
@@ -296,6 +311,7 @@ void ContractMenuPanel::undoMenuLineAndShow()
 
 void ContractMenuPanel::undoMenuLine()
 {
+    m_menuLineLoaded.reset();
     clearLineBoxes();
     m_lineNew = m_lineEdit = false;
     browseButtons(true);
