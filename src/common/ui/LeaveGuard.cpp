@@ -9,11 +9,30 @@
 
 namespace tarvelo::ui {
 
+namespace {
+QList<LeaveGuard *> &allGuards()
+{
+    static QList<LeaveGuard *> guards;
+    return guards;
+}
+} // namespace
+
 LeaveGuard::LeaveGuard(QWidget *window, std::function<bool()> mayLeave, QObject *parent)
     : QObject(parent ? parent : window), m_window(window), m_mayLeave(std::move(mayLeave))
 {
     if (m_window)
         m_window->installEventFilter(this);
+    allGuards() << this;
+}
+
+LeaveGuard::~LeaveGuard() { allGuards().removeAll(this); }
+
+bool LeaveGuard::guards(const QWidget *window)
+{
+    for (const LeaveGuard *g : allGuards())
+        if (g->m_window == window)
+            return true;
+    return false;
 }
 
 bool LeaveGuard::eventFilter(QObject *watched, QEvent *event)
@@ -36,6 +55,35 @@ bool LeaveGuard::eventFilter(QObject *watched, QEvent *event)
         return false;
     event->ignore();
     return true;
+}
+
+namespace {
+class EscapeCloses : public QObject {
+public:
+    explicit EscapeCloses(QWidget *screen) : QObject(screen), m_screen(screen) { screen->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_screen || event->type() != QEvent::KeyPress || !m_screen->isWindow()
+            || qobject_cast<QDialog *>(m_screen.data()) || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel))
+            return QObject::eventFilter(watched, event);
+        m_screen->close();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_screen;
+};
+} // namespace
+
+void closeOnEscape(QWidget *screen)
+{
+    static const char *const kCloses = "tarveloClosesOnEscape";
+    if (!screen || qobject_cast<QDialog *>(screen) || screen->property(kCloses).toBool())
+        return;
+    screen->setProperty(kCloses, true);
+    new EscapeCloses(screen);
 }
 
 LeaveGuard *guardByUndo(QWidget *window, const QVector<EnteredRecord> &records)
@@ -63,6 +111,19 @@ LeaveGuard *guardByUndo(QWidget *window, const QVector<EnteredRecord> &records)
 ChildEditor::ChildEditor(QWidget *panel, Parts parts) : QObject(panel), m_panel(panel), m_parts(std::move(parts))
 {
     setObjectName(QStringLiteral("childEditor"));
+    panel->installEventFilter(this);
+}
+
+bool ChildEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_panel && event->type() == QEvent::Show) {
+        QWidget *window = m_panel->window();
+        if (!LeaveGuard::guards(window)) {
+            QPointer<QWidget> w(window);
+            new LeaveGuard(window, [w] { return !w || childEditorsMayLeave(w, false); });
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ChildEditor::drop()

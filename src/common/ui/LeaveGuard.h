@@ -20,6 +20,10 @@ namespace tarvelo::ui {
 class LeaveGuard : public QObject {
 public:
     LeaveGuard(QWidget *window, std::function<bool()> mayLeave, QObject *parent = nullptr);
+    ~LeaveGuard() override;
+
+    // Whether a guard stands at the ways out of `window`.
+    static bool guards(const QWidget *window);
 
     QWidget *window() const { return m_window; }
     // For a dialog whose Escape does something else (moves to the next box):
@@ -35,6 +39,12 @@ private:
     bool m_asking = false;
     bool m_escapeLeaves = true;
 };
+
+// A screen that is a window but no dialog closes on Escape as a dialog
+// does: through its close event, so whatever guards its ways out asks
+// first. A key a box takes for itself (Escape closing a list) never reaches
+// the window. Every registered screen is made so.
+void closeOnEscape(QWidget *screen);
 
 // One record a screen enters (a screen of two tabs enters two): whether it
 // is being entered, and the screen's own Undo, which asks its question and,
@@ -64,13 +74,21 @@ public:
         std::function<void()> drop;
         // Something was typed into the row; unset, a row entered counts as typed.
         std::function<bool()> typed = {};
+        // The button that shows the panel, where it stays hidden until asked for.
+        QWidget *opener = nullptr;
     };
+    // A window holding a child editor and no guard of its own is given one
+    // that asks the child editors, once the panel is shown in it.
     ChildEditor(QWidget *panel, Parts parts);
 
     QWidget *panel() const { return m_panel; }
+    QWidget *opener() const { return m_parts.opener; }
     bool entering() const { return m_parts.entering && m_parts.entering(); }
     bool typed() const { return entering() && (!m_parts.typed || m_parts.typed()); }
     void drop();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QPointer<QWidget> m_panel;

@@ -93,6 +93,8 @@ public:
     // How many of the boxes shown were questions.
     int questions() const;
     void clear() { m_shown.clear(); }
+    // Forgets the answers not asked for yet: questions are answered Yes again.
+    void clearAnswers() { m_answers.clear(); }
 
 private:
     QVector<Shown> m_shown;

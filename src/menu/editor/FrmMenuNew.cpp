@@ -1,4 +1,5 @@
 #include "menu/editor/FrmMenuNew.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 
 #include "common/text/Literal.h"
@@ -339,6 +340,13 @@ void FrmMenuNew::build()
     cmdRUndo->setToolTip(texts::kUndoTip);
     cmdRDel->setToolTip(texts::kDeleteTip);
     cmdKalaNew = named(new QPushButton(texts::kDefineGoods, SSFrame2), "cmdKalaNew");
+    // A recipe line being typed belongs to the item it was begun for: another
+    // item shown is a way out of it.
+    new ui::ChildEditor(SSFrame2, {[this] { return m_lineState != LineState::Idle; }, [this] { dropLine(); }, [this] {
+                                       const RecipeLine typed = m_linePanel->line();
+                                       return m_lineState == LineState::Edit || !typed.goodsCode.isEmpty() || !typed.quantity.isEmpty();
+                                   },
+                                   cmdMavad});
     cmdChange = named(new QPushButton(texts::kReplaceButton, SSFrame2), "cmdChange");
     panel->addWidget(lblNameGhaza, 0, 0, 1, 3);
     panel->addWidget(lblName, 0, 3, 1, 3);
@@ -453,6 +461,8 @@ void FrmMenuNew::GridGhaza_Click(int row)
 {
     ui::guarded(lit(u" GridGhaza_Click "), [&] {
         if (m_record->isEntering() || row < 0 || row >= GridGhaza->rowCount())
+            return;
+        if (m_lineState != LineState::Idle && !m_record->mayOpenAnother())
             return;
         if (!showItem(ui::gridValue(GridGhaza, row, lit(u"IdGhaza")).toLongLong())) {
             ui::Messages::refuse(texts::kNoRecord);
@@ -725,12 +735,17 @@ void FrmMenuNew::cmdRUndo_Click()
     ui::guarded(lit(u" cmdRUndo_Click "), [&] {
         if (!ui::Messages::confirm(texts::kAskUndo))
             return;
-        LockObjectSubGhaza(false);
-        m_lineState = LineState::Idle;
-        ClearObjectSubGhaza();
-        m_currentLine = 0;
-        lineButtons(true, false, false, false, false);
+        dropLine();
     });
+}
+
+void FrmMenuNew::dropLine()
+{
+    LockObjectSubGhaza(false);
+    m_lineState = LineState::Idle;
+    ClearObjectSubGhaza();
+    m_currentLine = 0;
+    lineButtons(m_recipeItem != 0, false, false, false, false);
 }
 
 void FrmMenuNew::cmdRDel_Click()
