@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -90,6 +91,17 @@ const std::map<QString, const char *> &boxesOnlyChoose()
         {QStringLiteral("frmPeyk"), "the range, date or courier's card the couriers' lists show"},
         {QStringLiteral("frmTalaAcc"), "the voucher number the hall's posting starts at"},
         {QStringLiteral("FrmGuest"), "its report tabs' ranges (its stays and charges ask)"},
+    };
+    return forms;
+}
+
+// Boxes that take Escape for themselves and drop with it what was typed
+// into them since it was last committed (the screen asks before the rest
+// goes). Each with why.
+const std::map<QString, const char *> &escapeTakesBackTheBox()
+{
+    static const std::map<QString, const char *> forms{
+        {QStringLiteral("FrmAccCode"), "the chart's cell editor: Escape takes back what was typed since the last Enter"},
     };
     return forms;
 }
@@ -328,8 +340,11 @@ QVector<Opening> waysToOpenAnother(QWidget *screen, const QList<QWidget *> &pane
         }
         for (QAbstractItemView *view : screen->findChildren<QAbstractItemView *>()) {
             if (qEnvironmentVariableIsSet("TARVELO_WALK_TRACE"))
-                std::cerr << "  list " << view->objectName().toStdString() << " visible " << view->isVisibleTo(screen) << " rows "
+                std::cerr << "  list " << view->objectName().toStdString() << " " << view->metaObject()->className() << " in " << (view->parentWidget() ? view->parentWidget()->objectName().toStdString() + "/" + view->parentWidget()->metaObject()->className() : std::string()) << " visible " << view->isVisibleTo(screen) << " rows "
                           << (view->model() ? view->model()->rowCount() : -1) << std::endl;
+            // A grid's headers pick no row of their own.
+            if (qobject_cast<QHeaderView *>(view))
+                continue;
             if (listed.count(view) || within(view, panels) || !view->isVisibleTo(screen) || !view->model() || view->model()->rowCount() == 0)
                 continue;
             listed.insert(view);
@@ -537,7 +552,10 @@ void EditorExitWalkTest::walkWaysOut(std::unique_ptr<QWidget> &w, const QString 
         }
         work = entering || (fresh && openedEntering().count(form));
         for (const QPointer<QWidget> &box : boxes)
-            if (box && isOpen(box, w.get()) && typeInto(box, QStringLiteral("4321"))) {
+            // A code box takes a code the data holds: one no row holds is
+            // refused and emptied by the lookup as the box is left.
+            if (box && isOpen(box, w.get())
+                && typeInto(box, box->objectName().contains(QLatin1String("Code"), Qt::CaseInsensitive) ? QStringLiteral("1") : QStringLiteral("4321"))) {
                 // A screen of no records takes typed work when it offers a save.
                 work = work || tests::offersSave(w.get());
                 return box;
@@ -560,6 +578,10 @@ void EditorExitWalkTest::walkWaysOut(std::unique_ptr<QWidget> &w, const QString 
             if (!box)
                 return;
         }
+        // A box the screen emptied (a code its lookup refused) is typed into again.
+        const bool codeBox = box->objectName().contains(QLatin1String("Code"), Qt::CaseInsensitive);
+        if (textOf(box).isEmpty())
+            typeInto(box, codeBox ? QStringLiteral("1") : QStringLiteral("4321"));
         const QString typed = textOf(box);
         const QString boxName = box->objectName();
         answer(false);
@@ -570,6 +592,9 @@ void EditorExitWalkTest::walkWaysOut(std::unique_ptr<QWidget> &w, const QString 
         case Way::ReturnButton: left = pressReturn(w.get()); break;
         }
         QApplication::processEvents();
+        if (qEnvironmentVariableIsSet("TARVELO_WALK_TRACE"))
+            std::cerr << "after " << wayName(way).toStdString() << ": \"" << (box ? textOf(box).toStdString() : std::string("gone")) << "\" asked "
+                      << messages.texts().join(QStringLiteral(" / ")).toStdString() << std::endl;
         const int questions = questionsAsked();
         const bool asked = questions > 0;
         QString outcome, fault;
@@ -579,7 +604,9 @@ void EditorExitWalkTest::walkWaysOut(std::unique_ptr<QWidget> &w, const QString 
             outcome = QStringLiteral("no return button");
         else if (w->isVisible()) {
             outcome = asked ? QStringLiteral("asked, stayed") : QStringLiteral("stayed");
-            if (asked && box && textOf(box) != typed)
+            // (A code the screen looked up and refused it empties itself.)
+            if (asked && box && textOf(box) != typed && !(codeBox && textOf(box).isEmpty())
+                && !(way == Way::Escape && escapeTakesBackTheBox().count(form)))
                 fault = QStringLiteral("Cancel kept the window but not \"%1\" typed into %2").arg(typed, boxName);
             if (!asked && way != Way::ReturnButton)
                 fault = QStringLiteral("neither asked nor closed");
@@ -651,11 +678,14 @@ TEST_F(EditorExitWalkTest, EveryWayOutOfAnEditorAsksFirstAndLeavesNoLock)
                 QTest::keyClick(focus && w->isAncestorOf(focus) ? focus : w.get(), Qt::Key_Escape);
                 QApplication::processEvents();
                 // Asked whether to save first (Yes, No, Cancel): No lets the window go.
-                if (w->isVisible() && !messages.shown().isEmpty() && messages.shown().last().withCancel) {
+                if (w->isVisible() && std::any_of(messages.shown().begin(), messages.shown().end(), [](const auto &m) { return m.withCancel; })) {
                     answer(false);
                     QTest::keyClick(w.get(), Qt::Key_Escape);
                     QApplication::processEvents();
                 }
+                if (w->isVisible() && qEnvironmentVariableIsSet("TARVELO_WALK_TRACE"))
+                    std::cerr << "escape stays: focus " << (focus ? focus->objectName().toStdString() + " " + focus->metaObject()->className() : std::string("none"))
+                              << " asked: " << messages.texts().join(QStringLiteral(" / ")).toStdString() << std::endl;
                 if (w->isVisible())
                     faults << QStringLiteral("%1 (%2): Escape answered Yes leaves it open").arg(name, fresh ? QStringLiteral("new record") : QStringLiteral("first record edited"));
             }

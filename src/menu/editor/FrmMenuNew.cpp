@@ -30,6 +30,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -405,6 +406,9 @@ bool FrmMenuNew::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
+    // Escape is a way out of the form, never a key a list box discards.
+    if (key->matches(QKeySequence::Cancel))
+        return QDialog::eventFilter(watched, event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     struct Rule {
         QObject *control;
@@ -462,8 +466,15 @@ void FrmMenuNew::GridGhaza_Click(int row)
     ui::guarded(lit(u" GridGhaza_Click "), [&] {
         if (m_record->isEntering() || row < 0 || row >= GridGhaza->rowCount())
             return;
-        if (m_lineState != LineState::Idle && !m_record->mayOpenAnother())
+        if (m_lineState != LineState::Idle && !m_record->mayOpenAnother()) {
+            // The item the line is typed for stays shown, and chosen in the list.
+            for (int r = 0; r < GridGhaza->rowCount(); ++r)
+                if (ui::gridValue(GridGhaza, r, lit(u"IdGhaza")).toLongLong() == m_currentId) {
+                    const QSignalBlocker quiet(GridGhaza);
+                    GridGhaza->setCurrentCell(r, std::max(0, GridGhaza->currentColumn()));
+                }
             return;
+        }
         if (!showItem(ui::gridValue(GridGhaza, row, lit(u"IdGhaza")).toLongLong())) {
             ui::Messages::refuse(texts::kNoRecord);
             return;

@@ -1,4 +1,5 @@
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "common/ui/LeaveGuard.h"
 #include "orders/main/BoxColours.h"
 #include "orders/main/ItemCodeEntry.h"
 #include "orders/main/ItemSearchPanel.h"
@@ -75,6 +76,8 @@ FrmSefareshEsayBig::FrmSefareshEsayBig(Session &session, int orderFormKind, Scre
     , m_draft(std::move(policy))
 {
     setObjectName(m_draft.policy().form);
+    // Escape leaves an order screen as its close box does, asking first.
+    ui::closeOnEscape(this);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_menu = std::make_unique<MenuLookup>(session.main());
@@ -457,8 +460,8 @@ void FrmSefareshEsayBig::closeEvent(QCloseEvent *event)
     // An order being typed or an invoice being edited is not dropped without
     // the question Undo asks.
     const QString *ask = m_controller.isEdit()                        ? &texts::kAskUndoEdit
-                         : m_controller.isNew() && m_draft.hasItems() ? &texts::kAskUndoNew
-                                                                      : nullptr;
+                         : m_controller.isNew() && typedIntoNewOrder() ? &texts::kAskUndoNew
+                                                                       : nullptr;
     if (ask && !ui::Messages::question(*ask)) {
         event->ignore();
         return;
@@ -466,6 +469,20 @@ void FrmSefareshEsayBig::closeEvent(QCloseEvent *event)
     // Only this window's state goes: another order window keeps its invoice.
     ui::guarded(ui::kBlankLabel, [this] { writeDefaults(); });
     QWidget::closeEvent(event);
+}
+
+bool FrmSefareshEsayBig::typedIntoNewOrder() const
+{
+    if (m_draft.hasItems())
+        return true;
+    // A customer, a table, an address, a note or a dish in the line boxes:
+    // what a new order starts with empty (the meal time, the serving place
+    // and the persons carry over from the last order).
+    for (const QString &typed : {cmbSabtCode->currentText(), cmbSabtName->currentText(), cmbSabtNumMiz->currentText(), txtAddress->text(),
+                                 DescSefaresh->currentText(), txtCode ? txtCode->text() : QString()})
+        if (!typed.trimmed().isEmpty())
+            return true;
+    return false;
 }
 
 void FrmSefareshEsayBig::openNewForm()

@@ -259,13 +259,15 @@ bool RecordController::mayLeave()
     if (!isEntering())
         return !screen || childEditorsMayLeave(screen, false);
     bool leave = false;
-    guarded(m_label, [&] {
-        if (!ask(m_undoQuestion))
-            return;
-        undoEntry();
-        leave = true;
-    });
-    return leave && (!screen || childEditorsMayLeave(screen, true));
+    guarded(m_label, [&] { leave = ask(m_undoQuestion); });
+    if (!leave)
+        return false;
+    // The user let the entry go: the window goes, even when showing the
+    // record as stored again fails (the error is told).
+    guarded(m_label, [&] { undoEntry(); });
+    if (isEntering())
+        dropEntry(false);
+    return !screen || childEditorsMayLeave(screen, true);
 }
 
 void RecordController::setState(RecordState state)
