@@ -531,6 +531,7 @@ void FrmSefareshEsayBig::runKey(int qtKey)
         case FormCommand::Print: printInvoice(); break;
         case FormCommand::SettleChosen: settleChosen(); break;
         case FormCommand::Customer: openCustomerRegister(); break;
+        case FormCommand::CallerId: m_devices->startSerialCallerId(); break;
         case FormCommand::None: break;
         }
     });
@@ -628,6 +629,10 @@ void FrmSefareshEsayBig::wireCommandObjects()
         // Only a list the cashier has seen; the takeaway form has none.
         if (InvoiceListPanel *list = m_invoiceTab->list(); list->everFilled())
             list->refill();
+    };
+    r.invoiceDeleted = [this](qint64 id) {
+        if (InvoiceListPanel *list = m_invoiceTab ? m_invoiceTab->list() : nullptr; list && list->everFilled())
+            list->removeInvoice(id);
     };
     r.stockMayHaveChanged = [this] {
         if (m_showStock)

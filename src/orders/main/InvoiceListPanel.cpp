@@ -181,6 +181,20 @@ void InvoiceListPanel::applyFilter()
     refill();
 }
 
+void InvoiceListPanel::removeInvoice(qint64 id)
+{
+    for (int r = 0; r < m_rows.size(); ++r)
+        if (m_rows[r].id == id) {
+            m_rows.removeAt(r);
+            m_selected = -1;
+            m_courier->showCourier(QString());
+            showRows();
+            if (m_rows.isEmpty())
+                GridViewFactor->hide();
+            return;
+        }
+}
+
 void InvoiceListPanel::showRows()
 {
     m_showing = true;

@@ -36,6 +36,9 @@ public:
     void applyFilter();
     // Picks the row, as a click on it does.
     void pickRow(int row);
+    // An invoice deleted from this window: its row goes; the list with no
+    // row left is hidden.
+    void removeInvoice(qint64 id);
 
     bool everFilled() const { return m_filled; }
     const InvoiceListRow *selectedRow() const;

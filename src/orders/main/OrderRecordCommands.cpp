@@ -517,7 +517,11 @@ void OrderRecordCommands::deleteInvoice()
             }
             shown.reset();
         } else {
+            // The invoice deleted leaves the list it was chosen in.
+            const qint64 id = shown->record.header.id;
             shown.reset();
+            if (invoiceDeleted)
+                invoiceDeleted(id);
         }
     }
     m_parts.recalculating = true;
