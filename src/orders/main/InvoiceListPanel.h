@@ -30,8 +30,8 @@ public:
     explicit InvoiceListPanel(Session &session, QWidget *parent = nullptr);
 
     // Reads the user's settings and the filters and refills the list
-    // (FillGridViewFactor).
-    void refill();
+    // (FillGridViewFactor); the invoice `keep`, when listed, stays chosen.
+    void refill(qint64 keep = 0);
     // Enter in the filter box: refused while the form holds an open order.
     void applyFilter();
     // Picks the row, as a click on it does.

@@ -49,7 +49,7 @@ OrderInvoiceTab::OrderInvoiceTab(OrderFormParts &parts, QWidget *parent) : QWidg
     inFrame->addWidget(buildList());
     column->addWidget(frame, 1);
     // A payment made here shows in the list at once.
-    connect(this, &OrderInvoiceTab::moneyChanged, this, [this] { ui::guarded(ui::kBlankLabel, [this] { m_list->refill(); }); });
+    connect(this, &OrderInvoiceTab::moneyChanged, this, [this](qint64 id) { ui::guarded(ui::kBlankLabel, [this, id] { m_list->refill(id); }); });
 
     m_payment = new InvoicePaymentBar(m_parts.session, this);
     m_payment->shownInvoice = [this]() -> const std::optional<StoredOrder> & { return m_parts.shown; };
@@ -74,6 +74,7 @@ QWidget *OrderInvoiceTab::buildList()
             clearShown();
     };
     CourierBox *courier = m_list->courierBox();
+    courier->refusedAsChanged = [this](qint64 id) { showAfterRefusal(id); };
     const auto shownHere = [this] {
         const OrderHeaderPanel &h = *m_parts.header;
         const OrderCommandBar &c = *m_parts.commands;
