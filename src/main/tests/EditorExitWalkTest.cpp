@@ -339,9 +339,6 @@ QVector<Opening> waysToOpenAnother(QWidget *screen, const QList<QWidget *> &pane
             QApplication::processEvents();
         }
         for (QAbstractItemView *view : screen->findChildren<QAbstractItemView *>()) {
-            if (qEnvironmentVariableIsSet("TARVELO_WALK_TRACE"))
-                std::cerr << "  list " << view->objectName().toStdString() << " " << view->metaObject()->className() << " in " << (view->parentWidget() ? view->parentWidget()->objectName().toStdString() + "/" + view->parentWidget()->metaObject()->className() : std::string()) << " visible " << view->isVisibleTo(screen) << " rows "
-                          << (view->model() ? view->model()->rowCount() : -1) << std::endl;
             // A grid's headers pick no row of their own.
             if (qobject_cast<QHeaderView *>(view))
                 continue;
@@ -424,8 +421,6 @@ void EditorExitWalkTest::walkChildEditors(QWidget *screen, const QString &name)
                         tabs->setCurrentWidget(p);
             QApplication::processEvents();
             QObject *add = keyOf(s, kChildNew, panel, {});
-            if (qEnvironmentVariableIsSet("TARVELO_WALK_TRACE"))
-                std::cerr << "begin row: " << (add ? add->objectName().toStdString() : std::string("no New")) << std::endl;
             if (add)
                 pressKey(add);
             else
@@ -469,12 +464,6 @@ void EditorExitWalkTest::walkChildEditors(QWidget *screen, const QString &name)
                 break;
             const bool asked = questionsAsked() > 0;
             bool loaded = shownRecord(s, panels) != before;
-            if (loaded && qEnvironmentVariableIsSet("TARVELO_WALK_TRACE")) {
-                const QStringList a = before.split(QChar(0x1F)), b = shownRecord(s, panels).split(QChar(0x1F));
-                for (int i = 0; i < std::min(a.size(), b.size()); ++i)
-                    if (a[i] != b[i])
-                        std::cerr << "  changed " << a[i].toStdString() << " -> " << b[i].toStdString() << std::endl;
-            }
             if (asked) {
                 if (loaded)
                     faults << QStringLiteral("%1, %2: asked, and Cancel let another record in").arg(which, way.name);

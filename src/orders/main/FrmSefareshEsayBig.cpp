@@ -127,6 +127,7 @@ void FrmSefareshEsayBig::loadOrderSettings()
 void FrmSefareshEsayBig::buildUi()
 {
     m_parts = std::make_unique<OrderFormParts>(m_session, m_orderFormKind, m_draft, m_controller, *m_menu);
+    m_parts->typedIntoNewOrder = [this] { return typedIntoNewOrder(); };
     m_entry = std::make_unique<OrderLineEntry>(*m_parts);
     m_keypad = new OrderKeypad(*m_parts, *m_entry, this);
     m_customer = new OrderCustomerLookup(*m_parts, *m_entry, this);

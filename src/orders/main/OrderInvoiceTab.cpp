@@ -116,7 +116,10 @@ bool OrderInvoiceTab::mayPick()
         ui::Messages::info(texts::kRecordOpen);
         return false;
     }
-    // An order with no line yet is given up.
+    // An order with no line yet is given up, what was typed into it only once the user says so.
+    if (m_parts.controller.isNew() && m_parts.typedIntoNewOrder && m_parts.typedIntoNewOrder()
+        && !ui::Messages::question(texts::kAskUndoNew))
+        return false;
     if (m_parts.controller.isNew())
         m_parts.controller.undoneNew();
     else
