@@ -221,7 +221,9 @@ void OrderRecordCommands::openInvoiceManager()
         ui::Messages::info(texts::kFinishEntryFirst);
         return;
     }
-    // An order begun with no line yet is dropped without a question.
+    // An order begun with no line yet is dropped, what was typed into it only once the user says so.
+    if (m_parts.entering() && m_parts.typedIntoNewOrder && m_parts.typedIntoNewOrder() && !ui::Messages::question(texts::kAskUndoNew))
+        return;
     if (m_parts.entering())
         m_parts.controller.undoneNew();
     loadInvoice(id);
