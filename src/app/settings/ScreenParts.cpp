@@ -61,8 +61,8 @@ public:
     {
         if (event->type() == QEvent::KeyPress) {
             auto *key = static_cast<QKeyEvent *>(event);
-            if (!key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab
-                && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            // A typed character; Tab, Enter and Escape (the form's way out) go on.
+            if (!key->text().isEmpty() && key->text().at(0).isPrint())
                 return true;
         }
         return QObject::eventFilter(watched, event);
