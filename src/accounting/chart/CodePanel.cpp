@@ -636,7 +636,8 @@ bool CodePanel::eventFilter(QObject *watched, QEvent *event)
             if (row >= 0 && isNewRow(row) && grid->rowCount() > 1)
                 grid->removeRow(row);
             focusCode(grid->rowCount() - 1);
-            return true;
+            // Not consumed: it goes on to the form, whose way out asks first.
+            return false;
         }
         if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
             const int row = grid->currentRow() + (key->key() == Qt::Key_Up ? -1 : 1);

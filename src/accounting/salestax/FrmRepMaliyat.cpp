@@ -59,6 +59,8 @@ FrmRepMaliyat::FrmRepMaliyat(Session &session, QWidget *parent) : QWidget(parent
 
     auto *middle = new QHBoxLayout;
     GridRep = ui::named(new QTableWidget(this), "GridRep");
+    // A report: its cells are read, never typed into, even while it stands empty.
+    GridRep->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui::keepRowsInView(GridRep);
     middle->addWidget(GridRep, 1);
     auto *side = ui::named(new QGroupBox(this), "SSFrame2");

@@ -120,7 +120,8 @@ TEST_F(LoanServiceTest, TheServiceRefusesOrNormalisesEveryNumberAndDateItStores)
         {"remaining", QStringLiteral("100000000000000000000"), ct::kAmountTooLarge},
         {"remaining", QString(), accounting::loans::texts::kNoRemaining},
         {"remaining", QStringLiteral("۱۲,۵۰۰"), {}},
-        {"remaining", QStringLiteral("0.5"), ct::kAmountNotANumber},
+        // A fraction is a figure the box does not take: refused naming it.
+        {"remaining", QStringLiteral("0.5"), reader::texts::fraction(accounting::loans::texts::kLblRemaining)},
         {"each", QStringLiteral("abc"), ct::kAmountNotANumber},
         {"each", QStringLiteral("-500"), ct::kNegativeAmount},
         {"total", QStringLiteral("100000000000000000000"), ct::kAmountTooLarge},

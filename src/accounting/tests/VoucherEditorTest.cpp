@@ -775,6 +775,30 @@ TEST_F(VoucherEditorTest, EveryWayOutAsksFirstAndLeavesNoLock)
         EXPECT_FALSE(core::VoucherLocks(other, 1403).holder(1)) << "the lock went with the editor";
         EXPECT_EQ(store().load(1)->header.description, lit(u"شرح"));
     }
+    // Another voucher shown by "بعدي" is a way out of the one being edited: asked
+    // as closing asks; Cancel keeps it, No drops what was typed and moves on.
+    {
+        saveVoucherOne(); // voucher 2, the next one
+        ASSERT_TRUE(store().exists(2));
+        auto form = open(EditorOpening::Mode::Edit, 1);
+        form->cmdEdit->click();
+        form->txtDescSanad->setText(lit(u"شرح تازه"));
+        form->chkTools->click();
+        ASSERT_TRUE(form->cmdNext->isEnabled());
+        messages.clear();
+        messages.answerNextCancel();
+        form->cmdNext->click();
+        EXPECT_EQ(messages.lastText(), vouchers::texts::kCloseAsk);
+        EXPECT_EQ(form->shownNumber(), 1);
+        EXPECT_TRUE(form->editing());
+        EXPECT_EQ(form->txtDescSanad->text(), lit(u"شرح تازه"));
+        messages.answerNext(false);
+        form->cmdNext->click();
+        EXPECT_EQ(form->shownNumber(), 2);
+        EXPECT_FALSE(form->editing());
+        EXPECT_EQ(store().load(1)->header.description, lit(u"شرح"));
+        EXPECT_FALSE(core::VoucherLocks(other, 1403).holder(1)) << "the lock of the voucher left goes";
+    }
     // Yes saves, then closes.
     {
         auto form = open(EditorOpening::Mode::Edit, 1);

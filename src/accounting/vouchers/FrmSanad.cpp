@@ -496,6 +496,9 @@ void FrmSanad::releaseShown()
 
 bool FrmSanad::loadVoucher(int number, std::optional<int> leftNumber)
 {
+    // Another voucher shown is a way out of the lines being edited: asked as closing asks.
+    if (leftNumber && m_mode == Mode::Edit && m_editing && askBeforeLeaving() != Leaving::Go)
+        return false;
     core::OpenRequest request;
     request.number = number;
     request.finalVoucher = m_finalVoucher;

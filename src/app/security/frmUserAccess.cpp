@@ -1,6 +1,7 @@
 #include "app/security/frmUserAccess.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 #include "common/db/RowStamp.h"
 #include "app/security/AccessTree.h"
@@ -275,6 +276,9 @@ void frmUserAccess::buildAccessTab(QWidget *tab)
     connect(cmdSaveAccess, &QPushButton::clicked, this, [this] {
         ui::guarded(QStringLiteral(" cmdSaveAccess_Click "), [this] { cmdSaveAccess_Click(); });
     });
+    // Ticks changed for the user shown are his: another user's tree is a way out of them.
+    new ui::ChildEditor(tab, {[this] { return cmdSaveAccess->isVisible() && cmdSaveAccess->isEnabled(); },
+                              [this] { cmdSaveAccess->setEnabled(false); }});
 }
 
 // ---- users -----------------------------------------------------------------
@@ -516,6 +520,11 @@ void frmUserAccess::GridList_Click(int row)
     if (!code)
         return;
     if (SSTab1->currentIndex() == 1) {
+        // The ticks changed for the user shown stay as changed.
+        if (code == m_treeUser && cmdSaveAccess->isVisible() && cmdSaveAccess->isEnabled())
+            return;
+        if (!m_users->mayOpenAnother())
+            return;
         loadTree(code, GridList->item(row, 4)->text());
         return;
     }

@@ -196,17 +196,6 @@ QWidget *FrmSetting::buildWarehouseTab()
     return tab;
 }
 
-void FrmSetting::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (QWidget *box = focusWidget(); box && isAncestorOf(box))
-            focusNextChild();
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void FrmSetting::lockFields(bool locked)
 {
     for (QWidget *w : m_fields)
@@ -237,7 +226,6 @@ void FrmSetting::dispatch(const QString &key)
 void FrmSetting::bindRecord()
 {
     m_record = new ui::RecordController(QStringLiteral(" tlbPeyk_ButtonClick "), this);
-    m_record->setEscapeLeaves(false); // Escape here moves to the next box
     m_record->setQuestionLook(ui::Messages::Kind::Error, true);
     m_record->setUndoQuestion(kAskUndoOperations);
     m_record->setDeleteQuestion(kAskDeleteCurrent);

@@ -1,4 +1,5 @@
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/Screens.h"
 
 namespace tarvelo::ui {
@@ -28,6 +29,7 @@ QWidget *ScreenRegistry::create(const QString &formName, Session &session, QWidg
         return nullptr;
     QWidget *w = it->second(parent, mode, session);
     fitToDesktop(w); // every window opens within the desktop; embedded pages are left alone
+    closeOnEscape(w);
     return w;
 }
 

@@ -826,6 +826,8 @@ void frmMoshtari::runPickerSearch()
         fillGrids(rows);
         if (!m_record->isEntering())
             showRow(0);
+        // The first customer found is the one shown chosen, and the one "انتخاب" and Enter hand back.
+        GridSearch->setCurrentCell(0, 1);
     });
 }
 
@@ -834,7 +836,9 @@ void frmMoshtari::selectPicked()
     // A search that found nothing hid the list: no customer is listed to hand back.
     if (GridSearch->isHidden())
         return;
-    const int row = GridSearch->currentRow();
+    // The row shown chosen; the current one when none is.
+    const QModelIndexList chosen = GridSearch->selectionModel() ? GridSearch->selectionModel()->selectedRows() : QModelIndexList{};
+    const int row = chosen.size() == 1 ? chosen.front().row() : GridSearch->currentRow();
     if (row < 0 || row >= GridSearch->rowCount())
         return;
     m_pickedCode = GridSearch->value(row, QStringLiteral("NumberEshterak")).toLongLong();

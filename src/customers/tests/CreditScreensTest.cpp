@@ -104,6 +104,47 @@ TEST_F(CreditScreensTest, WithdrawalRecordsPrintsTheRoutesCopiesAndClears)
     EXPECT_EQ(count(lit(u"Res_tblEtebarKasr")), 1);
 }
 
+// A withdrawal being typed (its code, amount and PIN) is not dropped by
+// Escape or the close box without the question; Cancel keeps it, and once
+// it is stored (or nothing is typed) the window goes without one.
+TEST_F(CreditScreensTest, EscapeOrTheCloseBoxAsksBeforeDroppingAWithdrawalBeingTyped)
+{
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "the close box");
+        FrmEtebarSabt f(session, nullptr, false);
+        f.show();
+        f.txtCode->setFocus();
+        QTest::keyClicks(f.txtCode, lit(u"7"));
+        f.lookup();
+        f.txtCur->setFocus();
+        QTest::keyClicks(f.txtCur, lit(u"60"));
+        const auto leave = [&] {
+            if (escape)
+                QTest::keyClick(f.txtCur, Qt::Key_Escape);
+            else
+                f.close();
+        };
+        messages.clear();
+        messages.answerNext(false);
+        leave();
+        EXPECT_EQ(messages.questions(), 1);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.txtCur->text(), lit(u"60"));
+        EXPECT_EQ(f.txtCode->text(), lit(u"7"));
+        messages.answerNext(true);
+        leave();
+        EXPECT_FALSE(f.isVisible());
+        // Nothing typed: no question.
+        f.show();
+        f.txtCode->clear();
+        f.txtCur->clear();
+        messages.clear();
+        leave();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(messages.questions(), 0);
+    }
+}
+
 TEST_F(CreditScreensTest, WithdrawalWithoutRouteOrWithoutReceipt)
 {
     report::PrintRecorder recorder;

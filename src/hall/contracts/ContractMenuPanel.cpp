@@ -15,6 +15,7 @@
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
@@ -99,6 +100,20 @@ ContractMenuPanel::ContractMenuPanel(Session &session, QWidget *screen, QWidget 
     menuLayout->addWidget(cmdViewMenu);
     menuLayout->addWidget(cmdMenu);
     wire();
+    // A line typed for the contract shown is left whole before another is shown.
+    new ui::ChildEditor(this, {[this] { return lineEntering(); }, [this] { undoMenuLine(); }, [this] { return lineTyped(); }});
+}
+
+bool ContractMenuPanel::lineTyped() const
+{
+    if (m_lineNew)
+        return !txtName->text().isEmpty() || !txtTedad->text().isEmpty();
+    if (!m_lineEdit)
+        return false;
+    for (const Stamped<MenuLine> &listed : m_listedLines)
+        if (QString::number(listed.id) == txtId->text())
+            return txtTedad->text() != contractform::plain(listed.count) || txtDarsad->text() != contractform::plain(listed.percent);
+    return true;
 }
 
 void ContractMenuPanel::wire()
@@ -151,9 +166,9 @@ void ContractMenuPanel::clearLineBoxes()
 void ContractMenuPanel::reset()
 {
     GridMenu->setRowCount(0);
-    // Nor the menu line last chosen on the contract shown before.
-    clearLineBoxes();
-    m_lineNew = m_lineEdit = false;
+    m_listedLines.clear();
+    // Nor the menu line last chosen on the contract shown before, nor one being typed for it.
+    undoMenuLine();
 }
 
 void ContractMenuPanel::fillMenuGrid(const QVector<Stamped<MenuLine>> &lines)
@@ -301,6 +316,7 @@ void ContractMenuPanel::undoMenuLineAndShow()
 
 void ContractMenuPanel::undoMenuLine()
 {
+    m_menuLineLoaded.reset();
     clearLineBoxes();
     m_lineNew = m_lineEdit = false;
     browseButtons(true);

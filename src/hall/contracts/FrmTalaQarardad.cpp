@@ -56,8 +56,7 @@ FrmTalaQarardad::FrmTalaQarardad(Session &session, int mode, qint64 contractId, 
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(texts::kContractCaption);
     // A contract or menu line being typed is dropped only once the user says so.
-    ui::guardByUndo(this, {{[this] { return m_newMode || m_editMode; }, [this] { ui::guarded(ui::kBlankLabel, [this] { undoContract(); }); }},
-                           {[this] { return menuLines && menuLines->lineEntering(); }}});
+    ui::guardByUndo(this, {{[this] { return m_newMode || m_editMode; }, [this] { ui::guarded(ui::kBlankLabel, [this] { undoContract(); }); }}});
     SSTab1 = ui::named(new QTabWidget(this), "SSTab1");
     QWidget *entry = buildEntryTab(SSTab1);
     contractList = new ContractListPanel(session, this, SSTab1);
@@ -295,7 +294,12 @@ void FrmTalaQarardad::showContract(const ContractRecord &c, const db::Loaded &lo
 {
     m_loaded = loaded;
     m_package.reset(); // the stored amounts, no package's read
-    menuLines->clearLines();
+    // A menu line being typed belongs to the contract it was begun on.
+    if (c.id != m_shownId)
+        menuLines->reset();
+    else
+        menuLines->clearLines();
+    m_shownId = c.id;
     booking->show(c);
     pricing->show(c);
     status->show(c);
@@ -369,11 +373,13 @@ void FrmTalaQarardad::pressToolbar(const QString &key)
 
 void FrmTalaQarardad::newContract()
 {
+    if (!ui::mayOpenAnother(this))
+        return;
     clearFields();
     unlockFields();
     m_newMode = true;
     m_editMode = false;
-    m_openId = 0; // no stored contract: no other contract's services or lines
+    m_openId = m_shownId = 0; // no stored contract: no other contract's services or lines
     menuLines->reset();
     NumQar->setFocus();
     setToolbar(ToolbarState::Editing);
@@ -442,6 +448,7 @@ void FrmTalaQarardad::undoContract()
         setToolbar(ToolbarState::Showing);
         showContract(*stored);
     } else {
+        forgetShown();
         setToolbar(ToolbarState::Empty);
     }
     lockFields();
@@ -458,7 +465,7 @@ void FrmTalaQarardad::deleteContract()
     if (!writeShownRecord([this] { m_contracts.remove(m_openId, shownVersion(m_loaded)); }, [this] { showStored(); }))
         return;
     clearFields();
-    menuLines->clearLines();
+    forgetShown();
     setToolbar(ToolbarState::Empty);
 }
 
@@ -466,14 +473,22 @@ void FrmTalaQarardad::showStored()
 {
     m_newMode = m_editMode = false;
     clearFields();
+    // What is typed was typed for what the screen showed before the refusal.
+    ui::dropChildEditors(this);
     if (const auto stored = m_contracts.load(m_openId)) {
         showContract(*stored);
         setToolbar(ToolbarState::Showing);
     } else {
-        menuLines->clearLines();
+        forgetShown();
         setToolbar(ToolbarState::Empty);
     }
     lockFields();
+}
+
+void FrmTalaQarardad::forgetShown()
+{
+    m_shownId = 0;
+    menuLines->reset();
 }
 
 void FrmTalaQarardad::showWritten(const ShownContract &shown)
@@ -586,6 +601,9 @@ void FrmTalaQarardad::showListed(const ContractRecord &listed)
 {
     // The list was read earlier; show the contract as stored now, refused at
     // its write when it changed since the list showed it.
+    // A menu line being typed for the contract shown is not typed for this one.
+    if (!ui::mayOpenAnother(this))
+        return;
     const std::optional<Stamped<ContractRecord>> stored = m_contracts.load(listed.id);
     if (!stored)
         throw UserRefusal(texts::kContractGone);

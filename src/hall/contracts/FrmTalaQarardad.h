@@ -142,6 +142,8 @@ private:
     void showWritten(const ShownContract &shown);
     // Back to showing the contract as stored (after a refused write).
     void showStored();
+    // No contract shown: no menu line, listed or being typed, is left of the last.
+    void forgetShown();
     // A listed contract, as stored now.
     void showListed(const ContractRecord &listed);
     QVariantMap printValue() const;
@@ -149,6 +151,7 @@ private:
     Session &m_session;
     ContractService m_contracts;
     qint64 m_openId = 0;
+    qint64 m_shownId = 0; // the contract whose menu lines the panel shows
     ToolbarState m_state = ToolbarState::Empty;
     bool m_newMode = false, m_editMode = false;
     std::optional<db::Loaded> m_loaded; // the shown contract as it was loaded, for its save and delete

@@ -1,4 +1,6 @@
 #include "hall/core/GuestHouse.h"
+
+#include <tuple>
 #include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/text/Literal.h"
@@ -270,7 +272,12 @@ GuestCheck GuestHouseService::validate(const GuestStay &s)
         return {GuestField::Place, t::kPlaceMissing};
     if (s.kind.isEmpty())
         return {GuestField::Kind, t::kStayKindMissing};
-    // Counts of nights and companions are whole numbers: "abc" or "-3" is no count.
+    // Counts of nights and companions are whole numbers: "abc" or "-3" is no
+    // count, and "2.5" is refused naming its box.
+    for (const auto &[text, name, field] : {std::tuple{s.nights, t::kNights, GuestField::Nights},
+                                            std::tuple{s.companions, t::kCompanionCount, GuestField::Companions}})
+        if (const reader::Reading r = reader::amount(text, countField(name)); r.fault == reader::Fault::Fraction)
+            return {field, r.refusal};
     if (!isCount(s.nights))
         return {GuestField::Nights, t::kNotANumber};
     if (!s.companions.trimmed().isEmpty() && !isCount(s.companions))

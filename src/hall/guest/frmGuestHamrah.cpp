@@ -8,6 +8,7 @@
 
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 
@@ -89,6 +90,8 @@ frmGuestHamrah::frmGuestHamrah(Session &session, qint64 stayId, const db::Loaded
     wire(cmdDel, &frmGuestHamrah::deleteCompanion);
     ui::guarded(ui::kBlankLabel, [this] { reload(0); });
     lockBoxes(true);
+    // A companion being typed is dropped only as Undo drops it: on Escape and the close box too.
+    ui::guardByUndo(this, {{[this] { return m_mode != Mode::Browse; }, [this] { ui::guarded(ui::kBlankLabel, [this] { undoCompanion(); }); }}});
 }
 
 void frmGuestHamrah::reload(qint64 wanted)

@@ -112,6 +112,8 @@ frmTalarMenu::frmTalarMenu(Session &session, QWidget *parent)
     connect(cmdAddGhaza, &QPushButton::clicked, this, [this] {
         ui::guarded(QStringLiteral(" "), [this] { toggleFoodList(); });
     });
+    // The dish's percent takes the places the package's save takes.
+    FraList->setNumberField(packagePercentField());
     connect(FraList, &menu::FoodPickPanel::addRequested, this,
             [this](qint64 code, const QString &name, const QString &number, const QString &note) { addDish(code, name, number, note); });
     // The package's own dishes, handed to the printout as values.

@@ -838,6 +838,126 @@ TEST_F(ContractFormTest, AMenuLineOfAContractAnotherDeskDeletedOrChangedIsNotSto
     }
 }
 
+// A menu line typed for one contract (جوجه كباب, 10) is never stored on
+// another: opening another contract from the list, starting a new one, or a
+// refusal's refill asks, or drops the line whole (its boxes, its mode and
+// its buttons), and the other contract's ثبت stores nothing.
+TEST_F(ContractFormTest, AMenuLineTypedForOneContractIsNeverStoredOnAnother)
+{
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 6}, {lit(u"NameGhaza"), lit(u"جوجه كباب")}, {lit(u"NamayeshMenu"), 0}});
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    form.show();
+    QVector<qint64> ids;
+    for (const QString &date : {lit(u"1403/03/15"), lit(u"1403/04/20")}) {
+        typeContract(form);
+        form.DateQar->setText(date);
+        form.pressToolbar(lit(u"Update"));
+        ids << form.openContractId();
+    }
+    const auto linesOf = [&](qint64 id) {
+        return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Tal_QarardadSubMenu WHERE R_IdGhardad = ?"), {id}).toInt();
+    };
+    const auto rowOf = [&](qint64 id) {
+        form.SSTab1->setCurrentIndex(1);
+        for (int r = 0; r < form.GridView->rowCount(); ++r)
+            if (form.GridView->item(r, 0)->text().toLongLong() == id)
+                return r;
+        return -1;
+    };
+    const auto openFromList = [&](qint64 id) {
+        const int row = rowOf(id);
+        ASSERT_GE(row, 0);
+        emit form.GridView->cellDoubleClicked(row, 1);
+    };
+    const auto typeLine = [&] {
+        form.cmdNew->click();
+        ASSERT_TRUE(form.FraMenu->isVisibleTo(&form));
+        for (int r = 0; r < form.GridSelectMenu->rowCount(); ++r)
+            if (form.GridSelectMenu->item(r, 1)->text() == lit(u"جوجه كباب"))
+                form.GridSelectMenu->setCurrentCell(r, 1);
+        form.cmdSelect->click();
+        ASSERT_EQ(form.txtName->text(), lit(u"جوجه كباب"));
+        form.txtDarsad->clear(); // the percent worked out from the contract's guests
+        form.txtTedad->setFocus();
+        QTest::keyClicks(form.txtTedad, lit(u"10"));
+    };
+    const auto dropped = [&] {
+        for (QLineEdit *box : {form.txtName, form.txtTedad, form.txtDarsad, form.txtCode, form.txtId})
+            EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+        EXPECT_FALSE(form.cmdSabt->isEnabled());
+        EXPECT_FALSE(form.txtTedad->isEnabled());
+        EXPECT_FALSE(form.FraMenu->isVisibleTo(&form));
+    };
+
+    // On the second contract: the line typed, the first opened from the list.
+    ASSERT_EQ(form.openContractId(), ids[1]);
+    typeLine();
+    messages.clear();
+    messages.answerNext(false);
+    openFromList(ids[0]);
+    EXPECT_EQ(messages.questions(), 1);
+    // Cancel keeps the line, and the contract it was typed for.
+    EXPECT_EQ(form.openContractId(), ids[1]);
+    EXPECT_EQ(form.txtTedad->text(), lit(u"10"));
+    EXPECT_TRUE(form.cmdSabt->isEnabled());
+    messages.answerNext(true);
+    openFromList(ids[0]);
+    ASSERT_EQ(form.openContractId(), ids[0]);
+    dropped();
+    form.cmdSabt->click();
+    EXPECT_EQ(linesOf(ids[0]), 0);
+    EXPECT_EQ(linesOf(ids[1]), 0);
+
+    // A new contract asks as well; a line begun with nothing typed goes without a question.
+    typeLine();
+    messages.clear();
+    messages.answerNext(true);
+    form.pressToolbar(lit(u"New"));
+    EXPECT_EQ(messages.questions(), 1);
+    dropped();
+    form.cmdSabt->click();
+    messages.answerNext(true);
+    form.pressToolbar(lit(u"Undo"));
+    openFromList(ids[0]);
+    form.cmdNew->click(); // no dish chosen, nothing typed
+    messages.clear();
+    openFromList(ids[1]);
+    EXPECT_EQ(messages.questions(), 0);
+    EXPECT_EQ(form.openContractId(), ids[1]);
+    dropped();
+
+    // A line refused because its contract was deleted elsewhere: the next
+    // contract opened does not take it.
+    typeLine();
+    ContractService(session).remove(ids[1], ContractService(session).load(ids[1])->loaded);
+    messages.clear();
+    form.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), texts::kContractGone);
+    messages.answerNext(true);
+    openFromList(ids[0]);
+    ASSERT_EQ(form.openContractId(), ids[0]);
+    dropped();
+    form.cmdSabt->click();
+    EXPECT_EQ(linesOf(ids[0]), 0);
+
+    // A refusal's refill drops the line typed for what was shown before.
+    typeLine();
+    {
+        ContractService other(session);
+        Stamped<ContractRecord> c = *other.load(ids[0]);
+        c.guests = 300;
+        ASSERT_TRUE(other.update(c, c.loaded));
+    }
+    form.pressToolbar(lit(u"Edit"));
+    messages.clear();
+    form.pressToolbar(lit(u"Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    dropped();
+    form.cmdSabt->click();
+    EXPECT_EQ(linesOf(ids[0]), 0);
+}
+
 // B's contract form opens the contract's services (or its receipts). B's
 // first line reprices the contract; A then raises the guest count, so B's
 // next line is refused as changed elsewhere and stores nothing, the window

@@ -27,14 +27,9 @@ const QString kNoRecord = QStringLiteral("انتخاب مربوطه فاقد ر�
 const QString kNumberMissing = QStringLiteral("تعداد تعيين نشده است");
 using ui::named;
 
-// A package dish's portion percent, a supply line's or a reservation's
-// count: portions, named by the caption beside the box; 0 is refused apart.
-reader::Field numberField()
-{
-    reader::Field f = figures::field(figures::Kind::HallQuantity, QString(), false);
-    f.decimals = 2;
-    return f;
-}
+// A supply line's or a reservation's count: portions, named by the caption
+// beside the box; 0 is refused apart. A package's screen sets its percent.
+reader::Field numberField() { return figures::field(figures::Kind::HallQuantity, QString(), false); }
 } // namespace
 
 FoodPickPanel::FoodPickPanel(const db::Database &db, QWidget *parent) : QFrame(parent), m_db(db)
@@ -114,6 +109,8 @@ void FoodPickPanel::setLineCaptions(const QString &number, const QString &note)
     lblNumber->setText(number);
     lblDesc->setText(note);
 }
+
+void FoodPickPanel::setNumberField(const reader::Field &field) { ui::quantityBox(txtNumber, field); }
 
 void FoodPickPanel::addContractLineBoxes()
 {

@@ -1,6 +1,7 @@
 #include "menu/editor/FrmMenuNew.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 
 #include "common/text/Literal.h"
@@ -31,6 +32,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -349,6 +351,13 @@ void FrmMenuNew::build()
     cmdRUndo->setToolTip(texts::kUndoTip);
     cmdRDel->setToolTip(texts::kDeleteTip);
     cmdKalaNew = named(new QPushButton(texts::kDefineGoods, SSFrame2), "cmdKalaNew");
+    // A recipe line being typed belongs to the item it was begun for: another
+    // item shown is a way out of it.
+    new ui::ChildEditor(SSFrame2, {[this] { return m_lineState != LineState::Idle; }, [this] { dropLine(); }, [this] {
+                                       const RecipeLine typed = m_linePanel->line();
+                                       return m_lineState == LineState::Edit || !typed.goodsCode.isEmpty() || !typed.quantity.isEmpty();
+                                   },
+                                   cmdMavad});
     cmdChange = named(new QPushButton(texts::kReplaceButton, SSFrame2), "cmdChange");
     panel->addWidget(lblNameGhaza, 0, 0, 1, 3);
     panel->addWidget(lblName, 0, 3, 1, 3);
@@ -407,6 +416,9 @@ bool FrmMenuNew::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
+    // Escape is a way out of the form, never a key a list box discards.
+    if (key->matches(QKeySequence::Cancel))
+        return QDialog::eventFilter(watched, event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     struct Rule {
         QObject *control;
@@ -466,6 +478,15 @@ void FrmMenuNew::GridGhaza_Click(int row)
     ui::guarded(lit(u" GridGhaza_Click "), [&] {
         if (m_record->isEntering() || row < 0 || row >= GridGhaza->rowCount())
             return;
+        if (m_lineState != LineState::Idle && !m_record->mayOpenAnother()) {
+            // The item the line is typed for stays shown, and chosen in the list.
+            for (int r = 0; r < GridGhaza->rowCount(); ++r)
+                if (ui::gridValue(GridGhaza, r, lit(u"IdGhaza")).toLongLong() == m_currentId) {
+                    const QSignalBlocker quiet(GridGhaza);
+                    GridGhaza->setCurrentCell(r, std::max(0, GridGhaza->currentColumn()));
+                }
+            return;
+        }
         if (!showItem(ui::gridValue(GridGhaza, row, lit(u"IdGhaza")).toLongLong())) {
             ui::Messages::refuse(texts::kNoRecord);
             return;
@@ -738,12 +759,17 @@ void FrmMenuNew::cmdRUndo_Click()
     ui::guarded(lit(u" cmdRUndo_Click "), [&] {
         if (!ui::Messages::confirm(texts::kAskUndo))
             return;
-        LockObjectSubGhaza(false);
-        m_lineState = LineState::Idle;
-        ClearObjectSubGhaza();
-        m_currentLine = 0;
-        lineButtons(true, false, false, false, false);
+        dropLine();
     });
+}
+
+void FrmMenuNew::dropLine()
+{
+    LockObjectSubGhaza(false);
+    m_lineState = LineState::Idle;
+    ClearObjectSubGhaza();
+    m_currentLine = 0;
+    lineButtons(m_recipeItem != 0, false, false, false, false);
 }
 
 void FrmMenuNew::cmdRDel_Click()

@@ -249,8 +249,15 @@ TEST_F(MenuScreensTest, RecipeLinesAreStoredUnderTheItemTheGridShows)
     EXPECT_EQ(f.VahedMeghdar->currentText(), lit(u"كيلو"));
     f.MeghdarMadeh->setText(lit(u"0.123456"));
     f.NameAnbar->setCurrentText(lit(u"انبار مركزي"));
-    // Another item is chosen in the list meanwhile: the line still belongs to كباب.
+    // Another item chosen in the list meanwhile is a way out of the line:
+    // it asks, and Cancel keeps the line, كباب shown and chosen.
+    messages.clear();
+    messages.answerNext(false);
     f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", a));
+    EXPECT_EQ(messages.questions(), 1);
+    EXPECT_EQ(f.lineState(), FrmMenuNew::LineState::New);
+    EXPECT_EQ(f.GridGhaza->currentRow(), rowOf(f.GridGhaza, "IdGhaza", b));
+    EXPECT_EQ(f.MeghdarMadeh->text(), lit(u"0.123456"));
     f.cmdRSabt_Click();
     EXPECT_EQ(f.lineState(), FrmMenuNew::LineState::Idle);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT R_Ghaza FROM Res_tblGhazaSub")).toInt(), 2);
@@ -266,6 +273,14 @@ TEST_F(MenuScreensTest, RecipeLinesAreStoredUnderTheItemTheGridShows)
     f.cmdRSabt_Click();
     EXPECT_EQ(messages.lastText(), texts::kWarehouseWrong);
     EXPECT_EQ(f.lineState(), FrmMenuNew::LineState::Edit);
+
+    // Yes lets the line go whole: the other item is shown with its own recipe.
+    messages.answerNext(true);
+    f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", a));
+    EXPECT_EQ(f.lineState(), FrmMenuNew::LineState::Idle);
+    EXPECT_TRUE(f.MeghdarMadeh->text().isEmpty());
+    f.cmdRSabt_Click();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGhazaSub WHERE R_Ghaza = 1")).toInt(), 0);
 }
 
 TEST_F(MenuScreensTest, TheRecipePanelLetsGoOfAnItemThatIsDeletedSavedOrUndone)

@@ -1,6 +1,7 @@
 #include "orders/core/OrderSettings.h"
 #include "common/text/Literal.h"
 #include "orders/canteen/frmTablet600.h"
+#include "common/ui/LeaveGuard.h"
 
 #include "app/settings/PrintRoutes.h"
 #include "app/settings/ReportLayoutPrinter.h"
@@ -65,6 +66,8 @@ frmTablet600::frmTablet600(Session &session, QWidget *parent)
     , m_sale(session)
 {
     setObjectName(lit(u"frmTablet600"));
+    // Escape leaves an order screen as its close box does, asking first.
+    ui::closeOnEscape(this);
     setWindowTitle(kCaption);
     setLayoutDirection(Qt::RightToLeft);
     buildUi();
@@ -172,6 +175,12 @@ void frmTablet600::buildUi()
     lblDate = ui::namedLabel(this, lit(u"lblDate"), QString());
     cmdExit = ui::namedButton(this, lit(u"cmdExit"), QStringLiteral("خروج"));
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    // An order with its line or its customer in is not dropped without the question.
+    new ui::LeaveGuard(this, [this] {
+        if (!m_orderOpen || (m_line.isEmpty() && cmbSabtCode->text().trimmed().isEmpty()))
+            return true;
+        return ui::Messages::question(texts::kAskUndoNew);
+    });
     footer->addWidget(new QLabel(canteen::kCapMealTime, this), 0, 0);
     footer->addWidget(cmbZamanSefaresh, 1, 0);
     footer->addWidget(new QLabel(canteen::kCapWorkGroup, this), 0, 1);

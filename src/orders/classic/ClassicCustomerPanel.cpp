@@ -145,6 +145,17 @@ void ClassicCustomerPanel::clear(const QString &servingPlace)
     m_lookedUp.reset();
 }
 
+bool ClassicCustomerPanel::typed() const
+{
+    for (const QComboBox *c : {cmbSabtCode, cmbSabtName, cmbSabtCodeMahal, cmbSabtNumMiz})
+        if (!c->currentText().trimmed().isEmpty())
+            return true;
+    for (const QLineEdit *e : {txtSabtDesc, txtSabtNameMahal, txtSabtTedad})
+        if (!e->text().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
 void ClassicCustomerPanel::lock(bool locked)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{cmbSabtCode, cmbSabtName, txtSabtDesc, cmbSabtServ, cmbSabtCodeMahal,

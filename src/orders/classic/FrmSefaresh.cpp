@@ -1,4 +1,5 @@
 #include "orders/classic/FrmSefaresh.h"
+#include "common/ui/LeaveGuard.h"
 
 #include "app/settings/ReportLayoutPrinter.h"
 #include "app/shell/FrmHelp.h"
@@ -52,6 +53,8 @@ FrmSefaresh::FrmSefaresh(Session &session, int mode, QWidget *parent)
     , m_menu(session.main())
 {
     setObjectName(lit(u"frmSefaresh"));
+    // Escape leaves an order screen as its close box does, asking first.
+    ui::closeOnEscape(this);
     setWindowTitle(texts::kCaption);
     setLayoutDirection(Qt::RightToLeft);
     auto *root = new QVBoxLayout(this);
@@ -631,8 +634,8 @@ void FrmSefaresh::openCourier()
 
 void FrmSefaresh::closeEvent(QCloseEvent *event)
 {
-    // Lines typed into an order not yet saved are not dropped without asking.
-    if (isEntering() && (m_grid->hasLines() || m_grid->editorHoldsALine()) && !ui::Messages::question(texts::kAskUndo)) {
+    // What is typed into an order not yet saved, its header or its lines, is not dropped without asking.
+    if (isEntering() && (m_grid->hasLines() || m_grid->editorHoldsALine() || m_customer->typed()) && !ui::Messages::question(texts::kAskUndo)) {
         event->ignore();
         return;
     }

@@ -28,13 +28,7 @@ reader::Field totalField(const QString &name) { return figures::field(figures::K
 
 double largestLineQuantity() { return figures::largest(figures::Kind::LineQuantity); }
 
-reader::Field lineQuantityField(const QString &box)
-{
-    reader::Field field{box};
-    field.decimals = 3;
-    field.most = largestLineQuantity();
-    return field;
-}
+reader::Field lineQuantityField(const QString &box) { return figures::field(figures::Kind::LineQuantity, box); }
 
 reader::Reading typedQuantity(const QString &text, const QString &box)
 {

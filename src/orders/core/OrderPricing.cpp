@@ -72,6 +72,9 @@ std::optional<QString> refuseBadNumbers(const OrderRecord &record)
             return texts::kAmountTooLarge;
         if (l.quantity > quantity.most)
             return above(quantity);
+        // Finer than the box takes: refused, never stored as another quantity.
+        if (reader::placesOf(l.quantity) > quantity.decimals)
+            return reader::texts::tooManyDecimals(quantity.name, quantity.decimals);
         // A price or a line amount above what any menu or order holds (a
         // code read into the price box), named with the line's item.
         const auto item = [&] { return l.name.isEmpty() ? QString::number(l.code) : l.name; };

@@ -1,4 +1,5 @@
 #include "orders/main/CourierBox.h"
+#include "common/db/DbTexts.h"
 #include "common/ui/InputFilters.h"
 
 #include "common/core/AppError.h"
@@ -98,10 +99,7 @@ void CourierBox::assignPicked()
         emit courierChanged(on);
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
-        // The combo shows the courier the invoice keeps, and the list what is stored.
-        const CourierOnInvoice kept = CourierAssignment(m_session).onInvoice(invoice);
-        showCourier(kept.name);
-        emit courierChanged(kept);
+        showStored(invoice, r.text());
     }
 }
 
@@ -122,14 +120,24 @@ void CourierBox::removeCourier(const ShownInvoice &shown)
         left = CourierAssignment(m_session).remove(row->id, db::shownVersion(row->version()));
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
-        // The combo and the list show the courier the invoice keeps.
-        const CourierOnInvoice kept = CourierAssignment(m_session).onInvoice(row->id);
-        showCourier(kept.name);
-        emit courierChanged(kept);
+        showStored(row->id, r.text());
         return;
     }
     showCourier(QString());
     emit courierChanged(left);
+}
+
+void CourierBox::showStored(qint64 invoice, const QString &refusal)
+{
+    // The combo shows the courier the invoice keeps.
+    const CourierOnInvoice kept = CourierAssignment(m_session).onInvoice(invoice);
+    showCourier(kept.name);
+    // Changed elsewhere: the whole invoice as stored, never its new courier
+    // beside its old figures; otherwise only its courier.
+    if (refusal == db::texts::kChangedElsewhere && refusedAsChanged)
+        refusedAsChanged(invoice);
+    else
+        emit courierChanged(kept);
 }
 
 void CourierBox::openTrips(const ShownInvoice &shown)

@@ -167,7 +167,7 @@ const InvoiceListRow *InvoiceListPanel::selectedRow() const
     return m_selected >= 0 && m_selected < m_rows.size() ? &m_rows[m_selected] : nullptr;
 }
 
-void InvoiceListPanel::refill()
+void InvoiceListPanel::refill(qint64 keep)
 {
     InvoiceListFilter f;
     f.settled = optAll->isChecked() ? SettledChoice::All : optT->isChecked() ? SettledChoice::Settled : SettledChoice::Unsettled;
@@ -191,6 +191,15 @@ void InvoiceListPanel::refill()
         return;
     }
     GridViewFactor->show();
+    for (int r = 0; keep && r < m_rows.size(); ++r)
+        if (m_rows[r].id == keep) {
+            // Chosen again as stored now, without loading it again.
+            m_showing = true;
+            GridViewFactor->setCurrentCell(r, 1);
+            m_showing = false;
+            m_selected = r;
+            m_courier->showCourier(m_rows[r].courier);
+        }
 }
 
 void InvoiceListPanel::applyFilter()
@@ -198,6 +207,20 @@ void InvoiceListPanel::applyFilter()
     if (mayPick && !mayPick())
         return;
     refill();
+}
+
+void InvoiceListPanel::removeInvoice(qint64 id)
+{
+    for (int r = 0; r < m_rows.size(); ++r)
+        if (m_rows[r].id == id) {
+            m_rows.removeAt(r);
+            m_selected = -1;
+            m_courier->showCourier(QString());
+            showRows();
+            if (m_rows.isEmpty())
+                GridViewFactor->hide();
+            return;
+        }
 }
 
 void InvoiceListPanel::showRows()

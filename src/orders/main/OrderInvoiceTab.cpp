@@ -50,7 +50,7 @@ OrderInvoiceTab::OrderInvoiceTab(OrderFormParts &parts, QWidget *parent) : QWidg
     inFrame->addWidget(buildList());
     column->addWidget(frame, 1);
     // A payment made here shows in the list at once.
-    connect(this, &OrderInvoiceTab::moneyChanged, this, [this] { ui::guarded(ui::kBlankLabel, [this] { m_list->refill(); }); });
+    connect(this, &OrderInvoiceTab::moneyChanged, this, [this](qint64 id) { ui::guarded(ui::kBlankLabel, [this, id] { m_list->refill(id); }); });
 
     m_payment = new InvoicePaymentBar(m_parts.session, this);
     m_payment->shownInvoice = [this]() -> const std::optional<StoredOrder> & { return m_parts.shown; };
@@ -75,6 +75,7 @@ QWidget *OrderInvoiceTab::buildList()
             clearShown();
     };
     CourierBox *courier = m_list->courierBox();
+    courier->refusedAsChanged = [this](qint64 id) { showAfterRefusal(id); };
     const auto shownHere = [this] {
         const OrderHeaderPanel &h = *m_parts.header;
         const OrderCommandBar &c = *m_parts.commands;
@@ -116,7 +117,10 @@ bool OrderInvoiceTab::mayPick()
         ui::Messages::info(texts::kRecordOpen);
         return false;
     }
-    // An order with no line yet is given up.
+    // An order with no line yet is given up, what was typed into it only once the user says so.
+    if (m_parts.controller.isNew() && m_parts.typedIntoNewOrder && m_parts.typedIntoNewOrder()
+        && !ui::Messages::question(texts::kAskUndoNew))
+        return false;
     if (m_parts.controller.isNew())
         m_parts.controller.undoneNew();
     else

@@ -222,7 +222,9 @@ void OrderRecordCommands::openInvoiceManager()
         ui::Messages::info(texts::kFinishEntryFirst);
         return;
     }
-    // An order begun with no line yet is dropped without a question.
+    // An order begun with no line yet is dropped, what was typed into it only once the user says so.
+    if (m_parts.entering() && m_parts.typedIntoNewOrder && m_parts.typedIntoNewOrder() && !ui::Messages::question(texts::kAskUndoNew))
+        return;
     if (m_parts.entering())
         m_parts.controller.undoneNew();
     loadInvoice(id);
@@ -525,7 +527,11 @@ void OrderRecordCommands::deleteInvoice()
             }
             shown.reset();
         } else {
+            // The invoice deleted leaves the list it was chosen in.
+            const qint64 id = shown->record.header.id;
             shown.reset();
+            if (invoiceDeleted)
+                invoiceDeleted(id);
         }
     }
     m_parts.recalculating = true;

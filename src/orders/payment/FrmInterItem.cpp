@@ -398,6 +398,15 @@ void FrmInterItem::showStoredTerminals()
     m_new = false;
     m_edit = false;
     lockBoxes(true);
+    if (m_mode == Split) {
+        // The invoice's payable as stored now, beside its parts and their
+        // totals as stored now: never the old payable beside the new parts.
+        // What the window shows is what its next part is checked against.
+        const double payable = PaymentSplit(m_session).payable(m_invoice);
+        lblCurFact->setText(formatAmount(payable));
+        if (m_invoice.shownPayable >= 0)
+            m_invoice.shownPayable = payable;
+    }
     readList();
     if (m_rows.isEmpty()) {
         m_current = 0;

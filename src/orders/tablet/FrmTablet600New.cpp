@@ -1,4 +1,5 @@
 #include "orders/tablet/FrmTablet600New.h"
+#include "common/ui/LeaveGuard.h"
 
 #include "app/settings/ReportLayoutPrinter.h"
 #include "common/core/AppError.h"
@@ -84,6 +85,8 @@ FrmTablet600New::FrmTablet600New(Session &session, QWidget *parent)
     , m_draft(TabletOrders::policy())
 {
     setObjectName(lit(u"frmTablet600New"));
+    // Escape leaves an order screen as its close box does, asking first.
+    ui::closeOnEscape(this);
     setWindowTitle(lit(u" "));
     setLayoutDirection(Qt::RightToLeft);
     buildUi();
@@ -438,9 +441,12 @@ void FrmTablet600New::fillItemList(const QString &category)
 
 void FrmTablet600New::closeEvent(QCloseEvent *event)
 {
-    const QString *ask = m_mode == Mode::Edit                          ? &texts::kAskUndoEdit
-                         : m_mode == Mode::New && m_draft.hasItems() ? &texts::kAskUndoNew
-                                                                       : nullptr;
+    // A new order asks once anything is typed into it: a line, a customer or a table.
+    const bool typed = m_draft.hasItems() || !cmbSabtCode->text().trimmed().isEmpty() || !cmbSabtName->text().trimmed().isEmpty()
+                       || !cmbSabtNumMiz->currentText().trimmed().isEmpty();
+    const QString *ask = m_mode == Mode::Edit            ? &texts::kAskUndoEdit
+                         : m_mode == Mode::New && typed ? &texts::kAskUndoNew
+                                                        : nullptr;
     if (ask && !ui::Messages::question(*ask)) {
         event->ignore();
         return;

@@ -34,6 +34,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <QTest>
+
 using namespace tarvelo;
 using namespace tarvelo::orders;
 using namespace tarvelo::orders::formtest;
@@ -163,6 +165,38 @@ TEST_F(TakeawayFormTest, MobileAndSecondNameAreWrittenOnInsertAndEdit)
     EXPECT_EQ(stored("txtMobile", id).toString(), lit(u"09350000000"));
     EXPECT_EQ(stored("txtNameTwo", id).toString(), QString());
     EXPECT_FALSE(f->correctionMode());
+}
+
+// A new order with only its customer typed is typed work on the takeaway
+// form, as on every order screen: its close box and Escape ask, Cancel keeps
+// the customer; an order as New left it closes without a question.
+TEST_F(TakeawayFormTest, ClosingWithOnlyTheCustomerTypedAsksFirst)
+{
+    customer(12, lit(u"رضايي"), lit(u"09121234567"));
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "the close box");
+        auto f = takeaway();
+        f->show();
+        key(f.get(), Qt::Key_F2);
+        messages.clear();
+        EXPECT_TRUE(f->close()) << "nothing typed";
+        EXPECT_EQ(messages.questions(), 0);
+        f->show();
+        key(f.get(), Qt::Key_F2);
+        auto *code = child<QComboBox>(f.get(), "cmbSabtCode");
+        code->lineEdit()->setFocus();
+        QTest::keyClicks(code->lineEdit(), lit(u"12"));
+        messages.answerNext(false);
+        if (escape)
+            QTest::keyClick(code->lineEdit(), Qt::Key_Escape);
+        else
+            EXPECT_FALSE(f->close());
+        EXPECT_EQ(messages.questions(), 1);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(code->currentText(), lit(u"12"));
+        messages.answerNext(true);
+        EXPECT_TRUE(f->close());
+    }
 }
 
 // Loading shows what the invoice stores; a null column shows empty, not the

@@ -420,10 +420,23 @@ TEST_F(OrderFormCustomerTest, ACourierGivenOrTakenOffAnInvoiceChangedSinceItWasL
     list->pickRow(0);
     auto *couriers = child<QComboBox>(f.get(), "cmbPayekName");
     atOtherDesk(lit(u"UPDATE Res_tblSefaresh SET CurTotal = CurTotal + 999999999, CurBaghi = CurBaghi + 999999999 WHERE IdSefaresh = ?"));
+    const auto payableShown = [&] { return child(f.get(), "txtSabtBaghi")->text().remove(QLatin1Char(',')).toDouble(); };
+    const double before = payableShown();
     couriers->setCurrentIndex(1);
     emit couriers->activated(1);
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_EQ(courier(), 0);
+    // The form and the list show the invoice as stored, all its figures
+    // together (never its courier as stored beside its old payable), and it
+    // stays chosen.
+    const double stored = mainDb().scalar(lit(u"SELECT CurTotal FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble();
+    EXPECT_EQ(payableShown(), mainDb().scalar(lit(u"SELECT CurBaghi FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble());
+    EXPECT_NE(payableShown(), before);
+    auto *grid = child<QTableWidget>(f.get(), "GridViewFactor");
+    ASSERT_NE(list->selectedRow(), nullptr);
+    EXPECT_EQ(list->selectedRow()->id, id);
+    EXPECT_EQ(grid->item(grid->currentRow(), 5)->text().remove(QLatin1Char(',')).toDouble(), stored);
+    EXPECT_TRUE(couriers->currentText().isEmpty());
     // The row now carries what is stored: the courier goes out with it.
     couriers->setCurrentIndex(1);
     emit couriers->activated(1);

@@ -2,6 +2,7 @@
 // edit, delete, printing, the key dispatcher and the order settings.
 #include "common/testing/Signs.h"
 #include "common/ui/NumberBoxes.h"
+#include "common/testing/Typing.h"
 #include "app/definitions/DefinitionScreens.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "app/definitions/FrmRizData.h"
@@ -1018,6 +1019,32 @@ TEST_F(FrmSefareshTest, ClosingWithALineOnlyInTheEditorAsksFirst)
     messages.answerNext(false);
     EXPECT_FALSE(g.close());
     EXPECT_EQ(messages.lastText(), ct::kAskUndo);
+}
+
+// Only the header typed (a customer's name, a table), no line yet: every way
+// out asks before dropping it, and Cancel keeps what was typed.
+TEST_F(FrmSefareshTest, ClosingWithOnlyATypedHeaderAsksFirst)
+{
+    FrmSefaresh f(session, 1);
+    f.show();
+    f.pressNew();
+    auto *name = child<QComboBox>(&f, "cmbSabtName");
+    name->lineEdit()->setFocus();
+    fixture::typeKeys(name->lineEdit(), lit(u"مهمان ميز پنج"));
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "the close box");
+        messages.clear();
+        messages.answerNext(false);
+        if (escape)
+            QTest::keyClick(name->lineEdit(), Qt::Key_Escape);
+        else
+            EXPECT_FALSE(f.close());
+        EXPECT_EQ(messages.lastText(), ct::kAskUndo);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(name->currentText(), lit(u"مهمان ميز پنج"));
+    }
+    messages.answerNext(true);
+    EXPECT_TRUE(f.close());
 }
 
 

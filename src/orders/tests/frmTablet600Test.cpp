@@ -31,6 +31,8 @@
 #include <latch>
 #include <thread>
 
+#include <QTest>
+
 using namespace tarvelo;
 using namespace tarvelo::orders;
 using namespace tarvelo::orders::formtest;
@@ -299,6 +301,38 @@ TEST_F(CanteenTest, ACustomerChangedInTheRegisterSinceTheLookupIsShownBeforeTheS
 
 // The save: daily number, credit charged or owed, checks in their order, and
 // the next order opened at once.
+// "خروج" (and the close box, and Escape) with an order line in, or only a
+// customer, asks before dropping it; Cancel keeps the order. Once it is
+// saved the next order, empty, closes without a question.
+TEST_F(CanteenTest, ExitWithAnOrderLineInAsksFirst)
+{
+    auto f = screen();
+    f->show();
+    sell(*f, lit(u"60"), 1);
+    ASSERT_FALSE(f->line().isEmpty());
+    auto *exit = child<QPushButton>(f.get(), "cmdExit");
+    for (const char *way : {"خروج", "the close box", "Escape"}) {
+        SCOPED_TRACE(way);
+        messages.clear();
+        messages.answerNext(false);
+        if (QString::fromUtf8(way) == lit(u"خروج"))
+            exit->click();
+        else if (QString::fromUtf8(way) == lit(u"Escape"))
+            QTest::keyClick(child(f.get(), "cmbSabtCode"), Qt::Key_Escape);
+        else
+            f->close();
+        EXPECT_EQ(messages.lastText(), texts::kAskUndoNew);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(f->line().isEmpty());
+    }
+    f->saveOrder();
+    ASSERT_GT(f->lastSavedId(), 0);
+    messages.clear();
+    exit->click();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(messages.questions(), 0);
+}
+
 TEST_F(CanteenTest, SavingChargesCreditAndOpensTheNextOrder)
 {
     auto f = screen();

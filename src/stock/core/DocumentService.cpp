@@ -86,8 +86,8 @@ reader::Field DocumentService::amountField(int row)
 
 namespace {
 // A line's quantity and unit price as the shared reader reads them (a
-// quantity, stored to three places; "1.500.000" rials whole); 0 for a text it refuses,
-// which the checks refuse before anything is stored.
+// quantity to the places of its kind; "1.500.000" rials whole); 0 for a text
+// it refuses, which the checks refuse before anything is stored.
 reader::Reading lineQuantity(const QString &text, int row) { return reader::quantity(text, DocumentService::quantityField(row)); }
 const QString kPartyCodeBox = QStringLiteral("كد عامل");
 const QString kNumberBox = QStringLiteral("شماره سند");
@@ -109,11 +109,11 @@ QVector<DocumentLine> DocumentService::storedLines(const QVector<EntryLine> &lin
         l.goodsCode = reader::code(e.code, lineCodeBox(int(i) + 1)).orRefuse();
         l.goodsName = e.name;
         l.unit = e.unit;
-        const double quantity = lineQuantity(e.quantity, int(i) + 1).value;
-        l.quantity = roundHalfEven(quantity, 3);
+        // The quantity as typed: a finer one was refused by the checks.
+        l.quantity = lineQuantity(e.quantity, int(i) + 1).value;
         l.unitPrice = linePrice(e.unitPrice, int(i) + 1).value;
         // The amount of the quantity as typed, as the form shows it.
-        l.amount = roundHalfEven(quantity * l.unitPrice, 0);
+        l.amount = roundHalfEven(l.quantity * l.unitPrice, 0);
         l.description = e.description;
         out << l;
     }

@@ -169,6 +169,41 @@ TEST_F(DocumentServiceTest, ALineTakesAtMostTheLargestQuantityPriceAndAmount)
     EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Meghdar = ? AND MablaghCol = ?"), {quantity, 99999990000.0}), 1);
 }
 
+// A quantity finer than a stock quantity's places was read by the cell and
+// stored rounded: "0.0004" × 999,999,999 became 0 units with a line amount of
+// 400,000, which then priced the goods. The cell and the save read the same
+// places, and one place more is refused naming the row, never rounded.
+TEST_F(DocumentServiceTest, AQuantityFinerThanItsKindIsRefusedNeverStoredRounded)
+{
+    settings(false, false, false);
+    DocumentService service(session);
+    const reader::Field field = DocumentService::quantityField(2);
+    EXPECT_EQ(field.decimals, figures::info(figures::Kind::StockQuantity).decimals);
+    const QString why = reader::texts::tooManyDecimals(lit(u"مقدار كالا در رديف 2"), 3);
+    for (const char *quantity : {"0.0004", "1.23456", "9999998.9991"}) {
+        SCOPED_TRACE(quantity);
+        EXPECT_EQ(reader::quantity(QString::fromLatin1(quantity), field).refusal, why);
+        const DocumentEntry e = entry(DocumentKind::Purchase, {line("1", "2", "5"), line("2", quantity, "999999999")});
+        const auto problem = service.check(e);
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(problem->message, why);
+        EXPECT_EQ(problem->row, 1);
+        try {
+            service.save(e);
+            ADD_FAILURE() << "stored";
+        } catch (const UserRefusal &r) {
+            EXPECT_EQ(r.text(), why);
+        }
+    }
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub")), 0);
+    // At its finest place a quantity is stored as typed.
+    service.save(entry(DocumentKind::Purchase, {line("2", "0.001", "999999999")}));
+    const auto row = mainDb().row(lit(u"SELECT Meghdar, MablaghCol FROM Res_tblAnbarSanadSub"));
+    ASSERT_TRUE(row);
+    EXPECT_DOUBLE_EQ(row->value(0).toDouble(), 0.001);
+    EXPECT_DOUBLE_EQ(row->value(1).toDouble(), 1000000);
+}
+
 TEST_F(DocumentServiceTest, SaveStoresRoundedLinesAndDropsTheEmptyLastRow)
 {
     settings(false, false, false);

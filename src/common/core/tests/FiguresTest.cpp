@@ -1,6 +1,7 @@
 #include "common/core/AppSettings.h"
 #include "common/core/DataFolder.h"
 #include "common/core/Figures.h"
+#include "common/core/Money.h"
 
 #include <QSettings>
 
@@ -128,6 +129,52 @@ TEST_F(Figures, AboveTheLargestIsRefusedNamingTheFigure)
         if (r)
             EXPECT_EQ(*r, reader::texts::above(QStringLiteral("قيمت"), 999'999'999));
     }
+}
+
+// Every kind, as its box reads what is typed and its write service checks
+// what it is handed (both from the kind's one field): its largest value with
+// every place it takes, and its finest place, are taken exactly; one above
+// the largest and one place more than it takes are refused naming the box,
+// never read or stored as another figure. A stock quantity of 0.0004 is no
+// quantity of 0.
+TEST_F(Figures, EachKindsBoxAndServiceTakeTheSamePlacesAndRefuseOneMore)
+{
+    const QString box = QStringLiteral("مقدار كالا");
+    for (const figures::KindInfo &k : figures::kinds()) {
+        SCOPED_TRACE(int(k.kind));
+        const reader::Field f = figures::field(k.kind, box);
+        const int places = k.decimals;
+        EXPECT_EQ(f.decimals, places);
+        // The largest with every place, and the finest place.
+        const double longest = std::fabs(figures::longestValue(k.kind));
+        const double finest = places == 0 ? 1 : std::pow(10.0, -places);
+        for (const double taken : {longest, finest, figures::largest(k.kind)}) {
+            const reader::Reading typed = reader::quantity(formatPlain(taken), f);
+            EXPECT_TRUE(typed.ok()) << formatPlain(taken).toStdString() << " " << typed.refusal.toStdString();
+            EXPECT_EQ(typed.value, taken);
+            EXPECT_TRUE(reader::stored(taken, f).ok()) << formatPlain(taken).toStdString();
+        }
+        // One place more, typed or handed.
+        const QString finer = QStringLiteral("1.") + QString(places, QLatin1Char('0')) + QLatin1Char('1');
+        const QString why = places == 0 ? reader::texts::fraction(box) : reader::texts::tooManyDecimals(box, places);
+        EXPECT_EQ(reader::quantity(finer, f).refusal, why) << finer.toStdString();
+        EXPECT_EQ(reader::stored(finer.toDouble(), f).refusal, why) << finer.toStdString();
+        // One above the largest (a balance is bounded by its column alone,
+        // whose fifteen digits leave no place over).
+        if (k.kind == Kind::Balance)
+            continue;
+        EXPECT_EQ(reader::stored(figures::largest(k.kind) - 1 + std::pow(10.0, -(places + 1)), f).refusal, why);
+        const double above = figures::largest(k.kind) + 1;
+        EXPECT_EQ(reader::quantity(formatPlain(above), f).refusal, reader::texts::above(box, figures::largest(k.kind)));
+        EXPECT_EQ(reader::stored(above, f).refusal, reader::texts::above(box, figures::largest(k.kind)));
+    }
+    const reader::Field stock = figures::field(Kind::StockQuantity, box);
+    EXPECT_FALSE(reader::quantity(QStringLiteral("0.0004"), stock).ok());
+    EXPECT_FALSE(reader::stored(0.0004, stock).ok());
+    // What a double keeps of a sum of places is no further place.
+    EXPECT_TRUE(reader::stored(0.1 + 0.2, stock).ok());
+    EXPECT_TRUE(reader::stored(9'999'998.999, stock).ok());
+    EXPECT_FALSE(reader::stored(9'999'998.9991, stock).ok());
 }
 
 } // namespace

@@ -390,7 +390,7 @@ const tests::older::Drivers contractDrivers{
     {"hall.ContractService.save", "package repriced after it priced the contract", pricedFromPackage,
      [](OlderDesk &d) { atOtherDesk(d, repricePackage); }, savePricedContract,
      // hall_walk::kPackage by its text: the tables are made before that constant.
-     db::appliedChangedText(texts::packagePricesNamed(lit(u"منوي طلايي"))), "Tal_Menu"},
+     db::appliedChangedText(hall::texts::packagePricesNamed(lit(u"منوي طلايي"))), "Tal_Menu"},
     {"hall.ContractServices.write", "line added after the contract was deleted", shownContract, contractDeleted, addServiceLine, kGone},
     {"hall.ContractServices.write", "line added after the contract changed", shownContract, contractChanged, addServiceLine},
     writtenTwice("hall.ContractServices.write", "line corrected elsewhere first", shownServiceLine, correctServiceLine),

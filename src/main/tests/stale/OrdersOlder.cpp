@@ -1,6 +1,7 @@
 // The order area's writes from an older screen: an invoice's edit, delete
 // and settlement as its screen showed it, its payment split, couriers and
 // trips, staff meals and the per-user order settings.
+#include "common/db/DbTexts.h"
 #include "common/text/Literal.h"
 #include "app/definitions/CustomerCredit.h"
 #include "customers/core/CustomerBalance.h"
@@ -339,7 +340,7 @@ const tests::older::Drivers orderDrivers{
          couriers::CourierDispatch(d.session()).assign(rows(d), couriers::Courier{tests::rights::kCourierCode, tests::rights::kCourierName, {}});
      }},
     {"orders.CourierWork.settle", "grown elsewhere", listedWork, grownElsewhere,
-     [](OlderDesk &d) { couriers::CourierWork(d.session()).settle(rows(d)); }},
+     [](OlderDesk &d) { couriers::CourierWork(d.session()).settle(rows(d)); }, db::texts::changedElsewhereRows({lit(u"1")})},
     {"open.CourierDesk", "courier taken off after the invoice grew elsewhere", listedDay, grownElsewhere,
      [](OlderDesk &d) { couriers::CourierDispatch(d.session()).unassign(rows(d).first()); }},
     {"orders.StaffMeals.calculate", "saved elsewhere", shownStaffInvoice, notedElsewhere,
