@@ -173,6 +173,9 @@ TEST(NumberBoxes, ALimitedTextBoxRefusesWhatWouldNotFitSayingItsLength)
     EXPECT_EQ(name->text(), QStringLiteral("abcd"));
     EXPECT_EQ(lastRefusedKey(name), said);
     EXPECT_EQ(window.statusBar()->currentMessage(), said);
+    // The same refusal again still stands on the status line.
+    QTest::keyClicks(name, QStringLiteral("f"));
+    EXPECT_EQ(window.statusBar()->currentMessage(), said);
 
     name->clear();
     window.statusBar()->clearMessage();
