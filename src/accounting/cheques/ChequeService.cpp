@@ -1,4 +1,5 @@
 #include "accounting/cheques/ChequeService.h"
+#include "common/core/Figures.h"
 #include "accounting/cheques/ChequeTexts.h"
 #include "accounting/core/EntryChecks.h"
 #include "common/calendar/Jalali.h"
@@ -105,10 +106,9 @@ QVector<ReceivedCheque> ChequeService::receivables(const ReceivableFilter &filte
     return search(listQuery(filter.collected, filter.bounced, ListSearch::None, {}, {}));
 }
 
-reader::Reading readSearchedAmount(const QString &typed)
-{
-    return reader::amount(typed, reader::Field{texts::kLblAmount, false});
-}
+reader::Field searchedAmountField() { return figures::field(figures::Kind::Receipt, texts::kLblAmount, false); }
+
+reader::Reading readSearchedAmount(const QString &typed) { return reader::amount(typed, searchedAmountField()); }
 
 ReceivableQuery listQuery(bool collected, bool bounced, ListSearch kind, const QString &text, const QString &toText)
 {

@@ -777,6 +777,13 @@ void FrmDaryaftany::cmbSearch_Click()
     txtSearchDate->clear();
     txtSearchTaDate->clear();
     const ListSearch kind = searchKind();
+    // The box holds what is looked for: a date, an amount as the search reads it, or words.
+    if (kind == ListSearch::Date)
+        calendar::dateBox(txtSearchDate);
+    else if (kind == ListSearch::Amount)
+        ui::amountBox(txtSearchDate, searchedAmountField());
+    else
+        ui::wordsBox(txtSearchDate);
     const bool range = kind == ListSearch::Date;
     lblSearchDate->setText(kind == ListSearch::Date     ? texts::kCapFromDate
                            : kind == ListSearch::Amount ? texts::kCapAmount
@@ -798,6 +805,10 @@ void FrmDaryaftany::fillterData()
     const ListSearch kind = searchKind();
     if (kind == ListSearch::None)
         return;
+    // An amount the search cannot read finds nothing; the sign says why.
+    if (kind == ListSearch::Amount && !txtSearchDate->text().trimmed().isEmpty())
+        if (const QString why = ui::boxRefusal(txtSearchDate); !why.isEmpty())
+            ui::signRefusal(txtSearchDate, why);
     cmdFilter->setEnabled(true);
     const qint64 current = m_row >= 0 ? m_received[m_row].id : 0;
     showReceivables(listQuery(CheckVosol->isChecked(), chkBargasht->isChecked(), kind, txtSearchDate->text(), txtSearchTaDate->text()),
@@ -970,8 +981,12 @@ bool FrmDaryaftany::eventFilter(QObject *watched, QEvent *event)
         }
         return true;
     }
-    if (watched == cmbSearch) // the kind is picked from the list; Tab still leaves
-        return key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
+    if (watched == cmbSearch) { // the kind is picked from the list; Tab still leaves
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            return false;
+        ui::refuseTyping(cmbSearch, key);
+        return true;
+    }
     if (watched == txtSearchDate || watched == txtSearchTaDate)
         return QDialog::eventFilter(watched, event);
     if (QPushButton *button = m_f7.value(watched); button && key->key() == Qt::Key_F7) {
@@ -986,8 +1001,10 @@ bool FrmDaryaftany::eventFilter(QObject *watched, QEvent *event)
         }
         return true; // Enter never reaches the box
     }
-    if (watched == txtCodedaryaft)
-        return !key->text().isEmpty(); // the payee code comes from the picker
+    if (watched == txtCodedaryaft && !key->text().isEmpty()) {
+        ui::refuseTyping(txtCodedaryaft, key); // the payee code comes from the picker
+        return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -359,13 +359,14 @@ QWidget *FrmAccSearch::buildVouchersTab()
 
     for (QRadioButton *r : {optDescSanad, optItemSanad, optAtf, optBedBes, optMarkaz})
         connect(r, &QRadioButton::clicked, this, [this, r] {
-            // Amounts and centre codes are digits only.
-            const bool digits = r == optBedBes || r == optMarkaz;
+            // An amount is read as the search reads it; a centre's code is digits only.
             ui::textBox(txtSearchSanad);
-            if (digits) {
+            if (r == optBedBes || r == optMarkaz)
                 txtSearchSanad->clear();
+            if (r == optBedBes)
+                ui::amountBox(txtSearchSanad, searchedAmountField());
+            else if (r == optMarkaz)
                 ui::codeBox(txtSearchSanad);
-            }
             hideResult(false, true);
         });
     connect(cmdSearchSanad, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdSearchSanad_Click "), [this] { cmdSearchSanad_Click(); }); });

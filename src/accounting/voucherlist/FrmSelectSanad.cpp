@@ -168,11 +168,13 @@ void FrmSelectSanad::build()
     for (QRadioButton *r : {optCode, optDate, optDesc})
         connect(r, &QRadioButton::clicked, this, [this] {
             ui::guarded(lit(u" optCode_Click "), [this] {
-                // Only the number search is limited to digits.
+                // A number is digits only, a date a date's keys, a description words.
                 ui::textBox(txtSearch);
                 txtSearch->clear();
                 if (optCode->isChecked())
                     ui::codeBox(txtSearch, texts::kByNumber);
+                else if (optDate->isChecked())
+                    calendar::dateBox(txtSearch, texts::kByDate);
                 FilterData();
             });
         });

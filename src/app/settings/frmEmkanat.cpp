@@ -30,8 +30,6 @@ using namespace texts;
 
 namespace {
 
-constexpr int kMaxSaying = 255;
-
 struct BoxSpec {
     const char *column;
     const QString &label;
@@ -132,16 +130,9 @@ QWidget *frmEmkanat::buildPage(InvoiceTextKind kind)
             Jomleh = new QPlainTextEdit(page);
             Jomleh->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             Jomleh->setMaximumHeight(90);
-            // The saying box holds at most 255 characters, as its column does.
-            connect(Jomleh, &QPlainTextEdit::textChanged, this, [this] {
-                const QString t = Jomleh->toPlainText();
-                if (t.size() > kMaxSaying) {
-                    const QSignalBlocker block(Jomleh);
-                    Jomleh->setPlainText(t.left(kMaxSaying));
-                    Jomleh->moveCursor(QTextCursor::End);
-                }
-            });
-            ui::wordsBox(Jomleh);
+            // The saying holds what its column holds: a key or a paste that
+            // would not fit whole is refused, saying how long it may be.
+            ui::wordsBox(Jomleh, db::textLength(QStringLiteral("Res_Jomleh"), column));
             box = Jomleh;
         } else {
             auto *line = new QLineEdit(page);

@@ -142,7 +142,7 @@ void ExpenseEntryTab::build()
     txtCodeTalar = ui::namedLineEdit(SSFrame2, lit(u"txtCodeTalar"));
     cmdTalar = ui::namedButton(SSFrame2, lit(u"cmdTalar"), lit(u"..."));
     txtNameTalar = ui::namedLineEdit(SSFrame2, lit(u"txtNameTalar"));
-    ui::wordsBox(txtHazinehDesc);
+    ui::wordsBox(txtHazinehDesc, db::textLength(lit(u"Res_tblHazineh"), lit(u"txtHazinehDesc")));
     ui::codeBox(txtCodeTaraf, {}, false, reader::kLongCodeMost);
     ui::codeBox(txtCodeTalar, {}, false, reader::kLongCodeMost);
     for (QLineEdit *box : {cmbHazinehTaraf, NameUser, txtNameTalar})

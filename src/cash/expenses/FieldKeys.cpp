@@ -1,4 +1,5 @@
 #include "cash/expenses/FieldKeys.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/NumberBoxes.h"
 #include "cash/core/ExpenseTexts.h"
 
@@ -104,6 +105,8 @@ bool FieldKeys::eventFilter(QObject *watched, QEvent *event)
         if (m_listOnly.contains(watched) && !key->text().isEmpty()) {
             if (m_pickedOnly.contains(watched) && key->text().at(0).isPrint())
                 ui::signRefusal(w, expensetxt::pickedCodeOnly(ui::boxName(w), key->text()));
+            else
+                ui::refuseTyping(w, key);
             return true;
         }
         break;

@@ -218,6 +218,8 @@ bool frmSandoq::eventFilter(QObject *watched, QEvent *event)
         // The kind is chosen from the list; Enter moves on.
         if (enter)
             txtCurVariz->setFocus();
+        else
+            ui::refuseTyping(cmbNoe, key);
         return enter || !key->text().isEmpty();
     }
     if (!enter)

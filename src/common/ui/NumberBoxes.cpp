@@ -366,7 +366,12 @@ void wordsBox(QComboBox *box, int most)
     wordsBox(box->lineEdit(), most);
 }
 
-void wordsBox(QPlainTextEdit *box) { markKind(box, BoxKind::Words); }
+void wordsBox(QPlainTextEdit *box, int most)
+{
+    markKind(box, BoxKind::Words);
+    if (most > 0)
+        limitLength(box, most);
+}
 void wordsBox(QTextEdit *box) { markKind(box, BoxKind::Words); }
 
 void secretBox(QLineEdit *box)
@@ -610,6 +615,11 @@ std::optional<QPoint> placeBeside(QWidget *window, const QWidget *box, const QSi
 void signRefusal(QWidget *box, const QString &message)
 {
     QApplication::beep();
+    // The sign before goes first: going, it clears the status line that
+    // still shows its refusal, which may be this one again.
+    QWidget *window = box->window();
+    if (RefusalSign *old = signOf(window))
+        old->dismiss();
     // The window's status line shows it (the event travels up to it).
     QStatusTipEvent tip(message);
     QCoreApplication::sendEvent(box, &tip);
@@ -619,9 +629,6 @@ void signRefusal(QWidget *box, const QString &message)
             if (auto *main = qobject_cast<QMainWindow *>(top); main && main->isVisible())
                 if (auto *bar = main->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly))
                     bar->showMessage(message, 8000);
-    QWidget *window = box->window();
-    if (RefusalSign *old = signOf(window))
-        old->dismiss();
     if (!box->isVisible() || window == box)
         return;
     // A combo box's line edit: the sign stands beside the combo box.

@@ -84,7 +84,7 @@ void readingBox(QLineEdit *box, const QString &name, const QString &extraKeys, B
 // (0: no bound of the box's own). A combo box is made editable for it.
 void wordsBox(QLineEdit *box, int most = 0);
 void wordsBox(QComboBox *box, int most = 0);
-void wordsBox(QPlainTextEdit *box);
+void wordsBox(QPlainTextEdit *box, int most = 0);
 void wordsBox(QTextEdit *box);
 // A password or a PIN: shown as dots, taken as typed, never read back to a screen.
 void secretBox(QLineEdit *box);
@@ -109,6 +109,11 @@ QString lastRefusedKey(const QLineEdit *box);
 // saying how long the box may be, never cut. The reading boxes above keep
 // any length given them the same way.
 void limitLength(QLineEdit *box, int most);
+// The same for a note of many lines (a line break counts as a letter): a
+// key, a paste or a drop that would make it longer than `most` is refused
+// whole with the sign, the note kept as it stood. A text the program puts
+// in the box (one stored before) is shown as it is.
+void limitLength(QPlainTextEdit *box, int most);
 // The sign given for a refused key or paste (also for boxes of their own):
 // a beep, the refusal on the status line, and beside the box where the
 // window has room for it over no other control (it lets every click through

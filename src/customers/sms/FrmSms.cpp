@@ -1,4 +1,5 @@
 #include "customers/sms/FrmSms.h"
+#include "common/db/Schema.h"
 #include "common/calendar/DateCheck.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
@@ -71,7 +72,9 @@ FrmSms::FrmSms(Session &session, QWidget *parent) : QDialog(parent), m_session(s
             break;
         case Kind::Message: {
             auto *e = new QPlainTextEdit(settings);
-            ui::wordsBox(e);
+            // What its column holds, never cut: a key or a paste past it is refused.
+            e->setAccessibleName(st::kMessageText);
+            ui::wordsBox(e, db::textLength(db::Role::Main, QStringLiteral("tbl_SetSMS"), field.column));
             e->setMaximumHeight(60);
             w = e;
             f->addRow(field.column == QLatin1String("txtEzam") ? QString() : field.caption, w);
@@ -256,7 +259,7 @@ QVariantMap FrmSms::typedValues() const
         else if (auto *e = qobject_cast<QLineEdit *>(it.value()))
             values.insert(it.key(), e->text());
         else if (auto *p = qobject_cast<QPlainTextEdit *>(it.value()))
-            values.insert(it.key(), p->toPlainText().left(255));
+            values.insert(it.key(), p->toPlainText());
         else if (auto *b = qobject_cast<QComboBox *>(it.value()))
             values.insert(it.key(), b->currentText());
     }

@@ -13,6 +13,7 @@
 #include "customers/credit/FrmEtebarSabt.h"
 #include "customers/reports/CreditReports.h"
 #include "common/ui/Grid.h"
+#include "common/ui/NumberBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -273,6 +274,23 @@ TEST_F(CreditScreensTest, ADepositAboveTheLargestReceiptIsRefusedInItsBox)
     EXPECT_TRUE(f.cmdSabt->isEnabled());
     EXPECT_EQ(f.CurVariz->text(), lit(u"6260100012345"));
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE R_CodeMoshtari = 8")).toInt(), 0);
+}
+
+// A customer's code past what its Long column holds, typed key by key, is
+// refused at the save in the words its box refuses it, and nothing is stored.
+TEST_F(CreditScreensTest, ADepositsCustomerCodePastItsColumnIsRefusedAsItsBoxRefusesIt)
+{
+    FrmEtebar f(session, nullptr, [] { return std::optional<PickedCustomer>(); });
+    f.startNew();
+    f.R_CodeMoshtari->clear();
+    QTest::keyClicks(f.R_CodeMoshtari, lit(u"2147483648"));
+    f.CurVariz->setText(lit(u"1000"));
+    f.save();
+    const QString said = tarvelo::reader::texts::above(txt::credit::kLabelCode, double(reader::kLongCodeMost));
+    EXPECT_EQ(messages.lastText(), said);
+    EXPECT_EQ(ui::boxRefusal(f.R_CodeMoshtari), said);
+    EXPECT_TRUE(f.cmdSabt->isEnabled());
+    EXPECT_EQ(count(lit(u"Res_tblEtebar")), 1);
 }
 
 TEST_F(CreditScreensTest, DepositsEnteredSavedAndDeletedAsTheCurrentRow)

@@ -1,8 +1,11 @@
 #include "common/db/DbTexts.h"
 #include "common/core/AppError.h"
 #include "common/report/FileDialogs.h"
+#include "common/core/Reader.h"
+#include "common/testing/Signs.h"
 #include "common/testing/TestDatabase.h"
 #include "common/testing/TimedKeys.h"
+#include "common/testing/Typing.h"
 #include "common/ui/ProgramInput.h"
 #include "common/text/Literal.h"
 #include "customers/sms/FrmSms.h"
@@ -243,6 +246,41 @@ TEST_F(SmsSettingsTest, TheHourAndThePurchaseDateBoxesRefuseAReadersCode)
     QTest::keyClicks(f.txtDateSms, lit(u"1403/2/2"));
     f.cmdDate->click();
     EXPECT_EQ(f.numbers(), QStringList{lit(u"09121111111")});
+}
+
+// A message text holds what its column holds, 255 letters, exactly as
+// typed: a key past the end and a paste that would not fit whole are refused
+// saying how long it may be, never cut, and the save stores the text the box
+// shows, a reader's code in it included.
+TEST_F(SmsSettingsTest, AMessageTextTakesItsColumnsLengthAsTypedAndRefusesTheRestWhole)
+{
+    FrmSms f(session);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.cmdEdit->click();
+    auto *thanks = qobject_cast<QPlainTextEdit *>(f.field(lit(u"txtPayamTanx")));
+    ASSERT_NE(thanks, nullptr);
+    thanks->setFocus();
+    fixture::Signs signs;
+    QString typed;
+    while (typed.size() < 200)
+        typed += lit(u"از خريد شما سپاسگزاريم ");
+    fixture::typeKeys(thanks, typed);
+    fixture::TimedKeys keys;
+    keys.type(thanks, lit(u"6260100012345"), fixture::TimedKeys::kReader);
+    typed += lit(u"6260100012345");
+    QTest::keyClicks(thanks, lit(u" Tarvelo"));
+    typed += lit(u" Tarvelo");
+    fixture::paste(thanks, QString(60, QChar(0x0628)));
+    EXPECT_EQ(thanks->toPlainText(), typed);
+    const QString said = reader::texts::tooLong(txt::sms::kMessageText, 255);
+    EXPECT_EQ(signs.last, said);
+    const QString rest(255 - typed.size(), QChar(0x06A9));
+    fixture::typeKeys(thanks, rest + lit(u"ی"));
+    typed += rest;
+    EXPECT_EQ(thanks->toPlainText(), typed);
+    f.save();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtPayamTanx FROM tbl_SetSMS")).toString(), typed) << messages.lastText().toStdString();
 }
 
 } // namespace

@@ -47,7 +47,7 @@ frmGuestHamrah::frmGuestHamrah(Session &session, qint64 stayId, const db::Loaded
     NesbatHamrah = named(new QLineEdit(this), "NesbatHamrah");
     DescHamrah = named(new QPlainTextEdit(this), "DescHamrah");
     DescHamrah->setMaximumHeight(80);
-    ui::wordsBox(DescHamrah);
+    ui::wordsBox(DescHamrah, db::textLength(QStringLiteral("Res_tblGuestHamrah"), QStringLiteral("DescHamrah")));
     ui::codeBox(R_IdGuest, {}, false, reader::kLongCodeMost); // the stay, kept for the save
     for (QLineEdit *b : {NameHamrah, CodeMelliHamrah, ShomareShHamrah, NesbatHamrah})
         ui::wordsBox(b, db::textLength(lit(u"Res_tblGuestHamrah"), b->objectName()));

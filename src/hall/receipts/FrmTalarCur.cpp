@@ -60,7 +60,7 @@ FrmTalarCur::FrmTalarCur(Session &session, const ReceiptsContext &context, QWidg
     ui::wordsBox(TypeDaryaft, db::textLength(QStringLiteral("Tal_CurQTalar"), QStringLiteral("TypeDaryaft")));
     TypeDaryaft->addItems({texts::kCash, QStringLiteral("واريز"), QStringLiteral("چک"), QStringLiteral("کارت خوان")});
     DescDaryaft = named(new QPlainTextEdit(this), "DescDaryaft");
-    ui::wordsBox(DescDaryaft);
+    ui::wordsBox(DescDaryaft, db::textLength(QStringLiteral("Tal_CurQTalar"), QStringLiteral("DescDaryaft")));
     GridCur = named(new QTableWidget(this), "GridCur");
     ui::keepRowsInView(GridCur);
     GridCur->setColumnCount(4);

@@ -449,6 +449,8 @@ bool FrmMenuNew::eventFilter(QObject *watched, QEvent *event)
         // Number boxes: their input filter refuses what is not a digit.
         if (r.keys == Rule::Typed || r.keys == Rule::Digits)
             return false;
+        // Chosen from a list or a picker: a key that would type is refused with the sign.
+        ui::refuseTyping(qobject_cast<QWidget *>(r.control), key);
         return true;
     }
     return QDialog::eventFilter(watched, event);

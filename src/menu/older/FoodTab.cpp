@@ -342,9 +342,13 @@ bool FoodTab::eventFilter(QObject *watched, QEvent *event)
                 r.next->setFocus();
             return true;
         }
-        // "-" marks a box that takes no typing at all; number boxes leave the
-        // refusing to their input filter, so editing keys and Tab work.
-        return r.allowed == lit(u"-");
+        // "-" marks a box that takes no typing at all: a key that would type
+        // is refused with the sign. Number boxes leave the refusing to their
+        // input filter, so editing keys and Tab work.
+        if (r.allowed != lit(u"-"))
+            return false;
+        ui::refuseTyping(qobject_cast<QWidget *>(r.control), key);
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -304,9 +304,13 @@ bool FrmSefaresh::eventFilter(QObject *watched, QEvent *event)
         ui::guarded(ui::kBlankLabel, [&] { m_customer->pickCustomer(false); });
         return true;
     }
-    // Letters in the item combos are hot keys only.
-    if (armed && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
+    // Letters in the item combos are hot keys only: one no item answers to is refused with the sign.
+    if (armed && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) {
+        if (auto *w = qobject_cast<QWidget *>(box); w && !(key->modifiers() & Qt::ControlModifier) && !key->text().isEmpty()
+                                                    && key->text().at(0).isPrint() && !m_menu.byShortcut(QString(QChar(key->key()))))
+            ui::signRefusal(w, ui::texts::refusedKey(ui::boxName(w), key->text()));
         return true;
+    }
     return acted;
 }
 

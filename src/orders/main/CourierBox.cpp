@@ -1,5 +1,6 @@
 #include "orders/main/CourierBox.h"
 #include "common/db/DbTexts.h"
+#include "common/ui/InputFilters.h"
 
 #include "common/core/AppError.h"
 #include "common/ui/Guard.h"
@@ -28,13 +29,16 @@ const QString kTripsForm = QStringLiteral("frmPeyk");
 class PickOnlyKeys : public QObject {
 public:
     explicit PickOnlyKeys(QObject *parent) : QObject(parent) {}
-    bool eventFilter(QObject *, QEvent *e) override
+    bool eventFilter(QObject *watched, QEvent *e) override
     {
         if (e->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent *>(e)->key();
-        return !(key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Tab || key == Qt::Key_Backtab
-                 || (key >= Qt::Key_F1 && key <= Qt::Key_F12));
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Tab || key == Qt::Key_Backtab
+            || (key >= Qt::Key_F1 && key <= Qt::Key_F12))
+            return false;
+        ui::refuseTyping(qobject_cast<QWidget *>(watched), static_cast<QKeyEvent *>(e));
+        return true;
     }
 };
 

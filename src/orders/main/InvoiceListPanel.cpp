@@ -1,4 +1,5 @@
 #include "orders/main/InvoiceListPanel.h"
+#include "common/ui/InputFilters.h"
 
 #include "common/calendar/DateCheck.h"
 #include "common/core/Figures.h"
@@ -68,9 +69,12 @@ private:
 class NoTyping : public QObject {
 public:
     using QObject::QObject;
-    bool eventFilter(QObject *, QEvent *e) override
+    bool eventFilter(QObject *watched, QEvent *e) override
     {
-        return e->type() == QEvent::KeyPress && !static_cast<QKeyEvent *>(e)->text().isEmpty();
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(e)->text().isEmpty())
+            return false;
+        ui::refuseTyping(qobject_cast<QWidget *>(watched), static_cast<QKeyEvent *>(e));
+        return true;
     }
 };
 

@@ -146,8 +146,10 @@ bool FrmInterItem::eventFilter(QObject *watched, QEvent *event)
 {
     // The kind and the terminal are chosen from their lists only.
     if ((watched == cmbType || watched == cmbPoz) && event->type() == QEvent::KeyPress
-        && !static_cast<QKeyEvent *>(event)->text().isEmpty())
+        && !static_cast<QKeyEvent *>(event)->text().isEmpty()) {
+        ui::refuseTyping(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
         return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 

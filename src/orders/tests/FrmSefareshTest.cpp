@@ -1,5 +1,7 @@
 // The classic order form: numbering period, checks, merge, save, load,
 // edit, delete, printing, the key dispatcher and the order settings.
+#include "common/testing/Signs.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/testing/Typing.h"
 #include "app/definitions/DefinitionScreens.h"
 #include "app/definitions/DefinitionTexts.h"
@@ -646,6 +648,29 @@ TEST_F(FrmSefareshTest, NewOrderSavedPrintedAndEdited)
 
 // What is still in an amount or persons box at the save is read by the shared
 // reader: a text it refuses is refused naming the box, and nothing is stored.
+// A letter in the line editor's code box is the hot key of a dish; one no
+// dish answers to is refused with the sign, the box as it was.
+TEST_F(FrmSefareshTest, ALetterNoDishAnswersToIsRefusedWithASign)
+{
+    mainDb().exec(lit(u"UPDATE Res_tblGhaza SET NameMenu = 'K' WHERE CodeGhaza = 13"));
+    FrmSefaresh f(session, 1);
+    ASSERT_TRUE(f.isReady());
+    key(child<QTableWidget>(&f, "GridMaster"), Qt::Key_F2);
+    ASSERT_TRUE(f.isEntering());
+    auto *code = child<QComboBox>(&f, "cmbSabtGridCode");
+    fixture::Signs signs;
+    key(code, Qt::Key_K, Qt::NoModifier, lit(u"k"));
+    EXPECT_TRUE(signs.last.isEmpty()) << signs.last.toStdString();
+    code->setEditText(lit(u"12"));
+    key(code, Qt::Key_Q, Qt::NoModifier, lit(u"q"));
+    EXPECT_EQ(code->currentText(), lit(u"12"));
+    EXPECT_EQ(signs.last, ui::texts::refusedKey(ui::boxName(code), lit(u"q")));
+    // Ctrl with a letter is a command, not a typed key.
+    signs.last.clear();
+    key(code, Qt::Key_Q, Qt::ControlModifier, QString(QChar(17)));
+    EXPECT_TRUE(signs.last.isEmpty()) << signs.last.toStdString();
+}
+
 TEST_F(FrmSefareshTest, ATextStillInItsBoxAtTheSaveIsRefusedNamingTheBox)
 {
     FrmSefaresh f(session, 1);

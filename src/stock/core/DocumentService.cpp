@@ -1,4 +1,5 @@
 #include "stock/core/DocumentService.h"
+#include "common/calendar/DateCheck.h"
 #include "common/text/Literal.h"
 #include "cash/core/Expenses.h"
 #include "common/core/Figures.h"
@@ -289,9 +290,10 @@ QVector<QSqlRecord> DocumentService::documentList(const DocumentListChoice &choi
             params << choice.value;
             break;
         case ListFilter::Date:
-            // A whole yyyy/mm/dd date, compared as stored.
+            // A whole date, read as the date boxes read it ("1403/2/5"),
+            // compared as stored.
             sql += QStringLiteral(" AND txtDateSanad = ?");
-            params << toAsciiDigits(value);
+            params << calendar::readDate(value, texts::listByDate(), false).orRefuse();
             break;
         case ListFilter::None:
             break;

@@ -206,6 +206,7 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
         const bool byWarehouse = cmbViewFilter->currentText() == lit(u"انبار");
         cmbViewAnbar->setVisible(byWarehouse);
         txtViewFilter->setVisible(!byWarehouse);
+        filterBoxKind();
     });
     connect(cmbViewType, &QComboBox::activated, this, [this](int) {
         // The shown list belongs to the former kind until the next filter.
@@ -539,8 +540,22 @@ DocumentListChoice frmAnbarAsnad::listChoice() const
     return c;
 }
 
+// The filter's box holds what the field chosen holds: a date as a date box
+// reads it, else words.
+void frmAnbarAsnad::filterBoxKind()
+{
+    const QString field = cmbViewFilter->currentText();
+    if (cmbViewFilter->currentIndex() == 4)
+        calendar::dateBox(txtViewFilter, field);
+    else
+        ui::wordsBox(txtViewFilter);
+}
+
 void frmAnbarAsnad::fillList()
 {
+    // A date the list cannot read is refused naming the box, the focus back in it.
+    if (cmbViewFilter->currentIndex() == 4)
+        calendar::readDateBox(txtViewFilter, false);
     m_listRows = DocumentService(m_session).documentList(listChoice());
     const auto &rows = m_listRows;
     if (rows.isEmpty()) {
@@ -564,6 +579,7 @@ void frmAnbarAsnad::listButtonClick(const QString &key)
             cmbViewFilter->setCurrentIndex(-1);
             cmbViewAnbar->setCurrentIndex(-1);
             txtViewFilter->clear();
+            filterBoxKind();
             cmbViewSort->setCurrentIndex(-1);
         }
         fillList();
