@@ -97,6 +97,10 @@ FrmAghsat::FrmAghsat(Session &session, int mode, QWidget *parent)
     ui::guarded(QStringLiteral(" Form_Load "), [&] {
         if (mode == 1) {
             setWindowTitle(loans::texts::kCaption);
+            // A receipt date belongs to the loan shown when it was typed: showing
+            // another loan drops it, asking first when it was typed and not yet used.
+            new ui::ChildEditor(fraVosol, {[this] { return !txtDateVosol->text().isEmpty(); }, [this] { dropReceipt(); },
+                                           [this] { return m_receiptTyped; }});
             SSTab1->setTabVisible(2, false);
             keepsNoRoom(2);
             loadLoans(0);
@@ -686,8 +690,14 @@ QWidget *FrmAghsat::buildLoans()
     ui::keepRowsInView(GridAsnad, 5);
     ui::keepColumnsInView(GridAsnad);
     connect(GridAsnad, &QTableWidget::cellClicked, this, [this](int row, int) {
-        if (m_loanMode == Mode::Browse)
-            ui::guarded(QStringLiteral(" "), [this, row] { showLoan(row); });
+        if (m_loanMode != Mode::Browse)
+            return;
+        // Another loan is a way out of the receipt being typed for this one.
+        if (row != m_loanRow && !ui::mayOpenAnother(this)) {
+            GridAsnad->selectRow(m_loanRow);
+            return;
+        }
+        ui::guarded(QStringLiteral(" "), [this, row] { showLoan(row); });
     });
     lists->addWidget(GridAsnad, 1);
     GridAghsat = ui::named(new QTableWidget(page), "GridAghsat");
@@ -702,19 +712,22 @@ QWidget *FrmAghsat::buildLoans()
 
     // Receipts: the instalment chosen in the list (else the first not
     // received) is received on the date typed.
-    auto *receipt = new QHBoxLayout;
-    txtDateVosol = ui::namedLineEdit(page, QStringLiteral("txtDateVosol"));
+    fraVosol = ui::named(new QWidget(page), "fraVosol");
+    auto *receipt = new QHBoxLayout(fraVosol);
+    receipt->setContentsMargins(0, 0, 0, 0);
+    txtDateVosol = ui::namedLineEdit(fraVosol, QStringLiteral("txtDateVosol"));
     calendar::dateBox(txtDateVosol);
-    cmdDateVosol = ui::namedButton(page, QStringLiteral("cmdDateVosol"), QStringLiteral("..."));
-    cmdVosol = ui::namedButton(page, QStringLiteral("cmdVosol"), loans::texts::kReceive);
-    cmdErsalToAlarm = ui::namedButton(page, QStringLiteral("cmdErsalToAlarm"), loans::texts::kToAlarm);
+    cmdDateVosol = ui::namedButton(fraVosol, QStringLiteral("cmdDateVosol"), QStringLiteral("..."));
+    cmdVosol = ui::namedButton(fraVosol, QStringLiteral("cmdVosol"), loans::texts::kReceive);
+    cmdErsalToAlarm = ui::namedButton(fraVosol, QStringLiteral("cmdErsalToAlarm"), loans::texts::kToAlarm);
     receipt->addWidget(new QLabel(loans::texts::kLblReceiptDate));
     receipt->addWidget(txtDateVosol);
     receipt->addWidget(cmdDateVosol);
     receipt->addWidget(cmdVosol);
     receipt->addStretch();
     receipt->addWidget(cmdErsalToAlarm);
-    lists->addLayout(receipt);
+    lists->addWidget(fraVosol);
+    connect(txtDateVosol, &QLineEdit::textEdited, this, [this] { m_receiptTyped = true; });
     auto *owed = new QHBoxLayout;
     lblOwed = ui::namedLabel(page, QStringLiteral("lblOwed"), QString());
     owed->addWidget(new QLabel(loans::texts::kLblOwed));
@@ -726,6 +739,7 @@ QWidget *FrmAghsat::buildLoans()
     scroll->setMinimumWidth(boxes->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
     txtDateVosol->installEventFilter(this); // F7: today's date
     connect(cmdDateVosol, &QPushButton::clicked, this, [this] {
+        m_receiptTyped = true;
         txtDateVosol->setText(calendar::todayJalali());
         txtDateVosol->setFocus();
         txtDateVosol->selectAll();
@@ -820,7 +834,17 @@ void FrmAghsat::cmdVosol_Click()
         txtDateVosol->setFocus();
         return;
     }
+    // Used: the date stays for the loan's next instalment, and goes without a
+    // question with another loan.
+    m_receiptTyped = false;
     showInstalments(m_loanList[m_loanRow].number);
+}
+
+void FrmAghsat::dropReceipt()
+{
+    txtDateVosol->clear();
+    GridAghsat->clearSelection();
+    m_receiptTyped = false;
 }
 
 void FrmAghsat::cmdErsalToAlarm_Click()
@@ -993,6 +1017,8 @@ void FrmAghsat::cmdCalc_Click()
 
 void FrmAghsat::showStoredLoan(qint64 number)
 {
+    // What was typed for the loan as it was shown goes with it.
+    ui::dropChildEditors(this);
     fraCalc->setVisible(false);
     setLoanMode(Mode::Browse);
     loadLoans(number);
@@ -1012,6 +1038,8 @@ void FrmAghsat::runLoanToolbar(const QString &key)
     }
     ui::guarded(ui::kBlankLabel, [&] {
         if (key == QLatin1String("New")) {
+            if (!ui::mayOpenAnother(this))
+                return;
             clearLoan();
             setLoanMode(Mode::New);
             cmbTypeVam->setFocus();
@@ -1036,6 +1064,9 @@ void FrmAghsat::runLoanToolbar(const QString &key)
             if (!ui::Messages::question(m_loanMode == Mode::Edit ? lit(u"آيا نسبت به لغو تغييرات انجام شده اطمينان داريد؟")
                                                                  : lit(u"آيا نسبت به لغو ركورد ايجاد شده اطمينان داريد؟")))
                 return;
+            // A new loan let go shows another: a receipt date typed meanwhile goes too.
+            if (m_loanMode == Mode::New)
+                ui::dropChildEditors(this);
             setLoanMode(Mode::Browse);
             loadLoans(m_loanRow >= 0 ? m_loanList[m_loanRow].number : 0);
         } else if (key == QLatin1String("Del") && m_loanRow >= 0) {
@@ -1044,6 +1075,8 @@ void FrmAghsat::runLoanToolbar(const QString &key)
             const qint64 removed = m_loanList[m_loanRow].number;
             ui::RecordController::writeShown([&] { m_loans.remove(removed, db::shownVersion(m_loanStamp)); },
                                              [&] { showStoredLoan(removed); });
+            // A receipt typed for the loan deleted belongs to none shown now.
+            ui::dropChildEditors(this);
             loadLoans(0);
         }
     });

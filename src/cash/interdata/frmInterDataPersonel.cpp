@@ -60,7 +60,8 @@ void frmInterData::buildPersonnelTab(QWidget *page)
     };
     // Tab order follows the order added.
     add(txtPerCode, "txtPerCode", txt::kLblPerCode);
-    ui::amountBox(txtPerCode, Personnel::codeField());
+    // Printed on the person's card as a barcode: a card read into the box is taken.
+    ui::codeBox(txtPerCode, txt::kLblPerCode.trimmed(), false, reader::kLongCodeMost);
     add(txtPerName, "txtPerName", txt::kLblPerName);
     add(txtPerLastName, "txtPerLastName", txt::kLblPerLastName);
     add(txtPerFather, "txtPerFather", txt::kLblPerFather);

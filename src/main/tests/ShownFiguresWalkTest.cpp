@@ -64,8 +64,11 @@ QString misshown(const QString &figure, Place place, const std::vector<double> &
     if (!ok)
         return {};
     const bool bound = std::find(bounds.cbegin(), bounds.cend(), std::fabs(value)) != bounds.cend();
+    // A figure of one kind is no other kind's figure rounded (a hall's
+    // 99,998.999 beside a recipe's 99,998.9999).
+    const bool stands = std::find(stored.cbegin(), stored.cend(), std::fabs(value)) != stored.cend();
     for (const double s : stored)
-        if (!bound && std::fabs(value) != s && std::fabs(std::fabs(value) - s) < 1)
+        if (!bound && !stands && std::fabs(std::fabs(value) - s) < 1)
             return QStringLiteral("the stored %1 rounded or cut").arg(formatAmount(s));
     if (!digits.contains(QLatin1Char('.')) && !figure.contains(QLatin1Char(',')) && std::fabs(value) < 10000)
         return {};

@@ -1,5 +1,6 @@
 #include "menu/common/RecipeWidgets.h"
 #include "common/db/Schema.h"
+#include "common/core/Figures.h"
 
 #include "common/text/Literal.h"
 #include "menu/common/EditorFields.h"
@@ -95,7 +96,9 @@ void RecipeLinePanel::show(const std::function<QVariant(const char *field)> &fie
     txtCodeMadeh->setText(field("CodeMadeh").toString());
     NameMadeh->clear();
     NameMadeh->addItem(field("NameMadeh").toString());
-    MeghdarMadeh->setText(field("MeghdarMadeh").toString());
+    // The stored quantity whole, every place it has, as the box reads it back.
+    const QVariant quantity = field("MeghdarMadeh");
+    MeghdarMadeh->setText(quantity.isNull() ? QString() : figures::plain(quantity.toDouble(), figures::Kind::RecipeQuantity));
     VahedMeghdar->clear();
     VahedMeghdar->addItem(field("VahedMeghdar").toString());
     NameAnbar->setCurrentText(field("NameAnbar").toString());

@@ -15,12 +15,11 @@
 namespace tarvelo::menu {
 
 // A recipe's quantity of one goods per dish ("0.25" kg), up to the largest a
-// portion takes: kept as typed to nine places (its list shows four), in its
+// portion takes, to the places its kind takes (its list shows fewer), in its
 // box and in the save alike.
 reader::Field recipeQuantityField(const QString &name, bool negative, bool required)
 {
     reader::Field f = figures::field(figures::Kind::RecipeQuantity, name, required);
-    f.decimals = 9;
     f.negative = negative;
     return f;
 }

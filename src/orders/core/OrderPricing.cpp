@@ -107,6 +107,36 @@ std::optional<QString> refuseBadNumbers(const OrderRecord &record)
     return std::nullopt;
 }
 
+std::optional<QString> refuseFractions(const OrderRecord &record)
+{
+    // Each figure read as its box reads it: a place more than its kind takes
+    // (a rial's fraction) is refused naming the figure, never stored rounded.
+    const auto finer = [](double value, const reader::Field &field) -> std::optional<QString> {
+        if (reader::placesOf(value) > std::max(0, field.decimals))
+            return field.decimals == 0 ? reader::texts::fraction(field.name) : reader::texts::tooManyDecimals(field.name, field.decimals);
+        return std::nullopt;
+    };
+    for (const OrderLine &l : record.storedLines()) {
+        const QString item = l.name.isEmpty() ? QString::number(l.code) : l.name;
+        if (const auto bad = finer(l.unitPrice, priceField(texts::kHeadPrice + QLatin1Char(' ') + item)))
+            return bad;
+        if (const auto bad = finer(l.amount, totalField(texts::kHeadAmount + QLatin1Char(' ') + item)))
+            return bad;
+    }
+    const OrderAmounts &a = record.amounts;
+    const std::pair<double, reader::Field> figures[] = {
+        {a.linesTotal, totalField(texts::kCapOrderAmount)},         {a.service, chargeField(texts::kCapService)},
+        {a.delivery, chargeField(texts::kCapDelivery)},             {a.packaging, chargeField(texts::kCapPackaging)},
+        {a.discount, chargeField(texts::kCapDiscount)},             {a.other, chargeField(texts::kCapOther)},
+        {a.tax, chargeField(texts::kCapTax)},                       {a.payable, totalField(texts::kCapPayable)},
+        {a.cashReceived, receiptField(texts::kCapCashReceived)},    {a.creditReceived, receiptField(texts::kCapCreditReceived)},
+        {a.remaining, totalField(texts::kHeadRemaining)}};
+    for (const auto &[value, field] : figures)
+        if (const auto bad = finer(value, field))
+            return bad;
+    return std::nullopt;
+}
+
 std::optional<QString> refuseUnbalanced(TotalsProfile profile, bool roundPayable, bool typedReceipts,
                                         const OrderRecord &record)
 {

@@ -33,6 +33,11 @@ TotalsSettings totalsSettingsOf(const Session &session, qint64 userCode);
 // quantity not above 0 or beyond the largest, an amount beyond the largest.
 std::optional<QString> refuseBadNumbers(const OrderRecord &record);
 
+// The first figure of a caller-priced record finer than its kind takes (a
+// price, a line amount or a header amount with a rial's fraction), refused
+// naming it: the store never keeps such a figure rounded to another.
+std::optional<QString> refuseFractions(const OrderRecord &record);
+
 // The first figure of a caller-priced record that does not add up: a line
 // other than quantity x price, an order amount other than its lines, a
 // payable other than its parts, received + owed other than the payable.

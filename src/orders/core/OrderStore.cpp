@@ -257,6 +257,8 @@ OrderRecord OrderStore::storedRecord(const db::Database &main, const OrderRecord
     if (!input.typed) {
         if (const auto bad = refuseBadNumbers(input))
             throw UserRefusal(*bad);
+        if (const auto bad = refuseFractions(input))
+            throw UserRefusal(*bad);
         if (const auto bad = refuseUnbalanced(policy.totals, m_session.settings.flag(lit(u"chk05")), typedReceipts, input))
             throw UserRefusal(*bad);
     } else {

@@ -41,7 +41,8 @@ TEST_F(Figures, EachKindTakesUpToItsLargestValueAndAScannedCodeIsAboveEvery)
         {Kind::Balance, 999'999'999'999'999, u"-999,999,999,999,999"},
         {Kind::LineQuantity, 1'000, u"999.999"},
         {Kind::StockQuantity, 9'999'999, u"9,999,998.999"},
-        {Kind::RecipeQuantity, 99'999, u"99,998.999"},
+        // Nine places taken, four shown: the longest a list shows.
+        {Kind::RecipeQuantity, 99'999, u"99,998.9999"},
         {Kind::HallQuantity, 99'999, u"99,998.999"},
         {Kind::Percent, 100, u"99.99"},
         {Kind::Long, 2'147'483'647, u"2,147,483,647"},
@@ -148,11 +149,14 @@ TEST_F(Figures, EachKindsBoxAndServiceTakeTheSamePlacesAndRefuseOneMore)
         // The largest with every place, and the finest place.
         const double longest = std::fabs(figures::longestValue(k.kind));
         const double finest = places == 0 ? 1 : std::pow(10.0, -places);
-        for (const double taken : {longest, finest, figures::largest(k.kind)}) {
-            const reader::Reading typed = reader::quantity(formatPlain(taken), f);
-            EXPECT_TRUE(typed.ok()) << formatPlain(taken).toStdString() << " " << typed.refusal.toStdString();
+        // Held in its box as every place it takes.
+        const double longestHeld = std::floor(figures::largest(k.kind)) - (places == 0 ? 0 : finest);
+        for (const double taken : {longest, longestHeld, finest, figures::largest(k.kind)}) {
+            const QString held = figures::plain(taken, k.kind);
+            const reader::Reading typed = reader::quantity(held, f);
+            EXPECT_TRUE(typed.ok()) << held.toStdString() << " " << typed.refusal.toStdString();
             EXPECT_EQ(typed.value, taken);
-            EXPECT_TRUE(reader::stored(taken, f).ok()) << formatPlain(taken).toStdString();
+            EXPECT_TRUE(reader::stored(taken, f).ok()) << held.toStdString();
         }
         // One place more, typed or handed.
         const QString finer = QStringLiteral("1.") + QString(places, QLatin1Char('0')) + QLatin1Char('1');
@@ -165,7 +169,7 @@ TEST_F(Figures, EachKindsBoxAndServiceTakeTheSamePlacesAndRefuseOneMore)
             continue;
         EXPECT_EQ(reader::stored(figures::largest(k.kind) - 1 + std::pow(10.0, -(places + 1)), f).refusal, why);
         const double above = figures::largest(k.kind) + 1;
-        EXPECT_EQ(reader::quantity(formatPlain(above), f).refusal, reader::texts::above(box, figures::largest(k.kind)));
+        EXPECT_EQ(reader::quantity(figures::plain(above, k.kind), f).refusal, reader::texts::above(box, figures::largest(k.kind)));
         EXPECT_EQ(reader::stored(above, f).refusal, reader::texts::above(box, figures::largest(k.kind)));
     }
     const reader::Field stock = figures::field(Kind::StockQuantity, box);
@@ -175,6 +179,45 @@ TEST_F(Figures, EachKindsBoxAndServiceTakeTheSamePlacesAndRefuseOneMore)
     EXPECT_TRUE(reader::stored(0.1 + 0.2, stock).ok());
     EXPECT_TRUE(reader::stored(9'999'998.999, stock).ok());
     EXPECT_FALSE(reader::stored(9'999'998.9991, stock).ok());
+}
+
+// A figure shown in a list, a grid or a printout is rounded to the places
+// its kind shows (a tie to the even digit), grouped; its box holds every
+// place the kind takes, plain, never in exponent form. A recipe's quantity
+// is kept to nine places and shown to four.
+TEST_F(Figures, AKindShowsItsPlacesAndItsBoxHoldsEveryOneItTakes)
+{
+    EXPECT_EQ(figures::info(Kind::RecipeQuantity).decimals, 9);
+    EXPECT_EQ(figures::shownPlaces(Kind::RecipeQuantity), 4);
+    EXPECT_EQ(figures::shownPlaces(Kind::StockQuantity), 3);
+    EXPECT_EQ(figures::shownPlaces(Kind::Total), 0);
+    const struct {
+        double value;
+        Kind kind;
+        const char16_t *shown, *held;
+    } cases[] = {
+        {0.123456, Kind::RecipeQuantity, u"0.1235", u"0.123456"},
+        {0.123456789, Kind::RecipeQuantity, u"0.1235", u"0.123456789"},
+        {0.00125, Kind::RecipeQuantity, u"0.0012", u"0.00125"},
+        {0.00001, Kind::RecipeQuantity, u"0", u"0.00001"},
+        {0.000000001, Kind::RecipeQuantity, u"0", u"0.000000001"},
+        {12345.5, Kind::RecipeQuantity, u"12,345.5", u"12345.5"},
+        {99'998.999999999, Kind::RecipeQuantity, u"99,999", u"99998.999999999"},
+        {2, Kind::RecipeQuantity, u"2", u"2"},
+        {9'999'998.999, Kind::StockQuantity, u"9,999,998.999", u"9999998.999"},
+        {1'234'567, Kind::Total, u"1,234,567", u"1234567"},
+        {-999'999'999'999'999, Kind::Balance, u"-999,999,999,999,999", u"-999999999999999"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.held).toStdString());
+        EXPECT_EQ(figures::format(c.value, c.kind), QString::fromUtf16(c.shown));
+        EXPECT_EQ(figures::plain(c.value, c.kind), QString::fromUtf16(c.held));
+        // The box's text reads back as the figure it holds.
+        const reader::Reading back = reader::quantity(figures::plain(c.value, c.kind), figures::field(c.kind, QStringLiteral("x")));
+        EXPECT_TRUE(back.ok() || figures::info(c.kind).negative) << back.refusal.toStdString();
+        if (back.ok())
+            EXPECT_EQ(back.value, c.value);
+    }
 }
 
 } // namespace
