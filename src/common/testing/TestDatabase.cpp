@@ -417,6 +417,7 @@ void DatabaseTest::open(std::initializer_list<db::Role> roles)
     schema::registerAll();
     // A test that declared tables of its own since the clone gets fresh
     // schemas made from the registry, as without a template.
+    QSet<db::Role> asTemplated; // schemas taken from the template just now
     if (!m_clone.isEmpty() && templateName() == m_template) {
         QStringList renames;
         std::unique_ptr<ServerAdmin> clone;
@@ -434,6 +435,7 @@ void DatabaseTest::open(std::initializer_list<db::Role> roles)
             const QString name = db::defaultSchemaName(role);
             if (schemas.contains(kTemplatePrefix + name) && !schemas.contains(schemaPrefix + name)) {
                 renames << QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(kTemplatePrefix + name, schemaPrefix + name);
+                asTemplated.insert(role);
                 schemas.remove(kTemplatePrefix + name);
                 schemas.insert(schemaPrefix + name);
             }
@@ -447,7 +449,12 @@ void DatabaseTest::open(std::initializer_list<db::Role> roles)
         if (!db::isPostgresUrl(where))
             copyLocalTemplate(role, where);
         db::Database &d = session.connections.open(role, where);
-        db::SchemaRegistry::instance().prepare(d);
+        // A schema the template holds was made by the registry as it
+        // declares its tables now (the template's name says so): preparing
+        // it again would only ask the server a few questions a role, at
+        // every test, to find nothing to do.
+        if (!asTemplated.contains(role))
+            db::SchemaRegistry::instance().prepare(d);
     }
 }
 
