@@ -184,7 +184,14 @@ inline Snapshot sharedSnapshot(const Session &at)
             for (const db::Table &table : tables)
                 each << QStringLiteral("(SELECT md5(COALESCE(string_agg(r, chr(30) ORDER BY r), '')) FROM (SELECT x::text AS r FROM %1 x) s)")
                             .arg(table.name);
-            QSqlQuery q = d.exec(QStringLiteral("SELECT ") + each.join(QStringLiteral(", ")));
+            // Planned once a connection: a test takes its snapshots on the
+            // same connections, and planning a statement over every table
+            // was most of what a snapshot cost the server.
+            const QString sql = QStringLiteral("SELECT ") + each.join(QStringLiteral(", "));
+            const QString name = QStringLiteral("tarvelo_snapshot_%1").arg(qHash(sql), 0, 16);
+            if (d.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE name = ?"), {name}).toInt() == 0)
+                d.exec(QStringLiteral("PREPARE %1 AS %2").arg(name, sql));
+            QSqlQuery q = d.exec(QStringLiteral("EXECUTE ") + name);
             q.next();
             for (qsizetype i = 0; i < tables.size(); ++i)
                 out[db::roleName(role) + QLatin1Char('.') + tables[i].name] = q.value(int(i)).toByteArray();
