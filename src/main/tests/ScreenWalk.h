@@ -55,6 +55,10 @@ enum class Ground {
     // One row in every table of the main, security and caller-ID
     // databases in 1403, every code held as text "1", every figure 100.
     Rows,
+    // Two rows in every table of the main, security and caller-ID
+    // databases, each figure at the longest value of its kind, in 1403, one
+    // of them with every yes/no ticked; the restaurant's name 45 letters.
+    Longest,
 };
 
 // The walk's own side of a check's work: the session the screens are opened

@@ -45,7 +45,7 @@ struct GroundInfo {
 // Each shard opens the program's screens a quarter at a time: enough to keep
 // every core of a test run busy to its end, few enough that making the
 // ground again in each is a small part of the walk.
-const GroundInfo kGrounds[] = {{Ground::Bare, "Bare", 4}, {Ground::Rows, "Rows", 4}};
+const GroundInfo kGrounds[] = {{Ground::Bare, "Bare", 4}, {Ground::Rows, "Rows", 4}, {Ground::Longest, "Longest", 2}};
 
 const GroundInfo &infoOf(Ground g)
 {
@@ -116,6 +116,32 @@ protected:
                 tests::putInYear(database(role), role, 1403);
             }
             break;
+        case Ground::Longest: {
+            ProgramScreensTest::session.restaurantName = tests::longName().left(45);
+            int filled = 0;
+            for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId}) {
+                for (int code : {1, 2})
+                    filled += tests::fillAtTheLongest(database(role), role, code);
+                // Where a table takes it, a row of the first codes with every switch
+                // on: a purchase and a consumption of a good, a settled account.
+                tests::fillAtTheLongest(database(role), role, 1, true);
+            }
+            ASSERT_GT(filled, 100);
+            // The rows of the fiscal year worked in, so the lists of that year show them.
+            for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId})
+                for (const db::Table &table : db::SchemaRegistry::instance().tables(role))
+                    for (const db::Column &c : table.columns)
+                        if (c.type == db::ColumnType::Integer
+                            && (c.name.startsWith(QLatin1String("SaleMali")) || c.name.startsWith(QLatin1String("YearWork"))
+                                || c.name == QLatin1String("YearAccount")))
+                            for (int code : {1, 2})
+                                try {
+                                    database(role).exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(table.name, c.name), {1403, code});
+                                } catch (const std::exception &) {
+                                    // A table of one row a year keeps its second in the other year.
+                                }
+            break;
+        }
         }
     }
 
