@@ -233,24 +233,26 @@ std::optional<QString> refuseUnpriceable(const QVector<OrderLine> &lines, const 
 
 std::optional<QString> priceForStore(const ScreenPolicy &policy, OrderRecord &record, const StorePricing &on)
 {
-    if (!record.typed) {
-        if (auto bad = refuseBadNumbers(record))
-            return bad;
-        if (auto fraction = refuseFractions(record))
-            return fraction;
-        return refuseUnbalanced(policy.totals, on.roundPayable, on.typedReceipts, record);
+    if (record.typed) {
+        const TypedAmounts &typed = record.typed->amounts;
+        if (auto negative = refuseNegativeTyped(typed))
+            return negative;
+        if (auto above = refuseTypedAbove(typed))
+            return above;
+        if (auto unpriced = refuseUnpriceable(record.lines, on.basis.menu, on.stored))
+            return unpriced;
+        const TotalsResult totals = priceOrder(policy, record.lines, typed, on.basis);
+        record.lines = totals.lines;
+        record.amounts = totals.amounts;
     }
-    const TypedAmounts &typed = record.typed->amounts;
-    if (auto negative = refuseNegativeTyped(typed))
-        return negative;
-    if (auto above = refuseTypedAbove(typed))
-        return above;
-    if (auto unpriced = refuseUnpriceable(record.lines, on.basis.menu, on.stored))
-        return unpriced;
-    const TotalsResult totals = priceOrder(policy, record.lines, typed, on.basis);
-    record.lines = totals.lines;
-    record.amounts = totals.amounts;
-    return refuseBadNumbers(record);
+    // Whoever priced it, no figure beyond what an invoice holds.
+    if (auto bad = refuseBadNumbers(record))
+        return bad;
+    if (record.typed)
+        return std::nullopt;
+    if (auto fraction = refuseFractions(record))
+        return fraction;
+    return refuseUnbalanced(policy.totals, on.roundPayable, on.typedReceipts, record);
 }
 
 } // namespace tarvelo::orders
