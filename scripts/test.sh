@@ -9,7 +9,7 @@ bash scripts/install-deps.sh
 # A warning fails the build here: a fresh build prints none, so a new one is
 # a fault of the change that brought it.
 # A build folder made here is made with clang: it compiles the tree in about
-# three fifths of the time gcc takes (the program is still built and
+# two thirds of the time gcc takes (the program is still built and
 # shipped with the system's compiler, scripts/build.sh), and the tree builds
 # without a warning on both. A folder made before keeps its compiler, and
 # TARVELO_TEST_CC=default makes a new one with the system's.
