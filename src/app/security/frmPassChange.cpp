@@ -46,8 +46,9 @@ frmPassChange::frmPassChange(Session &session, QWidget *parent) : QDialog(parent
         {QStringLiteral("Del"), texts::kDelete}, {QStringLiteral("Undo"), texts::kUndo}, {QStringLiteral("Prev"), texts::kPrev},
         {QStringLiteral("Next"), texts::kNext}, {QStringLiteral("Update"), texts::kSave}, {QStringLiteral("Edit"), texts::kEdit},
         {QStringLiteral("New"), texts::kNew}};
-    for (const auto &[key, caption] : keys) {
-        QAction *a = Toolbar7->addAction(caption);
+    for (const auto &entry : keys) {
+        const QString key = entry.first;
+        QAction *a = Toolbar7->addAction(entry.second);
         a->setObjectName(key);
         if (key == QLatin1String("Undo"))
             a->setToolTip(texts::kUndoTip);

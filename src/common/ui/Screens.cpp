@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace tarvelo::ui {
@@ -609,25 +610,56 @@ private:
     {
         const QString text = figureText(m_box);
         const int room = m_box->width() - figureOverhead(m_box);
+        // A label is looked at at every paint: measured again only once its
+        // text, its room or its face changed.
+        if (m_measured && text == m_text && room == m_room && m_face == m_measuredFace && m_box->font() == m_fitted)
+            return;
+        m_measured = true;
+        m_text = text;
+        m_room = room;
+        m_measuredFace = m_face;
         QFont face = m_face;
         const bool inPoints = face.pointSizeF() > 0;
         const qreal size = inPoints ? face.pointSizeF() : face.pixelSize();
-        for (qreal s = size; room > 0 && s > 1 && QFontMetrics(face).horizontalAdvance(text) > room;) {
-            s = std::max<qreal>(1, s - (inPoints ? 0.25 : 1));
-            inPoints ? face.setPointSizeF(s) : face.setPixelSize(int(s));
+        const qreal step = inPoints ? 0.25 : 1;
+        // The sizes tried: the box's own, then a step smaller each time, down to 1.
+        const auto sizeAt = [&](int k) { return std::max<qreal>(1, size - k * step); };
+        const auto fitsAt = [&](int k) {
+            inPoints ? face.setPointSizeF(sizeAt(k)) : face.setPixelSize(int(sizeAt(k)));
+            return QFontMetrics(face).horizontalAdvance(text) <= room;
+        };
+        if (const int wide = room > 0 && size > 1 ? QFontMetrics(face).horizontalAdvance(text) : 0; room > 0 && wide > room) {
+            // A text's width follows its face's size closely: the sizes are
+            // tried from a step above the one that width gives rather than
+            // from the box's own (a pasted text is measured a few times, not
+            // once a step), then a step larger again while that one fits.
+            int k = std::max(1, int(std::floor((size - size * room / wide) / step)) - 1);
+            while (sizeAt(k) > 1 && !fitsAt(k))
+                ++k;
+            while (k > 1 && fitsAt(k - 1))
+                --k;
+            fitsAt(k);
         }
-        if (face == m_box->font())
+        if (face == m_box->font()) {
+            m_fitted = face;
             return;
+        }
         m_fitting = true;
         // Back in its own face, a box that had none of its own takes its window's again.
         m_box->setFont(face == m_face && !m_ownFace ? QFont() : face);
         m_fitting = false;
+        m_fitted = m_box->font();
     }
 
     QWidget *m_box;
     QFont m_face;     // the box's own face
     bool m_ownFace;   // the box was given a face, rather than taking its window's
     bool m_fitting = false;
+    // What the last fit measured, and the face it left the box in.
+    bool m_measured = false;
+    QString m_text;
+    int m_room = 0;
+    QFont m_measuredFace, m_fitted;
 };
 
 } // namespace

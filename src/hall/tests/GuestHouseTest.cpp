@@ -250,8 +250,8 @@ TEST_F(GuestHouseTest, CompanionsAreCheckedListedByNameAndKeptAsTyped)
         {{0, lit(u"زهرا"), lit(u"1"), {}, lit(u"سیزده"), lit(u"همسر"), {}}, calendar::badDateRefusal(t::kBirthDate)},
         {{0, lit(u" "), lit(u" "), {}, {}, lit(u" "), {}}, {}}, // blanks are not empty
     };
-    for (auto [c, text] : cases)
-        EXPECT_EQ(refusalOf([&] { service.insertCompanion(g.id, service.loadStay(g.id)->loaded, c); }), text);
+    for (auto [companion, text] : cases)
+        EXPECT_EQ(refusalOf([&, c = &companion] { service.insertCompanion(g.id, service.loadStay(g.id)->loaded, *c); }), text);
     const qint64 blanks = service.companions(g.id).front().id;
     service.removeCompanion(g.id, service.loadStay(g.id)->loaded, blanks, service.loadCompanion(blanks)->loaded);
 

@@ -351,7 +351,7 @@ QVector<Opening> waysToOpenAnother(QWidget *screen, const QList<QWidget *> &pane
             for (int row = 0; row < std::min(2, view->model()->rowCount()); ++row)
                 for (bool twice : {false, true})
                     out.push_back({QStringLiteral("%1 row %2 %3").arg(where).arg(row + 1).arg(twice ? QStringLiteral("double clicked") : QStringLiteral("clicked")),
-                                   [v, t, index, row, twice] {
+                                   [v, t, index = index, row, twice] {
                                        if (t)
                                            t->setCurrentIndex(index);
                                        if (!v || !v->model() || row >= v->model()->rowCount())

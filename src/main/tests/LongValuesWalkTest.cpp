@@ -1,8 +1,9 @@
-// Every screen the program registers, opened over a database whose every
-// table holds rows of real-length values: each amount 12,345,678 or 500,000,
-// each name as long as its column takes, Persian with Latin words. Whatever a screen shows on opening
-// (its grids on every page, its labels and boxes) shows each figure whole,
-// never in exponent form.
+// Every screen the program registers, opened over rows of real-length
+// values (the walk's screens over figures at their longest, ScreenWalk.h):
+// whatever a screen shows on opening (its grids on every page, its labels
+// and boxes) shows each figure whole, never in exponent form. Every printout
+// over rows of 12,345,678 or 500,000 in each amount, each name as long as
+// its column takes, Persian with Latin words, reads whole on paper.
 #include "app/shell/Commands.h"
 #include "app/shell/ScreenPresenter.h"
 #include "app/settings/ReportLayoutPrinter.h"
@@ -68,6 +69,7 @@ protected:
     }
     int filled = 0;
 
+public:
     // Every figure `w` shows now in exponent form, named by where it is.
     static QStringList exponents(QWidget *w, const QString &name)
     {
@@ -146,7 +148,7 @@ QStringList sidewaysGrids(QWidget *w, const QString &name)
     QStringList out;
     for (QTableView *grid : w->findChildren<QTableView *>()) {
         // The production price list: seven price headings, each a sentence, wider than any desktop.
-        if (grid->objectName() == QLatin1String("GridMaster") && name.startsWith(QLatin1String("FrmGheaymat ")))
+        if (grid->objectName() == QLatin1String("GridMaster") && name.section(QLatin1Char(' '), 0, 0) == QLatin1String("FrmGheaymat"))
             continue;
         if (!grid->isVisibleTo(w) || !grid->model() || grid->model()->rowCount() == 0 || grid->viewport()->width() <= 0)
             continue;
@@ -157,25 +159,20 @@ QStringList sidewaysGrids(QWidget *w, const QString &name)
     return out;
 }
 
-TEST_F(LongValuesWalkTest, EveryScreenShowsEachFigureWhole)
-{
-    ASSERT_GT(filled, 100);
-    app::shell::RecordingPresenter presenter;
-    tests::ModalCloser closer; // a window a screen opens of its own is closed again
-    const auto all = tests::everyOpening();
-    ASSERT_GT(all.size(), 100);
-    QStringList faults, narrow, sideways;
-    int opened = 0;
-    for (const auto &[form, mode] : all) {
-        const QString name = form + QLatin1Char(' ') + mode.toString();
-        const std::unique_ptr<QWidget> owned = tests::openShown(form, mode, session);
-        if (!owned)
-            continue;
-        ++opened;
-        QPointer<QWidget> w = owned.get();
+// Every screen over rows whose figures stand at the longest value of their
+// kind (the walk's screens over them, ScreenWalk.h), each page of it in turn:
+// no figure in exponent form, no figure box too narrow for its longest
+// figure, no list wider than its room.
+class FiguresWhole : public tests::walk::Check {
+public:
+    void visit(tests::walk::Visit &v) override
+    {
+        QPointer<QWidget> w = v.screen();
         if (!w)
-            continue;
-        faults << exponents(w, name);
+            return;
+        v.count("opened");
+        const QString &name = v.name;
+        v.faults(LongValuesWalkTest::exponents(w, name));
         narrow << narrowBoxes(w, name);
         sideways << sidewaysGrids(w, name);
         for (QTabWidget *tabs : w->findChildren<QTabWidget *>()) {
@@ -183,28 +180,34 @@ TEST_F(LongValuesWalkTest, EveryScreenShowsEachFigureWhole)
                 if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
                     continue;
                 tabs->setCurrentIndex(i);
+                v.acted();
                 QApplication::processEvents();
                 if (w) {
-                    faults << exponents(w, name + QStringLiteral(" page ") + tabs->tabText(i));
+                    v.faults(LongValuesWalkTest::exponents(w, name + QStringLiteral(" page ") + tabs->tabText(i)));
                     narrow << narrowBoxes(w, name + QStringLiteral(" page ") + tabs->tabText(i));
                     sideways << sidewaysGrids(w, name + QStringLiteral(" page ") + tabs->tabText(i));
                 }
             }
         }
-        if (w)
-            w->hide();
-        QApplication::processEvents();
     }
-    closer.stop();
-    faults.removeDuplicates();
-    EXPECT_GT(opened, 100);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-    narrow.removeDuplicates();
-    EXPECT_TRUE(narrow.isEmpty()) << narrow.join(QLatin1Char('\n')).toStdString();
-    sideways.removeDuplicates();
-    EXPECT_TRUE(sideways.isEmpty()) << sideways.join(QLatin1Char('\n')).toStdString();
-    std::cout << opened << " screens opened over " << filled << " filled tables" << std::endl;
-}
+    void end(tests::walk::Desk &) override
+    {
+        narrow.removeDuplicates();
+        EXPECT_TRUE(narrow.isEmpty()) << narrow.join(QLatin1Char('\n')).toStdString();
+        sideways.removeDuplicates();
+        EXPECT_TRUE(sideways.isEmpty()) << sideways.join(QLatin1Char('\n')).toStdString();
+    }
+    void whole(const tests::walk::Totals &t) const override
+    {
+        EXPECT_GT(t.of("opened"), 100);
+        std::cout << t.of("opened") << " screens opened over rows at the longest figures" << std::endl;
+    }
+
+private:
+    QStringList narrow, sideways;
+};
+
+const tests::walk::Registration<FiguresWhole> figuresWholeWalk{"FiguresWhole", tests::walk::Ground::Longest, 20};
 
 // Every printout the program registers, laid out over the rows of the
 // fixture with 999,999,999 in every amount and forty rows in every table:

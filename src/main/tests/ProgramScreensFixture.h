@@ -173,10 +173,33 @@ using Snapshot = std::map<QString, QByteArray>;
 inline Snapshot sharedSnapshot(const Session &at)
 {
     Snapshot out;
-    for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId, db::Role::Log, db::Role::Sms})
-        for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
+    for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId, db::Role::Log, db::Role::Sms}) {
+        const QVector<db::Table> tables = db::SchemaRegistry::instance().tables(role);
+        const db::Database &d = at.database(role);
+        if (d.engine() == db::Engine::Postgres) {
+            // A server fingerprints each table where its rows lie, all the
+            // role's tables in one statement: a round trip a table, three
+            // snapshots a test, was most of a short walk's time there.
+            QStringList each;
+            for (const db::Table &table : tables)
+                each << QStringLiteral("(SELECT md5(COALESCE(string_agg(r, chr(30) ORDER BY r), '')) FROM (SELECT x::text AS r FROM %1 x) s)")
+                            .arg(table.name);
+            // Planned once a connection: a test takes its snapshots on the
+            // same connections, and planning a statement over every table
+            // was most of what a snapshot cost the server.
+            const QString sql = QStringLiteral("SELECT ") + each.join(QStringLiteral(", "));
+            const QString name = QStringLiteral("tarvelo_snapshot_%1").arg(qHash(sql), 0, 16);
+            if (d.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE name = ?"), {name}).toInt() == 0)
+                d.exec(QStringLiteral("PREPARE %1 AS %2").arg(name, sql));
+            QSqlQuery q = d.exec(QStringLiteral("EXECUTE ") + name);
+            q.next();
+            for (qsizetype i = 0; i < tables.size(); ++i)
+                out[db::roleName(role) + QLatin1Char('.') + tables[i].name] = q.value(int(i)).toByteArray();
+            continue;
+        }
+        for (const db::Table &table : tables) {
             QStringList rows;
-            QSqlQuery q = at.database(role).exec(QStringLiteral("SELECT * FROM %1").arg(table.name));
+            QSqlQuery q = d.exec(QStringLiteral("SELECT * FROM %1").arg(table.name));
             while (q.next()) {
                 QString row;
                 const QSqlRecord r = q.record();
@@ -188,6 +211,7 @@ inline Snapshot sharedSnapshot(const Session &at)
             out[db::roleName(role) + QLatin1Char('.') + table.name] =
                 QCryptographicHash::hash(rows.join(QChar(0x1E)).toUtf8(), QCryptographicHash::Sha1);
         }
+    }
     return out;
 }
 // The tables whose rows differ between two snapshots.

@@ -26,6 +26,7 @@
 #include "main/tests/BoxKinds.h"
 #include "main/tests/ProgramScreensFixture.h"
 #include "main/tests/ScreenKeys.h"
+#include "main/tests/ScreenWalk.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -201,17 +202,20 @@ void untimedKey(QWidget *w, int k)
 // The screen opened as the program opens it, active, the first row of each
 // of its lists picked with `pickFirst` (the record, or the customer or dish
 // a new one is for), and `key` pressed where it has one.
+void enter(QWidget *w, bool pickFirst, const tests::Keys &key)
+{
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    if (pickFirst)
+        tests::chooseFirstRow(w);
+    tests::press(w, key);
+    QApplication::processEvents();
+}
 std::unique_ptr<QWidget> openAndPress(const QString &form, const QVariant &mode, Session &session, bool pickFirst, const tests::Keys &key)
 {
     std::unique_ptr<QWidget> w = tests::openShown(form, mode, session);
-    if (!w)
-        return w;
-    w->activateWindow();
-    QApplication::setActiveWindow(w.get());
-    if (pickFirst)
-        tests::chooseFirstRow(w.get());
-    tests::press(w.get(), key);
-    QApplication::processEvents();
+    if (w)
+        enter(w.get(), pickFirst, key);
     return w;
 }
 // A new record begun, and the first record opened for editing.
@@ -1200,21 +1204,27 @@ TEST_F(ReaderAndEnterWalkTest, AfterAScanIntoOtherAmountsAClickOnDeliveryTakesTh
     }
 }
 
-TEST_F(ReaderAndEnterWalkTest, EnterInEveryBoxOfEveryScreenChangesNoStoredFigureAndNoOtherBox)
-{
-    app::shell::RecordingPresenter presenter;
-    tests::ModalCloser closer;
-    QElapsedTimer clock;
-    clock.start();
-    QStringList faults;
-    int screens = 0, entered = 0;
-    tests::Snapshot stored = tests::sharedSnapshot(session);
-    for (const auto &[form, mode] : all) {
-        const QString name = form + (mode.isValid() ? QLatin1Char(' ') + mode.toString() : QString());
-        std::unique_ptr<QWidget> w = openForEntry(form, mode, session);
+// Enter in every box of every screen, a new record begun in it (a check of
+// the screen walk over the fixture's own rows, ScreenWalk.h): no stored
+// figure changes, and no box but the one its screen names.
+class EnterWalk : public tests::walk::Check {
+public:
+    void begin(tests::walk::Desk &desk) override
+    {
+        for (int i = 0; i < 1000; ++i)
+            desk.messages().answerNext(false);
+    }
+    void visit(tests::walk::Visit &v) override
+    {
+        const tests::Snapshot stored = tests::sharedSnapshot(v.session());
+        QPointer<QWidget> w = v.screen();
         if (!w)
-            continue;
-        ++screens;
+            return;
+        enter(w, false, tests::kNew);
+        v.acted();
+        if (!w)
+            return;
+        v.count("screens");
         QVector<QPointer<QLineEdit>> boxes;
         for (QLineEdit *e : w->findChildren<QLineEdit *>())
             if (typable(e))
@@ -1224,28 +1234,31 @@ TEST_F(ReaderAndEnterWalkTest, EnterInEveryBoxOfEveryScreenChangesNoStoredFigure
                 continue;
             box->setFocus();
             QApplication::processEvents();
-            const Shown was = shown(w.get());
+            const Shown was = shown(w);
             const QString boxName = nameOf(box);
             keys.enter(box, 1000);
             QApplication::processEvents();
-            ++entered;
+            v.count("entered");
             if (!w)
                 break;
-            if (const QStringList c = pastTheRule(form, boxName, changed(was)); !c.isEmpty())
-                faults << QStringLiteral("%1: Enter in %2 changed %3").arg(name, boxName, c.join(QStringLiteral(", ")));
+            if (const QStringList c = pastTheRule(v.form, boxName, changed(was)); !c.isEmpty())
+                v.fault(QStringLiteral("%1: Enter in %2 changed %3").arg(v.name, boxName, c.join(QStringLiteral(", "))));
         }
-        w.reset();
-        const tests::Snapshot now = tests::sharedSnapshot(session);
-        if (const QStringList c = tests::changedTables(stored, now); !c.isEmpty())
-            faults << QStringLiteral("%1: Enter stored %2").arg(name, c.join(QStringLiteral(", ")));
-        stored = now;
+        v.closeScreen();
+        if (const QStringList c = tests::changedTables(stored, tests::sharedSnapshot(v.session())); !c.isEmpty())
+            v.fault(QStringLiteral("%1: Enter stored %2").arg(v.name, c.join(QStringLiteral(", "))));
     }
-    closer.stop();
-    faults.removeDuplicates();
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-    if (qEnvironmentVariable("TARVELO_WALK_FORM").isEmpty())
-        EXPECT_GT(entered, 500);
-    std::cout << screens << " screens, Enter in " << entered << " boxes; " << clock.elapsed() << " ms" << std::endl;
-}
+    void whole(const tests::walk::Totals &t) const override
+    {
+        if (!t.onlySome)
+            EXPECT_GT(t.of("entered"), 500);
+        std::cout << t.of("screens") << " screens, Enter in " << t.of("entered") << " boxes" << std::endl;
+    }
+
+private:
+    TimedKeys keys;
+};
+
+const tests::walk::Registration<EnterWalk> enterWalk{"EnterInEveryBox", tests::walk::Ground::Bare, 10};
 
 } // namespace tarvelo::reader_walk

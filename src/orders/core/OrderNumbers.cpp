@@ -289,11 +289,7 @@ qint64 wholeRials(double amount)
     return qint64(roundHalfEven(amount));
 }
 
-double storedAmount(double amount)
-{
-    const double whole = double(wholeRials(amount));
-    return whole > 0 ? whole : 0;
-}
+double storedAmount(double amount) { return double(wholeRials(std::max(0.0, amount))); }
 
 std::optional<qint32> itemCode(const QString &text)
 {

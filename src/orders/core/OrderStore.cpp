@@ -253,53 +253,34 @@ bool OrderStore::checkCustomer(const db::Database &main, const Grant &grant, con
 OrderRecord OrderStore::storedRecord(const db::Database &main, const OrderRecord &input, const SubscriptionCode &code,
                                      const SaveCustomer &customer, const QVector<OrderLine> *stored) const
 {
-    OrderRecord out = input;
-    if (!input.typed) {
-        if (const auto bad = refuseBadNumbers(input))
-            throw UserRefusal(*bad);
-        if (const auto bad = refuseFractions(input))
-            throw UserRefusal(*bad);
-        if (const auto bad = refuseUnbalanced(policy.totals, m_session.settings.flag(lit(u"chk05")), typedReceipts, input))
-            throw UserRefusal(*bad);
-    } else {
-        if (const auto negative = refuseNegativeTyped(input.typed->amounts))
-            throw UserRefusal(*negative);
-        if (const auto above = refuseTypedAbove(input.typed->amounts))
-            throw UserRefusal(*above);
-        QVector<qint32> codes;
-        for (const OrderLine &l : input.lines)
-            if (!l.isEmpty())
-                codes << l.code;
-        const MenuSnapshot menu = MenuLookup(main).currentRows(codes);
-        for (const OrderLine &l : input.lines) {
-            if (l.isEmpty() || menu.find(l.code))
-                continue;
-            // An item taken off the menu since: a line the invoice already held
-            // keeps its stored price; a new one cannot be priced.
-            const bool kept = stored && std::any_of(stored->cbegin(), stored->cend(), [&](const OrderLine &was) {
-                                  return was.code == l.code && was.unitPrice == l.unitPrice;
-                              });
-            if (!kept)
-                throw UserRefusal(texts::kInvoiceLinesNotFound);
-        }
+    StorePricing on;
+    on.stored = stored;
+    on.roundPayable = m_session.settings.flag(lit(u"chk05"));
+    on.typedReceipts = typedReceipts;
+    MenuSnapshot menu;
+    ContractPriceMap contract;
+    if (input.typed) {
         // Priced for the customer the order is saved for, as the save read
         // him: a price the screen showed for another counts for nothing. A
         // screen whose user picks the line's price keeps it; elsewhere his
         // running contract prices the lines it lists (a walk-in has none).
-        PricingBasis basis;
-        basis.menu = &menu;
-        basis.pricing.subscriptionCode = input.header.subscriptionCode;
-        basis.pricing.specialPriceBase = input.typed->specialPriceBase;
-        ContractPriceMap contract;
+        QVector<qint32> codes;
+        for (const OrderLine &l : input.lines)
+            if (!l.isEmpty())
+                codes << l.code;
+        menu = MenuLookup(main).currentRows(codes);
+        on.basis.menu = &menu;
+        on.basis.pricing.subscriptionCode = input.header.subscriptionCode;
+        on.basis.pricing.specialPriceBase = input.typed->specialPriceBase;
         if (!policy.typedLinePrices && code.typed && customer && customer->switches.contractPrices) {
             contract = loadContractPrices(main, qint64(customer->number));
-            basis.pricing.contract = &contract;
+            on.basis.pricing.contract = &contract;
         }
-        basis.settings = totalsSettingsOf(m_session, m_session.userCode);
-        const TotalsResult totals = priceOrder(policy, input.lines, input.typed->amounts, basis);
-        out.lines = totals.lines;
-        out.amounts = totals.amounts;
+        on.basis.settings = totalsSettingsOf(m_session, m_session.userCode);
     }
+    OrderRecord out = input;
+    if (const auto refusal = priceForStore(policy, out, on))
+        throw UserRefusal(*refusal);
     if (input.shown) {
         // The customer boxes (name, address, delivery charge) and the prices
         // on screen are those of the code last looked up: saved under another
@@ -313,9 +294,6 @@ OrderRecord OrderStore::storedRecord(const db::Database &main, const OrderRecord
         if (storedAmount(input.shown->payable) != storedAmount(out.amounts.payable))
             throw UserRefusal(texts::kChangedElsewhere);
     }
-    if (input.typed)
-        if (const auto bad = refuseBadNumbers(out))
-            throw UserRefusal(*bad);
     return out;
 }
 

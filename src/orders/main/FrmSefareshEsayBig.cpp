@@ -204,8 +204,8 @@ QWidget *FrmSefareshEsayBig::buildCommands()
         {c.cmdDel, &FrmSefareshEsayBig::deleteInvoice},      {c.cmdTasviyeh, &FrmSefareshEsayBig::toggleSettleOnSave},
         {c.cmdEslahi, &FrmSefareshEsayBig::correctionSave},
     };
-    for (const auto &[b, run] : commands)
-        connect(b, &QPushButton::clicked, this, [this, run] { ui::guarded(ui::kBlankLabel, [this, run] { (this->*run)(); }); });
+    for (const auto &[b, command] : commands)
+        connect(b, &QPushButton::clicked, this, [this, run = command] { ui::guarded(ui::kBlankLabel, [this, run] { (this->*run)(); }); });
     connect(c.cmdPrint, &QPushButton::clicked, this, [this] { runKey(Qt::Key_F12); });
     connect(c.cmdNewForm, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { openNewForm(); }); });
     c.workGroupPressed = [this](int slot) { pressWorkGroup(slot); };

@@ -132,7 +132,9 @@ DocumentReportTab::DocumentReportTab(Session &session, QWidget *parent) : QWidge
         connect(e, &QLineEdit::textChanged, this, [this] { hideResult(); });
 
     auto *keys = new cash::FieldKeys(this);
-    for (auto [box, button] : {std::pair{txtRepDateAz, cmdRepDateAz}, std::pair{txtRepDateTa, cmdRepDateTa}}) {
+    for (auto boxAndButton : {std::pair{txtRepDateAz, cmdRepDateAz}, std::pair{txtRepDateTa, cmdRepDateTa}}) {
+        QLineEdit *box = boxAndButton.first;
+        QPushButton *button = boxAndButton.second;
         calendar::dateBox(box);
         calendar::attachDateCheck(box);
         const auto today = [this, box] {

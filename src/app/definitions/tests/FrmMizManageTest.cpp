@@ -481,7 +481,8 @@ TEST_F(FrmMizManageTest, AGroupsCodeIsAFigureOfItsLongColumn)
     QTest::keyClicks(f.CodeGroupMiz, QStringLiteral("2147483647"));
     f.cmdSabt->click();
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT CodeGroupMiz FROM Res_tblMizGroup")).toLongLong(), 2147483647);
-    EXPECT_THROW(group(0, QStringLiteral("باغ")) + groups().insertGroup(QStringLiteral("6260100012345"), QStringLiteral("بام")), UserRefusal);
+    EXPECT_THROW(static_cast<void>(group(0, QStringLiteral("باغ")) + groups().insertGroup(QStringLiteral("6260100012345"), QStringLiteral("بام"))),
+                 UserRefusal);
 }
 
 TEST_F(FrmMizManageTest, WritesNeedTheTablesAccessLevel)
